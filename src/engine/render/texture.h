@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// A rectangle of whole pixels, counted from the upper left corner of an image.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool IsEmpty() const { return width <= 0 || height <= 0; }
+    bool operator==(const PixelRect&) const = default;
+};
+
+// Pixels in memory: four bytes each (red, green, blue, alpha), rows from the top.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+
+    // Reads a PNG or JPEG file's bytes. Anything else, or an image of absurd size, gives an empty bitmap.
+    static Bitmap Decode(std::string_view bytes);
+    bool SavePng(const std::filesystem::path& file) const;
+    bool IsEmpty() const { return rgba.empty(); }
+};
+
+// Where the atlas has put a texture.
+struct TexturePlace {
+    std::uint32_t generation = 0;  // of the atlas; 0 is nowhere
+    int sheet = 0;                 // 0 is the shared sheet; a large texture has one of its own
+    int page = 0;
+    int x = 0;
+    int y = 0;
+    float texelWidth = 0;
+    float texelHeight = 0;
+};
+
+// An image that can be drawn. It knows nothing of the graphics card: the atlas makes room for it when it is first
+// drawn, so a game without a window never reads any pixels.
+class Texture : public std::enable_shared_from_this<Texture> {
+public:
+    // Baked textures come with this many sizes, each half the one before, and a margin that repeats their edge.
+    static constexpr int kBakedLevels = 3;
+    static constexpr int kMargin = 4;
+
+    // A transparent texture to be filled with `Write` or `WriteAlpha`, such as a sheet of glyphs. Up to 1024 x 1024 it
+    // shares its draw calls with all other pictures.
+    static std::shared_ptr<Texture> Create(int width, int height);
+    static std::shared_ptr<Texture> Create(const Bitmap& bitmap);
+    static std::shared_ptr<Texture> Baked(std::filesystem::path file, int width, int height);
+    static Texture& White();
+
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+
+    // Replaces part of a texture made by `Create`; `pitch` is the bytes from one source row to the next.
+    void Write(PixelRect area, const std::uint8_t* rgba, int pitch);
+    // The same from one byte a pixel, as white of that opacity.
+    void WriteAlpha(PixelRect area, const std::uint8_t* alpha, int pitch);
+    void Clear();
+
+    // For the atlas and the back end. Stored pixels are premultiplied and include the margin.
+    bool IsBaked() const { return !m_file.empty(); }
+    int StoredWidth() const { return StoredSize(m_width); }
+    int StoredHeight() const { return StoredSize(m_height); }
+    std::span<const std::uint8_t> StoredPixels() const { return m_pixels; }
+    // All levels, one after another; transparent if the file cannot be read.
+    std::vector<std::uint8_t> ReadBakedPixels() const;
+
+private:
+    friend class Atlas;
+
+    Texture(int width, int height) : m_width(width), m_height(height) {}
+    static int StoredSize(int size) { return (size + 3) / 4 * 4 + 2 * kMargin; }
+    std::uint8_t* BeginWrite(PixelRect area);
+    void RepeatEdges();
+
+    int m_width;
+    int m_height;
+    std::filesystem::path m_file;
+    std::vector<std::uint8_t> m_pixels;
+    PixelRect m_changed;  // in stored pixels
+    TexturePlace m_place;
+};
+
+}  // namespace engine

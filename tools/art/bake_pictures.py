@@ -1,0 +1,159 @@
+#!/usr/bin/python3
+"""Bakes the SVG pictures of a folder into the form that the game loads.
+
+Each picture becomes one .pix file: premultiplied RGBA with a margin that repeats its edge, followed by its half and
+quarter size, compressed with zlib. index.tsv lists name, file, size, pivot, border and pixels per unit. The game
+packs the pictures that it draws into its atlas as it meets them (src/engine/render/atlas.h).
+
+Results are kept in the user's cache folder under a hash of the source, so only new or changed pictures are drawn.
+"""
+
+import argparse
+import hashlib
+import io
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import zlib
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+from xml.etree import ElementTree
+
+from PIL import Image
+
+FORMAT = b"pix 1\n"  # change it whenever the baked form changes
+MARGIN = 4
+LEVELS = 3
+LARGEST_SIDE = 4088
+
+
+class BakeError(Exception):
+    pass
+
+
+def cache_folder():
+    base = os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache"
+    return Path(base) / "fernhollow" / "pictures"
+
+
+def rasterise(svg):
+    """The picture in the given SVG text, at its own size."""
+    run = subprocess.run(["rsvg-convert", "--format=png"], input=svg, capture_output=True, check=False)
+    if run.returncode != 0:
+        raise BakeError(run.stderr.decode(errors="replace").strip())
+    return Image.open(io.BytesIO(run.stdout)).convert("RGBA")
+
+
+def with_margin(image):
+    """Surrounds the image with copies of its edge, up to a multiple of four, so that filtering finds no seam."""
+    width, height = image.size
+    full_width, full_height = ((side + 3) // 4 * 4 + 2 * MARGIN for side in image.size)
+    stored = Image.new(image.mode, (full_width, full_height))
+    stored.paste(image, (MARGIN, MARGIN))
+    for x in [*range(MARGIN), *range(MARGIN + width, full_width)]:
+        edge = min(max(x, MARGIN), MARGIN + width - 1)
+        stored.paste(stored.crop((edge, 0, edge + 1, full_height)), (x, 0))
+    for y in [*range(MARGIN), *range(MARGIN + height, full_height)]:
+        edge = min(max(y, MARGIN), MARGIN + height - 1)
+        stored.paste(stored.crop((0, edge, full_width, edge + 1)), (0, y))
+    return stored
+
+
+def numbers(root, attribute, default):
+    text = root.get(attribute)
+    if text is None:
+        return default
+    try:
+        values = [float(part) for part in text.replace(",", " ").split()]
+    except ValueError:
+        values = []
+    if len(values) == 1:
+        values *= len(default)
+    if len(values) != len(default):
+        raise BakeError(f'{attribute}="{text}" should be {len(default)} number(s)')
+    return values
+
+
+def write_whole(path, data):
+    """Other builds share the cache, so a file appears complete or not at all."""
+    with tempfile.NamedTemporaryFile(dir=path.parent, delete=False) as file:
+        file.write(data)
+    os.chmod(file.name, 0o644)
+    os.replace(file.name, path)
+
+
+def bake(svg, pixels_file, facts_file):
+    try:
+        root = ElementTree.fromstring(svg)
+    except ElementTree.ParseError as error:
+        raise BakeError(str(error)) from error
+    image = rasterise(svg)
+    if max(image.size) > LARGEST_SIDE:
+        raise BakeError(f"larger than {LARGEST_SIDE} pixels")
+    facts = [
+        *image.size,
+        *numbers(root, "data-pivot", [0.5, 0.5]),
+        *numbers(root, "data-border", [0, 0, 0, 0]),
+        *numbers(root, "data-ppu", [100]),
+    ]
+    stored = with_margin(image.convert("RGBa"))
+    pixels = b"".join(stored.reduce(1 << level).tobytes() for level in range(LEVELS))
+    write_whole(pixels_file, zlib.compress(pixels, 3))
+    write_whole(facts_file, "\t".join(f"{value:g}" for value in facts).encode())
+
+
+def publish(source, name, cache, output):
+    """Puts one picture into the output folder and returns its line of the index."""
+    svg = source.read_bytes()
+    key = hashlib.sha1(FORMAT + svg).hexdigest()[:20]
+    pixels_file, facts_file = cache / f"{key}.pix", cache / f"{key}.txt"
+    if not (pixels_file.exists() and facts_file.exists()):
+        bake(svg, pixels_file, facts_file)
+    target = output / pixels_file.name
+    if not target.exists():
+        try:
+            os.link(pixels_file, target)
+        except FileExistsError:
+            pass
+        except OSError:
+            shutil.copyfile(pixels_file, target)
+    return f"{name}\t{target.name}\t{facts_file.read_text()}\n"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("source", type=Path, help="folder of SVG files")
+    parser.add_argument("output", type=Path, help="folder to fill")
+    args = parser.parse_args()
+
+    cache = cache_folder()
+    cache.mkdir(parents=True, exist_ok=True)
+    args.output.mkdir(parents=True, exist_ok=True)
+
+    with ThreadPoolExecutor(os.cpu_count()) as pool:
+        jobs = {
+            source: pool.submit(publish, source, source.relative_to(args.source).as_posix()[:-4], cache, args.output)
+            for source in sorted(args.source.rglob("*.svg"))
+        }
+    lines, failed = [], False
+    for source, job in jobs.items():
+        try:
+            lines.append(job.result())
+        except BakeError as error:
+            print(f"{source}: error: {error}", file=sys.stderr)
+            failed = True
+    if failed:
+        return 1
+
+    write_whole(args.output / "index.tsv", "".join(lines).encode())
+    used = {line.split("\t")[1] for line in lines}
+    for file in args.output.glob("*.pix"):
+        if file.name not in used:
+            file.unlink()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
