@@ -1,0 +1,81 @@
+#include "engine/system/application.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace engine {
+namespace {
+
+// Signal handlers set it.
+std::atomic<bool> quitRequested = false;
+int targetFrameRate = Application::kMaxFrameRate;
+fs::path chosenDataFolder;
+
+// A folder that lasts as long as the process.
+struct ScratchFolder {
+    ScratchFolder() {
+        std::string pattern = fs::temp_directory_path() / "fernhollow-XXXXXX";
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("Cannot make a temporary data folder");
+        path = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+
+    fs::path path;
+};
+
+} // namespace
+
+std::string Application::Version() {
+    return "1.0.0";
+}
+
+const fs::path& Application::DataFolder() {
+    if (!chosenDataFolder.empty())
+        return chosenDataFolder;
+    static const ScratchFolder scratch;
+    return scratch.path;
+}
+
+void Application::SetDataFolder(fs::path folder) {
+    fs::create_directories(folder);
+    chosenDataFolder = fs::absolute(folder);
+}
+
+void Application::Quit() {
+    quitRequested = true;
+}
+
+bool Application::IsQuitRequested() {
+    return quitRequested;
+}
+
+int Application::TargetFrameRate() {
+    return targetFrameRate;
+}
+
+void Application::SetTargetFrameRate(int framesPerSecond) {
+    targetFrameRate = framesPerSecond > 0 ? std::min(framesPerSecond, kMaxFrameRate) : kMaxFrameRate;
+}
+
+std::string Application::SystemLanguage() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (!value || !*value)
+            continue;
+        std::string tag = value;
+        tag = tag.substr(0, tag.find_first_of(".@"));
+        std::ranges::replace(tag, '_', '-');
+        return tag == "C" || tag == "POSIX" ? "en" : tag;
+    }
+    return "en";
+}
+
+} // namespace engine

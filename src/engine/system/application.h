@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+// What game code may ask of the running program. The main loop itself is `Runner`'s.
+class Application {
+public:
+    static std::string Version();
+
+    // Where saves and caches go. It is a fresh temporary folder until one is set, so that a
+    // test can never touch a player's saves.
+    static const std::filesystem::path& DataFolder();
+    static void SetDataFolder(std::filesystem::path folder);
+
+    // Ends the program once this frame is over, by the same path as closing the window.
+    static void Quit();
+    static bool IsQuitRequested();
+
+    // The loop never runs faster than kMaxFrameRate, whatever is asked for: some effects count frames.
+    static constexpr int kMaxFrameRate = 60;
+    static int TargetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
+
+    // The user's language as a tag such as "pt-BR", or "en" when the environment names none.
+    static std::string SystemLanguage();
+};
+
+} // namespace engine
