@@ -1,0 +1,215 @@
+#pragma once
+
+#include "engine/math/vector.h"
+#include "engine/scene/destroyable.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Component;
+
+// Layers sort objects for cameras and hit tests. A name gets its number, below 32, when it is first asked for.
+struct Layers {
+    static constexpr int kDefault = 0;
+    static constexpr int kUI = 5;
+
+    static int Of(std::string_view name);
+    static uint32_t MaskOf(std::string_view name) { return 1u << Of(name); }
+};
+
+// A node of the scene: a name, a placement under its parent, children and components.
+class SceneObject final : public Destroyable {
+public:
+    static Ref<SceneObject> Create(std::string name = "Object", const Ref<SceneObject>& parent = nullptr);
+
+    const std::string& Name() const { return m_name; }
+    void SetName(std::string name) { m_name = std::move(name); }
+    const std::string& Tag() const { return m_tag; }
+    void SetTag(std::string tag) { m_tag = std::move(tag); }
+    int Layer() const { return m_layer; }
+    void SetLayer(int layer);
+    void SetLayerRecursively(int layer);
+    // "Root/Child/Name", for messages.
+    std::string Path() const;
+
+    // Its own flag, and whether that of every ancestor is set too.
+    bool IsActive() const { return m_active; }
+    bool IsActiveInHierarchy() const { return m_activeInHierarchy; }
+    void SetActive(bool active);
+    // Whether it is part of a loaded template, which is never active and exists to be copied.
+    bool IsTemplate() const { return Root()->m_isTemplate; }
+    // Makes it a root that survives scene loads.
+    void KeepAcrossScenes();
+
+    // Hierarchy
+    Ref<SceneObject> Parent() const { return m_parent; }
+    Ref<SceneObject> Root() const;
+    void SetParent(const Ref<SceneObject>& parent, bool keepWorldPlacement = true);
+    // True for the object itself too.
+    bool IsChildOf(const Ref<SceneObject>& ancestor) const;
+    int ChildCount() const { return static_cast<int>(m_children.size()); }
+    Ref<SceneObject> Child(int index) const { return m_children.at(index); }
+    // A copy, safe to walk while children come and go.
+    std::vector<Ref<SceneObject>> Children() const { return {m_children.begin(), m_children.end()}; }
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    void DestroyChildren();
+    // By a path of names, where ".." is the parent. Inactive objects are found too.
+    Ref<SceneObject> Find(std::string_view path) const;
+    // The nearest of that name at any depth below.
+    Ref<SceneObject> FindDescendant(std::string_view name) const;
+
+    // Placement under the parent. Angles are degrees and read back in 0..360.
+    Vector3 LocalPosition() const { return m_localPosition; }
+    void SetLocalPosition(Vector3 position);
+    Quaternion LocalRotation() const { return m_localRotation; }
+    void SetLocalRotation(Quaternion rotation);
+    Vector3 LocalEulerAngles() const { return ToEuler(m_localRotation); }
+    void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(FromEuler(degrees)); }
+    Vector3 LocalScale() const { return m_localScale; }
+    void SetLocalScale(Vector3 scale);
+
+    // Placement in the world
+    Vector3 Position() const { return WorldMatrix()[3]; }
+    void SetPosition(Vector3 position);
+    void Translate(Vector3 worldOffset) { SetPosition(Position() + worldOffset); }
+    Quaternion Rotation() const;
+    void SetRotation(Quaternion rotation);
+    Vector3 EulerAngles() const { return ToEuler(Rotation()); }
+    void SetEulerAngles(Vector3 degrees) { SetRotation(FromEuler(degrees)); }
+    void Rotate(Vector3 localDegrees) { SetLocalRotation(m_localRotation * FromEuler(localDegrees)); }
+    // The product of the scales down to here.
+    Vector3 WorldScale() const;
+    Vector3 TransformPoint(Vector3 local) const { return WorldMatrix() * Vector4(local, 1); }
+    Vector3 InverseTransformPoint(Vector3 world) const;
+    const Matrix4& WorldMatrix() const { return m_matrixStale ? UpdateMatrix() : m_worldMatrix; }
+    // Changes whenever the world matrix does, for those that cache by it.
+    uint32_t PlacementVersion() const { return m_matrixStale ? m_placementVersion + 1 : m_placementVersion; }
+
+    // Components. `T` may be a base class or an interface.
+    template <class T>
+    Ref<T> AddComponent();
+    template <class T>
+    Ref<T> GetOrAddComponent() {
+        const Ref<T> existing = GetComponent<T>();
+        return existing ? existing : AddComponent<T>();
+    }
+    template <class T>
+    Ref<T> GetComponent() const {
+        return First(Search::Self, &Matches<T>).template As<T>();
+    }
+    template <class T>
+    std::vector<Ref<T>> GetComponents() const {
+        return AllOf<T>(Search::Self);
+    }
+    // These begin with the object itself.
+    template <class T>
+    Ref<T> GetComponentInChildren(bool includeInactive = false) const {
+        return First(includeInactive ? Search::AllBelow : Search::ActiveBelow, &Matches<T>).template As<T>();
+    }
+    template <class T>
+    std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const {
+        return AllOf<T>(includeInactive ? Search::AllBelow : Search::ActiveBelow);
+    }
+    template <class T>
+    Ref<T> GetComponentInParent() const {
+        return First(Search::Above, &Matches<T>).template As<T>();
+    }
+
+    // Calls the handler of that name on each component that has one. False when none has.
+    bool SendMessage(std::string_view handler, std::string_view text = {});
+    // For renderers: tells the components that the object came into view or left it.
+    void NotifyVisibility(bool visible);
+
+    // For the engine's own walks, which change nothing while they look.
+    SceneObject* ParentPointer() const { return m_parent; }
+    std::span<SceneObject* const> ChildPointers() const { return m_children; }
+    std::span<Component* const> ComponentPointers() const { return m_components; }
+    // Changes whenever any object's parent, order, layer, activity or set of components does.
+    static uint64_t StructureVersion() { return s_structureVersion; }
+
+private:
+    friend class Component;
+    friend class World;
+    friend class TreeBuilder;
+
+    enum class Search { Self, ActiveBelow, AllBelow, Above };
+    using Filter = bool (*)(Tracked*);
+
+    explicit SceneObject(std::string name) : m_name(std::move(name)) {}
+
+    template <class T>
+    static bool Matches(Tracked* component) {
+        return dynamic_cast<T*>(component) != nullptr;
+    }
+    template <class T>
+    std::vector<Ref<T>> AllOf(Search search) const {
+        std::vector<Ref<T>> found;
+        for (const Ref<Tracked>& component : All(search, &Matches<T>))
+            found.push_back(component.As<T>());
+        return found;
+    }
+    Ref<Tracked> First(Search search, Filter filter) const;
+    std::vector<Ref<Tracked>> All(Search search, Filter filter) const;
+    template <class Visitor>
+    bool Visit(Search search, const Visitor& visitor) const;
+
+    static SceneObject* CreateLoose(std::string name);
+    static std::vector<SceneObject*>& Roots();
+    std::vector<SceneObject*>& Siblings() const;
+    void Link(SceneObject* parent);
+    void Unlink();
+    void Attach(Component* component);
+    void Introduce(Component& component);
+    void NotifyChildrenChanged();
+    void UpdateActivity();
+    void SpreadActivity(std::vector<Component*>& affected);
+    void MarkMatrixStale();
+    const Matrix4& UpdateMatrix() const;
+    void TearDown() override;
+    void CollectTree(std::vector<SceneObject*>& objects);
+
+    static inline uint64_t s_structureVersion = 0;
+
+    std::string m_name;
+    std::string m_tag;
+    std::string m_scene; // of a root: the scene that it goes with, or none
+    int m_layer = Layers::kDefault;
+    bool m_active = true;
+    bool m_activeInHierarchy = false;
+    bool m_isTemplate = false;
+    bool m_isSceneRoot = false;
+
+    SceneObject* m_parent = nullptr;
+    std::vector<SceneObject*> m_children;
+    std::vector<Component*> m_components;
+
+    Vector3 m_localPosition{0};
+    Quaternion m_localRotation{1, 0, 0, 0};
+    Vector3 m_localScale{1};
+    mutable Matrix4 m_worldMatrix{1};
+    mutable uint32_t m_placementVersion = 0;
+    mutable bool m_matrixStale = true;
+};
+
+// A deep copy of a template or a live object, with its local placement. References within the copied tree point into
+// the copy. Throws `MissingObject` when there is no source.
+Ref<SceneObject> Instantiate(const Ref<SceneObject>& source, const Ref<SceneObject>& parent = nullptr);
+// The same, already at `position` in the world when its components are created.
+Ref<SceneObject> Instantiate(const Ref<SceneObject>& source, Vector3 position,
+                             const Ref<SceneObject>& parent = nullptr);
+
+// Copies a component's object and gives the copy's component.
+template <class T, class... Placement>
+    requires(!std::is_same_v<T, SceneObject>)
+Ref<T> Instantiate(const Ref<T>& source, const Placement&... placement) {
+    return Instantiate(source->Object(), placement...)->template GetComponent<T>();
+}
+
+} // namespace engine
