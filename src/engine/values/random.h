@@ -23,12 +23,13 @@ public:
     uint64_t NextBits();
 
     // Fisher-Yates from the back.
-    template <class T> void Shuffle(std::vector<T>& list) {
+    template <class T>
+    void Shuffle(std::vector<T>& list) {
         for (int n = static_cast<int>(list.size()); n > 1; --n)
             std::swap(list[Next(n)], list[n - 1]);
     }
 
-    // Restarts the shared generator, and all others without a seed of their own. Until then the clock is the seed.
+    // Restarts the shared generator, and all others without a seed of their own. Until then every run differs.
     static void SetSeed(uint64_t seed);
     static Random& Shared();
 
