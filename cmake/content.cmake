@@ -15,6 +15,30 @@ function(fernhollow_bake)
     endforeach()
 endfunction()
 
+# Debian's own Python, which sees the modules that apt installs.
+find_program(PYTHON python3 HINTS /usr/bin REQUIRED)
+
+# fernhollow_bake_folders(<name> FOLDERS <folder of content/>... SCRIPT <python file> <argument>...)
+# The usual bake step: a script that runs whenever a file of its folders is changed, added or removed.
+function(fernhollow_bake_folders name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;SCRIPT")
+    list(TRANSFORM arg_FOLDERS REPLACE ".+" "${CONTENT_SOURCE_DIR}/\\0/*" OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    set(listing ${CONTENT_SCRATCH_DIR}/${name}.sources)
+    file(GENERATE OUTPUT ${listing} CONTENT "${sources}")
+
+    list(POP_FRONT arg_SCRIPT script)
+    set(stamp ${CONTENT_SCRATCH_DIR}/${name}.done)
+    add_custom_command(OUTPUT ${stamp}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${CONTENT_OUTPUT_DIR}
+        COMMAND ${PYTHON} ${CMAKE_SOURCE_DIR}/${script} ${arg_SCRIPT}
+        COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+        DEPENDS ${CMAKE_SOURCE_DIR}/${script} ${listing} ${sources}
+        COMMENT "Baking ${name}"
+        VERBATIM)
+    fernhollow_bake(CLAIMS ${arg_FOLDERS} OUTPUTS ${stamp})
+endfunction()
+
 function(fernhollow_add_content_target)
     file(GLOB steps CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/cmake/content/*.cmake)
     foreach(step IN LISTS steps)
