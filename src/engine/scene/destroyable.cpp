@@ -1,0 +1,67 @@
+#include "engine/scene/destroyable.h"
+
+#include "engine/scene/game_time.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace engine {
+namespace {
+
+struct Sentence {
+    Ref<Destroyable> target;
+    double time;
+};
+
+struct Disposal {
+    std::vector<Sentence> sentences;
+    std::vector<Destroyable*> unpinned;
+};
+
+Disposal& TheDisposal() {
+    static auto& disposal = *new Disposal;
+    return disposal;
+}
+
+} // namespace
+
+void Destroyable::DestroyDue() {
+    std::vector<Sentence>& sentences = TheDisposal().sentences;
+    // By index: one destruction can order more.
+    for (size_t i = 0; i < sentences.size(); ++i) {
+        if (sentences[i].time <= Time::PreciseNow())
+            DestroyNow(std::exchange(sentences[i].target, nullptr));
+    }
+    std::erase_if(sentences, [](const Sentence& sentence) { return !sentence.target; });
+}
+
+void Destroyable::FreeUnpinned() {
+    std::vector<Destroyable*>& unpinned = TheDisposal().unpinned;
+    while (!unpinned.empty()) {
+        for (Destroyable* object : std::exchange(unpinned, {}))
+            delete object;
+    }
+}
+
+// Freeing waits for the end of the frame, so that `this` stays good in a method that destroys its own object.
+void Destroyable::Adopt(Destroyable* object) {
+    object->m_self.reset(object, [](Destroyable* unpinned) { TheDisposal().unpinned.push_back(unpinned); });
+}
+
+void Destroyable::Expire() {
+    TrackingLine()->alive = false;
+    m_self.reset();
+}
+
+void Destroy(const Ref<Destroyable>& target, float delay) {
+    if (target)
+        TheDisposal().sentences.push_back({target, Time::PreciseNow() + std::max(0.0f, delay)});
+}
+
+void DestroyNow(const Ref<Destroyable>& target) {
+    Destroyable* object = target.Get();
+    if (object && !object->m_tearingDown)
+        object->TearDown();
+}
+
+} // namespace engine

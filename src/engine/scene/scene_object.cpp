@@ -1,0 +1,322 @@
+#include "engine/scene/scene_object.h"
+
+#include "engine/scene/fields.h"
+#include "engine/scene/world.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace engine {
+
+int Layers::Of(std::string_view name) {
+    static std::array<std::string, 32> names{"Default", "", "", "", "", "UI"};
+    auto found = std::ranges::find(names, name);
+    if (found == names.end())
+        found = std::ranges::find(names, "");
+    if (found == names.end())
+        throw std::length_error("no room for the layer " + std::string(name));
+    *found = name;
+    return static_cast<int>(found - names.begin());
+}
+
+Ref<SceneObject> SceneObject::Create(std::string name, const Ref<SceneObject>& parent) {
+    SceneObject* object = CreateLoose(std::move(name));
+    object->Link(parent.Get());
+    object->UpdateActivity();
+    if (parent) {
+        object->m_layer = parent->m_layer;
+        parent->NotifyChildrenChanged();
+    }
+    return object;
+}
+
+void SceneObject::SetLayer(int layer) {
+    if (std::exchange(m_layer, layer) != layer)
+        ++s_structureVersion;
+}
+
+void SceneObject::SetLayerRecursively(int layer) {
+    SetLayer(layer);
+    for (SceneObject* child : m_children)
+        child->SetLayerRecursively(layer);
+}
+
+std::string SceneObject::Path() const {
+    return m_parent ? m_parent->Path() + "/" + m_name : m_name;
+}
+
+void SceneObject::SetActive(bool active) {
+    if (std::exchange(m_active, active) != active)
+        UpdateActivity();
+}
+
+void SceneObject::KeepAcrossScenes() {
+    SetParent(nullptr);
+    m_scene.clear();
+}
+
+Ref<SceneObject> SceneObject::Root() const {
+    return m_parent ? m_parent->Root() : const_cast<SceneObject*>(this);
+}
+
+void SceneObject::SetParent(const Ref<SceneObject>& parent, bool keepWorldPlacement) {
+    SceneObject* newParent = parent && !parent->m_tearingDown ? parent.Get() : nullptr;
+    if (m_tearingDown || newParent == m_parent)
+        return;
+    if (newParent && newParent->IsChildOf(this))
+        throw std::logic_error(Path() + " cannot be put under itself");
+
+    const Vector3 position = Position();
+    const Quaternion rotation = Rotation();
+    const Vector3 scale = WorldScale();
+    SceneObject* oldParent = m_parent;
+    Unlink();
+    Link(newParent);
+    if (keepWorldPlacement) {
+        SetPosition(position);
+        SetRotation(rotation);
+        const Vector3 parentScale = newParent ? newParent->WorldScale() : Vector3(1);
+        for (int axis = 0; axis < 3; ++axis) {
+            if (parentScale[axis] != 0)
+                m_localScale[axis] = scale[axis] / parentScale[axis];
+        }
+    }
+
+    for (const auto& component : GetComponentsInChildren<Component>(true)) {
+        if (component)
+            component->Invoke(&Component::OnParentChanged, "OnParentChanged");
+    }
+    if (oldParent)
+        oldParent->NotifyChildrenChanged();
+    if (newParent)
+        newParent->NotifyChildrenChanged();
+    UpdateActivity();
+}
+
+bool SceneObject::IsChildOf(const Ref<SceneObject>& ancestor) const {
+    return this == ancestor.Get() || (m_parent && m_parent->IsChildOf(ancestor));
+}
+
+int SceneObject::SiblingIndex() const {
+    const auto& siblings = Siblings();
+    const auto found = std::ranges::find(siblings, this);
+    return found != siblings.end() ? static_cast<int>(found - siblings.begin()) : 0;
+}
+
+void SceneObject::SetSiblingIndex(int index) {
+    auto& siblings = Siblings();
+    if (std::erase(siblings, this) == 0)
+        return;
+    siblings.insert(siblings.begin() + Clamp(index, 0, static_cast<int>(siblings.size())), this);
+    ++s_structureVersion;
+    if (m_parent)
+        m_parent->NotifyChildrenChanged();
+}
+
+void SceneObject::SetAsLastSibling() {
+    SetSiblingIndex(std::numeric_limits<int>::max());
+}
+
+void SceneObject::DestroyChildren() {
+    for (SceneObject* child : m_children)
+        Destroy(child);
+}
+
+Ref<SceneObject> SceneObject::Find(std::string_view path) const {
+    const size_t slash = path.find('/');
+    const std::string_view name = path.substr(0, slash);
+    const std::string_view rest = slash == std::string_view::npos ? "" : path.substr(slash + 1);
+    if (path.empty())
+        return const_cast<SceneObject*>(this);
+    if (name == ".")
+        return Find(rest);
+    if (name == "..")
+        return m_parent ? m_parent->Find(rest) : nullptr;
+    for (const SceneObject* child : m_children) {
+        if (child->m_name != name)
+            continue;
+        if (Ref<SceneObject> found = child->Find(rest))
+            return found;
+    }
+    return nullptr;
+}
+
+Ref<SceneObject> SceneObject::FindDescendant(std::string_view name) const {
+    std::vector<SceneObject*> queue = m_children;
+    for (size_t i = 0; i < queue.size(); ++i) {
+        const SceneObject* object = queue[i];
+        if (object->m_name == name)
+            return queue[i];
+        queue.insert(queue.end(), object->m_children.begin(), object->m_children.end());
+    }
+    return nullptr;
+}
+
+bool SceneObject::SendMessage(std::string_view handler, std::string_view text) {
+    bool received = false;
+    for (const Ref<Component>& component : GetComponents<Component>()) {
+        const auto call = component ? Fields::FindHandler(*component, handler) : nullptr;
+        if (!call)
+            continue;
+        received = true;
+        RunContained(handler, [&] { call(text); });
+    }
+    return received;
+}
+
+void SceneObject::NotifyVisibility(bool visible) {
+    for (Component* component : std::vector(m_components)) {
+        if (!component->m_created)
+            continue;
+        component->Invoke(visible ? &Component::OnBecameVisible : &Component::OnBecameInvisible, "a visibility notice");
+    }
+}
+
+// Stops at the first component for which the visitor answers true.
+template <class Visitor>
+bool SceneObject::Visit(Search search, const Visitor& visitor) const {
+    if (std::ranges::any_of(m_components, visitor))
+        return true;
+    if (search == Search::Self)
+        return false;
+    if (search == Search::Above)
+        return m_parent && m_parent->Visit(search, visitor);
+    return std::ranges::any_of(m_children, [&](const SceneObject* child) {
+        return (child->m_active || search == Search::AllBelow) && child->Visit(search, visitor);
+    });
+}
+
+Ref<Tracked> SceneObject::First(Search search, Filter filter) const {
+    Component* found = nullptr;
+    Visit(search, [&](Component* component) {
+        if (filter(component))
+            found = component;
+        return found != nullptr;
+    });
+    return found;
+}
+
+std::vector<Ref<Tracked>> SceneObject::All(Search search, Filter filter) const {
+    std::vector<Ref<Tracked>> found;
+    Visit(search, [&](Component* component) {
+        if (filter(component))
+            found.emplace_back(component);
+        return false;
+    });
+    return found;
+}
+
+SceneObject* SceneObject::CreateLoose(std::string name) {
+    auto* object = new SceneObject(std::move(name));
+    Adopt(object);
+    return object;
+}
+
+std::vector<SceneObject*>& SceneObject::Roots() {
+    static auto& roots = *new std::vector<SceneObject*>;
+    return roots;
+}
+
+std::vector<SceneObject*>& SceneObject::Siblings() const {
+    return m_parent ? m_parent->m_children : Roots();
+}
+
+void SceneObject::Link(SceneObject* parent) {
+    m_parent = parent && !parent->m_tearingDown ? parent : nullptr;
+    m_isSceneRoot = !m_parent;
+    if (m_isSceneRoot)
+        m_scene = World::ActiveScene();
+    Siblings().push_back(this);
+    MarkMatrixStale();
+    ++s_structureVersion;
+}
+
+void SceneObject::Unlink() {
+    // From the back, where the short-lived ones are.
+    auto& siblings = Siblings();
+    const auto found = std::find(siblings.rbegin(), siblings.rend(), this);
+    if (found != siblings.rend())
+        siblings.erase(std::next(found).base());
+    m_parent = nullptr;
+    m_isSceneRoot = false;
+    ++s_structureVersion;
+}
+
+void SceneObject::Attach(Component* component) {
+    Adopt(component);
+    component->m_object = this;
+    component->m_objectPin = Pin();
+    m_components.push_back(component);
+    ++s_structureVersion;
+}
+
+void SceneObject::Introduce(Component& component) {
+    component.Invoke(&Component::OnLoaded, "OnLoaded");
+    if (m_tearingDown) {
+        component.TearDown();
+    } else {
+        component.Refresh();
+    }
+}
+
+void SceneObject::NotifyChildrenChanged() {
+    for (size_t i = 0; i < m_components.size(); ++i) {
+        m_components[i]->Invoke(&Component::OnChildrenChanged, "OnChildrenChanged");
+    }
+}
+
+// All flags are right before the first callback runs.
+void SceneObject::UpdateActivity() {
+    std::vector<Component*> affected;
+    SpreadActivity(affected);
+    for (Component* component : affected)
+        component->Refresh();
+}
+
+void SceneObject::SpreadActivity(std::vector<Component*>& affected) {
+    const bool active = m_active && !m_tearingDown && (m_parent ? m_parent->m_activeInHierarchy : m_isSceneRoot);
+    if (std::exchange(m_activeInHierarchy, active) == active)
+        return;
+    ++s_structureVersion;
+    affected.insert(affected.end(), m_components.begin(), m_components.end());
+    for (SceneObject* child : m_children)
+        child->SpreadActivity(affected);
+}
+
+// Every component of the tree hears of it while the whole tree still stands; only then do the handles go dead.
+void SceneObject::TearDown() {
+    std::vector<SceneObject*> tree;
+    CollectTree(tree);
+    for (SceneObject* object : tree)
+        object->m_tearingDown = true;
+    UpdateActivity();
+    for (SceneObject* object : tree) {
+        for (Component* component : std::vector(object->m_components)) {
+            if (std::exchange(component->m_created, false))
+                component->Invoke(&Component::OnDestroyed, "OnDestroyed");
+        }
+    }
+
+    // Code that pins one of them can still ask where it last stood.
+    for (SceneObject* object : tree)
+        object->WorldMatrix();
+    SceneObject* parent = m_parent;
+    Unlink();
+    for (SceneObject* object : tree) {
+        while (!object->m_components.empty())
+            object->m_components.back()->TearDown();
+        object->m_parent = nullptr;
+        object->m_children.clear();
+        object->Expire();
+    }
+    if (parent)
+        parent->NotifyChildrenChanged();
+}
+
+void SceneObject::CollectTree(std::vector<SceneObject*>& objects) {
+    objects.push_back(this);
+    for (SceneObject* child : m_children)
+        child->CollectTree(objects);
+}
+
+} // namespace engine

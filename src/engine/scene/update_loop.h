@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace engine {
+
+// The lists of components that have per-frame work, in the order they started or were last enabled.
+class UpdateLoop {
+public:
+    static void Enter(Component& component);
+    static void Leave(Component& component);
+    // Takes a component off one pass for good.
+    static void Excuse(Component& component, Component::Pass pass);
+
+    static void StartNewcomers();
+    static void RunFixedUpdates() { Run(Component::kFixedPass, &Component::FixedUpdate, "FixedUpdate"); }
+    static void RunUpdates() { Run(Component::kUpdatePass, &Component::Update, "Update"); }
+    static void RunLateUpdates() { Run(Component::kLatePass, &Component::LateUpdate, "LateUpdate"); }
+
+private:
+    static void Enlist(Component& component);
+    static void Strike(Component& component, int pass);
+    static void Run(Component::Pass pass, void (Component::*callback)(), std::string_view name);
+};
+
+} // namespace engine

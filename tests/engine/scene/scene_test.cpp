@@ -1,0 +1,182 @@
+#include "engine/prelude.h"
+#include "engine/scene/world.h"
+
+#include <gmock/gmock.h>
+
+using engine::Templates;
+using engine::World;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+std::vector<std::string> g_calls;
+
+void Tick() {
+    World::Tick(1.0 / 60);
+}
+
+enum class Mood { Calm, Wild = 40, Lost = -1 };
+
+struct Step {
+    void Describe(Fields& fields) {
+        fields.Add("delay", delay);
+        fields.Add("target", target);
+    }
+    float delay = 0;
+    Ref<SceneObject> target;
+};
+
+class Probe : public Component {
+public:
+    void Describe(Fields& fields) override {
+        fields.Add("mood", mood);
+        fields.Add("label", label);
+        fields.Add("other", other);
+        fields.Add("steps", steps);
+        fields.Add("onPoke", onPoke);
+        fields.Handler("Pick", this, &Probe::Pick);
+    }
+    void Pick(int index) { picked = index; }
+
+    Mood mood = Mood::Calm;
+    std::string label;
+    Ref<Probe> other;
+    std::vector<Step> steps;
+    engine::NamedHandler onPoke;
+    int picked = 0;
+
+private:
+    void OnCreated() override { g_calls.push_back("created"); }
+    void OnEnabled() override { g_calls.push_back("enabled"); }
+    void OnStarted() override { g_calls.push_back("started " + label); }
+    void Update() override { g_calls.push_back("update"); }
+    void OnDisabled() override { g_calls.push_back("disabled"); }
+    void OnDestroyed() override { g_calls.push_back("destroyed"); }
+};
+REGISTER_COMPONENT_AS(Probe, "SceneTestProbe");
+
+class Poker : public Component {
+public:
+    void Describe(Fields& fields) override { fields.Add("onPoke", onPoke); }
+    engine::NamedHandler onPoke;
+};
+REGISTER_COMPONENT_AS(Poker, "SceneTestPoker");
+
+TEST(Scene, ComponentsStartLateAndDieAtTheEndOfTheFrame) {
+    g_calls.clear();
+    const auto object = SceneObject::Create();
+    const auto probe = object->AddComponent<Probe>();
+    probe->label = "set in between";
+    Tick();
+    Destroy(object);
+    Destroy(object);
+    EXPECT_TRUE(probe);
+    Tick();
+    EXPECT_THAT(g_calls, ElementsAre("created", "enabled", "started set in between", "update", "update", "disabled",
+                                     "destroyed"));
+    EXPECT_FALSE(probe);
+    EXPECT_THROW(probe->label.clear(), engine::MissingObject);
+    EXPECT_NE(probe, Ref<Probe>()) << "a dead handle keeps its identity";
+}
+
+TEST(Scene, ReparentingKeepsWorldOrLocalPlacement) {
+    const auto parent = SceneObject::Create();
+    parent->SetPosition({10, 0, 0});
+    parent->SetLocalScale({-2, 2, 1});
+    parent->SetEulerAngles({0, 0, -90});
+    EXPECT_NEAR(parent->EulerAngles().z, 270, 1e-3);
+
+    const auto child = SceneObject::Create();
+    child->SetPosition({1, 2, 3});
+    child->SetParent(parent);
+    EXPECT_LT(engine::Distance(child->Position(), Vector3(1, 2, 3)), 1e-4);
+    EXPECT_EQ(child->WorldScale(), Vector3(1));
+
+    child->SetParent(nullptr, false);
+    EXPECT_LT(engine::Distance(child->Position(), Vector3(1, -4.5f, 3)), 1e-4);
+}
+
+TEST(Scene, TemplatesIncludeOverrideAndRemapReferences) {
+    Templates::AddText("scene_test/_lamp", R"(<Template default.mood="Calm">
+        <SceneTestProbe mood="${mood}" label="lamp" other="Flame">
+            <steps><Step delay="2" target="Flame"/></steps>
+        </SceneTestProbe>
+        <Object name="Flame"><SceneTestProbe/></Object>
+        <Object name="Switch"><SceneTestPoker onPoke="Pick:7"/></Object>
+        <Object name="Shade"/>
+    </Template>)");
+    Templates::AddText("scene_test/street", R"(<Template>
+        <Repeat for="name,mood" in="Left|Wild; Right|Lost">
+            <Object name="${name}" base="_lamp" with.mood="${mood}">
+                <SceneTestProbe label="${name}"/>
+                <Object name="Flame" position="0,3"/>
+                <Remove object="Shade"/>
+            </Object>
+        </Repeat>
+    </Template>)");
+
+    const auto street = Instantiate("Scene_Test/Street.prefab");
+    const auto right = street->Find("Right")->GetComponent<Probe>();
+    EXPECT_EQ(right->mood, Mood::Lost);
+    EXPECT_EQ(right->label, "Right");
+    EXPECT_EQ(right->other->Object(), street->Find("Right/Flame"));
+    EXPECT_EQ(right->steps.at(0).target, street->Find("Right/Flame"));
+    EXPECT_EQ(right->other->Object()->Position().y, 3);
+    EXPECT_FALSE(street->Find("Right/Shade"));
+
+    right->GetComponentInChildren<Poker>()->onPoke.Invoke();
+    EXPECT_EQ(right->picked, 7);
+    EXPECT_EQ(street->Find("Left")->GetComponent<Probe>()->picked, 0);
+}
+
+TEST(Scene, TemplateMistakesNameTheirLine) {
+    const char* mistakes[] = {"<Nothing/>",
+                              "<SceneTestProbe colour='red'/>",
+                              "<SceneTestProbe mood='Sleepy'/>",
+                              "<SceneTestProbe other='Nobody'/>",
+                              "<SceneTestPoker onPoke='Missing'/>",
+                              "<Object base='nowhere'/>",
+                              "<Object name='${unset}'/>"};
+    for (size_t i = 0; i < std::size(mistakes); ++i) {
+        const std::string address = fmt::format("scene_test/_bad{}", i);
+        Templates::AddText(address, fmt::format("<Template>\n{}\n</Template>", mistakes[i]));
+        EXPECT_THAT([&] { Templates::Load(address); },
+                    testing::ThrowsMessage<engine::TemplateError>(HasSubstr(address + ".xml:2")));
+    }
+}
+
+TEST(Scene, LoadingASceneKeepsOnlyWhatAskedToStay) {
+    Templates::AddText("scene_test/meadow", "<Template><Object name='Sun'/></Template>");
+    const auto kept = SceneObject::Create();
+    const auto dropped = SceneObject::Create();
+    kept->KeepAcrossScenes();
+    const Task<> load = World::LoadScene("scene_test/meadow");
+    Tick();
+    EXPECT_TRUE(load.IsDone());
+    EXPECT_TRUE(kept);
+    EXPECT_FALSE(dropped);
+    EXPECT_FALSE(World::Find("Sun")->Parent());
+    EXPECT_EQ(World::ActiveScene(), "meadow");
+}
+
+TEST(Content, EveryTemplateLoads) {
+    std::vector<std::string> errors;
+    Log::SetObserver([&](Log::Level level, std::string_view message) {
+        if (level == Log::Level::Error)
+            errors.emplace_back(message);
+    });
+    for (const std::string& address : Templates::Addresses()) {
+        if (address.at(address.rfind('/') + 1) == '_')
+            continue;
+        engine::RunContained(address, [&] {
+            const auto asleep = SceneObject::Create();
+            asleep->SetActive(false);
+            Instantiate(address, asleep);
+        });
+    }
+    Log::SetObserver({});
+    EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+} // namespace
