@@ -12,6 +12,7 @@ set(CMAKE_CXX_FLAGS_RELEASE "")
 set(FERNHOLLOW_FLAGS
     -std=c++20 -fPIE -pthread -ffp-contract=off
     -Wall -Wextra -Werror -Wno-missing-field-initializers
+    -Wno-deprecated-declarations # libstdc++ 12 warns about its own std::stable_sort
     -DGLM_FORCE_CTOR_INIT -DGLM_ENABLE_EXPERIMENTAL -DFMT_SHARED
     -DSPDLOG_COMPILED_LIB -DSPDLOG_SHARED_LIB -DSPDLOG_FMT_EXTERNAL)
 
