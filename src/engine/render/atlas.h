@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/texture.h"
+
+namespace engine {
+
+// Packs textures into the pages of one shared sheet as they are first drawn, so that only pictures in use take
+// memory, and any mix of them can be drawn in one call. A texture too large to share gets a sheet of its own, which is
+// dropped once it has not been drawn for a while. This is only the bookkeeping; the back end holds the pixels.
+class Atlas {
+public:
+    static constexpr int kPageSize = 2048;
+    static constexpr int kSharedSheet = 0;
+
+    // Pixels that the back end has yet to copy.
+    struct Upload {
+        std::shared_ptr<Texture> texture;
+        TexturePlace place;
+        PixelRect area; // in stored pixels
+    };
+
+    static Atlas& Instance();
+
+    // Where `texture` is; it stays there for the rest of the frame at least.
+    const TexturePlace& Place(Texture& texture) {
+        const TexturePlace& place = texture.m_place;
+        if (place.generation != m_generation || place.sheet != kSharedSheet || !texture.m_changed.IsEmpty()) {
+            Refresh(texture);
+        }
+        return place;
+    }
+
+    // Drops idle sheets, and starts afresh when the pages have filled up with pictures that may be long gone.
+    void BeginFrame();
+    // Forgets every place.
+    void Reset();
+
+    int PageCount() const { return m_pageCount; }
+    bool HasSheet(int sheet) const;
+    std::vector<Upload> TakeUploads();
+
+private:
+    struct Shelf {
+        int page;
+        int y;
+        int height;
+        int usedWidth;
+    };
+    struct OwnSheet {
+        int id;
+        std::weak_ptr<Texture> texture;
+        int idleFrames;
+    };
+
+    static constexpr int kUsualPageBudget = 5;
+
+    void Refresh(Texture& texture);
+    TexturePlace Allocate(Texture& texture);
+    Shelf& ShelfFor(int width, int height);
+
+    std::uint32_t m_generation = 1;
+    std::vector<Shelf> m_shelves;
+    std::vector<int> m_pageHeights; // how much of each page is given to shelves
+    int m_pageCount = 0;
+    int m_pageBudget = kUsualPageBudget;
+    bool m_justReset = false;
+    std::vector<OwnSheet> m_ownSheets;
+    int m_lastSheet = kSharedSheet;
+    std::vector<Upload> m_uploads;
+};
+
+} // namespace engine

@@ -1,0 +1,331 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/atlas.h"
+#include "engine/render/picture.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMostTilesAcross = 256;
+constexpr std::array<std::int16_t, 4> kUnchangedMix{1024, 0, 0, 0};
+
+// Written so that a NaN gives 0.
+std::uint8_t ToByte(float fraction) {
+    return fraction >= 1 ? 255 : fraction > 0 ? static_cast<std::uint8_t>(fraction * 255 + 0.5f) : 0;
+}
+
+std::int16_t ToWeight(float weight) {
+    return static_cast<std::int16_t>(std::fmin(std::fmax(weight, -31.0f), 31.0f) * 1024);
+}
+
+// Hue turns the colour around the grey axis, saturation pulls it towards that axis, and brightness scales it. A
+// brightness well above 1 also adds white, or pure and dark colours would never get there.
+std::array<std::int16_t, 4> ColorMix(float hue, float saturation, float value, float flash) {
+    if (hue == 0 && saturation == 1 && value == 1 && flash == 0) {
+        return kUnchangedMix;
+    }
+    const float radians = hue * (std::numbers::pi_v<float> / 180);
+    const float along = saturation * std::cos(radians);
+    const float across = saturation * std::sin(radians) * std::numbers::inv_sqrt3_v<float>;
+    const float scale = std::max(value, 0.0f) * (1 - flash);
+    const float white = flash + std::max(value - 2, 0.0f) / 8;
+    return {ToWeight(scale * along), ToWeight(scale * across), ToWeight(scale * (1 - along)), ToWeight(white)};
+}
+
+// A stretch of one axis of a sliced or tiled picture: where it goes and what it shows, as fractions of the picture.
+struct Strip {
+    float from, to;
+    float sourceFrom, sourceTo;
+    bool isCenter;
+};
+
+void CutAxis(std::vector<Strip>& strips, float start, float length, float pixels, float lowBorder, float highBorder,
+             float unitsPerPixel, bool tiled) {
+    strips.clear();
+    const float borders = (lowBorder + highBorder) * unitsPerPixel;
+    const float borderScale =
+        borders > std::abs(length) ? length / (lowBorder + highBorder) : std::copysign(unitsPerPixel, length);
+    const float low = start + lowBorder * borderScale;
+    const float high = start + length - highBorder * borderScale;
+    const float sourceLow = lowBorder / pixels;
+    const float sourceHigh = 1 - highBorder / pixels;
+
+    if (lowBorder > 0) {
+        strips.push_back({start, low, 0, sourceLow, false});
+    }
+    const float tile = std::max((pixels - lowBorder - highBorder) * unitsPerPixel, (high - low) / kMostTilesAcross);
+    if (tiled && tile > 0 && high > low) {
+        for (int i = 0; i <= kMostTilesAcross && low + static_cast<float>(i) * tile < high; ++i) {
+            const float from = low + static_cast<float>(i) * tile;
+            const float to = std::min(low + static_cast<float>(i + 1) * tile, high);
+            strips.push_back({from, to, sourceLow, std::lerp(sourceLow, sourceHigh, (to - from) / tile), true});
+        }
+    } else {
+        strips.push_back({low, high, sourceLow, sourceHigh, true});
+    }
+    if (highBorder > 0) {
+        strips.push_back({high, start + length, sourceHigh, 1, false});
+    }
+}
+
+} // namespace
+
+// A paint and a texture, worked out once for all the vertices of a shape.
+struct DrawList::Brush {
+    Vertex model;
+    Color color;
+    bool additive;
+    float u, v, texelWidth, texelHeight;
+
+    std::array<std::uint8_t, 4> Pack(float r, float g, float b, float a) const {
+        const float alpha = std::min(a * color.a, 1.0f);
+        return {ToByte(r * color.r * alpha), ToByte(g * color.g * alpha), ToByte(b * color.b * alpha),
+                ToByte(additive ? 0 : alpha)};
+    }
+
+    void Fill(Vertex& out, const Affine& m, float x, float y, float texelX, float texelY) const {
+        out = model;
+        out.x = m.xx * x + m.yx * y + m.x;
+        out.y = m.xy * x + m.yy * y + m.y;
+        out.u = u + texelX * texelWidth;
+        out.v = v + texelY * texelHeight;
+    }
+};
+
+std::optional<DrawList::Brush> DrawList::Prepare(Texture& texture, const Paint& paint) {
+    static const Material plain;
+    const Material& material = paint.material ? *paint.material : plain;
+    const float alpha = paint.color.a * material.color.a * m_alphas.back();
+    const bool marksStencil = material.stencil.action != StencilAction::Keep || m_state.maskStep != MaskStep::None;
+    if (!(alpha > 0) && !marksStencil) {
+        return std::nullopt;
+    }
+
+    Brush brush;
+    const Color& own = paint.color;
+    const Color& tint = material.color;
+    if (material.colorVary) {
+        brush.color = {tint.r, tint.g, tint.b, alpha};
+        brush.model.mix = ColorMix(material.hue + (1 - own.r) * 360, material.saturation * own.g * 2,
+                                   material.value * own.b * 2, material.flash);
+    } else {
+        brush.color = {own.r * tint.r, own.g * tint.g, own.b * tint.b, alpha};
+        brush.model.mix = ColorMix(material.hue, material.saturation, material.value, material.flash);
+    }
+    brush.additive = material.additive;
+    brush.model.color = brush.Pack(1, 1, 1, 1);
+    brush.model.edge = ToByte(paint.edge);
+    brush.model.softness = ToByte(paint.softness);
+
+    const TexturePlace& place = Atlas::Instance().Place(texture);
+    brush.model.page = static_cast<std::uint8_t>(place.page);
+    brush.model.hasLevels = texture.IsBaked() ? 1 : 0;
+    brush.texelWidth = place.texelWidth;
+    brush.texelHeight = place.texelHeight;
+    brush.u = static_cast<float>(place.x + Texture::kMargin) * place.texelWidth;
+    brush.v = static_cast<float>(place.y + Texture::kMargin) * place.texelHeight;
+
+    m_state.sheet = place.sheet;
+    m_state.stencil = material.stencil;
+    m_state.circle = material.circle;
+    std::vector<Command>& commands = m_views.back().commands;
+    if (commands.empty() || commands.back().state != m_state) {
+        commands.push_back({m_state, static_cast<std::uint32_t>(m_indexCount)});
+    }
+    commands.back().hasDistanceFields |= brush.model.edge != 0;
+    return brush;
+}
+
+DrawList::Vertex* DrawList::NewVertices(std::size_t count) {
+    m_vertexCount += count;
+    if (m_vertexCount > m_vertices.size()) {
+        m_vertices.resize(m_vertexCount + 4096);
+    }
+    return m_vertices.data() + m_vertexCount - count;
+}
+
+std::uint32_t* DrawList::NewIndices(std::size_t count) {
+    m_indexCount += count;
+    if (m_indexCount > m_indices.size()) {
+        m_indices.resize(m_indexCount + 4096);
+    }
+    m_views.back().commands.back().indexCount += static_cast<std::uint32_t>(count);
+    return m_indices.data() + m_indexCount - count;
+}
+
+void DrawList::IndexQuad(std::uint32_t first) {
+    std::uint32_t* out = NewIndices(6);
+    out[0] = out[3] = first;
+    out[1] = first + 1;
+    out[2] = out[4] = first + 2;
+    out[5] = first + 3;
+}
+
+void DrawList::AddQuad(const Brush& brush, const Affine& toWorld, Vector2 low, Vector2 high, Vector2 lowTexel,
+                       Vector2 highTexel) {
+    IndexQuad(static_cast<std::uint32_t>(m_vertexCount));
+    Vertex* out = NewVertices(4);
+    brush.Fill(out[0], toWorld, low.x, low.y, lowTexel.x, lowTexel.y);
+    brush.Fill(out[1], toWorld, low.x, high.y, lowTexel.x, highTexel.y);
+    brush.Fill(out[2], toWorld, high.x, high.y, highTexel.x, highTexel.y);
+    brush.Fill(out[3], toWorld, high.x, low.y, highTexel.x, lowTexel.y);
+}
+
+void DrawList::AddVertices(const Brush& brush, const Affine& toWorld, std::span<const ShapeVertex> vertices) {
+    Vertex* out = NewVertices(vertices.size());
+    for (const ShapeVertex& vertex : vertices) {
+        brush.Fill(*out, toWorld, vertex.position.x, vertex.position.y, vertex.texel.x, vertex.texel.y);
+        out++->color = brush.Pack(vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a);
+    }
+}
+
+void DrawList::AddPicture(const Picture& picture, const Affine& toWorld, Rect where, const Paint& paint) {
+    if (const auto brush = Prepare(*picture.texture, paint)) {
+        AddQuad(*brush, toWorld, {where.x, where.y}, {where.x + where.width, where.y + where.height},
+                picture.Texel({0, 0}), picture.Texel({1, 1}));
+    }
+}
+
+void DrawList::AddPicture(const Picture& picture, const Affine& toWorld, Rect where, const Paint& paint, DrawMode mode,
+                          float unitsPerPixel, bool fillCenter) {
+    if (mode == DrawMode::Simple) {
+        AddPicture(picture, toWorld, where, paint);
+        return;
+    }
+    const auto brush = Prepare(*picture.texture, paint);
+    if (!brush) {
+        return;
+    }
+    static std::vector<Strip> columns;
+    static std::vector<Strip> rows;
+    const Picture::Border& border = picture.border;
+    const Vector2 pixels = picture.PixelSize();
+    const bool tiled = mode == DrawMode::Tiled;
+    CutAxis(columns, where.x, where.width, pixels.x, border.left, border.right, unitsPerPixel, tiled);
+    CutAxis(rows, where.y, where.height, pixels.y, border.bottom, border.top, unitsPerPixel, tiled);
+    for (const Strip& row : rows) {
+        for (const Strip& column : columns) {
+            if (fillCenter || !row.isCenter || !column.isCenter) {
+                AddQuad(*brush, toWorld, {column.from, row.from}, {column.to, row.to},
+                        picture.Texel({column.sourceFrom, row.sourceFrom}),
+                        picture.Texel({column.sourceTo, row.sourceTo}));
+            }
+        }
+    }
+}
+
+void DrawList::AddRect(const Affine& toWorld, Rect where, const Paint& paint) {
+    AddPicture(*Picture::White(), toWorld, where, paint);
+}
+
+void DrawList::AddQuads(Texture& texture, const Affine& toWorld, std::span<const ShapeVertex> vertices,
+                        const Paint& paint) {
+    const auto brush = vertices.size() >= 4 ? Prepare(texture, paint) : std::nullopt;
+    if (!brush) {
+        return;
+    }
+    for (std::size_t first = 0; first + 4 <= vertices.size(); first += 4) {
+        IndexQuad(static_cast<std::uint32_t>(m_vertexCount + first));
+    }
+    AddVertices(*brush, toWorld, vertices);
+}
+
+void DrawList::AddTriangles(Texture& texture, const Affine& toWorld, std::span<const ShapeVertex> vertices,
+                            std::span<const int> indices, const Paint& paint) {
+    const auto isOutside = [&](int index) { return static_cast<std::size_t>(index) >= vertices.size(); };
+    if (indices.size() % 3 != 0 || std::ranges::any_of(indices, isOutside)) {
+        throw std::out_of_range("triangle indices do not fit their vertices");
+    }
+    const auto brush = indices.empty() ? std::nullopt : Prepare(texture, paint);
+    if (!brush) {
+        return;
+    }
+    std::uint32_t* out = NewIndices(indices.size());
+    for (const int index : indices) {
+        *out++ = static_cast<std::uint32_t>(m_vertexCount) + static_cast<std::uint32_t>(index);
+    }
+    AddVertices(*brush, toWorld, vertices);
+}
+
+void DrawList::PushAlpha(float alpha) {
+    m_alphas.push_back(m_alphas.back() * alpha);
+}
+
+void DrawList::PopAlpha() {
+    m_alphas.pop_back();
+}
+
+void DrawList::PushClip(Rect world) {
+    const Rect outer = m_clips.back();
+    const float left = std::max(world.x, outer.x);
+    const float bottom = std::max(world.y, outer.y);
+    const float right = std::min(world.x + world.width, outer.x + outer.width);
+    const float top = std::min(world.y + world.height, outer.y + outer.height);
+    m_clips.push_back({left, bottom, std::max(right - left, 0.0f), std::max(top - bottom, 0.0f)});
+    ApplyClip();
+}
+
+void DrawList::PopClip() {
+    m_clips.pop_back();
+    ApplyClip();
+}
+
+void DrawList::ApplyClip() {
+    const Rect clip = m_clips.back();
+    m_state.clipped = m_clips.size() > 1;
+    m_state.clip = {clip.x, clip.y, clip.x + clip.width, clip.y + clip.height};
+}
+
+void DrawList::BeginMask(bool showShapes) {
+    m_masks.push_back({{}, m_views.back().commands.size()});
+    m_state.maskStep = showShapes ? MaskStep::RaiseShown : MaskStep::Raise;
+}
+
+void DrawList::EndMask() {
+    const std::vector<Command>& commands = m_views.back().commands;
+    Mask& mask = m_masks.back();
+    mask.shapes.assign(commands.begin() + static_cast<std::ptrdiff_t>(mask.firstCommand), commands.end());
+    m_state.maskStep = MaskStep::None;
+    ++m_state.maskDepth;
+}
+
+// The mask's triangles are drawn once more, to take back what they added to the stencil.
+void DrawList::PopMask() {
+    for (Command shape : m_masks.back().shapes) {
+        shape.state.maskDepth = m_state.maskDepth;
+        shape.state.maskStep = MaskStep::Lower;
+        m_views.back().commands.push_back(shape);
+    }
+    m_masks.pop_back();
+    --m_state.maskDepth;
+}
+
+void DrawList::Clear() {
+    m_views.clear();
+    m_vertexCount = 0;
+    m_indexCount = 0;
+}
+
+DrawList::View& DrawList::BeginView(const Affine& worldToScreen, Rect visibleWorld) {
+    m_state = {};
+    m_alphas = {1.0f};
+    m_clips = {visibleWorld};
+    m_masks.clear();
+    ApplyClip();
+    View& view = m_views.emplace_back();
+    view.worldToScreen = worldToScreen;
+    return view;
+}
+
+int DrawList::CommandCount() const {
+    std::size_t count = 0;
+    for (const View& view : m_views) {
+        count += view.commands.size();
+    }
+    return static_cast<int>(count);
+}
+
+} // namespace engine

@@ -1,0 +1,146 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/math/color.h"
+#include "engine/math/rect.h"
+#include "engine/render/affine.h"
+#include "engine/render/material.h"
+
+namespace engine {
+
+class Picture;
+class Texture;
+
+enum class DrawMode { Simple, Sliced, Tiled };
+
+// The colouring of one shape.
+struct Paint {
+    Color color{1, 1, 1, 1};
+    const Material* material = nullptr;
+    // Above 0, the texture's alpha is a distance field whose shape ends at this value; lower it to draw an outline.
+    float edge = 0;
+    float softness = 0; // half the width of that edge; never sharper than a screen pixel
+};
+
+// A corner of a shape, in the shape's own space.
+struct ShapeVertex {
+    Vector2 position{0, 0};
+    Vector2 texel{0, 0}; // pixels from the texture's upper left; see `Picture::Texel`
+    Color color{1, 1, 1, 1};
+};
+
+// One step of processing a camera's finished image.
+struct ImagePass {
+    enum class Kind { Soften, BlurVertically, BlurHorizontally };
+
+    Kind kind = Kind::Soften;
+    int downSample = 0; // the result is the screen's size halved this many times
+    float spread = 0;   // pixels between samples
+};
+
+// Everything that one frame draws, as triangles in world space and as few commands as their states allow. It needs no
+// graphics card; `GlRenderer` plays it.
+class DrawList {
+public:
+    void AddPicture(const Picture& picture, const Affine& toWorld, Rect where, const Paint& paint);
+    // Borders and tiles are drawn `unitsPerPixel` large. Borders shrink when `where` is too small for them.
+    void AddPicture(const Picture& picture, const Affine& toWorld, Rect where, const Paint& paint, DrawMode mode,
+                    float unitsPerPixel, bool fillCenter = true);
+    void AddRect(const Affine& toWorld, Rect where, const Paint& paint);
+    // Four vertices for each quad, in order around it.
+    void AddQuads(Texture& texture, const Affine& toWorld, std::span<const ShapeVertex> vertices, const Paint& paint);
+    void AddTriangles(Texture& texture, const Affine& toWorld, std::span<const ShapeVertex> vertices,
+                      std::span<const int> indices, const Paint& paint);
+
+    // Multiplies the opacity of all that is added until the matching pop.
+    void PushAlpha(float alpha);
+    void PopAlpha();
+    // Confines drawing to a world rectangle, within the current one.
+    void PushClip(Rect world);
+    void PopClip();
+    // What can still be seen of the world: shapes outside need not be added.
+    Rect VisibleRect() const { return m_clips.back(); }
+    // Shapes added between `BeginMask` and `EndMask` confine all that follows, until `PopMask`, to their opaque
+    // pixels. Masks nest up to seven deep.
+    void BeginMask(bool showShapes);
+    void EndMask();
+    void PopMask();
+
+    // The recorded frame.
+
+    struct Vertex {
+        float x, y, u, v;
+        std::array<std::uint8_t, 4> color; // premultiplied; additive drawing has alpha 0
+        std::uint8_t page, hasLevels, edge, softness;
+        // Weights, in 1/1024ths, of the colour, its hue turned a quarter, its grey, and white.
+        std::array<std::int16_t, 4> mix;
+    };
+    enum class MaskStep : std::uint8_t { None, RaiseShown, Raise, Lower };
+    struct State {
+        int sheet = 0;
+        Stencil stencil;
+        int maskDepth = 0;
+        MaskStep maskStep = MaskStep::None;
+        std::array<float, 4> clip{}; // left, bottom, right, top
+        bool clipped = false;
+        Vector3 circle{0, 0, 0};
+
+        bool operator==(const State&) const = default;
+    };
+    struct Command {
+        State state;
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
+        bool hasDistanceFields = false;
+    };
+    // What one camera draws.
+    struct View {
+        Affine worldToScreen; // to pixels from the lower left
+        std::optional<Color> background;
+        std::vector<Command> commands;
+        std::vector<ImagePass> imagePasses;
+    };
+
+    void Clear();
+    View& BeginView(const Affine& worldToScreen, Rect visibleWorld);
+
+    const std::vector<View>& Views() const { return m_views; }
+    std::span<const Vertex> Vertices() const { return {m_vertices.data(), m_vertexCount}; }
+    std::span<const std::uint32_t> Indices() const { return {m_indices.data(), m_indexCount}; }
+    int CommandCount() const;
+
+private:
+    struct Brush;
+    struct Mask {
+        std::vector<Command> shapes;
+        std::size_t firstCommand = 0;
+    };
+
+    std::optional<Brush> Prepare(Texture& texture, const Paint& paint);
+    void AddQuad(const Brush& brush, const Affine& toWorld, Vector2 low, Vector2 high, Vector2 lowTexel,
+                 Vector2 highTexel);
+    void AddVertices(const Brush& brush, const Affine& toWorld, std::span<const ShapeVertex> vertices);
+    Vertex* NewVertices(std::size_t count);
+    std::uint32_t* NewIndices(std::size_t count);
+    void IndexQuad(std::uint32_t first);
+    void ApplyClip();
+
+    std::vector<View> m_views;
+    // The buffers only grow, so that a frame does not pay for initialising them.
+    std::vector<Vertex> m_vertices;
+    std::size_t m_vertexCount = 0;
+    std::vector<std::uint32_t> m_indices;
+    std::size_t m_indexCount = 0;
+
+    State m_state;
+    std::vector<float> m_alphas{1.0f};
+    std::vector<Rect> m_clips{Rect{}};
+    std::vector<Mask> m_masks;
+};
+
+} // namespace engine

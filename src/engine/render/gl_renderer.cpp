@@ -1,0 +1,423 @@
+#include "engine/render/gl_renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <stdexcept>
+
+#include "engine/render/atlas.h"
+#include "engine/render/frame.h"
+#include "engine/render/screen.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kShapeVertexShader = R"(
+uniform mat3 u_worldToClip;
+layout(location = 0) in vec4 a_place;
+layout(location = 1) in vec4 a_color;
+layout(location = 2) in vec4 a_source;
+layout(location = 3) in vec4 a_mix;
+out vec4 v_place;
+out vec4 v_color;
+flat out vec4 v_source;
+flat out vec4 v_mix;
+void main() {
+    gl_Position = vec4((u_worldToClip * vec3(a_place.xy, 1.0)).xy, 0.0, 1.0);
+    v_place = a_place;
+    v_color = a_color;
+    // The bias keeps a picture on its larger level until it has shrunk to nearly the next.
+    v_source = vec4(a_source.x, a_source.y > 0.0 ? -0.4 : -15.0, a_source.zw / 255.0);
+    v_mix = a_mix / 1024.0;
+})";
+
+constexpr const char* kShapeFragmentShader = R"(
+uniform highp sampler2DArray u_image;
+uniform vec4 u_cut;  // a circle to stay inside, and the least alpha to draw
+in vec4 v_place;
+in vec4 v_color;
+flat in vec4 v_source;
+flat in vec4 v_mix;
+out vec4 color;
+void main() {
+    vec4 texel = texture(u_image, vec3(v_place.zw, v_source.x), v_source.y);
+#ifdef DISTANCE_FIELDS
+    float blur = max(max(fwidth(texel.a) * 0.7, v_source.w), 0.001);
+    if (v_source.z > 0.0) texel = vec4(smoothstep(v_source.z - blur, v_source.z + blur, texel.a));
+#endif
+#ifdef CUTS
+    if (texel.a < u_cut.w || (u_cut.z > 0.0 && distance(v_place.xy, u_cut.xy) > u_cut.z)) discard;
+#endif
+    float rest = v_mix.z * dot(texel.rgb, vec3(0.32, 0.46, 0.22)) + v_mix.w * texel.a;
+    vec3 rgb = v_mix.x * texel.rgb + v_mix.y * (texel.brg - texel.gbr) + rest;
+    color = vec4(clamp(rgb, 0.0, texel.a), texel.a) * v_color;
+})";
+
+constexpr const char* kImageVertexShader = R"(
+out vec2 v_uv;
+void main() {
+    v_uv = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
+    gl_Position = vec4(v_uv * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+constexpr const char* kImageFragmentShader = R"(
+uniform sampler2D u_image;
+uniform vec2 u_step;
+in vec2 v_uv;
+out vec4 color;
+vec4 Pair(float steps) { return texture(u_image, v_uv + u_step * steps) + texture(u_image, v_uv - u_step * steps); }
+void main() {
+    color = 0.324 * texture(u_image, v_uv) + 0.232 * Pair(1.0) + 0.0855 * Pair(2.0) + 0.0205 * Pair(3.0);
+})";
+
+// The low bits of the stencil count nested masks; the rest hold the materials' reference values.
+constexpr int kMaskBits = 3;
+constexpr GLuint kMaskDepthMask = (1 << kMaskBits) - 1;
+constexpr GLuint kReferenceMask = 0xFF & ~kMaskDepthMask;
+constexpr float kAlphaClip = 0.3f;
+
+class Program {
+public:
+    Program(const char* vertex, const char* fragment, const char* defines = "") : m_id(glCreateProgram()) {
+        Attach(GL_VERTEX_SHADER, vertex, defines);
+        Attach(GL_FRAGMENT_SHADER, fragment, defines);
+        glLinkProgram(m_id);
+        GLint linked = GL_FALSE;
+        glGetProgramiv(m_id, GL_LINK_STATUS, &linked);
+        if (linked == GL_FALSE) {
+            char message[512] = "";
+            glGetProgramInfoLog(m_id, sizeof message, nullptr, message);
+            glDeleteProgram(m_id);
+            throw std::runtime_error(std::string("the graphics driver refused a shader: ") + message);
+        }
+    }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    ~Program() { glDeleteProgram(m_id); }
+
+    void Use() const { glUseProgram(m_id); }
+    GLint Uniform(const char* name) const { return glGetUniformLocation(m_id, name); }
+
+private:
+    void Attach(GLenum kind, const char* body, const char* defines) const {
+        const char* sources[] = {"#version 300 es\nprecision highp float;\n", defines, body};
+        const GLuint shader = glCreateShader(kind);
+        glShaderSource(shader, 3, sources, nullptr);
+        glCompileShader(shader);
+        glAttachShader(m_id, shader);
+        glDeleteShader(shader);
+    }
+
+    GLuint m_id;
+};
+
+GLuint NewTexture(GLenum target, GLint minFilter) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(target, texture);
+    glTexParameteri(target, GL_TEXTURE_MIN_FILTER, minFilter);
+    glTexParameteri(target, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(target, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(target, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
+GLuint NewSheet(int width, int height, int pages) {
+    const GLuint sheet = NewTexture(GL_TEXTURE_2D_ARRAY, GL_LINEAR_MIPMAP_NEAREST);
+    glTexStorage3D(GL_TEXTURE_2D_ARRAY, Texture::kBakedLevels, GL_RGBA8, width, height, pages);
+    return sheet;
+}
+
+void CopyPixels(const Atlas::Upload& upload) {
+    const Texture& texture = *upload.texture;
+    const TexturePlace& place = upload.place;
+    const PixelRect& area = upload.area;
+    if (!texture.IsBaked()) {
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, texture.StoredWidth());
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, place.x + area.x, place.y + area.y, place.page, area.width, area.height,
+                        1, GL_RGBA, GL_UNSIGNED_BYTE,
+                        &texture.StoredPixels()[4 * (area.y * texture.StoredWidth() + area.x)]);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        return;
+    }
+    const std::vector<std::uint8_t> pixels = texture.ReadBakedPixels();
+    const std::uint8_t* next = pixels.data();
+    for (int level = 0; level < Texture::kBakedLevels; ++level) {
+        const int width = area.width >> level;
+        const int height = area.height >> level;
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, place.x >> level, place.y >> level, place.page, width, height, 1,
+                        GL_RGBA, GL_UNSIGNED_BYTE, next);
+        next += 4 * width * height;
+    }
+}
+
+void SetEnabled(GLenum feature, bool enabled) {
+    (enabled ? glEnable : glDisable)(feature);
+}
+
+void ApplyStencil(const DrawList::State& state) {
+    using Step = DrawList::MaskStep;
+    const Stencil& stencil = state.stencil;
+    const bool isMask = state.maskStep != Step::None;
+    const bool writes = stencil.action == StencilAction::Replace;
+    const GLboolean shows = state.maskStep == Step::None || state.maskStep == Step::RaiseShown;
+    glColorMask(shows, shows, shows, shows);
+    SetEnabled(GL_STENCIL_TEST, isMask || writes || state.maskDepth > 0 || stencil.test != StencilTest::Always);
+
+    const int reference = stencil.reference << kMaskBits | state.maskDepth;
+    if (isMask || stencil.test == StencilTest::Always) {
+        glStencilFunc(GL_EQUAL, reference, kMaskDepthMask);
+    } else if (stencil.test == StencilTest::Equal) {
+        glStencilFunc(GL_EQUAL, reference, 0xFF);
+    } else {
+        glStencilFunc(GL_NOTEQUAL, reference, kReferenceMask);
+    }
+    glStencilMask(isMask ? kMaskDepthMask : writes ? kReferenceMask : 0);
+    const GLenum maskAction = state.maskStep == Step::Lower ? GL_DECR : GL_INCR;
+    glStencilOp(GL_KEEP, GL_KEEP, isMask ? maskAction : writes ? GL_REPLACE : GL_KEEP);
+}
+
+void ApplyClip(const DrawList::State& state, const Affine& worldToScreen) {
+    SetEnabled(GL_SCISSOR_TEST, state.clipped);
+    if (state.clipped) {
+        const auto [left, bottom, right, top] = state.clip;
+        const Rect pixels = worldToScreen.Around({left, bottom, right - left, top - bottom});
+        const auto round = [](float value) { return static_cast<GLint>(std::lround(value)); };
+        glScissor(round(pixels.x), round(pixels.y), round(pixels.x + pixels.width) - round(pixels.x),
+                  round(pixels.y + pixels.height) - round(pixels.y));
+    }
+}
+
+void ResetRasterState() {
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0xFF);
+}
+
+} // namespace
+
+struct GlRenderer::Device {
+    // An image between two passes.
+    struct Scratch {
+        GLuint texture = 0;
+        int width = 0;
+        int height = 0;
+    };
+
+    // Plain shapes, nearly all of a frame, do not pay for what text and masks need.
+    Program plain{kShapeVertexShader, kShapeFragmentShader};
+    Program text{kShapeVertexShader, kShapeFragmentShader, "#define DISTANCE_FIELDS\n"};
+    Program cutting{kShapeVertexShader, kShapeFragmentShader, "#define DISTANCE_FIELDS\n#define CUTS\n"};
+    Program image{kImageVertexShader, kImageFragmentShader};
+    GLuint vertexArray = 0;
+    GLuint buffers[2] = {};
+    GLuint scratchFramebuffer = 0;
+    GLint targetFramebuffer = 0;
+    Scratch scratch[2];
+    std::map<int, GLuint> sheets;
+    int sharedPages = 0;
+
+    Device() {
+        glGenFramebuffers(1, &scratchFramebuffer);
+        glGenVertexArrays(1, &vertexArray);
+        glBindVertexArray(vertexArray);
+        glGenBuffers(2, buffers);
+        glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+        const auto attribute = [](GLuint index, GLenum type, GLboolean normalised, std::size_t offset) {
+            glEnableVertexAttribArray(index);
+            glVertexAttribPointer(index, 4, type, normalised, sizeof(DrawList::Vertex),
+                                  reinterpret_cast<const void*>(offset));
+        };
+        attribute(0, GL_FLOAT, GL_FALSE, offsetof(DrawList::Vertex, x));
+        attribute(1, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(DrawList::Vertex, color));
+        attribute(2, GL_UNSIGNED_BYTE, GL_FALSE, offsetof(DrawList::Vertex, page));
+        attribute(3, GL_SHORT, GL_FALSE, offsetof(DrawList::Vertex, mix));
+    }
+
+    ~Device() {
+        for (const auto& [id, sheet] : sheets) {
+            glDeleteTextures(1, &sheet);
+        }
+        for (const Scratch& each : scratch) {
+            glDeleteTextures(1, &each.texture);
+        }
+        glDeleteBuffers(2, buffers);
+        glDeleteVertexArrays(1, &vertexArray);
+        glDeleteFramebuffers(1, &scratchFramebuffer);
+    }
+
+    void GrowSharedSheet(int pages) {
+        GLuint& sheet = sheets[Atlas::kSharedSheet];
+        const GLuint old = std::exchange(sheet, NewSheet(Atlas::kPageSize, Atlas::kPageSize, pages));
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, scratchFramebuffer);
+        for (int page = 0; page < sharedPages; ++page) {
+            for (int level = 0; level < Texture::kBakedLevels; ++level) {
+                const int size = Atlas::kPageSize >> level;
+                glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, old, level, page);
+                glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, page, 0, 0, size, size);
+            }
+        }
+        glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, 0, 0, 0);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, targetFramebuffer);
+        glDeleteTextures(1, &old);
+        sharedPages = pages;
+    }
+
+    void FollowAtlas(Atlas& atlas) {
+        std::erase_if(sheets, [&](const auto& entry) {
+            const bool dropped = !atlas.HasSheet(entry.first);
+            if (dropped) {
+                glDeleteTextures(1, &entry.second);
+            }
+            return dropped;
+        });
+        if (atlas.PageCount() > sharedPages) {
+            GrowSharedSheet(atlas.PageCount());
+        }
+        for (const Atlas::Upload& upload : atlas.TakeUploads()) {
+            GLuint& sheet = sheets[upload.place.sheet];
+            if (sheet == 0) {
+                sheet = NewSheet(upload.texture->StoredWidth(), upload.texture->StoredHeight(), 1);
+            }
+            glBindTexture(GL_TEXTURE_2D_ARRAY, sheet);
+            CopyPixels(upload);
+        }
+    }
+
+    void UploadGeometry(const DrawList& list) const {
+        glBindVertexArray(vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size_bytes()), list.Vertices().data(),
+                     GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Indices().size_bytes()),
+                     list.Indices().data(), GL_STREAM_DRAW);
+    }
+
+    void Draw(const DrawList::View& view, const DrawList::Command& command) {
+        const DrawList::State& state = command.state;
+        const bool clipsAlpha = state.stencil.alphaClip || state.maskStep != DrawList::MaskStep::None;
+        const Program& program = clipsAlpha || state.circle.z > 0 ? cutting : command.hasDistanceFields ? text : plain;
+        const Vector2 size = Screen::Size();
+        const Affine m = Affine{2 / size.x, 0, 0, 2 / size.y, -1, -1} * view.worldToScreen;
+        const GLfloat worldToClip[] = {m.xx, m.xy, 0, m.yx, m.yy, 0, m.x, m.y, 1};
+
+        program.Use();
+        glUniformMatrix3fv(program.Uniform("u_worldToClip"), 1, GL_FALSE, worldToClip);
+        glUniform4f(program.Uniform("u_cut"), state.circle.x, state.circle.y, state.circle.z,
+                    clipsAlpha ? kAlphaClip : 0);
+        glBindTexture(GL_TEXTURE_2D_ARRAY, sheets[state.sheet]);
+        ApplyStencil(state);
+        ApplyClip(state, view.worldToScreen);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(command.firstIndex * sizeof(std::uint32_t)));
+    }
+
+    static void Fit(Scratch& target, int width, int height) {
+        if (target.width != width || target.height != height) {
+            glDeleteTextures(1, &target.texture);
+            target = {NewTexture(GL_TEXTURE_2D, GL_LINEAR), width, height};
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, width, height, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+        }
+    }
+
+    void DrawImage(const Scratch& source, Vector2 step) const {
+        glBindTexture(GL_TEXTURE_2D, source.texture);
+        glUniform2f(image.Uniform("u_step"), step.x / static_cast<float>(source.width),
+                    step.y / static_cast<float>(source.height));
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
+
+    // Copies the picture so far, runs it through the passes, and puts the result back.
+    void ProcessImage(const std::vector<ImagePass>& passes) {
+        glDisable(GL_BLEND);
+        glBindVertexArray(0);
+        image.Use();
+        Fit(scratch[0], Screen::Width(), Screen::Height());
+        glBindTexture(GL_TEXTURE_2D, scratch[0].texture);
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, Screen::Width(), Screen::Height());
+
+        glBindFramebuffer(GL_FRAMEBUFFER, scratchFramebuffer);
+        for (const ImagePass& pass : passes) {
+            const int shift = std::clamp(pass.downSample, 0, 8);
+            Fit(scratch[1], std::max(Screen::Width() >> shift, 1), std::max(Screen::Height() >> shift, 1));
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, scratch[1].texture, 0);
+            glViewport(0, 0, scratch[1].width, scratch[1].height);
+            switch (pass.kind) {
+            case ImagePass::Kind::Soften: DrawImage(scratch[0], {0.25f, 0.25f}); break;
+            case ImagePass::Kind::BlurVertically: DrawImage(scratch[0], {0, pass.spread}); break;
+            case ImagePass::Kind::BlurHorizontally: DrawImage(scratch[0], {pass.spread, 0}); break;
+            }
+            std::swap(scratch[0], scratch[1]);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, targetFramebuffer);
+        glViewport(0, 0, Screen::Width(), Screen::Height());
+        DrawImage(scratch[0], {0, 0});
+        glBindVertexArray(vertexArray);
+        glEnable(GL_BLEND);
+    }
+};
+
+GlRenderer::GlRenderer() : m_device(std::make_unique<Device>()) {
+    Atlas::Instance().Reset();
+}
+
+GlRenderer::~GlRenderer() = default;
+
+void GlRenderer::RenderFrame() {
+    RecordFrame(m_list);
+    Play(m_list);
+}
+
+void GlRenderer::Play(const DrawList& list) {
+    Device& device = *m_device;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &device.targetFramebuffer);
+    ResetRasterState();
+    device.FollowAtlas(Atlas::Instance());
+    device.UploadGeometry(list);
+
+    glViewport(0, 0, Screen::Width(), Screen::Height());
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glClearColor(0, 0, 0, 1);
+    GLbitfield clear = GL_COLOR_BUFFER_BIT;
+    for (const DrawList::View& view : list.Views()) {
+        if (view.background) {
+            glClearColor(view.background->r, view.background->g, view.background->b, 1);
+            clear = GL_COLOR_BUFFER_BIT;
+        }
+        if (std::ranges::any_of(view.commands, [](const DrawList::Command& command) {
+                return command.state.stencil != Stencil{} || command.state.maskStep != DrawList::MaskStep::None;
+            })) {
+            clear |= GL_STENCIL_BUFFER_BIT;
+        }
+        glClear(std::exchange(clear, 0));
+        for (const DrawList::Command& command : view.commands) {
+            device.Draw(view, command);
+        }
+        ResetRasterState();
+        if (!view.imagePasses.empty()) {
+            device.ProcessImage(view.imagePasses);
+        }
+    }
+    glClear(clear);
+    m_drawCalls = list.CommandCount();
+}
+
+Bitmap GlRenderer::Capture() {
+    RenderFrame();
+    Bitmap bitmap{Screen::Width(), Screen::Height(), {}};
+    const std::ptrdiff_t pitch = 4 * bitmap.width;
+    bitmap.rgba.resize(pitch * bitmap.height);
+    glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.rgba.data());
+    for (int y = 0; y < bitmap.height / 2; ++y) {
+        std::uint8_t* row = bitmap.rgba.data() + y * pitch;
+        std::swap_ranges(row, row + pitch, bitmap.rgba.data() + (bitmap.height - 1 - y) * pitch);
+    }
+    return bitmap;
+}
+
+} // namespace engine

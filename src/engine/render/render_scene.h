@@ -1,0 +1,45 @@
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+// The live renderers and sorting groups, kept by those components themselves.
+class RenderScene {
+public:
+    static RenderScene& Instance();
+
+    void Add(Renderer& renderer);
+    void Remove(Renderer& renderer);
+    void Add(SortingGroup& group);
+    void Remove(SortingGroup& group);
+    std::uint32_t NextSerial() { return ++m_lastSerial; }
+
+    const std::vector<Renderer*>& Renderers() const { return m_renderers; }
+    // Brings up to date what the renderer knows of the groups and canvases above it.
+    void FindAncestry(Renderer& renderer) const {
+        if (renderer.m_ancestryVersion != m_ancestryVersion) {
+            SearchAncestry(renderer);
+        }
+    }
+    // The nearest group on `object` or above it.
+    SortingGroup* GroupOf(const SceneObject* object) const;
+
+private:
+    RenderScene();
+
+    void SearchAncestry(Renderer& renderer) const;
+    static void SendVisibilityNotices();
+
+    std::vector<Renderer*> m_renderers;
+    std::vector<Ref<Renderer>> m_notifying;
+    std::unordered_map<const SceneObject*, SortingGroup*> m_groups;
+    std::unordered_map<const SceneObject*, Renderer*> m_hosts; // those that draw their descendants
+    std::uint32_t m_ancestryVersion = 1;
+    std::uint32_t m_lastSerial = 0;
+};
+
+} // namespace engine

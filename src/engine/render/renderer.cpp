@@ -1,0 +1,93 @@
+#include "engine/render/renderer.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/render_scene.h"
+#include "engine/scene/fields.h"
+
+namespace engine {
+
+REGISTER_COMPONENT(SortingGroup);
+
+Renderer::Renderer() : m_serial(RenderScene::Instance().NextSerial()) {}
+
+Renderer::~Renderer() {
+    RenderScene::Instance().Remove(*this);
+}
+
+void Renderer::Describe(Fields& fields) {
+    fields.Add("color", color);
+    fields.Add("material", material);
+    fields.Add("sortingLayer", sortingLayer);
+    fields.Add("sortingOrder", sortingOrder);
+    fields.Add("notifiesVisibility", m_notifiesVisibility);
+}
+
+const Shared<Material>& Renderer::OwnMaterial() {
+    if (!material || material != m_ownMaterial) {
+        material = m_ownMaterial = (material ? material : Material::Default())->Copy();
+    }
+    return material;
+}
+
+Bounds Renderer::WorldBounds() const {
+    const Rect world = ToWorld().Around(LocalRect());
+    return {Vector3(world.Center(), Object()->Position().z), Vector3(world.Size(), 0)};
+}
+
+bool Renderer::IsVisible() const {
+    const auto sees = [this](const Ref<Camera>& camera) {
+        return camera->SeesLayer(Object()->Layer()) && MayShowIn(camera->VisibleRect());
+    };
+    return IsActiveAndEnabled() && (m_overlay || std::ranges::any_of(Camera::All(), sees));
+}
+
+void Renderer::SetNotifiesVisibility(bool notifies) {
+    RenderScene::Instance().Remove(*this);
+    m_notifiesVisibility = notifies;
+    if (IsActiveAndEnabled()) {
+        RenderScene::Instance().Add(*this);
+    }
+}
+
+void Renderer::SetDrawsDescendants(bool draws) {
+    if (draws == m_drawsDescendants) {
+        return;
+    }
+    RenderScene::Instance().Remove(*this);
+    m_drawsDescendants = draws;
+    if (IsActiveAndEnabled()) {
+        RenderScene::Instance().Add(*this);
+    }
+}
+
+void Renderer::OnEnabled() {
+    RenderScene::Instance().Add(*this);
+}
+
+void Renderer::OnDisabled() {
+    RenderScene::Instance().Remove(*this);
+    if (std::exchange(m_wasVisible, false)) {
+        Object()->NotifyVisibility(false);
+    }
+}
+
+SortingGroup::SortingGroup() : m_serial(RenderScene::Instance().NextSerial()) {}
+
+SortingGroup::~SortingGroup() {
+    RenderScene::Instance().Remove(*this);
+}
+
+void SortingGroup::Describe(Fields& fields) {
+    fields.Add("sortingLayer", sortingLayer);
+    fields.Add("sortingOrder", sortingOrder);
+}
+
+void SortingGroup::OnEnabled() {
+    RenderScene::Instance().Add(*this);
+}
+
+void SortingGroup::OnDisabled() {
+    RenderScene::Instance().Remove(*this);
+}
+
+} // namespace engine

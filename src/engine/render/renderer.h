@@ -1,0 +1,103 @@
+#pragma once
+
+#include "engine/math/color.h"
+#include "engine/render/affine.h"
+#include "engine/render/material.h"
+#include "engine/render/sorting_layer.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class DrawList;
+class SortingGroup;
+
+// A component that draws. Cameras draw renderers by sorting layer, then order, then the material's queue, then from the
+// largest z to the smallest, then in order of creation. Below a canvas they are drawn by that, in hierarchy order.
+//
+// A subclass that overrides `Describe` or one of the callbacks below calls this class's version too.
+class Renderer : public Component {
+public:
+    Renderer();
+    ~Renderer() override;
+
+    void Describe(Fields& fields) override;
+
+    Color color;
+    Shared<Material> material = Material::Default(); // may be shared with others; null draws as the default
+    SortingLayer sortingLayer;
+    int sortingOrder = 0;
+
+    // Gives this renderer a copy of its material, unless it has that already.
+    const Shared<Material>& OwnMaterial();
+
+    // Adds its shapes, in world space. It must not change the scene.
+    virtual void Draw(DrawList& list) = 0;
+    // What it covers, in its object's space.
+    virtual Rect LocalRect() const = 0;
+    Bounds WorldBounds() const;
+    // Whether it may draw anything inside a world rectangle; asked of every renderer in every frame.
+    virtual bool MayShowIn(const Rect& world) const { return ToWorld().Around(LocalRect()).Overlaps(world); }
+
+    // Whether it is within the view of some camera now.
+    bool IsVisible() const;
+    // While on, its object's components get `OnBecameVisible` and `OnBecameInvisible`.
+    void SetNotifiesVisibility(bool notifies);
+
+    // For canvases: cameras then leave out all other renderers on this object and below it.
+    void SetDrawsDescendants(bool draws);
+    // An overlay is drawn after all cameras, and its world units are screen pixels from the lower left.
+    void SetOverlay(bool overlay) { m_overlay = overlay; }
+    bool IsOverlay() const { return m_overlay; }
+
+protected:
+    Affine ToWorld() const { return Affine::From(Object()->WorldMatrix()); }
+
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnParentChanged() override { m_ancestryVersion = 0; }
+
+private:
+    friend class FrameRecorder;
+    friend class RenderScene;
+
+    std::uint32_t m_serial;
+    int m_slot = -1; // in the list of live renderers
+    SceneObject* m_listedObject = nullptr;
+    bool m_overlay = false;
+    bool m_drawsDescendants = false;
+    bool m_notifiesVisibility = false;
+    bool m_wasVisible = false;
+    Shared<Material> m_ownMaterial;
+
+    // What was found above it, good while the version is the scene's.
+    std::uint32_t m_ancestryVersion = 0;
+    SortingGroup* m_group = nullptr;
+    bool m_drawnByAncestor = false;
+};
+
+// Makes the renderers on its object and below it sort among themselves, and as one piece against everything else.
+class SortingGroup : public Component {
+public:
+    SortingGroup();
+    ~SortingGroup() override;
+
+    void Describe(Fields& fields) override;
+
+    SortingLayer sortingLayer;
+    int sortingOrder = 0;
+
+private:
+    friend class FrameRecorder;
+    friend class RenderScene;
+
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+    std::uint32_t m_serial;
+    SceneObject* m_listedObject = nullptr;
+    // Its number in the view that is being sorted.
+    std::uint64_t m_viewStamp = 0;
+    std::uint32_t m_number = 0;
+};
+
+} // namespace engine
