@@ -1,0 +1,204 @@
+#include "engine/tween/timeline.h"
+
+#include "engine/scene/game_time.h"
+#include "engine/scene/world.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace engine {
+namespace {
+
+// So that a tween of a whole number of frames is not one longer through rounding.
+constexpr float kSlackSeconds = 1e-5f;
+
+std::vector<std::shared_ptr<Timeline>>& Timelines() {
+    static auto& timelines = *new std::vector<std::shared_ptr<Timeline>>;
+    return timelines;
+}
+
+} // namespace
+
+Tween Timeline::Start(const AnyRef& target, float duration, Binder binder) {
+    [[maybe_unused]] static const bool hooked = (World::On(Phase::Animate).Subscribe(&AdvanceAll), true);
+    const auto timeline = Timelines().emplace_back(std::make_shared<Timeline>());
+    timeline->target = target;
+    timeline->duration = std::max(0.0f, duration);
+    timeline->m_binder = std::move(binder);
+    return Tween(timeline);
+}
+
+const std::vector<std::shared_ptr<Timeline>>& Timeline::Running() {
+    return Timelines();
+}
+
+float Timeline::TotalDuration() const {
+    return loops == Tween::kForever ? std::numeric_limits<float>::infinity() : duration * loops;
+}
+
+void Timeline::Add(Item item) {
+    float end = item.time;
+    if (item.child) {
+        // Inside a sequence everything must end.
+        if (item.child->loops == Tween::kForever)
+            item.child->loops = 1;
+        item.child->m_nested = true;
+        end += item.child->delay + item.child->TotalDuration();
+    }
+    duration = std::max(duration, end);
+    const auto place = std::ranges::upper_bound(items, item.time, {}, &Item::time);
+    items.insert(place, std::move(item));
+}
+
+void Timeline::Bind() {
+    if (!m_binder || !IsActive())
+        return;
+    m_driver = std::exchange(m_binder, nullptr)(options);
+    if (options.reversed)
+        m_driver(0);
+}
+
+void Timeline::Rewind() {
+    if (m_started && m_driver && IsActive())
+        m_driver(0);
+    RewindItems();
+    m_clock = 0;
+    m_loop = 0;
+    m_started = m_complete = false;
+}
+
+void Timeline::Complete() {
+    if (loops != Tween::kForever && !m_complete)
+        Advance(delay + TotalDuration());
+}
+
+void Timeline::Kill() {
+    const bool wasActive = IsActive();
+    if (std::exchange(m_killed, true))
+        return;
+    if (wasActive && onKill)
+        RunContained("a tween's callback", onKill);
+    for (const Item& item : items) {
+        if (item.child)
+            item.child->Kill();
+    }
+}
+
+Task<> Timeline::Ended() {
+    if (m_killed || m_complete)
+        return {};
+    if (!m_ended)
+        m_ended.emplace();
+    return m_ended->GetTask();
+}
+
+void Timeline::AdvanceAll() {
+    auto& timelines = Timelines();
+    for (size_t i = 0, count = timelines.size(); i < count; ++i) {
+        Timeline& timeline = *timelines[i];
+        if (timeline.m_nested)
+            continue;
+        const float seconds = timeline.realTime ? Time::RealDelta() : Time::Delta();
+        if (!timeline.paused)
+            timeline.Advance(timeline.backwards ? -seconds : seconds);
+        if (!timeline.IsActive())
+            timeline.Kill();
+        if (timeline.m_killed || timeline.m_complete)
+            timeline.FinishWaiters();
+    }
+    std::erase_if(timelines, [](const auto& timeline) {
+        return timeline->m_nested || (timeline->m_killed && !timeline->m_ended);
+    });
+}
+
+void Timeline::Advance(float seconds) {
+    const bool sound = RunContained("a tween", [&] { Seek(m_clock + seconds); });
+    if (!sound || (m_complete && !keepWhenComplete))
+        Kill();
+    if (m_complete || (backwards && m_clock <= 0))
+        paused = true;
+}
+
+void Timeline::Seek(float clock) {
+    if (!IsActive())
+        return;
+    const bool atEnd = clock + kSlackSeconds >= delay + TotalDuration();
+    const bool forward = clock >= m_clock;
+    m_clock = atEnd ? delay + TotalDuration() : std::max(0.0f, clock);
+    if ((atEnd && m_complete) || (m_clock < delay && !m_started))
+        return;
+    if (!std::exchange(m_started, true)) {
+        Call(onStart);
+        Bind();
+    }
+
+    const float elapsed = Elapsed();
+    const int loop = atEnd ? loops - 1 : (duration > 0 ? static_cast<int>(elapsed / duration) : 0);
+    for (; m_loop < loop && IsActive(); ++m_loop) {
+        Show(m_loop, duration);
+        if (loopMode != LoopMode::PingPong)
+            RewindItems();
+        Call(onLoop);
+    }
+    m_loop = loop;
+    Show(loop, atEnd ? duration : elapsed - loop * duration);
+    Call(onUpdate);
+
+    m_complete = atEnd && forward;
+    if (!m_complete)
+        return;
+    Call(onLoop);
+    Call(onComplete);
+}
+
+void Timeline::Show(int loop, float time) {
+    if (!IsActive())
+        return;
+    const bool returning = loopMode == LoopMode::PingPong && loop % 2 == 1;
+    const float progress = duration > 0 ? time / duration : 1;
+    const float t = returning ? 1 - progress : progress;
+    const float share = curve.IsEmpty() ? Evaluate(ease, t, overshoot) : curve.Evaluate(t * curve.Duration());
+    if (m_driver)
+        m_driver(loopMode == LoopMode::Incremental ? share + loop : share);
+    if (!items.empty())
+        ShowItems(share * duration, returning == backwards);
+}
+
+// By index, as a callback may add to the sequence.
+void Timeline::ShowItems(float time, bool forward) {
+    for (size_t step = 0; step < items.size() && IsActive(); ++step) {
+        Item& item = items[forward ? step : items.size() - 1 - step];
+        const bool reached = time + kSlackSeconds >= item.time;
+        const bool wasReached = std::exchange(item.reached, reached);
+        if (item.child && (reached || wasReached)) {
+            item.child->backwards = !forward;
+            item.child->Seek(time - item.time);
+        } else if (reached && !wasReached) {
+            Call(item.callback);
+        }
+    }
+}
+
+void Timeline::RewindItems() {
+    for (size_t i = items.size(); i-- > 0;) {
+        if (std::exchange(items[i].reached, false) && items[i].child)
+            items[i].child->Rewind();
+    }
+}
+
+// On a copy, as the callback may replace itself.
+void Timeline::Call(const Tween::Callback& callback) const {
+    if (callback && IsActive())
+        RunContained("a tween's callback", Tween::Callback(callback));
+}
+
+void Timeline::FinishWaiters() {
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (items[i].child)
+            items[i].child->FinishWaiters();
+    }
+    if (const auto ended = std::exchange(m_ended, std::nullopt))
+        ended->SetResult();
+}
+
+} // namespace engine

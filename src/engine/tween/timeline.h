@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+// What stands behind a `Tween`: a stretch of time that drives one value, or other timelines and callbacks.
+class Timeline : public std::enable_shared_from_this<Timeline> {
+public:
+    // Sets the value for an eased share of the way.
+    using Driver = std::function<void(float share)>;
+    struct Options {
+        bool relative = false;
+        bool reversed = false;
+    };
+    // Reads the start value, at the moment the timeline first moves.
+    using Binder = std::function<Driver(Options)>;
+
+    struct Item {
+        float time = 0;
+        std::shared_ptr<Timeline> child;
+        Tween::Callback callback;
+        bool reached = false;
+    };
+
+    // Makes one and sets it running.
+    static Tween Start(const AnyRef& target, float duration, Binder binder);
+    // Every timeline that is not inside a sequence.
+    static const std::vector<std::shared_ptr<Timeline>>& Running();
+
+    bool IsActive() const { return !m_killed && !(target.WasSet() && !target); }
+    bool IsNested() const { return m_nested; }
+    float TotalDuration() const;
+    float Elapsed() const { return std::max(0.0f, m_clock - delay); }
+
+    void Add(Item item);
+    void Bind();
+    void Rewind();
+    void Complete();
+    void Kill();
+    Task<> Ended();
+
+    AnyRef target;
+    std::string name;
+    std::string kind;
+    float duration = 0; // of one loop
+    float delay = 0;
+    int loops = 1;
+    LoopMode loopMode = LoopMode::Restart;
+    Ease ease = Ease::OutQuad;
+    float overshoot = kDefaultOvershoot;
+    Curve curve;
+    Options options;
+    bool realTime = false;
+    bool keepWhenComplete = false;
+    bool paused = false;
+    bool backwards = false;
+    Tween::Callback onStart, onUpdate, onLoop, onComplete, onKill;
+    std::vector<Item> items; // by time
+    float lastAppendedAt = 0;
+
+private:
+    static void AdvanceAll();
+    void Advance(float seconds);
+    void Seek(float clock);
+    void Show(int loop, float time);
+    void ShowItems(float time, bool forward);
+    void RewindItems();
+    void Call(const Tween::Callback& callback) const;
+    void FinishWaiters();
+
+    Binder m_binder;
+    Driver m_driver;
+    std::optional<TaskSource<>> m_ended;
+    float m_clock = 0; // since the start, delay included
+    int m_loop = 0;
+    bool m_started = false;
+    bool m_complete = false;
+    bool m_killed = false;
+    bool m_nested = false;
+};
+
+} // namespace engine

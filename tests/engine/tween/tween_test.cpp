@@ -1,0 +1,81 @@
+#include "engine/prelude.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tweens.h"
+
+#include <gmock/gmock.h>
+
+using engine::Ease;
+using engine::LoopMode;
+using engine::Placement;
+using engine::Tweens;
+
+namespace {
+
+void RunFor(float seconds) {
+    for (int i = 0; i < std::lround(seconds * 20); ++i)
+        engine::World::Tick(0.05);
+}
+
+TEST(Tween, EveryEaseRunsFromZeroToOneWithoutAJump) {
+    for (const Ease ease : engine::EnumValues<Ease>()) {
+        SCOPED_TRACE(EnumName(ease));
+        EXPECT_NEAR(Evaluate(ease, 0), 0, 1e-5);
+        EXPECT_NEAR(Evaluate(ease, 1), ease == Ease::Punch ? 0 : 1, 1e-5);
+        for (float t = 0; t < 1; t += 0.001f)
+            ASSERT_NEAR(Evaluate(ease, t), Evaluate(ease, t + 0.001f), 0.06);
+    }
+}
+
+TEST(Tween, NestedSequencesLoopAndReadStartValuesLate) {
+    const auto object = SceneObject::Create();
+    int calls = 0;
+    const auto inner =
+        Tweens::Sequence().Append(Tweens::LocalMove(object, {1, 0, 0}, 1).SetRelative().SetEase(Ease::Linear));
+    const auto outer = Tweens::Sequence(object)
+                           .Append(Tweens::LocalMove(object, {4, 0, 0}, 1).SetEase(Ease::Linear))
+                           .AppendCallback([&] { ++calls; })
+                           .Append(inner)
+                           .Join(Tweens::Scale(object, 2, 0.5f))
+                           .SetLoops(2);
+    const Task<> ended = outer.Ended();
+    RunFor(1.5f);
+    EXPECT_NEAR(object->LocalPosition().x, 4.5f, 1e-3);
+    EXPECT_EQ(object->LocalScale().x, 2);
+    RunFor(1);
+    EXPECT_NEAR(object->LocalPosition().x, 2, 1e-3);
+    EXPECT_EQ(object->LocalScale().x, 1);
+    RunFor(1.5f);
+    EXPECT_EQ(object->LocalPosition().x, 5);
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(ended.IsDone());
+    EXPECT_FALSE(outer.IsActive());
+}
+
+TEST(Tween, PunchesShakesAndPingPongsComeHome) {
+    const auto object = SceneObject::Create();
+    Tweens::Punch(object, Placement::Scale, {1, 1, 0}, 1);
+    Tweens::Shake(object, Placement::LocalPosition, {1, 0, 0}, 1);
+    Tweens::LocalMove(object, {0, 3, 0}, 0.5f, engine::Axes::Y).SetLoops(2, LoopMode::PingPong);
+    RunFor(0.5f);
+    EXPECT_NEAR(object->LocalPosition().y, 3, 1e-3);
+    RunFor(0.5f);
+    EXPECT_EQ(object->LocalPosition(), Vector3(0));
+    EXPECT_EQ(object->LocalScale(), Vector3(1));
+}
+
+TEST(Tween, StoppingCompletesOnlyWhenAskedAndDeathIsSilent) {
+    const auto object = SceneObject::Create();
+    std::vector<std::string> completed;
+    for (const std::string kind : {"moveto", "moveby", "scaleto", "rotateto"}) {
+        Tweens::DelayedCall(object, 1, [&, kind] { completed.push_back(kind); }).SetKind(kind).SetName(kind);
+    }
+    Tweens::Kill({.target = object, .name = "scaleto"});
+    Tweens::Kill({.target = object, .kindPrefix = "move"}, true);
+    const Task<> last = Tweens::Find({.target = object}).at(0).Ended();
+    Destroy(object);
+    RunFor(2);
+    EXPECT_THAT(completed, testing::ElementsAre("moveto", "moveby"));
+    EXPECT_TRUE(last.IsDone());
+}
+
+} // namespace
