@@ -180,7 +180,7 @@ Tween Tweens::Path(Target object, Placement what, std::vector<Vector3> points, f
     const Channel channel{object, what};
     return Timeline::Start(object, seconds, [=](Timeline::Options options) -> Timeline::Driver {
         std::vector<Vector3> corners{channel.Get()};
-        for (const Vector3 point : points)
+        for (const Vector3& point : points)
             corners.push_back(options.relative ? corners.front() + point : point);
         return [channel, line = Polyline(corners, shape)](float share) { channel.Set(line.At(share)); };
     });
