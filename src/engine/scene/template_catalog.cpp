@@ -13,6 +13,8 @@ using Parameters = Templates::Parameters;
 constexpr int kMaxIncludeDepth = 32;
 constexpr std::string_view kArgumentPrefix = "with.";
 constexpr std::string_view kDefaultPrefix = "default.";
+constexpr std::string_view kObjectAttributes[] = {"active", "tag", "layer", "position", "rotation", "scale"};
+constexpr std::string_view kRectComponent = "RectTransform";
 
 [[noreturn]] void Fail(const FieldValue& where, std::string_view message) {
     throw TemplateError(fmt::format("{}: {}", where.place, message));
@@ -153,6 +155,19 @@ void ApplyComponent(FieldValue element, Blueprint& target) {
         Override(existing->element, std::move(member));
 }
 
+// What the object itself does not know is for its rectangle, which keeps layouts short.
+void ApplyAttribute(FieldValue attribute, Blueprint& target) {
+    if (std::ranges::count(kObjectAttributes, attribute.name) > 0)
+        return Override(target.properties, std::move(attribute));
+    auto rect =
+        std::ranges::find_if(target.components, [](const auto& plan) { return plan.element.name == kRectComponent; });
+    if (rect == target.components.end()) {
+        const FieldValue element{.name = std::string(kRectComponent), .place = attribute.place};
+        rect = target.components.insert(target.components.begin(), {.element = element, .inherited = true});
+    }
+    Override(rect->element, std::move(attribute));
+}
+
 void ApplyRemoval(const FieldValue& element, Blueprint& target, const Parameters& parameters) {
     const std::string path = Attribute(element, "object", parameters);
     const std::string type = Attribute(element, "component", parameters);
@@ -275,7 +290,7 @@ void TemplateCatalog::Apply(const FieldValue& element, Blueprint& target, const 
     for (const FieldValue& member : element.members) {
         if (!member.isElement) {
             if (!isControl && !IsDirective(member.name))
-                Override(target.properties, SubstituteAll(member, parameters));
+                ApplyAttribute(SubstituteAll(member, parameters), target);
         } else if (member.name == "Object") {
             ApplyObject(member, target, parameters, depth);
         } else if (member.name == "Remove") {

@@ -55,14 +55,27 @@ public:
             component, [=] { return Widen(std::invoke(get, *component)); },
             [=](Vector4 value) { std::invoke(set, *component, Narrow<V>(value)); }, Widen(to), seconds);
     }
-    // Of anything with an `Alpha` and `SetAlpha`, or a `Tint` and `SetTint`.
+    // A component's public field: `Tweens::Field(group, &CanvasGroup::alpha, 0, 0.5f)`.
+    template <class T, class Class, class V>
+    static Tween Field(const Ref<T>& component, V Class::* field, std::type_identity_t<V> to, float seconds) {
+        return To(component, field, [field](T& owner, V value) { owner.*field = value; }, to, seconds);
+    }
+    // Of anything with a `color`, an `alpha`, or `Alpha` and `SetAlpha`.
     template <class T>
     static Tween Fade(const Ref<T>& component, float to, float seconds) {
-        return To(component, &T::Alpha, &T::SetAlpha, to, seconds);
+        if constexpr (requires { component->Alpha(); }) {
+            return To(component, &T::Alpha, &T::SetAlpha, to, seconds);
+        } else if constexpr (requires { component->alpha; }) {
+            return Field(component, &T::alpha, to, seconds);
+        } else {
+            return To(
+                component, [](T& owner) { return owner.color.a; }, [](T& owner, float a) { owner.color.a = a; }, to,
+                seconds);
+        }
     }
     template <class T>
     static Tween Tint(const Ref<T>& component, Color to, float seconds) {
-        return To(component, &T::Tint, &T::SetTint, to, seconds);
+        return Field(component, &T::color, to, seconds);
     }
 
     // Which tweens are meant; what is left empty matches all. A tween inside a sequence is the sequence's business.
