@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/event.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// The game's texts in each language. content/text/locales.json lists the codes, and content/text/<code>/*.json map
+// terms to texts. Whatever a language lacks is shown in English.
+class Locale {
+public:
+    static constexpr std::string_view kFallback = "en";
+
+    static const std::vector<std::string>& Available();
+    static bool IsAvailable(std::string_view code);
+
+    static const std::string& Selected();
+    // Also remembers the choice. An unknown code changes nothing.
+    static void Select(std::string_view code);
+    // At start-up: selects the remembered language, or else the one nearest to the system's ("pt-BR", "zh-TW").
+    static void Restore(std::string_view systemLanguage);
+    static Event<>& Changed();
+
+    // In the language of `code`, or in the selected one. Empty for an unknown term.
+    static const std::string& Text(std::string_view term, std::string_view code = {});
+    static bool HasTerm(std::string_view term);
+
+    static std::string NativeName(std::string_view code);
+    static std::string EnglishName(std::string_view code);
+};
+
+} // namespace engine
