@@ -1,0 +1,96 @@
+#pragma once
+
+#include "garden/board/fog_group_id.h"
+#include "services/sync/save_record.h"
+
+// Dead land, and how much healing it still needs.
+class SaveData_DeathComponent : public SaveRecord, public BinaryForms {
+public:
+    static constexpr int Format = 1;
+
+    Json GetMessage();
+    static Shared<SaveData_DeathComponent> Parse(const std::string& jsonstr);
+
+    int m_deadLevel = 0;
+    int m_HP_Target = 0; // Hit points still to heal.
+    int m_maxHP = 0;
+    int m_revivalPoints = 0;
+    float m_revivalPointsMultiplier = 1;
+
+private:
+    void DescribeTree(TreeFields& fields) override;
+    void DescribeBinary(BinaryFields& fields) override;
+    void RepairMaxHP();
+};
+
+// One cell of a board: its dead land and, for a keyhole, its lock.
+class SaveData_Cell : public SaveRecord, public BinaryForms {
+public:
+    static constexpr int Format = 2;
+
+    std::string GUID() const { return GetGuidForIndex(m_xIndex, m_yIndex); }
+    static std::string GetGuidForIndex(int x, int y);
+
+    Json GetMessage();
+    static Shared<SaveData_Cell> Parse(const std::string& jsonstr);
+
+    int m_xIndex = 0;
+    int m_yIndex = 0;
+    bool m_exists_deathComponent = false;
+    Shared<SaveData_DeathComponent> m_deathSaveData;
+    bool m_isKeyhole = false;
+    bool m_isUnlocked = false;
+    std::string m_keyedFogGroupIdName; // The name of a FogGroupID.
+    std::string m_keyObjectPrefabName;
+
+private:
+    void DescribeTree(TreeFields& fields) override;
+    void DescribeBinary(BinaryFields& fields) override;
+};
+
+struct CellIndexHash {
+    std::size_t operator()(const Vector2Int& cell) const {
+        return static_cast<std::size_t>(cell.x) * 7919U + static_cast<std::size_t>(cell.y);
+    }
+};
+
+// The fog group of each cell, in the order in which the cells were added.
+using FogCellMap = engine::OrderedMap<Vector2Int, FogGroupID, CellIndexHash>;
+
+// The fog of a board. Every form also reads the older layouts, which stored whole rectangles of cells.
+class SaveData_FogMap : public SaveRecord, public StreamForm {
+public:
+    static constexpr int Format = 1;
+
+    // Fills a rectangle of cells, column by column, from group numbers or group names.
+    void CreateFogMapFromIDList(const std::vector<std::int8_t>& fogIDs, int mapWidth, int mapHeight);
+    void CreateFogMapFromIDList(const std::vector<std::string>& fogIDs, int mapWidth, int mapHeight);
+
+    static Shared<SaveData_FogMap> Parse(const std::string& jsonstr);
+
+    int mapversion = 1;
+    FogCellMap m_fogGroupIDMapDict;
+    int fogMapVerson = 1;
+
+private:
+    void DescribeTree(TreeFields& fields) override;
+    void DescribeStream(BinaryFields& fields) override;
+    void ImportCellLists(const QzSyncObject& cells, const QzSyncObject& groups);
+    void ImportColumns(const QzSyncObject& columns);
+    void SetCellIfValid(const std::string& cellText, const std::string& groupName);
+};
+
+// The unfogged cells of a board, and its fog.
+class SaveData_Board : public SaveRecord, public StreamForm {
+public:
+    static constexpr int Format = 1;
+
+    static Shared<SaveData_Board> Parse(const std::string& jsonstr);
+
+    std::vector<Shared<SaveData_Cell>> m_cellsData;
+    Shared<SaveData_FogMap> m_fogMapData;
+
+private:
+    void DescribeTree(TreeFields& fields) override;
+    void DescribeStream(BinaryFields& fields) override;
+};

@@ -1,0 +1,244 @@
+// The text form of a sync tree: compact JSON in pure ASCII, whose numbers are all 32 bits wide.
+
+#include "engine/values/numbers.h"
+#include "engine/values/utf.h"
+#include "services/sync/qz_sync_object.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+// Characters with a short escape, and the letter that stands for each.
+constexpr std::string_view kEscaped = "\"\\\b\f\n\r\t";
+constexpr std::string_view kEscapeLetters = "\"\\bfnrt";
+
+constexpr std::string_view kWhitespace = " \t\n\r\f\v";
+constexpr std::string_view kWordEnds = " \t\n\r\f\v{}[],:\"";
+
+// Deeper text counts as malformed, so that no stored text can exhaust the stack.
+constexpr int kMaxDepth = 128;
+
+class TextWriter {
+public:
+    std::string text;
+
+    void operator()(std::monostate) { text += "null"; }
+    void operator()(bool value) { text += value ? "true" : "false"; }
+    void operator()(int value) { text += std::to_string(value); }
+    void operator()(const SyncValue::Tree& tree) { (*this)(*tree); }
+
+    // JSON has no word for infinity or NaN, and one stray word would cost the whole record: they go as strings.
+    void operator()(float value) {
+        if (std::isfinite(value)) {
+            text += engine::RoundTripText(value);
+        } else {
+            (*this)(engine::RoundTripText(value));
+        }
+    }
+
+    void operator()(const std::string& value) {
+        text += '"';
+        for (const char16_t unit : engine::ToUtf16(value)) {
+            const std::size_t escape = unit < 127 ? kEscaped.find(static_cast<char>(unit)) : kEscaped.npos;
+            if (escape != kEscaped.npos) {
+                text += {'\\', kEscapeLetters[escape]};
+            } else if (unit >= 32 && unit < 127) {
+                text += static_cast<char>(unit);
+            } else {
+                text += fmt::format("\\u{:04x}", static_cast<unsigned>(unit));
+            }
+        }
+        text += '"';
+    }
+
+    void operator()(const SyncValue::List& list) {
+        text += '[';
+        const char* separator = "";
+        for (const SyncValue& element : *list) {
+            text += std::exchange(separator, ",");
+            std::visit(*this, element.data);
+        }
+        text += ']';
+    }
+
+    void operator()(const QzSyncObject& tree) {
+        text += '{';
+        const char* separator = "";
+        for (const auto& [key, value] : tree.Entries()) {
+            text += std::exchange(separator, ",");
+            (*this)(key);
+            text += ':';
+            std::visit(*this, value.data);
+        }
+        text += '}';
+    }
+};
+
+struct MalformedText {};
+
+class TextReader {
+public:
+    explicit TextReader(std::string_view text) : m_rest(text) {}
+
+    QzSyncObject ReadTree(int depth) {
+        QzSyncObject tree;
+        ReadElements('{', '}', [&] {
+            std::string key = ReadString();
+            Expect(':');
+            tree.SetValue(std::move(key), ReadValue(depth + 1));
+        });
+        return tree;
+    }
+
+private:
+    template <class ReadElement>
+    void ReadElements(char open, char close, ReadElement readElement) {
+        Expect(open);
+        while (!Accept(close)) {
+            readElement();
+            if (Peek() != close) {
+                Expect(',');
+            }
+        }
+    }
+
+    SyncValue ReadValue(int depth) {
+        if (depth > kMaxDepth) {
+            throw MalformedText();
+        }
+        switch (Peek()) {
+        case '{': return ReadTree(depth);
+        case '[': return ReadList(depth);
+        case '"': return ReadString();
+        default: return ReadWord();
+        }
+    }
+
+    std::vector<SyncValue> ReadList(int depth) {
+        std::vector<SyncValue> list;
+        ReadElements('[', ']', [&] { list.push_back(ReadValue(depth + 1)); });
+        return list;
+    }
+
+    SyncValue ReadWord() {
+        const std::string_view word = Take(std::min(m_rest.find_first_of(kWordEnds), m_rest.size()));
+        if (word.empty()) {
+            throw MalformedText();
+        }
+        if (word == "null") {
+            return {};
+        }
+        if (word == "true" || word == "false") {
+            return word == "true";
+        }
+        if (word.find('.') != word.npos) {
+            return engine::TryParseFloat(word).value_or(0.0f);
+        }
+        return engine::TryParseInt(word).value_or(0);
+    }
+
+    std::string ReadString() {
+        Expect('"');
+        std::string value;
+        while (true) {
+            if (m_rest.starts_with("\\u")) {
+                value += ReadCodeUnits();
+                continue;
+            }
+            const char next = Take(1).front();
+            if (next == '"') {
+                return value;
+            }
+            value += next == '\\' ? Unescape(Take(1).front()) : next;
+        }
+    }
+
+    // A whole run of \u escapes, since a character may take two of them.
+    std::string ReadCodeUnits() {
+        std::u16string units;
+        while (m_rest.starts_with("\\u")) {
+            const std::string_view digits = m_rest.substr(2, 4);
+            std::uint16_t unit = 0;
+            const char* end = std::from_chars(digits.data(), digits.data() + digits.size(), unit, 16).ptr;
+            if (end - digits.data() != 4) {
+                throw std::invalid_argument("A \\u escape needs four hexadecimal digits");
+            }
+            units += static_cast<char16_t>(unit);
+            Take(6);
+        }
+        return engine::ToUtf8(units);
+    }
+
+    static char Unescape(char letter) {
+        const std::size_t escape = kEscapeLetters.find(letter);
+        return escape == kEscapeLetters.npos ? letter : kEscaped[escape];
+    }
+
+    std::string_view Take(std::size_t count) {
+        if (count > m_rest.size()) {
+            throw MalformedText();
+        }
+        const std::string_view taken = m_rest.substr(0, count);
+        m_rest.remove_prefix(count);
+        return taken;
+    }
+
+    char Peek() {
+        Take(m_rest.find_first_not_of(kWhitespace));
+        return m_rest.front();
+    }
+
+    bool Accept(char token) {
+        if (Peek() != token) {
+            return false;
+        }
+        Take(1);
+        return true;
+    }
+
+    void Expect(char token) {
+        if (!Accept(token)) {
+            throw MalformedText();
+        }
+    }
+
+    std::string_view m_rest;
+};
+
+} // namespace
+
+std::string SyncValue::ToString() const {
+    if (const auto* text = std::get_if<std::string>(&data)) {
+        return *text;
+    }
+    if (const auto* flag = std::get_if<bool>(&data)) {
+        return *flag ? "True" : "False";
+    }
+    if (const auto* real = std::get_if<float>(&data)) {
+        return engine::RoundTripText(*real);
+    }
+    TextWriter writer;
+    if (!IsNull()) {
+        std::visit(writer, data);
+    }
+    return writer.text;
+}
+
+std::string QzSyncObject::WriteToJson() const {
+    TextWriter writer;
+    writer(*this);
+    return std::move(writer.text);
+}
+
+bool QzSyncObject::ReadFromJson(std::string_view json) {
+    Clear();
+    try {
+        *this = TextReader(json).ReadTree(0);
+        return true;
+    } catch (const MalformedText&) {
+        return false;
+    }
+}
