@@ -16,6 +16,7 @@ public:
     };
 
     Gradient() = default;
+    Gradient(Color color) : m_stops{{0, color}} {}
     Gradient(Color from, Color to) : m_stops{{0, from}, {1, to}} {}
     // Colours apart by ";", evenly spaced unless given a place: "#fff0; 0.2 #fff; #f800".
     static Gradient FromField(std::string_view text);

@@ -1,0 +1,175 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/render/renderer.h"
+#include "engine/rig/rig_data.h"
+
+namespace engine {
+
+// One playing of a clip on a track of a rig.
+class ClipPlay {
+public:
+    std::string name;
+    bool loop = false;
+    int track = 0;
+    float length = 0;
+    float time = 0; // seconds since its start, counting on through loops; set it to scrub
+    float timeScale = 1;
+    float mix = 0; // seconds to fade in from the clip before
+
+    // Where it is within the clip, in seconds.
+    float ClipTime() const;
+    bool IsComplete() const { return time >= length; }
+
+    // At its end, or at the end of every round of a loop. Not raised once another clip has replaced it.
+    Event<> Completed;
+
+private:
+    friend class Rig;
+
+    Shared<RigData> m_data;
+    const RigData::Clip* m_clip = nullptr; // null for a name that the rig does not know
+    float m_delay = 0;
+    float m_mixElapsed = 0;
+    bool m_started = false;
+    bool m_reportedEnd = false;
+};
+
+// Shows a cut-out figure and plays its clips. A higher track holds over a lower one for whatever its clip moves; all
+// else stands as set up. A clip that has ended keeps its last pose.
+//
+// A disabled rig is not drawn. To keep it on show without it moving, set `frozen`.
+class Rig : public Renderer {
+public:
+    static constexpr int kTrackCount = 3;
+    // A clip that the rig lacks shows nothing and completes after this long.
+    static constexpr float kUnknownClipLength = 0.25f;
+
+    void Describe(Fields& fields) override;
+
+    float timeScale = 1;
+    bool unscaledTime = false;
+    bool frozen = false;
+    bool flipX = false;
+    bool flipY = false;
+    float unit = 1; // local units for 100 design pixels
+
+    const Shared<RigData>& Data() const { return m_data; }
+    // Also clears the tracks and attachments.
+    void SetData(Shared<RigData> data);
+    // Takes the other's figure, skin, flips and the clip of its first track.
+    void CopyFrom(const Rig& other);
+
+    // Clips
+    bool HasClip(std::string_view name) const { return m_data && m_data->FindClip(name); }
+    float ClipLength(std::string_view name) const;
+    // Replaces what the track plays and has queued.
+    Shared<ClipPlay> Play(std::string_view name, bool loop = false, int track = 0);
+    // Follows the track's last clip: `delay` seconds after that one's start or, for 0 and less, that long before its
+    // end (the end of its current round, for a loop).
+    Shared<ClipPlay> Queue(std::string_view name, bool loop = false, float delay = 0, int track = 0);
+    Shared<ClipPlay> Current(int track = 0) const { return m_tracks.at(track).current; }
+    // Empty when the track is clear.
+    std::string ClipName(int track = 0) const { return Current(track) ? Current(track)->name : ""; }
+    void ClearTrack(int track) { m_tracks.at(track) = {}; }
+    void ClearTracks() { m_tracks = {}; }
+    // Moves the clips on by hand, with all their notices.
+    void Advance(float seconds);
+
+    Event<const Shared<ClipPlay>&> Completed;
+    // A clip has passed one of its <Signal> marks.
+    Event<const std::string&> Signalled;
+
+    // Looks
+    const std::string& Skin() const { return m_skin; }
+    bool HasSkin(std::string_view name) const { return m_data && m_data->FindSkin(name); }
+    // An unknown or empty name shows the default skin.
+    void SetSkin(std::string_view name);
+    // Shows a picture of the rig's on a bone, or none for an empty name. An unknown bone is ignored.
+    void SetAttachment(std::string_view bone, std::string_view picture);
+    // Takes back the attachments and any fade from an earlier clip.
+    void SetToSetupPose();
+
+    // A bone as it is posed now: its origin in this object's space, and its axes at their scale in the rig.
+    std::optional<Affine> BonePlacement(std::string_view bone) const;
+    std::optional<Vector3> BoneWorldPosition(std::string_view bone) const;
+
+    void Draw(DrawList& list) override;
+    // Around the setup pose, so that it does not quiver with the clips.
+    Rect LocalRect() const override { return FromPixels().Around(m_setupRect); }
+    bool MayShowIn(const Rect& world) const override;
+
+protected:
+    void OnLoaded() override;
+    void OnCopiedFrom(const Component& source) override;
+
+private:
+    struct Track {
+        Shared<ClipPlay> current;
+        Shared<ClipPlay> fading;
+        std::vector<Shared<ClipPlay>> queue;
+    };
+    struct PosedBone {
+        RigData::Channels channels;
+        const Picture* picture;
+        Affine placement;
+        Color color;
+        float flash;
+    };
+    using Pose = std::vector<PosedBone>;
+
+    void Update() override;
+
+    Shared<ClipPlay> NewPlay(std::string_view name, bool loop, int track) const;
+    static void Begin(Track& track, Shared<ClipPlay> play);
+    void AdvanceTrack(Track& track, float seconds);
+    void RaiseSignals(const Shared<ClipPlay>& play, float from);
+
+    Affine FromPixels() const;
+    const RigData::Skin& ShownSkin() const { return m_data->skins[m_skinIndex]; }
+    // Valid until any rig is next posed.
+    const Pose& ComputePose(bool withClips) const;
+    static void ApplyClip(const ClipPlay& play, Pose& pose);
+    static void ApplyTrack(const Track& track, Pose& pose);
+
+    Shared<RigData> m_data;
+    std::string m_skin;
+    std::string m_firstClip;
+    bool m_loopFirstClip = true;
+    bool m_randomStart = false;
+
+    std::size_t m_skinIndex = 0;
+    Rect m_setupRect;
+    std::array<Track, kTrackCount> m_tracks;
+    std::vector<std::pair<int, Shared<Picture>>> m_attachments;
+};
+
+// A rig for use in a canvas, where a unit is one design pixel.
+class RigGraphic : public Rig {
+public:
+    RigGraphic() { unit = 100; }
+};
+
+// Keeps its object on a bone of a rig.
+class BoneFollower : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    Ref<Rig> rig;
+    std::string bone;
+    bool followRotation = true;
+    bool followScale = false;
+
+    // Moves there now, without waiting for the late update.
+    void Follow();
+
+private:
+    void LateUpdate() override { Follow(); }
+};
+
+} // namespace engine
