@@ -1,0 +1,119 @@
+#include "core/formats/excel_text_database.h"
+
+#include "engine/assets/content.h"
+#include "engine/log.h"
+#include "engine/values/numbers.h"
+#include "engine/values/strings.h"
+
+#include <stdexcept>
+
+namespace {
+
+constexpr std::string_view K_TOKEN_NUM_COLUMNS = "Num Columns: ";
+constexpr std::string_view K_TOKEN_DATA = "d:";
+constexpr std::string_view K_TOKEN_DATA_MULTILINE = "m:";
+constexpr std::string_view K_TOKEN_EMPTY_CELL_COUNT = "e:";
+constexpr std::string_view K_TXT_FILE_DIRECTORY = "Data/";
+
+std::string WithoutFinalReturn(std::string text) {
+    if (text.ends_with('\r'))
+        text.pop_back();
+    return text;
+}
+
+class LineReader {
+public:
+    explicit LineReader(std::string_view text) : m_lines(engine::Split(text, '\n')) {}
+
+    // A row needs its row line and one more.
+    bool HasRow() const { return m_taken + 1 < m_lines.size(); }
+    size_t LineNumber() const { return m_taken; }
+
+    const std::string& NextRaw() {
+        if (m_taken == m_lines.size())
+            throw std::invalid_argument("the file ends early");
+        return m_lines[m_taken++];
+    }
+    std::string Next() { return WithoutFinalReturn(NextRaw()); }
+
+private:
+    std::vector<std::string> m_lines;
+    size_t m_taken = 0;
+};
+
+std::string ReadMultilineCell(LineReader& lines, int count) {
+    if (count < 1)
+        throw std::invalid_argument("a multi-line cell without lines");
+    std::string text = lines.NextRaw();
+    while (--count > 0)
+        text += "\n" + lines.NextRaw();
+    return WithoutFinalReturn(text);
+}
+
+ExcelRow::Cells ReadRow(LineReader& lines, const std::vector<std::string>& headers) {
+    ExcelRow::Cells cells;
+    size_t column = 0;
+    const auto add = [&](std::string text) {
+        if (column == headers.size())
+            throw std::invalid_argument("more cells than columns");
+        cells.Add(headers[column], ExcelCell(std::move(text), headers[column]));
+        ++column;
+    };
+
+    lines.Next(); // "ROW:" and a number that nothing needs
+    while (column < headers.size()) {
+        const std::string line = lines.Next();
+        if (line.size() < K_TOKEN_DATA.size())
+            throw std::invalid_argument("a cell line without a token");
+        const std::string data = line.substr(K_TOKEN_DATA.size());
+        if (line.starts_with(K_TOKEN_EMPTY_CELL_COUNT)) {
+            for (int count = engine::ParseInt(data); count > 0; --count)
+                add("");
+        } else if (line.starts_with(K_TOKEN_DATA_MULTILINE)) {
+            add(ReadMultilineCell(lines, engine::ParseInt(data)));
+        } else {
+            add(data);
+        }
+    }
+    return cells;
+}
+
+} // namespace
+
+ExcelTextDatabase::ExcelTextDatabase(const std::vector<std::string>& resourceNames) {
+    for (const std::string& name : resourceNames) {
+        const std::string path =
+            engine::Contains(name, K_TXT_FILE_DIRECTORY) ? name : std::string(K_TXT_FILE_DIRECTORY) + name;
+        const std::string text = engine::content::ReadText(path + ".txt").value_or("");
+        if (!text.empty() && !AddText(text, path))
+            return;
+    }
+}
+
+bool ExcelTextDatabase::AddText(std::string_view text, const std::string& resourceName) {
+    LineReader lines(text);
+    try {
+        NumColumns = engine::ParseInt(lines.Next().substr(K_TOKEN_NUM_COLUMNS.size()));
+        Headers.clear();
+        if (NumColumns < 0)
+            throw std::invalid_argument("a negative number of columns");
+        while (std::ssize(Headers) < NumColumns)
+            Headers.push_back(lines.Next());
+        while (lines.HasRow())
+            Rows.emplace_back(ReadRow(lines, Headers), resourceName);
+        return true;
+    } catch (const std::logic_error& error) {
+        engine::Log::Error("Malformed text table {}, line {}: {}", resourceName, lines.LineNumber(), error.what());
+        return false;
+    }
+}
+
+UberDictionary<std::string, ExcelCell> ExcelTextDatabase::GetTwoColumnDictionary(std::string_view column1,
+                                                                                 std::string_view column2) const {
+    UberDictionary<std::string, ExcelCell> pairs;
+    for (const ExcelRow& row : Rows) {
+        if (row[column1].HasValue() && row[column2].HasValue())
+            pairs.Add(row[column1].String(), row[column2]);
+    }
+    return pairs;
+}
