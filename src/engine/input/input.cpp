@@ -10,8 +10,8 @@
 namespace engine {
 namespace {
 
-constexpr long long MouseDevice = std::numeric_limits<long long>::min();
-constexpr float WheelAxisPerNotch = 0.1f;
+constexpr long long kMouseDevice = std::numeric_limits<long long>::min();
+constexpr float kWheelAxisPerNotch = 0.1f;
 
 using KeySet = std::bitset<static_cast<size_t>(Key::Tab) + 1>;
 
@@ -20,7 +20,7 @@ struct QueuedEvent {
 
     Kind kind = Kind::Move;
     long long device = 0;
-    glm::vec2 position{0};
+    Vector2 position{0};
     float notches = 0;
     Key key = Key::Back;
     std::string text{};
@@ -31,7 +31,7 @@ struct InputState {
     std::deque<QueuedEvent> queue;
     std::vector<Touch> touches;
     std::vector<long long> devices; // of each touch
-    glm::vec2 mouse{0};
+    Vector2 mouse{0};
     float wheel = 0;
     KeySet held, pressed, released;
     std::vector<Input::Keystroke> keystrokes;
@@ -79,7 +79,7 @@ bool InputState::Press(const QueuedEvent& event) {
     if (std::ranges::any_of(touches, &Touch::IsLifted)) {
         return false;
     }
-    if (TouchOf(event.device) || touches.size() >= Input::MaxTouches) {
+    if (TouchOf(event.device) || touches.size() >= Input::kMaxTouches) {
         return true;
     }
     const int freeId = !touches.empty() && touches.front().fingerId == 0 ? 1 : 0;
@@ -91,7 +91,7 @@ bool InputState::Press(const QueuedEvent& event) {
 bool InputState::Move(const QueuedEvent& event) {
     Touch* touch = TouchOf(event.device);
     if (!touch) {
-        if (event.device == MouseDevice) {
+        if (event.device == kMouseDevice) {
             mouse = event.position;
         }
         return true;
@@ -131,16 +131,11 @@ bool InputState::Cancel() {
 bool InputState::Apply(const QueuedEvent& event) {
     const size_t bit = Bit(event.key);
     switch (event.kind) {
-    case Kind::Down:
-        return Press(event);
+    case Kind::Down: return Press(event);
     case Kind::Move:
-    case Kind::Up:
-        return Move(event);
-    case Kind::Cancel:
-        return Cancel();
-    case Kind::Wheel:
-        wheel += event.notches;
-        return true;
+    case Kind::Up: return Move(event);
+    case Kind::Cancel: return Cancel();
+    case Kind::Wheel: wheel += event.notches; return true;
     case Kind::KeyDown:
         if (released[bit]) {
             return false;
@@ -156,9 +151,7 @@ bool InputState::Apply(const QueuedEvent& event) {
         released[bit] = released[bit] || held[bit];
         held[bit] = false;
         return true;
-    case Kind::Text:
-        keystrokes.push_back({.text = event.text});
-        return true;
+    case Kind::Text: keystrokes.push_back({.text = event.text}); return true;
     }
     return true;
 }
@@ -177,7 +170,7 @@ const Touch& Input::GetTouch(int index) {
     return State().touches.at(static_cast<size_t>(index));
 }
 
-glm::vec2 Input::MousePosition() {
+Vector2 Input::MousePosition() {
     return State().mouse;
 }
 
@@ -198,7 +191,7 @@ float Input::WheelNotches() {
 }
 
 float Input::WheelAxis() {
-    return State().wheel * WheelAxisPerNotch;
+    return State().wheel * kWheelAxisPerNotch;
 }
 
 void Input::ConsumeWheel() {
@@ -237,31 +230,31 @@ MotionSensors& Input::Motion() {
     return State().motion;
 }
 
-void InputFeed::MouseMoved(glm::vec2 position) {
-    FingerMoved(MouseDevice, position);
+void InputFeed::MouseMoved(Vector2 position) {
+    FingerMoved(kMouseDevice, position);
 }
 
-void InputFeed::MouseDown(glm::vec2 position) {
-    FingerDown(MouseDevice, position);
+void InputFeed::MouseDown(Vector2 position) {
+    FingerDown(kMouseDevice, position);
 }
 
-void InputFeed::MouseUp(glm::vec2 position) {
-    FingerUp(MouseDevice, position);
+void InputFeed::MouseUp(Vector2 position) {
+    FingerUp(kMouseDevice, position);
 }
 
 void InputFeed::Wheel(float notches) {
     Queue({.kind = Kind::Wheel, .notches = notches});
 }
 
-void InputFeed::FingerDown(long long deviceId, glm::vec2 position) {
+void InputFeed::FingerDown(long long deviceId, Vector2 position) {
     Queue({.kind = Kind::Down, .device = deviceId, .position = position});
 }
 
-void InputFeed::FingerMoved(long long deviceId, glm::vec2 position) {
+void InputFeed::FingerMoved(long long deviceId, Vector2 position) {
     Queue({.kind = Kind::Move, .device = deviceId, .position = position});
 }
 
-void InputFeed::FingerUp(long long deviceId, glm::vec2 position) {
+void InputFeed::FingerUp(long long deviceId, Vector2 position) {
     Queue({.kind = Kind::Up, .device = deviceId, .position = position});
 }
 

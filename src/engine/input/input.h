@@ -1,8 +1,7 @@
 #pragma once
 
-#include <glm/gtc/quaternion.hpp>
-#include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
+#include "engine/math/vector.h"
+
 #include <span>
 #include <string>
 
@@ -14,8 +13,8 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 struct Touch {
     int fingerId = 0;
     TouchPhase phase = TouchPhase::Began;
-    glm::vec2 position{0};
-    glm::vec2 deltaPosition{0};
+    Vector2 position{0};
+    Vector2 deltaPosition{0};
 
     bool IsLifted() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 };
@@ -25,18 +24,18 @@ enum class Key { Back, Space, Enter, Backspace, Delete, Left, Right, Up, Down, H
 
 // The device's motion sensors. A host that has them writes here; a desktop leaves them at rest.
 struct MotionSensors {
-    glm::vec3 acceleration{0}; // in g
+    Vector3 acceleration{0}; // in g
     bool hasGyroscope = false;
     bool gyroscopeEnabled = false;
-    glm::quat attitude{1, 0, 0, 0};
-    glm::vec3 rotationRate{0}; // radians a second, without bias
+    Quaternion attitude{1, 0, 0, 0};
+    Vector3 rotationRate{0}; // radians a second, without bias
 };
 
 // What the player is doing this frame. The mouse with its left button down is a finger like any
 // other, so the game has one way of being pointed at.
 class Input {
 public:
-    static constexpr int MaxTouches = 2;
+    static constexpr int kMaxTouches = 2;
 
     // In the order in which they landed. A lifted finger stays for one last frame.
     static std::span<const Touch> Touches();
@@ -44,7 +43,7 @@ public:
     static const Touch& GetTouch(int index);
 
     // Where the mouse is, or where the first finger last was.
-    static glm::vec2 MousePosition();
+    static Vector2 MousePosition();
     // The first finger, which is also the left mouse button.
     static bool IsPointerHeld();
     static bool WasPointerPressed();
@@ -80,15 +79,15 @@ public:
 // `BeginFrame`; a press and its release never fall into the same frame, however close they came.
 class InputFeed {
 public:
-    static void MouseMoved(glm::vec2 position);
-    static void MouseDown(glm::vec2 position);
-    static void MouseUp(glm::vec2 position);
+    static void MouseMoved(Vector2 position);
+    static void MouseDown(Vector2 position);
+    static void MouseUp(Vector2 position);
     static void Wheel(float notches);
 
     // `deviceId` is any number that tells the fingers apart. Fingers beyond the second are ignored.
-    static void FingerDown(long long deviceId, glm::vec2 position);
-    static void FingerMoved(long long deviceId, glm::vec2 position);
-    static void FingerUp(long long deviceId, glm::vec2 position);
+    static void FingerDown(long long deviceId, Vector2 position);
+    static void FingerMoved(long long deviceId, Vector2 position);
+    static void FingerUp(long long deviceId, Vector2 position);
 
     // A further `KeyDown` of a held key is a repeat.
     static void KeyDown(Key key);

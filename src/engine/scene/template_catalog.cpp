@@ -15,6 +15,11 @@ constexpr std::string_view kArgumentPrefix = "with.";
 constexpr std::string_view kDefaultPrefix = "default.";
 constexpr std::string_view kObjectAttributes[] = {"active", "tag", "layer", "position", "rotation", "scale"};
 constexpr std::string_view kRectComponent = "RectTransform";
+constexpr std::string_view kRectAttributes[] = {"anchor", "anchorMin", "anchorMax", "pos", "size", "inset", "pivot"};
+// With a `name`, one of these stands for a child object that has the component.
+constexpr std::string_view kWidgets[] = {"Image",      "Text",        "Button",   "Toggle",     "Slider",
+                                         "InputField", "ScrollView",  "Row",      "Column",     "Grid",
+                                         "HitArea",    "CanvasGroup", "ClipRect", "ToggleGroup"};
 
 [[noreturn]] void Fail(const FieldValue& where, std::string_view message) {
     throw TemplateError(fmt::format("{}: {}", where.place, message));
@@ -186,6 +191,25 @@ bool IsDirective(std::string_view attribute) {
            attribute.starts_with(kArgumentPrefix) || attribute.starts_with(kDefaultPrefix);
 }
 
+bool IsWidget(const FieldValue& element) {
+    return std::ranges::count(kWidgets, element.name) > 0 &&
+           std::ranges::count(element.members, "name", &FieldValue::name) > 0;
+}
+
+// The <Object> that a widget stands for. Its placement and child elements are the object's, the rest the component's.
+FieldValue WidgetAsObject(const FieldValue& widget) {
+    FieldValue component{.name = widget.name, .place = widget.place, .isElement = true};
+    FieldValue object{.name = "Object", .place = widget.place, .isElement = true};
+    for (const FieldValue& member : widget.members) {
+        const bool isForObject = member.isElement || IsDirective(member.name) ||
+                                 std::ranges::count(kObjectAttributes, member.name) > 0 ||
+                                 std::ranges::count(kRectAttributes, member.name) > 0;
+        (isForObject ? object : component).members.push_back(member);
+    }
+    object.members.insert(std::ranges::find(object.members, true, &FieldValue::isElement), std::move(component));
+    return object;
+}
+
 } // namespace
 
 void TemplateCatalog::AddFile(const std::string& address, const std::string& xml) {
@@ -293,6 +317,8 @@ void TemplateCatalog::Apply(const FieldValue& element, Blueprint& target, const 
                 ApplyAttribute(SubstituteAll(member, parameters), target);
         } else if (member.name == "Object") {
             ApplyObject(member, target, parameters, depth);
+        } else if (IsWidget(member)) {
+            ApplyObject(WidgetAsObject(member), target, parameters, depth);
         } else if (member.name == "Remove") {
             ApplyRemoval(member, target, parameters);
         } else if (member.name == "Repeat") {

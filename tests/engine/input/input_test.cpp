@@ -12,15 +12,15 @@ TEST(Input, AClickWithinOneFrameIsSeenAsAPressAndThenARelease) {
 
     InputFeed::BeginFrame();
     EXPECT_TRUE(Input::WasPointerPressed());
-    EXPECT_EQ(Input::GetTouch(0).position, glm::vec2(10, 20));
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(10, 20));
 
     InputFeed::BeginFrame();
     EXPECT_TRUE(Input::WasPointerReleased());
-    EXPECT_EQ(Input::GetTouch(0).deltaPosition, glm::vec2(5, 0));
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vector2(5, 0));
 
     InputFeed::BeginFrame();
     EXPECT_EQ(Input::TouchCount(), 0);
-    EXPECT_EQ(Input::MousePosition(), glm::vec2(15, 20));
+    EXPECT_EQ(Input::MousePosition(), Vector2(15, 20));
 }
 
 TEST(Input, TwoFingersKeepTheirIdsAndAThirdIsIgnored) {

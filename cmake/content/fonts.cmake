@@ -1,0 +1,26 @@
+# The fonts come from the system's packages, and are copied so that an installed game carries them along.
+
+set(font_files
+    Quicksand-Bold.ttf
+    NotoSans-Bold.ttf
+    NotoSansThai-Bold.ttf
+    NotoSansArabic-Bold.ttf
+    NotoSansSymbols2-Regular.ttf
+    NotoSansCJK-Bold.ttc)
+
+foreach(font IN LISTS font_files)
+    string(MAKE_C_IDENTIFIER "FONT_${font}" found)
+    find_file(${found} ${font}
+        PATHS /usr/share/fonts /usr/local/share/fonts
+        PATH_SUFFIXES truetype/quicksand truetype/noto opentype/noto
+        NO_DEFAULT_PATH)
+    if(NOT ${found})
+        message(FATAL_ERROR "${font} is missing: install fonts-quicksand, fonts-noto-core and fonts-noto-cjk.")
+    endif()
+    add_custom_command(OUTPUT ${CONTENT_OUTPUT_DIR}/fonts/${font}
+        COMMAND ${CMAKE_COMMAND} -E copy ${${found}} ${CONTENT_OUTPUT_DIR}/fonts/${font}
+        DEPENDS ${${found}}
+        COMMENT "Copying ${font}"
+        VERBATIM)
+    fernhollow_bake(OUTPUTS ${CONTENT_OUTPUT_DIR}/fonts/${font})
+endforeach()

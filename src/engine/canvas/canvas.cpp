@@ -1,0 +1,332 @@
+#include "engine/canvas/canvas.h"
+
+#include "engine/canvas/canvas_group.h"
+#include "engine/canvas/control.h"
+#include "engine/canvas/layout.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/screen.h"
+#include "engine/scene/fields.h"
+
+namespace engine {
+namespace {
+
+// In the order in which they were enabled.
+std::vector<Ref<Canvas>>& LiveCanvases() {
+    static std::vector<Ref<Canvas>> canvases;
+    return canvases;
+}
+
+bool IsOn(const Component* component) {
+    return component && component->IsEnabled();
+}
+
+template <class T>
+void Take(T*& slot, Component* component) {
+    if (!slot)
+        slot = dynamic_cast<T*>(component);
+}
+
+// What the groups above an object come to.
+struct Inherited {
+    float alpha = 1;
+    bool blocksRaycasts = true;
+};
+
+Inherited GroupsAbove(const SceneObject& object) {
+    Inherited inherited;
+    for (const SceneObject* above = object.ParentPointer(); above; above = above->ParentPointer()) {
+        const Ref<CanvasGroup> group = above->GetComponent<CanvasGroup>();
+        if (!IsOn(group.Get()))
+            continue;
+        inherited.alpha *= group->alpha;
+        inherited.blocksRaycasts &= group->blocksRaycasts;
+    }
+    return inherited;
+}
+
+Vector2 ToLocal(const SceneObject& object, Vector2 world) {
+    return Affine::From(object.WorldMatrix()).Inverse().Point(world);
+}
+
+} // namespace
+
+REGISTER_COMPONENT(Canvas);
+REGISTER_COMPONENT(CanvasScaler);
+
+void CanvasScaler::Describe(Fields& fields) {
+    fields.Add("referenceResolution", referenceResolution);
+    fields.Add("match", matchWidthOrHeight);
+}
+
+float CanvasScaler::ScaleFactor() const {
+    const Vector2 ratio = Screen::Size() / referenceResolution;
+    if (!matchWidthOrHeight)
+        return std::min(ratio.x, ratio.y);
+    return std::pow(ratio.x, 1 - *matchWidthOrHeight) * std::pow(ratio.y, *matchWidthOrHeight);
+}
+
+void Canvas::Describe(Fields& fields) {
+    Renderer::Describe(fields);
+    fields.Add("mode", mode);
+    fields.Add("camera", camera);
+    fields.Add("planeDistance", planeDistance);
+    fields.Add("receivesPointers", receivesPointers);
+    fields.Add("overrideSorting", m_overrideSorting);
+}
+
+void Canvas::OnEnabled() {
+    Renderer::OnEnabled();
+    LiveCanvases().push_back(this);
+    FitToScreen();
+}
+
+void Canvas::OnDisabled() {
+    Renderer::OnDisabled();
+    std::erase(LiveCanvases(), this);
+}
+
+void Canvas::OnParentChanged() {
+    Renderer::OnParentChanged();
+    if (IsActiveAndEnabled())
+        FitToScreen();
+}
+
+void Canvas::SetOverrideSorting(bool overrides) {
+    m_overrideSorting = overrides;
+    if (IsActiveAndEnabled())
+        FitToScreen();
+}
+
+Ref<Canvas> Canvas::RootOf(const Ref<SceneObject>& object) {
+    Ref<Canvas> root;
+    for (const SceneObject* above = object.Get(); above; above = above->ParentPointer()) {
+        if (const Ref<Canvas> canvas = above->GetComponent<Canvas>())
+            root = canvas;
+    }
+    return root;
+}
+
+bool Canvas::IsRoot() const {
+    return !RootOf(Object()->Parent());
+}
+
+Ref<Camera> Canvas::ViewCamera() const {
+    if (const Ref<Canvas> root = RootOf(Object()->Parent()))
+        return root->ViewCamera();
+    if (mode == Mode::Overlay)
+        return nullptr;
+    if (camera || mode == Mode::Camera)
+        return camera.Get();
+    const std::vector<Ref<Camera>> cameras = Camera::All();
+    const auto seeing =
+        std::ranges::find_if(cameras, [&](const auto& one) { return one->SeesLayer(Object()->Layer()); });
+    return seeing == cameras.end() ? nullptr : *seeing;
+}
+
+float Canvas::ScaleFactor() const {
+    if (const Ref<Canvas> root = RootOf(Object()->Parent()))
+        return root->ScaleFactor();
+    if (mode == Mode::World)
+        return (ScreenTransform() * ToWorld()).LargestScale();
+    static const CanvasScaler standard;
+    const Ref<CanvasScaler> scaler = GetComponent<CanvasScaler>();
+    return (IsOn(scaler.Get()) ? *scaler : standard).ScaleFactor();
+}
+
+Affine Canvas::ScreenTransform() const {
+    const Ref<Camera> view = ViewCamera();
+    return view ? view->WorldToScreen() : Affine{};
+}
+
+Vector2 Canvas::WorldToScreen(Vector2 world) const {
+    return ScreenTransform().Point(world);
+}
+
+Vector2 Canvas::ScreenToWorld(Vector2 screenPoint) const {
+    return ScreenTransform().Inverse().Point(screenPoint);
+}
+
+Rect Canvas::LocalRect() const {
+    return RectTransform::Of(Object())->LocalRect();
+}
+
+void Canvas::FitToScreen() {
+    const Ref<Canvas> root = RootOf(Object());
+    const Ref<Camera> view = ViewCamera();
+    SetDrawsDescendants(SortsOnItsOwn());
+    SetOverlay(root->mode != Mode::World && !view);
+    if (root != this || mode == Mode::World || Screen::Height() <= 0)
+        return;
+
+    const float scale = ScaleFactor();
+    const Vector3 position = view ? view->ScreenToWorldPoint(Vector3(Screen::Size() / 2.0f, planeDistance))
+                                  : Vector3(Screen::Size() / 2.0f, 0);
+    const Vector3 unit(view ? scale * 2 * view->orthographicSize / Screen::Size().y : scale);
+    RectTransform::Of(Object())->SetSize(Screen::Size() / scale);
+    if (Object()->LocalScale() != unit)
+        Object()->SetLocalScale(unit);
+    if (Object()->Position() != position)
+        Object()->SetPosition(position);
+}
+
+void Canvas::FitAllToScreen() {
+    for (const Ref<Canvas>& canvas : LiveCanvases())
+        canvas->FitToScreen();
+}
+
+void Canvas::ForceUpdate() {
+    FitAllToScreen();
+    Layout::UpdateAll();
+}
+
+std::vector<Ref<Canvas>> Canvas::FrontToBack() {
+    using Rank = std::tuple<bool, float, int, int, float, size_t>;
+    std::vector<std::pair<Rank, Ref<Canvas>>> ranked;
+    for (const Ref<Canvas>& canvas : LiveCanvases()) {
+        const Ref<Camera> view = canvas->ViewCamera();
+        const bool seen = canvas->IsOverlay() || (view && view->IsActiveAndEnabled());
+        if (!seen || !canvas->SortsOnItsOwn())
+            continue;
+        ranked.emplace_back(Rank(!view, view ? view->depth : 0, canvas->sortingLayer.Index(), canvas->sortingOrder,
+                                 -canvas->Object()->Position().z, ranked.size()),
+                            canvas);
+    }
+    std::ranges::sort(ranked, [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<Ref<Canvas>> canvases;
+    for (const auto& entry : ranked)
+        canvases.push_back(entry.second);
+    return canvases;
+}
+
+void Canvas::UpdateNodes() {
+    if (!m_nodes.empty() && m_nodesVersion == SceneObject::StructureVersion())
+        return;
+    m_nodesVersion = SceneObject::StructureVersion();
+    m_nodes.clear();
+    AddNode(*Object());
+}
+
+void Canvas::AddNode(SceneObject& object) {
+    const size_t index = m_nodes.size();
+    Node& node = m_nodes.emplace_back(Node{.object = &object});
+    const Component* rect = RectTransform::Find(object);
+    for (Component* component : object.ComponentPointers()) {
+        if (component == rect)
+            continue;
+        if (auto* renderer = dynamic_cast<Renderer*>(component)) {
+            Take(node.canvas, component);
+            if (renderer != node.canvas)
+                node.renderers.emplace_back(renderer, dynamic_cast<Graphic*>(renderer));
+        } else {
+            Take(node.group, component);
+            Take(node.clip, component);
+            Take(node.mask, component);
+            Take(node.control, component);
+        }
+        if (auto* target = dynamic_cast<IRaycastTarget*>(component))
+            node.targets.emplace_back(component, target);
+        if (auto* filter = dynamic_cast<IRaycastFilter*>(component))
+            node.filters.emplace_back(component, filter);
+    }
+    for (SceneObject* child : object.ChildPointers()) {
+        if (child->IsActive())
+            AddNode(*child);
+    }
+    m_nodes[index].end = m_nodes.size();
+}
+
+// An inner canvas hides its part when it is disabled, and sees to that itself when it sorts on its own.
+bool Canvas::IsLeftOut(const Node& node) const {
+    return node.canvas && node.canvas != this && (!node.canvas->IsEnabled() || node.canvas->m_overrideSorting);
+}
+
+void Canvas::Draw(DrawList& list) {
+    if (!SortsOnItsOwn())
+        return;
+    UpdateNodes();
+    list.PushAlpha(GroupsAbove(*Object()).alpha);
+    DrawNode(list, 0, Shade::None);
+    list.PopAlpha();
+}
+
+void Canvas::DrawNode(DrawList& list, size_t index, Shade shade) const {
+    const Node& node = m_nodes[index];
+    const float alpha = IsOn(node.group) ? Clamp01(node.group->alpha) : 1;
+    if (alpha <= 0 || IsLeftOut(node))
+        return;
+    if (node.control && shade == Shade::None)
+        shade = node.control->CurrentShade();
+    const bool clips = IsOn(node.clip);
+    const bool masks = IsOn(node.mask);
+
+    list.PushAlpha(alpha);
+    if (masks)
+        list.BeginMask(node.mask->showGraphic);
+    DrawRenderers(list, node, shade);
+    if (masks)
+        list.EndMask();
+    if (clips)
+        list.PushClip(node.clip->WorldRect());
+    for (size_t child = index + 1; child < node.end; child = m_nodes[child].end)
+        DrawNode(list, child, shade);
+    if (clips)
+        list.PopClip();
+    if (masks)
+        list.PopMask();
+    list.PopAlpha();
+}
+
+void Canvas::DrawRenderers(DrawList& list, const Node& node, Shade shade) {
+    for (const auto& [renderer, graphic] : node.renderers) {
+        if (!renderer->IsEnabled() || !renderer->MayShowIn(list.VisibleRect()))
+            continue;
+        if (graphic) {
+            graphic->DrawShaded(list, shade);
+        } else {
+            renderer->Draw(list);
+        }
+    }
+}
+
+bool Canvas::LetsRaysIn(const Node& node, Vector2 screenPoint, Vector2 world) {
+    if (node.canvas && !node.canvas->receivesPointers)
+        return false;
+    if (IsOn(node.group) && !node.group->blocksRaycasts)
+        return false;
+    if (IsOn(node.clip) && !node.clip->WorldRect().Contains(world))
+        return false;
+    const RectTransform* masked = IsOn(node.mask) ? RectTransform::Find(*node.object) : nullptr;
+    if (masked && !masked->LocalRect().Contains(ToLocal(*node.object, world)))
+        return false;
+    for (const auto& [component, filter] : node.filters) {
+        if (component->IsEnabled() && !filter->IsRaycastLocationValid(screenPoint))
+            return false;
+    }
+    return true;
+}
+
+void Canvas::Raycast(Vector2 screenPoint, std::vector<Ref<SceneObject>>& hits) {
+    if (!GroupsAbove(*Object()).blocksRaycasts)
+        return;
+    UpdateNodes();
+    const Vector2 world = ScreenToWorld(screenPoint);
+    const auto before = std::ssize(hits);
+    for (size_t index = 0; index < m_nodes.size();) {
+        const Node& node = m_nodes[index];
+        if (IsLeftOut(node) || !LetsRaysIn(node, screenPoint, world)) {
+            index = node.end;
+            continue;
+        }
+        ++index;
+        if (node.targets.empty() || Affine::From(node.object->WorldMatrix()).Determinant() == 0)
+            continue;
+        const Vector2 local = ToLocal(*node.object, world);
+        const auto isHit = [&](const auto& entry) { return entry.first->IsEnabled() && entry.second->IsHit(local); };
+        if (std::ranges::any_of(node.targets, isHit))
+            hits.emplace_back(node.object);
+    }
+    std::reverse(hits.begin() + before, hits.end());
+}
+
+} // namespace engine

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "engine/canvas/graphic.h"
+
+namespace engine {
+
+class Camera;
+class CanvasGroup;
+class ClipRect;
+class Control;
+class Mask;
+
+// Decides how many screen pixels a unit of its canvas takes. A canvas without one behaves as these defaults do.
+class CanvasScaler : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    Vector2 referenceResolution{1920, 1080};
+    // 0 keeps the reference's width, 1 its height. Without it, the whole reference always fits on the screen.
+    std::optional<float> matchWidthOrHeight;
+
+    float ScaleFactor() const;
+};
+
+// Draws every renderer below it, parents before children and siblings in order, and finds what pointers hit there.
+// The outermost canvas of a tree gives the space; one inside it matters only when it overrides the sorting.
+class Canvas : public Renderer {
+public:
+    enum class Mode {
+        Overlay, // over all cameras; world units are screen pixels
+        Camera,  // fills the view of `camera`, and is an overlay without one
+        World,   // stays where it is put
+    };
+
+    void Describe(Fields& fields) override;
+
+    Mode mode = Mode::Camera;
+    Ref<Camera> camera;
+    float planeDistance = 10;
+    // Whether pointers can hit what it draws.
+    bool receivesPointers = true;
+
+    // For a canvas inside another: it is then drawn and hit by its own sorting layer and order, and is not clipped.
+    bool OverridesSorting() const { return m_overrideSorting; }
+    void SetOverrideSorting(bool overrides);
+
+    // The outermost canvas at or above the object; empty when there is none.
+    static Ref<Canvas> RootOf(const Ref<SceneObject>& object);
+    bool IsRoot() const;
+    // The camera through which it is seen; empty for an overlay.
+    Ref<Camera> ViewCamera() const;
+    // Screen pixels to the unit.
+    float ScaleFactor() const;
+    Vector2 WorldToScreen(Vector2 world) const;
+    Vector2 ScreenToWorld(Vector2 screenPoint) const;
+
+    // Brings the canvases and all layouts up to date now, instead of before the frame is drawn.
+    static void ForceUpdate();
+    static void FitAllToScreen();
+    // The canvases that sort on their own.
+    static std::vector<Ref<Canvas>> FrontToBack();
+    // Appends the objects at that point, the topmost first.
+    void Raycast(Vector2 screenPoint, std::vector<Ref<SceneObject>>& hits);
+
+    void Draw(DrawList& list) override;
+    Rect LocalRect() const override;
+    bool MayShowIn(const Rect&) const override { return true; }
+
+protected:
+    void OnLoaded() override { RectTransform::Of(Object()); }
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnParentChanged() override;
+
+private:
+    // An active object below, with the components that matter here. Those below it follow it, up to `end`.
+    struct Node {
+        SceneObject* object = nullptr;
+        size_t end = 0;
+        Canvas* canvas = nullptr;
+        CanvasGroup* group = nullptr;
+        ClipRect* clip = nullptr;
+        Mask* mask = nullptr;
+        Control* control = nullptr;
+        std::vector<std::pair<Renderer*, Graphic*>> renderers{};
+        std::vector<std::pair<Component*, IRaycastTarget*>> targets{};
+        std::vector<std::pair<Component*, IRaycastFilter*>> filters{};
+    };
+
+    bool SortsOnItsOwn() const { return m_overrideSorting || IsRoot(); }
+    void FitToScreen();
+    Affine ScreenTransform() const;
+
+    void UpdateNodes();
+    void AddNode(SceneObject& object);
+    bool IsLeftOut(const Node& node) const;
+    void DrawNode(DrawList& list, size_t index, Shade shade) const;
+    static void DrawRenderers(DrawList& list, const Node& node, Shade shade);
+    static bool LetsRaysIn(const Node& node, Vector2 screenPoint, Vector2 world);
+
+    bool m_overrideSorting = false;
+    std::vector<Node> m_nodes;
+    uint64_t m_nodesVersion = 0;
+};
+
+} // namespace engine

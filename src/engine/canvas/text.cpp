@@ -1,0 +1,250 @@
+#include "engine/canvas/text.h"
+
+#include "engine/locale/locale.h"
+#include "engine/scene/fields.h"
+#include "engine/text/glyph_sheets.h"
+
+namespace engine {
+namespace {
+
+// The height, in ems, over which the gradient runs.
+constexpr float kGradientHeight = 0.7f;
+
+Color FromRgba(uint32_t rgba) {
+    const auto channel = [rgba](int shift) { return static_cast<int>(rgba >> shift & 0xff); };
+    return Color::FromBytes(channel(24), channel(16), channel(8), channel(0));
+}
+
+// Labels notice a new language when they are next asked for anything; this makes the layout pass ask.
+[[maybe_unused]] const bool kHooked = (Locale::Changed().Subscribe(&Layout::MarkDirty), true);
+
+} // namespace
+
+REGISTER_COMPONENT(Text);
+
+Text::TermField Text::TermField::FromField(std::string_view key) {
+    if (!key.empty() && !Locale::HasTerm(key))
+        throw std::invalid_argument("no such term");
+    return {std::string(key)};
+}
+
+void Text::Describe(Fields& fields) {
+    Graphic::Describe(fields);
+    fields.Add("text", m_text);
+    fields.Add("term", m_term);
+    fields.Add("literal", m_literal);
+    fields.Add("fontSize", m_format.fontSize);
+    fields.Add("minFontSize", m_format.minFontSize);
+    fields.Add("shrink", m_format.shrinkToFit);
+    fields.Add("wrap", m_format.wrap);
+    fields.Add("lineSpacing", m_format.lineSpacing);
+    fields.Add("align", m_format.alignment);
+    fields.Add("fit", m_fit);
+    fields.Add("maxWidth", m_maxWidth);
+    fields.Add("outline", outlineColor);
+    fields.Add("outlineWidth", outlineWidth);
+    fields.Add("shadow", shadowDrop);
+    fields.Add("shadowColor", shadowColor);
+    fields.Add("gradient", gradient);
+}
+
+void Text::OnEnabled() {
+    Graphic::OnEnabled();
+    MarkChanged();
+}
+
+void Text::OnDisabled() {
+    Graphic::OnDisabled();
+    Layout::Unregister(this);
+}
+
+void Text::MarkChanged() {
+    m_layout.reset();
+    if (IsActiveAndEnabled() && (m_fit != Fit::None || VerticesBuilt.HasListeners()))
+        Layout::Register(this);
+}
+
+void Text::FollowLanguage() const {
+    if (m_language == Locale::Selected())
+        return;
+    m_language = Locale::Selected();
+    if (!m_term.key.empty())
+        m_text = Locale::Text(m_term.key);
+    m_shaped.reset();
+    m_layout.reset();
+}
+
+const std::string& Text::GetText() const {
+    FollowLanguage();
+    return m_text;
+}
+
+void Text::SetText(std::string text) {
+    m_term = {};
+    if (text == m_text)
+        return;
+    m_text = std::move(text);
+    m_shaped.reset();
+    MarkChanged();
+}
+
+void Text::SetTerm(std::string term) {
+    SetText(Locale::Text(term));
+    m_term.key = std::move(term);
+}
+
+void Text::SetLiteral(bool literal) {
+    m_literal = literal;
+    m_shaped.reset();
+    MarkChanged();
+}
+
+void Text::SetFontSize(float size) {
+    m_format.fontSize = size;
+    MarkChanged();
+}
+
+void Text::SetAlignment(Alignment alignment) {
+    m_format.alignment = alignment;
+    MarkChanged();
+}
+
+void Text::SetFormat(const TextFormat& format) {
+    m_format = format;
+    MarkChanged();
+}
+
+void Text::SetFit(Fit fit) {
+    m_fit = fit;
+    MarkChanged();
+}
+
+void Text::CopyFrom(const Text& other, float fontScale) {
+    color = other.color;
+    material = other.material;
+    outlineColor = other.outlineColor;
+    outlineWidth = other.outlineWidth;
+    shadowDrop = other.shadowDrop;
+    shadowColor = other.shadowColor;
+    gradient = other.gradient;
+    m_format = other.m_format;
+    m_format.fontSize *= fontScale;
+    m_format.minFontSize *= fontScale;
+    SetText(other.GetText());
+    m_term = other.m_term;
+    SetLiteral(other.m_literal);
+}
+
+ShapedText Text::Shape(std::string_view text) const {
+    return {m_literal ? RichText::Literal(text) : RichText::Parse(text), Locale::Selected()};
+}
+
+const ShapedText& Text::Shaped() const {
+    FollowLanguage();
+    if (!m_shaped)
+        m_shaped = Shape(m_text);
+    return *m_shaped;
+}
+
+Vector2 Text::PreferredSize(float maxWidth) const {
+    return TextLayout::Measure(Shaped(), m_format, maxWidth);
+}
+
+Vector2 Text::Measure(std::string_view text, float maxWidth) const {
+    return TextLayout::Measure(Shape(text), m_format, maxWidth);
+}
+
+const TextLayout& Text::CurrentLayout() const {
+    const Rect rect = Graphic::LocalRect();
+    const ShapedText& shaped = Shaped();
+    if (!m_layout || rect != m_layoutRect) {
+        m_layout = TextLayout::Build(shaped, m_format, rect.Size());
+        m_layoutRect = rect;
+        m_verticesStale = true;
+    }
+    return *m_layout;
+}
+
+// Takes in whatever sticks out of the rectangle.
+Rect Text::LocalRect() const {
+    const Vector2 size = CurrentLayout().size;
+    const Vector2 corner = m_layoutRect.Min() + (m_layoutRect.Size() - size) * AlignmentPoint(m_format.alignment);
+    return m_layoutRect.Union(Rect::FromMinMax(corner, corner + size));
+}
+
+void Text::Arrange() {
+    if (m_fit != Fit::None) {
+        Vector2 size = PreferredSize(m_fit == Fit::Height ? GetRectTransform()->Width() : m_maxWidth);
+        if (m_maxWidth > 0)
+            size.x = std::min(size.x, m_maxWidth);
+        Layout::ApplyFit(*GetRectTransform(), m_fit, size);
+    }
+    if (VerticesBuilt.HasListeners())
+        UpdateVertices();
+}
+
+void Text::RebuildVertices() {
+    m_verticesStale = true;
+    if (IsActiveAndEnabled())
+        Layout::Register(this);
+}
+
+void Text::UpdateVertices() {
+    const TextLayout& layout = CurrentLayout();
+    const std::array colors{color.WithAlpha(1), gradient};
+    if (!m_verticesStale && colors == m_builtColors)
+        return;
+    m_verticesStale = false;
+    m_builtColors = colors;
+    m_vertices.clear();
+    m_batches.clear();
+    for (const PlacedGlyph& glyph : layout.glyphs)
+        AddGlyph(glyph, m_layoutRect.Min() + glyph.offset, layout.fontSize);
+    VerticesBuilt.Raise(m_vertices);
+
+    m_silhouette = m_vertices;
+    for (ShapeVertex& vertex : m_silhouette)
+        vertex.color = Color::White().WithAlpha(vertex.color.a);
+}
+
+void Text::AddGlyph(const PlacedGlyph& glyph, Vector2 origin, float em) {
+    const GlyphImage& image = GlyphSheets::Find(glyph.font, glyph.index);
+    if (!image.sheet)
+        return;
+    if (m_batches.empty() || m_batches.back().sheet != image.sheet)
+        m_batches.push_back({image.sheet, m_vertices.size()});
+    m_batches.back().count += 4;
+
+    const std::optional<uint32_t> tagged = m_shaped->Source().colors.at(glyph.character);
+    const Color base = tagged ? FromRgba(*tagged) : color.WithAlpha(1);
+    const PixelRect& area = image.area;
+    for (const Vector2& corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
+        const Vector2 ems = image.ems.Min() + corner * image.ems.Size();
+        m_vertices.push_back({origin + ems * em,
+                              Vector2(area.x, area.y + area.height) + corner * Vector2(area.width, -area.height),
+                              base * Lerp(gradient, Color::White(), ems.y / kGradientHeight)});
+    }
+}
+
+void Text::DrawWith(DrawList& list, const Material& shaded) {
+    UpdateVertices();
+    const auto paint = [&](Color tint, float grow) {
+        return Paint{.color = tint.WithAlpha(tint.a * color.a), .material = &shaded, .edge = GlyphSheets::EdgeAt(grow)};
+    };
+    const bool outlined = outlineColor.a > 0 && outlineWidth > 0;
+    const Paint behind = outlined ? paint(outlineColor, outlineWidth) : paint(shadowColor, 0);
+    if (shadowDrop != 0)
+        DrawLayer(list, m_silhouette, behind, shadowDrop * CurrentLayout().fontSize);
+    if (outlined)
+        DrawLayer(list, m_silhouette, behind, 0);
+    DrawLayer(list, m_vertices, paint(Color::White(), 0), 0);
+}
+
+void Text::DrawLayer(DrawList& list, std::span<const ShapeVertex> vertices, const Paint& paint, float drop) const {
+    const Affine toWorld = ToWorld() * Affine{.y = -drop};
+    for (const Batch& batch : m_batches) {
+        list.AddQuads(*batch.sheet, toWorld, vertices.subspan(batch.first, batch.count), paint);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "engine/canvas/graphic.h"
+#include "engine/canvas/layout.h"
+#include "engine/core/event.h"
+#include "engine/render/draw_list.h"
+#include "engine/text/text_layout.h"
+
+namespace engine {
+
+// A label, in a canvas or in the world. It wraps within its rectangle and shrinks when it must; a rectangle with no
+// size sets no limit. Give it text in reading order: it joins letters and orders mixed directions itself.
+class Text : public Graphic, public ILayoutController {
+public:
+    Text() { raycastTarget = false; }
+    void Describe(Fields& fields) override;
+
+    // The outline shows when its colour does. Lengths are fractions of the font size.
+    Color outlineColor = Color::Clear();
+    float outlineWidth = 0.09f;
+    // How far below itself the text, with its outline, is repeated in the outline's colour or else in this one.
+    float shadowDrop = 0;
+    Color shadowColor{0, 0, 0, 0.35f};
+    // Multiplies the colour towards the foot of each line.
+    Color gradient = Color::White();
+
+    const std::string& GetText() const;
+    // Replaces any term.
+    void SetText(std::string text);
+    // Shows the term in whichever language is chosen.
+    void SetTerm(std::string term);
+    const std::string& Term() const { return m_term.key; }
+    // A literal text has no tags: for what players write.
+    bool IsLiteral() const { return m_literal; }
+    void SetLiteral(bool literal);
+
+    // In the units of its rectangle.
+    float FontSize() const { return m_format.fontSize; }
+    void SetFontSize(float size);
+    void SetAlignment(Alignment alignment);
+    const TextFormat& Format() const { return m_format; }
+    void SetFormat(const TextFormat& format);
+    void SetFit(Fit fit);
+    // Takes the text and the whole look of another label, with the font sizes multiplied.
+    void CopyFrom(const Text& other, float fontScale = 1);
+
+    // At the full font size: with no limit to the width, and wrapped to its rectangle's width.
+    float PreferredWidth() const { return PreferredSize(0).x; }
+    float PreferredHeight() const { return PreferredSize(GetRectTransform()->Width()).y; }
+    Vector2 PreferredSize(float maxWidth) const;
+    // The same for a text that it does not show.
+    Vector2 Measure(std::string_view text, float maxWidth) const;
+    // As it is shown, from the lower left corner of its rectangle.
+    const TextLayout& CurrentLayout() const;
+    Rect LocalRect() const override;
+
+    // Raised with four vertices for each visible glyph, in reading order, whenever they are made. Listeners may move
+    // and recolour them. While there are listeners that happens in the frame of a change, drawn or not.
+    Event<std::span<ShapeVertex>> VerticesBuilt;
+    void RebuildVertices();
+
+    void Arrange() override;
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void DrawWith(DrawList& list, const Material& shaded) override;
+
+private:
+    struct TermField {
+        std::string key;
+        // Throws for a term that the English table lacks.
+        static TermField FromField(std::string_view key);
+    };
+    // A run of quads from one sheet of glyphs.
+    struct Batch {
+        std::shared_ptr<Texture> sheet;
+        size_t first = 0;
+        size_t count = 0;
+    };
+
+    void MarkChanged();
+    void FollowLanguage() const;
+    ShapedText Shape(std::string_view text) const;
+    const ShapedText& Shaped() const;
+    void UpdateVertices();
+    void AddGlyph(const PlacedGlyph& glyph, Vector2 origin, float em);
+    void DrawLayer(DrawList& list, std::span<const ShapeVertex> vertices, const Paint& paint, float drop) const;
+
+    TermField m_term;
+    TextFormat m_format;
+    Fit m_fit = Fit::None;
+    float m_maxWidth = 0; // where a text that fits its width begins to wrap
+    bool m_literal = false;
+
+    // Each of these is worked out from the one before, when it is needed.
+    mutable std::string m_text;
+    mutable std::string m_language;
+    mutable std::optional<ShapedText> m_shaped;
+    mutable std::optional<TextLayout> m_layout;
+    mutable Rect m_layoutRect;
+    mutable bool m_verticesStale = true;
+    std::vector<ShapeVertex> m_vertices;
+    std::vector<ShapeVertex> m_silhouette; // the same in white, for the outline and the shadow
+    std::vector<Batch> m_batches;
+    std::array<Color, 2> m_builtColors;
+};
+
+} // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/math/rect.h"
+#include "engine/render/texture.h"
+#include "engine/text/font_library.h"
+
+namespace engine {
+
+// One glyph as a distance field, which serves for every size and for outlines too.
+struct GlyphImage {
+    std::shared_ptr<Texture> sheet; // null for a blank
+    PixelRect area;
+    Rect ems; // what the area covers, around the glyph's origin
+};
+
+// Rasterises glyphs when they are first drawn, and packs them into sheets.
+class GlyphSheets {
+public:
+    // Valid until the next call.
+    static const GlyphImage& Find(FontId font, uint32_t index);
+    // The field's value at this many ems outside a glyph, as far as the field reaches.
+    static float EdgeAt(float ems);
+};
+
+} // namespace engine
