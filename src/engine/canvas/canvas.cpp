@@ -156,6 +156,9 @@ void Canvas::FitToScreen() {
     const Ref<Camera> view = ViewCamera();
     SetDrawsDescendants(SortsOnItsOwn());
     SetOverlay(root->mode != Mode::World && !view);
+    // One that sorts on its own must still be drawn by the camera of the canvas around it.
+    if (Object()->Layer() != root->Object()->Layer())
+        Object()->SetLayer(root->Object()->Layer());
     if (root != this || mode == Mode::World || Screen::Height() <= 0)
         return;
 

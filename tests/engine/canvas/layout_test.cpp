@@ -1,0 +1,120 @@
+#include "canvas_fixture.h"
+#include "engine/assets/content.h"
+#include "engine/locale/locale.h"
+#include "engine/render/camera.h"
+#include "engine/system/application.h"
+
+#include <fstream>
+
+namespace engine {
+namespace {
+
+using CanvasLayout = CanvasTest;
+
+// A table is kept once it is read, so the real content can be put back at once.
+void LoadJapanese(const std::string& json) {
+    const std::filesystem::path real = content::Root();
+    const std::filesystem::path folder = Application::DataFolder() / "text/ja";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "terms.json") << json;
+    Locale::HasTerm("");
+    Locale::Available();
+    content::SetRoot(Application::DataFolder());
+    Locale::Text("", "ja");
+    content::SetRoot(real);
+}
+
+TEST_F(CanvasLayout, AnchorsFollowTheScreen) {
+    Build(R"(<Object name="Group"><Object name="Corner" anchor="top-right" pos="-100,-50" size="80"/></Object>
+             <Object name="Band" anchor="stretch-bottom" size="0,200" inset="10,0,30,0"/>)");
+    EXPECT_EQ(Get("Corner")->ScreenRect(), (Rect{1780, 990, 80, 80}));
+    EXPECT_EQ(Get("Band")->ScreenRect(), (Rect{10, 0, 1880, 200}));
+
+    Screen::SetSize(960, 720);
+    Run(1);
+    EXPECT_EQ(Get("Corner")->ScreenRect(), (Rect{890, 675, 40, 40}));
+    EXPECT_EQ(Get("Band")->ScreenRect(), (Rect{5, 0, 940, 100}));
+}
+
+TEST_F(CanvasLayout, MovingTheObjectMovesItsRectangle) {
+    Build(R"(<Object name="Box" pos="300,0" size="400"/><Object name="Pin" anchor="left" pos="10,0" size="20"/>)");
+    const Ref<RectTransform> pin = Get("Pin");
+    pin->Object()->SetPosition({50, 640, 0});
+    EXPECT_EQ(pin->AnchoredPosition(), Vector2(50, 100));
+
+    pin->Object()->SetParent(Get("Box")->Object());
+    EXPECT_EQ(Middle("Pin"), Vector2(50, 640));
+    Get("Box")->SetWidth(500);
+    EXPECT_EQ(Middle("Pin"), Vector2(0, 640));
+
+    pin->SetAnchoredPosition({5, 5});
+    pin->Object()->SetParent(m_root, false);
+    EXPECT_EQ(Middle("Pin"), Vector2(5, 545));
+    EXPECT_EQ(Instantiate(pin, Get("Box")->Object())->AnchoredPosition(), Vector2(5, 5));
+}
+
+TEST_F(CanvasLayout, ACameraCanvasFillsTheViewOfItsCamera) {
+    Build(R"(<Object name="Corner" anchor="top-left" pivot="top-left" size="100"><HitArea/></Object>)");
+    const Ref<Camera> camera = SceneObject::Create()->AddComponent<Camera>();
+    camera->Object()->SetPosition({100, 0, -10});
+    m_root->GetComponent<Canvas>()->camera = camera;
+    Run(1);
+    EXPECT_NEAR(Get("Corner")->Object()->Position().y, camera->orthographicSize, 1e-4);
+    EXPECT_EQ(EventSystem::Raycast({90, 990}), Get("Corner")->Object());
+    EXPECT_FALSE(EventSystem::Raycast({110, 990}));
+    DestroyNow(camera->Object());
+}
+
+TEST_F(CanvasLayout, RowsShareOutRoomCloseGapsAndLeaveTweensAlone) {
+    Build(R"(<Row name="Row" size="500,100" spacing="10" padding="20,0">
+               <Object name="A" size="100"/><Object name="B" size="50"><LayoutItem grow="1"/></Object><Object name="C" size="40"/>
+             </Row>)");
+    EXPECT_EQ(Get("B")->Width(), 300);
+    EXPECT_EQ(Get("C")->AnchoredPosition(), Vector2(460, -50));
+
+    Get("B")->Object()->SetActive(false);
+    Run(1);
+    EXPECT_EQ(Get("C")->AnchoredPosition(), Vector2(305, -50));
+
+    Get("C")->SetAnchoredPosition({0, 0});
+    Layout::MarkDirty();
+    Run(1);
+    EXPECT_EQ(Get("C")->AnchoredPosition(), Vector2(0, 0));
+}
+
+TEST_F(CanvasLayout, SizesTravelFromATextOutThroughNestedGroupsInOneFrame) {
+    Build(R"(<Column name="Outer" size="300,0" fit="height" fill="true">
+               <Column name="Inner" size="1" fit="height" fill="true" padding="10"><Text name="Words" fit="height" fontSize="50"/></Column>
+               <Grid name="Grid" size="1" fit="height" cell="90" spacing="10"><Repeat for="i" in="1,2,3,4"><Object size="1"/></Repeat></Grid>
+             </Column>)");
+    Get<Text>("Words")->SetText("gardens gardens");
+    Run(1);
+    EXPECT_NEAR(Get("Words")->Height(), 120, 0.01);
+    EXPECT_NEAR(Get("Outer")->Height(), 140 + 190, 0.01);
+}
+
+TEST_F(CanvasLayout, ATermFollowsTheLanguageUntilATextReplacesIt) {
+    const std::string term = "Script/Button_Okay";
+    LoadJapanese(R"({"Script/Button_Okay": "わかりました"})");
+    Build(R"(<Text name="A" term="Script/Button_Okay" fit="both"/><Text name="B" term="Script/Button_Okay"/>)");
+    const float width = Get("A")->Width();
+    Get<Text>("B")->SetText("7");
+    Locale::Select("ja");
+    Run(1);
+    EXPECT_NE(Get("A")->Width(), width);
+    EXPECT_EQ(Get<Text>("A")->GetText(), Locale::Text(term, "ja"));
+    EXPECT_EQ(Get<Text>("B")->GetText(), "7");
+    Locale::Select("en");
+}
+
+TEST_F(CanvasLayout, VertexListenersAreServedWithoutDrawing) {
+    Build(R"(<Text name="Story"/>)");
+    size_t vertices = 0;
+    Get<Text>("Story")->VerticesBuilt.Subscribe(this, [&](std::span<ShapeVertex> built) { vertices = built.size(); });
+    Get<Text>("Story")->SetText("a <color=red>bc</color>");
+    Run(1);
+    EXPECT_EQ(vertices, 12u);
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,96 @@
+#include "engine/text/text_layout.h"
+
+#include "engine/text/distance_field.h"
+#include "engine/values/utf.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+ShapedText Shape(std::string_view text, std::string_view language = "en") {
+    return {RichText::Parse(text), language};
+}
+
+// The lines of `text` in a box just as wide as `widest`.
+std::vector<std::string> Wrap(std::string_view text, std::string_view widest) {
+    const ShapedText shaped = Shape(text);
+    std::vector<std::string> lines;
+    for (const TextLine& line :
+         shaped.BreakLines(Shape(widest).BreakLines(ShapedText::kUnlimited).at(0).width + 0.05f)) {
+        lines.push_back(ToUtf8(shaped.Source().characters.substr(line.begin, line.end - line.begin)));
+    }
+    return lines;
+}
+
+TEST(RichText, ColoursNestAndOtherBracketsStay) {
+    const RichText text = RichText::Parse("<color=#f00>a<color=#00ff0080>b</color>c</color></color>1<2<color=#zz>");
+    EXPECT_EQ(text.characters, U"abc1<2<color=#zz>");
+    EXPECT_EQ(text.colors.at(1), 0x00ff0080u);
+    EXPECT_EQ(text.colors.at(2), 0xff0000ffu);
+    EXPECT_FALSE(text.colors.at(3));
+    EXPECT_EQ(RichText::Literal("<br>").characters, U"<br>");
+}
+
+TEST(TextLayout, EveryLanguageHasItsGlyphs) {
+    const std::pair<const char*, const char*> samples[] = {
+        {"fr", "Œuf « éclos »…"}, {"de", "Größe"},      {"vi", "Tiếng Việt ơư"}, {"tr", "ğışİ"},
+        {"ru", "Русский"},        {"ja", "日本語の庭"}, {"ko", "한국어"},        {"zh-Hans", "花园，！"},
+        {"zh-Hant", "繁體中文"},  {"th", "ยินดีต้อนรับ"},   {"ar", "العربية ٣؟"},    {"en", "×3 € ★ ♥"},
+    };
+    for (const auto& [language, text] : samples) {
+        const TextLayout layout = TextLayout::Build(Shape(text, language), {}, {0, 0});
+        EXPECT_FALSE(layout.glyphs.empty()) << text;
+        EXPECT_EQ(std::ranges::count(layout.glyphs, 0u, &PlacedGlyph::index), 0) << text;
+    }
+}
+
+TEST(TextLayout, LinesBreakWhereEachScriptAllows) {
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(Wrap("merge three eggs", "merge three"), (Lines{"merge three", "eggs"}));
+    EXPECT_EQ(Wrap("a\n\nb\n", "a b"), (Lines{"a", "", "b", ""}));
+    EXPECT_EQ(Wrap("mmmmm", "mm"), (Lines{"mm", "mm", "m"}));
+    EXPECT_EQ(Wrap("魔法花园。好", "魔法花园"), (Lines{"魔法花", "园。好"}));
+    EXPECT_EQ(Wrap("마법의 정원에", "마법의 정원"), (Lines{"마법의", "정원에"}));
+    EXPECT_EQ(Wrap("สวนดอกไม้", "ดอกไม้").at(0), "สวน");
+}
+
+TEST(TextLayout, ArabicJoinsAndRunsLeftwardButItsNumbersDoNot) {
+    const TextLayout layout = TextLayout::Build(Shape("سسس 12", "ar"), {}, {0, 0});
+    const auto& glyphs = layout.glyphs;
+    ASSERT_EQ(glyphs.size(), 6u);
+    EXPECT_NE(glyphs[0].index, glyphs[1].index);
+    EXPECT_GT(glyphs[0].offset.x, glyphs[2].offset.x);
+    EXPECT_LT(glyphs[4].offset.x, glyphs[5].offset.x);
+    EXPECT_LT(glyphs[5].offset.x, glyphs[2].offset.x);
+}
+
+TEST(TextLayout, ShrinksRatherThanSplitsAWordAndStopsAtTheLeastSize) {
+    const ShapedText word = Shape("Gartenerweiterung");
+    const TextLayout shrunk = TextLayout::Build(word, {.fontSize = 40}, {250, 200});
+    EXPECT_EQ(shrunk.lineCount, 1);
+    EXPECT_NEAR(shrunk.size.x, 250, 2);
+    EXPECT_EQ(TextLayout::Build(word, {.fontSize = 40, .minFontSize = 30}, {50, 40}).fontSize, 30);
+    EXPECT_EQ(TextLayout::Build(word, {.fontSize = 40}, {900, 48}).fontSize, 40);
+}
+
+TEST(TextLayout, SurvivesWhatPlayersMayType) {
+    for (const std::string& text :
+         {std::string("\xff\xc3"), std::string("a\0b\r\n\x1c", 6), std::string("\u0301\u2029x \u202e  ")}) {
+        EXPECT_GT(TextLayout::Build(Shape(text), {}, {1, 1}).lineCount, 0);
+    }
+}
+
+TEST(DistanceField, MeasuresFromTheEdgeOfTheShape) {
+    constexpr int kSide = 24;
+    std::vector<uint8_t> square(kSide * kSide);
+    for (int y = 6; y < 18; ++y)
+        std::fill_n(&square[y * kSide + 6], 12, 255);
+    const std::vector<uint8_t> field = MakeDistanceField(square, kSide, kSide, 5);
+    EXPECT_NEAR(field[12 * kSide + 3], 128 - 2.5 * 25.5, 2);
+    EXPECT_NEAR(field[12 * kSide + 7], 128 + 1.5 * 25.5, 2);
+    EXPECT_EQ(field[0], 0);
+}
+
+} // namespace
+} // namespace engine
