@@ -3,6 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/content.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/render/picture.h"
 #include "engine/scene/templates.h"
 #include "engine/values/strings.h"
 
@@ -10,7 +11,7 @@ namespace engine {
 namespace {
 
 // Folders whose files are assets of another type.
-constexpr std::string_view kNotText[] = {"art/", "catalog/", "fonts/", "sound/", "templates/", "text/"};
+constexpr std::string_view kNotText[] = {"art/", "catalog/", "fonts/", "rigs/", "sound/", "templates/", "text/"};
 
 // From each ending of a path, in lower case and with or without the extension, to the file. An ending that several
 // files share leads to the shallowest of them, so that a whole path always finds its own file.
@@ -52,6 +53,7 @@ Ref<SceneObject> FindTemplate(std::string_view address) {
     Assets::Register<SceneObject>(FindTemplate, Templates::Exists),
     Assets::Register<TextAsset>(FindText, [](std::string_view address) { return !TextPathOf(address).empty(); }),
     Assets::Register<AudioClip>(AudioClip::Find, [](std::string_view name) { return !!AudioClip::Find(name); }),
+    Assets::Register<Picture>(Picture::Find, [](std::string_view path) { return !!Picture::Find(path); }),
 };
 
 } // namespace

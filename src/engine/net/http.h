@@ -33,7 +33,7 @@ struct HttpResponse {
 //
 //     HttpCall call({.url = address});
 //     while (!call.IsDone())
-//         co_await NextFrame();
+//         co_await WaitFrame();
 class HttpCall {
 public:
     explicit HttpCall(HttpRequest request);

@@ -1,0 +1,12 @@
+#include "match3/level/level_controller.h"
+
+#include "engine/core/pending.h"
+
+namespace match3 {
+
+Ref<LevelController> LevelController::Current() {
+    engine::Pending("match3: level flow");
+    return {};
+}
+
+} // namespace match3

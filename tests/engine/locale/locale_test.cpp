@@ -1,0 +1,41 @@
+#include "engine/locale/locale.h"
+
+#include "engine/system/preferences.h"
+#include "support/engine_test.h"
+#include "support/scratch_content.h"
+
+using namespace engine;
+
+namespace {
+
+using LocaleTest = EngineTest;
+
+TEST_F(LocaleTest, WhatALanguageLacksFallsBackToEnglish) {
+    UseScratchContent({{"text/locales.json", R"(["en", "fr"])"},
+                       {"text/en/a.json", R"({"Yes": "yes"})"},
+                       {"text/en/b.json", R"({"No": "no"})"},
+                       {"text/fr/a.json", R"({"Yes": "oui"})"}});
+    int changes = 0;
+    Locale::Changed().Subscribe(this, [&] { ++changes; });
+    for (const char* code : {"fr", "fr", "xx"})
+        Locale::Select(code);
+
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(Locale::Text("Yes"), "oui");
+    EXPECT_EQ(Locale::Text("Yes", "en"), "yes");
+    EXPECT_EQ(Locale::Text("No"), "no");
+    EXPECT_EQ(Locale::Text("Maybe"), "");
+}
+
+TEST_F(LocaleTest, StartsInTheSystemsLanguageUntilThePlayerChooses) {
+    for (const auto& [system, expected] : std::map<std::string, std::string>{
+             {"pt-BR", "pt"}, {"zh-TW", "zh-Hant"}, {"zh-CN", "zh-Hans"}, {"fi-FI", "en"}, {"!?", "en"}}) {
+        Locale::Restore(system);
+        EXPECT_EQ(Locale::Selected(), expected) << system;
+    }
+    Locale::Select("th");
+    Locale::Restore("de");
+    EXPECT_EQ(Locale::Selected(), "th");
+}
+
+} // namespace

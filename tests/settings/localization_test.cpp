@@ -1,0 +1,70 @@
+#include "engine/canvas/text.h"
+#include "settings/text/language_manager.h"
+#include "settings/text/localization_components.h"
+#include "settings/text/script_localization.h"
+#include "support/engine_test.h"
+#include "support/scratch_content.h"
+
+namespace {
+
+class LocalizationTest : public EngineTest {
+protected:
+    LocalizationTest() {
+        UseScratchContent({
+            {"text/locales.json", R"(["en", "fr", "ar"])"},
+            {"text/en/a.json", R"({"Dialogs/Left": "{#} left", "KEY_Mail": "Hello", "UI/Time/Day": "d"})"},
+            {"text/fr/a.json", R"({"Dialogs/Left": "encore {#}", "UI/Time/Day": "j"})"},
+            {"text/ar/a.json", R"({"Dialogs/Left": "<color=#ff0010>بَقِيَ</color> {0} 12 <"})"},
+        });
+    }
+
+    static Ref<SceneObject> Make(const std::string& xml) {
+        engine::Templates::AddText("subject", xml);
+        return Instantiate("subject");
+    }
+};
+
+TEST_F(LocalizationTest, TheFirstAnswerIsKeptUntilThePlayerSwitchesLanguage) {
+    EXPECT_EQ(ScriptLocalization::Get("Missing"), "");
+    EXPECT_EQ(ScriptLocalization::Get("Missing", "???"), "");
+    EXPECT_EQ(ScriptLocalization::GetIfKey("KEY_Mail"), "Hello");
+    EXPECT_EQ(ScriptLocalization::GetIfKey("key_Mail"), "key_Mail");
+    EXPECT_EQ(ScriptLocalization::LABEL_DAY(), "d");
+
+    LanguageManager::SetCurrentLangaugeCode("fr");
+    EXPECT_EQ(ScriptLocalization::LABEL_DAY(), "d");
+    LanguageManager::PlayerSelectedNewLanguage("fr");
+    EXPECT_EQ(ScriptLocalization::LABEL_DAY(), "j");
+    EXPECT_EQ(ScriptLocalization::Get("Missing", "???"), "???");
+    EXPECT_EQ(LanguageManager::GetCurrentLanguageName(), "Français");
+}
+
+TEST_F(LocalizationTest, ArabicLosesItsMarksAndWesternDigitsButNotItsTags) {
+    LanguageManager::PlayerSelectedNewLanguage("ar");
+    EXPECT_EQ(ScriptLocalization::Get("Dialogs/Left"), "<color=#ff0010>بقي</color> {0} ١٢ <");
+}
+
+TEST_F(LocalizationTest, PollingComponentsFollowTheLanguageWithin21Frames) {
+    const auto root = Make(R"(<Template>
+        <Localization_TextObjectToggler pollForLanguageUpdate="true" richTextLabel="Label"/>
+        <Object name="Label"><Text/></Object>
+        <Object name="Bound"><Text/><LocalizedStringEvent_Arabic term="UI/Time/Day"/></Object>
+        <Object name="English">
+          <Localization_ObjectHiderShower pollForLanguageUpdate="true" showInEnglish="true" showInNonEnglish="false"/>
+        </Object></Template>)");
+    const auto toggler = root->GetComponent<Localization_TextObjectToggler>();
+    toggler->SetText("Dialogs/Left");
+    EXPECT_EQ(toggler->GetText(), "{#} left");
+    toggler->SetText_ByLocKey("Dialogs/Left", "(", "{#})", "3", false);
+    EXPECT_EQ(toggler->GetText(), "(3)");
+
+    LanguageManager::PlayerSelectedNewLanguage("fr");
+    EXPECT_EQ(root->Find("Bound")->GetComponent<engine::Text>()->GetText(), "j");
+    Tick(20);
+    EXPECT_TRUE(root->Find("English")->IsActive());
+    Tick(1);
+    EXPECT_FALSE(root->Find("English")->IsActive());
+    EXPECT_EQ(toggler->GetText(), "(encore 33)");
+}
+
+} // namespace

@@ -1,0 +1,40 @@
+#include "support/engine_test.h"
+
+#include "engine/input/input.h"
+
+EngineTest::EngineTest() {
+    engine::Random::SetSeed(1);
+    engine::DeviceClock::Set({2026, 3, 4, 12, 0, 0});
+    Log::SetObserver([this](Log::Level level, std::string_view message) {
+        if (level == Log::Level::Error)
+            m_errors.emplace_back(message);
+    });
+}
+
+EngineTest::~EngineTest() {
+    Log::SetObserver({});
+    engine::DeviceClock::Reset();
+    EXPECT_THAT(m_errors, testing::IsEmpty()) << "Errors were logged";
+}
+
+void EngineTest::Tick(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        engine::DeviceClock::Advance(engine::TimeSpan(engine::TimeSpan::TicksPerSecond / 60 + 1));
+        RunFrame();
+    }
+}
+
+void EngineTest::RunFor(double seconds) {
+    Tick(engine::RoundToInt(seconds / kFrameSeconds));
+}
+
+bool EngineTest::RunUntil(const std::function<bool()>& condition, double seconds) {
+    for (double waited = 0; waited < seconds && !condition(); waited += kFrameSeconds)
+        Tick();
+    return condition();
+}
+
+void EngineTest::RunFrame() {
+    engine::InputFeed::BeginFrame();
+    engine::World::Tick(kFrameSeconds);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/prelude.h"
+#include "engine/scene/world.h"
+
+#include <gmock/gmock.h>
+
+// Runs the engine with no window, on the baked content, a stopped device clock and a fixed seed. A logged error
+// fails the test unless the test takes it. The engine's state is global, so run these through CTest, which gives each
+// a process of its own.
+class EngineTest : public testing::Test, public engine::Tracked {
+protected:
+    static constexpr double kFrameSeconds = 1.0 / 60;
+
+    EngineTest();
+    ~EngineTest() override;
+
+    // Each frame also moves the device clock.
+    void Tick(int frames = 1);
+    void RunFor(double seconds);
+    // False when `seconds` pass first.
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double seconds = 10);
+
+    // The errors logged since the last call.
+    std::vector<std::string> TakeErrors() { return std::exchange(m_errors, {}); }
+
+    // A fixture that adds a host wraps this in the host's own frame.
+    virtual void RunFrame();
+
+private:
+    std::vector<std::string> m_errors;
+};
