@@ -6,6 +6,7 @@
 docs/tables.md describes the sources. A mistake in them is reported with its file and line.
 """
 import json
+import re
 import sys
 import zlib
 from pathlib import Path
@@ -61,8 +62,14 @@ class Block:
         for column, cell in zip(self.columns, cells):
             put_cell(row, column, cell)
         for column, cell in self.shared_cells.items():
-            row.setdefault(column, cell)
+            row.setdefault(column, self.fill_in(cell, row))
         self.rows.append(row)
+
+    def fill_in(self, cell, row):
+        def other_cell(match):
+            return row.get(match[1], "" if match[1] in self.columns else match[0])
+
+        return re.sub(r"\{([^{}]+)\}", other_cell, cell)
 
 
 def read_table_file(path, tables):

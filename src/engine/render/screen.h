@@ -13,12 +13,14 @@ public:
     static Vector2 Size() { return {static_cast<float>(s_width), static_cast<float>(s_height)}; }
     static float Aspect() { return Size().x / Size().y; }
     static float Dpi() { return s_dpi; }
+    static float RefreshRate() { return s_refreshRate; } // of the display, in hertz
     // The part that no notch or rounded corner hides.
     static Rect SafeArea();
 
     // For the owner of the window.
     static void SetSize(int width, int height);
     static void SetDpi(float dpi) { s_dpi = dpi; }
+    static void SetRefreshRate(float hertz) { s_refreshRate = hertz; }
     static void SetUnsafeMargins(float left, float bottom, float right, float top);
 
     // The size or the safe area has changed.
@@ -28,6 +30,7 @@ private:
     static inline int s_width = 1920;
     static inline int s_height = 1080;
     static inline float s_dpi = 96;
+    static inline float s_refreshRate = 60;
     static inline Vector2 s_lowMargins{0, 0};
     static inline Vector2 s_highMargins{0, 0};
 };

@@ -1,0 +1,31 @@
+#include "engine/interop/host_messages.h"
+
+#include "engine/log.h"
+
+#include <map>
+
+namespace engine {
+namespace {
+
+std::map<std::string, HostMessages::Receiver> receivers;
+
+} // namespace
+
+void HostMessages::SetReceiver(const std::string& objectName, Receiver receiver) {
+    receivers[objectName] = std::move(receiver);
+}
+
+void HostMessages::Deliver(const std::string& objectName, const std::string& message, const std::string& payload) {
+    const auto found = receivers.find(objectName);
+    if (found == receivers.end()) {
+        Log::Info("The host's message {} is lost: there is no {}", message, objectName);
+        return;
+    }
+    try {
+        Receiver(found->second)(message, payload);
+    } catch (const std::exception& error) {
+        Log::Error("The host's message {} failed: {}", message, error.what());
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,120 @@
+#include "host/services/device_methods.h"
+
+#include "engine/log.h"
+#include "engine/net/links.h"
+#include "engine/system/application.h"
+#include "engine/values/encoding.h"
+#include "engine/values/json.h"
+#include "engine/values/strings.h"
+#include "host/bridge.h"
+#include "host/desktop.h"
+
+using engine::Json;
+using engine::Log;
+
+namespace host {
+namespace {
+
+using Text = std::string;
+
+template <typename... Arguments>
+void DefineLogged(Bridge& bridge, const char* name) {
+    bridge.Define(name, [name](const Arguments&... arguments) {
+        Log::Info("[host] {}({})", name, engine::Join(", ", std::vector<Text>{engine::ToText(arguments)...}));
+    });
+}
+
+template <typename... Arguments>
+void DefineUnavailable(Bridge& bridge, const char* name, Failure failure) {
+    bridge.Define(name, [](const Arguments&...) { throw std::runtime_error("unavailable"); }, std::move(failure));
+}
+
+Text CloudFunctionFailure(const Text& parametersJson) {
+    Json failure = Json::Object({{"code", "UNAVAILABLE"}, {"message", "unavailable"}});
+    const Json parameters = Json::TryParse(parametersJson).value_or(Json());
+    if (parameters.Has("func_unique_id"))
+        failure.Set("func_unique_id", parameters["func_unique_id"]);
+    return failure.Dump();
+}
+
+} // namespace
+
+void DefineDeviceMethods(Bridge& bridge, Desktop& desktop) {
+    bridge.Define("onCreate", [&bridge] {
+        bridge.Send("onRemoteConfigPrepared");
+        bridge.Send("onInitialized");
+    });
+    bridge.Define("onKill", [] { engine::Application::Quit(); });
+    bridge.Define("hasGreatHapticCapacity", [] { return false; });
+    bridge.Define("isPostNotificationPermissionGranted", [] { return true; });
+    bridge.Define("checkAppInstalled", [](const Text&) { return false; });
+
+    const auto open = [&desktop](const Text& address) {
+        if (engine::IsSafeToOpen(address))
+            desktop.OpenLink(address);
+        else
+            Log::Warning("[host] \"{}\" is not a link that may be opened", address);
+    };
+    bridge.Define("openUrl", open);
+    bridge.Define("displayUrl", [open](const Text&, const Text& address) { open(address); });
+    bridge.Define("openFacebookPage", [open](const Text& page) {
+        if (!page.empty())
+            open("https://www.facebook.com/" + engine::UrlEscape(page));
+    });
+    bridge.Define("getApp", [open](const Text& package) {
+        open("https://play.google.com/store/apps/details?id=" + engine::UrlEscape(package));
+    });
+
+    bridge.Define("copyText", [&desktop](const Text& text) { desktop.CopyText(text); });
+    // A desktop has no share sheet: the text goes to the clipboard, ready to be pasted.
+    bridge.Define("share", [&desktop](const Text&, const Text& address, const Text& quote, const Text& hashTag) {
+        std::vector<Text> parts{quote, address, hashTag};
+        std::erase(parts, "");
+        desktop.CopyText(engine::Join(" ", parts));
+    });
+}
+
+void DefineLoggedMethods(Bridge& bridge) {
+    DefineLogged<>(bridge, "postLoaded");
+    DefineLogged<>(bridge, "showProgressBar");
+    DefineLogged<>(bridge, "hideProgressBar");
+    DefineLogged<>(bridge, "inAppReview");
+
+    DefineLogged<Text, Text>(bridge, "trackEventWithJson");
+    DefineLogged<Text, int>(bridge, "trackMainLine");
+    DefineLogged<Text, Text>(bridge, "setUserProperty");
+    DefineLogged<Text>(bridge, "logCompletedRegistrationEvent");
+    DefineLogged<Text, bool>(bridge, "logCompletedTutorialEvent");
+    DefineLogged<Text>(bridge, "logAchievedLevelEvent");
+    DefineLogged<Text>(bridge, "logUnlockedAchievementEvent");
+    DefineLogged<Text, Text, double>(bridge, "logSpentCreditsEvent");
+
+    DefineLogged<Text, Text, Text, int, int, bool, Text, Text>(bridge, "pushLocalMessage");
+    DefineLogged<Text>(bridge, "cancelLocalMessage");
+    DefineLogged<>(bridge, "requestPostNotificationPermission");
+}
+
+void DefineUnavailableMethods(Bridge& bridge) {
+    DefineUnavailable<int, Text, Text>(bridge, "pay", {"onPaymentFailure", "{0}"});
+    DefineUnavailable<Text>(bridge, "consumePurchase", {"onConsumeError", "{1}"});
+    DefineUnavailable<int>(bridge, "getPaymentDataAsyn", {"onPaymentData", "{0}|{{}}"});
+    bridge.Define("getPaymentData", [](int) { return Text("{}"); });
+    bridge.Define("query", [](int) {}); // nothing was ever bought, so nothing is waiting
+
+    bridge.Define("hasRewardAd", [] { return false; });
+    DefineUnavailable<Text>(bridge, "showFullAd", {"adShowFailed", "{0}|1"});
+    DefineUnavailable<Text, int>(bridge, "showRewardAd", {"adShowFailed", "{0}|2"});
+
+    bridge.Define("checkGRPC", [] { return false; });
+    bridge.Define("cloudfunction", [&bridge](const Text& name, const Text& parametersJson) {
+        bridge.Send("onCloudFunctionFailed", name + "|" + CloudFunctionFailure(parametersJson));
+    });
+    DefineUnavailable<Text, Text, bool>(bridge, "initChat", {"onGrpcDisconnected", "{1}"});
+    DefineUnavailable<Text, Text, Text>(bridge, "sendChat", {"onGrpcDisconnected", "{1}"});
+    DefineUnavailable<Text, Text>(bridge, "invitePlayers", {"onReceiveInviteResult", "1"});
+    DefineUnavailable<>(bridge, "getMails", {"onGetMailsFail", "{1}"});
+    DefineUnavailable<std::int64_t>(bridge, "claimMail", {"onClaimMailFail", "{1}"});
+    DefineUnavailable<Text>(bridge, "claimRewardCode", {"onClaimRewardCodeFail", "{1}"});
+}
+
+} // namespace host

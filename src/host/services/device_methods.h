@@ -1,0 +1,20 @@
+#pragma once
+
+namespace host {
+
+class Bridge;
+class Desktop;
+
+// The calls that need no state of their own.
+
+// Start-up, quitting, the clipboard and links.
+void DefineDeviceMethods(Bridge& bridge, Desktop& desktop);
+
+// Analytics, notifications and the progress indicator, which go to the log and nowhere else.
+void DefineLoggedMethods(Bridge& bridge);
+
+// The store, adverts and social functions, which the desktop lacks. Each gives the answer that a phone gives when
+// the service cannot be reached, so that no caller is left waiting.
+void DefineUnavailableMethods(Bridge& bridge);
+
+} // namespace host

@@ -1,0 +1,137 @@
+#include "host/storage/database.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+namespace fs = std::filesystem;
+
+namespace host {
+namespace {
+
+constexpr int BusyTimeoutMilliseconds = 2000;
+
+fs::path WithSuffix(fs::path path, const std::string& suffix) {
+    return path += suffix;
+}
+
+// Reading a database normally creates its journal files, which a read-only folder forbids. While there is no journal,
+// the main file holds everything and can be read as unchanging.
+std::string ReadOnlyUri(const fs::path& file) {
+    std::string uri = "file:";
+    for (const unsigned char byte : fs::absolute(file).string())
+        uri += fmt::format("%{:02X}", byte);
+    return fs::exists(WithSuffix(file, "-wal")) ? uri : uri + "?immutable=1";
+}
+
+struct Binder {
+    sqlite3_stmt* statement;
+    int index;
+
+    int operator()(std::monostate) const { return sqlite3_bind_null(statement, index); }
+    int operator()(std::int64_t value) const { return sqlite3_bind_int64(statement, index, value); }
+    int operator()(double value) const { return sqlite3_bind_double(statement, index, value); }
+    int operator()(const std::string& text) const {
+        return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+    int operator()(const Database::Blob& blob) const {
+        return blob.empty() ? sqlite3_bind_zeroblob(statement, index, 0)
+                            : sqlite3_bind_blob64(statement, index, blob.data(), blob.size(), SQLITE_STATIC);
+    }
+};
+
+template <typename Bytes>
+Bytes ReadBytes(sqlite3_stmt* statement, int column) {
+    const auto* bytes = static_cast<const typename Bytes::value_type*>(sqlite3_column_blob(statement, column));
+    return Bytes(bytes, bytes + sqlite3_column_bytes(statement, column));
+}
+
+Database::Value ReadColumn(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER: return static_cast<std::int64_t>(sqlite3_column_int64(statement, column));
+    case SQLITE_FLOAT: return sqlite3_column_double(statement, column);
+    case SQLITE_TEXT: return ReadBytes<std::string>(statement, column);
+    case SQLITE_BLOB: return ReadBytes<Database::Blob>(statement, column);
+    default: return {};
+    }
+}
+
+} // namespace
+
+bool DatabaseError::IsDamage() const {
+    return m_code == SQLITE_CORRUPT || m_code == SQLITE_NOTADB;
+}
+
+Database::Database(const fs::path& file, Access access) : m_handle(nullptr, sqlite3_close) {
+    const bool writable = access == Access::ReadWrite;
+    const std::string name = writable ? fs::absolute(file).string() : ReadOnlyUri(file);
+    const int flags = writable ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+
+    sqlite3* handle = nullptr;
+    const int code = sqlite3_open_v2(name.c_str(), &handle, flags, nullptr);
+    m_handle.reset(handle);
+    Check(code);
+    sqlite3_busy_timeout(handle, BusyTimeoutMilliseconds);
+
+    const std::string verdict = Run("PRAGMA quick_check(1)").at(0).Text(0);
+    if (verdict != "ok")
+        throw DatabaseError(SQLITE_CORRUPT, verdict);
+
+    if (writable) {
+        // A commit then survives the death of the process without making the frame wait for the disk.
+        Run("PRAGMA journal_mode = WAL");
+        Run("PRAGMA synchronous = NORMAL");
+    }
+}
+
+std::vector<Database::Row> Database::Run(const char* sql, const std::vector<Value>& parameters) {
+    sqlite3_stmt* statement = nullptr;
+    Check(sqlite3_prepare_v2(m_handle.get(), sql, -1, &statement, nullptr));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
+
+    int index = 1;
+    for (const Value& parameter : parameters)
+        Check(std::visit(Binder{statement, index++}, parameter));
+
+    std::vector<Row> rows;
+    int code = SQLITE_OK;
+    while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
+        Row& row = rows.emplace_back();
+        for (int column = 0; column < sqlite3_column_count(statement); ++column)
+            row.values.push_back(ReadColumn(statement, column));
+    }
+    Check(code);
+    return rows;
+}
+
+void Database::Transaction(const std::function<void()>& work) {
+    Run("BEGIN IMMEDIATE");
+    try {
+        work();
+        Run("COMMIT");
+    } catch (...) {
+        // After some errors SQLite has rolled back already, so the result does not matter.
+        sqlite3_exec(m_handle.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+fs::path Database::MoveAside(const fs::path& file) {
+    fs::path target;
+    int number = 1;
+    do
+        target = WithSuffix(file, fmt::format(".damaged-{}", number++));
+    while (fs::exists(target));
+
+    for (const std::string suffix : {"-wal", "-shm", ""}) {
+        if (fs::exists(WithSuffix(file, suffix)))
+            fs::rename(WithSuffix(file, suffix), WithSuffix(target, suffix));
+    }
+    return target;
+}
+
+void Database::Check(int code) const {
+    if (code != SQLITE_OK && code != SQLITE_DONE)
+        throw DatabaseError(code, sqlite3_errmsg(m_handle.get()));
+}
+
+} // namespace host

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace host {
+
+class DatabaseError : public std::runtime_error {
+public:
+    DatabaseError(int code, const std::string& message) : std::runtime_error(message), m_code(code) {}
+
+    // The file's content is at fault, rather than the disk or the rights to it.
+    bool IsDamage() const;
+
+private:
+    int m_code;
+};
+
+// An open SQLite file. Every failure is a DatabaseError.
+class Database {
+public:
+    using Blob = std::vector<std::uint8_t>;
+    using Value = std::variant<std::monostate, std::int64_t, double, std::string, Blob>;
+
+    struct Row {
+        std::vector<Value> values;
+
+        std::int64_t Integer(std::size_t column) const { return std::get<std::int64_t>(values.at(column)); }
+        const std::string& Text(std::size_t column) const { return std::get<std::string>(values.at(column)); }
+    };
+
+    enum class Access { ReadWrite, ReadOnly };
+
+    // Opens the file and checks that it is sound. ReadWrite creates a missing one.
+    Database(const std::filesystem::path& file, Access access);
+
+    // Runs one statement with `parameters` bound to its question marks.
+    std::vector<Row> Run(const char* sql, const std::vector<Value>& parameters = {});
+
+    // Everything that `work` writes is stored, or nothing is.
+    void Transaction(const std::function<void()>& work);
+
+    // Renames a damaged file, with its journal, to a name that is not taken, and returns that name.
+    static std::filesystem::path MoveAside(const std::filesystem::path& file);
+
+private:
+    void Check(int code) const;
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_handle;
+};
+
+} // namespace host

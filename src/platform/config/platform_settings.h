@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Qelm {
+
+// The addresses and names that differ from one shipped build to another, read from content/platform.json.
+struct PlatformSettings {
+    static PlatformSettings& Current();
+
+    std::string hostClassPath;
+    std::string hostClockPath;
+    // With none, TimerSystem takes the server time from the host's clock.
+    std::vector<std::string> timeEndpoints;
+    std::vector<std::string> timeServiceEndpoints;
+    std::string applicationId;
+    std::string facebookPageId;
+    std::string feedbackPage;
+};
+
+} // namespace Qelm

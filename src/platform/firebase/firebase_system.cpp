@@ -1,0 +1,302 @@
+#include "platform/firebase/firebase_system.h"
+
+#include "engine/values/strings.h"
+#include "platform/bridge/platform_sdk_listener.h"
+#include "platform/storage/save_utils.h"
+
+using engine::DateTimeOffset;
+using engine::Json;
+
+namespace Qelm::Firebase {
+namespace {
+
+using Text = const std::string&;
+using Waiter = FirebaseSystem::Waiter;
+
+constexpr double OperationTimeoutSeconds = 30;
+constexpr const char* UniqueIdName = "func_unique_id";
+
+PlatformSdkBase& Bridge() {
+    return PlatformSdk::Instance();
+}
+
+// The texts before and after the first bar.
+std::optional<std::pair<std::string, std::string>> SplitAtBar(Text text) {
+    const std::size_t bar = text.find('|');
+    if (bar == std::string::npos)
+        return std::nullopt;
+    return std::pair(text.substr(0, bar), text.substr(bar + 1));
+}
+
+// Whether a read answer begins with "key|". A bar further on is part of the JSON.
+bool HasKeyPrefix(Text data) {
+    const auto positionOf = [&](char character) { return static_cast<std::ptrdiff_t>(data.find(character)); };
+    const std::ptrdiff_t brace = positionOf('{');
+    const std::ptrdiff_t bracket = positionOf('[');
+    const std::ptrdiff_t jsonStart = brace < 0 || bracket < 0 ? std::max(brace, bracket) : std::min(brace, bracket);
+    return positionOf('|') >= 0 && positionOf('|') < jsonStart;
+}
+
+// Removes the waiters for `key`, or all of them, and gives them the answer. False when one of them threw.
+bool Answer(std::vector<Waiter>* waiters, const std::optional<std::string>& key, bool success, Text answer) {
+    if (!waiters)
+        return true;
+    std::vector<Waiter> answered;
+    for (Waiter& waiter : std::exchange(*waiters, {}))
+        (!key || waiter.key == *key ? answered : *waiters).push_back(std::move(waiter));
+
+    bool allSound = true;
+    for (const Waiter& waiter : answered | std::views::reverse) {
+        if (const TextCallback& callback = success ? waiter.onSuccess : waiter.onFailure)
+            allSound &= engine::RunContained("a cloud answer", [&] { callback(answer); });
+    }
+    return allSound;
+}
+
+TextCallback IgnoringText(std::function<void()> callback) {
+    return callback ? TextCallback([callback](Text) { callback(); }) : nullptr;
+}
+
+} // namespace
+
+bool PlayerAccountOperation::IsDone() const {
+    return complete || DateTimeOffset::UtcNow() > lastRequestDate.AddSeconds(OperationTimeoutSeconds);
+}
+
+void FirebaseSystem::AddFirebaseListener() {
+    if (std::exchange(hasAddListener, true))
+        return;
+    using Listener = PlatformSdkListener;
+    const auto listen = [this](Event<Text>& succeeded, Event<Text>& failed,
+                               void (FirebaseSystem::*handle)(bool, Text)) {
+        succeeded.Subscribe(this, std::bind_front(handle, this, true));
+        failed.Subscribe(this, std::bind_front(handle, this, false));
+    };
+    Listener::OnFirestoreConnected.Subscribe(this, [this](Text) {
+        engine::RunContained("a sign-in", [this] { OnFirestoreConnectSuccess(); });
+        if (_firebaseConnectedAction)
+            _firebaseConnectedAction();
+    });
+    Listener::OnFirestoreConnectError.Subscribe(this, &FirebaseSystem::OnFirestoreConnectFail);
+    listen(Listener::OnFirestoreUnlinked, Listener::OnFirestoreUnlinkedError, &FirebaseSystem::OnFirestoreUnlinked);
+    listen(Listener::OnFirestoreReadData, Listener::OnFirestoreReadFail, &FirebaseSystem::OnReadAnswer);
+    listen(Listener::OnFirestoreUpdateSuccess, Listener::OnFirestoreUpdateFail, &FirebaseSystem::OnUpdateAnswer);
+    listen(Listener::OnFirestoreSetSuccess, Listener::OnFirestoreSetFail, &FirebaseSystem::OnSetAnswer);
+    listen(Listener::OnCloudFunctionResult, Listener::OnCloudFunctionFailed, &FirebaseSystem::OnCloudFunctionAnswer);
+    Listener::OnGrpcInAppMessage.Subscribe(this, &FirebaseSystem::ParseGrpcMessage);
+}
+
+std::string FirebaseSystem::FirebaseID() const {
+    return Bridge().GetFirebaseUserId();
+}
+
+bool FirebaseSystem::IsGooglePlayGamesLinked() const {
+    return Bridge().IsProviderLinked(PlayGamesProvider);
+}
+
+bool FirebaseSystem::IsFacebookLinked() const {
+    return Bridge().IsProviderLinked(FacebookProvider);
+}
+
+bool FirebaseSystem::IsGameCenterLinked() const {
+    return Bridge().IsProviderLinked(GameCenterProvider);
+}
+
+bool FirebaseSystem::CanUnlinkGooglePlayGames() const {
+    return Bridge().CanUnlink(PlayGamesProvider);
+}
+
+bool FirebaseSystem::CanUnlinkFacebook() const {
+    return Bridge().CanUnlink(FacebookProvider);
+}
+
+bool FirebaseSystem::CanUnlinkGameCenter() const {
+    return Bridge().CanUnlink(GameCenterProvider);
+}
+
+std::string FirebaseSystem::GetProviderLinkedDisplayName(Text provider) const {
+    return Bridge().GetProviderLinkedDisplayName(provider);
+}
+
+bool FirebaseSystem::CanUploadCloudData() const {
+    return IsFirebaseLinked() && !_needCheckCloudData && !_needDownloadCloudData && !_forbidUploadCloudData;
+}
+
+void FirebaseSystem::SignInAuto(TextCallback successCallBack, FailCallback failCallBack) {
+    if (Begin({}, std::move(successCallBack), std::move(failCallBack)))
+        Bridge().SignIn();
+}
+
+void FirebaseSystem::SignIn_WithGooglePlayGames(TextCallback successCallBack, FailCallback failCallBack) {
+    if (!IsGooglePlayGamesLinked() && Begin(PlayGamesProvider, std::move(successCallBack), std::move(failCallBack)))
+        Bridge().SignInWithPlayGames();
+}
+
+void FirebaseSystem::SignIn_WithFackbook(TextCallback successCallBack, FailCallback failCallBack) {
+    if (!IsFacebookLinked() && Begin(FacebookProvider, std::move(successCallBack), std::move(failCallBack)))
+        Bridge().SignInWithFacebook();
+}
+
+void FirebaseSystem::SignIn_WithGameCenter(TextCallback successCallBack, FailCallback failCallBack) {
+    if (!IsGameCenterLinked() && Begin(GameCenterProvider, std::move(successCallBack), std::move(failCallBack)))
+        Bridge().SignInWithGameCenter();
+}
+
+void FirebaseSystem::RelinkLastChooseProvider(TextCallback successCallBack, FailCallback failCallBack) {
+    PlayerAccountOperation& operation = _accountOperation;
+    if (operation.lastProvider.empty())
+        return;
+    operation.complete = false;
+    operation.lastRequestDate = DateTimeOffset::UtcNow();
+    operation.successCallBack = std::move(successCallBack);
+    operation.failCallBack = std::move(failCallBack);
+
+    Bridge().SignOutFirestore();
+    _needCheckCloudData = true;
+    _isSignInErrorRelink = true;
+    Bridge().ShowProgressBar();
+    Bridge().SetSignInProvider(operation.lastProvider, operation.email, operation.password);
+    Bridge().SignIn();
+}
+
+void FirebaseSystem::SignOut_WithGooglePlayGames(TextCallback successCallBack, FailCallback failCallBack) {
+    SignOutWith(PlayGamesProvider, std::move(successCallBack), std::move(failCallBack));
+}
+
+void FirebaseSystem::SignOut_WithFackbook(TextCallback successCallBack, FailCallback failCallBack) {
+    SignOutWith(FacebookProvider, std::move(successCallBack), std::move(failCallBack));
+}
+
+void FirebaseSystem::SignOut_WithGameCenter(TextCallback successCallBack, FailCallback failCallBack) {
+    SignOutWith(GameCenterProvider, std::move(successCallBack), std::move(failCallBack));
+}
+
+void FirebaseSystem::UnlinkProvider(Text provider, TextCallback successCallBack, FailCallback failCallBack) {
+    if (!Begin(provider, std::move(successCallBack), std::move(failCallBack)))
+        return;
+    Bridge().ShowProgressBar();
+    Bridge().UnlinkProvider(provider);
+}
+
+void FirebaseSystem::SetFirestoreAsync(Text collection, Text jsonstr, std::function<void()> completedCB,
+                                       std::function<void()> errorCB) {
+    SetFirestoreCallBack.GetOrAdd(collection).push_back({{}, IgnoringText(completedCB), IgnoringText(errorCB)});
+    Bridge().SetFirestore(collection, jsonstr);
+}
+
+void FirebaseSystem::ExecuteCloudFunctionAsync(Text functionName, Json parameters, TextCallback completedCB,
+                                               TextCallback errorCB, Text uniqueID) {
+    if (functionName.empty())
+        return;
+    if (!uniqueID.empty())
+        parameters.Set(UniqueIdName, uniqueID);
+    CloudFunctionCallBack.GetOrAdd(functionName).push_back({uniqueID, std::move(completedCB), std::move(errorCB)});
+    Bridge().CloudFunction(functionName, parameters.Count() > 0 ? parameters.Dump() : "{}");
+}
+
+bool FirebaseSystem::Begin(Text provider, TextCallback successCallBack, FailCallback failCallBack) {
+    if (!_accountOperation.IsDone())
+        return false;
+    _isSignInErrorRelink = false;
+    _accountOperation = {.complete = false,
+                         .lastRequestDate = DateTimeOffset::UtcNow(),
+                         .lastProvider = provider,
+                         .successCallBack = std::move(successCallBack),
+                         .failCallBack = std::move(failCallBack)};
+    return true;
+}
+
+void FirebaseSystem::SignOutWith(Text provider, TextCallback successCallBack, FailCallback failCallBack) {
+    if (Bridge().CanUnlink(provider))
+        UnlinkProvider(provider, std::move(successCallBack), std::move(failCallBack));
+    else if (failCallBack)
+        failCallBack(provider, "cannot unlink");
+}
+
+// These two call a copy, because the callback may start the next operation.
+void FirebaseSystem::Succeed(Text result) const {
+    if (const TextCallback callback = _accountOperation.successCallBack)
+        callback(result);
+}
+
+void FirebaseSystem::Fail(Text code, Text message) const {
+    if (const FailCallback callback = _accountOperation.failCallBack)
+        callback(code, message);
+}
+
+void FirebaseSystem::OnFirestoreConnectSuccess() {
+    Bridge().HideProgressBar();
+    _accountOperation.complete = true;
+    const std::string userId = FirebaseID();
+    if (userId.empty()) {
+        Fail("error", "result error");
+        return;
+    }
+
+    const bool isRelink = std::exchange(_isSignInErrorRelink, false);
+    const std::string localId = SaveUtils::GetString(LocalDataIdKey);
+    if (!isRelink && localId.empty()) {
+        SaveUtils::SetString(LocalDataIdKey, userId);
+        _needCheckCloudData = true;
+    } else {
+        _needCheckCloudData = false;
+        _needDownloadCloudData = isRelink || localId != userId;
+    }
+    Succeed(userId);
+}
+
+void FirebaseSystem::OnFirestoreConnectFail(Text message) {
+    Bridge().HideProgressBar();
+    _accountOperation.complete = true;
+    const auto [code, text] = SplitAtBar(message).value_or(std::pair("error", "result error"));
+    const bool isConflict = code == "ERROR_CREDENTIAL_ALREADY_IN_USE" || code == "ERROR_EMAIL_ALREADY_IN_USE";
+    Fail(isConflict ? EnumName(SignInOperationResult::ChangeAccountManual) : code, text);
+}
+
+void FirebaseSystem::OnFirestoreUnlinked(bool success, Text provider) {
+    Bridge().HideProgressBar();
+    if (provider != _accountOperation.lastProvider)
+        return;
+    _accountOperation.complete = true;
+    if (success)
+        Succeed(provider);
+    else
+        Fail(provider, "unlink error");
+}
+
+// collection | [key |] data
+void FirebaseSystem::OnReadAnswer(bool success, Text payload) {
+    const auto parts = SplitAtBar(payload);
+    if (!parts)
+        return;
+    const auto& [collection, rest] = *parts;
+    const auto [key, data] = HasKeyPrefix(rest) ? *SplitAtBar(rest) : std::pair(std::string("default"), rest);
+    Answer(ReadFirestoreCallBack.Find(collection), key, success, data);
+}
+
+// collection | key
+void FirebaseSystem::OnUpdateAnswer(bool success, Text payload) {
+    if (const auto parts = SplitAtBar(payload); parts && !parts->second.empty())
+        Answer(UpdateFirestoreCallBack.Find(parts->first), parts->second, success, parts->second);
+}
+
+void FirebaseSystem::OnSetAnswer(bool success, Text collection) {
+    if (!collection.empty() && collection != "{}")
+        Answer(SetFirestoreCallBack.Find(collection), std::nullopt, success, {});
+}
+
+// function name | JSON
+void FirebaseSystem::OnCloudFunctionAnswer(bool success, Text payload) {
+    if (!success)
+        Bridge().HideProgressBar();
+    const auto parts = SplitAtBar(payload);
+    if (!parts || parts->second.empty())
+        return;
+    const auto& [name, result] = *parts;
+    const std::string uniqueId = Json::TryParse(result).value_or(Json()).GetString(UniqueIdName);
+    const auto key = uniqueId.empty() ? std::nullopt : std::optional(uniqueId);
+    if (!Answer(CloudFunctionCallBack.Find(name), key, success, result))
+        Bridge().HideProgressBar();
+}
+
+} // namespace Qelm::Firebase

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Qelm::SaveData {
+
+// The store of all small state, kept by the host application. Until the bridge is bound, reads give their default and
+// writes are lost. The writes of one frame reach the disk together or not at all.
+class SaveUtils {
+public:
+    static void CreateID(std::string_view collectionName);
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+
+    static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static std::int64_t GetLong(std::string_view key, std::int64_t defaultValue = 0);
+    static bool GetBool(std::string_view key, bool defaultValue = false);
+    static float GetFloat(std::string_view key, float defaultValue = 0);
+
+    static void SetString(std::string_view key, std::string_view value);
+    static void SetInt(std::string_view key, int value);
+    static void SetLong(std::string_view key, std::int64_t value);
+    static void SetBool(std::string_view key, bool value);
+    // Stored as text of at most seven significant digits.
+    static void SetFloat(std::string_view key, float value);
+};
+
+} // namespace Qelm::SaveData
+
+using Qelm::SaveData::SaveUtils;

@@ -1,0 +1,149 @@
+#include "platform/time/timer_system.h"
+
+#include "platform/common/singleton.h"
+#include "platform/time/server_clock.h"
+
+using engine::DateTimeOffset;
+
+namespace Qelm::Timer {
+namespace {
+
+// Adds this frame to a count of seconds. True, at most once a frame, for each whole second.
+bool SecondPassed(float& seconds) {
+    seconds += Time::Delta();
+    if (seconds < 1)
+        return false;
+    seconds -= 1;
+    return true;
+}
+
+} // namespace
+
+void TimerBase::OnFinish() {
+    if (finishCB)
+        finishCB();
+}
+
+bool Timer_DeadTime::IsFinish() const {
+    return TimerSystem::ServerUtcNow() >= DeadTime;
+}
+
+Ref<TimerSystem> TimerSystem::Instance() {
+    if (!_instance && !_isApplicationQuit) {
+        _instance = CreatePersistentObject("TimerSystem")->AddComponent<TimerSystem>();
+        _instance->NoteDate();
+    }
+    return _instance;
+}
+
+void TimerSystem::InitSystem() {
+    const Ref<TimerSystem> system = Instance();
+    if (std::exchange(system->isInit, true))
+        return;
+    system->NoteDate();
+    TryExcuteWithServerUtc(Bind(system.Get(), &TimerSystem::NoteDate));
+}
+
+DateTimeOffset TimerSystem::ServerUtcNow() {
+    return ServerClock::Instance().Now();
+}
+
+bool TimerSystem::IsGetServerUtcSuccess() {
+    return ServerClock::Instance().IsKnown();
+}
+
+void TimerSystem::TryExcuteWithServerUtc(Callback successedCB, Callback failedCB) {
+    ServerClock::Instance().WhenKnown(std::move(successedCB), std::move(failedCB));
+}
+
+Shared<Timer_DeadTime> TimerSystem::AddTimer(DateTimeOffset deadTime, Callback finishCB) {
+    const auto timer = MakeShared<Timer_DeadTime>(deadTime);
+    Schedule(timer, std::move(finishCB));
+    return timer;
+}
+
+Shared<Timer_CountDown> TimerSystem::AddTimer(float interval, Callback finishCB) {
+    const auto timer = MakeShared<Timer_CountDown>(interval);
+    Schedule(timer, std::move(finishCB));
+    return timer;
+}
+
+bool TimerSystem::RemoveTimer(const std::string& timerID) {
+    if (waitToAddDict.Remove(timerID))
+        return true;
+    if (!timerDict.Contains(timerID))
+        return false;
+    waitToCleanList.push_back(timerID);
+    return true;
+}
+
+bool TimerSystem::RemoveTimer(const Shared<TimerBase>& timer) {
+    return timer && !timer->IsFinish() && RemoveTimer(timer->TimerID);
+}
+
+void TimerSystem::RemoveAllTimer() {
+    for (const auto& [id, timer] : timerDict)
+        waitToCleanList.push_back(id);
+}
+
+void TimerSystem::Update() {
+    if (SecondPassed(updatePerSecTimer))
+        OnUpdatePerSecond.Raise();
+}
+
+void TimerSystem::FixedUpdate() {
+    if (SecondPassed(fixedUpdatePerSecTimer))
+        OnFixedUpdatePerSecond.Raise();
+}
+
+void TimerSystem::LateUpdate() {
+    ProcessTimers();
+    if (!SecondPassed(lateUpdatePerSecTimer))
+        return;
+    OnLateUpdatePerSecond.Raise();
+    if (ServerUtcNow().Date() != initDate) {
+        RefreshOnNextDay.Raise();
+        NoteDate();
+    }
+}
+
+void TimerSystem::Schedule(const Shared<TimerBase>& timer, Callback finishCB) {
+    Instance();
+    timer->TimerID = GenerateUniqueID();
+    timer->finishCB = std::move(finishCB);
+    waitToAddDict.Set(timer->TimerID, timer);
+}
+
+std::string TimerSystem::GenerateUniqueID() {
+    if (uniqueIDAdd == UINT32_MAX)
+        uniqueIDAdd = 0;
+    return fmt::format("{}{}", UtcNow().Ticks(), ++uniqueIDAdd);
+}
+
+void TimerSystem::ProcessTimers() {
+    CleanTimers();
+    for (const auto& [id, timer] : timerDict) {
+        bool isRunning = false;
+        engine::RunContained("a timer", [&] {
+            timer->OnUpdate(Time::Delta());
+            isRunning = !timer->IsFinish();
+            if (!isRunning)
+                timer->OnFinish();
+        });
+        if (!isRunning)
+            waitToCleanList.push_back(id);
+    }
+    CleanTimers();
+
+    for (const auto& [id, timer] : waitToAddDict)
+        timerDict.Set(id, timer);
+    if (!waitToAddDict.IsEmpty())
+        waitToAddDict.Clear();
+}
+
+void TimerSystem::CleanTimers() {
+    for (const std::string& id : std::exchange(waitToCleanList, {}))
+        timerDict.Remove(id);
+}
+
+} // namespace Qelm::Timer
