@@ -1,0 +1,174 @@
+#include "engine/assets/content.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <pugixml.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace {
+
+using Row = std::map<std::string, std::string>;
+using Cell = std::pair<int, int>;
+
+std::string Text(const Row& row, const std::string& column, const std::string& otherwise = {}) {
+    const auto cell = row.find(column);
+    return cell == row.end() ? otherwise : cell->second;
+}
+
+// The tiles of a map's layer by cell, without the empty ones.
+std::map<Cell, int> ReadLayer(pugi::xml_node map, const char* name) {
+    const pugi::xml_node layer = map.find_child_by_attribute("layer", "name", name);
+    const int width = layer.attribute("width").as_int();
+    const int height = layer.attribute("height").as_int();
+    std::istringstream list(layer.child("data").attribute("tiles").value());
+    std::map<Cell, int> tiles;
+    int index = 0;
+    for (std::string text; std::getline(list, text, ','); ++index) {
+        if (const int tile = std::stoi(text))
+            tiles[{index % width, height - 1 - index / width}] = tile;
+    }
+    EXPECT_EQ(index, width * height) << name;
+    return tiles;
+}
+
+// The baked tables, with every object definition by name.
+class GardenContent : public testing::Test {
+protected:
+    void SetUp() override {
+        m_tables = nlohmann::json::parse(engine::content::ReadText("net_config.json").value());
+        for (const char* table : {"object_definitions", "monster_definitions", "enemy_definitions"}) {
+            for (const Row& row : Rows(table))
+                EXPECT_TRUE(m_objects.emplace(row.at("Prefab"), row).second) << row.at("Prefab") << " is repeated";
+        }
+    }
+
+    std::vector<Row> Rows(const std::string& table) const { return m_tables.at(table).get<std::vector<Row>>(); }
+
+    std::set<std::string> Column(const std::string& table, const std::string& column) const {
+        std::set<std::string> cells;
+        for (const Row& row : Rows(table))
+            cells.insert(Text(row, column));
+        return cells;
+    }
+
+    // Expects each cell that is filled in under `columns` to be one of `known`.
+    void ExpectKnown(const std::string& table, const std::vector<std::string>& columns,
+                     const std::set<std::string>& known) const {
+        for (const Row& row : Rows(table)) {
+            for (const std::string& column : columns) {
+                const std::string name = Text(row, column);
+                EXPECT_TRUE(name.empty() || known.contains(name)) << table << ", " << column << ": " << name;
+            }
+        }
+    }
+
+    std::set<std::string> ObjectNames() const {
+        std::set<std::string> names;
+        for (const auto& [name, row] : m_objects)
+            names.insert(name);
+        return names;
+    }
+
+    nlohmann::json m_tables;
+    std::map<std::string, Row> m_objects;
+};
+
+TEST_F(GardenContent, CodesAreUnique) {
+    std::set<std::string> codes;
+    for (const auto& [name, row] : m_objects)
+        EXPECT_TRUE(codes.insert(row.at("Code")).second) << name;
+}
+
+TEST_F(GardenContent, LootNamesObjectsOrEarlierTables) {
+    std::set<std::string> known = ObjectNames();
+    for (const Row& row : Rows("loottables")) {
+        for (const auto& [column, name] : row)
+            EXPECT_TRUE(column.find("Item") == std::string::npos || known.contains(name))
+                << row.at("Loot Table Name") << ": " << name;
+        known.insert(row.at("Loot Table Name"));
+    }
+    for (const char* table : {"object_definitions", "enemy_definitions"}) {
+        ExpectKnown(table,
+                    {"On Tap: Create", "OT: Bonus Loot", "Harvest Loot", "Break: Breaks Into", "Loot Spawn Nearby",
+                     "Lifetime / Tap / Harvest: On Die", "Level End Loot Swap", "Defeated: Loot 1"},
+                    known);
+    }
+    ExpectKnown("timedshop", {"Loot or Prefab ID", "Required Discovery"}, known);
+    ExpectKnown("levels", {"Wind Loot"}, known);
+}
+
+TEST_F(GardenContent, ReferencesResolve) {
+    const std::set<std::string> objects = ObjectNames();
+    ExpectKnown("combos", {"Match Input Item", "Default Output", "Chance Item 1"}, objects);
+    ExpectKnown("catalog_build", {"Prefab", "Build Site Prefab"}, objects);
+    ExpectKnown("catalog_shop", {"Prefab"}, objects);
+    ExpectKnown("dailychests", {"Chest ID"}, objects);
+    ExpectKnown("projectiles", {"Prefab"}, objects);
+    ExpectKnown("goals", {"Object Target Prefab Name", "Icon Prefab"}, objects);
+    ExpectKnown("levels",
+                {"Level Completion: Prefab Needed", "Goal Reward Prefab", "Basic Reward Egg", "Rare Reward Egg",
+                 "Progress Reward 1", "Challenge Reward 1", "Challenge Reward 2", "Challenge Reward 3"},
+                objects);
+    ExpectKnown("goals", {"Level ID"}, Column("levels", "Level ID"));
+    ExpectKnown("levels", {"LevelUnlocks"}, Column("levels", "Level ID"));
+    ExpectKnown("levels", {"Enemy Scenario ID"}, Column("enemy_scenarios", "Scenario ID"));
+    ExpectKnown("monster_definitions", {"Key - Chain"}, Column("breeds", "Breed Chain ID"));
+    for (const char* table : {"monster_definitions", "enemy_definitions"})
+        ExpectKnown(table, {"Projectile ID: Basic Attack"}, Column("projectiles", "Projectile ID"));
+}
+
+TEST_F(GardenContent, TermsExist) {
+    std::set<std::string> terms;
+    for (const auto& file : std::filesystem::directory_iterator("content/text/en")) {
+        const auto texts = nlohmann::json::parse(std::ifstream(file.path()));
+        for (const auto& term : texts.items())
+            terms.insert(term.key());
+    }
+    for (const char* table : {"object_definitions", "monster_definitions", "enemy_definitions", "goals", "levels"}) {
+        ExpectKnown(table,
+                    {"Key - Name", "Key - Name - Plural", "Key - Desc", "Key - Chain", "Key - Action", "Key - Text2",
+                     "Key - Text", "Key - Help", "Key - Banner"},
+                    terms);
+    }
+}
+
+TEST_F(GardenContent, MapsHoldTheirObjectsAndFogHasGoals) {
+    constexpr int FirstFogTile = 41;
+    constexpr int FirstObjectTile = 100;
+    pugi::xml_document tileset;
+    ASSERT_TRUE(tileset.load_file("content/maps/Tileset/TilesetObjects.xml"));
+    std::map<int, std::string> objectOfTile;
+    for (const pugi::xml_node tile : tileset.child("tileset").children("tile")) {
+        objectOfTile[FirstObjectTile + tile.attribute("id").as_int()] =
+            tile.child("properties").child("property").attribute("value").value();
+    }
+    std::set<std::pair<std::string, std::string>> fogGoals;
+    for (const Row& goal : Rows("goals"))
+        fogGoals.emplace(goal.at("Level ID"), Text(goal, "Fog Group"));
+
+    for (const Row& level : Rows("levels")) {
+        const std::string id = level.at("Level ID");
+        SCOPED_TRACE(id);
+        const std::string file = id == "Level_Home" ? id + "v" + level.at("Ver") : id;
+        pugi::xml_document map;
+        ASSERT_TRUE(map.load_file(("content/maps/" + file + ".xml").c_str()));
+
+        std::map<Cell, int> freeGround = ReadLayer(map.child("map"), "Ground");
+        for (const auto& [cell, tile] : ReadLayer(map.child("map"), "Entities")) {
+            const Row& object = m_objects.at(objectOfTile.at(tile));
+            for (int x = 0; x < std::stoi(Text(object, "W", "1")); ++x) {
+                for (int y = 0; y < std::stoi(Text(object, "H", "1")); ++y)
+                    EXPECT_EQ(freeGround.erase({cell.first + x, cell.second + y}), 1u) << object.at("Prefab");
+            }
+        }
+        for (const auto& [cell, tile] : ReadLayer(map.child("map"), "Fog"))
+            EXPECT_TRUE(fogGoals.contains({id, std::string(1, static_cast<char>('A' + tile - FirstFogTile))})) << tile;
+    }
+}
+
+} // namespace
