@@ -20,7 +20,8 @@ EngineTest::~EngineTest() {
 void EngineTest::Tick(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         engine::DeviceClock::Advance(engine::TimeSpan(engine::TimeSpan::TicksPerSecond / 60 + 1));
-        RunFrame();
+        engine::InputFeed::BeginFrame();
+        engine::World::Tick(kFrameSeconds);
     }
 }
 
@@ -32,9 +33,4 @@ bool EngineTest::RunUntil(const std::function<bool()>& condition, double seconds
     for (double waited = 0; waited < seconds && !condition(); waited += kFrameSeconds)
         Tick();
     return condition();
-}
-
-void EngineTest::RunFrame() {
-    engine::InputFeed::BeginFrame();
-    engine::World::Tick(kFrameSeconds);
 }

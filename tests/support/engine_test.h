@@ -24,9 +24,6 @@ protected:
     // The errors logged since the last call.
     std::vector<std::string> TakeErrors() { return std::exchange(m_errors, {}); }
 
-    // A fixture that adds a host wraps this in the host's own frame.
-    virtual void RunFrame();
-
 private:
     std::vector<std::string> m_errors;
 };

@@ -2,6 +2,8 @@
 
 #include "engine/prelude.h"
 #include "settings/audio/audio_bundle.h"
+#include "settings/audio/garden_music.h"
+#include "settings/audio/start_limiter.h"
 
 class Component_PlayingAudio;
 enum class CurrencyID;
@@ -13,7 +15,9 @@ enum class CurrencyID;
 // A missing clip plays nothing. Each effect gets a short-lived player object; the music is the audio service's.
 class AudioManager : public Component {
 public:
-    // The one in the scene, which is made when there is none.
+    AudioManager();
+
+    // The first that was made, which outlasts the scenes. Asking makes one if the start-up has not yet.
     static Ref<AudioManager> Instance();
     static bool Exists();
 
@@ -68,4 +72,23 @@ public:
     bool IsSoundOn = true;
     // What each currency's counter plays as it counts up.
     std::map<CurrencyID, Shared<AudioClip>> CurrencyHitUI_SFX;
+
+private:
+    using PlayerSetup = std::function<void(const Ref<Component_PlayingAudio>&)>;
+
+    void OnCreated() override;
+    void OnStarted() override;
+
+    Task<> PreloadAudioPlayerAsync();
+    // Hands a new player to `setUp`: at once if the template is preloaded, and otherwise when it has arrived.
+    Task<> WithPlayer(PlayerSetup setUp);
+
+    static inline Ref<AudioManager> s_instance;
+
+    int m_currentLoopClipGuid = 1;
+    std::map<int, Ref<Component_PlayingAudio>> m_loopedSounds;
+    std::vector<Ref<Component_PlayingAudio>> m_playingAudio;
+    bool m_audioPlayerPreloaded = false;
+    StartLimiter m_limiter;
+    GardenMusic m_gardenMusic;
 };

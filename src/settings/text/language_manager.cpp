@@ -1,6 +1,6 @@
 #include "settings/text/language_manager.h"
 
-#include "engine/locale/locale.h"
+#include "platform/config/localization_system.h"
 #include "settings/text/script_localization.h"
 
 const engine::OrderedMap<std::string, std::string>& LanguageManager::LocalizedLanguageNameToCode() {
@@ -14,11 +14,11 @@ const engine::OrderedMap<std::string, std::string>& LanguageManager::LocalizedLa
 }
 
 std::string LanguageManager::CurrentLangaugeCode() {
-    return engine::Locale::Selected();
+    return LocalizationSystem::SelectedLanguageCode();
 }
 
 void LanguageManager::SetCurrentLangaugeCode(const std::string& code) {
-    engine::Locale::Select(code);
+    LocalizationSystem::SetSelectedLanguageCode(code);
 }
 
 std::string LanguageManager::GetCurrentLanguageName() {

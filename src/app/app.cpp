@@ -1,0 +1,69 @@
+#include "app/app.h"
+
+#include "engine/assets/content.h"
+#include "engine/audio/mixer.h"
+#include "engine/input/input.h"
+#include "engine/locale/locale.h"
+#include "engine/scene/world.h"
+#include "engine/system/application.h"
+
+using engine::World;
+
+namespace app {
+namespace {
+
+constexpr char kFirstScene[] = "Scene__AppLoader";
+// One file of each bake step.
+constexpr std::string_view kEssentialContent[] = {"text/locales.json", "art/index.tsv", "sound/index.tsv",
+                                                  "net_config.json"};
+
+// What must be in order before the host starts.
+host::Options Prepare(host::Options options) {
+    for (const std::string_view path : kEssentialContent) {
+        if (!engine::content::Exists(path)) {
+            throw std::runtime_error(
+                fmt::format("The game's content is missing: there is no {}.", engine::content::Path(path).string()));
+        }
+    }
+    engine::Application::SetDataFolder(options.dataFolder);
+    return options;
+}
+
+// Unlike the load's own task, this one logs a failure at once.
+engine::Task<> LogFailure(engine::Task<> load) {
+    co_await load;
+}
+
+} // namespace
+
+App::App(host::Options options, std::string_view systemLanguage) : m_host(Prepare(std::move(options))) {
+    engine::Locale::Restore(systemLanguage);
+    m_firstScene = World::LoadScene(kFirstScene);
+    LogFailure(m_firstScene);
+}
+
+void App::RunFrame(double realSeconds) {
+    if (m_paused)
+        return;
+    engine::InputFeed::BeginFrame();
+    World::Tick(realSeconds);
+    engine::Mixer::Update();
+}
+
+void App::SetPaused(bool paused) {
+    if (std::exchange(m_paused, paused) == paused)
+        return;
+    engine::InputFeed::CancelAll();
+    engine::Mixer::SetSuspended(paused);
+    World::NotifyPause(paused);
+    m_host.Flush();
+}
+
+void App::Quit() {
+    // A phone always pauses an application before ending it, and much of the game saves only then.
+    SetPaused(true);
+    World::NotifyQuit();
+    m_host.Flush();
+}
+
+} // namespace app

@@ -1,0 +1,212 @@
+#include "playtest/driver.h"
+
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+#include "engine/system/application.h"
+#include "engine/system/window.h"
+#include "playtest/controls.h"
+
+using engine::DeviceClock, engine::InputFeed, engine::Screen;
+
+namespace playtest {
+namespace {
+
+int FramesIn(double seconds) {
+    return engine::RoundToInt(seconds / Driver::kFrameSeconds);
+}
+
+} // namespace
+
+void Driver::Play(const Settings& settings, const std::vector<Line>& script, Progress& progress) {
+    Line current{"start"};
+    try {
+        Driver driver(settings, progress);
+        driver.RunFrames(1);
+        for (; progress.line < script.size(); ++progress.line) {
+            current = script[progress.line];
+            driver.RunLine(current.text);
+        }
+        current = {"end"};
+        driver.Finish(false);
+        progress.ending = Progress::Ending::Passed;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}: {}\nFAILED: {}\n", current.place, current.text, error.what());
+        progress.ending = Progress::Ending::Failed;
+    }
+}
+
+Driver::Driver(const Settings& settings, Progress& progress) : m_settings(settings), m_progress(progress) {
+    // A seed for each start, or a restarted game would hand out the same GUIDs again.
+    engine::Random::SetSeed(settings.seed + (static_cast<uint64_t>(progress.starts++) << 32));
+    DeviceClock::Set({progress.clockTicks, engine::TimeSpan()});
+    DeviceClock::SetTimeZone({});
+    Screen::SetSize(progress.size.width, progress.size.height);
+    Log::SetObserver([this](Log::Level level, std::string_view message) {
+        if (level == Log::Level::Error)
+            OnErrorLogged(message);
+    });
+    m_game.emplace(
+        host::Options{.dataFolder = settings.dataFolder, .cloudFolder = settings.cloudFolder, .playerName = "Tester"},
+        "en");
+}
+
+Driver::~Driver() {
+    Log::SetObserver({});
+}
+
+void Driver::RunLine(const std::string& text) {
+    Words words(text);
+    const bool arranges = words.Accept("arrange");
+    const std::string name = words.Text();
+    if (arranges && Arrangement::Find(name))
+        Arrangement::Find(name)->function(*this, words);
+    else if (!arranges && Command::Find(name))
+        Command::Find(name)->function(*this, words);
+    else if (Arrangement::Find(name))
+        Fail("no player could do this: write \"arrange {}\"", name);
+    else
+        Fail("there is no {} \"{}\"; see --vocabulary", arranges ? "arrangement" : "command", name);
+
+    if (!words.AtEnd())
+        Fail("\"{}\" is left over", words.Text());
+    FailOnLoggedError();
+}
+
+void Driver::RunFrames(int count) {
+    for (int frame = 0; frame < count; ++frame) {
+        MoveClock(kFrameSeconds);
+        RunFrame(kFrameSeconds);
+    }
+}
+
+void Driver::RunFrame(double seconds) {
+    if (!engine::Application::IsQuitRequested())
+        m_game->RunFrame(seconds);
+    FailOnLoggedError();
+}
+
+void Driver::RunFor(double seconds) {
+    RunFrames(FramesIn(seconds));
+}
+
+bool Driver::RunUntil(const std::function<bool()>& condition, double seconds) {
+    for (int framesLeft = FramesIn(seconds); !condition(); --framesLeft) {
+        if (framesLeft <= 0)
+            return false;
+        RunFrames(1);
+    }
+    return true;
+}
+
+Vector2 Driver::ReadTarget(Words& words) {
+    const Target* target = Target::Find(words.PeekKeyword());
+    const std::string first = words.Text();
+    const Vector2 point = target ? target->function(words) : PointOfControl(FindControls(first), first);
+    if (!Rect{0, 0, Screen::Size().x, Screen::Size().y}.Contains(point))
+        Fail("the target is off the screen, at {:.0f},{:.0f}", point.x, Screen::Size().y - point.y);
+    return point;
+}
+
+void Driver::Tap(Vector2 point, double holdSeconds) {
+    InputFeed::MouseDown(point);
+    RunFrames(std::max(FramesIn(holdSeconds), 2));
+    InputFeed::MouseUp(point);
+    RunFrames(2);
+}
+
+void Driver::Drag(Vector2 from, Vector2 to, double seconds) {
+    InputFeed::MouseDown(from);
+    RunFrames(2);
+    Glide(from, to, seconds);
+    RunFrames(6); // at rest, so that nothing is flung
+    InputFeed::MouseUp(to);
+    RunFrames(2);
+}
+
+void Driver::Glide(Vector2 from, Vector2 to, double seconds) {
+    const int steps = std::max(FramesIn(seconds), 1);
+    for (int step = 1; step <= steps; ++step) {
+        InputFeed::MouseMoved(glm::mix(from, to, static_cast<float>(step) / steps));
+        RunFrames(1);
+    }
+}
+
+void Driver::MoveClock(double seconds) {
+    DeviceClock::Advance(engine::TimeSpan(engine::RoundToLong(seconds * engine::TimeSpan::TicksPerSecond)));
+}
+
+void Driver::Skip(double seconds) {
+    if (seconds < 0)
+        Fail("only the device's clock can go back");
+    MoveClock(seconds);
+    RunFrame(seconds);
+}
+
+void Driver::Pause(double seconds) {
+    m_game->SetPaused(true);
+    MoveClock(seconds);
+    m_game->SetPaused(false);
+    RunFrame(seconds);
+}
+
+void Driver::Restart(bool killed, double secondsAway) {
+    Finish(killed);
+    MoveClock(secondsAway);
+    m_progress.clockTicks = DeviceClock::UtcNow().Ticks();
+    m_progress.ending = Progress::Ending::Restarting;
+    ++m_progress.line;
+    std::fflush(nullptr);
+    std::_Exit(EXIT_SUCCESS);
+}
+
+void Driver::Resize(app::ScreenSize size) {
+    m_window.reset();
+    m_progress.size = size;
+    Screen::SetSize(size.width, size.height);
+    RunFrames(2);
+}
+
+void Driver::Screenshot(const std::filesystem::path& png) {
+    if (!m_window) {
+        m_window = std::make_unique<engine::Window>(
+            engine::WindowOptions{.width = Screen::Width(), .height = Screen::Height(), .offscreen = true});
+    }
+    const std::filesystem::path path = m_settings.screenshotFolder / png;
+    std::filesystem::create_directories(path.parent_path());
+    if (!m_window->Screenshot(path))
+        Fail("cannot write {}", path.string());
+    fmt::print("screenshot {}\n", path.string());
+}
+
+void Driver::ExpectError(std::string text) {
+    m_expectedErrors.push_back({std::move(text)});
+}
+
+void Driver::OnErrorLogged(std::string_view message) {
+    bool expected = false;
+    for (ExpectedError& error : m_expectedErrors) {
+        if (engine::Contains(message, error.text))
+            expected = error.seen = true;
+    }
+    if (!expected && m_unexpectedError.empty())
+        m_unexpectedError = message;
+}
+
+void Driver::FailOnLoggedError() const {
+    if (!m_unexpectedError.empty())
+        Fail("the game logged an error: {}", m_unexpectedError);
+}
+
+void Driver::Finish(bool killed) {
+    if (!killed) {
+        m_game->Quit();
+        m_game.reset();
+    }
+    FailOnLoggedError();
+    for (const ExpectedError& error : m_expectedErrors) {
+        if (!error.seen)
+            Fail("no error \"{}\" was logged", error.text);
+    }
+}
+
+} // namespace playtest

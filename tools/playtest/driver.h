@@ -1,0 +1,90 @@
+#pragma once
+
+#include "app/app.h"
+#include "app/screen_size.h"
+#include "playtest/vocabulary.h"
+
+namespace engine {
+class Window;
+}
+
+namespace playtest {
+
+struct Settings {
+    std::filesystem::path dataFolder;
+    std::filesystem::path cloudFolder;
+    std::filesystem::path screenshotFolder;
+    uint64_t seed = 1;
+};
+
+// How far the script has come. The game's single instances can only be reset by a new process, so a restart is one,
+// and this lives in memory that the processes share.
+struct Progress {
+    enum class Ending { Crashed, Passed, Failed, Restarting };
+
+    size_t line = 0;
+    int starts = 0;
+    int64_t clockTicks = 0;
+    app::ScreenSize size;
+    Ending ending = Ending::Crashed;
+};
+
+// Plays the real game from a script, with no window and as fast as the frames can be run.
+class Driver {
+public:
+    static constexpr double kFrameSeconds = 1.0 / 60;
+
+    // Starts the game and plays from `progress.line` to the end, a failure or a restart.
+    static void Play(const Settings& settings, const std::vector<Line>& script, Progress& progress);
+
+    // Each of these fails the script if the game logs an error that was not expected.
+    void RunFrames(int count);
+    void RunFor(double seconds);
+    // False when `seconds` pass first.
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double seconds);
+
+    // Reads a target, such as `Shop/Close` or `at 10,20`, and gives its point on the screen.
+    Vector2 ReadTarget(Words& words);
+    void Tap(Vector2 point, double holdSeconds = 0);
+    void Drag(Vector2 from, Vector2 to, double seconds = 0.3);
+    // Moves the pointer, which may be down, in a straight line.
+    void Glide(Vector2 from, Vector2 to, double seconds);
+
+    // Moves the device's clock alone, as a player can; no frame is run.
+    void MoveClock(double seconds);
+    // Lets that time pass within one frame, for the device and the server. Game time does not leap.
+    void Skip(double seconds);
+    void Pause(double seconds);
+    // Ends this process, saving first unless `killed`. The next line runs in a new one.
+    [[noreturn]] void Restart(bool killed, double secondsAway);
+
+    void Resize(app::ScreenSize size);
+    void Screenshot(const std::filesystem::path& png);
+
+    // From now on an error that contains `text` is no failure, and one must come before the game ends.
+    void ExpectError(std::string text);
+
+private:
+    struct ExpectedError {
+        std::string text;
+        bool seen = false;
+    };
+
+    Driver(const Settings& settings, Progress& progress);
+    ~Driver();
+
+    void RunFrame(double seconds);
+    void RunLine(const std::string& text);
+    void OnErrorLogged(std::string_view message);
+    void FailOnLoggedError() const;
+    void Finish(bool killed);
+
+    const Settings& m_settings;
+    Progress& m_progress;
+    std::vector<ExpectedError> m_expectedErrors;
+    std::string m_unexpectedError;
+    std::optional<app::App> m_game;
+    std::unique_ptr<engine::Window> m_window; // only once a screenshot is wanted
+};
+
+} // namespace playtest

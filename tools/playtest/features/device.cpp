@@ -1,0 +1,80 @@
+// The device around the game: its clock, screen, language and sound, and the application's life.
+
+#include "engine/audio/audio_source.h"
+#include "engine/locale/locale.h"
+#include "engine/system/application.h"
+#include "playtest/driver.h"
+#include "settings/text/language_manager.h"
+
+using engine::DeviceClock;
+
+namespace playtest {
+namespace {
+
+constexpr size_t kSoundsRemembered = 16;
+
+std::vector<std::string> recentSounds;
+
+void RememberSound(const engine::AudioClip& clip) {
+    if (recentSounds.size() == kSoundsRemembered)
+        recentSounds.erase(recentSounds.begin());
+    recentSounds.push_back(clip.name);
+}
+
+[[maybe_unused]] const bool kListening = (engine::AudioSource::ClipStarted().Subscribe(RememberSound), true);
+
+double ReadLeap(Words& words) {
+    if (!words.Accept("to"))
+        return words.Duration();
+    const auto date = engine::DateTimeOffset::TryParse(words.Text());
+    if (!date)
+        Fail("expected a date such as 2026-03-07T09:00:00Z");
+    return (date->UtcDateTime() - DeviceClock::UtcNow()).TotalSeconds();
+}
+
+void SetClock(Driver& driver, Words& words) {
+    if (words.Accept("device"))
+        driver.MoveClock(ReadLeap(words));
+    else
+        driver.Skip(ReadLeap(words));
+}
+
+template <bool Killed>
+void Restart(Driver& driver, Words& words) {
+    const double secondsAway = words.Accept("after") ? words.Duration() : 1;
+    if (!words.AtEnd())
+        Fail("\"{}\" is left over", words.Text());
+    driver.Restart(Killed, secondsAway);
+}
+
+const Command kCommands[] = {
+    {"clock [device] TIME | to DATE", "Lets time pass at a stroke, or resets the device's clock alone", SetClock},
+    {"pause TIME", "Puts the game in the background for that long",
+     [](Driver& driver, Words& words) { driver.Pause(words.Duration()); }},
+    {"restart [after TIME]", "Quits, and starts again on the same data", Restart<false>},
+    {"kill [after TIME]", "The same, but gives the game no chance to save", Restart<true>},
+    {"resize WxH", "Changes the size of the screen",
+     [](Driver& driver, Words& words) { driver.Resize(app::ScreenSize::Parse(words.Text())); }},
+};
+
+const Arrangement kLanguage("language CODE", "Switches the language", [](Driver& driver, Words& words) {
+    LanguageManager::PlayerSelectedNewLanguage(words.Text());
+    driver.RunFrames(1);
+});
+
+const State kStates[] = {
+    {"time", "frame, game and real seconds since the start; the clock, in UTC",
+     [] {
+         return Json::Object({{"frame", Time::Frame()},
+                              {"game", Time::Now()},
+                              {"real", Time::RealNow()},
+                              {"clock", DeviceClock::UtcNow()}});
+     }},
+    {"language", "The selected language's code", [] { return Json(engine::Locale::Selected()); }},
+    {"sounds", "The clips started last, the newest at the end", [] { return Json(recentSounds); }},
+    {"quitting", "Whether the game has asked to quit; it runs no more frames then",
+     [] { return Json(engine::Application::IsQuitRequested()); }},
+};
+
+} // namespace
+} // namespace playtest

@@ -1,0 +1,97 @@
+// The scene as a tree of objects, and the texts on the screen.
+
+#include "engine/canvas/text.h"
+#include "engine/scene/world.h"
+#include "playtest/controls.h"
+#include "playtest/driver.h"
+
+using engine::Text, engine::World;
+
+namespace playtest {
+namespace {
+
+std::vector<std::string> TextsOf(const std::vector<Ref<Text>>& labels) {
+    std::vector<std::string> texts;
+    for (const Ref<Text>& label : labels) {
+        if (label->IsActiveAndEnabled() && !label->GetText().empty())
+            texts.push_back(label->GetText());
+    }
+    return texts;
+}
+
+Json DescribeObject(const std::string& path) {
+    const Objects found = FindControls(path);
+    if (found.empty())
+        return {};
+    const Ref<SceneObject>& object = found.back();
+    const std::vector<std::string> texts = TextsOf(object->GetComponentsInChildren<Text>());
+    const bool reachable =
+        std::ranges::any_of(found, [](const auto& each) { return ReachablePoint(each).has_value(); });
+    return Json::Object({{"path", object->Path()},
+                         {"count", static_cast<int>(found.size())},
+                         {"reachable", reachable},
+                         {"text", engine::Join(" ", texts)},
+                         {"x", object->Position().x},
+                         {"y", object->Position().y}});
+}
+
+void PrintTree(const Objects& objects, int indent, int depthLeft) {
+    for (const Ref<SceneObject>& object : objects) {
+        if (!object->IsActive())
+            continue;
+        std::vector<std::string> components;
+        for (const Component* component : object->ComponentPointers())
+            components.push_back(engine::Replace(engine::ReadableName(typeid(*component)), "engine::", ""));
+        std::erase(components, "RectTransform");
+        for (const std::string& text : TextsOf(object->GetComponents<Text>()))
+            components.push_back(Json(text).Dump());
+        fmt::print("{:{}}{}  {}\n", "", indent, object->Name(), engine::Join(" ", components));
+        if (depthLeft > 0)
+            PrintTree(object->Children(), indent + 2, depthLeft - 1);
+    }
+}
+
+const Command kTree("tree [CONTROL] [depth N]", "Prints the active objects, to find a control's name",
+                    [](Driver&, Words& words) {
+                        const bool whole = words.AtEnd() || words.PeekKeyword() == "depth";
+                        const Objects roots = whole ? World::Roots() : FindControls(words.Text());
+                        PrintTree(roots, 0, words.Accept("depth") ? words.Int() : whole ? 2 : 99);
+                    });
+
+const Arrangement kArrangements[] = {
+    {"scene ADDRESS", "Loads a scene in place of the open ones",
+     [](Driver& driver, Words& words) {
+         const Task<> load = World::LoadScene(words.Text());
+         driver.RunFrames(2);
+         load.Result();
+     }},
+    {"templates FOLDER", "Adds templates that are no part of the game",
+     [](Driver&, Words& words) { engine::Templates::AddFolder(words.Text()); }},
+    {"instantiate ADDRESS [in CONTROL]", "Makes a copy of a template",
+     [](Driver& driver, Words& words) {
+         const std::string address = words.Text();
+         Instantiate(address, words.Accept("in") ? FindControls(words.Text()).at(0) : nullptr);
+         driver.RunFrames(1);
+     }},
+};
+
+const Target kText("text TEXT", "The control that shows exactly this text", [](Words& words) {
+    const std::string text = words.Text();
+    Objects showing;
+    for (const Ref<Text>& label : World::FindComponents<Text>()) {
+        if (label->GetText() == text)
+            showing.push_back(label->Object());
+    }
+    return PointOfControl(showing, text);
+});
+
+const State kStates[] = {
+    {"scene", "The name of the active scene", [] { return Json(World::ActiveScene()); }},
+    {"texts", "The text of every active label", [] { return Json(TextsOf(World::FindComponents<Text>())); }},
+};
+
+const Query kObject("object[CONTROL]", "path, count, reachable, text, x and y; null unless it is active",
+                    DescribeObject);
+
+} // namespace
+} // namespace playtest

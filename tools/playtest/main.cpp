@@ -1,0 +1,121 @@
+#include "engine/assets/content.h"
+#include "playtest/driver.h"
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace playtest;
+
+namespace {
+
+template <class Kind>
+void PrintVocabulary(std::string_view heading) {
+    fmt::print("{}\n", heading);
+    for (const auto& [word, entry] : Kind::All())
+        fmt::print("  {:<46} {}\n", entry->usage, entry->summary);
+}
+
+Progress& MakeSharedProgress() {
+    void* memory = mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED)
+        Fail("out of memory");
+    return *new (memory) Progress;
+}
+
+// Runs one life of the game in a child process. False unless that process ended well.
+bool PlayInChild(const Settings& settings, const std::vector<Line>& script, Progress& progress) {
+    progress.ending = Progress::Ending::Crashed;
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        Driver::Play(settings, script, progress);
+        std::exit(EXIT_SUCCESS);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && status == 0;
+}
+
+bool PlayThrough(const Settings& settings, const std::vector<Line>& script, Progress& progress) {
+    do {
+        if (!PlayInChild(settings, script, progress)) {
+            const Line line = progress.line < script.size() ? script[progress.line] : Line{"end"};
+            fmt::print(stderr, "{}: {}\nFAILED: the game crashed\n", line.place, line.text);
+            return false;
+        }
+    } while (progress.ending == Progress::Ending::Restarting);
+    return progress.ending == Progress::Ending::Passed;
+}
+
+std::filesystem::path MakeTemporaryFolder() {
+    std::string pattern = std::filesystem::temp_directory_path() / "playtest-XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        Fail("cannot make a temporary folder");
+    return pattern;
+}
+
+int Run(int argc, char** argv) {
+    Settings settings{.screenshotFolder = engine::content::Root().parent_path() / "screenshots"};
+    std::filesystem::path file;
+    std::string size = "1920x1080";
+    std::string date = "2026-03-04T12:00:00Z";
+    bool verbose = false;
+    bool listsVocabulary = false;
+
+    CLI::App parser("Plays Fernhollow from a script. docs/playtest.md explains the language.", "playtest");
+    parser.add_option("file", file, "The script; - reads it from the standard input");
+    parser.add_option("--data", settings.dataFolder, "Data folder to play on and keep (default: a fresh one)");
+    parser.add_option("--cloud", settings.cloudFolder, "Cloud folder, to share between data folders");
+    parser.add_option("--seed", settings.seed, "Seed of every random source")->capture_default_str();
+    parser.add_option("--size", size, "Size of the screen")->capture_default_str();
+    parser.add_option("--date", date, "What the clock says at the start")->capture_default_str();
+    parser.add_option("--out", settings.screenshotFolder, "Folder for screenshots")->capture_default_str();
+    parser.add_flag("--verbose", verbose, "Show the whole log");
+    parser.add_flag("--vocabulary", listsVocabulary, "List what scripts can say");
+    CLI11_PARSE(parser, argc, argv);
+
+    if (listsVocabulary) {
+        PrintVocabulary<Command>("Commands");
+        PrintVocabulary<Arrangement>("Arrangements (after \"arrange\")");
+        PrintVocabulary<Target>("Targets (or the name of a control)");
+        PrintVocabulary<State>("State");
+        PrintVocabulary<Query>("Queries");
+        return EXIT_SUCCESS;
+    }
+    const auto start = engine::DateTimeOffset::TryParse(date);
+    if (file.empty() || !start)
+        Fail("a script, and a date that can be read, are needed; see --help");
+    if (verbose)
+        Log::SetTerminalLevel(Log::Level::Debug);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+
+    const std::vector<Line> script = ReadScript(file);
+    Progress& progress = MakeSharedProgress();
+    progress.size = app::ScreenSize::Parse(size);
+    progress.clockTicks = start->UtcDateTime().Ticks();
+
+    const bool keepsData = !settings.dataFolder.empty();
+    if (!keepsData)
+        settings.dataFolder = MakeTemporaryFolder();
+    const bool passed = PlayThrough(settings, script, progress);
+    if (!keepsData)
+        std::filesystem::remove_all(settings.dataFolder);
+    if (passed)
+        fmt::print("passed\n");
+    return passed ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "playtest: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
