@@ -120,6 +120,10 @@ bool Window::Screenshot(const std::filesystem::path& png) {
     return m_surface->renderer.Screenshot(png);
 }
 
+Bitmap Window::Capture() {
+    return m_surface->renderer.Capture();
+}
+
 void Window::OnWindowEvent(const SDL_Event& event) {
     switch (event.window.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateScreenSize(); break;

@@ -2,6 +2,7 @@
 
 #include "engine/core/event.h"
 #include "engine/math/vector.h"
+#include "engine/render/texture.h"
 
 #include <filesystem>
 #include <memory>
@@ -32,6 +33,7 @@ public:
     // Draws what the cameras see and shows it.
     void Present();
     bool Screenshot(const std::filesystem::path& png);
+    Bitmap Capture();
 
     Event<bool> MinimisedChanged;
     Event<bool> FocusChanged;

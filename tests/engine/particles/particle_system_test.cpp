@@ -1,0 +1,51 @@
+#include "engine/particles/particle_system.h"
+
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+class ParticleTest : public EngineTest {
+protected:
+    static Ref<ParticleSystem> Make(const std::string& body) {
+        Templates::AddText("particle_test", "<Template>" + body + "</Template>");
+        return Instantiate("particle_test")->GetComponent<ParticleSystem>();
+    }
+};
+
+TEST_F(ParticleTest, EmitsItsBurstAndRateAfterTheDelayAndThenStops) {
+    const auto system = Make(R"(<ParticleSystem startDelay="0.5" burst="5" rate="10" duration="1.05" lifetime="9"/>)");
+    RunFor(0.4);
+    EXPECT_EQ(system->ParticleCount(), 0);
+    RunFor(2);
+    EXPECT_EQ(system->ParticleCount(), 15);
+    EXPECT_FALSE(system->IsEmitting());
+    EXPECT_TRUE(system->IsAlive());
+}
+
+TEST_F(ParticleTest, GoesOnlyWhenTheSystemsBelowHaveDiedDownToo) {
+    const auto system = Make(R"(<ParticleSystem burst="1" duration="0.1" lifetime="0.2" whenDone="Destroy"/>
+                                <Object><ParticleSystem rate="30" looping="true" lifetime="0.5"/></Object>)");
+    RunFor(2);
+    ASSERT_TRUE(system);
+    system->Stop();
+    RunFor(0.3);
+    EXPECT_TRUE(system);
+    RunFor(0.3);
+    EXPECT_FALSE(system);
+}
+
+TEST_F(ParticleTest, WorldParticlesStayBehindAndLeaveTheGamesRandomNumbersAlone) {
+    Random::SetSeed(3);
+    const float expected = Random::Value();
+    Random::SetSeed(3);
+    const auto system = Make(R"(<ParticleSystem burst="3" speed="0" lifetime="9" worldSpace="true"/>)");
+    system->Object()->SetPosition({2, 0, 0});
+    Tick(2);
+    system->Object()->SetPosition({50, 0, 0});
+    EXPECT_NEAR(system->WorldBounds().center.x, 2, 1e-3);
+    EXPECT_EQ(Random::Value(), expected);
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,209 @@
+#include "engine/render/atlas.h"
+#include "engine/render/camera.h"
+#include "engine/render/frame.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/system/window.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+// A 100 x 100 screen that shows the world from -5 to 5 on black.
+class RenderTest : public EngineTest {
+protected:
+    RenderTest() {
+        Screen::SetSize(100, 100);
+        camera->background = Color::Black();
+    }
+
+    static Ref<SceneObject> Show(const std::string& objects) {
+        static int count = 0;
+        const std::string address = fmt::format("render_test/{}", ++count);
+        Templates::AddText(address, "<Template>" + objects + "</Template>");
+        return Instantiate(address);
+    }
+
+    // The quads of a frame in drawing order, each by the x of its centre.
+    std::vector<int> DrawnOrder() {
+        RecordFrame(list);
+        std::vector<int> order;
+        for (std::size_t i = 0; i < list.Vertices().size(); i += 4)
+            order.push_back(RoundToInt((list.Vertices()[i].x + list.Vertices()[i + 2].x) / 2));
+        return order;
+    }
+
+    Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    DrawList list;
+};
+
+TEST_F(RenderTest, SortsByLayerOrderDepthAndCreationAndCulls) {
+    Show(R"(<Object position="4,0,9"><Sprite picture="white" sortingLayer="Fog" sortingOrder="-5"/></Object>
+            <Object position="3,0,9"><Sprite picture="white" sortingOrder="1"/></Object>
+            <Object position="2,0,-1"><Sprite picture="white"/></Object>
+            <Object position="0,0,0"><Sprite picture="white"/></Object>
+            <Object position="1,0,0"><Sprite picture="white"/></Object>
+            <Object position="-1,0,2"><Sprite picture="white"/></Object>
+            <Object position="-2,0,0"><Sprite picture="white" sortingOrder="-1"/></Object>
+            <Object position="6,0"><Sprite picture="white"/></Object>
+            <Object position="-3,0" layer="UI"><Sprite picture="white"/></Object>)");
+    camera->cullingMask = ~Layers::MaskOf("UI");
+    EXPECT_THAT(DrawnOrder(), ElementsAre(-2, -1, 0, 1, 2, 3, 4));
+}
+
+TEST_F(RenderTest, AGroupSortsAsOnePieceUntilItGoesOrAMemberLeaves) {
+    const auto scene = Show(R"(
+        <Object name="Group"><SortingGroup/>
+          <Object name="Top" position="2,0"><Sprite picture="white" sortingOrder="9"/></Object>
+          <Object><SortingGroup sortingOrder="5"/>
+            <Object position="1,0"><Sprite picture="white" sortingOrder="20"/></Object>
+          </Object>
+        </Object>
+        <Object position="3,0"><Sprite picture="white" sortingOrder="1"/></Object>)");
+    EXPECT_THAT(DrawnOrder(), ElementsAre(1, 2, 3));
+    scene->Find("Group/Top")->SetParent(scene);
+    EXPECT_THAT(DrawnOrder(), ElementsAre(1, 3, 2));
+    DestroyNow(scene->Find("Group")->GetComponent<SortingGroup>());
+    EXPECT_THAT(DrawnOrder(), ElementsAre(3, 1, 2));
+}
+
+TEST_F(RenderTest, PicturesAndColourMaterialsShareOneDrawCall) {
+    for (int i = 0; i < 300; ++i) {
+        const auto sprite = SceneObject::Create()->AddComponent<Sprite>();
+        sprite->picture = Picture::FromTexture(Texture::Create(200, 150 + i % 70));
+        sprite->material = Material::Get(i % 2 ? "additive" : fmt::format("grey; hue={}", i));
+    }
+    RecordFrame(list);
+    EXPECT_GT(Atlas::Instance().PageCount(), 1);
+    EXPECT_EQ(list.CommandCount(), 1);
+}
+
+TEST_F(RenderTest, CameraConvertsBothWays) {
+    Screen::SetSize(200, 100);
+    camera->Object()->SetPosition({3, 1, -10});
+    EXPECT_TRUE(Approximately(camera->WorldToScreenPoint({13, 6, 0}), Vector3(200, 100, 10)));
+    EXPECT_LT(Distance(camera->ViewportToWorldPoint({0, 0.5f, 10}), Vector3(-7, 1, 0)), 1e-4f);
+}
+
+struct Watcher : Component {
+    void OnBecameVisible() override { seen += "+"; }
+    void OnBecameInvisible() override { seen += "-"; }
+    std::string seen;
+};
+
+TEST_F(RenderTest, TellsOfComingIntoViewWithoutAWindow) {
+    const auto object = Show(R"(<Sprite picture="white" notifiesVisibility="true"/>)");
+    const auto watcher = object->AddComponent<Watcher>();
+    for (const float x : {0.0f, 1.0f, 20.0f, 0.0f}) {
+        object->SetPosition({x, 0, 0});
+        Tick();
+    }
+    EXPECT_EQ(watcher->seen, "+-+");
+}
+
+TEST(BitmapTest, RefusesRubbishAndHugeHeaders) {
+    using namespace std::string_literals;
+    EXPECT_FALSE(Picture::Decode("not a picture"));
+    EXPECT_FALSE(Picture::Decode("\xFF\xD8\xFF"));
+    EXPECT_FALSE(Picture::Decode("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\x01\0\0\0\x01\0\0\x08\x06\0\0\0"s));
+}
+
+// The same through the graphics driver.
+class PixelTest : public RenderTest {
+protected:
+    // As "rgb" with one hexadecimal digit each.
+    std::string At(float x, float y) {
+        const Bitmap shot = window.Capture();
+        const Vector3 pixel = camera->WorldToScreenPoint({x, y, 0});
+        const std::uint8_t* rgb = &shot.rgba[4 * ((99 - TruncateToInt(pixel.y)) * 100 + TruncateToInt(pixel.x))];
+        return fmt::format("{:x}{:x}{:x}", (rgb[0] + 8) / 17, (rgb[1] + 8) / 17, (rgb[2] + 8) / 17);
+    }
+
+    static Shared<Picture> Filled(int side, Color color) {
+        Bitmap bitmap{side, side, {}};
+        const auto byte = [](float channel) { return static_cast<std::uint8_t>(channel * 255); };
+        for (int i = 0; i < side * side; ++i)
+            bitmap.rgba.insert(bitmap.rgba.end(), {byte(color.r), byte(color.g), byte(color.b), byte(color.a)});
+        return Picture::FromTexture(Texture::Create(bitmap));
+    }
+
+    Window window{{.title = "Test", .width = 100, .height = 100, .offscreen = true}};
+};
+
+TEST_F(PixelTest, MaterialsChangeColour) {
+    camera->background = Color{0, 0, 1};
+    const auto sprite = SceneObject::Create()->AddComponent<Sprite>();
+    sprite->picture = Filled(100, {1, 0, 0});
+    const std::pair<const char*, const char*> cases[] = {
+        {"default", "f00"},           {"default; hue=120", "0f0"}, {"grey", "555"},     {"default; value=10", "fff"},
+        {"default; value=-1", "000"}, {"default; flash=1", "fff"}, {"additive", "f0f"},
+    };
+    for (const auto& [material, expected] : cases) {
+        sprite->material = Material::Get(material);
+        EXPECT_EQ(At(0, 0), expected) << material;
+    }
+    sprite->material = Material::Get("color_vary");
+    sprite->color = {1, 0.5f, 0.5f};
+    EXPECT_EQ(At(0, 0), "f00");
+}
+
+TEST_F(PixelTest, StencilsAndClipsConfineSprites) {
+    Show(R"(<Object><Sprite picture="white" size="4,10" material="stencil_write; stencilRef=18"/></Object>
+            <Object><Sprite picture="white" size="10,10" color="#f00" material="stencil_inside; stencilRef=18"/></Object>
+            <Object><Sprite picture="white" size="10,10" color="#0f0" material="stencil_outside; stencilRef=18"
+                            clip="-5,0,10,5"/></Object>)");
+    EXPECT_EQ(At(0, 3), "f00");
+    EXPECT_EQ(At(3, 3), "0f0");
+    EXPECT_EQ(At(3, -3), "000");
+}
+
+struct NestedMasks : Renderer {
+    Rect LocalRect() const override { return {-5, -5, 10, 10}; }
+    void Draw(DrawList& list) override {
+        for (const Rect mask : {Rect{0, -5, 5, 10}, Rect{-5, 0, 10, 5}}) {
+            list.BeginMask(false);
+            list.AddRect({}, mask, {});
+            list.EndMask();
+        }
+        list.AddRect({}, LocalRect(), {{1, 0, 0}});
+        list.PopMask();
+        const Shared<Material> additive = Material::Get("additive");
+        list.AddRect({}, LocalRect(), {{0, 1, 0}, additive.Get()});
+        list.PopMask();
+        list.AddRect({}, LocalRect(), {{0, 0, 1}, additive.Get()});
+    }
+};
+
+TEST_F(PixelTest, MasksNestAndAreTakenBack) {
+    SceneObject::Create()->AddComponent<NestedMasks>();
+    EXPECT_EQ(At(2, 2), "fff");
+    EXPECT_EQ(At(2, -2), "0ff");
+    EXPECT_EQ(At(-2, 2), "00f");
+}
+
+TEST_F(PixelTest, PicturesSurviveTheAtlasGrowingAndStartingAfresh) {
+    const auto kept = SceneObject::Create()->AddComponent<Sprite>();
+    kept->picture = Filled(100, {1, 1, 0});
+    const auto passing = SceneObject::Create()->AddComponent<Sprite>();
+    int mostPages = 0;
+    for (int i = 0; i < 9; ++i) {
+        passing->picture = Picture::FromTexture(Texture::Create(1024, 1024));
+        EXPECT_EQ(At(0, 0), "ff0") << i;
+        mostPages = std::max(mostPages, Atlas::Instance().PageCount());
+    }
+    EXPECT_LT(Atlas::Instance().PageCount(), mostPages);
+}
+
+TEST_F(PixelTest, ImagePassesBlurWhatTheCameraDrew) {
+    Show(R"(<Object position="2.5,0"><Sprite picture="white" size="5,10"/></Object>)");
+    EXPECT_EQ(At(-0.3f, 0), "000");
+    camera->ImageRendered.Subscribe(
+        this, [](std::vector<ImagePass>& passes) { passes.push_back({ImagePass::Kind::BlurHorizontally, 1, 5}); });
+    EXPECT_EQ(At(-0.3f, 0), "555");
+    EXPECT_EQ(At(4, 0), "fff");
+}
+
+} // namespace
+} // namespace engine
