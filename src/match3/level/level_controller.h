@@ -12,6 +12,8 @@ class LevelController : public Component {
 public:
     // Empty outside a level.
     static Ref<LevelController> Current();
+    // The match-3 level that the player has reached.
+    static int CurrentLevel();
 
     LevelPlayStep PlayStep = LevelPlayStep::None;
 };

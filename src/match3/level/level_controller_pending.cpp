@@ -9,4 +9,9 @@ Ref<LevelController> LevelController::Current() {
     return {};
 }
 
+int LevelController::CurrentLevel() {
+    engine::Pending("match3: level flow");
+    return {};
+}
+
 } // namespace match3

@@ -77,6 +77,7 @@ private:
     void DescribeStream(BinaryFields& fields) override;
     void ImportCellLists(const QzSyncObject& cells, const QzSyncObject& groups);
     void ImportColumns(const QzSyncObject& columns);
+    void ReadRectangle(BinaryFields& fields);
     void SetCellIfValid(const std::string& cellText, const std::string& groupName);
 };
 

@@ -19,6 +19,8 @@ public:
 
     bool HasLoot() const { return m_exists_customLootBundle && m_customLootData && m_customLootData->HasLoot(); }
 
+    // The low 32 bits of the id, under which levels and the owned creatures store their objects.
+    int ShortGuid() const { return static_cast<int>(m_guid); }
     // False for a tree whose id is damaged.
     static bool ValidateDrawnObjectGuid(const QzSyncObject& drawnObj);
 
@@ -84,5 +86,9 @@ private:
     void DescribeTree(TreeFields& fields) override;
     void DescribeStream(BinaryFields& fields) override;
     void DescribeFile(BinaryFields& fields) override;
+    void DescribeCode(BinaryFields& fields, int version);
+    void DescribeFlatPosition(BinaryFields& fields);
+    void FinishImport(const QzSyncObject& tree);
+    void ReadMessage(const Json& message);
     Shared<MatchObjectDefinition> _definition;
 };

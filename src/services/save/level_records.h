@@ -94,6 +94,7 @@ public:
 private:
     void DescribeTree(TreeFields& fields) override;
     void DescribeStream(BinaryFields& fields) override;
+    void ReadGoals(BinaryFields& fields);
 };
 
 // A level's tallies over all plays.

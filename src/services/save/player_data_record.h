@@ -80,4 +80,6 @@ public:
 private:
     void DescribeTree(TreeFields& fields) override;
     void DescribeStream(BinaryFields& fields) override;
+    // Null until the game has its daily-quest manager.
+    static Shared<SaveData_DailyQuest> LiveDailyQuest();
 };

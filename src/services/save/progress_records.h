@@ -3,7 +3,12 @@
 #include "services/save/value_records.h"
 #include "services/sync/save_record.h"
 
-struct VictoryChestVO;
+class VictoryChestVO;
+
+// A file time counts ticks since 1601.
+engine::DateTime FromFileTimeUtc(std::int64_t fileTime);
+// The player record's times are Unix seconds in formats above 18, and file times before.
+engine::DateTime SavedTimeToUtc(std::int64_t time, int playerFormat);
 
 // The purple stars left, and when the next is due.
 class SaveData_PurpleStarManager : public SaveRecord, public FileForm {
@@ -29,7 +34,7 @@ class SaveData_VictoryChest : public SaveRecord, public BinaryForms {
 public:
     static constexpr int Format = 1;
 
-    // `format` is the player record's: the time is Unix seconds above 18, and a file time up to it.
+    // `format` is the player record's.
     VictoryChestVO ToVictoryChestVO(int format) const;
 
     std::string m_chestPrefabName; // "Empty" marks a free slot.
@@ -71,8 +76,6 @@ public:
 private:
     void DescribeTree(TreeFields& fields) override;
     void DescribeBinary(BinaryFields& fields) override;
-    template <class Fields>
-    void DescribeFields(Fields& fields);
 };
 
 // The monthly card, which pays gems every day.

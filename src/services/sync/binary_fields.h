@@ -24,6 +24,24 @@ public:
         (Carry(values), ...);
     }
 
+    // Values that the record has had since a version. Older data leaves them as they are.
+    template <class... T>
+    void AddSince(int version, T&... values) {
+        if (m_version >= version) {
+            Add(values...);
+        }
+    }
+
+    // The same, but older data resets them to zero, false or empty.
+    template <class... T>
+    void AddOrReset(int version, T&... values) {
+        if (m_version >= version) {
+            Add(values...);
+        } else {
+            ((values = T{}), ...);
+        }
+    }
+
     // Numbers stored in another width; only their low bits are kept.
     template <class Stored, class... T>
     void AddAs(T&... values) {
@@ -165,4 +183,5 @@ private:
     QzBinaryWriter* m_writer = nullptr;
     QzBinaryReader* m_reader = nullptr;
     Form m_form;
+    int m_version = 0;
 };

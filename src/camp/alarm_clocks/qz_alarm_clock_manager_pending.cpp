@@ -1,0 +1,11 @@
+#include "camp/alarm_clocks/qz_alarm_clock_manager.h"
+
+#include "engine/core/pending.h"
+
+void QzAlarmClockManager::OnSave(const Shared<SaveData_PlayerData>&) {
+    engine::Pending("camp: chests and alarm clocks");
+}
+
+void QzAlarmClockManager::OnLoad(const Shared<SaveData_PlayerData>&) {
+    engine::Pending("camp: chests and alarm clocks");
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/prelude.h"
+
+class SaveData_PlayerData;
+
+// The free chest that the camp gets once a day.
+class QzDailyChestsManager {
+public:
+    static void OnSave(const Shared<SaveData_PlayerData>& data);
+    static void OnLoad(const Shared<SaveData_PlayerData>& data, int format);
+};

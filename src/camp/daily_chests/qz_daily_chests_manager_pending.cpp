@@ -1,0 +1,11 @@
+#include "camp/daily_chests/qz_daily_chests_manager.h"
+
+#include "engine/core/pending.h"
+
+void QzDailyChestsManager::OnSave(const Shared<SaveData_PlayerData>&) {
+    engine::Pending("camp: chests and alarm clocks");
+}
+
+void QzDailyChestsManager::OnLoad(const Shared<SaveData_PlayerData>&, int) {
+    engine::Pending("camp: chests and alarm clocks");
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/prelude.h"
+
+// One breed of the creature book.
+struct ElvesBreed {
+    int Code = 0;
+};
+
+// Reads the breed table and keeps its rows.
+class ElvesBreedLoader {
+public:
+    static inline engine::OrderedMap<std::string, Shared<ElvesBreed>> ElvesBreedsDict;
+    // From `Code` to the breed's id.
+    static inline engine::OrderedMap<int, std::string> breedCodeDict;
+};

@@ -1,0 +1,113 @@
+#include "services/cloud/cloud_backup.h"
+
+#include "platform/storage/save_utils.h"
+
+namespace {
+
+using RawType = CloudBackup::RawType;
+
+constexpr const char* kRawKeysMember = "__raw_keys";
+constexpr const char* kFieldsMember = "__fields";
+
+// Null for an empty text and an int of 0, which are left out.
+Json StoredValue(const std::string& key, RawType type) {
+    switch (type) {
+    case RawType::String: {
+        std::string text = SaveUtils::GetString(key);
+        return text.empty() ? Json() : Json(std::move(text));
+    }
+    case RawType::Int: {
+        const int number = SaveUtils::GetInt(key);
+        return number == 0 ? Json() : Json(number);
+    }
+    case RawType::Bool: return SaveUtils::GetBool(key);
+    case RawType::Float: return SaveUtils::GetFloat(key);
+    case RawType::Long: return SaveUtils::GetLong(key);
+    }
+    return {};
+}
+
+struct StoreUnder {
+    void operator()(const std::string& value) const { SaveUtils::SetString(key, value); }
+    void operator()(int value) const { SaveUtils::SetInt(key, value); }
+    void operator()(bool value) const { SaveUtils::SetBool(key, value); }
+    void operator()(float value) const { SaveUtils::SetFloat(key, value); }
+    void operator()(std::int64_t value) const { SaveUtils::SetLong(key, value); }
+
+    const std::string& key;
+};
+
+void Require(bool condition, const std::string& fault) {
+    if (!condition) {
+        throw std::invalid_argument(fault);
+    }
+}
+
+} // namespace
+
+std::string CloudBackup::BuildText() {
+    Json backup = Json::Object();
+    std::vector<std::string> written;
+    for (const auto& [key, type] : RawKeyTypes()) {
+        if (Json value = StoredValue(key, type); !value.IsNull()) {
+            backup.Set(key, std::move(value));
+            written.push_back(key);
+        }
+    }
+    backup.Set(kRawKeysMember, written);
+    backup.Set(kFieldsMember, SaveKeys());
+    return QzSaveLoad::BuildSaveData(backup, SaveKeys());
+}
+
+CloudBackup::CloudBackup(const std::string& text) {
+    const Json backup = Json::Parse(text);
+    Require(!QzSyncObject(backup.GetString(QzSaveLoad::kPlayerData)).IsEmpty(), "it holds no player");
+    ReadRecords(backup);
+    ReadRawKeys(backup);
+}
+
+void CloudBackup::ReadRecords(const Json& backup) {
+    for (const auto& [key, type] : QzSaveLoad::DataTypes()) {
+        const Json& member = backup[key];
+        Require(member.IsNull() || member.IsString(), "the record '" + key + "' is not a text");
+        m_records.Set(key, QzSaveLoad::LoadFromString(type, key, member.AsString()));
+    }
+}
+
+void CloudBackup::ReadRawKeys(const Json& backup) {
+    const Json& keys = backup[kRawKeysMember];
+    Require(keys.IsArray() || !backup.Has(kRawKeysMember), "its keys are not a list");
+    for (const Json& entry : keys.Items()) {
+        Require(entry.IsString(), "one of its keys is not a text");
+        const std::string key = entry.AsString();
+        const RawType* type = RawKeyTypes().Find(key);
+        if (!type) {
+            continue;
+        }
+        Require(*type != RawType::String || backup.Has(key), "it lacks the text of '" + key + "'");
+        if (auto value = ReadRawValue(*type, backup[key])) {
+            m_rawValues.Set(key, std::move(*value));
+        }
+    }
+}
+
+// Nothing for a member of another type than its key has.
+std::optional<CloudBackup::RawValue> CloudBackup::ReadRawValue(RawType type, const Json& member) {
+    switch (type) {
+    case RawType::String: return member.IsString() ? member.AsString() : member.Dump(2);
+    case RawType::Int: return member.IsInteger() ? member.TryInt() : std::nullopt;
+    case RawType::Bool: return member.IsBool() ? member.TryBool() : std::nullopt;
+    case RawType::Long: return member.IsInteger() ? member.TryLong() : std::nullopt;
+    case RawType::Float: return member.GetKind() == Json::Kind::Real ? std::optional(member.AsFloat()) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// The store commits a frame's writes together, so no half-restored game ever reaches the disk.
+void CloudBackup::ReplaceStore(const std::function<void(bool)>& callback) const {
+    SaveUtils::DeleteAll();
+    for (const auto& [key, value] : m_rawValues) {
+        std::visit(StoreUnder{key}, value);
+    }
+    QzSaveLoad::SaveAllSyncObjects(m_records, callback);
+}

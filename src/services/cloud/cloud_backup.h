@@ -1,0 +1,34 @@
+#pragma once
+
+#include "services/save/qz_save_load.h"
+
+#include <variant>
+
+// The whole game as one JSON object: the small keys of the key-value store, and the stored text of the save records.
+class CloudBackup {
+public:
+    enum class RawType { String, Int, Bool, Float, Long };
+
+    // The small keys that a backup carries, in its order. A feature whose state is to survive a restore lists it here.
+    static const engine::OrderedMap<std::string, RawType>& RawKeyTypes();
+    static std::vector<std::string> SaveKeys() { return QzSaveLoad::DataTypes().Keys(); }
+
+    // The text of a backup of the store as it stands.
+    static std::string BuildText();
+
+    // Reads and checks a whole backup without touching the game. Throws unless every part of it can be restored.
+    explicit CloudBackup(const std::string& text);
+
+    // Makes the store hold this backup and nothing else, and then reports success.
+    void ReplaceStore(const std::function<void(bool)>& callback) const;
+
+private:
+    using RawValue = std::variant<std::string, int, bool, float, std::int64_t>;
+
+    void ReadRecords(const Json& backup);
+    void ReadRawKeys(const Json& backup);
+    static std::optional<RawValue> ReadRawValue(RawType type, const Json& member);
+
+    engine::OrderedMap<std::string, RawValue> m_rawValues;
+    QzSaveLoad::SaveObjects m_records;
+};

@@ -1,0 +1,252 @@
+#include "services/cloud/server_manager.h"
+
+#include "engine/values/encoding.h"
+#include "game/game.h"
+#include "game/levels/level_data_manager.h"
+#include "garden/objects/drawn_object.h"
+#include "match3/level/level_controller.h"
+#include "platform/bridge/platform_sdk.h"
+#include "platform/bridge/platform_sdk_listener.h"
+#include "platform/firebase/firebase_system.h"
+#include "platform/storage/save_utils.h"
+#include "services/cloud/cloud_backup.h"
+
+#include <filesystem>
+#include <fstream>
+
+using engine::DateTimeOffset;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kUnknownError = "error";
+
+// How far the player has come, as the backup's metadata tells it.
+struct Progress {
+    static Progress Current() {
+        return {DrawnObject::GetCampDragonPower(), LevelDataManager::TotalStarsEarned(),
+                match3::LevelController::CurrentLevel()};
+    }
+    static Progress LastUploaded() {
+        return {SaveUtils::GetInt(ServerManager::LastUploadSaved_Power),
+                SaveUtils::GetInt(ServerManager::LastUploadSaved_Star),
+                SaveUtils::GetInt(ServerManager::LastUploadSaved_Level)};
+    }
+    void StoreAsUploaded() const {
+        SaveUtils::SetInt(ServerManager::LastUploadSaved_Power, power);
+        SaveUtils::SetInt(ServerManager::LastUploadSaved_Star, stars);
+        SaveUtils::SetInt(ServerManager::LastUploadSaved_Level, levels);
+    }
+    Json ToJson() const { return Json::Object({{"power", power}, {"stars", stars}, {"levels", levels}}); }
+    bool operator==(const Progress&) const = default;
+
+    int power;
+    int stars;
+    int levels;
+};
+
+// Takes the callback by value, as calling it may start a request that replaces it.
+template <class Callback, class... Args>
+void Call(Callback callback, const Args&... args) {
+    if (callback) {
+        callback(args...);
+    }
+}
+
+template <class Reply, class... Listener>
+void SubscribeOnce(Reply& reply, Listener... listener) {
+    reply.Unsubscribe(listener...);
+    reply.Subscribe(listener...);
+}
+
+// The host's replies are two fields with a bar between them.
+std::optional<std::string> SecondField(const std::string& reply) {
+    const std::vector<std::string> fields = engine::Split(reply, '|');
+    return fields.size() == 2 ? std::optional(fields[1]) : std::nullopt;
+}
+
+// The file is deleted after reading, so nothing but a plain file in the host's download folder will do.
+bool IsDownloadedFile(const fs::path& path) {
+    std::error_code error;
+    const fs::path folder = fs::canonical(PlatformSdk::Instance().GetDownloadFolder(), error);
+    if (error || !fs::is_regular_file(fs::symlink_status(path, error))) {
+        return false;
+    }
+    const fs::path inside = fs::canonical(path, error).lexically_relative(folder);
+    return !error && !inside.empty() && *inside.begin() != "..";
+}
+
+std::optional<CloudBackup> ReadBackup(const fs::path& path) try {
+    std::ifstream file(path, std::ios::binary);
+    const engine::Bytes compressed(std::istreambuf_iterator<char>(file), {});
+    const auto text = engine::GzipDecompress(compressed);
+    if (!text) {
+        throw std::invalid_argument("it cannot be decompressed");
+    }
+    return CloudBackup(engine::BytesToString(*text));
+} catch (const std::exception& error) {
+    Log::Warning("The cloud backup cannot be restored: {}", error.what());
+    return std::nullopt;
+}
+
+bool IsAbsentOrCountUpTo(const Json& meta, std::string_view name, int max) {
+    const int count = engine::TryParseInt(meta.GetString(name)).value_or(0);
+    return !meta.Has(name) || (count >= 1 && count <= max);
+}
+
+} // namespace
+
+Ref<ServerManager> ServerManager::Instance() {
+    return s_instance ? s_instance : SceneObject::Create("ServerManager")->AddComponent<ServerManager>();
+}
+
+bool ServerManager::IsCanSend() {
+    return FirebaseSystem::Instance().CanUploadCloudData() && !IsRestoring();
+}
+
+// --- Upload ---
+
+void ServerManager::SendAutoSaveInfo(Callback gameSaveSuccessCallback, Callback gameSaveFailedCallback) {
+    if (!TryUpload(std::move(gameSaveSuccessCallback), gameSaveFailedCallback)) {
+        Call(gameSaveFailedCallback);
+    }
+}
+
+void ServerManager::CheckAndUploadRoutine() {
+    if (std::exchange(m_uploadTried, true)) {
+        return;
+    }
+    const std::int64_t now = DateTimeOffset::UtcNow().ToUnixTimeSeconds();
+    const std::int64_t last = SaveUtils::GetLong(LastUploadKey);
+    const auto stampAttempt = [now] { SaveUtils::SetLong(LastUploadKey, now); };
+    if (last == 0) {
+        stampAttempt();
+        return;
+    }
+    if (last > now - SaveUtils::GetInt(UploadIntervalSecondsForUser, UploadIntervalSecondsDefault)) {
+        return;
+    }
+    const Progress progress = Progress::Current();
+    if (progress == Progress::LastUploaded()) {
+        return;
+    }
+    const auto stampSuccess = [stampAttempt, progress] {
+        stampAttempt();
+        progress.StoreAsUploaded();
+        SaveUtils::SetInt(UploadIntervalSecondsForUser, UploadIntervalSecondsAfterSuccess);
+    };
+    TryUpload(stampSuccess, stampAttempt);
+}
+
+bool ServerManager::TryUpload(Callback onSuccess, Callback onFailure) try {
+    if (!IsCanSend()) {
+        return false;
+    }
+    const std::string text = CloudBackup::BuildText();
+    const engine::Bytes bytes = engine::GzipCompress(engine::AsBytes(text));
+    if (bytes.size() < MIN_UPLOAD_SIZE || bytes.size() > MAX_UPLOAD_SIZE) {
+        Log::Info("A backup of {} bytes is not uploaded", bytes.size());
+        return false;
+    }
+    // Throws for a backup that could not be restored, which must not take the place of one that can.
+    const CloudBackup checked(text);
+
+    m_onUploaded = std::move(onSuccess);
+    m_onUploadFailed = std::move(onFailure);
+    SubscribeOnce(PlatformSdkListener::OnUploadSuccess, this, &ServerManager::GameSaveUploadSuccess);
+    SubscribeOnce(PlatformSdkListener::OnUploadError, this, &ServerManager::GameSaveUploadError);
+    PlatformSdk::Instance().UploadSave(SAVE_PART_NAME, bytes, Progress::Current().ToJson().Dump(2));
+    return true;
+} catch (const std::exception& error) {
+    Log::Warning("The game was not backed up: {}", error.what());
+    return false;
+}
+
+void ServerManager::GameSaveUploadSuccess(const std::string& /*text*/) {
+    Call(m_onUploaded);
+}
+
+void ServerManager::GameSaveUploadError(const std::string& /*text*/) {
+    Call(m_onUploadFailed);
+}
+
+// --- Metadata ---
+
+void ServerManager::QueryGameSaveMeta(std::function<void(const Json&)> successCallback,
+                                      std::function<void(const std::string&)> errorCallback) {
+    m_onMeta = std::move(successCallback);
+    m_onMetaFailed = std::move(errorCallback);
+    SubscribeOnce(PlatformSdkListener::OnQuerySaveMetaError, this, &ServerManager::gameSaveMetaError);
+    SubscribeOnce(PlatformSdkListener::OnQuerySaveMeta, this, &ServerManager::gameSaveMetaData);
+    PlatformSdk::Instance().QuerySaveMeta(SAVE_PART_NAME);
+}
+
+bool ServerManager::CheckGameSaveMeta(const Json& metaJson) {
+    if (metaJson.Members().IsEmpty()) {
+        return false;
+    }
+    if (metaJson.Has("timestamp")) {
+        const std::int64_t firstBackups = DateTimeOffset(2025, 6, 1, 0, 0, 0).ToUnixTimeSeconds();
+        const std::int64_t timestamp = metaJson.GetLong("timestamp");
+        if (timestamp < firstBackups || timestamp > DateTimeOffset::UtcNow().ToUnixTimeSeconds()) {
+            return false;
+        }
+    }
+    return IsAbsentOrCountUpTo(metaJson, "stars", 9'999) && IsAbsentOrCountUpTo(metaJson, "power", 99'999) &&
+           IsAbsentOrCountUpTo(metaJson, "levels", 9'999) &&
+           (!metaJson.Has("size") || metaJson.GetLong("size") > 9'999) &&
+           (!metaJson.Has("sha256") || !metaJson.GetString("sha256").empty());
+}
+
+void ServerManager::gameSaveMetaData(const std::string& text) {
+    const auto meta = Json::TryParse(SecondField(text).value_or(""));
+    if (meta && CheckGameSaveMeta(*meta)) {
+        Call(m_onMeta, *meta);
+    } else {
+        Call(m_onMetaFailed, std::string(kUnknownError));
+    }
+}
+
+void ServerManager::gameSaveMetaError(const std::string& text) {
+    Call(m_onMetaFailed, SecondField(text).value_or(kUnknownError));
+}
+
+// --- Restore ---
+
+void ServerManager::LoadGameSaveData() {
+    SubscribeOnce(PlatformSdkListener::OnDownloadSuccess, &gameSaveDownloadHandler);
+    SubscribeOnce(PlatformSdkListener::OnDownloadError, &gameSaveDownloadErrorHandler);
+    PlatformSdk::Instance().DownloadSave(SAVE_PART_NAME);
+}
+
+void ServerManager::gameSaveDownloadHandler(const std::string& text) {
+    const auto path = SecondField(text);
+    if (!path || !IsDownloadedFile(*path)) {
+        Log::Warning("The download names no downloaded file: {}", text);
+        OnSaveAllCloud(false);
+        return;
+    }
+    const auto backup = ReadBackup(*path);
+    std::error_code ignored;
+    fs::remove(*path, ignored);
+    backup ? backup->ReplaceStore(&OnSaveAllCloud) : OnSaveAllCloud(false);
+}
+
+void ServerManager::gameSaveDownloadErrorHandler(const std::string& /*text*/) {
+    OnSaveAllCloud(false);
+}
+
+void ServerManager::OnSaveAllCloud(bool isSucessfull) {
+    const Ref<Game> game = Game::Instance();
+    if (!game) {
+        return;
+    }
+    if (isSucessfull) {
+        game->ReloadFromSave();
+        return;
+    }
+    game->HideScreenTransition();
+    game->LoadLevel("Level_Home");
+    Pending("settings: message dialog for a failed restore");
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/prelude.h"
+#include "engine/values/json.h"
+
+// Backs the game up to the host's cloud slot and brings it back. There is one for each scene, made on first use.
+// Requests are not queued: a reply goes to the callbacks of the latest request of its kind. Wrap a callback that uses
+// an object in `Bind` or `Guard`.
+class ServerManager : public Component {
+public:
+    using Callback = std::function<void()>;
+
+    static constexpr const char* SAVE_PART_NAME = "all";
+    // Of the compressed backup, in bytes. Anything smaller cannot hold a home garden.
+    static constexpr std::size_t MIN_UPLOAD_SIZE = 10'001;
+    static constexpr std::size_t MAX_UPLOAD_SIZE = 5'242'880;
+
+    static constexpr const char* LastUploadKey = "LastUploadGameSaveTimestamp";
+    static constexpr const char* LastUploadSaved_Power = "LUGS_Power";
+    static constexpr const char* LastUploadSaved_Star = "LUGS_Star";
+    static constexpr const char* LastUploadSaved_Level = "LUGS_Level";
+    static constexpr const char* UploadIntervalSecondsForUser = "LUGS_UploadInterval";
+    static constexpr int UploadIntervalSecondsDefault = 259'200;
+    static constexpr int UploadIntervalSecondsAfterSuccess = 518'400;
+
+    static Ref<ServerManager> Instance();
+
+    // Whether the account allows uploads just now.
+    static bool IsCanSend();
+    static bool IsRestoring() { return FirestoreRestoring; }
+    static inline bool FirestoreRestoring = false;
+
+    // Uploads the store as it stands. When nothing can be sent, the failure callback is called at once.
+    void SendAutoSaveInfo(Callback gameSaveSuccessCallback, Callback gameSaveFailedCallback);
+    // Uploads if the interval has passed and the player has made progress; looks only once for each instance.
+    void CheckAndUploadRoutine();
+
+    // Asks for "timestamp", "stars", "power" and the rest of what the host knows about the stored backup.
+    void QueryGameSaveMeta(std::function<void(const engine::Json&)> successCallback,
+                           std::function<void(const std::string&)> errorCallback);
+    static bool CheckGameSaveMeta(const engine::Json& metaJson);
+
+    // Downloads the backup, replaces the store by it and reloads the game. A failure leaves the store untouched.
+    void LoadGameSaveData();
+    static void OnSaveAllCloud(bool isSucessfull);
+
+protected:
+    void OnCreated() override { s_instance = this; }
+
+private:
+    // False when nothing was sent, in which case neither callback will be called.
+    bool TryUpload(Callback onSuccess, Callback onFailure);
+
+    // The host's replies.
+    void GameSaveUploadSuccess(const std::string& text);
+    void GameSaveUploadError(const std::string& text);
+    void gameSaveMetaData(const std::string& text);
+    void gameSaveMetaError(const std::string& text);
+    static void gameSaveDownloadHandler(const std::string& text);
+    static void gameSaveDownloadErrorHandler(const std::string& text);
+
+    static inline Ref<ServerManager> s_instance;
+
+    Callback m_onUploaded;
+    Callback m_onUploadFailed;
+    std::function<void(const engine::Json&)> m_onMeta;
+    std::function<void(const std::string&)> m_onMetaFailed;
+    bool m_uploadTried = false;
+};

@@ -1,0 +1,42 @@
+#include "services/module/qz_services.h"
+
+#include "platform/storage/save_utils.h"
+#include "services/module/qz_app.h"
+#include "services/module/service_locator.h"
+
+namespace Harrowick::Garden {
+namespace {
+
+constexpr const char* kApplicationId = "fernhollow";
+
+} // namespace
+
+void QzServices::Init() {
+    engine::RunContained("QzServices::Init", [] {
+        EventDispatcher::AddEventListener(QzApp::kInitComplete, &InitQzAppCallback, false);
+        QzApp::Init({kApplicationId, &OnDeleteDataFromDeviceCallback, std::nullopt});
+    });
+}
+
+void QzServices::InitQzAppCallback(const std::string&, const EventDispatcher::Payload&) {
+    engine::RunContained("QzServices::InitQzAppCallback", [] {
+        Pending("economy: register the bundle service before the timer service");
+        ServiceLocator::Instance().LoadServices({{typeid(ITimerService), MakeShared<TimerService>()}});
+        Pending("social: register the friend service after the timer service");
+        isReady = true;
+    });
+}
+
+Shared<IPersistencyService> QzServices::GetDB() {
+    return ServiceLocator::Instance().GetService<IPersistencyService>();
+}
+
+Shared<ITimerService> QzServices::GetTimerService() {
+    return ServiceLocator::Instance().GetService<ITimerService>();
+}
+
+void QzServices::OnDeleteDataFromDeviceCallback() {
+    SaveUtils::DeleteAll();
+}
+
+} // namespace Harrowick::Garden

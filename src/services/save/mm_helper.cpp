@@ -1,0 +1,97 @@
+#include "services/save/mm_helper.h"
+
+#include "platform/storage/save_utils.h"
+#include "services/module/time_system.h"
+#include "services/save/player_data_record.h"
+
+using engine::DateTime;
+
+namespace {
+
+struct MirroredBalance {
+    const char* key;
+    int SaveData_PlayerData::* balance;
+};
+
+constexpr std::array<MirroredBalance, 4> kMirror{{
+    {"play_base_emblems", &SaveData_PlayerData::m_emblems},
+    {"play_base_stone", &SaveData_PlayerData::m_stone},
+    {"play_base_premium", &SaveData_PlayerData::m_premium},
+    {"play_base_energy", &SaveData_PlayerData::m_energy},
+}};
+
+} // namespace
+
+void MMHelper::VerifiySaveLocalData(const Shared<SaveData_PlayerData>& data) {
+    if (!data) {
+        return;
+    }
+    engine::RunContained("writing the currency mirror", [&] {
+        for (const auto& [key, balance] : kMirror) {
+            SaveUtils::SetInt(key, (*data).*balance);
+        }
+    });
+}
+
+void MMHelper::VerifiySaveLocalData(int emblems, int stone, int premium, int energy) {
+    const std::array balances{emblems, stone, premium, energy};
+    engine::RunContained("writing the currency mirror", [&] {
+        for (std::size_t i = 0; i < kMirror.size(); ++i) {
+            SaveUtils::SetInt(kMirror[i].key, std::max(balances[i], 0));
+        }
+    });
+}
+
+void MMHelper::VerifiyInitFromData(const Shared<SaveData_PlayerData>& data) {
+    if (!data) {
+        return;
+    }
+    engine::RunContained("reading the currency mirror", [&] {
+        for (const auto& [key, balance] : kMirror) {
+            (*data).*balance = SaveUtils::GetInt(key, (*data).*balance);
+        }
+    });
+}
+
+bool MMHelper::IsTodayDailyFirstLevel() {
+    const std::int64_t ticks = SaveUtils::GetLong(Daily_First_Level_Time);
+    return ticks <= 0 || ticks > DateTime::MaxTicks || DateTime(ticks).Date() != TimeSystem::ServerUtcNow().Date();
+}
+
+void MMHelper::SetTodayDailyFirstTime() {
+    SaveUtils::SetLong(Daily_First_Level_Time, DateTime::Now().Ticks());
+}
+
+void MMHelper::BlockedAccount() {
+    SaveUtils::SetBool(Blocked_account_Off, true);
+}
+
+void MMHelper::UnBlockedAccount() {
+    SaveUtils::DeleteKey(Blocked_account_Off);
+}
+
+bool MMHelper::IsBlockAccount() {
+    return SaveUtils::GetBool(Blocked_account_Off, IsBlockLocalAccount());
+}
+
+void MMHelper::BlockedLocalAccount() {
+    OpenBlockAccountPanel();
+    SaveUtils::SetBool(Blocked_account_local_Off, true);
+}
+
+void MMHelper::UnBlockedLocalAccount() {
+    SaveUtils::DeleteKey(Blocked_account_local_Off);
+    Pending("ui: hide all panels when the account is unblocked");
+}
+
+bool MMHelper::IsBlockLocalAccount() {
+    return SaveUtils::GetBool(Blocked_account_local_Off);
+}
+
+void MMHelper::OpenBlockAccountPanel() {
+    Pending("ui: small common popup for a blocked account");
+}
+
+void MMSyncManager::Initialize() {
+    SaveUtils::CreateID(BRING_HOME_REWARD);
+}

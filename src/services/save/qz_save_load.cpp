@@ -1,0 +1,415 @@
+#include "services/save/qz_save_load.h"
+
+#include "camp/elves_book/elves_book_record.h"
+#include "events/battle_pass/battle_pass_record.h"
+#include "game/game.h"
+#include "game/levels/level.h"
+#include "game/levels/level_data.h"
+#include "game/levels/level_data_manager.h"
+#include "garden/creatures/owned_monster_manager.h"
+#include "platform/firebase/firebase_system.h"
+#include "platform/storage/save_utils.h"
+#include "progress/tips/tome_tip.h"
+#include "services/save/home_records.h"
+#include "services/save/level_records.h"
+#include "services/save/mm_helper.h"
+#include "services/save/player_data_record.h"
+#include "services/save/profile_records.h"
+
+namespace {
+
+constexpr const char* kOwnedMonsters = "_ownedMonsters";
+constexpr const char* kTutorial = "Tutorial";
+constexpr const char* kObjectDefState = SaveData_ObjectDefState::k_saveFileName;
+constexpr const char* kSettings = "_Settings";
+constexpr const char* kPurchaseHistory = "PurchaseHistory";
+constexpr const char* kHomeStats = "_homeStats";
+constexpr const char* kBringHome = SaveData_BringHome::k_saveFileName;
+constexpr const char* kBringEventLevel = SaveData_BringEventLevel::k_saveFileName;
+constexpr const char* kDragonBook = "DragonBook";
+constexpr const char* kHomeRewardList = SaveData_HomeRewardList::k_saveFileName;
+
+constexpr const char* kHomeLevel = "Level_Home";
+constexpr const char* kFirstLevel = "Level_1_1";
+
+// Event rewards that lie on a level's board but are not in its save yet.
+struct DroppedRewards {
+    std::string levelId;
+    std::vector<std::uint64_t> guids;
+};
+DroppedRewards s_droppedEventRewards;
+
+template <class Record>
+Shared<ISyncObject> Make() {
+    return MakeShared<Record>();
+}
+
+void ReportDamage(const std::string& fileId, std::string_view reason) {
+    Log::Error("The saved record '{}' is damaged: {}", fileId, reason);
+    FirebaseSystem::Instance().SetForbidUploadCloudData(true);
+}
+
+// Rewards that arrived after the drop stay for the next visit.
+void ForgetDroppedEventRewards(const std::string& savedLevelId) {
+    if (s_droppedEventRewards.levelId != savedLevelId) {
+        return;
+    }
+    const auto dropped = std::exchange(s_droppedEventRewards, {}).guids;
+    const auto waiting = QzSaveLoad::LoadBringEventLevelData();
+    if (!waiting) {
+        return;
+    }
+    std::erase_if(waiting->m_drawnObjectsData,
+                  [&](const auto& reward) { return engine::Contains(dropped, reward->m_guid); });
+    if (waiting->m_drawnObjectsData.empty()) {
+        SaveUtils::DeleteKey(kBringEventLevel);
+    } else {
+        QzSaveLoad::SaveBringEventLevel(waiting);
+    }
+}
+
+// Stores `records` with the level's own, if the level is whole. Returns whether it was.
+bool SaveWithLevel(QzSaveLoad::SaveObjects records, Level& level, bool withHomeStats = false) {
+    if (!level.LoadComplete) {
+        Log::Warning("'{}' did not finish loading; its last save is kept", level.ID);
+        QzSaveLoad::Save(records);
+        return false;
+    }
+    records.Set(QzSaveLoad::GetLevelFileName(level.ID), level.GetSaveDataObject());
+    records.Set(QzSaveLoad::GetLevelStatsFileName(level.ID), level.Data->GetSaveDataObject());
+    if (withHomeStats) {
+        records.Set(kHomeStats, level.GetHomeStatsSaveDataObject());
+    }
+    QzSaveLoad::Save(records);
+    ForgetDroppedEventRewards(level.ID);
+    return true;
+}
+
+} // namespace
+
+// --- The whole game ---
+
+QzSaveLoad::SaveObjects QzSaveLoad::GetEssentialSaveObjects() {
+    return {
+        {kOwnedMonsters, OwnedMonsterManager::GetSaveData()},
+        {kPlayerData, SaveData_PlayerData::GetSaveDataObject()},
+        {kTutorial, TomeTip::GetSaveDataObject()},
+        {kObjectDefState, SaveData_ObjectDefState::GetSaveDataObject()},
+        {kSettings, SaveData_Settings::GetSaveDataObject()},
+        {kPurchaseHistory, SaveData_PurchaseHistory::GetSaveDataObject()},
+    };
+}
+
+void QzSaveLoad::SaveEssentials() {
+    Save(GetEssentialSaveObjects());
+    MMHelper::VerifiySaveLocalData(SaveData_PlayerData::GetSaveDataObject());
+}
+
+void QzSaveLoad::SaveLevel(const Shared<Level>& level) {
+    SaveWithLevel(GetEssentialSaveObjects(), *level);
+    MMHelper::VerifiySaveLocalData(SaveData_PlayerData::GetSaveDataObject());
+}
+
+void QzSaveLoad::SaveCamp(const Shared<Level>& camp) {
+    MMHelper::VerifiySaveLocalData(SaveData_PlayerData::GetSaveDataObject());
+    if (SaveWithLevel(GetEssentialSaveObjects(), *camp, true)) {
+        ClearBringHomeData();
+    }
+}
+
+// The board alone would not do: the home's creatures are stored apart from it, and so are the rewards that it has
+// taken.
+void QzSaveLoad::AutoSaveLevel() {
+    const Shared<Level> level = Game::Instance()->CurrentLevel;
+    const SaveObjects essentials = GetEssentialSaveObjects();
+    if (SaveWithLevel(essentials, *level) && level->Data->IsAHomeArea) {
+        ClearBringHomeData();
+    }
+    MMHelper::VerifiySaveLocalData(essentials.At(kPlayerData).As<SaveData_PlayerData>());
+}
+
+void QzSaveLoad::ClearAllCache() {
+    for (const char* key : {kPlayerData, kTutorial, kObjectDefState, kSettings, kPurchaseHistory, kHomeStats,
+                            kBringHome, kDragonBook, Activity_BattlePass, kHomeRewardList}) {
+        SaveUtils::DeleteKey(key);
+    }
+
+    std::vector<std::string> reached{kFirstLevel};
+    for (std::size_t next = 0; next < reached.size(); ++next) {
+        const std::string id = reached[next];
+        if (id != kHomeLevel) {
+            SaveUtils::DeleteKey(GetLevelFileName(id));
+            SaveUtils::DeleteKey(GetLevelStatsFileName(id));
+        }
+        if (const Shared<LevelData> row = LevelDataManager::LevelData_[id]) {
+            for (const std::string& unlocked : row->UnlockIDs()) {
+                engine::AddUnique(reached, unlocked);
+            }
+        }
+    }
+}
+
+// --- Levels ---
+
+void QzSaveLoad::SaveLevelData(const Shared<SaveData_Level>& data, const std::string& levelId) {
+    if (data) {
+        Save(data, GetLevelFileName(levelId));
+        ForgetDroppedEventRewards(levelId);
+    }
+}
+
+Shared<SaveData_Level> QzSaveLoad::LoadLevelData(const std::string& levelId) {
+    return Load<SaveData_Level>(GetLevelFileName(levelId));
+}
+
+Shared<SaveData_LevelVersion> QzSaveLoad::LoadLevelVersion(const std::string& levelId) {
+    auto stored = MakeShared<SaveData_LevelVersion>();
+    if (const auto level = LoadLevelData(levelId)) {
+        stored->version = level->m_mapVersion;
+    }
+    return stored;
+}
+
+void QzSaveLoad::SaveLevelStats(const Shared<SaveData_LevelStats>& data, const std::string& levelId) {
+    Save(data, GetLevelStatsFileName(levelId));
+}
+
+Shared<SaveData_LevelStats> QzSaveLoad::LoadLevelStats(const std::string& levelId) {
+    return Load<SaveData_LevelStats>(GetLevelStatsFileName(levelId));
+}
+
+void QzSaveLoad::SaveHomeStats(const std::string& levelId, const Shared<SaveData_HomeStats>& data) {
+    Save(data, GetCampStatsFileName(levelId));
+}
+
+Shared<SaveData_HomeStats> QzSaveLoad::LoadHomeStats(const std::string& levelId) {
+    return Load<SaveData_HomeStats>(GetCampStatsFileName(levelId));
+}
+
+bool QzSaveLoad::HasGameData(const std::string& levelId) {
+    return SaveUtils::HasKey(levelId);
+}
+
+void QzSaveLoad::ClearGameData(const std::string& fileId) {
+    SaveUtils::DeleteKey(fileId);
+}
+
+std::string QzSaveLoad::GetCampStatsFileName(const std::string& /*levelId*/) {
+    return kHomeStats;
+}
+
+Shared<SaveData_BringEventLevel> QzSaveLoad::TakeBringEventLevelData(const std::string& levelId) {
+    auto waiting = LoadBringEventLevelData();
+    s_droppedEventRewards = {levelId, {}};
+    if (waiting) {
+        for (const auto& reward : waiting->m_drawnObjectsData) {
+            s_droppedEventRewards.guids.push_back(reward->m_guid);
+        }
+    }
+    return waiting;
+}
+
+// --- Single records ---
+
+void QzSaveLoad::SavePlayerData(const Shared<SaveData_PlayerData>& data, bool /*cmdSave*/) {
+    Save(data, kPlayerData);
+    MMHelper::VerifiySaveLocalData(data);
+}
+
+Shared<SaveData_PlayerData> QzSaveLoad::LoadPlayerData(bool reloadData) {
+    auto data = Load<SaveData_PlayerData>(kPlayerData);
+    if (!reloadData) {
+        MMHelper::VerifiyInitFromData(data);
+    }
+    return data;
+}
+
+void QzSaveLoad::LoadPurchaseHistory() {
+    SaveData_PurchaseHistory history;
+    LoadInto(history, kPurchaseHistory);
+    history.InitPurchaseHistoryFromSaveData();
+}
+
+void QzSaveLoad::SaveMonsters(const Shared<SaveData_OwnedMonsters>& data, bool /*cmdSave*/) {
+    Save(data, kOwnedMonsters);
+}
+
+Shared<SaveData_OwnedMonsters> QzSaveLoad::LoadMonsters() {
+    return Load<SaveData_OwnedMonsters>(kOwnedMonsters);
+}
+
+void QzSaveLoad::SaveBringHomeData(const Shared<SaveData_BringHome>& data) {
+    Save(data, kBringHome);
+}
+
+Shared<SaveData_BringHome> QzSaveLoad::LoadBringHomeData() {
+    return Load<SaveData_BringHome>(kBringHome);
+}
+
+void QzSaveLoad::ClearBringHomeData() {
+    SaveUtils::DeleteKey(kBringHome);
+}
+
+void QzSaveLoad::SaveBringEventLevel(const Shared<SaveData_BringEventLevel>& data) {
+    Save(data, kBringEventLevel);
+}
+
+Shared<SaveData_BringEventLevel> QzSaveLoad::LoadBringEventLevelData() {
+    return Load<SaveData_BringEventLevel>(kBringEventLevel);
+}
+
+void QzSaveLoad::SaveHomeRewardListData(const Shared<SaveData_HomeRewardList>& data) {
+    Save(data, kHomeRewardList);
+}
+
+Shared<SaveData_HomeRewardList> QzSaveLoad::LoadHomeRewardListData() {
+    return Load<SaveData_HomeRewardList>(kHomeRewardList);
+}
+
+void QzSaveLoad::ClearHomeRewardListData() {
+    SaveUtils::DeleteKey(kHomeRewardList);
+}
+
+void QzSaveLoad::SaveObjectStates(const Shared<SaveData_ObjectDefState>& data, bool /*cmdSave*/) {
+    Save(data, kObjectDefState);
+}
+
+Shared<SaveData_ObjectDefState> QzSaveLoad::LoadObjectStates() {
+    return Load<SaveData_ObjectDefState>(kObjectDefState);
+}
+
+void QzSaveLoad::SaveSettings(const Shared<SaveData_Settings>& data) {
+    Save(data, kSettings);
+}
+
+Shared<SaveData_Settings> QzSaveLoad::LoadSettings() {
+    return Load<SaveData_Settings>(kSettings);
+}
+
+void QzSaveLoad::SaveTutorial(const Shared<SaveData_Tutorial>& data, bool /*cmdSave*/) {
+    Save(data, kTutorial);
+}
+
+Shared<SaveData_Tutorial> QzSaveLoad::LoadTutorial() {
+    return Load<SaveData_Tutorial>(kTutorial);
+}
+
+void QzSaveLoad::ClearTutorialData() {
+    SaveUtils::DeleteKey(kTutorial);
+}
+
+void QzSaveLoad::SaveDragonBook(const Shared<SaveData_ElvesBook>& data) {
+    Save(data, kDragonBook);
+}
+
+Shared<SaveData_ElvesBook> QzSaveLoad::LoadDragonBook() {
+    return Load<SaveData_ElvesBook>(kDragonBook);
+}
+
+void QzSaveLoad::SaveBattlePassActivity(const Shared<SaveData_BattlePassActivity>& data) {
+    Save(data, Activity_BattlePass);
+}
+
+Shared<SaveData_BattlePassActivity> QzSaveLoad::LoadBattlePassActivity() {
+    return Load<SaveData_BattlePassActivity>(Activity_BattlePass);
+}
+
+void QzSaveLoad::ClearBattlePassActivity() {
+    SaveUtils::DeleteKey(Activity_BattlePass);
+}
+
+void QzSaveLoad::SaveUserModalPlayer(const Shared<SaveData_UserModalPlayer>& data) {
+    Save(data, UserModalPlayer);
+}
+
+Shared<SaveData_UserModalPlayer> QzSaveLoad::LoadUserModalPlayer() {
+    return Load<SaveData_UserModalPlayer>(UserModalPlayer);
+}
+
+void QzSaveLoad::SaveChestRoomADChest(const Shared<SaveData_ChestRoom_ADChest>& data) {
+    Save(data, Activity_ChestRoomADChest);
+}
+
+Shared<SaveData_ChestRoom_ADChest> QzSaveLoad::LoadChestRoomADChest() {
+    return Load<SaveData_ChestRoom_ADChest>(Activity_ChestRoomADChest);
+}
+
+// --- Any record ---
+
+void QzSaveLoad::Save(const SaveObjects& saveObjs) {
+    for (const auto& [key, record] : saveObjs) {
+        Save(record, key);
+    }
+}
+
+void QzSaveLoad::Save(const Shared<ISyncObject>& data, const std::string& fileId) {
+    if (data) {
+        SaveUtils::SetString(fileId, data->Export().ToString());
+    }
+}
+
+void QzSaveLoad::SaveAllSyncObjects(const SaveObjects& saveDatas, const std::function<void(bool)>& callback) {
+    Save(saveDatas);
+    callback(true);
+}
+
+bool QzSaveLoad::LoadInto(ISyncObject& record, const std::string& fileId) try {
+    const std::string text = SaveUtils::GetString(fileId);
+    if (text.empty()) {
+        return false;
+    }
+    QzSyncObject tree;
+    if (!tree.ReadFromJson(text)) {
+        ReportDamage(fileId, "it is not a JSON object");
+    }
+    record.Import(tree);
+    return true;
+} catch (const std::exception& error) {
+    ReportDamage(fileId, error.what());
+    throw;
+}
+
+// --- For the cloud backup ---
+
+const engine::OrderedMap<std::string, QzSaveLoad::RecordType>& QzSaveLoad::DataTypes() {
+    static const engine::OrderedMap<std::string, RecordType> dataTypes{
+        {kPlayerData, Make<SaveData_PlayerData>},
+        {kOwnedMonsters, Make<SaveData_OwnedMonsters>},
+        {kTutorial, Make<SaveData_Tutorial>},
+        {kObjectDefState, Make<SaveData_ObjectDefState>},
+        {kSettings, Make<SaveData_Settings>},
+        {kPurchaseHistory, Make<SaveData_PurchaseHistory>},
+        {kHomeStats, Make<SaveData_HomeStats>},
+        {kBringHome, Make<SaveData_BringHome>},
+        {kDragonBook, Make<SaveData_ElvesBook>},
+        {Activity_BattlePass, Make<SaveData_BattlePassActivity>},
+        {kHomeRewardList, Make<SaveData_HomeRewardList>},
+        {UserModalPlayer, Make<SaveData_UserModalPlayer>},
+        {Activity_SignInReward, Make<SaveData_LoginReward>},
+        {Activity_ADShop, Make<SaveData_ADShop>},
+        {Activity_ChestRoomADChest, Make<SaveData_ChestRoom_ADChest>},
+        {GetLevelFileName(kHomeLevel), Make<SaveData_Level>},
+        {GetLevelStatsFileName(kHomeLevel), Make<SaveData_LevelStats>},
+    };
+    return dataTypes;
+}
+
+Shared<ISyncObject> QzSaveLoad::LoadFromString(RecordType type, const std::string& fileId, const std::string& json) {
+    if (json.empty()) {
+        return nullptr;
+    }
+    QzSyncObject tree;
+    if (!tree.ReadFromJson(json)) {
+        throw std::invalid_argument("The record '" + fileId + "' is not a JSON object");
+    }
+    Shared<ISyncObject> record = type();
+    record->Import(tree);
+    return record;
+}
+
+std::string QzSaveLoad::BuildSaveData(Json& object, const std::vector<std::string>& fields) {
+    for (const std::string& key : fields) {
+        object.Set(key, SaveUtils::GetString(key));
+    }
+    return object.Dump(2);
+}

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "services/sync/save_record.h"
+
+class Level;
+class SaveData_BattlePassActivity;
+class SaveData_BringEventLevel;
+class SaveData_BringHome;
+class SaveData_ChestRoom_ADChest;
+class SaveData_ElvesBook;
+class SaveData_HomeRewardList;
+class SaveData_HomeStats;
+class SaveData_Level;
+class SaveData_LevelStats;
+class SaveData_LevelVersion;
+class SaveData_ObjectDefState;
+class SaveData_OwnedMonsters;
+class SaveData_PlayerData;
+class SaveData_Settings;
+class SaveData_Tutorial;
+class SaveData_UserModalPlayer;
+
+// Saves records into the key-value store, as the text of their sync trees, and loads them again.
+//
+// Saving null stores nothing, and loading gives null when nothing is stored. A stored record that is damaged is logged
+// and keeps this run's game out of the cloud.
+class QzSaveLoad {
+public:
+    using SaveObjects = engine::OrderedMap<std::string, Shared<ISyncObject>>;
+    // Makes an empty record of one type.
+    using RecordType = Shared<ISyncObject> (*)();
+
+    static constexpr const char* kPlayerData = "_playerData";
+    static constexpr const char* Activity_BattlePass = "BattlePassActivity";
+    static constexpr const char* UserModalPlayer = "UserModalPlayer";
+    static constexpr const char* Activity_ChestRoomADChest = "ChestRoomADChest";
+    static constexpr const char* Activity_SignInReward = "SignInReward";
+    static constexpr const char* Activity_ADShop = "ADShop";
+    static constexpr const char* Activity_DailyChestTask = "DailyChestTask";
+
+    // --- The whole game ---
+
+    // Outside levels: creatures, player, tips, discoveries, settings and purchase counts.
+    static void SaveEssentials();
+    // These store the essentials too. A level that did not finish loading is never stored over its last good save.
+    static void SaveLevel(const Shared<Level>& level);
+    static void SaveCamp(const Shared<Level>& camp);
+    static void AutoSaveLevel();
+    static SaveObjects GetEssentialSaveObjects();
+    // Forgets the local game, all but the home's level record and the creatures.
+    static void ClearAllCache();
+
+    // --- Levels ---
+
+    static void SaveLevelData(const Shared<SaveData_Level>& data, const std::string& levelId);
+    static Shared<SaveData_Level> LoadLevelData(const std::string& levelId);
+    // Never null: version 0 for a level without a save.
+    static Shared<SaveData_LevelVersion> LoadLevelVersion(const std::string& levelId);
+    static void SaveLevelStats(const Shared<SaveData_LevelStats>& data, const std::string& levelId);
+    static Shared<SaveData_LevelStats> LoadLevelStats(const std::string& levelId);
+    // There is one such record, whatever the level.
+    static void SaveHomeStats(const std::string& levelId, const Shared<SaveData_HomeStats>& data);
+    static Shared<SaveData_HomeStats> LoadHomeStats(const std::string& levelId);
+
+    static bool HasGameData(const std::string& levelId);
+    static void ClearGameData(const std::string& fileId);
+    static void ClearLevelData(const std::string& levelId) { ClearGameData(levelId); }
+    static void ForceDeleteCorruptedFile(const std::string& levelID) { ClearGameData(levelID); }
+
+    static std::string GetLevelFileName(const std::string& levelId) { return levelId; }
+    static std::string GetLevelStatsFileName(const std::string& levelId) { return levelId + "_stats"; }
+    static std::string GetCampStatsFileName(const std::string& levelId);
+
+    // The rewards that an event level is to drop as it opens. They leave the store with that level's next save, which
+    // holds them from then on; LoadBringEventLevelData only looks.
+    static Shared<SaveData_BringEventLevel> TakeBringEventLevelData(const std::string& levelId);
+
+    // --- Single records ---
+
+    // Also writes the currency mirror.
+    static void SavePlayerData(const Shared<SaveData_PlayerData>& data, bool cmdSave = false);
+    // Except in a reload, the balances come from the currency mirror.
+    static Shared<SaveData_PlayerData> LoadPlayerData(bool reloadData);
+    // Replaces the live purchase counts by the stored ones.
+    static void LoadPurchaseHistory();
+
+    static void SaveMonsters(const Shared<SaveData_OwnedMonsters>& data, bool cmdSave = false);
+    static Shared<SaveData_OwnedMonsters> LoadMonsters();
+    static void SaveBringHomeData(const Shared<SaveData_BringHome>& data);
+    static Shared<SaveData_BringHome> LoadBringHomeData();
+    static void ClearBringHomeData();
+    static void SaveBringEventLevel(const Shared<SaveData_BringEventLevel>& data);
+    static Shared<SaveData_BringEventLevel> LoadBringEventLevelData();
+    static void SaveHomeRewardListData(const Shared<SaveData_HomeRewardList>& data);
+    static Shared<SaveData_HomeRewardList> LoadHomeRewardListData();
+    static void ClearHomeRewardListData();
+    static void SaveObjectStates(const Shared<SaveData_ObjectDefState>& data, bool cmdSave = false);
+    static Shared<SaveData_ObjectDefState> LoadObjectStates();
+    static void SaveSettings(const Shared<SaveData_Settings>& data);
+    static Shared<SaveData_Settings> LoadSettings();
+    static void SaveTutorial(const Shared<SaveData_Tutorial>& data, bool cmdSave = false);
+    static Shared<SaveData_Tutorial> LoadTutorial();
+    static void ClearTutorialData();
+    static void SaveDragonBook(const Shared<SaveData_ElvesBook>& data);
+    static Shared<SaveData_ElvesBook> LoadDragonBook();
+    static void SaveBattlePassActivity(const Shared<SaveData_BattlePassActivity>& data);
+    static Shared<SaveData_BattlePassActivity> LoadBattlePassActivity();
+    static void ClearBattlePassActivity();
+    static void SaveUserModalPlayer(const Shared<SaveData_UserModalPlayer>& data);
+    static Shared<SaveData_UserModalPlayer> LoadUserModalPlayer();
+    static void SaveChestRoomADChest(const Shared<SaveData_ChestRoom_ADChest>& data);
+    static Shared<SaveData_ChestRoom_ADChest> LoadChestRoomADChest();
+
+    // --- Any record ---
+
+    // In order; a record that fails to export throws and leaves the rest unsaved.
+    static void Save(const SaveObjects& saveObjs);
+    static void Save(const Shared<ISyncObject>& data, const std::string& fileId);
+    static void SaveAllSyncObjects(const SaveObjects& saveDatas, const std::function<void(bool)>& callback);
+
+    // Text that is no JSON object loads as a record of defaults; an entry of the wrong type throws.
+    template <class T>
+    static Shared<T> Load(const std::string& fileId) {
+        auto record = MakeShared<T>();
+        return LoadInto(*record, fileId) ? record : nullptr;
+    }
+
+    // --- For the cloud backup ---
+
+    // The keys of the records that a backup carries, in its order, with their types.
+    static const engine::OrderedMap<std::string, RecordType>& DataTypes();
+    // Null for the empty text. Unlike Load, this refuses any damaged text by throwing.
+    static Shared<ISyncObject> LoadFromString(RecordType type, const std::string& fileId, const std::string& json);
+    // Adds each key's stored text to the object, and returns the object's indented text.
+    static std::string BuildSaveData(Json& object, const std::vector<std::string>& fields);
+
+private:
+    static bool LoadInto(ISyncObject& record, const std::string& fileId);
+};

@@ -1,0 +1,11 @@
+#include "social/qz_player.h"
+
+#include "engine/core/pending.h"
+
+void QzPlayer::ResetRvChaliceCount() {
+    engine::Pending("social: player counters");
+}
+
+void QzPlayer::ResetRvDragonSleepCount() {
+    engine::Pending("social: player counters");
+}

@@ -1,0 +1,7 @@
+#include "ui/hud/discovery/ui_panel_discovery.h"
+
+#include "engine/core/pending.h"
+
+void UIPanel_Discovery::AddToNewDiscoveryList(const Shared<MatchObjectDefinition>&) {
+    engine::Pending("ui: discovery book");
+}
