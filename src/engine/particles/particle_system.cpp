@@ -13,7 +13,7 @@ constexpr float kSwayRadiansPerSecond = 3;
 
 // Not the shared generator: how much sparkles must not change how the game plays.
 float Chance() {
-    static Random random;
+    static Random random(1);
     return static_cast<float>(random.NextDouble());
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/atlas.h"
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 namespace engine {
@@ -8,6 +9,7 @@ namespace {
 
 constexpr int kLargestSharedArea = 1040 * 1040;
 constexpr int kIdleFramesBeforeDrop = 600;
+constexpr int kWasteWeight = 8;
 
 } // namespace
 
@@ -39,32 +41,41 @@ TexturePlace Atlas::Allocate(Texture& texture) {
         return {
             m_generation, m_lastSheet, 0, 0, 0, 1.0f / static_cast<float>(width), 1.0f / static_cast<float>(height)};
     }
-    Shelf& shelf = ShelfFor(width, height);
-    const int x = std::exchange(shelf.usedWidth, shelf.usedWidth + width);
-    return {m_generation, kSharedSheet, shelf.page, x, shelf.y, 1.0f / kPageSize, 1.0f / kPageSize};
+    for (int page = 0;; ++page) {
+        if (page == PageCount()) {
+            m_pages.emplace_back();
+        }
+        if (const std::optional<PixelRect> room = TakeRoom(m_pages[page], width, height)) {
+            return {m_generation, kSharedSheet, page, room->x, room->y, 1.0f / kPageSize, 1.0f / kPageSize};
+        }
+    }
 }
 
-Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
-    Shelf* lowest = nullptr;
-    for (Shelf& shelf : m_shelves) {
-        const bool fits = shelf.height >= height && shelf.usedWidth + width <= kPageSize;
-        if (fits && (!lowest || shelf.height < lowest->height)) {
-            lowest = &shelf;
+// Takes the place that is near the top and shuts in the least empty space above it.
+std::optional<PixelRect> Atlas::TakeRoom(Skyline& page, int width, int height) {
+    const int columns = width / kColumnWidth;
+    std::optional<PixelRect> best;
+    int bestCost = 0;
+    for (int first = 0; first + columns <= std::ssize(page); ++first) {
+        const bool startsAtStep = first == 0 || page[first] != page[first - 1];
+        const bool endsAtStep =
+            first + columns == std::ssize(page) || page[first + columns] != page[first + columns - 1];
+        if (!startsAtStep && !endsAtStep) {
+            continue;
+        }
+        const auto span = std::span(page).subspan(first, columns);
+        const int y = std::ranges::max(span);
+        const int shutIn = y * columns - std::accumulate(span.begin(), span.end(), 0);
+        const int cost = y * columns + kWasteWeight * shutIn;
+        if (y + height <= kPageSize && (!best || cost < bestCost)) {
+            best = {first * kColumnWidth, y, width, height};
+            bestCost = cost;
         }
     }
-    if (lowest && lowest->height <= height + height / 3 + 8) {
-        return *lowest;
+    if (best) {
+        std::fill_n(page.begin() + best->x / kColumnWidth, columns, best->y + height);
     }
-    auto page = std::ranges::find_if(m_pageHeights, [&](int used) { return used + height <= kPageSize; });
-    if (page == m_pageHeights.end()) {
-        if (lowest) {
-            return *lowest; // a poor fit wastes less than a new page
-        }
-        page = m_pageHeights.insert(page, 0);
-        ++m_pageCount;
-    }
-    const int y = std::exchange(*page, *page + height);
-    return m_shelves.emplace_back(Shelf{static_cast<int>(page - m_pageHeights.begin()), y, height, 0});
+    return best;
 }
 
 void Atlas::BeginFrame() {
@@ -77,9 +88,9 @@ void Atlas::BeginFrame() {
     });
     if (std::exchange(m_justReset, false)) {
         // What one frame needs must fit with room to spare, or every frame would start afresh.
-        m_pageBudget = std::max(kUsualPageBudget, m_pageCount + 2);
+        m_pageBudget = std::max(kUsualPageBudget, PageCount() + 2);
     }
-    if (m_pageCount > m_pageBudget) {
+    if (PageCount() > m_pageBudget) {
         Reset();
         m_justReset = true;
     }
@@ -87,9 +98,7 @@ void Atlas::BeginFrame() {
 
 void Atlas::Reset() {
     ++m_generation;
-    m_shelves.clear();
-    m_pageHeights.clear();
-    m_pageCount = 0;
+    m_pages.clear();
     m_ownSheets.clear();
     m_uploads.clear();
 }

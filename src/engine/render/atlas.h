@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/texture.h"
@@ -38,17 +40,15 @@ public:
     // Forgets every place.
     void Reset();
 
-    int PageCount() const { return m_pageCount; }
+    int PageCount() const { return static_cast<int>(m_pages.size()); }
     bool HasSheet(int sheet) const;
     std::vector<Upload> TakeUploads();
 
 private:
-    struct Shelf {
-        int page;
-        int y;
-        int height;
-        int usedWidth;
-    };
+    // Stored sizes are multiples of this, so that every level of a texture starts on a whole pixel.
+    static constexpr int kColumnWidth = 4;
+    // How far down each column of a page is taken.
+    using Skyline = std::array<int, kPageSize / kColumnWidth>;
     struct OwnSheet {
         int id;
         std::weak_ptr<Texture> texture;
@@ -59,12 +59,10 @@ private:
 
     void Refresh(Texture& texture);
     TexturePlace Allocate(Texture& texture);
-    Shelf& ShelfFor(int width, int height);
+    static std::optional<PixelRect> TakeRoom(Skyline& page, int width, int height);
 
     std::uint32_t m_generation = 1;
-    std::vector<Shelf> m_shelves;
-    std::vector<int> m_pageHeights; // how much of each page is given to shelves
-    int m_pageCount = 0;
+    std::vector<Skyline> m_pages;
     int m_pageBudget = kUsualPageBudget;
     bool m_justReset = false;
     std::vector<OwnSheet> m_ownSheets;

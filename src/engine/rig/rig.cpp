@@ -47,7 +47,7 @@ void Rig::OnCopiedFrom(const Component& source) {
 void Rig::OnLoaded() {
     SetSkin(m_skin);
     if (!m_firstClip.empty()) {
-        static Random random;
+        static Random random(1);
         const Shared<ClipPlay> play = Play(m_firstClip, m_loopFirstClip);
         play->time = m_randomStart ? play->length * static_cast<float>(random.NextDouble()) : 0;
     }
