@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/prelude.h"
+
+// The idle motion of a board object.
+class Component_BaseAnimTween : public Component {
+public:
+    void StopAnim();
+    void EnableAnim();
+    void DisableAnim();
+};

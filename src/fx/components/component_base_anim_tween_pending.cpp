@@ -1,0 +1,15 @@
+#include "fx/components/component_base_anim_tween.h"
+
+#include "engine/core/pending.h"
+
+void Component_BaseAnimTween::StopAnim() {
+    engine::Pending("fx: idle motion");
+}
+
+void Component_BaseAnimTween::EnableAnim() {
+    engine::Pending("fx: idle motion");
+}
+
+void Component_BaseAnimTween::DisableAnim() {
+    engine::Pending("fx: idle motion");
+}
