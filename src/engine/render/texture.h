@@ -34,8 +34,8 @@ struct Bitmap {
 
 // Where the atlas has put a texture.
 struct TexturePlace {
-    std::uint32_t generation = 0;  // of the atlas; 0 is nowhere
-    int sheet = 0;                 // 0 is the shared sheet; a large texture has one of its own
+    std::uint32_t generation = 0; // of the atlas; 0 is nowhere
+    int sheet = 0;                // 0 is the shared sheet; a large texture has one of its own
     int page = 0;
     int x = 0;
     int y = 0;
@@ -87,8 +87,8 @@ private:
     int m_height;
     std::filesystem::path m_file;
     std::vector<std::uint8_t> m_pixels;
-    PixelRect m_changed;  // in stored pixels
+    PixelRect m_changed; // in stored pixels
     TexturePlace m_place;
 };
 
-}  // namespace engine
+} // namespace engine

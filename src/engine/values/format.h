@@ -12,7 +12,8 @@ namespace engine {
 // One argument of Format: a number, a bool ("True"), a character, a text, or anything with a ToString().
 class FormatArg {
 public:
-    template <class T> FormatArg(const T& value) {
+    template <class T>
+    FormatArg(const T& value) {
         if constexpr (std::is_same_v<T, bool>) {
             m_text = value ? "True" : "False";
         } else if constexpr (std::is_same_v<T, char>) {
@@ -44,14 +45,16 @@ std::string FormatList(std::string_view pattern, std::span<const FormatArg> args
 
 // Fills "{0}", "{1:n0}" and "{2,-8}" (padded to a width); "{{" and "}}" are braces. Any other braced text, such
 // as "{NAME}" or an index without an argument, stays as it is.
-template <class... Args> std::string Format(std::string_view pattern, const Args&... args) {
+template <class... Args>
+std::string Format(std::string_view pattern, const Args&... args) {
     const std::initializer_list<FormatArg> list{FormatArg(args)...};
     return FormatList(pattern, {list.begin(), list.size()});
 }
 
 // A value as Format writes it. The number formats are "n0" (1,234), "F2", "D3", "X2", "P0", and pictures such as
 // "000", "0.0", "0.##" and "#,##0". They round halves away from zero.
-template <class T> std::string ToText(const T& value, std::string_view numberFormat = {}) {
+template <class T>
+std::string ToText(const T& value, std::string_view numberFormat = {}) {
     return FormatArg(value).ToString(numberFormat);
 }
 

@@ -30,6 +30,7 @@ private:
 
 } // namespace engine
 
-template <> struct std::hash<engine::Guid> {
+template <>
+struct std::hash<engine::Guid> {
     size_t operator()(const engine::Guid& guid) const { return std::hash<std::string>()(guid.ToString()); }
 };

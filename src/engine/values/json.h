@@ -44,7 +44,8 @@ public:
 
     Json();
     Json(std::nullptr_t);
-    template <std::same_as<bool> T> Json(T value) : Json(Kind::Bool, value) {}
+    template <std::same_as<bool> T>
+    Json(T value) : Json(Kind::Bool, value) {}
     template <class T>
         requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) || std::is_enum_v<T>
     Json(T value) : Json(Kind::Integer, static_cast<int64_t>(value)) {}
@@ -59,10 +60,14 @@ public:
     template <class T>
         requires requires(const T& value) { value.ToJson(); }
     Json(const T& value) : Json(value.ToJson()) {}
-    template <class T> Json(const std::optional<T>& value) : Json(value ? Json(*value) : Json()) {}
-    template <class T> Json(const std::vector<T>& items) : Json(ArrayOf(items)) {}
-    template <class T> Json(const OrderedSet<T>& items) : Json(ArrayOf(items)) {}
-    template <class K, class V> Json(const OrderedMap<K, V>& map) : Json(Object()) {
+    template <class T>
+    Json(const std::optional<T>& value) : Json(value ? Json(*value) : Json()) {}
+    template <class T>
+    Json(const std::vector<T>& items) : Json(ArrayOf(items)) {}
+    template <class T>
+    Json(const OrderedSet<T>& items) : Json(ArrayOf(items)) {}
+    template <class K, class V>
+    Json(const OrderedMap<K, V>& map) : Json(Object()) {
         for (const auto& [key, value] : map)
             Set(Json(key).AsString(), Json(value));
     }
@@ -76,7 +81,8 @@ public:
     static Json Object(std::initializer_list<std::pair<std::string_view, Json>> members);
     static Json Array();
     static Json Array(std::initializer_list<Json> items);
-    template <class Range> static Json ArrayOf(const Range& items) {
+    template <class Range>
+    static Json ArrayOf(const Range& items) {
         Json array = Array();
         for (const auto& item : items)
             array.Add(Json(item));
@@ -113,12 +119,14 @@ public:
     float AsFloat(float fallback = 0) const;
     double AsDouble(double fallback = 0) const;
     std::string AsString(std::string_view fallback = {}) const;
-    template <class T> T As(T fallback = T()) const {
+    template <class T>
+    T As(T fallback = T()) const {
         Into(fallback);
         return fallback;
     }
     // Converts into `target`; false, leaving it alone, when this value cannot be one.
-    template <class T> bool Into(T& target) const;
+    template <class T>
+    bool Into(T& target) const;
 
     // The number of items or members; 0 for anything else.
     int Count() const;
@@ -142,11 +150,15 @@ public:
     std::string GetString(std::string_view key, std::string_view fallback = {}) const {
         return (*this)[key].AsString(fallback);
     }
-    template <class T> T Get(std::string_view key, T fallback = T()) const {
+    template <class T>
+    T Get(std::string_view key, T fallback = T()) const {
         return (*this)[key].As<T>(std::move(fallback));
     }
     // Reads a member into a field, matching its name as GetIgnoreCase does.
-    template <class T> bool Read(std::string_view key, T& field) const { return GetIgnoreCase(key).Into(field); }
+    template <class T>
+    bool Read(std::string_view key, T& field) const {
+        return GetIgnoreCase(key).Into(field);
+    }
 
     // A null becomes an object or an array as needed; a value of another kind throws JsonError.
     // Set and Add return this value, for chaining.
@@ -175,11 +187,13 @@ private:
 
 namespace detail {
 
-template <class T, template <class...> class Template> inline constexpr bool IsA = false;
+template <class T, template <class...> class Template>
+inline constexpr bool IsA = false;
 template <template <class...> class Template, class... Args>
 inline constexpr bool IsA<Template<Args...>, Template> = true;
 
-template <class T, class U> bool AssignIfPresent(T& target, std::optional<U> value) {
+template <class T, class U>
+bool AssignIfPresent(T& target, std::optional<U> value) {
     if (value)
         target = static_cast<T>(std::move(*value));
     return value.has_value();
@@ -187,7 +201,8 @@ template <class T, class U> bool AssignIfPresent(T& target, std::optional<U> val
 
 } // namespace detail
 
-template <class T> bool Json::Into(T& target) const {
+template <class T>
+bool Json::Into(T& target) const {
     if (IsNull())
         return false;
     if constexpr (std::is_same_v<T, Json>) {

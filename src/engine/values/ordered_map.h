@@ -15,9 +15,11 @@ namespace engine {
 namespace detail {
 
 // Text keys are looked up and indexed as views, so a look-up never copies its key.
-template <class Key> using LookupKey = std::conditional_t<std::is_same_v<Key, std::string>, std::string_view, Key>;
+template <class Key>
+using LookupKey = std::conditional_t<std::is_same_v<Key, std::string>, std::string_view, Key>;
 
-template <class Key> std::string DescribeKey(const Key& key) {
+template <class Key>
+std::string DescribeKey(const Key& key) {
     if constexpr (std::is_convertible_v<Key, std::string_view>)
         return std::string(key);
     else if constexpr (std::is_integral_v<Key> || std::is_enum_v<Key>)
@@ -30,7 +32,8 @@ template <class Key> std::string DescribeKey(const Key& key) {
 
 // A hash map that is walked in insertion order, and that no read ever adds to. Values stay where they are while
 // other keys come and go. Only removing the entry that a loop stands on is unsafe: walk Keys() or use RemoveIf.
-template <class Key, class Value, class Hash = std::hash<detail::LookupKey<Key>>> class OrderedMap {
+template <class Key, class Value, class Hash = std::hash<detail::LookupKey<Key>>>
+class OrderedMap {
     using Lookup = detail::LookupKey<Key>;
 
 public:
@@ -106,7 +109,8 @@ public:
         return true;
     }
     // Removes the entries for which `matches(key, value)` holds.
-    template <class Predicate> void RemoveIf(Predicate matches) {
+    template <class Predicate>
+    void RemoveIf(Predicate matches) {
         for (auto next = m_entries.begin(); next != m_entries.end();) {
             const auto entry = next++;
             if (matches(entry->first, entry->second))
@@ -160,7 +164,8 @@ private:
 };
 
 // A hash set that is walked in insertion order.
-template <class Key, class Hash = std::hash<detail::LookupKey<Key>>> class OrderedSet {
+template <class Key, class Hash = std::hash<detail::LookupKey<Key>>>
+class OrderedSet {
     using Lookup = detail::LookupKey<Key>;
 
 public:
@@ -191,7 +196,8 @@ public:
         m_index.emplace(*added, added);
         return true;
     }
-    template <class Range> void AddRange(const Range& items) {
+    template <class Range>
+    void AddRange(const Range& items) {
         for (const auto& item : items)
             Add(item);
     }
@@ -204,7 +210,8 @@ public:
         m_items.erase(position);
         return true;
     }
-    template <class Predicate> void RemoveIf(Predicate matches) {
+    template <class Predicate>
+    void RemoveIf(Predicate matches) {
         for (auto next = m_items.begin(); next != m_items.end();) {
             const auto item = next++;
             if (matches(*item))

@@ -21,7 +21,8 @@ std::vector<std::string> SplitAny(std::string_view text, std::string_view separa
 std::vector<std::string> SplitN(std::string_view text, char separator, int maxParts);
 
 // The items as ToText writes them, with the separator between them.
-template <class Range> std::string Join(std::string_view separator, const Range& items) {
+template <class Range>
+std::string Join(std::string_view separator, const Range& items) {
     std::string joined;
     std::string_view between;
     for (const auto& item : items) {
