@@ -155,7 +155,7 @@ public:
     static Vector3 InfinityAndNaNCheck(Vector3 vector);
     static Vector2 InfinityAndNaNCheck(Vector2 vector) { return InfinityAndNaNCheck(Vec3(vector)); }
     // The position, or a random point of the board when it has run away.
-    static Vector3 WideLevelBoundsCheck(const MatchObjectDefinition* definition, Vector3 position);
+    static Vector3 WideLevelBoundsCheck(const Shared<MatchObjectDefinition>& definition, Vector3 position);
     static void SetLocalScaleToXOnLargestSide(const Ref<SceneObject>& obj, float largestSideTargetSize);
 
     // Bounds. These two give a unit box when nothing is usable,
@@ -218,7 +218,8 @@ public:
                                        bool allowStickyCells = true);
     static void SwoopDropToFreeMetaCell(const Ref<DrawnObject>& obj);
     static void JumpDropToFreeMetaCell(const Ref<DrawnObject>& obj);
-    static void SwoopDropToMetaCell(const Ref<DrawnObject>& obj, const MetaCell& target, Vector3 startingPosition);
+    static void SwoopDropToMetaCell(const Ref<DrawnObject>& obj, const Shared<MetaCell>& target,
+                                    Vector3 startingPosition);
     static Ref<DrawnObject> MoveDropToFreeMetaCell_OrShoveIntoOrb(const Ref<DrawnObject>& obj,
                                                                   bool wasObjectCreatedThisFrame,
                                                                   ObjectPlacementMoveTypeID moveType);

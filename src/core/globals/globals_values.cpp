@@ -10,8 +10,6 @@
 #include <cstdlib>
 #include <span>
 
-UberDictionary<CurrencyID, int> Globals::CurrencyBaseStorageAmounts("CurrencyBaseStorageAmounts");
-
 engine::Random& Globals::RandomNumberGenerator() {
     static engine::Random s_randomNumberGenerator;
     return s_randomNumberGenerator;

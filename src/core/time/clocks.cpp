@@ -1,6 +1,7 @@
 #include "core/time/clocks.h"
 
 #include "engine/values/numbers.h"
+#include "platform/time/timer_system.h"
 
 #include <algorithm>
 
@@ -35,6 +36,10 @@ void QzClock::ResetCycleSensitive() {
         return;
     const int64_t shift = (overdue + duration() - 1) / duration() * duration();
     *this = {timeStart + shift, timeEnd + shift};
+}
+
+DateTime QzDate::UtcNow() {
+    return TimerSystem::ServerUtcNow().UtcDateTime();
 }
 
 DateTime QzDate::FromUnixTime(int64_t unixTimeInSeconds) {

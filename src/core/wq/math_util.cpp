@@ -2,6 +2,7 @@
 
 #include "engine/values/lists.h"
 #include "engine/values/random.h"
+#include "fx/actions/kk_random.h"
 
 #include <algorithm>
 #include <numeric>
@@ -41,7 +42,7 @@ float MathUtil::AngleBetweenVectors(Vector3 one, Vector3 two) {
 }
 
 int MathUtil::RandomByWeight(const std::vector<int>& weights) {
-    int draw = engine::Random::Shared().Next(std::reduce(weights.begin(), weights.end()));
+    int draw = KKRandom::Next(std::reduce(weights.begin(), weights.end()));
     for (int i = 0; i < engine::CountOf(weights); ++i) {
         draw -= weights[i];
         if (draw < 0)

@@ -2,7 +2,10 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/scene/game_time.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -41,6 +44,39 @@ void Send(Ref<SceneObject> object, void (Handler::*method)(PointerEvent&), Point
         if (Handler* handler = LiveHandler<Handler>(component.Get())) {
             RunContained("a pointer handler", [&] { (handler->*method)(event); });
         }
+    }
+}
+
+// Drops a click that follows the last accepted one on the same object too quickly.
+struct ClickFilter {
+    float interval = 0;
+    Ref<SceneObject> lastObject;
+    double lastTime = 0;
+
+    bool Accepts(const Ref<SceneObject>& object) {
+        if (!object || (interval > 0 && object == lastObject && Time::PreciseRealNow() - lastTime <= interval))
+            return false;
+        lastObject = object;
+        lastTime = Time::PreciseRealNow();
+        return true;
+    }
+};
+
+ClickFilter& Clicks() {
+    static ClickFilter filter;
+    return filter;
+}
+
+// Colliders in the world count only where something at or above them listens to pointers.
+void RaycastWorld(Vector2 screenPoint, std::vector<Ref<SceneObject>>& hits) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera)
+        return;
+    for (const Ref<Collider>& collider :
+         Physics::OverlapPointAll(camera->ScreenToWorldPoint(screenPoint), camera->cullingMask)) {
+        const Ref<SceneObject>& object = collider->Object();
+        if (FindHandler<IPointerDownHandler, IPointerClickHandler>(object) && !Canvas::RootOf(object))
+            hits.push_back(object);
     }
 }
 
@@ -154,7 +190,8 @@ private:
         if (m_event.dragging) {
             Send(FindHandler<IDropHandler>(m_event.hit), &IDropHandler::OnDrop, m_event);
         } else if (m_event.eligibleForClick && FindHandler<IPointerClickHandler>(m_event.hit) == m_clickTarget) {
-            Send(m_clickTarget, &IPointerClickHandler::OnPointerClick, m_event);
+            if (Clicks().Accepts(m_clickTarget))
+                Send(m_clickTarget, &IPointerClickHandler::OnPointerClick, m_event);
         }
         Finish();
     }
@@ -198,6 +235,7 @@ std::vector<Ref<SceneObject>> EventSystem::RaycastAll(Vector2 screenPoint) {
     std::vector<Ref<SceneObject>> hits;
     for (const Ref<Canvas>& canvas : Canvas::FrontToBack())
         canvas->Raycast(screenPoint, hits);
+    RaycastWorld(screenPoint, hits);
     return hits;
 }
 
@@ -224,6 +262,10 @@ void EventSystem::SetEnabled(bool enabled) {
 
 void EventSystem::SetMultiTouch(bool allowed) {
     State().multiTouch = allowed;
+}
+
+void EventSystem::SetRepeatClickInterval(float seconds) {
+    Clicks().interval = seconds;
 }
 
 void EventSystem::Update() {

@@ -85,9 +85,12 @@ struct Window::Surface {
 
 Window::Window(const WindowOptions& options) : m_surface(std::make_unique<Surface>(options)) {
     UpdateScreenSize();
+    s_current = this;
 }
 
-Window::~Window() = default;
+Window::~Window() {
+    s_current = nullptr;
+}
 
 void Window::PumpEvents() {
     if (Input::WantsTextInput() != static_cast<bool>(SDL_IsTextInputActive()))

@@ -28,6 +28,9 @@ public:
     explicit Window(const WindowOptions& options);
     ~Window();
 
+    // Null in a run without one.
+    static Window* Current() { return s_current; }
+
     // Hands what happened since the last call to `InputFeed`, `Screen`, `Application::Quit` and the events below.
     void PumpEvents();
     // Draws what the cameras see and shows it.
@@ -48,6 +51,8 @@ private:
     void UpdateScreenSize();
     // From the window's points, counted from the top, to the screen's pixels, counted from the bottom.
     Vector2 ToScreen(int x, int y) const;
+
+    static inline Window* s_current = nullptr;
 
     std::unique_ptr<Surface> m_surface;
     bool m_minimised = false;

@@ -1,5 +1,6 @@
 #include "fx/actions/look_actions.h"
 
+#include "core/extensions/custom_extension.h"
 #include "engine/canvas/ui.h"
 #include "engine/render/camera.h"
 #include "fx/actions/custom_action_extension.h"
@@ -83,13 +84,11 @@ FiniteAction KKSkeletonFadeIn::Reverse() const {
 }
 
 Driver KKSkeletonFadeIn::Begin(SceneObject&) const {
-    Pending("core: CustomExtension::SetAlpha");
-    return nullptr;
+    return [](SceneObject& target, float t) { CustomExtension::SetAlpha(Ref(&target), t); };
 }
 
 Driver KKSkeletonFadeOut::Begin(SceneObject&) const {
-    Pending("core: CustomExtension::SetAlpha");
-    return nullptr;
+    return [](SceneObject& target, float t) { CustomExtension::SetAlpha(Ref(&target), 1 - t); };
 }
 
 Driver KKTintTo::Begin(SceneObject& target) const {

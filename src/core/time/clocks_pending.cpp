@@ -1,8 +1,0 @@
-#include "core/time/clocks.h"
-
-#include "engine/core/pending.h"
-
-engine::DateTime QzDate::UtcNow() {
-    engine::Pending("platform: server time");
-    return {};
-}

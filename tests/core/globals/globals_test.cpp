@@ -1,0 +1,118 @@
+#include "core/globals/globals.h"
+
+#include "core/extensions/u_ext.h"
+#include "core/globals/garden_utils.h"
+#include "core/globals/icon_conversion.h"
+#include "engine/canvas/image.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using engine::Sprite;
+
+class GlobalHelpers : public EngineTest {
+protected:
+    static Ref<Sprite> AddSprite(const Ref<SceneObject>& parent, const char* name, int order = 0) {
+        const auto sprite = SceneObject::Create(name, parent)->AddComponent<Sprite>();
+        sprite->picture = engine::Picture::White();
+        sprite->sortingOrder = order;
+        return sprite;
+    }
+};
+
+TEST_F(GlobalHelpers, NumbersAndTexts) {
+    engine::OrderedSet<int> drawn;
+    for (int i = 0; i < 200; ++i)
+        drawn.Add(Globals::RandomInt(3, 5));
+    EXPECT_THAT(drawn, testing::UnorderedElementsAre(3, 4, 5));
+    EXPECT_NEAR(Globals::IntegerNoise(0), -0.2818f, 1e-4f);
+    EXPECT_EQ(Globals::CoherentNoise(-70000), Globals::IntegerNoise(-70000));
+    EXPECT_EQ(Globals::TruncateFloatString("2.5", 3), "2.500");
+    EXPECT_EQ(Globals::TruncateFloatString("7", 0), "7.");
+    EXPECT_EQ(Globals::StripPathAndFileExtension("a/b.c/d.txt"), "d");
+    EXPECT_EQ(UExt::StringIndexOf("apple", {"app", "ple"}), 1);
+    EXPECT_EQ(UExt::CalculateFirstDateOfWeek({2025, 3, 9, 15, 0, 0}), engine::DateTime(2025, 3, 3, 15, 0, 0));
+}
+
+TEST_F(GlobalHelpers, APolygonOwnsItsLowerEdges) {
+    const std::vector<Vector3> square{{0, 0, 0}, {2, 0, 0}, {2, 0, 2}, {0, 0, 2}};
+    EXPECT_TRUE(UExt::IsInPolygon({0, 9, 1}, square));
+    EXPECT_TRUE(UExt::IsInPolygon({1, 0, 0}, square));
+    EXPECT_FALSE(UExt::IsInPolygon({2, 0, 1}, square));
+    EXPECT_FALSE(UExt::IsInPolygon({1, 0, 2}, square));
+}
+
+TEST_F(GlobalHelpers, ScreenRectsAndBounds) {
+    engine::Screen::SetSize(1080, 1920);
+    EXPECT_EQ(Globals::GetScreenSpaceRectByRatio(0.1f, 0.5f, 0.9f, 1), (Rect{108, 960, 864, 960}));
+
+    const auto root = SceneObject::Create();
+    EXPECT_EQ(Globals::GetTotalBounds(root).size, Vector3(0));
+    AddSprite(root, "A");
+    AddSprite(root, "B")->Object()->SetPosition({3, 0, 0});
+    EXPECT_EQ(Globals::GetTotalBounds(root).Flat(), (Rect{-0.5f, -0.5f, 4, 1}));
+    root->SetActive(false);
+    EXPECT_EQ(Globals::GetTotalBounds(root).size, Vector3(1));
+}
+
+TEST_F(GlobalHelpers, AnIconKeepsTheOrderAndSizeOfItsSprites) {
+    const auto root = SceneObject::Create();
+    const auto animated = SceneObject::Create("Animated", root);
+    AddSprite(root, "Front", 1)->Object()->SetPosition({2, 0, 0});
+    for (const char* name : {"TieA", "TieB"}) {
+        const auto sprite = AddSprite(root, name);
+        sprite->material = engine::Material::Get("color_vary");
+        sprite->color = Globals::normalColor;
+    }
+    const Rect before = Globals::GetTotalBounds(root).Flat();
+
+    IconConversion icon(root, animated, false);
+    icon.ConvertAll();
+    Tick();
+    EXPECT_FALSE(root->GetComponentInChildren<Sprite>());
+    EXPECT_EQ(animated->Child(0)->Name() + animated->Child(1)->Name() + animated->Child(2)->Name(), "TieATieBFront");
+    EXPECT_EQ(icon.images.at(0)->color, Color::White());
+    EXPECT_EQ(Globals::GetUITotalBounds(root, icon.images, {}).Flat(), before);
+}
+
+TEST_F(GlobalHelpers, ASceneChangeDropsOnlyTheWaitsThatAskForIt) {
+    std::string done;
+    Globals::WaitThenDo(1, [&] { done += "dropped"; }, true);
+    Globals::WaitThenDo(1, [&] { done += "kept"; }, false);
+    engine::Templates::AddText("Elsewhere", "<Template/>");
+    engine::World::LoadScene("Elsewhere");
+    RunFor(1.1);
+    EXPECT_EQ(done, "kept");
+}
+
+TEST_F(GlobalHelpers, FireworksGoUpInTurnAndClearAway) {
+    const auto camera = SceneObject::Create()->AddComponent<engine::Camera>();
+    camera->Object()->SetTag("MainCamera");
+    const auto count = [] {
+        return std::ranges::count(engine::World::Roots(), "Prefabs/FireworksFX", &SceneObject::Name);
+    };
+    Globals::PlayFireworks(3);
+    EXPECT_EQ(count(), 1);
+    RunFor(0.7);
+    EXPECT_EQ(count(), 3);
+    RunFor(4);
+    EXPECT_EQ(count(), 0);
+}
+
+TEST_F(GlobalHelpers, ALayoutIsReachedEvenWhenOneObjectVanishes) {
+    const auto targets = GardenUtils::GetLayoutPositions(LayoutType::Star, 4, {1, 1, 0}, 2);
+    const std::vector objects{SceneObject::Create(), SceneObject::Create(), SceneObject::Create(),
+                              SceneObject::Create()};
+    GardenUtils::FlyToLayout(objects, targets, 0.5f, 1, 0.05f, 1);
+    RunFor(0.2);
+    Destroy(objects[0]);
+    RunFor(2.5);
+    EXPECT_LT(engine::Distance(objects[2]->Position(), Vector3(-1, 1, 0)), 1e-4f);
+    EXPECT_LT(engine::Distance(objects[3]->Position(), Vector3(1, 0, 0)), 1e-4f);
+}
+
+} // namespace

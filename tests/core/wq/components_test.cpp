@@ -1,0 +1,121 @@
+#include "core/wq/camera_adapter.h"
+#include "core/wq/effect_util.h"
+#include "core/wq/input_module.h"
+#include "core/wq/laser_ray.h"
+#include "core/wq/modal_overlay.h"
+#include "core/wq/model_binder.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using engine::InputFeed;
+
+class WqComponents : public EngineTest {
+public:
+    void Hear(const std::any& value) { heard += std::any_cast<char>(value); }
+
+protected:
+    static Ref<SceneObject> Build(const std::string& content) {
+        engine::Templates::AddText("Fixture", "<Template>" + content + "</Template>");
+        return Instantiate("Fixture");
+    }
+    void Press(Vector2 at) {
+        InputFeed::FingerDown(0, at);
+        Tick();
+    }
+    void Drag(Vector2 to) {
+        InputFeed::FingerMoved(0, to);
+        Tick();
+    }
+    void Release(Vector2 at) {
+        InputFeed::FingerUp(0, at);
+        Tick();
+    }
+
+    std::string heard;
+};
+
+TEST_F(WqComponents, DelayedChangesArriveByDelayAndThenNewestFirst) {
+    ModelBinder::BindProp("moves", this, &WqComponents::Hear);
+    ModelBinder::BindProp("moves", this, &WqComponents::Hear);
+    ModelBinder::UnbindProp("moves", this, &WqComponents::Hear);
+    for (const auto& [value, delay] : {std::pair{'d', 0.5f}, {'c', 0.5f}, {'b', 0.2f}, {'a', 0}})
+        ModelBinder::OnPropChanged("moves", value, delay);
+    EXPECT_EQ(heard, "a");
+    RunFor(0.6);
+    EXPECT_EQ(heard, "abcd");
+}
+
+TEST_F(WqComponents, TheBoardHearsTouchesOnItsColliderInItsOwnSpace) {
+    const auto board = Build(R"(<Object name="Eye" tag="MainCamera"><Camera/></Object>
+        <Object name="Board" position="1,0"><BoxCollider size="30"/><TouchSimulator/></Object>)")
+                           ->GetComponentInChildren<TouchSimulator>();
+    Vector2 began;
+    board->RegisterEventHandler([&](Vector2 at) { began = at; }, [&](Vector2) { heard += "moved "; },
+                                [&](Vector2) { heard += "ended "; }, [&](Vector2) { heard += "held "; });
+    Vector2 finger = engine::Screen::Size() / 2.0f;
+    Press(finger);
+    EXPECT_NEAR(began.x, -1, 1e-4f);
+    Drag(finger += Vector2(40, 0));
+    for (int i = 0; i < 60; ++i)
+        Drag(finger += Vector2(3, 0));
+    Release(finger);
+    EXPECT_EQ(heard, "moved held ended ");
+}
+
+TEST_F(WqComponents, AnOverlayHearsClicksExceptHastyRepeats) {
+    const auto overlay = Build(R"(<Canvas/><WqStandaloneInputModule multiTouchEnabled="false"/>
+        <Object name="Shade"><ModalOverlay/></Object>)")
+                             ->GetComponentInChildren<ModalOverlay>();
+    int clicks = 0;
+    overlay->clickHandler = [&clicks] { ++clicks; };
+    const auto tapAfter = [&](double seconds) {
+        RunFor(seconds);
+        Press({10, 10});
+        Release({10, 10});
+        return clicks;
+    };
+    EXPECT_EQ(tapAfter(0.1), 1);
+    EXPECT_EQ(tapAfter(0.1), 1);
+    EXPECT_EQ(tapAfter(0.1), 2);
+    overlay->SetOverlayEnabled(false);
+    EXPECT_EQ(tapAfter(1), 2);
+}
+
+TEST_F(WqComponents, TheCameraKeepsTheDesignsWidthOnNarrowScreens) {
+    const auto camera =
+        Build(R"(<Camera/><CameraAdapter designWidth="1080" designHeight="1920"/>)")->GetComponent<engine::Camera>();
+    for (const auto& [width, height, size] : {std::tuple{1920, 1080, 5.4f}, {2400, 1080, 5.4f}, {1200, 900, 7.2f}}) {
+        engine::Screen::SetSize(width, height);
+        EXPECT_NEAR(camera->orthographicSize, size, 1e-4f) << width;
+    }
+}
+
+TEST_F(WqComponents, ALaserTurnsAndGrowsTowardsItsTarget) {
+    const auto target = SceneObject::Create();
+    target->SetPosition({3, 0, 0});
+    const auto beam = LaserRay::CreateRender(SceneObject::Create(), {}, {0, 1, 0}, 0.5f, Build("<Sprite/>"), target);
+    Tick(15);
+    EXPECT_NEAR(beam->LocalEulerAngles().z, 270, 1e-3f);
+    EXPECT_NEAR(beam->LocalScale().y, 2.8f, 0.2f);
+    RunFor(1);
+    EXPECT_NEAR(beam->LocalScale().y, 5.6f, 1e-3f);
+}
+
+TEST_F(WqComponents, AJellyPopsUpFromNothingAndCurvesMayStartBackwards) {
+    const auto piece = SceneObject::Create();
+    piece->SetLocalScale(Vector3(2));
+    CustomActionExtension::RunAction(piece, EffectUtil::CreateJellyPopAction(piece, 0.1f));
+    EXPECT_EQ(piece->LocalScale(), Vector3(0));
+    RunFor(0.9);
+    EXPECT_LT(engine::Distance(piece->LocalScale(), Vector3(2, 2, 1)), 1e-4f);
+
+    const Vector3 control = EffectUtil::BesizeControlPos({}, {10, 0, 0}, {90, 90, -3, -3}, true);
+    EXPECT_LT(engine::Distance(control, Vector3(0, -10, 0)), 1e-4f);
+}
+
+} // namespace
