@@ -38,6 +38,9 @@ engine::Task<> LogFailure(engine::Task<> load) {
 
 App::App(host::Options options, std::string_view systemLanguage) : m_host(Prepare(std::move(options))) {
     engine::Locale::Restore(systemLanguage);
+}
+
+void App::Start() {
     m_firstScene = World::LoadScene(kFirstScene);
     LogFailure(m_firstScene);
 }

@@ -13,6 +13,8 @@ public:
     // Throws std::runtime_error, worded for the player, when the content is missing or the data folder cannot be used.
     App(host::Options options, std::string_view systemLanguage);
 
+    // Asks for the first scene, which starts the game.
+    void Start();
     // Does nothing while paused.
     void RunFrame(double realSeconds);
     bool IsFirstSceneLoaded() const { return m_firstScene.IsDone() && !m_firstScene.HasFailed(); }

@@ -55,6 +55,7 @@ int Play(const app::Flags& flags) {
     window.MinimisedChanged.Subscribe(&game, &app::App::SetPaused);
     window.FocusChanged.Subscribe(&engine::World::NotifyFocus);
     engine::Mixer::Open();
+    game.Start();
     RunLoop(game, window, flags.check ? std::optional(kCheckFrames) : std::nullopt);
     game.Quit();
     engine::Mixer::Close();

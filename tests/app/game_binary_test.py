@@ -46,7 +46,6 @@ class GameBinary(unittest.TestCase):
         self.home = Path(self.enterContext(tempfile.TemporaryDirectory()))
         self.binary = shutil.copy(BUILD / "fernhollow", self.home)
         self.environment = {"HOME": str(self.home), "PATH": os.environ["PATH"], "SDL_AUDIODRIVER": "none"}
-        self.environment["ASAN_OPTIONS"] = "detect_leaks=0"  # the graphics driver leaks
 
     def install_content(self):
         shutil.copytree(BUILD / "content", self.home / "content", copy_function=os.symlink)

@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "engine/scene/world.h"
 #include "engine/system/application.h"
 #include "engine/system/window.h"
 #include "playtest/controls.h"
@@ -15,12 +16,25 @@ int FramesIn(double seconds) {
     return engine::RoundToInt(seconds / Driver::kFrameSeconds);
 }
 
+bool IsBare(const std::vector<Line>& script) {
+    Words first(script.empty() ? "" : script.front().text);
+    return first.Accept("arrange") && first.Accept("bare");
+}
+
+const Arrangement kBare("bare", "As the first line: runs the engine and the host without the game",
+                        [](Driver&, Words&) {
+                            if (!engine::World::Roots().empty())
+                                Fail("this must be the script's first line");
+                        });
+
 } // namespace
 
 void Driver::Play(const Settings& settings, const std::vector<Line>& script, Progress& progress) {
     Line current{"start"};
     try {
         Driver driver(settings, progress);
+        if (!IsBare(script))
+            driver.m_game->Start();
         driver.RunFrames(1);
         for (; progress.line < script.size(); ++progress.line) {
             current = script[progress.line];
