@@ -8,6 +8,11 @@ list(REMOVE_ITEM all_sources src/app/main.cpp)
 list(TRANSFORM all_sources REPLACE "^src/([^/]+)/.*" "\\1" OUTPUT_VARIABLE modules)
 list(REMOVE_DUPLICATES modules)
 
+# A file of placeholder bodies uses none of its class's fields.
+set(placeholders ${all_sources})
+list(FILTER placeholders INCLUDE REGEX "_pending\\.cpp$")
+set_source_files_properties(${placeholders} PROPERTIES COMPILE_OPTIONS -Wno-unused-private-field)
+
 foreach(module IN LISTS modules)
     set(sources ${all_sources})
     list(FILTER sources INCLUDE REGEX "^src/${module}/")

@@ -15,7 +15,7 @@
 #include <vector>
 
 namespace engine {
-class AudioClip;
+struct AudioClip;
 class Renderer;
 class Rig;
 class SortingGroup;
