@@ -1,3 +1,4 @@
+#pragma clang diagnostic ignored "-Wunused-private-field"
 #include "garden/objects/drawn_object.h"
 
 #include "engine/core/pending.h"

@@ -1,0 +1,119 @@
+#include "services/save/qz_save_load.h"
+
+#include "economy/shop_bookkeeping.h"
+#include "game/game.h"
+#include "game/levels/level.h"
+#include "game/levels/level_data.h"
+#include "platform/storage/save_utils.h"
+#include "services/cloud/server_manager.h"
+#include "services/save/home_records.h"
+#include "services/save/level_records.h"
+#include "services/save/mm_helper.h"
+#include "services/save/player_data_record.h"
+#include "services/save/profile_records.h"
+#include "support/engine_test.h"
+#include "support/test_host.h"
+
+using testing::ElementsAre, testing::HasSubstr;
+
+namespace {
+
+class SaveLoad : public EngineTest {
+protected:
+    static void AddEventReward(std::uint64_t guid) {
+        auto waiting = QzSaveLoad::LoadBringEventLevelData();
+        waiting = waiting ? waiting : MakeShared<SaveData_BringEventLevel>();
+        waiting->m_drawnObjectsData.emplace_back(MakeShared<SaveData_DrawnObject>())->m_guid = guid;
+        QzSaveLoad::SaveBringEventLevel(waiting);
+    }
+
+    TestHost device;
+};
+
+} // namespace
+
+TEST_F(SaveLoad, TheMirrorWinsAtStartUpButNotInAReload) {
+    EXPECT_FALSE(QzSaveLoad::LoadPlayerData(false));
+    const auto player = MakeShared<SaveData_PlayerData>();
+    player->m_premium = 20;
+    player->m_stone = -5;
+    player->m_energy = 3;
+    player->Export();
+    EXPECT_EQ(SaveUtils::GetInt("play_base_stone", 1), 0);
+
+    QzSaveLoad::SavePlayerData(player, true);
+    EXPECT_EQ(SaveUtils::GetInt("play_base_stone"), -5);
+    SaveUtils::SetInt("play_base_premium", 500);
+    SaveUtils::DeleteKey("play_base_energy");
+    device.Restart();
+    EXPECT_EQ(QzSaveLoad::LoadPlayerData(false)->m_premium, 500);
+    EXPECT_EQ(QzSaveLoad::LoadPlayerData(false)->m_energy, 3);
+    EXPECT_EQ(QzSaveLoad::LoadPlayerData(true)->m_premium, 20);
+}
+
+TEST_F(SaveLoad, ADamagedRecordIsLoggedAndKeepsTheGameOutOfTheCloud) {
+    TestHost::SignIn();
+    SaveUtils::SetString("_Settings", "");
+    EXPECT_FALSE(QzSaveLoad::LoadSettings());
+    ASSERT_TRUE(ServerManager::IsCanSend());
+
+    SaveUtils::SetString("_Settings", R"({"0":true,"1")");
+    EXPECT_FALSE(QzSaveLoad::LoadSettings()->m_soundOn);
+    EXPECT_FALSE(ServerManager::IsCanSend());
+    SaveUtils::SetString("Level_1_1", R"({"7":"True"})");
+    EXPECT_THROW(QzSaveLoad::LoadLevelData("Level_1_1"), SyncCastError);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("'_Settings'"), HasSubstr("'Level_1_1'")));
+}
+
+TEST_F(SaveLoad, EventRewardsLeaveWithTheSaveThatHoldsThem) {
+    const auto level = MakeShared<SaveData_Level>();
+    AddEventReward(1);
+    QzSaveLoad::TakeBringEventLevelData("Level_Event");
+    AddEventReward(2);
+    QzSaveLoad::SaveLevelData(level, "Level_1_1");
+    EXPECT_EQ(QzSaveLoad::LoadBringEventLevelData()->m_drawnObjectsData.size(), 2U);
+
+    QzSaveLoad::SaveLevelData(level, "Level_Event");
+    const auto late = QzSaveLoad::TakeBringEventLevelData("Level_Event")->m_drawnObjectsData;
+    ASSERT_EQ(late.size(), 1U);
+    EXPECT_EQ(late[0]->m_guid, 2U);
+    QzSaveLoad::SaveLevelData(level, "Level_Event");
+    EXPECT_FALSE(SaveUtils::HasKey("_BringEventLevel"));
+}
+
+TEST_F(SaveLoad, LoadingThePurchaseHistoryReplacesTheLiveCounts) {
+    auto& counts = PurchaseHistoryManager::PurchaseHistory;
+    counts.Set("Old", 2);
+    SaveUtils::SetString("PurchaseHistory", R"({"0":{"Egg":3}})");
+    QzSaveLoad::Load<SaveData_PurchaseHistory>("PurchaseHistory");
+    EXPECT_THAT(counts.Keys(), ElementsAre("Old"));
+
+    QzSaveLoad::LoadPurchaseHistory();
+    EXPECT_THAT(counts.Keys(), ElementsAre("Egg"));
+    EXPECT_EQ(SaveData_PurchaseHistory::GetSaveDataObject()->PurchasedItems["Egg"], 3);
+}
+
+TEST_F(SaveLoad, TheAutoSaveStoresTheEssentialsAndTakesRewardsOnlyIntoAWholeHome) {
+    const auto home = MakeShared<Level>();
+    home->ID = "Level_Home";
+    home->Data = MakeShared<LevelData>();
+    home->Data->IsAHomeArea = true;
+    SceneObject::Create("Game")->AddComponent<Game>()->CurrentLevel = home;
+    QzSaveLoad::SaveBringHomeData(MakeShared<SaveData_BringHome>());
+
+    QzSaveLoad::AutoSaveLevel();
+    EXPECT_TRUE(SaveUtils::HasKey("_ObjectDefState") && SaveUtils::HasKey("_playerData"));
+    EXPECT_TRUE(SaveUtils::HasKey("_BringHome"));
+
+    home->LoadComplete = true;
+    QzSaveLoad::AutoSaveLevel();
+    EXPECT_FALSE(SaveUtils::HasKey("_BringHome"));
+}
+
+TEST_F(SaveLoad, TheFirstLevelOfEachDayIsNoticed) {
+    EXPECT_TRUE(MMHelper::IsTodayDailyFirstLevel());
+    MMHelper::SetTodayDailyFirstTime();
+    EXPECT_FALSE(MMHelper::IsTodayDailyFirstLevel());
+    engine::DeviceClock::Advance(engine::TimeSpan::FromDays(1));
+    EXPECT_TRUE(MMHelper::IsTodayDailyFirstLevel());
+}

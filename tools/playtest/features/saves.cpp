@@ -1,0 +1,28 @@
+// The saved game, here and in the cloud.
+
+#include "platform/storage/save_utils.h"
+#include "playtest/driver.h"
+#include "services/cloud/server_manager.h"
+
+namespace playtest {
+namespace {
+
+std::string s_backup = "none";
+
+const Query kSaved("saved[KEY]",
+                   "A stored record by its key numbers, as in saved[_playerData].10; null when there is none",
+                   [](const std::string& key) { return Json::TryParse(SaveUtils::GetString(key)).value_or(Json()); });
+
+const State kBackup("backup", "How the last `arrange back-up` went: none, waiting, sent or failed",
+                    [] { return Json(s_backup); });
+
+const Arrangement kBackUp("back-up", "Uploads the game as it was last saved", [](Driver&, Words&) {
+    s_backup = "waiting";
+    ServerManager::Instance()->SendAutoSaveInfo([] { s_backup = "sent"; }, [] { s_backup = "failed"; });
+});
+
+const Arrangement kRestore("restore", "Replaces the game by its cloud backup",
+                           [](Driver&, Words&) { ServerManager::Instance()->LoadGameSaveData(); });
+
+} // namespace
+} // namespace playtest
