@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/containers/uber_dictionary.h"
+#include "garden/board/board.h"
+#include "garden/board/fog_group_id.h"
+#include "services/save/board_records.h"
+
+#include <string>
+
+class Component_FogArea;
+enum class GameActionTypeID;
+
+// Which cell lies under which group of fog, and the areas by which the player lifts each group.
+class FogMap {
+public:
+    // Lays the fog of the board's map, or that of the save being loaded, brought in line with the map.
+    explicit FogMap(const Ref<Board>& board);
+    // Makes the fog's tiles and areas.
+    void FinishInitialization(const TiledReplacements& tiledReplace);
+    // Decides which areas show their goal.
+    void SetVisibilityOfFogUI();
+
+    // In the order of their making. An area removes itself once it is lifted.
+    UberDictionary<FogGroupID, Ref<Component_FogArea>> FogAreas{"FogAreas"};
+    // Lifted cells keep their entry, as NONE.
+    FogCellMap m_fogMapDict;
+
+    FogGroupID GetFogGroupId(int x, int y) const { return m_fogMapDict.Get({x, y}, FogGroupID::NONE); }
+    bool FoggedAt(int x, int y) const { return GetFogGroupId(x, y) != FogGroupID::NONE; }
+    bool IsClearAt(int x, int y) const { return !FoggedAt(x, y); }
+    Ref<Component_FogArea> GetFogAreaAt(int tileX, int tileY) const { return FogAreas[GetFogGroupId(tileX, tileY)]; }
+    // Only for a cell that has an entry.
+    void Set(int x, int y, FogGroupID group);
+    // The number of groups that the map has and the board no longer does.
+    int CountLiftedGroups() const;
+
+    Ref<Component_FogArea> GetPremiumFogArea() const;
+    Ref<Component_FogArea> GetPremiumFogArea2() const;
+    Ref<Component_FogArea> GetPremiumFogArea3() const;
+    Ref<Component_FogArea> GetPremiumFogArea4() const;
+    Ref<Component_FogArea> GetPremiumFogArea5() const;
+
+    GameActionTypeID GetFogGoalId(FogGroupID group) const;
+    static std::string GetFogPrefabName(GameActionTypeID goalType);
+    Shared<SaveData_FogMap> GetSaveDataObject() const;
+
+private:
+    FogGroupID GroupInMap(Vector2Int index) const;
+    void VerifyLoadedFogMapData_RemoveOutdatedFog();
+    void VerifyLoadedFogMapData_AddNewFog();
+    void CreateFogObjectAtIndex(Vector2Int index, bool animate, const TiledReplacements& tiledReplace);
+    void AddToFogAreas(const Ref<DrawnObject>& tile, FogGroupID group);
+    Ref<Component_FogArea> FirstAreaWithGoal(GameActionTypeID goalType) const;
+    int GetShowMaxPower() const;
+
+    Ref<Board> m_board;
+    Ref<Level> m_levelOwner;
+};
