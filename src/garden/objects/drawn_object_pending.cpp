@@ -1,4 +1,3 @@
-#pragma clang diagnostic ignored "-Wunused-private-field"
 #include "garden/objects/drawn_object.h"
 
 #include "engine/core/pending.h"

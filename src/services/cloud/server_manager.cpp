@@ -10,6 +10,9 @@
 #include "platform/firebase/firebase_system.h"
 #include "platform/storage/save_utils.h"
 #include "services/cloud/cloud_backup.h"
+#include "settings/account/ui_panel_login_tip.h"
+#include "settings/text/script_localization.h"
+#include "ui/framework/ui_system.h"
 
 #include <filesystem>
 #include <fstream>
@@ -248,5 +251,8 @@ void ServerManager::OnSaveAllCloud(bool isSucessfull) {
     }
     game->HideScreenTransition();
     game->LoadLevel("Level_Home");
-    Pending("settings: message dialog for a failed restore");
+    UISystem::Instance().ShowUI(
+        MakeShared<UIPanelData_LoginTip>(ScriptLocalization::Get("Dialogs/CloudSave_Name_Header"),
+                                         ScriptLocalization::Get("Dialogs/CloudSave_Upload_Fail"),
+                                         ScriptLocalization::Get("Script/Button_Okay"), nullptr, UIShowLayer::Popup));
 }

@@ -3,6 +3,9 @@
 #include "platform/storage/save_utils.h"
 #include "services/module/time_system.h"
 #include "services/save/player_data_record.h"
+#include "settings/text/script_localization.h"
+#include "ui/dialogs/ui_panel_common_popup_small.h"
+#include "ui/framework/ui_system.h"
 
 using engine::DateTime;
 
@@ -81,7 +84,7 @@ void MMHelper::BlockedLocalAccount() {
 
 void MMHelper::UnBlockedLocalAccount() {
     SaveUtils::DeleteKey(Blocked_account_local_Off);
-    Pending("ui: hide all panels when the account is unblocked");
+    UISystem::Instance().HideAllUI();
 }
 
 bool MMHelper::IsBlockLocalAccount() {
@@ -89,7 +92,8 @@ bool MMHelper::IsBlockLocalAccount() {
 }
 
 void MMHelper::OpenBlockAccountPanel() {
-    Pending("ui: small common popup for a blocked account");
+    UISystem::Instance().ShowUI(MakeShared<UIPanelData_CommonPopupSmall>(
+        ScriptLocalization::Get("TaskResult/DataError"), ScriptLocalization::Get("Dialogs/Account_Error")));
 }
 
 void MMSyncManager::Initialize() {
