@@ -199,7 +199,8 @@ TEST_F(Records, DeadLandTakesTheFirstLevelThatIsStrongEnough) {
     EXPECT_EQ(Imported<SaveData_DeathComponent>(tooDead)->m_HP_Target, 10);
 
     for (const int level : {1, 2, 3}) {
-        Component_FilledWithDeath::DeadLevels.Set(level, MakeShared<DeadLevel>(20 + 20 * level, level));
+        Component_FilledWithDeath::DeadLevels.Set(level,
+                                                  MakeShared<DeadLevel>(level, 20 + 20 * level, 0.0f, 0.0f, level));
     }
     EXPECT_EQ(Imported<SaveData_DeathComponent>(tooDead)->Export().ToString(), R"({"0":1,"1":50,"2":60,"3":2,"4":0})");
 }
