@@ -4,6 +4,7 @@
 
 // One breed of the creature book.
 struct ElvesBreed {
+    std::string id;
     int Code = 0;
 };
 
@@ -13,4 +14,9 @@ public:
     static inline engine::OrderedMap<std::string, Shared<ElvesBreed>> ElvesBreedsDict;
     // From `Code` to the breed's id.
     static inline engine::OrderedMap<int, std::string> breedCodeDict;
+};
+
+// What the start-up has read for the creature book.
+struct GameData {
+    static inline std::vector<Shared<ElvesBreed>> breeds;
 };

@@ -3,13 +3,13 @@
 #include "engine/core/pending.h"
 
 void Component_BaseAnimTween::StopAnim() {
-    engine::Pending("fx: idle motion");
+    engine::Pending("fx: object components");
 }
 
 void Component_BaseAnimTween::EnableAnim() {
-    engine::Pending("fx: idle motion");
+    engine::Pending("fx: object components");
 }
 
 void Component_BaseAnimTween::DisableAnim() {
-    engine::Pending("fx: idle motion");
+    engine::Pending("fx: object components");
 }

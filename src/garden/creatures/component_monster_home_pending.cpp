@@ -2,7 +2,16 @@
 
 #include "engine/core/pending.h"
 
+Shared<SaveData_MonsterHome> Component_MonsterHome::GetSaveDataObject() const {
+    engine::Pending("garden: creatures");
+    return {};
+}
+
+void Component_MonsterHome::InitFromSaveData(const Shared<SaveData_MonsterHome>&) {
+    engine::Pending("garden: creatures");
+}
+
 float Component_MonsterHome::GetSleepSecondsLeftForAllOccupants() const {
-    engine::Pending("garden: creature homes");
+    engine::Pending("garden: creatures");
     return {};
 }

@@ -1,10 +1,21 @@
 #pragma once
 
-#include "engine/prelude.h"
+#include "garden/creatures/being.h"
+
+class SaveData_Monster;
 
 // A friendly creature of the garden.
-class Monster : public Component {
+class Monster : public Being {
 public:
+    static void TrySendAttackerToTarget(const Ref<DrawnObject>& target);
+    static void TrySendDragonToInteractWithTarget_FromDoubleTap(const Ref<DrawnObject>& target);
+    bool SetToIdleIfInterruptible(bool allowForceDropOfItem);
+    bool IsActive() const;
+    bool Summoned() const;
+    Shared<SaveData_Monster> GetMonsterSaveDataObject();
+    void InitMonsterFromSaveData(const Shared<SaveData_Monster>& data);
+
+    std::string FirstName;
     // Those that are awake on the board, not inside a home.
     static inline std::vector<Ref<Monster>> ActiveMonsters;
     // How many more creatures than usual may harvest at once.

@@ -2,7 +2,12 @@
 
 #include "engine/core/pending.h"
 
+bool OwnedMonsterManager::ShouldSaveMonsterToNormalLevelFile(const Ref<Monster>&) {
+    engine::Pending("garden: creatures");
+    return {};
+}
+
 Shared<SaveData_OwnedMonsters> OwnedMonsterManager::GetSaveData() {
-    engine::Pending("garden: owned creatures");
+    engine::Pending("garden: creatures");
     return {};
 }

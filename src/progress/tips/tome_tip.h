@@ -3,11 +3,20 @@
 #include "core/containers/uber_dictionary.h"
 #include "engine/prelude.h"
 
+#include "progress/tips/game_tip_type_id.h"
+
+class MatchObjectDefinition;
+
 class SaveData_Tutorial;
 
 // A scripted tip: a short dialog that explains a part of the game.
 class TomeTip {
 public:
+    // Each is false when the tip is unknown or was not shown.
+    static bool ShowDialog(const std::string& id);
+    static bool ShowGameTip(const std::string& tipID);
+    static bool ShowGameTip(GameTipTypeID tip, const Shared<MatchObjectDefinition>& def = nullptr);
+    static bool ShowGameTip(const Shared<MatchObjectDefinition>& def);
     static Shared<SaveData_Tutorial> GetSaveDataObject();
 
     static inline UberDictionary<std::string, Shared<TomeTip>> Tips{"Tips"};

@@ -2,11 +2,14 @@
 
 #include "engine/prelude.h"
 
+class DrawnObject;
+
 class MatchObjectDefinition;
 
 // The book of the objects that the player has discovered.
 class UIPanel_Discovery : public Component {
 public:
+    static void TryItemDiscovered(const Ref<DrawnObject>& obj);
     // Takes only definitions that belong to a chain.
     static void AddToNewDiscoveryList(const Shared<MatchObjectDefinition>& def);
 

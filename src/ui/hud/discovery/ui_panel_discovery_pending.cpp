@@ -2,6 +2,10 @@
 
 #include "engine/core/pending.h"
 
+void UIPanel_Discovery::TryItemDiscovered(const Ref<DrawnObject>&) {
+    engine::Pending("ui: garden HUD");
+}
+
 void UIPanel_Discovery::AddToNewDiscoveryList(const Shared<MatchObjectDefinition>&) {
-    engine::Pending("ui: discovery book");
+    engine::Pending("ui: garden HUD");
 }

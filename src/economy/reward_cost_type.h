@@ -1,0 +1,4 @@
+#pragma once
+
+// What a pack is paid with.
+enum class RewardCostType { None, Pay, Gems, Coin, Stone, ad, Free };

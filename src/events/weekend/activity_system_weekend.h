@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/prelude.h"
+#include "events/activity_state.h"
+#include "platform/common/singleton.h"
+
+// The weekend map event.
+class ActivitySystem_Weekend : public SingletonClass<ActivitySystem_Weekend> {
+public:
+    void RefreshOnDrawnObjectChanged(const std::string& prefabName);
+    void TriggerMergePack(const std::string& mergePrefab);
+
+    ActivityState ActivityState_ = ActivityState::None;
+};

@@ -1,0 +1,12 @@
+#include "fx/components/component_constructible.h"
+
+#include "engine/core/pending.h"
+
+Shared<SaveData_Constructible> Component_Constructible::GetSaveDataObject() const {
+    engine::Pending("fx: object components");
+    return {};
+}
+
+void Component_Constructible::InitFromSaveData(const Shared<SaveData_Constructible>&) {
+    engine::Pending("fx: object components");
+}

@@ -1,0 +1,11 @@
+#include "fx/components/component_projectile_launcher.h"
+
+#include "engine/core/pending.h"
+
+void Component_ProjectileLauncher::Init(const Ref<DrawnObject>&) {
+    engine::Pending("fx: object components");
+}
+
+void Component_ProjectileLauncher::StopShooting() {
+    engine::Pending("fx: object components");
+}

@@ -1,0 +1,12 @@
+#include "garden/creatures/enemy_spawn_nexus.h"
+
+#include "engine/core/pending.h"
+
+Shared<SaveData_EnemyNexus> EnemySpawnNexus::GetSaveDataObject() const {
+    engine::Pending("garden: creatures");
+    return {};
+}
+
+void EnemySpawnNexus::InitFromSaveData(const Shared<SaveData_EnemyNexus>&) {
+    engine::Pending("garden: creatures");
+}

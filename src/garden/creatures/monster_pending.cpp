@@ -1,0 +1,35 @@
+#include "garden/creatures/monster.h"
+
+#include "engine/core/pending.h"
+
+void Monster::TrySendAttackerToTarget(const Ref<DrawnObject>&) {
+    engine::Pending("garden: creatures");
+}
+
+void Monster::TrySendDragonToInteractWithTarget_FromDoubleTap(const Ref<DrawnObject>&) {
+    engine::Pending("garden: creatures");
+}
+
+bool Monster::SetToIdleIfInterruptible(bool) {
+    engine::Pending("garden: creatures");
+    return {};
+}
+
+bool Monster::IsActive() const {
+    engine::Pending("garden: creatures");
+    return {};
+}
+
+bool Monster::Summoned() const {
+    engine::Pending("garden: creatures");
+    return {};
+}
+
+Shared<SaveData_Monster> Monster::GetMonsterSaveDataObject() {
+    engine::Pending("garden: creatures");
+    return {};
+}
+
+void Monster::InitMonsterFromSaveData(const Shared<SaveData_Monster>&) {
+    engine::Pending("garden: creatures");
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/prelude.h"
+
+// The shadow under a board object.
+class ShadowCompanion : public Component {
+public:
+    void TurnOnShadow();
+    void TurnOffShadow();
+};

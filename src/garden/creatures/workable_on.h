@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/prelude.h"
+
+// Marks an object that creatures can work on.
+class WorkableOn : public Component {};

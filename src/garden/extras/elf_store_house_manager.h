@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/prelude.h"
+#include "platform/common/singleton.h"
+
+// The storehouse in which the player keeps eggs off the board.
+class ElfStoreHouseManager : public SingletonClass<ElfStoreHouseManager> {
+public:
+    // False when it is full.
+    bool SetEgg(const std::string& name);
+    void UpdatePower();
+};

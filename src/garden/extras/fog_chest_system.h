@@ -1,0 +1,16 @@
+#pragma once
+
+#include "economy/reward_cost_type.h"
+#include "engine/prelude.h"
+#include "platform/common/singleton.h"
+
+// One kind of fog chest.
+struct FogChestConfigData {
+    RewardCostType costType = RewardCostType::None;
+};
+
+// The chests that lifted fog leaves behind.
+class FogChestSystem : public SingletonClass<FogChestSystem> {
+public:
+    engine::OrderedMap<std::string, Shared<FogChestConfigData>> fogChestConfigDataDict;
+};

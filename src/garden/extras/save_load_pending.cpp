@@ -1,0 +1,7 @@
+#include "garden/extras/save_load.h"
+
+#include "engine/core/pending.h"
+
+void SaveLoad::ProcessRewardObjectForSave(const Ref<DrawnObject>&) {
+    engine::Pending("garden: board extras");
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/prelude.h"
+
+// Reports to the host's achievements and leaderboard.
+class GoogleAchievementManager {
+public:
+    static void UpdateGoogleRank(int value);
+    static void UpdateGoogleAchievement_Power(int value);
+    static void UpdateGoogleAchievement_Wonder(const std::string& prefabName);
+};

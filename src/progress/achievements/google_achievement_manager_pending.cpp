@@ -1,0 +1,15 @@
+#include "progress/achievements/google_achievement_manager.h"
+
+#include "engine/core/pending.h"
+
+void GoogleAchievementManager::UpdateGoogleRank(int) {
+    engine::Pending("progress: achievements");
+}
+
+void GoogleAchievementManager::UpdateGoogleAchievement_Power(int) {
+    engine::Pending("progress: achievements");
+}
+
+void GoogleAchievementManager::UpdateGoogleAchievement_Wonder(const std::string&) {
+    engine::Pending("progress: achievements");
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/prelude.h"
+#include "settings/text/localization_components.h"
+
+class DrawnObject;
+
+enum class TextAppearLocationID { OverlapObject, Left, Right, Above, Below };
+
+// Texts that rise over the garden and fade.
+class FloatingText : public Component {
+public:
+    static Task<> CreateInfoText(std::string text, InfoTextColorID infoColor, Ref<DrawnObject> showOver,
+                                 bool parentToObject = false, bool moveX = false, bool moveY = false,
+                                 bool rotate = false,
+                                 TextAppearLocationID textAppearLocation = TextAppearLocationID::Above);
+    static void CreateCelebrationText(Vector3 positionOfThingToCelebrate);
+    static void CreateDragonPowerUp(const Ref<DrawnObject>& dragonPowerOwner);
+    static Task<> CreateDragonPowerUpAtLocation(Vector3 locationToShow, int deltaToShow);
+};

@@ -1,0 +1,22 @@
+#include "ui/hud/floating_text.h"
+
+#include "engine/core/pending.h"
+
+Task<> FloatingText::CreateInfoText(std::string, InfoTextColorID, Ref<DrawnObject>, bool, bool, bool, bool,
+                                    TextAppearLocationID) {
+    engine::Pending("ui: garden HUD");
+    return {};
+}
+
+void FloatingText::CreateCelebrationText(Vector3) {
+    engine::Pending("ui: garden HUD");
+}
+
+void FloatingText::CreateDragonPowerUp(const Ref<DrawnObject>&) {
+    engine::Pending("ui: garden HUD");
+}
+
+Task<> FloatingText::CreateDragonPowerUpAtLocation(Vector3, int) {
+    engine::Pending("ui: garden HUD");
+    return {};
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/prelude.h"
+
+class Component_ObjectInfoBar;
+
+// The garden's heads-up display.
+class UIPanel_MainPanel : public Component {
+public:
+    Ref<Component_ObjectInfoBar> ObjectInfoBar;
+};
