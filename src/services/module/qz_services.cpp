@@ -1,20 +1,16 @@
 #include "services/module/qz_services.h"
 
+#include "platform/config/platform_settings.h"
 #include "platform/storage/save_utils.h"
 #include "services/module/qz_app.h"
 #include "services/module/service_locator.h"
 
 namespace Harrowick::Garden {
-namespace {
-
-constexpr const char* kApplicationId = "fernhollow";
-
-} // namespace
 
 void QzServices::Init() {
     engine::RunContained("QzServices::Init", [] {
         EventDispatcher::AddEventListener(QzApp::kInitComplete, &InitQzAppCallback, false);
-        QzApp::Init({kApplicationId, &OnDeleteDataFromDeviceCallback, std::nullopt});
+        QzApp::Init({Qelm::PlatformSettings::Current().applicationId, &OnDeleteDataFromDeviceCallback, std::nullopt});
     });
 }
 

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/core/ref.h"
+
+class DrawnObject;
+
+class QvUtils {
+public:
+    // Egg chests and nest vaults, which open for gems.
+    static bool IsGemLockedChest(const engine::Ref<DrawnObject>& drawnObject);
+};

@@ -1,0 +1,181 @@
+#include "engine/system/preferences.h"
+#include "host/services/storage_service.h"
+#include "platform/firebase/firebase_system.h"
+#include "platform/storage/files.h"
+#include "platform/storage/save_utils.h"
+#include "support/platform_test.h"
+
+#include <csignal>
+#include <fstream>
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+
+namespace fs = std::filesystem;
+using host::StorageService;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+namespace {
+
+using StorageTest = PlatformTest;
+
+// While it lives, no file can grow or be written past its first byte, as on a full disk.
+class FullDisk {
+public:
+    FullDisk() {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_limit);
+        const rlimit none{1, m_limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &m_limit); }
+
+private:
+    rlimit m_limit{};
+};
+
+// Root may write anywhere, unless it gives that up.
+void ObeyFilePermissions() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct capabilities[2]{};
+    syscall(SYS_capget, &header, capabilities);
+    capabilities[0].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
+    syscall(SYS_capset, &header, capabilities);
+}
+
+TEST_F(StorageTest, ValuesOfEveryTypeSurviveARestart) {
+    const std::string text("a|b\0'; DROP TABLE entries; 庭", 30);
+    SaveUtils::SetString("text", text);
+    SaveUtils::SetString("empty", "");
+    SaveUtils::SetInt("int", -7);
+    SaveUtils::SetLong("long", 9'000'000'000);
+    SaveUtils::SetBool("bool", true);
+    SaveUtils::SetFloat("float", 16777216.0f);
+    SaveUtils::SetInt("gone", 1);
+    Tick();
+    SaveUtils::DeleteKey("gone");
+    device.Restart();
+
+    EXPECT_EQ(SaveUtils::GetString("text"), text);
+    EXPECT_EQ(SaveUtils::GetString("empty", "default"), "");
+    EXPECT_EQ(SaveUtils::GetInt("int"), -7);
+    EXPECT_EQ(SaveUtils::GetLong("long"), 9'000'000'000);
+    EXPECT_TRUE(SaveUtils::GetBool("bool"));
+    EXPECT_EQ(SaveUtils::GetString("float"), "1.677722E+07");
+    EXPECT_EQ(SaveUtils::GetFloat("text", 2.5f), 2.5f);
+    EXPECT_EQ(SaveUtils::GetInt("text", 4), 4);
+    EXPECT_FALSE(SaveUtils::HasKey("gone"));
+}
+
+TEST_F(StorageTest, WipingTheGameKeepsPreferencesAndTheAccount) {
+    TestHost::SignIn();
+    engine::Preferences::SetString("language", "de");
+    engine::Preferences::SetFloat("zoom", 1.5f);
+    SaveUtils::SetInt("coins", 5);
+    Tick();
+    SaveUtils::DeleteAll();
+    device.Restart();
+
+    EXPECT_FALSE(SaveUtils::HasKey("coins"));
+    EXPECT_TRUE(FirebaseSystem::Instance().IsFirebaseLinked());
+    EXPECT_EQ(engine::Preferences::GetString("language"), "de");
+    EXPECT_EQ(engine::Preferences::GetFloat("zoom"), 1.5f);
+}
+
+TEST_F(StorageTest, AKillKeepsWholeFramesOnly) {
+    device.Stop();
+    const pid_t child = fork();
+    if (child == 0) {
+        device.Restart();
+        SaveUtils::SetInt("level", 1);
+        SaveUtils::SetInt("coins", 10);
+        Tick();
+        SaveUtils::DeleteAll();
+        SaveUtils::SetInt("level", 2);
+        std::raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    device.Restart();
+    EXPECT_EQ(SaveUtils::GetInt("level"), 1);
+    EXPECT_EQ(SaveUtils::GetInt("coins"), 10);
+}
+
+TEST_F(StorageTest, AFailedWriteIsReportedOnceAndRetried) {
+    const fs::path file = device.DataFolder() / StorageService::FileName;
+    const auto stored = [&] { return host::KeyValueStore(file)["game"].Get<std::int64_t>("coins"); };
+    SaveUtils::SetInt("coins", 1);
+    Tick();
+    {
+        const FullDisk fullDisk;
+        SaveUtils::SetInt("coins", 2);
+        Tick(3 * StorageService::FramesBetweenRetries);
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be written")));
+    EXPECT_THAT(device.desktop->notices, ElementsAre(HasSubstr("cannot be saved")));
+    EXPECT_EQ(SaveUtils::GetInt("coins"), 2);
+    EXPECT_EQ(stored(), 1);
+
+    Tick(StorageService::FramesBetweenRetries);
+    EXPECT_EQ(stored(), 2);
+}
+
+TEST_F(StorageTest, AReadOnlyFolderStillLoads) {
+    ObeyFilePermissions();
+    SaveUtils::SetInt("coins", 1);
+    device.Stop();
+    fs::permissions(device.DataFolder(), fs::perms::owner_write, fs::perm_options::remove);
+    device.Restart();
+    EXPECT_EQ(SaveUtils::GetInt("coins"), 1);
+
+    SaveUtils::SetInt("coins", 2);
+    Tick();
+    EXPECT_THAT(TakeErrors(), SizeIs(1));
+    fs::permissions(device.DataFolder(), fs::perms::owner_write, fs::perm_options::add);
+    device.Restart();
+    EXPECT_EQ(SaveUtils::GetInt("coins"), 2);
+}
+
+TEST_F(StorageTest, DamagedFilesAreMovedAsideAndNeverOverwritten) {
+    const fs::path file = device.DataFolder() / StorageService::FileName;
+    for (const char filler : {'1', '2'}) {
+        device.Stop();
+        std::ofstream(file) << std::string(5000, filler);
+        device.Restart();
+        SaveUtils::SetInt("coins", 3);
+    }
+    device.Restart();
+
+    EXPECT_EQ(SaveUtils::GetInt("coins"), 3);
+    EXPECT_EQ(Qelm::ReadFile(file.string() + ".damaged-1"), std::string(5000, '1'));
+    EXPECT_EQ(Qelm::ReadFile(file.string() + ".damaged-2"), std::string(5000, '2'));
+    EXPECT_THAT(TakeErrors(), SizeIs(2));
+    EXPECT_THAT(device.desktop->notices, ElementsAre(HasSubstr("damaged-1"), HasSubstr("damaged-2")));
+}
+
+TEST_F(StorageTest, ASecondGameOnTheSameFolderIsRefused) {
+    const auto lock = [&] { host::FolderLock second(device.DataFolder()); };
+    EXPECT_THAT(lock, testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+    device.Stop();
+    EXPECT_NO_THROW(lock());
+}
+
+struct SavesOnQuit : Component {
+    void OnApplicationQuit() override { SaveUtils::SetBool("saved", true); }
+};
+
+TEST_F(StorageTest, ASaveOnQuitIsStoredThoughTheListenerHearsOfTheQuitFirst) {
+    SceneObject::Create()->AddComponent<SavesOnQuit>();
+    engine::World::NotifyQuit();
+    Tick();
+    EXPECT_FALSE(SaveUtils::HasKey("saved")) << "the bridge has ended";
+    device.Restart();
+    EXPECT_TRUE(SaveUtils::GetBool("saved"));
+}
+
+} // namespace

@@ -1,0 +1,189 @@
+#include "engine/audio/audio_source.h"
+#include "platform/assets/asset_fetch_system.h"
+#include "platform/assets/asset_loader_service.h"
+#include "platform/assets/remote_texture_system.h"
+#include "platform/audio/audio_controller.h"
+#include "platform/audio/audio_service.h"
+#include "platform/storage/files.h"
+#include "support/loopback_server.h"
+#include "support/platform_test.h"
+
+using engine::Assets;
+using engine::AudioSource;
+using Qelm::Audio::AudioController;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+class AssetSystemTest : public PlatformTest {
+protected:
+    AssetSystemTest() { engine::Templates::AddText("test/lamp", "<Template/>"); }
+
+    AssetFetchSystem& assets = AssetFetchSystem::Instance();
+};
+
+TEST_F(AssetSystemTest, LoadsByNameAreKeptUntilReleased) {
+    const auto first = assets.LoadAssetAsync<SceneObject>("test/lamp");
+    const auto missing = assets.LoadAssetAsync<SceneObject>("test/nothing");
+    assets.LoadAssetAsync<SceneObject>("test/nothing", [](auto) { FAIL(); }, Note("missing"));
+    EXPECT_FALSE(first.IsDone());
+    Tick(2);
+    EXPECT_FALSE(missing.Result());
+    EXPECT_THAT(Heard(), ElementsAre("missing"));
+    EXPECT_EQ(assets.LoadAssetAsync<SceneObject>("test/lamp").Result(), first.Result());
+    EXPECT_FALSE(assets.LoadAssetAsync<engine::TextAsset>("test/lamp").Result());
+
+    assets.ReleaseAsset("test/lamp");
+    EXPECT_EQ(Assets::HolderCount("test/lamp"), 0);
+}
+
+TEST_F(AssetSystemTest, AnInstanceHoldsItsTemplateUntilItIsDestroyed) {
+    const auto parent = SceneObject::Create();
+    const auto doomed = SceneObject::Create();
+    const auto made = assets.InstantiateAsync("test/lamp", parent);
+    const auto orphan = assets.InstantiateAsync("test/lamp", doomed);
+    engine::DestroyNow(doomed);
+    Tick(2);
+    EXPECT_EQ(made.Result()->Name(), "test/lamp");
+    EXPECT_EQ(made.Result()->Parent(), parent);
+    EXPECT_FALSE(orphan.Result());
+    EXPECT_EQ(Assets::HolderCount("test/lamp"), 1);
+    engine::DestroyNow(parent);
+    EXPECT_EQ(Assets::HolderCount("test/lamp"), 0);
+}
+
+TEST_F(AssetSystemTest, ACountedTemplateGoesWithItsLastInstance) {
+    const auto first = AssetLoaderService::InstantiateAsync("test/lamp", nullptr, true);
+    const auto second = AssetLoaderService::InstantiateAsync("test/lamp", nullptr, true);
+    const auto missing = AssetLoaderService::InstantiateAsync("test/nothing");
+    Tick(2);
+    EXPECT_STREQ(missing.Error().what(), "InstantiateAsync prefab Find not!prefabName:test/nothing");
+    const auto third = AssetLoaderService::Instantiate("test/lamp", nullptr, true);
+    for (const auto& instance : {first.Result(), second.Result(), third}) {
+        EXPECT_EQ(Assets::HolderCount("test/lamp"), 1);
+        engine::DestroyNow(instance);
+    }
+    EXPECT_EQ(Assets::HolderCount("test/lamp"), 0);
+
+    AssetLoaderService::LoadAssetFromKey<engine::TextAsset>("platform");
+    AssetLoaderService::LoadAssetAsyncFromKey<engine::TextAsset>("platform");
+    EXPECT_FALSE(AssetLoaderService::Release("platform"));
+    EXPECT_TRUE(AssetLoaderService::Release("platform"));
+}
+
+TEST_F(AssetSystemTest, ThePoolPreloadsWhatWasAskedForTooEarly) {
+    EXPECT_FALSE(PreloadedSceneObjectPool::Get("test/lamp"));
+    PreloadedSceneObjectPool::PreloadAllAsync({"test/nothing"});
+    Tick(3);
+    EXPECT_EQ(PreloadedSceneObjectPool::Get("test/lamp", {1, 2, 3})->Position(), Vector3(1, 2, 3));
+}
+
+class RemotePictureTest : public PlatformTest {
+protected:
+    // The picture's width, or 0 for a failure.
+    static int Load(const std::string& uri) {
+        std::optional<int> width;
+        RemoteTextureSystem::LoadTextureAsync(
+            uri, [&](auto picture) { width = picture->area.width; }, [&] { width = 0; });
+        TestHost::RunUntil([&] { return width.has_value(); });
+        return width.value();
+    }
+
+    std::string SmallPng() {
+        engine::Bitmap{8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 255)}.SavePng(device.DataFolder() / "small.png");
+        return Qelm::ReadFile(device.DataFolder() / "small.png").value();
+    }
+};
+
+TEST_F(RemotePictureTest, ACopyIsKeptAndADamagedOneFetchedAgain) {
+    LoopbackServer server([png = SmallPng()](const std::string& request) {
+        return LoopbackServer::Reply(200, request.starts_with("GET /icon") ? png : "no picture");
+    });
+    const std::string uri = server.Url("/icon.png");
+    EXPECT_EQ(Load(uri), 8);
+    EXPECT_EQ(Load("https" + uri.substr(4)), 8);
+    EXPECT_THAT(server.Requests(), SizeIs(1));
+
+    std::filesystem::resize_file(RemoteTextureSystem::CachePath(uri), 20);
+    EXPECT_EQ(Load(uri), 8);
+    EXPECT_EQ(Load(server.Url("/page")), 0);
+    EXPECT_FALSE(std::filesystem::exists(RemoteTextureSystem::CachePath(server.Url("/page"))));
+}
+
+TEST_F(RemotePictureTest, NoAddressLeadsOutOfTheCache) {
+    SmallPng();
+    const std::string outside = device.DataFolder() / "small.png";
+    for (const std::string& uri : {outside, "file://" + outside, "http://" + outside})
+        EXPECT_EQ(Load(uri), 0) << uri;
+    for (const char* uri :
+         {"http://a/../../save.db", "http://../x", "http:///etc/passwd", "http://a/.http://./.http://./b"})
+        EXPECT_THAT(RemoteTextureSystem::CachePath(uri).lexically_normal().string(),
+                    testing::StartsWith(device.DataFolder() / "pictures/"));
+}
+
+class MusicTest : public PlatformTest {
+protected:
+    MusicTest() {
+        AudioService::Initialize();
+        AudioService::SetMusicVolume(0.4f);
+        RunFor(0.2);
+    }
+
+    static Texts Playing() {
+        Texts playing;
+        for (const auto& source : AudioController::Instance()->Object()->GetComponents<AudioSource>()) {
+            if (source->IsPlaying() && source->Clip())
+                playing.push_back(fmt::format("{} {:.1f}", source->Clip()->name, source->Volume()));
+        }
+        return playing;
+    }
+};
+
+TEST_F(MusicTest, TracksFadeIntoEachOtherAndTheOldOneIsGivenBack) {
+    AudioModel::IsMusicActive = false;
+    AudioService::PlayMusic("Click", 1);
+    RunFor(2);
+    EXPECT_THAT(Playing(), IsEmpty());
+    AudioModel::IsMusicActive = true;
+    AudioService::PlayMusic({}, 1);
+    RunFor(2);
+    EXPECT_THAT(Playing(), ElementsAre("Click 0.4"));
+
+    AudioService::AdjustMusicVolume(0.5f);
+    RunFor(3.1);
+    AudioService::PlayMusic("close", 1);
+    Tick(3);
+    EXPECT_THAT(Playing(), SizeIs(2));
+    RunFor(2);
+    EXPECT_THAT(Playing(), ElementsAre("close 0.2"));
+    EXPECT_EQ(Assets::HolderCount("Click"), 0);
+
+    AudioService::StopMusic(0.5f);
+    RunFor(1);
+    EXPECT_THAT(Playing(), IsEmpty());
+}
+
+TEST_F(MusicTest, TheFirstSoundOnlyLoadsTheTable) {
+    AudioSource::ClipStarted().Subscribe(this, [this](const engine::AudioClip& clip) { Note(clip.name)(); });
+    for (const char* name : {"close", "Click", "unknown"}) {
+        AudioService::PlaySound(name);
+        Tick(2);
+    }
+    EXPECT_THAT(Heard(), ElementsAre("Click"));
+}
+
+TEST(SoundTable, NamesThatDifferOnlyInSpacesAreOne) {
+    const auto clip = [](const char* name) { return MakeShared<engine::AudioClip>(name); };
+    Qelm::Audio::AudioSoundSerializableDictionary table;
+    table.keys = {"big bang", " bigbang ", "", "no clip"};
+    table.values = {clip("early"), clip("late"), clip("own name")};
+    table.OnAfterDeserialize();
+    table.OnBeforeSerialize();
+    EXPECT_THAT(table.keys, ElementsAre("bigbang", "ownname"));
+    EXPECT_EQ(table.At("bigbang")->name, "late");
+    EXPECT_ANY_THROW(table.Add("big  bang", nullptr));
+}
+
+} // namespace

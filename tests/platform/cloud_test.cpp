@@ -1,0 +1,191 @@
+#include "platform/bridge/platform_sdk_listener.h"
+#include "platform/common/event_bus.h"
+#include "platform/firebase/firebase_system.h"
+#include "platform/firebase/snap_message_system.h"
+#include "platform/storage/files.h"
+#include "platform/storage/save_utils.h"
+#include "support/platform_test.h"
+
+using engine::Json;
+using host::Fault;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::StartsWith;
+using Listener = PlatformSdkListener;
+
+namespace {
+
+class CloudTest : public PlatformTest {
+protected:
+    CloudTest() { cloud.InitSystem(); }
+
+    void Link() {
+        cloud.SignIn_WithGooglePlayGames(Note("linked"), Note("failed"));
+        Tick();
+    }
+
+    FirebaseSystem& cloud = FirebaseSystem::Instance();
+};
+
+TEST_F(CloudTest, UploadsWaitUntilTheDeviceIsKnownToHoldTheAccountsData) {
+    cloud.SignInAuto(Note("in"));
+    EXPECT_THAT(Heard(), IsEmpty()) << "answers come in a later frame";
+    Tick();
+    EXPECT_THAT(Heard(), ElementsAre("in " + cloud.FirebaseID()));
+    EXPECT_FALSE(cloud.CanUploadCloudData());
+
+    device.Restart();
+    TestHost::SignIn();
+    EXPECT_TRUE(cloud.CanUploadCloudData());
+
+    SaveUtils::SetString(FirebaseSystem::LocalDataIdKey, "someone else");
+    TestHost::SignIn();
+    EXPECT_FALSE(cloud.CanUploadCloudData());
+    cloud.SetDownloadCloudDataFinish(true);
+    EXPECT_TRUE(cloud.CanUploadCloudData());
+    cloud.SetForbidUploadCloudData(true);
+    EXPECT_FALSE(cloud.CanUploadCloudData());
+}
+
+TEST_F(CloudTest, ASecondDeviceRelinksAndDownloadsWhatTheFirstUploaded) {
+    TestHost::SignIn();
+    const std::string account = cloud.FirebaseID();
+    Link();
+    EXPECT_TRUE(cloud.IsGooglePlayGamesLinked());
+    EXPECT_FALSE(cloud.IsFacebookLinked());
+    PlatformSdk::Instance().UploadSave("all", {1, 0, 255}, R"({"stars":3})");
+    Heard();
+
+    device.Start("tablet");
+    TestHost::SignIn();
+    Listener::OnDownloadError.Subscribe(this, Note("error"));
+    PlatformSdk::Instance().DownloadSave("all");
+    Link();
+    EXPECT_THAT(Heard(), ElementsAre("error all|no backup", StartsWith("failed ChangeAccountManual")));
+
+    cloud.RelinkLastChooseProvider(Note("relinked"));
+    Tick();
+    EXPECT_THAT(Heard(), ElementsAre("relinked " + account));
+    EXPECT_FALSE(cloud.CanUploadCloudData());
+
+    Listener::OnQuerySaveMeta.Subscribe(this, Note("meta"));
+    Listener::OnDownloadSuccess.Subscribe(this, Note("file"));
+    PlatformSdk::Instance().QuerySaveMeta("all");
+    PlatformSdk::Instance().DownloadSave("all");
+    Tick();
+    const std::string file = PlatformSdk::Instance().GetDownloadFolder() + "/all.gz";
+    EXPECT_THAT(Heard(), ElementsAre(testing::MatchesRegex(R"(meta all\|."stars":3,"timestamp":[0-9]+,"size":3,.*)"),
+                                     "file all|" + file));
+    EXPECT_EQ(Qelm::ReadFile(file), std::string("\1\0\377", 3));
+}
+
+TEST_F(CloudTest, AFailedRelinkDoesNotSpoilTheNextSignIn) {
+    TestHost::SignIn();
+    Link();
+    device.SetFault("signIn", Fault::Fail);
+    cloud.RelinkLastChooseProvider();
+    Tick();
+    device.SetFault("signIn", Fault::None);
+    cloud.SignInAuto();
+    Tick();
+    EXPECT_TRUE(cloud.CanUploadCloudData());
+}
+
+TEST_F(CloudTest, AnUnansweredOperationBlocksOthersForThirtySeconds) {
+    device.SetFault("signIn", Fault::NeverAnswer);
+    cloud.SignInAuto();
+    RunFor(29);
+    Link();
+    EXPECT_THAT(Heard(), IsEmpty());
+    RunFor(2);
+    Link();
+    EXPECT_THAT(Heard(), ElementsAre(StartsWith("linked")));
+
+    cloud.SignOut_WithFackbook(Note("out"), Note("failed"));
+    cloud.SignOut_WithGooglePlayGames(Note("out"), Note("failed"));
+    Tick();
+    EXPECT_THAT(Heard(), ElementsAre("failed facebook.com cannot unlink", "out playgames.google.com"));
+    EXPECT_FALSE(cloud.IsGooglePlayGamesLinked());
+}
+
+TEST_F(CloudTest, DocumentsAreWrittenMergedAndRead) {
+    cloud.SetFirestoreAsync("card", R"({"a":1})", Note("set"), Note("refused"));
+    Tick();
+    TestHost::SignIn();
+    cloud.SetFirestoreAsync("card", "", Note("first"));
+    cloud.SetFirestoreAsync("card", R"({"a":"x|y","b":{"c":1}})", Note("second"));
+    PlatformSdk::Instance().MergeFirestore("card", R"({"b":{"d":[2]}})");
+    cloud.ReadFirestoreCallBack.Set("card", {{"default", Note("read")}, {"days", Note("days")}});
+    PlatformSdk::Instance().ReadFirestore("card");
+    Tick();
+    Listener::Receive("onFirestoreReadData", "card|days|[1]");
+    EXPECT_THAT(Heard(),
+                ElementsAre("refused", "second", "first", R"(read {"a":"x|y","b":{"c":1,"d":[2]}})", "days [1]"));
+}
+
+TEST_F(CloudTest, FunctionAnswersFindTheirCallers) {
+    cloud.ExecuteCloudFunctionAsync("gift", {}, Note("done"), Note("failed"), "9");
+    Tick();
+    EXPECT_THAT(Heard(), ElementsAre(HasSubstr("UNAVAILABLE")));
+
+    device.SetFault("cloudfunction", Fault::NeverAnswer);
+    for (const std::string id : {"1", "2", "3"})
+        cloud.ExecuteCloudFunctionAsync("gift", {}, Note("done" + id), Note("failed" + id), id);
+    Listener::Receive("onCloudFunctionFailed", R"(gift|{"func_unique_id":"2","why":"a|b"})");
+    Listener::Receive("onCloudFunctionResult", "gift|{}");
+    Listener::Receive("onCloudFunctionResult", "gift|{}");
+    EXPECT_THAT(Heard(), ElementsAre(StartsWith("failed2"), "done3 {}", "done1 {}"));
+}
+
+TEST_F(CloudTest, PushesActByTypeFirstAndThenByKind) {
+    Listener::OnChatMessage.Subscribe(this, Note("chat"));
+    Listener::OnRemoteRewards.Subscribe(this, Note("rewards"));
+    Listener::OnAccountBanned.Subscribe(this, Note("banned"));
+    EventBus<GrpcEvent>::Register(
+        MakeShared<EventBinding<GrpcEvent>>([this](const GrpcEvent& event) { Note("event")(event.Name); }));
+
+    device->Push("x", R"({"type":"update_save_key","name":"text","value":"a|b"})");
+    device->Push("x", R"({"type":"update_save_key_as_long","name":"big","value":"9000000000"})");
+    device->Push("x", R"({"type":"update_save_key_as_int","name":"bad","value":"many"})");
+    device->Push("x", R"({"type":"update_user_property","name":"tier","value":"3"})");
+    device->Push("account_banned", R"({"type":"chat_message","message":"hi|ho"})");
+    device->Push("clean_data", R"({"type":"other"})");
+    device->Push("reward_claimed", "{}");
+    device->Push("x", "[not an object");
+    Tick();
+    EXPECT_THAT(Heard(), ElementsAre("chat hi|ho", "event other", "rewards {}"));
+    EXPECT_EQ(SaveUtils::GetString("text"), "a|b");
+    EXPECT_EQ(SaveUtils::GetLong("big"), 9'000'000'000);
+    EXPECT_EQ(SaveUtils::GetString("_up_tier"), "3");
+    EXPECT_FALSE(SaveUtils::HasKey("bad"));
+
+    device->Push("account_banned", "{}");
+    Tick();
+    EXPECT_THAT(Heard(), ElementsAre("banned {}"));
+    EXPECT_FALSE(SaveUtils::HasKey("text"));
+}
+
+TEST_F(CloudTest, ASnapshotIsWrittenBackWithoutTheKeysThatWereTaken) {
+    auto& snapshots = Qelm::Firebase::SnapMessageSystem::Instance();
+    snapshots.SnapMessageListenerWithRegexKeyDict.Set("^gift_", [this](const auto& key, const Json&) { Note(key)(); });
+    snapshots.OnSnapshot(R"(messages|{"time":"then"})");
+    snapshots.OnSnapshot(R"(messages|{"gift_1":1,"other":2})");
+    Tick(2);
+    EXPECT_THAT(Heard(), ElementsAre("gift_1"));
+    ASSERT_THAT(device.CallsOf("setFirestore"), SizeIs(1));
+    EXPECT_THAT(std::get<std::string>(device.CallsOf("setFirestore")[0][1]), StartsWith(R"({"other":2,"time":")"));
+}
+
+TEST_F(CloudTest, ALeaderboardKeepsTheBestScoreOfEachAccount) {
+    for (const auto& [name, score] : {std::pair("device", 50), {"tablet", 30}, {"tablet", 10}}) {
+        device.Start(name);
+        TestHost::SignIn();
+        PlatformSdk::Instance().UpdateLeaderboard("power", score);
+    }
+    PlatformSdk::Instance().DisplayLeaderboards();
+    EXPECT_THAT(device.desktop->notices, ElementsAre("power: 30 (place 2 of 2)\n"));
+}
+
+} // namespace

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "support/engine_test.h"
+#include "support/test_host.h"
+
+// An EngineTest with the desktop host behind the bridge.
+class PlatformTest : public EngineTest {
+protected:
+    using Texts = std::vector<std::string>;
+
+    // A callback that adds its label and arguments, joined by blanks, to what was heard.
+    auto Note(std::string label) {
+        return [this, label](const auto&... arguments) {
+            std::string entry = label;
+            ((entry += " " + TextOf(arguments)), ...);
+            m_heard.push_back(entry);
+        };
+    }
+    // What was heard since the last call.
+    Texts Heard() { return std::exchange(m_heard, {}); }
+
+    TestHost device;
+
+private:
+    template <typename T>
+    static std::string TextOf(const T& value) {
+        if constexpr (std::is_enum_v<T>)
+            return EnumName(value);
+        else
+            return fmt::to_string(value);
+    }
+
+    Texts m_heard;
+};
