@@ -14,4 +14,18 @@ int LevelController::CurrentLevel() {
     return {};
 }
 
+Ref<Grid> LevelController::CurrGridView() const {
+    engine::Pending("match3: level flow");
+    return {};
+}
+
+void LevelController::CleanCollection() {
+    engine::Pending("match3: level flow");
+}
+
+bool LevelController::TargetCompeleteCurrentScreen() const {
+    engine::Pending("match3: level flow");
+    return {};
+}
+
 } // namespace match3

@@ -1,0 +1,8 @@
+#include "match3/view/fixture_views.h"
+
+namespace match3 {
+
+REGISTER_COMPONENT(ConveyorView);
+REGISTER_COMPONENT(Collection);
+
+} // namespace match3

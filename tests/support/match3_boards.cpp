@@ -1,0 +1,54 @@
+#include "support/match3_boards.h"
+
+#include "level_source/level_source.h"
+
+namespace match3::test {
+namespace {
+
+std::string SymbolOf(const Ref<CellModel>& cell) {
+    static const engine::OrderedMap<std::string, std::string> kSymbols = {
+        {"Jelly", "."},          {"JellyRed", "r"},     {"JellyBlue", "b"},   {"JellyGreen", "g"},
+        {"JellyYellow", "y"},    {"JellyPurple", "p"},  {"JellyBrown", "o"},  {"JellyPink", "k"},
+        {"BombHorizontal", "H"}, {"BombVertical", "V"}, {"BombBigBomb", "B"}, {"BombColor", "C"},
+    };
+    if (!cell) {
+        return "-";
+    }
+    if (!cell->HasElement()) {
+        return cell->isShaft ? "|" : "_";
+    }
+    const std::string name = cell->Element->Name();
+    return cell->Element->IsPlane() ? "P" : kSymbols.Get(name, name);
+}
+
+} // namespace
+
+Shared<LevelConfig> MakeLevelConfig(std::string_view picture, std::string_view settings, int id) {
+    const std::string source = fmt::format("moves 20; colors r b g y; {}; board; {}", settings, picture);
+    const level_source::CompiledLevel compiled = level_source::Compile(id, engine::Replace(source, ";", "\n"));
+    const auto config = MakeShared<LevelConfig>(Json::Parse(compiled.level));
+    config->SetSeeds(Json::Parse(compiled.seeds)["seeds"]);
+    return config;
+}
+
+Shared<LevelModel> MakeLevel(std::string_view picture, std::string_view settings) {
+    return MakeShared<LevelModel>(*MakeLevelConfig(picture, settings), 0);
+}
+
+Shared<GridModel> MakeGrid(std::string_view picture, std::string_view settings) {
+    return GridModel::Create(MakeLevelConfig(picture, settings)->seeds->at(0).grids.at(0));
+}
+
+std::string PictureOf(const GridModel& grid) {
+    std::vector<std::string> rows;
+    for (int row = grid.range.maxRow(); row >= grid.range.minRow; --row) {
+        std::vector<std::string> symbols;
+        for (int col = grid.range.minCol; col <= grid.range.maxCol(); ++col) {
+            symbols.push_back(SymbolOf(grid.GetCellAt(row, col)));
+        }
+        rows.push_back(engine::Join(" ", symbols));
+    }
+    return engine::Join("; ", rows);
+}
+
+} // namespace match3::test

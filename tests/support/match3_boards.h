@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "match3/level/level_config.h"
+#include "match3/level/level_model.h"
+
+// Builds match-3 levels from small pictures in the source form of docs/match3-levels.md. The picture's last line is
+// row 0, and ";" may stand for a line break:
+//
+//     auto level = MakeLevel("r g b; H . r+tiles:2", "moves 5; goal red 3");
+//
+// Unless the settings say otherwise, a level has 20 moves and no goal, and refills in red, blue, green and yellow.
+namespace match3::test {
+
+Shared<LevelConfig> MakeLevelConfig(std::string_view picture, std::string_view settings = {}, int id = 1);
+// Open pieces (".") are not coloured yet.
+Shared<LevelModel> MakeLevel(std::string_view picture, std::string_view settings = {});
+// A board that belongs to no level.
+Shared<GridModel> MakeGrid(std::string_view picture, std::string_view settings = {});
+
+// The pieces of a board as a picture on one line: "r g b; H . r". A piece without a symbol is given by its name.
+std::string PictureOf(const GridModel& grid);
+
+} // namespace match3::test
