@@ -186,6 +186,12 @@ void Window::UpdateScreenSize() {
     int height = 0;
     SDL_GL_GetDrawableSize(m_surface->window.get(), &width, &height);
     Screen::SetSize(width, height);
+
+    // SDL cuts the rate to a whole number, which would make the common 59.94 Hz look like a slow display.
+    SDL_DisplayMode mode{};
+    if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(m_surface->window.get()), &mode) == 0 &&
+        mode.refresh_rate > 0)
+        Screen::SetRefreshRate(mode.refresh_rate == 59 ? 59.94f : static_cast<float>(mode.refresh_rate));
 }
 
 Vector2 Window::ToScreen(int x, int y) const {
