@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/prelude.h"
+#include "engine/values/ordered_map.h"
+#include "game/maps/tilesets.h"
+
+#include <string>
+#include <vector>
+
+class LoadedXmlData;
+class XmlDataItem;
+
+enum class MapTileLayerID { Ground, Death, Entities, Fog, Keys };
+
+// A garden map: for each layer, the tile at each cell position that has one.
+class MapData {
+public:
+    struct PositionHash {
+        size_t operator()(Vector2Int position) const { return static_cast<size_t>(position.x) * 4099 + position.y; }
+    };
+    // In the order of the file: the far row first, from left to right. `Get` gives null for an empty position.
+    using Layer = engine::OrderedMap<Vector2Int, Shared<TiledTile>, PositionHash>;
+
+    struct AdditiveMapInfo {
+        std::string mapName;
+        int xCellOffset = 0;
+        int yCellOffset = 0;
+    };
+
+    static constexpr int k_NO_TILE = 0;
+
+    MapData() = default;
+    // With the id of a level, that level's row also takes the map's start camera and event background.
+    MapData(const LoadedXmlData& xmlData, int xOffset, int yOffset, const std::string& levelID = {});
+
+    Layer& LayersDict(MapTileLayerID layerID);
+    // Lays further maps over this one. Its size stays.
+    void TryMergeAdditiveMapData(const std::vector<AdditiveMapInfo>& additiveMapResourceNames);
+
+    // Why the parse ended early, with the tiles read so far; empty when it did not.
+    std::string ParseError;
+    // Added to every position.
+    int xCellOffset = 0;
+    int yCellOffset = 0;
+    // The size of the first layer.
+    int m_widthInCells = 0;
+    int m_heightInCells = 0;
+    Layer GroundDict;
+    Layer DeathDict;
+    Layer EntitiesDict;
+    Layer FogDict;
+    Layer KeyholesDict;
+
+private:
+    void ParseXmlLevelData(const LoadedXmlData& xmlData, const std::string& levelID);
+    void ParseXmlMapLayer(const XmlDataItem& mapLayer, MapTileLayerID layerID);
+    void XML_LoadCells(MapTileLayerID layerID, int tilesWide, int tilesTall, const XmlDataItem& gridData);
+    void XML_LoadCell(int tileGID, int xCellIndex, int yCellIndex, MapTileLayerID layerID);
+    void VerifyDimensionsAndArrays(int tilesWide, int tilesTall);
+    void InitArrays(int tilesWide, int tilesTall);
+    void AdditiveMergeFrom(MapData& other);
+
+    bool m_arraysInitialized = false;
+};
