@@ -4,12 +4,11 @@
 #include "engine/values/ordered_map.h"
 #include "platform/common/reward_pack.h"
 #include "platform/common/singleton.h"
+#include "ui/rewards/reward_pack_item.h"
 
 #include <functional>
 #include <string>
 #include <vector>
-
-class RewardPackItem;
 
 // The one way by which lists of rewards are granted. Currencies are applied at once. Everything else is stored for its
 // target level and handed out when that level is on screen, board objects as one loot orb.
@@ -18,9 +17,6 @@ public:
     using Rewards = std::vector<RewardPackItem>;
 
     static constexpr auto SaveKey_RewardPack = "RewardPackSave_";
-
-    RewardPackSystem();
-    ~RewardPackSystem();
 
     // `tip` labels the loot orb, `isLockCamera` keeps the camera from following it, and the rewards panel gets
     // `callback`. An empty list does nothing at all.

@@ -3,6 +3,7 @@
 #include "engine/prelude.h"
 #include "engine/values/ordered_map.h"
 #include "game/maps/tilesets.h"
+#include "services/save/board_records.h"
 
 #include <string>
 #include <vector>
@@ -15,11 +16,8 @@ enum class MapTileLayerID { Ground, Death, Entities, Fog, Keys };
 // A garden map: for each layer, the tile at each cell position that has one.
 class MapData {
 public:
-    struct PositionHash {
-        size_t operator()(Vector2Int position) const { return static_cast<size_t>(position.x) * 4099 + position.y; }
-    };
     // In the order of the file: the far row first, from left to right. `Get` gives null for an empty position.
-    using Layer = engine::OrderedMap<Vector2Int, Shared<TiledTile>, PositionHash>;
+    using Layer = engine::OrderedMap<Vector2Int, Shared<TiledTile>, CellIndexHash>;
 
     struct AdditiveMapInfo {
         std::string mapName;

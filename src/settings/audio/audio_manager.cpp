@@ -8,6 +8,7 @@
 #include "match3/level/level_controller.h"
 #include "platform/assets/asset_fetch_system.h"
 #include "platform/assets/asset_loader_service.h"
+#include "social/qz_player.h"
 
 using Qelm::Addressable::AssetFetchSystem, Qelm::Addressable::PreloadedSceneObjectPool;
 
