@@ -2,12 +2,12 @@
 
 #include "core/time/time_stamp.h"
 #include "engine/prelude.h"
+#include "ui/rewards/reward_pack_item.h"
 
 #include <string>
 #include <vector>
 
 class QzBinaryReader;
-class RewardPackItem;
 class SaveData_HomeRewardList;
 class SaveData_RewardItem;
 
