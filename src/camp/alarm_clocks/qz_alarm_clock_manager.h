@@ -7,6 +7,7 @@ class SaveData_PlayerData;
 // The alarm clocks that drop at home and shorten the creatures' sleep.
 class QzAlarmClockManager {
 public:
+    static Task<> OnEnterHome();
     static void OnSave(const Shared<SaveData_PlayerData>& data);
     static void OnLoad(const Shared<SaveData_PlayerData>& data);
 };

@@ -2,6 +2,11 @@
 
 #include "engine/core/pending.h"
 
+Task<> QzAlarmClockManager::OnEnterHome() {
+    engine::Pending("camp: chests and alarm clocks");
+    return {};
+}
+
 void QzAlarmClockManager::OnSave(const Shared<SaveData_PlayerData>&) {
     engine::Pending("camp: chests and alarm clocks");
 }

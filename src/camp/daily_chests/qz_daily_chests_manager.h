@@ -7,6 +7,7 @@ class SaveData_PlayerData;
 // The free chest that the camp gets once a day.
 class QzDailyChestsManager {
 public:
+    static Task<> OnEnterCamp(bool hasChest);
     static void OnSave(const Shared<SaveData_PlayerData>& data);
     static void OnLoad(const Shared<SaveData_PlayerData>& data, int format);
 };

@@ -2,6 +2,11 @@
 
 #include "engine/core/pending.h"
 
+Task<> QzDailyChestsManager::OnEnterCamp(bool) {
+    engine::Pending("camp: chests and alarm clocks");
+    return {};
+}
+
 void QzDailyChestsManager::OnSave(const Shared<SaveData_PlayerData>&) {
     engine::Pending("camp: chests and alarm clocks");
 }

@@ -11,6 +11,7 @@ struct ElvesBreed {
 // Reads the breed table and keeps its rows.
 class ElvesBreedLoader {
 public:
+    static std::vector<Shared<ElvesBreed>> Load(const std::vector<std::string>& filenames);
     static inline engine::OrderedMap<std::string, Shared<ElvesBreed>> ElvesBreedsDict;
     // From `Code` to the breed's id.
     static inline engine::OrderedMap<int, std::string> breedCodeDict;

@@ -9,6 +9,7 @@
 // One thing that the player can buy with real money.
 class PremiumCurrencyPackDefinition {
 public:
+    static void LoadDefinitions();
     // These make a pack and enter it in the catalogue, in place of any with the same save id.
     static engine::Shared<PremiumCurrencyPackDefinition> Register(std::string saveID, std::string payID, int gems,
                                                                   std::vector<BundleItem> items);

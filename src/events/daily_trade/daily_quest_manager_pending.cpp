@@ -2,6 +2,14 @@
 
 #include "engine/core/pending.h"
 
+DailyQuestManager::DailyQuestManager(const Shared<SaveData_PlayerData>&) {
+    engine::Pending("events: daily trade");
+}
+
+void DailyQuestManager::OnEnterCamp(bool) {
+    engine::Pending("events: daily trade");
+}
+
 Shared<SaveData_DailyQuest> DailyQuestManager::GetSaveDataObject() {
     engine::Pending("events: daily trade");
     return {};

@@ -2,9 +2,18 @@
 
 #include "engine/prelude.h"
 #include "platform/common/singleton.h"
+#include "progress/goals/game_action_type_id.h"
+
+class DrawnObject;
+enum class CategoryID;
 
 // The event with a points shop.
 class ActivitySystem_EventShop : public SingletonClass<ActivitySystem_EventShop> {
 public:
+    void AddShopTaskAction(GameActionTypeID actionType, const Ref<DrawnObject>& targetObject,
+                           const std::string& targetPrefab, int count, CategoryID targetCategoryID);
+    void AddProgressTaskAction(GameActionTypeID actionType, const Ref<DrawnObject>& targetObject,
+                               const std::string& targetPrefab, int count, CategoryID targetCategoryID);
+    void AddEventCoin(int count);
     void TaskCheck_RefreshHaveObjectGoals();
 };

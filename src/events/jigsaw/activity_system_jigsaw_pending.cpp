@@ -2,6 +2,16 @@
 
 #include "engine/core/pending.h"
 
+void ActivitySystem_Jigsaw::AddJigsawTaskAction(GameActionTypeID, const Ref<DrawnObject>&, const std::string&, int,
+                                                CategoryID) {
+    engine::Pending("events: live events");
+}
+
+bool ActivitySystem_Jigsaw::TryAddJigsawCount(int) {
+    engine::Pending("events: live events");
+    return {};
+}
+
 void ActivitySystem_Jigsaw::TaskCheck_RefreshHaveObjectGoals() {
-    engine::Pending("events: jigsaw");
+    engine::Pending("events: live events");
 }

@@ -2,10 +2,28 @@
 
 #include "engine/core/pending.h"
 
+void ActivitySystem_Weekend::AddEnergy(int) {
+    engine::Pending("events: live events");
+}
+
+void ActivitySystem_Weekend::AddInfiniteDoubleTomatoTime(int) {
+    engine::Pending("events: live events");
+}
+
+std::string ActivitySystem_Weekend::MusicName() const {
+    engine::Pending("events: live events");
+    return {};
+}
+
+Vector2 ActivitySystem_Weekend::MapRewardPosition() const {
+    engine::Pending("events: live events");
+    return {};
+}
+
 void ActivitySystem_Weekend::RefreshOnDrawnObjectChanged(const std::string&) {
-    engine::Pending("events: weekend");
+    engine::Pending("events: live events");
 }
 
 void ActivitySystem_Weekend::TriggerMergePack(const std::string&) {
-    engine::Pending("events: weekend");
+    engine::Pending("events: live events");
 }

@@ -7,6 +7,7 @@ class SaveData_MonsterHome;
 // A house in which tired creatures sleep.
 class Component_MonsterHome : public Component {
 public:
+    static void Application_UnSuspended();
     static inline Ref<Component_MonsterHome> FocusedHome;
 
     Shared<SaveData_MonsterHome> GetSaveDataObject() const;

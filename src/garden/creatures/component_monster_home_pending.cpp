@@ -2,6 +2,10 @@
 
 #include "engine/core/pending.h"
 
+void Component_MonsterHome::Application_UnSuspended() {
+    engine::Pending("garden: creatures");
+}
+
 Shared<SaveData_MonsterHome> Component_MonsterHome::GetSaveDataObject() const {
     engine::Pending("garden: creatures");
     return {};

@@ -4,4 +4,9 @@
 #include "garden/creatures/being.h"
 
 // A hostile creature.
-class Enemy : public Being {};
+class Enemy : public Being {
+public:
+    static void Enemy_SceneChangeCleanup();
+
+    static inline std::vector<Ref<Enemy>> Enemies;
+};

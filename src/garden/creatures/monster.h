@@ -7,6 +7,16 @@ class SaveData_Monster;
 // A friendly creature of the garden.
 class Monster : public Being {
 public:
+    static void Monster_SceneChangeCleanup();
+    static void LevelLoadComplete();
+    static void SetBestDragons(std::string& first, std::string& second, std::string& third);
+    static inline std::vector<Ref<Monster>> Monsters;
+    static inline bool PausedByGuide = false;
+    // From a creature's id to that of its home, while a level is loaded.
+    static inline engine::OrderedMap<uint64_t, uint64_t> LoadingSleeperToHomeGuidMap;
+    static inline engine::OrderedMap<uint64_t, uint64_t> LoadingRelaxerToHomeGuidMap;
+    // Empty for a creature that belongs to the level it is in.
+    std::string m_homeLevelID;
     static void TrySendAttackerToTarget(const Ref<DrawnObject>& target);
     static void TrySendDragonToInteractWithTarget_FromDoubleTap(const Ref<DrawnObject>& target);
     bool SetToIdleIfInterruptible(bool allowForceDropOfItem);

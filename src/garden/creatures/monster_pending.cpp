@@ -2,6 +2,18 @@
 
 #include "engine/core/pending.h"
 
+void Monster::Monster_SceneChangeCleanup() {
+    engine::Pending("garden: creatures");
+}
+
+void Monster::LevelLoadComplete() {
+    engine::Pending("garden: creatures");
+}
+
+void Monster::SetBestDragons(std::string&, std::string&, std::string&) {
+    engine::Pending("garden: creatures");
+}
+
 void Monster::TrySendAttackerToTarget(const Ref<DrawnObject>&) {
     engine::Pending("garden: creatures");
 }

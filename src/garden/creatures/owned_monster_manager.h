@@ -9,6 +9,10 @@ class SaveData_OwnedMonsters;
 // Keeps the record of the creatures that the player owns.
 class OwnedMonsterManager {
 public:
+    static void Init(const Shared<SaveData_OwnedMonsters>& data);
+    static void UpdateAllOwnedMonsterDataFromCurrentLevel();
+    // Sends a visiting creature home.
+    static Task<> UnSummon(Ref<Monster> monster);
     static bool ShouldSaveMonsterToNormalLevelFile(const Ref<Monster>& monster);
     // The live record, made empty when there is none.
     static Shared<SaveData_OwnedMonsters> GetSaveData();

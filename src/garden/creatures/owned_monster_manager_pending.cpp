@@ -2,6 +2,19 @@
 
 #include "engine/core/pending.h"
 
+void OwnedMonsterManager::Init(const Shared<SaveData_OwnedMonsters>&) {
+    engine::Pending("garden: creatures");
+}
+
+void OwnedMonsterManager::UpdateAllOwnedMonsterDataFromCurrentLevel() {
+    engine::Pending("garden: creatures");
+}
+
+Task<> OwnedMonsterManager::UnSummon(Ref<Monster>) {
+    engine::Pending("garden: creatures");
+    return {};
+}
+
 bool OwnedMonsterManager::ShouldSaveMonsterToNormalLevelFile(const Ref<Monster>&) {
     engine::Pending("garden: creatures");
     return {};

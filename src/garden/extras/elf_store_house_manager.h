@@ -6,6 +6,9 @@
 // The storehouse in which the player keeps eggs off the board.
 class ElfStoreHouseManager : public SingletonClass<ElfStoreHouseManager> {
 public:
+    // Loads it: once, and anew after a restore.
+    void Info();
+    void ReInfo();
     // False when it is full.
     bool SetEgg(const std::string& name);
     void UpdatePower();

@@ -2,6 +2,14 @@
 
 #include "engine/core/pending.h"
 
+void ElfStoreHouseManager::Info() {
+    engine::Pending("garden: board extras");
+}
+
+void ElfStoreHouseManager::ReInfo() {
+    engine::Pending("garden: board extras");
+}
+
 bool ElfStoreHouseManager::SetEgg(const std::string&) {
     engine::Pending("garden: board extras");
     return {};

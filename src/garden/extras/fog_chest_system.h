@@ -12,5 +12,6 @@ struct FogChestConfigData {
 // The chests that lifted fog leaves behind.
 class FogChestSystem : public SingletonClass<FogChestSystem> {
 public:
+    void InitSystem();
     engine::OrderedMap<std::string, Shared<FogChestConfigData>> fogChestConfigDataDict;
 };

@@ -7,5 +7,9 @@ class DrawnObject;
 // The save switches, and the rewards that wait to be brought home.
 class SaveLoad {
 public:
+    static bool SAVE_DISABLED() { return GameRecompiled_SAVE_DISABLED; }
+    static inline bool GameRecompiled_SAVE_DISABLED = false;
+
+    static void AddItemToSavedBringHomeRewards(const std::string& prefabName);
     static void ProcessRewardObjectForSave(const Ref<DrawnObject>& obj);
 };

@@ -2,6 +2,10 @@
 
 #include "engine/core/pending.h"
 
+void SaveLoad::AddItemToSavedBringHomeRewards(const std::string&) {
+    engine::Pending("garden: board extras");
+}
+
 void SaveLoad::ProcessRewardObjectForSave(const Ref<DrawnObject>&) {
     engine::Pending("garden: board extras");
 }

@@ -6,5 +6,8 @@
 // The goals of the day.
 class DailyGoalsManager {
 public:
+    static void Init();
+    static void Reload();
+    static void RegistSpendAction(GameActionTypeID type, int amount);
     static void RegistActionSatisfyOnce(GameActionTypeID type);
 };

@@ -2,6 +2,18 @@
 
 #include "engine/core/pending.h"
 
+void DailyGoalsManager::Init() {
+    engine::Pending("progress: daily tasks");
+}
+
+void DailyGoalsManager::Reload() {
+    engine::Pending("progress: daily tasks");
+}
+
+void DailyGoalsManager::RegistSpendAction(GameActionTypeID, int) {
+    engine::Pending("progress: daily tasks");
+}
+
 void DailyGoalsManager::RegistActionSatisfyOnce(GameActionTypeID) {
-    engine::Pending("progress: daily goals");
+    engine::Pending("progress: daily tasks");
 }

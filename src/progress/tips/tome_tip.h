@@ -8,10 +8,17 @@
 class MatchObjectDefinition;
 
 class SaveData_Tutorial;
+enum class DataLoadStateID;
 
 // A scripted tip: a short dialog that explains a part of the game.
 class TomeTip {
 public:
+    // Reads the next chunk of the tip table.
+    static void LoadTips(DataLoadStateID& loadState, float& scriptLoadPercent);
+    static void CleanUpAfterLoad();
+    static void InitFromSaveData(const Shared<SaveData_Tutorial>& data);
+    static void ResetAllProgress();
+    static inline std::vector<std::string> TipsShownBefore;
     // Each is false when the tip is unknown or was not shown.
     static bool ShowDialog(const std::string& id);
     static bool ShowGameTip(const std::string& tipID);

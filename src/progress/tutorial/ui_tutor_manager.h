@@ -7,6 +7,8 @@
 // Plays one tutorial at a time, step by step. There is none before the start-up has made it.
 class UI_TutorManager : public Qelm::Singleton<UI_TutorManager> {
 public:
+    // Reads again which tutorials have been started.
+    void ReloadTutor();
     Task<> RunTutorWithName(std::string name, std::function<void()> endCallBack = {});
     void GoNextTutor(int addIndex = 1);
     bool IsTutoring() const;

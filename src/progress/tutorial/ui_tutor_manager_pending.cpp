@@ -2,6 +2,10 @@
 
 #include "engine/core/pending.h"
 
+void UI_TutorManager::ReloadTutor() {
+    engine::Pending("progress: tutorials");
+}
+
 Task<> UI_TutorManager::RunTutorWithName(std::string, std::function<void()>) {
     engine::Pending("progress: tutorials");
     return {};

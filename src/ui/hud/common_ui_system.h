@@ -4,10 +4,15 @@
 #include "platform/common/singleton.h"
 
 class UIPanel_MainPanel;
+class UIPanel_Loading;
 
 // Decides what the main panel shows.
 class CommonUISystem : public Qelm::Singleton<CommonUISystem> {
 public:
+    void InitRemoteActivity(bool reload);
+    void HideMainPanel_ForNoLevelWinUI();
+    bool isInLevelCompletedPanel = false;
+    Ref<UIPanel_Loading> uiPanel_loadPanel;
     void RefreshSceneItemLockIcon();
 
     Ref<UIPanel_MainPanel> mainPanel;

@@ -2,6 +2,14 @@
 
 #include "engine/core/pending.h"
 
+void CommonUISystem::InitRemoteActivity(bool) {
+    engine::Pending("ui: main panel");
+}
+
+void CommonUISystem::HideMainPanel_ForNoLevelWinUI() {
+    engine::Pending("ui: main panel");
+}
+
 void CommonUISystem::RefreshSceneItemLockIcon() {
-    engine::Pending("ui: garden HUD");
+    engine::Pending("ui: main panel");
 }

@@ -4,10 +4,21 @@
 #include "platform/common/singleton.h"
 
 class Localization_TextObjectToggler;
+class HomeDecorations;
 
 // The way from the game to the interface of the place that is being played.
 class InLevel_UIEventHandler : public Qelm::Singleton<InLevel_UIEventHandler> {
 public:
+    // Readies the interface for the level that has just been built.
+    Task<> CurrentLevelReady();
+    bool IsAnyShopShowing() const;
+    void ShowBanner(const std::string& text);
+    void ShowBuyTimePopup();
+    void SetUpBringHomeMenuState();
+    void OnTomeTipFinish();
+    void ShowLoadTransition(const std::string& loadingText);
+    void HideLoadTransition();
+    Ref<HomeDecorations> homeDecorations;
     void ShowVictoryAnimation(const std::string& victoryTextLocKey);
 
     Ref<SceneObject> DropTargetInfo;

@@ -2,6 +2,40 @@
 
 #include "engine/core/pending.h"
 
+Task<> InLevel_UIEventHandler::CurrentLevelReady() {
+    engine::Pending("ui: main panel");
+    return {};
+}
+
+bool InLevel_UIEventHandler::IsAnyShopShowing() const {
+    engine::Pending("ui: main panel");
+    return {};
+}
+
+void InLevel_UIEventHandler::ShowBanner(const std::string&) {
+    engine::Pending("ui: main panel");
+}
+
+void InLevel_UIEventHandler::ShowBuyTimePopup() {
+    engine::Pending("ui: main panel");
+}
+
+void InLevel_UIEventHandler::SetUpBringHomeMenuState() {
+    engine::Pending("ui: main panel");
+}
+
+void InLevel_UIEventHandler::OnTomeTipFinish() {
+    engine::Pending("ui: main panel");
+}
+
+void InLevel_UIEventHandler::ShowLoadTransition(const std::string&) {
+    engine::Pending("ui: main panel");
+}
+
+void InLevel_UIEventHandler::HideLoadTransition() {
+    engine::Pending("ui: main panel");
+}
+
 void InLevel_UIEventHandler::ShowVictoryAnimation(const std::string&) {
-    engine::Pending("ui: garden HUD");
+    engine::Pending("ui: main panel");
 }

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/common/singleton.h"
+
+// A time in which the creatures never tire.
+class ElfInfinityEnergy : public SingletonClass<ElfInfinityEnergy> {
+public:
+    void AddInfinityTime(int seconds);
+};

@@ -1,0 +1,11 @@
+#include "economy/shops/premium_shop_system.h"
+
+#include "engine/core/pending.h"
+
+void PremiumShopSystem::ShowPanel(const std::string&) {
+    engine::Pending("economy: shops");
+}
+
+void PremiumShopSystem::ForceReloadPermanentCardData() {
+    engine::Pending("economy: shops");
+}

@@ -1,0 +1,15 @@
+#include "events/battle_pass/battle_pass_activity.h"
+
+#include "engine/core/pending.h"
+
+void BattlePassActivity::InitGameAction() {
+    engine::Pending("events: battle pass");
+}
+
+void BattlePassActivity::Initialize() {
+    engine::Pending("events: battle pass");
+}
+
+void BattlePassActivity::ReLoadGameFromSave() {
+    engine::Pending("events: battle pass");
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/common/singleton.h"
+
+// The trading ship's pass.
+class VuziShipBattlePassManager : public SingletonClass<VuziShipBattlePassManager> {
+public:
+    void ResetElfReplaceData();
+    void ReInfo();
+
+    bool isInitSuccess = false;
+};

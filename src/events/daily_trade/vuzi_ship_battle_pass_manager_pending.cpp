@@ -1,0 +1,11 @@
+#include "events/daily_trade/vuzi_ship_battle_pass_manager.h"
+
+#include "engine/core/pending.h"
+
+void VuziShipBattlePassManager::ResetElfReplaceData() {
+    engine::Pending("events: daily trade");
+}
+
+void VuziShipBattlePassManager::ReInfo() {
+    engine::Pending("events: daily trade");
+}

@@ -1,0 +1,7 @@
+#include "garden/creatures/enemy.h"
+
+#include "engine/core/pending.h"
+
+void Enemy::Enemy_SceneChangeCleanup() {
+    engine::Pending("garden: creatures");
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+// What creatures call out.
+class Shouts {
+public:
+    static void LoadShouts();
+};

@@ -1,0 +1,7 @@
+#include "garden/extras/fog_chest_system.h"
+
+#include "engine/core/pending.h"
+
+void FogChestSystem::InitSystem() {
+    engine::Pending("garden: board extras");
+}

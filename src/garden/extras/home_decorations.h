@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/prelude.h"
+
+// The scenery around the home garden.
+class HomeDecorations : public Component {};

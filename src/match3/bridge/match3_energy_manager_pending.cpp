@@ -1,0 +1,19 @@
+#include "match3/bridge/match3_energy_manager.h"
+
+#include "engine/core/pending.h"
+
+void Match3EnergyManager::Init() {
+    engine::Pending("match3: lives, boosters and rewards");
+}
+
+void Match3EnergyManager::ReloadAction() {
+    engine::Pending("match3: lives, boosters and rewards");
+}
+
+void Match3EnergyManager::RewardMatch3Energy(int) {
+    engine::Pending("match3: lives, boosters and rewards");
+}
+
+void Match3EnergyManager::AddInfiniteTime(int) {
+    engine::Pending("match3: lives, boosters and rewards");
+}

@@ -1,0 +1,23 @@
+#include "match3/bridge/match3_item_manager.h"
+
+#include "engine/core/pending.h"
+
+void Match3ItemManager::LoadData() {
+    engine::Pending("match3: lives, boosters and rewards");
+}
+
+void Match3ItemManager::ReloadAction() {
+    engine::Pending("match3: lives, boosters and rewards");
+}
+
+void Match3ItemManager::AddItem(match3::PropsType, int) {
+    engine::Pending("match3: lives, boosters and rewards");
+}
+
+void Match3ItemManager::AddItems(const std::vector<match3::PropsType>&) {
+    engine::Pending("match3: lives, boosters and rewards");
+}
+
+void Match3ItemManager::AddInfiniteTime(match3::PropsType, int) {
+    engine::Pending("match3: lives, boosters and rewards");
+}

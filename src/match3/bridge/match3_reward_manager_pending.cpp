@@ -1,0 +1,11 @@
+#include "match3/bridge/match3_reward_manager.h"
+
+#include "engine/core/pending.h"
+
+void Match3RewardManager::ReadConfig() {
+    engine::Pending("match3: lives, boosters and rewards");
+}
+
+void Match3RewardManager::GiveExcessCoin() {
+    engine::Pending("match3: lives, boosters and rewards");
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/prelude.h"
+#include "progress/goals/goal_chain_id.h"
+
+#include <string>
+
+class SaveData_Goal;
+
+// One goal of a level.
+class Goal : public engine::SharedObject {
+public:
+    Shared<SaveData_Goal> GetSaveDataObject() const;
+    void InitFromSaveData(const Shared<SaveData_Goal>& data);
+
+    std::string LocalID;
+    GoalChainID ChainID = GoalChainID::NONE;
+    int ChainQuestNumber = 0; // its place in the chain, from 1
+    int TimesDoneSoFar = 0;
+    bool m_completed = false;
+    bool EverViewed = false;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+// The addresses of shared templates.
+struct AppResourceConstant {
+    static constexpr auto AddressablePrefab_AudioManager = "AudioManager";
+};
