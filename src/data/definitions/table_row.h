@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/formats/excel_cell.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A row of a data table that knows where it stands, so that a mistake in it can be found.
+struct TableRow : ExcelRow {
+    // Takes a table from the configuration, which then forgets it. A missing table has no rows.
+    static std::vector<TableRow> TakeAll(std::string_view table);
+    // Reads each row of such a table, through `Read`.
+    static void ForEach(std::string_view table, const std::function<void(const TableRow&)>& read);
+
+    // What `read` throws is thrown on with the table and the row in its message.
+    void Read(const std::function<void(const TableRow&)>& read) const;
+    // Logs a mistake that does not stop the load.
+    void Report(std::string_view problem) const;
+    // "Combos, row 12"
+    std::string Place() const;
+
+    // These throw for a column that is missing, and for a text that is neither empty nor a member's name.
+    const ExcelCell& Required(std::string_view header) const;
+    template <class T>
+    T StrictEnum(std::string_view header) const {
+        const ExcelCell& cell = (*this)[header];
+        return cell.HasValue() ? ParseEnumList<T>(cell.String()) : T();
+    }
+
+    int number = 0; // from 1
+};
