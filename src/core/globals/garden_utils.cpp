@@ -8,12 +8,13 @@
 #include "engine/tween/tweens.h"
 #include "engine/values/json.h"
 #include "engine/values/utf.h"
+#include "match3/model/types.h"
 #include "platform/bridge/platform_sdk.h"
-#include "settings/text/script_localization.h"
+#include "ui/framework/ui_global.h"
 
 #include <malloc.h>
 
-using engine::DateTime, engine::DateTimeOffset, engine::Replace, engine::Tweens;
+using engine::DateTime, engine::DateTimeOffset, engine::Tweens;
 
 engine::Bytes GardenUtils::CompressBytes(engine::ByteView data) {
     return data.empty() ? engine::Bytes() : engine::GzipCompress(data);
@@ -38,22 +39,16 @@ bool GardenUtils::IsTestUser() {
     return engine::Contains(testUsers, PlatformSdk::Instance().GetFirebaseUserId());
 }
 
-std::string GardenUtils::DoSubstitutions(std::string_view locKey, std::string_view prefabName,
-                                         std::string_view iconPrefab, int timesToComplete) {
-    std::string text = ScriptLocalization::Get(locKey);
-    if (const auto object = prefabName.empty() ? std::nullopt : FindObjectNames(prefabName)) {
-        const std::string level = object->visibleLevel ? engine::ToText(*object->visibleLevel) : "?";
-        text = Replace(text, "{NAME}", object->name);
-        text = Replace(text, "{PLURAL}", object->plural);
-        text = Replace(text, "{0}", object->name);
-        text = Replace(text, "{Lvl}", ScriptLocalization::Script::ObjectLevelLabel() + " " + level);
-    } else {
-        text = Replace(text, "{PLURAL}", ScriptLocalization::Get("Obj/Name/" + std::string(iconPrefab), "???"));
+std::string GardenUtils::ElementColor2ObjectTarget(match3::ElementColor color) {
+    switch (color) {
+    case match3::ElementColor::Red: return "Tomato";
+    case match3::ElementColor::Blue: return "Water";
+    case match3::ElementColor::Green: return "Apple";
+    case match3::ElementColor::Yellow: return "Cheese";
+    case match3::ElementColor::Purple: return "Onion";
+    case match3::ElementColor::Brown: return "Pumpkin";
+    default: return "";
     }
-    const std::string count = engine::ToText(timesToComplete);
-    text = Replace(text, "{#}", count);
-    text = Replace(text, "{DNW}", ScriptLocalization::Script::Goal_DoesNotWork());
-    return Replace(text, "{0}", count);
 }
 
 DateTime GardenUtils::GetMondayOfCurrentWeek() {
@@ -81,9 +76,7 @@ GiftReward GardenUtils::ToGiftReward(const engine::Json& dict, std::string_view 
     const auto count = engine::TryParseInt(dict.GetString(numKey));
     if (!dict.Has(itemKey) || !count)
         return {};
-    const std::string name = dict.GetString(itemKey);
-    PrepareSeasonItem(name);
-    return {name, *count};
+    return {UIGlobal::TryGetSeasonItemNowPrefab(dict.GetString(itemKey)), *count};
 }
 
 void GardenUtils::AlignUIElement(const Ref<SceneObject>& follower, const Ref<SceneObject>& target,

@@ -4,7 +4,6 @@
 #include "engine/prelude.h"
 #include "engine/values/encoding.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -78,16 +77,4 @@ public:
     static void CleanMemory();
     // Reports a purchase to every task list that counts them.
     static void ExecuteShopCategoryTask(CategoryID categoryID);
-
-private:
-    // What a goal's text can say of a board object.
-    struct ObjectNames {
-        std::string name;
-        std::string plural;
-        std::optional<int> visibleLevel;
-    };
-    // Nothing when no definition has that name.
-    static std::optional<ObjectNames> FindObjectNames(std::string_view prefabName);
-    // Lets the season adjust a seasonal reward before it is handed out.
-    static void PrepareSeasonItem(std::string_view name);
 };

@@ -1,7 +1,9 @@
 // Shapes to lay board objects out in, and their flight there.
 
 #include "core/globals/garden_utils.h"
+#include "data/definitions/match_object_definition.h"
 #include "engine/tween/tweens.h"
+#include "garden/objects/drawn_object.h"
 
 #include <cmath>
 
@@ -100,4 +102,15 @@ void GardenUtils::FlyToLayout(std::vector<Ref<SceneObject>> elements, std::vecto
 
 Vector3 GardenUtils::Bezier(Vector3 p0, Vector3 p1, Vector3 p2, float t) {
     return (1 - t) * (1 - t) * p0 + 2 * (1 - t) * t * p1 + t * t * p2;
+}
+
+void GardenUtils::MakeLootOrbsToHeart() {
+    constexpr int kMostOrbsLeftAlone = 10;
+    std::vector<Ref<SceneObject>> roots;
+    for (const Ref<DrawnObject>& orb : DrawnObject::GetDrawnObjectsByCategoryID(CategoryID::LootOrbs))
+        roots.push_back(orb->Root());
+    if (engine::CountOf(roots) <= kMostOrbsLeftAlone)
+        return;
+    const LayoutType shape = Random::Range(0, 2) == 0 ? LayoutType::Heart : LayoutType::Circle;
+    FlyToLayout(roots, GetLayoutPositions(shape, engine::CountOf(roots), {-1, 16, 0}, 6, 6), 0.8f, 1.5f, 0.05f, 10);
 }

@@ -2,6 +2,7 @@
 
 #include "economy/currency_id.h"
 #include "engine/render/material.h"
+#include "services/config/app_config.h"
 
 REGISTER_COMPONENT(Globals);
 
@@ -14,6 +15,10 @@ void Globals::LoadGlobalVariables() {
         {CurrencyID::Life, 5},          {CurrencyID::Booster_Shovel, 99},
         {CurrencyID::Booster_Bomb, 99}, {CurrencyID::Booster_Swapper, 99},
     };
+}
+
+float Globals::k_minDragonPowerMultiplierToDropT2ProxyChest() {
+    return MergeGameAppConfig::LOCKED_CHEST_TIER_CONST() * MergeGameAppConfig::LOCKED_CHEST_APPEARANCE_MULTIPLIER();
 }
 
 Shared<engine::Material> Globals::UI_UberShop_GrayMat() {

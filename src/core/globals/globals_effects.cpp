@@ -1,6 +1,7 @@
-// The timed effects of Globals, and the shorthands for placing drops.
+// The timed effects of Globals.
 
 #include "core/globals/globals.h"
+#include "game/game.h"
 #include "settings/audio/audio_manager.h"
 #include "settings/device/vibrate_system.h"
 
@@ -10,8 +11,10 @@ constexpr const char* kFireworksTemplate = "Prefabs/FireworksFX";
 constexpr float kFireworksDepth = -5;
 constexpr RangeF kSecondsBetweenFireworks{0.05f, 0.3f};
 
-std::string CurrentScene() {
-    return engine::World::ActiveScene();
+// The engine's scene and the game's: a change of either counts.
+std::pair<std::string, SceneID> CurrentScene() {
+    const Ref<Game> game = Game::Instance();
+    return {engine::World::ActiveScene(), game ? game->m_currentScene : SceneID()};
 }
 
 Routine RunAfterWait(float seconds, std::function<void()> action, bool abortIfSceneChanges) {
@@ -57,17 +60,4 @@ void Globals::PlaySingleFireworkAt(bool scatterAroundScreen, Vector2 worldPositi
     CreateFromPrefabAt(kFireworksTemplate, worldPosition.x, worldPosition.y, kFireworksDepth);
     VibrateSystem::PlayImpactStrong();
     AudioManager::Instance()->Play(AudioManager::SFX_Bundle_TansyAppear_Fireworks, BundlePlayTypeID::Random);
-}
-
-void Globals::SwoopDropToFreeMetaCell(const Ref<DrawnObject>& obj) {
-    MoveDropToFreeMetaCell(obj, ObjectPlacementMoveTypeID::Swoop);
-}
-
-void Globals::JumpDropToFreeMetaCell(const Ref<DrawnObject>& obj) {
-    MoveDropToFreeMetaCell(obj, ObjectPlacementMoveTypeID::Jump);
-}
-
-Ref<DrawnObject> Globals::SwoopDropToFreeMetaCell_OrShoveIntoOrb(const Ref<DrawnObject>& obj,
-                                                                 bool wasObjectCreatedThisFrame) {
-    return MoveDropToFreeMetaCell_OrShoveIntoOrb(obj, wasObjectCreatedThisFrame, ObjectPlacementMoveTypeID::Swoop);
 }

@@ -10,6 +10,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/rig/rig.h"
+#include "garden/board/camera_manager.h"
 
 #include <cmath>
 #include <optional>
@@ -62,7 +63,7 @@ Vector3 Globals::GetScreenCenterInScreenSpace() {
 }
 
 Vector3 Globals::GetScreenCenterInWorldSpace() {
-    const Ref<Camera> camera = Camera::Main();
+    const Ref<Camera> camera = CameraManager::Camera();
     return camera ? camera->ScreenToWorldPoint(GetScreenCenterInScreenSpace()) : Vector3(0);
 }
 
@@ -78,7 +79,7 @@ Rect Globals::GetScreenSpaceRectByRatio(float ratioStartX, float ratioStartY, fl
 
 Rect Globals::GetWorldSpaceRectOfScreenByRatio(float ratioStartX, float ratioStartY, float ratioEndX, float ratioEndY) {
     const Rect screen = GetScreenSpaceRectByRatio(ratioStartX, ratioStartY, ratioEndX, ratioEndY);
-    const Ref<Camera> camera = Camera::Main();
+    const Ref<Camera> camera = CameraManager::Camera();
     return Rect::FromMinMax(camera->ScreenToWorldPoint(Vector2(screen.x, screen.YMax())),
                             camera->ScreenToWorldPoint(Vector2(screen.XMax(), screen.y)));
 }
@@ -226,7 +227,7 @@ Ref<SceneObject> Globals::CreateParticlesOverUI(std::string_view particlesPrefab
 }
 
 Ref<SceneObject> Globals::GetSceneObjectUnderScreenPoint(float screenX, float screenY) {
-    const Ref<Camera> camera = Camera::Main();
+    const Ref<Camera> camera = CameraManager::Camera();
     if (!camera)
         return nullptr;
     const auto collider = engine::Physics::OverlapPoint(camera->ScreenToWorldPoint(Vector2(screenX, screenY)));

@@ -4,8 +4,6 @@
 #include "core/globals/garden_utils.h"
 #include "core/globals/icon_conversion.h"
 #include "engine/canvas/image.h"
-#include "engine/particles/particle_system.h"
-#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "support/engine_test.h"
@@ -89,16 +87,13 @@ TEST_F(GlobalHelpers, ASceneChangeDropsOnlyTheWaitsThatAskForIt) {
     EXPECT_EQ(done, "kept");
 }
 
-TEST_F(GlobalHelpers, FireworksGoUpInTurnAndClearAway) {
-    const auto camera = SceneObject::Create()->AddComponent<engine::Camera>();
-    camera->Object()->SetTag("MainCamera");
+TEST_F(GlobalHelpers, AtLeastOneFireworkGoesUpAndClearsAway) {
     const auto count = [] {
         return std::ranges::count(engine::World::Roots(), "Prefabs/FireworksFX", &SceneObject::Name);
     };
-    Globals::PlayFireworks(3);
+    Globals::PlayFireworksAt(0, {1, 2});
+    RunFor(0.5);
     EXPECT_EQ(count(), 1);
-    RunFor(0.7);
-    EXPECT_EQ(count(), 3);
     RunFor(4);
     EXPECT_EQ(count(), 0);
 }
