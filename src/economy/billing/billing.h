@@ -6,4 +6,6 @@
 class Billing : public SingletonClass<Billing> {
 public:
     void InitSystem();
+    // Grants the pack of that pay id as a completed purchase.
+    void OnPaymentEventSuccess(int billingId);
 };

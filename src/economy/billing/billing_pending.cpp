@@ -5,3 +5,7 @@
 void Billing::InitSystem() {
     engine::Pending("economy: billing");
 }
+
+void Billing::OnPaymentEventSuccess(int) {
+    engine::Pending("economy: billing");
+}

@@ -7,6 +7,8 @@ class SaveData_Monster;
 // A friendly creature of the garden.
 class Monster : public Being {
 public:
+    // The stars earned in the home level.
+    static int TryGetCampTotalStars();
     static void Monster_SceneChangeCleanup();
     static void LevelLoadComplete();
     static void SetBestDragons(std::string& first, std::string& second, std::string& third);

@@ -2,6 +2,11 @@
 
 #include "engine/core/pending.h"
 
+int Monster::TryGetCampTotalStars() {
+    engine::Pending("garden: creatures");
+    return {};
+}
+
 void Monster::Monster_SceneChangeCleanup() {
     engine::Pending("garden: creatures");
 }

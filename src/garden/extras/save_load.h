@@ -11,5 +11,6 @@ public:
     static inline bool GameRecompiled_SAVE_DISABLED = false;
 
     static void AddItemToSavedBringHomeRewards(const std::string& prefabName);
+    static void AddItemToSavedRewards_InEvent(const std::string& prefabName);
     static void ProcessRewardObjectForSave(const Ref<DrawnObject>& obj);
 };

@@ -4,7 +4,7 @@
 #include "platform/common/event_bus.h"
 #include "services/cloud/server_message.h"
 
-// Carries out the orders that the server pushes to a running game: gems, coins, a purchase, board objects or a hook.
+// Carries out the orders that the server pushes to a running game: gems, coins, a purchase or board objects.
 class Snap_Message : public ServerMessage {
 public:
     static constexpr const char* CollectionName = "messages";

@@ -4,6 +4,7 @@
 #include "platform/storage/save_utils.h"
 #include "services/module/qz_app.h"
 #include "services/module/service_locator.h"
+#include "social/friend_service.h"
 
 namespace Harrowick::Garden {
 
@@ -29,6 +30,10 @@ Shared<IPersistencyService> QzServices::GetDB() {
 
 Shared<ITimerService> QzServices::GetTimerService() {
     return ServiceLocator::Instance().GetService<ITimerService>();
+}
+
+Shared<ISocialModuleFriendService> QzServices::GetFriendService() {
+    return ServiceLocator::Instance().GetService<ISocialModuleFriendService>();
 }
 
 void QzServices::OnDeleteDataFromDeviceCallback() {

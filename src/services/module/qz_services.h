@@ -4,6 +4,8 @@
 #include "services/module/persistency_service.h"
 #include "services/module/timer_service.h"
 
+class ISocialModuleFriendService;
+
 namespace Harrowick::Garden {
 
 // Starts the game's services, and is the short way to reach them afterwards.
@@ -14,6 +16,7 @@ public:
     // Null, with a logged error, before Init.
     static Shared<IPersistencyService> GetDB();
     static Shared<ITimerService> GetTimerService();
+    static Shared<ISocialModuleFriendService> GetFriendService();
 
     static inline bool isReady = false;
 
