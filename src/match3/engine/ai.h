@@ -8,11 +8,23 @@
 
 namespace match3 {
 
+class CellModel;
 class ElementModel;
 class LevelModel;
 struct LevelGenerateWeightModel;
 
-// Guards the spawn limits of the classic generators.
+enum class EliminateResult {
+    None,
+    CollectionCollect,
+    ObstacleBreak,
+    JamSpread,
+    CottonCandyCollect,
+    FlyMobCollect,
+    TargetElementCollect,
+    MusicNoteMove,
+};
+
+// Guards the spawn limits of the classic generators, and judges matches for the robot player.
 class AI : public Qelm::Singleton<AI> {
 public:
     // Begins a level. Without limits, everything may be generated.
@@ -24,8 +36,18 @@ public:
     bool CanGenerateMusic(std::vector<int>& colors) const;
     // Notes that an element was made in a round.
     void RecodeCreate(ElementType type, int round);
+    // The classic colour weights, with one entry for each ElementColor value.
+    std::vector<int> GetDefaultColorWeights() const;
+
+    // The first useful thing that eliminating these cells would do.
+    static EliminateResult EstimateEliminateResult(const std::vector<Ref<CellModel>>& cells, const LevelModel& level);
+    // Whether a music note could get from the cell to an exit. The answers are kept in `leadsToExit`.
+    static bool GetEligibleCellsFromMusicNoteCellToExit(const Ref<CellModel>& cell,
+                                                        std::unordered_map<Ref<CellModel>, bool>& leadsToExit);
 
 private:
+    static EliminateResult GetEliminateResult(const CellModel& cell, const LevelModel& level, bool side);
+    static EliminateResult GetJamSpreadResult(const std::vector<Ref<CellModel>>& cells);
     std::vector<Shared<ElementModel>> ElementsOnBoard(ElementType type) const;
 
     Shared<LevelGenerateWeightModel> m_limits;

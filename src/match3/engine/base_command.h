@@ -12,7 +12,11 @@ public:
     bool IsDone() const { return m_isDone; }
 
     virtual std::string ToString() const { return "BaseCommand"; }
+    // Whether the player may not swap while it is queued.
+    virtual bool BlocksSwaps() const { return false; }
+
     virtual void Start() {}
+    // Also comes once after a `Done` that was called outside it.
     virtual void Update(float /*deltaTime*/) {}
     // A command calls this on itself. An override cleans up first, then calls this one.
     virtual void Done() {

@@ -4,7 +4,20 @@
 
 namespace match3 {
 
-bool Commander::IsContainDelayRecvs(const CellModel*) const {
+void Commander::AddCommand(Shared<BaseCommand>, float, bool) {
+    engine::Pending("match3: engine");
+}
+
+void Commander::Update(float) {
+    engine::Pending("match3: engine");
+}
+
+bool Commander::StartSecondBombCmds() {
+    engine::Pending("match3: engine");
+    return {};
+}
+
+bool Commander::ContainsCommand(const std::type_info&) const {
     engine::Pending("match3: engine");
     return {};
 }
@@ -12,6 +25,33 @@ bool Commander::IsContainDelayRecvs(const CellModel*) const {
 bool Commander::ContainsSwapBlockingCommand() const {
     engine::Pending("match3: engine");
     return {};
+}
+
+std::string Commander::ToString() const {
+    engine::Pending("match3: engine");
+    return {};
+}
+
+void Commander::SetCellRecvDelayTime(const Ref<CellModel>&, float) {
+    engine::Pending("match3: engine");
+}
+
+bool Commander::IsContainDelayRecvs(const CellModel*) const {
+    engine::Pending("match3: engine");
+    return {};
+}
+
+void Commander::UpdateList(std::vector<Entry>&, float) {
+    engine::Pending("match3: engine");
+}
+
+bool Commander::TryPark(const Shared<BaseCommand>&) {
+    engine::Pending("match3: engine");
+    return {};
+}
+
+void Commander::UpdateRecvDelays(float) {
+    engine::Pending("match3: engine");
 }
 
 } // namespace match3
