@@ -12,7 +12,7 @@ void ElimElementCmd::Start() {
     engine::Pending("match3: engine");
 }
 
-ElimAddStepElemCmd::ElimAddStepElemCmd(Shared<ElementModel>) {
+ElimAddStepElemCmd::ElimAddStepElemCmd(Shared<ElementModel>) : ElimElementCmd(nullptr) {
     engine::Pending("match3: engine");
 }
 
