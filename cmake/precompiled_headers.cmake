@@ -10,9 +10,17 @@ else()
 endif()
 
 # Builds `text` at an optimisation level unless the cache has it, and makes the interface target `name` that uses it.
+# Further arguments are the headers of src/ that the text pulls in. A shared header cannot point into one checkout, so
+# they are copied beside it, and the copies stand in for them.
 function(fernhollow_precompile name optimisation text)
     set(flags ${FERNHOLLOW_FLAGS} ${optimisation})
-    string(SHA256 key "${text} ${flags} ${CMAKE_CXX_COMPILER} ${CMAKE_CXX_COMPILER_VERSION} ${pch_library_sizes}")
+    set(inputs "${text} ${flags} ${CMAKE_CXX_COMPILER} ${CMAKE_CXX_COMPILER_VERSION} ${pch_library_sizes}")
+    foreach(own IN LISTS ARGN)
+        file(SHA256 ${CMAKE_SOURCE_DIR}/src/${own} digest)
+        string(APPEND inputs " ${digest}")
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${own})
+    endforeach()
+    string(SHA256 key "${inputs}")
     string(SUBSTRING ${key} 0 16 key)
     set(header ${pch_root}/${key}/precompiled.h)
 
@@ -20,8 +28,12 @@ function(fernhollow_precompile name optimisation text)
     if(NOT EXISTS ${header}.pch OR NOT EXISTS ${header}.pch.sum)
         message(STATUS "Precompiling ${name}")
         file(WRITE ${header} "${text}")
+        foreach(own IN LISTS ARGN)
+            cmake_path(GET own PARENT_PATH folder)
+            file(COPY ${CMAKE_SOURCE_DIR}/src/${own} DESTINATION ${pch_root}/${key}/${folder})
+        endforeach()
         execute_process(
-            COMMAND ${CMAKE_CXX_COMPILER} ${flags} -x c++-header -fpch-instantiate-templates
+            COMMAND ${CMAKE_CXX_COMPILER} ${flags} -I${pch_root}/${key} -x c++-header -fpch-instantiate-templates
                     -Xclang -fno-pch-timestamp ${header} -o ${header}.pch
             COMMAND_ERROR_IS_FATAL ANY)
         file(WRITE ${header}.pch.sum ${key}) # ccache hashes this in place of the large file
@@ -29,6 +41,9 @@ function(fernhollow_precompile name optimisation text)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${header}.pch.sum)
 
     add_library(${name} INTERFACE)
+    if(ARGN)
+        target_include_directories(${name} INTERFACE ${pch_root}/${key})
+    endif()
     target_compile_options(${name} INTERFACE
         ${optimisation} "SHELL:-Xclang -fno-pch-timestamp" "SHELL:-include-pch \"${header}.pch\"")
     target_link_libraries(${name} INTERFACE fernhollow_libraries)
@@ -47,7 +62,15 @@ foreach(input IN LISTS pch_inputs)
     string(APPEND pch_library_sizes " ${size}")
 endforeach()
 
-fernhollow_precompile(fernhollow_game_options ${FERNHOLLOW_GAME_OPTIMISATION} "${pch_text}")
+# The headers behind the prelude are two fifths of the time that a game source takes, and they seldom change.
+file(STRINGS ${CMAKE_SOURCE_DIR}/src/engine/prelude.h prelude_includes REGEX "^#include")
+list(JOIN prelude_includes "\n" prelude_text)
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} ${FERNHOLLOW_FLAGS} -I. -x c++-header -MM engine/prelude.h
+                WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/src OUTPUT_VARIABLE prelude_rule COMMAND_ERROR_IS_FATAL ANY)
+string(REGEX MATCHALL "engine/[^ \n]+" prelude_headers "${prelude_rule}")
+set(game_text "${pch_text}${prelude_text}\n")
+
 fernhollow_precompile(fernhollow_engine_options ${FERNHOLLOW_ENGINE_OPTIMISATION} "${pch_text}")
+fernhollow_precompile(fernhollow_game_options ${FERNHOLLOW_GAME_OPTIMISATION} "${game_text}" ${prelude_headers})
 fernhollow_precompile(fernhollow_test_options -O0
-    "${pch_text}#define GTEST_HAS_PTHREAD 1\n#include <gmock/gmock.h>\n#include <gtest/gtest.h>\n")
+    "${game_text}#define GTEST_HAS_PTHREAD 1\n#include <gmock/gmock.h>\n#include <gtest/gtest.h>\n" ${prelude_headers})
