@@ -24,6 +24,10 @@ public:
     static bool ShowGameTip(const std::string& tipID);
     static bool ShowGameTip(GameTipTypeID tip, const Shared<MatchObjectDefinition>& def = nullptr);
     static bool ShowGameTip(const Shared<MatchObjectDefinition>& def);
+    // Shows the next tip that had to wait, if it now can.
+    static void TryShowWaitTips();
+    // Ends the tip on screen and forgets those that wait.
+    static void CLear();
     static Shared<SaveData_Tutorial> GetSaveDataObject();
 
     static inline UberDictionary<std::string, Shared<TomeTip>> Tips{"Tips"};

@@ -42,3 +42,11 @@ Shared<SaveData_Tutorial> TomeTip::GetSaveDataObject() {
     engine::Pending("progress: scripted tips");
     return {};
 }
+
+void TomeTip::TryShowWaitTips() {
+    engine::Pending("progress: tips");
+}
+
+void TomeTip::CLear() {
+    engine::Pending("progress: tips");
+}

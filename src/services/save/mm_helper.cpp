@@ -4,7 +4,7 @@
 #include "services/module/time_system.h"
 #include "services/save/player_data_record.h"
 #include "settings/text/script_localization.h"
-#include "ui/dialogs/ui_panel_common_popup_small.h"
+#include "ui/dialogs/common_popups.h"
 #include "ui/framework/ui_system.h"
 
 using engine::DateTime;

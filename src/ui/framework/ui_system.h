@@ -1,11 +1,119 @@
 #pragma once
 
-#include "core/containers/singleton.h"
 #include "ui/framework/ui_panel_data_base.h"
+#include "ui/framework/ui_system_base.h"
 
-// Shows, queues and hides all panels.
-class UISystem : public Singleton<UISystem> {
+namespace engine {
+class Camera;
+class Canvas;
+} // namespace engine
+
+class ModalDialogDefinition;
+class PopupUIBase;
+class UIPanel_TomeTipDialog;
+class UIPanelBase;
+
+// What opening a dialog does to the panels that are up: nothing; closes them all; refreshes the same dialog if it is
+// among them; closes the top one.
+enum class ShowUIType { AddFirst, RemoveAll, RefreshSame, ReplaceFirst };
+
+// The one way to show, queue, find and hide panels; docs/ui.md tells how to add one.
+//
+//     UISystem::Instance().ShowUI(MakeShared<UIPanelDataBase>("UIPanel_CoinInfo"));
+class UISystem final : public Qelm::UI::UISystemBase {
 public:
-    void ShowUI(const Shared<UIPanelDataBase>& uiData);
-    void HideAllUI();
+    // Reward names and their counts.
+    using FlyList = std::vector<std::pair<std::string, int>>;
+
+    static UISystem& Instance();
+
+    // Takes hold of the "GameUI" object, and makes it if the scene has none. The first use of a layer does so too.
+    void InitSystem() override;
+    // Makes the tip dialog and the cover for scene changes.
+    Task<> InitSceneChange();
+
+    // The root of the layer with that name, and for any other name that of the popups.
+    static Ref<SceneObject> GetUIParent(std::string_view uiLayer);
+    static Ref<SceneObject> GetUIParent(UIShowLayer layer) { return GetUIParent(EnumName(layer)); }
+    Ref<SceneObject> ugui_mainTran() const { return GetUIParent(UIShowLayer::Main); }
+    Ref<SceneObject> ugui_popupTran() const { return GetUIParent(UIShowLayer::Popup); }
+    Ref<SceneObject> ugui_mostTopTran() const { return GetUIParent(UIShowLayer::MostTop); }
+    Ref<engine::Camera> UICamera();
+    Ref<engine::Canvas> UICanvas();
+
+    // --- Showing and hiding ---
+
+    void ShowUI(const Shared<UIDataBase>& uiData, UIAction startCB = {}, UIAction endCB = {}) override;
+    void HideUI(const Ref<UIBase>& ui, UIAction startCB = {}, UIAction endCB = {}) override;
+    using UISystemBase::HideUI;
+    void CloseUIPanel_StackFirst();
+
+    // --- What is up. Unmanaged panels never count. ---
+
+    bool HasUIInStack() const { return !_uiList.empty(); }
+    // Also while one is opening or waiting.
+    bool HasUIShow() const { return HasInShowingUI() || HasUIInStack() || !_waitShowUIQueue.empty(); }
+    bool ContainesUI(std::string_view prefabName) const;
+    bool IsFirstUI(std::string_view prefabName) const;
+    // These also hand back the top panel, if it is of that kind.
+    bool IsFirstUI(std::string_view prefabName, Ref<PopupUIBase>& firstPopUp) const;
+    bool IsFirstUI_UGUI(std::string_view prefabName, Ref<UIPanelBase>& firstPopUp) const;
+
+    // --- Work that waits until no panel is up ---
+
+    // With `canChangeScene`, an action put off at home runs only at home.
+    void TryShowTipActionWithoutUI(bool canChangeScene, UIAction action);
+    void ProgressCallBack();
+
+    // --- Dialogs and closing all (ui_system_dialogs.cpp) ---
+
+    static void Show(const Shared<ModalDialogDefinition>& modalDef, ShowUIType showUIType = ShowUIType::AddFirst);
+    void OpenUIPanel(const Shared<ModalDialogDefinition>& def, UIShowLayer uiLayer = UIShowLayer::Popup,
+                     ShowUIType showUIType = ShowUIType::AddFirst);
+    void OpenUIPanel(std::string pathKey, UIShowLayer uiLayer = UIShowLayer::Popup,
+                     ShowUIType showUIType = ShowUIType::AddFirst);
+    // Also forgets the waiting panels and tips. With `progressCB` the actions that were put off run afterwards.
+    void CloseAllUI(bool progressCB = true, bool isUseTween = true, UIAction closeAllCallBack = {});
+    // Queues the panel after the next close-all. The first to register a key keeps it.
+    void AddPanelAfterAllClose(const std::string& key, const Shared<UIDataBase>& def, UIShowLayer uiLayer);
+    void DeletePanelAfterAllClose(const std::string& key) { afterAllCloseAndwaitForShowUIQueueDic.Remove(key); }
+
+    // --- Rewards that fly to a counter (ui_system_flights.cpp) ---
+
+    // Flies at most eight icons of each reward from a point of the UI camera's world. `oneFinishCB` runs at each
+    // arrival. `preFly` scatters the icons first, and `changeTargetTran` is lifted above the panels meanwhile.
+    Task<> PlayFlyTweenAsync(FlyList flyIcons, Vector3 startWorldPos, Ref<SceneObject> targetUI, UIAction oneFinishCB,
+                             UIAction finishCB, bool preFly = true, Ref<SceneObject> changeTargetTran = nullptr);
+    // Where the UI camera shows what the main camera shows at `worldPos`.
+    Vector3 MainCameraToUICamera(Vector3 worldPos);
+    // The point of the board behind a UI object.
+    static Vector3 GetWorldPositionOfGUI(const Ref<SceneObject>& GuiObject);
+
+    // Empty until `InitSceneChange` has made it.
+    Ref<UIPanel_TomeTipDialog> uIPanel_TomeTip;
+    // The HUD runs it once when the player is next at home.
+    UIAction returnHomeCallBack;
+
+private:
+    UISystem() = default;
+
+    Routine GetOrCreateUIAsync(Shared<UIDataBase> panelData, PanelAction tempUIFinish) override;
+    void CycleOrDestoryUI(const Ref<UIBase>& popupUI) override { Destroy(popupUI->Object()); }
+    static void PlayPageFlip();
+    // False when it stopped because a panel came up.
+    bool Drain(std::deque<UIAction>& actions) const;
+
+    Routine Coroutine_OpenUI(Shared<ModalDialogDefinition> def, ShowUIType showUIType);
+    Routine Coroutine_CloseAllUI(bool progressCB, bool isUseTween, UIAction closeAllCallBack);
+    Routine Coroutine_HideUI(Ref<PopupUIBase> popupUI, bool isUseTween = true);
+    Routine CloseTopPanel();
+    void Dismiss(const Ref<UIBase>& panel, bool isUseTween);
+    void RefreshSame(std::string_view prefabName);
+    static void RefreshPanel(const Ref<PopupUIBase>& popupUI);
+
+    Ref<engine::Canvas> ugui_canvas;
+    Ref<engine::Camera> ugui_camera;
+    engine::OrderedMap<std::string, UIAction> afterAllCloseAndwaitForShowUIQueueDic;
+    std::deque<UIAction> homeScene_tipActionQueue;
+    std::deque<UIAction> currentScene_tipActionQueue;
 };

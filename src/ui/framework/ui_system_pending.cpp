@@ -2,10 +2,17 @@
 
 #include "engine/core/pending.h"
 
-void UISystem::ShowUI(const Shared<UIPanelDataBase>&) {
-    engine::Pending("ui: panel system");
+Task<> UISystem::PlayFlyTweenAsync(FlyList, Vector3, Ref<SceneObject>, UIAction, UIAction, bool, Ref<SceneObject>) {
+    engine::Pending("ui: framework");
+    return {};
 }
 
-void UISystem::HideAllUI() {
-    engine::Pending("ui: panel system");
+Vector3 UISystem::MainCameraToUICamera(Vector3) {
+    engine::Pending("ui: framework");
+    return {};
+}
+
+Vector3 UISystem::GetWorldPositionOfGUI(const Ref<SceneObject>&) {
+    engine::Pending("ui: framework");
+    return {};
 }

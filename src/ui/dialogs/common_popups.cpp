@@ -1,0 +1,39 @@
+#include "ui/dialogs/common_popups.h"
+
+#include "settings/text/script_localization.h"
+
+UIPanelData_CommonPopupSmall::UIPanelData_CommonPopupSmall(std::string title, std::string body)
+    : UIPanelData_CommonPopupSmall(std::move(title), std::move(body), UIBtnType::Green_Big,
+                                   ScriptLocalization::Get("UI/Btn/OK"), {}, {}) {}
+
+UIPanelData_CommonPopupSmall::UIPanelData_CommonPopupSmall(std::string title, std::string body, UIBtnType buttonType,
+                                                           std::string buttonText, UIAction onOK, UIAction onCancel,
+                                                           UIShowLayer layer, bool closesManually, bool showsPrice,
+                                                           CurrencyID currency)
+    : UIPanelDataBase("UIPanel_CommonPopupSmall", layer),
+      titleStr(std::move(title)),
+      bodyStr(std::move(body)),
+      uiBtnType(buttonType),
+      btnTxt(std::move(buttonText)),
+      isCurrency(showsPrice),
+      currencyID(currency),
+      OKCallback(std::move(onOK)),
+      cancelCallback(std::move(onCancel)),
+      manualClosePanel(closesManually) {}
+
+UIPanelData_CommonPopupDoubleBtn::UIPanelData_CommonPopupDoubleBtn(std::string title, std::string body,
+                                                                   UIBtnType leftType, std::string leftText,
+                                                                   UIBtnType rightType, std::string rightText,
+                                                                   UIAction onLeft, UIAction onRight, UIAction onClose,
+                                                                   bool withoutCloseButton)
+    : UIPanelDataBase("UIPanel_CommonPopupDoubleBtn"),
+      titleStr(std::move(title)),
+      bodyStr(std::move(body)),
+      btnLeftType(leftType),
+      btnLeftTxt(std::move(leftText)),
+      btnRightType(rightType),
+      btnRightTxt(std::move(rightText)),
+      btnLeftCallback(std::move(onLeft)),
+      btnRightCallback(std::move(onRight)),
+      closeCallback(std::move(onClose)),
+      showCloseBtn(withoutCloseButton) {}

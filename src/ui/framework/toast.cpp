@@ -1,0 +1,72 @@
+#include "ui/framework/toast.h"
+
+#include "engine/canvas/ui.h"
+#include "engine/tween/tweens.h"
+#include "settings/text/script_localization.h"
+#include "ui/framework/ui_pool_manager.h"
+#include "ui/framework/ui_system.h"
+
+using engine::Axes, engine::CanvasGroup, engine::Tweens;
+
+namespace {
+
+constexpr auto kTemplate = "FloatingTextPro_InfoNormal_Tip";
+constexpr int kRowsEachWay = 6;
+constexpr float kRowHeight = 100;
+constexpr float kMargin = 40;
+constexpr float kFadeSeconds = 0.3f;
+constexpr float kLifeSeconds = 3.5f;
+
+void Fill(const SceneObject& toast, const std::string& text) {
+    const auto label = toast.GetComponentInChildren<engine::Text>();
+    const auto background = toast.GetComponentInChildren<engine::Image>();
+    label->SetText(text);
+    background->GetRectTransform()->SetSize(label->PreferredSize(label->GetRectTransform()->Width()) + kMargin);
+    background->SetEnabled(true);
+}
+
+engine::Tween Rise(const Ref<SceneObject>& toast) {
+    return Tweens::LocalMove(toast, {0, 50, 0}, 0.5f, Axes::Y).SetRelative();
+}
+
+void Animate(const Ref<SceneObject>& toast, int row) {
+    const auto group = toast->GetOrAddComponent<CanvasGroup>();
+    Tweens::KillOn(toast);
+    Tweens::KillOn(group);
+    toast->SetLocalPosition({0, static_cast<float>(row) * kRowHeight, 0});
+    group->alpha = 0;
+    Tweens::Fade(group, 1, kFadeSeconds);
+    Rise(toast).OnComplete([toast, group] {
+        Rise(toast).SetDelay(2);
+        Tweens::Fade(group, 0, kFadeSeconds).SetDelay(2.2f);
+    });
+}
+
+} // namespace
+
+void Toast::ShowTip(const std::string& textOrLocKey, InfoTextColorID, TextTypeID typeID) {
+    if (!textOrLocKey.empty())
+        Present(typeID == TextTypeID::LocKey ? ScriptLocalization::Get(textOrLocKey) : textOrLocKey);
+}
+
+Task<> Toast::Present(std::string text) {
+    const auto toast = co_await UIPoolManager::Instance()->Spawn(kTemplate, UISystem::Instance().ugui_mostTopTran());
+    if (!toast)
+        co_return;
+    Fill(*toast, text);
+    const int row = ChooseIndex();
+    Animate(toast, row);
+    co_await WaitSeconds(kLifeSeconds);
+    UIPoolManager::Instance()->UnSpawn(kTemplate, toast);
+    ReleaseIndex(row);
+}
+
+int Toast::ChooseIndex() {
+    for (int distance = 0; distance <= kRowsEachWay; ++distance) {
+        for (const int row : {distance, -distance}) {
+            if (tipCountInShow.insert(row).second)
+                return row;
+        }
+    }
+    return 0;
+}

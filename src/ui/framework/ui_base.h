@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/canvas/canvas_group.h"
+#include "ui/framework/ui_data_base.h"
+
+namespace Qelm::UI {
+
+// The component on the root of every panel: what the panel system needs of it.
+class UIBase : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    // Once, before the first show. The request is there already.
+    virtual void OnInitUI() {}
+    // The panel system runs these two to their end, on a host of its own.
+    virtual Routine OnShowUI() { return {}; }
+    virtual Routine OnHideUI() { return {}; }
+
+    virtual void SetMaskGroupAlpha(bool show, bool withTween);
+    virtual void SetMainGroupAlpha(bool show);
+    virtual void SetMainGroupAlpha(bool show, bool withTween);
+
+    void OnSetUIData(Shared<UIDataBase> data) { m_data = std::move(data); }
+    // The request that it was last shown with.
+    const Shared<UIDataBase>& UIPanelData() const { return m_data; }
+    // The same as a `T`; null when it is none.
+    template <class T>
+    Shared<T> DataAs() const {
+        return m_data.As<T>();
+    }
+    // Whether it was requested under that name.
+    bool IsPanel(std::string_view prefabName) const { return m_data && m_data->UIPrefabName == prefabName; }
+
+    bool IsInit() const { return m_isInit; }
+    void SetInitUI() { m_isInit = true; }
+
+    // Whether its mask gives way to that of a panel above it.
+    bool AutoChangeMaskAlphaWhenCovered = true;
+
+    // Written by the panel system alone.
+    bool IsShowing = false;
+    bool IsHiding = false;
+    RoutineHandle Coroutine_ShowUI;
+    RoutineHandle Coroutine_HideUI;
+
+protected:
+    // The content and the backdrop. Unless the template says otherwise, the children "Main" and "Mask".
+    Ref<engine::CanvasGroup> _mainGroup;
+    Ref<engine::CanvasGroup> _maskGroup;
+
+    void OnLoaded() override;
+
+    // The component of the object at that path below the panel; empty when there is none.
+    template <class T>
+    Ref<T> Part(std::string_view path) const {
+        const Ref<SceneObject> object = Object()->Find(path);
+        return object ? object->GetComponent<T>() : nullptr;
+    }
+
+private:
+    Shared<UIDataBase> m_data;
+    bool m_isInit = false;
+};
+
+// A second host for routines that must outlive their panels.
+class UISystemMonoEvent : public Component {
+public:
+    // Empty once the game is shutting down.
+    static Ref<UISystemMonoEvent> Instance();
+
+private:
+    void OnDestroyed() override { _isApplicationQuit = true; }
+
+    static inline Ref<UISystemMonoEvent> _instance;
+    static inline bool _isApplicationQuit = false;
+};
+
+} // namespace Qelm::UI

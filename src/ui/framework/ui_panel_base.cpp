@@ -1,0 +1,109 @@
+#include "ui/framework/ui_panel_base.h"
+
+#include "engine/tween/tweens.h"
+#include "game/scenes/global_asset.h"
+#include "ui/framework/ui_system.h"
+
+using engine::Ease, engine::Tweens;
+
+namespace {
+
+constexpr float kShowSeconds = 0.35f;
+constexpr float kHalfSeconds = 0.3f;
+constexpr float kHalfScale = 0.9f;
+constexpr Vector3 kRiseFrom{0, -250, 0};
+constexpr Vector3 kSinkTo{0, -300, 0};
+
+float OpeningScale(float progress) {
+    const Ref<GlobalAsset> assets = GlobalAsset::Instance();
+    return assets ? assets->fullUIScaleAnimCurve.Evaluate(progress) : 1;
+}
+
+} // namespace
+
+REGISTER_COMPONENT(UIPanelBase);
+
+void UIPanelBase::Describe(Fields& fields) {
+    UIBase::Describe(fields);
+    fields.Add("_maskCloseBtn", _maskCloseBtn);
+    fields.Handler("HideSelf", this, &UIPanelBase::HideSelf);
+}
+
+void UIPanelBase::OnLoaded() {
+    UIBase::OnLoaded();
+    if (!_maskCloseBtn)
+        _maskCloseBtn = Part<engine::Button>("Mask");
+}
+
+void UIPanelBase::OnInitUI() {
+    if (_maskCloseBtn)
+        _maskCloseBtn->Clicked.Subscribe(this, &UIPanelBase::HideSelf);
+    if (_mainGroup)
+        _defaultGroupPos = _mainGroup->Object()->LocalPosition();
+    _token = engine::CancellationToken::WhileAlive(this);
+}
+
+void UIPanelBase::HideSelf() {
+    UISystem::Instance().HideUI(this);
+}
+
+Routine UIPanelBase::OnShowUI() {
+    co_await WaitFrame(); // unseen, while the layout settles
+    SetMainGroupAlpha(true);
+    ShowTween();
+}
+
+Routine UIPanelBase::OnHideUI() {
+    co_await HideTween();
+    if (_mainGroup)
+        _mainGroup->Object()->SetLocalScale(Vector3(1));
+}
+
+Ref<SceneObject> UIPanelBase::StopMainGroup() const {
+    if (!_mainGroup)
+        return nullptr;
+    Tweens::KillOn(_mainGroup);
+    Tweens::KillOn(_mainGroup->Object());
+    return _mainGroup->Object();
+}
+
+float UIPanelBase::ShowTween_FullUI() {
+    if (const Ref<SceneObject> content = StopMainGroup()) {
+        content->SetLocalScale(Vector3(1));
+        _mainGroup->alpha = 0;
+        Tweens::Fade(_mainGroup, 1, 0.2f);
+        Tweens::Value(content, 0, 1, kShowSeconds, [content](float progress) {
+            content->SetLocalScale(Vector3(OpeningScale(progress)));
+        }).SetEase(Ease::Linear);
+    }
+    return kShowSeconds;
+}
+
+Routine UIPanelBase::HideTween_FullUI() {
+    if (const Ref<SceneObject> content = StopMainGroup()) {
+        Tweens::Scale(content, 0.97f, 0.2f).SetEase(Ease::InQuad);
+        Tweens::Fade(_mainGroup, 0, 0.15f).SetEase(Ease::InQuad);
+    }
+    co_await WaitSeconds(0.25f);
+}
+
+float UIPanelBase::ShowTween_HalfUI() {
+    if (const Ref<SceneObject> content = StopMainGroup()) {
+        _mainGroup->alpha = 0;
+        Tweens::Fade(_mainGroup, 1, 0.15f).SetEase(Ease::OutQuad);
+        content->SetLocalScale(Vector3(kHalfScale));
+        Tweens::Scale(content, 1, kShowSeconds).SetEase(Ease::OutBack);
+        content->SetLocalPosition(_defaultGroupPos + kRiseFrom);
+        Tweens::LocalMove(content, _defaultGroupPos, kShowSeconds).SetEase(Ease::OutBack);
+    }
+    return kHalfSeconds;
+}
+
+Routine UIPanelBase::HideTween_HalfUI() {
+    if (const Ref<SceneObject> content = StopMainGroup()) {
+        Tweens::Scale(content, kHalfScale, kHalfSeconds).SetEase(Ease::InBack);
+        Tweens::LocalMove(content, _defaultGroupPos + kSinkTo, kHalfSeconds).SetEase(Ease::InBack);
+        Tweens::Fade(_mainGroup, 0, 0.1f).SetEase(Ease::Linear).SetDelay(0.2f);
+    }
+    co_await WaitSeconds(kHalfSeconds);
+}

@@ -1,0 +1,159 @@
+#include "ui/framework/ui_system.h"
+
+#include "engine/canvas/canvas.h"
+#include "engine/render/camera.h"
+#include "game/game.h"
+#include "game/levels/level.h"
+#include "platform/assets/asset_fetch_system.h"
+#include "progress/tips/tome_tip.h"
+#include "progress/tips/ui_panel_tome_tip_dialog.h"
+#include "settings/audio/audio_manager.h"
+#include "settings/device/vibrate_system.h"
+#include "ui/framework/popup_ui_base.h"
+#include "ui/framework/ui_panel_base.h"
+#include "ui/framework/ui_pool_manager.h"
+
+UISystem& UISystem::Instance() {
+    static UISystem* const instance = new UISystem; // outlives everything that might use it while the program ends
+    return *instance;
+}
+
+void UISystem::InitSystem() {
+    UISystemBase::InitSystem();
+    Ref<SceneObject> root = engine::World::Find("GameUI");
+    if (!root) {
+        root = Instantiate("GameUI");
+        root->SetName("GameUI");
+    }
+    root->KeepAcrossScenes();
+    ugui_canvas = root->Find("Canvas")->GetComponent<engine::Canvas>();
+    ugui_camera = root->Find("UICamera")->GetComponent<engine::Camera>();
+    engine::Canvas::FitAllToScreen();
+}
+
+Task<> UISystem::InitSceneChange() {
+    AssetFetchSystem& assets = AssetFetchSystem::Instance();
+    if (const auto tip = co_await assets.InstantiateAsync("Container_TomeTip", ugui_mostTopTran())) {
+        uIPanel_TomeTip = tip->GetComponentInChildren<UIPanel_TomeTipDialog>(true);
+        uIPanel_TomeTip->Object()->SetActive(false);
+    }
+    co_await assets.InstantiateAsync("UIPanel_SceneChange", ugui_mostTopTran());
+}
+
+Ref<engine::Canvas> UISystem::UICanvas() {
+    if (!HasInit)
+        InitSystem();
+    return ugui_canvas;
+}
+
+Ref<engine::Camera> UISystem::UICamera() {
+    if (!HasInit)
+        InitSystem();
+    return ugui_camera;
+}
+
+Ref<SceneObject> UISystem::GetUIParent(std::string_view uiLayer) {
+    const UIShowLayer layer = ParseEnum<UIShowLayer>(uiLayer).value_or(UIShowLayer::Popup);
+    const Ref<SceneObject> canvas = Instance().UICanvas()->Object();
+    return canvas->Find(EnumName(layer) == uiLayer ? uiLayer : "Popup");
+}
+
+void UISystem::ShowUI(const Shared<UIDataBase>& uiData, UIAction startCB, UIAction endCB) {
+    const auto announce = [startCB = std::move(startCB), data = uiData.As<UIPanelDataBase>()] {
+        VibrateSystem::PlaySoft();
+        RunIfSet(startCB);
+        if (data && data->playShowAudioEffect)
+            PlayPageFlip();
+    };
+    Internal_ShowUI(uiData, announce, std::move(endCB), [](const Ref<UIBase>& panel) {
+        panel->SetMainGroupAlpha(false);
+        panel->SetMaskGroupAlpha(false, false);
+    });
+}
+
+Routine UISystem::GetOrCreateUIAsync(Shared<UIDataBase> panelData, PanelAction tempUIFinish) {
+    const Ref<SceneObject> layer = GetUIParent(panelData->UIShowLayer_);
+    const auto place = [&](const Ref<SceneObject>& object) {
+        const Ref<UIBase> panel = object->GetComponent<UIBase>();
+        if (!panel)
+            return Destroy(object); // nothing could ever close it
+        object->SetAsLastSibling();
+        object->SetLayerRecursively(layer->Layer());
+        tempUIFinish(panel);
+    };
+    co_await UIPoolManager::Instance()->Coroutine_SpawnAsync(panelData->UIPrefabName, layer, place);
+}
+
+void UISystem::PlayPageFlip() {
+    constexpr int kClip = 1;
+    if (AudioManager::Exists() && AudioManager::SFX_Bundle_PageFlipSound.Count() > kClip)
+        AudioManager::Instance()->Play(AudioManager::SFX_Bundle_PageFlipSound[kClip]);
+}
+
+void UISystem::HideUI(const Ref<UIBase>& ui, UIAction startCB, UIAction endCB) {
+    Internal_HideUI(ui, std::move(startCB), Guard(this, [this, endCB = std::move(endCB)] {
+                        RunIfSet(endCB);
+                        ProgressCallBack();
+                        TomeTip::TryShowWaitTips();
+                    }));
+}
+
+void UISystem::CloseUIPanel_StackFirst() {
+    if (HasUIInStack())
+        HideUI(Ref(_uiList.back()));
+}
+
+bool UISystem::ContainesUI(std::string_view prefabName) const {
+    if (prefabName.empty()) {
+        Log::Error("prefabName is empty!");
+        return false;
+    }
+    return std::ranges::any_of(_uiList, [&](const Ref<UIBase>& panel) {
+        if (panel && panel->IsPanel(""))
+            Log::Error("ui PrefabName is null!");
+        return panel && panel->IsPanel(prefabName);
+    });
+}
+
+bool UISystem::IsFirstUI(std::string_view prefabName) const {
+    return ContainesUI(prefabName) && _uiList.back() && _uiList.back()->IsPanel(prefabName);
+}
+
+bool UISystem::IsFirstUI(std::string_view prefabName, Ref<PopupUIBase>& firstPopUp) const {
+    const bool isFirst = IsFirstUI(prefabName);
+    firstPopUp = isFirst ? _uiList.back().As<PopupUIBase>() : nullptr;
+    return isFirst;
+}
+
+bool UISystem::IsFirstUI_UGUI(std::string_view prefabName, Ref<UIPanelBase>& firstPopUp) const {
+    const bool isFirst = IsFirstUI(prefabName);
+    firstPopUp = isFirst ? _uiList.back().As<UIPanelBase>() : nullptr;
+    return isFirst;
+}
+
+void UISystem::TryShowTipActionWithoutUI(bool canChangeScene, UIAction action) {
+    if (!action)
+        return;
+    if (!HasUIShow())
+        return action();
+    const bool waitsForHome = canChangeScene && Game::InAHomeArea();
+    (waitsForHome ? homeScene_tipActionQueue : currentScene_tipActionQueue).push_back(std::move(action));
+}
+
+void UISystem::ProgressCallBack() {
+    Level::TakeHomeRewardItemList();
+    if (Game::InAHomeArea() && !Drain(homeScene_tipActionQueue))
+        return;
+    Drain(currentScene_tipActionQueue);
+}
+
+bool UISystem::Drain(std::deque<UIAction>& actions) const {
+    while (!actions.empty()) {
+        if (HasUIShow())
+            return false;
+        const UIAction action = std::move(actions.front());
+        actions.pop_front();
+        action();
+    }
+    return true;
+}
