@@ -31,6 +31,7 @@ class Component_FilledDeathColor;
 class Component_FilledWithDeath;
 class Component_MonsterHome;
 class Component_ObjectContainer;
+class Component_ObjectInfoBar;
 class Component_ObjectLabel;
 class Component_Overlay_DrawnObjectIcon;
 class Component_ProgressMeter;
@@ -720,8 +721,17 @@ private:
     Glide GlideTo(Vector2 target, float ratioPer60thSecond, float tolerance) const;
     void SettleInFootprint();
     void MoveIntoLootOrb();
+    // The nearest empty footprint of its size; a negative radius reaches the edge of the board.
+    Footprint FindRoomNear(const Footprint& around, int searchRadius = -1) const;
+    bool IsOnStickyCell() const;
 
     // Markers and highlights
+    static void ReportDragonPowerRecord();
+    static Ref<Component_ObjectInfoBar> InfoBar();
+    bool HasTapGemCost() const;
+    bool CanWearTapArrow() const;
+    float RendererTop() const;
+    int DeadLevelBeneath() const;
     bool TakeTapArrow();
     void PlaceTapArrow(const Ref<SceneObject>& parent, float worldTop);
     void TryStartRevivalTutorial() const;
@@ -738,6 +748,7 @@ private:
     void Update_Matching_MatchSlaveUpdate();
     Task<> Update_Matching_CheckForFinaleReadiness();
     void AbortMatch();
+    void WithdrawFromMatch();
     void ReportMatch(const std::string& mainOutput, const DefinitionRef& input);
     Ref<DrawnObject> CreateMainOutput(const std::string& name, const MergeOrigin& origin);
     Ref<DrawnObject> Update_Matching_HandleChanceDrops(const MergeOrigin& origin,
@@ -750,6 +761,7 @@ private:
 
     // Dragging
     void RecordDragOrigin();
+    Footprint FindRoomBesideObstacle() const;
     void Retarget(Footprint newTargetCell, bool showGreenArrow, bool forceOccupy, bool startSwoop);
     void PreviewTarget(bool showGreenArrow);
     void ClearPreviews(const Footprint& oldTarget);
@@ -758,17 +770,20 @@ private:
     void BounceOffFullStorehouse(const Ref<DrawnObject>& storehouse);
     void FlyIntoStorehouse(const Ref<DrawnObject>& storehouse);
 
-    // Creation, icons and saving
+    // Creation, destruction and saving
     void PlayArrivalEffects(const Ref<SceneObject>& particlesPrefab, float particleZPush, bool shakeCamera);
     void StripForIcon();
     Ref<DrawnObject> BecomeIconIn(const std::string& name, const IconOptions& options);
     void ShowSellConfirmation(bool withFullText);
+    bool WasJustSelectedBesideSellButton() const;
+    void DropRemains();
+    void LeaveTheBoard();
     Vector3 PositionToSave() const;
     void SaveCounters(SaveData_DrawnObject& record) const;
     void SaveComponents(SaveData_DrawnObject& record) const;
     void RestoreIdentity(SaveData_DrawnObject& record);
     void RestoreCounters(const SaveData_DrawnObject& record);
-    bool RestoreComponents(const Shared<SaveData_DrawnObject>& record);
+    bool RestoreComponents(const SaveData_DrawnObject& record);
 
     static inline Ref<SceneObject> s_dropTargetHighlight;
     static inline Ref<DrawnObject> s_dropTargetMostRecentTarget;

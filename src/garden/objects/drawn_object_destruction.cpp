@@ -1,0 +1,183 @@
+#include "garden/objects/drawn_object.h"
+
+namespace {
+
+// A sale this soon after the selection, and this near to the button, may be a slip of the finger.
+constexpr int kSellGuardSeconds = 1;
+constexpr float kSellGuardRadius = 1.25f;
+
+std::string WithName(std::string_view term, const MatchObjectDefinition& definition) {
+    return engine::Replace(ScriptLocalization::Get(term), "{0}", definition.Name());
+}
+
+} // namespace
+
+void DrawnObject::TrySell(bool disableConfirmation, bool ignoreSellable) {
+    if (!Definition || !IsInASellableState(ignoreSellable))
+        return;
+    const CategoryID keptCategory = Definition->PreventSellIfLastInThisCategory;
+    if (keptCategory != CategoryID::NONE && CategoryObjects[keptCategory].size() == 1) {
+        UISystem::ShowUI(MakeShared<UIPanelData_CommonPopupSmall>(WithName("Script/DialogCannotSellLast_Title", *Definition),
+                                                                  ScriptLocalization::Get("Script/DialogCannotSellLast_Body")));
+    } else if (Definition->ConfirmSell && !disableConfirmation) {
+        ShowSellConfirmation(true);
+    } else if (WasJustSelectedBesideSellButton()) {
+        ShowSellConfirmation(false);
+    } else {
+        Event_TrySellConfirmed();
+    }
+}
+
+bool DrawnObject::WasJustSelectedBesideSellButton() const {
+    const auto bar = InfoBar();
+    if (!bar || !bar->btn_Sell || TimeStamp::GetElapsedSecondsSince(_selectObjectTimer) > kSellGuardSeconds)
+        return false;
+    const Vector2 button = UISystem::GetWorldPositionOfGUI(bar->btn_Sell->Object());
+    return engine::Distance(button, Position2D()) < kSellGuardRadius;
+}
+
+void DrawnObject::ShowSellConfirmation(bool withFullText) {
+    const int value = SellValue();
+    const bool sells = value > 0;
+    const std::string title = WithName(sells ? "Script/Dialog_SellConfirm_Title" : "Script/Dialog_TrashConfirm_Title", *Definition);
+    const std::string fullText =
+        engine::Replace(WithName(sells ? "Script/Dialog_SellConfirm_Body" : "Script/Dialog_TrashConfirm_Body", *Definition),
+                        "{AMOUNT}", std::to_string(value));
+    SELLDIALOG
+}
+
+void DrawnObject::Event_TrySellConfirmed() {
+    if (!TrySetToSetToDying(DeathReasonID::Sold))
+        return;
+    const bool pays = SellValue() > 0 && Game::InAHomeArea();
+    if (pays)
+        Currencies::Credit(CurrencyID::Emblems, SellValue(), EnumEconEarnType::SELL, this);
+    AudioManager::Instance()->Play(pays ? AudioManager::SFX_SellKaching : AudioManager::SFX_ItemTrashed);
+    DragonBookPip::TryUpdateDragonBookPIP(this);
+    Globals::CreateFromPrefabAt("ParticleRoot_SellOrTrash", X(), Y(), Z());
+    DailyGoalsManager::RegistActionSatisfyOnce(GameActionTypeID::SellAnyItem);
+}
+
+void DrawnObject::DestroyDrawnObject_Immediate(DeathReasonID deathReason) {
+    m_destroyedImmediately = true;
+    DestroyDrawnObject(deathReason);
+}
+
+void DrawnObject::DestroyDrawnObject(DeathReasonID deathReason) {
+    if (std::exchange(m_destroyedProperly, true))
+        return;
+    m_deathReason = deathReason;
+    m_destroyedImmediately |= !m_initialized;
+    if (!m_destroyedImmediately)
+        OnObjectDestroy.Raise(this);
+    ReduceDragonPower();
+    SetMatchState(MatchStateID::Death);
+    if (deathReason == DeathReasonID::SlaveMatched)
+        ChainMatchInfo::PingFromDyingMatchSlaveInput(this);
+    if (!IsIcon && Definition && Definition->Event_DestroyedFunction)
+        engine::RunContained("an object's destroyed hook", [&] { Definition->Event_DestroyedFunction(this, deathReason); });
+    LeaveTheBoard();
+
+    if (m_onDestroyCalled)
+        return;
+    if (HasCategory(CategoryID::LifeParticles))
+        UPoolCache::Instance().PushLifeParticle(this);
+    else
+        Destroy(m_root);
+}
+
+void DrawnObject::LeaveTheBoard() {
+    if (s_dropTargetMostRecentTarget == this)
+        HideDropTargetHighlightAndInfo();
+    CleanUpProjectiles();
+    ClearPreviews(m_targetMetaCell);
+    ClearCurrentPushList();
+    VacateMetaCell();
+    RemoveHighlight();
+    RemoveHighlightWhite(true);
+    DetachProgressBar();
+    RemoveFromCategoryLists();
+    GameTween::StopTweensOn(this);
+
+    StopFogChestCountdown();
+    FogChest_ID.clear();
+    FogChest_StartDateTimeOffset = FogChest_EndDateTimeOffset = {};
+}
+
+void DrawnObject::CleanUpProjectiles() {
+    if (m_projectileLauncher)
+        m_projectileLauncher->StopShooting();
+}
+
+void DrawnObject::DestroyComponent() {
+    didDestroyComponent = true;
+    Destroy(this);
+}
+
+void DrawnObject::OnDestroyed() {
+    cachedRig = nullptr;
+    if (!Definition || didDestroyComponent)
+        return;
+    m_onDestroyCalled = true;
+    if (Game::IsChangingScenes || Game::IsShuttingDown)
+        return;
+    // Such as a carried object that goes with its carrier.
+    if (engine::Contains(DrawnObjectLists[Definition], this))
+        RemoveFromCategoryLists();
+    StopFogChestCountdown();
+}
+
+void DrawnObject::OnCacheInit() {
+    if (!m_defaultScaleDict.empty())
+        return;
+    std::vector<Ref<SceneObject>> nodes{Object()};
+    for (size_t next = 0; next < nodes.size(); ++next) {
+        const Ref<SceneObject> node = nodes[next];
+        m_defaultScaleDict.emplace_back(node, node->LocalScale());
+        std::ranges::copy_if(node->Children(), std::back_inserter(nodes), &SceneObject::IsActive);
+    }
+    // While it waits in the pool it must not start, and take itself for a part of the board.
+    m_root->SetActive(false);
+}
+
+void DrawnObject::OnCacheRecycle() {
+    m_initialized = false;
+    LoadedFromSave = false;
+    m_deathReason = DeathReasonID::None;
+    _matchState = MatchStateID::Idle;
+    if (const auto particle = GetComponent<Component_LifeParticle>())
+        particle->OnRecycle();
+    for (const auto& particles : m_root->GetComponentsInChildren<engine::ParticleSystem>(true)) {
+        particles->Stop(false);
+        particles->Clear(false);
+    }
+    if (std::exchange(m_deathTimer, std::nullopt)) {
+        GameTween::StopImmediate(this);
+        engine::Tweens::KillOn(m_root);
+        RecycleDefaultScale();
+    }
+    m_root->SetActive(false);
+}
+
+void DrawnObject::OnCacheReuse() {
+    m_destroyedProperly = m_destroyedImmediately = m_instakillOverride = false;
+    m_root->SetActive(true);
+    if (IsUseCahce || !Definition)
+        return;
+    RecycleDefaultScale();
+    SetEnabled(true);
+    MainInitialization();
+    if (const auto particle = GetComponent<Component_LifeParticle>())
+        particle->OnReuse();
+    for (const auto& particles : m_root->GetComponentsInChildren<engine::ParticleSystem>())
+        particles->Play(false);
+}
+
+void DrawnObject::RecycleDefaultScale() {
+    m_root->SetLocalScale(Vector3(1));
+    m_root->SetActive(true);
+    for (const auto& [node, scale] : m_defaultScaleDict) {
+        if (node)
+            node->SetLocalScale(scale);
+    }
+}

@@ -1,0 +1,261 @@
+#include "garden/objects/drawn_object.h"
+
+namespace {
+
+constexpr float kDragStepInterval = 0.1f;
+constexpr int kFallBackRadius = 2;
+
+} // namespace
+
+void DrawnObject::StartingDrag() {
+    RecordDragOrigin();
+    VibrateSystem::PlaySoft();
+}
+
+void DrawnObject::RecordDragOrigin() {
+    isHaveCellEmpty = true;
+    lastCell = m_metaCell ? m_metaCell : Board::Instance()->GetMetaCell_CenteredOn(X(), Y(), this);
+}
+
+void DrawnObject::OnDrag(Vector2 dragDelta) {
+    if (Time::Now() - _lastDragTime < kDragStepInterval)
+        return;
+    _lastDragTime = Time::Now();
+    if (m_dragMomentum)
+        m_dragMomentum->OnDrag(dragDelta);
+    if (!RequiresCellPlacement())
+        CheckForMatchPartners_OffGrid();
+    if (!isHaveCellEmpty && m_metaCell)
+        RecordDragOrigin();
+    if (EnoughMatchPartners())
+        return;
+
+    const Ref<DrawnObject> target = GetDropTarget();
+    if (!target || !UpdateDragTargetFeedback(target))
+        HideDropTargetHighlightAndInfo();
+}
+
+void DrawnObject::PlayerDroppedFromDrag(const Footprint&) {
+    isHaveCellEmpty = false;
+    ++LevelUtils::levelStats.movesCount;
+    if (m_dragMomentum)
+        m_dragMomentum->DragReleased();
+    HideDropTargetHighlightAndInfo();
+    // A full storehouse hands back a new egg, so this one is gone either way.
+    if (CheckForElfHouse() || _matchState == MatchStateID::Death)
+        return;
+
+    const Board& board = *Board::Instance();
+    if (RequiresCellPlacement() && !board.InBounds_WorldSpace(Position2D(), true)) {
+        SetMatchState(MatchStateID::SwoopingToCell);
+        m_userDirectedOnGridSwoop = true;
+    } else if (!RequiresCellPlacement() && !Definition->CanDropFarOutOfBounds && !board.InWideBounds_WorldSpace(RootPosition())) {
+        Globals::SwoopDropToFreeMetaCell(this);
+    } else if (m_targetMetaCell) {
+        SetMatchState(MatchStateID::SwoopingToCell);
+    }
+    CheckForDropOnMonsterActionTarget(true);
+}
+
+void DrawnObject::UpdateDragOrClickTargetCell(Footprint newTargetCell, bool createGreenArrowFeedback, bool,
+                                              bool forceOccupyNewTargetImmediately) {
+    Retarget(std::move(newTargetCell), createGreenArrowFeedback, forceOccupyNewTargetImmediately, true);
+}
+
+void DrawnObject::UpdateDragOnClickTargetCellWhenDragging(Footprint newTargetCell, bool createGreenArrowFeedback, bool,
+                                                          bool forceOccupyNewTargetImmediately) {
+    Retarget(std::move(newTargetCell), createGreenArrowFeedback, forceOccupyNewTargetImmediately, false);
+}
+
+void DrawnObject::Retarget(Footprint newTargetCell, bool showGreenArrow, bool forceOccupy, bool startSwoop) {
+    if (!newTargetCell) {
+        ClearCurrentPushList();
+        return;
+    }
+    const Footprint oldTarget = m_targetMetaCell;
+    if (oldTarget && forceOccupy)
+        OccupyMetaCell(newTargetCell);
+    else if (newTargetCell->Equals(oldTarget))
+        return;
+
+    m_targetMetaCell = newTargetCell->Equals(m_metaCell) ? m_metaCell : newTargetCell;
+    ClearPreviews(oldTarget);
+    if (startSwoop)
+        SetMatchState(MatchStateID::SwoopingToCell);
+    PreviewTarget(showGreenArrow);
+}
+
+void DrawnObject::ClearPreviews(const Footprint& oldTarget) {
+    RemoveGreenArrow();
+    if (oldTarget)
+        oldTarget->UnhighlightAnyRedCells();
+    ClearMatchPartners();
+}
+
+// Shows what a drop would do: take the place, merge into it, push its occupants aside, or be refused.
+void DrawnObject::PreviewTarget(bool showGreenArrow) {
+    const Footprint target = m_targetMetaCell;
+    if (TryOccupyTargetCell()) {
+        CheckForMatchPartners();
+        if (showGreenArrow)
+            AddGreenArrow(target->Center);
+        ClearCurrentPushList();
+        return;
+    }
+
+    const bool canOverlap = target->CanBeOverlapOccupiedBy(this);
+    const bool canPush = target->OccupantsCanBePushedOutAndOccupiedBy(this);
+    if (canOverlap || canPush)
+        CheckForMatchPartners();
+    if (canOverlap && EnoughMatchPartners()) {
+        OccupyMetaCell(target, true);
+        ClearCurrentPushList();
+    } else if (canPush) {
+        UpdatePushListForNewTargetMetaCell();
+    } else {
+        target->HighlightRed_AnyObstructingCells(this);
+        ClearCurrentPushList();
+    }
+}
+
+void DrawnObject::UpdateDragToFreeOffGrid(const Footprint& originMetaCell) {
+    if (_matchState != MatchStateID::PostSwoopStillSelected)
+        return;
+    const Footprint oldTarget = m_targetMetaCell;
+    if (originMetaCell)
+        m_targetMetaCell = originMetaCell;
+    ClearPreviews(oldTarget);
+    ClearCurrentPushList();
+}
+
+void DrawnObject::UpdatePushListForNewTargetMetaCell() {
+    DrawnObjects occupants = m_targetMetaCell->GetOccupants();
+    std::erase(occupants, this);
+    if (occupants.empty()) {
+        ClearCurrentPushList();
+        return;
+    }
+    for (int i = engine::CountOf(m_pushList) - 1; i >= 0; --i) {
+        if (!engine::Contains(occupants, m_pushList[i]))
+            RemoveFromPushList(i);
+    }
+    if (IsWildcard() && EnoughMatchPartners())
+        return;
+
+    bool isOverStorehouse = false;
+    for (const Ref<DrawnObject>& occupant : occupants) {
+        if (IsStorableEgg() && occupant->GetPrefabName() == object_names::kStorehouse)
+            isOverStorehouse = true;
+        else if (!engine::Contains(m_pushList, occupant))
+            AddToPushList(occupant, m_targetMetaCell);
+    }
+    SetRaisedOverStorehouse(isOverStorehouse);
+}
+
+void DrawnObject::AddToPushList(const Ref<DrawnObject>& newPushedObj, const Footprint& pushZone) {
+    m_pushList.push_back(newPushedObj);
+    ObjectAnim::PlayPushed(newPushedObj, pushZone);
+}
+
+void DrawnObject::RemoveFromPushList(int atIndex) {
+    const Ref<DrawnObject> pushed = m_pushList.at(atIndex);
+    engine::RemoveAt(m_pushList, atIndex);
+    ObjectAnim::StopPushed(pushed);
+}
+
+void DrawnObject::ClearCurrentPushList() {
+    while (!m_pushList.empty())
+        RemoveFromPushList(engine::CountOf(m_pushList) - 1);
+    SetRaisedOverStorehouse(false);
+}
+
+void DrawnObject::SetRaisedOverStorehouse(bool raised) {
+    if (std::exchange(isInHigherOrder, raised) == raised)
+        return;
+    for (const auto& sprite : GetComponentsInChildren<engine::Sprite>())
+        sprite->sortingOrder += raised ? 1 : -1;
+}
+
+bool DrawnObject::TryOccupyTargetMetaCellByPushingOccupants() {
+    const Footprint target = m_targetMetaCell;
+    if (!target || !target->OccupantsCanBePushedOutAndOccupiedBy(this))
+        return false;
+    DrawnObjects pushed = target->GetOccupants();
+    std::erase(pushed, this);
+    for (const Ref<DrawnObject>& occupant : pushed)
+        occupant->VacateMetaCell();
+    UpdateDragOrClickTargetCell(target, false, false, true);
+    for (const Ref<DrawnObject>& occupant : pushed)
+        occupant->ForcePushHomelessObjectToNewLocationOrOrb(target);
+    return true;
+}
+
+void DrawnObject::TryOccupyTargetMetaCellByPushingOccupants_OtherwiseInvalidPlacementDrop() {
+    if (!TryOccupyTargetMetaCellByPushingOccupants())
+        InvalidPlacementDrop();
+}
+
+// A free place beside what the object was dropped on, when that is nearer to it than where the object came from.
+DrawnObject::Footprint DrawnObject::FindRoomBesideObstacle() const {
+    const Board& board = *Board::Instance();
+    const Vector3 position = Object()->Position();
+    const Ref<Cell> cell = board.GetCell(position.x, position.y);
+    const Footprint obstacle = cell && cell->Occupied() && !cell->Fogged() ? cell->Occupant()->m_metaCell : nullptr;
+    if (!obstacle)
+        return nullptr;
+
+    const bool inPuzzle = Game::InAnEventArea_Type2_ScorePuzzle();
+    const Footprint room = board.GetEmptyMetaCellNear(
+        obstacle, false, inPuzzle ? -1 : kFallBackRadius, Definition->WidthInTiles, Definition->HeightInTiles,
+        CellProximitySearchTypeID::PreferCloser, CellAdjacencySearchTypeID::PreferAdjacent, false, !inPuzzle);
+    const bool isBetter = room && (inPuzzle || !m_metaCell || room->IsCloserToInCellRingCount(*m_metaCell, *obstacle));
+    return isBetter ? room : nullptr;
+}
+
+void DrawnObject::InvalidPlacementDrop() {
+    Footprint place = FindRoomBesideObstacle();
+    if (!place) {
+        AudioManager::Instance()->PlayAt(AudioManager::SFX_InvalidPlacement, Object());
+        const bool hasOwnPlace = m_metaCell && !m_metaCell->IsOverlapObject(this);
+        place = hasOwnPlace ? m_metaCell : FindRoomNear(m_metaCell ? m_metaCell : m_targetMetaCell);
+    }
+    if (!place) {
+        MoveIntoLootOrb();
+        return;
+    }
+    UpdateDragOrClickTargetCell(place);
+    SetMatchState(MatchStateID::SwoopingToCell);
+}
+
+bool DrawnObject::TrySwapObjectWith_OrMatchOverlap(const Ref<DrawnObject>& obj) {
+    const auto canSwap = [](const DrawnObject& one) {
+        return one.m_metaCell && one.RequiresCellPlacement() && one.IsInADraggableState();
+    };
+    if (!obj || obj == this || !canSwap(*this) || !canSwap(*obj))
+        return false;
+    if (obj->Definition == Definition && obj->m_metaCell->CanBeOverlapOccupiedBy(this) &&
+        CheckForEnoughMatchPartnersWithRespectToCell(obj->m_metaCell)) {
+        UpdateDragOrClickTargetCell(obj->m_metaCell, true);
+        return true;
+    }
+    return SwapMetaCellsWith(obj);
+}
+
+bool DrawnObject::SwapMetaCellsWith(const Ref<DrawnObject>& obj) {
+    if (obj == this)
+        return false;
+    const Footprint mine = m_metaCell;
+    const Footprint theirs = obj->m_metaCell;
+    VacateMetaCell();
+    obj->VacateMetaCell();
+
+    const Footprint room = FindRoomNear(theirs, 0);
+    if (!room) {
+        OccupyMetaCell(mine);
+        obj->OccupyMetaCell(theirs);
+        return false;
+    }
+    UpdateDragOrClickTargetCell(room, true, true, true);
+    obj->ForcePushHomelessObjectToNewLocationOrOrb(mine);
+    return true;
+}

@@ -1,0 +1,430 @@
+#include "garden/objects/drawn_object.h"
+
+namespace {
+
+constexpr float kDragonPowerTextDelay = 4;
+constexpr float kCreationDialogDelay = 2.5f;
+constexpr double kSecondsBetweenPowerReports = 3;
+constexpr float kTapArrowZ = -2;
+
+// The life that the main output of a chain reaction brings, from the second merge of the chain on.
+struct ComboEssence {
+    const char* particle;
+    RangeI count;
+};
+constexpr ComboEssence kComboEssence[] = {
+    {"Life_Particle_1_Root", {2, 5}},
+    {"Life_Particle_1_Root", {6, 9}},
+    {"Life_Particle_2_Root", {1, 1}},
+    {"Life_Particle_2_Root", {2, 3}},
+};
+
+// The tutorials that start when an object comes back to life.
+struct RevivalTutorial {
+    const char* object;
+    const char* tutorial;
+};
+constexpr RevivalTutorial kRevivalTutorials[] = {
+    {"Guide_Elf_Treant_Nest_Tutorial", "tap_egg_nests"},
+    {"Magic_Coin_1_Root", "tap_coin"},
+    {"Magic_Coin_2_Root", "tap_coin"},
+};
+
+Ref<SceneObject> CreateAt(std::string_view name, Vector3 position) {
+    return Globals::CreateFromPrefabAt(name, position.x, position.y, position.z);
+}
+
+void Discard(Ref<SceneObject>& marker) {
+    if (marker) {
+        marker->SetParent(nullptr);
+        Destroy(marker);
+    }
+    marker = nullptr;
+}
+
+bool IsWinObject(const DrawnObject& obj) {
+    const auto level = DrawnObject::CurrentLevel();
+    return level && level->Data && level->Data->LevelCompletion_PrefabName == obj.Definition->PrefabName;
+}
+
+Task<> ShowDragonPowerLater(Ref<DrawnObject> owner) {
+    co_await WaitSeconds(kDragonPowerTextDelay);
+    if (owner)
+        FloatingText::CreateDragonPowerUp(owner);
+}
+
+Task<> ShowDialogLater(Ref<DrawnObject> owner, std::string dialogID) {
+    co_await WaitSeconds(kCreationDialogDelay);
+    if (owner)
+        UISystem::Instance()->TryShowTipActionWithoutUI(true, [dialogID] { TomeTip::ShowDialog(dialogID); });
+}
+
+} // namespace
+
+void DrawnObject::AddCreationMarkers() {
+    TryInitTapVisualizer();
+    TryGiveCreationPoints();
+    TryCreateChainBonusEssence();
+    TryAddLock();
+    TryAddTapArrow();
+    TryAddWinObjectParticles();
+    TryShowCreationDialog();
+    TryTrackNewDragonPower();
+    RefreshNeedEnergyTag();
+}
+
+bool DrawnObject::ShouldCountDragonPower() const {
+    return !IsOnlyAPicture() && Definition && Definition->HasDragonPower();
+}
+
+void DrawnObject::TryTrackNewDragonPower() {
+    if (std::exchange(m_dragonPowerTalliedThisLoad, true) || !ShouldCountDragonPower())
+        return;
+    AddDragonPower(Definition->DragonPower);
+    GoalManager::DragonPowerChanged();
+    if (!LoadedFromSave && Game::InAHomeArea())
+        ThrowDragonPowerFloatingText();
+}
+
+void DrawnObject::ReduceDragonPower() {
+    if (!std::exchange(m_dragonPowerTalliedThisLoad, false) || !ShouldCountDragonPower())
+        return;
+    AddDragonPower(-Definition->DragonPower);
+    GoalManager::DragonPowerChanged();
+}
+
+void DrawnObject::AddDragonPower(int amount) {
+    TotalDragonPower += amount;
+    if (!Game::InAHomeArea())
+        return;
+    ReportDragonPowerRecord();
+    GoogleAchievementManager::UpdateGoogleRank(TotalDragonPower);
+    GoogleAchievementManager::UpdateGoogleAchievement_Power(TotalDragonPower);
+    if (const auto hud = CommonUISystem::Instance())
+        hud->RefreshSceneItemLockIcon();
+    ElfStoreHouseManager::Instance().UpdatePower();
+}
+
+void DrawnObject::ReportDragonPowerRecord() {
+    if (lastTrackTotalDragonPower < 1) {
+        if (const auto stats = QzSaveLoad::LoadHomeStats(Level::LevelHomeID))
+            lastTrackTotalDragonPower = stats->m_dragonPower;
+    }
+    if (TotalDragonPower <= std::max(0, lastTrackTotalDragonPower))
+        return;
+    lastTrackTotalDragonPower = TotalDragonPower;
+    const auto now = engine::DateTimeOffset::UtcNow();
+    if ((now - lastTrackDate).TotalSeconds() > kSecondsBetweenPowerReports) {
+        lastTrackDate = now;
+        QzAnalyticsHelper::trackMainLine("power", TotalDragonPower);
+    }
+}
+
+void DrawnObject::ThrowDragonPowerFloatingText() {
+    if (DragonPowerHeadlineStyle == DragonPowerHeadlineStyleID::SpecificToEveryDragon)
+        ShowDragonPowerLater(this);
+}
+
+int DrawnObject::GetCampDragonPower() {
+    const bool isCounted = Game::InAHomeArea() && Game::GameState != GameStateID::LoadingLevel && TotalDragonPower > 0;
+    return isCounted ? TotalDragonPower : TryGetCampDragonPower_FromSavedHomeStats();
+}
+
+int DrawnObject::TryGetCampDragonPower_FromSavedHomeStats() {
+    const auto home = LevelDataManager::LevelDataDict[Level::LevelHomeID];
+    return home && home->HomeStats ? home->HomeStats->m_dragonPower : 0;
+}
+
+void DrawnObject::CheatDragonPowerTo(int power) {
+    TotalDragonPower = power;
+    GoalManager::DragonPowerChanged();
+}
+
+bool DrawnObject::IsLockedStarterBundleObject() const {
+    return HasCategory(CategoryID::StarterBundle_1) && !ShopSaveManager::DidPurchaseStarterPack;
+}
+
+bool DrawnObject::IsLockedTimedBundleChest() const {
+    const std::string& name = Definition->PrefabName;
+    return name.starts_with("TimedBundleChest_") && !ShopSaveManager::HasPurchasedTimedBundleChest(engine::ToLower(name));
+}
+
+void DrawnObject::TryAddLock() {
+    const bool isLocked =
+        IsLockedTimedBundleChest() || IsLockedStarterBundleObject() || (Game::InAHomeArea() && OnTapRequiresPayment());
+    if (!isLocked || m_lock)
+        return;
+    m_lock = CreateAt("Lock", DrawnCenter());
+    if (!m_lock)
+        return;
+    if (_matchState == MatchStateID::BeingCarried) {
+        const float shrink = Object()->LocalScale().x / m_restingScale.x;
+        m_lock->SetLocalScale(m_lock->LocalScale() * Vector3(shrink, shrink, 1));
+    }
+    m_lock->SetParent(Object());
+    m_lock->SetLocalPosition({0.25f, m_lock->LocalPosition().y, -0.01f});
+}
+
+void DrawnObject::TryRemoveLock(bool playUnlockVFXandAudio) {
+    if (m_lock && playUnlockVFXandAudio) {
+        AudioManager::Instance()->PlayAt(AudioManager::SFX_Unlock, Object());
+        if (const auto particles = CreateAt("ParticleRoot_ChestUnlock", m_lock->Position()))
+            particles->SetParent(m_localPositionAnimTarget);
+    }
+    Discard(m_lock);
+}
+
+bool DrawnObject::TakeTapArrow() {
+    TryRemoveTapArrow();
+    m_tapArrow = PreloadedSceneObjectPool::Get("TapArrow_Root", DrawnCenter());
+    return static_cast<bool>(m_tapArrow);
+}
+
+void DrawnObject::PlaceTapArrow(const Ref<SceneObject>& parent, float worldTop) {
+    m_tapArrow->SetParent(parent);
+    m_tapArrow->SetLocalPosition({0, parent->InverseTransformPoint({X(), worldTop, Z()}).y, kTapArrowZ});
+}
+
+bool DrawnObject::CanWearTapArrow() const {
+    return !Dead() && !InFog() && _matchState != MatchStateID::BeingCarried;
+}
+
+void DrawnObject::TryAddTapArrow(bool showEvenIfItemTypeHadArrowBefore) {
+    if (m_tapArrow || Game::InAnEventArea_Type2_ScorePuzzle() || !Definition->TapBehavior || !HasTapsAvailable())
+        return;
+    const bool isNewToPlayer = Definition->ShowTapArrowBeforeFirstTap && !Definition->EverTapped;
+    if ((showEvenIfItemTypeHadArrowBefore || isNewToPlayer) && CanWearTapArrow() && TakeTapArrow())
+        PlaceTapArrow(m_localPositionAnimTarget, RendererTop());
+}
+
+// Without its highlights, which lie on the ground but may be wider than the object.
+float DrawnObject::RendererTop() const {
+    const auto sprites = m_localPositionAnimTarget->GetComponentsInChildren<engine::Sprite>();
+    const auto rigs = m_localPositionAnimTarget->GetComponentsInChildren<engine::Rig>();
+    return Globals::GetSpriteTotalBounds(sprites, {rigs.begin(), rigs.end()}).Max().y;
+}
+
+void DrawnObject::AddArrowWithTimer(float continueTime) {
+    if (!TakeTapArrow())
+        return;
+    if (const auto caption = m_tapArrow->GetComponentInChildren<engine::Text>())
+        caption->Object()->SetActive(false);
+    PlaceTapArrow(m_localPositionAnimTarget, Globals::GetTotalColliderBounds(m_root).Max().y);
+    engine::Tweens::DelayedCall(m_tapArrow, continueTime, Bind(this, &DrawnObject::TryRemoveTapArrow));
+}
+
+bool DrawnObject::TryAddDoubleTapArrow() {
+    if (!CanWearTapArrow() || !TakeTapArrow())
+        return false;
+    PlaceTapArrow(m_root, RendererTop());
+    return true;
+}
+
+void DrawnObject::TryRemoveTapArrow() {
+    Discard(m_tapArrow);
+}
+
+void DrawnObject::AddGreenArrow(Vector2 target) {
+    if (!m_greenDownArrow)
+        m_greenDownArrow = CreateWithPreloadObject("GreenDownArrow_Root");
+    if (!m_greenDownArrow)
+        return;
+    m_greenDownArrow->SetRootPosition(target);
+    m_greenDownArrow->RestoreLocalScale();
+    ObjectAnim::PlayGreenArrowAppear(m_greenDownArrow);
+}
+
+void DrawnObject::RemoveGreenArrow() {
+    const Ref<DrawnObject> arrow = std::exchange(m_greenDownArrow, nullptr);
+    if (!arrow)
+        return;
+    GameTween::StopTweensOn(arrow);
+    if (m_initialized)
+        arrow->DestroyDrawnObject(DeathReasonID::PurposeFulfilled);
+    else
+        arrow->DestroyDrawnObject_Immediate();
+}
+
+void DrawnObject::SetLabel(const std::string& newLabel, bool isLocKey) {
+    if (newLabel.empty()) {
+        if (const auto label = std::exchange(ObjectLabel, nullptr))
+            label->Destroy();
+    } else if (ObjectLabel) {
+        ObjectLabel->SetLabel(newLabel, isLocKey);
+    } else {
+        ObjectLabel = Component_ObjectLabel::Create(this, newLabel, isLocKey);
+    }
+}
+
+Ref<Component_ProgressMeter> DrawnObject::AttachProgressBar(const std::string& barPrefabName,
+                                                            bool searchForLabelToUpdate, float verticalOffset,
+                                                            const Ref<SceneObject>& overrideRelativePosition,
+                                                            float horizontalDisplacement) {
+    if (m_meter)
+        return m_meter;
+    m_meter = Object()->AddComponent<Component_ProgressMeter>();
+    m_meter->Init(overrideRelativePosition ? overrideRelativePosition : m_root, barPrefabName,
+                  m_originalHeightOffsetToTop + verticalOffset, searchForLabelToUpdate, horizontalDisplacement);
+    return m_meter;
+}
+
+void DrawnObject::DetachProgressBar() {
+    if (const auto meter = std::exchange(m_meter, nullptr))
+        meter->DetachProgressBar();
+    Destroy(std::exchange(exchangeParticles, nullptr));
+}
+
+void DrawnObject::TryInitTapVisualizer() {
+    if (!Definition->TapBehavior || m_tapVisualizer)
+        return;
+    m_tapVisualizer = GetComponentInChildren<TapsLeft_Visualizer>();
+    if (m_tapVisualizer)
+        m_tapVisualizer->TapAmountChanged();
+}
+
+void DrawnObject::TryGiveCreationPoints() {
+    if (!CreatedByMatch || Definition->CreationScore < 1)
+        return;
+    const auto depth = static_cast<float>(ChainReactionDepth);
+    const float chainBonus = (depth - 1) * Game::k_additionalMultiplierPerChainDepthForCreationPoints *
+                             static_cast<float>(Definition->CreationScore);
+    CurrentLevel()->UpdatePointsCount(Definition->CreationScore + engine::TruncateToInt(chainBonus));
+    if (Globals::Chance(depth * Game::k_chanceIncreasePerChainDepth + Game::k_chanceForBonusPointsOnMatch))
+        DropBonusPoints();
+}
+
+void DrawnObject::DropBonusPoints() {
+    const bool isAllowedHere =
+        Game::InAHomeArea() ? Globals::DropBonusPoints_InHomeLevels : Globals::DropBonusPoints_InAwayLevels;
+    if (!isAllowedHere || Game::InAnEventArea() || LevelDataManager::TotalStarsEarned() < Globals::DropBonusPoints_MinStars)
+        return;
+    if (const auto loot = Definition->ChainBonusLootTable())
+        CreateAtPointAndSwoopToFreeCell(loot->DropPrefab(), DrawnObjectPosition2D());
+}
+
+void DrawnObject::TryCreateChainBonusEssence() {
+    if (!CreatedByMatch || !WasTheMasterMatchOutput || ChainReactionDepth < 2)
+        return;
+    if (Game::InAnEventArea_Type2_ScorePuzzle() || !Board::Instance()->HasDeadCells())
+        return;
+    const ComboEssence& essence = kComboEssence[std::min<size_t>(ChainReactionDepth - 2, std::size(kComboEssence) - 1)];
+    const int count = essence.count.Random();
+
+    const Ref<DrawnObject> orb = LootOrb::Create(essence.particle);
+    orb->SetRootPosition(Position2D());
+    orb->SetLabel(ScriptLocalization::Script::ComboBonus());
+    for (int added = 1; added < count; ++added)
+        orb->m_loot->AddTreasure(essence.particle);
+    Globals::SwoopDropToFreeMetaCell(orb);
+}
+
+void DrawnObject::TryAddWinObjectParticles() {
+    if (!IsWinObject(*this) || HasCategory(CategoryID::AlreadyHasWinParticles))
+        return;
+    if (const auto particles = CreateAt("ParticleRoot_WinObject", DrawnObjectPosition()))
+        particles->SetParent(m_root);
+    AudioManager::Instance()->Play(AudioManager::SFX_MakeWinMatch);
+}
+
+void DrawnObject::TryShowCreationDialog() {
+    if (!Definition->OnCreatedDialogID.empty() && !Dead() && !InFog())
+        ShowDialogLater(this, Definition->OnCreatedDialogID);
+}
+
+void DrawnObject::RefreshNeedEnergyTag() {
+    if (!Game::InAnEventArea() || ActivitySystem_Weekend::Instance().ActivityState_ != ActivityState::Playing)
+        return;
+    const bool needsEnergy = HasCategory(CategoryID::NeedEnergy) && _matchState != MatchStateID::Death && !IsOnlyAPicture();
+    if (needsEnergy && !_needEnergyTag)
+        _needEnergyTag = m_root->GetComponentInChildren<Component_DrawnObjectNeedEnergyTag>(true);
+    if (!_needEnergyTag)
+        return;
+    if (needsEnergy && HasTapsAvailable())
+        _needEnergyTag->ShowEnergyTag();
+    else
+        _needEnergyTag->HideEnergyTag();
+}
+
+void DrawnObject::Init_TrySatisfyGoals() {
+    if (IsIn({MatchStateID::Keyhole, MatchStateID::ForSaveData}))
+        return;
+    if (!LoadedFromSave || (IsAMonster() && AsMonster()->Summoned())) {
+        if (!CreatedDuringFreshMapLoad) {
+            GameActionHandler::RegisterAction(GameActionTypeID::Create, this);
+            UIPanel_Discovery::TryItemDiscovered(this);
+            DragonBookPip::TryUpdateDragonBookPIP(this);
+        }
+        GoalManager::HaveObjects(this);
+    }
+    if (IsWinObject(*this))
+        GoalManager::CheckForLevelCompletion(DrawnObjects(DrawnObjectLists[Definition]));
+}
+
+// The dead level of the land beneath it; 0 on living land.
+int DrawnObject::DeadLevelBeneath() const {
+    if (RequiresCellPlacement())
+        return m_metaCell ? m_metaCell->GetAverageDeathLevel() : 0;
+    const Ref<Cell> cell = Board::Exists() ? Board::Instance()->GetCell(X(), Y()) : nullptr;
+    return cell && cell->DeathComponent() ? cell->DeathComponent()->DeadLevel_()->DeadLevelValue : 0;
+}
+
+void DrawnObject::TryAddDeathComponents() {
+    if (Definition->ImmuneToDeathComponent || Dead() || GetComponent<Component_FilledWithDeath>())
+        return;
+    const int level = DeadLevelBeneath();
+    if (level == 0)
+        return;
+    DeathComponent = Object()->AddComponent<Component_FilledWithDeath>();
+    DeathComponent->InitDeadLevel(level, m_root, false);
+    std::erase(LivingDragonBreakables, this);
+}
+
+void DrawnObject::TryRemoveDeathComponents() {
+    if (!Dead() || OnAnyDeadCell())
+        return;
+    std::exchange(DeathComponent, nullptr)->RemoveAllDeathComponents();
+    GameTween::PunchPosition(m_localPositionAnimTarget, "ReturnToLife", 1.5f, 0, 0.1f, LoopType::None);
+    // A merge input heals its land by leaving it.
+    if (_matchState == MatchStateID::Death)
+        return;
+    if (Definition->DragonBreakable && m_initialized)
+        engine::AddUnique(LivingDragonBreakables, Ref(this));
+    TryAddTapArrow();
+    OnBecomeAlive.Raise(this);
+    RefreshNeedEnergyTag();
+    TryStartRevivalTutorial();
+}
+
+void DrawnObject::TryStartRevivalTutorial() const {
+    const auto entry = std::ranges::find(kRevivalTutorials, Definition->PrefabName, &RevivalTutorial::object);
+    if (entry == std::end(kRevivalTutorials) || !Game::InAHomeArea())
+        return;
+    const auto tutor = UI_TutorManager::Instance();
+    const std::string key = std::string("tutor_") + entry->tutorial;
+    if (!tutor || tutor->IsTutoring() || tutor->HasStartTutor(key))
+        return;
+    tutor->SaveStartTutor(key);
+    tutor->RunTutorWithName(entry->tutorial);
+}
+
+void DrawnObject::TryAddFillDeathColor() {
+    constexpr int kFillLevel = 4;
+    if (Dead())
+        return;
+    FillDeathColor = Object()->GetOrAddComponent<Component_FilledDeathColor>();
+    FillDeathColor->SetFillLevel(kFillLevel);
+}
+
+void DrawnObject::TryRemoveFillDeathColor() {
+    if (!Dead() && FillDeathColor)
+        std::exchange(FillDeathColor, nullptr)->RemoveFillDeathColor();
+}
+
+bool DrawnObject::OnAnyDeadCell() const {
+    return m_metaCell && m_metaCell->HasAnyDeadCells();
+}
+
+void DrawnObject::NeighborCellJustRevived(const Ref<Cell>&) {
+    if (Definition && Definition->Event_AdjacentTileRestored)
+        Definition->Event_AdjacentTileRestored(this);
+}

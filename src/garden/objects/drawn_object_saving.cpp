@@ -1,0 +1,313 @@
+#include "garden/objects/drawn_object.h"
+
+namespace {
+
+constexpr const char* kLevelRewardLabel = "Tut/Header/Tome_Rewards_1";
+
+std::string TimeText(engine::DateTimeOffset time) {
+    return time == engine::DateTimeOffset() ? "" : time.ToString("o");
+}
+
+Shared<SaveData_Timer> RecordOf(const std::optional<Timer>& timer) {
+    return timer ? timer->GetSaveDataObject() : nullptr;
+}
+
+bool RechargesTaps(const DrawnObject::DefinitionRef& definition) {
+    return definition && definition->TapBehavior && definition->TapBehavior->RechargesTaps;
+}
+
+} // namespace
+
+Shared<SaveData_DrawnObject> DrawnObject::GetSaveDataObject() {
+    // One that was made in this frame has no counters yet, and is saved with fresh ones.
+    if (IsTemporary || (!m_initialized && !LoadedFromSave))
+        SaveDataConvertOriginalDefinition_Universal();
+    const DefinitionRef& def = OriginalDefinition;
+    const auto record = MakeShared<SaveData_DrawnObject>();
+    record->SetDefinition(def);
+    record->m_guid = m_guid;
+    record->m_isOriginalObjectInitialized = isOriginalObjectInitialized;
+    record->dupeADCount = dupeADCount;
+    record->seasonIslandWaterOriginPrefab = seasonIslandWaterOriginPrefab;
+    record->fogChestID = FogChest_ID;
+    record->fogChestStartUtc = TimeText(FogChest_StartDateTimeOffset);
+    record->fogChestEndUtc = TimeText(FogChest_EndDateTimeOffset);
+    record->m_prefabName = def ? def->PrefabName : PrefabName;
+    record->m_widthInTiles = def ? def->WidthInTiles : WidthCell;
+    record->m_heightInTiles = def ? def->HeightInTiles : HeightCell;
+    record->m_requiresCellPlacement = RequiresCellPlacement();
+    record->m_exists_position = HasSavablePosition();
+    if (record->m_exists_position)
+        record->m_position = def ? Globals::WideLevelBoundsCheck(Definition, PositionToSave()) : PositionToSave();
+    record->m_isBeingCarried = _matchState == MatchStateID::BeingCarried;
+    record->m_wasDeadWhenSaved = Dead();
+    SaveCounters(*record);
+    SaveComponents(*record);
+    return record;
+}
+
+Vector3 DrawnObject::PositionToSave() const {
+    if (RequiresCellPlacement() && m_metaCell)
+        return {m_metaCell->Center, Z()};
+    if (IsLoot() && _matchState == MatchStateID::SwoopingToOffGridLocation)
+        return {Level::Level_Home_Spring_Position, Z()};
+    return RootPosition();
+}
+
+void DrawnObject::SaveCounters(SaveData_DrawnObject& record) const {
+    const DefinitionRef& def = OriginalDefinition;
+    record.m_exists_tapsLeft = def && def->NumTaps.Max != 0;
+    record.m_tapsLeft = m_tapsLeft;
+    record.m_startingTaps = m_startingTaps;
+    record.m_onTapCostPaid = m_onTapCostPaid;
+    record.m_exists_tapRechargeTimer = RechargesTaps(def) && m_tapRechargeTimer;
+    record.m_tapRechargeTimer = RecordOf(m_tapRechargeTimer);
+
+    record.m_exists_harvestCharges = !def || def->HarvestIsExhaustible();
+    record.m_harvestChargesLeft = m_harvestChargesLeft;
+    record.m_startingHarvestCharges = m_startingHarvestCharges;
+    record.m_exists_deathTimer = def && def->DiesAfterTimeout() && m_deathTimer;
+    record.m_deathTimerData = RecordOf(m_deathTimer);
+
+    const bool hasFiniteSpawns = m_spawnComponent && !Definition->SpawnDefinition->HasInfiniteSpawns();
+    record.m_exists_spawnChargesLeft = hasFiniteSpawns || (IsTemporary && spawnComponentExists);
+    record.m_spawnChargesLeft = m_spawnChargesLeft;
+    record.m_hp = std::min(HP, static_cast<float>(Definition->StartingHP));
+    record.m_exists_dynamicStrength = !def || def->UsesDynamicStrength;
+    record.m_dynamicStrength = m_dynamicStrength;
+}
+
+void DrawnObject::SaveComponents(SaveData_DrawnObject& record) const {
+    if (Constructible) {
+        record.m_exists_constructible = true;
+        record.m_constructibleData = Constructible->GetSaveDataObject();
+    }
+    if (HasCustomLoot()) {
+        record.m_exists_customLootBundle = true;
+        record.m_customLootData = m_customLootBundle->GetSaveDataObject();
+    }
+    if (ObjectLabel && !ObjectLabel->Text().empty()) {
+        record.m_exists_objectLabelComponent = true;
+        record.m_objectLabelComponent = ObjectLabel->GetSaveDataObject();
+    }
+    if (IsAMonster()) {
+        record.m_exists_monsterData = true;
+        record.m_monsterData = AsMonster()->GetMonsterSaveDataObject();
+    }
+    if (const auto nexus = GetComponent<EnemySpawnNexus>()) {
+        record.m_exists_enemyNexus = true;
+        record.m_enemyNexus = nexus->GetSaveDataObject();
+    }
+    if (m_homeComponent) {
+        record.m_exists_monsterHome = true;
+        record.m_monsterHomeComponent = m_homeComponent->GetSaveDataObject();
+    }
+    if (const auto bonus = GetComponent<Component_AlarmBonus>()) {
+        record.m_exists_alarmBonus = true;
+        record.m_alarmBonusId = bonus->AlarmClockId();
+        record.m_alarmBonusStartingTime = bonus->startingTime;
+    }
+}
+
+void DrawnObject::SaveDataConvertOriginalDefinition_Universal() {
+    if (OriginalDefinition)
+        ResetCountersFrom(*OriginalDefinition);
+}
+
+bool DrawnObject::InitFromSaveData(const Shared<SaveData_DrawnObject>& record) {
+    LoadedFromSave = true;
+    m_guid = record->m_guid;
+    return engine::RunContained("restoring a saved object", [&] {
+        RestoreIdentity(*record);
+        RestoreCounters(*record);
+        if (!RestoreComponents(*record)) {
+            DestroyDrawnObject_Immediate();
+            return;
+        }
+        if (record->m_isBeingCarried)
+            SetMatchState(MatchStateID::BeingCarried);
+        WasDeadWhenSaved = record->m_wasDeadWhenSaved;
+        MakeImmuneToDeathOnCreation &= !WasDeadWhenSaved;
+        if (const auto bonus = GetComponent<Component_AlarmBonus>(); bonus && record->m_exists_alarmBonus)
+            bonus->InitFromSave(record);
+        MainInitialization();
+    });
+}
+
+void DrawnObject::RestoreIdentity(SaveData_DrawnObject& record) {
+    m_guidString = std::to_string(m_guid);
+    isOriginalObjectInitialized = record.m_isOriginalObjectInitialized;
+    seasonIslandWaterOriginPrefab = record.seasonIslandWaterOriginPrefab;
+    dupeADCount = record.dupeADCount;
+    FogChest_ID = record.fogChestID;
+    FogChest_StartDateTimeOffset = GardenUtils::SafeParseStringToDateTimeOffset(record.fogChestStartUtc);
+    FogChest_EndDateTimeOffset = GardenUtils::SafeParseStringToDateTimeOffset(record.fogChestEndUtc);
+
+    const DefinitionRef saved = record.Definition();
+    WidthCell = saved ? saved->WidthInTiles : record.m_widthInTiles;
+    HeightCell = saved ? saved->HeightInTiles : record.m_heightInTiles;
+    _requiresCellPlacement = saved ? saved->RequiresCellPlacement : record.m_requiresCellPlacement;
+    PrefabName = record.m_prefabName;
+    // It may have been put into a loot orb before it had an identifier.
+    if (m_guid == k_NO_GUID)
+        ResetToNewGuid();
+    AddToGuidMap();
+
+    if (!record.m_exists_position)
+        return;
+    record.m_position = Globals::WideLevelBoundsCheck(OriginalDefinition, record.m_position);
+    SetRootPosition(record.m_position);
+}
+
+// What the record lacks, an ordinary object takes fresh from its definition. A placeholder only keeps what was saved.
+void DrawnObject::RestoreCounters(const SaveData_DrawnObject& record) {
+    const DefinitionRef& def = OriginalDefinition;
+    if (def && !IsTemporary)
+        ResetCountersFrom(*def);
+    else if (def)
+        m_tapsLeft = m_startingTaps = def->NumTaps.Random();
+
+    if (!def || record.m_exists_tapsLeft) {
+        m_tapsLeft = record.m_tapsLeft;
+        m_startingTaps = record.m_startingTaps;
+    }
+    m_onTapCostPaid = record.m_onTapCostPaid;
+    if (record.m_exists_tapRechargeTimer && IsTemporary) {
+        m_tapRechargeTimer = Timer(record.m_tapRechargeTimer);
+    } else if (record.m_exists_tapRechargeTimer && RechargesTaps(def)) {
+        m_tapRechargeTimer = Timer(record.m_tapRechargeTimer, true);
+        m_tapRechargeTimer->SetOriginalTime(def->TapBehavior->RechargeTapEveryNSeconds);
+    }
+    if (!IsTemporary)
+        TryInitTapVisualizer();
+
+    if (record.m_exists_harvestCharges && (IsTemporary || def->HarvestIsExhaustible())) {
+        m_harvestChargesLeft = record.m_harvestChargesLeft;
+        m_startingHarvestCharges = record.m_startingHarvestCharges;
+    }
+    if (record.m_exists_deathTimer && def && def->DiesAfterTimeout()) {
+        m_deathTimer = Timer(*def->LifetimeRange);
+        m_deathTimer->InitFromSaveData(record.m_deathTimerData);
+    }
+    if (record.m_exists_spawnChargesLeft) {
+        spawnComponentExists = true;
+        m_spawnChargesLeft = record.m_spawnChargesLeft;
+    } else if (def && def->SpawnsObjects() && !def->SpawnDefinition->HasInfiniteSpawns()) {
+        m_spawnChargesLeft = def->SpawnDefinition->SpawnCycleCharges;
+    }
+    HP = std::min(record.m_hp, static_cast<float>(Definition->StartingHP));
+    if (record.m_exists_dynamicStrength && (IsTemporary || def->UsesDynamicStrength))
+        m_dynamicStrength = record.m_dynamicStrength;
+}
+
+// False when the record lacks a part that the object cannot do without.
+bool DrawnObject::RestoreComponents(const SaveData_DrawnObject& record) {
+    if (Constructible) {
+        if (!record.m_exists_constructible && !IsTemporary)
+            return false;
+        const auto& site = record.m_constructibleData;
+        if (record.m_exists_constructible && site && !site->m_targetPrefabName.empty() && site->m_timeLeft)
+            Constructible->InitFromSaveData(site);
+    }
+    if (record.m_exists_customLootBundle)
+        InitCustomLootBundleData(record.m_customLootData);
+    if (record.m_exists_objectLabelComponent) {
+        const std::string& text = record.m_objectLabelComponent->m_labelText;
+        SetLabel(text, record.m_objectLabelComponent->isLockey);
+        if (m_customLootBundle)
+            m_customLootBundle->IsLevelReward = text == kLevelRewardLabel || text == ScriptLocalization::Get(kLevelRewardLabel);
+    }
+    if (IsAMonster() && record.m_exists_monsterData)
+        AsMonster()->InitMonsterFromSaveData(record.m_monsterData);
+    if (const auto nexus = GetComponent<EnemySpawnNexus>()) {
+        if (!record.m_exists_enemyNexus)
+            return false;
+        nexus->InitFromSaveData(record.m_enemyNexus);
+    }
+    if (record.m_exists_monsterHome) {
+        m_homeComponent = GetComponent<Component_MonsterHome>();
+        if (m_homeComponent)
+            m_homeComponent->InitFromSaveData(record.m_monsterHomeComponent);
+    }
+    return true;
+}
+
+void DrawnObject::InitCustomLootBundleData(const Shared<SaveData_LootBundle>& record) {
+    if (!m_customLootBundle)
+        m_customLootBundle = MakeShared<LootBundle>(record);
+}
+
+Ref<DrawnObject> DrawnObject::LoadFromSave_Entity(const Shared<SaveData_DrawnObject>& record, bool droppedFromInstanceLoot) {
+    Ref<DrawnObject> obj;
+    if (record)
+        engine::RunContained("creating a saved object", [&] { obj = Create(record->m_prefabName); });
+    if (!obj)
+        return nullptr;
+    obj->DroppedFromInstanceLoot |= droppedFromInstanceLoot;
+    if (obj->InitFromSaveData(record))
+        return obj;
+    obj->DestroyDrawnObject_Immediate(DeathReasonID::Error);
+    return nullptr;
+}
+
+Shared<SaveData_DrawnObject> DrawnObject::Create_SaveData(const DefinitionRef& definition) {
+    const Ref<DrawnObject> obj = definition ? Create(definition->PrefabName) : nullptr;
+    if (!obj || !obj->m_root)
+        return nullptr;
+    obj->m_root->SetActive(false);
+    obj->SetMatchState(MatchStateID::ForSaveData);
+    obj->SetEnabled(false);
+    obj->MainInitialization();
+    SaveLoad::ProcessRewardObjectForSave(obj);
+    const auto record = obj->GetSaveDataObject();
+    obj->DestroyDrawnObject_Immediate();
+    return record;
+}
+
+bool DrawnObject::ShouldSaveToLevelFile() const {
+    if (IsAMonster())
+        return OwnedMonsterManager::ShouldSaveMonsterToNormalLevelFile(AsMonster());
+    const bool isUndownloadedDragon =
+        HasCategory(CategoryID::Dragons) && Object()->Name().starts_with(object_names::kUndownloadedPrefix);
+    if ((isUndownloadedDragon && Game::InAHomeArea()) || InFog())
+        return false;
+    // What shows through the fog is put there by the map on every load.
+    if (ShowDead()) {
+        const Ref<Cell> cell = Board::Instance()->GetCell(X(), Y());
+        if (cell && cell->FogArea())
+            return false;
+    }
+    return ShouldSave();
+}
+
+DrawnObjects DrawnObject::GetSaveList() {
+    DrawnObjects kept;
+    for (const Ref<DrawnObject>& obj : GetAllDrawnObjects()) {
+        engine::RunContained("choosing objects to save", [&] {
+            if (obj->ShouldSaveToLevelFile())
+                kept.push_back(obj);
+        });
+    }
+    return kept;
+}
+
+std::vector<Shared<SaveData_DrawnObject>> DrawnObject::GetSaveDataForAllDrawnObjects() {
+    std::vector<Shared<SaveData_DrawnObject>> records;
+    for (const Ref<DrawnObject>& obj : GetSaveList())
+        engine::RunContained("saving an object", [&] { records.push_back(obj->GetSaveDataObject()); });
+    return records;
+}
+
+void DrawnObject::ClampAllSavedLootOrbsIntoPlayableBounds() {
+    constexpr float kSmallestHome = 0.01f;
+    const auto camera = CameraManager::Instance();
+    if (!Game::InAHomeArea() || !camera)
+        return;
+    const Vector3 home = camera->HomePlayableBounds().size;
+    if (home.x < kSmallestHome || home.y < kSmallestHome)
+        return;
+    for (const Ref<DrawnObject>& obj : OffGridObjects) {
+        if (obj && obj->IsLoot())
+            obj->MoveOffGridObjInBoundsIfNeeded();
+    }
+}

@@ -1,0 +1,264 @@
+#include "garden/objects/drawn_object.h"
+
+namespace {
+
+bool WantsTapConfirmation(const MatchObjectDefinition& definition) {
+    return definition.ConfirmOnTap && Game::TapConfirmSettingOn;
+}
+
+void AdvanceTapTutorial(const std::string& tapped) {
+    const auto tutor = UI_TutorManager::Instance();
+    if (tutor && tutor->IsInTutorType<UI_TutorMergeClick>() &&
+        (tutor->curTargetPrefab == tapped || tutor->curTargetPrefab2 == tapped))
+        tutor->GoNextTutor();
+}
+
+} // namespace
+
+void DrawnObject::Tapped() {
+    if (!InTappableState() || WantsTapConfirmation(*Definition))
+        return;
+    if (Game::InAnEventArea_Type2_ScorePuzzle() && Definition->PrefabName != "ScorePuzzle_Generator" && IsOnStickyCell())
+        return;
+    ConfirmedTap();
+}
+
+void DrawnObject::ConfirmedTap() {
+    TriggerTapBehavior();
+    if (Definition->DragonBreakable && AvailableForGeneralUse())
+        Monster::TrySendAttackerToTarget(this);
+    TryRemoveTapArrow();
+    UpdateEverTapped();
+}
+
+void DrawnObject::UpdateEverTapped() {
+    if (!Definition->ShowTapArrowBeforeFirstTap || Definition->EverTapped)
+        return;
+    Definition->EverTapped = true;
+    engine::AddUnique(MatchObjectDefinition::TapArrow_EverTappedList, Definition->PrefabName);
+}
+
+void DrawnObject::DoubleTapped() {
+    if (WantsTapConfirmation(*Definition))
+        return;
+    TriggerTapBehavior();
+    // A player who taps away at an object for its loot does not mean to send a creature.
+    const bool isTappingForLoot =
+        m_tapToSendDragonTimeStamp && static_cast<float>(TimeStamp::GetElapsedSecondsSince(*m_tapToSendDragonTimeStamp)) <=
+                                          k_secondsTimeoutAfterTapToActivateBeforeDoubleTapSendsDragon;
+    if (!isTappingForLoot)
+        Monster::TrySendDragonToInteractWithTarget_FromDoubleTap(this);
+}
+
+void DrawnObject::TriggerTapBehavior() {
+    if (!Definition)
+        return;
+    if (Definition->TapBehavior) {
+        const bool hadTaps = HasTapsAvailable();
+        Definition->TapBehavior->ActivateTapBehavior(this);
+        if (hadTaps)
+            m_tapToSendDragonTimeStamp = TimeStamp::Current();
+    }
+    AdvanceTapTutorial(Definition->PrefabName);
+}
+
+void DrawnObject::TryReplenishTap() {
+    if (m_tapsLeft >= m_startingTaps)
+        return;
+    m_tapsLeft = Game::InAHomeArea() || m_tapsLeft > 0 ? m_tapsLeft + 1 : m_startingTaps;
+    if (m_tapVisualizer)
+        m_tapVisualizer->TapAmountChanged();
+    RefreshNeedEnergyTag();
+    TryAddTapArrow();
+    RefreshShrinkScaleFromTapOrHarvest();
+}
+
+void DrawnObject::TapPaymentConfirmed() {
+    if (m_onTapCostPaid)
+        return;
+    const std::string reductionKey = "ReduceOpenChestCost_" + m_guidString;
+    const int cost = Definition->TapBehavior->OnTapGemCost;
+    const int price = cost - engine::Clamp(engine::Preferences::GetInt(reductionKey), 0, cost);
+    if (!Currencies::CanAfford(CurrencyID::Premium, price))
+        return;
+    engine::Preferences::DeleteKey(reductionKey);
+    Currencies::Charge(CurrencyID::Premium, price, EnumEconSpendType::UNLOCK, Definition, m_guid);
+    m_onTapCostPaid = true;
+    TryRemoveLock(true);
+}
+
+bool DrawnObject::HasTapsAvailable() const {
+    return m_tapsLeft > 0 || Definition->InfiniteTaps;
+}
+
+bool DrawnObject::HasTapGemCost() const {
+    return Definition && Definition->TapBehavior && Definition->TapBehavior->OnTapGemCost > 0;
+}
+
+bool DrawnObject::OnTapRequiresPayment() const {
+    return HasTapGemCost() && !m_onTapCostPaid;
+}
+
+bool DrawnObject::WasUnlockedWithGems() const {
+    return HasTapGemCost() && m_onTapCostPaid && Game::InAHomeArea();
+}
+
+std::string DrawnObject::GetDescriptionForInfoBar() const {
+    return Definition->DescriptionShort_Base();
+}
+
+Ref<Component_ObjectInfoBar> DrawnObject::InfoBar() {
+    const auto hud = CommonUISystem::Instance();
+    return hud && hud->mainPanel ? hud->mainPanel->ObjectInfoBar : nullptr;
+}
+
+void DrawnObject::Select() {
+    _selectObjectTimer.SetToNow();
+    if (const auto camera = CameraManager::Instance())
+        camera->ClearFollowTarget();
+    m_selected = true;
+    if (Definition->PrefabName != object_names::kDailyChestPlinth)
+        ObjectAnim::PlayGrabbed(this);
+    AudioManager::Instance()->PlayAt(AudioManager::SFX_SelectObject1, Position2D());
+
+    if (!Definition->HideInfoAndHighlight) {
+        HighlightGreen();
+        if (const auto bar = InfoBar())
+            bar->ShowFor(this, false);
+        if (!Definition->Draggable && !IsAnEnemy() && Game::InAHomeArea())
+            TomeTip::ShowGameTip(GameTipTypeID::Tip_ImmovableObjects);
+    }
+    ShowSelectionTip();
+    if (m_homeComponent)
+        Component_MonsterHome::FocusedHome = m_homeComponent;
+}
+
+void DrawnObject::ShowSelectionTip() const {
+    const std::string& tip = Definition->Selected_GameTip;
+    if (tip == "Tip_TapCoin") {
+        TomeTip::ShowGameTip(Definition);
+    } else if (tip == "Tip_Universal_Egg" && !SaveUtils::HasKey(tip)) {
+        TomeTip::ShowGameTip(Definition);
+        SaveUtils::SetBool(tip, true);
+    }
+}
+
+void DrawnObject::Deselect() {
+    MasterObjectMover::Instance().DeselectIfActiveObject(this, true);
+    m_selected = false;
+    RemoveHighlight();
+    RemoveHighlightWhite(false);
+    if (const auto bar = InfoBar())
+        bar->ObjectDeselected(this);
+    if (IsFlyingToUI() || IsDying())
+        return;
+
+    if (m_targetMetaCell && !m_targetMetaCell->Equals(m_metaCell)) {
+        if (!m_targetMetaCell->CanBeOccupiedBy(this))
+            TryOccupyTargetMetaCellByPushingOccupants_OtherwiseInvalidPlacementDrop();
+    } else if (!IsIn({MatchStateID::SwoopingToCell, MatchStateID::SwoopingToOffGridLocation})) {
+        SettleInFootprint();
+    }
+}
+
+Ref<SceneObject> DrawnObject::AttachHighlight(const std::string& templateName) const {
+    const Ref<SceneObject> highlight = m_root ? Globals::CreateFromPrefabAt(templateName, 0, 0, 0) : nullptr;
+    if (highlight)
+        highlight->SetParent(m_root, false);
+    return highlight;
+}
+
+std::string DrawnObject::HighlightPrefabName(std::string_view color) const {
+    static const std::vector<std::string> kSizes = {"1x1", "1x2", "2x1", "2x2", "3x2", "3x3"};
+    const std::string size = GetDimensionSuffix(Definition->WidthInTiles, Definition->HeightInTiles);
+    if (RequiresCellPlacement() && engine::Contains(kSizes, size))
+        return fmt::format("Highlight_{}{}", color, size);
+    return fmt::format("Highlight Circle_{}1x1", color);
+}
+
+std::string DrawnObject::GetBlackHighlightPrefabName() const {
+    if (Game::InAHomeArea() && DrawnObjectLists.ContainsKey(Definition) && !HasTapsAvailable())
+        TomeTip::ShowGameTip(GameTipTypeID::Tip_NonMatchingObjects);
+    return HighlightPrefabName("Yellow");
+}
+
+void DrawnObject::HighlightGreen() {
+    if (!Verify() || didDestroyComponent || IsFlyingToUI() || IsDying())
+        return;
+    RemoveSelectionVisuals();
+    if (!Definition->Draggable) {
+        m_highlight = AttachHighlight(GetBrownHighlightPrefabName());
+    } else if (!CanMerge()) {
+        m_highlight = AttachHighlight(GetBlackHighlightPrefabName());
+    } else if (!RequiresCellPlacement()) {
+        m_highlight = AttachHighlight("Highlight Circle");
+    } else {
+        HighlightWhite();
+        SetGridObjectHighlight("Highlight_SelectedObject");
+    }
+}
+
+bool DrawnObject::SetGridObjectHighlight(const std::string& baseName) {
+    RemoveHighlight();
+    m_highlight = AttachHighlight(baseName + GetDimensionSuffix(Definition->WidthInTiles, Definition->HeightInTiles));
+    return static_cast<bool>(m_root);
+}
+
+void DrawnObject::HighlightWhite() {
+    if (!Verify() || !CanMerge() || !RequiresCellPlacement())
+        return;
+    RemoveHighlightWhite(false);
+    if (Definition->PrefabName == object_names::kUniversalEgg)
+        return;
+    for (const Ref<DrawnObject>& other : DrawnObjectLists[Definition]) {
+        if (other && other != this && !other->InFog() && !other->Dead())
+            other->WhiteHighLight();
+    }
+}
+
+void DrawnObject::WhiteHighLight() {
+    if (!Verify() || Game::IsHideWhiteHighLight() || m_highlight || m_highlightwhite)
+        return;
+    m_highlightwhite =
+        AttachHighlight(fmt::format("SelectEffect_W_{}_{}", Definition->WidthInTiles, Definition->HeightInTiles));
+}
+
+void DrawnObject::RemoveHighlight() {
+    Destroy(std::exchange(m_highlight, nullptr));
+}
+
+void DrawnObject::RemoveWhiteLight() {
+    if (Verify() && !didDestroyComponent)
+        Destroy(std::exchange(m_highlightwhite, nullptr));
+}
+
+void DrawnObject::RemoveHighlightWhite(bool isSelf) {
+    if (!Verify() || didDestroyComponent)
+        return;
+    for (const Ref<DrawnObject>& obj : DrawnObjectLists[MatchObjectDefinition::GetDefinition(GetPrefabName())]) {
+        if (obj && (isSelf || obj != this))
+            obj->RemoveWhiteLight();
+    }
+}
+
+void DrawnObject::RemoveSelectionVisuals() {
+    RemoveHighlight();
+    RemoveWhiteLight();
+}
+
+Task<> DrawnObject::Emission(bool isOn, bool destory) {
+    if (_matchState == MatchStateID::Keyhole)
+        co_return;
+    if (destory) {
+        Destroy(std::exchange(highLightRing, nullptr));
+        co_return;
+    }
+    if (!isOn || highLightRing || Definition->AreaInTiles() > 1)
+        co_return;
+    highLightRing = co_await UIPoolManager::Spawn("Ring_Holder", m_root);
+    if (!highLightRing)
+        co_return;
+    highLightRing->SetLocalPosition({0.04f, -0.034f, 1.52f});
+    highLightRing->SetLocalEulerAngles({60, 0, 0});
+    highLightRing->SetLocalScale({1, 1.1f, 1});
+}
