@@ -1,5 +1,10 @@
 #include "garden/objects/component_drag_momentum.h"
 
+#include "data/definitions/match_object_definition.h"
+#include "garden/board/board.h"
+#include "garden/board/fog_group_id.h"
+#include "garden/objects/drawn_object.h"
+
 #include <numeric>
 
 void Component_DragMomentum::OnStarted() {

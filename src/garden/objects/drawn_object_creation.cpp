@@ -1,5 +1,28 @@
 #include "garden/objects/drawn_object.h"
 
+#include "core/globals/globals.h"
+#include "core/pools/u_pool_cache.h"
+#include "data/definitions/category_id.h"
+#include "data/definitions/match_object_definition.h"
+#include "data/definitions/prefab_db.h"
+#include "data/loot/loot_bundle.h"
+#include "data/loot/loot_orb.h"
+#include "data/loot/loot_table.h"
+#include "fx/components/component_overlay_drawn_object_icon.h"
+#include "fx/tween/game_tween.h"
+#include "game/game.h"
+#include "game/levels/level.h"
+#include "game/levels/level_data.h"
+#include "garden/board/board.h"
+#include "garden/board/cell.h"
+#include "garden/board/fog/cloud_dungeon.h"
+#include "garden/board/fog_group_id.h"
+#include "garden/board/meta_cell.h"
+#include "garden/objects/object_anim.h"
+#include "garden/objects/object_names.h"
+#include "platform/assets/asset_fetch_system.h"
+#include "platform/assets/asset_loader_service.h"
+
 namespace {
 
 using DefinitionRef = DrawnObject::DefinitionRef;

@@ -1,5 +1,31 @@
 #include "garden/objects/drawn_object.h"
 
+#include "core/globals/globals.h"
+#include "core/pools/u_pool_cache.h"
+#include "data/definitions/category_id.h"
+#include "data/definitions/chain_match_info.h"
+#include "data/definitions/match_object_definition.h"
+#include "economy/currencies.h"
+#include "economy/currency_id.h"
+#include "engine/canvas/button.h"
+#include "engine/particles/particle_system.h"
+#include "engine/rig/rig.h"
+#include "engine/tween/tweens.h"
+#include "fx/components/component_projectile_launcher.h"
+#include "fx/tween/game_tween.h"
+#include "game/game.h"
+#include "garden/board/fog_group_id.h"
+#include "garden/board/life/component_life_particle.h"
+#include "garden/board/meta_cell.h"
+#include "progress/daily/daily_goals_manager.h"
+#include "progress/goals/game_action_type_id.h"
+#include "services/analytics/econ_types.h"
+#include "settings/audio/audio_manager.h"
+#include "settings/text/script_localization.h"
+#include "ui/dialogs/common_popups.h"
+#include "ui/framework/ui_system.h"
+#include "ui/widgets/dragon_book_pip.h"
+
 namespace {
 
 // A sale this soon after the selection, and this near to the button, may be a slip of the finger.

@@ -1,5 +1,20 @@
 #include "garden/objects/drawn_object.h"
 
+#include "core/globals/globals.h"
+#include "data/definitions/match_object_definition.h"
+#include "engine/render/sprite.h"
+#include "game/game.h"
+#include "garden/board/board.h"
+#include "garden/board/cell.h"
+#include "garden/board/fog_group_id.h"
+#include "garden/board/meta_cell.h"
+#include "garden/objects/component_drag_momentum.h"
+#include "garden/objects/object_anim.h"
+#include "garden/objects/object_names.h"
+#include "services/analytics/level_utils.h"
+#include "settings/audio/audio_manager.h"
+#include "settings/device/vibrate_system.h"
+
 namespace {
 
 constexpr float kDragStepInterval = 0.1f;

@@ -1,5 +1,22 @@
 #include "garden/objects/drawn_object.h"
 
+#include "core/globals/garden_utils.h"
+#include "core/globals/globals.h"
+#include "data/definitions/category_id.h"
+#include "data/definitions/match_object_definition.h"
+#include "engine/tween/tweens.h"
+#include "game/game.h"
+#include "garden/board/board.h"
+#include "garden/board/fog_group_id.h"
+#include "garden/board/input/input_manager.h"
+#include "garden/board/meta_cell.h"
+#include "garden/extras/elf_store_house_manager.h"
+#include "garden/objects/object_names.h"
+#include "settings/text/localization_components.h"
+#include "settings/text/script_localization.h"
+#include "ui/hud/floating_text.h"
+#include "ui/hud/in_level_ui_event_handler.h"
+
 Ref<DrawnObject> DrawnObject::GetDropTarget(bool getDrawnTouchObject) const {
     const Ref<DrawnObject> underFinger = GetDropTargetUnder(InputManager::MouseFingerPositionWorldSpace(), getDrawnTouchObject);
     if (underFinger && underFinger->HasActionsAvailable(AutonomyLevelID::UserDirected))

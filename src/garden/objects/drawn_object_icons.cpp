@@ -1,5 +1,24 @@
 #include "garden/objects/drawn_object.h"
 
+#include "core/globals/globals.h"
+#include "data/definitions/category_id.h"
+#include "data/definitions/match_object_definition.h"
+#include "data/taps/component_drawn_object_need_energy_tag.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/physics/collider.h"
+#include "engine/render/renderer.h"
+#include "engine/rig/rig.h"
+#include "fx/components/component_base_anim_tween.h"
+#include "fx/components/component_burst_to_target.h"
+#include "fx/components/component_overlay_drawn_object_icon.h"
+#include "fx/components/component_rotates_with_movement.h"
+#include "fx/tween/game_tween.h"
+#include "garden/board/fog_group_id.h"
+#include "garden/board/life/component_life_particle.h"
+#include "garden/creatures/shadow_companion.h"
+#include "garden/extras/charge_visualizers.h"
+
 namespace {
 
 template <class Part>

@@ -1,5 +1,18 @@
 #include "garden/objects/drawn_object.h"
 
+#include "core/globals/globals.h"
+#include "data/definitions/match_object_definition.h"
+#include "data/loot/loot_orb.h"
+#include "data/taps/on_tap_behavior_definition.h"
+#include "engine/render/renderer.h"
+#include "fx/tween/game_tween.h"
+#include "garden/board/board.h"
+#include "garden/board/cell.h"
+#include "garden/board/fog/cloud_dungeon.h"
+#include "garden/board/fog_group_id.h"
+#include "garden/board/meta_cell.h"
+#include "garden/objects/object_anim.h"
+
 namespace {
 
 constexpr float kOffGridRatioPer60thSecond = 0.125f;

@@ -1,5 +1,20 @@
 #include "garden/objects/drawn_object.h"
 
+#include "data/definitions/category_id.h"
+#include "data/definitions/match_object_definition.h"
+#include "game/game.h"
+#include "garden/board/board.h"
+#include "garden/board/cell.h"
+#include "garden/board/fog_group_id.h"
+#include "garden/board/meta_cell.h"
+#include "garden/creatures/monster.h"
+#include "garden/objects/object_anim.h"
+#include "garden/objects/object_names.h"
+#include "progress/tutorial/tutor_steps.h"
+#include "progress/tutorial/ui_tutor_manager.h"
+#include "settings/text/localization_components.h"
+#include "ui/framework/toast.h"
+
 namespace {
 
 constexpr int kPartnersForThree = 2;

@@ -1,5 +1,21 @@
 #include "garden/objects/drawn_object.h"
 
+#include "camp/elves_book/elves_breed_loader.h"
+#include "core/globals/globals.h"
+#include "data/definitions/category_id.h"
+#include "data/definitions/match_object_definition.h"
+#include "data/loot/loot_bundle.h"
+#include "data/loot/loot_table.h"
+#include "events/event_shop/activity_system_event_shop.h"
+#include "events/jigsaw/activity_system_jigsaw.h"
+#include "events/weekend/activity_system_weekend.h"
+#include "game/game.h"
+#include "garden/board/board.h"
+#include "garden/board/cell.h"
+#include "garden/board/fog_group_id.h"
+#include "services/config/remote_config.h"
+#include "services/save/drawn_object_record.h"
+
 namespace {
 
 // A list of objects, and the test for being on it.

@@ -1,5 +1,33 @@
 #include "garden/objects/drawn_object.h"
 
+#include "core/globals/garden_utils.h"
+#include "core/globals/globals.h"
+#include "data/definitions/category_id.h"
+#include "data/definitions/match_object_definition.h"
+#include "data/definitions/spawn_behavior_definition.h"
+#include "data/loot/loot_bundle.h"
+#include "data/taps/on_tap_behavior_definition.h"
+#include "fx/components/component_alarm_bonus.h"
+#include "fx/components/component_constructible.h"
+#include "fx/components/component_object_label.h"
+#include "game/game.h"
+#include "game/levels/level.h"
+#include "garden/board/board.h"
+#include "garden/board/camera_manager.h"
+#include "garden/board/cell.h"
+#include "garden/board/fog_group_id.h"
+#include "garden/board/meta_cell.h"
+#include "garden/creatures/component_monster_home.h"
+#include "garden/creatures/enemy_spawn_nexus.h"
+#include "garden/creatures/monster.h"
+#include "garden/creatures/owned_monster_manager.h"
+#include "garden/extras/save_load.h"
+#include "garden/objects/object_names.h"
+#include "services/save/drawn_object_record.h"
+#include "services/save/object_part_records.h"
+#include "services/save/value_records.h"
+#include "settings/text/script_localization.h"
+
 namespace {
 
 constexpr const char* kLevelRewardLabel = "Tut/Header/Tome_Rewards_1";

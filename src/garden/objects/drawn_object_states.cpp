@@ -1,5 +1,27 @@
 #include "garden/objects/drawn_object.h"
 
+#include "data/definitions/match_object_definition.h"
+#include "data/loot/loot_orb.h"
+#include "data/loot/loot_table.h"
+#include "economy/currency_id.h"
+#include "engine/canvas/slider.h"
+#include "fx/components/component_progress_meter.h"
+#include "game/game.h"
+#include "game/levels/level.h"
+#include "garden/board/board.h"
+#include "garden/board/cell.h"
+#include "garden/board/component_filled_with_death.h"
+#include "garden/board/fog/cloud_dungeon.h"
+#include "garden/board/fog_group_id.h"
+#include "garden/board/input/master_object_mover.h"
+#include "garden/board/meta_cell.h"
+#include "garden/objects/object_anim.h"
+#include "garden/objects/object_names.h"
+#include "progress/goals/game_action_handler.h"
+#include "progress/goals/game_action_type_id.h"
+#include "settings/audio/audio_manager.h"
+#include "ui/framework/ui_system.h"
+
 using enum MatchStateID;
 
 namespace {

@@ -1,5 +1,33 @@
 #include "garden/objects/drawn_object.h"
 
+#include "core/globals/globals.h"
+#include "data/definitions/match_object_definition.h"
+#include "data/taps/on_tap_behavior_definition.h"
+#include "economy/currencies.h"
+#include "economy/currency_id.h"
+#include "engine/system/preferences.h"
+#include "fx/components/component_object_info_bar.h"
+#include "game/game.h"
+#include "garden/board/camera_manager.h"
+#include "garden/board/fog_group_id.h"
+#include "garden/board/input/master_object_mover.h"
+#include "garden/board/meta_cell.h"
+#include "garden/creatures/component_monster_home.h"
+#include "garden/creatures/monster.h"
+#include "garden/extras/charge_visualizers.h"
+#include "garden/objects/object_anim.h"
+#include "garden/objects/object_names.h"
+#include "platform/storage/save_utils.h"
+#include "progress/tips/game_tip_type_id.h"
+#include "progress/tips/tome_tip.h"
+#include "progress/tutorial/tutor_steps.h"
+#include "progress/tutorial/ui_tutor_manager.h"
+#include "services/analytics/econ_types.h"
+#include "settings/audio/audio_manager.h"
+#include "ui/framework/ui_pool_manager.h"
+#include "ui/hud/common_ui_system.h"
+#include "ui/hud/ui_panel_main_panel.h"
+
 namespace {
 
 bool WantsTapConfirmation(const MatchObjectDefinition& definition) {

@@ -1,5 +1,23 @@
 #include "garden/objects/drawn_object.h"
 
+#include "core/globals/globals.h"
+#include "data/definitions/match_object_definition.h"
+#include "data/loot/loot_table.h"
+#include "engine/canvas/slider.h"
+#include "engine/canvas/text.h"
+#include "fx/components/component_progress_meter.h"
+#include "fx/components/flasher.h"
+#include "garden/board/fog_group_id.h"
+#include "garden/creatures/monster.h"
+#include "garden/creatures/shadow_companion.h"
+#include "garden/objects/object_anim.h"
+#include "progress/goals/game_action_handler.h"
+#include "progress/goals/game_action_type_id.h"
+#include "progress/tutorial/tutor_steps.h"
+#include "progress/tutorial/ui_tutor_manager.h"
+#include "settings/audio/audio_bundle.h"
+#include "settings/audio/audio_manager.h"
+
 namespace {
 
 constexpr float kSmallestHPChange = 0.001f;

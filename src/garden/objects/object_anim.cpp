@@ -1,5 +1,13 @@
 #include "garden/objects/object_anim.h"
 
+#include "core/globals/globals.h"
+#include "engine/tween/tweens.h"
+#include "fx/tween/game_tween.h"
+#include "garden/board/board.h"
+#include "garden/board/cell.h"
+#include "garden/board/fog_group_id.h"
+#include "garden/board/meta_cell.h"
+
 namespace {
 
 const std::string kPotentialMatch = "PotentialMatch_ObjectAnim";
