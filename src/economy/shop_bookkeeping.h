@@ -3,6 +3,9 @@
 #include "core/containers/uber_dictionary.h"
 #include "engine/prelude.h"
 
+class SaveData_TimedShopEntry;
+class TimedShopMenu_ItemDefinition;
+
 class SaveData_PermaCostIncs;
 class SaveData_Shop;
 
@@ -11,6 +14,12 @@ class ShopSaveManager {
 public:
     static Shared<SaveData_Shop> GetSaveDataObject();
     static void InitFromSaveData(const Shared<SaveData_Shop>& data);
+
+    static bool DidPlayerActivateUnlock(const std::string& saveId);
+    static bool DidPurchaseStarterPack();
+    static bool HasPurchasedTimedBundleChest(const std::string& id);
+    static Shared<SaveData_TimedShopEntry>
+    GetSaveDataForTimedShopDefinition(const TimedShopMenu_ItemDefinition& definition);
 };
 
 // Prices that rise for good with each purchase.
@@ -18,6 +27,8 @@ class PermaCostIncManager {
 public:
     static Shared<SaveData_PermaCostIncs> GetSaveDataObject();
     static void InitFromSaveData(const Shared<SaveData_PermaCostIncs>& data);
+
+    static int GetIncrementValue(const std::string& tag);
 };
 
 // How often each item was bought in the coin shops.

@@ -11,6 +11,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/rig/rig.h"
 #include "engine/tween/tweens.h"
+#include "fx/components/component_object_info_bar.h"
 #include "fx/components/component_projectile_launcher.h"
 #include "fx/tween/game_tween.h"
 #include "game/game.h"
@@ -23,6 +24,7 @@
 #include "settings/audio/audio_manager.h"
 #include "settings/text/script_localization.h"
 #include "ui/dialogs/common_popups.h"
+#include "ui/dialogs/modal_dialog_definition.h"
 #include "ui/framework/ui_system.h"
 #include "ui/widgets/dragon_book_pip.h"
 
@@ -43,8 +45,9 @@ void DrawnObject::TrySell(bool disableConfirmation, bool ignoreSellable) {
         return;
     const CategoryID keptCategory = Definition->PreventSellIfLastInThisCategory;
     if (keptCategory != CategoryID::NONE && CategoryObjects[keptCategory].size() == 1) {
-        UISystem::ShowUI(MakeShared<UIPanelData_CommonPopupSmall>(WithName("Script/DialogCannotSellLast_Title", *Definition),
-                                                                  ScriptLocalization::Get("Script/DialogCannotSellLast_Body")));
+        UISystem::Instance().ShowUI(
+            MakeShared<UIPanelData_CommonPopupSmall>(WithName("Script/DialogCannotSellLast_Title", *Definition),
+                                                     ScriptLocalization::Get("Script/DialogCannotSellLast_Body")));
     } else if (Definition->ConfirmSell && !disableConfirmation) {
         ShowSellConfirmation(true);
     } else if (WasJustSelectedBesideSellButton()) {
@@ -65,11 +68,25 @@ bool DrawnObject::WasJustSelectedBesideSellButton() const {
 void DrawnObject::ShowSellConfirmation(bool withFullText) {
     const int value = SellValue();
     const bool sells = value > 0;
-    const std::string title = WithName(sells ? "Script/Dialog_SellConfirm_Title" : "Script/Dialog_TrashConfirm_Title", *Definition);
-    const std::string fullText =
-        engine::Replace(WithName(sells ? "Script/Dialog_SellConfirm_Body" : "Script/Dialog_TrashConfirm_Body", *Definition),
-                        "{AMOUNT}", std::to_string(value));
-    SELLDIALOG
+    const std::string title =
+        WithName(sells ? "Script/Dialog_SellConfirm_Title" : "Script/Dialog_TrashConfirm_Title", *Definition);
+    const std::string fullText = engine::Replace(
+        WithName(sells ? "Script/Dialog_SellConfirm_Body" : "Script/Dialog_TrashConfirm_Body", *Definition), "{AMOUNT}",
+        std::to_string(value));
+    const bool showsContents =
+        withFullText && IsProgressionDupe() && m_customLootBundle && !m_customLootBundle->PrefabLoot.empty();
+
+    // The red button only closes the dialog, but would be hidden without a callback.
+    const auto dialog = ModalGeneric2ButtonDefinition::Presets::Simple2Button(
+        title, withFullText ? fullText : ScriptLocalization::Get("Dialogs/TapConfirm_Label"),
+        ScriptLocalization::Get(sells ? "Script/Button_Sell" : "Script/Button_Trash"),
+        ScriptLocalization::Get("Script/Button_Cancel"), Bind(this, &DrawnObject::Event_TrySellConfirmed), [] {}, {},
+        true, true, Definition, showsContents ? m_customLootBundle->PrefabLoot.front() : "", false,
+        showsContents ? -1 : 0);
+    if (withFullText)
+        UISystem::Instance().ShowUI(MakeShared<UIPanelData_ElvesBook1WithObject>(dialog));
+    else
+        UISystem::Instance().ShowUI(MakeShared<UIPanelData_ElvesBook2>(dialog));
 }
 
 void DrawnObject::Event_TrySellConfirmed() {
@@ -77,7 +94,7 @@ void DrawnObject::Event_TrySellConfirmed() {
         return;
     const bool pays = SellValue() > 0 && Game::InAHomeArea();
     if (pays)
-        Currencies::Credit(CurrencyID::Emblems, SellValue(), EnumEconEarnType::SELL, this);
+        Currencies::Credit(CurrencyID::Emblems, SellValue(), EnumEconEarnType::SELL);
     AudioManager::Instance()->Play(pays ? AudioManager::SFX_SellKaching : AudioManager::SFX_ItemTrashed);
     DragonBookPip::TryUpdateDragonBookPIP(this);
     Globals::CreateFromPrefabAt("ParticleRoot_SellOrTrash", X(), Y(), Z());
@@ -101,7 +118,8 @@ void DrawnObject::DestroyDrawnObject(DeathReasonID deathReason) {
     if (deathReason == DeathReasonID::SlaveMatched)
         ChainMatchInfo::PingFromDyingMatchSlaveInput(this);
     if (!IsIcon && Definition && Definition->Event_DestroyedFunction)
-        engine::RunContained("an object's destroyed hook", [&] { Definition->Event_DestroyedFunction(this, deathReason); });
+        engine::RunContained("an object's destroyed hook",
+                             [&] { Definition->Event_DestroyedFunction(this, deathReason); });
     LeaveTheBoard();
 
     if (m_onDestroyCalled)

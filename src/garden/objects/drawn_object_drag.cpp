@@ -52,7 +52,7 @@ void DrawnObject::OnDrag(Vector2 dragDelta) {
 
 void DrawnObject::PlayerDroppedFromDrag(const Footprint&) {
     isHaveCellEmpty = false;
-    ++LevelUtils::levelStats.movesCount;
+    ++LevelUtils::Stats().movesCount;
     if (m_dragMomentum)
         m_dragMomentum->DragReleased();
     HideDropTargetHighlightAndInfo();
@@ -64,7 +64,8 @@ void DrawnObject::PlayerDroppedFromDrag(const Footprint&) {
     if (RequiresCellPlacement() && !board.InBounds_WorldSpace(Position2D(), true)) {
         SetMatchState(MatchStateID::SwoopingToCell);
         m_userDirectedOnGridSwoop = true;
-    } else if (!RequiresCellPlacement() && !Definition->CanDropFarOutOfBounds && !board.InWideBounds_WorldSpace(RootPosition())) {
+    } else if (!RequiresCellPlacement() && !Definition->CanDropFarOutOfBounds &&
+               !board.InWideBounds_WorldSpace(RootPosition())) {
         Globals::SwoopDropToFreeMetaCell(this);
     } else if (m_targetMetaCell) {
         SetMatchState(MatchStateID::SwoopingToCell);

@@ -104,7 +104,7 @@ Task<> ShowDragonPowerLater(Ref<DrawnObject> owner) {
 Task<> ShowDialogLater(Ref<DrawnObject> owner, std::string dialogID) {
     co_await WaitSeconds(kCreationDialogDelay);
     if (owner)
-        UISystem::Instance()->TryShowTipActionWithoutUI(true, [dialogID] { TomeTip::ShowDialog(dialogID); });
+        UISystem::Instance().TryShowTipActionWithoutUI(true, [dialogID] { TomeTip::ShowDialog(dialogID); });
 }
 
 } // namespace
@@ -179,7 +179,7 @@ int DrawnObject::GetCampDragonPower() {
 }
 
 int DrawnObject::TryGetCampDragonPower_FromSavedHomeStats() {
-    const auto home = LevelDataManager::LevelDataDict[Level::LevelHomeID];
+    const auto home = LevelDataManager::Get(Level::LevelHomeID);
     return home && home->HomeStats ? home->HomeStats->m_dragonPower : 0;
 }
 
@@ -189,12 +189,13 @@ void DrawnObject::CheatDragonPowerTo(int power) {
 }
 
 bool DrawnObject::IsLockedStarterBundleObject() const {
-    return HasCategory(CategoryID::StarterBundle_1) && !ShopSaveManager::DidPurchaseStarterPack;
+    return HasCategory(CategoryID::StarterBundle_1) && !ShopSaveManager::DidPurchaseStarterPack();
 }
 
 bool DrawnObject::IsLockedTimedBundleChest() const {
     const std::string& name = Definition->PrefabName;
-    return name.starts_with("TimedBundleChest_") && !ShopSaveManager::HasPurchasedTimedBundleChest(engine::ToLower(name));
+    return name.starts_with("TimedBundleChest_") &&
+           !ShopSaveManager::HasPurchasedTimedBundleChest(engine::ToLower(name));
 }
 
 void DrawnObject::TryAddLock() {
@@ -344,7 +345,8 @@ void DrawnObject::TryGiveCreationPoints() {
 void DrawnObject::DropBonusPoints() {
     const bool isAllowedHere =
         Game::InAHomeArea() ? Globals::DropBonusPoints_InHomeLevels : Globals::DropBonusPoints_InAwayLevels;
-    if (!isAllowedHere || Game::InAnEventArea() || LevelDataManager::TotalStarsEarned() < Globals::DropBonusPoints_MinStars)
+    if (!isAllowedHere || Game::InAnEventArea() ||
+        LevelDataManager::TotalStarsEarned() < Globals::DropBonusPoints_MinStars)
         return;
     if (const auto loot = Definition->ChainBonusLootTable())
         CreateAtPointAndSwoopToFreeCell(loot->DropPrefab(), DrawnObjectPosition2D());
@@ -382,7 +384,8 @@ void DrawnObject::TryShowCreationDialog() {
 void DrawnObject::RefreshNeedEnergyTag() {
     if (!Game::InAnEventArea() || ActivitySystem_Weekend::Instance().ActivityState_ != ActivityState::Playing)
         return;
-    const bool needsEnergy = HasCategory(CategoryID::NeedEnergy) && _matchState != MatchStateID::Death && !IsOnlyAPicture();
+    const bool needsEnergy =
+        HasCategory(CategoryID::NeedEnergy) && _matchState != MatchStateID::Death && !IsOnlyAPicture();
     if (needsEnergy && !_needEnergyTag)
         _needEnergyTag = m_root->GetComponentInChildren<Component_DrawnObjectNeedEnergyTag>(true);
     if (!_needEnergyTag)
@@ -413,7 +416,7 @@ int DrawnObject::DeadLevelBeneath() const {
     if (RequiresCellPlacement())
         return m_metaCell ? m_metaCell->GetAverageDeathLevel() : 0;
     const Ref<Cell> cell = Board::Exists() ? Board::Instance()->GetCell(X(), Y()) : nullptr;
-    return cell && cell->DeathComponent() ? cell->DeathComponent()->DeadLevel_()->DeadLevelValue : 0;
+    return cell && cell->DeathComponent() ? cell->DeathComponent()->DeadLevel_()->Level : 0;
 }
 
 void DrawnObject::TryAddDeathComponents() {

@@ -76,9 +76,9 @@ bool DrawnObject::TryActivateMatch() {
     const int inputs = engine::CountOf(m_matchPartners) + 1;
     m_matchObjectRemainders = m_extraMatchTriples = m_bonusMatchOutputsFrom5Matches = 0;
     m_matchInputOverflowPast3 = inputs - kInputsForOutput;
-    ++LevelUtils::levelStats.mergeCount;
+    ++LevelUtils::Stats().mergeCount;
     if (ChainReactionDepth > 0)
-        ++LevelUtils::levelStats.comboCount;
+        ++LevelUtils::Stats().comboCount;
     if (!Game::InAnEventArea_Type2_ScorePuzzle())
         TryActivateMatch_TallyMergeOutputs_NormalLevel(inputs);
     return true;
@@ -147,7 +147,8 @@ Task<> DrawnObject::Update_Matching_CheckForFinaleReadiness() {
     }
 
     // The roll comes first, so that a faulty recipe costs the player nothing.
-    const DefinitionRef input = IsWildcard() && !m_matchPartners.empty() ? m_matchPartners.front()->Definition : Definition;
+    const DefinitionRef input =
+        IsWildcard() && !m_matchPartners.empty() ? m_matchPartners.front()->Definition : Definition;
     std::vector<std::string> outputs = input->GetMatchOutputList();
     if (outputs.empty() || !MatchObjectDefinition::ContainsKey(outputs.front())) {
         Log::Error("The recipe of {} gives no known object", input->PrefabName);
@@ -169,7 +170,8 @@ Task<> DrawnObject::Update_Matching_CheckForFinaleReadiness() {
     const Ref<DrawnObject> output = CreateMainOutput(mainName, origin);
     if (!Game::InAnEventArea_Type2_ScorePuzzle())
         Update_Matching_HandleChanceDrops(origin, outputs);
-    co_await Update_Matching_HandleExcessInputs({origin.originatorGuid, origin.chainDepth, output->Position2D()}, input);
+    co_await Update_Matching_HandleExcessInputs({origin.originatorGuid, origin.chainDepth, output->Position2D()},
+                                                input);
 
     ChainMatchInfo::MatchLeaderRetired(this);
     if (output) {
@@ -273,9 +275,11 @@ Task<> DrawnObject::Update_Matching_HandleExcessInputs(MergeOrigin origin, Defin
     for (int i = 0; i < m_extraMatchTriples; ++i)
         Update_Matching_HandleChanceDrops(origin, definitionOfMatchInputs->GetMatchOutputList());
     for (int i = 0; i < m_bonusMatchOutputsFrom5Matches; ++i)
-        co_await TreatAsBonusDrop(Update_Matching_HandleChanceDrops(origin, definitionOfMatchInputs->GetMatchOutputList()));
+        co_await TreatAsBonusDrop(
+            Update_Matching_HandleChanceDrops(origin, definitionOfMatchInputs->GetMatchOutputList()));
     for (int i = 0; i < m_matchObjectRemainders; ++i) {
-        const Ref<DrawnObject> leftover = CreateAtPointAndSwoopToFreeCell(definitionOfMatchInputs->PrefabName, origin.point);
+        const Ref<DrawnObject> leftover =
+            CreateAtPointAndSwoopToFreeCell(definitionOfMatchInputs->PrefabName, origin.point);
         leftover->IsLeftoverFromMatch = true;
         leftover->MatchChainOriginatorGuid = origin.originatorGuid;
         ChainMatchInfo::MatchOutputCreated(leftover);
@@ -284,7 +288,8 @@ Task<> DrawnObject::Update_Matching_HandleExcessInputs(MergeOrigin origin, Defin
 
 Task<> DrawnObject::TreatAsBonusDrop(Ref<DrawnObject> bonusDrop) {
     if (bonusDrop)
-        co_await FloatingText::CreateInfoText(ScriptLocalization::Get("Script/Bonus"), InfoTextColorID::Green, bonusDrop, true);
+        co_await FloatingText::CreateInfoText(ScriptLocalization::Get("Script/Bonus"), InfoTextColorID::Green,
+                                              bonusDrop, true);
 }
 
 void DrawnObject::HandletDragonPowerDeltaForCurrentMatch(const Ref<DrawnObject>& newObject) const {
@@ -305,7 +310,8 @@ void DrawnObject::MatchCreated_HandleSpecialCelebrations() {
     if (HasCategory(CategoryID::Wonders))
         MatchCreated_CelebrateSpecialObject(Definition, kMadeWonder, false);
     else if (contents && contents->CheckContentsFor_Category(CategoryID::Wonders))
-        MatchCreated_CelebrateSpecialObject(contents->CheckContentsFor_Category_AndGetDef(CategoryID::Wonders), kMadeWonder, false);
+        MatchCreated_CelebrateSpecialObject(contents->CheckContentsFor_Category_AndGetDef(CategoryID::Wonders),
+                                            kMadeWonder, false);
     else if (HasCategory(CategoryID::Nests) && Definition->ItemLevel == kTier2NestLevel)
         MatchCreated_CelebrateSpecialObject(Definition, kMadeTier2Nest, true);
     else if (contents && contents->CheckContentsFor_Tier2Nest())
@@ -327,7 +333,8 @@ void DrawnObject::MatchCreated_CelebrateSpecialObject(const DefinitionRef& defin
     });
     for (const float seconds : {2.0f, 3.0f, 4.0f})
         CelebrateAfter(seconds, self, [center = DrawnCenter()] { FloatingText::CreateCelebrationText(center); });
-    CelebrateAfter(4, self, [self] { self->AttachParticles(PrefabDB::GetPrefab(object_names::kImpactParticles), 1.5f); });
+    CelebrateAfter(4, self,
+                   [self] { self->AttachParticles(PrefabDB::GetPrefab(object_names::kImpactParticles), 1.5f); });
 }
 
 void DrawnObject::PlayMatchCreatedSound() {
@@ -335,8 +342,9 @@ void DrawnObject::PlayMatchCreatedSound() {
         TryPlayUniqueAppearSound();
         return;
     }
-    AudioManager::Instance()->PlayAt_ItemLevelBased(AudioManager::SFX_Bundle_Match3_Object, BundlePlayTypeID::BasedOnItemLevel,
-                                                    DrawnObjectPosition2D(), Definition->ItemLevel);
+    AudioManager::Instance()->PlayAt_ItemLevelBased(AudioManager::SFX_Bundle_Match3_Object,
+                                                    BundlePlayTypeID::BasedOnItemLevel, DrawnObjectPosition2D(),
+                                                    Definition->ItemLevel);
 }
 
 void DrawnObject::TryPlayUniqueAppearSound() {

@@ -2,6 +2,7 @@
 
 #include "data/definitions/category_id.h"
 #include "data/definitions/match_object_definition.h"
+#include "data/definitions/match_recipe.h"
 #include "game/game.h"
 #include "garden/board/board.h"
 #include "garden/board/cell.h"
@@ -33,7 +34,7 @@ bool CanWildcardStandInFor(const MatchObjectDefinition& wildcard, const MatchObj
     return other.Matchable() && other.PrefabName != wildcard.PrefabName && other.IsEgg == isForEggs;
 }
 
-// One that has meanwhile been destroyed or claimed by something else keeps its state.
+// One that has meanwhile been destroyed keeps its state.
 void Release(const Ref<DrawnObject>& partner) {
     if (partner && !partner->IsDying())
         partner->ReleaseMatchReservation();
@@ -62,9 +63,11 @@ bool DrawnObject::EnoughMatchPartners(bool showTip) const {
         return false;
 
     const int count = engine::CountOf(m_matchPartners);
-    const bool waitsForFive = Game::PreferDragonMerge5 && Game::InAHomeArea() && first.HasCategory(CategoryID::EggsandDragons);
+    const bool waitsForFive =
+        Game::PreferDragonMerge5 && Game::InAHomeArea() && first.HasCategory(CategoryID::EggsandDragons);
     if (showTip && waitsForFive && count >= kPartnersForThree && count < kPartnersForFive)
-        Toast::ShowTip("ScreenUI/Setting/MergePreference_PreferElves5Merge", InfoTextColorID::Red, TextTypeID::LocKey);
+        Toast::Instance().ShowTip("ScreenUI/Setting/MergePreference_PreferElves5Merge", InfoTextColorID::Red,
+                                  TextTypeID::LocKey);
     return !first.IsWildcard() && count >= (waitsForFive ? kPartnersForFive : kPartnersForThree);
 }
 

@@ -46,7 +46,8 @@ void AdvanceTapTutorial(const std::string& tapped) {
 void DrawnObject::Tapped() {
     if (!InTappableState() || WantsTapConfirmation(*Definition))
         return;
-    if (Game::InAnEventArea_Type2_ScorePuzzle() && Definition->PrefabName != "ScorePuzzle_Generator" && IsOnStickyCell())
+    if (Game::InAnEventArea_Type2_ScorePuzzle() && Definition->PrefabName != "ScorePuzzle_Generator" &&
+        IsOnStickyCell())
         return;
     ConfirmedTap();
 }
@@ -71,9 +72,9 @@ void DrawnObject::DoubleTapped() {
         return;
     TriggerTapBehavior();
     // A player who taps away at an object for its loot does not mean to send a creature.
-    const bool isTappingForLoot =
-        m_tapToSendDragonTimeStamp && static_cast<float>(TimeStamp::GetElapsedSecondsSince(*m_tapToSendDragonTimeStamp)) <=
-                                          k_secondsTimeoutAfterTapToActivateBeforeDoubleTapSendsDragon;
+    const bool isTappingForLoot = m_tapToSendDragonTimeStamp &&
+                                  static_cast<float>(TimeStamp::GetElapsedSecondsSince(*m_tapToSendDragonTimeStamp)) <=
+                                      k_secondsTimeoutAfterTapToActivateBeforeDoubleTapSendsDragon;
     if (!isTappingForLoot)
         Monster::TrySendDragonToInteractWithTarget_FromDoubleTap(this);
 }
@@ -110,7 +111,7 @@ void DrawnObject::TapPaymentConfirmed() {
     if (!Currencies::CanAfford(CurrencyID::Premium, price))
         return;
     engine::Preferences::DeleteKey(reductionKey);
-    Currencies::Charge(CurrencyID::Premium, price, EnumEconSpendType::UNLOCK, Definition, m_guid);
+    Currencies::Charge(CurrencyID::Premium, price, EnumEconSpendType::UNLOCK);
     m_onTapCostPaid = true;
     TryRemoveLock(true);
 }
@@ -283,7 +284,7 @@ Task<> DrawnObject::Emission(bool isOn, bool destory) {
     }
     if (!isOn || highLightRing || Definition->AreaInTiles() > 1)
         co_return;
-    highLightRing = co_await UIPoolManager::Spawn("Ring_Holder", m_root);
+    highLightRing = co_await UIPoolManager::Instance()->Spawn("Ring_Holder", m_root);
     if (!highLightRing)
         co_return;
     highLightRing->SetLocalPosition({0.04f, -0.034f, 1.52f});

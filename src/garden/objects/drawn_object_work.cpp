@@ -8,6 +8,7 @@
 #include "fx/components/component_progress_meter.h"
 #include "fx/components/flasher.h"
 #include "garden/board/fog_group_id.h"
+#include "garden/board/meta_cell.h"
 #include "garden/creatures/monster.h"
 #include "garden/creatures/shadow_companion.h"
 #include "garden/objects/object_anim.h"
@@ -148,7 +149,8 @@ void DrawnObject::BeDroppedFromCarry(const Footprint& target) {
     } else {
         ObjectAnim::PlayDropFromCarry_ScaleUpOnly(this);
     }
-    AudioManager::Instance()->PlayAt(AudioManager::SFX_Bundle_DropFromCarryHitGround, BundlePlayTypeID::Random, target->Center);
+    AudioManager::Instance()->PlayAt(AudioManager::SFX_Bundle_DropFromCarryHitGround, BundlePlayTypeID::Random,
+                                     target->Center);
 
     SetMatchState(MatchStateID::Idle);
     Renderer()->sortingLayer = m_originalSortingLayerID;
@@ -225,13 +227,13 @@ void DrawnObject::DieFromNoHP() {
 void DrawnObject::DropRemains() {
     constexpr int kAnyRadius = -1;
     if (const auto pieces = Definition->BreaksInto()) {
-        for (int left = Definition->BreakIntoCountRange.Random(); left > 0; --left)
+        for (int left = Definition->BreakIntoCountRange.value_or(RangeI()).Random(); left > 0; --left)
             CreateAtPointAndSwoopToFreeCell(pieces->DropPrefab(), Position2D());
     }
     if (const auto loot = Definition->OnDefeated_Loot1())
         loot->TryDropWithinRadius(this, kAnyRadius, true);
     if (const auto loot = Definition->OnDefeated_Loot2()) {
-        for (int left = Definition->OnDefeated_Loot2CountRange.Random(); left > 0; --left)
+        for (int left = Definition->OnDefeated_Loot2CountRange.value_or(RangeI()).Random(); left > 0; --left)
             loot->TryDropWithinRadius(this, kAnyRadius, true);
     }
 }

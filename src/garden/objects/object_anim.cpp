@@ -7,6 +7,7 @@
 #include "garden/board/cell.h"
 #include "garden/board/fog_group_id.h"
 #include "garden/board/meta_cell.h"
+#include "garden/objects/drawn_object.h"
 
 namespace {
 
@@ -124,8 +125,8 @@ void ObjectAnim::PlayCellAppears(int xCellIndex, int yCellIndex) {
     const Ref<Cell> cell = Board::Instance()->GetCell(xCellIndex, yCellIndex);
     if (!cell || cell->Fogged() || !cell->Occupied())
         return;
-    GameTween::PunchPosition(cell->Occupant()->m_localPositionAnimTarget, "CellAppear_EntityOccupant", kPunchTime, 0, 0.3f,
-                             LoopType::None);
+    GameTween::PunchPosition(cell->Occupant()->m_localPositionAnimTarget, "CellAppear_EntityOccupant", kPunchTime, 0,
+                             0.3f, LoopType::None);
 }
 
 void ObjectAnim::PlaySpawnedSomething(Drawn drawnObject) {
