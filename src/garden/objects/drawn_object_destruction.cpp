@@ -5,6 +5,7 @@
 #include "data/definitions/category_id.h"
 #include "data/definitions/chain_match_info.h"
 #include "data/definitions/match_object_definition.h"
+#include "data/loot/loot_bundle.h"
 #include "economy/currencies.h"
 #include "economy/currency_id.h"
 #include "engine/canvas/button.h"

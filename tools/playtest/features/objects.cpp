@@ -1,0 +1,113 @@
+// The objects on the garden's board.
+
+#include "data/definitions/match_object_definition.h"
+#include "data/loot/loot_bundle.h"
+#include "engine/render/camera.h"
+#include "garden/board/board.h"
+#include "garden/board/camera_manager.h"
+#include "garden/board/cell.h"
+#include "garden/board/meta_cell.h"
+#include "garden/objects/drawn_object.h"
+#include "playtest/driver.h"
+
+namespace playtest {
+namespace {
+
+Ref<DrawnObject> OccupantOf(Vector2Int index) {
+    const Ref<Cell> cell = Board::Exists() ? Board::Instance()->GetCell(index.x, index.y) : nullptr;
+    return cell ? cell->Occupant() : nullptr;
+}
+
+DrawnObjects Named(const std::string& name) {
+    const DrawnObjects* objects = DrawnObject::GetDefObject(name);
+    return objects ? *objects : DrawnObjects();
+}
+
+// "X,Y" is what stands on that cell, and a name the oldest object of that kind.
+Ref<DrawnObject> Find(const std::string& which) {
+    if (which.find(',') != std::string::npos)
+        return OccupantOf(Words(which).Pair());
+    return Named(which).empty() ? nullptr : Named(which).front();
+}
+
+Ref<DrawnObject> Require(Words& words) {
+    const std::string which = words.Text();
+    if (const Ref<DrawnObject> obj = Find(which))
+        return obj;
+    Fail("there is no board object {}", which);
+}
+
+Json Describe(const DrawnObject& obj) {
+    Json json = Json::Object();
+    json.Set("name", obj.GetPrefabName());
+    json.Set("state", std::string(EnumName(obj.State())));
+    if (obj.m_metaCell)
+        json.Set("cell",
+                 fmt::format("{},{}", obj.m_metaCell->m_xCellIndexLowerLeft, obj.m_metaCell->m_yCellIndexLowerLeft));
+    json.Set("dead", obj.Dead());
+    json.Set("selected", obj.Selected());
+    json.Set("partners", engine::CountOf(obj.MatchPartners()));
+    json.Set("taps", obj.m_tapsLeft);
+    json.Set("loot", obj.m_customLootBundle ? obj.m_customLootBundle->Count() : 0);
+    return json;
+}
+
+const Query kPiece(
+    "piece[X,Y|NAME]",
+    "The board object on a cell, or the oldest of a kind: name, state, cell, dead, selected, partners, taps, loot",
+    [](const std::string& which) { return Find(which) ? Describe(*Find(which)) : Json(); });
+
+const Query kCount("count[NAME]", "How many board objects of a kind there are",
+                   [](const std::string& name) { return Json(engine::CountOf(Named(name))); });
+
+const State kSettled("settled", "Whether no board object is swooping to a cell, merging or dying", [] {
+    return Json(std::ranges::none_of(DrawnObject::GetAllDrawnObjects(), [](const Ref<DrawnObject>& obj) {
+        return obj->State() == MatchStateID::SwoopingToCell || obj->State() == MatchStateID::Matching || obj->IsDying();
+    }));
+});
+
+const State kPower("power", "The elf power on the board", [] { return Json(DrawnObject::TotalDragonPower); });
+
+const Target kPieceTarget("piece X,Y|NAME", "The board object on a cell, or the oldest of a kind", [](Words& words) {
+    return Vector2(CameraManager::Camera()->WorldToScreenPoint(Require(words)->RootPosition()));
+});
+
+const Arrangement kPlace("place NAME X,Y...", "Makes a board object with its lower left on each of the cells",
+                         [](Driver& driver, Words& words) {
+                             const std::string name = words.Text();
+                             const auto definition = MatchObjectDefinition::GetDefinition(name);
+                             if (!definition)
+                                 Fail("no board object is named {}", name);
+                             do {
+                                 const Vector2Int at = words.Pair();
+                                 const auto footprint = Board::Instance()->GetMetaCell(
+                                     at.x, at.y, definition->WidthInTiles, definition->HeightInTiles);
+                                 if (!footprint || (definition->RequiresCellPlacement && footprint->Occupied()))
+                                     Fail("there is no room for {} at {},{}", name, at.x, at.y);
+                                 const Ref<DrawnObject> obj = DrawnObject::Create(name);
+                                 obj->SetRootPosition(footprint->Center);
+                                 obj->OccupyMetaCell(footprint);
+                             } while (!words.AtEnd());
+                             driver.RunFrames(2);
+                         });
+
+const Arrangement kClear("clear X,Y X,Y", "Takes away the board objects between two corner cells",
+                         [](Driver& driver, Words& words) {
+                             const Vector2Int low = words.Pair();
+                             const Vector2Int high = words.Pair();
+                             for (int x = low.x; x <= high.x; ++x) {
+                                 for (int y = low.y; y <= high.y; ++y) {
+                                     if (const Ref<DrawnObject> obj = OccupantOf({x, y}))
+                                         obj->DestroyDrawnObject(DeathReasonID::CheatUsed);
+                                 }
+                             }
+                             driver.RunFrames(1);
+                         });
+
+const Arrangement kSell("sell X,Y|NAME", "Does what the info bar's sell button does", [](Driver& driver, Words& words) {
+    Require(words)->TrySell();
+    driver.RunFrames(1);
+});
+
+} // namespace
+} // namespace playtest
