@@ -11,6 +11,27 @@ void ShopSaveManager::InitFromSaveData(const Shared<SaveData_Shop>&) {
     engine::Pending("economy: shop bookkeeping");
 }
 
+bool ShopSaveManager::DidPlayerActivateUnlock(const std::string&) {
+    engine::Pending("economy: shop bookkeeping");
+    return {};
+}
+
+bool ShopSaveManager::DidPurchaseStarterPack() {
+    engine::Pending("economy: shop bookkeeping");
+    return {};
+}
+
+bool ShopSaveManager::HasPurchasedTimedBundleChest(const std::string&) {
+    engine::Pending("economy: shop bookkeeping");
+    return {};
+}
+
+Shared<SaveData_TimedShopEntry>
+ShopSaveManager::GetSaveDataForTimedShopDefinition(const TimedShopMenu_ItemDefinition&) {
+    engine::Pending("economy: shop bookkeeping");
+    return {};
+}
+
 Shared<SaveData_PermaCostIncs> PermaCostIncManager::GetSaveDataObject() {
     engine::Pending("economy: shop bookkeeping");
     return {};
@@ -18,4 +39,9 @@ Shared<SaveData_PermaCostIncs> PermaCostIncManager::GetSaveDataObject() {
 
 void PermaCostIncManager::InitFromSaveData(const Shared<SaveData_PermaCostIncs>&) {
     engine::Pending("economy: shop bookkeeping");
+}
+
+int PermaCostIncManager::GetIncrementValue(const std::string&) {
+    engine::Pending("economy: shop bookkeeping");
+    return {};
 }
