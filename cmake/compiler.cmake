@@ -5,6 +5,7 @@ if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
 endif()
 
 option(FERNHOLLOW_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(FERNHOLLOW_FUZZ "Build the fuzzer, and the game with the coverage that guides it" OFF)
 
 # Every flag lives in one list, because the precompiled headers must be built with exactly the same ones.
 set(CMAKE_CXX_FLAGS_DEBUG "")
@@ -29,6 +30,9 @@ endif()
 
 if(FERNHOLLOW_SANITIZE)
     set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=undefined)
+    if(FERNHOLLOW_FUZZ)
+        list(APPEND sanitizers -fsanitize=fuzzer-no-link)
+    endif()
     list(APPEND FERNHOLLOW_FLAGS ${sanitizers} -fno-omit-frame-pointer)
     add_link_options(${sanitizers})
 endif()

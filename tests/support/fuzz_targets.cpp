@@ -1,0 +1,168 @@
+#include "support/fuzz_targets.h"
+
+#include "core/formats/custom_json.h"
+#include "core/formats/excel_text_database.h"
+#include "core/formats/qz_binary.h"
+#include "engine/assets/content.h"
+#include "engine/values/json.h"
+#include "game/maps/loaded_xml_data.h"
+#include "game/maps/map_data.h"
+#include "match3/level/level_config.h"
+#include "match3/level/level_model.h"
+#include "match3/model/grid/grid_model.h"
+#include "platform/bridge/listener_messages.h"
+#include "platform/bridge/platform_sdk_listener.h"
+#include "services/cloud/cloud_backup.h"
+#include "services/save/event_records.h"
+#include "services/save/level_records.h"
+
+using engine::Json;
+using Texts = std::vector<std::string>;
+
+namespace {
+
+std::string ContentText(const std::string& path) {
+    return engine::content::ReadText(path).value();
+}
+
+void ReadJson(std::string_view input) {
+    Json::Parse(input).Dump();
+}
+
+void ReadLenientJson(std::string_view input) {
+    CustomJSON::Serialize(CustomJSON::Deserialize(input));
+}
+
+Texts JsonSeeds() {
+    return {ContentText("match3_configs/seeds_1.json"), R"({"a":[1,-2.5e3,true,null,"\u00e9\n"]})"};
+}
+
+void ReadTextTable(std::string_view input) {
+    ExcelTextDatabase().AddText(input, "fuzzed");
+}
+
+void ReadSyncTree(std::string_view input) {
+    const QzSyncObject tree(input);
+    for (const auto& [key, make] : QzSaveLoad::DataTypes()) {
+        try {
+            const auto record = make();
+            record->Import(tree);
+            record->Export().ToString();
+        } catch (const std::exception&) {
+            // It may still be a good record of the next type.
+        }
+    }
+}
+
+// The first byte chooses the record and its form.
+void ReadBinaryRecord(std::string_view input) {
+    const auto& types = QzSaveLoad::DataTypes();
+    const size_t choice = static_cast<unsigned char>(input.at(0));
+    QzBinaryReader reader(engine::Bytes(input.begin() + 1, input.end()));
+    if (choice < types.size()) {
+        std::next(types.begin(), choice)->second().As<IMMKVByteStream>()->ReadStream(reader);
+    } else if (choice % 2 == 0) {
+        ReadRecord<SaveData_DrawnObject>(reader);
+    } else {
+        ReadRecord<SaveData_Event>(reader);
+    }
+}
+
+Texts BinaryRecordSeeds() {
+    Texts seeds;
+    char choice = 0;
+    for (const auto& [key, make] : QzSaveLoad::DataTypes()) {
+        QzBinaryWriter writer;
+        if (const auto record = make().As<IMMKVByteStream>()) {
+            try {
+                record->WriteStream(writer);
+            } catch (const engine::MissingObject&) {
+                // A blank record lacks parts that it needs; its beginning is still a fair seed.
+            }
+        }
+        const engine::Bytes bytes = writer.Data();
+        seeds.push_back(choice++ + std::string(bytes.begin(), bytes.end()));
+    }
+    return seeds;
+}
+
+void ReadCloudPayload(std::string_view input) {
+    CloudBackup backup{std::string(input)};
+}
+
+// The message's name, a line end and the payload.
+void ReadListenerMessage(std::string_view input) {
+    using Listener = Qelm::PlatformSdkListener;
+    const size_t lineEnd = input.find('\n');
+    Listener::Receive(input.substr(0, lineEnd), std::string(input.substr(lineEnd + 1)));
+    Listener::LastPaySuccessData.clear();
+    Listener::LastPayWithLoadSuccessData.clear();
+    Listener::OnPaymentSuccessWithPurchaseDelayQueue.clear();
+    Listener::inAppMessageDisplayed_DelayDisplay.clear();
+}
+
+Texts ListenerMessageSeeds() {
+    Qelm::MessageHandlers handlers;
+    for (const auto add : {Qelm::AddGeneralMessages, Qelm::AddPaymentMessages, Qelm::AddAdvertMessages,
+                           Qelm::AddGameServiceMessages, Qelm::AddOfferMessages}) {
+        add(handlers);
+    }
+    Texts seeds;
+    for (const auto& [name, handler] : handlers) {
+        for (const char* payload : {"1|true|{\"id\":2}", R"({"offers":[{"id":1}],"key":"k"})"}) {
+            seeds.push_back(fmt::format("{}\n{}", name, payload));
+        }
+    }
+    return seeds;
+}
+
+void ReadGardenMap(std::string_view input) {
+    LoadedXmlData xml;
+    xml.BuildLoadedXmlData(input);
+    const MapData map(xml, 0, 0);
+}
+
+// A level's entry in the list together with its seeds: [level, seeds].
+void ReadMatch3Level(std::string_view input) {
+    const Json files = Json::Parse(input);
+    match3::LevelConfig config(files[0]);
+    config.SetSeeds(files[1]);
+    MakeShared<match3::LevelModel>(config, 0);
+    match3::GridModel::Create(config.seeds.value().at(0).grids.at(0));
+}
+
+Texts Match3LevelSeeds() {
+    Texts seeds;
+    const Json list = Json::Parse(ContentText("match3_configs/levels.json"));
+    for (const Json& level : list["levels"].Items()) {
+        const std::string file = fmt::format("match3_configs/seeds_{}.json", match3::LevelConfig(level).id);
+        seeds.push_back(Json::Array({level, Json::Parse(ContentText(file))["seeds"]}).Dump());
+    }
+    return seeds;
+}
+
+} // namespace
+
+bool FuzzTarget::Accepts(std::string_view input) const {
+    try {
+        read(input);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+const std::vector<FuzzTarget>& FuzzTargets() {
+    static const std::vector<FuzzTarget> targets = {
+        {"json", ReadJson, JsonSeeds},
+        {"lenient_json", ReadLenientJson, JsonSeeds},
+        {"text_table", ReadTextTable},
+        {"sync_tree", ReadSyncTree},
+        {"binary_record", ReadBinaryRecord, BinaryRecordSeeds},
+        {"cloud_payload", ReadCloudPayload},
+        {"listener_message", ReadListenerMessage, ListenerMessageSeeds},
+        {"garden_map", ReadGardenMap, [] { return Texts{ContentText("maps/Level_1_1.xml")}; }},
+        {"match3_level", ReadMatch3Level, Match3LevelSeeds},
+    };
+    return targets;
+}
