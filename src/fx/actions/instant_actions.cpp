@@ -1,7 +1,7 @@
 #include "fx/actions/instant_actions.h"
 
 #include "fx/actions/custom_action_extension.h"
-#include "match3/model/views/object_pool.h"
+#include "match3/view/pools/object_pool.h"
 
 namespace WqKit::Actions {
 namespace {

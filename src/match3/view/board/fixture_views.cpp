@@ -1,4 +1,4 @@
-#include "match3/view/fixture_views.h"
+#include "match3/view/board/fixture_views.h"
 
 namespace match3 {
 

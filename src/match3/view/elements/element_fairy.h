@@ -1,0 +1,10 @@
+#pragma once
+
+#include "match3/view/element.h"
+
+namespace match3 {
+
+// The fairy that travels along a road.
+class ElementFairy : public Element {};
+
+} // namespace match3
