@@ -27,7 +27,7 @@ void GridOutline::MarkStable() {
 
 GridBorderNode GridOutline::GetNode(int, const Shared<engine::Picture>&) {
     engine::Pending("match3: views");
-    return {};
+    return {0, nullptr};
 }
 
 void GridOutline::PutNode(GridBorderNode) {
