@@ -439,11 +439,6 @@ void LevelController::RemoveBubblesLeftBehind() {
     engine::Pending("match3: level flow");
 }
 
-auto LevelController::ViewsAt(const Cell&) const -> PieceViews {
-    engine::Pending("match3: level flow");
-    return {};
-}
-
 auto LevelController::CellUnder(Vector2) const -> Cell {
     engine::Pending("match3: level flow");
     return {};
