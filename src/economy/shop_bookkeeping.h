@@ -20,6 +20,12 @@ public:
     static bool HasPurchasedTimedBundleChest(const std::string& id);
     static Shared<SaveData_TimedShopEntry>
     GetSaveDataForTimedShopDefinition(const TimedShopMenu_ItemDefinition& definition);
+
+    static inline bool DidPurchasePremiumLand = false;
+    static inline bool DidPurchasePremiumLand2 = false;
+    static inline bool DidPurchasePremiumLand3 = false;
+    static inline bool DidPurchasePremiumLand4 = false;
+    static inline bool DidPurchasePremiumLand5 = false;
 };
 
 // Prices that rise for good with each purchase.

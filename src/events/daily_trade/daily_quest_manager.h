@@ -13,4 +13,6 @@ public:
 
     void OnEnterCamp(bool forceSpawn);
     Shared<SaveData_DailyQuest> GetSaveDataObject();
+
+    Task<> UpdateQuestAction();
 };

@@ -4,6 +4,8 @@
 #include "events/activity_state.h"
 #include "platform/common/singleton.h"
 
+class FogMap;
+
 // The weekend map event.
 class ActivitySystem_Weekend : public SingletonClass<ActivitySystem_Weekend> {
 public:
@@ -16,4 +18,11 @@ public:
     void TriggerMergePack(const std::string& mergePrefab);
 
     ActivityState ActivityState_ = ActivityState::None;
+
+    // The event is running, and that level is its map.
+    bool IsPlayingOnLevel(const std::string& levelID) const;
+    // The templates that dress its map, by the names of those that they replace.
+    engine::OrderedMap<std::string, std::string> TiledReplace() const;
+    void CreateFogAreaGoal(const FogMap& fogMap);
+    void RefreshWeekendFogAreaGoalsProgress();
 };

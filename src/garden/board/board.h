@@ -116,6 +116,9 @@ public:
     int GetHealedCellCount() const;
     int GetInitialHealedCellCount() const { return m_initialHealedCellCount; }
     bool IsAllLandHealed_ExcludingFoggedPremium() const;
+    // The gloom over a level whose last cells are dying: one more layer of it for each cell lost.
+    void TryAddLevelDyingVFX() const;
+    void TryRemoveLevelDyingVFX() const;
 
     // Cells. Whole numbers are indexes; real numbers are points of the world. A negative radius reaches the edge.
     Ref<Cell> GetCell(int boardX, int boardY) const;
@@ -184,6 +187,7 @@ private:
     friend class BoardLoader;
 
     size_t SlotOf(int x, int y) const { return size_t(x - xCellOffset) * m_heightInCells + size_t(y - yCellOffset); }
+    std::string LevelDyingParticleKey() const;
     std::vector<Ref<DrawnObject>> AnchoredOccupants(bool allowDeadCells) const;
 
     // One for each index, in the order of `Indexes`.

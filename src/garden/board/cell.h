@@ -157,7 +157,7 @@ private:
                                       const Ref<DrawnObject>& requesterToIgnore);
     void SetDeadeningMeter(const Ref<Component_ProgressMeter>& meter);
     void CellReturnedToLife();
-    void CellReturnedToLife_NotifyNeighbor(const Ref<Cell>& neighbor) const;
+    void CellReturnedToLife_NotifyNeighbor(const Ref<Cell>& neighbor);
 
     Ref<Board> m_board;
     int m_xIndex = 0;

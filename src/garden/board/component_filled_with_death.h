@@ -91,7 +91,6 @@ private:
     float m_HP_Target = 0;
     float m_HP_DeltaPerSec = 0;
     float m_HPOverheal = 0;
-    bool m_spilling = false;
     int m_revivalPoints = 0;
     float m_revivalPointsMultiplier = 1;
 

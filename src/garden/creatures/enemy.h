@@ -9,4 +9,6 @@ public:
     static void Enemy_SceneChangeCleanup();
 
     static inline std::vector<Ref<Enemy>> Enemies;
+
+    static Ref<Enemy> GetEnemyWithLeastLife();
 };

@@ -32,4 +32,7 @@ public:
     static inline std::vector<Ref<Monster>> ActiveMonsters;
     // How many more creatures than usual may harvest at once.
     static inline int s_earnedAdditionalConcurrentHarvesters = 0;
+
+    void InitiatePlayerDirectedAttackOn(const Ref<DrawnObject>& target);
+    int m_workCapacityLeft = 0;
 };

@@ -2,6 +2,8 @@
 
 #include "engine/prelude.h"
 
+class SaveData_DrawnObject;
+
 class Monster;
 
 class SaveData_OwnedMonsters;
@@ -16,4 +18,7 @@ public:
     static bool ShouldSaveMonsterToNormalLevelFile(const Ref<Monster>& monster);
     // The live record, made empty when there is none.
     static Shared<SaveData_OwnedMonsters> GetSaveData();
+
+    static std::vector<Shared<SaveData_DrawnObject>> GetMonstersWithCurrentLevel(const std::string& levelID);
+    static std::vector<Shared<SaveData_DrawnObject>> GetHomeMonstersWithPortalsTraval();
 };

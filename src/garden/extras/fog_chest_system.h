@@ -4,6 +4,8 @@
 #include "engine/prelude.h"
 #include "platform/common/singleton.h"
 
+enum class FogGroupID;
+
 // One kind of fog chest.
 struct FogChestConfigData {
     RewardCostType costType = RewardCostType::None;
@@ -14,4 +16,6 @@ class FogChestSystem : public SingletonClass<FogChestSystem> {
 public:
     void InitSystem();
     engine::OrderedMap<std::string, Shared<FogChestConfigData>> fogChestConfigDataDict;
+
+    void TryGiveFogChest(FogGroupID fogGroup, Vector2 position);
 };

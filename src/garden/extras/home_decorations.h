@@ -3,4 +3,7 @@
 #include "engine/prelude.h"
 
 // The scenery around the home garden.
-class HomeDecorations : public Component {};
+class HomeDecorations : public Component {
+public:
+    Ref<SceneObject> cloudTran;
+};

@@ -2,6 +2,7 @@
 
 #include "engine/prelude.h"
 #include "progress/goals/goal_chain_id.h"
+#include "progress/goals/game_action_type_id.h"
 
 #include <string>
 
@@ -19,4 +20,9 @@ public:
     int TimesDoneSoFar = 0;
     bool m_completed = false;
     bool EverViewed = false;
+
+    GameActionTypeID GoalType = GameActionTypeID::None;
+    int TimesToComplete = 1;
+    std::string m_locKey_text;
+    std::string m_countLabelText;
 };

@@ -23,4 +23,8 @@ public:
     static void DragonPowerChanged();
     static void HaveObjects(const Ref<DrawnObject>& obj);
     static void CheckForLevelCompletion(const std::vector<Ref<DrawnObject>>& completionObjects);
+
+    static void HealLandCell();
+    static void AllLandHealed();
+    static void MatchOnDeadLand(const Ref<DrawnObject>& obj);
 };

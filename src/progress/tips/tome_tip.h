@@ -35,4 +35,6 @@ public:
     static inline engine::OrderedMap<int, std::string> tipCodeDict;
 
     int Code = 0;
+
+    bool EverViewed = false;
 };

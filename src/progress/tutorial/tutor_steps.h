@@ -11,7 +11,9 @@ class UI_TutorAtomBaseData : public engine::SharedObject {};
 class UI_TutorMergeClick : public UI_TutorAtomBaseData {};
 class UI_TutorMergeTarget : public UI_TutorAtomBaseData {};
 class UI_TutorMergeHarvest : public UI_TutorAtomBaseData {};
+// Waits for a tap on an area of fog.
+class UI_TutorClickFogArea : public UI_TutorAtomBaseData {};
 
 } // namespace QelmCore
 
-using QelmCore::UI_TutorMergeClick, QelmCore::UI_TutorMergeHarvest, QelmCore::UI_TutorMergeTarget;
+using QelmCore::UI_TutorClickFogArea, QelmCore::UI_TutorMergeClick, QelmCore::UI_TutorMergeHarvest, QelmCore::UI_TutorMergeTarget;

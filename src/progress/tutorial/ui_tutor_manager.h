@@ -3,6 +3,7 @@
 #include "engine/prelude.h"
 #include "platform/common/singleton.h"
 #include "progress/tutorial/tutor_steps.h"
+#include "garden/board/fog_group_id.h"
 
 // Plays one tutorial at a time, step by step. There is none before the start-up has made it.
 class UI_TutorManager : public Qelm::Singleton<UI_TutorManager> {
@@ -25,4 +26,8 @@ public:
 
     std::string curTargetPrefab;
     std::string curTargetPrefab2;
+
+    void ForceEndTutor();
+    FogGroupID curFogGroupID = FogGroupID::NONE;
+    bool lockCameraMoveScale = false;
 };

@@ -16,4 +16,6 @@ public:
     void RefreshSceneItemLockIcon();
 
     Ref<UIPanel_MainPanel> mainPanel;
+
+    void ShowOrHideSignIn(bool forceHide);
 };

@@ -2,6 +2,10 @@
 
 #include "engine/prelude.h"
 #include "platform/common/singleton.h"
+#include "services/utils/object_pool.h"
+
+class Component_FogArea;
+class WeekendEventBgRoot;
 
 class Localization_TextObjectToggler;
 class HomeDecorations;
@@ -23,4 +27,10 @@ public:
 
     Ref<SceneObject> DropTargetInfo;
     Ref<Localization_TextObjectToggler> DropTargetText;
+
+    void TryShowFogGoalInfoPanel(const Ref<Component_FogArea>& fogArea);
+    void TryShowPremiumLandFogGoalInfoPanel(bool isGoalComplete, const std::string& premiumLandId);
+    // The meters of dead land.
+    Shared<Harrowick::Garden::ObjectPool> progressBarPool;
+    Ref<WeekendEventBgRoot> weekendEventBg;
 };

@@ -8,4 +8,8 @@ class Component_ObjectInfoBar;
 class UIPanel_MainPanel : public Component {
 public:
     Ref<Component_ObjectInfoBar> ObjectInfoBar;
+
+    Ref<SceneObject> btn_Restore;
+    Ref<SceneObject> btn_Setting;
+    Ref<SceneObject> Match3BtnGO;
 };

@@ -1,0 +1,93 @@
+#include "fx/components/component_progress_meter.h"
+
+#include "engine/canvas/slider.h"
+#include "engine/canvas/text.h"
+#include "garden/board/camera/scene_info_service.h"
+#include "ui/widgets/progress_meter_time_down.h"
+
+namespace {
+
+constexpr float kLift = 0.3f;
+
+} // namespace
+
+void Component_ProgressMeter::Init(const Ref<SceneObject>& positionRelativeTo, const std::string& barPrefabName,
+                                   float verticalDisplacement, bool searchForLabelToUpdate,
+                                   float horizontalDisplacement) {
+    Init(positionRelativeTo, Instantiate(barPrefabName), verticalDisplacement, searchForLabelToUpdate,
+         horizontalDisplacement);
+}
+
+void Component_ProgressMeter::Init(const Ref<SceneObject>& positionRelativeTo, const Ref<SceneObject>& bar,
+                                   float verticalDisplacement, bool searchForLabelToUpdate,
+                                   float horizontalDisplacement) {
+    m_positionRelativeTo = positionRelativeTo;
+    m_displacement = {horizontalDisplacement, verticalDisplacement + kLift};
+    ProgressBar = bar;
+    bar->SetActive(true);
+    if (const auto sceneUi = SceneUIController::Instance()) {
+        bar->SetParent(sceneUi->Object(), false);
+        bar->SetLayerRecursively(sceneUi->Object()->Layer());
+    }
+    bar->SetLocalEulerAngles(Vector3(0));
+    bar->SetLocalScale(k_OverlaytoWorldProgressMeterScale);
+
+    timeDownUI = bar->GetComponentInChildren<ProgressMeter_TimeDown>();
+    slider_Progress = bar->GetComponentInChildren<engine::Slider>();
+    if (searchForLabelToUpdate)
+        OptionalLabel = t_Optional = bar->GetComponentInChildren<engine::Text>();
+    UpdatePosition();
+}
+
+void Component_ProgressMeter::UpdatePosition() {
+    if (!ProgressBar || !m_positionRelativeTo)
+        return;
+    const Vector3 target = m_positionRelativeTo->Position() + Vector3(m_displacement, k_meterZAddition);
+    if (!engine::Approximately(target, ProgressBar->Position()))
+        ProgressBar->SetPosition(target);
+}
+
+bool Component_ProgressMeter::Verify() {
+    if (ProgressBar && slider_Progress)
+        return true;
+    Destroy(this);
+    return false;
+}
+
+void Component_ProgressMeter::Detach() {
+    // The bar may have a new meter before this one is gone.
+    ProgressBar = nullptr;
+    Destroy(this);
+}
+
+void Component_ProgressMeter::DetachProgressBar() {
+    if (ProgressBar)
+        Destroy(ProgressBar);
+    Detach();
+}
+
+Ref<Component_ProgressMeter> Component_ProgressMeter::CallOnUpdatePerSec(Refresher callback) {
+    m_refresher = std::move(callback);
+    return this;
+}
+
+void Component_ProgressMeter::SpeedUpButtonClicked() const {
+    if (const auto callback = m_Event_SpeedUpButtonClicked)
+        callback();
+}
+
+void Component_ProgressMeter::Update() {
+    if (!Verify() || !m_refresher)
+        return;
+    m_secondsGathered += Time::Delta();
+    if (m_secondsGathered < 1)
+        return;
+    m_secondsGathered -= 1;
+    const Refresher refresh = m_refresher;
+    refresh(timeDownUI, t_Optional);
+}
+
+void Component_ProgressMeter::LateUpdate() {
+    if (Verify())
+        UpdatePosition();
+}

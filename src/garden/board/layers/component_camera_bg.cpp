@@ -1,0 +1,45 @@
+#include "garden/board/layers/component_camera_bg.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/world.h"
+#include "game/game.h"
+
+REGISTER_COMPONENT(Component_CameraBg);
+
+namespace {
+
+constexpr float kDistance = 37;
+constexpr float kMargin = 1.01f;
+
+} // namespace
+
+void Component_CameraBg::Describe(Fields& fields) {
+    fields.Add("place", m_place);
+}
+
+void Component_CameraBg::OnCreated() {
+    m_camera = GetComponentInParent<engine::Camera>();
+    m_sprite = GetComponent<engine::Sprite>();
+    Object()->SetLocalPosition({0, 0, kDistance});
+    engine::World::On(engine::Phase::Layout).Subscribe(this, &Component_CameraBg::Fit);
+}
+
+bool Component_CameraBg::BelongsHere() const {
+    if (Game::InAHomeArea())
+        return m_place == Place::Home;
+    if (Game::InAnEventArea())
+        return m_place == Place::Event;
+    return m_place == Place::Level && Game::InAwayLevel();
+}
+
+// The scene is there before its level is known, and the zoom changes late in the frame, so this runs before drawing.
+void Component_CameraBg::Fit() {
+    if (!m_camera || !m_sprite || !m_sprite->picture) {
+        Object()->SetActive(false);
+        return;
+    }
+    m_sprite->SetEnabled(BelongsHere());
+    const Vector2 needed = m_camera->VisibleRect().Size() * kMargin / m_sprite->picture->Size();
+    Object()->SetLocalScale({Vector2(std::max(needed.x, needed.y)), 1});
+}

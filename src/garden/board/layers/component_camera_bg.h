@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/prelude.h"
+
+namespace engine {
+class Camera;
+class Sprite;
+} // namespace engine
+
+// A sky below a camera, scaled to cover the view at every zoom. Each kind of place has its own.
+class Component_CameraBg : public Component {
+public:
+    enum class Place { Level, Event, Home };
+
+    void Describe(Fields& fields) override;
+
+private:
+    void OnCreated() override;
+    void Fit();
+    bool BelongsHere() const;
+
+    Place m_place = Place::Level;
+    Ref<engine::Camera> m_camera;
+    Ref<engine::Sprite> m_sprite;
+};
