@@ -364,7 +364,7 @@ void MasterObjectMover::TryInitiatingObjectDrag() {
     m_activeObject->StartingDrag();
 }
 
-// At home, an object that is held still packs itself into a bubble.
+// At home, an object that is held still is offered for packing into a bubble.
 void MasterObjectMover::TryExchangeByLongPress() {
     if (!Game::InAHomeArea() || !m_activeObject->RequiresCellPlacement() || !m_activeObject->m_metaCell)
         return;
@@ -375,7 +375,6 @@ void MasterObjectMover::TryExchangeByLongPress() {
     const bool full = DrawnObject::ExChangeTooFull();
     if (!full && m_activeObject->IsCanExChange()) {
         m_downExhangeLootObject = m_activeObject;
-        m_activeObject->TryExchangeLootMeter();
         return;
     }
     Toast::Instance().ShowTip(ScriptLocalization::Get(full ? "Script/BubbleNumber" : "Script/NotBubble"), InfoTextColorID::Red,

@@ -1,0 +1,194 @@
+// The garden's board: its cells, dead land, fog and camera.
+
+#include "garden/board/board.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "garden/board/camera_manager.h"
+#include "garden/board/cell.h"
+#include "garden/board/component_filled_with_death.h"
+#include "garden/board/fog/component_fog_area.h"
+#include "garden/board/fog/fog_map.h"
+#include "garden/board/input/master_object_mover.h"
+#include "garden/board/meta_cell.h"
+#include "garden/objects/drawn_object.h"
+#include "playtest/driver.h"
+#include "progress/goals/goal.h"
+
+namespace playtest {
+namespace {
+
+using engine::CountOf;
+
+bool HasBoard() {
+    return Board::Exists() && Board::Instance()->m_fogMap;
+}
+
+Board& TheBoard() {
+    if (!HasBoard())
+        Fail("no board is loaded");
+    return *Board::Instance();
+}
+
+Ref<Cell> RequireCell(Words& words) {
+    const Vector2Int index = words.Pair();
+    if (Ref<Cell> cell = TheBoard().GetCell(index.x, index.y))
+        return cell;
+    Fail("there is no cell {},{}", index.x, index.y);
+}
+
+Ref<Component_FogArea> FindArea(const std::string& group) {
+    const auto id = ParseEnum<FogGroupID>(group);
+    return id && HasBoard() ? TheBoard().m_fogMap->FogAreas[*id] : nullptr;
+}
+
+Ref<Component_FogArea> RequireArea(Words& words) {
+    const std::string group = words.Text();
+    if (Ref<Component_FogArea> area = FindArea(group))
+        return area;
+    Fail("there is no fog {}", group);
+}
+
+Vector2 OnScreen(Vector2 world) {
+    const Vector2 point = CameraManager::Camera()->WorldToScreenPoint({world, 0});
+    if (!Rect::FromMinMax(Vector2(0), engine::Screen::Size()).Contains(point))
+        Fail("that place is off the screen");
+    return point;
+}
+
+char SignOf(const Board& board, int x, int y) {
+    const Ref<Cell> cell = board.GetCell(x, y);
+    if (board.m_fogMap->FoggedAt(x, y))
+        return '~';
+    if (!cell)
+        return ' ';
+    if (cell->Dead())
+        return cell->Occupied() ? 'X' : 'x';
+    return cell->Occupied() ? 'O' : '.';
+}
+
+// Dead, living and empty cells are listed exactly, and occupants know their cells.
+bool ListsAgree(const Board& board) {
+    return std::ranges::all_of(board.AllCells, [&](const Ref<Cell>& cell) {
+        const auto listedIf = [&](const Board::CellList& list, bool expected) {
+            return std::ranges::count(list, cell) == (expected && !cell->Fogged() ? 1 : 0);
+        };
+        const Ref<DrawnObject>& occupant = cell->Occupant();
+        return listedIf(board.DeadCells, cell->Dead()) && listedIf(board.LivingCells, !cell->Dead()) &&
+               (cell->IsKeyhole || listedIf(board.EmptyLivingCells, cell->EmptyAndAlive())) &&
+               (!occupant || (occupant->m_metaCell && occupant->m_metaCell->Contain(cell)));
+    });
+}
+
+const Target kCell("cell X,Y", "The middle of a cell of the board",
+                   [](Words& words) { return OnScreen(Board::CellCenter(words.Pair())); });
+
+const Target kFogSign("fog GROUP", "The sign of an area of fog",
+                      [](Words& words) { return OnScreen(RequireArea(words)->m_drawnObject->Position2D()); });
+
+const State kBoard("board", "The garden's board: level, cells, living, dead, free, fogAreas, mover, consistent", [] {
+    if (!HasBoard())
+        return Json();
+    const Board& board = TheBoard();
+    Json json = Json::Object();
+    json.Set("level", board.GetLevelName());
+    json.Set("cells", CountOf(board.AllCells));
+    json.Set("living", CountOf(board.LivingCells));
+    json.Set("dead", CountOf(board.DeadCells));
+    json.Set("free", CountOf(board.EmptyLivingCells));
+    json.Set("fogAreas", board.m_fogMap->FogAreas.Count());
+    json.Set("mover", std::string(EnumName(MasterObjectMover::Instance().State)));
+    json.Set("consistent", ListsAgree(board));
+    return json;
+});
+
+const Query kCellState("cell[X,Y]", "A place on the board: exists, fog, dead, hp, meter, occupant",
+                       [](const std::string& where) {
+                           if (!HasBoard())
+                               return Json();
+                           const Vector2Int index = Words(where).Pair();
+                           const Ref<Cell> cell = TheBoard().GetCell(index.x, index.y);
+                           const auto death = cell ? cell->DeathComponent() : nullptr;
+                           Json json = Json::Object();
+                           json.Set("exists", static_cast<bool>(cell));
+                           json.Set("fog", std::string(EnumName(TheBoard().m_fogMap->GetFogGroupId(index.x, index.y))));
+                           json.Set("dead", cell && cell->Dead());
+                           json.Set("hp", death ? death->TargetHP() : 0.0f);
+                           json.Set("meter", death && death->isShowingInfoPopup());
+                           json.Set("occupant", cell && cell->Occupied() ? cell->Occupant()->GetPrefabName() : "");
+                           return json;
+                       });
+
+const Query kFog("fog[GROUP]", "An area of fog: tiles, shown, ready, lifting; null once it is gone",
+                 [](const std::string& group) {
+                     const Ref<Component_FogArea> area = FindArea(group);
+                     if (!area)
+                         return Json();
+                     Json json = Json::Object();
+                     json.Set("tiles", CountOf(area->Fog));
+                     json.Set("shown", area->Object()->IsActiveInHierarchy());
+                     json.Set("ready", area->m_fogGoal && area->m_fogGoal->m_completed);
+                     json.Set("lifting", area->IsLifting());
+                     return json;
+                 });
+
+const State kCamera("camera", "The garden's camera: x, y, zoom, state, and the view's left, right, bottom and top", [] {
+    if (!CameraManager::Instance())
+        return Json();
+    const Rect view = CameraManager::Camera()->VisibleRect();
+    Json json = Json::Object();
+    json.Set("state", std::string(EnumName(CameraManager::Instance()->CurrentState())));
+    for (const auto& [name, value] :
+         {std::pair("x", CameraManager::X()), {"y", CameraManager::Y()}, {"zoom", CameraManager::Zoom()},
+          {"left", view.x}, {"right", view.XMax()}, {"bottom", view.y}, {"top", view.YMax()}})
+        json.Set(name, engine::RoundHalfAway(value, 2));
+    return json;
+});
+
+const Command kPrintBoard("print-board", "Prints the board: . living, O occupied, x and X the same but dead, ~ fog",
+                          [](Driver&, Words&) {
+                              const Board& board = TheBoard();
+                              for (int row = board.m_heightInCells - 1; row >= 0; --row) {
+                                  std::string signs;
+                                  for (int column = 0; column < board.m_widthInCells; ++column)
+                                      signs += SignOf(board, board.xCellOffset + column, board.yCellOffset + row);
+                                  fmt::print("{:3} {}\n", board.yCellOffset + row, signs);
+                              }
+                          });
+
+const Arrangement kLook("look X,Y [ZOOM]", "Puts the garden's camera over a cell", [](Driver& driver, Words& words) {
+    const Vector2 point = Board::CellCenter(words.Pair());
+    if (!words.AtEnd())
+        CameraManager::SetZoom(static_cast<float>(words.Number()));
+    CameraManager::Instance()->CenterAt(point.x, point.y);
+    driver.RunFrames(2);
+});
+
+const Arrangement kDeaden("deaden LEVEL X,Y...", "Kills living cells, to that dead level",
+                          [](Driver& driver, Words& words) {
+                              const int level = words.Int();
+                              do {
+                                  RequireCell(words)->MakeDead(level);
+                              } while (!words.AtEnd());
+                              driver.RunFrames(1);
+                          });
+
+const Arrangement kHeal("heal", "Heals all dead land that is clear of fog", [](Driver& driver, Words&) {
+    for (const Ref<Cell>& cell : TheBoard().DeadCells)
+        cell->TryInstantHeal();
+    driver.RunFrames(2);
+});
+
+const Arrangement kUnfog("unfog GROUP...", "Lifts areas of fog whatever their goals, and waits until they are gone",
+                         [](Driver& driver, Words& words) {
+                             std::vector<Ref<Component_FogArea>> areas;
+                             do {
+                                 areas.push_back(RequireArea(words));
+                                 areas.back()->DEBUG_UnfogInstantly();
+                             } while (!words.AtEnd());
+                             if (!driver.RunUntil([&] { return std::erase(areas, nullptr), areas.empty(); }, 120))
+                                 Fail("the fog did not lift");
+                         });
+
+} // namespace
+} // namespace playtest
