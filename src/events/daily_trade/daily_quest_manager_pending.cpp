@@ -14,3 +14,8 @@ Shared<SaveData_DailyQuest> DailyQuestManager::GetSaveDataObject() {
     engine::Pending("events: daily trade");
     return {};
 }
+
+Task<> DailyQuestManager::UpdateQuestAction() {
+    engine::Pending("events: daily trade");
+    return {};
+}

@@ -27,3 +27,21 @@ void ActivitySystem_Weekend::RefreshOnDrawnObjectChanged(const std::string&) {
 void ActivitySystem_Weekend::TriggerMergePack(const std::string&) {
     engine::Pending("events: live events");
 }
+
+bool ActivitySystem_Weekend::IsPlayingOnLevel(const std::string&) const {
+    engine::Pending("events: live events");
+    return {};
+}
+
+engine::OrderedMap<std::string, std::string> ActivitySystem_Weekend::TiledReplace() const {
+    engine::Pending("events: live events");
+    return {};
+}
+
+void ActivitySystem_Weekend::CreateFogAreaGoal(const FogMap&) {
+    engine::Pending("events: live events");
+}
+
+void ActivitySystem_Weekend::RefreshWeekendFogAreaGoalsProgress() {
+    engine::Pending("events: live events");
+}

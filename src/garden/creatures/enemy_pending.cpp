@@ -5,3 +5,8 @@
 void Enemy::Enemy_SceneChangeCleanup() {
     engine::Pending("garden: creatures");
 }
+
+Ref<Enemy> Enemy::GetEnemyWithLeastLife() {
+    engine::Pending("garden: creatures");
+    return {};
+}

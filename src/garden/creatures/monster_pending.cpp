@@ -50,3 +50,7 @@ Shared<SaveData_Monster> Monster::GetMonsterSaveDataObject() {
 void Monster::InitMonsterFromSaveData(const Shared<SaveData_Monster>&) {
     engine::Pending("garden: creatures");
 }
+
+void Monster::InitiatePlayerDirectedAttackOn(const Ref<DrawnObject>&) {
+    engine::Pending("garden: creatures");
+}

@@ -24,3 +24,13 @@ Shared<SaveData_OwnedMonsters> OwnedMonsterManager::GetSaveData() {
     engine::Pending("garden: creatures");
     return {};
 }
+
+std::vector<Shared<SaveData_DrawnObject>> OwnedMonsterManager::GetMonstersWithCurrentLevel(const std::string&) {
+    engine::Pending("garden: creatures");
+    return {};
+}
+
+std::vector<Shared<SaveData_DrawnObject>> OwnedMonsterManager::GetHomeMonstersWithPortalsTraval() {
+    engine::Pending("garden: creatures");
+    return {};
+}

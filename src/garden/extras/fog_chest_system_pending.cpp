@@ -5,3 +5,7 @@
 void FogChestSystem::InitSystem() {
     engine::Pending("garden: board extras");
 }
+
+void FogChestSystem::TryGiveFogChest(FogGroupID, Vector2) {
+    engine::Pending("garden: board extras");
+}

@@ -2,10 +2,6 @@
 
 #include "engine/core/pending.h"
 
-void ParticleManager::SceneChangeCleanup() {
-    engine::Pending("garden: board extras");
-}
-
 void CriticalMassRemoval::SceneChangeCleanup() {
     engine::Pending("garden: board extras");
 }

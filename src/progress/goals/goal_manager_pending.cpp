@@ -61,3 +61,15 @@ void GoalManager::HaveObjects(const Ref<DrawnObject>&) {
 void GoalManager::CheckForLevelCompletion(const std::vector<Ref<DrawnObject>>&) {
     engine::Pending("progress: goals");
 }
+
+void GoalManager::HealLandCell() {
+    engine::Pending("progress: goals");
+}
+
+void GoalManager::AllLandHealed() {
+    engine::Pending("progress: goals");
+}
+
+void GoalManager::MatchOnDeadLand(const Ref<DrawnObject>&) {
+    engine::Pending("progress: goals");
+}

@@ -38,3 +38,7 @@ bool UI_TutorManager::HasStartTutor(const std::string&) const {
 void UI_TutorManager::SaveStartTutor(const std::string&) {
     engine::Pending("progress: tutorials");
 }
+
+void UI_TutorManager::ForceEndTutor() {
+    engine::Pending("progress: tutorials");
+}

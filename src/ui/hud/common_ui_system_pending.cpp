@@ -13,3 +13,7 @@ void CommonUISystem::HideMainPanel_ForNoLevelWinUI() {
 void CommonUISystem::RefreshSceneItemLockIcon() {
     engine::Pending("ui: main panel");
 }
+
+void CommonUISystem::ShowOrHideSignIn(bool) {
+    engine::Pending("ui: main panel");
+}

@@ -39,3 +39,11 @@ void InLevel_UIEventHandler::HideLoadTransition() {
 void InLevel_UIEventHandler::ShowVictoryAnimation(const std::string&) {
     engine::Pending("ui: main panel");
 }
+
+void InLevel_UIEventHandler::TryShowFogGoalInfoPanel(const Ref<Component_FogArea>&) {
+    engine::Pending("ui: main panel");
+}
+
+void InLevel_UIEventHandler::TryShowPremiumLandFogGoalInfoPanel(bool, const std::string&) {
+    engine::Pending("ui: main panel");
+}
