@@ -4,11 +4,6 @@
 
 namespace match3 {
 
-int LevelController::CurrentLevel() {
-    engine::Pending("match3: level flow");
-    return {};
-}
-
 void LevelController::Describe(Fields&) {
     engine::Pending("match3: level flow");
 }
