@@ -22,4 +22,5 @@ public:
     int NumberOfGems = 0;
     std::vector<BundleItem> BundleItems;
     std::vector<GiftReward> GiftRewards;
+    std::vector<std::string> Tags{};
 };

@@ -109,6 +109,12 @@ void Text::SetAlignment(Alignment alignment) {
     MarkChanged();
 }
 
+void Text::SetFont(FontId font) {
+    m_font = font;
+    m_shaped.reset();
+    MarkChanged();
+}
+
 void Text::SetFormat(const TextFormat& format) {
     m_format = format;
     MarkChanged();
@@ -136,7 +142,7 @@ void Text::CopyFrom(const Text& other, float fontScale) {
 }
 
 ShapedText Text::Shape(std::string_view text) const {
-    return {m_literal ? RichText::Literal(text) : RichText::Parse(text), Locale::Selected()};
+    return {m_literal ? RichText::Literal(text) : RichText::Parse(text), Locale::Selected(), m_font};
 }
 
 const ShapedText& Text::Shaped() const {

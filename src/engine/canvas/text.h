@@ -33,6 +33,9 @@ public:
     // A literal text has no tags: for what players write.
     bool IsLiteral() const { return m_literal; }
     void SetLiteral(bool literal);
+    // The typeface that is tried first.
+    FontId Font() const { return m_font; }
+    void SetFont(FontId font);
 
     // In the units of its rectangle.
     float FontSize() const { return m_format.fontSize; }
@@ -92,6 +95,7 @@ private:
     Fit m_fit = Fit::None;
     float m_maxWidth = 0; // where a text that fits its width begins to wrap
     bool m_literal = false;
+    FontId m_font = FontId::Main;
 
     // Each of these is worked out from the one before, when it is needed.
     mutable std::string m_text;

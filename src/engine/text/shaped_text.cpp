@@ -50,7 +50,8 @@ bool IsHangul(char32_t character) {
 
 } // namespace
 
-ShapedText::ShapedText(RichText text, std::string_view language) : m_text(std::move(text)), m_language(language) {
+ShapedText::ShapedText(RichText text, std::string_view language, FontId font)
+    : m_text(std::move(text)), m_language(language) {
     std::u32string& characters = m_text.characters;
     if (characters.empty()) {
         return;
@@ -61,7 +62,7 @@ ShapedText::ShapedText(RichText text, std::string_view language) : m_text(std::m
             character = character == U'\t' ? U' ' : U'\u200b';
         }
     }
-    ChooseFonts();
+    ChooseFonts(font);
     m_advances.resize(characters.size());
     for (size_t begin = 0; begin <= characters.size();) {
         const size_t end = std::min(characters.find(U'\n', begin), characters.size());
@@ -70,13 +71,18 @@ ShapedText::ShapedText(RichText text, std::string_view language) : m_text(std::m
     }
 }
 
-void ShapedText::ChooseFonts() {
+void ShapedText::ChooseFonts(FontId preferred) {
     for (const char32_t character : m_text.characters) {
         const FontId previous = m_fonts.empty() ? FontId::Main : m_fonts.back();
         const bool invisible = character == U'\n' ||
                                u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
         const bool keep = invisible || (ClingsToPrevious(character) && FontLibrary::HasCharacter(previous, character));
-        m_fonts.push_back(keep ? previous : FontLibrary::FontFor(character, m_language));
+        if (keep)
+            m_fonts.push_back(previous);
+        else if (preferred != FontId::Main && FontLibrary::HasCharacter(preferred, character))
+            m_fonts.push_back(preferred);
+        else
+            m_fonts.push_back(FontLibrary::FontFor(character, m_language));
     }
 }
 

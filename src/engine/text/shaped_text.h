@@ -33,7 +33,8 @@ public:
     static constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 
     ShapedText() = default;
-    ShapedText(RichText text, std::string_view language);
+    // `font` is used for every character that it has.
+    ShapedText(RichText text, std::string_view language, FontId font = FontId::Main);
 
     const RichText& Source() const { return m_text; }
 
@@ -50,7 +51,7 @@ private:
         std::vector<PlacedGlyph> glyphs;
     };
 
-    void ChooseFonts();
+    void ChooseFonts(FontId preferred);
     void AddParagraph(size_t begin, size_t end);
     void FindBoundaries() const;
     TextLine NextLine(const TextLine& rest, float maxWidth) const;

@@ -16,6 +16,7 @@ public:
     Vector2 MapRewardPosition() const;
     void RefreshOnDrawnObjectChanged(const std::string& prefabName);
     void TriggerMergePack(const std::string& mergePrefab);
+    Task<> OpenWeekend1LetterInDesk(std::string photoName, bool showDialogue);
 
     ActivityState ActivityState_ = ActivityState::None;
 

@@ -3,29 +3,34 @@
 #include "engine/core/pending.h"
 
 void ActivitySystem_Weekend::AddEnergy(int) {
-    engine::Pending("events: live events");
+    engine::Pending("events: weekend");
 }
 
 void ActivitySystem_Weekend::AddInfiniteDoubleTomatoTime(int) {
-    engine::Pending("events: live events");
+    engine::Pending("events: weekend");
 }
 
 std::string ActivitySystem_Weekend::MusicName() const {
-    engine::Pending("events: live events");
+    engine::Pending("events: weekend");
     return {};
 }
 
 Vector2 ActivitySystem_Weekend::MapRewardPosition() const {
-    engine::Pending("events: live events");
+    engine::Pending("events: weekend");
     return {};
 }
 
 void ActivitySystem_Weekend::RefreshOnDrawnObjectChanged(const std::string&) {
-    engine::Pending("events: live events");
+    engine::Pending("events: weekend");
 }
 
 void ActivitySystem_Weekend::TriggerMergePack(const std::string&) {
-    engine::Pending("events: live events");
+    engine::Pending("events: weekend");
+}
+
+Task<> ActivitySystem_Weekend::OpenWeekend1LetterInDesk(std::string, bool) {
+    engine::Pending("events: weekend");
+    return {};
 }
 
 bool ActivitySystem_Weekend::IsPlayingOnLevel(const std::string&) const {

@@ -18,6 +18,9 @@ public:
                                  const std::vector<Ref<engine::Image>>& images,
                                  const std::vector<Ref<engine::RigGraphic>>& rigs);
 
+    // Writes the time onto the picture of an unlimited booster.
+    void FillInfiniteText(int seconds);
+
     Ref<DrawnObject> m_drawnObject;
     bool disableBaseTween = false;
 };

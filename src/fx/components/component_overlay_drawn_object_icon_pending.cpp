@@ -12,3 +12,7 @@ void Component_Overlay_DrawnObjectIcon::FitDrawnObjectIntoBound(const Ref<DrawnO
                                                                 const std::vector<Ref<engine::RigGraphic>>&) {
     engine::Pending("fx: object components");
 }
+
+void Component_Overlay_DrawnObjectIcon::FillInfiniteText(int) {
+    engine::Pending("fx: object components");
+}

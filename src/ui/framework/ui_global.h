@@ -94,7 +94,6 @@ public:
 
     // --- Information windows (ui_global_windows.cpp). None opens on top of the object's or the buff's. ---
 
-    // With `hideFirstUI` the panel below comes back when the window closes.
     static void ShowDrawnObjectInfoWindow(const Shared<MatchObjectDefinition>& def, bool hideFirstUI = false);
     static void ShowDrawnObjectInfoWindow(const Ref<DrawnObject>& drawnObject, bool hideFirstUI = false);
     // Only for a reward of which there is something to say.

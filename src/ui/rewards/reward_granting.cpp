@@ -1,0 +1,290 @@
+// Granting rewards with a tip, and the store of objects that wait for the player's return home.
+
+#include "core/globals/globals.h"
+#include "data/definitions/match_object_definition.h"
+#include "data/definitions/prefab_db.h"
+#include "data/loot/loot_bundle.h"
+#include "data/loot/loot_orb.h"
+#include "economy/currencies.h"
+#include "economy/rewards/reward_item.h"
+#include "economy/rewards/reward_pack_system.h"
+#include "economy/shops/elf_infinity_energy.h"
+#include "events/event_shop/activity_system_event_shop.h"
+#include "events/jigsaw/activity_system_jigsaw.h"
+#include "events/weekend/activity_system_weekend.h"
+#include "game/consts.h"
+#include "game/game.h"
+#include "game/levels/level.h"
+#include "game/scenes/global_asset.h"
+#include "garden/board/camera_manager.h"
+#include "garden/extras/save_load.h"
+#include "garden/objects/drawn_object.h"
+#include "match3/bridge/match3_energy_manager.h"
+#include "match3/bridge/match3_item_manager.h"
+#include "match3/bridge/match3_shop_config.h"
+#include "platform/storage/save_utils.h"
+#include "services/analytics/econ_types.h"
+#include "services/save/drawn_object_record.h"
+#include "settings/audio/audio_manager.h"
+#include "settings/text/script_localization.h"
+#include "ui/framework/toast.h"
+#include "ui/framework/ui_global.h"
+#include "ui/framework/ui_system.h"
+#include "ui/hud/ui_panel_rewards_panel.h"
+
+using engine::Split, match3::PropsType;
+
+namespace {
+
+using Kind = RewardNameType;
+
+// "tip:name,count|name,count;tip:..."
+constexpr auto kPendingKey = "PlayerPrefs_GiveRewardInGarden";
+constexpr float kOrbScale = 1.5f;
+
+const std::map<Kind, CurrencyID> kUncappedCurrencies{
+    {Kind::Coin, CurrencyID::Emblems},
+    {Kind::Stone, CurrencyID::Stone},
+    {Kind::Energy, CurrencyID::Energy},
+};
+const std::map<Kind, PropsType> kBoosters{
+    {Kind::BigBomb, PropsType::BigBomb},     {Kind::HoriAndVert, PropsType::HoriAndVert},
+    {Kind::ColorBomb, PropsType::ColorBomb}, {Kind::Spoon, PropsType::Spoon},
+    {Kind::Brush, PropsType::Brush},         {Kind::Glove, PropsType::Glove},
+    {Kind::Bell, PropsType::Bell},
+};
+const std::map<Kind, PropsType> kUnlimitedBoosters{
+    {Kind::Match3InfiniteHoriAndVert, PropsType::HoriAndVert},
+    {Kind::Match3InfiniteColorBomb, PropsType::ColorBomb},
+    {Kind::Match3InfiniteBigBomb, PropsType::BigBomb},
+};
+
+// False for a kind that is no currency.
+bool GrantCurrency(Kind kind, int num, EnumEconEarnType earnType) {
+    if (kind == Kind::Gems) {
+        Currencies::Credit(CurrencyID::Premium, num, earnType);
+        return true;
+    }
+    if (!kUncappedCurrencies.contains(kind))
+        return false;
+    Currencies::UpdateCurrencyAmount_CanBiggerThanCapacity(kUncappedCurrencies.at(kind), num,
+                                                           std::string(EnumName(earnType)));
+    return true;
+}
+
+void GrantShopPack(size_t index, int num) {
+    const Ref<GlobalAsset> assets = GlobalAsset::Instance();
+    if (!assets || !assets->match3ShopConfig || assets->match3ShopConfig->packs.size() <= index)
+        return;
+    std::vector<PropsType> boosters;
+    for (const Match3RewardPack& reward : assets->match3ShopConfig->packs[index].rewards) {
+        if (reward.count > 0 && num > 0)
+            boosters.insert(boosters.end(), static_cast<size_t>(reward.count) * num, reward.propsType);
+    }
+    Match3ItemManager::Instance().AddItems(boosters);
+}
+
+// Grants a reward that needs no place on a board. False for one that does.
+bool GrantAtOnce(const GiftReward& reward, EnumEconEarnType earnType) {
+    const Kind kind = UIGlobal::JustifyRewardType(reward.name);
+    const int num = reward.num;
+    if (GrantCurrency(kind, num, earnType))
+        return true;
+
+    if (kBoosters.contains(kind))
+        Match3ItemManager::Instance().AddItem(kBoosters.at(kind), num);
+    else if (kUnlimitedBoosters.contains(kind))
+        Match3ItemManager::Instance().AddInfiniteTime(kUnlimitedBoosters.at(kind), num);
+    else if (kind == Kind::Match3InfiniteEnergy)
+        Match3EnergyManager::Instance().AddInfiniteTime(num);
+    else if (kind == Kind::Match3ShopPack1 || kind == Kind::Match3ShopPack2)
+        GrantShopPack(kind == Kind::Match3ShopPack1 ? 0 : 1, num);
+    else if (kind == Kind::ElfInfinityEnergy)
+        ElfInfinityEnergy::Instance().AddInfinityTime(num);
+    else if (kind == Kind::Puzzle_pieces)
+        RewardPackSystem::Instance().GiveReward(RewardPackItem(reward.name, num), true);
+    else if (kind == Kind::Jigsaw)
+        ActivitySystem_Jigsaw::Instance().TryAddJigsawCount(num);
+    else if (kind == Kind::EventCoin)
+        ActivitySystem_EventShop::Instance().AddEventCoin(num);
+    else if (kind == Kind::EventEnergy)
+        ActivitySystem_Weekend::Instance().AddEnergy(num);
+    else if (kind == Kind::Match3InfiniteDoubleTomato)
+        ActivitySystem_Weekend::Instance().AddInfiniteDoubleTomatoTime(num);
+    else
+        return kind == Kind::Coin_Tower || kind == Kind::MoveChance; // these grant nothing
+    return true;
+}
+
+bool GoesIntoOrbs(Kind kind) {
+    return !kBoosters.contains(kind) && kind != Kind::Puzzle_pieces && kind != Kind::Organize_Props &&
+           kind != Kind::Coin_Tower && kind != Kind::MoveChance;
+}
+
+// The record of a new object whose taps are paid for; null when the name is no object's.
+Shared<SaveData_DrawnObject> GiftRecord(const std::string& name) {
+    Shared<MatchObjectDefinition> definition;
+    if (!MatchObjectDefinition::TryGetValue(name, definition))
+        return nullptr;
+    const Shared<SaveData_DrawnObject> record = DrawnObject::Create_SaveData(definition);
+    if (record)
+        record->m_onTapCostPaid = true;
+    return record;
+}
+
+std::string EntryText(const GiftRewardContainer& entry) {
+    std::string tip = entry.tipName;
+    std::erase_if(tip, [](char character) { return character == ':' || character == ';'; });
+    std::vector<std::string> objects;
+    for (const GiftReward& reward : entry.rewardList)
+        objects.push_back(engine::Format("{0},{1}", reward.name, reward.num));
+    return tip + ":" + engine::Join("|", objects);
+}
+
+void AppendPending(const GiftRewardContainer& entry) {
+    const std::string stored = SaveUtils::GetString(kPendingKey);
+    SaveUtils::SetString(kPendingKey, (stored.empty() ? "" : stored + ";") + EntryText(entry));
+}
+
+void RemoveOldestPending() {
+    const std::vector<GiftRewardContainer> entries = UIGlobal::TryGetGiveRewardInGarden_WithTip();
+    SaveUtils::DeleteKey(kPendingKey);
+    for (size_t i = 1; i < entries.size(); ++i)
+        AppendPending(entries[i]);
+}
+
+// An entry leaves the store as soon as its orb exists, so it is neither dropped twice nor lost to one added meanwhile.
+Task<> ReplayPending() {
+    while (Game::InAHomeArea()) {
+        const std::vector<GiftRewardContainer> entries = UIGlobal::TryGetGiveRewardInGarden_WithTip();
+        if (entries.empty())
+            break;
+        const Task<> drop = UIGlobal::GiveRewardDirectly(entries.front().tipName, entries.front().rewardList);
+        if (!drop.HasFailed())
+            RemoveOldestPending();
+        co_await drop;
+    }
+}
+
+Task<> JumpInFromScreenCenter(Shared<SaveData_DrawnObject> record) {
+    const Ref<DrawnObject> object = DrawnObject::LoadFromSave_Entity(record, false);
+    if (!object)
+        co_return;
+    const Vector3 center = Globals::GetScreenCenterInWorldSpace();
+    object->SetLocalRootPosition(center.x, center.y);
+    const Ref<SceneObject> impact = co_await PrefabDB::GetPrefabAsync(Consts::ParticleRoot_ShopBuyImpact);
+    if (object)
+        Globals::JumpDropToFreeMetaCell_OrShoveIntoOrb(object, true, impact, true, true);
+}
+
+} // namespace
+
+void UIGlobal::GiveReward_WithTip(const std::string& tipName, const std::vector<GiftReward>& rewardList,
+                                  EnumEconEarnType earnType, bool giveInCurrentLevel, bool showRewardPanel) {
+    if (rewardList.empty())
+        return;
+    std::vector<GiftReward> objects;
+    for (const GiftReward& reward : rewardList) {
+        if (!GrantAtOnce(reward, earnType) && MatchObjectDefinition::ContainsKey(reward.name))
+            objects.push_back(reward);
+    }
+    if (!objects.empty()) {
+        if (giveInCurrentLevel || Game::InAHomeArea())
+            GiveRewardDirectly(tipName, objects);
+        else
+            AppendPending({objects, tipName});
+    }
+    if (showRewardPanel && AudioManager::Exists()) {
+        AudioManager::Instance()->Play(AudioManager::SFX_VictoryChest_TapCollect);
+        UISystem::Instance().ShowUI(MakeShared<UIPanelData_RewardsPanel>(0, rewardList, UIShowLayer::Popup, tipName));
+    }
+}
+
+void UIGlobal::GiveReward_WithTip(const std::string& tipName, const std::string& prefabName, int num,
+                                  EnumEconEarnType earnType, bool giveInCurrentLevel) {
+    GiveReward_WithTip(tipName, std::vector{GiftReward{prefabName, num}}, earnType, giveInCurrentLevel);
+}
+
+void UIGlobal::GiveReward_WithTip(const std::string& tipName, const std::vector<Shared<RewardItem>>& rewardItems,
+                                  EnumEconEarnType earnType, bool giveInCurrentLevel) {
+    std::vector<GiftReward> rewards;
+    for (const Shared<RewardItem>& item : rewardItems)
+        rewards.push_back({item->prefabName, item->num});
+    GiveReward_WithTip(tipName, rewards, earnType, giveInCurrentLevel);
+}
+
+Task<> UIGlobal::GiveRewardDirectly(std::string tipName, std::vector<GiftReward> rewardList) {
+    std::vector<Shared<SaveData_DrawnObject>> records;
+    for (const GiftReward& reward : rewardList) {
+        if (reward.num < 1 || !GoesIntoOrbs(JustifyRewardType(reward.name)))
+            continue;
+        if (const auto record = GiftRecord(reward.name))
+            records.insert(records.end(), reward.num, record);
+    }
+    if (records.empty())
+        co_return;
+
+    const Ref<DrawnObject> orb = LootOrb::Create(records);
+    orb->ScaleRestingScale(kOrbScale);
+    orb->Object()->SetLocalScale(orb->m_restingScale);
+    orb->SetLabel(tipName);
+    orb->CustomLootBundle()->IsLevelReward = true;
+    co_await Level::DropLevelLootOrb_UseForGiveReward(orb);
+    if (!orb)
+        co_return;
+
+    if (const Ref<SceneObject> root = orb->Root()) {
+        const Vector2 place = Game::InAHomeArea() ? Level::Level_Home_Spring_Position : Vector2(0);
+        root->SetPosition({place, root->Position().z});
+    }
+    if (const Ref<CameraManager> camera = CameraManager::Instance()) {
+        camera->SetFollowTarget(orb, true);
+        camera->SetCameraCenterOffset(0, 0, 0, 0);
+    }
+}
+
+std::vector<GiftRewardContainer> UIGlobal::TryGetGiveRewardInGarden_WithTip() {
+    std::vector<GiftRewardContainer> entries;
+    for (const std::string& text : Split(SaveUtils::GetString(kPendingKey), ';')) {
+        const auto tipAndObjects = Split(text, ':');
+        if (tipAndObjects.size() != 2)
+            continue;
+        GiftRewardContainer entry{{}, tipAndObjects[0]};
+        for (const std::string& object : Split(tipAndObjects[1], '|')) {
+            if (const auto parts = Split(object, ','); parts.size() == 2)
+                entry.rewardList.push_back({parts[0], engine::TryParseInt(parts[1]).value_or(0)});
+        }
+        if (!entry.rewardList.empty())
+            entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+Task<> UIGlobal::TryGiveRewardInGarden() {
+    static Task<>& replay = *new Task<>;
+    if (replay.IsDone())
+        replay = ReplayPending();
+    co_await Task<>(replay);
+}
+
+Task<> UIGlobal::GiveRewardInGarden_ByNameCount(std::string name, int count, EnumEconEarnType earnType, bool ShowTip) {
+    Shared<MatchObjectDefinition> definition;
+    if (count < 1 || GrantCurrency(JustifyRewardType(name), count, earnType) ||
+        !MatchObjectDefinition::TryGetValue(name, definition))
+        co_return;
+
+    for (int i = 0; i < count; ++i) {
+        const Shared<SaveData_DrawnObject> record = GiftRecord(name);
+        if (!record)
+            continue;
+        if (Game::InAHomeArea())
+            co_await JumpInFromScreenCenter(record);
+        else
+            SaveLoad::AddItemToSavedBringHomeRewards(record);
+    }
+    AudioManager::Instance()->Play(AudioManager::SFX_VictoryChest_TapCollect);
+    if (ShowTip) {
+        Toast::Instance().ShowTip(engine::Format(ScriptLocalization::Get("SceneUI/Receive_Reward"), definition->Name()),
+                                  InfoTextColorID::Green);
+    }
+}
