@@ -10,4 +10,7 @@ public:
     static Task<> OnEnterCamp(bool hasChest);
     static void OnSave(const Shared<SaveData_PlayerData>& data);
     static void OnLoad(const Shared<SaveData_PlayerData>& data, int format);
+
+    // The chest that is due; empty when none is.
+    static std::string TryClaimChest();
 };

@@ -14,3 +14,8 @@ void QzDailyChestsManager::OnSave(const Shared<SaveData_PlayerData>&) {
 void QzDailyChestsManager::OnLoad(const Shared<SaveData_PlayerData>&, int) {
     engine::Pending("camp: chests and alarm clocks");
 }
+
+std::string QzDailyChestsManager::TryClaimChest() {
+    engine::Pending("camp: chests and alarm clocks");
+    return {};
+}

@@ -2,6 +2,8 @@
 
 #include "engine/prelude.h"
 
+class VictoryChestVO;
+
 class SaveData_PlayerData;
 
 // The player's three slots for victory chests.
@@ -9,4 +11,6 @@ class VictoryChestManager {
 public:
     static void OnSave(const Shared<SaveData_PlayerData>& data);
     static void OnLoad(const Shared<SaveData_PlayerData>& data, int format);
+
+    static inline std::vector<Shared<VictoryChestVO>> chestsInventory;
 };

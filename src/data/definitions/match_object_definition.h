@@ -87,6 +87,7 @@ public:
     bool HasDragonPower() const { return DragonPower > 0; }
     bool HasVisibleLevel() const { return VisibleLevel > 0; }
     bool HasDiscoveryBonus() const { return DiscoveryRewardLevel > 0; }
+    bool HasBeenDiscovered() const { return m_discoveryState >= DiscoveryItemStateID::JustDiscoveredAndUnlockable; }
     bool HasHP() const { return StartingHP > 0; }
     bool HarvestIsExhaustible() const { return HarvestCharges > 0; }
     bool Matchable() const { return static_cast<bool>(MatchRecipe_); }

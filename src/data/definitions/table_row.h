@@ -11,7 +11,9 @@
 struct TableRow : ExcelRow {
     // Takes a table from the configuration, which then forgets it. A missing table has no rows.
     static std::vector<TableRow> TakeAll(std::string_view table);
-    // Reads each row of such a table, through `Read`.
+    // The same, leaving the table where it is.
+    static std::vector<TableRow> CopyAll(std::string_view table);
+    // Takes a table and reads each of its rows, through `Read`.
     static void ForEach(std::string_view table, const std::function<void(const TableRow&)>& read);
 
     // What `read` throws is thrown on with the table and the row in its message.

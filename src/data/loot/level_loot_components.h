@@ -25,6 +25,7 @@ protected:
 private:
     // The button only informs.
     void Event_Pressed() {}
+    void ShowCount();
 
     Ref<engine::Text> m_labelCount;
 };

@@ -14,6 +14,8 @@ public:
     using Hook = void (*)(const Ref<DrawnObject>&);
     using DestroyedHook = void (*)(const Ref<DrawnObject>&, DeathReasonID);
 
+    static constexpr auto kStarterPackBundle = "starter_pack_bundle";
+
     // Null for a name that is no such hook's.
     static Hook FindHook(std::string_view name);
     static DestroyedHook FindDestroyedHook(std::string_view name);
@@ -32,4 +34,7 @@ public:
     static void Created_ProgressionDupe_Case(const Ref<DrawnObject>& dupeCase);
     static void Created_Weekend1_Photo(const Ref<DrawnObject>& photo);
     static void Created_DragonGrass_1_Root(const Ref<DrawnObject>& dragon);
+
+    // Not a hook: replaces the chest's own loot with a bundle's in-game items, or with nothing for an unknown bundle.
+    static void FillWithBundleItems(const Ref<DrawnObject>& chest, const std::string& bundleId);
 };

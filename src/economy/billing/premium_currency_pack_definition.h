@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "ui/rewards/reward_pack_item.h"
+
 // One thing that the player can buy with real money.
 class PremiumCurrencyPackDefinition {
 public:
@@ -23,4 +25,8 @@ public:
     std::vector<BundleItem> BundleItems;
     std::vector<GiftReward> GiftRewards;
     std::vector<std::string> Tags{};
+
+    // Empty when all are bought.
+    static std::string GetFirstNotPurchasedPremiumland();
+    std::vector<RewardPackItem> RewardPackList;
 };

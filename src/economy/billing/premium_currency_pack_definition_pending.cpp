@@ -5,3 +5,8 @@
 void PremiumCurrencyPackDefinition::LoadDefinitions() {
     engine::Pending("economy: billing");
 }
+
+std::string PremiumCurrencyPackDefinition::GetFirstNotPurchasedPremiumland() {
+    engine::Pending("economy: billing");
+    return {};
+}

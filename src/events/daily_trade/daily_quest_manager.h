@@ -15,4 +15,5 @@ public:
     Shared<SaveData_DailyQuest> GetSaveDataObject();
 
     Task<> UpdateQuestAction();
+    void OnTap();
 };

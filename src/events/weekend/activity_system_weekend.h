@@ -5,6 +5,9 @@
 #include "platform/common/singleton.h"
 
 class FogMap;
+class Component_FogArea;
+class DrawnObject;
+enum class CategoryID;
 
 // The weekend map event.
 class ActivitySystem_Weekend : public SingletonClass<ActivitySystem_Weekend> {
@@ -26,4 +29,15 @@ public:
     engine::OrderedMap<std::string, std::string> TiledReplace() const;
     void CreateFogAreaGoal(const FogMap& fogMap);
     void RefreshWeekendFogAreaGoalsProgress();
+    bool IsPlaying() const { return ActivityState_ == ActivityState::Playing; }
+    int CurrentEnergy() const;
+    // With no energy left, it tells the player so.
+    bool CanCostEnergyOrTip();
+    bool CostEnergy();
+    void TryAddWeekendPoint(const Ref<DrawnObject>& drawnObject, CategoryID categoryID);
+    void TryAddWeekendPointAsCurrency(const Ref<DrawnObject>& drawnObject);
+    void TapGoldFog(const Ref<Component_FogArea>& fogArea);
+    Task<> OpenWeekend1Letter(std::string prefabName);
+    // The configuration's `drawnObjectNextRechargeUI`, which may be empty.
+    std::string RechargePanelName() const;
 };

@@ -50,3 +50,40 @@ void ActivitySystem_Weekend::CreateFogAreaGoal(const FogMap&) {
 void ActivitySystem_Weekend::RefreshWeekendFogAreaGoalsProgress() {
     engine::Pending("events: live events");
 }
+
+int ActivitySystem_Weekend::CurrentEnergy() const {
+    engine::Pending("events: live events");
+    return {};
+}
+
+bool ActivitySystem_Weekend::CanCostEnergyOrTip() {
+    engine::Pending("events: live events");
+    return {};
+}
+
+bool ActivitySystem_Weekend::CostEnergy() {
+    engine::Pending("events: live events");
+    return {};
+}
+
+void ActivitySystem_Weekend::TryAddWeekendPoint(const Ref<DrawnObject>&, CategoryID) {
+    engine::Pending("events: live events");
+}
+
+void ActivitySystem_Weekend::TryAddWeekendPointAsCurrency(const Ref<DrawnObject>&) {
+    engine::Pending("events: live events");
+}
+
+void ActivitySystem_Weekend::TapGoldFog(const Ref<Component_FogArea>&) {
+    engine::Pending("events: live events");
+}
+
+Task<> ActivitySystem_Weekend::OpenWeekend1Letter(std::string) {
+    engine::Pending("events: live events");
+    return {};
+}
+
+std::string ActivitySystem_Weekend::RechargePanelName() const {
+    engine::Pending("events: live events");
+    return {};
+}

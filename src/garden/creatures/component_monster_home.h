@@ -14,4 +14,7 @@ public:
     void InitFromSaveData(const Shared<SaveData_MonsterHome>& data);
     // Until every sleeper is out.
     float GetSleepSecondsLeftForAllOccupants() const;
+
+    void Tapped();
+    void EjectAllMonstersWithoutRest();
 };

@@ -19,3 +19,11 @@ float Component_MonsterHome::GetSleepSecondsLeftForAllOccupants() const {
     engine::Pending("garden: creatures");
     return {};
 }
+
+void Component_MonsterHome::Tapped() {
+    engine::Pending("garden: creatures");
+}
+
+void Component_MonsterHome::EjectAllMonstersWithoutRest() {
+    engine::Pending("garden: creatures");
+}

@@ -9,4 +9,6 @@ class EnemySpawnNexus : public Component {
 public:
     Shared<SaveData_EnemyNexus> GetSaveDataObject() const;
     void InitFromSaveData(const Shared<SaveData_EnemyNexus>& data);
+
+    void InitRodevorType_NoPositionChange(const std::string& enemyPrefabToSpawn);
 };

@@ -10,3 +10,7 @@ Shared<SaveData_EnemyNexus> EnemySpawnNexus::GetSaveDataObject() const {
 void EnemySpawnNexus::InitFromSaveData(const Shared<SaveData_EnemyNexus>&) {
     engine::Pending("garden: creatures");
 }
+
+void EnemySpawnNexus::InitRodevorType_NoPositionChange(const std::string&) {
+    engine::Pending("garden: creatures");
+}

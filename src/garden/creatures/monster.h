@@ -35,4 +35,5 @@ public:
 
     void InitiatePlayerDirectedAttackOn(const Ref<DrawnObject>& target);
     int m_workCapacityLeft = 0;
+    static bool AllMonstersAlseep();
 };

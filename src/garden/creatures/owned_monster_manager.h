@@ -3,6 +3,7 @@
 #include "engine/prelude.h"
 
 class SaveData_DrawnObject;
+enum class MonsterTypeID;
 
 class Monster;
 
@@ -21,4 +22,5 @@ public:
 
     static std::vector<Shared<SaveData_DrawnObject>> GetMonstersWithCurrentLevel(const std::string& levelID);
     static std::vector<Shared<SaveData_DrawnObject>> GetHomeMonstersWithPortalsTraval();
+    static Shared<SaveData_DrawnObject> GetMonsterOfTypeFromHomeArea(MonsterTypeID type, bool allowMonstersThatAreCarryingSomething);
 };

@@ -12,4 +12,8 @@ public:
     // False when it is full.
     bool SetEgg(const std::string& name);
     void UpdatePower();
+
+    bool IsOpen() const;
+    // Where it stands on the board.
+    Ref<SceneObject> eggHouseTran;
 };

@@ -18,3 +18,8 @@ bool ElfStoreHouseManager::SetEgg(const std::string&) {
 void ElfStoreHouseManager::UpdatePower() {
     engine::Pending("garden: board extras");
 }
+
+bool ElfStoreHouseManager::IsOpen() const {
+    engine::Pending("garden: board extras");
+    return {};
+}

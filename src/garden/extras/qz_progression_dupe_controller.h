@@ -8,4 +8,8 @@ class DrawnObject;
 class QzProgressionDupeController {
 public:
     static void CreateCase(const Ref<DrawnObject>& mainNewObject);
+
+    static Task<> OnProgressionDupeCaseCreation(Ref<DrawnObject> drawnObject);
+    static void CustomCall_ProgressionDupeDialogOpen(const Ref<DrawnObject>& drawnObject);
+    static void CustomCall_ProgressionDupePurchasedTap(const Ref<DrawnObject>& obj);
 };

@@ -5,3 +5,16 @@
 void QzProgressionDupeController::CreateCase(const Ref<DrawnObject>&) {
     engine::Pending("garden: board extras");
 }
+
+Task<> QzProgressionDupeController::OnProgressionDupeCaseCreation(Ref<DrawnObject>) {
+    engine::Pending("garden: board extras");
+    return {};
+}
+
+void QzProgressionDupeController::CustomCall_ProgressionDupeDialogOpen(const Ref<DrawnObject>&) {
+    engine::Pending("garden: board extras");
+}
+
+void QzProgressionDupeController::CustomCall_ProgressionDupePurchasedTap(const Ref<DrawnObject>&) {
+    engine::Pending("garden: board extras");
+}

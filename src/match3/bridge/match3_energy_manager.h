@@ -9,4 +9,7 @@ public:
     void ReloadAction();
     void RewardMatch3Energy(int count);
     void AddInfiniteTime(int seconds);
+
+    void AddEnergy(int count, bool refreshUI = true);
+    int EnergyCount() const;
 };

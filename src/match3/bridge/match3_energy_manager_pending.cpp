@@ -17,3 +17,12 @@ void Match3EnergyManager::RewardMatch3Energy(int) {
 void Match3EnergyManager::AddInfiniteTime(int) {
     engine::Pending("match3: lives, boosters and rewards");
 }
+
+void Match3EnergyManager::AddEnergy(int, bool) {
+    engine::Pending("match3: lives, boosters and rewards");
+}
+
+int Match3EnergyManager::EnergyCount() const {
+    engine::Pending("match3: lives, boosters and rewards");
+    return {};
+}

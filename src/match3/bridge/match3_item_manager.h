@@ -11,4 +11,6 @@ public:
     void AddItem(match3::PropsType propsType, int num);
     void AddItems(const std::vector<match3::PropsType>& propsTypes);
     void AddInfiniteTime(match3::PropsType propsType, int seconds);
+
+    std::vector<match3::PropsType> AddRandomItems(int count);
 };

@@ -21,3 +21,8 @@ void Match3ItemManager::AddItems(const std::vector<match3::PropsType>&) {
 void Match3ItemManager::AddInfiniteTime(match3::PropsType, int) {
     engine::Pending("match3: lives, boosters and rewards");
 }
+
+std::vector<match3::PropsType> Match3ItemManager::AddRandomItems(int) {
+    engine::Pending("match3: lives, boosters and rewards");
+    return {};
+}

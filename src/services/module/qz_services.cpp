@@ -1,5 +1,6 @@
 #include "services/module/qz_services.h"
 
+#include "economy/bundles/bundle_service.h"
 #include "platform/config/platform_settings.h"
 #include "platform/storage/save_utils.h"
 #include "services/module/qz_app.h"
@@ -13,6 +14,11 @@ void QzServices::Init() {
         EventDispatcher::AddEventListener(QzApp::kInitComplete, &InitQzAppCallback, false);
         QzApp::Init({Qelm::PlatformSettings::Current().applicationId, &OnDeleteDataFromDeviceCallback, std::nullopt});
     });
+}
+
+Shared<IBundleService> QzServices::GetBundleService() {
+    const ServiceLocator& services = ServiceLocator::Instance();
+    return services.HasService<IBundleService>() ? services.GetService<IBundleService>() : nullptr;
 }
 
 void QzServices::InitQzAppCallback(const std::string&, const EventDispatcher::Payload&) {

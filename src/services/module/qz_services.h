@@ -4,6 +4,8 @@
 #include "services/module/persistency_service.h"
 #include "services/module/timer_service.h"
 
+class IBundleService;
+
 class ISocialModuleFriendService;
 
 namespace Harrowick::Garden {
@@ -19,6 +21,9 @@ public:
     static Shared<ISocialModuleFriendService> GetFriendService();
 
     static inline bool isReady = false;
+
+    // Null while there is none.
+    static Shared<IBundleService> GetBundleService();
 
 private:
     static void InitQzAppCallback(const std::string& eventType, const EventDispatcher::Payload& payload);

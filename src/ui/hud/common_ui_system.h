@@ -18,4 +18,7 @@ public:
     Ref<UIPanel_MainPanel> mainPanel;
 
     void ShowOrHideSignIn(bool forceHide);
+    void RefreshElvesBookPIP();
+    void RunWeekendEnergyTweener(int targetEnergy);
+    bool PauseWeekEndEnergyTweener = false;
 };

@@ -3,6 +3,7 @@
 #include "engine/prelude.h"
 
 namespace engine {
+class Image;
 class Text;
 }
 
@@ -10,6 +11,7 @@ class Text;
 class Component_CurrencyBar : public Component {
 public:
     Ref<engine::Text> t_Value;
+    Ref<engine::Image> img_Icon;
     // Holds the count still while a reward is on its way.
     bool PauseCurrentShowCount = false;
 };

@@ -3,6 +3,8 @@
 #include "engine/prelude.h"
 #include "settings/text/localization_components.h"
 
+enum class CurrencyID;
+
 class DrawnObject;
 
 enum class TextAppearLocationID { OverlapObject, Left, Right, Above, Below };
@@ -17,4 +19,8 @@ public:
     static void CreateCelebrationText(Vector3 positionOfThingToCelebrate);
     static void CreateDragonPowerUp(const Ref<DrawnObject>& dragonPowerOwner);
     static Task<> CreateDragonPowerUpAtLocation(Vector3 locationToShow, int deltaToShow);
+
+    static void CreateChainText(const std::string& textLocKey, int chainCount, Vector3 mostRecentMatchLeaderPosition);
+    static void CreateCurrencyFloatingText(const std::string& text, CurrencyID currencyID, Vector3 position, int itemLevelForScale);
+    static void CreateBonusPointsText(const std::string& text, int points, const Ref<SceneObject>& prefab, Vector3 position, int pointsItemLevel);
 };

@@ -20,3 +20,15 @@ Task<> FloatingText::CreateDragonPowerUpAtLocation(Vector3, int) {
     engine::Pending("ui: garden HUD");
     return {};
 }
+
+void FloatingText::CreateChainText(const std::string&, int, Vector3) {
+    engine::Pending("ui: garden HUD");
+}
+
+void FloatingText::CreateCurrencyFloatingText(const std::string&, CurrencyID, Vector3, int) {
+    engine::Pending("ui: garden HUD");
+}
+
+void FloatingText::CreateBonusPointsText(const std::string&, int, const Ref<SceneObject>&, Vector3, int) {
+    engine::Pending("ui: garden HUD");
+}

@@ -7,6 +7,8 @@
 class Component_FogArea;
 class WeekendEventBgRoot;
 
+struct BundleData;
+
 class Localization_TextObjectToggler;
 class HomeDecorations;
 
@@ -33,4 +35,5 @@ public:
     // The meters of dead land.
     Shared<Harrowick::Garden::ObjectPool> progressBarPool;
     Ref<WeekendEventBgRoot> weekendEventBg;
+    void ShowTimedBundle(const Shared<BundleData>& bundleData);
 };

@@ -2,9 +2,10 @@
 
 #include "engine/prelude.h"
 
-namespace engine {
-class Text;
-}
+#include "engine/canvas/ui.h"
+
+class Component_CurrencyBar;
+class Component_NGUI_UITransition;
 
 class Component_ObjectInfoBar;
 
@@ -19,4 +20,15 @@ public:
     Ref<SceneObject> Obj_DragonBookButton;
     Ref<SceneObject> DragonBook_Pip;
     Ref<engine::Text> t_DragonBook_PipCount;
+    // What rewards fly to
+    Ref<Component_CurrencyBar> Bar_Coins;
+    Ref<Component_CurrencyBar> Bar_Premium;
+    Ref<engine::Text> t_ScorePoints;
+    Ref<engine::Button> EnterMatch3Btn;
+    Ref<engine::Button> btn_Match3Energy;
+    Ref<engine::Button> btn_Weekend;
+    Ref<engine::Image> flyTarget_Weekend_Energy;
+
+    Ref<Component_NGUI_UITransition> Obj_BuildButtonSpendBannerTransitioner;
+    Ref<Component_NGUI_UITransition> Obj_EggButtonSpendBannerTransitioner;
 };

@@ -1,0 +1,7 @@
+#include "events/cards/collect_card_system.h"
+
+#include "engine/core/pending.h"
+
+void CollectCardSystem::RewardCardPack(const std::string&, std::function<void()>) {
+    engine::Pending("events: card album");
+}
