@@ -19,3 +19,7 @@ Task<> DailyQuestManager::UpdateQuestAction() {
     engine::Pending("events: daily trade");
     return {};
 }
+
+void DailyQuestManager::OnTap() {
+    engine::Pending("events: daily trade");
+}

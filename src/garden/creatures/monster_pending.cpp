@@ -54,3 +54,8 @@ void Monster::InitMonsterFromSaveData(const Shared<SaveData_Monster>&) {
 void Monster::InitiatePlayerDirectedAttackOn(const Ref<DrawnObject>&) {
     engine::Pending("garden: creatures");
 }
+
+bool Monster::AllMonstersAlseep() {
+    engine::Pending("garden: creatures");
+    return {};
+}

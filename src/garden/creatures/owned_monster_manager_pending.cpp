@@ -34,3 +34,8 @@ std::vector<Shared<SaveData_DrawnObject>> OwnedMonsterManager::GetHomeMonstersWi
     engine::Pending("garden: creatures");
     return {};
 }
+
+Shared<SaveData_DrawnObject> OwnedMonsterManager::GetMonsterOfTypeFromHomeArea(MonsterTypeID, bool) {
+    engine::Pending("garden: creatures");
+    return {};
+}

@@ -17,3 +17,11 @@ void CommonUISystem::RefreshSceneItemLockIcon() {
 void CommonUISystem::ShowOrHideSignIn(bool) {
     engine::Pending("ui: main panel");
 }
+
+void CommonUISystem::RefreshElvesBookPIP() {
+    engine::Pending("ui: main panel");
+}
+
+void CommonUISystem::RunWeekendEnergyTweener(int) {
+    engine::Pending("ui: main panel");
+}

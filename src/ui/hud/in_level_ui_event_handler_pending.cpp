@@ -47,3 +47,7 @@ void InLevel_UIEventHandler::TryShowFogGoalInfoPanel(const Ref<Component_FogArea
 void InLevel_UIEventHandler::TryShowPremiumLandFogGoalInfoPanel(bool, const std::string&) {
     engine::Pending("ui: main panel");
 }
+
+void InLevel_UIEventHandler::ShowTimedBundle(const Shared<BundleData>&) {
+    engine::Pending("ui: main panel");
+}
