@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/globals/gift_reward.h"
+#include "core/time/time_stamp.h"
 #include "engine/prelude.h"
 #include "ui/rewards/reward_name_type.h"
 #include "ui/rewards/reward_pack_item.h"
@@ -17,7 +18,6 @@ class MatchObjectDefinition;
 class PremiumCurrencyPackDefinition;
 class RewardItem;
 class RewardItemBuff;
-class TimeStamp;
 class UGUI_UI_ShowRewardInfo;
 enum class CurrencyID;
 enum class EnumEconEarnType;

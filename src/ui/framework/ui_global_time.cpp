@@ -1,7 +1,6 @@
 // Durations and dates as panels write them.
 
 #include "core/time/clocks.h"
-#include "core/time/time_stamp.h"
 #include "services/module/time_system.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/ui_global.h"

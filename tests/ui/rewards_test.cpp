@@ -1,0 +1,161 @@
+#include "data/definitions/match_object_definition.h"
+#include "platform/storage/save_utils.h"
+#include "services/analytics/econ_types.h"
+#include "ui/framework/toast.h"
+#include "ui/framework/ui_global.h"
+#include "ui_test.h"
+
+using engine::TimeSpan;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr auto kPendingKey = "PlayerPrefs_GiveRewardInGarden";
+
+class Rewards : public UiTest {
+protected:
+    static void Define(const std::string& name, float strength = 0) {
+        const auto definition = MakeShared<MatchObjectDefinition>();
+        definition->PrefabName = name;
+        definition->Strength = strength;
+        MatchObjectDefinition::Definitions.Add(name, definition);
+    }
+};
+
+TEST(RewardText, ItemsAreReadLenientlyAndWrittenShort) {
+    const struct {
+        const char* text;
+        RewardPackItem item;
+        const char* written;
+    } cases[] = {
+        {"gems, 5", {"gems", 5}, "gems,5"},
+        {"gems", {"", 0}, ",0"},
+        {"gems,5,3", {"", 0}, ",0"},
+        {"gems,99999999999", {"gems", 0}, "gems,0"},
+        {"gems,-3", {"gems", -3}, "gems,-3"},
+        {"x,1:garden", {"x", 1}, "x,1"},
+        {"x,1:HOME", {"x", 1, "HOME"}, "x,1:HOME"},
+        {"x,1:Level_7,quest,more", {"x", 1, "Level_7", "quest"}, "x,1:Level_7,quest"},
+        {"x,1:,quest:more", {"x", 1, "Level_Home", "quest"}, "x,1:,quest"},
+        {"", {}, ",0"},
+    };
+    for (const auto& [text, item, written] : cases) {
+        EXPECT_EQ(RewardPackItem::ToItem(text), item) << text;
+        EXPECT_EQ(item.ToString(), written);
+    }
+    EXPECT_EQ(RewardPackItem::ListToString(RewardPackItem::StringToList("a,1;;,5;c,0;b,2:L;")), "a,1;b,2:L");
+}
+
+TEST_F(Rewards, NamesGiveIconsAndCounts) {
+    Define("Elf_Energy_9", 2.5f);
+    const struct {
+        const char* name;
+        int num;
+        const char* icon;
+        const char* count;
+        const char* timedCount;
+    } cases[] = {
+        {"Gem", 5, "Premium_Reward_Icon", "+5", "+5"},
+        {"gems", 0, "Premium_Reward_Icon", "", ""},
+        {"GEMS", 5, "GEMS", "x5", "x5"},
+        {"Cross", 2, "Match3Icon_Brush", "x2", "x2"},
+        {"moveChance", 1, "moveChance", "x1", "x1"},
+        {"InfiniteBigBomb", 3600, "Match3Icon_InfiniteBigBomb", "x1", "1h"},
+        {"InfiniteEnergy", 0, "Match3Icon_InfiniteEnergy", "x1", ""},
+        {"ElfEnergy", 90, "Elf_Energy_0", "1m 30s", "1m 30s"},
+        {"Elf_Energy_9", 2, "Elf_Energy_9", "6s", "6s"},
+    };
+    for (const auto& [name, num, icon, count, timedCount] : cases) {
+        EXPECT_EQ(UIGlobal::GetGiftRewardShowPrefabName(name), icon);
+        EXPECT_EQ(UIGlobal::GetGiftRewardShowCount(name, num), count) << name;
+        EXPECT_EQ(UIGlobal::GetGiftRewardShowCount(name, num, true), timedCount) << name;
+    }
+}
+
+TEST_F(Rewards, DurationsKeepTheirBlanks) {
+    const std::pair<TimeSpan, std::string> cases[] = {
+        {{0, 0, -5}, "0s|0s|0s|0s|"},
+        {{0, 0, 45}, "45s|45s|45s| 45s|45s"},
+        {{0, 1, 1}, "1m 1s|1m 1s| 1m 1s| 1m 1s|1m"},
+        {{1, 1, 1}, "1h 1m|1h 1m 1s| 1h 1m| 1h 1m 1s|1h"},
+        {{1, 0, 1, 1}, "1d1m|1d1m 1s|1d 1m|1d 1m 1s|1d"},
+        {{1, 1, 1, 1}, "1d 1h|1d 1h 1m|1d 1h|1d 1h 1m|1d"},
+        {{1, 0, 0, 1}, "1d1s|1d1s|1d 1s|1d 1s|1d"},
+    };
+    for (const auto& [span, expected] : cases) {
+        const Texts forms{UIGlobal::GetFormatTime(span), UIGlobal::GetFormatTime(span, 3),
+                          UIGlobal::GetFormatTime_BySecond_TwoUnit(span),
+                          UIGlobal::GetFormatTime_BySecond_ThreeUnit(span), UIGlobal::GetTimespanString_OneUnit(span)};
+        EXPECT_EQ(engine::Join("|", forms), expected);
+    }
+    const auto now = engine::DateTimeOffset::UtcNow();
+    EXPECT_EQ(UIGlobal::GetDateTimeOffsetStringAgo(now - TimeSpan(2, 50, 0)), "2 hours ago");
+    EXPECT_EQ(UIGlobal::GetDateTimeOffsetStringAgo(now + TimeSpan(2, 50, 0)), "");
+}
+
+TEST_F(Rewards, ObjectsEarnedAwayAreStoredWhateverTheTipHolds) {
+    Define("Seed");
+    Define("Egg");
+    SaveUtils::SetString(kPendingKey, "damaged;Old:Seed|Egg,many");
+    UIGlobal::GiveReward_WithTip("Bonus: one; two", {{"Seed", 2}, {"Unknown", 1}, {"moveChance", 1}, {"Egg", 1}},
+                                 EnumEconEarnType::REWARDED, false, false);
+    UIGlobal::TryGiveRewardInGarden();
+
+    const std::vector<GiftRewardContainer> pending = UIGlobal::TryGetGiveRewardInGarden_WithTip();
+    ASSERT_EQ(pending.size(), 2u);
+    EXPECT_THAT(pending[0].rewardList, ElementsAre(GiftReward{"Egg", 0}));
+    EXPECT_EQ(pending[1].tipName, "Bonus one two");
+    EXPECT_THAT(pending[1].rewardList, ElementsAre(GiftReward{"Seed", 2}, GiftReward{"Egg", 1}));
+}
+
+TEST_F(Rewards, OverlappingFlightsCountEveryIconAndPutTheCounterBack) {
+    const Ref<SceneObject> hud = Build(R"(<Template>
+        <Object name="Button" position="700,400"><Object name="Counter" scale="1.5"/></Object><Object name="Other"/>
+        </Template>)",
+                                       ui.ugui_mainTran());
+    const Ref<SceneObject> button = hud->Child(0), counter = button->Child(0);
+    int arrivals = 0;
+    int finished = 0;
+    const auto arrive = [&] { ++arrivals; };
+    const auto finish = [&] { ++finished; };
+    ui.PlayFlyTweenAsync({{"kit/badge", 3}}, {}, counter, arrive, finish, false, button);
+    RunFor(0.1);
+    ui.PlayFlyTweenAsync({{"kit/badge", 20}, {"kit/sale", 8}}, {}, counter, arrive, finish, true, button);
+
+    ASSERT_TRUE(RunUntil([&] { return finished == 1; }));
+    EXPECT_EQ(button->Parent(), ui.ugui_mostTopTran());
+    ASSERT_TRUE(RunUntil([&] { return finished == 2; }));
+    EXPECT_EQ(arrivals, 3 + 8 + 8);
+    EXPECT_EQ(hud->Child(0), button);
+    EXPECT_EQ(counter->LocalScale(), Vector3(1.5f));
+    EXPECT_EQ(ui.ugui_mostTopTran()->ChildCount(), 0);
+}
+
+TEST_F(Rewards, AFlightFinishesThoughItsTargetGoes) {
+    const Ref<SceneObject> counter = SceneObject::Create("Counter", ui.ugui_mainTran());
+    ui.PlayFlyTweenAsync({{"kit/badge", 2}}, {3, 3, 0}, counter, {}, Note("finished"));
+    RunFor(0.2);
+    Destroy(counter);
+    RunFor(1.5);
+    EXPECT_THAT(Heard(), ElementsAre("finished"));
+}
+
+TEST_F(Rewards, ToastsTakeRowsAroundTheMiddleAndFreeThem) {
+    for (const char* text : {"one", "", "two", "three"})
+        Toast::Instance().ShowTip(text, InfoTextColorID::Red);
+    RunFor(1);
+    std::vector<int> heights;
+    for (const Ref<SceneObject>& toast : ui.ugui_mostTopTran()->Children())
+        heights.push_back(engine::RoundToInt(toast->LocalPosition().y));
+    EXPECT_THAT(heights, ElementsAre(50, 150, -50));
+
+    RunFor(2.6);
+    EXPECT_EQ(ui.ugui_mostTopTran()->ChildCount(), 0);
+    Toast::Instance().ShowTip("UI/Btn/OK", InfoTextColorID::Red, TextTypeID::LocKey);
+    RunFor(1);
+    const Ref<SceneObject> reused = ui.ugui_mostTopTran()->Child(0);
+    EXPECT_EQ(reused->GetComponentInChildren<engine::Text>()->GetText(), "OK");
+    EXPECT_NEAR(reused->LocalPosition().y, 50, 0.01);
+}
+
+} // namespace

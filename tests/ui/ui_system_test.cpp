@@ -1,0 +1,232 @@
+#include "engine/scene/world.h"
+#include "ui/dialogs/modal_dialog_definition.h"
+#include "ui/framework/android_back_path_item.h"
+#include "ui/framework/popup_ui_base.h"
+#include "ui/framework/ui_panel_base.h"
+#include "ui/framework/ui_panel_scene_change.h"
+#include "ui/framework/ui_pool_manager.h"
+#include "ui_test.h"
+
+using testing::ElementsAre, testing::IsEmpty;
+
+namespace {
+
+class SlidingPopup : public PopupUIBase {
+public:
+    void OnRefresh() override { hooks += "refresh "; }
+    void OnShowBegin() override { hooks += "showBegin "; }
+    void OnShowEnd() override { hooks += "showEnd "; }
+    void OnHideBegin() override { hooks += "hideBegin "; }
+    void OnHideEnd() override { hooks += "hideEnd "; }
+    void OnRemove() override { hooks += "remove "; }
+
+    static inline std::string hooks;
+};
+REGISTER_COMPONENT(SlidingPopup);
+
+class Panels : public UiTest {
+protected:
+    Panels() {
+        engine::Templates::AddText("test/panels", R"(<Templates>
+            <Repeat for="name" in="A,B,C">
+              <Template address="${name}" base="kit/panel"><UIPanelBase/><Button name="Mask"/></Template>
+            </Repeat>
+            <Template address="Drawer"><SlidingPopup/><Object name="Container" size="100"/></Template>
+            <Template address="Row" size="100"/>
+            </Templates>)");
+    }
+
+    static Shared<UIPanelDataBase> Request(std::string name) { return MakeShared<UIPanelDataBase>(std::move(name)); }
+
+    void Open(std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            ui.ShowUI(Request(name));
+            Settle();
+        }
+    }
+
+    float MaskOf(std::string_view name) const {
+        return ui.TryGetUI(name)->Object()->Find("Mask")->GetComponent<engine::CanvasGroup>()->alpha;
+    }
+};
+
+TEST_F(Panels, CallbacksComeInOrderAndThePanelStaysListedWhileItHides) {
+    const auto note = [this](std::string word) { return [say = Note(word)](const Ref<UIBase>&) { say(); }; };
+    const auto request = Request("A")
+                             ->SetShowCallBack(note("show start"), note("show end"))
+                             ->SetHideCallBack(note("hide start"), note("hide end"));
+    ui.ShowUI(request, Note("opening"), Note("opened"));
+    EXPECT_TRUE(ui.HasUIShow() && !ui.HasUIInStack());
+    Settle();
+    EXPECT_THAT(Heard(), ElementsAre("opening", "show start", "show end", "opened"));
+
+    const Ref<UIBase> panel = ui.TryGetUI("A");
+    ui.TryShowTipActionWithoutUI(false, Note("put off"));
+    ui.HideUI("A", Note("closing"), Note("closed"));
+    ui.HideUI("A", Note("again"), Note("again"));
+    RunFor(0.2);
+    EXPECT_TRUE(ui.ContainesUI("A"));
+    Settle();
+    EXPECT_THAT(Heard(), ElementsAre("closing", "hide start", "hide end", "closed", "put off"));
+    EXPECT_FALSE(panel || ui.HasUIShow());
+}
+
+TEST_F(Panels, OnlyTheRequestThatIsOpeningIsRefused) {
+    for (const char* name : {"A", "A", "B", "A"})
+        ui.ShowUI(Request(name));
+    Settle();
+    EXPECT_THAT(OnScreen(), ElementsAre("A", "B", "A"));
+}
+
+TEST_F(Panels, TheQueueWaitsForTheStackAndGetsPastAMissingPanel) {
+    Open({"C"});
+    for (const char* name : {"A", "Nowhere", "B", "A"})
+        ui.AddToWaitShowList(Request(name));
+    for (const char* next : {"A", "B"}) {
+        AndroidBackPathItem::AndroidBackButtonPressed();
+        Settle();
+        EXPECT_THAT(OnScreen(), ElementsAre(next));
+    }
+    Click("Mask");
+    Settle();
+    EXPECT_FALSE(ui.HasUIShow());
+}
+
+TEST_F(Panels, UnmanagedOnesAreFoundButBlockNothing) {
+    ui.ShowUI(Request("A")->SetManagedBySystem(false));
+    Settle();
+    EXPECT_TRUE(ui.TryGetUI<UIPanelBase>("A"));
+    EXPECT_FALSE(ui.TryGetUI<PopupUIBase>("A") || ui.ContainesUI("A") || ui.HasUIShow());
+    ui.AddToWaitShowList(Request("B"));
+    Settle();
+    ui.CloseAllUI();
+    Settle();
+    EXPECT_THAT(OnScreen(), ElementsAre("A"));
+}
+
+TEST_F(Panels, OnlyTheTopOneShowsItsMask) {
+    Open({"A", "B"});
+    EXPECT_EQ(MaskOf("A"), 0);
+    EXPECT_EQ(MaskOf("B"), 1);
+    ui.CloseUIPanel_StackFirst();
+    Settle();
+    EXPECT_EQ(MaskOf("A"), 1);
+}
+
+TEST_F(Panels, AHideCutsAShowShort) {
+    ui.ShowUI(Request("Drawer"), {}, Note("opened"));
+    RunFor(0.15);
+    ui.HideUI("Drawer");
+    EXPECT_FALSE(ui.HasInShowingUI());
+    Settle();
+    EXPECT_THAT(Heard(), IsEmpty());
+    EXPECT_EQ(SlidingPopup::hooks, "refresh showBegin hideBegin hideEnd remove ");
+    EXPECT_FALSE(ui.HasUIShow());
+}
+
+TEST_F(Panels, ClosingAllClearsTheScreenAndTheQueueAndThenOpensWhatWasRegistered) {
+    Open({"A", "Drawer", "B"});
+    ui.AddToWaitShowList(Request("B"));
+    ui.TryShowTipActionWithoutUI(false, Note("put off"));
+    ui.AddPanelAfterAllClose("key", Request("C"), UIShowLayer::Popup);
+    ui.AddPanelAfterAllClose("key", Request("A"), UIShowLayer::Popup);
+    ui.CloseAllUI(true, true, Note("closed"));
+    EXPECT_FALSE(ui.HasUIInStack());
+    RunFor(1);
+    EXPECT_THAT(Heard(), ElementsAre("closed", "put off"));
+    EXPECT_THAT(OnScreen(), ElementsAre("C"));
+
+    ui.CloseAllUI(false, false, Note("at once"));
+    EXPECT_THAT(Heard(), ElementsAre("at once"));
+    EXPECT_THAT(OnScreen(), IsEmpty());
+}
+
+TEST_F(Panels, EachOpenModeLeavesOnScreenWhatIsOnTheStack) {
+    const struct {
+        ShowUIType mode;
+        const char* name;
+        Texts after;
+    } cases[] = {
+        {ShowUIType::AddFirst, "C", {"A", "Drawer", "B", "C"}},
+        {ShowUIType::RemoveAll, "C", {"C"}},
+        {ShowUIType::ReplaceFirst, "C", {"A", "Drawer", "C"}},
+        {ShowUIType::RefreshSame, "Drawer", {"A", "Drawer"}},
+        {ShowUIType::RefreshSame, "A", {"A"}},
+        {ShowUIType::RefreshSame, "C", {"A", "Drawer", "B", "C"}},
+    };
+    for (const auto& [mode, name, after] : cases) {
+        SCOPED_TRACE(std::string(EnumName(mode)) + " " + name);
+        Open({"A", "Drawer", "B"});
+        ui.OpenUIPanel(name, UIShowLayer::Popup, mode);
+        RunFor(1);
+        EXPECT_EQ(OnScreen(), after);
+        EXPECT_EQ(ui.Stack().size(), after.size());
+        ui.CloseAllUI();
+        Settle();
+    }
+}
+
+TEST_F(Panels, ReplacingTheOnlyPanelKeepsTheQueueWaiting) {
+    Open({"A"});
+    ui.AddToWaitShowList(Request("B"));
+    ui.OpenUIPanel("C", UIShowLayer::Popup, ShowUIType::ReplaceFirst);
+    RunFor(1);
+    EXPECT_THAT(OnScreen(), ElementsAre("C"));
+    EXPECT_EQ(ui.WaitingCount(), 1);
+}
+
+TEST_F(Panels, ThePoolHandsObjectsBackInOrderAndKeepsOnlySoMany) {
+    const Ref<UIPoolManager> pool = UIPoolManager::Instance();
+    pool->WarmSpawn({"Row", "Row", "Nowhere"});
+    Settle();
+    ASSERT_EQ(pool->Object()->ChildCount(), 1);
+    const Ref<SceneObject> warm = pool->Object()->Child(0);
+    const Ref<SceneObject> second = Instantiate("Row"), surplus = Instantiate("Row");
+    pool->UnSpawn("Row", second, 2);
+    pool->UnSpawn("Row", surplus, 2);
+    Tick();
+    EXPECT_FALSE(surplus || second->IsActiveInHierarchy());
+    EXPECT_EQ(pool->Spawn("Row", ui.ugui_mainTran()).Result(), warm);
+    EXPECT_TRUE(warm->IsActiveInHierarchy());
+
+    const Ref<SceneObject> doomed = SceneObject::Create();
+    const auto orphan = pool->Spawn("A", doomed);
+    DestroyNow(doomed);
+    Settle();
+    EXPECT_FALSE(orphan.Result());
+}
+
+TEST_F(Panels, TheCoverRunsOnlyTheLastActionAndWaitsForItsSignal) {
+    UIPanel_SceneChange::EnterScene(Note("too early"));
+    ui.InitSceneChange();
+    Settle();
+    const Ref<UIPanel_SceneChange> cover = UIPanel_SceneChange::Instance();
+    UIPanel_SceneChange::EnterScene(Note("first"));
+    Tick(3);
+    UIPanel_SceneChange::EnterScene(Note("second"), true);
+    Settle();
+    EXPECT_THAT(Heard(), ElementsAre("second"));
+
+    engine::World::SetActiveScene("Scene_Level");
+    engine::World::SceneLoaded().Raise("Scene_Level");
+    Settle();
+    EXPECT_TRUE(cover->IsUp());
+    UIPanel_SceneChange::CloseWhenReady();
+    Settle();
+    EXPECT_FALSE(cover->IsUp() || cover->Object()->IsActive());
+
+    UIPanel_SceneChange::EnterScene([] { engine::World::SceneLoaded().Raise("Scene_Level"); });
+    Settle();
+    EXPECT_FALSE(cover->IsUp());
+}
+
+TEST(BackPath, AnEndedLevelLeavesThePathWithTheMapAfterIt) {
+    for (const char* level : {"A", "B", "B", "A"})
+        AndroidBackPathItem::AddLevel(level);
+    AndroidBackPathItem::AddWorldMap();
+    AndroidBackPathItem::LevelJustWonOrLost("A");
+    EXPECT_EQ(AndroidBackPathItem::BackButtonStack.size(), 1u);
+    EXPECT_TRUE(AndroidBackPathItem::IsLastItemLevelId("B"));
+}
+
+} // namespace

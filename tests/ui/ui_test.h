@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/canvas/ui.h"
+#include "support/platform_test.h"
+#include "ui/framework/ui_system.h"
+
+// A test with the interface's root up.
+class UiTest : public PlatformTest {
+protected:
+    UiTest() { ui.InitSystem(); }
+
+    // Long enough for any panel to come or go.
+    void Settle() { RunFor(0.6); }
+
+    // The active objects of the popup layer, from the bottom up.
+    Texts OnScreen() const {
+        Texts names;
+        for (const Ref<SceneObject>& object : ui.ugui_popupTran()->Children()) {
+            if (object->IsActive())
+                names.push_back(object->Name());
+        }
+        return names;
+    }
+
+    // An object of the top panel.
+    Ref<SceneObject> Control(std::string_view name) const { return ui.Stack().back()->Object()->FindDescendant(name); }
+    void Click(std::string_view name) const { Control(name)->GetComponent<engine::Button>()->Click(); }
+    std::string TextOf(std::string_view name) const {
+        return Control(name)->GetComponentInChildren<engine::Text>()->GetText();
+    }
+
+    static Ref<SceneObject> Build(const std::string& xml, const Ref<SceneObject>& parent = nullptr) {
+        static int count = 0;
+        const std::string address = "test/object" + std::to_string(++count);
+        engine::Templates::AddText(address, xml);
+        return Instantiate(address, parent);
+    }
+
+    UISystem& ui = UISystem::Instance();
+};
