@@ -6,6 +6,9 @@
 // The player's match-3 boosters.
 class Match3ItemManager : public SingletonClass<Match3ItemManager> {
 public:
+    std::vector<match3::PropsType> replaceItems; // Chosen before the level, and not yet on the board.
+    int grapeHarvestReplaceLevel = 0;            // How many special pieces the streak basket brings.
+
     void LoadData();
     void ReloadAction();
     void AddItem(match3::PropsType propsType, int num);

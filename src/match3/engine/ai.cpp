@@ -66,9 +66,80 @@ void AI::RecodeCreate(ElementType type, int round) {
     }
 }
 
+std::vector<int> AI::GetDefaultColorWeights() const {
+    std::vector<int> weights{0};
+    engine::AddRange(weights, m_limits->levelColorWeight);
+    return weights;
+}
+
+EliminateResult AI::EstimateEliminateResult(const std::vector<Ref<CellModel>>& cells, const LevelModel& level) {
+    if (level.grids.empty()) {
+        return EliminateResult::None;
+    }
+    if (const EliminateResult result = GetJamSpreadResult(cells); result != EliminateResult::None) {
+        return result;
+    }
+    std::vector<Ref<CellModel>> affected = cells;
+    for (const Ref<CellModel>& cell : cells) {
+        for (const Vector2& side : Engine::SIDE_DIRECTIONS) {
+            const Ref<CellModel> neighbour = level.grids.front()->GetCellByDirection(cell->row, cell->col, side);
+            if (neighbour && neighbour->Eliminateable()) {
+                engine::AddUnique(affected, neighbour);
+            }
+        }
+    }
+    for (size_t i = 0; i < affected.size(); ++i) {
+        const EliminateResult result = GetEliminateResult(*affected[i], level, i >= cells.size());
+        if (result != EliminateResult::None) {
+            return result;
+        }
+    }
+    return EliminateResult::None;
+}
+
+EliminateResult AI::GetJamSpreadResult(const std::vector<Ref<CellModel>>& cells) {
+    const auto jammed =
+        std::ranges::count_if(cells, [](const Ref<CellModel>& cell) { return cell->HasAddition() && cell->HasJam; });
+    return jammed > 0 && jammed < std::ssize(cells) ? EliminateResult::JamSpread : EliminateResult::None;
+}
+
+EliminateResult AI::GetEliminateResult(const CellModel& cell, const LevelModel& level, bool side) {
+    if (cell.HasAddition() && !cell.Addition()->IsDead() && cell.HasCollection()) {
+        return EliminateResult::CollectionCollect;
+    }
+    if (cell.HasObstacle()) {
+        return EliminateResult::ObstacleBreak;
+    }
+    if (cell.HasElement(ElementType::CottonCandy)) {
+        return EliminateResult::CottonCandyCollect;
+    }
+    if (cell.HasElement(ElementType::FlyMob)) {
+        return EliminateResult::FlyMobCollect;
+    }
+    const auto asksForPiece = [&](const Shared<TargetModel>& goal) {
+        return goal->IsFor(cell.Element->Type) && goal->Color() == cell.Element->Color();
+    };
+    const bool isGoal = !side && cell.HasElement() && std::ranges::any_of(level.targets, asksForPiece);
+    return isGoal ? EliminateResult::TargetElementCollect : EliminateResult::None;
+}
+
+bool AI::GetEligibleCellsFromMusicNoteCellToExit(const Ref<CellModel>& cell,
+                                                 std::unordered_map<Ref<CellModel>, bool>& leadsToExit) {
+    // Entered before the search goes on, so that a loop of cells ends.
+    if (const auto [known, isNew] = leadsToExit.emplace(cell, cell->isExit); !isNew || cell->isExit) {
+        return known->second;
+    }
+    for (const Ref<CellModel>& next : Engine::Instance()->GetNextCellsForMusicNote(cell)) {
+        if (GetEligibleCellsFromMusicNoteCellToExit(next, leadsToExit)) {
+            return leadsToExit[cell] = true;
+        }
+    }
+    return false;
+}
+
 std::vector<Shared<ElementModel>> AI::ElementsOnBoard(ElementType type) const {
     const GridModel& grid = *m_level->CurrentGrid;
-    std::vector<Shared<ElementModel>> elements = Engine::Instance()->GetUnActiveCells(grid, type);
+    std::vector<Shared<ElementModel>> elements = Engine::GetUnActiveCells(grid, type);
     for (const Ref<CellModel>& cell : grid.ActiveCells()) {
         if (cell->HasElement(type)) {
             elements.push_back(cell->Element);

@@ -47,6 +47,7 @@ private:
     struct Entry {
         Shared<BaseCommand> command;
         float waitingTime = 0; // Until its start; 0 once it has started.
+        bool isLeaving = false;
     };
     struct RecvDelay {
         Ref<CellModel> cell;

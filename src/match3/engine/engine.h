@@ -32,7 +32,6 @@ class SwapablePair;
 class TargetFinder;
 struct ElementShakeInfo;
 struct MatchInfo;
-enum class SwapType;
 
 namespace UnMatch {
 class UnMatchHandler;
@@ -140,6 +139,8 @@ public:
     Cells Shuffle();
 
     void EliminateMatches(const Matches& matchInfos);
+    // Counts the element towards its goal and sends its view there. Gives the goal's index, or -1.
+    static int CollectForGoals(const Piece& element);
     Matcher& GetMatcher() const { return *m_matcher; }
 
     static void SwapCell(const Cell& cell1, const Cell& cell2, bool obstacle, bool element);
@@ -160,6 +161,8 @@ public:
     void SetCellRecvDelayTime(const Cell& cell, float seconds);
     void SetCellRecvDelayTime(const GridRange& range, float seconds);
     void SetCellAllowReceive(const Cell& cell);
+    // For a cell that has lost its obstacle: with no piece under it, it must refill.
+    void ReopenIfEmptied(const Cell& cell);
     void EndElementMove(const Piece& elem, Vector2 endDirection);
 
     // The cells diagonally upstream whose piece may slide in. `force` also admits those that would move backwards.
@@ -280,7 +283,6 @@ private:
     struct Hit;
     struct HitReach;
     struct MoveElementInfo;
-    using Reachability = std::unordered_map<Cell, bool>;
 
     void Update() override;
     void OnDestroyed() override;
@@ -306,16 +308,16 @@ private:
                         std::function<void()> finishCB);
 
     void EliminateSwap(const SwapablePair& pair);
-    Cell UseUp(const Cell& cell1, const Cell& cell2, bool both);
-    void EliminateSpecialAndNormal(const Cell& special, const Cell& other, const SwapablePair& pair);
-    void EliminateSpecialPair(SwapType type, const Cell& cell1, const Cell& cell2);
-    void EliminateColorAndOther(const Cell& colorCell, const Cell& otherCell, const SwapablePair& pair);
+    Cell UseUp(const Cell& cell1, const Cell& cell2, bool both, ElimSource source = ElimSource::Undefined);
+    void EliminateSpecialAndNormal(const SwapablePair& pair);
+    void EliminateSpecialPair(const SwapablePair& pair);
+    void EliminateColorAndOther(const SwapablePair& pair);
 
     void NewMoveElements();
     std::optional<MoveElementInfo> NewFindPrevMovableElement(const Cell& targetCell, const Cell& prevCell);
     std::optional<MoveElementInfo> FindFlankElement(Cell targetCell) const;
     Cell GetSideSlideInCell(const Cell& targetCell) const;
-    bool WillAnyElementMoveTo(const Cell& targetCell, Reachability& checkedCells, int overFlow) const;
+    bool WillAnyElementMoveTo(const Cell& targetCell) const;
     void CreateNewElementView(const MoveElementInfo& info);
     void MoveElement(const MoveElementInfo& info);
     void HandleMoveDoneElements();
@@ -324,11 +326,11 @@ private:
     void HitElement(const Hit& hit);
     void EliminateElement(const Hit& hit, const Piece& element);
     HitReach SpreadHit(const Hit& hit, const Piece& element, bool isFinished);
+    void StartUmbrellaCommand(const Hit& hit, const Piece& umbrella, int targetIndex);
     void StartElimCommand(const Hit& hit, const Piece& element, int targetIndex);
     void StartBombCommand(const Piece& bomb);
     void RecordSideEliminations(ElimSource source, const ElementModel& element, const Cells& candidates);
     void OnElementFinished(const Piece& element, bool isOnRoad);
-    void ReopenIfEmptied(const Cell& cell);
 
     void InitTargetFindersByMode();
     void InitFindersForCollectTargetMode();
@@ -351,6 +353,7 @@ private:
 
     Cells m_currCheckMatchCells; // Of the match that is being started.
     std::vector<std::pair<Cell, SideElimData>> m_sideElims;
+    bool m_isSideEliminating = false;
     engine::OrderedMap<Cell, Shared<std::vector<ElementShakeInfo>>> m_sideShakeCells;
     Cells m_cellsWaitingForFlank;
     // By generator cell, the new elements that are still on their way into it, the oldest first.

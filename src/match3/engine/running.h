@@ -4,6 +4,11 @@
 #include "match3/model/grid_geometry.h"
 
 class VariableSpeedConfigScriptable;
+enum class GameActionTypeID;
+
+namespace engine {
+struct AudioClip;
+}
 
 namespace match3 {
 
@@ -41,6 +46,10 @@ struct Running {
     static void RemoveView(const Ref<Element>& view);
     // Shows an effect among the board's effects for that long.
     static void ShowEffect(const std::string& path, Vector3 position, float seconds);
+    static void PlaySound(const Shared<engine::AudioClip>& clip);
+
+    // Tells the daily and event tasks of a special piece that the player has made or spent.
+    static void ReportToTasks(GameActionTypeID action, const std::string& targetName);
 
     // Hits the walls inside and around a square.
     static void HitBordersAround(GridPosition centre, int distance);

@@ -161,6 +161,9 @@ public:
     bool AddBorderView(const Shared<BorderModel>& model, const Ref<BorderView>& view);
     bool RemoveBorderView(const Shared<BorderModel>& model, bool destroy);
 
+    // Lights the roads and lamps that are linked to a power supply.
+    void CheckLightRoadLinked() { Pending("match3: light roads"); }
+
     // Collections
 
     // Forgets the collection view that is stored under "row_col".

@@ -5,6 +5,9 @@
 namespace match3 {
 
 // The fairy that travels along a road.
-class ElementFairy : public Element {};
+class ElementFairy : public Element {
+public:
+    void OnRoadCleaned() { Pending("match3: fairy"); }
+};
 
 } // namespace match3
