@@ -14,6 +14,9 @@ class QzFriendCamp;
 class QzPlayer;
 class QzUserModel;
 class Scene_Loading;
+namespace ZarizIveva {
+class TimerBase;
+}
 
 enum class GameStateID { GameLoad, LoadingLevel, LoadingWorldMap, LoadingFriendCamp, WorldMap, InLevel, InFriendCamp, Error };
 
@@ -56,6 +59,8 @@ public:
 
     // --- Status ---
 
+    // A garden level has finished loading, and no other scene has been asked for.
+    static bool IsLevelUp();
     static bool IsSimulationPaused();
     static bool ShouldSaveInLevel();
     static bool IsModalShowingInLevel();
@@ -181,9 +186,6 @@ public:
     Shared<DailyQuestManager> DailyQuestManager_;
     Shared<QzPlayer> player;
 
-    // No update of a level and no finishing of its load is under way.
-    bool IsIdle() const { return !isRunning; }
-
 protected:
     void OnCreated() override;
     void OnApplicationPause(bool paused) override;
@@ -225,7 +227,11 @@ private:
     void SetUpCamera();
     Task<> EnterHome();
     void ScheduleTimedShopRefresh();
-    void RefreshTimedShop(engine::DateTimeOffset nextRefresh);
+    void SetNextTimedShopRefresh(engine::DateTimeOffset time);
+
+    static constexpr auto kTransitionScene = "Scene_Loading";
+    // Stands in for a level id while a friend's camp is visited.
+    static constexpr auto kFriendCampID = "Scene_Camp";
 
     static inline Ref<Game> s_instance;
 
@@ -240,10 +246,11 @@ private:
     std::string _waitingForFlushLoadingText;
     SceneID _loadSceneIdAfterFlush = SceneID::APP_LOADER;
     bool _isLoadingLevel = false;
+    bool m_isLevelLoadFinished = false;
     Ref<Scene_Loading> gameLoader;
 
     // The timed shop's daily refresh.
     static constexpr auto nextRefreshTimeShopStr = "timeshop_refreshtime";
     std::optional<engine::DateTimeOffset> nextRefreshTimeShopTime;
-    std::function<void()> m_cancelTimeShopTimer;
+    Shared<ZarizIveva::TimerBase> nextRefreshTimeShopTimer;
 };

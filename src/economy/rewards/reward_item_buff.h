@@ -3,13 +3,21 @@
 #include "economy/rewards/reward_item.h"
 #include "events/buffs/buff_improve_info.h"
 
-// A reward of buffs.
+// A reward of buffs that last until a given moment, as the battle pass grants them.
 class RewardItemBuff : public RewardItem {
 public:
-    using RewardItem::RewardItem;
+    // `configBuffStr` is "buff,value;buff,value". Throws for an unknown buff and for a value that is no number.
+    RewardItemBuff(std::string iconPicName, int showNum, const std::string& configBuffStr);
+
+    std::string GetNumText() const override;
     bool IsBuff() const override { return true; }
+    void GetRewardLucky() override;
+    void SetCutOffTime(TimeStamp time) { endCutOff = time; }
 
     // The buffs' names, in the player's language.
     std::string buffText;
+    // Whether the first buff is a percentage.
+    bool isbuffDouble = false;
     std::vector<BuffItem> configBuffList;
+    TimeStamp endCutOff;
 };

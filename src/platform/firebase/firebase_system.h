@@ -55,6 +55,7 @@ public:
     bool CanUploadCloudData() const;
     void SetDownloadCloudDataFinish(bool finish) { _needDownloadCloudData = !finish; }
     void SetForbidUploadCloudData(bool forbid) { _forbidUploadCloudData = forbid; }
+    bool IsUploadForbidden() const { return _forbidUploadCloudData; }
 
     // Success gives the user id.
     void SignInAuto(TextCallback successCallBack = {}, FailCallback failCallBack = {});

@@ -27,23 +27,21 @@ struct SavedCurrency {
     CurrencyID id;
     int SaveData_PlayerData::* cap;
     int SaveData_PlayerData::* balance;
-    int (*get)();
-    void (*set)(int);
 };
 
 using Record = SaveData_PlayerData;
 
 constexpr std::array<SavedCurrency, 4> kSavedCurrencies{{
-    {CurrencyID::Emblems, &Record::m_cap_emblems, &Record::m_emblems, Currencies::Emblems, Currencies::SetEmblems},
-    {CurrencyID::Stone, &Record::m_cap_stone, &Record::m_stone, Currencies::Stone, Currencies::SetStone},
-    {CurrencyID::Premium, &Record::m_cap_premium, &Record::m_premium, Currencies::Premium, Currencies::SetPremium},
-    {CurrencyID::Energy, &Record::m_cap_energy, &Record::m_energy, Currencies::Energy, Currencies::SetEnergy},
+    {CurrencyID::Emblems, &Record::m_cap_emblems, &Record::m_emblems},
+    {CurrencyID::Stone, &Record::m_cap_stone, &Record::m_stone},
+    {CurrencyID::Premium, &Record::m_cap_premium, &Record::m_premium},
+    {CurrencyID::Energy, &Record::m_cap_energy, &Record::m_energy},
 }};
 
 void SaveWallet(Record& record) {
     for (const SavedCurrency& currency : kSavedCurrencies) {
         record.*currency.cap = Currencies::GetBaseCurrencyCaps(currency.id);
-        record.*currency.balance = currency.get();
+        record.*currency.balance = Currencies::GetCurrencyAmount(currency.id);
     }
     if (Currencies::s_nextEnergyTime) {
         record.m_saveDataNextEnergyTimestamp = Currencies::s_nextEnergyTime->GetSaveDataObject();
@@ -55,7 +53,7 @@ void LoadWallet(Record& record) {
         Currencies::SetBaseCurrencyCaps(currency.id, record.*currency.cap);
     }
     for (const SavedCurrency& currency : kSavedCurrencies) {
-        currency.set(record.*currency.balance);
+        Currencies::RestoreCurrencyAmount(currency.id, record.*currency.balance);
         Currencies::currentShowCountDict.Set(currency.id, record.*currency.balance);
     }
     if (record.m_saveDataNextEnergyTimestamp) {

@@ -3,6 +3,7 @@
 #include "platform/storage/save_utils.h"
 #include "services/module/time_system.h"
 #include "services/save/player_data_record.h"
+#include "services/save/qz_save_load.h"
 #include "settings/text/script_localization.h"
 #include "ui/dialogs/common_popups.h"
 #include "ui/framework/ui_system.h"
@@ -26,7 +27,7 @@ constexpr std::array<MirroredBalance, 4> kMirror{{
 } // namespace
 
 void MMHelper::VerifiySaveLocalData(const Shared<SaveData_PlayerData>& data) {
-    if (!data) {
+    if (!data || QzSaveLoad::IsLocked(QzSaveLoad::kPlayerData)) {
         return;
     }
     engine::RunContained("writing the currency mirror", [&] {
@@ -37,6 +38,9 @@ void MMHelper::VerifiySaveLocalData(const Shared<SaveData_PlayerData>& data) {
 }
 
 void MMHelper::VerifiySaveLocalData(int emblems, int stone, int premium, int energy) {
+    if (QzSaveLoad::IsLocked(QzSaveLoad::kPlayerData)) {
+        return;
+    }
     const std::array balances{emblems, stone, premium, energy};
     engine::RunContained("writing the currency mirror", [&] {
         for (std::size_t i = 0; i < kMirror.size(); ++i) {

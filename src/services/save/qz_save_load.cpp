@@ -18,11 +18,7 @@
 
 namespace {
 
-constexpr const char* kOwnedMonsters = "_ownedMonsters";
-constexpr const char* kTutorial = "Tutorial";
 constexpr const char* kObjectDefState = SaveData_ObjectDefState::k_saveFileName;
-constexpr const char* kSettings = "_Settings";
-constexpr const char* kPurchaseHistory = "PurchaseHistory";
 constexpr const char* kHomeStats = "_homeStats";
 constexpr const char* kBringHome = SaveData_BringHome::k_saveFileName;
 constexpr const char* kBringEventLevel = SaveData_BringEventLevel::k_saveFileName;
@@ -38,6 +34,8 @@ struct DroppedRewards {
     std::vector<std::uint64_t> guids;
 };
 DroppedRewards s_droppedEventRewards;
+
+std::vector<std::string> s_lockedKeys;
 
 template <class Record>
 Shared<ISyncObject> Make() {
@@ -126,6 +124,17 @@ void QzSaveLoad::AutoSaveLevel() {
         ClearBringHomeData();
     }
     MMHelper::VerifiySaveLocalData(essentials.At(kPlayerData).As<SaveData_PlayerData>());
+}
+
+void QzSaveLoad::SetLocked(const std::string& fileId, bool locked) {
+    std::erase(s_lockedKeys, fileId);
+    if (locked) {
+        s_lockedKeys.push_back(fileId);
+    }
+}
+
+bool QzSaveLoad::IsLocked(const std::string& fileId) {
+    return engine::Contains(s_lockedKeys, fileId);
 }
 
 void QzSaveLoad::ClearAllCache() {
@@ -343,7 +352,7 @@ void QzSaveLoad::Save(const SaveObjects& saveObjs) {
 }
 
 void QzSaveLoad::Save(const Shared<ISyncObject>& data, const std::string& fileId) {
-    if (data) {
+    if (data && !IsLocked(fileId)) {
         SaveUtils::SetString(fileId, data->Export().ToString());
     }
 }

@@ -31,6 +31,10 @@ public:
     using RecordType = Shared<ISyncObject> (*)();
 
     static constexpr const char* kPlayerData = "_playerData";
+    static constexpr const char* kOwnedMonsters = "_ownedMonsters";
+    static constexpr const char* kTutorial = "Tutorial";
+    static constexpr const char* kSettings = "_Settings";
+    static constexpr const char* kPurchaseHistory = "PurchaseHistory";
     static constexpr const char* Activity_BattlePass = "BattlePassActivity";
     static constexpr const char* UserModalPlayer = "UserModalPlayer";
     static constexpr const char* Activity_ChestRoomADChest = "ChestRoomADChest";
@@ -49,6 +53,10 @@ public:
     static SaveObjects GetEssentialSaveObjects();
     // Forgets the local game, all but the home's level record and the creatures.
     static void ClearAllCache();
+
+    // Nothing is saved under a locked key. The start-up locks that of a record which it could not load.
+    static void SetLocked(const std::string& fileId, bool locked);
+    static bool IsLocked(const std::string& fileId);
 
     // --- Levels ---
 

@@ -2,11 +2,6 @@
 
 #include "engine/core/pending.h"
 
-Task<> InLevel_UIEventHandler::CurrentLevelReady() {
-    engine::Pending("ui: main panel");
-    return {};
-}
-
 bool InLevel_UIEventHandler::IsAnyShopShowing() const {
     engine::Pending("ui: main panel");
     return {};

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/prelude.h"
-
 #include "engine/canvas/ui.h"
+#include "ui/framework/ui_panel_base.h"
 
 class Component_CurrencyBar;
 class Component_NGUI_UITransition;
@@ -10,8 +9,14 @@ class Component_NGUI_UITransition;
 class Component_ObjectInfoBar;
 
 // The garden's heads-up display.
-class UIPanel_MainPanel : public Component {
+class UIPanel_MainPanel : public UIPanelBase {
 public:
+    void Describe(Fields& fields) override;
+
+    // Brings the gem button in front of the popups, or back behind them.
+    void SetPremiumBtnDepth(bool front);
+
+    Ref<SceneObject> TimeUpBanner;
     Ref<Component_ObjectInfoBar> ObjectInfoBar;
 
     Ref<SceneObject> btn_Restore;

@@ -25,7 +25,9 @@ void DragonBookPip::TryUpdateDragonBookPIP(const Ref<DrawnObject>& thingCreatedO
     if (!DrawnObject::IsTypeMergeableFromDragonBook(thingCreatedOrDestroyed->Definition))
         return;
     const Ref<UIPanel_MainPanel> panel = MainPanel();
-    if (!panel || (!panel->Obj_DragonBookButton->IsActive() && !ShouldDragonBookButtonBeVisible()))
+    if (!panel || !panel->Obj_DragonBookButton)
+        return;
+    if (!panel->Obj_DragonBookButton->IsActive() && !ShouldDragonBookButtonBeVisible())
         return;
     panel->Obj_DragonBookButton->SetActive(true);
     ForceUpdatePIPCount();

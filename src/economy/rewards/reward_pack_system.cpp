@@ -1,0 +1,253 @@
+#include "economy/rewards/reward_pack_system.h"
+
+#include "data/definitions/match_object_definition.h"
+#include "data/loot/loot_bundle.h"
+#include "economy/currencies.h"
+#include "economy/shops/elf_infinity_energy.h"
+#include "events/event_shop/activity_system_event_shop.h"
+#include "events/jigsaw/activity_system_jigsaw.h"
+#include "events/weekend/activity_system_weekend.h"
+#include "game/game.h"
+#include "game/levels/level.h"
+#include "game/scenes/global_asset.h"
+#include "garden/board/camera_manager.h"
+#include "garden/objects/drawn_object.h"
+#include "match3/bridge/match3_energy_manager.h"
+#include "match3/bridge/match3_item_manager.h"
+#include "match3/bridge/match3_shop_config.h"
+#include "platform/storage/save_utils.h"
+#include "services/save/drawn_object_record.h"
+#include "settings/audio/audio_manager.h"
+#include "settings/device/vibrate_system.h"
+#include "ui/framework/ui_global.h"
+#include "ui/framework/ui_system.h"
+#include "ui/hud/ui_panel_rewards_panel.h"
+
+using match3::PropsType;
+
+namespace {
+
+using ObjectRecords = std::vector<Shared<SaveData_DrawnObject>>;
+using Kind = RewardNameType;
+
+void GrantShopPack(size_t index, int times) {
+    const Ref<GlobalAsset> assets = GlobalAsset::Instance();
+    if (!assets || !assets->match3ShopConfig || index >= assets->match3ShopConfig->packs.size())
+        return;
+    std::vector<PropsType> props;
+    for (const Match3RewardPack& entry : assets->match3ShopConfig->packs[index].rewards)
+        props.insert(props.end(), std::max(entry.count, 0) * std::max(times, 0), entry.propsType);
+    Match3ItemManager::Instance().AddItems(props);
+}
+
+void AddObjects(const RewardPackItem& item, ObjectRecords& objects) {
+    const auto definition = MatchObjectDefinition::GetDefinition(item.Name);
+    const Shared<SaveData_DrawnObject> record = definition ? DrawnObject::Create_SaveData(definition) : nullptr;
+    if (!record)
+        return;
+    record->m_onTapCostPaid = true;
+    objects.insert(objects.end(), std::max(item.Num, 0), record);
+}
+
+// Board objects are only gathered, so that they can drop together.
+void Grant(const RewardPackItem& item, ObjectRecords& objects) {
+    const int n = item.Num;
+    Match3ItemManager& boosters = Match3ItemManager::Instance();
+    switch (UIGlobal::JustifyRewardType(item.Name)) {
+    case Kind::Gems:
+        Currencies::Credit(CurrencyID::Premium, n, item.Source);
+        return;
+    case Kind::Coin:
+        return Currencies::UpdateCurrencyAmount_CanBiggerThanCapacity(CurrencyID::Emblems, n, item.Source);
+    case Kind::Stone:
+        return Currencies::UpdateCurrencyAmount_CanBiggerThanCapacity(CurrencyID::Stone, n, item.Source);
+    case Kind::Energy:
+        return Currencies::UpdateCurrencyAmount_CanBiggerThanCapacity(CurrencyID::Energy, n, item.Source);
+    case Kind::ElfInfinityEnergy:
+        return ElfInfinityEnergy::Instance().AddInfinityTime(n);
+
+    case Kind::MatchEnergy_1:
+        return Match3EnergyManager::Instance().RewardMatch3Energy(n);
+    case Kind::Match3InfiniteEnergy:
+        return Match3EnergyManager::Instance().AddInfiniteTime(n);
+    case Kind::BigBomb:
+        return boosters.AddItem(PropsType::BigBomb, n);
+    case Kind::HoriAndVert:
+        return boosters.AddItem(PropsType::HoriAndVert, n);
+    case Kind::ColorBomb:
+        return boosters.AddItem(PropsType::ColorBomb, n);
+    case Kind::Spoon:
+        return boosters.AddItem(PropsType::Spoon, n);
+    case Kind::Brush:
+        return boosters.AddItem(PropsType::Brush, n);
+    case Kind::Glove:
+        return boosters.AddItem(PropsType::Glove, n);
+    case Kind::Bell:
+        return boosters.AddItem(PropsType::Bell, n);
+    case Kind::Match3InfiniteHoriAndVert:
+        return boosters.AddInfiniteTime(PropsType::HoriAndVert, n);
+    case Kind::Match3InfiniteColorBomb:
+        return boosters.AddInfiniteTime(PropsType::ColorBomb, n);
+    case Kind::Match3InfiniteBigBomb:
+        return boosters.AddInfiniteTime(PropsType::BigBomb, n);
+    case Kind::Match3ShopPack1:
+        return GrantShopPack(0, n);
+    case Kind::Match3ShopPack2:
+        return GrantShopPack(1, n);
+
+    case Kind::Jigsaw:
+        ActivitySystem_Jigsaw::Instance().TryAddJigsawCount(n);
+        return;
+    case Kind::EventCoin:
+        return ActivitySystem_EventShop::Instance().AddEventCoin(n);
+    case Kind::EventEnergy:
+        return ActivitySystem_Weekend::Instance().AddEnergy(n);
+    case Kind::Match3InfiniteDoubleTomato:
+        return ActivitySystem_Weekend::Instance().AddInfiniteDoubleTomatoTime(n);
+
+    case Kind::Prefab:
+    case Kind::Organize_Props:
+    case Kind::Plane:
+    case Kind::Billing:
+        return AddObjects(item, objects);
+    case Kind::Puzzle_pieces:
+    case Kind::Coin_Tower:
+    case Kind::MoveChance:
+        return;
+    }
+}
+
+Vector2 OrbLandingPoint() {
+    if (Game::InAHomeArea())
+        return Level::Level_Home_Spring_Position;
+    const auto& weekend = ActivitySystem_Weekend::Instance();
+    const bool isInWeekendMap = Game::InAnEventArea() && weekend.ActivityState_ == ActivityState::Playing;
+    return isInWeekendMap ? weekend.MapRewardPosition() : Vector2(0);
+}
+
+// Between a scene change's save and the next level's load, an orb would be made on a board that is never saved.
+bool CanTakeRewards() {
+    if (!Game::InLevelOrHome() || Game::IsChangingScenes)
+        return false;
+    return Game::GameState != GameStateID::LoadingLevel && Game::Instance()->CurrentLevel->LoadComplete;
+}
+
+void ShowRewardsPanel(const RewardPackSystem::Rewards& rewards, int splitNum, std::function<void()> callback) {
+    AudioManager::Instance()->Play(AudioManager::SFX_VictoryChest_TapCollect);
+    VibrateSystem::Haptic(HapticType::LightImpact);
+    std::vector<GiftReward> gifts;
+    for (const RewardPackItem& item : rewards)
+        gifts.push_back({item.Name, item.Num});
+    const auto request = MakeShared<UIPanelData_RewardsPanel>(0, gifts, UIShowLayer::Popup, "", std::move(callback));
+    request->SplitNum = splitNum;
+    UISystem::Instance().ShowUI(request);
+}
+
+RewardPackItem ItemOf(const RewardPack& pack) {
+    return {pack.Name(), pack.Num, pack.Target(), pack.Source()};
+}
+
+} // namespace
+
+Task<> RewardPackSystem::GiveReward(Rewards rewards, bool showRewardsPanel, std::string tip, bool isLockCamera,
+                                    std::function<void()> callback) {
+    return GiveReward(0, std::move(rewards), showRewardsPanel, std::move(tip), isLockCamera, std::move(callback));
+}
+
+Task<> RewardPackSystem::GiveReward(int spiltNum, Rewards rewards, bool showRewardsPanel, std::string tip,
+                                    bool isLockCamera, std::function<void()> callback) {
+    if (rewards.empty())
+        co_return;
+    Rewards currencies;
+    AddRewardPackItem(rewards, currencies);
+    co_await GiveRewardDirectly(tip, currencies, isLockCamera);
+    co_await TryGiveRewardInCurrentScene(tip, isLockCamera);
+    if (showRewardsPanel)
+        ShowRewardsPanel(rewards, spiltNum, callback);
+}
+
+void RewardPackSystem::GiveReward(const RewardPackItem& reward, bool showRewardsPanel, const std::string& tip,
+                                  bool isLockCamera) {
+    GiveReward(Rewards{reward}, showRewardsPanel, tip, isLockCamera);
+}
+
+void RewardPackSystem::GiveReward(const RewardPackContainer& packContainer, bool showRewardsPanel) {
+    Rewards rewards;
+    std::ranges::transform(packContainer.Rewards, std::back_inserter(rewards), ItemOf);
+    GiveReward(std::move(rewards), showRewardsPanel);
+}
+
+void RewardPackSystem::GiveReward(const RewardPack& pack, bool showRewardsPanel) {
+    GiveReward(ItemOf(pack), showRewardsPanel);
+}
+
+Task<> RewardPackSystem::TryGiveRewardInCurrentScene(std::string tip, bool isLockCamera) {
+    if (!CanTakeRewards())
+        co_return;
+    const std::string levelID = Game::CurrentLevelID();
+    TryLoadRewardDataInLevel(levelID);
+    // Taken out before the wait, so that a grant which overlaps this one neither repeats nor loses any.
+    Rewards due = std::exchange(packDict.At(levelID), {});
+    if (due.empty())
+        co_return;
+    co_await GiveRewardDirectly(tip, std::move(due), isLockCamera);
+    SaveRewardData_Level(levelID);
+}
+
+Task<> RewardPackSystem::GiveRewardDirectly(std::string tipName, Rewards rewardList, bool isLockCamera) {
+    ObjectRecords objects;
+    for (const RewardPackItem& item : rewardList)
+        Grant(item, objects);
+    if (objects.empty())
+        co_return;
+
+    const Ref<DrawnObject> orb = Level::CreateLevelLootOrb(objects);
+    orb->SetLabel(tipName, false);
+    orb->CustomLootBundle()->IsLevelReward = true;
+    orb->SetRootPosition(OrbLandingPoint());
+    co_await Level::DropLevelLootOrb_UseForGiveReward(orb);
+    if (!orb || isLockCamera)
+        co_return;
+    CameraManager::Instance()->SetFollowTarget(orb, true);
+    CameraManager::Instance()->SetCameraCenterOffset(0, 0, 0, 0);
+}
+
+// --- The lists that wait for a level ---
+
+void RewardPackSystem::AddRewardPackItem(const Rewards& list, Rewards& currencyList) {
+    currencyList.clear();
+    std::vector<std::string> levels;
+    for (RewardPackItem item : list) {
+        item.FixTargetLevelID();
+        if (item.IsCurrency()) {
+            currencyList.push_back(item);
+            continue;
+        }
+        engine::AddUnique(levels, item.TargetLevelID);
+        TryLoadRewardDataInLevel(item.TargetLevelID);
+        packDict.At(item.TargetLevelID).push_back(item);
+    }
+    for (const std::string& levelID : levels)
+        SaveRewardData_Level(levelID);
+}
+
+void RewardPackSystem::TryLoadRewardDataInLevel(const std::string& levelID) {
+    if (!packDict.Contains(levelID))
+        LoadRewardData_Level(levelID);
+}
+
+void RewardPackSystem::LoadRewardData_Level(const std::string& levelID) {
+    packDict.Set(levelID, RewardPackItem::StringToList(SaveUtils::GetString(SaveKey_RewardPack + levelID)));
+}
+
+void RewardPackSystem::SaveRewardData_Level(const std::string& levelID) {
+    const Rewards waiting = packDict.Get(levelID);
+    if (waiting.empty())
+        SaveUtils::DeleteKey(SaveKey_RewardPack + levelID);
+    else
+        SaveUtils::SetString(SaveKey_RewardPack + levelID, RewardPackItem::ListToString(waiting));
+}
+
+void RewardPackSystem::ForgetLoadedLists() {
+    packDict.Clear();
+}

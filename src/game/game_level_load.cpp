@@ -1,0 +1,206 @@
+// Finishing a level's load once its scene is up.
+
+#include "camp/alarm_clocks/qz_alarm_clock_manager.h"
+#include "camp/daily_chests/qz_daily_chests_manager.h"
+#include "core/time/clocks.h"
+#include "data/definitions/match_object_definition.h"
+#include "economy/shops/shop_menus.h"
+#include "events/daily_trade/daily_quest_manager.h"
+#include "events/daily_trade/vuzi_ship_battle_pass_manager.h"
+#include "game/consts.h"
+#include "game/game.h"
+#include "game/levels/level.h"
+#include "game/levels/level_data.h"
+#include "game/levels/level_data_manager.h"
+#include "game/levels/level_manager.h"
+#include "game/scenes/game_loader.h"
+#include "garden/board/camera_manager.h"
+#include "garden/board/input/input_manager.h"
+#include "garden/creatures/monster.h"
+#include "match3/level/level_controller.h"
+#include "platform/assets/asset_loader_service.h"
+#include "platform/bridge/platform_sdk.h"
+#include "platform/config/remote_config_system.h"
+#include "platform/storage/save_utils.h"
+#include "progress/goals/goal_manager.h"
+#include "progress/goals/task_lists.h"
+#include "services/config/app_config.h"
+#include "services/module/time_system.h"
+#include "settings/panels/ui_panel_rate_us.h"
+#include "ui/framework/material_cache_manager.h"
+#include "ui/framework/ui_panel_scene_change.h"
+#include "ui/framework/ui_system.h"
+#include "ui/hud/common_ui_system.h"
+#include "ui/hud/in_level_ui_event_handler.h"
+#include "ui/hud/ui_panel_main_panel.h"
+
+using engine::DateTimeOffset;
+
+namespace {
+
+constexpr float kZoomMin = 3.02f;
+constexpr float kZoomMax = 11.3f;
+constexpr auto kRatingOffered = "rate_by_level";
+
+float WidestZoom() {
+    const std::string id = Game::CurrentLevelID();
+    if (id == "Level_Sidejob1")
+        return 6.5f;
+    if (id == "Level_Sidejob2")
+        return 13.4f;
+    return Game::InAnEventArea_Type2_ScorePuzzle() ? CameraManager::k_zoomWidest_InPuzzleEvent : kZoomMax;
+}
+
+bool IsShipOnBoard() {
+    return std::ranges::any_of(DrawnObject::DrawnObjectLists,
+                               [](const auto& entry) { return entry.first->PrefabName == "Vuzi_Ship"; });
+}
+
+// Match-3 wins are counted while the garden is away, and reported once it is back.
+void ReportStoredMatch3Wins() {
+    const int wins = SaveUtils::GetInt(Consts::SaveKey_Goal_Match3_FinishLevelTimes);
+    for (int i = 0; i < wins; ++i) {
+        GoalManager::FinishMatch3LevelOnce();
+        ReportToTaskLists(GameActionTypeID::Puzzle, 1);
+    }
+    if (wins > 0)
+        SaveUtils::SetInt(Consts::SaveKey_Goal_Match3_FinishLevelTimes, 0);
+}
+
+void OfferRatingOnce() {
+    const int level = RemoteConfigSystem::Instance().GetRemoteConfig_Int("rate_us_level", Fernhollow::Config::RATE_US_POPUP_LEVEL);
+    if (PlatformSdk::Instance().MMGetBoolValue(kRatingOffered, false) || match3::LevelController::CurrentLevel() != level)
+        return;
+    UISystem::Instance().ShowUI(MakeShared<UIPanelData_RateUs>(UIShowLayer::Popup));
+    PlatformSdk::Instance().MMSetBoolValue(kRatingOffered, true);
+}
+
+DateTimeOffset MidnightAfter(DateTimeOffset time) {
+    return {time.Date().AddDays(1), time.Offset()};
+}
+
+} // namespace
+
+Task<> Game::Update_FinishLevelLoad() {
+    if (!IsLevelSceneUp())
+        co_return;
+    m_isLevelLoadFinished = false;
+    CommonUISystem::Instance()->mainPanel->Object()->SetActive(true);
+    SceneChangeCleanup();
+    co_await PreloadLevelResources();
+    co_await MaterialCacheManager::PreloadAsync(
+        std::vector<std::string>{"UI_Color_vary", "SkeletonGraphicDefault", "SkeletonGraphic_BPElf_012"});
+
+    const Shared<Level> level = Level::Load(m_nextLevelID);
+    if (!level->LoadComplete && !level->IsHomeLevel()) {
+        // There is nothing to play here, and its save has not been touched. Leaving undoes the enabling.
+        GoalManager::EnableGoalProgression();
+        m_mostRecentHomeID = Level::LevelHomeID;
+        Request_LoadHome();
+        co_return;
+    }
+    if (InAwayLevel())
+        LevelManager::Instance()->SetLastEnterLevelIndex(level->Data->LevelIndex);
+    m_mostRecentLevelID = m_nextLevelID;
+    GameState = GameStateID::InLevel;
+    InputManager::allowDrag = true;
+    SetUpCamera();
+    Monster::PausedByGuide = false;
+
+    GoalManager::HomeLoaded_RefreshHaveObjectGoals();
+    LevelManager::Instance()->RefreshUnlockLevelData();
+    co_await InLevel_UIEventHandler::Instance()->CurrentLevelReady();
+    level->LoadComplete_StartPlaying();
+    GoalManager::EnableGoalProgression();
+    if (level->Data->IsAHomeArea)
+        co_await EnterHome();
+    Monster::LevelLoadComplete();
+    ReportStoredMatch3Wins();
+    OfferRatingOnce();
+
+    UIPanel_SceneChange::CloseWhenReady();
+    GameLoader::DismissSplash();
+    co_await WaitEndOfFrame();
+    co_await WaitEndOfFrame();
+    DrawnObject::ClampAllSavedLootOrbsIntoPlayableBounds();
+    m_isLevelLoadFinished = true;
+}
+
+bool Game::IsLevelSceneUp() {
+    if (m_currentScene == SceneID::SCENE_SWITCH || m_nextLevelID == kFriendCampID)
+        return false;
+    if (isInLoadingScene() && !m_last_nextLevelID.empty())
+        m_nextLevelID = m_last_nextLevelID;
+    return !isInLoadingScene() && m_last_nextLevelID.empty();
+}
+
+Task<> Game::PreloadLevelResources() {
+    // clang-format off
+    return PreloadedGameObjectPool::PreloadAllAsync({
+        "Tile_Green_0", "Tile_Green_1", "Fog_Purple", "Fog_Gold", "WorldUI_Slider_Fog", "WorldUI_Slider_AlarmBonus",
+        "WorldUI_Slider_Harvest", "TapArrow_Root", "Tile_Yellow_1", "Tile_Yellow_0", "WorldUI_TimedownMeter_Dupe",
+        "WorldUI_Slider_Build", "FloatingSeed_Flying_Root", "Life_Particle_1_Root", "Life_Particle_2_Root",
+        "Life_Particle_3_Root", "Life_Particle_4_Root", "Life_Particle_5_Root", "WorldUI_Slider_HP_Normal",
+        "WorldUI_Slider_Sleep", "Highlight_Red1x1", "ParticleRoot_ChimneySmoke", "ParticleRoot_Zzz",
+        "GreenDownArrow_Root", "Loot_Orb_1_Root", "ParticleRoot_LootOrbBurst", "Life_Particle_Dynamic_Root",
+    });
+    // clang-format on
+}
+
+void Game::SetUpCamera() {
+    const Ref<CameraManager> camera = CameraManager::Instance();
+    camera->zoomMin = kZoomMin;
+    camera->zoomMax = WidestZoom();
+    if (CameraManager::Zoom() > camera->zoomMax)
+        CameraManager::SetZoom(camera->zoomMax);
+    camera->LockedToHorizontal = false;
+    camera->isLocked = ScrollLockActive();
+    camera->residualDragTime = CameraManager::k_residualDragTime_InLevel;
+    camera->CheckForZoom();
+    camera->StayInBounds();
+}
+
+Task<> Game::EnterHome() {
+    m_mostRecentHomeID = CurrentLevel->Data->LevelID;
+    GoalManager::HomeLoaded_RefreshHaveObjectGoals();
+    co_await QzAlarmClockManager::OnEnterHome();
+    ScheduleTimedShopRefresh();
+
+    const bool hasShip = VuziShipBattlePassManager::Instance().isInitSuccess;
+    if (hasShip)
+        DailyQuestManager_->OnEnterCamp(!IsShipOnBoard());
+    co_await QzDailyChestsManager::OnEnterCamp(hasShip);
+
+    OnGameEnterCamp();
+    LevelDataManager::ReTallyNumStarsEarned();
+}
+
+// --- The timed shop's daily refresh ---
+
+void Game::ScheduleTimedShopRefresh() {
+    const DateTimeOffset now = TimeSystem::ServerDateTimeOffsetNow();
+    const DateTimeOffset tomorrow = MidnightAfter(now);
+    if (!nextRefreshTimeShopTime)
+        SetNextTimedShopRefresh(DateTimeOffset::TryParse(SaveUtils::GetString(nextRefreshTimeShopStr)).value_or(tomorrow));
+
+    if (now > *nextRefreshTimeShopTime) {
+        Component_NGUI_TimedShopMenu::GenerateItemsForSmartTimedShop();
+        SetNextTimedShopRefresh(tomorrow);
+        return;
+    }
+    TimeSystem::RemoveTimer(nextRefreshTimeShopTimer);
+    // So far ahead only when the clock has been set back.
+    if ((*nextRefreshTimeShopTime - DateTimeOffset(QzDate::UtcNow())).Days() >= 2)
+        SetNextTimedShopRefresh(tomorrow);
+
+    nextRefreshTimeShopTimer = TimeSystem::AddTimer(*nextRefreshTimeShopTime, {}, Guard(this, [this] {
+        Component_NGUI_TimedShopMenu::GenerateItemsForSmartTimedShop();
+        SetNextTimedShopRefresh(MidnightAfter(*nextRefreshTimeShopTime));
+        UISystem::Instance().HideUI(Consts::UIPanel_UberShop);
+    }));
+}
+
+void Game::SetNextTimedShopRefresh(DateTimeOffset time) {
+    nextRefreshTimeShopTime = time;
+    SaveUtils::SetString(nextRefreshTimeShopStr, time.ToString());
+}

@@ -1,0 +1,252 @@
+// The start-up routine, and the reload after a cloud restore.
+
+#include "camp/victory_chests/ui_chest_room_item_ad.h"
+#include "data/definitions/match_object_definition.h"
+#include "economy/billing/in_app_message_system.h"
+#include "economy/rewards/reward_pack_system.h"
+#include "economy/shops/premium_shop_system.h"
+#include "economy/shops/shop_menus.h"
+#include "events/battle_pass/battle_pass_activity.h"
+#include "events/battle_pass/competition_season.h"
+#include "events/daily_trade/vuzi_ship_battle_pass_manager.h"
+#include "game/consts.h"
+#include "game/game.h"
+#include "game/levels/level.h"
+#include "game/levels/level_data_manager.h"
+#include "game/load_steps.h"
+#include "game/scenes/game_loader.h"
+#include "garden/creatures/monster.h"
+#include "garden/extras/elf_store_house_manager.h"
+#include "match3/bridge/match3_energy_manager.h"
+#include "match3/bridge/match3_item_manager.h"
+#include "platform/assets/asset_fetch_system.h"
+#include "platform/audio/audio_service.h"
+#include "platform/bridge/platform_sdk.h"
+#include "platform/config/config_service.h"
+#include "platform/firebase/firebase_system.h"
+#include "platform/storage/save_utils.h"
+#include "progress/daily/daily_goals_manager.h"
+#include "progress/daily/sign_in_activity.h"
+#include "progress/goals/goal_manager.h"
+#include "progress/tips/tome_tip.h"
+#include "progress/tutorial/ui_tutor_manager.h"
+#include "services/module/qz_services.h"
+#include "services/save/qz_save_load.h"
+#include "settings/device/vibrate_system.h"
+#include "ui/framework/ui_panel_data_base.h"
+#include "ui/framework/ui_system.h"
+#include "ui/hud/app_resource_constant.h"
+#include "ui/hud/common_ui_system.h"
+#include "ui/hud/ui_panel_main_panel.h"
+
+namespace {
+
+constexpr float kMusicVolume = 0.3f;
+constexpr float kSoundVolume = 1;
+
+void SetAllActive(const std::vector<Ref<SceneObject>>& objects, bool active) {
+    for (const Ref<SceneObject>& object : objects) {
+        if (object)
+            object->SetActive(active);
+    }
+}
+
+// --- The reload's actions, one a frame ---
+
+void ForgetTheOldGame() {
+    UISystem::Instance().HideAllUI();
+    Monster::LoadingSleeperToHomeGuidMap.Clear();
+    Monster::LoadingRelaxerToHomeGuidMap.Clear();
+    TomeTip::ResetAllProgress();
+    RewardPackSystem::Instance().ForgetLoadedLists();
+}
+
+void ReloadDailyQuest() {
+    Component_NGUI_TimedShopMenu::smartTimedShopIds.clear();
+    load_steps::RestoreDailyQuest(QzSaveLoad::LoadPlayerData(true));
+}
+
+void ReloadLevelsAndGoals() {
+    LevelDataManager::ReloadFromSave();
+    Level::ReloadFromSave();
+    GoalManager::LoadGoals();
+    GoalManager::InitActiveGoalsWithSaveFileData(Consts::LEVEL_HOME);
+    DailyGoalsManager::Reload();
+}
+
+void ReloadCreaturesAndPass() {
+    load_steps::RestoreOwnedMonsters();
+    Game::SetScreenTransitionProgress(0.36f);
+    BattlePassActivity::Instance().ReLoadGameFromSave();
+    CompetitionSeason::Instance().UpdateSeason();
+}
+
+void ReloadTutorials() {
+    if (const Ref<UI_TutorManager> tutor = UI_TutorManager::Instance())
+        tutor->ReloadTutor();
+}
+
+void ReloadFeatures() {
+    VuziShipBattlePassManager::Instance().ResetElfReplaceData();
+    VuziShipBattlePassManager::Instance().ReInfo();
+    PremiumShopSystem::Instance().ForceReloadPermanentCardData();
+    ElfStoreHouseManager::Instance().ReInfo();
+    Match3EnergyManager::Instance().ReloadAction();
+    Match3ItemManager::Instance().ReloadAction();
+    SignInActivity::Instance().InitActivity();
+    CommonUISystem::Instance()->InitRemoteActivity(true);
+}
+
+struct ReloadAction {
+    int number;
+    void (*work)();
+    float progressAfter; // 0 to leave the bar as it is
+};
+
+// The numbers that are missing are frames without work.
+constexpr ReloadAction kReloadActions[] = {
+    {1, ForgetTheOldGame, 0.28f},
+    {2, [] { load_steps::RestorePlayer(true); }, 0.3f},
+    {3, load_steps::RestoreSettings, 0.32f},
+    {5, load_steps::RestoreTips, 0.4f},
+    {6, load_steps::RestoreDiscoveries, 0.42f},
+    {7, load_steps::RestorePurchaseHistory, 0.45f},
+    {8, ReloadDailyQuest, 0.5f},
+    {9, ReloadLevelsAndGoals, 0.6f},
+    {10, ReloadCreaturesAndPass, 0.65f},
+    {11, ReloadTutorials, 0.7f},
+    {12, [] { UI_ChestRoom_Item_AD::isInitData = false; }, 0.75f},
+    {13, [] {}, 0.8f},
+    {14, [] {}, 0.85f},
+    {20, ReloadFeatures, 0},
+};
+constexpr int kLastReloadAction = 20;
+
+} // namespace
+
+// --- Start-up ---
+
+Routine Game::Coroutine_LoadGame() {
+    co_await WaitEndOfFrame();
+    SetAllActive(_enableAfterLoading, false);
+    co_await StartPlatform();
+    co_await PrepareMainPanel();
+    co_await RunLoadSteps();
+    FinishLoading();
+}
+
+Routine Game::StartPlatform() {
+    LoadScript::IncLoadProgress(LoadScriptID::SDK, 0.8f);
+    co_await PlatformSdk::Instance().InitAsync(true);
+    co_await ConfigService::InitializeWithLocal();
+    co_await AddressableSystem::Instance().InstantiateAsync(AppResourceConstant::AddressablePrefab_AudioManager);
+
+    LoadScript::IncLoadProgress(LoadScriptID::SDK, 2);
+    UISystem::Instance().InitSystem();
+    UISystem::Instance().InitSceneChange();
+    co_await WaitFrame();
+
+    FirebaseSystem::Instance().InitSystem();
+    QzServices::Init();
+    AudioService::Initialize();
+    AudioService::SetMusicVolume(kMusicVolume);
+    AudioService::SetSoundVolume(kSoundVolume);
+    LoadScript::IncLoadProgress(LoadScriptID::Core, 0.5f);
+    co_await WaitFrame();
+}
+
+// The main panel is made once, and stays hidden until the first level is up.
+Routine Game::PrepareMainPanel() {
+    const TaskSource<> shown;
+    const auto request = MakeShared<UIPanelDataBase>(Consts::UIPanel_MainPanel, UIShowLayer::Main);
+    UISystem::Instance().ShowUI(request->SetManagedBySystem(false), {}, [shown] {
+        if (const auto panel = UISystem::Instance().TryGetUI<UIPanel_MainPanel>(Consts::UIPanel_MainPanel)) {
+            CommonUISystem::Instance()->mainPanel = panel;
+            panel->Object()->SetActive(false);
+        }
+        shown.SetResult();
+    });
+    co_await shown.GetTask();
+    LoadScript::IncLoadProgress(LoadScriptID::Core, 1);
+    co_await WaitFrame();
+}
+
+Routine Game::RunLoadSteps() {
+    int scriptCount = 1;
+    for (bool isDone = false; !isDone;) {
+        bool waitOneFrame = false;
+        isDone = InitializeNextScript(scriptCount, waitOneFrame);
+        if (waitOneFrame || isDone)
+            co_await WaitFrame();
+    }
+}
+
+bool Game::InitializeNextScript(int& scriptCount, bool& waitOneFrame) {
+    const auto showName = [](const char* name) {
+        if (name && GameLoader::Instance())
+            GameLoader::Instance()->TryShowDebugLoadText(name);
+    };
+    waitOneFrame = false;
+    const std::span<const load_steps::Step> steps = load_steps::All();
+    if (scriptCount < 1 || scriptCount > std::ssize(steps)) {
+        showName("ALL SCRIPTS INITIALIZED");
+        return true;
+    }
+
+    const load_steps::Step& step = steps[scriptCount - 1];
+    showName(step.name);
+    DataLoadStateID loadState = DataLoadStateID::AllDataLoaded;
+    waitOneFrame = engine::RunContained(fmt::format("load step {}", scriptCount), [&] { loadState = step.Run(); });
+    // A game that is only partly loaded must never replace the backup.
+    if (!waitOneFrame)
+        FirebaseSystem::Instance().SetForbidUploadCloudData(true);
+    if (loadState == DataLoadStateID::AllDataLoaded)
+        ++scriptCount;
+    return false;
+}
+
+void Game::FinishLoading() {
+    SetAllActive(_enableAfterLoading, true);
+    LoadScript::CleanUpAfterLoad();
+    MatchObjectDefinition::CleanUpAfterLoad();
+    TomeTip::CleanUpAfterLoad();
+    ShakeOn = SaveUtils::HasKey(Consts::SaveKey_SettingShakeOn) ? SaveUtils::GetBool(Consts::SaveKey_SettingShakeOn)
+                                                                : VibrateSystem::HasAmplitudeControl();
+    PlatformSdk::Instance().PostLoaded();
+    m_gameDataLoaded = true;
+    OnGameLoad();
+}
+
+void Game::OnGameLoad() {
+    InAppMessageSystem::Instance().InitSystem();
+}
+
+// --- Reload ---
+
+void Game::ReloadFromSave() {
+    StartRoutine(Coroutine_ReLoadGame());
+}
+
+Routine Game::Coroutine_ReLoadGame() {
+    m_gameDataReloadLevel = true;
+    m_last_nextLevelID.clear();
+    co_await ConfigService::InitializeWithLocal();
+    for (int scriptNumber = 1; !TryReloadFrameAction(scriptNumber);)
+        co_await WaitFrame();
+
+    SetScreenTransitionProgress(0.9f);
+    co_await WaitFrame();
+    FirebaseSystem::Instance().SetDownloadCloudDataFinish(true);
+    Request_LoadHome();
+}
+
+bool Game::TryReloadFrameAction(int& scriptNumber) {
+    if (scriptNumber < 1 || scriptNumber > kLastReloadAction)
+        return true;
+    const auto action = std::ranges::find(kReloadActions, scriptNumber++, &ReloadAction::number);
+    if (action == std::end(kReloadActions))
+        return false;
+    if (engine::RunContained(fmt::format("reload action {}", action->number), action->work) && action->progressAfter > 0)
+        SetScreenTransitionProgress(action->progressAfter);
+    return false;
+}

@@ -1,0 +1,299 @@
+// Building a level, saving it, and the questions that others ask about levels.
+
+#include "game/levels/level.h"
+
+#include "events/weekend/activity_system_weekend.h"
+#include "game/consts.h"
+#include "game/game.h"
+#include "game/levels/challenge_level_controller.h"
+#include "game/levels/level_data.h"
+#include "game/levels/level_data_manager.h"
+#include "game/maps/loaded_xml_data.h"
+#include "game/maps/map_data.h"
+#include "garden/board/board.h"
+#include "garden/board/camera_manager.h"
+#include "garden/board/cell.h"
+#include "garden/creatures/enemy_director.h"
+#include "garden/creatures/monster.h"
+#include "match3/bridge/match3_reward_manager.h"
+#include "platform/audio/audio_service.h"
+#include "platform/firebase/firebase_system.h"
+#include "progress/goals/goal.h"
+#include "progress/goals/goal_manager.h"
+#include "progress/tips/tome_tip.h"
+#include "services/config/app_config.h"
+#include "services/save/home_records.h"
+#include "services/save/level_records.h"
+#include "services/save/qz_save_load.h"
+#include "settings/audio/audio_bundle.h"
+#include "settings/audio/audio_manager.h"
+#include "ui/hud/in_level_ui_event_handler.h"
+
+namespace {
+
+constexpr auto kAwayLevelMusic = "bgm_weekend6";
+
+Shared<MapData> ParseMap(const LoadedXmlData& xml, Vector2Int offset, const std::string& levelID = {}) {
+    if (xml.HadLoadError)
+        throw std::runtime_error("its map is missing");
+    const auto map = MakeShared<MapData>(xml, offset.x, offset.y, levelID);
+    if (!map->ParseError.empty())
+        throw std::runtime_error("its map cannot be read: " + map->ParseError);
+    return map;
+}
+
+Shared<SaveData_HomeStats> SavedHomeStats() {
+    const Shared<LevelData> home = LevelDataManager::Get(Level::LevelHomeID);
+    return home && home->HomeStats ? home->HomeStats : MakeShared<SaveData_HomeStats>();
+}
+
+Ref<Board> HomeBoard() {
+    return Game::InAHomeArea() ? Board::Instance() : nullptr;
+}
+
+GameTipTypeID TipFor(ChallengeLevelDifficultyID difficulty) {
+    constexpr std::array kTips{GameTipTypeID::Tip_Challenge_Stage1, GameTipTypeID::Tip_Challenge_Stage2,
+                               GameTipTypeID::Tip_Challenge_Stage3};
+    return kTips.at(static_cast<size_t>(difficulty));
+}
+
+} // namespace
+
+// --- Loading ---
+
+Shared<Level> Level::Load(const std::string& levelName) {
+    Game::Instance()->DeleteCurrentLevel = false;
+    const auto level = MakeShared<Level>();
+    level->InitLevel(GetLevelResourceName(levelName), levelName);
+    return level;
+}
+
+std::string Level::GetLevelResourceName(const std::string& levelName) {
+    constexpr std::string_view kSuffix = "_Challenge";
+    return "Levels/" + (levelName.ends_with(kSuffix) ? levelName.substr(0, levelName.find(kSuffix)) : levelName);
+}
+
+void Level::ReloadFromSave() {
+    mapDataHome = nullptr;
+}
+
+void Level::InitLevel(const std::string& path, const std::string& levelName) {
+    if (!Game::Instance()->m_last_nextLevelID.empty())
+        return;
+    try {
+        Build(path, levelName);
+    } catch (const std::exception& error) {
+        Log::Error("The level '{}' failed to load: {}", levelName, error.what());
+        FirebaseSystem::Instance().SetForbidUploadCloudData(true);
+    }
+}
+
+void Level::Build(const std::string& path, const std::string& levelName) {
+    ID = levelName;
+    if (!Exists(ID) && ID.starts_with("Level_Event"))
+        LevelDataManager::LevelData_.Set(ID, LevelData::CreateLevelForDefaultEvent(ID));
+    Data = LevelDataManager::Get(ID);
+    Game::Instance()->SetLevel(Share(this));
+    if (!Data)
+        throw std::runtime_error("it has no row in the level table");
+
+    LoadSaveFileIntoMemoryIfExists();
+    Game::isHideLand_P3Decoration = false;
+    if (!Board::Instance()->LoadNewBoard(this, ReadMap(path)))
+        throw std::runtime_error("its board could not be built");
+
+    if (SaveData_Level::CurrentLoadedData)
+        InitWithSaveFileData();
+    else if (Data->IsEventLevel())
+        Data->TryUpdateActiveGoalSetIfChainsExist();
+    GoalManager::SetLevelGoalsTextAndState(Data->ActiveStarGoals, ID);
+    SaveData_Level::DisposeLoadedData();
+
+    BringHomeItems_CheckForAndDrop();
+    if (IsHomeLevel())
+        Match3RewardManager::Instance().GiveExcessCoin();
+    TakeHomeRewardItemList();
+    AudioBundle::ResetSequentialPlayIndicesForAllBundles();
+
+    LoadComplete = true;
+    if (Data->IsAHomeArea)
+        UnlockedAnyCamps = true;
+}
+
+Shared<MapData> Level::ReadMap(const std::string& path) const {
+    if (!IsHomeLevel())
+        return ParseMap(LoadedXmlData(path, false, ID), {0, 0}, ID);
+    if (!mapDataHome) {
+        constexpr int kVersion = Consts::HomeMapCurrentVersion;
+        mapDataHome = ParseMap(LoadedXmlData(fmt::format("{}v{}", path, kVersion)), Consts::LevelHomeMapOffsetDict.at(kVersion));
+    }
+    return mapDataHome;
+}
+
+void Level::LoadSaveFileIntoMemoryIfExists() {
+    SaveData_Level::CurrentLoadedData = LoadSaveFileWithID(ID);
+    if (SaveData_Level::CurrentLoadedData && !Data->IsAHomeArea && Data->IsDeleteCurrentLevel) {
+        Game::Instance()->DeleteCurrentLevelOnEnterLevelExist();
+        SaveData_Level::DisposeLoadedData();
+    }
+    Data->IsDeleteCurrentLevel = false;
+}
+
+void Level::InitWithSaveFileData() {
+    const Shared<SaveData_Level> saved = SaveData_Level::CurrentLoadedData;
+    ChallengeLevelController::Instance()->SetSavedData(saved->m_timeRemaining, saved->m_numTimePurchases);
+    Points = saved->m_currentPoints;
+    if (saved->m_cameraData)
+        CameraManager::Instance()->InitFromSaveData(saved->m_cameraData);
+    for (const Shared<SaveData_Goal>& goal : saved->m_goals)
+        TryInitLevelGoal(goal);
+    Data->TryUpdateActiveGoalSetIfChainsExist();
+    if (saved->m_playTimeData)
+        m_playerTime = Timer(saved->m_playTimeData);
+    if (saved->m_enemyDirector_exists)
+        EnemyDirector::Instance()->InitFromSaveData(saved->m_enemyDirector);
+    RewardsSavedToFile = saved->m_rewardsSavedToFile;
+    LevelComplete = saved->m_levelComplete;
+}
+
+void Level::TryInitLevelGoal(const Shared<SaveData_Goal>& goalData) {
+    if (const Shared<Goal> goal = Data->AllGoalsIDMap[goalData->m_localID])
+        goal->InitFromSaveData(goalData);
+}
+
+// --- Saving ---
+
+Shared<SaveData_Level> Level::GetSaveDataObject() {
+    const auto record = MakeShared<SaveData_Level>();
+    record->m_mapVersion = Data->MapVersion;
+    record->m_currentPoints = Points;
+    record->m_boardData = Board::Instance()->GetSaveDataObject();
+    record->m_drawnObjectsData = DrawnObject::GetSaveDataForAllDrawnObjects();
+    record->m_cameraData = CameraManager::Instance()->GetSaveDataObject();
+    for (const Shared<Goal>& goal : Data->AllStarGoals())
+        record->m_goals.push_back(goal->GetSaveDataObject());
+    record->m_playTimeData = m_playerTime.GetSaveDataObject();
+    record->m_enemyDirector_exists = Data->HasEnemyScenario();
+    if (record->m_enemyDirector_exists)
+        record->m_enemyDirector = EnemyDirector::Instance()->GetSaveDataObject();
+    record->m_rewardsSavedToFile = RewardsSavedToFile;
+    record->m_levelComplete = LevelComplete;
+
+    const Ref<ChallengeLevelController> challenge = ChallengeLevelController::Instance();
+    record->m_timeRemaining = challenge->TimeLeftInSeconds();
+    record->m_numTimePurchases = challenge->NumPurchasesMade();
+    return record;
+}
+
+Shared<SaveData_HomeStats> Level::GetHomeStatsSaveDataObject() {
+    if (!Data->IsAHomeArea)
+        return nullptr;
+    if (!Data->HomeStats)
+        Data->HomeStats = MakeShared<SaveData_HomeStats>();
+
+    SaveData_HomeStats& stats = *Data->HomeStats;
+    stats.m_dragonPower = DrawnObject::TotalDragonPower;
+    Board::Instance()->SetLandHealthStats(stats.m_unhealedLand, stats.m_healedLand, stats.m_fogTilesLeft);
+    stats.m_runningScore = Points;
+    Monster::SetBestDragons(stats.m_bestDragon1, stats.m_bestDragon2, stats.m_bestDragon3);
+    stats.m_starsEarned = Data->GoalsCompleteInAllChains();
+    return Data->HomeStats;
+}
+
+bool Level::LevelSaveFileExists(const std::string& levelID) {
+    return QzSaveLoad::HasGameData(levelID);
+}
+
+void Level::DeleteSaveFileAndBackup(const std::string& levelID) {
+    QzSaveLoad::ClearLevelData(levelID);
+}
+
+Shared<SaveData_Level> Level::LoadSaveFileWithID(const std::string& id) {
+    return QzSaveLoad::LoadLevelData(id);
+}
+
+int Level::GetSaveFileMapVersion_IfSaveExists(const std::string& levelID) {
+    const Shared<SaveData_LevelVersion> saved = QzSaveLoad::LoadLevelVersion(levelID);
+    return saved ? saved->version : -1;
+}
+
+int Level::GetMostCurrentMapVersionNumber(const std::string& levelID) {
+    const Shared<LevelData> row = LevelDataManager::Get(levelID);
+    return row ? row->MapVersion : -1;
+}
+
+bool Level::IsSaveFileMapVersionCurrent(const std::string& levelID) {
+    return Exists(levelID) && GetSaveFileMapVersion_IfSaveExists(levelID) == GetMostCurrentMapVersionNumber(levelID);
+}
+
+// --- Points, goals and music ---
+
+void Level::UpdatePointsCount(int delta, bool /*isBonus*/) {
+    Points = static_cast<int>(std::clamp<int64_t>(int64_t{Points} + delta, 0, std::numeric_limits<int>::max()));
+    GoalManager::ScoreUpdated();
+}
+
+const UberDictionary<FogGroupID, Shared<Goal>>& Level::FogGoals() const {
+    static const UberDictionary<FogGroupID, Shared<Goal>> none;
+    return Data ? Data->FogGoals : none;
+}
+
+bool Level::ShowLevelStartTipAndStartMusic() {
+    const bool isTipShowing = Data->LevelStartTipID.empty()
+                                  ? Data->IsChallenge && TomeTip::ShowGameTip(TipFor(Data->GetChallengeToPlay()->Difficulty))
+                                  : !IsHomeLevel() && TomeTip::ShowDialog(Data->LevelStartTipID);
+    if (!isTipShowing)
+        StartMusic();
+    return isTipShowing;
+}
+
+void Level::TomeTipFinishedShowing() {
+    if (const auto ui = InLevel_UIEventHandler::Instance())
+        ui->OnTomeTipFinish();
+    StartMusic();
+}
+
+void Level::StartMusic() {
+    if (std::exchange(m_startedMusic, true))
+        return;
+    constexpr float kFadeIn = Fernhollow::Config::BackgroundMusic_FadeIn_Time;
+    if (Game::InAHomeArea()) {
+        AudioManager::Instance()->ChangeGardenMusic(false);
+    } else if (Game::InAnEventArea()) {
+        const auto& weekend = ActivitySystem_Weekend::Instance();
+        if (weekend.ActivityState_ == ActivityState::Playing)
+            AudioService::PlayMusic(weekend.MusicName(), kFadeIn);
+    } else if (Game::InAwayLevel()) {
+        AudioService::PlayMusic(kAwayLevelMusic, kFadeIn);
+    }
+}
+
+// --- Questions about levels ---
+
+bool Level::Exists(const std::string& levelID) {
+    return LevelDataManager::LevelData_.ContainsKey(levelID);
+}
+
+int Level::TryGetCampHighScore() {
+    return Game::InAHomeArea() ? Game::Instance()->CurrentLevel->Points : SavedHomeStats()->m_runningScore;
+}
+
+int Level::TryGetCampHealLandCount() {
+    const Ref<Board> board = HomeBoard();
+    return board ? engine::CountOf(board->LivingCells) : SavedHomeStats()->m_healedLand;
+}
+
+int Level::TryGetCampUnhealLandCount() {
+    const Ref<Board> board = HomeBoard();
+    return board ? engine::CountOf(board->DeadCells) : SavedHomeStats()->m_unhealedLand;
+}
+
+bool Level::TryGetUnlockInFogCount(FogGroupID fogGroupID, int& unlockCount) {
+    unlockCount = 0;
+    const Ref<Board> board = HomeBoard();
+    if (!board)
+        return false;
+    for (const Ref<Cell>& cell : board->LivingCells)
+        unlockCount += cell->KeyedFogGroupId == fogGroupID ? 1 : 0;
+    return true;
+}

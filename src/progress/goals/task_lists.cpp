@@ -1,0 +1,16 @@
+#include "progress/goals/task_lists.h"
+
+#include "data/definitions/category_id.h"
+#include "events/event_shop/activity_system_event_shop.h"
+#include "events/jigsaw/activity_system_jigsaw.h"
+#include "progress/daily/daily_task_order_system.h"
+#include "progress/daily/seven_day_task_system.h"
+
+void ReportToTaskLists(GameActionTypeID actionType, int count) {
+    constexpr CategoryID kAny = CategoryID::NONE;
+    ActivitySystem_Jigsaw::Instance().AddJigsawTaskAction(actionType, nullptr, "", count, kAny);
+    ActivitySystem_EventShop::Instance().AddShopTaskAction(actionType, nullptr, "", count, kAny);
+    ActivitySystem_EventShop::Instance().AddProgressTaskAction(actionType, nullptr, "", count, kAny);
+    DailyTaskOrderSystem::Instance().AddJigsawTaskAction(actionType, nullptr, "", count, kAny);
+    SevenDayTaskSystem::Instance().AddJigsawTaskAction(actionType, nullptr, "", count, kAny);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "support/platform_test.h"
+
+#include <string>
+
+// Runs the real game with no window, on an empty device. Write to the store before booting to start from a save.
+//
+//     TEST_F(GameTest, ThreeFlowersMerge) {
+//         BootToHome();
+//         ...
+//
+// Each of these throws when the game does not get there.
+class GameTest : public PlatformTest {
+protected:
+    // Every table and record is loaded, and the first level is still to come.
+    void BootToLoaded();
+    // A garden level is built and being played: the home, unless the save resumes another.
+    void BootToHome();
+    // Boots first if need be. A small level loads much faster than the home, which this skips when it boots.
+    void EnterLevel(const std::string& levelID);
+    void WaitForLevel(const std::string& levelID);
+
+private:
+    void Require(const std::function<bool()>& condition, const std::string& what);
+};
