@@ -1,8 +1,10 @@
 // Panels, toasts and the presentation of rewards.
 
 #include "data/definitions/match_object_definition.h"
+#include "data/loot/loot_bundle.h"
 #include "engine/canvas/text.h"
 #include "engine/tween/tweens.h"
+#include "garden/objects/drawn_object.h"
 #include "playtest/controls.h"
 #include "playtest/driver.h"
 #include "services/analytics/econ_types.h"
@@ -68,6 +70,15 @@ Json ToastTexts() {
     for (const Ref<SceneObject>& toast : OnTopLayer("FloatingTextPro_InfoNormal_Tip"))
         texts.push_back(toast->GetComponentInChildren<engine::Text>()->GetText());
     return Json(texts);
+}
+
+Json RewardOrbs() {
+    Json counts = Json::Array();
+    for (const Ref<DrawnObject>& object : DrawnObject::GetAllDrawnObjects()) {
+        if (object->m_customLootBundle && object->m_customLootBundle->IsLevelReward)
+            counts.Add(object->m_customLootBundle->Count());
+    }
+    return counts;
 }
 
 Shared<MatchObjectDefinition> ReadDefinition(Words& words) {
@@ -161,6 +172,8 @@ const Arrangement kArrangements[] = {
          UIGlobal::GiveReward_WithTip(words.Text(), rewards, EnumEconEarnType::REWARDED);
          driver.RunFrames(1);
      }},
+    {"deliver-rewards", "Asks for the objects that were earned away from home, as the HUD does on arrival",
+     [](Driver&, Words&) { UIGlobal::TryGiveRewardInGarden(); }},
     {"reward-bubble LIST CONTROL", "Previews rewards in a bubble over a control",
      [](Driver& driver, Words& words) {
          const auto rewards = RewardPackItem::StringToList(words.Text());
@@ -180,6 +193,8 @@ const State kStates[] = {
     {"panels", "open (from the bottom up), top, unmanaged, waiting, settled, and whether the scene cover is up",
      DescribePanels},
     {"toasts", "The texts of the toasts on the screen", ToastTexts},
+    {"orbs", "How many objects each orb of rewards holds; one with its own label counts until it is reloaded",
+     RewardOrbs},
     {"flying", "How many reward icons are in the air", [] { return Json(engine::CountOf(OnTopLayer("Effect"))); }},
     {"answers", "What arranged dialogs and flights have called back: confirm, decline, close, arrival, landed",
      [] { return Json(answers); }},
