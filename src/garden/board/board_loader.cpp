@@ -1,7 +1,7 @@
 #include "core/globals/globals.h"
 #include "core/pools/u_pool_cache.h"
 #include "data/definitions/match_object_definition.h"
-#include "engine/render/screen.h"
+#include "game/scenes/game_loader.h"
 #include "events/weekend/activity_system_weekend.h"
 #include "game/game.h"
 #include "game/levels/level.h"
@@ -161,7 +161,7 @@ void BoardLoader::SetCameraPositionIfNecessary() const {
 
     const float zoom4x3 =
         data.StartZoom4x3Override > 0 ? data.StartZoom4x3Override : start.z * LevelData::StartZoomMultiplierIf4x3;
-    CameraManager::SetZoom(engine::Screen::Aspect() < 1.6777778f ? zoom4x3 : start.z);
+    CameraManager::SetZoom(GameLoader::UseAspect4x3() ? zoom4x3 : start.z);
 }
 
 void BoardLoader::InitOutterRingDeadCells() {

@@ -1,0 +1,111 @@
+#include "board_fixture.h"
+#include "garden/board/fog/cloud_dungeon.h"
+#include "platform/firebase/firebase_system.h"
+#include "services/save/drawn_object_record.h"
+
+using BoardTest = BoardFixture;
+using enum CellProximitySearchTypeID;
+
+TEST(BoardGrid, MapsBetweenGridAndWorld) {
+    EXPECT_EQ(std::bit_cast<uint32_t>(Board::A), 0x3F9B7B1AU);
+    EXPECT_EQ(std::bit_cast<uint32_t>(Board::B), 0xBEFB6A77U);
+    EXPECT_EQ(std::bit_cast<uint32_t>(Board::C), 0x3E8452FBU);
+    EXPECT_EQ(std::bit_cast<uint32_t>(Board::D), 0x3F2218DAU);
+    EXPECT_EQ(std::bit_cast<uint32_t>(Board::AD_minus_BC), 0x3F656316U);
+    for (const Vector2Int& index : {Vector2Int(0, 0), {51, 3}, {-4, 47}})
+        EXPECT_EQ(Board::IndexAt(Board::CellCenter(index)), index);
+
+    for (const auto& [center, size, corner] :
+         {std::tuple(5.7f, 2, 5), {5.3f, 2, 4}, {5.5f, 3, 4}, {5.9f, 1, 5}, {5.7f, 4, 4}, {-0.2f, 1, -1}})
+        EXPECT_EQ(Board::GetLowerLeftMetaCellCornerIndex(center, size), corner) << center << " " << size;
+}
+
+TEST_F(BoardTest, RingsRunClockwiseAndLeaveOutFogAndGaps) {
+    Lay({". A", "...", "..1"});
+    EXPECT_EQ(IndexesOf(TheBoard().GetCellRing(At(1, 1), 1)), (Indexes{{0, 2}, {2, 1}, {2, 0}, {1, 0}, {0, 0}, {0, 1}}));
+    EXPECT_TRUE(TheBoard().InBounds(1, 2, false));
+    EXPECT_FALSE(TheBoard().InBounds(1, 2, true));
+    EXPECT_FALSE(MetaCell(0, 1, 2, 2).HasCell());
+
+    int unhealed = 0, healed = 0, fogged = 0;
+    TheBoard().SetLandHealthStats(unhealed, healed, fogged);
+    EXPECT_EQ(std::tuple(unhealed, healed, fogged), std::tuple(2, 6, 1));
+}
+
+TEST_F(BoardTest, FindsRoomForFootprints) {
+    Lay({"1.1...", ".1.1.."});
+    const auto large = Def("CloudyMountain_1");
+    const auto search = [&] {
+        return TheBoard().GetEmptyMetaCellNear(At(0, 0)->Center(), 1, 1, true, -1, 2, 2, PreferCloser,
+                                               CellAdjacencySearchTypeID::AllowAll, false, true);
+    };
+    EXPECT_FALSE(TheBoard().BoardTooFullFor(large));
+    EXPECT_EQ(*search(), MetaCell(4, 0, 2, 2));
+    EXPECT_EQ(*TheBoard().GetMetaCell_CenteredOn(100, 0, 2, 2), MetaCell(4, 0, 2, 2));
+    EXPECT_EQ(MetaCell(0, 0, 2, 2).GetAverageDeathLevel(), 1);
+
+    Place("Dreamflower_2", 5, 1);
+    EXPECT_TRUE(TheBoard().BoardTooFullFor(large));
+    EXPECT_FALSE(TheBoard().BoardTooFullFor("Dreamflower_2"));
+    EXPECT_FALSE(search());
+    EXPECT_EQ(TheBoard().GetEmptyCellNear(At(3, 0)->Center(), 0, PreferCloser, false), nullptr);
+}
+
+TEST_F(BoardTest, OffGridSearchForgetsThoseThatLeft) {
+    Lay({"....."});
+    const auto make = [&](int x) {
+        const Ref<DrawnObject> obj = DrawnObject::Create("TomeTip_Root");
+        obj->SetRootPosition(At(x, 0)->Center());
+        return obj;
+    };
+    const DrawnObjects objects{make(0), make(1)};
+    const auto partners = [&] {
+        DrawnObjects found;
+        TheBoard().UpdateOffGridMatchLocations(objects);
+        At(0, 0)->FindAvailableMatchesFor_OffGrid(objects[0], found, objects[0]);
+        objects[1]->ReleaseMatchReservation();
+        return found;
+    };
+    EXPECT_EQ(partners(), DrawnObjects{objects[1]});
+    objects[1]->SetRootPosition(At(4, 0)->Center());
+    EXPECT_TRUE(partners().empty());
+}
+
+TEST_F(BoardTest, ASaveHoldsOverTheMapAndABadObjectCostsOnlyItself) {
+    const Rows rows{"..13A"};
+    Lay(rows);
+    Place("Dreamflower_2", 0, 0);
+    At(2, 0)->TryInstantHeal();
+    At(3, 0)->DeathComponent()->HitByLifeParticle(5, 1);
+
+    const auto save = MakeShared<SaveData_Level>();
+    save->m_boardData = TheBoard().GetSaveDataObject();
+    save->m_drawnObjectsData = DrawnObject::GetSaveDataForAllDrawnObjects();
+    Lay(rows, save);
+    EXPECT_EQ(IndexesOf(TheBoard().DeadCells), (Indexes{{3, 0}}));
+    EXPECT_EQ(At(3, 0)->DeathComponent()->TargetHP(), 7);
+    EXPECT_TRUE(TheBoard().m_fogMap->FoggedAt(4, 0));
+    EXPECT_FALSE(FirebaseSystem::Instance().IsUploadForbidden());
+
+    save->m_drawnObjectsData.insert(save->m_drawnObjectsData.begin(), nullptr);
+    Lay({"..13."}, save);
+    EXPECT_EQ(TakeErrors().size(), 1U);
+    EXPECT_TRUE(FirebaseSystem::Instance().IsUploadForbidden());
+    EXPECT_EQ(At(0, 0)->Occupant()->Definition, Def("Dreamflower_2"));
+    EXPECT_TRUE(At(4, 0)) << "fog that the map has lost is gone";
+}
+
+TEST_F(BoardTest, AKeyholeTakesOnlyItsKey) {
+    Lay({"..."});
+    CloudDungeon::MakeCellKeyhole(MetaCell(At(2, 0)), FogGroupID::Key_A, Def("Dreamflower_2"));
+    Tick(2);
+    EXPECT_TRUE(At(2, 0)->CanBeOccupiedBy(Place("Dreamflower_2", 0, 0)));
+    EXPECT_FALSE(At(2, 0)->CanBeOccupiedBy(Place("Dreamflower_3", 1, 0)));
+    EXPECT_TRUE(TheBoard().BoardTooFullFor("Dreamflower_3"));
+    EXPECT_EQ(CloudDungeon::FindKeyholeCellForFogId(FogGroupID::Key_A), At(2, 0));
+
+    const auto indicator = At(2, 0)->KeyObjectSilhoutte->KeyIndicator();
+    ASSERT_TRUE(indicator);
+    At(2, 0)->MakeDead(1);
+    EXPECT_FALSE(indicator->Object()->Find("Glints")->IsActive());
+}

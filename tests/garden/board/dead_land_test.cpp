@@ -1,0 +1,61 @@
+#include "board_fixture.h"
+#include "engine/render/sprite.h"
+#include "garden/board/life/component_life_particle.h"
+
+using DeadLandTest = BoardFixture;
+using testing::ElementsAre;
+using testing::FloatNear;
+
+TEST_F(DeadLandTest, SurplusHealingSpillsOnToOtherLand) {
+    Lay({".2113"});
+    const Color dead = At(1, 0)->Renderer()->color;
+    At(1, 0)->DeathComponent()->HitByLifeParticle(4 + 14, 1);
+    RunFor(0.5);
+    EXPECT_TRUE(At(1, 0)->Dead()) << "the shown hit points take time to fall";
+
+    EXPECT_TRUE(RunUntil([] { return !TheBoard().HasDeadCells(); }, 30));
+    EXPECT_EQ(TheBoard().EmptyLivingCells.size(), 5U);
+    EXPECT_NE(dead, Color::White());
+    EXPECT_EQ(At(1, 0)->Renderer()->color, Color::White());
+    EXPECT_EQ(At(1, 0)->Renderer()->material->saturation, 1);
+}
+
+TEST_F(DeadLandTest, LifePrefersNearAndShallowLand) {
+    Lay({".211"});
+    const float step = engine::Distance(At(0, 0)->Center(), At(1, 0)->Center());
+    const auto nearest = TheBoard().GetDeadCellsClosestTo(At(0, 0)->Center(), 5, DeadCellSearchID::NeedsHealing);
+    EXPECT_THAT(Component_LifeParticle::WeighTiles(nearest, At(0, 0)->Center()),
+                ElementsAre(FloatNear((2 * step + 1) / 4, 1e-4f), FloatNear(step + 1, 1e-4f), FloatNear(1, 1e-4f)));
+}
+
+TEST_F(DeadLandTest, LifeWithNothingToHealBecomesPoints) {
+    Lay({".."});
+    const int before = Game::Instance()->CurrentLevel->Points;
+    DrawnObject::Create("Life_Particle_2_Root");
+    RunFor(1);
+    EXPECT_EQ(Game::Instance()->CurrentLevel->Points - before, Def("Life_Particle_2_Root")->Strength);
+}
+
+TEST_F(DeadLandTest, LandThatIsEatenDiesAndTakesItsOccupantAlong) {
+    Lay({"......."});
+    const Ref<DrawnObject> flower = Place("Dreamflower_2", 0, 0);
+    At(0, 0)->AddDeadeningProgress(0.5f, 3);
+    RunFor(2.9);
+    EXPECT_TRUE(engine::World::Find("WorldUI_Slider_DeadeningTile"));
+    RunFor(0.2);
+    EXPECT_FALSE(engine::World::Find("WorldUI_Slider_DeadeningTile"));
+
+    At(0, 0)->AddDeadeningProgress(0.5f, 3);
+    EXPECT_TRUE(flower->Dead());
+    EXPECT_EQ(TheBoard().LivingCells.size(), 6U);
+    At(1, 0)->MakeDead(10);
+    EXPECT_TRUE(engine::World::Find("ParticleRoot_LevelIsDying"));
+
+    EXPECT_TRUE(At(0, 0)->TryInfiniteHealNeighbors()) << "even immune land";
+    At(0, 0)->TryInstantHeal();
+    RunFor(2);
+    EXPECT_FALSE(flower->Dead());
+    EXPECT_EQ(TheBoard().LivingCells.size(), 7U);
+    EXPECT_EQ(TheBoard().EmptyLivingCells.size(), 6U);
+    EXPECT_FALSE(engine::World::Find("ParticleRoot_LevelIsDying"));
+}

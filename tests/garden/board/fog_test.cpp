@@ -1,0 +1,55 @@
+#include "board_fixture.h"
+#include "garden/board/fog/component_fog_area.h"
+
+class FogTest : public BoardFixture {
+protected:
+    static Ref<Component_FogArea> Area(FogGroupID group) { return TheBoard().m_fogMap->FogAreas[group]; }
+    static bool IsShown(FogGroupID group) { return Area(group)->Object()->IsActiveInHierarchy(); }
+};
+
+using enum FogGroupID;
+
+TEST_F(FogTest, LiftsTileByTileOnceItsGoalIsMet) {
+    const Shared<Goal> goal = GiveFogGoal(D, 10);
+    GiveFogGoal(E, 20);
+    Lay({".DDE"});
+    EXPECT_TRUE(IsShown(D));
+    EXPECT_FALSE(IsShown(E));
+    EXPECT_EQ(Component_FogArea::GetData_UnlockDateTotalMinute(D), -1);
+
+    goal->m_completed = true;
+    Area(D)->Tapped();
+    RunFor(0.3);
+    EXPECT_TRUE(At(1, 0));
+    EXPECT_FALSE(At(2, 0));
+    EXPECT_EQ(At(0, 0)->m_right, At(1, 0));
+    RunFor(0.5);
+    EXPECT_FALSE(Area(D));
+    EXPECT_TRUE(IsShown(E));
+    EXPECT_EQ(TheBoard().EmptyLivingCells.size(), 3U);
+    EXPECT_EQ(Component_FogArea::GetData_UnlockDateTotalMinute(D), 0);
+}
+
+TEST_F(FogTest, ALargeObjectBringsAllItsCellsOutOfAnyFog) {
+    Shared<TiledTile> large;
+    for (const auto& [index, tile] : TheBoard().m_mapData->EntitiesDict) {
+        if (const auto definition = Def(tile->PrefabName()); definition->WidthInTiles == 2 && definition->HeightInTiles == 2)
+            large = tile;
+    }
+    const auto map = MapOf({".EEE", ".DEE"});
+    map->EntitiesDict.Set({1, 0}, large);
+    Lay(map);
+
+    Area(D)->Unfog();
+    RunFor(0.3);
+    EXPECT_EQ(At(2, 1)->Occupant()->Definition, Def(large->PrefabName()));
+    EXPECT_EQ(Area(E)->Fog.size(), 2U);
+}
+
+TEST_F(FogTest, KeyedFogIgnoresTaps) {
+    Game::CurrentLevelData()->FogGoals.Remove(D);
+    Lay({".D"});
+    Area(D)->Tapped();
+    RunFor(1);
+    EXPECT_EQ(Area(D)->Fog.size(), 1U);
+}
