@@ -13,7 +13,8 @@ constexpr float kDarkestSoftened = 0.8f;
 
 // A tint can only darken, and never makes grass violet, so the colour is drained first.
 constexpr float kDrainedSaturation = 0.15f;
-constexpr Color kAsh{0.9f, 1, 1, 1};
+constexpr float kDrainedBrightening = 1.35f;
+constexpr Color kAsh{0.73f, 1, 0.9f, 1};
 
 Color TintFactors(const DeadLevel& level, DeadLook::Tint tint, float hue) {
     if (tint == DeadLook::Tint::Plain)
@@ -25,6 +26,7 @@ Color TintFactors(const DeadLevel& level, DeadLook::Tint tint, float hue) {
 Shared<Material> Drained(const Shared<Material>& alive) {
     const Shared<Material> drained = (alive ? alive : Material::Default())->Copy();
     drained->saturation = std::min(drained->saturation, kDrainedSaturation);
+    drained->value *= kDrainedBrightening;
     drained->color = drained->color * kAsh;
     return drained;
 }

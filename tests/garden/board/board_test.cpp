@@ -22,7 +22,8 @@ TEST(BoardGrid, MapsBetweenGridAndWorld) {
 
 TEST_F(BoardTest, RingsRunClockwiseAndLeaveOutFogAndGaps) {
     Lay({". A", "...", "..1"});
-    EXPECT_EQ(IndexesOf(TheBoard().GetCellRing(At(1, 1), 1)), (Indexes{{0, 2}, {2, 1}, {2, 0}, {1, 0}, {0, 0}, {0, 1}}));
+    EXPECT_EQ(IndexesOf(TheBoard().GetCellRing(At(1, 1), 1)),
+              (Indexes{{0, 2}, {2, 1}, {2, 0}, {1, 0}, {0, 0}, {0, 1}}));
     EXPECT_TRUE(TheBoard().InBounds(1, 2, false));
     EXPECT_FALSE(TheBoard().InBounds(1, 2, true));
     EXPECT_FALSE(MetaCell(0, 1, 2, 2).HasCell());
@@ -81,7 +82,9 @@ TEST_F(BoardTest, ASaveHoldsOverTheMapAndABadObjectCostsOnlyItself) {
     const auto save = MakeShared<SaveData_Level>();
     save->m_boardData = TheBoard().GetSaveDataObject();
     save->m_drawnObjectsData = DrawnObject::GetSaveDataForAllDrawnObjects();
+    ASSERT_EQ(save->m_drawnObjectsData.size(), 1U);
     Lay(rows, save);
+    ASSERT_TRUE(At(0, 0)->Occupied());
     EXPECT_EQ(IndexesOf(TheBoard().DeadCells), (Indexes{{3, 0}}));
     EXPECT_EQ(At(3, 0)->DeathComponent()->TargetHP(), 7);
     EXPECT_TRUE(TheBoard().m_fogMap->FoggedAt(4, 0));

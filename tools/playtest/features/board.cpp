@@ -138,9 +138,13 @@ const State kCamera("camera", "The garden's camera: x, y, zoom, state, and the v
     const Rect view = CameraManager::Camera()->VisibleRect();
     Json json = Json::Object();
     json.Set("state", std::string(EnumName(CameraManager::Instance()->CurrentState())));
-    for (const auto& [name, value] :
-         {std::pair("x", CameraManager::X()), {"y", CameraManager::Y()}, {"zoom", CameraManager::Zoom()},
-          {"left", view.x}, {"right", view.XMax()}, {"bottom", view.y}, {"top", view.YMax()}})
+    for (const auto& [name, value] : {std::pair("x", CameraManager::X()),
+                                      {"y", CameraManager::Y()},
+                                      {"zoom", CameraManager::Zoom()},
+                                      {"left", view.x},
+                                      {"right", view.XMax()},
+                                      {"bottom", view.y},
+                                      {"top", view.YMax()}})
         json.Set(name, engine::RoundHalfAway(value, 2));
     return json;
 });
@@ -178,6 +182,24 @@ const Arrangement kHeal("heal", "Heals all dead land that is clear of fog", [](D
         cell->TryInstantHeal();
     driver.RunFrames(2);
 });
+
+const Arrangement kFogGoal("fog-goal GROUP DONE NEEDED", "Gives an area of fog a goal of elf power with that progress",
+                           [](Driver& driver, Words& words) {
+                               const Ref<Component_FogArea> area = RequireArea(words);
+                               const auto goal = MakeShared<Goal>();
+                               goal->GoalType = GameActionTypeID::DragonPower;
+                               goal->TimesDoneSoFar = words.Int();
+                               goal->TimesToComplete = words.Int();
+                               goal->m_completed = goal->TimesDoneSoFar >= goal->TimesToComplete;
+                               goal->m_locKey_text = "Goal/Fog";
+                               goal->m_countLabelText =
+                                   fmt::format("{}/{}", goal->TimesDoneSoFar, goal->TimesToComplete);
+                               area->m_fogGoal = goal;
+                               area->UpdateCountText();
+                               area->GoalComplete();
+                               area->EnableFogAreaVisibility();
+                               driver.RunFrames(1);
+                           });
 
 const Arrangement kUnfog("unfog GROUP...", "Lifts areas of fog whatever their goals, and waits until they are gone",
                          [](Driver& driver, Words& words) {
