@@ -162,11 +162,20 @@ public:
     void Describe(Fields& fields) override {
         UIPanelBase::Describe(fields);
         fields.Add("tipCardRect", tipCardRect);
+        fields.Add("btnBuyPremium", btnBuyPremium);
         fields.Handler("HideUI", this, &UIPanel_NotEnough_Space::HideUI);
     }
 
-    Routine OnShowUI() override {
+    void OnInitUI() override {
+        UIPanelBase::OnInitUI();
         tipCardRect->SetLocalScale(Vector3(1));
+        if (!engine::Templates::Exists("UIPanel_PremiumLandInfo")) {
+            Pending("economy: premium land offer");
+            btnBuyPremium->SetActive(false);
+        }
+    }
+
+    Routine OnShowUI() override {
         Tweens::Sequence(tipCardRect)
             .Append(Tweens::Scale(tipCardRect, 1.06f, 0.15f).SetEase(Ease::OutQuad))
             .Append(Tweens::Scale(tipCardRect, 1, 0.2f).SetEase(Ease::OutBack));
@@ -186,6 +195,7 @@ private:
     }
 
     Ref<SceneObject> tipCardRect;
+    Ref<SceneObject> btnBuyPremium;
 };
 
 REGISTER_COMPONENT(UIPanel_CommonPopupSmall);
