@@ -193,6 +193,8 @@ public:
     bool TrySetToSetToDying(DeathReasonID deathReason, bool instakillOverride = false,
                             float timeToShrinkAndDie = k_timeToShrinkAndDie);
     void TriggerDeathLootTableAndKillMe();
+    // A long press fills a meter, and then packs the object into a loot orb.
+    void TryExchangeLootMeter();
     // The callback runs on arrival. The second form ignores the state.
     void TryFlyToUIAtScreenLocation(const Ref<SceneObject>& uiTarget, std::function<void()> hitUICallback,
                                     CurrencyID currency = {});

@@ -28,6 +28,7 @@ namespace {
 
 constexpr float kFlyToUIRatioPer60thSecond = 0.28f;
 constexpr float kSortingRatioPerSecond = 8;
+constexpr float kExchangeSeconds = 1;
 
 bool IsGoing(const std::optional<Timer>& timer) {
     return timer && timer->Going();
@@ -190,6 +191,15 @@ void DrawnObject::Update_FlyingToUI() {
     TrySetToSetToDying(DeathReasonID::ReachedTarget, true);
 }
 
+void DrawnObject::TryExchangeLootMeter() {
+    if (!Idle() || !IsCanExChange() || HasProgressMeter() || HasUsers())
+        return;
+    SetMatchState(ExChange);
+    m_meterTimeout = Timer(kExchangeSeconds);
+    AttachProgressBar("WorldUI_Slider_Exchange");
+    exchangeParticles = Instantiate("ParticleRoot_Exchange", m_root);
+}
+
 void DrawnObject::UpdateExchangeLootMeter() {
     if (!m_meter || !m_meterTimeout)
         return;
@@ -203,6 +213,7 @@ void DrawnObject::UpdateExchangeLootMeter() {
         return;
     DetachProgressBar();
     MasterObjectMover::Instance().TrySelectObject(LootOrb::CreateFromInstance(this));
+    MasterObjectMover::Instance().CancelTap(); // or letting go would burst the orb again
     DestroyDrawnObject_Immediate();
 }
 

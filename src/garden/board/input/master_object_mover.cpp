@@ -14,8 +14,8 @@
 #include "garden/creatures/monster.h"
 #include "settings/text/localization_components.h"
 #include "settings/text/script_localization.h"
-#include "ui/hud/in_level_ui_event_handler.h"
 #include "ui/framework/toast.h"
+#include "ui/hud/in_level_ui_event_handler.h"
 
 using enum ObjectMovementStateID;
 
@@ -80,25 +80,15 @@ bool MasterObjectMover::IsInputBlocked() {
 
 void MasterObjectMover::Step() {
     switch (State) {
-    case None:
-        return StepNone();
-    case ObjectSelected_MouseDown:
-        return StepMouseDown();
-    case ObjectSelected_NoMouseDown:
-        return StepNoMouseDown();
-    case ObjectSelected_ReclickMouseDownOnSameObject:
-        return StepReclickOnSameObject();
-    case ObjectSelected_ReclickMouseDownOnNothingSelectable:
-        return StepReclickOnNothingSelectable();
-    case ObjectSelected_ReclickMouseDownOnNewSelectableObject:
-        return StepReclickOnNewSelectableObject();
-    case MonsterSelected_ReclickMouseDownOnNonMonster:
-        return StepMonsterReclickOnNonMonster();
-    case ObjectSwapTriggered_MouseStillDown:
-        State = InputManager::MainActionDown() ? State : None;
-        return;
-    case ObjectDragging:
-        return StepDragging();
+    case None: return StepNone();
+    case ObjectSelected_MouseDown: return StepMouseDown();
+    case ObjectSelected_NoMouseDown: return StepNoMouseDown();
+    case ObjectSelected_ReclickMouseDownOnSameObject: return StepReclickOnSameObject();
+    case ObjectSelected_ReclickMouseDownOnNothingSelectable: return StepReclickOnNothingSelectable();
+    case ObjectSelected_ReclickMouseDownOnNewSelectableObject: return StepReclickOnNewSelectableObject();
+    case MonsterSelected_ReclickMouseDownOnNonMonster: return StepMonsterReclickOnNonMonster();
+    case ObjectSwapTriggered_MouseStillDown: State = InputManager::MainActionDown() ? State : None; return;
+    case ObjectDragging: return StepDragging();
     }
 }
 
@@ -375,10 +365,11 @@ void MasterObjectMover::TryExchangeByLongPress() {
     const bool full = DrawnObject::ExChangeTooFull();
     if (!full && m_activeObject->IsCanExChange()) {
         m_downExhangeLootObject = m_activeObject;
+        m_activeObject->TryExchangeLootMeter();
         return;
     }
-    Toast::Instance().ShowTip(ScriptLocalization::Get(full ? "Script/BubbleNumber" : "Script/NotBubble"), InfoTextColorID::Red,
-                   TextTypeID::Text);
+    Toast::Instance().ShowTip(ScriptLocalization::Get(full ? "Script/BubbleNumber" : "Script/NotBubble"),
+                              InfoTextColorID::Red, TextTypeID::Text);
     m_stillPressSeconds = 0;
 }
 

@@ -37,6 +37,8 @@ public:
     void SceneChangeCleanup();
 
     void TrySelectObject(Ref<DrawnObject> target);
+    // The press that is under way will not end in a tap.
+    void CancelTap() { m_tapTimer.TimeTravelTo(0); }
     void DeselectActiveObject(bool calledFromDrawnObjectDeselect = false);
     void DeselectIfActiveObject(const Ref<DrawnObject>& toDeselect, bool calledFromDrawnObjectDeselect = false);
     // Arms a fog area: it is tapped if the press ends soon and in place.

@@ -1,0 +1,170 @@
+#include "data/loot/loot_bundle.h"
+#include "data/taps/on_tap_behavior_definition.h"
+#include "economy/currencies.h"
+#include "garden/objects/component_drag_momentum.h"
+#include "meadow_test.h"
+#include "services/save/drawn_object_record.h"
+
+using DrawnObjectTest = MeadowTest;
+
+TEST_F(DrawnObjectTest, EveryObjectDefinitionCanStandOnTheBoard) {
+    for (const auto& [name, definition] : MatchObjectDefinition::Definitions) {
+        if (definition->Type != MatchObjectDefinitionTypeID::Base || name == "WeekendFogAreaGoal")
+            continue;
+        const Ref<DrawnObject> obj = Place(name, {{1, 1}});
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << name;
+        if (!obj)
+            continue;
+        EXPECT_FALSE(obj->IsTemporary) << name;
+        obj->DestroyDrawnObject(DeathReasonID::CheatUsed);
+    }
+}
+
+TEST_F(DrawnObjectTest, AnIdleObjectSleepsUnlessATimerRuns) {
+    const auto stone = Place("Stone_1_Root", {{0, 0}});
+    const auto seed = Place("Dreamflower_Seed", {{2, 2}});
+    EXPECT_FALSE(stone->IsEnabled());
+    EXPECT_TRUE(seed->IsEnabled());
+
+    seed->m_deathTimer->Set(1);
+    RunFor(2.5);
+    EXPECT_FALSE(seed);
+    EXPECT_EQ(At({2, 2})->GetPrefabName(), "Dreamflower_1");
+}
+
+TEST_F(DrawnObjectTest, AnAutomaticTapThatFellDueWhileBusyGoesOnAfterwards) {
+    Def("Water_5")->TapBehavior->RechargesTaps = false;
+    Def("Water_5")->TapBehavior->Has_AutoTap = true;
+    Def("Water_5")->TapBehavior->AutoTap_Seconds = 1;
+    const auto pond = Place("Water_5", {{0, 0}});
+    pond->TryClaimForEnemyAction();
+    RunFor(2);
+    EXPECT_EQ(pond->m_tapsLeft, 4);
+
+    pond->UnclaimByEnemy();
+    RunFor(1.5);
+    EXPECT_EQ(pond->m_tapsLeft, 2);
+}
+
+TEST_F(DrawnObjectTest, HarvestsPauseShrinkAndUseUpTheirSource) {
+    Def("Dead_Tree_1")->HarvestCharges = 2;
+    Def("Dead_Tree_1")->HarvestTimeoutSeconds = 1;
+    const auto tree = Place("Dead_Tree_1", {{2, 2}});
+    tree->Harvest();
+    RunFor(0.5);
+    EXPECT_FALSE(tree->Harvest_IsAvailable(AutonomyLevelID::UserDirected));
+    EXPECT_FLOAT_EQ(tree->m_restingScale.x, 0.75f);
+    RunFor(1);
+    EXPECT_TRUE(tree->Harvest_IsAvailable(AutonomyLevelID::UserDirected));
+
+    tree->Harvest();
+    RunFor(1.5);
+    EXPECT_FALSE(tree);
+    EXPECT_EQ(Count("Wood_1"), 2);
+}
+
+TEST_F(DrawnObjectTest, DamageBreaksAnObjectOnce) {
+    const auto flower = Place("Dreamflower_1", {{2, 2}});
+    EXPECT_FALSE(flower->DoDamage(0.0005f));
+    EXPECT_FALSE(flower->HasProgressMeter());
+    EXPECT_FALSE(flower->DoDamage(9.9f));
+    EXPECT_TRUE(flower->DoDamage(0.095f));
+    EXPECT_FALSE(flower->DoDamage(5));
+    RunFor(1);
+    EXPECT_FALSE(flower);
+    EXPECT_GT(Count("Dead_Plant_1"), 0);
+}
+
+TEST_F(DrawnObjectTest, PowerIsTakenOffOnlyWhenItWasAddedAndOnlyOnce) {
+    Def("Stone_1_Root")->DragonPower = 7;
+    const int before = DrawnObject::TotalDragonPower;
+    DrawnObject::Create("Stone_1_Root")->DestroyDrawnObject(DeathReasonID::Error);
+    EXPECT_EQ(DrawnObject::TotalDragonPower, before);
+
+    const auto stone = Place("Stone_1_Root", {{0, 0}});
+    EXPECT_EQ(DrawnObject::TotalDragonPower, before + 7);
+    stone->DestroyDrawnObject(DeathReasonID::Sold);
+    stone->DestroyDrawnObject(DeathReasonID::Sold);
+    EXPECT_EQ(DrawnObject::TotalDragonPower, before);
+}
+
+TEST_F(DrawnObjectTest, ASaleIsPaidOnce) {
+    const auto stone = Place("Stone_1_Root", {{0, 0}});
+    stone->SetDynamicSellValue(5);
+    const int before = Currencies::GetCurrencyAmount(CurrencyID::Emblems);
+    stone->TrySell(true);
+    stone->Event_TrySellConfirmed();
+    RunFor(1);
+    EXPECT_FALSE(stone);
+    EXPECT_EQ(Currencies::GetCurrencyAmount(CurrencyID::Emblems), before + 5);
+}
+
+TEST_F(DrawnObjectTest, OverlappingCreationsTakeDifferentFootprints) {
+    const Vector3 center(FootprintAt({2, 2})->Center, 0);
+    const auto first = DrawnObject::CreateInFreeCell("Wood_1", nullptr, false, true, true, center);
+    const auto second = DrawnObject::CreateInFreeCell("Wood_2", nullptr, false, true, true, center);
+    ASSERT_TRUE(RunUntil([&] { return first.IsDone() && second.IsDone(); }));
+    for (const Ref<DrawnObject>& wood : {first.Result(), second.Result()})
+        EXPECT_TRUE(wood->m_metaCell->IsFullyOccupiedBy(wood));
+}
+
+TEST_F(DrawnObjectTest, ALifeParticleGoesBackToItsPool) {
+    const auto particle = DrawnObject::Create("Life_Particle_1_Root");
+    Tick();
+    particle->DestroyDrawnObject(DeathReasonID::ReachedTarget);
+    Tick(2);
+    EXPECT_EQ(Count("Life_Particle_1_Root"), 0);
+
+    EXPECT_EQ(DrawnObject::Create("Life_Particle_1_Root"), particle);
+    EXPECT_EQ(Count("Life_Particle_1_Root"), 1);
+    EXPECT_EQ(DrawnObject::TryGetFromGuidMap(particle->GUID()), particle);
+}
+
+TEST_F(DrawnObjectTest, AReleasedObjectGlidesOnAndStops) {
+    const auto seed = Place("FloatingSeed_Flying_Root", {{2, 2}});
+    const auto momentum = seed->Object()->GetOrAddComponent<Component_DragMomentum>();
+    const float start = seed->X();
+    for (const float step : {5.0f, 0.3f, 0.3f, 0.6f})
+        momentum->OnDrag({step, 0});
+    momentum->DragReleased();
+    Tick();
+    EXPECT_NEAR(seed->X() - start, 0.4f * 0.9f, 1e-4);
+    RunFor(1);
+    EXPECT_FALSE(momentum->MomentumActive());
+}
+
+TEST_F(DrawnObjectTest, ARecordRestoresWhatTheObjectHeld) {
+    const auto pond = Place("Water_3", {{1, 1}});
+    pond->m_tapsLeft = 1;
+    pond->m_tapRechargeTimer->TimeTravelTo(100);
+    pond->CustomLootBundle()->AddLoot("Wood_1");
+    const auto record = pond->GetSaveDataObject();
+
+    // Its identifier is still taken.
+    const auto copy = DrawnObject::LoadFromSave_Entity(record);
+    EXPECT_NE(copy->GUID(), pond->GUID());
+    EXPECT_EQ(copy->Position2D(), pond->Position2D());
+    EXPECT_EQ(copy->m_tapsLeft, 1);
+    EXPECT_EQ(copy->m_startingTaps, 2);
+    EXPECT_NEAR(copy->m_tapRechargeTimer->TimeLeft(), 100, 1);
+    EXPECT_THAT(copy->CustomLootBundle()->PrefabLoot, testing::ElementsAre("Wood_1"));
+}
+
+TEST_F(DrawnObjectTest, ADamagedRecordIsLoggedAndLeavesNothingBehind) {
+    const auto record = DrawnObject::Create_SaveData(Def("Stone_1_Root"));
+    record->m_exists_objectLabelComponent = true;
+    EXPECT_FALSE(DrawnObject::LoadFromSave_Entity(record));
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_EQ(Count("Stone_1_Root"), 0);
+    EXPECT_FALSE(DrawnObject::GuidMap.ContainsKey(record->m_guid));
+}
+
+TEST_F(DrawnObjectTest, AnUnknownObjectIsKeptAsAPlaceholderUnderItsOwnName) {
+    const auto record = DrawnObject::Create_SaveData(Def("Stone_1_Root"));
+    record->SetDefinition(nullptr);
+    record->m_prefabName = "From_A_Later_Version";
+    const auto placeholder = DrawnObject::LoadFromSave_Entity(record);
+    EXPECT_EQ(placeholder->Definition, Def("Temporary_Object_1x1"));
+    EXPECT_EQ(placeholder->GetSaveDataObject()->m_prefabName, "From_A_Later_Version");
+    EXPECT_TRUE(placeholder->ShouldSaveToLevelFile());
+}
