@@ -39,6 +39,18 @@ Shared<GridModel> MakeGrid(std::string_view picture, std::string_view settings) 
     return GridModel::Create(MakeLevelConfig(picture, settings)->seeds->at(0).grids.at(0));
 }
 
+std::string Filled(int rows, int cols, std::string_view cell, const std::map<GridPosition, std::string>& others) {
+    std::string picture;
+    for (int row = rows - 1; row >= 0; --row) {
+        for (int col = 0; col < cols; ++col) {
+            const auto other = others.find({row, col});
+            picture += other == others.end() ? cell : other->second;
+            picture += col + 1 < cols ? " " : row > 0 ? "; " : "";
+        }
+    }
+    return picture;
+}
+
 std::string PictureOf(const GridModel& grid) {
     std::vector<std::string> rows;
     for (int row = grid.range.maxRow(); row >= grid.range.minRow; --row) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,9 @@ Shared<LevelConfig> MakeLevelConfig(std::string_view picture, std::string_view s
 Shared<LevelModel> MakeLevel(std::string_view picture, std::string_view settings = {});
 // A board that belongs to no level.
 Shared<GridModel> MakeGrid(std::string_view picture, std::string_view settings = {});
+
+// A picture of one kind of cell, with others at some places.
+std::string Filled(int rows, int cols, std::string_view cell, const std::map<GridPosition, std::string>& others = {});
 
 // The pieces of a board as a picture on one line: "r g b; H . r". A piece without a symbol is given by its name.
 std::string PictureOf(const GridModel& grid);
