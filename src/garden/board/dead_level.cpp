@@ -13,7 +13,6 @@ constexpr float kDarkestSoftened = 0.8f;
 
 // A tint can only darken, and never makes grass violet, so the colour is drained first.
 constexpr float kDrainedSaturation = 0.15f;
-constexpr float kDrainedBrightening = 1.35f;
 constexpr Color kAsh{0.73f, 1, 0.9f, 1};
 
 Color TintFactors(const DeadLevel& level, DeadLook::Tint tint, float hue) {
@@ -23,10 +22,11 @@ Color TintFactors(const DeadLevel& level, DeadLook::Tint tint, float hue) {
     return engine::Lerp(factors, Color::White(), kSoftening);
 }
 
-Shared<Material> Drained(const Shared<Material>& alive) {
+Shared<Material> Drained(const Shared<Material>& alive, const DeadLevel& level) {
     const Shared<Material> drained = (alive ? alive : Material::Default())->Copy();
     drained->saturation = std::min(drained->saturation, kDrainedSaturation);
-    drained->value *= kDrainedBrightening;
+    // Shallow levels are pale ash, and deep ones dark plum.
+    drained->value *= 0.55f + 1.35f * level.DeadSaturation;
     drained->color = drained->color * kAsh;
     return drained;
 }
@@ -76,7 +76,7 @@ void DeadLook::PaintOnce(Renderer& renderer, const DeadLevel& level, Tint tint) 
     const float hue = varies ? engine::Repeat(renderer.material->hue / 360, 1) : 0;
     renderer.color = renderer.color * TintFactors(level, tint, hue);
     if (!varies)
-        renderer.material = Drained(renderer.material);
+        renderer.material = Drained(renderer.material, level);
 }
 
 void DeadLook::AliveLook::Restore() const {

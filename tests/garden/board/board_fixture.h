@@ -69,7 +69,10 @@ protected:
 
         SceneObject::Create("Board")->AddComponent<Board>();
         SaveData_Level::CurrentLoadedData = save;
-        ASSERT_TRUE(TheBoard().LoadNewBoard(Game::Instance()->CurrentLevel, map));
+        const Shared<Level> level = Game::Instance()->CurrentLevel;
+        level->LoadComplete = false;
+        ASSERT_TRUE(TheBoard().LoadNewBoard(level, map));
+        level->LoadComplete = true;
         SaveData_Level::CurrentLoadedData = nullptr;
         Tick(2);
     }

@@ -11,9 +11,14 @@ namespace {
 // looks the same at every visit.
 class PictureByCell : public Component {
 public:
-    void Describe(Fields& fields) override { fields.Add("pictures", m_pictures); }
+    void Describe(Fields& fields) override {
+ fields.Add("pictures", m_pictures);
+ fields.Add("shade", m_shade);
+ }
 
 private:
+    static constexpr float kDriftSize = 5.3f; // cells
+
     void OnStarted() override {
         const auto sprite = GetComponent<engine::Sprite>();
         if (!sprite || m_pictures.empty())
@@ -21,9 +26,14 @@ private:
         const glm::uvec2 cell(Board::IndexAt(Object()->Position()));
         const unsigned mixed = (cell.x * 73856093U ^ cell.y * 19349663U) * 2654435761U;
         sprite->picture = m_pictures[(mixed >> 16) % m_pictures.size()];
+
+        const Vector2 drift = Vector2(cell) / kDriftSize;
+        const float depth = engine::InverseLerp(0.35f, 0.75f, engine::PerlinNoise(drift.x, drift.y));
+        sprite->color = engine::Lerp(Color::White(), m_shade, depth);
     }
 
     std::vector<Shared<engine::Picture>> m_pictures;
+    Color m_shade; // lies over the field in broad drifts
 };
 
 // A note over the garden that pops up, stays for a while and goes.
