@@ -15,7 +15,6 @@ REGISTER_COMPONENT(UIPanel_DrawnObjectNextRecharge);
 
 void RechargePanel::Describe(Fields& fields) {
     UIPanelBase::Describe(fields);
-    fields.Add("btn_Close", btn_Close);
     fields.Add("btn_Buy", btn_Buy);
     fields.Add("drawnObjectIcon", drawnObjectIcon);
     fields.Add("slider_CountDown", slider_CountDown);
@@ -25,7 +24,6 @@ void RechargePanel::Describe(Fields& fields) {
 
 void RechargePanel::OnInitUI() {
     UIPanelBase::OnInitUI();
-    btn_Close->Clicked.Subscribe(this, &RechargePanel::HideSelf);
     btn_Buy->Clicked.Subscribe(this, &RechargePanel::OnBtnBuyClick);
 }
 

@@ -35,7 +35,6 @@ private:
     bool IsRecharged() const;
     int Price(const Timer& countdown) const;
 
-    Ref<engine::Button> btn_Close;
     Ref<engine::Button> btn_Buy;
     Ref<Component_Overlay_DrawnObjectIcon> drawnObjectIcon;
     Ref<engine::Slider> slider_CountDown;
