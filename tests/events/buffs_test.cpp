@@ -1,13 +1,13 @@
 #include "events/buffs/buff_improve_info.h"
 #include "events/buffs/buff_improve_manager.h"
 #include "events/buffs/buff_records.h"
-#include "support/platform_test.h"
+#include "support/game_test.h"
 
 #include <gmock/gmock.h>
 
 using enum BuffImproveID;
 
-class Buffs : public PlatformTest {
+class Buffs : public GameTest {
 protected:
     Buffs() { TestHost::LoadTables(); }
 
@@ -56,6 +56,7 @@ TEST_F(Buffs, ARestoredGameGetsItsOwnWeakerBuffBack) {
 }
 
 TEST_F(Buffs, TheEndOfThePassTakesOnlyItsOwn) {
+    BootToLoaded();
     Grant(Dragon_Move_Speed, 5);
     Manager().AddBuff(MakeShared<BuffImproveInfo>(Dragon_Move_Speed, 20, BuffTimeTypeID::Forever, 0, 0, false, "battlePass"));
     Manager().ClearAllBattlePassBuff();

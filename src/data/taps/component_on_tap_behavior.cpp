@@ -180,10 +180,15 @@ Task<bool> Component_OnTapBehavior::DropLoot_NotInOrbs() {
             break;
         }
         TryAttachDropParticlesTo(drop.dropped);
-        if (m_owner)
-            Flasher::FlashWhite(m_owner);
+        Flasher::FlashWhite(m_owner);
         PositionTapSpawn(drop.dropped);
         DropExtra(vaultItem);
+
+        // One drop a frame.
+        if (m_lootLeftToDrop > 0)
+            co_await WaitFrame();
+        if (!m_owner)
+            co_return false;
     }
 
     if (dropsEventPlus && m_lootLeftToDrop < 1) {

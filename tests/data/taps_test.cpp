@@ -1,0 +1,202 @@
+#include "data/loot/loot_bundle.h"
+#include "data/loot/loot_orb.h"
+#include "data/loot/wind_loot.h"
+#include "data/tables_test.h"
+#include "data/taps/on_tap_behavior_definition.h"
+#include "data/taps/ui_panel_drawn_object_next_recharge.h"
+#include "economy/currencies.h"
+#include "engine/scene/world.h"
+#include "garden/objects/meadow_test.h"
+#include "services/save/object_part_records.h"
+#include "ui/framework/ui_system.h"
+
+class Taps : public MeadowTest {
+protected:
+    static constexpr auto kTwig = "Bush_2";
+    static constexpr auto kBonus = "Grass_2";
+
+    // A chest whose tap columns are these instead of its own.
+    Ref<DrawnObject> PlaceChest(const std::string& tapColumns, int taps = 1) {
+        const auto kind = Kind("Treasure_Chest_1");
+        kind->TapBehavior = MakeShared<OnTapBehaviorDefinition>(ExcelRow::FromJson(engine::Json::Parse(tapColumns)), false);
+        kind->NumTaps = {taps, taps};
+        return Place(kind->PrefabName, {{2, 2}});
+    }
+
+    void Tap(const Ref<DrawnObject>& object) {
+        object->TriggerTapBehavior();
+        RunFor(2);
+    }
+
+    // Gives the stones that fill it.
+    DrawnObjects FillTheBoard() {
+        DrawnObjects stones;
+        for (const Ref<Cell>& cell : Board::CellList(Board::Instance()->EmptyCells))
+            stones.push_back(Kind("Stone_5_Root")->CreateInMetaCell(MakeShared<MetaCell>(cell)));
+        Tick(2);
+        return stones;
+    }
+};
+
+TEST_F(Taps, AChestDropsItsLootAndBonusAndGoes) {
+    const auto chest = PlaceChest(R"({"On Tap: Create": "Bush_2", "On Tap: Creation Count": "4", "On Tap: Die": "x",
+                                      "OT: Bonus Loot": "Grass_2", "OT: Bonus Loot Count": "2"})");
+    Tap(chest);
+    EXPECT_EQ(Count(kTwig), 4);
+    EXPECT_EQ(Count(kBonus), 2);
+    EXPECT_FALSE(chest);
+}
+
+TEST_F(Taps, ATapWithoutRoomIsGivenBackAndFinishedByTheNext) {
+    const auto chest = PlaceChest(R"({"On Tap: Create": "Bush_2", "On Tap: Creation Count": "5", "On Tap: Die": "x",
+                                      "OT: Bonus Loot": "Grass_2", "OT: Bonus Loot Count": "1"})");
+    const DrawnObjects stones = FillTheBoard();
+    stones[0]->DestroyDrawnObject();
+    stones[1]->DestroyDrawnObject();
+    Tap(chest);
+    EXPECT_EQ(Count(kTwig), 2);
+    EXPECT_EQ(Count(kBonus), 0);
+    EXPECT_EQ(chest->m_tapsLeft, 1);
+
+    for (int i = 2; i < 12; ++i)
+        stones[i]->DestroyDrawnObject();
+    Tap(chest);
+    EXPECT_EQ(Count(kTwig), 5);
+    EXPECT_EQ(Count(kBonus), 1);
+}
+
+TEST_F(Taps, TapsInOneFrameEachDropTheirOwn) {
+    const auto chest = PlaceChest(R"({"On Tap: Create": "Bush_2", "On Tap: Creation Count": "3", "On Tap: Die": "x"})", 2);
+    chest->TriggerTapBehavior();
+    Tap(chest);
+    EXPECT_EQ(Count(kTwig), 6);
+    EXPECT_FALSE(chest);
+}
+
+TEST_F(Taps, ALockedChestOpensOnlyOnceItIsPaidFor) {
+    Currencies::SetPremium(50);
+    const auto chest = Place("Locked_Egg_Chest", {{2, 2}});
+    Tap(chest);
+    EXPECT_EQ(chest->m_tapsLeft, 1);
+    chest->TapPaymentConfirmed();
+    Tap(chest);
+    EXPECT_FALSE(chest);
+    EXPECT_EQ(Currencies::Premium(), 5);
+}
+
+TEST_F(Taps, PackedLootComesInOrbsWithTheBonusInTheLast) {
+    Tap(PlaceChest(R"({"On Tap: Create": "Bush_2", "On Tap: Creation Count": "8", "On Tap: Use Loot Orb": "x",
+                       "OT: BL2": "Grass_2", "OT: BL2 Count": "1"})"));
+    const DrawnObjects orbs = *DrawnObject::GetDefObject("Loot_Orb_1_Root");
+    EXPECT_GE(orbs.size(), 2u);
+    EXPECT_EQ(orbs.back()->CustomLootBundle()->PrefabLoot.back(), kBonus);
+    EXPECT_EQ(Count(kTwig), 0);
+
+    for (const auto& orb : orbs)
+        Tap(orb);
+    EXPECT_EQ(Count(kTwig), 8);
+    EXPECT_EQ(Count("Loot_Orb_1_Root"), 0);
+}
+
+TEST_F(Taps, AnOrbKeepsAnObjectAsItWasAndLooksItsWorth) {
+    const auto star = Place("Fallen_Star_3", {{1, 1}});
+    star->m_tapsLeft = 2;
+    const auto orb = LootOrb::CreateFromInstance(star);
+    star->DestroyDrawnObject_Immediate();
+    orb->GetComponent<LootOrb>()->AddTreasure("Magic_Coin_2_Root");
+    RunFor(1);
+    EXPECT_EQ(orb->SellValue(), 35 + 4);
+    EXPECT_EQ(orb->GetComponent<LootOrb>()->GetDesiredOrbSpritePrefabNameAndSetTapAudioOverrideIfNeeded(), "Loot_Orb_3_Root");
+
+    Tap(orb);
+    ASSERT_EQ(Count("Fallen_Star_3"), 1);
+    EXPECT_EQ(DrawnObject::GetDefObject("Fallen_Star_3")->back()->m_tapsLeft, 2);
+}
+
+TEST_F(Taps, PouringOutEndsWithSavedItemsAndEmptyNames) {
+    const auto chest = PlaceChest(R"({"On Tap: Custom Script": "Drop_Loot_CustomLootOnly"})");
+    chest->CustomLootBundle()->PrefabLoot = {"", kTwig};
+    chest->CustomLootBundle()->AddLoot(DrawnObject::Create_SaveData(Kind(kBonus)));
+    Tap(chest);
+    EXPECT_EQ(Count(kTwig) + Count(kBonus), 2);
+    EXPECT_FALSE(chest);
+}
+
+TEST_F(Taps, ARestoredBundleKeepsTheNamesThatBecomeSavedItems) {
+    const auto record = MakeShared<SaveData_LootBundle>();
+    record->m_lootPrefabNames = {"Magic_Coin_Overflow", kTwig};
+    record->m_instanceLoot = {DrawnObject::Create_SaveData(Kind(kBonus))};
+    const LootBundle bundle(record);
+    EXPECT_EQ(bundle.Count(), 3);
+    EXPECT_EQ(bundle.GetPrefabAtIndex(1), "Magic_Coin_Overflow");
+}
+
+TEST_F(Taps, CoinsThatDoNotFitComeBackAndThenStay) {
+    Currencies::SetEmblems(Currencies::GetCurrencyCaps(CurrencyID::Emblems) - 5);
+    Tap(Place("Magic_Coin_3_Root", {{2, 2}}));
+    RunFor(2);
+    ASSERT_EQ(Count("Magic_Coin_Overflow"), 1);
+    const auto rest = DrawnObject::GetDefObject("Magic_Coin_Overflow")->back();
+    EXPECT_EQ(rest->Strength(), 9);
+    Tap(rest);
+    EXPECT_TRUE(rest && rest->Idle());
+}
+
+TEST_F(Taps, AStorageCountsOnceAndTakesItsCoinsWithIt) {
+    const int cap = Currencies::GetCurrencyCaps(CurrencyID::Emblems);
+    const auto storage = Place("GoldStorage_1", {{2, 2}});
+    const int raised = cap + static_cast<int>(storage->Strength());
+    EXPECT_EQ(Currencies::GetCurrencyCaps(CurrencyID::Emblems), raised);
+
+    // As when the level is loaded again.
+    const auto record = storage->GetSaveDataObject();
+    storage->VacateMetaCell();
+    DrawnObject::LoadFromSave_Entity(record);
+    Tick(2);
+    EXPECT_EQ(Currencies::GetCurrencyCaps(CurrencyID::Emblems), raised);
+
+    Currencies::SetEmblems(raised);
+    storage->DestroyDrawnObject(DeathReasonID::Sold);
+    EXPECT_EQ(Currencies::Emblems(), cap);
+}
+
+TEST_F(Taps, SkippingAWaitCostsLessAsItRunsDownAndNothingOnceItIsOver) {
+    const auto well = PlaceChest(R"({"On Tap: Die": "0", "On Tap: Recharge Every N Seconds": "100", "On Tap: Clear Cdtimes/Gems": "10"})");
+    Currencies::SetPremium(20);
+    const auto openPanel = [&] {
+        Tap(well);
+        UISystem::Instance().ShowUI(MakeShared<UIPanelData_DrawnObjectNextRecharge>(well, "UIPanel_DrawnObjectNextRecharge"));
+        RunFor(1);
+        return engine::World::FindComponent<UIPanel_DrawnObjectNextRecharge>();
+    };
+
+    auto panel = openPanel();
+    well->m_tapRechargeTimer->TimeTravelTo(75);
+    panel->OnBtnBuyClick();
+    EXPECT_EQ(Currencies::Premium(), 12);
+    EXPECT_EQ(well->m_tapsLeft, 1);
+    RunFor(1);
+
+    panel = openPanel();
+    well->m_tapRechargeTimer->TimeTravelTo(0);
+    Tick(2);
+    panel->OnBtnBuyClick();
+    EXPECT_EQ(Currencies::Premium(), 12);
+}
+
+TEST_F(Taps, TheWindComesInWaves) {
+    EnterLevel("Level_1_1");
+    const auto wind = MakeShared<WindLoot>(ExcelRow::FromJson(engine::Json::Parse(R"({
+        "Wind Loot": "Loot_Orb_2_Root", "Wind Loot Spawn Delay Range Seconds": "2", "Wind Loot Count per Wave Range": "2",
+        "Wind Loot Wave Delay Range Seconds": "5"})")));
+    wind->InitForNewLevel();
+
+    std::vector<int> secondsOfItems;
+    for (int frame = 0; frame < 12 * 60; ++frame) {
+        wind->Update();
+        Tick();
+        if (Count("Loot_Orb_2_Root") > engine::CountOf(secondsOfItems))
+            secondsOfItems.push_back((frame + 30) / 60);
+    }
+    EXPECT_EQ(secondsOfItems, (std::vector{2, 4, 9, 11}));
+}
