@@ -123,7 +123,6 @@ public:
 
 private:
     void OnCreated() override;
-    void OnDestroyed() override;
 
     Routine DelayShowEffectAndDestroy(std::string path, Vector3 position, float delay, float duration, float scale,
                                       Ref<SceneObject> parent, std::string sortingLayer, float rotationZ);

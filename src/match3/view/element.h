@@ -37,7 +37,7 @@ public:
     std::optional<ElementUmbrellaView> UmbrellaView;
     bool IsElementShaking = false;
 
-    // Following the model (element_state.cpp)
+    // Following the model (elements/element_state.cpp)
 
     void InitView() override;
     void UpdateView() override;
@@ -46,7 +46,7 @@ public:
     void UpdateAnimSkin(std::string_view animName = {}, bool loop = false, float startTime = 0) override;
     virtual void ShowStillAnim();
 
-    // Hits (element_hits.cpp)
+    // Hits (elements/element_hits.cpp)
 
     void OnHPChange() override;
     void OnTriggerCDChange();
@@ -56,7 +56,7 @@ public:
     void ShowClockElimAnim(std::string_view name);
     std::string GetEliminateAnimName() const;
 
-    // Gestures (element_gestures.cpp)
+    // Gestures (elements/element_gestures.cpp)
 
     virtual void ShowClickAnim();
     void ShowIdleAnim();
@@ -86,11 +86,11 @@ public:
     // To be called before a moving piece is masked.
     void PrepareForMask();
 
-    // Flying to a goal (element_collect.cpp)
+    // Flying to a goal (elements/element_collect.cpp)
 
     bool ShowCollectAnim(int index) override;
     bool ShowCollectAnimForAntiqueNoTarget() { return false; }
-    void ShowCollectSpineAnim(ElementType elemType, const Ref<engine::Rig>& flyViewAnim) const;
+    static void ShowCollectSpineAnim(ElementType elemType, const Ref<engine::Rig>& flyViewAnim);
     // The sparkle at its cell.
     void ShowCollectEffect();
     // A trail that flies along with `flyView`, whose own flight has begun.
@@ -102,7 +102,8 @@ protected:
     // Runs the base refresh after `seconds`, unless it is called off.
     void RefreshHpLater(float seconds);
     void CancelHpRefresh();
-    static void StartCollectTrail(ElementType type, const Ref<SceneObject>& flyView, int index, int curveIndex);
+    // Calls back after `seconds` of the board's time, if the view is still there.
+    void Later(float seconds, std::function<void()> step, int tag = -1);
 
     bool m_needToPlayStillAfterClick = false;
     bool m_needToPlayStillAfterDrop = false;
@@ -111,12 +112,16 @@ protected:
 private:
     void UpdateEditorSkin(std::string skin, std::string animName, bool loop, float startTime);
     void ShowMiceBoxStill();
+    // Empty outside a level.
+    Ref<CellModel> Cell() const;
     bool LiesOnAntique() const;
+    // The clips that show how far these two have come.
+    std::string PopcornStage() const;
+    std::string AntiqueBoxStage() const;
     // Plays the hit, and returns the seconds until the view is to follow the new hit points.
     float ShowHit();
     void ShowAntiqueBoxHit();
     void ShowUmbrellaStrike();
-    void Later(float seconds, void (Element::*step)(), int tag = -1);
     Ref<SceneObject> TakeFlyingObject(int index);
 
     Ref<AlarmClockNumber> m_clockNumber;

@@ -197,7 +197,7 @@ private:
 
     void AddGuide(std::string_view name, Vector2 position, float angle = 0);
     template <class Key, class View>
-    void Register(engine::OrderedMap<Key, Ref<View>>& views, const Key& key, const Ref<View>& view,
+    bool Register(engine::OrderedMap<Key, Ref<View>>& views, const Key& key, const Ref<View>& view,
                   GridHolderType layer);
 
     std::map<GridHolderType, Ref<SceneObject>> m_gridHolders;

@@ -54,9 +54,6 @@ public:
 class BorderView : public RiggedView {
 public:
     Shared<BorderModel> model;
-
-    // Looks as worn as the wall is.
-    void UpdateView();
 };
 
 // Shows the rug that dyes the piece on it.

@@ -4,7 +4,6 @@
 
 namespace engine {
 class Material;
-class Picture;
 } // namespace engine
 
 namespace match3 {
@@ -35,7 +34,7 @@ public:
 
     Ref<GridCamera> gridCamera;
 
-    // The mask takes its shape at the camera's next move.
+    // To be called once the camera is set up, which it follows from then on.
     void Init();
 
     // These take in the sprites and rigs below the object too.

@@ -33,6 +33,7 @@ private:
     void UpdateCornor();
     void ShowCornor(const Shared<engine::Material>& material, Vector2Int direction, int row, int col);
     void AddCorner();
+    void HideCorners();
 
     Ref<engine::Sprite> m_cornerTemplate; // What lies outside a quarter circle, at the upper left.
     Ref<engine::Sprite> m_tileTemplate;

@@ -54,6 +54,8 @@ private:
     void OnCreated() override { s_current = this; }
     void Update() override;
 
+    // Of either sign.
+    CameraPoint PointOf(int id) const;
     void AddLeg(const std::vector<CameraPoint>& points, bool immediately);
     void StartFirstLeg();
     void StartSequenceIfNotStarted();

@@ -23,7 +23,9 @@ public:
     void Hide() { Object()->SetActive(false); }
 
 private:
-    void Show(std::string_view word, std::string_view clip);
+    void Show(std::string_view word, std::string_view clip, Color color);
+
+    std::vector<Color> m_wordColors; // For a shuffle, then for the five words.
 };
 
 } // namespace match3

@@ -60,6 +60,8 @@ public:
 private:
     void OnDestroyed() override;
 
+    void Clear();
+    void ShowMovingIcon(const Ref<SceneObject>& figure, std::string_view skin, float scale, Vector3 position);
     void InitWithLevelRequirePreview(const TargetModel& goal);
     Task<> InitWithLevelTopBar(Shared<TargetModel> goal);
     void InitWithLevelFailed(const TargetModel& goal);

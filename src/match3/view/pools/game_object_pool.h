@@ -40,6 +40,7 @@ private:
     // What users change on a renderer.
     struct Look {
         Ref<engine::Renderer> renderer;
+        Vector3 position;
         Color color;
         Shared<engine::Material> material;
         engine::SortingLayer sortingLayer;

@@ -88,6 +88,9 @@ protected:
     // Sets the `countReal` of the current place's entries.
     virtual void DynamicConfigPool() {}
 
+    // The current place's entries by their group; valid until the list grows.
+    std::map<PoolGroup, std::vector<PoolObjConfig*>> GroupedPool();
+
     PoolPlace m_curPlace = PoolPlace::None;
 
 private:

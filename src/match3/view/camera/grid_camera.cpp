@@ -1,0 +1,193 @@
+#include "match3/view/camera/grid_camera.h"
+
+#include "engine/canvas/rect_transform.h"
+#include "engine/render/camera.h"
+#include "match3/level/hud/level_top_bar.h"
+#include "match3/level/level_controller.h"
+#include "match3/level/level_model.h"
+#include "match3/model/config/common_config.h"
+
+namespace match3 {
+namespace {
+
+// The first line and the number of lines on which a traced object may centre the camera.
+std::pair<int, int> CenterLimits(int first, int span) {
+    constexpr int kMargin = 4;
+    return span > 2 * kMargin ? std::pair(first + kMargin, span - 2 * kMargin) : std::pair(first + (span - 1) / 2, 1);
+}
+
+// Centres the board in the room that the top bar leaves.
+void MakeRoomForTopBar() {
+    const Ref<LevelTopBar> bar = LevelTopBar::Current();
+    const Ref<engine::Camera> camera = engine::Camera::Main();
+    if (!bar || !camera || bar->Object()->ChildCount() == 0)
+        return;
+    if (const auto rect = bar->Object()->Child(0)->GetComponent<engine::RectTransform>()) {
+        const Vector3 position = camera->Object()->LocalPosition();
+        camera->Object()->SetLocalPosition({-rect->SizeDelta().x / 200, position.y, position.z});
+    }
+}
+
+} // namespace
+
+REGISTER_COMPONENT(GridCamera);
+
+void GridCamera::Describe(Fields& fields) {
+    fields.Add("cameraHolder", cameraHolder);
+}
+
+void GridCamera::Init(const Shared<GridModel>& grid, float boardScale) {
+    MakeRoomForTopBar();
+    m_moveCtls.clear();
+    m_grid = grid;
+    m_scale = boardScale;
+
+    const Ref<LevelController> level = LevelController::Current();
+    Viewport = {level ? level->Level->grids : GridViewport::Boards{grid}, *grid,
+                {grid->cameraRowCount(), grid->cameraColCount()},
+                WindowOffset(PointOf(grid->cameraSequenceLevelBegin().at(0))->pos)};
+
+    const auto [minRow, rowSpan] = CenterLimits(grid->range.minRow, grid->rowSpan());
+    const auto [minCol, colSpan] = CenterLimits(grid->range.minCol, grid->colSpan());
+    m_cameraCenterLimitRange = {minRow, minCol, rowSpan, colSpan};
+}
+
+CameraPoint GridCamera::PointOf(int id) const {
+    return m_grid->cameraTargets.At(std::abs(id));
+}
+
+void GridCamera::LookAt(int cameraTarget, bool immediately) {
+    const CameraPoint target = PointOf(cameraTarget);
+    const std::vector points = immediately ? std::vector{target} : std::vector{GetCameraEndPoint(), target};
+    if (m_moveCtls.empty())
+        CallMoveStartEvent();
+    AddLeg(points, immediately);
+    StartSequenceIfNotStarted();
+}
+
+void GridCamera::LookAtGridInitPoint(const Shared<GridModel>& grid) {
+    LookAt(grid->cameraSequenceLevelBegin().at(0), true);
+}
+
+void GridCamera::LookAtSequence(const std::vector<CameraPoint>& positions) {
+    if (positions.empty())
+        return;
+    if (m_moveCtls.empty())
+        CallMoveStartEvent();
+    std::vector leg{GetCameraEndPoint()};
+    for (const CameraPoint& point : positions) {
+        leg.push_back(point);
+        if (point->keyPointStop || &point == &positions.back())
+            AddLeg(std::exchange(leg, {point}), false);
+    }
+    StartSequenceIfNotStarted();
+}
+
+void GridCamera::LookAtSequenceExceptFirst(const std::vector<int>& targetIds) {
+    if (targetIds.size() < 2)
+        return;
+    std::vector<CameraPoint> tour;
+    for (const int id : std::span(targetIds).subspan(1)) {
+        tour.push_back(PointOf(id));
+        tour.back()->keyPointStop = id < 0;
+    }
+    LookAtSequence(tour);
+    m_moveCtls.back().overCallBack = Guard(this, [this] {
+        IsLevelBeginSequenceOver = true;
+        MoveCompleteEventLevelBegin.Raise(cameraHolder->Position());
+    });
+}
+
+CameraPoint GridCamera::GetCameraEndPoint() const {
+    return m_moveCtls.empty() ? PointOf(m_grid->cameraInfo.CurCameraTarget) : m_moveCtls.back().GetEndPoint();
+}
+
+void GridCamera::AddLeg(const std::vector<CameraPoint>& points, bool immediately) {
+    m_moveCtls.emplace_back(immediately, m_grid->cameraInfo).Init(points, m_scale);
+}
+
+void GridCamera::StartFirstLeg() {
+    m_moveCtls.front().Start();
+    m_curOrTargetCameraPos = m_moveCtls.front().GetEndPoint()->pos * m_scale;
+}
+
+void GridCamera::StartSequenceIfNotStarted() {
+    if (m_moveCtls.front().state == CameraMoveController::State::NotStarted)
+        StartFirstLeg();
+}
+
+void GridCamera::Update() {
+    if (m_tracedTrans)
+        return Trace();
+    if (m_moveCtls.empty())
+        return;
+    UpdateCameraPosAndViewport(m_moveCtls.front().UpdatePos(Time::Delta()));
+    if (!m_moveCtls.front().IsOver())
+        return MovingEvent.Raise(cameraHolder->Position());
+
+    const CameraMoveController finished = std::move(m_moveCtls.front());
+    m_moveCtls.pop_front();
+    if (m_moveCtls.empty()) {
+        CallMoveCompleteEvent();
+    } else {
+        m_moveCtls.front().headWaitTime = CommonConfig::cameraWaitTime;
+        StartFirstLeg();
+    }
+    finished.OverNotification();
+}
+
+void GridCamera::CallMoveStartEvent() {
+    IsMoving = true;
+    MoveStartEvent.Raise(cameraHolder->Position());
+}
+
+void GridCamera::CallMoveCompleteEvent() {
+    IsMoving = false;
+    MoveCompleteEvent.Raise(cameraHolder->Position());
+}
+
+void GridCamera::SetTracedTran(const Ref<SceneObject>& target) {
+    ClearTracedTrans();
+    m_tracedTrans = target;
+    CallMoveStartEvent();
+}
+
+void GridCamera::ClearTracedTrans() {
+    if (!m_tracedTrans.WasSet())
+        return;
+    if (m_tracedTrans)
+        Trace();
+    m_tracedTrans = nullptr;
+    CallMoveCompleteEvent();
+}
+
+void GridCamera::Trace() {
+    const GridRange& limits = m_cameraCenterLimitRange;
+    const Vector2 center = glm::clamp(Vector2(m_tracedTrans->LocalPosition()), Vector2(limits.minCol, limits.minRow),
+                                      Vector2(limits.maxCol(), limits.maxRow()));
+    UpdateCameraPosAndViewport(center * m_scale);
+    MovingEvent.Raise(cameraHolder->Position());
+}
+
+void GridCamera::UpdateCameraPosAndViewport(Vector2 position) {
+    cameraHolder->SetPosition({position, 0});
+    const Vector2 offset = WindowOffset(position / m_scale);
+    Viewport.SetOffset(offset.x, offset.y);
+}
+
+Vector2 GridCamera::WindowOffset(Vector2 center) const {
+    return center - Vector2(m_grid->cameraColCount(), m_grid->cameraRowCount()) / 2.0f + 0.5f;
+}
+
+int GridCamera::UpdateForScreenShot() {
+    if (!m_cameraIds)
+        m_cameraIds = m_grid->cameraTargets.Keys();
+    if (m_cameraIds->empty())
+        return 0;
+    const int id = m_cameraIds->back();
+    m_cameraIds->pop_back();
+    LookAt(id, true);
+    return id;
+}
+
+} // namespace match3

@@ -1,0 +1,65 @@
+#include "match3/view/elements/fly_mob_platform.h"
+
+#include "core/wq/camera_adapter.h"
+#include "engine/render/camera.h"
+#include "fx/actions/actions.h"
+#include "match3/view/asset_utility.h"
+#include "match3/view/element.h"
+#include "match3/view/grid.h"
+
+namespace match3 {
+
+REGISTER_COMPONENT(AlternateFlyMobPlatform);
+REGISTER_COMPONENT(FlyMobAnimParticleController);
+
+void AlternateFlyMobPlatform::Describe(Fields& fields) {
+    fields.Add("platform", platform);
+    fields.Add("mobs", mobs);
+}
+
+void AlternateFlyMobPlatform::Init(bool active) {
+    Object()->SetActive(active);
+    if (!active)
+        return;
+    if (platform)
+        platform->SetActive(false);
+
+    const float x = engine::Camera::Main()->GetComponent<CameraAdapter>()->cameraSize.width / 2 + 0.7f;
+    mobs.clear();
+    for (const float side : {1.0f, -1.0f}) {
+        mobs.push_back(SceneObject::Create(fmt::format("flyMobHolder_{}", mobs.size()), Object()));
+        mobs.back()->SetLocalPosition({side * x, 5, 0});
+    }
+}
+
+void AlternateFlyMobPlatform::AddMob(const Shared<ElementModel>& model) {
+    const auto perch = std::ranges::find_if(mobs, [](const Ref<SceneObject>& mob) { return mob->ChildCount() == 0; });
+    if (perch == mobs.end())
+        return;
+    const Ref<Element> view = AssetUtility::CreateElement(model, false);
+    Grid::Current()->AddItem(view);
+    view->StopAnim();
+    view->Object()->SetParent(*perch);
+    view->Object()->SetLocalPosition({0, 0.385f * view->Object()->LocalScale().y, 0});
+}
+
+Ref<SceneObject> AlternateFlyMobPlatform::GetMobByIndex(int index) const {
+    return index >= 0 && index < engine::CountOf(mobs) ? mobs[index] : nullptr;
+}
+
+void FlyMobAnimParticleController::Describe(Fields& fields) {
+    fields.Add("flyParticleHolder", flyParticleHolder);
+    fields.Add("landDestoryDelay", landDestoryDelay);
+}
+
+void FlyMobAnimParticleController::OnShowFlyAnim(ElementColor color, float flyTimeLength) {
+    const Ref<SceneObject> trail =
+        AssetUtility::InstantiatePrefab(fmt::format("Effects/Particle/fly_mob/FlyMob_bubble_{}", ToInt(color)));
+    if (!trail)
+        return;
+    trail->SetParent(flyParticleHolder, false);
+    trail->SetLocalPosition(Vector3(0));
+    CustomActionExtension::RunActions(trail, KDelayTime(landDestoryDelay + flyTimeLength), KDestroy());
+}
+
+} // namespace match3
