@@ -54,7 +54,7 @@ void ChainView::PlayBreakAnim(bool left) {
 
 void ChainView::ShowJump(bool toLeft, float, GridPosition pos) {
     PlayShakeAnim(!toLeft);
-    for (const Vector2 direction : Engine::SIDE_DIRECTIONS) {
+    for (const Vector2& direction : Engine::SIDE_DIRECTIONS) {
         const Ref<ChainView> link = Grid::Current()->ChainController_->GetChainViewByPos(pos, Step(pos, direction));
         if (link && direction != (toLeft ? kStepRight : kStepLeft))
             link->PlayShakeAnim(direction.x + direction.y < 0);

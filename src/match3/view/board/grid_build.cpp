@@ -108,7 +108,8 @@ void Grid::InitCell(const Ref<CellModel>& cell) {
 }
 
 void Grid::CreateTile(int row, int col) {
-    const Ref<SceneObject> tile = SceneObject::Create(fmt::format("Tile{}_{}", row, col), GetHolder(GridHolderType::Tiles));
+    const Ref<SceneObject> tile =
+        SceneObject::Create(fmt::format("Tile{}_{}", row, col), GetHolder(GridHolderType::Tiles));
     tile->SetLocalPosition(Vector3(col, row, 0));
     const auto sprite = tile->AddComponent<engine::Sprite>();
     sprite->picture = TileAtlas()->Cut(AtlasCell((row + col) % 2 == 0 ? 0 : 15));
@@ -139,7 +140,7 @@ void Grid::InitConveyorView(const Shared<Conveyor>& conveyor) {
 
 void Grid::InitScapes() {
     for (const Ref<CellModel>& cell : Model->AllCells()) {
-        for (const Vector2 step : {kStepUp, kStepRight}) {
+        for (const Vector2& step : {kStepUp, kStepRight}) {
             const Ref<CellModel> other = Model->GetCellAt(Step(cell->Pos(), step));
             if (!IsButton(cell) || !IsButton(other) || other->Element->SubType != cell->Element->SubType)
                 continue;

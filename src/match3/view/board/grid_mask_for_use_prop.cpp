@@ -98,7 +98,7 @@ void GridMaskForUseProp::UpdateCornor() {
     HideCorners();
     for (const auto [row, col] : m_board->range.Positions()) {
         const bool lit = GetTileActive(row, col);
-        for (const Vector2Int corner : kCorners) {
+        for (const Vector2Int& corner : kCorners) {
             const int litSides = GetTileActive(row + corner.y, col) + GetTileActive(row, col + corner.x);
             if (lit && litSides == 0)
                 ShowCornor(m_cornerObjClearMask, corner, row, col);
