@@ -108,9 +108,10 @@ void Game::SaveCurrentSceneAndPlayerData() {
     // During a reload the store holds the restored game and the scene still the one that it replaces.
     if (SaveLoad::SAVE_DISABLED() || m_gameDataReloadLevel)
         return;
-    if (m_currentScene == SceneID::Scene_Level)
+    // A friend's camp stands in the level scene too, while the current level is still the one that was left.
+    if (m_currentScene == SceneID::Scene_Level && GameState != GameStateID::InFriendCamp)
         TrySaveLevel_OrResetCompletedLevel();
-    else if (m_currentScene == SceneID::Scene_Loading)
+    else if (m_currentScene == SceneID::Scene_Level || m_currentScene == SceneID::Scene_Loading)
         QzSaveLoad::SaveEssentials();
 }
 

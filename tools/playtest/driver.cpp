@@ -27,6 +27,12 @@ const Arrangement kBare("bare", "As the first line: runs the engine and the host
                                 Fail("this must be the script's first line");
                         });
 
+host::Options HostOptions(const Settings& settings, int device) {
+    return {.dataFolder = device == 0 ? settings.dataFolder : settings.dataFolder / fmt::format("device{}", device),
+            .cloudFolder = settings.cloudFolder.empty() ? settings.dataFolder : settings.cloudFolder,
+            .playerName = "Tester"};
+}
+
 } // namespace
 
 void Driver::Play(const Settings& settings, const std::vector<Line>& script, Progress& progress) {
@@ -60,7 +66,7 @@ Driver::Driver(const Settings& settings, Progress& progress) : m_settings(settin
             OnErrorLogged(message);
     });
     m_game.emplace(
-        host::Options{.dataFolder = settings.dataFolder, .cloudFolder = settings.cloudFolder, .playerName = "Tester"},
+        HostOptions(settings, progress.device),
         "en");
 }
 
@@ -171,6 +177,11 @@ void Driver::Restart(bool killed, double secondsAway) {
     ++m_progress.line;
     std::fflush(nullptr);
     std::_Exit(EXIT_SUCCESS);
+}
+
+void Driver::ChangeDevice() {
+    ++m_progress.device;
+    Restart(false, 0);
 }
 
 void Driver::Resize(app::ScreenSize size) {

@@ -24,6 +24,7 @@ struct Progress {
 
     size_t line = 0;
     int starts = 0;
+    int device = 0; // each after the first has a folder of its own inside the data folder
     int64_t clockTicks = 0;
     app::ScreenSize size;
     Ending ending = Ending::Crashed;
@@ -58,6 +59,8 @@ public:
     // Ends this process, saving first unless `killed`. The next line runs in a new one.
     [[noreturn]] void Restart(bool killed, double secondsAway);
 
+    // The same, but onto an empty device that shares the cloud.
+    [[noreturn]] void ChangeDevice();
     void Resize(app::ScreenSize size);
     void Screenshot(const std::filesystem::path& png);
 

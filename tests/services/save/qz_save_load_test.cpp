@@ -1,9 +1,6 @@
 #include "services/save/qz_save_load.h"
 
 #include "economy/shop_bookkeeping.h"
-#include "game/game.h"
-#include "game/levels/level.h"
-#include "game/levels/level_data.h"
 #include "platform/storage/save_utils.h"
 #include "services/cloud/server_manager.h"
 #include "services/save/home_records.h"
@@ -91,23 +88,6 @@ TEST_F(SaveLoad, LoadingThePurchaseHistoryReplacesTheLiveCounts) {
     QzSaveLoad::LoadPurchaseHistory();
     EXPECT_THAT(counts.Keys(), ElementsAre("Egg"));
     EXPECT_EQ(SaveData_PurchaseHistory::GetSaveDataObject()->PurchasedItems["Egg"], 3);
-}
-
-TEST_F(SaveLoad, TheAutoSaveStoresTheEssentialsAndTakesRewardsOnlyIntoAWholeHome) {
-    const auto home = MakeShared<Level>();
-    home->ID = "Level_Home";
-    home->Data = MakeShared<LevelData>();
-    home->Data->IsAHomeArea = true;
-    SceneObject::Create("Game")->AddComponent<Game>()->CurrentLevel = home;
-    QzSaveLoad::SaveBringHomeData(MakeShared<SaveData_BringHome>());
-
-    QzSaveLoad::AutoSaveLevel();
-    EXPECT_TRUE(SaveUtils::HasKey("_ObjectDefState") && SaveUtils::HasKey("_playerData"));
-    EXPECT_TRUE(SaveUtils::HasKey("_BringHome"));
-
-    home->LoadComplete = true;
-    QzSaveLoad::AutoSaveLevel();
-    EXPECT_FALSE(SaveUtils::HasKey("_BringHome"));
 }
 
 TEST_F(SaveLoad, TheFirstLevelOfEachDayIsNoticed) {

@@ -1,5 +1,6 @@
 // The saved game, here and in the cloud.
 
+#include "platform/firebase/firebase_system.h"
 #include "platform/storage/save_utils.h"
 #include "playtest/driver.h"
 #include "services/cloud/server_manager.h"
@@ -15,6 +16,20 @@ const Query kSaved("saved[KEY]",
 
 const State kBackup("backup", "How the last `arrange back-up` went: none, waiting, sent or failed",
                     [] { return Json(s_backup); });
+
+const Command kNewDevice("new-device", "Quits, and starts a new game on another device that shares the cloud",
+                         [](Driver& driver, Words&) { driver.ChangeDevice(); });
+
+const Arrangement kLink("link-account", "Signs in with the player's provider, changing to its account if it has one",
+                        [](Driver& driver, Words&) {
+                            FirebaseSystem& account = FirebaseSystem::Instance();
+                            account.SignInAuto();
+                            driver.RunFrames(3);
+                            account.SignIn_WithGooglePlayGames({}, [](const std::string&, const std::string&) {
+                                FirebaseSystem::Instance().RelinkLastChooseProvider();
+                            });
+                            driver.RunFrames(6);
+                        });
 
 const Arrangement kBackUp("back-up", "Uploads the game as it was last saved", [](Driver&, Words&) {
     s_backup = "waiting";

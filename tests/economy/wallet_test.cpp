@@ -1,0 +1,130 @@
+#include "data/loot/loot_bundle.h"
+#include "economy/currencies.h"
+#include "economy/rewards/reward_item_buff.h"
+#include "economy/rewards/reward_pack_system.h"
+#include "economy/shops/piggy_bank_system.h"
+#include "data/definitions/match_object_definition.h"
+#include "game/game.h"
+#include "game/levels/level.h"
+#include "garden/objects/drawn_object.h"
+#include "platform/common/event_manager.h"
+#include "platform/storage/save_utils.h"
+#include "support/game_test.h"
+
+using enum CurrencyID;
+
+namespace {
+
+class Wallet : public GameTest {
+protected:
+    Wallet() { BootToLoaded(); }
+
+    static std::vector<Ref<DrawnObject>> Named(const std::string& name) {
+        return DrawnObject::DrawnObjectLists[MatchObjectDefinition::GetDefinition(name)];
+    }
+    static void Give(std::string_view rewards) {
+        RewardPackSystem::Instance().GiveReward(RewardPackItem::StringToList(rewards), false);
+    }
+};
+
+TEST_F(Wallet, CreditsStopAtTheCapExceptForGems) {
+    struct Case {
+        CurrencyID id;
+        int held, credit, amount, overflow;
+    };
+    for (const Case& c : {Case{Emblems, 95, 10, 100, 5}, {Emblems, 150, 10, 150, 10}, {Emblems, 150, -10, 140, 0},
+                          {Energy, 5, 10, 7, 0}, {Energy, 7, 10, 7, 10}, {Premium, 100, 10, 110, 0},
+                          {Premium, 100, INT_MAX, INT_MAX, 0}, {Rewarded, 0, 3, 0, 3}}) {
+        Currencies::RestoreCurrencyAmount(c.id, c.held);
+        EXPECT_EQ(Currencies::Credit(c.id, c.credit), c.overflow) << EnumName(c.id) << c.held;
+        EXPECT_EQ(Currencies::GetCurrencyAmount(c.id), c.amount) << EnumName(c.id) << c.held;
+    }
+    EXPECT_EQ(Currencies::GetCurrencyCaps(Premium), INT_MAX);
+}
+
+TEST_F(Wallet, DirectSetsAndShrinkingStorageObeyTheCaps) {
+    Currencies::SetEnergy(20);
+    EXPECT_EQ(Currencies::Energy(), 15);
+    Currencies::SetCurrencyAmount(Emblems, 150, false);
+    EXPECT_EQ(Currencies::Emblems(), 100);
+
+    Currencies::UpdateCurrencyCap(Emblems, 200);
+    Currencies::Fill(Emblems);
+    EXPECT_EQ(Currencies::Emblems(), 300);
+    Currencies::UpdateCurrencyCap(Emblems, -500, true);
+    EXPECT_EQ(Currencies::GetCurrencyCaps(Emblems), 100);
+    EXPECT_EQ(Currencies::Emblems(), 100);
+}
+
+TEST_F(Wallet, AChargeStopsAtZeroAndReportsWhatWasAsked) {
+    static std::vector<int> spent;
+    EventManager::RegisterEvent(PiggyBankSystem::Event_PiggyBank_SpendCoins, +[](int amount) { spent.push_back(amount); });
+    Currencies::SetEmblems(20);
+    Currencies::Charge(Emblems, -5);
+    Currencies::Charge(Emblems, 50);
+    EXPECT_EQ(Currencies::Emblems(), 0);
+    EXPECT_EQ(spent, std::vector{50});
+}
+
+TEST_F(Wallet, EnergyIsRefilledForGemsOrByTime) {
+    Currencies::SetEnergy(3);
+    Currencies::s_nextEnergyTime = TimeStamp(600);
+    EXPECT_EQ(Currencies::GetEnergyToFullTime(), 11400);
+    Currencies::SetPremium(31);
+    Currencies::Event_EnergyRefillPurchaseRequested();
+    EXPECT_EQ(Currencies::Energy(), 3);
+
+    engine::DeviceClock::Advance(engine::TimeSpan::FromSeconds(600 + 3600));
+    Currencies::UpdateEnergyFromAppointment();
+    EXPECT_EQ(Currencies::Energy(), 5);
+    Currencies::Event_EnergyRefillPurchaseRequested();
+    EXPECT_EQ(Currencies::Energy(), 7);
+    EXPECT_EQ(Currencies::Premium(), 15);
+}
+
+TEST_F(Wallet, ABuffRewardRaisesTheCapUntilItsMoment) {
+    RewardItemBuff reward("Icon", 0, "Dragon_Storage_Capacity,20;nonsense;Dragon_Move_Speed,5");
+    EXPECT_EQ(reward.configBuffList.size(), 2u);
+    EXPECT_EQ(reward.GetNumText(), "+20%");
+    reward.GetRewardLucky();
+    EXPECT_EQ(Currencies::GetCurrencyCaps(Emblems), 100);
+    reward.SetCutOffTime(TimeStamp(60));
+    reward.GetRewardLucky();
+    EXPECT_EQ(Currencies::GetCurrencyCaps(Emblems), 120);
+    EXPECT_EQ(Currencies::GetCurrencyCaps(Energy), 7);
+}
+
+TEST_F(Wallet, CurrenciesComeAtOnceAndObjectsWaitForTheirLevel) {
+    EnterLevel("Level_1_1");
+    Give("gems,10;Mushroom_3,2;NoSuchThing,1");
+    RewardItem("Coins", 500).Receive();
+    EXPECT_EQ(Currencies::Premium(), 110);
+    EXPECT_EQ(Currencies::Emblems(), 595);
+    EXPECT_EQ(SaveUtils::GetString("RewardPackSave_Level_Home"), "Mushroom_3,2;NoSuchThing,1");
+
+    EnterLevel("Level_Home");
+    ASSERT_EQ(Named("Loot_Orb_1_Root").size(), 1u);
+    const Ref<DrawnObject> orb = Named("Loot_Orb_1_Root").front();
+    EXPECT_EQ(orb->CustomLootBundle()->Count(), 2);
+    EXPECT_NEAR(orb->X(), Level::Level_Home_Spring_Position.x, 0.1);
+    EXPECT_FALSE(SaveUtils::HasKey("RewardPackSave_Level_Home"));
+
+    // The home has been saved by now, so an orb on its board would be lost.
+    Game::Instance()->LoadLevel("Level_1_1");
+    Give("Mushroom_3,1");
+    WaitForLevel("Level_1_1");
+    EXPECT_EQ(SaveUtils::GetString("RewardPackSave_Level_Home"), "Mushroom_3,1");
+}
+
+TEST_F(Wallet, RewardsHeldForTheHomeDropAsItOpens) {
+    RewardItem::AddItemListToSaveHomeRewardList({MakeShared<RewardItem>("Mushroom_3", 2), MakeShared<RewardItem>("Fruit_4", 1)});
+    RewardItem::panelDelayBringHomeList.clear();
+    RewardItem::InitHomeRewardList();
+    BootToHome();
+    ASSERT_TRUE(RunUntil([] { return RewardItem::panelDelayBringHomeList.empty(); }));
+    EXPECT_EQ(Named("Mushroom_3").size(), 2u);
+    EXPECT_EQ(Named("Fruit_4").size(), 1u);
+    EXPECT_FALSE(SaveUtils::HasKey("_HomeRewardList"));
+}
+
+} // namespace

@@ -1,0 +1,133 @@
+#include "game/levels/level.h"
+
+#include "economy/currencies.h"
+#include "engine/input/input.h"
+#include "engine/scene/world.h"
+#include "game/game.h"
+#include "game/levels/challenge_level_controller.h"
+#include "game/levels/level_data.h"
+#include "garden/board/board.h"
+#include "platform/storage/save_utils.h"
+#include "progress/tips/tome_tip.h"
+#include "services/save/home_records.h"
+#include "services/save/level_records.h"
+#include "services/save/qz_save_load.h"
+#include "support/game_test.h"
+
+namespace {
+
+constexpr auto kFirst = "Level_1_1";
+constexpr auto kChallenge = "Level_1_4_Challenge";
+
+class Levels : public GameTest {
+protected:
+    static Level& Current() { return *Game::Instance()->CurrentLevel; }
+
+    // Without the tips, which would stop the clock.
+    void Enter(const std::string& levelID) {
+        BootToLoaded();
+        TomeTip::Tips.Clear();
+        EnterLevel(levelID);
+    }
+};
+
+TEST_F(Levels, AWinHealsTheLandAndIsRecordedOnceTheRewardsAreTaken) {
+    Enter(kFirst);
+    Current().UpdatePointsCount(-50);
+    EXPECT_EQ(Current().Points, 0);
+    Current().UpdatePointsCount(250);
+    RunFor(1);
+    Game::Instance()->LevelCompleted();
+    Game::Instance()->Defeated();
+
+    Level::isOpenPremiumShop = true;
+    RunFor(5);
+    EXPECT_EQ(Current().CompletedState(), LevelCompleteStateID::PauseBeforeHealDeadLand);
+    Level::isOpenPremiumShop = false;
+
+    ASSERT_TRUE(RunUntil([] { return Current().PointsTallyState() == PointsTallyStateID::WaitForContinueTap; }, 30));
+    EXPECT_FALSE(Board::Instance()->HasDeadCells());
+    EXPECT_GE(Board::Instance()->EmptyCells.size(), 5u);
+    EXPECT_GE(Current().m_scoreStamp, WinStampTierID::Great);
+    const int points = Current().Points;
+
+    engine::InputFeed::PointerDown({5, 5});
+    ASSERT_TRUE(RunUntil([] { return Current().CompletedState() == LevelCompleteStateID::BringHomeMenu; }));
+    engine::InputFeed::CancelAll();
+    EXPECT_FALSE(QzSaveLoad::LoadLevelStats(kFirst));
+
+    Current().BringHomeMenuDone();
+    WaitForLevel("Level_Home");
+    const auto stats = QzSaveLoad::LoadLevelStats(kFirst);
+    EXPECT_EQ(stats->m_timesWon, 1);
+    EXPECT_EQ(stats->m_timesWonSinceLastReward, 1);
+    EXPECT_EQ(stats->m_highScore, points);
+    EXPECT_NEAR(stats->m_bestTime, 1, 0.1);
+    EXPECT_FALSE(Level::LevelSaveFileExists(kFirst));
+}
+
+TEST_F(Levels, ALevelLeftAfterItsWinIsRecordedOnTheNextEntry) {
+    Enter(kFirst);
+    Game::Instance()->LevelCompleted();
+    EnterLevel("Level_1_2");
+    Game::Instance()->LoadLevel(kFirst);
+    WaitForLevel("Level_Home");
+    EXPECT_EQ(QzSaveLoad::LoadLevelStats(kFirst)->m_timesWon, 1);
+
+    EnterLevel(kFirst);
+    EXPECT_EQ(Current().State(), LevelStateID::Playing);
+}
+
+TEST_F(Levels, ADefeatFadesOutAndLeadsHome) {
+    Enter(kFirst);
+    Game::Instance()->Defeated();
+    RunFor(10.5);
+    EXPECT_EQ(Game::CurrentLevelID(), kFirst);
+    WaitForLevel("Level_Home");
+    EXPECT_EQ(QzSaveLoad::LoadLevelStats(kFirst)->m_timesLost, 1);
+    EXPECT_FALSE(Level::LevelSaveFileExists(kFirst));
+}
+
+TEST_F(Levels, AChallengeSellsTimeKeepsItsClockAndResetsWhenDeclined) {
+    Enter(kChallenge);
+    Currencies::SetPremium(550);
+    std::vector<int> prices;
+    for (int i = 0; i < 5; ++i) {
+        const int before = Currencies::Premium();
+        ChallengeLevelController::Instance()->OnExtraTimePurchased();
+        prices.push_back(before - Currencies::Premium());
+    }
+    EXPECT_EQ(prices, (std::vector{0, 50, 100, 200, 200}));
+
+    ChallengeLevelController::Instance()->timeLeftInSeconds = 2.5f;
+    EnterLevel(kFirst);
+    EnterLevel(kChallenge);
+    const auto clock = ChallengeLevelController::Instance();
+    EXPECT_NEAR(clock->TimeLeftInSeconds(), 2.5, 0.2);
+    EXPECT_EQ(clock->GetTimeBoostCost(), 200);
+    clock->OnExtraTimeCancelled();
+    EXPECT_EQ(Current().State(), LevelStateID::Playing);
+
+    RunFor(3);
+    EXPECT_EQ(clock->levelState, ChallengeLevelController::LevelState::Finished);
+    EXPECT_EQ(clock->TimeLeftInSeconds(), 0);
+    clock->OnExtraTimeCancelled();
+    WaitForLevel("Level_Home");
+    EXPECT_FALSE(Level::LevelSaveFileExists(kChallenge));
+}
+
+TEST_F(Levels, TheAutoSaveStoresTheEssentialsAndTakesRewardsOnlyIntoAWholeHome) {
+    BootToHome();
+    QzSaveLoad::SaveBringHomeData(MakeShared<SaveData_BringHome>());
+    Current().LoadComplete = false;
+    QzSaveLoad::AutoSaveLevel();
+    EXPECT_TRUE(SaveUtils::HasKey("_ObjectDefState") && SaveUtils::HasKey("_BringHome"));
+    EXPECT_FALSE(SaveUtils::HasKey("Level_Home"));
+
+    Current().LoadComplete = true;
+    QzSaveLoad::AutoSaveLevel();
+    EXPECT_FALSE(SaveUtils::HasKey("_BringHome"));
+    EXPECT_TRUE(SaveUtils::HasKey("Level_Home"));
+}
+
+} // namespace

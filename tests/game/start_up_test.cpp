@@ -1,0 +1,130 @@
+#include "economy/currencies.h"
+#include "engine/canvas/ui.h"
+#include "engine/scene/world.h"
+#include "engine/values/date_time.h"
+#include "game/game.h"
+#include "game/levels/level.h"
+#include "game/levels/level_data.h"
+#include "game/levels/level_data_manager.h"
+#include "game/levels/level_manager.h"
+#include "game/scenes/game_loader.h"
+#include "platform/firebase/firebase_system.h"
+#include "platform/storage/save_utils.h"
+#include "services/save/home_records.h"
+#include "services/save/level_records.h"
+#include "services/save/player_data_record.h"
+#include "services/save/qz_save_load.h"
+#include "support/game_test.h"
+
+#include <gmock/gmock.h>
+
+using engine::World;
+using testing::Contains, testing::HasSubstr;
+
+namespace {
+
+class StartUp : public GameTest {
+protected:
+    static std::string Label(std::string_view path) { return World::Find(path)->GetComponent<engine::Text>()->GetText(); }
+
+    static void SaveLevelOfVersion(const std::string& levelID, int version) {
+        const auto level = MakeShared<SaveData_Level>();
+        level->m_mapVersion = version;
+        QzSaveLoad::SaveLevelData(level, levelID);
+    }
+};
+
+TEST_F(StartUp, TipsChangeWhileTheHostIsSlowAndTheBarIsFullOnlyAtTheEnd) {
+    device.SetFault("onCreate", host::Fault::NeverAnswer);
+    World::LoadScene("Scene__AppLoader");
+    RunFor(2);
+    const std::string first = Label("Tip");
+    RunFor(2);
+    EXPECT_NE(Label("Tip"), first);
+    EXPECT_NE(Label("Tip"), "");
+
+    std::string lastShown;
+    ASSERT_TRUE(RunUntil([&] {
+        if (!Game::IsLoaded())
+            lastShown = Label("Bar/Label");
+        return Game::IsLoaded();
+    }));
+    EXPECT_EQ(lastShown, "97%");
+    EXPECT_EQ(Label("Bar/Label"), "100%");
+    EXPECT_FALSE(FirebaseSystem::Instance().IsUploadForbidden());
+}
+
+TEST_F(StartUp, ARecordThatFailsToLoadIsNeverWrittenOver) {
+    const std::string damagedPlayer = R"({"0":"x","1":"x","2":"x","3":"x","4":"x","10":"x"})";
+    const std::string damagedMonsters = R"({"0":7})";
+    SaveUtils::SetString("_playerData", damagedPlayer);
+    SaveUtils::SetString("_ownedMonsters", damagedMonsters);
+    BootToHome();
+    const Texts errors = TakeErrors();
+    EXPECT_THAT(errors, Contains(HasSubstr("load step 26")));
+    EXPECT_THAT(errors, Contains(HasSubstr("load step 28")));
+    EXPECT_TRUE(FirebaseSystem::Instance().IsUploadForbidden());
+
+    World::NotifyPause(true);
+    QzSaveLoad::SaveMonsters(MakeShared<SaveData_OwnedMonsters>());
+    EXPECT_TRUE(SaveUtils::HasKey("Level_Home"));
+    EXPECT_EQ(SaveUtils::GetString("_playerData"), damagedPlayer);
+    EXPECT_EQ(SaveUtils::GetString("_ownedMonsters"), damagedMonsters);
+    EXPECT_FALSE(SaveUtils::HasKey("play_base_emblems"));
+}
+
+TEST_F(StartUp, ASaveOfAnOldMapIsDroppedInsteadOfResumedOrEntered) {
+    const auto player = MakeShared<SaveData_PlayerData>();
+    player->m_wasSavedInLevel = true;
+    player->m_savedInLevelID = "Level_1_2";
+    QzSaveLoad::SavePlayerData(player);
+    SaveLevelOfVersion("Level_1_2", 99);
+    BootToHome();
+    EXPECT_EQ(Game::CurrentLevelID(), "Level_Home");
+    EXPECT_FALSE(Level::LevelSaveFileExists("Level_1_2"));
+
+    SaveLevelOfVersion("Level_1_2", 99);
+    EXPECT_FALSE(LevelManager::Instance()->EnterLevelAndChargeEnergy("Level_1_2"));
+    EXPECT_FALSE(Level::LevelSaveFileExists("Level_1_2"));
+    EXPECT_TRUE(Game::IsLevelUp());
+}
+
+TEST_F(StartUp, ALevelWhoseMapIsMissingKeepsItsSaveAndLeadsHome) {
+    BootToHome();
+    const auto row = MakeShared<LevelData>();
+    row->LevelID = "Level_Lost";
+    row->Saves = true;
+    LevelDataManager::LevelData_.Set(row->LevelID, row);
+    SaveLevelOfVersion(row->LevelID, 1);
+    const std::string saved = SaveUtils::GetString(row->LevelID);
+
+    Game::Instance()->LoadLevel(row->LevelID);
+    WaitForLevel("Level_Home");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("its map is missing")));
+    EXPECT_EQ(SaveUtils::GetString(row->LevelID), saved);
+    EXPECT_TRUE(FirebaseSystem::Instance().IsUploadForbidden());
+}
+
+TEST_F(StartUp, EnteringTheHomeSettlesTheShopsRefreshAndStoredMatch3Wins) {
+    SaveUtils::SetString("timeshop_refreshtime", engine::DateTimeOffset::UtcNow().AddDays(9).ToString());
+    SaveUtils::SetInt("Goal_Match3_FinishLevelTimes", 3);
+    BootToHome();
+    const auto refresh = engine::DateTimeOffset::Parse(SaveUtils::GetString("timeshop_refreshtime"));
+    EXPECT_EQ(refresh.UtcDateTime(), engine::DateTime::UtcNow().Date().AddDays(1));
+    EXPECT_EQ(SaveUtils::GetInt("Goal_Match3_FinishLevelTimes"), 0);
+}
+
+TEST_F(StartUp, TheWayToAFriendsCampEndsInTheLevelScene) {
+    BootToHome();
+    Game::Instance()->LoadFriendCamp(nullptr, nullptr);
+    ASSERT_TRUE(RunUntil([] { return Game::GameState == GameStateID::InFriendCamp; }));
+    EXPECT_EQ(World::ActiveScene(), "Scene_Level");
+    EXPECT_FALSE(Game::IsChangingScenes);
+
+    // The scene has no board of the player's, so nothing may be stored as the home.
+    const std::string home = SaveUtils::GetString("Level_Home");
+    World::NotifyPause(true);
+    EXPECT_EQ(SaveUtils::GetString("Level_Home"), home);
+}
+
+} // namespace
