@@ -51,9 +51,11 @@ TEST_F(Levels, AWinHealsTheLandAndIsRecordedOnceTheRewardsAreTaken) {
     EXPECT_GE(Current().m_scoreStamp, WinStampTierID::Great);
     const int points = Current().Points;
 
-    engine::InputFeed::PointerDown({5, 5});
+    engine::InputFeed::MouseDown({5, 5});
+    engine::InputFeed::BeginFrame();
     ASSERT_TRUE(RunUntil([] { return Current().CompletedState() == LevelCompleteStateID::BringHomeMenu; }));
     engine::InputFeed::CancelAll();
+    engine::InputFeed::BeginFrame();
     EXPECT_FALSE(QzSaveLoad::LoadLevelStats(kFirst));
 
     Current().BringHomeMenuDone();

@@ -2,6 +2,7 @@
 #include "engine/canvas/ui.h"
 #include "engine/scene/world.h"
 #include "engine/values/date_time.h"
+#include "engine/values/strings.h"
 #include "game/game.h"
 #include "game/levels/level.h"
 #include "game/levels/level_data.h"
@@ -10,6 +11,7 @@
 #include "game/scenes/game_loader.h"
 #include "platform/firebase/firebase_system.h"
 #include "platform/storage/save_utils.h"
+#include "services/save/drawn_object_record.h"
 #include "services/save/home_records.h"
 #include "services/save/level_records.h"
 #include "services/save/player_data_record.h"
@@ -34,15 +36,17 @@ protected:
     }
 };
 
-TEST_F(StartUp, TipsChangeWhileTheHostIsSlowAndTheBarIsFullOnlyAtTheEnd) {
-    device.SetFault("onCreate", host::Fault::NeverAnswer);
+TEST_F(StartUp, TipsChangeWhileTheLoadIsHeldUpAndTheBarIsFullOnlyAtTheEnd) {
     World::LoadScene("Scene__AppLoader");
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Game::Instance()); }));
+    Game::Instance()->SetEnabled(false);
     RunFor(2);
     const std::string first = Label("Tip");
     RunFor(2);
     EXPECT_NE(Label("Tip"), first);
     EXPECT_NE(Label("Tip"), "");
 
+    Game::Instance()->SetEnabled(true);
     std::string lastShown;
     ASSERT_TRUE(RunUntil([&] {
         if (!Game::IsLoaded())
@@ -56,7 +60,12 @@ TEST_F(StartUp, TipsChangeWhileTheHostIsSlowAndTheBarIsFullOnlyAtTheEnd) {
 
 TEST_F(StartUp, ARecordThatFailsToLoadIsNeverWrittenOver) {
     const std::string damagedPlayer = R"({"0":"x","1":"x","2":"x","3":"x","4":"x","10":"x"})";
-    const std::string damagedMonsters = R"({"0":7})";
+    const auto monsters = MakeShared<SaveData_OwnedMonsters>();
+    const auto elf = MakeShared<SaveData_DrawnObject>();
+    elf->m_guid = 5;
+    elf->m_prefabName = "Elf";
+    monsters->OwnedMonsters.Set(elf->m_guid, elf);
+    const std::string damagedMonsters = engine::Replace(monsters->Export().ToString(), R"("Elf")", "{}");
     SaveUtils::SetString("_playerData", damagedPlayer);
     SaveUtils::SetString("_ownedMonsters", damagedMonsters);
     BootToHome();

@@ -35,6 +35,19 @@ Task<> FadeAway(Ref<SceneObject> canvas) {
     Destroy(canvas);
 }
 
+// Whether the level that the last run ended in can be resumed. An away level's save of an older map is dropped.
+bool CheckLevelToResume(Game& game) {
+    const Shared<LevelData> row = LevelDataManager::Get(game.GamePreviouslyExitedOnLevelID);
+    if (!row || row->IsEventLevel())
+        return false;
+    if (Level::IsSaveFileMapVersionCurrent(row->LevelID))
+        return true;
+    if (!row->IsAHomeArea)
+        Level::DeleteSaveFileAndBackup(row->LevelID);
+    game.GamePreviouslyExitedOnLevelID.clear();
+    return false;
+}
+
 } // namespace
 
 void GameLoader::Describe(Fields& fields) {
@@ -86,17 +99,13 @@ void GameLoader::LoadLevelOrWorld() {
     if (std::exchange(m_loadTriggered, true))
         return;
     const Ref<Game> game = Game::Instance();
-    const Shared<LevelData> row = LevelDataManager::Get(game->GamePreviouslyExitedOnLevelID);
-    if (row && !row->IsEventLevel()) {
-        if (Level::IsSaveFileMapVersionCurrent(row->LevelID)) {
-            game->LoadLevel(row->LevelID);
-            return;
-        }
-        if (!row->IsAHomeArea)
-            Level::DeleteSaveFileAndBackup(row->LevelID);
-        game->GamePreviouslyExitedOnLevelID.clear();
-    }
-    game->Request_LoadHome();
+    // A save that cannot be read must not keep the player on the splash screen.
+    bool resumes = false;
+    engine::RunContained("checking the level to resume", [&] { resumes = CheckLevelToResume(*game); });
+    if (resumes)
+        game->LoadLevel(game->GamePreviouslyExitedOnLevelID);
+    else
+        game->Request_LoadHome();
 }
 
 void GameLoader::SetLoadProgressTo(float progress) {
