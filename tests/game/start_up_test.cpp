@@ -36,17 +36,16 @@ protected:
     }
 };
 
-TEST_F(StartUp, TipsChangeWhileTheLoadIsHeldUpAndTheBarIsFullOnlyAtTheEnd) {
+TEST_F(StartUp, TipsChangeDuringASlowLoadAndTheBarIsFullOnlyAtTheEnd) {
     World::LoadScene("Scene__AppLoader");
     ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Game::Instance()); }));
-    Game::Instance()->SetEnabled(false);
-    RunFor(2);
     const std::string first = Label("Tip");
-    RunFor(2);
+    World::Tick(2);
+    EXPECT_EQ(Label("Tip"), first);
+    World::Tick(2);
     EXPECT_NE(Label("Tip"), first);
     EXPECT_NE(Label("Tip"), "");
 
-    Game::Instance()->SetEnabled(true);
     std::string lastShown;
     ASSERT_TRUE(RunUntil([&] {
         if (!Game::IsLoaded())
