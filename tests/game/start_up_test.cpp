@@ -2,7 +2,6 @@
 #include "engine/canvas/ui.h"
 #include "engine/scene/world.h"
 #include "engine/values/date_time.h"
-#include "engine/values/strings.h"
 #include "game/game.h"
 #include "game/levels/level.h"
 #include "game/levels/level_data.h"
@@ -11,7 +10,6 @@
 #include "game/scenes/game_loader.h"
 #include "platform/firebase/firebase_system.h"
 #include "platform/storage/save_utils.h"
-#include "services/save/drawn_object_record.h"
 #include "services/save/home_records.h"
 #include "services/save/level_records.h"
 #include "services/save/player_data_record.h"
@@ -58,13 +56,12 @@ TEST_F(StartUp, TipsChangeDuringASlowLoadAndTheBarIsFullOnlyAtTheEnd) {
 }
 
 TEST_F(StartUp, ARecordThatFailsToLoadIsNeverWrittenOver) {
-    const std::string damagedPlayer = R"({"0":"x","1":"x","2":"x","3":"x","4":"x","10":"x"})";
-    const auto monsters = MakeShared<SaveData_OwnedMonsters>();
-    const auto elf = MakeShared<SaveData_DrawnObject>();
-    elf->m_guid = 5;
-    elf->m_prefabName = "Elf";
-    monsters->OwnedMonsters.Set(elf->m_guid, elf);
-    const std::string damagedMonsters = engine::Replace(monsters->Export().ToString(), R"("Elf")", "{}");
+    // Every entry is a text, whatever it should be.
+    std::string damagedPlayer = R"({"0":"5")";
+    for (int key = 1; key < 40; ++key)
+        damagedPlayer += fmt::format(R"(,"{}":"x")", key);
+    damagedPlayer += "}";
+    const std::string damagedMonsters = R"({"0":{"5":)" + damagedPlayer + "}}";
     SaveUtils::SetString("_playerData", damagedPlayer);
     SaveUtils::SetString("_ownedMonsters", damagedMonsters);
     BootToHome();
