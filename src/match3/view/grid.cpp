@@ -38,7 +38,8 @@ bool IsCulled(const Ref<ItemView>& view) {
 
 } // namespace
 
-REGISTER_COMPONENT(Grid);
+// In templates, "Grid" is the layout.
+REGISTER_COMPONENT_AS(Grid, "Match3Grid");
 
 Ref<Grid> Grid::Current() {
     const Ref<LevelController> level = LevelController::Current();
