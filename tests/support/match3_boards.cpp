@@ -3,7 +3,6 @@
 #include "level_source/level_source.h"
 
 namespace match3::test {
-namespace {
 
 std::string SymbolOf(const Ref<CellModel>& cell) {
     static const engine::OrderedMap<std::string, std::string> kSymbols = {
@@ -20,8 +19,6 @@ std::string SymbolOf(const Ref<CellModel>& cell) {
     const std::string name = cell->Element->Name();
     return cell->Element->IsPlane() ? "P" : kSymbols.Get(name, name);
 }
-
-} // namespace
 
 Shared<LevelConfig> MakeLevelConfig(std::string_view picture, std::string_view settings, int id) {
     const std::string source = fmt::format("moves 20; colors r b g y; {}; board; {}", settings, picture);

@@ -15,6 +15,9 @@
 // Unless the settings say otherwise, a level has 20 moves and no goal, and refills in red, blue, green and yellow.
 namespace match3::test {
 
+// The number under which a picture is played: one with every booster unlocked and no tutorial.
+constexpr int kPictureLevel = 999;
+
 Shared<LevelConfig> MakeLevelConfig(std::string_view picture, std::string_view settings = {}, int id = 1);
 // Open pieces (".") are not coloured yet.
 Shared<LevelModel> MakeLevel(std::string_view picture, std::string_view settings = {});
@@ -26,5 +29,6 @@ std::string Filled(int rows, int cols, std::string_view cell, const std::map<Gri
 
 // The pieces of a board as a picture on one line: "r g b; H . r". A piece without a symbol is given by its name.
 std::string PictureOf(const GridModel& grid);
+std::string SymbolOf(const Ref<CellModel>& cell);
 
 } // namespace match3::test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/prelude.h"
+#include "events/activity_state.h"
 #include "platform/common/singleton.h"
 #include "progress/goals/game_action_type_id.h"
 
@@ -16,4 +17,9 @@ public:
                                const std::string& targetPrefab, int count, CategoryID targetCategoryID);
     void AddEventCoin(int count);
     void TaskCheck_RefreshHaveObjectGoals();
+    bool IsUnlock() const;
+    void RecordEventShopTaskContinueWin();
+    void ResetEventShopTaskContinueWin();
+
+    ActivityState ActivityState_ = ActivityState::None;
 };

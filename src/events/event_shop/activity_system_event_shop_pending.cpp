@@ -19,3 +19,16 @@ void ActivitySystem_EventShop::AddEventCoin(int) {
 void ActivitySystem_EventShop::TaskCheck_RefreshHaveObjectGoals() {
     engine::Pending("events: live events");
 }
+
+bool ActivitySystem_EventShop::IsUnlock() const {
+    engine::Pending("events: live events");
+    return {};
+}
+
+void ActivitySystem_EventShop::RecordEventShopTaskContinueWin() {
+    engine::Pending("events: live events");
+}
+
+void ActivitySystem_EventShop::ResetEventShopTaskContinueWin() {
+    engine::Pending("events: live events");
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/prelude.h"
+#include "events/activity_state.h"
 #include "platform/common/singleton.h"
 #include "progress/goals/game_action_type_id.h"
 
@@ -15,4 +16,9 @@ public:
     // False while the event is not running.
     bool TryAddJigsawCount(int count);
     void TaskCheck_RefreshHaveObjectGoals();
+    bool IsUnlock() const;
+    void RecordJigsawTaskContinueWin();
+    void ResetJigsawTaskContinueWin();
+
+    ActivityState ActivityState_ = ActivityState::None;
 };

@@ -15,3 +15,16 @@ bool ActivitySystem_Jigsaw::TryAddJigsawCount(int) {
 void ActivitySystem_Jigsaw::TaskCheck_RefreshHaveObjectGoals() {
     engine::Pending("events: live events");
 }
+
+bool ActivitySystem_Jigsaw::IsUnlock() const {
+    engine::Pending("events: live events");
+    return {};
+}
+
+void ActivitySystem_Jigsaw::RecordJigsawTaskContinueWin() {
+    engine::Pending("events: live events");
+}
+
+void ActivitySystem_Jigsaw::ResetJigsawTaskContinueWin() {
+    engine::Pending("events: live events");
+}

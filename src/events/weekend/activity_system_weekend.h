@@ -13,6 +13,10 @@ enum class CategoryID;
 class ActivitySystem_Weekend : public SingletonClass<ActivitySystem_Weekend> {
 public:
     void AddEnergy(int count);
+    void AddTomatoTaskAction(int count);
+    // The id of its map level; empty while it is not running.
+    std::string GetPlayingLevel() const;
+    Task<> EnterEventLevel(bool showLoadingPage);
     void AddInfiniteDoubleTomatoTime(int seconds);
     // From the configuration of the running event.
     std::string MusicName() const;

@@ -6,6 +6,20 @@ void ActivitySystem_Weekend::AddEnergy(int) {
     engine::Pending("events: weekend");
 }
 
+void ActivitySystem_Weekend::AddTomatoTaskAction(int) {
+    engine::Pending("events: weekend");
+}
+
+std::string ActivitySystem_Weekend::GetPlayingLevel() const {
+    engine::Pending("events: weekend");
+    return {};
+}
+
+Task<> ActivitySystem_Weekend::EnterEventLevel(bool) {
+    engine::Pending("events: weekend");
+    return {};
+}
+
 void ActivitySystem_Weekend::AddInfiniteDoubleTomatoTime(int) {
     engine::Pending("events: weekend");
 }
@@ -34,56 +48,56 @@ Task<> ActivitySystem_Weekend::OpenWeekend1LetterInDesk(std::string, bool) {
 }
 
 bool ActivitySystem_Weekend::IsPlayingOnLevel(const std::string&) const {
-    engine::Pending("events: live events");
+    engine::Pending("events: weekend");
     return {};
 }
 
 engine::OrderedMap<std::string, std::string> ActivitySystem_Weekend::TiledReplace() const {
-    engine::Pending("events: live events");
+    engine::Pending("events: weekend");
     return {};
 }
 
 void ActivitySystem_Weekend::CreateFogAreaGoal(const FogMap&) {
-    engine::Pending("events: live events");
+    engine::Pending("events: weekend");
 }
 
 void ActivitySystem_Weekend::RefreshWeekendFogAreaGoalsProgress() {
-    engine::Pending("events: live events");
+    engine::Pending("events: weekend");
 }
 
 int ActivitySystem_Weekend::CurrentEnergy() const {
-    engine::Pending("events: live events");
+    engine::Pending("events: weekend");
     return {};
 }
 
 bool ActivitySystem_Weekend::CanCostEnergyOrTip() {
-    engine::Pending("events: live events");
+    engine::Pending("events: weekend");
     return {};
 }
 
 bool ActivitySystem_Weekend::CostEnergy() {
-    engine::Pending("events: live events");
+    engine::Pending("events: weekend");
     return {};
 }
 
 void ActivitySystem_Weekend::TryAddWeekendPoint(const Ref<DrawnObject>&, CategoryID) {
-    engine::Pending("events: live events");
+    engine::Pending("events: weekend");
 }
 
 void ActivitySystem_Weekend::TryAddWeekendPointAsCurrency(const Ref<DrawnObject>&) {
-    engine::Pending("events: live events");
+    engine::Pending("events: weekend");
 }
 
 void ActivitySystem_Weekend::TapGoldFog(const Ref<Component_FogArea>&) {
-    engine::Pending("events: live events");
+    engine::Pending("events: weekend");
 }
 
 Task<> ActivitySystem_Weekend::OpenWeekend1Letter(std::string) {
-    engine::Pending("events: live events");
+    engine::Pending("events: weekend");
     return {};
 }
 
 std::string ActivitySystem_Weekend::RechargePanelName() const {
-    engine::Pending("events: live events");
+    engine::Pending("events: weekend");
     return {};
 }

@@ -12,4 +12,5 @@ public:
 
     void AddEnergy(int count, bool refreshUI = true);
     int EnergyCount() const;
+    bool InInfiniteEnergy() const;
 };

@@ -26,3 +26,8 @@ int Match3EnergyManager::EnergyCount() const {
     engine::Pending("match3: lives, boosters and rewards");
     return {};
 }
+
+bool Match3EnergyManager::InInfiniteEnergy() const {
+    engine::Pending("match3: lives, boosters and rewards");
+    return {};
+}

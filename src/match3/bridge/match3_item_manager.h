@@ -16,4 +16,6 @@ public:
     void AddInfiniteTime(match3::PropsType propsType, int seconds);
 
     std::vector<match3::PropsType> AddRandomItems(int count);
+    int GetItemNum(match3::PropsType propsType) const;
+    void UseItem(match3::PropsType propsType);
 };

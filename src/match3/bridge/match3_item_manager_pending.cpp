@@ -26,3 +26,12 @@ std::vector<match3::PropsType> Match3ItemManager::AddRandomItems(int) {
     engine::Pending("match3: lives, boosters and rewards");
     return {};
 }
+
+int Match3ItemManager::GetItemNum(match3::PropsType) const {
+    engine::Pending("match3: lives, boosters and rewards");
+    return {};
+}
+
+void Match3ItemManager::UseItem(match3::PropsType) {
+    engine::Pending("match3: lives, boosters and rewards");
+}

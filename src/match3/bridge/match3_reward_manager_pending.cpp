@@ -9,3 +9,8 @@ void Match3RewardManager::ReadConfig() {
 void Match3RewardManager::GiveExcessCoin() {
     engine::Pending("match3: lives, boosters and rewards");
 }
+
+Shared<Match3Reward> Match3RewardManager::GetRewardByIndex(int) {
+    engine::Pending("match3: lives, boosters and rewards");
+    return {};
+}

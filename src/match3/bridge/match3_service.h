@@ -4,4 +4,7 @@
 class Match3Service {
 public:
     static void Initialize();
+
+    // The levels' own backgrounds have been preloaded.
+    inline static bool Match3BgReady = false;
 };

@@ -38,10 +38,10 @@ class GridCamera;
 class GridMask;
 class GridMaskForUseProp;
 class GridModel;
+class ItemView;
 class LevelBottomBar;
 class LevelModel;
 class LevelTopBar;
-class Obstacle;
 class RedCarpetSmoothGrid;
 class RewardPanelController;
 class SettingsBar;
@@ -359,10 +359,10 @@ private:
     float m_jammingTimeDelay = 0;
     bool m_bonusPhaseBegun = false;
     bool m_winEnded = false;
+    RoutineHandle m_bonusPhase;
     Shared<BaseCommand> m_shuffleCmd;
 
-    std::vector<Ref<Element>> m_swapHintElems;
-    std::vector<Ref<Obstacle>> m_swapHintObstacleViews;
+    std::vector<Ref<ItemView>> m_hintedViews;
     RoutineHandle m_swapHint;
     RoutineHandle m_fullyIdle;
     std::vector<Shared<ElementModel>> m_elementBuffer; // The last in is the first out.

@@ -120,6 +120,8 @@ public:
     // What a jam jar or a popcorn bucket throws.
     float PlayTriggerFlyAnim(const Shared<ElementModel>& elementModel, GridPosition endPos);
     void ProgressIconCurveFly(Vector2 end, Vector2 start, std::function<void(int)> callback, int progress);
+    // Moves a board object under the UI holder, where it shows at the same place on the screen.
+    void LiftIntoUi(Item item);
 
 private:
     void OnCreated() override;
@@ -127,8 +129,6 @@ private:
     Routine DelayShowEffectAndDestroy(std::string path, Vector3 position, float delay, float duration, float scale,
                                       Ref<SceneObject> parent, std::string sortingLayer, float rotationZ);
     void ShowStripedEffect(std::string_view axis, int color, GridPosition cell, float scale, bool madeByColorBomb);
-    // Moves a board object under the UI holder, where it shows at the same place on the screen.
-    void LiftIntoUi(Item item);
 
     inline static Ref<EffectController> s_current;
 };

@@ -168,6 +168,8 @@ public:
 
     // Forgets the collection view that is stored under "row_col".
     void RemoveCollection(const std::string& name);
+    Ref<Collection> GetCollection(const Shared<CollectionModel>& model) const;
+    void TryRemoveMouseCollection(const Shared<CollectionModel>& model);
 
     // Guides that show the streams, while the object "DebugGuides" is active (board/grid_debug.cpp)
 

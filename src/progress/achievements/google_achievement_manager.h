@@ -9,4 +9,5 @@ public:
     static void UpdateGoogleRank(int value);
     static void UpdateGoogleAchievement_Power(int value);
     static void UpdateGoogleAchievement_Wonder(const std::string& prefabName);
+    static void UpdateGoogleAchievement_Level(int level);
 };

@@ -17,3 +17,7 @@ void GoogleAchievementManager::UpdateGoogleAchievement_Power(int) {
 void GoogleAchievementManager::UpdateGoogleAchievement_Wonder(const std::string&) {
     engine::Pending("progress: achievements");
 }
+
+void GoogleAchievementManager::UpdateGoogleAchievement_Level(int) {
+    engine::Pending("progress: achievements");
+}

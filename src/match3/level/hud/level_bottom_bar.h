@@ -47,6 +47,8 @@ public:
 
     static Ref<LevelBottomBar> Current() { return s_current; }
     static std::string GetPropNoticeText(PropsType type);
+    // The booster that the player gets at that level, if any.
+    static PropsType PropUnlockedAt(int level);
 
     void Describe(Fields& fields) override;
 
@@ -78,6 +80,7 @@ private:
     void OnCreated() override;
     void OnDestroyed() override;
 
+    bool IsFreeTryOf(PropsType type) const { return isFirstFreeTry && firstFreeTry_Prop == type; }
     void Arm(PropsType type);
     void OpenBellPanel();
     void ChooseFirstGloveCell(const Cell& cell);

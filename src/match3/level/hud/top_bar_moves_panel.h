@@ -5,9 +5,8 @@
 #include <deque>
 
 namespace engine {
-class ClipPlay;
 class Rig;
-} // namespace engine
+}
 
 namespace match3 {
 
@@ -29,12 +28,11 @@ public:
 private:
     void OnCreated() override;
 
-    void OnAnimStart(const Shared<engine::ClipPlay>& play);
+    void OnCarry(const std::string& signal);
     void PlaceOnesDigit(bool besideTens) const;
     Task<> FlyOneMove(int number, Vector3 origin);
 
     std::deque<int> m_savedTens; // The tens before each carry that is still queued.
-    Shared<engine::ClipPlay> m_lastStep;
 };
 
 } // namespace match3

@@ -134,6 +134,10 @@ void GameConfig::AddLevel(const Shared<LevelConfig>& level) {
     }
 }
 
+void GameConfig::SetLevel(const Shared<LevelConfig>& level) {
+    m_levels.Set(level->id, level);
+}
+
 Shared<LevelConfig> GameConfig::GetLevel(int levelId) const {
     if (const auto level = m_levels.Get(levelId, m_sideLevels.Get(levelId))) {
         return level;

@@ -48,6 +48,8 @@ public:
     static Task<bool> LoadSeeds(Shared<LevelConfig> level, int requestedId);
     // Replaces the levels by those of a level list. Throws ConfigError.
     void ParseLevels(const engine::Json& root);
+    // For tools: adds or replaces a main level, without putting it in the order of play.
+    void SetLevel(const Shared<LevelConfig>& level);
 
     // Levels
 

@@ -1,0 +1,16 @@
+#include "events/points/activity_system_grape_harvest.h"
+
+#include "engine/core/pending.h"
+
+bool ActivitySystem_GrapeHarvest::IsUnlock() const {
+    engine::Pending("events: harvest");
+    return {};
+}
+
+void ActivitySystem_GrapeHarvest::RecordMatch3ContinueWin() {
+    engine::Pending("events: harvest");
+}
+
+void ActivitySystem_GrapeHarvest::ResetMatch3ContinueWin() {
+    engine::Pending("events: harvest");
+}

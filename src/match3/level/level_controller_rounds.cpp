@@ -1,0 +1,292 @@
+// What follows a settled board: the next turn, a shuffle, an offer of more moves, or the win.
+
+#include "events/event_shop/activity_system_event_shop.h"
+#include "events/jigsaw/activity_system_jigsaw.h"
+#include "events/points/activity_system_grape_harvest.h"
+#include "match3/bridge/match3_panel_data.h"
+#include "match3/bridge/match3_tutor_manager.h"
+#include "match3/engine/engine.h"
+#include "match3/engine/game_manager.h"
+#include "match3/engine/matching/shuffle_cmd.h"
+#include "match3/level/hud/level_top_bar.h"
+#include "match3/level/hud/match3_ui_top_bar.h"
+#include "match3/level/hud/match3_ui_you_win.h"
+#include "match3/level/level_config.h"
+#include "match3/level/level_controller.h"
+#include "match3/level/level_model.h"
+#include "match3/level/level_robot.h"
+#include "match3/view/camera/grid_camera.h"
+#include "match3/view/effects/combo_anim.h"
+#include "match3/view/element.h"
+#include "platform/bridge/platform_sdk.h"
+#include "platform/common/event_manager.h"
+#include "platform/storage/save_utils.h"
+#include "progress/achievements/google_achievement_manager.h"
+#include "social/friends_system.h"
+#include "ui/framework/ui_system.h"
+
+namespace match3 {
+namespace {
+
+constexpr float kWinBannerDelay = 0.3f;
+constexpr float kWinPanelDelay = 0.5f;
+
+// Each offer of moves adds the next item to those of the one before.
+struct OfferStep {
+    PropsType item;
+    int count;
+    int gems;
+};
+constexpr std::array<OfferStep, 3> kOfferSteps{{
+    {PropsType::AddMoves, 5, 25},
+    {PropsType::HoriAndVert, 1, 30},
+    {PropsType::ColorBomb, 1, 40},
+}};
+
+template <class Activity>
+void TellIfRunning(void (Activity::*notice)()) {
+    Activity& activity = Activity::Instance();
+    if (activity.ActivityState_ == ActivityState::Playing && activity.IsUnlock())
+        (activity.*notice)();
+}
+
+} // namespace
+
+void LevelController::OnEngineStateChange(EngineState) {
+    if (m_engine->IsRoundRunning()) {
+        StopGuideActions();
+        Level->SetupGenerators(m_engine->Round.isSwapDoneThisRound, PlayStep != LevelPlayStep::Start);
+        return;
+    }
+    if (!m_engine->IsRoundEnded())
+        return;
+
+    ElemMoveSpeedController_.Reset();
+    if (Level->IsComplete() || PlayStep == LevelPlayStep::JammingTime) {
+        OnGoalsMet();
+        return;
+    }
+    // A swap that is under way ends in another round, and that one is judged.
+    if (isSwapping)
+        return;
+
+    const bool isStuck = !m_engine->CheckSwappable() && !Level->CurrentGrid->HasAnyTriggerableElement();
+    if (isStuck && !DoShuffle()) {
+        LevelEndWithFailure();
+        AddLevelPlayCount();
+    } else if (MeetGameOverCondition()) {
+        OfferExtraMoves();
+    } else {
+        BeginTurn();
+    }
+}
+
+void LevelController::BeginTurn() {
+    Match3TutorManager& tutor = Match3TutorManager::Instance();
+    inTutor = tutor.HasTutorInStart(Level->id, Level->RellyCostMoves);
+    tutor.SetIsTutorOver(!inTutor);
+    if (inTutor)
+        tutor.ExecuteTutor(tutor.currTutor);
+    else
+        m_engine->InitReplaceItems();
+    m_isJudgeTutor = true;
+    StartGuideActions();
+}
+
+bool LevelController::MeetGameOverCondition() const {
+    return Level->Moves() < 1 || m_levelFailed != LevelFailReason::None;
+}
+
+void LevelController::OfferExtraMoves() const {
+    if (UISystem::Instance().TryGetUI(UIPanelData_Match3ItemShop::kPanelName))
+        return;
+    const int last = std::clamp(buyItemFailShopCountInCurrent, 0, static_cast<int>(kOfferSteps.size()) - 1);
+    std::vector<std::pair<PropsType, int>> items;
+    for (const OfferStep& step : std::span(kOfferSteps).first(last + 1))
+        items.emplace_back(step.item, step.count);
+    UISystem::Instance().ShowUI(MakeShared<UIPanelData_Match3ItemShop>(items, kOfferSteps.at(last).gems));
+}
+
+void LevelController::PlayClockTimeOverAnim() const {
+    for (const Cell& cell : Engine::GetActiveCells(*Level->CurrentGrid, ElementType::Clock)) {
+        if (const Ref<Element> view = GetElementView(cell->row, cell->col); view && cell->Element->SubType < 1)
+            view->ShowClockElimAnim("Over_over");
+    }
+}
+
+// --- Shuffles and words ---
+
+bool LevelController::DoShuffle() {
+    Cells moved = m_engine->Shuffle();
+    if (moved.empty()) {
+        m_engine->Round.shuffleType = ShuffleType::ContainCellsUnderCurtains;
+        moved = m_engine->Shuffle();
+    }
+    if (!moved.empty()) {
+        m_shuffleCmd = MakeShared<ShuffleCmd>(moved);
+        m_shuffleCmd->DoneEvent.Subscribe(this, [this](const Shared<BaseCommand>&) { m_shuffleCmd = nullptr; });
+        Shared<BaseCommand>(m_shuffleCmd)->Start();
+        ++levelLog.shuffleCount;
+        ShowShuffling();
+    }
+    m_engine->Round.shuffleType = ShuffleType::Normal;
+    return !moved.empty();
+}
+
+void LevelController::CentreComboAnim() const {
+    m_comboAnim->Object()->SetLocalPosition({gridCamera->Viewport.centerX, gridCamera->Viewport.centerY, 0});
+}
+
+void LevelController::ShowShuffling() {
+    if (!m_comboAnim)
+        return;
+    CentreComboAnim();
+    m_comboAnim->ShowShuffling();
+}
+
+float LevelController::ShowCombAnim(const std::string& animName) {
+    if (!m_comboAnim)
+        return 0;
+    CentreComboAnim();
+    SetJammingTimeDelay(m_comboAnim->ShowEffect(animName));
+    return m_jammingTimeDelay;
+}
+
+void LevelController::SetJammingTimeDelay(float seconds) {
+    m_jammingTimeDelay = std::max(m_jammingTimeDelay, Time::Now() + seconds);
+}
+
+// --- Winning ---
+
+// A won level settles twice: before its banner and after its bonus phase. A late swap can add a round in between.
+void LevelController::OnGoalsMet() {
+    AddLevelPlayCount();
+    if (PlayStep != LevelPlayStep::JammingTime) {
+        OnLevelSucceed();
+        return;
+    }
+    if (!m_bonusPhaseBegun || m_winEnded)
+        return;
+
+    if (LevelRobot::IsSimulating()) {
+        if (LevelRobot::Instance->HasNextLevel()) {
+            m_winEnded = true;
+            LevelRobot::Instance->SimRestartLv();
+            return;
+        }
+        LevelRobot::Instance->Stop();
+    }
+    EndWinOnce(kWinPanelDelay);
+}
+
+void LevelController::OnLevelSucceed() {
+    SetJammingTimeDelay(kWinBannerDelay);
+    PlayStep = LevelPlayStep::JammingTime;
+    SaveLevelWinData();
+    StartRoutine(DelayShowWin());
+}
+
+void LevelController::SaveLevelWinData() {
+    if (const Shared<LevelStatus> status = GameManager::GetInstance()->CurrLevelStatus)
+        status->IsPass = true;
+    GoogleAchievementManager::UpdateGoogleAchievement_Level(CurrentLevel());
+}
+
+Routine LevelController::DelayShowWin() {
+    levelLog.moveStepLeft = Level->Moves();
+    co_await WaitSeconds(m_jammingTimeDelay - Time::Now());
+    StopGuideActions();
+    HideSelectAnim();
+    UISystem::Instance().ShowUI(MakeShared<UIPanelDataBase>(Match3UI_YouWin::kName)->SetAudioEffectActive(false));
+    PlatformSdk::Instance().LogAchievedLevelEvent(std::to_string(CurrentLevel()));
+}
+
+void LevelController::OnHideCongratulationTip() {
+    if (!std::exchange(m_bonusPhaseBegun, true))
+        m_bonusPhase = StartRoutine(m_engine->ShowGrandFinalBoom());
+}
+
+void LevelController::SkipWin() {
+    if (LevelRobot::Instance)
+        LevelRobot::Instance->Stop();
+    m_bonusPhaseBegun = true;
+    m_bonusPhase.Stop();
+    m_engine->SkipGame();
+    if (PlayStep == LevelPlayStep::JammingTime)
+        EndWinOnce(kWinPanelDelay);
+}
+
+void LevelController::EndWinOnce(float delay) {
+    if (!std::exchange(m_winEnded, true))
+        StartRoutine(EndAWinningGame(delay));
+}
+
+Routine LevelController::EndAWinningGame(float delay) {
+    EventManager::ExecuteEvent(LEVEL_WIN_GOT_COIN, LevelTopBar::CoinReward());
+    UpdateLevelLogInfo(LevelLogResult::Succ);
+    co_await WaitSeconds(delay);
+
+    SaveUtils::SetInt(kLevelKey, std::max(CurrentLevel(), 1) + 1);
+    GameManager::GetInstance()->GotoLevelSelectDirect();
+    FriendsSystem::Instance().TrySendLevelNotice();
+    if (match3UI_TopBar)
+        match3UI_TopBar->ShowSkipBtn(false);
+    UISystem::Instance().ShowUI(MakeShared<UIPanelDataBase>("UIPanel_Match3_Win"));
+}
+
+void LevelController::RecordContinueWin() {
+    TellIfRunning(&ActivitySystem_Jigsaw::RecordJigsawTaskContinueWin);
+    TellIfRunning(&ActivitySystem_EventShop::RecordEventShopTaskContinueWin);
+    TellIfRunning(&ActivitySystem_GrapeHarvest::RecordMatch3ContinueWin);
+}
+
+void LevelController::RecordContinueWinFail() {
+    TellIfRunning(&ActivitySystem_Jigsaw::ResetJigsawTaskContinueWin);
+    TellIfRunning(&ActivitySystem_EventShop::ResetEventShopTaskContinueWin);
+    TellIfRunning(&ActivitySystem_GrapeHarvest::ResetMatch3ContinueWin);
+}
+
+void LevelController::CheatWin() {
+    Level->CheatWin();
+    m_engine->setCheatRoundEnd();
+    SaveLevelWinData();
+    PlayStep = LevelPlayStep::JammingTime;
+    EndWinOnce(0);
+}
+
+void LevelController::CheatShowJammingWin() {
+    Level->CheatWin();
+    m_engine->setCheatRoundEnd();
+    OnEngineStateChange(EngineState::RoundEnded);
+}
+
+// --- The log, and giving up ---
+
+void LevelController::UpdateLevelLogInfo(LevelLogResult result) {
+    const Ref<GameManager> manager = GameManager::GetInstance();
+    if (!manager->IsLevelScene() || !Level)
+        return;
+    const int playCount = manager->CurrLevelStatus ? manager->CurrLevelStatus->PlayCount : 0;
+    levelLog.Summarize(*Level, result, playCount, LevelTopBar::CoinReward(), manager->CurrSceneTimeCount());
+}
+
+bool LevelController::CanLeaveWithoutMove() const {
+    return Level->Moves() == Conf->moves;
+}
+
+void LevelController::UserChoseQuitLevel() {
+    if (CanLeaveWithoutMove())
+        ComfirmQuitGameWithoutMove();
+}
+
+void LevelController::ComfirmQuitGameWithoutMove() {
+    UpdateLevelLogInfo(LevelLogResult::QuitLevelWithoutSwap);
+    GameManager::GetInstance()->GotoMapScene();
+}
+
+void LevelController::ComfirmQuitGame() {
+    GameManager::GetInstance()->SetGameResult(GameResult::Quit);
+    UpdateLevelLogInfo(LevelLogResult::QuitLevel);
+}
+
+} // namespace match3

@@ -1,0 +1,171 @@
+// A match-3 level. Cells are ROW,COLUMN, from the lower left.
+
+#include "engine/render/camera.h"
+#include "game/game.h"
+#include "game/scenes/game_loader.h"
+#include "match3/engine/engine.h"
+#include "match3/engine/game_manager.h"
+#include "match3/level/board_audit.h"
+#include "match3/level/hud/level_bottom_bar.h"
+#include "match3/level/hud/level_top_bar.h"
+#include "match3/level/hud/top_bar_moves_panel.h"
+#include "match3/level/level_config.h"
+#include "match3/level/level_controller.h"
+#include "match3/level/level_model.h"
+#include "match3/level/level_robot.h"
+#include "match3/model/config/game_config.h"
+#include "match3/view/goals/require.h"
+#include "match3/view/grid.h"
+#include "platform/storage/save_utils.h"
+#include "playtest/driver.h"
+#include "support/match3_boards.h"
+
+namespace playtest {
+namespace {
+
+using match3::BoardAudit, match3::GridPosition, match3::LevelController, match3::LevelRobot;
+
+constexpr double kPatience = 120; // Seconds
+
+BoardAudit& Audit() {
+    static auto* const audit = new BoardAudit;
+    return *audit;
+}
+
+bool IsLevelUp() {
+    return LevelController::Current() && LevelController::Current()->PlayStep != match3::LevelPlayStep::None;
+}
+
+LevelController& Controller() {
+    if (!IsLevelUp())
+        Fail("no match-3 level is up");
+    return *LevelController::Current();
+}
+
+GridPosition ReadCell(Words& words) {
+    const Vector2Int pair = words.Pair();
+    return {pair.x, pair.y};
+}
+
+Vector2 ReadTile(Words& words) {
+    const GridPosition cell = ReadCell(words);
+    const Vector3 world = Controller().CurrGridView()->Object()->TransformPoint({cell.col, cell.row, 0});
+    return engine::Camera::Main()->WorldToScreenPoint(world);
+}
+
+void WaitSettled(Driver& driver) {
+    if (!driver.RunUntil(&BoardAudit::IsSettled, kPatience))
+        Fail("the board did not settle: {}",
+             IsLevelUp() ? match3::Engine::Instance()->Commander_.ToString() : "no level");
+    Audit().Watch();
+    std::vector<std::string> problems = std::exchange(Audit().problems, {});
+    std::ranges::copy(BoardAudit::FindProblems(), std::back_inserter(problems));
+    if (!problems.empty())
+        Fail("the board is unsound: {}", engine::Join("; ", problems));
+}
+
+void WaitLoaded(Driver& driver) {
+    if (!driver.RunUntil(&Game::IsLoaded, kPatience))
+        Fail("the game did not load");
+    if (const Ref<GameLoader> loader = GameLoader::Instance())
+        loader->SetEnabled(false);
+}
+
+void Enter(Driver& driver, int level) {
+    const Ref<LevelController> previous = LevelController::Current();
+    SaveUtils::SetInt(LevelController::kLevelKey, level);
+    match3::GameManager::GetInstance()->GotoLevelScene(level);
+    if (!driver.RunUntil([&] { return !previous && IsLevelUp(); }, kPatience))
+        Fail("match-3 level {} was not built", level);
+}
+
+Json GoalsOf(const LevelController& controller) {
+    std::vector<Json> goals;
+    for (const Shared<match3::TargetModel>& goal : controller.Level->targets) {
+        const Ref<match3::Require>& icon = controller.topBar->requires_.at(goals.size());
+        goals.push_back(
+            Json::Object({{"left", goal->GetRemainNum()}, {"shown", icon->num()}, {"ticked", icon->Completed()}}));
+    }
+    return goals;
+}
+
+const State kMatch3("match3", "The match-3 level: level, step, moves, goals, board, settled, hint, shuffles, booster",
+                    [] {
+                        if (!IsLevelUp())
+                            return Json();
+                        const LevelController& controller = Controller();
+                        return Json::Object({
+                            {"level", controller.Level->id},
+                            {"step", EnumName(controller.PlayStep)},
+                            {"moves", controller.Level->Moves()},
+                            {"moves_shown", controller.topBar->movesPanel->currentMoves},
+                            {"goals", GoalsOf(controller)},
+                            {"won", controller.Level->IsComplete()},
+                            {"board", match3::test::PictureOf(*controller.Level->CurrentGrid)},
+                            {"settled", BoardAudit::IsSettled()},
+                            {"hint", static_cast<bool>(controller.SwapHintPair)},
+                            {"shuffles", controller.levelLog.shuffleCount},
+                            {"booster", EnumName(controller.bottomBar->activeProp)},
+                        });
+                    });
+
+const State kNextLevel("match3_level", "The match-3 level that the player has reached",
+                       [] { return Game::IsLoaded() ? Json(LevelController::CurrentLevel()) : Json(); });
+
+const Query kTile("tile[ROW,COLUMN]", "The piece on a match-3 cell, as a level file writes it: r, H, _",
+                  [](const std::string& cell) {
+                      Words words(cell);
+                      return IsLevelUp() ? Json(match3::test::SymbolOf(
+                                               Controller().Level->CurrentGrid->GetCellAt(ReadCell(words))))
+                                         : Json();
+                  });
+
+const Target kTileTarget("tile ROW,COLUMN", "A cell of the match-3 board", &ReadTile);
+
+const Command kSwap("swap ROW,COLUMN ROW,COLUMN", "Drags one match-3 piece onto another",
+                    [](Driver& driver, Words& words) {
+                        const Vector2 from = ReadTile(words);
+                        driver.Drag(from, ReadTile(words), 0.1);
+                    });
+
+const Command kWaitSettled("wait-settled",
+                           "Runs until the match-3 board rests, and fails if it or any round was unsound",
+                           [](Driver& driver, Words&) { WaitSettled(driver); });
+
+const Arrangement kLevel("match3 LEVEL", "Makes that the player's match-3 level, and enters it for nothing",
+                         [](Driver& driver, Words& words) {
+                             WaitLoaded(driver);
+                             Enter(driver, words.Int());
+                         });
+
+const Arrangement kBoard("board PICTURE SETTINGS",
+                         "Enters a match-3 level made of \"r g b; H . r\" and \"moves 5; goal red 3\"",
+                         [](Driver& driver, Words& words) {
+                             WaitLoaded(driver);
+                             const std::string picture = words.Text();
+                             match3::GameConfig::GetInstance()->SetLevel(
+                                 match3::test::MakeLevelConfig(picture, words.Text(), match3::test::kPictureLevel));
+                             Enter(driver, match3::test::kPictureLevel);
+                         });
+
+const Arrangement kRobot("robot MOVES", "Lets the robot make that many moves, or fewer if the level ends",
+                         [](Driver& driver, Words& words) {
+                             WaitSettled(driver);
+                             for (int left = words.Int(); left > 0 && Controller().IsOperatable(); --left) {
+                                 LevelRobot::DoSimSwap();
+                                 WaitSettled(driver);
+                             }
+                         });
+
+const Arrangement kRobotPanel("robot-panel", "Shows or hides the robot player's overlay", [](Driver& driver, Words&) {
+    LevelRobot::Summon()->SwitchVisibleState();
+    driver.RunFrames(1);
+});
+
+const Arrangement kFreeTry("free-try BOOSTER", "Offers one free use of the Spoon, Brush, Glove or Bell",
+                           [](Driver&, Words& words) {
+                               Controller().bottomBar->ShowTutorFreeTry(words.Choice<match3::PropsType>(), true);
+                           });
+
+} // namespace
+} // namespace playtest
