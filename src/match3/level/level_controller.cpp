@@ -118,6 +118,10 @@ void LevelController::OnDestroyed() {
     EventManager::ExecuteEvent(LEVEL_DESTROY_EVENT);
 }
 
+int LevelController::Difficulty() const {
+    return Conf && Conf->match3Reward ? ToInt(Conf->match3Reward->difficulty) : 0;
+}
+
 Ref<Grid> LevelController::CurrGridView() const {
     return Level && Level->CurrentGrid ? GetGridViewById(Level->CurrentGrid->id) : nullptr;
 }
@@ -312,7 +316,7 @@ Task<> LevelController::LoadBackground() {
         LoadExtraBackground(reward->bg);
         co_return;
     }
-    const std::string address = fmt::format("match3_bg_{}", reward ? ToInt(reward->difficulty) : 0);
+    const std::string address = fmt::format("match3_bg_{}", Difficulty());
     const Shared<engine::Picture> picture =
         co_await AssetFetchSystem::Instance().LoadAssetAsync<engine::Picture>(address);
     AssetFetchSystem::Instance().ReleaseAsset(address);

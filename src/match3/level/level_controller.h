@@ -128,6 +128,8 @@ public:
 
     // Set-up, start and exit (level_controller.cpp)
 
+    // 0 for a normal level, 1 for a hard and 2 for a very hard one.
+    int Difficulty() const;
     // The board view of the current grid; empty until it is built.
     Ref<Grid> CurrGridView() const;
     Ref<Grid> GetGridViewById(int id) const;

@@ -9,7 +9,7 @@
 #include "match3/level/level_controller.h"
 #include "match3/level/level_model.h"
 #include "match3/view/asset_utility.h"
-#include "match3/view/board/collection.h"
+#include "match3/view/board/fixture_views.h"
 #include "match3/view/board/grid_mask.h"
 #include "match3/view/effect_controller.h"
 #include "match3/view/element.h"

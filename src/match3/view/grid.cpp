@@ -2,6 +2,7 @@
 
 #include "engine/render/picture.h"
 #include "engine/rig/rig.h"
+#include "match3/level/hud/difficulty_skins.h"
 #include "match3/level/level_controller.h"
 #include "match3/model/grid/grid_model.h"
 #include "match3/view/addition.h"
@@ -47,7 +48,9 @@ Ref<Grid> Grid::Current() {
 }
 
 Shared<engine::Picture> Grid::TileAtlas() {
-    return engine::Picture::Get("match3/board/tiles_0");
+    const Ref<LevelController> controller = LevelController::Current();
+    const int difficulty = controller ? controller->Difficulty() : 0;
+    return Match3AdditionalConfig::Get().PictureOf(Match3AdditionalConfig::Type::gridBgs, difficulty);
 }
 
 Rect Grid::AtlasCell(int index) {

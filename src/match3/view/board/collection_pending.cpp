@@ -1,4 +1,4 @@
-#include "match3/view/board/collection.h"
+#include "match3/view/board/fixture_views.h"
 
 #include "match3/view/grid.h"
 
