@@ -1,6 +1,7 @@
 #include "match3/view/goals/level_require_preview.h"
 
 #include "fx/components/component_overlay_drawn_object_icon.h"
+#include "garden/objects/drawn_object.h"
 #include "match3/level/level_controller.h"
 #include "match3/level/level_model.h"
 #include "match3/level/popup/popup_panel_manager.h"
@@ -46,6 +47,8 @@ void LevelRequirePreview::InitCurve() {
 
 void LevelRequirePreview::OnShowEffectStart() {
     SlidingPopup::OnShowEffectStart();
+    if (drawnObjectIcon && !drawnObjectIcon->HasDrawnObject())
+        DrawnObject::CreateIcon_ForUI("GardenElf_Ladybug_4", drawnObjectIcon, false);
     SetRequire(LevelController::Current()->Level->targets);
     InitRequireCurves();
     slideDown->SetIsExecute(true);
