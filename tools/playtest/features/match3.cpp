@@ -64,11 +64,13 @@ void WaitSettled(Driver& driver) {
         Fail("the board is unsound: {}", engine::Join("; ", problems));
 }
 
+// Skips the home when the game is only just starting.
 void WaitLoaded(Driver& driver) {
     if (!driver.RunUntil(&Game::IsLoaded, kPatience))
         Fail("the game did not load");
     if (const Ref<GameLoader> loader = GameLoader::Instance())
         loader->SetEnabled(false);
+    GameLoader::DismissSplash();
 }
 
 void Enter(Driver& driver, int level) {

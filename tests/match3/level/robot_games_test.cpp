@@ -1,0 +1,64 @@
+#include "support/match3_test.h"
+
+#include <gmock/gmock.h>
+
+namespace match3::test {
+namespace {
+
+struct RobotGame {
+    const char* name;
+    const char* picture;
+    const char* settings;
+};
+
+constexpr auto kOpenBoard = ". . . . . . .; . . . . . . .; . . . . . . .; . . . . . . .; . . . . . . .; . . . . . . .";
+constexpr std::array kGames{
+    RobotGame{"FourColours", kOpenBoard, "goal red 999"},
+    RobotGame{"SixColours", ". . . . .; . . . . .; . . . . .; . . . . .", "colors r b g y p o; goal red 999"},
+    RobotGame{"Specials", ". . . . . . .; . H V . P P .; . . . . . . .; . B C . . C .; . P B . H . .; . . . . . . .",
+              "goal red 999"},
+    RobotGame{
+        "HolesAndWalls",
+        "- . . . . . -; . . . - . . .; . .+wall:down . . . .+wall:left .; . . | . - . .; . . . . . . .; - . . . . . -",
+        "goal red 999"},
+    RobotGame{"Blockers",
+              ". . . . . . .; . . . . . . .; . .+pretzel . . . .+pretzel .; . . waffle:2 . cupcake . .; .+tiles:2 . . "
+              ". . . .+icelayer; . . . waffle:3 . . .",
+              "goal red 999; goal waffle; goal tiles"},
+};
+
+// The fixture audits every round. FERNHOLLOW_ROBOT_SEEDS=200 makes a soak run of it.
+class RobotGames : public Match3Test, public testing::WithParamInterface<RobotGame> {
+protected:
+    static int SeedCount() {
+        const char* wanted = std::getenv("FERNHOLLOW_ROBOT_SEEDS");
+        return engine::TryParseInt(wanted ? wanted : "").value_or(2);
+    }
+};
+
+TEST_P(RobotGames, EveryRoundLeavesASoundBoard) {
+    for (int seed = 1; seed <= SeedCount(); ++seed) {
+        SCOPED_TRACE(fmt::format("seed {}", seed));
+        engine::Random::SetSeed(seed);
+        Start(GetParam().picture, fmt::format("moves 12; {}", GetParam().settings));
+        // Every other game is played in haste, into the falling pieces.
+        PlayOut(seed % 2 == 0 ? std::optional(0.25) : std::nullopt);
+
+        EXPECT_GT(Level().CostMoves(), 0);
+        ASSERT_THAT(std::exchange(audit.problems, {}), testing::IsEmpty()) << Picture();
+    }
+    EXPECT_GT(audit.rounds, SeedCount());
+}
+
+INSTANTIATE_TEST_SUITE_P(Match3, RobotGames, testing::ValuesIn(kGames),
+                         [](const auto& game) { return game.param.name; });
+
+TEST_F(Match3Test, TheAuditSeesAGapAndItsOrphanedView) {
+    Start(kOpenBoard, "goal red 999");
+    CellAt(2, 2)->RemoveElement();
+    EXPECT_THAT(BoardAudit::FindProblems(),
+                testing::ElementsAre(testing::HasSubstr("not refilled"), testing::HasSubstr("left over")));
+}
+
+} // namespace
+} // namespace match3::test
