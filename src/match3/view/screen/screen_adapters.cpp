@@ -59,6 +59,7 @@ void Match3BgFullScreen::Describe(Fields& fields) {
 }
 
 void Match3BgFullScreen::OnStarted() {
+    EventManager::RegisterEvent(CameraAdapter::CAMERA_ADAPTOR_SIZE_CHANGED, this, &Match3BgFullScreen::OnCameraFitted);
     RefreshSize();
 }
 

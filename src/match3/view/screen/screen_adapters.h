@@ -38,6 +38,7 @@ public:
 
 private:
     void OnStarted() override;
+    void OnCameraFitted(const Ref<engine::Camera>&) { RefreshSize(); }
 };
 
 // Lays the reference resolution of its canvas scaler along the screen's long side.
