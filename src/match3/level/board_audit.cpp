@@ -1,5 +1,6 @@
 #include "match3/level/board_audit.h"
 
+#include "fx/actions/custom_action_extension.h"
 #include "match3/engine/engine.h"
 #include "match3/level/level_controller.h"
 #include "match3/level/level_model.h"
@@ -36,7 +37,7 @@ bool StartsALine(const GridModel& grid, const Cell& first, int rowStep, int colS
     for (int step = 0; step < 3; ++step) {
         const Cell cell = grid.GetActiveCellAt(first->Pos().Add(step * rowStep, step * colStep));
         if (!cell || !cell->HasElement(ElementType::Jelly) || !cell->Matchable() ||
-            !cell->CanMatch(first->Element->Color()))
+            cell->ShowedColor() != first->Element->Color())
             return false;
     }
     return true;
@@ -89,7 +90,8 @@ std::vector<std::string> BoardAudit::FindProblems() {
     for (const auto& [model, view] : board.Items) {
         const Cell cell = grid.GetCellAt(model->Position());
         const Ref<Element> piece = view.As<Element>();
-        if (piece && cell && cell->Element != piece->element())
+        const bool isBursting = static_cast<bool>(CustomActionExtension::GetActionState(piece, Element::OnHpChangeTag));
+        if (piece && cell && cell->Element != piece->element() && !isBursting)
             found.push_back(fmt::format("a view of {} is left over at {}", model->Name(), cell->Pos().ToString()));
     }
     return found;

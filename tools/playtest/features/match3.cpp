@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "game/game.h"
 #include "game/scenes/game_loader.h"
+#include "match3/bridge/match3_item_manager.h"
 #include "match3/engine/engine.h"
 #include "match3/engine/game_manager.h"
 #include "match3/level/board_audit.h"
@@ -163,6 +164,11 @@ const Arrangement kRobotPanel("robot-panel", "Shows or hides the robot player's 
     LevelRobot::Summon()->SwitchVisibleState();
     driver.RunFrames(1);
 });
+
+const Arrangement kBasket("basket N", "Has the streak basket bring N special pieces into the next match-3 level",
+                          [](Driver&, Words& words) {
+                              Match3ItemManager::Instance().grapeHarvestReplaceLevel = words.Int();
+                          });
 
 const Arrangement kFreeTry("free-try BOOSTER", "Offers one free use of the Spoon, Brush, Glove or Bell",
                            [](Driver&, Words& words) {

@@ -1,0 +1,129 @@
+// What special pieces hit. Waffles stand still and go with one hit, so they show a blast's shape.
+
+#include "match3/engine/unjudged_board_test.h"
+#include "match3/model/config/game_config.h"
+
+namespace match3::test {
+namespace {
+
+class Match3Specials : public UnjudgedBoardTest {
+protected:
+    // Drags a piece onto the one in the middle of a board of waffles.
+    void Combine(const std::string& dragged, const std::string& other) {
+        Open(Filled(7, 7, "waffle", {{{3, 2}, dragged}, {{3, 3}, other}}));
+        Swap({3, 2}, {3, 3});
+        Settle();
+    }
+    void SetOff(int row, int col) {
+        Rules().EliminateCell(CellAt(row, col), ElimSource::Undefined);
+        Rules().Unsettle();
+    }
+    int Gone() const { return static_cast<int>(std::ranges::count(Shape(), '.')); }
+};
+
+TEST_F(Match3Specials, BlastsHaveTheirShapes) {
+    const char* const cases[][3] = {
+        {"H", "cupcake", "####### ####### ####### ....... ####### ####### #######"},
+        {"B", "cupcake", "####### ##...## #.....# #.....# #.....# ##...## #######"},
+        {"H", "V", "###.### ###.### ###.### ....... ###.### ###.### ###.###"},
+        {"B", "V", "##...## ##...## ....... ....... ....... ##...## ##...##"},
+        {"B", "B", "##...## #.....# ....... ....... ....... #.....# ##...##"},
+        {"C", "C", "....... ....... ....... ....... ....... ....... ......."},
+        {"bomb:vertandbomb", "cupcake", "###.### ##...## #.....# ....... #.....# ##...## ###.###"},
+    };
+    for (const auto& [dragged, other, shape] : cases) {
+        Combine(dragged, other);
+        EXPECT_EQ(Shape(), shape) << dragged << " with " << other;
+        EXPECT_EQ(Level().Moves(), 19);
+    }
+}
+
+TEST_F(Match3Specials, PlanesBlastAPlusAndFlyOn) {
+    Combine("P", "cupcake");
+    EXPECT_EQ(Gone(), 5 + 1);
+    Combine("P", "P");
+    EXPECT_EQ(Gone(), 5 + 3);
+
+    Open("H P waffle - waffle waffle waffle");
+    Swap({0, 0}, {0, 1});
+    Settle();
+    EXPECT_EQ(Shape(), ".......") << "the striped piece goes off where the plane lands";
+
+    Open("B P");
+    Swap({0, 0}, {0, 1});
+    Settle();
+    EXPECT_EQ(Controller().levelLog.bombExplode, 1) << "with nowhere to fly, the cargo is lost";
+}
+
+TEST_F(Match3Specials, ALineBlastWearsWallsAndSetsOffBombs) {
+    Open("- - - - waffle; H+wall:right:2 waffle+wall:right:1 - waffle:2 V");
+    ASSERT_TRUE(Rules().TriggerBombByClick(CellAt(0, 0)));
+    EXPECT_TRUE(CellAt(0, 3)->IsCellLockedThisFrameByBomb());
+    Settle();
+    EXPECT_EQ(Shape(), "..... ...#.");
+    EXPECT_EQ(Rules().Grid->GetBorder(0, 0, Direction::Right)->Hp, 1);
+    EXPECT_FALSE(Rules().Grid->GetBorder(0, 1, Direction::Right));
+    EXPECT_EQ(Level().Moves(), 19);
+}
+
+TEST_F(Match3Specials, AColourBombTakesItsPartnersColour) {
+    Open("C r b r g r", "generators manual; goal red 9");
+    EXPECT_FALSE(Rules().TriggerBombByClick(CellAt(0, 0)));
+    Swap({0, 0}, {0, 1});
+    Settle();
+    EXPECT_EQ(Picture(), "_ _ b _ g _");
+    EXPECT_EQ(Level().targets[0]->NumElim, 3);
+
+    Open("- - r - -; r r C r b");
+    Swap({1, 2}, {0, 2});
+    Settle();
+    EXPECT_EQ(Picture(), "- - _ - -; _ _ V _ b") << "the swap's own match still forms its piece";
+}
+
+TEST_F(Match3Specials, ColourlessBombsShareOutTheColoursOfThisLevel) {
+    const char* const board = "C C r b r g r b y";
+    Open(board, "generators manual; goal red 9");
+    SetOff(0, 0);
+    Settle();
+    EXPECT_EQ(Picture(), "_ C r _ r g r _ y") << "a goal's colour is spared";
+
+    Open(board);
+    SetOff(0, 0);
+    SetOff(0, 1);
+    Settle();
+    EXPECT_EQ(Picture(), "_ _ _ _ _ g _ _ y");
+}
+
+TEST_F(Match3Specials, WhatAColourBombConvertsOrNotCountsOnce) {
+    Open("C P - r - clock:red:sub9 - r", "generators manual; goal clock:red 5");
+    Swap({0, 0}, {0, 1});
+    Settle();
+    EXPECT_EQ(Shape(), "........");
+    EXPECT_EQ(Level().targets[0]->NumElim, 1);
+
+    Open("C B - r waffle - r", "generators manual; goal red 5");
+    Swap({0, 0}, {0, 1});
+    Settle();
+    EXPECT_EQ(Shape(), ".......");
+    EXPECT_EQ(Level().targets[0]->NumElim, 2);
+}
+
+TEST_F(Match3Specials, FourMirrorsGoOffInPlaceOfForming) {
+    Open("waffle waffle magicmirror waffle waffle; magicmirror magicmirror r magicmirror waffle");
+    Swap({1, 2}, {0, 2});
+    Settle();
+    EXPECT_EQ(Shape(), "....# .....");
+}
+
+TEST_F(Match3Specials, TheOlderSquareBombGoesOffTwice) {
+    GameConfig::UsePlaneReplaceSquareBomb = false;
+    GameConfig::HOP_TYPE = 1;
+    Open("waffle:3 waffle:2 bomb:square waffle:3 waffle");
+    SetOff(0, 2);
+    Settle();
+    EXPECT_EQ(Shape(), "#..##");
+    EXPECT_EQ(CellAt(0, 3)->Element->Hp(), 1);
+}
+
+} // namespace
+} // namespace match3::test
