@@ -14,6 +14,7 @@ struct RobotGame {
 constexpr auto kOpenBoard = ". . . . . . .; . . . . . . .; . . . . . . .; . . . . . . .; . . . . . . .; . . . . . . .";
 constexpr std::array kGames{
     RobotGame{"FourColours", kOpenBoard, "goal red 999"},
+    RobotGame{"WinsAndBonusPhases", kOpenBoard, "goal red 9"},
     RobotGame{"SixColours", ". . . . .; . . . . .; . . . . .; . . . . .", "colors r b g y p o; goal red 999"},
     RobotGame{"Specials", ". . . . . . .; . H V . P P .; . . . . . . .; . B C . . C .; . P B . H . .; . . . . . . .",
               "goal red 999"},
@@ -43,6 +44,11 @@ TEST_P(RobotGames, EveryRoundLeavesASoundBoard) {
         Start(GetParam().picture, fmt::format("moves 12; {}", GetParam().settings));
         // Every other game is played in haste, into the falling pieces.
         PlayOut(seed % 2 == 0 ? std::optional(0.25) : std::nullopt);
+
+        if (Level().IsComplete()) {
+            Controller().OnHideCongratulationTip();
+            ASSERT_TRUE(RunUntil([] { return LevelController::CurrentLevel() > kPictureLevel; }, 90)) << Picture();
+        }
 
         EXPECT_GT(Level().CostMoves(), 0);
         ASSERT_THAT(std::exchange(audit.problems, {}), testing::IsEmpty()) << Picture();
