@@ -145,6 +145,28 @@ TEST_F(LevelFlow, AWinEndsOnceAndOnlyAfterItsBonusPhase) {
     EXPECT_EQ(LevelController::CurrentLevel(), kPictureLevel + 1);
 }
 
+TEST_F(LevelFlow, EachOfferOfMovesIsLargerThanTheLast) {
+    constexpr auto kShop = UIPanelData_Match3ItemShop::kPanelName;
+    if (!engine::Templates::Exists(kShop))
+        engine::Templates::AddText(kShop, "<Template><UIPanelBase/></Template>");
+    Start(kBoard, "moves 1; goal red 99");
+    Swap(kBlueFrom, kBlueTo);
+
+    for (const auto& [bought, items, gems] : {std::tuple{0, 1u, 25}, {1, 2u, 30}, {3, 3u, 40}}) {
+        Controller().buyItemFailShopCountInCurrent = bought;
+        Engine::Instance()->Unsettle();
+        ASSERT_TRUE(RunUntil([&] { return IsOpen(kShop); }));
+        const auto offer = UISystem::Instance().TryGetUI(kShop)->DataAs<UIPanelData_Match3ItemShop>();
+        EXPECT_EQ(offer->items.size(), items);
+        EXPECT_EQ(offer->gems, gems);
+
+        Engine::Instance()->Unsettle(); // Another round opens no second one.
+        RunFor(1);
+        UISystem::Instance().HideUI(kShop);
+        ASSERT_TRUE(RunUntil([&] { return !IsOpen(kShop); }));
+    }
+}
+
 TEST_F(LevelFlow, BoughtMovesResumePlayWithoutAnotherTour) {
     Start("r+camera:2 g r y p; g r y p g; p y g o y; y p o b g; g+camera:1 o b y b",
           R"(moves 1; goal red 99; grid {"cameraMoveSequenceLevelBegin": "2|1"})");

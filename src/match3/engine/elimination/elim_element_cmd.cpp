@@ -6,7 +6,6 @@
 #include "match3/engine/running.h"
 #include "match3/level/hud/level_top_bar.h"
 #include "match3/level/level_model.h"
-#include "match3/level/util/sorting_layer_helper.h"
 #include "match3/level/variable_speed_config.h"
 #include "match3/view/asset_utility.h"
 #include "match3/view/effect_controller.h"
@@ -74,9 +73,7 @@ void ElimAddStepElemCmd::StartFly() {
     Running::ShowEffect("Effects/Particle/target/target_flying", PlaceOf(m_element->Position()), 2);
 
     flyer->SetPosition(m_view ? m_view->Object()->Position() : m_originWorldPos);
-    flyer->SetParent(holder);
-    flyer->SetLocalPosition({Vector2(flyer->LocalPosition()), 0});
-    holder->GetComponent<SortingLayerHelper>()->Refresh();
+    Running::Effects().LiftIntoUi(flyer);
 
     const auto fly = [flyer, holder] {
         const Ref<SceneObject> trail = AssetUtility::InstantiatePrefab("Effects/Particle/target/target_flying2");
