@@ -2,14 +2,70 @@
 
 #include "data/definitions/match_object_definition.h"
 
-// The table of friendly creatures.
-class MonsterDefinition : public MatchObjectDefinition {
+// What every creature's definition has. Speeds are world units a second.
+class BeingDefinition : public MatchObjectDefinition {
 public:
-    static void LoadMonsterDefs();
+    static constexpr float k_WanderSpeedFactor = 0.65f;
+
+    float WalkSpeed = 0;
+    float FastSpeed = 0;
+    float CarrySpeed = 0;
+
+protected:
+    // Adds a definition for each of the rows that names a template.
+    template <class Definition>
+    static void LoadSheet(const std::vector<TableRow>& rows, MatchObjectDefinitionTypeID type,
+                          void (Definition::*loadOwnColumns)(const TableRow&));
 };
 
-// The table of hostile creatures.
-class EnemyDefinition : public MatchObjectDefinition {
+// A row of the table of friendly creatures.
+class MonsterDefinition : public BeingDefinition {
 public:
+    static constexpr auto k_DataResourceFileNames = "Monster_Definitions";
+    static constexpr float k_fastSpeedMultiplierOnWalkSpeed = 2;
+    static constexpr float WalkSpeed_Multiplier = 1.5f;
+    static constexpr float CarrySpeed_Multiplier = 1.5f;
+
+    static void LoadMonsterDefs();
+    void LoadRowMonsterData(const TableRow& row);
+
+    std::string InfoPanelHeadlineText() const override;
+    // Empty for the types that have no name of their own.
+    std::string GetMonsterTypeLocalizedString() const;
+
+    MonsterTypeID MonsterType = MonsterTypeID::NONE;
+    bool Harvests = false;
+    float HarvestSpeedMultiplier = 1;
+    float BuildSpeedMultiplier = 1;
+    int WorkCapacity = 0;
+};
+
+// A row of the table of hostile creatures.
+class EnemyDefinition : public BeingDefinition {
+public:
+    static constexpr auto k_DataResourceFileName = "Enemy_Definitions";
+
     static void LoadEnemyDefs();
+    void LoadRowEnemyData(const TableRow& row);
+
+    RangeF IdleTimeRange;
+    float Chance_EvilAction = 0;
+    float AttackObjectRange = 0; // its reach when it kills a cell
+    std::string ChannelSpellPrefabEffectName;
+
+    bool Breaks = false;
+    float Weight_Break = 0;
+    int Break_UpToLevel = 0;
+    RangeF SecondsToAttackForRange;
+
+    bool KillsTiles = false;
+    float Weight_KillTile = 0;
+    int KillTile_UpToLevel = 0;
+    float KillTile_Seconds = 0;
+
+    // Stealing is drawn like the other misdeeds, but no enemy knows how.
+    bool Steals = false;
+    float Weight_Steal = 0;
+    int Steal_UpToLevel = 0;
+    float Steal_SecondsPerLevel = 0;
 };

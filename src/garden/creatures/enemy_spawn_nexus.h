@@ -1,14 +1,24 @@
 #pragma once
 
+#include "core/time/timer.h"
 #include "engine/prelude.h"
 
 class SaveData_EnemyNexus;
 
-// An object out of which one enemy comes.
+// The stir in the ground out of which one enemy comes after a moment. Its object goes when its own lifetime ends.
 class EnemySpawnNexus : public Component {
 public:
+    void InitRodevorType_NoPositionChange(const std::string& enemyPrefabToSpawn) { m_enemyPrefabName = enemyPrefabToSpawn; }
+
     Shared<SaveData_EnemyNexus> GetSaveDataObject() const;
     void InitFromSaveData(const Shared<SaveData_EnemyNexus>& data);
 
-    void InitRodevorType_NoPositionChange(const std::string& enemyPrefabToSpawn);
+private:
+    void OnCreated() override { m_spawnDelay.Set(RangeF(2, 4)); }
+    void Update() override;
+    void ReleaseEnemy();
+
+    std::string m_enemyPrefabName;
+    Timer m_spawnDelay;
+    bool m_spawned = false;
 };

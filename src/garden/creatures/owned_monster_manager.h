@@ -2,25 +2,54 @@
 
 #include "engine/prelude.h"
 
+class Monster;
 class SaveData_DrawnObject;
+class SaveData_Monster;
+class SaveData_OwnedMonsters;
 enum class MonsterTypeID;
 
-class Monster;
-
-class SaveData_OwnedMonsters;
-
-// Keeps the record of the creatures that the player owns.
+// Keeps the player's creatures in one record of their own, apart from any level's save, so that one that travels is
+// rebuilt wherever it stays. Until `Init`, every operation does nothing.
 class OwnedMonsterManager {
 public:
+    using Records = std::vector<Shared<SaveData_DrawnObject>>;
+
+    static constexpr float k_unSummonTime = 5;
+
     static void Init(const Shared<SaveData_OwnedMonsters>& data);
-    static void UpdateAllOwnedMonsterDataFromCurrentLevel();
-    // Sends a visiting creature home.
-    static Task<> UnSummon(Ref<Monster> monster);
-    static bool ShouldSaveMonsterToNormalLevelFile(const Ref<Monster>& monster);
     // The live record, made empty when there is none.
     static Shared<SaveData_OwnedMonsters> GetSaveData();
 
-    static std::vector<Shared<SaveData_DrawnObject>> GetMonstersWithCurrentLevel(const std::string& levelID);
-    static std::vector<Shared<SaveData_DrawnObject>> GetHomeMonstersWithPortalsTraval();
+    static bool MonsterBelongsInOwnedList(const Ref<Monster>& monster);
+    static bool ShouldSaveMonsterToNormalLevelFile(const Ref<Monster>& monster);
+    static void TryAddMonster(const Ref<Monster>& monster);
+    static void TryRemoveMonster(const Ref<Monster>& monster);
+    static void UpdateMonsterData(const Ref<Monster>& monsterToUpdate);
+    static void UpdateAllOwnedMonsterDataFromCurrentLevel();
+
+    static int GetOwnedMonstersCount();
+    static Records GetMonstersWithHomeLevel(const std::string& levelId);
+    static Records GetMonstersWithCurrentLevel(const std::string& levelId);
+    // Those of the home garden that are away.
+    static Records GetHomeMonstersWithPortalsTraval();
+    // One at random, or none.
     static Shared<SaveData_DrawnObject> GetMonsterOfTypeFromHomeArea(MonsterTypeID type, bool allowMonstersThatAreCarryingSomething);
+    static bool IsMonsterAtIndexOfTypeAndAtHome(MonsterTypeID type, const SaveData_DrawnObject& objData);
+
+    // Sends a visiting creature home.
+    static Task<> UnSummon(Ref<Monster> monster);
+    // These change only the record: those in a garden level that has no save, and those at an event.
+    static void UnSummonAllLevel();
+    static void UnSummonAllEvent();
+    static void ConsoleUnSummonAllEvent() { UnSummonAllEvent(); }
+    // Scatters the saved positions over the current board.
+    static void UpdatePremiumLandMonsterPosition(const Shared<SaveData_OwnedMonsters>& monsterData);
+
+private:
+    using Test = std::function<bool(const SaveData_Monster&)>;
+
+    static Records Where(const Test& test);
+    static void SendHomeFrom(bool (*isLevelToLeave)(const std::string& levelId));
+
+    static inline Shared<SaveData_OwnedMonsters> _loadedMonstersData;
 };

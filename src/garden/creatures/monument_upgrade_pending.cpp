@@ -1,7 +1,0 @@
-#include "garden/creatures/monument_upgrade.h"
-
-#include "engine/core/pending.h"
-
-void MonumentUpgrade::Tapped() {
-    engine::Pending("garden: creatures");
-}

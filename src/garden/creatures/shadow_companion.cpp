@@ -1,0 +1,3 @@
+#include "garden/creatures/shadow_companion.h"
+
+REGISTER_COMPONENT(ShadowCompanion);
