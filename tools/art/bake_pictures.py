@@ -104,9 +104,35 @@ def bake(svg, pixels_file, facts_file):
     write_whole(facts_file, "\t".join(f"{value:g}" for value in facts).encode())
 
 
-def publish(source, name, cache, output):
-    """Puts one picture into the output folder and returns its line of the index."""
+def cut_out(svg, part):
+    """The picture with nothing in it but the group that has this id, in the same frame."""
+    root = ElementTree.fromstring(svg)
+
+    def prune(parent):
+        for child in list(parent):
+            if child.get("id") == part or child.tag.endswith("defs"):
+                continue
+            if child.find(f".//*[@id='{part}']") is None:
+                parent.remove(child)
+            else:
+                prune(child)
+
+    prune(root)
+    return ElementTree.tostring(root)
+
+
+def publish_with_parts(source, name, cache, output):
+    """A picture whose root has data-parts="head body" also gives <name>.head and <name>.body, for rigs."""
     svg = source.read_bytes()
+    lines = publish(svg, name, cache, output)
+    if b"data-parts" in svg:
+        for part in ElementTree.fromstring(svg).get("data-parts").split():
+            lines += publish(cut_out(svg, part), f"{name}.{part}", cache, output)
+    return lines
+
+
+def publish(svg, name, cache, output):
+    """Puts one picture into the output folder and returns its line of the index."""
     key = hashlib.sha1(FORMAT + svg).hexdigest()[:20]
     pixels_file, facts_file = cache / f"{key}.pix", cache / f"{key}.txt"
     if not (pixels_file.exists() and facts_file.exists()):
@@ -134,7 +160,9 @@ def main():
 
     with ThreadPoolExecutor(os.cpu_count()) as pool:
         jobs = {
-            source: pool.submit(publish, source, source.relative_to(args.source).as_posix()[:-4], cache, args.output)
+            source: pool.submit(
+                publish_with_parts, source, source.relative_to(args.source).as_posix()[:-4], cache, args.output
+            )
             for source in sorted(args.source.rglob("*.svg"))
         }
     lines, failed = [], False
@@ -148,7 +176,7 @@ def main():
         return 1
 
     write_whole(args.output / "index.tsv", "".join(lines).encode())
-    used = {line.split("\t")[1] for line in lines}
+    used = {line.split("\t")[1] for line in "".join(lines).splitlines()}
     for file in args.output.glob("*.pix"):
         if file.name not in used:
             file.unlink()

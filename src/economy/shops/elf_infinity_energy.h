@@ -5,5 +5,6 @@
 // A time in which the creatures never tire.
 class ElfInfinityEnergy : public SingletonClass<ElfInfinityEnergy> {
 public:
+    bool IsInInfinity() const;
     void AddInfinityTime(int seconds);
 };

@@ -31,6 +31,8 @@ public:
     virtual void Detach();
     // Destroys the bar and this meter.
     void DetachProgressBar();
+    void TryInitSpeedUpButton(std::function<void()> event_SpeedUpButtonClicked);
+    void ActivateSpeedUp();
     // First in the next frame.
     Ref<Component_ProgressMeter> CallOnUpdatePerSec(Refresher callback);
     void SpeedUpButtonClicked() const;
@@ -50,4 +52,11 @@ private:
     Vector2 m_displacement{0};
     Refresher m_refresher;
     float m_secondsGathered = 1;
+};
+
+// The two labels that a bar may carry.
+class Component_ProgressMeterRider : public Component {
+public:
+    Ref<engine::Text> OptionalLabel_1;
+    Ref<engine::Text> OptionalLabel_2;
 };

@@ -8,5 +8,7 @@ class DrawnObject;
 class Component_ProjectileLauncher : public Component {
 public:
     void Init(const Ref<DrawnObject>& owner);
+    void StartShootingAt(const Ref<DrawnObject>& target);
+    void StopShootingAt(const Ref<DrawnObject>& target);
     void StopShooting();
 };

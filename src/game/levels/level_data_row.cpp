@@ -37,7 +37,7 @@ LevelData::LevelData(const ExcelRow& row) {
     if (row["Challenge Secs Inc"].HasValue())
         ChallengeTimeLimitSecondsPurchase = row["Challenge Secs Inc"].Float();
     ReadCamera(row);
-    EnemyScenario = EnemyScenarioDefinition::Definitions[row["Enemy Scenario ID"].String()];
+    EnemyScenario = EnemyScenarioDefinition::Scenarios[row["Enemy Scenario ID"].String()];
     ReadLoot(row);
 
     LoadSaveFileData();

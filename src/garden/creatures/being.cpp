@@ -34,11 +34,11 @@ void Being::DisableFlipController() {
 }
 
 void Being::SetFlipTarget(const Ref<DrawnObject>& target) {
-    if (FlipController && target && target->Verify()) FlipController->SetFlipTarget(target);
+    if (FlipController && target && target->Verify()) FlipController->FlipTarget = target;
 }
 
 void Being::ClearFlipTarget() {
-    if (FlipController) FlipController->ClearFlipTarget();
+    if (FlipController) FlipController->FlipTarget = nullptr;
 }
 
 void Being::SetToIdle() {

@@ -14,6 +14,7 @@
 #include "settings/audio/audio_manager.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/ui_system.h"
+#include "ui/hud/common_ui_system.h"
 #include "ui/hud/ui_panel_main_panel.h"
 #include "ui/widgets/ui_transition.h"
 
@@ -106,7 +107,7 @@ void Component_MonsterHome::ShowSleepGameTips() {
     }
     if (Sleepers.size() > kManySleepers && TomeTip::ShowGameTip(GameTipTypeID::Tip_ManySleep)) return;
 
-    if (const auto panel = MAINPANEL; panel && panel->Headline_DragonsAsleep_Transitioner) panel->Headline_DragonsAsleep_Transitioner->Show(false);
+    if (const auto panel = CommonUISystem::Instance()->mainPanel; panel && panel->Headline_DragonsAsleep_Transitioner) panel->Headline_DragonsAsleep_Transitioner->Show(false);
     AudioManager::Instance()->ChangeGardenMusic(false);
     if (const auto wind = Game::CurrentLevelData()->WindLootData) wind->AllCampMonstersAsleep();
 }

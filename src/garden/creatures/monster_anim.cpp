@@ -19,7 +19,7 @@ Task<> MonsterAnim::PlayBuild(Ref<Being> drawnObject) {
     Vector2 hop{Globals::Random(-0.75f, 0.75f), Globals::Random(0.5f, 0.7f)};
     if (const auto& flipper = drawnObject->FlipController) {
         drawnObject->DisableFlipController();
-        hop.x = Globals::Random(-0.5f, 0.5f) * (flipper->Facing() == FacingDirectionID::Right ? -1 : 1);
+        hop.x = Globals::Random(-0.5f, 0.5f) * (flipper->m_facing == FacingDirectionID::Right ? -1 : 1);
     }
     drawnObject->m_tweenBuildVFXThrottle = 0;
     engine::Tweens::LocalMove(drawnObject->LocalPositionAnimTarget(), {hop, 0}, kStrokeSeconds, engine::Axes::XY)

@@ -118,7 +118,7 @@ bool Monster::TryFreeForOrder() {
 void Monster::SendToWork(const Ref<DrawnObject>& target) {
     DroppedOnPotentialActionObject(target, true);
     target->Deselect();
-    ++LevelUtils::ORDER_COUNT;
+    ++LevelUtils::Stats().orderCount;
 }
 
 void Monster::TrySendDragonToInteractWithTarget_FromDoubleTap(const Ref<DrawnObject>& target) {

@@ -11,15 +11,15 @@
 
 namespace {
 
-using Home = Component_MonsterHome;
+using House = Component_MonsterHome;
 
-std::vector<Ref<Home>> HomesToGoTo() {
-    auto homes = Home::GetAllMonsterHomes();
+std::vector<Ref<House>> HomesToGoTo() {
+    auto homes = House::GetAllMonsterHomes();
     if (!homes) Log::Warning("Monster could not find any Monster Homes in this level!");
-    return homes.value_or(std::vector<Ref<Home>>());
+    return homes.value_or(std::vector<Ref<House>>());
 }
 
-float FocusScore(const Home& home) { return static_cast<float>(home.Sleepers.size()) + 0.01f * home.Owner()->Definition->ItemLevel; }
+float FocusScore(const House& home) { return static_cast<float>(home.Sleepers.size()) + 0.01f * home.Owner()->Definition->ItemLevel; }
 
 } // namespace
 
@@ -61,13 +61,13 @@ bool Monster::ExistHome() {
 }
 
 void Monster::SetHomeFocus() {
-    const auto homes = Home::GetAllMonsterHomes();
-    if (homes && !homes->empty()) std::ranges::max(*homes, {}, [](const Ref<Home>& home) { return FocusScore(*home); })->SetFocused();
+    const auto homes = House::GetAllMonsterHomes();
+    if (homes && !homes->empty()) std::ranges::max(*homes, {}, [](const Ref<House>& home) { return FocusScore(*home); })->SetFocused();
 }
 
 bool Monster::TrySendToSleep() {
-    Ref<Home> soonest;
-    for (const Ref<Home>& home : HomesToGoTo()) {
+    Ref<House> soonest;
+    for (const Ref<House>& home : HomesToGoTo()) {
         const float saving = soonest ? soonest->GetSleepSecondsLeftForAllOccupants() - home->GetSleepSecondsLeftForAllOccupants() : 1;
         if (saving > 0 || (saving == 0 && Globals::CoinFlip())) soonest = home;
     }
@@ -77,7 +77,7 @@ bool Monster::TrySendToSleep() {
 }
 
 bool Monster::TrySendToRelax() {
-    const Ref<Home> home = Globals::RandomElement(HomesToGoTo());
+    const Ref<House> home = Globals::RandomElement(HomesToGoTo());
     if (!home) return false;
     SetOutFor(home->Owner(), MonsterStateID::Relax, AutonomyLevelID::Autonomous);
     return true;

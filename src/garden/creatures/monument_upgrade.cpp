@@ -16,11 +16,11 @@ void MonumentUpgrade::Init() {
     if (!m_owner || !m_workComponent) return; // an icon
 
     const int position = m_owner->Definition->ChainPosition;
-    const int last = engine::CountOf(WorkRequiredPerLevel) - 1;
+    const int last = static_cast<int>(WorkRequiredPerLevel.size()) - 1;
     m_workComponent->Init(WorkRequiredPerLevel[position > last ? last : std::clamp(m_owner->Definition->ItemLevel, 0, last)]);
 
     const auto chain = DiscoveryChain::DiscoveryChains[K_CHAIN_NAME];
-    if (chain && position + 1 < engine::CountOf(chain->Chain)) m_nextMonumentDef = chain->Chain.at(position + 1);
+    if (chain) m_nextMonumentDef = chain->GetNextAfter(m_owner->Definition);
 }
 
 void MonumentUpgrade::Update() {

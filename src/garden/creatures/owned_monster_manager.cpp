@@ -49,7 +49,7 @@ void OwnedMonsterManager::UpdateAllOwnedMonsterDataFromCurrentLevel() {
     for (const Ref<Monster>& monster : Monster::Monsters) UpdateMonsterData(monster);
 }
 
-int OwnedMonsterManager::GetOwnedMonstersCount() { return _loadedMonstersData ? engine::CountOf(_loadedMonstersData->OwnedMonsters) : 0; }
+int OwnedMonsterManager::GetOwnedMonstersCount() { return _loadedMonstersData ? static_cast<int>(_loadedMonstersData->OwnedMonsters.size()) : 0; }
 
 OwnedMonsterManager::Records OwnedMonsterManager::Where(const Test& test) {
     Records found;

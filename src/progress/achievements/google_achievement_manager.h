@@ -5,6 +5,7 @@
 // Reports to the host's achievements and leaderboard.
 class GoogleAchievementManager {
 public:
+    static void UpdateGoogleAchievement_Monster(int count);
     static void UpdateGoogleAchievement_Star(int totalStars);
     static void UpdateGoogleRank(int value);
     static void UpdateGoogleAchievement_Power(int value);

@@ -21,6 +21,7 @@ public:
     static void FinishMatch3LevelOnce();
     static void ScoreUpdated();
     static void DragonPowerChanged();
+    static void RodevorKilled();
     static void HaveObjects(const Ref<DrawnObject>& obj);
     static void CheckForLevelCompletion(const std::vector<Ref<DrawnObject>>& completionObjects);
 

@@ -16,6 +16,7 @@ public:
                                  bool parentToObject = false, bool moveX = false, bool moveY = false,
                                  bool rotate = false,
                                  TextAppearLocationID textAppearLocation = TextAppearLocationID::Above);
+    static void CreateOverheadSpeech(const std::string& text, const Ref<SceneObject>& textTemplate, Vector3 position, const Ref<SceneObject>& attachTo);
     static void CreateCelebrationText(Vector3 positionOfThingToCelebrate);
     static void CreateDragonPowerUp(const Ref<DrawnObject>& dragonPowerOwner);
     static Task<> CreateDragonPowerUpAtLocation(Vector3 locationToShow, int deltaToShow);

@@ -34,6 +34,7 @@ public:
     Ref<engine::Button> btn_Weekend;
     Ref<engine::Image> flyTarget_Weekend_Energy;
 
+    Ref<Component_NGUI_UITransition> Headline_DragonsAsleep_Transitioner;
     Ref<Component_NGUI_UITransition> Obj_BuildButtonSpendBannerTransitioner;
     Ref<Component_NGUI_UITransition> Obj_EggButtonSpendBannerTransitioner;
 };
