@@ -2,6 +2,10 @@
 
 #include "engine/core/pending.h"
 
+void Component_Constructible::AddProgress(float) {
+    engine::Pending("fx: object components");
+}
+
 Shared<SaveData_Constructible> Component_Constructible::GetSaveDataObject() const {
     engine::Pending("fx: object components");
     return {};

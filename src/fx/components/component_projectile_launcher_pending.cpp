@@ -6,6 +6,14 @@ void Component_ProjectileLauncher::Init(const Ref<DrawnObject>&) {
     engine::Pending("fx: object components");
 }
 
+void Component_ProjectileLauncher::StartShootingAt(const Ref<DrawnObject>&) {
+    engine::Pending("fx: object components");
+}
+
+void Component_ProjectileLauncher::StopShootingAt(const Ref<DrawnObject>&) {
+    engine::Pending("fx: object components");
+}
+
 void Component_ProjectileLauncher::StopShooting() {
     engine::Pending("fx: object components");
 }

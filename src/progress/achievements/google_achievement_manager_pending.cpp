@@ -2,6 +2,10 @@
 
 #include "engine/core/pending.h"
 
+void GoogleAchievementManager::UpdateGoogleAchievement_Monster(int) {
+    engine::Pending("progress: achievements");
+}
+
 void GoogleAchievementManager::UpdateGoogleAchievement_Star(int) {
     engine::Pending("progress: achievements");
 }

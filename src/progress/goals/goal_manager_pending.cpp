@@ -54,6 +54,10 @@ void GoalManager::DragonPowerChanged() {
     engine::Pending("progress: goals");
 }
 
+void GoalManager::RodevorKilled() {
+    engine::Pending("progress: goals");
+}
+
 void GoalManager::HaveObjects(const Ref<DrawnObject>&) {
     engine::Pending("progress: goals");
 }

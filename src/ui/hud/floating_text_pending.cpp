@@ -8,6 +8,10 @@ Task<> FloatingText::CreateInfoText(std::string, InfoTextColorID, Ref<DrawnObjec
     return {};
 }
 
+void FloatingText::CreateOverheadSpeech(const std::string&, const Ref<SceneObject>&, Vector3, const Ref<SceneObject>&) {
+    engine::Pending("ui: garden HUD");
+}
+
 void FloatingText::CreateCelebrationText(Vector3) {
     engine::Pending("ui: garden HUD");
 }
