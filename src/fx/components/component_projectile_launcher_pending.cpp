@@ -2,6 +2,8 @@
 
 #include "engine/core/pending.h"
 
+REGISTER_COMPONENT(Component_ProjectileLauncher);
+
 void Component_ProjectileLauncher::Init(const Ref<DrawnObject>&) {
     engine::Pending("fx: object components");
 }
