@@ -12,4 +12,5 @@ public:
     static Task<> OnEnterHome();
     static void OnSave(const Shared<SaveData_PlayerData>& data);
     static void OnLoad(const Shared<SaveData_PlayerData>& data);
+    static Task<> OnStarCountUpdated();
 };

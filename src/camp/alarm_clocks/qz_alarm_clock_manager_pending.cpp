@@ -14,3 +14,8 @@ void QzAlarmClockManager::OnSave(const Shared<SaveData_PlayerData>&) {
 void QzAlarmClockManager::OnLoad(const Shared<SaveData_PlayerData>&) {
     engine::Pending("camp: chests and alarm clocks");
 }
+
+Task<> QzAlarmClockManager::OnStarCountUpdated() {
+    engine::Pending("camp: chests and alarm clocks");
+    return {};
+}

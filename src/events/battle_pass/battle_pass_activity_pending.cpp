@@ -13,3 +13,15 @@ void BattlePassActivity::Initialize() {
 void BattlePassActivity::ReLoadGameFromSave() {
     engine::Pending("events: battle pass");
 }
+
+void BattlePassActivity::HealLandCell() {
+    engine::Pending("events: battle pass");
+}
+
+void BattlePassActivity::MatchOnDeadLand(const Ref<DrawnObject>&) {
+    engine::Pending("events: battle pass");
+}
+
+void BattlePassActivity::GenericSatisfyOnce_GoalChecker(GameActionTypeID) {
+    engine::Pending("events: battle pass");
+}

@@ -17,6 +17,7 @@ public:
                                const std::string& targetPrefab, int count, CategoryID targetCategoryID);
     void AddEventCoin(int count);
     void TaskCheck_RefreshHaveObjectGoals();
+    void TaskCheck_HaveHealedLandTotal();
     bool IsUnlock() const;
     void RecordEventShopTaskContinueWin();
     void ResetEventShopTaskContinueWin();

@@ -20,6 +20,10 @@ void ActivitySystem_EventShop::TaskCheck_RefreshHaveObjectGoals() {
     engine::Pending("events: live events");
 }
 
+void ActivitySystem_EventShop::TaskCheck_HaveHealedLandTotal() {
+    engine::Pending("events: live events");
+}
+
 bool ActivitySystem_EventShop::IsUnlock() const {
     engine::Pending("events: live events");
     return {};

@@ -16,6 +16,7 @@ public:
     // False while the event is not running.
     bool TryAddJigsawCount(int count);
     void TaskCheck_RefreshHaveObjectGoals();
+    void TaskCheck_HaveHealedLandTotal();
     bool IsUnlock() const;
     void RecordJigsawTaskContinueWin();
     void ResetJigsawTaskContinueWin();

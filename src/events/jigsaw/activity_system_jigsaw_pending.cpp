@@ -16,6 +16,10 @@ void ActivitySystem_Jigsaw::TaskCheck_RefreshHaveObjectGoals() {
     engine::Pending("events: live events");
 }
 
+void ActivitySystem_Jigsaw::TaskCheck_HaveHealedLandTotal() {
+    engine::Pending("events: live events");
+}
+
 bool ActivitySystem_Jigsaw::IsUnlock() const {
     engine::Pending("events: live events");
     return {};

@@ -1,31 +1,92 @@
 #pragma once
 
 #include "engine/prelude.h"
+#include "progress/goals/game_action_type_id.h"
+
+#include <array>
+#include <string>
+#include <vector>
 
 class DrawnObject;
+class ExcelRow;
 class Goal;
 
-// Counts progress towards the goals of the level.
+// Reads the goal sheets, counts what the player does towards the current level's goals, and fills their slots.
 class GoalManager {
 public:
+    using Goals = std::vector<Shared<Goal>>;
+
+    static constexpr std::array k_DataResourceFileName{"Goals", "Sidejob_Goals"};
+    static constexpr int k_NONE = -1;
+
+    // --- The sheets and the saves (goal_manager.cpp) ---
+
     static void Init();
     static void LoadGoals();
-    static void InitActiveGoalsWithSaveFileData(const std::string& levelID);
-    static void DisableGoalProgression();
-    static void EnableGoalProgression();
+    static void LoadSheet();
+    // A row of an unknown level is passed over.
+    static void LoadRowData(const ExcelRow& row);
+
+    // The current level's; empty without one.
+    static Goals StarGoals();
+    static Goals FogGoals();
+    static Shared<Goal> GetPremiumLandGoal() { return FirstOfType(GameActionTypeID::PremiumLand); }
+    static Shared<Goal> GetPremiumLandGoal2() { return FirstOfType(GameActionTypeID::PremiumLand2); }
+    static Shared<Goal> GetPremiumLandGoal3() { return FirstOfType(GameActionTypeID::PremiumLand3); }
+    static Shared<Goal> GetPremiumLandGoal4() { return FirstOfType(GameActionTypeID::PremiumLand4); }
+    static Shared<Goal> GetPremiumLandGoal5() { return FirstOfType(GameActionTypeID::PremiumLand5); }
+
+    // A home's goals are never reset.
     static void ResetCurrentGoals();
     static void ResetGoals(const std::string& levelID);
-    static void RefreshActiveGoals();
-    static void SetLevelGoalsTextAndState(const std::vector<Shared<Goal>>& goals, const std::string& levelID);
-    static void HomeLoaded_RefreshHaveObjectGoals();
-    static void FinishMatch3LevelOnce();
-    static void ScoreUpdated();
-    static void DragonPowerChanged();
-    static void RodevorKilled();
-    static void HaveObjects(const Ref<DrawnObject>& obj);
-    static void CheckForLevelCompletion(const std::vector<Ref<DrawnObject>>& completionObjects);
+    // These work from the level's save. The first leaves a level that already has active goals alone.
+    static void InitActiveGoalsWithSaveFileData(const std::string& levelID);
+    static void InitGoalsComplete(const std::string& levelID);
+    static void GoalResetForElvesTower(const std::string& levelID);
 
+    // --- Counting (goal_manager_progress.cpp) ---
+
+    // False while one level is being replaced by another, and once a won level has begun to heal itself.
+    static bool ProgressAllowed();
+    static void DisableGoalProgression();
+    static void EnableGoalProgression();
+
+    static void PrefabBasedGoalAction(GameActionTypeID type, const Ref<DrawnObject>& target);
+    static void PrefabBasedGoalAction(const Goals& goals, GameActionTypeID type, const Ref<DrawnObject>& target);
+    static void CategoryBasedGoalAction(GameActionTypeID type, const Ref<DrawnObject>& target);
+    static void CategoryBasedGoalAction(const Goals& goals, GameActionTypeID type, const Ref<DrawnObject>& target);
+    static void GenericSatisfyOnce_GoalChecker(const Goals& goals, GameActionTypeID type);
+    static void HaveHealedLandTotal(const Goals& goals);
+
+    // What does not come through the action hub
     static void HealLandCell();
     static void AllLandHealed();
     static void MatchOnDeadLand(const Ref<DrawnObject>& obj);
+    static void RodevorKilled();
+    static void SpendWeekendEnergyOne();
+    static void SideJobFogKeySpendOne();
+    static void FinishMatch3LevelOnce();
+    static void ScoreUpdated();
+    static void DragonPowerChanged();
+    static void HaveObjects(const Ref<DrawnObject>& obj);
+    static void HomeLoaded_RefreshHaveObjectGoals();
+    static void RefreshActiveGoals() { HaveHealedLandTotal(StarGoals()); }
+    static void CheckForLevelCompletion(const std::vector<Ref<DrawnObject>>& completionObjects);
+
+    // --- The HUD (goal_manager_hud.cpp). An index without a slot or a goal is ignored. ---
+
+    static bool VerifyGoalIndex(int index);
+    static void SetLevelGoalsTextAndState(const Goals& goals, const std::string& levelIDRequestedBy);
+    static void SetGoalButtonState(int index, const Shared<Goal>& goal);
+    // Leaves the panel hidden, for the caller to open.
+    static void SetGoalInfoPanelTextAndState(int index);
+
+    // Of every level, in the order of the sheets.
+    static inline Goals AllGoals;
+    // Progress counts while it is not negative.
+    static inline int s_progressAllowedLock = 0;
+
+private:
+    static void AddGoalToLevelData(const Shared<Goal>& goal);
+    static Shared<Goal> FirstOfType(GameActionTypeID type);
 };

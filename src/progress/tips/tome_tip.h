@@ -28,6 +28,7 @@ public:
     static void TryShowWaitTips();
     // Ends the tip on screen and forgets those that wait.
     static void CLear();
+    static void HideShowingTmomTip();
     static Shared<SaveData_Tutorial> GetSaveDataObject();
 
     static inline UberDictionary<std::string, Shared<TomeTip>> Tips{"Tips"};

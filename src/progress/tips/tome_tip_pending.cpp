@@ -38,15 +38,19 @@ bool TomeTip::ShowGameTip(const Shared<MatchObjectDefinition>&) {
     return {};
 }
 
-Shared<SaveData_Tutorial> TomeTip::GetSaveDataObject() {
-    engine::Pending("progress: scripted tips");
-    return {};
-}
-
 void TomeTip::TryShowWaitTips() {
-    engine::Pending("progress: tips");
+    engine::Pending("progress: scripted tips");
 }
 
 void TomeTip::CLear() {
-    engine::Pending("progress: tips");
+    engine::Pending("progress: scripted tips");
+}
+
+void TomeTip::HideShowingTmomTip() {
+    engine::Pending("progress: scripted tips");
+}
+
+Shared<SaveData_Tutorial> TomeTip::GetSaveDataObject() {
+    engine::Pending("progress: scripted tips");
+    return {};
 }

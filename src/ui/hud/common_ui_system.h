@@ -21,4 +21,5 @@ public:
     void RefreshElvesBookPIP();
     void RunWeekendEnergyTweener(int targetEnergy);
     bool PauseWeekEndEnergyTweener = false;
+    int m_activeGoalInfoPanel = -1;
 };

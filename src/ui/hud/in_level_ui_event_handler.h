@@ -5,6 +5,7 @@
 #include "services/utils/object_pool.h"
 
 class Component_FogArea;
+class Goal;
 class WeekendEventBgRoot;
 
 struct BundleData;
@@ -36,4 +37,12 @@ public:
     Shared<Harrowick::Garden::ObjectPool> progressBarPool;
     Ref<WeekendEventBgRoot> weekendEventBg;
     void ShowTimedBundle(const Shared<BundleData>& bundleData);
+
+    void Goal1_InfoPanelToggle();
+    void Goal2_InfoPanelToggle();
+    void Goal3_InfoPanelToggle();
+    void OnNextQuestClick();
+    void StarTallyTapped();
+    void GoalProgressedButNotComplete(int uiIndex, bool playProgressFeedback, const Shared<Goal>& goal);
+    void CompleteGoal(int uiIndex, const Shared<Goal>& goal, float delay);
 };

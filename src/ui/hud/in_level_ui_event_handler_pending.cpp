@@ -46,3 +46,31 @@ void InLevel_UIEventHandler::TryShowPremiumLandFogGoalInfoPanel(bool, const std:
 void InLevel_UIEventHandler::ShowTimedBundle(const Shared<BundleData>&) {
     engine::Pending("ui: main panel");
 }
+
+void InLevel_UIEventHandler::Goal1_InfoPanelToggle() {
+    engine::Pending("ui: main panel");
+}
+
+void InLevel_UIEventHandler::Goal2_InfoPanelToggle() {
+    engine::Pending("ui: main panel");
+}
+
+void InLevel_UIEventHandler::Goal3_InfoPanelToggle() {
+    engine::Pending("ui: main panel");
+}
+
+void InLevel_UIEventHandler::OnNextQuestClick() {
+    engine::Pending("ui: main panel");
+}
+
+void InLevel_UIEventHandler::StarTallyTapped() {
+    engine::Pending("ui: main panel");
+}
+
+void InLevel_UIEventHandler::GoalProgressedButNotComplete(int, bool, const Shared<Goal>&) {
+    engine::Pending("ui: main panel");
+}
+
+void InLevel_UIEventHandler::CompleteGoal(int, const Shared<Goal>&, float) {
+    engine::Pending("ui: main panel");
+}

@@ -7,6 +7,7 @@ class Component_CurrencyBar;
 class Component_NGUI_UITransition;
 
 class Component_ObjectInfoBar;
+class UI_GoalContainer;
 
 // The garden's heads-up display.
 class UIPanel_MainPanel : public UIPanelBase {
@@ -37,4 +38,5 @@ public:
     Ref<Component_NGUI_UITransition> Headline_DragonsAsleep_Transitioner;
     Ref<Component_NGUI_UITransition> Obj_BuildButtonSpendBannerTransitioner;
     Ref<Component_NGUI_UITransition> Obj_EggButtonSpendBannerTransitioner;
+    Ref<UI_GoalContainer> GoalContainer;
 };

@@ -1,0 +1,125 @@
+#include "progress/goals/goal_manager.h"
+
+#include "data/definitions/table_row.h"
+#include "game/game.h"
+#include "game/levels/level.h"
+#include "game/levels/level_data.h"
+#include "game/levels/level_data_manager.h"
+#include "progress/goals/game_action_handler.h"
+#include "progress/goals/goal.h"
+#include "services/save/level_records.h"
+
+namespace {
+
+void ResetAll(const LevelData& level) {
+    for (const Shared<Goal>& goal : level.ActiveStarGoals)
+        goal->Reset();
+    for (const auto& [group, goal] : level.FogGoals)
+        goal->Reset();
+    for (const auto& [id, chain] : level.ChainGoals)
+        std::ranges::for_each(chain, [](const Shared<Goal>& goal) { goal->Reset(); });
+}
+
+// Visits each of a level's goals that its save has a record of.
+void ForEachSavedGoal(const std::string& levelID,
+                      const std::function<void(Goal&, const Shared<SaveData_Goal>&)>& visit) {
+    const Shared<LevelData> level = LevelDataManager::Get(levelID);
+    const Shared<SaveData_Level> save = level ? Level::LoadSaveFileWithID(levelID) : nullptr;
+    if (!save)
+        return;
+    for (const Shared<SaveData_Goal>& record : save->m_goals) {
+        if (const Shared<Goal> goal = level->AllGoalsIDMap[record->m_localID])
+            visit(*goal, record);
+    }
+}
+
+} // namespace
+
+void GoalManager::Init() {
+    using Listener = void (*)(GameActionTypeID, const Ref<DrawnObject>&);
+    GameActionHandler::OnAction.Subscribe(static_cast<Listener>(PrefabBasedGoalAction));
+    GameActionHandler::OnAction.Subscribe(static_cast<Listener>(CategoryBasedGoalAction));
+}
+
+void GoalManager::LoadGoals() {
+    AllGoals.clear();
+    LoadSheet();
+}
+
+void GoalManager::LoadSheet() {
+    // The sheets are copied, because a reload reads them again.
+    for (const char* sheet : k_DataResourceFileName) {
+        for (const TableRow& row : TableRow::CopyAll(sheet))
+            row.Read(LoadRowData);
+    }
+}
+
+void GoalManager::LoadRowData(const ExcelRow& row) {
+    const Shared<LevelData> level = LevelDataManager::Get(row["Level ID"].String());
+    if (!level)
+        return;
+    const auto goal = MakeShared<Goal>(row);
+    level->TryVerifyUniqueLocalID_AndAddToGoalIDMap(goal);
+    AddGoalToLevelData(goal);
+    AllGoals.push_back(goal);
+}
+
+void GoalManager::AddGoalToLevelData(const Shared<Goal>& goal) {
+    const Shared<LevelData> level = LevelDataManager::Get(goal->LevelID);
+    const bool chained = goal->ChainID != GoalChainID::NONE;
+    if (goal->IsFogGoal()) {
+        level->FogGoals.Set(goal->FogGroup, goal);
+    } else if (chained && !level->IsPassLevel()) {
+        level->AddChainGoal(goal);
+        ++LevelDataManager::TotalHomeStarsPossible;
+    } else if (!chained && level->IsPassLevel()) {
+        level->ActiveStarGoals.push_back(goal);
+        ++LevelDataManager::TotalLevelStarsPossible;
+    }
+}
+
+GoalManager::Goals GoalManager::StarGoals() {
+    const Shared<LevelData> level = Game::CurrentLevelData();
+    return level ? level->ActiveStarGoals : Goals();
+}
+
+GoalManager::Goals GoalManager::FogGoals() {
+    Goals goals;
+    if (const Shared<LevelData> level = Game::CurrentLevelData()) {
+        for (const auto& [group, goal] : level->FogGoals)
+            goals.push_back(goal);
+    }
+    return goals;
+}
+
+Shared<Goal> GoalManager::FirstOfType(GameActionTypeID type) {
+    const auto first =
+        std::ranges::find_if(AllGoals, [type](const Shared<Goal>& goal) { return goal->GoalType == type; });
+    return first == AllGoals.end() ? nullptr : *first;
+}
+
+void GoalManager::ResetCurrentGoals() {
+    if (const Shared<LevelData> level = Game::CurrentLevelData(); level && !level->IsAHomeArea)
+        ResetAll(*level);
+}
+
+void GoalManager::ResetGoals(const std::string& levelID) {
+    if (const Shared<LevelData> level = LevelDataManager::Get(levelID); level && levelID != Level::LevelHomeID)
+        ResetAll(*level);
+}
+
+void GoalManager::InitActiveGoalsWithSaveFileData(const std::string& levelID) {
+    const Shared<LevelData> level = LevelDataManager::Get(levelID);
+    if (!level || !level->ActiveStarGoals.empty())
+        return;
+    InitGoalsComplete(levelID);
+    level->TryUpdateActiveGoalSetIfChainsExist();
+}
+
+void GoalManager::InitGoalsComplete(const std::string& levelID) {
+    ForEachSavedGoal(levelID, [](Goal& goal, const Shared<SaveData_Goal>& record) { goal.InitFromSaveData(record); });
+}
+
+void GoalManager::GoalResetForElvesTower(const std::string& levelID) {
+    ForEachSavedGoal(levelID, [](Goal& goal, const Shared<SaveData_Goal>&) { goal.Reset(); });
+}
