@@ -8,4 +8,5 @@ public:
     // `tag` says from where the shop was opened.
     void ShowPanel(const std::string& tag);
     void ForceReloadPermanentCardData();
+    void RefreshShowMainPanelTip();
 };

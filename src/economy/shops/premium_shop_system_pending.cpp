@@ -9,3 +9,7 @@ void PremiumShopSystem::ShowPanel(const std::string&) {
 void PremiumShopSystem::ForceReloadPermanentCardData() {
     engine::Pending("economy: shops");
 }
+
+void PremiumShopSystem::RefreshShowMainPanelTip() {
+    engine::Pending("economy: shops");
+}

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "ui/framework/ui_panel_data_base.h"
+#include "engine/canvas/ui.h"
+#include "ui/framework/ui_panel_base.h"
+
+class Component_Overlay_DrawnObjectIcon;
 
 // Asks for the window that tells what a fog area wants before it lifts.
 class UIPanelData_UnlockFogInfo : public UIPanelDataBase {
@@ -16,4 +19,48 @@ public:
     std::string title;
     std::string desc;
     std::string count;
+};
+
+// One member of the chain in that window.
+class UI_UnlockFogInfo_Item : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    void SetUI(const std::string& prefab, const std::string& desc, bool islast, bool isCurrent, bool locked) const;
+    void SetArrowActive(bool isActive) const { go_Arrow->SetActive(isActive); }
+
+private:
+    Ref<Component_Overlay_DrawnObjectIcon> drawnObjectIcon;
+    Ref<engine::Text> t_Desc;
+    Ref<SceneObject> go_Arrow;
+    Ref<SceneObject> go_Current;
+    Ref<SceneObject> lockedFlag;
+};
+
+// Shows the object that a fog area wants, over the chain that it is merged along.
+class UIPanel_UnlockFogInfo : public UIPanelBase {
+public:
+    void Describe(Fields& fields) override;
+    Routine OnShowUI() override;
+
+    // For content that is anchored at the middle of its viewport.
+    static void ScrollToCenter(const Ref<engine::ScrollView>& scrollRect, const Ref<engine::RectTransform>& target,
+                               float duration);
+
+private:
+    using Items = std::vector<Ref<UI_UnlockFogInfo_Item>>;
+
+    void RefreshUI();
+    void FillStrip(Items& spare);
+    Ref<UI_UnlockFogInfo_Item> AppendItem(Items& spare);
+
+    Ref<Component_Overlay_DrawnObjectIcon> drawnObjectIcon;
+    Ref<engine::Text> t_Count;
+    Ref<engine::Text> t_Desc;
+    Ref<engine::Text> t_Title;
+    Ref<UI_UnlockFogInfo_Item> templeItem;
+    Ref<engine::ScrollView> _scrollRect;
+    Shared<UIPanelData_UnlockFogInfo> panelData;
+    Items cachedItemList;
+    Ref<UI_UnlockFogInfo_Item> selectedItem;
 };

@@ -41,3 +41,13 @@ public:
     std::string desc;
     std::string spriteName;
 };
+
+// Asks for the window that tells what goal lifts a fog area.
+class UIPanelData_GoalFogInfo : public UIPanelDataBase {
+public:
+    UIPanelData_GoalFogInfo(std::string count, std::string goal)
+        : UIPanelDataBase("UIPanel_GoalFogInfo"), objectiveCount(std::move(count)), goalText(std::move(goal)) {}
+
+    std::string objectiveCount;
+    std::string goalText;
+};
