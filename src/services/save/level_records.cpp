@@ -147,7 +147,7 @@ void SaveData_Level::ReadGoals(BinaryFields& fields) {
     std::int16_t count = 0;
     fields.Add(count);
     m_goals.clear();
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && fields.HasMoreToRead(); ++i) {
         try {
             Shared<SaveData_Goal> goal;
             fields.Add(goal);

@@ -13,6 +13,7 @@ public:
     BinaryFields(QzBinaryReader& reader, Form form) : m_reader(&reader), m_form(form) {}
 
     bool IsReading() const { return m_reader != nullptr; }
+    bool HasMoreToRead() const { return m_reader->Remaining() > 0; }
     bool IsFile() const { return m_form == Form::File; }
 
     // Writes `current`, or reads the stored version, in the form's width; returns the version that the data has.

@@ -1,0 +1,109 @@
+// What frames cost, for scripts/bench. Times are the processor's, so a busy machine disturbs them little.
+
+#include "data/definitions/match_object_definition.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/frame.h"
+#include "engine/scene/world.h"
+#include "game/game.h"
+#include "garden/board/board.h"
+#include "garden/board/cell.h"
+#include "garden/board/meta_cell.h"
+#include "garden/creatures/monster.h"
+#include "playtest/driver.h"
+
+#include <ctime>
+#include <fstream>
+#include <unistd.h>
+
+namespace playtest {
+namespace {
+
+double ProcessorMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double ResidentMegabytes() {
+    double pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+// Times each frame, with its draw list but without the rasteriser.
+class FrameTimer : public engine::Tracked {
+public:
+    FrameTimer() { engine::World::On(engine::Phase::FrameEnd).Subscribe(this, &FrameTimer::EndFrame); }
+
+    Json Figures() {
+        if (m_frames.empty())
+            Fail("no frame has run since `measure`");
+        std::ranges::sort(m_frames);
+        const double total = std::accumulate(m_frames.begin(), m_frames.end(), 0.0);
+        return Json::Object({{"frames", engine::CountOf(m_frames)},
+                             {"total_ms", total},
+                             {"mean_ms", total / static_cast<double>(m_frames.size())},
+                             {"p99_ms", m_frames[m_frames.size() * 99 / 100]},
+                             {"max_ms", m_frames.back()},
+                             {"draw_commands", m_mostCommands},
+                             {"resident_mb", ResidentMegabytes()}});
+    }
+
+private:
+    void EndFrame() {
+        engine::RecordFrame(m_list);
+        m_mostCommands = std::max(m_mostCommands, m_list.CommandCount());
+        const double now = ProcessorMilliseconds();
+        m_frames.push_back(now - std::exchange(m_frameBegan, now));
+    }
+
+    engine::DrawList m_list;
+    std::vector<double> m_frames;
+    double m_frameBegan = ProcessorMilliseconds();
+    int m_mostCommands = 0;
+};
+
+std::unique_ptr<FrameTimer> timer;
+
+const Command kMeasure("measure", "Starts timing frames",
+                       [](Driver&, Words&) { timer = std::make_unique<FrameTimer>(); });
+
+const Command kReport("report NAME", "Prints what the frames since `measure` cost", [](Driver&, Words& words) {
+    if (!timer)
+        Fail("nothing is being measured");
+    fmt::print("figures {}\n", std::exchange(timer, nullptr)->Figures().Set("case", words.Text()).Dump());
+});
+
+const Arrangement kCrowd("crowd OBJECTS ELVES",
+                         "Fills the open garden with up to that many objects, and elves that all work",
+                         [](Driver& driver, Words& words) {
+                             constexpr size_t kCellsLeftFree = 150;
+                             const std::string_view kinds[] = {"Dreamflower_", "Bush_", "Grass_"};
+                             const Board& board = *Board::Instance();
+                             engine::Random random;
+                             const auto anyFreeCell = [&] {
+                                 return board.EmptyLivingCells[random.Next(engine::CountOf(board.EmptyLivingCells))];
+                             };
+
+                             for (int left = words.Int() - engine::CountOf(DrawnObject::GetAllDrawnObjects());
+                                  left > 0 && board.EmptyLivingCells.size() > kCellsLeftFree; --left) {
+                                 const auto kind = MatchObjectDefinition::GetDefinition(
+                                     fmt::format("{}{}", kinds[left % 3], 1 + random.Next(4)));
+                                 kind->CreateInMetaCell(MakeShared<MetaCell>(anyFreeCell()));
+                             }
+                             const int elves = words.Int();
+                             Monster::s_earnedAdditionalConcurrentHarvesters = elves;
+                             for (int i = 0; i < elves; ++i)
+                                 DrawnObject::Create(fmt::format("GardenElf_00{}_Lv{}", 3 + i % 7, 1 + i % 4))
+                                     ->SetRootPosition(anyFreeCell()->Center());
+                             driver.RunFrames(2);
+                             fmt::print("crowd of {} objects\n", DrawnObject::GetAllDrawnObjects().size());
+                         });
+
+const Arrangement kSave("save", "Saves the level and the player now", [](Driver& driver, Words&) {
+    Game::Instance()->SaveCurrentSceneAndPlayerData();
+    driver.RunFrames(1);
+});
+
+} // namespace
+} // namespace playtest

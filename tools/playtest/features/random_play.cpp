@@ -1,0 +1,176 @@
+// A player who taps anything, for the soak runs.
+
+#include "data/definitions/match_object_definition.h"
+#include "engine/canvas/button.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/scene/world.h"
+#include "engine/system/application.h"
+#include "game/game.h"
+#include "game/levels/level.h"
+#include "garden/objects/drawn_object.h"
+#include "playtest/controls.h"
+#include "playtest/driver.h"
+#include "services/save/level_records.h"
+
+using engine::InputFeed, engine::Screen;
+
+namespace playtest {
+namespace {
+
+constexpr double kSecondsBetweenChecks = 10;
+constexpr double kPatience = 60;
+
+Json StateOf(std::string_view name) {
+    return State::Find(name)->function();
+}
+
+void Say(Driver& driver, const std::string& line) {
+    Words words(line);
+    Command::Find(words.Text())->function(driver, words);
+}
+
+std::vector<Vector2> ButtonPoints() {
+    std::vector<Vector2> points;
+    for (const auto& button : engine::World::FindComponents<engine::Button>()) {
+        const auto point = button->IsInteractable() ? ReachablePoint(button->Object()) : std::nullopt;
+        if (point)
+            points.push_back(*point);
+    }
+    return points;
+}
+
+class RandomPlayer {
+public:
+    explicit RandomPlayer(Driver& driver) : m_driver(driver) {}
+
+    void Play(double seconds) {
+        const double end = Time::PreciseNow() + seconds;
+        for (double nextCheck = 0; Time::PreciseNow() < end && !engine::Application::IsQuitRequested();) {
+            Act();
+            m_driver.RunFrames(m_random.Next(4) == 0 ? m_random.Next(120) : m_random.Next(12));
+            if (Time::PreciseNow() < nextCheck)
+                continue;
+            Check();
+            nextCheck = Time::PreciseNow() + kSecondsBetweenChecks;
+        }
+    }
+
+private:
+    struct Piece {
+        Shared<MatchObjectDefinition> kind;
+        Vector2 point;
+    };
+
+    void Act() {
+        static constexpr std::pair<int, void (RandomPlayer::*)()> kActs[] = {
+            {18, &RandomPlayer::TapButton},   {14, &RandomPlayer::TapPiece}, {30, &RandomPlayer::DragToItsLike},
+            {8, &RandomPlayer::DragAnywhere}, {20, &RandomPlayer::Swipe},    {4, &RandomPlayer::TapAnywhere},
+            {2, &RandomPlayer::Zoom},         {3, &RandomPlayer::PressBack}, {1, &RandomPlayer::MeddleWithTime},
+        };
+        int draw = m_random.Next(100);
+        for (const auto& [percent, act] : kActs) {
+            if ((draw -= percent) < 0)
+                return (this->*act)();
+        }
+    }
+
+    void TapButton() {
+        if (const auto points = ButtonPoints(); !points.empty())
+            TapOnceOrTwice(OneOf(points));
+    }
+    void TapPiece() {
+        if (const auto pieces = PiecesInView(); !pieces.empty())
+            TapOnceOrTwice(OneOf(pieces).point);
+    }
+    void TapAnywhere() { m_driver.Tap(AnyPoint(), m_random.Next(4) == 0 ? 1.2 : 0); }
+    void TapOnceOrTwice(Vector2 point) {
+        for (int taps = m_random.Next(4) == 0 ? 2 : 1; taps > 0; --taps)
+            m_driver.Tap(point);
+    }
+
+    void DragToItsLike() {
+        auto pieces = PiecesInView();
+        if (pieces.empty())
+            return Swipe();
+        const Piece held = OneOf(pieces);
+        std::erase_if(pieces, [&](const Piece& other) { return other.kind != held.kind; });
+        m_driver.Drag(held.point, OneOf(pieces).point);
+    }
+    void DragAnywhere() {
+        const auto pieces = PiecesInView();
+        m_driver.Drag(pieces.empty() ? AnyPoint() : OneOf(pieces).point, AnyPoint());
+    }
+    // About one match-3 cell long; in the garden it nudges the view.
+    void Swipe() {
+        const Vector2 from = engine::Lerp(Screen::Size() / 2.0f, AnyPoint(), 0.7f);
+        m_driver.Drag(from, from + engine::Rotated({Screen::Size().y / 10, 0}, 90.0f * m_random.Next(4)), 0.1);
+    }
+
+    void Zoom() {
+        Say(m_driver,
+            OneOf<std::string>({"pinch centre 1.5", "pinch centre 0.6", "wheel centre 2", "wheel centre -2"}));
+    }
+    void PressBack() { Say(m_driver, "key back"); }
+    void MeddleWithTime() {
+        Say(m_driver, OneOf<std::string>(
+                          {"pause 5", "pause 40m", "clock 10m", "clock 26h", "clock device -3h", "clock device 2d"}));
+    }
+
+    static std::vector<Piece> PiecesInView() {
+        std::vector<Piece> pieces;
+        if (!StateOf("playable").AsBool())
+            return pieces;
+        for (const Ref<DrawnObject>& object : DrawnObject::GetAllDrawnObjects()) {
+            if (!object || object->InFog() || !object->Object()->IsActiveInHierarchy())
+                continue;
+            const Vector2 point = engine::Camera::Main()->WorldToScreenPoint(object->DrawnCenter());
+            if (Rect::FromMinMax({0, 0}, Screen::Size()).Contains(point))
+                pieces.push_back({object->Definition, point});
+        }
+        return pieces;
+    }
+
+    Vector2 AnyPoint() { return Screen::Size() * Vector2{m_random.NextDouble(), m_random.NextDouble()}; }
+    template <class T>
+    T OneOf(const std::vector<T>& choices) {
+        return choices[m_random.Next(engine::CountOf(choices))];
+    }
+
+    void Check() {
+        const auto canGoOn = [] {
+            return engine::Application::IsQuitRequested() || StateOf("playable").AsBool() || !ButtonPoints().empty();
+        };
+        if (!m_driver.RunUntil(canGoOn, kPatience))
+            Fail("the player can do nothing any more");
+        if (StateOf("load_failed").AsBool())
+            Fail("something failed to load");
+        const Json wallet = StateOf("wallet");
+        for (const auto& [name, amount] : wallet.Members()) {
+            if (amount.AsInt() < 0)
+                Fail("the wallet's {} is negative", name);
+        }
+        if (!StateOf("playable").AsBool() || Game::InMatch3Area())
+            return;
+        if (!StateOf("board")["consistent"].AsBool())
+            Fail("cells and objects disagree");
+        const std::string saved = DrawnObject::CurrentLevel()->GetSaveDataObject()->Export().ToString();
+        if (ImportRecord<SaveData_Level>(QzSyncObject(saved))->Export().ToString() != saved)
+            Fail("the level's save changes when it is read and written again");
+    }
+
+    Driver& m_driver;
+    engine::Random m_random;
+};
+
+const Command kRandomPlay("play-at-random TIME",
+                          "Taps, drags, presses back and moves clocks, with checks, until then or until it quits",
+                          [](Driver& driver, Words& words) {
+                              const double began = Time::PreciseNow();
+                              RandomPlayer(driver).Play(words.Duration());
+                              fmt::print("played {:.0f}\n", Time::PreciseNow() - began);
+                          });
+
+} // namespace
+} // namespace playtest
