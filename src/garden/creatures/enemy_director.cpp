@@ -27,7 +27,8 @@ DrawnObjects Spawners() {
 
 int SpawnerStrength() {
     int strength = 0;
-    for (const Ref<DrawnObject>& spawner : Spawners()) strength += spawner->Definition->ItemLevel;
+    for (const Ref<DrawnObject>& spawner : Spawners())
+        strength += spawner->Definition->ItemLevel;
     return strength;
 }
 
@@ -37,7 +38,8 @@ Vector2 PickSpawnPoint() {
         return spawner->m_metaCell ? spawner->m_metaCell->Center : spawner->Position2D();
     }
     const Board& board = *Board::Instance();
-    return Globals::RandomElement(board.OutterRingDeadCells.empty() ? board.OutterRingCells : board.OutterRingDeadCells)->Center();
+    return Globals::RandomElement(board.OutterRingDeadCells.empty() ? board.OutterRingCells : board.OutterRingDeadCells)
+        ->Center();
 }
 
 } // namespace
@@ -45,7 +47,8 @@ Vector2 PickSpawnPoint() {
 void EnemyScenarioDefinition::LoadEnemyScenarioDefs() {
     TableRow::ForEach(k_DataResourceFileName, [](const TableRow& row) {
         const auto scenario = MakeShared<EnemyScenarioDefinition>(row);
-        if (!scenario->ID.empty()) Scenarios.Set(scenario->ID, scenario);
+        if (!scenario->ID.empty())
+            Scenarios.Set(scenario->ID, scenario);
     });
 }
 
@@ -58,7 +61,8 @@ EnemyScenarioDefinition::EnemyScenarioDefinition(const TableRow& row)
       SpawnAtOnceRange(row["Spawn At Once Range"].RangeI()) {
     const ExcelCell& pause = row["Onslaught: Every Time Range"];
     HasOnslaughts = pause.HasValue();
-    if (!HasOnslaughts) return;
+    if (!HasOnslaughts)
+        return;
     Onslaught_BetweenWaveTimeRange = pause.RangeF();
     Onslaught_WaveDurationTimeRange = row["Onslaught: Lasts For Seconds"].RangeF();
     Onslaught_NumEnemiesRange = row["Onslaught: Num Enemies Range"].RangeI();
@@ -66,18 +70,25 @@ EnemyScenarioDefinition::EnemyScenarioDefinition(const TableRow& row)
 }
 
 void EnemyDirector::Update() {
-    if (!SetupComplete()) return TrySetUp();
-    if (Game::IsSimulationPaused() || DrawnObject::CurrentLevel()->State() == LevelStateID::Complete) return;
+    if (!SetupComplete())
+        return TrySetUp();
+    if (Game::IsSimulationPaused() || DrawnObject::CurrentLevel()->State() == LevelStateID::Complete)
+        return;
     UpdateNormalSpawns();
-    if (Scenario->HasOnslaughts) UpdateOnslaughts();
+    if (Scenario->HasOnslaughts)
+        UpdateOnslaughts();
 }
 
 void EnemyDirector::TrySetUp() {
-    const Ref<Level> level = DrawnObject::CurrentLevel();
-    if (!level || !level->LoadComplete || ++m_firstFrameCount < kFramesBeforeSetup) return;
+    // Until the new level is up, the current one is the level that was left.
+    const Ref<Level> level = Game::IsLevelUp() ? DrawnObject::CurrentLevel() : nullptr;
+    if (!level || !level->LoadComplete || ++m_firstFrameCount < kFramesBeforeSetup)
+        return;
     Scenario = level->Data->EnemyScenario;
-    if (!Scenario) return Destroy(this);
-    if (m_loadedFromSave) return;
+    if (!Scenario)
+        return Destroy(this);
+    if (m_loadedFromSave)
+        return;
 
     m_initialSpawnPointItemLevelTotal = SpawnerStrength();
     const float goodTime = level->Data->TimeTarget_Good;
@@ -92,21 +103,25 @@ void EnemyDirector::TrySetUp() {
         return;
     }
     const float bursts = static_cast<float>(Scenario->TotalEnemiesAllowed) / Scenario->SpawnAtOnceRange.Midpoint();
-    m_normalSpawnIntervalSeconds = (goodTime * Scenario->SpawnTimerRange.Max - goodTime * Scenario->SpawnTimerRange.Min) / bursts;
+    m_normalSpawnIntervalSeconds =
+        (goodTime * Scenario->SpawnTimerRange.Max - goodTime * Scenario->SpawnTimerRange.Min) / bursts;
     m_spawnTimer = Timer(m_normalSpawnIntervalSeconds);
 }
 
 void EnemyDirector::UpdateNormalSpawns() {
     using enum EnemyDirectorSpawnStateID;
-    if (!m_spawnTimer.IsUpdateDone(Time::Delta()) || m_spawnState == FinishedNormalSpawns) return;
+    if (!m_spawnTimer.IsUpdateDone(Time::Delta()) || m_spawnState == FinishedNormalSpawns)
+        return;
     if (m_spawnState == LeadInToSpawnZone) {
         SetUpNextSpawnInterval();
         m_spawnState = InSpawnZone;
         return;
     }
-    if (!m_rapidSpawnTimer.IsUpdateDone(Time::Delta())) return;
+    if (!m_rapidSpawnTimer.IsUpdateDone(Time::Delta()))
+        return;
 
-    if (static_cast<float>(Enemy::GetNumLivingEnemies()) > Scenario->MaxConcurrentEnemies) SetUpNextSpawnInterval();
+    if (static_cast<float>(Enemy::GetNumLivingEnemies()) > Scenario->MaxConcurrentEnemies)
+        SetUpNextSpawnInterval();
     if (RollSpawnChance()) {
         SpawnAnEnemy();
         ++m_totalSpawned_Normal;
@@ -123,19 +138,24 @@ void EnemyDirector::UpdateNormalSpawns() {
 void EnemyDirector::SetUpNextSpawnInterval() {
     m_spawnTimer.Reset();
     m_numSpawnedThisInterval = 0;
-    m_numToSpawnThisInterval = std::min(Scenario->SpawnAtOnceRange.Random(), Scenario->TotalEnemiesAllowed - m_totalSpawned_Normal);
+    m_numToSpawnThisInterval =
+        std::min(Scenario->SpawnAtOnceRange.Random(), Scenario->TotalEnemiesAllowed - m_totalSpawned_Normal);
 }
 
 void EnemyDirector::UpdateOnslaughts() {
     const bool pauseOver = m_onslaughtTimer.IsUpdateDone(Time::Delta());
     if (m_onslaughtState != OnslaughtStateID::Wave) {
-        if (pauseOver && m_onslaughtState == OnslaughtStateID::BetweenWaves) m_onslaughtState = OnslaughtStateID::Wave;
+        if (pauseOver && m_onslaughtState == OnslaughtStateID::BetweenWaves)
+            m_onslaughtState = OnslaughtStateID::Wave;
         return;
     }
-    if (!m_onslaughtRapidSpawnTimer.IsUpdateDone(Time::Delta())) return;
-    if (m_numToSpawnThisOnslaught > 0 && RollSpawnChance()) SpawnAnEnemy();
+    if (!m_onslaughtRapidSpawnTimer.IsUpdateDone(Time::Delta()))
+        return;
+    if (m_numToSpawnThisOnslaught > 0 && RollSpawnChance())
+        SpawnAnEnemy();
     m_onslaughtRapidSpawnTimer.Reset();
-    if (++m_numSpawned_thisOnslaught >= m_numToSpawnThisOnslaught) SetUpNextOnslaught();
+    if (++m_numSpawned_thisOnslaught >= m_numToSpawnThisOnslaught)
+        SetUpNextOnslaught();
 }
 
 void EnemyDirector::SetUpNextOnslaught() {
@@ -148,7 +168,8 @@ void EnemyDirector::SetUpNextOnslaught() {
     const float growth = Scenario->Onslaught_WaveEnemyAdditiveMutliplier * static_cast<float>(m_onslaughtWave - 1);
     m_numToSpawnThisOnslaught = base + engine::TruncateToInt(growth * static_cast<float>(base));
 
-    const float gap = Scenario->Onslaught_WaveDurationTimeRange.Random() / static_cast<float>(std::max(1, m_numToSpawnThisOnslaught));
+    const float gap =
+        Scenario->Onslaught_WaveDurationTimeRange.Random() / static_cast<float>(std::max(1, m_numToSpawnThisOnslaught));
     constexpr float kSpread = k_intervalVariationDuringOnslaughtWave / 2;
     m_onslaughtRapidSpawnTimer.Set(RangeF(std::max(0.0f, gap - kSpread), gap + kSpread));
 }
@@ -160,9 +181,11 @@ bool EnemyDirector::RollSpawnChance() const {
 }
 
 void EnemyDirector::SpawnAnEnemy() {
-    if (!Scenario) return;
+    if (!Scenario)
+        return;
     const Vector2 point = PickSpawnPoint();
-    DrawnObject::Create(fmt::format("{}{}_Root", k_NexusBaseName, Scenario->EnemyLevelsRange.Random()))->SetRootPosition(point);
+    DrawnObject::Create(fmt::format("{}{}_Root", k_NexusBaseName, Scenario->EnemyLevelsRange.Random()))
+        ->SetRootPosition(point);
 }
 
 void EnemyDirector::Cheat_SpawnNextEnemy() {
@@ -195,8 +218,10 @@ Shared<SaveData_EnemyDirector> EnemyDirector::GetSaveDataObject() const {
 
 void EnemyDirector::InitFromSaveData(const Shared<SaveData_EnemyDirector>& data) {
     // A level that was saved in its first frames has no schedule yet, and must still be given one.
-    const bool neverSetUp = data && data->m_spawnState == EnemyDirectorSpawnStateID::LeadInToSpawnZone && data->m_normalSpawnIntervalSeconds == 0;
-    if (!data || neverSetUp) return;
+    const bool neverSetUp = data && data->m_spawnState == EnemyDirectorSpawnStateID::LeadInToSpawnZone &&
+                            data->m_normalSpawnIntervalSeconds == 0;
+    if (!data || neverSetUp)
+        return;
     m_loadedFromSave = true;
     m_spawnState = data->m_spawnState;
     m_onslaughtState = data->m_onslaughtState;
