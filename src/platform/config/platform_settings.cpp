@@ -16,6 +16,9 @@ PlatformSettings Load() {
     json.Read("applicationId", settings.applicationId);
     json.Read("facebookPageId", settings.facebookPageId);
     json.Read("feedbackPage", settings.feedbackPage);
+    json.Read("privacyPolicyPage", settings.privacyPolicyPage);
+    json.Read("dataDeletionPage", settings.dataDeletionPage);
+    json.Read("developmentStore", settings.developmentStore);
     return settings;
 }
 

@@ -35,7 +35,7 @@ void DragonBookPip::TryUpdateDragonBookPIP(const Ref<DrawnObject>& thingCreatedO
 
 void DragonBookPip::ForceUpdatePIPCount() {
     const Ref<UIPanel_MainPanel> panel = MainPanel();
-    if (!panel)
+    if (!panel || !panel->DragonBook_Pip)
         return;
     const int merges = DrawnObject::CountMergesForDragonBookPIP();
     panel->t_DragonBook_PipCount->SetText(std::to_string(merges));

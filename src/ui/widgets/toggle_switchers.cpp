@@ -26,6 +26,7 @@ void ToggleButton::Describe(Fields& fields) {
     fields.Add("OnText", OnText);
     fields.Add("OffText", OffText);
     fields.Add("m_isOn", m_isOn);
+    fields.Add("onToggled", m_onToggled);
     fields.Handler("Event_ToggledByUIButton", this, &ToggleButton::Event_ToggledByUIButton);
 }
 
@@ -42,6 +43,8 @@ void ToggleButton::Turn(bool turnOn) {
 void ToggleButton::Event_ToggledByUIButton() {
     AudioManager::Instance()->PLayButtonClicked();
     Turn(!m_isOn);
+    if (m_onToggled)
+        m_onToggled.Invoke();
 }
 
 void TabBarManager::Describe(Fields& fields) {

@@ -31,6 +31,7 @@ public:
     void Event_ToggledByUIButton();
 
 private:
+    engine::NamedHandler m_onToggled; // After the player has flipped it.
     Ref<SceneObject> m_buttonSpriteOn;
     Ref<SceneObject> m_buttonSpriteOff;
     Ref<engine::Text> t_OnText;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "match3/level/level_config.h"
+#include "match3/model/config/game_config.h"
+#include "support/match3_test.h"
+
+namespace match3::test {
+
+// Lets the robot play the levels that ship.
+class RobotGameTest : public Match3Test {
+protected:
+    static constexpr int kLevelCount = 60;
+
+    // Plays one game to its end and tells whether it was won. Successive seeds take turns through the level's boards.
+    bool RobotWins(int level, int seed, int extraMoves = 0) {
+        BootToLoaded();
+        const Shared<LevelConfig> config = GameConfig::GetInstance()->GetLevel(level);
+        const int boards = engine::CountOf(engine::Split(config->DiffConf, ','));
+        LevelController::DiffCtrler.debugSeed = (seed - 1) % std::max(boards, 1);
+        engine::Random::SetSeed(seed);
+
+        config->moves += extraMoves;
+        StartLevel(level);
+        config->moves -= extraMoves;
+        PlayOut();
+        return Level().IsComplete();
+    }
+};
+
+} // namespace match3::test
