@@ -5,6 +5,10 @@
 #include "garden/board/camera/scene_info_service.h"
 #include "ui/widgets/progress_meter_time_down.h"
 
+REGISTER_COMPONENT(Component_ProgressMeterRider);
+REGISTER_COMPONENT(Component_ProgressMeterState);
+REGISTER_COMPONENT(Component_SpeedUpButton);
+
 namespace {
 
 constexpr float kLift = 0.3f;
@@ -71,6 +75,21 @@ Ref<Component_ProgressMeter> Component_ProgressMeter::CallOnUpdatePerSec(Refresh
     return this;
 }
 
+void Component_ProgressMeter::TryInitSpeedUpButton(std::function<void()> event_SpeedUpButtonClicked) {
+    m_speedUpComponent = ProgressBar ? ProgressBar->GetComponentInChildren<Component_SpeedUpButton>(true) : nullptr;
+    if (!m_speedUpComponent)
+        return;
+    m_Event_SpeedUpButtonClicked = std::move(event_SpeedUpButtonClicked);
+    m_speedUpComponent->Init(this);
+    // Monuments share the building bar, and cannot be sped up.
+    m_speedUpComponent->Object()->SetActive(true);
+}
+
+void Component_ProgressMeter::ActivateSpeedUp() {
+    if (m_speedUpComponent)
+        m_speedUpComponent->Object()->SetActive(false);
+}
+
 void Component_ProgressMeter::SpeedUpButtonClicked() const {
     if (const auto callback = m_Event_SpeedUpButtonClicked)
         callback();
@@ -90,4 +109,19 @@ void Component_ProgressMeter::Update() {
 void Component_ProgressMeter::LateUpdate() {
     if (Verify())
         UpdatePosition();
+}
+
+void Component_ProgressMeterRider::Describe(Fields& fields) {
+    fields.Add("OptionalLabel_1", OptionalLabel_1);
+    fields.Add("OptionalLabel_2", OptionalLabel_2);
+}
+
+void Component_ProgressMeterState::SetActive(bool active) {
+    m_active = active;
+    ActiveMarker->SetActive(active);
+}
+
+void Component_SpeedUpButton::Clicked() {
+    if (m_progressMeter)
+        m_progressMeter->SpeedUpButtonClicked();
 }

@@ -10,6 +10,7 @@ class Slider;
 class Text;
 } // namespace engine
 
+class Component_SpeedUpButton;
 class ProgressMeter_TimeDown;
 
 // Keeps a progress bar, in the scene's canvas, over a board object or a cell.
@@ -31,11 +32,14 @@ public:
     virtual void Detach();
     // Destroys the bar and this meter.
     void DetachProgressBar();
-    void TryInitSpeedUpButton(std::function<void()> event_SpeedUpButtonClicked);
-    void ActivateSpeedUp();
     // First in the next frame.
     Ref<Component_ProgressMeter> CallOnUpdatePerSec(Refresher callback);
+
+    // Each does nothing for a bar without a speed-up button.
+    void TryInitSpeedUpButton(std::function<void()> event_SpeedUpButtonClicked);
     void SpeedUpButtonClicked() const;
+    // Hides the button, once it has been paid for.
+    void ActivateSpeedUp();
 
     Ref<SceneObject> ProgressBar;
     Ref<engine::Slider> slider_Progress;
@@ -49,6 +53,7 @@ private:
     void LateUpdate() override;
 
     Ref<SceneObject> m_positionRelativeTo;
+    Ref<Component_SpeedUpButton> m_speedUpComponent;
     Vector2 m_displacement{0};
     Refresher m_refresher;
     float m_secondsGathered = 1;
@@ -57,6 +62,34 @@ private:
 // The two labels that a bar may carry.
 class Component_ProgressMeterRider : public Component {
 public:
+    void Describe(Fields& fields) override;
+
     Ref<engine::Text> OptionalLabel_1;
     Ref<engine::Text> OptionalLabel_2;
+};
+
+// A marker on a bar that is either on or off.
+class Component_ProgressMeterState : public Component {
+public:
+    void Describe(Fields& fields) override { fields.Add("ActiveMarker", ActiveMarker); }
+
+    bool Active() const { return m_active; }
+    void SetActive(bool active);
+    void SetData(bool active) { SetActive(active); }
+
+private:
+    Ref<SceneObject> ActiveMarker;
+    bool m_active = false;
+};
+
+// The button on a bar that offers to skip the wait.
+class Component_SpeedUpButton : public Component {
+public:
+    void Describe(Fields& fields) override { fields.Handler("Clicked", this, &Component_SpeedUpButton::Clicked); }
+
+    void Init(const Ref<Component_ProgressMeter>& progressMeter) { m_progressMeter = progressMeter; }
+    void Clicked();
+
+private:
+    Ref<Component_ProgressMeter> m_progressMeter;
 };

@@ -1,0 +1,223 @@
+#include "fx/components/component_object_info_bar.h"
+
+#include "core/globals/garden_utils.h"
+#include "data/definitions/match_object_definition.h"
+#include "engine/canvas/ui.h"
+#include "engine/tween/tweens.h"
+#include "fx/components/component_overlay_drawn_object_icon.h"
+#include "game/game.h"
+#include "garden/board/board.h"
+#include "garden/board/input/master_object_mover.h"
+#include "garden/board/meta_cell.h"
+#include "garden/creatures/monster.h"
+#include "garden/objects/drawn_object.h"
+#include "progress/tips/tome_tip.h"
+#include "progress/tutorial/ui_tutor_manager.h"
+#include "settings/text/script_localization.h"
+#include "ui/dialogs/modal_dialog_definition.h"
+#include "ui/framework/ui_system.h"
+#include "ui/hud/discovery/ui_panel_discovery.h"
+
+using engine::Ease, engine::Format, engine::RectTransform, engine::Tweens;
+
+REGISTER_COMPONENT(Component_ObjectInfoBar);
+
+namespace {
+
+constexpr float kCollapsedY = -170;
+
+bool IsTutoring() {
+    return UI_TutorManager::Exists() && UI_TutorManager::Instance()->IsTutoring();
+}
+
+// A beginner can neither sell nor look ahead.
+bool AreButtonsUnlocked() {
+    return !UI_TutorManager::Exists() || UI_TutorManager::Instance()->HasStartTutor("tutor_enter_level");
+}
+
+bool IsLastOfAKeptKind(const MatchObjectDefinition& kind) {
+    const CategoryID category = kind.PreventSellIfLastInThisCategory;
+    return category != CategoryID::NONE && DrawnObject::GetDrawnObjectsByCategoryID(category).size() == 1;
+}
+
+void Slide(const Ref<RectTransform>& container, float y, float seconds, Ease ease) {
+    Tweens::KillOn(container);
+    const Vector2 to{container->AnchoredPosition().x, y};
+    Tweens::To(container, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, to, seconds).SetEase(ease);
+}
+
+} // namespace
+
+void Component_ObjectInfoBar::Describe(Fields& fields) {
+    fields.Add("containerRoot", containerRoot);
+    fields.Add("img_ArrowUp", img_ArrowUp);
+    fields.Add("img_ArrowDown", img_ArrowDown);
+    fields.Add("ChooseContainer", ChooseContainer);
+    fields.Add("drawnObjectIcon", drawnObjectIcon);
+    fields.Add("t_ObjectName", t_ObjectName);
+    fields.Add("t_ObjectNum", t_ObjectNum);
+    fields.Add("t_ObjectDesc", t_ObjectDesc);
+    fields.Add("t_SellValue", t_SellValue);
+    fields.Add("btn_Sell", btn_Sell);
+    fields.Add("btn_Delete", btn_Delete);
+    fields.Add("btn_Info", btn_Info);
+    fields.Handler("ShowHideButtonPressed", this, &Component_ObjectInfoBar::ShowHideButtonPressed);
+    fields.Handler("TrashSellButtonClicked", this, &Component_ObjectInfoBar::TrashSellButtonClicked);
+    fields.Handler("ObjectChainInfoButtonClicked", this, &Component_ObjectInfoBar::ObjectChainInfoButtonClicked);
+    fields.Handler("DragonPowerClicked", this, &Component_ObjectInfoBar::DragonPowerClicked);
+}
+
+Task<> Component_ObjectInfoBar::ShowFor(Ref<DrawnObject> selectedObject, bool isForceUpdate) {
+    if (!selectedObject || !selectedObject->Definition)
+        co_return;
+    const int show = ++m_showCount;
+    ShowInfoBarThenAutoHide();
+    // Before the wait, or the clock of the last selection could end this one.
+    m_lastShowTime = Time::Now();
+    if (selectedObject == m_activeInfoObject && !isForceUpdate)
+        co_return;
+
+    if (const std::string name = selectedObject->Definition->PrefabName; name != m_picturedName) {
+        m_picturedName = name;
+        drawnObjectIcon->DestoryIconAndReset();
+        m_activeInfoObject = nullptr;
+        co_await DrawnObject::CreateIcon_ForUIAsync(name, drawnObjectIcon, false, true);
+        if (IsDestroyed() || !selectedObject || show != m_showCount)
+            co_return;
+    }
+    m_activeInfoObject = selectedObject;
+    ChooseContainer->SetActive(true);
+    ShowTexts();
+    SetSellButtonState();
+    SetChainInfoButtonState();
+
+    const bool expanded = Game::Instance()->ShowingObjectInfoBar;
+    Tweens::KillOn(containerRoot);
+    containerRoot->SetAnchoredPosition({containerRoot->AnchoredPosition().x, expanded ? 0 : kCollapsedY});
+    SetArrows(expanded);
+    m_lastShowTime = Time::Now();
+    m_isOn = true;
+}
+
+void Component_ObjectInfoBar::ShowTexts() const {
+    const Shared<MatchObjectDefinition>& kind = m_activeInfoObject->Definition;
+    const Ref<Monster> creature = m_activeInfoObject->AsMonster();
+    t_ObjectName->SetText(creature ? Format("<color=#A804FF>{0}</color>({1})", creature->FirstName, kind->Name()) : kind->Name());
+    t_ObjectNum->SetText(kind->HasVisibleLevel() ? Format("{0} {1}", ScriptLocalization::Get("Script/ObjectLevelLabel"), kind->VisibleLevel) : "");
+    t_ObjectDesc->SetText(GardenUtils::GetFinalMatchObjectDescription(m_activeInfoObject->GetDescriptionForInfoBar(), kind));
+}
+
+void Component_ObjectInfoBar::SetSellButtonState() const {
+    const MatchObjectDefinition& kind = *m_activeInfoObject->Definition;
+    const bool canGo = AreButtonsUnlocked() && m_activeInfoObject->IsInASellableState() && !IsLastOfAKeptKind(kind);
+    const int value = Game::InAHomeArea() && kind.GetIsSellable(Game::InAnEventArea()) ? m_activeInfoObject->SellValue() : 0;
+    t_SellValue->SetText(std::to_string(value));
+    btn_Sell->Object()->SetActive(canGo && value >= 1);
+    btn_Delete->Object()->SetActive(canGo && value < 1);
+}
+
+void Component_ObjectInfoBar::SetChainInfoButtonState() const {
+    const MatchObjectDefinition& kind = *m_activeInfoObject->Definition;
+    if (Game::InAHomeArea() && kind.HasChain && !kind.HasBeenDiscovered())
+        UIPanel_Discovery::TryItemDiscovered(m_activeInfoObject);
+    btn_Info->Object()->SetActive(kind.HasChain && AreButtonsUnlocked());
+}
+
+void Component_ObjectInfoBar::ClearInfo() {
+    Object()->SetActive(false);
+}
+
+void Component_ObjectInfoBar::ForceUpdataCurrent_ShowInfo() {
+    if (m_activeInfoObject)
+        ShowFor(m_activeInfoObject, true);
+    else
+        ClearInfo();
+}
+
+void Component_ObjectInfoBar::Update() {
+    if (!m_isOn || Time::Now() < m_lastShowTime + disSelectedSecondCD)
+        return;
+    m_lastShowTime = 0;
+    MasterObjectMover::Instance().DeselectActiveObject();
+    // Also when nothing was selected any more.
+    ClearInfo();
+}
+
+void Component_ObjectInfoBar::TryTriggerObjectAction() {
+    if (m_activeInfoObject && m_activeInfoObject->IsInASelectableState() && VerifyValidPosition())
+        m_activeInfoObject->TriggerTapBehavior();
+}
+
+bool Component_ObjectInfoBar::VerifyValidPosition() const {
+    if (!m_activeInfoObject->Definition->RequiresCellPlacement)
+        return true;
+    const Vector2 at = m_activeInfoObject->Position2D();
+    if (!Board::Instance()->InBounds_WorldSpace(at, true))
+        return false;
+    const Shared<MetaCell> footprint = Board::Instance()->GetMetaCell_CenteredOn(at.x, at.y, m_activeInfoObject);
+    return footprint && footprint->Alive();
+}
+
+void Component_ObjectInfoBar::UpdateVisibilityOfInfoBarBasedOnCurrentState(bool /*playOpenCloseSound*/) {
+    if (Game::Instance()->ShowingObjectInfoBar) {
+        m_lastShowTime = Time::Now();
+        ShowTween();
+    } else {
+        HideTween();
+    }
+    ShowInfoBarThenAutoHide();
+}
+
+void Component_ObjectInfoBar::ShowInfoBarThenAutoHide() {
+    if (!IsTutoring())
+        Object()->SetActive(true);
+}
+
+void Component_ObjectInfoBar::ShowTween() {
+    Slide(containerRoot, 0, 0.3f, Ease::OutBack);
+    SetArrows(true);
+}
+
+void Component_ObjectInfoBar::HideTween() {
+    Slide(containerRoot, kCollapsedY, 0.25f, Ease::OutQuad);
+    SetArrows(false);
+}
+
+void Component_ObjectInfoBar::SetArrows(bool expanded) const {
+    img_ArrowUp->SetActive(!expanded);
+    img_ArrowDown->SetActive(expanded);
+}
+
+void Component_ObjectInfoBar::SetTransformOffset(int offset) {
+    Object()->SetLocalPosition({static_cast<float>(offset), Object()->LocalPosition().y, 0});
+}
+
+void Component_ObjectInfoBar::ShowHideButtonPressed() {
+    bool& expanded = Game::Instance()->ShowingObjectInfoBar;
+    expanded = !expanded;
+    UpdateVisibilityOfInfoBarBasedOnCurrentState();
+    if (!expanded && !IsTutoring())
+        TomeTip::ShowGameTip(GameTipTypeID::Tip_InfoBar);
+}
+
+void Component_ObjectInfoBar::TrashSellButtonClicked() {
+    if (!m_activeInfoObject || !m_activeInfoObject->IsInASellableState())
+        return;
+    m_activeInfoObject->TrySell();
+    ClearInfo();
+}
+
+void Component_ObjectInfoBar::ObjectChainInfoButtonClicked() {
+    if (!m_activeInfoObject || !m_activeInfoObject->Definition->HasChain)
+        return;
+    UISystem::Instance().ShowUI(MakeShared<UIPanelData_Discovery>(m_activeInfoObject->Definition, DiscoveryMenuTypeID::Discovery, UIShowLayer::Popup));
+}
+
+void Component_ObjectInfoBar::DragonPowerClicked() {
+    if (!m_activeInfoObject || !m_activeInfoObject->IsAMonster())
+        return;
+    UISystem::Show(ModalGeneric1ButtonDefinition::Presets::Simple1Button(
+        Format("{0}: {1}", ScriptLocalization::Get("Script/DragonPower"), m_activeInfoObject->Definition->DragonPower),
+        ScriptLocalization::Get("Script/Dialog_DragonPowerInfo_Body"), ScriptLocalization::Get("Script/Button_GotIt"),
+        false, MatchObjectDefinition::GetDefinition("Fog_Purple"), false, {}));
+}
