@@ -8,6 +8,7 @@ public:
     // Each resets its count once the cooldown since the first video has passed.
     void ResetRvChaliceCount();
     void ResetRvDragonSleepCount();
+    void IncrementRvDragonSleepCount();
 
     // Rewarded videos watched, and the file time of the first of them.
     int rvChaliceWatchCount = 0;

@@ -9,3 +9,7 @@ void QzPlayer::ResetRvChaliceCount() {
 void QzPlayer::ResetRvDragonSleepCount() {
     engine::Pending("social: player counters");
 }
+
+void QzPlayer::IncrementRvDragonSleepCount() {
+    engine::Pending("social: player counters");
+}

@@ -7,6 +7,20 @@ Task<> QzAlarmClockManager::OnEnterHome() {
     return {};
 }
 
+Shared<QzAlarmClock> QzAlarmClockManager::GetNextAlarmClock() {
+    engine::Pending("camp: chests and alarm clocks");
+    return {};
+}
+
+Shared<QzAlarmClock> QzAlarmClockManager::GetAlarmClockWithId(const std::string&) {
+    engine::Pending("camp: chests and alarm clocks");
+    return {};
+}
+
+void QzAlarmClockManager::OnAlarmsMerge() {
+    engine::Pending("camp: chests and alarm clocks");
+}
+
 void QzAlarmClockManager::OnSave(const Shared<SaveData_PlayerData>&) {
     engine::Pending("camp: chests and alarm clocks");
 }

@@ -1,8 +1,43 @@
 #pragma once
 
-// The rewarded adverts.
-class AdManager {
+#include "economy/ads/ad_tag.h"
+#include "platform/common/singleton.h"
+#include "ui/framework/ui_panel_data_base.h"
+
+// Plays rewarded adverts, and counts them.
+class AdManager : public SingletonClass<AdManager> {
 public:
-    // Whether one is ready to be watched now.
-    static bool CanShowAD_Normal();
+    // Whether one is ready.
+    bool CanShowAD_Normal() const;
+    // `completedCB` runs only when it was watched to the end.
+    void PlayAd(ADTag adTag, std::function<void()> completedCB, bool useInterval = false, const std::string& adKey = {},
+                bool recordWatchTimes = false);
+    int TryGetDayWatchTimes(const std::string& adKey) const;
+};
+
+// Asks the player whether to watch an advert.
+class UIPanelData_AD : public UIPanelDataBase {
+public:
+    using Action = std::function<void()>;
+
+    UIPanelData_AD(std::string title, std::string text, ADTag tag, bool useInterval, std::string key,
+                   bool countsWatches, Action onWatched, Action onCancel)
+        : UIPanelDataBase("UIPanel_AdConfirm"),
+          titleStr(std::move(title)),
+          DescStr(std::move(text)),
+          adTag(tag),
+          useIntervel(useInterval),
+          adKey(std::move(key)),
+          recordWatchTimes(countsWatches),
+          clickPlayBtnCB(std::move(onWatched)),
+          clickCancelBtnCB(std::move(onCancel)) {}
+
+    std::string titleStr;
+    std::string DescStr;
+    ADTag adTag;
+    bool useIntervel;
+    std::string adKey;
+    bool recordWatchTimes;
+    Action clickPlayBtnCB;
+    Action clickCancelBtnCB;
 };

@@ -6,6 +6,7 @@
 // A time in which levels cost no energy.
 class InfiniteEnergySystem : public SingletonClass<InfiniteEnergySystem> {
 public:
+    bool IsInInfiniteTime() const;
     // Half an hour for less than a second.
     void AddInfiniteEnergyOneTime(int second);
 };

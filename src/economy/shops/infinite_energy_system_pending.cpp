@@ -2,6 +2,11 @@
 
 #include "engine/core/pending.h"
 
+bool InfiniteEnergySystem::IsInInfiniteTime() const {
+    engine::Pending("economy: infinite energy");
+    return {};
+}
+
 void InfiniteEnergySystem::AddInfiniteEnergyOneTime(int) {
-    engine::Pending("economy: shops");
+    engine::Pending("economy: infinite energy");
 }

@@ -2,7 +2,6 @@
 
 #include "data/definitions/match_object_definition.h"
 #include "economy/ads/ad_manager.h"
-#include "economy/ads/ui_panel_data_ad.h"
 #include "economy/currencies.h"
 #include "engine/canvas/ui.h"
 #include "engine/system/preferences.h"
@@ -98,7 +97,8 @@ void Component_NGUI_ModalConfirmPurchase::Describe(Fields& fields) {
 
 Routine Component_NGUI_ModalConfirmPurchase::OnShowUI() {
     const auto wrapped = DataAs<UIPanelData_ConfirmPurchase>();
-    m_definition = wrapped ? wrapped->definition.As<ModalConfirmPurchaseDefinition>() : DataAs<ModalConfirmPurchaseDefinition>();
+    m_definition =
+        wrapped ? wrapped->definition.As<ModalConfirmPurchaseDefinition>() : DataAs<ModalConfirmPurchaseDefinition>();
     if (!m_definition) {
         HideSelf();
         co_return;
@@ -143,9 +143,11 @@ Task<> Component_NGUI_ModalConfirmPurchase::ShowFocalObject() {
 
 bool Component_NGUI_ModalConfirmPurchase::OffersAdvert() const {
     const ADRewardType reward = m_definition->adRewardType;
-    if (!m_definition->showAdButton || reward == ADRewardType::WaitForSet || m_currencyCost < 1 || !AdManager::CanShowAD_Normal())
+    if (!m_definition->showAdButton || reward == ADRewardType::WaitForSet || m_currencyCost < 1 ||
+        !AdManager::Instance().CanShowAD_Normal())
         return false;
-    return reward != ADRewardType::ReduceOpenChestCost || RemoteConfigSystem::Instance().GetRemoteConfig_Int("display_ad_chest") >= 1;
+    return reward != ADRewardType::ReduceOpenChestCost ||
+           RemoteConfigSystem::Instance().GetRemoteConfig_Int("display_ad_chest") >= 1;
 }
 
 void Component_NGUI_ModalConfirmPurchase::RefreshPurchasePanel(int cost) {
@@ -176,15 +178,18 @@ void Component_NGUI_ModalConfirmPurchase::CloseBtnClick() {
 void Component_NGUI_ModalConfirmPurchase::Click_AdBtn() {
     switch (m_definition->adRewardType) {
     case ADRewardType::ReduceOpenChestCost:
-        return OfferAdvert("Script/RV_Chest_GetDialog_Body", ADTag::Chest, Bind(this, &Component_NGUI_ModalConfirmPurchase::ReduceChestCost));
-    case ADRewardType::SleeperTime: return OfferAdvert("SceneUI/AD/AwakeElf/Desc", ADTag::WakeUpElf, WakeSleeperForAdvert);
+        return OfferAdvert("Script/RV_Chest_GetDialog_Body", ADTag::Chest,
+                           Bind(this, &Component_NGUI_ModalConfirmPurchase::ReduceChestCost));
+    case ADRewardType::SleeperTime:
+        return OfferAdvert("SceneUI/AD/AwakeElf/Desc", ADTag::WakeUpElf, WakeSleeperForAdvert);
     case ADRewardType::Energy: return OfferAdvert("SceneUI/AD/AddEnergy/Desc", ADTag::Energy, GiveEnergyForAdvert);
     default: return;
     }
 }
 
 void Component_NGUI_ModalConfirmPurchase::OfferAdvert(const char* bodyTerm, ADTag tag, UIAction onWatched) const {
-    UISystem::Instance().ShowUI(MakeShared<UIPanelData_AD>(t_Ad->GetText(), ScriptLocalization::Get(bodyTerm), tag, std::move(onWatched), UIAction()));
+    UISystem::Instance().ShowUI(MakeShared<UIPanelData_AD>(t_Ad->GetText(), ScriptLocalization::Get(bodyTerm), tag,
+                                                           false, "", false, std::move(onWatched), UIAction()));
 }
 
 // Each advert takes one gem off, and the chest remembers it until it is paid for.

@@ -5,7 +5,7 @@
 #include "engine/canvas/text.h"
 #include "fx/components/component_progress_meter.h"
 #include "garden/objects/drawn_object.h"
-#include "services/save/save_data_drawn_object.h"
+#include "services/save/drawn_object_record.h"
 
 REGISTER_COMPONENT(Component_AlarmBonus);
 REGISTER_COMPONENT(Component_AlarmBonus_Merged);

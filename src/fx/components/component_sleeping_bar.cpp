@@ -1,7 +1,6 @@
 #include "fx/components/component_sleeping_bar.h"
 
 #include "economy/ads/ad_manager.h"
-#include "economy/ads/ui_panel_data_ad.h"
 #include "game/game.h"
 #include "garden/creatures/component_monster_home.h"
 #include "settings/text/script_localization.h"
@@ -21,7 +20,7 @@ void Component_SleepingBar::Update() {
     if (m_secondsSinceCheck < kSecondsBetweenChecks)
         return;
     m_secondsSinceCheck = 0;
-    ShowButton(AdManager::CanShowAD_Normal());
+    ShowButton(AdManager::Instance().CanShowAD_Normal());
 }
 
 void Component_SleepingBar::ShowButton(bool show) {
@@ -30,11 +29,11 @@ void Component_SleepingBar::ShowButton(bool show) {
 }
 
 void Component_SleepingBar::RefreshShowState() {
-    ShowButton(showingForHome && AdManager::CanShowAD_Normal());
+    ShowButton(showingForHome && AdManager::Instance().CanShowAD_Normal());
 }
 
 void Component_SleepingBar::OnRewardedButtonClicked() {
-    if (!showingForHome || !AdManager::CanShowAD_Normal())
+    if (!showingForHome || !AdManager::Instance().CanShowAD_Normal())
         return HideRewardedVideoButton();
     const std::string title = ScriptLocalization::Get("Script/RV_Wake_GetDialog_Header");
     // The bar may be gone by the end of the advert.
@@ -46,7 +45,7 @@ void Component_SleepingBar::OnRewardedButtonClicked() {
         Toast::Instance().ShowTip(title, InfoTextColorID::Green);
     };
     UISystem::Instance().ShowUI(MakeShared<UIPanelData_AD>(title, ScriptLocalization::Get("SceneUI/AD/AwakeElf/Desc"),
-                                                           ADTag::WakeUpElf, reward, UIAction()));
+                                                           ADTag::WakeUpElf, false, "", false, reward, UIAction()));
 }
 
 void Component_SleepingBar::WakeOneSleeper(const Ref<Component_MonsterHome>& home) {

@@ -5,6 +5,7 @@
 
 #include "progress/tips/game_tip_type_id.h"
 
+class Component_TomeTipObj;
 class MatchObjectDefinition;
 
 class SaveData_Tutorial;
@@ -37,5 +38,10 @@ public:
 
     int Code = 0;
 
+    bool Show(const Ref<Component_TomeTipObj>& source, bool manual, bool cinematic,
+              const Shared<MatchObjectDefinition>& def);
+
     bool EverViewed = false;
+    bool LockInput = false;
+    bool DeleteOnDone = false;
 };

@@ -26,7 +26,7 @@ int* ShownCountOf(CurrencyID currency) {
 Task<> LoadInto(Ref<engine::Image> image, std::string address) {
     const Shared<engine::Picture> picture = co_await PrefabDB::GetSpriteAsync(address);
     if (picture && image)
-        image->SetPicture(picture);
+        image->picture = picture;
 }
 
 } // namespace
@@ -106,7 +106,8 @@ void Component_CurrencyBar::Update_Fill(bool force) {
     if (t_MaxValue)
         t_MaxValue->SetActive(*shown >= cap);
     if (slider)
-        slider->SetValue(*shown >= cap ? 1 : engine::InverseLerp(0, static_cast<float>(cap), static_cast<float>(*shown)));
+        slider->SetValue(*shown >= cap ? 1
+                                       : engine::InverseLerp(0, static_cast<float>(cap), static_cast<float>(*shown)));
 }
 
 // The amount changes first, and the other label follows in the next frame.
