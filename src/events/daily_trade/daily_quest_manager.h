@@ -16,4 +16,8 @@ public:
 
     Task<> UpdateQuestAction();
     void OnTap();
+
+    bool HasQuest() const;
+    std::string GetRequestItemPrefab();
+    int GetRequestItemCount() const;
 };

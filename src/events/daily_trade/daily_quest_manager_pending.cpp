@@ -23,3 +23,18 @@ Task<> DailyQuestManager::UpdateQuestAction() {
 void DailyQuestManager::OnTap() {
     engine::Pending("events: daily trade");
 }
+
+bool DailyQuestManager::HasQuest() const {
+    engine::Pending("events: daily trade");
+    return {};
+}
+
+std::string DailyQuestManager::GetRequestItemPrefab() {
+    engine::Pending("events: daily trade");
+    return {};
+}
+
+int DailyQuestManager::GetRequestItemCount() const {
+    engine::Pending("events: daily trade");
+    return {};
+}

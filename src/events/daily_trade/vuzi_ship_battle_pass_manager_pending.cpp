@@ -9,3 +9,8 @@ void VuziShipBattlePassManager::ResetElfReplaceData() {
 void VuziShipBattlePassManager::ReInfo() {
     engine::Pending("events: daily trade");
 }
+
+bool VuziShipBattlePassManager::isAllowed() const {
+    engine::Pending("events: daily trade");
+    return {};
+}

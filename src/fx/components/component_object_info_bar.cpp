@@ -5,6 +5,7 @@
 #include "engine/canvas/ui.h"
 #include "engine/tween/tweens.h"
 #include "fx/components/component_overlay_drawn_object_icon.h"
+#include "fx/ui/follow_arrow.h"
 #include "game/game.h"
 #include "garden/board/board.h"
 #include "garden/board/input/master_object_mover.h"
@@ -25,6 +26,7 @@ REGISTER_COMPONENT(Component_ObjectInfoBar);
 namespace {
 
 constexpr float kCollapsedY = -170;
+constexpr float kSecondsOfPointing = 3;
 
 bool IsTutoring() {
     return UI_TutorManager::Exists() && UI_TutorManager::Instance()->IsTutoring();
@@ -43,7 +45,8 @@ bool IsLastOfAKeptKind(const MatchObjectDefinition& kind) {
 void Slide(const Ref<RectTransform>& container, float y, float seconds, Ease ease) {
     Tweens::KillOn(container);
     const Vector2 to{container->AnchoredPosition().x, y};
-    Tweens::To(container, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, to, seconds).SetEase(ease);
+    Tweens::To(container, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, to, seconds)
+        .SetEase(ease);
 }
 
 } // namespace
@@ -64,7 +67,7 @@ void Component_ObjectInfoBar::Describe(Fields& fields) {
     fields.Handler("ShowHideButtonPressed", this, &Component_ObjectInfoBar::ShowHideButtonPressed);
     fields.Handler("TrashSellButtonClicked", this, &Component_ObjectInfoBar::TrashSellButtonClicked);
     fields.Handler("ObjectChainInfoButtonClicked", this, &Component_ObjectInfoBar::ObjectChainInfoButtonClicked);
-    fields.Handler("DragonPowerClicked", this, &Component_ObjectInfoBar::DragonPowerClicked);
+    fields.Handler("PictureClicked", this, &Component_ObjectInfoBar::PictureClicked);
 }
 
 Task<> Component_ObjectInfoBar::ShowFor(Ref<DrawnObject> selectedObject, bool isForceUpdate) {
@@ -102,15 +105,20 @@ Task<> Component_ObjectInfoBar::ShowFor(Ref<DrawnObject> selectedObject, bool is
 void Component_ObjectInfoBar::ShowTexts() const {
     const Shared<MatchObjectDefinition>& kind = m_activeInfoObject->Definition;
     const Ref<Monster> creature = m_activeInfoObject->AsMonster();
-    t_ObjectName->SetText(creature ? Format("<color=#A804FF>{0}</color>({1})", creature->FirstName, kind->Name()) : kind->Name());
-    t_ObjectNum->SetText(kind->HasVisibleLevel() ? Format("{0} {1}", ScriptLocalization::Get("Script/ObjectLevelLabel"), kind->VisibleLevel) : "");
-    t_ObjectDesc->SetText(GardenUtils::GetFinalMatchObjectDescription(m_activeInfoObject->GetDescriptionForInfoBar(), kind));
+    t_ObjectName->SetText(creature ? Format("<color=#A804FF>{0}</color>({1})", creature->FirstName, kind->Name())
+                                   : kind->Name());
+    t_ObjectNum->SetText(kind->HasVisibleLevel()
+                             ? Format("{0} {1}", ScriptLocalization::Get("Script/ObjectLevelLabel"), kind->VisibleLevel)
+                             : "");
+    t_ObjectDesc->SetText(
+        GardenUtils::GetFinalMatchObjectDescription(m_activeInfoObject->GetDescriptionForInfoBar(), kind));
 }
 
 void Component_ObjectInfoBar::SetSellButtonState() const {
     const MatchObjectDefinition& kind = *m_activeInfoObject->Definition;
     const bool canGo = AreButtonsUnlocked() && m_activeInfoObject->IsInASellableState() && !IsLastOfAKeptKind(kind);
-    const int value = Game::InAHomeArea() && kind.GetIsSellable(Game::InAnEventArea()) ? m_activeInfoObject->SellValue() : 0;
+    const int value =
+        Game::InAHomeArea() && kind.GetIsSellable(Game::InAnEventArea()) ? m_activeInfoObject->SellValue() : 0;
     t_SellValue->SetText(std::to_string(value));
     btn_Sell->Object()->SetActive(canGo && value >= 1);
     btn_Delete->Object()->SetActive(canGo && value < 1);
@@ -210,7 +218,16 @@ void Component_ObjectInfoBar::TrashSellButtonClicked() {
 void Component_ObjectInfoBar::ObjectChainInfoButtonClicked() {
     if (!m_activeInfoObject || !m_activeInfoObject->Definition->HasChain)
         return;
-    UISystem::Instance().ShowUI(MakeShared<UIPanelData_Discovery>(m_activeInfoObject->Definition, DiscoveryMenuTypeID::Discovery, UIShowLayer::Popup));
+    UISystem::Instance().ShowUI(MakeShared<UIPanelData_Discovery>(m_activeInfoObject->Definition,
+                                                                  DiscoveryMenuTypeID::Discovery, UIShowLayer::Popup));
+}
+
+// A creature's picture tells of its power, and any other shows where the object is.
+void Component_ObjectInfoBar::PictureClicked() {
+    if (m_activeInfoObject && !m_activeInfoObject->IsAMonster())
+        FollowArrow::PointAt(m_activeInfoObject->Root(), kSecondsOfPointing);
+    else
+        DragonPowerClicked();
 }
 
 void Component_ObjectInfoBar::DragonPowerClicked() {

@@ -51,6 +51,7 @@ private:
     void ShowHideButtonPressed();
     void TrashSellButtonClicked();
     void ObjectChainInfoButtonClicked();
+    void PictureClicked();
     void DragonPowerClicked();
 
     Ref<engine::RectTransform> containerRoot;

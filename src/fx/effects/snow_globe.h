@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/prelude.h"
+
+class SnowGlobeSnowParticle;
+
+// A glass ball of drifting flakes, which whirl up when it is moved in two frames in a row. The flakes' local origin is
+// its centre.
+class SnowGlobeSnowSystem : public Component {
+public:
+    static constexpr float m_moveThreshold = 0.02f; // world units in a frame
+
+    void Describe(Fields& fields) override;
+    float GlobeRadius() const { return m_globeRadius; }
+
+    bool HasMovement = false;
+    // For one frame; a globe that keeps moving is shaken in every other.
+    bool WasShaken = false;
+
+private:
+    void OnCreated() override;
+    void OnStarted() override;
+    void Update() override;
+
+    Ref<SceneObject> m_sideMarker_left;
+    Ref<SceneObject> m_sideMarker_right;
+    std::vector<Ref<SnowGlobeSnowParticle>> m_snow;
+    Vector2 m_previousPosition{0};
+    float m_globeRadius = 0;
+};
+
+// One flake. Its globe moves it on.
+class SnowGlobeSnowParticle : public Component {
+public:
+    void UpdateSnow(const SnowGlobeSnowSystem& globe);
+
+private:
+    void OnCreated() override;
+    void RandomizeVelocity();
+    void ChangeTurn();
+    void ApplyVelocity(Vector2& position);
+    void BounceOffGlass();
+
+    Vector2 m_velocity{0};
+    Vector2 m_turn{0}; // its drift, in velocity a second
+};
