@@ -6,6 +6,8 @@
 #include "match3/engine/specials/elim_color_cmd.h"
 #include "match3/level/level_controller.h"
 #include "match3/level/level_model.h"
+#include "match3/mechanics/firework.h"
+#include "match3/mechanics/fish.h"
 #include "match3/mechanics/mice_helper.h"
 #include "match3/model/generate/item_generator_manager.h"
 #include "match3/model/unmatch/un_match_handler.h"
@@ -57,6 +59,8 @@ void Engine::Init(const Shared<LevelModel>& level) {
     m_level = level;
     // A level that was left in the middle of a blast has not taken these back.
     ElimColorCmd::Reset();
+    ElimFishCmd::ClearFishMarkedCells();
+    ElimFireWorkCmd::ClearMarkedCells();
     CellModel::ClearBombLockSwapable();
     for (const Shared<GridModel>& grid : level->grids) {
         CheckAndAdjustForOpening(*grid);

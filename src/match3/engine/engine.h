@@ -254,15 +254,24 @@ public:
     MiceHelper& Mice() const { return *m_miceHelper; }
 
     void HandleThingsForExits();
+    void ExitElement(Piece element);
     Cells GetNextCellsForMusicNote(const Cell& targetCell) const;
     Cells GetClimberCells(const GridModel& grid) const;
     void MoveClimbers(const Cells& climberCells);
+    // Each chain is a piece that gives way, and the climbers below it. Those with nothing above go to `topClimbers`.
+    std::vector<Cells> GetBubbleTargetChains(const Cells& bubbleCells, Cells& topClimbers) const;
     bool ConveyorsRun();
     bool SprawlCottonCandy();
     bool SprawlJam(const Cell& cell, float delay);
+    Cells GetWaitingTriggerCells(ElementType elementType) const;
     bool TriggerJamJars();
+    Cells GetJamJarTargets(const Cell& jamJar) const;
+    bool SplashHoney(const Cell& cell);
     void HoneyJarCreate();
     bool TriggerBubbleNozzles();
+    Cells GetBubbleNozzleTargets(const Cells& aimedAt) const;
+    // That many of the nozzles beside the board each wrap the cell that they face.
+    void SprayOutBubbles(int amount);
     bool TriggerPopcorns();
     bool TryTriggerClockCountDown();
     bool TryTriggerClockCountUp(int value);

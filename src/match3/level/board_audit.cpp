@@ -51,7 +51,8 @@ std::string ProblemOfPiece(const Cell& cell, const GridModel& grid, const Grid& 
         return "is dead or still moving";
     if (!piece.Range().Contains(cell->Pos()))
         return "believes itself at " + piece.Position().ToString();
-    if (!view || !view->Object()->IsActive())
+    // Cotton candy is shown by its foam.
+    if (!view || (!view->Object()->IsActive() && !piece.IsCottonCandy()))
         return "has no view";
     const Vector2 place = view->Object()->LocalPosition();
     if (checksPlace && piece.IsMovable() && !piece.IsRanged() &&

@@ -466,7 +466,10 @@ void LevelController::RemoveBubblesLeftBehind() {
 void LevelController::RefreshActiveRange() {
     constexpr float kHair = 0.00001f;
     GridModel& grid = *Level->CurrentGrid;
-    grid.activeRange = gridCamera->Viewport.Range().intersection(grid.range);
+    const GridRange before = std::exchange(grid.activeRange, gridCamera->Viewport.Range().intersection(grid.range));
+    // Foam is drawn only for the cotton candy in play.
+    if (const Ref<Grid> view = CurrGridView(); view && grid.activeRange != before)
+        view->UpdateCornerItemViews(grid.range);
 
     const GridRange& range = grid.activeRange;
     const Vector2 corner = BoardScale * Vector2(range.minCol - 1, range.minRow - 1) + Vector2(kHair, kHair - 2);

@@ -4,12 +4,12 @@
 
 namespace match3 {
 
-// A hit on an alternater.
+// A hit on an alternater, which a shut one shrugs off.
 class ElimAlternatorCmd : public ElimElementCmd {
 public:
-    ElimAlternatorCmd(Shared<ElementModel> element, int /*targetIndex*/) : ElimElementCmd(std::move(element)) {
-        Pending("match3: alternaters");
-    }
+    ElimAlternatorCmd(Shared<ElementModel> element, int /*targetIndex*/) : ElimElementCmd(std::move(element)) {}
+
+    void Start() override;
 };
 
 } // namespace match3

@@ -170,6 +170,9 @@ public:
     void RemoveCollection(const std::string& name);
     Ref<Collection> GetCollection(const Shared<CollectionModel>& model) const;
     void TryRemoveMouseCollection(const Shared<CollectionModel>& model);
+    // Moves the model and its entry, not its object. A batch of moves ends with `RefreshMovedCollections`.
+    void MoveCollection(const Shared<CollectionModel>& model, GridPosition origin, GridPosition target);
+    void RefreshMovedCollections();
 
     // Guides that show the streams, while the object "DebugGuides" is active (board/grid_debug.cpp)
 
@@ -195,6 +198,7 @@ private:
     void InitChains();
     void InitLampeRoads();
     void InitCollections();
+    void CreateCollection(const Shared<CollectionModel>& model);
     void InitToyTrain();
 
     void AddGuide(std::string_view name, Vector2 position, float angle = 0);

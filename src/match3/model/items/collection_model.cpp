@@ -38,6 +38,15 @@ bool CollectionModel::IsCoveredBy(const CellModel& cell) const {
     return IsToy() ? cell.HasAddition() : Type == CollectionType::Antique && cell.HasElement(ElementType::AntiqueBox);
 }
 
+void CollectionModel::MoveTo(GridPosition anchor) {
+    for (const GridPosition pos : std::exchange(m_cellPos, {})) {
+        m_cellPos.insert(pos.Add(anchor.row - Row, anchor.col - Col));
+    }
+    Row = anchor.row;
+    Col = anchor.col;
+    RefreshName();
+}
+
 void CollectionModel::RefreshName() {
     name = NameAt(Row, Col);
     if (Type == CollectionType::Antique) {

@@ -30,6 +30,8 @@ public:
     GridPosition Pos() const { return {Row, Col}; }
     GridRange Range() const { return {Row, Col, RowSpan, ColSpan}; }
 
+    // Takes the cells that still cover it along.
+    void MoveTo(GridPosition anchor);
     // To be called after the anchor has moved.
     void RefreshName();
     // Whether the cell still covers it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/prelude.h"
+#include "match3/model/items/fixtures.h"
 #include "match3/view/item_view.h"
 
 namespace match3 {
@@ -78,6 +79,14 @@ private:
 };
 
 // Shows a bubble nozzle that stands outside the cells.
-class OutBubbleNozzle : public ItemView {};
+class OutBubbleNozzle : public ItemView {
+public:
+    Shared<OutBubbleNozzleModel> nozzle() const { return model().As<OutBubbleNozzleModel>(); }
+
+    void UpdateView() override;
+    void OnDirectionChange();
+    // Blows a bubble into the cell that it faces.
+    void ShowPopAnim();
+};
 
 } // namespace match3

@@ -28,6 +28,13 @@ bool IsButton(const Ref<CellModel>& cell) {
     return cell && cell->HasElement(ElementType::Button);
 }
 
+void CreateWater(const Ref<SceneObject>& holder, GridPosition cell) {
+    const Ref<SceneObject> water = AssetUtility::InstantiatePrefab("Level/Additions/Water");
+    water->SetParent(holder, false);
+    water->SetLocalPosition({cell.col, cell.row, 0.5f});
+    GridMask::Mask(water);
+}
+
 // The exit's picture points down.
 std::optional<float> ExitAngle(Vector2 gravity) {
     switch (DirectionUtil::V2ToDir(gravity)) {
@@ -96,6 +103,8 @@ void Grid::InitCell(const Ref<CellModel>& cell) {
         AddRoadNodeView(AssetUtility::CreateRoadNodeView(cell->RoadNodeModel_));
     if (cell->HasDyeRug())
         AddDyeRugView(AssetUtility::CreateDyeRug(cell->DyeRug_, true));
+    if (cell->IsFill)
+        CreateWater(GetHolder(GridHolderType::Conveyors), cell->Pos());
     if (cell->isExit)
         m_exits.push_back(cell);
     if (cell->HasJam)

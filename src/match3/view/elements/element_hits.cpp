@@ -175,8 +175,12 @@ void Element::OnTriggerCDChange() {
 void Element::ShowTriggerAnim() {
     if (element()->Type == JamJar) {
         ShowAnim("launch");
-        EffectController::Current()->ShowEffectAndDestroy("Effects/Particle/jam/jam_launch", model()->Position(), 0, 1.5f);
+        EffectController::Current()->ShowEffectAndDestroy("Effects/Particle/jam/jam_launch", model()->Position(), 0,
+                                                          1.5f);
         Later(0.74f, [this] { UpdateView(); });
+    } else if (element()->Type == BubbleNozzle) {
+        ShowAnim("launch");
+        Later(0.6f, [this] { UpdateView(); });
     } else if (element()->Type == PopcornBucket) {
         CustomActionExtension::StopAction(this, ActionStillLater);
         ShowAnim("1");
