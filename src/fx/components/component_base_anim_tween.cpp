@@ -63,20 +63,22 @@ void Component_BaseAnimTween::StartAnim() {
         const float shortest = m_jitterDelayRange.x;
         const float longest = m_jitterDelayRange.y;
         if (!m_jitterTimer)
-            m_jitterTimer.emplace(shortest, IsDrawnObjectIcon ? std::max(shortest, kIconJitterDelayShare * longest) : longest);
+            m_jitterTimer.emplace(shortest,
+                                  IsDrawnObjectIcon ? std::max(shortest, kIconJitterDelayShare * longest) : longest);
         m_jitterReady = true;
     }
     m_delayTimer.Reset();
     m_startAnim = true;
 }
 
+// The bob moves the position-animation target, which labels follow and which other animations put back at rest.
 void Component_BaseAnimTween::StartTweens() const {
     if (m_motion.Moves()) {
         const bool byRoot = m_motion.m_pullOverallMovementScaleFactorFromRoot;
         const float reach = byRoot ? m_owner->Root()->LocalScale().x / kFullRootScale : 1;
-        GameTween::MoveTo(Object(), kMove, true, m_motion.m_animTimePos * (byRoot ? 2.0f : 1.0f),
-                          reach * m_motion.m_TweenPosX, reach * m_motion.m_TweenPosY, LoopType::PingPong,
-                          m_motion.m_PosEase);
+        GameTween::MoveTo(m_owner->LocalPositionAnimTarget(), kMove, true,
+                          m_motion.m_animTimePos * (byRoot ? 2.0f : 1.0f), reach * m_motion.m_TweenPosX,
+                          reach * m_motion.m_TweenPosY, LoopType::PingPong, m_motion.m_PosEase);
     }
     if (m_motion.m_TweenRot != 0) {
         GameTween::RotateTo(Object(), kRotate, m_motion.m_animTimeRot, m_motion.m_TweenRot, m_motion.m_RotLoop,
@@ -95,7 +97,7 @@ void Component_BaseAnimTween::StopAnim() {
     if (!CacheOwnerAndDoSetupIfNeeded())
         return;
     if (m_motion.Moves())
-        GameTween::StopByName(Object(), kMove);
+        GameTween::StopByName(m_owner->LocalPositionAnimTarget(), kMove);
     if (m_motion.m_TweenRot != 0)
         GameTween::StopByName(Object(), kRotate);
     StopJitter();
