@@ -3,6 +3,7 @@
 #include <array>
 #include <deque>
 #include <limits>
+#include <map>
 #include <optional>
 
 #include "engine/prelude.h"
@@ -284,9 +285,21 @@ public:
     bool TriggerCameraTrack(float delay);
     void OnCameraMoveBegan();
     void AddCollectJellyForLawnmoverCmd(const Piece& element);
+    static bool GetReadyLawnmowers(const Cell& cell);
     bool LawnmowersToRun();
+    // Claims that many jellies that are not purple, plain ones before marked ones.
+    Cells GetReplaceablePopcornTarget(int amount);
+    // Claims the element for this round; false when it was claimed already.
+    bool CanReplaceElement(const Piece& element) { return engine::AddUnique(m_replaceList, element); }
+    void ChangePopcorn(const Piece& elementToReplace, float delay);
+    void ElimElementKey(const Piece& key);
+    void ElimTrainTicket(const Piece& ticket);
     bool TryRollToyTrain();
+
+    using FlyMobTargets = std::map<ElementColor, std::map<ElementType, Cells>>;
     void AlternateFlyMobsShow(const Pieces& newAlternateFlyMobs);
+    // Sends it to the best target of its colour, which is taken out. `form` is empty when it waits off the board.
+    bool TryFlyMobAction(const Piece& flyMob, FlyMobTargets& targets, const Cell& form);
 
 private:
     struct Hit;

@@ -24,6 +24,7 @@
 #include "match3/level/hud/settings_bar.h"
 #include "match3/level/level_config.h"
 #include "match3/level/level_model.h"
+#include "match3/mechanics/views/red_carpet_addition.h"
 #include "match3/level/popup/ui_manager.h"
 #include "match3/level/reward_panel_controller.h"
 #include "match3/model/config/config_reader.h"
@@ -199,6 +200,7 @@ void LevelController::BuildLevel() {
     Mode = Level->InitLevelMode();
     topBar->Init();
     bottomBar->Init();
+    CurRedCarpetSmoothGrid = MakeShared<RedCarpetSmoothGrid>();
     InitEngine();
     AddBackground();
     InitBoard();

@@ -4,10 +4,21 @@
 
 namespace match3 {
 
-// A key flies to its door.
+class ElementDoor;
+class ElementKey;
+
+// A key flies to the first door that still has a lock for it, and opens that.
 class ElimKeyCmd : public ElimElementCmd {
 public:
-    explicit ElimKeyCmd(Shared<ElementModel> element) : ElimElementCmd(std::move(element)) { Pending("match3: keys"); }
+    using ElimElementCmd::ElimElementCmd;
+
+    std::string ToString() const override { return "ElimKeyCmd"; }
+    void Start() override;
+    void Update(float deltaTime) override;
+
+private:
+    Ref<ElementKey> m_key;
+    Ref<ElementDoor> m_door;
 };
 
 } // namespace match3

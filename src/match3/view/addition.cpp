@@ -4,7 +4,7 @@
 #include "match3/level/level_model.h"
 #include "match3/view/asset_utility.h"
 #include "match3/view/effect_controller.h"
-#include "match3/view/elements/red_carpet_addition.h"
+#include "match3/mechanics/views/red_carpet_addition.h"
 #include "match3/view/grid.h"
 
 namespace match3 {

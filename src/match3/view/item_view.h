@@ -86,6 +86,8 @@ public:
 
 protected:
     virtual void OnAnimCompleteDelegate(const Shared<engine::ClipPlay>& /*entry*/) {}
+    // For a view with several rigs: makes this one its own, without listening for the ends of its clips.
+    void SetAnim(const Ref<engine::Rig>& rig) { m_anim = rig; }
     // Lifts the picture by `height`, growing by `growth`, and sets it down again. False while a hop is under way.
     bool Hop(float height, float growth);
 

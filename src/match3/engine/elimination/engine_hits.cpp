@@ -21,7 +21,7 @@
 #include "match3/mechanics/lawnmower.h"
 #include "match3/mechanics/mice_helper.h"
 #include "match3/mechanics/red_carpet.h"
-#include "match3/mechanics/toy_train.h"
+#include "match3/mechanics/train/toy_train.h"
 #include "match3/mechanics/umbrella.h"
 #include "match3/model/config/game_config.h"
 #include "match3/model/steps.h"
@@ -257,8 +257,8 @@ int Engine::CollectForGoals(const Piece& element) {
 void Engine::StartElimCommand(const Hit& hit, const Piece& element, int targetIndex) {
     switch (element->Type) {
     case ElementType::Bomb: StartBombCommand(element); break;
-    case ElementType::Button: Commander_.Run<ElimButtonElemCmd>(element, targetIndex); break;
-    case ElementType::Lock: Commander_.Run<ElimLockCmd>(element, targetIndex); break;
+    case ElementType::Button: Commander_.Run<ElimButtonElemCmd>(element); break;
+    case ElementType::Lock: Commander_.Run<ElimLockCmd>(element); break;
     case ElementType::AddStep: Commander_.Run<ElimAddStepElemCmd>(element); break;
     case ElementType::EndlessWell: Commander_.Run<ElimEndlessWallCmd>(element); break;
     case ElementType::Alternater: Commander_.Run<ElimAlternatorCmd>(element, targetIndex); break;

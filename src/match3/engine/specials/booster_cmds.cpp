@@ -5,7 +5,7 @@
 #include "match3/engine/engine.h"
 #include "match3/engine/running.h"
 #include "match3/level/level_controller.h"
-#include "match3/mechanics/grid_toy_train.h"
+#include "match3/mechanics/train/grid_toy_train.h"
 #include "match3/model/config/game_tuning.h"
 #include "match3/model/grid/cell_model.h"
 #include "match3/model/steps.h"

@@ -10,8 +10,6 @@
 #include "match3/engine/specials/spine_color_laser.h"
 #include "match3/level/level_log.h"
 #include "match3/level/level_model.h"
-#include "match3/mechanics/keys.h"
-#include "match3/mechanics/toy_train.h"
 #include "match3/model/config/game_tuning.h"
 #include "match3/view/effect_controller.h"
 #include "match3/view/element.h"
@@ -330,9 +328,9 @@ void ElimColorCmd::RemoveOtherPiece() const {
     rules->StartSideEliminate();
     rules->SetCellRecvDelayTime(Running::CellOf(*m_otherElem), kElimTime);
     if (m_otherElem->Type == ElementType::Key) {
-        rules->Commander_.Run<ElimKeyCmd>(m_otherElem);
+        rules->ElimElementKey(m_otherElem);
     } else if (m_otherElem->Type == ElementType::TrainTicket) {
-        rules->Commander_.Run<ElimTicketCmd>(m_otherElem);
+        rules->ElimTrainTicket(m_otherElem);
     } else {
         Running::RemoveView(Running::ViewOf(m_otherElem));
     }

@@ -11,7 +11,7 @@
 #include "match3/view/asset_utility.h"
 #include "match3/view/effect_controller.h"
 #include "match3/view/elements/alarm_clock_number.h"
-#include "match3/view/elements/element_lawnmower.h"
+#include "match3/mechanics/views/element_lawnmower.h"
 #include "match3/view/elements/element_marked_jelly.h"
 #include "match3/view/grid.h"
 

@@ -162,8 +162,8 @@ void Element::UpdateEditorSkin(std::string skin, std::string animName, bool loop
         loop = true;
     } else if (isOpen && piece->IsJellyOrMarkedJelly()) {
         skin = "brick8_0";
-    } else if (isOpen && (piece->Type == Climber || piece->Type == Clock)) {
-        const std::string family = piece->Type == Climber ? "Balloon_" : "AlarmClock_";
+    } else if (isOpen && (piece->Type == Climber || piece->Type == Key || piece->Type == Clock)) {
+        const std::string family = piece->Type == Clock ? "AlarmClock_" : "Balloon_";
         skin = piece->Type == Climber ? "Balloon_1" : "";
         const auto blink = [this, family, animName, loop] {
             if (LevelEditorManager::GetInstance()->GetTimer() % kBlinkFrames == 0)

@@ -122,6 +122,7 @@ void SetUpBook(const Ref<SceneObject>& visual, const ElementModel& book) {
     if (const auto number = visual->Child(1)->GetComponentInChildren<engine::Text>())
         number->SetText(std::to_string(book.TargetNum));
     visual->SetLocalScale({Vector2(book.ColSpan, book.RowSpan) * 0.61f / 3.0f, 1});
+    visual->SetLocalPosition({Vector2(book.ColSpan - 1, book.RowSpan - 1) / 2.0f, 0});
 }
 
 } // namespace
