@@ -14,24 +14,6 @@
 
 namespace match3 {
 
-// Turns its object so that the top points the way that it travels.
-class RotionController : public Component {
-private:
-    void OnEnabled() override { m_lastPlace.reset(); }
-
-    void LateUpdate() override {
-        const Vector2 place = Object()->Position();
-        if (const Vector2 step = place - m_lastPlace.value_or(place); step != Vector2(0)) {
-            Object()->SetLocalEulerAngles({0, 0, engine::SignedAngle(kStepUp, step)});
-        }
-        m_lastPlace = place;
-    }
-
-    std::optional<Vector2> m_lastPlace;
-};
-
-REGISTER_COMPONENT(RotionController);
-
 namespace {
 
 bool CanBeHit(const ItemModel& item) {

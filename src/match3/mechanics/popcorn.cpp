@@ -40,7 +40,8 @@ private:
         const Ref<Engine> rules = Engine::Instance();
         const int amount = GameConfig::GetSpawnNumber(ElementType::PopcornBucket);
         for (const Engine::Cell& target : rules->GetReplaceablePopcornTarget(amount))
-            rules->ChangePopcorn(target->Element, Running::Effects().PopcornFlyCurve(from, target->Pos()) - Time::Delta());
+            rules->ChangePopcorn(target->Element,
+                                 Running::Effects().PopcornFlyCurve(from, target->Pos()) - Time::Delta());
     }
 
     Engine::Cells m_triggeredPopcorns;
@@ -50,8 +51,7 @@ private:
 } // namespace
 
 bool Engine::TriggerPopcorns() {
-    Cells ready = Grid->ActiveCells();
-    std::erase_if(ready, [](const Cell& cell) { return !cell->HasElement(ElementType::PopcornBucket) || !cell->Element->IsReadyToTrigger(); });
+    const Cells ready = GetWaitingTriggerCells(ElementType::PopcornBucket);
     if (!ready.empty())
         Commander_.Run<TriggerPopcornBucketCmd>(ready);
     return !ready.empty();
@@ -71,7 +71,8 @@ Engine::Cells Engine::GetReplaceablePopcornTarget(int amount) {
 }
 
 void Engine::ChangePopcorn(const Piece& elementToReplace, float delay) {
-    const Piece popcorn = elementToReplace->isMarkedJelly() ? ElementModel::CreateMarkedPopcorn() : ElementModel::CreatePopcorn();
+    const Piece popcorn =
+        elementToReplace->isMarkedJelly() ? ElementModel::CreateMarkedPopcorn() : ElementModel::CreatePopcorn();
     Commander_.Run<JammingTimeCmd>(elementToReplace, popcorn, delay, JammingTimeCmd::Source::PopcornBucket);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/prelude.h"
 
 namespace match3 {
@@ -7,21 +9,14 @@ namespace match3 {
 // Keeps a flying object's top turned towards where it is going.
 class RotionController : public Component {
 public:
-    // To be called again after the object has been put somewhere else.
-    void InitPosition() { m_lastPosition = Object()->Position(); }
+    // To be called after the object has been put somewhere else.
+    void InitPosition() { m_lastPosition = Vector2(Object()->Position()); }
 
 private:
-    void OnStarted() override { InitPosition(); }
+    void OnEnabled() override { m_lastPosition.reset(); }
+    void LateUpdate() override;
 
-    void Update() override {
-        const Vector2 way = Object()->Position() - m_lastPosition;
-        if (engine::Length(way) <= 0.001f)
-            return;
-        Object()->SetLocalEulerAngles({0, 0, engine::SignedAngle({0, 1}, way)});
-        InitPosition();
-    }
-
-    Vector3 m_lastPosition{0};
+    std::optional<Vector2> m_lastPosition;
 };
 
 } // namespace match3

@@ -41,6 +41,7 @@ class GridToyTrain;
 class ItemModel;
 class ItemView;
 class JamView;
+class LightRoads;
 class Obstacle;
 class ObstacleModel;
 class OutBubbleNozzle;
@@ -161,8 +162,11 @@ public:
     bool AddBorderView(const Shared<BorderModel>& model, const Ref<BorderView>& view);
     bool RemoveBorderView(const Shared<BorderModel>& model, bool destroy);
 
-    // Lights the roads and lamps that are linked to a power supply.
-    void CheckLightRoadLinked() { Pending("match3: light roads"); }
+    // Light roads (mechanics/light_roads.cpp). These do nothing on a board without bulbs and power supplies.
+
+    void LightRoad(const ElementModel& cleared);
+    // Lights the roads and bulbs that are linked to a power supply.
+    void CheckLightRoadLinked();
 
     // Collections
 
@@ -218,6 +222,7 @@ private:
     engine::OrderedMap<std::string, Ref<Collection>> m_collections;
     std::vector<Shared<ElementModel>> m_lampeList;
     std::vector<Shared<ElementModel>> m_powerSupplyList;
+    Shared<LightRoads> m_lightRoads;
 };
 
 } // namespace match3

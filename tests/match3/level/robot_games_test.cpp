@@ -13,6 +13,19 @@ struct RobotGame {
 
 constexpr auto kOpenBoard = ". . . . . . .; . . . . . . .; . . . . . . .; . . . . . . .; . . . . . . .; . . . . . . .";
 constexpr std::array kGames{
+    RobotGame{"MowersAndCarpets",
+              ". . . . . . lawnmower:green:6:down; . . . redcarpetrolls . . .; . . . . . . .; lawnmower:red:4:right . "
+              ". . . . .; . . . . redcarpetrolls . .; popcornbucket . lawnmower:blue:3:up . . . endlesswell",
+              "drop redcarpetrolls 150; goal red 999; goal lawnmower; goal redcarpet 30"},
+    RobotGame{"DoorsLampsAndLocks",
+              ". . . . . . .; . key:red . . key:blue . .; . . . lamp:2 . . .; lock:red .+chain:red . . . . lamp:2; . . "
+              ". . . . .; _ _ . . statue:2 _ _; door:3 _ button:2 button . table:4 _",
+              "drop key 500; goal red 999; goal door; goal lamp"},
+    RobotGame{"ToyTrain",
+              ". . . . . . .; . trainticket . . . trainticket .; . . . trainticket . . .; . . . . . . .; "
+              "traincarriage+road:left:right traincarriage+road:left:right .+road:left:right .+road:left:down . . .; . "
+              ". . .+road:up:right .+road:left:right .+road:left:right trainstation+road:left:right",
+              "drop trainticket 400; goal red 999; goal traincarriage 1"},
     RobotGame{"FourColours", kOpenBoard, "goal red 999"},
     RobotGame{"WinsAndBonusPhases", kOpenBoard, "goal red 9"},
     RobotGame{"SixColours", ". . . . .; . . . . .; . . . . .; . . . . .", "colors r b g y p o; goal red 999"},

@@ -10,7 +10,9 @@ namespace {
 
 class Devices : public UnjudgedBoardTest {
 protected:
-    void OpenWith(std::string_view picture, std::string_view goals) { Open(picture, fmt::format("{}; {}", kNoRefill, goals)); }
+    void OpenWith(std::string_view picture, std::string_view goals) {
+        Open(picture, fmt::format("{}; {}", kNoRefill, goals));
+    }
 
     // As a blast does.
     static void Hit(int row, int col) {
@@ -171,14 +173,27 @@ TEST_F(Devices, AFlyMobTakesThePlaceOfAJellyOfItsColour) {
     EXPECT_FALSE(Rules().TryFlyMobAction(mob, targets, CellAt(0, 4)));
 }
 
+TEST_F(Devices, ABulbLightsOnceClearedCellsLinkItToPower) {
+    OpenWith("powersupply r b lampe g lampe", "goal lampe 2");
+    HitAndSettle(0, 4);
+    HitAndSettle(0, 1);
+    EXPECT_EQ(Collected(), 0);
+    HitAndSettle(0, 2);
+    EXPECT_EQ(Collected(), 1);
+    HitAndSettle(0, 3);
+    EXPECT_EQ(Collected(), 1);
+}
+
 // Two carriages head right, then up and round to the left, where the station is. Tickets lie ready beside the track.
 class Train : public Devices {
 protected:
     void OpenTrack(std::string_view inTheWay) {
-        OpenWith(fmt::format("- trainstation+road:right:left _+road:down:left - trainticket trainticket trainticket trainticket; "
-                             "traincarriage+road:left:right traincarriage+road:left:right {}+road:left:up - - - - -",
-                             inTheWay),
-                 "goal traincarriage 1");
+        OpenWith(
+            fmt::format(
+                "- trainstation+road:right:left _+road:down:left - trainticket trainticket trainticket trainticket; "
+                "traincarriage+road:left:right traincarriage+road:left:right {}+road:left:up - - - - -",
+                inTheWay),
+            "goal traincarriage 1");
     }
 };
 

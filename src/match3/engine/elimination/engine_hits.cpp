@@ -336,6 +336,7 @@ void Engine::RecordSideEliminations(ElimSource source, const ElementModel& eleme
 }
 
 void Engine::OnElementFinished(const Piece& element, bool isOnRoad) {
+    Running::Board().LightRoad(*element);
     switch (element->Type) {
     case ElementType::Jelly:
     case ElementType::MarkedJelly:

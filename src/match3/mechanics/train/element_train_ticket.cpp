@@ -20,9 +20,7 @@ void ElementTrainTicket::SetState(State state) {
     case State::Flying: return Fly();
     case State::FlyingFadeOut: return Running::Board().ToyTrain->OnTicketCollect();
     case State::Eliminate: return Arrive();
-    case State::Died:
-        DetachTrail(std::exchange(m_effFlyingObj, nullptr), this);
-        return DestroySelf();
+    case State::Died: DetachTrail(std::exchange(m_effFlyingObj, nullptr), this); return DestroySelf();
     }
 }
 
@@ -46,6 +44,7 @@ void ElementTrainTicket::FadeOut() {
 void ElementTrainTicket::Arrive() {
     ToyTrainModel& train = *Running::GridModel_().trainModel;
     ++train.ticketCount;
+    Running::Board().RemoveFromMap(this);
     Running::Board().ShakeCurtain(train.GetTrainHeadCell());
     ShowElimAnim();
     RestoreSorting(this);

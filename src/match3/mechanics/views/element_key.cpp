@@ -7,6 +7,7 @@
 #include "match3/mechanics/views/board_flight.h"
 #include "match3/mechanics/views/element_door.h"
 #include "match3/view/effect_controller.h"
+#include "match3/view/grid.h"
 
 namespace match3 {
 
@@ -21,14 +22,12 @@ void ElementKey::UpdateAnimSkin(std::string_view animName, bool loop, float star
 
 void ElementKey::SetState(State state) {
     m_state.Enter(state);
+    if (state != State::Still)
+        Running::Board().RemoveFromMap(this);
     switch (state) {
     case State::Flying: return Fly();
-    case State::OpeningTheDoor:
-        m_hasEliminatedDoor = false;
-        return ShowAnim("Balloon_arrived");
-    case State::Died:
-        DetachTrail(std::exchange(m_effFlyingObj, nullptr), this);
-        return DestroySelf();
+    case State::OpeningTheDoor: m_hasEliminatedDoor = false; return ShowAnim("Balloon_arrived");
+    case State::Died: DetachTrail(std::exchange(m_effFlyingObj, nullptr), this); return DestroySelf();
     case State::Eliminate:
         ShowElimAnim();
         RestoreSorting(this);
