@@ -124,6 +124,16 @@ TEST_F(Devices, KeysOpenTheDoorsInTurn) {
     EXPECT_EQ(Collected(), 2);
 }
 
+TEST_F(Devices, KeysReachTheDoorFromAnyKindOfMatch) {
+    Open("_ _ - - - key:red - - - - - - -; door:5 _ - key:red key:red b key:red - C key:green - key:green -");
+    Swap({1, 5}, {0, 5});
+    Settle();
+    EXPECT_EQ(CellAt(0, 0)->Element->Hp(), 1);
+    Swap({0, 8}, {0, 9});
+    Settle();
+    EXPECT_EQ(Count(ElementType::Door) + Count(ElementType::Key), 0);
+}
+
 TEST_F(Devices, KeysArriveApartAndAlwaysFlyForAWhile) {
     Open("_ _; door:5 _");
     const auto door = ViewAt<ElementDoor>(0, 0);
