@@ -59,6 +59,7 @@ private:
 
     void ConfirmButtonClick();
     void CloseBtnClick();
+    void Cancelled();
     void Click_AdBtn();
     void OfferAdvert(const char* bodyTerm, ADTag tag, UIAction onWatched) const;
     void ReduceChestCost();
@@ -92,6 +93,8 @@ void Component_NGUI_ModalConfirmPurchase::Describe(Fields& fields) {
     fields.Add("adRoot", adRoot);
     fields.Handler("ConfirmButtonClick", this, &Component_NGUI_ModalConfirmPurchase::ConfirmButtonClick);
     fields.Handler("CloseBtnClick", this, &Component_NGUI_ModalConfirmPurchase::CloseBtnClick);
+    for (const char* name : {"Cancelled", "Event_HiddenWithExternalTap"})
+        fields.Handler(name, this, &Component_NGUI_ModalConfirmPurchase::Cancelled);
     fields.Handler("Click_AdBtn", this, &Component_NGUI_ModalConfirmPurchase::Click_AdBtn);
 }
 
@@ -109,6 +112,11 @@ Routine Component_NGUI_ModalConfirmPurchase::OnShowUI() {
 
 Routine Component_NGUI_ModalConfirmPurchase::OnHideUI() {
     co_await UIPanelBase::OnHideUI();
+    Cancelled();
+}
+
+// Runs however the panel closed, also after a confirmation.
+void Component_NGUI_ModalConfirmPurchase::Cancelled() {
     if (m_definition)
         RunIfSet(m_definition->CloseCallback);
 }
