@@ -219,7 +219,9 @@ bool LevelModel::TryChangeRequirement(ItemType type, int subType, ElementColor c
 
 int LevelModel::CountTargetInGrid(const TargetModel& target, const GridModel& grid) {
     if (target.Type == ItemType::Collection) {
-        return engine::CountOf(grid.collections);
+        return static_cast<int>(std::ranges::count_if(grid.collections, [&](const Shared<CollectionModel>& each) {
+            return target.EqualItem(ItemType::Collection, ToInt(each->Type), ElementColor::None);
+        }));
     }
     int count = 0;
     for (const Ref<CellModel>& cell : grid.AllCells()) {

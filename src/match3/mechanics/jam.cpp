@@ -45,7 +45,9 @@ bool Engine::SprawlJam(const Cell& cell, float delay) {
     if (std::exchange(cell->HasJam, true)) {
         return false;
     }
-    m_level->TryAddElimItemToTargets(ItemType::Jam, 0, ElementColor::None);
+    if (const int goal = m_level->TryAddElimItemToTargets(ItemType::Jam, 0, ElementColor::None); goal >= 0) {
+        m_level->targets.at(goal)->ShowWithoutFlight();
+    }
     Commander_.Run<SprawlJamCmd>(cell, delay);
     return true;
 }

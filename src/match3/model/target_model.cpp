@@ -32,6 +32,12 @@ void TargetModel::AddNumElim(int count) {
     }
 }
 
+void TargetModel::ShowWithoutFlight() {
+    if (!UpdateTargetsInstantly()) {
+        ModelBinder::OnPropChanged(ModelPropKey::LevelTargets, TargetModelChangeInfo{Share(this), -1, true});
+    }
+}
+
 void TargetModel::AddNumReq(int count) {
     if (IsDynamic()) {
         NumReq += count;

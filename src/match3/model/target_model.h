@@ -32,6 +32,8 @@ public:
     bool UpdateTargetsInstantly() const { return IsFor(ElementType::CottonCandy); }
 
     void AddNumElim(int count);
+    // Tells the top bar of a counted item that has no flight to do so.
+    void ShowWithoutFlight();
     // Only changes a dynamic goal.
     void AddNumReq(int count);
     // For the top bar, on each "LevelTargets" notice of this goal: counts what has arrived, and tells whether the goal

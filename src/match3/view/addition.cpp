@@ -2,9 +2,9 @@
 
 #include "match3/level/level_controller.h"
 #include "match3/level/level_model.h"
+#include "match3/mechanics/views/red_carpet_addition.h"
 #include "match3/view/asset_utility.h"
 #include "match3/view/effect_controller.h"
-#include "match3/mechanics/views/red_carpet_addition.h"
 #include "match3/view/grid.h"
 
 namespace match3 {
@@ -47,8 +47,10 @@ bool Addition::ShowCollectAnim(int index) {
         return false;
     const Shared<TargetModel> goal = LevelController::Current()->Level->targets.at(index);
     const Ref<SceneObject> flyer = AssetUtility::CreateFlyingTargetByTargetModel(goal);
-    if (!flyer)
+    if (!flyer) {
+        goal->ShowWithoutFlight();
         return false;
+    }
 
     const Ref<Addition> copy = flyer->GetComponent<Addition>();
     if (copy && goal->SubType == ToInt(AdditionType::Tiles))

@@ -62,8 +62,10 @@ bool Obstacle::ShowCollectAnim(int index) {
 
     const Shared<TargetModel> goal = LevelController::Current()->Level->targets.at(index);
     const Ref<SceneObject> flyer = AssetUtility::CreateFlyingTargetByTargetModel(goal);
-    if (!flyer)
+    if (!flyer) {
+        goal->ShowWithoutFlight();
         return false;
+    }
     flyer->SetPosition(Object()->Position());
     flyer->SetLocalScale({0.9f, 0.9f, 1});
     effects->ItemFlyToTargetByAnimCurve(flyer, index);

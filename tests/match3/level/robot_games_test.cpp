@@ -35,6 +35,24 @@ constexpr std::array kGames{
         "HolesAndWalls",
         "- . . . . . -; . . . - . . .; . .+wall:down . . . .+wall:left .; . . | . - . .; . . . . . . .; - . . . . . -",
         "goal red 999"},
+    RobotGame{"BeltsAndBalloons",
+              ". . . . . . .; . . . . musicnote . .; .+belt:up:right .+belt:right:right+jam .+belt:right:down . . "
+              "climber:red .; "
+              ".+belt:left:up cupcake+belt:left:left .+belt:down:left . .+rug:red climber:blue .; . . . . . . .; . . . "
+              ". .+exit . .",
+              "goal red 999; goal climber 99; goal musicnote 9"},
+    RobotGame{"Spreaders",
+              ". . . . . . .; . . . . . . .; . honeyjar . . . colorcopier .; . . . . . . .; . . . . . . .; "
+              "cottoncandy cottoncandycreator . jamjar . bubblenozzle .",
+              "goal red 999; goal cottoncandy; goal jam"},
+    RobotGame{"MissilesAndMice",
+              ". . . . . . .; . fish:red . firework:1 . fish:blue .; . . . . . . .; . . . . . . .; "
+              "micebox:2+mice micebox . . . _ _; micebox micebox:2+mice . antiquebox:2+antique . umbrella _",
+              "goal red 999; goal mice; goal umbrella"},
+    RobotGame{"Timekeepers",
+              ". . . . . . .; . clock:red:sub30 . alternater . mushroom:sub2 .; . . . . . . .; . . . . . . .; "
+              ".+curtain:open . . . . . .; telephone:sub1 . cuckooclock:2 . telephone:sub2 . telephone:sub3",
+              "goal red 999; goal telephone; goal clock 2"},
     RobotGame{"Blockers",
               ". . . . . . .; . . . . . . .; . .+pretzel . . . .+pretzel .; . . waffle:2 . cupcake . .; .+tiles:2 . . "
               ". . . .+icelayer; . . . waffle:3 . . .",

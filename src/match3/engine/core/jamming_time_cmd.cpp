@@ -71,6 +71,7 @@ void JammingTimeCmd::ShowReplacement(const Ref<Element>& oldView, const Ref<Elem
         newView->AddAnim("Balloon_still", true);
         if (oldView) {
             oldView->ShowAnim("change_balloon");
+            Running::Board().RemoveFromMap(oldView); // It may outlast the round.
             CustomActionExtension::RunActions(oldView, KDelayTime(kBalloonChangeTime),
                                               WqCallFunc(oldView.Get(), &Element::DestroySelf));
         }

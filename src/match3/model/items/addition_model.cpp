@@ -31,7 +31,7 @@ AdditionModel::AdditionModel(AdditionType type, int hp, int rowSpan, int colSpan
 
 // Honey and clouds outlast the pieces on them: only a hit on their empty cell wears them down.
 void AdditionModel::InitProperties() {
-    Set(kElimOnUpDead, IsTiles() || IsIceLayer() || IsRedCarpet());
+    Set(kElimOnUpDead);
     IsConvey = IsTiles() || IsIceLayer();
 }
 

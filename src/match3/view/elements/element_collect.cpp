@@ -7,11 +7,11 @@
 #include "match3/level/level_controller.h"
 #include "match3/level/level_model.h"
 #include "match3/level/variable_speed_config.h"
+#include "match3/mechanics/views/element_lawnmower.h"
 #include "match3/model/model_prop_key.h"
 #include "match3/view/asset_utility.h"
 #include "match3/view/effect_controller.h"
 #include "match3/view/elements/alarm_clock_number.h"
-#include "match3/mechanics/views/element_lawnmower.h"
 #include "match3/view/elements/element_marked_jelly.h"
 #include "match3/view/grid.h"
 
@@ -114,15 +114,18 @@ bool Element::ShowCollectAnim(int index) {
     const ElementType type = element()->Type;
     if (type == Waffle) {
         const TargetModelChangeInfo change{RunningLevel()->targets.at(index), -1, true};
-        ModelBinder::OnPropChanged(ModelPropKey::LevelTargetsInstantly, TargetModelInstantChangeInfo{Object()->Position()});
+        ModelBinder::OnPropChanged(ModelPropKey::LevelTargetsInstantly,
+                                   TargetModelInstantChangeInfo{Object()->Position()});
         ModelBinder::OnPropChanged(ModelPropKey::LevelTargets, change);
         return true;
     }
 
     const Vector3 start = Object()->Position() - Vector3(0, 0, 0.1f);
     const Ref<SceneObject> flyer = TakeFlyingObject(index);
-    if (!flyer)
+    if (!flyer) {
+        RunningLevel()->targets.at(index)->ShowWithoutFlight();
         return false;
+    }
     const Ref<engine::Rig> rig = FlyingRigOf(flyer, type);
     const CollectWaits waits = rig ? WaitsOf(type) : CollectWaits{};
     if (rig)
@@ -155,7 +158,8 @@ Ref<SceneObject> Element::TakeFlyingObject(int index) {
         Grid::Current()->RemoveFromMap(this);
         return Object();
     }
-    const Ref<SceneObject> copy = AssetUtility::CreateFlyingTargetByTargetModel(RunningLevel()->targets.at(index), element());
+    const Ref<SceneObject> copy =
+        AssetUtility::CreateFlyingTargetByTargetModel(RunningLevel()->targets.at(index), element());
     if (const auto mower = copy ? copy->GetComponent<ElementLawnmower>() : nullptr)
         mower->FullProgress();
     return copy;
@@ -172,7 +176,8 @@ void Element::ShowCollectSpineAnim(ElementType elemType, const Ref<engine::Rig>&
 
 void Element::ShowCollectEffect() {
     if (engine::Contains(kElemCollectWithEffect, element()->Type))
-        EffectController::Current()->ShowEffectAndDestroy("Effects/Particle/target/target_flying", model()->Position(), 0, 2);
+        EffectController::Current()->ShowEffectAndDestroy("Effects/Particle/target/target_flying", model()->Position(),
+                                                          0, 2);
 }
 
 void Element::ShowCollectFlyEffect(const Ref<SceneObject>& flyView, int index, int curveIndex) {
@@ -202,7 +207,8 @@ void ElementMarkedJelly::TryCollectOriginal() {
 }
 
 void ElementMarkedJelly::FlyAsPlainJelly(int index) {
-    const Ref<SceneObject> flyer = AssetUtility::CreateFlyingTargetByTargetModel(RunningLevel()->targets.at(index), element());
+    const Ref<SceneObject> flyer =
+        AssetUtility::CreateFlyingTargetByTargetModel(RunningLevel()->targets.at(index), element());
     if (!flyer)
         return;
     flyer->SetPosition(Object()->Position());
