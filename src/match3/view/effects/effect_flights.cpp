@@ -29,8 +29,8 @@ struct Durations {
 constexpr Durations kUsualDurations{1, 1.5f};
 
 const std::map<std::string_view, Durations> kDurations = {
-    {"MusicBalloonFlyCurve", {1.5f, 2}}, {"UmbrellaFlyCurve", {1.75f, 2.25f}},     {"TableFlyCurve", {1.75f, 2.25f}},
-    {"DoorFlyCurve", {1.75f, 2.25f}},    {"LampFlyCurve", {1.75f, 2.25f}},         {"WaffleFlyCurve", {2, 2}},
+    {"MusicBalloonFlyCurve", {1.5f, 2}}, {"UmbrellaFlyCurve", {1.75f, 2.25f}},      {"TableFlyCurve", {1.75f, 2.25f}},
+    {"DoorFlyCurve", {1.75f, 2.25f}},    {"LampFlyCurve", {1.75f, 2.25f}},          {"WaffleFlyCurve", {2, 2}},
     {"AntiqueFlyCurve", {0.9f, 0.9f}},   {"WaffleLeafDisapperCurve", {0.3f, 0.3f}},
 };
 
@@ -112,6 +112,9 @@ void EffectController::ItemFlyToTargetByAnimCurve(Item item, int targetIndex, bo
 void EffectController::ItemFlyToTargetByAnimCurve(Item item, int targetIndex, bool moves, float destroyDelay,
                                                   std::string_view curveName, Callback callBack, bool inform,
                                                   bool poolDestory) {
+    // A late item may set off while the level is being left.
+    if (!LevelTopBar::Current())
+        return;
     const Vector2 target = moves ? Vector2(LevelTopBar::Current()->GetMovesPanelPos()) : GoalPlace(targetIndex);
     const float seconds = ItemFlyByAnimCurve(item, target, curveName, destroyDelay, std::move(callBack), poolDestory);
     if (inform) {
@@ -143,7 +146,8 @@ void EffectController::CollectionFlyToTargetByAnimCurve(Item obj, int targetInde
     AnimCurveInfo flight(obj, way.x, way.y, obj->LocalScale().x - endScale, obj->LocalScale().y - endScale, seconds);
     flight.startScale = Vector2(endScale);
     flight.endCallBack = Disposal(obj, delayTime, poolDestroy);
-    AnimCurveManager::Current()->CurveFlyTo(std::move(flight), colType == 1 ? "CollectionFlyCurve1" : "CollectionFlyCurve");
+    AnimCurveManager::Current()->CurveFlyTo(std::move(flight),
+                                            colType == 1 ? "CollectionFlyCurve1" : "CollectionFlyCurve");
     if (onPropChanged) {
         AnnounceDeparture(obj);
         AnnounceArrival(targetIndex, seconds);
@@ -151,12 +155,14 @@ void EffectController::CollectionFlyToTargetByAnimCurve(Item obj, int targetInde
 }
 
 float EffectController::PopcornFlyCurve(Vector2 start, GridPosition endPos) {
-    const Ref<SceneObject> corn = AssetUtility::CreateElement(ElementModel::CreateJelly(ElementColor::Purple), false)->Object();
+    const Ref<SceneObject> corn =
+        AssetUtility::CreateElement(ElementModel::CreateJelly(ElementColor::Purple), false)->Object();
     corn->SetParent(gridEffectsHolder, false);
     corn->SetLocalPosition({start, 0});
     CustomExtension::SetSortingLayer(corn, "AboveGrid");
     CustomExtension::SetSortingOrder(corn, -60);
-    TrailRendererBugFix(DoShowEffectAndDestroy("Effects/Particle/popcornbucket/PopcornBucket_fiying", Vector3(0), 0, 1, corn));
+    TrailRendererBugFix(
+        DoShowEffectAndDestroy("Effects/Particle/popcornbucket/PopcornBucket_fiying", Vector3(0), 0, 1, corn));
 
     const Vector2 way = Vector2(endPos.col, endPos.row) - start;
     const float seconds = engine::Lerp(0.8f, 1, (engine::LengthSquared(way) - 1) / 143);
@@ -173,12 +179,13 @@ float EffectController::PlayTriggerFlyAnim(const Shared<ElementModel>& elementMo
     const bool isJam = elementModel->Type == ElementType::JamJar;
     if (!isJam && elementModel->Type != ElementType::PopcornBucket)
         return 0;
-    const Ref<SceneObject> shot = ShowEffectAndDestroy(
-        isJam ? "Effects/Particle/jam/jam_flying" : "Effects/Particle/popcorn_flying/popcorn_flying",
-        elementModel->Position(), 0, 0);
+    const Ref<SceneObject> shot = ShowEffectAndDestroy(isJam ? "Effects/Particle/jam/jam_flying"
+                                                             : "Effects/Particle/popcorn_flying/popcorn_flying",
+                                                       elementModel->Position(), 0, 0);
 
     const Vector2 way(endPos.col - elementModel->Col, endPos.row - elementModel->Row);
-    const Ref<CurveTemplate> path = AssetUtility::CreateCurveTemplate(std::abs(way.x) < 2 ? "flying_path2" : "flying_path1");
+    const Ref<CurveTemplate> path =
+        AssetUtility::CreateCurveTemplate(std::abs(way.x) < 2 ? "flying_path2" : "flying_path1");
     const float seconds = path->Duration();
     path->target = shot;
     path->info.distanceX = way.x;
@@ -189,7 +196,8 @@ float EffectController::PlayTriggerFlyAnim(const Shared<ElementModel>& elementMo
     return seconds;
 }
 
-void EffectController::ProgressIconCurveFly(Vector2 end, Vector2 start, std::function<void(int)> callback, int progress) {
+void EffectController::ProgressIconCurveFly(Vector2 end, Vector2 start, std::function<void(int)> callback,
+                                            int progress) {
     const Ref<SceneObject> icon =
         DoShowEffectAndDestroy("Effects/Particle/progressUI/progress_flying_hua", Vector3(0), 0, 1, uiEffectsHolder);
     icon->SetPosition({start, 0});
