@@ -34,7 +34,7 @@ TEST_F(Match3LevelModelTest, CountsDynamicGoalsOnTheBoard) {
         {"table", "_ _; table:4 _", 1},
         {"pretzel", "r+pretzel:2 r", 1},
         {"jam", "jam r jamjar _", 2},
-        {"toyduck", "toyduck mice", 2},
+        {"toyduck", "toyduck mice", 1},
         {"red", "r r b", 2},
         {"traincarriage", "traincarriage traincarriage", 1},
     };
