@@ -2,3 +2,9 @@
 
 // Where a live event stands.
 enum class ActivityState { None, Playing, Error, Closed, Preview, ShowLastReward, Downloading };
+
+// Where the download of its assets stands.
+enum class RemoteAssetState { None, Downloading, Ready, Fail };
+
+// How far a lasting activity has come with its start.
+enum class ActivityModuleState { None, Success, Error, Closed, NeedRefresh, Initializing };

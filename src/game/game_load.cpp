@@ -139,7 +139,7 @@ Routine Game::StartPlatform() {
     LoadScript::IncLoadProgress(LoadScriptID::SDK, 0.8f);
     co_await PlatformSdk::Instance().InitAsync(true);
     co_await ConfigService::InitializeWithLocal();
-    co_await AddressableSystem::Instance().InstantiateAsync(AppResourceConstant::AddressablePrefab_AudioManager);
+    co_await AddressableSystem::Instance().InstantiateAsync(AppResourceConstant::AssetTemplate_AudioManager);
 
     LoadScript::IncLoadProgress(LoadScriptID::SDK, 2);
     UISystem::Instance().InitSystem();

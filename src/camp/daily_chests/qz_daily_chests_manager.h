@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/values/date_time.h"
 #include "engine/prelude.h"
 
 class SaveData_PlayerData;
@@ -13,4 +14,11 @@ public:
 
     // The chest that is due; empty when none is.
     static std::string TryClaimChest();
+
+    static bool IsDailyChestUnlocked();
+    static engine::TimeSpan GetTimeUntilDailyChestUnlocked();
+    // The share of the wait that is over.
+    static float GetFractionOfTimeLeft();
+    static bool IsShowLight();
+    static inline int _totalDailyFreeChestsReceived = 0;
 };

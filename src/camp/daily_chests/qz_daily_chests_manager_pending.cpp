@@ -19,3 +19,23 @@ std::string QzDailyChestsManager::TryClaimChest() {
     engine::Pending("camp: chests and alarm clocks");
     return {};
 }
+
+bool QzDailyChestsManager::IsDailyChestUnlocked() {
+    engine::Pending("camp: chests and alarm clocks");
+    return {};
+}
+
+engine::TimeSpan QzDailyChestsManager::GetTimeUntilDailyChestUnlocked() {
+    engine::Pending("camp: chests and alarm clocks");
+    return {};
+}
+
+float QzDailyChestsManager::GetFractionOfTimeLeft() {
+    engine::Pending("camp: chests and alarm clocks");
+    return {};
+}
+
+bool QzDailyChestsManager::IsShowLight() {
+    engine::Pending("camp: chests and alarm clocks");
+    return {};
+}

@@ -13,4 +13,6 @@ public:
     static void OnLoad(const Shared<SaveData_PlayerData>& data, int format);
 
     static inline std::vector<Shared<VictoryChestVO>> chestsInventory;
+
+    static inline std::string LastClaimChestPrefabName;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/values/date_time.h"
 #include "economy/ads/ad_tag.h"
 #include "platform/common/singleton.h"
 #include "ui/framework/ui_panel_data_base.h"
@@ -13,6 +14,12 @@ public:
     void PlayAd(ADTag adTag, std::function<void()> completedCB, bool useInterval = false, const std::string& adKey = {},
                 bool recordWatchTimes = false);
     int TryGetDayWatchTimes(const std::string& adKey) const;
+
+    // The HUD offers no advert of its own.
+    bool MeetsCriteriaForShowingAd() const { return false; }
+    void TryShowRewardedAd(const Ref<SceneObject>& /*reward1*/, const Ref<SceneObject>& /*reward2*/) {}
+    static inline bool EnableUserLayer = true;
+    static inline engine::DateTime LastDateTimeEnterHomeShowGiftPack;
 };
 
 // Asks the player whether to watch an advert.

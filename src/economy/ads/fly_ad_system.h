@@ -12,6 +12,11 @@ public:
     bool CanShowFlyADNow(int levelIndex = -1);
 
     engine::DateTimeOffset lastFlyDateTime;
+
+    // These read the rewards of an area from the remote configuration.
+    void RefreshGardenData();
+    void RefreshEventData();
+    void RefreshNormalLevelData();
 };
 
 // The offer of one such bubble.

@@ -9,3 +9,7 @@ void Billing::InitSystem() {
 void Billing::OnPaymentEventSuccess(int) {
     engine::Pending("economy: billing");
 }
+
+void Billing::TryMakePurchase(const Shared<PremiumCurrencyPackDefinition>&, std::function<void(bool)>) {
+    engine::Pending("economy: billing");
+}

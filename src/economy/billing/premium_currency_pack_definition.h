@@ -29,4 +29,7 @@ public:
     // Empty when all are bought.
     static std::string GetFirstNotPurchasedPremiumland();
     std::vector<RewardPackItem> RewardPackList;
+
+    // The board object on its button; empty for none.
+    std::string drawnObjectPrefab;
 };

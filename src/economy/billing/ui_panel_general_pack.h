@@ -22,4 +22,8 @@ public:
     engine::TimeSpan leftTime;
     Ref<DrawnObject> clickObj;
     std::string offerText;
+
+    // The one-time pack that was offered last, and when.
+    static inline Shared<UIPanelData_GeneralPack> LastOneTimePack;
+    static inline engine::DateTimeOffset LastShowTime;
 };

@@ -10,3 +10,13 @@ bool ElfInfinityEnergy::IsInInfinity() const {
 void ElfInfinityEnergy::AddInfinityTime(int) {
     engine::Pending("economy: shops");
 }
+
+engine::TimeSpan ElfInfinityEnergy::GetInfinityTimeLeft() const {
+    engine::Pending("economy: shops");
+    return {};
+}
+
+int ElfInfinityEnergy::GetInfinityTotalSecond() const {
+    engine::Pending("economy: shops");
+    return {};
+}

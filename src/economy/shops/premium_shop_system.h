@@ -9,4 +9,7 @@ public:
     void ShowPanel(const std::string& tag);
     void ForceReloadPermanentCardData();
     void RefreshShowMainPanelTip();
+
+    bool CanCollectPermanentCardTodayInAll() const;
+    bool HasPaidPermanentCardInAll() const;
 };

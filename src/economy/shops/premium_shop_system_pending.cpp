@@ -13,3 +13,13 @@ void PremiumShopSystem::ForceReloadPermanentCardData() {
 void PremiumShopSystem::RefreshShowMainPanelTip() {
     engine::Pending("economy: shops");
 }
+
+bool PremiumShopSystem::CanCollectPermanentCardTodayInAll() const {
+    engine::Pending("economy: shops");
+    return {};
+}
+
+bool PremiumShopSystem::HasPaidPermanentCardInAll() const {
+    engine::Pending("economy: shops");
+    return {};
+}

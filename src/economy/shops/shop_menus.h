@@ -11,6 +11,8 @@ class BuildMenu_ItemDefinition;
 class ShopMenu_ItemDefinition;
 class TimedShopMenu_ItemDefinition;
 
+enum class ShopButtonID { EggShop, ChestShop };
+
 // The shop of eggs and chests.
 class Component_NGUI_ShopMenu : public Component {
 public:
@@ -18,6 +20,12 @@ public:
     static void ClearGrid();
 
     static inline UberDictionary<std::string, std::vector<Shared<ShopMenu_ItemDefinition>>> MenuItemDefinitionsPerTag{"MenuItemDefinitionsPerTag"};
+
+    static std::vector<Shared<ShopMenu_ItemDefinition>> GetCandidateShopItemDefinitions(ShopButtonID shop);
+    static inline int ChestShopCanAffordCount = 0;
+    static inline int ChestShopReadyToUnlockCount = 0;
+    static inline int EggShopCanAffordCount = 0;
+    static inline int EggShopReadyToUnlockCount = 0;
 };
 
 // The shop of buildings.
@@ -26,6 +34,9 @@ public:
     static void RefreshBuildCountButtonAndPips();
 
     static inline std::vector<Shared<BuildMenu_ItemDefinition>> MenuItemDefinitions;
+
+    static inline int BuildShopCanAffordCount = 0;
+    static inline int BuildShopReadyToUnlockCount = 0;
 };
 
 // The shop whose offers change each day.
@@ -40,4 +51,7 @@ public:
     static inline std::vector<Shared<TimedShopMenu_ItemDefinition>> Slot2MenuItemDefinitions;
     static inline std::vector<Shared<TimedShopMenu_ItemDefinition>> Slot3MenuItemDefinitions;
     static inline std::vector<Shared<TimedShopMenu_ItemDefinition>> SlotMysteryMenuItemDefinitions;
+
+    static inline int TimedShopCanAffordCount = 0;
+    static inline int TimedShopNewItemCount = 0;
 };

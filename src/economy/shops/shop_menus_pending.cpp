@@ -10,6 +10,11 @@ void Component_NGUI_ShopMenu::ClearGrid() {
     engine::Pending("economy: shops");
 }
 
+std::vector<Shared<ShopMenu_ItemDefinition>> Component_NGUI_ShopMenu::GetCandidateShopItemDefinitions(ShopButtonID) {
+    engine::Pending("economy: shops");
+    return {};
+}
+
 void Component_NGUI_BuildMenu::RefreshBuildCountButtonAndPips() {
     engine::Pending("economy: shops");
 }

@@ -5,6 +5,8 @@
 class DrawnObject;
 enum class GameActionTypeID;
 
+enum class BattlePassState { None, LastEnd, Preview, Open };
+
 // The month's battle pass.
 class BattlePassActivity : public SingletonClass<BattlePassActivity> {
 public:
@@ -14,4 +16,9 @@ public:
     void HealLandCell();
     void MatchOnDeadLand(const Ref<DrawnObject>& object);
     void GenericSatisfyOnce_GoalChecker(GameActionTypeID type);
+
+    bool IsOpen() const { return ActivityState_ == BattlePassState::Open; }
+    // The progress towards its next level, as a text.
+    std::string UITimesProgress() const;
+    BattlePassState ActivityState_ = BattlePassState::None;
 };

@@ -25,3 +25,8 @@ void BattlePassActivity::MatchOnDeadLand(const Ref<DrawnObject>&) {
 void BattlePassActivity::GenericSatisfyOnce_GoalChecker(GameActionTypeID) {
     engine::Pending("events: battle pass");
 }
+
+std::string BattlePassActivity::UITimesProgress() const {
+    engine::Pending("events: battle pass");
+    return {};
+}

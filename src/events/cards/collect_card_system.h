@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/activity_state.h"
 #include "engine/prelude.h"
 #include "platform/common/singleton.h"
 
@@ -7,4 +8,15 @@
 class CollectCardSystem : public SingletonClass<CollectCardSystem> {
 public:
     void RewardCardPack(const std::string& packName, std::function<void()> callback = {});
+
+    ActivityModuleState collectActivityState = ActivityModuleState::None;
+    std::string curSeason;
+};
+
+// The album of the forest season.
+class CollectCardSystem_Forest : public SingletonClass<CollectCardSystem_Forest> {
+public:
+    // Answers whether the album can run here.
+    void TryCheckCollectCardSystem(std::function<void(bool)> callback);
+    void TryStartCollectGuide();
 };

@@ -5,3 +5,11 @@
 void CollectCardSystem::RewardCardPack(const std::string&, std::function<void()>) {
     engine::Pending("events: card album");
 }
+
+void CollectCardSystem_Forest::TryCheckCollectCardSystem(std::function<void(bool)>) {
+    engine::Pending("events: card album");
+}
+
+void CollectCardSystem_Forest::TryStartCollectGuide() {
+    engine::Pending("events: card album");
+}

@@ -36,3 +36,89 @@ void ActivitySystem_EventShop::RecordEventShopTaskContinueWin() {
 void ActivitySystem_EventShop::ResetEventShopTaskContinueWin() {
     engine::Pending("events: live events");
 }
+
+void ActivitySystem_EventShop::InitActivity() {
+    engine::Pending("events: live events");
+}
+
+bool ActivitySystem_EventShop::CanClaimEventShop_PointsReward(int&, int&) const {
+    engine::Pending("events: live events");
+    return {};
+}
+
+bool ActivitySystem_EventShop::CanClaimEventShopTask_PointsReward(int&, int&) const {
+    engine::Pending("events: live events");
+    return {};
+}
+
+bool ActivitySystem_EventShop::CanClaimEventShopProgressTask(int&, int&) const {
+    engine::Pending("events: live events");
+    return {};
+}
+
+bool ActivitySystem_EventShop::CanClaimEventShopTask_Task() const {
+    engine::Pending("events: live events");
+    return {};
+}
+
+bool ActivitySystem_EventShop::CanShowProgressPass(engine::DateTimeOffset&) const {
+    engine::Pending("events: live events");
+    return {};
+}
+
+bool ActivitySystem_EventShop::CanShowPayPack(engine::DateTimeOffset&) const {
+    engine::Pending("events: live events");
+    return {};
+}
+
+bool ActivitySystem_EventShop::CanAutoShow_ExtraPayPack() const {
+    engine::Pending("events: live events");
+    return {};
+}
+
+bool ActivitySystem_EventShop::TryGetShowExtraPayPack(Shared<UIPanelDataBase>&) {
+    engine::Pending("events: live events");
+    return {};
+}
+
+void ActivitySystem_EventShop::SaveExtraPayPack_AutoShow() {
+    engine::Pending("events: live events");
+}
+
+bool ActivitySystem_EventShop::CanShowCyclePack(engine::DateTimeOffset&) const {
+    engine::Pending("events: live events");
+    return {};
+}
+
+bool ActivitySystem_EventShop::CanAutoShow_ExtraCyclePack() const {
+    engine::Pending("events: live events");
+    return {};
+}
+
+bool ActivitySystem_EventShop::TryGetShowExtraCyclePack(Shared<UIPanelDataBase>&) {
+    engine::Pending("events: live events");
+    return {};
+}
+
+void ActivitySystem_EventShop::SaveExtraCyclePack_AutoShow() {
+    engine::Pending("events: live events");
+}
+
+bool ActivitySystem_EventShop::CanShowThreeAddOnePack(engine::DateTimeOffset&) const {
+    engine::Pending("events: live events");
+    return {};
+}
+
+bool ActivitySystem_EventShop::CanAutoShow_ThreeAddOnePack() const {
+    engine::Pending("events: live events");
+    return {};
+}
+
+bool ActivitySystem_EventShop::TryGetShowThreeAddOnePack(Shared<UIPanelDataBase>&) {
+    engine::Pending("events: live events");
+    return {};
+}
+
+void ActivitySystem_EventShop::SaveThreeAddOnePack_AutoShow() {
+    engine::Pending("events: live events");
+}

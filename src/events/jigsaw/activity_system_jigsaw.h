@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/framework/ui_panel_data_base.h"
+#include "events/open_event.h"
 #include "engine/prelude.h"
 #include "events/activity_state.h"
 #include "platform/common/singleton.h"
@@ -7,6 +9,10 @@
 
 class DrawnObject;
 enum class CategoryID;
+
+struct JigsawConfig {
+    std::string UIPanel_Jigsaw; // the name of its panel
+};
 
 // The jigsaw event.
 class ActivitySystem_Jigsaw : public SingletonClass<ActivitySystem_Jigsaw> {
@@ -22,4 +28,37 @@ public:
     void ResetJigsawTaskContinueWin();
 
     ActivityState ActivityState_ = ActivityState::None;
+
+    void InitActivity();
+    // Whether the reward of a step can be claimed, with the count so far and that of the step.
+    bool CanClaim(int& current, int& step) const;
+    bool CanClaimJigsawTask_PointsReward(int& current, int& step) const;
+    bool CanClaimJigsawTask_Task() const;
+    // Whether a piece can be placed.
+    bool CanUnlock() const;
+    // For each pack: whether it is on offer and until when, whether it has yet to open by itself, its panel, and the
+    // note that it has opened.
+    bool CanShowPayPack(engine::DateTimeOffset& endTime) const;
+    bool CanAutoShow_ExtraPayPack() const;
+    bool TryGetShowExtraPayPack(Shared<UIPanelDataBase>& panelData);
+    void SaveExtraPayPack_AutoShow();
+    bool CanShowGemsPack(engine::DateTimeOffset& endTime) const;
+    bool CanAutoShow_ExtraGemsPack() const;
+    bool TryGetShowExtraGemsPack(Shared<UIPanelDataBase>& panelData);
+    void SaveExtraGemsPack_AutoShow();
+    bool CanShowCyclePack(engine::DateTimeOffset& endTime) const;
+    bool CanAutoShow_ExtraCyclePack() const;
+    bool TryGetShowExtraCyclePack(Shared<UIPanelDataBase>& panelData);
+    void SaveExtraCyclePack_AutoShow();
+    bool CanShowPayPack2(engine::DateTimeOffset& endTime) const;
+    bool CanAutoShow_ExtraPayPack2() const;
+    bool TryGetShowExtraPayPack2(Shared<UIPanelDataBase>& panelData);
+    void SaveExtraPayPack2_AutoShow();
+    bool CanShowThreeAddOnePack(engine::DateTimeOffset& endTime) const;
+    bool CanAutoShow_ThreeAddOnePack() const;
+    bool TryGetShowThreeAddOnePack(Shared<UIPanelDataBase>& panelData);
+    void SaveThreeAddOnePack_AutoShow();
+    RemoteAssetState remoteAssetState = RemoteAssetState::None;
+    OpenEvent openEvent;
+    JigsawConfig Config_Jigsaw;
 };

@@ -2,15 +2,14 @@
 
 #include "engine/core/pending.h"
 
-bool ActivitySystem_GrapeHarvest::IsUnlock() const {
-    engine::Pending("events: harvest");
-    return {};
-}
-
 void ActivitySystem_GrapeHarvest::RecordMatch3ContinueWin() {
     engine::Pending("events: harvest");
 }
 
 void ActivitySystem_GrapeHarvest::ResetMatch3ContinueWin() {
+    engine::Pending("events: harvest");
+}
+
+void ActivitySystem_GrapeHarvest::AutoClaimReward() {
     engine::Pending("events: harvest");
 }

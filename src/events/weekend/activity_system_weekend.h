@@ -1,5 +1,8 @@
 #pragma once
 
+#include "events/open_event.h"
+#include "engine/values/date_time.h"
+#include "ui/rewards/reward_pack_item.h"
 #include "engine/prelude.h"
 #include "events/activity_state.h"
 #include "platform/common/singleton.h"
@@ -8,6 +11,22 @@ class FogMap;
 class Component_FogArea;
 class DrawnObject;
 enum class CategoryID;
+
+class PremiumCurrencyPackDefinition;
+
+// One weekend event, with the names of its icons, panels and scenery.
+struct WeekendConfig {
+    std::string ID;
+    bool Match3 = false; // match-3 levels can be played from its map
+    std::string EventIconName, pack1IconName, pack2IconName;
+    std::string previewUI, playUI, showLastUI, energyShopUI;
+    std::string eventBg;
+};
+
+// The player's progress in it.
+struct WeekendData {
+    engine::DateTimeOffset energy_StartCountDown;
+};
 
 // The weekend map event.
 class ActivitySystem_Weekend : public SingletonClass<ActivitySystem_Weekend> {
@@ -44,4 +63,30 @@ public:
     Task<> OpenWeekend1Letter(std::string prefabName);
     // The configuration's `drawnObjectNextRechargeUI`, which may be empty.
     std::string RechargePanelName() const;
+
+    // What a won match-3 level adds to its rewards.
+    std::vector<RewardPackItem> GetMatch3Reward();
+    // Drops the cached goals of its fog areas.
+    void ResetWeekEndLevel();
+    bool InInfiniteDoubleTomato() const;
+    engine::DateTimeOffset InfiniteDoubleTomato_EndTime;
+
+    void InitActivity();
+    bool IsUnlock() const;
+    Task<> ExitEventLevel();
+    void HideLoadingUI();
+    void ShowEnterDialogue();
+    void RefreshEnergyResume();
+    void GetCurrentProgress(int& tier, int& pointsIntoTier, int& tierSpan, bool track);
+    bool HasRewardCollected() const;
+    bool CanClaimTomatoTask_PointsReward(int& current, int& step) const;
+    bool TryGetCurrentMergePack(Shared<PremiumCurrencyPackDefinition>& pack, engine::DateTimeOffset& endTime);
+    bool TryGetCurrentSpecialPack(Shared<PremiumCurrencyPackDefinition>& pack, engine::DateTimeOffset& endTime);
+    void ShowCurrentMergePack();
+    void ShowCurrentSpecialPack();
+    RemoteAssetState remoteAssetState = RemoteAssetState::None;
+    OpenEvent openEvent;
+    int CurrentLevel = 0; // the tier
+    WeekendConfig Config_Weekend;
+    WeekendData Data_Weekend;
 };

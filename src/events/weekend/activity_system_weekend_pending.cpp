@@ -101,3 +101,75 @@ std::string ActivitySystem_Weekend::RechargePanelName() const {
     engine::Pending("events: weekend");
     return {};
 }
+
+std::vector<RewardPackItem> ActivitySystem_Weekend::GetMatch3Reward() {
+    engine::Pending("events: weekend");
+    return {};
+}
+
+void ActivitySystem_Weekend::ResetWeekEndLevel() {
+    engine::Pending("events: weekend");
+}
+
+bool ActivitySystem_Weekend::InInfiniteDoubleTomato() const {
+    engine::Pending("events: weekend");
+    return {};
+}
+
+void ActivitySystem_Weekend::InitActivity() {
+    engine::Pending("events: weekend");
+}
+
+bool ActivitySystem_Weekend::IsUnlock() const {
+    engine::Pending("events: weekend");
+    return {};
+}
+
+Task<> ActivitySystem_Weekend::ExitEventLevel() {
+    engine::Pending("events: weekend");
+    return {};
+}
+
+void ActivitySystem_Weekend::HideLoadingUI() {
+    engine::Pending("events: weekend");
+}
+
+void ActivitySystem_Weekend::ShowEnterDialogue() {
+    engine::Pending("events: weekend");
+}
+
+void ActivitySystem_Weekend::RefreshEnergyResume() {
+    engine::Pending("events: weekend");
+}
+
+void ActivitySystem_Weekend::GetCurrentProgress(int&, int&, int&, bool) {
+    engine::Pending("events: weekend");
+}
+
+bool ActivitySystem_Weekend::HasRewardCollected() const {
+    engine::Pending("events: weekend");
+    return {};
+}
+
+bool ActivitySystem_Weekend::CanClaimTomatoTask_PointsReward(int&, int&) const {
+    engine::Pending("events: weekend");
+    return {};
+}
+
+bool ActivitySystem_Weekend::TryGetCurrentMergePack(Shared<PremiumCurrencyPackDefinition>&, engine::DateTimeOffset&) {
+    engine::Pending("events: weekend");
+    return {};
+}
+
+bool ActivitySystem_Weekend::TryGetCurrentSpecialPack(Shared<PremiumCurrencyPackDefinition>&, engine::DateTimeOffset&) {
+    engine::Pending("events: weekend");
+    return {};
+}
+
+void ActivitySystem_Weekend::ShowCurrentMergePack() {
+    engine::Pending("events: weekend");
+}
+
+void ActivitySystem_Weekend::ShowCurrentSpecialPack() {
+    engine::Pending("events: weekend");
+}

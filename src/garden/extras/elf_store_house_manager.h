@@ -16,4 +16,7 @@ public:
     bool IsOpen() const;
     // Where it stands on the board.
     Ref<SceneObject> eggHouseTran;
+
+    void TryOpenTip();
+    void TryReturnEgg();
 };

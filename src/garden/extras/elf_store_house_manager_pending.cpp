@@ -23,3 +23,11 @@ bool ElfStoreHouseManager::IsOpen() const {
     engine::Pending("garden: board extras");
     return {};
 }
+
+void ElfStoreHouseManager::TryOpenTip() {
+    engine::Pending("garden: board extras");
+}
+
+void ElfStoreHouseManager::TryReturnEgg() {
+    engine::Pending("garden: board extras");
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/values/date_time.h"
 #include "platform/common/singleton.h"
 
 // The player's match-3 lives.
@@ -13,4 +14,11 @@ public:
     void AddEnergy(int count, bool refreshUI = true);
     int EnergyCount() const;
     bool InInfiniteEnergy() const;
+
+    bool InCountDown() const;
+    bool IsCanEnterMatch3() const;
+    void LoseEnergy();
+    engine::DateTimeOffset InfiniteEnergy_EndTime() const;
+    engine::DateTimeOffset StartCountDownTime;
+    engine::DateTimeOffset NextFillTime;
 };

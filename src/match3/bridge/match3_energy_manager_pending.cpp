@@ -31,3 +31,22 @@ bool Match3EnergyManager::InInfiniteEnergy() const {
     engine::Pending("match3: lives, boosters and rewards");
     return {};
 }
+
+bool Match3EnergyManager::InCountDown() const {
+    engine::Pending("match3: lives, boosters and rewards");
+    return {};
+}
+
+bool Match3EnergyManager::IsCanEnterMatch3() const {
+    engine::Pending("match3: lives, boosters and rewards");
+    return {};
+}
+
+void Match3EnergyManager::LoseEnergy() {
+    engine::Pending("match3: lives, boosters and rewards");
+}
+
+engine::DateTimeOffset Match3EnergyManager::InfiniteEnergy_EndTime() const {
+    engine::Pending("match3: lives, boosters and rewards");
+    return {};
+}

@@ -18,4 +18,13 @@ public:
     std::vector<match3::PropsType> AddRandomItems(int count);
     int GetItemNum(match3::PropsType propsType) const;
     void UseItem(match3::PropsType propsType);
+
+    static constexpr int UnlockLevel_Spoon = 11;
+    bool hasShowUnlockTip_Spoon = false;
+    static constexpr int UnlockLevel_Brush = 22;
+    bool hasShowUnlockTip_Brush = false;
+    static constexpr int UnlockLevel_Glove = 26;
+    bool hasShowUnlockTip_Glove = false;
+    static constexpr int UnlockLevel_Bell = 28;
+    bool hasShowUnlockTip_Bell = false;
 };

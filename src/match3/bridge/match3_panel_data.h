@@ -40,3 +40,13 @@ public:
 
     match3::PropsType propsType;
 };
+
+// Announces a booster.
+class UIPanelData_Match3_UnlockProps : public UIPanelDataBase {
+public:
+    explicit UIPanelData_Match3_UnlockProps(match3::PropsType type, UIShowLayer layer = UIShowLayer::Popup)
+        : UIPanelDataBase("UIPanel_Match3_UnlockProps", layer), propsType(std::move(type)) {}
+
+    match3::PropsType propsType;
+};
+

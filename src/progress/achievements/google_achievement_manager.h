@@ -11,4 +11,7 @@ public:
     static void UpdateGoogleAchievement_Power(int value);
     static void UpdateGoogleAchievement_Wonder(const std::string& prefabName);
     static void UpdateGoogleAchievement_Level(int level);
+
+    // Reads the table of achievements and starts to follow the game.
+    static void Info();
 };

@@ -25,3 +25,7 @@ void GoogleAchievementManager::UpdateGoogleAchievement_Wonder(const std::string&
 void GoogleAchievementManager::UpdateGoogleAchievement_Level(int) {
     engine::Pending("progress: achievements");
 }
+
+void GoogleAchievementManager::Info() {
+    engine::Pending("progress: achievements");
+}

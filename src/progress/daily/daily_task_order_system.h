@@ -12,4 +12,6 @@ public:
     void InitSystem();
     void AddJigsawTaskAction(GameActionTypeID actionType, const Ref<DrawnObject>& targetObject,
                              const std::string& targetPrefab, int count, CategoryID targetCategoryID);
+
+    bool IsSystemInitialized() const;
 };

@@ -10,3 +10,8 @@ void DailyTaskOrderSystem::AddJigsawTaskAction(GameActionTypeID, const Ref<Drawn
                                                CategoryID) {
     engine::Pending("progress: daily tasks");
 }
+
+bool DailyTaskOrderSystem::IsSystemInitialized() const {
+    engine::Pending("progress: daily tasks");
+    return {};
+}

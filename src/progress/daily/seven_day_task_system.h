@@ -11,4 +11,6 @@ class SevenDayTaskSystem : public SingletonClass<SevenDayTaskSystem> {
 public:
     void AddJigsawTaskAction(GameActionTypeID actionType, const Ref<DrawnObject>& targetObject,
                              const std::string& targetPrefab, int count, CategoryID targetCategoryID);
+
+    bool IsOpen() const { return false; }
 };

@@ -5,3 +5,27 @@
 void SignInActivity::InitActivity() {
     engine::Pending("progress: daily tasks");
 }
+
+bool SignInActivity::IsUnlock() const {
+    engine::Pending("progress: daily tasks");
+    return {};
+}
+
+bool SignInActivity::HasSignedInToday() const {
+    engine::Pending("progress: daily tasks");
+    return {};
+}
+
+bool SignInActivity::CanCollectCumulativeReward() const {
+    engine::Pending("progress: daily tasks");
+    return {};
+}
+
+bool SignInActivity::NeedAutoShowUI() const {
+    engine::Pending("progress: daily tasks");
+    return {};
+}
+
+void SignInActivity::SetAutoShowUI() {
+    engine::Pending("progress: daily tasks");
+}

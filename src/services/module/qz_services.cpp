@@ -39,7 +39,8 @@ Shared<ITimerService> QzServices::GetTimerService() {
 }
 
 Shared<ISocialModuleFriendService> QzServices::GetFriendService() {
-    return ServiceLocator::Instance().GetService<ISocialModuleFriendService>();
+    const ServiceLocator& services = ServiceLocator::Instance();
+    return services.HasService<ISocialModuleFriendService>() ? services.GetService<ISocialModuleFriendService>() : nullptr;
 }
 
 void QzServices::OnDeleteDataFromDeviceCallback() {

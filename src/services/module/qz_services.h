@@ -18,6 +18,7 @@ public:
     // Null, with a logged error, before Init.
     static Shared<IPersistencyService> GetDB();
     static Shared<ITimerService> GetTimerService();
+    // Null, and no error, while the social module has not started.
     static Shared<ISocialModuleFriendService> GetFriendService();
 
     static inline bool isReady = false;

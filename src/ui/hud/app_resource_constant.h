@@ -1,6 +1,84 @@
 #pragma once
 
-// The addresses of shared templates.
+#include <array>
+
+// The addresses of shared templates and sounds.
 struct AppResourceConstant {
-    static constexpr auto AddressablePrefab_AudioManager = "AudioManager";
+    static constexpr auto AssetTemplate_AudioManager = "AudioManager";
+    static constexpr auto AssetTemplate_AudioPlayer3D = "AudioPlayer3D";
+    static constexpr auto AssetClip_GardenMusic = "Background_Garden";
+    static constexpr auto AssetClip_GardenMusic2 = "Background_Garden2";
+    static constexpr auto AssetClip_LevelMusic = "bgm_weekend6";
+    static constexpr auto AssetClip_GardenEnv = "BGM_Accompaniment";
+    static constexpr auto AssetTemplate_FogGold = "Fog_Gold";
+    static constexpr auto AssetTemplate_FogPurple = "Fog_Purple";
+    static constexpr auto AssetTemplate_TapArrow = "TapArrow_Root";
+    static constexpr auto AssetTemplate_DoubleTapArrow = "DoubleTapArrow_Root";
+    static constexpr auto AssetTemplate_DailyChest = "DailyChestPlinth_Root";
+    static constexpr auto AssetTemplate_TextFogArea = "FloatingTextPro_Fog_Goal";
+    static constexpr auto AssetTemplate_TextDragonPowerUp = "FloatingTextPro_DragonPower_Up";
+    static constexpr auto AssetTemplate_TextInfoNormal_Blue = "FloatingTextPro_InfoNormal_Blue";
+    static constexpr auto AssetTemplate_TextInfoNormal_Green = "FloatingTextPro_InfoNormal_Green";
+    static constexpr auto AssetTemplate_TextInfoNormal_Red = "FloatingTextPro_InfoNormal_Red";
+    static constexpr auto AssetTemplate_TextInfoNormal_Tip = "FloatingTextPro_InfoNormal_Tip";
+    static constexpr auto AssetTemplate_ObjectLabel1 = "FloatingTextPro_ObjectLabel1";
+    static constexpr auto AssetTemplate_TextEmblems1 = "FloatingTextPro_Emblems1";
+    static constexpr auto AssetTemplate_TextStone1 = "FloatingTextPro_Stone1";
+    static constexpr auto AssetTemplate_TextPremium1 = "FloatingTextPro_Premium1";
+    static constexpr auto AssetTemplate_TextEnergy1 = "FloatingTextPro_Energy1";
+    static constexpr auto AssetTemplate_TextShoutYelloPurple = "FloatingTextPro_ShoutYelloPurple";
+    static constexpr auto AssetTemplate_TextShoutRed = "FloatingTextPro_ShoutRed";
+    static constexpr auto AssetTemplate_DailyQuest_Ship = "Vuzi_Ship";
+    static constexpr auto AssetTemplate_DynamicLifeParticle = "Life_Particle_Dynamic_Root";
+    static constexpr std::array AssetTemplate_LootOrbs{"Loot_Orb_1_Root", "Loot_Orb_2_Root", "Loot_Orb_3_Root", "Loot_Orb_4_Root", "Loot_Orb_5_Root", "Loot_Orb_6_Root"};
+    static constexpr auto AssetTemplate_HighlightCircle = "Highlight Circle";
+    static constexpr auto AssetTemplate_HighlightCircleBlue1x1 = "Highlight Circle_Blue1x1";
+    static constexpr auto AssetTemplate_HighlightBlue1x1 = "Highlight_Blue1x1";
+    static constexpr auto AssetTemplate_HighlightBlue1x2 = "Highlight_Blue1x2";
+    static constexpr auto AssetTemplate_HighlightBlue2x1 = "Highlight_Blue2x1";
+    static constexpr auto AssetTemplate_HighlightBlue2x2 = "Highlight_Blue2x2";
+    static constexpr auto AssetTemplate_HighlightBlue3x2 = "Highlight_Blue3x2";
+    static constexpr auto AssetTemplate_HighlightBlue3x3 = "Highlight_Blue3x3";
+    static constexpr auto AssetTemplate_HighlightCircleBrown1x1 = "Highlight Circle_Brown1x1";
+    static constexpr auto AssetTemplate_HighlightBrown1x1 = "Highlight_Brown1x1";
+    static constexpr auto AssetTemplate_HighlightBrown1x2 = "Highlight_Brown1x2";
+    static constexpr auto AssetTemplate_HighlightBrown2x1 = "Highlight_Brown2x1";
+    static constexpr auto AssetTemplate_HighlightBrown2x2 = "Highlight_Brown2x2";
+    static constexpr auto AssetTemplate_HighlightBrown3x2 = "Highlight_Brown3x2";
+    static constexpr auto AssetTemplate_HighlightBrown3x3 = "Highlight_Brown3x3";
+    static constexpr auto AssetTemplate_HighlightCircleYellow1x1 = "Highlight Circle_Yellow1x1";
+    static constexpr auto AssetTemplate_HighlightYellow1x1 = "Highlight_Yellow1x1";
+    static constexpr auto AssetTemplate_HighlightYellow1x2 = "Highlight_Yellow1x2";
+    static constexpr auto AssetTemplate_HighlightYellow2x1 = "Highlight_Yellow2x1";
+    static constexpr auto AssetTemplate_HighlightYellow2x2 = "Highlight_Yellow2x2";
+    static constexpr auto AssetTemplate_HighlightYellow3x2 = "Highlight_Yellow3x2";
+    static constexpr auto AssetTemplate_HighlightYellow3x3 = "Highlight_Yellow3x3";
+    static constexpr auto AssetTemplate_HighlightRed1x1 = "Highlight_Red1x1";
+    static constexpr auto AssetTemplate_HighlightSelectedObject = "Highlight_SelectedObject";
+    static constexpr auto AssetTemplate_Tutorial_GoalStar = "Tutorial_GoalStar";
+    static constexpr auto AssetTemplate_UI_PremiumHandful = "PremiumPack_Handful";
+    static constexpr auto AssetTemplate_UI_PremiumTiny = "PremiumPack_Tiny";
+    static constexpr auto AssetTemplate_UI_PremiumSmall = "PremiumPack_Small";
+    static constexpr auto AssetTemplate_UI_PremiumMedium = "PremiumPack_Medium";
+    static constexpr auto AssetTemplate_UI_PremiumLarge = "PremiumPack_Large";
+    static constexpr auto AssetTemplate_UI_PremiumVeryLarge = "PremiumPack_VeryLarge";
+    static constexpr auto AssetTemplate_ItemTrailFX = "ItemTrailFX";
+    static constexpr auto AssetTemplate_ItemHitFX = "ItemHitFX";
+    static constexpr auto AssetTemplate_Particle_ShopBuyImpact = "ParticleRoot_ShopBuyImpact";
+    static constexpr auto AssetTemplate_Particle_LevelIsDying = "ParticleRoot_LevelIsDying";
+    static constexpr auto AssetTemplate_Particle_KeyholePending = "ParticleRoot_KeyholePendingMatch";
+    static constexpr auto AssetTemplate_Particle_TileDead = "ParticleRoot_TileDeadened";
+    static constexpr auto AssetTemplate_Particle_TileDeadInProgress = "ParticleRoot_TileDeadeningInProgress";
+    static constexpr auto AssetTemplate_Particle_LifeHit = "ParticleRoot_LifeParticleHit";
+    static constexpr auto AssetTemplate_Particle_LifeHitEnemy = "ParticleRoot_LifeParticleHitEnemy";
+    static constexpr auto AssetTemplate_Particle_TileRestored = "ParticleRoot_TileRestored";
+    static constexpr auto AssetTemplate_Particle_PremiumFogCleared = "ParticleRoot_PremiumFogCleared";
+    static constexpr auto AssetTemplate_Particle_ZZZ = "ParticleRoot_Zzz";
+    static constexpr auto AssetTemplate_Particle_ChimneySmoke = "ParticleRoot_ChimneySmoke";
+    static constexpr auto AssetTemplate_Particle_MatchLow = "ParticleRoot_MatchLow";
+    static constexpr auto AssetTemplate_Particle_GemPurchase = "ParticleRoot_GemPurchase";
+    static constexpr auto AssetTemplate_Particle_GoalProgressUI = "ParticleRoot_GoalProgressUI";
+    static constexpr auto AssetTemplate_Particle_GoalCompleteUI = "ParticleRoot_GoalCompleteUI";
+    static constexpr auto AssetTemplate_Particle_HarvestActivity = "ParticleRoot_HarvestActivity";
+    static constexpr auto AssetTemplate_Particle_BuildActivity = "ParticleRoot_BuildActivity";
 };

@@ -1,3 +1,336 @@
 #include "ui/hud/common_ui_system.h"
 
+#include "camp/victory_chests/victory_chests_entry_button.h"
+#include "core/debug/screenshot_set_capture.h"
+#include "data/definitions/prefab_db.h"
+#include "economy/ads/ad_manager.h"
+#include "economy/ads/fly_ad_system.h"
+#include "economy/shops/shop_button.h"
+#include "economy/shops/shop_menus.h"
+#include "economy/shops/uber_shop_system.h"
+#include "engine/values/values.h"
+#include "events/battle_pass/battle_pass_system.h"
+#include "fx/components/component_object_info_bar.h"
+#include "game/game.h"
+#include "game/levels/level_data.h"
+#include "garden/board/fog_group_id.h"
+#include "garden/board/input/master_object_mover.h"
+#include "garden/extras/level_refresh_manager.h"
+#include "match3/level/level_controller.h"
+#include "platform/bridge/platform_sdk_listener.h"
+#include "platform/storage/save_utils.h"
+#include "platform/time/timer_system.h"
+#include "progress/goals/goal.h"
+#include "progress/goals/goal_widgets.h"
+#include "progress/tips/ui_panel_tome_tip_dialog.h"
+#include "services/cloud/qz_user_model.h"
+#include "services/module/qz_services.h"
+#include "social/friend_service.h"
+#include "social/friends_system.h"
+#include "ui/framework/toast.h"
+#include "ui/framework/ui_global.h"
+#include "ui/framework/ui_panel_scene_change.h"
+#include "ui/framework/ui_system.h"
+#include "ui/hud/component_currency_bar.h"
+#include "ui/hud/hud_parts.h"
+#include "ui/hud/ui_panel_main_panel.h"
+#include "ui/hud/widgets/bar_buttons.h"
+#include "ui/hud/widgets/shared_spot_buttons.h"
+#include "ui/widgets/hud_buttons.h"
+
 REGISTER_COMPONENT(CommonUISystem);
+
+using namespace hud;
+
+namespace {
+
+constexpr Vector3 kTipHeadlinePosition{0, 320, 0};
+
+Ref<SceneObject> DiscussButton() {
+    const auto button = Discuss_Button::Instance();
+    return button ? button->ButtonContainerObj : nullptr;
+}
+
+float ReadOnce(std::optional<float>& cache, std::string_view key) {
+    if (!cache)
+        cache = SaveUtils::GetFloat(key);
+    return *cache;
+}
+
+} // namespace
+
+void CommonUISystem::Describe(Fields& fields) {
+    fields.Add("uiPanel_loadPanel", uiPanel_loadPanel);
+    fields.Add("UI_Restore", UI_Restore);
+    fields.Add("LegendaryItemsShowcase", LegendaryItemsShowcase);
+    fields.Add("ModalTimedBundle", ModalTimedBundle);
+}
+
+void CommonUISystem::OnStarted() {
+    PlatformSdkListener::OnShareSuccess.Subscribe(this, &CommonUISystem::OnShareSuccess);
+}
+
+// --- Laying the panel out for a place ---
+
+void CommonUISystem::ResetMainPanel_ForLevelOrHome(const Shared<LevelData>& levelData) {
+    if (!mainPanel)
+        return;
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"buttons", [&] { ResetButtons(*levelData); }},
+        {"currencies", [&] { ResetCurrencies(); }},
+        {"score", [&] { ResetScore(*levelData); }},
+        {"features", [&] { ResetFeatures(*levelData); }},
+        {"events", [&] { ResetEvents(); }},
+        {"info bar", [&] { ResetInfoBar(); }},
+        {"area", [&] { ResetForArea(); }},
+        {"waiting rewards", [] { UIGlobal::TryGiveRewardInGarden(); }},
+    };
+    for (const auto& [name, step] : steps) {
+        try {
+            step();
+        } catch (const std::exception& error) {
+            ReportSetUpFailure(name, error);
+            return;
+        }
+    }
+}
+
+void CommonUISystem::ResetButtons(const LevelData& level) {
+    Show(mainPanel, true);
+    isInLevelCompletedPanel = false;
+    Show(mainPanel->btn_Restore, false);
+    Show(mainPanel->hud_Button_Discovery, HasStarted(kTutorEnterLevel));
+    Show(mainPanel->btn_Setting, HasStarted(kTutorTapEggNests));
+    Show(mainPanel->Match3BtnGO, level.IsAHomeArea && HasStarted(kTutorTapEggNests));
+    Show(mainPanel->btn_LevelPicker, level.IsAHomeArea);
+    Show(mainPanel->btnExitLevelToGarden, !Game::InAnEventArea() && !Game::InAHomeArea());
+    Write(mainPanel->txt_MatchLevel, std::to_string(match3::LevelController::CurrentLevel()));
+}
+
+void CommonUISystem::ResetCurrencies() {
+    const bool unlocked = HasStarted(kTutorTapCoin);
+    mainPanel->SetCoinBtnDepth(false);
+    mainPanel->SetPremiumBtnDepth(false, unlocked);
+    Show(mainPanel->btn_BuyPremium, unlocked);
+    for (const auto& bar : {mainPanel->Bar_Coins, mainPanel->Bar_Premium}) {
+        Show(bar, unlocked);
+        if (bar)
+            bar->RefreshInfo();
+    }
+    HUD_Button_Discovery::ShowOrHideBtn();
+}
+
+void CommonUISystem::ResetScore(const LevelData& level) {
+    const bool unlocked = HasStarted(kTutorEnterLevel);
+    Show(mainPanel->ScoreRoot, unlocked && !Game::InPassLevel());
+    Show(mainPanel->scoreInnerRoot, unlocked && !level.IsEventLevel());
+    Show(mainPanel->ToWinGoalStar, Game::InPassLevel());
+    Write(mainPanel->t_ScorePoints, std::to_string(level.GoalsCompleteInAllChains()));
+}
+
+void CommonUISystem::ResetFeatures(const LevelData& level) {
+    Component_NGUI_VictoryChestsEntryButton::RefreshMainPanelChestBtn();
+
+    if (HasStarted(kTutorEnterLevel) && (level.IsAHomeArea || Game::InPassLevel()))
+        BattlePassSystem::Instance().ShowOrHideSystem();
+    else
+        Show(mainPanel->btn_OpenBp, false);
+
+    Show(mainPanel->UberShopButton, (HasStarted(kTutorFirstEnter) && level.IsAHomeArea) || Game::InPassLevel());
+
+    const bool hasBook = HasStarted(kTutorTapEggNests);
+    Show(mainPanel->Obj_DragonBookButton, hasBook && level.IsAHomeArea);
+    if (hasBook)
+        RefreshElvesBookPIP();
+    ShowOrHide_CommonBtn();
+}
+
+void CommonUISystem::ResetEvents() {
+    ShowOrHideFindTreasure();
+    RefreshFindTreasureProgress();
+    ShowOrHideGrapeHarvest();
+    RefreshGrapeHarvestProgress();
+    ShowOrHideMushroom();
+    RefreshMushroomProgress();
+    ShowOrHideEventShop();
+    RefreshEventShopProgress();
+    RefreshEventShopTaskProgress();
+    RefreshEventShopProgressTaskProgress();
+    ShowOrHideJigsaw();
+    RefreshJigsawProgress();
+    RefreshJigsawTaskProgress();
+    ShowOrHideWeekend();
+    RefreshWeekendProgress();
+    RefreshTomatoTaskProgress();
+    ShowOrHideDailyTaskOrder();
+    ShowOrHideSevenDayTask();
+}
+
+void CommonUISystem::ResetInfoBar() {
+    const Ref<Component_ObjectInfoBar>& bar = mainPanel->ObjectInfoBar;
+    if (!bar)
+        return;
+    const bool hasSelection = static_cast<bool>(MasterObjectMover::Instance().m_activeObject);
+    if (hasSelection)
+        Show(bar, true);
+    bar->ClearInfo();
+    if (hasSelection)
+        bar->UpdateVisibilityOfInfoBarBasedOnCurrentState(false);
+}
+
+void CommonUISystem::ResetForArea() {
+    LevelRefreshManager::isForceResetTimer = true;
+    mainPanel->ResetPosition_RightBottomContainer(!HasStarted(kTutorEnterLevel));
+    mainPanel->ResetPosition_RightPip_RightBottomMiddle();
+    mainPanel->RefreshMonthlyCardDaysLeft();
+
+    if (Game::InAHomeArea()) {
+        ResetForHome();
+    } else if (Game::InAnEventArea()) {
+        FlyADSystem::Instance().RefreshEventData();
+    } else if (Game::InAwayLevel()) {
+        Show(mainPanel->GoalContainer, false);
+        FlyADSystem::Instance().RefreshNormalLevelData();
+    }
+    mainPanel->SetLockBtnPos(!Game::InAnEventArea());
+    RefreshElfInfinityEnergy(Game::InAHomeArea());
+    ShowOrHideSignIn(!HasStarted(kTutorTapEggNests));
+    if (!TimerSystem::IsGetServerUtcSuccess())
+        mainPanel->ShowOrHideLeagueBtn(false);
+}
+
+void CommonUISystem::ResetForHome() {
+    Show(mainPanel->GoalContainer, true);
+    FlyADSystem::Instance().RefreshGardenData();
+    mainPanel->ShowOrHideFriendPip(false);
+    if (const auto friends = QzServices::GetFriendService())
+        friends->InitSocial(Guard(mainPanel, [panel = mainPanel] { panel->ShowOrHideFriendPip(true); }));
+
+    if (const UIAction onReturn = std::exchange(UISystem::Instance().returnHomeCallBack, {}))
+        onReturn();
+    else
+        StartRoutine(AdManager::EnableUserLayer ? ReturnHomeUserLayer() : GiveReward());
+    mainPanel->RefreshEnergyText();
+}
+
+Routine CommonUISystem::ReturnHomeUserLayer() {
+    co_await WaitFrame();
+    if (!Game::InAHomeArea())
+        co_return;
+    const Shared<Goal> fogGoal = Game::CurrentLevelData()->FogGoals[FogGroupID::B];
+    if (fogGoal && fogGoal->m_completed && UIGlobal::IsDateTimeToday(AdManager::LastDateTimeEnterHomeShowGiftPack))
+        StartRoutine(GiveReward());
+}
+
+Routine CommonUISystem::GiveReward() {
+    co_await WaitFrame();
+    co_await WaitSeconds(0.5f);
+    if (!UISystem::Instance().HasUIShow())
+        UISystem::Instance().ProgressCallBack();
+}
+
+void CommonUISystem::HideMainPanel_ForNoLevelWinUI() {
+    if (!mainPanel)
+        return;
+    const UIPanel_MainPanel& panel = *mainPanel;
+    for (const auto& part : {panel.ScoreRoot, panel.friendBtn, panel.btn_Setting, panel.Obj_DragonBookButton, panel.Headline_threeCombineTF, DiscussButton()})
+        Show(part, false);
+    Show(panel.UberShopButton, false);
+    Show(panel.ObjectInfoBar, false);
+    Show(panel.hud_Button_Discovery, false);
+    Show(panel.Bar_Coins, false);
+    Show(UISystem::Instance().uIPanel_TomeTip, false);
+    mainPanel->ShowOrHideLeagueBtn(false);
+    if (const auto& goals = panel.GoalContainer) {
+        for (const auto* parts : {&goals->GoalStarNewLabels, &goals->GoalButtons_Empty, &goals->GoalButtons_Full}) {
+            for (const Ref<SceneObject>& part : *parts)
+                Show(part, false);
+        }
+    }
+    if (const auto spot = HUDButtonSpotManager::Instance())
+        spot->HideAll();
+}
+
+void CommonUISystem::ResetMainPanel_ForFriendsCamp(const std::string&, const std::string&, int, int, int) {
+    Show(mainPanel, false);
+    isInLevelCompletedPanel = false;
+    if (uiPanel_loadPanel)
+        uiPanel_loadPanel->HideLoadTransition();
+    if (UI_Restore)
+        UI_Restore->HideRestoreButton();
+}
+
+std::vector<Ref<SceneObject>> ScreenshotSetCapture::HudPartsToHide() {
+    const Ref<UIPanel_MainPanel> panel = MainPanel();
+    if (!panel || !Game::InLevelOrHome())
+        return {};
+    return {panel->hud_Button_Discovery->Object(), panel->ScoreRoot, DiscussButton()};
+}
+
+// --- Services ---
+
+void CommonUISystem::CreateOrRefreshTipHeadLine(const std::string& strKey) {
+    currentTipHeadLineStrKey = strKey;
+    if (!mainPanel)
+        return;
+    if (!mainPanel->Headline_threeCombineTF)
+        mainPanel->Headline_threeCombineTF = PrefabDB::InstantiatePrefab("Headline_UnLockHome");
+    Show(mainPanel->Headline_threeCombineTF, true);
+    RefreshTipHeadLine();
+}
+
+void CommonUISystem::RefreshTipHeadLine() {
+    const Ref<SceneObject> headline = mainPanel ? mainPanel->Headline_threeCombineTF : nullptr;
+    if (!headline)
+        return;
+    headline->SetParent(mainPanel->Object(), false);
+    headline->SetLayerRecursively(mainPanel->Object()->Layer());
+    headline->SetLocalScale(Vector3(1));
+    headline->SetLocalPosition(kTipHeadlinePosition);
+    if (const auto label = headline->GetComponentInChildren<engine::Text>(true))
+        label->SetTerm(currentTipHeadLineStrKey);
+}
+
+void CommonUISystem::Refresh_ByChangeLanguage() {
+    if (mainPanel && mainPanel->ObjectInfoBar)
+        mainPanel->ObjectInfoBar->ForceUpdataCurrent_ShowInfo();
+    RefreshTipHeadLine();
+}
+
+void CommonUISystem::RefreshUberShop() {
+    using Timed = Component_NGUI_TimedShopMenu;
+    using Shop = Component_NGUI_ShopMenu;
+    using Build = Component_NGUI_BuildMenu;
+    const int waiting = Timed::TimedShopCanAffordCount + Timed::TimedShopNewItemCount + Shop::ChestShopCanAffordCount +
+                        Shop::ChestShopReadyToUnlockCount + Shop::EggShopCanAffordCount + Shop::EggShopReadyToUnlockCount +
+                        Build::BuildShopCanAffordCount + Build::BuildShopReadyToUnlockCount;
+    UberShopSystem::Instance().RefreshUberShop();
+    if (mainPanel && mainPanel->UberShopButton)
+        mainPanel->UberShopButton->SetPipStatus(waiting);
+}
+
+float CommonUISystem::GetPlayerTotalPurchase() {
+    return ReadOnce(last_get_total_revenue, "_total_revenue");
+}
+
+float CommonUISystem::GetPlayerMaxPurchase() {
+    return ReadOnce(last_get_max_order_revenue, "_max_order_revenue");
+}
+
+void CommonUISystem::SetPlayerInfo() {
+    const auto friends = QzServices::GetFriendService();
+    const auto player = friends ? friends->GetMyUserModel() : nullptr;
+    SetProFilePicUrl(player ? player->ProfilePicUrl : "Profile_picture_1");
+}
+
+void CommonUISystem::ShowOrHide_CommonBtn() {
+    if (!Game::InAnEventArea() && Game::InLevelOrHome())
+        SetPlayerInfo();
+}
+
+void CommonUISystem::OnShareSuccess(const std::string& payload) {
+    Toast::Instance().ShowTip("Script/Share_Success", InfoTextColorID::Green, TextTypeID::LocKey);
+    const std::vector<std::string> parts = engine::Split(payload, '|');
+    if (parts.size() == 2 && parts.front() == "shareTofriend")
+        FriendsSystem::Instance().OnShareFriendSuccessCB();
+}

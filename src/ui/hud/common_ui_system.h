@@ -1,25 +1,140 @@
 #pragma once
 
 #include "engine/prelude.h"
+#include "engine/tween/tween.h"
 #include "platform/common/singleton.h"
 
-class UIPanel_MainPanel;
-class UIPanel_Loading;
+#include <optional>
+#include <set>
 
-// Decides what the main panel shows.
+class LevelData;
+class UIPanel_Loading;
+class UIPanel_MainPanel;
+class UIPanel_RestoreButton;
+class UIPanelDataBase;
+
+// Decides what the main panel shows: it lays the panel out for each place, keeps the entries of events and their
+// countdowns current, and queues the panels that open by themselves. Without a main panel it touches nothing.
 class CommonUISystem : public Qelm::Singleton<CommonUISystem> {
 public:
-    void InitRemoteActivity(bool reload);
+    void Describe(Fields& fields) override;
+
+    // --- The whole panel (common_ui_system.cpp) ---
+
+    void ResetMainPanel_ForLevelOrHome(const Shared<LevelData>& levelData);
     void HideMainPanel_ForNoLevelWinUI();
-    bool isInLevelCompletedPanel = false;
-    Ref<UIPanel_Loading> uiPanel_loadPanel;
-    void RefreshSceneItemLockIcon();
+    void ResetMainPanel_ForFriendsCamp(const std::string& name, const std::string& avatorIcon, int starCount, int powerCount, int score);
+
+    void CreateOrRefreshTipHeadLine(const std::string& strKey);
+    void RefreshTipHeadLine();
+    void Refresh_ByChangeLanguage();
+    void RefreshUberShop();
+
+    // What the player has spent in all, and at most at once, as read at the first asking.
+    static float GetPlayerTotalPurchase();
+    static float GetPlayerMaxPurchase();
+
+    // --- Entries of features (common_ui_system_features.cpp) ---
+
+    void ShowOrHideCardIcon(bool shown);
+    void ShowOrHideDailyTaskOrder();
+    void ShowOrHideSevenDayTask();
+    void ShowOrHideSignIn(bool forceHide);
+    void RefreshElfInfinityEnergy(bool canShow);
+    void RefreshElvesBookPIP();
+    void RefreshMatch3EnergyCountDown();
+    void UpdatePerSecond_MainPanelIcon();
+
+    // --- Entries of events (events/common_ui_system_events.cpp) ---
+
+    void ShowOrHideFindTreasure();
+    void RefreshFindTreasureProgress();
+    void ShowOrHideGrapeHarvest();
+    void RefreshGrapeHarvestProgress();
+    void ShowOrHideMushroom();
+    void RefreshMushroomProgress();
+    void ShowOrHideEventShop();
+    void RefreshEventShopProgress();
+    void RefreshEventShopTaskProgress();
+    void RefreshEventShopProgressTaskProgress();
+    void ShowOrHideJigsaw();
+    void RefreshJigsawProgress();
+    void RefreshJigsawTaskProgress();
+    void ShowOrHideWeekend();
+    void RefreshWeekendProgress();
+    void RefreshTomatoTaskProgress();
+    // Runs the counter to the target, unless it is on its way there or paused.
+    void UpdateWeekendEnergy(int targetEnergy, int maxEnergy);
+    void RunWeekendEnergyTweener(int targetEnergy);
+    void UpdatePerSecond_Activity();
+
+    // --- What happens by itself (events/common_ui_system_auto_show.cpp) ---
+
+    // Queues the panels that are due at home.
+    void AutoShowActivityUI();
+    // Starts the scheduled events one after the other: once in a run, and again for a reload.
+    void InitRemoteActivity(bool reload) { StartEvents(reload); }
+
+    // Notices of which this layout needs none.
+    void RefreshSceneItemLockIcon() {}
+    void RefreshDailyActivityPip() {}
+    void RefreshSevenDayProgress() {}
+    void CreateOrganize_Props() {}
+    void SetOrganize_PropsLabelValue(int /*value*/) {}
+    void SetOrganize_PropsActive(bool /*isShow*/) {}
+    void SetProFilePicUrl(const std::string& /*profile*/) {}
+    void SetPlayerInfo();
+    void ShowOrHide_CommonBtn();
 
     Ref<UIPanel_MainPanel> mainPanel;
-
-    void ShowOrHideSignIn(bool forceHide);
-    void RefreshElvesBookPIP();
-    void RunWeekendEnergyTweener(int targetEnergy);
-    bool PauseWeekEndEnergyTweener = false;
+    Ref<UIPanel_Loading> uiPanel_loadPanel;
+    Ref<UIPanel_RestoreButton> UI_Restore;
+    Ref<SceneObject> LegendaryItemsShowcase;
+    Ref<Component> ModalTimedBundle;
+    bool isInLevelCompletedPanel = false;
+    // The goal slot whose info panel is open, or -1.
     int m_activeGoalInfoPanel = -1;
+    // Set while energy in flight drives the counter.
+    bool PauseWeekEndEnergyTweener = false;
+
+private:
+    void OnCreated() override { instance = this; }
+    void OnStarted() override;
+    void OnDisabled() override { StopAllRoutines(); }
+    void Update() override;
+    void OnShareSuccess(const std::string& payload);
+
+    void ResetButtons(const LevelData& level);
+    void ResetCurrencies();
+    void ResetScore(const LevelData& level);
+    void ResetFeatures(const LevelData& level);
+    void ResetEvents();
+    void ResetInfoBar();
+    void ResetForArea();
+    void ResetForHome();
+    Routine ReturnHomeUserLayer();
+    Routine GiveReward();
+
+    void RunWeekendCounter(int targetEnergy, int maxEnergy);
+    void UpdateWeekendPerSecond();
+
+    Task<> StartEvents(bool reload);
+    void QueueOnce(const std::string& key, const Shared<UIPanelDataBase>& panel);
+    template <class Event, class Config>
+    void QueuePreviewOrLastReward(const std::string& keyPrefix, const Event& event, const Config& config);
+    void QueueChestHint();
+    void QueueEventPanels();
+    void QueueBoosterHint();
+
+    static inline std::optional<float> last_get_total_revenue;
+    static inline std::optional<float> last_get_max_order_revenue;
+
+    bool hasInitOnce = false;
+    // The keys of what has been queued and has not finished hiding.
+    std::set<std::string> hasAutoShowActivityDict;
+    std::string currentTipHeadLineStrKey;
+    float oneSecondCountDownTimer = 1;
+    int currentWeekEndDisplayedEnergy = 0;
+    std::optional<int> currentTurnWeekEndTargetEnergy; // none until the label has been written
+    engine::Tween weekEndEnergyTweener;
 };

@@ -1,30 +1,303 @@
 #include "ui/hud/in_level_ui_event_handler.h"
 
+#include "core/pools/pool_manager.h"
 #include "data/definitions/prefab_db.h"
 #include "economy/rewards/reward_pack_system.h"
+#include "economy/shops/premium_shop_system.h"
+#include "economy/shops/uber_shop_system.h"
+#include "engine/render/sprite.h"
+#include "engine/values/values.h"
+#include "events/cards/collect_card_system.h"
+#include "events/weekend/weekend_event_bg_root.h"
 #include "game/consts.h"
 #include "game/game.h"
 #include "game/levels/challenge_level_controller.h"
 #include "game/levels/level.h"
 #include "game/levels/level_data.h"
 #include "garden/board/camera/scene_info_service.h"
-#include "services/utils/object_pool.h"
+#include "garden/extras/elf_store_house_manager.h"
+#include "garden/extras/home_decorations.h"
+#include "garden/objects/drawn_object.h"
+#include "platform/bridge/platform_sdk_listener.h"
+#include "platform/firebase/firebase_system.h"
+#include "platform/storage/save_utils.h"
+#include "progress/achievements/google_achievement_manager.h"
+#include "progress/goals/game_action_handler.h"
+#include "progress/tips/tome_tip.h"
+#include "progress/tutorial/ui_tutor_manager.h"
+#include "services/backend/game_backend.h"
+#include "services/cloud/server_manager.h"
+#include "services/cloud/server_message.h"
+#include "services/config/app_config.h"
+#include "services/module/qz_services.h"
+#include "settings/text/localization_components.h"
+#include "settings/text/script_localization.h"
+#include "social/friend_service.h"
+#include "social/friends_system.h"
+#include "ui/dialogs/modal_dialog_definition.h"
+#include "ui/framework/ui_system.h"
+#include "ui/hud/common_ui_system.h"
+#include "ui/hud/events/hud_events.h"
+#include "ui/hud/hud_parts.h"
+#include "ui/hud/ui_panel_main_panel.h"
+#include "ui/widgets/dragon_book_pip.h"
 
 REGISTER_COMPONENT(InLevel_UIEventHandler);
 
+using namespace hud;
+
+namespace {
+
+constexpr auto kLastLoginDateKey = "LastLoginDate";
+constexpr int kMostPowerWithoutFriends = 7;
+constexpr int kLevelsWithMergeTip = 3;
+
+void ShowRestoreButton(bool shown) {
+    if (const auto panel = MainPanel())
+        Show(panel->btn_Restore, shown);
+}
+
+} // namespace
+
+void InLevel_UIEventHandler::Describe(Fields& fields) {
+    fields.Add("DropTargetInfo", DropTargetInfo);
+    fields.Add("DropTargetText", DropTargetText);
+    fields.Add("LevelBgTF", LevelBgTF);
+    fields.Add("LevelBgSpriteRender", LevelBgSpriteRender);
+    fields.Add("levelCanvasTrans", levelCanvasTrans);
+}
+
+void InLevel_UIEventHandler::OnDestroyed() {
+    StoreOwedRewards();
+    Singleton::OnDestroyed();
+}
+
+// --- The level is ready ---
+
 Task<> InLevel_UIEventHandler::CurrentLevelReady() {
-    Pending("ui: sign-in, banners, backgrounds and tutorials as a level becomes ready");
+    engine::RunContained("the account's sign-in", [this] {
+        PlatformSdkListener::CompletedLoadPayData();
+        AutoSignInAccount();
+    });
+
+    std::string_view step = "main panel";
+    try {
+        const Shared<LevelData> level = Game::CurrentLevelData();
+        const bool atHome = level->IsAHomeArea;
+        CommonUISystem::Instance()->ResetMainPanel_ForLevelOrHome(level);
+        PremiumShopSystem::Instance().RefreshShowMainPanelTip();
+        if (atHome && ShouldAutoShowCampProfileUI())
+            UISystem::Instance().OpenUIPanel(ModalDialogDefinition::Create("UIPanel_EditProfile"));
+
+        step = "banner and clock";
+        ShowOpeningBanner(*level);
+        if (const auto& book = MainPanel()->Obj_DragonBookButton; book && book->IsActive())
+            DragonBookPip::ForceUpdatePIPCount();
+        StartClockOrMusic();
+
+        step = "scenery";
+        co_await CreateProgressBarPool(atHome);
+        co_await SpawnScenery();
+        UpdateHeadLineThreeCombine();
+        if (atHome)
+            MainPanel()->SetObjBarOffsetInLevel();
+
+        step = "stored rewards";
+        RewardPackSystem::Instance().TryGiveRewardInCurrentScene();
+        GoogleAchievementManager::Info();
+
+        step = "events and tutorial";
+        StartEventsOrFirstTutorial();
+        StartAutomaticPanels(atHome);
+        RegisterLoginDay();
+    } catch (const std::exception& error) {
+        ReportSetUpFailure(step, error);
+    }
+}
+
+void InLevel_UIEventHandler::ShowOpeningBanner(const LevelData& level) {
+    const auto friends = QzServices::GetFriendService();
+    if (Game::InHomeCampArea() && friends && friends->IsSocialModuleEnabled() && friends->HasSetCampProfile()) {
+        const std::string& name = friends->GetMyUserModel()->CampName();
+        const bool isOwnName = name.find('#') == std::string::npos;
+        ShowBanner(isOwnName ? engine::Format(ScriptLocalization::Get("Text/Generic_GardenName"), name) : name);
+    } else if (const std::string banner = level.LevelBanner(); !banner.empty()) {
+        ShowBanner(banner);
+    }
+}
+
+void InLevel_UIEventHandler::StartClockOrMusic() {
     const Shared<Level> level = Game::Instance()->CurrentLevel;
     const Ref<ChallengeLevelController> challenge = ChallengeLevelController::Instance();
-    if (level->Data->IsChallenge) {
+    _isChallengeLevel = level->Data->IsChallenge;
+    if (_isChallengeLevel) {
         challenge->Init(level->Data->GetChallengeToPlay()->TimeLimit());
     } else {
         challenge->SetAsDisabled();
         level->ShowLevelStartTipAndStartMusic();
     }
+    if (level->Data->IsEventLevel_Type2_ScorePuzzle())
+        Log::Error("Competition events are deprecated!");
+}
 
+Task<> InLevel_UIEventHandler::CreateProgressBarPool(bool atHome) {
+    const Ref<SceneObject> container = SceneInfoService::Get<SceneUIController>()->Object();
     const Ref<SceneObject> slider = co_await PrefabDB::GetPrefabAsync(Consts::UI_InWorld_ProgressMeter_HealLand);
-    progressBarPool = MakeShared<Harrowick::Garden::ObjectPool>(SceneInfoService::Get<SceneUIController>()->Object(),
-                                                                slider, level->Data->IsAHomeArea ? 7 : 3);
-    RewardPackSystem::Instance().TryGiveRewardInCurrentScene();
+    progressBarPool = MakeShared<Harrowick::Garden::ObjectPool>(container, slider, atHome ? 7 : 3);
+}
+
+Task<> InLevel_UIEventHandler::SpawnScenery() {
+    const bool atHome = Game::InAHomeArea();
+    Show(LevelBgTF, !atHome);
+    Show(LevelBgSpriteRender, false);
+    Show(HomeAreaDecoration(), false);
+
+    std::string address = atHome ? "HomeAreaRoot" : "LevelAreaRoot_1";
+    if (Game::InAnEventArea())
+        address = ActivitySystem_Weekend::Instance().Config_Weekend.eventBg;
+    const Ref<SceneObject> root = co_await PoolManager::Instance()->SpawnAsync(address, Object(), false);
+    if (!root)
+        co_return;
+    root->SetPosition(Vector3(0));
+    root->SetActive(true);
+    if (atHome) {
+        homeDecorations = root->GetComponent<HomeDecorations>();
+        Show(HomeAreaDecoration(), true);
+    } else {
+        weekendEventBg = root->GetComponent<WeekendEventBgRoot>();
+    }
+}
+
+void InLevel_UIEventHandler::StartEventsOrFirstTutorial() {
+    if (!HasStarted(kTutorFirstEnter)) {
+        UI_TutorManager::Instance()->SaveStartTutor(kTutorFirstEnter);
+        UI_TutorManager::Instance()->RunTutorWithName("first_enter");
+        return;
+    }
+    CommonUISystem::Instance()->InitRemoteActivity(false);
+    ActivitySystem_Jigsaw::Instance().TaskCheck_HaveHealedLandTotal();
+    ActivitySystem_Jigsaw::Instance().TaskCheck_RefreshHaveObjectGoals();
+    ActivitySystem_EventShop::Instance().TaskCheck_HaveHealedLandTotal();
+    ActivitySystem_EventShop::Instance().TaskCheck_RefreshHaveObjectGoals();
+    ActivitySystem_Mushroom::Instance().ReplaceLastEventDrawnObjects();
+}
+
+void InLevel_UIEventHandler::StartAutomaticPanels(bool atHome) {
+    ActivitySystem_Weekend& weekend = ActivitySystem_Weekend::Instance();
+    weekend.RefreshWeekendFogAreaGoalsProgress();
+    weekend.HideLoadingUI();
+    weekend.ShowEnterDialogue();
+
+    CommonUISystem::Instance()->AutoShowActivityUI();
+    CommonUISystem::Instance()->ShowOrHideCardIcon(false);
+    CollectCardSystem_Forest::Instance().TryCheckCollectCardSystem([atHome](bool success) {
+        CommonUISystem::Instance()->ShowOrHideCardIcon(success);
+        if (success && atHome)
+            CollectCardSystem_Forest::Instance().TryStartCollectGuide();
+    });
+
+    if (Game::InAHomeArea()) {
+        ElfStoreHouseManager::Instance().TryOpenTip();
+        ElfStoreHouseManager::Instance().TryReturnEgg();
+    }
+}
+
+void InLevel_UIEventHandler::RegisterLoginDay() {
+    const std::string today = engine::DateTime::Now().ToString("yyyyMMdd");
+    if (SaveUtils::GetString(kLastLoginDateKey) == today)
+        return;
+    GameActionHandler::RegisterAction(GameActionTypeID::Login, nullptr);
+    SaveUtils::SetString(kLastLoginDateKey, today);
+}
+
+void InLevel_UIEventHandler::UpdateHeadLineThreeCombine() {
+    if (const auto panel = MainPanel())
+        Show(panel->Headline_threeCombineTF, false);
+    StartRoutine(ShowMergeTipHeadline());
+}
+
+Routine InLevel_UIEventHandler::ShowMergeTipHeadline() {
+    co_await WaitUntil([] { return static_cast<bool>(Game::Instance()->CurrentLevel); });
+    co_await WaitSeconds(0.4f);
+    const Shared<LevelData> level = Game::CurrentLevelData();
+    if (level && level->IsALevel() && level->LevelIndex >= 1 && level->LevelIndex <= kLevelsWithMergeTip)
+        SetHeadLineText("Script/Tips_MermaidStatue");
+}
+
+void InLevel_UIEventHandler::InitFriendCamp() {
+    if (!homeDecorations)
+        homeDecorations = Instantiate("Prefabs/HomeAreaRoot")->GetComponent<HomeDecorations>();
+    Show(HomeAreaDecoration(), true);
+    Show(LevelBgTF, false);
+    Show(LevelBgSpriteRender, false);
+}
+
+// --- The account ---
+
+void InLevel_UIEventHandler::AutoSignInAccount() {
+    if (!Level::IsHomeLevel(Game::CurrentLevelID()) || !std::exchange(isFirstEnter, false))
+        return;
+    FirebaseSystem::Instance().SignInAuto([](const std::string&) {
+        ServerMessage::InitFireStoreRegisted();
+        if (const auto hub = Instance())
+            hub->ListenChatRoom();
+        CheckCloudSave();
+    });
+}
+
+void InLevel_UIEventHandler::ListenChatRoom() {
+    if (!Fernhollow::Config::FriendSystemEnabled() || std::exchange(chatRoomListened, true))
+        return;
+    FriendsSystem& friends = FriendsSystem::Instance();
+    friends.chatModule_Friends.StartListenChat("global", "bramble_quests", false);
+    friends.chatModule_Friends.MessageCallBackEvent.Subscribe(&friends, &FriendsSystem::AddOneChatMessageAndShow);
+}
+
+void InLevel_UIEventHandler::CheckCloudSave() {
+    if (HasStarted(kTutorTapEggNests)) {
+        ShowRestoreButton(false);
+        return;
+    }
+    ServerManager::Instance()->QueryGameSaveMeta([](const engine::Json&) { ShowRestoreButton(true); },
+                                                 [](const std::string&) { ShowRestoreButton(false); });
+}
+
+bool InLevel_UIEventHandler::ShouldAutoShowCampProfileUI() {
+    if (!GameBackendServiceUtils::IsAvailable() || !engine::Contains(TomeTip::TipsShownBefore, "SD_CampWelcome"))
+        return false;
+    const auto friends = QzServices::GetFriendService();
+    return IsFriendModeRequirementMet() && friends && friends->IsAuthenticated() && friends->IsSocialModuleEnabled() && !friends->HasSetCampProfile();
+}
+
+bool InLevel_UIEventHandler::IsFriendModeRequirementMet() {
+    return DrawnObject::TotalDragonPower > kMostPowerWithoutFriends;
+}
+
+// --- Questions ---
+
+bool InLevel_UIEventHandler::IsAnyShopShowing() const {
+    return UberShopSystem::Instance().IsAnyShopShowing();
+}
+
+Ref<SceneObject> InLevel_UIEventHandler::UIRootTF() {
+    const auto hub = Instance();
+    if (hub && !hub->m_UIRootTF)
+        hub->m_UIRootTF = engine::World::Find("UI Root");
+    return hub ? hub->m_UIRootTF : nullptr;
+}
+
+Ref<SceneObject> InLevel_UIEventHandler::HomeAreaDecoration() const {
+    return homeDecorations ? homeDecorations->HomeAreaDecoration : nullptr;
+}
+
+Ref<SceneObject> InLevel_UIEventHandler::HomeAreaOrganize_PropsLand() const {
+    return homeDecorations ? homeDecorations->organize_PropsObj : nullptr;
+}
+
+Ref<engine::Sprite> InLevel_UIEventHandler::leagueTree() const {
+    return homeDecorations ? homeDecorations->leagueTree : nullptr;
+}
+
+Ref<SceneObject> InLevel_UIEventHandler::leagueLock() const {
+    return homeDecorations ? homeDecorations->leagueLock : nullptr;
 }

@@ -4,45 +4,159 @@
 #include "platform/common/singleton.h"
 #include "services/utils/object_pool.h"
 
+namespace engine {
+class Sprite;
+}
+
 class Component_FogArea;
+class DrawnObject;
 class Goal;
+class HomeDecorations;
+class LevelData;
+class Localization_TextObjectToggler;
+class ModalDialogDefinition;
+class PremiumCurrencyPackDefinition;
+
 class WeekendEventBgRoot;
 
 struct BundleData;
+struct QzAlarmClock;
 
-class Localization_TextObjectToggler;
-class HomeDecorations;
-
-// The way from the game to the interface of the place that is being played.
+// The way from the game to the interface of the place that is being played. It is part of the level scene.
 class InLevel_UIEventHandler : public Qelm::Singleton<InLevel_UIEventHandler> {
 public:
-    // Readies the interface for the level that has just been built.
-    Task<> CurrentLevelReady();
-    bool IsAnyShopShowing() const;
-    void ShowBanner(const std::string& text);
-    void ShowBuyTimePopup();
-    void SetUpBringHomeMenuState();
-    void OnTomeTipFinish();
-    void ShowLoadTransition(const std::string& loadingText);
-    void HideLoadTransition();
-    Ref<HomeDecorations> homeDecorations;
-    void ShowVictoryAnimation(const std::string& victoryTextLocKey);
+    void Describe(Fields& fields) override;
 
-    Ref<SceneObject> DropTargetInfo;
-    Ref<Localization_TextObjectToggler> DropTargetText;
+    // --- A level becomes ready (in_level_ui_event_handler.cpp) ---
+
+    // A failure is logged, ends the sequence and keeps the run out of the cloud; the task still completes.
+    Task<> CurrentLevelReady();
+    void InitFriendCamp();
+    static bool ShouldAutoShowCampProfileUI();
+    static bool IsFriendModeRequirementMet();
+    // Reports one login for each local day.
+    static void RegisterLoginDay();
+    void AutoSignInAccount();
+    void ListenChatRoom();
+    static void CheckCloudSave();
+    void UpdateHeadLineThreeCombine();
+
+    bool IsAnyShopShowing() const;
+    static Ref<SceneObject> UIRootTF();
+    // These four are empty away from home.
+    Ref<SceneObject> HomeAreaDecoration() const;
+    Ref<SceneObject> HomeAreaOrganize_PropsLand() const;
+    Ref<engine::Sprite> leagueTree() const;
+    Ref<SceneObject> leagueLock() const;
+
+    // --- Goals and fog (hub/goal_panels.cpp) ---
+
+    void Goal1_InfoPanelToggle() { TapGoalSlot(0); }
+    void Goal2_InfoPanelToggle() { TapGoalSlot(1); }
+    void Goal3_InfoPanelToggle() { TapGoalSlot(2); }
+    void ToggleGoalInfoPanel(int index);
+    void ShowGoalInfoPanel(int index);
+    void HideGoalInfoPanel();
+    void GoalInfoPanelClicked();
+    void ShowToWinInfoPanel();
+    void OnNextQuestClick();
+    void AdSkipGoal();
+    bool SupportsGoal(int goalUIIndex) const;
+    void GoalProgressedButNotComplete(int uiIndex, bool playProgressFeedback, Shared<Goal> goal);
+    // Celebrates the goal after `delay` and hands over its reward.
+    void CompleteGoal(int uiIndex, Shared<Goal> goal, float delay);
+    void StarTallyTapped();
+    void CheckToShowLegendaryShowcase();
 
     void TryShowFogGoalInfoPanel(const Ref<Component_FogArea>& fogArea);
     void TryShowPremiumLandFogGoalInfoPanel(bool isGoalComplete, const std::string& premiumLandId);
-    // The meters of dead land.
-    Shared<Harrowick::Garden::ObjectPool> progressBarPool;
-    Ref<WeekendEventBgRoot> weekendEventBg;
-    void ShowTimedBundle(const Shared<BundleData>& bundleData);
+    void ShowPremiumLand2TimedOffer(bool isGoalComplete);
+    void CompletePremiumLandPurchase();
+    void CompletePremiumLandPurchase2();
+    void CompletePremiumLandPurchase3();
+    void CompletePremiumLandPurchase4();
+    void CompletePremiumLandPurchase5();
 
-    void Goal1_InfoPanelToggle();
-    void Goal2_InfoPanelToggle();
-    void Goal3_InfoPanelToggle();
-    void OnNextQuestClick();
-    void StarTallyTapped();
-    void GoalProgressedButNotComplete(int uiIndex, bool playProgressFeedback, const Shared<Goal>& goal);
-    void CompleteGoal(int uiIndex, const Shared<Goal>& goal, float delay);
+    // --- Offers, dialogs and banners (hub/level_dialogs.cpp) ---
+
+    void ShowTimedBundle(const Shared<BundleData>& bundleData);
+    void ShowProgressionDupeOffer(const Ref<DrawnObject>& glassCase, const std::string& itemInsideCase);
+    void ShowDailyPassConfirmation(const Shared<PremiumCurrencyPackDefinition>& def);
+    void ShowBuyTimePopup();
+
+    void LevelOptionsButtonClicked(bool challengePurchaseRejected);
+    void CampOptionsButtonClicked(bool challengePurchaseRejected);
+    void ShowChallengeExit();
+    void OnBuyItemsClicked_ChallengeExit();
+    void OnGetMoreTimeClicked_ChallengeExit() { ShowBuyTimePopup(); }
+    void ExitAnyway() { LevelOptionsButtonClicked(true); }
+
+    void ShowDragonBook();
+    void ObjectInfoActionButtonClicked();
+    void RefreshUberShop();
+    void SetUpBringHomeMenuState();
+    bool ShouldShowBringHomeMenu() const { return true; }
+    void Ad_SaveBringHomeReward();
+    void OnTomeTipFinish();
+
+    void ShowBanner(const std::string& text);
+    void SetHeadLineText(const std::string& str);
+    void ShowLoadTransition(const std::string& loadingText);
+    void HideLoadTransition();
+    // The text is shown as it is.
+    void ShowVictoryAnimation(const std::string& victoryTextLocKey);
+    void PlaySingleFirework(bool offset);
+    Routine Co_PlayTansyFireworks();
+
+    // Notices for which there is nothing to show.
+    void HideToWinInfoPanel() {}
+    void FogGoalInfoPanelClicked() {}
+    void ToggleEventInfoPanel() {}
+    void ShowTimedBonusObjectOffer(const Shared<QzAlarmClock>& /*alarmClock*/, float /*timeRemaining*/) {}
+    void OpenEventTimedOffer() {}
+    void ShowEggBank() {}
+    void HideEggBank() {}
+    void ShowDecisionEggSelection() {}
+    void HideDecisionEggSelection() {}
+    void PlayFirstDragonAnimation() {}
+    void PlayTansyFireworks() {}
+
+    // The bubble that tells what a drop will do.
+    Ref<SceneObject> DropTargetInfo;
+    Ref<Localization_TextObjectToggler> DropTargetText;
+    Ref<SceneObject> levelCanvasTrans;
+    // These three are empty until the level is ready. The pool holds the meters of dead land.
+    Shared<Harrowick::Garden::ObjectPool> progressBarPool;
+    Ref<HomeDecorations> homeDecorations;
+    Ref<WeekendEventBgRoot> weekendEventBg;
+    // Opens when the tip that is being told ends.
+    Shared<ModalDialogDefinition> _waitingForTutorialComplete;
+
+private:
+    void OnApplicationQuit() override { StoreOwedRewards(); }
+    void OnDestroyed() override;
+
+    void ShowOpeningBanner(const LevelData& level);
+    void StartClockOrMusic();
+    Task<> CreateProgressBarPool(bool atHome);
+    Task<> SpawnScenery();
+    void StartEventsOrFirstTutorial();
+    void StartAutomaticPanels(bool atHome);
+    Routine ShowMergeTipHeadline();
+
+    void TapGoalSlot(int slot);
+    Routine ReportProgress(int uiIndex, Shared<Goal> goal);
+    Routine CelebrateAndReward(int uiIndex, Shared<Goal> goal, float delay);
+    Routine RecountStars(float delay);
+    // Keeps the rewards of goals that were completed just now for the next visit.
+    void StoreOwedRewards();
+
+    static inline bool isFirstEnter = true;
+
+    Ref<SceneObject> m_UIRootTF;
+    Ref<SceneObject> LevelBgTF;
+    Ref<engine::Sprite> LevelBgSpriteRender;
+    bool _isChallengeLevel = false;
+    bool chatRoomListened = false;
+    std::vector<Shared<Goal>> m_owedRewards;
 };

@@ -1,42 +1,165 @@
 #pragma once
 
 #include "engine/canvas/ui.h"
+#include "engine/values/date_time.h"
 #include "ui/framework/ui_panel_base.h"
 
+class ChatData;
 class Component_CurrencyBar;
+class Component_NGUI_ShopButton;
 class Component_NGUI_UITransition;
-
+class Component_NGUI_VictoryChestsEntryButton;
 class Component_ObjectInfoBar;
+class Component_Overlay_DrawnObjectIcon;
+class Component_ProfileTopBar;
+class HUD_Button_Discovery;
+class HudEventEntry;
 class UI_GoalContainer;
 
-// The garden's heads-up display.
+// The garden's heads-up display, and the door to nearly every feature. It is made once at the start; `CommonUISystem`
+// decides what it shows.
 class UIPanel_MainPanel : public UIPanelBase {
 public:
+    using Button = Ref<engine::Button>;
+    using Label = Ref<engine::Text>;
+    using Node = Ref<SceneObject>;
+    using Entry = Ref<HudEventEntry>;
+    using Transition = Ref<Component_NGUI_UITransition>;
+
     void Describe(Fields& fields) override;
+    void OnInitUI() override;
+    Routine OnShowUI() override;
+    Routine OnHideUI() override;
 
-    // Brings the gem button in front of the popups, or back behind them.
-    void SetPremiumBtnDepth(bool front);
+    // --- Refreshing ---
 
-    Ref<SceneObject> TimeUpBanner;
-    Ref<Component_ObjectInfoBar> ObjectInfoBar;
+    Task<> UpdatePlayerProfile();
+    void RefreshEnergyText();
+    // Shows a count that the lives in flight have reached.
+    void RefreshEnergyTextAddOneTemp(int count);
+    void JustOpenDailyPass();
+    void RefreshMonthlyCardDaysLeft();
+    void RefreshDailyOrderTaskPip(bool active);
+    void SetE_mailPip(bool isOpen);
+    void ShowDialogueTip();
+    void HideDialogueTip();
+    // Enables or disables the button that buys gems.
+    void SetPremiumBtnDepth(bool showFront, bool enableBtn = true);
+    // The same, for a panel that steps aside while the gem shop is open.
+    void SetWonderLandPremiumBtnDepth(const Node& panel, bool showFront, bool enableBtn);
+    void SetWonderLandPanel(bool active, const Node& panel);
+    void SetBlockObj(bool show);
+    void ShowOrHideFriendPip(bool show);
+    void ShowFriendBtnArrow();
+    void SetElfInfinityEnergy(bool isShow, float sliderValue, const std::string& countDownStr);
+    void ResetPosition_RightBottomContainer(bool hideInTutor);
+    void ResetPosition_RightPip_RightBottomMiddle();
+    void ShowOrHidePackBtn();
 
-    Ref<SceneObject> btn_Restore;
-    Ref<SceneObject> btn_Setting;
-    Ref<SceneObject> Match3BtnGO;
-    Ref<SceneObject> Obj_DragonBookButton;
-    Ref<SceneObject> DragonBook_Pip;
-    Ref<engine::Text> t_DragonBook_PipCount;
-    // What rewards fly to
-    Ref<Component_CurrencyBar> Bar_Coins;
-    Ref<Component_CurrencyBar> Bar_Premium;
-    Ref<engine::Text> t_ScorePoints;
-    Ref<engine::Button> EnterMatch3Btn;
-    Ref<engine::Button> btn_Match3Energy;
-    Ref<engine::Button> btn_Weekend;
-    Ref<engine::Image> flyTarget_Weekend_Energy;
+    // Notices of which this layout needs none.
+    void SetCoinBtnDepth(bool /*showFront*/) {}
+    void SetVictoryChestDepth(bool /*showFront*/) {}
+    void StartLockShake() {}
+    void StopLockShake() {}
+    void SetLockBtnPos(bool /*isAtHome*/) {}
+    void SetObjBarOffsetInLevel() {}
+    void ShowOrHideLeagueBtn(bool /*show*/) {}
+    void ShowChatMessageTip(const Shared<ChatData>& /*chatData*/) {}
 
-    Ref<Component_NGUI_UITransition> Headline_DragonsAsleep_Transitioner;
-    Ref<Component_NGUI_UITransition> Obj_BuildButtonSpendBannerTransitioner;
-    Ref<Component_NGUI_UITransition> Obj_EggButtonSpendBannerTransitioner;
+    // --- Buttons (ui_panel_main_panel_buttons.cpp) ---
+
+    void ClickSettingBtn();
+    void ClickSevenDayTask();
+    void ClickLogInReward();
+    void ClickMonthlyCard();
+    void OpenMatch3Enter();
+    void OpenMatch3Energy();
+    void OpenDailyTask();
+    void ClickPiggyBank();
+    void ClickProfileBtn();
+    void ClickFriendsBtn();
+    void OnClickCloudNetworkIcon();
+
+    // --- Its parts ---
+
+    // Headlines
+    Label t_HeadlineGeneric;
+    Transition HeadlineGeneric_Transitioner, Headline_DragonsAsleep_Transitioner;
+    Node Headline_threeCombineTF, TimeUpBanner;
+    // Score, goals and profile
+    Node ScoreRoot, scoreInnerRoot, ToWinGoalStar, profileBgTran, dialogueTipRoot;
+    Label t_ScorePoints;
+    Button btn_StarTally;
     Ref<UI_GoalContainer> GoalContainer;
+    Ref<Component_ProfileTopBar> ProfileTopBar;
+    // Currencies and the selected object
+    Ref<Component_CurrencyBar> Bar_Coins, Bar_Premium;
+    Button btn_BuyPremium;
+    Node coinsSliderRoot;
+    Transition Obj_BuildButtonSpendBannerTransitioner, Obj_EggButtonSpendBannerTransitioner;
+    Ref<Component_ObjectInfoBar> ObjectInfoBar;
+    // Settings and friends
+    Node btn_Setting, settingPip, btn_Restore, friendBtn, friendBtnPip, friendBtnArrow;
+    // The ways into levels, and out
+    Node Match3BtnGO, InfiniteEnergyIcon, InfiniteEnergyEffect, match3EnergyCountDownRoot;
+    Button EnterMatch3Btn, btn_Match3Energy, btn_LevelPicker, btnExitLevelToGarden;
+    Label txt_MatchLevel, EnergyText, tmp_Match3EnergyCountDown;
+    Ref<engine::Slider> slider_Match3EnergyCountDown;
+    // Tireless creatures
+    Node elfInfinityEnergyContainer;
+    Ref<engine::Slider> elfInfinityEnergySlider;
+    Label elfInfinityCountDown;
+    // Shop, book, chests and discoveries
+    Ref<Component_NGUI_ShopButton> UberShopButton;
+    Node Obj_DragonBookButton, DragonBook_Pip, MainfaceEffectPoint;
+    Label t_DragonBook_PipCount;
+    Ref<Component_NGUI_VictoryChestsEntryButton> victoryChestsInventory;
+    Ref<HUD_Button_Discovery> hud_Button_Discovery;
+    Button btn_Discovery;
+    // Battle pass
+    Button btn_OpenBp;
+    Ref<engine::Slider> slider_bp;
+    Node battlePass_TaskContainer, battlePass_FinishContainer;
+    Label lbl_battlePassProgress, txt_bpEnd;
+    // Daily things and the card album
+    Node gO_SignIn, sevenDayTaskRoot, dailyTaskPIP;
+    Button btn_OpenDailySignIn, sevenDayTaskBtn, btnDailyTask, BtnMonthlyCard, btn_collection, btn_RewardCardPack;
+    Label sevenDayTimerText, MonthlyCardDaysLeft, MonthlyCardNextClaimTimeText;
+    Entry collectionRoot;
+    // Offers
+    Button btn_pack, btn_cycleGift;
+    Node btn_pack_NormalIcon, btn_pack_ElfIcon;
+    Ref<Component_Overlay_DrawnObjectIcon> btn_pack_ElfIconDrawnObjectIcon;
+    Label cycleGiftCountDownText;
+    // Events, and their buttons as the places that points fly to
+    Entry matchRushRoot, grapeHarvestRoot, mushroomRoot, eventShopProgressRoot, eventShopRoot, eventShopTaskRoot, jigsawRoot,
+        jigsawTaskRoot, weekendRoot, weekend1PhotoDeskRoot, tomatoTaskRoot;
+    Button btn_MatchRush, btn_GrapeHarvest, btn_Mushroom, btn_EventShopProgress, btn_EventShop, btn_EventShopTask, btn_Jigsaw,
+        btn_JigsawTask, btn_Weekend, btn_Weekend1PhotoDesk, btn_TomatoTask;
+    // The packs of events
+    Entry btn_MergeRush_pack1, btn_GrapeHarvest_pack1, btn_GrapeHarvest_pack2, btn_GrapeHarvest_pack3, btn_Mushroom_pack1,
+        btn_Mushroom_pack2, btn_Mushroom_pack3, btn_EventShop_pack1, btn_EventShop_cyclePack, btn_EventShop_pack31, btn_jigsaw_pack1,
+        btn_jigsaw_pack2, btn_jigsaw_cyclePack, btn_jigsaw_newPack2, btn_jigsaw_threeAddOnePack, btn_weekend_pack1, btn_weekend_pack2;
+    // The weekend's map
+    Button btn_Weekend_Exit, btn_WeenEndExitToHome, btn_Weekend_Energy;
+    Node weekendEnergySliderRoot, weekendEnergyCountDownRoot;
+    Ref<engine::Slider> slider_Weekend_Energy;
+    Ref<engine::Image> flyTarget_Weekend_Energy;
+    Label t_Weekend_Energy, t_Weekend_Energy_CountDown;
+
+    Node BlockObj, wonderLandPanel;
+    // At its least value while no cycle gift runs.
+    engine::DateTimeOffset cycleGiftExpiredTimeOffset;
+
+private:
+    void OnDisabled() override { StopAllRoutines(); }
+    void Update() override;
+
+    void WireButtons();
+    void WireEventButtons();
+    void OnClick(const Button& button, std::function<void()> action);
+    void ClickBuyPremium();
+    void ClickElfBook();
+
+    float timer = 1;
 };

@@ -33,10 +33,10 @@ public:
     void Event_Pressed();
     void Discuss_Confirmed() {}
 
+    Ref<SceneObject> ButtonContainerObj;
+
 private:
     void OnStarted() override { ButtonContainerObj->SetActive(false); }
-
-    Ref<SceneObject> ButtonContainerObj;
 };
 
 // Reports a layout that still has the button of the retired competition events.

@@ -17,6 +17,7 @@
 #include "ui/framework/toast.h"
 #include "ui/framework/ui_global.h"
 #include "ui/hud/discovery/ui_panel_discovery.h"
+#include "ui/hud/widgets/shared_spot_buttons.h"
 
 using engine::Ease, engine::LoopMode, engine::Tween, engine::Tweens;
 using Card = ScrollItem_ItemDiscovered;
@@ -149,7 +150,7 @@ Task<> Card::TriggerUnlock() {
     PremiumShopSystem::Instance().RefreshShowMainPanelTip();
     if (def->Code < kFirstUnpaidCode)
         Currencies::Credit(CurrencyID::Premium, kGemsForClaim, "TriggerUnlock");
-    UIPanel_Discovery::RefreshHudButton();
+    HUD_Button_Discovery::RefreshDiscoveryPipCount();
 }
 
 // The fanfare plays at most once in five minutes.

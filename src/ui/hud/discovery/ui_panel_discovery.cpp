@@ -1,4 +1,5 @@
 #include "ui/hud/discovery/ui_panel_discovery.h"
+#include "ui/hud/widgets/shared_spot_buttons.h"
 
 #include "data/definitions/discovery_chain.h"
 #include "data/definitions/match_object_definition.h"
@@ -51,12 +52,9 @@ void UIPanel_Discovery::AddToNewDiscoveryList(const Shared<MatchObjectDefinition
     if (!def || !def->HasChain)
         return;
     NewDiscoveryList.push_back(def);
-    RefreshHudButton();
+    HUD_Button_Discovery::RefreshDiscoveryPipCount();
 }
 
-void UIPanel_Discovery::RefreshHudButton() {
-    Pending("ui: garden HUD");
-}
 
 void UIPanel_Discovery::Describe(Fields& fields) {
     UIPanelBase::Describe(fields);

@@ -30,8 +30,6 @@ public:
     static void TryItemDiscovered(const Ref<DrawnObject>& obj);
     // Takes only definitions that belong to a chain.
     static void AddToNewDiscoveryList(const Shared<MatchObjectDefinition>& def);
-    // Shows or hides the HUD's button for the book, when there is one.
-    static void RefreshHudButton();
 
     // Discovered but not claimed yet, in the order of discovery.
     static inline std::vector<Shared<MatchObjectDefinition>> NewDiscoveryList;

@@ -1,0 +1,40 @@
+#include "ui/hud/hud_parts.h"
+
+#include "platform/firebase/firebase_system.h"
+#include "platform/time/timer_system.h"
+#include "progress/tutorial/ui_tutor_manager.h"
+#include "ui/framework/ui_global.h"
+#include "ui/framework/ui_system.h"
+#include "ui/hud/common_ui_system.h"
+#include "ui/hud/ui_panel_main_panel.h"
+
+namespace hud {
+
+bool HasStarted(const std::string& tutorial) {
+    const auto tutor = UI_TutorManager::Instance();
+    return !tutor || tutor->HasStartTutor(tutorial);
+}
+
+Ref<UIPanel_MainPanel> MainPanel() {
+    const auto system = CommonUISystem::Instance();
+    return system ? system->mainPanel : nullptr;
+}
+
+void OpenPopup(const std::string& panelName) {
+    UISystem::Instance().ShowUI(MakeShared<UIPanelDataBase>(panelName));
+}
+
+std::string TimeUntil(engine::DateTimeOffset end) {
+    return UIGlobal::GetFormatTime(end - TimerSystem::ServerUtcNow());
+}
+
+std::string TimeUntilMidnight() {
+    return TimeUntil(engine::DateTimeOffset(TimerSystem::ServerUtcNow().UtcDateTime().Date().AddDays(1), engine::TimeSpan()));
+}
+
+void ReportSetUpFailure(std::string_view step, const std::exception& error) {
+    Log::Error("Setting up the HUD failed at '{}': {}", step, error.what());
+    FirebaseSystem::Instance().SetForbidUploadCloudData(true);
+}
+
+} // namespace hud

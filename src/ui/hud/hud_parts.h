@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/canvas/text.h"
+#include "engine/prelude.h"
+#include "engine/values/date_time.h"
+
+class UIPanel_MainPanel;
+
+// Small helpers that the sources of the HUD share. A layout may leave any part out, so they all accept an empty one.
+namespace hud {
+
+// The tutorials whose start unlocks parts of the HUD.
+constexpr auto kTutorFirstEnter = "tutor_first_enter";
+constexpr auto kTutorTapCoin = "tutor_tap_coin";
+constexpr auto kTutorEnterLevel = "tutor_enter_level";
+constexpr auto kTutorTapEggNests = "tutor_tap_egg_nests";
+
+bool HasStarted(const std::string& tutorial);
+// Empty until the start-up has made it.
+Ref<UIPanel_MainPanel> MainPanel();
+void OpenPopup(const std::string& panelName);
+// In two units, by the server's clock.
+std::string TimeUntil(engine::DateTimeOffset end);
+std::string TimeUntilMidnight();
+// Logs why the interface could not be set up. What is saved from then on may be unsound, so it stays out of the cloud.
+void ReportSetUpFailure(std::string_view step, const std::exception& error);
+
+inline void Show(const Ref<SceneObject>& part, bool shown) {
+    if (part)
+        part->SetActive(shown);
+}
+
+template <std::derived_from<Component> Part>
+void Show(const Ref<Part>& part, bool shown) {
+    if (part)
+        part->Object()->SetActive(shown);
+}
+
+inline void Write(const Ref<engine::Text>& label, std::string text) {
+    if (label && label->GetText() != text)
+        label->SetText(std::move(text));
+}
+
+} // namespace hud

@@ -1,0 +1,211 @@
+#include "ui/hud/panels/level_panels.h"
+
+#include "engine/tween/tweens.h"
+#include "engine/values/values.h"
+#include "game/game.h"
+#include "game/levels/challenge_level_controller.h"
+#include "game/levels/level_data.h"
+#include "game/levels/level_data_manager.h"
+#include "game/levels/level_manager.h"
+#include "match3/bridge/match3_energy_manager.h"
+#include "settings/audio/audio_manager.h"
+#include "settings/device/vibrate_system.h"
+#include "settings/text/script_localization.h"
+#include "ui/dialogs/modal_dialog_definition.h"
+#include "ui/framework/ui_panel_scene_change.h"
+#include "ui/framework/ui_system.h"
+
+REGISTER_COMPONENT(UIPanel_MergeLevelInfo);
+REGISTER_COMPONENT(UIPanel_LevelComplete);
+REGISTER_COMPONENT(UIPanel_BuyMoreTime);
+
+using engine::Tweens;
+
+namespace {
+
+const std::string kLevelPrefix = "Level_";
+constexpr auto kFirstLevel = "1_1";
+constexpr float kTitleSeconds = 2.5f;
+
+void EnterForOneLife(const std::string& levelID) {
+    Match3EnergyManager& lives = Match3EnergyManager::Instance();
+    const int livesBefore = lives.EnergyCount();
+    if (!lives.InInfiniteEnergy())
+        lives.LoseEnergy();
+    AudioManager::Instance()->StopBackgroundMusic();
+    if (LevelManager::Instance()->EnterLevelAndChargeEnergy(levelID))
+        return;
+
+    // No scene will load, so all of that is undone.
+    if (lives.EnergyCount() < livesBefore)
+        lives.AddEnergy(1);
+    AudioManager::Instance()->ChangeGardenMusic(false);
+    UIPanel_SceneChange::CloseWhenReady();
+}
+
+// "1-4" for "1_4_Challenge".
+std::string CardNumber(const std::string& number) {
+    const std::vector<std::string> parts = engine::Split(number, '_');
+    return parts.size() < 2 ? number : parts.at(0) + "-" + parts.at(1);
+}
+
+} // namespace
+
+// --- The picker ---
+
+void UIPanel_MergeLevelInfo::Describe(Fields& fields) {
+    UIPanelBase::Describe(fields);
+    fields.Add("playButton", playButton);
+    fields.Add("closeButton", closeButton);
+    fields.Add("levelInputField", levelInputField);
+    fields.Add("cards", m_cards);
+}
+
+void UIPanel_MergeLevelInfo::OnInitUI() {
+    closeButton->Clicked.Subscribe(this, &UIPanelBase::HideSelf);
+    playButton->Clicked.Subscribe(this, &UIPanel_MergeLevelInfo::PlayLevelClicked);
+    levelInputField->Changed.Subscribe(this, [this](const std::string&) { MarkChosenCard(); });
+    ListLevels();
+    MarkChosenCard();
+    UIPanelBase::OnInitUI();
+}
+
+void UIPanel_MergeLevelInfo::ListLevels() {
+    for (const auto& [id, level] : LevelDataManager::LevelData_) {
+        if (!level->IsPassLevel() || level->IsTest || !id.starts_with(kLevelPrefix))
+            continue;
+        const std::string number = id.substr(kLevelPrefix.size());
+        const Ref<SceneObject> card = Instantiate("hud/level_card", m_cards);
+        card->SetName(id);
+        card->Find("Number")->GetComponent<engine::Text>()->SetText(CardNumber(number));
+        card->Find("Name")->GetComponent<engine::Text>()->SetText(level->LevelBanner());
+        card->Find("Timed")->SetActive(level->IsChallenge);
+        card->Find("Won")->SetActive(level->EverCompleted());
+        card->GetComponent<engine::Button>()->Clicked.Subscribe(this, [this, number] {
+            levelInputField->SetText(number);
+            MarkChosenCard();
+        });
+    }
+}
+
+void UIPanel_MergeLevelInfo::MarkChosenCard() {
+    for (const Ref<SceneObject>& card : m_cards->Children())
+        card->Find("Chosen")->SetActive(card->Name() == ChosenLevelID());
+}
+
+std::string UIPanel_MergeLevelInfo::ChosenLevelID() const {
+    const std::string& number = levelInputField->GetText();
+    return kLevelPrefix + (number.empty() ? kFirstLevel : number);
+}
+
+void UIPanel_MergeLevelInfo::PlayLevelClicked() {
+    if (IsHiding)
+        return;
+    Game::Instance()->isNotNeedLoadingScene = false;
+    const std::string levelID = ChosenLevelID();
+    if (!LevelManager::Instance()->CheckLevelAvailable(levelID))
+        return;
+    HideSelf();
+    UIPanel_SceneChange::EnterScene([levelID] { EnterForOneLife(levelID); });
+}
+
+// --- The victory banner ---
+
+void UIPanel_LevelComplete::Describe(Fields& fields) {
+    UIPanelBase::Describe(fields);
+    fields.Add("bannerAnimation", bannerAnimation);
+    fields.Add("youwinAnim", youwinAnim);
+    fields.Add("effectTran", effectTran);
+}
+
+void UIPanel_LevelComplete::OnInitUI() {
+    UIPanelBase::OnInitUI();
+    _maskCloseBtn->Clicked.Clear();
+    _maskCloseBtn->Clicked.Subscribe(this, &UIPanel_LevelComplete::OnMaskTapped);
+}
+
+void UIPanel_LevelComplete::OnMaskTapped() {
+    if (canClose)
+        HideSelf();
+}
+
+Routine UIPanel_LevelComplete::OnShowUI() {
+    effectTran->SetActive(false);
+    bannerAnimation->Object()->SetLocalScale(Vector3(0));
+    youwinAnim->Object()->SetLocalScale(Vector3(0));
+    AudioManager::Instance()->Play(AudioManager::ui_victory);
+    VibrateSystem::PlayImpactStrong();
+    StartRoutine(ShowAnim());
+    return UIPanelBase::OnShowUI();
+}
+
+float UIPanel_LevelComplete::ShowTween() {
+    constexpr float kSeconds = 0.2f;
+    Tweens::KillOn(_mainGroup);
+    _mainGroup->alpha = 0;
+    Tweens::Fade(_mainGroup, 1, kSeconds);
+    return kSeconds;
+}
+
+Routine UIPanel_LevelComplete::ShowAnim() {
+    canClose = false;
+    co_await WaitSeconds(0.15f);
+    Tweens::KillOn(effectTran);
+    effectTran->SetLocalScale(Vector3(0));
+    effectTran->SetActive(true);
+    Tweens::Scale(effectTran, 1, 0.1f);
+    bannerAnimation->Object()->SetLocalScale(Vector3(0.6f));
+    bannerAnimation->Play("1appear");
+    bannerAnimation->Queue("1daiji", true);
+
+    co_await WaitSeconds(0.1f);
+    youwinAnim->Object()->SetLocalScale(Vector3(1));
+    youwinAnim->Play("youwin");
+
+    co_await WaitSeconds(1);
+    canClose = true;
+}
+
+Routine UIPanel_LevelComplete::HideTween() {
+    Tweens::Scale(bannerAnimation->Object(), 0, 0.15f).OnComplete([banner = bannerAnimation] { banner->ClearTracks(); });
+    Tweens::Scale(effectTran, 0, 0.15f);
+    youwinAnim->Play("youwin")->time = kTitleSeconds;
+    Tweens::KillOn(_mainGroup);
+    Tweens::Fade(_mainGroup, 0, 0.12f);
+    co_await WaitSeconds(0.201f);
+}
+
+// --- More time ---
+
+void UIPanel_BuyMoreTime::Describe(Fields& fields) {
+    UIPanelBase::Describe(fields);
+    fields.Add("amount", m_amount);
+    fields.Add("price", m_price);
+    fields.Add("priceIcon", m_priceIcon);
+    fields.Handler("OnBuy", this, &UIPanel_BuyMoreTime::OnBuy);
+}
+
+Routine UIPanel_BuyMoreTime::OnShowUI() {
+    const Ref<ChallengeLevelController> challenge = ChallengeLevelController::Instance();
+    const int cost = challenge->GetTimeBoostCost();
+    m_amount->SetText(engine::Format(ScriptLocalization::Get("Hud/MoreTime_Amount"), engine::TruncateToInt(challenge->GetTimeAwarded())));
+    m_price->SetText(cost > 0 ? std::to_string(cost) : ScriptLocalization::Get("Hud/MoreTime_Free"));
+    m_priceIcon->SetActive(cost > 0);
+    return UIPanelBase::OnShowUI();
+}
+
+// It stays open when the player cannot pay, since closing it gives the level up.
+void UIPanel_BuyMoreTime::OnBuy() {
+    if (IsHiding)
+        return;
+    const Ref<ChallengeLevelController> challenge = ChallengeLevelController::Instance();
+    const float timeBefore = challenge->TimeLeftInSeconds();
+    RunIfSet(DataAs<ModalDialogDefinition>()->ConfirmCallback);
+    if (challenge->TimeLeftInSeconds() > timeBefore)
+        HideSelf();
+}
+
+Routine UIPanel_BuyMoreTime::OnHideUI() {
+    co_await UIPanelBase::OnHideUI();
+    RunIfSet(DataAs<ModalDialogDefinition>()->CloseCallback);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/canvas/input_field.h"
+#include "engine/canvas/ui.h"
+#include "engine/rig/rig.h"
+#include "ui/framework/ui_panel_base.h"
+
+// Lets the player enter a garden level by its number, for one life. A card for each level fills the number in.
+class UIPanel_MergeLevelInfo : public UIPanelBase {
+public:
+    void Describe(Fields& fields) override;
+    void OnInitUI() override;
+
+    void PlayLevelClicked();
+
+private:
+    void ListLevels();
+    void MarkChosenCard();
+    std::string ChosenLevelID() const;
+
+    Ref<engine::Button> playButton;
+    Ref<engine::Button> closeButton;
+    Ref<engine::InputField> levelInputField;
+    Ref<SceneObject> m_cards;
+};
+
+// The banner over a garden level that has been won. A tap closes it once it has made its entrance.
+class UIPanel_LevelComplete : public UIPanelBase {
+public:
+    void Describe(Fields& fields) override;
+    void OnInitUI() override;
+    Routine OnShowUI() override;
+    float ShowTween() override;
+    Routine HideTween() override;
+
+private:
+    Routine ShowAnim();
+    void OnMaskTapped();
+
+    Ref<engine::Rig> bannerAnimation;
+    Ref<engine::Rig> youwinAnim;
+    Ref<SceneObject> effectTran;
+    bool canClose = true;
+};
+
+// Offers more time in a timed level. Its request is a dialog definition, whose close callback always runs.
+class UIPanel_BuyMoreTime : public UIPanelBase {
+public:
+    void Describe(Fields& fields) override;
+    Routine OnShowUI() override;
+    Routine OnHideUI() override;
+
+private:
+    void OnBuy();
+
+    Ref<engine::Text> m_amount;
+    Ref<engine::Text> m_price;
+    Ref<SceneObject> m_priceIcon;
+};
