@@ -1,11 +1,11 @@
 #include "ui/hud/ui_panel_main_panel.h"
 
-#include "fx/components/component_overlay_drawn_object_icon.h"
 #include "economy/billing/daily_pass.h"
 #include "economy/billing/premium_currency_pack_definition.h"
 #include "economy/billing/ui_panel_general_pack.h"
 #include "economy/shops/shop_button.h"
 #include "economy/shops/shop_menus.h"
+#include "fx/components/component_overlay_drawn_object_icon.h"
 #include "game/consts.h"
 #include "game/game.h"
 #include "garden/objects/drawn_object.h"
@@ -47,15 +47,18 @@ void UIPanel_MainPanel::OnInitUI() {
 }
 
 Routine UIPanel_MainPanel::OnShowUI() {
+    SetMainGroupAlpha(true);
     EventManager::RegisterEvent(Consts::Match3EnergyChange, this, &UIPanel_MainPanel::RefreshEnergyText);
-    EventManager::RegisterEvent(Consts::Match3EnergyChange_UIAddOne, this, &UIPanel_MainPanel::RefreshEnergyTextAddOneTemp);
+    EventManager::RegisterEvent(Consts::Match3EnergyChange_UIAddOne, this,
+                                &UIPanel_MainPanel::RefreshEnergyTextAddOneTemp);
     EventManager::RegisterEvent(kJustOpenDailyPass, this, &UIPanel_MainPanel::JustOpenDailyPass);
     co_return;
 }
 
 Routine UIPanel_MainPanel::OnHideUI() {
     EventManager::UnregisterEvent(Consts::Match3EnergyChange, this, &UIPanel_MainPanel::RefreshEnergyText);
-    EventManager::UnregisterEvent(Consts::Match3EnergyChange_UIAddOne, this, &UIPanel_MainPanel::RefreshEnergyTextAddOneTemp);
+    EventManager::UnregisterEvent(Consts::Match3EnergyChange_UIAddOne, this,
+                                  &UIPanel_MainPanel::RefreshEnergyTextAddOneTemp);
     EventManager::UnregisterEvent(kJustOpenDailyPass, this, &UIPanel_MainPanel::JustOpenDailyPass);
     EventManager::UnregisterEvent(kDailyOrderTaskPipActive);
     co_return;
@@ -108,14 +111,16 @@ void UIPanel_MainPanel::RefreshMonthlyCardDaysLeft() {
     const Shared<DailyPass> card = shown ? DailyPass::Instance() : nullptr;
     if (!card)
         return;
-    Write(MonthlyCardNextClaimTimeText, card->CollectedToday() ? hud::TimeUntilMidnight() : ScriptLocalization::Get("Title/Claim"));
+    Write(MonthlyCardNextClaimTimeText,
+          card->CollectedToday() ? hud::TimeUntilMidnight() : ScriptLocalization::Get("Title/Claim"));
     Write(MonthlyCardDaysLeft, std::to_string(card->DaysLeftToCollect()));
 }
 
 void UIPanel_MainPanel::ShowOrHidePackBtn() {
     Shared<UIPanelData_GeneralPack>& offer = UIPanelData_GeneralPack::LastOneTimePack;
     const bool atHome = Game::InAHomeArea();
-    if (atHome && (TimerSystem::ServerUtcNow() - UIPanelData_GeneralPack::LastShowTime).TotalMinutes() > kPackButtonMinutes)
+    if (atHome &&
+        (TimerSystem::ServerUtcNow() - UIPanelData_GeneralPack::LastShowTime).TotalMinutes() > kPackButtonMinutes)
         offer = nullptr;
     Show(btn_pack, atHome && offer);
     if (!atHome || !offer)
@@ -195,5 +200,6 @@ void UIPanel_MainPanel::ResetPosition_RightBottomContainer(bool hideInTutor) {
 
 void UIPanel_MainPanel::ResetPosition_RightPip_RightBottomMiddle() {
     if (!Game::InAHomeArea() && Game::InAnEventArea())
-        Show(UberShopButton, !Component_NGUI_ShopMenu::GetCandidateShopItemDefinitions(ShopButtonID::ChestShop).empty());
+        Show(UberShopButton,
+             !Component_NGUI_ShopMenu::GetCandidateShopItemDefinitions(ShopButtonID::ChestShop).empty());
 }

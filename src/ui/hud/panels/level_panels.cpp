@@ -15,6 +15,8 @@
 #include "ui/framework/ui_panel_scene_change.h"
 #include "ui/framework/ui_system.h"
 
+#include <map>
+
 REGISTER_COMPONENT(UIPanel_MergeLevelInfo);
 REGISTER_COMPONENT(UIPanel_LevelComplete);
 REGISTER_COMPONENT(UIPanel_BuyMoreTime);
@@ -43,10 +45,10 @@ void EnterForOneLife(const std::string& levelID) {
     UIPanel_SceneChange::CloseWhenReady();
 }
 
-// "1-4" for "1_4_Challenge".
+// "1 - 4" for "1_4_Challenge".
 std::string CardNumber(const std::string& number) {
     const std::vector<std::string> parts = engine::Split(number, '_');
-    return parts.size() < 2 ? number : parts.at(0) + "-" + parts.at(1);
+    return parts.size() < 2 ? number : parts.at(0) + " - " + parts.at(1);
 }
 
 } // namespace
@@ -71,7 +73,9 @@ void UIPanel_MergeLevelInfo::OnInitUI() {
 }
 
 void UIPanel_MergeLevelInfo::ListLevels() {
-    for (const auto& [id, level] : LevelDataManager::LevelData_) {
+    const std::map<std::string, Shared<LevelData>> byID(LevelDataManager::LevelData_.begin(),
+                                                        LevelDataManager::LevelData_.end());
+    for (const auto& [id, level] : byID) {
         if (!level->IsPassLevel() || level->IsTest || !id.starts_with(kLevelPrefix))
             continue;
         const std::string number = id.substr(kLevelPrefix.size());
@@ -167,7 +171,9 @@ Routine UIPanel_LevelComplete::ShowAnim() {
 }
 
 Routine UIPanel_LevelComplete::HideTween() {
-    Tweens::Scale(bannerAnimation->Object(), 0, 0.15f).OnComplete([banner = bannerAnimation] { banner->ClearTracks(); });
+    Tweens::Scale(bannerAnimation->Object(), 0, 0.15f).OnComplete([banner = bannerAnimation] {
+        banner->ClearTracks();
+    });
     Tweens::Scale(effectTran, 0, 0.15f);
     youwinAnim->Play("youwin")->time = kTitleSeconds;
     Tweens::KillOn(_mainGroup);
@@ -188,7 +194,8 @@ void UIPanel_BuyMoreTime::Describe(Fields& fields) {
 Routine UIPanel_BuyMoreTime::OnShowUI() {
     const Ref<ChallengeLevelController> challenge = ChallengeLevelController::Instance();
     const int cost = challenge->GetTimeBoostCost();
-    m_amount->SetText(engine::Format(ScriptLocalization::Get("Hud/MoreTime_Amount"), engine::TruncateToInt(challenge->GetTimeAwarded())));
+    m_amount->SetText(engine::Format(ScriptLocalization::Get("Hud/MoreTime_Amount"),
+                                     engine::TruncateToInt(challenge->GetTimeAwarded())));
     m_price->SetText(cost > 0 ? std::to_string(cost) : ScriptLocalization::Get("Hud/MoreTime_Free"));
     m_priceIcon->SetActive(cost > 0);
     return UIPanelBase::OnShowUI();
