@@ -124,6 +124,7 @@ void CommonUISystem::ResetScore(const LevelData& level) {
     const bool unlocked = HasStarted(kTutorEnterLevel);
     Show(mainPanel->ScoreRoot, unlocked && !Game::InPassLevel());
     Show(mainPanel->scoreInnerRoot, unlocked && !level.IsEventLevel());
+    Show(mainPanel->ToWinGoalStar, false); // it reads its level as it appears
     Show(mainPanel->ToWinGoalStar, Game::InPassLevel());
     Write(mainPanel->t_ScorePoints, std::to_string(level.GoalsCompleteInAllChains()));
 }

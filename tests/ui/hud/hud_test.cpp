@@ -1,0 +1,109 @@
+#include "economy/rewards/reward_pack_system.h"
+#include "game/levels/level.h"
+#include "game/levels/level_data.h"
+#include "game/levels/level_data_manager.h"
+#include "garden/objects/meadow_test.h"
+#include "match3/bridge/match3_energy_manager.h"
+#include "platform/firebase/firebase_system.h"
+#include "progress/goals/goal.h"
+#include "ui/framework/ui_panel_scene_change.h"
+#include "ui/framework/ui_system.h"
+#include "ui/hud/common_ui_system.h"
+#include "ui/hud/events/hud_event_entry.h"
+#include "ui/hud/floating_text.h"
+#include "ui/hud/hud_parts.h"
+#include "ui/hud/in_level_ui_event_handler.h"
+#include "ui/hud/merge_help_panel_system.h"
+#include "ui/hud/panels/level_panels.h"
+#include "ui/hud/ui_panel_main_panel.h"
+#include "ui/hud/x_utils.h"
+
+namespace {
+
+using Hud = MeadowTest;
+
+TEST_F(Hud, AnAutomaticMergeLeavesTheChainSettingAndTheHudAsTheyWere) {
+    Place("Bush_1", {{0, 0}, {2, 0}, {4, 0}, {0, 2}, {2, 2}, {4, 2}, {0, 4}});
+    MergeHelpPanelSystem& help = MergeHelpPanelSystem::Instance();
+    help.RefreshMergeDic();
+    EXPECT_TRUE(help.isHaveMerge5To2());
+
+    Game::CampAllowChainReactions = false;
+    hud::MainPanel()->SetBlockObj(true);
+    help.StartAutoMerge(false);
+    ASSERT_TRUE(RunUntil([&] { return !help.IsAutoMerging; }));
+    RunFor(2);
+
+    EXPECT_EQ(Count("Bush_1"), 1);
+    EXPECT_EQ(Count("Bush_2"), 2);
+    EXPECT_FALSE(Game::CampAllowChainReactions);
+    EXPECT_FALSE(hud::MainPanel()->BlockObj->IsActive());
+}
+
+TEST_F(Hud, AGoalsRewardSurvivesLeavingAtOnce) {
+    const auto goal = MakeShared<Goal>();
+    goal->LevelID = Level::LevelHomeID;
+    InLevel_UIEventHandler::Instance()->CompleteGoal(0, goal, 1);
+    EnterLevel("Level_1_1");
+    EnterLevel(Level::LevelHomeID);
+
+    EXPECT_TRUE(RunUntil([] { return Count("Loot_Orb_1_Root") == 1; }));
+}
+
+TEST_F(Hud, AFailedResetIsLoggedAndKeepsTheRunOutOfTheCloud) {
+    UISystem::Instance().returnHomeCallBack = [] { throw std::runtime_error("broken"); };
+    CommonUISystem::Instance()->ResetMainPanel_ForLevelOrHome(Game::CurrentLevelData());
+
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Setting up the HUD failed at 'area': broken"});
+    EXPECT_TRUE(FirebaseSystem::Instance().IsUploadForbidden());
+}
+
+TEST_F(Hud, ARefusedLevelLiftsTheCoverAndCostsNothing) {
+    EnterLevel("Level_1_1");
+    EnterLevel(Level::LevelHomeID);
+    ++LevelDataManager::Get("Level_1_1")->MapVersion;
+    const int lives = Match3EnergyManager::Instance().EnergyCount();
+
+    hud::OpenPopup("UIPanel_MergeLevelInfo");
+    RunFor(1);
+    UISystem::Instance().TryGetUI<UIPanel_MergeLevelInfo>("UIPanel_MergeLevelInfo")->PlayLevelClicked();
+    EXPECT_TRUE(UIPanel_SceneChange::Instance()->IsUp());
+    RunFor(4);
+
+    EXPECT_TRUE(Game::InAHomeArea());
+    EXPECT_FALSE(UIPanel_SceneChange::Instance()->IsUp());
+    EXPECT_EQ(Match3EnergyManager::Instance().EnergyCount(), lives);
+}
+
+TEST_F(Hud, NoWeekendEnergyIsWrittenToo) {
+    CommonUISystem::Instance()->UpdateWeekendEnergy(0, 50);
+    EXPECT_EQ(hud::MainPanel()->t_Weekend_Energy->GetText(), "0/50");
+}
+
+TEST_F(Hud, OverlappingIconLoadsLeaveOneIcon) {
+    const Ref<HudEventEntry> entry = hud::MainPanel()->matchRushRoot;
+    entry->ShowIcon("kit/badge");
+    entry->ShowIcon("kit/sale");
+    RunFor(0.5);
+    EXPECT_EQ(entry->Object()->Find("IconRoot")->ChildCount(), 1);
+}
+
+TEST_F(Hud, AFloatingTextLivesOnForItsFlight) {
+    const auto text = FloatingText::Create("+1", TextTypeID::Text, engine::Templates::Load("FloatingTextPro_Points"), Vector3(0), {1});
+    const Ref<SceneObject> object = text->FlyToPosition({5, 5}, 1)->Object();
+    RunFor(1.9);
+    EXPECT_NEAR(object->Position().x, 0, 0.01);
+    RunFor(1);
+    EXPECT_NEAR(object->Position().x, 5, 0.2);
+    RunFor(0.2);
+    EXPECT_FALSE(object);
+}
+
+TEST_F(Hud, TimesPastAreToldInTheirLargestUnit) {
+    const std::pair<double, const char*> cases[] = {{-5, "Just now"}, {59, "Just now"}, {150, "2 minutes ago"}, {9000, "2 hours ago"},
+                                                    {36 * 3600, "Yesterday"}, {48 * 3600, "2 days ago"}};
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(XUtils::Tools::ToHumanReadable(engine::DateTime::UtcNow().AddSeconds(-seconds)), text);
+}
+
+} // namespace
