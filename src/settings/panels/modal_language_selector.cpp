@@ -101,6 +101,7 @@ void Modal_LanguageSelector::Event_SaveAndExit() {
 }
 
 void Modal_LanguageSelector::Event_CancelCloseBox() {
-    Pending("fx: ForceUpdataCurrent_ShowInfo");
+    if (const auto hud = CommonUISystem::Instance(); hud && hud->mainPanel)
+        hud->mainPanel->ObjectInfoBar->ForceUpdataCurrent_ShowInfo();
     HideSelf();
 }
