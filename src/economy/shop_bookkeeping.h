@@ -26,6 +26,12 @@ public:
     static inline bool DidPurchasePremiumLand3 = false;
     static inline bool DidPurchasePremiumLand4 = false;
     static inline bool DidPurchasePremiumLand5 = false;
+
+    // The glass cases that were bought.
+    static void PurchasedProgressionDupe(const std::string& id) { PurchasedProgressionDupes.Add(id); }
+    static bool HasPurchasedProgressionDupe(const std::string& id) { return PurchasedProgressionDupes.Contains(id); }
+    static void RemovePurchasedProgressionDupe(const std::string& id) { PurchasedProgressionDupes.Remove(id); }
+    static inline engine::OrderedSet<std::string> PurchasedProgressionDupes;
 };
 
 // Prices that rise for good with each purchase.

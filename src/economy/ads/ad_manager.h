@@ -20,6 +20,11 @@ public:
     void TryShowRewardedAd(const Ref<SceneObject>& /*reward1*/, const Ref<SceneObject>& /*reward2*/) {}
     static inline bool EnableUserLayer = true;
     static inline engine::DateTime LastDateTimeEnterHomeShowGiftPack;
+
+    // The time of the last advert under a key.
+    bool TryGetLastWatchDateTime(const std::string& adKey, engine::DateTime& lastTime) const;
+    bool JustifyCanWatchADNow_ByServerTime(const std::string& adKey, engine::TimeSpan interval, engine::DateTime serverUtc) const;
+    void SaveAD_DateTime_ByServerTime(const std::string& adKey, engine::DateTime serverTime);
 };
 
 // Asks the player whether to watch an advert.

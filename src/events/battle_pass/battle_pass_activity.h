@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/common/singleton.h"
+#include "platform/storage/save_utils.h"
 
 class DrawnObject;
 enum class GameActionTypeID;
@@ -21,4 +22,7 @@ public:
     // The progress towards its next level, as a text.
     std::string UITimesProgress() const;
     BattlePassState ActivityState_ = BattlePassState::None;
+
+    bool m_isPayGoldPass = false;
+    bool IsPayPremiumGoldPass() const { return SaveUtils::GetBool("is_premium_pass"); }
 };

@@ -2,6 +2,11 @@
 
 #include "engine/prelude.h"
 
+namespace engine {
+class Sprite;
+}
+
+class Component_BaseAnimTween;
 class DrawnObject;
 
 // The lasting effects on the board, by key.
@@ -28,8 +33,49 @@ private:
     static inline engine::OrderedMap<std::string, Ref<SceneObject>> AttachedParticles;
 };
 
-// Thins out objects of which there are too many.
-class CriticalMassRemoval {
+enum class MassRemovalTypeID { UNSET, MiscParticles, ChestParticles, OrbFloatingAnim };
+
+// Drops an object's effect when the scene has already started too many of its kind.
+class CriticalMassRemoval : public Component {
 public:
-    static void SceneChangeCleanup();
+    void Describe(Fields& fields) override;
+    static void SceneChangeCleanup() { s_started.Clear(); }
+
+private:
+    void OnStarted() override { Register(); }
+    void Register();
+
+    // How many of each kind this scene has let run.
+    static inline engine::OrderedMap<MassRemovalTypeID, int> s_started;
+
+    MassRemovalTypeID m_removalType = MassRemovalTypeID::UNSET;
+    Ref<SceneObject> m_objectToRemoveForOptimization;
+    Ref<Component_BaseAnimTween> m_componentToRemoveForOptimization;
+};
+
+// Keeps the effect with which an object appears from playing again when it is loaded.
+class RemoveParticlesOnLoadFromSave : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void Update() override;
+
+    Ref<SceneObject> ParticlesToRemove;
+    Ref<DrawnObject> Owner;
+};
+
+// Shows its own sprite in place of its parent's.
+class LockedChestTestGraphicSwap : public Component {
+public:
+    void Init();
+
+private:
+    void OnStarted() override { Init(); }
+    void Update() override;
+    void SetChestGraphic() const;
+
+    Ref<engine::Sprite> originalArt;
+    Ref<engine::Sprite> newArt;
+    int m_updatedFrames = 0;
 };

@@ -335,6 +335,8 @@ public:
     void TryAddWinObjectParticles();
     void TryShowCreationDialog();
     void RefreshNeedEnergyTag();
+    // Anew, in place of any that runs. Does nothing for other objects.
+    void StartFogChestCountdown();
     void Init_TrySatisfyGoals();
 
     void TryAddDeathComponents();
@@ -707,7 +709,6 @@ private:
     void ResetCountersFrom(const MatchObjectDefinition& definition);
     bool TakeInitialPlace();
     void AddCreationMarkers();
-    void StartFogChestCountdown();
     void RefreshFogChestMeter();
     void StopFogChestCountdown();
 

@@ -14,6 +14,7 @@
 #include "ui/framework/ui_pool_manager.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/discovery/scroll_item_item_discovered.h"
+#include "ui/hud/widgets/shared_spot_buttons.h"
 
 using engine::Tweens;
 

@@ -1,0 +1,79 @@
+#include "data/definitions/match_object_definition.h"
+#include "economy/currencies.h"
+#include "engine/canvas/ui.h"
+#include "fx/components/component_overlay_drawn_object_icon.h"
+#include "game/game.h"
+#include "garden/extras/qz_progression_dupe_controller.h"
+#include "garden/objects/drawn_object.h"
+#include "services/analytics/econ_types.h"
+#include "services/module/qz_services.h"
+#include "services/module/timer_service.h"
+#include "settings/text/script_localization.h"
+#include "ui/framework/ui_global.h"
+#include "ui/framework/ui_panel_base.h"
+#include "economy/shops/shop_requests.h"
+
+// Sells, for gems, the copy in a glass case. It closes by itself when the case's time runs out.
+class Modal_ProgressionDupeOffer : public UIPanelBase {
+public:
+    void Describe(Fields& fields) override {
+        UIPanelBase::Describe(fields);
+        fields.Add("drawnObjectIcon", drawnObjectIcon);
+        fields.Add("itemName", itemName);
+        fields.Add("description", description);
+        fields.Add("timer", timer);
+        fields.Add("purchaseButtonLabel", purchaseButtonLabel);
+        fields.Handler("OnPurchase", this, &Modal_ProgressionDupeOffer::OnPurchase);
+    }
+
+    Routine OnShowUI() override {
+        if (const auto data = DataAs<UIPanelData_ProgressionDupeOffer>(); data && data->glassCase)
+            co_await InitFromDefinition(data);
+        co_await UIPanelBase::OnShowUI();
+    }
+
+private:
+    Task<> InitFromDefinition(Shared<UIPanelData_ProgressionDupeOffer> data) {
+        glassCase = data->glassCase;
+        timerId = QzProgressionDupeController::GetDupeId(glassCase);
+        matchObjectDefinition = MatchObjectDefinition::GetDefinition(data->itemInCase);
+        const std::string name = matchObjectDefinition->Name();
+        purchaseButtonLabel->SetText(std::to_string(Cost()));
+        itemName->SetText(name);
+        description->SetText(engine::Format(ScriptLocalization::Get("Script/ProgressionDupe_TimerLabel"), name, "\n"));
+        co_await DrawnObject::CreateIcon_ForUIAsync(data->itemInCase, drawnObjectIcon, false, true);
+    }
+
+    void Update() override {
+        if (timerId.empty() || IsHiding)
+            return;
+        const Shared<TimerData> countdown = QzServices::GetTimerService()->GetTimer(timerId);
+        if (!glassCase || (countdown && countdown->Status == EnumTimerStatus::EXPIRED))
+            HideSelf();
+        else if (countdown)
+            timer->SetText(UIGlobal::GetFormatTime_BySecond_ThreeUnit(engine::TimeSpan::FromSeconds(countdown->RemainingTime)));
+    }
+
+    int Cost() const { return matchObjectDefinition->GetDupeCostGems(Game::InAnEventArea()); }
+
+    void OnPurchase() {
+        if (IsHiding || !glassCase)
+            return;
+        HideSelf();
+        if (!Currencies::CanAfford(CurrencyID::Premium, Cost()))
+            return Currencies::ShowNotEnoughPremiumCurrency();
+        Currencies::Charge(CurrencyID::Premium, Cost(), EnumEconSpendType::DUPLICATE);
+        QzProgressionDupeController::SettlePurchase(std::exchange(glassCase, nullptr));
+    }
+
+    Ref<Component_Overlay_DrawnObjectIcon> drawnObjectIcon;
+    Ref<engine::Text> itemName;
+    Ref<engine::Text> description;
+    Ref<engine::Text> timer;
+    Ref<engine::Text> purchaseButtonLabel;
+
+    std::string timerId;
+    Shared<MatchObjectDefinition> matchObjectDefinition;
+    Ref<DrawnObject> glassCase;
+};
+REGISTER_COMPONENT(Modal_ProgressionDupeOffer);
