@@ -4,8 +4,6 @@
 #include "events/activity_state.h"
 #include "platform/common/singleton.h"
 
-enum class RemoteAssetState { None, Downloading, Ready, Fail };
-
 // From the id of a decoration point to the ids of skins.
 using DecorateSkins = engine::OrderedMap<std::string, engine::OrderedSet<std::string>>;
 
