@@ -1,0 +1,61 @@
+#include "economy/currencies.h"
+#include "events/battle_pass/battle_pass_activity.h"
+#include "garden/board/fog_group_id.h"
+#include "garden/extras/elf_store_house_manager.h"
+#include "garden/extras/fog_chest_system.h"
+#include "garden/objects/meadow_test.h"
+#include "platform/storage/save_utils.h"
+#include "services/save/home_records.h"
+#include "services/save/qz_save_load.h"
+
+namespace {
+
+using BoardExtras = MeadowTest;
+using Storehouse = ElfStoreHouseManager;
+
+TEST_F(BoardExtras, ThePremiumPassLendsMoreSlotsThanTheGoldOne) {
+    BattlePassActivity::Instance().m_isPayGoldPass = true;
+    EXPECT_EQ(Storehouse::Instance().GetNowUnlockCellNum(), 8);
+    SaveUtils::SetBool("is_premium_pass", true);
+    EXPECT_EQ(Storehouse::Instance().GetNowUnlockCellNum(), 14);
+    EXPECT_EQ(Storehouse::GetNeedGems(15), 10);
+}
+
+TEST_F(BoardExtras, EggsInLostSlotsMoveDownOrComeHome) {
+    SaveUtils::SetString(Storehouse::SaveID_Eggs,
+                         R"({"1":"GardenElf_008_Egg","5":"GardenElf_009_Egg","6":"GardenElf_003_Egg"})");
+    Storehouse::Instance().ReInfo();
+    EXPECT_EQ(Storehouse::Instance().GetEgg(2), "GardenElf_009_Egg");
+    EXPECT_EQ(QzSaveLoad::LoadBringHomeData()->m_drawnObjectsData.size(), 1u);
+}
+
+TEST_F(BoardExtras, AnInterruptedIntroductionStillPlacesTheStorehouse) {
+    SaveUtils::SetBool(Storehouse::SaveKey_TipElfHouse, true);
+    DrawnObject::CheatDragonPowerTo(Storehouse::LimitElfPower);
+    Storehouse::Instance().TryOpenTip();
+    RunFor(3);
+    EXPECT_EQ(Count("Elf_house"), 1);
+}
+
+TEST_F(BoardExtras, AFogChestIsSoldUpToItsLimit) {
+    FogChestSystem& chests = FogChestSystem::Instance();
+    Currencies::SetPremium(100);
+    chests.TryGiveFogChest(FogGroupID::E, FootprintAt({2, 2})->Center);
+    RunFor(2);
+    ASSERT_EQ(Count("Fog_Chest"), 1);
+    const Ref<DrawnObject> chest = DrawnObject::GetDefObject("Fog_Chest")->front();
+
+    // A purchase that is delivered after a restart knows no chest.
+    chests.OnPayFogChestRewardSuccess(chests.fogChestConfigDataDict.At(chest->FogChest_ID)->PayDefinition());
+    for (const int chestsLeft : {1, 0}) {
+        EXPECT_TRUE(chests.BuyFogChest(chest));
+        RunFor(2);
+        EXPECT_EQ(Count("Fog_Chest"), chestsLeft);
+    }
+    EXPECT_EQ(Currencies::Premium(), 40);
+    chests.TryGiveFogChest(FogGroupID::E, FootprintAt({2, 2})->Center);
+    RunFor(2);
+    EXPECT_EQ(Count("Fog_Chest"), 0);
+}
+
+} // namespace
