@@ -47,8 +47,19 @@ void ReadInto(std::vector<Line>& lines, const std::filesystem::path& file, int d
 Words::Words(std::string_view line) {
     std::optional<Word> word;
     bool inQuotes = false;
+    bool escaped = false;
     int brackets = 0;
     for (const char letter : line) {
+        // Within quotes, a backslash makes the next letter, a quote mark or a backslash, stand for itself.
+        if (escaped) {
+            word->text += letter;
+            escaped = false;
+            continue;
+        }
+        if (inQuotes && letter == '\\') {
+            escaped = true;
+            continue;
+        }
         if (!word && letter == '#')
             break;
         if (!inQuotes && brackets == 0 && (letter == ' ' || letter == '\t')) {
