@@ -49,6 +49,13 @@ public:
     Shared<SaveData_EnemyDirector> GetSaveDataObject() const;
     void InitFromSaveData(const Shared<SaveData_EnemyDirector>& data);
 
+    // Where the schedule stands: the burst flow, the waves, the number of the current or coming wave, and how many the
+    // burst flow has sent.
+    EnemyDirectorSpawnStateID SpawnState() const { return m_spawnState; }
+    OnslaughtStateID OnslaughtState() const { return m_onslaughtState; }
+    int OnslaughtWave() const { return m_onslaughtWave; }
+    int TotalSpawnedNormally() const { return m_totalSpawned_Normal; }
+
     Shared<EnemyScenarioDefinition> Scenario;
 
 private:

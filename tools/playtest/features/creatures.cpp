@@ -4,6 +4,7 @@
 #include "garden/board/board.h"
 #include "garden/creatures/component_monster_home.h"
 #include "garden/creatures/enemy.h"
+#include "garden/creatures/enemy_director.h"
 #include "garden/creatures/ui_panel_set_elves_name.h"
 #include "playtest/driver.h"
 #include "ui/framework/ui_system.h"
@@ -13,7 +14,8 @@ namespace {
 
 Ref<Monster> RequireElf(Words& words) {
     const int index = words.Int();
-    if (index < 0 || index >= Monster::NumMonsters()) Fail("there is no elf {}", index);
+    if (index < 0 || index >= Monster::NumMonsters())
+        Fail("there is no elf {}", index);
     return Monster::Monsters[index];
 }
 
@@ -36,20 +38,34 @@ const Query kElvesIn("elves_in[STATE]", "How many elves are in a state, such as 
 
 const State kEnemies("enemies", "How many enemies there are", [] { return Json(Enemy::GetNumLivingEnemies()); });
 
-const Query kEnemiesIn("enemies_in[STATE]", "How many enemies are in a state, such as KillTile", [](const std::string& state) {
-    return Json(Enemy::CountNumInState(ParseEnum<EnemyStateID>(state).value()));
+const State kDirector("director", "The level's enemy schedule: scenario, spawns, onslaughts, wave, sent", [] {
+    const Ref<EnemyDirector> director = EnemyDirector::Instance();
+    if (!director || !director->Scenario)
+        return Json();
+    return Json::Object({{"scenario", director->Scenario->ID},
+                         {"spawns", EnumName(director->SpawnState())},
+                         {"onslaughts", EnumName(director->OnslaughtState())},
+                         {"wave", director->OnslaughtWave()},
+                         {"sent", director->TotalSpawnedNormally()}});
 });
 
-const Arrangement kCreature("creature NAME X,Y", "Puts an elf or an enemy over a cell", [](Driver& driver, Words& words) {
-    const Ref<DrawnObject> creature = DrawnObject::Create(words.Text());
-    creature->SetRootPosition(Board::CellCenter(words.Pair()));
-    driver.RunFrames(2);
-});
+const Query kEnemiesIn("enemies_in[STATE]", "How many enemies are in a state, such as KillTile",
+                       [](const std::string& state) {
+                           return Json(Enemy::CountNumInState(ParseEnum<EnemyStateID>(state).value()));
+                       });
 
-const Arrangement kJobs("jobs ELF N", "Sets how many jobs an elf can do before it must sleep", [](Driver&, Words& words) {
-    const Ref<Monster> elf = RequireElf(words);
-    elf->m_workCapacityLeft = words.Int();
-});
+const Arrangement kCreature("creature NAME X,Y", "Puts an elf or an enemy over a cell",
+                            [](Driver& driver, Words& words) {
+                                const Ref<DrawnObject> creature = DrawnObject::Create(words.Text());
+                                creature->SetRootPosition(Board::CellCenter(words.Pair()));
+                                driver.RunFrames(2);
+                            });
+
+const Arrangement kJobs("jobs ELF N", "Sets how many jobs an elf can do before it must sleep",
+                        [](Driver&, Words& words) {
+                            const Ref<Monster> elf = RequireElf(words);
+                            elf->m_workCapacityLeft = words.Int();
+                        });
 
 const Arrangement kRename("rename ELF", "Opens the naming panel for an elf", [](Driver& driver, Words& words) {
     const auto request = MakeShared<SetElfNamePopupDefinition>(false, RequireElf(words), nullptr);
