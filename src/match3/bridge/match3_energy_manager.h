@@ -13,6 +13,8 @@ public:
 
     void AddEnergy(int count, bool refreshUI = true);
     int EnergyCount() const;
+    // 5, or 8 with the paid gold pass.
+    int MaxEnergyCount() const;
     bool InInfiniteEnergy() const;
 
     bool InCountDown() const;

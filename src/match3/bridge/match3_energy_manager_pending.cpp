@@ -50,3 +50,8 @@ engine::DateTimeOffset Match3EnergyManager::InfiniteEnergy_EndTime() const {
     engine::Pending("match3: lives, boosters and rewards");
     return {};
 }
+
+int Match3EnergyManager::MaxEnergyCount() const {
+    engine::Pending("match3: lives, boosters and rewards");
+    return {};
+}

@@ -27,4 +27,6 @@ public:
     bool hasShowUnlockTip_Glove = false;
     static constexpr int UnlockLevel_Bell = 28;
     bool hasShowUnlockTip_Bell = false;
+    // Stores that the booster's unlock notice has been shown; other kinds are ignored.
+    void SaveHasShowUnlock(match3::PropsType propsType);
 };

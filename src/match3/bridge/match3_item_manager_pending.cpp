@@ -35,3 +35,7 @@ int Match3ItemManager::GetItemNum(match3::PropsType) const {
 void Match3ItemManager::UseItem(match3::PropsType) {
     engine::Pending("match3: lives, boosters and rewards");
 }
+
+void Match3ItemManager::SaveHasShowUnlock(match3::PropsType) {
+    engine::Pending("match3: lives, boosters and rewards");
+}

@@ -14,3 +14,8 @@ Shared<Match3Reward> Match3RewardManager::GetRewardByIndex(int) {
     engine::Pending("match3: lives, boosters and rewards");
     return {};
 }
+
+match3::PropsType Match3RewardManager::GetDifficultyExtraReward(int) {
+    engine::Pending("match3: lives, boosters and rewards");
+    return match3::PropsType::None;
+}
