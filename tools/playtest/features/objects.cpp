@@ -49,16 +49,25 @@ Json Describe(const DrawnObject& obj) {
     json.Set("partners", engine::CountOf(obj.MatchPartners()));
     json.Set("taps", obj.m_tapsLeft);
     json.Set("loot", obj.m_customLootBundle ? obj.m_customLootBundle->Count() : 0);
+    json.Set("recharge", obj.m_tapRechargeTimer ? std::lround(obj.m_tapRechargeTimer->TimeLeft()) : 0);
     return json;
 }
 
 const Query kPiece(
     "piece[X,Y|NAME]",
-    "The board object on a cell, or the oldest of a kind: name, state, cell, dead, selected, partners, taps, loot",
+    "The board object on a cell, or the oldest of a kind: name, state, cell, dead, selected, partners, taps, loot and "
+    "the seconds until its next tap comes back",
     [](const std::string& which) { return Find(which) ? Describe(*Find(which)) : Json(); });
 
 const Query kCount("count[NAME]", "How many board objects of a kind there are",
                    [](const std::string& name) { return Json(engine::CountOf(Named(name))); });
+
+const Query kDiscovery("discovery[NAME]",
+                       "Whether a kind of object is Undiscovered, JustDiscoveredAndUnlockable or Discovered",
+                       [](const std::string& name) {
+                           const auto definition = MatchObjectDefinition::GetDefinition(name);
+                           return definition ? Json(std::string(EnumName(definition->m_discoveryState))) : Json();
+                       });
 
 const State kSettled("settled", "Whether no board object is swooping to a cell, merging or dying", [] {
     return Json(std::ranges::none_of(DrawnObject::GetAllDrawnObjects(), [](const Ref<DrawnObject>& obj) {
