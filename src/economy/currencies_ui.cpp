@@ -60,15 +60,16 @@ void Currencies::ShowNotEnoughPremiumCurrency(bool /*openUberShopAfterComplete*/
     if (!confirmCB)
         confirmCB = [] { PremiumShopSystem::Instance().ShowPanel("Currencies"); };
     UISystem::Instance().OpenUIPanel(ModalGeneric1ButtonDefinition::Presets::Simple1Button(
-        Script::Dialog_NotEnoughGems_Title(), Script::Dialog_NotEnoughGems_Body(), ScriptLocalization::Get("UI/Btn/BuyGem"),
-        true, [] {}, UIShowLayer::Popup, std::move(confirmCB)));
+        Script::Dialog_NotEnoughGems_Title(), Script::Dialog_NotEnoughGems_Body(),
+        ScriptLocalization::Get("UI/Btn/BuyGem"), true, [] {}, UIShowLayer::Popup, std::move(confirmCB)));
 }
 
 // --- Energy ---
 
 void Currencies::ShowRefillEnergyDialog() {
     if (!IsFull(CurrencyID::Energy))
-        OfferEnergyRefill(Script::Dialog_RefillChalices_Title(), Script::Dialog_RefillChalices_Body(), {}, ADRewardType::None);
+        OfferEnergyRefill(Script::Dialog_RefillChalices_Title(), Script::Dialog_RefillChalices_Body(), {},
+                          ADRewardType::None);
 }
 
 void Currencies::ShowNotEnoughEnergyDialog(int /*energyNeeded*/) {

@@ -24,7 +24,8 @@ public:
     static inline bool TooManyRequestsReached = false;
 
 private:
-    static void Send(std::string_view eventName, std::initializer_list<std::pair<std::string_view, engine::Json>> parameters);
+    static void Send(std::string_view eventName,
+                     std::initializer_list<std::pair<std::string_view, engine::Json>> parameters);
     static void SendCurrentEventData(std::string_view eventName);
 
     static inline engine::Json m_event;

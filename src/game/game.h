@@ -18,7 +18,16 @@ namespace ZarizIveva {
 class TimerBase;
 }
 
-enum class GameStateID { GameLoad, LoadingLevel, LoadingWorldMap, LoadingFriendCamp, WorldMap, InLevel, InFriendCamp, Error };
+enum class GameStateID {
+    GameLoad,
+    LoadingLevel,
+    LoadingWorldMap,
+    LoadingFriendCamp,
+    WorldMap,
+    InLevel,
+    InFriendCamp,
+    Error
+};
 
 // The scenes. The last three are loaded by these names; SCENE_SWITCH stands for a load in progress.
 enum class SceneID { APP_LOADER, GAME_LOADER, SCENE_SWITCH, Scene_Level, Scene_Loading, PlayScene };

@@ -68,8 +68,10 @@ void ReportStoredMatch3Wins() {
 }
 
 void OfferRatingOnce() {
-    const int level = RemoteConfigSystem::Instance().GetRemoteConfig_Int("rate_us_level", Fernhollow::Config::RATE_US_POPUP_LEVEL);
-    if (PlatformSdk::Instance().MMGetBoolValue(kRatingOffered, false) || match3::LevelController::CurrentLevel() != level)
+    const int level =
+        RemoteConfigSystem::Instance().GetRemoteConfig_Int("rate_us_level", Fernhollow::Config::RATE_US_POPUP_LEVEL);
+    if (PlatformSdk::Instance().MMGetBoolValue(kRatingOffered, false) ||
+        match3::LevelController::CurrentLevel() != level)
         return;
     UISystem::Instance().ShowUI(MakeShared<UIPanelData_RateUs>(UIShowLayer::Popup));
     PlatformSdk::Instance().MMSetBoolValue(kRatingOffered, true);
@@ -181,7 +183,8 @@ void Game::ScheduleTimedShopRefresh() {
     const DateTimeOffset now = TimeSystem::ServerDateTimeOffsetNow();
     const DateTimeOffset tomorrow = MidnightAfter(now);
     if (!nextRefreshTimeShopTime)
-        SetNextTimedShopRefresh(DateTimeOffset::TryParse(SaveUtils::GetString(nextRefreshTimeShopStr)).value_or(tomorrow));
+        SetNextTimedShopRefresh(
+            DateTimeOffset::TryParse(SaveUtils::GetString(nextRefreshTimeShopStr)).value_or(tomorrow));
 
     if (now > *nextRefreshTimeShopTime) {
         Component_NGUI_TimedShopMenu::GenerateItemsForSmartTimedShop();

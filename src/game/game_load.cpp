@@ -246,7 +246,8 @@ bool Game::TryReloadFrameAction(int& scriptNumber) {
     const auto action = std::ranges::find(kReloadActions, scriptNumber++, &ReloadAction::number);
     if (action == std::end(kReloadActions))
         return false;
-    if (engine::RunContained(fmt::format("reload action {}", action->number), action->work) && action->progressAfter > 0)
+    if (engine::RunContained(fmt::format("reload action {}", action->number), action->work) &&
+        action->progressAfter > 0)
         SetScreenTransitionProgress(action->progressAfter);
     return false;
 }

@@ -138,7 +138,8 @@ void InitStorehouseAndMatch3Stock() {
 
 void WarmPools() {
     UIPoolManager::Instance()->WarmSpawn({Consts::UI_ShopCard_TimedItem, Consts::UI_PremiumShop_Common,
-                                          Consts::UI_ElvesBook_Item, Consts::UI_ElvesBook_Tab, Consts::UI_DiscoveryBook_Item});
+                                          Consts::UI_ElvesBook_Item, Consts::UI_ElvesBook_Tab,
+                                          Consts::UI_DiscoveryBook_Item});
 }
 
 using ID = LoadScriptID;

@@ -55,8 +55,9 @@ protected:
 TEST_F(ObjectTables, EverythingThatDropsOrMergesIsAnObject) {
     ASSERT_GT(MatchObjectDefinition::Definitions.Count(), 400);
     for (const auto& [name, kind] : MatchObjectDefinition::Definitions) {
-        for (const auto& table : {kind->BreaksInto(), kind->HarvestLoot(), kind->DeathLootTable(), kind->ChainBonusLootTable(),
-                                  kind->TransformOnLevelWinLootTable(), kind->OnDefeated_Loot1(), kind->OnDefeated_Loot2()})
+        for (const auto& table :
+             {kind->BreaksInto(), kind->HarvestLoot(), kind->DeathLootTable(), kind->ChainBonusLootTable(),
+              kind->TransformOnLevelWinLootTable(), kind->OnDefeated_Loot1(), kind->OnDefeated_Loot2()})
             ExpectOnlyObjectsIn(table, name);
         for (const std::string& output : kind->GetMatchOutputList())
             EXPECT_TRUE(MatchObjectDefinition::ContainsKey(output)) << name << " merges into " << output;

@@ -63,7 +63,8 @@ TEST_F(Definitions, AMistakeIsToldWithItsTableAndRow) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Object_Definitions, row 2"), HasSubstr("row 3")));
     EXPECT_THAT(Kind("B")->Categories, ElementsAre(CategoryID::Eggs));
 
-    GiveTable("Combos", R"([{"Match Input Item": "A"}, {"Match Input Item": "B", "Chance Item 1": "A", "Weight 1": "x"}])");
+    GiveTable("Combos",
+              R"([{"Match Input Item": "A"}, {"Match Input Item": "B", "Chance Item 1": "A", "Weight 1": "x"}])");
     EXPECT_THAT(MatchRecipe::LoadRecipes, ThrowsMessage<std::exception>(HasSubstr("Combos, row 2")));
     EXPECT_THAT(MatchRecipe::MatchRecipes.Keys(), ElementsAre("A"));
 }
@@ -103,7 +104,8 @@ TEST_F(Definitions, AChainEndsAtAGapAndIsNotDiscoveredByItsEgg) {
 }
 
 TEST_F(Definitions, SleepTiersFollowTheStars) {
-    GiveTable("SleepingTime", R"([{"STAR AMOUNT": "0"}, {"STAR AMOUNT": "10"}, {"STAR AMOUNT": "30", "MID COST": "7"}])");
+    GiveTable("SleepingTime",
+              R"([{"STAR AMOUNT": "0"}, {"STAR AMOUNT": "10"}, {"STAR AMOUNT": "30", "MID COST": "7"}])");
     SleepingTimeData::LoadData();
     const auto tier = [](int stars) {
         std::array<int, 3> data{};

@@ -56,7 +56,8 @@ TEST_F(Loot, ABundleCountsNamesBeforeSavedItems) {
     nest->m_prefabName = "Nest";
     LootBundle bundle;
     bundle.AddLoot(nest);
-    bundle.AddLoot(MakeShared<LootListDefinition>(LootListDefinition{{{"Coin", 2}, {"", 1}, {"Nest", 0}, {"Unknown", 1}}}));
+    bundle.AddLoot(
+        MakeShared<LootListDefinition>(LootListDefinition{{{"Coin", 2}, {"", 1}, {"Nest", 0}, {"Unknown", 1}}}));
 
     const LootBundle restored(bundle.GetSaveDataObject());
     EXPECT_THAT(restored.PrefabLoot, ElementsAre("Coin", "Coin", "Unknown"));

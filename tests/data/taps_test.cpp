@@ -18,7 +18,8 @@ protected:
     // A chest whose tap columns are these instead of its own.
     Ref<DrawnObject> PlaceChest(const std::string& tapColumns, int taps = 1) {
         const auto kind = Kind("Treasure_Chest_1");
-        kind->TapBehavior = MakeShared<OnTapBehaviorDefinition>(ExcelRow::FromJson(engine::Json::Parse(tapColumns)), false);
+        kind->TapBehavior =
+            MakeShared<OnTapBehaviorDefinition>(ExcelRow::FromJson(engine::Json::Parse(tapColumns)), false);
         kind->NumTaps = {taps, taps};
         return Place(kind->PrefabName, {{2, 2}});
     }
@@ -66,7 +67,8 @@ TEST_F(Taps, ATapWithoutRoomIsGivenBackAndFinishedByTheNext) {
 }
 
 TEST_F(Taps, TapsInOneFrameEachDropTheirOwn) {
-    const auto chest = PlaceChest(R"({"On Tap: Create": "Bush_2", "On Tap: Creation Count": "3", "On Tap: Die": "x"})", 2);
+    const auto chest =
+        PlaceChest(R"({"On Tap: Create": "Bush_2", "On Tap: Creation Count": "3", "On Tap: Die": "x"})", 2);
     chest->TriggerTapBehavior();
     Tap(chest);
     EXPECT_EQ(Count(kTwig), 6);
@@ -106,7 +108,8 @@ TEST_F(Taps, AnOrbKeepsAnObjectAsItWasAndLooksItsWorth) {
     orb->GetComponent<LootOrb>()->AddTreasure("Magic_Coin_2_Root");
     RunFor(1);
     EXPECT_EQ(orb->SellValue(), 35 + 4);
-    EXPECT_EQ(orb->GetComponent<LootOrb>()->GetDesiredOrbSpritePrefabNameAndSetTapAudioOverrideIfNeeded(), "Loot_Orb_3_Root");
+    EXPECT_EQ(orb->GetComponent<LootOrb>()->GetDesiredOrbSpritePrefabNameAndSetTapAudioOverrideIfNeeded(),
+              "Loot_Orb_3_Root");
 
     Tap(orb);
     ASSERT_EQ(Count("Fallen_Star_3"), 1);
@@ -161,11 +164,13 @@ TEST_F(Taps, AStorageCountsOnceAndTakesItsCoinsWithIt) {
 }
 
 TEST_F(Taps, SkippingAWaitCostsLessAsItRunsDownAndNothingOnceItIsOver) {
-    const auto well = PlaceChest(R"({"On Tap: Die": "0", "On Tap: Recharge Every N Seconds": "100", "On Tap: Clear Cdtimes/Gems": "10"})");
+    const auto well = PlaceChest(
+        R"({"On Tap: Die": "0", "On Tap: Recharge Every N Seconds": "100", "On Tap: Clear Cdtimes/Gems": "10"})");
     Currencies::SetPremium(20);
     const auto openPanel = [&] {
         Tap(well);
-        UISystem::Instance().ShowUI(MakeShared<UIPanelData_DrawnObjectNextRecharge>(well, "UIPanel_DrawnObjectNextRecharge"));
+        UISystem::Instance().ShowUI(
+            MakeShared<UIPanelData_DrawnObjectNextRecharge>(well, "UIPanel_DrawnObjectNextRecharge"));
         RunFor(1);
         return engine::World::FindComponent<UIPanel_DrawnObjectNextRecharge>();
     };

@@ -1,9 +1,9 @@
+#include "data/definitions/match_object_definition.h"
 #include "data/loot/loot_bundle.h"
 #include "economy/currencies.h"
 #include "economy/rewards/reward_item_buff.h"
 #include "economy/rewards/reward_pack_system.h"
 #include "economy/shops/piggy_bank_system.h"
-#include "data/definitions/match_object_definition.h"
 #include "game/game.h"
 #include "game/levels/level.h"
 #include "garden/objects/drawn_object.h"
@@ -32,9 +32,14 @@ TEST_F(Wallet, CreditsStopAtTheCapExceptForGems) {
         CurrencyID id;
         int held, credit, amount, overflow;
     };
-    for (const Case& c : {Case{Emblems, 95, 10, 100, 5}, {Emblems, 150, 10, 150, 10}, {Emblems, 150, -10, 140, 0},
-                          {Energy, 5, 10, 7, 0}, {Energy, 7, 10, 7, 10}, {Premium, 100, 10, 110, 0},
-                          {Premium, 100, INT_MAX, INT_MAX, 0}, {Rewarded, 0, 3, 0, 3}}) {
+    for (const Case& c : {Case{Emblems, 95, 10, 100, 5},
+                          {Emblems, 150, 10, 150, 10},
+                          {Emblems, 150, -10, 140, 0},
+                          {Energy, 5, 10, 7, 0},
+                          {Energy, 7, 10, 7, 10},
+                          {Premium, 100, 10, 110, 0},
+                          {Premium, 100, INT_MAX, INT_MAX, 0},
+                          {Rewarded, 0, 3, 0, 3}}) {
         Currencies::RestoreCurrencyAmount(c.id, c.held);
         EXPECT_EQ(Currencies::Credit(c.id, c.credit), c.overflow) << EnumName(c.id) << c.held;
         EXPECT_EQ(Currencies::GetCurrencyAmount(c.id), c.amount) << EnumName(c.id) << c.held;
@@ -58,7 +63,8 @@ TEST_F(Wallet, DirectSetsAndShrinkingStorageObeyTheCaps) {
 
 TEST_F(Wallet, AChargeStopsAtZeroAndReportsWhatWasAsked) {
     static std::vector<int> spent;
-    EventManager::RegisterEvent(PiggyBankSystem::Event_PiggyBank_SpendCoins, +[](int amount) { spent.push_back(amount); });
+    EventManager::RegisterEvent(
+        PiggyBankSystem::Event_PiggyBank_SpendCoins, +[](int amount) { spent.push_back(amount); });
     Currencies::SetEmblems(20);
     Currencies::Charge(Emblems, -5);
     Currencies::Charge(Emblems, 50);
@@ -117,7 +123,8 @@ TEST_F(Wallet, CurrenciesComeAtOnceAndObjectsWaitForTheirLevel) {
 }
 
 TEST_F(Wallet, RewardsHeldForTheHomeDropAsItOpens) {
-    RewardItem::AddItemListToSaveHomeRewardList({MakeShared<RewardItem>("Mushroom_3", 2), MakeShared<RewardItem>("Fruit_4", 1)});
+    RewardItem::AddItemListToSaveHomeRewardList(
+        {MakeShared<RewardItem>("Mushroom_3", 2), MakeShared<RewardItem>("Fruit_4", 1)});
     RewardItem::panelDelayBringHomeList.clear();
     RewardItem::InitHomeRewardList();
     BootToHome();

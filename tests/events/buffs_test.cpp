@@ -58,7 +58,8 @@ TEST_F(Buffs, ARestoredGameGetsItsOwnWeakerBuffBack) {
 TEST_F(Buffs, TheEndOfThePassTakesOnlyItsOwn) {
     BootToLoaded();
     Grant(Dragon_Move_Speed, 5);
-    Manager().AddBuff(MakeShared<BuffImproveInfo>(Dragon_Move_Speed, 20, BuffTimeTypeID::Forever, 0, 0, false, "battlePass"));
+    Manager().AddBuff(
+        MakeShared<BuffImproveInfo>(Dragon_Move_Speed, 20, BuffTimeTypeID::Forever, 0, 0, false, "battlePass"));
     Manager().ClearAllBattlePassBuff();
     Manager().UpdateSceneBuffTimeOut();
     EXPECT_FLOAT_EQ(Manager().GetBuffValue(Dragon_Move_Speed), 0.05f);

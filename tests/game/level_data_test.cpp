@@ -13,14 +13,16 @@ using engine::Json;
 
 namespace {
 
-constexpr auto kChallenge = R"("Challenge?": "x", "Good Secs": "50", "Great Mins": "1", "Epic Secs": "30", "v1 Mins": "2",
+constexpr auto kChallenge =
+    R"("Challenge?": "x", "Good Secs": "50", "Great Mins": "1", "Epic Secs": "30", "v1 Mins": "2",
     "Challenge Reward 1": "", "Challenge Reward 2": "", "Challenge Reward 3": "",
     "Reward Dupe Cost Gems 1": "1", "Reward Dupe Cost Gems 2": "2", "Reward Dupe Cost Gems 3": "3")";
 
 class LevelRows : public PlatformTest {
 protected:
     static Shared<LevelData> Row(const std::string& cells) {
-        return MakeShared<LevelData>(ExcelRow::FromJson(Json::Parse(R"({"Level ID": "L", "Ver": "1", )" + cells + "}")));
+        return MakeShared<LevelData>(
+            ExcelRow::FromJson(Json::Parse(R"({"Level ID": "L", "Ver": "1", )" + cells + "}")));
     }
     static Shared<Goal> AddGoal(LevelData& row, GoalChainID chain, bool completed) {
         const auto goal = MakeShared<Goal>();
@@ -49,7 +51,8 @@ TEST_F(LevelRows, ProgressRewardsComeInLengtheningCycles) {
     const auto level = Row(R"("Progress Reward 1": "Chest")");
     Texts schedule;
     for (; level->NumProgressRewardsCollected < 4; ++level->NumProgressRewardsCollected)
-        schedule.push_back(fmt::format("{} {}", level->GetWinsNeededForNextReward(), level->GetProgressRewardPrefabName()));
+        schedule.push_back(
+            fmt::format("{} {}", level->GetWinsNeededForNextReward(), level->GetProgressRewardPrefabName()));
     EXPECT_EQ(schedule, (Texts{"3 Chest", "5 Dragon_Cosmos_0", "9 Dragon_Cosmos_Nest", "6 Chest"}));
     EXPECT_FALSE(Row(R"("Is a Home Area": "x", "Progress Reward 1": "Chest")")->HasProgressRewards());
 }
@@ -104,7 +107,8 @@ TEST_F(LevelRows, TheLaterRowWinsAndAWinUnlocksWhatItNames) {
 }
 
 TEST_F(LevelRows, MoreStarsAllowMoreRewards) {
-    for (const auto& [stars, rewards] : {std::pair{0, 2}, {1, 3}, {24, 3}, {25, 4}, {199, 8}, {200, 9}, {299, 9}, {300, 10}}) {
+    for (const auto& [stars, rewards] :
+         {std::pair{0, 2}, {1, 3}, {24, 3}, {25, 4}, {199, 8}, {200, 9}, {299, 9}, {300, 10}}) {
         LevelDataManager::TotalLevelStarsEarned = stars;
         EXPECT_EQ(LevelDataManager::GetNumPickAndChooseRewardsAllowed(), rewards) << stars;
     }

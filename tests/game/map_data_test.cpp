@@ -11,7 +11,8 @@
 namespace {
 
 std::string Tile(int id, const char* name, const char* value) {
-    return fmt::format(R"(<tile id="{}"><properties><property name="{}" value="{}"/></properties></tile>)", id, name, value);
+    return fmt::format(R"(<tile id="{}"><properties><property name="{}" value="{}"/></properties></tile>)", id, name,
+                       value);
 }
 
 // It spans 32 ids.
@@ -32,7 +33,8 @@ protected:
     }
 
     static std::string Map(const std::string& content) {
-        return R"(<map><tileset firstgid="1" source="A.tsx"/><tileset firstgid="33" source="B.tsx"/>)" + content + "</map>";
+        return R"(<map><tileset firstgid="1" source="A.tsx"/><tileset firstgid="33" source="B.tsx"/>)" + content +
+               "</map>";
     }
     static std::string Layer(const char* name, const char* tiles, int width = 2) {
         return fmt::format(R"(<layer name="{}" width="{}" height="2"><data tiles="{}"/></layer>)", name, width, tiles);
@@ -78,7 +80,8 @@ TEST_F(Maps, AFailedParseSaysSoAndKeepsWhatItRead) {
     EXPECT_NE(map.ParseError, "");
     EXPECT_EQ(Show(map.GroundDict), "Five@0,1 ");
 
-    EXPECT_NE(Parse(R"(<map><tileset firstgid="1" source="Broken.tsx"/>)" + Layer("Ground", "1") + "</map>").ParseError, "");
+    EXPECT_NE(Parse(R"(<map><tileset firstgid="1" source="Broken.tsx"/>)" + Layer("Ground", "1") + "</map>").ParseError,
+              "");
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Broken")));
     EXPECT_THROW(Parse("<map><layer></map>"), std::runtime_error);
 }

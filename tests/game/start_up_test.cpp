@@ -25,7 +25,9 @@ namespace {
 
 class StartUp : public GameTest {
 protected:
-    static std::string Label(std::string_view path) { return World::Find(path)->GetComponent<engine::Text>()->GetText(); }
+    static std::string Label(std::string_view path) {
+        return World::Find(path)->GetComponent<engine::Text>()->GetText();
+    }
 
     static void SaveLevelOfVersion(const std::string& levelID, int version) {
         const auto level = MakeShared<SaveData_Level>();

@@ -65,9 +65,7 @@ Driver::Driver(const Settings& settings, Progress& progress) : m_settings(settin
         if (level == Log::Level::Error)
             OnErrorLogged(message);
     });
-    m_game.emplace(
-        HostOptions(settings, progress.device),
-        "en");
+    m_game.emplace(HostOptions(settings, progress.device), "en");
 }
 
 Driver::~Driver() {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/values/date_time.h"
 #include "engine/prelude.h"
+#include "engine/values/date_time.h"
 
 class SaveData_PlayerData;
 

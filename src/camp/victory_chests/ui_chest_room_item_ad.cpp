@@ -88,7 +88,8 @@ std::string Card::GetPrefabName(int leftIndex, int rightIndex) {
 }
 
 bool Card::HasWaitedLongEnough() {
-    return AdManager::Instance().JustifyCanWatchADNow_ByServerTime(PlayerPref_ChestRoom_ADChest_Record, TimeSpan::FromSeconds(watchADDelayTimes), TimeSystem::ServerUtcNow());
+    return AdManager::Instance().JustifyCanWatchADNow_ByServerTime(
+        PlayerPref_ChestRoom_ADChest_Record, TimeSpan::FromSeconds(watchADDelayTimes), TimeSystem::ServerUtcNow());
 }
 
 void Card::OnEnabled() {
@@ -136,7 +137,8 @@ void Card::RefreshADCardState() {
     if (isDone) {
         ShowChest(false);
         CountDownTo(TimeSystem::ServerUtcNow().Date().AddDays(1), true);
-    } else if (!hasWatchedAll && !HasWaitedLongEnough() && AdManager::Instance().TryGetLastWatchDateTime(PlayerPref_ChestRoom_ADChest_Record, lastWatch)) {
+    } else if (!hasWatchedAll && !HasWaitedLongEnough() &&
+               AdManager::Instance().TryGetLastWatchDateTime(PlayerPref_ChestRoom_ADChest_Record, lastWatch)) {
         CountDownTo(lastWatch.AddSeconds(watchADDelayTimes), false);
     }
     countDownContainer->SetActive(startCountDown && !isRefreshCountDown);
@@ -187,11 +189,13 @@ void Card::ClickWatchAD() {
     if (!getTime || !TimeSystem::IsGetServerSuccess())
         return;
     if (todayIsCollected)
-        return Tell(ScriptLocalization::Get("Dialogs/DailyPassClaimed") + ScriptLocalization::Get("Dialogs/DailyPassCollect_ComeBack"));
+        return Tell(ScriptLocalization::Get("Dialogs/DailyPassClaimed") +
+                    ScriptLocalization::Get("Dialogs/DailyPassCollect_ComeBack"));
     if (!HasWaitedLongEnough())
         return;
     AdManager::Instance().PlayAd(ADTag::ChestRoomFreeChest, [card = Ref<Card>(this)] {
-        AdManager::Instance().SaveAD_DateTime_ByServerTime(PlayerPref_ChestRoom_ADChest_Record, TimeSystem::ServerUtcNow());
+        AdManager::Instance().SaveAD_DateTime_ByServerTime(PlayerPref_ChestRoom_ADChest_Record,
+                                                           TimeSystem::ServerUtcNow());
         ++todayWatchTimes;
         SaveData();
         if (card)

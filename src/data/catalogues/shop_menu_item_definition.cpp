@@ -53,7 +53,8 @@ void ShopMenu_ItemDefinition::Init_LoadDefinitions() {
 }
 
 int ShopMenu_ItemDefinition::GetCurrentCost() const {
-    const int cost = BaseCost + (HasPermaCostIncrement() ? PermaCostIncManager::GetIncrementValue(PermaIncrementTag) : 0);
+    const int cost =
+        BaseCost + (HasPermaCostIncrement() ? PermaCostIncManager::GetIncrementValue(PermaIncrementTag) : 0);
     return CostCap >= BaseCost ? std::min(cost, CostCap) : cost;
 }
 

@@ -10,7 +10,8 @@ TimedShopMenu_ItemDefinition::TimedShopMenu_ItemDefinition(const TableRow& row) 
     TimedShopId = row["Timed Shop ID"].String();
     LootOrPrefabId = row["Loot or Prefab ID"].String();
     // An object's name may be registered as a table too, once something has rolled it.
-    const bool isLoot = LootTable::LootTables.ContainsKey(LootOrPrefabId) && !MatchObjectDefinition::ContainsKey(LootOrPrefabId);
+    const bool isLoot =
+        LootTable::LootTables.ContainsKey(LootOrPrefabId) && !MatchObjectDefinition::ContainsKey(LootOrPrefabId);
     (isLoot ? LootId : PrefabId) = LootOrPrefabId;
     ObjectDef = MatchObjectDefinition::GetDefinition(PrefabId);
     RequireDiscoveryOf = MatchObjectDefinition::GetDefinition(row["Required Discovery"].String());

@@ -19,7 +19,8 @@ Shared<ChainMatchInfo> ChainMatchInfo::RunOf(const Ref<DrawnObject>& object) {
 }
 
 void ChainMatchInfo::MasterCreatedAMatch(const Ref<DrawnObject>& master, const std::string& masterPrefabName) {
-    const uint64_t key = VerifyGUID(master->MatchChainOriginatorGuid) ? master->MatchChainOriginatorGuid : master->GUID();
+    const uint64_t key =
+        VerifyGUID(master->MatchChainOriginatorGuid) ? master->MatchChainOriginatorGuid : master->GUID();
     Shared<ChainMatchInfo>& run = ChainMatchInfos.GetOrAdd(key);
     if (!run)
         run = MakeShared<ChainMatchInfo>(key, masterPrefabName);

@@ -5,7 +5,8 @@
 SpawnBehaviorDefinition::SpawnBehaviorDefinition(const ExcelRow& row)
     : SpawnPulseSecondsRange(row["Loot Spawn Pulse Time Range"].RangeF()),
       SuppressSpawnSwoop(row["Loot Spawn Suppress Swoop"].Bool()),
-      ShowProgressBar(row["Loot Spawn Show Progress Bar"].Bool()), SpawnRadius(row["Loot Spawn Radius"].Int32()),
+      ShowProgressBar(row["Loot Spawn Show Progress Bar"].Bool()),
+      SpawnRadius(row["Loot Spawn Radius"].Int32()),
       _spawnNearby_LootTableRef(row["Loot Spawn Nearby"].String()) {
     if (const ExcelCell& count = row["Loot Spawn Count Range"]; count.HasValue())
         SpawnCountPerPulse = count.RangeI();

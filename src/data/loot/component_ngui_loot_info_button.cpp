@@ -145,7 +145,8 @@ std::string LootInfoButton::GetEggBankMysteryItemLootInfo() {
 std::string LootInfoButton::GetGachaLootInfo(const GachaTier& gachaTier) {
     Lines lines{
         Line("Script/LootDropRates_GuaranteedReward"),
-        Line("Script/LootDropRates_GachaEventPoints", fmt::format("{}-{}", gachaTier.MinResource, gachaTier.MaxResource)),
+        Line("Script/LootDropRates_GachaEventPoints",
+             fmt::format("{}-{}", gachaTier.MinResource, gachaTier.MaxResource)),
         Line("Script/LootDropRates_GachaItems", kGachaItemCount),
     };
     float totalWeight = 0;
@@ -155,6 +156,7 @@ std::string LootInfoButton::GetGachaLootInfo(const GachaTier& gachaTier) {
     // The chance of at least one, over an average number of draws.
     const float draws = RangeI(gachaTier.MinRewards, gachaTier.MaxRewards).Midpoint();
     for (const auto& item : gachaTier.Items)
-        lines.push_back(ChanceLine(1 - std::pow(1 - static_cast<float>(item.Weight) / totalWeight, draws), item.RewardId));
+        lines.push_back(
+            ChanceLine(1 - std::pow(1 - static_cast<float>(item.Weight) / totalWeight, draws), item.RewardId));
     return engine::Join("\n", lines);
 }

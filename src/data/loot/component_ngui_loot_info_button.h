@@ -27,7 +27,8 @@ public:
     void Describe(Fields& fields) override;
 
     void ShowLootInfo();
-    // Works the texts out from `Type`; for the types that have no source of their own they stay as `SetObject` left them.
+    // Works the texts out from `Type`; for the types that have no source of their own they stay as `SetObject` left
+    // them.
     void SetData();
     void SetObject(const Shared<MatchObjectDefinition>& def);
 

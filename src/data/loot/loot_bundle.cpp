@@ -86,7 +86,8 @@ int LootBundle::GetSellValueOfLoot() const {
     const bool isEvent = Game::InAnEventArea();
     int sum = 0;
     for (const auto& item : ItemDefinitions())
-        sum += item->HasCategory(CategoryID::Coins) ? engine::TruncateToInt(item->Strength) : item->GetSellValue(isEvent);
+        sum +=
+            item->HasCategory(CategoryID::Coins) ? engine::TruncateToInt(item->Strength) : item->GetSellValue(isEvent);
     return sum;
 }
 

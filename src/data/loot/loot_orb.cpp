@@ -179,8 +179,10 @@ Task<> LootOrb::SetTreasureSprite(std::string name) {
 }
 
 void LootOrb::RemoveTreasureSprite() {
-    if (const Ref<DrawnObject> picture = std::exchange(saveDrawnObject, nullptr))
-        { picture->DestroyDrawnObject_UI_Icon(); Destroy(picture->Root()); }
+    if (const Ref<DrawnObject> picture = std::exchange(saveDrawnObject, nullptr)) {
+        picture->DestroyDrawnObject_UI_Icon();
+        Destroy(picture->Root());
+    }
 }
 
 void LootOrb::HoldStill(const Ref<DrawnObject>& picture) const {

@@ -25,7 +25,8 @@ bool TakeAdvertTurn() {
 } // namespace
 
 WindLoot::WindLoot(const ExcelRow& row)
-    : m_loot(Globals::TryGetLoot(row["Wind Loot"].String())), m_speed_Range(row["Wind Loot Speed Range"].RangeF()),
+    : m_loot(Globals::TryGetLoot(row["Wind Loot"].String())),
+      m_speed_Range(row["Wind Loot Speed Range"].RangeF()),
       m_secondDelayBetweenSpawns_Range(row["Wind Loot Spawn Delay Range Seconds"].RangeF()),
       m_countPerWave_Range(row["Wind Loot Count per Wave Range"].RangeI()),
       m_secondDelayBetweenWaves_Range(row["Wind Loot Wave Delay Range Seconds"].RangeF()) {}

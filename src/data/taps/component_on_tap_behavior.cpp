@@ -105,7 +105,8 @@ Task<> Component_OnTapBehavior::ShowTapsLeft() const {
 
 Task<> Component_OnTapBehavior::RefundATap(bool isTooFull) {
     if (isTooFull) {
-        co_await FloatingText::CreateInfoText(ScriptLocalization::Get("Script/Info_NotEnoughSpace"), InfoTextColorID::Red, m_owner);
+        co_await FloatingText::CreateInfoText(ScriptLocalization::Get("Script/Info_NotEnoughSpace"),
+                                              InfoTextColorID::Red, m_owner);
         if (!TomeTip::ShowGameTip(GameTipTypeID::Tip_LandFull) && Game::InAHomeArea())
             TryOfferPremiumLand();
     }

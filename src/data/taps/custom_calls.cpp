@@ -48,7 +48,8 @@ Task<> SummonDragonFromPortal(Ref<DrawnObject> portal, MonsterTypeID type, bool 
     const Shared<SaveData_DrawnObject> saved = OwnedMonsterManager::GetMonsterOfTypeFromHomeArea(type, false);
     if (!saved) {
         if (type == MonsterTypeID::RANDOM)
-            co_await FloatingText::CreateInfoText(ScriptLocalization::Get("Script/NoDragonsToSummon"), InfoTextColorID::Red, portal);
+            co_await FloatingText::CreateInfoText(ScriptLocalization::Get("Script/NoDragonsToSummon"),
+                                                  InfoTextColorID::Red, portal);
         else
             co_await SummonDragonFromPortal(portal, MonsterTypeID::RANDOM, true);
         co_return;
@@ -63,7 +64,8 @@ Task<> SummonDragonFromPortal(Ref<DrawnObject> portal, MonsterTypeID type, bool 
     ObjectAnim::PlayNewObjectAppear(visitor);
     DrawnObject::CreateMatchParticlesFor(visitor);
     if (!isBackupSummon)
-        co_await FloatingText::CreateInfoText(ScriptLocalization::Get("Script/SummonedFromCamp"), InfoTextColorID::Green, visitor);
+        co_await FloatingText::CreateInfoText(ScriptLocalization::Get("Script/SummonedFromCamp"),
+                                              InfoTextColorID::Green, visitor);
 }
 
 template <MonsterTypeID Type>
@@ -100,8 +102,9 @@ void CreatedTimedBundle(const std::string& timerId, Drawn chest) {
     const Shared<ITimerService> timers = QzServices::GetTimerService();
     Shared<TimerData> timer = timers->GetTimer(timerId);
     if (timer && timer->Status != EnumTimerStatus::STARTED) {
-        const bool isBought = timerId.starts_with("starter_pack") ? ShopSaveManager::DidPurchaseStarterPack()
-                                                                  : ShopSaveManager::HasPurchasedTimedBundleChest(timerId);
+        const bool isBought = timerId.starts_with("starter_pack")
+                                  ? ShopSaveManager::DidPurchaseStarterPack()
+                                  : ShopSaveManager::HasPurchasedTimedBundleChest(timerId);
         if (isBought)
             return;
         timer = nullptr;
@@ -148,12 +151,14 @@ CustomCalls::DestroyedHook CustomCalls::FindDestroyedHook(std::string_view name)
 }
 
 void CustomCalls::NeighborHealerActivate(Drawn neighborHealer) {
-    if (const auto healer = neighborHealer->GetComponent<Component_NeighborHealer>(); healer && !neighborHealer->IsDying())
+    if (const auto healer = neighborHealer->GetComponent<Component_NeighborHealer>();
+        healer && !neighborHealer->IsDying())
         healer->NeighborWasHealed();
 }
 
 void CustomCalls::NeighborHealerActivate_Tapped(Drawn neighborHealer) {
-    if (const auto healer = neighborHealer->GetComponent<Component_NeighborHealer>(); healer && !neighborHealer->IsDying())
+    if (const auto healer = neighborHealer->GetComponent<Component_NeighborHealer>();
+        healer && !neighborHealer->IsDying())
         healer->Tapped();
 }
 

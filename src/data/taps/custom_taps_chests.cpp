@@ -37,7 +37,8 @@ void CreditCurrencyItems(const BundleData& bundle) {
 Task<> ClaimDailyChest(Vector2 plinth) {
     const std::string chestId = QzDailyChestsManager::TryClaimChest();
     const Ref<DrawnObject> chest = DrawnObject::CreateAtPointAndSwoopToFreeCell(
-        chestId, plinth, nullptr, PrefabDB::GetPrefab("ParticleRoot_ShopBuyImpact"), /*shakeCameraVerticalImpact=*/true);
+        chestId, plinth, nullptr, PrefabDB::GetPrefab("ParticleRoot_ShopBuyImpact"),
+        /*shakeCameraVerticalImpact=*/true);
     if (!chest)
         co_return;
     // On a full board `chest` is the orb around it.
@@ -144,6 +145,7 @@ void Component_OnTapBehavior::CustomCall_FogChestTapped() {
     const std::string tip = FogChestLimitText(*config, m_owner->GUID_String());
     pack->RewardPackList = config->Rewards;
     const engine::TimeSpan timeLeft = m_owner->FogChest_EndDateTimeOffset - TimeSystem::ServerDateTimeOffsetNow();
-    UISystem::Instance().ShowUI(MakeShared<UIPanelData_GeneralPack>(
-        GeneralPackType::GeneralPack_fogChest, ScriptLocalization::Get("Obj/Name/Fog_Chest"), tip, pack, timeLeft, m_owner, ""));
+    UISystem::Instance().ShowUI(MakeShared<UIPanelData_GeneralPack>(GeneralPackType::GeneralPack_fogChest,
+                                                                    ScriptLocalization::Get("Obj/Name/Fog_Chest"), tip,
+                                                                    pack, timeLeft, m_owner, ""));
 }

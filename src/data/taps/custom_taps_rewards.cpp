@@ -7,7 +7,6 @@
 #include "economy/shops/infinite_energy_system.h"
 #include "events/mushroom/activity_system_mushroom.h"
 #include "events/weekend/activity_system_weekend.h"
-#include "ui/hud/component_currency_bar.h"
 #include "fx/components/flasher.h"
 #include "fx/components/pickups.h"
 #include "game/game.h"
@@ -23,6 +22,7 @@
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/common_ui_system.h"
+#include "ui/hud/component_currency_bar.h"
 #include "ui/hud/floating_text.h"
 #include "ui/hud/floating_text_manager.h"
 #include "ui/hud/ui_panel_main_panel.h"
@@ -200,7 +200,9 @@ void Component_OnTapBehavior::CustomCall_InfiniteEnergy() {
     const int seconds = engine::CeilToInt(m_owner->Definition->Strength);
     const std::string duration = UIGlobal::GetTimespanString_OneUnit(
         engine::TimeSpan::FromSeconds(seconds < 1 ? kDefaultInfiniteEnergySeconds : seconds));
-    const auto withDuration = [&](const char* term) { return engine::Replace(ScriptLocalization::Get(term), "{0}", duration); };
+    const auto withDuration = [&](const char* term) {
+        return engine::Replace(ScriptLocalization::Get(term), "{0}", duration);
+    };
     const auto grant = Guard(m_owner, [object = m_owner, seconds] {
         InfiniteEnergySystem::Instance().AddInfiniteEnergyOneTime(seconds);
         object->DestroyDrawnObject(DeathReasonID::Tapped);

@@ -23,7 +23,9 @@ bool EventAllowsTap(const Ref<DrawnObject>& object) {
     if (!Game::InAnEventArea())
         return true;
     if (object->HasCategory(CategoryID::TapOnDeadDrop) &&
-        Board::Instance()->GetDeadCellsClosestTo(object->Position2D(), kDeadCellsToFind, DeadCellSearchID::NeedsHealing).empty()) {
+        Board::Instance()
+            ->GetDeadCellsClosestTo(object->Position2D(), kDeadCellsToFind, DeadCellSearchID::NeedsHealing)
+            .empty()) {
         Toast::Instance().ShowTip(ScriptLocalization::Get("Text/NoDeadLand"), InfoTextColorID::Red);
         return false;
     }
@@ -44,7 +46,8 @@ void SpendTap(const Ref<DrawnObject>& object) {
 } // namespace
 
 Shared<OnTapBehaviorDefinition> OnTapBehaviorDefinition::CreateIfHasBehaviors(const ExcelRow& row, bool addressable) {
-    for (const char* column : {"On Tap: Create", "On Tap: Die", "On Tap: Particles", "On Tap: Custom Script", "On Tap: Audio"}) {
+    for (const char* column :
+         {"On Tap: Create", "On Tap: Die", "On Tap: Particles", "On Tap: Custom Script", "On Tap: Audio"}) {
         if (row[column].HasValue())
             return MakeShared<OnTapBehaviorDefinition>(row, addressable);
     }
@@ -97,7 +100,8 @@ void OnTapBehaviorDefinition::ActivateTapBehavior(const Ref<DrawnObject>& object
         TryCollectTapPayment(objectTapped);
         return;
     }
-    if (objectTapped->m_tapsLeft <= 0 && !objectTapped->Definition->InfiniteTaps && !objectTapped->HasDropCountInLoot()) {
+    if (objectTapped->m_tapsLeft <= 0 && !objectTapped->Definition->InfiniteTaps &&
+        !objectTapped->HasDropCountInLoot()) {
         TryOfferRecharge(objectTapped);
         return;
     }

@@ -10,7 +10,8 @@ class Timer;
 
 class UIPanelData_DrawnObjectNextRecharge : public UIPanelDataBase {
 public:
-    UIPanelData_DrawnObjectNextRecharge(Ref<DrawnObject> object, std::string UIPrefab, UIShowLayer layer = UIShowLayer::Popup)
+    UIPanelData_DrawnObjectNextRecharge(Ref<DrawnObject> object, std::string UIPrefab,
+                                        UIShowLayer layer = UIShowLayer::Popup)
         : UIPanelDataBase(std::move(UIPrefab), layer), drawnObject(std::move(object)) {}
 
     Ref<DrawnObject> drawnObject;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/values/date_time.h"
 #include "economy/ads/ad_tag.h"
+#include "engine/values/date_time.h"
 #include "platform/common/singleton.h"
 #include "ui/framework/ui_panel_data_base.h"
 
@@ -23,7 +23,8 @@ public:
 
     // The time of the last advert under a key.
     bool TryGetLastWatchDateTime(const std::string& adKey, engine::DateTime& lastTime) const;
-    bool JustifyCanWatchADNow_ByServerTime(const std::string& adKey, engine::TimeSpan interval, engine::DateTime serverUtc) const;
+    bool JustifyCanWatchADNow_ByServerTime(const std::string& adKey, engine::TimeSpan interval,
+                                           engine::DateTime serverUtc) const;
     void SaveAD_DateTime_ByServerTime(const std::string& adKey, engine::DateTime serverTime);
 };
 

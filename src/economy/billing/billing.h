@@ -11,5 +11,6 @@ public:
     // Grants the pack of that pay id as a completed purchase.
     void OnPaymentEventSuccess(int billingId);
 
-    void TryMakePurchase(const Shared<PremiumCurrencyPackDefinition>& pack, std::function<void(bool)> finishCallback = {});
+    void TryMakePurchase(const Shared<PremiumCurrencyPackDefinition>& pack,
+                         std::function<void(bool)> finishCallback = {});
 };

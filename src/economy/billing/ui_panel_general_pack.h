@@ -12,8 +12,17 @@ enum class GeneralPackType { GeneralPack_fogChest };
 class UIPanelData_GeneralPack : public UIPanelDataBase {
 public:
     // With a countdown.
-    UIPanelData_GeneralPack(GeneralPackType packType, std::string title, std::string tip, Shared<PremiumCurrencyPackDefinition> pack, engine::TimeSpan timeLeft, Ref<DrawnObject> tapped, std::string offer)
-        : UIPanelDataBase("UIPanel_GeneralPack"), type(packType), titleText(std::move(title)), tipText(std::move(tip)), packDefinition(std::move(pack)), leftTime(timeLeft), clickObj(std::move(tapped)), offerText(std::move(offer)) {}
+    UIPanelData_GeneralPack(GeneralPackType packType, std::string title, std::string tip,
+                            Shared<PremiumCurrencyPackDefinition> pack, engine::TimeSpan timeLeft,
+                            Ref<DrawnObject> tapped, std::string offer)
+        : UIPanelDataBase("UIPanel_GeneralPack"),
+          type(packType),
+          titleText(std::move(title)),
+          tipText(std::move(tip)),
+          packDefinition(std::move(pack)),
+          leftTime(timeLeft),
+          clickObj(std::move(tapped)),
+          offerText(std::move(offer)) {}
 
     GeneralPackType type;
     std::string titleText;

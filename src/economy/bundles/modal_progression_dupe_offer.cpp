@@ -1,5 +1,6 @@
 #include "data/definitions/match_object_definition.h"
 #include "economy/currencies.h"
+#include "economy/shops/shop_requests.h"
 #include "engine/canvas/ui.h"
 #include "fx/components/component_overlay_drawn_object_icon.h"
 #include "game/game.h"
@@ -11,7 +12,6 @@
 #include "settings/text/script_localization.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_panel_base.h"
-#include "economy/shops/shop_requests.h"
 
 // Sells, for gems, the copy in a glass case. It closes by itself when the case's time runs out.
 class Modal_ProgressionDupeOffer : public UIPanelBase {
@@ -51,7 +51,8 @@ private:
         if (!glassCase || (countdown && countdown->Status == EnumTimerStatus::EXPIRED))
             HideSelf();
         else if (countdown)
-            timer->SetText(UIGlobal::GetFormatTime_BySecond_ThreeUnit(engine::TimeSpan::FromSeconds(countdown->RemainingTime)));
+            timer->SetText(
+                UIGlobal::GetFormatTime_BySecond_ThreeUnit(engine::TimeSpan::FromSeconds(countdown->RemainingTime)));
     }
 
     int Cost() const { return matchObjectDefinition->GetDupeCostGems(Game::InAnEventArea()); }

@@ -23,8 +23,8 @@ constexpr float kDropParticlePush = 0.5f;
 
 CurrencyID CurrencyNamed(const std::string& name) {
     static const engine::OrderedMap<std::string, CurrencyID> words{
-        {"Energy", CurrencyID::Energy}, {"energy", CurrencyID::Energy}, {"stone", CurrencyID::Stone},
-        {"Coins", CurrencyID::Emblems}, {"gold", CurrencyID::Emblems},  {"gems", CurrencyID::Premium},
+        {"Energy", CurrencyID::Energy},    {"energy", CurrencyID::Energy}, {"stone", CurrencyID::Stone},
+        {"Coins", CurrencyID::Emblems},    {"gold", CurrencyID::Emblems},  {"gems", CurrencyID::Premium},
         {"Crystals", CurrencyID::Premium},
     };
     return words.Get(name, CurrencyID::NONE);
@@ -42,8 +42,8 @@ std::string OrbLabelFor(const std::string& source) {
 // Gives nothing when there is no room.
 Task<Ref<DrawnObject>> DropOne(Shared<RewardItem> reward, Vector3 centre) {
     const Ref<SceneObject> particles = PrefabDB::GetPrefab("ParticleRoot_ShopBuyImpact");
-    const Ref<DrawnObject> object =
-        co_await DrawnObject::CreateInFreeCell(reward->prefabName, particles, true, true, true, centre, kDropParticlePush);
+    const Ref<DrawnObject> object = co_await DrawnObject::CreateInFreeCell(reward->prefabName, particles, true, true,
+                                                                           true, centre, kDropParticlePush);
     if (!object)
         co_return nullptr;
     co_await FloatingText::CreateInfoText("+" + object->Definition->Name() + "!", InfoTextColorID::Green, object, false,

@@ -54,66 +54,40 @@ void Grant(const RewardPackItem& item, ObjectRecords& objects) {
     const int n = item.Num;
     Match3ItemManager& boosters = Match3ItemManager::Instance();
     switch (UIGlobal::JustifyRewardType(item.Name)) {
-    case Kind::Gems:
-        Currencies::Credit(CurrencyID::Premium, n, item.Source);
-        return;
-    case Kind::Coin:
-        return Currencies::UpdateCurrencyAmount_CanBiggerThanCapacity(CurrencyID::Emblems, n, item.Source);
-    case Kind::Stone:
-        return Currencies::UpdateCurrencyAmount_CanBiggerThanCapacity(CurrencyID::Stone, n, item.Source);
+    case Kind::Gems: Currencies::Credit(CurrencyID::Premium, n, item.Source); return;
+    case Kind::Coin: return Currencies::UpdateCurrencyAmount_CanBiggerThanCapacity(CurrencyID::Emblems, n, item.Source);
+    case Kind::Stone: return Currencies::UpdateCurrencyAmount_CanBiggerThanCapacity(CurrencyID::Stone, n, item.Source);
     case Kind::Energy:
         return Currencies::UpdateCurrencyAmount_CanBiggerThanCapacity(CurrencyID::Energy, n, item.Source);
-    case Kind::ElfInfinityEnergy:
-        return ElfInfinityEnergy::Instance().AddInfinityTime(n);
+    case Kind::ElfInfinityEnergy: return ElfInfinityEnergy::Instance().AddInfinityTime(n);
 
-    case Kind::MatchEnergy_1:
-        return Match3EnergyManager::Instance().RewardMatch3Energy(n);
-    case Kind::Match3InfiniteEnergy:
-        return Match3EnergyManager::Instance().AddInfiniteTime(n);
-    case Kind::BigBomb:
-        return boosters.AddItem(PropsType::BigBomb, n);
-    case Kind::HoriAndVert:
-        return boosters.AddItem(PropsType::HoriAndVert, n);
-    case Kind::ColorBomb:
-        return boosters.AddItem(PropsType::ColorBomb, n);
-    case Kind::Spoon:
-        return boosters.AddItem(PropsType::Spoon, n);
-    case Kind::Brush:
-        return boosters.AddItem(PropsType::Brush, n);
-    case Kind::Glove:
-        return boosters.AddItem(PropsType::Glove, n);
-    case Kind::Bell:
-        return boosters.AddItem(PropsType::Bell, n);
-    case Kind::Match3InfiniteHoriAndVert:
-        return boosters.AddInfiniteTime(PropsType::HoriAndVert, n);
-    case Kind::Match3InfiniteColorBomb:
-        return boosters.AddInfiniteTime(PropsType::ColorBomb, n);
-    case Kind::Match3InfiniteBigBomb:
-        return boosters.AddInfiniteTime(PropsType::BigBomb, n);
-    case Kind::Match3ShopPack1:
-        return GrantShopPack(0, n);
-    case Kind::Match3ShopPack2:
-        return GrantShopPack(1, n);
+    case Kind::MatchEnergy_1: return Match3EnergyManager::Instance().RewardMatch3Energy(n);
+    case Kind::Match3InfiniteEnergy: return Match3EnergyManager::Instance().AddInfiniteTime(n);
+    case Kind::BigBomb: return boosters.AddItem(PropsType::BigBomb, n);
+    case Kind::HoriAndVert: return boosters.AddItem(PropsType::HoriAndVert, n);
+    case Kind::ColorBomb: return boosters.AddItem(PropsType::ColorBomb, n);
+    case Kind::Spoon: return boosters.AddItem(PropsType::Spoon, n);
+    case Kind::Brush: return boosters.AddItem(PropsType::Brush, n);
+    case Kind::Glove: return boosters.AddItem(PropsType::Glove, n);
+    case Kind::Bell: return boosters.AddItem(PropsType::Bell, n);
+    case Kind::Match3InfiniteHoriAndVert: return boosters.AddInfiniteTime(PropsType::HoriAndVert, n);
+    case Kind::Match3InfiniteColorBomb: return boosters.AddInfiniteTime(PropsType::ColorBomb, n);
+    case Kind::Match3InfiniteBigBomb: return boosters.AddInfiniteTime(PropsType::BigBomb, n);
+    case Kind::Match3ShopPack1: return GrantShopPack(0, n);
+    case Kind::Match3ShopPack2: return GrantShopPack(1, n);
 
-    case Kind::Jigsaw:
-        ActivitySystem_Jigsaw::Instance().TryAddJigsawCount(n);
-        return;
-    case Kind::EventCoin:
-        return ActivitySystem_EventShop::Instance().AddEventCoin(n);
-    case Kind::EventEnergy:
-        return ActivitySystem_Weekend::Instance().AddEnergy(n);
-    case Kind::Match3InfiniteDoubleTomato:
-        return ActivitySystem_Weekend::Instance().AddInfiniteDoubleTomatoTime(n);
+    case Kind::Jigsaw: ActivitySystem_Jigsaw::Instance().TryAddJigsawCount(n); return;
+    case Kind::EventCoin: return ActivitySystem_EventShop::Instance().AddEventCoin(n);
+    case Kind::EventEnergy: return ActivitySystem_Weekend::Instance().AddEnergy(n);
+    case Kind::Match3InfiniteDoubleTomato: return ActivitySystem_Weekend::Instance().AddInfiniteDoubleTomatoTime(n);
 
     case Kind::Prefab:
     case Kind::Organize_Props:
     case Kind::Plane:
-    case Kind::Billing:
-        return AddObjects(item, objects);
+    case Kind::Billing: return AddObjects(item, objects);
     case Kind::Puzzle_pieces:
     case Kind::Coin_Tower:
-    case Kind::MoveChance:
-        return;
+    case Kind::MoveChance: return;
     }
 }
 

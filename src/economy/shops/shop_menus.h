@@ -19,7 +19,8 @@ public:
     static void RefreshShopCountButtonAndPips();
     static void ClearGrid();
 
-    static inline UberDictionary<std::string, std::vector<Shared<ShopMenu_ItemDefinition>>> MenuItemDefinitionsPerTag{"MenuItemDefinitionsPerTag"};
+    static inline UberDictionary<std::string, std::vector<Shared<ShopMenu_ItemDefinition>>> MenuItemDefinitionsPerTag{
+        "MenuItemDefinitionsPerTag"};
 
     static std::vector<Shared<ShopMenu_ItemDefinition>> GetCandidateShopItemDefinitions(ShopButtonID shop);
     static inline int ChestShopCanAffordCount = 0;

@@ -19,7 +19,9 @@ public:
 class UIPanelData_ProgressionDupeOffer : public UIPanelDataBase {
 public:
     UIPanelData_ProgressionDupeOffer(Ref<DrawnObject> inCase, std::string item, UIShowLayer layer = UIShowLayer::Popup)
-        : UIPanelDataBase("UIPanel_ProgressionDupe", layer), glassCase(std::move(inCase)), itemInCase(std::move(item)) {}
+        : UIPanelDataBase("UIPanel_ProgressionDupe", layer),
+          glassCase(std::move(inCase)),
+          itemInCase(std::move(item)) {}
 
     Ref<DrawnObject> glassCase;
     std::string itemInCase;
@@ -28,8 +30,19 @@ public:
 // Asks whether to buy the monthly card.
 class ModalDefinition_DailyPassConfirm_v2 : public UIPanelDataBase {
 public:
-    ModalDefinition_DailyPassConfirm_v2(Shared<PremiumCurrencyPackDefinition> pack, std::string heading, std::string text, std::string footnote, UIBtnType buttonType, std::string buttonLabel, UIAction onOK, UIAction onCancel, UIShowLayer layer = UIShowLayer::Popup)
-        : UIPanelDataBase("UIPanel_ConfirmDailyPass_V2", layer), packDefinition(std::move(pack)), title(std::move(heading)), body(std::move(text)), subText(std::move(footnote)), btnType(buttonType), btnLabel(std::move(buttonLabel)), OKCallback(std::move(onOK)), cancelCallback(std::move(onCancel)) {}
+    ModalDefinition_DailyPassConfirm_v2(Shared<PremiumCurrencyPackDefinition> pack, std::string heading,
+                                        std::string text, std::string footnote, UIBtnType buttonType,
+                                        std::string buttonLabel, UIAction onOK, UIAction onCancel,
+                                        UIShowLayer layer = UIShowLayer::Popup)
+        : UIPanelDataBase("UIPanel_ConfirmDailyPass_V2", layer),
+          packDefinition(std::move(pack)),
+          title(std::move(heading)),
+          body(std::move(text)),
+          subText(std::move(footnote)),
+          btnType(buttonType),
+          btnLabel(std::move(buttonLabel)),
+          OKCallback(std::move(onOK)),
+          cancelCallback(std::move(onCancel)) {}
 
     Shared<PremiumCurrencyPackDefinition> packDefinition;
     std::string title;

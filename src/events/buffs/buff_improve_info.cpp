@@ -18,8 +18,11 @@ void BuffData::LoadExcelRowData(const TableRow& row) {
 }
 
 BuffImproveInfo::BuffImproveInfo(const Shared<SaveData_BuffImprove>& record)
-    : m_buffID(record->buffId), m_buffValue(record->buffValue), m_timeType(record->buffType),
-      m_numberOfTimes(record->numberOfTimes), m_sourceName(record->sourceName) {
+    : m_buffID(record->buffId),
+      m_buffValue(record->buffValue),
+      m_timeType(record->buffType),
+      m_numberOfTimes(record->numberOfTimes),
+      m_sourceName(record->sourceName) {
     if (record->startTime)
         m_startTime = TimeStamp(record->startTime);
     if (record->endTime)
@@ -28,8 +31,14 @@ BuffImproveInfo::BuffImproveInfo(const Shared<SaveData_BuffImprove>& record)
 
 BuffImproveInfo::BuffImproveInfo(BuffImproveID id, int value, BuffTimeTypeID timeType, int secondsFromNow,
                                  int numberOfTimes, bool increase, std::string source)
-    : m_buffID(id), m_buffValue(static_cast<float>(value)), m_timeType(timeType), m_startTime(TimeStamp::Current()),
-      m_endTime(secondsFromNow), m_numberOfTimes(numberOfTimes), m_sourceName(std::move(source)), IsIncreate(increase) {
+    : m_buffID(id),
+      m_buffValue(static_cast<float>(value)),
+      m_timeType(timeType),
+      m_startTime(TimeStamp::Current()),
+      m_endTime(secondsFromNow),
+      m_numberOfTimes(numberOfTimes),
+      m_sourceName(std::move(source)),
+      IsIncreate(increase) {
     if (const auto data = BuffData::GetBuffDataByID(id); data && data->percentage)
         m_buffValue /= 100;
 }

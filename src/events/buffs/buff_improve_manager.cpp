@@ -45,7 +45,8 @@ void BuffImproveManager::RemoveBuff(BuffImproveID id) {
 }
 
 void BuffImproveManager::ClearAllBattlePassBuff() {
-    RemoveWhere([](const BuffImproveInfo& buff) { return buff.m_sourceName == BuffImproveInfo::BUFF_SOURCE_BATTLEPASS; });
+    RemoveWhere(
+        [](const BuffImproveInfo& buff) { return buff.m_sourceName == BuffImproveInfo::BUFF_SOURCE_BATTLEPASS; });
     SaveBuffData();
 }
 

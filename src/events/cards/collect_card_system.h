@@ -1,7 +1,7 @@
 #pragma once
 
-#include "events/activity_state.h"
 #include "engine/prelude.h"
+#include "events/activity_state.h"
 #include "platform/common/singleton.h"
 
 // The seasonal card album.

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ui/framework/ui_panel_data_base.h"
-#include "events/open_event.h"
 #include "engine/prelude.h"
 #include "events/activity_state.h"
+#include "events/open_event.h"
 #include "platform/common/singleton.h"
 #include "progress/goals/game_action_type_id.h"
+#include "ui/framework/ui_panel_data_base.h"
 
 class DrawnObject;
 enum class CategoryID;

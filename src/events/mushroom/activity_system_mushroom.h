@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/rewards/reward_pack_item.h"
 #include "engine/prelude.h"
 #include "events/points/points_activity.h"
 #include "platform/common/singleton.h"
+#include "ui/rewards/reward_pack_item.h"
 
 class DrawnObject;
 
@@ -11,7 +11,6 @@ class DrawnObject;
 class ActivitySystem_Mushroom : public SingletonClass<ActivitySystem_Mushroom>, public PointsActivity {
 public:
     void AddTaskPoints(const Ref<DrawnObject>& drawnObject);
-
 
     // What a won match-3 level adds to its rewards.
     std::vector<RewardPackItem> GetRandomReward();

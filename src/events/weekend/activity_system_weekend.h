@@ -1,11 +1,11 @@
 #pragma once
 
-#include "events/open_event.h"
-#include "engine/values/date_time.h"
-#include "ui/rewards/reward_pack_item.h"
 #include "engine/prelude.h"
+#include "engine/values/date_time.h"
 #include "events/activity_state.h"
+#include "events/open_event.h"
 #include "platform/common/singleton.h"
+#include "ui/rewards/reward_pack_item.h"
 
 class FogMap;
 class Component_FogArea;

@@ -40,7 +40,8 @@ void Component_GameObjBaseAnimTween::StartAnim() {
                             m_motion.RotationEase());
     }
     if (m_TweenScale != 0)
-        GameTween::ScaleBy(Object(), kTweenName, m_animTimeScale, m_TweenScale, LoopType::PingPong, engine::Ease::InOutQuad);
+        GameTween::ScaleBy(Object(), kTweenName, m_animTimeScale, m_TweenScale, LoopType::PingPong,
+                           engine::Ease::InOutQuad);
     m_delayTimer.Reset();
 }
 

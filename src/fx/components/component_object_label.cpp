@@ -10,7 +10,8 @@ Ref<Component_ObjectLabel> Component_ObjectLabel::Create(const Ref<DrawnObject>&
                                                          bool isLocKey) {
     const auto label = owner->Object()->AddComponent<Component_ObjectLabel>();
     label->m_owner = owner;
-    label->m_textObjectToggler = Instantiate("FloatingTextPro_ObjectLabel1")->GetComponent<Localization_TextObjectToggler>();
+    label->m_textObjectToggler =
+        Instantiate("FloatingTextPro_ObjectLabel1")->GetComponent<Localization_TextObjectToggler>();
     label->SetLabel(text, isLocKey);
     label->SetPosition();
     return label;

@@ -66,7 +66,8 @@ bool Component_Spawner::SpawnSomething() {
     const Shared<LootTable> loot = m_spawnDef->SpawnNearby_LootTable();
     if (!loot)
         return false;
-    const auto drop = loot->TryDropWithinRadius(m_drawnObject, m_spawnDef->SpawnRadius, !m_spawnDef->SuppressSpawnSwoop);
+    const auto drop =
+        loot->TryDropWithinRadius(m_drawnObject, m_spawnDef->SpawnRadius, !m_spawnDef->SuppressSpawnSwoop);
     if (!drop)
         return false;
     const Shared<engine::AudioClip> sound = m_spawnDef->SFX_SpawnItem();
@@ -76,7 +77,8 @@ bool Component_Spawner::SpawnSomething() {
 
 void Component_SpawnOrTapFinishAutoKill::OnStarted() {
     m_drawnObject = GetComponent<DrawnObject>();
-    const bool isOnBoard = m_drawnObject && m_drawnObject->Definition && !m_drawnObject->IsIcon && Game::InLevelOrHome();
+    const bool isOnBoard =
+        m_drawnObject && m_drawnObject->Definition && !m_drawnObject->IsIcon && Game::InLevelOrHome();
     const auto spawns = isOnBoard ? m_drawnObject->Definition->SpawnDefinition : nullptr;
     SetEnabled(spawns && !spawns->HasInfiniteSpawns());
 }

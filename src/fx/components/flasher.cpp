@@ -10,7 +10,8 @@ namespace {
 
 std::vector<Ref<Renderer>> PicturesOf(const Ref<SceneObject>& obj) {
     std::vector<Ref<Renderer>> renderers = obj->GetComponentsInChildren<Renderer>(true);
-    std::erase_if(renderers, [](const Ref<Renderer>& one) { return !one.Is<engine::Sprite>() && !one.Is<engine::Rig>(); });
+    std::erase_if(renderers,
+                  [](const Ref<Renderer>& one) { return !one.Is<engine::Sprite>() && !one.Is<engine::Rig>(); });
     return renderers;
 }
 

@@ -3,13 +3,13 @@
 #include "core/globals/globals.h"
 #include "data/definitions/prefab_db.h"
 #include "economy/currencies.h"
-#include "ui/hud/component_currency_bar.h"
 #include "game/game.h"
 #include "game/levels/level.h"
 #include "garden/objects/drawn_object.h"
 #include "services/analytics/econ_types.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/common_ui_system.h"
+#include "ui/hud/component_currency_bar.h"
 #include "ui/hud/ui_panel_main_panel.h"
 
 REGISTER_COMPONENT(Component_Energy);

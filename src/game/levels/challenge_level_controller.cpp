@@ -140,7 +140,8 @@ void ChallengeLevelController::OnExtraTimeCancelled() {
 // --- The pointer to the shop ---
 
 void ChallengeLevelController::ShowShopTutorial() {
-    if (WasShopTipShown() || ShopTutorialState != TutorialState::Disabled || UISystem::Instance().HasUIShow() || !IsLevelPlaying())
+    if (WasShopTipShown() || ShopTutorialState != TutorialState::Disabled || UISystem::Instance().HasUIShow() ||
+        !IsLevelPlaying())
         return;
     // Only a tip that shows can end, and until it has the level stands still.
     if (TomeTip::ShowGameTip(kShopTip))

@@ -125,7 +125,8 @@ Shared<MapData> Level::ReadMap(const std::string& path) const {
         return ParseMap(LoadedXmlData(path, false, ID), {0, 0}, ID);
     if (!mapDataHome) {
         constexpr int kVersion = Consts::HomeMapCurrentVersion;
-        mapDataHome = ParseMap(LoadedXmlData(fmt::format("{}v{}", path, kVersion)), Consts::LevelHomeMapOffsetDict.at(kVersion));
+        mapDataHome =
+            ParseMap(LoadedXmlData(fmt::format("{}v{}", path, kVersion)), Consts::LevelHomeMapOffsetDict.at(kVersion));
     }
     return mapDataHome;
 }
@@ -239,9 +240,10 @@ const UberDictionary<FogGroupID, Shared<Goal>>& Level::FogGoals() const {
 }
 
 bool Level::ShowLevelStartTipAndStartMusic() {
-    const bool isTipShowing = Data->LevelStartTipID.empty()
-                                  ? Data->IsChallenge && TomeTip::ShowGameTip(TipFor(Data->GetChallengeToPlay()->Difficulty))
-                                  : !IsHomeLevel() && TomeTip::ShowDialog(Data->LevelStartTipID);
+    const bool isTipShowing =
+        Data->LevelStartTipID.empty()
+            ? Data->IsChallenge && TomeTip::ShowGameTip(TipFor(Data->GetChallengeToPlay()->Difficulty))
+            : !IsHomeLevel() && TomeTip::ShowDialog(Data->LevelStartTipID);
     if (!isTipShowing)
         StartMusic();
     return isTipShowing;

@@ -82,7 +82,8 @@ int LevelData::GetMapLocationDeadLevel() const {
     const int deepest = engine::CountOf(Component_FilledWithDeath::LowToHighDeadLevels);
     if (MaxStars() < 1)
         return EverCompleted() ? 0 : deepest;
-    const float done = static_cast<float>((EverCompleted() ? 1 : 0) + MaxStarsAchieved) / static_cast<float>(MaxStars() + 1);
+    const float done =
+        static_cast<float>((EverCompleted() ? 1 : 0) + MaxStarsAchieved) / static_cast<float>(MaxStars() + 1);
     return engine::TruncateToInt((1 - done) * static_cast<float>(deepest));
 }
 
@@ -211,14 +212,16 @@ int LevelData::GetChallengeRewardDupeCost(int index) const {
 std::string LevelData::GetProgressRewardPrefabName() const {
     if (!HasProgressRewards())
         return {};
-    const std::array rewards{LevelProgressReward1.c_str(), Globals::k_levelProgressReward2, Globals::k_levelProgressReward3};
+    const std::array rewards{LevelProgressReward1.c_str(), Globals::k_levelProgressReward2,
+                             Globals::k_levelProgressReward3};
     return rewards.at(NumProgressRewardsCollected % 3);
 }
 
 int LevelData::GetTotalWinsNeededForThisProgressReward() const {
     if (!HasProgressRewards())
         return std::numeric_limits<int>::max();
-    constexpr std::array kBaseWins{Globals::k_baseWinsToReward1, Globals::k_baseWinsToReward2, Globals::k_baseWinsToReward3};
+    constexpr std::array kBaseWins{Globals::k_baseWinsToReward1, Globals::k_baseWinsToReward2,
+                                   Globals::k_baseWinsToReward3};
     return NumProgressRewardsCollected / 3 * Globals::k_winRequirementIncrement +
            kBaseWins.at(NumProgressRewardsCollected % 3);
 }

@@ -132,7 +132,9 @@ public:
     std::string GetProgressRewardPrefabName() const;
     std::string GetProgressRewardPrefab() const { return GetProgressRewardPrefabName(); }
     int GetTotalWinsNeededForThisProgressReward() const;
-    int GetWinsNeededForNextReward() const { return GetTotalWinsNeededForThisProgressReward() - TimesWonSinceLastReward; }
+    int GetWinsNeededForNextReward() const {
+        return GetTotalWinsNeededForThisProgressReward() - TimesWonSinceLastReward;
+    }
     int GetProgressToProgressReward() const { return TimesWonSinceLastReward; }
     float GetProgressPercentToProgressReward() const;
 

@@ -79,7 +79,8 @@ void LevelDataManager::ReLoadFromSaveTallyNumStarsEarned() {
 }
 
 int LevelDataManager::GetNumLevelsWon() {
-    return static_cast<int>(std::ranges::count_if(LevelData_, [](const auto& entry) { return entry.second->EverCompleted(); }));
+    return static_cast<int>(
+        std::ranges::count_if(LevelData_, [](const auto& entry) { return entry.second->EverCompleted(); }));
 }
 
 int LevelDataManager::GetTotalDragonPowerInAllCamps() {

@@ -35,8 +35,9 @@ bool DiscardStaleSave(const LevelData& row) {
         return false;
     if (!row.IsAHomeArea) {
         Level::DeleteSaveFileAndBackup(row.LevelID);
-        UISystem::Instance().ShowUI(MakeShared<UIPanelData_CommonPopupSmall>(
-            ScriptLocalization::Script::Dialog_LevelUpdated_Title(), ScriptLocalization::Script::Dialog_LevelUpdated_Body()));
+        UISystem::Instance().ShowUI(
+            MakeShared<UIPanelData_CommonPopupSmall>(ScriptLocalization::Script::Dialog_LevelUpdated_Title(),
+                                                     ScriptLocalization::Script::Dialog_LevelUpdated_Body()));
         return true;
     }
     const bool isCorrupted = Level::GetSaveFileMapVersion_IfSaveExists(row.LevelID) < 0;
@@ -105,7 +106,8 @@ Shared<LevelData> LevelManager::GetActiveLevelData(int levelIndex) {
     const Shared<LevelData> row = isChallenge ? challenge : RowAt(levelIndex, kNormal);
     if (!row)
         return nullptr;
-    row->trackEventLevelID = isChallenge ? fmt::format("{}_{}", levelIndex, row->TimesWon + 1) : std::to_string(levelIndex);
+    row->trackEventLevelID =
+        isChallenge ? fmt::format("{}_{}", levelIndex, row->TimesWon + 1) : std::to_string(levelIndex);
     row->levelIdxForTutor = levelIndex;
     return row;
 }

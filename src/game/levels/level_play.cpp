@@ -45,20 +45,11 @@ bool IsInShopTutorial() {
 Task<> Level::Update() {
     UpdateAutoSave();
     switch (m_state) {
-    case LevelStateID::NONE:
-        break;
-    case LevelStateID::Playing:
-        UpdatePlaying();
-        break;
-    case LevelStateID::Complete:
-        co_await UpdateComplete();
-        break;
-    case LevelStateID::Defeat:
-        UpdateDefeat();
-        break;
-    case LevelStateID::Resetting:
-        co_await UpdateResetting();
-        break;
+    case LevelStateID::NONE: break;
+    case LevelStateID::Playing: UpdatePlaying(); break;
+    case LevelStateID::Complete: co_await UpdateComplete(); break;
+    case LevelStateID::Defeat: UpdateDefeat(); break;
+    case LevelStateID::Resetting: co_await UpdateResetting(); break;
     }
     if (TimeUntilCanReplayDiscoverySound)
         TimeUntilCanReplayDiscoverySound->Update(Time::Delta());
@@ -183,9 +174,7 @@ void Level::SummonOnslaught() {
 
 Task<> Level::UpdateResetting() {
     switch (m_resettingState) {
-    case ResettingStateID::NONE:
-        m_resettingState = ResettingStateID::StartReset;
-        break;
+    case ResettingStateID::NONE: m_resettingState = ResettingStateID::StartReset; break;
     case ResettingStateID::StartReset: {
         bool anyWentHome = false;
         for (const Ref<Monster>& monster : std::vector(Monster::Monsters)) {

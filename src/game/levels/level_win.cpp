@@ -68,7 +68,8 @@ void ReportFirstWinOfTheDay(const LevelData& row) {
     if (!MMHelper::IsTodayDailyFirstLevel())
         return;
     AnalyticsUtils::TrackEventWithTypes(
-        "ia_level_complete_dailyfirst", engine::Json::Object({{"item", row.LevelID}, {"index", std::to_string(row.LevelIndex)}}));
+        "ia_level_complete_dailyfirst",
+        engine::Json::Object({{"item", row.LevelID}, {"index", std::to_string(row.LevelIndex)}}));
     MMHelper::SetTodayDailyFirstTime();
 }
 
@@ -103,18 +104,10 @@ Task<> Level::UpdateComplete() {
         if (m_stateDelay.Done())
             BeginHealingLand();
         break;
-    case Step::HealDeadLand:
-        HealNextCell();
-        break;
-    case Step::BringDeadThingsToLife:
-        ReviveNextObject();
-        break;
-    case Step::CreateLifeOnEmptyTiles:
-        co_await CreateNextLife();
-        break;
-    case Step::UnSummon:
-        co_await UnSummonNext();
-        break;
+    case Step::HealDeadLand: HealNextCell(); break;
+    case Step::BringDeadThingsToLife: ReviveNextObject(); break;
+    case Step::CreateLifeOnEmptyTiles: co_await CreateNextLife(); break;
+    case Step::UnSummon: co_await UnSummonNext(); break;
     case Step::LevelWinBanner:
         if (m_stateDelay.Done())
             ShowWinBanner();
@@ -126,19 +119,12 @@ Task<> Level::UpdateComplete() {
             m_stateDelay.Set(kStarBeat);
         }
         break;
-    case Step::StarTally:
-        UpdateStarTally();
-        break;
-    case Step::PointsTally:
-        UpdatePointsTally();
-        break;
-    case Step::ReturnToWorldMap:
-        FinishWin();
-        break;
+    case Step::StarTally: UpdateStarTally(); break;
+    case Step::PointsTally: UpdatePointsTally(); break;
+    case Step::ReturnToWorldMap: FinishWin(); break;
     case Step::NONE:
     case Step::TimeTally:
-    case Step::BringHomeMenu:
-        break;
+    case Step::BringHomeMenu: break;
     }
 }
 
@@ -213,8 +199,8 @@ Task<> Level::CreateNextLife() {
         co_return;
 
     const Ref<SceneObject> particles = PrefabDB::GetPrefab(PrefabDB::kPrefabName_Particles_SpawnLife);
-    const Ref<DrawnObject> created =
-        co_await DrawnObject::CreateInFreeCell(m_winSpawnTable->DropPrefab(), particles, false, false, false, {}, -0.5f);
+    const Ref<DrawnObject> created = co_await DrawnObject::CreateInFreeCell(m_winSpawnTable->DropPrefab(), particles,
+                                                                            false, false, false, {}, -0.5f);
     if (created)
         created->PlayMatchCreatedSound();
     else if (Board::Instance()->EmptyLivingCells.empty())
@@ -226,7 +212,8 @@ Task<> Level::CreateNextLife() {
 void Level::BeginUnSummon() {
     m_stateDelay.Set(kUnSummonBeat);
     m_monstersToUnSummon = Monster::Monsters;
-    std::erase_if(m_monstersToUnSummon, [](const Ref<Monster>& monster) { return !monster || monster->m_homeLevelID.empty(); });
+    std::erase_if(m_monstersToUnSummon,
+                  [](const Ref<Monster>& monster) { return !monster || monster->m_homeLevelID.empty(); });
     m_completedState = Step::UnSummon;
 }
 

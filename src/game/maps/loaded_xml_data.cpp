@@ -17,7 +17,8 @@ std::string ReadText(const std::string& path, const std::string& levelID) {
     }
     std::string text;
     auto& assets = AssetFetchSystem::Instance();
-    assets.Release(assets.LoadAsset<TextAsset>(levelID, [&text](const Shared<TextAsset>& asset) { text = asset->text; }));
+    assets.Release(
+        assets.LoadAsset<TextAsset>(levelID, [&text](const Shared<TextAsset>& asset) { text = asset->text; }));
     return text;
 }
 

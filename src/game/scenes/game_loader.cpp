@@ -90,7 +90,8 @@ void GameLoader::Update() {
     if (Game::IsLoaded()) {
         LoadLevelOrWorld();
     } else if (m_loadingTextTimer.IsUpdateDone(Time::RealDelta())) {
-        SetLoadingText(ScriptLocalization::Get(fmt::format("LoadText/Load_{}", Globals::RandomInt(0, kLoadingTexts - 1))));
+        SetLoadingText(
+            ScriptLocalization::Get(fmt::format("LoadText/Load_{}", Globals::RandomInt(0, kLoadingTexts - 1))));
         m_loadingTextTimer.Reset();
     }
 }

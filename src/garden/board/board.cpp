@@ -138,7 +138,8 @@ bool Board::BoardTooFullFor(const Shared<MatchObjectDefinition>& def) const {
     const int width = def->WidthInTiles;
     const int height = def->HeightInTiles;
     if (width == 1 && height == 1)
-        return std::ranges::none_of(EmptyLivingCells, [](const auto& cell) { return cell && !cell->IsLockedKeyhole(); });
+        return std::ranges::none_of(EmptyLivingCells,
+                                    [](const auto& cell) { return cell && !cell->IsLockedKeyhole(); });
     if (CountOf(EmptyLivingCells) < width * height)
         return true;
 

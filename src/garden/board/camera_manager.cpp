@@ -131,22 +131,12 @@ float CameraManager::HorizontalLockYPos() const {
 
 void CameraManager::LateUpdate_Custom() {
     switch (m_state) {
-    case CameraStateID::Idle:
-        LateUpdate_Idle();
-        break;
-    case CameraStateID::PreDragBuffer:
-        StepPreDrag();
-        break;
-    case CameraStateID::Drag:
-        StepDrag();
-        break;
-    case CameraStateID::DragResidual:
-        StepDragResidual();
-        break;
+    case CameraStateID::Idle: LateUpdate_Idle(); break;
+    case CameraStateID::PreDragBuffer: StepPreDrag(); break;
+    case CameraStateID::Drag: StepDrag(); break;
+    case CameraStateID::DragResidual: StepDragResidual(); break;
     case CameraStateID::GlideToFollowTarget:
-    case CameraStateID::Follow:
-        StepFollow();
-        break;
+    case CameraStateID::Follow: StepFollow(); break;
     case CameraStateID::JumpToObject:
         if (m_target)
             PlaceAt(Vector2(m_target->DrawnCenter()) + m_centerOffset);
@@ -156,9 +146,7 @@ void CameraManager::LateUpdate_Custom() {
         PlaceAt(m_focusPoint + m_centerOffset);
         FinishTransition();
         break;
-    case CameraStateID::GlideToPosition:
-        StepGlideToPosition();
-        break;
+    case CameraStateID::GlideToPosition: StepGlideToPosition(); break;
     }
     CheckForZoom();
     StayInBounds();

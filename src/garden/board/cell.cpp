@@ -122,7 +122,8 @@ bool Cell::InitWalls() {
         return true;
     if (!VerticalFaceLocator)
         return false;
-    const auto prefab = VerticalFacePrefabOverride ? VerticalFacePrefabOverride : engine::Templates::Load("TileUnder_0");
+    const auto prefab =
+        VerticalFacePrefabOverride ? VerticalFacePrefabOverride : engine::Templates::Load("TileUnder_0");
     return ShowPart(m_wall, !m_left || !m_down, prefab, VerticalFaceLocator);
 }
 

@@ -14,8 +14,8 @@
 #include "settings/audio/audio_manager.h"
 #include "settings/text/script_localization.h"
 #include "ui/hud/discovery/ui_panel_discovery.h"
-#include "ui/widgets/dragon_book_pip.h"
 #include "ui/hud/in_level_ui_event_handler.h"
+#include "ui/widgets/dragon_book_pip.h"
 
 namespace {
 

@@ -11,10 +11,13 @@
 
 using engine::Distance;
 
-Shared<BeingDefinition> Being::BeingDef() const { return Definition.As<BeingDefinition>(); }
+Shared<BeingDefinition> Being::BeingDef() const {
+    return Definition.As<BeingDefinition>();
+}
 
 bool Being::BadActionTarget() const {
-    if (!m_actionTarget) return true;
+    if (!m_actionTarget)
+        return true;
     const MatchStateID state = m_actionTarget->State();
     return m_actionTarget->Definition->HarvestIsExhaustible() &&
            (state == MatchStateID::Matching || state == MatchStateID::ReservedForMatch);
@@ -26,19 +29,23 @@ bool Being::IsOverDeadTile() const {
 }
 
 void Being::EnableFlipController() {
-    if (FlipController) FlipController->Enabled = true;
+    if (FlipController)
+        FlipController->Enabled = true;
 }
 
 void Being::DisableFlipController() {
-    if (FlipController) FlipController->Enabled = false;
+    if (FlipController)
+        FlipController->Enabled = false;
 }
 
 void Being::SetFlipTarget(const Ref<DrawnObject>& target) {
-    if (FlipController && target && target->Verify()) FlipController->FlipTarget = target;
+    if (FlipController && target && target->Verify())
+        FlipController->FlipTarget = target;
 }
 
 void Being::ClearFlipTarget() {
-    if (FlipController) FlipController->FlipTarget = nullptr;
+    if (FlipController)
+        FlipController->FlipTarget = nullptr;
 }
 
 void Being::SetToIdle() {
@@ -64,7 +71,8 @@ void Being::OnCreated() {
 }
 
 void Being::OnDestroyed() {
-    if (!Game::IsChangingScenes && !Game::IsShuttingDown) TryForceDropCarriedItem(true);
+    if (!Game::IsChangingScenes && !Game::IsShuttingDown)
+        TryForceDropCarriedItem(true);
     DrawnObject::OnDestroyed();
 }
 
@@ -89,20 +97,24 @@ void Being::BeginBattleWith(const Ref<DrawnObject>& target) {
     m_actionTarget = target;
     BeingSubstate_InBattleState = BattleStep::GetIntoPosition;
     ChooseDesiredAttackPosition();
-    if (m_projectileLauncher) m_projectileLauncher->StartShootingAt(target);
+    if (m_projectileLauncher)
+        m_projectileLauncher->StartShootingAt(target);
 }
 
 void Being::CeaseFire() {
     ClearFlipTarget();
-    if (m_projectileLauncher) m_projectileLauncher->StopShootingAt(m_actionTarget);
+    if (m_projectileLauncher)
+        m_projectileLauncher->StopShootingAt(m_actionTarget);
 }
 
 void Being::ChooseDesiredAttackPosition() {
-    if (!Definition->AttackDistanceRange) return;
+    if (!Definition->AttackDistanceRange)
+        return;
     const float across = Definition->AttackDistanceRange->Random();
     const float along = Globals::Random(k_attackPositionYRangeOfX * across);
     Vector2 offset{Globals::RandomSignFlip(across), Globals::RandomSignFlip(along)};
-    if (!Board::Instance()->InBounds_WorldSpace(offset, false)) offset.x = -offset.x;
+    if (!Board::Instance()->InBounds_WorldSpace(offset, false))
+        offset.x = -offset.x;
     m_attackPositionOffsetFromTarget = offset;
 }
 
@@ -114,7 +126,9 @@ void Being::BeingUpdate_Attack_GetIntoPosition(float speed) {
     }
 }
 
-void Being::MaintainAttackPosition(float maxSpeed) { MoveRootToward_WithRubberBand(AttackPosition(), 0.5f, maxSpeed); }
+void Being::MaintainAttackPosition(float maxSpeed) {
+    MoveRootToward_WithRubberBand(AttackPosition(), 0.5f, maxSpeed);
+}
 
 void Being::WanderOrStand(float chanceOverDeadTiles) {
     if (IsOverDeadTile() && !Globals::Chance(chanceOverDeadTiles)) {
@@ -131,7 +145,8 @@ float Being::BuffedWalkSpeed() const {
 void Being::BeingUpdate_Wander() {
     switch (BeingSubState_DropItemState) {
     case DropStep::PausingToThink:
-        if (!m_idleTimer.IsUpdateDone(Time::Delta())) return;
+        if (!m_idleTimer.IsUpdateDone(Time::Delta()))
+            return;
         PickWanderDestination();
         BeingSubState_DropItemState = DropStep::EnRoute;
         return;

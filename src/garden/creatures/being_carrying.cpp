@@ -14,10 +14,13 @@ constexpr float kChanceToTidyAwayFromHome = 0.5f;
 
 Vector2Int RoomNeededBy(const DrawnObject& object) {
     const MatchObjectDefinition& definition = *object.Definition;
-    return definition.RequiresCellPlacement ? Vector2Int(definition.WidthInTiles, definition.HeightInTiles) : Vector2Int(1);
+    return definition.RequiresCellPlacement ? Vector2Int(definition.WidthInTiles, definition.HeightInTiles)
+                                            : Vector2Int(1);
 }
 
-bool BoardIsTooFullFor(const DrawnObject& object) { return Board::Instance()->BoardTooFullFor(object.Definition); }
+bool BoardIsTooFullFor(const DrawnObject& object) {
+    return Board::Instance()->BoardTooFullFor(object.Definition);
+}
 
 } // namespace
 
@@ -41,22 +44,26 @@ void Being::DestroyCarryObjectWhileCarried() {
 }
 
 bool Being::TryForceDropCarriedItem(bool destroyObjectIfNoRoom) {
-    if (!m_carryObject) return true;
+    if (!m_carryObject)
+        return true;
     if (BoardIsTooFullFor(*m_carryObject)) {
         m_carryObject->YouAreGoingToBeDroppedIntoLootOrbFromCarry();
-        if (!LootOrb::CreateFromInstance(m_carryObject) && !destroyObjectIfNoRoom) return false;
+        if (!LootOrb::CreateFromInstance(m_carryObject) && !destroyObjectIfNoRoom)
+            return false;
         DestroyCarryObjectWhileCarried();
         return true;
     }
     const Footprint room = FindRoomHere(*m_carryObject, {1, 1});
-    if (!room) return false;
+    if (!room)
+        return false;
     m_metaCellToTravelTo = room;
     DropCarriedItemNow(true);
     return true;
 }
 
 void Being::BeingUpdate_DropItem() {
-    if (!m_carryObject) return SetToIdle();
+    if (!m_carryObject)
+        return SetToIdle();
     switch (BeingSubState_DropItemState) {
     case DropStep::PausingToThink: return Update_TravelToCell_PickingDestination(m_carryObject);
     case DropStep::EnRoute: return Update_DropItem_TravelToCell_EnRoute();
@@ -71,20 +78,24 @@ void Being::Update_DropItem_EnterPausingToThinkState() {
 }
 
 void Being::Update_TravelToCell_PickingDestination(const Ref<DrawnObject>& objToDrop) {
-    if (m_idleTimer.Going()) return m_idleTimer.Update(Time::Delta());
+    if (m_idleTimer.Going())
+        return m_idleTimer.Update(Time::Delta());
 
     const bool tidy = Game::InAHomeArea() || Globals::Chance(kChanceToTidyAwayFromHome);
     m_metaCellToTravelTo = tidy ? FindRoomBesideItsKind(*objToDrop) : nullptr;
     if (!m_metaCellToTravelTo) {
         m_metaCellToTravelTo = FindRoomHere(*objToDrop, {Definition->WidthInTiles, Definition->HeightInTiles});
     }
-    if (!m_metaCellToTravelTo || BoardIsTooFullFor(*objToDrop)) return m_idleTimer.Reset();
+    if (!m_metaCellToTravelTo || BoardIsTooFullFor(*objToDrop))
+        return m_idleTimer.Reset();
     BeingSubState_DropItemState = DropStep::EnRoute;
 }
 
 void Being::Update_DropItem_TravelToCell_EnRoute() {
-    if (!m_metaCellToTravelTo) return Update_DropItem_EnterPausingToThinkState();
-    if (StepTo(m_metaCellToTravelTo->Center, BeingDef()->CarrySpeed)) BeingSubState_DropItemState = DropStep::JustArrived;
+    if (!m_metaCellToTravelTo)
+        return Update_DropItem_EnterPausingToThinkState();
+    if (StepTo(m_metaCellToTravelTo->Center, BeingDef()->CarrySpeed))
+        BeingSubState_DropItemState = DropStep::JustArrived;
 }
 
 void Being::Update_DropItem_TravelToCell_JustArrivedAtCell(const Ref<DrawnObject>& objectToDrop) {
@@ -99,16 +110,20 @@ DrawnObject::Footprint Being::FindRoomBesideItsKind(const DrawnObject& object) {
     const Board& board = *Board::Instance();
     auto kin = board.GetMetaCellsWithOccupantOfType(object.Definition, false);
     if (kin.empty()) {
-        kin = board.GetMetaCellsWithOccupantOfSameChainAs(object.Definition->ChainLocID(), object.Definition->ChainPosition, false);
+        kin = board.GetMetaCellsWithOccupantOfSameChainAs(object.Definition->ChainLocID(),
+                                                          object.Definition->ChainPosition, false);
     }
-    if (kin.empty()) return nullptr;
+    if (kin.empty())
+        return nullptr;
     const Vector2Int size = RoomNeededBy(object);
     return board.GetEmptyMetaCellNear(Globals::RandomElement(kin), false, kAnyDistance, size.x, size.y,
-                                      CellProximitySearchTypeID::PreferCloser, CellAdjacencySearchTypeID::PreferAdjacent, false, true);
+                                      CellProximitySearchTypeID::PreferCloser,
+                                      CellAdjacencySearchTypeID::PreferAdjacent, false, true);
 }
 
 DrawnObject::Footprint Being::FindRoomHere(const DrawnObject& object, Vector2Int innerArea) const {
     const Vector2Int size = RoomNeededBy(object);
-    return Board::Instance()->GetEmptyMetaCellNear(Position2D(), innerArea.x, innerArea.y, true, kAnyDistance, size.x, size.y,
-                                                   CellProximitySearchTypeID::PreferCloser, CellAdjacencySearchTypeID::AllowAll, false, true);
+    return Board::Instance()->GetEmptyMetaCellNear(Position2D(), innerArea.x, innerArea.y, true, kAnyDistance, size.x,
+                                                   size.y, CellProximitySearchTypeID::PreferCloser,
+                                                   CellAdjacencySearchTypeID::AllowAll, false, true);
 }

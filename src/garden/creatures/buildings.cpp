@@ -4,12 +4,14 @@
 #include "garden/creatures/monster.h"
 
 bool Buildings::BuildingAvailableForWork() {
-    return std::ranges::any_of(DrawnObject::Buildables, [](const auto& site) { return site && site->Build_IsAvailable(); });
+    return std::ranges::any_of(DrawnObject::Buildables,
+                               [](const auto& site) { return site && site->Build_IsAvailable(); });
 }
 
 bool Buildings::TryReserveABuildTarget(const Ref<Monster>& monster, AutonomyLevelID autonomyLevel) {
     for (const Ref<DrawnObject>& site : Globals::RandomizedListCopy(DrawnObject::Buildables)) {
-        if (!site || !site->TryReserveForBuild(monster)) continue;
+        if (!site || !site->TryReserveForBuild(monster))
+            continue;
         monster->InitiateBuildOnReservedObject(site, autonomyLevel);
         return true;
     }

@@ -32,7 +32,8 @@ void Component_DragonSleepControl::OnCreated() {
 }
 
 void Component_DragonSleepControl::Update() {
-    if (!_target) return Destroy(Object());
+    if (!_target)
+        return Destroy(Object());
     Object()->SetPosition(_target->Object()->Position() + PositionOffset);
     ButtonWake->interactable = !_target->Sleepers.empty() || !_target->Relaxers.empty();
     ButtonForceSleeping->interactable = !GetNonSleepers().empty();
@@ -40,7 +41,8 @@ void Component_DragonSleepControl::Update() {
 
 void Component_DragonSleepControl::OnWake() {
     for (const Ref<Monster>& monster : Monster::Monsters) {
-        if (monster && monster->InAHome() && monster->ActionTarget() == _target->Owner()) monster->SetToIdle();
+        if (monster && monster->InAHome() && monster->ActionTarget() == _target->Owner())
+            monster->SetToIdle();
     }
     _target->WakeAllSleepers();
     AudioManager::Instance()->Play(AudioManager::SFX_ForceDragonsWakeUp);
@@ -48,7 +50,8 @@ void Component_DragonSleepControl::OnWake() {
 }
 
 void Component_DragonSleepControl::OnForceSleeping() {
-    for (const Ref<Monster>& monster : GetNonSleepers()) monster->ForceSleep();
+    for (const Ref<Monster>& monster : GetNonSleepers())
+        monster->ForceSleep();
     UPushNotification::Instance()->SendPushMonsterWakeUP();
     AudioManager::Instance()->Play(AudioManager::SFX_ForceDragonsGoToSleep);
     TomeTip::ShowGameTip(GameTipTypeID::Tip_WakeTest_SendToSleepButton);
@@ -56,6 +59,7 @@ void Component_DragonSleepControl::OnForceSleeping() {
 
 Monster::List Component_DragonSleepControl::GetNonSleepers() {
     Monster::List awake = Monster::Monsters;
-    std::erase_if(awake, [](const auto& monster) { return !monster || monster->MonsterState == MonsterStateID::Sleep; });
+    std::erase_if(awake,
+                  [](const auto& monster) { return !monster || monster->MonsterState == MonsterStateID::Sleep; });
     return awake;
 }

@@ -4,7 +4,9 @@
 
 REGISTER_COMPONENT(Component_FirstDragonAnimation);
 
-void Component_FirstDragonAnimation::Describe(Fields& fields) { fields.Add("animator", animator); }
+void Component_FirstDragonAnimation::Describe(Fields& fields) {
+    fields.Add("animator", animator);
+}
 
 void Component_FirstDragonAnimation::Show(std::function<void()> completion) {
     Object()->SetActive(true);
@@ -20,5 +22,6 @@ Routine Component_FirstDragonAnimation::Play() {
 
 void Component_FirstDragonAnimation::OnAnimationOver() {
     Object()->SetActive(false);
-    if (const auto completion = std::exchange(callback, nullptr)) completion();
+    if (const auto completion = std::exchange(callback, nullptr))
+        completion();
 }

@@ -31,16 +31,23 @@ constexpr float kChanceOfGreeting = 0.5f;
 // An advert is not worth watching for a sleeper that is nearly done.
 constexpr int kNearlyAwakeSeconds = 60;
 
-void UpdateWakeUpNotification() { UPushNotification::Instance()->SendPushMonsterWakeUP(); }
+void UpdateWakeUpNotification() {
+    UPushNotification::Instance()->SendPushMonsterWakeUP();
+}
 
-bool LevelIsLoaded() { return DrawnObject::CurrentLevel() && DrawnObject::CurrentLevel()->LoadComplete; }
+bool LevelIsLoaded() {
+    return DrawnObject::CurrentLevel() && DrawnObject::CurrentLevel()->LoadComplete;
+}
 
-int StaminaOf(const Ref<Monster>& monster) { return monster->MonsterDef()->WorkCapacity; }
+int StaminaOf(const Ref<Monster>& monster) {
+    return monster->MonsterDef()->WorkCapacity;
+}
 
 std::vector<uint64_t> GuidsOf(const Monster::List& monsters) {
     std::vector<uint64_t> guids;
     for (const Ref<Monster>& monster : monsters) {
-        if (monster) guids.push_back(monster->GUID());
+        if (monster)
+            guids.push_back(monster->GUID());
     }
     return guids;
 }
@@ -53,10 +60,13 @@ void Component_MonsterHome::Describe(Fields& fields) {
     fields.Add("sleepControl", m_sleepControl);
 }
 
-void Component_MonsterHome::OnCreated() { m_drawnObject = GetComponent<DrawnObject>(); }
+void Component_MonsterHome::OnCreated() {
+    m_drawnObject = GetComponent<DrawnObject>();
+}
 
 void Component_MonsterHome::OnStarted() {
-    if (m_drawnObject->LoadedFromSave) CheckForAppointmentProgress();
+    if (m_drawnObject->LoadedFromSave)
+        CheckForAppointmentProgress();
 }
 
 void Component_MonsterHome::Update() {
@@ -65,8 +75,11 @@ void Component_MonsterHome::Update() {
     std::erase(Sleepers, nullptr);
     std::erase(Relaxers, nullptr);
 
-    if (!Sleepers.empty()) UpdateSleepers();
-    if (!Relaxers.empty() && !Monster::WouldBoardBeTooFullOfActiveMonstersWithNMore(1) && Globals::Chance(kChanceToLeaveEachFrame)) EjectARelaxer();
+    if (!Sleepers.empty())
+        UpdateSleepers();
+    if (!Relaxers.empty() && !Monster::WouldBoardBeTooFullOfActiveMonstersWithNMore(1) &&
+        Globals::Chance(kChanceToLeaveEachFrame))
+        EjectARelaxer();
     UpdateProgressMeterPresence();
     Update_Particles();
     UpdateProgressMeter();
@@ -77,21 +90,25 @@ void Component_MonsterHome::Update() {
 
 std::optional<Component_MonsterHome::Homes> Component_MonsterHome::GetAllMonsterHomes() {
     const DrawnObjects* houses = DrawnObject::CategoryObjects.Find(CategoryID::MonsterHouse);
-    if (!houses) return std::nullopt;
+    if (!houses)
+        return std::nullopt;
     Homes homes;
     for (const Ref<DrawnObject>& house : *houses) {
-        if (house && house->Home()) homes.push_back(house->Home());
+        if (house && house->Home())
+            homes.push_back(house->Home());
     }
     return homes;
 }
 
 int Component_MonsterHome::GetAllMonsterHomeCount() {
-    if (Monster::LoadingSleeperToHomeGuidMap.IsEmpty()) Log::Error("GetAllMonsterHomeCount ERROR ! no monster home!");
+    if (Monster::LoadingSleeperToHomeGuidMap.IsEmpty())
+        Log::Error("GetAllMonsterHomeCount ERROR ! no monster home!");
     std::set<uint64_t> counted;
     int sleepers = 0;
     for (const auto& [sleeper, guid] : Monster::LoadingSleeperToHomeGuidMap) {
         const Ref<DrawnObject> house = DrawnObject::TryGetFromGuidMap(guid);
-        if (counted.insert(guid).second && house && house->Home()) sleepers += engine::CountOf(house->Home()->Sleepers);
+        if (counted.insert(guid).second && house && house->Home())
+            sleepers += engine::CountOf(house->Home()->Sleepers);
     }
     return sleepers;
 }
@@ -99,18 +116,22 @@ int Component_MonsterHome::GetAllMonsterHomeCount() {
 Ref<Component_MonsterHome> Component_MonsterHome::GetRewardedVideoCandidateHome(const std::optional<Homes>& allHomes) {
     Ref<Monster> best;
     for (const auto& home : allHomes.value_or(Homes())) {
-        const Ref<Monster> sleeper = home->SecondsToNextWaking() > kNearlyAwakeSeconds ? home->GetBestMonster() : nullptr;
-        if (sleeper && (!best || StaminaOf(sleeper) > StaminaOf(best))) best = sleeper;
+        const Ref<Monster> sleeper =
+            home->SecondsToNextWaking() > kNearlyAwakeSeconds ? home->GetBestMonster() : nullptr;
+        if (sleeper && (!best || StaminaOf(sleeper) > StaminaOf(best)))
+            best = sleeper;
     }
     return best ? best->HomeCurrentlyInside : nullptr;
 }
 
 void Component_MonsterHome::AwakeAllDragons() {
-    for (const auto& home : GetAllMonsterHomes().value_or(Homes())) home->ForceWakeAllDragons();
+    for (const auto& home : GetAllMonsterHomes().value_or(Homes()))
+        home->ForceWakeAllDragons();
 }
 
 void Component_MonsterHome::Application_UnSuspended() {
-    for (const auto& home : GetAllMonsterHomes().value_or(Homes())) home->UnSuspended();
+    for (const auto& home : GetAllMonsterHomes().value_or(Homes()))
+        home->UnSuspended();
 }
 
 // --- Coming and going ---
@@ -121,14 +142,17 @@ void Component_MonsterHome::EnterHome(const Ref<Monster>& monster, HomeEnterReas
         TomeTip::ShowGameTip(GameTipTypeID::Tip_DragonsChill);
     } else {
         Sleepers.push_back(monster);
-        if (loadedFromSave && Sleepers.size() == 1 && sleepAppointmentFinishTime) currentSleeper = monster;
+        if (loadedFromSave && Sleepers.size() == 1 && sleepAppointmentFinishTime)
+            currentSleeper = monster;
     }
     monster->HomeCurrentlyInside = this;
     monster->SetActiveState(false);
 
-    if (!LevelIsLoaded()) return;
+    if (!LevelIsLoaded())
+        return;
     PlayDoorSound(AudioManager::SFX_MonsterEnterHome);
-    if (loadedFromSave) return;
+    if (loadedFromSave)
+        return;
     GameTween::StopTweensOn(monster);
     ShowSleepGameTips();
 }
@@ -141,39 +165,51 @@ void Component_MonsterHome::ExitHome(const Ref<Monster>& monster, bool spreadOut
     ObjectAnim::PlayNewObjectAppear(monster, true);
     monster->ExitedHome(setToWander, m_drawnObject);
     monster->HomeCurrentlyInside = nullptr;
-    if (spreadOut) Globals::SwoopDropToFreeMetaCell(monster);
+    if (spreadOut)
+        Globals::SwoopDropToFreeMetaCell(monster);
     AudioManager::Instance()->ChangeGardenMusic(false);
 }
 
 void Component_MonsterHome::EjectARelaxer() {
-    if (Relaxers.empty()) return;
+    if (Relaxers.empty())
+        return;
     const Ref<Monster> first = Relaxers.front();
     ForceDragonOutOfHome(first, true, true);
-    if (Globals::Chance(kChanceOfGreeting)) Shouts::Shout(ShoutCategoryID::Hi, Shouts::kFriendlyStyle, first);
+    if (Globals::Chance(kChanceOfGreeting))
+        Shouts::Shout(ShoutCategoryID::Hi, Shouts::kFriendlyStyle, first);
 }
 
 void Component_MonsterHome::ForceDragonOutOfHome(Ref<Monster> dragon, bool spreadOut, bool setToWander) {
     const bool wasAsleep = std::erase(Sleepers, dragon) > 0;
-    if (!wasAsleep && std::erase(Relaxers, dragon) == 0) return;
-    if (dragon == currentSleeper) currentSleeper = nullptr;
-    if (dragon) ExitHome(dragon, spreadOut, setToWander);
-    if (wasAsleep) UpdateWakeUpNotification();
+    if (!wasAsleep && std::erase(Relaxers, dragon) == 0)
+        return;
+    if (dragon == currentSleeper)
+        currentSleeper = nullptr;
+    if (dragon)
+        ExitHome(dragon, spreadOut, setToWander);
+    if (wasAsleep)
+        UpdateWakeUpNotification();
 }
 
 int Component_MonsterHome::EjectAllMonstersWithoutRest() {
     const int count = engine::CountOf(Sleepers) + engine::CountOf(Relaxers);
-    while (!Sleepers.empty()) ForceDragonOutOfHome(Sleepers.front(), true, false);
-    while (!Relaxers.empty()) ForceDragonOutOfHome(Relaxers.front(), true, true);
+    while (!Sleepers.empty())
+        ForceDragonOutOfHome(Sleepers.front(), true, false);
+    while (!Relaxers.empty())
+        ForceDragonOutOfHome(Relaxers.front(), true, true);
     UpdateProgressMeterPresence();
     return count;
 }
 
-int Component_MonsterHome::WakeAllSleepers() { return engine::CountOf(Wake_N_Sleepers(engine::CountOf(Sleepers), 0)); }
+int Component_MonsterHome::WakeAllSleepers() {
+    return engine::CountOf(Wake_N_Sleepers(engine::CountOf(Sleepers), 0));
+}
 
 // The next sleeper carries on with the appointment as it stands.
 Monster::List Component_MonsterHome::Wake_N_Sleepers(int numToWake, int bonusEnergy) {
     Monster::List woken;
-    if (numToWake == 0) return woken;
+    if (numToWake == 0)
+        return woken;
     std::erase(Sleepers, nullptr);
     while (!Sleepers.empty() && engine::CountOf(woken) != numToWake) {
         woken.push_back(Sleepers.front());
@@ -189,22 +225,26 @@ Monster::List Component_MonsterHome::Wake_N_Sleepers(int numToWake, int bonusEne
 void Component_MonsterHome::ForceWakeAllDragons() {
     Wake_N_Sleepers(engine::CountOf(Sleepers), GetNewPlayerBonusEnergyForSingleDragon());
     for (const Ref<Monster>& relaxer : Monster::List(Relaxers)) {
-        if (relaxer) relaxer->RefreshWorkCapacity(0);
+        if (relaxer)
+            relaxer->RefreshWorkCapacity(0);
         ForceDragonOutOfHome(relaxer, true, false);
     }
 }
 
 Ref<Monster> Component_MonsterHome::GetBestMonster() const {
-    if (SecondsToNextWaking() <= kNearlyAwakeSeconds) return currentSleeper;
+    if (SecondsToNextWaking() <= kNearlyAwakeSeconds)
+        return currentSleeper;
     return Sleepers.empty() ? nullptr : std::ranges::max(Sleepers, {}, StaminaOf);
 }
 
 void Component_MonsterHome::ForceWakeUpDragon(Ref<Monster> monster) {
     monster->RefreshWorkCapacity(0);
     ForceDragonOutOfHome(monster, true, false);
-    if (!currentSleeper) TrySetNextSleeper();
+    if (!currentSleeper)
+        TrySetNextSleeper();
     UpdateProgressMeterPresence();
-    FloatingText::CreateInfoText(engine::Format(ScriptLocalization::Get("Script/Rewarded_Woke_Up_N_Dragons"), 1), InfoTextColorID::Blue, m_drawnObject);
+    FloatingText::CreateInfoText(engine::Format(ScriptLocalization::Get("Script/Rewarded_Woke_Up_N_Dragons"), 1),
+                                 InfoTextColorID::Blue, m_drawnObject);
 }
 
 // --- Sleep ---
@@ -221,26 +261,30 @@ float Component_MonsterHome::GetSleepSecondsLeftForAllOccupants() const {
 }
 
 void Component_MonsterHome::UpdateSleepers() {
-    if (m_spedUp) return SpedUp_WakeAllDragons();
+    if (m_spedUp)
+        return SpedUp_WakeAllDragons();
     if (currentSleeper) {
         Update_Sleeper();
     } else {
         TrySetNextSleeper();
     }
-    if (!m_ellipsisTimer.IsUpdateDone(Time::Delta())) return;
+    if (!m_ellipsisTimer.IsUpdateDone(Time::Delta()))
+        return;
     ++m_ellispisCount;
     m_ellipsisTimer.Reset();
 }
 
 void Component_MonsterHome::TrySetNextSleeper() {
-    if (Sleepers.empty()) return;
+    if (Sleepers.empty())
+        return;
     currentSleeper = Sleepers.front();
     sleepAppointmentFinishTime = TimeStamp(engine::TruncateToInt(SleepSeconds()));
     UpdateWakeUpNotification();
 }
 
 void Component_MonsterHome::Update_Sleeper() {
-    if (sleepAppointmentFinishTime && sleepAppointmentFinishTime->Done()) SleeperDone();
+    if (sleepAppointmentFinishTime && sleepAppointmentFinishTime->Done())
+        SleeperDone();
 }
 
 void Component_MonsterHome::SleeperDone() {
@@ -249,27 +293,33 @@ void Component_MonsterHome::SleeperDone() {
 }
 
 void Component_MonsterHome::CheckForAppointmentProgress() {
-    if (!sleepAppointmentFinishTime) return;
+    if (!sleepAppointmentFinishTime)
+        return;
     const int cycle = std::max(1, engine::TruncateToInt(SleepSeconds()));
     Wake_N_Sleepers(sleepAppointmentFinishTime->Appointment_GetElapsedCycles(cycle, true), 0);
 }
 
 int Component_MonsterHome::GetNewPlayerBonusEnergyForSingleDragon() {
     const int shortfall = k_NEW_PLAYER_BONUS_ENDS_AT_DRAGON_POWER - DrawnObject::TotalDragonPower;
-    if (Monster::NumMonsters() == 0 || shortfall <= 0) return 0;
-    const int share = shortfall * k_NEW_PLAYER_BONUS_OVERALL_WORK_CAPACITY / (k_NEW_PLAYER_BONUS_ENDS_AT_DRAGON_POWER * Monster::NumMonsters());
+    if (Monster::NumMonsters() == 0 || shortfall <= 0)
+        return 0;
+    const int share = shortfall * k_NEW_PLAYER_BONUS_OVERALL_WORK_CAPACITY /
+                      (k_NEW_PLAYER_BONUS_ENDS_AT_DRAGON_POWER * Monster::NumMonsters());
     return std::min(k_BONUS_WORK_CAPACITY_CAP_PER_DRAGON, share + 1);
 }
 
 int Component_MonsterHome::CalculateBonusWorkCapacityPerDragonForPurchaseWakeAll(int forNumDragons) {
-    if (forNumDragons == 0 || Monster::NumMonsters() == 0) return 0;
-    return std::clamp(k_BONUS_WORK_CAPACITY_WHEN_PAYING_TO_WAKE / Monster::NumMonsters(), 1, k_BONUS_WORK_CAPACITY_CAP_PER_DRAGON);
+    if (forNumDragons == 0 || Monster::NumMonsters() == 0)
+        return 0;
+    return std::clamp(k_BONUS_WORK_CAPACITY_WHEN_PAYING_TO_WAKE / Monster::NumMonsters(), 1,
+                      k_BONUS_WORK_CAPACITY_CAP_PER_DRAGON);
 }
 
 // --- Paying to wake everybody ---
 
 int Component_MonsterHome::GetSpeedUpCost() const {
-    if (Sleepers.empty()) return 0;
+    if (Sleepers.empty())
+        return 0;
     const float first = kSpeedUpCostPerMinute * static_cast<float>(SecondsToNextWaking() / 60);
     const float others = SleepSeconds() / 60 * static_cast<float>(Sleepers.size() - 1);
     return std::max(1, engine::TruncateToInt(first + others));
@@ -277,7 +327,8 @@ int Component_MonsterHome::GetSpeedUpCost() const {
 
 void Component_MonsterHome::Event_SpeedUpClicked() {
     m_agreedUponSpeedUpCost = GetSpeedUpCost();
-    if (m_agreedUponSpeedUpCost == 0) return;
+    if (m_agreedUponSpeedUpCost == 0)
+        return;
     currentWaveSleeperHome = this;
     UISystem::Instance().ShowUI(ModalDialogDefinition::Presets::PurchaseConfirmation(
         ScriptLocalization::Get("Script/Dialog_WakeAll_Title"), ScriptLocalization::Get("Script/Dialog_WakeAll_Body"),
@@ -287,9 +338,11 @@ void Component_MonsterHome::Event_SpeedUpClicked() {
 
 void Component_MonsterHome::Event_SpeedUpConfirmed() {
     // They may have woken by themselves while the dialog was open.
-    if (Sleepers.empty() || m_spedUp || !Currencies::CanAfford(CurrencyID::Premium, m_agreedUponSpeedUpCost)) return;
+    if (Sleepers.empty() || m_spedUp || !Currencies::CanAfford(CurrencyID::Premium, m_agreedUponSpeedUpCost))
+        return;
     m_spedUp = true;
-    if (m_progressMeter) m_progressMeter->ActivateSpeedUp();
+    if (m_progressMeter)
+        m_progressMeter->ActivateSpeedUp();
     Globals::CreateFromPrefabAtAsync("ParticleRoot_SpeedUp", m_drawnObject->RootPosition());
     AudioManager::Instance()->Play(AudioManager::SFX_WakeDragons);
     Currencies::Charge(CurrencyID::Premium, m_agreedUponSpeedUpCost, EnumEconSpendType::WAKE_UP);
@@ -297,10 +350,12 @@ void Component_MonsterHome::Event_SpeedUpConfirmed() {
 
 void Component_MonsterHome::SpedUp_WakeAllDragons() {
     const int count = engine::CountOf(Sleepers);
-    const int bonus = CalculateBonusWorkCapacityPerDragonForPurchaseWakeAll(count) + GetNewPlayerBonusEnergyForSingleDragon();
+    const int bonus =
+        CalculateBonusWorkCapacityPerDragonForPurchaseWakeAll(count) + GetNewPlayerBonusEnergyForSingleDragon();
     Wake_N_Sleepers(count, std::min(k_BONUS_WORK_CAPACITY_CAP_PER_DRAGON, bonus));
     m_spedUp = false;
-    FloatingText::CreateInfoText(ScriptLocalization::Get("Script/Info_BonusEnergy"), InfoTextColorID::Green, m_drawnObject);
+    FloatingText::CreateInfoText(ScriptLocalization::Get("Script/Info_BonusEnergy"), InfoTextColorID::Green,
+                                 m_drawnObject);
 }
 
 // --- Saving. The creatures come back in by themselves as they load. ---
@@ -310,17 +365,21 @@ Shared<SaveData_MonsterHome> Component_MonsterHome::GetSaveDataObject() const {
     record->m_sleeperGuids = GuidsOf(Sleepers);
     record->m_relaxerGuids = GuidsOf(Relaxers);
     record->m_existsSleepAppt = sleepAppointmentFinishTime && !Sleepers.empty();
-    if (record->m_existsSleepAppt) record->m_sleepTimeAppointment = sleepAppointmentFinishTime->GetSaveDataObject();
+    if (record->m_existsSleepAppt)
+        record->m_sleepTimeAppointment = sleepAppointmentFinishTime->GetSaveDataObject();
     return record;
 }
 
 void Component_MonsterHome::InitFromSaveData(const Shared<SaveData_MonsterHome>& data) {
     const uint64_t house = m_drawnObject->GUID();
     for (const uint64_t guid : data->m_sleeperGuids) {
-        if (!Monster::LoadingSleeperToHomeGuidMap.TryAdd(guid, house)) Log::Warning("Tried to add duplicate monster to Monster.LoadingSleeperToHomeGuidMap: {}", guid);
+        if (!Monster::LoadingSleeperToHomeGuidMap.TryAdd(guid, house))
+            Log::Warning("Tried to add duplicate monster to Monster.LoadingSleeperToHomeGuidMap: {}", guid);
     }
     for (const uint64_t guid : data->m_relaxerGuids) {
-        if (!Monster::LoadingRelaxerToHomeGuidMap.TryAdd(guid, house)) Log::Warning("Tried to add duplicate monster to Monster.LoadingRelaxerToHomeGuidMap: {}", guid);
+        if (!Monster::LoadingRelaxerToHomeGuidMap.TryAdd(guid, house))
+            Log::Warning("Tried to add duplicate monster to Monster.LoadingRelaxerToHomeGuidMap: {}", guid);
     }
-    if (data->m_existsSleepAppt) sleepAppointmentFinishTime = TimeStamp(data->m_sleepTimeAppointment);
+    if (data->m_existsSleepAppt)
+        sleepAppointmentFinishTime = TimeStamp(data->m_sleepTimeAppointment);
 }

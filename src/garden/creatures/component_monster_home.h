@@ -89,7 +89,9 @@ private:
     void Update_Sleeper();
     void SleeperDone();
     void SpedUp_WakeAllDragons();
-    int SecondsToNextWaking() const { return sleepAppointmentFinishTime ? sleepAppointmentFinishTime->SecondsLeft() : 0; }
+    int SecondsToNextWaking() const {
+        return sleepAppointmentFinishTime ? sleepAppointmentFinishTime->SecondsLeft() : 0;
+    }
 
     // What the player sees and hears of it
     void PlayDoorSound(const Shared<engine::AudioClip>& clip);

@@ -8,7 +8,8 @@ void BeingDefinition::LoadSheet(const std::vector<TableRow>& rows, MatchObjectDe
                                 void (Definition::*loadOwnColumns)(const TableRow&)) {
     for (const TableRow& each : rows) {
         each.Read([&](const TableRow& row) {
-            if (!row["Prefab"].HasValue()) return;
+            if (!row["Prefab"].HasValue())
+                return;
             const auto definition = MakeShared<Definition>();
             definition->LoadRowBaseData(row, type == MatchObjectDefinitionTypeID::Monster);
             definition->Type = type;
@@ -21,7 +22,8 @@ void BeingDefinition::LoadSheet(const std::vector<TableRow>& rows, MatchObjectDe
 }
 
 void MonsterDefinition::LoadMonsterDefs() {
-    LoadSheet(TableRow::TakeAll(k_DataResourceFileNames), MatchObjectDefinitionTypeID::Monster, &MonsterDefinition::LoadRowMonsterData);
+    LoadSheet(TableRow::TakeAll(k_DataResourceFileNames), MatchObjectDefinitionTypeID::Monster,
+              &MonsterDefinition::LoadRowMonsterData);
 }
 
 void MonsterDefinition::LoadRowMonsterData(const TableRow& row) {
@@ -32,7 +34,8 @@ void MonsterDefinition::LoadRowMonsterData(const TableRow& row) {
     CarrySpeed = row["Carry Speed"].Float() * CarrySpeed_Multiplier;
     MonsterType = row["Type"].Enum<MonsterTypeID>();
     WorkCapacity = row["Work Capacity"].Int32();
-    if (const ExcelCell& multiplier = row["Build Multiplier"]; multiplier.HasValue()) BuildSpeedMultiplier = multiplier.Float();
+    if (const ExcelCell& multiplier = row["Build Multiplier"]; multiplier.HasValue())
+        BuildSpeedMultiplier = multiplier.Float();
 }
 
 std::string MonsterDefinition::InfoPanelHeadlineText() const {
@@ -46,7 +49,8 @@ std::string MonsterDefinition::GetMonsterTypeLocalizedString() const {
 }
 
 void EnemyDefinition::LoadEnemyDefs() {
-    LoadSheet(TableRow::CopyAll(k_DataResourceFileName), MatchObjectDefinitionTypeID::Enemy, &EnemyDefinition::LoadRowEnemyData);
+    LoadSheet(TableRow::CopyAll(k_DataResourceFileName), MatchObjectDefinitionTypeID::Enemy,
+              &EnemyDefinition::LoadRowEnemyData);
 }
 
 void EnemyDefinition::LoadRowEnemyData(const TableRow& row) {

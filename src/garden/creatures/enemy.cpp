@@ -21,8 +21,9 @@ constexpr float kChanceOfLaugh = 0.33f;
 
 // An event's last patch of land is spared, and so is a player whose creatures all sleep.
 bool MayKillLand() {
-    return !Game::InAnEventArea() || (engine::CountOf(Board::Instance()->LivingCells) > Enemy::k_LIVING_CELLS_NEEDED_TO_KILL_IN_EVENT_LEVEL &&
-                                      !Monster::ActiveMonsters.empty());
+    return !Game::InAnEventArea() ||
+           (engine::CountOf(Board::Instance()->LivingCells) > Enemy::k_LIVING_CELLS_NEEDED_TO_KILL_IN_EVENT_LEVEL &&
+            !Monster::ActiveMonsters.empty());
 }
 
 } // namespace
@@ -34,14 +35,16 @@ int Enemy::CountNumInState(EnemyStateID enemyState) {
 Ref<Enemy> Enemy::GetEnemyWithLeastLife() {
     Ref<Enemy> weakest;
     for (const Ref<Enemy>& enemy : Enemies) {
-        if (enemy && !enemy->Killed && enemy->IsInAKillableState() && (!weakest || enemy->HP < weakest->HP)) weakest = enemy;
+        if (enemy && !enemy->Killed && enemy->IsInAKillableState() && (!weakest || enemy->HP < weakest->HP))
+            weakest = enemy;
     }
     return weakest;
 }
 
 void Enemy::TryForceAllEnemiesToIdle() {
     for (const Ref<Enemy>& enemy : std::vector(Enemies)) {
-        if (enemy) enemy->SetToIdleIfInterruptible(true, false);
+        if (enemy)
+            enemy->SetToIdleIfInterruptible(true, false);
     }
 }
 
@@ -59,9 +62,11 @@ void Enemy::OnCreated() {
 }
 
 void Enemy::MainInitialization() {
-    if (m_initialized) return;
+    if (m_initialized)
+        return;
     Being::MainInitialization();
-    if (IsOnlyAPicture() || !EnemyDef()) return;
+    if (IsOnlyAPicture() || !EnemyDef())
+        return;
     m_idleTimer = Timer(EnemyDef()->IdleTimeRange);
     Enemies.emplace_back(this);
 }
@@ -77,28 +82,35 @@ void Enemy::DieFromNoHP() {
 }
 
 void Enemy::DestroyDrawnObject(DeathReasonID deathReason) {
-    if (EnemyState == EnemyStateID::KillTile) KillTile_StopAndCleanUp();
-    if (EnemyState == EnemyStateID::BreakSomething) BreakObject_StopAndCleanUp();
+    if (EnemyState == EnemyStateID::KillTile)
+        KillTile_StopAndCleanUp();
+    if (EnemyState == EnemyStateID::BreakSomething)
+        BreakObject_StopAndCleanUp();
     std::erase(Enemies, this);
     Being::DestroyDrawnObject(deathReason);
 }
 
 void Enemy::Tapped() {
     Being::Tapped();
-    if (BeingIsAttackable()) Monster::TrySendAttackerToTarget(this);
+    if (BeingIsAttackable())
+        Monster::TrySendAttackerToTarget(this);
 }
 
 void Enemy::DoubleTapped() {
     Being::DoubleTapped();
-    if (BeingIsAttackable()) Monster::TrySendAllAttackersToTarget(this);
+    if (BeingIsAttackable())
+        Monster::TrySendAllAttackersToTarget(this);
 }
 
-Shared<EnemyDefinition> Enemy::EnemyDef() const { return Definition.As<EnemyDefinition>(); }
+Shared<EnemyDefinition> Enemy::EnemyDef() const {
+    return Definition.As<EnemyDefinition>();
+}
 
 void Enemy::SetToIdle() {
     Being::SetToIdle();
     EnemyState = EnemyStateID::Idle;
-    if (m_EyesEvil) m_EyesEvil->SetActive(false);
+    if (m_EyesEvil)
+        m_EyesEvil->SetActive(false);
 }
 
 void Enemy::SetToWander() {
@@ -108,8 +120,10 @@ void Enemy::SetToWander() {
 
 bool Enemy::SetToIdleIfInterruptible(bool allowForceDropOfItem, bool allowDestructionOfDropItem) {
     const bool free = EnemyState == EnemyStateID::Idle || EnemyState == EnemyStateID::Wander ||
-                      (EnemyState == EnemyStateID::DropItem && allowForceDropOfItem && TryForceDropCarriedItem(allowDestructionOfDropItem));
-    if (free) SetToIdle();
+                      (EnemyState == EnemyStateID::DropItem && allowForceDropOfItem &&
+                       TryForceDropCarriedItem(allowDestructionOfDropItem));
+    if (free)
+        SetToIdle();
     return free;
 }
 
@@ -122,7 +136,8 @@ void Enemy::CarryAndDrop(const Ref<DrawnObject>& carryObject) {
 
 void Enemy::Update() {
     Being::Update();
-    if (Game::IsSimulationPaused() || !Idle()) return;
+    if (Game::IsSimulationPaused() || !Idle())
+        return;
     switch (EnemyState) {
     case EnemyStateID::Idle: return EnemyUpdate_Idle();
     case EnemyStateID::Spawning: return EnemyUpdate_Spawning();
@@ -135,12 +150,15 @@ void Enemy::Update() {
 }
 
 void Enemy::EnemyUpdate_Idle() {
-    if (m_idleTimer.IsUpdateDone(Time::Delta())) ChooseAnAction();
+    if (m_idleTimer.IsUpdateDone(Time::Delta()))
+        ChooseAnAction();
 }
 
 void Enemy::EnemyUpdate_Spawning() {
-    if (!m_spawnTimer.IsUpdateDone(Time::Delta())) return;
-    if (Globals::Chance(kChanceOfTaunt)) Shouts::Shout(ShoutCategoryID::EnemyAppear, Shouts::kHostileStyle, this);
+    if (!m_spawnTimer.IsUpdateDone(Time::Delta()))
+        return;
+    if (Globals::Chance(kChanceOfTaunt))
+        Shouts::Shout(ShoutCategoryID::EnemyAppear, Shouts::kHostileStyle, this);
     ChooseAnAction();
 }
 
@@ -155,14 +173,18 @@ void Enemy::ChooseAnAction() {
 void Enemy::ChooseEvilAction() {
     const EnemyDefinition& definition = *EnemyDef();
     engine::OrderedMap<EnemyStateID, float> weights;
-    if (definition.Steals) weights.Set(EnemyStateID::StealSomething, definition.Weight_Steal);
-    if (definition.Breaks) weights.Set(EnemyStateID::BreakSomething, definition.Weight_Break);
-    if (definition.KillsTiles && MayKillLand()) weights.Set(EnemyStateID::KillTile, definition.Weight_KillTile);
+    if (definition.Steals)
+        weights.Set(EnemyStateID::StealSomething, definition.Weight_Steal);
+    if (definition.Breaks)
+        weights.Set(EnemyStateID::BreakSomething, definition.Weight_Break);
+    if (definition.KillsTiles && MayKillLand())
+        weights.Set(EnemyStateID::KillTile, definition.Weight_KillTile);
 
     while (!weights.IsEmpty()) {
         const EnemyStateID action = Globals::RandomElementWeighted(weights);
         if (TryInitiateEvilAction(action)) {
-            if (m_EyesEvil) m_EyesEvil->SetActive(true);
+            if (m_EyesEvil)
+                m_EyesEvil->SetActive(true);
             return;
         }
         weights.Remove(action);
@@ -171,20 +193,24 @@ void Enemy::ChooseEvilAction() {
 }
 
 bool Enemy::TryInitiateEvilAction(EnemyStateID actionToTake) {
-    if (actionToTake == EnemyStateID::KillTile) return TrySetToKillTile();
+    if (actionToTake == EnemyStateID::KillTile)
+        return TrySetToKillTile();
     return actionToTake == EnemyStateID::BreakSomething && TrySetToBreakSomething();
 }
 
 void Enemy::MaybeLaugh() const {
-    if (Globals::Chance(kChanceOfLaugh)) AudioManager::Instance()->PlayAt(AudioManager::SFX_Bundle_EnemyLaugh, BundlePlayTypeID::Random, Object());
+    if (Globals::Chance(kChanceOfLaugh))
+        AudioManager::Instance()->PlayAt(AudioManager::SFX_Bundle_EnemyLaugh, BundlePlayTypeID::Random, Object());
 }
 
 // --- Breaking an object ---
 
 bool Enemy::TrySetToBreakSomething() {
-    if (Board::Instance()->BoardTooFullForBeingToMakeNewObjects()) return false;
+    if (Board::Instance()->BoardTooFullForBeingToMakeNewObjects())
+        return false;
     for (const Ref<DrawnObject>& object : Globals::RandomizedListCopy(EnemyBreakables)) {
-        if (!object || !object->EnemeyCanTargetForUse() || object->Definition->ItemLevel > EnemyDef()->Break_UpToLevel) continue;
+        if (!object || !object->EnemeyCanTargetForUse() || object->Definition->ItemLevel > EnemyDef()->Break_UpToLevel)
+            continue;
         InitiateBreak(object);
         return true;
     }
@@ -198,19 +224,22 @@ void Enemy::InitiateBreak(const Ref<DrawnObject>& target) {
 }
 
 void Enemy::EnemyUpdate_BreakSomething() {
-    if (BadActionTarget()) return GiveUpBreaking();
+    if (BadActionTarget())
+        return GiveUpBreaking();
     switch (BeingSubstate_InBattleState) {
     case BattleStep::GetIntoPosition: return BeingUpdate_Attack_GetIntoPosition(BeingDef()->FastSpeed);
     case BattleStep::JustArrivedAtTarget: return EnemyUpdate_BreakObject_JustArrivedAtTarget();
     case BattleStep::Attacking:
-        if (m_usageTimer.IsUpdateDone(Time::Delta()) || m_actionTarget->Killed) GiveUpBreaking();
+        if (m_usageTimer.IsUpdateDone(Time::Delta()) || m_actionTarget->Killed)
+            GiveUpBreaking();
         return;
     case BattleStep::NONE: return;
     }
 }
 
 void Enemy::EnemyUpdate_BreakObject_JustArrivedAtTarget() {
-    if (Board::Instance()->BoardTooFullForBeingToMakeNewObjects() || !m_actionTarget->TryClaimForEnemyAction()) return GiveUpBreaking();
+    if (Board::Instance()->BoardTooFullForBeingToMakeNewObjects() || !m_actionTarget->TryClaimForEnemyAction())
+        return GiveUpBreaking();
     m_usageTimer.Set(EnemyDef()->SecondsToAttackForRange);
     SetFlipTarget(m_actionTarget);
     BeingUpdate_Attack_JustArrivedAtTarget();
@@ -226,14 +255,16 @@ void Enemy::BreakObject_StopAndCleanUp() {
     CeaseFire();
     // It holds a claim only while it attacks, and an object that has since begun to die must be left to it.
     const bool claimed = std::exchange(BeingSubstate_InBattleState, BattleStep::NONE) == BattleStep::Attacking;
-    if (claimed && m_actionTarget && m_actionTarget->State() == MatchStateID::ReservedByEnemy) m_actionTarget->UnclaimByEnemy();
+    if (claimed && m_actionTarget && m_actionTarget->State() == MatchStateID::ReservedByEnemy)
+        m_actionTarget->UnclaimByEnemy();
 }
 
 // --- Killing a cell ---
 
 bool Enemy::TrySetToKillTile() {
     const Ref<Cell> cell = Globals::RandomElement(Board::Instance()->LivingCells);
-    if (!cell) return false;
+    if (!cell)
+        return false;
     InitiateKillTile(cell);
     return true;
 }
@@ -247,7 +278,8 @@ void Enemy::InitiateKillTile(const Ref<Cell>& targetCell) {
 
 void Enemy::EnemyUpdate_KillTile() {
     switch (BeingSubState_InteractingWithCellState) {
-    case CellStep::EnRoute: return Update_InteractWithCell_EnRoute(EnemyDef()->AttackObjectRange, BeingDef()->FastSpeed);
+    case CellStep::EnRoute:
+        return Update_InteractWithCell_EnRoute(EnemyDef()->AttackObjectRange, BeingDef()->FastSpeed);
     case CellStep::JustArrived: return Update_InteractWithCell_JustArrived();
     case CellStep::Interacting: return Update_InteractWithCell_Interacting();
     case CellStep::NONE: return;
@@ -264,14 +296,18 @@ void Enemy::Update_InteractWithCell_JustArrived() {
 
 void Enemy::Update_InteractWithCell_Interacting() {
     m_targetCell->AddDeadeningProgress(Time::Delta() / EnemyDef()->KillTile_Seconds, EnemyDef()->KillTile_UpToLevel);
-    if (!m_targetCell->Dead()) return;
+    if (!m_targetCell->Dead())
+        return;
     KillTile_StopAndCleanUp();
     SetToIdle();
 }
 
 void Enemy::KillTile_StopAndCleanUp() {
     ParticleManager::RemoveLoopedParticlesFrom(EnemyDef()->ChannelSpellPrefabEffectName, SpellSource(), GUID_String());
-    if (m_darkMagicAudioLoopID != kNoLoop) AudioManager::Instance()->StopLoop(std::exchange(m_darkMagicAudioLoopID, kNoLoop));
+    if (m_darkMagicAudioLoopID != kNoLoop)
+        AudioManager::Instance()->StopLoop(std::exchange(m_darkMagicAudioLoopID, kNoLoop));
 }
 
-Ref<SceneObject> Enemy::SpellSource() const { return m_projectileLauncher ? m_projectileLauncher->Object() : Object(); }
+Ref<SceneObject> Enemy::SpellSource() const {
+    return m_projectileLauncher ? m_projectileLauncher->Object() : Object();
+}

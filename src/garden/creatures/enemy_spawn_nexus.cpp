@@ -23,7 +23,9 @@ void EnemySpawnNexus::InitFromSaveData(const Shared<SaveData_EnemyNexus>& data) 
 }
 
 void EnemySpawnNexus::Update() {
-    if (m_spawned || m_enemyPrefabName.empty() || Game::IsSimulationPaused() || !m_spawnDelay.IsUpdateDone(Time::Delta())) return;
+    if (m_spawned || m_enemyPrefabName.empty() || Game::IsSimulationPaused() ||
+        !m_spawnDelay.IsUpdateDone(Time::Delta()))
+        return;
     m_spawned = true;
     ReleaseEnemy();
 }
@@ -36,7 +38,9 @@ void EnemySpawnNexus::ReleaseEnemy() {
     enemy->SpawnInit();
 
     AudioManager& audio = *AudioManager::Instance();
-    audio.PlayAt_ItemLevelBased(AudioManager::SFX_Bundle_EnemyAppear, BundlePlayTypeID::BasedOnItemLevel, Object(), enemy->Definition->ItemLevel);
-    if (Globals::Chance(kChanceOfLaugh)) audio.PlayAt(AudioManager::SFX_Bundle_EnemyLaugh, BundlePlayTypeID::Random, Object());
+    audio.PlayAt_ItemLevelBased(AudioManager::SFX_Bundle_EnemyAppear, BundlePlayTypeID::BasedOnItemLevel, Object(),
+                                enemy->Definition->ItemLevel);
+    if (Globals::Chance(kChanceOfLaugh))
+        audio.PlayAt(AudioManager::SFX_Bundle_EnemyLaugh, BundlePlayTypeID::Random, Object());
     ObjectAnim::PlayNewEnemyAppear(enemy);
 }

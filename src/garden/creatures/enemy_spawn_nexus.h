@@ -8,7 +8,9 @@ class SaveData_EnemyNexus;
 // The stir in the ground out of which one enemy comes after a moment. Its object goes when its own lifetime ends.
 class EnemySpawnNexus : public Component {
 public:
-    void InitRodevorType_NoPositionChange(const std::string& enemyPrefabToSpawn) { m_enemyPrefabName = enemyPrefabToSpawn; }
+    void InitRodevorType_NoPositionChange(const std::string& enemyPrefabToSpawn) {
+        m_enemyPrefabName = enemyPrefabToSpawn;
+    }
 
     Shared<SaveData_EnemyNexus> GetSaveDataObject() const;
     void InitFromSaveData(const Shared<SaveData_EnemyNexus>& data);

@@ -31,9 +31,10 @@ constexpr int kYoungGardenPower = 9;
 // The power of a new player's first two creatures, of which only one harvests at a time.
 constexpr int kStartingPower = 2;
 
-int SumOver(const Monster::List& monsters, int Monster::*amount) {
+int SumOver(const Monster::List& monsters, int Monster::* amount) {
     int sum = 0;
-    for (const Ref<Monster>& monster : monsters) sum += monster ? *monster.*amount : 0;
+    for (const Ref<Monster>& monster : monsters)
+        sum += monster ? *monster.*amount : 0;
     return sum;
 }
 
@@ -42,20 +43,29 @@ int SumOver(const Monster::List& monsters, int Monster::*amount) {
 // --- All the creatures of the level ---
 
 int Monster::CountNumInState(MonsterStateID state) {
-    return std::ranges::count_if(Monsters, [state](const auto& monster) { return monster && monster->MonsterState == state; });
+    return std::ranges::count_if(Monsters,
+                                 [state](const auto& monster) { return monster && monster->MonsterState == state; });
 }
 
-int Monster::CountHarvesters() { return CountNumInState(MonsterStateID::Harvest) + CountNumInState(MonsterStateID::DropItem); }
+int Monster::CountHarvesters() {
+    return CountNumInState(MonsterStateID::Harvest) + CountNumInState(MonsterStateID::DropItem);
+}
 
 bool Monster::WouldBoardBeTooFullOfActiveMonstersWithNMore(int numToAdd) {
     return engine::CountOf(ActiveMonsters) + numToAdd >= k_maxActiveMonsters;
 }
 
-int Monster::NumConcurrentHarvestersAllowed() { return Globals::s_baseNumConcurrentHarvesters + s_earnedAdditionalConcurrentHarvesters; }
+int Monster::NumConcurrentHarvestersAllowed() {
+    return Globals::s_baseNumConcurrentHarvesters + s_earnedAdditionalConcurrentHarvesters;
+}
 
-int Monster::GetTotalWorkCapacity() { return SumOver(Monsters, &Monster::m_workCapacityInitial); }
+int Monster::GetTotalWorkCapacity() {
+    return SumOver(Monsters, &Monster::m_workCapacityInitial);
+}
 
-int Monster::GetTotalRemainingWorkCapacity() { return SumOver(Monsters, &Monster::m_workCapacityLeft); }
+int Monster::GetTotalRemainingWorkCapacity() {
+    return SumOver(Monsters, &Monster::m_workCapacityLeft);
+}
 
 int Monster::GetTotalDragonsDiscovered() {
     return std::ranges::count_if(MatchObjectDefinition::Definitions, [](const auto& entry) {
@@ -79,9 +89,11 @@ void Monster::SetBestDragons(std::string& bestDragon1, std::string& bestDragon2,
 Ref<Monster> Monster::GetAndRemoveBestDragonFrom(List& pool) {
     Ref<Monster> best;
     for (const Ref<Monster>& monster : pool) {
-        if (!monster) continue;
+        if (!monster)
+            continue;
         const int lead = best ? monster->Definition->DragonPower - best->Definition->DragonPower : 1;
-        if (lead > 0 || (lead == 0 && Globals::CoinFlip())) best = monster;
+        if (lead > 0 || (lead == 0 && Globals::CoinFlip()))
+            best = monster;
     }
     std::erase(pool, best);
     return best;
@@ -89,11 +101,14 @@ Ref<Monster> Monster::GetAndRemoveBestDragonFrom(List& pool) {
 
 void Monster::Save_TryForceAllMonstersToIdle() {
     for (const Ref<Monster>& monster : List(Monsters)) {
-        if (monster) monster->SetToIdleIfInterruptible(false);
+        if (monster)
+            monster->SetToIdleIfInterruptible(false);
     }
 }
 
-void Monster::LevelLoadComplete() { GoalManager::DragonPowerChanged(); }
+void Monster::LevelLoadComplete() {
+    GoalManager::DragonPowerChanged();
+}
 
 void Monster::Monster_SceneChangeCleanup() {
     Monsters.clear();
@@ -110,34 +125,43 @@ void Monster::OnCreated() {
 }
 
 void Monster::MainInitialization() {
-    if (m_initialized) return;
+    if (m_initialized)
+        return;
     Being::MainInitialization();
-    if (IsOnlyAPicture() || State() == MatchStateID::ForSaveData || !CurrentLevel() || !MonsterDef()) return;
+    if (IsOnlyAPicture() || State() == MatchStateID::ForSaveData || !CurrentLevel() || !MonsterDef())
+        return;
 
     Monsters.emplace_back(this);
     InsertInBestBuildersList();
     InitLevelIDs();
-    if (!LoadedFromSave) InitLocalMonsterDataFromDefinition();
+    if (!LoadedFromSave)
+        InitLocalMonsterDataFromDefinition();
     FindTemporaryHomeObject();
-    if (!LoadedFromSave) JustBorn();
+    if (!LoadedFromSave)
+        JustBorn();
     OnObjectSpawn.Raise(this);
 }
 
 void Monster::InsertInBestBuildersList() {
     const float speed = MonsterDef()->BuildSpeedMultiplier;
-    const auto place = std::ranges::find_if(BestBuilders, [speed](const auto& other) { return other && other->MonsterDef()->BuildSpeedMultiplier <= speed; });
+    const auto place = std::ranges::find_if(BestBuilders, [speed](const auto& other) {
+        return other && other->MonsterDef()->BuildSpeedMultiplier <= speed;
+    });
     BestBuilders.emplace(place, this);
 }
 
 void Monster::InitLevelIDs() {
     const std::string& here = CurrentLevel()->ID;
-    if (Game::InAHomeArea() && m_homeLevelID.empty()) m_homeLevelID = here;
-    if (!Game::InAHomeArea() || m_currentLevelID.empty()) m_currentLevelID = here;
+    if (Game::InAHomeArea() && m_homeLevelID.empty())
+        m_homeLevelID = here;
+    if (!Game::InAHomeArea() || m_currentLevelID.empty())
+        m_currentLevelID = here;
     OwnedMonsterManager::UpdateMonsterData(this);
 }
 
 void Monster::FindTemporaryHomeObject() {
-    if (Game::InAHomeArea() && !m_beingHomeObject) m_beingHomeObject = Globals::RandomElement(CategoryObjects[CategoryID::MonsterHouse]);
+    if (Game::InAHomeArea() && !m_beingHomeObject)
+        m_beingHomeObject = Globals::RandomElement(CategoryObjects[CategoryID::MonsterHouse]);
 }
 
 void Monster::JustBorn() {
@@ -145,24 +169,29 @@ void Monster::JustBorn() {
     TryShowGreeting();
     AudioManager::Instance()->ChangeGardenMusic(false);
     if (FirstName.empty()) {
-        FirstName = ScriptLocalization::Get(k_dragonNameBaseLocKey + std::to_string(Globals::RandomInt(0, kLastBirthNameIndex)));
+        FirstName = ScriptLocalization::Get(k_dragonNameBaseLocKey +
+                                            std::to_string(Globals::RandomInt(0, kLastBirthNameIndex)));
     }
     TryAddExtraActionsOnBeingHatched();
     GoogleAchievementManager::UpdateGoogleAchievement_Monster(NumMonsters());
 }
 
 void Monster::TryShowGreeting() {
-    if (!Game::InLevelOrHome() || !Object()->IsActiveInHierarchy()) return;
-    if (Game::InAHomeArea() || Globals::Chance(k_chanceOfDragonGreeting)) StartRoutine(Co_ShowGreeting());
+    if (!Game::InLevelOrHome() || !Object()->IsActiveInHierarchy())
+        return;
+    if (Game::InAHomeArea() || Globals::Chance(k_chanceOfDragonGreeting))
+        StartRoutine(Co_ShowGreeting());
 }
 
 Routine Monster::Co_ShowGreeting() {
     co_await WaitSeconds(kGreetingDelaySeconds);
-    if (!Selected()) Shouts::Shout(ShoutCategoryID::Hi, Shouts::kFriendlyStyle, this);
+    if (!Selected())
+        Shouts::Shout(ShoutCategoryID::Hi, Shouts::kFriendlyStyle, this);
 }
 
 void Monster::TryAddExtraActionsOnBeingHatched() {
-    if (!Game::InAHomeArea() || Definition->ItemLevel != 1) return;
+    if (!Game::InAHomeArea() || Definition->ItemLevel != 1)
+        return;
     m_workCapacityLeft += TotalDragonPower <= kYoungGardenPower ? kHatchBonus + 1 : kHatchBonus;
     m_workCapacityInitial = m_workCapacityLeft;
 }
@@ -170,9 +199,12 @@ void Monster::TryAddExtraActionsOnBeingHatched() {
 void Monster::DestroyDrawnObject(DeathReasonID deathReason) {
     StopCurrentWork();
     // While what it carries can still be saved from going with it.
-    if (!Game::IsChangingScenes && !Game::IsShuttingDown) TryForceDropCarriedItem(true);
-    for (List* list : {&Monsters, &ActiveMonsters, &BestBuilders}) std::erase(*list, this);
-    if (deathReason != DeathReasonID::UnSummoned) OwnedMonsterManager::TryRemoveMonster(this);
+    if (!Game::IsChangingScenes && !Game::IsShuttingDown)
+        TryForceDropCarriedItem(true);
+    for (List* list : {&Monsters, &ActiveMonsters, &BestBuilders})
+        std::erase(*list, this);
+    if (deathReason != DeathReasonID::UnSummoned)
+        OwnedMonsterManager::TryRemoveMonster(this);
     Being::DestroyDrawnObject(deathReason);
 }
 
@@ -192,7 +224,8 @@ void Monster::Deselect() {
 std::string Monster::GetDescriptionForInfoBar() const {
     std::string actions = ScriptLocalization::Get("Script/Dragon_ActionsLeft_Unlimited");
     if (Game::InAHomeArea() && ExistHome()) {
-        actions = engine::Format(ScriptLocalization::Get("Script/Dragon_ActionsLeft_Counted"), m_workCapacityLeft, MonsterDef()->WorkCapacity);
+        actions = engine::Format(ScriptLocalization::Get("Script/Dragon_ActionsLeft_Counted"), m_workCapacityLeft,
+                                 MonsterDef()->WorkCapacity);
     }
     return actions + " " + Definition->DescriptionShort_Base();
 }
@@ -202,7 +235,8 @@ bool Monster::TryClaimForMatch(const Ref<DrawnObject>& requesterToIgnore) {
 }
 
 bool Monster::IsMergeableFromDragonBookUI() const {
-    return Definition->Matchable() && m_matchPartners.empty() && (HomeCurrentlyInside || Being::IsMergeableFromDragonBookUI());
+    return Definition->Matchable() && m_matchPartners.empty() &&
+           (HomeCurrentlyInside || Being::IsMergeableFromDragonBookUI());
 }
 
 void Monster::SetToIdle() {
@@ -217,29 +251,41 @@ void Monster::SetToWander() {
 }
 
 bool Monster::SetToIdleIfInterruptible(bool allowForceDropOfItem) {
-    if (InAHome()) return false;
-    if (MonsterState == MonsterStateID::DropItem && !(allowForceDropOfItem && TryForceDropCarriedItem(false))) return false;
+    if (InAHome())
+        return false;
+    if (MonsterState == MonsterStateID::DropItem && !(allowForceDropOfItem && TryForceDropCarriedItem(false)))
+        return false;
     StopCurrentWork();
     SetToIdle();
     return true;
 }
 
-Shared<MonsterDefinition> Monster::MonsterDef() const { return Definition.As<MonsterDefinition>(); }
+Shared<MonsterDefinition> Monster::MonsterDef() const {
+    return Definition.As<MonsterDefinition>();
+}
 
-Ref<Enemy> Monster::EnemyTarget() const { return m_actionTarget.As<Enemy>(); }
+Ref<Enemy> Monster::EnemyTarget() const {
+    return m_actionTarget.As<Enemy>();
+}
 
-bool Monster::IsActive() const { return std::ranges::any_of(ActiveMonsters, [this](const auto& monster) { return monster == this; }); }
+bool Monster::IsActive() const {
+    return std::ranges::any_of(ActiveMonsters, [this](const auto& monster) { return monster == this; });
+}
 
-bool Monster::AwayFromHome() const { return HasAHome() && Game::CurrentLevelID() != m_homeLevelID; }
+bool Monster::AwayFromHome() const {
+    return HasAHome() && Game::CurrentLevelID() != m_homeLevelID;
+}
 
 // --- Each frame ---
 
 void Monster::Update() {
     Being::Update();
     _updateTimer += Time::Delta();
-    if (_updateTimer <= MonsterUpdateInterval) return;
+    if (_updateTimer <= MonsterUpdateInterval)
+        return;
     _updateTimer = 0;
-    if (CurrentLevel() && !Game::IsSimulationPaused() && Idle() && !PausedByGuide && !isRunning) RunUpdateAsync();
+    if (CurrentLevel() && !Game::IsSimulationPaused() && Idle() && !PausedByGuide && !isRunning)
+        RunUpdateAsync();
 }
 
 Task<> Monster::RunUpdateAsync() {
@@ -269,30 +315,40 @@ Task<> Monster::MonsterUpdate() {
 }
 
 void Monster::MonsterUpdate_Idle() {
-    if (Cheat_AllAutonomyOn && m_idleTimer.IsUpdateDone(Time::Delta()) && !Selected() && !Highlighted()) ChooseAnAutonomousAction();
+    if (Cheat_AllAutonomyOn && m_idleTimer.IsUpdateDone(Time::Delta()) && !Selected() && !Highlighted())
+        ChooseAnAutonomousAction();
 }
 
 void Monster::ChooseAnAutonomousAction() {
-    if (const DrawnObjects targets = GetPotentialEnemyTargets(); !targets.empty()) return InitiateAttackOn(GetClosestEnemy(targets));
+    if (const DrawnObjects targets = GetPotentialEnemyTargets(); !targets.empty())
+        return InitiateAttackOn(GetClosestEnemy(targets));
 
     const bool atHome = Game::InAHomeArea();
     if (atHome && m_workCapacityLeft < 1) {
-        if (!TrySendToSleep()) PickFillerAction();
+        if (!TrySendToSleep())
+            PickFillerAction();
         return;
     }
-    if (atHome && IsBoardTooFullOfActiveMonsters() && Globals::Chance(k_relaxChanceWhenBoardTooFullOfMonsters) && TrySendToRelax()) return;
-    if ((Game::CampAutonomyOn || !atHome) && (TryStartBuilding() || TryStartHarvesting())) return;
+    if (atHome && IsBoardTooFullOfActiveMonsters() && Globals::Chance(k_relaxChanceWhenBoardTooFullOfMonsters) &&
+        TrySendToRelax())
+        return;
+    if ((Game::CampAutonomyOn || !atHome) && (TryStartBuilding() || TryStartHarvesting()))
+        return;
     PickFillerAction();
 }
 
 bool Monster::TryStartBuilding() {
-    const bool inclined = MonsterDef()->MonsterType == MonsterTypeID::Builder || Globals::Chance(k_buildChanceForNonBuilder);
-    return inclined && Buildings::BuildingAvailableForWork() && Buildings::TryReserveABuildTarget(this, AutonomyLevelID::Autonomous);
+    const bool inclined =
+        MonsterDef()->MonsterType == MonsterTypeID::Builder || Globals::Chance(k_buildChanceForNonBuilder);
+    return inclined && Buildings::BuildingAvailableForWork() &&
+           Buildings::TryReserveABuildTarget(this, AutonomyLevelID::Autonomous);
 }
 
 bool Monster::TryStartHarvesting() {
-    if (!MonsterDef()->Harvests || HarvesterCapHit()) return false;
-    if (Game::InAHomeArea() && TotalDragonPower == kStartingPower && HarvesterCapForHomeStartHit()) return false;
+    if (!MonsterDef()->Harvests || HarvesterCapHit())
+        return false;
+    if (Game::InAHomeArea() && TotalDragonPower == kStartingPower && HarvesterCapForHomeStartHit())
+        return false;
     if (Board::Instance()->BoardTooFullForBeingToHarvest()) {
         FloatingText::CreateInfoText(ScriptLocalization::Get("Script/Info_NeedMoreSpace"), InfoTextColorID::Red, this);
         return false;

@@ -100,7 +100,8 @@ public:
     void CarryAndDrop(const Ref<DrawnObject>& carryObject) override;
 
     // ---- Orders
-    void DroppedOnPotentialActionObject(const Ref<DrawnObject>& potentialTarget, bool showFeedbackTextIfAvailable) override;
+    void DroppedOnPotentialActionObject(const Ref<DrawnObject>& potentialTarget,
+                                        bool showFeedbackTextIfAvailable) override;
     void DroppedOnPotentialActionObjectFromGuide(const Ref<DrawnObject>& potentialTarget) {
         DroppedOnPotentialActionObject(potentialTarget, true);
     }

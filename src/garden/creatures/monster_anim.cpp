@@ -41,7 +41,8 @@ void MonsterAnim::StopBuild(const Ref<Being>& drawnObject) {
 
 void MonsterAnim::PlayHarvest(const Ref<DrawnObject>& drawnObject) {
     drawnObject->Object()->SetLocalEulerAngles({Vector2(drawnObject->Object()->LocalEulerAngles()), 0});
-    GameTween::RotateByWithCallback(drawnObject, kHarvestAnimName, kStrokeSeconds, kHarvestDegrees, LoopType::PingPong, engine::Ease::OutQuad);
+    GameTween::RotateByWithCallback(drawnObject, kHarvestAnimName, kStrokeSeconds, kHarvestDegrees, LoopType::PingPong,
+                                    engine::Ease::OutQuad);
 }
 
 void MonsterAnim::StopHarvest(const Ref<DrawnObject>& drawnObject) {
@@ -50,8 +51,10 @@ void MonsterAnim::StopHarvest(const Ref<DrawnObject>& drawnObject) {
 }
 
 void MonsterAnim::PlayGoInside(const Ref<DrawnObject>& monster, const Ref<DrawnObject>& home) {
-    if (!home) return;
-    GameTween::ScaleTo(monster, kGoInsideAnimName, k_PlayGoInside_AnimTime, 0, GameTween::GetRelativeScaleFactor(monster, 0.5f), LoopType::None);
+    if (!home)
+        return;
+    GameTween::ScaleTo(monster, kGoInsideAnimName, k_PlayGoInside_AnimTime, 0,
+                       GameTween::GetRelativeScaleFactor(monster, 0.5f), LoopType::None);
     GameTween::PunchScale(home, "Go Inside Home - Home Punch", 0.1f, true);
 }
 

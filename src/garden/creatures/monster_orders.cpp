@@ -16,19 +16,27 @@ namespace {
 constexpr float kChanceOfBattleCry = 0.15f;
 constexpr float kChanceOfAnswer = 0.05f;
 
-void Complain(const char* term, const Ref<DrawnObject>& over) { FloatingText::CreateInfoText(ScriptLocalization::Get(term), InfoTextColorID::Red, over); }
-
-void TellThatNobodyCanCome(const Ref<DrawnObject>& target) {
-    if (!target->HasUsers() && !target->HasDragonAttackers()) Complain("Script/Info_NoDragonsAvailable", target);
+void Complain(const char* term, const Ref<DrawnObject>& over) {
+    FloatingText::CreateInfoText(ScriptLocalization::Get(term), InfoTextColorID::Red, over);
 }
 
-bool CanBeBroken(const DrawnObject& target) { return target.Definition->DragonBreakable && target.AvailableForGeneralUse(); }
+void TellThatNobodyCanCome(const Ref<DrawnObject>& target) {
+    if (!target->HasUsers() && !target->HasDragonAttackers())
+        Complain("Script/Info_NoDragonsAvailable", target);
+}
+
+bool CanBeBroken(const DrawnObject& target) {
+    return target.Definition->DragonBreakable && target.AvailableForGeneralUse();
+}
 
 // Null when a drop would do nothing worth announcing.
 const char* ActionTermFor(const DrawnObject& target) {
-    if (CanBeBroken(target)) return "Script/ActionText_Destroy";
-    if (target.Build_IsAvailable()) return "Script/ActionText_Build";
-    if (target.Harvest_IsAvailable(AutonomyLevelID::UserDirected)) return "Script/ActionText_Harvest";
+    if (CanBeBroken(target))
+        return "Script/ActionText_Destroy";
+    if (target.Build_IsAvailable())
+        return "Script/ActionText_Build";
+    if (target.Harvest_IsAvailable(AutonomyLevelID::UserDirected))
+        return "Script/ActionText_Harvest";
     return nullptr;
 }
 
@@ -41,13 +49,16 @@ void MarkAsTarget(const DrawnObject& target) {
 
 } // namespace
 
-void Monster::DroppedOnPotentialActionObject(const Ref<DrawnObject>& potentialTarget, bool showFeedbackTextIfAvailable) {
-    if (MonsterState != MonsterStateID::Idle) return;
+void Monster::DroppedOnPotentialActionObject(const Ref<DrawnObject>& potentialTarget,
+                                             bool showFeedbackTextIfAvailable) {
+    if (MonsterState != MonsterStateID::Idle)
+        return;
     if (CanBeBroken(*potentialTarget)) {
         GameActionHandler::RegisterAction(GameActionTypeID::DropDragonOn, potentialTarget);
         InitiatePlayerDirectedAttackOn(potentialTarget);
     } else if (!HasWorkCapacityAvailable()) {
-        if (showFeedbackTextIfAvailable) Complain("Script/Info_TooTired", this);
+        if (showFeedbackTextIfAvailable)
+            Complain("Script/Info_TooTired", this);
     } else if (TryStartOrderedWork(potentialTarget)) {
         PlayUserDirectedFeedback();
     }
@@ -71,7 +82,8 @@ bool Monster::TryStartOrderedWork(const Ref<DrawnObject>& target) {
 void Monster::PlayUserDirectedFeedback() {
     AudioManager::Instance()->PlayAt(AudioManager::SFX_MonsterUserDirectedActionDrop, Position2D());
     Globals::CreateFromPrefabAtAsync("ParticleRoot_UserDirectedAction", m_actionTarget->RootPosition());
-    if (Globals::Chance(kChanceOfAnswer)) Shouts::Shout(ShoutCategoryID::UserDirect, Shouts::kFriendlyStyle, this);
+    if (Globals::Chance(kChanceOfAnswer))
+        Shouts::Shout(ShoutCategoryID::UserDirect, Shouts::kFriendlyStyle, this);
 }
 
 bool Monster::UpdateDragTargetFeedback(const Ref<DrawnObject>& dropTarget) {
@@ -88,26 +100,30 @@ bool Monster::UpdateDragTargetFeedback(const Ref<DrawnObject>& dropTarget) {
 
 void Monster::InitiatePlayerDirectedAttackOn(const Ref<DrawnObject>& target) {
     InitiateAttackOn(target);
-    if (Globals::Chance(kChanceOfBattleCry)) Shouts::Shout(ShoutCategoryID::BattleCry, Shouts::kFriendlyStyle, this);
+    if (Globals::Chance(kChanceOfBattleCry))
+        Shouts::Shout(ShoutCategoryID::BattleCry, Shouts::kFriendlyStyle, this);
     MarkAsTarget(*target);
     m_userCampIntent.Set(target, MonsterStateID::Attack);
 }
 
 bool Monster::TrySendToFight(const Ref<DrawnObject>& target) {
-    if (MonsterState == MonsterStateID::Attack || !SetToIdleIfInterruptible(true)) return false;
+    if (MonsterState == MonsterStateID::Attack || !SetToIdleIfInterruptible(true))
+        return false;
     InitiatePlayerDirectedAttackOn(target);
     return true;
 }
 
 void Monster::TrySendAttackerToTarget(const Ref<DrawnObject>& target) {
     for (const Ref<Monster>& monster : List(Monsters)) {
-        if (monster && monster->TrySendToFight(target)) return;
+        if (monster && monster->TrySendToFight(target))
+            return;
     }
 }
 
 void Monster::TrySendAllAttackersToTarget(const Ref<DrawnObject>& enemy) {
     for (const Ref<Monster>& monster : List(Monsters)) {
-        if (monster) monster->TrySendToFight(enemy);
+        if (monster)
+            monster->TrySendToFight(enemy);
     }
 }
 
@@ -122,7 +138,8 @@ void Monster::SendToWork(const Ref<DrawnObject>& target) {
 }
 
 void Monster::TrySendDragonToInteractWithTarget_FromDoubleTap(const Ref<DrawnObject>& target) {
-    if (!target->HasActionsAvailable(AutonomyLevelID::UserDirected)) return;
+    if (!target->HasActionsAvailable(AutonomyLevelID::UserDirected))
+        return;
     if (const Ref<Monster> monster = FindAvailableDragon()) {
         monster->SendToWork(target);
     } else {
@@ -131,32 +148,40 @@ void Monster::TrySendDragonToInteractWithTarget_FromDoubleTap(const Ref<DrawnObj
 }
 
 void Monster::SendAllAvailableToWorkOn(const Ref<DrawnObject>& target) {
-    if (!target->WorkOnIsAvailable()) return;
+    if (!target->WorkOnIsAvailable())
+        return;
     bool anySent = false;
     for (const Ref<Monster>& monster : List(Monsters)) {
-        if (!monster) continue;
-        const bool harvesting = monster->MonsterState == MonsterStateID::Harvest || monster->MonsterState == MonsterStateID::DropItem;
-        if (!(monster->IsAtLeisure() || harvesting) || !monster->TryFreeForOrder()) continue;
+        if (!monster)
+            continue;
+        const bool harvesting =
+            monster->MonsterState == MonsterStateID::Harvest || monster->MonsterState == MonsterStateID::DropItem;
+        if (!(monster->IsAtLeisure() || harvesting) || !monster->TryFreeForOrder())
+            continue;
         monster->SendToWork(target);
         anySent = true;
     }
-    if (!anySent) TellThatNobodyCanCome(target);
+    if (!anySent)
+        TellThatNobodyCanCome(target);
 }
 
 Ref<Monster> Monster::FindAvailableDragon() {
     const List monsters = Monsters;
     for (const Ref<Monster>& monster : monsters) {
-        if (monster && monster->IsAtLeisure() && monster->TryFreeForOrder()) return monster;
+        if (monster && monster->IsAtLeisure() && monster->TryFreeForOrder())
+            return monster;
     }
     for (const Ref<Monster>& monster : monsters) {
-        if (monster && monster->MonsterState != MonsterStateID::Attack && monster->TryFreeForOrder()) return monster;
+        if (monster && monster->MonsterState != MonsterStateID::Attack && monster->TryFreeForOrder())
+            return monster;
     }
     return nullptr;
 }
 
 Ref<Monster> Monster::FindAvailableMonster(std::string_view name) {
     for (const Ref<Monster>& monster : Monsters) {
-        if (monster && monster->Definition->PrefabName == name && !monster->InAHome()) return monster;
+        if (monster && monster->Definition->PrefabName == name && !monster->InAHome())
+            return monster;
     }
     return nullptr;
 }

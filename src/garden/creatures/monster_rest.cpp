@@ -15,22 +15,29 @@ using House = Component_MonsterHome;
 
 std::vector<Ref<House>> HomesToGoTo() {
     auto homes = House::GetAllMonsterHomes();
-    if (!homes) Log::Warning("Monster could not find any Monster Homes in this level!");
+    if (!homes)
+        Log::Warning("Monster could not find any Monster Homes in this level!");
     return homes.value_or(std::vector<Ref<House>>());
 }
 
-float FocusScore(const House& home) { return static_cast<float>(home.Sleepers.size()) + 0.01f * home.Owner()->Definition->ItemLevel; }
+float FocusScore(const House& home) {
+    return static_cast<float>(home.Sleepers.size()) + 0.01f * home.Owner()->Definition->ItemLevel;
+}
 
 } // namespace
 
 // --- Work capacity ---
 
-bool Monster::HasWorkCapacityAvailable() const { return m_workCapacityLeft >= 1 || !Game::InAHomeArea(); }
+bool Monster::HasWorkCapacityAvailable() const {
+    return m_workCapacityLeft >= 1 || !Game::InAHomeArea();
+}
 
 void Monster::TryUseAWorkCapacity() {
-    if (Game::InAHomeArea() && ExistHome() && !ElfInfinityEnergy::Instance().IsInInfinity()) --m_workCapacityLeft;
+    if (Game::InAHomeArea() && ExistHome() && !ElfInfinityEnergy::Instance().IsInInfinity())
+        --m_workCapacityLeft;
     m_workCapacityLeft = std::max(m_workCapacityLeft, 0);
-    if (m_workCapacityLeft == 0) AddSleepZZParticle();
+    if (m_workCapacityLeft == 0)
+        AddSleepZZParticle();
 }
 
 void Monster::RefreshWorkCapacity(int bonusEnergy) {
@@ -40,8 +47,10 @@ void Monster::RefreshWorkCapacity(int bonusEnergy) {
 
 void Monster::ResetAllMonsterCapacity() {
     for (const Ref<Monster>& monster : List(Monsters)) {
-        if (!monster) continue;
-        if (monster->BeingSubState_UseObjectState == UseStep::EnRoute && !monster->SetToIdleIfInterruptible(false)) monster->SetToIdle();
+        if (!monster)
+            continue;
+        if (monster->BeingSubState_UseObjectState == UseStep::EnRoute && !monster->SetToIdleIfInterruptible(false))
+            monster->SetToIdle();
         monster->RefreshWorkCapacity(0);
     }
 }
@@ -49,7 +58,8 @@ void Monster::ResetAllMonsterCapacity() {
 Task<> Monster::AddSleepZZParticle() {
     const float top = Globals::GetTotalColliderBounds(Object()).Max().y;
     const Ref<SceneObject> prefab = co_await PrefabDB::GetPrefabAsync("ParticleRoot_Zzz_Monster");
-    if (!prefab || IsDestroyed() || m_sleepMarker || m_workCapacityLeft > 0) co_return;
+    if (!prefab || IsDestroyed() || m_sleepMarker || m_workCapacityLeft > 0)
+        co_return;
     m_sleepMarker = Instantiate(prefab, Vector3(X(), top, Z()), m_localPositionAnimTarget);
     m_sleepMarker->SetLocalPosition({0, m_sleepMarker->LocalPosition().y / 2, 0});
 }
@@ -57,28 +67,34 @@ Task<> Monster::AddSleepZZParticle() {
 // --- Houses ---
 
 bool Monster::ExistHome() {
-    return std::ranges::any_of(CategoryObjects[CategoryID::MonsterHouse], [](const auto& house) { return house && house->Home(); });
+    return std::ranges::any_of(CategoryObjects[CategoryID::MonsterHouse],
+                               [](const auto& house) { return house && house->Home(); });
 }
 
 void Monster::SetHomeFocus() {
     const auto homes = House::GetAllMonsterHomes();
-    if (homes && !homes->empty()) std::ranges::max(*homes, {}, [](const Ref<House>& home) { return FocusScore(*home); })->SetFocused();
+    if (homes && !homes->empty())
+        std::ranges::max(*homes, {}, [](const Ref<House>& home) { return FocusScore(*home); })->SetFocused();
 }
 
 bool Monster::TrySendToSleep() {
     Ref<House> soonest;
     for (const Ref<House>& home : HomesToGoTo()) {
-        const float saving = soonest ? soonest->GetSleepSecondsLeftForAllOccupants() - home->GetSleepSecondsLeftForAllOccupants() : 1;
-        if (saving > 0 || (saving == 0 && Globals::CoinFlip())) soonest = home;
+        const float saving =
+            soonest ? soonest->GetSleepSecondsLeftForAllOccupants() - home->GetSleepSecondsLeftForAllOccupants() : 1;
+        if (saving > 0 || (saving == 0 && Globals::CoinFlip()))
+            soonest = home;
     }
-    if (!soonest) return false;
+    if (!soonest)
+        return false;
     SetOutFor(soonest->Owner(), MonsterStateID::Sleep, AutonomyLevelID::Autonomous);
     return true;
 }
 
 bool Monster::TrySendToRelax() {
     const Ref<House> home = Globals::RandomElement(HomesToGoTo());
-    if (!home) return false;
+    if (!home)
+        return false;
     SetOutFor(home->Owner(), MonsterStateID::Relax, AutonomyLevelID::Autonomous);
     return true;
 }
@@ -86,7 +102,8 @@ bool Monster::TrySendToRelax() {
 void Monster::ForceSleep() {
     if (!HomeCurrentlyInside) {
         // One that cannot put its load down keeps carrying it, rather than taking it to bed.
-        if (SetToIdleIfInterruptible(true) || InAHome()) TrySendToSleep();
+        if (SetToIdleIfInterruptible(true) || InAHome())
+            TrySendToSleep();
     } else if (std::erase(HomeCurrentlyInside->Relaxers, this) > 0) {
         HomeCurrentlyInside->Sleepers.emplace_back(this);
         MonsterState = MonsterStateID::Sleep;
@@ -95,18 +112,21 @@ void Monster::ForceSleep() {
 
 void Monster::MonsterUpdate_SleepOrRelax(HomeEnterReasonID sleepOrRelax) {
     if (BadActionTarget() || !m_actionTarget->Home() || Selected() || Highlighted()) {
-        if (BeingSubState_UseObjectState == UseStep::StartUsingObject) MonsterAnim::StopGoInside(this);
+        if (BeingSubState_UseObjectState == UseStep::StartUsingObject)
+            MonsterAnim::StopGoInside(this);
         return SetToIdle();
     }
     switch (BeingSubState_UseObjectState) {
     case UseStep::EnRoute: return Update_EnRoute(BuffedWalkSpeed());
     case UseStep::JustArrivedAtObject:
-        if (sleepOrRelax == HomeEnterReasonID::Relax && !IsBoardTooFullOfActiveMonsters()) return SetToIdle();
+        if (sleepOrRelax == HomeEnterReasonID::Relax && !IsBoardTooFullOfActiveMonsters())
+            return SetToIdle();
         m_monsterStateDelay.Set(MonsterAnim::k_PlayGoInside_AnimTime);
         BeingSubState_UseObjectState = UseStep::StartUsingObject;
         return MonsterAnim::PlayGoInside(this, m_actionTarget);
     case UseStep::StartUsingObject:
-        if (!m_monsterStateDelay.IsUpdateDone(Time::Delta())) return;
+        if (!m_monsterStateDelay.IsUpdateDone(Time::Delta()))
+            return;
         m_actionTarget->Home()->EnterHome(this, sleepOrRelax, false);
         UPushNotification::Instance()->SendPushMonsterWakeUP();
         BeingSubState_UseObjectState = UseStep::UsingObject;
@@ -116,7 +136,8 @@ void Monster::MonsterUpdate_SleepOrRelax(HomeEnterReasonID sleepOrRelax) {
 }
 
 void Monster::TryEjectFromHome() {
-    if (HomeCurrentlyInside) HomeCurrentlyInside->ForceDragonOutOfHome(this, false, false);
+    if (HomeCurrentlyInside)
+        HomeCurrentlyInside->ForceDragonOutOfHome(this, false, false);
 }
 
 void Monster::SetActiveState(bool active) {

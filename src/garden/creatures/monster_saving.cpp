@@ -10,7 +10,8 @@ Shared<SaveData_Monster> Monster::GetMonsterSaveDataObject() {
     record->m_homeLevelID = m_homeLevelID;
     record->m_currentLevelID = m_currentLevelID;
     record->m_exists_carryObject = static_cast<bool>(m_carryObject);
-    if (m_carryObject) record->m_carryObject = m_carryObject->GetSaveDataObject();
+    if (m_carryObject)
+        record->m_carryObject = m_carryObject->GetSaveDataObject();
     record->m_workCapacityLeft = m_workCapacityLeft;
     record->m_name = FirstName;
     return record;
@@ -30,16 +31,19 @@ void Monster::InitMonsterFromSaveData(const Shared<SaveData_Monster>& data) {
 }
 
 void Monster::GoIntoCarryOfSavedCarryObject(const Shared<SaveData_DrawnObject>& savedCarryObject) {
-    if (const Ref<DrawnObject> load = LoadFromSave_Entity(savedCarryObject, false)) CarryAndDrop(load);
+    if (const Ref<DrawnObject> load = LoadFromSave_Entity(savedCarryObject, false))
+        CarryAndDrop(load);
 }
 
 void Monster::InitMonsterFromSaveData_TryRestoreSleepingOrRelaxingState() {
-    if (!Game::InAHomeArea()) return;
+    if (!Game::InAHomeArea())
+        return;
     const bool asleep = LoadingSleeperToHomeGuidMap.Contains(GUID());
     auto& houses = asleep ? LoadingSleeperToHomeGuidMap : LoadingRelaxerToHomeGuidMap;
     const Ref<DrawnObject> house = TryGetFromGuidMap(houses.Get(GUID(), k_NO_GUID));
     houses.Remove(GUID());
-    if (!house || !house->Home()) return;
+    if (!house || !house->Home())
+        return;
 
     m_actionTarget = house;
     MonsterState = asleep ? MonsterStateID::Sleep : MonsterStateID::Relax;

@@ -16,14 +16,19 @@ namespace {
 // A builder does this many seconds of a site's time in each second, on top of its own one.
 constexpr float kBuildHaste = 50;
 
-float Buff(BuffImproveID id) { return BuffImproveManager::Instance().GetBuffValue(id); }
+float Buff(BuffImproveID id) {
+    return BuffImproveManager::Instance().GetBuffValue(id);
+}
 
 } // namespace
 
-void DragonIntent::Set(const Ref<DrawnObject>& target, MonsterStateID actionType) { *this = {target, target->Definition, actionType}; }
+void DragonIntent::Set(const Ref<DrawnObject>& target, MonsterStateID actionType) {
+    *this = {target, target->Definition, actionType};
+}
 
 bool DragonIntent::ItemsAvailableForIntent(MonsterStateID type) const {
-    return Game::InAHomeArea() && type == ActionType && TargetDef && DrawnObject::DrawnObjectLists.ContainsKey(TargetDef);
+    return Game::InAHomeArea() && type == ActionType && TargetDef &&
+           DrawnObject::DrawnObjectLists.ContainsKey(TargetDef);
 }
 
 void Monster::SetOutFor(const Ref<DrawnObject>& target, MonsterStateID action, AutonomyLevelID autonomyLevel) {
@@ -31,7 +36,8 @@ void Monster::SetOutFor(const Ref<DrawnObject>& target, MonsterStateID action, A
     MonsterState = action;
     BeingSubState_UseObjectState = UseStep::EnRoute;
     AutonomyLevel = autonomyLevel;
-    if (autonomyLevel == AutonomyLevelID::UserDirected) m_userCampIntent.Set(target, action);
+    if (autonomyLevel == AutonomyLevelID::UserDirected)
+        m_userCampIntent.Set(target, action);
 }
 
 void Monster::WalkToWork() {
@@ -56,17 +62,22 @@ void Monster::InitiateHarvestOnReservedObject(const Ref<DrawnObject>& target, Au
 }
 
 bool Monster::TryFindHarvestTarget() {
-    const auto tryInAnyOrder = [this](const DrawnObjects& objects) { return TryFindHarvestTarget_FromList(Globals::RandomizedListCopy(objects)); };
+    const auto tryInAnyOrder = [this](const DrawnObjects& objects) {
+        return TryFindHarvestTarget_FromList(Globals::RandomizedListCopy(objects));
+    };
     if (m_userCampIntent.ItemsAvailableForIntent(MonsterStateID::Harvest)) {
-        if (TryFindHarvestTarget_FromList({m_userCampIntent.Target})) return true;
-        if (tryInAnyOrder(DrawnObjectLists[m_userCampIntent.TargetDef])) return true;
+        if (TryFindHarvestTarget_FromList({m_userCampIntent.Target}))
+            return true;
+        if (tryInAnyOrder(DrawnObjectLists[m_userCampIntent.TargetDef]))
+            return true;
     }
     return tryInAnyOrder(Harvestables);
 }
 
 bool Monster::TryFindHarvestTarget_FromList(const DrawnObjects& harvestablesToTry) {
     for (const Ref<DrawnObject>& candidate : harvestablesToTry) {
-        if (!candidate || !candidate->TryReserveForHarvest(this, AutonomyLevelID::Autonomous)) continue;
+        if (!candidate || !candidate->TryReserveForHarvest(this, AutonomyLevelID::Autonomous))
+            continue;
         InitiateHarvestOnReservedObject(candidate, AutonomyLevelID::Autonomous);
         return true;
     }
@@ -95,11 +106,13 @@ Task<> Monster::MonsterUpdate_Harvest() {
 // A breed with no knack for harvesting can still be ordered to, and then takes the plain time.
 float Monster::HarvestSeconds() const {
     const float knack = MonsterDef()->HarvestSpeedMultiplier;
-    return m_actionTarget->Definition->HarvestSeconds / ((1 + Buff(BuffImproveID::Dragon_Collection_Speed)) * (knack > 0 ? knack : 1));
+    return m_actionTarget->Definition->HarvestSeconds /
+           ((1 + Buff(BuffImproveID::Dragon_Collection_Speed)) * (knack > 0 ? knack : 1));
 }
 
 void Monster::UpdateHarvestProgressMeter() {
-    if (_meter && _meter->slider_Progress) _meter->slider_Progress->SetValue(engine::InverseLerp(HarvestSeconds(), 0, m_harvestSecondsLeft));
+    if (_meter && _meter->slider_Progress)
+        _meter->slider_Progress->SetValue(engine::InverseLerp(HarvestSeconds(), 0, m_harvestSecondsLeft));
 }
 
 Task<> Monster::FinishHarvest() {
@@ -108,18 +121,22 @@ Task<> Monster::FinishHarvest() {
     const Ref<DrawnObject> produce = co_await source->Harvest();
     // The player may have picked it up or merged it during the wait.
     if (IsDestroyed() || MonsterState != MonsterStateID::Harvest || m_actionTarget != source) {
-        if (produce) Globals::SwoopDropToFreeMetaCell_OrShoveIntoOrb(produce, true);
+        if (produce)
+            Globals::SwoopDropToFreeMetaCell_OrShoveIntoOrb(produce, true);
         co_return;
     }
-    if (produce) CarryAndDrop(produce);
+    if (produce)
+        CarryAndDrop(produce);
     TryUseAWorkCapacity();
     StopHarvesting();
-    if (!produce) SetToIdle();
+    if (!produce)
+        SetToIdle();
 }
 
 void Monster::StopHarvesting() {
     MonsterAnim::StopHarvest(this);
-    if (const Ref<DrawnObject> target = std::exchange(m_actionTarget, nullptr)) target->ReleaseFromHarvestReservation(this);
+    if (const Ref<DrawnObject> target = std::exchange(m_actionTarget, nullptr))
+        target->ReleaseFromHarvestReservation(this);
 }
 
 void Monster::CarryAndDrop(const Ref<DrawnObject>& carryObject) {
@@ -142,15 +159,18 @@ void Monster::InitiateBuildOnReservedObject(const Ref<DrawnObject>& target, Auto
 
 void Monster::MonsterUpdate_Build() {
     if (!BadActionTarget()) {
-        if (BeingSubState_UseObjectState == UseStep::EnRoute) return WalkToWork();
+        if (BeingSubState_UseObjectState == UseStep::EnRoute)
+            return WalkToWork();
         if (BeingSubState_UseObjectState == UseStep::JustArrivedAtObject) {
             BeingSubState_UseObjectState = UseStep::UsingObject;
             MonsterAnim::PlayBuild(this);
             return TryUseAWorkCapacity();
         }
         if (const auto site = m_actionTarget->Constructible; site && !m_actionTarget->Selected()) {
-            site->AddProgress(Time::Delta() * (1 + Buff(BuffImproveID::Dragon_Build_Speed) + kBuildHaste) * MonsterDef()->BuildSpeedMultiplier);
-            if (!site->Done) return;
+            site->AddProgress(Time::Delta() * (1 + Buff(BuffImproveID::Dragon_Build_Speed) + kBuildHaste) *
+                              MonsterDef()->BuildSpeedMultiplier);
+            if (!site->Done)
+                return;
         }
     }
     StopBuilding();
@@ -159,7 +179,8 @@ void Monster::MonsterUpdate_Build() {
 
 void Monster::StopBuilding() {
     MonsterAnim::StopBuild(this);
-    if (const Ref<DrawnObject> target = std::exchange(m_actionTarget, nullptr)) target->ReleaseFromUse(this);
+    if (const Ref<DrawnObject> target = std::exchange(m_actionTarget, nullptr))
+        target->ReleaseFromUse(this);
 }
 
 void Monster::InitiateWorkOnObject(const Ref<DrawnObject>& target, AutonomyLevelID autonomyLevel) {
@@ -172,7 +193,8 @@ void Monster::MonsterUpdate_WorkOn() {
         m_workOnTimer.Reset();
     };
     if (!BadActionTarget()) {
-        if (BeingSubState_UseObjectState == UseStep::EnRoute) return WalkToWork();
+        if (BeingSubState_UseObjectState == UseStep::EnRoute)
+            return WalkToWork();
         if (BeingSubState_UseObjectState == UseStep::JustArrivedAtObject) {
             BeingSubState_UseObjectState = UseStep::UsingObject;
             MonsterAnim::PlayBuild(this);
@@ -180,9 +202,12 @@ void Monster::MonsterUpdate_WorkOn() {
         }
         m_workOnTimer.Update(Time::Delta());
         if (!m_actionTarget->Selected()) {
-            m_actionTarget->WorkableComponent->AddWorkProgress(Time::Delta() / m_workOnTimer.OriginalTime() * Definition->VisibleLevel);
-            if (m_workOnTimer.Going()) return;
-            if (m_workCapacityLeft > 0) return beginBeat();
+            m_actionTarget->WorkableComponent->AddWorkProgress(Time::Delta() / m_workOnTimer.OriginalTime() *
+                                                               Definition->VisibleLevel);
+            if (m_workOnTimer.Going())
+                return;
+            if (m_workCapacityLeft > 0)
+                return beginBeat();
         }
     }
     StopWorkingOn();
@@ -200,12 +225,14 @@ DrawnObjects Monster::GetPotentialEnemyTargets() const {
     DrawnObjects targets;
     const auto canAttack = std::bind_front(&Monster::CanAutonomouslyAttack, this);
     std::ranges::copy_if(Enemy::Enemies, std::back_inserter(targets), canAttack);
-    if (targets.empty()) std::ranges::copy_if(LivingDragonBreakables, std::back_inserter(targets), canAttack);
+    if (targets.empty())
+        std::ranges::copy_if(LivingDragonBreakables, std::back_inserter(targets), canAttack);
     return targets;
 }
 
 bool Monster::CanAutonomouslyAttack(const Ref<DrawnObject>& target) const {
-    return target && (target->IsAnEnemy() ? target->BeingIsAttackable() : target->AvailableForGeneralUse()) && InRangeToAttack(target);
+    return target && (target->IsAnEnemy() ? target->BeingIsAttackable() : target->AvailableForGeneralUse()) &&
+           InRangeToAttack(target);
 }
 
 void Monster::InitiateAttackOn(const Ref<DrawnObject>& enemy) {
@@ -232,6 +259,7 @@ void Monster::MonsterUpdate_Attack() {
 void Monster::StopAttacking() {
     // The target counts only the attackers that reached it.
     const bool counted = std::exchange(BeingSubstate_InBattleState, BattleStep::NONE) == BattleStep::Attacking;
-    if (m_actionTarget && counted) m_actionTarget->Attackers_DragonFinishedAttacking();
+    if (m_actionTarget && counted)
+        m_actionTarget->Attackers_DragonFinishedAttacking();
     CeaseFire();
 }

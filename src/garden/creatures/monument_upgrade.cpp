@@ -13,26 +13,34 @@ void MonumentUpgrade::Init() {
     m_initialized = true;
     m_owner = GetComponent<DrawnObject>();
     m_workComponent = GetComponent<WorkableOn>();
-    if (!m_owner || !m_workComponent) return; // an icon
+    if (!m_owner || !m_workComponent)
+        return; // an icon
 
     const int position = m_owner->Definition->ChainPosition;
     const int last = static_cast<int>(WorkRequiredPerLevel.size()) - 1;
-    m_workComponent->Init(WorkRequiredPerLevel[position > last ? last : std::clamp(m_owner->Definition->ItemLevel, 0, last)]);
+    m_workComponent->Init(
+        WorkRequiredPerLevel[position > last ? last : std::clamp(m_owner->Definition->ItemLevel, 0, last)]);
 
     const auto chain = DiscoveryChain::DiscoveryChains[K_CHAIN_NAME];
-    if (chain) m_nextMonumentDef = chain->GetNextAfter(m_owner->Definition);
+    if (chain)
+        m_nextMonumentDef = chain->GetNextAfter(m_owner->Definition);
 }
 
 void MonumentUpgrade::Update() {
-    if (!m_initialized) Init();
-    if (HasNextMonument() && m_workComponent->Done()) m_owner->DestroyAndReplaceWith(std::exchange(m_nextMonumentDef, nullptr), false);
+    if (!m_initialized)
+        Init();
+    if (HasNextMonument() && m_workComponent->Done())
+        m_owner->DestroyAndReplaceWith(std::exchange(m_nextMonumentDef, nullptr), false);
 }
 
 void MonumentUpgrade::Tapped() {
     UISystem::Show(ModalGeneric2ButtonDefinition::Presets::Simple2Button(
         "Send All Merges?",
-        "Send all of your active elves to work on the monument? It will spend the rest of their actions, and then they will all go to sleep. Better monuments increase Merger Power.",
+        "Send all of your active elves to work on the monument? It will spend the rest of their actions, and then they "
+        "will all go to sleep. Better monuments increase Merger Power.",
         "Send Mergers", true, Bind(this, &MonumentUpgrade::Event_SendConfirmed)));
 }
 
-void MonumentUpgrade::Event_SendConfirmed() { Monster::SendAllAvailableToWorkOn(m_owner); }
+void MonumentUpgrade::Event_SendConfirmed() {
+    Monster::SendAllAvailableToWorkOn(m_owner);
+}

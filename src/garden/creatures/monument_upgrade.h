@@ -10,7 +10,8 @@ class WorkableOn;
 class MonumentUpgrade : public Component {
 public:
     static constexpr auto K_CHAIN_NAME = "Dododaro Monuments";
-    static constexpr std::array<float, 14> WorkRequiredPerLevel{0, 10, 100, 200, 400, 1000, 2000, 3500, 5000, 7500, 10000, 15000, 25000, 50000};
+    static constexpr std::array<float, 14> WorkRequiredPerLevel{0,    10,   100,  200,   400,   1000,  2000,
+                                                                3500, 5000, 7500, 10000, 15000, 25000, 50000};
 
     bool HasNextMonument() const { return static_cast<bool>(m_nextMonumentDef); }
     void Tapped();

@@ -16,46 +16,60 @@
 #include "settings/text/script_localization.h"
 #include "ui/hud/floating_text.h"
 
-void OwnedMonsterManager::Init(const Shared<SaveData_OwnedMonsters>& data) { _loadedMonstersData = data ? data : MakeShared<SaveData_OwnedMonsters>(); }
+void OwnedMonsterManager::Init(const Shared<SaveData_OwnedMonsters>& data) {
+    _loadedMonstersData = data ? data : MakeShared<SaveData_OwnedMonsters>();
+}
 
 Shared<SaveData_OwnedMonsters> OwnedMonsterManager::GetSaveData() {
     Init(_loadedMonstersData);
     return _loadedMonstersData;
 }
 
-bool OwnedMonsterManager::MonsterBelongsInOwnedList(const Ref<Monster>& monster) { return monster->ShouldSave() && monster->HasAHome(); }
+bool OwnedMonsterManager::MonsterBelongsInOwnedList(const Ref<Monster>& monster) {
+    return monster->ShouldSave() && monster->HasAHome();
+}
 
 bool OwnedMonsterManager::ShouldSaveMonsterToNormalLevelFile(const Ref<Monster>& monster) {
     return monster->ShouldSave() && !monster->HasAHome() && !monster->m_currentLevelID.empty();
 }
 
 void OwnedMonsterManager::TryAddMonster(const Ref<Monster>& monster) {
-    if (_loadedMonstersData) _loadedMonstersData->OwnedMonsters.TryAdd(monster->GUID(), monster->GetSaveDataObject());
+    if (_loadedMonstersData)
+        _loadedMonstersData->OwnedMonsters.TryAdd(monster->GUID(), monster->GetSaveDataObject());
 }
 
 void OwnedMonsterManager::TryRemoveMonster(const Ref<Monster>& monster) {
-    if (_loadedMonstersData) _loadedMonstersData->OwnedMonsters.Remove(monster->GUID());
+    if (_loadedMonstersData)
+        _loadedMonstersData->OwnedMonsters.Remove(monster->GUID());
 }
 
 void OwnedMonsterManager::UpdateMonsterData(const Ref<Monster>& monsterToUpdate) {
-    if (!monsterToUpdate || !_loadedMonstersData) return;
+    if (!monsterToUpdate || !_loadedMonstersData)
+        return;
     // One that is fading on its way home is no longer saved as an object, but is still the player's.
-    if (monsterToUpdate->m_deathReason == DeathReasonID::UnSummoned) return;
-    if (!MonsterBelongsInOwnedList(monsterToUpdate)) return TryRemoveMonster(monsterToUpdate);
+    if (monsterToUpdate->m_deathReason == DeathReasonID::UnSummoned)
+        return;
+    if (!MonsterBelongsInOwnedList(monsterToUpdate))
+        return TryRemoveMonster(monsterToUpdate);
     _loadedMonstersData->OwnedMonsters.Set(monsterToUpdate->GUID(), monsterToUpdate->GetSaveDataObject());
 }
 
 void OwnedMonsterManager::UpdateAllOwnedMonsterDataFromCurrentLevel() {
-    for (const Ref<Monster>& monster : Monster::Monsters) UpdateMonsterData(monster);
+    for (const Ref<Monster>& monster : Monster::Monsters)
+        UpdateMonsterData(monster);
 }
 
-int OwnedMonsterManager::GetOwnedMonstersCount() { return _loadedMonstersData ? static_cast<int>(_loadedMonstersData->OwnedMonsters.size()) : 0; }
+int OwnedMonsterManager::GetOwnedMonstersCount() {
+    return _loadedMonstersData ? static_cast<int>(_loadedMonstersData->OwnedMonsters.size()) : 0;
+}
 
 OwnedMonsterManager::Records OwnedMonsterManager::Where(const Test& test) {
     Records found;
-    if (!_loadedMonstersData) return found;
+    if (!_loadedMonstersData)
+        return found;
     for (const auto& [guid, record] : _loadedMonstersData->OwnedMonsters) {
-        if (record->m_monsterData && test(*record->m_monsterData)) found.push_back(record);
+        if (record->m_monsterData && test(*record->m_monsterData))
+            found.push_back(record);
     }
     return found;
 }
@@ -74,37 +88,47 @@ OwnedMonsterManager::Records OwnedMonsterManager::GetHomeMonstersWithPortalsTrav
     });
 }
 
-Shared<SaveData_DrawnObject> OwnedMonsterManager::GetMonsterOfTypeFromHomeArea(MonsterTypeID type, bool allowMonstersThatAreCarryingSomething) {
+Shared<SaveData_DrawnObject>
+OwnedMonsterManager::GetMonsterOfTypeFromHomeArea(MonsterTypeID type, bool allowMonstersThatAreCarryingSomething) {
     const int count = GetOwnedMonstersCount();
-    if (count == 0) return nullptr;
+    if (count == 0)
+        return nullptr;
     const int start = Globals::RandomInt(0, count - 1);
     for (int step = 0; step < count; ++step) {
         const auto& record = std::next(_loadedMonstersData->OwnedMonsters.begin(), (start + step) % count)->second;
-        if (!IsMonsterAtIndexOfTypeAndAtHome(type, *record)) continue;
-        if (allowMonstersThatAreCarryingSomething || !record->m_monsterData->m_exists_carryObject) return record;
+        if (!IsMonsterAtIndexOfTypeAndAtHome(type, *record))
+            continue;
+        if (allowMonstersThatAreCarryingSomething || !record->m_monsterData->m_exists_carryObject)
+            return record;
     }
     return nullptr;
 }
 
 bool OwnedMonsterManager::IsMonsterAtIndexOfTypeAndAtHome(MonsterTypeID type, const SaveData_DrawnObject& objData) {
-    if (!objData.m_monsterData || !objData.m_monsterData->IsAtHome()) return false;
+    if (!objData.m_monsterData || !objData.m_monsterData->IsAtHome())
+        return false;
     const auto definition = MatchObjectDefinition::GetDefinition(objData.m_prefabName).As<MonsterDefinition>();
     return definition && (type == MonsterTypeID::RANDOM || definition->MonsterType == type);
 }
 
 Task<> OwnedMonsterManager::UnSummon(Ref<Monster> monster) {
-    if (!_loadedMonstersData) co_return;
+    if (!_loadedMonstersData)
+        co_return;
     monster->m_currentLevelID = monster->m_homeLevelID;
     _loadedMonstersData->OwnedMonsters.At(monster->GUID())->m_monsterData->m_currentLevelID = monster->m_homeLevelID;
     QzSaveLoad::SaveMonsters(_loadedMonstersData, true);
 
     co_await Globals::CreateFromPrefabAtAsync("ParticleRoot_UnSummon", monster->RootPosition());
-    if (!monster) co_return;
+    if (!monster)
+        co_return;
     AudioManager::Instance()->PlayAt(AudioManager::SFX_UnSummonDragon, monster->Position2D());
-    co_await FloatingText::CreateInfoText(ScriptLocalization::Get("Script/Info_ReturningToCamp"), InfoTextColorID::Green, monster);
-    if (!monster) co_return;
+    co_await FloatingText::CreateInfoText(ScriptLocalization::Get("Script/Info_ReturningToCamp"),
+                                          InfoTextColorID::Green, monster);
+    if (!monster)
+        co_return;
     DrawnObject::CreateMatchParticlesFor(monster);
-    if (!monster->TrySetToSetToDying(DeathReasonID::UnSummoned, false, k_unSummonTime)) monster->DestroyDrawnObject(DeathReasonID::UnSummoned);
+    if (!monster->TrySetToSetToDying(DeathReasonID::UnSummoned, false, k_unSummonTime))
+        monster->DestroyDrawnObject(DeathReasonID::UnSummoned);
 }
 
 void OwnedMonsterManager::UnSummonAllLevel() {
@@ -122,11 +146,13 @@ void OwnedMonsterManager::UnSummonAllEvent() {
 }
 
 void OwnedMonsterManager::SendHomeFrom(bool (*isLevelToLeave)(const std::string&)) {
-    if (!_loadedMonstersData) return;
+    if (!_loadedMonstersData)
+        return;
     engine::RunContained("sending creatures home", [&] {
         for (const auto& record : GetHomeMonstersWithPortalsTraval()) {
             SaveData_Monster& monster = *record->m_monsterData;
-            if (isLevelToLeave(monster.m_currentLevelID)) monster.m_currentLevelID = monster.m_homeLevelID;
+            if (isLevelToLeave(monster.m_currentLevelID))
+                monster.m_currentLevelID = monster.m_homeLevelID;
         }
         QzSaveLoad::SaveMonsters(_loadedMonstersData, true);
     });
@@ -134,7 +160,8 @@ void OwnedMonsterManager::SendHomeFrom(bool (*isLevelToLeave)(const std::string&
 
 void OwnedMonsterManager::UpdatePremiumLandMonsterPosition(const Shared<SaveData_OwnedMonsters>& monsterData) {
     constexpr float kRowsToSkip = 17;
-    if (!monsterData || !Board::Exists()) return;
+    if (!monsterData || !Board::Exists())
+        return;
     const Bounds& board = Board::Instance()->m_bounds;
     const float skipped = Board::MapGridToWorld(0, kRowsToSkip).y - Board::MapGridToWorld(0, 0).y;
     for (const auto& [guid, record] : monsterData->OwnedMonsters) {

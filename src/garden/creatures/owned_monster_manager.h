@@ -33,7 +33,8 @@ public:
     // Those of the home garden that are away.
     static Records GetHomeMonstersWithPortalsTraval();
     // One at random, or none.
-    static Shared<SaveData_DrawnObject> GetMonsterOfTypeFromHomeArea(MonsterTypeID type, bool allowMonstersThatAreCarryingSomething);
+    static Shared<SaveData_DrawnObject> GetMonsterOfTypeFromHomeArea(MonsterTypeID type,
+                                                                     bool allowMonstersThatAreCarryingSomething);
     static bool IsMonsterAtIndexOfTypeAndAtHome(MonsterTypeID type, const SaveData_DrawnObject& objData);
 
     // Sends a visiting creature home.

@@ -14,7 +14,9 @@ void Component_RodevorTower_Anim::Describe(Fields& fields) {
 }
 
 // So that towers do not move in step.
-void Component_RodevorTower_Anim::OnCreated() { animator->Advance(Globals::Random(1)); }
+void Component_RodevorTower_Anim::OnCreated() {
+    animator->Advance(Globals::Random(1));
+}
 
 void Component_RodevorTower_Anim::PlayTapAnim() {
     animator->Play("Tap");
@@ -39,9 +41,11 @@ void Component_RodevorTower::Describe(Fields& fields) {
 
 void Component_RodevorTower::CycleTapText() {
     const int count = engine::CountOf(TapTexts);
-    for (int i = 0; i < count; ++i) TapTexts[i]->SetActive(i == tapCount % count);
+    for (int i = 0; i < count; ++i)
+        TapTexts[i]->SetActive(i == tapCount % count);
 }
 
 void Component_RodevorTower::HideTapText() {
-    for (const Ref<SceneObject>& text : TapTexts) text->SetActive(false);
+    for (const Ref<SceneObject>& text : TapTexts)
+        text->SetActive(false);
 }

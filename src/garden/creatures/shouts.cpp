@@ -8,10 +8,13 @@
 #include "ui/hud/floating_text.h"
 
 void Shouts::LoadShouts() {
-    for (const TableRow& row : TableRow::TakeAll(k_DataResourceFileName)) AddShout(row);
+    for (const TableRow& row : TableRow::TakeAll(k_DataResourceFileName))
+        AddShout(row);
 }
 
-void Shouts::AddShout(const TableRow& row) { ShoutSets.GetOrAdd(row.StrictEnum<ShoutCategoryID>("Category")).push_back(row["Loc Key"].String()); }
+void Shouts::AddShout(const TableRow& row) {
+    ShoutSets.GetOrAdd(row.StrictEnum<ShoutCategoryID>("Category")).push_back(row["Loc Key"].String());
+}
 
 std::string Shouts::GetShout(ShoutCategoryID category) {
     const auto* terms = ShoutSets.Find(category);
@@ -19,12 +22,14 @@ std::string Shouts::GetShout(ShoutCategoryID category) {
 }
 
 void Shouts::Shout(ShoutCategoryID category, const std::string& prefabID, const Ref<DrawnObject>& aboveObject) {
-    if (std::string text = GetShout(category); !text.empty()) Shout(std::move(text), prefabID, aboveObject);
+    if (std::string text = GetShout(category); !text.empty())
+        Shout(std::move(text), prefabID, aboveObject);
 }
 
 Task<> Shouts::Shout(std::string shoutText, std::string prefabID, Ref<DrawnObject> aboveObject) {
     const Ref<SceneObject> style = co_await PrefabDB::GetPrefabAsync(prefabID);
-    if (!style || !aboveObject) co_return;
+    if (!style || !aboveObject)
+        co_return;
     const Vector3 top = aboveObject->DrawnObjectPosition() + Vector3(0, aboveObject->Height(), 0);
     FloatingText::CreateOverheadSpeech(shoutText, style, top, aboveObject->LocalPositionAnimTarget());
 }

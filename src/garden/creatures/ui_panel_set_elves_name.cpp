@@ -19,18 +19,24 @@ constexpr std::string_view kClosingMarks[] = {"\"", "\u201C", "\u201D"};
 
 } // namespace
 
-std::string UIPanel_SetElvesName::k_NO_NAME_FLAG() { return ScriptLocalization::Get("Script/TapToSetName"); }
+std::string UIPanel_SetElvesName::k_NO_NAME_FLAG() {
+    return ScriptLocalization::Get("Script/TapToSetName");
+}
 
 bool UIPanel_SetElvesName::HasOnlyAllowedCharacters(std::string_view name) {
     return std::ranges::all_of(engine::ToUtf16(name), [](char16_t unit) {
-        return engine::IsLetter(unit) || engine::IsDigit(unit) || engine::IsPunctuation(unit) || engine::IsWhiteSpace(unit);
+        return engine::IsLetter(unit) || engine::IsDigit(unit) || engine::IsPunctuation(unit) ||
+               engine::IsWhiteSpace(unit);
     });
 }
 
 std::string UIPanel_SetElvesName::Quoted(std::string name) {
-    if (name.empty()) return name;
-    if (std::ranges::none_of(kOpeningMarks, [&](auto mark) { return name.starts_with(mark); })) name.insert(0, "\"");
-    if (std::ranges::none_of(kClosingMarks, [&](auto mark) { return name.ends_with(mark); })) name += '"';
+    if (name.empty())
+        return name;
+    if (std::ranges::none_of(kOpeningMarks, [&](auto mark) { return name.starts_with(mark); }))
+        name.insert(0, "\"");
+    if (std::ranges::none_of(kClosingMarks, [&](auto mark) { return name.ends_with(mark); }))
+        name += '"';
     return name;
 }
 
@@ -51,7 +57,8 @@ Routine UIPanel_SetElvesName::OnShowUI() {
 
 void UIPanel_SetElvesName::InitFromDefinition(const Shared<ModalDialogDefinition>& definition) {
     const auto request = definition.As<SetElfNamePopupDefinition>();
-    if (!request || !request->Elf) return;
+    if (!request || !request->Elf)
+        return;
     t_Title->SetText(ScriptLocalization::Get(request->IsFirstElf ? "Script/FirstDragon_Header" : kHeaderTerm));
     t_FirstDragon->Object()->SetActive(request->IsFirstElf);
     _currentDragon = request->Elf;
@@ -60,21 +67,27 @@ void UIPanel_SetElvesName::InitFromDefinition(const Shared<ModalDialogDefinition
     ResetInputDefaults();
 }
 
-void UIPanel_SetElvesName::ResetInputDefaults() { t_InputName->SetText(_currentDragon ? _currentDragon->FirstName : k_NO_NAME_FLAG()); }
+void UIPanel_SetElvesName::ResetInputDefaults() {
+    t_InputName->SetText(_currentDragon ? _currentDragon->FirstName : k_NO_NAME_FLAG());
+}
 
 void UIPanel_SetElvesName::Event_OkayPressed() {
-    if (!_currentDragon) return;
+    if (!_currentDragon)
+        return;
     if (!HasOnlyAllowedCharacters(t_InputName->GetText())) {
         return UISystem::Instance().ShowUI(ModalGeneric1ButtonDefinition::Presets::Simple1Button(
-            ScriptLocalization::Get(kHeaderTerm), ScriptLocalization::Get("Script/String_Not_Valid"), ScriptLocalization::Get("Script/Button_Okay"), true));
+            ScriptLocalization::Get(kHeaderTerm), ScriptLocalization::Get("Script/String_Not_Valid"),
+            ScriptLocalization::Get("Script/Button_Okay"), true));
     }
     const std::string name = Quoted(t_InputName->GetText());
     if (ProfanityCheck::IsProfane(name)) {
         ResetInputDefaults();
         return ProfanityCheck::ShowNameNotAllowedModal(name);
     }
-    if (_currentDragon->Selected()) _currentDragon->SetLabel(name);
+    if (_currentDragon->Selected())
+        _currentDragon->SetLabel(name);
     _currentDragon->FirstName = name;
-    if (_callback) _callback(name);
+    if (_callback)
+        _callback(name);
     HideSelf();
 }

@@ -13,9 +13,11 @@ void WorkableOn::Init(float workNeededToFinish) {
 
 void WorkableOn::AddWorkProgress(float progress) {
     WorkProgress += progress;
-    if (Done()) return;
+    if (Done())
+        return;
     m_updatesSinceLastProgress = 0;
-    if (!m_progressMeter) m_progressMeter = m_owner->AttachProgressBar("WorldUI_Slider_Build");
+    if (!m_progressMeter)
+        m_progressMeter = m_owner->AttachProgressBar("WorldUI_Slider_Build");
 }
 
 void WorkableOn::Update() {
@@ -28,5 +30,6 @@ void WorkableOn::Update() {
 }
 
 void WorkableOn::UpdateProgressMeter() {
-    if (m_progressMeter && m_progressMeter->slider_Progress) m_progressMeter->slider_Progress->SetValue(PercentDone());
+    if (m_progressMeter && m_progressMeter->slider_Progress)
+        m_progressMeter->slider_Progress->SetValue(PercentDone());
 }

@@ -134,7 +134,8 @@ void Taps::HideIcon() {
 
 int Taps::PickSlot(bool shown) const {
     const int slot = Globals::RandomInt(0, engine::CountOf(DrawnIcons) - 1);
-    return DrawnIcons[slot] == shown ? slot : static_cast<int>(std::ranges::find(DrawnIcons, shown) - DrawnIcons.begin());
+    return DrawnIcons[slot] == shown ? slot
+                                     : static_cast<int>(std::ranges::find(DrawnIcons, shown) - DrawnIcons.begin());
 }
 
 void Taps::PlayAppearSound() const {
@@ -167,8 +168,10 @@ void SpawnVisualizer::OnStarted() {
     if (m_drawnObject && m_drawnObject->IsIcon)
         return SetEnabled(false);
     m_visualizers = GetComponentsInChildren<engine::Sprite>();
-    const auto spawns = m_drawnObject && m_drawnObject->Definition ? m_drawnObject->Definition->SpawnDefinition : nullptr;
-    if (m_visualizers.empty() || !spawns || spawns->HasInfiniteSpawns() || !(Game::InAHomeArea() || Game::InAwayLevel()))
+    const auto spawns =
+        m_drawnObject && m_drawnObject->Definition ? m_drawnObject->Definition->SpawnDefinition : nullptr;
+    if (m_visualizers.empty() || !spawns || spawns->HasInfiniteSpawns() ||
+        !(Game::InAHomeArea() || Game::InAwayLevel()))
         KillSelf();
 }
 

@@ -70,7 +70,8 @@ Task<> DecorateSystem::LoadConfigAsyncT() {
     handle.Release();
 }
 
-Task<> DecorateSystem::DownloadDependenciesSequenceAsync(std::vector<std::string> keys, Action successCB, Action failCB) {
+Task<> DecorateSystem::DownloadDependenciesSequenceAsync(std::vector<std::string> keys, Action successCB,
+                                                         Action failCB) {
     for (const std::string& key : keys) {
         if (Assets::Locate(key).empty())
             co_return failCB();

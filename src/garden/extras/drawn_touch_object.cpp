@@ -80,7 +80,8 @@ void DrawnTouchObject::DoubleTapped() {
 }
 
 bool DrawnTouchObject::TryOfferAdvert() {
-    if (_sessionTapRewardedAdCount++ > kMostAdvertChecks || Globals::RandomInt(0, 8) < 6 || !AdManager::Instance().CanShowAD_Normal())
+    if (_sessionTapRewardedAdCount++ > kMostAdvertChecks || Globals::RandomInt(0, 8) < 6 ||
+        !AdManager::Instance().CanShowAD_Normal())
         return false;
     UISystem::Instance().ShowUI(MakeShared<UIPanelData_FlyAD>(nullptr));
     return true;

@@ -6,13 +6,13 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
+#include "engine/values/json.h"
 #include "events/battle_pass/battle_pass_activity.h"
 #include "game/game.h"
 #include "garden/board/board.h"
 #include "garden/board/camera_manager.h"
 #include "garden/extras/save_load.h"
 #include "garden/objects/drawn_object.h"
-#include "engine/values/json.h"
 #include "platform/storage/save_utils.h"
 #include "progress/tutorial/dialogue_system.h"
 #include "services/analytics/econ_types.h"
@@ -48,11 +48,14 @@ bool HasRoomNearScreenCenter(const Shared<MatchObjectDefinition>& kind) {
         return false;
     const Vector3 center = Globals::GetScreenCenterInWorldSpace();
     const auto around = board->GetMetaCell_CenteredOn(center.x, center.y, kind->WidthInTiles, kind->HeightInTiles);
-    return around && board->GetEmptyMetaCellNear(around, true, -1, kind->WidthInTiles, kind->HeightInTiles, CellProximitySearchTypeID::PreferCloser, CellAdjacencySearchTypeID::AllowAll, false, true);
+    return around && board->GetEmptyMetaCellNear(around, true, -1, kind->WidthInTiles, kind->HeightInTiles,
+                                                 CellProximitySearchTypeID::PreferCloser,
+                                                 CellAdjacencySearchTypeID::AllowAll, false, true);
 }
 
 bool IsLooseEgg(const DrawnObject& obj) {
-    return obj.HasCategory(CategoryID::Eggs) && !obj.m_autoTapTimer && !obj.Dead() && !obj.IsFogArea && obj.IsInASelectableState();
+    return obj.HasCategory(CategoryID::Eggs) && !obj.m_autoTapTimer && !obj.Dead() && !obj.IsFogArea &&
+           obj.IsInASelectableState();
 }
 
 void AttachEffect(const char* name, const Ref<DrawnObject>& obj) {
@@ -67,7 +70,9 @@ void Tell(const char* term) {
 
 void ShowNoRoomPopup() {
     const auto text = [](const char* term) { return ScriptLocalization::Get(term); };
-    UISystem::Instance().ShowUI(MakeShared<UIPanelData_CommonPopupSmall>(text("Dialogs/Settings_OpenTipsButton"), text("Obj/ElfHouse/tip8"), UIBtnType::Green, text("Dialogs/Redemption_Code/Claim"), UIAction(), UIAction(), UIShowLayer::Top));
+    UISystem::Instance().ShowUI(MakeShared<UIPanelData_CommonPopupSmall>(
+        text("Dialogs/Settings_OpenTipsButton"), text("Obj/ElfHouse/tip8"), UIBtnType::Green,
+        text("Dialogs/Redemption_Code/Claim"), UIAction(), UIAction(), UIShowLayer::Top));
 }
 
 void GlideCameraTo(Vector2 target) {
@@ -256,14 +261,16 @@ void ElfStoreHouseManager::TryOpenTip() {
 
 Task<> ElfStoreHouseManager::Introduce() {
     co_await WaitSeconds(1);
-    if (!Game::InAHomeArea() || FindStorehouse() || !HasRoomNearScreenCenter(MatchObjectDefinition::GetDefinition(kStorehouse)))
+    if (!Game::InAHomeArea() || FindStorehouse() ||
+        !HasRoomNearScreenCenter(MatchObjectDefinition::GetDefinition(kStorehouse)))
         co_return;
     // The player left during the introduction, and is still owed the storehouse.
     if (SaveUtils::GetBool(SaveKey_TipElfHouse))
         co_return co_await PlaceStorehouse();
 
     SaveUtils::SetBool(SaveKey_TipElfHouse, true);
-    UISystem::Instance().AddToWaitShowList(MakeShared<UIPanelData_Dialogue>("UIPanel_Dialogue", "eggstore_enter", [] { Instance().PlaceStorehouse(); }, UIShowLayer::Popup));
+    UISystem::Instance().AddToWaitShowList(MakeShared<UIPanelData_Dialogue>(
+        "UIPanel_Dialogue", "eggstore_enter", [] { Instance().PlaceStorehouse(); }, UIShowLayer::Popup));
 }
 
 Task<> ElfStoreHouseManager::PlaceStorehouse() {

@@ -6,11 +6,11 @@
 #include "economy/billing/premium_currency_pack_definition.h"
 #include "economy/currencies.h"
 #include "economy/rewards/reward_pack_system.h"
+#include "engine/values/json.h"
 #include "garden/board/fog_group_id.h"
 #include "garden/board/input/master_object_mover.h"
 #include "garden/objects/drawn_object.h"
 #include "platform/config/remote_config_system.h"
-#include "engine/values/json.h"
 #include "platform/storage/save_utils.h"
 #include "services/module/time_system.h"
 #include "ui/framework/ui_system.h"
@@ -113,12 +113,12 @@ void FogChestSystem::TryGiveFogChest(FogGroupID fogGroupID, Vector2 fogPos) {
 bool FogChestSystem::IsBlockedByChestOnBoard(RewardCostType costType) const {
     const DrawnObjects* chests = DrawnObject::GetDefObject(kChest);
     return chests && std::ranges::any_of(*chests, [&](const Ref<DrawnObject>& chest) {
-        if (!chest)
-            return false;
-        const auto kind = fogChestConfigDataDict.Get(chest->FogChest_ID);
-        const bool isForGems = kind && kind->costType == RewardCostType::Gems;
-        return costType == (isForGems ? RewardCostType::Gems : RewardCostType::Pay);
-    });
+               if (!chest)
+                   return false;
+               const auto kind = fogChestConfigDataDict.Get(chest->FogChest_ID);
+               const bool isForGems = kind && kind->costType == RewardCostType::Gems;
+               return costType == (isForGems ? RewardCostType::Gems : RewardCostType::Pay);
+           });
 }
 
 // The chest starts its own countdown, and tints its own sparkles, as it initialises.
@@ -185,7 +185,8 @@ void FogChestSystem::OnPayFogChestRewardSuccess(const Shared<PremiumCurrencyPack
     UISystem::Instance().HideUI(kOfferPanel);
 }
 
-void FogChestSystem::CountPurchase(const Ref<DrawnObject>& chest, const FogChestConfigData& kind, const std::string& key) {
+void FogChestSystem::CountPurchase(const Ref<DrawnObject>& chest, const FogChestConfigData& kind,
+                                   const std::string& key) {
     const int bought = ++fogChestLimitDataDic.GetOrAdd(key);
     SaveLimitData();
     if (bought >= kind.Limit)
@@ -216,7 +217,8 @@ void FogChestParticle::Update() {
 
     const bool isDrifting = time >= showTime && time < closeTime;
     particle->SetActive(isDrifting);
-    particle->SetLocalPosition(isDrifting ? particle->LocalPosition() + particle->LocalRotation() * Vector3(0, 0, 0.005f) : kDriftStart);
+    particle->SetLocalPosition(
+        isDrifting ? particle->LocalPosition() + particle->LocalRotation() * Vector3(0, 0, 0.005f) : kDriftStart);
     if (time >= 5)
         time = 0;
 }

@@ -17,7 +17,8 @@ public:
 
     // Each gives the effect that is already there, if one is. An effect stays where it was made.
     static Ref<SceneObject> AddLoopedParticlesAt(Name particlePrefab, Vector3 position, Name key);
-    static Ref<SceneObject> AddLoopedParticlesTo(Name particlePrefab, Object target, Vector3 position, Name uniqueObjectID);
+    static Ref<SceneObject> AddLoopedParticlesTo(Name particlePrefab, Object target, Vector3 position,
+                                                 Name uniqueObjectID);
     static Ref<SceneObject> AddLoopedParticlesTo(Name particlePrefab, Object target, Name uniqueObjectID);
     static Ref<SceneObject> AddLoopedParticlesTo(Name particlePrefab, const Ref<DrawnObject>& target);
 
@@ -28,7 +29,9 @@ public:
     static void SceneChangeCleanup() { AttachedParticles.Clear(); }
 
 private:
-    static std::string GetKey(Name particlePrefabName, Name uniqueObjectID) { return uniqueObjectID + particlePrefabName; }
+    static std::string GetKey(Name particlePrefabName, Name uniqueObjectID) {
+        return uniqueObjectID + particlePrefabName;
+    }
 
     static inline engine::OrderedMap<std::string, Ref<SceneObject>> AttachedParticles;
 };

@@ -77,7 +77,8 @@ void Dupes::CreateCase(const Ref<DrawnObject>& mainNewObject) {
         return;
     const Shared<MatchObjectDefinition> item = mainNewObject->Definition;
     if (!Board::Instance()->BoardTooFullFor(item))
-        DrawnObject::CreateAndSwoopAndSetCustomLootBundle(GetPrefabForWidthAndHeight(item, false), mainNewObject->DrawnCenter(), item->PrefabName);
+        DrawnObject::CreateAndSwoopAndSetCustomLootBundle(GetPrefabForWidthAndHeight(item, false),
+                                                          mainNewObject->DrawnCenter(), item->PrefabName);
 }
 
 std::string Dupes::GetDupeId(Case drawnObject) {
@@ -85,7 +86,8 @@ std::string Dupes::GetDupeId(Case drawnObject) {
 }
 
 std::string Dupes::GetPrefabForWidthAndHeight(const Shared<MatchObjectDefinition>& definition, bool purchased) {
-    return fmt::format("ProgressionDupe_Case_{}{}x{}", purchased ? "Purchased_" : "", definition->WidthInTiles, definition->HeightInTiles);
+    return fmt::format("ProgressionDupe_Case_{}{}x{}", purchased ? "Purchased_" : "", definition->WidthInTiles,
+                       definition->HeightInTiles);
 }
 
 std::string Dupes::GetLoot(Case obj) {
@@ -116,8 +118,10 @@ void Dupes::StartTimer(Case obj) {
     // An earlier case that was bought may have had this GUID.
     ShopSaveManager::RemovePurchasedProgressionDupe(id);
     StoreState(id, EnumTimerStatus::STARTED);
-    const int seconds = Game::InAHomeArea() ? MergeGameAppConfig::PROGRESSION_HOME_DUPE_DURATION() : MergeGameAppConfig::PROGRESSION_EVENT_DUPE_DURATION();
-    QzServices::GetTimerService()->AddTimer(MakeShared<TimerData>(id, engine::DateTime::UtcNow(), seconds, false), true);
+    const int seconds = Game::InAHomeArea() ? MergeGameAppConfig::PROGRESSION_HOME_DUPE_DURATION()
+                                            : MergeGameAppConfig::PROGRESSION_EVENT_DUPE_DURATION();
+    QzServices::GetTimerService()->AddTimer(MakeShared<TimerData>(id, engine::DateTime::UtcNow(), seconds, false),
+                                            true);
     AddListener(obj);
 }
 
@@ -129,14 +133,15 @@ void Dupes::StopTimer(const std::string& timerId) {
 void Dupes::AddListener(Case obj) {
     UpdateObjectTimerBar(obj);
     const std::string id = GetDupeId(obj);
-    QzServices::GetTimerService()->AddListener(id, [obj, id](const std::string&, double, double, EnumTimerStatus status) {
-        // A case that was sold must leave no timer for a later one with its GUID.
-        if (!obj)
-            return status == EnumTimerStatus::EXPIRED ? StopTimer(id) : void();
-        UpdateObjectTimerBar(obj);
-        if (status == EnumTimerStatus::EXPIRED)
-            DestroyDupeCase(obj, id);
-    });
+    QzServices::GetTimerService()->AddListener(
+        id, [obj, id](const std::string&, double, double, EnumTimerStatus status) {
+            // A case that was sold must leave no timer for a later one with its GUID.
+            if (!obj)
+                return status == EnumTimerStatus::EXPIRED ? StopTimer(id) : void();
+            UpdateObjectTimerBar(obj);
+            if (status == EnumTimerStatus::EXPIRED)
+                DestroyDupeCase(obj, id);
+        });
 }
 
 void Dupes::UpdateObjectTimerBar(Case obj) {
@@ -153,7 +158,8 @@ void Dupes::AttachProgressMeterTimer(Case obj) {
 }
 
 void Dupes::DestroyDupeCase(Case obj, const std::string& id) {
-    Globals::CreateFromPrefabAtAsync("ParticleRoot_EarthImpact", {obj->Position2D(), obj->GetProperZDepth() + DrawnObject::kParticleZPush});
+    Globals::CreateFromPrefabAtAsync("ParticleRoot_EarthImpact",
+                                     {obj->Position2D(), obj->GetProperZDepth() + DrawnObject::kParticleZPush});
     obj->DestroyDrawnObject();
     StoreState(id, EnumTimerStatus::EXPIRED);
     StopTimer(id);
@@ -161,7 +167,8 @@ void Dupes::DestroyDupeCase(Case obj, const std::string& id) {
 
 Task<> Dupes::CreateDupeIcon(Ref<DrawnObject> jar) {
     const std::string item = GetLoot(jar);
-    const Ref<DrawnObject> copy = item.empty() ? nullptr : co_await DrawnObject::CreateAsync(item, nullptr, DrawnObject::kParticleZPush, false);
+    const Ref<DrawnObject> copy =
+        item.empty() ? nullptr : co_await DrawnObject::CreateAsync(item, nullptr, DrawnObject::kParticleZPush, false);
     if (!copy)
         co_return;
     copy->InitAsDrawOnly();
@@ -190,7 +197,8 @@ Task<> Dupes::SettlePurchase(Ref<DrawnObject> obj) {
     const Shared<MatchObjectDefinition> item = MatchObjectDefinition::GetDefinition(GetLoot(obj));
     ShopSaveManager::PurchasedProgressionDupe(id);
     obj->Deselect();
-    const Ref<DrawnObject> bought = obj->DestroyAndReplaceWith(MatchObjectDefinition::GetDefinition(GetPrefabForWidthAndHeight(item, true)));
+    const Ref<DrawnObject> bought =
+        obj->DestroyAndReplaceWith(MatchObjectDefinition::GetDefinition(GetPrefabForWidthAndHeight(item, true)));
     bought->UpdateZ(true);
     bought->CustomLootBundle()->AddLoot(item->PrefabName);
     StopTimer(id);

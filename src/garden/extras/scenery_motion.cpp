@@ -38,7 +38,9 @@ Routine QzFlying::FlyingLoop() {
     while (IsEnabled()) {
         co_await WaitSeconds(animationDelayRange.Random());
         m_bobbing = Tweens::LocalMove(Object(), {0, displacementY, 0}, animationDuration, engine::Axes::Y)
-                        .SetRelative().SetEase(engine::Ease::InOutQuad).SetLoops(engine::Tween::kForever, engine::LoopMode::PingPong);
+                        .SetRelative()
+                        .SetEase(engine::Ease::InOutQuad)
+                        .SetLoops(engine::Tween::kForever, engine::LoopMode::PingPong);
         co_await m_bobbing;
     }
 }

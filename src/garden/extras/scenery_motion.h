@@ -30,7 +30,9 @@ public:
     static constexpr float k_degreesPerSecond = 900;
 
     void FlipIfNeeded() { FlipIfNeeded_BasedOnMovement(); }
-    bool InTheMiddleOfAFlip() const { return m_facing == FacingDirectionID::FlippingLeft || m_facing == FacingDirectionID::FlippingRight; }
+    bool InTheMiddleOfAFlip() const {
+        return m_facing == FacingDirectionID::FlippingLeft || m_facing == FacingDirectionID::FlippingRight;
+    }
 
     // While off, no new flip begins.
     bool Enabled = true;

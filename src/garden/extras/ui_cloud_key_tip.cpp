@@ -17,7 +17,8 @@ void UI_CloudKey_Tip::ShowUI(const std::string& prefab) {
     if (prefab.empty())
         return;
     if (!s_shared)
-        s_shared = Instantiate("UI_CloudKey_Tip", UISystem::GetUIParent(UIShowLayer::Top))->GetComponent<UI_CloudKey_Tip>();
+        s_shared =
+            Instantiate("UI_CloudKey_Tip", UISystem::GetUIParent(UIShowLayer::Top))->GetComponent<UI_CloudKey_Tip>();
     s_shared->Show(prefab);
 }
 

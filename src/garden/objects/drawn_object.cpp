@@ -210,9 +210,10 @@ void DrawnObject::InitLocalDataFromDefinition_InLevelOnly() {
         if (m_projectileLauncher) {
             m_projectileLauncher->Init(this);
         } else {
-            Log::Error("Prefab for {} has projectile data, but has no Component_ProjectileLauncher on it. That should be "
-                       "attached to a separate game object at the location of projectile origin under the DrawnObject.",
-                       Definition->PrefabName);
+            Log::Error(
+                "Prefab for {} has projectile data, but has no Component_ProjectileLauncher on it. That should be "
+                "attached to a separate game object at the location of projectile origin under the DrawnObject.",
+                Definition->PrefabName);
         }
     }
     if (Definition->TapBehavior && Definition->TapBehavior->Has_AutoTap)
@@ -370,7 +371,8 @@ int DrawnObject::SellValue() const {
         const DefinitionRef definition = MatchObjectDefinition::GetDefinition(name);
         return definition && definition->GetDupeADNumber() > 0;
     };
-    if (IsProgressionDupe() && m_customLootBundle && std::ranges::any_of(m_customLootBundle->PrefabLoot, offersAdvertDupe))
+    if (IsProgressionDupe() && m_customLootBundle &&
+        std::ranges::any_of(m_customLootBundle->PrefabLoot, offersAdvertDupe))
         return 1;
     if (!Game::InAHomeArea() && !Game::InAnEventArea())
         return 0;

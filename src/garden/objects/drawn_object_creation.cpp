@@ -90,7 +90,8 @@ Ref<DrawnObject> CreateNow(const std::string& name, const Ref<SceneObject>& part
         return DrawnObject::CreateTemporaryObject(name.empty() ? "StringEmpty" : name, 1, 1, nullptr);
     const std::string& templateName = definition->PrefabName;
     if (!DrawnObject::CanCreateObjectPrefab(templateName))
-        return DrawnObject::CreateTemporaryObject(name, definition->WidthInTiles, definition->HeightInTiles, definition);
+        return DrawnObject::CreateTemporaryObject(name, definition->WidthInTiles, definition->HeightInTiles,
+                                                  definition);
     if (IsPooled(*definition, useCache))
         return Finish(UPoolCache::Instance().PopLifeParticle(templateName), definition, particles, particleZPush);
 
@@ -116,7 +117,8 @@ Ref<DrawnObject> DropAsLootOrb(const std::string& name, Vector2 center) {
     const Ref<DrawnObject> orb = LootOrb::Create(name);
     orb->SetRootPosition(center);
     ObjectAnim::PlayNewObjectAppear(orb);
-    return Globals::JumpDropToFreeMetaCell_OrShoveIntoOrb(orb, true, PrefabDB::GetPrefab(object_names::kImpactParticles), true, true);
+    return Globals::JumpDropToFreeMetaCell_OrShoveIntoOrb(
+        orb, true, PrefabDB::GetPrefab(object_names::kImpactParticles), true, true);
 }
 
 void SwoopFrom(const Ref<DrawnObject>& obj, Vector2 point) {
@@ -138,8 +140,9 @@ Ref<DrawnObject> DrawnObject::Create(const std::string& name, const Ref<SceneObj
     return CreateNow(name, particlesToAddPrefab, particleZPush, useCache, false);
 }
 
-Ref<DrawnObject> DrawnObject::CreateWithPreloadObject(const std::string& name, const Ref<SceneObject>& particlesToAddPrefab,
-                                                      float particleZPush, bool useCache) {
+Ref<DrawnObject> DrawnObject::CreateWithPreloadObject(const std::string& name,
+                                                      const Ref<SceneObject>& particlesToAddPrefab, float particleZPush,
+                                                      bool useCache) {
     return CreateNow(name, particlesToAddPrefab, particleZPush, useCache, true);
 }
 
@@ -169,7 +172,8 @@ void DrawnObject::AttachParticles(const Ref<SceneObject>& particlesPrefab, float
         return;
     // The root takes its proper depth first, or the particles would be carried off by that later.
     UpdateZ(true);
-    Globals::CreateFromPrefabAt(particlesPrefab, X() + xOffset, Y() + yOffset, GetProperZDepth() + zPush)->SetParent(m_root);
+    Globals::CreateFromPrefabAt(particlesPrefab, X() + xOffset, Y() + yOffset, GetProperZDepth() + zPush)
+        ->SetParent(m_root);
 }
 
 void DrawnObject::PlayArrivalEffects(const Ref<SceneObject>& particlesPrefab, float particleZPush, bool shakeCamera) {
@@ -190,7 +194,8 @@ Ref<DrawnObject> DrawnObject::CreateAtPointAndSwoopToFreeCell(const std::string&
         lootOrb->AddTreasure(name);
         return lootOrb->GetComponent<DrawnObject>();
     }
-    const bool canStand = definition && !isTooFull && (definition->RequiresCellPlacement || CanCreateObjectPrefab(name));
+    const bool canStand =
+        definition && !isTooFull && (definition->RequiresCellPlacement || CanCreateObjectPrefab(name));
     Ref<DrawnObject> obj = canStand ? Create(name) : LootOrb::Create(name);
     if (!obj)
         return nullptr;
@@ -208,7 +213,8 @@ Ref<DrawnObject> DrawnObject::CreateAtPointAndSwoopToFreeCell(const std::string&
 Ref<DrawnObject> DrawnObject::CreateAndSwoopAndSetCustomLootBundle(const std::string& name, Vector2 creationPoint,
                                                                    const std::string& lootName,
                                                                    const Ref<SceneObject>& particlesPrefab,
-                                                                   bool shakeCameraVerticalImpact, float particleZPush) {
+                                                                   bool shakeCameraVerticalImpact,
+                                                                   float particleZPush) {
     const Ref<DrawnObject> obj = Create(name);
     obj->CustomLootBundle()->AddLoot(lootName);
     SwoopFrom(obj, creationPoint);
@@ -289,13 +295,15 @@ DefinitionRef DrawnObject::GetTemporaryObjectDef(int width, int height) {
 Ref<DrawnObject> DrawnObject::CreateTemporaryObject(const std::string& name, int width, int height,
                                                     const DefinitionRef& standsFor) {
     const DefinitionRef placeholder = GetTemporaryObjectDef(width, height);
-    const Ref<DrawnObject> obj = placeholder ? DrawnObjectIn(PrefabDB::InstantiatePrefab(placeholder->PrefabName)) : nullptr;
+    const Ref<DrawnObject> obj =
+        placeholder ? DrawnObjectIn(PrefabDB::InstantiatePrefab(placeholder->PrefabName)) : nullptr;
     if (obj)
         obj->SetAsTemporary(name, placeholder, standsFor);
     return obj;
 }
 
-void DrawnObject::SetAsTemporary(const std::string& name, const DefinitionRef& placeholder, const DefinitionRef& standsFor) {
+void DrawnObject::SetAsTemporary(const std::string& name, const DefinitionRef& placeholder,
+                                 const DefinitionRef& standsFor) {
     Definition = placeholder;
     OriginalDefinition = standsFor;
     IsTemporary = true;
@@ -316,7 +324,8 @@ Ref<DrawnObject> DrawnObject::SwapWithOriginal() {
         return Refuse("InvalidSwap: We don't support swapping TapVisualiser objects: ", key);
     const DefinitionRef real = MatchObjectDefinition::GetDefinition(key);
     if (!real)
-        return Refuse("ObjectDefinitionMissing: We are trying to swap temp without having the original definition: ", key);
+        return Refuse("ObjectDefinitionMissing: We are trying to swap temp without having the original definition: ",
+                      key);
 
     if (IsIcon) {
         DestroyDrawnObject_UI_Icon();

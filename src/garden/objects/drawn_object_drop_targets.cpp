@@ -18,7 +18,8 @@
 #include "ui/hud/in_level_ui_event_handler.h"
 
 Ref<DrawnObject> DrawnObject::GetDropTarget(bool getDrawnTouchObject) const {
-    const Ref<DrawnObject> underFinger = GetDropTargetUnder(InputManager::MouseFingerPositionWorldSpace(), getDrawnTouchObject);
+    const Ref<DrawnObject> underFinger =
+        GetDropTargetUnder(InputManager::MouseFingerPositionWorldSpace(), getDrawnTouchObject);
     if (underFinger && underFinger->HasActionsAvailable(AutonomyLevelID::UserDirected))
         return underFinger;
     return GetDropTargetUnder(Position2D() + Vector2(m_originalPosition * m_restingScale), getDrawnTouchObject);
@@ -90,7 +91,8 @@ void DrawnObject::BounceOffFullStorehouse(const Ref<DrawnObject>& storehouse) {
     Deselect();
     VacateMetaCell();
     CreateAtPointAndSwoopToFreeCell(Definition->PrefabName, lastCell->Center);
-    storehouse->m_targetMetaCell = Board::Instance()->GetMetaCell_CenteredOn(storehouse->X(), storehouse->Y(), storehouse);
+    storehouse->m_targetMetaCell =
+        Board::Instance()->GetMetaCell_CenteredOn(storehouse->X(), storehouse->Y(), storehouse);
     FloatingText::CreateInfoText(ScriptLocalization::Get("Obj/ElfHouse/tip6"), InfoTextColorID::Red, this);
     DestroyDrawnObject_Immediate();
 }
@@ -112,6 +114,7 @@ void DrawnObject::FlyIntoStorehouse(const Ref<DrawnObject>& storehouse) {
         .Insert(0, Tweens::Scale(m_root, 0, 0.6f))
         .Insert(0.4f, Tweens::Scale(storehouse->m_root, {0.9f, 1.1f, 1}, 0.2f))
         .Insert(0.6f, Tweens::Scale(storehouse->m_root, 1, 0.1f))
-        .InsertCallback(0.4f, [door] { Globals::CreateFromPrefabAt("ParticleSystem_HitElvesTree", door.x, door.y, door.z); });
+        .InsertCallback(0.4f,
+                        [door] { Globals::CreateFromPrefabAt("ParticleSystem_HitElvesTree", door.x, door.y, door.z); });
     Tweens::DelayedCall(m_root, 0.5f, Guard(this, [this] { DestroyDrawnObject_Immediate(); }));
 }

@@ -60,7 +60,8 @@ Ref<DrawnObject> KeepOrClear(Component_Overlay_DrawnObjectIcon& container, const
 
 } // namespace
 
-Ref<DrawnObject> DrawnObject::CreateIcon_ForUI(const std::string& name, const Ref<Component_Overlay_DrawnObjectIcon>& container,
+Ref<DrawnObject> DrawnObject::CreateIcon_ForUI(const std::string& name,
+                                               const Ref<Component_Overlay_DrawnObjectIcon>& container,
                                                bool anchorToBottomOfBounds, bool removeParticleSystems) {
     return CreateIcon_ForUI(name, {container, anchorToBottomOfBounds, removeParticleSystems});
 }
@@ -74,13 +75,15 @@ Ref<DrawnObject> DrawnObject::CreateIcon_ForUI(const std::string& name, const Ic
         if (icon)
             return;
         const bool isKnown = MatchObjectDefinition::ContainsKey(name);
-        if (const auto copy = isKnown ? Create(name, nullptr, kParticleZPush, false) : CreateTemporaryObject(name, 1, 1, nullptr))
+        if (const auto copy =
+                isKnown ? Create(name, nullptr, kParticleZPush, false) : CreateTemporaryObject(name, 1, 1, nullptr))
             icon = copy->BecomeIconIn(name, options);
     });
     return icon;
 }
 
-Task<Ref<DrawnObject>> DrawnObject::CreateIcon_ForUIAsync(std::string name, Ref<Component_Overlay_DrawnObjectIcon> container,
+Task<Ref<DrawnObject>> DrawnObject::CreateIcon_ForUIAsync(std::string name,
+                                                          Ref<Component_Overlay_DrawnObjectIcon> container,
                                                           bool anchorToBottomOfBounds, bool removeParticleSystems) {
     const IconOptions options{container, anchorToBottomOfBounds, removeParticleSystems};
     if (!container || !MatchObjectDefinition::ContainsKey(name))

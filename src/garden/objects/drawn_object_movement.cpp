@@ -21,7 +21,8 @@ constexpr float kOffGridTolerance = 0.01f;
 } // namespace
 
 Vector2 DrawnObject::DrawnObjectPosition2D() const {
-    return Position2D() + (m_localPositionAnimTarget ? Vector2(m_localPositionAnimTarget->LocalPosition()) : Vector2(0));
+    return Position2D() +
+           (m_localPositionAnimTarget ? Vector2(m_localPositionAnimTarget->LocalPosition()) : Vector2(0));
 }
 
 Bounds DrawnObject::RendererBounds() const {
@@ -76,8 +77,8 @@ void DrawnObject::Update_SwoopToCell() {
         ObjectAnim::PlayHitBoundary(this);
         return;
     }
-    const float ratio =
-        EnoughMatchPartners() ? k_MatchSwoopDistanceRatioToCoverPer60thSecond : k_SwoopDistanceRatioToCoverPer60thSecond;
+    const float ratio = EnoughMatchPartners() ? k_MatchSwoopDistanceRatioToCoverPer60thSecond
+                                              : k_SwoopDistanceRatioToCoverPer60thSecond;
     const Glide glide = GlideTo(m_targetMetaCell->Center, ratio, k_SwoopDistanceTolerance);
     if (glide.arrives)
         SwoopToCell_ForceComplete();
@@ -86,7 +87,8 @@ void DrawnObject::Update_SwoopToCell() {
 }
 
 bool DrawnObject::SwoopToCell_IsCloseEnoughToForceComplete() const {
-    return m_targetMetaCell && engine::Distance(Position2D(), m_targetMetaCell->Center) <= k_SwoopForceCompleteTolerance;
+    return m_targetMetaCell &&
+           engine::Distance(Position2D(), m_targetMetaCell->Center) <= k_SwoopForceCompleteTolerance;
 }
 
 void DrawnObject::SwoopToCell_ForceComplete() {

@@ -243,7 +243,8 @@ bool DrawnObject::RestoreComponents(const SaveData_DrawnObject& record) {
         const std::string& text = record.m_objectLabelComponent->m_labelText;
         SetLabel(text, record.m_objectLabelComponent->isLockey);
         if (m_customLootBundle)
-            m_customLootBundle->IsLevelReward = text == kLevelRewardLabel || text == ScriptLocalization::Get(kLevelRewardLabel);
+            m_customLootBundle->IsLevelReward =
+                text == kLevelRewardLabel || text == ScriptLocalization::Get(kLevelRewardLabel);
     }
     if (IsAMonster() && record.m_exists_monsterData)
         AsMonster()->InitMonsterFromSaveData(record.m_monsterData);
@@ -265,7 +266,8 @@ void DrawnObject::InitCustomLootBundleData(const Shared<SaveData_LootBundle>& re
         m_customLootBundle = MakeShared<LootBundle>(record);
 }
 
-Ref<DrawnObject> DrawnObject::LoadFromSave_Entity(const Shared<SaveData_DrawnObject>& record, bool droppedFromInstanceLoot) {
+Ref<DrawnObject> DrawnObject::LoadFromSave_Entity(const Shared<SaveData_DrawnObject>& record,
+                                                  bool droppedFromInstanceLoot) {
     Ref<DrawnObject> obj;
     if (record)
         engine::RunContained("creating a saved object", [&] { obj = Create(record->m_prefabName); });

@@ -49,4 +49,3 @@ public:
 
     match3::PropsType propsType;
 };
-

@@ -40,7 +40,8 @@ void PlayChain(GridPosition a, GridPosition b, const ChainAnimInfo& info) {
 } // namespace
 
 bool ElimButtonElemCmd::VerifyButtonWithSameId(const Ref<CellModel>& cell) const {
-    return !cell->HasObstacle() && cell->HasElement(ElementType::Button) && cell->Element->SubType == m_element->SubType;
+    return !cell->HasObstacle() && cell->HasElement(ElementType::Button) &&
+           cell->Element->SubType == m_element->SubType;
 }
 
 void ElimButtonElemCmd::Start() {

@@ -28,7 +28,10 @@ std::string_view PathNameOf(Vector2 way) {
 class FlyMobActionCmd : public BaseCommand {
 public:
     FlyMobActionCmd(Engine::Piece flyMob, Engine::Cell form, Engine::Cell target)
-        : m_flyMob(std::move(flyMob)), m_form(std::move(form)), m_target(std::move(target)), m_flyMobView(Running::ViewOf(m_flyMob)) {}
+        : m_flyMob(std::move(flyMob)),
+          m_form(std::move(form)),
+          m_target(std::move(target)),
+          m_flyMobView(Running::ViewOf(m_flyMob)) {}
 
     std::string ToString() const override { return "FlyMobActionCmd"; }
     void Start() override;
@@ -55,7 +58,8 @@ void FlyMobActionCmd::Start() {
     m_flyMobView->ShowAnim("flying", true);
 
     const Vector2 way = PlaceOf(m_target->Pos()) - flier->LocalPosition();
-    const auto path = AssetUtility::InstantiatePrefab(fmt::format("Effects/Path/{}", PathNameOf(way)))->GetComponent<CurveTemplate>();
+    const auto path =
+        AssetUtility::InstantiatePrefab(fmt::format("Effects/Path/{}", PathNameOf(way)))->GetComponent<CurveTemplate>();
     path->target = flier;
     path->info.distanceX = way.x;
     path->info.distanceY = way.y;

@@ -44,17 +44,19 @@ bool Engine::LawnmowersToRun() {
 }
 
 CollectJellyForLawnmower::CollectJellyForLawnmower(Shared<ElementModel> element, Shared<ElementModel> lawnmower)
-    : m_elementModel(std::move(element)), m_lawnmowerModel(std::move(lawnmower)), m_targetView(MowerViewOf(m_lawnmowerModel)) {}
+    : m_elementModel(std::move(element)),
+      m_lawnmowerModel(std::move(lawnmower)),
+      m_targetView(MowerViewOf(m_lawnmowerModel)) {}
 
 void CollectJellyForLawnmower::Start() {
     if (!m_targetView)
         return Done();
     m_flyView = AssetUtility::CreateElement(m_elementModel, false);
     const GridPosition target = m_lawnmowerModel->Position();
-    const float seconds =
-        FlightSeconds(m_elementModel->Position(), target, ElementLawnmower::FLY_TIME_MIN, ElementLawnmower::FLY_TIME_MAX);
-    FlyAcrossBoard(m_flyView, Vector2(PlaceOf(target)) + m_targetView->jellyFlyOffset, seconds, "LawnmowerCollectJellyCurve",
-                   kJellySortingOrder, Guard(this, [this] { Land(); }));
+    const float seconds = FlightSeconds(m_elementModel->Position(), target, ElementLawnmower::FLY_TIME_MIN,
+                                        ElementLawnmower::FLY_TIME_MAX);
+    FlyAcrossBoard(m_flyView, Vector2(PlaceOf(target)) + m_targetView->jellyFlyOffset, seconds,
+                   "LawnmowerCollectJellyCurve", kJellySortingOrder, Guard(this, [this] { Land(); }));
 }
 
 void CollectJellyForLawnmower::Land() {
@@ -151,7 +153,8 @@ void TriggerLawnmowerCmd::Update(float deltaTime) {
 }
 
 void TriggerLawnmowerCmd::Drive() {
-    const float travelled = m_lawnmower->moveSpeedCurve.Evaluate(m_passTime / m_moveTime) * static_cast<float>(m_path.size());
+    const float travelled =
+        m_lawnmower->moveSpeedCurve.Evaluate(m_passTime / m_moveTime) * static_cast<float>(m_path.size());
     const Vector3 step(DirectionUtil::DirToV2(m_element->Direction_), 0);
     m_lawnmower->Object()->SetLocalPosition(m_moveBeginLocalPos + step * travelled);
 

@@ -21,11 +21,13 @@ constexpr float kRollZ = -0.1f;
 
 bool ElimRedCarpetRollsCmd::CanCarpet(const Ref<CellModel>& cell) {
     return cell && cell->IsAvailableByRedCarpet() && !cell->HasBackground() &&
-           (!cell->HasAddition() || cell->Addition()->IsRedCarpet()) && (!cell->HasElement() || !cell->Element->IsSteady());
+           (!cell->HasAddition() || cell->Addition()->IsRedCarpet()) &&
+           (!cell->HasElement() || !cell->Element->IsSteady());
 }
 
 Ref<CellModel> ElimRedCarpetRollsCmd::CellOn(const Side& side, int distance) const {
-    return Running::GridModel_().GetCellAt(m_element->Row, m_element->Col + (side.direction == Direction::Left ? -distance : distance));
+    return Running::GridModel_().GetCellAt(m_element->Row,
+                                           m_element->Col + (side.direction == Direction::Left ? -distance : distance));
 }
 
 void ElimRedCarpetRollsCmd::Update(float deltaTime) {
@@ -119,7 +121,8 @@ Ref<RedCarpetAddition> ElimRedCarpetRollsCmd::CarpetAtCell(const Ref<CellModel>&
 
 void ElimRedCarpetRollsCmd::JumpElement(const Ref<CellModel>& cell, bool toLeft) {
     const Grid& board = Running::Board();
-    if (const Ref<ChainView> chain = cell->HasChain() ? board.ChainController_->GetChainViewByPos(cell->Pos(), cell->Pos()) : nullptr)
+    if (const Ref<ChainView> chain =
+            cell->HasChain() ? board.ChainController_->GetChainViewByPos(cell->Pos(), cell->Pos()) : nullptr)
         chain->ShowJump(toLeft, 1, cell->Pos());
     const Ref<Obstacle> cover = board.GetObstacle(cell->Obstacle);
     if (cover)

@@ -13,7 +13,9 @@ public:
 class UIPanelData_Dialogue : public UIPanelDataBase {
 public:
     UIPanelData_Dialogue(std::string prefabName, std::string key, std::function<void()> completed, UIShowLayer layer)
-        : UIPanelDataBase(std::move(prefabName), layer), dialogueKey(std::move(key)), onComplete(std::move(completed)) {}
+        : UIPanelDataBase(std::move(prefabName), layer),
+          dialogueKey(std::move(key)),
+          onComplete(std::move(completed)) {}
 
     std::string dialogueKey;
     std::function<void()> onComplete;

@@ -16,4 +16,5 @@ class UI_TutorClickFogArea : public UI_TutorAtomBaseData {};
 
 } // namespace QelmCore
 
-using QelmCore::UI_TutorClickFogArea, QelmCore::UI_TutorMergeClick, QelmCore::UI_TutorMergeHarvest, QelmCore::UI_TutorMergeTarget;
+using QelmCore::UI_TutorClickFogArea, QelmCore::UI_TutorMergeClick, QelmCore::UI_TutorMergeHarvest,
+    QelmCore::UI_TutorMergeTarget;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/prelude.h"
+#include "garden/board/fog_group_id.h"
 #include "platform/common/singleton.h"
 #include "progress/tutorial/tutor_steps.h"
-#include "garden/board/fog_group_id.h"
 
 // Plays one tutorial at a time, step by step. There is none before the start-up has made it.
 class UI_TutorManager : public Qelm::Singleton<UI_TutorManager> {

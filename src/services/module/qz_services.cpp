@@ -40,7 +40,8 @@ Shared<ITimerService> QzServices::GetTimerService() {
 
 Shared<ISocialModuleFriendService> QzServices::GetFriendService() {
     const ServiceLocator& services = ServiceLocator::Instance();
-    return services.HasService<ISocialModuleFriendService>() ? services.GetService<ISocialModuleFriendService>() : nullptr;
+    return services.HasService<ISocialModuleFriendService>() ? services.GetService<ISocialModuleFriendService>()
+                                                             : nullptr;
 }
 
 void QzServices::OnDeleteDataFromDeviceCallback() {

@@ -30,7 +30,8 @@ struct AppResourceConstant {
     static constexpr auto AssetTemplate_TextShoutRed = "FloatingTextPro_ShoutRed";
     static constexpr auto AssetTemplate_DailyQuest_Ship = "Vuzi_Ship";
     static constexpr auto AssetTemplate_DynamicLifeParticle = "Life_Particle_Dynamic_Root";
-    static constexpr std::array AssetTemplate_LootOrbs{"Loot_Orb_1_Root", "Loot_Orb_2_Root", "Loot_Orb_3_Root", "Loot_Orb_4_Root", "Loot_Orb_5_Root", "Loot_Orb_6_Root"};
+    static constexpr std::array AssetTemplate_LootOrbs{"Loot_Orb_1_Root", "Loot_Orb_2_Root", "Loot_Orb_3_Root",
+                                                       "Loot_Orb_4_Root", "Loot_Orb_5_Root", "Loot_Orb_6_Root"};
     static constexpr auto AssetTemplate_HighlightCircle = "Highlight Circle";
     static constexpr auto AssetTemplate_HighlightCircleBlue1x1 = "Highlight Circle_Blue1x1";
     static constexpr auto AssetTemplate_HighlightBlue1x1 = "Highlight_Blue1x1";

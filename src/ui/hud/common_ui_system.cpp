@@ -234,7 +234,8 @@ void CommonUISystem::HideMainPanel_ForNoLevelWinUI() {
     if (!mainPanel)
         return;
     const UIPanel_MainPanel& panel = *mainPanel;
-    for (const auto& part : {panel.ScoreRoot, panel.friendBtn, panel.btn_Setting, panel.Obj_DragonBookButton, panel.Headline_threeCombineTF, DiscussButton()})
+    for (const auto& part : {panel.ScoreRoot, panel.friendBtn, panel.btn_Setting, panel.Obj_DragonBookButton,
+                             panel.Headline_threeCombineTF, DiscussButton()})
         Show(part, false);
     Show(panel.UberShopButton, false);
     Show(panel.ObjectInfoBar, false);
@@ -303,8 +304,9 @@ void CommonUISystem::RefreshUberShop() {
     using Shop = Component_NGUI_ShopMenu;
     using Build = Component_NGUI_BuildMenu;
     const int waiting = Timed::TimedShopCanAffordCount + Timed::TimedShopNewItemCount + Shop::ChestShopCanAffordCount +
-                        Shop::ChestShopReadyToUnlockCount + Shop::EggShopCanAffordCount + Shop::EggShopReadyToUnlockCount +
-                        Build::BuildShopCanAffordCount + Build::BuildShopReadyToUnlockCount;
+                        Shop::ChestShopReadyToUnlockCount + Shop::EggShopCanAffordCount +
+                        Shop::EggShopReadyToUnlockCount + Build::BuildShopCanAffordCount +
+                        Build::BuildShopReadyToUnlockCount;
     UberShopSystem::Instance().RefreshUberShop();
     if (mainPanel && mainPanel->UberShopButton)
         mainPanel->UberShopButton->SetPipStatus(waiting);

@@ -23,7 +23,8 @@ public:
 
     void ResetMainPanel_ForLevelOrHome(const Shared<LevelData>& levelData);
     void HideMainPanel_ForNoLevelWinUI();
-    void ResetMainPanel_ForFriendsCamp(const std::string& name, const std::string& avatorIcon, int starCount, int powerCount, int score);
+    void ResetMainPanel_ForFriendsCamp(const std::string& name, const std::string& avatorIcon, int starCount,
+                                       int powerCount, int score);
 
     void CreateOrRefreshTipHeadLine(const std::string& strKey);
     void RefreshTipHeadLine();

@@ -102,6 +102,8 @@ void CommonUISystem::RefreshMatch3EnergyCountDown() {
     const double waited = (TimerSystem::ServerUtcNow() - lives.StartCountDownTime).TotalSeconds();
     const double whole = (lives.NextFillTime - lives.StartCountDownTime).TotalSeconds();
     if (mainPanel->slider_Match3EnergyCountDown)
-        mainPanel->slider_Match3EnergyCountDown->SetValue(infinite || whole <= 0 ? 0 : static_cast<float>(waited / whole));
-    Write(mainPanel->tmp_Match3EnergyCountDown, TimeUntil(infinite ? lives.InfiniteEnergy_EndTime() : lives.NextFillTime));
+        mainPanel->slider_Match3EnergyCountDown->SetValue(infinite || whole <= 0 ? 0
+                                                                                 : static_cast<float>(waited / whole));
+    Write(mainPanel->tmp_Match3EnergyCountDown,
+          TimeUntil(infinite ? lives.InfiniteEnergy_EndTime() : lives.NextFillTime));
 }

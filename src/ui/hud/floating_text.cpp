@@ -69,9 +69,9 @@ bool WriteText(const Ref<SceneObject>& obj, const std::string& textOrLocKey, Tex
 
 // --- Words ---
 
-Task<Ref<FloatingText>> FloatingText::CreateInfoText(std::string text, InfoTextColorID infoColor, Ref<DrawnObject> showOver,
-                                    bool parentToObject, bool moveX, bool moveY, bool rotate,
-                                    TextAppearLocationID textAppearLocation) {
+Task<Ref<FloatingText>> FloatingText::CreateInfoText(std::string text, InfoTextColorID infoColor,
+                                                     Ref<DrawnObject> showOver, bool parentToObject, bool moveX,
+                                                     bool moveY, bool rotate, TextAppearLocationID textAppearLocation) {
     const Ref<SceneObject> obj = co_await CreateInfoTextObject(infoColor);
     if (!obj)
         co_return nullptr;
@@ -89,8 +89,9 @@ Task<Ref<FloatingText>> FloatingText::CreateInfoText(std::string text, InfoTextC
     co_return FinishCreation(obj, text, TextTypeID::Text, position, motion, false);
 }
 
-Task<Ref<FloatingText>> FloatingText::CreateInfoText(std::string text, InfoTextColorID infoColor, Ref<DrawnObject> showOver,
-                                    TextAppearLocationID textAppearLocation) {
+Task<Ref<FloatingText>> FloatingText::CreateInfoText(std::string text, InfoTextColorID infoColor,
+                                                     Ref<DrawnObject> showOver,
+                                                     TextAppearLocationID textAppearLocation) {
     return CreateInfoText(std::move(text), infoColor, showOver, false, false, false, false, textAppearLocation);
 }
 
@@ -103,20 +104,24 @@ Ref<FloatingText> FloatingText::CreateOverheadSpeech(const std::string& text, Te
     return FinishCreation(obj, text, TextTypeID::Text, position, kSpeechMotion, true);
 }
 
-void FloatingText::CreateChainText(const std::string& textLocKey, int chainCount, Vector3 mostRecentMatchLeaderPosition) {
+void FloatingText::CreateChainText(const std::string& textLocKey, int chainCount,
+                                   Vector3 mostRecentMatchLeaderPosition) {
     const auto manager = FloatingTextManager::Instance();
     if (!manager || manager->ChainTextPrefabs.empty())
         return;
     const int index = std::clamp(chainCount, 0, engine::CountOf(manager->ChainTextPrefabs) - 1);
-    Create(textLocKey, TextTypeID::LocKey, manager->ChainTextPrefabs.at(index), mostRecentMatchLeaderPosition, kCheerMotion);
+    Create(textLocKey, TextTypeID::LocKey, manager->ChainTextPrefabs.at(index), mostRecentMatchLeaderPosition,
+           kCheerMotion);
 }
 
 void FloatingText::CreateCelebrationText(Vector3 positionOfThingToCelebrate) {
     const auto manager = FloatingTextManager::Instance();
     if (!manager)
         return;
-    const std::string key = Globals::RandomElement(std::vector<std::string>(K_CELEBRATION_TEXT_KEYS.begin(), K_CELEBRATION_TEXT_KEYS.end()));
-    Create(key, TextTypeID::LocKey, Globals::RandomElement(manager->ChainTextPrefabs), positionOfThingToCelebrate, kCheerMotion);
+    const std::string key = Globals::RandomElement(
+        std::vector<std::string>(K_CELEBRATION_TEXT_KEYS.begin(), K_CELEBRATION_TEXT_KEYS.end()));
+    Create(key, TextTypeID::LocKey, Globals::RandomElement(manager->ChainTextPrefabs), positionOfThingToCelebrate,
+           kCheerMotion);
 }
 
 // --- Amounts ---
@@ -134,7 +139,8 @@ void FloatingText::CreateDragonPowerUp(const Ref<DrawnObject>& dragonPowerOwner,
 }
 
 Task<> FloatingText::CreateDragonPowerUpAtLocation(Vector3 locationToShow, int deltaToShow) {
-    const Ref<SceneObject> prefab = co_await PrefabDB::GetPrefabAsync(AppResourceConstant::AssetTemplate_TextDragonPowerUp);
+    const Ref<SceneObject> prefab =
+        co_await PrefabDB::GetPrefabAsync(AppResourceConstant::AssetTemplate_TextDragonPowerUp);
     CreateGain(deltaToShow, prefab, locationToShow, PowerMotion(deltaToShow));
 }
 
@@ -149,7 +155,8 @@ void FloatingText::CreateEventCurrencyAtLocation(Vector3 locationToShow, int del
         audio->Play(AudioManager::SFX_PointsEarned_Medium);
 }
 
-void FloatingText::CreateCurrencyFloatingText(const std::string& text, CurrencyID, Vector3 position, int itemLevelForScale) {
+void FloatingText::CreateCurrencyFloatingText(const std::string& text, CurrencyID, Vector3 position,
+                                              int itemLevelForScale) {
     const float growth = static_cast<float>(itemLevelForScale - 1) * 0.2f + 1;
     if (const auto manager = FloatingTextManager::Instance())
         Create(text, TextTypeID::Text, manager->PointsAmountPrefabs, position, {0.5f, 0.1f, 6, growth});
@@ -163,7 +170,8 @@ void FloatingText::CreateObjectMatchedPointsText(int points, Template prefab, co
     if (engine::DateTime::Now().Second() < _muteUntil)
         return;
     const float growth = PointsGrowth(points) * k_pointsScale;
-    CreateGain(points, prefab, overObject->PositionTopCenter(), {Globals::Random(0.5f, growth / 2), growth / 2, 6, growth});
+    CreateGain(points, prefab, overObject->PositionTopCenter(),
+               {Globals::Random(0.5f, growth / 2), growth / 2, 6, growth});
 }
 
 void FloatingText::CreateDeathHealedPointsText(int points, Template prefab, Vector3 position) {
@@ -204,7 +212,8 @@ Task<Ref<SceneObject>> FloatingText::CreateInfoTextObject(InfoTextColorID infoCo
     return PrefabDB::InstantiatePrefabAsync(kTemplates.at(static_cast<size_t>(infoColor)));
 }
 
-Ref<Localization_TextObjectToggler> FloatingText::InitTextToggler(const Ref<SceneObject>& obj, const std::string& text) {
+Ref<Localization_TextObjectToggler> FloatingText::InitTextToggler(const Ref<SceneObject>& obj,
+                                                                  const std::string& text) {
     const auto toggler = TogglerOrDestroy(obj);
     if (toggler)
         toggler->SetText(text);
@@ -235,9 +244,11 @@ void FloatingText::Init(Motion motion) {
     m_lifetime.emplace(k_secondsToLive);
     Object()->Rotate({0, 0, Globals::Random(-motion.rotationRandomDegrees, motion.rotationRandomDegrees)});
     Object()->SetLocalScale({0, 0, 1});
-    GameTween::ScaleTo(Object(), "Floating Text - Scale Up", kGrowSeconds, motion.growToScale, motion.growToScale, Ease::OutQuad);
-    GameTween::MoveBy(Object(), "Floating Text - Rise", k_secondsToLive, Globals::Random(-motion.randomXMovement, motion.randomXMovement),
-                      motion.riseYDistance, LoopType::None, Ease::OutQuint);
+    GameTween::ScaleTo(Object(), "Floating Text - Scale Up", kGrowSeconds, motion.growToScale, motion.growToScale,
+                       Ease::OutQuad);
+    GameTween::MoveBy(Object(), "Floating Text - Rise", k_secondsToLive,
+                      Globals::Random(-motion.randomXMovement, motion.randomXMovement), motion.riseYDistance,
+                      LoopType::None, Ease::OutQuint);
     m_initialized = true;
 }
 
@@ -267,7 +278,8 @@ void FloatingText::Update() {
     }
     m_lifetime->Update(Time::Delta());
     const float left = m_lifetime->TimeLeft();
-    if (left <= _additionalTravelTime && _targetPosition != Vector2(0) && !std::exchange(m_startedToMoveToPosition, true))
+    if (left <= _additionalTravelTime && _targetPosition != Vector2(0) &&
+        !std::exchange(m_startedToMoveToPosition, true))
         GameTween::MoveTo(Object(), "", false, _additionalTravelTime, _targetPosition.x, _targetPosition.y);
     if (left <= k_fadeOverSeconds && !std::exchange(m_startedScaleOut, true))
         GameTween::ScaleTo(Object(), "Floating Text - Scale Out", k_fadeOverSeconds, 1, 0, Ease::OutQuad);

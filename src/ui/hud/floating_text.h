@@ -27,8 +27,9 @@ public:
     static constexpr float k_maxScaleIncreasePointsText = 2;
     static constexpr int k_maxDragonPower = 4200;
     static constexpr float k_maxScaleIncreaseDragonPower = 3;
-    static constexpr std::array K_CELEBRATION_TEXT_KEYS{"Misc/Combo_3B", "Misc/Combo_3C", "Misc/Combo_4B", "Misc/Combo_4C",
-                                                        "Misc/Combo_5B", "Misc/Combo_6B", "Misc/Combo_8A", "Misc/Combo_8C"};
+    static constexpr std::array K_CELEBRATION_TEXT_KEYS{"Misc/Combo_3B", "Misc/Combo_3C", "Misc/Combo_4B",
+                                                        "Misc/Combo_4C", "Misc/Combo_5B", "Misc/Combo_6B",
+                                                        "Misc/Combo_8A", "Misc/Combo_8C"};
 
     // How a text moves. The two random amounts are the most that it strays either way.
     struct Motion {
@@ -40,12 +41,12 @@ public:
 
     // --- Words ---
 
-    static Task<Ref<FloatingText>> CreateInfoText(std::string text, InfoTextColorID infoColor, Ref<DrawnObject> showOver,
-                                 bool parentToObject = false, bool moveX = false, bool moveY = false,
-                                 bool rotate = false,
-                                 TextAppearLocationID textAppearLocation = TextAppearLocationID::Above);
-    static Task<Ref<FloatingText>> CreateInfoText(std::string text, InfoTextColorID infoColor, Ref<DrawnObject> showOver,
-                                 TextAppearLocationID textAppearLocation);
+    static Task<Ref<FloatingText>>
+    CreateInfoText(std::string text, InfoTextColorID infoColor, Ref<DrawnObject> showOver, bool parentToObject = false,
+                   bool moveX = false, bool moveY = false, bool rotate = false,
+                   TextAppearLocationID textAppearLocation = TextAppearLocationID::Above);
+    static Task<Ref<FloatingText>> CreateInfoText(std::string text, InfoTextColorID infoColor,
+                                                  Ref<DrawnObject> showOver, TextAppearLocationID textAppearLocation);
     static Ref<FloatingText> CreateOverheadSpeech(const std::string& text, Template textTemplate, Vector3 position,
                                                   const Ref<SceneObject>& attachTo);
     static void CreateChainText(const std::string& textLocKey, int chainCount, Vector3 mostRecentMatchLeaderPosition);
@@ -57,8 +58,10 @@ public:
     static void CreateDragonPowerUp(const Ref<DrawnObject>& dragonPowerOwner, int overrideAmount);
     static Task<> CreateDragonPowerUpAtLocation(Vector3 locationToShow, int deltaToShow);
     static void CreateEventCurrencyAtLocation(Vector3 locationToShow, int deltaToShow);
-    static void CreateCurrencyFloatingText(const std::string& text, CurrencyID currencyID, Vector3 position, int itemLevelForScale);
-    static void CreateBonusPointsText(const std::string& text, int points, Template prefab, Vector3 position, int pointsItemLevel);
+    static void CreateCurrencyFloatingText(const std::string& text, CurrencyID currencyID, Vector3 position,
+                                           int itemLevelForScale);
+    static void CreateBonusPointsText(const std::string& text, int points, Template prefab, Vector3 position,
+                                      int pointsItemLevel);
     static void CreateObjectMatchedPointsText(int points, Template prefab, const Ref<DrawnObject>& overObject);
     static void CreateDeathHealedPointsText(int points, Template prefab, Vector3 position);
     // Holds back the texts for matched points.

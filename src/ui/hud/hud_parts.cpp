@@ -29,7 +29,8 @@ std::string TimeUntil(engine::DateTimeOffset end) {
 }
 
 std::string TimeUntilMidnight() {
-    return TimeUntil(engine::DateTimeOffset(TimerSystem::ServerUtcNow().UtcDateTime().Date().AddDays(1), engine::TimeSpan()));
+    return TimeUntil(
+        engine::DateTimeOffset(TimerSystem::ServerUtcNow().UtcDateTime().Date().AddDays(1), engine::TimeSpan()));
 }
 
 void ReportSetUpFailure(std::string_view step, const std::exception& error) {

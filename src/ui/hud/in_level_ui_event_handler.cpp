@@ -266,7 +266,8 @@ bool InLevel_UIEventHandler::ShouldAutoShowCampProfileUI() {
     if (!GameBackendServiceUtils::IsAvailable() || !engine::Contains(TomeTip::TipsShownBefore, "SD_CampWelcome"))
         return false;
     const auto friends = QzServices::GetFriendService();
-    return IsFriendModeRequirementMet() && friends && friends->IsAuthenticated() && friends->IsSocialModuleEnabled() && !friends->HasSetCampProfile();
+    return IsFriendModeRequirementMet() && friends && friends->IsAuthenticated() && friends->IsSocialModuleEnabled() &&
+           !friends->HasSetCampProfile();
 }
 
 bool InLevel_UIEventHandler::IsFriendModeRequirementMet() {

@@ -15,16 +15,20 @@ namespace {
 
 using Kind = MergeHelpPanelSystem::MapItemType;
 
-const std::vector<std::string> ResourceGroupData{"Obj/Chain/Magic Currency", "Obj/Chain/Stone Bricks", "Obj/Chain/Dragon Gems", "Obj/Chain/Life Orbs"};
-const std::vector<std::string> BuildingGroupData{"Obj/Chain/Dragon Trees", "Obj/Chain/Midas Trees", "Obj/Chain/Fruit Trees", "Obj/Chain/Grass",
-    "Obj/Chain/Life Flowers", "Obj/Chain/Bushes", "Obj/Chain/Hills", "Obj/Chain/Living Stones", "Obj/Chain/Water"};
+const std::vector<std::string> ResourceGroupData{"Obj/Chain/Magic Currency", "Obj/Chain/Stone Bricks",
+                                                 "Obj/Chain/Dragon Gems", "Obj/Chain/Life Orbs"};
+const std::vector<std::string> BuildingGroupData{
+    "Obj/Chain/Dragon Trees", "Obj/Chain/Midas Trees",   "Obj/Chain/Fruit Trees",
+    "Obj/Chain/Grass",        "Obj/Chain/Life Flowers",  "Obj/Chain/Bushes",
+    "Obj/Chain/Hills",        "Obj/Chain/Living Stones", "Obj/Chain/Water"};
 constexpr std::array Mergetypes{Kind::Building, Kind::Resource, Kind::Others};
 constexpr float kSecondsBetweenMerges = 0.2f;
 constexpr int kLastUniversalEgg = 5;
 constexpr auto kNotice = "UIPanel_CommonPopupSmall";
 
 bool TakesPart(const MatchObjectDefinition& def) {
-    const bool isEarlyUniversalEgg = def.m_locKey_Chain == "Obj/Chain/Universal Eggs" && def.ChainPosition <= kLastUniversalEgg;
+    const bool isEarlyUniversalEgg =
+        def.m_locKey_Chain == "Obj/Chain/Universal Eggs" && def.ChainPosition <= kLastUniversalEgg;
     return def.Matchable() && (!def.IsEgg || isEarlyUniversalEgg);
 }
 
@@ -47,7 +51,8 @@ bool CanJoin(const Ref<DrawnObject>& obj) {
 }
 
 void ShowNotice(std::string_view bodyTerm) {
-    UISystem::Instance().ShowUI(MakeShared<UIPanelData_CommonPopupSmall>(ScriptLocalization::Get("Dialogs/Settings_OpenTipsButton"), ScriptLocalization::Get(bodyTerm)));
+    UISystem::Instance().ShowUI(MakeShared<UIPanelData_CommonPopupSmall>(
+        ScriptLocalization::Get("Dialogs/Settings_OpenTipsButton"), ScriptLocalization::Get(bodyTerm)));
 }
 
 void UnblockHud() {
@@ -98,7 +103,9 @@ MergeHelpPanelSystem::ObjectLists MergeHelpPanelSystem::GroupList(const ObjectLi
     ObjectLists runs;
     for (const Objects& list : list0) {
         for (auto first = list.begin(); first != list.end();) {
-            const auto end = std::find_if(first, list.end(), [name = (*first)->GetPrefabName()](const auto& obj) { return obj->GetPrefabName() != name; });
+            const auto end = std::find_if(first, list.end(), [name = (*first)->GetPrefabName()](const auto& obj) {
+                return obj->GetPrefabName() != name;
+            });
             if (end - first >= leastAmount)
                 runs.emplace_back(first, end);
             first = end;

@@ -132,14 +132,15 @@ public:
     Ref<Component_Overlay_DrawnObjectIcon> btn_pack_ElfIconDrawnObjectIcon;
     Label cycleGiftCountDownText;
     // Events, and their buttons as the places that points fly to
-    Entry matchRushRoot, grapeHarvestRoot, mushroomRoot, eventShopProgressRoot, eventShopRoot, eventShopTaskRoot, jigsawRoot,
-        jigsawTaskRoot, weekendRoot, weekend1PhotoDeskRoot, tomatoTaskRoot;
-    Button btn_MatchRush, btn_GrapeHarvest, btn_Mushroom, btn_EventShopProgress, btn_EventShop, btn_EventShopTask, btn_Jigsaw,
-        btn_JigsawTask, btn_Weekend, btn_Weekend1PhotoDesk, btn_TomatoTask;
+    Entry matchRushRoot, grapeHarvestRoot, mushroomRoot, eventShopProgressRoot, eventShopRoot, eventShopTaskRoot,
+        jigsawRoot, jigsawTaskRoot, weekendRoot, weekend1PhotoDeskRoot, tomatoTaskRoot;
+    Button btn_MatchRush, btn_GrapeHarvest, btn_Mushroom, btn_EventShopProgress, btn_EventShop, btn_EventShopTask,
+        btn_Jigsaw, btn_JigsawTask, btn_Weekend, btn_Weekend1PhotoDesk, btn_TomatoTask;
     // The packs of events
-    Entry btn_MergeRush_pack1, btn_GrapeHarvest_pack1, btn_GrapeHarvest_pack2, btn_GrapeHarvest_pack3, btn_Mushroom_pack1,
-        btn_Mushroom_pack2, btn_Mushroom_pack3, btn_EventShop_pack1, btn_EventShop_cyclePack, btn_EventShop_pack31, btn_jigsaw_pack1,
-        btn_jigsaw_pack2, btn_jigsaw_cyclePack, btn_jigsaw_newPack2, btn_jigsaw_threeAddOnePack, btn_weekend_pack1, btn_weekend_pack2;
+    Entry btn_MergeRush_pack1, btn_GrapeHarvest_pack1, btn_GrapeHarvest_pack2, btn_GrapeHarvest_pack3,
+        btn_Mushroom_pack1, btn_Mushroom_pack2, btn_Mushroom_pack3, btn_EventShop_pack1, btn_EventShop_cyclePack,
+        btn_EventShop_pack31, btn_jigsaw_pack1, btn_jigsaw_pack2, btn_jigsaw_cyclePack, btn_jigsaw_newPack2,
+        btn_jigsaw_threeAddOnePack, btn_weekend_pack1, btn_weekend_pack2;
     // The weekend's map
     Button btn_Weekend_Exit, btn_WeenEndExitToHome, btn_Weekend_Energy;
     Node weekendEnergySliderRoot, weekendEnergyCountDownRoot;

@@ -125,7 +125,8 @@ void UIPanel_MainPanel::WireEventButtons() {
 
     OnClick(btn_EventShopProgress, [] {
         const auto& config = ActivitySystem_EventShop::Instance().Config_EventShop;
-        OpenEventShopPanel("ES_EventShopProgress_HasFirstOpen", config.UIPanel_EventShopProgress_Info, config.UIPanel_EventShopProgress);
+        OpenEventShopPanel("ES_EventShopProgress_HasFirstOpen", config.UIPanel_EventShopProgress_Info,
+                           config.UIPanel_EventShopProgress);
     });
     OnClick(btn_EventShop, [] {
         const auto& config = ActivitySystem_EventShop::Instance().Config_EventShop;
@@ -133,7 +134,8 @@ void UIPanel_MainPanel::WireEventButtons() {
     });
     OnClick(btn_EventShopTask, [] {
         const auto& config = ActivitySystem_EventShop::Instance().Config_EventShop;
-        OpenEventShopPanel("ES_EventShopTask_HasFirstOpen", config.UIPanel_EventShopTask_Info, config.UIPanel_EventShopTask);
+        OpenEventShopPanel("ES_EventShopTask_HasFirstOpen", config.UIPanel_EventShopTask_Info,
+                           config.UIPanel_EventShopTask);
     });
 
     OnClick(btn_Jigsaw, [] {
@@ -146,10 +148,11 @@ void UIPanel_MainPanel::WireEventButtons() {
     OnClick(btn_Weekend, OpenWeekend);
     OnClick(btn_TomatoTask, [] { OpenIfLive(Weekend::Instance(), "UIPanel_TomatoTask"); });
     OnClick(btn_Weekend1PhotoDesk, OnWeekendMap([](Weekend& weekend) {
-        if (weekend.IsPlaying())
-            OpenPopup("UIPanel_Weekend1_Desk");
-    }));
-    OnClick(btn_Weekend_Energy, OnWeekendMap([](Weekend& weekend) { OpenIfLive(weekend, weekend.Config_Weekend.energyShopUI); }));
+                if (weekend.IsPlaying())
+                    OpenPopup("UIPanel_Weekend1_Desk");
+            }));
+    OnClick(btn_Weekend_Energy,
+            OnWeekendMap([](Weekend& weekend) { OpenIfLive(weekend, weekend.Config_Weekend.energyShopUI); }));
     OnClick(btn_Weekend_Exit, OnWeekendMap(&Weekend::ExitEventLevel));
     OnClick(btn_WeenEndExitToHome, OnWeekendMap(&Weekend::ExitEventLevel));
     OnClick(ButtonOf(btn_weekend_pack1), OnWeekendMap(&Weekend::ShowCurrentMergePack));

@@ -11,7 +11,8 @@ Tools::Found Tools::GetDefAvailableObject(const std::string& objectName, bool re
     if (!all || all->empty())
         return std::nullopt;
     DrawnObjects found = *all;
-    std::erase_if(found, [=](const auto& obj) { return !obj || (removeDead && obj->Dead()) || (removeInFog && obj->InFog()); });
+    std::erase_if(
+        found, [=](const auto& obj) { return !obj || (removeDead && obj->Dead()) || (removeInFog && obj->InFog()); });
     return found;
 }
 
@@ -32,7 +33,8 @@ engine::DateTime Tools::ConvertTimeStampToDateTime(int64_t timeStamp) {
 
 std::string Tools::ToHumanReadable(engine::DateTime time) {
     const auto say = [](const std::string& ending, int count = 0) {
-        return engine::Replace(ScriptLocalization::Get("Script/CloudSave_LastSave_" + ending), "{0}", std::to_string(count));
+        return engine::Replace(ScriptLocalization::Get("Script/CloudSave_LastSave_" + ending), "{0}",
+                               std::to_string(count));
     };
     const engine::TimeSpan ago = engine::DateTime::UtcNow() - time;
     if (ago.TotalMinutes() < 1)

@@ -33,7 +33,8 @@ TEST_F(FogTest, LiftsTileByTileOnceItsGoalIsMet) {
 TEST_F(FogTest, ALargeObjectBringsAllItsCellsOutOfAnyFog) {
     Shared<TiledTile> large;
     for (const auto& [index, tile] : TheBoard().m_mapData->EntitiesDict) {
-        if (const auto definition = Def(tile->PrefabName()); definition->WidthInTiles == 2 && definition->HeightInTiles == 2)
+        if (const auto definition = Def(tile->PrefabName());
+            definition->WidthInTiles == 2 && definition->HeightInTiles == 2)
             large = tile;
     }
     const auto map = MapOf({".EEE", ".DEE"});

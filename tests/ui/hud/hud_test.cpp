@@ -89,7 +89,8 @@ TEST_F(Hud, OverlappingIconLoadsLeaveOneIcon) {
 }
 
 TEST_F(Hud, AFloatingTextLivesOnForItsFlight) {
-    const auto text = FloatingText::Create("+1", TextTypeID::Text, engine::Templates::Load("FloatingTextPro_Points"), Vector3(0), {1});
+    const auto text = FloatingText::Create("+1", TextTypeID::Text, engine::Templates::Load("FloatingTextPro_Points"),
+                                           Vector3(0), {1});
     const Ref<SceneObject> object = text->FlyToPosition({5, 5}, 1)->Object();
     RunFor(1.9);
     EXPECT_NEAR(object->Position().x, 0, 0.01);
@@ -100,7 +101,8 @@ TEST_F(Hud, AFloatingTextLivesOnForItsFlight) {
 }
 
 TEST_F(Hud, TimesPastAreToldInTheirLargestUnit) {
-    const std::pair<double, const char*> cases[] = {{-5, "Just now"}, {59, "Just now"}, {150, "2 minutes ago"}, {9000, "2 hours ago"},
+    const std::pair<double, const char*> cases[] = {{-5, "Just now"},         {59, "Just now"},
+                                                    {150, "2 minutes ago"},   {9000, "2 hours ago"},
                                                     {36 * 3600, "Yesterday"}, {48 * 3600, "2 days ago"}};
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(XUtils::Tools::ToHumanReadable(engine::DateTime::UtcNow().AddSeconds(-seconds)), text);

@@ -39,31 +39,37 @@ const Arrangement kElfPower("elf-power N", "Sets the garden's elf power", [](Dri
 
 const Arrangement kCase("case NAME", "Drops a glass case that holds that object", [](Driver& driver, Words& words) {
     const auto item = Kind(words);
-    DrawnObject::CreateAndSwoopAndSetCustomLootBundle(QzProgressionDupeController::GetPrefabForWidthAndHeight(item, false), CameraManager::Position2D(), item->PrefabName);
+    DrawnObject::CreateAndSwoopAndSetCustomLootBundle(
+        QzProgressionDupeController::GetPrefabForWidthAndHeight(item, false), CameraManager::Position2D(),
+        item->PrefabName);
     driver.RunFrames(1);
 });
 
-const Arrangement kFogChest("fog-chest GROUP", "Gives the chest that lifting that fog would", [](Driver& driver, Words& words) {
-    FogChestSystem::Instance().TryGiveFogChest(ParseEnum<FogGroupID>(words.Text()).value(), CameraManager::Position2D());
-    driver.RunFrames(1);
-});
+const Arrangement kFogChest("fog-chest GROUP", "Gives the chest that lifting that fog would",
+                            [](Driver& driver, Words& words) {
+                                FogChestSystem::Instance().TryGiveFogChest(ParseEnum<FogGroupID>(words.Text()).value(),
+                                                                           CameraManager::Position2D());
+                                driver.RunFrames(1);
+                            });
 
 const Arrangement kBook("book NAME", "Opens the discovery book at that object", [](Driver& driver, Words& words) {
     UISystem::Instance().ShowUI(MakeShared<UIPanelData_Discovery>(Kind(words), DiscoveryMenuTypeID::ChainInfo));
     driver.RunFrames(1);
 });
 
-const Arrangement kInfo("info object|fog|key NAME", "Tells of that object: by itself, as what a fog wants, or as a key", [](Driver& driver, Words& words) {
-    const std::string how = words.Text();
-    const auto kind = Kind(words);
-    if (how == "fog")
-        UIGlobal::ShowFogAreaRequiredItemInfo(kind->Name(), kind->PrefabName, kind->DescriptionShort_Base(), "0/1");
-    else if (how == "key")
-        UI_CloudKey_Tip::ShowUI(kind->PrefabName);
-    else
-        UIGlobal::ShowDrawnObjectInfoWindow(kind);
-    driver.RunFrames(1);
-});
+const Arrangement kInfo("info object|fog|key NAME", "Tells of that object: by itself, as what a fog wants, or as a key",
+                        [](Driver& driver, Words& words) {
+                            const std::string how = words.Text();
+                            const auto kind = Kind(words);
+                            if (how == "fog")
+                                UIGlobal::ShowFogAreaRequiredItemInfo(kind->Name(), kind->PrefabName,
+                                                                      kind->DescriptionShort_Base(), "0/1");
+                            else if (how == "key")
+                                UI_CloudKey_Tip::ShowUI(kind->PrefabName);
+                            else
+                                UIGlobal::ShowDrawnObjectInfoWindow(kind);
+                            driver.RunFrames(1);
+                        });
 
 } // namespace
 } // namespace playtest

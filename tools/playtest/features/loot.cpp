@@ -11,14 +11,15 @@
 namespace playtest {
 namespace {
 
-const Arrangement kOrb("orb X,Y NAME...", "Floats a loot orb with these objects over a cell", [](Driver& driver, Words& words) {
-    const Vector2 point = Board::CellCenter(words.Pair());
-    const Ref<DrawnObject> orb = LootOrb::Create(words.Text());
-    while (!words.AtEnd())
-        orb->GetComponent<LootOrb>()->AddTreasure(words.Text());
-    orb->SetRootPosition(point);
-    driver.RunFrames(1);
-});
+const Arrangement kOrb("orb X,Y NAME...", "Floats a loot orb with these objects over a cell",
+                       [](Driver& driver, Words& words) {
+                           const Vector2 point = Board::CellCenter(words.Pair());
+                           const Ref<DrawnObject> orb = LootOrb::Create(words.Text());
+                           while (!words.AtEnd())
+                               orb->GetComponent<LootOrb>()->AddTreasure(words.Text());
+                           orb->SetRootPosition(point);
+                           driver.RunFrames(1);
+                       });
 
 const Arrangement kFill("fill NAME", "Puts an object of one cell on every free cell", [](Driver& driver, Words& words) {
     const auto kind = MatchObjectDefinition::GetDefinition(words.Text());

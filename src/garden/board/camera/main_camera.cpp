@@ -207,8 +207,8 @@ void MainCamera::ApproachZoomLevel() {
 void MainCamera::Move() {
     ApproachZoomLevel();
     if (perspectiveCameraTransform) {
-        const float nearer = (m_orthogonalInitialZ - Camera()->orthographicSize) *
-                             orthogonalSizeToPerspectiveMovementTransferFactor;
+        const float nearer =
+            (m_orthogonalInitialZ - Camera()->orthographicSize) * orthogonalSizeToPerspectiveMovementTransferFactor;
         const Vector2 place = perspectiveCameraTransform->Position();
         perspectiveCameraTransform->SetPosition({place, m_perspectiveInitialZ + nearer});
     }

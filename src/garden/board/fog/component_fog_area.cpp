@@ -2,6 +2,7 @@
 
 #include "economy/shop_bookkeeping.h"
 #include "engine/canvas/slider.h"
+#include "events/daily_trade/daily_quest_manager.h"
 #include "events/weekend/activity_system_weekend.h"
 #include "fx/components/component_progress_meter.h"
 #include "fx/tween/game_tween.h"
@@ -15,7 +16,6 @@
 #include "garden/extras/fog_chest_system.h"
 #include "platform/storage/save_utils.h"
 #include "platform/time/timer_system.h"
-#include "events/daily_trade/daily_quest_manager.h"
 #include "progress/goals/game_action_type_id.h"
 #include "progress/goals/goal.h"
 #include "progress/goals/goal_manager.h"

@@ -108,7 +108,8 @@ void FogMap::CreateFogObjectAtIndex(Vector2Int index, bool animate, const TiledR
 void FogMap::AddToFogAreas(const Ref<DrawnObject>& tile, FogGroupID group) {
     if (!FogAreas[group]) {
         const bool isEventMap = ActivitySystem_Weekend::Instance().IsPlayingOnLevel(m_levelOwner->ID);
-        const Ref<DrawnObject> sign = DrawnObject::Create(isEventMap ? "WeekendFogAreaGoal" : "FloatingTextPro_Fog_Goal");
+        const Ref<DrawnObject> sign =
+            DrawnObject::Create(isEventMap ? "WeekendFogAreaGoal" : "FloatingTextPro_Fog_Goal");
         const auto area = sign ? sign->GetComponent<Component_FogArea>() : nullptr;
         if (!area)
             return;
@@ -189,14 +190,10 @@ std::string FogMap::GetFogPrefabName(GameActionTypeID goalType) {
     case GameActionTypeID::PremiumLand3:
     case GameActionTypeID::PremiumLand4:
     case GameActionTypeID::PremiumLand5:
-    case GameActionTypeID::SeasonIsland:
-        return "Fog_Gold";
-    case GameActionTypeID::CloudDungeon:
-        return "Fog_Cloud_Dungeon";
-    case GameActionTypeID::PinkCloudDungeon:
-        return "Element_CDCloud_Activity";
-    default:
-        return "Fog_Purple";
+    case GameActionTypeID::SeasonIsland: return "Fog_Gold";
+    case GameActionTypeID::CloudDungeon: return "Fog_Cloud_Dungeon";
+    case GameActionTypeID::PinkCloudDungeon: return "Element_CDCloud_Activity";
+    default: return "Fog_Purple";
     }
 }
 

@@ -12,9 +12,9 @@ namespace {
 class PictureByCell : public Component {
 public:
     void Describe(Fields& fields) override {
- fields.Add("pictures", m_pictures);
- fields.Add("shade", m_shade);
- }
+        fields.Add("pictures", m_pictures);
+        fields.Add("shade", m_shade);
+    }
 
 private:
     static constexpr float kDriftSize = 5.3f; // cells

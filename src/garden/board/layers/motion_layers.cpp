@@ -120,7 +120,8 @@ void GyroscopeEffect_TransformMovement::OnEnabled() {
 
 void GyroscopeEffect_TransformMovement::Update() {
     const float degreesPerRate = Time::Delta() * engine::kRadiansToDegrees;
-    const Vector3 step(GyroRollRate() * m_xMovementPerDegreeRotation, GyroPitchRate() * m_yMovementPerDegreeRotation, 0);
+    const Vector3 step(GyroRollRate() * m_xMovementPerDegreeRotation, GyroPitchRate() * m_yMovementPerDegreeRotation,
+                       0);
     Object()->SetLocalPosition(Object()->LocalPosition() + step * degreesPerRate);
     if (m_rotateAroundZWithYaw)
         Object()->Rotate({0, 0, -Input::Motion().rotationRate.z * degreesPerRate});

@@ -145,7 +145,8 @@ void Component_LifeParticle::ChooseTile() {
     }
 
     const Vector2 from = m_drawnObject->Position2D();
-    const auto candidates = board->GetDeadCellsClosestTo(from, k_numTargetsToChooseFrom, DeadCellSearchID::NeedsHealing);
+    const auto candidates =
+        board->GetDeadCellsClosestTo(from, k_numTargetsToChooseFrom, DeadCellSearchID::NeedsHealing);
     const std::vector<float> weights = WeighTiles(candidates, from);
     engine::OrderedMap<Ref<Cell>, float> weighted;
     for (size_t i = 0; i < candidates.size(); ++i)

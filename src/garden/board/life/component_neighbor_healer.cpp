@@ -49,15 +49,12 @@ void Component_NeighborHealer::Update() {
         if (m_delayTimer.IsUpdateDone(Time::Delta()))
             m_state = NeighborHealStateID::PlayVFX;
         break;
-    case NeighborHealStateID::PlayVFX:
-        Pulse();
-        break;
+    case NeighborHealStateID::PlayVFX: Pulse(); break;
     case NeighborHealStateID::CountDownToHeal:
         if (m_delayTimer.IsUpdateDone(Time::Delta()))
             HealNeighbors();
         break;
-    case NeighborHealStateID::Done:
-        break;
+    case NeighborHealStateID::Done: break;
     }
 }
 

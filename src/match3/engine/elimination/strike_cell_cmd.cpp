@@ -2,9 +2,9 @@
 
 #include "match3/engine/engine.h"
 #include "match3/engine/running.h"
+#include "match3/mechanics/views/element_lawnmower.h"
 #include "match3/model/grid/grid_model.h"
 #include "match3/view/element.h"
-#include "match3/mechanics/views/element_lawnmower.h"
 #include "match3/view/grid.h"
 
 namespace match3 {

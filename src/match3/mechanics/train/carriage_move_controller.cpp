@@ -58,7 +58,8 @@ void CarriageMoveController::UpdateMoving(float deltaTime) {
     const Node& node = CurNode();
     const float progress = m_curLength - node.beginLength;
     m_isMoving = m_passTime < m_totalTime && m_curLength < m_length;
-    m_carriage->Object()->SetLocalPosition({m_isMoving ? node.pos + node.outDirection * progress : m_nodes.back().pos, 0});
+    m_carriage->Object()->SetLocalPosition(
+        {m_isMoving ? node.pos + node.outDirection * progress : m_nodes.back().pos, 0});
 
     if (m_carriage->TestState(ElementTrainCarriage::State::InStation))
         ShowEnteringStation(progress);

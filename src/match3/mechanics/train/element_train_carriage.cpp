@@ -100,12 +100,8 @@ void ElementTrainCarriage::Roll() {
 void ElementTrainCarriage::SetState(State state) {
     m_state.Enter(state);
     switch (state) {
-    case State::Still:
-        ResetMoveController();
-        return ShowHeadingClip("still_", true);
-    case State::Moving:
-        m_moveController->Start();
-        return SetAnimationMoving();
+    case State::Still: ResetMoveController(); return ShowHeadingClip("still_", true);
+    case State::Moving: m_moveController->Start(); return SetAnimationMoving();
     case State::CollectTicket:
         if (isHead())
             ShowHeadingClip("collect_", false);
@@ -198,11 +194,13 @@ void ElementTrainCarriage::UpdateCurAnimationPercentage(float percentage) {
 std::pair<int, float> ElementTrainCarriage::DepthKey() const {
     constexpr float kStepsPerUnit = 1e5f;
     const Node& node = m_moveController->CurNode();
-    return {static_cast<int>(std::lround(Object()->Position().y * kStepsPerUnit)), node.outDirection.y - node.inDirection.y};
+    return {static_cast<int>(std::lround(Object()->Position().y * kStepsPerUnit)),
+            node.outDirection.y - node.inDirection.y};
 }
 
 void ElementTrainCarriage::UpdateCarriageSortingZ(int index) {
-    Object()->SetLocalPosition({Vector2(Object()->LocalPosition()), static_cast<float>(index) * 2 * MIN_Z_OFFSET + Z_TOP});
+    Object()->SetLocalPosition(
+        {Vector2(Object()->LocalPosition()), static_cast<float>(index) * 2 * MIN_Z_OFFSET + Z_TOP});
 }
 
 // The coupling's picture points left from its bone; it is turned and stretched to the carriage behind.

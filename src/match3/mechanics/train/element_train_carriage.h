@@ -90,7 +90,9 @@ private:
     void EnterStation();
     void Collect();
     void StopSound() const;
-    void ShowHeadingClip(std::string_view prefix, bool loop) { ShowAnim(std::string(prefix) + m_curAnimNameDirection, loop); }
+    void ShowHeadingClip(std::string_view prefix, bool loop) {
+        ShowAnim(std::string(prefix) + m_curAnimNameDirection, loop);
+    }
     void SetRollingClip(const std::string& from, const std::string& to);
     void UpdateJointSortingZ();
 

@@ -17,9 +17,10 @@ bool HoppingElement::HopWhole(float height, float growth) {
     constexpr float kSeconds = 1.0f / 7;
     if (std::exchange(m_isJumping, true))
         return false;
-    CustomActionExtension::RunActions(Object(), KKSpawn(KKMoveBy(kSeconds, {0, height, 0}), KKScaleBy(kSeconds, growth)),
-                                      KKSpawn(KKMoveBy(kSeconds, {0, -height, 0}), KKScaleTo(kSeconds, Object()->LocalScale())),
-                                      WqCallFunc(this, [this] { m_isJumping = false; }));
+    CustomActionExtension::RunActions(
+        Object(), KKSpawn(KKMoveBy(kSeconds, {0, height, 0}), KKScaleBy(kSeconds, growth)),
+        KKSpawn(KKMoveBy(kSeconds, {0, -height, 0}), KKScaleTo(kSeconds, Object()->LocalScale())),
+        WqCallFunc(this, [this] { m_isJumping = false; }));
     return true;
 }
 
@@ -102,7 +103,8 @@ void ElementTable::Update() {
     for (Plate& plate : plates)
         plate.Update();
     m_state.Tick();
-    if (m_state.IsPast(State::Shake, 1.1f) || m_state.IsPast(State::Click2, 0.6f) || m_state.IsPast(State::Affect, 0.733f)) {
+    if (m_state.IsPast(State::Shake, 1.1f) || m_state.IsPast(State::Click2, 0.6f) ||
+        m_state.IsPast(State::Affect, 0.733f)) {
         SetState(State::Still);
     } else if (m_state.IsPast(State::Click, CONFIG_PLATE_CLICK_GAP)) {
         SetState(State::Click2);

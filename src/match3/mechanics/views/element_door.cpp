@@ -63,9 +63,7 @@ void ElementDoor::SetState(State state) {
     case State::OpenDoor: return Open();
     case State::ShowForCollect: return ShowAnim("idle");
     case State::FlyingToTarget: return FlyToGoal();
-    case State::Eliminate:
-        ShowEffect("door_eliminate");
-        return ShowAnim("idle", false, 0, false);
+    case State::Eliminate: ShowEffect("door_eliminate"); return ShowAnim("idle", false, 0, false);
     }
 }
 

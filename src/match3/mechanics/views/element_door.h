@@ -5,7 +5,8 @@
 
 namespace match3 {
 
-// A door, whose padlock shows how many keys it still needs. At the last one it opens, and then flies to its goal itself.
+// A door, whose padlock shows how many keys it still needs. At the last one it opens, and then flies to its goal
+// itself.
 class ElementDoor : public Element {
 public:
     enum class State { Still, Click, OpenLock, OpenDoor, ShowForCollect, FlyingToTarget, Eliminate };
@@ -15,7 +16,17 @@ public:
     // The padlock for one number of missing keys. The number's parent is its picture.
     class Lock {
     public:
-        enum class State { DelayBeforeShaking, Shaking, Still, DelayBeforeEliminate, Eliminate, DelayBeforeClick, Click, Died, InVisible };
+        enum class State {
+            DelayBeforeShaking,
+            Shaking,
+            Still,
+            DelayBeforeEliminate,
+            Eliminate,
+            DelayBeforeClick,
+            Click,
+            Died,
+            InVisible
+        };
 
         void Describe(Fields& fields);
 

@@ -13,9 +13,12 @@ struct Paint {
 };
 
 constexpr Paint kPaints[] = {
-    {ElementColor::Red, "7", Color::FromBytes(255, 98, 64)},    {ElementColor::Blue, "1", Color::FromBytes(67, 191, 236)},
-    {ElementColor::Green, "2", Color::FromBytes(157, 232, 38)}, {ElementColor::Yellow, "6", Color::FromBytes(254, 205, 0)},
-    {ElementColor::Purple, "5", Color::FromBytes(225, 88, 238)}, {ElementColor::Brown, "3", Color::FromBytes(250, 156, 11)},
+    {ElementColor::Red, "7", Color::FromBytes(255, 98, 64)},
+    {ElementColor::Blue, "1", Color::FromBytes(67, 191, 236)},
+    {ElementColor::Green, "2", Color::FromBytes(157, 232, 38)},
+    {ElementColor::Yellow, "6", Color::FromBytes(254, 205, 0)},
+    {ElementColor::Purple, "5", Color::FromBytes(225, 88, 238)},
+    {ElementColor::Brown, "3", Color::FromBytes(250, 156, 11)},
     {ElementColor::Pink, "4", Color::FromBytes(255, 150, 207)},
 };
 

@@ -23,7 +23,8 @@ Shared<Material> WithStencil(const Material& material, Stencil stencil) {
 }
 
 Shared<Material> MarkWriter(std::string name, int mark) {
-    const Shared<Material> material = WithStencil(*Material::Default(), {mark, StencilTest::Always, StencilAction::Replace});
+    const Shared<Material> material =
+        WithStencil(*Material::Default(), {mark, StencilTest::Always, StencilAction::Replace});
     material->name = std::move(name);
     return material;
 }
@@ -123,7 +124,8 @@ std::vector<GridMask::Hole> GridMask::FindHoleRects(const GridViewport& window) 
             continue;
         const int width = stripLength(cell, 0, 1);
         const int height = stripLength(cell, 1, 0);
-        const GridRange strip = GridRange::Get(cell.row, cell.col, width > height ? GridSize{1, width} : GridSize{height, 1});
+        const GridRange strip =
+            GridRange::Get(cell.row, cell.col, width > height ? GridSize{1, width} : GridSize{height, 1});
         for (const GridPosition part : strip.Positions())
             covered.insert(part);
         holes.push_back({strip.minCol, strip.minRow, strip.maxCol() + 1, strip.maxRow() + 1});

@@ -54,7 +54,8 @@ Ref<SceneObject> BaseSmoothGrid::GetPiece(GridPosition corner) const {
 }
 
 void BaseSmoothGrid::Redraw(GridPosition point, Corner& corner) {
-    const Ref<SceneObject> look = corner.id != 0 ? AssetUtility::InstantiatePrefab(GetAssetPath(corner.id), false) : nullptr;
+    const Ref<SceneObject> look =
+        corner.id != 0 ? AssetUtility::InstantiatePrefab(GetAssetPath(corner.id), false) : nullptr;
     if (!look) {
         if (corner.piece)
             corner.piece->SetActive(false);

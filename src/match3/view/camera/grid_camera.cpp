@@ -43,7 +43,8 @@ void GridCamera::Init(const Shared<GridModel>& grid, float boardScale) {
     m_scale = boardScale;
 
     const Ref<LevelController> level = LevelController::Current();
-    Viewport = {level ? level->Level->grids : GridViewport::Boards{grid}, *grid,
+    Viewport = {level ? level->Level->grids : GridViewport::Boards{grid},
+                *grid,
                 {grid->cameraRowCount(), grid->cameraColCount()},
                 WindowOffset(PointOf(grid->cameraSequenceLevelBegin().at(0))->pos)};
 

@@ -43,7 +43,8 @@ bool GridViewport::IsIn(int row, int col, Vector2 dir) const {
 }
 
 bool GridViewport::IsCellValid(int row, int col) const {
-    return std::ranges::any_of(m_boards, [&](const auto& board) { return IsCellValidInLevelEditorMode(row, col, *board); });
+    return std::ranges::any_of(m_boards,
+                               [&](const auto& board) { return IsCellValidInLevelEditorMode(row, col, *board); });
 }
 
 bool GridViewport::IsCellValidInLevelEditorMode(int row, int col, const GridModel& board) const {

@@ -7,11 +7,31 @@ namespace match3 {
 namespace {
 
 constexpr std::string_view kFlightNames[] = {
-    "ItemFlyCurve2", "ItemFlyCurve1", "CollectionFlyCurve", "CollectionFlyCurve1", "ThrowFlyCurve", "starFlyCurve",
-    "Plus5FlyCurve", "GoldFlyCurve", "GoldFlyCurve1", "PopcornFlyCurve", "MusicBalloonFlyCurve", "ChandelierFlyCurve",
-    "CandlelabraCurue", "UmbrellaFlyCurve", "TableFlyCurve", "KeyCurve", "DoorFlyCurve", "LampFlyCurve",
-    "LawnmowerCollectJellyCurve", "StatueFlyCurve", "TelephoneFlyCurve", "WaffleFlyCurve", "WaffleLeafDisapperCurve",
-    "AntiqueFlyCurve", "PlaneFlyCurve",
+    "ItemFlyCurve2",
+    "ItemFlyCurve1",
+    "CollectionFlyCurve",
+    "CollectionFlyCurve1",
+    "ThrowFlyCurve",
+    "starFlyCurve",
+    "Plus5FlyCurve",
+    "GoldFlyCurve",
+    "GoldFlyCurve1",
+    "PopcornFlyCurve",
+    "MusicBalloonFlyCurve",
+    "ChandelierFlyCurve",
+    "CandlelabraCurue",
+    "UmbrellaFlyCurve",
+    "TableFlyCurve",
+    "KeyCurve",
+    "DoorFlyCurve",
+    "LampFlyCurve",
+    "LawnmowerCollectJellyCurve",
+    "StatueFlyCurve",
+    "TelephoneFlyCurve",
+    "WaffleFlyCurve",
+    "WaffleLeafDisapperCurve",
+    "AntiqueFlyCurve",
+    "PlaneFlyCurve",
 };
 
 void Follow(float& value, const engine::Curve& curve, float t, float start, float factor) {
@@ -26,13 +46,21 @@ REGISTER_COMPONENT(AnimCurveManager);
 
 AnimCurveInfo::AnimCurveInfo(const Ref<SceneObject>& object, float dX, float dY, float sX, float sY, float durationTime,
                              float rotationZ)
-    : curveObj(object), name(object->Name()), startPos(object->LocalPosition()), distanceX(dX), distanceY(dY),
-      scaleX(sX), scaleY(sY), rotationZ(rotationZ), duration(durationTime) {}
+    : curveObj(object),
+      name(object->Name()),
+      startPos(object->LocalPosition()),
+      distanceX(dX),
+      distanceY(dY),
+      scaleX(sX),
+      scaleY(sY),
+      rotationZ(rotationZ),
+      duration(durationTime) {}
 
 void AnimCurveTemplate::Describe(Fields& fields) {
     fields.Add("animX", animX);
     fields.Add("animY", animY);
-    fields.Shorthand("animScale", [this](std::string_view text) { animScaleX = animScaleY = engine::Curve::FromField(text); });
+    fields.Shorthand("animScale",
+                     [this](std::string_view text) { animScaleX = animScaleY = engine::Curve::FromField(text); });
     fields.Add("animScaleX", animScaleX);
     fields.Add("animScaleY", animScaleY);
     fields.Add("animRotationZ", animRotationZ);
@@ -69,7 +97,8 @@ void AnimCurveTemplate::Pose(const AnimCurveInfo& flight, float t) const {
     object->SetLocalScale(scale);
 
     if (!animRotationZ.IsEmpty())
-        object->SetLocalEulerAngles({Vector2(object->LocalEulerAngles()), animRotationZ.Evaluate(t) * flight.rotationZ});
+        object->SetLocalEulerAngles(
+            {Vector2(object->LocalEulerAngles()), animRotationZ.Evaluate(t) * flight.rotationZ});
     if (1 - t < flight.fadeOutTimePercentage)
         CustomExtension::SetAlpha(object, (1 - t) / flight.fadeOutTimePercentage);
 }

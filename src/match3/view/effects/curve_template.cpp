@@ -29,10 +29,11 @@ void CurveTemplateInfo::SetInfo(const CurveTemplateInfo& other) {
 }
 
 std::string CurveTemplateInfo::ToString() const {
-    return fmt::format("[CurveTemplateInfo] scale = {} moveTo = {} path = {} delay = {} duration = {} distanceX = {}"
-                       " distanceY = {} distanceZ = {} scaleX = {} scaleY = {} rotationZ = {} loop = {} autoDestroy = {}",
-                       scale, moveTo, path, delay, duration, distanceX, distanceY, distanceZ, scaleX, scaleY, rotationZ,
-                       loop, autoDestroy);
+    return fmt::format(
+        "[CurveTemplateInfo] scale = {} moveTo = {} path = {} delay = {} duration = {} distanceX = {}"
+        " distanceY = {} distanceZ = {} scaleX = {} scaleY = {} rotationZ = {} loop = {} autoDestroy = {}",
+        scale, moveTo, path, delay, duration, distanceX, distanceY, distanceZ, scaleX, scaleY, rotationZ, loop,
+        autoDestroy);
 }
 
 void CurveTemplate::Describe(Fields& fields) {
@@ -150,7 +151,8 @@ void CurveTemplate::Pose(float t) {
     Vector3 scale = target->LocalScale();
     const auto resize = [&](int axis, const engine::Curve& curve, float factor) {
         if (!curve.IsEmpty())
-            scale[axis] = info.moveTo ? read(curve) * factor * m_originalScale[axis] : scale[axis] + read(curve) * factor;
+            scale[axis] =
+                info.moveTo ? read(curve) * factor * m_originalScale[axis] : scale[axis] + read(curve) * factor;
     };
     resize(0, animScaleX, info.scaleX);
     resize(1, animScaleY, info.scaleY);
@@ -168,7 +170,8 @@ void CurveTemplate::ReportProgress() {
     const float last = std::exchange(m_lastProgress, progress);
     const bool hasWrapped = progress < last;
     for (const auto& [callBack, value] : std::vector(progressCallBacks)) {
-        const bool isPassed = hasWrapped ? (value > last && value <= 1) || value <= progress : value > last && value <= progress;
+        const bool isPassed =
+            hasWrapped ? (value > last && value <= 1) || value <= progress : value > last && value <= progress;
         if (isPassed && callBack)
             callBack();
     }

@@ -89,7 +89,8 @@ void DirectionGuide::CheatShowDirection() {
         const Ref<SceneObject> arrow = CreateArrow(Vector2(cell->col, cell->row), cell->direction);
         arrow->SetName(fmt::format("cheatArrow_r{}c{}", cell->row, cell->col));
         arrow->GetComponent<engine::Sprite>()->color = CheatColorOf(*cell);
-        arrow->SetLocalScale(Vector3(engine::Contains(board->heads, cell) ? 2 : 1, engine::Contains(board->tails, cell) ? 2 : 1, 1));
+        arrow->SetLocalScale(
+            Vector3(engine::Contains(board->heads, cell) ? 2 : 1, engine::Contains(board->tails, cell) ? 2 : 1, 1));
         AssetUtility::PoolDestroy(arrow, 8);
     }
 }

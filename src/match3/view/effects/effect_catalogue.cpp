@@ -48,7 +48,8 @@ Effect HitEffectOf(const ElementModel& piece) {
     const int color = ToInt(piece.Color());
     switch (piece.Type) {
     case Jelly:
-    case MarkedJelly: return {color == kMirrorColor ? Particle("fireworkpillows/FireworkPillows_eliminate") : JellyBurst(color)};
+    case MarkedJelly:
+        return {color == kMirrorColor ? Particle("fireworkpillows/FireworkPillows_eliminate") : JellyBurst(color)};
     case CupCake:
     case Lock: return {"game/particles/cake_break", 1.4f};
     case Waffle: return {Particle("waffle/waffle1_break")};
@@ -188,7 +189,8 @@ void EffectController::ShowSquareWithSquare(Vector3 position, int, int power) {
 
 void EffectController::ShowSquareWithSquare(GridPosition cell1, GridPosition cell2, int color) {
     const Vector3 middle = Vector3(cell1.col + cell2.col, cell1.row + cell2.row, 0) / 2.0f;
-    DoShowEffectAndDestroy(Particle(fmt::format("explode_square/brick{}_square", color == 0 ? 2 : color)), middle, 1, 1.67f);
+    DoShowEffectAndDestroy(Particle(fmt::format("explode_square/brick{}_square", color == 0 ? 2 : color)), middle, 1,
+                           1.67f);
 }
 
 void EffectController::ShowCommonCombination(Vector3 position) {
@@ -248,7 +250,8 @@ void EffectController::UmbrellaSideElimParticleFly(Vector2 start, Vector2 end, i
         if (const auto splash = DoShowEffectAndDestroy(Particle("umbrella/Umbrella_strike_arrived"), {end, 0}, 2.5f))
             SetUmbrellaParticleColor(splash->Child(0)->Child(1), color);
     };
-    CustomActionExtension::RunActions(drop, KKMoveTo(0.45f, {end, 0}), WqCallFunc(this, arrive), KDelayTime(0.2f), KDestroy());
+    CustomActionExtension::RunActions(drop, KKMoveTo(0.45f, {end, 0}), WqCallFunc(this, arrive), KDelayTime(0.2f),
+                                      KDestroy());
 }
 
 Ref<Element> EffectController::CreateCloverAsMissile(int row, int col, int color) {

@@ -102,7 +102,8 @@ void Element::ShowFallingAnim(Vector2 direction) {
 
 void Element::ShowDroppedAnim(Vector2 direction) {
     if (Match3Model::VariableConfig().animVar.dropAnim)
-        ShowAnim(element()->IsMusicNote() ? NoteLanding(direction) : m_animPrefix + "dropped" + GetDirectionalName(direction));
+        ShowAnim(element()->IsMusicNote() ? NoteLanding(direction)
+                                          : m_animPrefix + "dropped" + GetDirectionalName(direction));
 }
 
 void Element::ShowBombAnim() {

@@ -5,7 +5,10 @@
 namespace match3 {
 
 ElementUmbrellaView::ElementUmbrellaView(Ref<engine::Rig> anim, int subType)
-    : m_anim(std::move(anim)), m_animPrefix(fmt::format("yusan{}_", subType < 2 ? 5 : subType < 4 ? 6 : 7)) {}
+    : m_anim(std::move(anim)),
+      m_animPrefix(fmt::format("yusan{}_", subType < 2   ? 5
+                                           : subType < 4 ? 6
+                                                         : 7)) {}
 
 void ElementUmbrellaView::Reset(bool init) {
     if (!m_anim)

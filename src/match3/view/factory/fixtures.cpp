@@ -56,7 +56,8 @@ float ConveyorAngle(Vector2 outDirection, bool mirrored) {
 
 // The size of a toy's picture, in cells, upright.
 Vector2Int ToyShapeOf(const CollectionModel& toy) {
-    const float ratio = static_cast<float>(std::max(toy.RowSpan, toy.ColSpan)) / static_cast<float>(std::min(toy.RowSpan, toy.ColSpan));
+    const float ratio =
+        static_cast<float>(std::max(toy.RowSpan, toy.ColSpan)) / static_cast<float>(std::min(toy.RowSpan, toy.ColSpan));
     const Vector2Int shapes[] = {{1, 1}, {1, 2}, {2, 3}, {3, 4}};
     return std::ranges::min(shapes, {}, [ratio](Vector2 shape) { return std::abs(shape.y / shape.x - ratio); });
 }
@@ -75,7 +76,8 @@ Ref<JamView> AssetUtility::CreateJamView(const Ref<CellModel>& cellModel, bool m
 
 Ref<DyeRugView> AssetUtility::CreateDyeRug(const Shared<DyeRug>& model, bool mask) {
     const Ref<SceneObject> visual = MakeVisual(kLayerTemplate, "SpineDyeRug", 1.1f);
-    const Ref<SceneObject> holder = Wrap("DyeRug" + EnumName(model->color), visual, Vector2(model->pos.col, model->pos.row));
+    const Ref<SceneObject> holder =
+        Wrap("DyeRug" + EnumName(model->color), visual, Vector2(model->pos.col, model->pos.row));
     const Ref<DyeRugView> view = holder->AddComponent<DyeRugView>();
     view->SetModel(model);
     view->ShowAnim("still");
@@ -140,7 +142,8 @@ Ref<SceneObject> AssetUtility::CreateArrowDown(const Ref<CellModel>& cellModel, 
     constexpr float kLegSeconds = 0.4f;
     const Ref<SceneObject> arrow = MakeMarker("level/grid/arrow_down", "arrow_down", cellModel->Pos(), 0.8f);
     const auto legTo = [&](Vector2 offset) {
-        return engine::Tweens::LocalMove(arrow, arrow->LocalPosition() + Vector3(offset, 0), kLegSeconds, engine::Axes::XY)
+        return engine::Tweens::LocalMove(arrow, arrow->LocalPosition() + Vector3(offset, 0), kLegSeconds,
+                                         engine::Axes::XY)
             .SetEase(engine::Ease::OutBack);
     };
     engine::Tweens::Sequence(arrow).Append(legTo(dir * 0.25f)).Append(legTo({0, 0})).SetLoops(engine::Tween::kForever);

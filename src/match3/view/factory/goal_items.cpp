@@ -57,7 +57,8 @@ Shared<ElementModel> FlyingModelOf(const TargetModel& goal, const Shared<Element
     case Lamp: return MakeShared<ElementModel>(type, 0, ElementColor::None, 0);
     case Climber: return MakeShared<ElementModel>(type, 0, collected->Color());
     case Lawnmower:
-        return MakeShared<ElementModel>(type, 0, collected->Color(), 1, 1, 1, ElementColor::None, 0, 0, collected->Direction_);
+        return MakeShared<ElementModel>(type, 0, collected->Color(), 1, 1, 1, ElementColor::None, 0, 0,
+                                        collected->Direction_);
     default: return nullptr;
     }
 }

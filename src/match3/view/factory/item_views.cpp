@@ -81,9 +81,9 @@ Look LookOf(const ElementModel& piece) {
 
 // The scales of the kinds whose template brings its own view component, and which therefore have no holder.
 const std::map<ElementType, float> kSelfViewing = {
-    {Button, 0.85f},    {Table, 0.8f},       {Lamp, 0.61f},           {CuckooClock, 0.8f},
-    {Door, 0.8f},       {Key, 0.8f},         {Statue, 0.8f},          {Telephone, 0.8f},
-    {Lawnmower, 0.61f}, {MarkedJelly, 0.9f}, {RedCarpetRolls, 0.61f}, {TrainTicket, 0.61f},
+    {Button, 0.85f},       {Table, 0.8f},        {Lamp, 0.61f},           {CuckooClock, 0.8f},
+    {Door, 0.8f},          {Key, 0.8f},          {Statue, 0.8f},          {Telephone, 0.8f},
+    {Lawnmower, 0.61f},    {MarkedJelly, 0.9f},  {RedCarpetRolls, 0.61f}, {TrainTicket, 0.61f},
     {TrainCarriage, 0.7f}, {TrainStation, 0.7f},
 };
 
@@ -138,7 +138,8 @@ Ref<Element> AssetUtility::CreateElement(const Shared<ElementModel>& model, bool
     if (model->Type == Treasure)
         visual->SetLocalPosition({1, 1, 0});
     const Ref<SceneObject> holder = Wrap(model->Name(), visual, PlaceOf(*model));
-    const Ref<Element> view = model->Type == Fairy ? holder->AddComponent<ElementFairy>() : holder->AddComponent<Element>();
+    const Ref<Element> view =
+        model->Type == Fairy ? holder->AddComponent<ElementFairy>() : holder->AddComponent<Element>();
     Dress(view, model, mask, visual);
 
     if (model->IsBook())

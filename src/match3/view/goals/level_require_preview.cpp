@@ -38,7 +38,8 @@ void LevelRequirePreview::OnCreated() {
 void LevelRequirePreview::InitCurve() {
     CreateSlides(Timings().slideDownDuration, Timings().slideUpDuration, Timings().extraY);
     slideDown->info.delay = Timings().delay;
-    slideDown->endCallBack = Guard(this, [this] { Rest(m_baseWaitDelay + Timings().waitUpTime, Timings().waitUpTime); });
+    slideDown->endCallBack =
+        Guard(this, [this] { Rest(m_baseWaitDelay + Timings().waitUpTime, Timings().waitUpTime); });
     slideUp->endCallBack = Guard(this, [this] {
         LevelController::Current()->LevelDoStart();
         PopupPanelManager::Current()->HideLevelRequirePreviewBox(this);

@@ -50,9 +50,11 @@ const MovingIcon kMovingIcons[] = {
 };
 
 const std::map<TargetType, Vector2> kCollectFlyTargetOffsets = {
-    {TargetType::CupCake, {0.2f, 0}},     {TargetType::Waffle, {0.1f, -0.1f}},      {TargetType::Alternater, {0.2f, -0.1f}},
-    {TargetType::Button, {0, -0.1f}},     {TargetType::Umbrella, {0.15f, -0.11f}},  {TargetType::Bear, {-0.02f, -0.22f}},
-    {TargetType::Table, {0.2f, 0.05f}},   {TargetType::CuckooClock, {0.2f, 0.04f}}, {TargetType::Clock, {0.06f, -0.06f}},
+    {TargetType::CupCake, {0.2f, 0}},        {TargetType::Waffle, {0.1f, -0.1f}},
+    {TargetType::Alternater, {0.2f, -0.1f}}, {TargetType::Button, {0, -0.1f}},
+    {TargetType::Umbrella, {0.15f, -0.11f}}, {TargetType::Bear, {-0.02f, -0.22f}},
+    {TargetType::Table, {0.2f, 0.05f}},      {TargetType::CuckooClock, {0.2f, 0.04f}},
+    {TargetType::Clock, {0.06f, -0.06f}},
 };
 
 const MovingIcon* FindMovingIcon(const TargetModel& goal) {
@@ -227,7 +229,10 @@ void Require::ReverseUI() {
         if (name == "bg")
             child->SetLocalScale({-1, 1, 1});
         else if (rect && name != "mubiao")
-            rect->SetAnchoredPosition({name == "Image" ? -43 : name == "geshu" ? -48 : -110, rect->AnchoredPosition().y});
+            rect->SetAnchoredPosition({name == "Image"   ? -43
+                                       : name == "geshu" ? -48
+                                                         : -110,
+                                       rect->AnchoredPosition().y});
     }
 }
 

@@ -11,7 +11,8 @@ constexpr std::pair<PoolPlace, std::string_view> kPlaces[] = {
 
 // The template's full address, in lower case.
 std::string KeyOf(std::string_view path) {
-    return engine::ToLower(path.starts_with(AssetUtility::kRoot) ? std::string(path) : fmt::format("{}{}", AssetUtility::kRoot, path));
+    return engine::ToLower(path.starts_with(AssetUtility::kRoot) ? std::string(path)
+                                                                 : fmt::format("{}{}", AssetUtility::kRoot, path));
 }
 
 } // namespace

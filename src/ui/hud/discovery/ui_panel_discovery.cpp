@@ -56,7 +56,6 @@ void UIPanel_Discovery::AddToNewDiscoveryList(const Shared<MatchObjectDefinition
     HUD_Button_Discovery::RefreshDiscoveryPipCount();
 }
 
-
 void UIPanel_Discovery::Describe(Fields& fields) {
     UIPanelBase::Describe(fields);
     fields.Add("t_labelChain", t_labelChain);

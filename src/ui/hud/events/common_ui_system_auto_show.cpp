@@ -92,11 +92,12 @@ void CommonUISystem::QueueChestHint() {
     if (VictoryChestManager::LastClaimChestPrefabName.empty() || !hasAutoShowActivityDict.insert(kChestHintKey).second)
         return;
     TimerSystem::AddTimer(kChestHintDelay, Guard(this, [this] {
-        hasAutoShowActivityDict.erase(kChestHintKey);
-        std::string& chest = VictoryChestManager::LastClaimChestPrefabName;
-        if (Game::InAHomeArea() && !chest.empty() && mainPanel && mainPanel->victoryChestsInventory)
-            mainPanel->victoryChestsInventory->ShowNewChestTip(std::exchange(chest, {}));
-    }));
+                              hasAutoShowActivityDict.erase(kChestHintKey);
+                              std::string& chest = VictoryChestManager::LastClaimChestPrefabName;
+                              if (Game::InAHomeArea() && !chest.empty() && mainPanel &&
+                                  mainPanel->victoryChestsInventory)
+                                  mainPanel->victoryChestsInventory->ShowNewChestTip(std::exchange(chest, {}));
+                          }));
 }
 
 template <class Event, class Config>
@@ -123,11 +124,14 @@ void CommonUISystem::QueueEventPanels() {
         if (IsPlaying(event))
             OfferPacks(owner);
     };
-    queuePoints("ActivitySystem_FindTreasure.PointActivityState", ActivitySystem_FindTreasure::Instance(), PackOwner::Treasure);
-    queuePoints("ActivitySystem_GrapeHarvest.GrapeHarvestState", ActivitySystem_GrapeHarvest::Instance(), PackOwner::GrapeHarvest);
+    queuePoints("ActivitySystem_FindTreasure.PointActivityState", ActivitySystem_FindTreasure::Instance(),
+                PackOwner::Treasure);
+    queuePoints("ActivitySystem_GrapeHarvest.GrapeHarvestState", ActivitySystem_GrapeHarvest::Instance(),
+                PackOwner::GrapeHarvest);
     queuePoints("ActivitySystem_Mushroom.MushroomState", ActivitySystem_Mushroom::Instance(), PackOwner::Mushroom);
 
-    if (const auto& weekend = ActivitySystem_Weekend::Instance(); weekend.IsUnlock() && weekend.remoteAssetState == RemoteAssetState::Ready)
+    if (const auto& weekend = ActivitySystem_Weekend::Instance();
+        weekend.IsUnlock() && weekend.remoteAssetState == RemoteAssetState::Ready)
         QueuePreviewOrLastReward("ActivitySystem_Weekend.PointActivityState", weekend, weekend.Config_Weekend);
     if (const auto& jigsaw = ActivitySystem_Jigsaw::Instance(); jigsaw.IsUnlock() && IsLive(jigsaw))
         OfferPacks(PackOwner::Jigsaw);
@@ -146,6 +150,7 @@ void CommonUISystem::QueueBoosterHint() {
     };
     for (const auto& [type, level, wasShown] : boosters) {
         if (!wasShown && level == match3::LevelController::CurrentLevel())
-            QueueOnce(fmt::format("Match3ItemManager.UnlockLevel_{}", EnumName(type)), MakeShared<UIPanelData_Match3_UnlockProps>(type, UIShowLayer::Popup));
+            QueueOnce(fmt::format("Match3ItemManager.UnlockLevel_{}", EnumName(type)),
+                      MakeShared<UIPanelData_Match3_UnlockProps>(type, UIShowLayer::Popup));
     }
 }

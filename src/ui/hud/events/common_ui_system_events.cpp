@@ -60,7 +60,8 @@ void RefreshTierBar(const Entry& entry, System& event) {
 
 // A bar towards the next step. `otherReward` tells of something else that makes the entry glow.
 template <class System>
-void RefreshStepBar(const Entry& entry, bool (System::*canClaim)(int&, int&) const, bool (System::*otherReward)() const = nullptr) {
+void RefreshStepBar(const Entry& entry, bool (System::*canClaim)(int&, int&) const,
+                    bool (System::*otherReward)() const = nullptr) {
     const System& event = System::Instance();
     if (!IsLive(event))
         return;
@@ -84,7 +85,8 @@ void WritePackCountdowns(const UIPanel_MainPanel& panel, PackOwner owner) {
     }
 }
 
-void WritePointsCountdowns(const UIPanel_MainPanel& panel, const Entry& entry, const PointsActivity& event, PackOwner owner) {
+void WritePointsCountdowns(const UIPanel_MainPanel& panel, const Entry& entry, const PointsActivity& event,
+                           PackOwner owner) {
     if (!IsPlaying(event))
         return;
     WriteCountdowns(event.openEvent, {entry});
@@ -112,7 +114,8 @@ void ShowWeekendPacks(const UIPanel_MainPanel& panel, bool running) {
 
 void CommonUISystem::ShowOrHideFindTreasure() {
     if (mainPanel)
-        ShowPointsEvent(*mainPanel, mainPanel->matchRushRoot, ActivitySystem_FindTreasure::Instance(), PackOwner::Treasure);
+        ShowPointsEvent(*mainPanel, mainPanel->matchRushRoot, ActivitySystem_FindTreasure::Instance(),
+                        PackOwner::Treasure);
 }
 
 void CommonUISystem::RefreshFindTreasureProgress() {
@@ -122,7 +125,8 @@ void CommonUISystem::RefreshFindTreasureProgress() {
 
 void CommonUISystem::ShowOrHideGrapeHarvest() {
     if (mainPanel)
-        ShowPointsEvent(*mainPanel, mainPanel->grapeHarvestRoot, ActivitySystem_GrapeHarvest::Instance(), PackOwner::GrapeHarvest);
+        ShowPointsEvent(*mainPanel, mainPanel->grapeHarvestRoot, ActivitySystem_GrapeHarvest::Instance(),
+                        PackOwner::GrapeHarvest);
 }
 
 void CommonUISystem::RefreshGrapeHarvestProgress() {
@@ -161,7 +165,8 @@ void CommonUISystem::RefreshEventShopProgress() {
 
 void CommonUISystem::RefreshEventShopTaskProgress() {
     if (mainPanel)
-        RefreshStepBar(mainPanel->eventShopTaskRoot, &Shop::CanClaimEventShopTask_PointsReward, &Shop::CanClaimEventShopTask_Task);
+        RefreshStepBar(mainPanel->eventShopTaskRoot, &Shop::CanClaimEventShopTask_PointsReward,
+                       &Shop::CanClaimEventShopTask_Task);
 }
 
 void CommonUISystem::RefreshEventShopProgressTaskProgress() {
@@ -185,7 +190,8 @@ void CommonUISystem::RefreshJigsawProgress() {
 
 void CommonUISystem::RefreshJigsawTaskProgress() {
     if (mainPanel)
-        RefreshStepBar(mainPanel->jigsawTaskRoot, &Jigsaw::CanClaimJigsawTask_PointsReward, &Jigsaw::CanClaimJigsawTask_Task);
+        RefreshStepBar(mainPanel->jigsawTaskRoot, &Jigsaw::CanClaimJigsawTask_PointsReward,
+                       &Jigsaw::CanClaimJigsawTask_Task);
 }
 
 // --- The weekend ---
@@ -244,8 +250,9 @@ void CommonUISystem::RunWeekendCounter(int targetEnergy, int maxEnergy) {
     };
     const auto from = static_cast<float>(currentWeekEndDisplayedEnergy);
     show(from);
-    weekEndEnergyTweener = engine::Tweens::Value(Ref<CommonUISystem>(this), from, static_cast<float>(targetEnergy), kCounterSeconds, show)
-                               .SetEase(engine::Ease::OutCubic);
+    weekEndEnergyTweener =
+        engine::Tweens::Value(Ref<CommonUISystem>(this), from, static_cast<float>(targetEnergy), kCounterSeconds, show)
+            .SetEase(engine::Ease::OutCubic);
 }
 
 // --- Countdowns ---
@@ -255,7 +262,8 @@ void CommonUISystem::UpdatePerSecond_Activity() {
         return;
     const UIPanel_MainPanel& panel = *mainPanel;
     WritePointsCountdowns(panel, panel.matchRushRoot, ActivitySystem_FindTreasure::Instance(), PackOwner::Treasure);
-    WritePointsCountdowns(panel, panel.grapeHarvestRoot, ActivitySystem_GrapeHarvest::Instance(), PackOwner::GrapeHarvest);
+    WritePointsCountdowns(panel, panel.grapeHarvestRoot, ActivitySystem_GrapeHarvest::Instance(),
+                          PackOwner::GrapeHarvest);
     WritePointsCountdowns(panel, panel.mushroomRoot, ActivitySystem_Mushroom::Instance(), PackOwner::Mushroom);
     if (IsLive(Weekend::Instance()))
         UpdateWeekendPerSecond();
@@ -287,6 +295,7 @@ void CommonUISystem::UpdateWeekendPerSecond() {
     panel.slider_Weekend_Energy->SetValue(ShareOf(energy, kMaxWeekendEnergy));
     Show(panel.weekendEnergyCountDownRoot, energy < kMaxWeekendEnergy);
     if (energy < kMaxWeekendEnergy)
-        Write(panel.t_Weekend_Energy_CountDown, TimeUntil(weekend.Data_Weekend.energy_StartCountDown.AddSeconds(kSecondsPerWeekendEnergy)));
+        Write(panel.t_Weekend_Energy_CountDown,
+              TimeUntil(weekend.Data_Weekend.energy_StartCountDown.AddSeconds(kSecondsPerWeekendEnergy)));
     ShowWeekendPacks(panel, true);
 }

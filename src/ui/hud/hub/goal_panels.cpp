@@ -56,7 +56,8 @@ Ref<SceneObject> InfoPanel() {
 
 // Null when no slot is open.
 Shared<Goal> OpenGoal() {
-    return GoalManager::VerifyGoalIndex(OpenSlot()) ? Game::CurrentLevelData()->ActiveStarGoals.at(OpenSlot()) : nullptr;
+    return GoalManager::VerifyGoalIndex(OpenSlot()) ? Game::CurrentLevelData()->ActiveStarGoals.at(OpenSlot())
+                                                    : nullptr;
 }
 
 void PopInfoPanelOpen() {
@@ -242,10 +243,12 @@ Routine InLevel_UIEventHandler::RecountStars(float delay) {
 }
 
 void InLevel_UIEventHandler::StarTallyTapped() {
-    const std::string body = engine::Format(ScriptLocalization::Get("Script/Dialog_LevelStarsEarned_Body"),
-                                            LevelDataManager::TotalStarsEarned(), LevelDataManager::TotalStarsPossible());
+    const std::string body =
+        engine::Format(ScriptLocalization::Get("Script/Dialog_LevelStarsEarned_Body"),
+                       LevelDataManager::TotalStarsEarned(), LevelDataManager::TotalStarsPossible());
     const auto dialog = ModalGeneric1ButtonDefinition::Presets::Simple1Button(
-        ScriptLocalization::Get("Script/Dialog_LevelStarsEarned_Title"), body, ScriptLocalization::Get("Script/Button_Okay"), true,
+        ScriptLocalization::Get("Script/Dialog_LevelStarsEarned_Title"), body,
+        ScriptLocalization::Get("Script/Button_Okay"), true,
         MatchObjectDefinition::GetDefinition(AppResourceConstant::AssetTemplate_Tutorial_GoalStar), true, {});
     UISystem::Instance().ShowUI(MakeShared<UIPanelData_ElvesBook1WithObject>(dialog));
 }

@@ -48,7 +48,8 @@ void InLevel_UIEventHandler::ShowTimedBundle(const Shared<BundleData>& bundleDat
     UISystem::Instance().ShowUI(MakeShared<UIPanelData_TimedBundle>(bundleData));
 }
 
-void InLevel_UIEventHandler::ShowProgressionDupeOffer(const Ref<DrawnObject>& glassCase, const std::string& itemInsideCase) {
+void InLevel_UIEventHandler::ShowProgressionDupeOffer(const Ref<DrawnObject>& glassCase,
+                                                      const std::string& itemInsideCase) {
     const auto item = MatchObjectDefinition::GetDefinition(itemInsideCase);
     if (!glassCase || !item)
         return;
@@ -60,8 +61,9 @@ void InLevel_UIEventHandler::ShowProgressionDupeOffer(const Ref<DrawnObject>& gl
 
 void InLevel_UIEventHandler::ShowDailyPassConfirmation(const Shared<PremiumCurrencyPackDefinition>& def) {
     UISystem::Instance().ShowUI(MakeShared<ModalDefinition_DailyPassConfirm_v2>(
-        def, ScriptLocalization::Get("Dialogs/DailyPassConfirm_Title"), ScriptLocalization::Get("Dialogs/DailyPassConfirm_Body"),
-        ScriptLocalization::Get("Dialogs/IAP_Bonus_Objects"), UIBtnType::Blue, "???", [def] { Billing::Instance().TryMakePurchase(def); }, [] {}));
+        def, ScriptLocalization::Get("Dialogs/DailyPassConfirm_Title"),
+        ScriptLocalization::Get("Dialogs/DailyPassConfirm_Body"), ScriptLocalization::Get("Dialogs/IAP_Bonus_Objects"),
+        UIBtnType::Blue, "???", [def] { Billing::Instance().TryMakePurchase(def); }, [] {}));
 }
 
 void InLevel_UIEventHandler::ShowBuyTimePopup() {
@@ -92,7 +94,8 @@ void InLevel_UIEventHandler::CampOptionsButtonClicked(bool /*challengePurchaseRe
 void InLevel_UIEventHandler::ShowChallengeExit() {
     using Self = InLevel_UIEventHandler;
     UISystem::Show(MakeShared<ChallengeExitDefinition>(Bind(this, &Self::OnBuyItemsClicked_ChallengeExit),
-                                                       Bind(this, &Self::OnGetMoreTimeClicked_ChallengeExit), Bind(this, &Self::ExitAnyway)));
+                                                       Bind(this, &Self::OnGetMoreTimeClicked_ChallengeExit),
+                                                       Bind(this, &Self::ExitAnyway)));
 }
 
 void InLevel_UIEventHandler::OnBuyItemsClicked_ChallengeExit() {
@@ -111,7 +114,8 @@ void InLevel_UIEventHandler::ObjectInfoActionButtonClicked() {
 }
 
 void InLevel_UIEventHandler::RefreshUberShop() {
-    const int ready = Component_NGUI_BuildMenu::BuildShopReadyToUnlockCount + Component_NGUI_ShopMenu::ChestShopReadyToUnlockCount +
+    const int ready = Component_NGUI_BuildMenu::BuildShopReadyToUnlockCount +
+                      Component_NGUI_ShopMenu::ChestShopReadyToUnlockCount +
                       Component_NGUI_ShopMenu::EggShopReadyToUnlockCount;
     UberShopSystem::Instance().RefreshUberShop();
     hud::MainPanel()->UberShopButton->SetPipStatus(ready);
@@ -126,7 +130,8 @@ void InLevel_UIEventHandler::Ad_SaveBringHomeReward() {
     if (const auto stored = QzSaveLoad::LoadBringHomeData())
         data->m_drawnObjectsData = stored->m_drawnObjectsData;
 
-    const auto egg = DrawnObject::Create_SaveData(MatchObjectDefinition::GetDefinition("Mystery_Egg_" + std::to_string(Globals::RandomInt(1, 3))));
+    const auto egg = DrawnObject::Create_SaveData(
+        MatchObjectDefinition::GetDefinition("Mystery_Egg_" + std::to_string(Globals::RandomInt(1, 3))));
     egg->m_onTapCostPaid = true;
     data->m_drawnObjectsData.push_back(egg);
     data->BringLevelID = Game::CurrentLevelID();

@@ -66,7 +66,8 @@ Task<> Panel::OnRefresh() {
     const int unlocked = Store().GetNowUnlockCellNum(false);
     std::vector<Task<>> fills;
     for (int order = 1; order <= engine::CountOf(oldSlots); ++order) {
-        fills.push_back(oldSlots[order - 1]->InfoData(order, ElfStoreHouseManager::GetNeedGems(order), order <= unlocked, order == unlocked + 1, Store().GetEgg(order)));
+        fills.push_back(oldSlots[order - 1]->InfoData(order, ElfStoreHouseManager::GetNeedGems(order),
+                                                      order <= unlocked, order == unlocked + 1, Store().GetEgg(order)));
     }
     for (Task<>& fill : fills)
         co_await fill;

@@ -25,8 +25,10 @@ bool IsVisiting() {
 std::string MeterText() {
     const engine::TimeSpan left = QzDailyChestsManager::GetTimeUntilDailyChestUnlocked();
     if (left < engine::TimeSpan::Zero())
-        return engine::Format("{0} ({1})", ScriptLocalization::Get("Script/Chest_Room_Collect"), QzDailyChestsManager::_totalDailyFreeChestsReceived + 1);
-    return engine::Format(ScriptLocalization::Get("Script/Event_Camp_Side_Button_Before"), UIGlobal::GetFormatTime(left));
+        return engine::Format("{0} ({1})", ScriptLocalization::Get("Script/Chest_Room_Collect"),
+                              QzDailyChestsManager::_totalDailyFreeChestsReceived + 1);
+    return engine::Format(ScriptLocalization::Get("Script/Event_Camp_Side_Button_Before"),
+                          UIGlobal::GetFormatTime(left));
 }
 
 } // namespace

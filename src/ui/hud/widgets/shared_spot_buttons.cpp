@@ -113,9 +113,10 @@ void HUD_Button_Ad::RefreshButtonRewardIcon() {
 void HUD_Button_Ad::Event_Pressed() {
     const auto text = [](const char* term) { return ScriptLocalization::Get(term); };
     UISystem::Show(ModalGeneric2ButtonDefinition::Presets::Simple2Button(
-        text("Script/Dialog_WatchAdConfirm_Title"), text("Script/Dialog_WatchAdConfirm_Body"), text("Script/Button_WatchForEgg"),
-        text("Script/Button_HideThis"), Bind(this, &HUD_Button_Ad::Event_TriggerAd), {}, Bind(this, &HUD_Button_Ad::Event_DialogClosed),
-        false, true, MatchObjectDefinition::GetDefinition("Category_MysteryEggs_Root"), true));
+        text("Script/Dialog_WatchAdConfirm_Title"), text("Script/Dialog_WatchAdConfirm_Body"),
+        text("Script/Button_WatchForEgg"), text("Script/Button_HideThis"), Bind(this, &HUD_Button_Ad::Event_TriggerAd),
+        {}, Bind(this, &HUD_Button_Ad::Event_DialogClosed), false, true,
+        MatchObjectDefinition::GetDefinition("Category_MysteryEggs_Root"), true));
     PremiumShopSystem::Instance().RefreshShowMainPanelTip();
 }
 
@@ -144,10 +145,13 @@ void HUD_Button_Discovery::HideBtn() {
 
 void HUD_Button_Discovery::DiscoveryBtnClick() {
     auto& waiting = UIPanel_Discovery::NewDiscoveryList;
-    const auto isUnclaimed = [](const auto& def) { return def->m_discoveryState == DiscoveryItemStateID::JustDiscoveredAndUnlockable; };
+    const auto isUnclaimed = [](const auto& def) {
+        return def->m_discoveryState == DiscoveryItemStateID::JustDiscoveredAndUnlockable;
+    };
     waiting.erase(waiting.begin(), std::ranges::find_if(waiting, isUnclaimed));
     if (waiting.empty())
         Object()->SetActive(false);
     else
-        UISystem::Instance().ShowUI(MakeShared<UIPanelData_Discovery>(waiting.front(), DiscoveryMenuTypeID::Discovery, UIShowLayer::Popup));
+        UISystem::Instance().ShowUI(
+            MakeShared<UIPanelData_Discovery>(waiting.front(), DiscoveryMenuTypeID::Discovery, UIShowLayer::Popup));
 }
