@@ -7,6 +7,7 @@
 #include "game/levels/challenge_level_controller.h"
 #include "game/levels/level_data.h"
 #include "garden/board/board.h"
+#include "match3/level/level_controller.h"
 #include "platform/storage/save_utils.h"
 #include "progress/tips/tome_tip.h"
 #include "services/save/home_records.h"
@@ -58,8 +59,10 @@ TEST_F(Levels, AWinHealsTheLandAndIsRecordedOnceTheRewardsAreTaken) {
     engine::InputFeed::BeginFrame();
     EXPECT_FALSE(QzSaveLoad::LoadLevelStats(kFirst));
 
-    Current().BringHomeMenuDone();
+    // The reward panel's Continue leaves as it does after a match-3 win.
+    match3::LevelController::ExitMatch3Level();
     WaitForLevel("Level_Home");
+    EXPECT_FALSE(Current().BringHomeMenuDone());
     const auto stats = QzSaveLoad::LoadLevelStats(kFirst);
     EXPECT_EQ(stats->m_timesWon, 1);
     EXPECT_EQ(stats->m_timesWonSinceLastReward, 1);

@@ -79,8 +79,8 @@ public:
     bool ReloadIntoLevelAllowed() const { return !RewardsSavedToFile && !LevelComplete; }
     void UpdatePointsCount(int delta, bool isBonus = false);
     const UberDictionary<FogGroupID, Shared<Goal>>& FogGoals() const;
-    // The player has taken the rewards: the win is recorded and the home is loaded.
-    void BringHomeMenuDone();
+    // The player has taken the rewards: the win is recorded and the home is loaded. False when no win waits for it.
+    bool BringHomeMenuDone();
     void PuzzleChallengeLevelComplete_LockInLevelStats(bool won);
 
     // True when a tip is now showing; the music then waits for its end.

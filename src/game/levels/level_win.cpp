@@ -314,11 +314,12 @@ void Level::CheckHighScore() {
 
 // --- Recording the win ---
 
-void Level::BringHomeMenuDone() {
-    if (m_completedState != Step::BringHomeMenu)
-        return;
+bool Level::BringHomeMenuDone() {
+    if (m_state != LevelStateID::Complete || m_completedState != Step::BringHomeMenu)
+        return false;
     m_completedState = Step::ReturnToWorldMap;
     MarkForDeletion();
+    return true;
 }
 
 void Level::FinishWin() {

@@ -12,6 +12,7 @@
 #include "events/weekend/activity_system_weekend.h"
 #include "fx/actions/actions.h"
 #include "game/game.h"
+#include "game/levels/level.h"
 #include "match3/bridge/match3_reward_manager.h"
 #include "match3/bridge/match3_service.h"
 #include "match3/bridge/match3_tutor_manager.h"
@@ -494,8 +495,12 @@ void LevelController::LeaveToGarden() {
     const std::string eventLevel = weekend.GetPlayingLevel();
     if (!eventLevel.empty() && eventLevel == Game::CurrentLevelID())
         weekend.EnterEventLevel(false);
-    else if (const Ref<Game> game = Game::Instance())
-        game->LoadLevel("Level_Home");
+    else if (const Ref<Game> game = Game::Instance()) {
+        // A won garden level records its win on the way out, and goes home by itself.
+        const Shared<::Level> level = game->CurrentLevel;
+        if (!level || !level->BringHomeMenuDone())
+            game->LoadLevel("Level_Home");
+    }
 }
 
 } // namespace match3
