@@ -172,7 +172,7 @@ void InLevel_UIEventHandler::HideLoadTransition() {
 // --- Celebrations ---
 
 void InLevel_UIEventHandler::ShowVictoryAnimation(const std::string& victoryTextLocKey) {
-    Toast::Instance().ShowTip(victoryTextLocKey, InfoTextColorID::Green);
+    Toast::Instance().ShowTip(ScriptLocalization::Get(victoryTextLocKey), InfoTextColorID::Green);
     AudioManager::Instance()->Play(AudioManager::SFX_MediumCelebration_7);
     Globals::PlayFireworks(3);
 }
