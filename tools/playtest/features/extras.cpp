@@ -1,6 +1,7 @@
 // The egg storehouse, glass cases, fog chests and the discovery book.
 
 #include "data/definitions/match_object_definition.h"
+#include "economy/rewards/reward_item_buff.h"
 #include "garden/board/camera_manager.h"
 #include "garden/board/fog_group_id.h"
 #include "garden/extras/elf_store_house_manager.h"
@@ -57,9 +58,17 @@ const Arrangement kBook("book NAME", "Opens the discovery book at that object", 
     driver.RunFrames(1);
 });
 
-const Arrangement kInfo("info object|fog|key NAME", "Tells of that object: by itself, as what a fog wants, or as a key",
+const Arrangement kInfo("info object|fog|key NAME, or info buff NAME BUFFS",
+                        "Tells of that object: by itself, as what a fog wants, as a key, or as the picture of "
+                        "buffs such as \"Dragon_Move_Speed,5\"",
                         [](Driver& driver, Words& words) {
                             const std::string how = words.Text();
+                            if (how == "buff") {
+                                const std::string icon = Kind(words)->PrefabName;
+                                UIGlobal::ShowBuffWindow(MakeShared<RewardItemBuff>(icon, 0, words.Text()));
+                                driver.RunFrames(1);
+                                return;
+                            }
                             const auto kind = Kind(words);
                             if (how == "fog")
                                 UIGlobal::ShowFogAreaRequiredItemInfo(kind->Name(), kind->PrefabName,

@@ -1,9 +1,12 @@
 // The scene as a tree of objects, and the texts on the screen.
 
 #include "engine/canvas/text.h"
+#include "engine/locale/locale.h"
 #include "engine/scene/world.h"
 #include "playtest/controls.h"
 #include "playtest/driver.h"
+
+#include <regex>
 
 using engine::Text, engine::World;
 
@@ -17,6 +20,18 @@ std::vector<std::string> TextsOf(const std::vector<Ref<Text>>& labels) {
             texts.push_back(label->GetText());
     }
     return texts;
+}
+
+// A label that shows a term's key, such as "Script/Button_Okay", where its words belong.
+bool LooksLikeATermKey(const std::string& text) {
+    static const std::regex kKey("[A-Za-z][A-Za-z0-9_]*(/[A-Za-z0-9_]+)+");
+    return std::regex_match(text, kKey) || !engine::Locale::Text(text).empty();
+}
+
+std::vector<std::string> TermKeysShown() {
+    std::vector<std::string> keys = TextsOf(World::FindComponents<Text>());
+    std::erase_if(keys, [](const std::string& text) { return !LooksLikeATermKey(text); });
+    return keys;
 }
 
 Json DescribeObject(const std::string& path) {
@@ -88,6 +103,8 @@ const Target kText("text TEXT", "The control that shows exactly this text", [](W
 const State kStates[] = {
     {"scene", "The name of the active scene", [] { return Json(World::ActiveScene()); }},
     {"texts", "The text of every active label", [] { return Json(TextsOf(World::FindComponents<Text>())); }},
+    {"term_keys", "The active labels that show a term's key instead of its words",
+     [] { return Json(TermKeysShown()); }},
 };
 
 const Query kObject("object[CONTROL]", "path, count, reachable, text, x and y; null unless it is active",
