@@ -1,3 +1,4 @@
+#include "economy/currencies.h"
 #include "economy/rewards/reward_pack_system.h"
 #include "game/levels/level.h"
 #include "game/levels/level_data.h"
@@ -6,6 +7,7 @@
 #include "match3/bridge/match3_energy_manager.h"
 #include "platform/firebase/firebase_system.h"
 #include "progress/goals/goal.h"
+#include "progress/goals/goal_widgets.h"
 #include "ui/framework/ui_panel_scene_change.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/common_ui_system.h"
@@ -48,6 +50,32 @@ TEST_F(Hud, AGoalsRewardSurvivesLeavingAtOnce) {
     EnterLevel(Level::LevelHomeID);
 
     EXPECT_TRUE(RunUntil([] { return Count("Loot_Orb_1_Root") == 1; }));
+}
+
+// The info panel still offers the skip for a moment after the goal was reached.
+TEST_F(Hud, SkippingAGoalThatIsAlreadyReachedCostsNothing) {
+    EnterLevel("Level_1_1");
+    const Shared<Goal> goal = Game::CurrentLevelData()->ActiveStarGoals.at(0);
+    const Ref<UI_GoalInfo> info = UI_GoalContainer::Current()->goalInfoPanel;
+    Currencies::SetPremium(50);
+    InLevel_UIEventHandler::Instance()->ToggleGoalInfoPanel(0);
+    goal->SetSatisfactionCount(goal->TimesToComplete);
+    ASSERT_TRUE(goal->m_completed);
+
+    info->SkipQuest();
+    RunFor(4);
+    EXPECT_EQ(Currencies::Premium(), 50);
+    EXPECT_EQ(device.CallsOf("logUnlockedAchievementEvent").size(), 1u);
+
+    // An open goal is skipped once, for its price.
+    const Shared<Goal> next = Game::CurrentLevelData()->ActiveStarGoals.at(1);
+    InLevel_UIEventHandler::Instance()->ToggleGoalInfoPanel(1);
+    info->SkipQuest();
+    info->SkipQuest();
+    RunFor(4);
+    EXPECT_TRUE(next->m_completed);
+    EXPECT_EQ(Currencies::Premium(), 50 - next->SkipCostGems);
+    EXPECT_EQ(device.CallsOf("logUnlockedAchievementEvent").size(), 2u);
 }
 
 TEST_F(Hud, AFailedResetIsLoggedAndKeepsTheRunOutOfTheCloud) {

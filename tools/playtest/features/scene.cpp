@@ -47,7 +47,8 @@ Json DescribeObject(const std::string& path) {
                          {"reachable", reachable},
                          {"text", engine::Join(" ", texts)},
                          {"x", object->Position().x},
-                         {"y", object->Position().y}});
+                         {"y", object->Position().y},
+                         {"scale", object->LocalScale().x}});
 }
 
 void PrintTree(const Objects& objects, int indent, int depthLeft) {
@@ -107,7 +108,7 @@ const State kStates[] = {
      [] { return Json(TermKeysShown()); }},
 };
 
-const Query kObject("object[CONTROL]", "path, count, reachable, text, x and y; null unless it is active",
+const Query kObject("object[CONTROL]", "path, count, reachable, text, x, y and its own scale; null unless it is active",
                     DescribeObject);
 
 } // namespace
