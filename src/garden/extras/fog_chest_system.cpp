@@ -173,8 +173,13 @@ bool FogChestSystem::BuyFogChest(const Ref<DrawnObject>& chest) {
 void FogChestSystem::OnPayFogChestRewardSuccess(const Shared<PremiumCurrencyPackDefinition>& pack) {
     if (!pack)
         return;
-    if (const Ref<DrawnObject> chest = std::exchange(currentPayDrawnObject, nullptr)) {
-        const Shared<FogChestConfigData> kind = fogChestConfigDataDict.Get(chest->FogChest_ID);
+    const Ref<DrawnObject> chest = currentPayDrawnObject;
+    const Shared<FogChestConfigData> kind = chest ? fogChestConfigDataDict.Get(chest->FogChest_ID) : nullptr;
+    // The pack of another kind of chest leaves this one on offer.
+    if (kind && kind->PayDefinition()->SaveID != pack->SaveID)
+        return;
+    currentPayDrawnObject = nullptr;
+    if (chest) {
         const std::string group = fogChestIDDataDic.Get(chest->GUID_String());
         MasterObjectMover::Instance().DeselectActiveObject();
         if (kind && ParseEnum<FogGroupID>(group))

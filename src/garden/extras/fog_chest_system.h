@@ -47,12 +47,13 @@ public:
     void TryGiveFogChest(FogGroupID fogGroupID, Vector2 fogPos);
     // True when a counted chest was paid for and has given its rewards. A store purchase only begins here.
     bool BuyFogChest(const Ref<DrawnObject>& chest);
-    // Settles `currentPayDrawnObject`, if it is still there. The purchase itself gives the rewards.
+    // Settles `currentPayDrawnObject`, if it is still there and the pack is its own, and forgets it. The purchase
+    // itself gives the rewards.
     void OnPayFogChestRewardSuccess(const Shared<PremiumCurrencyPackDefinition>& pack);
     // Stores the two maps below.
     void SaveLimitData();
 
-    // The chest being paid for, by whatever means.
+    // The chest whose offer was opened last, or whose store purchase is under way: the one that a payment settles.
     static inline Ref<DrawnObject> currentPayDrawnObject;
 
     bool IsInitConfigSuccess = false;

@@ -58,4 +58,50 @@ TEST_F(BoardExtras, AFogChestIsSoldUpToItsLimit) {
     EXPECT_EQ(Count("Fog_Chest"), 0);
 }
 
+TEST_F(BoardExtras, APaymentSettlesTheChestWhoseOfferWasOpenedOnce) {
+    FogChestSystem& chests = FogChestSystem::Instance();
+    chests.TryGiveFogChest(FogGroupID::E, FootprintAt({2, 2})->Center);
+    RunFor(2);
+    const Ref<DrawnObject> chest = DrawnObject::GetDefObject("Fog_Chest")->front();
+    const auto pack = chests.fogChestConfigDataDict.At(chest->FogChest_ID)->PayDefinition();
+    const auto otherPack = chests.fogChestConfigDataDict.At("hatchlings")->PayDefinition();
+    const std::string bought = chest->FogChest_ID + "E";
+
+    chest->Tapped();
+    RunFor(1);
+    chests.OnPayFogChestRewardSuccess(otherPack);
+    EXPECT_EQ(chests.fogChestLimitDataDic.Get(bought), 0);
+    chests.OnPayFogChestRewardSuccess(pack);
+    EXPECT_EQ(chests.fogChestLimitDataDic.Get(bought), 1);
+    // Delivered twice, it is counted once.
+    chests.OnPayFogChestRewardSuccess(pack);
+    EXPECT_EQ(chests.fogChestLimitDataDic.Get(bought), 1);
+    RunFor(2);
+    EXPECT_EQ(Count("Fog_Chest"), 1);
+}
+
+TEST_F(BoardExtras, AFogChestBoughtBelowItsLimitCountsDownAfresh) {
+    FogChestSystem& chests = FogChestSystem::Instance();
+    Currencies::SetPremium(100);
+    chests.TryGiveFogChest(FogGroupID::E, FootprintAt({2, 2})->Center);
+    RunFor(2);
+    ASSERT_EQ(Count("Fog_Chest"), 1);
+    const Ref<DrawnObject> chest = DrawnObject::GetDefObject("Fog_Chest")->front();
+    const double offer = chests.fogChestConfigDataDict.At(chest->FogChest_ID)->DurationSec;
+
+    // In one long frame, as when the game comes back from the background.
+    const auto passOver = [&](double fraction) {
+        engine::DeviceClock::Advance(engine::TimeSpan::FromSeconds(offer * fraction));
+        engine::World::Tick(offer * fraction);
+        RunFor(3);
+    };
+    passOver(0.5);
+    ASSERT_TRUE(chests.BuyFogChest(chest));
+    RunFor(2);
+    passOver(0.75); // past the end of the first offer
+    EXPECT_EQ(Count("Fog_Chest"), 1);
+    passOver(0.5); // and of the second
+    EXPECT_EQ(Count("Fog_Chest"), 0);
+}
+
 } // namespace

@@ -1,0 +1,115 @@
+#include "data/loot/loot_table.h"
+#include "fx/components/component_projectile_launcher.h"
+#include "garden/creatures/creature_definitions.h"
+#include "garden/creatures/enemy.h"
+#include "garden/creatures/monster.h"
+#include "garden/objects/meadow_test.h"
+
+namespace {
+
+class Creatures : public MeadowTest {
+protected:
+    void SetUp() override {
+        MeadowTest::SetUp();
+        // Left to itself, an elf would go off to find work of its own between the steps of a test.
+        Monster::Cheat_AllAutonomyOn = false;
+    }
+
+    template <class T = Monster>
+    Ref<T> Spawn(const std::string& name, Vector2Int cell) {
+        const Ref<DrawnObject> creature = DrawnObject::Create(name);
+        creature->SetRootPosition(FootprintAt(cell)->Center);
+        Tick(2);
+        if constexpr (std::is_same_v<T, Enemy>)
+            return creature->AsEnemy();
+        else
+            return creature->AsMonster();
+    }
+
+    // Nothing that reserves a flower for its harvest holds on to it.
+    static void ExpectFree(const Ref<DrawnObject>& flower) {
+        EXPECT_FALSE(flower->HasUsers());
+        EXPECT_TRUE(flower->HarvestSlotsAvailable(AutonomyLevelID::Autonomous));
+    }
+};
+
+TEST_F(Creatures, AHarvestThatBringsNothingStillCostsAJobAndFreesTheFlower) {
+    // The flower's harvest comes to nothing. A house makes the elf count its jobs.
+    LootTable::LootTables.Set("Harvest_Flower_4", LootTable::GetLoot_CreateIfNecessary(""));
+    Place("MonsterHouse_1", {{0, 4}});
+    const Ref<DrawnObject> flower = Place("Dreamflower_4", {{3, 2}});
+    const Ref<Monster> elf = Spawn("GardenElf_009_Lv1", {0, 0});
+    const int jobs = elf->m_workCapacityLeft;
+
+    elf->DroppedOnPotentialActionObject(flower, false);
+    ASSERT_EQ(elf->MonsterState, MonsterStateID::Harvest);
+    ASSERT_TRUE(RunUntil([&] { return elf->MonsterState != MonsterStateID::Harvest; }, 30));
+    Tick(2);
+
+    EXPECT_EQ(elf->MonsterState, MonsterStateID::Idle);
+    EXPECT_FALSE(elf->m_carryObject);
+    EXPECT_EQ(elf->m_workCapacityLeft, jobs - 1);
+    ExpectFree(flower);
+}
+
+TEST_F(Creatures, RefillingEveryonesJobsCallsOffTheWalkToWork) {
+    const Ref<DrawnObject> flower = Place("Dreamflower_4", {{5, 4}});
+    const Ref<Monster> elf = Spawn("GardenElf_009_Lv1", {0, 0});
+    elf->m_workCapacityLeft = 2;
+    elf->DroppedOnPotentialActionObject(flower, false);
+    Tick();
+    ASSERT_EQ(elf->MonsterState, MonsterStateID::Harvest);
+
+    Monster::ResetAllMonsterCapacity();
+
+    EXPECT_EQ(elf->MonsterState, MonsterStateID::Idle);
+    EXPECT_EQ(elf->m_workCapacityLeft, elf->MonsterDef()->WorkCapacity);
+    ExpectFree(flower);
+}
+
+TEST_F(Creatures, AGnawlerLetsGoOnlyOfTheClaimItHolds) {
+    const Ref<DrawnObject> flower = Place("Dreamflower_2", {{3, 2}});
+    const auto breakOnce = [&] {
+        const Ref<Enemy> gnawler = Spawn<Enemy>("Rodevor_1_Root", {0, 2});
+        gnawler->InitiateBreak(flower);
+        return gnawler;
+    };
+
+    // On its way, it has claimed nothing, and leaves another's claim alone.
+    Ref<Enemy> gnawler = breakOnce();
+    ASSERT_TRUE(flower->TryClaimForEnemyAction());
+    gnawler->DestroyDrawnObject(DeathReasonID::CheatUsed);
+    Tick(2);
+    EXPECT_EQ(flower->State(), MatchStateID::ReservedByEnemy);
+    flower->UnclaimByEnemy();
+
+    // Once it attacks, it holds the claim, and gives it back when it goes.
+    gnawler = breakOnce();
+    ASSERT_TRUE(RunUntil([&] { return flower->State() == MatchStateID::ReservedByEnemy; }, 30));
+    gnawler->DestroyDrawnObject(DeathReasonID::CheatUsed);
+    Tick(2);
+    EXPECT_EQ(flower->State(), MatchStateID::Idle);
+}
+
+TEST_F(Creatures, AGnawlerThatArrivesAtAFullBoardClaimsNothing) {
+    const Ref<DrawnObject> flower = Place("Dreamflower_2", {{3, 2}});
+    Cells others;
+    for (int x = 0; x < kWidth; ++x) {
+        for (int y = 0; y < kHeight; ++y) {
+            if (Vector2Int(x, y) != Vector2Int(3, 2) && Vector2Int(x, y) != Vector2Int(0, 2))
+                others.push_back({x, y});
+        }
+    }
+    Place("Grass_1", others);
+    ASSERT_TRUE(Board::Instance()->BoardTooFullForBeingToMakeNewObjects());
+
+    const Ref<Enemy> gnawler = Spawn<Enemy>("Rodevor_1_Root", {0, 2});
+    gnawler->InitiateBreak(flower);
+    ASSERT_TRUE(RunUntil([&] { return gnawler->EnemyState != EnemyStateID::BreakSomething; }, 30));
+
+    EXPECT_EQ(gnawler->EnemyState, EnemyStateID::Idle);
+    EXPECT_EQ(flower->State(), MatchStateID::Idle);
+    EXPECT_FALSE(gnawler->m_projectileLauncher->HasTargets());
+}
+
+} // namespace
