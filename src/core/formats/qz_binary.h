@@ -33,7 +33,8 @@ public:
     void Write(float value) { Append(&value, sizeof value); }
     // A base-128 byte count, then the UTF-8 bytes.
     void Write(std::string_view text);
-    void Write(const char* text) { Write(std::string_view(text)); }
+    // A missing text is written as the empty one.
+    void Write(const char* text) { Write(text ? std::string_view(text) : std::string_view()); }
     void Write(engine::Vector2 value);
     void Write(engine::Vector3 value);
     // A marker byte, a 32-bit count, then the elements.

@@ -65,6 +65,22 @@ TEST(SaveStream, IsByteExactAndReadsBack) {
     EXPECT_THROW(reader.Read<bool>(), std::runtime_error);
 }
 
+TEST(SaveStream, LengthsAndEmptyValuesTakeTheirFixedBytes) {
+    const auto hex = [](const auto& value) {
+        QzBinaryWriter writer;
+        writer.Write(value);
+        return engine::ToHex(writer.Data());
+    };
+    EXPECT_EQ(hex(""), "00");
+    EXPECT_EQ(hex(static_cast<const char*>(nullptr)), "00");
+    EXPECT_EQ(hex(std::string(127, 'a')).substr(0, 2), "7f");
+    EXPECT_EQ(hex(std::string(128, 'a')).substr(0, 4), "8001");
+    EXPECT_EQ(hex("ééé").substr(0, 2), "06");
+    EXPECT_EQ(hex(std::vector<std::string>()), "0000000000");
+    EXPECT_EQ(hex(Vector2(0.5f, 2)), "0000003f00000040");
+    EXPECT_EQ(QzBinaryReader(*engine::FromHex("02")).Read<bool>(), true);
+}
+
 TEST(SaveStream, DistrustsStoredLengths) {
     const auto reader = [](const char* hex) { return QzBinaryReader(*engine::FromHex(hex)); };
     EXPECT_THROW(reader("ffffffff07").Read<std::string>(), std::runtime_error);

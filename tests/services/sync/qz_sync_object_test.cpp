@@ -24,6 +24,17 @@ TEST(SyncTree, WritesCompactAsciiInTheOrderOfFirstSetting) {
     EXPECT_EQ(QzSyncObject(text).GetULong(5), UINT64_MAX);
 }
 
+TEST(SyncTree, WritesOneOfEachTypeAndListsByIndex) {
+    QzSyncObject tree;
+    tree.SetValue(0, 3);
+    tree.SetValue(1, 2.5f);
+    tree.SetValue(2, true);
+    tree.SetValue(3, "a\"b\tc");
+    tree.SetValue(4, QzSyncObject());
+    EXPECT_EQ(tree.ToString(), R"({"0":3,"1":2.5,"2":true,"3":"a\"b\tc","4":{}})");
+    EXPECT_EQ(QzSyncUtils::SerializeList(std::vector<int>{5, 6}).ToString(), R"({"0":5,"1":6})");
+}
+
 TEST(SyncTree, GettersParseTextButBoolsMustBeBools) {
     const QzSyncObject tree(
         R"( { "0": 2.5, "1": 8, "2": "True", "3": 4000000000, "4": 1E-05, "5": null, "6": true, "1": 9 } )");
