@@ -165,7 +165,12 @@ void Currencies::Charge(CurrencyID id, int delta, const std::string& reason) {
     if (delta <= 0)
         return;
     UpdateCurrencyAmount(id, -delta, reason);
+    ReportSpend(id, delta);
+}
 
+void Currencies::ReportSpend(CurrencyID id, int delta) {
+    if (delta <= 0)
+        return;
     if (id == CurrencyID::Emblems) {
         DailyGoalsManager::RegistSpendAction(GameActionTypeID::CoinSpend, delta);
         ReportToTaskLists(GameActionTypeID::CoinSpend, delta);
