@@ -224,8 +224,8 @@ void Card::Unchoose() {
 void Card::Choose() {
     if (_rewardType == Kind::CostGems || _rewardType == Kind::ChestRoomFull) {
         if (!Currencies::CanAfford(CurrencyID::Premium, _gems)) {
-            Currencies::ShowNotEnoughPremiumCurrency(
-                false, false, [] { PremiumShopSystem::Instance().ShowPanel("Currencies"); });
+            Currencies::ShowNotEnoughPremiumCurrency(false, false,
+                                                     [] { PremiumShopSystem::Instance().ShowPanel("Currencies"); });
             return;
         }
         // Taken now, and counted as spending only if still spent when the player goes on.

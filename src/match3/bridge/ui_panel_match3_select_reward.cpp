@@ -152,12 +152,13 @@ Task<> Panel::RefreshRewards() {
 }
 
 Task<> Panel::OfferTimedChest() {
-    const auto& basic = rewards->TimedChests_BasicSize;
-    if (!basic)
+    const std::vector<std::string>& basic = rewards->TimedChests_BasicSize;
+    if (basic.empty())
         co_return;
-    const int tier = VictoryChestManager::GetCurrentTierIndex();
-    const auto& big = rewards->TimedChests_BigSize;
-    const std::string name = big && Globals::Chance(Globals::k_rareEggChance) ? big->at(tier) : basic->at(tier);
+    const auto tier = static_cast<size_t>(VictoryChestManager::GetCurrentTierIndex());
+    const std::vector<std::string>& big = rewards->TimedChests_BigSize;
+    const bool isBig = Globals::Chance(Globals::k_rareEggChance);
+    const std::string name = isBig && tier < big.size() ? big[tier] : basic.at(tier);
     Shared<MatchObjectDefinition> definition;
     if (!MatchObjectDefinition::TryGetValue(name, definition))
         co_return;

@@ -57,7 +57,8 @@ Routine Panel::OnShowUI() {
     titleText->SetText(ScriptLocalization::Get("Misc/Headline_LevelComplete"));
     continueText->SetText(ScriptLocalization::Get("UI/Taptocontinue"));
     // The stored level is already the next one, and its row is the one that pays.
-    if (const Shared<Match3Reward> row = Match3RewardManager::Instance().GetRewardByIndex(LevelController::CurrentLevel()))
+    if (const Shared<Match3Reward> row =
+            Match3RewardManager::Instance().GetRewardByIndex(LevelController::CurrentLevel()))
         coins = row->rewardCoinsRangeI.Random();
     numText->SetText(std::to_string(coins));
 
@@ -122,9 +123,9 @@ void Panel::FlyCoins() {
     const Vector2 p0 = Flat(icon_Coin->Position());
     const Vector2 p2 = Flat(target_Coin->Position());
     const Vector2 p1{p0.x + (p2.x - p0.x) * 0.8f, p0.y};
-    Tweens::Value(icon_Coin, 0, 1, kFlightSeconds, [icon = icon_Coin, p0, p1, p2](float t) {
-        icon->SetPosition(Vector3(UIGlobal::Bezier(p0, p1, p2, t), 0));
-    })
+    Tweens::Value(
+        icon_Coin, 0, 1, kFlightSeconds,
+        [icon = icon_Coin, p0, p1, p2](float t) { icon->SetPosition(Vector3(UIGlobal::Bezier(p0, p1, p2, t), 0)); })
         .SetEase(Ease::OutQuad)
         .OnComplete(Guard(this, [this] {
             PayCoins();
