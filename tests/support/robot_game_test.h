@@ -6,11 +6,12 @@
 
 namespace match3::test {
 
+// The match-3 levels that ship, numbered from 1.
+inline constexpr int kShippedLevelCount = 60;
+
 // Lets the robot play the levels that ship.
 class RobotGameTest : public Match3Test {
 protected:
-    static constexpr int kLevelCount = 60;
-
     // Plays one game to its end and tells whether it was won. Successive seeds take turns through the level's boards.
     bool RobotWins(int level, int seed, int extraMoves = 0) {
         BootToLoaded();
