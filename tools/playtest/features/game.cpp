@@ -89,6 +89,14 @@ const Arrangement kArrangements[] = {
      }},
     {"win", "Completes the garden level", [](Driver&, Words&) { Game::Instance()->LevelCompleted(); }},
     {"lose", "Loses the garden level", [](Driver&, Words&) { Game::Instance()->Defeated(); }},
+    {"wins ID N", "Counts N earlier wins of a garden level, also towards its next progress reward",
+     [](Driver&, Words& words) {
+         const std::string id = words.Text();
+         const Shared<LevelData> row = LevelDataManager::Get(id);
+         if (!row)
+             Fail("there is no garden level {}", id);
+         row->TimesWon = row->TimesWonSinceLastReward = words.Int();
+     }},
     {"wallet coins|stone|gems|energy N", "Sets a balance, whatever its cap",
      [](Driver&, Words& words) {
          const CurrencyID id = kCurrencies.At(words.Text());
