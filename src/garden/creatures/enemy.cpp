@@ -193,9 +193,12 @@ void Enemy::ChooseEvilAction() {
 }
 
 bool Enemy::TryInitiateEvilAction(EnemyStateID actionToTake) {
-    if (actionToTake == EnemyStateID::KillTile)
-        return TrySetToKillTile();
-    return actionToTake == EnemyStateID::BreakSomething && TrySetToBreakSomething();
+    switch (actionToTake) {
+    case EnemyStateID::KillTile: return TrySetToKillTile();
+    case EnemyStateID::BreakSomething: return TrySetToBreakSomething();
+    case EnemyStateID::StealSomething: return TrySetToStealSomething();
+    default: return false;
+    }
 }
 
 void Enemy::MaybeLaugh() const {

@@ -65,6 +65,9 @@ private:
     void GiveUpBreaking();
     void BreakObject_StopAndCleanUp();
 
+    // No gnawler has learnt to steal yet: a weight for it only delays the choice of another action.
+    static bool TrySetToStealSomething() { return false; }
+
     bool TrySetToKillTile();
     void EnemyUpdate_KillTile();
     void Update_InteractWithCell_JustArrived();

@@ -16,10 +16,11 @@ void MonumentUpgrade::Init() {
     if (!m_owner || !m_workComponent)
         return; // an icon
 
-    const int position = m_owner->Definition->ChainPosition;
+    m_chainPosition = m_owner->Definition->ChainPosition;
     const int last = static_cast<int>(WorkRequiredPerLevel.size()) - 1;
-    m_workComponent->Init(
-        WorkRequiredPerLevel[position > last ? last : std::clamp(m_owner->Definition->ItemLevel, 0, last)]);
+    m_workNeeded =
+        WorkRequiredPerLevel[m_chainPosition > last ? last : std::clamp(m_owner->Definition->ItemLevel, 0, last)];
+    m_workComponent->Init(m_workNeeded);
 
     const auto chain = DiscoveryChain::DiscoveryChains[K_CHAIN_NAME];
     if (chain)

@@ -24,5 +24,7 @@ private:
     bool m_initialized = false;
     Ref<DrawnObject> m_owner;
     Ref<WorkableOn> m_workComponent;
+    int m_chainPosition = 0;
+    float m_workNeeded = 0; // work units, for this step of the chain
     Shared<MatchObjectDefinition> m_nextMonumentDef;
 };
