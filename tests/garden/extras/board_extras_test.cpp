@@ -10,8 +10,20 @@
 
 namespace {
 
-using BoardExtras = MeadowTest;
 using Storehouse = ElfStoreHouseManager;
+
+class BoardExtras : public MeadowTest {
+protected:
+    // The chest that lifting fog E leaves, for gems, up to twice.
+    Ref<DrawnObject> GiveFogChest() {
+        chests.TryGiveFogChest(FogGroupID::E, FootprintAt({2, 2})->Center);
+        RunFor(2);
+        const DrawnObjects* given = DrawnObject::GetDefObject("Fog_Chest");
+        return given && !given->empty() ? given->front() : nullptr;
+    }
+
+    FogChestSystem& chests = FogChestSystem::Instance();
+};
 
 TEST_F(BoardExtras, ThePremiumPassLendsMoreSlotsThanTheGoldOne) {
     BattlePassActivity::Instance().m_isPayGoldPass = true;
@@ -38,12 +50,9 @@ TEST_F(BoardExtras, AnInterruptedIntroductionStillPlacesTheStorehouse) {
 }
 
 TEST_F(BoardExtras, AFogChestIsSoldUpToItsLimit) {
-    FogChestSystem& chests = FogChestSystem::Instance();
     Currencies::SetPremium(100);
-    chests.TryGiveFogChest(FogGroupID::E, FootprintAt({2, 2})->Center);
-    RunFor(2);
-    ASSERT_EQ(Count("Fog_Chest"), 1);
-    const Ref<DrawnObject> chest = DrawnObject::GetDefObject("Fog_Chest")->front();
+    const Ref<DrawnObject> chest = GiveFogChest();
+    ASSERT_TRUE(chest);
 
     // A purchase that is delivered after a restart knows no chest.
     chests.OnPayFogChestRewardSuccess(chests.fogChestConfigDataDict.At(chest->FogChest_ID)->PayDefinition());
@@ -53,16 +62,12 @@ TEST_F(BoardExtras, AFogChestIsSoldUpToItsLimit) {
         EXPECT_EQ(Count("Fog_Chest"), chestsLeft);
     }
     EXPECT_EQ(Currencies::Premium(), 40);
-    chests.TryGiveFogChest(FogGroupID::E, FootprintAt({2, 2})->Center);
-    RunFor(2);
-    EXPECT_EQ(Count("Fog_Chest"), 0);
+    EXPECT_FALSE(GiveFogChest());
 }
 
 TEST_F(BoardExtras, APaymentSettlesTheChestWhoseOfferWasOpenedOnce) {
-    FogChestSystem& chests = FogChestSystem::Instance();
-    chests.TryGiveFogChest(FogGroupID::E, FootprintAt({2, 2})->Center);
-    RunFor(2);
-    const Ref<DrawnObject> chest = DrawnObject::GetDefObject("Fog_Chest")->front();
+    const Ref<DrawnObject> chest = GiveFogChest();
+    ASSERT_TRUE(chest);
     const auto pack = chests.fogChestConfigDataDict.At(chest->FogChest_ID)->PayDefinition();
     const auto otherPack = chests.fogChestConfigDataDict.At("hatchlings")->PayDefinition();
     const std::string bought = chest->FogChest_ID + "E";
@@ -81,12 +86,9 @@ TEST_F(BoardExtras, APaymentSettlesTheChestWhoseOfferWasOpenedOnce) {
 }
 
 TEST_F(BoardExtras, AFogChestBoughtBelowItsLimitCountsDownAfresh) {
-    FogChestSystem& chests = FogChestSystem::Instance();
     Currencies::SetPremium(100);
-    chests.TryGiveFogChest(FogGroupID::E, FootprintAt({2, 2})->Center);
-    RunFor(2);
-    ASSERT_EQ(Count("Fog_Chest"), 1);
-    const Ref<DrawnObject> chest = DrawnObject::GetDefObject("Fog_Chest")->front();
+    const Ref<DrawnObject> chest = GiveFogChest();
+    ASSERT_TRUE(chest);
     const double offer = chests.fogChestConfigDataDict.At(chest->FogChest_ID)->DurationSec;
 
     // In one long frame, as when the game comes back from the background.
