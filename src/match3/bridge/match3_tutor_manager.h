@@ -1,33 +1,103 @@
 #pragma once
 
 #include "engine/tween/tween.h"
+#include "engine/values/json.h"
+#include "engine/values/ordered_map.h"
 #include "match3/level/tutor_config.h"
 #include "platform/common/singleton.h"
 
+#include <set>
+
+namespace engine {
+class CanvasGroup;
+class Text;
+} // namespace engine
 namespace match3 {
 class CellModel;
 }
 
-// The pieces of the play scene that a tutorial step shows.
-class TutorPanel : public Component {};
+// The pieces that a tutorial step shows. They belong to the level's HUD, which hands them to the level as it starts,
+// except for the fingers, which are made on each level's board so as to stand in its frame: a cell at (column, row).
+class TutorPanel : public Component {
+public:
+    static constexpr auto kMoveFinger = "match3/level/TutorMoveFinger";
+    static constexpr auto kTapFinger = "match3/level/TutorTapFinger";
 
-// Runs the scripted tutorial steps of match-3 levels.
+    void Describe(Fields& fields) override;
+    // Makes the fingers on this board, unless they are there.
+    void PlaceFingers(const Ref<SceneObject>& board);
+
+    Ref<engine::CanvasGroup> DescBox;
+    Ref<engine::Text> DescContent;
+    Ref<SceneObject> PropMask;   // Dims the bars, all but the part of the top bar that a step lights up.
+    Ref<SceneObject> TouchBroad; // Catches the tap that ends a tap-to-continue step.
+    Ref<SceneObject> moveFinger;
+    Ref<SceneObject> doubleClickFinger;
+
+    // The tap on the touch catcher.
+    void OnTouchBroad();
+    // Runs a step's timeout for as long as this scene lives.
+    void StartTimeout(Routine routine) { m_timeout = StartRoutine(std::move(routine)); }
+    void StopTimeout() { m_timeout.Stop(); }
+
+private:
+    RoutineHandle m_timeout;
+};
+
+// Runs the scripted tutorial steps of match-3 levels: when the board of a level settles after a given number of moves,
+// a step of that level and move count darkens all but some cells, points at the ones to play with a finger, and lets
+// only those be touched until it is done. Nothing is saved: a level's steps show each time it is played.
 class Match3TutorManager : public SingletonClass<Match3TutorManager> {
 public:
     using Cell = Ref<match3::CellModel>;
+    using Step = Shared<match3::TutorConfig>;
 
-    Shared<match3::TutorConfig> currTutor;
+    static constexpr auto kConfigAddress = "Eliminate/tutoConf";
+    // A step is never up for longer.
+    static constexpr float kStepTimeout = 30;
+
+    // These two are constants that nothing reads.
+    static constexpr bool IsEnable = true;
+    static constexpr bool IsFailOver = true;
+
+    bool IsInit = false;
+    Step currTutor;
     engine::Tween touchDelayTweener; // Runs while the step may not yet be tapped away.
+    std::vector<Step> tutorConfigs;
+    std::set<int> hasTutorLevels; // The level numbers with at least one step.
 
+    // Loads the configuration; the level calls it as it starts.
     void TutorInit();
     // Whether a step is due; it becomes the current one.
     bool HasTutorInStart(int level, int movestep);
-    void ExecuteTutor(Shared<match3::TutorConfig> step);
+    Step GetTutorDataByLevelAndMove(int level, int movestep) const;
+    void ExecuteTutor(Step step);
+    // Places the finger of the current step.
+    void DealGuideHolder();
+    // Ends the current step, and starts the next one of a tap-to-continue step.
     void TutoDone();
+    // Ends the tutorial of the level.
+    void TutorEnd();
+
+    bool IsTutorOver() const { return _isTutorOver; }
+    // Becoming over runs TutorEnd.
     void SetIsTutorOver(bool over);
 
     bool isTutorAct() const { return static_cast<bool>(currTutor); }
     bool IsAllowMove(const Cell& cell) const;
     // False when the current step controls any of them.
     bool CheckCellClickable(const std::vector<Cell>& cells) const;
+
+    // For testers
+    void Debug_RunTutorByLevelAndMove(int level, int movestep);
+    void Debug_EndTutor() { TutorEnd(); }
+
+private:
+    void OnLevelDestroyed();
+    void HideStepPieces();
+    static void LightTopBar(const std::string& part);
+
+    bool _isTutorOver = true;
+    engine::OrderedMap<std::string, engine::Json> datadict;
+    std::vector<engine::Json> tutorDataList;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/tween/tweens.h"
 #include "match3/bridge/match3_energy_manager.h"
+#include "match3/bridge/match3_tutor_manager.h"
 #include "match3/level/hud/level_bottom_bar.h"
 #include "match3/level/hud/level_top_bar.h"
 #include "match3/level/hud/match3_ui_box.h"
@@ -42,6 +43,7 @@ void Match3UI_TopBar::Describe(Fields& fields) {
     fields.Add("rightRoot", m_rightRoot);
     fields.Add("topBar", topBar);
     fields.Add("bottomBar", bottomBar);
+    fields.Add("tutorPanel", tutorPanel);
     fields.Add("settingTweenTran", m_settingTweenTran);
     fields.Add("blackMask_Setting", blackMask_Setting);
     fields.Add("soundCloseImage", m_soundCloseImage);
@@ -66,6 +68,7 @@ void Match3UI_TopBar::ResetUI() {
     if (const Ref<LevelController> controller = LevelController::Current()) {
         controller->topBar = topBar;
         controller->bottomBar = bottomBar;
+        controller->tutorPanel = tutorPanel;
         controller->match3UI_TopBar = this;
     }
 }

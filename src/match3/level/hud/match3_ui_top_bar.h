@@ -2,6 +2,7 @@
 
 #include "ui/framework/ui_panel_base.h"
 
+class TutorPanel;
 namespace match3 {
 class LevelBottomBar;
 class LevelTopBar;
@@ -20,6 +21,7 @@ public:
 
     Ref<match3::LevelTopBar> topBar;
     Ref<match3::LevelBottomBar> bottomBar;
+    Ref<TutorPanel> tutorPanel;
     Ref<SceneObject> blackMask_Setting;
 
     // Enters the bars with the running level.
