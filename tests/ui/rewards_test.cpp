@@ -1,4 +1,5 @@
 #include "data/definitions/match_object_definition.h"
+#include "match3/bridge/match3_item_manager.h"
 #include "platform/storage/save_utils.h"
 #include "services/analytics/econ_types.h"
 #include "ui/framework/toast.h"
@@ -106,6 +107,12 @@ TEST_F(Rewards, ObjectsEarnedAwayAreStoredWhateverTheTipHolds) {
     EXPECT_THAT(pending[0].rewardList, ElementsAre(GiftReward{"Egg", 0}));
     EXPECT_EQ(pending[1].tipName, "Bonus one two");
     EXPECT_THAT(pending[1].rewardList, ElementsAre(GiftReward{"Seed", 2}, GiftReward{"Egg", 1}));
+}
+
+TEST_F(Rewards, APackOfBoostersGrantsItsWholeCount) {
+    const int before = Match3ItemManager::Instance().GetItemNum(match3::PropsType::BigBomb);
+    UIGlobal::GiveReward_WithTip("Pack", {{"BigBomb", 3}}, EnumEconEarnType::IAP, false, false);
+    EXPECT_EQ(Match3ItemManager::Instance().GetItemNum(match3::PropsType::BigBomb), before + 3);
 }
 
 TEST_F(Rewards, OverlappingFlightsCountEveryIconAndPutTheCounterBack) {
