@@ -103,6 +103,7 @@ void CommonUISystem::ResetButtons(const LevelData& level) {
     Show(mainPanel->btn_Setting, HasStarted(kTutorTapEggNests));
     Show(mainPanel->Match3BtnGO, level.IsAHomeArea && HasStarted(kTutorTapEggNests));
     Show(mainPanel->btn_LevelPicker, level.IsAHomeArea);
+    Show(mainPanel->btn_MergeHelp, level.IsAHomeArea && HasStarted(kTutorEnterLevel));
     Show(mainPanel->btnExitLevelToGarden, !Game::InAnEventArea() && !Game::InAHomeArea());
     Write(mainPanel->txt_MatchLevel, std::to_string(match3::LevelController::CurrentLevel()));
 }

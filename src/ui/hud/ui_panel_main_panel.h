@@ -78,6 +78,8 @@ public:
     void ClickPiggyBank();
     void ClickProfileBtn();
     void ClickFriendsBtn();
+    void ClickMergeHelp();
+    void ClickWhileBlocked();
     void OnClickCloudNetworkIcon();
 
     // --- Its parts ---
@@ -103,6 +105,8 @@ public:
     // The ways into levels, and out
     Node Match3BtnGO, InfiniteEnergyIcon, InfiniteEnergyEffect, match3EnergyCountDownRoot;
     Button EnterMatch3Btn, btn_Match3Energy, btn_LevelPicker, btnExitLevelToGarden;
+    // The merge helper
+    Node btn_MergeHelp;
     Label txt_MatchLevel, EnergyText, tmp_Match3EnergyCountDown;
     Ref<engine::Slider> slider_Match3EnergyCountDown;
     // Tireless creatures

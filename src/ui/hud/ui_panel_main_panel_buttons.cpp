@@ -17,6 +17,7 @@
 #include "ui/hud/events/hud_events.h"
 #include "ui/hud/hud_parts.h"
 #include "ui/hud/in_level_ui_event_handler.h"
+#include "ui/hud/merge_help_panel_system.h"
 #include "ui/hud/ui_panel_main_panel.h"
 #include "ui/hud/widgets/shared_spot_buttons.h"
 
@@ -209,6 +210,16 @@ void UIPanel_MainPanel::ClickProfileBtn() {
 void UIPanel_MainPanel::ClickFriendsBtn() {
     hud::Show(friendBtnArrow, false);
     OpenPopup("UIPanel_Friends");
+}
+
+void UIPanel_MainPanel::ClickMergeHelp() {
+    OpenPopup("UIPanel_MergeHelp");
+}
+
+// Only the automatic merge blocks the HUD.
+void UIPanel_MainPanel::ClickWhileBlocked() {
+    if (MergeHelpPanelSystem::Instance().IsAutoMerging)
+        MergeHelpPanelSystem::Instance().TryClick_WhenAutoMerging();
 }
 
 void UIPanel_MainPanel::OnClickCloudNetworkIcon() {

@@ -20,6 +20,8 @@ void UIPanel_MainPanel::Describe(Fields& fields) {
     fields.Handler("ClickFriendsBtn", this, &UIPanel_MainPanel::ClickFriendsBtn);
     fields.Handler("ClickElfBook", this, &UIPanel_MainPanel::ClickElfBook);
     fields.Handler("OnClickCloudNetworkIcon", this, &UIPanel_MainPanel::OnClickCloudNetworkIcon);
+    fields.Handler("ClickMergeHelp", this, &UIPanel_MainPanel::ClickMergeHelp);
+    fields.Handler("ClickWhileBlocked", this, &UIPanel_MainPanel::ClickWhileBlocked);
 
     fields.Add("t_HeadlineGeneric", t_HeadlineGeneric);
     fields.Add("HeadlineGeneric_Transitioner", HeadlineGeneric_Transitioner);
@@ -54,6 +56,7 @@ void UIPanel_MainPanel::Describe(Fields& fields) {
     fields.Add("EnterMatch3Btn", EnterMatch3Btn);
     fields.Add("btn_Match3Energy", btn_Match3Energy);
     fields.Add("btn_LevelPicker", btn_LevelPicker);
+    fields.Add("btn_MergeHelp", btn_MergeHelp);
     fields.Add("btnExitLevelToGarden", btnExitLevelToGarden);
     fields.Add("txt_MatchLevel", txt_MatchLevel);
     fields.Add("EnergyText", EnergyText);
