@@ -115,7 +115,22 @@ private:
             const auto copy = MakeShared<ElementModel>(piece->Type, piece->SubType, piece->Color(), piece->Hp());
             Engine::Instance()->ReplaceElement(cell->Element, copy, true, true);
             Running::ViewOf(copy)->ShowBombAnim();
+            LeavePlain(piece);
         }
+    }
+
+    // What stays behind may still fall into the new part, so it must be seen, and must not be a second special piece.
+    static void LeavePlain(const Shared<ElementModel>& piece) {
+        const Ref<CellModel> cell = Running::GridModel_().GetCellAt(piece->Position());
+        if (!cell || cell->Element != piece) {
+            return;
+        }
+        ElementColor color = piece->Color();
+        if (color == ElementColor::None) {
+            const std::vector<ElementColor> colors = Running::Level().GetAllUsedColorTypes();
+            color = colors.empty() ? ElementColor::Red : colors[engine::Random::Range(0, engine::CountOf(colors))];
+        }
+        Engine::Instance()->ReplaceElement(piece, ElementModel::CreateJelly(color), true, true);
     }
 
     SpecialPieceKeeper m_keeper;

@@ -3,6 +3,7 @@
 #include "match3/mechanics/climbers.h"
 #include "match3/mechanics/path_find.h"
 #include "match3/view/board/fixture_views.h"
+#include "match3/view/element.h"
 #include "match3/view/grid.h"
 
 namespace match3::test {
@@ -112,6 +113,11 @@ TEST_F(Travel, TheCameraMovesOnAndBringsTheSpecialPieces) {
     Hit(9, 1);
     EXPECT_TRUE(Rules().Grid->IsActiveCell(0, 0));
     EXPECT_EQ(Count(Bomb), 2);
+    // Left behind are plain pieces in sight, which may fall into the new part.
+    for (const int col : {0, 2}) {
+        EXPECT_EQ(Piece(10, col).Type, Jelly);
+        EXPECT_TRUE(Running::ViewOf(CellAt(10, col)->Element)->Object()->IsActive());
+    }
 }
 
 TEST(PathFind, GoesRoundWallsOrFails) {
