@@ -52,6 +52,19 @@ TEST_F(Creatures, AHarvestThatBringsNothingStillCostsAJobAndFreesTheFlower) {
     ExpectFree(flower);
 }
 
+TEST_F(Creatures, AnElfWithNoKnackForHarvestingTakesThePlainTimeWhenOrdered) {
+    const Ref<DrawnObject> flower = Place("Dreamflower_4", {{1, 0}});
+    const Ref<Monster> elf = Spawn("GardenElf_009_Lv1", {0, 0});
+    elf->MonsterDef()->HarvestSpeedMultiplier = 0; // as an empty column reads
+
+    elf->DroppedOnPotentialActionObject(flower, false);
+    ASSERT_TRUE(RunUntil([&] { return flower->HasUsers() && elf->GetProgressBar(); }, 5));
+    const double harvest = Def("Dreamflower_4")->HarvestSeconds;
+    RunFor(harvest - 0.5);
+    EXPECT_EQ(elf->MonsterState, MonsterStateID::Harvest);
+    EXPECT_TRUE(RunUntil([&] { return elf->MonsterState != MonsterStateID::Harvest; }, 1));
+}
+
 TEST_F(Creatures, RefillingEveryonesJobsCallsOffTheWalkToWork) {
     const Ref<DrawnObject> flower = Place("Dreamflower_4", {{5, 4}});
     const Ref<Monster> elf = Spawn("GardenElf_009_Lv1", {0, 0});
