@@ -46,6 +46,9 @@ class GameBinary(unittest.TestCase):
         self.home = Path(self.enterContext(tempfile.TemporaryDirectory()))
         self.binary = shutil.copy(BUILD / "fernhollow", self.home)
         self.environment = {"HOME": str(self.home), "PATH": os.environ["PATH"], "SDL_AUDIODRIVER": "none"}
+        # Under the sanitizers, so that their leak check at the end adds no warnings to the game's one line.
+        if symbolizer := shutil.which("llvm-symbolizer"):
+            self.environment["ASAN_SYMBOLIZER_PATH"] = symbolizer
 
     def install_content(self):
         shutil.copytree(BUILD / "content", self.home / "content", copy_function=os.symlink)
