@@ -45,6 +45,7 @@
 #include "progress/goals/goal_manager.h"
 #include "progress/tips/tome_tip.h"
 #include "progress/tutorial/dialogue_system.h"
+#include "progress/tutorial/ui_tutor_manager.h"
 #include "services/config/app_config.h"
 #include "services/save/home_records.h"
 #include "services/save/player_data_record.h"
@@ -104,6 +105,12 @@ void LoadAudioSettings() {
         AudioManager::Instance()->IsSoundOn = settings->m_soundOn;
         AudioModel::IsMusicActive = settings->m_musicOn;
     }
+}
+
+// The tips that were read, and the runner of the tutorials, which reads its started flags when first asked.
+void LoadTutorials() {
+    RestoreTips();
+    UI_TutorManager::GetInstance();
 }
 
 void LoadMatch3AndDialogues() {
@@ -176,7 +183,7 @@ constexpr Step kSteps[] = {
     {"Player Game Data", ID::LoadPlayerData, LoadPlayerGameData},
     {"Settings", ID::LoadSettings, LoadSettings},
     {"Owned Monsters", ID::LoadAllOwnedMonsters, RestoreOwnedMonsters},
-    {"Tutorial", ID::LoadTutorial, RestoreTips},
+    {"Tutorial", ID::LoadTutorial, LoadTutorials},
     {"ObjectDefState", ID::LoadObjectDefState, RestoreDiscoveries},
     // 31
     {"Metrics", ID::LoadInnerMetrics},

@@ -23,6 +23,7 @@
 #include "progress/goals/goal.h"
 #include "progress/goals/goal_widgets.h"
 #include "progress/tips/ui_panel_tome_tip_dialog.h"
+#include "progress/tutorial/ui_tutor_manager.h"
 #include "services/cloud/qz_user_model.h"
 #include "services/module/qz_services.h"
 #include "social/friend_service.h"
@@ -68,6 +69,21 @@ void CommonUISystem::Describe(Fields& fields) {
 
 void CommonUISystem::OnStarted() {
     PlatformSdkListener::OnShareSuccess.Subscribe(this, &CommonUISystem::OnShareSuccess);
+    UI_TutorManager::StartedFlagSaved.Subscribe(this, &CommonUISystem::OnTutorialStarted);
+}
+
+void CommonUISystem::OnTutorialStarted(const std::string& flag) {
+    const Shared<LevelData> level = Game::CurrentLevelData();
+    if (!mainPanel || !level || !Game::InLevelOrHome())
+        return;
+    try {
+        ResetButtons(*level);
+        ResetCurrencies();
+        ResetScore(*level);
+        ResetFeatures(*level);
+    } catch (const std::exception& error) {
+        ReportSetUpFailure(fmt::format("unlocking for {}", flag), error);
+    }
 }
 
 // --- Laying the panel out for a place ---

@@ -104,6 +104,8 @@ private:
     void OnDisabled() override { StopAllRoutines(); }
     void Update() override;
     void OnShareSuccess(const std::string& payload);
+    // A tutorial that has just started unlocks its parts of the panel at once.
+    void OnTutorialStarted(const std::string& flag);
 
     void ResetButtons(const LevelData& level);
     void ResetCurrencies();

@@ -1,0 +1,52 @@
+#include "progress/tutorial/ui_dialogue_tip.h"
+
+#include "engine/canvas/text.h"
+#include "engine/render/camera.h"
+#include "fx/components/component_overlay_drawn_object_icon.h"
+#include "game/game.h"
+#include "game/levels/level_data.h"
+#include "garden/objects/drawn_object.h"
+#include "settings/text/script_localization.h"
+#include "ui/framework/ui_system.h"
+#include "ui/hud/hud_parts.h"
+#include "ui/hud/ui_panel_main_panel.h"
+
+REGISTER_COMPONENT(UI_DialogueTip);
+
+void UI_DialogueTip::Describe(Fields& fields) {
+    fields.Add("txt_Content", txt_Content);
+    fields.Add("iconRoot", iconRoot);
+    fields.Add("profileRoot", profileRoot);
+    fields.Add("txt_Power", txt_Power);
+}
+
+void UI_DialogueTip::ShowDialogue(const std::string& icon, const std::string& content, bool useOtherProfile) {
+    const Ref<UIPanel_MainPanel> panel = hud::MainPanel();
+    // At the player's portrait, seen through the interface's camera.
+    if (panel && panel->profileBgTran) {
+        if (const Ref<engine::Camera> camera = UISystem::Instance().UICamera()) {
+            Vector3 screen = camera->WorldToScreenPoint(panel->profileBgTran->Position());
+            screen.z = 0;
+            Object()->SetPosition(screen);
+        }
+    }
+    hud::Show(panel ? panel->ScoreRoot : nullptr, !useOtherProfile);
+    hud::Show(profileRoot, useOtherProfile);
+    if (useOtherProfile && txt_Power) {
+        const Shared<LevelData> level = Game::CurrentLevelData();
+        txt_Power->SetText(Game::InAHomeArea() && level ? std::to_string(level->GoalsCompleteInAllChains()) : "");
+    }
+    if (txt_Content)
+        txt_Content->SetText(ScriptLocalization::Get(content));
+    if (!iconRoot)
+        return;
+    iconRoot->Object()->SetActive(!icon.empty());
+    if (!icon.empty())
+        DrawnObject::CreateIcon_ForUIAsync(icon, iconRoot, false);
+}
+
+void UI_DialogueTip::HideDialogue() {
+    const Ref<UIPanel_MainPanel> panel = hud::MainPanel();
+    if (panel && panel->ScoreRoot && !panel->ScoreRoot->IsActive())
+        panel->ScoreRoot->SetActive(true);
+}

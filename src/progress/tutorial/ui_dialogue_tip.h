@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/prelude.h"
+
+namespace engine {
+class Text;
+}
+class Component_Overlay_DrawnObjectIcon;
+
+// The speech bubble of the tutorials, at the player's portrait on the HUD.
+class UI_DialogueTip : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    // `useOtherProfile` shows the bubble's own profile with the goals done, in place of the HUD's score.
+    void ShowDialogue(const std::string& icon, const std::string& content, bool useOtherProfile);
+    // Gives the HUD its score back; hiding the bubble is its owner's business.
+    void HideDialogue();
+
+private:
+    Ref<engine::Text> txt_Content;
+    Ref<Component_Overlay_DrawnObjectIcon> iconRoot;
+    Ref<SceneObject> profileRoot;
+    Ref<engine::Text> txt_Power;
+};

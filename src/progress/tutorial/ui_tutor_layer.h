@@ -1,0 +1,124 @@
+#pragma once
+
+#include "engine/canvas/pointer_event.h"
+#include "engine/prelude.h"
+#include "engine/tween/tween.h"
+
+#include <array>
+#include <functional>
+
+namespace engine {
+class Canvas;
+class Image;
+class RectTransform;
+} // namespace engine
+
+class UI_DialogueTip;
+
+namespace QelmCore {
+
+class ActionSequence;
+
+// Lets touches through its object where they fall inside a rectangle of the screen, while enabled.
+class UI_RayIgnore : public Component, public engine::IRaycastFilter {
+public:
+    void Describe(Fields& fields) override;
+
+    // In screen pixels from the lower left; y grows upward, so top > bottom.
+    void SetIgnoreZone(float left, float right, float top, float bottom);
+    // Touches are caught everywhere again.
+    void DisableZone() { m_zoneOn = false; }
+    bool HasZone() const { return m_zoneOn; }
+    Rect Zone() const { return m_zone; }
+
+    bool IsRaycastLocationValid(Vector2 screenPoint) const override;
+
+private:
+    Rect m_zone;
+    bool m_zoneOn = false;
+};
+
+// The full-screen overlay of the tutorials: a dim image that takes touches outside its hole, and a speech bubble.
+class UI_TutorLayer : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    void ShowDialogue(const std::string& icon, const std::string& content, bool showProfile);
+    void HideDialog();
+
+    // Makes the layer's root the parent of a new copy of a template, last among its children.
+    Ref<SceneObject> AddShowObject(const std::string& address);
+
+    Ref<engine::Image> MaskLayer_;
+    Ref<UI_RayIgnore> UI_RayIgnore_;
+    Ref<UI_DialogueTip> dialogueTip; // optional
+};
+
+// On a show object: the action sequences that it plays as it comes and as its step ends.
+class UI_TutorShowObject : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    void RunEnterAction();
+    // Stops the entrance where it is.
+    void RunOutAction();
+    // Of the object and its active descendants.
+    static void RunEnterActions(const Ref<SceneObject>& root);
+    static void RunOutActions(const Ref<SceneObject>& root);
+
+    Shared<ActionSequence> EnterAction_;
+    Shared<ActionSequence> OutAction_;
+
+protected:
+    void OnLoaded() override;
+
+private:
+    std::string m_enterActionName;
+    std::string m_outActionName;
+    engine::Tween EnterTween_;
+};
+
+// Hears a click on its object: a press and release closer than 10 pixels, once.
+class UI_TutorClick : public Component, public engine::IPointerDownHandler, public engine::IPointerClickHandler {
+public:
+    void OnPointerClick(engine::PointerEvent& event) override;
+    void OnPointerDown(engine::PointerEvent& event) override;
+    void ReUseEvent() { mEventUsed = false; }
+
+    Event<> OnClick;
+
+private:
+    bool mEventUsed = false;
+    Vector2 PointDownPos_{0, 0};
+};
+
+// Keeps a mask over a control that moves, and sets the layer's touch zone to it, after an optional delay.
+class UI_TudorTouchZoneFollow : public Component {
+public:
+    void Init(const Ref<UI_TutorLayer>& layer, const Ref<engine::RectTransform>& controlRect,
+              const Ref<engine::Canvas>& canvas, const Ref<SceneObject>& showObject, float delay,
+              std::function<void()> afterAction);
+
+    // The control's corners on the screen: bottom-left, top-left, top-right, bottom-right.
+    static std::array<Vector3, 4> ScreenCorners(const engine::RectTransform& control, const engine::Canvas& canvas);
+    // Puts an object of the layer at the middle of the corners.
+    static void PlaceAtCentre(const Ref<SceneObject>& object, const UI_TutorLayer& layer,
+                              const std::array<Vector3, 4>& corners);
+
+private:
+    void LateUpdate() override;
+
+    std::array<Vector3, 4> fourCorners{};
+    Ref<UI_TutorLayer> mUI_TutorLayer_;
+    Ref<engine::RectTransform> mUI_TutorLayerRT_;
+    Ref<engine::RectTransform> mDestControlRT_;
+    Ref<engine::Canvas> mWorldCanvas_;
+    Ref<SceneObject> mShowObject_;
+    float mSetIgnoreZoneDelayTime_ = 0;
+    bool mWillDelayCallAction_ = false;
+    std::function<void()> mAfterIgnoreZoneTimeAction_;
+};
+
+} // namespace QelmCore
+
+using QelmCore::UI_RayIgnore, QelmCore::UI_TutorClick, QelmCore::UI_TutorLayer, QelmCore::UI_TutorShowObject;
