@@ -7,6 +7,7 @@
 #include "economy/currencies.h"
 #include "engine/scene/world.h"
 #include "garden/objects/meadow_test.h"
+#include "progress/tips/tome_tip.h"
 #include "services/save/object_part_records.h"
 #include "ui/framework/ui_system.h"
 
@@ -191,6 +192,8 @@ TEST_F(Taps, SkippingAWaitCostsLessAsItRunsDownAndNothingOnceItIsOver) {
 
 TEST_F(Taps, TheWindComesInWaves) {
     EnterLevel("Level_1_1");
+    TomeTip::HideShowingTmomTip(); // the level's opening tip holds the garden still
+    RunFor(0.5);
     const auto wind = MakeShared<WindLoot>(ExcelRow::FromJson(engine::Json::Parse(R"({
         "Wind Loot": "Loot_Orb_2_Root", "Wind Loot Spawn Delay Range Seconds": "2", "Wind Loot Count per Wave Range": "2",
         "Wind Loot Wave Delay Range Seconds": "5"})")));

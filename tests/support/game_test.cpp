@@ -3,10 +3,18 @@
 #include "engine/scene/world.h"
 #include "game/game.h"
 #include "game/scenes/game_loader.h"
+#include "platform/storage/save_utils.h"
+#include "progress/tutorial/ui_tutor_manager.h"
 
 void GameTest::BootToLoaded() {
-    if (!Game::Instance())
+    if (!Game::Instance()) {
+        if (!playTutorials) {
+            for (const char* flag : {UI_TutorManager::Key_tutor_first_enter, UI_TutorManager::Key_tutor_tap_coin,
+                                     UI_TutorManager::Key_tutor_tap_egg_nests, UI_TutorManager::Key_tutor_enter_level})
+                SaveUtils::SetBool(flag, true);
+        }
         engine::World::LoadScene("Scene__AppLoader");
+    }
     Require(Game::IsLoaded, "load its data");
 }
 

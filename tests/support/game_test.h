@@ -21,6 +21,9 @@ protected:
     void EnterLevel(const std::string& levelID);
     void WaitForLevel(const std::string& levelID);
 
+    // Unless set before booting, the player has seen the tutorials, so that none covers the game.
+    bool playTutorials = false;
+
 private:
     void Require(const std::function<bool()>& condition, const std::string& what);
 };

@@ -45,6 +45,8 @@ public:
     void CloseTutor();
     void OpenTutor() { isTutorClose = false; }
     void ClearData();
+    // Plays these tutorials in place of those of the data file, until the next ClearData.
+    void UseData(Shared<UI_TutorData> data) { UI_TutorData_ = std::move(data); }
     void OnSceneChange();
 
     // --- What runs ---
@@ -59,6 +61,7 @@ public:
     }
     int GetCurrentRunningDataIndex() const { return CurrentRunningDataIndex_; }
     Shared<UI_TutorAtomData> GetCurrentRunningTutorData() const { return CurrentRunningTutorData_; }
+    // Empty until its template has loaded, a few frames after the runner was made.
     Ref<UI_TutorLayer> Layer() const { return UI_TutorLayer_; }
 
     // --- Started flags, stored under the bare name ---

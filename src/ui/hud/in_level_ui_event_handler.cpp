@@ -168,8 +168,9 @@ Task<> InLevel_UIEventHandler::SpawnScenery() {
     }
 }
 
+// The first tutorial belongs to the home garden: a player who is sent straight into a level meets it there later.
 void InLevel_UIEventHandler::StartEventsOrFirstTutorial() {
-    if (!HasStarted(kTutorFirstEnter)) {
+    if (Game::InAHomeArea() && !HasStarted(kTutorFirstEnter)) {
         UI_TutorManager::Instance()->SaveStartTutor(kTutorFirstEnter);
         UI_TutorManager::Instance()->RunTutorWithName("first_enter");
         return;

@@ -2,6 +2,9 @@
 
 #include "engine/canvas/image.h"
 #include "platform/storage/save_utils.h"
+#include "engine/render/camera.h"
+#include "garden/board/camera_manager.h"
+#include "garden/objects/drawn_object.h"
 #include "playtest/driver.h"
 #include "progress/tips/tome_tip.h"
 #include "progress/tips/ui_panel_tome_tip_dialog.h"
@@ -55,18 +58,32 @@ const State kTip("tip", "The scripted tip on screen, and its page; null when non
 const Arrangement
     kTutorialsDone("tutorials done",
                    "Marks the four tutorials as started, as for a player who has seen them, and ends one that runs",
-                   [](Driver& driver, Words&) {
+                   [](Driver& driver, Words& words) {
+                       if (!words.Accept("done"))
+                           Fail("write \"arrange tutorials done\"");
+                       // The store takes writes once the game has loaded so far.
+                       if (!driver.RunUntil([] { return UI_TutorManager::Exists(); }, 60))
+                           Fail("the game made no runner of tutorials");
                        const Ref<UI_TutorManager> tutor = UI_TutorManager::Instance();
-                       for (const char* flag : kFlags) {
-                           if (tutor)
-                               tutor->SaveStartTutor(flag);
-                           else
-                               SaveUtils::SetBool(flag, true);
-                       }
-                       if (tutor && tutor->IsTutoring())
+                       for (const char* flag : kFlags)
+                           tutor->SaveStartTutor(flag);
+                       if (tutor->IsTutoring())
                            tutor->ForceEndTutor();
                        driver.RunFrames(1);
                    });
+
+// The oldest of a kind that is alive and out of the fog, which a player would pick among those that look dead.
+const Target kLivingPiece("living NAME", "The oldest board object of a kind that is alive and clear of fog", [](Words& words) {
+    const std::string name = words.Text();
+    const DrawnObjects* objects = DrawnObject::GetDefObject(name);
+    if (objects) {
+        for (const Ref<DrawnObject>& obj : *objects) {
+            if (obj && !obj->Dead() && !obj->InFog())
+                return Vector2(CameraManager::Camera()->WorldToScreenPoint(obj->RootPosition()));
+        }
+    }
+    Fail("no {} is alive", name);
+});
 
 } // namespace
 } // namespace playtest
