@@ -42,9 +42,9 @@ Shared<UI_TutorData> DataWith(const std::string& name, std::vector<Shared<UI_Tut
     return data;
 }
 
-class Tutorials : public UiTest {
+class TutorialRunner : public UiTest {
 protected:
-    Tutorials() {
+    TutorialRunner() {
         tutor = UI_TutorManager::GetInstance();
         EXPECT_TRUE(RunUntil([this] { return static_cast<bool>(tutor->Layer()); }));
         layer = tutor->Layer();
@@ -126,7 +126,7 @@ TEST(TutorialData, ChecksNameTheFirstRuleThatFails) {
     EXPECT_FALSE(step.IsShowCheckInfo());
 }
 
-TEST_F(Tutorials, TheGamesTutorialsAllRead) {
+TEST_F(TutorialRunner, TheGamesTutorialsAllRead) {
     const auto file = engine::Assets::Load<engine::TextAsset>(UI_TutorData::Address()).Result<engine::TextAsset>();
     ASSERT_TRUE(file);
     const auto data = UI_TutorData::Parse(file->text);
@@ -137,7 +137,7 @@ TEST_F(Tutorials, TheGamesTutorialsAllRead) {
 
 // --- The runner ---
 
-TEST_F(Tutorials, StepsRunInOrderAndTheEndIsReportedOnce) {
+TEST_F(TutorialRunner, StepsRunInOrderAndTheEndIsReportedOnce) {
     Play("t", {Step("a"), Step("b")});
     EXPECT_TRUE(tutor->IsTutoring());
     EXPECT_TRUE(tutor->IsInTutorName("t"));
@@ -154,7 +154,7 @@ TEST_F(Tutorials, StepsRunInOrderAndTheEndIsReportedOnce) {
     EXPECT_THAT(Reports(), ElementsAre("t done"));
 }
 
-TEST_F(Tutorials, OneRunsAtATimeAndNoneWhileSwitchedOff) {
+TEST_F(TutorialRunner, OneRunsAtATimeAndNoneWhileSwitchedOff) {
     Play("t", {Step("a")});
     tutor->RunTutorWithName("t");
     EXPECT_THAT(log, ElementsAre("begin a"));
@@ -168,7 +168,7 @@ TEST_F(Tutorials, OneRunsAtATimeAndNoneWhileSwitchedOff) {
 }
 
 // A step may move on, or end the tutorial, inside its own beginning.
-TEST_F(Tutorials, AStepCanAdvanceOrEndWithinItsBeginning) {
+TEST_F(TutorialRunner, AStepCanAdvanceOrEndWithinItsBeginning) {
     const auto skips = Step("skip");
     skips->onBegin = [this](const auto&) { tutor->GoNextTutor(1); };
     const auto aborts = Step("abort");
@@ -179,7 +179,7 @@ TEST_F(Tutorials, AStepCanAdvanceOrEndWithinItsBeginning) {
 }
 
 // A forced end is no completion, and takes the bubble and the layer with it.
-TEST_F(Tutorials, AForcedEndReportsFailureAndHidesTheLayer) {
+TEST_F(TutorialRunner, AForcedEndReportsFailureAndHidesTheLayer) {
     auto tips = MakeShared<UI_TutorShowTips>();
     tips->AutoGoNextTutorTime = 0;
     tips->CanTouchGoNextTutor = false;
@@ -198,7 +198,7 @@ TEST_F(Tutorials, AForcedEndReportsFailureAndHidesTheLayer) {
     EXPECT_THAT(Reports(), ElementsAre("t failed"));
 }
 
-TEST_F(Tutorials, ACleanUpKeepsOnlyTheFiltersObject) {
+TEST_F(TutorialRunner, ACleanUpKeepsOnlyTheFiltersObject) {
     layer->Object()->SetActive(true);
     layer->AddShowObject("tutor_hand_tap");
     SceneObject::Create("Leftover", layer->Object());
@@ -210,7 +210,7 @@ TEST_F(Tutorials, ACleanUpKeepsOnlyTheFiltersObject) {
     EXPECT_THAT(Reports(), IsEmpty());
 }
 
-TEST_F(Tutorials, TheFirstStepMovesOnAtTheNextUpdateNotWithinItsBeginning) {
+TEST_F(TutorialRunner, TheFirstStepMovesOnAtTheNextUpdateNotWithinItsBeginning) {
     Play("t", {MakeShared<UI_TutorStart>(), Step("next")});
     EXPECT_TRUE(layer->Object()->IsActive());
     EXPECT_THAT(log, IsEmpty());
@@ -218,7 +218,7 @@ TEST_F(Tutorials, TheFirstStepMovesOnAtTheNextUpdateNotWithinItsBeginning) {
     EXPECT_THAT(log, ElementsAre("begin next"));
 }
 
-TEST_F(Tutorials, ATipThatMovesOnByTimeAndByTapMovesOnOnce) {
+TEST_F(TutorialRunner, ATipThatMovesOnByTimeAndByTapMovesOnOnce) {
     auto tips = MakeShared<UI_TutorShowTips>();
     tips->AutoGoNextTutorTime = 1;
     tips->TouchGoNextTutorDelayTime = 0.5f;
@@ -230,7 +230,7 @@ TEST_F(Tutorials, ATipThatMovesOnByTimeAndByTapMovesOnOnce) {
     EXPECT_THAT(log, ElementsAre("begin next"));
 }
 
-TEST_F(Tutorials, AMutedPauseSwallowsTouchesAndGivesTheDimItsColourBack) {
+TEST_F(TutorialRunner, AMutedPauseSwallowsTouchesAndGivesTheDimItsColourBack) {
     const Color before = layer->MaskLayer_->color;
     auto pause = MakeShared<UI_TutorDelayTime>();
     pause->muteInput = true;
@@ -246,7 +246,7 @@ TEST_F(Tutorials, AMutedPauseSwallowsTouchesAndGivesTheDimItsColourBack) {
     EXPECT_EQ(layer->MaskLayer_->color, before);
 }
 
-TEST_F(Tutorials, AControlThatCannotBeFoundEndsTheTutorial) {
+TEST_F(TutorialRunner, AControlThatCannotBeFoundEndsTheTutorial) {
     const Ref<SceneObject> window =
         Build(R"(<Template><Object name="A"><Object name="C"><Object name="B"/></Object></Object></Template>)");
     EXPECT_EQ(UI_TutorTouchUIObjet::FindControl(window, QelmCore::ControlFindType::eName, "B", ""),
@@ -261,7 +261,7 @@ TEST_F(Tutorials, AControlThatCannotBeFoundEndsTheTutorial) {
     EXPECT_THAT(log, IsEmpty());
 }
 
-TEST_F(Tutorials, StartedFlagsAreStoredUnderTheirNameAndCachedUntilReloaded) {
+TEST_F(TutorialRunner, StartedFlagsAreStoredUnderTheirNameAndCachedUntilReloaded) {
     EXPECT_FALSE(tutor->HasStartTutor("tutor_x"));
     SaveUtils::SetBool("tutor_x", true);
     EXPECT_FALSE(tutor->HasStartTutor("tutor_x"));
@@ -274,7 +274,7 @@ TEST_F(Tutorials, StartedFlagsAreStoredUnderTheirNameAndCachedUntilReloaded) {
 
 // --- The pieces of the steps ---
 
-TEST_F(Tutorials, AClickCountsOnceAndOnlyWhenThePointerStayed) {
+TEST_F(TutorialRunner, AClickCountsOnceAndOnlyWhenThePointerStayed) {
     const Ref<SceneObject> object = SceneObject::Create("Clickable");
     const Ref<UI_TutorClick> click = object->AddComponent<UI_TutorClick>();
     int clicks = 0;
@@ -293,7 +293,7 @@ TEST_F(Tutorials, AClickCountsOnceAndOnlyWhenThePointerStayed) {
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(Tutorials, TouchesPassTheFilterOnlyInsideItsZoneWhileItIsSet) {
+TEST_F(TutorialRunner, TouchesPassTheFilterOnlyInsideItsZoneWhileItIsSet) {
     const Ref<UI_RayIgnore> filter = SceneObject::Create("Filter")->AddComponent<UI_RayIgnore>();
     EXPECT_TRUE(filter->IsRaycastLocationValid({50, 50}));
     filter->SetIgnoreZone(10, 100, 200, 20);

@@ -1,10 +1,10 @@
 // The tutorials and the scripted tips.
 
 #include "engine/canvas/image.h"
-#include "platform/storage/save_utils.h"
 #include "engine/render/camera.h"
 #include "garden/board/camera_manager.h"
 #include "garden/objects/drawn_object.h"
+#include "platform/storage/save_utils.h"
 #include "playtest/driver.h"
 #include "progress/tips/tome_tip.h"
 #include "progress/tips/ui_panel_tome_tip_dialog.h"
@@ -73,17 +73,18 @@ const Arrangement
                    });
 
 // The oldest of a kind that is alive and out of the fog, which a player would pick among those that look dead.
-const Target kLivingPiece("living NAME", "The oldest board object of a kind that is alive and clear of fog", [](Words& words) {
-    const std::string name = words.Text();
-    const DrawnObjects* objects = DrawnObject::GetDefObject(name);
-    if (objects) {
-        for (const Ref<DrawnObject>& obj : *objects) {
-            if (obj && !obj->Dead() && !obj->InFog())
-                return Vector2(CameraManager::Camera()->WorldToScreenPoint(obj->RootPosition()));
+const Target
+    kLivingPiece("living NAME", "The oldest board object of a kind that is alive and clear of fog", [](Words& words) {
+        const std::string name = words.Text();
+        const DrawnObjects* objects = DrawnObject::GetDefObject(name);
+        if (objects) {
+            for (const Ref<DrawnObject>& obj : *objects) {
+                if (obj && !obj->Dead() && !obj->InFog())
+                    return Vector2(CameraManager::Camera()->WorldToScreenPoint(obj->RootPosition()));
+            }
         }
-    }
-    Fail("no {} is alive", name);
-});
+        Fail("no {} is alive", name);
+    });
 
 } // namespace
 } // namespace playtest
