@@ -31,8 +31,9 @@ int Setting(const char* variable, int fallback) {
 
 TEST_F(RobotGameTest, Play) {
     const int extraMoves = Setting("BENCH_EXTRA_MOVES", 0);
+    const std::optional<double> pause = Setting("BENCH_HASTE", 0) ? std::optional(0.25) : std::nullopt;
     for (int seed = 1; seed <= Setting("BENCH_SEEDS", 1); ++seed) {
-        const bool finished = RobotWins(Setting("BENCH_LEVEL", 1), seed, extraMoves);
+        const bool finished = RobotWins(Setting("BENCH_LEVEL", 1), seed, extraMoves, pause);
         std::vector<int> goalsLeft;
         for (const Shared<TargetModel>& goal : Level().targets)
             goalsLeft.push_back(goal->GetRemainNum());

@@ -14,6 +14,7 @@ def add_arguments(parser):
     parser.add_argument("--levels", default="1-60", help="such as 4,9,20-29")
     parser.add_argument("--seeds", type=int, default=10, help="games for each level")
     parser.add_argument("--extra-moves", type=int, default=0, help="lets lost games go on, to see what they needed")
+    parser.add_argument("--haste", action="store_true", help="swaps into the falling pieces, to look for faults")
     parser.add_argument("--record", action="store_true", help=f"writes each level's first win to {WINNING_SEEDS}")
 
 
@@ -23,7 +24,8 @@ def parse_levels(text):
 
 
 def play(level, options):
-    settings = {"BENCH_LEVEL": level, "BENCH_SEEDS": options.seeds, "BENCH_EXTRA_MOVES": options.extra_moves}
+    settings = {"BENCH_LEVEL": level, "BENCH_SEEDS": options.seeds, "BENCH_EXTRA_MOVES": options.extra_moves,
+                "BENCH_HASTE": int(options.haste)}
     process = subprocess.run([options.build / "bench_robot_games", "--gtest_filter=RobotGameTest.Play"],
                              env=os.environ | {name: str(value) for name, value in settings.items()},
                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, errors="replace")

@@ -13,7 +13,8 @@ inline constexpr int kShippedLevelCount = 60;
 class RobotGameTest : public Match3Test {
 protected:
     // Plays one game to its end and tells whether it was won. Successive seeds take turns through the level's boards.
-    bool RobotWins(int level, int seed, int extraMoves = 0) {
+    // With a pause, the robot swaps again that many seconds after a swap, into the falling pieces.
+    bool RobotWins(int level, int seed, int extraMoves = 0, std::optional<double> pause = {}) {
         BootToLoaded();
         const Shared<LevelConfig> config = GameConfig::GetInstance()->GetLevel(level);
         const int boards = engine::CountOf(engine::Split(config->DiffConf, ','));
@@ -23,7 +24,7 @@ protected:
         config->moves += extraMoves;
         StartLevel(level);
         config->moves -= extraMoves;
-        PlayOut();
+        PlayOut(pause);
         return Level().IsComplete();
     }
 };
