@@ -25,7 +25,11 @@ std::vector<std::string> TextsOf(const std::vector<Ref<Text>>& labels) {
 // A label that shows a term's key, such as "Script/Button_Okay", where its words belong.
 bool LooksLikeATermKey(const std::string& text) {
     static const std::regex kKey("[A-Za-z][A-Za-z0-9_]*(/[A-Za-z0-9_]+)+");
-    return std::regex_match(text, kKey) || !engine::Locale::Text(text).empty();
+    if (std::regex_match(text, kKey))
+        return true;
+    // Some terms are named by their English words, which are then no sign of a missing lookup.
+    const std::string& words = engine::Locale::Text(text);
+    return !words.empty() && words != text;
 }
 
 std::vector<std::string> TermKeysShown() {
