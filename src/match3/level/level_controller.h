@@ -67,6 +67,8 @@ public:
     static constexpr std::string_view LEVEL_WIN_GOT_COIN = "LEVEL_WIN_GOT_COIN";
     // The stored number of the next level to play.
     static constexpr auto kLevelKey = "Level";
+    // Tells that a level is lost, and leads home.
+    static constexpr auto kFailPanel = "Match3Fail";
 
     // Lives for the whole run, so that attempts take turns through a level's seeds.
     inline static DiffController DiffCtrler;
@@ -325,6 +327,7 @@ private:
     void OnMoveChanged(const std::any& value);
 
     void OnGoalsMet();
+    void LoseStuckLevel();
     void BeginTurn();
     void OfferExtraMoves() const;
     void OnLevelSucceed();

@@ -72,13 +72,20 @@ void LevelController::OnEngineStateChange(EngineState) {
 
     const bool isStuck = !m_engine->CheckSwappable() && !Level->CurrentGrid->HasAnyTriggerableElement();
     if (isStuck && !DoShuffle()) {
-        LevelEndWithFailure();
-        AddLevelPlayCount();
+        LoseStuckLevel();
     } else if (MeetGameOverCondition()) {
         OfferExtraMoves();
     } else {
         BeginTurn();
     }
+}
+
+// A board that has no move and cannot be shuffled cannot be played on: the level is lost, and the player goes home.
+void LevelController::LoseStuckLevel() {
+    LevelEndWithFailure();
+    AddLevelPlayCount();
+    RecordContinueWinFail();
+    UISystem::Instance().ShowUI(MakeShared<UIPanelDataBase>(kFailPanel));
 }
 
 void LevelController::BeginTurn() {
