@@ -27,6 +27,32 @@ TEST_F(RobotGameTest, TheLevelsRunFromOneWithoutAGap) {
     EXPECT_THAT(RecordedWinningSeeds(), testing::SizeIs(kShippedLevelCount));
 }
 
+// The scripted steps of these levels point at fixed cells, which must hold what the step is about.
+TEST_F(RobotGameTest, TheBoardsHoldWhatTheirScriptedStepsPointAt) {
+    struct Step {
+        int level;
+        GridPosition cell;
+        PropsType prop;
+        const char* piece;
+    };
+    for (const Step& step :
+         {Step{9, {3, 3}, PropsType::None, "BombVertical"}, Step{9, {3, 4}, PropsType::None, "BombHorizontal"},
+          Step{11, {3, 4}, PropsType::Spoon, "CupCake"}, Step{22, {3, 4}, PropsType::Brush, "FireWork"},
+          Step{26, {5, 6}, PropsType::Glove, "JellyBlue"}, Step{26, {5, 7}, PropsType::Glove, "JellyRed"}}) {
+        SCOPED_TRACE(fmt::format("level {} at {}", step.level, step.cell.ToString()));
+        BootToLoaded();
+        StartLevel(step.level);
+        const Ref<CellModel> cell = CellAt(step.cell.row, step.cell.col);
+        ASSERT_TRUE(cell && cell->HasElement());
+        EXPECT_EQ(cell->Element->Name(), step.piece);
+        if (step.prop != PropsType::None)
+            EXPECT_TRUE(cell->CanUseProp(step.prop));
+    }
+    // The glove's swap there makes a match of three reds.
+    EXPECT_EQ(CellAt(5, 4)->Element->Name(), "JellyRed");
+    EXPECT_EQ(CellAt(5, 5)->Element->Name(), "JellyRed");
+}
+
 class ShippedLevels : public RobotGameTest, public testing::WithParamInterface<int> {
 protected:
     // Should a change to the rules cost a level its recorded win, a few other seeds may stand in for it.
