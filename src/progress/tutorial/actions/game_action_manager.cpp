@@ -67,11 +67,11 @@ void GameActionManager::InitFindDic() {
         return;
     for (const Shared<GameAction>& action : m_GameActionsData->m_Actions) {
         if (m_GameActionFindByNameDic.Contains(action->m_Name))
-            Log::Warning("GameAction 名称重复:{}", action->m_Name);
+            Log::Warning("GameAction 名称重复:{0}", action->m_Name);
         else
             m_GameActionFindByNameDic.Set(action->m_Name, action);
         if (m_GameActionFindByDescriptionDic.Contains(action->m_Description)) {
-            Log::Warning("GameAction 描述重复:{}", action->m_Description);
+            Log::Warning("GameAction 描述重复:{0}", action->m_Description);
             continue;
         }
         m_GameActionFindByDescriptionDic.Set(action->m_Description, action);

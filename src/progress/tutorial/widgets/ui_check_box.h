@@ -48,6 +48,7 @@ struct SkeletalOptions {
 // allow switching off, one member is always checked.
 class UI_CheckBox : public engine::Control, public engine::IPointerClickHandler {
 public:
+    using CheckedEvent = Event<bool>;
     static constexpr const char* CheckBoxSpriteNodeName = "CheckBoxSprite";
     static constexpr const char* CheckBoxSkeletalNodeName = "CheckBoxSkeletal";
 
@@ -78,7 +79,13 @@ public:
     void OnPointerUp(engine::PointerEvent& event) override;
     void OnSubmit() { InternalToggle(); }
 
-    Event<bool> onValueChanged;
+    CheckedEvent onValueChanged;
+
+    // The settings of the authoring tool, by their names there.
+    bool prototypeObjectSizeSynchronousChange() const { return m_PrototypeObjectSizeSynchronousChange; }
+    CheckBoxShowType checkBoxShowType() const { return m_CheckBoxShowType; }
+    const Shared<engine::RigData>& skeletalDataAsset() const { return m_SkeletalDataAsset; }
+    const Shared<engine::Material>& skeletalMaterial() const { return m_SkeletalMaterial; }
 
     CheckBoxShowType m_CheckBoxShowType = CheckBoxShowType::eSprite;
     bool m_PrototypeObjectSizeSynchronousChange = true;

@@ -1,21 +1,15 @@
 #include "progress/tutorial/windows/ui_manager.h"
+#include "progress/tutorial/windows/ui_register_data.h"
 
 #include "engine/assets/assets.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/values/json.h"
 #include "progress/tutorial/actions/game_action_manager.h"
+#include "ui/framework/ui_panel_base.h"
+
+#include <typeinfo>
 
 namespace QelmCore {
-namespace {
-
-// A table of the core library's data folder, or none.
-std::optional<engine::Json> LoadTable(std::string_view fileName) {
-    const auto file =
-        engine::Assets::Load<engine::TextAsset>(fmt::format("QELMData/{}", fileName)).Result<engine::TextAsset>();
-    return file ? engine::Json::TryParse(file->text) : std::nullopt;
-}
-
-} // namespace
 
 // --- Windows and their parts ---
 
@@ -29,6 +23,11 @@ void UI_Window::RunEnterAction() {
 REGISTER_COMPONENT(UI_Base);
 
 void UI_Base::Describe(Fields& fields) {
+    fields.Add("generateMember", generateMember_);
+    fields.Add("componentName", componentName_);
+    fields.Add("generateStandaloneComponent", generateStandaloneComponent_);
+    fields.Add("componentDescription", componentDescription_);
+    fields.Add("notActive", notActive_);
     fields.Add("enterAction", enterActionDescription_);
     fields.Add("outAction", outActionDescription_);
 }
@@ -38,6 +37,31 @@ void UI_Base::OnCreated() {
     m_initLocalPosition = Object()->LocalPosition();
     if (const auto rect = GetComponent<engine::RectTransform>())
         m_initAnchoredPosition3D = Vector3(rect->AnchoredPosition(), Object()->LocalPosition().z);
+}
+
+bool UI_Base::IsShowGenerateStandaloneComponent() const {
+    return !GetComponent<UI_Window>() && generateMember_;
+}
+
+std::vector<std::string> UI_Base::GetAllComponentsName() const {
+    std::vector<std::string> names{engine::ReadableName(typeid(SceneObject))};
+    for (Component* component : Object()->ComponentPointers())
+        names.push_back(engine::ReadableName(typeid(*component)));
+    return names;
+}
+
+bool UI_Base::isEnterActionInvaild() const {
+    return !enterActionDescription_.empty() &&
+           GameActionManager::Instance().IsActionDescriptionNotRegisted(enterActionDescription_);
+}
+
+bool UI_Base::isOutActionVaild() const {
+    return !outActionDescription_.empty() &&
+           GameActionManager::Instance().IsActionDescriptionNotRegisted(outActionDescription_);
+}
+
+std::vector<std::string> UI_Base::GetActionsDescription() {
+    return GameActionManager::Instance().GetAllActionsDescription();
 }
 
 void UI_Base::ResetToInitPosition() {
@@ -80,28 +104,27 @@ float UI_Base::RunAction(UIActionType type, bool recursionChildren) {
 // --- The register ---
 
 void UI_Manager::InitWhenEngineInitialize() {
-    if (const auto layers = LoadTable("UI_LayerRegisterData.asset")) {
+    if (const auto layers = UI_LayerRegisterData::getData()) {
         int index = 0;
-        for (const engine::Json& entry : (*layers)["dataList_"].Items()) {
-            const std::string name = entry.GetString("registName_");
-            uiLayerNameIndexDic_.Set(name, index++);
-            uiLayerNameList_.push_back(name);
+        for (const UI_LayerRegisterAtomData& entry : layers->dataList_) {
+            uiLayerNameIndexDic_.Set(entry.registName_, index++);
+            uiLayerNameList_.push_back(entry.registName_);
         }
         Log::Info("UI层级数据加载完毕");
     } else {
         Log::Error("UI层级数据加载失败");
     }
-    const auto scenes = LoadTable("UI_SceneRegisterData.asset");
+    const auto scenes = UI_SceneRegisterData::getData();
     if (!scenes) {
         Log::Error("UI场景关联数据加载失败");
         return;
     }
-    for (const engine::Json& entry : (*scenes)["dataList_"].Items()) {
-        auto& sceneLayers = uiSceneLayerWindowDic_.GetOrAdd(entry.GetString("scenePath_"));
-        for (const auto& [layer, windows] : entry["sceneLayerDic_"].Members()) {
+    for (const UI_SceneRegisterAtomData& entry : scenes->dataList_) {
+        auto& sceneLayers = uiSceneLayerWindowDic_.GetOrAdd(entry.scenePath_);
+        for (const std::string& layer : entry.sceneLayerDic_.Keys()) {
             auto& list = sceneLayers.GetOrAdd(layer);
-            for (const engine::Json& window : windows.Items())
-                list.push_back(window.AsString());
+            for (const std::string& window : *entry.sceneLayerDic_.Find(layer))
+                list.push_back(window);
         }
     }
     Log::Info("UI场景关联数据加载完毕");
@@ -120,6 +143,24 @@ Ref<SceneObject> UI_Manager::GetWindow(const std::string& windowName, const std:
 
 void UI_Manager::AddWindow(const std::string& layerName, const Ref<SceneObject>& window) {
     uiFindWindowsDic_.GetOrAdd(layerName).push_back(window);
+}
+
+void UI_Manager::CreateAndAddWindowByName(const std::string& windowName, const std::string& layerName,
+                                          UIAddType addType, const Ref<SceneObject>& parent,
+                                          const std::function<void(Ref<UIPanelBase>)>& action) {
+    if (!engine::Templates::Exists(windowName)) {
+        Log::Warning("There is no window called {}", windowName);
+        return;
+    }
+    if (addType == UIAddType::eMonopolize) {
+        for (const Ref<SceneObject>& window : std::exchange(uiFindWindowsDic_.GetOrAdd(layerName), {}))
+            Destroy(window);
+    }
+    const Ref<SceneObject> window = Instantiate(windowName, parent);
+    window->SetName(windowName);
+    AddWindow(layerName, window);
+    if (action)
+        action(window->GetComponent<UIPanelBase>());
 }
 
 bool UI_Manager::RemoveWindowByName(const std::string& layerName, const std::string& windowName, bool releaseObj) {

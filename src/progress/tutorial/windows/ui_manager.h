@@ -4,6 +4,8 @@
 #include "platform/common/singleton.h"
 #include "progress/tutorial/actions/action_sequence.h"
 
+class UIPanelBase;
+
 #include <functional>
 #include <map>
 
@@ -29,6 +31,20 @@ public:
     float RunAction(UIActionType type, bool recursionChildren);
     void ResetToInitPosition();
 
+    // For the authoring tool.
+    bool IsShowSelectComponent() const { return generateMember_; }
+    bool IsShowGenerateStandaloneComponent() const;
+    std::vector<std::string> GetAllComponentsName() const;
+    // A description that names no game action.
+    bool isEnterActionInvaild() const;
+    bool isOutActionVaild() const;
+    static std::vector<std::string> GetActionsDescription();
+
+    bool generateMember_ = false;
+    std::string componentName_;
+    bool generateStandaloneComponent_ = false;
+    std::string componentDescription_;
+    bool notActive_ = false;
     std::string enterActionDescription_;
     std::string outActionDescription_;
 
@@ -58,6 +74,10 @@ public:
     Ref<SceneObject> GetWindow(const std::string& windowName, const std::string& layerName) const;
     // Adds a live window to a layer's list.
     void AddWindow(const std::string& layerName, const Ref<SceneObject>& window);
+    // Makes the window of the template named `windowName` under `parent` and registers it with its layer: alone on
+    // it for eMonopolize (the others are destroyed), on top of the others otherwise. `action` gets its panel.
+    void CreateAndAddWindowByName(const std::string& windowName, const std::string& layerName, UIAddType addType,
+                                  const Ref<SceneObject>& parent, const std::function<void(Ref<UIPanelBase>)>& action);
     bool RemoveWindowByName(const std::string& layerName, const std::string& windowName, bool releaseObj);
     bool RemoveWindowByName(const std::string& windowName, bool releaseObj, float delayTime);
     bool RemoveWindowByObj(const Ref<SceneObject>& obj, bool releaseObj);
