@@ -257,6 +257,8 @@ public:
 
     void AddMoves(int moves);
     void AddClockCountUp(int moves);
+    // Flies boosters from points of the board's world onto plain pieces, as bought ones arrive.
+    void FlyBoostersOntoBoard(std::vector<std::pair<PropsType, Vector3>> boosters, std::function<void()> finishCB);
     void OnConfirmAddFive(const AddMovesData& addMovesData);
     // Null when the offer was declined.
     void OnAddFiveLevelHide(const AddMovesData* addData);

@@ -67,6 +67,11 @@ void LevelController::AddClockCountUp(int moves) {
         m_levelFailed = LevelFailReason::None;
 }
 
+void LevelController::FlyBoostersOntoBoard(std::vector<std::pair<PropsType, Vector3>> boosters,
+                                           std::function<void()> finishCB) {
+    m_engine->ReplaceItemsWithTween(std::move(boosters), {}, 0, std::move(finishCB));
+}
+
 void LevelController::OnConfirmAddFive(const AddMovesData& addMovesData) {
     ++levelLog.addFiveStep;
     AddMoves(addMovesData.AddMove);
