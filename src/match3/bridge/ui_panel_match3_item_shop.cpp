@@ -146,7 +146,7 @@ const Panel::Objects* Panel::PicturesOf(PropsType kind) const {
 
 void Panel::RefreshItems() {
     const auto& items = panelData->items;
-    const Objects* all[] = {&bombImages,   &horiAndVertImages, &ColorBombImages, &add5MovesImages,
+    const Objects* all[] = {&bombImages,  &horiAndVertImages, &ColorBombImages, &add5MovesImages,
                             &SpoonImages, &brushImages,       &gloveImages,     &bellImages};
     for (size_t i = 0; i < itemsGOs.size(); ++i) {
         const bool shown = i < items.size();

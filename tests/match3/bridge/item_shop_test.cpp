@@ -56,7 +56,8 @@ TEST_F(ItemShop, OutOfMovesOffersGrowAndASecondTapChargesNothing) {
     WaitForShop();
     EXPECT_EQ(TextOf("Main/Body/Buttons/Buy/Price/Label"), "30");
     EXPECT_TRUE(Shop()->Object()->FindDescendant("Card2")->IsActive());
-    EXPECT_FALSE(Shop()->Object()->FindDescendant("Advert")->IsActive()); // one advert a level, and none after a purchase
+    EXPECT_FALSE(
+        Shop()->Object()->FindDescendant("Advert")->IsActive()); // one advert a level, and none after a purchase
     Press("Buy");
     ASSERT_TRUE(RunUntil([] { return !Shop(); }));
     EXPECT_EQ(Currencies::Premium(), 45);
