@@ -1,0 +1,398 @@
+#include "camp/victory_chests/victory_chest_room.h"
+
+#include "camp/victory_chests/victory_chest_manager.h"
+#include "camp/victory_chests/victory_chest_vo.h"
+#include "data/definitions/match_object_definition.h"
+#include "data/loot/level_loot_components.h"
+#include "economy/ads/ad_manager.h"
+#include "economy/currencies.h"
+#include "fx/components/component_overlay_drawn_object_icon.h"
+#include "fx/tween/game_tween.h"
+#include "game/game.h"
+#include "garden/objects/drawn_object.h"
+#include "services/analytics/econ_types.h"
+#include "services/config/remote_config.h"
+#include "settings/audio/audio_manager.h"
+#include "settings/text/script_localization.h"
+#include "ui/framework/toast.h"
+#include "ui/framework/ui_global.h"
+#include "ui/framework/ui_system.h"
+
+using Room = Component_NGUI_ModalVictoryChestRoom;
+using Card = Component_NGUI_VictoryChestRoom_ChestItem;
+using Popup = Component_NGUI_ModalVictoryChest_PurchaseConfirmationItem;
+
+REGISTER_COMPONENT(Component_NGUI_ModalVictoryChestRoom);
+REGISTER_COMPONENT(Component_NGUI_VictoryChestRoom_ChestItem);
+REGISTER_COMPONENT(Component_NGUI_ModalVictoryChest_PurchaseConfirmationItem);
+
+namespace {
+
+constexpr auto kAdKey = "ChestRoom";
+constexpr auto kReadyTerm = "Script/Victory_Chest_Misc_5";
+
+Shared<VictoryChestVO> SlotAt(int index) {
+    return VictoryChestManager::chestsInventory.at(static_cast<size_t>(index));
+}
+
+Shared<MatchObjectDefinition> DefinitionOf(const VictoryChestVO& chest) {
+    Shared<MatchObjectDefinition> definition;
+    MatchObjectDefinition::TryGetValue(chest.m_chestPrefabName, definition);
+    return definition;
+}
+
+int GemCostOf(const VictoryChestVO& chest) {
+    const Shared<MatchObjectDefinition> definition = DefinitionOf(chest);
+    return definition ? definition->OnTapGemCost : 0;
+}
+
+std::string DurationOf(const VictoryChestVO& chest) {
+    return UIGlobal::GetFormatTime(chest.TimeToUnlockFromDefinition(), 2);
+}
+
+void Play(const Shared<engine::AudioClip>& clip) {
+    if (AudioManager::Exists())
+        AudioManager::Instance()->Play(clip);
+}
+
+// The chest goes to the home board, dropped from the middle of the screen, or waits to be taken home; its tap is
+// paid for. It is given before the slot is emptied.
+void GiveOut(const VictoryChestVO& chest) {
+    UIGlobal::GiveRewardInGarden_ByNameCount(chest.m_chestPrefabName, 1, EnumEconEarnType::COLLECT, false);
+}
+
+void SetActive(const Ref<SceneObject>& object, bool active) {
+    if (object)
+        object->SetActive(active);
+}
+
+} // namespace
+
+// --- The room ---
+
+void Room::Describe(Fields& fields) {
+    UIPanelBase::Describe(fields);
+    fields.Add("chestItems", chestItems);
+    fields.Add("lootInfoButtons", lootInfoButtons);
+}
+
+Routine Room::OnShowUI() {
+    VictoryChestManager::LastClaimChestPrefabName.clear();
+    RefreshChests();
+    VictoryChestManager::UpdatedChests.Subscribe(this, &Room::RefreshChests);
+    co_await UIPanelBase::OnShowUI();
+}
+
+Routine Room::OnHideUI() {
+    VictoryChestManager::UpdatedChests.Unsubscribe(Ref(this), &Room::RefreshChests);
+    co_await UIPanelBase::OnHideUI();
+}
+
+void Room::RefreshChests() {
+    for (int i = 0; i < VictoryChestManager::chestCount && i < static_cast<int>(chestItems.size()); ++i) {
+        chestItems[static_cast<size_t>(i)]->chestIndex = i;
+        chestItems[static_cast<size_t>(i)]->SetChest();
+    }
+}
+
+void Room::Hide() {
+    UISystem::Instance().HideUI(Ref<UIBase>(this));
+}
+
+// --- A card ---
+
+void Card::Describe(Fields& fields) {
+    fields.Add("chestIndex", chestIndex);
+    fields.Add("progressBarFrame", progressBarFrame);
+    fields.Add("progressBarReady", progressBarReady);
+    fields.Add("slider_progress", slider_progress);
+    fields.Add("labelName", labelName);
+    fields.Add("labelEmpty", labelEmpty);
+    fields.Add("labelProgressBar", labelProgressBar);
+    fields.Add("labelOtherUnlockInProgress", labelOtherUnlockInProgress);
+    fields.Add("labelFindChestsInLevelsToUnlock", labelFindChestsInLevelsToUnlock);
+    fields.Add("labelOpenNow", labelOpenNow);
+    fields.Add("labelGemCost", labelGemCost);
+    fields.Add("gem", gem);
+    fields.Add("buttonBuy", buttonBuy);
+    fields.Add("buttonCantUnlock", buttonCantUnlock);
+    fields.Add("buttonCollect", buttonCollect);
+    fields.Add("buttonStartUnlocking", buttonStartUnlocking);
+    fields.Add("drawnObjectIcon", drawnObjectIcon);
+    fields.Add("effect", effect);
+    fields.Add("adBtnContainer", adBtnContainer);
+    fields.Add("adLabal", adLabal);
+    fields.Handler("ChestPressed", this, &Card::ChestPressed);
+    fields.Handler("ChestClick", this, &Card::ChestClick);
+    fields.Handler("ClickADBtn", this, &Card::ClickADBtn);
+}
+
+Shared<VictoryChestVO> Card::Slot() const {
+    return SlotAt(chestIndex);
+}
+
+void Card::Show(Look look) {
+    const bool filled = look != Look::Empty;
+    SetActive(progressBarFrame, look != Look::Ready);
+    SetActive(progressBarReady, look == Look::Ready);
+    SetActive(slider_progress->Object(),
+              look == Look::StartUnlock || look == Look::CantUnlock || look == Look::Unlocking);
+    SetActive(labelName->Object(), filled);
+    SetActive(labelEmpty, look == Look::Empty);
+    SetActive(labelProgressBar->Object(), filled);
+    SetActive(labelOtherUnlockInProgress, look == Look::CantUnlock);
+    SetActive(labelFindChestsInLevelsToUnlock->Object(), look == Look::Empty);
+    SetActive(labelOpenNow->Object(), look == Look::Unlocking);
+    if (look != Look::StartUnlock)
+        SetActive(gem, look == Look::Unlocking); // the start look leaves it as it was
+    SetActive(buttonBuy, look == Look::Unlocking);
+    SetActive(buttonCantUnlock, look == Look::CantUnlock);
+    SetActive(buttonCollect, look == Look::Ready);
+    SetActive(buttonStartUnlocking, look == Look::StartUnlock);
+    SetActive(drawnObjectIcon->Object(), filled);
+    SetActive(effect, filled);
+    SetActive(adBtnContainer, look == Look::Unlocking && AdvertAllowed());
+
+    const VictoryChestVO& chest = *Slot();
+    switch (look) {
+    case Look::Empty:
+        labelFindChestsInLevelsToUnlock->SetText(ScriptLocalization::Get("ScreenUI/ChestRoot/FindOtherChest"));
+        break;
+    case Look::StartUnlock:
+    case Look::CantUnlock:
+        labelProgressBar->SetText(DurationOf(chest));
+        slider_progress->SetValue(0);
+        break;
+    case Look::Unlocking:
+        labelOpenNow->SetText(ScriptLocalization::Get("ScreenUI/ChestRoot/GetNow"));
+        labelGemCost->SetText(std::to_string(GemCostOf(chest)));
+        labelProgressBar->SetText(chest.GetFormattedTimeRemaining());
+        slider_progress->SetValue(static_cast<float>(chest.GetRemainingTimePercentage()));
+        break;
+    case Look::Ready: labelProgressBar->SetText(ScriptLocalization::Get(kReadyTerm)); break;
+    }
+}
+
+bool Card::AdvertAllowed() const {
+    return AdManager::Instance().TryGetDayWatchTimes(kAdKey) < RemoteConfig::Instance().TryGet_ADLimit_ChestRoom() &&
+           AdManager::Instance().CanShowAD_Normal();
+}
+
+Task<> Card::SetChest() {
+    victoryChestVO = Slot();
+    switch (victoryChestVO->GetState()) {
+    case VictoryChestState::Empty:
+        drawnObjectIcon->DestoryIconAndReset();
+        Show(Look::Empty);
+        co_return;
+    case VictoryChestState::Locked:
+        Show(VictoryChestManager::CanStartUnlocking() ? Look::StartUnlock : Look::CantUnlock);
+        break;
+    case VictoryChestState::Unlocking: Show(Look::Unlocking); break;
+    case VictoryChestState::Ready: Show(Look::Ready); break;
+    }
+    const std::string name = victoryChestVO->m_chestPrefabName;
+    const Ref<DrawnObject> icon = co_await DrawnObject::CreateIcon_ForUIAsync(name, drawnObjectIcon, true);
+    if (IsDestroyed() || !icon)
+        co_return;
+    GameTween::PunchScale(icon, "Punch Chest", 1.5f, 0.15f);
+    if (const Shared<MatchObjectDefinition> definition = DefinitionOf(*victoryChestVO))
+        labelName->SetText(definition->Name());
+    timer = 1;
+}
+
+void Card::ChestPressed() {
+    const Shared<VictoryChestVO> chest = Slot();
+    switch (chest->GetState()) {
+    case VictoryChestState::Ready:
+        GiveOut(*chest);
+        VictoryChestManager::CollectChest(chestIndex, false);
+        Show(Look::Empty);
+        if (Game::InAHomeArea()) {
+            if (const Ref<Room> room = UISystem::Instance().TryGetUI<Room>(Room::kName))
+                room->Hide();
+        }
+        break;
+    case VictoryChestState::Locked:
+        if (!VictoryChestManager::CanStartUnlocking())
+            return ShowPurchaseConfirmation();
+        VictoryChestManager::StartUnlocking(chestIndex);
+        Show(Look::Unlocking);
+        Play(AudioManager::SFX_VictoryChest_TapUnlock);
+        break;
+    case VictoryChestState::Unlocking: ShowPurchaseConfirmation(); break;
+    case VictoryChestState::Empty: break;
+    }
+}
+
+void Card::ChestClick() {
+    if (drawnObjectIcon->HasDrawnObject())
+        UIGlobal::ShowDrawnObjectInfoWindow(drawnObjectIcon->DrawnObj());
+}
+
+void Card::ShowPurchaseConfirmation() {
+    UISystem::Instance().ShowUI(MakeShared<PurchaseConfirmationDefinition>(chestIndex));
+}
+
+void Card::ClickADBtn() {
+    if (!AdManager::Instance().CanShowAD_Normal())
+        return SetActive(adBtnContainer, false);
+    const Shared<VictoryChestVO> chest = Slot(); // the slot as it is now, whatever happens to the card meanwhile
+    UISystem::Instance().ShowUI(MakeShared<UIPanelData_AD>(
+        ScriptLocalization::Get("Script/RV_VictoryChestSpeed_GetDialog_Header"),
+        ScriptLocalization::Get("Script/RV_EventChestSpeed_GetDialog_Body"), ADTag::ChestRoom, false, kAdKey, true,
+        [chest] {
+            VictoryChestManager::SpeedUpByAnHour(chest);
+            Toast::Instance().ShowTip("-1" + ScriptLocalization::Get("UI/Time/Hour"), InfoTextColorID::Blue);
+        },
+        nullptr));
+}
+
+void Card::Update() {
+    timer += Time::Delta();
+    if (timer < 1)
+        return;
+    timer -= 1;
+    victoryChestVO = Slot();
+    if (!victoryChestVO->IsUnlocking())
+        return;
+    if (victoryChestVO->IsReady()) {
+        if (!buttonCollect->IsActive()) {
+            Show(Look::Ready);
+            VictoryChestManager::ChestIsNowReady(); // the other cards may start theirs now
+        }
+        return;
+    }
+    labelProgressBar->SetText(victoryChestVO->GetFormattedTimeRemaining());
+    slider_progress->SetValue(static_cast<float>(victoryChestVO->GetRemainingTimePercentage()));
+}
+
+// --- The purchase popup ---
+
+void Popup::Describe(Fields& fields) {
+    UIPanelBase::Describe(fields);
+    fields.Add("labelName", labelName);
+    fields.Add("labelReadyIn", labelReadyIn);
+    fields.Add("labelProgress", labelProgress);
+    fields.Add("labelOpenNow", labelOpenNow);
+    fields.Add("labelGemCost", labelGemCost);
+    fields.Add("labelOtherUnlockInProgress", labelOtherUnlockInProgress);
+    fields.Add("gem", gem);
+    fields.Add("buttonBuy", buttonBuy);
+    fields.Add("buttonCollect", buttonCollect);
+    fields.Add("progressBarUnlocking", progressBarUnlocking);
+    fields.Add("drawnObjectIcon", drawnObjectIcon);
+    fields.Add("slider", slider);
+    fields.Handler("ButtonPressed", this, &Popup::ButtonPressed);
+}
+
+Routine Popup::OnShowUI() {
+    if (const auto data = DataAs<PurchaseConfirmationDefinition>()) {
+        _chestIndex = data->ChestId;
+        SetChest();
+        buttonCollect->Object()->FindDescendant("Label")->GetComponent<engine::Text>()->SetText(
+            ScriptLocalization::Get("Script/Chest_Room_Collect"));
+    }
+    co_await UIPanelBase::OnShowUI();
+}
+
+Shared<VictoryChestVO> Popup::Slot() const {
+    return SlotAt(_chestIndex);
+}
+
+void Popup::Show(Look look) {
+    const VictoryChestVO& chest = *Slot();
+    SetActive(gem, look != Look::Ready);
+    SetActive(labelOpenNow, look != Look::Ready);
+    SetActive(labelOtherUnlockInProgress, look == Look::Locked);
+    SetActive(buttonBuy, look != Look::Ready);
+    SetActive(buttonCollect->Object(), look == Look::Ready);
+    SetActive(progressBarUnlocking, look == Look::Unlocking);
+    SetActive(labelReadyIn->Object(), look != Look::Locked);
+    switch (look) {
+    case Look::Locked:
+        slider->SetValue(0);
+        labelProgress->SetText(DurationOf(chest));
+        labelGemCost->SetText(std::to_string(GemCostOf(chest)));
+        break;
+    case Look::Unlocking:
+        labelProgress->SetText(chest.GetFormattedTimeRemaining());
+        labelGemCost->SetText(std::to_string(GemCostOf(chest)));
+        timer = 1;
+        break;
+    case Look::Ready:
+        slider->SetValue(1);
+        labelReadyIn->SetText(ScriptLocalization::Get(kReadyTerm));
+        labelProgress->SetText(ScriptLocalization::Get(kReadyTerm));
+        break;
+    }
+}
+
+void Popup::SetChest() {
+    const Shared<VictoryChestVO> chest = Slot();
+    switch (chest->GetState()) {
+    case VictoryChestState::Locked: Show(Look::Locked); break;
+    case VictoryChestState::Unlocking: Show(Look::Unlocking); break;
+    case VictoryChestState::Ready: Show(Look::Ready); break;
+    case VictoryChestState::Empty: return;
+    }
+    if (const Ref<DrawnObject> icon = DrawnObject::CreateIcon_ForUI(chest->m_chestPrefabName, drawnObjectIcon, true))
+        GameTween::PunchScale(icon, "Punch Chest", 1.5f, 0.25f);
+    if (const Shared<MatchObjectDefinition> definition = DefinitionOf(*chest))
+        labelName->SetText(definition->Name());
+}
+
+void Popup::ButtonPressed() {
+    if (m_done || IsHiding)
+        return;
+    const Shared<VictoryChestVO> chest = Slot();
+    switch (chest->GetState()) {
+    case VictoryChestState::Locked:
+    case VictoryChestState::Unlocking: {
+        Hide();
+        const int cost = GemCostOf(*chest);
+        if (!Currencies::CanAfford(CurrencyID::Premium, cost))
+            return Currencies::ShowNotEnoughPremiumCurrency();
+        m_done = true;
+        Currencies::Charge(CurrencyID::Premium, cost, EnumEconSpendType::SPEEDUP);
+        Play(AudioManager::SFX_VictoryChest_UnlockNow);
+        Collect();
+        break;
+    }
+    case VictoryChestState::Ready:
+        m_done = true;
+        Collect();
+        break;
+    case VictoryChestState::Empty: break;
+    }
+}
+
+void Popup::Collect() {
+    GiveOut(*Slot());
+    VictoryChestManager::CollectChest(_chestIndex, true);
+    if (const Ref<Room> room = UISystem::Instance().TryGetUI<Room>(Room::kName))
+        room->Hide();
+    Hide();
+    Component_NGUI_LevelLootWorldButton::ShowIfHidden();
+}
+
+void Popup::Hide() {
+    if (!IsHiding)
+        UISystem::Instance().HideUI(Ref<UIBase>(this));
+}
+
+void Popup::Update() {
+    timer += Time::Delta();
+    if (timer < 1)
+        return;
+    timer -= 1;
+    const Shared<VictoryChestVO> chest = Slot();
+    if (!chest->IsUnlocking())
+        return;
+    if (chest->IsReady()) {
+        Show(Look::Ready);
+        return;
+    }
+    labelProgress->SetText(chest->GetFormattedTimeRemaining());
+    slider->SetValue(static_cast<float>(chest->GetRemainingTimePercentage() + 0.01));
+}

@@ -1,0 +1,135 @@
+#include "camp/victory_chests/victory_chests_entry_button.h"
+
+#include "camp/victory_chests/victory_chest_manager.h"
+#include "camp/victory_chests/victory_chest_room.h"
+#include "camp/victory_chests/victory_chest_vo.h"
+#include "fx/components/component_overlay_drawn_object_icon.h"
+#include "game/game.h"
+#include "game/levels/level_data_manager.h"
+#include "garden/objects/drawn_object.h"
+#include "platform/time/timer_system.h"
+#include "progress/tutorial/ui_tutor_manager.h"
+#include "settings/audio/audio_manager.h"
+#include "settings/text/script_localization.h"
+#include "ui/framework/ui_system.h"
+#include "ui/hud/common_ui_system.h"
+#include "ui/hud/ui_panel_main_panel.h"
+#include "ui/widgets/ui_transition.h"
+
+using EntryButton = Component_NGUI_VictoryChestsEntryButton;
+
+REGISTER_COMPONENT(Component_NGUI_VictoryChestsEntryButton);
+
+namespace {
+
+Ref<UIPanel_MainPanel> MainPanel() {
+    const Ref<CommonUISystem> hud = CommonUISystem::Instance();
+    return hud ? hud->mainPanel : nullptr;
+}
+
+Ref<EntryButton> MainPanelButton() {
+    const Ref<UIPanel_MainPanel> panel = MainPanel();
+    return panel ? panel->victoryChestsInventory : nullptr;
+}
+
+} // namespace
+
+void EntryButton::Describe(Fields& fields) {
+    fields.Add("m_victoryChestsReady", m_victoryChestsReady);
+    fields.Add("m_victoryChestsIdleLocked", m_victoryChestsIdleLocked);
+    fields.Add("m_victoryChests_Unlocking", m_victoryChests_Unlocking);
+    fields.Add("slider", slider);
+    fields.Add("t_Timer", t_Timer);
+    fields.Add("uiTipTransition", uiTipTransition);
+    fields.Add("uiTipIcon", uiTipIcon);
+    fields.Add("uiTipDesc", uiTipDesc);
+    fields.Handler("Event_Pressed", this, &EntryButton::Event_Pressed);
+}
+
+void EntryButton::Event_Pressed() {
+    if (isButtonActive)
+        UISystem::Instance().ShowUI(MakeShared<UIPanelDataBase>(Component_NGUI_ModalVictoryChestRoom::kName));
+}
+
+void EntryButton::ShowChestHUD(bool shouldShowInLevel, bool showFront) {
+    const Ref<EntryButton> button = MainPanelButton();
+    if (!button)
+        return;
+    if (!TimerSystem::IsGetServerUtcSuccess() || !LevelDataManager::UnlockedRewardsYet() ||
+        (Game::InAwayLevel() && !shouldShowInLevel)) {
+        button->Object()->SetActive(false);
+        return;
+    }
+    const Ref<UI_TutorManager> tutor = UI_TutorManager::Instance();
+    button->Object()->SetActive(tutor && tutor->HasStartTutor("tutor_enter_level"));
+    MainPanel()->SetVictoryChestDepth(showFront);
+    isButtonActive = !shouldShowInLevel;
+}
+
+void EntryButton::RefreshMainPanelChestBtn() {
+    if (LevelDataManager::UnlockedRewardsYet())
+        return ShowChestHUD(false, false);
+    if (const Ref<EntryButton> button = MainPanelButton())
+        button->Object()->SetActive(false);
+}
+
+Ref<SceneObject> EntryButton::GetChestTransform() {
+    const Ref<EntryButton> button = MainPanelButton();
+    return button ? button->Object() : nullptr;
+}
+
+void EntryButton::ShowNewChestTip(const std::string& chestName) {
+    uiTipDesc->SetText(ScriptLocalization::Get("Tip/NewChest"));
+    DrawnObject::CreateIcon_ForUI(chestName, uiTipIcon, true);
+    uiTipTransition->Show();
+}
+
+void EntryButton::UpdateStatus() {
+    if (!LevelDataManager::UnlockedRewardsYet()) {
+        Object()->SetActive(false);
+        return;
+    }
+    for (int i = 0; i < VictoryChestManager::chestCount; ++i) {
+        const auto slot = static_cast<size_t>(i);
+        const VictoryChestState state = VictoryChestManager::chestsInventory.at(slot)->GetState();
+        m_victoryChestsIdleLocked.at(slot)->SetActive(state == VictoryChestState::Locked);
+        m_victoryChests_Unlocking.at(slot)->SetActive(state == VictoryChestState::Unlocking ||
+                                                      state == VictoryChestState::Ready);
+        m_victoryChestsReady.at(slot)->SetActive(state == VictoryChestState::Ready);
+    }
+}
+
+void EntryButton::OnCreated() {
+    TimerSystem::TryExcuteWithServerUtc(Guard(this, [] {
+        if (Game::InAHomeArea())
+            ShowChestHUD(false, false);
+    }));
+}
+
+void EntryButton::OnEnabled() {
+    if (!LevelDataManager::UnlockedRewardsYet()) {
+        Object()->SetActive(false);
+        return;
+    }
+    VictoryChestManager::UpdatedChests.Subscribe(this, &EntryButton::UpdateStatus);
+    UpdateStatus();
+}
+
+void EntryButton::OnDisabled() {
+    VictoryChestManager::UpdatedChests.Unsubscribe(Ref(this), &EntryButton::UpdateStatus);
+}
+
+void EntryButton::Update() {
+    UpdateStatus();
+    slider->Object()->SetActive(false);
+    if (const Shared<VictoryChestVO> running = VictoryChestManager::GetChestCurrentlyUnlocking()) {
+        t_Timer->SetText(running->GetFormattedTimeRemaining());
+        slider->SetValue(static_cast<float>(running->GetRemainingTimePercentage()) + k_TimerSliderPrefillValue);
+        wasJustUnlocking = true;
+        return;
+    }
+    t_Timer->SetText("");
+    slider->SetValue(0);
+    if (std::exchange(wasJustUnlocking, false) && AudioManager::Exists())
+        AudioManager::Instance()->Play(AudioManager::SFX_VictoryChest_TimerHitsZero);
+}
