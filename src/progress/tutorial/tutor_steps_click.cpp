@@ -31,16 +31,6 @@ Ref<UI_TutorManager> Runner() {
     return UI_TutorManager::Instance();
 }
 
-void ForceEnd() {
-    if (const auto runner = Runner())
-        runner->ForceEndTutor();
-}
-
-void Advance() {
-    if (const auto runner = Runner())
-        runner->GoNextTutor(1);
-}
-
 constexpr auto kMainPanel = "UIPanel_MainPanel";
 constexpr auto kStencilWrite = "__UI__/__StencilWrite__.mat";
 constexpr float kHoleCloseSeconds = 0.3f;
@@ -167,7 +157,7 @@ void UI_TutorTouchUIObjet::OnBeginTutor(const Ref<UI_TutorLayer>& layer) {
     if (!window || !control || !layer) {
         Log::Warning("The tutorial cannot find {} in {}", ControlName_.empty() ? ControlPath_ : ControlName_,
                      WindowName_);
-        ForceEnd();
+        UI_TutorManager::ForceEndRunning();
         return;
     }
     // A control with nothing to hit gets an unseen picture that takes touches.
@@ -263,11 +253,11 @@ void UI_TutorTouchUIObjet::ListenForClick(const Ref<SceneObject>& control) {
 }
 
 void UI_TutorTouchUIObjet::DoGoNextTutor() {
-    Advance();
+    UI_TutorManager::AdvanceRunning();
 }
 
 void UI_TutorTouchUIObjet::OnControlClicked() {
-    Advance();
+    UI_TutorManager::AdvanceRunning();
 }
 
 void UI_TutorTouchUIObjet::OnEndTutor(const Ref<UI_TutorLayer>& layer) {
@@ -314,7 +304,7 @@ std::string UI_TutorClickAreaUI::CheckMember() const {
 }
 
 void UI_TutorClickAreaUI::OnBeginTutor(const Ref<UI_TutorLayer>&) {
-    ForceEnd();
+    UI_TutorManager::ForceEndRunning();
 }
 
 void UI_TutorClickAreaUI::OnEndTutor(const Ref<UI_TutorLayer>& layer) {
@@ -352,7 +342,7 @@ void UI_TutorClickDialogue::OnBeginTutor(const Ref<UI_TutorLayer>&) {
 
 void UI_TutorUnlockUI::OnBeginTutor(const Ref<UI_TutorLayer>& layer) {
     if (Game::InMatch3Area()) {
-        ForceEnd();
+        UI_TutorManager::ForceEndRunning();
         return;
     }
     if (const Ref<UIPanel_MainPanel> panel = hud::MainPanel()) {
@@ -364,7 +354,7 @@ void UI_TutorUnlockUI::OnBeginTutor(const Ref<UI_TutorLayer>& layer) {
         }
     }
     ShowBubble(layer);
-    Advance();
+    UI_TutorManager::AdvanceRunning();
 }
 
 } // namespace QelmCore

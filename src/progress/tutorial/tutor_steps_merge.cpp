@@ -21,11 +21,6 @@ Ref<UI_TutorManager> Runner() {
     return UI_TutorManager::Instance();
 }
 
-void ForceEnd() {
-    if (const auto runner = Runner())
-        runner->ForceEndTutor();
-}
-
 // Moves the tutorial on from `step`, unless it is no longer the current one: a timer that outlives its step, or its
 // tutorial, does nothing.
 void AdvanceFrom(const UI_TutorAtomBaseData* step) {
@@ -55,7 +50,7 @@ bool PassesAvailabilityCheck(const Step& step, bool (*check)(const Step&, bool l
     if (step.delayCheck == 0) {
         if (check(step, false))
             return true;
-        ForceEnd();
+        UI_TutorManager::ForceEndRunning();
         return false;
     }
     const Shared<Step> shared = Share(const_cast<Step*>(&step));
@@ -202,7 +197,7 @@ bool UI_TutorMergeClick::IsAvailable() const {
 void UI_TutorMergeClick::OnBeginTutor(const Ref<UI_TutorLayer>& layer) {
     if (Game::InMatch3Area() || !PassesAvailabilityCheck(*this, &MergeClickCheck)) {
         if (Game::InMatch3Area())
-            ForceEnd();
+            UI_TutorManager::ForceEndRunning();
         return;
     }
     if (const auto runner = Runner()) {
@@ -239,7 +234,7 @@ int UI_TutorMergeTarget::AvailableCount() const {
 
 void UI_TutorMergeTarget::OnBeginTutor(const Ref<UI_TutorLayer>& layer) {
     if (Game::InMatch3Area()) {
-        ForceEnd();
+        UI_TutorManager::ForceEndRunning();
         return;
     }
     if (!PassesAvailabilityCheck(*this, &MergeTargetCheck))
@@ -257,7 +252,7 @@ bool UI_TutorMergeTarget::ShowDragHint(const Ref<UI_TutorLayer>& layer) {
     const Ref<Cell> start = Board::Exists() ? Board::Instance()->GetCell(DragStartPos.x, DragStartPos.y) : nullptr;
     const Ref<Cell> end = Board::Exists() ? Board::Instance()->GetCell(DragEndPos.x, DragEndPos.y) : nullptr;
     if (!start || !end || !layer) {
-        ForceEnd();
+        UI_TutorManager::ForceEndRunning();
         return false;
     }
     Ref<engine::Camera> camera = CameraManager::Camera();
@@ -300,7 +295,7 @@ bool UI_TutorMergeHarvest::IsAvailable() const {
 
 void UI_TutorMergeHarvest::OnBeginTutor(const Ref<UI_TutorLayer>& layer) {
     if (Game::InMatch3Area()) {
-        ForceEnd();
+        UI_TutorManager::ForceEndRunning();
         return;
     }
     if (!PassesAvailabilityCheck(*this, &MergeHarvestCheck))

@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/values/json.h"
+#include "progress/tutorial/windows/ui_register_data.h"
 
 namespace QelmCore {
 namespace {
@@ -70,11 +71,7 @@ Shared<UI_TutorAtomData> UI_TutorAtomData::Clone(std::string name, std::string d
 // --- All of them ---
 
 std::string UI_TutorData::Address() {
-    constexpr std::string_view kPrefix = "Resources_moved/";
-    std::string_view folder = DataFilePath;
-    if (folder.starts_with(kPrefix))
-        folder.remove_prefix(kPrefix.size());
-    return fmt::format("{}/{}", folder, DataFileName);
+    return CoreDataAddress(DataFileName);
 }
 
 Task<Shared<UI_TutorData>> UI_TutorData::GetData() {

@@ -161,6 +161,16 @@ void UI_TutorManager::CleanLayer() {
     root->SetActive(false);
 }
 
+void UI_TutorManager::ForceEndRunning() {
+    if (const Ref<UI_TutorManager> runner = Instance())
+        runner->ForceEndTutor();
+}
+
+void UI_TutorManager::AdvanceRunning() {
+    if (const Ref<UI_TutorManager> runner = Instance())
+        runner->GoNextTutor(1);
+}
+
 void UI_TutorManager::CloseTutor() {
     isTutorClose = true;
     if (IsTutoring())

@@ -45,6 +45,9 @@ public:
     void CloseTutor();
     void OpenTutor() { isTutorClose = false; }
     void ClearData();
+    // The same on the runner, when there is one.
+    static void ForceEndRunning();
+    static void AdvanceRunning();
     // Plays these tutorials in place of those of the data file, until the next ClearData.
     void UseData(Shared<UI_TutorData> data) { UI_TutorData_ = std::move(data); }
     void OnSceneChange();

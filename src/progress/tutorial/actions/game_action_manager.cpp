@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/values/json.h"
+#include "progress/tutorial/windows/ui_register_data.h"
 
 namespace QelmCore {
 
@@ -12,11 +13,7 @@ GameAction::GameAction(std::string name, std::string des, const Shared<ActionBas
 }
 
 std::string GameActions::Address() {
-    constexpr std::string_view kPrefix = "Resources_moved/";
-    std::string_view folder = DataFilePath;
-    if (folder.starts_with(kPrefix))
-        folder.remove_prefix(kPrefix.size());
-    return fmt::format("{}/{}", folder, DataFileName);
+    return CoreDataAddress(DataFileName);
 }
 
 Shared<GameActions> GameActions::getData() {

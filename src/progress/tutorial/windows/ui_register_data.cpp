@@ -16,6 +16,7 @@ std::optional<engine::Json> LoadTable(std::string_view fileName) {
 
 } // namespace
 
+// The folder as the project names it, without its first part.
 std::string CoreDataAddress(std::string_view fileName) {
     constexpr std::string_view kFolder = "Resources_moved/QELMData", kPrefix = "Resources_moved/";
     return fmt::format("{}/{}", kFolder.substr(kPrefix.size()), fileName);
