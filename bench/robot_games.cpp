@@ -5,25 +5,6 @@
 namespace match3::test {
 namespace {
 
-// The board of a game that ran out, with the layers that are left on each cell, for tuning a level.
-std::string LayeredPicture(const GridModel& grid) {
-    std::vector<std::string> rows;
-    for (int row = grid.range.maxRow(); row >= grid.range.minRow; --row) {
-        std::vector<std::string> cells;
-        for (int col = grid.range.minCol; col <= grid.range.maxCol(); ++col) {
-            const Ref<CellModel> cell = grid.GetCellAt(row, col);
-            std::string symbol = SymbolOf(cell);
-            if (cell && cell->HasAddition())
-                symbol += "+" + cell->Addition()->Name();
-            if (cell && cell->HasObstacle())
-                symbol += "+" + cell->Obstacle->Name();
-            cells.push_back(symbol);
-        }
-        rows.push_back(engine::Join(" ", cells));
-    }
-    return engine::Join("\n", rows);
-}
-
 int Setting(const char* variable, int fallback) {
     const char* text = std::getenv(variable);
     return engine::TryParseInt(text ? text : "").value_or(fallback);
@@ -47,7 +28,7 @@ TEST_F(RobotGameTest, Play) {
         game.Set("goals_left", goalsLeft);
         fmt::print("GAME {}\n", game.Dump());
         if (!finished)
-            fmt::print("{}\n", LayeredPicture(*Level().CurrentGrid));
+            fmt::print("{}\n", engine::Replace(PictureOf(*Level().CurrentGrid, true), "; ", "\n"));
     }
 }
 

@@ -48,12 +48,18 @@ std::string Filled(int rows, int cols, std::string_view cell, const std::map<Gri
     return picture;
 }
 
-std::string PictureOf(const GridModel& grid) {
+std::string PictureOf(const GridModel& grid, bool withLayers) {
     std::vector<std::string> rows;
     for (int row = grid.range.maxRow(); row >= grid.range.minRow; --row) {
         std::vector<std::string> symbols;
         for (int col = grid.range.minCol; col <= grid.range.maxCol(); ++col) {
-            symbols.push_back(SymbolOf(grid.GetCellAt(row, col)));
+            const Ref<CellModel> cell = grid.GetCellAt(row, col);
+            std::string symbol = SymbolOf(cell);
+            if (withLayers && cell && cell->HasAddition())
+                symbol += "+" + cell->Addition()->Name();
+            if (withLayers && cell && cell->HasObstacle())
+                symbol += "+" + cell->Obstacle->Name();
+            symbols.push_back(symbol);
         }
         rows.push_back(engine::Join(" ", symbols));
     }

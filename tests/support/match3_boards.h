@@ -28,7 +28,8 @@ Shared<GridModel> MakeGrid(std::string_view picture, std::string_view settings =
 std::string Filled(int rows, int cols, std::string_view cell, const std::map<GridPosition, std::string>& others = {});
 
 // The pieces of a board as a picture on one line: "r g b; H . r". A piece without a symbol is given by its name.
-std::string PictureOf(const GridModel& grid);
+// With its layers, a cell also names what lies under and over its piece: "r+Tiles".
+std::string PictureOf(const GridModel& grid, bool withLayers = false);
 std::string SymbolOf(const Ref<CellModel>& cell);
 
 } // namespace match3::test
