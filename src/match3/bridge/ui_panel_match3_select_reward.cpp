@@ -86,17 +86,24 @@ Routine Panel::OnHideUI() {
     co_await UIPanelBase::OnHideUI();
 }
 
-float Panel::ShowTween() {
+// The top block slides by its anchored position, down from above the screen's edge and back.
+void Panel::SlideTop(float fromY, float toY, bool overshoot) {
     Tweens::KillOn(topTweenRoot);
     const Ref<engine::RectTransform> rect = topTweenRoot->GetComponent<engine::RectTransform>();
-    rect->SetAnchoredPosition({0, kTopHiddenY});
-    Tweens::LocalMove(topTweenRoot, {0, -kTopHiddenY, 0}, kTopTweenSeconds, engine::Axes::Y).SetEase(Ease::OutBack);
+    rect->SetAnchoredPosition({0, fromY});
+    const engine::Tween slide = Tweens::Value(topTweenRoot, fromY, toY, kTopTweenSeconds,
+                                              [rect](float y) { rect->SetAnchoredPosition({0, y}); });
+    if (overshoot)
+        slide.SetEase(Ease::OutBack);
+}
+
+float Panel::ShowTween() {
+    SlideTop(kTopHiddenY, -kTopHiddenY, true);
     return ShowTween_HalfUI();
 }
 
 Routine Panel::HideTween() {
-    Tweens::KillOn(topTweenRoot);
-    Tweens::LocalMove(topTweenRoot, {0, kTopHiddenY, 0}, kTopTweenSeconds, engine::Axes::Y);
+    SlideTop(topTweenRoot->GetComponent<engine::RectTransform>()->AnchoredPosition().y, kTopHiddenY, false);
     co_await HideTween_HalfUI();
 }
 

@@ -50,6 +50,7 @@ public:
 
 private:
     void Continue();
+    void SlideTop(float fromY, float toY, bool overshoot);
     void RefreshTip();
     void OfferEventRewards();
     Task<> OfferTimedChest();

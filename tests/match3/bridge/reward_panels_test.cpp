@@ -48,7 +48,7 @@ protected:
 
     static std::vector<Ref<Match3_SelectRewardSlot>> Cards(const Ref<UIPanel_Match3_SelectReward>& panel) {
         std::vector<Ref<Match3_SelectRewardSlot>> cards;
-        for (const Ref<SceneObject>& child : panel->Object()->FindDescendant("Cards")->Children())
+        for (const Ref<SceneObject>& child : panel->Object()->Find("Main/Cards/Row")->Children())
             cards.push_back(child->GetComponent<Match3_SelectRewardSlot>());
         return cards;
     }
