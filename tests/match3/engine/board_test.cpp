@@ -72,8 +72,14 @@ TEST_F(Match3Board, AMatchHitsTheLayersOnAndBesideIt) {
 }
 
 TEST_F(Match3Board, ACellRefillsWhenTheObstacleOverNothingBreaks) {
+    // A firework and a fish's blast each break it, and so does the spoon.
+    for (const ElimSource source : {ElimSource::FireWork, ElimSource::Bomb}) {
+        Open("r; _+pretzel");
+        Hit(0, 0, source);
+        EXPECT_EQ(Picture(), "_; r") << ToInt(source);
+    }
     Open("r; _+pretzel");
-    Hit(0, 0, ElimSource::FireWork);
+    Use(PropsType::Spoon, CellAt(0, 0));
     EXPECT_EQ(Picture(), "_; r");
 }
 
