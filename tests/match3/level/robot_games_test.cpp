@@ -1,4 +1,5 @@
 #include "support/match3_test.h"
+#include "ui/framework/ui_system.h"
 
 #include <gmock/gmock.h>
 
@@ -62,6 +63,18 @@ constexpr std::array kGames{
 // The fixture audits every round. FERNHOLLOW_ROBOT_SEEDS=200 makes a soak run of it.
 class RobotGames : public Match3Test, public testing::WithParamInterface<RobotGame> {
 protected:
+    // Out through the win and reward panels and home, so that no leaving overtakes the next game.
+    void LeaveAsAPlayerDoes() {
+        ASSERT_TRUE(RunUntil([] {
+            for (const char* panel : {"UIPanel_Match3_Win", "UIPanel_Match3_SelectReward"}) {
+                if (IsOpen(panel))
+                    UISystem::Instance().HideUI(panel);
+            }
+            return !LevelController::Current();
+        }));
+        WaitForLevel("Level_Home");
+    }
+
     static int SeedCount() {
         const char* wanted = std::getenv("FERNHOLLOW_ROBOT_SEEDS");
         return engine::TryParseInt(wanted ? wanted : "").value_or(2);
@@ -76,13 +89,16 @@ TEST_P(RobotGames, EveryRoundLeavesASoundBoard) {
         // Every other game is played in haste, into the falling pieces.
         PlayOut(seed % 2 == 0 ? std::optional(0.25) : std::nullopt);
 
-        if (Level().IsComplete()) {
+        const bool won = Level().IsComplete();
+        if (won) {
             Controller().OnHideCongratulationTip();
             ASSERT_TRUE(RunUntil([] { return LevelController::CurrentLevel() > kPictureLevel; }, 90)) << Picture();
         }
 
         EXPECT_GT(Level().CostMoves(), 0);
         ASSERT_THAT(std::exchange(audit.problems, {}), testing::IsEmpty()) << Picture();
+        if (won)
+            LeaveAsAPlayerDoes();
     }
     EXPECT_GT(audit.rounds, SeedCount());
 }
