@@ -1,4 +1,8 @@
 #include "engine/assets/content.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/render/picture.h"
+#include "engine/scene/templates.h"
+#include "match3/view/effects/anim_curve_manager.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -74,6 +78,17 @@ protected:
         return names;
     }
 
+    // Every English term.
+    static std::set<std::string> Terms() {
+        std::set<std::string> terms;
+        for (const auto& file : std::filesystem::directory_iterator("content/text/en")) {
+            const auto texts = nlohmann::json::parse(std::ifstream(file.path()));
+            for (const auto& term : texts.items())
+                terms.insert(term.key());
+        }
+        return terms;
+    }
+
     nlohmann::json m_tables;
     std::map<std::string, Row> m_objects;
 };
@@ -123,17 +138,62 @@ TEST_F(GardenContent, ReferencesResolve) {
 }
 
 TEST_F(GardenContent, TermsExist) {
-    std::set<std::string> terms;
-    for (const auto& file : std::filesystem::directory_iterator("content/text/en")) {
-        const auto texts = nlohmann::json::parse(std::ifstream(file.path()));
-        for (const auto& term : texts.items())
-            terms.insert(term.key());
-    }
+    const std::set<std::string> terms = Terms();
     for (const char* table : {"object_definitions", "monster_definitions", "enemy_definitions", "goals", "levels"}) {
         ExpectKnown(table,
                     {"Key - Name", "Key - Name - Plural", "Key - Desc", "Key - Chain", "Key - Action", "Key - Text2",
                      "Key - Text", "Key - Help", "Key - Banner"},
                     terms);
+    }
+}
+
+// Every object is drawn from a template of its own name, and one that a player can read about has a picture of its own.
+// What the tables play or show by name must be there too, as must every flight that a level can ask for and every term
+// that a template shows.
+TEST_F(GardenContent, TemplatesPicturesSoundsAndCurvesExist) {
+    for (const auto& [name, row] : m_objects) {
+        EXPECT_TRUE(engine::Templates::Exists(name)) << name << " has no template";
+        std::string picture = name;
+        std::ranges::replace(picture, ' ', '_');
+        if (!Text(row, "Key - Name").empty())
+            EXPECT_TRUE(engine::Picture::Find("garden/objects/" + picture)) << name << " has no picture";
+    }
+    for (const auto& [table, column] : {std::pair{"object_definitions", "On Tap: Particles"},
+                                        {"projectiles", "Hit Effect Prefab"},
+                                        {"enemy_definitions", "Channel Spell Particle Prefab"}}) {
+        for (const std::string& name : Column(table, column))
+            EXPECT_TRUE(name.empty() || engine::Templates::Exists(name)) << table << ", " << column << ": " << name;
+    }
+
+    // A table may name a clip or one of the sound manager's slots.
+    std::set<std::string> sounds = {
+#define CLIP(name) #name,
+#define CLIP_SET(name) #name,
+#include "settings/audio/sound_slots.inl"
+#undef CLIP
+#undef CLIP_SET
+    };
+    for (const auto& [table, column] : {std::pair{"object_definitions", "On Tap: Audio"},
+                                        {"projectiles", "SFX - Hit"},
+                                        {"projectiles", "SFX - Shoot"}}) {
+        for (const std::string& name : Column(table, column))
+            EXPECT_TRUE(name.empty() || sounds.contains(name) || engine::AudioClip::Find(name))
+                << table << ", " << column << ": " << name;
+    }
+
+    for (const std::string_view flight : match3::AnimCurveManager::FlightNames())
+        EXPECT_TRUE(engine::Templates::Exists(fmt::format("Eliminate/popup/{}", flight))) << flight;
+
+    const std::set<std::string> terms = Terms();
+    for (const auto& file : std::filesystem::recursive_directory_iterator("content/templates")) {
+        pugi::xml_document xml;
+        if (file.path().extension() != ".xml" || !xml.load_file(file.path().c_str()))
+            continue;
+        for (const pugi::xpath_node node : xml.select_nodes("//@term")) {
+            const std::string term = node.attribute().value();
+            EXPECT_TRUE(term.empty() || term.find("${") != std::string::npos || terms.contains(term))
+                << file.path().filename().string() << ": " << term;
+        }
     }
 }
 
@@ -159,6 +219,10 @@ TEST_F(GardenContent, MapsHoldTheirObjectsAndFogHasGoals) {
         ASSERT_TRUE(map.load_file(("content/maps/" + file + ".xml").c_str()));
 
         std::map<Cell, int> freeGround = ReadLayer(map.child("map"), "Ground");
+        for (const auto& [cell, tile] : freeGround)
+            EXPECT_TRUE(tile >= 1 && tile <= 8) << "ground tile " << tile;
+        for (const auto& [cell, tile] : ReadLayer(map.child("map"), "Death"))
+            EXPECT_TRUE(tile >= 21 && tile <= 31 && (tile == 31 || freeGround.contains(cell))) << "death tile " << tile;
         for (const auto& [cell, tile] : ReadLayer(map.child("map"), "Entities")) {
             const Row& object = m_objects.at(objectOfTile.at(tile));
             for (int x = 0; x < std::stoi(Text(object, "W", "1")); ++x) {
@@ -167,7 +231,9 @@ TEST_F(GardenContent, MapsHoldTheirObjectsAndFogHasGoals) {
             }
         }
         for (const auto& [cell, tile] : ReadLayer(map.child("map"), "Fog"))
-            EXPECT_TRUE(fogGoals.contains({id, std::string(1, static_cast<char>('A' + tile - FirstFogTile))})) << tile;
+            EXPECT_TRUE(tile < FirstFogTile + 26 &&
+                        fogGoals.contains({id, std::string(1, static_cast<char>('A' + tile - FirstFogTile))}))
+                << tile;
     }
 }
 

@@ -103,9 +103,13 @@ void AnimCurveTemplate::Pose(const AnimCurveInfo& flight, float t) const {
         CustomExtension::SetAlpha(object, (1 - t) / flight.fadeOutTimePercentage);
 }
 
+std::span<const std::string_view> AnimCurveManager::FlightNames() {
+    return kFlightNames;
+}
+
 void AnimCurveManager::OnCreated() {
     s_current = this;
-    for (const std::string_view name : kFlightNames)
+    for (const std::string_view name : FlightNames())
         RegisterAnimCurveTemplate(name);
 }
 

@@ -3,6 +3,8 @@
 #include "engine/math/curve.h"
 #include "engine/prelude.h"
 
+#include <span>
+
 namespace match3 {
 
 // One flight of an object, from where it stands now.
@@ -53,6 +55,8 @@ class AnimCurveManager : public Component {
 public:
     // Empty outside a level.
     static Ref<AnimCurveManager> Current() { return s_current; }
+    // The kinds of flight that a level can ask for, each the template "Eliminate/popup/<name>".
+    static std::span<const std::string_view> FlightNames();
 
     engine::OrderedMap<std::string, Ref<AnimCurveTemplate>> animCurves;
 
