@@ -13,11 +13,11 @@ public:
     UIPanelData_Match3ItemShop(match3::PropsType type, int gems, int count)
         : UIPanelDataBase(kPanelName), items{{type, count}}, gems(gems) {}
     UIPanelData_Match3ItemShop(Items items, int gems)
-        : UIPanelDataBase(kPanelName), items(std::move(items)), gems(gems), isFailShop(true) {}
+        : UIPanelDataBase(kPanelName), items(std::move(items)), gems(gems), inFailShop(true) {}
 
     Items items;
     int gems;
-    bool isFailShop = false;
+    bool inFailShop = false;
 };
 
 // The two steps of the lesson that comes with a new booster.

@@ -100,7 +100,7 @@ Routine Panel::OnShowUI() {
 }
 
 bool Panel::InFailShop() const {
-    return panelData && panelData->isFailShop;
+    return panelData && panelData->inFailShop;
 }
 
 void Panel::Refresh() {

@@ -7,6 +7,7 @@
 #include "engine/canvas/button.h"
 #include "match3/bridge/match3_energy_manager.h"
 #include "match3/bridge/match3_reward_manager.h"
+#include "match3/bridge/ui_panel_match3_energy.h"
 #include "match3/bridge/ui_panel_match3_select_reward.h"
 #include "match3/bridge/ui_panel_match3_win.h"
 #include "platform/common/event_manager.h"
@@ -134,6 +135,26 @@ TEST_F(RewardPanels, ASecondTapOnTheWinPanelPaysTheCoinsOnceAndKeepsWhatDoesNotF
     ASSERT_TRUE(RunUntil([] { return UISystem::Instance().IsFirstUI(UIPanel_Match3_SelectReward::kName); }));
     EXPECT_EQ(Currencies::Emblems(), cap);
     EXPECT_EQ(Match3RewardManager::Instance().excessCoinNum, coins - 3);
+}
+
+TEST_F(RewardPanels, LivesAreBoughtOneByOneUpToTheMost) {
+    Match3EnergyManager& lives = Match3EnergyManager::Instance();
+    lives.SetEnergyCount(0);
+    bool changed = false;
+    lives.RefreshData(changed, true);
+    Currencies::SetPremium(110);
+    const auto panel = Open<UIPanel_Match3_Energy>(6);
+    ASSERT_TRUE(panel);
+    const Ref<SceneObject> buy = panel->Object()->FindDescendant("Gems");
+    ASSERT_TRUE(buy->IsActive());
+    Tap(buy);
+    EXPECT_EQ(lives.EnergyCount(), 1);
+    EXPECT_EQ(Currencies::Premium(), 60);
+    EXPECT_TRUE(buy->IsActive()); // still below the most lives
+    Tap(buy);
+    Tap(buy);
+    EXPECT_EQ(lives.EnergyCount(), 2); // the third is beyond the wallet
+    EXPECT_EQ(Currencies::Premium(), 10);
 }
 
 } // namespace
