@@ -56,35 +56,21 @@ void ClearBackground(const Ref<engine::Button>& mask) {
 
 } // namespace
 
-// --- Six moves for an advert ---
+// --- The texts of the two offers ---
 
-void UIPanel_Match3_ExtraMove::Describe(Fields& fields) {
-    UIPanelBase::Describe(fields);
+void AdvertOfferTexts::Describe(Fields& fields) {
     fields.Add("titleText", titleText);
     fields.Add("tipText", tipText);
     fields.Add("topText_left", topText_left);
-    fields.Add("cardText_left1", cardText_left1);
-    fields.Add("cardText_left2", cardText_left2);
-    fields.Add("cardText_left3", cardText_left3);
-    fields.Add("icon_left1", icon_left1);
-    fields.Add("icon_left2", icon_left2);
-    fields.Add("icon_left3", icon_left3);
     fields.Add("topText_right", topText_right);
     fields.Add("cardTipText_right", cardTipText_right);
     fields.Add("cardText_right", cardText_right);
     fields.Add("tipText_right1", tipText_right1);
     fields.Add("tipText_right2", tipText_right2);
-    fields.Add("closeBtn", closeBtn);
-    fields.Add("clickBtn", clickBtn);
     fields.Add("btnText", btnText);
 }
 
-void UIPanel_Match3_ExtraMove::OnInitUI() {
-    UIPanelBase::OnInitUI();
-    ClearBackground(_maskCloseBtn);
-    closeBtn->Clicked.Subscribe(this, [this] { LeaveForHome(Ref(this), true); });
-    clickBtn->Clicked.Subscribe(this, &UIPanel_Match3_ExtraMove::Click);
-
+void AdvertOfferTexts::Fill() const {
     titleText->SetText(Term("Script/Match3Game/Level/OtherTimeTitle"));
     tipText->SetText(Term("Script/Match3Game/Level/OtherTimeTip7"));
     topText_left->SetText(Term("Script/Match3Game/Level/OtherTimeTip1"));
@@ -94,6 +80,30 @@ void UIPanel_Match3_ExtraMove::OnInitUI() {
     tipText_right1->SetText(Term("Script/Match3Game/Level/OtherTimeTip4"));
     tipText_right2->SetText(TermWith("Script/Match3Game/Level/OtherTimeTip6", "10%"));
     btnText->SetText(Term("UI/Btn/Free"));
+}
+
+// --- Six moves for an advert ---
+
+void UIPanel_Match3_ExtraMove::Describe(Fields& fields) {
+    UIPanelBase::Describe(fields);
+    texts.Describe(fields);
+    fields.Add("cardText_left1", cardText_left1);
+    fields.Add("cardText_left2", cardText_left2);
+    fields.Add("cardText_left3", cardText_left3);
+    fields.Add("icon_left1", icon_left1);
+    fields.Add("icon_left2", icon_left2);
+    fields.Add("icon_left3", icon_left3);
+    fields.Add("closeBtn", closeBtn);
+    fields.Add("clickBtn", clickBtn);
+}
+
+void UIPanel_Match3_ExtraMove::OnInitUI() {
+    UIPanelBase::OnInitUI();
+    ClearBackground(_maskCloseBtn);
+    closeBtn->Clicked.Subscribe(this, [this] { LeaveForHome(Ref(this), true); });
+    clickBtn->Clicked.Subscribe(this, &UIPanel_Match3_ExtraMove::Click);
+
+    texts.Fill();
     cardText_left1->SetText(TermWith("Script/Match3Game/Level/OtherTimeTip3", "+1"));
     cardText_left2->SetText(TermWith("Script/Match3Game/Level/OtherTimeTip3", "+2"));
     cardText_left3->SetText(TermWith("Script/Match3Game/Level/OtherTimeTip3", "+3"));
@@ -178,20 +188,12 @@ void UIPanel_Match3_ADAddMove::OnDestroyed() {
 
 void UIPanel_Match3_ADReward::Describe(Fields& fields) {
     UIPanelBase::Describe(fields);
-    fields.Add("titleText", titleText);
-    fields.Add("tipText", tipText);
-    fields.Add("topText_left", topText_left);
+    texts.Describe(fields);
     fields.Add("cardText_lefts", cardText_lefts);
     fields.Add("icon_lefts", icon_lefts);
     fields.Add("icon_right", icon_right);
-    fields.Add("topText_right", topText_right);
-    fields.Add("cardTipText_right", cardTipText_right);
-    fields.Add("cardText_right", cardText_right);
-    fields.Add("tipText_right1", tipText_right1);
-    fields.Add("tipText_right2", tipText_right2);
     fields.Add("closeBtn", closeBtn);
     fields.Add("clickBtn", clickBtn);
-    fields.Add("btnText", btnText);
     fields.Add("endTitleText", endTitleText);
     fields.Add("endBtn", endBtn);
     fields.Add("endBtnText", endBtnText);
@@ -213,15 +215,7 @@ void UIPanel_Match3_ADReward::OnInitUI() {
         AdManager::Instance().PlayAd(ADTag::Match3ADReward, Guard(this, [this] { RunIfSet(action, Ref(this)); }));
     });
 
-    titleText->SetText(Term("Script/Match3Game/Level/OtherTimeTitle"));
-    tipText->SetText(Term("Script/Match3Game/Level/OtherTimeTip7"));
-    topText_left->SetText(Term("Script/Match3Game/Level/OtherTimeTip1"));
-    topText_right->SetText(Term("Script/Match3Game/Level/OtherTimeTip2"));
-    cardTipText_right->SetText(Term("Script/Match3Game/Level/OtherTimeTip5"));
-    cardText_right->SetText(Term("Obj/Name/ScorePuzzle_Booster_Bomb"));
-    tipText_right1->SetText(Term("Script/Match3Game/Level/OtherTimeTip4"));
-    tipText_right2->SetText(TermWith("Script/Match3Game/Level/OtherTimeTip6", "10%"));
-    btnText->SetText(Term("UI/Btn/Free"));
+    texts.Fill();
     endTitleText->SetText(Term("Tut/Header/Tome_Rewards_1"));
     endBtnText->SetText(Term("Script/Button_Continue"));
     endTipText->SetText(Term("Script/Match3Game/Level/OtherTimeTip7"));

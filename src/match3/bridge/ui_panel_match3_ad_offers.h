@@ -13,6 +13,15 @@ class UIPanel_Match3_ADReward;
 // Three offers of a match-3 level for watching an advert rather than paying gems. The level flow offers the gem shop
 // when the moves run out; these stand ready for whoever opens them.
 
+// The texts that the two offers with a special reward share, and the fields that name them in a layout.
+struct AdvertOfferTexts {
+    void Describe(Fields& fields);
+    void Fill() const;
+
+    Ref<engine::Text> titleText, tipText, topText_left, topText_right, cardTipText_right, cardText_right;
+    Ref<engine::Text> tipText_right1, tipText_right2, btnText;
+};
+
 // Six more moves for an advert, with a chance of a brush besides; or home.
 class UIPanel_Match3_ExtraMove : public UIPanelBase {
 public:
@@ -28,9 +37,9 @@ public:
 private:
     void OnWatched();
 
-    Ref<engine::Text> titleText, tipText, topText_left, cardText_left1, cardText_left2, cardText_left3;
+    AdvertOfferTexts texts;
+    Ref<engine::Text> cardText_left1, cardText_left2, cardText_left3;
     Ref<Component_Overlay_DrawnObjectIcon> icon_left1, icon_left2, icon_left3;
-    Ref<engine::Text> topText_right, cardTipText_right, cardText_right, tipText_right1, tipText_right2, btnText;
     Ref<engine::Button> closeBtn, clickBtn;
 };
 
@@ -87,8 +96,7 @@ private:
     std::function<void()> animationAction;
     std::function<void(Ref<UIPanel_Match3_ADReward>)> action;
 
-    Ref<engine::Text> titleText, tipText, topText_left, topText_right, cardTipText_right, cardText_right;
-    Ref<engine::Text> tipText_right1, tipText_right2, btnText;
+    AdvertOfferTexts texts;
     std::vector<Ref<engine::Text>> cardText_lefts;
     std::vector<Ref<Component_Overlay_DrawnObjectIcon>> icon_lefts;
     Ref<Component_Overlay_DrawnObjectIcon> icon_right;
