@@ -1,12 +1,12 @@
 #include "match3/bridge/ui_panel_match3_item_shop.h"
 
-#include "core/wq/model_binder.h"
 #include "economy/ads/ad_manager.h"
 #include "economy/currencies.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
 #include "events/points/activity_system_grape_harvest.h"
 #include "game/game.h"
+#include "match3/bridge/match3_enter.h"
 #include "match3/bridge/match3_item_manager.h"
 #include "match3/bridge/match3_panel_data.h"
 #include "match3/level/hud/level_bottom_bar.h"
@@ -231,7 +231,8 @@ Task<> Panel::GiveRewards() {
     }
     if (Game::InMatch3Area())
         RefreshBoosterBar();
-    ModelBinder::OnPropChanged("UserProps"); // the entry panel's counts, when it is up
+    else if (const auto entry = UISystem::Instance().TryGetUI<Match3Enter>(Match3Enter::kName))
+        entry->RefreshUIState();
     UISystem::Instance().HideUI(Ref<UIBase>(this));
     co_return;
 }
