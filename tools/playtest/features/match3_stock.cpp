@@ -49,5 +49,16 @@ const Arrangement kSetLives("lives N", "Sets the match-3 lives, and starts or st
                                 driver.RunFrames(1);
                             });
 
+const Arrangement kSetBoosters("boosters BOOSTER N", "Sets the stock of one match-3 booster, such as HoriAndVert",
+                               [](Driver& driver, Words& words) {
+                                   const PropsType type = words.Choice<PropsType>();
+                                   Match3ItemManager& items = Match3ItemManager::Instance();
+                                   const int count = words.Int();
+                                   if (count < 0)
+                                       Fail("A stock of {} boosters cannot be", count);
+                                   items.AddItem(type, count - items.GetItemNum(type));
+                                   driver.RunFrames(1);
+                               });
+
 } // namespace
 } // namespace playtest
