@@ -1,5 +1,6 @@
 #include "progress/tutorial/ui_dialogue_tip.h"
 
+#include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
 #include "engine/render/camera.h"
 #include "fx/components/component_overlay_drawn_object_icon.h"
@@ -36,8 +37,14 @@ void UI_DialogueTip::ShowDialogue(const std::string& icon, const std::string& co
         const Shared<LevelData> level = Game::CurrentLevelData();
         txt_Power->SetText(Game::InAHomeArea() && level ? std::to_string(level->GoalsCompleteInAllChains()) : "");
     }
-    if (txt_Content)
+    if (txt_Content) {
         txt_Content->SetText(ScriptLocalization::Get(content));
+        if (const Ref<engine::RectTransform> rect = txt_Content->GetComponent<engine::RectTransform>()) {
+            if (m_textLeftBesideIcon < 0)
+                m_textLeftBesideIcon = rect->OffsetMin().x;
+            rect->SetOffsetMin({icon.empty() ? -rect->OffsetMax().x : m_textLeftBesideIcon, rect->OffsetMin().y});
+        }
+    }
     if (!iconRoot)
         return;
     iconRoot->Object()->SetActive(!icon.empty());

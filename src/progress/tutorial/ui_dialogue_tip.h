@@ -22,4 +22,6 @@ private:
     Ref<Component_Overlay_DrawnObjectIcon> iconRoot;
     Ref<SceneObject> profileRoot;
     Ref<engine::Text> txt_Power;
+    // The text's left inset as laid out, beside the icon; without an icon the text takes the icon's room.
+    float m_textLeftBesideIcon = -1;
 };
