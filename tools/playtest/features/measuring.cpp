@@ -9,10 +9,15 @@
 #include "garden/board/cell.h"
 #include "garden/board/meta_cell.h"
 #include "garden/creatures/monster.h"
+#include "garden/objects/drawn_object.h"
+#include "game/levels/level.h"
 #include "playtest/driver.h"
+#include "services/save/qz_save_load.h"
 
+#include <chrono>
 #include <ctime>
 #include <fstream>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace playtest {
@@ -29,6 +34,16 @@ double ResidentMegabytes() {
     std::ifstream("/proc/self/statm") >> pages >> pages;
     return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
+
+double WallMilliseconds() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Each life of the game is a process of its own, forked from the driver, and starts its clock there.
+double lifeBegan = [] {
+    pthread_atfork(nullptr, nullptr, [] { lifeBegan = WallMilliseconds(); });
+    return WallMilliseconds();
+}();
 
 // Times each frame, with its draw list but without the rasteriser.
 class FrameTimer : public engine::Tracked {
@@ -104,6 +119,29 @@ const Arrangement kSave("save", "Saves the level and the player now", [](Driver&
     Game::Instance()->SaveCurrentSceneAndPlayerData();
     driver.RunFrames(1);
 });
+
+const State kUptime("uptime_ms", "Milliseconds of wall time since this life of the game began",
+                    [] { return Json(WallMilliseconds() - lifeBegan); });
+
+const State kResident("resident_mb", "The memory that the game holds, in megabytes",
+                      [] { return Json(ResidentMegabytes()); });
+
+const Arrangement kTimeSaving("time-saving", "Prints how long saving the level, and reading it back, take",
+                              [](Driver& driver, Words&) {
+                                  const std::string id = DrawnObject::CurrentLevel()->ID;
+                                  double began = WallMilliseconds();
+                                  Game::Instance()->SaveCurrentSceneAndPlayerData();
+                                  const double saving = WallMilliseconds() - began;
+                                  began = WallMilliseconds();
+                                  if (!QzSaveLoad::LoadLevelData(id))
+                                      Fail("the level {} that was just saved cannot be read", id);
+                                  const double reading = WallMilliseconds() - began;
+                                  fmt::print("figures {}\n", Json::Object({{"case", "saving"},
+                                                                           {"save_ms", saving},
+                                                                           {"read_ms", reading}})
+                                                                 .Dump());
+                                  driver.RunFrames(1);
+                              });
 
 } // namespace
 } // namespace playtest

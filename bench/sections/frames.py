@@ -1,0 +1,136 @@
+"""What the game costs: frames in a crowded garden, busy moments, launching, saving, match-3 and memory.
+
+Times are the game's own, measured by the play-test driver, which runs without a window: frames include the draw
+list but not the rasteriser. A launch runs its fades at full speed, so its time is what lies beyond them.
+"""
+
+import json
+import re
+import subprocess
+import tempfile
+from concurrent.futures import ThreadPoolExecutor
+
+TARGETS = ["playtest"]
+
+HOME = "arrange tutorials done\nwait-home\nwait 3\n"
+PAN = "".join(f"drag centre by {dx},{dy}\n" for dx, dy in [(600, 0), (0, 300), (-600, 0), (0, -300)] * 8)
+# Five stones, whose two outputs land beside two of their kind and merge on, and those beside two more.
+MERGE = """arrange heal
+arrange clear 5,14 13,20
+arrange look 9,17 3.5
+wait 1
+arrange place Stone_1_Root 8,17 9,17 10,17 10,18 12,15
+arrange place Stone_2_Root 8,16 9,16
+arrange place Stone_3_Root 7,16 7,17
+wait 1
+measure
+drag piece 12,15 to cell 9,17
+wait 4
+report "merge of five with a chain"
+"""
+EMPTY_ROW = ". . . . . . .; "
+COLOUR_BOMBS = f"""arrange board "{EMPTY_ROW * 3}. . C C . . .; {EMPTY_ROW * 2}. . . . . . ." \
+"moves 30; goal brown 99; colors blue green yellow purple pink"
+wait-settled
+measure
+swap 3,2 3,3
+wait-settled
+report "two colour bombs"
+"""
+PANELS = ["UIPanel_DecorationCharacter", "UIPanel_ElfStoreHouseTip", "UIPanel_Settings"]
+OPEN_PANELS = "".join(f"measure\narrange panel {name}\nwait 1\nreport \"opening {name}\"\nkey back\nwait 1\n"
+                      for name in PANELS)
+TRIPS = 200
+
+
+def crowd(objects, elves):
+    return f"{HOME}arrange crowd {objects} {elves}\nwait 5\n"
+
+
+SCRIPTS = {
+    "full garden": crowd(3000, 100) + f"measure\n{PAN}report full\nprint resident_mb\narrange time-saving\n",
+    "quarter garden": crowd(750, 25) + f"measure\n{PAN}report quarter\n",
+    "busy moments": f"{HOME}{MERGE}{OPEN_PANELS}{COLOUR_BOMBS}",
+    "launch": f"{HOME}arrange save\nrestart\nwait-home\nprint uptime_ms\n",
+    "launch, full garden": crowd(3000, 100) + "arrange save\nrestart\nwait-home\nprint uptime_ms\n",
+    "headless match-3": "arrange tutorials done\narrange match3 5\nmeasure\narrange robot 25\nreport match-3\n"
+                        "arrange match3 12\nmeasure\narrange robot 25\nreport match-3\n",
+    "bare": "arrange bare\nwait 1\nprint resident_mb\n",
+    "trips": HOME + "".join(f"arrange match3 {1 + trip % 10}\nwait 1\narrange enter Level_Home\nwait 1\n"
+                            + ("print resident_mb\n" if trip + 1 in (20, TRIPS) else "") for trip in range(TRIPS)),
+}
+
+
+def add_arguments(parser):
+    parser.add_argument("--cases", default=",".join(SCRIPTS), help="which of: " + ", ".join(SCRIPTS))
+
+
+def play(options, name):
+    with tempfile.TemporaryDirectory() as data:
+        run = subprocess.run([options.build / "playtest", "-", "--data", data], input=SCRIPTS[name],
+                             capture_output=True, text=True, check=False)
+    figures = [json.loads(line[8:]) for line in run.stdout.splitlines() if line.startswith("figures ")]
+    printed = [json.loads(match) for match in re.findall(r"^(\{.*\})$", run.stdout, re.M)]
+    states = {key: [item[key] for item in printed if key in item] for item in printed for key in item}
+    return {"name": name, "passed": run.returncode == 0, "figures": figures, "states": states,
+            "log": run.stderr[-2000:] if run.returncode else ""}
+
+
+def row(case, figure, target, met):
+    print(f"{case:58} {figure:>22}  {target:28} {'yes' if met else 'NO'}")
+    return {"case": case, "figure": figure, "target": target, "met": met}
+
+
+def rows(results):
+    full = results.get("full garden", {}).get("figures", [{}])
+    quarter = results.get("quarter garden", {}).get("figures", [{}])
+    out = []
+    if full and quarter and "mean_ms" in full[0] and "mean_ms" in quarter[0]:
+        f, q = full[0], quarter[0]
+        out.append(row("garden of 3,000 objects, 100 elves, panned: mean", f"{f['mean_ms']:.2f} ms", "2 ms",
+                       f["mean_ms"] <= 2))
+        out.append(row("  99th percentile", f"{f['p99_ms']:.2f} ms", "4 ms", f["p99_ms"] <= 4))
+        out.append(row("a quarter of it: mean", f"{q['mean_ms']:.2f} ms", "", True))
+        ratio = f["mean_ms"] / q["mean_ms"]
+        out.append(row("  full over quarter", f"{ratio:.2f} x", "at most 4.5 x", ratio <= 4.5))
+        out.append(row("draw calls of the full garden", f"{f['draw_commands']}", "at most 40",
+                       f["draw_commands"] <= 40))
+        saving = [item for item in full if item.get("case") == "saving"]
+        if saving:
+            out.append(row("saving that garden", f"{saving[0]['save_ms']:.1f} ms", "30 ms", saving[0]["save_ms"] <= 30))
+            out.append(row("reading its stored level back", f"{saving[0]['read_ms']:.1f} ms", "(part of loading)",
+                           True))
+    busy = results.get("busy moments", {}).get("figures", [])
+    for item in busy:
+        out.append(row(f"longest frame: {item['case']}", f"{item['max_ms']:.2f} ms", "8 ms", item["max_ms"] <= 8))
+    for name, target in [("launch", 1500), ("launch, full garden", None)]:
+        uptime = results.get(name, {}).get("states", {}).get("uptime_ms", [])
+        if uptime:
+            out.append(row(f"{name} to a playable home, saved game", f"{uptime[-1]:.0f} ms",
+                           f"{target} ms" if target else "(loading it: 300 ms)",
+                           uptime[-1] <= (target or 300 + 1500)))
+    for item in results.get("headless match-3", {}).get("figures", []):
+        speed = item["frames"] / 60 / (item["total_ms"] / 1000)
+        out.append(row("headless match-3, robot", f"{speed:.0f} x real time", "200 x", speed >= 200))
+    bare = results.get("bare", {}).get("states", {}).get("resident_mb", [])
+    garden = results.get("full garden", {}).get("states", {}).get("resident_mb", [])
+    if bare and garden:
+        above = garden[-1] - bare[-1]
+        out.append(row("memory in the full garden above a bare engine", f"{above:.0f} MB", "150 MB", above <= 150))
+    trips = results.get("trips", {}).get("states", {}).get("resident_mb", [])
+    if len(trips) == 2:
+        growth = (trips[1] - trips[0]) / trips[0]
+        out.append(row(f"memory growth, trip 20 to {TRIPS}", f"{growth:+.1%}", "under 2 %", growth < 0.02))
+    return out
+
+
+def run(options):
+    names = options.cases.split(",")
+    with ThreadPoolExecutor(min(options.jobs, 4)) as pool:
+        results = {result["name"]: result for result in pool.map(lambda name: play(options, name), names)}
+    print(f"{'case':58} {'figure':>22}  {'must reach':28} met")
+    table = rows(results)
+    failed = [name for name, result in results.items() if not result["passed"]]
+    for name in failed:
+        print(f"FAILED: {name}\n{results[name]['log']}")
+    return {"rows": table, "runs": results}, not failed
