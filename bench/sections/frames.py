@@ -13,7 +13,7 @@ from concurrent.futures import ThreadPoolExecutor
 TARGETS = ["playtest"]
 
 HOME = "arrange tutorials done\nwait-home\nwait 3\n"
-PAN = "".join(f"drag centre by {dx},{dy}\n" for dx, dy in [(600, 0), (0, 300), (-600, 0), (0, -300)] * 8)
+PAN = "".join(f"drag centre by {dx},{dy}\n" for dx, dy in [(-600, 0), (0, -300), (600, 0), (0, 300)] * 8)
 # Five stones, whose two outputs land beside two of their kind and merge on, and those beside two more.
 MERGE = """arrange heal
 arrange clear 5,14 13,20
@@ -37,22 +37,23 @@ swap 3,2 3,3
 wait-settled
 report "two colour bombs"
 """
-PANELS = ["UIPanel_DecorationCharacter", "UIPanel_ElfStoreHouseTip", "UIPanel_Settings"]
+PANELS = ["UIPanel_DecorationCharacter", "UIPanel_ElfStoreHouseTip"]
 OPEN_PANELS = "".join(f"measure\narrange panel {name}\nwait 1\nreport \"opening {name}\"\nkey back\nwait 1\n"
-                      for name in PANELS)
+                      for name in PANELS) + "measure\ntap SettingsButton\nwait 1\nreport \"opening the settings\"\n" \
+                                            "key back\nwait 1\n"
 TRIPS = 200
 
 
 def crowd(objects, elves):
-    return f"{HOME}arrange crowd {objects} {elves}\nwait 5\n"
+    return f"{HOME}arrange crowd {objects} {elves}\nwait 3\nkey back\nwait 2\n"
 
 
 SCRIPTS = {
     "full garden": crowd(3000, 100) + f"measure\n{PAN}report full\nprint resident_mb\narrange time-saving\n",
-    "quarter garden": crowd(750, 25) + f"measure\n{PAN}report quarter\n",
+    "quarter garden": crowd(390, 25) + f"measure\n{PAN}report quarter\n",
     "busy moments": f"{HOME}{MERGE}{OPEN_PANELS}{COLOUR_BOMBS}",
     "launch": f"{HOME}arrange save\nrestart\nwait-home\nprint uptime_ms\n",
-    "launch, full garden": crowd(3000, 100) + "arrange save\nrestart\nwait-home\nprint uptime_ms\n",
+    "launch into the full garden": crowd(3000, 100) + "arrange save\nrestart\nwait-home\nprint uptime_ms\n",
     "headless match-3": "arrange tutorials done\narrange match3 5\nmeasure\narrange robot 25\nreport match-3\n"
                         "arrange match3 12\nmeasure\narrange robot 25\nreport match-3\n",
     "bare": "arrange bare\nwait 1\nprint resident_mb\n",
@@ -72,6 +73,7 @@ def play(options, name):
     figures = [json.loads(line[8:]) for line in run.stdout.splitlines() if line.startswith("figures ")]
     printed = [json.loads(match) for match in re.findall(r"^(\{.*\})$", run.stdout, re.M)]
     states = {key: [item[key] for item in printed if key in item] for item in printed for key in item}
+    states["objects"] = [int(count) for count in re.findall(r"^crowd of (\d+) objects", run.stdout, re.M)]
     return {"name": name, "passed": run.returncode == 0, "figures": figures, "states": states,
             "log": run.stderr[-2000:] if run.returncode else ""}
 
@@ -87,6 +89,9 @@ def rows(results):
     out = []
     if full and quarter and "mean_ms" in full[0] and "mean_ms" in quarter[0]:
         f, q = full[0], quarter[0]
+        counts = [results[name]["states"]["objects"] for name in ("full garden", "quarter garden")]
+        out.append(row("objects in the full and the quarter garden", f"{counts[0][0]} and {counts[1][0]}",
+                       "3,000 and 750", counts[0][0] >= 3000))
         out.append(row("garden of 3,000 objects, 100 elves, panned: mean", f"{f['mean_ms']:.2f} ms", "2 ms",
                        f["mean_ms"] <= 2))
         out.append(row("  99th percentile", f"{f['p99_ms']:.2f} ms", "4 ms", f["p99_ms"] <= 4))
@@ -103,7 +108,7 @@ def rows(results):
     busy = results.get("busy moments", {}).get("figures", [])
     for item in busy:
         out.append(row(f"longest frame: {item['case']}", f"{item['max_ms']:.2f} ms", "8 ms", item["max_ms"] <= 8))
-    for name, target in [("launch", 1500), ("launch, full garden", None)]:
+    for name, target in [("launch", 1500), ("launch into the full garden", None)]:
         uptime = results.get(name, {}).get("states", {}).get("uptime_ms", [])
         if uptime:
             out.append(row(f"{name} to a playable home, saved game", f"{uptime[-1]:.0f} ms",

@@ -5,12 +5,13 @@
 #include "engine/render/frame.h"
 #include "engine/scene/world.h"
 #include "game/game.h"
+#include "game/levels/level.h"
 #include "garden/board/board.h"
 #include "garden/board/cell.h"
+#include "garden/board/fog/component_fog_area.h"
 #include "garden/board/meta_cell.h"
 #include "garden/creatures/monster.h"
 #include "garden/objects/drawn_object.h"
-#include "game/levels/level.h"
 #include "playtest/driver.h"
 #include "services/save/qz_save_load.h"
 
@@ -89,31 +90,51 @@ const Command kReport("report NAME", "Prints what the frames since `measure` cos
     fmt::print("figures {}\n", std::exchange(timer, nullptr)->Figures().Set("case", words.Text()).Dump());
 });
 
-const Arrangement kCrowd("crowd OBJECTS ELVES",
-                         "Fills the open garden with up to that many objects, and elves that all work",
-                         [](Driver& driver, Words& words) {
-                             constexpr size_t kCellsLeftFree = 150;
-                             const std::string_view kinds[] = {"Dreamflower_", "Bush_", "Grass_"};
-                             const Board& board = *Board::Instance();
-                             engine::Random random;
-                             const auto anyFreeCell = [&] {
-                                 return board.EmptyLivingCells[random.Next(engine::CountOf(board.EmptyLivingCells))];
-                             };
+const Arrangement
+    kCrowd("crowd OBJECTS ELVES",
+           "Lifts the fog, heals the land, and fills the garden with up to that many objects, and elves "
+           "that all work",
+           [](Driver& driver, Words& words) {
+               constexpr size_t kCellsLeftFree = 150;
+               for (const auto& area : engine::World::FindComponents<Component_FogArea>())
+                   area->DEBUG_UnfogInstantly();
+               driver.RunFor(10); // while the fog clears
+               fmt::print("{} areas of fog left\n", engine::World::FindComponents<Component_FogArea>().size());
+               for (const Ref<Cell>& cell : Board::Instance()->DeadCells)
+                   cell->TryInstantHeal();
+               driver.RunFrames(2);
+               const std::string_view kinds[] = {"Dreamflower_", "Bush_", "Grass_"};
+               const Board& board = *Board::Instance();
+               engine::Random random;
+               const auto anyFreeCell = [&] {
+                   return board.EmptyLivingCells[random.Next(engine::CountOf(board.EmptyLivingCells))];
+               };
 
-                             for (int left = words.Int() - engine::CountOf(DrawnObject::GetAllDrawnObjects());
-                                  left > 0 && board.EmptyLivingCells.size() > kCellsLeftFree; --left) {
-                                 const auto kind = MatchObjectDefinition::GetDefinition(
-                                     fmt::format("{}{}", kinds[left % 3], 1 + random.Next(4)));
-                                 kind->CreateInMetaCell(MakeShared<MetaCell>(anyFreeCell()));
-                             }
-                             const int elves = words.Int();
-                             Monster::s_earnedAdditionalConcurrentHarvesters = elves;
-                             for (int i = 0; i < elves; ++i)
-                                 DrawnObject::Create(fmt::format("GardenElf_00{}_Lv{}", 3 + i % 7, 1 + i % 4))
-                                     ->SetRootPosition(anyFreeCell()->Center());
-                             driver.RunFrames(2);
-                             fmt::print("crowd of {} objects\n", DrawnObject::GetAllDrawnObjects().size());
-                         });
+               const int wanted = words.Int();
+               // The fog hid objects of its own; where they are too many, some go.
+               for (int extra = engine::CountOf(DrawnObject::GetAllDrawnObjects()) - wanted; extra > 0; --extra) {
+                   const auto& objects = DrawnObject::GetAllDrawnObjects();
+                   const Ref<DrawnObject> object = objects[random.Next(engine::CountOf(objects))];
+                   if (object && !object->InFog() && !object->Object()->GetComponent<Component_FogArea>())
+                       object->DestroyDrawnObject(DeathReasonID::CheatUsed);
+                   driver.RunFrames(extra % 100 == 0 ? 1 : 0);
+               }
+               driver.RunFrames(2);
+               for (int left = wanted - engine::CountOf(DrawnObject::GetAllDrawnObjects());
+                    left > 0 && board.EmptyLivingCells.size() > kCellsLeftFree; --left) {
+                   const auto kind =
+                       MatchObjectDefinition::GetDefinition(fmt::format("{}{}", kinds[left % 3], 1 + random.Next(4)));
+                   kind->CreateInMetaCell(MakeShared<MetaCell>(anyFreeCell()));
+               }
+               const int elves = words.Int();
+               Monster::s_earnedAdditionalConcurrentHarvesters = elves;
+               for (int i = 0; i < elves; ++i)
+                   DrawnObject::Create(fmt::format("GardenElf_00{}_Lv{}", 3 + i % 7, 1 + i % 4))
+                       ->SetRootPosition(anyFreeCell()->Center());
+               driver.RunFrames(2);
+               fmt::print("crowd of {} objects; {} cells, {} dead, {} free\n", DrawnObject::GetAllDrawnObjects().size(),
+                          board.m_totalCellCount, board.DeadCells.size(), board.EmptyLivingCells.size());
+           });
 
 const Arrangement kSave("save", "Saves the level and the player now", [](Driver& driver, Words&) {
     Game::Instance()->SaveCurrentSceneAndPlayerData();
@@ -126,22 +147,21 @@ const State kUptime("uptime_ms", "Milliseconds of wall time since this life of t
 const State kResident("resident_mb", "The memory that the game holds, in megabytes",
                       [] { return Json(ResidentMegabytes()); });
 
-const Arrangement kTimeSaving("time-saving", "Prints how long saving the level, and reading it back, take",
-                              [](Driver& driver, Words&) {
-                                  const std::string id = DrawnObject::CurrentLevel()->ID;
-                                  double began = WallMilliseconds();
-                                  Game::Instance()->SaveCurrentSceneAndPlayerData();
-                                  const double saving = WallMilliseconds() - began;
-                                  began = WallMilliseconds();
-                                  if (!QzSaveLoad::LoadLevelData(id))
-                                      Fail("the level {} that was just saved cannot be read", id);
-                                  const double reading = WallMilliseconds() - began;
-                                  fmt::print("figures {}\n", Json::Object({{"case", "saving"},
-                                                                           {"save_ms", saving},
-                                                                           {"read_ms", reading}})
-                                                                 .Dump());
-                                  driver.RunFrames(1);
-                              });
+const Arrangement
+    kTimeSaving("time-saving", "Prints how long saving the level, and reading it back, take",
+                [](Driver& driver, Words&) {
+                    const std::string id = DrawnObject::CurrentLevel()->ID;
+                    double began = WallMilliseconds();
+                    Game::Instance()->SaveCurrentSceneAndPlayerData();
+                    const double saving = WallMilliseconds() - began;
+                    began = WallMilliseconds();
+                    if (!QzSaveLoad::LoadLevelData(id))
+                        Fail("the level {} that was just saved cannot be read", id);
+                    const double reading = WallMilliseconds() - began;
+                    fmt::print("figures {}\n",
+                               Json::Object({{"case", "saving"}, {"save_ms", saving}, {"read_ms", reading}}).Dump());
+                    driver.RunFrames(1);
+                });
 
 } // namespace
 } // namespace playtest
