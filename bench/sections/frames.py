@@ -92,7 +92,7 @@ def rows(results):
         counts = [results[name]["states"]["objects"] for name in ("full garden", "quarter garden")]
         out.append(row("objects in the full and the quarter garden", f"{counts[0][0]} and {counts[1][0]}",
                        "3,000 and 750", counts[0][0] >= 3000))
-        out.append(row("garden of 3,000 objects, 100 elves, panned: mean", f"{f['mean_ms']:.2f} ms", "2 ms",
+        out.append(row("the full garden, 100 elves, panned: mean", f"{f['mean_ms']:.2f} ms", "2 ms",
                        f["mean_ms"] <= 2))
         out.append(row("  99th percentile", f"{f['p99_ms']:.2f} ms", "4 ms", f["p99_ms"] <= 4))
         out.append(row("a quarter of it: mean", f"{q['mean_ms']:.2f} ms", "", True))
@@ -102,9 +102,11 @@ def rows(results):
                        f["draw_commands"] <= 40))
         saving = [item for item in full if item.get("case") == "saving"]
         if saving:
-            out.append(row("saving that garden", f"{saving[0]['save_ms']:.1f} ms", "30 ms", saving[0]["save_ms"] <= 30))
-            out.append(row("reading its stored level back", f"{saving[0]['read_ms']:.1f} ms", "(part of loading)",
-                           True))
+            s = saving[0]
+            out.append(row("saving that garden: wall, processor", f"{s['save_ms']:.1f}, {s['save_cpu_ms']:.1f} ms",
+                           "30 ms", s["save_ms"] <= 30))
+            out.append(row("  reading its stored level back", f"{s['read_ms']:.1f}, {s['read_cpu_ms']:.1f} ms",
+                           "(part of loading)", True))
     busy = results.get("busy moments", {}).get("figures", [])
     for item in busy:
         out.append(row(f"longest frame: {item['case']}", f"{item['max_ms']:.2f} ms", "8 ms", item["max_ms"] <= 8))
