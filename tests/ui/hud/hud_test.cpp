@@ -42,6 +42,22 @@ TEST_F(Hud, AnAutomaticMergeLeavesTheChainSettingAndTheHudAsTheyWere) {
     EXPECT_FALSE(hud::MainPanel()->BlockObj->IsActive());
 }
 
+TEST_F(Hud, LeavingDuringAnAutomaticMergeLeavesNothingSwitchedOrBlocked) {
+    Place("Bush_1", {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {0, 1}, {1, 1}, {2, 1}});
+    MergeHelpPanelSystem& help = MergeHelpPanelSystem::Instance();
+    Game::CampAllowChainReactions = false;
+    hud::MainPanel()->SetBlockObj(true);
+    help.StartAutoMerge(false);
+    Tick();
+    ASSERT_TRUE(help.IsAutoMerging);
+
+    EnterLevel("Level_1_1");
+    RunFor(2);
+    EXPECT_FALSE(help.IsAutoMerging);
+    EXPECT_FALSE(Game::CampAllowChainReactions);
+    EXPECT_FALSE(hud::MainPanel()->BlockObj->IsActive());
+}
+
 TEST_F(Hud, AGoalsRewardSurvivesLeavingAtOnce) {
     const auto goal = MakeShared<Goal>();
     goal->LevelID = Level::LevelHomeID;
