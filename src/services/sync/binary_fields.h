@@ -172,8 +172,13 @@ private:
         list.clear();
         for (int i = 0; i < count; ++i) {
             RequireMoreData();
+            const size_t remaining = m_reader->Remaining();
             T element{};
             Carry(element);
+            // A forgiving record that read nothing would be read again, as nothing, for the rest of the count.
+            if (m_reader->Remaining() == remaining && count - i > static_cast<int64_t>(remaining)) {
+                throw std::out_of_range("Saved list is longer than its stream");
+            }
             list.push_back(std::move(element));
         }
     }
