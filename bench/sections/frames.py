@@ -103,10 +103,8 @@ def rows(results):
         saving = [item for item in full if item.get("case") == "saving"]
         if saving:
             s = saving[0]
-            out.append(row("saving that garden: wall, processor", f"{s['save_ms']:.1f}, {s['save_cpu_ms']:.1f} ms",
-                           "30 ms", s["save_ms"] <= 30))
-            out.append(row("  reading its stored level back", f"{s['read_ms']:.1f}, {s['read_cpu_ms']:.1f} ms",
-                           "(part of loading)", True))
+            out.append(row("saving that garden", f"{s['save_ms']:.1f} ms", "30 ms", s["save_ms"] <= 30))
+            out.append(row("  reading its stored level back", f"{s['read_ms']:.1f} ms", "(part of loading)", True))
     busy = results.get("busy moments", {}).get("figures", [])
     for item in busy:
         out.append(row(f"longest frame: {item['case']}", f"{item['max_ms']:.2f} ms", "8 ms", item["max_ms"] <= 8))
