@@ -93,7 +93,8 @@ void Modal_LanguageSelector::RefreshHighlights() const {
 void Modal_LanguageSelector::Event_SaveAndExit() {
     if (m_currentSelection) {
         LanguageManager::PlayerSelectedNewLanguage(m_currentSelection->LanguageCode);
-        Pending("hud: Refresh_ByChangeLanguage");
+        if (const auto hud = CommonUISystem::Instance())
+            hud->Refresh_ByChangeLanguage();
     }
     HideSelf();
     if (const auto settings = UISystem::Instance().TryGetUI<Modal_Settings>(Consts::UIPanel_Setting))
