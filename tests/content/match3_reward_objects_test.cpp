@@ -9,9 +9,6 @@
 
 namespace {
 
-// The two vulture elves have no breed in the garden yet.
-const std::set<std::string> kNotInTheGardenYet = {"GardenElf_Vulture_0", "GardenElf_Vulture_1", "GardenElf_Vulture_2"};
-
 void DefineBeing(const TableRow& row) {
     const auto being = MakeShared<MatchObjectDefinition>();
     being->LoadRowBaseData(row, false);
@@ -47,8 +44,5 @@ TEST_F(Match3RewardObjects, EveryRewardOfEveryLevelIsAGardenObject) {
     // All four bands and the victory chests were asked for.
     EXPECT_GE(named.size(), 45U);
     for (const std::string& name : named)
-        if (!kNotInTheGardenYet.contains(name))
-            EXPECT_TRUE(MatchObjectDefinition::ContainsKey(name)) << name;
-    for (const std::string& name : kNotInTheGardenYet)
-        EXPECT_TRUE(named.contains(name)) << name << " is no longer a reward: drop it from the list above";
+        EXPECT_TRUE(MatchObjectDefinition::ContainsKey(name)) << name;
 }

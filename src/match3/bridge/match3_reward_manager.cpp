@@ -38,19 +38,19 @@ constexpr std::string_view kFreeObjects3 = "Dreamflower_1,1,35:Dreamflower_2,1,5
                                            "Green_Tree_1,1,20:Green_Tree_2,1,10:Elder_Tree_1,1,20:Elder_Tree_2,1,10:"
                                            "Grass_1,1,10";
 // The elves carry the names of their breeds in the garden: an egg, then its levels from _Lv1.
-constexpr std::string_view kFreeEggs1 = "GardenElf_Ladybug_Egg,1,30:GardenElf_Vulture_0,1,30";
-constexpr std::string_view kFreeEggs2 = "GardenElf_Ladybug_Egg,1,20:GardenElf_Vulture_0,1,20:GardenElf_003_Egg,1,20";
-constexpr std::string_view kFreeEggs3 = "GardenElf_Ladybug_Egg,1,20:GardenElf_Vulture_0,1,20:GardenElf_003_Egg,1,20:"
+constexpr std::string_view kFreeEggs1 = "GardenElf_Ladybug_Egg,1,30:GardenElf_Vulture_Egg,1,30";
+constexpr std::string_view kFreeEggs2 = "GardenElf_Ladybug_Egg,1,20:GardenElf_Vulture_Egg,1,20:GardenElf_003_Egg,1,20";
+constexpr std::string_view kFreeEggs3 = "GardenElf_Ladybug_Egg,1,20:GardenElf_Vulture_Egg,1,20:GardenElf_003_Egg,1,20:"
                                         "GardenElf_004_Egg,1,20";
-constexpr std::string_view kRare1 = "GardenElf_Ladybug_Lv1,1,17,100:GardenElf_Vulture_1,1,17,100:"
-                                    "GardenElf_Ladybug_Lv2,1,35,20:GardenElf_Vulture_2,1,35,20";
-constexpr std::string_view kRare2 = "GardenElf_Ladybug_Lv1,1,17,100:GardenElf_Vulture_1,1,17,100:"
-                                    "GardenElf_Ladybug_Lv2,1,35,20:GardenElf_Vulture_2,1,35,20:"
+constexpr std::string_view kRare1 = "GardenElf_Ladybug_Lv1,1,17,100:GardenElf_Vulture_Lv1,1,17,100:"
+                                    "GardenElf_Ladybug_Lv2,1,35,20:GardenElf_Vulture_Lv2,1,35,20";
+constexpr std::string_view kRare2 = "GardenElf_Ladybug_Lv1,1,17,100:GardenElf_Vulture_Lv1,1,17,100:"
+                                    "GardenElf_Ladybug_Lv2,1,35,20:GardenElf_Vulture_Lv2,1,35,20:"
                                     "GardenElf_003_Lv1,1,17,100:GardenElf_003_Lv2,1,35,20";
 // In this band the two first elves weigh 20, not 100.
 constexpr std::string_view kRare3 =
-    "GardenElf_Ladybug_Lv1,1,17,20:GardenElf_Vulture_1,1,17,20:GardenElf_Ladybug_Lv2,1,35,20:"
-    "GardenElf_Vulture_2,1,35,20:"
+    "GardenElf_Ladybug_Lv1,1,17,20:GardenElf_Vulture_Lv1,1,17,20:GardenElf_Ladybug_Lv2,1,35,20:"
+    "GardenElf_Vulture_Lv2,1,35,20:"
     "GardenElf_003_Lv1,1,17,100:GardenElf_003_Lv2,1,35,20:GardenElf_004_Lv1,1,17,100:GardenElf_004_Lv2,1,35,20:"
     "Dreamflower_3,1,3,100:Dreamflower_4,1,4,80:Dreamflower_5,1,8,40:Dreamflower_6,1,16,20:"
     "Universal_Egg_Fragment_2,1,100,50:Mystic_Topiary_2,1,90,50:Green_Tree_1,1,2,100:Green_Tree_2,1,4,80:"

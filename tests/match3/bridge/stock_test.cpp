@@ -270,7 +270,7 @@ TEST_F(RewardRows, TheBandsDecideTheLists) {
     EXPECT_EQ(three->FreeObjRangeI, RangeI(1, 1));
     EXPECT_TRUE(three->SPFreeReward.empty());
     EXPECT_EQ(three->rewardCoinsRangeI, RangeI(10, 25));
-    EXPECT_EQ(three->FreeEggReward.at(1).Reward.Name, "GardenElf_Vulture_0");
+    EXPECT_EQ(three->FreeEggReward.at(1).Reward.Name, "GardenElf_Vulture_Egg");
     EXPECT_EQ(three->FreeEggRangeI, RangeI(0, 1));
     EXPECT_TRUE(three->RareReward.empty());
 
