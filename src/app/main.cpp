@@ -15,6 +15,8 @@ using engine::Application, engine::Log;
 namespace {
 
 constexpr int kCheckFrames = 60;
+// A minimised game sleeps on its window's events, and looks at most this often for a request to quit.
+constexpr double kPausedWake = 0.25;
 
 void QuitOnSignals() {
     for (const int number : {SIGINT, SIGTERM, SIGHUP})
@@ -29,8 +31,10 @@ void RunLoop(app::App& game, engine::Window& window, std::optional<int> frameLim
     for (int64_t frame = 0; !Application::IsQuitRequested() && frame != frameLimit; ++frame) {
         elapsed += pacer.WaitForNextFrame();
         window.PumpEvents();
-        if (game.IsPaused())
+        if (game.IsPaused()) {
+            window.WaitForEvents(kPausedWake);
             continue;
+        }
         game.RunFrame(std::exchange(elapsed, 0));
         window.Present();
     }

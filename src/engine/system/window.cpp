@@ -114,6 +114,10 @@ void Window::PumpEvents() {
     }
 }
 
+void Window::WaitForEvents(double seconds) {
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000));
+}
+
 void Window::Present() {
     m_surface->renderer.RenderFrame();
     SDL_GL_SwapWindow(m_surface->window.get());

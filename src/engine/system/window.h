@@ -33,6 +33,8 @@ public:
 
     // Hands what happened since the last call to `InputFeed`, `Screen`, `Application::Quit` and the events below.
     void PumpEvents();
+    // Sleeps until something happens to the window, or for at most `seconds`, and handles nothing.
+    void WaitForEvents(double seconds);
     // Draws what the cameras see and shows it.
     void Present();
     bool Screenshot(const std::filesystem::path& png);
