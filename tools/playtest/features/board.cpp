@@ -2,6 +2,8 @@
 
 #include "garden/board/board.h"
 
+#include "core/globals/globals.h"
+#include "engine/canvas/event_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "garden/board/camera_manager.h"
@@ -159,6 +161,52 @@ const Command kPrintBoard("print-board", "Prints the board: . living, O occupied
                                   fmt::print("{:3} {}\n", board.yCellOffset + row, signs);
                               }
                           });
+
+// A spot that a drag can start from to move the view: no control and no board object lies under it.
+bool IsFreeGround(Vector2 point) {
+    return !engine::EventSystem::Raycast(point) && !Globals::GetObjectUnderScreenPoint(point.x, point.y) &&
+           !Globals::GetSceneObjectUnderScreenPoint(point.x, point.y);
+}
+
+// Where a target is on the screen, or would be, since a cell or an object may lie beyond the edge.
+Vector2 WhereIs(Words words) {
+    if (words.Accept("cell"))
+        return CameraManager::Camera()->WorldToScreenPoint({Board::CellCenter(words.Pair()), 0});
+    const Target* target = Target::Find(words.PeekKeyword());
+    if (!target)
+        Fail("pan to a cell, a piece or a living object");
+    words.Text();
+    return target->function(words);
+}
+
+// Drags from free ground, as a player does who looks for something, in strokes of at most a third of the screen.
+const Command kPan("pan TARGET", "Drags the garden's view, from free ground, until a cell or object is near the middle",
+                   [](Driver& driver, Words& words) {
+                       const Vector2 screen = engine::Screen::Size();
+                       const float stroke = screen.y / 3;
+                       for (int strokes = 0; strokes < 12; ++strokes) {
+                           const Vector2 way = engine::ClampLength(screen / 2.0f - WhereIs(words), stroke);
+                           if (engine::Length(way) < screen.y / 8) {
+                               while (!words.AtEnd())
+                                   words.Text();
+                               return;
+                           }
+                           const Rect starts = Rect::FromMinMax(glm::max(Vector2(40), Vector2(40) - way),
+                                                                glm::min(screen - 40.0f, screen - 40.0f - way));
+                           std::optional<Vector2> from;
+                           for (float y = starts.y; !from && y <= starts.YMax(); y += 30) {
+                               for (float x = starts.x; !from && x <= starts.XMax(); x += 30) {
+                                   if (IsFreeGround({x, y}))
+                                       from = Vector2(x, y);
+                               }
+                           }
+                           if (!from)
+                               Fail("no free ground to drag the view by");
+                           driver.Drag(*from, *from + way, 0.3);
+                           driver.RunFrames(10);
+                       }
+                       Fail("the view does not come to that place");
+                   });
 
 const Arrangement kLook("look X,Y [ZOOM]", "Puts the garden's camera over a cell", [](Driver& driver, Words& words) {
     const Vector2 point = Board::CellCenter(words.Pair());

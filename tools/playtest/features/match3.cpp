@@ -6,6 +6,7 @@
 #include "match3/bridge/match3_item_manager.h"
 #include "match3/engine/engine.h"
 #include "match3/engine/game_manager.h"
+#include "match3/engine/matching/swapable_pair.h"
 #include "match3/level/board_audit.h"
 #include "match3/level/hud/level_bottom_bar.h"
 #include "match3/level/hud/level_top_bar.h"
@@ -48,10 +49,13 @@ GridPosition ReadCell(Words& words) {
     return {pair.x, pair.y};
 }
 
-Vector2 ReadTile(Words& words) {
-    const GridPosition cell = ReadCell(words);
+Vector2 OnScreen(GridPosition cell) {
     const Vector3 world = Controller().CurrGridView()->Object()->TransformPoint({cell.col, cell.row, 0});
     return engine::Camera::Main()->WorldToScreenPoint(world);
+}
+
+Vector2 ReadTile(Words& words) {
+    return OnScreen(ReadCell(words));
 }
 
 void WaitSettled(Driver& driver) {
@@ -125,11 +129,35 @@ const Query kTile("tile[ROW,COLUMN]", "The piece on a match-3 cell, as a level f
 
 const Target kTileTarget("tile ROW,COLUMN", "A cell of the match-3 board", &ReadTile);
 
-const Command kSwap("swap ROW,COLUMN ROW,COLUMN", "Drags one match-3 piece onto another",
-                    [](Driver& driver, Words& words) {
-                        const Vector2 from = ReadTile(words);
-                        driver.Drag(from, ReadTile(words), 0.1);
-                    });
+// What a player does who waits for the hint: the board shows it after a while, and the piece that it shakes is dragged
+// the way that it leans.
+void SwapAsHinted(Driver& driver) {
+    if (!driver.RunUntil([] { return IsLevelUp() && Controller().SwapHintPair; }, kPatience))
+        Fail("the board showed no hint");
+    const match3::SwapablePair& pair = *Controller().SwapHintPair;
+    driver.Drag(OnScreen(pair.activeCell->Pos()), OnScreen(pair.passiveCell->Pos()), 0.1);
+}
+
+bool TakesSwaps() {
+    return IsLevelUp() && Controller().PlayStep == match3::LevelPlayStep::Playing && Controller().Level->Moves() > 0 &&
+           !Controller().Level->IsComplete();
+}
+
+const Command
+    kSwap("swap ROW,COLUMN ROW,COLUMN | hint | hints",
+          "Drags one match-3 piece onto another; or waits for the hint and makes the swap that it shows, once "
+          "or until the level is won or out of moves",
+          [](Driver& driver, Words& words) {
+              if (words.Accept("hint"))
+                  return SwapAsHinted(driver);
+              if (words.Accept("hints")) {
+                  for (WaitSettled(driver); TakesSwaps(); WaitSettled(driver))
+                      SwapAsHinted(driver);
+                  return;
+              }
+              const Vector2 from = ReadTile(words);
+              driver.Drag(from, ReadTile(words), 0.1);
+          });
 
 const Command kWaitSettled("wait-settled",
                            "Runs until the match-3 board rests, and fails if it or any round was unsound",
