@@ -545,14 +545,16 @@ void Match3Fail::OnInitUI() {
     }
 }
 
+Routine Match3Fail::OnShowUI() {
+    AudioManager::Instance()->Play(AudioManager::ui_fail);
+    co_await UIPanelBase::OnShowUI();
+}
+
+// Behind the cover that stays up until the garden has loaded, the match-3 scene is left for the garden that the level
+// was entered from: the home, or the level of an event that is being played.
 void Match3Fail::Leave() {
-    UIPanel_SceneChange::EnterScene(
-        [] {
-            match3::GameManager::GetInstance()->GotoLevelSelectDirect();
-            match3::GameManager::GetInstance()->QuitScene();
-            if (const Ref<Game> game = Game::Instance())
-                game->LoadLevel("Level_Home");
-        },
-        true);
+    if (IsHiding)
+        return;
+    LevelController::ExitMatch3Level();
     HideSelf();
 }

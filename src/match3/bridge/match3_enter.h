@@ -142,6 +142,8 @@ public:
 
     void Describe(Fields& fields) override;
     void OnInitUI() override;
+    // Sounds the loss as the panel comes up.
+    Routine OnShowUI() override;
 
     void Leave();
 

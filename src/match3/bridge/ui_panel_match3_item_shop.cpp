@@ -205,8 +205,9 @@ void Panel::OnClose() {
     }
     UISystem::Instance().HideUI(Ref<UIBase>(this));
     if (InFailShop()) {
+        // Declining more moves loses the level: the player is told so, and the fail panel leads home.
         LevelController::RecordContinueWinFail();
-        LevelController::ExitMatch3Level();
+        UISystem::Instance().ShowUI(MakeShared<UIPanelDataBase>(LevelController::kFailPanel));
     }
 }
 

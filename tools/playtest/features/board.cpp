@@ -4,6 +4,7 @@
 
 #include "core/globals/globals.h"
 #include "engine/canvas/event_system.h"
+#include "engine/canvas/text.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "garden/board/camera_manager.h"
@@ -121,7 +122,23 @@ const Query kCellState("cell[X,Y]", "A place on the board: exists, fog, dead, hp
                            return json;
                        });
 
-const Query kFog("fog[GROUP]", "An area of fog: tiles, shown, ready, lifting; null once it is gone",
+// Whether every label that the sign of an area shows lies wholly within the garden camera's view.
+bool SignInView(const Component_FogArea& area) {
+    if (!CameraManager::Instance())
+        return false;
+    const Rect view = CameraManager::Camera()->VisibleRect();
+    return std::ranges::all_of(area.Object()->GetComponentsInChildren<engine::Text>(),
+                               [&](const Ref<engine::Text>& text) {
+                                   const Rect local = text->LocalRect();
+                                   const SceneObject& object = *text->Object();
+                                   return view.Contains(Vector2(object.TransformPoint(Vector3(local.Min(), 0)))) &&
+                                          view.Contains(Vector2(object.TransformPoint(Vector3(local.Max(), 0))));
+                               });
+}
+
+const Query kFog("fog[GROUP]",
+                 "An area of fog: tiles, shown, ready, lifting, in_view (its sign's labels are wholly on "
+                 "screen); null once it is gone",
                  [](const std::string& group) {
                      const Ref<Component_FogArea> area = FindArea(group);
                      if (!area)
@@ -131,6 +148,7 @@ const Query kFog("fog[GROUP]", "An area of fog: tiles, shown, ready, lifting; nu
                      json.Set("shown", area->Object()->IsActiveInHierarchy());
                      json.Set("ready", area->m_fogGoal && area->m_fogGoal->m_completed);
                      json.Set("lifting", area->IsLifting());
+                     json.Set("in_view", SignInView(*area));
                      return json;
                  });
 

@@ -1,5 +1,6 @@
 // The scene as a tree of objects, and the texts on the screen.
 
+#include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
 #include "engine/locale/locale.h"
 #include "engine/scene/world.h"
@@ -111,6 +112,33 @@ const State kStates[] = {
     {"term_keys", "The active labels that show a term's key instead of its words",
      [] { return Json(TermKeysShown()); }},
 };
+
+// The share of one control's rectangle on the screen that another's covers: a caption that spills over its button's
+// border, or a tip that hides a badge.
+Json Overlap(const std::string& pair) {
+    const std::vector<std::string> paths = engine::Split(pair, ',');
+    if (paths.size() != 2)
+        Fail("overlap[] takes two controls, as in overlap[Shop/Close,Tip]");
+    std::vector<Rect> rects;
+    for (const std::string& path : paths) {
+        const Objects found = FindControls(path);
+        const Ref<engine::RectTransform> transform =
+            found.empty() ? nullptr : found.back()->GetComponent<engine::RectTransform>();
+        if (!transform)
+            return {};
+        rects.push_back(transform->ScreenRect());
+    }
+    const float area = rects[0].width * rects[0].height;
+    if (area <= 0)
+        return 0.0;
+    const Rect common = rects[0].Intersection(rects[1]);
+    return std::max(0.0f, common.width) * std::max(0.0f, common.height) / area;
+}
+
+const Query kOverlap("overlap[CONTROL,CONTROL]",
+                     "How much of the first control's rectangle the second one's covers, from 0 to 1; null unless both "
+                     "are active",
+                     Overlap);
 
 const Query kObject("object[CONTROL]", "path, count, reachable, text, x, y and its own scale; null unless it is active",
                     DescribeObject);

@@ -26,6 +26,16 @@ constexpr auto kCard = "UI_DiscoveryBook_Item";
 // The share of the row that slides past as the book opens.
 constexpr float kRunUp = 0.15f;
 
+// A merge that brings something new may also start a lesson whose tip opens a moment later. The news waits that
+// long, so that it follows the tip instead of covering it.
+constexpr float kNewsDelaySeconds = 0.6f;
+
+Task<> TellOfDiscovery(std::string news) {
+    co_await WaitSeconds(kNewsDelaySeconds);
+    UISystem::Instance().TryShowTipActionWithoutUI(true,
+                                                   [news] { Toast::Instance().ShowTip(news, InfoTextColorID::Green); });
+}
+
 bool CanDiscoverNow() {
     if (Game::InAHomeArea())
         return true;
@@ -43,8 +53,7 @@ void UIPanel_Discovery::TryItemDiscovered(const Ref<DrawnObject>& obj) {
     def->m_discoveryState = DiscoveryItemStateID::JustDiscoveredAndUnlockable;
     const std::string news =
         engine::Replace(ScriptLocalization::Get("Script/Info_ObjectDiscovered"), "{0}", def->Name());
-    UISystem::Instance().TryShowTipActionWithoutUI(true,
-                                                   [news] { Toast::Instance().ShowTip(news, InfoTextColorID::Green); });
+    TellOfDiscovery(news);
     AddToNewDiscoveryList(def);
     PremiumShopSystem::Instance().RefreshShowMainPanelTip();
 }
