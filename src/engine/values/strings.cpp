@@ -115,6 +115,16 @@ std::string ToUpper(std::string_view text) {
     return MapLetters(text, u_toupper);
 }
 
+std::string UpperFirst(std::string_view text) {
+    size_t rest = 0;
+    if (text.empty())
+        return {};
+    const auto first = static_cast<UChar32>(NextCodePoint(text, rest));
+    std::string mapped;
+    AppendUtf8(mapped, static_cast<char32_t>(u_toupper(first)));
+    return mapped.append(text.substr(rest));
+}
+
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     size_t i = 0;
     size_t j = 0;

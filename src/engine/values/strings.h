@@ -50,6 +50,8 @@ std::string PadRight(std::string_view text, int width, char fill = ' ');
 // Case is mapped letter by letter, the same in every language.
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
+// The first letter in upper case and the rest as it is: a word that stands in a sentence, made to start a title.
+std::string UpperFirst(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 bool ContainsIgnoreCase(std::string_view text, std::string_view part);
 bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix);

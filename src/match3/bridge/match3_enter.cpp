@@ -234,7 +234,8 @@ Task<> Match3Enter::InitMainUI() {
     RefreshUIState();
     if (m_skip)
         m_skip->Object()->SetActive(false);
-    Write(m_title, fmt::format("{} {}", Term("Script/GameLevel_Singular"), m_level));
+    // The word for a level is written to stand in a sentence; here it begins the title.
+    Write(m_title, engine::UpperFirst(fmt::format("{} {}", Term("Script/GameLevel_Singular"), m_level)));
     Write(m_playText, Term("Script/Level_Play"));
     const Shared<match3::LevelConfig> conf = co_await LevelConfigOf(m_level);
     if (self && conf)

@@ -77,8 +77,9 @@ void Panel::Update() {
     energyText->SetText(std::to_string(Lives().EnergyCount()));
     if (Lives().InCountDown()) {
         const engine::TimeSpan left = Lives().NextFillTime - TimerSystem::ServerUtcNow();
+        // The countdown may begin with a blank, and the sentence already has one before it.
         lbl_leftdownTime->SetText(engine::Format(ScriptLocalization::Get("Script/Match3Game/Entrance/Tip1"),
-                                                 UIGlobal::GetFormatTime_BySecond_ThreeUnit(left)));
+                                                 engine::Trim(UIGlobal::GetFormatTime_BySecond_ThreeUnit(left))));
     } else {
         lbl_leftdownTime->SetText(ScriptLocalization::Get("Script/Match3Game/Entrance/Tip2"));
     }

@@ -61,6 +61,9 @@ TEST(Strings, SplitTrimAndCase) {
     EXPECT_EQ(Trim("\u3000 é b\t"), "é b");
     EXPECT_EQ(Replace("aaa", "aa", "a"), "aa");
     EXPECT_EQ(ToUpper("été"), "ÉTÉ");
+    EXPECT_EQ(UpperFirst("été 3"), "Été 3");
+    EXPECT_EQ(UpperFirst("关卡 3"), "关卡 3");
+    EXPECT_EQ(UpperFirst(""), "");
 }
 
 TEST(Utf, CountsCodeUnitsAndRepairs) {

@@ -47,12 +47,16 @@ Json DescribeObject(const std::string& path) {
     const std::vector<std::string> texts = TextsOf(object->GetComponentsInChildren<Text>());
     const bool reachable =
         std::ranges::any_of(found, [](const auto& each) { return ReachablePoint(each).has_value(); });
+    const Ref<engine::RectTransform> rect = object->GetComponent<engine::RectTransform>();
+    const Vector2 size = rect ? rect->ScreenRect().Size() : Vector2(0);
     return Json::Object({{"path", object->Path()},
                          {"count", static_cast<int>(found.size())},
                          {"reachable", reachable},
                          {"text", engine::Join(" ", texts)},
                          {"x", object->Position().x},
                          {"y", object->Position().y},
+                         {"width", size.x},
+                         {"height", size.y},
                          {"scale", object->LocalScale().x}});
 }
 
@@ -140,8 +144,11 @@ const Query kOverlap("overlap[CONTROL,CONTROL]",
                      "are active",
                      Overlap);
 
-const Query kObject("object[CONTROL]", "path, count, reachable, text, x, y and its own scale; null unless it is active",
-                    DescribeObject);
+const Query
+    kObject("object[CONTROL]",
+            "path, count, reachable, text, x, y, its width and height on the screen in pixels, and its own scale; null "
+            "unless it is active",
+            DescribeObject);
 
 } // namespace
 } // namespace playtest
