@@ -190,6 +190,8 @@ bool IsFreeGround(Vector2 point) {
 Vector2 WhereIs(Words words) {
     if (words.Accept("cell"))
         return CameraManager::Camera()->WorldToScreenPoint({Board::CellCenter(words.Pair()), 0});
+    if (words.Accept("fog"))
+        return CameraManager::Camera()->WorldToScreenPoint({RequireArea(words)->m_drawnObject->Position2D(), 0});
     const Target* target = Target::Find(words.PeekKeyword());
     if (!target)
         Fail("pan to a cell, a piece or a living object");
@@ -197,34 +199,161 @@ Vector2 WhereIs(Words words) {
     return target->function(words);
 }
 
-// Drags from free ground, as a player does who looks for something, in strokes of at most a third of the screen.
+// Drags from free ground, as a player does who looks for something, in strokes of at most a third of the screen,
+// until the place that `where` gives is near the middle.
+void Pan(Driver& driver, const std::function<Vector2()>& where) {
+    const Vector2 screen = engine::Screen::Size();
+    for (int strokes = 0; strokes < 12; ++strokes) {
+        const Vector2 way = engine::ClampLength(screen / 2.0f - where(), screen.y / 3);
+        if (engine::Length(way) < screen.y / 8)
+            return;
+        const Rect starts = Rect::FromMinMax(glm::max(Vector2(40), Vector2(40) - way),
+                                             glm::min(screen - 40.0f, screen - 40.0f - way));
+        std::optional<Vector2> from;
+        for (float y = starts.y; !from && y <= starts.YMax(); y += 30) {
+            for (float x = starts.x; !from && x <= starts.XMax(); x += 30) {
+                if (IsFreeGround({x, y}))
+                    from = Vector2(x, y);
+            }
+        }
+        if (!from)
+            Fail("no free ground to drag the view by");
+        driver.Drag(*from, *from + way, 0.3);
+        driver.RunFrames(10);
+    }
+    Fail("the view does not come to that place");
+}
+
 const Command kPan("pan TARGET", "Drags the garden's view, from free ground, until a cell or object is near the middle",
                    [](Driver& driver, Words& words) {
-                       const Vector2 screen = engine::Screen::Size();
-                       const float stroke = screen.y / 3;
-                       for (int strokes = 0; strokes < 12; ++strokes) {
-                           const Vector2 way = engine::ClampLength(screen / 2.0f - WhereIs(words), stroke);
-                           if (engine::Length(way) < screen.y / 8) {
-                               while (!words.AtEnd())
-                                   words.Text();
-                               return;
-                           }
-                           const Rect starts = Rect::FromMinMax(glm::max(Vector2(40), Vector2(40) - way),
-                                                                glm::min(screen - 40.0f, screen - 40.0f - way));
-                           std::optional<Vector2> from;
-                           for (float y = starts.y; !from && y <= starts.YMax(); y += 30) {
-                               for (float x = starts.x; !from && x <= starts.XMax(); x += 30) {
-                                   if (IsFreeGround({x, y}))
-                                       from = Vector2(x, y);
-                               }
-                           }
-                           if (!from)
-                               Fail("no free ground to drag the view by");
-                           driver.Drag(*from, *from + way, 0.3);
-                           driver.RunFrames(10);
-                       }
-                       Fail("the view does not come to that place");
+                       Pan(driver, [&] { return WhereIs(words); });
+                       while (!words.AtEnd())
+                           words.Text();
                    });
+
+// Those of a kind that a player can take in hand: alive, on living land and out of the fog, oldest first.
+DrawnObjects InHand(const std::string& name) {
+    const DrawnObjects* objects = DrawnObject::GetDefObject(name);
+    DrawnObjects found;
+    if (objects)
+        std::ranges::copy_if(*objects, std::back_inserter(found), [](const Ref<DrawnObject>& obj) {
+            return obj && obj->Idle() && !obj->Dead() && !obj->InFog();
+        });
+    return found;
+}
+
+Vector2 OnScreen(const Ref<DrawnObject>& obj) {
+    return CameraManager::Camera()->WorldToScreenPoint(obj->RootPosition());
+}
+
+bool IsOnScreen(Vector2 point) {
+    return Rect::FromMinMax(Vector2(60), engine::Screen::Size() - 60.0f).Contains(point);
+}
+
+// A player who clears the garden of something: each one that is alive and out of the fog when this starts is looked
+// for and tapped, if it is still there.
+const Command kTapEach("tap-each NAME", "Pans to each living object of a kind, out of the fog, and taps it",
+                       [](Driver& driver, Words& words) {
+                           for (const Ref<DrawnObject>& obj : InHand(words.Text())) {
+                               if (!obj || obj->IsDying() || obj->Dead() || obj->InFog())
+                                   continue;
+                               Pan(driver, [&] { return OnScreen(obj); });
+                               driver.Tap(OnScreen(obj));
+                               driver.RunFor(1);
+                           }
+                       });
+
+// The way that a drag comes to rest: until nothing of that kind swoops to a cell.
+void WaitUntilLanded(Driver& driver, const std::string& name) {
+    const auto landed = [&] {
+        return std::ranges::none_of(InHand(name), [](const auto& obj) { return obj->State() == MatchStateID::SwoopingToCell; });
+    };
+    if (!driver.RunUntil(landed, 5))
+        Fail("{} did not come to rest", name);
+    driver.RunFor(0.5);
+}
+
+// The cells on the four sides of an object of one cell.
+std::vector<Ref<Cell>> CellsBeside(const DrawnObject& obj) {
+    const int x = obj.m_metaCell->m_xCellIndexLowerLeft;
+    const int y = obj.m_metaCell->m_yCellIndexLowerLeft;
+    std::vector<Ref<Cell>> cells;
+    for (const Vector2Int& step : {Vector2Int(1, 0), Vector2Int(-1, 0), Vector2Int(0, 1), Vector2Int(0, -1)}) {
+        if (Ref<Cell> cell = TheBoard().GetCell(x + step.x, y + step.y); cell && !cell->Fogged())
+            cells.push_back(std::move(cell));
+    }
+    return cells;
+}
+
+Ref<Cell> FreeCellBeside(const DrawnObject& obj) {
+    for (const Ref<Cell>& cell : CellsBeside(obj)) {
+        if (cell->EmptyAndAlive())
+            return cell;
+    }
+    return nullptr;
+}
+
+// One of the same kind on a living cell beside it.
+Ref<DrawnObject> LikeBeside(const DrawnObject& obj) {
+    for (const Ref<Cell>& cell : CellsBeside(obj)) {
+        const Ref<DrawnObject>& occupant = cell->Occupant();
+        if (occupant && !cell->Dead() && occupant->GetPrefabName() == obj.GetPrefabName())
+            return occupant;
+    }
+    return nullptr;
+}
+
+// A player who gathers three of a kind: one is set beside the oldest, and the next dropped on it, so that they merge.
+// The view is dragged to each pair first.
+const Command kGather("gather NAME", "Sets a living object beside another of its kind, and drops a third on them, so that they merge",
+                      [](Driver& driver, Words& words) {
+                          const std::string name = words.Text();
+                          const DrawnObjects those = InHand(name);
+                          if (those.size() < 3)
+                              Fail("only {} {} can be taken in hand", those.size(), name);
+                          const auto paired = std::ranges::find_if(
+                              those, [](const auto& obj) { return static_cast<bool>(LikeBeside(*obj)); });
+                          const auto roomy = std::ranges::find_if(
+                              those, [](const auto& obj) { return static_cast<bool>(FreeCellBeside(*obj)); });
+                          if (paired == those.end() && roomy == those.end())
+                              Fail("there is no room beside any {}", name);
+                          const Ref<DrawnObject> keeper = paired != those.end() ? *paired : *roomy;
+                          // The nearest of the others, that the drag is short.
+                          const auto nearest = [&](const DrawnObjects& from) {
+                              Ref<DrawnObject> best;
+                              for (const Ref<DrawnObject>& obj : from) {
+                                  if (obj == keeper || obj == LikeBeside(*keeper))
+                                      continue;
+                                  const auto distance = [&](const Ref<DrawnObject>& other) {
+                                      return engine::Distance(Vector2(other->RootPosition()),
+                                                              Vector2(keeper->RootPosition()));
+                                  };
+                                  if (!best || distance(obj) < distance(best))
+                                      best = obj;
+                              }
+                              if (!best)
+                                  Fail("no other {} is at hand", name);
+                              return best;
+                          };
+                          const auto dragInView = [&](const Ref<DrawnObject>& moved, const std::function<Vector2()>& to) {
+                              Pan(driver, [&] { return (OnScreen(moved) + to()) / 2.0f; });
+                              if (!IsOnScreen(OnScreen(moved)) || !IsOnScreen(to()))
+                                  Fail("the {} are too far apart to drag one to the other", name);
+                              driver.Drag(OnScreen(moved), to(), 0.3);
+                              WaitUntilLanded(driver, name);
+                          };
+                          if (!LikeBeside(*keeper)) {
+                              const Ref<Cell> beside = FreeCellBeside(*keeper);
+                              dragInView(nearest(those), [&] {
+                                  return Vector2(CameraManager::Camera()->WorldToScreenPoint(
+                                      {Board::CellCenter(beside->Index()), 0}));
+                              });
+                          }
+                          if (!keeper || !keeper->Idle())
+                              return driver.RunFor(2);
+                          dragInView(nearest(InHand(name)), [&] { return OnScreen(keeper); });
+                          driver.RunFor(2);
+                      });
 
 const Arrangement kLook("look X,Y [ZOOM]", "Puts the garden's camera over a cell", [](Driver& driver, Words& words) {
     const Vector2 point = Board::CellCenter(words.Pair());

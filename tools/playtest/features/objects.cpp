@@ -23,11 +23,14 @@ DrawnObjects Named(const std::string& name) {
     return objects ? *objects : DrawnObjects();
 }
 
-// "X,Y" is what stands on that cell, and a name the oldest object of that kind.
+// "X,Y" is what stands on that cell, a name the oldest object of that kind, and "NAME#2" the second oldest.
 Ref<DrawnObject> Find(const std::string& which) {
     if (which.find(',') != std::string::npos)
         return OccupantOf(Words(which).Pair());
-    return Named(which).empty() ? nullptr : Named(which).front();
+    const std::vector<std::string> nameAndNumber = engine::SplitN(which, '#', 2);
+    const DrawnObjects objects = Named(nameAndNumber.front());
+    const size_t index = nameAndNumber.size() == 2 ? engine::ParseInt(nameAndNumber.back()) - 1 : 0;
+    return index < objects.size() ? objects[index] : nullptr;
 }
 
 Ref<DrawnObject> Require(Words& words) {
@@ -55,7 +58,7 @@ Json Describe(const DrawnObject& obj) {
 
 const Query kPiece(
     "piece[X,Y|NAME]",
-    "The board object on a cell, or the oldest of a kind: name, state, cell, dead, selected, partners, taps, loot and "
+    "The board object on a cell, or the oldest of a kind (NAME#2 the next): name, state, cell, dead, selected, partners, taps, loot and "
     "the seconds until its next tap comes back",
     [](const std::string& which) { return Find(which) ? Describe(*Find(which)) : Json(); });
 
@@ -77,7 +80,7 @@ const State kSettled("settled", "Whether no board object is swooping to a cell, 
 
 const State kPower("power", "The elf power on the board", [] { return Json(DrawnObject::TotalDragonPower); });
 
-const Target kPieceTarget("piece X,Y|NAME", "The board object on a cell, or the oldest of a kind", [](Words& words) {
+const Target kPieceTarget("piece X,Y|NAME", "The board object on a cell, or the oldest of a kind; NAME#2 the next", [](Words& words) {
     return Vector2(CameraManager::Camera()->WorldToScreenPoint(Require(words)->RootPosition()));
 });
 
