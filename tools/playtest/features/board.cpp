@@ -207,8 +207,8 @@ void Pan(Driver& driver, const std::function<Vector2()>& where) {
         const Vector2 way = engine::ClampLength(screen / 2.0f - where(), screen.y / 3);
         if (engine::Length(way) < screen.y / 8)
             return;
-        const Rect starts = Rect::FromMinMax(glm::max(Vector2(40), Vector2(40) - way),
-                                             glm::min(screen - 40.0f, screen - 40.0f - way));
+        const Rect starts =
+            Rect::FromMinMax(glm::max(Vector2(40), Vector2(40) - way), glm::min(screen - 40.0f, screen - 40.0f - way));
         std::optional<Vector2> from;
         for (float y = starts.y; !from && y <= starts.YMax(); y += 30) {
             for (float x = starts.x; !from && x <= starts.XMax(); x += 30) {
@@ -266,7 +266,8 @@ const Command kTapEach("tap-each NAME", "Pans to each living object of a kind, o
 // The way that a drag comes to rest: until nothing of that kind swoops to a cell.
 void WaitUntilLanded(Driver& driver, const std::string& name) {
     const auto landed = [&] {
-        return std::ranges::none_of(InHand(name), [](const auto& obj) { return obj->State() == MatchStateID::SwoopingToCell; });
+        return std::ranges::none_of(InHand(name),
+                                    [](const auto& obj) { return obj->State() == MatchStateID::SwoopingToCell; });
     };
     if (!driver.RunUntil(landed, 5))
         Fail("{} did not come to rest", name);
@@ -305,55 +306,54 @@ Ref<DrawnObject> LikeBeside(const DrawnObject& obj) {
 
 // A player who gathers three of a kind: one is set beside the oldest, and the next dropped on it, so that they merge.
 // The view is dragged to each pair first.
-const Command kGather("gather NAME", "Sets a living object beside another of its kind, and drops a third on them, so that they merge",
-                      [](Driver& driver, Words& words) {
-                          const std::string name = words.Text();
-                          const DrawnObjects those = InHand(name);
-                          if (those.size() < 3)
-                              Fail("only {} {} can be taken in hand", those.size(), name);
-                          const auto paired = std::ranges::find_if(
-                              those, [](const auto& obj) { return static_cast<bool>(LikeBeside(*obj)); });
-                          const auto roomy = std::ranges::find_if(
-                              those, [](const auto& obj) { return static_cast<bool>(FreeCellBeside(*obj)); });
-                          if (paired == those.end() && roomy == those.end())
-                              Fail("there is no room beside any {}", name);
-                          const Ref<DrawnObject> keeper = paired != those.end() ? *paired : *roomy;
-                          // The nearest of the others, that the drag is short.
-                          const auto nearest = [&](const DrawnObjects& from) {
-                              Ref<DrawnObject> best;
-                              for (const Ref<DrawnObject>& obj : from) {
-                                  if (obj == keeper || obj == LikeBeside(*keeper))
-                                      continue;
-                                  const auto distance = [&](const Ref<DrawnObject>& other) {
-                                      return engine::Distance(Vector2(other->RootPosition()),
-                                                              Vector2(keeper->RootPosition()));
-                                  };
-                                  if (!best || distance(obj) < distance(best))
-                                      best = obj;
-                              }
-                              if (!best)
-                                  Fail("no other {} is at hand", name);
-                              return best;
-                          };
-                          const auto dragInView = [&](const Ref<DrawnObject>& moved, const std::function<Vector2()>& to) {
-                              Pan(driver, [&] { return (OnScreen(moved) + to()) / 2.0f; });
-                              if (!IsOnScreen(OnScreen(moved)) || !IsOnScreen(to()))
-                                  Fail("the {} are too far apart to drag one to the other", name);
-                              driver.Drag(OnScreen(moved), to(), 0.3);
-                              WaitUntilLanded(driver, name);
-                          };
-                          if (!LikeBeside(*keeper)) {
-                              const Ref<Cell> beside = FreeCellBeside(*keeper);
-                              dragInView(nearest(those), [&] {
-                                  return Vector2(CameraManager::Camera()->WorldToScreenPoint(
-                                      {Board::CellCenter(beside->Index()), 0}));
-                              });
-                          }
-                          if (!keeper || !keeper->Idle())
-                              return driver.RunFor(2);
-                          dragInView(nearest(InHand(name)), [&] { return OnScreen(keeper); });
-                          driver.RunFor(2);
-                      });
+const Command kGather(
+    "gather NAME", "Sets a living object beside another of its kind, and drops a third on them, so that they merge",
+    [](Driver& driver, Words& words) {
+        const std::string name = words.Text();
+        const DrawnObjects those = InHand(name);
+        if (those.size() < 3)
+            Fail("only {} {} can be taken in hand", those.size(), name);
+        const auto paired =
+            std::ranges::find_if(those, [](const auto& obj) { return static_cast<bool>(LikeBeside(*obj)); });
+        const auto roomy =
+            std::ranges::find_if(those, [](const auto& obj) { return static_cast<bool>(FreeCellBeside(*obj)); });
+        if (paired == those.end() && roomy == those.end())
+            Fail("there is no room beside any {}", name);
+        const Ref<DrawnObject> keeper = paired != those.end() ? *paired : *roomy;
+        // The nearest of the others, that the drag is short.
+        const auto nearest = [&](const DrawnObjects& from) {
+            Ref<DrawnObject> best;
+            for (const Ref<DrawnObject>& obj : from) {
+                if (obj == keeper || obj == LikeBeside(*keeper))
+                    continue;
+                const auto distance = [&](const Ref<DrawnObject>& other) {
+                    return engine::Distance(Vector2(other->RootPosition()), Vector2(keeper->RootPosition()));
+                };
+                if (!best || distance(obj) < distance(best))
+                    best = obj;
+            }
+            if (!best)
+                Fail("no other {} is at hand", name);
+            return best;
+        };
+        const auto dragInView = [&](const Ref<DrawnObject>& moved, const std::function<Vector2()>& to) {
+            Pan(driver, [&] { return (OnScreen(moved) + to()) / 2.0f; });
+            if (!IsOnScreen(OnScreen(moved)) || !IsOnScreen(to()))
+                Fail("the {} are too far apart to drag one to the other", name);
+            driver.Drag(OnScreen(moved), to(), 0.3);
+            WaitUntilLanded(driver, name);
+        };
+        if (!LikeBeside(*keeper)) {
+            const Ref<Cell> beside = FreeCellBeside(*keeper);
+            dragInView(nearest(those), [&] {
+                return Vector2(CameraManager::Camera()->WorldToScreenPoint({Board::CellCenter(beside->Index()), 0}));
+            });
+        }
+        if (!keeper || !keeper->Idle())
+            return driver.RunFor(2);
+        dragInView(nearest(InHand(name)), [&] { return OnScreen(keeper); });
+        driver.RunFor(2);
+    });
 
 const Arrangement kLook("look X,Y [ZOOM]", "Puts the garden's camera over a cell", [](Driver& driver, Words& words) {
     const Vector2 point = Board::CellCenter(words.Pair());

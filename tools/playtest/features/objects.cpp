@@ -56,11 +56,11 @@ Json Describe(const DrawnObject& obj) {
     return json;
 }
 
-const Query kPiece(
-    "piece[X,Y|NAME]",
-    "The board object on a cell, or the oldest of a kind (NAME#2 the next): name, state, cell, dead, selected, partners, taps, loot and "
-    "the seconds until its next tap comes back",
-    [](const std::string& which) { return Find(which) ? Describe(*Find(which)) : Json(); });
+const Query kPiece("piece[X,Y|NAME]",
+                   "The board object on a cell, or the oldest of a kind (NAME#2 the next): name, state, cell, dead, "
+                   "selected, partners, taps, loot and "
+                   "the seconds until its next tap comes back",
+                   [](const std::string& which) { return Find(which) ? Describe(*Find(which)) : Json(); });
 
 const Query kCount("count[NAME]", "How many board objects of a kind there are",
                    [](const std::string& name) { return Json(engine::CountOf(Named(name))); });
@@ -80,9 +80,11 @@ const State kSettled("settled", "Whether no board object is swooping to a cell, 
 
 const State kPower("power", "The elf power on the board", [] { return Json(DrawnObject::TotalDragonPower); });
 
-const Target kPieceTarget("piece X,Y|NAME", "The board object on a cell, or the oldest of a kind; NAME#2 the next", [](Words& words) {
-    return Vector2(CameraManager::Camera()->WorldToScreenPoint(Require(words)->RootPosition()));
-});
+const Target kPieceTarget("piece X,Y|NAME", "The board object on a cell, or the oldest of a kind; NAME#2 the next",
+                          [](Words& words) {
+                              return Vector2(
+                                  CameraManager::Camera()->WorldToScreenPoint(Require(words)->RootPosition()));
+                          });
 
 const Arrangement kPlace("place NAME X,Y...", "Makes a board object with its lower left on each of the cells",
                          [](Driver& driver, Words& words) {
