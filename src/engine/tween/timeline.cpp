@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_map>
 
 namespace engine {
 namespace {
@@ -17,12 +18,22 @@ std::vector<std::shared_ptr<Timeline>>& Timelines() {
     return timelines;
 }
 
+// The running timelines by the id of their target, so that asking after one object's tweens is cheap in a crowd.
+std::unordered_map<std::uint64_t, std::vector<Timeline*>>& ByTarget() {
+    static auto& byTarget = *new std::unordered_map<std::uint64_t, std::vector<Timeline*>>;
+    return byTarget;
+}
+
+std::uint64_t nextSerial = 0;
+
 } // namespace
 
 Tween Timeline::Start(const AnyRef& target, float duration, Binder binder) {
     [[maybe_unused]] static const bool hooked = (World::On(Phase::Animate).Subscribe(&AdvanceAll), true);
     const auto timeline = Timelines().emplace_back(std::make_shared<Timeline>());
-    timeline->target = target;
+    timeline->m_serial = ++nextSerial;
+    timeline->m_target = target;
+    timeline->List();
     timeline->duration = std::max(0.0f, duration);
     timeline->m_binder = std::move(binder);
     return Tween(timeline);
@@ -30,6 +41,42 @@ Tween Timeline::Start(const AnyRef& target, float duration, Binder binder) {
 
 const std::vector<std::shared_ptr<Timeline>>& Timeline::Running() {
     return Timelines();
+}
+
+std::span<Timeline* const> Timeline::RunningOn(std::uint64_t targetId) {
+    const auto found = ByTarget().find(targetId);
+    return found == ByTarget().end() ? std::span<Timeline* const>() : found->second;
+}
+
+void Timeline::SetTarget(const AnyRef& target) {
+    if (m_target.Id() == target.Id()) {
+        m_target = target;
+        return;
+    }
+    const bool listed = m_listed;
+    Unlist();
+    m_target = target;
+    if (listed)
+        List();
+}
+
+void Timeline::List() {
+    m_listed = true;
+    if (!m_target.WasSet())
+        return;
+    std::vector<Timeline*>& same = ByTarget()[m_target.Id()];
+    same.insert(std::ranges::upper_bound(same, m_serial, {}, &Timeline::m_serial), this);
+}
+
+void Timeline::Unlist() {
+    if (!std::exchange(m_listed, false) || !m_target.WasSet())
+        return;
+    const auto found = ByTarget().find(m_target.Id());
+    if (found == ByTarget().end())
+        return;
+    std::erase(found->second, this);
+    if (found->second.empty())
+        ByTarget().erase(found);
 }
 
 float Timeline::TotalDuration() const {
@@ -107,7 +154,10 @@ void Timeline::AdvanceAll() {
             timeline.FinishWaiters();
     }
     std::erase_if(timelines, [](const auto& timeline) {
-        return timeline->m_nested || (timeline->m_killed && !timeline->m_ended);
+        const bool leaves = timeline->m_nested || (timeline->m_killed && !timeline->m_ended);
+        if (leaves)
+            timeline->Unlist();
+        return leaves;
     });
 }
 

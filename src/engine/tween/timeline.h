@@ -2,7 +2,9 @@
 
 #include "engine/tween/tween.h"
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -30,11 +32,16 @@ public:
     static Tween Start(const AnyRef& target, float duration, Binder binder);
     // Every timeline that is not inside a sequence.
     static const std::vector<std::shared_ptr<Timeline>>& Running();
+    // Those of them that belong to the object with this id, in the order they were made.
+    static std::span<Timeline* const> RunningOn(std::uint64_t targetId);
 
-    bool IsActive() const { return !m_killed && !(target.WasSet() && !target); }
+    bool IsActive() const { return !m_killed && !(m_target.WasSet() && !m_target); }
     bool IsNested() const { return m_nested; }
     float TotalDuration() const;
     float Elapsed() const { return std::max(0.0f, m_clock - delay); }
+
+    const AnyRef& Target() const { return m_target; }
+    void SetTarget(const AnyRef& target);
 
     void Add(Item item);
     void Bind();
@@ -43,7 +50,6 @@ public:
     void Kill();
     Task<> Ended();
 
-    AnyRef target;
     std::string name;
     std::string kind;
     float duration = 0; // of one loop
@@ -72,6 +78,12 @@ private:
     void Call(const Tween::Callback& callback) const;
     void FinishWaiters();
 
+    void List();
+    void Unlist();
+
+    AnyRef m_target;
+    std::uint64_t m_serial = 0;
+    bool m_listed = false; // in `Running()`
     Binder m_binder;
     Driver m_driver;
     std::optional<TaskSource<>> m_ended;

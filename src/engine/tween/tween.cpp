@@ -55,7 +55,7 @@ Tween Tween::KeepWhenComplete() const {
 }
 
 Tween Tween::SetTarget(const AnyRef& target) const {
-    return With([&](Timeline& t) { t.target = target; });
+    return With([&](Timeline& t) { t.SetTarget(target); });
 }
 
 Tween Tween::SetName(std::string name) const {

@@ -196,15 +196,20 @@ Tween Tweens::Jump(Target object, Placement what, Vector3 to, float height, int 
 
 std::vector<Tween> Tweens::Find(const Query& query) {
     std::vector<Tween> found;
-    for (const auto& timeline : Timeline::Running()) {
-        if (query.target.WasSet() && query.target.Id() != timeline->target.Id())
-            continue;
-        if (!query.name.empty() && query.name != timeline->name)
-            continue;
-        if (!timeline->kind.starts_with(query.kindPrefix))
-            continue;
-        if (timeline->IsActive() && !timeline->IsNested())
-            found.emplace_back(timeline);
+    const auto consider = [&](Timeline& timeline) {
+        if (!query.name.empty() && query.name != timeline.name)
+            return;
+        if (!timeline.kind.starts_with(query.kindPrefix))
+            return;
+        if (timeline.IsActive() && !timeline.IsNested())
+            found.emplace_back(timeline.shared_from_this());
+    };
+    if (query.target.WasSet()) {
+        for (Timeline* timeline : Timeline::RunningOn(query.target.Id()))
+            consider(*timeline);
+    } else {
+        for (const auto& timeline : Timeline::Running())
+            consider(*timeline);
     }
     return found;
 }

@@ -78,4 +78,30 @@ TEST(Tween, StoppingCompletesOnlyWhenAskedAndDeathIsSilent) {
     EXPECT_TRUE(last.IsDone());
 }
 
+TEST(Tween, AnObjectsTweensAreFoundInOrderUntilTheyMoveToAnotherOrEnd) {
+    const auto first = SceneObject::Create();
+    const auto second = SceneObject::Create();
+    std::vector<std::string> completed;
+    const auto call = [&](const auto& object, float seconds, std::string name) {
+        return Tweens::DelayedCall(object, seconds, [&completed, name] { completed.push_back(name); });
+    };
+    call(first, 1, "a");
+    const auto moving = call(second, 1, "b");
+    call(first, 3, "c");
+    call(first, 4, "d");
+    moving.SetTarget(first);
+    Tweens::Kill({.target = second}, true);
+    EXPECT_FALSE(Tweens::IsTweening(second));
+    // A tween in a sequence is not its object's: only the sequence stops it.
+    Tweens::Sequence().Append(Tweens::Scale(first, 2, 3).SetEase(Ease::Linear));
+
+    RunFor(1.5f);
+    EXPECT_THAT(completed, testing::ElementsAre("a", "b"));
+    EXPECT_EQ(Tweens::Find({.target = first}).size(), 2);
+    Tweens::Kill({.target = first}, true);
+    EXPECT_THAT(completed, testing::ElementsAre("a", "b", "c", "d"));
+    RunFor(2);
+    EXPECT_EQ(first->LocalScale().x, 2);
+}
+
 } // namespace
