@@ -5,10 +5,13 @@ list but not the rasteriser. A launch runs its fades at full speed, so its time 
 """
 
 import json
+import os
 import re
+import shutil
 import subprocess
 import tempfile
 from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
 
 TARGETS = ["playtest"]
 
@@ -50,7 +53,7 @@ def crowd(objects, elves):
 
 SCRIPTS = {
     "full garden": crowd(3000, 100) + f"measure\n{PAN}report full\nprint resident_mb\narrange time-saving\n",
-    "quarter garden": crowd(390, 25) + f"measure\n{PAN}report quarter\n",
+    "quarter garden": crowd(750, 25) + f"measure\n{PAN}report quarter\n",
     "busy moments": f"{HOME}{MERGE}{OPEN_PANELS}{COLOUR_BOMBS}",
     "launch": f"{HOME}arrange save\nrestart\nwait-home\nprint uptime_ms\n",
     "launch into the full garden": crowd(3000, 100) + "arrange save\nrestart\nwait-home\nprint uptime_ms\n",
@@ -62,14 +65,51 @@ SCRIPTS = {
 }
 
 
+# The home holds some 1,550 objects at most, so the crowded gardens play on a larger one: the home with a meadow of
+# EAST_COLUMNS more columns on its eastern side, which the bench makes in a content folder of its own.
+HOME_MAP = "maps/Level_Homev4.xml"
+EAST_COLUMNS = 44
+CROWDED = {"full garden", "quarter garden", "launch into the full garden"}
+
+
+def widened_map(text, columns):
+    """The map with `columns` more on the east: ground in the ground layer, and nothing in the others."""
+    layers = re.split(r'(<layer name="(\w+)" width="(\d+)" height="(\d+)">\s*<data tiles=")([^"]*)(")', text)
+    out = [layers[0]]
+    for at in range(1, len(layers), 7):
+        head, name, width, height, tiles, tail, rest = layers[at:at + 7]
+        rows = [line.rstrip().rstrip(",") for line in tiles.strip().splitlines()]
+        height = int(height)
+        widened = []
+        for y, cells in enumerate(rows):
+            land = name == "Ground" and 2 <= y < height - 2
+            coast = 4 if y == height - 3 else 0  # the coast variants of the two greens
+            east = [str(1 + coast + (x + y) % 2 if land else 0) for x in range(columns)]
+            widened.append("      " + ",".join([cells.strip()] + east) + ",")
+        head = head.replace(f'width="{width}"', f'width="{int(width) + columns}"')
+        out += [head, "\n" + "\n".join(widened)[:-1] + "\n    ", tail, rest]
+    return "".join(out)
+
+
+def crowded_content(build, folder):
+    """A content folder like the built one, linked to its files, whose home is widened."""
+    built = build / "content"
+    shutil.copytree(built, folder, copy_function=os.link, dirs_exist_ok=True)
+    (folder / HOME_MAP).unlink()
+    (folder / HOME_MAP).write_text(widened_map((built / HOME_MAP).read_text(), EAST_COLUMNS))
+    return folder
+
+
 def add_arguments(parser):
     parser.add_argument("--cases", default=",".join(SCRIPTS), help="which of: " + ", ".join(SCRIPTS))
 
 
 def play(options, name):
-    with tempfile.TemporaryDirectory() as data:
-        run = subprocess.run([options.build / "playtest", "-", "--data", data], input=SCRIPTS[name],
-                             capture_output=True, text=True, check=False)
+    with tempfile.TemporaryDirectory() as data, tempfile.TemporaryDirectory(dir=options.build) as content:
+        command = [options.build / "playtest", "-", "--data", data]
+        if name in CROWDED:
+            command += ["--content", crowded_content(options.build, Path(content))]
+        run = subprocess.run(command, input=SCRIPTS[name], capture_output=True, text=True, check=False)
     figures = [json.loads(line[8:]) for line in run.stdout.splitlines() if line.startswith("figures ")]
     printed = [json.loads(match) for match in re.findall(r"^(\{.*\})$", run.stdout, re.M)]
     states = {key: [item[key] for item in printed if key in item] for item in printed for key in item}

@@ -63,6 +63,7 @@ int Run(int argc, char** argv) {
     std::filesystem::path file;
     std::string size = "1920x1080";
     std::string date = "2026-03-04T12:00:00Z";
+    std::filesystem::path content;
     bool verbose = false;
     bool listsVocabulary = false;
 
@@ -74,6 +75,7 @@ int Run(int argc, char** argv) {
     parser.add_option("--size", size, "Size of the screen")->capture_default_str();
     parser.add_option("--date", date, "What the clock says at the start")->capture_default_str();
     parser.add_option("--out", settings.screenshotFolder, "Folder for screenshots")->capture_default_str();
+    parser.add_option("--content", content, "Content folder to play with (default: the one beside the driver)");
     parser.add_flag("--verbose", verbose, "Show the whole log");
     parser.add_flag("--vocabulary", listsVocabulary, "List what scripts can say");
     CLI11_PARSE(parser, argc, argv);
@@ -86,6 +88,8 @@ int Run(int argc, char** argv) {
         PrintVocabulary<Query>("Queries");
         return EXIT_SUCCESS;
     }
+    if (!content.empty())
+        engine::content::SetRoot(std::filesystem::absolute(content));
     const auto start = engine::DateTimeOffset::TryParse(date);
     if (file.empty() || !start)
         Fail("a script, and a date that can be read, are needed; see --help");
