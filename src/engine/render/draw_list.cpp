@@ -136,6 +136,7 @@ std::optional<DrawList::Brush> DrawList::Prepare(Texture& texture, const Paint& 
         commands.push_back({m_state, static_cast<std::uint32_t>(m_indexCount)});
     }
     commands.back().hasDistanceFields |= brush.model.edge != 0;
+    commands.back().hasColorMixes |= brush.model.mix != kUnchangedMix;
     return brush;
 }
 

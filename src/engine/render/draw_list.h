@@ -97,6 +97,7 @@ public:
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
         bool hasDistanceFields = false;
+        bool hasColorMixes = false; // some vertex changes its picture's colours
     };
     // What one camera draws.
     struct View {

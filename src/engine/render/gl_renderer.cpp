@@ -50,8 +50,12 @@ void main() {
 #ifdef CUTS
     if (texel.a < u_cut.w || (u_cut.z > 0.0 && distance(v_place.xy, u_cut.xy) > u_cut.z)) discard;
 #endif
+#ifdef MIXES
     float rest = v_mix.z * dot(texel.rgb, vec3(0.32, 0.46, 0.22)) + v_mix.w * texel.a;
     vec3 rgb = v_mix.x * texel.rgb + v_mix.y * (texel.brg - texel.gbr) + rest;
+#else
+    vec3 rgb = texel.rgb;
+#endif
     color = vec4(clamp(rgb, 0.0, texel.a), texel.a) * v_color;
 })";
 
@@ -207,10 +211,11 @@ struct GlRenderer::Device {
         int height = 0;
     };
 
-    // Plain shapes, nearly all of a frame, do not pay for what text and masks need.
+    // Plain shapes, nearly all of a frame, do not pay for what colour changes, text and masks need.
     Program plain{kShapeVertexShader, kShapeFragmentShader};
-    Program text{kShapeVertexShader, kShapeFragmentShader, "#define DISTANCE_FIELDS\n"};
-    Program cutting{kShapeVertexShader, kShapeFragmentShader, "#define DISTANCE_FIELDS\n#define CUTS\n"};
+    Program mixing{kShapeVertexShader, kShapeFragmentShader, "#define MIXES\n"};
+    Program text{kShapeVertexShader, kShapeFragmentShader, "#define MIXES\n#define DISTANCE_FIELDS\n"};
+    Program cutting{kShapeVertexShader, kShapeFragmentShader, "#define MIXES\n#define DISTANCE_FIELDS\n#define CUTS\n"};
     Program image{kImageVertexShader, kImageFragmentShader};
     GLuint vertexArray = 0;
     GLuint buffers[2] = {};
@@ -300,7 +305,10 @@ struct GlRenderer::Device {
     void Draw(const DrawList::View& view, const DrawList::Command& command) {
         const DrawList::State& state = command.state;
         const bool clipsAlpha = state.stencil.alphaClip || state.maskStep != DrawList::MaskStep::None;
-        const Program& program = clipsAlpha || state.circle.z > 0 ? cutting : command.hasDistanceFields ? text : plain;
+        const Program& program = clipsAlpha || state.circle.z > 0 ? cutting
+                                 : command.hasDistanceFields      ? text
+                                 : command.hasColorMixes          ? mixing
+                                                                  : plain;
         const Vector2 size = Screen::Size();
         const Affine m = Affine{2 / size.x, 0, 0, 2 / size.y, -1, -1} * view.worldToScreen;
         const GLfloat worldToClip[] = {m.xx, m.xy, 0, m.yx, m.yy, 0, m.x, m.y, 1};
@@ -405,6 +413,11 @@ void GlRenderer::Play(const DrawList& list) {
     }
     glClear(clear);
     m_drawCalls = list.CommandCount();
+}
+
+unsigned GlRenderer::SheetTexture(int sheet) const {
+    const auto found = m_device->sheets.find(sheet);
+    return found == m_device->sheets.end() ? 0 : found->second;
 }
 
 Bitmap GlRenderer::Capture() {

@@ -23,6 +23,9 @@ public:
     bool Screenshot(const std::filesystem::path& png) { return Capture().SavePng(png); }
 
     int LastDrawCalls() const { return m_drawCalls; }
+    const DrawList& LastList() const { return m_list; }
+    // The OpenGL texture array that holds an atlas sheet's pages, or 0 before anything has been drawn from it.
+    unsigned SheetTexture(int sheet) const;
 
 private:
     struct Device;
