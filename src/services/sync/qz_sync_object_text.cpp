@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -41,6 +42,12 @@ public:
 
     void operator()(const std::string& value) {
         text += '"';
+        // Nearly every key and text is plain ASCII, which stands as it is.
+        if (std::ranges::all_of(value, [](char c) { return c >= 32 && c < 127 && c != '"' && c != '\\'; })) {
+            text += value;
+            text += '"';
+            return;
+        }
         for (const char16_t unit : engine::ToUtf16(value)) {
             const std::size_t escape = unit < 127 ? kEscaped.find(static_cast<char>(unit)) : kEscaped.npos;
             if (escape != kEscaped.npos) {
