@@ -1,7 +1,9 @@
 """What the game costs: frames in a crowded garden, busy moments, launching, saving, match-3 and memory.
 
 Times are the game's own, measured by the play-test driver, which runs without a window: frames include the draw
-list but not the rasteriser. A launch runs its fades at full speed, so its time is what lies beyond them.
+list but not the rasteriser. A launch runs its fades at full speed, so its time is what lies beyond them. The garden
+drawn whole is drawn for real, into a window that nobody sees, by the game and by a bare GL loop in turn; memory is
+measured with such a window open, and so is the empty window that it is measured against.
 """
 
 import json
@@ -52,14 +54,15 @@ def crowd(objects, elves):
 
 
 SCRIPTS = {
-    "full garden": crowd(3000, 100) + f"measure\n{PAN}report full\nprint resident_mb\narrange time-saving\n",
+    "full garden": crowd(3000, 100) + f"measure\n{PAN}report full\narrange time-saving\n"
+                   "arrange window\nprint resident_mb\narrange overview\narrange time-drawing 60\n",
     "quarter garden": crowd(750, 25) + f"measure\n{PAN}report quarter\n",
     "busy moments": f"{HOME}{MERGE}{OPEN_PANELS}{COLOUR_BOMBS}",
     "launch": f"{HOME}arrange save\nrestart\nwait-home\nprint uptime_ms\n",
     "launch into the full garden": crowd(3000, 100) + "arrange save\nrestart\nwait-home\nprint uptime_ms\n",
     "headless match-3": "arrange tutorials done\narrange match3 5\nmeasure\narrange robot 25\nreport match-3\n"
                         "arrange match3 12\nmeasure\narrange robot 25\nreport match-3\n",
-    "bare": "arrange bare\nwait 1\nprint resident_mb\n",
+    "bare": "arrange bare\narrange window\nwait 1\nprint resident_mb\n",
     "trips": HOME + "".join(f"arrange match3 {1 + trip % 10}\nwait 1\narrange enter Level_Home\nwait 1\n"
                             + ("print resident_mb\n" if trip + 1 in (20, TRIPS) else "") for trip in range(TRIPS)),
 }
@@ -69,6 +72,10 @@ SCRIPTS = {
 # EAST_COLUMNS more columns on its eastern side, which the bench makes in a content folder of its own.
 HOME_MAP = "maps/Level_Homev4.xml"
 EAST_COLUMNS = 44
+# The box that the home's view keeps within, widened over the meadow.
+STAGE = "templates/garden/board/garden_stage.xml"
+HOME_AREA = ('<Object name="HomeArea" position="19,21">\n    <BoxCollider size="74,44"/>',
+             '<Object name="HomeArea" position="51,27">\n    <BoxCollider size="140,60"/>')
 CROWDED = {"full garden", "quarter garden", "launch into the full garden"}
 
 
@@ -95,8 +102,13 @@ def crowded_content(build, folder):
     """A content folder like the built one, linked to its files, whose home is widened."""
     built = build / "content"
     shutil.copytree(built, folder, copy_function=os.link, dirs_exist_ok=True)
-    (folder / HOME_MAP).unlink()
-    (folder / HOME_MAP).write_text(widened_map((built / HOME_MAP).read_text(), EAST_COLUMNS))
+    stage = (built / STAGE).read_text()
+    if HOME_AREA[0] not in stage:
+        raise RuntimeError(f"{STAGE} no longer has the home's area that the bench widens")
+    for path, text in [(HOME_MAP, widened_map((built / HOME_MAP).read_text(), EAST_COLUMNS)),
+                       (STAGE, stage.replace(*HOME_AREA))]:
+        (folder / path).unlink()
+        (folder / path).write_text(text)
     return folder
 
 
@@ -138,8 +150,14 @@ def rows(results):
         out.append(row("a quarter of it: mean", f"{q['mean_ms']:.2f} ms", "", True))
         ratio = f["mean_ms"] / q["mean_ms"]
         out.append(row("  full over quarter", f"{ratio:.2f} x", "at most 4.5 x", ratio <= 4.5))
-        out.append(row("draw calls of the full garden", f"{f['draw_commands']}", "at most 40",
-                       f["draw_commands"] <= 40))
+        drawing = [item for item in full if item.get("case") == "drawing"]
+        if drawing:
+            d = drawing[0]
+            out.append(row("that garden drawn whole: draw calls", f"{d['draw_calls']} for {d['quads']} quads",
+                           "at most 40", d["draw_calls"] <= 40))
+            out.append(row("  its frame, with the rasteriser", f"{d['game_ms']:.1f} ms", "", True))
+            out.append(row("  a bare GL loop drawing the same quads", f"{d['bare_ms']:.1f} ms", "", True))
+            out.append(row("  the game over the bare loop", f"{d['ratio']:.2f} x", "at most 1.3 x", d["ratio"] <= 1.3))
         saving = [item for item in full if item.get("case") == "saving"]
         if saving:
             s = saving[0]
@@ -161,7 +179,8 @@ def rows(results):
     garden = results.get("full garden", {}).get("states", {}).get("resident_mb", [])
     if bare and garden:
         above = garden[-1] - bare[-1]
-        out.append(row("memory in the full garden above a bare engine", f"{above:.0f} MB", "150 MB", above <= 150))
+        out.append(row("memory in the full garden above an empty GL window", f"{above:.0f} MB", "150 MB",
+                       above <= 150))
     trips = results.get("trips", {}).get("states", {}).get("resident_mb", [])
     if len(trips) == 2:
         growth = (trips[1] - trips[0]) / trips[0]

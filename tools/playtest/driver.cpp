@@ -189,14 +189,18 @@ void Driver::Resize(app::ScreenSize size) {
     RunFrames(2);
 }
 
-void Driver::Screenshot(const std::filesystem::path& png) {
+engine::Window& Driver::Window() {
     if (!m_window) {
         m_window = std::make_unique<engine::Window>(
             engine::WindowOptions{.width = Screen::Width(), .height = Screen::Height(), .offscreen = true});
     }
+    return *m_window;
+}
+
+void Driver::Screenshot(const std::filesystem::path& png) {
     const std::filesystem::path path = m_settings.screenshotFolder / png;
     std::filesystem::create_directories(path.parent_path());
-    if (!m_window->Screenshot(path))
+    if (!Window().Screenshot(path))
         Fail("cannot write {}", path.string());
     fmt::print("screenshot {}\n", path.string());
 }

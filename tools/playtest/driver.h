@@ -63,6 +63,8 @@ public:
     [[noreturn]] void ChangeDevice();
     void Resize(app::ScreenSize size);
     void Screenshot(const std::filesystem::path& png);
+    // A window that nobody sees, with the game's renderer, opened the first time it is wanted.
+    engine::Window& Window();
 
     // From now on an error that contains `text` is no failure, and one must come before the game ends.
     void ExpectError(std::string text);
@@ -87,7 +89,7 @@ private:
     std::vector<ExpectedError> m_expectedErrors;
     std::string m_unexpectedError;
     std::optional<app::App> m_game;
-    std::unique_ptr<engine::Window> m_window; // only once a screenshot is wanted
+    std::unique_ptr<engine::Window> m_window; // only once a screenshot or a real drawing is wanted
 };
 
 } // namespace playtest

@@ -131,6 +131,10 @@ Bitmap Window::Capture() {
     return m_surface->renderer.Capture();
 }
 
+GlRenderer& Window::Renderer() {
+    return m_surface->renderer;
+}
+
 void Window::OnWindowEvent(const SDL_Event& event) {
     switch (event.window.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateScreenSize(); break;

@@ -12,6 +12,8 @@ union SDL_Event;
 
 namespace engine {
 
+class GlRenderer;
+
 struct WindowOptions {
     std::string title;
     int width = 1280;
@@ -39,6 +41,7 @@ public:
     void Present();
     bool Screenshot(const std::filesystem::path& png);
     Bitmap Capture();
+    GlRenderer& Renderer();
 
     Event<bool> MinimisedChanged;
     Event<bool> FocusChanged;

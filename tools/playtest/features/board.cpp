@@ -6,6 +6,7 @@
 #include "engine/canvas/event_system.h"
 #include "engine/canvas/text.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh.h"
 #include "engine/render/screen.h"
 #include "garden/board/camera_manager.h"
 #include "garden/board/cell.h"
@@ -362,6 +363,18 @@ const Arrangement kLook("look X,Y [ZOOM]", "Puts the garden's camera over a cell
     CameraManager::Instance()->CenterAt(point.x, point.y);
     driver.RunFrames(2);
 });
+
+const Arrangement kOverview("overview", "Takes the garden's camera as far out as it must go to see the whole board",
+                            [](Driver& driver, Words&) {
+                                std::vector<Vector2> centres;
+                                for (const Ref<Cell>& cell : Board::Instance()->AllCells)
+                                    centres.push_back(cell->Center());
+                                const Rect whole = engine::RectAround(centres);
+                                const float aspect = engine::Screen::Size().x / engine::Screen::Size().y;
+                                CameraManager::SetZoom(0.55f * std::max(whole.height, whole.width / aspect));
+                                CameraManager::Instance()->CenterAt(whole.Center().x, whole.Center().y);
+                                driver.RunFrames(2);
+                            });
 
 const Arrangement kDeaden("deaden LEVEL X,Y...", "Kills living cells, to that dead level",
                           [](Driver& driver, Words& words) {

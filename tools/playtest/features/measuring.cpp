@@ -132,8 +132,12 @@ const Arrangement
                    DrawnObject::Create(fmt::format("GardenElf_00{}_Lv{}", 3 + i % 7, 1 + i % 4))
                        ->SetRootPosition(anyFreeCell()->Center());
                driver.RunFrames(2);
-               fmt::print("crowd of {} objects; {} cells, {} dead, {} free\n", DrawnObject::GetAllDrawnObjects().size(),
-                          board.m_totalCellCount, board.DeadCells.size(), board.EmptyLivingCells.size());
+               size_t fogTiles = 0;
+               for (const auto& area : engine::World::FindComponents<Component_FogArea>())
+                   fogTiles += area->Fog.size();
+               fmt::print("crowd of {} objects, {} of them fog; {} cells, {} dead, {} free\n",
+                          DrawnObject::GetAllDrawnObjects().size(), fogTiles, board.m_totalCellCount,
+                          board.DeadCells.size(), board.EmptyLivingCells.size());
            });
 
 const Arrangement kSave("save", "Saves the level and the player now", [](Driver& driver, Words&) {
