@@ -2,6 +2,8 @@
 #include "match3/bridge/match3_item_manager.h"
 #include "platform/storage/save_utils.h"
 #include "services/analytics/econ_types.h"
+#include "services/config/qz_event_definition.h"
+#include "settings/text/language_manager.h"
 #include "ui/framework/toast.h"
 #include "ui/framework/ui_global.h"
 #include "ui_test.h"
@@ -92,6 +94,21 @@ TEST_F(Rewards, DurationsKeepTheirBlanks) {
     const auto now = engine::DateTimeOffset::UtcNow();
     EXPECT_EQ(UIGlobal::GetDateTimeOffsetStringAgo(now - TimeSpan(2, 50, 0)), "2 hours ago");
     EXPECT_EQ(UIGlobal::GetDateTimeOffsetStringAgo(now + TimeSpan(2, 50, 0)), "");
+}
+
+TEST_F(Rewards, JapaneseAndChineseDurationsStandWithoutBlanks) {
+    const TimeSpan span(0, 59, 31);
+    const struct {
+        const char* language;
+        const char* joined;
+    } cases[] = {{"ja", "59分31秒"}, {"zh-Hans", "59分31秒"}, {"ko", "59분 31초"}, {"en", "59m 31s"}};
+    for (const auto& [language, joined] : cases) {
+        LanguageManager::PlayerSelectedNewLanguage(language);
+        EXPECT_EQ(UIGlobal::GetFormatTime(span), joined) << language;
+        EXPECT_EQ(QzEventDefinition::FormatTimeSpanWithUnits(span), joined) << language;
+        const std::string lead = std::string_view(language) == "en" || std::string_view(language) == "ko" ? " " : "";
+        EXPECT_EQ(UIGlobal::GetFormatTime_BySecond_ThreeUnit(span), lead + joined) << language;
+    }
 }
 
 TEST_F(Rewards, ObjectsEarnedAwayAreStoredWhateverTheTipHolds) {

@@ -16,10 +16,11 @@ struct Unit {
 };
 
 // The largest unit that is not zero with the one after it, or else the last alone.
-std::string TwoLargest(const std::vector<Unit>& units, const char* separator) {
+template <typename Joined>
+std::string TwoLargest(const std::vector<Unit>& units, Joined joined) {
     for (std::size_t index = 0; index + 1 < units.size(); ++index) {
         if (units[index].count > 0)
-            return units[index].Text() + separator + units[index + 1].Text();
+            return joined(units[index].Text(), units[index + 1].Text());
     }
     return units.back().Text();
 }
@@ -32,7 +33,7 @@ std::string QzEventDefinition::FormatTimeSpan(TimeSpan span) {
                        {"Script/Time_Hour_Plural", span.Hours()},
                        {"Script/Time_Minute_Plural", span.Minutes()},
                        {"Script/Time_Second_Plural", span.Seconds()}},
-                      ", ");
+                      [](const std::string& first, const std::string& second) { return first + ", " + second; });
 }
 
 std::string QzEventDefinition::FormatTimeSpanWithUnits(TimeSpan span) {
@@ -40,7 +41,7 @@ std::string QzEventDefinition::FormatTimeSpanWithUnits(TimeSpan span) {
     return TwoLargest({{"Script/Time_Hour_Unit", span.Days() * 24 + span.Hours()},
                        {"Script/Time_Minute_Unit", span.Minutes()},
                        {"Script/Time_Second_Unit", span.Seconds()}},
-                      " ");
+                      ScriptLocalization::JoinTimeUnits);
 }
 
 } // namespace Harrowick::Garden

@@ -1,6 +1,7 @@
 #include "settings/text/script_localization.h"
 
 #include "engine/locale/locale.h"
+#include "engine/values/format.h"
 #include "engine/values/utf.h"
 #include "settings/text/language_manager.h"
 
@@ -40,6 +41,10 @@ std::string ScriptLocalization::Get(std::string_view term, std::string_view defa
 
 std::string ScriptLocalization::GetIfKey(std::string_view term) {
     return term.starts_with("KEY_") ? Get(term) : std::string(term);
+}
+
+std::string ScriptLocalization::JoinTimeUnits(std::string_view first, std::string_view second) {
+    return engine::Format(Get("Script/Time_Units_Joined", "{0} {1}"), first, second);
 }
 
 void ScriptLocalization::Reset() {

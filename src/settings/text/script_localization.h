@@ -17,6 +17,9 @@ public:
     // "<tags>" as they are. Labels join the letters and order them from right to left as they draw.
     static std::string FixWithSafeTag(std::string_view input);
 
+    // Two parts of a duration side by side, as the language writes them: "59m 31s", but "59分31秒".
+    static std::string JoinTimeUnits(std::string_view first, std::string_view second);
+
     static std::string LABEL_DAY() { return Get("UI/Time/Day"); }
     static std::string LABEL_HOUR() { return Get("UI/Time/Hour"); }
     static std::string LABEL_MINUTE() { return Get("UI/Time/Minute"); }

@@ -5,6 +5,8 @@
 #include "settings/text/script_localization.h"
 #include "ui/framework/ui_global.h"
 
+#include <ranges>
+
 using engine::DateTime, engine::DateTimeOffset, engine::TimeSpan;
 
 namespace {
@@ -37,7 +39,12 @@ std::string ZeroSeconds() {
 
 // Every unit but days comes after a blank, even when it is the first.
 std::string WithLeadingBlanks(const std::vector<Amount>& amounts) {
-    return (amounts.front().unit == kDays ? "" : " ") + engine::Join(" ", amounts);
+    std::string text = amounts.front().unit == kDays
+                           ? amounts.front().ToString()
+                           : ScriptLocalization::JoinTimeUnits("", amounts.front().ToString());
+    for (const Amount& amount : amounts | std::views::drop(1))
+        text = ScriptLocalization::JoinTimeUnits(text, amount.ToString());
+    return text;
 }
 
 } // namespace
@@ -47,7 +54,8 @@ std::string UIGlobal::GetFormatTime(TimeSpan timeSpan, int unitCount) {
     int adjoiningUnit = -1;
     for (const Amount& amount : LargestUnits(timeSpan, unitCount > 0 ? unitCount : 2)) {
         // Units with a skipped one between them stand together.
-        text += (amount.unit == adjoiningUnit ? " " : "") + amount.ToString();
+        text = amount.unit == adjoiningUnit ? ScriptLocalization::JoinTimeUnits(text, amount.ToString())
+                                            : text + amount.ToString();
         adjoiningUnit = amount.unit + 1;
     }
     return text.empty() ? ZeroSeconds() : text;
