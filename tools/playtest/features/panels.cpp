@@ -81,6 +81,21 @@ Json RewardOrbs() {
     return counts;
 }
 
+// The least distance in world units between two orbs of rewards; null for fewer than two.
+Json OrbSpacing() {
+    std::vector<Vector2> places;
+    for (const Ref<DrawnObject>& object : DrawnObject::GetAllDrawnObjects()) {
+        if (object->m_customLootBundle && object->m_customLootBundle->IsLevelReward && object->Root())
+            places.emplace_back(object->Root()->Position());
+    }
+    std::optional<float> least;
+    for (size_t i = 0; i < places.size(); ++i) {
+        for (size_t j = i + 1; j < places.size(); ++j)
+            least = std::min(least.value_or(INFINITY), glm::distance(places[i], places[j]));
+    }
+    return least ? Json(*least) : Json();
+}
+
 Shared<MatchObjectDefinition> ReadDefinition(Words& words) {
     const std::string name = words.Text();
     if (!MatchObjectDefinition::ContainsKey(name))
@@ -195,6 +210,8 @@ const State kStates[] = {
     {"toasts", "The texts of the toasts on the screen", ToastTexts},
     {"orbs", "How many objects each orb of rewards holds; one with its own label counts until it is reloaded",
      RewardOrbs},
+    {"orb_spacing", "The least distance between two orbs of rewards, in world units; null for fewer than two",
+     OrbSpacing},
     {"flying", "How many reward icons are in the air", [] { return Json(engine::CountOf(OnTopLayer("Effect"))); }},
     {"answers", "What arranged dialogs and flights have called back: confirm, decline, close, arrival, landed",
      [] { return Json(answers); }},
