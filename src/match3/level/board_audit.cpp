@@ -109,6 +109,9 @@ void BoardAudit::OnEngineStateChange(EngineState state) {
     if (state != EngineState::RoundEnded || !Engine::Instance()->IsRoundEnded())
         return;
     ++rounds;
+    // What the skip cut off is left where it stood, and goes with the level.
+    if (const Ref<LevelController> controller = LevelController::Current(); controller && controller->IsWinSkipped())
+        return;
     if (!Engine::Instance()->Commander_.IsEmpty())
         problems.push_back(fmt::format("round {}: ended before {}", rounds, Engine::Instance()->Commander_.ToString()));
     for (const std::string& problem : FindProblems())

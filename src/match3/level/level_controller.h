@@ -187,6 +187,8 @@ public:
     // Starts the bonus phase.
     void OnHideCongratulationTip();
     void SkipWin();
+    // The player cut the win short: the round ended at once, and the board stays as the skip found it.
+    bool IsWinSkipped() const { return m_winSkipped; }
     static void RecordContinueWin();
     static void RecordContinueWinFail();
 
@@ -366,6 +368,7 @@ private:
     float m_jammingTimeDelay = 0;
     bool m_bonusPhaseBegun = false;
     bool m_winEnded = false;
+    bool m_winSkipped = false;
     RoutineHandle m_bonusPhase;
     Shared<BaseCommand> m_shuffleCmd;
 

@@ -217,6 +217,7 @@ void LevelController::SkipWin() {
     if (LevelRobot::Instance)
         LevelRobot::Instance->Stop();
     m_bonusPhaseBegun = true;
+    m_winSkipped = true;
     m_bonusPhase.Stop();
     m_engine->SkipGame();
     if (PlayStep == LevelPlayStep::JammingTime)
