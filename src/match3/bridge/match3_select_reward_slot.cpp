@@ -54,20 +54,28 @@ void Card::Describe(Fields& fields) {
     fields.Add("extraRewardIcons", extraRewardIcons);
 }
 
-void Card::Init(RewardPackItem reward, int gems, Kind rewardType, ItemAction selectAction, ItemAction removeAction,
-                ItemExtraAction selectExtraAction, bool isDifficultyExtra) {
+void Card::Reset(int gems, Kind rewardType, bool isDifficultyExtra) {
     currentIndex = tempIndex++;
-    _reward = std::move(reward);
+    _reward = {};
     _extraReward = PropsType::None;
     _gems = gems;
     _rewardType = rewardType;
-    _selectAction = std::move(selectAction);
-    _removeAction = std::move(removeAction);
-    _selectExtraAction = std::move(selectExtraAction);
     _isDifficultyExtra = isDifficultyExtra;
+    _selectAction = nullptr;
+    _removeAction = nullptr;
+    _selectExtraAction = nullptr;
     _selectDifficultyAction = nullptr;
     _removeDifficultyAction = nullptr;
     _selectDifficultyExtraAction = nullptr;
+}
+
+void Card::Init(RewardPackItem reward, int gems, Kind rewardType, ItemAction selectAction, ItemAction removeAction,
+                ItemExtraAction selectExtraAction, bool isDifficultyExtra) {
+    Reset(gems, rewardType, isDifficultyExtra);
+    _reward = std::move(reward);
+    _selectAction = std::move(selectAction);
+    _removeAction = std::move(removeAction);
+    _selectExtraAction = std::move(selectExtraAction);
     drawnObjectIcon->Object()->SetActive(true);
     extraRewardRoot->SetActive(false);
 
@@ -83,18 +91,11 @@ void Card::Init(RewardPackItem reward, int gems, Kind rewardType, ItemAction sel
 
 void Card::Init(PropsType reward, int gems, Kind rewardType, BoosterAction selectAction, BoosterAction removeAction,
                 BoosterExtraAction selectExtraAction, bool isDifficultyExtra) {
-    currentIndex = tempIndex++;
-    _reward = {};
+    Reset(gems, rewardType, isDifficultyExtra);
     _extraReward = reward;
-    _gems = gems;
-    _rewardType = rewardType;
     _selectDifficultyAction = std::move(selectAction);
     _removeDifficultyAction = std::move(removeAction);
     _selectDifficultyExtraAction = std::move(selectExtraAction);
-    _isDifficultyExtra = isDifficultyExtra;
-    _selectAction = nullptr;
-    _removeAction = nullptr;
-    _selectExtraAction = nullptr;
 
     ShowDefinition(UIGlobal::GetGiftRewardShowPrefabName(std::string(EnumName(reward))));
     numText->SetText("");

@@ -110,6 +110,8 @@ public:
     int Gems() const { return _gems; }
 
 private:
+    // Forgets the reward and the actions of the last `Init`, and takes the card's next place in the appear sequence.
+    void Reset(int gems, Match3SelectRewardType rewardType, bool isDifficultyExtra);
     void OnTap();
     void Unchoose();
     void Choose();
