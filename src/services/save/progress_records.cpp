@@ -39,11 +39,8 @@ void SaveData_PurpleStarManager::DescribeLayout(BinaryFields& fields) {
     }
 }
 
-void SaveData_PurpleStarManager::DescribeFile(BinaryFields& fields) try {
-    DescribeLayout(fields);
-} catch (const std::exception&) {
-    fields.RethrowIfWriting();
-    FailedRead();
+void SaveData_PurpleStarManager::DescribeFile(BinaryFields& fields) {
+    fields.DescribeOrFallBack([this](BinaryFields& layout) { DescribeLayout(layout); }, [this] { FailedRead(); });
 }
 
 void SaveData_PurpleStarManager::TryRead(QzBinaryReader& r) {
@@ -152,11 +149,8 @@ void SaveData_DailyPass::DescribeLayout(BinaryFields& fields) {
     }
 }
 
-void SaveData_DailyPass::DescribeBinary(BinaryFields& fields) try {
-    DescribeLayout(fields);
-} catch (const std::exception&) {
-    fields.RethrowIfWriting();
-    FailedRead();
+void SaveData_DailyPass::DescribeBinary(BinaryFields& fields) {
+    fields.DescribeOrFallBack([this](BinaryFields& layout) { DescribeLayout(layout); }, [this] { FailedRead(); });
 }
 
 void SaveData_DailyPass::TryRead(QzBinaryReader& r) {

@@ -114,6 +114,17 @@ public:
         }
     }
 
+    // Runs `describe` on these fields; when a read fails, `fallBack` sets the record afresh. A failed write throws.
+    template <class Describe, class FallBack>
+    void DescribeOrFallBack(Describe describe, FallBack fallBack) {
+        try {
+            describe(*this);
+        } catch (const std::exception&) {
+            RethrowIfWriting();
+            fallBack();
+        }
+    }
+
 private:
     template <class T>
     void Carry(T& value) {
