@@ -10,17 +10,6 @@ enum class Family { Sine, Quad, Cubic, Quart, Quint, Expo, Circ, Elastic, Back, 
 
 constexpr float kElasticPeriod = 0.3f;
 
-float BounceOut(float t) {
-    const auto hop = [t](float middle, float height) { return 7.5625f * (t - middle) * (t - middle) + height; };
-    if (t < 1 / 2.75f)
-        return hop(0, 0);
-    if (t < 2 / 2.75f)
-        return hop(1.5f / 2.75f, 0.75f);
-    if (t < 2.5f / 2.75f)
-        return hop(2.25f / 2.75f, 0.9375f);
-    return hop(2.625f / 2.75f, 0.984375f);
-}
-
 float EaseIn(Family family, float t, float overshoot, float period) {
     if (t <= 0)
         return 0;
@@ -51,6 +40,17 @@ float Punch(float t) {
 }
 
 } // namespace
+
+float BounceOut(float t) {
+    const auto hop = [t](float middle, float height) { return 7.5625f * (t - middle) * (t - middle) + height; };
+    if (t < 1 / 2.75f)
+        return hop(0, 0);
+    if (t < 2 / 2.75f)
+        return hop(1.5f / 2.75f, 0.75f);
+    if (t < 2.5f / 2.75f)
+        return hop(2.25f / 2.75f, 0.9375f);
+    return hop(2.625f / 2.75f, 0.984375f);
+}
 
 float Evaluate(Ease ease, float t, float overshoot) {
     t = Clamp01(t);

@@ -25,4 +25,8 @@ inline constexpr float kDefaultOvershoot = 1.70158f;
 // The eased share of the way at `t` in 0..1. `overshoot` shapes the Back eases.
 float Evaluate(Ease ease, float t, float overshoot = kDefaultOvershoot);
 
+// The bouncing arrival that the Bounce eases are made of: four arcs, each lower than the last, that end at 1 when `t`
+// does. It clamps nothing.
+float BounceOut(float t);
+
 } // namespace engine

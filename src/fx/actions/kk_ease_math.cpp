@@ -1,5 +1,6 @@
 #include "fx/actions/kk_ease_math.h"
 
+#include "engine/math/ease.h"
 #include "engine/math/scalar.h"
 
 namespace WqKit::Actions {
@@ -67,14 +68,7 @@ float KKEaseMath::BackInOut(float t) {
 }
 
 float KKEaseMath::BounceTime(float t) {
-    const auto arc = [t](float middle, float floor) { return 7.5625f * (t - middle) * (t - middle) + floor; };
-    if (t < 1 / 2.75)
-        return arc(0, 0);
-    if (t < 2 / 2.75)
-        return arc(0.54545456f, 0.75f);
-    if (t < 2.5 / 2.75)
-        return arc(0.8181818f, 0.9375f);
-    return arc(0.95454544f, 0.984375f);
+    return engine::BounceOut(t);
 }
 
 float KKEaseMath::ElasticIn(float t, float period) {
