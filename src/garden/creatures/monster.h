@@ -2,6 +2,8 @@
 
 #include "garden/creatures/being.h"
 
+#include <functional>
+
 class MonsterDefinition;
 class SaveData_Monster;
 
@@ -176,6 +178,9 @@ private:
     // Work
     void SetOutFor(const Ref<DrawnObject>& target, MonsterStateID action, AutonomyLevelID autonomyLevel);
     void WalkToWork();
+    // Building and working on an object: walks on to the object, or on arrival starts the labour's animation and calls
+    // `begin`. False once the labour is under way, when the caller takes the frame.
+    bool ReachingLabour(const std::function<void()>& begin);
     void StopCurrentWork();
     bool TryFindHarvestTarget();
     bool TryFindHarvestTarget_FromList(const DrawnObjects& harvestablesToTry);

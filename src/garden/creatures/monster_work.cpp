@@ -45,6 +45,19 @@ void Monster::WalkToWork() {
     Update_EnRoute(BeingDef()->WalkSpeed * (ordered ? k_userDirectedMoveSpeedMultiplier : 1));
 }
 
+bool Monster::ReachingLabour(const std::function<void()>& begin) {
+    if (BeingSubState_UseObjectState == UseStep::EnRoute) {
+        WalkToWork();
+        return true;
+    }
+    if (BeingSubState_UseObjectState != UseStep::JustArrivedAtObject)
+        return false;
+    BeingSubState_UseObjectState = UseStep::UsingObject;
+    MonsterAnim::PlayBuild(this);
+    begin();
+    return true;
+}
+
 void Monster::StopCurrentWork() {
     switch (MonsterState) {
     case MonsterStateID::Attack: return StopAttacking();
@@ -159,13 +172,8 @@ void Monster::InitiateBuildOnReservedObject(const Ref<DrawnObject>& target, Auto
 
 void Monster::MonsterUpdate_Build() {
     if (!BadActionTarget()) {
-        if (BeingSubState_UseObjectState == UseStep::EnRoute)
-            return WalkToWork();
-        if (BeingSubState_UseObjectState == UseStep::JustArrivedAtObject) {
-            BeingSubState_UseObjectState = UseStep::UsingObject;
-            MonsterAnim::PlayBuild(this);
-            return TryUseAWorkCapacity();
-        }
+        if (ReachingLabour([this] { TryUseAWorkCapacity(); }))
+            return;
         if (const auto site = m_actionTarget->Constructible; site && !m_actionTarget->Selected()) {
             site->AddProgress(Time::Delta() * (1 + Buff(BuffImproveID::Dragon_Build_Speed) + kBuildHaste) *
                               MonsterDef()->BuildSpeedMultiplier);
@@ -193,13 +201,8 @@ void Monster::MonsterUpdate_WorkOn() {
         m_workOnTimer.Reset();
     };
     if (!BadActionTarget()) {
-        if (BeingSubState_UseObjectState == UseStep::EnRoute)
-            return WalkToWork();
-        if (BeingSubState_UseObjectState == UseStep::JustArrivedAtObject) {
-            BeingSubState_UseObjectState = UseStep::UsingObject;
-            MonsterAnim::PlayBuild(this);
-            return beginBeat();
-        }
+        if (ReachingLabour(beginBeat))
+            return;
         m_workOnTimer.Update(Time::Delta());
         if (!m_actionTarget->Selected()) {
             m_actionTarget->WorkableComponent->AddWorkProgress(Time::Delta() / m_workOnTimer.OriginalTime() *

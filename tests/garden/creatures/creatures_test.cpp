@@ -1,4 +1,6 @@
 #include "data/loot/loot_table.h"
+#include "economy/shops/shop_menus.h"
+#include "fx/components/component_constructible.h"
 #include "fx/components/component_projectile_launcher.h"
 #include "garden/creatures/creature_definitions.h"
 #include "garden/creatures/enemy.h"
@@ -63,6 +65,27 @@ TEST_F(Creatures, AnElfWithNoKnackForHarvestingTakesThePlainTimeWhenOrdered) {
     RunFor(harvest - 0.5);
     EXPECT_EQ(elf->MonsterState, MonsterStateID::Harvest);
     EXPECT_TRUE(RunUntil([&] { return elf->MonsterState != MonsterStateID::Harvest; }, 1));
+}
+
+TEST_F(Creatures, AnElfOrderedToBuildWalksOverSpendsOneJobAndHurriesTheSite) {
+    Place("MonsterHouse_1", {{0, 4}});
+    const Ref<DrawnObject> site = Place("BuildSite_1x1", {{4, 2}});
+    site->Constructible->Init(*Component_NGUI_BuildMenu::MenuItemDefinitions.front());
+    const Ref<Monster> elf = Spawn("GardenElf_009_Lv1", {0, 0});
+    const int jobs = elf->m_workCapacityLeft;
+
+    elf->DroppedOnPotentialActionObject(site, false);
+    ASSERT_EQ(elf->MonsterState, MonsterStateID::Build);
+    Tick();
+    EXPECT_EQ(elf->BeingSubState_UseObjectState, Being::UseStep::EnRoute);
+    EXPECT_EQ(elf->m_workCapacityLeft, jobs);
+    ASSERT_TRUE(RunUntil([&] { return elf->BeingSubState_UseObjectState == Being::UseStep::UsingObject; }, 10));
+    EXPECT_EQ(elf->m_workCapacityLeft, jobs - 1);
+
+    const float before = site->Constructible->m_timeLeft->TimeLeft();
+    RunFor(1);
+    EXPECT_EQ(elf->MonsterState, MonsterStateID::Build);
+    EXPECT_LT(site->Constructible->m_timeLeft->TimeLeft(), before - 1.5f);
 }
 
 TEST_F(Creatures, RefillingEveryonesJobsCallsOffTheWalkToWork) {
