@@ -66,12 +66,14 @@ void DefineDeviceMethods(Bridge& bridge, Desktop& desktop) {
     });
 
     bridge.Define("copyText", [&desktop](const Text& text) { desktop.CopyText(text); });
-    // A desktop has no share sheet: the text goes to the clipboard, ready to be pasted.
-    bridge.Define("share", [&desktop](const Text&, const Text& address, const Text& quote, const Text& hashTag) {
-        std::vector<Text> parts{quote, address, hashTag};
-        std::erase(parts, "");
-        desktop.CopyText(engine::Join(" ", parts));
-    });
+    // A desktop has no share sheet: the text goes to the clipboard, ready to be pasted, and that counts as shared.
+    bridge.Define(
+        "share", [&desktop, &bridge](const Text& shareId, const Text& address, const Text& quote, const Text& hashTag) {
+            std::vector<Text> parts{quote, address, hashTag};
+            std::erase(parts, "");
+            desktop.CopyText(engine::Join(" ", parts));
+            bridge.Send("onShareSuccess", shareId);
+        });
 }
 
 void DefineLoggedMethods(Bridge& bridge) {
