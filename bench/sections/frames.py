@@ -60,8 +60,11 @@ SCRIPTS = {
     "busy moments": f"{HOME}{MERGE}{OPEN_PANELS}{COLOUR_BOMBS}",
     "launch": f"{HOME}arrange save\nrestart\nwait-home\nprint uptime_ms\n",
     "launch into the full garden": crowd(3000, 100) + "arrange save\nrestart\nwait-home\nprint uptime_ms\n",
-    "headless match-3": "arrange tutorials done\narrange match3 5\nmeasure\narrange robot 25\nreport match-3\n"
-                        "arrange match3 12\nmeasure\narrange robot 25\nreport match-3\n",
+    "headless match-3": "arrange tutorials done\narrange match3 5\nmeasure headless\narrange robot 25\n"
+                        "report match-3\narrange match3 12\nmeasure headless\narrange robot 25\nreport match-3\n",
+    "entering match-3": "arrange tutorials done\nwait-home\nwait 3\narrange save\nmeasure\narrange match3 5\n"
+                        "report \"entering match-3 level 5\"\nmeasure\narrange enter Level_Home\nwait-home\n"
+                        "report \"going home from match-3\"\n",
     "bare": "arrange bare\narrange window\nwait 1\nprint resident_mb\n",
     "trips": HOME + "".join(f"arrange match3 {1 + trip % 10}\nwait 1\narrange enter Level_Home\nwait 1\n"
                             + ("print resident_mb\n" if trip + 1 in (20, TRIPS) else "") for trip in range(TRIPS)),
@@ -166,6 +169,10 @@ def rows(results):
     busy = results.get("busy moments", {}).get("figures", [])
     for item in busy:
         out.append(row(f"longest frame: {item['case']}", f"{item['max_ms']:.2f} ms", "8 ms", item["max_ms"] <= 8))
+    for item in results.get("entering match-3", {}).get("figures", []):
+        out.append(row(f"{item['case']}: the game's time", f"{item['total_ms']:.0f} ms in {item['frames']} frames",
+                       "", True))
+        out.append(row("  its longest frame", f"{item['max_ms']:.1f} ms", "", True))
     for name, target in [("launch", 1500), ("launch into the full garden", None)]:
         uptime = results.get(name, {}).get("states", {}).get("uptime_ms", [])
         if uptime:

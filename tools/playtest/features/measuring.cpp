@@ -49,7 +49,15 @@ double lifeBegan = [] {
 // Times each frame, with its draw list but without the rasteriser.
 class FrameTimer : public engine::Tracked {
 public:
-    FrameTimer() { engine::World::On(engine::Phase::FrameEnd).Subscribe(this, &FrameTimer::EndFrame); }
+    // The driver draws nothing unless it is measuring, and the game has drawn every frame before this one: what is on
+    // the screen already, with its text, is drawn once before the timing starts.
+    // A headless run, such as the robot's, has nothing to draw.
+    explicit FrameTimer(bool draws) : m_draws(draws) {
+        if (m_draws)
+            engine::RecordFrame(m_list);
+        m_frameBegan = ProcessorMilliseconds();
+        engine::World::On(engine::Phase::FrameEnd).Subscribe(this, &FrameTimer::EndFrame);
+    }
 
     Json Figures() {
         if (m_frames.empty())
@@ -67,12 +75,15 @@ public:
 
 private:
     void EndFrame() {
-        engine::RecordFrame(m_list);
-        m_mostCommands = std::max(m_mostCommands, m_list.CommandCount());
+        if (m_draws) {
+            engine::RecordFrame(m_list);
+            m_mostCommands = std::max(m_mostCommands, m_list.CommandCount());
+        }
         const double now = ProcessorMilliseconds();
         m_frames.push_back(now - std::exchange(m_frameBegan, now));
     }
 
+    bool m_draws;
     engine::DrawList m_list;
     std::vector<double> m_frames;
     double m_frameBegan = ProcessorMilliseconds();
@@ -81,8 +92,11 @@ private:
 
 std::unique_ptr<FrameTimer> timer;
 
-const Command kMeasure("measure", "Starts timing frames",
-                       [](Driver&, Words&) { timer = std::make_unique<FrameTimer>(); });
+const Command kMeasure("measure [headless]", "Starts timing frames, with their draw list unless headless",
+                       [](Driver&, Words& words) {
+                           const bool headless = words.Accept("headless");
+                           timer = std::make_unique<FrameTimer>(!headless);
+                       });
 
 const Command kReport("report NAME", "Prints what the frames since `measure` cost", [](Driver&, Words& words) {
     if (!timer)
@@ -151,21 +165,25 @@ const State kUptime("uptime_ms", "Milliseconds of wall time since this life of t
 const State kResident("resident_mb", "The memory that the game holds, in megabytes",
                       [] { return Json(ResidentMegabytes()); });
 
-const Arrangement
-    kTimeSaving("time-saving", "Prints how long saving the level, and reading it back, take",
-                [](Driver& driver, Words&) {
-                    const std::string id = DrawnObject::CurrentLevel()->ID;
-                    double began = WallMilliseconds();
-                    Game::Instance()->SaveCurrentSceneAndPlayerData();
-                    const double saving = WallMilliseconds() - began;
-                    began = WallMilliseconds();
-                    if (!QzSaveLoad::LoadLevelData(id))
-                        Fail("the level {} that was just saved cannot be read", id);
-                    const double reading = WallMilliseconds() - began;
-                    fmt::print("figures {}\n",
-                               Json::Object({{"case", "saving"}, {"save_ms", saving}, {"read_ms", reading}}).Dump());
-                    driver.RunFrames(1);
-                });
+const Arrangement kTimeSaving("time-saving", "Prints how long saving the level, and reading it back, take",
+                              [](Driver& driver, Words&) {
+                                  const std::string id = DrawnObject::CurrentLevel()->ID;
+                                  double began = WallMilliseconds();
+                                  const double processorBegan = ProcessorMilliseconds();
+                                  Game::Instance()->SaveCurrentSceneAndPlayerData();
+                                  const double saving = WallMilliseconds() - began;
+                                  const double savingProcessor = ProcessorMilliseconds() - processorBegan;
+                                  began = WallMilliseconds();
+                                  if (!QzSaveLoad::LoadLevelData(id))
+                                      Fail("the level {} that was just saved cannot be read", id);
+                                  const double reading = WallMilliseconds() - began;
+                                  fmt::print("figures {}\n", Json::Object({{"case", "saving"},
+                                                                           {"save_ms", saving},
+                                                                           {"save_processor_ms", savingProcessor},
+                                                                           {"read_ms", reading}})
+                                                                 .Dump());
+                                  driver.RunFrames(1);
+                              });
 
 } // namespace
 } // namespace playtest
