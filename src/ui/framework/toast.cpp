@@ -16,6 +16,8 @@ constexpr float kRowHeight = 100;
 constexpr float kMargin = 40;
 constexpr float kFadeSeconds = 0.3f;
 constexpr float kLifeSeconds = 3.5f;
+constexpr float kGiveWaySeconds = 0.15f;
+constexpr float kLookSeconds = 0.1f; // how often news looks for a panel over it
 
 void Fill(const SceneObject& toast, const std::string& text) {
     const auto label = toast.GetComponentInChildren<engine::Text>();
@@ -46,18 +48,38 @@ void Animate(const Ref<SceneObject>& toast, int row) {
 
 void Toast::ShowTip(const std::string& textOrLocKey, InfoTextColorID, TextTypeID typeID) {
     if (!textOrLocKey.empty())
-        Present(typeID == TextTypeID::LocKey ? ScriptLocalization::Get(textOrLocKey) : textOrLocKey);
+        Present(typeID == TextTypeID::LocKey ? ScriptLocalization::Get(textOrLocKey) : textOrLocKey, false);
 }
 
-Task<> Toast::Present(std::string text) {
+void Toast::ShowNews(const std::string& text) {
+    if (!text.empty())
+        Present(text, true);
+}
+
+Task<> Toast::Present(std::string text, bool givesWayToPanels) {
     const auto toast = co_await UIPoolManager::Instance()->Spawn(kTemplate, UISystem::Instance().ugui_mostTopTran());
     if (!toast)
         co_return;
     Fill(*toast, text);
     const int row = ChooseIndex();
     Animate(toast, row);
-    co_await WaitSeconds(kLifeSeconds);
-    UIPoolManager::Instance()->UnSpawn(kTemplate, toast);
+    if (!givesWayToPanels) {
+        co_await WaitSeconds(kLifeSeconds);
+    } else {
+        for (float shown = 0; shown < kLifeSeconds; shown += kLookSeconds) {
+            co_await WaitSeconds(kLookSeconds);
+            if (toast && UISystem::Instance().HasUIShow()) {
+                const auto group = toast->GetOrAddComponent<CanvasGroup>();
+                Tweens::KillOn(toast);
+                Tweens::KillOn(group);
+                Tweens::Fade(group, 0, kGiveWaySeconds);
+                co_await WaitSeconds(kGiveWaySeconds);
+                break;
+            }
+        }
+    }
+    if (toast)
+        UIPoolManager::Instance()->UnSpawn(kTemplate, toast);
     ReleaseIndex(row);
 }
 

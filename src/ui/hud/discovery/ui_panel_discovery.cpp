@@ -32,8 +32,7 @@ constexpr float kNewsDelaySeconds = 0.6f;
 
 Task<> TellOfDiscovery(std::string news) {
     co_await WaitSeconds(kNewsDelaySeconds);
-    UISystem::Instance().TryShowTipActionWithoutUI(true,
-                                                   [news] { Toast::Instance().ShowTip(news, InfoTextColorID::Green); });
+    UISystem::Instance().TryShowTipActionWithoutUI(true, [news] { Toast::Instance().ShowNews(news); });
 }
 
 bool CanDiscoverNow() {
