@@ -224,7 +224,13 @@ TEST_F(GardenContent, MapsHoldTheirObjectsAndFogHasGoals) {
         for (const auto& [cell, tile] : ReadLayer(map.child("map"), "Death"))
             EXPECT_TRUE(tile >= 21 && tile <= 31 && (tile == 31 || freeGround.contains(cell))) << "death tile " << tile;
         for (const auto& [cell, tile] : ReadLayer(map.child("map"), "Entities")) {
-            const Row& object = m_objects.at(objectOfTile.at(tile));
+            const auto prefab = objectOfTile.find(tile);
+            if (prefab == objectOfTile.end() || !m_objects.contains(prefab->second)) {
+                ADD_FAILURE() << "object tile " << tile << " at " << cell.first << "," << cell.second << " is "
+                              << (prefab == objectOfTile.end() ? "not in the tileset" : "no object: " + prefab->second);
+                continue;
+            }
+            const Row& object = m_objects.at(prefab->second);
             for (int x = 0; x < std::stoi(Text(object, "W", "1")); ++x) {
                 for (int y = 0; y < std::stoi(Text(object, "H", "1")); ++y)
                     EXPECT_EQ(freeGround.erase({cell.first + x, cell.second + y}), 1u) << object.at("Prefab");
