@@ -172,9 +172,8 @@ void Card::CountDownTo(DateTime end, bool toNextDay) {
 }
 
 void Card::Update() {
-    if (!startCountDown || (countDownTimer += Time::Delta()) < 1)
+    if (!startCountDown || !Time::SecondPassed(countDownTimer))
         return;
-    countDownTimer -= 1;
     const TimeSpan left = endDateTime - TimeSystem::ServerUtcNow();
     (isRefreshCountDown ? refreshBtnLabel : countLabel)->SetText(UIGlobal::GetFormatTime(std::max(left, TimeSpan())));
     if (left >= TimeSpan())

@@ -249,10 +249,8 @@ void Card::ClickADBtn() {
 }
 
 void Card::Update() {
-    timer += Time::Delta();
-    if (timer < 1)
+    if (!Time::SecondPassed(timer))
         return;
-    timer -= 1;
     victoryChestVO = Slot();
     if (!victoryChestVO->IsUnlocking())
         return;
@@ -382,10 +380,8 @@ void Popup::Hide() {
 }
 
 void Popup::Update() {
-    timer += Time::Delta();
-    if (timer < 1)
+    if (!Time::SecondPassed(timer))
         return;
-    timer -= 1;
     const Shared<VictoryChestVO> chest = Slot();
     if (!chest->IsUnlocking())
         return;

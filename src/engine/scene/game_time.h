@@ -17,6 +17,15 @@ public:
     // The length of this frame, or of the step during a fixed update.
     static float Delta() { return s_inFixedStep ? kFixedDelta : s_delta; }
     static float SinceSceneLoad() { return static_cast<float>(s_now - s_sceneLoadedAt); }
+    // Adds this frame's time to `timer`, and says whether a whole second has gathered there, which it then takes away:
+    // for what changes once a second.
+    static bool SecondPassed(float& timer) {
+        timer += Delta();
+        if (timer < 1)
+            return false;
+        timer -= 1;
+        return true;
+    }
 
     static float RealNow() { return static_cast<float>(s_realNow); }
     static double PreciseRealNow() { return s_realNow; }

@@ -98,10 +98,8 @@ void Component_ProgressMeter::SpeedUpButtonClicked() const {
 void Component_ProgressMeter::Update() {
     if (!Verify() || !m_refresher)
         return;
-    m_secondsGathered += Time::Delta();
-    if (m_secondsGathered < 1)
+    if (!Time::SecondPassed(m_secondsGathered))
         return;
-    m_secondsGathered -= 1;
     const Refresher refresh = m_refresher;
     refresh(timeDownUI, t_Optional);
 }

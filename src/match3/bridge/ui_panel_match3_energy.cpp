@@ -70,10 +70,8 @@ Routine Panel::OnShowUI() {
 }
 
 void Panel::Update() {
-    timer += Time::Delta();
-    if (timer < 1)
+    if (!Time::SecondPassed(timer))
         return;
-    timer -= 1;
     energyText->SetText(std::to_string(Lives().EnergyCount()));
     if (Lives().InCountDown()) {
         const engine::TimeSpan left = Lives().NextFillTime - TimerSystem::ServerUtcNow();

@@ -6,19 +6,6 @@
 using engine::DateTimeOffset;
 
 namespace Qelm::Timer {
-namespace {
-
-// Adds this frame to a count of seconds. True, at most once a frame, for each whole second.
-bool SecondPassed(float& seconds) {
-    seconds += Time::Delta();
-    if (seconds < 1)
-        return false;
-    seconds -= 1;
-    return true;
-}
-
-} // namespace
-
 void TimerBase::OnFinish() {
     if (finishCB)
         finishCB();
@@ -87,18 +74,18 @@ void TimerSystem::RemoveAllTimer() {
 }
 
 void TimerSystem::Update() {
-    if (SecondPassed(updatePerSecTimer))
+    if (Time::SecondPassed(updatePerSecTimer))
         OnUpdatePerSecond.Raise();
 }
 
 void TimerSystem::FixedUpdate() {
-    if (SecondPassed(fixedUpdatePerSecTimer))
+    if (Time::SecondPassed(fixedUpdatePerSecTimer))
         OnFixedUpdatePerSecond.Raise();
 }
 
 void TimerSystem::LateUpdate() {
     ProcessTimers();
-    if (!SecondPassed(lateUpdatePerSecTimer))
+    if (!Time::SecondPassed(lateUpdatePerSecTimer))
         return;
     OnLateUpdatePerSecond.Raise();
     if (ServerUtcNow().Date() != initDate) {

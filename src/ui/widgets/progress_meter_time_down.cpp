@@ -17,10 +17,8 @@ void ProgressMeter_TimeDown::Describe(Fields& fields) {
 void ProgressMeter_TimeDown::Update() {
     if (m_expired)
         return;
-    countDownTimer += Time::Delta();
-    if (countDownTimer < 1)
+    if (!Time::SecondPassed(countDownTimer))
         return;
-    countDownTimer -= 1;
     if (m_secondsLeft < 0)
         return RunOut();
     m_label_timer->SetText(m_secondsLeft == 0 ? "" : UIGlobal::GetFormatTime(engine::TruncateToInt(m_secondsLeft), 3));
