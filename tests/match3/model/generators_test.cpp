@@ -71,6 +71,12 @@ TEST_F(Match3GeneratorTest, KeysComeOnlyForDoors) {
     EXPECT_GT(CountDrops(5, "KeyRed"), 0);
 }
 
+// A balloon is matched by its colour, so one that drops without a colour takes one of the level's.
+TEST_F(Match3GeneratorTest, ABalloonDropsInALevelColour) {
+    Start("_", "goal climber 5; colors b; drop climber 99999");
+    EXPECT_THAT(Drops(6), Each("ClimberBlue"));
+}
+
 TEST_F(Match3GeneratorTest, ARunOfOneColourIsBrokenAfterFive) {
     Start("_", "colors r=10000000 b=1000");
     EXPECT_THAT(Drops(6), ElementsAre("JellyRed", "JellyRed", "JellyRed", "JellyRed", "JellyRed", "JellyBlue"));

@@ -5,7 +5,7 @@ namespace {
 
 bool CannotSpawnElementPrototype(ElementType type, ElementColor color, int subType) {
     using enum ElementType;
-    static const std::vector kColoredTypes = {Jelly, Bomb, WaterPot, Key, MarkedJelly, Gift, Fish};
+    static const std::vector kColoredTypes = {Jelly, Bomb, WaterPot, Key, MarkedJelly, Gift, Fish, Climber};
     return type == MusicNote ? subType == 0 : color == ElementColor::None && engine::Contains(kColoredTypes, type);
 }
 

@@ -83,7 +83,7 @@ Shared<ElementPrototype> GenerateConditionDefault::GenerateElementPrototype(Grid
 std::vector<PrototypeWeight> GenerateConditionDefault::ListCandidates(const ContinuedDropLimiter& limiter) const {
     std::vector<PrototypeWeight> candidates;
     for (auto [prototype, weight] : selfElementWeights) {
-        if (prototype->Type == ElementType::Key) {
+        if (prototype->Type == ElementType::Key || prototype->Type == ElementType::Climber) {
             prototype = m_context.epHelper->Expand(prototype);
         }
         if (!prototype || RelyOnReachGenerateLimit(prototype) || ReachGenerateLimit(prototype) ||
