@@ -43,8 +43,8 @@ void MoveDrop(const Ref<DrawnObject>& obj, ObjectPlacementMoveTypeID moveType, R
     const bool jumps = moveType == ObjectPlacementMoveTypeID::Jump;
 
     if (!obj->RequiresCellPlacement()) {
-        const Vector2 point = Board::Instance()->GetEmptyWorldPointNear(obj->Position2D(), kAnyDistance,
-                                                                        CellProximitySearchTypeID::PreferCloser, false);
+        const Vector2 point = Board::Instance()->GetEmptyWorldPointNear(
+            obj->Position2D(), kAnyDistance, CellProximitySearchTypeID::PreferCloser, false, obj);
         if (jumps)
             obj->SetRootPosition(point);
         else

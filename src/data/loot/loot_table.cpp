@@ -23,7 +23,7 @@ Ref<DrawnObject> DropOffGrid(const std::string& name, Vector2 origin, bool useSw
         Globals::SwoopDropToFreeMetaCell(object);
     } else {
         constexpr auto kSearch = CellProximitySearchTypeID::PreferCloser;
-        object->SetRootPosition(Board::Instance()->GetEmptyWorldPointNear(origin, kAnyRadius, kSearch, false));
+        object->SetRootPosition(Board::Instance()->GetEmptyWorldPointNear(origin, kAnyRadius, kSearch, false, object));
     }
     return object;
 }

@@ -178,7 +178,7 @@ Task<> RewardPackSystem::GiveRewardDirectly(std::string tipName, Rewards rewardL
     const Ref<DrawnObject> orb = Level::CreateLevelLootOrb(objects);
     orb->SetLabel(tipName, false);
     orb->CustomLootBundle()->IsLevelReward = true;
-    orb->SetRootPosition(OrbLandingPoint());
+    orb->SetRootPosition(Level::RewardOrbLandingPointNear(OrbLandingPoint(), orb));
     co_await Level::DropLevelLootOrb_UseForGiveReward(orb);
     if (!orb || isLockCamera)
         co_return;

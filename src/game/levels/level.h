@@ -95,6 +95,8 @@ public:
                                     const std::string& bringLevelId);
     static Ref<DrawnObject> CreateLevelLootOrb(const std::vector<Shared<SaveData_DrawnObject>>& loadedObjs);
     static void DropLevelLootOrb(const Ref<DrawnObject>& orb);
+    // Where an orb of rewards meant for that point lands: there, or beside the orbs that came before it.
+    static Vector2 RewardOrbLandingPointNear(Vector2 point, const Ref<DrawnObject>& orb);
     // Gives the orb its glow and leaves it where it is.
     static Task<> DropLevelLootOrb_UseForGiveReward(Ref<DrawnObject> orb);
     static void TakeHomeRewardItemList();

@@ -12,6 +12,7 @@
 #include "game/levels/level_data.h"
 #include "game/levels/level_data_manager.h"
 #include "garden/board/board.h"
+#include "garden/board/meta_cell.h"
 #include "garden/objects/drawn_object.h"
 #include "services/save/home_records.h"
 #include "services/save/qz_save_load.h"
@@ -26,6 +27,19 @@ void AttachGlow(const Ref<DrawnObject>& orb, const Ref<SceneObject>& glowTemplat
     const Ref<SceneObject> glow = Instantiate(glowTemplate, orb->Object());
     glow->SetLocalPosition(Vector3(0));
     glow->SetAsFirstSibling();
+}
+
+// The cell in the middle of the screen may hold something already: then the free place nearest to it.
+Shared<MetaCell> FreeFootprintNearScreenCentre(const Board& board, const MatchObjectDefinition& definition) {
+    const Shared<MetaCell> centre = board.GetClosestMetaCellToScreenCenter();
+    if (!centre)
+        return nullptr;
+    const int width = definition.WidthInTiles;
+    const int height = definition.HeightInTiles;
+    const Shared<MetaCell> start = board.GetMetaCell_CenteredOn(centre->X(), centre->Y(), width, height);
+    return start ? board.GetEmptyMetaCellNear(start, true, -1, width, height, CellProximitySearchTypeID::PreferCloser,
+                                              CellAdjacencySearchTypeID::AllowAll, false, true)
+                 : nullptr;
 }
 
 } // namespace
@@ -63,14 +77,22 @@ Ref<DrawnObject> Level::CreateLevelLootOrb(const std::vector<Shared<SaveData_Dra
     return orb;
 }
 
+// Orbs that come together land side by side, each on a cell of its own.
 void Level::DropLevelLootOrb(const Ref<DrawnObject>& orb) {
     AttachGlow(orb, PrefabDB::GetPrefab(PrefabDB::kPrefabName_Particles_LevelLootOrb));
-    if (!orb->Definition->RequiresCellPlacement)
-        orb->SwoopOffGridTo(Level_Home_Spring_Position.x, Level_Home_Spring_Position.y, false, false);
-    else if (const Shared<MetaCell> centre = Board::Instance()->GetClosestMetaCellToScreenCenter())
-        Globals::SwoopDropToMetaCell(orb, centre, Vector3(orb->Position2D(), 0));
-    else
+    if (!orb->Definition->RequiresCellPlacement) {
+        const Vector2 landing = RewardOrbLandingPointNear(Level_Home_Spring_Position, orb);
+        orb->SwoopOffGridTo(landing.x, landing.y, false, false);
+    } else if (const Shared<MetaCell> room = FreeFootprintNearScreenCentre(*Board::Instance(), *orb->Definition)) {
+        Globals::SwoopDropToMetaCell(orb, room, Vector3(orb->Position2D(), 0));
+    } else {
         Globals::SwoopDropToFreeMetaCell(orb);
+    }
+}
+
+Vector2 Level::RewardOrbLandingPointNear(Vector2 point, const Ref<DrawnObject>& orb) {
+    const bool onABoard = Game::InLevelOrHome() && Board::Exists();
+    return onABoard ? Board::Instance()->GetFreeOffGridPointNear(point, orb) : point;
 }
 
 Task<> Level::DropLevelLootOrb_UseForGiveReward(Ref<DrawnObject> orb) {

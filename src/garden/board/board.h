@@ -135,10 +135,22 @@ public:
     CellList GetOutterCellRing() const;
     static void RemoveOccupiedCells(CellList& cells);
     static void RemoveDeadCells(CellList& cells);
+    // Whether an object off the grid, other than `besides`, floats over the cell or is on its way there; with a
+    // reach, over one of the cells that many steps around it.
+    bool HasOffGridObjectOver(Vector2Int index, const Ref<DrawnObject>& besides = nullptr, int reach = 0) const;
+    // A cell that an object off the grid would find empty: cells that another such object floats over or heads for
+    // are only taken when no other is left.
     Ref<Cell> GetEmptyCellNear(Vector2 nearPosition, int searchCellRadius, CellProximitySearchTypeID searchType,
-                               bool allowDeadCells) const;
+                               bool allowDeadCells, const Ref<DrawnObject>& dropped = nullptr) const;
+    // A point on the picture of an empty cell near the position. On a board without one, the position itself, unless
+    // another object off the grid floats there: then a point over the nearest cell that none floats over.
+    // The object `dropped` is to be put there, and counts as being there for the searches that follow it.
     Vector2 GetEmptyWorldPointNear(Vector2 nearPosition, int searchCellRadius, CellProximitySearchTypeID searchType,
-                                   bool allowDeadCells) const;
+                                   bool allowDeadCells, const Ref<DrawnObject>& dropped = nullptr);
+    // The point itself when nothing stands on its cell or floats there, else the middle of the nearest empty cell,
+    // best one with no such object beside it: where objects off the grid that come to one place, such as the orbs
+    // of rewards, land side by side. `dropped` counts as there from now on.
+    Vector2 GetFreeOffGridPointNear(Vector2 point, const Ref<DrawnObject>& dropped);
     // The nearest first.
     CellList GetDeadCellsClosestTo(Vector2 searchStart, int numToFind, DeadCellSearchID deadSearchType) const;
 
@@ -189,6 +201,7 @@ private:
     size_t SlotOf(int x, int y) const { return size_t(x - xCellOffset) * m_heightInCells + size_t(y - yCellOffset); }
     std::string LevelDyingParticleKey() const;
     std::vector<Ref<DrawnObject>> AnchoredOccupants(bool allowDeadCells) const;
+    void NoteOffGridArrival(const Ref<DrawnObject>& obj);
 
     // One for each index, in the order of `Indexes`.
     CellList m_cellGrid;
@@ -196,5 +209,8 @@ private:
 
     std::vector<Bounds> m_boundsForbiddenAreas;
     CellList m_cellsWithOffGridObjects;
+    // Objects off the grid that were given a place before they joined the list of such objects, as those made on
+    // this frame: the next one dropped must not be given the same place.
+    std::vector<Ref<DrawnObject>> m_offGridArrivals;
     int m_initialHealedCellCount = 0;
 };

@@ -34,6 +34,39 @@ auto GatherRings(int lastRadius, CellProximitySearchTypeID searchType, const Rin
     return pool;
 }
 
+// Objects that fly through or mark a place do not hold it.
+bool RestsOffGrid(const DrawnObject& obj) {
+    return obj.Definition && !obj.Definition->KeepAtBirthPoint && !obj.Definition->IsUIKindOfObject && !obj.IsIcon &&
+           !obj.IsDying() && obj.Root() && !obj.Root()->Parent();
+}
+
+// Within the cell and clear of its edges, so that the point is over that cell and no other, as the picture of the
+// cell is wider than the cell.
+Vector2 RandomPointWithin(const Cell& cell) {
+    constexpr float kMargin = 0.25f;
+    const Vector2 corner(cell.Index());
+    return Board::MapGridToWorld(corner +
+                                 Vector2(Globals::Random(kMargin, 1 - kMargin), Globals::Random(kMargin, 1 - kMargin)));
+}
+
+// One of the nearest cells that pass the test, anywhere on the board.
+template <class Test>
+Ref<Cell> NearestCellThat(const Board& board, Vector2 nearPosition, const Test& passes) {
+    const Ref<Cell> center = board.GetCellNear(nearPosition.x, nearPosition.y);
+    return Globals::RandomElement(GatherRings(
+        board.MaxCellCountToEdgeOfBoardFrom(center), CellProximitySearchTypeID::PreferCloser, [&](int radius) {
+            Board::CellList ring = board.GetCellRing(center, radius);
+            std::erase_if(ring, [&](const Ref<Cell>& cell) { return !passes(*cell); });
+            return ring;
+        }));
+}
+
+// The nearest cells that no object off the grid floats over, whatever stands on them.
+Ref<Cell> CellNotFloatedOverNear(const Board& board, Vector2 nearPosition, const Ref<DrawnObject>& dropped) {
+    return NearestCellThat(board, nearPosition,
+                           [&](const Cell& cell) { return !board.HasOffGridObjectOver(cell.Index(), dropped); });
+}
+
 } // namespace
 
 Ref<Cell> Board::GetCell(int boardX, int boardY) const {
@@ -146,26 +179,78 @@ void Board::RemoveDeadCells(CellList& cells) {
     std::erase_if(cells, [](const Ref<Cell>& cell) { return static_cast<bool>(cell->DeathComponent()); });
 }
 
+bool Board::HasOffGridObjectOver(Vector2Int index, const Ref<DrawnObject>& besides, int reach) const {
+    const auto isOver = [&](const Ref<DrawnObject>& obj) {
+        if (!obj || obj == besides || !RestsOffGrid(*obj))
+            return false;
+        const Vector2Int over = IndexAt(obj->OffGridRestingPoint());
+        return std::abs(over.x - index.x) <= reach && std::abs(over.y - index.y) <= reach;
+    };
+    return std::ranges::any_of(DrawnObject::OffGridObjects, isOver) || std::ranges::any_of(m_offGridArrivals, isOver);
+}
+
+void Board::NoteOffGridArrival(const Ref<DrawnObject>& obj) {
+    std::erase_if(m_offGridArrivals, [](const Ref<DrawnObject>& arrival) {
+        return !arrival || engine::Contains(DrawnObject::OffGridObjects, arrival);
+    });
+    if (obj && !engine::Contains(DrawnObject::OffGridObjects, obj) && !engine::Contains(m_offGridArrivals, obj))
+        m_offGridArrivals.push_back(obj);
+}
+
 Ref<Cell> Board::GetEmptyCellNear(Vector2 nearPosition, int searchCellRadius, CellProximitySearchTypeID searchType,
-                                  bool allowDeadCells) const {
+                                  bool allowDeadCells, const Ref<DrawnObject>& dropped) const {
     const Ref<Cell> center = GetCellNear(nearPosition.x, nearPosition.y);
     const int lastRadius = searchCellRadius < 0 ? MaxCellCountToEdgeOfBoardFrom(center) : searchCellRadius;
-    return Globals::RandomElement(GatherRings(lastRadius, searchType, [&](int radius) {
-        CellList ring = GetCellRing(center, radius);
-        RemoveOccupiedCells(ring);
-        if (!allowDeadCells)
-            RemoveDeadCells(ring);
-        return ring;
-    }));
+    const auto search = [&](bool leaveOutFloatedOver) {
+        return Globals::RandomElement(GatherRings(lastRadius, searchType, [&](int radius) {
+            CellList ring = GetCellRing(center, radius);
+            RemoveOccupiedCells(ring);
+            if (!allowDeadCells)
+                RemoveDeadCells(ring);
+            if (leaveOutFloatedOver)
+                std::erase_if(ring,
+                              [&](const Ref<Cell>& cell) { return HasOffGridObjectOver(cell->Index(), dropped); });
+            return ring;
+        }));
+    };
+    const Ref<Cell> untaken = search(true);
+    return untaken ? untaken : search(false);
 }
 
 Vector2 Board::GetEmptyWorldPointNear(Vector2 nearPosition, int searchCellRadius, CellProximitySearchTypeID searchType,
-                                      bool allowDeadCells) const {
-    const Ref<Cell> cell = GetEmptyCellNear(nearPosition, searchCellRadius, searchType, allowDeadCells);
-    if (!cell)
-        return InWideBounds_WorldSpace({nearPosition, 0}) ? nearPosition : GetRandomPointOnInternalGridJoint();
-    const Rect box = cell->Renderer()->WorldBounds().Flat();
-    return {Globals::Random(box.x, box.XMax()), Globals::Random(box.y, box.YMax())};
+                                      bool allowDeadCells, const Ref<DrawnObject>& dropped) {
+    NoteOffGridArrival(dropped);
+    if (const Ref<Cell> cell = GetEmptyCellNear(nearPosition, searchCellRadius, searchType, allowDeadCells, dropped)) {
+        const Rect box = cell->Renderer()->WorldBounds().Flat();
+        return {Globals::Random(box.x, box.XMax()), Globals::Random(box.y, box.YMax())};
+    }
+    // A full board: the object floats over another, but not over one that floats there already.
+    const Vector2 point =
+        InWideBounds_WorldSpace({nearPosition, 0}) ? nearPosition : GetRandomPointOnInternalGridJoint();
+    if (!HasOffGridObjectOver(IndexAt(point), dropped))
+        return point;
+    const Ref<Cell> free = CellNotFloatedOverNear(*this, point, dropped);
+    return free ? RandomPointWithin(*free) : point;
+}
+
+Vector2 Board::GetFreeOffGridPointNear(Vector2 point, const Ref<DrawnObject>& dropped) {
+    NoteOffGridArrival(dropped);
+    const Ref<Cell> under = GetCell(point.x, point.y);
+    if (!HasOffGridObjectOver(IndexAt(point), dropped) && !(under && under->Occupied()))
+        return point;
+    // Best with a cell between them, so that their labels stay apart; living land before dead.
+    for (const int reach : {1, 0}) {
+        for (const bool allowDeadCells : {false, true}) {
+            const Ref<Cell> cell = NearestCellThat(*this, point, [&](const Cell& candidate) {
+                return !candidate.Occupied() && (allowDeadCells || !candidate.DeathComponent()) &&
+                       !HasOffGridObjectOver(candidate.Index(), dropped, reach);
+            });
+            if (cell)
+                return CellCenter(cell->Index());
+        }
+    }
+    const Ref<Cell> free = CellNotFloatedOverNear(*this, point, dropped);
+    return free ? CellCenter(free->Index()) : point;
 }
 
 Board::CellList Board::GetDeadCellsClosestTo(Vector2 searchStart, int numToFind,

@@ -232,6 +232,8 @@ public:
     float Z() const { return RootPosition().z; }
     Vector3 RootPosition() const { return m_root ? m_root->Position() : Vector3(0); }
     Vector2 Position2D() const { return RootPosition(); }
+    // Where an object off the grid comes to rest: the end of its swoop, or where it is.
+    Vector2 OffGridRestingPoint() const;
     float DrawnX() const { return DrawnObjectPosition2D().x; }
     float DrawnY() const { return DrawnObjectPosition2D().y; }
     Vector2 DrawnObjectPosition2D() const;

@@ -239,7 +239,8 @@ Task<Ref<DrawnObject>> DrawnObject::CreateInFreeCell(std::string name, Ref<Scene
 
     if (!obj->RequiresCellPlacement()) {
         const Ref<Cell> cell = Board::Instance()->GetRandomLivingCell(true);
-        obj->SetRootPosition(cell ? cell->Center() : Level::Level_Home_Spring_Position);
+        const Vector2 wanted = cell ? cell->Center() : Level::Level_Home_Spring_Position;
+        obj->SetRootPosition(Board::Instance()->GetFreeOffGridPointNear(wanted, obj));
     } else if (const Footprint footprint = FindFreeFootprint(obj->Definition, center)) {
         // Searched anew, since others may have been placed during the wait.
         obj->OccupyMetaCell(footprint);

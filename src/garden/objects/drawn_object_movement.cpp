@@ -25,6 +25,10 @@ Vector2 DrawnObject::DrawnObjectPosition2D() const {
            (m_localPositionAnimTarget ? Vector2(m_localPositionAnimTarget->LocalPosition()) : Vector2(0));
 }
 
+Vector2 DrawnObject::OffGridRestingPoint() const {
+    return _matchState == MatchStateID::SwoopingToOffGridLocation ? m_offGridSwoopTarget : Position2D();
+}
+
 Bounds DrawnObject::RendererBounds() const {
     const Ref<engine::Renderer> renderer = Renderer();
     return renderer ? renderer->WorldBounds() : Bounds{RootPosition(), Vector3(0)};

@@ -11,7 +11,6 @@
 #include "fx/components/component_constructible.h"
 #include "fx/components/component_object_label.h"
 #include "game/game.h"
-#include "game/levels/level.h"
 #include "garden/board/board.h"
 #include "garden/board/camera_manager.h"
 #include "garden/board/cell.h"
@@ -77,8 +76,9 @@ Shared<SaveData_DrawnObject> DrawnObject::GetSaveDataObject() {
 Vector3 DrawnObject::PositionToSave() const {
     if (RequiresCellPlacement() && m_metaCell)
         return {m_metaCell->Center, Z()};
+    // An orb on its way is kept where it was going, so that orbs dropped together come back apart.
     if (IsLoot() && _matchState == MatchStateID::SwoopingToOffGridLocation)
-        return {Level::Level_Home_Spring_Position, Z()};
+        return {m_offGridSwoopTarget, Z()};
     return RootPosition();
 }
 

@@ -41,33 +41,6 @@ using Kind = RewardNameType;
 // "tip:name,count|name,count;tip:..."
 constexpr auto kPendingKey = "PlayerPrefs_GiveRewardInGarden";
 constexpr float kOrbScale = 1.5f;
-// Orbs of rewards that arrive together float side by side, so that each one's label can be read.
-constexpr Vector2 kOrbStep{-1.5f, 0.2f}; // towards the sky off the home's western shore
-constexpr float kOrbRoom = 1.2f;
-constexpr int kOrbPlaces = 8;
-
-// The orbs placed so far; those of a garden that was left are gone, and test false. The board's own list does not
-// hold an orb that arrives while the garden is still loading.
-std::vector<Ref<DrawnObject>>& PlacedOrbs() {
-    static auto& orbs = *new std::vector<Ref<DrawnObject>>;
-    std::erase_if(orbs, [](const Ref<DrawnObject>& orb) { return !orb; });
-    return orbs;
-}
-
-bool OrbFloatsNear(Vector2 place, const Ref<DrawnObject>& newcomer) {
-    const auto near = [&](const Ref<DrawnObject>& other) {
-        return other && other != newcomer && other->m_customLootBundle && other->m_customLootBundle->IsLevelReward &&
-               other->Root() && glm::distance(Vector2(other->Root()->Position()), place) < kOrbRoom;
-    };
-    return std::ranges::any_of(PlacedOrbs(), near) || std::ranges::any_of(DrawnObject::GetAllDrawnObjects(), near);
-}
-
-Vector2 FreeOrbPlace(Vector2 place, const Ref<DrawnObject>& newcomer) {
-    for (int step = 0; step < kOrbPlaces && OrbFloatsNear(place, newcomer); ++step)
-        place += kOrbStep;
-    PlacedOrbs().push_back(newcomer);
-    return place;
-}
 
 const std::map<Kind, CurrencyID> kUncappedCurrencies{
     {Kind::Coin, CurrencyID::Emblems},
@@ -261,8 +234,8 @@ Task<> UIGlobal::GiveRewardDirectly(std::string tipName, std::vector<GiftReward>
         co_return;
 
     if (const Ref<SceneObject> root = orb->Root()) {
-        const Vector2 place = FreeOrbPlace(Game::InAHomeArea() ? Level::Level_Home_Spring_Position : Vector2(0), orb);
-        root->SetPosition({place, root->Position().z});
+        const Vector2 place = Game::InAHomeArea() ? Level::Level_Home_Spring_Position : Vector2(0);
+        root->SetPosition({Level::RewardOrbLandingPointNear(place, orb), root->Position().z});
     }
     if (const Ref<CameraManager> camera = CameraManager::Instance()) {
         camera->SetFollowTarget(orb, true);

@@ -1,4 +1,6 @@
 #include "board_fixture.h"
+#include "core/globals/globals.h"
+#include "data/loot/loot_orb.h"
 #include "garden/board/fog/cloud_dungeon.h"
 #include "platform/firebase/firebase_system.h"
 #include "services/save/drawn_object_record.h"
@@ -70,6 +72,61 @@ TEST_F(BoardTest, OffGridSearchForgetsThoseThatLeft) {
     EXPECT_EQ(partners(), DrawnObjects{objects[1]});
     objects[1]->SetRootPosition(At(4, 0)->Center());
     EXPECT_TRUE(partners().empty());
+}
+
+// Each stands over a cell of its own, and that cell knows it.
+void ExpectEachOverACellOfItsOwn(const DrawnObjects& objects) {
+    for (const Ref<DrawnObject>& obj : objects) {
+        const Ref<Cell> cell = Board::Instance()->GetCell(obj->X(), obj->Y());
+        ASSERT_TRUE(cell) << obj->X() << "," << obj->Y();
+        EXPECT_EQ(cell->GetOffGridObjectsAboveMe(), DrawnObjects{obj}) << cell->Index().x << "," << cell->Index().y;
+    }
+}
+
+TEST_F(BoardTest, OrbsThatComeToOnePlaceLandOnCellsOfTheirOwn) {
+    // Wide enough for the garden's bounds for objects off the grid to hold these cells.
+    const Rows rows(3, std::string(12, '.'));
+    Lay(rows);
+    Place("Dreamflower_2", 2, 1);
+    EXPECT_EQ(Level::RewardOrbLandingPointNear(At(0, 0)->Center(), nullptr), At(0, 0)->Center());
+
+    const Vector2 middle = At(2, 1)->Center();
+    DrawnObjects orbs;
+    for (int i = 0; i < 4; ++i) {
+        const Ref<DrawnObject> orb = LootOrb::Create("Dreamflower_2");
+        orb->SetRootPosition(middle);
+        const Vector2 landing = Level::RewardOrbLandingPointNear(middle, orb);
+        orb->SwoopOffGridTo(landing.x, landing.y, false, false);
+        orbs.push_back(orb);
+    }
+    // While on its way, an orb is kept where it is going.
+    Tick();
+    ASSERT_EQ(orbs[1]->State(), MatchStateID::SwoopingToOffGridLocation);
+    EXPECT_EQ(Vector2(orbs[1]->GetSaveDataObject()->m_position), orbs[1]->OffGridRestingPoint());
+    RunFor(3);
+    ExpectEachOverACellOfItsOwn(orbs);
+    for (const Ref<DrawnObject>& orb : orbs)
+        EXPECT_FALSE(TheBoard().GetCell(orb->X(), orb->Y())->Occupied());
+    // With room to spare, none lands beside another.
+    EXPECT_FALSE(TheBoard().HasOffGridObjectOver(Board::IndexAt(orbs[1]->Position2D()), orbs[1], 1));
+}
+
+TEST_F(BoardTest, ObjectsShovedIntoOrbsOnAFullBoardFloatApart) {
+    Lay({"............", "............"});
+    for (int x = 0; x < 12; ++x) {
+        for (int y = 0; y < 2; ++y)
+            Place("Dreamflower_2", x, y);
+    }
+    DrawnObjects orbs;
+    for (int i = 0; i < 3; ++i) {
+        const Ref<DrawnObject> loot = DrawnObject::Create("Dreamflower_3");
+        loot->SetRootPosition(At(1, 0)->Center());
+        orbs.push_back(Globals::JumpDropToFreeMetaCell_OrShoveIntoOrb(loot, true));
+        EXPECT_TRUE(orbs.back()->IsLoot());
+    }
+    Tick();
+    ExpectEachOverACellOfItsOwn(orbs);
+    EXPECT_EQ(Board::IndexAt(orbs[0]->Position2D()), Vector2Int(1, 0));
 }
 
 TEST_F(BoardTest, ASaveHoldsOverTheMapAndABadObjectCostsOnlyItself) {

@@ -43,6 +43,10 @@ const Arrangement
         const Ref<DrawnObject> site = DrawnObject::Create((*item)->BuildSitePrefabName());
         const auto footprint =
             Board::Instance()->GetMetaCell(at.x, at.y, site->Definition->WidthInTiles, site->Definition->HeightInTiles);
+        if (!footprint || footprint->Occupied()) {
+            site->DestroyDrawnObject_Immediate();
+            Fail("there is no room for {} at {},{}", name, at.x, at.y);
+        }
         site->SetRootPosition(footprint->Center);
         site->OccupyMetaCell(footprint);
         site->Constructible->Init(**item);

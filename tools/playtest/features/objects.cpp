@@ -47,6 +47,10 @@ Json Describe(const DrawnObject& obj) {
     if (obj.m_metaCell)
         json.Set("cell",
                  fmt::format("{},{}", obj.m_metaCell->m_xCellIndexLowerLeft, obj.m_metaCell->m_yCellIndexLowerLeft));
+    if (!obj.RequiresCellPlacement()) {
+        const Vector2Int over = Board::IndexAt(obj.OffGridRestingPoint());
+        json.Set("over", fmt::format("{},{}", over.x, over.y));
+    }
     json.Set("dead", obj.Dead());
     json.Set("selected", obj.Selected());
     json.Set("partners", engine::CountOf(obj.MatchPartners()));
@@ -57,8 +61,8 @@ Json Describe(const DrawnObject& obj) {
 }
 
 const Query kPiece("piece[X,Y|NAME]",
-                   "The board object on a cell, or the oldest of a kind (NAME#2 the next): name, state, cell, dead, "
-                   "selected, partners, taps, loot and "
+                   "The board object on a cell, or the oldest of a kind (NAME#2 the next): name, state, cell (or the "
+                   "cell that it floats over or is heading for, over), dead, selected, partners, taps, loot and "
                    "the seconds until its next tap comes back",
                    [](const std::string& which) { return Find(which) ? Describe(*Find(which)) : Json(); });
 
