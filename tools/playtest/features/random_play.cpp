@@ -3,10 +3,13 @@
 #include "data/definitions/match_object_definition.h"
 #include "engine/canvas/button.h"
 #include "engine/input/input.h"
+#include "engine/locale/locale.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/world.h"
 #include "engine/system/application.h"
+#include "engine/system/window.h"
 #include "engine/values/regex.h"
 #include "game/game.h"
 #include "game/levels/level.h"
@@ -14,6 +17,7 @@
 #include "playtest/controls.h"
 #include "playtest/driver.h"
 #include "services/save/level_records.h"
+#include "settings/panels/modal_language_selector.h"
 
 using engine::InputFeed, engine::Screen;
 
@@ -66,13 +70,20 @@ private:
 
     void Act() {
         static constexpr std::pair<int, void (RandomPlayer::*)()> kActs[] = {
-            {18, &RandomPlayer::TapButton},   {14, &RandomPlayer::TapPiece}, {30, &RandomPlayer::DragToItsLike},
-            {8, &RandomPlayer::DragAnywhere}, {20, &RandomPlayer::Swipe},    {4, &RandomPlayer::TapAnywhere},
-            {2, &RandomPlayer::Zoom},         {3, &RandomPlayer::PressBack}, {1, &RandomPlayer::MeddleWithTime},
+            {18, &RandomPlayer::TapButton},     {14, &RandomPlayer::TapPiece}, {30, &RandomPlayer::DragToItsLike},
+            {8, &RandomPlayer::DragAnywhere},   {20, &RandomPlayer::Swipe},    {4, &RandomPlayer::TapAnywhere},
+            {2, &RandomPlayer::Zoom},           {3, &RandomPlayer::PressBack}, {1, &RandomPlayer::MeddleWithTime},
+            {2, &RandomPlayer::ChangeLanguage},
         };
-        int draw = m_random.Next(100);
-        for (const auto& [percent, act] : kActs) {
-            if ((draw -= percent) < 0)
+        static constexpr int kTotal = [] {
+            int total = 0;
+            for (const auto& [weight, act] : kActs)
+                total += weight;
+            return total;
+        }();
+        int draw = m_random.Next(kTotal);
+        for (const auto& [weight, act] : kActs) {
+            if ((draw -= weight) < 0)
                 return (this->*act)();
         }
     }
@@ -119,6 +130,60 @@ private:
                           {"pause 5", "pause 40m", "clock 10m", "clock 26h", "clock device -3h", "clock device 2d"}));
     }
 
+    // Goes into the settings, where the game lets it, and saves any language of the list, tapping each panel once it
+    // is at rest. Then the screen is drawn, so that the new texts are laid out and rasterised.
+    void ChangeLanguage() {
+        if (!TapWhenReachable("SettingsButton") || !AtRest("UIPanel_Setting", 3) ||
+            !TapWhenReachable("UIPanel_Setting/Language"))
+            return;
+        if (!AtRest("UIPanel_ChooseLanguage", kPatience))
+            Fail("the list of languages did not open: {}", StateOf("panels").Dump());
+        const std::string code = OneOf(engine::Locale::Available());
+        const auto listed = [&] {
+            for (const auto& item : engine::World::FindComponents<LanguageSelectorItem>()) {
+                if (item->LanguageCode == code)
+                    return item->Object();
+            }
+            return Ref<SceneObject>();
+        };
+        if (!listed() || !ReachablePoint(listed()))
+            Fail("the list of languages offers no {}", code);
+        m_driver.Tap(*ReachablePoint(listed()));
+        if (!TapWhenReachable("UIPanel_ChooseLanguage/Save"))
+            Fail("the chosen language cannot be saved");
+        m_driver.RunFrames(2);
+        if (engine::Locale::Selected() != code)
+            Fail("{} was chosen and saved, but the game speaks {}", code, engine::Locale::Selected());
+        fmt::print("language {}\n", code);
+        Draw();
+    }
+    bool AtRest(std::string_view panel, double seconds) {
+        return m_driver.RunUntil(
+            [&] {
+                const Json panels = StateOf("panels");
+                return panels["top"].AsString() == panel && panels["settled"].AsBool();
+            },
+            seconds);
+    }
+    bool TapWhenReachable(std::string_view path, double seconds = 3) {
+        const auto point = [&]() -> std::optional<Vector2> {
+            for (const Ref<SceneObject>& control : FindControls(path)) {
+                if (const auto reachable = ReachablePoint(control))
+                    return reachable;
+            }
+            return std::nullopt;
+        };
+        if (!m_driver.RunUntil([&] { return point().has_value(); }, seconds))
+            return false;
+        m_driver.Tap(*point());
+        return true;
+    }
+
+    void Draw() {
+        m_driver.Window().Renderer().RenderFrame();
+        m_driver.RunFrames(1);
+    }
+
     static std::vector<Piece> PiecesInView() {
         std::vector<Piece> pieces;
         if (!StateOf("playable").AsBool())
@@ -145,6 +210,7 @@ private:
         };
         if (!m_driver.RunUntil(canGoOn, kPatience))
             Fail("the player can do nothing any more");
+        Draw();
         if (StateOf("load_failed").AsBool())
             Fail("something failed to load");
         const Json wallet = StateOf("wallet");
