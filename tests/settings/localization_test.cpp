@@ -44,7 +44,7 @@ TEST_F(LocalizationTest, ArabicLosesItsMarksAndWesternDigitsButNotItsTags) {
     EXPECT_EQ(ScriptLocalization::Get("Dialogs/Left"), "<color=#ff0010>بقي</color> {0} ١٢ <");
 }
 
-TEST_F(LocalizationTest, PollingComponentsFollowTheLanguageWithin21Frames) {
+TEST_F(LocalizationTest, WatchingComponentsFollowAChosenLanguageInTheNextFrame) {
     const auto root = Make(R"(<Template>
         <Localization_TextObjectToggler pollForLanguageUpdate="true" richTextLabel="Label"/>
         <Object name="Label"><Text/></Object>
@@ -60,11 +60,16 @@ TEST_F(LocalizationTest, PollingComponentsFollowTheLanguageWithin21Frames) {
 
     LanguageManager::PlayerSelectedNewLanguage("fr");
     EXPECT_EQ(root->Find("Bound")->GetComponent<engine::Text>()->GetText(), "j");
-    Tick(20);
     EXPECT_TRUE(root->Find("English")->IsActive());
     Tick(1);
     EXPECT_FALSE(root->Find("English")->IsActive());
     EXPECT_EQ(toggler->GetText(), "(encore 33)");
+
+    // A literal that took the place of a term stays through the next change.
+    toggler->SetText("42");
+    LanguageManager::PlayerSelectedNewLanguage("en");
+    Tick(21);
+    EXPECT_EQ(toggler->GetText(), "42");
 }
 
 } // namespace

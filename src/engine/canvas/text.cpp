@@ -70,6 +70,8 @@ void Text::FollowLanguage() const {
     m_language = Locale::Selected();
     if (!m_term.key.empty())
         m_text = Locale::Text(m_term.key);
+    else if (m_make)
+        m_text = m_make();
     m_shaped.reset();
     m_layout.reset();
 }
@@ -81,6 +83,7 @@ const std::string& Text::GetText() const {
 
 void Text::SetText(std::string text) {
     m_term = {};
+    m_make = nullptr;
     if (text == m_text)
         return;
     m_text = std::move(text);
@@ -91,6 +94,12 @@ void Text::SetText(std::string text) {
 void Text::SetTerm(std::string term) {
     SetText(Locale::Text(term));
     m_term.key = std::move(term);
+}
+
+void Text::SetLocalized(std::function<std::string()> make) {
+    SetText(make ? make() : std::string());
+    m_make = std::move(make);
+    m_language = Locale::Selected();
 }
 
 void Text::SetLiteral(bool literal) {
@@ -138,6 +147,7 @@ void Text::CopyFrom(const Text& other, float fontScale) {
     m_format.minFontSize *= fontScale;
     SetText(other.GetText());
     m_term = other.m_term;
+    m_make = other.m_make;
     SetLiteral(other.m_literal);
 }
 

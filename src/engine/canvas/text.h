@@ -6,6 +6,8 @@
 #include "engine/render/draw_list.h"
 #include "engine/text/text_layout.h"
 
+#include <functional>
+
 namespace engine {
 
 // A label, in a canvas or in the world. It wraps within its rectangle and shrinks when it must; a rectangle with no
@@ -29,6 +31,9 @@ public:
     void SetText(std::string text);
     // Shows the term in whichever language is chosen.
     void SetTerm(std::string term);
+    // For a text put together from terms: `make` writes it again whenever another language is chosen. Replaces any
+    // term; the next SetText or SetTerm replaces it.
+    void SetLocalized(std::function<std::string()> make);
     const std::string& Term() const { return m_term.key; }
     // A literal text has no tags: for what players write.
     bool IsLiteral() const { return m_literal; }
@@ -91,6 +96,7 @@ private:
     void DrawLayer(DrawList& list, std::span<const ShapeVertex> vertices, const Paint& paint, float drop) const;
 
     TermField m_term;
+    std::function<std::string()> m_make;
     TextFormat m_format;
     Fit m_fit = Fit::None;
     float m_maxWidth = 0; // where a text that fits its width begins to wrap

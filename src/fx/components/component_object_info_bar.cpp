@@ -102,16 +102,25 @@ Task<> Component_ObjectInfoBar::ShowFor(Ref<DrawnObject> selectedObject, bool is
     m_isOn = true;
 }
 
+// The texts are made again in a newly chosen language for as long as the bar shows them.
 void Component_ObjectInfoBar::ShowTexts() const {
-    const Shared<MatchObjectDefinition>& kind = m_activeInfoObject->Definition;
+    const Shared<MatchObjectDefinition> kind = m_activeInfoObject->Definition;
     const Ref<Monster> creature = m_activeInfoObject->AsMonster();
-    t_ObjectName->SetText(creature ? Format("<color=#A804FF>{0}</color>({1})", creature->FirstName, kind->Name())
-                                   : kind->Name());
-    t_ObjectNum->SetText(kind->HasVisibleLevel()
-                             ? Format("{0} {1}", ScriptLocalization::Get("Script/ObjectLevelLabel"), kind->VisibleLevel)
-                             : "");
-    t_ObjectDesc->SetText(
-        GardenUtils::GetFinalMatchObjectDescription(m_activeInfoObject->GetDescriptionForInfoBar(), kind));
+    if (creature) {
+        t_ObjectName->SetLocalized([kind, firstName = creature->FirstName] {
+            return Format("<color=#A804FF>{0}</color>({1})", firstName, kind->Name());
+        });
+    } else {
+        t_ObjectName->SetLocalized([kind] { return kind->Name(); });
+    }
+    t_ObjectNum->SetLocalized([kind] {
+        return kind->HasVisibleLevel()
+                   ? Format("{0} {1}", ScriptLocalization::Get("Script/ObjectLevelLabel"), kind->VisibleLevel)
+                   : "";
+    });
+    t_ObjectDesc->SetLocalized([kind, shown = m_activeInfoObject] {
+        return shown ? GardenUtils::GetFinalMatchObjectDescription(shown->GetDescriptionForInfoBar(), kind) : "";
+    });
 }
 
 void Component_ObjectInfoBar::SetSellButtonState() const {

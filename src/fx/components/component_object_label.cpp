@@ -4,7 +4,6 @@
 #include "garden/objects/drawn_object.h"
 #include "services/save/object_part_records.h"
 #include "settings/text/localization_components.h"
-#include "settings/text/script_localization.h"
 
 Ref<Component_ObjectLabel> Component_ObjectLabel::Create(const Ref<DrawnObject>& owner, const std::string& text,
                                                          bool isLocKey) {
@@ -20,7 +19,11 @@ Ref<Component_ObjectLabel> Component_ObjectLabel::Create(const Ref<DrawnObject>&
 void Component_ObjectLabel::SetLabel(const std::string& text, bool isLocKey) {
     m_localeKey = text;
     m_isLocKey = isLocKey;
-    SetText(isLocKey ? ScriptLocalization::Get(text) : text);
+    // A term follows the language; a text of its own stays as it is.
+    if (isLocKey)
+        m_textObjectToggler->SetText_ByLocKey(text);
+    else
+        SetText(text);
 }
 
 std::string Component_ObjectLabel::Text() const {

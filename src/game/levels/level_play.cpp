@@ -148,7 +148,7 @@ void Level::UpdateDefeat() {
         this->SummonOnslaught();
     } else if (m_defeatedState == ShowDefeatHeadline) {
         m_defeatedState = CameraFade;
-        InLevel_UIEventHandler::Instance()->ShowBanner(ScriptLocalization::Get("Level/Defeated"));
+        InLevel_UIEventHandler::Instance()->ShowBanner([] { return ScriptLocalization::Get("Level/Defeated"); });
     } else if (m_defeatedState == CameraFade && m_stateDelay.Done()) {
         GameTween::FadeCameraOut(kSecondsOfFade);
         m_stateDelay.Set(kSecondsOfFade);

@@ -268,7 +268,8 @@ void Level::UpdatePointsTally() {
     } else if (m_pointsTallyState == PlayerScoreQualityStamp) {
         CheckHighScore();
     } else if (m_pointsTallyState == NewHighScoreRecord) {
-        InLevel_UIEventHandler::Instance()->ShowBanner(ScriptLocalization::Get(kHighScoreBanner, kHighScoreBanner));
+        InLevel_UIEventHandler::Instance()->ShowBanner(
+            [] { return ScriptLocalization::Get(kHighScoreBanner, kHighScoreBanner); });
         AudioManager::Instance()->Play(AudioManager::SFX_WinNewHighScore);
         m_pointsTallyState = WaitForContinueTap;
     } else if (m_pointsTallyState == WaitForContinueTap && !IsCompetitionShowing() && InputManager::MainActionDown()) {

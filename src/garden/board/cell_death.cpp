@@ -29,7 +29,7 @@ void AnnounceAllLandHealed(const Level& level) {
     if (level.State() != LevelStateID::Playing)
         return;
     if (const auto ui = InLevel_UIEventHandler::Instance())
-        ui->ShowBanner(ScriptLocalization::Script::Banner_AllLandHealed());
+        ui->ShowBanner(&ScriptLocalization::Script::Banner_AllLandHealed);
     AudioManager::Instance()->Play(AudioManager::SFX_AllLandHealed);
 }
 

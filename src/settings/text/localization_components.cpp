@@ -1,6 +1,7 @@
 #include "settings/text/localization_components.h"
 
 #include "engine/canvas/text.h"
+#include "engine/locale/locale.h"
 #include "settings/text/language_manager.h"
 #include "settings/text/script_localization.h"
 
@@ -42,6 +43,14 @@ void LanguageWatcher::UpdateForNewLanguage(const std::string& newLanguage) {
 void LanguageWatcher::CheckLanguage() {
     if (const std::string code = LanguageManager::CurrentLangaugeCode(); code != m_thisObjectsMostRecentLanguageCode)
         UpdateForNewLanguage(code);
+}
+
+void LanguageWatcher::OnEnabled() {
+    engine::Locale::Changed().Subscribe(this, &LanguageWatcher::CheckInTheNextFrame);
+}
+
+void LanguageWatcher::OnDisabled() {
+    engine::Locale::Changed().Unsubscribe(this, &LanguageWatcher::CheckInTheNextFrame);
 }
 
 void LanguageWatcher::Update() {
@@ -90,6 +99,8 @@ void Localization_TextObjectToggler::SetText_ByLocKey(std::string locKey, std::s
 
 void Localization_TextObjectToggler::SetText(const std::string& text, std::string unlocalizedPrepend,
                                              std::string unlocalizedAppend) {
+    // A text of its own is not written over by the term that it replaced when the language changes.
+    m_locKey.clear();
     if (m_richTextLabel && m_richTextLabel->GetText() == text)
         return;
     if (!m_plainTextObjs.empty() && m_plainTextObjs.front()->GetText() == text)

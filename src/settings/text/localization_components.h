@@ -7,7 +7,8 @@ namespace engine {
 class Text;
 }
 
-// A component that can look, every 21 frames, whether the language has changed.
+// A component that can look, every 21 frames, whether the language has changed. One that looks does so in the next
+// frame after the player chooses another, once the texts of the old one are forgotten.
 class LanguageWatcher : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -16,11 +17,14 @@ public:
 protected:
     virtual void OnNewLanguage() = 0;
     void CheckLanguage();
+    void OnEnabled() override;
+    void OnDisabled() override;
 
 private:
     static constexpr int k_pollEveryNUpdates = 20;
 
     void Update() override;
+    void CheckInTheNextFrame() { m_currentPollStep = k_pollEveryNUpdates; }
 
     bool m_pollForLanguageUpdate = false;
     int m_currentPollStep = 0;

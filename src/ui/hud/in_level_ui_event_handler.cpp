@@ -90,7 +90,7 @@ Task<> InLevel_UIEventHandler::CurrentLevelReady() {
             UISystem::Instance().OpenUIPanel(ModalDialogDefinition::Create("UIPanel_EditProfile"));
 
         step = "banner and clock";
-        ShowOpeningBanner(*level);
+        ShowOpeningBanner(level);
         if (const auto& book = MainPanel()->Obj_DragonBookButton; book && book->IsActive())
             DragonBookPip::ForceUpdatePIPCount();
         StartClockOrMusic();
@@ -115,14 +115,16 @@ Task<> InLevel_UIEventHandler::CurrentLevelReady() {
     }
 }
 
-void InLevel_UIEventHandler::ShowOpeningBanner(const LevelData& level) {
+void InLevel_UIEventHandler::ShowOpeningBanner(const Shared<LevelData>& level) {
     const auto friends = QzServices::GetFriendService();
     if (Game::InHomeCampArea() && friends && friends->IsSocialModuleEnabled() && friends->HasSetCampProfile()) {
-        const std::string& name = friends->GetMyUserModel()->CampName();
-        const bool isOwnName = name.find('#') == std::string::npos;
-        ShowBanner(isOwnName ? engine::Format(ScriptLocalization::Get("Text/Generic_GardenName"), name) : name);
-    } else if (const std::string banner = level.LevelBanner(); !banner.empty()) {
-        ShowBanner(banner);
+        std::string name = friends->GetMyUserModel()->CampName();
+        if (name.find('#') != std::string::npos)
+            ShowBanner([name] { return name; });
+        else
+            ShowBanner([name] { return engine::Format(ScriptLocalization::Get("Text/Generic_GardenName"), name); });
+    } else if (!level->LevelBanner().empty()) {
+        ShowBanner([level] { return level->LevelBanner(); });
     }
 }
 

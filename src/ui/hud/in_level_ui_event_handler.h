@@ -99,7 +99,8 @@ public:
     void Ad_SaveBringHomeReward();
     void OnTomeTipFinish();
 
-    void ShowBanner(const std::string& text);
+    // The text is made again if another language is chosen while the banner shows.
+    void ShowBanner(std::function<std::string()> text);
     void SetHeadLineText(const std::string& str);
     void ShowLoadTransition(const std::string& loadingText);
     void HideLoadTransition();
@@ -136,7 +137,7 @@ private:
     void OnApplicationQuit() override { StoreOwedRewards(); }
     void OnDestroyed() override;
 
-    void ShowOpeningBanner(const LevelData& level);
+    void ShowOpeningBanner(const Shared<LevelData>& level);
     void StartClockOrMusic();
     Task<> CreateProgressBarPool(bool atHome);
     Task<> SpawnScenery();

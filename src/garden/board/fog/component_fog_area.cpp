@@ -233,7 +233,7 @@ void Component_FogArea::UpdateIconAndTextColor() {
     if (!complete)
         return;
     if (const auto text = TextOf(TextObjectToggler); text && IsAnyPremiumType())
-        text->SetText(ScriptLocalization::Script::PremiumFog_UnlockNow());
+        text->SetText_ByLocKey("Script/PremiumFog_UnlockNow");
     DropProgressBar();
 }
 

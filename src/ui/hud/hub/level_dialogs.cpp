@@ -147,11 +147,12 @@ void InLevel_UIEventHandler::OnTomeTipFinish() {
 
 // --- Banners ---
 
-void InLevel_UIEventHandler::ShowBanner(const std::string& text) {
+void InLevel_UIEventHandler::ShowBanner(std::function<std::string()> text) {
     const auto panel = hud::MainPanel();
     if (!panel)
         return;
-    hud::Write(panel->t_HeadlineGeneric, text);
+    if (panel->t_HeadlineGeneric)
+        panel->t_HeadlineGeneric->SetLocalized(std::move(text));
     panel->HeadlineGeneric_Transitioner->Show(false);
 }
 
