@@ -87,6 +87,8 @@ public:
     void LevelOptionsButtonClicked(bool challengePurchaseRejected);
     void CampOptionsButtonClicked(bool challengePurchaseRejected);
     void ShowChallengeExit();
+    // Covers the screen and loads the home garden.
+    static void LeaveLevelForHome();
     void OnBuyItemsClicked_ChallengeExit();
     void OnGetMoreTimeClicked_ChallengeExit() { ShowBuyTimePopup(); }
     void ExitAnyway() { LevelOptionsButtonClicked(true); }

@@ -6,6 +6,7 @@
 #include "events/battle_pass/battle_pass_system.h"
 #include "events/cards/collect_card_system.h"
 #include "game/game.h"
+#include "game/levels/challenge_level_controller.h"
 #include "match3/bridge/match3_energy_manager.h"
 #include "match3/model/config/game_config.h"
 #include "platform/storage/save_utils.h"
@@ -35,9 +36,17 @@ void ShowRememberedPack() {
         UISystem::Instance().ShowUI(offer);
 }
 
+// While a timed level's clock still counts, the level asks before it lets the player go.
 void ExitLevelToGarden() {
-    if (Game::InAwayLevel() && !Game::InAnEventArea())
-        UIPanel_SceneChange::EnterScene([] { Game::Instance()->Request_LoadHome(false); }, true);
+    if (!Game::InAwayLevel() || Game::InAnEventArea())
+        return;
+    const auto hub = InLevel_UIEventHandler::Instance();
+    const auto challenge = Game::InAChallengeArea() ? ChallengeLevelController::Instance() : nullptr;
+    if (hub && challenge && challenge->IsCounting()) {
+        hub->LevelOptionsButtonClicked(false);
+        return;
+    }
+    InLevel_UIEventHandler::LeaveLevelForHome();
 }
 
 void OpenPointsEvent(const PointsActivity& event) {

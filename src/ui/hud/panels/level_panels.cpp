@@ -20,6 +20,7 @@
 REGISTER_COMPONENT(UIPanel_MergeLevelInfo);
 REGISTER_COMPONENT(UIPanel_LevelComplete);
 REGISTER_COMPONENT(UIPanel_BuyMoreTime);
+REGISTER_COMPONENT(UIPanel_ExitChallengeLevel);
 
 using engine::Tweens;
 
@@ -215,4 +216,27 @@ void UIPanel_BuyMoreTime::OnBuy() {
 Routine UIPanel_BuyMoreTime::OnHideUI() {
     co_await UIPanelBase::OnHideUI();
     RunIfSet(DataAs<ModalDialogDefinition>()->CloseCallback);
+}
+
+// --- Leaving a timed level ---
+
+void UIPanel_ExitChallengeLevel::Describe(Fields& fields) {
+    UIPanelBase::Describe(fields);
+    fields.Handler("OnShop", this, &UIPanel_ExitChallengeLevel::OnShop);
+    fields.Handler("OnTime", this, &UIPanel_ExitChallengeLevel::OnTime);
+    fields.Handler("OnExit", this, &UIPanel_ExitChallengeLevel::OnExit);
+}
+
+void UIPanel_ExitChallengeLevel::Choose(UIAction ChallengeExitDefinition::* choice) {
+    if (IsHiding)
+        return;
+    m_choice = choice;
+    HideSelf();
+}
+
+Routine UIPanel_ExitChallengeLevel::OnHideUI() {
+    co_await UIPanelBase::OnHideUI();
+    const auto choice = std::exchange(m_choice, nullptr);
+    if (const auto request = DataAs<ChallengeExitDefinition>(); request && choice)
+        RunIfSet((*request).*choice);
 }

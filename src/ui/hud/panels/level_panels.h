@@ -3,6 +3,7 @@
 #include "engine/canvas/input_field.h"
 #include "engine/canvas/ui.h"
 #include "engine/rig/rig.h"
+#include "ui/dialogs/modal_dialog_definition.h"
 #include "ui/framework/ui_panel_base.h"
 
 // Lets the player enter a garden level by its number, for one life. A card for each level fills the number in.
@@ -56,4 +57,20 @@ private:
     Ref<engine::Text> m_amount;
     Ref<engine::Text> m_price;
     Ref<SceneObject> m_priceIcon;
+};
+
+// Asks the player who leaves a timed level whether to buy time or visit the shop instead. The choice runs once the
+// panel has gone, so that what it opens is not hidden with it.
+class UIPanel_ExitChallengeLevel : public UIPanelBase {
+public:
+    void Describe(Fields& fields) override;
+    Routine OnHideUI() override;
+
+private:
+    void OnShop() { Choose(&ChallengeExitDefinition::OnShopClicked); }
+    void OnTime() { Choose(&ChallengeExitDefinition::OnTimeClicked); }
+    void OnExit() { Choose(&ChallengeExitDefinition::OnExitClicked); }
+    void Choose(UIAction ChallengeExitDefinition::* choice);
+
+    UIAction ChallengeExitDefinition::* m_choice = nullptr;
 };
