@@ -3,6 +3,8 @@
 #include "engine/prelude.h"
 #include "match3/model/grid_geometry.h"
 
+#include <array>
+
 namespace engine {
 class Picture;
 }
@@ -90,7 +92,16 @@ public:
     static Ref<SceneObject> CreateSelectAnim();
     // Empty when its template is missing.
     static Ref<ComboAnim> CreateComboAnim();
+    // A scripted tween from "CurveTemplate/NAME". The code plays these by name; content may name others.
     static Ref<CurveTemplate> CreateCurveTemplate(std::string_view name);
+    static constexpr std::string_view kSlideDownCurve = "YunSlideDown";
+    static constexpr std::string_view kSlideUpCurve = "YunSlideUp";
+    static constexpr std::string_view kJellyInCurve = "popupJellyCurve_in";
+    static constexpr std::string_view kJellyOutCurve = "popupJellyCurve_out";
+    static constexpr std::string_view kLongFlightCurve = "flying_path1";
+    static constexpr std::string_view kShortFlightCurve = "flying_path2";
+    static constexpr std::array kCodeCurves = {kSlideDownCurve, kSlideUpCurve,    kJellyInCurve,
+                                               kJellyOutCurve,  kLongFlightCurve, kShortFlightCurve};
     static Ref<SceneObject> CreateUsePropAnim(std::string_view name);
     static Ref<SceneObject> CreateStarStampAnim();
     static Shared<engine::Picture> CreateTutorImage(std::string_view name);

@@ -99,7 +99,8 @@ void PopupPanel::ShowPopupPanel(const Shared<PopupPanelAnimInfo>& info) {
     case PopupEffectType::SLIDE_LEFT: return SlideIn({size.x, 0}, {-1, 0});
     case PopupEffectType::SLIDE_RIGHT: return SlideIn({-size.x, 0}, {1, 0});
     case PopupEffectType::FADE: return canvasGroupFade->FadeInAnim(Bind(this, &PopupPanel::OnShowEffectDone));
-    case PopupEffectType::JELLY: return PlayJelly("popupJellyCurve_in", kJellyInTime, &PopupPanel::OnShowEffectDone);
+    case PopupEffectType::JELLY:
+        return PlayJelly(AssetUtility::kJellyInCurve, kJellyInTime, &PopupPanel::OnShowEffectDone);
     case PopupEffectType::DIY: return;
     case PopupEffectType::NONE: return OnShowEffectDone();
     }
@@ -121,7 +122,8 @@ void PopupPanel::HidePopupPanel(const Shared<PopupPanelAnimInfo>& info) {
     case PopupEffectType::SLIDE_LEFT: return SlideOut({size.x, 0});
     case PopupEffectType::SLIDE_RIGHT: return SlideOut({-size.x, 0});
     case PopupEffectType::FADE: canvasGroupFade->FadeOutAnim(Bind(this, &PopupPanel::OnHideEffectDone)); return;
-    case PopupEffectType::JELLY: return PlayJelly("popupJellyCurve_out", kJellyOutTime, &PopupPanel::OnHideEffectDone);
+    case PopupEffectType::JELLY:
+        return PlayJelly(AssetUtility::kJellyOutCurve, kJellyOutTime, &PopupPanel::OnHideEffectDone);
     case PopupEffectType::DIY: return;
     case PopupEffectType::NONE: return OnHideEffectDone();
     }
@@ -138,7 +140,7 @@ void PopupPanel::SlideOut(Vector2 offset) {
                                       WqCallFunc(this, &PopupPanel::OnHideEffectDone)));
 }
 
-void PopupPanel::PlayJelly(const std::string& curve, float seconds, Step done) {
+void PopupPanel::PlayJelly(std::string_view curve, float seconds, Step done) {
     m_popupJellyCurve = AssetUtility::CreateCurveTemplate(curve);
     m_popupJellyCurve->info.duration = seconds;
     m_popupJellyCurve->target = mainContent;

@@ -65,7 +65,7 @@ private:
 
     void SlideIn(Vector2 startOffset, Vector2 direction);
     void SlideOut(Vector2 offset);
-    void PlayJelly(const std::string& curve, float seconds, Step done);
+    void PlayJelly(std::string_view curve, float seconds, Step done);
 
     Ref<CurveTemplate> m_popupJellyCurve;
     std::vector<Ref<UIElementEffect>> m_uiEffects;

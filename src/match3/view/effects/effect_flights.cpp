@@ -184,8 +184,8 @@ float EffectController::PlayTriggerFlyAnim(const Shared<ElementModel>& elementMo
                                                        elementModel->Position(), 0, 0);
 
     const Vector2 way(endPos.col - elementModel->Col, endPos.row - elementModel->Row);
-    const Ref<CurveTemplate> path =
-        AssetUtility::CreateCurveTemplate(std::abs(way.x) < 2 ? "flying_path2" : "flying_path1");
+    const Ref<CurveTemplate> path = AssetUtility::CreateCurveTemplate(
+        std::abs(way.x) < 2 ? AssetUtility::kShortFlightCurve : AssetUtility::kLongFlightCurve);
     const float seconds = path->Duration();
     path->target = shot;
     path->info.distanceX = way.x;

@@ -13,8 +13,8 @@ void SlidingPopup::CreateSlides(float downSeconds, float upSeconds, float distan
         slide->info.distanceY = distance;
         return slide;
     };
-    slideDown = create("YunSlideDown", downSeconds);
-    slideUp = create("YunSlideUp", upSeconds);
+    slideDown = create(AssetUtility::kSlideDownCurve, downSeconds);
+    slideUp = create(AssetUtility::kSlideUpCurve, upSeconds);
 }
 
 void SlidingPopup::Rest(float seconds, float skippable) {

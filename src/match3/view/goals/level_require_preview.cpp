@@ -71,7 +71,7 @@ void LevelRequirePreview::InitRequireCurves() {
     for (const Ref<Require>& slot : Requires) {
         if (!slot->Object()->IsActive())
             continue;
-        const Ref<CurveTemplate> pop = AssetUtility::CreateCurveTemplate("popupJellyCurve_in");
+        const Ref<CurveTemplate> pop = AssetUtility::CreateCurveTemplate(AssetUtility::kJellyInCurve);
         pop->target = slot->Object();
         pop->info.duration = Timings().requirePopTime;
         pop->info.delay = slideDown->Length() + delay;
