@@ -9,8 +9,6 @@
 #include "economy/shops/shop_menus.h"
 #include "economy/shops/shop_requests.h"
 #include "economy/shops/uber_shop_system.h"
-#include "engine/core/pending.h"
-#include "engine/scene/templates.h"
 #include "fx/components/component_object_info_bar.h"
 #include "game/game.h"
 #include "game/levels/challenge_level_controller.h"
@@ -86,12 +84,6 @@ void InLevel_UIEventHandler::LevelOptionsButtonClicked(bool challengePurchaseRej
         return;
     }
     BouncingArrow::Disable(HelpArrowTypeID::ExitLevel);
-    // Until the level's options panel exists, the player who chose to go is taken home.
-    if (!engine::Templates::Exists("UIPanel_LevelOption")) {
-        engine::Pending("ui: UIPanel_LevelOption");
-        LeaveLevelForHome();
-        return;
-    }
     OpenPopup("UIPanel_LevelOption");
 }
 

@@ -14,6 +14,7 @@
 #include "ui/dialogs/modal_dialog_definition.h"
 #include "ui/framework/ui_panel_scene_change.h"
 #include "ui/framework/ui_system.h"
+#include "ui/hud/in_level_ui_event_handler.h"
 
 #include <map>
 
@@ -21,6 +22,7 @@ REGISTER_COMPONENT(UIPanel_MergeLevelInfo);
 REGISTER_COMPONENT(UIPanel_LevelComplete);
 REGISTER_COMPONENT(UIPanel_BuyMoreTime);
 REGISTER_COMPONENT(UIPanel_ExitChallengeLevel);
+REGISTER_COMPONENT(UIPanel_LevelOption);
 
 using engine::Tweens;
 
@@ -219,6 +221,18 @@ Routine UIPanel_BuyMoreTime::OnHideUI() {
 }
 
 // --- Leaving a timed level ---
+
+void UIPanel_LevelOption::Describe(Fields& fields) {
+    UIPanelBase::Describe(fields);
+    fields.Handler("OnHome", this, &UIPanel_LevelOption::OnHome);
+}
+
+void UIPanel_LevelOption::OnHome() {
+    if (IsHiding)
+        return;
+    HideSelf();
+    InLevel_UIEventHandler::LeaveLevelForHome();
+}
 
 void UIPanel_ExitChallengeLevel::Describe(Fields& fields) {
     UIPanelBase::Describe(fields);

@@ -59,6 +59,15 @@ private:
     Ref<SceneObject> m_priceIcon;
 };
 
+// The level's options: go home, or stay and play on.
+class UIPanel_LevelOption : public UIPanelBase {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void OnHome();
+};
+
 // Asks the player who leaves a timed level whether to buy time or visit the shop instead. The choice runs once the
 // panel has gone, so that what it opens is not hidden with it.
 class UIPanel_ExitChallengeLevel : public UIPanelBase {
