@@ -353,7 +353,7 @@ void QzSaveLoad::Save(const SaveObjects& saveObjs) {
 
 void QzSaveLoad::Save(const Shared<ISyncObject>& data, const std::string& fileId) {
     if (data && !IsLocked(fileId)) {
-        SaveUtils::SetString(fileId, data->Export().ToString());
+        SaveUtils::SetString(fileId, data->ExportText());
     }
 }
 

@@ -136,12 +136,48 @@ private:
     std::unordered_map<std::string, std::size_t> m_index; // Kept only once a search through the entries gets slow.
 };
 
+// Writes the compact JSON text of a tree as its entries come, with no tree built in between: what a large record
+// costs to store is then one pass over its fields. The text is the tree's own only while no object is given the same
+// key twice, since a tree keeps one entry per key; a key met again is noted, and whoever writes then falls back on
+// building the tree.
+class TreeTextWriter {
+public:
+    TreeTextWriter();
+    ~TreeTextWriter();
+    TreeTextWriter(const TreeTextWriter&) = delete;
+    TreeTextWriter& operator=(const TreeTextWriter&) = delete;
+
+    void BeginObject();
+    // Starts the next entry of the innermost object, whose value is to follow.
+    void Key(const std::string& key);
+    void Value(const SyncValue& value);
+    void EndObject();
+
+    // Whether some object may have been given a key twice. It errs only towards yes.
+    bool MetRepeatedKey() const { return m_repeated; }
+    std::string Take() { return std::move(m_text); }
+
+private:
+    struct Frame;
+    bool Note(std::uint64_t hash);
+
+    std::string m_text;
+    std::vector<Frame> m_frames;
+    std::vector<std::uint64_t> m_keys; // The hashes of the keys of every open object, innermost last.
+    bool m_repeated = false;
+};
+
 // What every save record can do.
 class ISyncObject {
 public:
     virtual ~ISyncObject() = default;
     virtual QzSyncObject Export() = 0;
     virtual void Import(const QzSyncObject& tree) = 0;
+
+    // The record as a value of the text being written; the same as Export's tree written out.
+    virtual void WriteText(TreeTextWriter& text) { text.Value(SyncValue(Export())); }
+    // The JSON text of Export's tree.
+    virtual std::string ExportText() { return Export().ToString(); }
 };
 
 template <class T>

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 
@@ -24,7 +25,9 @@ constexpr int kMaxDepth = 128;
 
 class TextWriter {
 public:
-    std::string text;
+    explicit TextWriter(std::string& out) : text(out) {}
+
+    std::string& text;
 
     void operator()(std::monostate) { text += "null"; }
     void operator()(bool value) { text += value ? "true" : "false"; }
@@ -227,17 +230,102 @@ std::string SyncValue::ToString() const {
     if (const auto* real = std::get_if<float>(&data)) {
         return engine::RoundTripText(*real);
     }
-    TextWriter writer;
+    std::string text;
     if (!IsNull()) {
-        std::visit(writer, data);
+        std::visit(TextWriter(text), data);
     }
-    return writer.text;
+    return text;
 }
 
 std::string QzSyncObject::WriteToJson() const {
-    TextWriter writer;
-    writer(*this);
-    return std::move(writer.text);
+    std::string text;
+    TextWriter{text}(*this);
+    return text;
+}
+
+// --- Writing as the entries come ---
+
+struct TreeTextWriter::Frame {
+    std::size_t firstKey;
+    bool empty = true;
+    // An open-addressed set of the object's key hashes, once it has too many keys to look through.
+    std::vector<std::uint64_t> table;
+};
+
+namespace {
+
+constexpr std::size_t kSearchedUpTo = 32;
+
+// Zero marks a free slot of a table.
+std::uint64_t KeyHash(std::string_view key) {
+    const std::uint64_t hash = std::hash<std::string_view>{}(key);
+    return hash == 0 ? 1 : hash;
+}
+
+// Puts `hash` into the table, unless it is there already.
+bool InsertHash(std::vector<std::uint64_t>& table, std::uint64_t hash) {
+    const std::size_t mask = table.size() - 1;
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        if (table[slot] == hash) {
+            return false;
+        }
+        if (table[slot] == 0) {
+            table[slot] = hash;
+            return true;
+        }
+    }
+}
+
+} // namespace
+
+TreeTextWriter::TreeTextWriter() = default;
+TreeTextWriter::~TreeTextWriter() = default;
+
+void TreeTextWriter::BeginObject() {
+    m_text += '{';
+    m_frames.push_back({m_keys.size()});
+}
+
+void TreeTextWriter::Key(const std::string& key) {
+    Frame& frame = m_frames.back();
+    if (!std::exchange(frame.empty, false)) {
+        m_text += ',';
+    }
+    if (Note(KeyHash(key))) {
+        m_repeated = true;
+    }
+    TextWriter{m_text}(key);
+    m_text += ':';
+}
+
+void TreeTextWriter::Value(const SyncValue& value) {
+    std::visit(TextWriter(m_text), value.data);
+}
+
+void TreeTextWriter::EndObject() {
+    m_keys.resize(m_frames.back().firstKey);
+    m_frames.pop_back();
+    m_text += '}';
+}
+
+// Whether the innermost object has had a key of this hash before.
+bool TreeTextWriter::Note(std::uint64_t hash) {
+    Frame& frame = m_frames.back();
+    const std::size_t count = m_keys.size() - frame.firstKey;
+    if (count < kSearchedUpTo) {
+        const bool seen = std::find(m_keys.begin() + frame.firstKey, m_keys.end(), hash) != m_keys.end();
+        m_keys.push_back(hash);
+        return seen;
+    }
+    // Kept at most half full.
+    if (frame.table.size() < 2 * (count + 1)) {
+        frame.table.assign(std::bit_ceil(4 * (count + 1)), 0);
+        for (std::size_t i = frame.firstKey; i < m_keys.size(); ++i) {
+            InsertHash(frame.table, m_keys[i]);
+        }
+    }
+    m_keys.push_back(hash);
+    return !InsertHash(frame.table, hash);
 }
 
 bool QzSyncObject::ReadFromJson(std::string_view json) {

@@ -15,6 +15,19 @@ void SaveRecord::Import(const QzSyncObject& tree) {
     DescribeTree(fields);
 }
 
+void SaveRecord::WriteText(TreeTextWriter& text) {
+    text.BeginObject();
+    auto fields = TreeFields::Writing(text);
+    DescribeTree(fields);
+    text.EndObject();
+}
+
+std::string SaveRecord::ExportText() {
+    TreeTextWriter text;
+    WriteText(text);
+    return text.MetRepeatedKey() ? Export().ToString() : text.Take();
+}
+
 void StreamForm::WriteStream(QzBinaryWriter& w) {
     BinaryFields fields(w, BinaryFields::Form::Stream);
     DescribeStream(fields);

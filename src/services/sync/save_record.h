@@ -30,6 +30,8 @@ class SaveRecord : public ISyncObject {
 public:
     QzSyncObject Export() override;
     void Import(const QzSyncObject& tree) override;
+    void WriteText(TreeTextWriter& text) override;
+    std::string ExportText() override;
 
 protected:
     virtual void DescribeTree(TreeFields& fields) = 0;

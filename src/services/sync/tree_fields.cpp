@@ -12,8 +12,16 @@ Vector3 SyncData_Vector3::ToVector3() const {
     return {GetFloat("x"), GetFloat("y"), GetFloat("z")};
 }
 
+TreeFields TreeFields::Writing(TreeTextWriter& text) {
+    static const QzSyncObject none;
+    return {none, nullptr, &text};
+}
+
 void TreeFields::Put(SyncKey key, SyncValue value) {
-    if (m_target) {
+    if (m_text) {
+        m_text->Key(key.text);
+        m_text->Value(value);
+    } else if (m_target) {
         m_target->SetValue(std::move(key), std::move(value));
     }
 }

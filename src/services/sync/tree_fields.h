@@ -4,16 +4,18 @@
 #include "services/sync/save_record.h"
 #include "services/sync/sync_mirrors.h"
 
-// Carries a record's fields into or out of its sync tree. Entries are written in the order in which they are added,
-// and a missing one reads as zero, false or empty.
+// Carries a record's fields into or out of its sync tree, or straight into the tree's text. Entries are written in
+// the order in which they are added, and a missing one reads as zero, false or empty.
 class TreeFields {
 public:
     enum class EmptyChildren { Keep, Skip };
 
-    static TreeFields Exporting(QzSyncObject& tree) { return {tree, &tree}; }
-    static TreeFields Importing(const QzSyncObject& tree) { return {tree, nullptr}; }
+    static TreeFields Exporting(QzSyncObject& tree) { return {tree, &tree, nullptr}; }
+    static TreeFields Importing(const QzSyncObject& tree) { return {tree, nullptr, nullptr}; }
+    // Exporting, into text. Tree() is then empty.
+    static TreeFields Writing(TreeTextWriter& text);
 
-    bool IsImporting() const { return m_target == nullptr; }
+    bool IsImporting() const { return m_target == nullptr && m_text == nullptr; }
     const QzSyncObject& Tree() const { return m_tree; }
     // Whether the entry is to be read or written: always when exporting.
     bool Carries(const SyncKey& key) const { return !IsImporting() || m_tree.ContainsKey(key); }
@@ -46,7 +48,7 @@ public:
         if (IsImporting() && m_tree.ContainsKey(key)) {
             record = ImportRecord<Record>(m_tree.Child(key));
         } else if (!IsImporting() && record) {
-            Put(key, record->Export());
+            PutRecord(key, *record);
         }
     }
 
@@ -63,7 +65,11 @@ public:
     template <class Record>
     void Add(const SyncKey& key, std::vector<Shared<Record>>& records) {
         if (!IsImporting()) {
-            Put(key, QzSyncUtils::SerializeSyncObjectList(records));
+            PutChildren(key, [&](const auto& put) {
+                for (int i = 0; i < engine::CountOf(records); ++i) {
+                    put(i, *records[i]);
+                }
+            });
             return;
         }
         records.clear();
@@ -80,13 +86,13 @@ public:
             records = ImportChildren<Record>(key, empties);
             return;
         }
-        QzSyncObject collection;
-        for (const Shared<Record>& record : records) {
-            if (record) {
-                collection.SetValue(std::invoke(keyOf, *record), record->Export());
+        PutChildren(key, [&](const auto& put) {
+            for (const Shared<Record>& record : records) {
+                if (record) {
+                    put(std::invoke(keyOf, *record), *record);
+                }
             }
-        }
-        Put(key, std::move(collection));
+        });
     }
 
     // Written by index, but read in order like a keyed collection.
@@ -97,13 +103,13 @@ public:
             records = ImportChildren<Record>(key, empties);
             return;
         }
-        QzSyncObject collection;
-        for (int i = 0; i < engine::CountOf(records); ++i) {
-            if (records[i]) {
-                collection.SetValue(i, records[i]->Export());
+        PutChildren(key, [&](const auto& put) {
+            for (int i = 0; i < engine::CountOf(records); ++i) {
+                if (records[i]) {
+                    put(i, *records[i]);
+                }
             }
-        }
-        Put(key, std::move(collection));
+        });
     }
 
     // Always written, but left as it is when the tree lacks it.
@@ -132,13 +138,44 @@ public:
         if (IsImporting()) {
             exists = !m_tree.Child(key).IsEmpty();
             record = exists ? ImportRecord<Record>(m_tree.Child(key)) : nullptr;
+        } else if (exists && record) {
+            PutRecord(key, *record);
         } else {
-            Put(key, exists && record ? record->Export() : QzSyncObject());
+            Put(key, QzSyncObject());
         }
     }
 
 private:
-    TreeFields(const QzSyncObject& tree, QzSyncObject* target) : m_tree(tree), m_target(target) {}
+    TreeFields(const QzSyncObject& tree, QzSyncObject* target, TreeTextWriter* text)
+        : m_tree(tree), m_target(target), m_text(text) {}
+
+    template <class Record>
+    void PutRecord(const SyncKey& key, Record& record) {
+        if (m_text) {
+            m_text->Key(key.text);
+            record.WriteText(*m_text);
+        } else {
+            Put(key, record.Export());
+        }
+    }
+
+    // A child of records, which `fill` hands in turn, with their keys, to the function that it is given.
+    template <class Fill>
+    void PutChildren(const SyncKey& key, Fill fill) {
+        if (m_text) {
+            m_text->Key(key.text);
+            m_text->BeginObject();
+            fill([this](const SyncKey& childKey, auto& record) {
+                m_text->Key(childKey.text);
+                record.WriteText(*m_text);
+            });
+            m_text->EndObject();
+            return;
+        }
+        QzSyncObject children;
+        fill([&children](const SyncKey& childKey, auto& record) { children.SetValue(childKey, record.Export()); });
+        Put(key, std::move(children));
+    }
 
     template <class T>
     void Carry(const SyncKey& key, T& value, T (QzSyncObject::*get)(const SyncKey&) const) {
@@ -163,4 +200,5 @@ private:
 
     const QzSyncObject& m_tree;
     QzSyncObject* m_target;
+    TreeTextWriter* m_text;
 };

@@ -55,11 +55,13 @@ Shared<Record> Filed(const Bytes& bytes) {
     return record;
 }
 
-// The record must give its text back from the tree and, where it has one, through the file form.
+// The record must give its text back from the tree, written straight as text and, where it has one, through the file
+// form.
 template <class Record>
 void ExpectKeeps(const std::string& text) {
     const auto record = Imported<Record>(text);
     EXPECT_EQ(record->Export().ToString(), text);
+    EXPECT_EQ(record->ExportText(), text);
     if constexpr (std::is_base_of_v<FileForm, Record>) {
         QzBinaryWriter writer;
         record->Write(writer);
@@ -163,6 +165,20 @@ TEST_F(Records, KeepEveryEntryInItsPlace) {
         R"({"0":10,"1":1,"2":{"0":true},"3":{},"4":4,"5":true,"6":6,"7":{"0":"7"},"8":{"0":"8"},"9":false,"10":true})");
     ExpectKeeps<SaveData_PurchaseHistory>("{}");
     ExpectKeeps<SaveData_PurchaseHistory>(R"({"0":{"Egg":3}})");
+}
+
+// A tree holds one entry per key, so two objects of one guid leave one entry, where the first stood, holding the last.
+TEST_F(Records, ObjectsOfOneGuidAreStoredAsTheTreeHoldsThem) {
+    const auto home = MakeShared<SaveData_BringHome>();
+    for (const std::string& name : {"Fern", "Moss", "Reed"}) {
+        auto& object = home->m_drawnObjectsData.emplace_back(MakeShared<SaveData_DrawnObject>());
+        object->m_guid = name == "Moss" ? 8 : 7;
+        object->m_prefabName = name;
+    }
+    const std::string text = home->ExportText();
+    EXPECT_EQ(text, home->Export().ToString());
+    EXPECT_THAT(text, testing::StartsWith(R"({"0":{"7":{"0":"7","1":"Reed")"));
+    EXPECT_THAT(text, testing::Not(HasSubstr("Fern")));
 }
 
 TEST_F(Records, KeysWhoseNamesMisleadHoldTheRightFields) {

@@ -89,6 +89,36 @@ TEST(SyncTree, ChildrenAreCopiesAndListsGoByIndex) {
     EXPECT_EQ(QzSyncUtils::TryDeserializeList<int>(QzSyncObject(large.ToString()), 0), many);
 }
 
+TEST(SyncTreeText, WritesWhatTheTreeWouldAndNoticesAKeyGivenTwice) {
+    TreeTextWriter text;
+    text.BeginObject();
+    text.Key("a");
+    text.Value(SyncValue(3));
+    text.Key("b");
+    text.BeginObject();
+    text.Key("a"); // another object's key
+    text.Value(SyncValue("x\ty"));
+    text.EndObject();
+    text.Key("c");
+    text.Value(SyncValue(QzSyncUtils::SerializeList(std::vector<float>{0.5f})));
+    text.EndObject();
+    EXPECT_FALSE(text.MetRepeatedKey());
+    EXPECT_EQ(text.Take(), R"({"a":3,"b":{"a":"x\ty"},"c":{"0":0.5}})");
+
+    // Both in a few keys and in many, which are looked up otherwise.
+    for (const int keys : {3, 200}) {
+        TreeTextWriter repeated;
+        repeated.BeginObject();
+        for (int key = 0; key < keys; ++key) {
+            repeated.Key(std::to_string(key));
+            repeated.Value(SyncValue(key));
+        }
+        EXPECT_FALSE(repeated.MetRepeatedKey()) << keys;
+        repeated.Key(std::to_string(keys / 2));
+        EXPECT_TRUE(repeated.MetRepeatedKey()) << keys;
+    }
+}
+
 TEST(SyncMirrors, NameTheirKeys) {
     EXPECT_EQ(SyncData_Level().GetKeyString("3"), "Camera");
     EXPECT_EQ(SyncData_Player().GetKeyString("55"), "ShopSaveData");
