@@ -13,7 +13,7 @@ Color UExt::float42Color(std::span<const float> values) {
 }
 
 Rect UExt::ToRect(const Ref<engine::BoxCollider>& collider) {
-    return Rect::FromCenter(collider->offset + Vec2(collider->Object()->Position()), collider->size);
+    return Rect::FromCenter(collider->Offset() + Vec2(collider->Object()->Position()), collider->Size());
 }
 
 bool UExt::IsInPolygon(Vector3 position, std::span<const Vector3> polygon) {

@@ -55,8 +55,8 @@ void ModalOverlay::CreateView() {
 void ModalOverlay::CreateCollider() {
     m_isNewCollider = !GetComponent<BoxCollider>();
     m_collider = Object()->GetOrAddComponent<BoxCollider>();
-    m_collider->size = m_view->GetRectTransform()->Size();
-    m_collider->offset = -Object()->LocalPosition();
+    m_collider->SetSize(m_view->GetRectTransform()->Size());
+    m_collider->SetOffset(-Object()->LocalPosition());
 }
 
 } // namespace WqKit::UI

@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 
+#include "engine/physics/collider_index.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/fields.h"
 
@@ -7,11 +8,6 @@ namespace engine {
 namespace {
 
 constexpr int kCircleCorners = 32;
-
-std::vector<Collider*>& LiveColliders() {
-    static auto* colliders = new std::vector<Collider*>; // never freed: components may outlive every static
-    return *colliders;
-}
 
 float Cross(Vector2 a, Vector2 b) {
     return a.x * b.y - a.y * b.x;
@@ -50,10 +46,11 @@ bool OutlineComesWithin(const std::vector<Vector2>& outline, Vector2 point, floa
     return false;
 }
 
+// `candidates` must hold every collider that may pass the test.
 template <class Test>
-Physics::Colliders FrontFirst(std::uint32_t layers, const Test& hits) {
+Physics::Colliders FrontFirst(const std::vector<Collider*>& candidates, std::uint32_t layers, const Test& hits) {
     Physics::Colliders found;
-    for (Collider* collider : LiveColliders()) {
+    for (Collider* collider : candidates) {
         if ((layers >> collider->Object()->Layer() & 1) != 0 && hits(*collider)) {
             found.emplace_back(collider);
         }
@@ -75,27 +72,29 @@ Collider::~Collider() {
 }
 
 void Collider::Describe(Fields& fields) {
-    fields.Add("offset", offset);
+    fields.Add("offset", m_offset);
+}
+
+void Collider::SetOffset(Vector2 offset) {
+    m_offset = offset;
+    ShapeChanged();
+}
+
+void Collider::ShapeChanged() {
+    if (m_slot >= 0)
+        ColliderIndex::Instance().MarkStale(*this);
 }
 
 void Collider::OnEnabled() {
-    m_slot = static_cast<int>(LiveColliders().size());
-    LiveColliders().push_back(this);
+    ColliderIndex::Instance().Add(*this);
 }
 
 void Collider::OnDisabled() {
-    if (m_slot < 0) {
-        return;
-    }
-    std::vector<Collider*>& live = LiveColliders();
-    live.back()->m_slot = m_slot;
-    live[m_slot] = live.back();
-    live.pop_back();
-    m_slot = -1;
+    ColliderIndex::Instance().Remove(*this);
 }
 
 Affine Collider::ToWorld() const {
-    return Affine::From(Object()->WorldMatrix()) * Affine{1, 0, 0, 1, offset.x, offset.y};
+    return Affine::From(Object()->WorldMatrix()) * Affine{1, 0, 0, 1, m_offset.x, m_offset.y};
 }
 
 bool Collider::Contains(Vector2 worldPoint) const {
@@ -119,41 +118,68 @@ Bounds Collider::WorldBounds() const {
 
 void BoxCollider::Describe(Fields& fields) {
     Collider::Describe(fields);
-    fields.Add("size", size);
+    fields.Add("size", m_size);
+}
+
+void BoxCollider::SetSize(Vector2 size) {
+    m_size = size;
+    ShapeChanged();
 }
 
 bool BoxCollider::ContainsLocal(Vector2 point) const {
-    return std::abs(point.x) <= size.x / 2 && std::abs(point.y) <= size.y / 2;
+    return std::abs(point.x) <= m_size.x / 2 && std::abs(point.y) <= m_size.y / 2;
 }
 
 std::vector<Vector2> BoxCollider::LocalOutline() const {
-    return Corners(Rect::FromCenter({0, 0}, size));
+    return Corners(Rect::FromCenter({0, 0}, m_size));
+}
+
+Rect BoxCollider::LocalBox() const {
+    return Rect::FromCenter({0, 0}, glm::abs(m_size));
 }
 
 void CircleCollider::Describe(Fields& fields) {
     Collider::Describe(fields);
-    fields.Add("radius", radius);
+    fields.Add("radius", m_radius);
+}
+
+void CircleCollider::SetRadius(float radius) {
+    m_radius = radius;
+    ShapeChanged();
 }
 
 std::vector<Vector2> CircleCollider::LocalOutline() const {
     std::vector<Vector2> outline;
     for (int i = 0; i < kCircleCorners; ++i) {
-        outline.push_back(Rotated({radius, 0}, static_cast<float>(i) * 360 / kCircleCorners));
+        outline.push_back(Rotated({m_radius, 0}, static_cast<float>(i) * 360 / kCircleCorners));
     }
     return outline;
 }
 
+Rect CircleCollider::LocalBox() const {
+    return Rect::FromCenter({0, 0}, Vector2(std::abs(m_radius) * 2));
+}
+
 void PolygonCollider::Describe(Fields& fields) {
     Collider::Describe(fields);
-    fields.Add("points", points);
+    fields.Add("points", m_points);
+}
+
+void PolygonCollider::SetPoints(std::vector<Vector2> points) {
+    m_points = std::move(points);
+    ShapeChanged();
+}
+
+Rect PolygonCollider::LocalBox() const {
+    return m_points.empty() ? Rect{} : RectAround(m_points);
 }
 
 // Inside when an odd number of edges lie to the right.
 bool PolygonCollider::ContainsLocal(Vector2 point) const {
     bool inside = false;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const Vector2& a = points[i];
-        const Vector2& b = points[(i + 1) % points.size()];
+    for (std::size_t i = 0; i < m_points.size(); ++i) {
+        const Vector2& a = m_points[i];
+        const Vector2& b = m_points[(i + 1) % m_points.size()];
         if ((a.y > point.y) != (b.y > point.y) && point.x < a.x + (point.y - a.y) / (b.y - a.y) * (b.x - a.x)) {
             inside = !inside;
         }
@@ -167,18 +193,22 @@ Ref<Collider> Physics::OverlapPoint(Vector2 point, std::uint32_t layers) {
 }
 
 Physics::Colliders Physics::OverlapPointAll(Vector2 point, std::uint32_t layers) {
-    return FrontFirst(layers, [&](const Collider& collider) { return collider.Contains(point); });
+    return FrontFirst(ColliderIndex::Instance().Near(point, point), layers,
+                      [&](const Collider& collider) { return collider.Contains(point); });
 }
 
 Physics::Colliders Physics::OverlapCircleAll(Vector2 center, float radius, std::uint32_t layers) {
-    return FrontFirst(layers, [&](const Collider& collider) {
-        return collider.Contains(center) || OutlineComesWithin(collider.WorldOutline(), center, radius);
-    });
+    const Vector2 reach(std::abs(radius));
+    return FrontFirst(
+        ColliderIndex::Instance().Near(center - reach, center + reach), layers, [&](const Collider& collider) {
+            return collider.Contains(center) || OutlineComesWithin(collider.WorldOutline(), center, radius);
+        });
 }
 
 Physics::Colliders Physics::OverlapRectAll(Rect rect, std::uint32_t layers) {
     const std::vector<Vector2> corners = Corners(rect);
-    return FrontFirst(layers, [&](const Collider& collider) {
+    const Rect area = RectAround(corners);
+    return FrontFirst(ColliderIndex::Instance().Near(area.Min(), area.Max()), layers, [&](const Collider& collider) {
         const std::vector<Vector2> outline = collider.WorldOutline();
         for (std::size_t i = 0; i < outline.size(); ++i) {
             const Vector2 edge = outline[(i + 1) % outline.size()] - outline[i];
@@ -208,7 +238,7 @@ std::vector<RayHit> Physics::RaycastAll(Vector2 origin, Vector2 direction, float
         return distance != kEndless && distance <= reach;
     };
     std::vector<RayHit> hits;
-    for (const Ref<Collider>& collider : FrontFirst(layers, isHit)) {
+    for (const Ref<Collider>& collider : FrontFirst(ColliderIndex::Instance().Live(), layers, isHit)) {
         const float distance = distanceTo(*collider);
         hits.push_back({collider, origin + direction * distance, distance});
     }

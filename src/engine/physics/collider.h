@@ -16,57 +16,87 @@ public:
 
     void Describe(Fields& fields) override;
 
-    Vector2 offset{0};
+    Vector2 Offset() const { return m_offset; }
+    void SetOffset(Vector2 offset);
 
     bool Contains(Vector2 worldPoint) const;
     // The corners in the world; a circle gives a close polygon.
     std::vector<Vector2> WorldOutline() const;
     Bounds WorldBounds() const;
 
+protected:
+    // For the shapes' setters: the queries must look for it where it now reaches.
+    void ShapeChanged();
+
 private:
     friend class Physics;
+    friend class ColliderIndex;
 
     virtual bool ContainsLocal(Vector2 point) const = 0;
     virtual std::vector<Vector2> LocalOutline() const = 0;
+    // An upright rectangle around every point that `ContainsLocal` takes.
+    virtual Rect LocalBox() const = 0;
 
     void OnEnabled() override;
     void OnDisabled() override;
     Affine ToWorld() const;
 
+    Vector2 m_offset{0};
     int m_slot = -1; // in the list of live colliders
+    // What the index of colliders keeps of it; see collider_index.h.
+    int m_staleSlot = -1;
+    bool m_wide = false;
+    Vector2 m_worldMin{0};
+    Vector2 m_worldMax{0};
+    Vector2Int m_firstCell{0};
+    Vector2Int m_lastCell{-1};
+    uint32_t m_seen = 0;
 };
 
 class BoxCollider : public Collider {
 public:
     void Describe(Fields& fields) override;
 
-    Vector2 size{1};
+    Vector2 Size() const { return m_size; }
+    void SetSize(Vector2 size);
 
 private:
     bool ContainsLocal(Vector2 point) const override;
     std::vector<Vector2> LocalOutline() const override;
+    Rect LocalBox() const override;
+
+    Vector2 m_size{1};
 };
 
 class CircleCollider : public Collider {
 public:
     void Describe(Fields& fields) override;
 
-    float radius = 0.5f;
+    float Radius() const { return m_radius; }
+    void SetRadius(float radius);
 
 private:
-    bool ContainsLocal(Vector2 point) const override { return Length(point) <= radius; }
+    bool ContainsLocal(Vector2 point) const override { return Length(point) <= m_radius; }
     std::vector<Vector2> LocalOutline() const override;
+    Rect LocalBox() const override;
+
+    float m_radius = 0.5f;
 };
 
 class PolygonCollider : public Collider {
 public:
     void Describe(Fields& fields) override;
 
-    std::vector<Vector2> points; // need not be convex
+    // They need not make a convex shape.
+    const std::vector<Vector2>& Points() const { return m_points; }
+    void SetPoints(std::vector<Vector2> points);
 
 private:
     bool ContainsLocal(Vector2 point) const override;
-    std::vector<Vector2> LocalOutline() const override { return points; }
+    std::vector<Vector2> LocalOutline() const override { return m_points; }
+    Rect LocalBox() const override;
+
+    std::vector<Vector2> m_points;
 };
 
 struct RayHit {

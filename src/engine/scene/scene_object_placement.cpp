@@ -46,6 +46,8 @@ Vector3 SceneObject::InverseTransformPoint(Vector3 world) const {
 void SceneObject::MarkMatrixStale() {
     if (std::exchange(m_matrixStale, true))
         return;
+    if (m_placementWatchers != 0)
+        s_placementListener(*this);
     for (SceneObject* child : m_children)
         child->MarkMatrixStale();
 }

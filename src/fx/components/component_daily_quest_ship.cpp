@@ -70,8 +70,8 @@ void Component_DailyQuest_Ship::SetQuestIndicator() {
     if (newQuestIndicator)
         newQuestIndicator->SetActive(isNew);
     if (shipCollider) {
-        shipCollider->size = isNew ? upSize : downSize;
-        shipCollider->offset = isNew ? upOffset : downOffset;
+        shipCollider->SetSize(isNew ? upSize : downSize);
+        shipCollider->SetOffset(isNew ? upOffset : downOffset);
     }
 }
 

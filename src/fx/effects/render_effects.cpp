@@ -82,7 +82,7 @@ void EffectAreaClip::OnStarted() {
     if (!circle)
         return;
     // In a canvas, the radius is in its pixels.
-    const Vector3 area{Vector2(parent->Position()), circle->radius * parent->WorldScale().x};
+    const Vector3 area{Vector2(parent->Position()), circle->Radius() * parent->WorldScale().x};
     for (const Ref<Sprite>& sprite : GetComponentsInChildren<Sprite>())
         sprite->OwnMaterial()->circle = area;
 }

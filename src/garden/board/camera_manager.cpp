@@ -416,10 +416,11 @@ void CameraManager::StayInBounds_Sub() {
 
 float CameraManager::OutlineMiddleAt(float x) const {
     const Vector2 origin = poly->Object()->Position();
+    const std::vector<Vector2>& points = poly->Points();
     std::vector<float> heights;
-    for (size_t i = 0; i < poly->points.size(); ++i) {
-        const Vector2 from = origin + poly->points[i];
-        const Vector2 to = origin + poly->points[(i + 1) % poly->points.size()];
+    for (size_t i = 0; i < points.size(); ++i) {
+        const Vector2 from = origin + points[i];
+        const Vector2 to = origin + points[(i + 1) % points.size()];
         if (std::min(from.x, to.x) < x && x < std::max(from.x, to.x))
             heights.push_back(engine::Lerp(from.y, to.y, engine::InverseLerp(from.x, to.x, x)));
     }

@@ -103,7 +103,7 @@ Task<> Taps::CreateIconInSlot(int slot) {
     if (IsDestroyed() || doubleSpringFriend || CurrentIcons[slot])
         co_return icon->DestroyDrawnObject_UI_Icon();
 
-    icon->SetLocalScaleToXOnLargestSide(Locators[slot]->GetComponent<engine::BoxCollider>()->size.x);
+    icon->SetLocalScaleToXOnLargestSide(Locators[slot]->GetComponent<engine::BoxCollider>()->Size().x);
     icon->Root()->SetParent(Locators[slot], false);
     icon->SetLocalRootPosition(0, 0, -0.1f);
     icon->Root()->SetActive(false);

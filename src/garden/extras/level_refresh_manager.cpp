@@ -45,7 +45,7 @@ void LevelRefreshManager::CheckBottle() {
 
 void LevelRefreshManager::SpawnBottle() {
     const auto area = BottlePoint->GetComponent<engine::BoxCollider>();
-    const Vector2 reach = area ? area->size / 2.0f : Vector2(0);
+    const Vector2 reach = area ? area->Size() / 2.0f : Vector2(0);
     spawnBottle = Instantiate(AD_bottle_prefab, BottlePoint);
     spawnBottle->SetLocalPosition({Globals::Random(-reach.x, reach.x), Globals::Random(-reach.y, reach.y), 0});
     spawnBottle->GetOrAddComponent<QzFlying>()->StartFlying();

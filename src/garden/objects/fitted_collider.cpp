@@ -13,9 +13,10 @@ private:
     void OnCreated() override {
         const Rect picture = GetComponent<engine::Renderer>()->LocalRect();
         const Vector2 radii = picture.Size() * (kShareOfPicture / 2);
-        points.clear();
+        std::vector<Vector2> points;
         for (int corner = 0; corner < kCorners; ++corner)
             points.push_back(picture.Center() + radii * engine::Rotated({1, 0}, 360.0f * float(corner) / kCorners));
+        SetPoints(std::move(points));
     }
 };
 

@@ -263,8 +263,8 @@ Ref<Grid> LevelController::AddGrid(const Shared<GridModel>& model) {
 
     const GridRange& range = model->range;
     grid->Collider = object->GetOrAddComponent<engine::BoxCollider>();
-    grid->Collider->size = glm::max(kTouchArea, Vector2(range.colSpan, range.rowSpan) + kTouchArea / 2.0f);
-    grid->Collider->offset = Vector2(range.minCol + range.maxCol(), range.minRow + range.maxRow()) / 2.0f;
+    grid->Collider->SetSize(glm::max(kTouchArea, Vector2(range.colSpan, range.rowSpan) + kTouchArea / 2.0f));
+    grid->Collider->SetOffset(Vector2(range.minCol + range.maxCol(), range.minRow + range.maxRow()) / 2.0f);
     grid->Toucher = object->GetOrAddComponent<TouchSimulator>();
     grid->Toucher->RegisterEventHandler(
         Bind(this, &LevelController::OnTouchBegan), Bind(this, &LevelController::OnTouchMoved),

@@ -2,6 +2,8 @@
 
 #include "support/engine_test.h"
 
+#include <random>
+
 namespace engine {
 namespace {
 
@@ -46,6 +48,159 @@ TEST_F(ColliderTest, RaysAndAreas) {
     EXPECT_TRUE(Physics::Raycast({0, -1}, {0, 0}));
     EXPECT_EQ(Names(Physics::OverlapCircleAll({4, 1}, 1.1f)), "P");
     EXPECT_EQ(Names(Physics::OverlapRectAll({-3, -1.2f, 6, 0.1f})), "B");
+}
+
+// The queries look only near the point; whatever happens to the colliders, they must find what a look at every one of
+// them finds, in the same order.
+class ColliderChangesTest : public EngineTest {
+protected:
+    std::mt19937 random{7};
+
+    float Between(float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); }
+    int Below(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); }
+    Vector2 Somewhere(float reach) { return {Between(-reach, reach), Between(-reach, reach)}; }
+
+    void AddShape(const Ref<SceneObject>& object) {
+        switch (Below(3)) {
+        case 0: object->AddComponent<BoxCollider>()->SetSize({Between(0.2f, 5), Between(0.2f, 5)}); break;
+        case 1: object->AddComponent<CircleCollider>()->SetRadius(Between(0.1f, 2)); break;
+        default: {
+            std::vector<Vector2> points;
+            for (int corner = 0; corner < 3 + Below(5); ++corner)
+                points.push_back(Somewhere(2));
+            object->AddComponent<PolygonCollider>()->SetPoints(points);
+        }
+        }
+    }
+
+    Ref<SceneObject> AddObject() {
+        const Ref<SceneObject> parent = objects.empty() || Below(3) == 0 ? nullptr : objects[Below(objects.size())];
+        const Ref<SceneObject> object = SceneObject::Create("O" + std::to_string(made++), parent);
+        object->SetLocalPosition(Vector3(Somewhere(30), Between(-2, 2)));
+        AddShape(object);
+        objects.push_back(object);
+        return object;
+    }
+
+    Ref<SceneObject> AnyObject() {
+        std::erase_if(objects, [](const Ref<SceneObject>& object) { return !object; });
+        return objects.empty() ? AddObject() : objects[Below(objects.size())];
+    }
+
+    // One change of the kinds that move a collider, reshape it, or take it out of or back into the queries.
+    void Change() {
+        const Ref<SceneObject> object = AnyObject();
+        const Ref<Collider> collider = object->GetComponent<Collider>();
+        switch (Below(12)) {
+        case 0: object->SetLocalPosition(Vector3(Somewhere(30), Between(-2, 2))); break;
+        case 1: object->Translate(Vector3(Somewhere(0.5f), 0)); break;
+        case 2: object->SetLocalEulerAngles({0, 0, Between(0, 360)}); break;
+        case 3:
+            object->SetLocalScale(Below(5) == 0 ? Vector3(0, 1, 1) : Vector3(Between(-3, 3), Between(0.2f, 3), 1));
+            break;
+        case 4: {
+            const Ref<SceneObject> parent = Below(4) == 0 ? nullptr : AnyObject();
+            if (!parent || !parent->IsChildOf(object))
+                object->SetParent(parent, Below(2) == 0);
+            break;
+        }
+        case 5: object->SetActive(!object->IsActive()); break;
+        case 6:
+            if (collider)
+                collider->SetEnabled(!collider->IsEnabled());
+            break;
+        case 7:
+            if (collider)
+                collider->SetOffset(Somewhere(1));
+            break;
+        case 8:
+            if (const Ref<BoxCollider> box = object->GetComponent<BoxCollider>())
+                box->SetSize(Below(6) == 0 ? Vector2(400, 1) : Vector2(Between(0.2f, 8), Between(0.2f, 8)));
+            else if (const Ref<CircleCollider> circle = object->GetComponent<CircleCollider>())
+                circle->SetRadius(Between(0.1f, 4));
+            else if (const Ref<PolygonCollider> polygon = object->GetComponent<PolygonCollider>())
+                polygon->SetPoints({Somewhere(3), Somewhere(3), Somewhere(3)});
+            break;
+        case 9: object->SetLayer(Below(2) == 0 ? Layers::kDefault : Layers::kUI); break;
+        case 10: DestroyNow(object); break;
+        default: AddObject();
+        }
+    }
+
+    Vector2 PointToTry() {
+        const Ref<SceneObject> object = AnyObject();
+        const Ref<Collider> collider = object->GetComponent<Collider>();
+        if (!collider || Below(5) == 0)
+            return Somewhere(35);
+        // On or just by the outline, where rounding decides, or within it.
+        const std::vector<Vector2> outline = collider->WorldOutline();
+        const Vector2 corner = outline[Below(outline.size())];
+        switch (Below(3)) {
+        case 0: return corner;
+        case 1: return corner + Somewhere(0.05f);
+        default: return Lerp(corner, Vector2(collider->WorldBounds().center), Between(0, 1));
+        }
+    }
+
+    static std::vector<uint64_t> Ids(const Physics::Colliders& colliders) {
+        std::vector<uint64_t> ids;
+        for (const Ref<Collider>& collider : colliders)
+            ids.push_back(collider.Id());
+        return ids;
+    }
+
+    std::vector<uint64_t> LookingAtEach(Vector2 point, uint32_t layers) const {
+        Physics::Colliders hits;
+        for (const Ref<SceneObject>& object : objects) {
+            if (!object)
+                continue;
+            for (const Ref<Collider>& collider : object->GetComponents<Collider>()) {
+                if (collider->IsActiveAndEnabled() && (layers >> object->Layer() & 1) != 0 && collider->Contains(point))
+                    hits.push_back(collider);
+            }
+        }
+        std::ranges::sort(hits, {}, [](const Ref<Collider>& collider) {
+            return std::pair(collider->Object()->Position().z, ~collider.Id());
+        });
+        return Ids(hits);
+    }
+
+    std::vector<Ref<SceneObject>> objects;
+    int made = 0;
+};
+
+TEST_F(ColliderChangesTest, PointsFindWhatEveryColliderSaysAfterAnyChange) {
+    for (int i = 0; i < 80; ++i)
+        AddObject();
+    int hits = 0;
+    for (int step = 0; step < 1500; ++step) {
+        Change();
+        for (int probe = 0; probe < 4; ++probe) {
+            const Vector2 point = PointToTry();
+            const uint32_t layers = probe == 0 ? Layers::MaskOf("UI") : Physics::kAllLayers;
+            const std::vector<uint64_t> expected = LookingAtEach(point, layers);
+            ASSERT_EQ(Ids(Physics::OverlapPointAll(point, layers)), expected)
+                << "step " << step << " at " << point.x << ", " << point.y;
+            hits += !expected.empty();
+        }
+    }
+    // The probes must mostly land on something, or they prove little.
+    EXPECT_GT(hits, 600) << hits;
+}
+
+TEST_F(ColliderChangesTest, AreasFindEachColliderOnceHoweverManyCellsItCovers) {
+    const Ref<SceneObject> wall = SceneObject::Create("Wall");
+    wall->AddComponent<BoxCollider>()->SetSize({1000, 2});
+    const Ref<SceneObject> patch = SceneObject::Create("Patch");
+    patch->SetPosition({40, 0, 0});
+    patch->AddComponent<BoxCollider>()->SetSize({20, 20});
+    EXPECT_EQ(Physics::OverlapRectAll({30, -5, 20, 10}).size(), 2u);
+    EXPECT_EQ(Physics::OverlapCircleAll({40, 0}, 15).size(), 2u);
+    EXPECT_EQ(Physics::OverlapRectAll({-1e6f, -1e6f, 2e6f, 2e6f}).size(), 2u);
+    patch->Translate({0, 100, 0});
+    EXPECT_EQ(Physics::OverlapRectAll({30, -5, 20, 10}).size(), 1u);
+    EXPECT_EQ(Physics::OverlapCircleAll({40, 100}, 1).size(), 1u);
+    EXPECT_EQ(Physics::OverlapPointAll({499, 0}).size(), 1u);
 }
 
 } // namespace
