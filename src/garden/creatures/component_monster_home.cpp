@@ -43,6 +43,12 @@ int StaminaOf(const Ref<Monster>& monster) {
     return monster->MonsterDef()->WorkCapacity;
 }
 
+// Every house from its creation to its destruction, active or not.
+std::vector<Component_MonsterHome*>& CreatedHomes() {
+    static auto& homes = *new std::vector<Component_MonsterHome*>;
+    return homes;
+}
+
 std::vector<uint64_t> GuidsOf(const Monster::List& monsters) {
     std::vector<uint64_t> guids;
     for (const Ref<Monster>& monster : monsters) {
@@ -62,6 +68,11 @@ void Component_MonsterHome::Describe(Fields& fields) {
 
 void Component_MonsterHome::OnCreated() {
     m_drawnObject = GetComponent<DrawnObject>();
+    CreatedHomes().push_back(this);
+}
+
+void Component_MonsterHome::OnDestroyed() {
+    std::erase(CreatedHomes(), this);
 }
 
 void Component_MonsterHome::OnStarted() {
@@ -96,6 +107,15 @@ std::optional<Component_MonsterHome::Homes> Component_MonsterHome::GetAllMonster
     for (const Ref<DrawnObject>& house : *houses) {
         if (house && house->Home())
             homes.push_back(house->Home());
+    }
+    return homes;
+}
+
+Component_MonsterHome::Homes Component_MonsterHome::ActiveHomes() {
+    Homes homes;
+    for (Component_MonsterHome* home : CreatedHomes()) {
+        if (home->Object()->IsActiveInHierarchy())
+            homes.emplace_back(home);
     }
     return homes;
 }

@@ -30,6 +30,9 @@ public:
     static inline Ref<Component_MonsterHome> currentWaveSleeperHome; // the one whose wake dialog was opened last
     // None when the level has never had a house.
     static std::optional<Homes> GetAllMonsterHomes();
+    // Every house whose object is active, in the order they were made: kept as they come and go, so that asking
+    // walks no scene.
+    static Homes ActiveHomes();
     // The sleepers of the houses that saved creatures are still to re-enter.
     static int GetAllMonsterHomeCount();
     static Ref<Component_MonsterHome> GetRewardedVideoCandidateHome(const std::optional<Homes>& allHomes);
@@ -82,6 +85,7 @@ public:
 private:
     void OnCreated() override;
     void OnStarted() override;
+    void OnDestroyed() override;
     void Update() override;
 
     void UpdateSleepers();

@@ -285,13 +285,27 @@ void Monster::Update() {
         return;
     _updateTimer = 0;
     if (CurrentLevel() && !Game::IsSimulationPaused() && Idle() && !PausedByGuide && !isRunning)
-        RunUpdateAsync();
+        RunUpdate();
 }
 
-Task<> Monster::RunUpdateAsync() {
+void Monster::RunUpdate() {
     isRunning = true;
+    Task<> step;
     try {
-        co_await MonsterUpdate();
+        step = MonsterUpdate();
+    } catch (...) {
+        isRunning = false;
+        throw;
+    }
+    if (!step.IsDone())
+        return static_cast<void>(FinishUpdateAsync(std::move(step)));
+    isRunning = false;
+    step.Result(); // throws what ended it
+}
+
+Task<> Monster::FinishUpdateAsync(Task<> step) {
+    try {
+        co_await step;
     } catch (...) {
         isRunning = false;
         throw;

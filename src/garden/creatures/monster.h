@@ -166,8 +166,9 @@ private:
     Routine Co_ShowGreeting();
     void TryAddExtraActionsOnBeingHatched();
 
-    // Each frame
-    Task<> RunUpdateAsync();
+    // Each frame. A step that is over at once costs no task; one that waits is seen to its end by the second.
+    void RunUpdate();
+    Task<> FinishUpdateAsync(Task<> step);
     Task<> MonsterUpdate();
     void MonsterUpdate_Idle();
     void ChooseAnAutonomousAction();

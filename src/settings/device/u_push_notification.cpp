@@ -1,7 +1,6 @@
 #include "settings/device/u_push_notification.h"
 
 #include "economy/currencies.h"
-#include "engine/scene/world.h"
 #include "garden/creatures/component_monster_home.h"
 #include "platform/bridge/platform_sdk.h"
 #include "platform/storage/save_utils.h"
@@ -78,7 +77,7 @@ std::string UPushNotification::LOCATE_PUSH_Title_Key() const {
 
 float UPushNotification::GetMaxHomeSleepSecondsLeftForAllOccupants() {
     float longest = 0;
-    for (const Ref<Component_MonsterHome>& home : engine::World::FindComponents<Component_MonsterHome>())
+    for (const Ref<Component_MonsterHome>& home : Component_MonsterHome::ActiveHomes())
         longest = std::max(longest, home->GetSleepSecondsLeftForAllOccupants());
     return longest;
 }

@@ -2,10 +2,14 @@
 #include "economy/shops/shop_menus.h"
 #include "fx/components/component_constructible.h"
 #include "fx/components/component_projectile_launcher.h"
+#include "garden/creatures/component_monster_home.h"
 #include "garden/creatures/creature_definitions.h"
 #include "garden/creatures/enemy.h"
 #include "garden/creatures/monster.h"
 #include "garden/objects/meadow_test.h"
+#include "settings/device/u_push_notification.h"
+
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -146,6 +150,47 @@ TEST_F(Creatures, AGnawlerThatArrivesAtAFullBoardClaimsNothing) {
     EXPECT_EQ(gnawler->EnemyState, EnemyStateID::Idle);
     EXPECT_EQ(flower->State(), MatchStateID::Idle);
     EXPECT_FALSE(gnawler->m_projectileLauncher->HasTargets());
+}
+
+// The houses are kept as they come and go, and must be the ones a walk over the scene finds.
+TEST_F(Creatures, TheActiveHousesAreThoseThatTheSceneHoldsAsTheyComeAndGo) {
+    const auto expectAsInTheScene = [] {
+        std::vector<Component_MonsterHome*> kept;
+        for (const Ref<Component_MonsterHome>& home : Component_MonsterHome::ActiveHomes())
+            kept.push_back(home.Get());
+        std::vector<Component_MonsterHome*> found;
+        for (const Ref<Component_MonsterHome>& home : engine::World::FindComponents<Component_MonsterHome>())
+            found.push_back(home.Get());
+        EXPECT_THAT(kept, testing::UnorderedElementsAreArray(found));
+    };
+    const Ref<DrawnObject> house = Place("MonsterHouse_1", {{0, 0}});
+    const Ref<DrawnObject> other = Place("MonsterHouse_1", {{4, 3}});
+    expectAsInTheScene();
+    EXPECT_THAT(Component_MonsterHome::ActiveHomes(), testing::Contains(house->Home()));
+
+    // Two sleepers: the first one's time has not begun, so the second one's is all that is left.
+    const Ref<Monster> elf = Spawn("GardenElf_009_Lv1", {3, 0});
+    house->Home()->Sleepers = {elf, elf};
+    const float left = house->Home()->GetSleepSecondsLeftForAllOccupants();
+    ASSERT_GT(left, 0);
+    EXPECT_EQ(UPushNotification::GetMaxHomeSleepSecondsLeftForAllOccupants(), left);
+
+    house->Home()->Object()->SetActive(false);
+    expectAsInTheScene();
+    EXPECT_EQ(UPushNotification::GetMaxHomeSleepSecondsLeftForAllOccupants(), 0);
+    house->Home()->Object()->SetActive(true);
+    expectAsInTheScene();
+    EXPECT_EQ(UPushNotification::GetMaxHomeSleepSecondsLeftForAllOccupants(), left);
+    house->Home()->Sleepers.clear();
+
+    const Ref<Component_MonsterHome> otherHome = other->Home();
+    const Ref<SceneObject> copy = engine::Instantiate(otherHome->Object());
+    expectAsInTheScene();
+    engine::Destroy(copy);
+    other->DestroyDrawnObject(DeathReasonID::CheatUsed);
+    Tick(2);
+    expectAsInTheScene();
+    EXPECT_EQ(std::ranges::count(Component_MonsterHome::ActiveHomes(), otherHome), 0);
 }
 
 } // namespace
