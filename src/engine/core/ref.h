@@ -32,6 +32,8 @@ public:
     std::shared_ptr<void> Pin() const { return Memory() ? Memory()->Pin() : nullptr; }
     // The object while its memory stands, even if destroyed.
     Tracked* Memory() const { return m_line ? m_line->object : nullptr; }
+    // What all handles to the object share; null when empty.
+    Lifeline* Line() const { return m_line; }
 
 private:
     void Hold() {

@@ -13,6 +13,9 @@ struct Lifeline {
     uint64_t id;     // counts up, so that nothing need be ordered by address
     uint32_t holders = 1;
     bool alive = true;
+    // The running tweens that name the object as their target, kept by the tweens, so that asking whether one object
+    // is tweening needs no search in a crowd.
+    uint32_t tweens = 0;
 
     static void Release(Lifeline* line) {
         if (line && --line->holders == 0)

@@ -48,6 +48,10 @@ std::span<Timeline* const> Timeline::RunningOn(std::uint64_t targetId) {
     return found == ByTarget().end() ? std::span<Timeline* const>() : found->second;
 }
 
+bool Timeline::AnyActiveOn(const AnyRef& target) {
+    return target && target.Line()->tweens > 0;
+}
+
 void Timeline::SetTarget(const AnyRef& target) {
     if (m_target.Id() == target.Id()) {
         m_target = target;
@@ -66,17 +70,28 @@ void Timeline::List() {
         return;
     std::vector<Timeline*>& same = ByTarget()[m_target.Id()];
     same.insert(std::ranges::upper_bound(same, m_serial, {}, &Timeline::m_serial), this);
+    Recount();
 }
 
 void Timeline::Unlist() {
     if (!std::exchange(m_listed, false) || !m_target.WasSet())
         return;
+    Recount();
     const auto found = ByTarget().find(m_target.Id());
     if (found == ByTarget().end())
         return;
     std::erase(found->second, this);
     if (found->second.empty())
         ByTarget().erase(found);
+}
+
+// A listed timeline that is neither killed nor inside a sequence is one of its target's running tweens.
+void Timeline::Recount() {
+    const bool counts = m_listed && !m_killed && !m_nested && m_target.WasSet();
+    if (counts == std::exchange(m_counted, counts))
+        return;
+    Lifeline& line = *m_target.Line();
+    line.tweens = counts ? line.tweens + 1 : line.tweens - 1;
 }
 
 float Timeline::TotalDuration() const {
@@ -90,6 +105,7 @@ void Timeline::Add(Item item) {
         if (item.child->loops == Tween::kForever)
             item.child->loops = 1;
         item.child->m_nested = true;
+        item.child->Recount();
         end += item.child->delay + item.child->TotalDuration();
     }
     duration = std::max(duration, end);
@@ -123,6 +139,7 @@ void Timeline::Kill() {
     const bool wasActive = IsActive();
     if (std::exchange(m_killed, true))
         return;
+    Recount();
     if (wasActive && onKill)
         RunContained("a tween's callback", onKill);
     for (const Item& item : items) {

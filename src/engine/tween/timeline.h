@@ -34,6 +34,8 @@ public:
     static const std::vector<std::shared_ptr<Timeline>>& Running();
     // Those of them that belong to the object with this id, in the order they were made.
     static std::span<Timeline* const> RunningOn(std::uint64_t targetId);
+    // Whether any of those is active, without a search.
+    static bool AnyActiveOn(const AnyRef& target);
 
     bool IsActive() const { return !m_killed && !(m_target.WasSet() && !m_target); }
     bool IsNested() const { return m_nested; }
@@ -50,22 +52,38 @@ public:
     void Kill();
     Task<> Ended();
 
-    std::string name;
-    std::string kind;
+    // What every step reads comes first, so that a crowd of tweens is walked through few cache lines.
     float duration = 0; // of one loop
     float delay = 0;
     int loops = 1;
     LoopMode loopMode = LoopMode::Restart;
     Ease ease = Ease::OutQuad;
     float overshoot = kDefaultOvershoot;
-    Curve curve;
     Options options;
     bool realTime = false;
     bool keepWhenComplete = false;
     bool paused = false;
     bool backwards = false;
-    Tween::Callback onStart, onUpdate, onLoop, onComplete, onKill;
+
+private:
+    float m_clock = 0; // since the start, delay included
+    int m_loop = 0;
+    bool m_started = false;
+    bool m_complete = false;
+    bool m_killed = false;
+    bool m_nested = false;
+    bool m_listed = false;  // in `Running()`
+    bool m_counted = false; // among its target's running tweens
+    AnyRef m_target;
+    Driver m_driver;
+
+public:
+    Curve curve;
     std::vector<Item> items; // by time
+    Tween::Callback onUpdate;
+    Tween::Callback onStart, onLoop, onComplete, onKill;
+    std::string name;
+    std::string kind;
     float lastAppendedAt = 0;
 
 private:
@@ -80,19 +98,11 @@ private:
 
     void List();
     void Unlist();
+    void Recount();
 
-    AnyRef m_target;
     std::uint64_t m_serial = 0;
-    bool m_listed = false; // in `Running()`
     Binder m_binder;
-    Driver m_driver;
     std::optional<TaskSource<>> m_ended;
-    float m_clock = 0; // since the start, delay included
-    int m_loop = 0;
-    bool m_started = false;
-    bool m_complete = false;
-    bool m_killed = false;
-    bool m_nested = false;
 };
 
 } // namespace engine

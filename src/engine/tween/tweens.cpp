@@ -12,6 +12,17 @@ namespace {
 
 constexpr int kSmoothPathSteps = 12;
 
+// Whether a local rotation turns about z and nothing else. Its Euler x and y then read as exactly 0.
+bool IsAboutZAlone(Quaternion rotation) {
+    return rotation.x == 0 && rotation.y == 0;
+}
+
+// The same rotation as `FromEuler({0, 0, degrees})`, to the bit, without working out the two turns by nothing.
+Quaternion AboutZ(float degrees) {
+    constexpr Quaternion kNone(1, 0, 0, 0);
+    return kNone * kNone * glm::angleAxis(degrees * kDegreesToRadians, Vector3(0, 0, 1));
+}
+
 // The axes of one placement of one object.
 struct Channel {
     Ref<SceneObject> object;
@@ -32,6 +43,8 @@ struct Channel {
     void Set(Vector3 value) const {
         if (!object)
             return;
+        if (what == Placement::LocalRotation && axes == Axes::Z && IsAboutZAlone(object->LocalRotation()))
+            return object->SetLocalRotation(AboutZ(value.z));
         if (axes != Axes::All) {
             const int bits = static_cast<int>(axes);
             value = glm::mix(Get(), value, glm::bvec3(bits & 1, bits & 2, bits & 4));
@@ -225,7 +238,7 @@ void Tweens::KillOn(const AnyRef& target, bool complete) {
 }
 
 bool Tweens::IsTweening(const AnyRef& target) {
-    return target && !Find({.target = target}).empty();
+    return Timeline::AnyActiveOn(target);
 }
 
 } // namespace engine

@@ -104,4 +104,65 @@ TEST(Tween, AnObjectsTweensAreFoundInOrderUntilTheyMoveToAnotherOrEnd) {
     EXPECT_EQ(first->LocalScale().x, 2);
 }
 
+TEST(Tween, TurnsKeepWhateverTiltTheyDoNotTurn) {
+    const auto upright = SceneObject::Create();
+    const auto tilted = SceneObject::Create();
+    tilted->SetLocalEulerAngles({20, 0, 10});
+    Tweens::Turn(upright, 90, 1).SetEase(Ease::Linear);
+    Tweens::Turn(tilted, 100, 1).SetEase(Ease::Linear);
+    RunFor(0.5f);
+    EXPECT_NEAR(upright->LocalEulerAngles().z, 45, 1e-3);
+    EXPECT_NEAR(tilted->LocalEulerAngles().x, 20, 1e-3);
+    EXPECT_NEAR(tilted->LocalEulerAngles().z, 55, 1e-3);
+    RunFor(0.5f);
+    const auto reference = SceneObject::Create();
+    reference->SetLocalEulerAngles({0, 0, 90});
+    EXPECT_EQ(upright->LocalRotation(), reference->LocalRotation());
+    EXPECT_NEAR(tilted->LocalEulerAngles().x, 20, 1e-3);
+    EXPECT_NEAR(tilted->LocalEulerAngles().z, 100, 1e-3);
+}
+
+// Whether an object is tweening is kept as tweens start and end; a search of its tweens must always agree.
+TEST(Tween, WhetherAnObjectIsTweeningFollowsEveryWayATweenStartsAndEnds) {
+    std::vector<Ref<SceneObject>> objects;
+    for (int i = 0; i < 5; ++i)
+        objects.push_back(SceneObject::Create());
+    const auto agree = [&](const std::string& step) {
+        for (size_t i = 0; i < objects.size(); ++i) {
+            SCOPED_TRACE(step + ", object " + std::to_string(i));
+            EXPECT_EQ(Tweens::IsTweening(objects[i]), !Tweens::Find({.target = objects[i]}).empty());
+        }
+    };
+    const auto& [a, b, c, d, e] = std::tie(objects[0], objects[1], objects[2], objects[3], objects[4]);
+    const auto kept = Tweens::Scale(a, 2, 0.2f).KeepWhenComplete();
+    const auto moving = Tweens::DelayedCall(b, 5, [] {});
+    Tweens::Turn(c, 90, 0.3f).OnComplete([&] { Tweens::Turn(c, 0, 0.3f); });
+    const auto sequence = Tweens::Sequence(d).Append(Tweens::LocalMove(e, {1, 0, 0}, 1));
+    const auto killsItself = Tweens::DelayedCall(d, 0.1f, [] {});
+    killsItself.OnUpdate([killsItself] { killsItself.Kill(); });
+    agree("started");
+    EXPECT_TRUE(Tweens::IsTweening(a));
+    RunFor(0.25f);
+    agree("the scale is complete and kept, the turn is complete and has started another");
+    EXPECT_TRUE(Tweens::IsTweening(a));
+    moving.SetTarget(a);
+    agree("a tween has moved to another object");
+    EXPECT_FALSE(Tweens::IsTweening(b));
+    kept.Kill();
+    agree("the kept tween is killed");
+    RunFor(0.5f);
+    agree("the second turn is complete");
+    EXPECT_FALSE(Tweens::IsTweening(c));
+    Destroy(a);
+    agree("a tweening object is destroyed");
+    Tweens::Scale(b, 2, 1);
+    Tweens::Kill({.target = b}, true);
+    sequence.Kill();
+    agree("the rest are killed");
+    RunFor(0.1f);
+    agree("the killed are gone");
+    for (const auto& object : objects)
+        EXPECT_FALSE(Tweens::IsTweening(object));
+}
+
 } // namespace
