@@ -43,17 +43,16 @@ ColliderIndex::ColliderIndex() {
     SceneObject::SetPlacementListener(&ColliderIndex::OnPlacementStale);
 }
 
-void ColliderIndex::OnPlacementStale(SceneObject& object) {
-    for (Component* component : object.ComponentPointers()) {
-        if (auto* collider = dynamic_cast<Collider*>(component); collider && collider->m_slot >= 0)
-            Instance().MarkStale(*collider);
-    }
+// Only colliders watch.
+void ColliderIndex::OnPlacementStale(Component& watcher) {
+    if (auto& collider = static_cast<Collider&>(watcher); collider.m_slot >= 0)
+        Instance().MarkStale(collider);
 }
 
 void ColliderIndex::Add(Collider& collider) {
     collider.m_slot = static_cast<int>(m_live.size());
     m_live.push_back(&collider);
-    collider.Object()->WatchPlacement(true);
+    collider.Object()->WatchPlacement(collider, true);
     MarkStale(collider);
 }
 
@@ -61,7 +60,7 @@ void ColliderIndex::Remove(Collider& collider) {
     if (collider.m_slot < 0)
         return;
     if (SceneObject* object = collider.Object().Get())
-        object->WatchPlacement(false);
+        object->WatchPlacement(collider, false);
     Unplace(collider);
     if (collider.m_staleSlot >= 0) {
         m_stale.back()->m_staleSlot = collider.m_staleSlot;

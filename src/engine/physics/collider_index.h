@@ -9,6 +9,7 @@
 namespace engine {
 
 class Collider;
+class Component;
 class SceneObject;
 
 // Where the live colliders reach in the world, so that a query tests only those near it: a grid of square cells, each
@@ -35,7 +36,7 @@ public:
 private:
     ColliderIndex();
 
-    static void OnPlacementStale(SceneObject& object);
+    static void OnPlacementStale(Component& watcher);
     void Settle();
     void Place(Collider& collider);
     void Unplace(Collider& collider);

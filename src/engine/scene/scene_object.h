@@ -91,10 +91,10 @@ public:
     const Matrix4& WorldMatrix() const { return m_matrixStale ? UpdateMatrix() : m_worldMatrix; }
     // Changes whenever the world matrix does, for those that cache by it.
     uint32_t PlacementVersion() const { return m_matrixStale ? m_placementVersion + 1 : m_placementVersion; }
-    // For an index of world placements. While anything watches the object, the listener hears each time its world
-    // matrix goes out of date; it hears again only once the matrix has been read since.
-    void WatchPlacement(bool watch) { m_placementWatchers += watch ? 1 : -1; }
-    static void SetPlacementListener(void (*listener)(SceneObject&)) { s_placementListener = listener; }
+    // For an index of world placements. The listener hears of each component that watches the object each time its
+    // world matrix goes out of date, and hears again only once the matrix has been read since.
+    void WatchPlacement(Component& watcher, bool watch);
+    static void SetPlacementListener(void (*listener)(Component& watcher)) { s_placementListener = listener; }
 
     // Components. `T` may be a base class or an interface.
     template <class T>
@@ -180,7 +180,7 @@ private:
     void CollectTree(std::vector<SceneObject*>& objects);
 
     static inline uint64_t s_structureVersion = 0;
-    static inline void (*s_placementListener)(SceneObject&) = nullptr;
+    static inline void (*s_placementListener)(Component&) = nullptr;
 
     std::string m_name;
     std::string m_tag;
@@ -201,7 +201,7 @@ private:
     mutable Matrix4 m_worldMatrix{1};
     mutable uint32_t m_placementVersion = 0;
     mutable bool m_matrixStale = true;
-    uint16_t m_placementWatchers = 0;
+    std::vector<Component*> m_placementWatchers;
 };
 
 // A deep copy of a template or a live object, with its local placement. References within the copied tree point into

@@ -21,6 +21,8 @@ public:
     using CellStep = BeingSubState_InteractWithCellID;
     using BattleStep = BeingSubstate_InBattleID;
 
+    bool IsABeing() const final { return true; }
+
     static constexpr RangeF IDLE_RANGE{0.5f, 2.5f};
     static constexpr float k_routeTargetDistanceTolerance = 0.4f;
     static constexpr float k_attackPositionTolerance = 0.5f;

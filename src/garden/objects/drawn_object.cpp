@@ -323,10 +323,6 @@ bool DrawnObject::IsAnEnemy() const {
     return dynamic_cast<const Enemy*>(this);
 }
 
-bool DrawnObject::IsABeing() const {
-    return dynamic_cast<const Being*>(this);
-}
-
 bool DrawnObject::IsProgressionDupe() const {
     return Definition && Definition->PrefabName.starts_with("ProgressionDupe_Case");
 }

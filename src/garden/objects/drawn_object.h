@@ -158,7 +158,8 @@ public:
     Ref<Being> AsBeing() const;
     bool IsAMonster() const;
     bool IsAnEnemy() const;
-    bool IsABeing() const;
+    // Asked each frame, so answered by the class rather than by a cast.
+    virtual bool IsABeing() const { return false; }
     bool IsLoot() const { return static_cast<bool>(m_loot); }
     bool IsFogChest() const { return !FogChest_ID.empty(); }
     bool IsProgressionDupe() const;

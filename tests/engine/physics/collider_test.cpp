@@ -78,6 +78,8 @@ protected:
         const Ref<SceneObject> object = SceneObject::Create("O" + std::to_string(made++), parent);
         object->SetLocalPosition(Vector3(Somewhere(30), Between(-2, 2)));
         AddShape(object);
+        if (Below(4) == 0) // each of an object's colliders follows it
+            AddShape(object);
         objects.push_back(object);
         return object;
     }
