@@ -1,6 +1,7 @@
 #include "engine/render/frame.h"
 
 #include <bit>
+#include <span>
 
 #include "engine/log.h"
 #include "engine/render/atlas.h"
@@ -11,18 +12,59 @@
 
 namespace engine {
 
+// What one view of a frame takes: the part of the world that it shows, and which renderers may be in it.
+struct ViewCut {
+    Rect visible;
+    std::uint32_t layers;
+    bool overlays;
+};
+
 // Culls, sorts and draws the renderers of one view after another.
 class FrameRecorder {
 public:
-    void Record(DrawList& list, const Rect& visible, std::uint32_t layers, bool overlays) {
+    // Finds the renderers that each view may show. A crowded scene does not fit the processor's caches, so the
+    // renderers are walked once for all views, with their objects asked for well before they are read.
+    void Cull(std::span<const ViewCut> views) {
+        m_shown.resize(views.size());
+        for (std::vector<Renderer*>& shown : m_shown) {
+            shown.clear();
+        }
+        const std::vector<Renderer*>& renderers = m_scene.Renderers();
+        const std::vector<SceneObject*>& objects = m_scene.ListedObjects();
+        // An object is asked for first, and its parent, whose matrix a moved object's own is made from, later.
+        constexpr std::size_t kAhead = 8;
+        for (std::size_t i = 0, count = renderers.size(); i < count; ++i) {
+            if (i + 2 * kAhead < count) {
+                Prefetch(*renderers[i + 2 * kAhead]);
+                objects[i + 2 * kAhead]->Prefetch();
+            }
+            if (i + kAhead < count) {
+                if (const SceneObject* parent = objects[i + kAhead]->ParentPointer()) {
+                    parent->Prefetch();
+                }
+            }
+            Renderer& renderer = *renderers[i];
+            const int layer = objects[i]->Layer();
+            for (std::size_t view = 0; view < views.size(); ++view) {
+                const ViewCut& cut = views[view];
+                if (renderer.m_overlay == cut.overlays && (cut.layers >> layer & 1) &&
+                    renderer.MayShowIn(cut.visible)) {
+                    m_shown[view].push_back(&renderer);
+                }
+            }
+        }
+    }
+
+    void Record(DrawList& list, std::size_t view) {
         ++m_viewStamp;
         m_entries.clear();
         m_groupCount = 0;
-        for (Renderer* renderer : m_scene.Renderers()) {
-            const bool isInView = renderer->m_overlay == overlays && (layers >> renderer->m_listedObject->Layer() & 1);
-            if (isInView && renderer->MayShowIn(visible)) {
-                Add(*renderer);
+        const std::vector<Renderer*>& shown = m_shown[view];
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            if (i + 8 < shown.size()) {
+                shown[i + 8]->m_listedObject->Prefetch();
             }
+            Add(*shown[i]);
         }
         std::ranges::sort(m_entries, [](const Entry& a, const Entry& b) {
             return a.major != b.major ? a.major < b.major : a.minor < b.minor;
@@ -89,11 +131,22 @@ private:
 
     void DrawGroup(DrawList& list, std::uint32_t group) const {
         for (std::size_t i = m_firstOfGroup[group]; i < m_entries.size() && m_entries[i].Container() == group; ++i) {
+            if (i + 4 < m_entries.size() && m_entries[i + 4].renderer) {
+                Prefetch(*m_entries[i + 4].renderer);
+            }
             if (Renderer* renderer = m_entries[i].renderer) {
                 Draw(list, *renderer);
             } else {
                 DrawGroup(list, m_entries[i].group);
             }
+        }
+    }
+
+    // The whole of a renderer is asked for: what culling reads lies in its subclass's fields too.
+    static void Prefetch(const Renderer& renderer) {
+        const auto* bytes = reinterpret_cast<const char*>(&renderer);
+        for (std::size_t offset = 0; offset < sizeof(Renderer) + 64; offset += 64) {
+            __builtin_prefetch(bytes + offset);
         }
     }
 
@@ -106,6 +159,7 @@ private:
     }
 
     RenderScene& m_scene = RenderScene::Instance();
+    std::vector<std::vector<Renderer*>> m_shown; // by view, in the order of the live renderers
     std::vector<Entry> m_entries;
     std::vector<std::size_t> m_firstOfGroup;
     std::uint32_t m_groupCount = 0;
@@ -114,18 +168,26 @@ private:
 
 void RecordFrame(DrawList& list) {
     static FrameRecorder recorder;
+    static std::vector<ViewCut> cuts;
     Atlas::Instance().BeginFrame();
     list.Clear();
-    for (const Ref<Camera>& camera : Camera::All()) {
-        const Rect visible = camera->VisibleRect();
-        DrawList::View& view = list.BeginView(camera->WorldToScreen(), visible);
-        view.background = camera->background;
-        recorder.Record(list, visible, camera->cullingMask, false);
-        camera->ImageRendered.Raise(view.imagePasses);
+    const std::vector<Ref<Camera>> cameras = Camera::All();
+    cuts.clear();
+    for (const Ref<Camera>& camera : cameras) {
+        cuts.push_back({camera->VisibleRect(), camera->cullingMask, false});
     }
     const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+    cuts.push_back({screen, ~0u, true});
+    recorder.Cull(cuts);
+    for (std::size_t i = 0; i < cameras.size(); ++i) {
+        const Camera& camera = *cameras[i];
+        DrawList::View& view = list.BeginView(camera.WorldToScreen(), cuts[i].visible);
+        view.background = camera.background;
+        recorder.Record(list, i);
+        camera.ImageRendered.Raise(view.imagePasses);
+    }
     list.BeginView({}, screen);
-    recorder.Record(list, screen, ~0u, true);
+    recorder.Record(list, cameras.size());
 }
 
 } // namespace engine

@@ -21,6 +21,7 @@ void RenderScene::Add(Renderer& renderer) {
     renderer.m_listedObject = &*renderer.Object();
     renderer.m_ancestryVersion = 0;
     m_renderers.push_back(&renderer);
+    m_listedObjects.push_back(renderer.m_listedObject);
     if (renderer.m_drawsDescendants) {
         m_hosts[renderer.m_listedObject] = &renderer;
         ++m_ancestryVersion;
@@ -37,6 +38,8 @@ void RenderScene::Remove(Renderer& renderer) {
     m_renderers.back()->m_slot = renderer.m_slot;
     m_renderers[renderer.m_slot] = m_renderers.back();
     m_renderers.pop_back();
+    m_listedObjects[renderer.m_slot] = m_listedObjects.back();
+    m_listedObjects.pop_back();
     renderer.m_slot = -1;
     if (renderer.m_drawsDescendants) {
         m_hosts.erase(renderer.m_listedObject);

@@ -19,6 +19,8 @@ public:
     std::uint32_t NextSerial() { return ++m_lastSerial; }
 
     const std::vector<Renderer*>& Renderers() const { return m_renderers; }
+    // The object of each of those, at the same place.
+    const std::vector<SceneObject*>& ListedObjects() const { return m_listedObjects; }
     // Brings up to date what the renderer knows of the groups and canvases above it.
     void FindAncestry(Renderer& renderer) const {
         if (renderer.m_ancestryVersion != m_ancestryVersion) {
@@ -35,6 +37,7 @@ private:
     static void SendVisibilityNotices();
 
     std::vector<Renderer*> m_renderers;
+    std::vector<SceneObject*> m_listedObjects;
     std::vector<Ref<Renderer>> m_notifying;
     std::unordered_map<const SceneObject*, SortingGroup*> m_groups;
     std::unordered_map<const SceneObject*, Renderer*> m_hosts; // those that draw their descendants

@@ -89,6 +89,15 @@ public:
     Vector3 TransformPoint(Vector3 local) const { return WorldMatrix() * Vector4(local, 1); }
     Vector3 InverseTransformPoint(Vector3 world) const;
     const Matrix4& WorldMatrix() const { return m_matrixStale ? UpdateMatrix() : m_worldMatrix; }
+    // Asks the processor to start loading what `Layer`, `ParentPointer` and `WorldMatrix` read, for walks over many
+    // objects.
+    void Prefetch() const {
+        __builtin_prefetch(&m_layer);
+        __builtin_prefetch(&m_parent);
+        __builtin_prefetch(&m_localPosition);
+        __builtin_prefetch(&m_worldMatrix);
+        __builtin_prefetch(&m_matrixStale);
+    }
     // Changes whenever the world matrix does, for those that cache by it.
     uint32_t PlacementVersion() const { return m_matrixStale ? m_placementVersion + 1 : m_placementVersion; }
     // For an index of world placements. The listener hears of each component that watches the object each time its

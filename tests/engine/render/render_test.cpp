@@ -69,6 +69,48 @@ TEST_F(RenderTest, AGroupSortsAsOnePieceUntilItGoesOrAMemberLeaves) {
     EXPECT_THAT(DrawnOrder(), ElementsAre(3, 1, 2));
 }
 
+// Each camera and the overlays take their own renderers, also once others have left the list in the middle of it,
+// moved or changed layer.
+TEST_F(RenderTest, EachViewTakesItsOwnRenderers) {
+    const auto top = SceneObject::Create("Top")->AddComponent<Camera>();
+    top->depth = 1;
+    top->cullingMask = Layers::MaskOf("UI");
+    camera->cullingMask = ~Layers::MaskOf("UI");
+    const auto scene = Show(R"(<Object name="A" position="-4,0"><Sprite picture="white"/></Object>
+            <Object name="B" position="-3,0" layer="UI"><Sprite picture="white"/></Object>
+            <Object name="C" position="-2,0"><Sprite picture="white"/></Object>
+            <Object name="D" position="-1,0" layer="UI"><Sprite picture="white"/></Object>
+            <Object name="E" position="20,0"><Sprite picture="white"/></Object>
+            <Object name="F" position="30,20"><Sprite picture="white" sortingOrder="1"/></Object>
+            <Object name="G" position="2,0"><Sprite picture="white"/></Object>)");
+    scene->Find("F")->GetComponent<Sprite>()->SetOverlay(true);
+    // The quads of each view, by the x of their centres.
+    const auto views = [&] {
+        RecordFrame(list);
+        std::vector<std::vector<int>> found;
+        for (const DrawList::View& view : list.Views()) {
+            std::vector<int>& xs = found.emplace_back();
+            for (const DrawList::Command& command : view.commands) {
+                for (std::uint32_t i = command.firstIndex; i < command.firstIndex + command.indexCount; i += 6) {
+                    const DrawList::Vertex* corners = &list.Vertices()[list.Indices()[i]];
+                    xs.push_back(RoundToInt((corners[0].x + corners[2].x) / 2));
+                }
+            }
+        }
+        return found;
+    };
+    EXPECT_THAT(views(), ElementsAre(ElementsAre(-4, -2, 2), ElementsAre(-3, -1), ElementsAre(30)));
+
+    scene->Find("A")->SetActive(false);
+    scene->Find("B")->GetComponent<Sprite>()->SetEnabled(false);
+    scene->Find("E")->SetPosition({1, 0, 0});
+    scene->Find("G")->SetLayer(Layers::kUI);
+    EXPECT_THAT(views(), ElementsAre(ElementsAre(-2, 1), ElementsAre(-1, 2), ElementsAre(30)));
+    DestroyNow(scene->Find("C"));
+    scene->Find("A")->SetActive(true);
+    EXPECT_THAT(views(), ElementsAre(ElementsAre(-4, 1), ElementsAre(-1, 2), ElementsAre(30)));
+}
+
 TEST_F(RenderTest, PicturesAndColourMaterialsShareOneDrawCall) {
     for (int i = 0; i < 300; ++i) {
         const auto sprite = SceneObject::Create()->AddComponent<Sprite>();
