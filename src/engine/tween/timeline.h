@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/driver.h"
 #include "engine/tween/tween.h"
 
 #include <cstdint>
@@ -12,8 +13,7 @@ namespace engine {
 // What stands behind a `Tween`: a stretch of time that drives one value, or other timelines and callbacks.
 class Timeline : public std::enable_shared_from_this<Timeline> {
 public:
-    // Sets the value for an eased share of the way.
-    using Driver = std::function<void(float share)>;
+    using Driver = engine::Driver;
     struct Options {
         bool relative = false;
         bool reversed = false;

@@ -36,9 +36,9 @@ bool Component_BaseAnimTween::CacheOwnerAndDoSetupIfNeeded() {
 }
 
 bool Component_BaseAnimTween::IsAnimationStopped() const {
-    // While it plays the object is seldom exactly at rest, so the dearer search for tweens comes last.
-    return !m_jitterReady && m_owner->AtOriginalLocalTransform() && !engine::Tweens::IsTweening(Object()) &&
-           !engine::Tweens::IsTweening(m_owner->LocalPositionAnimTarget());
+    // Whether an object is tweening is known without a search, so that comes before comparing its placement.
+    return !m_jitterReady && !engine::Tweens::IsTweening(Object()) &&
+           !engine::Tweens::IsTweening(m_owner->LocalPositionAnimTarget()) && m_owner->AtOriginalLocalTransform();
 }
 
 void Component_BaseAnimTween::Update() {
