@@ -13,6 +13,11 @@ namespace {
 // So that a tween of a whole number of frames is not one longer through rounding.
 constexpr float kSlackSeconds = 1e-5f;
 
+// The timelines lie apart in memory, and each leads to its target's lifeline: asking for both some steps ahead lets
+// the cache misses of a crowd of tweens overlap, rather than come one after another.
+constexpr size_t kFetchAhead = 4;
+constexpr size_t kCacheLine = 64;
+
 std::vector<std::shared_ptr<Timeline>>& Timelines() {
     static auto& timelines = *new std::vector<std::shared_ptr<Timeline>>;
     return timelines;
@@ -159,6 +164,10 @@ Task<> Timeline::Ended() {
 void Timeline::AdvanceAll() {
     auto& timelines = Timelines();
     for (size_t i = 0, count = timelines.size(); i < count; ++i) {
+        if (i + 2 * kFetchAhead < count)
+            timelines[i + 2 * kFetchAhead]->FetchSelf();
+        if (i + kFetchAhead < count)
+            timelines[i + kFetchAhead]->FetchTarget();
         Timeline& timeline = *timelines[i];
         if (timeline.m_nested)
             continue;
@@ -176,6 +185,17 @@ void Timeline::AdvanceAll() {
             timeline->Unlist();
         return leaves;
     });
+}
+
+void Timeline::FetchSelf() const {
+    const auto* end = reinterpret_cast<const char*>(&onUpdate + 1);
+    for (const auto* line = reinterpret_cast<const char*>(this); line < end; line += kCacheLine)
+        __builtin_prefetch(line);
+}
+
+void Timeline::FetchTarget() const {
+    if (const Lifeline* line = m_target.Line())
+        __builtin_prefetch(line);
 }
 
 void Timeline::Advance(float seconds) {

@@ -88,6 +88,9 @@ public:
 
 private:
     static void AdvanceAll();
+    // Asks the memory for what the next step reads, so that it is at hand by then.
+    void FetchSelf() const;
+    void FetchTarget() const;
     void Advance(float seconds);
     void Seek(float clock);
     void Show(int loop, float time);

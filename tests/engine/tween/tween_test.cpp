@@ -1,8 +1,11 @@
 #include "engine/prelude.h"
 #include "engine/scene/world.h"
+#include "engine/tween/driver.h"
 #include "engine/tween/tweens.h"
 
 #include <gmock/gmock.h>
+
+#include <array>
 
 using engine::Ease;
 using engine::LoopMode;
@@ -163,6 +166,25 @@ TEST(Tween, WhetherAnObjectIsTweeningFollowsEveryWayATweenStartsAndEnds) {
     agree("the killed are gone");
     for (const auto& object : objects)
         EXPECT_FALSE(Tweens::IsTweening(object));
+}
+
+TEST(Tween, ADriverRunsMovesAndLetsGoOfWhatItHoldsWhateverItsSize) {
+    const auto held = std::make_shared<float>(0);
+    const std::array<float, 32> large{};
+    {
+        engine::Driver small = [held](float share) { *held += share; };
+        engine::Driver big = [held, large](float share) { *held += share + large[0] * 2; };
+        EXPECT_EQ(held.use_count(), 3);
+        engine::Driver moved = std::move(small);
+        big = std::move(moved);
+        EXPECT_EQ(held.use_count(), 2);
+        EXPECT_FALSE(moved);
+        big(0.5f);
+        engine::Driver(std::move(big))(0.25f);
+        EXPECT_FALSE(big);
+    }
+    EXPECT_EQ(*held, 0.75f);
+    EXPECT_EQ(held.use_count(), 1);
 }
 
 } // namespace
