@@ -131,8 +131,11 @@ private:
 
     void DrawGroup(DrawList& list, std::uint32_t group) const {
         for (std::size_t i = m_firstOfGroup[group]; i < m_entries.size() && m_entries[i].Container() == group; ++i) {
+            if (i + 8 < m_entries.size() && m_entries[i + 8].renderer) {
+                Prefetch(*m_entries[i + 8].renderer);
+            }
             if (i + 4 < m_entries.size() && m_entries[i + 4].renderer) {
-                Prefetch(*m_entries[i + 4].renderer);
+                m_entries[i + 4].renderer->m_listedObject->Prefetch();
             }
             if (Renderer* renderer = m_entries[i].renderer) {
                 Draw(list, *renderer);

@@ -50,7 +50,9 @@ public:
     bool IsOverlay() const { return m_overlay; }
 
 protected:
-    Affine ToWorld() const { return Affine::From(Object()->WorldMatrix()); }
+    // While listed, through the object itself rather than the checked handle, whose record would be one more read
+    // for each renderer of a crowded scene. The component pins its object, so the pointer stays good as long as it.
+    Affine ToWorld() const { return Affine::From((m_listedObject ? m_listedObject : &*Object())->WorldMatrix()); }
 
     void OnEnabled() override;
     void OnDisabled() override;
