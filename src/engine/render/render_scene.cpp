@@ -1,5 +1,6 @@
 #include "engine/render/render_scene.h"
 
+#include "engine/render/camera.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -87,11 +88,15 @@ void RenderScene::SearchAncestry(Renderer& renderer) const {
     }
 }
 
+// The cameras are found once rather than for each renderer, and again only after a notice, whose listeners may have
+// moved or changed them.
 void RenderScene::SendVisibilityNotices() {
+    std::vector<Ref<Camera>> cameras = Camera::All();
     for (const Ref<Renderer>& renderer : std::vector(Instance().m_notifying)) {
-        if (renderer && renderer->IsVisible() != renderer->m_wasVisible) {
+        if (renderer && renderer->IsVisibleTo(cameras) != renderer->m_wasVisible) {
             renderer->m_wasVisible = !renderer->m_wasVisible;
             renderer->Object()->NotifyVisibility(renderer->m_wasVisible);
+            cameras = Camera::All();
         }
     }
 }

@@ -35,10 +35,14 @@ Bounds Renderer::WorldBounds() const {
 }
 
 bool Renderer::IsVisible() const {
+    return IsVisibleTo(Camera::All());
+}
+
+bool Renderer::IsVisibleTo(std::span<const Ref<Camera>> cameras) const {
     const auto sees = [this](const Ref<Camera>& camera) {
         return camera->SeesLayer(Object()->Layer()) && MayShowIn(camera->VisibleRect());
     };
-    return IsActiveAndEnabled() && (m_overlay || std::ranges::any_of(Camera::All(), sees));
+    return IsActiveAndEnabled() && (m_overlay || std::ranges::any_of(cameras, sees));
 }
 
 void Renderer::SetNotifiesVisibility(bool notifies) {

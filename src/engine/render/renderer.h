@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/math/color.h"
 #include "engine/render/affine.h"
 #include "engine/render/material.h"
@@ -8,6 +10,7 @@
 
 namespace engine {
 
+class Camera;
 class DrawList;
 class SortingGroup;
 
@@ -61,6 +64,8 @@ protected:
 private:
     friend class FrameRecorder;
     friend class RenderScene;
+
+    bool IsVisibleTo(std::span<const Ref<Camera>> cameras) const;
 
     std::uint32_t m_serial;
     int m_slot = -1; // in the list of live renderers

@@ -247,5 +247,23 @@ TEST_F(PixelTest, ImagePassesBlurWhatTheCameraDrew) {
     EXPECT_EQ(At(4, 0), "fff");
 }
 
+struct CameraSwitch : Component {
+    void OnBecameVisible() override { other->SetEnabled(true); }
+    Ref<Camera> other;
+};
+
+// A listener may change the cameras, and the renderers after it in the same frame are seen by the new ones.
+TEST_F(RenderTest, ACameraTurnedOnByANoticeSeesTheRestAtOnce) {
+    const auto far = SceneObject::Create("Far")->AddComponent<Camera>();
+    far->Object()->SetPosition({20, 0, 0});
+    far->SetEnabled(false);
+    Show(R"(<Sprite picture="white" notifiesVisibility="true"/>)")->AddComponent<CameraSwitch>()->other = far;
+    const auto distant = Show(R"(<Sprite picture="white" notifiesVisibility="true"/>)");
+    distant->SetPosition({20, 0, 0});
+    const auto watcher = distant->AddComponent<Watcher>();
+    Tick();
+    EXPECT_EQ(watcher->seen, "+");
+}
+
 } // namespace
 } // namespace engine
