@@ -81,6 +81,7 @@ void Collider::SetOffset(Vector2 offset) {
 }
 
 void Collider::ShapeChanged() {
+    m_shapeStale = true;
     if (m_slot >= 0)
         ColliderIndex::Instance().MarkStale(*this);
 }
@@ -93,8 +94,8 @@ void Collider::OnDisabled() {
     ColliderIndex::Instance().Remove(*this);
 }
 
-Affine Collider::ToWorld() const {
-    return Affine::From(Object()->WorldMatrix()) * Affine{1, 0, 0, 1, m_offset.x, m_offset.y};
+Affine Collider::ToWorld(const SceneObject& object) const {
+    return Affine::From(object.WorldMatrix()) * Affine{1, 0, 0, 1, m_offset.x, m_offset.y};
 }
 
 bool Collider::Contains(Vector2 worldPoint) const {

@@ -39,13 +39,18 @@ private:
 
     void OnEnabled() override;
     void OnDisabled() override;
-    Affine ToWorld() const;
+    Affine ToWorld() const { return ToWorld(*Object()); }
+    Affine ToWorld(const SceneObject& object) const;
 
     Vector2 m_offset{0};
     int m_slot = -1; // in the list of live colliders
     // What the index of colliders keeps of it; see collider_index.h.
+    SceneObject* m_watched = nullptr;
+    Collider* m_nextWatcher = nullptr; // of the same object
     int m_staleSlot = -1;
     bool m_wide = false;
+    bool m_shapeStale = true;
+    Rect m_localBox;
     Vector2 m_worldMin{0};
     Vector2 m_worldMax{0};
     Vector2Int m_firstCell{0};

@@ -43,24 +43,39 @@ ColliderIndex::ColliderIndex() {
     SceneObject::SetPlacementListener(&ColliderIndex::OnPlacementStale);
 }
 
-// Only colliders watch.
+// Only live colliders watch, each object's in a chain.
 void ColliderIndex::OnPlacementStale(Component& watcher) {
-    if (auto& collider = static_cast<Collider&>(watcher); collider.m_slot >= 0)
-        Instance().MarkStale(collider);
+    for (auto* collider = static_cast<Collider*>(&watcher); collider; collider = collider->m_nextWatcher)
+        Instance().MarkStale(*collider);
 }
 
 void ColliderIndex::Add(Collider& collider) {
     collider.m_slot = static_cast<int>(m_live.size());
     m_live.push_back(&collider);
-    collider.Object()->WatchPlacement(collider, true);
+    SceneObject& object = *collider.Object();
+    collider.m_watched = &object;
+    collider.m_nextWatcher = static_cast<Collider*>(object.PlacementWatcher());
+    object.SetPlacementWatcher(&collider);
     MarkStale(collider);
 }
 
 void ColliderIndex::Remove(Collider& collider) {
     if (collider.m_slot < 0)
         return;
-    if (SceneObject* object = collider.Object().Get())
-        object->WatchPlacement(collider, false);
+    // An object that is gone hears nothing more.
+    if (collider.Object()) {
+        SceneObject& object = *collider.m_watched;
+        auto* earlier = static_cast<Collider*>(object.PlacementWatcher());
+        if (earlier == &collider) {
+            object.SetPlacementWatcher(collider.m_nextWatcher);
+        } else {
+            while (earlier->m_nextWatcher != &collider)
+                earlier = earlier->m_nextWatcher;
+            earlier->m_nextWatcher = collider.m_nextWatcher;
+        }
+    }
+    collider.m_watched = nullptr;
+    collider.m_nextWatcher = nullptr;
     Unplace(collider);
     if (collider.m_staleSlot >= 0) {
         m_stale.back()->m_staleSlot = collider.m_staleSlot;
@@ -131,8 +146,10 @@ void ColliderIndex::Settle() {
 }
 
 void ColliderIndex::Place(Collider& collider) {
-    const Affine toWorld = collider.ToWorld();
-    const Rect box = toWorld.Around(collider.LocalBox());
+    if (std::exchange(collider.m_shapeStale, false))
+        collider.m_localBox = collider.LocalBox();
+    const Affine toWorld = collider.ToWorld(*collider.m_watched);
+    const Rect box = toWorld.Around(collider.m_localBox);
     const float squash =
         (toWorld.xx * toWorld.xx + toWorld.xy * toWorld.xy + toWorld.yx * toWorld.yx + toWorld.yy * toWorld.yy) /
         std::abs(toWorld.Determinant());

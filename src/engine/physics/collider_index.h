@@ -10,7 +10,6 @@ namespace engine {
 
 class Collider;
 class Component;
-class SceneObject;
 
 // Where the live colliders reach in the world, so that a query tests only those near it: a grid of square cells, each
 // listing the colliders whose world rectangle touches it. A collider is placed again only after its object's world

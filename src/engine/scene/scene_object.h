@@ -100,9 +100,10 @@ public:
     }
     // Changes whenever the world matrix does, for those that cache by it.
     uint32_t PlacementVersion() const { return m_matrixStale ? m_placementVersion + 1 : m_placementVersion; }
-    // For an index of world placements. The listener hears of each component that watches the object each time its
-    // world matrix goes out of date, and hears again only once the matrix has been read since.
-    void WatchPlacement(Component& watcher, bool watch);
+    // For an index of world placements. While the object has a watcher, the listener hears of it each time the world
+    // matrix goes out of date; it hears again only once the matrix has been read since.
+    Component* PlacementWatcher() const { return m_placementWatcher; }
+    void SetPlacementWatcher(Component* watcher) { m_placementWatcher = watcher; }
     static void SetPlacementListener(void (*listener)(Component& watcher)) { s_placementListener = listener; }
 
     // Components. `T` may be a base class or an interface.
@@ -210,7 +211,7 @@ private:
     mutable Matrix4 m_worldMatrix{1};
     mutable uint32_t m_placementVersion = 0;
     mutable bool m_matrixStale = true;
-    std::vector<Component*> m_placementWatchers;
+    Component* m_placementWatcher = nullptr;
 };
 
 // A deep copy of a template or a live object, with its local placement. References within the copied tree point into

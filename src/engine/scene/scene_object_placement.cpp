@@ -46,8 +46,8 @@ Vector3 SceneObject::InverseTransformPoint(Vector3 world) const {
 void SceneObject::MarkMatrixStale() {
     if (std::exchange(m_matrixStale, true))
         return;
-    for (Component* watcher : m_placementWatchers)
-        s_placementListener(*watcher);
+    if (m_placementWatcher)
+        s_placementListener(*m_placementWatcher);
     for (SceneObject* child : m_children)
         child->MarkMatrixStale();
 }
@@ -61,13 +61,6 @@ const Matrix4& SceneObject::UpdateMatrix() const {
     m_matrixStale = false;
     ++m_placementVersion;
     return m_worldMatrix;
-}
-
-void SceneObject::WatchPlacement(Component& watcher, bool watch) {
-    if (watch)
-        m_placementWatchers.push_back(&watcher);
-    else
-        std::erase(m_placementWatchers, &watcher);
 }
 
 } // namespace engine

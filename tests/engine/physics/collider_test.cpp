@@ -93,7 +93,7 @@ protected:
     void Change() {
         const Ref<SceneObject> object = AnyObject();
         const Ref<Collider> collider = object->GetComponent<Collider>();
-        switch (Below(12)) {
+        switch (Below(13)) {
         case 0: object->SetLocalPosition(Vector3(Somewhere(30), Between(-2, 2))); break;
         case 1: object->Translate(Vector3(Somewhere(0.5f), 0)); break;
         case 2: object->SetLocalEulerAngles({0, 0, Between(0, 360)}); break;
@@ -125,6 +125,12 @@ protected:
             break;
         case 9: object->SetLayer(Below(2) == 0 ? Layers::kDefault : Layers::kUI); break;
         case 10: DestroyNow(object); break;
+        case 11:
+            if (collider && Below(2) == 0)
+                DestroyNow(collider);
+            else
+                AddShape(object);
+            break;
         default: AddObject();
         }
     }
