@@ -50,6 +50,8 @@ private:
     int m_staleSlot = -1;
     bool m_wide = false;
     bool m_shapeStale = true;
+    bool m_turns = false;     // its object has turned in place since it came alive
+    bool m_turnProof = false; // placed where any turn of its object about z keeps it
     Rect m_localBox;
     Vector2 m_worldMin{0};
     Vector2 m_worldMax{0};

@@ -24,6 +24,30 @@ uint64_t KeyOf(Vector2Int cell) {
     return static_cast<uint64_t>(static_cast<uint32_t>(cell.x)) << 32 | static_cast<uint32_t>(cell.y);
 }
 
+// Over `kMostSquash`, or infinite for a flat transform: the squared lengths of the axes over the area that they span.
+// A turn or an even scale gives 2.
+float Squash(const Affine& transform) {
+    return (transform.xx * transform.xx + transform.xy * transform.xy + transform.yx * transform.yx +
+            transform.yy * transform.yy) /
+           std::abs(transform.Determinant());
+}
+
+// The square of the most that the transform lengthens any direction.
+float LargestStretch(const Affine& transform) {
+    const float a = transform.xx * transform.xx + transform.yx * transform.yx;
+    const float c = transform.xy * transform.xy + transform.yy * transform.yy;
+    const float b = transform.xx * transform.xy + transform.yx * transform.yy;
+    return (a + c) / 2 + std::sqrt((a - c) * (a - c) / 4 + b * b);
+}
+
+// How far from the object's origin the corners of a collider's box lie, scaled but not yet turned.
+float FarthestCorner(const Rect& box, Vector2 offset, Vector2 scale) {
+    float farthest = 0;
+    for (const Vector2& corner : {box.Min(), box.Max(), Vector2(box.x, box.YMax()), Vector2(box.XMax(), box.y)})
+        farthest = std::max(farthest, Length((corner + offset) * scale));
+    return farthest;
+}
+
 bool IsNear(float coordinate) {
     return std::abs(coordinate) <= kFarthestCell * kCellSize;
 }
@@ -43,10 +67,14 @@ ColliderIndex::ColliderIndex() {
     SceneObject::SetPlacementListener(&ColliderIndex::OnPlacementStale);
 }
 
-// Only live colliders watch, each object's in a chain.
-void ColliderIndex::OnPlacementStale(Component& watcher) {
-    for (auto* collider = static_cast<Collider*>(&watcher); collider; collider = collider->m_nextWatcher)
+// Only live colliders watch, each object's in a chain. One that turns is placed next where no turn moves it out.
+void ColliderIndex::OnPlacementStale(Component& watcher, bool turnedAboutZ) {
+    for (auto* collider = static_cast<Collider*>(&watcher); collider; collider = collider->m_nextWatcher) {
+        if (turnedAboutZ && collider->m_turnProof)
+            continue;
+        collider->m_turns = collider->m_turns || turnedAboutZ;
         Instance().MarkStale(*collider);
+    }
 }
 
 void ColliderIndex::Add(Collider& collider) {
@@ -76,6 +104,7 @@ void ColliderIndex::Remove(Collider& collider) {
     }
     collider.m_watched = nullptr;
     collider.m_nextWatcher = nullptr;
+    collider.m_turns = false;
     Unplace(collider);
     if (collider.m_staleSlot >= 0) {
         m_stale.back()->m_staleSlot = collider.m_staleSlot;
@@ -148,11 +177,26 @@ void ColliderIndex::Settle() {
 void ColliderIndex::Place(Collider& collider) {
     if (std::exchange(collider.m_shapeStale, false))
         collider.m_localBox = collider.LocalBox();
-    const Affine toWorld = collider.ToWorld(*collider.m_watched);
-    const Rect box = toWorld.Around(collider.m_localBox);
-    const float squash =
-        (toWorld.xx * toWorld.xx + toWorld.xy * toWorld.xy + toWorld.yx * toWorld.yx + toWorld.yy * toWorld.yy) /
-        std::abs(toWorld.Determinant());
+    const SceneObject& object = *collider.m_watched;
+    const Affine toWorld = collider.ToWorld(object);
+    Rect box = toWorld.Around(collider.m_localBox);
+    float squash = Squash(toWorld);
+    collider.m_turnProof = false;
+    if (collider.m_turns && object.LocalRotation().x == 0 && object.LocalRotation().y == 0) {
+        // Any turn about z comes between the parent's matrix and the object's own scale, and leaves the origin where
+        // it is. The squash of a product is at most that of its factors multiplied, and one more.
+        const SceneObject* parent = object.ParentPointer();
+        const Affine above = parent ? Affine::From(parent->WorldMatrix()) : Affine{};
+        const Vector2 scale(object.LocalScale());
+        const float turnedSquash = Squash(above) * Squash(Affine::Scale(scale.x, scale.y)) + 1;
+        if (turnedSquash <= kMostSquash) {
+            const float reach =
+                std::sqrt(LargestStretch(above)) * FarthestCorner(collider.m_localBox, collider.m_offset, scale);
+            box = Rect::FromCenter(Vector2(object.WorldMatrix()[3]), Vector2(2 * reach));
+            squash = turnedSquash;
+            collider.m_turnProof = true;
+        }
+    }
     const float size = std::max({std::abs(box.x), std::abs(box.y), std::abs(box.XMax()), std::abs(box.YMax())});
     const Vector2 margin(kMargin * size + kMargin * kMargin);
     const Vector2 min = box.Min() - margin;

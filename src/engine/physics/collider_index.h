@@ -35,7 +35,7 @@ public:
 private:
     ColliderIndex();
 
-    static void OnPlacementStale(Component& watcher);
+    static void OnPlacementStale(Component& watcher, bool turnedAboutZ);
     void Settle();
     void Place(Collider& collider);
     void Unplace(Collider& collider);

@@ -101,10 +101,14 @@ public:
     // Changes whenever the world matrix does, for those that cache by it.
     uint32_t PlacementVersion() const { return m_matrixStale ? m_placementVersion + 1 : m_placementVersion; }
     // For an index of world placements. While the object has a watcher, the listener hears of it each time the world
-    // matrix goes out of date; it hears again only once the matrix has been read since.
+    // matrix goes out of date, and hears again only once the matrix has been read since. It is told when all that
+    // changed is the object's own rotation, to one about z alone: its world origin stays put then. If more changes
+    // after such a turn, it hears of that too.
     Component* PlacementWatcher() const { return m_placementWatcher; }
     void SetPlacementWatcher(Component* watcher) { m_placementWatcher = watcher; }
-    static void SetPlacementListener(void (*listener)(Component& watcher)) { s_placementListener = listener; }
+    static void SetPlacementListener(void (*listener)(Component& watcher, bool turnedAboutZ)) {
+        s_placementListener = listener;
+    }
 
     // Components. `T` may be a base class or an interface.
     template <class T>
@@ -184,13 +188,13 @@ private:
     void NotifyChildrenChanged();
     void UpdateActivity();
     void SpreadActivity(std::vector<Component*>& affected);
-    void MarkMatrixStale();
+    void MarkMatrixStale(bool turnedAboutZ = false);
     const Matrix4& UpdateMatrix() const;
     void TearDown() override;
     void CollectTree(std::vector<SceneObject*>& objects);
 
     static inline uint64_t s_structureVersion = 0;
-    static inline void (*s_placementListener)(Component&) = nullptr;
+    static inline void (*s_placementListener)(Component&, bool) = nullptr;
 
     std::string m_name;
     std::string m_tag;
@@ -212,6 +216,7 @@ private:
     mutable uint32_t m_placementVersion = 0;
     mutable bool m_matrixStale = true;
     Component* m_placementWatcher = nullptr;
+    bool m_watcherHeardOnlyTurns = false;
 };
 
 // A deep copy of a template or a live object, with its local placement. References within the copied tree point into

@@ -9,7 +9,7 @@ void SceneObject::SetLocalPosition(Vector3 position) {
 
 void SceneObject::SetLocalRotation(Quaternion rotation) {
     m_localRotation = glm::normalize(rotation);
-    MarkMatrixStale();
+    MarkMatrixStale(m_localRotation.x == 0 && m_localRotation.y == 0);
 }
 
 void SceneObject::SetLocalScale(Vector3 scale) {
@@ -43,11 +43,18 @@ Vector3 SceneObject::InverseTransformPoint(Vector3 world) const {
 }
 
 // A stale object has only stale descendants, so the walk can stop there.
-void SceneObject::MarkMatrixStale() {
-    if (std::exchange(m_matrixStale, true))
+void SceneObject::MarkMatrixStale(bool turnedAboutZ) {
+    if (std::exchange(m_matrixStale, true)) {
+        if (m_watcherHeardOnlyTurns && !turnedAboutZ && m_placementWatcher) {
+            m_watcherHeardOnlyTurns = false;
+            s_placementListener(*m_placementWatcher, false);
+        }
         return;
-    if (m_placementWatcher)
-        s_placementListener(*m_placementWatcher);
+    }
+    if (m_placementWatcher) {
+        m_watcherHeardOnlyTurns = turnedAboutZ;
+        s_placementListener(*m_placementWatcher, turnedAboutZ);
+    }
     for (SceneObject* child : m_children)
         child->MarkMatrixStale();
 }

@@ -91,31 +91,36 @@ protected:
 
     // One change of the kinds that move a collider, reshape it, or take it out of or back into the queries.
     void Change() {
-        const Ref<SceneObject> object = AnyObject();
+        const Ref<SceneObject> object =
+            Below(2) == 0 && !changed.empty() && changed.back() ? changed.back() : AnyObject();
+        changed.push_back(object);
         const Ref<Collider> collider = object->GetComponent<Collider>();
-        switch (Below(13)) {
+        switch (Below(16)) {
         case 0: object->SetLocalPosition(Vector3(Somewhere(30), Between(-2, 2))); break;
         case 1: object->Translate(Vector3(Somewhere(0.5f), 0)); break;
-        case 2: object->SetLocalEulerAngles({0, 0, Between(0, 360)}); break;
+        // Turns about z alone, from any rotation, and now and then a tilt.
+        case 2: object->SetLocalEulerAngles({Below(6) == 0 ? Between(0, 60) : 0, 0, Between(0, 360)}); break;
         case 3:
+        case 4: object->Rotate({0, 0, Between(-10, 10)}); break;
+        case 5:
             object->SetLocalScale(Below(5) == 0 ? Vector3(0, 1, 1) : Vector3(Between(-3, 3), Between(0.2f, 3), 1));
             break;
-        case 4: {
+        case 6: {
             const Ref<SceneObject> parent = Below(4) == 0 ? nullptr : AnyObject();
             if (!parent || !parent->IsChildOf(object))
                 object->SetParent(parent, Below(2) == 0);
             break;
         }
-        case 5: object->SetActive(!object->IsActive()); break;
-        case 6:
+        case 7: object->SetActive(!object->IsActive()); break;
+        case 8:
             if (collider)
                 collider->SetEnabled(!collider->IsEnabled());
             break;
-        case 7:
+        case 9:
             if (collider)
                 collider->SetOffset(Somewhere(1));
             break;
-        case 8:
+        case 10:
             if (const Ref<BoxCollider> box = object->GetComponent<BoxCollider>())
                 box->SetSize(Below(6) == 0 ? Vector2(400, 1) : Vector2(Between(0.2f, 8), Between(0.2f, 8)));
             else if (const Ref<CircleCollider> circle = object->GetComponent<CircleCollider>())
@@ -123,9 +128,9 @@ protected:
             else if (const Ref<PolygonCollider> polygon = object->GetComponent<PolygonCollider>())
                 polygon->SetPoints({Somewhere(3), Somewhere(3), Somewhere(3)});
             break;
-        case 9: object->SetLayer(Below(2) == 0 ? Layers::kDefault : Layers::kUI); break;
-        case 10: DestroyNow(object); break;
-        case 11:
+        case 11: object->SetLayer(Below(2) == 0 ? Layers::kDefault : Layers::kUI); break;
+        case 12: DestroyNow(object); break;
+        case 13:
             if (collider && Below(2) == 0)
                 DestroyNow(collider);
             else
@@ -135,8 +140,10 @@ protected:
         }
     }
 
+    // Mostly by what has just changed.
     Vector2 PointToTry() {
-        const Ref<SceneObject> object = AnyObject();
+        const Ref<SceneObject> recent = changed.empty() ? nullptr : changed[Below(changed.size())];
+        const Ref<SceneObject> object = recent && Below(4) != 0 ? recent : AnyObject();
         const Ref<Collider> collider = object->GetComponent<Collider>();
         if (!collider || Below(5) == 0)
             return Somewhere(35);
@@ -174,6 +181,7 @@ protected:
     }
 
     std::vector<Ref<SceneObject>> objects;
+    std::vector<Ref<SceneObject>> changed;
     int made = 0;
 };
 
@@ -182,7 +190,9 @@ TEST_F(ColliderChangesTest, PointsFindWhatEveryColliderSaysAfterAnyChange) {
         AddObject();
     int hits = 0;
     for (int step = 0; step < 1500; ++step) {
-        Change();
+        changed.clear();
+        for (int change = Below(4); change >= 0; --change)
+            Change();
         for (int probe = 0; probe < 4; ++probe) {
             const Vector2 point = PointToTry();
             const uint32_t layers = probe == 0 ? Layers::MaskOf("UI") : Physics::kAllLayers;
@@ -194,6 +204,29 @@ TEST_F(ColliderChangesTest, PointsFindWhatEveryColliderSaysAfterAnyChange) {
     }
     // The probes must mostly land on something, or they prove little.
     EXPECT_GT(hits, 600) << hits;
+}
+
+TEST_F(ColliderChangesTest, AnObjectThatTurnsInPlaceIsFoundWhereverItGoesNext) {
+    const Ref<SceneObject> parent = SceneObject::Create("Parent");
+    const Ref<SceneObject> turning = SceneObject::Create("Turning", parent);
+    turning->AddComponent<BoxCollider>()->SetSize({4, 1});
+    for (const float degrees : {90.0f, 0.0f, 90.0f}) {
+        turning->SetLocalEulerAngles({0, 0, degrees});
+        EXPECT_EQ(static_cast<bool>(Physics::OverlapPoint({0, 1.9f})), degrees == 90) << degrees;
+        EXPECT_EQ(static_cast<bool>(Physics::OverlapPoint({1.9f, 0})), degrees == 0) << degrees;
+    }
+    // A turn, and then more before anyone looks.
+    turning->SetLocalEulerAngles({0, 0, 0});
+    parent->SetLocalPosition({10, 0, 0});
+    EXPECT_FALSE(Physics::OverlapPoint({1.9f, 0}));
+    EXPECT_TRUE(Physics::OverlapPoint({11.9f, 0}));
+    turning->SetLocalEulerAngles({0, 0, 90});
+    turning->SetLocalScale({3, 1, 1});
+    EXPECT_TRUE(Physics::OverlapPoint({10, 5.9f}));
+    EXPECT_FALSE(Physics::OverlapPoint({11, 0}));
+    turning->SetLocalEulerAngles({40, 0, 0});
+    EXPECT_TRUE(Physics::OverlapPoint({15.9f, 0}));
+    EXPECT_FALSE(Physics::OverlapPoint({10, 5.9f}));
 }
 
 TEST_F(ColliderChangesTest, AreasFindEachColliderOnceHoweverManyCellsItCovers) {
