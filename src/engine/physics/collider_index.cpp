@@ -84,6 +84,7 @@ void ColliderIndex::Add(Collider& collider) {
     collider.m_watched = &object;
     collider.m_nextWatcher = static_cast<Collider*>(object.PlacementWatcher());
     object.SetPlacementWatcher(&collider);
+    object.SetWatcherSkipsTurns(false);
     MarkStale(collider);
 }
 
@@ -101,10 +102,12 @@ void ColliderIndex::Remove(Collider& collider) {
                 earlier = earlier->m_nextWatcher;
             earlier->m_nextWatcher = collider.m_nextWatcher;
         }
+        SkipTurnsIfAllMay(object);
     }
     collider.m_watched = nullptr;
     collider.m_nextWatcher = nullptr;
     collider.m_turns = false;
+    collider.m_turnProof = false;
     Unplace(collider);
     if (collider.m_staleSlot >= 0) {
         m_stale.back()->m_staleSlot = collider.m_staleSlot;
@@ -197,6 +200,7 @@ void ColliderIndex::Place(Collider& collider) {
             collider.m_turnProof = true;
         }
     }
+    SkipTurnsIfAllMay(*collider.m_watched);
     const float size = std::max({std::abs(box.x), std::abs(box.y), std::abs(box.XMax()), std::abs(box.YMax())});
     const Vector2 margin(kMargin * size + kMargin * kMargin);
     const Vector2 min = box.Min() - margin;
@@ -252,6 +256,15 @@ void ColliderIndex::Unplace(Collider& collider) {
     collider.m_wide = false;
     collider.m_firstCell = Vector2Int(0);
     collider.m_lastCell = Vector2Int(-1);
+}
+
+// So that the object need not call on colliders that stay where they are placed.
+void ColliderIndex::SkipTurnsIfAllMay(SceneObject& object) {
+    bool all = true;
+    for (auto* collider = static_cast<Collider*>(object.PlacementWatcher()); collider;
+         collider = collider->m_nextWatcher)
+        all = all && collider->m_turnProof;
+    object.SetWatcherSkipsTurns(all);
 }
 
 std::vector<Collider*>* ColliderIndex::CellAt(Vector2Int cell) {

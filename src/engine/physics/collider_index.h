@@ -10,6 +10,7 @@ namespace engine {
 
 class Collider;
 class Component;
+class SceneObject;
 
 // Where the live colliders reach in the world, so that a query tests only those near it: a grid of square cells, each
 // listing the colliders whose world rectangle touches it. A collider is placed again only after its object's world
@@ -39,6 +40,7 @@ private:
     void Settle();
     void Place(Collider& collider);
     void Unplace(Collider& collider);
+    static void SkipTurnsIfAllMay(SceneObject& object);
     std::vector<Collider*>* CellAt(Vector2Int cell);
 
     std::vector<Collider*> m_live;

@@ -103,9 +103,10 @@ public:
     // For an index of world placements. While the object has a watcher, the listener hears of it each time the world
     // matrix goes out of date, and hears again only once the matrix has been read since. It is told when all that
     // changed is the object's own rotation, to one about z alone: its world origin stays put then. If more changes
-    // after such a turn, it hears of that too.
+    // after such a turn, it hears of that too. A watcher that has no use for such turns may skip them.
     Component* PlacementWatcher() const { return m_placementWatcher; }
     void SetPlacementWatcher(Component* watcher) { m_placementWatcher = watcher; }
+    void SetWatcherSkipsTurns(bool skips) { m_watcherSkipsTurns = skips; }
     static void SetPlacementListener(void (*listener)(Component& watcher, bool turnedAboutZ)) {
         s_placementListener = listener;
     }
@@ -216,7 +217,8 @@ private:
     mutable uint32_t m_placementVersion = 0;
     mutable bool m_matrixStale = true;
     Component* m_placementWatcher = nullptr;
-    bool m_watcherHeardOnlyTurns = false;
+    bool m_watcherHeardOnlyTurns = false; // or nothing, if it skips them
+    bool m_watcherSkipsTurns = false;
 };
 
 // A deep copy of a template or a live object, with its local placement. References within the copied tree point into

@@ -53,7 +53,8 @@ void SceneObject::MarkMatrixStale(bool turnedAboutZ) {
     }
     if (m_placementWatcher) {
         m_watcherHeardOnlyTurns = turnedAboutZ;
-        s_placementListener(*m_placementWatcher, turnedAboutZ);
+        if (!turnedAboutZ || !m_watcherSkipsTurns)
+            s_placementListener(*m_placementWatcher, turnedAboutZ);
     }
     for (SceneObject* child : m_children)
         child->MarkMatrixStale();
