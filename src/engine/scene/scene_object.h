@@ -74,6 +74,12 @@ public:
     void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(FromEuler(degrees)); }
     Vector3 LocalScale() const { return m_localScale; }
     void SetLocalScale(Vector3 scale);
+    // Where the placement and what its change touches lie, from there to the end, for asking the memory for them
+    // ahead of a change.
+    std::span<const std::byte> PlacementMemory() const {
+        const auto* begin = reinterpret_cast<const std::byte*>(&m_localPosition);
+        return {begin, reinterpret_cast<const std::byte*>(this + 1)};
+    }
 
     // Placement in the world
     Vector3 Position() const { return WorldMatrix()[3]; }

@@ -33,7 +33,7 @@ std::uint64_t nextSerial = 0;
 
 } // namespace
 
-Tween Timeline::Start(const AnyRef& target, float duration, Binder binder) {
+Tween Timeline::Start(const AnyRef& target, float duration, Binder binder, std::span<const std::byte> touches) {
     [[maybe_unused]] static const bool hooked = (World::On(Phase::Animate).Subscribe(&AdvanceAll), true);
     const auto timeline = Timelines().emplace_back(std::make_shared<Timeline>());
     timeline->m_serial = ++nextSerial;
@@ -41,6 +41,7 @@ Tween Timeline::Start(const AnyRef& target, float duration, Binder binder) {
     timeline->List();
     timeline->duration = std::max(0.0f, duration);
     timeline->m_binder = std::move(binder);
+    timeline->m_touches = touches;
     return Tween(timeline);
 }
 
@@ -195,6 +196,9 @@ void Timeline::FetchSelf() const {
 
 void Timeline::FetchTarget() const {
     if (const Lifeline* line = m_target.Line())
+        __builtin_prefetch(line);
+    const std::byte* end = m_touches.data() + m_touches.size();
+    for (const std::byte* line = m_touches.data(); line < end; line += kCacheLine)
         __builtin_prefetch(line);
 }
 

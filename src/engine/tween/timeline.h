@@ -28,8 +28,8 @@ public:
         bool reached = false;
     };
 
-    // Makes one and sets it running.
-    static Tween Start(const AnyRef& target, float duration, Binder binder);
+    // Makes one and sets it running. `touches` is the memory that its driver changes, if known.
+    static Tween Start(const AnyRef& target, float duration, Binder binder, std::span<const std::byte> touches = {});
     // Every timeline that is not inside a sequence.
     static const std::vector<std::shared_ptr<Timeline>>& Running();
     // Those of them that belong to the object with this id, in the order they were made.
@@ -75,6 +75,7 @@ private:
     bool m_listed = false;  // in `Running()`
     bool m_counted = false; // among its target's running tweens
     AnyRef m_target;
+    std::span<const std::byte> m_touches; // only ever fetched, never read, as it may outlive its object
     Driver m_driver;
 
 public:

@@ -67,9 +67,12 @@ Axes AxesOf(Vector3 amount) {
 Tween Drive(const Channel& channel, float seconds, std::function<Vector3(Vector3 start, float share)> valueAt) {
     if (!channel.object)
         return {};
-    return Timeline::Start(channel.object, seconds, [=](Timeline::Options) -> Timeline::Driver {
-        return [=, start = channel.Get()](float share) { channel.Set(valueAt(start, share)); };
-    });
+    return Timeline::Start(
+        channel.object, seconds,
+        [=](Timeline::Options) -> Timeline::Driver {
+            return [=, start = channel.Get()](float share) { channel.Set(valueAt(start, share)); };
+        },
+        channel.object->PlacementMemory());
 }
 
 // A line through points, walked by the share of its length.
@@ -117,13 +120,21 @@ Tween Tweens::Value(const AnyRef& target, float from, float to, float seconds, s
 
 Tween Tweens::Property(const AnyRef& target, std::function<Vector4()> get, std::function<void(Vector4)> set, Vector4 to,
                        float seconds) {
-    return Timeline::Start(target, seconds, [=](Timeline::Options options) -> Timeline::Driver {
-        Vector4 start = get();
-        Vector4 end = options.relative ? start + to : to;
-        if (options.reversed)
-            std::swap(start, end);
-        return [=](float share) { set(share == 1 ? end : LerpUnclamped(start, end, share)); };
-    });
+    return StartProperty(target, std::move(get), std::move(set), to, seconds, {});
+}
+
+Tween Tweens::StartProperty(const AnyRef& target, std::function<Vector4()> get, std::function<void(Vector4)> set,
+                            Vector4 to, float seconds, std::span<const std::byte> touches) {
+    return Timeline::Start(
+        target, seconds,
+        [=](Timeline::Options options) -> Timeline::Driver {
+            Vector4 start = get();
+            Vector4 end = options.relative ? start + to : to;
+            if (options.reversed)
+                std::swap(start, end);
+            return [=](float share) { set(share == 1 ? end : LerpUnclamped(start, end, share)); };
+        },
+        touches);
 }
 
 Tween Tweens::Sequence(const AnyRef& target) {
@@ -138,9 +149,9 @@ Tween Tweens::To(Target object, Placement what, Vector3 to, float seconds, Axes 
     if (!object)
         return {};
     const Channel channel{object, what, axes};
-    return Property(
+    return StartProperty(
         object, [channel] { return Widen(channel.Get()); }, [channel](Vector4 value) { channel.Set(value); }, Widen(to),
-        seconds);
+        seconds, object->PlacementMemory());
 }
 
 Tween Tweens::Move(Target object, Vector3 to, float seconds, Axes axes) {
@@ -159,11 +170,14 @@ Tween Tweens::Turn(Target object, float toDegrees, float seconds) {
     if (!object)
         return {};
     const Channel channel{object, Placement::LocalRotation, Axes::Z};
-    return Timeline::Start(object, seconds, [=](Timeline::Options options) -> Timeline::Driver {
-        const float start = channel.Get().z;
-        const float turn = options.relative ? toDegrees : DeltaAngle(start, toDegrees);
-        return [=](float share) { channel.Set({0, 0, start + turn * (options.reversed ? 1 - share : share)}); };
-    });
+    return Timeline::Start(
+        object, seconds,
+        [=](Timeline::Options options) -> Timeline::Driver {
+            const float start = channel.Get().z;
+            const float turn = options.relative ? toDegrees : DeltaAngle(start, toDegrees);
+            return [=](float share) { channel.Set({0, 0, start + turn * (options.reversed ? 1 - share : share)}); };
+        },
+        object->PlacementMemory());
 }
 
 Tween Tweens::Punch(Target object, Placement what, Vector3 amount, float seconds) {
@@ -191,12 +205,15 @@ Tween Tweens::Path(Target object, Placement what, std::vector<Vector3> points, f
     if (!object)
         return {};
     const Channel channel{object, what};
-    return Timeline::Start(object, seconds, [=](Timeline::Options options) -> Timeline::Driver {
-        std::vector<Vector3> corners{channel.Get()};
-        for (const Vector3& point : points)
-            corners.push_back(options.relative ? corners.front() + point : point);
-        return [channel, line = Polyline(corners, shape)](float share) { channel.Set(line.At(share)); };
-    });
+    return Timeline::Start(
+        object, seconds,
+        [=](Timeline::Options options) -> Timeline::Driver {
+            std::vector<Vector3> corners{channel.Get()};
+            for (const Vector3& point : points)
+                corners.push_back(options.relative ? corners.front() + point : point);
+            return [channel, line = Polyline(corners, shape)](float share) { channel.Set(line.At(share)); };
+        },
+        object->PlacementMemory());
 }
 
 Tween Tweens::Jump(Target object, Placement what, Vector3 to, float height, int jumps, float seconds) {

@@ -91,6 +91,9 @@ public:
     static bool IsTweening(const AnyRef& target);
 
 private:
+    // `Property`, knowing the memory that it changes.
+    static Tween StartProperty(const AnyRef& target, std::function<Vector4()> get, std::function<void(Vector4)> set,
+                               Vector4 to, float seconds, std::span<const std::byte> touches);
     static Vector4 Widen(float value) { return {value, 0, 0, 0}; }
     static Vector4 Widen(Vector2 value) { return {value, 0, 0}; }
     static Vector4 Widen(Vector3 value) { return {value, 0}; }
