@@ -3,12 +3,22 @@
 #include "engine/prelude.h"
 #include "engine/values/date_time.h"
 
-// One run of a live event.
+// Where a run of a live event stands.
+enum class EventOpenDateStatus : std::int32_t { Closed = 0, WarmUp = 1, Playing = 2, ShowResult = 3 };
+
+// One run of a live event: announced at its warm-up, played from its start to its end, and its results shown until
+// its show-result moment.
 struct OpenEventDate {
+    std::string eventID; // picks the event's content for this run
+    engine::DateTimeOffset time_WarmUp;
+    engine::DateTimeOffset time_Start;
     engine::DateTimeOffset time_End;
+    engine::DateTimeOffset time_ShowResult;
 };
 
 // The schedule's answer for one type of event.
 struct OpenEvent {
+    std::string eventType;
     Shared<OpenEventDate> CurrentOpenEvent; // Null when no run is open.
+    Shared<OpenEventDate> NextOpenEvent;    // The next run whose warm-up is still to come; null when none.
 };

@@ -1,7 +1,0 @@
-#include "events/event_open_system.h"
-
-#include "engine/core/pending.h"
-
-void EventOpenSystem::InitEvent() {
-    engine::Pending("events: live events");
-}
