@@ -1,0 +1,75 @@
+#include "events/activity/activity_base.h"
+
+#include "engine/values/json.h"
+#include "engine/values/numbers.h"
+#include "engine/values/strings.h"
+#include "events/activity/activity_system.h"
+#include "platform/time/timer_system.h"
+
+namespace Qelm::Activity {
+
+ActivityModuleState ActivityBase::InitState() const {
+    const ActivityModuleState system = ActivitySystem::Instance().InitState();
+    return system == ActivityModuleState::Success ? _initState : system;
+}
+
+void ActivityBase::SetInitState(ActivityModuleState state) {
+    _initState = state;
+    try {
+        OnActivityStateChanged.Raise();
+    } catch (const std::exception&) {
+        // A listener cannot stop the change.
+    }
+}
+
+void ActivityBase::ArmRefreshTimer(engine::DateTimeOffset deadline) {
+    TimerSystem::RemoveTimer(m_refreshTimer);
+    const ActivityType type = m_type;
+    // Just past the end: a repetition that begins as this one ends is not current at the very instant of its start.
+    m_refreshTimer = TimerSystem::AddTimer(deadline.AddTicks(1), [type] {
+        if (ActivityBase* activity = ActivitySystem::ActivityOf(type))
+            activity->RequestRefresh();
+    });
+}
+
+void ActivityBase::RequestRefresh() {
+    SetInitState(ActivityModuleState::NeedRefresh);
+    ActivitySystem::Instance().RefreshActivity(false);
+}
+
+namespace ActivityText {
+
+std::string DateText(engine::DateTimeOffset date) {
+    return date.ToString();
+}
+
+engine::DateTimeOffset ReadDate(std::string_view text) {
+    return engine::DateTimeOffset::TryParse(text).value_or(engine::DateTimeOffset::MinValue());
+}
+
+std::optional<engine::DateTimeOffset> ReadConfigDate(const engine::Json& value) {
+    if (!value.IsString())
+        return std::nullopt;
+    return engine::DateTimeOffset::TryParse(value.AsString(), engine::DateTimeKind::Utc);
+}
+
+engine::DateTime UtcDay(engine::DateTimeOffset date) {
+    return date.UtcDateTime().Date();
+}
+
+std::string JoinNumbers(const engine::OrderedSet<int>& numbers) {
+    return engine::Join(",", numbers);
+}
+
+engine::OrderedSet<int> ReadNumbers(std::string_view text) {
+    engine::OrderedSet<int> numbers;
+    for (const std::string& item : engine::Split(text, ',')) {
+        if (const auto number = engine::TryParseInt(item))
+            numbers.Add(*number);
+    }
+    return numbers;
+}
+
+} // namespace ActivityText
+
+} // namespace Qelm::Activity

@@ -1,0 +1,296 @@
+#include "events/activity/activity_sign_in.h"
+
+#include "engine/values/json.h"
+#include "engine/values/strings.h"
+#include "events/activity/activity_system.h"
+#include "platform/storage/save_utils.h"
+#include "platform/time/timer_system.h"
+
+namespace Qelm::Activity::SignIn {
+
+using engine::DateTimeOffset;
+using engine::Json;
+using namespace ActivityText;
+
+namespace {
+
+constexpr std::string_view kSource = "SignIn";
+constexpr std::string_view kVersionKey = "SIGNIN_DataVersion";
+constexpr std::string_view kDailyCycleKey = "SIGNIN_DailyCycle";
+constexpr std::string_view kResetKey = "SIGNIN_ResetSignIn";
+constexpr std::string_view kLastKey = "SIGNIN_LastSignIn";
+constexpr std::string_view kDatesKey = "SIGNIN_SignInDates";
+constexpr std::string_view kCumulativeKey = "SIGNIN_CumulativeDays";
+constexpr std::string_view kCollectedKey = "SIGNIN_CollectedCumulative";
+
+RewardPackContainer ContainerOf(const Json& rewards) {
+    return RewardPackContainer::JsonArrayToContainer(rewards, std::string(kSource), {});
+}
+
+// One reward of the older form, {"name", "num"}, both required.
+RewardPack SingleReward(const Json& reward) {
+    if (!reward["name"].IsString() || !reward["num"].IsNumber())
+        throw engine::JsonError("A sign-in reward needs a name and a number");
+    return RewardPack(reward.GetString("name"), reward.GetInt("num"), std::string(kSource), {});
+}
+
+int RequireDay(const std::string& key) {
+    const Json day = Json::Parse(key);
+    if (!day.IsInteger())
+        throw engine::JsonError(fmt::format("A milestone is no day: {}", key));
+    return day.AsInt();
+}
+
+bool IsSet(DateTimeOffset date) {
+    return date != DateTimeOffset::MinValue();
+}
+
+} // namespace
+
+ActivityConfig_SignIn::ActivityConfig_SignIn(const std::string& config) {
+    if (config.empty()) {
+        LoadState = ActivityModuleState::Closed;
+        return;
+    }
+    try {
+        const Json json = Json::Parse(config);
+        if (json.IsObject() && json.Count() == 0)
+            return;
+        Parse(json);
+    } catch (const std::exception&) {
+        LoadState = ActivityModuleState::Error;
+    }
+}
+
+void ActivityConfig_SignIn::Parse(const Json& json) {
+    if (!json["sign_in_type"].IsNumber())
+        throw engine::JsonError("The sign-in has no type");
+    SignInType = static_cast<DailySignInType>(json.GetInt("sign_in_type"));
+    if (SignInType == DailySignInType::None) {
+        LoadState = ActivityModuleState::Closed;
+        return;
+    }
+    MaxMissDay = std::max(0, json.GetInt("max_miss"));
+    DailyCycle = json.GetInt("daily_cycle");
+    if (json.Has("daily_rewards")) {
+        for (int day = 1; day <= DailyCycle; ++day) {
+            if (const Json* rewards = json["daily_rewards"].Find(std::to_string(day)))
+                DailyRewardsDic.Set(day, ContainerOf(*rewards));
+        }
+    } else if (json.Has("daily_reward")) {
+        for (int day = 1; day <= DailyCycle; ++day) {
+            if (const Json* reward = json["daily_reward"].Find(std::to_string(day))) {
+                RewardPack pack = SingleReward(*reward);
+                DailyRewardsDic.Set(day, RewardPackContainer(std::string(kSource), {})).AddReward(pack);
+                DailyRewardDic.Set(day, std::move(pack));
+            }
+        }
+    }
+    if (!json.Has("cumulative_cycle")) {
+        LoadState = ActivityModuleState::Success;
+        return;
+    }
+    CumulativeCycle = json.GetInt("cumulative_cycle");
+    if (json.Has("cumulative_rewards")) {
+        for (const auto& [key, rewards] : json["cumulative_rewards"].Members())
+            CumulativeRewardsDic.Set(RequireDay(key), ContainerOf(rewards));
+    } else {
+        for (const auto& [key, reward] : json["cumulative_reward"].Members()) {
+            const int day = RequireDay(key);
+            RewardPack pack = SingleReward(reward);
+            CumulativeRewardsDic.Set(day, RewardPackContainer(std::string(kSource), {})).AddReward(pack);
+            CumulativeRewardDic.Set(day, std::move(pack));
+        }
+    }
+    LoadState = ActivityModuleState::Success;
+}
+
+void ActivityData_SignIn::StartEmpty() {
+    dailyCycle = 0;
+    resetDate = DateTimeOffset::MinValue();
+    lastSignInDate = DateTimeOffset::MinValue();
+    signInDates.clear();
+    cumulativeDays = 0;
+    collectCumulativeReward.Clear();
+}
+
+void ActivityData_SignIn::LoadFromLocal() {
+    StartEmpty();
+    try {
+        if (SaveUtils::GetInt(kVersionKey, -1) == DataVersion()) {
+            dailyCycle = std::max(0, SaveUtils::GetInt(kDailyCycleKey));
+            resetDate = ReadDate(SaveUtils::GetString(kResetKey));
+            lastSignInDate = ReadDate(SaveUtils::GetString(kLastKey));
+            const std::vector<std::string> items = engine::Split(SaveUtils::GetString(kDatesKey), ',');
+            signInDates.assign(static_cast<std::size_t>(dailyCycle), DateTimeOffset::MinValue());
+            for (std::size_t i = 0; i < signInDates.size() && i < items.size(); ++i)
+                signInDates[i] = ReadDate(items[i]);
+            cumulativeDays = std::max(0, SaveUtils::GetInt(kCumulativeKey));
+            collectCumulativeReward = ReadNumbers(SaveUtils::GetString(kCollectedKey));
+        }
+    } catch (const std::exception&) {
+        StartEmpty();
+    }
+    LoadState = ActivityModuleState::Success;
+}
+
+void ActivityData_SignIn::SaveToLocal() {
+    if (LoadState != ActivityModuleState::Success)
+        return;
+    try {
+        std::vector<std::string> dates;
+        for (const DateTimeOffset date : signInDates)
+            dates.push_back(IsSet(date) ? DateText(date) : std::string());
+        SaveUtils::SetInt(kVersionKey, DataVersion());
+        SaveUtils::SetInt(kDailyCycleKey, dailyCycle);
+        SaveUtils::SetString(kResetKey, DateText(resetDate));
+        SaveUtils::SetString(kLastKey, DateText(lastSignInDate));
+        SaveUtils::SetString(kDatesKey, engine::Join(",", dates));
+        SaveUtils::SetInt(kCumulativeKey, cumulativeDays);
+        SaveUtils::SetString(kCollectedKey, JoinNumbers(collectCumulativeReward));
+    } catch (const std::exception&) {
+    }
+}
+
+void ActivityData_SignIn::SetCloudDataToLocalData(const Json& cloudJObject) {
+    if (cloudJObject.Count() == 0) {
+        SaveUtils::DeleteKey(kVersionKey);
+        return;
+    }
+    if (const auto version = cloudJObject[kVersionKey].TryInt())
+        SaveUtils::SetInt(kVersionKey, *version);
+    else
+        SaveUtils::DeleteKey(kVersionKey);
+    for (const std::string_view key : {kDailyCycleKey, kCumulativeKey}) {
+        if (const auto value = cloudJObject[key].TryInt())
+            SaveUtils::SetInt(key, *value);
+    }
+    for (const std::string_view key : {kResetKey, kLastKey, kDatesKey, kCollectedKey}) {
+        if (cloudJObject.Has(key))
+            SaveUtils::SetString(key, cloudJObject[key].AsString());
+    }
+}
+
+void Activity_SignIn::InitActivity(const std::string& config) {
+    const DateTimeOffset now = TimerSystem::ServerUtcNow();
+    ActivityConfig = MakeShared<ActivityConfig_SignIn>(config);
+    if (ActivityConfig->LoadState != ActivityModuleState::Success) {
+        SetInitState(ActivityConfig->LoadState == ActivityModuleState::Closed ? ActivityModuleState::Closed
+                                                                              : ActivityModuleState::Error);
+        return;
+    }
+    ActivityData = MakeShared<ActivityData_SignIn>();
+    ActivityData->LoadFromLocal();
+    if (ActivityData->LoadState != ActivityModuleState::Success) {
+        SetInitState(ActivityModuleState::Error);
+        return;
+    }
+    ProgressData(now);
+    SetInitState(ActivityModuleState::Success);
+    if (!std::exchange(addRefresh, true))
+        TimerSystem::RefreshOnNextDay.Subscribe(this, &Activity_SignIn::OnNextDay);
+}
+
+void Activity_SignIn::OnNextDay() {
+    RequestRefresh();
+}
+
+void Activity_SignIn::RefreshDatesData(DateTimeOffset now) {
+    const ActivityData_SignIn& data = *ActivityData;
+    CurrentDay = (UtcDay(now) - UtcDay(data.resetDate)).Days() + 1;
+    signedInDaysInCurrentCycle = static_cast<int>(std::ranges::count_if(data.signInDates, IsSet));
+    missDaysInCurrentCycle = 0;
+    for (int i = 0; i < static_cast<int>(data.signInDates.size()) && i < CurrentDay - 1; ++i)
+        missDaysInCurrentCycle += IsSet(data.signInDates[static_cast<std::size_t>(i)]) ? 0 : 1;
+}
+
+void Activity_SignIn::ProgressData(DateTimeOffset now) {
+    RefreshDatesData(now);
+    const ActivityData_SignIn& data = *ActivityData;
+    const bool newDay = UtcDay(data.lastSignInDate) < UtcDay(now);
+    if (data.dailyCycle != ActivityConfig->DailyCycle || data.dailyCycle < signedInDaysInCurrentCycle) {
+        ResetData_Daily(now);
+    } else if (data.dailyCycle == signedInDaysInCurrentCycle) {
+        if (newDay)
+            ResetData_Daily(now);
+    } else if (ActivityConfig->SignInType == DailySignInType::Consecutive) {
+        if (missDaysInCurrentCycle > ActivityConfig->MaxMissDay || CurrentDay > data.dailyCycle)
+            ResetData_Daily(now);
+    }
+    if (data.cumulativeDays >= ActivityConfig->CumulativeCycle && newDay)
+        ResetData_Cumulative();
+}
+
+void Activity_SignIn::ResetData_Daily(DateTimeOffset now) {
+    ActivityData_SignIn& data = *ActivityData;
+    data.resetDate = now;
+    data.dailyCycle = ActivityConfig->DailyCycle;
+    data.signInDates.assign(static_cast<std::size_t>(std::max(0, data.dailyCycle)), DateTimeOffset::MinValue());
+    data.SaveToLocal();
+    RefreshDatesData(now);
+}
+
+void Activity_SignIn::ResetData_Cumulative() {
+    ActivityData_SignIn& data = *ActivityData;
+    data.cumulativeDays = std::max(0, data.cumulativeDays - ActivityConfig->CumulativeCycle);
+    data.collectCumulativeReward.Clear();
+    data.SaveToLocal();
+}
+
+bool Activity_SignIn::HasSignedInToday() const {
+    return IsReady() && UtcDay(ActivityData->lastSignInDate) >= UtcDay(TimerSystem::ServerUtcNow());
+}
+
+bool Activity_SignIn::TrySignInNow() {
+    if (!IsReady() || HasSignedInToday())
+        return false;
+    const DateTimeOffset now = TimerSystem::ServerUtcNow();
+    ActivityData_SignIn& data = *ActivityData;
+    data.lastSignInDate = now;
+    ++data.cumulativeDays;
+    const int position =
+        ActivityConfig->SignInType == DailySignInType::Cumulative ? signedInDaysInCurrentCycle : CurrentDay - 1;
+    // A sign-in past the last position still counts towards the milestones.
+    if (position >= 0 && position < static_cast<int>(data.signInDates.size()))
+        data.signInDates[static_cast<std::size_t>(position)] = now;
+    data.SaveToLocal();
+    RefreshDatesData(now);
+    return true;
+}
+
+bool Activity_SignIn::HasSignedInAtDay(int day) const {
+    if (!IsReady() || day < 1 || day > static_cast<int>(ActivityData->signInDates.size()))
+        return false;
+    return IsSet(ActivityData->signInDates[static_cast<std::size_t>(day - 1)]);
+}
+
+bool Activity_SignIn::TrySignInAtMissDay(int day) {
+    if (!IsReady() || ActivityConfig->SignInType != DailySignInType::Consecutive)
+        return false;
+    if (day < 1 || day - 1 >= CurrentDay - 1 || day > static_cast<int>(ActivityData->signInDates.size()))
+        return false;
+    DateTimeOffset& position = ActivityData->signInDates[static_cast<std::size_t>(day - 1)];
+    if (IsSet(position))
+        return false;
+    const DateTimeOffset now = TimerSystem::ServerUtcNow();
+    ++ActivityData->cumulativeDays;
+    position = now;
+    ActivityData->SaveToLocal();
+    RefreshDatesData(now);
+    return true;
+}
+
+bool Activity_SignIn::CanCollcetCumulativeRewardAtDay(int day) const {
+    return IsReady() && ActivityData->cumulativeDays >= day && ActivityConfig->CumulativeRewardsDic.Contains(day) &&
+           !ActivityData->collectCumulativeReward.Contains(day);
+}
+
+bool Activity_SignIn::TryCollectCumulativeReward(int day) {
+    if (!CanCollcetCumulativeRewardAtDay(day))
+        return false;
+    ActivityData->collectCumulativeReward.Add(day);
+    ActivityData->SaveToLocal();
+    return true;
+}
+
+} // namespace Qelm::Activity::SignIn
