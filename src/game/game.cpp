@@ -336,7 +336,7 @@ void Game::OnGameEnterCamp() {
     QzAnalyticsHelper::login_completed();
     PlatformSdkListener::OnInAppMessageEvent.Subscribe(this, &Game::OnInAppMessage);
     StartRoutine(QueryBilling());
-    GoogleAchievementManager::UpdateGoogleRank(DrawnObject::GetCampDragonPower());
+    GoogleAchievementManager::Instance().UpdateGoogleRank(DrawnObject::GetCampDragonPower());
     PlatformSdkListener::OnAccountBanned.Subscribe(this, &Game::OnAccountBanned);
     PlatformSdkListener::OnRemoteRewards.Subscribe(this, &Game::OnRemoteRewardReceived);
 }

@@ -69,7 +69,7 @@ void LevelDataManager::ReTallyNumStarsEarned() {
     const int before = TotalStarsEarned();
     TallyStars(Game::InAHomeArea() ? Game::CurrentLevelData() : nullptr);
     if (TotalStarsEarned() > before)
-        GoogleAchievementManager::UpdateGoogleAchievement_Star(TotalStarsEarned());
+        GoogleAchievementManager::Instance().UpdateGoogleAchievement_Star(TotalStarsEarned());
     Currencies::UpdateShopPips();
 }
 

@@ -173,7 +173,7 @@ void Monster::JustBorn() {
                                             std::to_string(Globals::RandomInt(0, kLastBirthNameIndex)));
     }
     TryAddExtraActionsOnBeingHatched();
-    GoogleAchievementManager::UpdateGoogleAchievement_Monster(NumMonsters());
+    GoogleAchievementManager::Instance().UpdateGoogleAchievement_Monster(NumMonsters());
 }
 
 void Monster::TryShowGreeting() {

@@ -146,8 +146,8 @@ void DrawnObject::AddDragonPower(int amount) {
     if (!Game::InAHomeArea())
         return;
     ReportDragonPowerRecord();
-    GoogleAchievementManager::UpdateGoogleRank(TotalDragonPower);
-    GoogleAchievementManager::UpdateGoogleAchievement_Power(TotalDragonPower);
+    GoogleAchievementManager::Instance().UpdateGoogleRank(TotalDragonPower);
+    GoogleAchievementManager::Instance().UpdateGoogleAchievement_Power(TotalDragonPower);
     if (const auto hud = CommonUISystem::Instance())
         hud->RefreshSceneItemLockIcon();
     ElfStoreHouseManager::Instance().UpdatePower();

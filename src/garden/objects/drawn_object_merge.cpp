@@ -211,7 +211,7 @@ void DrawnObject::WithdrawFromMatch() {
 
 void DrawnObject::ReportMatch(const std::string& mainOutput, const DefinitionRef& input) {
     const bool isFive = m_matchInputOverflowPast3 >= kInputsForBonus - kInputsForOutput;
-    GoogleAchievementManager::UpdateGoogleAchievement_Wonder(mainOutput);
+    GoogleAchievementManager::Instance().UpdateGoogleAchievement_Wonder(mainOutput);
     if (isFive)
         VibrateSystem::PlayMerge5();
     else

@@ -196,7 +196,7 @@ void LevelController::OnLevelSucceed() {
 void LevelController::SaveLevelWinData() {
     if (const Shared<LevelStatus> status = GameManager::GetInstance()->CurrLevelStatus)
         status->IsPass = true;
-    GoogleAchievementManager::UpdateGoogleAchievement_Level(CurrentLevel());
+    GoogleAchievementManager::Instance().UpdateGoogleAchievement_Level(CurrentLevel());
 }
 
 Routine LevelController::DelayShowWin() {

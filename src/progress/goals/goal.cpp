@@ -52,6 +52,10 @@ Goal::Goal(const ExcelRow& row)
       m_countLabelText(fmt::format("0 / {}", TimesToComplete)) {}
 
 std::string Goal::Substituted(const std::string& key) const {
+    return FillGoalText(key, PrefabName, TargetCategory, TimesToComplete);
+}
+
+std::string Goal::FillGoalText(const std::string& key, const std::string& prefabName, CategoryID category, int count) {
     using Script = ScriptLocalization::Script;
     if (key.empty())
         return {};
@@ -59,17 +63,17 @@ std::string Goal::Substituted(const std::string& key) const {
     const auto fill = [&text](std::string_view mark, const std::string& value) {
         text = engine::Replace(text, mark, value);
     };
-    const auto& group = MatchObjectDefinition::CategoryObjects[EnumName(TargetCategory)];
-    if (const auto definition = MatchObjectDefinition::GetDefinition(PrefabName)) {
+    const auto& group = MatchObjectDefinition::CategoryObjects[EnumName(category)];
+    if (const auto definition = MatchObjectDefinition::GetDefinition(prefabName)) {
         fill("{NAME}", definition->Name());
         fill("{PLURAL}", definition->NamePlural());
         const std::string level = definition->HasVisibleLevel() ? std::to_string(definition->VisibleLevel) : "?";
         fill("{Lvl}", Script::ObjectLevelLabel() + " " + level);
-    } else if (TargetCategory != CategoryID::NONE && !group.empty()) {
+    } else if (category != CategoryID::NONE && !group.empty()) {
         fill("{NAME}", group.front()->ChainName());
         fill("{PLURAL}", group.front()->ChainName());
     }
-    fill("{#}", std::to_string(TimesToComplete));
+    fill("{#}", std::to_string(count));
     fill("{DNW}", Script::Goal_DoesNotWork());
     return text;
 }

@@ -40,6 +40,9 @@ public:
     // The two tests by which an action's object counts for a goal or a task.
     static bool PassesNameTest(const std::string& prefabName, const Ref<DrawnObject>& target);
     static bool PassesCategoryTest(CategoryID category, const Ref<DrawnObject>& target);
+    // A goal's or task's term with the object's name, plural and level and the count filled in.
+    static std::string FillGoalText(const std::string& key, const std::string& prefabName, CategoryID category,
+                                    int count);
 
     // --- Progress ---
 

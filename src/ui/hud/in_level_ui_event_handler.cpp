@@ -104,7 +104,7 @@ Task<> InLevel_UIEventHandler::CurrentLevelReady() {
 
         step = "stored rewards";
         RewardPackSystem::Instance().TryGiveRewardInCurrentScene();
-        GoogleAchievementManager::Info();
+        GoogleAchievementManager::Instance().Info();
 
         step = "events and tutorial";
         StartEventsOrFirstTutorial();

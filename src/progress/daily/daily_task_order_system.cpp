@@ -1,0 +1,309 @@
+#include "progress/daily/daily_task_order_system.h"
+
+#include "economy/rewards/reward_pack_system.h"
+#include "engine/values/random.h"
+#include "match3/level/level_controller.h"
+#include "platform/common/event_manager.h"
+#include "platform/config/config_service.h"
+#include "platform/config/remote_config_system.h"
+#include "platform/storage/save_utils.h"
+#include "platform/time/timer_system.h"
+#include "progress/goals/game_action_handler.h"
+#include "ui/framework/ui_global.h"
+#include "ui/hud/common_ui_system.h"
+
+using System = DailyTaskOrderSystem;
+using Qelm::EventManager::EventManager;
+
+namespace {
+
+constexpr auto kStartTime = "DailyOrder_startTime";
+constexpr auto kSaveDataDic = "DailyOrder_saveDataDic";
+constexpr auto kCurScore = "DailyOrder_curScore";
+constexpr auto kClaimedStageList = "DailyOrder_claimedStageList";
+constexpr auto kFinalRewardClaimed = "DailyOrder_dailyFinalRewardClaimed";
+constexpr auto kDailyTask = "DailyOrder_dailyTask";
+
+engine::DateTime UtcDate(const engine::DateTimeOffset& time) {
+    return time.UtcDateTime().Date();
+}
+
+// A stored JSON text, or nothing when the key is empty or missing.
+std::optional<engine::Json> StoredJson(std::string_view key) {
+    const std::string text = SaveUtils::GetString(key);
+    if (text.empty())
+        return std::nullopt;
+    return engine::Json::Parse(text); // throws on a damaged value, which leaves the order off
+}
+
+void Grant(std::vector<RewardPackItem> rewards) {
+    RewardPackSystem::Instance().GiveReward(std::move(rewards), true, {}, false);
+}
+
+} // namespace
+
+// --- Start-up ---
+
+bool System::IsOpen() const {
+    return RemoteConfigSystem::Instance().GetRemoteConfig_Int("open_daily_task") == 1 &&
+           UIGlobal::GetHomeElvesPower() > 5 && match3::LevelController::CurrentLevel() > 3;
+}
+
+void System::InitSystem() {
+    if (!IsOpen())
+        return;
+    try {
+        if (!LoadConfig())
+            return;
+        LoadData();
+        TryResetData();
+        if (!std::exchange(hasInitEvent, true)) {
+            GameActionHandler::OnAction.Subscribe(this, [this](GameActionTypeID type, const Ref<DrawnObject>& object) {
+                AddJigsawTaskAction(type, object, {}, 1, CategoryID::NONE);
+            });
+        }
+        SaveAllKeys();
+        isOpen_RemoteConfig = true;
+    } catch (const std::exception& error) {
+        Log::Warning("The daily order stays off: {}", error.what());
+    }
+}
+
+bool System::LoadConfig() {
+    std::optional<JigsawTaskGoal::Rows> rows = JigsawTaskGoal::TryParseTask(ConfigService::GetJson("DailyTaskOrder"));
+    auto& remote = RemoteConfigSystem::Instance();
+    std::optional<JigsawTaskPointReward> track = JigsawTaskPointReward::TryParse(
+        remote.GetRemoteConfig_String("daily_order_goals_rewards", "daily_order_goals_rewards"));
+    const std::string finalRewards = remote.GetRemoteConfig_String("daily_order_rewards", "daily_order_rewards");
+    if (rows)
+        totalTaskDic = std::move(*rows);
+    if (track)
+        shopTaskPointReward = std::move(*track);
+    if (!finalRewards.empty()) {
+        dailyFinalReward.clear();
+        const engine::Json list = engine::Json::Parse(finalRewards);
+        for (const engine::Json& item : list.Items())
+            dailyFinalReward.push_back(RewardPackItem::ToItem(item.AsString()));
+    }
+    if (const Ref<CommonUISystem> ui = CommonUISystem::Instance())
+        ui->ShowOrHideDailyTaskOrder();
+    return rows && track;
+}
+
+void System::LoadData() {
+    startTime = engine::DateTimeOffset::TryParse(SaveUtils::GetString(kStartTime), engine::DateTimeKind::Utc)
+                    .value_or(engine::DateTimeOffset::MinValue());
+    saveDataDic.Clear();
+    if (const auto progress = StoredJson(kSaveDataDic)) {
+        for (const auto& [id, record] : progress->Members())
+            saveDataDic.Set(id, {record.GetInt("ownNum"), record.GetBool("claimed")});
+    }
+    curScore = SaveUtils::GetInt(kCurScore, 0);
+    claimedStageList.clear();
+    if (const auto stages = StoredJson(kClaimedStageList)) {
+        for (const engine::Json& threshold : stages->Items())
+            claimedStageList.push_back(threshold.AsInt());
+    }
+    dailyFinalRewardClaimed = SaveUtils::GetBool(kFinalRewardClaimed, false);
+    _currentDailyTasks.clear();
+    hasTaskList = false;
+    if (const auto tasks = StoredJson(kDailyTask); tasks && tasks->IsArray()) {
+        for (const engine::Json& id : tasks->Items())
+            _currentDailyTasks.push_back(id.AsString());
+        hasTaskList = true;
+    }
+}
+
+void System::SaveAllKeys() const {
+    SaveUtils::SetString(kStartTime, startTime.ToString());
+    engine::Json progress = engine::Json::Object();
+    for (const auto& [id, record] : saveDataDic)
+        progress.Set(id, engine::Json::Object({{"ownNum", record.ownNum}, {"claimed", record.claimed}}));
+    SaveUtils::SetString(kSaveDataDic, progress.Dump());
+    SaveUtils::SetInt(kCurScore, curScore);
+    SaveUtils::SetString(kClaimedStageList, engine::Json::ArrayOf(claimedStageList).Dump());
+    SaveUtils::SetBool(kFinalRewardClaimed, dailyFinalRewardClaimed);
+    if (hasTaskList)
+        SaveUtils::SetString(kDailyTask, engine::Json::ArrayOf(_currentDailyTasks).Dump());
+    else
+        SaveUtils::DeleteKey(kDailyTask);
+}
+
+void System::ClearData() {
+    for (const char* key : {kStartTime, kSaveDataDic, kFinalRewardClaimed, kDailyTask})
+        SaveUtils::DeleteKey(key);
+}
+
+void System::TryResetData() {
+    const engine::DateTimeOffset now = TimerSystem::ServerUtcNow();
+    if (UtcDate(startTime) != UtcDate(now)) {
+        ClearData();
+        saveDataDic.Clear();
+        dailyFinalRewardClaimed = false;
+        _currentDailyTasks.clear();
+        hasTaskList = false;
+        startTime = engine::DateTimeOffset(UtcDate(now), {});
+    }
+    if (const auto tasks = StoredJson(kDailyTask); tasks && tasks->IsArray()) {
+        _currentDailyTasks.clear();
+        for (const engine::Json& id : tasks->Items())
+            _currentDailyTasks.push_back(id.AsString());
+        hasTaskList = true;
+    } else {
+        DrawTodayTasks();
+        SaveAllKeys();
+    }
+    ResetStagesWhenAllClaimed();
+}
+
+void System::DrawTodayTasks() {
+    std::array<std::vector<std::string>, 3> chains;
+    for (const auto& [id, row] : totalTaskDic) {
+        for (size_t c = 0; c < chains.size(); ++c) {
+            if (row.chain == std::string(1, static_cast<char>('A' + c)))
+                chains[c].push_back(id);
+        }
+    }
+    _currentDailyTasks.clear();
+    for (const std::vector<std::string>& chain : chains) {
+        if (!chain.empty())
+            _currentDailyTasks.push_back(
+                chain[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(chain.size())))]);
+    }
+    hasTaskList = true;
+}
+
+// --- Counting ---
+
+void System::AddJigsawTaskAction(GameActionTypeID actionType, const Ref<DrawnObject>& targetObject,
+                                 const std::string& targetPrefab, int count, CategoryID targetCategoryID) {
+    if (!isOpen_RemoteConfig)
+        return;
+    const JigsawTaskGoal* task = GetInProgressTask();
+    if (!task || task->ObjectiveType == GameActionTypeID::None || task->ObjectiveType != actionType)
+        return;
+    if (!task->MatchesTarget(targetObject, targetPrefab, targetCategoryID))
+        return;
+    saveDataDic.GetOrAdd(task->goalID).ownNum += count;
+    EventManager::ExecuteEvent(EventKey_PipActive, GetTaskState(*task) == TaskState::canClaim);
+    SaveAllKeys();
+}
+
+// --- Today's tasks ---
+
+bool System::TryGetTaskDicByDay(std::vector<JigsawTaskGoal>& list) const {
+    list.clear();
+    if (!hasTaskList)
+        return false;
+    for (const std::string& id : _currentDailyTasks) {
+        if (const JigsawTaskGoal* row = Row(id))
+            list.push_back(*row);
+    }
+    return true;
+}
+
+TaskState System::GetTaskState(const JigsawTaskGoal& row) const {
+    return TaskSaveData::StateOf(saveDataDic.Find(row.goalID), row.targetCount);
+}
+
+int System::GetTaskProgress(const std::string& taskId) const {
+    const TaskSaveData* record = saveDataDic.Find(taskId);
+    return record ? record->ownNum : 0;
+}
+
+int System::GetProcessTaskIndex() const {
+    for (size_t i = 0; i < _currentDailyTasks.size(); ++i) {
+        const JigsawTaskGoal* row = Row(_currentDailyTasks[i]);
+        if (row && GetTaskState(*row) == TaskState::inProgress)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+const JigsawTaskGoal* System::GetInProgressTask() const {
+    const int index = GetProcessTaskIndex();
+    return index < 0 ? nullptr : Row(_currentDailyTasks[static_cast<size_t>(index)]);
+}
+
+std::string System::GetRemainTime() const {
+    return UIGlobal::GetFormatTime(startTime.AddDays(1) - TimerSystem::ServerUtcNow(), 2);
+}
+
+// --- Claiming ---
+
+void System::ClaimTaskReward(const JigsawTaskGoal& row) {
+    if (GetTaskState(row) != TaskState::canClaim)
+        return;
+    saveDataDic.GetOrAdd(row.goalID).claimed = true;
+    IncDailyScore(row.rewardPoints);
+    EventManager::ExecuteEvent(EventKey_PipActive, false);
+    if (IsAllTaskFinished() && !dailyFinalRewardClaimed)
+        ClaimDailyFinalReward();
+    SaveAllKeys();
+    EventManager::ExecuteEvent(EventKey_StageUpdated);
+}
+
+void System::ClaimDailyFinalReward() {
+    Grant(dailyFinalReward);
+    dailyFinalRewardClaimed = true;
+    SaveUtils::SetBool(kFinalRewardClaimed, true);
+}
+
+// --- The stage track ---
+
+std::optional<int> System::ThresholdAt(int index) const {
+    if (index < 0 || index >= shopTaskPointReward.points_rewards.Count())
+        return std::nullopt;
+    return shopTaskPointReward.points_rewards.Keys()[static_cast<size_t>(index)];
+}
+
+bool System::IsStageCanClaim(int index) const {
+    const std::optional<int> threshold = ThresholdAt(index);
+    return threshold && !IsStageClaimed(index) && curScore >= *threshold;
+}
+
+bool System::IsStageClaimed(int index) const {
+    const std::optional<int> threshold = ThresholdAt(index);
+    return threshold && std::ranges::find(claimedStageList, *threshold) != claimedStageList.end();
+}
+
+void System::ClaimStageReward(int index) {
+    if (IsStageCanClaim(index)) {
+        const int threshold = *ThresholdAt(index);
+        Grant({shopTaskPointReward.points_rewards.At(threshold)});
+        claimedStageList.push_back(threshold);
+        EventManager::ExecuteEvent(EventKey_StageUpdated);
+        SaveAllKeys();
+    }
+    ResetStagesWhenAllClaimed();
+}
+
+void System::ResetStagesWhenAllClaimed() {
+    if (static_cast<int>(claimedStageList.size()) < shopTaskPointReward.points_rewards.Count())
+        return;
+    curScore = 0;
+    claimedStageList.clear();
+    EventManager::ExecuteEvent(EventKey_StageUpdated);
+    SaveAllKeys();
+}
+
+void System::IncDailyScore(int points) {
+    curScore += points;
+    EventManager::ExecuteEvent(EventKey_StageUpdated);
+}
+
+void System::SetCurrentRewardPointPos(int& start, int& end) const {
+    std::vector<int> thresholds = shopTaskPointReward.points_rewards.Keys();
+    std::ranges::sort(thresholds);
+    start = end = 0;
+    if (thresholds.empty())
+        return;
+    for (size_t i = 0; i < thresholds.size(); ++i) {
+        if (thresholds[i] > curScore) {
+            end = thresholds[i];
+            start = i == 0 ? 0 : thresholds[i - 1];
+            return;
+        }
+    }
+    start = end = thresholds.back();
+}

@@ -1,0 +1,291 @@
+#include "progress/daily/sign_in_activity.h"
+
+#include "engine/values/numbers.h"
+#include "engine/values/strings.h"
+#include "match3/level/level_controller.h"
+#include "platform/config/remote_config_system.h"
+#include "platform/storage/save_utils.h"
+#include "platform/time/timer_system.h"
+
+using Activity = SignInActivity;
+using Data = SignInActivityData;
+using engine::DateTimeOffset;
+
+namespace {
+
+constexpr auto kDataVersion = "SIGNIN_DataVersion";
+constexpr auto kCurrentW = "SIGNIN_CurrentW";
+constexpr auto kDailyCycle = "SIGNIN_DailyCycle";
+constexpr auto kResetSignIn = "SIGNIN_ResetSignIn";
+constexpr auto kLastSignIn = "SIGNIN_LastSignIn";
+constexpr auto kSignInDates = "SIGNIN_SignInDates";
+constexpr auto kAutoShowUI = "SIGNIN_AutoShowUI";
+constexpr auto kCumulativeDays = "SIGNIN_CumulativeDays";
+constexpr auto kCollectedCumulative = "SIGNIN_CollectedCumulative";
+
+constexpr std::array kIntKeys{kDataVersion, kCurrentW, kDailyCycle, kCumulativeDays};
+constexpr std::array kTextKeys{kResetSignIn, kLastSignIn, kSignInDates, kAutoShowUI, kCollectedCumulative};
+
+struct BadConfig : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+engine::DateTime UtcDate(const DateTimeOffset& time) {
+    return time.UtcDateTime().Date();
+}
+
+DateTimeOffset ReadDate(std::string_view key) {
+    return DateTimeOffset::TryParse(SaveUtils::GetString(key)).value_or(DateTimeOffset::MinValue());
+}
+
+// "name,count": the name before the first comma and the count after it.
+RewardPack ReadReward(const engine::Json& entry, std::string_view key, const std::string& source) {
+    const engine::Json* text = entry.Find(key);
+    if (!text)
+        throw BadConfig(fmt::format("\"{}\" is missing", key));
+    const std::vector<std::string> parts = engine::Split(text->AsString(), ',');
+    const std::optional<int> count = parts.size() >= 2 ? engine::TryParseInt(parts[1]) : std::nullopt;
+    if (!count)
+        throw BadConfig(fmt::format("no count in \"{}\"", text->AsString()));
+    return RewardPack(parts[0], *count, source);
+}
+
+int RequiredInt(const engine::Json& entry, std::string_view key) {
+    const engine::Json* value = entry.Find(key);
+    const std::optional<int> number = value ? value->TryInt() : std::nullopt;
+    if (!number)
+        throw BadConfig(fmt::format("\"{}\" is no whole number", key));
+    return *number;
+}
+
+} // namespace
+
+// --- The configuration ---
+
+ActivityModuleState SignInActivityConfig::Parse(std::string_view text, SignInActivityConfig& config) {
+    if (text.empty())
+        return ActivityModuleState::Closed;
+    try {
+        const engine::Json json = engine::Json::Parse(text);
+        if (!json.IsObject() || json.Count() == 0)
+            return ActivityModuleState::Error;
+        config = {};
+        const engine::Json& daily = json["daily"];
+        for (int i = 0; i < daily.Count(); ++i) {
+            config.DailyRewardsDic_w1.Set(i + 1, ReadReward(daily[i], "rewards_w1", "SignInDaily"));
+            config.DailyRewardsDic_w2.Set(i + 1, ReadReward(daily[i], "rewards_w2", "SignInDaily"));
+        }
+        for (const engine::Json& stage : json["stage"].Items())
+            config.CumulativeRewardsDic.emplace_back(RequiredInt(stage, "day"),
+                                                     ReadReward(stage, "rewards", "SignInStage"));
+        return ActivityModuleState::Success;
+    } catch (const std::exception& error) {
+        Log::Warning("The sign-in calendar cannot be read: {}", error.what());
+        return ActivityModuleState::Error;
+    }
+}
+
+// --- The record ---
+
+void Data::LoadFromLocal() {
+    *this = {};
+    loaded = true;
+    if (SaveUtils::GetInt(kDataVersion, -1) != DataVersion)
+        return;
+    try {
+        currentW = SaveUtils::GetInt(kCurrentW);
+        dailyCycle = std::max(0, SaveUtils::GetInt(kDailyCycle));
+        resetDate = ReadDate(kResetSignIn);
+        lastSignInDate = ReadDate(kLastSignIn);
+        autoShowUIDate = ReadDate(kAutoShowUI);
+        const std::vector<std::string> fields = engine::Split(SaveUtils::GetString(kSignInDates), ',');
+        signInDates.assign(static_cast<size_t>(dailyCycle), DateTimeOffset::MinValue());
+        for (size_t i = 0; i < signInDates.size() && i < fields.size(); ++i) {
+            if (const std::optional<int64_t> ticks = engine::TryParseLong(fields[i]))
+                signInDates[i] = DateTimeOffset(engine::DateTime(*ticks, engine::DateTimeKind::Utc));
+        }
+        cumulativeDays = std::max(0, SaveUtils::GetInt(kCumulativeDays));
+        for (const std::string& field : engine::Split(SaveUtils::GetString(kCollectedCumulative), ',')) {
+            if (const std::optional<int> day = engine::TryParseInt(field))
+                collectCumulativeReward.insert(*day);
+        }
+    } catch (const std::exception&) {
+        *this = {};
+        loaded = true;
+    }
+}
+
+void Data::SaveToLocal() const {
+    if (!loaded)
+        return;
+    try {
+        SaveUtils::SetInt(kDataVersion, DataVersion);
+        SaveUtils::SetInt(kCurrentW, currentW);
+        SaveUtils::SetInt(kDailyCycle, dailyCycle);
+        SaveUtils::SetString(kResetSignIn, resetDate.ToString());
+        SaveUtils::SetString(kLastSignIn, lastSignInDate.ToString());
+        SaveUtils::SetString(kAutoShowUI, autoShowUIDate.ToString());
+        std::vector<std::string> fields;
+        for (const DateTimeOffset& date : signInDates)
+            fields.push_back(date > DateTimeOffset::MinValue() ? std::to_string(date.UtcTicks()) : std::string());
+        SaveUtils::SetString(kSignInDates, engine::Join(",", fields));
+        SaveUtils::SetInt(kCumulativeDays, cumulativeDays);
+        std::vector<std::string> collected;
+        for (int day : collectCumulativeReward)
+            collected.push_back(std::to_string(day));
+        SaveUtils::SetString(kCollectedCumulative, engine::Join(",", collected));
+    } catch (const std::exception&) {
+    }
+}
+
+engine::Json Data::GetLocalDataForCloudData() {
+    engine::Json data = engine::Json::Object();
+    if (!SaveUtils::HasKey(kDataVersion))
+        return data;
+    for (const char* key : kIntKeys)
+        data.Set(key, SaveUtils::GetInt(key));
+    for (const char* key : kTextKeys)
+        data.Set(key, SaveUtils::GetString(key));
+    return data;
+}
+
+void Data::SetCloudDataToLocalData(const engine::Json& data) {
+    if (data.Count() == 0) {
+        SaveUtils::DeleteKey(kDataVersion);
+        return;
+    }
+    for (const char* key : kIntKeys) {
+        const engine::Json* value = data.Find(key);
+        const std::optional<int> number = value ? engine::TryParseInt(value->AsString()) : std::nullopt;
+        if (number)
+            SaveUtils::SetInt(key, *number);
+        else if (std::string_view(key) == kDataVersion)
+            SaveUtils::DeleteKey(key);
+    }
+    for (const char* key : kTextKeys) {
+        if (const engine::Json* value = data.Find(key))
+            SaveUtils::SetString(key, value->AsString());
+    }
+}
+
+// --- The activity ---
+
+void Activity::InitActivity() {
+    const DateTimeOffset now = TimerSystem::ServerUtcNow();
+    const std::string text = RemoteConfigSystem::Instance().GetRemoteConfig_String("DailySign", "DailySign");
+    const ActivityModuleState parsed = SignInActivityConfig::Parse(text, ActivityConfig);
+    if (parsed != ActivityModuleState::Success) {
+        InitState = parsed;
+        return;
+    }
+    ActivityData.LoadFromLocal();
+    ProgressData(now);
+    InitState = ActivityModuleState::Success;
+    if (!std::exchange(addRefresh, true))
+        TimerSystem::RefreshOnNextDay.Subscribe(this, &Activity::OnNextDay);
+}
+
+void Activity::OnNextDay() {
+    InitState = ActivityModuleState::NeedRefresh;
+    InitActivity();
+}
+
+void Activity::Recount(const DateTimeOffset& serverDate) {
+    signedInDaysInCurrentCycle = static_cast<int>(std::ranges::count_if(
+        ActivityData.signInDates, [](const DateTimeOffset& d) { return d > DateTimeOffset::MinValue(); }));
+    CurrentDay = signedInDaysInCurrentCycle + (UtcDate(serverDate) > UtcDate(ActivityData.lastSignInDate) ? 1 : 0);
+}
+
+void Activity::ProgressData(const DateTimeOffset& serverDate) {
+    Recount(serverDate);
+    SignInActivityData& data = ActivityData;
+    const int slots = static_cast<int>(data.signInDates.size());
+    const bool lastBeforeToday = UtcDate(data.lastSignInDate) < UtcDate(serverDate);
+    const bool misfit = (data.currentW != 1 && data.currentW != 2) || slots == 0 ||
+                        ActivityConfig.DailyCycle != slots || ActivityConfig.DailyCycle != data.dailyCycle ||
+                        signedInDaysInCurrentCycle > ActivityConfig.DailyCycle;
+    if (misfit || (signedInDaysInCurrentCycle == slots && lastBeforeToday))
+        NewDailyCycle(serverDate);
+    if (data.cumulativeDays >= ActivityConfig.CumulativeCycle && lastBeforeToday) {
+        data.cumulativeDays = std::max(0, data.cumulativeDays - ActivityConfig.CumulativeCycle);
+        data.collectCumulativeReward.clear();
+        data.SaveToLocal();
+    }
+}
+
+void Activity::NewDailyCycle(const DateTimeOffset& serverDate) {
+    SignInActivityData& data = ActivityData;
+    data.currentW = data.currentW == 1 ? 2 : 1;
+    data.resetDate = serverDate;
+    data.dailyCycle = ActivityConfig.DailyCycle;
+    data.signInDates.assign(static_cast<size_t>(ActivityConfig.DailyCycle), DateTimeOffset::MinValue());
+    data.SaveToLocal();
+    Recount(serverDate);
+}
+
+bool Activity::HasSignedInToday() const {
+    return Ready() && UtcDate(ActivityData.lastSignInDate) >= UtcDate(TimerSystem::ServerUtcNow());
+}
+
+bool Activity::IsUnlock() const {
+    return Ready() && match3::LevelController::CurrentLevel() > 3;
+}
+
+bool Activity::NeedAutoShowUI() const {
+    return IsUnlock() && !HasSignedInToday() &&
+           UtcDate(ActivityData.autoShowUIDate) != UtcDate(TimerSystem::ServerUtcNow());
+}
+
+void Activity::SetAutoShowUI() {
+    ActivityData.autoShowUIDate = TimerSystem::ServerUtcNow();
+    ActivityData.SaveToLocal();
+}
+
+bool Activity::TrySignInNow() {
+    if (!Ready() || HasSignedInToday())
+        return false;
+    const DateTimeOffset now = TimerSystem::ServerUtcNow();
+    ActivityData.lastSignInDate = now;
+    ++ActivityData.cumulativeDays;
+    if (CurrentDay >= 1 && CurrentDay <= static_cast<int>(ActivityData.signInDates.size()))
+        ActivityData.signInDates[static_cast<size_t>(CurrentDay - 1)] = now;
+    ActivityData.SaveToLocal();
+    Recount(now);
+    return true;
+}
+
+const RewardPack* Activity::GetDailyReward(int day) const {
+    if (!Ready())
+        return nullptr;
+    return (ActivityData.currentW == 1 ? ActivityConfig.DailyRewardsDic_w1 : ActivityConfig.DailyRewardsDic_w2)
+        .Find(day);
+}
+
+bool Activity::HasSignedInAtDay(int day) const {
+    return Ready() && day >= 1 && day <= static_cast<int>(ActivityData.signInDates.size()) &&
+           ActivityData.signInDates[static_cast<size_t>(day - 1)] > DateTimeOffset::MinValue();
+}
+
+bool Activity::CanCollcetCumulativeRewardAtDay(int day) const {
+    return Ready() && ActivityData.cumulativeDays >= day &&
+           std::ranges::any_of(ActivityConfig.CumulativeRewardsDic,
+                               [day](const auto& stage) { return stage.first == day; }) &&
+           !HasCollectedCumulativeRewardAtDay(day);
+}
+
+bool Activity::CanCollectCumulativeReward() const {
+    return std::ranges::any_of(ActivityConfig.CumulativeRewardsDic,
+                               [this](const auto& stage) { return CanCollcetCumulativeRewardAtDay(stage.first); });
+}
+
+bool Activity::HasCollectedCumulativeRewardAtDay(int day) const {
+    return Ready() && ActivityData.collectCumulativeReward.contains(day);
+}
+
+bool Activity::TryCollectCumulativeReward(int day) {
+    if (!CanCollcetCumulativeRewardAtDay(day))
+        return false;
+    ActivityData.collectCumulativeReward.insert(day);
+    ActivityData.SaveToLocal();
+    return true;
+}
