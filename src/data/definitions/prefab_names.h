@@ -38,6 +38,7 @@ struct PrefabNames {
     static constexpr auto kPrefabName_DragonCrimson1 = "GardenElf_009_Lv1";
     static constexpr auto kPrefabName_AlarmBonus_0 = "Alarm_Bonus_0";
     static constexpr auto kPrefabName_AlarmBonus_1 = "Alarm_Bonus_1";
+    static constexpr auto kPrefabName_DailyChestPlinth = "DailyChestPlinth_Root";
     static constexpr auto kPrefabName_AlarmBonus_2 = "Alarm_Bonus_2";
     static constexpr auto kPrefabName_DropTargetInfo = "DropTarget_Root";
     static constexpr auto kPrefabName_BlueUseArrow = "BlueUseArrow_Root";
