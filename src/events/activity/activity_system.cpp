@@ -15,6 +15,7 @@ namespace Qelm::Activity {
 namespace {
 
 constexpr float kServerTimeRetrySeconds = 30;
+constexpr float kConfigWaitSeconds = 10; // of real time
 
 } // namespace
 
@@ -179,6 +180,14 @@ std::vector<ActivityConfigKey> CustomActivitySystemConfig::Configs() const {
 }
 
 void TestActivity_Start::OnCreated() {
+    StartRoutine(StartWhenConfigured());
+}
+
+// Each activity reads its configuration as it starts, and the host's values come a few frames after the game does.
+Routine TestActivity_Start::StartWhenConfigured() {
+    const float giveUpAt = Time::RealNow() + kConfigWaitSeconds;
+    co_await WaitUntil(
+        [giveUpAt] { return RemoteConfigSystem::Instance().IsPrepared() || Time::RealNow() >= giveUpAt; });
     const CustomActivitySystemConfig config;
     ActivitySystem::Instance().InitSystemAsync(&config);
 }

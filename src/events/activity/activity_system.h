@@ -71,10 +71,14 @@ public:
     std::vector<ActivityConfigKey> Configs() const override;
 };
 
-// Starts the activities when the home scene first comes up.
+// Starts the game's activities as the game comes up, once the remote configuration has arrived, or after a while
+// without it.
 class TestActivity_Start : public Component {
 protected:
     void OnCreated() override;
+
+private:
+    Routine StartWhenConfigured();
 };
 
 } // namespace Qelm::Activity
