@@ -1,0 +1,128 @@
+#include "camp/elves_book/elves_book.h"
+#include "camp/elves_book/elves_book_record.h"
+#include "core/formats/qz_binary.h"
+#include "data/definitions/discovery_chain.h"
+#include "garden/creatures/monster.h"
+#include "garden/objects/meadow_test.h"
+#include "settings/text/script_localization.h"
+
+namespace {
+
+using namespace Harrowick::Garden::ElvesBook;
+using testing::ElementsAre, testing::IsEmpty, testing::StartsWith;
+using enum ElvesBookItem::MergeInfo;
+
+constexpr auto kBreed = "Obj/Chain/GardenElf008";
+
+class CreatureBook : public MeadowTest {
+protected:
+    void SetUp() override {
+        MeadowTest::SetUp();
+        for (const auto& monster : Monster::Monsters)
+            monster->DestroyDrawnObject(DeathReasonID::CheatUsed);
+        Tick(2);
+        ElvesBook::ClearMergeInfoCache();
+    }
+    static std::unique_ptr<ElvesBook> Build(Shared<SaveData_ElvesBook> record = nullptr) {
+        return ElvesBookBuilder::BuildBook(std::move(record));
+    }
+    static std::vector<std::string> Prefabs(ElvesBook& book, const std::string& breed) {
+        std::vector<std::string> names;
+        for (const auto& card : book.GetItems(breed))
+            names.push_back(card->prefab);
+        return names;
+    }
+};
+
+TEST_F(CreatureBook, TheTableGivesEveryBreedAChainAnEggAndACaption) {
+    ASSERT_FALSE(GameData::breeds.empty());
+    for (const auto& breed : GameData::breeds) {
+        EXPECT_TRUE(DiscoveryChain::DiscoveryChains.ContainsKey(breed->id)) << breed->id;
+        EXPECT_FALSE(ElvesBookBuilder::GetEggPrefab(breed->id).empty()) << breed->id;
+        EXPECT_FALSE(ScriptLocalization::Get(breed->shortNameKey).empty()) << breed->id;
+        EXPECT_EQ(ElvesBreedLoader::breedCodeDict.Get(breed->Code), breed->id);
+    }
+    EXPECT_EQ(ElvesBookBuilder::GetEggPrefab(kBreed), "GardenElf_008_Egg");
+    EXPECT_EQ(ElvesBookBuilder::GetEggPrefab("Obj/Chain/Nothing"), "");
+}
+
+TEST_F(CreatureBook, CardsFollowTheBoardAndABreedStaysDiscoveredWhenItsObjectsGo) {
+    const auto egg = Place("GardenElf_008_Egg", {{0, 0}});
+    Place("GardenElf_008_Lv2", {{1, 0}});
+    Place("GardenElf_008_Lv1", {{2, 0}});
+    auto book = Build();
+    EXPECT_THAT(Prefabs(*book, kBreed), ElementsAre("GardenElf_008_Egg", "GardenElf_008_Lv1", "GardenElf_008_Lv2"));
+    EXPECT_TRUE(book->GetBreed(kBreed)->isDiscovered);
+    EXPECT_EQ(book->breeds.front()->breedId(), kBreed); // the only discovered tab comes first
+    EXPECT_EQ(book->AddObj(egg, true), nullptr);        // already there
+
+    const auto card = book->GetItem(egg->GUID());
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->type, ElvesBookItem::Type::Egg);
+    EXPECT_EQ(card->name, egg->Definition->Name());
+    EXPECT_TRUE(book->RemoveObj(egg));
+    EXPECT_FALSE(book->RemoveObj(egg));
+    EXPECT_EQ(book->GetItem(egg->GUID()), nullptr);
+    EXPECT_THAT(book->GetItems("Obj/Chain/Nothing"), IsEmpty());
+
+    for (const auto& monster : Monster::Monsters)
+        book->RemoveObj(monster);
+    EXPECT_THAT(book->GetItems(kBreed), IsEmpty());
+    EXPECT_THAT(book->GetSaveObj()->discoveredBreeds, ElementsAre(kBreed));
+}
+
+TEST_F(CreatureBook, AnElfWithoutANameIsGivenOneThatItKeeps) {
+    const Ref<Monster> elf = Place("GardenElf_008_Lv1", {{0, 0}})->AsMonster();
+    ASSERT_TRUE(elf);
+    elf->FirstName.clear();
+    auto book = Build();
+    const std::string name = book->GetItem(elf->GUID())->name;
+    EXPECT_FALSE(name.empty());
+    EXPECT_EQ(elf->FirstName, name);
+    EXPECT_EQ(Build()->GetItem(elf->GUID())->name, name);
+    EXPECT_EQ(book->GetItem(elf->GUID())->elfEnergy, elf->m_workCapacityLeft);
+}
+
+TEST_F(CreatureBook, FiveCardsOfAKindMakeAFiveAndThreeOrFourAThree) {
+    struct Case {
+        int eggs;
+        ElvesBookItem::MergeInfo merge;
+    };
+    for (const Case c : {Case{2, None}, Case{3, Merge3}, Case{4, Merge3}, Case{5, Merge5}}) {
+        Clear();
+        Cells cells;
+        for (int x = 0; x < c.eggs; ++x)
+            cells.push_back({x, 0});
+        Place("GardenElf_008_Egg", cells);
+        ElvesBook::ClearMergeInfoCache();
+        EXPECT_EQ(Build()->GetMergeInfo("GardenElf_008_Egg"), c.merge) << c.eggs;
+    }
+    // The answer holds until the cache is cleared.
+    Clear();
+    EXPECT_EQ(Build()->GetMergeInfo("GardenElf_008_Egg"), Merge5);
+}
+
+TEST_F(CreatureBook, TheRecordKeepsSeenAndDiscoveredBreedsInBothForms) {
+    const auto record = MakeShared<SaveData_ElvesBook>();
+    record->seenBreeds = {"Obj/Chain/GardenElf009", "Obj/Chain/Unknown"};
+    record->discoveredBreeds = {"Obj/Chain/GardenElf009"};
+    auto book = Build(record);
+    EXPECT_TRUE(book->GetBreed("Obj/Chain/GardenElf009")->isSeen);
+    EXPECT_TRUE(book->GetBreed("Obj/Chain/GardenElf009")->isDiscovered);
+    book->SetSeen(kBreed);
+    EXPECT_TRUE(book->GetBreed(kBreed)->isSeen);
+
+    const auto saved = book->GetSaveObj();
+    EXPECT_THAT(saved->seenBreeds,
+                ElementsAre("Obj/Chain/GardenElf008", "Obj/Chain/GardenElf009", "Obj/Chain/Unknown"));
+    // The binary form keeps only breeds of the table.
+    QzBinaryWriter writer;
+    saved->WriteStream(writer);
+    QzBinaryReader reader(writer.Data());
+    const auto streamed = MakeShared<SaveData_ElvesBook>();
+    streamed->ReadStream(reader);
+    EXPECT_THAT(streamed->seenBreeds, ElementsAre("Obj/Chain/GardenElf008", "Obj/Chain/GardenElf009"));
+    EXPECT_THAT(streamed->discoveredBreeds, ElementsAre("Obj/Chain/GardenElf009"));
+}
+
+} // namespace
