@@ -11,6 +11,8 @@ public:
     void Describe(Fields& fields) override;
 
     void OpenTaskPass();
+    void OpenSignIn();
+    void OpenCycleGift();
 
 protected:
     void OnStarted() override;
@@ -20,5 +22,7 @@ private:
     void Refresh();
 
     Ref<HudEventEntry> m_taskPass;
+    Ref<HudEventEntry> m_signIn;
+    Ref<HudEventEntry> m_cycleGift;
     float m_sinceRefresh = 1; // seconds; the first frame refreshes
 };
