@@ -22,6 +22,26 @@ void ActivityBase::SetInitState(ActivityModuleState state) {
     }
 }
 
+bool ActivityBase::AcceptConfig(const ActivityConfigBase& config) {
+    if (config.LoadState == ActivityModuleState::Success)
+        return true;
+    SetInitState(config.LoadState == ActivityModuleState::Closed ? ActivityModuleState::Closed
+                                                                 : ActivityModuleState::Error);
+    return false;
+}
+
+void ActivityConfigBase::ReadConfig(const std::string& config, const std::function<void(const engine::Json&)>& parse) {
+    if (config.empty()) {
+        LoadState = ActivityModuleState::Closed;
+        return;
+    }
+    try {
+        parse(engine::Json::Parse(config));
+    } catch (const std::exception&) {
+        LoadState = ActivityModuleState::Error;
+    }
+}
+
 void ActivityBase::ArmRefreshTimer(engine::DateTimeOffset deadline) {
     TimerSystem::RemoveTimer(m_refreshTimer);
     const ActivityType type = m_type;

@@ -5,6 +5,7 @@
 #include "engine/values/ordered_map.h"
 #include "events/activity_state.h"
 
+#include <functional>
 #include <optional>
 
 namespace engine {
@@ -46,6 +47,8 @@ public:
     virtual std::vector<ActivityConfigKey> Configs() const { return {}; }
 };
 
+class ActivityConfigBase;
+
 class ActivityBase {
 public:
     virtual ~ActivityBase() = default;
@@ -64,6 +67,8 @@ public:
 protected:
     explicit ActivityBase(ActivityType type) : m_type(type) {}
 
+    // False, with the state set to Closed or Error, unless the configuration was read.
+    bool AcceptConfig(const ActivityConfigBase& config);
     // Replaces the timer that asks for a fresh start at `deadline`, when the period ends.
     void ArmRefreshTimer(engine::DateTimeOffset deadline);
     // Marks the activity NeedRefresh and has the system start it again.
@@ -83,6 +88,10 @@ public:
     virtual ~ActivityConfigBase() = default;
 
     ActivityModuleState LoadState = ActivityModuleState::None;
+
+protected:
+    // Closed for an empty text and Error when it is no JSON or `parse` throws; `parse` sets any other state.
+    void ReadConfig(const std::string& config, const std::function<void(const engine::Json&)>& parse);
 };
 
 // Saved values of an activity, in the key-value store.

@@ -40,12 +40,7 @@ CrossPromotionInfo ReadApp(const Json& app) {
 } // namespace
 
 ActivityConfig_CrossPromotion::ActivityConfig_CrossPromotion(const std::string& config) {
-    if (config.empty()) {
-        LoadState = ActivityModuleState::Closed;
-        return;
-    }
-    try {
-        const Json json = Json::Parse(config);
+    ReadConfig(config, [this](const Json& json) {
         Duration = json.GetInt("duration");
         InstalledRewards = RewardPackContainer("CrossPromotion", {});
         for (const Json& reward : json["rewards"].Items())
@@ -54,9 +49,7 @@ ActivityConfig_CrossPromotion::ActivityConfig_CrossPromotion(const std::string& 
         for (const Json& app : json["app_info"].Items())
             CrossPromotionInfos.push_back(ReadApp(app));
         LoadState = CrossPromotionInfos.empty() ? ActivityModuleState::Closed : ActivityModuleState::Success;
-    } catch (const std::exception&) {
-        LoadState = ActivityModuleState::Error;
-    }
+    });
 }
 
 void ActivityData_CrossPromotion::LoadFromLocal() {
@@ -101,11 +94,8 @@ void ActivityData_CrossPromotion::SetCloudDataToLocalData(const Json& cloudJObje
 
 void Activity_CrossPromotion::InitActivity(const std::string& config) {
     ActivityConfig = MakeShared<ActivityConfig_CrossPromotion>(config);
-    if (ActivityConfig->LoadState != ActivityModuleState::Success) {
-        SetInitState(ActivityConfig->LoadState == ActivityModuleState::Closed ? ActivityModuleState::Closed
-                                                                              : ActivityModuleState::Error);
+    if (!AcceptConfig(*ActivityConfig))
         return;
-    }
     ActivityData = MakeShared<ActivityData_CrossPromotion>();
     ActivityData->LoadFromLocal();
     SetInitState(ActivityModuleState::Success);

@@ -17,15 +17,6 @@ namespace {
 
 constexpr std::string_view kPackSource = "cycle_pack";
 
-// The state that a configuration's load result gives an activity.
-ActivityModuleState StateOf(ActivityModuleState loadState) {
-    switch (loadState) {
-    case ActivityModuleState::Success: return ActivityModuleState::Success;
-    case ActivityModuleState::Closed: return ActivityModuleState::Closed;
-    default: return ActivityModuleState::Error;
-    }
-}
-
 RewardPackContainer PackRewards(const Json& pack) {
     return pack.Has("rewards")
                ? RewardPackContainer::JsonArrayToContainer(pack["rewards"], std::string(kPackSource), {})
@@ -61,12 +52,7 @@ int ReadVersion() {
 } // namespace
 
 ActivityConfig_CycleGift::ActivityConfig_CycleGift(const std::string& config) {
-    if (config.empty()) {
-        LoadState = ActivityModuleState::Closed;
-        return;
-    }
-    try {
-        const Json json = Json::Parse(config);
+    ReadConfig(config, [this](const Json& json) {
         if (json.Has("duration") && json.GetInt("duration") < 1) {
             LoadState = ActivityModuleState::Closed;
             return;
@@ -79,9 +65,7 @@ ActivityConfig_CycleGift::ActivityConfig_CycleGift(const std::string& config) {
                                  pack.GetInt("cost"), PackRewards(pack)});
         }
         LoadState = ActivityModuleState::Success;
-    } catch (const std::exception&) {
-        LoadState = ActivityModuleState::Error;
-    }
+    });
 }
 
 void ActivityData_CycleGift::LoadFromLocal() {
@@ -177,10 +161,8 @@ void Activity_CycleGift::InitActivity(const std::string& /*config*/) {
 }
 
 bool Activity_CycleGift::AdoptConfig(Shared<ActivityConfig_CycleGift> config) {
-    if (config->LoadState != ActivityModuleState::Success) {
-        SetInitState(StateOf(config->LoadState));
+    if (!AcceptConfig(*config))
         return false;
-    }
     ActivityConfig = std::move(config);
     FillInfo();
     return true;
@@ -253,12 +235,7 @@ constexpr std::string_view kIndexKey = "CycleGift2_Index";
 } // namespace
 
 ActivityConfig_CycleGift2::ActivityConfig_CycleGift2(const std::string& config) {
-    if (config.empty()) {
-        LoadState = ActivityModuleState::Closed;
-        return;
-    }
-    try {
-        const Json json = Json::Parse(config);
+    ReadConfig(config, [this](const Json& json) {
         const auto start = ReadConfigDate(json["start"]);
         const auto end = ReadConfigDate(json["end"]);
         if (!start || !end) {
@@ -276,9 +253,7 @@ ActivityConfig_CycleGift2::ActivityConfig_CycleGift2(const std::string& config) 
             GiftPacks.push_back(
                 {pack.GetString("type"), pack.GetInt("pay_id"), pack.GetInt("cost"), PackRewards(pack)});
         LoadState = ActivityModuleState::Success;
-    } catch (const std::exception&) {
-        LoadState = ActivityModuleState::Error;
-    }
+    });
 }
 
 void ActivityData_CycleGift2::LoadFromLocal() {
@@ -311,10 +286,8 @@ void ActivityData_CycleGift2::SetCloudDataToLocalData(const Json& cloudJObject) 
 
 void Activity_CycleGift2::InitActivity(const std::string& config) {
     ActivityConfig = MakeShared<ActivityConfig_CycleGift2>(config);
-    if (ActivityConfig->LoadState != ActivityModuleState::Success) {
-        SetInitState(StateOf(ActivityConfig->LoadState));
+    if (!AcceptConfig(*ActivityConfig))
         return;
-    }
     ActivityData = MakeShared<ActivityData_CycleGift2>();
     ActivityData->LoadFromLocal();
     const auto period = ActivityUtils::TryCalculateActivityDate(TimerSystem::ServerUtcNow(), ActivityConfig->NoticeDate,

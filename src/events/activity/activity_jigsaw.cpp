@@ -38,12 +38,7 @@ engine::OrderedSet<int> StrictNumbers(std::string_view text) {
 } // namespace
 
 ActivityConfig_Jigsaw::ActivityConfig_Jigsaw(const std::string& config) {
-    if (config.empty()) {
-        LoadState = ActivityModuleState::Closed;
-        return;
-    }
-    try {
-        const Json json = Json::Parse(config);
+    ReadConfig(config, [this](const Json& json) {
         if (json.IsObject() && json.Count() == 0)
             return;
         const auto start = ReadConfigDate(json["start"]);
@@ -64,9 +59,7 @@ ActivityConfig_Jigsaw::ActivityConfig_Jigsaw(const std::string& config) {
             Rewards.Set(*count, RewardPackContainer::JsonArrayToContainer(rewards, "Jigsaw", {}));
         }
         LoadState = ActivityModuleState::Success;
-    } catch (const std::exception&) {
-        LoadState = ActivityModuleState::Error;
-    }
+    });
 }
 
 void ActivityData_Jigsaw::LoadFromLocal() {
@@ -108,11 +101,8 @@ void ActivityData_Jigsaw::SetCloudDataToLocalData(const Json& cloudJObject) {
 
 void Activity_Jigsaw::InitActivity(const std::string& config) {
     ActivityConfig = MakeShared<ActivityConfig_Jigsaw>(config);
-    if (ActivityConfig->LoadState != ActivityModuleState::Success) {
-        SetInitState(ActivityConfig->LoadState == ActivityModuleState::Closed ? ActivityModuleState::Closed
-                                                                              : ActivityModuleState::Error);
+    if (!AcceptConfig(*ActivityConfig))
         return;
-    }
     ActivityData = MakeShared<ActivityData_Jigsaw>();
     ActivityData->LoadFromLocal();
     m_info = MakeShared<JigsawInfo>();

@@ -48,18 +48,11 @@ bool IsSet(DateTimeOffset date) {
 } // namespace
 
 ActivityConfig_SignIn::ActivityConfig_SignIn(const std::string& config) {
-    if (config.empty()) {
-        LoadState = ActivityModuleState::Closed;
-        return;
-    }
-    try {
-        const Json json = Json::Parse(config);
-        if (json.IsObject() && json.Count() == 0)
-            return;
-        Parse(json);
-    } catch (const std::exception&) {
-        LoadState = ActivityModuleState::Error;
-    }
+    ReadConfig(config, [this](const Json& json) {
+        // An empty object is neither read nor refused.
+        if (!json.IsObject() || json.Count() > 0)
+            Parse(json);
+    });
 }
 
 void ActivityConfig_SignIn::Parse(const Json& json) {
@@ -174,11 +167,8 @@ void ActivityData_SignIn::SetCloudDataToLocalData(const Json& cloudJObject) {
 void Activity_SignIn::InitActivity(const std::string& config) {
     const DateTimeOffset now = TimerSystem::ServerUtcNow();
     ActivityConfig = MakeShared<ActivityConfig_SignIn>(config);
-    if (ActivityConfig->LoadState != ActivityModuleState::Success) {
-        SetInitState(ActivityConfig->LoadState == ActivityModuleState::Closed ? ActivityModuleState::Closed
-                                                                              : ActivityModuleState::Error);
+    if (!AcceptConfig(*ActivityConfig))
         return;
-    }
     ActivityData = MakeShared<ActivityData_SignIn>();
     ActivityData->LoadFromLocal();
     if (ActivityData->LoadState != ActivityModuleState::Success) {

@@ -68,16 +68,10 @@ std::string TextOf(const Json& value) {
 } // namespace
 
 ActivityConfig_TaskPass::ActivityConfig_TaskPass(const std::string& config) {
-    if (config.empty()) {
-        LoadState = ActivityModuleState::Closed;
-        return;
-    }
-    try {
-        Parse(Json::Parse(config));
+    ReadConfig(config, [this](const Json& json) {
+        Parse(json);
         LoadState = ActivityModuleState::Success;
-    } catch (const std::exception&) {
-        LoadState = ActivityModuleState::Error;
-    }
+    });
 }
 
 void ActivityConfig_TaskPass::Parse(const Json& json) {
@@ -172,11 +166,8 @@ void ActivityData_TaskPass::SavePayPass() {
 
 void Activity_TaskPass::InitActivity(const std::string& config) {
     ActivityConfig = MakeShared<ActivityConfig_TaskPass>(config);
-    if (ActivityConfig->LoadState != ActivityModuleState::Success) {
-        SetInitState(ActivityConfig->LoadState == ActivityModuleState::Closed ? ActivityModuleState::Closed
-                                                                              : ActivityModuleState::Error);
+    if (!AcceptConfig(*ActivityConfig))
         return;
-    }
     ActivityData = MakeShared<ActivityData_TaskPass>();
     ActivityData->LoadFromLocal();
     if (ActivityData->LoadState != ActivityModuleState::Success) {
