@@ -73,6 +73,14 @@ std::optional<engine::DateTimeOffset> ReadConfigDate(const engine::Json& value) 
     return engine::DateTimeOffset::TryParse(value.AsString(), engine::DateTimeKind::Utc);
 }
 
+std::optional<NoticedPeriod> ReadNoticedPeriod(const engine::Json& config) {
+    const auto start = ReadConfigDate(config["start"]);
+    const auto end = ReadConfigDate(config["end"]);
+    if (!start || !end)
+        return std::nullopt;
+    return NoticedPeriod{ReadConfigDate(config["notice"]).value_or(*start), *start, *end};
+}
+
 engine::DateTime UtcDay(engine::DateTimeOffset date) {
     return date.UtcDateTime().Date();
 }

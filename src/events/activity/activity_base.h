@@ -116,6 +116,12 @@ std::string DateText(engine::DateTimeOffset date);
 engine::DateTimeOffset ReadDate(std::string_view text);
 // A configured date, taken as UTC when it carries no offset; none when missing or unreadable.
 std::optional<engine::DateTimeOffset> ReadConfigDate(const engine::Json& value);
+// "start" and "end", both required, and "notice", which is the start unless given: the first period of a dated
+// activity. None when the start or the end is missing or unreadable.
+struct NoticedPeriod {
+    engine::DateTimeOffset notice, start, end;
+};
+std::optional<NoticedPeriod> ReadNoticedPeriod(const engine::Json& config);
 // The UTC calendar day of an instant, for comparisons by day.
 engine::DateTime UtcDay(engine::DateTimeOffset date);
 

@@ -236,15 +236,14 @@ constexpr std::string_view kIndexKey = "CycleGift2_Index";
 
 ActivityConfig_CycleGift2::ActivityConfig_CycleGift2(const std::string& config) {
     ReadConfig(config, [this](const Json& json) {
-        const auto start = ReadConfigDate(json["start"]);
-        const auto end = ReadConfigDate(json["end"]);
-        if (!start || !end) {
+        const auto period = ReadNoticedPeriod(json);
+        if (!period) {
             LoadState = ActivityModuleState::Closed;
             return;
         }
-        StartDate = *start;
-        EndDate = *end;
-        NoticeDate = ReadConfigDate(json["notice"]).value_or(StartDate);
+        NoticeDate = period->notice;
+        StartDate = period->start;
+        EndDate = period->end;
         Cycle = json.GetInt("cycle");
         OpenLevel = json.GetInt("open_lv");
         title = json.GetString("title");

@@ -41,15 +41,14 @@ ActivityConfig_Jigsaw::ActivityConfig_Jigsaw(const std::string& config) {
     ReadConfig(config, [this](const Json& json) {
         if (json.IsObject() && json.Count() == 0)
             return;
-        const auto start = ReadConfigDate(json["start"]);
-        const auto end = ReadConfigDate(json["end"]);
-        if (!start || !end) {
+        const auto period = ReadNoticedPeriod(json);
+        if (!period) {
             LoadState = ActivityModuleState::Closed;
             return;
         }
-        StartDate = *start;
-        EndDate = *end;
-        NoticeDate = ReadConfigDate(json["notice"]).value_or(StartDate);
+        NoticeDate = period->notice;
+        StartDate = period->start;
+        EndDate = period->end;
         Cycle = json.GetInt("cycle");
         TotalJigsaw = json.GetInt("total_jigsaw");
         for (const auto& [key, rewards] : json["rewards"].Members()) {
