@@ -68,7 +68,7 @@ TEST_F(GameConfigTest, OffersAreReadWhetherNestedOrQuoted) {
     const auto& packs = config.TryGetInAppmessagePushUIPack();
     ASSERT_THAT(packs, SizeIs(1));
     EXPECT_EQ(packs[0]->SaveID + " " + packs[0]->SorrelID, "IAM_PushUIPack_3 0");
-    EXPECT_THAT(packs[0]->GiftRewards, ElementsAre(GiftReward{"a", 5}));
+    EXPECT_THAT(packs[0]->Gifts(), ElementsAre(GiftReward{"a", 5}));
 
     EXPECT_EQ(Spell(RemoteConfig::GetRewardItemInfo("a,1;b,x;c;d,2", "s")), "ax1(s)dx2(s)");
 }

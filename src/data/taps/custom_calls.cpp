@@ -103,7 +103,7 @@ void CreatedTimedBundle(const std::string& timerId, Drawn chest) {
     Shared<TimerData> timer = timers->GetTimer(timerId);
     if (timer && timer->Status != EnumTimerStatus::STARTED) {
         const bool isBought = timerId.starts_with("starter_pack")
-                                  ? ShopSaveManager::DidPurchaseStarterPack()
+                                  ? ShopSaveManager::DidPurchaseStarterPack
                                   : ShopSaveManager::HasPurchasedTimedBundleChest(timerId);
         if (isBought)
             return;

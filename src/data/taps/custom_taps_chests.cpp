@@ -100,7 +100,7 @@ void Component_OnTapBehavior::CustomCall_StarterPackGoldChestOpen() {
 }
 
 void Component_OnTapBehavior::CustomCall_StarterPackDialogOpen() {
-    OpenDialogForTimedBundleOrStarterPack(CustomCalls::kStarterPackBundle, ShopSaveManager::DidPurchaseStarterPack());
+    OpenDialogForTimedBundleOrStarterPack(CustomCalls::kStarterPackBundle, ShopSaveManager::DidPurchaseStarterPack);
 }
 
 void Component_OnTapBehavior::CustomCall_TimedBundleDialogOpen() {

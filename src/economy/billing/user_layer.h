@@ -2,8 +2,14 @@
 
 #include "platform/common/singleton.h"
 
+class PremiumCurrencyPackDefinition;
+
 // The group of players, by how much they spend, whose offers this player sees.
 class UserLayer : public SingletonClass<UserLayer> {
 public:
     int GetUserLayer();
+    // Whether a save id names one of the user layers' offers.
+    static bool IsUserPackName(const std::string& saveID);
+    // Told of every delivered purchase.
+    static void OnPaySuccess(const PremiumCurrencyPackDefinition& def);
 };

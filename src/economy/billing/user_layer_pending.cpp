@@ -3,6 +3,15 @@
 #include "engine/core/pending.h"
 
 int UserLayer::GetUserLayer() {
-    engine::Pending("economy: billing");
+    engine::Pending("economy: user layer");
     return {};
+}
+
+bool UserLayer::IsUserPackName(const std::string&) {
+    engine::Pending("economy: user layer");
+    return false;
+}
+
+void UserLayer::OnPaySuccess(const PremiumCurrencyPackDefinition&) {
+    engine::Pending("economy: user layer");
 }

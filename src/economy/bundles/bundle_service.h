@@ -18,5 +18,6 @@ public:
     // Null for an unknown id.
     virtual Shared<BundleData> GetBundle(const std::string& id) = 0;
     virtual void StartBundleTimer(const std::string& bundleID, bool listen) = 0;
+    virtual void StopBundleTimer(const std::string& bundleID) = 0;
     virtual void CreateLootContentsFromBundle(const Shared<BundleData>& bundleData, const Ref<DrawnObject>& chest) = 0;
 };

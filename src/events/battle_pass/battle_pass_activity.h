@@ -11,6 +11,14 @@ enum class BattlePassState { None, LastEnd, Preview, Open };
 // The month's battle pass.
 class BattlePassActivity : public SingletonClass<BattlePassActivity> {
 public:
+    // Purchases: the gold pass, points that come with the premium pass, and the two last-card offers.
+    void OnPayGoldPass();
+    void SatisfyPointNum(int points);
+    void BuyLastCardPayCB();
+    void BuyLastCardNormalCB();
+    // Refreshes the pass's panel, when it is open.
+    void RefreshOpenPanel();
+
     void InitGameAction();
     void Initialize();
     void ReLoadGameFromSave();

@@ -30,3 +30,23 @@ std::string BattlePassActivity::UITimesProgress() const {
     engine::Pending("events: battle pass");
     return {};
 }
+
+void BattlePassActivity::OnPayGoldPass() {
+    engine::Pending("events: battle pass");
+}
+
+void BattlePassActivity::SatisfyPointNum(int) {
+    engine::Pending("events: battle pass");
+}
+
+void BattlePassActivity::BuyLastCardPayCB() {
+    engine::Pending("events: battle pass");
+}
+
+void BattlePassActivity::BuyLastCardNormalCB() {
+    engine::Pending("events: battle pass");
+}
+
+void BattlePassActivity::RefreshOpenPanel() {
+    engine::Pending("events: battle pass");
+}

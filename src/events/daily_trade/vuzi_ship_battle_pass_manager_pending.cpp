@@ -14,3 +14,8 @@ bool VuziShipBattlePassManager::isAllowed() const {
     engine::Pending("events: daily trade");
     return {};
 }
+
+Task<> VuziShipBattlePassManager::PaySucessAction(Shared<PremiumCurrencyPackDefinition>) {
+    engine::Pending("events: daily trade pass");
+    co_return;
+}

@@ -20,6 +20,13 @@ struct EventShopConfig {
 // The event with a points shop.
 class ActivitySystem_EventShop : public SingletonClass<ActivitySystem_EventShop> {
 public:
+    // The cycle pack on offer; claiming it moves on to the next. False when that pack cannot be bought.
+    struct CyclePackData {
+        int currentIndex = 0;
+    } Data_CyclePack;
+    bool ClaimReward(int index);
+    void BuyProgressPass();
+
     void AddShopTaskAction(GameActionTypeID actionType, const Ref<DrawnObject>& targetObject,
                            const std::string& targetPrefab, int count, CategoryID targetCategoryID);
     void AddProgressTaskAction(GameActionTypeID actionType, const Ref<DrawnObject>& targetObject,

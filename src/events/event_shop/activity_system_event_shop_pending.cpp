@@ -122,3 +122,12 @@ bool ActivitySystem_EventShop::TryGetShowThreeAddOnePack(Shared<UIPanelDataBase>
 void ActivitySystem_EventShop::SaveThreeAddOnePack_AutoShow() {
     engine::Pending("events: live events");
 }
+
+bool ActivitySystem_EventShop::ClaimReward(int) {
+    engine::Pending("events: event shop");
+    return false;
+}
+
+void ActivitySystem_EventShop::BuyProgressPass() {
+    engine::Pending("events: event shop");
+}

@@ -17,6 +17,12 @@ struct JigsawConfig {
 // The jigsaw event.
 class ActivitySystem_Jigsaw : public SingletonClass<ActivitySystem_Jigsaw> {
 public:
+    // The cycle pack on offer; claiming it moves on to the next. False when that pack cannot be bought.
+    struct CyclePackData {
+        int currentIndex = 0;
+    } Data_CyclePack;
+    bool ClaimReward(int index);
+
     void AddJigsawTaskAction(GameActionTypeID actionType, const Ref<DrawnObject>& targetObject,
                              const std::string& targetPrefab, int count, CategoryID targetCategoryID);
     // False while the event is not running.

@@ -151,3 +151,8 @@ bool ActivitySystem_Jigsaw::TryGetShowThreeAddOnePack(Shared<UIPanelDataBase>&) 
 void ActivitySystem_Jigsaw::SaveThreeAddOnePack_AutoShow() {
     engine::Pending("events: live events");
 }
+
+bool ActivitySystem_Jigsaw::ClaimReward(int) {
+    engine::Pending("events: jigsaw");
+    return false;
+}

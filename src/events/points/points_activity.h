@@ -16,6 +16,9 @@ struct PointsActivityConfig {
 // What the three points events share: ten tiers of rewards, and up to three packs on offer.
 class PointsActivity {
 public:
+    // The gold pass was bought.
+    void BuyGoldPassCallBack();
+
     void InitSystem();
     bool IsUnlock() const;
     void GetCurrentProgress(int& tier, int& pointsIntoTier, int& tierSpan, bool track);

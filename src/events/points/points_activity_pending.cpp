@@ -76,3 +76,7 @@ bool PointsActivity::TryGetShowExtraPack3(Shared<UIPanelDataBase>&) {
 void PointsActivity::SaveExtraPack3_AutoShow() {
     engine::Pending("events: points activity");
 }
+
+void PointsActivity::BuyGoldPassCallBack() {
+    engine::Pending("events: points");
+}

@@ -31,6 +31,10 @@ struct WeekendData {
 // The weekend map event.
 class ActivitySystem_Weekend : public SingletonClass<ActivitySystem_Weekend> {
 public:
+    // The gold pass, or a land of the weekend map, was bought.
+    void BuyGoldPassCallBack();
+    void BuyPremiumLandCallBack(const std::string& landSaveID);
+
     void AddEnergy(int count);
     void AddTomatoTaskAction(int count);
     // The id of its map level; empty while it is not running.

@@ -173,3 +173,11 @@ void ActivitySystem_Weekend::ShowCurrentMergePack() {
 void ActivitySystem_Weekend::ShowCurrentSpecialPack() {
     engine::Pending("events: weekend");
 }
+
+void ActivitySystem_Weekend::BuyGoldPassCallBack() {
+    engine::Pending("events: weekend");
+}
+
+void ActivitySystem_Weekend::BuyPremiumLandCallBack(const std::string&) {
+    engine::Pending("events: weekend");
+}

@@ -189,7 +189,7 @@ void DrawnObject::CheatDragonPowerTo(int power) {
 }
 
 bool DrawnObject::IsLockedStarterBundleObject() const {
-    return HasCategory(CategoryID::StarterBundle_1) && !ShopSaveManager::DidPurchaseStarterPack();
+    return HasCategory(CategoryID::StarterBundle_1) && !ShopSaveManager::DidPurchaseStarterPack;
 }
 
 bool DrawnObject::IsLockedTimedBundleChest() const {
