@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/canvas/ui.h"
+#include "engine/prelude.h"
+#include "engine/values/json.h"
+
+#include <set>
+
+namespace host {
+
+class Bridge;
+class StoreCard;
+
+// The desktop has no store, so the host keeps a sandbox store of its own: it asks the player to confirm each test
+// purchase on a card over the game (no money changes hands), and then reports the paid order, and answers its
+// consumption and its prices, as a phone's store does. Its products and prices are its own table.
+class StoreService : public engine::Tracked {
+public:
+    explicit StoreService(Bridge& bridge);
+    ~StoreService() override;
+
+    // Called by the card.
+    void OnConfirmed();
+    void OnCancelled();
+
+private:
+    struct Order {
+        int payId = 0;
+        std::string itemId;
+        std::string payload;
+    };
+
+    void Pay(int payId, const std::string& itemId, const std::string& payload);
+    void Consume(const std::string& token);
+    // The product's JSON as the store gives it; "{}" for a product it does not sell.
+    std::string Product(int payId) const;
+    void CloseCard();
+
+    Bridge& m_bridge;
+    engine::Json m_products;
+    Ref<StoreCard> m_card;
+    Order m_order;
+    std::set<std::string> m_unconsumed; // tokens of paid orders
+};
+
+// The confirmation: the product, its price, and that this is a test purchase.
+class StoreCard : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    void Begin(StoreService& service, const std::string& title, const std::string& price);
+
+private:
+    void OnBuyTapped();
+    void OnCancelTapped();
+
+    StoreService* m_service = nullptr;
+    Ref<engine::Text> title;
+    Ref<engine::Text> price;
+};
+
+} // namespace host
