@@ -6,6 +6,7 @@
 #include "host/services/config_service.h"
 #include "host/services/device_methods.h"
 #include "host/services/storage_service.h"
+#include "host/services/store_service.h"
 
 #include <cstdlib>
 
@@ -35,6 +36,7 @@ struct Host::Services {
     CloudDatabase cloudDatabase{options.cloudFolder / "cloud.db"};
     AccountService accounts{bridge, cloudDatabase, storage.Device(), options.playerName};
     CloudService cloud{bridge, *options.desktop, cloudDatabase, accounts, options.dataFolder / "downloads"};
+    StoreService store{bridge};
 };
 
 Host::Host(Options options) {

@@ -97,12 +97,6 @@ void DefineLoggedMethods(Bridge& bridge) {
 }
 
 void DefineUnavailableMethods(Bridge& bridge) {
-    DefineUnavailable<int, Text, Text>(bridge, "pay", {"onPaymentFailure", "{0}"});
-    DefineUnavailable<Text>(bridge, "consumePurchase", {"onConsumeError", "{1}"});
-    DefineUnavailable<int>(bridge, "getPaymentDataAsyn", {"onPaymentData", "{0}|{{}}"});
-    bridge.Define("getPaymentData", [](int) { return Text("{}"); });
-    bridge.Define("query", [](int) {}); // nothing was ever bought, so nothing is waiting
-
     bridge.Define("hasRewardAd", [] { return false; });
     DefineUnavailable<Text>(bridge, "showFullAd", {"adShowFailed", "{0}|1"});
     DefineUnavailable<Text, int>(bridge, "showRewardAd", {"adShowFailed", "{0}|2"});
