@@ -3,8 +3,8 @@
 #include "data/definitions/table_row.h"
 #include "economy/rewards/reward_item.h"
 #include "engine/values/numbers.h"
-#include "engine/values/random.h"
 #include "platform/config/remote_config_system.h"
+#include "progress/daily/daily_draws.h"
 #include "progress/daily/daily_goals_manager.h"
 #include "progress/daily/definition_utils.h"
 
@@ -124,8 +124,9 @@ std::vector<Shared<Definition>> Definition::SelectList(std::vector<std::string> 
         Log::Error("SelectList error num > count ,num:{}  count:{}", num, ids.size());
         num = static_cast<int>(ids.size());
     }
+    engine::Random random = DailyDraws();
     for (int i = 0; i < num; ++i) {
-        const int index = engine::Random::Range(0, static_cast<int>(ids.size()));
+        const int index = random.Next(0, static_cast<int>(ids.size()));
         const std::string id = ids[static_cast<size_t>(index)];
         ids.erase(ids.begin() + index);
         if (const Shared<Definition> definition = DailyGoals.Get(id))
@@ -186,6 +187,7 @@ bool Definition::ParseRemoteConfig_DailyGoals_Override(std::string_view json) {
 
 bool Definition::SelectRemoteConfigList(std::vector<Shared<::DailyGoals>>& goals) {
     goals.clear();
+    engine::Random random = DailyDraws();
     int wanted = 0;
     for (size_t g = 0; g < kRemoteGroups.size(); ++g) {
         wanted += DifficultCount[g];
@@ -195,7 +197,7 @@ bool Definition::SelectRemoteConfigList(std::vector<Shared<::DailyGoals>>& goals
         std::vector<int> candidates(list->size());
         std::iota(candidates.begin(), candidates.end(), 0);
         for (int drawn = 0; drawn < DifficultCount[g] && !candidates.empty();) {
-            const int pick = engine::Random::Range(0, static_cast<int>(candidates.size()));
+            const int pick = random.Next(0, static_cast<int>(candidates.size()));
             const Shared<Definition>& definition = (*list)[static_cast<size_t>(candidates[static_cast<size_t>(pick)])];
             candidates.erase(candidates.begin() + pick);
             if (definition->Count < 1)

@@ -1,13 +1,13 @@
 #include "progress/daily/daily_task_order_system.h"
 
 #include "economy/rewards/reward_pack_system.h"
-#include "engine/values/random.h"
 #include "match3/level/level_controller.h"
 #include "platform/common/event_manager.h"
 #include "platform/config/config_service.h"
 #include "platform/config/remote_config_system.h"
 #include "platform/storage/save_utils.h"
 #include "platform/time/timer_system.h"
+#include "progress/daily/daily_draws.h"
 #include "progress/goals/game_action_handler.h"
 #include "ui/framework/ui_global.h"
 #include "ui/hud/common_ui_system.h"
@@ -165,10 +165,10 @@ void System::DrawTodayTasks() {
         }
     }
     _currentDailyTasks.clear();
+    engine::Random random = DailyDraws();
     for (const std::vector<std::string>& chain : chains) {
         if (!chain.empty())
-            _currentDailyTasks.push_back(
-                chain[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(chain.size())))]);
+            _currentDailyTasks.push_back(chain[static_cast<size_t>(random.Next(0, static_cast<int>(chain.size())))]);
     }
     hasTaskList = true;
 }

@@ -1,0 +1,180 @@
+#include "progress/daily/ui_panel_sign_in.h"
+
+#include "economy/rewards/reward_pack_system.h"
+#include "fx/components/component_overlay_drawn_object_icon.h"
+#include "fx/tween/tween_components.h"
+#include "garden/objects/drawn_object.h"
+#include "platform/time/timer_system.h"
+#include "progress/daily/sign_in_activity.h"
+#include "settings/text/script_localization.h"
+#include "ui/framework/ui_global.h"
+#include "ui/hud/common_ui_system.h"
+
+REGISTER_COMPONENT(UI_SignIn_Item);
+REGISTER_COMPONENT(UIPanel_SignIn);
+
+namespace {
+
+SignInActivity& SignIn() {
+    return SignInActivity::Instance();
+}
+
+void SetActive(const Ref<SceneObject>& object, bool active) {
+    if (object)
+        object->SetActive(active);
+}
+
+void ShowPicture(const Ref<Component_Overlay_DrawnObjectIcon>& container, const std::string& name) {
+    if (container && !name.empty())
+        DrawnObject::CreateIcon_ForUIAsync(UIGlobal::GetGiftRewardShowPrefabName(name), container, false);
+}
+
+void Grant(const RewardPack& reward) {
+    RewardPackSystem::Instance().GiveReward(RewardPackItem(reward.Name(), reward.Num), true);
+}
+
+} // namespace
+
+// --- A day ---
+
+void UI_SignIn_Item::Describe(Fields& fields) {
+    fields.Add("txt_Days", txt_Days);
+    fields.Add("txt_Reward", txt_Reward);
+    fields.Add("bg_normal", bg_normal);
+    fields.Add("bg_Collect", bg_Collect);
+    fields.Add("drawnObjectIcon", drawnObjectIcon);
+    fields.Add("checkIcon", checkIcon);
+    fields.Add("btn_claim", btn_claim);
+    fields.Add("breathTween", breathTween);
+    fields.Handler("OnClaim", this, &UI_SignIn_Item::OnClaim);
+}
+
+void UI_SignIn_Item::SetData(int day, const RewardPack* rewardPack, int currentDay, bool hasClaimed,
+                             std::function<void()> refreshCB) {
+    m_day = day;
+    m_reward = rewardPack ? std::optional(*rewardPack) : std::nullopt;
+    m_refresh = std::move(refreshCB);
+    const std::string label =
+        engine::Replace(ScriptLocalization::Get("Script/Login_Bonus_Day"), "{0}", std::to_string(day));
+    for (const Ref<engine::Text>& text : txt_Days)
+        text->SetText(label);
+    if (m_reward)
+        txt_Reward->SetText(RewardPackItem(m_reward->Name(), m_reward->Num).ShowCountText());
+    const bool today = day == currentDay && !hasClaimed;
+    SetActive(bg_normal, !today);
+    SetActive(bg_Collect, today);
+    breathTween->SetEnabled(today);
+    SetActive(btn_claim, today);
+    SetActive(checkIcon, hasClaimed);
+    if (m_reward && drawnObjectIcon && !drawnObjectIcon->HasDrawnObject())
+        ShowPicture(drawnObjectIcon, m_reward->Name());
+}
+
+void UI_SignIn_Item::OnClaim() {
+    if (!SignIn().IsToday(m_day) || SignIn().HasSignedInAtDay(m_day) || !SignIn().TrySignInNow())
+        return;
+    if (m_reward)
+        Grant(*m_reward);
+    if (m_refresh)
+        m_refresh();
+}
+
+// --- The panel ---
+
+void UIPanel_SignIn::Describe(Fields& fields) {
+    UIPanelBase::Describe(fields);
+    fields.Add("signInItems", signInItems);
+    fields.Add("txt_CountDown", txt_CountDown);
+    fields.Add("slider_TotalReward", slider_TotalReward);
+    fields.Add("txt_progress", txt_progress);
+    fields.Add("totalRewardIcons", totalRewardIcons);
+    fields.Add("totalRewardIconCanClaimed", totalRewardIconCanClaimed);
+    fields.Add("totalRewardIconCheck", totalRewardIconCheck);
+    fields.Add("bottomItemBreathTweens", bottomItemBreathTweens);
+    fields.Handler("OnStage", this, &UIPanel_SignIn::OnStage);
+}
+
+Routine UIPanel_SignIn::OnShowUI() {
+    RefreshUI();
+    co_await UIPanelBase::OnShowUI();
+}
+
+Routine UIPanel_SignIn::OnHideUI() {
+    if (const Ref<CommonUISystem> ui = CommonUISystem::Instance())
+        ui->ShowOrHideSignIn(false);
+    co_await UIPanelBase::OnHideUI();
+}
+
+void UIPanel_SignIn::Update() {
+    timer += Time::Delta();
+    if (timer < 1)
+        return;
+    timer -= 1;
+    const engine::DateTimeOffset now = TimerSystem::ServerUtcNow();
+    const engine::DateTimeOffset midnight(now.UtcDateTime().Date().AddDays(1), {});
+    txt_CountDown->SetText(UIGlobal::GetFormatTime(midnight - now, 2));
+}
+
+void UIPanel_SignIn::OnStage(int index) {
+    const auto& stages = SignIn().ActivityConfig.CumulativeRewardsDic;
+    if (IsHiding || index < 0 || index >= static_cast<int>(stages.size()))
+        return;
+    const auto& [day, reward] = stages[static_cast<size_t>(index)];
+    if (!SignIn().TryCollectCumulativeReward(day))
+        return;
+    Grant(reward);
+    RefreshUI();
+}
+
+void UIPanel_SignIn::RefreshUI() {
+    try {
+        for (int day = 1; day <= 7; ++day)
+            signInItems.at(static_cast<size_t>(day - 1))
+                ->SetData(day, SignIn().GetDailyReward(day), SignIn().CurrentDay, SignIn().HasSignedInAtDay(day),
+                          Bind(this, &UIPanel_SignIn::RefreshUI));
+
+        const int c = SignIn().ActivityData.cumulativeDays;
+        const auto& stages = SignIn().ActivityConfig.CumulativeRewardsDic;
+        std::optional<int> reached, next;
+        for (size_t k = 0; k < 4; ++k) {
+            const auto& [day, reward] = stages.at(k);
+            if (!totalRewardIcons.at(k)->HasDrawnObject())
+                ShowPicture(totalRewardIcons[k], reward.Name());
+            const bool collectable = SignIn().CanCollcetCumulativeRewardAtDay(day);
+            SetActive(totalRewardIconCanClaimed.at(k), collectable);
+            bottomItemBreathTweens.at(k)->SetEnabled(collectable);
+            SetActive(totalRewardIconCheck.at(k), SignIn().HasCollectedCumulativeRewardAtDay(day));
+            if (day <= c)
+                reached = static_cast<int>(k);
+            else if (!next)
+                next = static_cast<int>(k);
+        }
+
+        std::array<int, 4> t{};
+        for (size_t k = 0; k < 4; ++k)
+            t[k] = stages[k].first;
+        std::ranges::sort(t);
+        const std::array<std::pair<bool, int>, 4> labels{
+            {{c < t[0], t[0]},
+             {t[0] <= c && c < t[1], t[1]},
+             {t[1] <= c && c < t[2], t[2]},
+             {t[2] <= c && c <= t[3], SignIn().ActivityConfig.CumulativeCycle}}};
+        for (size_t k = 0; k < 4; ++k) {
+            txt_progress.at(k)->Object()->SetActive(labels[k].first);
+            txt_progress[k]->SetText(fmt::format("{0}/{1}", c, labels[k].second));
+        }
+
+        if (!next) {
+            slider_TotalReward->SetNormalizedValue(sliderValuePos.back());
+            return;
+        }
+        const float p = reached ? sliderValuePos[static_cast<size_t>(*reached)] : 0.0f;
+        const int a = reached ? stages[static_cast<size_t>(*reached)].first : 0;
+        const int b = stages[static_cast<size_t>(*next)].first;
+        const float share =
+            b > a ? std::clamp(static_cast<float>(c - a) / static_cast<float>(b - a), 0.0f, 1.0f) : 1.0f;
+        slider_TotalReward->SetNormalizedValue(p + share * (sliderValuePos[static_cast<size_t>(*next)] - p));
+    } catch (const std::exception& error) {
+        Log::Warning("The sign-in panel is only partly filled: {}", error.what());
+    }
+}
