@@ -75,6 +75,8 @@ public:
     static bool IsModalShowingInLevel();
     static bool WorldMapV2();
     static bool CanMakePurchase() { return true; }
+    // When the timed shop draws its stock anew; unknown until the home has loaded once.
+    std::optional<engine::DateTimeOffset> NextTimedShopRefresh() const { return nextRefreshTimeShopTime; }
     static bool IsHideWhiteHighLight();
     static void SetIsHideWhiteHighLight(bool hide);
     // The back key was released in this frame.

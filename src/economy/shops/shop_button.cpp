@@ -7,7 +7,15 @@ void Component_NGUI_ShopButton::Describe(Fields& fields) {
     fields.Add("Button_PipCount", Button_PipCount);
 }
 
+void Component_NGUI_ShopButton::OnCreated() {
+    if (Button_Pip)
+        Button_Pip->SetActive(false);
+}
+
 void Component_NGUI_ShopButton::SetPipStatus(int count) {
+    if (!Button_Pip)
+        return;
     Button_Pip->SetActive(count != 0);
-    Button_PipCount->SetText(std::to_string(count));
+    if (Button_PipCount)
+        Button_PipCount->SetText(std::to_string(count));
 }

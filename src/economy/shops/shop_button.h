@@ -11,6 +11,8 @@ public:
     void SetPipStatus(int count);
 
 private:
+    void OnCreated() override;
+
     Ref<SceneObject> Button_Pip;
     Ref<engine::Text> Button_PipCount;
 };

@@ -18,6 +18,8 @@ public:
     void OnTap();
 
     bool HasQuest() const;
+    // The quest is on: the tabbed shop's timed tab needs it.
+    bool IsEnabled() const;
     std::string GetRequestItemPrefab();
     int GetRequestItemCount() const;
 };

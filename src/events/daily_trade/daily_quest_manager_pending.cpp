@@ -38,3 +38,8 @@ int DailyQuestManager::GetRequestItemCount() const {
     engine::Pending("events: daily trade");
     return {};
 }
+
+bool DailyQuestManager::IsEnabled() const {
+    engine::Pending("events: daily trade");
+    return {};
+}

@@ -1,0 +1,114 @@
+#include "economy/shops/build_menu_card.h"
+
+#include "data/catalogues/build_menu_item_definition.h"
+#include "data/definitions/category_id.h"
+#include "economy/currencies.h"
+#include "economy/shop_bookkeeping.h"
+#include "economy/shops/shop_menus.h"
+#include "fx/components/component_constructible.h"
+#include "garden/objects/drawn_object.h"
+#include "services/analytics/econ_types.h"
+#include "settings/audio/audio_manager.h"
+#include "settings/text/script_localization.h"
+#include "ui/dialogs/modal_dialog_definition.h"
+#include "ui/framework/ui_system.h"
+
+using Card = Component_NGUI_BuildMenu_Scroll_Item;
+
+REGISTER_COMPONENT(Component_NGUI_BuildMenu_Scroll_Item);
+
+Task<> Card::UpdateInfo(bool isForceCreate) {
+    WriteObjectTexts(*m_itemDefinition->ObjectDef);
+    co_await UpdateLockedState(isForceCreate);
+    if (!IsDestroyed())
+        UpdateBuyBtnState();
+}
+
+Task<> Card::UpdateLockedState(bool forceCreate) {
+    const Shared<BuildMenu_ItemDefinition> item = m_itemDefinition;
+    const bool unlocked = item->Unlocked();
+    ShowBackdrop(item->Locked() ? Backdrop::Grey : Backdrop::Purple);
+    ShowBuyable(unlocked);
+    ShowStars(!unlocked, item->StarsToUnlock);
+    ShowTapToUnlock(item->ReadyToUnlock());
+    if (item->ReadyToUnlock())
+        _quantityLeftLabel->SetText(ScriptLocalization::Get("Dialogs/Shop_Label_New"));
+    if (!unlocked) {
+        m_itemName->SetText(ScriptLocalization::Get("Dialogs/DragonBook_QuestionMarks"));
+        co_await DrawObjectIcon(item->ObjectDef, true);
+        co_return;
+    }
+    m_itemName->SetText(item->ObjectDef->Name());
+    // So that a card that was grey shows colour again.
+    if (m_itemDrawnObject && (forceCreate || IconIsGrey()))
+        ClearIcon();
+    co_await DrawObjectIcon(item->ObjectDef, false);
+    co_await DrawCurrencyIcon(item->CurrencyType);
+    if (IsDestroyed())
+        co_return;
+    UpdateCost();
+    WritePrice(CurrentCost);
+}
+
+void Card::UpdateCost() {
+    CurrentCost = m_itemDefinition->GetCurrentCost();
+}
+
+void Card::UpdateBuyBtnState() {
+    const BuildMenu_ItemDefinition& item = *m_itemDefinition;
+    m_cardButton->interactable = !item.Locked();
+    if (item.Unlocked())
+        ColourPrice(item.CurrencyType);
+}
+
+void Card::Event_Pressed() {
+    const BuildMenu_ItemDefinition& item = *m_itemDefinition;
+    if (item.Locked() || _purchaseInProgress)
+        return;
+    if (item.ReadyToUnlock()) {
+        AudioManager::Instance()->Play(AudioManager::SFX_Unlock);
+        AudioManager::Instance()->Play(AudioManager::SFX_LevelComplete_2);
+        ShopSaveManager::NewUnlockActivated(item.SaveID);
+        UpdateInfo(true);
+        Currencies::UpdateShopPips();
+        return;
+    }
+    if (Currencies::CanAfford(item.CurrencyType, CurrentCost)) {
+        _purchaseInProgress = true;
+        if (item.CurrencyType == CurrencyID::Premium)
+            TryConfirmPurchase();
+        else
+            CompletePurchase();
+    } else if (item.CurrencyType == CurrencyID::Premium) {
+        Currencies::ShowNotEnoughPremiumCurrency(true, false);
+    }
+}
+
+void Card::TryConfirmPurchase() {
+    AskToConfirm(m_itemDefinition->ObjectDef, m_itemDefinition->CurrencyType, Bind(this, &Card::CompletePurchaseAction),
+                 Bind(this, &Card::ResetPurchaseInProgressFlag));
+}
+
+Task<> Card::CompletePurchase() {
+    _purchaseInProgress = false;
+    const Shared<BuildMenu_ItemDefinition> item = m_itemDefinition;
+    const int cost = CurrentCost;
+    if (item->CurrencyType == CurrencyID::Premium && !Currencies::CanAffordOrTip(item->CurrencyType, cost))
+        co_return;
+
+    const Ref<DrawnObject> site = co_await PlaceNearScreenCentre(item->BuildSitePrefabName(), false);
+    if (!site) {
+        UISystem::Instance().ShowUI(ModalGeneric1ButtonDefinition::Presets::Simple1Button(
+            ScriptLocalization::Get("Script/Dialog_NotEnoughSpace_Title"),
+            ScriptLocalization::Get("Script/Dialog_NotEnoughSpace_Body")));
+        co_return;
+    }
+    if (!site->Constructible)
+        co_return;
+    site->Constructible->Init(*item);
+    co_await Celebrate(site,
+                       "+ " + ScriptLocalization::Get("Script/FloatingText_BuildSite") + " " + item->ObjectDef->Name());
+    Currencies::Charge(item->CurrencyType, cost, EnumEconSpendType::BUY_ITEM);
+    co_await Component_NGUI_BuildMenu::TriggerBuildMenu(false);
+    ReportShopping(*item->ObjectDef, item->ObjectDef.Get(), {CategoryID::MonsterHouse, CategoryID::CoinStorage});
+}
