@@ -2,6 +2,7 @@
 
 #include "engine/interop/host_messages.h"
 #include "engine/scene/world.h"
+#include "host/services/advert_service.h"
 #include "host/services/cloud_service.h"
 #include "host/services/config_service.h"
 #include "host/services/device_methods.h"
@@ -37,6 +38,7 @@ struct Host::Services {
     AccountService accounts{bridge, cloudDatabase, storage.Device(), options.playerName};
     CloudService cloud{bridge, *options.desktop, cloudDatabase, accounts, options.dataFolder / "downloads"};
     StoreService store{bridge};
+    AdvertService adverts{bridge};
 };
 
 Host::Host(Options options) {

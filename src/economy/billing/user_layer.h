@@ -12,4 +12,6 @@ public:
     static bool IsUserPackName(const std::string& saveID);
     // Told of every delivered purchase.
     static void OnPaySuccess(const PremiumCurrencyPackDefinition& def);
+    // Whether the player has ever paid.
+    bool IsPayUser();
 };

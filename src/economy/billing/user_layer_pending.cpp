@@ -15,3 +15,8 @@ bool UserLayer::IsUserPackName(const std::string&) {
 void UserLayer::OnPaySuccess(const PremiumCurrencyPackDefinition&) {
     engine::Pending("economy: user layer");
 }
+
+bool UserLayer::IsPayUser() {
+    engine::Pending("economy: billing");
+    return {};
+}

@@ -97,10 +97,6 @@ void DefineLoggedMethods(Bridge& bridge) {
 }
 
 void DefineUnavailableMethods(Bridge& bridge) {
-    bridge.Define("hasRewardAd", [] { return false; });
-    DefineUnavailable<Text>(bridge, "showFullAd", {"adShowFailed", "{0}|1"});
-    DefineUnavailable<Text, int>(bridge, "showRewardAd", {"adShowFailed", "{0}|2"});
-
     bridge.Define("checkGRPC", [] { return false; });
     bridge.Define("cloudfunction", [&bridge](const Text& name, const Text& parametersJson) {
         bridge.Send("onCloudFunctionFailed", name + "|" + CloudFunctionFailure(parametersJson));

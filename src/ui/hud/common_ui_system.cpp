@@ -236,7 +236,7 @@ Routine CommonUISystem::ReturnHomeUserLayer() {
     if (!Game::InAHomeArea())
         co_return;
     const Shared<Goal> fogGoal = Game::CurrentLevelData()->FogGoals[FogGroupID::B];
-    if (fogGoal && fogGoal->m_completed && UIGlobal::IsDateTimeToday(AdManager::LastDateTimeEnterHomeShowGiftPack))
+    if (fogGoal && fogGoal->m_completed && UIGlobal::IsDateTimeToday(AdManager::LastDateTimeEnterHomeShowGiftPack()))
         StartRoutine(GiveReward());
 }
 
