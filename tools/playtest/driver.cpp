@@ -1,5 +1,7 @@
 #include "playtest/driver.h"
 
+#include "host/services/advert_service.h"
+
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/scene/world.h"
@@ -37,6 +39,7 @@ host::Options HostOptions(const Settings& settings, int device) {
 
 void Driver::Play(const Settings& settings, const std::vector<Line>& script, Progress& progress) {
     Line current{"start"};
+    host::AdvertService::filled = false;
     try {
         Driver driver(settings, progress);
         if (!IsBare(script))

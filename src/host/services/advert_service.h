@@ -21,6 +21,8 @@ public:
 
     // How long an advert runs before its reward is earned.
     static inline float seconds = 5;
+    // Whether the network has adverts to give at all. A phone's often has none for a while.
+    static inline bool filled = true;
 
     // Called by the card.
     void OnWatchedToTheEnd();
@@ -29,7 +31,7 @@ public:
 private:
     enum class Kind { Full = 1, Reward = 2 };
 
-    bool HasRewardAd() const { return !m_card; }
+    bool HasRewardAd() const { return filled && !m_card; }
     void Show(Kind kind, const std::string& tag, int rewardId);
 
     Bridge& m_bridge;

@@ -2,6 +2,7 @@
 
 #include "host/host.h"
 #include "engine/values/strings.h"
+#include "host/services/advert_service.h"
 #include "playtest/driver.h"
 
 namespace playtest {
@@ -41,6 +42,11 @@ const Arrangement kFault("host-fault METHOD Fail|NeverAnswer|None", "Makes a cal
                              const std::string method = words.Text();
                              TheHost().GetBridge().SetFault(method, words.Choice<host::Fault>());
                          });
+
+const Arrangement kAdverts("adverts on|off",
+                           "Lets the host's advert network fill requests; scripts start without adverts, so that no "
+                           "advert offer takes its turn of chance",
+                           [](Driver&, Words& words) { host::AdvertService::filled = words.Text() == "on"; });
 
 } // namespace
 } // namespace playtest
