@@ -2,15 +2,38 @@
 
 #include "engine/prelude.h"
 #include "ui/framework/ui_panel_data_base.h"
+#include "ui/rewards/reward_pack_item.h"
 
 class DrawnObject;
 class PremiumCurrencyPackDefinition;
 
-enum class GeneralPackType { GeneralPack_fogChest };
+// Who offers a general pack. The name goes into the pack's save id, by which its delivery finds its way back.
+enum class GeneralPackType {
+    GeneralPack_fogChest = 0,
+    GeneralPack_shopPack_1 = 1,
+    GeneralPack_shopPack_2 = 2,
+    GeneralPack_findTreasure = 3,
+    GeneralPack_elvesBook = 5,
+    GeneralPack_wonderOfferGift = 6,
+    GeneralPack_NormalPack = 7,
+};
 
-// The offer of a pack.
+// A one-time pack shows a label saying so; a countdown pack closes when its time is up.
+enum class GeneralPackEndType { OneTime, CountDown };
+
+// The offer of a pack in the shared panel. The texts are already localised.
 class UIPanelData_GeneralPack : public UIPanelDataBase {
 public:
+    // One-time.
+    UIPanelData_GeneralPack(GeneralPackType packType, std::string title, std::string tip,
+                            Shared<PremiumCurrencyPackDefinition> pack, std::string offer)
+        : UIPanelDataBase("UIPanel_GeneralPack"),
+          type(packType),
+          titleText(std::move(title)),
+          tipText(std::move(tip)),
+          packDefinition(std::move(pack)),
+          packEndType(GeneralPackEndType::OneTime),
+          offerText(std::move(offer)) {}
     // With a countdown.
     UIPanelData_GeneralPack(GeneralPackType packType, std::string title, std::string tip,
                             Shared<PremiumCurrencyPackDefinition> pack, engine::TimeSpan timeLeft,
@@ -20,6 +43,7 @@ public:
           titleText(std::move(title)),
           tipText(std::move(tip)),
           packDefinition(std::move(pack)),
+          packEndType(GeneralPackEndType::CountDown),
           leftTime(timeLeft),
           clickObj(std::move(tapped)),
           offerText(std::move(offer)) {}
@@ -28,11 +52,22 @@ public:
     std::string titleText;
     std::string tipText;
     Shared<PremiumCurrencyPackDefinition> packDefinition;
+    GeneralPackEndType packEndType;
     engine::TimeSpan leftTime;
     Ref<DrawnObject> clickObj;
+    // Empty hides the offer label.
     std::string offerText;
+    // One info text for each slot.
+    std::vector<std::string> levelInfoText;
 
-    // The one-time pack that was offered last, and when.
+    // The one-time pack that was offered last, and when: the HUD keeps a way back to it for a while.
     static inline Shared<UIPanelData_GeneralPack> LastOneTimePack;
     static inline engine::DateTimeOffset LastShowTime;
+};
+
+// How a pack that the battle pass offers is paid for, as a remote setting gives it.
+struct PackRemoteConfigPriceInfo {
+    bool isPay = true;
+    int payID = 68;
+    int gems = 900;
 };
