@@ -1,15 +1,12 @@
 #pragma once
 
 #include "core/extensions/enum_utils.h"
-#include "engine/core/shared.h"
 #include "engine/values/lists.h"
 #include "engine/values/random.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
-
-class RewardItem;
 
 class DataUtil {
 public:
@@ -46,11 +43,6 @@ public:
 
 class DefinitionUtils {
 public:
-    // A reward list's text form: each item's name, "," and its count, the items joined by ";". Empty text is an empty
-    // list; an item that cannot be read is left out.
-    static std::vector<engine::Shared<RewardItem>> StringToRewardItems(std::string_view text);
-    static std::string RewardItemsToString(const std::vector<engine::Shared<RewardItem>>& items);
-
     // The zero value for an empty text. Throws std::invalid_argument for one that names nothing.
     template <class T>
     static T GetEnum(std::string_view enumName) {

@@ -1,6 +1,5 @@
 #include "economy/ads/ad_manager.h"
 
-#include "core/extensions/data_util.h"
 #include "core/time/clocks.h"
 #include "economy/billing/user_layer.h"
 #include "economy/rewards/reward_item.h"
@@ -12,6 +11,7 @@
 #include "platform/bridge/platform_sdk_listener.h"
 #include "platform/storage/save_utils.h"
 #include "progress/daily/daily_goals_manager.h"
+#include "progress/daily/definition_utils.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/toast.h"
 

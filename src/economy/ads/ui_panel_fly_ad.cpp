@@ -1,4 +1,3 @@
-#include "core/extensions/data_util.h"
 #include "core/globals/globals.h"
 #include "economy/ads/ad_manager.h"
 #include "economy/ads/fly_ad_system.h"
@@ -7,6 +6,7 @@
 #include "fx/components/component_overlay_drawn_object_icon.h"
 #include "game/game.h"
 #include "garden/objects/drawn_object.h"
+#include "progress/daily/definition_utils.h"
 #include "services/analytics/econ_types.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/ui_global.h"
