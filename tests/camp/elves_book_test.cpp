@@ -1,9 +1,12 @@
 #include "camp/elves_book/elves_book.h"
+#include "camp/elves_book/elves_book_controller.h"
 #include "camp/elves_book/elves_book_record.h"
 #include "core/formats/qz_binary.h"
 #include "data/definitions/discovery_chain.h"
+#include "game/game.h"
 #include "garden/creatures/monster.h"
 #include "garden/objects/meadow_test.h"
+#include "services/save/qz_save_load.h"
 #include "settings/text/script_localization.h"
 
 namespace {
@@ -123,6 +126,34 @@ TEST_F(CreatureBook, TheRecordKeepsSeenAndDiscoveredBreedsInBothForms) {
     streamed->ReadStream(reader);
     EXPECT_THAT(streamed->seenBreeds, ElementsAre("Obj/Chain/GardenElf008", "Obj/Chain/GardenElf009"));
     EXPECT_THAT(streamed->discoveredBreeds, ElementsAre("Obj/Chain/GardenElf009"));
+}
+
+TEST_F(CreatureBook, TheFirstOpeningRecordsTheBreedsOnTheBoardAndAfterwardsReadsTheRecord) {
+    Place("GardenElf_008_Egg", {{0, 0}});
+    ASSERT_EQ(QzSaveLoad::LoadDragonBook(), nullptr);
+    const auto controller = MakeShared<ElvesBookController>(nullptr);
+    const auto saved = QzSaveLoad::LoadDragonBook();
+    ASSERT_TRUE(saved);
+    EXPECT_THAT(saved->discoveredBreeds, ElementsAre(kBreed));
+    EXPECT_TRUE(controller->Book().GetBreed(kBreed)->isDiscovered);
+
+    saved->discoveredBreeds.push_back("Obj/Chain/GardenElf003");
+    QzSaveLoad::SaveDragonBook(saved);
+    EXPECT_TRUE(MakeShared<ElvesBookController>(nullptr)->Book().GetBreed("Obj/Chain/GardenElf003")->isDiscovered);
+}
+
+TEST_F(CreatureBook, PreferringFivesLeavesFourCopiesUnmergeable) {
+    Place("GardenElf_008_Egg", {{0, 0}, {1, 0}, {2, 0}, {3, 0}});
+    const auto controller = MakeShared<ElvesBookController>(nullptr);
+    const auto& card = *controller->Book().GetItems(kBreed).front();
+    Game::PreferDragonMerge5 = false;
+    EXPECT_TRUE(controller->CanMerge(card));
+    Game::PreferDragonMerge5 = true;
+    EXPECT_FALSE(controller->CanMerge(card));
+    Place("GardenElf_008_Egg", {{4, 0}});
+    ElvesBook::ClearMergeInfoCache();
+    EXPECT_TRUE(MakeShared<ElvesBookController>(nullptr)->CanMerge(card));
+    Game::PreferDragonMerge5 = false;
 }
 
 } // namespace

@@ -6,11 +6,10 @@
 #include "progress/daily/daily_task_order_system.h"
 #include "progress/daily/seven_day_task_system.h"
 
-void ReportToTaskLists(GameActionTypeID actionType, int count) {
-    constexpr CategoryID kAny = CategoryID::NONE;
-    ActivitySystem_Jigsaw::Instance().AddJigsawTaskAction(actionType, nullptr, "", count, kAny);
-    ActivitySystem_EventShop::Instance().AddShopTaskAction(actionType, nullptr, "", count, kAny);
-    ActivitySystem_EventShop::Instance().AddProgressTaskAction(actionType, nullptr, "", count, kAny);
-    DailyTaskOrderSystem::Instance().AddJigsawTaskAction(actionType, nullptr, "", count, kAny);
-    SevenDayTaskSystem::Instance().AddJigsawTaskAction(actionType, nullptr, "", count, kAny);
+void ReportToTaskLists(GameActionTypeID actionType, int count, CategoryID category) {
+    ActivitySystem_Jigsaw::Instance().AddJigsawTaskAction(actionType, nullptr, "", count, category);
+    ActivitySystem_EventShop::Instance().AddShopTaskAction(actionType, nullptr, "", count, category);
+    ActivitySystem_EventShop::Instance().AddProgressTaskAction(actionType, nullptr, "", count, category);
+    DailyTaskOrderSystem::Instance().AddJigsawTaskAction(actionType, nullptr, "", count, category);
+    SevenDayTaskSystem::Instance().AddJigsawTaskAction(actionType, nullptr, "", count, category);
 }
