@@ -1,0 +1,308 @@
+// The event shop's tasks, their points track, and the progress pass.
+
+#include "data/definitions/match_object_definition.h"
+#include "events/event_open_system.h"
+#include "events/event_shop/activity_system_event_shop.h"
+#include "events/event_shop/event_shop_track.h"
+#include "game/game.h"
+#include "garden/board/board.h"
+#include "garden/objects/drawn_object.h"
+#include "platform/storage/save_utils.h"
+#include "platform/time/timer_system.h"
+#include "ui/hud/common_ui_system.h"
+#include "ui/hud/hud_parts.h"
+
+#include <climits>
+
+namespace {
+
+void RefreshHudTaskBar() {
+    if (const auto hud = CommonUISystem::Instance(); hud && Game::InAHomeArea())
+        hud->RefreshEventShopTaskProgress();
+}
+
+void RefreshHudPassBar() {
+    if (const auto hud = CommonUISystem::Instance(); hud && Game::InAHomeArea())
+        hud->RefreshEventShopProgressTaskProgress();
+}
+
+bool IsHealLand(GameActionTypeID type) {
+    return type == GameActionTypeID::HealLandCell || type == GameActionTypeID::HealAllLand;
+}
+
+} // namespace
+
+int ActivitySystem_EventShop::DayOfRun() const {
+    const OpenEventDate* run = Run();
+    if (!run)
+        return 0;
+    return static_cast<int>(std::floor((TimerSystem::ServerUtcNow() - run->time_Start).TotalDays())) + 1;
+}
+
+bool ActivitySystem_EventShop::IsTaskOpen(const JigsawTaskGoal& row) const {
+    return row.unlockDay <= DayOfRun() && row.CanUnlockByEvent();
+}
+
+void ActivitySystem_EventShop::SaveTasksAndRefresh() {
+    Data_EventShopTask.SaveToLocal();
+    RefreshHudTaskBar();
+}
+
+void ActivitySystem_EventShop::AddShopTaskAction(GameActionTypeID actionType, const Ref<DrawnObject>& targetObject,
+                                                 const std::string& targetPrefab, int count,
+                                                 CategoryID targetCategoryID) {
+    if (!IsPlaying())
+        return;
+    bool changed = false;
+    for (const auto& [id, row] : Config_EventShopTask.shopTaskGoalsDic) {
+        if (row.ObjectiveType == GameActionTypeID::None || row.ObjectiveType != actionType)
+            continue;
+        const int* progress = Data_EventShopTask.progressDic.Find(id);
+        if (Data_EventShopTask.claimedTasks.Contains(id) || (progress && *progress >= row.targetCount) ||
+            !IsTaskOpen(row))
+            continue;
+        if (!EventShopAcceptsTarget(row, targetObject, targetPrefab, targetCategoryID))
+            continue;
+        Data_EventShopTask.progressDic.Set(id, std::min((progress ? *progress : 0) + count, row.targetCount));
+        changed = true;
+    }
+    if (changed)
+        SaveTasksAndRefresh();
+}
+
+void ActivitySystem_EventShop::AddProgressTaskAction(GameActionTypeID actionType, const Ref<DrawnObject>& targetObject,
+                                                     const std::string& targetPrefab, int count,
+                                                     CategoryID targetCategoryID) {
+    engine::DateTimeOffset end;
+    if (count <= 0 || !IsPlaying() || !CanShowProgressPass(end) ||
+        !Config_EventShopProgress.Accepts(actionType, targetObject, targetPrefab, targetCategoryID))
+        return;
+    Data_EventShopProgress.progress_Count += count;
+    Data_EventShopProgress.SaveToLocal();
+    RefreshHudPassBar();
+}
+
+void ActivitySystem_EventShop::TaskCheck_HaveHealedLandTotal() {
+    if (!Game::InAHomeArea() || !IsPlaying())
+        return;
+    const Ref<Board> board = Board::Instance();
+    if (!board)
+        return;
+    bool changed = false;
+    for (const auto& [id, row] : Config_EventShopTask.shopTaskGoalsDic) {
+        if (Data_EventShopTask.claimedTasks.Contains(id) || !IsTaskOpen(row))
+            continue;
+        const int* progress = Data_EventShopTask.progressDic.Find(id);
+        if (IsHealLand(row.ObjectiveType)) {
+            if (board->IsAllLandHealed_ExcludingFoggedPremium() && (!progress || *progress < row.targetCount)) {
+                Data_EventShopTask.progressDic.Set(id, row.targetCount);
+                changed = true;
+            }
+        } else if (row.ObjectiveType == GameActionTypeID::HaveHealedLand) {
+            const int living = static_cast<int>(engine::CountOf(board->LivingCells));
+            if (!progress || living > *progress) {
+                Data_EventShopTask.progressDic.Set(id, living);
+                changed = true;
+            }
+        }
+    }
+    if (changed)
+        SaveTasksAndRefresh();
+}
+
+void ActivitySystem_EventShop::TaskCheck_RefreshHaveObjectGoals() {
+    if (!IsPlaying())
+        return;
+    bool changed = false;
+    for (const auto& [id, row] : Config_EventShopTask.shopTaskGoalsDic) {
+        if (row.ObjectiveType != GameActionTypeID::Have || Data_EventShopTask.claimedTasks.Contains(id) ||
+            !IsTaskOpen(row))
+            continue;
+        const DrawnObjects* objects = nullptr;
+        if (row.targetCategory != CategoryID::NONE)
+            objects = DrawnObject::CategoryObjects.Find(row.targetCategory);
+        else
+            objects = DrawnObject::GetDefObject(row.targetPrefab);
+        if (!objects)
+            continue;
+        const int count = static_cast<int>(std::ranges::count_if(*objects, [](const Ref<DrawnObject>& object) {
+            return object && !object->Dead() && !object->IsIcon && object->MatchState() != MatchStateID::Keyhole;
+        }));
+        const int* progress = Data_EventShopTask.progressDic.Find(id);
+        if (!progress || *progress < count) {
+            Data_EventShopTask.progressDic.Set(id, count);
+            changed = true;
+        }
+    }
+    if (changed)
+        SaveTasksAndRefresh();
+}
+
+void ActivitySystem_EventShop::RecordEventShopTaskContinueWin() {
+    const int wins = SaveUtils::GetInt(SaveKey_ContinueWinTimes) + 1;
+    SaveUtils::SetInt(SaveKey_ContinueWinTimes, wins);
+    if (wins < 2)
+        return;
+    AddShopTaskAction(GameActionTypeID::PuzzlePlus, nullptr, "", 1, CategoryID::NONE);
+    AddProgressTaskAction(GameActionTypeID::PuzzlePlus, nullptr, "", 1, CategoryID::NONE);
+}
+
+void ActivitySystem_EventShop::ResetEventShopTaskContinueWin() {
+    SaveUtils::SetInt(SaveKey_ContinueWinTimes, 0);
+}
+
+// --- Task claims and their track ---
+
+bool ActivitySystem_EventShop::CanClaimEventShopTask(const std::string& goalID) const {
+    const JigsawTaskGoal* row = Config_EventShopTask.shopTaskGoalsDic.Find(goalID);
+    const int* progress = Data_EventShopTask.progressDic.Find(goalID);
+    if (!row || !progress || Data_EventShopTask.claimedTasks.Contains(goalID))
+        return false;
+    return *progress >= row->targetCount && IsTaskOpen(*row);
+}
+
+bool ActivitySystem_EventShop::ClaimEventShopTask(const std::string& goalID) {
+    if (!CanClaimEventShopTask(goalID))
+        return false;
+    Data_EventShopTask.points += Config_EventShopTask.shopTaskGoalsDic.Find(goalID)->rewardPoints;
+    Data_EventShopTask.claimedTasks.Add(goalID);
+    Data_EventShopTask.SaveToLocal();
+    return true;
+}
+
+bool ActivitySystem_EventShop::HasClaimedEventShopTask(const std::string& goalID) const {
+    return Data_EventShopTask.claimedTasks.Contains(goalID);
+}
+
+bool ActivitySystem_EventShop::CanClaimEventShopTask_Task() const {
+    if (!IsPlaying())
+        return false;
+    for (const auto& [id, row] : Config_EventShopTask.shopTaskGoalsDic) {
+        if (CanClaimEventShopTask(id))
+            return true;
+    }
+    return false;
+}
+
+int ActivitySystem_EventShop::GetCurrentEventShopTaskPoint() const {
+    if (!IsPlaying())
+        return 0;
+    int points = 0;
+    for (const std::string& id : Data_EventShopTask.claimedTasks) {
+        if (const JigsawTaskGoal* row = Config_EventShopTask.shopTaskGoalsDic.Find(id))
+            points += row->rewardPoints;
+    }
+    return points;
+}
+
+int ActivitySystem_EventShop::GetEventShopTaskTotalPoints() const {
+    if (!IsPlaying())
+        return 0;
+    int points = 0;
+    for (const auto& [id, row] : Config_EventShopTask.shopTaskGoalsDic)
+        points += row.rewardPoints;
+    return points;
+}
+
+namespace {
+
+std::vector<int> TaskThresholds(const ActivityConfig_EventShopTask& config) {
+    std::vector<int> thresholds;
+    for (const auto& [threshold, reward] : config.shopTaskPointReward.points_rewards)
+        thresholds.push_back(threshold);
+    return thresholds;
+}
+
+} // namespace
+
+bool ActivitySystem_EventShop::CanClaimEventShopTask_PointsReward(int point) const {
+    return !HasClaimedEventShopTask_PointsReward(point) && GetCurrentEventShopTaskPoint() >= point;
+}
+
+bool ActivitySystem_EventShop::ClaimEventShopTask_PointReward(int point) {
+    if (!CanClaimEventShopTask_PointsReward(point))
+        return false;
+    Data_EventShopTask.claimedPointsReward.Add(point);
+    Data_EventShopTask.SaveToLocal();
+    return true;
+}
+
+bool ActivitySystem_EventShop::HasClaimedEventShopTask_PointsReward(int point) const {
+    return Data_EventShopTask.claimedPointsReward.Contains(point);
+}
+
+void ActivitySystem_EventShop::GetEventShopTask_PointsProgress(int& currentLevel, int& targetLevel, int& currentPoint,
+                                                               int& leftPoint, int& rightPoint) const {
+    const EventShopTrack track =
+        EventShopTrack::Of(IsPlaying(), GetCurrentEventShopTaskPoint(), TaskThresholds(Config_EventShopTask),
+                           [this](int point) { return CanClaimEventShopTask_PointsReward(point); });
+    currentLevel = track.currentLevel;
+    targetLevel = track.targetLevel;
+    currentPoint = track.currentPoint;
+    leftPoint = track.leftPoint;
+    rightPoint = track.rightPoint;
+}
+
+bool ActivitySystem_EventShop::CanClaimEventShopTask_PointsReward(int& current, int& step) const {
+    return EventShopTrack::AnyClaimable(
+        IsPlaying(), GetCurrentEventShopTaskPoint(), TaskThresholds(Config_EventShopTask),
+        [this](int point) { return CanClaimEventShopTask_PointsReward(point); }, current, step);
+}
+
+// --- The progress pass ---
+
+bool ActivitySystem_EventShop::CanShowProgressPass(engine::DateTimeOffset& endTime) const {
+    endTime = engine::DateTimeOffset::MinValue();
+    const OpenEventDate* run = Run();
+    if (!IsPlaying() || !run || EventOpenSystem::GetWeekOfMonth(run->time_Start) % 2 != 0 ||
+        !hud::HasStarted(hud::kTutorEnterLevel))
+        return false;
+    endTime = run->time_Start.AddDays(5);
+    return endTime > TimerSystem::ServerUtcNow();
+}
+
+void ActivitySystem_EventShop::BuyProgressPass() {
+    if (!IsPlaying() || Data_EventShopProgress.buyProgressPass)
+        return;
+    Data_EventShopProgress.buyProgressPass = true;
+    Data_EventShopProgress.SaveToLocal();
+}
+
+bool ActivitySystem_EventShop::CanClaimEventShopProgressTask(int count) const {
+    const auto& steps = Config_EventShopProgress.progressGoalsDic;
+    return Data_EventShopProgress.buyProgressPass && steps && steps->Contains(count) &&
+           !HasClaimedEventShopProgressTask(count) && Data_EventShopProgress.progress_Count >= count;
+}
+
+bool ActivitySystem_EventShop::HasClaimedEventShopProgressTask(int count) const {
+    return Data_EventShopProgress.claimedTasks.Contains(count);
+}
+
+bool ActivitySystem_EventShop::TryClaimEventShopProgressTask(int count) {
+    if (!CanClaimEventShopProgressTask(count))
+        return false;
+    Data_EventShopProgress.claimedTasks.Add(count);
+    Data_EventShopProgress.SaveToLocal();
+    Data_EventShop.eventCoins += Config_EventShopProgress.progressGoalsDic->Find(count)->eventCoin;
+    Data_EventShop.SaveToLocal();
+    return true;
+}
+
+bool ActivitySystem_EventShop::CanClaimEventShopProgressTask(int& current, int& step) const {
+    current = 0;
+    step = INT_MAX;
+    if (!IsPlaying())
+        return false;
+    current = Data_EventShopProgress.progress_Count;
+    if (!Config_EventShopProgress.progressGoalsDic)
+        return false;
+    for (const auto& [count, task] : *Config_EventShopProgress.progressGoalsDic) {
+        if (CanClaimEventShopProgressTask(count)) {
+            step = count;
+            return true;
+        }
+        if (count < step && !HasClaimedEventShopProgressTask(count))
+            step = count;
+    }
+    return false;
+}

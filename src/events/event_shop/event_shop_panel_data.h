@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/values/date_time.h"
+#include "platform/common/reward_pack.h"
+#include "ui/framework/ui_panel_data_base.h"
+
+#include <array>
+#include <functional>
+
+// What the event shop's pack panels are opened with.
+
+// A single paid pack with a count-down.
+class UIPanelData_Pack_EventShop : public UIPanelDataBase {
+public:
+    UIPanelData_Pack_EventShop(std::string uiPrefab, std::string title, std::string desc,
+                               engine::DateTimeOffset endTime, RewardPackContainer packContainer, std::string saveID,
+                               int payID, std::string discount, std::function<void()> buyCB)
+        : UIPanelDataBase(std::move(uiPrefab)),
+          title(std::move(title)),
+          desc(std::move(desc)),
+          endTime(endTime),
+          packContainer(std::move(packContainer)),
+          saveID(std::move(saveID)),
+          payID(payID),
+          discount(std::move(discount)),
+          buyCB(std::move(buyCB)) {}
+
+    std::string title, desc; // already in the player's language
+    engine::DateTimeOffset endTime;
+    RewardPackContainer packContainer;
+    std::string saveID;
+    int payID = 0;
+    std::string discount;
+    std::function<void()> buyCB; // after the purchase
+};
+
+// Three packs, and the three together; each of the four with its own store entry.
+class UIPanelData_ThreeAddOnePack : public UIPanelDataBase {
+public:
+    UIPanelData_ThreeAddOnePack(std::string uiPrefab, std::string title, std::string desc,
+                                engine::DateTimeOffset endTime, std::array<RewardPackContainer, 3> containers,
+                                std::array<std::string, 4> saveIDs, std::array<int, 4> payIDs,
+                                std::array<std::string, 4> discounts, std::array<std::function<void()>, 4> buyCBs)
+        : UIPanelDataBase(std::move(uiPrefab)),
+          title(std::move(title)),
+          desc(std::move(desc)),
+          endTime(endTime),
+          containers(std::move(containers)),
+          saveIDs(std::move(saveIDs)),
+          payIDs(payIDs),
+          discounts(std::move(discounts)),
+          buyCBs(std::move(buyCBs)) {}
+
+    std::string title, desc;
+    engine::DateTimeOffset endTime;
+    std::array<RewardPackContainer, 3> containers;
+    std::array<std::string, 4> saveIDs; // the three packs, then all of them
+    std::array<int, 4> payIDs;
+    std::array<std::string, 4> discounts;
+    std::array<std::function<void()>, 4> buyCBs;
+};
+
+// The cycle pack's panel reads everything from the event itself.
+class UIPanelData_CyclePack_EventShop : public UIPanelDataBase {
+public:
+    UIPanelData_CyclePack_EventShop(std::string uiPrefab, UIShowLayer layer)
+        : UIPanelDataBase(std::move(uiPrefab), layer) {}
+};
