@@ -92,7 +92,7 @@ public:
     // Records the step and pays its event coins.
     bool TryClaimEventShopProgressTask(int count);
     // Whether a step can be claimed, with the count so far and that of the step claimed next.
-    bool CanClaimEventShopProgressTask(int& current, int& step) const;
+    bool CanClaimEventShopProgressTask(int& currentProgressCount, int& nextProgressCount) const;
 
     // --- Packs ---
 
