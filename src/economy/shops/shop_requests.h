@@ -27,29 +27,33 @@ public:
     std::string itemInCase;
 };
 
-// Asks whether to buy the monthly card.
+// Asks whether to buy a card of gems: the monthly card or a lifetime card. Its texts are already in the player's
+// language; the buyer's callbacks decide what confirming and cancelling do.
 class ModalDefinition_DailyPassConfirm_v2 : public UIPanelDataBase {
 public:
-    ModalDefinition_DailyPassConfirm_v2(Shared<PremiumCurrencyPackDefinition> pack, std::string heading,
-                                        std::string text, std::string footnote, UIBtnType buttonType,
-                                        std::string buttonLabel, UIAction onOK, UIAction onCancel,
-                                        UIShowLayer layer = UIShowLayer::Popup)
-        : UIPanelDataBase("UIPanel_ConfirmDailyPass_V2", layer),
-          packDefinition(std::move(pack)),
-          title(std::move(heading)),
-          body(std::move(text)),
-          subText(std::move(footnote)),
+    ModalDefinition_DailyPassConfirm_v2(Shared<PremiumCurrencyPackDefinition> pack, std::string title, std::string body,
+                                        std::string sub, UIBtnType buttonType, std::string buttonLabel, UIAction ok,
+                                        UIAction cancel)
+        : UIPanelDataBase("UIPanel_ConfirmDailyPass_V2", UIShowLayer::Popup),
+          premiumPackDef(std::move(pack)),
+          titleText(std::move(title)),
+          bodyText(std::move(body)),
+          subText(std::move(sub)),
           btnType(buttonType),
           btnLabel(std::move(buttonLabel)),
-          OKCallback(std::move(onOK)),
-          cancelCallback(std::move(onCancel)) {}
+          okCB(std::move(ok)),
+          cancelCB(std::move(cancel)) {}
+    ModalDefinition_DailyPassConfirm_v2(Shared<PremiumCurrencyPackDefinition> pack, std::string title, std::string body,
+                                        std::string sub, UIBtnType buttonType, UIAction ok, UIAction cancel)
+        : ModalDefinition_DailyPassConfirm_v2(std::move(pack), std::move(title), std::move(body), std::move(sub),
+                                              buttonType, {}, std::move(ok), std::move(cancel)) {}
 
-    Shared<PremiumCurrencyPackDefinition> packDefinition;
-    std::string title;
-    std::string body;
+    Shared<PremiumCurrencyPackDefinition> premiumPackDef;
+    std::string titleText;
+    std::string bodyText;
     std::string subText;
-    UIBtnType btnType;
+    UIBtnType btnType; // carried for the buyer; the panel does not use it
     std::string btnLabel;
-    UIAction OKCallback;
-    UIAction cancelCallback;
+    UIAction okCB;
+    UIAction cancelCB;
 };

@@ -169,10 +169,6 @@ public:
     void OnInitUI() override {
         UIPanelBase::OnInitUI();
         tipCardRect->SetLocalScale(Vector3(1));
-        if (!engine::Templates::Exists("UIPanel_PremiumLandInfo")) {
-            Pending("economy: premium land offer");
-            btnBuyPremium->SetActive(false);
-        }
     }
 
     Routine OnShowUI() override {

@@ -1,0 +1,94 @@
+#include "economy/billing/premium_currency_pack_definition.h"
+#include "economy/bundles/bundle_item.h"
+#include "economy/currencies.h"
+#include "economy/shop_bookkeeping.h"
+#include "economy/shops/shop_requests.h"
+#include "economy/shops/ui_panel_premium_land_info.h"
+#include "engine/canvas/ui.h"
+#include "support/game_test.h"
+#include "ui/framework/ui_system.h"
+
+namespace {
+
+class PremiumOffers : public GameTest {
+protected:
+    PremiumOffers() { BootToHome(); }
+
+    void Open(const Shared<UIDataBase>& request) {
+        UISystem::Instance().ShowUI(request);
+        RunFor(1.5);
+    }
+    // By a path whose first name is looked for at any depth of the top panel.
+    static Ref<SceneObject> Part(std::string_view path) {
+        const size_t slash = path.find('/');
+        const Ref<SceneObject> first =
+            UISystem::Instance().Stack().back()->Object()->FindDescendant(path.substr(0, slash));
+        return slash == std::string_view::npos ? first : first->Find(path.substr(slash + 1));
+    }
+    static std::string TextOf(std::string_view name) { return Part(name)->GetComponent<engine::Text>()->GetText(); }
+    static void Click(std::string_view name) { Part(name)->GetComponent<engine::Button>()->Click(); }
+    static bool Shown(std::string_view name) { return Part(name)->IsActiveInHierarchy(); }
+
+    Shared<UIDataBase> Card(std::vector<BundleItem> items) {
+        const auto pack = PremiumCurrencyPackDefinition::Register("test_card", "1001", 100, std::move(items));
+        return MakeShared<ModalDefinition_DailyPassConfirm_v2>(
+            pack, "Title", "Body", "And these", UIBtnType::Blue, [this] { ++confirmed; }, [this] { ++cancelled; });
+    }
+    static BundleItem Item(std::string name, int amount) {
+        BundleItem item;
+        item.BundleItemID = std::move(name);
+        item.Amount = amount;
+        return item;
+    }
+
+    int confirmed = 0, cancelled = 0;
+};
+
+TEST_F(PremiumOffers, ACardShowsUpToFourOfItsObjectsSkippingWhatIsNoObject) {
+    Open(Card({Item("NoSuchThing", 3), Item("Dreamflower_2", 1), Item("Treasure_Chest_1", 2), Item("Water_2", 1),
+               Item("Hill_2", 5), Item("Bush_3", 1)}));
+    EXPECT_EQ(TextOf("Slot1/Count"), "") << "one of them needs no count";
+    EXPECT_EQ(TextOf("Slot2/Count"), "x2");
+    EXPECT_TRUE(Shown("Slot4"));
+    EXPECT_EQ(TextOf("Sub"), "And these");
+    EXPECT_EQ(TextOf("Buy/Label"), "$4.99") << "the store's price of its product";
+
+    Click("Buy");
+    RunFor(1);
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_EQ(cancelled, 0);
+}
+
+TEST_F(PremiumOffers, ACardWithNothingBesidesHidesItsSlotsAndItsSubText) {
+    Open(Card({}));
+    for (const char* slot : {"Slot1", "Slot2", "Slot3", "Slot4"})
+        EXPECT_FALSE(Shown(slot)) << slot;
+    EXPECT_EQ(TextOf("Sub"), "");
+    Click("Main/Close");
+    RunFor(1);
+    EXPECT_EQ(cancelled, 1);
+}
+
+TEST_F(PremiumOffers, TheFourthLandIsPaidOnceInGems) {
+    Currencies::RestoreCurrencyAmount(CurrencyID::Premium, 700);
+    Open(MakeShared<UIPanelData_PremiumLand>("premium_land_4", true));
+    EXPECT_EQ(TextOf("Price/Gems"), "699");
+    EXPECT_EQ(TextOf("Discount/Label"), "-65%");
+    Click("Body/Buy");
+    EXPECT_TRUE(ShopSaveManager::DidPurchasePremiumLand4);
+    EXPECT_EQ(Currencies::Premium(), 1);
+    Currencies::RestoreCurrencyAmount(CurrencyID::Premium, 700);
+    Click("Body/Buy");
+    EXPECT_EQ(Currencies::Premium(), 700) << "a land is bought once";
+}
+
+TEST_F(PremiumOffers, AStoreLandShowsItsPriceAndOffersToBuyOnlyOnceItsGoalIsReached) {
+    Open(MakeShared<UIPanelData_PremiumLand>("premium_land_2", false));
+    EXPECT_EQ(TextOf("Price/Store"), "$2.99");
+    EXPECT_EQ(TextOf("Discount/Label"), "-79%");
+    EXPECT_FALSE(Shown("Body/Buy"));
+    EXPECT_TRUE(Shown("Land2"));
+    EXPECT_FALSE(Shown("Land1"));
+}
+
+} // namespace
