@@ -10,6 +10,9 @@ public:
     int GetUserLayer();
     // Whether a save id names one of the user layers' offers.
     static bool IsUserPackName(const std::string& saveID);
+    // The two daily packs that the gem shop offers a layer; null for none.
+    static Shared<PremiumCurrencyPackDefinition> GetDailyPack1(int layer);
+    static Shared<PremiumCurrencyPackDefinition> GetDailyPack2(int layer);
     // Told of every delivered purchase.
     static void OnPaySuccess(const PremiumCurrencyPackDefinition& def);
     // Whether the player has ever paid.

@@ -20,3 +20,13 @@ bool UserLayer::IsPayUser() {
     engine::Pending("economy: billing");
     return {};
 }
+
+Shared<PremiumCurrencyPackDefinition> UserLayer::GetDailyPack1(int) {
+    engine::Pending("economy: user layer");
+    return nullptr;
+}
+
+Shared<PremiumCurrencyPackDefinition> UserLayer::GetDailyPack2(int) {
+    engine::Pending("economy: user layer");
+    return nullptr;
+}

@@ -2,8 +2,22 @@
 
 #include "engine/prelude.h"
 
-// The camp's fountain, which shows the monthly card's gems.
+// The camp's fountain, which shows whether daily gems are owned and waiting, and opens their collection when touched.
 class Component_MonthlyCardGems : public Component {
 public:
+    void Describe(Fields& fields) override;
+
     void UpdateMonthlyGemsInCampFountain(bool forceHide);
+    void Touch_Gems();
+
+protected:
+    void OnCreated() override;
+
+private:
+    Ref<SceneObject> m_receiveRender; // the owned look
+    Ref<SceneObject> m_unRender;      // the look while none are owned
+    Ref<SceneObject> m_receiveParticle;
+    Ref<SceneObject> m_LightParticle;
+    bool m_receive = false;    // gems wait today
+    bool m_isPurchase = false; // daily gems are owned
 };

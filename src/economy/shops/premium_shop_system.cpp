@@ -4,6 +4,7 @@
 #include "economy/billing/premium_currency_pack_definition.h"
 #include "economy/currencies.h"
 #include "economy/shops/shop_requests.h"
+#include "economy/shops/ui_panel_collected_gems.h"
 #include "economy/shops/ui_panel_premium_shop.h"
 #include "engine/values/json.h"
 #include "engine/values/numbers.h"
@@ -198,6 +199,8 @@ void PremiumShopSystem::GivePayPermanentCardReward(const PremiumCurrencyPackDefi
                                  EnumEconEarnType::PERMANENT_CARD, false, true);
     SavePermanentCardData_BuyInfo(def.SaveID, true, def.NumberOfGems, false);
     RefreshShowMainPanelTip();
+    if (const auto open = UISystem::Instance().TryGetUI<UIPanel_CollectedGems>("UIPanel_CollectedGems"))
+        open->OnShowBegin();
 }
 
 void PremiumShopSystem::ShowPermanentConfirm(const Pack& currentDef, std::function<void()> successCB) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/ui.h"
+#include "platform/common/singleton.h"
 #include "ui/framework/ui_panel_base.h"
 
 class Component_NGUI_PremiumMenuScrollItem;
@@ -48,7 +49,9 @@ private:
     using Packs = std::vector<Shared<PremiumCurrencyPackDefinition>>;
 
     Task<> CreateCard_ByPos(Packs daily, Packs monthly, Packs pack, Packs diamond);
-    Task<> CreateSection(Packs list, Cards* cards, bool daily);
+    enum class Section { Monthly, Daily, Pack, Diamond };
+    Cards& CardsOf(Section section);
+    Task<> CreateSection(Packs list, Section section);
     Task<> SetDailyCardInfo(Ref<Component_NGUI_PremiumMenuScrollItem> card, int index,
                             Shared<PremiumCurrencyPackDefinition> row, bool resetPayInfo);
     void MarketPaymentCB_DailyCard1(const Qelm::Purchase::BillingPriceInfo& info);

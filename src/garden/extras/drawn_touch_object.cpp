@@ -3,6 +3,7 @@
 #include "core/globals/globals.h"
 #include "economy/ads/ad_manager.h"
 #include "economy/ads/fly_ad_system.h"
+#include "economy/shops/component_monthly_card_gems.h"
 #include "engine/tween/tweens.h"
 #include "game/game.h"
 #include "garden/board/input/master_object_mover.h"
@@ -30,7 +31,11 @@ void NextDecorationSkin(DrawnTouchObject& touched) {
 }
 
 const engine::OrderedMap<std::string, Handler> kHandlers{
-    {"Event_TouchMonthlyGems", [](DrawnTouchObject&) { Pending("economy: monthly card"); }},
+    {"Event_TouchMonthlyGems",
+     [](DrawnTouchObject& touched) {
+         if (const auto fountain = touched.GetComponentInChildren<Component_MonthlyCardGems>())
+             fountain->Touch_Gems();
+     }},
     {"Event_TouchADBoat", [](DrawnTouchObject&) { UISystem::Instance().OpenUIPanel("UIPanel_FarmPanel"); }},
     {"ClickOrganize_PropsLand", DoNothing},
     {"OpenDecorationCharacter", DoNothing},

@@ -1,5 +1,7 @@
 #include "ui/hud/ui_panel_main_panel.h"
 
+#include "economy/shops/ui_panel_premium_shop.h"
+
 #include "economy/billing/daily_pass.h"
 #include "economy/billing/premium_currency_pack_definition.h"
 #include "economy/billing/ui_panel_general_pack.h"
@@ -137,6 +139,8 @@ void UIPanel_MainPanel::ShowOrHidePackBtn() {
 void UIPanel_MainPanel::SetPremiumBtnDepth(bool /*showFront*/, bool enableBtn) {
     if (btn_BuyPremium)
         btn_BuyPremium->interactable = enableBtn;
+    if (const auto gemBar = Component_NGUI_PremiumPurchaseButton::Instance(); gemBar && gemBar->m_button)
+        gemBar->m_button->interactable = enableBtn;
 }
 
 void UIPanel_MainPanel::SetWonderLandPremiumBtnDepth(const Node& panel, bool showFront, bool enableBtn) {

@@ -237,7 +237,7 @@ void UIPanel_MainPanel::OnClickCloudNetworkIcon() {
 
 void UIPanel_MainPanel::ClickBuyPremium() {
     SetWonderLandPanel(false, nullptr);
-    PremiumShopSystem::Instance().ShowPanel("MainPanel");
+    PremiumShopSystem::Instance().ShowPanel("default");
 }
 
 void UIPanel_MainPanel::ClickElfBook() {
