@@ -3,12 +3,16 @@
 #include "data/catalogues/timed_shop_menu_item_definition.h"
 #include "economy/currencies.h"
 #include "economy/shop_bookkeeping.h"
+#include "economy/shops/shop_card.h"
 #include "economy/shops/shop_menus.h"
+#include "economy/shops/timed_shop_cards.h"
+#include "engine/canvas/ui.h"
 #include "game/game.h"
 #include "game/levels/level_data.h"
 #include "game/levels/level_data_manager.h"
 #include "services/save/shop_records.h"
 #include "support/game_test.h"
+#include "ui/framework/ui_system.h"
 
 #include <gmock/gmock.h>
 
@@ -160,6 +164,36 @@ TEST_F(Shops, ANewStockGivesEachSlotALimitWithinItsRange) {
         EXPECT_LE(entries[i]->m_saleLimit, row.SaleLimitRange.Max);
         EXPECT_FALSE(row.PrefabName.empty()) << "a loot table's row stands for one of its objects";
     }
+}
+
+TEST_F(Shops, TheTimedTabSellsEachSlotAtARisingPriceAndOpensTheMysteryOnceTheTiersAreGone) {
+    const auto grid = Instantiate("kit/row_list", UISystem::Instance().ugui_popupTran());
+    Timed::ShopMenu_Grid = grid->Find("Viewport/Content");
+    Timed::GenerateItemsForSmartTimedShop();
+    Timed::MenuButtonPressed();
+    ASSERT_TRUE(RunUntil([] { return Timed::NGUI_MysteryItemUnlockPanel && Timed::NGUI_MenuItems.size() == 3; }));
+
+    // The first tier is sold for coins, which need no confirmation.
+    ASSERT_EQ(Timed::smartTimedShopIds[0]->CurrencyType, CurrencyID::Emblems);
+    Currencies::RestoreCurrencyAmount(CurrencyID::Emblems, 10000);
+    const auto& entries = ShopSaveManager::SmartTimedShopEntries;
+    const auto card = Timed::NGUI_MenuItems[0];
+    const int price = card->Cost();
+    card->Object()->Find("Card")->GetComponent<engine::Button>()->Click();
+    ASSERT_TRUE(RunUntil([&] { return entries[0]->m_timesPurchased == 1; }));
+    RunFor(1);
+    EXPECT_EQ(Currencies::Emblems(), 10000 - price);
+    EXPECT_EQ(card->Cost(), price + Timed::smartTimedShopIds[0]->CostIncrement);
+
+    for (size_t i = 0; i < 3; ++i)
+        entries[i]->m_timesPurchased = entries[i]->m_saleLimit;
+    Timed::UpdateAllMenuItems();
+    ASSERT_TRUE(RunUntil([] { return Timed::NGUI_MenuItems.size() == 4; }));
+    EXPECT_FALSE(Timed::NGUI_MysteryItemUnlockPanel);
+    EXPECT_TRUE(card->Object()->Find("Card/SoldOut")->IsActive());
+
+    Timed::CleanTimedShopMenu();
+    EXPECT_TRUE(Timed::NGUI_MenuItems.empty());
 }
 
 } // namespace
