@@ -258,7 +258,8 @@ std::string PremiumShopSystem::GetLocalPremanentData(bool toJson, std::vector<Pe
                 SaveUtils::GetInt(Key(Save_PermanentCard_TotalCollectedDays_Prefix, card.saveID), 0);
         }
         if (toJson) {
-            for (const auto& [key, value] : CardJson(card).Members())
+            const Json keys = CardJson(card);
+            for (const auto& [key, value] : keys.Members())
                 all.Set(key, value);
         }
         cardDataList.push_back(std::move(card));

@@ -49,11 +49,11 @@ public:
     void Describe(Fields& fields) override;
 
     void Begin(StoreService& service, const std::string& title, const std::string& price);
-
-private:
+    // The card's two buttons.
     void OnBuyTapped();
     void OnCancelTapped();
 
+private:
     StoreService* m_service = nullptr;
     Ref<engine::Text> title;
     Ref<engine::Text> price;

@@ -1,0 +1,87 @@
+#include "data/definitions/match_object_definition.h"
+#include "economy/billing/billing.h"
+#include "economy/billing/daily_pass.h"
+#include "economy/billing/premium_currency_pack_definition.h"
+#include "economy/currencies.h"
+#include "economy/shop_bookkeeping.h"
+#include "economy/shops/premium_shop_system.h"
+#include "engine/scene/world.h"
+#include "garden/objects/drawn_object.h"
+#include "host/services/store_service.h"
+#include "platform/bridge/platform_sdk_listener.h"
+#include "support/game_test.h"
+
+namespace {
+
+using Pack = PremiumCurrencyPackDefinition;
+
+class PackDelivery : public GameTest {
+protected:
+    PackDelivery() {
+        BootToHome();
+        Currencies::SetPremium(0);
+    }
+
+    void Deliver(const Shared<Pack>& pack) {
+        Billing::Instance().postProcessPurchase(pack);
+        RunFor(3);
+    }
+    static int Count(const std::string& name) {
+        return static_cast<int>(DrawnObject::DrawnObjectLists[MatchObjectDefinition::GetDefinition(name)].size());
+    }
+};
+
+TEST_F(PackDelivery, ADoubledGemPackGivesTwiceItsGemsAndItsObjects) {
+    const int before = Count("Bush_3");
+    auto pack =
+        Pack::Register("gems_double", "40", 100, std::vector<BundleItem>{{"Bush_3", BundleItemType::IN_GAME_ITEM, 2}});
+    pack->isDoubleReward = true;
+    const int delivered = PremiumShopSystem::Instance().OpenShopPayTimes();
+    Deliver(pack);
+    EXPECT_EQ(Currencies::Premium(), 200);
+    EXPECT_EQ(Count("Bush_3"), before + 4);
+    EXPECT_TRUE(ShopSaveManager::HardCoinEverPurchased(*pack));
+    EXPECT_EQ(PremiumShopSystem::Instance().OpenShopPayTimes(), delivered + 1);
+}
+
+TEST_F(PackDelivery, AnEventPackWithNothingInItGivesNothing) {
+    Deliver(Pack::Register("event_pack_empty", "41", 0, std::vector<BundleItem>()));
+    EXPECT_EQ(Currencies::Premium(), 0);
+}
+
+TEST_F(PackDelivery, AMonthlyCardPaysItsDailyGemsAndABoughtLandIsNoOneTimePurchase) {
+    Deliver(Pack::GetMonthlyCardDefinition());
+    EXPECT_EQ(Currencies::Premium(), 100);
+    ASSERT_TRUE(DailyPass::Instance());
+
+    // While a card runs, another purchase pays that card's gems, not the pack's.
+    auto bigger = Pack::Register("dailypass_big", "42", std::vector<GiftReward>(), 300, 9.99f);
+    bigger->SubscriptionDays = 30;
+    Deliver(bigger);
+    EXPECT_EQ(Currencies::Premium(), 200);
+
+    const auto land = Pack::GetPremiumLandDefinition();
+    ASSERT_TRUE(land);
+    Deliver(land);
+    EXPECT_TRUE(ShopSaveManager::DidPurchasePremiumLand);
+    EXPECT_FALSE(ShopSaveManager::HardCoinEverPurchased(*land));
+}
+
+// The whole road through the desktop's sandbox store: pay, confirm, the paid report, delivery and consumption.
+TEST_F(PackDelivery, TheSandboxStoreReportsAConfirmedPurchaseAndConsumesItOnce) {
+    std::vector<std::string> consumed;
+    Qelm::PlatformSdkListener::OnConsumeSuccess.Subscribe(this,
+                                                          [&](const std::string& token) { consumed.push_back(token); });
+    const auto pouch = Pack::Get("gems_pouch");
+    ASSERT_TRUE(pouch);
+    Billing::Instance().TryMakePurchase(pouch);
+    RunFor(0.5);
+    ASSERT_EQ(engine::World::FindComponents<host::StoreCard>().size(), 1u);
+    engine::World::FindComponents<host::StoreCard>()[0]->OnBuyTapped();
+    RunFor(1);
+    EXPECT_EQ(Currencies::Premium(), 80);
+    ASSERT_EQ(consumed.size(), 1u);
+    EXPECT_TRUE(Billing::ConsumePurchaseOrders().At(consumed[0]).IsConsumed());
+}
+
+} // namespace
