@@ -65,23 +65,9 @@ void Card::Event_Pressed() {
     const BuildMenu_ItemDefinition& item = *m_itemDefinition;
     if (item.Locked() || _purchaseInProgress)
         return;
-    if (item.ReadyToUnlock()) {
-        AudioManager::Instance()->Play(AudioManager::SFX_Unlock);
-        AudioManager::Instance()->Play(AudioManager::SFX_LevelComplete_2);
-        ShopSaveManager::NewUnlockActivated(item.SaveID);
-        UpdateInfo(true);
-        Currencies::UpdateShopPips();
-        return;
-    }
-    if (Currencies::CanAfford(item.CurrencyType, CurrentCost)) {
-        _purchaseInProgress = true;
-        if (item.CurrencyType == CurrencyID::Premium)
-            TryConfirmPurchase();
-        else
-            CompletePurchase();
-    } else if (item.CurrencyType == CurrencyID::Premium) {
-        Currencies::ShowNotEnoughPremiumCurrency(true, false);
-    }
+    if (item.ReadyToUnlock())
+        return ActivateUnlock(item.SaveID, AudioManager::SFX_LevelComplete_2);
+    BuyOrTip(item.CurrencyType);
 }
 
 void Card::TryConfirmPurchase() {

@@ -19,10 +19,11 @@ private:
     void UpdateBuyBtnState();
 
     void Event_Pressed() override;
-    void TryConfirmPurchase();
+    void TryConfirmPurchase() override;
     void CompletePurchaseAction() { CompletePurchase(); }
     void ResetPurchaseInProgressFlag() { _purchaseInProgress = false; }
-    Task<> CompletePurchase();
+    Task<> CompletePurchase() override;
+    Task<> Refresh(bool force) override { co_await UpdateInfo(force); }
 
     Shared<BuildMenu_ItemDefinition> m_itemDefinition;
 };

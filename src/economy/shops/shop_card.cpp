@@ -173,6 +173,26 @@ void ShopCard::AskToConfirm(const Shared<MatchObjectDefinition>& object, Currenc
     UISystem::Instance().ShowUI(MakeShared<UIPanelData_ConfirmPurchase>(dialog, UIShowLayer::Popup));
 }
 
+void ShopCard::BuyOrTip(CurrencyID currency) {
+    if (Currencies::CanAfford(currency, CurrentCost)) {
+        _purchaseInProgress = true;
+        if (currency == CurrencyID::Premium)
+            TryConfirmPurchase();
+        else
+            CompletePurchase();
+    } else if (currency == CurrencyID::Premium) {
+        Currencies::ShowNotEnoughPremiumCurrency(true, false);
+    }
+}
+
+void ShopCard::ActivateUnlock(const std::string& saveId, const Shared<engine::AudioClip>& fanfare) {
+    AudioManager::Instance()->Play(AudioManager::SFX_Unlock);
+    AudioManager::Instance()->Play(fanfare);
+    ShopSaveManager::NewUnlockActivated(saveId);
+    Refresh(true);
+    Currencies::UpdateShopPips();
+}
+
 Task<Ref<DrawnObject>> ShopCard::PlaceNearScreenCentre(std::string name, bool allowLootOrb) {
     const Vector3 centre = Globals::GetScreenCenterInWorldSpace();
     const Ref<SceneObject> impact = co_await PrefabDB::GetPrefabAsync(Consts::ParticleRoot_ShopBuyImpact);

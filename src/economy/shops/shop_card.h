@@ -2,6 +2,7 @@
 
 #include "data/definitions/category_id.h"
 #include "economy/currency_id.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/canvas/ui.h"
 #include "engine/prelude.h"
 #include "ui/framework/ui_action.h"
@@ -43,6 +44,15 @@ protected:
     enum class Backdrop { Purple, Grey };
 
     virtual void Event_Pressed() = 0;
+    virtual void TryConfirmPurchase() = 0;
+    virtual Task<> CompletePurchase() = 0;
+
+    // Buys at the price shown: gems after a confirmation, any other currency at once. Short of gems, the wallet
+    // offers more; short of anything else, nothing happens.
+    void BuyOrTip(CurrencyID currency);
+    // A card that is ready unlocks for good on its press, with the sounds of an unlock; nothing is bought.
+    void ActivateUnlock(const std::string& saveId, const Shared<engine::AudioClip>& fanfare);
+    virtual Task<> Refresh(bool force) = 0;
 
     // --- Display ---
 

@@ -34,10 +34,11 @@ private:
     void UpdateBuyBtnState();
 
     void Event_Pressed() override;
-    void TryConfirmPurchase();
+    void TryConfirmPurchase() override;
     void EventPlayerConfirmedAction();
     void ResetPurchaseInProgressFlag() { _purchaseInProgress = false; }
-    Task<> CompletePurchase();
+    Task<> CompletePurchase() override;
+    Task<> Refresh(bool force) override { co_await UpdateInfo(force); }
     void SetGuildEggBuy() const;
     bool IsGuildEggFirstBuy() const;
 

@@ -74,16 +74,7 @@ void Card::Event_Pressed() {
         SetMysteryItemLocked(false);
         return;
     }
-    const CurrencyID currency = m_itemDefinition->CurrencyType;
-    if (Currencies::CanAfford(currency, CurrentCost)) {
-        _purchaseInProgress = true;
-        if (currency == CurrencyID::Premium)
-            TryConfirmPurchase();
-        else
-            CompletePurchase();
-    } else if (currency == CurrencyID::Premium) {
-        Currencies::ShowNotEnoughPremiumCurrency(true, false);
-    }
+    BuyOrTip(m_itemDefinition->CurrencyType);
 }
 
 void Card::TryConfirmPurchase() {

@@ -21,10 +21,14 @@ private:
     bool IsSoldOut() const;
 
     void Event_Pressed() override;
-    void TryConfirmPurchase();
+    void TryConfirmPurchase() override;
     void EventCompletePurchase() { CompletePurchase(); }
     void ResetPurchaseInProgressFlag() { _purchaseInProgress = false; }
-    Task<> CompletePurchase();
+    Task<> CompletePurchase() override;
+    Task<> Refresh(bool) override {
+        UpdateInfo();
+        co_return;
+    }
 
     Shared<TimedShopMenu_ItemDefinition> m_itemDefinition;
     bool m_isMysteryLocked = false;

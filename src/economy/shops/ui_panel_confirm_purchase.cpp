@@ -54,7 +54,7 @@ private:
     Task<> InitFromDefinition();
     Task<> ShowFocalObject();
     bool OffersAdvert() const;
-    std::string ReductionKey() const { return "ReduceOpenChestCost_" + m_definition->guidString; }
+    std::string ReductionKey() const { return "ReduceOpenChestCost_" + modalConfirmPurchaseDefinition->guidString; }
     void RefreshPurchasePanel(int cost);
 
     void ConfirmButtonClick();
@@ -74,7 +74,11 @@ private:
     Ref<Component_Overlay_DrawnObjectIcon> m_drawnFocalObject;
     Ref<SceneObject> adRoot;
 
-    Shared<ModalConfirmPurchaseDefinition> m_definition;
+    Shared<ModalConfirmPurchaseDefinition> modalConfirmPurchaseDefinition;
+    UIAction m_purchaseConfirmedCallback;
+    UIAction m_purchaseCancelledCallback;
+    bool showADButton = false;
+    ADRewardType m_ADRewardType = ADRewardType::None;
     int m_currencyCost = 0; // less what adverts have taken off
     bool m_confirmed = false;
 };
@@ -100,9 +104,9 @@ void Component_NGUI_ModalConfirmPurchase::Describe(Fields& fields) {
 
 Routine Component_NGUI_ModalConfirmPurchase::OnShowUI() {
     const auto wrapped = DataAs<UIPanelData_ConfirmPurchase>();
-    m_definition =
+    modalConfirmPurchaseDefinition =
         wrapped ? wrapped->definition.As<ModalConfirmPurchaseDefinition>() : DataAs<ModalConfirmPurchaseDefinition>();
-    if (!m_definition) {
+    if (!modalConfirmPurchaseDefinition) {
         HideSelf();
         co_return;
     }
@@ -117,29 +121,38 @@ Routine Component_NGUI_ModalConfirmPurchase::OnHideUI() {
 
 // Runs however the panel closed, also after a confirmation.
 void Component_NGUI_ModalConfirmPurchase::Cancelled() {
-    if (m_definition)
-        RunIfSet(m_definition->CloseCallback);
+    RunIfSet(m_purchaseCancelledCallback);
 }
 
 Task<> Component_NGUI_ModalConfirmPurchase::InitFromDefinition() {
-    const CurrencyID currency = m_definition->CurrencyType;
-    t_Title->SetText(m_definition->HeaderText);
-    m_currencyCost = m_definition->Cost - std::min(Preferences::GetInt(ReductionKey()), m_definition->Cost);
+    const CurrencyID currency = modalConfirmPurchaseDefinition->CurrencyType;
+    t_Title->SetText(modalConfirmPurchaseDefinition->HeaderText);
+    m_currencyCost = modalConfirmPurchaseDefinition->Cost -
+                     std::min(Preferences::GetInt(ReductionKey()), modalConfirmPurchaseDefinition->Cost);
     t_Cost->SetText(engine::Format("{0:n0}", m_currencyCost));
-    t_Ad->SetText(ScriptLocalization::Get(AdLabelFor(m_definition->adRewardType)));
-    adRoot->SetActive(OffersAdvert());
+    m_purchaseConfirmedCallback = modalConfirmPurchaseDefinition->ConfirmCallback;
+    m_purchaseCancelledCallback = modalConfirmPurchaseDefinition->CloseCallback;
+    m_ADRewardType = modalConfirmPurchaseDefinition->adRewardType;
+    showADButton = modalConfirmPurchaseDefinition->showAdButton;
+    t_Ad->SetText(ScriptLocalization::Get(AdLabelFor(m_ADRewardType)));
+    showADButton = OffersAdvert();
+    // Here a paid tap on an object offers no video.
+    if (m_ADRewardType == ADRewardType::WaitForSet)
+        m_ADRewardType = ADRewardType::None;
+    adRoot->SetActive(showADButton);
     // With gems it stays live, and leads to more of them.
-    btn_Confirm->interactable = currency == CurrencyID::Premium || Currencies::CanAfford(currency, m_definition->Cost);
+    btn_Confirm->interactable =
+        currency == CurrencyID::Premium || Currencies::CanAfford(currency, modalConfirmPurchaseDefinition->Cost);
     co_await ShowFocalObject();
     co_await DrawnObject::CreateIcon_ForUIAsync(Currencies::CurrencyIconPrefabs[currency], m_drawnCurrencyIcon, false);
 }
 
 Task<> Component_NGUI_ModalConfirmPurchase::ShowFocalObject() {
-    const Shared<MatchObjectDefinition> focal = m_definition->FocalObjectDefinition;
+    const Shared<MatchObjectDefinition> focal = modalConfirmPurchaseDefinition->FocalObjectDefinition;
     m_drawnFocalObject->Object()->SetActive(static_cast<bool>(focal));
     t_BodyShort->SetEnabled(static_cast<bool>(focal));
     t_BodyTall->SetEnabled(!focal);
-    (focal ? t_BodyShort : t_BodyTall)->SetText(m_definition->BodyText);
+    (focal ? t_BodyShort : t_BodyTall)->SetText(modalConfirmPurchaseDefinition->BodyText);
     if (!focal)
         co_return;
     // A creature moves by itself.
@@ -150,8 +163,8 @@ Task<> Component_NGUI_ModalConfirmPurchase::ShowFocalObject() {
 }
 
 bool Component_NGUI_ModalConfirmPurchase::OffersAdvert() const {
-    const ADRewardType reward = m_definition->adRewardType;
-    if (!m_definition->showAdButton || reward == ADRewardType::WaitForSet || m_currencyCost < 1 ||
+    const ADRewardType reward = m_ADRewardType;
+    if (!showADButton || reward == ADRewardType::WaitForSet || m_currencyCost < 1 ||
         !AdManager::Instance().CanShowAD_Normal())
         return false;
     return reward != ADRewardType::ReduceOpenChestCost ||
@@ -166,15 +179,15 @@ void Component_NGUI_ModalConfirmPurchase::RefreshPurchasePanel(int cost) {
 void Component_NGUI_ModalConfirmPurchase::ConfirmButtonClick() {
     if (IsHiding || m_confirmed)
         return;
-    if (!Currencies::CanAfford(m_definition->CurrencyType, m_currencyCost)) {
-        if (m_definition->CurrencyType == CurrencyID::Premium)
+    if (!Currencies::CanAfford(modalConfirmPurchaseDefinition->CurrencyType, m_currencyCost)) {
+        if (modalConfirmPurchaseDefinition->CurrencyType == CurrencyID::Premium)
             Currencies::ShowNotEnoughPremiumCurrency();
         return;
     }
-    if (!m_definition->ConfirmCallback)
+    if (!m_purchaseConfirmedCallback)
         return;
     m_confirmed = true;
-    RunIfSet(m_definition->ConfirmCallback);
+    RunIfSet(m_purchaseConfirmedCallback);
     HideSelf();
 }
 
@@ -184,7 +197,7 @@ void Component_NGUI_ModalConfirmPurchase::CloseBtnClick() {
 }
 
 void Component_NGUI_ModalConfirmPurchase::Click_AdBtn() {
-    switch (m_definition->adRewardType) {
+    switch (m_ADRewardType) {
     case ADRewardType::ReduceOpenChestCost:
         return OfferAdvert("Script/RV_Chest_GetDialog_Body", ADTag::Chest,
                            Bind(this, &Component_NGUI_ModalConfirmPurchase::ReduceChestCost));
@@ -203,9 +216,9 @@ void Component_NGUI_ModalConfirmPurchase::OfferAdvert(const char* bodyTerm, ADTa
 // Each advert takes one gem off, and the chest remembers it until it is paid for.
 void Component_NGUI_ModalConfirmPurchase::ReduceChestCost() {
     const int reduction = Preferences::GetInt(ReductionKey());
-    if (reduction < m_definition->Cost)
+    if (reduction < modalConfirmPurchaseDefinition->Cost)
         Preferences::SetInt(ReductionKey(), reduction + 1);
     else
         adRoot->SetActive(false);
-    RefreshPurchasePanel(m_definition->Cost - reduction - 1);
+    RefreshPurchasePanel(modalConfirmPurchaseDefinition->Cost - reduction - 1);
 }
