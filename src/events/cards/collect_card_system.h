@@ -9,6 +9,13 @@ class CollectCardSystem : public SingletonClass<CollectCardSystem> {
 public:
     void RewardCardPack(const std::string& packName, std::function<void()> callback = {});
 
+    // What the season-end notice counts: the player's cards and all cards, and the card groups completed and those of
+    // the current season.
+    int CollectedCardCount() const;
+    int DefinedCardCount() const;
+    int GetCompletedGroup() const;
+    int CurrentGroupCount() const;
+
     ActivityModuleState collectActivityState = ActivityModuleState::None;
     std::string curSeason;
 };

@@ -13,3 +13,23 @@ void CollectCardSystem_Forest::TryCheckCollectCardSystem(std::function<void(bool
 void CollectCardSystem_Forest::TryStartCollectGuide() {
     engine::Pending("events: card album");
 }
+
+int CollectCardSystem::CollectedCardCount() const {
+    engine::Pending("events: card album");
+    return 0;
+}
+
+int CollectCardSystem::DefinedCardCount() const {
+    engine::Pending("events: card album");
+    return 0;
+}
+
+int CollectCardSystem::GetCompletedGroup() const {
+    engine::Pending("events: card album");
+    return 0;
+}
+
+int CollectCardSystem::CurrentGroupCount() const {
+    engine::Pending("events: card album");
+    return 0;
+}

@@ -2,6 +2,7 @@
 
 #include "engine/values/numbers.h"
 #include "engine/values/strings.h"
+#include "events/activity/activity_sign_in.h"
 #include "match3/level/level_controller.h"
 #include "platform/config/remote_config_system.h"
 #include "platform/storage/save_utils.h"
@@ -150,22 +151,14 @@ engine::Json Data::GetLocalDataForCloudData() {
 }
 
 void Data::SetCloudDataToLocalData(const engine::Json& data) {
-    if (data.Count() == 0) {
-        SaveUtils::DeleteKey(kDataVersion);
+    // The keys that the framework's sign-in shares are written as it writes them; the calendar adds two of its own.
+    Qelm::Activity::SignIn::ActivityData_SignIn::SetCloudDataToLocalData(data);
+    if (data.Count() == 0)
         return;
-    }
-    for (const char* key : kIntKeys) {
-        const engine::Json* value = data.Find(key);
-        const std::optional<int> number = value ? engine::TryParseInt(value->AsString()) : std::nullopt;
-        if (number)
-            SaveUtils::SetInt(key, *number);
-        else if (std::string_view(key) == kDataVersion)
-            SaveUtils::DeleteKey(key);
-    }
-    for (const char* key : kTextKeys) {
-        if (const engine::Json* value = data.Find(key))
-            SaveUtils::SetString(key, value->AsString());
-    }
+    if (const std::optional<int> set = data[kCurrentW].TryInt())
+        SaveUtils::SetInt(kCurrentW, *set);
+    if (data.Has(kAutoShowUI))
+        SaveUtils::SetString(kAutoShowUI, data[kAutoShowUI].AsString());
 }
 
 // --- The activity ---

@@ -1,0 +1,51 @@
+// The daily orders, the sign-in calendar and the daily goals.
+
+#include "playtest/driver.h"
+#include "progress/daily/daily_goals_manager.h"
+#include "progress/daily/daily_task_order_system.h"
+#include "progress/daily/sign_in_activity.h"
+
+namespace playtest {
+namespace {
+
+const State kDailyOrder("daily_order", "The day's orders with their progress and state, the score and the final reward",
+                        [] {
+                            DailyTaskOrderSystem& order = DailyTaskOrderSystem::Instance();
+                            Json tasks = Json::Array();
+                            std::vector<JigsawTaskGoal> rows;
+                            order.TryGetTaskDicByDay(rows);
+                            for (const JigsawTaskGoal& row : rows) {
+                                tasks.Add(Json::Object({{"id", row.goalID},
+                                                        {"type", EnumName(row.ObjectiveType)},
+                                                        {"progress", order.GetTaskProgress(row.goalID)},
+                                                        {"count", row.targetCount},
+                                                        {"state", EnumName(order.GetTaskState(row))}}));
+                            }
+                            return Json::Object({{"open", order.IsSystemInitialized()},
+                                                 {"tasks", tasks},
+                                                 {"score", order.CurScore()},
+                                                 {"final_taken", order.IsDailyFinalRewardClaimed()}});
+                        });
+
+const State kSignIn("sign_in", "The sign-in calendar: today's slot, the slots signed and the sign-ins counted", [] {
+    const SignInActivity& signIn = SignInActivity::Instance();
+    Json slots = Json::Array();
+    for (int day = 1; day <= 7; ++day)
+        slots.Add(signIn.HasSignedInAtDay(day));
+    return Json::Object({{"state", EnumName(signIn.InitState)},
+                         {"day", signIn.CurrentDay},
+                         {"signed", slots},
+                         {"today", signIn.HasSignedInToday()},
+                         {"count", signIn.ActivityData.cumulativeDays}});
+});
+
+const State kDailyGoals("daily_goals", "Today's goals with their progress", [] {
+    Json goals = Json::Array();
+    for (const Shared<DailyGoals>& goal : DailyGoalsManager::Instance().TodayGoals)
+        goals.Add(Json::Object(
+            {{"id", goal->GoalID}, {"progress", goal->TimesDoneSoFar}, {"count", goal->TimesToComplete()}}));
+    return goals;
+});
+
+} // namespace
+} // namespace playtest
