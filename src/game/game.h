@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace Harrowick::Garden {
 class DailyQuestManager;
+}
+using Harrowick::Garden::DailyQuestManager;
 class Level;
 class LevelData;
 class QzFriendCamp;

@@ -5,7 +5,6 @@
 #include "data/taps/component_on_tap_behavior.h"
 #include "data/taps/custom_calls.h"
 #include "economy/ads/fly_ad_system.h"
-#include "events/daily_trade/daily_quest_manager.h"
 #include "events/weekend/activity_system_weekend.h"
 #include "fx/components/component_tome_tip_obj.h"
 #include "fx/components/direct_upgrade_object.h"
@@ -24,6 +23,7 @@
 #include "garden/extras/qz_progression_dupe_controller.h"
 #include "garden/extras/ui_cloud_key_tip.h"
 #include "garden/objects/drawn_object.h"
+#include "progress/ship_quest/daily_quest_manager.h"
 #include "settings/audio/audio_manager.h"
 #include "ui/framework/ui_system.h"
 

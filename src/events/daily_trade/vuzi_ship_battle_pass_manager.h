@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/prelude.h"
 #include "platform/common/singleton.h"
 
 class PremiumCurrencyPackDefinition;
@@ -18,10 +19,18 @@ public:
 
     void ResetElfReplaceData();
     void ReInfo();
+    // Once: loads the pass and its configuration, and on success enables the ship's quest and spawns the ship.
+    void Init();
+    // Closes a met request: raises the pass, completes the quest and, after a cooldown, chooses the next.
+    Task<> FinishExchange();
+    // What has been handed over for the quest so far.
+    void SetCount(int collectedCount);
+    void SaveData();
 
     // Whether an exchange may be made now.
     bool isAllowed() const;
 
     VuziShipBattlePassData battlePassData;
+    bool isInit = false;
     bool isInitSuccess = false;
 };

@@ -19,3 +19,20 @@ Task<> VuziShipBattlePassManager::PaySucessAction(Shared<PremiumCurrencyPackDefi
     engine::Pending("events: daily trade pass");
     co_return;
 }
+
+void VuziShipBattlePassManager::Init() {
+    engine::Pending("events: daily trade");
+}
+
+Task<> VuziShipBattlePassManager::FinishExchange() {
+    engine::Pending("events: daily trade");
+    co_return;
+}
+
+void VuziShipBattlePassManager::SetCount(int) {
+    engine::Pending("events: daily trade");
+}
+
+void VuziShipBattlePassManager::SaveData() {
+    engine::Pending("events: daily trade");
+}

@@ -2,13 +2,13 @@
 
 #include "data/definitions/prefab_db.h"
 #include "engine/physics/collider.h"
-#include "events/daily_trade/component_ngui_daily_quest_progress.h"
-#include "events/daily_trade/daily_quest_manager.h"
 #include "events/daily_trade/vuzi_ship_battle_pass_manager.h"
 #include "fx/components/component_progress_meter.h"
 #include "game/game.h"
 #include "garden/board/camera/scene_info_service.h"
 #include "garden/objects/drawn_object.h"
+#include "progress/ship_quest/component_daily_quest_progress.h"
+#include "progress/ship_quest/daily_quest_manager.h"
 
 REGISTER_COMPONENT(Component_DailyQuest_Ship);
 
@@ -87,7 +87,7 @@ Task<> Component_DailyQuest_Ship::CreatePopup() {
     popup->SetLocalScale(kPopupScale * Component_ProgressMeter::k_OverlaytoWorldProgressMeterScale);
     popup->SetPosition({drawnObject->X(), drawnObject->Y() + kPopupHeight, 0});
     popup->SetActive(false);
-    progressPopup = popup->GetComponent<Component_NGUI_DailyQuest_Progress>();
+    progressPopup = popup->GetComponent<Component_DailyQuest_Progress>();
 }
 
 Task<> Component_DailyQuest_Ship::RunAsync() {

@@ -6,7 +6,7 @@ namespace engine {
 class BoxCollider;
 }
 
-class Component_NGUI_DailyQuest_Progress;
+class Component_DailyQuest_Progress;
 class DrawnObject;
 
 // The ship that takes the daily quest's deliveries. It wears a mark while a new quest waits, and otherwise a popup with
@@ -18,7 +18,7 @@ public:
     // For whoever may have changed whether a new quest waits.
     void SetQuestIndicator();
 
-    Ref<Component_NGUI_DailyQuest_Progress> progressPopup;
+    Ref<Component_DailyQuest_Progress> progressPopup;
 
 private:
     void OnCreated() override;

@@ -2,7 +2,6 @@
 
 #include "economy/shop_bookkeeping.h"
 #include "engine/canvas/slider.h"
-#include "events/daily_trade/daily_quest_manager.h"
 #include "events/weekend/activity_system_weekend.h"
 #include "fx/components/component_progress_meter.h"
 #include "fx/tween/game_tween.h"
@@ -19,6 +18,7 @@
 #include "progress/goals/game_action_type_id.h"
 #include "progress/goals/goal.h"
 #include "progress/goals/goal_manager.h"
+#include "progress/ship_quest/daily_quest_manager.h"
 #include "progress/tips/tome_tip.h"
 #include "progress/tutorial/ui_tutor_manager.h"
 #include "services/analytics/qz_analytics_helper.h"

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/canvas/ui.h"
+#include "engine/prelude.h"
+
+class Component_Overlay_DrawnObjectIcon;
+class DrawnObject;
+
+// The progress of the ship's request, over the ship and in the trade pass's panel: the object asked for, how many
+// have been handed over, and the button that hands over what the camp has.
+class Component_DailyQuest_Progress : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    Task<> SetItemIcon(std::string assetName);
+    void SetProgress(int current, int requested);
+    void ToggleGiveButton(bool shown);
+    void OnClickGiveNow();
+    void ShowCheckmarkIcon();
+
+private:
+    void OnCreated() override;
+    void OnItemTapped();
+
+    Ref<engine::Slider> slider_Progress;
+    Ref<engine::Text> progressLabel;
+    Ref<engine::Button> btn_GiveNow;
+    Ref<engine::Text> t_GiveNow, pipCount;
+    Ref<Component_Overlay_DrawnObjectIcon> itemIcon;
+    Ref<engine::Button> btn_Item;
+    Ref<SceneObject> doneCheckmark;
+    Ref<DrawnObject> requestedItemIcon;
+    std::string giveLabel_1, giveLabel_2;
+};
