@@ -135,7 +135,7 @@ Task<> ShopCard::DrawObjectIcon(Shared<MatchObjectDefinition> object, bool grey)
     if (!icon || !grey)
         co_return;
     const Shared<engine::Material> shade = Globals::UI_UberShop_GrayMat()->Copy();
-    shade->color = kGreyColor;
+    shade->color = _greyColor;
     for (const Ref<engine::Renderer>& renderer : icon->Object()->GetComponentsInChildren<engine::Renderer>(true)) {
         if (renderer.Is<engine::ParticleSystem>())
             renderer->Object()->SetActive(false);

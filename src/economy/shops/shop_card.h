@@ -17,7 +17,7 @@ class MatchObjectDefinition;
 class ShopCard : public Component {
 public:
     // A locked icon is drawn in this tint over grey.
-    static constexpr Color kGreyColor{0.6666f, 0.6666f, 0.6666f, 1};
+    static constexpr Color _greyColor{0.6666f, 0.6666f, 0.6666f, 1};
     static constexpr float kParticleDepthPush = 0.5f;
 
     void Describe(Fields& fields) override;
