@@ -10,7 +10,6 @@
 #include "economy/shops/premium_shop_system.h"
 #include "game/game.h"
 #include "game/levels/level.h"
-#include "game/levels/level_data_manager.h"
 #include "services/config/remote_config.h"
 #include "settings/audio/audio_manager.h"
 #include "settings/text/script_localization.h"
@@ -22,7 +21,6 @@
 
 REGISTER_COMPONENT(UIPanel_PremiumShop);
 REGISTER_COMPONENT(Component_NGUI_PremiumPurchaseButton);
-REGISTER_COMPONENT(Component_NGUI_WorldPremiumShortcut);
 REGISTER_COMPONENT(UI_PayID_Item);
 
 namespace {
@@ -252,28 +250,6 @@ void Component_NGUI_PremiumPurchaseButton::Event_Tapped() {
 
 void Component_NGUI_PremiumPurchaseButton::Event_RefillEnergyTapped() {
     Currencies::ShowRefillEnergyDialog();
-}
-
-// --- The world's gem shortcut ---
-
-void Component_NGUI_WorldPremiumShortcut::Describe(Fields& fields) {
-    fields.Add("m_mainIcon", m_mainIcon);
-    fields.Handler("Event_Tapped", this, &Component_NGUI_WorldPremiumShortcut::Event_Tapped);
-}
-
-void Component_NGUI_WorldPremiumShortcut::OnCreated() {
-    if (LevelDataManager::TotalLevelStarsEarned < k_LEVEL_STARS_TO_UNLOCK)
-        Object()->SetActive(false);
-}
-
-void Component_NGUI_WorldPremiumShortcut::OnStarted() {
-    if (const Ref<engine::Image> icon = m_mainIcon ? m_mainIcon->GetComponent<engine::Image>() : nullptr;
-        icon && !icon->picture)
-        icon->SetPicture("shop/PremiumPack_Large");
-}
-
-void Component_NGUI_WorldPremiumShortcut::Event_Tapped() {
-    PremiumShopSystem::Instance().ShowPanel("default");
 }
 
 // --- A gem pack's line ---

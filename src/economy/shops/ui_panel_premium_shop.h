@@ -86,22 +86,6 @@ protected:
     void OnCreated() override;
 };
 
-// A gem shortcut on the world screen, shown from 30 level stars on.
-class Component_NGUI_WorldPremiumShortcut : public Component {
-public:
-    static constexpr int k_LEVEL_STARS_TO_UNLOCK = 30;
-
-    void Describe(Fields& fields) override;
-    void Event_Tapped();
-
-protected:
-    void OnCreated() override;
-    void OnStarted() override;
-
-private:
-    Ref<SceneObject> m_mainIcon;
-};
-
 // One line of a gem pack, with its price and an icon by its size.
 class UI_PayID_Item : public Component {
 public:
