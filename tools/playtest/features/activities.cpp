@@ -5,6 +5,7 @@
 #include "events/activity/activity_cycle_gift.h"
 #include "events/activity/activity_system.h"
 #include "playtest/driver.h"
+#include "ui/hud/common_ui_system.h"
 
 namespace playtest {
 namespace {
@@ -26,6 +27,14 @@ const Arrangement kRestart("activities-restart",
                                Qelm::Activity::ActivitySystem::Instance().RefreshActivity(true);
                                driver.RunFrames(1);
                            });
+
+const Arrangement kEventsRestart("events-restart",
+                                 "Starts the live events again, as the next return to the home garden would",
+                                 [](Driver& driver, Words&) {
+                                     if (const auto hud = CommonUISystem::Instance())
+                                         hud->InitRemoteActivity(true);
+                                     driver.RunFrames(1);
+                                 });
 
 } // namespace
 } // namespace playtest

@@ -274,6 +274,8 @@ void CommonUISystem::UpdatePerSecond_Activity() {
             panel.eventShopProgressRoot->ShowTimeUntil(end);
         else
             Show(panel.eventShopProgressRoot, false);
+        // Its packs open and close by the day of the run.
+        ShowPacks(panel, PackOwner::EventShop);
         WritePackCountdowns(panel, PackOwner::EventShop);
     }
     if (const Jigsaw& jigsaw = Jigsaw::Instance(); IsLive(jigsaw)) {

@@ -1,0 +1,210 @@
+#include "ui/event_shop/ui_panel_cycle_pack_event_shop.h"
+
+#include "economy/billing/billing.h"
+#include "economy/billing/premium_currency_pack_definition.h"
+#include "economy/rewards/reward_pack_system.h"
+#include "engine/async/wait.h"
+#include "engine/tween/tweens.h"
+#include "events/event_shop/activity_system_event_shop.h"
+#include "fx/components/component_overlay_drawn_object_icon.h"
+#include "platform/time/timer_system.h"
+#include "settings/text/script_localization.h"
+#include "ui/event_shop/event_shop_ui.h"
+#include "ui/framework/ui_global.h"
+#include "ui/hud/hud_parts.h"
+
+REGISTER_COMPONENT(UI_CyclePack_Card_EventShop);
+REGISTER_COMPONENT(UIPanel_CyclePack_EventShop);
+
+namespace {
+
+using Shop = ActivitySystem_EventShop;
+using namespace event_shop_ui;
+
+Shop& TheShop() {
+    return Shop::Instance();
+}
+
+int PackCount() {
+    return static_cast<int>(TheShop().Config_CyclePack.GiftPacks.size());
+}
+
+} // namespace
+
+// --- A card ---
+
+void UI_CyclePack_Card_EventShop::Describe(Fields& fields) {
+    fields.Add("drawnObjectIcon1", drawnObjectIcon1);
+    fields.Add("itemRoot1", itemRoot1);
+    fields.Add("tmp_count1", tmp_count1);
+    fields.Add("drawnObjectIcon2", drawnObjectIcon2);
+    fields.Add("itemRoot2", itemRoot2);
+    fields.Add("tmp_count2", tmp_count2);
+    fields.Add("btn_buy", btn_buy);
+    fields.Add("tmp_buy", tmp_buy);
+    fields.Add("icon_Lock", icon_Lock);
+}
+
+Task<> UI_CyclePack_Card_EventShop::Refresh(int currentIndex, int cardIndex, int, CyclePack cyclePack,
+                                            std::function<void()> cb) {
+    cyclePackInfo = std::move(cyclePack);
+    m_currentIndex = currentIndex;
+    m_cardIndex = cardIndex;
+    m_cb = std::move(cb);
+    SetActive(icon_Lock, currentIndex != cardIndex);
+    Object()->SetLocalScale(Vector3(1));
+    const std::vector<RewardPack> rewards = cyclePackInfo.rewards.Rewards;
+    if (!rewards.empty()) {
+        co_await ShowReward(drawnObjectIcon1, rewards[0].Name());
+        hud::Write(tmp_count1, "x" + std::to_string(rewards[0].Num));
+    }
+    if (rewards.size() < 2) {
+        SetActive(itemRoot2, false);
+        if (itemRoot1)
+            itemRoot1->SetLocalPosition(Vector3(0, 47, 0));
+    } else {
+        co_await ShowReward(drawnObjectIcon2, rewards[1].Name());
+        hud::Write(tmp_count2, "x" + std::to_string(rewards[1].Num));
+        SetActive(itemRoot2, true);
+        if (itemRoot1)
+            itemRoot1->SetLocalPosition(Vector3(-75, 47, 0));
+        if (itemRoot2)
+            itemRoot2->SetLocalPosition(Vector3(75, 47, 0));
+    }
+    if (cyclePackInfo.type == "free") {
+        hud::Write(tmp_buy, ScriptLocalization::Get("InAppMessage_Sub_Free"));
+    } else if (cyclePackInfo.type == "pay") {
+        hud::Write(tmp_buy, "???");
+        Billing::AddToPriceInfoWaitSearchList(
+            cyclePackInfo.payID,
+            Guard(this, [this](const Qelm::Purchase::BillingPriceInfo& price) { hud::Write(tmp_buy, price.Price); }),
+            true);
+    }
+    if (btn_buy) {
+        btn_buy->Clicked.UnsubscribeAll(this);
+        btn_buy->Clicked.Subscribe(this, &UI_CyclePack_Card_EventShop::OnTake);
+    }
+}
+
+void UI_CyclePack_Card_EventShop::OnTake() {
+    Shop& shop = TheShop();
+    if (m_currentIndex != m_cardIndex || !shop.CanBuy(m_currentIndex))
+        return;
+    if (cyclePackInfo.type == "free") {
+        shop.ClaimReward(m_currentIndex);
+        RewardPackSystem::Instance().GiveReward(cyclePackInfo.rewards, true);
+        if (m_cb)
+            m_cb();
+    } else if (cyclePackInfo.type == "pay") {
+        const auto pack = PremiumCurrencyPackDefinition::Register(
+            "eventshop_cycle_pack", std::to_string(cyclePackInfo.payID), cyclePackInfo.rewards, 0, 0);
+        Billing::Instance().TryMakePurchase(pack, Guard(this, [this](const Billing::Pack&) {
+                                                if (m_cb)
+                                                    m_cb();
+                                            }));
+    }
+}
+
+// --- The panel ---
+
+UIPanel_CyclePack_EventShop::UIPanel_CyclePack_EventShop()
+    : cardPosition{Vector3(-422, 177, 0), Vector3(0, 177, 0),     Vector3(422, 177, 0),  Vector3(422, -196, 0),
+                   Vector3(0, -196, 0),   Vector3(-422, -196, 0), Vector3(-929, -196, 0)},
+      endDate(engine::DateTimeOffset::UtcNow()) {}
+
+void UIPanel_CyclePack_EventShop::Describe(Fields& fields) {
+    UIPanelBase::Describe(fields);
+    fields.Add("tmp_title", tmp_title);
+    fields.Add("descriptText", descriptText);
+    fields.Add("timeCountDownText", timeCountDownText);
+    fields.Add("arrowItems", arrowItems);
+    fields.Add("cardItems", cardItems);
+}
+
+Routine UIPanel_CyclePack_EventShop::OnShowUI() {
+    co_await UIPanelBase::OnShowUI();
+    co_await RefreshCard();
+}
+
+Routine UIPanel_CyclePack_EventShop::HideTween() {
+    co_await UIPanelBase::HideTween();
+}
+
+Task<> UIPanel_CyclePack_EventShop::RefreshCard() {
+    Shop& shop = TheShop();
+    if (!shop.CanShowCyclePack(endDate))
+        endDate = engine::DateTimeOffset::MinValue();
+    hud::Write(timeCountDownText, UIGlobal::GetFormatTime(endDate - TimerSystem::ServerUtcNow()));
+    hud::Write(tmp_title, ScriptLocalization::Get(shop.Config_CyclePack.title));
+    hud::Write(descriptText, ScriptLocalization::Get(shop.Config_CyclePack.desc));
+    CurrentItemList = cardItems;
+    const int n = PackCount();
+    if (n == 0)
+        co_return;
+    const int c = shop.Data_CyclePack.currentIndex % n;
+    for (std::size_t k = 0; k < CurrentItemList.size() && k < cardPosition.size(); ++k) {
+        const Ref<UI_CyclePack_Card_EventShop> card = CurrentItemList[k];
+        if (!card)
+            continue;
+        const int p = (c + static_cast<int>(k)) % n;
+        co_await card->Refresh(c, p, n - 1, TheShop().Config_CyclePack.GiftPacks[static_cast<std::size_t>(p)],
+                               Guard(this, [this] { ShowCardTween(); }));
+        card->Object()->SetLocalPosition(cardPosition[k]);
+        card->Object()->SetLocalScale(Vector3(1));
+        card->Object()->SetActive(true);
+    }
+}
+
+void UIPanel_CyclePack_EventShop::ShowCardTween() {
+    StartRoutine(ShowNextCardTween());
+}
+
+Routine UIPanel_CyclePack_EventShop::ShowNextCardTween() {
+    co_await WaitSeconds(0.3f);
+    if (CurrentItemList.empty())
+        co_return;
+    const int m = TheShop().Data_CyclePack.currentIndex;
+    const Ref<UI_CyclePack_Card_EventShop> leaving = CurrentItemList.front();
+    CurrentItemList.erase(CurrentItemList.begin());
+    if (leaving)
+        engine::Tweens::Scale(leaving->Object(), 0.0f, 0.3f);
+    co_await WaitSeconds(0.3f);
+    const int n = PackCount();
+    if (n == 0)
+        co_return;
+    const int c = m % n;
+    for (std::size_t i = 0; i < CurrentItemList.size(); ++i) {
+        const Ref<UI_CyclePack_Card_EventShop> card = CurrentItemList[i];
+        if (!card || !card->Object()->IsActive())
+            continue;
+        const int p = (static_cast<int>(i) + m) % n;
+        co_await card->Refresh(c, p, n - 1, TheShop().Config_CyclePack.GiftPacks[static_cast<std::size_t>(p)],
+                               Guard(this, [this] { ShowCardTween(); }));
+        engine::Tweens::LocalMove(card->Object(), cardPosition[i], 0.5f);
+    }
+    co_await WaitSeconds(0.5f);
+    if (!leaving)
+        co_return;
+    leaving->Object()->SetAsLastSibling();
+    int q = c + 6;
+    if (q > n - 1)
+        q %= n;
+    co_await leaving->Refresh(c, q, n - 1, TheShop().Config_CyclePack.GiftPacks[static_cast<std::size_t>(q)],
+                              Guard(this, [this] { ShowCardTween(); }));
+    leaving->Object()->SetLocalPosition(cardPosition[6]);
+    leaving->Object()->SetLocalScale(Vector3(1));
+    leaving->Object()->SetActive(true);
+    CurrentItemList.push_back(leaving);
+}
+
+void UIPanel_CyclePack_EventShop::Update() {
+    timer += Time::Delta();
+    if (timer < 1)
+        return;
+    timer -= 1;
+    const std::string text = UIGlobal::GetFormatTime(endDate - TimerSystem::ServerUtcNow(), 2);
+    if (text != _lastFormatTime) {
+        hud::Write(timeCountDownText, text);
+        _lastFormatTime = text;
+    }
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/canvas/ui.h"
+#include "events/jigsaw/jigsaw_cycle_pack.h"
+#include "ui/framework/ui_panel_base.h"
+
+#include <array>
+
+class Component_Overlay_DrawnObjectIcon;
+
+// A card of the cycle pack: the pack's first two rewards, its price or "free", and a lock unless it is the pack that
+// can be taken now.
+class UI_CyclePack_Card_EventShop : public Component {
+public:
+    using CyclePack = ActivityConfig_JigsawCyclePack::CyclePack;
+
+    void Describe(Fields& fields) override;
+
+    Task<> Refresh(int currentIndex, int cardIndex, int totalIndex, CyclePack cyclePack, std::function<void()> cb);
+    void OnTake();
+
+private:
+    Ref<Component_Overlay_DrawnObjectIcon> drawnObjectIcon1, drawnObjectIcon2;
+    Ref<SceneObject> itemRoot1, itemRoot2;
+    Ref<engine::Text> tmp_count1, tmp_count2, tmp_buy;
+    Ref<engine::Button> btn_buy;
+    Ref<SceneObject> icon_Lock;
+    CyclePack cyclePackInfo;
+    int m_currentIndex = 0, m_cardIndex = 0;
+    std::function<void()> m_cb;
+};
+
+// The event shop's cycle pack: the pack to take now and the ones after it, along a path of seven places.
+class UIPanel_CyclePack_EventShop : public UIPanelBase {
+public:
+    UIPanel_CyclePack_EventShop();
+
+    void Describe(Fields& fields) override;
+    Routine OnShowUI() override;
+    Routine HideTween() override;
+    void Update() override;
+
+    Task<> RefreshCard();
+    Routine ShowNextCardTween();
+    void ShowCardTween();
+
+private:
+    Ref<engine::Text> tmp_title, descriptText, timeCountDownText;
+    std::vector<Ref<SceneObject>> arrowItems;
+    std::vector<Ref<UI_CyclePack_Card_EventShop>> cardItems;
+    std::vector<Ref<UI_CyclePack_Card_EventShop>> CurrentItemList;
+    std::array<Vector3, 7> cardPosition;
+    engine::DateTimeOffset endDate;
+    float timer = 0;
+    std::string _lastFormatTime;
+};

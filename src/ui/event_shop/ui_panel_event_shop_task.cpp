@@ -1,0 +1,304 @@
+#include "ui/event_shop/ui_panel_event_shop_task.h"
+
+#include "economy/rewards/reward_pack_system.h"
+#include "engine/async/wait.h"
+#include "engine/values/numbers.h"
+#include "events/event_shop/activity_system_event_shop.h"
+#include "fx/components/component_overlay_drawn_object_icon.h"
+#include "fx/tween/tween_components.h"
+#include "garden/objects/drawn_object.h"
+#include "match3/bridge/match3_energy_manager.h"
+#include "match3/model/config/game_config.h"
+#include "platform/time/timer_system.h"
+#include "settings/text/script_localization.h"
+#include "ui/event_shop/event_shop_ui.h"
+#include "ui/framework/ui_global.h"
+#include "ui/framework/ui_pool_manager.h"
+#include "ui/framework/ui_system.h"
+#include "ui/hud/common_ui_system.h"
+#include "ui/hud/hud_parts.h"
+
+REGISTER_COMPONENT(UI_EventShopTask_Task);
+REGISTER_COMPONENT(UIPanel_EventShopTask);
+
+namespace {
+
+using Shop = ActivitySystem_EventShop;
+using Action = GameActionTypeID;
+using namespace event_shop_ui;
+
+Shop& TheShop() {
+    return Shop::Instance();
+}
+
+// Where a go tap leads once the task panel has closed.
+std::function<void()> GoTo(Action objective) {
+    switch (objective) {
+    case Action::CoinSpend:
+    case Action::Shop: return [] { OpenPopup("UIPanel_UberShop"); };
+    case Action::Puzzle:
+    case Action::PuzzlePropsSpend:
+    case Action::PuzzleFruitCollect:
+    case Action::PuzzlePropsCreate:
+    case Action::PuzzlePlus:
+        return [] {
+            const auto config = match3::GameConfig::Instance();
+            if (!config || !config->IsLoadConfigSuccess)
+                return;
+            OpenPopup(Match3EnergyManager::Instance().IsCanEnterMatch3() ? "Match3Enter" : "UIPanel_Match3_Energy");
+        };
+    default: return {};
+    }
+}
+
+} // namespace
+
+// --- A row ---
+
+void UI_EventShopTask_Task::Describe(Fields& fields) {
+    fields.Add("normalRoot", normalRoot);
+    fields.Add("drawnObjectIcon", drawnObjectIcon);
+    fields.Add("t_Desc", t_Desc);
+    fields.Add("t_Progress", t_Progress);
+    fields.Add("t_Points", t_Points);
+    fields.Add("btn_claim", btn_claim);
+    fields.Add("t_claim", t_claim);
+    fields.Add("btn_goto", btn_goto);
+    fields.Add("t_goto", t_goto);
+    fields.Add("checkGO", checkGO);
+    fields.Add("rectTran_PointRoot", rectTran_PointRoot);
+    fields.Add("countDownRoot", countDownRoot);
+    fields.Add("t_CountDownDesc", t_CountDownDesc);
+    fields.Add("t_CountDown", t_CountDown);
+}
+
+Task<> UI_EventShopTask_Task::SetUI(std::string prefab, JigsawTaskGoal goal, Ref<SceneObject> flyTarget,
+                                    std::function<void()> refreshSliderCB) {
+    uiPrefab = std::move(prefab);
+    _eventShopTaskGoal = std::move(goal);
+    _flyTargetRectTran = std::move(flyTarget);
+    _refreshSliderCB = std::move(refreshSliderCB);
+    isCountDownUI = false;
+    SetActive(normalRoot, true);
+    SetActive(countDownRoot, false);
+    const JigsawTaskGoal& task = *_eventShopTaskGoal;
+    hud::Write(t_Desc, task.Text());
+    hud::Write(t_Points, fmt::format("x{0}", task.rewardPoints));
+    const int* progress = TheShop().Data_EventShopTask.progressDic.Find(task.goalID);
+    hud::Write(t_Progress, fmt::format("{0}/{1}", progress ? *progress : 0, task.targetCount));
+    if (drawnObjectIcon && !task.icon.empty())
+        co_await DrawnObject::CreateIcon_ForUIAsync(task.icon, drawnObjectIcon, false);
+    for (const Ref<engine::Button>& button : {btn_claim, btn_goto}) {
+        if (!button)
+            continue;
+        button->Clicked.UnsubscribeAll(this);
+        button->Clicked.Subscribe(this, &UI_EventShopTask_Task::OnClickBtn);
+    }
+    RefreshBtnState();
+}
+
+void UI_EventShopTask_Task::SetCountDownUI(engine::DateTimeOffset moment, std::function<void()> onPassed) {
+    refreshTime = moment;
+    refreshCB = std::move(onPassed);
+    isCountDownUI = true;
+    _eventShopTaskGoal.reset();
+    SetActive(normalRoot, false);
+    SetActive(countDownRoot, true);
+    WriteCountDown();
+}
+
+void UI_EventShopTask_Task::WriteCountDown() {
+    hud::Write(t_CountDown, UIGlobal::GetFormatTime_BySecond_TwoUnit(refreshTime - TimerSystem::ServerUtcNow()));
+}
+
+void UI_EventShopTask_Task::Update() {
+    if (!isCountDownUI)
+        return;
+    countDownTimer += Time::Delta();
+    if (countDownTimer < 1)
+        return;
+    countDownTimer -= 1;
+    WriteCountDown();
+    if (refreshTime < TimerSystem::ServerUtcNow() && refreshCB)
+        refreshCB();
+}
+
+void UI_EventShopTask_Task::RefreshBtnState() {
+    if (!_eventShopTaskGoal)
+        return;
+    const Shop& shop = TheShop();
+    const bool claimable = shop.CanClaimEventShopTask(_eventShopTaskGoal->goalID);
+    const bool claimed = !claimable && shop.HasClaimedEventShopTask(_eventShopTaskGoal->goalID);
+    SetActive(btn_claim ? btn_claim->Object() : nullptr, claimable);
+    SetActive(btn_goto ? btn_goto->Object() : nullptr, !claimable && !claimed);
+    SetActive(checkGO, claimed);
+    if (claimable)
+        hud::Write(t_claim, ScriptLocalization::Get("Script/RV_ClaimButton"));
+    else if (!claimed)
+        hud::Write(t_goto, ScriptLocalization::Get("Script/Button_Go"));
+}
+
+void UI_EventShopTask_Task::OnClickBtn() {
+    if (!_eventShopTaskGoal)
+        return;
+    Shop& shop = TheShop();
+    const JigsawTaskGoal task = *_eventShopTaskGoal;
+    if (shop.CanClaimEventShopTask(task.goalID)) {
+        if (!shop.ClaimEventShopTask(task.goalID))
+            return;
+        RefreshBtnState();
+        const Vector3 start = rectTran_PointRoot ? rectTran_PointRoot->Position() : Object()->Position();
+        UISystem::Instance().PlayFlyTweenAsync({{"EventIcon_EventShopTaskPoints", task.rewardPoints}}, start,
+                                               _flyTargetRectTran, {}, Guard(this, [this] {
+                                                   if (_refreshSliderCB)
+                                                       _refreshSliderCB();
+                                               }));
+        return;
+    }
+    if (shop.HasClaimedEventShopTask(task.goalID))
+        return;
+    const std::function<void()> next = GoTo(task.ObjectiveType);
+    UISystem::Instance().HideUI(uiPrefab, {}, next ? UIAction(next) : UIAction());
+}
+
+// --- The panel ---
+
+void UIPanel_EventShopTask::Describe(Fields& fields) {
+    UIPanelBase::Describe(fields);
+    fields.Add("t_Title", t_Title);
+    fields.Add("t_CountDown", t_CountDown);
+    fields.Add("scrollRect_Task", scrollRect_Task);
+    fields.Add("btn_BottomReward", btn_BottomReward);
+    fields.Add("itemBreathTween_BottomReward", itemBreathTween_BottomReward);
+    fields.Add("rectTran_FlyTarget", rectTran_FlyTarget);
+    fields.Add("slider_PointsProgress", slider_PointsProgress);
+    fields.Add("t_CurrentProgress", t_CurrentProgress);
+    fields.Add("gO_NextRewardRoot", gO_NextRewardRoot);
+    fields.Add("drawnObjectIcon_NextReward", drawnObjectIcon_NextReward);
+    fields.Add("t_NextRewardCount", t_NextRewardCount);
+    fields.Handler("OnInfo", this, &UIPanel_EventShopTask::OnInfo);
+    fields.Handler("OnClaimBottomReward", this, &UIPanel_EventShopTask::OnClaimBottomReward);
+}
+
+void UIPanel_EventShopTask::OnInfo() {
+    OpenPopup(TheShop().Config_EventShop.UIPanel_EventShopTask_Info);
+}
+
+Routine UIPanel_EventShopTask::OnShowUI() {
+    const Shop& shop = TheShop();
+    const std::string& id = shop.Config_EventShop.Id;
+    const std::size_t cut = id.rfind('_');
+    const std::optional<int> number =
+        cut == std::string::npos ? std::nullopt : engine::TryParseInt(std::string_view(id).substr(cut + 1));
+    const std::string term = fmt::format("Event/Shop_Task/Title_{0}", number.value_or(0));
+    std::string title = number ? ScriptLocalization::Get(term) : std::string();
+    if (title.empty() || title == term)
+        title = ScriptLocalization::Get(shop.Config_EventShopTask.shopTaskPointReward.title);
+    hud::Write(t_Title, title);
+    uiPrefabName_Task = shop.Config_EventShop.UIPanel_EventShopTask;
+    uiPrefabName_TaskItem = shop.Config_EventShop.UI_EventShopTask_Task;
+    RefreshCountDown();
+    co_await UIPanelBase::OnShowUI();
+    co_await RefreshUI();
+    TimerSystem::OnUpdatePerSecond.Subscribe(this, &UIPanel_EventShopTask::RefreshCountDown);
+}
+
+Routine UIPanel_EventShopTask::OnHideUI() {
+    if (const auto hud = CommonUISystem::Instance())
+        hud->RefreshEventShopTaskProgress();
+    TimerSystem::OnUpdatePerSecond.Unsubscribe(this, &UIPanel_EventShopTask::RefreshCountDown);
+    co_await UIPanelBase::OnHideUI();
+}
+
+Task<> UIPanel_EventShopTask::RefreshUI() {
+    RefreshBottomReward(false);
+    for (const Ref<UI_EventShopTask_Task>& row : std::exchange(cachedTaskUI, {})) {
+        if (row)
+            UIPoolManager::Instance()->UnSpawn(uiPrefabName_TaskItem, row->Object(), UIPoolManager::kDefaultCap);
+    }
+    const Shop& shop = TheShop();
+    const int today = shop.DayOfRun();
+    std::vector<JigsawTaskGoal> visible;
+    std::optional<int> nextDay;
+    for (const auto& [id, task] : shop.Config_EventShopTask.shopTaskGoalsDic) {
+        if (task.unlockDay > today && (!nextDay || task.unlockDay < *nextDay))
+            nextDay = task.unlockDay;
+        if (task.targetPrefab != "MERGERUSH_EGG" && task.CanUnlockByEvent() && task.unlockDay <= today &&
+            !shop.Data_EventShopTask.claimedTasks.Contains(id))
+            visible.push_back(task);
+    }
+    std::ranges::stable_sort(visible, [&shop](const JigsawTaskGoal& a, const JigsawTaskGoal& b) {
+        const bool claimA = shop.CanClaimEventShopTask(a.goalID), claimB = shop.CanClaimEventShopTask(b.goalID);
+        if (claimA != claimB)
+            return claimA;
+        return a.goalID < b.goalID;
+    });
+
+    const Ref<SceneObject> content =
+        scrollRect_Task && scrollRect_Task->Content() ? scrollRect_Task->Content()->Object() : nullptr;
+    if (!content || uiPrefabName_TaskItem.empty())
+        co_return;
+    const auto spawn = [this, content]() -> Task<Ref<UI_EventShopTask_Task>> {
+        const Ref<SceneObject> object = co_await UIPoolManager::Instance()->Spawn(uiPrefabName_TaskItem, content);
+        co_return object ? object->GetComponent<UI_EventShopTask_Task>() : nullptr;
+    };
+    if (nextDay && shop.openEvent.CurrentOpenEvent) {
+        const engine::DateTimeOffset moment = shop.openEvent.CurrentOpenEvent->time_Start.AddDays(*nextDay - 1);
+        if (moment > TimerSystem::ServerUtcNow()) {
+            if (const Ref<UI_EventShopTask_Task> row = co_await spawn()) {
+                row->SetCountDownUI(moment, Guard(this, [this] { RefreshUI(); }));
+                cachedTaskUI.push_back(row);
+            }
+        }
+    }
+    for (const JigsawTaskGoal& task : visible) {
+        const Ref<UI_EventShopTask_Task> row = co_await spawn();
+        if (!row)
+            break;
+        co_await row->SetUI(uiPrefabName_Task, task, rectTran_FlyTarget,
+                            Guard(this, [this] { RefreshBottomReward(true); }));
+        cachedTaskUI.push_back(row);
+    }
+}
+
+Task<> UIPanel_EventShopTask::RefreshBottomReward(bool useTween) {
+    const Shop& shop = TheShop();
+    int currentLevel = 0, targetLevel = 0, currentPoint = 0, leftPoint = 0, rightPoint = 0;
+    shop.GetEventShopTask_PointsProgress(currentLevel, targetLevel, currentPoint, leftPoint, rightPoint);
+    const int span = rightPoint - leftPoint;
+    FillStepBar(slider_PointsProgress, Share(currentPoint - leftPoint, span), useTween);
+    hud::Write(t_CurrentProgress, fmt::format("{0}/{1}", currentPoint - leftPoint, span));
+    Breathe(itemBreathTween_BottomReward, shop.CanClaimEventShopTask_PointsReward(rightPoint));
+    SetActive(gO_NextRewardRoot, !shop.HasClaimedEventShopTask_PointsReward(rightPoint));
+    const RewardPackItem* item = shop.Config_EventShopTask.shopTaskPointReward.points_rewards.Find(rightPoint);
+    if (!item) {
+        hud::Write(t_NextRewardCount, "");
+        co_return;
+    }
+    const RewardPackItem reward = *item;
+    if (drawnObjectIcon_NextReward)
+        co_await DrawnObject::CreateIcon_ForUIAsync(reward.ShowPrefabName(), drawnObjectIcon_NextReward, false);
+    hud::Write(t_NextRewardCount, fmt::format("x{0}", reward.Num));
+}
+
+void UIPanel_EventShopTask::OnClaimBottomReward() {
+    Shop& shop = TheShop();
+    int currentLevel = 0, targetLevel = 0, currentPoint = 0, leftPoint = 0, rightPoint = 0;
+    shop.GetEventShopTask_PointsProgress(currentLevel, targetLevel, currentPoint, leftPoint, rightPoint);
+    if (!shop.CanClaimEventShopTask_PointsReward(rightPoint))
+        return;
+    shop.ClaimEventShopTask_PointReward(rightPoint);
+    if (const RewardPackItem* item = shop.Config_EventShopTask.shopTaskPointReward.points_rewards.Find(rightPoint))
+        RewardPackSystem::Instance().GiveReward(*item, true, "");
+    RefreshBottomReward(true);
+}
+
+void UIPanel_EventShopTask::RefreshCountDown() {
+    const Shop& shop = TheShop();
+    if (shop.ActivityState_ != ActivityState::Playing || !shop.openEvent.CurrentOpenEvent) {
+        hud::Write(t_CountDown, "");
+        return;
+    }
+    hud::Write(t_CountDown, UIGlobal::GetFormatTime_BySecond_TwoUnit(shop.openEvent.CurrentOpenEvent->time_End -
+                                                                     TimerSystem::ServerUtcNow()));
+}
