@@ -1,0 +1,86 @@
+#include "camp/world/qz_friend_camp.h"
+#include "data/definitions/match_object_definition.h"
+#include "data/definitions/rarity.h"
+#include "game/maps/map_data.h"
+#include "services/cloud/qz_user_model.h"
+#include "services/save/drawn_object_record.h"
+#include "services/save/object_part_records.h"
+#include "support/game_test.h"
+
+namespace {
+
+using Records = QzCampCreatures::Records;
+using testing::ElementsAreArray;
+
+class FriendCamp : public GameTest {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(BootToLoaded()); }
+
+    static Shared<SaveData_DrawnObject> Creature(const std::string& prefab, bool atHome) {
+        auto record = MakeShared<SaveData_DrawnObject>();
+        record->m_prefabName = prefab;
+        record->m_monsterData = MakeShared<SaveData_Monster>();
+        record->m_monsterData->m_homeLevelID = "Level_Home";
+        record->m_monsterData->m_currentLevelID = atHome ? "Level_Home" : "Level_1_1";
+        return record;
+    }
+    static Records Many(int count, const std::string& prefab, bool atHome) {
+        Records records;
+        for (int i = 0; i < count; ++i)
+            records.push_back(Creature(prefab, atHome));
+        return records;
+    }
+    static void KeepOrder(Records&) {}
+};
+
+TEST_F(FriendCamp, UpTo40CreaturesShowTheFirst20WhereverTheyAre) {
+    const Records forty = Many(40, "GardenElf_008_Lv1", false);
+    const Records shown = QzCampCreatures::Choose(forty, KeepOrder);
+    EXPECT_THAT(shown, ElementsAreArray(forty.begin(), forty.begin() + 20));
+    EXPECT_EQ(QzCampCreatures::Choose(Many(7, "GardenElf_008_Lv1", false), KeepOrder).size(), 7u);
+}
+
+TEST_F(FriendCamp, A41stCreatureSpreadsTheChoiceOverRarityAndLevelAndFillsUpFromTheFront) {
+    const auto definition = MatchObjectDefinition::GetDefinition("GardenElf_008_Lv4");
+    ASSERT_TRUE(definition && definition->Rarity_);
+    ASSERT_EQ(definition->Rarity_->Rareness, RarityID::Common);
+    // All common: their five-percent band gives one, and the front of the collection the other nineteen.
+    const Records collection = Many(41, "GardenElf_008_Lv4", true);
+    int shuffled = 0;
+    const Records shown = QzCampCreatures::Choose(collection, [&](Records&) { ++shuffled; });
+    ASSERT_EQ(shown.size(), 20u);
+    EXPECT_EQ(shuffled, 6);
+    EXPECT_EQ(shown[0], collection[0]);
+    EXPECT_EQ(shown[1], collection[0]); // chosen twice
+    EXPECT_EQ(shown[19], collection[18]);
+
+    // Away from home, none is considered before the fill-up.
+    const Records away = Many(41, "GardenElf_008_Lv4", false);
+    EXPECT_THAT(QzCampCreatures::Choose(away, KeepOrder), ElementsAreArray(away.begin(), away.begin() + 20));
+}
+
+TEST_F(FriendCamp, OnlyAFriendWhoIsNeitherBlockedNorOfficialCanBeReportedAndBlocking) {
+    auto friendUser = MakeShared<QzUserModel::Friend>();
+    const Shared<QzUserModel> user = friendUser;
+    EXPECT_TRUE(QzFriendUtils::ShowBlockOrReportUser(user, {}));
+    friendUser->ProfileType = 1;
+    EXPECT_FALSE(QzFriendUtils::ShowBlockOrReportUser(user, {}));
+    friendUser->ProfileType = 0;
+    QzFriendUtils::GetDefaultBlockAction(user)();
+    EXPECT_TRUE(friendUser->IsBlocked);
+    EXPECT_FALSE(QzFriendUtils::ShowBlockOrReportUser(user, {}));
+    EXPECT_FALSE(QzFriendUtils::ShowBlockOrReportUser(nullptr, {}));
+    const Shared<QzUserModel> stranger = MakeShared<QzUserModel::Player>();
+    QzFriendUtils::GetDefaultBlockAction(stranger)(); // nothing to block
+    EXPECT_FALSE(QzFriendUtils::ShowBlockOrReportUser(stranger, {}));
+}
+
+TEST_F(FriendCamp, TheCampIsLaidOverTheCurrentHomeMap) {
+    const QzFriendCamp camp(nullptr, nullptr);
+    ASSERT_TRUE(camp.map);
+    EXPECT_GT(camp.map->m_widthInCells, 0);
+    EXPECT_FALSE(camp.map->GroundDict.empty());
+    EXPECT_FALSE(camp.IsPremiumLand4AfterSevenDays());
+}
+
+} // namespace
