@@ -84,3 +84,51 @@ TEST_F(FriendCamp, TheCampIsLaidOverTheCurrentHomeMap) {
 }
 
 } // namespace
+
+#include "camp/world/qz_camp.h"
+#include "camp/world/qz_wanderer.h"
+#include "game/game.h"
+#include "garden/board/cell.h"
+#include "garden/creatures/monster.h"
+#include "garden/objects/drawn_object.h"
+#include "services/save/home_records.h"
+#include "services/save/qz_save_load.h"
+
+namespace {
+
+using FriendCampView = GameTest;
+
+// The player's own home, seen as a visitor would see it.
+TEST_F(FriendCampView, RebuildsACampFromItsSaveAsPicturesThatWander) {
+    BootToHome();
+    for (int i = 0; i < 2; ++i) {
+        const auto elf = DrawnObject::CreateInFreeCell("GardenElf_009_Lv1");
+        ASSERT_TRUE(RunUntil([&] { return elf.IsDone(); }));
+    }
+    RunFor(2);
+    Game::Instance()->SaveCurrentSceneAndPlayerData();
+    Tick(2);
+    const auto level = QzSaveLoad::LoadLevelData("Level_Home");
+    ASSERT_TRUE(level);
+    auto user = MakeShared<QzUserModel::Friend>();
+    user->SetCampName("Hazel's garden");
+    const auto camp = SceneObject::Create("Camp")->AddComponent<QzCamp>();
+    EXPECT_FALSE(camp->IsEnabled());
+    const auto monsters = QzSaveLoad::LoadMonsters();
+    ASSERT_TRUE(monsters);
+    EXPECT_GE(monsters->OwnedMonsters.Count(), 2);
+    const Task<> loading = camp->LoadCamp(user, MakeShared<QzFriendCamp>(level, monsters));
+    ASSERT_TRUE(RunUntil([&] { return loading.IsDone(); }, 20));
+    EXPECT_TRUE(camp->IsEnabled());
+    ASSERT_FALSE(camp->VisibleIndices().empty());
+    for (const QzIndex index : camp->VisibleIndices()) {
+        EXPECT_GE(index.y, 3) << index.ToString();
+        EXPECT_EQ(camp->Ground().Get(index)->Index(), Vector2Int(index.x, index.y));
+    }
+    EXPECT_FALSE(camp->FoggedIndices().empty());
+    EXPECT_FALSE(camp->Object()->GetComponentsInChildren<QzWanderer>().empty());
+    ASSERT_TRUE(camp->GetDragonDestination());
+    RunFor(8);
+}
+
+} // namespace

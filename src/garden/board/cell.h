@@ -56,6 +56,11 @@ public:
     bool IsLockedKeyhole() const { return IsKeyhole && !IsUnlocked; }
 
     void Initialize(const Ref<Board>& board, int xIndex, int yIndex);
+    // Places it in a grid of its own, without a board: a friend's camp.
+    void SetIndex(int xIndex, int yIndex) {
+        m_xIndex = xIndex;
+        m_yIndex = yIndex;
+    }
     void InitHomeTileRender(bool inHomeArea);
     void InitWallsAndTufts(bool isHomeArea, bool show);
     void OnCacheInit() override {}

@@ -1,0 +1,277 @@
+#include "camp/world/qz_camp.h"
+
+#include "camp/daily_chests/qz_daily_chests_manager.h"
+#include "camp/world/qz_wanderer.h"
+#include "core/globals/globals.h"
+#include "data/loot/loot_orb.h"
+#include "engine/tween/tweens.h"
+#include "game/game.h"
+#include "game/levels/level.h"
+#include "game/levels/level_data.h"
+#include "game/levels/level_data_manager.h"
+#include "game/maps/map_data.h"
+#include "garden/board/camera_manager.h"
+#include "garden/board/cell.h"
+#include "garden/board/component_filled_with_death.h"
+#include "garden/board/fog_group_id.h"
+#include "garden/board/input/input_manager.h"
+#include "garden/objects/drawn_object.h"
+#include "progress/goals/game_action_type_id.h"
+#include "progress/goals/goal.h"
+#include "services/cloud/qz_user_model.h"
+#include "services/save/board_records.h"
+#include "services/save/drawn_object_record.h"
+#include "services/save/home_records.h"
+#include "services/save/level_records.h"
+#include "settings/audio/audio_manager.h"
+#include "ui/hud/common_ui_system.h"
+#include "ui/hud/in_level_ui_event_handler.h"
+
+REGISTER_COMPONENT(QzCamp);
+
+namespace {
+
+using Action = GameActionTypeID;
+
+// Rows nearer than this are the home's shore, which a camp leaves out.
+constexpr int kFirstRow = 3;
+constexpr float kWalkerSpeed = 2, kWalkerSpeedFactor = 0.65f;
+constexpr RangeF kWalkerIdle{2.5f, 5.5f};
+constexpr float kHoverHeight = 0.22f, kHoverSeconds = 2;
+constexpr Vector3 kCameraPosition{-1.3920093f, 22.62644f, -10};
+constexpr float kCameraSize = 8.104266f;
+constexpr float kZoomMin = 3.02f, kZoomMax = 11.3f;
+constexpr float kDepthExtent = 499999.5f;
+constexpr float kMusicDelay = 2;
+constexpr auto kDailyQuestShip = "Vuzi_Ship";
+constexpr auto kLootOrbPrefix = "Loot_Orb";
+
+Vector2 Centre(QzIndex index) {
+    return {index.x + 0.5f, index.y + 0.5f};
+}
+
+} // namespace
+
+const std::map<GameActionTypeID, std::string> QzCamp::fogPrefabMap{
+    {Action::PremiumLand, "Fog_Gold"},  {Action::PremiumLand2, "Fog_Gold"}, {Action::PremiumLand3, "Fog_Gold"},
+    {Action::PremiumLand4, "Fog_Gold"}, {Action::PremiumLand5, "Fog_Gold"}, {Action::DragonPower, "Fog_Purple"},
+};
+
+void QzCamp::Describe(Fields& fields) {
+    fields.Handler("QuitCamp", this, &QzCamp::QuitCamp);
+    fields.Handler("OnReportClicked", this, &QzCamp::OnReportClicked);
+}
+
+// --- Building the view ---
+
+Task<> QzCamp::LoadCamp(Shared<QzUserModel> user_, Shared<QzFriendCamp> campData) {
+    user = std::move(user_);
+    friendCampData = std::move(campData);
+    if (const Ref<CameraManager> camera = CameraManager::Instance())
+        camera->isInFriendArea = true;
+    if (const auto hub = InLevel_UIEventHandler::Instance())
+        hub->InitFriendCamp();
+    iso = QzIsometric::Camp();
+    if (const auto hud = CommonUISystem::Instance(); hud && user)
+        hud->ResetMainPanel_ForFriendsCamp(user->CampName(), user->ProfilePicUrl, user->StarCount, user->DragonPower,
+                                           user->Score);
+
+    const MapData& map = *friendCampData->map;
+    const QzIndex size{map.m_widthInCells, map.m_heightInCells};
+    QzGrid<bool> fogs(size);
+    if (const auto& level = friendCampData->level; level && level->m_boardData && level->m_boardData->m_fogMapData) {
+        const auto& fogMap = level->m_boardData->m_fogMapData->m_fogGroupIDMapDict;
+        fogs.Init([&](QzIndex index) { return fogMap.Get({index.x, index.y}, FogGroupID::NONE) != FogGroupID::NONE; });
+    }
+    QzGrid<bool> deaths(size);
+    QzGrid<Shared<SaveData_DeathComponent>> deathComps(size);
+    if (const auto& level = friendCampData->level; level && level->m_boardData) {
+        for (const auto& cell : level->m_boardData->m_cellsData) {
+            if (!cell || !cell->m_exists_deathComponent)
+                continue;
+            deaths.Set({cell->m_xIndex, cell->m_yIndex}, true);
+            deathComps.Set({cell->m_xIndex, cell->m_yIndex}, cell->m_deathSaveData);
+        }
+    }
+
+    LoadTiles(fogs, deaths, deathComps);
+    co_await LoadFogCovers(fogs);
+    co_await LoadObjects();
+    co_await LoadCreatures();
+    QzDailyChestsManager::OnEnterFriendCamp();
+    SetUpCamera(size);
+
+    SetEnabled(true);
+    AudioManager::Instance()->StopBackgroundMusic();
+    AudioManager::Instance()->Play(AudioManager::SFX_Moon_RewardObtained, 1);
+    co_await WaitSeconds(kMusicDelay);
+    StartMusic();
+}
+
+void QzCamp::LoadTiles(const QzGrid<bool>& fogs, const QzGrid<bool>& deaths,
+                       const QzGrid<Shared<SaveData_DeathComponent>>& deathComps) {
+    const MapData& map = *friendCampData->map;
+    ground = QzGrid<Ref<Cell>>(fogs.dimensions());
+    for (const auto& [position, tile] : map.GroundDict) {
+        if (!tile || position.x < 0 || position.y < kFirstRow)
+            continue;
+        const QzIndex index{position.x, position.y};
+        const Ref<SceneObject> object = Instantiate(tile->PrefabName());
+        if (!object)
+            continue;
+        Place(object, iso->GetPosition3D(Centre(index)));
+        ground.Set(index, object->GetComponent<Cell>());
+    }
+
+    ground.Enumerate([&](QzIndex index, Ref<Cell> cell) {
+        if (!cell)
+            return;
+        cell->SetIndex(index.x, index.y);
+        cell->m_right = ground.Get({index.x + 1, index.y});
+        cell->m_left = ground.Get({index.x - 1, index.y});
+        cell->m_down = ground.Get({index.x, index.y - 1});
+        cell->m_up = ground.Get({index.x, index.y + 1});
+        cell->InitHomeTileRender(true);
+        cell->InitWallsAndTufts(true, false);
+        const Shared<TiledTile> deathTile = map.DeathDict.Get({index.x, index.y});
+        if (deaths.Get(index)) {
+            cell->Object()->AddComponent<Component_FilledWithDeath>()->InitFromSave(deathComps.Get(index),
+                                                                                    cell->Object());
+        } else if (fogs.Get(index) && deathTile && deathTile->DeadLevelValue >= 1) {
+            cell->Object()->AddComponent<Component_FilledWithDeath>()->InitDeadLevel(deathTile->DeadLevelValue,
+                                                                                     cell->Object(), true);
+        }
+        visibleIndices.push_back(index);
+    });
+}
+
+Task<> QzCamp::LoadFogCovers(QzGrid<bool> fogs) {
+    const auto home = LevelDataManager::Get(Level::LevelHomeID);
+    const auto& level = friendCampData->level;
+    if (!home || !level || !level->m_boardData || !level->m_boardData->m_fogMapData)
+        co_return;
+    const auto& fogMap = level->m_boardData->m_fogMapData->m_fogGroupIDMapDict;
+    std::vector<QzIndex> fogged;
+    fogs.Enumerate([&](QzIndex index, bool fogged_) {
+        if (fogged_)
+            fogged.push_back(index);
+    });
+    for (const QzIndex index : fogged) {
+        const FogGroupID group = fogMap.Get({index.x, index.y}, FogGroupID::NONE);
+        const Shared<Goal> goal = home->FogGoals.ContainsKey(group) ? home->FogGoals[group] : nullptr;
+        if (!goal || !fogPrefabMap.contains(goal->GoalType))
+            continue;
+        const Ref<DrawnObject> cover =
+            co_await DrawnObject::CreateIcon_ForInWorldAsync(fogPrefabMap.at(goal->GoalType));
+        if (!cover)
+            continue;
+        Place(cover->Root(), iso->GetPosition3D(Centre(index)));
+        foggedIndices.push_back(index);
+    }
+}
+
+Task<> QzCamp::LoadObjects() {
+    const auto& level = friendCampData->level;
+    if (!level)
+        co_return;
+    const auto saved = level->m_drawnObjectsData;
+    for (const auto& record : saved) {
+        if (!record || record->m_prefabName == kDailyQuestShip || !engine::Templates::Exists(record->m_prefabName))
+            continue;
+        std::string treasure;
+        if (record->m_prefabName.starts_with(kLootOrbPrefix)) {
+            const auto& loot = record->m_customLootData;
+            treasure = loot && !loot->m_lootPrefabNames.empty() ? loot->m_lootPrefabNames.front() : "";
+            if (treasure.empty() || !engine::Templates::Exists(treasure))
+                continue;
+        }
+        const Ref<DrawnObject> picture = co_await DrawnObject::CreateIcon_ForInWorldAsync(record->m_prefabName);
+        if (!picture)
+            continue;
+        if (!treasure.empty())
+            if (const Ref<LootOrb> orb = picture->GetComponentInChildren<LootOrb>())
+                orb->AddTreasure(treasure);
+        Place(picture->Root(), record->m_position);
+        if (record->m_wasDeadWhenSaved)
+            picture->Object()->AddComponent<Component_FilledWithDeath>()->InitDeadLevel(1, picture->Root(), false);
+    }
+}
+
+Task<> QzCamp::LoadCreatures() {
+    const auto& monsters = friendCampData->monsters;
+    if (!monsters)
+        co_return;
+    QzCampCreatures::Records collection;
+    for (const auto& [guid, record] : monsters->OwnedMonsters)
+        collection.push_back(record);
+    const auto shuffle = [](QzCampCreatures::Records& band) { engine::Random::Shared().Shuffle(band); };
+    for (const auto& record : QzCampCreatures::Choose(collection, shuffle)) {
+        if (!record || !engine::Templates::Exists(record->m_prefabName))
+            continue;
+        const Ref<DrawnObject> picture = co_await DrawnObject::CreateIcon_ForInWorldAsync(record->m_prefabName);
+        if (!picture)
+            continue;
+        const Ref<SceneObject> root = Place(picture->Root(), record->m_position);
+        const Ref<QzWanderer> walker = root->AddComponent<QzWanderer>();
+        walker->Init(kWalkerSpeed, kWalkerSpeedFactor, kWalkerIdle,
+                     [camp = Ref<QzCamp>(this)] { return camp ? camp->GetDragonDestination() : nullptr; });
+        walker->StartWandering();
+        const Ref<SceneObject> body = picture->Object();
+        const Vector3 rest = body->LocalPosition();
+        engine::Tweens::LocalMove(body, rest + Vector3(0, kHoverHeight, 0), kHoverSeconds)
+            .SetDelay(engine::Random::Range(0.0f, 1.0f))
+            .SetLoops(-1, engine::LoopMode::PingPong);
+    }
+}
+
+void QzCamp::SetUpCamera(QzIndex size) {
+    const Ref<CameraManager> camera = CameraManager::Instance();
+    if (!camera)
+        return;
+    auto record = MakeShared<SaveData_Camera>();
+    record->m_position = kCameraPosition;
+    record->m_orthographicSize = kCameraSize;
+    InputManager::allowDrag = true;
+    camera->InitFromSaveData(record);
+    camera->zoomMin = kZoomMin;
+    camera->zoomMax = kZoomMax;
+    const float left = iso->B * static_cast<float>(size.y);
+    const float right = iso->A * static_cast<float>(size.x);
+    const float top = iso->C * static_cast<float>(size.x) + iso->D * static_cast<float>(size.y);
+    camera->bounds = Bounds::FromMinMax({left, 0, -kDepthExtent}, {right, top, kDepthExtent});
+    camera->CheckForZoom();
+    camera->isInFriendArea = true;
+    camera->StayInBounds();
+}
+
+Ref<SceneObject> QzCamp::Place(const Ref<SceneObject>& root, Vector3 position) const {
+    root->SetPosition(position);
+    root->SetParent(Object());
+    return root;
+}
+
+// --- While it is shown ---
+
+void QzCamp::LateUpdate() {
+    InputManager::LateUpdate_PlayingState();
+    if (const Ref<CameraManager> camera = CameraManager::Instance())
+        camera->LateUpdate_Custom();
+    InputManager::FinalUpdate();
+}
+
+Shared<QzDestination> QzCamp::GetDragonDestination() const {
+    if (visibleIndices.empty() || !iso)
+        return nullptr;
+    const QzIndex tile = Globals::RandomElement(visibleIndices);
+    return MakeShared<QzDestination>(iso->GetPosition3D(tile.ToVector2()));
+}
+
+void QzCamp::QuitCamp() {
+    if (const Ref<Game> game = Game::Instance())
+        game->Request_LoadHome(false);
+    AudioManager::Instance()->StopBackgroundMusic();
+}
+
+void QzCamp::OnReportClicked() {
+    QzFriendUtils::ShowBlockOrReportUser(user, QzFriendUtils::GetDefaultBlockAction(user));
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "camp/world/qz_friend_camp.h"
+
+class Cell;
+class SaveData_DeathComponent;
+enum class GameActionTypeID;
+
+// A friend's camp, to look at: the friend's land rebuilt from the home map with its fog and dead land, the friend's
+// objects where they were left, and some of the friend's creatures drifting about, all as pictures. Nothing of it is
+// saved; the visitor pans, zooms and leaves.
+class QzCamp : public Component {
+public:
+    // The cover of each kind of fog goal.
+    static const std::map<GameActionTypeID, std::string> fogPrefabMap;
+
+    void Describe(Fields& fields) override;
+
+    Task<> LoadCamp(Shared<QzUserModel> user, Shared<QzFriendCamp> campData);
+    // Back to the player's own home.
+    void QuitCamp();
+    void OnReportClicked();
+    // The lower corner of a random tile.
+    Shared<QzDestination> GetDragonDestination() const;
+    void StartMusic() {}
+
+    const std::vector<QzIndex>& VisibleIndices() const { return visibleIndices; }
+    const std::vector<QzIndex>& FoggedIndices() const { return foggedIndices; }
+    const QzGrid<Ref<Cell>>& Ground() const { return ground; }
+
+private:
+    void OnCreated() override { SetEnabled(false); }
+    void LateUpdate() override;
+
+    void LoadTiles(const QzGrid<bool>& fogs, const QzGrid<bool>& deaths,
+                   const QzGrid<Shared<SaveData_DeathComponent>>& deathComps);
+    Task<> LoadFogCovers(QzGrid<bool> fogs);
+    Task<> LoadObjects();
+    Task<> LoadCreatures();
+    void SetUpCamera(QzIndex size);
+    Ref<SceneObject> Place(const Ref<SceneObject>& root, Vector3 position) const;
+
+    std::optional<QzIsometric> iso;
+    QzGrid<Ref<Cell>> ground;
+    std::vector<QzIndex> visibleIndices;
+    std::vector<QzIndex> foggedIndices;
+    Shared<QzUserModel> user;
+    Shared<QzFriendCamp> friendCampData;
+};
