@@ -16,6 +16,7 @@ PlatformSettings Load() {
     json.Read("applicationId", settings.applicationId);
     json.Read("facebookPageId", settings.facebookPageId);
     json.Read("feedbackPage", settings.feedbackPage);
+    json.Read("supportForumPage", settings.supportForumPage);
     json.Read("privacyPolicyPage", settings.privacyPolicyPage);
     json.Read("dataDeletionPage", settings.dataDeletionPage);
     json.Read("developmentStore", settings.developmentStore);

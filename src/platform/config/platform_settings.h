@@ -17,6 +17,7 @@ struct PlatformSettings {
     std::string applicationId;
     std::string facebookPageId;
     std::string feedbackPage;
+    std::string supportForumPage;
     std::string privacyPolicyPage;
     std::string dataDeletionPage;
     // What the host reports as its store while the game is being developed.

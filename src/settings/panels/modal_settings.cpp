@@ -30,6 +30,7 @@ using Qelm::PlatformSdk, Qelm::PlatformSettings, Qelm::SaveData::SaveUtils;
 namespace {
 
 constexpr int kVersionConfigId = 9;
+constexpr auto kNoPurchaseModePanel = "UIPanel_NoPurchaseMode";
 constexpr Vector3 kTipBelowRow{-8, -215, 0};
 constexpr Vector3 kTipAboveRow{-8, 40, 0};
 
@@ -115,6 +116,7 @@ void Modal_Settings::DescribeHandlers(Fields& fields) {
     fields.Handler("ClickInviteFriend", this, &Modal_Settings::ClickInviteFriend);
     fields.Handler("ClickMail", this, &Modal_Settings::ClickMail);
     fields.Handler("ClickTestUserLayer", this, &Modal_Settings::ClickTestUserLayer);
+    fields.Handler("ClickNoPurchaseMode", this, &Modal_Settings::ClickNoPurchaseMode);
     fields.Handler("Event_copyUid", this, &Modal_Settings::Event_copyUid);
     fields.Handler("Event_ShowGoogleLeaderBoard", this, &Modal_Settings::Event_ShowGoogleLeaderBoard);
     fields.Handler("Event_ShowGoogleAchievement", this, &Modal_Settings::Event_ShowGoogleAchievement);
@@ -163,6 +165,7 @@ void Modal_Settings::HideLinksThatLeadNowhere() {
     const PlatformSettings& pages = PlatformSettings::Current();
     for (const auto& [button, page] : {std::pair{"Community", pages.facebookPageId},
                                        {"Privacy", pages.privacyPolicyPage},
+                                       {"Contact", pages.supportForumPage},
                                        {"DeleteAccount", pages.dataDeletionPage}}) {
         if (page.empty())
             hide(button);
@@ -174,7 +177,8 @@ void Modal_Settings::HideLinksThatLeadNowhere() {
                                         {"MoreGames", Consts::UIPanel_MoreGame},
                                         {"SupportCreator", Consts::UIPanel_SupportCreator},
                                         {"Invite", Consts::UIPanel_InviteFriend},
-                                        {"Mail", Consts::UIPanel_E_mailPanel}}) {
+                                        {"Mail", Consts::UIPanel_E_mailPanel},
+                                        {"NoPurchase", kNoPurchaseModePanel}}) {
         if (!engine::Templates::Exists(panel)) {
             Pending(fmt::format("settings: {}", panel));
             hide(button);
@@ -304,6 +308,10 @@ void Modal_Settings::ClickMail() {
 
 void Modal_Settings::ClickTestUserLayer() {
     Open(Consts::UIPanel_DebugTest);
+}
+
+void Modal_Settings::ClickNoPurchaseMode() {
+    Open(kNoPurchaseModePanel);
 }
 
 void Modal_Settings::OnClick_Evalute() {

@@ -47,6 +47,7 @@ private:
     void ClickInviteFriend();
     void ClickMail();
     void ClickTestUserLayer();
+    void ClickNoPurchaseMode();
 
     // The host and outside pages
     void Event_copyUid();

@@ -1,0 +1,113 @@
+// The no-purchase mode: a lock on purchases that is switched by typing a code shown in words. Purchases are always
+// allowed for now, so the panels show the words for turning them off and their confirmation changes nothing.
+
+#include "core/globals/globals.h"
+#include "engine/canvas/input_field.h"
+#include "engine/canvas/ui.h"
+#include "game/game.h"
+#include "settings/text/script_localization.h"
+#include "ui/framework/ui_panel_base.h"
+#include "ui/framework/ui_system.h"
+
+// Says how purchases stand and leads to the code panel.
+class Modal_NoPurchaseModeEntry : public UIPanelBase {
+public:
+    void Describe(Fields& fields) override {
+        UIPanelBase::Describe(fields);
+        fields.Add("btn_Close", btn_Close);
+        fields.Add("btn_Toggle", btn_Toggle);
+        fields.Add("m_currentSettingLabel", m_currentSettingLabel);
+        fields.Add("m_toggleButtonText", m_toggleButtonText);
+    }
+
+    void OnInitUI() override {
+        UIPanelBase::OnInitUI();
+        btn_Close->Clicked.Subscribe(this, &Modal_NoPurchaseModeEntry::HideSelf);
+        btn_Toggle->Clicked.Subscribe(this, [] {
+            UISystem::Instance().ShowUI(
+                MakeShared<UIPanelDataBase>("UIPanel_DisablePurchaseToggle", UIShowLayer::Popup));
+        });
+    }
+
+private:
+    Ref<engine::Button> btn_Close;
+    Ref<engine::Button> btn_Toggle;
+    // Both keep the words that the layout gives them.
+    Ref<engine::Text> m_currentSettingLabel;
+    Ref<engine::Text> m_toggleButtonText;
+};
+REGISTER_COMPONENT(Modal_NoPurchaseModeEntry);
+
+// Shows a fresh four-digit code in words each time it opens, and takes the code typed back.
+class Modal_NoPurchaseModeToggle : public UIPanelBase {
+public:
+    void Describe(Fields& fields) override {
+        UIPanelBase::Describe(fields);
+        fields.Add("btn_Close", btn_Close);
+        fields.Add("btn_Toggle", btn_Toggle);
+        fields.Add("m_headerLabel", m_headerLabel);
+        fields.Add("m_bodyLabel", m_bodyLabel);
+        fields.Add("m_codeLabel", m_codeLabel);
+        fields.Add("m_input", m_input);
+    }
+
+    void OnInitUI() override {
+        UIPanelBase::OnInitUI();
+        btn_Close->Clicked.Subscribe(this, &Modal_NoPurchaseModeToggle::HideSelf);
+        btn_Toggle->Clicked.Subscribe(this, &Modal_NoPurchaseModeToggle::TryEnterValidCode);
+    }
+
+    void OnEnabled() override {
+        if (Digits.empty()) {
+            for (int digit = 0; digit <= 9; ++digit)
+                Digits[digit] = ScriptLocalization::Get("Script/Number_" + std::to_string(digit));
+        }
+        SetInfo();
+    }
+
+    const std::string& Code() const { return m_code; }
+
+    // What a right code would do is not settled: there is no lock to switch yet.
+    void TryEnterValidCode() {}
+
+    // A wrong code gets a new one to type.
+    void InvalidCodeEntered() {
+        GenerateNewCode();
+        m_input->SetText("");
+        m_bodyLabel->SetText(ScriptLocalization::Get("Script/NoPurchaseMode_IncorrectCode"));
+    }
+
+private:
+    void SetInfo() {
+        const bool allowed = Game::CanMakePurchase();
+        m_bodyLabel->SetText(ScriptLocalization::Get(allowed ? "Script/Dialog_NoPurchaseMode_Directions_Enable"
+                                                             : "Script/Dialog_NoPurchaseMode_Directions_Disable"));
+        m_headerLabel->SetText(
+            ScriptLocalization::Get(allowed ? "Script/NoPurchaseMode_Enable" : "Script/NoPurchaseMode_Disable"));
+        GenerateNewCode();
+    }
+
+    // Four digits drawn one after another, leading zeros and repeats included.
+    void GenerateNewCode() {
+        std::string code;
+        std::vector<std::string> words;
+        for (int i = 0; i < 4; ++i) {
+            const int digit = Globals::RandomInt(0, static_cast<int>(Digits.size()) - 1);
+            code += static_cast<char>('0' + digit);
+            words.push_back(Digits.at(digit));
+        }
+        m_code = code;
+        m_codeLabel->SetText(engine::Join(" ", words));
+    }
+
+    static inline std::map<int, std::string> Digits;
+
+    Ref<engine::Button> btn_Close;
+    Ref<engine::Button> btn_Toggle;
+    Ref<engine::Text> m_headerLabel;
+    Ref<engine::Text> m_bodyLabel;
+    Ref<engine::Text> m_codeLabel;
+    Ref<engine::InputField> m_input;
+    std::string m_code = "-1";
+};
+REGISTER_COMPONENT(Modal_NoPurchaseModeToggle);

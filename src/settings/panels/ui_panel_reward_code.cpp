@@ -1,0 +1,107 @@
+#include "economy/rewards/reward_pack_system.h"
+#include "engine/canvas/input_field.h"
+#include "engine/canvas/ui.h"
+#include "engine/values/json.h"
+#include "engine/values/strings.h"
+#include "platform/common/reward_pack.h"
+#include "platform/config/remote_config_system.h"
+#include "platform/storage/save_utils.h"
+#include "settings/text/script_localization.h"
+#include "social/reward_code_manager.h"
+#include "ui/dialogs/common_popups.h"
+#include "ui/framework/ui_panel_base.h"
+#include "ui/framework/ui_system.h"
+
+using Qelm::RewardPacks::RewardPack, Qelm::RewardPacks::RewardPackContainer;
+
+namespace {
+
+constexpr auto kCoupleOffer = "couple_offer";
+
+// The couple offer's one code and its gems, when the setting is an object of exactly one integer member.
+std::optional<std::pair<std::string, int>> ReadCoupleOffer() {
+    const std::string text = RemoteConfigSystem::Instance().GetRemoteConfig_String(kCoupleOffer, "", false);
+    const auto offer = engine::Json::TryParse(text);
+    if (!offer || !offer->IsObject() || offer->Count() != 1)
+        return std::nullopt;
+    for (const auto& [code, gems] : offer->Members()) {
+        if (gems.IsInteger())
+            return std::pair{code, static_cast<int>(gems.AsLong())};
+    }
+    return std::nullopt;
+}
+
+void ShowRefusal() {
+    UISystem::Instance().ShowUI(MakeShared<UIPanelData_CommonPopupSmall>(
+        ScriptLocalization::Get("Dialogs/Redemption_Code"), ScriptLocalization::Get("Dialogs/Redemption_Code/NotTip4"),
+        UIBtnType::Green, ScriptLocalization::Get("Dialogs/Notifications_Small_Popup_Button_Yes"), UIAction(),
+        UIAction(), UIShowLayer::Popup));
+}
+
+} // namespace
+
+// Takes a gift code. The couple offer's code, a remote setting, is worth its gems once on this device; every other
+// code goes to the reward-code service.
+class UIPanel_RewardCode : public UIPanelBase {
+public:
+    void Describe(Fields& fields) override {
+        UIPanelBase::Describe(fields);
+        fields.Add("btn_Close", btn_Close);
+        fields.Add("uiInput", uiInput);
+        fields.Add("btn_OK", btn_OK);
+        fields.Add("lbl_OK", lbl_OK);
+        fields.Add("lbl_Title", lbl_Title);
+    }
+
+    void OnInitUI() override {
+        UIPanelBase::OnInitUI();
+        btn_Close->Clicked.Subscribe(this, &UIPanel_RewardCode::HideSelf);
+        btn_OK->Clicked.Subscribe(this, &UIPanel_RewardCode::OnBtnClick);
+    }
+
+    Routine OnShowUI() override {
+        if (const auto offer = ReadCoupleOffer()) {
+            freshmanKey = offer->first;
+            freshmanGemCount = offer->second;
+        }
+        uiInput->SetText("");
+        lbl_Title->SetText(ScriptLocalization::Get("Script/CloudSave_Upload_UploadFail_Header"));
+        lbl_OK->SetText(ScriptLocalization::Get("UI/Btn/OK"));
+        return UIPanelBase::OnShowUI();
+    }
+
+    void OnBtnClick() {
+        if (uiInput->GetText().empty() || IsHiding)
+            return;
+        const std::string code = engine::ToLower(uiInput->GetText());
+        if (!freshmanKey.empty() && freshmanGemCount >= 1 && code == freshmanKey)
+            return GrantCoupleOffer();
+        RewardCodeManager::Claim(code, Guard(this, [this] { HideSelf(); }),
+                                 Guard(this, [this](const std::string&) { CloseThen(ShowRefusal); }));
+    }
+
+private:
+    // The flag is written first, so that a failure later in the grant does not offer the gems again.
+    void GrantCoupleOffer() {
+        const std::string flag = kCoupleOffer + std::string("_") + freshmanKey;
+        if (SaveUtils::GetBool(flag))
+            return CloseThen(ShowRefusal);
+        SaveUtils::SetBool(flag, true);
+        CloseThen([gems = freshmanGemCount] {
+            RewardPackContainer container;
+            container.AddReward(RewardPack("gems", gems));
+            RewardPackSystem::Instance().GiveReward(container, true);
+        });
+    }
+
+    void CloseThen(UIAction then) { UISystem::Instance().HideUI(Ref<UIBase>(this), {}, std::move(then)); }
+
+    Ref<engine::Button> btn_Close;
+    Ref<engine::InputField> uiInput;
+    Ref<engine::Button> btn_OK;
+    Ref<engine::Text> lbl_OK;
+    Ref<engine::Text> lbl_Title;
+    std::string freshmanKey;
+    int freshmanGemCount = 0;
+};
+REGISTER_COMPONENT(UIPanel_RewardCode);

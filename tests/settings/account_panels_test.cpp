@@ -1,0 +1,61 @@
+#include "engine/scene/templates.h"
+#include "services/module/qz_services.h"
+#include "services/module/timer_service.h"
+#include "settings/account/ui_panel_account_login.h"
+#include "support/engine_test.h"
+#include "support/game_test.h"
+
+using engine::TimeSpan;
+
+namespace {
+
+class AccountPanels : public GameTest {
+protected:
+    AccountPanels() { BootToLoaded(); }
+
+    // The stored form of a time that long ago.
+    static std::string Ago(TimeSpan ago) {
+        return (QzServices::GetTimerService()->UtcNow() - ago).ToString("yyyy-MM-ddTHH:mm:ssZ");
+    }
+};
+
+TEST_F(AccountPanels, TheLastSaveIsToldInItsLargestWholeUnit) {
+    struct Case {
+        TimeSpan ago;
+        const char* text;
+    };
+    for (const Case& c : {Case{TimeSpan::FromSeconds(20), "Last saved: Just now"},
+                          {TimeSpan::FromSeconds(90), "Last saved: A minute ago"},
+                          {TimeSpan::FromMinutes(59), "Last saved: 59 minutes ago"},
+                          {TimeSpan(2, 59, 0), "Last saved: 2 hours ago"},
+                          {TimeSpan::FromHours(25), "Last saved: Yesterday"},
+                          {TimeSpan::FromDays(3), "Last saved: 3 days ago"},
+                          {TimeSpan::FromHours(-2), "Last saved: Just now"}})
+        EXPECT_EQ(UIPanel_AccountLogin::GetLastSaveString(Ago(c.ago)), c.text) << c.ago.TotalSeconds();
+}
+
+using LoadingIndicators = EngineTest;
+
+TEST_F(LoadingIndicators, DotsCountOneTwoThreeNoneAndStartAgainWhenEnabled) {
+    const Ref<SceneObject> indicator = Instantiate("ui/UI_LoadingIndicator");
+    const auto shown = [&] {
+        int count = 0;
+        for (int i = 1; i <= 3; ++i)
+            count += indicator->FindDescendant(fmt::format("Dot{}", i))->IsActive() ? 1 : 0;
+        return count;
+    };
+    Tick();
+    EXPECT_EQ(shown(), 1);
+    std::vector<int> counts;
+    for (int step = 0; step < 4; ++step) {
+        RunFor(0.5);
+        counts.push_back(shown());
+    }
+    EXPECT_THAT(counts, testing::ElementsAre(2, 3, 0, 1));
+    indicator->FindDescendant("Dots")->SetActive(false);
+    indicator->FindDescendant("Dots")->SetActive(true);
+    Tick();
+    EXPECT_EQ(shown(), 1);
+}
+
+} // namespace
