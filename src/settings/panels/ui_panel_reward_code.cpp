@@ -17,6 +17,7 @@ using Qelm::RewardPacks::RewardPack, Qelm::RewardPacks::RewardPackContainer;
 namespace {
 
 constexpr auto kCoupleOffer = "couple_offer";
+constexpr auto kCoupleOfferClaimed = "couple_offer_";
 
 // The couple offer's one code and its gems, when the setting is an object of exactly one integer member.
 std::optional<std::pair<std::string, int>> ReadCoupleOffer() {
@@ -83,7 +84,7 @@ public:
 private:
     // The flag is written first, so that a failure later in the grant does not offer the gems again.
     void GrantCoupleOffer() {
-        const std::string flag = kCoupleOffer + std::string("_") + freshmanKey;
+        const std::string flag = kCoupleOfferClaimed + freshmanKey;
         if (SaveUtils::GetBool(flag))
             return CloseThen(ShowRefusal);
         SaveUtils::SetBool(flag, true);
