@@ -1,6 +1,7 @@
 #include "core/formats/qz_binary.h"
 #include "economy/rewards/reward_item.h"
 #include "engine/values/encoding.h"
+#include "events/jigsaw/activity_system_jigsaw.h"
 #include "events/jigsaw/jigsaw_task_goal.h"
 #include "garden/objects/drawn_object.h"
 #include "platform/bridge/platform_sdk.h"
@@ -12,6 +13,7 @@
 #include "progress/daily/daily_goal_definition.h"
 #include "progress/daily/daily_goals_manager.h"
 #include "progress/daily/daily_task_order_system.h"
+#include "progress/daily/seven_day_task_system.h"
 #include "progress/daily/sign_in_activity.h"
 #include "progress/goals/game_action_handler.h"
 #include "support/platform_test.h"
@@ -264,6 +266,32 @@ TEST_F(DailyOrderTest, AMissingChainMakesAShorterDayAndTheOrderStaysOffBelowItsL
 
     SaveUtils::SetInt("Level", 3);
     EXPECT_FALSE(Order().IsSystemInitialized());
+}
+
+// --- The seven-day track ---
+
+TEST_F(DailyTest, TheWeekCountsNothingAndOnlyAnEventResetTouchesItsKeys) {
+    SevenDayTaskSystem& week = SevenDayTaskSystem::Instance();
+    SaveUtils::SetInt("SD_SevenDayTask_curScore", 40);
+    week.AddEvent();
+    GameActionHandler::RegisterAction(GameActionTypeID::Match, nullptr);
+    week.AddJigsawTaskAction(GameActionTypeID::Match, nullptr, "", 5, CategoryID::NONE);
+    EXPECT_FALSE(week.IsOpen());
+    EXPECT_EQ(SaveUtils::GetInt("SD_SevenDayTask_curScore"), 40);
+    EXPECT_FALSE(SaveUtils::HasKey("SD_SevenDayTask_saveDataDic"));
+    week.ClearData();
+    EXPECT_FALSE(SaveUtils::HasKey("SD_SevenDayTask_curScore"));
+}
+
+TEST_F(DailyTest, TheWeekOpensADayForEachDayOfTheRunningEvent) {
+    SevenDayTaskSystem& week = SevenDayTaskSystem::Instance();
+    EXPECT_FALSE(week.IsDayLock(7)); // no event runs
+    ActivitySystem_Jigsaw& jigsaw = ActivitySystem_Jigsaw::Instance();
+    jigsaw.ActivityState_ = ActivityState::Playing;
+    jigsaw.openEvent.CurrentOpenEvent = MakeShared<OpenEventDate>();
+    jigsaw.openEvent.CurrentOpenEvent->time_Start = TimerSystem::ServerUtcNow().AddHours(-30);
+    EXPECT_FALSE(week.IsDayLock(2));
+    EXPECT_TRUE(week.IsDayLock(3));
 }
 
 // --- Sign-in ---

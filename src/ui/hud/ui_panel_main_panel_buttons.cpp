@@ -182,7 +182,7 @@ void UIPanel_MainPanel::ClickSettingBtn() {
 
 void UIPanel_MainPanel::ClickSevenDayTask() {
     if (SevenDayTaskSystem::Instance().IsOpen())
-        OpenPopup("UGUI_UIPanel_SevenDayTask");
+        OpenPopup("UIPanel_SevenDayTask");
 }
 
 void UIPanel_MainPanel::ClickLogInReward() {

@@ -3,6 +3,7 @@
 #include "playtest/driver.h"
 #include "progress/daily/daily_goals_manager.h"
 #include "progress/daily/daily_task_order_system.h"
+#include "progress/daily/seven_day_task_system.h"
 #include "progress/daily/sign_in_activity.h"
 
 namespace playtest {
@@ -46,6 +47,17 @@ const State kDailyGoals("daily_goals", "Today's goals with their progress", [] {
             {{"id", goal->GoalID}, {"progress", goal->TimesDoneSoFar}, {"count", goal->TimesToComplete()}}));
     return goals;
 });
+
+// The game keeps the week switched off; this loads it as a switched-on game would, to look at its panel.
+const Arrangement kSevenDays("seven-days",
+                             "Loads the seven-day tasks and their progress, which the game leaves switched off",
+                             [](Driver& driver, Words&) {
+                                 SevenDayTaskSystem& week = SevenDayTaskSystem::Instance();
+                                 week.LoadRemoteConfig();
+                                 week.LoadData();
+                                 week.InitInProgressTasks();
+                                 driver.RunFrames(1);
+                             });
 
 } // namespace
 } // namespace playtest
