@@ -175,6 +175,36 @@ std::optional<JigsawTaskPointReward> JigsawTaskPointReward::TryParse(std::string
     }
 }
 
+std::optional<int> JigsawTaskPointReward::ThresholdAt(int index) const {
+    if (index < 0 || index >= points_rewards.Count())
+        return std::nullopt;
+    return points_rewards.Keys()[static_cast<size_t>(index)];
+}
+
+bool JigsawTaskPointReward::IsStageClaimed(int index, const std::vector<int>& claimedThresholds) const {
+    const std::optional<int> threshold = ThresholdAt(index);
+    return threshold && std::ranges::find(claimedThresholds, *threshold) != claimedThresholds.end();
+}
+
+bool JigsawTaskPointReward::IsStageCanClaim(int index, int score, const std::vector<int>& claimedThresholds) const {
+    const std::optional<int> threshold = ThresholdAt(index);
+    return threshold && !IsStageClaimed(index, claimedThresholds) && score >= *threshold;
+}
+
+TaskSaveData::Map TaskSaveData::ReadMap(const engine::Json& json) {
+    Map records;
+    for (const auto& [id, record] : json.Members())
+        records.Set(id, {record.GetInt("ownNum"), record.GetBool("claimed")});
+    return records;
+}
+
+engine::Json TaskSaveData::WriteMap(const Map& records) {
+    engine::Json json = engine::Json::Object();
+    for (const auto& [id, record] : records)
+        json.Set(id, engine::Json::Object({{"ownNum", record.ownNum}, {"claimed", record.claimed}}));
+    return json;
+}
+
 TaskState TaskSaveData::StateOf(const TaskSaveData* record, int targetCount) {
     if (!record)
         return TaskState::inProgress;

@@ -2,6 +2,7 @@
 
 #include "data/definitions/category_id.h"
 #include "engine/prelude.h"
+#include "engine/values/json.h"
 #include "engine/values/ordered_map.h"
 #include "progress/goals/game_action_type_id.h"
 #include "ui/rewards/reward_pack_item.h"
@@ -48,6 +49,11 @@ public:
     // A JSON object. Nothing when it is empty or faulty.
     static std::optional<JigsawTaskPointReward> TryParse(std::string_view json);
 
+    // Stage i is the i-th threshold in the order written; stages can be claimed in any order.
+    std::optional<int> ThresholdAt(int index) const;
+    bool IsStageClaimed(int index, const std::vector<int>& claimedThresholds) const;
+    bool IsStageCanClaim(int index, int score, const std::vector<int>& claimedThresholds) const;
+
     std::string title, tip1, tip2, tip3, ui_info, info_icon3;
     engine::OrderedMap<int, RewardPackItem> points_rewards;
     RewardPackItem lastRewardPackItem;
@@ -59,8 +65,14 @@ enum class TaskState { none, inProgress, canClaim, claimed };
 
 // The player's progress on one task.
 struct TaskSaveData {
+    using Map = engine::OrderedMap<std::string, TaskSaveData>;
+
     int ownNum = 0;
     bool claimed = false;
+
+    // The stored form: goal id to {"ownNum", "claimed"}.
+    static Map ReadMap(const engine::Json& json);
+    static engine::Json WriteMap(const Map& records);
 
     // No record counts as just begun.
     static TaskState StateOf(const TaskSaveData* record, int targetCount);

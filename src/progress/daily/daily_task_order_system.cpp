@@ -94,10 +94,8 @@ void System::LoadData() {
     startTime = engine::DateTimeOffset::TryParse(SaveUtils::GetString(kStartTime), engine::DateTimeKind::Utc)
                     .value_or(engine::DateTimeOffset::MinValue());
     saveDataDic.Clear();
-    if (const auto progress = StoredJson(kSaveDataDic)) {
-        for (const auto& [id, record] : progress->Members())
-            saveDataDic.Set(id, {record.GetInt("ownNum"), record.GetBool("claimed")});
-    }
+    if (const auto progress = StoredJson(kSaveDataDic))
+        saveDataDic = TaskSaveData::ReadMap(*progress);
     curScore = SaveUtils::GetInt(kCurScore, 0);
     claimedStageList.clear();
     if (const auto stages = StoredJson(kClaimedStageList)) {
@@ -116,10 +114,7 @@ void System::LoadData() {
 
 void System::SaveAllKeys() const {
     SaveUtils::SetString(kStartTime, startTime.ToString());
-    engine::Json progress = engine::Json::Object();
-    for (const auto& [id, record] : saveDataDic)
-        progress.Set(id, engine::Json::Object({{"ownNum", record.ownNum}, {"claimed", record.claimed}}));
-    SaveUtils::SetString(kSaveDataDic, progress.Dump());
+    SaveUtils::SetString(kSaveDataDic, TaskSaveData::WriteMap(saveDataDic).Dump());
     SaveUtils::SetInt(kCurScore, curScore);
     SaveUtils::SetString(kClaimedStageList, engine::Json::ArrayOf(claimedStageList).Dump());
     SaveUtils::SetBool(kFinalRewardClaimed, dailyFinalRewardClaimed);
@@ -251,25 +246,17 @@ void System::ClaimDailyFinalReward() {
 
 // --- The stage track ---
 
-std::optional<int> System::ThresholdAt(int index) const {
-    if (index < 0 || index >= shopTaskPointReward.points_rewards.Count())
-        return std::nullopt;
-    return shopTaskPointReward.points_rewards.Keys()[static_cast<size_t>(index)];
-}
-
 bool System::IsStageCanClaim(int index) const {
-    const std::optional<int> threshold = ThresholdAt(index);
-    return threshold && !IsStageClaimed(index) && curScore >= *threshold;
+    return shopTaskPointReward.IsStageCanClaim(index, curScore, claimedStageList);
 }
 
 bool System::IsStageClaimed(int index) const {
-    const std::optional<int> threshold = ThresholdAt(index);
-    return threshold && std::ranges::find(claimedStageList, *threshold) != claimedStageList.end();
+    return shopTaskPointReward.IsStageClaimed(index, claimedStageList);
 }
 
 void System::ClaimStageReward(int index) {
     if (IsStageCanClaim(index)) {
-        const int threshold = *ThresholdAt(index);
+        const int threshold = *shopTaskPointReward.ThresholdAt(index);
         Grant({shopTaskPointReward.points_rewards.At(threshold)});
         claimedStageList.push_back(threshold);
         EventManager::ExecuteEvent(EventKey_StageUpdated);

@@ -79,14 +79,13 @@ private:
     void SaveAllKeys() const;
     void DrawTodayTasks();
     void ResetStagesWhenAllClaimed();
-    std::optional<int> ThresholdAt(int index) const;
     const JigsawTaskGoal* Row(const std::string& id) const { return totalTaskDic.Find(id); }
 
     bool isOpen_RemoteConfig = false;
     JigsawTaskGoal::Rows totalTaskDic;
     JigsawTaskPointReward shopTaskPointReward;
     engine::DateTimeOffset startTime = engine::DateTimeOffset::MinValue();
-    engine::OrderedMap<std::string, TaskSaveData> saveDataDic;
+    TaskSaveData::Map saveDataDic;
     std::vector<std::string> _currentDailyTasks;
     bool hasTaskList = false;
     std::vector<RewardPackItem> dailyFinalReward;

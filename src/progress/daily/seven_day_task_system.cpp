@@ -54,10 +54,7 @@ void System::LoadRemoteConfig() {
 
 void System::LoadData() {
     if (const std::string text = SaveUtils::GetString(kSaveDataDic); !text.empty()) {
-        saveDataDic.Clear();
-        const engine::Json progress = engine::Json::Parse(text);
-        for (const auto& [id, record] : progress.Members())
-            saveDataDic.Set(id, {record.GetInt("ownNum"), record.GetBool("claimed")});
+        saveDataDic = TaskSaveData::ReadMap(engine::Json::Parse(text));
     }
     curScore = SaveUtils::GetInt(kCurScore, 0);
     if (const std::string text = SaveUtils::GetString(kClaimedStageList); !text.empty()) {
@@ -69,10 +66,7 @@ void System::LoadData() {
 }
 
 void System::SaveData() const {
-    engine::Json progress = engine::Json::Object();
-    for (const auto& [id, record] : saveDataDic)
-        progress.Set(id, engine::Json::Object({{"ownNum", record.ownNum}, {"claimed", record.claimed}}));
-    SaveUtils::SetString(kSaveDataDic, progress.Dump());
+    SaveUtils::SetString(kSaveDataDic, TaskSaveData::WriteMap(saveDataDic).Dump());
     SaveUtils::SetInt(kCurScore, curScore);
     SaveUtils::SetString(kClaimedStageList, engine::Json::ArrayOf(claimedStageList).Dump());
 }
@@ -161,26 +155,18 @@ void System::ClaimTaskReward(const JigsawTaskGoal& row) {
     EventManager::ExecuteEvent(EVENT_UPDATE_STAGE_SLIDER);
 }
 
-std::optional<int> System::ThresholdAt(int index) const {
-    if (index < 0 || index >= shopTaskPointReward.points_rewards.Count())
-        return std::nullopt;
-    return shopTaskPointReward.points_rewards.Keys()[static_cast<size_t>(index)];
-}
-
 bool System::IsStageCanClaim(int index) const {
-    const std::optional<int> threshold = ThresholdAt(index);
-    return threshold && !IsStageClaimed(index) && curScore >= *threshold;
+    return shopTaskPointReward.IsStageCanClaim(index, curScore, claimedStageList);
 }
 
 bool System::IsStageClaimed(int index) const {
-    const std::optional<int> threshold = ThresholdAt(index);
-    return threshold && std::ranges::find(claimedStageList, *threshold) != claimedStageList.end();
+    return shopTaskPointReward.IsStageClaimed(index, claimedStageList);
 }
 
 void System::ClaimStageReward(int index, Vector3 /*startPos*/) {
     if (!IsStageCanClaim(index))
         return;
-    const int threshold = *ThresholdAt(index);
+    const int threshold = *shopTaskPointReward.ThresholdAt(index);
     RewardPackSystem::Instance().GiveReward({shopTaskPointReward.points_rewards.At(threshold)}, true, {}, false);
     claimedStageList.push_back(threshold);
     SaveData();

@@ -66,7 +66,6 @@ public:
     void ClaimStageReward(int index, Vector3 startPos);
 
 private:
-    std::optional<int> ThresholdAt(int index) const;
     // The rows of a day that the table has.
     std::vector<const JigsawTaskGoal*> RowsOfDay(int day) const;
 
@@ -74,7 +73,7 @@ private:
     JigsawTaskGoal::Rows totalTaskDic;
     std::vector<JigsawTaskGoal> inProgressTasks;
     JigsawTaskPointReward shopTaskPointReward;
-    engine::OrderedMap<std::string, TaskSaveData> saveDataDic;
+    TaskSaveData::Map saveDataDic;
     int curScore = 0;
     std::vector<int> claimedStageList;
     bool hasInitEvent = false;
