@@ -52,8 +52,10 @@ void CommonUISystem::ShowOrHideCardIcon(bool shown) {
 }
 
 void CommonUISystem::ShowOrHideDailyTaskOrder() {
-    if (mainPanel)
-        Show(mainPanel->btnDailyTask, Game::InAHomeArea() && DailyTaskOrderSystem::Instance().IsSystemInitialized());
+    if (!mainPanel)
+        return;
+    Show(mainPanel->btnDailyTask, Game::InAHomeArea() && DailyTaskOrderSystem::Instance().IsSystemInitialized());
+    Show(mainPanel->btnDailyGoals, Game::InAHomeArea() && HasStarted(kTutorTapEggNests));
 }
 
 void CommonUISystem::ShowOrHideSevenDayTask() {

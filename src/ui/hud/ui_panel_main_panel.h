@@ -126,7 +126,7 @@ public:
     Node battlePass_TaskContainer, battlePass_FinishContainer;
     Label lbl_battlePassProgress, txt_bpEnd;
     // Daily things and the card album
-    Node gO_SignIn, sevenDayTaskRoot, dailyTaskPIP;
+    Node gO_SignIn, sevenDayTaskRoot, dailyTaskPIP, btnDailyGoals;
     Button btn_OpenDailySignIn, sevenDayTaskBtn, btnDailyTask, BtnMonthlyCard, btn_collection, btn_RewardCardPack;
     Label sevenDayTimerText, MonthlyCardDaysLeft, MonthlyCardNextClaimTimeText;
     Entry collectionRoot;
@@ -165,6 +165,7 @@ private:
     void OnClick(const Button& button, std::function<void()> action);
     void ClickBuyPremium();
     void ClickElfBook();
+    void ClickDailyGoals();
 
     float timer = 1;
 };

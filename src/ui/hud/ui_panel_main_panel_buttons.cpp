@@ -240,6 +240,10 @@ void UIPanel_MainPanel::ClickBuyPremium() {
     PremiumShopSystem::Instance().ShowPanel("default");
 }
 
+void UIPanel_MainPanel::ClickDailyGoals() {
+    OpenPopup("UIPanel_DailyGoals");
+}
+
 void UIPanel_MainPanel::ClickElfBook() {
     if (const auto hub = InLevel_UIEventHandler::Instance())
         hub->ShowDragonBook();

@@ -19,6 +19,7 @@ void UIPanel_MainPanel::Describe(Fields& fields) {
     fields.Handler("ClickProfileBtn", this, &UIPanel_MainPanel::ClickProfileBtn);
     fields.Handler("ClickFriendsBtn", this, &UIPanel_MainPanel::ClickFriendsBtn);
     fields.Handler("ClickElfBook", this, &UIPanel_MainPanel::ClickElfBook);
+    fields.Handler("ClickDailyGoals", this, &UIPanel_MainPanel::ClickDailyGoals);
     fields.Handler("OnClickCloudNetworkIcon", this, &UIPanel_MainPanel::OnClickCloudNetworkIcon);
     fields.Handler("ClickMergeHelp", this, &UIPanel_MainPanel::ClickMergeHelp);
     fields.Handler("ClickWhileBlocked", this, &UIPanel_MainPanel::ClickWhileBlocked);
@@ -82,6 +83,7 @@ void UIPanel_MainPanel::Describe(Fields& fields) {
     fields.Add("gO_SignIn", gO_SignIn);
     fields.Add("sevenDayTaskRoot", sevenDayTaskRoot);
     fields.Add("dailyTaskPIP", dailyTaskPIP);
+    fields.Add("btnDailyGoals", btnDailyGoals);
     fields.Add("btn_OpenDailySignIn", btn_OpenDailySignIn);
     fields.Add("sevenDayTaskBtn", sevenDayTaskBtn);
     fields.Add("btnDailyTask", btnDailyTask);

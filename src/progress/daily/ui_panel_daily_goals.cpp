@@ -1,0 +1,134 @@
+#include "progress/daily/ui_panel_daily_goals.h"
+
+#include "economy/currencies.h"
+#include "economy/rewards/reward_item.h"
+#include "fx/components/component_overlay_drawn_object_icon.h"
+#include "fx/ui/slider_effects.h"
+#include "garden/objects/drawn_object.h"
+#include "platform/time/timer_system.h"
+#include "progress/daily/daily_goal_definition.h"
+#include "progress/daily/daily_goals_manager.h"
+#include "progress/goals/goal.h"
+#include "services/analytics/econ_types.h"
+#include "ui/framework/ui_global.h"
+
+REGISTER_COMPONENT(UI_DailyGoal_Item);
+REGISTER_COMPONENT(UIPanel_DailyGoals);
+
+namespace {
+
+DailyGoalsManager& Goals() {
+    return DailyGoalsManager::Instance();
+}
+
+void SetActive(const Ref<SceneObject>& object, bool active) {
+    if (object)
+        object->SetActive(active);
+}
+
+void ShowPicture(const Ref<Component_Overlay_DrawnObjectIcon>& container, const std::string& name) {
+    if (container && !name.empty() && !container->HasDrawnObject())
+        DrawnObject::CreateIcon_ForUIAsync(UIGlobal::GetGiftRewardShowPrefabName(name), container, false);
+}
+
+} // namespace
+
+// --- A goal ---
+
+void UI_DailyGoal_Item::Describe(Fields& fields) {
+    fields.Add("nameText", nameText);
+    fields.Add("progressText", progressText);
+    fields.Add("rewardCount", rewardCount);
+    fields.Add("progressSlider", progressSlider);
+    fields.Add("icon", icon);
+    fields.Add("rewardIcon", rewardIcon);
+    fields.Add("claimBtn", claimBtn);
+    fields.Add("doneIcon", doneIcon);
+    fields.Handler("OnClaim", this, &UI_DailyGoal_Item::OnClaim);
+}
+
+void UI_DailyGoal_Item::SetGoal(const Shared<DailyGoals>& goal) {
+    m_goal = goal;
+    Object()->SetActive(static_cast<bool>(goal));
+    if (!goal)
+        return;
+    const Shared<DailyGoalDefinition> definition = goal->GoalDefinition();
+    const int count = goal->TimesToComplete();
+    if (definition) {
+        nameText->SetText(Goal::FillGoalText(definition->KeyDec, definition->ObjectTargetPrefabName,
+                                             definition->ObjectTargetCategory, count));
+        ShowPicture(icon, definition->IconPrefab);
+        if (definition->Reward1) {
+            ShowPicture(rewardIcon, definition->Reward1->PrefabName());
+            rewardCount->SetText(definition->Reward1->GetNumText());
+        }
+    }
+    progressText->SetText(fmt::format("{0}/{1}", std::min(goal->TimesDoneSoFar, count), count));
+    progressSlider->SetTargetValue(count > 0 ? std::min(1.0f, static_cast<float>(goal->TimesDoneSoFar) / count) : 1);
+    SetActive(claimBtn, goal->Complete() && !goal->Receive());
+    SetActive(doneIcon, goal->Receive());
+}
+
+void UI_DailyGoal_Item::OnClaim() {
+    if (!m_goal || !Goals().FinishDailyGoals(m_goal->GoalID, Object()->Position()))
+        return;
+    if (const auto panel = Object()->GetComponentInParent<UIPanel_DailyGoals>())
+        panel->Refresh();
+}
+
+// --- The panel ---
+
+void UIPanel_DailyGoals::Describe(Fields& fields) {
+    UIPanelBase::Describe(fields);
+    fields.Add("goalItems", goalItems);
+    fields.Add("circleIcons", circleIcons);
+    fields.Add("circleToday", circleToday);
+    fields.Add("circleTaken", circleTaken);
+    fields.Add("circleAgain", circleAgain);
+    fields.Add("circleAgainPrice", circleAgainPrice);
+    fields.Add("refreshText", refreshText);
+    fields.Handler("OnCircle", this, &UIPanel_DailyGoals::OnCircle);
+}
+
+Routine UIPanel_DailyGoals::OnShowUI() {
+    Refresh();
+    co_await UIPanelBase::OnShowUI();
+}
+
+void UIPanel_DailyGoals::Refresh() {
+    const std::vector<Shared<DailyGoals>> goals = Goals().GetTodayGoals();
+    for (size_t i = 0; i < goalItems.size(); ++i)
+        goalItems[i]->SetGoal(i < goals.size() ? goals[i] : nullptr);
+
+    const auto& circle = Goals().GetPermanentCircle();
+    for (size_t i = 0; i < circle.size() && i < circleIcons.size(); ++i) {
+        const DailyGoalPermanentReward& entry = *circle[i];
+        ShowPicture(circleIcons[i], entry.item->PrefabName());
+        const bool reached = static_cast<int>(i) <= Goals().CurentPermanentIndex;
+        SetActive(circleToday.at(i), entry.m_today && entry.m_receivedTimes == 0);
+        SetActive(circleTaken.at(i), entry.m_receivedTimes > 0);
+        SetActive(circleAgain.at(i), reached && entry.m_receivedTimes == 1);
+        circleAgainPrice.at(i)->SetText(std::to_string(entry.m_gemsToAgain));
+    }
+    const engine::TimeSpan left = Goals().GetDailyRefreshTime() - TimerSystem::ServerUtcNow().UtcDateTime();
+    refreshText->SetText(UIGlobal::GetFormatTime(left, 2));
+}
+
+void UIPanel_DailyGoals::OnCircle(int index) {
+    const auto& circle = Goals().GetPermanentCircle();
+    if (IsHiding || index < 0 || index >= static_cast<int>(circle.size()))
+        return;
+    const DailyGoalPermanentReward& entry = *circle[static_cast<size_t>(index)];
+    const Vector3 position = circleIcons.at(static_cast<size_t>(index))->Object()->Position();
+    if (index == Goals().CurentPermanentIndex && entry.m_receivedTimes == 0) {
+        Goals().FinishCompleteDaily(position);
+    } else if (index <= Goals().CurentPermanentIndex && entry.m_receivedTimes == 1) {
+        if (!Currencies::CanAffordOrTip(CurrencyID::Premium, entry.m_gemsToAgain))
+            return;
+        Currencies::Charge(CurrencyID::Premium, entry.m_gemsToAgain, EnumEconSpendType::BUY_ITEM);
+        Goals().PayGemsAgainCompleteDaily(index, position);
+    } else {
+        return;
+    }
+    Refresh();
+}

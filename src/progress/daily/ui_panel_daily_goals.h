@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/canvas/ui.h"
+#include "ui/framework/ui_panel_base.h"
+
+class Component_Overlay_DrawnObjectIcon;
+class DailyGoals;
+class UISliderAnimator;
+
+// One of today's goals: what it asks, how far it has come, its reward, and its claim.
+class UI_DailyGoal_Item : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    void SetGoal(const Shared<DailyGoals>& goal);
+    void OnClaim();
+
+private:
+    Ref<engine::Text> nameText, progressText, rewardCount;
+    Ref<UISliderAnimator> progressSlider;
+    Ref<Component_Overlay_DrawnObjectIcon> icon, rewardIcon;
+    Ref<SceneObject> claimBtn, doneIcon;
+    Shared<DailyGoals> m_goal;
+};
+
+// Today's goals, with the circle of daily rewards: the day's reward is taken once, and a reward already taken can
+// be taken again for gems.
+class UIPanel_DailyGoals : public UIPanelBase {
+public:
+    static constexpr auto kName = "UIPanel_DailyGoals";
+
+    void Describe(Fields& fields) override;
+    Routine OnShowUI() override;
+
+    void Refresh();
+    void OnCircle(int index);
+
+private:
+    std::vector<Ref<UI_DailyGoal_Item>> goalItems;
+    std::vector<Ref<Component_Overlay_DrawnObjectIcon>> circleIcons;
+    std::vector<Ref<SceneObject>> circleToday, circleTaken, circleAgain;
+    std::vector<Ref<engine::Text>> circleAgainPrice;
+    Ref<engine::Text> refreshText;
+};
