@@ -3,9 +3,11 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <stdexcept>
+#include <string>
 
 #include "engine/render/atlas.h"
 #include "engine/render/frame.h"
@@ -75,6 +77,13 @@ vec4 Pair(float steps) { return texture(u_image, v_uv + u_step * steps) + textur
 void main() {
     color = 0.324 * texture(u_image, v_uv) + 0.232 * Pair(1.0) + 0.0855 * Pair(2.0) + 0.0205 * Pair(3.0);
 })";
+
+// What a command's shapes may need of the shader beyond plain pictures. Each is a bit of a program's place among
+// `Device::shapes`, so that a command pays only for what its own shapes use: a shape that uses none of them is drawn
+// the same by every program.
+enum ShapeFeature : unsigned { kColorMixes = 1, kDistanceFields = 2, kCuts = 4, kShapePrograms = 8 };
+constexpr std::array<const char*, 3> kShapeFeatureDefines{"#define MIXES\n", "#define DISTANCE_FIELDS\n",
+                                                          "#define CUTS\n"};
 
 // The low bits of the stencil count nested masks; the rest hold the materials' reference values.
 constexpr int kMaskBits = 3;
@@ -211,11 +220,9 @@ struct GlRenderer::Device {
         int height = 0;
     };
 
-    // Plain shapes, nearly all of a frame, do not pay for what colour changes, text and masks need.
-    Program plain{kShapeVertexShader, kShapeFragmentShader};
-    Program mixing{kShapeVertexShader, kShapeFragmentShader, "#define MIXES\n"};
-    Program text{kShapeVertexShader, kShapeFragmentShader, "#define MIXES\n#define DISTANCE_FIELDS\n"};
-    Program cutting{kShapeVertexShader, kShapeFragmentShader, "#define MIXES\n#define DISTANCE_FIELDS\n#define CUTS\n"};
+    // Plain shapes, nearly all of a frame, do not pay for what colour changes, text and masks need: one program for
+    // each set of features.
+    std::array<std::unique_ptr<Program>, kShapePrograms> shapes;
     Program image{kImageVertexShader, kImageFragmentShader};
     GLuint vertexArray = 0;
     GLuint buffers[2] = {};
@@ -226,6 +233,15 @@ struct GlRenderer::Device {
     int sharedPages = 0;
 
     Device() {
+        for (unsigned features = 0; features < kShapePrograms; ++features) {
+            std::string defines;
+            for (unsigned feature = 0; feature < kShapeFeatureDefines.size(); ++feature) {
+                if ((features & 1U << feature) != 0) {
+                    defines += kShapeFeatureDefines[feature];
+                }
+            }
+            shapes[features] = std::make_unique<Program>(kShapeVertexShader, kShapeFragmentShader, defines.c_str());
+        }
         glGenFramebuffers(1, &scratchFramebuffer);
         glGenVertexArrays(1, &vertexArray);
         glBindVertexArray(vertexArray);
@@ -305,10 +321,10 @@ struct GlRenderer::Device {
     void Draw(const DrawList::View& view, const DrawList::Command& command) {
         const DrawList::State& state = command.state;
         const bool clipsAlpha = state.stencil.alphaClip || state.maskStep != DrawList::MaskStep::None;
-        const Program& program = clipsAlpha || state.circle.z > 0 ? cutting
-                                 : command.hasDistanceFields      ? text
-                                 : command.hasColorMixes          ? mixing
-                                                                  : plain;
+        const unsigned features = (command.hasColorMixes ? kColorMixes : 0U) |
+                                  (command.hasDistanceFields ? kDistanceFields : 0U) |
+                                  (clipsAlpha || state.circle.z > 0 ? kCuts : 0U);
+        const Program& program = *shapes[features];
         const Vector2 size = Screen::Size();
         const Affine m = Affine{2 / size.x, 0, 0, 2 / size.y, -1, -1} * view.worldToScreen;
         const GLfloat worldToClip[] = {m.xx, m.xy, 0, m.yx, m.yy, 0, m.x, m.y, 1};
