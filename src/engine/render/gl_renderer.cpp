@@ -22,13 +22,15 @@ layout(location = 0) in vec4 a_place;
 layout(location = 1) in vec4 a_color;
 layout(location = 2) in vec4 a_source;
 layout(location = 3) in vec4 a_mix;
-out vec4 v_place;
+out vec2 v_world;
+out vec2 v_texel;
 out vec4 v_color;
 flat out vec4 v_source;
 flat out vec4 v_mix;
 void main() {
     gl_Position = vec4((u_worldToClip * vec3(a_place.xy, 1.0)).xy, 0.0, 1.0);
-    v_place = a_place;
+    v_world = a_place.xy;
+    v_texel = a_place.zw;
     v_color = a_color;
     // The bias keeps a picture on its larger level until it has shrunk to nearly the next.
     v_source = vec4(a_source.x, a_source.y > 0.0 ? -0.4 : -15.0, a_source.zw / 255.0);
@@ -38,19 +40,23 @@ void main() {
 constexpr const char* kShapeFragmentShader = R"(
 uniform highp sampler2DArray u_image;
 uniform vec4 u_cut;  // a circle to stay inside, and the least alpha to draw
-in vec4 v_place;
+// Only a program that cuts reads where in the world it is, so that the others interpolate no more than they use.
+#ifdef CUTS
+in vec2 v_world;
+#endif
+in vec2 v_texel;
 in vec4 v_color;
 flat in vec4 v_source;
 flat in vec4 v_mix;
 out vec4 color;
 void main() {
-    vec4 texel = texture(u_image, vec3(v_place.zw, v_source.x), v_source.y);
+    vec4 texel = texture(u_image, vec3(v_texel, v_source.x), v_source.y);
 #ifdef DISTANCE_FIELDS
     float blur = max(max(fwidth(texel.a) * 0.7, v_source.w), 0.001);
     if (v_source.z > 0.0) texel = vec4(smoothstep(v_source.z - blur, v_source.z + blur, texel.a));
 #endif
 #ifdef CUTS
-    if (texel.a < u_cut.w || (u_cut.z > 0.0 && distance(v_place.xy, u_cut.xy) > u_cut.z)) discard;
+    if (texel.a < u_cut.w || (u_cut.z > 0.0 && distance(v_world, u_cut.xy) > u_cut.z)) discard;
 #endif
 #ifdef MIXES
     float rest = v_mix.z * dot(texel.rgb, vec3(0.32, 0.46, 0.22)) + v_mix.w * texel.a;
