@@ -9,6 +9,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/render_scene.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite.h"
 
 namespace engine {
 
@@ -23,7 +24,8 @@ struct ViewCut {
 class FrameRecorder {
 public:
     // Finds the renderers that each view may show. A crowded scene does not fit the processor's caches, so the
-    // renderers are walked once for all views, with their objects asked for well before they are read.
+    // renderers are walked once for all views, with their objects asked for well before they are read. Of a sprite,
+    // only the line that culling reads is asked for; of any other renderer, all of it.
     void Cull(std::span<const ViewCut> views) {
         m_shown.resize(views.size());
         for (std::vector<Renderer*>& shown : m_shown) {
@@ -35,10 +37,13 @@ public:
         constexpr std::size_t kAhead = 8;
         for (std::size_t i = 0, count = renderers.size(); i < count; ++i) {
             if (i + 2 * kAhead < count) {
-                Prefetch(*renderers[i + 2 * kAhead]);
+                PrefetchCulled(*renderers[i + 2 * kAhead]);
                 objects[i + 2 * kAhead]->Prefetch();
             }
             if (i + kAhead < count) {
+                if (!renderers[i + kAhead]->m_isSprite) {
+                    Prefetch(*renderers[i + kAhead]);
+                }
                 if (const SceneObject* parent = objects[i + kAhead]->ParentPointer()) {
                     parent->Prefetch();
                 }
@@ -48,7 +53,8 @@ public:
             for (std::size_t view = 0; view < views.size(); ++view) {
                 const ViewCut& cut = views[view];
                 if (renderer.m_overlay == cut.overlays && (cut.layers >> layer & 1) &&
-                    renderer.MayShowIn(cut.visible)) {
+                    (renderer.m_isSprite ? static_cast<const Sprite&>(renderer).MayShowIn(cut.visible)
+                                         : renderer.MayShowIn(cut.visible))) {
                     m_shown[view].push_back(&renderer);
                 }
             }
@@ -145,7 +151,9 @@ private:
         }
     }
 
-    // The whole of a renderer is asked for: what culling reads lies in its subclass's fields too.
+    static void PrefetchCulled(const Renderer& renderer) { __builtin_prefetch(&renderer.m_listedObject); }
+
+    // The whole of a renderer is asked for: what culling and drawing read lies in its subclass's fields too.
     static void Prefetch(const Renderer& renderer) {
         const auto* bytes = reinterpret_cast<const char*>(&renderer);
         for (std::size_t offset = 0; offset < sizeof(Renderer) + 64; offset += 64) {

@@ -64,22 +64,27 @@ protected:
 private:
     friend class FrameRecorder;
     friend class RenderScene;
+    friend class Sprite;
 
     bool IsVisibleTo(std::span<const Ref<Camera>> cameras) const;
 
     std::uint32_t m_serial;
     int m_slot = -1; // in the list of live renderers
-    SceneObject* m_listedObject = nullptr;
-    bool m_overlay = false;
-    bool m_drawsDescendants = false;
-    bool m_notifiesVisibility = false;
-    bool m_wasVisible = false;
     Shared<Material> m_ownMaterial;
 
     // What was found above it, good while the version is the scene's.
     std::uint32_t m_ancestryVersion = 0;
     SortingGroup* m_group = nullptr;
     bool m_drawnByAncestor = false;
+    bool m_drawsDescendants = false;
+    bool m_notifiesVisibility = false;
+    bool m_wasVisible = false;
+
+    // What culling reads of every renderer, last, so that it shares a line of the processor's cache with what a
+    // sprite's bounds are made of.
+    SceneObject* m_listedObject = nullptr;
+    bool m_overlay = false;
+    bool m_isSprite = false; // whose bounds culling finds without its virtual table, which lies on another line
 };
 
 // Makes the renderers on its object and below it sort among themselves, and as one piece against everything else.

@@ -30,11 +30,4 @@ void Sprite::Draw(DrawList& list) {
     }
 }
 
-Rect Sprite::LocalRect() const {
-    if (!picture) {
-        return {};
-    }
-    return flipX || flipY ? Flip().Around(UnflippedRect()) : UnflippedRect();
-}
-
 } // namespace engine

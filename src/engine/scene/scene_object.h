@@ -206,25 +206,27 @@ private:
     std::string m_name;
     std::string m_tag;
     std::string m_scene; // of a root: the scene that it goes with, or none
-    int m_layer = Layers::kDefault;
     bool m_active = true;
     bool m_activeInHierarchy = false;
     bool m_isTemplate = false;
     bool m_isSceneRoot = false;
-
-    SceneObject* m_parent = nullptr;
-    std::vector<SceneObject*> m_children;
     std::vector<Component*> m_components;
 
-    Vector3 m_localPosition{0};
+    // The local placement, the matrix made from it, and what the walks over many objects read beside the matrix
+    // (culling, and marking matrices out of date) each lie on a line of the processor's cache of their own, so that
+    // such a walk costs one or two reads of memory for each object, and three for one whose matrix it makes anew.
+    alignas(64) Vector3 m_localPosition{0};
     Quaternion m_localRotation{1, 0, 0, 0};
     Vector3 m_localScale{1};
-    mutable Matrix4 m_worldMatrix{1};
+    alignas(64) mutable Matrix4 m_worldMatrix{1};
     mutable uint32_t m_placementVersion = 0;
     mutable bool m_matrixStale = true;
     Component* m_placementWatcher = nullptr;
     bool m_watcherHeardOnlyTurns = false; // or nothing, if it skips them
     bool m_watcherSkipsTurns = false;
+    int m_layer = Layers::kDefault;
+    SceneObject* m_parent = nullptr;
+    std::vector<SceneObject*> m_children;
 };
 
 // A deep copy of a template or a live object, with its local placement. References within the copied tree point into

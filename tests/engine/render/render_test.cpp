@@ -225,6 +225,32 @@ TEST_F(PixelTest, MasksNestAndAreTakenBack) {
     EXPECT_EQ(At(-2, 2), "00f");
 }
 
+// Shapes that draw words, change colours or both, each drawn in one call with plain pictures beside them.
+struct ShapesOfEachKind : Renderer {
+    Rect LocalRect() const override { return {-5, -5, 10, 10}; }
+    void Draw(DrawList& list) override {
+        const Shared<Material> green = Material::Get("default; hue=120");
+        list.AddRect({}, {-5, -5, 5, 5}, {.color{1, 0, 0}});
+        list.AddRect({}, {0, -5, 5, 5}, {.color{1, 0, 0}, .edge = 0.5f});
+        if (withMixes) {
+            list.AddRect({}, {-5, 0, 5, 5}, {.color{1, 0, 0}, .material = green.Get(), .edge = 0.5f});
+            list.AddRect({}, {0, 0, 5, 5}, {.color{1, 0, 0}, .material = green.Get()});
+        }
+    }
+    bool withMixes = false;
+};
+
+TEST_F(PixelTest, EachCallDrawsWhatItsShapesAskFor) {
+    const auto shapes = SceneObject::Create()->AddComponent<ShapesOfEachKind>();
+    for (const bool withMixes : {false, true}) {
+        shapes->withMixes = withMixes;
+        EXPECT_EQ(At(-2, -2), "f00") << withMixes;
+        EXPECT_EQ(At(2, -2), "f00") << withMixes;
+        EXPECT_EQ(At(-2, 2), withMixes ? "0f0" : "000");
+        EXPECT_EQ(At(2, 2), withMixes ? "0f0" : "000");
+    }
+}
+
 TEST_F(PixelTest, PicturesSurviveTheAtlasGrowingAndStartingAfresh) {
     const auto kept = SceneObject::Create()->AddComponent<Sprite>();
     kept->picture = Filled(100, {1, 1, 0});
