@@ -229,25 +229,27 @@ TEST_F(PixelTest, MasksNestAndAreTakenBack) {
 struct ShapesOfEachKind : Renderer {
     Rect LocalRect() const override { return {-5, -5, 10, 10}; }
     void Draw(DrawList& list) override {
-        const Shared<Material> green = Material::Get("default; hue=120");
+        const Shared<Material> dark = Material::Get("default; value=-1");
         list.AddRect({}, {-5, -5, 5, 5}, {.color{1, 0, 0}});
-        list.AddRect({}, {0, -5, 5, 5}, {.color{1, 0, 0}, .edge = 0.5f});
+        list.AddRect({}, {0, -5, 5, 5}, {.color{1, 0, 0}, .edge = 1});
         if (withMixes) {
-            list.AddRect({}, {-5, 0, 5, 5}, {.color{1, 0, 0}, .material = green.Get(), .edge = 0.5f});
-            list.AddRect({}, {0, 0, 5, 5}, {.color{1, 0, 0}, .material = green.Get()});
+            list.AddRect({}, {-5, 0, 5, 5}, {.color{1, 0, 0}, .material = dark.Get(), .edge = 1});
+            list.AddRect({}, {0, 0, 5, 5}, {.color{1, 0, 0}, .material = dark.Get()});
         }
     }
     bool withMixes = false;
 };
 
 TEST_F(PixelTest, EachCallDrawsWhatItsShapesAskFor) {
+    camera->background = Color{0, 0, 1};
     const auto shapes = SceneObject::Create()->AddComponent<ShapesOfEachKind>();
     for (const bool withMixes : {false, true}) {
         shapes->withMixes = withMixes;
         EXPECT_EQ(At(-2, -2), "f00") << withMixes;
-        EXPECT_EQ(At(2, -2), "f00") << withMixes;
-        EXPECT_EQ(At(-2, 2), withMixes ? "0f0" : "000");
-        EXPECT_EQ(At(2, 2), withMixes ? "0f0" : "000");
+        // On its edge, a distance field's shape is half covered.
+        EXPECT_THAT(At(2, -2), testing::MatchesRegex("[6-9]0[6-9]")) << withMixes;
+        EXPECT_THAT(At(-2, 2), testing::MatchesRegex(withMixes ? "00[6-9]" : "00f"));
+        EXPECT_EQ(At(2, 2), withMixes ? "000" : "00f");
     }
 }
 
