@@ -1,12 +1,83 @@
 #pragma once
 
+#include "engine/values/date_time.h"
+#include "engine/values/ordered_map.h"
 #include "platform/common/singleton.h"
 
-// The piggy bank, which fills as the player spends.
+#include <functional>
+#include <string>
+
+// The piggy bank, which fills as the player spends, merges and collects, and is bought whole once enough is saved.
+// Each bank runs in a window that repeats every few days; a fresh record starts with each window.
 class PiggyBankSystem : public SingletonClass<PiggyBankSystem> {
 public:
-    static constexpr auto Event_PiggyBank_SpendCoins = "Event_PiggyBank_SpendCoins";
+    // A bank as the remote configuration gives it, its window rolled forward to the current one.
+    struct piggyBankStruct {
+        engine::DateTimeOffset startTime;
+        engine::DateTimeOffset endTime;
+        int cycle = 0;
+        int progress_1 = 0; // points before the bank can be bought
+        int progress_2 = 0; // the most points it holds
+        std::string saveId;
+        int payId = 0;
+        float price = 0;
+        std::string discount;
+        // How much of each kind makes a point; 0 leaves the kind out.
+        int spendGems = 0;
+        int spendCoins = 0;
+        int merge = 0;
+        int collect = 0;
+    };
+
+    // What one window of a bank has gathered.
+    struct PiggyBankSaveData {
+        engine::DateTimeOffset startTime;
+        engine::DateTimeOffset endTime;
+        bool hasBuy = false;
+        int spendGems = 0;
+        int spendCoins = 0;
+        int merge = 0;
+        int collect = 0;
+    };
+
+    static constexpr auto piggyBank_1 = "piggyBank_1";
+    static constexpr auto piggyBank_2 = "piggyBank_2";
     static constexpr auto Event_PiggyBank_SpendGems = "Event_PiggyBank_SpendGems";
+    static constexpr auto Event_PiggyBank_SpendCoins = "Event_PiggyBank_SpendCoins";
+    static constexpr auto Event_PiggyBank_Merge = "Event_PiggyBank_Merge";
+    static constexpr auto Event_PiggyBank_Collect = "Event_PiggyBank_Collect";
+    static constexpr auto SaveKey = "Save_PiggyBank";
+    static constexpr auto RemoteKey = "piggy_bank";
+
+    bool isOpen_RemoteConfig = false;
+    engine::OrderedMap<std::string, piggyBankStruct> totalPiggyBankDic;
+    engine::OrderedMap<std::string, PiggyBankSaveData> saveDataDic;
+    bool hasAddEvent = false;
+    std::function<void(bool)> ShowOrHideBtnAction_1;
+    std::function<void(bool)> ShowOrHideBtnAction_2;
 
     void InitSystem();
+    void LoadRemoteConfig();
+    void LoadData();
+    void SaveData();
+    void UpdataDataOnLoad();
+    void AddEvent();
+    bool NeedAddNumByAction(std::string_view actionName) const;
+
+    bool IsPiggyBankOpen(const std::string& saveId) const;
+    std::string GetRemainTime(const std::string& saveId) const;
+    int GetScoreNum(const std::string& saveId) const;
+    std::string GetDesc(const std::string& saveId) const;
+    bool CanBuy(const std::string& saveId) const;
+    void BuyCB(const std::string& saveId);
+    void CheckBtnActive() {}
+
+    // The first bank that has a record for the current window, for the HUD's button; empty when none runs.
+    std::string FirstOpenBank() const;
+
+private:
+    void OnSpendGems(int amount);
+    void OnSpendCoins(int amount);
+    void OnMerge(int count);
+    void OnCollect();
 };

@@ -7,6 +7,7 @@
 #include "data/definitions/prefab_db.h"
 #include "data/loot/loot_bundle.h"
 #include "data/loot/loot_orb.h"
+#include "economy/shops/piggy_bank_system.h"
 #include "engine/particles/particle_system.h"
 #include "events/weekend/activity_system_weekend.h"
 #include "game/game.h"
@@ -17,6 +18,7 @@
 #include "garden/extras/qz_progression_dupe_controller.h"
 #include "garden/objects/object_anim.h"
 #include "garden/objects/object_names.h"
+#include "platform/common/event_manager.h"
 #include "progress/achievements/google_achievement_manager.h"
 #include "progress/goals/game_action_handler.h"
 #include "progress/goals/game_action_type_id.h"
@@ -223,6 +225,7 @@ void DrawnObject::ReportMatch(const std::string& mainOutput, const DefinitionRef
     if (isFive)
         report(GameActionTypeID::Match5Plus);
     report(GameActionTypeID::Match);
+    EventManager::ExecuteEvent(PiggyBankSystem::Event_PiggyBank_Merge, 1);
     if (IsAMonster())
         report(GameActionTypeID::MatchDragon);
     if (IsAMonster() && isFive)

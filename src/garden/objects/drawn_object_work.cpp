@@ -3,6 +3,7 @@
 #include "core/globals/globals.h"
 #include "data/definitions/match_object_definition.h"
 #include "data/loot/loot_table.h"
+#include "economy/shops/piggy_bank_system.h"
 #include "engine/canvas/slider.h"
 #include "engine/canvas/text.h"
 #include "fx/components/component_progress_meter.h"
@@ -12,6 +13,7 @@
 #include "garden/creatures/monster.h"
 #include "garden/creatures/shadow_companion.h"
 #include "garden/objects/object_anim.h"
+#include "platform/common/event_manager.h"
 #include "progress/goals/game_action_handler.h"
 #include "progress/goals/game_action_type_id.h"
 #include "progress/tutorial/tutor_steps.h"
@@ -83,6 +85,7 @@ void DrawnObject::ReleaseFromHarvestReservation(const Ref<Monster>& harvester) {
 
 Task<Ref<DrawnObject>> DrawnObject::Harvest() {
     GameActionHandler::RegisterAction(GameActionTypeID::HarvestFrom, this);
+    EventManager::ExecuteEvent(PiggyBankSystem::Event_PiggyBank_Collect);
     const Ref<DrawnObject> drop = co_await Definition->HarvestLoot()->Drop();
     if (!Verify())
         co_return drop;
