@@ -169,7 +169,7 @@ Task<> ElvesBookController::MergeConfirmed(Shared<ElvesBookItem> data) {
         obj->TryActivateMatch();
 
     co_await WaitSeconds(1.5f);
-    ElvesBookGiftPackSystem::CheckCanPushElvesBookGiftPack(n == 5, prefabName);
+    ElvesBookGiftPackSystem::Instance().CheckCanPushElvesBookGiftPack(n == 5, prefabName);
 }
 
 // --- Buying the breed's egg ---

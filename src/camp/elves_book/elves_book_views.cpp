@@ -311,6 +311,7 @@ void ElvesBookView::Describe(Fields& fields) {
 
 void ElvesBookView::OnInitUI() {
     UIPanelBase::OnInitUI();
+    ElvesBookGiftPackSystem::Instance().Debug();
     if (topGroup) {
         Tweens::KillOn(topGroup);
         topGroup->alpha = 0;
@@ -319,7 +320,7 @@ void ElvesBookView::OnInitUI() {
 
 void ElvesBookView::OnEnabled() {
     UIPanelBase::OnEnabled();
-    ElvesBookGiftPackSystem::RefreshLimitTimes();
+    ElvesBookGiftPackSystem::Instance().RefreshLimitTimes();
 }
 
 Routine ElvesBookView::OnShowUI() {

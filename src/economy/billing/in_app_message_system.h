@@ -1,17 +1,45 @@
 #pragma once
 
 #include "core/globals/gift_reward.h"
-#include "platform/common/singleton.h"
+#include "economy/billing/in_app_message_system_base.h"
 
 #include <vector>
 
-// Offers that the server pushes.
-class InAppMessageSystem : public SingletonClass<InAppMessageSystem> {
+// The game's side of pushed offers: which packs show themselves (only promotions of other apps, once their
+// pictures are fetched), the panel that a UI pack opens, where a shown pack's countdown belongs, and the delivery of
+// a bought message pack and of the starter offer's three pushed packs.
+class InAppMessageSystem : public Qelm::InAppMessage::InAppMessageSystemBase<InAppMessageSystem> {
 public:
-    // Delivery of a bought in-app message offer, and of a pushed pack.
+    static constexpr const char* SaveKey_PushPack_IAPID = "PushPack_IAPID";
+    static constexpr const char* SaveKey_PushPack_LastBuyDate = "PushPack_LastBuyDate";
+    static constexpr const char* SaveKey_PushPack_BuySaveIDList = "PushPack_BuySaveID";
+    static constexpr const char* PushUIPackPrefix = "IAM_PushUIPack_";
+
+    // Performs the action of the current pack's `uiType`.
+    void TryShowPushUI();
+    // Whether the current pack's countdown belongs on the current screen.
+    bool CanShowMainPanelCountDown() const;
+
+    // Delivery of a bought message pack ("iam_" save ids); `cost` in US dollars.
     void GiveInAppMessageReward(const std::vector<GiftReward>& rewards, float cost);
+    // Delivery of a pushed pack ("IAM_PushUIPack_" save ids); `payID` is not used.
     void PushPack_PaySuccessCB(const std::vector<GiftReward>& rewards, const std::string& saveID,
                                const std::string& payID, float cost);
 
-    void InitSystem();
+    // The pushed packs' bookkeeping, which belongs to the current message pack.
+    void SavePushPack_BuyData();
+    void LoadPushPack_BuyData();
+    void ClearPushPack_BuyData();
+
+    const std::vector<std::string>& BuySaveIDList() const { return buySaveIDList; }
+    engine::DateTimeOffset LastBuyDateTime() const { return lastBuyDateTime; }
+
+protected:
+    bool TryShowPackUIAuto() override;
+
+private:
+    void DownloadPromotionBackground(const std::string& url, bool retry);
+
+    engine::DateTimeOffset lastBuyDateTime = engine::DateTimeOffset::MinValue();
+    std::vector<std::string> buySaveIDList;
 };
