@@ -1,6 +1,7 @@
 // The event shop: where its run, coins and tracks stand.
 
 #include "engine/values/json.h"
+#include "events/event_open_system.h"
 #include "events/event_shop/activity_system_event_shop.h"
 #include "playtest/driver.h"
 
@@ -30,6 +31,14 @@ const Arrangement kEventCoins("event-coins N", "Credits the event shop's tokens,
                                   ActivitySystem_EventShop::Instance().AddEventCoin(words.Int());
                                   driver.RunFrames(1);
                               });
+
+const Arrangement
+    kSchedule("event-schedule JSON",
+              "Replaces the schedule of live events, as a new one from the server would at the next start",
+              [](Driver& driver, Words& words) {
+                  EventOpenSystem::Instance().LoadSchedule(EventOpenSystem::ParseSchedule(words.Text()));
+                  driver.RunFrames(1);
+              });
 
 } // namespace
 } // namespace playtest
