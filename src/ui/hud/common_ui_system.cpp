@@ -182,6 +182,7 @@ void CommonUISystem::ResetEvents() {
     RefreshTomatoTaskProgress();
     ShowOrHideDailyTaskOrder();
     ShowOrHideSevenDayTask();
+    ShowOrHidePiggyBank();
 }
 
 void CommonUISystem::ResetInfoBar() {

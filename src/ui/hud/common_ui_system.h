@@ -40,6 +40,8 @@ public:
     void ShowOrHideCardIcon(bool shown);
     void ShowOrHideDailyTaskOrder();
     void ShowOrHideSevenDayTask();
+    // The piggy bank's button and its time left, while a bank fills at home.
+    void ShowOrHidePiggyBank();
     void ShowOrHideSignIn(bool forceHide);
     void RefreshElfInfinityEnergy(bool canShow);
     void RefreshElvesBookPIP();

@@ -1,6 +1,7 @@
 // The HUD's entries of lasting features, and the tick that keeps its countdowns going.
 
 #include "economy/shops/elf_infinity_energy.h"
+#include "economy/shops/piggy_bank_system.h"
 #include "events/battle_pass/battle_pass_activity.h"
 #include "events/battle_pass/competition_season.h"
 #include "events/cards/collect_card_system.h"
@@ -39,6 +40,7 @@ void CommonUISystem::UpdatePerSecond_MainPanelIcon() {
     if (BattlePassActivity::Instance().IsOpen())
         Write(mainPanel->txt_bpEnd, UIGlobal::GetFormatTime(CompetitionSeason::Instance().SeasonEndTime));
     RefreshElfInfinityEnergy(true);
+    ShowOrHidePiggyBank();
 }
 
 void CommonUISystem::ShowOrHideCardIcon(bool shown) {
@@ -61,6 +63,16 @@ void CommonUISystem::ShowOrHideDailyTaskOrder() {
 void CommonUISystem::ShowOrHideSevenDayTask() {
     if (mainPanel)
         Show(mainPanel->sevenDayTaskRoot, Game::InAHomeArea() && SevenDayTaskSystem::Instance().IsOpen());
+}
+
+void CommonUISystem::ShowOrHidePiggyBank() {
+    if (!mainPanel)
+        return;
+    const PiggyBankSystem& piggy = PiggyBankSystem::Instance();
+    const std::string bank = Game::InAHomeArea() ? piggy.FirstOpenBank() : std::string();
+    Show(mainPanel->btnPiggyBank, !bank.empty());
+    if (!bank.empty())
+        Write(mainPanel->piggyBankTimeText, piggy.GetRemainTime(bank));
 }
 
 void CommonUISystem::ShowOrHideSignIn(bool forceHide) {

@@ -126,8 +126,9 @@ public:
     Node battlePass_TaskContainer, battlePass_FinishContainer;
     Label lbl_battlePassProgress, txt_bpEnd;
     // Daily things and the card album
-    Node gO_SignIn, sevenDayTaskRoot, dailyTaskPIP, btnDailyGoals;
+    Node gO_SignIn, sevenDayTaskRoot, dailyTaskPIP, btnDailyGoals, btnPiggyBank;
     Button btn_OpenDailySignIn, sevenDayTaskBtn, btnDailyTask, BtnMonthlyCard, btn_collection, btn_RewardCardPack;
+    Label piggyBankTimeText;
     Label sevenDayTimerText, MonthlyCardDaysLeft, MonthlyCardNextClaimTimeText;
     Entry collectionRoot;
     // Offers

@@ -84,6 +84,8 @@ void UIPanel_MainPanel::Describe(Fields& fields) {
     fields.Add("sevenDayTaskRoot", sevenDayTaskRoot);
     fields.Add("dailyTaskPIP", dailyTaskPIP);
     fields.Add("btnDailyGoals", btnDailyGoals);
+    fields.Add("btnPiggyBank", btnPiggyBank);
+    fields.Add("piggyBankTimeText", piggyBankTimeText);
     fields.Add("btn_OpenDailySignIn", btn_OpenDailySignIn);
     fields.Add("sevenDayTaskBtn", sevenDayTaskBtn);
     fields.Add("btnDailyTask", btnDailyTask);

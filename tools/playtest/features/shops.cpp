@@ -1,5 +1,6 @@
 // The shops' offers that only the board's goals lead to.
 
+#include "economy/shops/piggy_bank_system.h"
 #include "economy/shops/ui_panel_premium_land_info.h"
 #include "playtest/driver.h"
 #include "ui/framework/ui_system.h"
@@ -15,6 +16,15 @@ const Arrangement kPremiumLand("premium-land ID [ready]",
                                    UISystem::Instance().ShowUI(MakeShared<UIPanelData_PremiumLand>(land, ready));
                                    driver.RunFrames(1);
                                });
+
+const Arrangement kPiggyBankRestart("piggy-bank-restart",
+                                    "Reads the piggy bank's configuration and records again, as the game's start does",
+                                    [](Driver& driver, Words&) {
+                                        PiggyBankSystem& piggy = PiggyBankSystem::Instance();
+                                        piggy = PiggyBankSystem();
+                                        piggy.InitSystem();
+                                        driver.RunFrames(1);
+                                    });
 
 } // namespace
 } // namespace playtest

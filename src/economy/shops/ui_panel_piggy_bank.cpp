@@ -1,0 +1,133 @@
+#include "economy/shops/ui_panel_piggy_bank.h"
+
+#include "economy/billing/billing.h"
+#include "economy/billing/premium_currency_pack_definition.h"
+#include "economy/bundles/bundle_item.h"
+#include "economy/shops/piggy_bank_system.h"
+#include "platform/time/timer_system.h"
+#include "settings/audio/audio_manager.h"
+#include "settings/text/script_localization.h"
+#include "ui/hud/common_ui_system.h"
+#include "ui/hud/hud_parts.h"
+
+REGISTER_COMPONENT(UIPanel_PiggyBank);
+
+namespace {
+
+using L = ScriptLocalization;
+
+void Show(const Ref<SceneObject>& object, bool shown) {
+    if (object)
+        object->SetActive(shown);
+}
+
+template <class Part>
+void Show(const Ref<Part>& part, bool shown) {
+    if (part)
+        part->Object()->SetActive(shown);
+}
+
+// The pack that buys a bank: the catalogue's pack of its pay id, or else the points saved in it, as gems.
+Billing::Pack BankPack(const std::string& saveId, const PiggyBankSystem::piggyBankStruct& bank) {
+    if (auto pack = PremiumCurrencyPackDefinition::GetPackByPayID(bank.payId))
+        return pack;
+    auto pack = PremiumCurrencyPackDefinition::Register("piggy_bank_" + saveId, std::to_string(bank.payId),
+                                                        PiggyBankSystem::Instance().GetScoreNum(saveId),
+                                                        std::vector<BundleItem>{});
+    pack->Cost = bank.price;
+    return pack;
+}
+
+} // namespace
+
+void UIPanel_PiggyBank::Describe(Fields& fields) {
+    UIPanelBase::Describe(fields);
+    fields.Add("closeBtn", closeBtn);
+    fields.Add("buyBtn", buyBtn);
+    fields.Add("buyLabel", buyLabel);
+    fields.Add("descText", descText);
+    fields.Add("goalText", goalText);
+    fields.Add("timeText", timeText);
+    fields.Add("discountText", discountText);
+    fields.Add("pointsText", pointsText);
+    fields.Add("pointsBar", pointsBar);
+    fields.Add("boughtMark", boughtMark);
+    fields.Add("closedText", closedText);
+    fields.Add("bankRoot", bankRoot);
+}
+
+void UIPanel_PiggyBank::OnInitUI() {
+    UIPanelBase::OnInitUI();
+    if (closeBtn)
+        closeBtn->Clicked.Subscribe(this, &UIPanel_PiggyBank::HideSelf);
+    if (buyBtn)
+        buyBtn->Clicked.Subscribe(this, &UIPanel_PiggyBank::Buy);
+}
+
+Routine UIPanel_PiggyBank::OnShowUI() {
+    PiggyBankSystem& piggy = PiggyBankSystem::Instance();
+    piggy.UpdataDataOnLoad();
+    const auto data = DataAs<UIPanelData_PiggyBank>();
+    m_saveId = data && !data->saveID.empty() ? data->saveID : piggy.FirstOpenBank();
+    m_price.clear();
+    if (const auto* bank = piggy.totalPiggyBankDic.Find(m_saveId)) {
+        m_price = engine::ToText(bank->price, "F2");
+        Billing::AddToPriceInfoWaitSearchList(bank->payId,
+                                              Guard(this,
+                                                    [this](const Qelm::Purchase::BillingPriceInfo& price) {
+                                                        m_price = price.Price;
+                                                        Refresh();
+                                                    }),
+                                              true);
+    }
+    Refresh();
+    TimerSystem::OnUpdatePerSecond.Subscribe(this, &UIPanel_PiggyBank::Refresh);
+    co_await UIPanelBase::OnShowUI();
+    if (AudioManager::Exists())
+        AudioManager::Instance()->Play(AudioManager::SFX_AwesomeActivityDialog);
+}
+
+Routine UIPanel_PiggyBank::OnHideUI() {
+    TimerSystem::OnUpdatePerSecond.Unsubscribe(this, &UIPanel_PiggyBank::Refresh);
+    co_await UIPanelBase::OnHideUI();
+}
+
+void UIPanel_PiggyBank::Refresh() {
+    const PiggyBankSystem& piggy = PiggyBankSystem::Instance();
+    const auto* bank = piggy.totalPiggyBankDic.Find(m_saveId);
+    const auto* record = piggy.saveDataDic.Find(m_saveId);
+    const bool running = bank && record;
+    Show(bankRoot, running);
+    Show(closedText, !running);
+    if (!running)
+        return;
+    const int points = piggy.GetScoreNum(m_saveId);
+    const std::string desc = piggy.GetDesc(m_saveId);
+    hud::Write(descText, desc.empty() ? engine::Format(L::Get("EventPack/PiggyBank/TopTips"), "…") : desc);
+    hud::Write(goalText, engine::Format(L::Get("EventPack/PiggyBank/Goal"), bank->progress_1));
+    hud::Write(timeText, piggy.GetRemainTime(m_saveId));
+    hud::Write(discountText, bank->discount);
+    Show(discountText, !bank->discount.empty());
+    hud::Write(pointsText, fmt::format("{}/{}", points, bank->progress_2));
+    if (pointsBar)
+        pointsBar->SetValueWithoutNotice(bank->progress_2 > 0 ? static_cast<float>(points) / bank->progress_2 : 0);
+    Show(boughtMark, record->hasBuy);
+    Show(buyBtn, !record->hasBuy);
+    hud::Write(buyLabel, m_price);
+    if (buyBtn)
+        buyBtn->interactable = piggy.CanBuy(m_saveId);
+}
+
+void UIPanel_PiggyBank::Buy() {
+    PiggyBankSystem& piggy = PiggyBankSystem::Instance();
+    const auto* bank = piggy.totalPiggyBankDic.Find(m_saveId);
+    if (!bank || !piggy.CanBuy(m_saveId))
+        return;
+    const std::string saveId = m_saveId;
+    Billing::Instance().TryMakePurchase(BankPack(saveId, *bank), [saveId](const Billing::Pack&) {
+        PiggyBankSystem::Instance().BuyCB(saveId);
+        if (const auto hud = CommonUISystem::Instance())
+            hud->ShowOrHidePiggyBank();
+    });
+    Refresh();
+}
