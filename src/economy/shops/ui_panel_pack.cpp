@@ -1,0 +1,143 @@
+#include "economy/shops/ui_panel_pack.h"
+
+#include "data/definitions/match_object_definition.h"
+#include "economy/billing/billing.h"
+#include "economy/billing/premium_currency_pack_definition.h"
+#include "economy/currencies.h"
+#include "economy/rewards/reward_pack_system.h"
+#include "economy/shops/ui_panel_data_pack.h"
+#include "engine/values/format.h"
+#include "fx/components/component_overlay_drawn_object_icon.h"
+#include "garden/objects/drawn_object.h"
+#include "platform/time/timer_system.h"
+#include "settings/audio/audio_manager.h"
+#include "settings/text/script_localization.h"
+#include "ui/framework/ui_global.h"
+#include "ui/framework/ui_system.h"
+#include "ui/hud/hud_parts.h"
+
+REGISTER_COMPONENT(UI_Pack_Item);
+REGISTER_COMPONENT(UIPanel_Pack);
+
+using hud::Show, hud::Write;
+
+// --- One reward ---
+
+void UI_Pack_Item::Describe(Fields& fields) {
+    fields.Add("drawnObjectIcon", drawnObjectIcon);
+    fields.Add("t_Count", t_Count);
+    fields.Add("t_Name", t_Name);
+    fields.Add("t_Target", t_Target);
+}
+
+Task<> UI_Pack_Item::SetUI(std::string rewardName, int count, std::string target) {
+    const std::string shown = UIGlobal::GetGiftRewardShowPrefabName(rewardName);
+    Write(t_Count, UIGlobal::GetGiftRewardShowCount(rewardName, count, false));
+    Shared<MatchObjectDefinition> definition;
+    Write(t_Name, MatchObjectDefinition::TryGetValue(shown, definition) ? definition->Name() : "");
+    Write(t_Target, target);
+    co_await DrawnObject::CreateIcon_ForUIAsync(shown, drawnObjectIcon, false);
+    if (drawnObjectIcon)
+        drawnObjectIcon->FillInfiniteText(count);
+}
+
+// --- The panel ---
+
+void UIPanel_Pack::Describe(Fields& fields) {
+    UIPanelBase::Describe(fields);
+    fields.Add("bgGOs", bgGOs);
+    fields.Add("t_Title", t_Title);
+    fields.Add("t_Desc", t_Desc);
+    fields.Add("t_CountDown", t_CountDown);
+    fields.Add("btn_Close", btn_Close);
+    fields.Add("pack_Items", pack_Items);
+    fields.Add("btn_Buy", btn_Buy);
+    fields.Add("gO_PayRoot", gO_PayRoot);
+    fields.Add("t_Price", t_Price);
+    fields.Add("gO_GemsCostRoot", gO_GemsCostRoot);
+    fields.Add("t_GemsCost", t_GemsCost);
+    fields.Add("t_Discount", t_Discount);
+}
+
+void UIPanel_Pack::OnInitUI() {
+    UIPanelBase::OnInitUI();
+    btn_Close->Clicked.Subscribe(this, &UIPanel_Pack::HideSelf);
+    btn_Buy->Clicked.Subscribe(this, &UIPanel_Pack::OnBtnBuyClick);
+}
+
+Routine UIPanel_Pack::OnShowUI() {
+    uiData = DataAs<UIPanelData_Pack>();
+    if (uiData) {
+        Write(t_Title, !uiData->title.empty()
+                           ? uiData->title
+                           : engine::Format(ScriptLocalization::Get("Event/Jigsaw/PackageTitle"), ""));
+        Write(t_Desc, !uiData->desc.empty() ? uiData->desc : ScriptLocalization::Get("Script/ElfPack_Content"));
+        const auto& rewards = uiData->packContainer.Rewards;
+        for (std::size_t k = 0; k < pack_Items.size(); ++k) {
+            Show(pack_Items[k], k < rewards.size());
+            if (k < rewards.size())
+                pack_Items[k]->SetUI(rewards[k].Name(), rewards[k].Num, "");
+        }
+        const bool atStore = uiData->payID > 0;
+        Show(gO_PayRoot, atStore);
+        Show(gO_GemsCostRoot, !atStore);
+        if (atStore) {
+            Write(t_Price, "???");
+            Billing::AddToPriceInfoWaitSearchList(
+                uiData->payID,
+                [label = t_Price](const Qelm::Purchase::BillingPriceInfo& info) {
+                    if (label)
+                        Write(label, info.Price);
+                },
+                true);
+        } else {
+            Write(t_GemsCost, std::to_string(uiData->gemsCost));
+        }
+        if (bgGOs.size() >= 2) {
+            Show(bgGOs[0], atStore);
+            Show(bgGOs[1], !atStore);
+        } else if (bgGOs.size() == 1) {
+            Show(bgGOs[0], true);
+        }
+        Write(t_Discount, uiData->discount);
+    }
+    RefreshDateTime();
+    TimerSystem::OnUpdatePerSecond.Subscribe(this, &UIPanel_Pack::RefreshDateTime);
+    co_await UIPanelBase::OnShowUI();
+    if (const auto audio = AudioManager::Instance())
+        audio->Play(AudioManager::SFX_AwesomeActivityDialog);
+}
+
+Routine UIPanel_Pack::OnHideUI() {
+    TimerSystem::OnUpdatePerSecond.Unsubscribe(this, &UIPanel_Pack::RefreshDateTime);
+    co_await UIPanelBase::OnHideUI();
+}
+
+void UIPanel_Pack::RefreshDateTime() {
+    if (uiData)
+        Write(t_CountDown, UIGlobal::GetFormatTime_BySecond_TwoUnit(uiData->endTime - TimerSystem::ServerUtcNow()));
+}
+
+void UIPanel_Pack::OnBtnBuyClick() {
+    if (!uiData)
+        return;
+    const auto bought = Guard(this, [this] {
+        if (uiData && uiData->buyCB)
+            uiData->buyCB();
+        HideSelf();
+    });
+    if (uiData->payID > 0) {
+        std::vector<GiftReward> gifts;
+        for (const RewardPack& reward : uiData->packContainer.Rewards)
+            gifts.push_back({reward.Name(), reward.Num});
+        const auto pack = PremiumCurrencyPackDefinition::Register(uiData->saveID, std::to_string(uiData->payID),
+                                                                  std::move(gifts), 0, 0);
+        Billing::Instance().TryMakePurchase(pack, [bought](const Billing::Pack&) { bought(); });
+        return;
+    }
+    if (!Currencies::CanAffordOrTip(CurrencyID::Premium, uiData->gemsCost))
+        return;
+    Currencies::Charge(CurrencyID::Premium, uiData->gemsCost, "UI_Pack_Buy");
+    RewardPackSystem::Instance().GiveReward(uiData->packContainer, true);
+    bought();
+}

@@ -1,0 +1,109 @@
+#include "events/points/activity_system_grape_harvest.h"
+
+#include "events/points/points_event_packs.h"
+#include "game/game.h"
+#include "platform/storage/save_utils.h"
+#include "ui/framework/ui_system.h"
+#include "ui/hud/common_ui_system.h"
+#include "ui/hud/ui_panel_main_panel.h"
+
+namespace {
+
+constexpr auto kStreakKey = "GH_ContinueWinTimes";
+constexpr auto kFlyPicture = "EventIcon_Grape";
+constexpr int kMostPictures = 10;
+constexpr float kFlyDelaySeconds = 1;
+
+// Points by the length of the streak, from one win to eight.
+constexpr std::array<int, 8> kPointsByStreak{10, 20, 20, 30, 30, 40, 40, 50};
+
+} // namespace
+
+ActivitySystem_GrapeHarvest& ActivitySystem_GrapeHarvest::Instance() {
+    static auto* const instance = new ActivitySystem_GrapeHarvest; // outlives everything that might use it
+    return *instance;
+}
+
+ActivitySystem_GrapeHarvest::ActivitySystem_GrapeHarvest()
+    : PointsActivity({"grape", "grapeharvest", "GH_", "total", "gh_free", false}, ThreePointsEventPacks("Grape")) {}
+
+void ActivitySystem_GrapeHarvest::LoadData() {
+    PointsActivity::LoadData();
+    LoadMatch3ContinueWinData();
+}
+
+void ActivitySystem_GrapeHarvest::ResetData() {
+    ResetMatch3ContinueWin();
+    PointsActivity::ResetData();
+}
+
+void ActivitySystem_GrapeHarvest::RefreshHud() {
+    if (const Ref<CommonUISystem> hud = CommonUISystem::Instance()) {
+        hud->ShowOrHideGrapeHarvest();
+        hud->RefreshGrapeHarvestProgress();
+    }
+}
+
+// --- The win streak ---
+
+void ActivitySystem_GrapeHarvest::LoadMatch3ContinueWinData() {
+    ContinueWinCount = SaveUtils::GetInt(kStreakKey);
+}
+
+void ActivitySystem_GrapeHarvest::RecordMatch3ContinueWin() {
+    ++ContinueWinCount;
+    SaveUtils::SetInt(kStreakKey, ContinueWinCount);
+    AddContinueWinTaskPoints(ContinueWinCount);
+    HasAddContinueWinCount_UsedForEnterUI = true;
+}
+
+void ActivitySystem_GrapeHarvest::ResetMatch3ContinueWin() {
+    ContinueWinCount = 0;
+    SaveUtils::SetInt(kStreakKey, 0);
+}
+
+int ActivitySystem_GrapeHarvest::PointsForStreak(int continueWinCount) {
+    if (continueWinCount <= 0)
+        return 0;
+    return kPointsByStreak[std::min<std::size_t>(continueWinCount, kPointsByStreak.size()) - 1];
+}
+
+void ActivitySystem_GrapeHarvest::AddContinueWinTaskPoints(int continueWinCount) {
+    if (continueWinCount <= 0 || !IsUnlock() || ActivityState_ != ActivityState::Playing || !HasActivityConfig ||
+        !ActivityConfig.Active)
+        return;
+    const int points = PointsForStreak(continueWinCount);
+    CurrentPoints += points;
+    Save_CurrentPoints();
+    int tier = 0, inside = 0, span = 0;
+    GetCurrentProgress(tier, inside, span);
+    LastAddCount += points;
+    AutoClaimReward();
+}
+
+// --- Flying the points to the HUD ---
+
+void ActivitySystem_GrapeHarvest::AutoClaimReward() {
+    if (Game::InAHomeArea() && ActivityState_ == ActivityState::Playing)
+        AutoClaimAfterDelay();
+}
+
+Task<> ActivitySystem_GrapeHarvest::AutoClaimAfterDelay() {
+    co_await WaitSeconds(kFlyDelaySeconds);
+    FlyToEventIcon();
+}
+
+void ActivitySystem_GrapeHarvest::FlyToEventIcon() {
+    const Ref<CommonUISystem> hud = CommonUISystem::Instance();
+    if (!Game::InAHomeArea() || ActivityState_ != ActivityState::Playing || LastAddCount < 1 || !hud || !hud->mainPanel)
+        return;
+    const int points = std::exchange(LastAddCount, 0);
+    const Ref<UIPanel_MainPanel> panel = hud->mainPanel;
+    UISystem::Instance().PlayFlyTweenAsync({{kFlyPicture, std::min(points, kMostPictures)}},
+                                           panel->Match3BtnGO->Position(), panel->btn_GrapeHarvest->Object(), {},
+                                           Guard(this, [this] {
+                                               if (HasRewardCollected())
+                                                   TryAutoGiveReward();
+                                               RefreshHud();
+                                           }));
+}

@@ -1,0 +1,427 @@
+#include "events/points/panels/points_event_panels.h"
+
+#include "data/definitions/match_object_definition.h"
+#include "economy/billing/billing.h"
+#include "economy/billing/premium_currency_pack_definition.h"
+#include "economy/rewards/reward_item.h"
+#include "engine/values/format.h"
+#include "engine/values/numbers.h"
+#include "events/mushroom/activity_system_mushroom.h"
+#include "events/points/activity_system_find_treasure.h"
+#include "events/points/activity_system_grape_harvest.h"
+#include "events/points/panels/ui_activity_item.h"
+#include "fx/components/component_overlay_drawn_object_icon.h"
+#include "garden/objects/drawn_object.h"
+#include "platform/storage/save_utils.h"
+#include "platform/time/timer_system.h"
+#include "settings/text/script_localization.h"
+#include "ui/framework/ui_global.h"
+#include "ui/framework/ui_system.h"
+#include "ui/hud/hud_parts.h"
+#include "ui/rewards/reward_cells.h"
+
+using hud::Show, hud::Write;
+
+namespace {
+
+PointsActivity& Harvest() {
+    return ActivitySystem_GrapeHarvest::Instance();
+}
+PointsActivity& Treasure() {
+    return ActivitySystem_FindTreasure::Instance();
+}
+PointsActivity& Mushrooms() {
+    return ActivitySystem_Mushroom::Instance();
+}
+
+const PointsEventLook kHarvest{
+    Harvest, "grapeharvest",        "181", 3.99f, "GH_HasFirstOpen", "UIPanel_GrapeHarvest_BuyTicket", true,
+    true,    "grapeharvest_endbuy", "179", "180"};
+const PointsEventLook kTreasure{
+    Treasure, "mergerush",        "177",   3.99f, "FT_HasFirstOpen", "UIPanel_MergeRush_BuyTicket", false,
+    false,    "mergerush_endbuy", nullptr, "177"};
+const PointsEventLook kMushrooms{
+    Mushrooms, "mushroom",        "178", 3.99f, "MA_HasFirstOpen", "UIPanel_Mushroom_BuyTicket", true,
+    true,      "mushroom_endbuy", "179", "180"};
+
+constexpr float kOwnedPassPrice = 2.99f;
+constexpr float kUnfinishedPrice = 10.99f;
+constexpr auto kPriceUnknown = "???";
+
+std::string Localised(std::string_view term) {
+    return ScriptLocalization::Get(term);
+}
+
+// Writes the price of `payID` to the label once the store gives it, if the panel is still there.
+void AskPrice(int payID, const Ref<engine::Text>& label, std::function<void(const std::string&)> then = {}) {
+    Billing::AddToPriceInfoWaitSearchList(
+        payID,
+        [label, then = std::move(then)](const Qelm::Purchase::BillingPriceInfo& info) {
+            if (!label)
+                return;
+            Write(label, info.Price);
+            if (then)
+                then(info.Price);
+        },
+        true);
+}
+
+engine::TimeSpan TimeLeft(const PointsActivity& event) {
+    if (!event.openEvent.CurrentOpenEvent)
+        return {};
+    return event.openEvent.CurrentOpenEvent->time_End - TimerSystem::ServerUtcNow();
+}
+
+} // namespace
+
+// --- The event and its look ---
+
+void PointsEventPanel::Describe(Fields& fields) {
+    UIPanelBase::Describe(fields);
+    fields.Add("event", m_event);
+}
+
+const PointsEventLook& PointsEventPanel::Look() const {
+    switch (m_event) {
+    case PointsEventKind::MergeRush: return kTreasure;
+    case PointsEventKind::Mushroom: return kMushrooms;
+    default: return kHarvest;
+    }
+}
+
+float PointsEventPanel::ShowTween() {
+    return Look().halfTweens ? ShowTween_HalfUI() : ShowTween_FullUI();
+}
+
+Routine PointsEventPanel::HideTween() {
+    return Look().halfTweens ? HideTween_HalfUI() : HideTween_FullUI();
+}
+
+// --- The main panel ---
+
+void UIPanel_PointsEvent::Describe(Fields& fields) {
+    PointsEventPanel::Describe(fields);
+    fields.Add("t_title", t_title);
+    fields.Add("t_CountDown", t_CountDown);
+    fields.Add("btn_Close", btn_Close);
+    fields.Add("t_missionProgress", t_missionProgress);
+    fields.Add("taskItemCircleGOs", taskItemCircleGOs);
+    fields.Add("ui_FindTreasure_Items", ui_FindTreasure_Items);
+    fields.Add("itemsSlider", itemsSlider);
+    fields.Add("btn_buy", btn_buy);
+    fields.Add("t_buy", t_buy);
+    fields.Add("drawnObjectIcon", drawnObjectIcon);
+    fields.Add("t_bottomTip", t_bottomTip);
+    fields.Add("gO_check", gO_check);
+    fields.Add("btn_BottomTip", btn_BottomTip);
+    fields.Add("tutorPanel", tutorPanel);
+}
+
+void UIPanel_PointsEvent::OnInitUI() {
+    UIPanelBase::OnInitUI();
+    premiumCurrency =
+        MakeShared<PremiumCurrencyPackDefinition>(Look().goldPassSaveID, Look().goldPassPayID, Look().goldPassPrice);
+    btn_Close->Clicked.Subscribe(this, &UIPanel_PointsEvent::HideSelf);
+    btn_buy->Clicked.Subscribe(this, &UIPanel_PointsEvent::ClickBuyGoldPassBtn);
+    btn_BottomTip->Clicked.Subscribe(this, &UIPanel_PointsEvent::ClickShowMission);
+}
+
+Routine UIPanel_PointsEvent::OnShowUI() {
+    StartRoutine(UIPanelBase::OnShowUI());
+    co_await SetItem();
+    if (SaveUtils::GetBool(Look().firstOpenKey)) {
+        Show(tutorPanel, false);
+        co_return;
+    }
+    SaveUtils::SetBool(Look().firstOpenKey, true);
+    Show(tutorPanel, true);
+    tutorPanel->Clicked.Clear();
+    tutorPanel->Clicked.Subscribe(this, &UIPanel_PointsEvent::ClickTutorPanel);
+}
+
+void UIPanel_PointsEvent::ClickTutorPanel() {
+    Show(tutorPanel, false);
+    ClickShowMission();
+}
+
+Task<> UIPanel_PointsEvent::SetItem() {
+    PointsActivity& event = Event();
+    if (!event.HasActivityConfig || !event.ActivityConfig.Rewards)
+        co_return;
+    co_await SetMiddleInfo();
+    int tier = 0, done = 0, needed = 0;
+    event.GetCurrentProgress(tier, done, needed);
+}
+
+Task<> UIPanel_PointsEvent::SetMiddleInfo() {
+    PointsActivity& event = Event();
+    if (!event.HasActivityConfig || !event.ActivityConfig.Rewards)
+        co_return;
+    const PointsActivityConfig& config = event.ActivityConfig;
+    Shared<MatchObjectDefinition> finalDefinition;
+    MatchObjectDefinition::TryGetValue(config.finalReward, finalDefinition);
+    co_await DrawnObject::CreateIcon_ForUIAsync(config.finalReward, drawnObjectIcon, false);
+    Write(t_title, Localised(config.NameKey));
+    Show(gO_check, event.BuyGoldPass);
+    Write(t_bottomTip, Localised("OtherSystem/PremiumGoldPass/Guide"));
+    if (event.BuyGoldPass) {
+        Write(t_buy, Localised("UI/Btn/Active"));
+    } else {
+        Write(t_buy, kPriceUnknown);
+        AskPrice(premiumCurrency->PayID(), t_buy);
+    }
+    itemsSlider->SetNormalizedValue(event.CalculateSliderProgress());
+    int tier = 0, done = 0, needed = 0;
+    if (!event.GetCurrentProgress(tier, done, needed))
+        co_return;
+    WriteProgress(tier, done, needed);
+    for (std::size_t k = 1; k <= taskItemCircleGOs.size(); ++k)
+        Show(taskItemCircleGOs[k - 1], tier >= static_cast<int>(k));
+
+    const std::vector<PointsReward>& tiers = *config.Rewards;
+    const std::string chain = Look().chainBackground && finalDefinition ? finalDefinition->ChainLocID() : "";
+    for (std::size_t i = 0; i < ui_FindTreasure_Items.size(); ++i) {
+        const Ref<UI_Activity_Item> slot = ui_FindTreasure_Items[i];
+        if (i >= tiers.size()) {
+            Show(slot, false);
+            continue;
+        }
+        const PointsReward& reward = tiers[i];
+        const int index = static_cast<int>(i);
+        co_await slot->SetItemInfo(reward.freePrefabName, reward.freeNum, reward.goldPassPrefabName, reward.goldPassNum,
+                                   tier >= index + 1, event.BuyGoldPass, event.FreeCollectedArray.at(i),
+                                   event.GoldPassCollectedArray.at(i),
+                                   Guard(this, [this, index] { Claim(true, index); }),
+                                   Guard(this, [this, index] { Claim(false, index); }), chain);
+        if (Look().event == Treasure && !Object())
+            co_return; // the treasure panel gives up its refresh once it is gone
+    }
+}
+
+void UIPanel_PointsEvent::WriteProgress(int tier, int done, int needed) {
+    if (tier < PointsActivity::TotalLevel) {
+        Write(t_missionProgress, engine::Format("{0}/{1}", done, needed));
+        return;
+    }
+    std::string text = engine::Format(Localised("Script/Competition_Dec_2017_End_Event_Title"), "");
+    for (std::size_t at; (at = text.find("！")) != std::string::npos;)
+        text.replace(at, std::string("！").size(), "!");
+    Write(t_missionProgress, text);
+}
+
+void UIPanel_PointsEvent::Claim(bool isFree, int index) {
+    PointsActivity& event = Event();
+    if (isFree ? event.IsFreeCanCollect(index) : event.IsGoldPassCanCollect(index)) {
+        event.GiveReward(isFree, index);
+        SetMiddleInfo();
+        return;
+    }
+    const PointsReward& reward = event.ActivityConfig.Rewards->at(index);
+    UIGlobal::ShowDrawnObjectInfoWindow(isFree ? reward.freePrefabName : reward.goldPassPrefabName, false);
+}
+
+void UIPanel_PointsEvent::ClickBuyGoldPassBtn() {
+    PointsActivity& event = Event();
+    if (event.ActivityState_ != ActivityState::Playing || event.BuyGoldPass)
+        return;
+    Billing::Instance().MakePurchase(premiumCurrency, Guard(this, [this](const Billing::Item&) {
+                                         const auto ticket = MakeShared<UIPanelDataBase>(Look().ticketPanel);
+                                         ticket->SetHideCallBack({}, Guard(this, [this](Ref<UIBase>) {
+                                                                     Event().GiveAllPayReward();
+                                                                     SetMiddleInfo();
+                                                                 }));
+                                         UISystem::Instance().ShowUI(ticket);
+                                     }));
+}
+
+void UIPanel_PointsEvent::ClickShowMission() {
+    UISystem::Instance().ShowUI(MakeShared<UIPanelDataBase>(Event().ActivityConfig.helpUI));
+}
+
+void UIPanel_PointsEvent::Update() {
+    if (Event().ActivityState_ != ActivityState::Playing)
+        return;
+    timer += Time::Delta();
+    if (timer < 1)
+        return;
+    timer -= 1;
+    Write(t_CountDown, UIGlobal::GetFormatTime_BySecond_ThreeUnit(TimeLeft(Event())));
+}
+
+// --- Help ---
+
+void UIPanel_PointsEvent_Help::Describe(Fields& fields) {
+    PointsEventPanel::Describe(fields);
+    fields.Add("t_goldPassTitle", t_goldPassTitle);
+    fields.Add("t_goldPassGuide", t_goldPassGuide);
+    fields.Add("drawnObjectIcon", drawnObjectIcon);
+}
+
+Routine UIPanel_PointsEvent_Help::OnShowUI() {
+    Write(t_goldPassTitle, Localised("OtherSystem/GoldPass/Title"));
+    Write(t_goldPassGuide, Localised("OtherSystem/PremiumGoldPass/Guide"));
+    const PointsActivity& event = Event();
+    if (event.HasActivityConfig && event.ActivityConfig.Rewards) {
+        const auto& tiers = *event.ActivityConfig.Rewards;
+        const int count = static_cast<int>(tiers.size());
+        for (int j = 0; j < static_cast<int>(drawnObjectIcon.size()) && count - 1 - j >= 0; ++j)
+            co_await DrawnObject::CreateIcon_ForUIAsync(
+                UIGlobal::GetGiftRewardShowPrefabName(tiers[count - 1 - j].freePrefabName), drawnObjectIcon[j], false);
+    }
+    co_await UIPanelBase::OnShowUI();
+}
+
+// --- The intro ---
+
+void UIPanel_PointsEvent_Preview::Describe(Fields& fields) {
+    PointsEventPanel::Describe(fields);
+    fields.Add("tmp_Title", tmp_Title);
+    fields.Add("tmp_Desc", tmp_Desc);
+    fields.Add("btn_Enter", btn_Enter);
+    fields.Add("btn_Close", btn_Close);
+    fields.Add("drawnObjectIcon", drawnObjectIcon);
+    fields.Add("tmp_CountDown", tmp_CountDown);
+}
+
+void UIPanel_PointsEvent_Preview::OnInitUI() {
+    UIPanelBase::OnInitUI();
+    for (const Ref<engine::Button>& button : {_maskCloseBtn, btn_Enter, btn_Close}) {
+        if (!button)
+            continue;
+        button->Clicked.Clear();
+        button->Clicked.Subscribe(this, &UIPanel_PointsEvent_Preview::HideUI);
+    }
+}
+
+Routine UIPanel_PointsEvent_Preview::OnShowUI() {
+    PointsActivity& event = Event();
+    event.ShowPreviewFinish();
+    if (event.HasActivityConfig) {
+        Write(tmp_Title, Localised(event.ActivityConfig.NameKey));
+        Write(tmp_Desc, Localised(event.ActivityConfig.TipLocKey));
+        DrawnObject::CreateIcon_ForUI(UIGlobal::GetGiftRewardShowPrefabName(event.ActivityConfig.finalReward),
+                                      drawnObjectIcon, false);
+    }
+    UpdateSecond();
+    co_await UIPanelBase::OnShowUI();
+    TimerSystem::OnUpdatePerSecond.Subscribe(this, &UIPanel_PointsEvent_Preview::UpdateSecond);
+}
+
+Routine UIPanel_PointsEvent_Preview::OnHideUI() {
+    TimerSystem::OnUpdatePerSecond.Unsubscribe(this, &UIPanel_PointsEvent_Preview::UpdateSecond);
+    co_await UIPanelBase::OnHideUI();
+}
+
+void UIPanel_PointsEvent_Preview::UpdateSecond() {
+    if (!tmp_CountDown)
+        return;
+    Write(tmp_CountDown, UIGlobal::GetFormatTime_BySecond_TwoUnit(TimeLeft(Event())));
+}
+
+void UIPanel_PointsEvent_Preview::HideUI() {
+    if (IsHiding)
+        return;
+    UISystem::Instance().HideUI(Ref<UIBase>(this), {}, [look = &Look()] {
+        PointsActivity& event = look->event();
+        event.RefreshHud();
+        UISystem::Instance().ShowUI(MakeShared<UIPanelDataBase>(event.ActivityConfig.playUI));
+    });
+}
+
+// --- The last chance ---
+
+void UIPanel_PointsEvent_ShowLast::Describe(Fields& fields) {
+    PointsEventPanel::Describe(fields);
+    fields.Add("content", content);
+    fields.Add("btn_Buy", btn_Buy);
+    fields.Add("tmp_Buy", tmp_Buy);
+    fields.Add("btn_close", btn_close);
+    fields.Add("tmp_title", tmp_title);
+    fields.Add("tmp_desc", tmp_desc);
+}
+
+void UIPanel_PointsEvent_ShowLast::OnInitUI() {
+    UIPanelBase::OnInitUI();
+    btn_close->Clicked.Subscribe(this, &UIPanel_PointsEvent_ShowLast::HideSelf);
+    btn_Buy->Clicked.Subscribe(this, &UIPanel_PointsEvent_ShowLast::BuyItem);
+}
+
+Routine UIPanel_PointsEvent_ShowLast::OnShowUI() {
+    std::vector<Shared<RewardItem>> rewards;
+    bool allReached = false;
+    Event().TryGetLastBuyItems(rewards, allReached);
+    ChooseOffer(rewards, allReached);
+    RefreshUI();
+    co_await UIPanelBase::OnShowUI();
+}
+
+void UIPanel_PointsEvent_ShowLast::ChooseOffer(const std::vector<Shared<RewardItem>>& rewards, bool allReached) {
+    const PointsEventLook& look = Look();
+    std::vector<GiftReward> gifts;
+    for (const Shared<RewardItem>& reward : rewards)
+        gifts.push_back({reward->PrefabName(), 1});
+    const auto offer = [&](const char* payID, float price) {
+        premiumCurrencyPackDefinition =
+            PremiumCurrencyPackDefinition::Register(look.endBuySaveID, payID, gifts, 0, price);
+        AskPrice(premiumCurrencyPackDefinition->PayID(), tmp_Buy);
+    };
+    // The treasure hunt makes one offer, at the gold pass's price.
+    if (!look.passOwnedPayID) {
+        offer(look.goldPassPayID, look.goldPassPrice);
+        const std::string pattern = Localised("OtherSystem/GoldPass/Endsdescribe");
+        Write(tmp_desc, engine::Format(pattern, kPriceUnknown));
+        AskPrice(
+            premiumCurrencyPackDefinition->PayID(), tmp_Buy,
+            [label = tmp_desc, pattern](const std::string& price) { Write(label, engine::Format(pattern, price)); });
+        return;
+    }
+    const auto texts = [&](std::string_view title, std::string description) {
+        Write(tmp_title, Localised(title));
+        Write(tmp_desc, std::move(description));
+    };
+    if (Event().BuyGoldPass) {
+        offer(look.passOwnedPayID, kOwnedPassPrice);
+        texts("OtherSystem/GoldPass/Endstitle_3", Localised("OtherSystem/GoldPass/Endsdescribe_3"));
+    } else if (allReached) {
+        offer(look.goldPassPayID, look.goldPassPrice);
+        texts("OtherSystem/GoldPass/Endstitle_1", Localised("OtherSystem/GoldPass/Endsdescribe_1"));
+    } else {
+        offer(look.unfinishedPayID, kUnfinishedPrice);
+        const std::string purchase = Localised("OtherSystem/GoldPass/Endsdescribe_2_Purchase");
+        texts("OtherSystem/GoldPass/Endstitle_2",
+              Localised("OtherSystem/GoldPass/Endsdescribe_2") + "\n" + engine::Format(purchase, kPriceUnknown));
+        // The purchase line carries the price once the store gives it.
+        AskPrice(premiumCurrencyPackDefinition->PayID(), tmp_Buy,
+                 [label = tmp_desc, first = Localised("OtherSystem/GoldPass/Endsdescribe_2"), purchase](
+                     const std::string& price) { Write(label, first + "\n" + engine::Format(purchase, price)); });
+    }
+}
+
+void UIPanel_PointsEvent_ShowLast::RefreshUI() {
+    std::vector<Shared<RewardItem>> rewards;
+    bool allReached = false;
+    if (!Event().TryGetLastBuyItems(rewards, allReached)) {
+        HideSelf();
+        return;
+    }
+    for (const Shared<RewardItem>& reward : rewards) {
+        const Ref<SceneObject> row = Instantiate("UI_GiftReward_Item", content);
+        row->GetComponent<UI_GiftReward_Item>()->SetRewardItem({reward->PrefabName(), reward->Num()});
+    }
+}
+
+void UIPanel_PointsEvent_ShowLast::BuyItem() {
+    if (premiumCurrencyPackDefinition)
+        Billing::Instance().TryMakePurchase(premiumCurrencyPackDefinition,
+                                            Guard(this, [this](const Billing::Pack&) { HideSelf(); }));
+}
+
+Routine UIPanel_PointsEvent_ShowLast::OnHideUI() {
+    co_await UIPanelBase::OnHideUI();
+    Event().ShowLastRewardFinish();
+}
+
+REGISTER_COMPONENT(UIPanel_PointsEvent);
+REGISTER_COMPONENT(UIPanel_PointsEvent_Help);
+REGISTER_COMPONENT(UIPanel_PointsEvent_Preview);
+REGISTER_COMPONENT(UIPanel_PointsEvent_ShowLast);

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "engine/canvas/ui.h"
+#include "ui/framework/ui_panel_base.h"
+
+#include <vector>
+
+class Component_Overlay_DrawnObjectIcon;
+class PointsActivity;
+class PremiumCurrencyPackDefinition;
+class UI_Activity_Item;
+class UI_GiftReward_Item;
+struct PointsReward;
+
+// What tells the panels of one points event from another's.
+struct PointsEventLook {
+    PointsActivity& (*event)();
+    const char* goldPassSaveID;
+    const char* goldPassPayID; // the store's id, as text
+    float goldPassPrice;       // US dollars
+    const char* firstOpenKey;
+    const char* ticketPanel;     // the celebration after buying the pass
+    bool chainBackground;        // rewards of the final reward's chain get the event's background
+    bool halfTweens;             // the panels rise from below rather than pop up
+    const char* endBuySaveID;    // the last chance's offer
+    const char* passOwnedPayID;  // the last chance's offer with the pass owned; null for an event with one offer
+    const char* unfinishedPayID; // and without it, with tiers left; the gold pass's own id when all were reached
+};
+
+enum class PointsEventKind { GrapeHarvest, MergeRush, Mushroom };
+
+// The shared base of the panels: the event they show, which the template names, and the tweens of its look.
+class PointsEventPanel : public UIPanelBase {
+public:
+    void Describe(Fields& fields) override;
+    float ShowTween() override;
+    Routine HideTween() override;
+
+protected:
+    const PointsEventLook& Look() const;
+    PointsActivity& Event() const { return Look().event(); }
+
+private:
+    PointsEventKind m_event = PointsEventKind::GrapeHarvest;
+};
+
+// A points event's reward track while it runs: the time left, the points inside the tier, a slider over all tiers,
+// one slot per tier and the gold pass for sale.
+class UIPanel_PointsEvent : public PointsEventPanel {
+public:
+    void Describe(Fields& fields) override;
+    void OnInitUI() override;
+    Routine OnShowUI() override;
+
+    // The full refresh, after every claim tap and once the pass was bought.
+    Task<> SetMiddleInfo();
+    void ClickBuyGoldPassBtn();
+    void ClickShowMission();
+    void ClickTutorPanel();
+
+protected:
+    void Update() override;
+    void OnEnabled() override { timer = 1; }
+
+private:
+    Task<> SetItem();
+    void Claim(bool isFree, int index);
+    void WriteProgress(int tier, int done, int needed);
+
+    Ref<engine::Text> t_title, t_CountDown, t_missionProgress, t_buy, t_bottomTip;
+    Ref<engine::Button> btn_Close, btn_buy, btn_BottomTip, tutorPanel;
+    std::vector<Ref<SceneObject>> taskItemCircleGOs;
+    std::vector<Ref<UI_Activity_Item>> ui_FindTreasure_Items;
+    Ref<engine::Slider> itemsSlider;
+    Ref<Component_Overlay_DrawnObjectIcon> drawnObjectIcon;
+    Ref<SceneObject> gO_check;
+    Shared<PremiumCurrencyPackDefinition> premiumCurrency;
+    float timer = 1; // seconds towards the next count-down
+};
+
+// Explains the gold pass and pictures the free rewards of the tiers, the last tier first.
+class UIPanel_PointsEvent_Help : public PointsEventPanel {
+public:
+    void Describe(Fields& fields) override;
+    Routine OnShowUI() override;
+
+private:
+    Ref<engine::Text> t_goldPassTitle, t_goldPassGuide;
+    std::vector<Ref<Component_Overlay_DrawnObjectIcon>> drawnObjectIcon;
+};
+
+// Shown once when a run has started: its name, what it is about, its prize and the time left. Showing it marks the
+// intro seen; every way out leads to the main panel.
+class UIPanel_PointsEvent_Preview : public PointsEventPanel {
+public:
+    void Describe(Fields& fields) override;
+    void OnInitUI() override;
+    Routine OnShowUI() override;
+    Routine OnHideUI() override;
+
+    void HideUI();
+    void UpdateSecond();
+
+private:
+    Ref<engine::Text> tmp_Title, tmp_Desc, tmp_CountDown;
+    Ref<engine::Button> btn_Enter, btn_Close;
+    Ref<Component_Overlay_DrawnObjectIcon> drawnObjectIcon;
+};
+
+// After a run with rewards left: lists them and sells them as one pack. Closing it, bought or not, ends the run.
+class UIPanel_PointsEvent_ShowLast : public PointsEventPanel {
+public:
+    void Describe(Fields& fields) override;
+    void OnInitUI() override;
+    Routine OnShowUI() override;
+    Routine OnHideUI() override;
+
+    void BuyItem();
+
+private:
+    void ChooseOffer(const std::vector<Shared<class RewardItem>>& rewards, bool allReached);
+    void RefreshUI();
+
+    Ref<SceneObject> content;
+    Ref<engine::Button> btn_Buy, btn_close;
+    Ref<engine::Text> tmp_Buy, tmp_title, tmp_desc;
+    Shared<PremiumCurrencyPackDefinition> premiumCurrencyPackDefinition;
+};

@@ -1,0 +1,667 @@
+#include "events/points/points_activity.h"
+
+#include "data/definitions/category_id.h"
+#include "economy/rewards/reward_item.h"
+#include "economy/rewards/reward_pack_system.h"
+#include "economy/shops/ui_panel_data_pack.h"
+#include "engine/core/pending.h"
+#include "engine/values/format.h"
+#include "engine/values/json.h"
+#include "engine/values/numbers.h"
+#include "events/event_open_system.h"
+#include "game/game.h"
+#include "garden/objects/drawn_object.h"
+#include "platform/assets/asset_fetch_system.h"
+#include "platform/common/data_extensions.h"
+#include "platform/common/reward_pack.h"
+#include "platform/config/config_service.h"
+#include "platform/storage/save_utils.h"
+#include "platform/time/timer_system.h"
+#include "progress/goals/game_action_type_id.h"
+#include "progress/tutorial/ui_tutor_manager.h"
+#include "settings/text/script_localization.h"
+#include "ui/framework/ui_global.h"
+#include "ui/framework/ui_system.h"
+#include "ui/hud/common_ui_system.h"
+#include "ui/hud/ui_panel_rewards_panel.h"
+
+namespace {
+
+constexpr auto kTutorEnterLevel = "tutor_enter_level";
+
+std::string TextOf(const engine::Json& value) {
+    return value.IsString() ? value.AsString() : value.Dump();
+}
+
+// A decimal 32-bit number, 0 when missing or unreadable.
+int LenientNumber(const engine::Json& data, std::string_view key) {
+    const engine::Json* value = data.Find(key);
+    if (!value)
+        return 0;
+    return engine::TryParseInt(TextOf(*value)).value_or(0);
+}
+
+engine::DateTimeOffset FromTicks(std::int64_t ticks) {
+    return engine::DateTimeOffset(ticks, engine::TimeSpan());
+}
+
+std::string FlagsText(const std::vector<bool>& flags) {
+    engine::Json array = engine::Json::Array();
+    for (const bool flag : flags)
+        array.Add(engine::Json(flag));
+    return array.Dump();
+}
+
+bool IsPlayingState(ActivityState state) {
+    return state == ActivityState::Playing;
+}
+
+} // namespace
+
+PointsActivity::PointsActivity(PointsEventIdentity identity, std::vector<PointsEventPack> packs)
+    : m_packState(packs.size()), m_identity(std::move(identity)), m_packs(std::move(packs)) {}
+
+// --- Start and the schedule ---
+
+bool PointsActivity::IsUnlock() const {
+    return DrawnObject::GetCampDragonPower() >= UnlockLimit;
+}
+
+void PointsActivity::InitSystem() {
+    if (!IsUnlock())
+        return;
+    LoadData();
+    if (OpenEvent found; EventOpenSystem::Instance().TryGetOpenEvent(m_identity.activityName, found)) {
+        openEvent = found;
+        HasOpenEvent = true;
+    }
+    if (!downloadingFinish && (!currentEventNameID.empty() || HasCurrentRun())) {
+        if (ActivityState_ == ActivityState::Downloading)
+            return;
+        ActivityState_ = ActivityState::Downloading;
+        RefreshMainUI(false);
+        Preload();
+        return;
+    }
+    if (currentEventNameID.empty()) {
+        if (HasCurrentRun())
+            ResetData();
+        else if (StopWithoutSavedRun())
+            return;
+    } else {
+        const bool ended =
+            !HasCurrentRun() || CurrentRun()->eventID != currentEventNameID || CurrentRun()->time_Start != startDate;
+        if (ended) {
+            ActivityState_ = ActivityState::ShowLastReward;
+            engine::Json saved;
+            if (ConfigService::TryGetValue(currentEventNameID, saved)) {
+                ParseActivity_EventJson(&saved);
+                if (NeedShowLastEndBuy()) {
+                    RefreshMainUI(true);
+                    return;
+                }
+            }
+            ActivityState_ = ActivityState::Closed;
+            ResetData();
+        }
+    }
+    WorkOutState();
+    if (!HasOpenEvent || ActivityState_ == ActivityState::Error)
+        return;
+    if (!HasCurrentRun() && !openEvent.NextOpenEvent)
+        return;
+    const auto listener = EventOpenSystem::Listener(this, &PointsActivity::RefreshOpenEventChange);
+    EventOpenSystem::Instance().RemoveRefreshListener(m_identity.activityName, listener);
+    EventOpenSystem::Instance().AddRefreshListener(m_identity.activityName, listener);
+}
+
+void PointsActivity::WorkOutState() {
+    ActivityState_ = ActivityState::Closed;
+    RefreshMainUI(false);
+    if (!HasOpenEvent || !HasCurrentRun())
+        return;
+    RefreshActivityState();
+    engine::Json data;
+    if (!ConfigService::TryGetValue(currentEventNameID, data)) {
+        ActivityState_ = ActivityState::Error;
+        return;
+    }
+    ParseActivity_EventJson(&data);
+    RefreshMainUI(true);
+}
+
+Task<> PointsActivity::Preload() {
+    bool succeeded = false, done = false;
+    co_await AssetFetchSystem::Instance().PreloadAssetsWithCallback(m_identity.assetGroup, [&](bool ok) {
+        succeeded = ok;
+        done = true;
+    });
+    if (!done || !succeeded) {
+        ActivityState_ = ActivityState::Error;
+        co_return;
+    }
+    downloadingFinish = true;
+    ActivityState_ = StateAfterPreload();
+    InitSystem();
+}
+
+void PointsActivity::RefreshActivityState() {
+    if (ActivityState_ == ActivityState::ShowLastReward)
+        return;
+    const engine::DateTimeOffset now = TimerSystem::ServerUtcNow();
+    if (HasCurrentRun() && CurrentRun()->time_Start <= now && now < CurrentRun()->time_End)
+        ActivityState_ = hasPreview ? ActivityState::Playing : ActivityState::Preview;
+    else
+        ActivityState_ = ActivityState::Closed;
+}
+
+void PointsActivity::RefreshMainUI(bool autoShow) {
+    const Ref<CommonUISystem> hud = CommonUISystem::Instance();
+    if (!Game::InAHomeArea() || !hud || !hud->mainPanel)
+        return;
+    RefreshHud();
+    if (autoShow)
+        AutoShowNextFrame();
+}
+
+Task<> PointsActivity::AutoShowNextFrame() {
+    co_await WaitFrame();
+    if (const Ref<CommonUISystem> hud = CommonUISystem::Instance(); hud && Game::InAHomeArea())
+        hud->AutoShowActivityUI();
+}
+
+// --- Saved state ---
+
+void PointsActivity::LoadData() {
+    hasPreview = SaveUtils::GetBool(Key("Preview"));
+    if (SaveUtils::HasKey(Key("StartDate")))
+        startDate = FromTicks(SaveUtils::GetLong(Key("StartDate")));
+    if (SaveUtils::HasKey(Key("EndDate")))
+        endDate = FromTicks(SaveUtils::GetLong(Key("EndDate")));
+    BuyGoldPass = SaveUtils::GetBool(Key("BuyGoldPass"));
+    CurrentPoints = SaveUtils::GetInt(Key("Points"));
+    currentEventNameID = SaveUtils::GetString(Key("eventID"));
+    if (ReadFlags(Key("FreeCollected"), FreeCollectedArray))
+        ReadFlags(Key("GoldPassCollected"), GoldPassCollectedArray);
+}
+
+bool PointsActivity::ReadFlags(std::string_view key, std::vector<bool>& flags) {
+    const std::string text = SaveUtils::GetString(key);
+    if (text.empty())
+        return true;
+    const std::optional<engine::Json> array = engine::Json::TryParse(text);
+    if (!array || !array->IsArray())
+        return false;
+    std::vector<bool> read;
+    for (const engine::Json& flag : array->Items()) {
+        if (!flag.IsBool())
+            return false;
+        read.push_back(flag.AsBool());
+    }
+    flags = std::move(read);
+    return true;
+}
+
+void PointsActivity::ResetData() {
+    if (HasCurrentRun()) {
+        currentEventNameID = CurrentRun()->eventID;
+        startDate = CurrentRun()->time_Start;
+        endDate = CurrentRun()->time_End;
+    } else {
+        currentEventNameID.clear();
+        startDate = endDate = engine::DateTimeOffset::MinValue();
+    }
+    hasPreview = BuyGoldPass = false;
+    CurrentPoints = CurrentLevel = 0;
+    FreeCollectedArray.assign(TotalLevel, false);
+    GoldPassCollectedArray.assign(TotalLevel, false);
+    for (int pack = 1; pack <= PackCount(); ++pack)
+        ResetExtraPack(pack);
+    SaveAll();
+}
+
+void PointsActivity::SaveAll() {
+    Save_Preview();
+    Save_Date();
+    Save_BuyGoldPass();
+    Save_CurrentPoints();
+    Save_FreeCollected();
+    Save_GoldPassCollected();
+    Save_EventName();
+}
+
+void PointsActivity::Save_Preview() {
+    SaveUtils::SetBool(Key("Preview"), hasPreview);
+}
+
+void PointsActivity::Save_Date() {
+    SaveUtils::SetLong(Key("StartDate"), startDate.UtcTicks());
+    SaveUtils::SetLong(Key("EndDate"), endDate.UtcTicks());
+}
+
+void PointsActivity::Save_BuyGoldPass() {
+    SaveUtils::SetBool(Key("BuyGoldPass"), BuyGoldPass);
+}
+
+void PointsActivity::Save_CurrentPoints() {
+    SaveUtils::SetInt(Key("Points"), CurrentPoints);
+}
+
+void PointsActivity::Save_FreeCollected() {
+    SaveFlags(Key("FreeCollected"), FreeCollectedArray);
+}
+
+void PointsActivity::Save_GoldPassCollected() {
+    SaveFlags(Key("GoldPassCollected"), GoldPassCollectedArray);
+}
+
+void PointsActivity::SaveFlags(std::string_view key, const std::vector<bool>& flags) {
+    try {
+        SaveUtils::SetString(key, FlagsText(flags));
+    } catch (const std::exception& error) {
+        Log::Warning("{}: {}", key, error.what());
+    }
+}
+
+void PointsActivity::Save_EventName() {
+    SaveUtils::SetString(Key("eventID"), currentEventNameID);
+}
+
+// --- The event JSON ---
+
+void PointsActivity::ParseActivity_EventJson(const engine::Json* data) {
+    if (!data)
+        return;
+    try {
+        const engine::Json& json = *data;
+        const auto text = [&](std::string_view key) {
+            const engine::Json* value = json.Find(key);
+            return value ? TextOf(*value) : std::string();
+        };
+        PointsActivityConfig config;
+        config.ID = text("id");
+        config.NameKey = text("name");
+        config.EventIconName = text("icon_name");
+        config.Active = text("active") == "true";
+        config.TipLocKey = text("tip");
+        config.finalReward = text("final_reward");
+        config.playUI = text("play_ui");
+        config.showLastUI = text("show_last_ui");
+        config.previewUI = text("preview_ui");
+        config.helpUI = text("help_ui");
+        if (json.Has("rewards")) {
+            const engine::Json tiers = engine::Json::Parse(text("rewards"));
+            std::vector<PointsReward> rewards;
+            for (const engine::Json& tier : tiers.Items()) {
+                PointsReward reward;
+                reward.needCount = LenientNumber(tier, m_identity.tierKey);
+                reward.freePrefabName =
+                    UIGlobal::TryGetSeasonItemNowPrefab(tier.Has("free_item") ? TextOf(tier["free_item"]) : "");
+                reward.freeNum = LenientNumber(tier, "free_num");
+                reward.goldPassPrefabName =
+                    UIGlobal::TryGetSeasonItemNowPrefab(tier.Has("item") ? TextOf(tier["item"]) : "");
+                reward.goldPassNum = LenientNumber(tier, "num");
+                rewards.push_back(std::move(reward));
+            }
+            std::ranges::sort(rewards, {}, &PointsReward::needCount);
+            config.Rewards = std::move(rewards);
+        }
+        ParseExtraKeys(json, config);
+        ActivityConfig = std::move(config);
+        HasActivityConfig = true;
+    } catch (const std::exception& error) {
+        Log::Warning("{} event JSON: {}", m_identity.activityName, error.what());
+        ActivityState_ = ActivityState::Error;
+    }
+}
+
+void PointsActivity::ParseExtraKeys(const engine::Json&, PointsActivityConfig&) const {}
+
+// --- Tiers and rewards ---
+
+bool PointsActivity::GetCurrentProgress(int& tempLevel, int& finishedInLevel, int& targetInLevel, bool) {
+    tempLevel = finishedInLevel = targetInLevel = 0;
+    if (!HasActivityConfig || !ActivityConfig.Rewards)
+        return false;
+    const std::vector<PointsReward>& tiers = *ActivityConfig.Rewards;
+    const int count = static_cast<int>(tiers.size());
+    int previous = 0;
+    for (int i = 0; i < count; ++i) {
+        const int need = tiers[i].needCount;
+        if (previous <= CurrentPoints && CurrentPoints < need) {
+            tempLevel = i;
+            finishedInLevel = CurrentPoints - previous;
+            targetInLevel = need - previous;
+        } else if (i == count - 1 && CurrentPoints >= need) {
+            tempLevel = count;
+            finishedInLevel = CurrentPoints - previous;
+            targetInLevel = need - previous;
+        }
+        previous = need;
+    }
+    CurrentLevel = tempLevel;
+    return true;
+}
+
+float PointsActivity::CalculateSliderProgress() const {
+    if (!HasActivityConfig || !ActivityConfig.Rewards || ActivityConfig.Rewards->size() != TotalLevel)
+        return 0;
+    float fill = 0;
+    int previous = 0;
+    const int points = CurrentPoints;
+    for (const PointsReward& tier : *ActivityConfig.Rewards) {
+        const int need = tier.needCount;
+        if (points > need) {
+            fill += 0.1f;
+        } else if (previous <= points) {
+            // A tier of no span is reached as soon as it is entered.
+            const float share =
+                need > previous ? static_cast<float>(points - previous) / static_cast<float>(need - previous) : 1;
+            fill += 0.1f * std::clamp(share, 0.0f, 1.0f);
+        }
+        previous = need;
+    }
+    return fill;
+}
+
+bool PointsActivity::IsFreeCanCollect(int index) const {
+    if (!HasActivityConfig || !ActivityConfig.Rewards || index < 0)
+        return false;
+    const auto& tiers = *ActivityConfig.Rewards;
+    return index < static_cast<int>(FreeCollectedArray.size()) && index < static_cast<int>(tiers.size()) &&
+           !FreeCollectedArray[index] && CurrentPoints >= tiers[index].needCount;
+}
+
+bool PointsActivity::IsGoldPassCanCollect(int index) const {
+    if (!HasActivityConfig || !ActivityConfig.Rewards || index < 0 || !BuyGoldPass)
+        return false;
+    const auto& tiers = *ActivityConfig.Rewards;
+    return index < static_cast<int>(GoldPassCollectedArray.size()) && index < static_cast<int>(tiers.size()) &&
+           !GoldPassCollectedArray[index] && CurrentPoints >= tiers[index].needCount;
+}
+
+bool PointsActivity::HasRewardCollected() const {
+    for (int i = 0; i < TotalLevel; ++i) {
+        if (IsFreeCanCollect(i) || IsGoldPassCanCollect(i))
+            return true;
+    }
+    return false;
+}
+
+std::vector<RewardPackItem> PointsActivity::TrackRewards(bool isFree) const {
+    std::vector<RewardPackItem> list;
+    for (const PointsReward& tier : *ActivityConfig.Rewards)
+        list.emplace_back(isFree ? tier.freePrefabName : tier.goldPassPrefabName,
+                          isFree ? tier.freeNum : tier.goldPassNum);
+    return list;
+}
+
+void PointsActivity::QueueTrackComplete() {
+    if (std::ranges::all_of(FreeCollectedArray, [](bool taken) { return taken; }))
+        engine::Pending("progress: track-complete panel");
+}
+
+Task<> PointsActivity::GiveReward(bool isFree, int index) {
+    if (!HasActivityConfig || !ActivityConfig.Rewards || index > static_cast<int>(ActivityConfig.Rewards->size()) - 1)
+        co_return;
+    std::vector<bool>& flags = isFree ? FreeCollectedArray : GoldPassCollectedArray;
+    if (flags.empty())
+        flags.assign(TotalLevel, false);
+    if (!(isFree ? IsFreeCanCollect(index) : IsGoldPassCanCollect(index)))
+        co_return;
+    // The tier is marked taken before its grant runs, so that a second tap while the first grant is still under
+    // way finds nothing left to take.
+    flags[index] = true;
+    isFree ? Save_FreeCollected() : Save_GoldPassCollected();
+    const PointsReward tier = ActivityConfig.Rewards->at(index);
+    RewardPackSystem::Rewards reward{RewardPackItem(isFree ? tier.freePrefabName : tier.goldPassPrefabName,
+                                                    isFree ? tier.freeNum : tier.goldPassNum)};
+    co_await RewardPackSystem::Instance().GiveReward(std::move(reward), true, "", false);
+    RefreshHud();
+    if (isFree)
+        QueueTrackComplete();
+}
+
+std::string PointsActivity::RewardsPanelId(bool isFree, int highestTier) const {
+    std::string id = m_identity.rewardsPanelId;
+    if (!isFree)
+        id.replace(id.find("free"), 4, "pay");
+    if (m_identity.rewardsPanelIdByTier)
+        id += std::to_string(highestTier);
+    return id;
+}
+
+Task<> PointsActivity::TryGiveRewards(bool isFree, bool addToWaitShow) {
+    if (!HasActivityConfig || !ActivityConfig.Rewards)
+        co_return;
+    std::vector<bool>& flags = isFree ? FreeCollectedArray : GoldPassCollectedArray;
+    if (flags.empty())
+        flags.assign(TotalLevel, false);
+    std::vector<RewardPackItem> list;
+    int highest = 0;
+    for (int i = 0; i < TotalLevel; ++i) {
+        if (!(isFree ? IsFreeCanCollect(i) : IsGoldPassCanCollect(i)))
+            continue;
+        const PointsReward& tier = ActivityConfig.Rewards->at(i);
+        list.emplace_back(isFree ? tier.freePrefabName : tier.goldPassPrefabName,
+                          isFree ? tier.freeNum : tier.goldPassNum);
+        flags[i] = true;
+        isFree ? Save_FreeCollected() : Save_GoldPassCollected();
+        highest = i;
+        RefreshHud();
+    }
+    if (list.empty())
+        co_return;
+    co_await RewardPackSystem::Instance().GiveReward(list, false, "", false);
+    std::vector<GiftReward> gifts;
+    for (const RewardPackItem& item : list)
+        gifts.push_back({item.Name, item.Num});
+    Shared<UIDataBase> panel = MakeShared<UIPanelData_RewardsPanel>(0, std::move(gifts), UIShowLayer::Popup);
+    panel->SetUniqueID(RewardsPanelId(isFree, highest));
+    if (addToWaitShow)
+        UISystem::Instance().AddToWaitShowList(panel);
+    else
+        UISystem::Instance().ShowUI(panel);
+    if (isFree)
+        QueueTrackComplete();
+}
+
+Task<> PointsActivity::TryAutoGiveReward() {
+    co_await TryGiveRewards(true, true);
+    co_await TryGiveRewards(false, true);
+}
+
+void PointsActivity::GiveAllPayReward() {
+    TryGiveRewards(false, false);
+    RefreshHud();
+}
+
+void PointsActivity::BuyGoldPassCallBack() {
+    BuyGoldPass = true;
+    Save_BuyGoldPass();
+}
+
+// --- The run's end ---
+
+void PointsActivity::ShowPreviewFinish() {
+    if (ActivityState_ != ActivityState::Preview)
+        return;
+    hasPreview = true;
+    Save_Preview();
+    RefreshActivityState();
+}
+
+void PointsActivity::ShowLastRewardFinish() {
+    if (ActivityState_ != ActivityState::ShowLastReward)
+        return;
+    ActivityState_ = ActivityState::Closed;
+    ResetData();
+    InitSystem();
+}
+
+bool PointsActivity::TryGetLastBuyItems(std::vector<Shared<RewardItem>>& rewards, bool& hasFinishTask) {
+    rewards.clear();
+    hasFinishTask = false;
+    if (ActivityState_ != ActivityState::ShowLastReward)
+        return false;
+    int tier = 0, inside = 0, span = 0;
+    GetCurrentProgress(tier, inside, span);
+    if (CurrentLevel >= TotalLevel) {
+        hasFinishTask = true;
+        if (BuyGoldPass)
+            return false;
+    }
+    if (!HasActivityConfig || !ActivityConfig.Rewards)
+        return true;
+    const auto& tiers = *ActivityConfig.Rewards;
+    const auto addOpen = [&](const std::vector<bool>& flags, bool isFree) {
+        for (int i = 0; i < TotalLevel; ++i) {
+            if (i < static_cast<int>(flags.size()) && !flags[i] && i < static_cast<int>(tiers.size()))
+                rewards.push_back(MakeShared<RewardItem>(isFree ? tiers[i].freePrefabName : tiers[i].goldPassPrefabName,
+                                                         isFree ? tiers[i].freeNum : tiers[i].goldPassNum, "secret"));
+        }
+    };
+    addOpen(GoldPassCollectedArray, false);
+    addOpen(FreeCollectedArray, true);
+    return true;
+}
+
+bool PointsActivity::NeedShowLastEndBuy() {
+    std::vector<Shared<RewardItem>> rewards;
+    bool finished = false;
+    return TryGetLastBuyItems(rewards, finished) && !rewards.empty();
+}
+
+// --- Extra packs ---
+
+void PointsActivity::LoadExtraPack(int pack) const {
+    PackState& state = m_packState.at(pack - 1);
+    const std::string key = Key(fmt::format("ExtraPack{}", pack));
+    state.hasLoadData = true;
+    state.hasAutoShow = SaveUtils::GetBool(key + "_AutoShow");
+    state.hasBuy = SaveUtils::GetBool(key);
+    const auto ticks = engine::TryParseLong(SaveUtils::GetString(key + "_BuyTime"));
+    state.buyTime = ticks ? FromTicks(*ticks) : engine::DateTimeOffset::MinValue();
+    if (pack == 1 && PackCount() > 1)
+        lastBuyPackIndex = SaveUtils::GetInt(Key("ExtraPack_LastBuyIndex"));
+}
+
+void PointsActivity::LoadAllPacks() const {
+    for (int pack = 1; pack <= PackCount(); ++pack) {
+        if (!m_packState[pack - 1].hasLoadData)
+            LoadExtraPack(pack);
+    }
+}
+
+void PointsActivity::ResetExtraPack(int pack) {
+    PackState& state = m_packState.at(pack - 1);
+    const std::string key = Key(fmt::format("ExtraPack{}", pack));
+    state.hasAutoShow = state.hasBuy = false;
+    SaveUtils::SetBool(key + "_AutoShow", false);
+    SaveUtils::SetBool(key, false);
+    state.buyTime = engine::DateTimeOffset::MinValue();
+    SaveUtils::DeleteKey(key + "_BuyTime");
+    if (pack == 1 && PackCount() > 1) {
+        lastBuyPackIndex = 0;
+        SaveUtils::DeleteKey(Key("ExtraPack_LastBuyIndex"));
+    }
+}
+
+void PointsActivity::SaveExtraPack_Buy(int pack) {
+    PackState& state = m_packState.at(pack - 1);
+    const std::string key = Key(fmt::format("ExtraPack{}", pack));
+    state.hasBuy = true;
+    SaveUtils::SetBool(key, true);
+    state.buyTime = TimerSystem::ServerUtcNow();
+    SaveUtils::SetString(key + "_BuyTime", std::to_string(state.buyTime.UtcTicks()));
+    if (PackCount() > 1) {
+        lastBuyPackIndex = pack;
+        SaveUtils::SetInt(Key("ExtraPack_LastBuyIndex"), pack);
+    }
+}
+
+bool PointsActivity::HasBoughtExtraPack(int pack) const {
+    LoadAllPacks();
+    return m_packState.at(pack - 1).hasBuy;
+}
+
+bool PointsActivity::CanAutoShow_ExtraPack(int pack) const {
+    if (pack < 1 || pack > PackCount())
+        return false;
+    LoadAllPacks();
+    return !m_packState[pack - 1].hasAutoShow;
+}
+
+void PointsActivity::SaveExtraPack_AutoShow(int pack) {
+    m_packState.at(pack - 1).hasAutoShow = true;
+    SaveUtils::SetBool(Key(fmt::format("ExtraPack{}_AutoShow", pack)), true);
+}
+
+bool PointsActivity::PackTestsPass() const {
+    const auto tutor = UI_TutorManager::Instance();
+    return IsPlayingState(ActivityState_) && tutor && tutor->HasStartTutor(kTutorEnterLevel) && HasCurrentRun();
+}
+
+bool PointsActivity::CanShowExtraPack(int pack, engine::DateTimeOffset& endDate) const {
+    endDate = engine::DateTimeOffset::MinValue();
+    if (pack < 1 || pack > PackCount() || !PackTestsPass())
+        return false;
+    LoadAllPacks();
+    return CanShowPackInSequence(pack, endDate);
+}
+
+bool PointsActivity::CanShowPackInSequence(int pack, engine::DateTimeOffset& endDate) const {
+    const auto bought = [this](int n) { return m_packState.at(n - 1).hasBuy; };
+    const engine::DateTimeOffset start = CurrentRun()->time_Start;
+    const engine::DateTimeOffset end = CurrentRun()->time_End;
+    const engine::DateTimeOffset now = TimerSystem::ServerUtcNow();
+    const bool allBought = bought(1) && bought(2) && bought(3);
+    // After all three were bought, the pack after the one bought last, until the run ends.
+    const int previous = pack == 1 ? 3 : pack - 1;
+    if (pack > 1 && !bought(pack - 1) && now < start.AddDays(pack))
+        return false;
+    if (allBought) {
+        if (lastBuyPackIndex != previous)
+            return false;
+        endDate = end;
+        return true;
+    }
+    if (pack == 1 && now < start)
+        return false;
+    if (now > start.AddDays(pack + 1))
+        return false;
+    endDate = start.AddDays(pack + 1);
+    return !bought(pack);
+}
+
+RewardPackContainer PointsActivity::GetExtraPack(int pack) const {
+    RewardPackContainer container("", "");
+    for (const auto& [name, count] : PackInfo(pack).contents)
+        container.AddReward(RewardPack(name, count));
+    return container;
+}
+
+std::string PointsActivity::ExtraPackTitle() const {
+    if (!IsPlayingState(ActivityState_))
+        return {};
+    return engine::Format(ScriptLocalization::Get("Event/Jigsaw/PackageTitle"),
+                          ScriptLocalization::Get(ActivityConfig.NameKey));
+}
+
+std::string PointsActivity::ExtraPackDesc() const {
+    return ScriptLocalization::Get("Script/ElfPack_Content");
+}
+
+bool PointsActivity::TryGetShowExtraPack(int pack, Shared<UIPanelDataBase>& data_Pack) {
+    data_Pack = nullptr;
+    engine::DateTimeOffset end;
+    if (!CanShowExtraPack(pack, end))
+        return false;
+    const PointsEventPack& info = PackInfo(pack);
+    data_Pack = MakeShared<UIPanelData_Pack2>(ExtraPackTitle(), ExtraPackDesc(), end, GetExtraPack(pack), info.saveID,
+                                              info.payID, info.discount, Guard(this, [this, pack] {
+                                                  SaveExtraPack_Buy(pack);
+                                                  RefreshHud();
+                                              }));
+    return true;
+}

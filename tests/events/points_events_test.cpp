@@ -1,0 +1,299 @@
+// The points events: tiers and their rewards, the win streak, the packs, and a run from its start to its end.
+
+#include "economy/currencies.h"
+#include "economy/rewards/reward_item.h"
+#include "engine/values/json.h"
+#include "events/event_open_system.h"
+#include "events/mushroom/activity_system_mushroom.h"
+#include "events/points/activity_system_find_treasure.h"
+#include "events/points/activity_system_grape_harvest.h"
+#include "garden/objects/drawn_object.h"
+#include "platform/storage/save_utils.h"
+#include "platform/time/timer_system.h"
+#include "progress/goals/game_action_type_id.h"
+#include "support/game_test.h"
+#include "support/platform_test.h"
+
+#include <gmock/gmock.h>
+
+using engine::DateTimeOffset;
+using engine::DeviceClock;
+using engine::Json;
+using testing::ElementsAre;
+
+namespace {
+
+// Ten tiers of the given needs; tier i pays i+1 coins free and i+1 gems with the pass.
+Json EventJson(std::vector<int> needs, std::string_view tierKey = "total") {
+    Json tiers = Json::Array();
+    for (std::size_t i = 0; i < needs.size(); ++i)
+        tiers.Add(Json::Object({{tierKey, std::to_string(needs[i])},
+                                {"free_item", "Coin"},
+                                {"free_num", std::to_string(i + 1)},
+                                {"item", "Gems"},
+                                {"num", std::to_string(i + 1)}}));
+    return Json::Object({{"id", "test"}, {"name", "Event/GrapeHarvest/Name"}, {"active", "true"}, {"rewards", tiers}});
+}
+
+const std::vector<int> kNeeds{20, 50, 90, 140, 200, 270, 350, 440, 540, 650};
+
+std::string Names(const std::vector<Shared<RewardItem>>& rewards) {
+    std::string names;
+    for (const auto& reward : rewards)
+        names += fmt::format("{}{}x{}", names.empty() ? "" : " ", reward->PrefabName(), reward->Num());
+    return names;
+}
+
+using PointsModel = PlatformTest;
+
+TEST_F(PointsModel, ReadsTheTiersInOrderOfTheirNeedsAndOnlyTheExactTextTrueAsActive) {
+    ActivitySystem_GrapeHarvest& harvest = ActivitySystem_GrapeHarvest::Instance();
+    Json json = EventJson({90, 20, 50});
+    json.Set("active", "True");
+    harvest.ParseActivity_EventJson(&json);
+    ASSERT_TRUE(harvest.ActivityConfig.Rewards);
+    std::vector<int> needs;
+    for (const PointsReward& tier : *harvest.ActivityConfig.Rewards)
+        needs.push_back(tier.needCount);
+    EXPECT_THAT(needs, ElementsAre(20, 50, 90));
+    EXPECT_FALSE(harvest.ActivityConfig.Active);
+
+    const Json noTiers = Json::Object({{"id", "bare"}});
+    harvest.ParseActivity_EventJson(&noTiers);
+    EXPECT_FALSE(harvest.ActivityConfig.Rewards);
+    int tier = 0, inside = 0, span = 0;
+    EXPECT_FALSE(harvest.GetCurrentProgress(tier, inside, span));
+}
+
+TEST_F(PointsModel, PointsAtATiersNeedReachItAndStartTheNext) {
+    ActivitySystem_GrapeHarvest& harvest = ActivitySystem_GrapeHarvest::Instance();
+    const Json json = EventJson(kNeeds);
+    harvest.ParseActivity_EventJson(&json);
+    struct Case {
+        int points, tier, inside, span;
+        float slider;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 20, 0},       {19, 0, 19, 20, 0.095f},       {20, 1, 0, 30, 0.1f},
+        {35, 1, 15, 30, 0.15f}, {649, 9, 109, 110, 0.999091f}, {650, 10, 110, 110, 1},
+        {900, 10, 360, 110, 1},
+    };
+    for (const Case& each : cases) {
+        harvest.CurrentPoints = each.points;
+        int tier = -1, inside = -1, span = -1;
+        ASSERT_TRUE(harvest.GetCurrentProgress(tier, inside, span));
+        EXPECT_EQ(std::tuple(tier, inside, span), std::tuple(each.tier, each.inside, each.span)) << each.points;
+        EXPECT_EQ(harvest.CurrentLevel, each.tier);
+        EXPECT_NEAR(harvest.CalculateSliderProgress(), each.slider, 1e-5) << each.points;
+    }
+    // Nine tiers still work, but fill no slider.
+    const Json nine = EventJson({20, 50, 90, 140, 200, 270, 350, 440, 540});
+    harvest.ParseActivity_EventJson(&nine);
+    harvest.CurrentPoints = 100;
+    EXPECT_EQ(harvest.CalculateSliderProgress(), 0);
+    EXPECT_TRUE(harvest.IsFreeCanCollect(2));
+}
+
+TEST_F(PointsModel, ARewardCanBeTakenOnceItsTierIsReachedAndTheGoldOneOnlyWithThePass) {
+    ActivitySystem_GrapeHarvest& harvest = ActivitySystem_GrapeHarvest::Instance();
+    const Json json = EventJson(kNeeds);
+    harvest.ParseActivity_EventJson(&json);
+    harvest.CurrentPoints = 50;
+    EXPECT_TRUE(harvest.IsFreeCanCollect(0));
+    EXPECT_TRUE(harvest.IsFreeCanCollect(1));
+    EXPECT_FALSE(harvest.IsFreeCanCollect(2));
+    EXPECT_FALSE(harvest.IsGoldPassCanCollect(0));
+    harvest.BuyGoldPassCallBack();
+    EXPECT_TRUE(harvest.IsGoldPassCanCollect(1));
+    EXPECT_TRUE(SaveUtils::GetBool("GH_BuyGoldPass"));
+    harvest.FreeCollectedArray[0] = true;
+    EXPECT_FALSE(harvest.IsFreeCanCollect(0));
+    EXPECT_FALSE(harvest.IsFreeCanCollect(-1));
+    EXPECT_FALSE(harvest.IsFreeCanCollect(10));
+}
+
+TEST_F(PointsModel, TheStreakPaysMoreForLongerRunsUpToEightWins) {
+    std::vector<int> points;
+    for (int streak : {0, 1, 2, 3, 4, 5, 6, 7, 8, 12})
+        points.push_back(ActivitySystem_GrapeHarvest::PointsForStreak(streak));
+    EXPECT_THAT(points, ElementsAre(0, 10, 20, 20, 30, 30, 40, 40, 50, 50));
+}
+
+TEST_F(PointsModel, TheLastChanceOffersWhatIsLeftOfTheRun) {
+    const Json json = EventJson({10, 20, 30, 40, 50, 60, 70, 80, 90, 100});
+
+    // The harvest lists every gold and free reward not taken, reached or not.
+    ActivitySystem_GrapeHarvest& harvest = ActivitySystem_GrapeHarvest::Instance();
+    harvest.ParseActivity_EventJson(&json);
+    harvest.ActivityState_ = ActivityState::ShowLastReward;
+    harvest.CurrentPoints = 95;
+    harvest.FreeCollectedArray.assign(10, true);
+    harvest.FreeCollectedArray[9] = false;
+    harvest.GoldPassCollectedArray.assign(10, true);
+    harvest.GoldPassCollectedArray[8] = false;
+    std::vector<Shared<RewardItem>> rewards;
+    bool finished = true;
+    EXPECT_TRUE(harvest.TryGetLastBuyItems(rewards, finished));
+    EXPECT_FALSE(finished);
+    EXPECT_EQ(Names(rewards), "Gemsx9 Coinx10");
+    EXPECT_EQ(rewards.front()->source, "secret");
+
+    // Every tier reached with the pass: nothing to offer.
+    harvest.CurrentPoints = 100;
+    harvest.BuyGoldPass = true;
+    EXPECT_FALSE(harvest.TryGetLastBuyItems(rewards, finished));
+    EXPECT_TRUE(finished);
+    EXPECT_FALSE(harvest.NeedShowLastEndBuy());
+
+    // The treasure hunt lists only the tiers never reached, and their gold rewards only with the pass.
+    ActivitySystem_FindTreasure& treasure = ActivitySystem_FindTreasure::Instance();
+    const Json points = EventJson({10, 20, 30, 40, 50, 60, 70, 80, 90, 100}, "point");
+    treasure.ParseActivity_EventJson(&points);
+    treasure.ActivityState_ = ActivityState::ShowLastReward;
+    treasure.CurrentPoints = 85;
+    EXPECT_TRUE(treasure.TryGetLastBuyItems(rewards, finished));
+    EXPECT_EQ(Names(rewards), "Coinx9 Coinx10");
+    treasure.BuyGoldPass = true;
+    EXPECT_TRUE(treasure.TryGetLastBuyItems(rewards, finished));
+    EXPECT_EQ(Names(rewards), "Gemsx9 Gemsx10 Coinx9 Coinx10");
+    treasure.CurrentPoints = 100;
+    EXPECT_FALSE(treasure.TryGetLastBuyItems(rewards, finished));
+}
+
+TEST_F(PointsModel, ATreasureJsonWithAnUnknownMissionIsAnErrorAndKeepsTheOldConfiguration) {
+    ActivitySystem_FindTreasure& treasure = ActivitySystem_FindTreasure::Instance();
+    Json json = EventJson(kNeeds, "point");
+    json.Set("mission", "Merge5");
+    json.Set("target", "ANY");
+    json.Set("add_point_merge5", "4");
+    treasure.ParseActivity_EventJson(&json);
+    EXPECT_EQ(treasure.ActivityConfig.MissionType, GameActionTypeID::Merge5);
+    EXPECT_EQ(treasure.ActivityConfig.add_point_merge5, 4);
+    EXPECT_EQ(treasure.ActivityConfig.Rewards->front().needCount, 20);
+
+    json.Set("mission", "Dance");
+    treasure.ParseActivity_EventJson(&json);
+    EXPECT_EQ(treasure.ActivityState_, ActivityState::Error);
+    EXPECT_EQ(treasure.ActivityConfig.MissionType, GameActionTypeID::Merge5);
+}
+
+TEST_F(PointsModel, TheMushroomsOfAWonLevelAreOneToThreeDifferentSmallOnes) {
+    ActivitySystem_Mushroom& mushrooms = ActivitySystem_Mushroom::Instance();
+    std::set<std::size_t> counts;
+    for (int draw = 0; draw < 60; ++draw) {
+        const std::vector<RewardPackItem> rewards = mushrooms.GetRandomReward();
+        std::set<std::string> names;
+        for (const RewardPackItem& reward : rewards) {
+            EXPECT_THAT(reward.Name, testing::AnyOf("CrazyMush_1", "CrazyMush_2", "CrazyMush_3"));
+            EXPECT_EQ(reward.Num, 1);
+            names.insert(reward.Name);
+        }
+        EXPECT_EQ(names.size(), rewards.size());
+        counts.insert(rewards.size());
+    }
+    EXPECT_EQ(counts, (std::set<std::size_t>{1, 2, 3}));
+}
+
+// --- In the running game ---
+
+class PointsEvent : public GameTest {
+protected:
+    PointsEvent() { DeviceClock::Set(DateTimeOffset::Parse("2026-03-10T12:00:00Z")); }
+
+    // Lets days pass in one frame, for the device and the server.
+    static void Leap(double days) {
+        DeviceClock::Advance(engine::TimeSpan::FromDays(days));
+        engine::World::Tick(days * 24 * 3600);
+    }
+
+    // The harvest of the week of 9 March, running from Monday to Thursday, its intro seen.
+    ActivitySystem_GrapeHarvest& Harvest() {
+        BootToHome();
+        DrawnObject::CheatDragonPowerTo(20);
+        ActivitySystem_GrapeHarvest& harvest = ActivitySystem_GrapeHarvest::Instance();
+        harvest.InitSystem();
+        EXPECT_TRUE(RunUntil([&] { return harvest.ActivityState_ != ActivityState::Downloading; }));
+        EXPECT_EQ(harvest.ActivityState_, ActivityState::Preview);
+        harvest.ShowPreviewFinish();
+        EXPECT_EQ(harvest.ActivityState_, ActivityState::Playing);
+        return harvest;
+    }
+};
+
+TEST_F(PointsEvent, WinsInARowEarnTheHarvestsPointsAndALossStartsTheStreakAgain) {
+    ActivitySystem_GrapeHarvest& harvest = Harvest();
+    EXPECT_EQ(harvest.currentEventNameID.substr(0, 6), "grape_");
+    harvest.RecordMatch3ContinueWin();
+    harvest.RecordMatch3ContinueWin();
+    EXPECT_EQ(harvest.CurrentPoints, 30);
+    EXPECT_EQ(harvest.CurrentLevel, 1);
+    EXPECT_TRUE(harvest.HasAddContinueWinCount_UsedForEnterUI);
+    harvest.ResetMatch3ContinueWin();
+    harvest.RecordMatch3ContinueWin();
+    EXPECT_EQ(harvest.CurrentPoints, 40);
+    EXPECT_EQ(SaveUtils::GetInt("GH_ContinueWinTimes"), 1);
+    EXPECT_EQ(SaveUtils::GetInt("GH_Points"), 40);
+}
+
+TEST_F(PointsEvent, ATierIsPaidOnceHoweverOftenItsRewardIsClaimed) {
+    ActivitySystem_GrapeHarvest& harvest = Harvest();
+    harvest.CurrentPoints = 25;
+    const int coins = Currencies::Emblems();
+    harvest.GiveReward(true, 0);
+    harvest.GiveReward(true, 0);
+    RunFor(2);
+    EXPECT_EQ(Currencies::Emblems(), coins + 50);
+    EXPECT_TRUE(harvest.FreeCollectedArray[0]);
+    EXPECT_EQ(SaveUtils::GetString("GH_FreeCollected"), "[true,false,false,false,false,false,false,false,false,false]");
+}
+
+TEST_F(PointsEvent, TheRunsEndOffersWhatIsLeftAndClosingThatStartsAfresh) {
+    ActivitySystem_GrapeHarvest& harvest = Harvest();
+    harvest.CurrentPoints = 60;
+    harvest.Save_CurrentPoints();
+    const std::string run = harvest.currentEventNameID;
+    Leap(2);
+    EventOpenSystem::Instance().RefreshOpenEvent();
+    harvest.InitSystem();
+    EXPECT_EQ(harvest.ActivityState_, ActivityState::ShowLastReward);
+    EXPECT_TRUE(harvest.NeedShowLastEndBuy());
+
+    harvest.ShowLastRewardFinish();
+    EXPECT_NE(harvest.ActivityState_, ActivityState::ShowLastReward);
+    EXPECT_EQ(harvest.CurrentPoints, 0);
+    EXPECT_EQ(SaveUtils::GetString("GH_eventID"), harvest.currentEventNameID);
+    EXPECT_NE(harvest.currentEventNameID, run);
+}
+
+TEST_F(PointsEvent, TheHarvestsPacksFollowOneAnotherOverItsFirstFourDays) {
+    ActivitySystem_GrapeHarvest& harvest = Harvest();
+    const DateTimeOffset start = harvest.startDate;
+    const auto offered = [&] {
+        std::string shown;
+        for (int pack = 1; pack <= 3; ++pack) {
+            if (DateTimeOffset end; harvest.CanShowExtraPack(pack, end))
+                shown += fmt::format("{}:{} ", pack, (end - start).TotalDays());
+        }
+        return shown;
+    };
+    // A day and a half in.
+    EXPECT_EQ(offered(), "1:2 ");
+    harvest.SaveExtraPack_Buy(1);
+    EXPECT_EQ(offered(), "2:3 ");
+    Leap(1);
+    EXPECT_EQ(offered(), "2:3 ");
+    Leap(1);
+    EXPECT_EQ(offered(), "3:4 ");
+    harvest.SaveExtraPack_Buy(2);
+    harvest.SaveExtraPack_Buy(3);
+    // All bought: the one after the last bought, until the run ends.
+    EXPECT_EQ(offered(), "1:3 ");
+    harvest.SaveExtraPack_Buy(1);
+    EXPECT_EQ(offered(), "2:3 ");
+    EXPECT_EQ(SaveUtils::GetInt("GH_ExtraPack_LastBuyIndex"), 1);
+
+    harvest.ActivityState_ = ActivityState::Preview;
+    EXPECT_EQ(offered(), "");
+}
+
+} // namespace
