@@ -7,12 +7,14 @@
 #include "events/mushroom/activity_system_mushroom.h"
 #include "events/points/activity_system_find_treasure.h"
 #include "events/points/activity_system_grape_harvest.h"
+#include "events/points/panels/gold_pass_panels.h"
 #include "garden/objects/drawn_object.h"
 #include "platform/storage/save_utils.h"
 #include "platform/time/timer_system.h"
 #include "progress/goals/game_action_type_id.h"
 #include "support/game_test.h"
 #include "support/platform_test.h"
+#include "ui/framework/ui_system.h"
 
 #include <gmock/gmock.h>
 
@@ -294,6 +296,62 @@ TEST_F(PointsEvent, TheHarvestsPacksFollowOneAnotherOverItsFirstFourDays) {
 
     harvest.ActivityState_ = ActivityState::Preview;
     EXPECT_EQ(offered(), "");
+}
+
+} // namespace
+
+namespace {
+
+using GoldPassPanels = GameTest;
+
+TEST_F(GoldPassPanels, TheStreakWarningLightsAMarkerForEachStepOfTheHarvestStreak) {
+    BootToHome();
+    ActivitySystem_GrapeHarvest& harvest = ActivitySystem_GrapeHarvest::Instance();
+    const Ref<SceneObject> markers = Instantiate("events/streak_markers");
+    markers->SetActive(false);
+    const Ref<UI_GrapeHarvest_FailTip> tip = markers->AddComponent<UI_GrapeHarvest_FailTip>();
+    for (int step = 1; step <= 4; ++step)
+        tip->propsGO.push_back(markers->Find(fmt::format("Step{}", step)));
+    const auto lit = [&](ActivityState state, int streak) {
+        harvest.ActivityState_ = state;
+        harvest.ContinueWinCount = streak;
+        markers->SetActive(true);
+        int count = 0;
+        for (const Ref<SceneObject>& marker : tip->propsGO)
+            count += marker->IsActive() ? 1 : 0;
+        markers->SetActive(false);
+        return count;
+    };
+    EXPECT_EQ(lit(ActivityState::Playing, 1), 0);
+    EXPECT_EQ(lit(ActivityState::Playing, 2), 1);
+    EXPECT_EQ(lit(ActivityState::Playing, 4), 2);
+    EXPECT_EQ(lit(ActivityState::Playing, 6), 3);
+    EXPECT_EQ(lit(ActivityState::Playing, 9), 4);
+    EXPECT_EQ(lit(ActivityState::Preview, 9), 0);
+}
+
+TEST_F(GoldPassPanels, AConfirmationShowsWhatItsFirstFlagChoosesAndCallsOneCallbackATap) {
+    BootToHome();
+    std::vector<std::string> heard;
+    const auto data = MakeShared<UIPanelData_BuyFindTreasureGoldPass>(
+        "Title", "Body", true, false, true, "$3.99", [&] { heard.push_back("buy"); }, [&] { heard.push_back("quit"); });
+    UISystem::Instance().ShowUI(data);
+    ASSERT_TRUE(RunUntil([] {
+        return static_cast<bool>(
+            UISystem::Instance().TryGetUI<UIPanel_BuyFindTreasureGoldPass>("UIPanel_BuyFindTreasureGoldPass"));
+    }));
+    RunFor(1);
+    const auto panel =
+        UISystem::Instance().TryGetUI<UIPanel_BuyFindTreasureGoldPass>("UIPanel_BuyFindTreasureGoldPass");
+    const Ref<SceneObject> body = panel->Object()->Find("Main/Body");
+    EXPECT_TRUE(body->Find("Pass")->IsActive());
+    EXPECT_FALSE(body->Find("Mission")->IsActive());
+    EXPECT_TRUE(body->Find("Blue")->IsActive());
+    EXPECT_FALSE(body->Find("Green")->IsActive());
+    EXPECT_EQ(body->Find("Blue/Label")->GetComponent<engine::Text>()->GetText(), "$3.99");
+    panel->ClickBuyBtn();
+    RunFor(1);
+    EXPECT_THAT(heard, ElementsAre("buy"));
 }
 
 } // namespace
