@@ -1,11 +1,10 @@
-// The points events: where each stands, and their start as the next start of the game would run it.
+// The points events: where each stands.
 
 #include "engine/values/json.h"
 #include "events/mushroom/activity_system_mushroom.h"
 #include "events/points/activity_system_find_treasure.h"
 #include "events/points/activity_system_grape_harvest.h"
 #include "playtest/driver.h"
-#include "ui/hud/common_ui_system.h"
 
 namespace playtest {
 namespace {
@@ -37,13 +36,6 @@ const State kPoints("points",
                                              {"merge5", Describe(ActivitySystem_FindTreasure::Instance())},
                                              {"mushroom", Describe(ActivitySystem_Mushroom::Instance())}});
                     });
-
-const Arrangement kStart("points-events-start", "Starts the live events again, as the next start of the game would",
-                         [](Driver& driver, Words&) {
-                             if (const Ref<CommonUISystem> hud = CommonUISystem::Instance())
-                                 hud->InitRemoteActivity(true);
-                             driver.RunFrames(10);
-                         });
 
 } // namespace
 } // namespace playtest
