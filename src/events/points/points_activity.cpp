@@ -4,7 +4,6 @@
 #include "economy/rewards/reward_item.h"
 #include "economy/rewards/reward_pack_system.h"
 #include "economy/shops/ui_panel_data_pack.h"
-#include "engine/core/pending.h"
 #include "engine/values/format.h"
 #include "engine/values/json.h"
 #include "engine/values/numbers.h"
@@ -17,6 +16,7 @@
 #include "platform/config/config_service.h"
 #include "platform/storage/save_utils.h"
 #include "platform/time/timer_system.h"
+#include "progress/daily/event_notice_panels.h"
 #include "progress/goals/game_action_type_id.h"
 #include "progress/tutorial/ui_tutor_manager.h"
 #include "settings/text/script_localization.h"
@@ -398,7 +398,8 @@ std::vector<RewardPackItem> PointsActivity::TrackRewards(bool isFree) const {
 
 void PointsActivity::QueueTrackComplete() {
     if (std::ranges::all_of(FreeCollectedArray, [](bool taken) { return taken; }))
-        engine::Pending("progress: track-complete panel");
+        UISystem::Instance().AddToWaitShowList(
+            MakeShared<UIPanelData_ActivityTaskFinish>(TrackRewards(true), UIShowLayer::Popup));
 }
 
 Task<> PointsActivity::GiveReward(bool isFree, int index) {
