@@ -3,12 +3,29 @@
 #include "engine/values/date_time.h"
 #include "platform/common/singleton.h"
 
-// A time in which the creatures never tire.
+// A time in which the creatures never tire. Grants while it runs lengthen the run and its total together.
 class ElfInfinityEnergy : public SingletonClass<ElfInfinityEnergy> {
 public:
+    static constexpr auto SaveKey_ElfInfinityDateTime = "ElfInfinityDate";
+    static constexpr auto SaveKey_ElfInfinityDate_TotalSec = "ElfInfinityDate_totalSec";
+
+    void Init();
+    void Load();
+    void Save();
+    // Reads the cloud's copy back, of both boosts.
+    void LoadFromRemote();
+
     bool IsInInfinity() const;
     void AddInfinityTime(int seconds);
-
     engine::TimeSpan GetInfinityTimeLeft() const;
     int GetInfinityTotalSecond() const;
+    // Refills and wakes every elf, at home only.
+    void ResetAllMonsterCapacity();
+
+private:
+    void EnsureLoaded() const;
+
+    mutable engine::DateTime infinityEndDateTime = engine::DateTime::UnixEpoch();
+    mutable int totalInfinitySecond = 0;
+    mutable bool isInit = false;
 };

@@ -3,6 +3,7 @@
 #include "core/pools/pool_manager.h"
 #include "data/definitions/prefab_db.h"
 #include "economy/rewards/reward_pack_system.h"
+#include "economy/shops/elf_infinity_energy.h"
 #include "economy/shops/premium_shop_system.h"
 #include "economy/shops/uber_shop_system.h"
 #include "engine/render/sprite.h"
@@ -242,6 +243,9 @@ void InLevel_UIEventHandler::AutoSignInAccount() {
         return;
     FirebaseSystem::Instance().SignInAuto([](const std::string&) {
         ServerMessage::InitFireStoreRegisted();
+        // A device with no boosts of its own takes the cloud's, as after a change of phone.
+        if (!SaveUtils::HasKey(ElfInfinityEnergy::SaveKey_ElfInfinityDateTime))
+            ElfInfinityEnergy::Instance().LoadFromRemote();
         if (const auto hub = Instance())
             hub->ListenChatRoom();
         CheckCloudSave();

@@ -1,0 +1,181 @@
+#include "economy/currencies.h"
+#include "economy/shops/elf_infinity_energy.h"
+#include "economy/shops/firestore_kv.h"
+#include "economy/shops/infinite_energy_system.h"
+#include "game/game.h"
+#include "garden/creatures/component_monster_home.h"
+#include "garden/creatures/monster.h"
+#include "platform/storage/save_utils.h"
+#include "platform/time/timer_service.h"
+#include "platform/time/timer_system.h"
+#include "services/sync/server_utils.h"
+#include "ui/hud/common_ui_system.h"
+
+using engine::DateTime, engine::TimeSpan;
+
+namespace {
+
+DateTime Now() {
+    return TimerSystem::ServerUtcNow().UtcDateTime();
+}
+
+} // namespace
+
+// --- Infinite energy ---
+
+void InfiniteEnergySystem::Init() {
+    Load();
+    isInit = true;
+}
+
+void InfiniteEnergySystem::EnsureLoaded() const {
+    if (!isInit)
+        const_cast<InfiniteEnergySystem&>(*this).Init();
+}
+
+void InfiniteEnergySystem::Load() {
+    endDateTime = DateTime(SaveUtils::GetLong(SaveKey_InfinteEnergy_EndDate), engine::DateTimeKind::Utc);
+}
+
+void InfiniteEnergySystem::Save() {
+    SaveUtils::SetLong(SaveKey_InfinteEnergy_EndDate, endDateTime.Ticks());
+    // The cloud keeps the end as culture-free universal text, which reads back the same on any device.
+    FirestoreKV_InfinityEnergy::Instance()->SetKeyValue({{MMKey_InfinteEnergy_EndDate, endDateTime.ToString("u")}});
+}
+
+bool InfiniteEnergySystem::IsInInfiniteTime() const {
+    EnsureLoaded();
+    return endDateTime >= Now();
+}
+
+TimeSpan InfiniteEnergySystem::GetRemainTime() const {
+    EnsureLoaded();
+    return endDateTime - Now();
+}
+
+DateTime InfiniteEnergySystem::EndDateTime() const {
+    EnsureLoaded();
+    return endDateTime;
+}
+
+void InfiniteEnergySystem::AddInfiniteEnergyOneTime(int second) {
+    EnsureLoaded();
+    const DateTime now = Now();
+    const DateTime start = endDateTime < now ? now : endDateTime;
+    endDateTime =
+        second < 1 ? start + TimeSpan::FromMinutes(perInfiniteMinutes) : start + TimeSpan::FromSeconds(second);
+    Currencies::Fill(CurrencyID::Energy, "InfiniteEnergy");
+    Save();
+}
+
+void InfiniteEnergySystem::LoadFromRemote(DateTime endDate) {
+    endDateTime = endDate;
+    isInit = true;
+    SaveUtils::SetLong(SaveKey_InfinteEnergy_EndDate, endDateTime.Ticks());
+}
+
+// --- The elves' infinite work ---
+
+void ElfInfinityEnergy::Init() {
+    if (isInit)
+        return;
+    Load();
+    isInit = true;
+    TimerSystem::TryExcuteWithServerUtc([] {
+        const auto hud = CommonUISystem::Instance();
+        if (hud && Game::InAHomeArea())
+            hud->RefreshElfInfinityEnergy(true);
+    });
+}
+
+void ElfInfinityEnergy::EnsureLoaded() const {
+    if (!isInit)
+        const_cast<ElfInfinityEnergy&>(*this).Init();
+}
+
+void ElfInfinityEnergy::Load() {
+    if (SaveUtils::HasKey(SaveKey_ElfInfinityDateTime)) {
+        infinityEndDateTime = DateTime(SaveUtils::GetLong(SaveKey_ElfInfinityDateTime), engine::DateTimeKind::Utc);
+        totalInfinitySecond = SaveUtils::GetInt(SaveKey_ElfInfinityDate_TotalSec);
+    } else {
+        totalInfinitySecond = 0;
+        infinityEndDateTime = DateTime::UnixEpoch();
+    }
+}
+
+void ElfInfinityEnergy::Save() {
+    SaveUtils::SetLong(SaveKey_ElfInfinityDateTime, infinityEndDateTime.Ticks());
+    SaveUtils::SetInt(SaveKey_ElfInfinityDate_TotalSec, totalInfinitySecond);
+    FirestoreKV_InfinityEnergy::Instance()->SetKeyValue(
+        {{SaveKey_ElfInfinityDateTime, infinityEndDateTime.ToString("u")},
+         {SaveKey_ElfInfinityDate_TotalSec, totalInfinitySecond}});
+}
+
+void ElfInfinityEnergy::LoadFromRemote() {
+    try {
+        FirestoreKV_InfinityEnergy::Instance()->GetAllKeyValue([](const FirestoreKV_Base::Document& document) {
+            ElfInfinityEnergy& elves = ElfInfinityEnergy::Instance();
+            elves.EnsureLoaded();
+            if (const auto* end = document.Find(SaveKey_ElfInfinityDateTime)) {
+                elves.infinityEndDateTime = ServerUtils::ToServerUTCTime(end->AsString());
+                SaveUtils::SetLong(SaveKey_ElfInfinityDateTime, elves.infinityEndDateTime.Ticks());
+            }
+            if (const auto* total = document.Find(SaveKey_ElfInfinityDate_TotalSec)) {
+                elves.totalInfinitySecond =
+                    total->TryInt().value_or(engine::TryParseInt(total->AsString()).value_or(0));
+                SaveUtils::SetInt(SaveKey_ElfInfinityDate_TotalSec, elves.totalInfinitySecond);
+            }
+            if (const auto* end = document.Find(InfiniteEnergySystem::MMKey_InfinteEnergy_EndDate)) {
+                const std::string text = end->AsString();
+                const bool readable = ServerUtils::ToDate(text) != DateTime::MinValue();
+                InfiniteEnergySystem::Instance().LoadFromRemote(readable ? ServerUtils::ToServerUTCTime(text)
+                                                                         : DateTime::MinValue());
+            }
+        });
+    } catch (const std::exception& error) {
+        Log::Error("elf infinity energy LoadFromRemote error!{}", error.what());
+    }
+}
+
+bool ElfInfinityEnergy::IsInInfinity() const {
+    if (const auto timers = Qelm::TimerService::Instance(); timers && timers->IsRemoteTimeDirty())
+        return false;
+    EnsureLoaded();
+    return infinityEndDateTime >= Now();
+}
+
+void ElfInfinityEnergy::AddInfinityTime(int seconds) {
+    if (seconds < 1)
+        return;
+    EnsureLoaded();
+    totalInfinitySecond = std::max(totalInfinitySecond, 0);
+    const DateTime now = Now();
+    if (infinityEndDateTime > now) {
+        totalInfinitySecond += seconds;
+        infinityEndDateTime = infinityEndDateTime + TimeSpan::FromSeconds(seconds);
+    } else {
+        totalInfinitySecond = seconds;
+        infinityEndDateTime = now + TimeSpan::FromSeconds(seconds);
+    }
+    ResetAllMonsterCapacity();
+    Save();
+}
+
+TimeSpan ElfInfinityEnergy::GetInfinityTimeLeft() const {
+    EnsureLoaded();
+    return infinityEndDateTime - Now();
+}
+
+int ElfInfinityEnergy::GetInfinityTotalSecond() const {
+    EnsureLoaded();
+    return totalInfinitySecond;
+}
+
+void ElfInfinityEnergy::ResetAllMonsterCapacity() {
+    if (!Game::InAHomeArea()) {
+        Log::Error("cannot use infinity work capacity in level");
+        return;
+    }
+    Monster::ResetAllMonsterCapacity();
+    Component_MonsterHome::AwakeAllDragons();
+}
