@@ -1,3 +1,4 @@
+#include "economy/billing/in_app_message_event.h"
 #include "economy/billing/in_app_message_system.h"
 #include "economy/currencies.h"
 #include "engine/values/json.h"
@@ -132,6 +133,29 @@ TEST_F(InAppMessageFormat, TheStoredFormKeepsWhatIsStoredAndOmitsDefaults) {
     EXPECT_TRUE(InAppMessagePackDataJsonConverter::Write(&noID).IsNull());
     EXPECT_FALSE(InAppMessagePackDataJsonConverter::Read(engine::Json::Parse(R"({"id":"a"})")));
     EXPECT_FALSE(InAppMessagePackDataJsonConverter::Read(engine::Json::Parse(R"({"version":"x","id":"a"})")));
+}
+
+TEST_F(InAppMessageFormat, ThePlainDispatcherHandsTheParametersToListenersOfTheType) {
+    using Qelm::InAppMessage2::InAppMessageEvent;
+    auto& events = InAppMessageEvent::Instance();
+    const auto data =
+        InAppMessageEvent::ParseJsonToPackData(Message("p1", "app://shop?type=sale&=x&lt=&pct=20&type=again&late=1"));
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->msgTarget, "shop");
+    EXPECT_EQ(data->msgType, "sale");
+    EXPECT_EQ(data->msgContent.Count(), 2) << "empty keys and values are skipped; a repeated key ends the reading";
+
+    events.ParsePackData(Message("p1", "app://shop?type=sale&pct=20"));
+    events.ParsePackData(Message("p2", "app://shop?type=sale&pct=30"));
+    EXPECT_EQ(events.CacheMsgDict.Find("sale")->Get()->id, "p1") << "the first unheard message of a type is kept";
+    std::vector<std::string> heard;
+    events.CacheEventDict.Set("sale", {[&](const auto& content) { heard.push_back(*content.Find("pct")); },
+                                       [&](const auto&) { throw std::runtime_error("broken"); },
+                                       [&](const auto&) { heard.push_back("last"); }});
+    events.ParsePackData(Message("p3", "app://shop?type=sale&pct=40"));
+    EXPECT_THAT(heard, testing::ElementsAre("last", "40"));
+    events.ParsePackData(Message("p4", "app://shop?pct=1"));
+    EXPECT_EQ(heard.size(), 2u) << "a message without a type goes nowhere";
 }
 
 // --- The queue and the game's system, in the running game ---
