@@ -110,6 +110,19 @@ TEST(Locales, EveryLanguageHasEnglishTermsAndPlaceholders) {
     std::cout << "Shown in English, with no texts of their own yet: " << Listed(untranslated) << "\n";
 }
 
+// A term given in two files would be read from whichever loads last, so one of its uses would show the other's
+// words. Each term has one file in each language.
+TEST(Locales, EachTermLivesInOneFile) {
+    for (const std::string& code : Codes()) {
+        std::map<std::string, std::string> fileOfTerm;
+        for (const auto& [name, terms] : ReadLanguage(code))
+            for (const auto& [term, text] : terms) {
+                const auto [where, added] = fileOfTerm.emplace(term, name);
+                EXPECT_TRUE(added) << code << ": \"" << term << "\" is in both " << where->second << " and " << name;
+            }
+    }
+}
+
 // The check itself, on a small made-up language: each fault is caught and named.
 TEST(Locales, ComparisonFindsEachFault) {
     const Files english = {{"hud.json", {{"Hud/Level", "Level {0}"}, {"Hud/Shop", "Shop"}}},
