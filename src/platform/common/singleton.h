@@ -16,10 +16,16 @@ inline Ref<SceneObject> CreatePersistentObject(std::string name) {
 template <typename T>
 class Singleton : public Component {
 public:
-    // Finds the instance and never makes one.
+    Singleton() { ++liveCount; }
+    ~Singleton() override { --liveCount; }
+
+    // Finds the instance and never makes one. While none has been made, this costs no walk over the scene, since
+    // callers ask often for services that a run may never make.
     static Ref<T> Instance() {
         if (instance)
             return instance;
+        if (liveCount == 0)
+            return nullptr;
         for (const Ref<T>& candidate : engine::World::FindComponents<T>()) {
             if (!static_cast<const Singleton&>(*candidate).manualDestroy)
                 return instance = candidate;
@@ -54,6 +60,7 @@ protected:
 
 private:
     static inline bool applicationIsQuitting = false;
+    static inline int liveCount = 0; // of T's components made and not yet freed
     bool manualDestroy = false;
 };
 
