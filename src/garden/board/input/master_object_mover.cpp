@@ -50,6 +50,11 @@ void MarkSwoopAsDirected(DrawnObject& obj) {
         obj.m_userDirectedOnGridSwoop = true;
 }
 
+// Scenery that only answers taps (a decoration's skin, a drifting bottle) has no definition, and never moves.
+bool IsDraggable(const DrawnObject& object) {
+    return object.Definition && object.Definition->Draggable;
+}
+
 } // namespace
 
 void MasterObjectMover::LateUpdate_Custom() {
@@ -406,7 +411,7 @@ void MasterObjectMover::TryRelocateObject() {
     }
 
     const Ref<DrawnObject> obj = m_activeObject;
-    const bool draggable = obj->Definition->Draggable;
+    const bool draggable = IsDraggable(*obj);
     if (obj->RequiresCellPlacement()) {
         const Shared<MetaCell> footprint = board->GetMetaCell_CenteredOn(point.x, point.y, obj);
         if (draggable && footprint && footprint->CanBeOccupiedBy(obj) && !footprint->IsFullyOccupiedBy(obj)) {
@@ -425,7 +430,7 @@ void MasterObjectMover::TrySwapWithObjectUnderCursor() {
     const Ref<DrawnObject> target = InputManager::ObjectUnderCursor();
     if (!target || target == m_activeObject) {
         EnterFresh(ObjectSelected_NoMouseDown);
-    } else if (target->Definition->Draggable && target->RequiresCellPlacement() &&
+    } else if (IsDraggable(*target) && target->RequiresCellPlacement() &&
                m_activeObject->RequiresCellPlacement() && m_activeObject->TrySwapObjectWith_OrMatchOverlap(target)) {
         DeselectActiveObject();
         State = ObjectSwapTriggered_MouseStillDown;
