@@ -430,8 +430,8 @@ void MasterObjectMover::TrySwapWithObjectUnderCursor() {
     const Ref<DrawnObject> target = InputManager::ObjectUnderCursor();
     if (!target || target == m_activeObject) {
         EnterFresh(ObjectSelected_NoMouseDown);
-    } else if (IsDraggable(*target) && target->RequiresCellPlacement() &&
-               m_activeObject->RequiresCellPlacement() && m_activeObject->TrySwapObjectWith_OrMatchOverlap(target)) {
+    } else if (IsDraggable(*target) && target->RequiresCellPlacement() && m_activeObject->RequiresCellPlacement() &&
+               m_activeObject->TrySwapObjectWith_OrMatchOverlap(target)) {
         DeselectActiveObject();
         State = ObjectSwapTriggered_MouseStillDown;
     } else {
