@@ -1,5 +1,6 @@
 #include "events/event_open_config.h"
 
+#include "core/time/repeating_window.h"
 #include "events/event_open_system.h"
 #include "platform/common/json_converters.h"
 #include "platform/time/timer_system.h"
@@ -50,9 +51,10 @@ int IsoWeekday(DateTimeOffset date) {
     return day == 0 ? 7 : day;
 }
 
-EventOpenConfig::Run Moved(const EventOpenConfig::Run& run, int days) {
-    return {run.warmUp.AddDays(days), run.start.AddDays(days), run.end.AddDays(days), run.showResult.AddDays(days),
-            run.cycleIndex + 1};
+EventOpenConfig::Run Moved(const EventOpenConfig::Run& run, engine::TimeSpan cycle, int64_t repetitions) {
+    const auto move = [&](DateTimeOffset moment) { return RepeatingWindow::Repeated(moment, cycle, repetitions); };
+    return {move(run.warmUp), move(run.start), move(run.end), move(run.showResult),
+            run.cycleIndex + static_cast<int>(repetitions)};
 }
 
 bool InOrder(const EventOpenConfig::Run& run) {
@@ -72,25 +74,35 @@ std::optional<EventOpenConfig::Run> Rule2RunIn(DateTimeOffset anchor, const Even
 
 enum class Wanted { Current, Next };
 
-// Walks the runs of a date rule until one is wanted, the rule stops repeating, or the rounds run out.
+// The runs of a date rule are searched as if walked one by one, giving up after `kMaxRounds` of them: the walk skips
+// at once to the first run that could be wanted.
 std::optional<EventOpenConfig::Run> SearchDates(DateTimeOffset now, EventOpenConfig::Run run, int cycleDays,
                                                 const std::vector<int>* skipWeeks, Wanted wanted) {
     if (!InOrder(run))
         return std::nullopt;
     run.cycleIndex = 0;
-    for (int round = 0; round < kMaxRounds; ++round) {
-        if (wanted == Wanted::Current) {
-            if (now <= run.warmUp)
-                return std::nullopt;
-            const bool skipped = skipWeeks && engine::Contains(*skipWeeks, EventOpenSystem::GetWeekOfMonth(run.warmUp));
-            if (now < run.end && !skipped)
-                return run;
-        } else if (now < run.warmUp) {
-            return run;
-        }
+    const engine::TimeSpan cycle = engine::TimeSpan::FromDays(std::max(cycleDays, 0));
+    using Reach = RepeatingWindow::Reach;
+    if (wanted == Wanted::Next) {
+        const auto ahead = RepeatingWindow::RepetitionsToReach(run.warmUp, cycle, now, Reach::After);
+        if (!ahead || *ahead >= kMaxRounds)
+            return std::nullopt;
+        return Moved(run, cycle, *ahead);
+    }
+    // The first run that has not ended; those before it have ended and began before now.
+    const auto open = RepeatingWindow::RepetitionsToReach(run.end, cycle, now, Reach::After);
+    if (!open)
+        return std::nullopt;
+    for (int64_t round = *open; round < kMaxRounds; ++round) {
+        const EventOpenConfig::Run candidate = Moved(run, cycle, round);
+        if (now <= candidate.warmUp)
+            return std::nullopt;
+        const bool skipped =
+            skipWeeks && engine::Contains(*skipWeeks, EventOpenSystem::GetWeekOfMonth(candidate.warmUp));
+        if (!skipped)
+            return candidate;
         if (cycleDays <= 0)
             return std::nullopt;
-        run = Moved(run, cycleDays);
     }
     return std::nullopt;
 }

@@ -260,4 +260,28 @@ TEST_F(EventScheduleService, ATimerRefreshesEveryTypeAndTellsOnlyItsOwnListeners
     EXPECT_THAT(m_notes, IsEmpty());
 }
 
+// A date rule's search gives up after its ten-thousandth run, though it no longer walks them one by one.
+TEST(RepeatingWindows, ADateRuleStillGivesUpAfterTenThousandRuns) {
+    const EventOpenConfig::Run first{At("2000-01-01T00:00:00Z"), At("2000-01-01T06:00:00Z"), At("2000-01-01T12:00:00Z"),
+                                     At("2000-01-01T18:00:00Z")};
+    const auto inRun = [&](int run) { return first.start.AddDays(run); };
+
+    const auto last = EventOpenConfig::TryCalculateActivityDate(inRun(9'999), first, 1, nullptr);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->cycleIndex, 9'999);
+    EXPECT_EQ(last->showResult, first.showResult.AddDays(9'999));
+    EXPECT_FALSE(EventOpenConfig::TryCalculateActivityDate(inRun(10'000), first, 1, nullptr));
+
+    EXPECT_EQ(EventOpenConfig::TryCalculateNextActivityDate(inRun(9'998), first, 1)->cycleIndex, 9'999);
+    EXPECT_FALSE(EventOpenConfig::TryCalculateNextActivityDate(inRun(9'999), first, 1));
+
+    // Between two runs none is current; a run in a skipped week gives way to the next that holds now.
+    EXPECT_FALSE(EventOpenConfig::TryCalculateActivityDate(first.end.AddHours(1), first, 1, nullptr));
+    const EventOpenConfig::Run long_{first.warmUp, first.start, first.start.AddDays(9), first.showResult};
+    const std::vector<int> firstWeek{0}; // 2000-01-01 lies before the month's first Monday
+    const auto after = EventOpenConfig::TryCalculateActivityDate(first.start.AddDays(3), long_, 2, &firstWeek);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->cycleIndex, 1);
+}
+
 } // namespace

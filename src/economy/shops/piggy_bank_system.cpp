@@ -1,5 +1,6 @@
 #include "economy/shops/piggy_bank_system.h"
 
+#include "core/time/repeating_window.h"
 #include "engine/core/errors.h"
 #include "engine/values/format.h"
 #include "engine/values/json.h"
@@ -50,6 +51,13 @@ bool ReadsTrue(const Json& value) {
 
 } // namespace
 
+const std::array<PiggyBankSystem::CountedKind, 4> PiggyBankSystem::CountedKinds{{
+    {"spendGems", &piggyBankStruct::spendGems, &PiggyBankSaveData::spendGems, "EventPack/PiggyBank/ConsumeTypeGems"},
+    {"spendCoins", &piggyBankStruct::spendCoins, &PiggyBankSaveData::spendCoins, "EventPack/PiggyBank/ConsumeTypeCoin"},
+    {"merge", &piggyBankStruct::merge, &PiggyBankSaveData::merge, "EventPack/PiggyBank/ConsumeTypeMerge"},
+    {"collect", &piggyBankStruct::collect, &PiggyBankSaveData::collect, "EventPack/PiggyBank/ConsumeTypeCollect"},
+}};
+
 void PiggyBankSystem::InitSystem() {
     try {
         LoadRemoteConfig();
@@ -97,21 +105,15 @@ void PiggyBankSystem::LoadRemoteConfig() {
         ReadField(item, "payId", bank.payId);
         ReadField(item, "price", bank.price);
         ReadField(item, "discount", bank.discount);
-        ReadField(item, "spendGems", bank.spendGems);
-        ReadField(item, "spendCoins", bank.spendCoins);
-        ReadField(item, "merge", bank.merge);
-        ReadField(item, "collect", bank.collect);
+        for (const CountedKind& kind : CountedKinds)
+            ReadField(item, kind.name, bank.*kind.rate);
         // A bank without a positive cycle cannot repeat: once its window has passed it stays closed, where rolling
         // forward by nothing would never end.
-        if (bank.cycle >= 1) {
-            const auto step = engine::TimeSpan::FromDays(bank.cycle);
-            if (now > bank.endTime) {
-                const int64_t behind = (now - bank.endTime).Ticks();
-                const int64_t steps = (behind + step.Ticks() - 1) / step.Ticks();
-                const auto jump = engine::TimeSpan::FromTicks(steps * step.Ticks());
-                bank.startTime = bank.startTime + jump;
-                bank.endTime = bank.endTime + jump;
-            }
+        const auto cycle = engine::TimeSpan::FromDays(std::max(bank.cycle, 0));
+        if (const auto behind =
+                RepeatingWindow::RepetitionsToReach(bank.endTime, cycle, now, RepeatingWindow::Reach::AtOrAfter)) {
+            bank.startTime = RepeatingWindow::Repeated(bank.startTime, cycle, *behind);
+            bank.endTime = RepeatingWindow::Repeated(bank.endTime, cycle, *behind);
         }
         totalPiggyBankDic.Add(bank.saveId, bank); // a second bank of one id ends the reading here
     }
@@ -126,10 +128,8 @@ void PiggyBankSystem::LoadData() {
         record.startTime = DateTimeOffset::Parse(item.GetString("startTime"));
         record.endTime = DateTimeOffset::Parse(item.GetString("endTime"));
         record.hasBuy = item.GetBool("hasBuy");
-        record.spendGems = item.GetInt("spendGems");
-        record.spendCoins = item.GetInt("spendCoins");
-        record.merge = item.GetInt("merge");
-        record.collect = item.GetInt("collect");
+        for (const CountedKind& kind : CountedKinds)
+            record.*kind.amount = item.GetInt(kind.name);
         saveDataDic.Set(saveId, record);
     }
 }
@@ -137,13 +137,12 @@ void PiggyBankSystem::LoadData() {
 void PiggyBankSystem::SaveData() {
     Json all = Json::Object();
     for (const auto& [saveId, record] : saveDataDic) {
-        all.Set(saveId, Json::Object({{"startTime", record.startTime.ToString()},
-                                      {"endTime", record.endTime.ToString()},
-                                      {"hasBuy", record.hasBuy},
-                                      {"spendGems", record.spendGems},
-                                      {"spendCoins", record.spendCoins},
-                                      {"merge", record.merge},
-                                      {"collect", record.collect}}));
+        Json saved = Json::Object({{"startTime", record.startTime.ToString()},
+                                   {"endTime", record.endTime.ToString()},
+                                   {"hasBuy", record.hasBuy}});
+        for (const CountedKind& kind : CountedKinds)
+            saved.Set(kind.name, record.*kind.amount);
+        all.Set(saveId, std::move(saved));
     }
     SaveUtils::SetString(SaveKey, all.Dump());
 }
@@ -187,40 +186,36 @@ void PiggyBankSystem::AddEvent() {
 }
 
 bool PiggyBankSystem::NeedAddNumByAction(std::string_view actionName) const {
+    const auto kind = std::ranges::find(CountedKinds, actionName, &CountedKind::name);
+    if (kind == CountedKinds.end())
+        return false;
     for (const auto& [saveId, bank] : totalPiggyBankDic) {
-        const int rate = actionName == "spendGems"    ? bank.spendGems
-                         : actionName == "spendCoins" ? bank.spendCoins
-                         : actionName == "merge"      ? bank.merge
-                         : actionName == "collect"    ? bank.collect
-                                                      : 0;
-        if (rate > 0)
+        if (bank.*kind->rate > 0)
             return true;
     }
     return false;
 }
 
-void PiggyBankSystem::OnSpendGems(int amount) {
+void PiggyBankSystem::Gather(int PiggyBankSaveData::* amount, int count) {
     for (auto& [saveId, record] : saveDataDic)
-        record.spendGems += amount;
+        record.*amount += count;
     SaveData();
+}
+
+void PiggyBankSystem::OnSpendGems(int amount) {
+    Gather(&PiggyBankSaveData::spendGems, amount);
 }
 
 void PiggyBankSystem::OnSpendCoins(int amount) {
-    for (auto& [saveId, record] : saveDataDic)
-        record.spendCoins += amount;
-    SaveData();
+    Gather(&PiggyBankSaveData::spendCoins, amount);
 }
 
 void PiggyBankSystem::OnMerge(int count) {
-    for (auto& [saveId, record] : saveDataDic)
-        record.merge += count;
-    SaveData();
+    Gather(&PiggyBankSaveData::merge, count);
 }
 
 void PiggyBankSystem::OnCollect() {
-    for (auto& [saveId, record] : saveDataDic)
-        record.collect += 1;
-    SaveData();
+    Gather(&PiggyBankSaveData::collect, 1);
 }
 
 bool PiggyBankSystem::IsPiggyBankOpen(const std::string& saveId) const {
@@ -241,12 +236,9 @@ int PiggyBankSystem::GetScoreNum(const std::string& saveId) const {
     if (!record || !bank)
         return 0;
     int64_t points = 0;
-    for (const auto [amount, rate] : {std::pair{record->spendGems, bank->spendGems},
-                                      {record->spendCoins, bank->spendCoins},
-                                      {record->merge, bank->merge},
-                                      {record->collect, bank->collect}}) {
-        if (rate >= 1)
-            points += amount / rate;
+    for (const CountedKind& kind : CountedKinds) {
+        if (const int rate = bank->*kind.rate; rate >= 1)
+            points += record->*kind.amount / rate;
     }
     return static_cast<int>(std::min<int64_t>(points, bank->progress_2));
 }
@@ -255,16 +247,18 @@ std::string PiggyBankSystem::GetDesc(const std::string& saveId) const {
     const PiggyBankSaveData* record = saveDataDic.Find(saveId);
     if (!record)
         return {};
+    return Describe([record](const CountedKind& kind) { return record->*kind.amount > 0; });
+}
+
+std::string PiggyBankSystem::Describe(const std::function<bool(const CountedKind&)>& named) {
     std::string kinds;
-    for (const auto [amount, term] : {std::pair{record->spendCoins, "EventPack/PiggyBank/ConsumeTypeCoin"},
-                                      {record->spendGems, "EventPack/PiggyBank/ConsumeTypeGems"},
-                                      {record->merge, "EventPack/PiggyBank/ConsumeTypeMerge"},
-                                      {record->collect, "EventPack/PiggyBank/ConsumeTypeCollect"}}) {
-        if (amount <= 0)
+    for (const int index : DescriptionOrder) {
+        const CountedKind& kind = CountedKinds[static_cast<std::size_t>(index)];
+        if (!named(kind))
             continue;
         if (!kinds.empty())
             kinds += ",";
-        kinds += ScriptLocalization::Get(term);
+        kinds += ScriptLocalization::Get(kind.term);
     }
     if (kinds.empty())
         return {};

@@ -4,6 +4,7 @@
 #include "engine/values/ordered_map.h"
 #include "platform/common/singleton.h"
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -40,6 +41,19 @@ public:
         int collect = 0;
     };
 
+    // A kind of play that fills a bank: its field in the configuration and the records, how much of it makes a point,
+    // what a record has gathered of it, and its name for the player.
+    struct CountedKind {
+        std::string_view name;
+        int piggyBankStruct::* rate;
+        int PiggyBankSaveData::* amount;
+        std::string_view term;
+    };
+    // Gems spent, coins spent, merges and collections, in the order in which their handlers are registered.
+    static const std::array<CountedKind, 4> CountedKinds;
+    // The order in which a description names them: coins first.
+    static constexpr std::array<int, 4> DescriptionOrder{1, 0, 2, 3};
+
     static constexpr auto piggyBank_1 = "piggyBank_1";
     static constexpr auto piggyBank_2 = "piggyBank_2";
     static constexpr auto Event_PiggyBank_SpendGems = "Event_PiggyBank_SpendGems";
@@ -68,6 +82,8 @@ public:
     std::string GetRemainTime(const std::string& saveId) const;
     int GetScoreNum(const std::string& saveId) const;
     std::string GetDesc(const std::string& saveId) const;
+    // The tip that names, in the description's order, the kinds for which `named` holds; empty when it holds for none.
+    static std::string Describe(const std::function<bool(const CountedKind&)>& named);
     bool CanBuy(const std::string& saveId) const;
     void BuyCB(const std::string& saveId);
     void CheckBtnActive() {}
@@ -76,6 +92,8 @@ public:
     std::string FirstOpenBank() const;
 
 private:
+    // Adds to every record, whatever its window or purchase, and saves them all.
+    void Gather(int PiggyBankSaveData::* amount, int count);
     void OnSpendGems(int amount);
     void OnSpendCoins(int amount);
     void OnMerge(int count);

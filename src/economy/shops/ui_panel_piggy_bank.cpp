@@ -38,19 +38,6 @@ Billing::Pack BankPack(const std::string& saveId, const PiggyBankSystem::piggyBa
     return pack;
 }
 
-// Before anything is gathered: the kinds that the bank counts.
-std::string CountedKinds(const PiggyBankSystem::piggyBankStruct& bank) {
-    std::string kinds;
-    for (const auto [rate, term] : {std::pair{bank.spendCoins, "EventPack/PiggyBank/ConsumeTypeCoin"},
-                                    {bank.spendGems, "EventPack/PiggyBank/ConsumeTypeGems"},
-                                    {bank.merge, "EventPack/PiggyBank/ConsumeTypeMerge"},
-                                    {bank.collect, "EventPack/PiggyBank/ConsumeTypeCollect"}}) {
-        if (rate > 0)
-            kinds += (kinds.empty() ? "" : ",") + L::Get(term);
-    }
-    return kinds.empty() ? std::string() : engine::Format(L::Get("EventPack/PiggyBank/TopTips"), kinds);
-}
-
 } // namespace
 
 void UIPanel_PiggyBank::Describe(Fields& fields) {
@@ -116,7 +103,10 @@ void UIPanel_PiggyBank::Refresh() {
         return;
     const int points = piggy.GetScoreNum(m_saveId);
     const std::string desc = piggy.GetDesc(m_saveId);
-    hud::Write(descText, desc.empty() ? CountedKinds(*bank) : desc);
+    // Before anything is gathered, the kinds that the bank counts.
+    hud::Write(descText, desc.empty()
+                             ? PiggyBankSystem::Describe([bank](const auto& kind) { return bank->*kind.rate > 0; })
+                             : desc);
     hud::Write(goalText, engine::Format(L::Get("EventPack/PiggyBank/Goal"), bank->progress_1));
     hud::Write(timeText, piggy.GetRemainTime(m_saveId));
     hud::Write(discountText, bank->discount);
