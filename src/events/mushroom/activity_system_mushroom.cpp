@@ -30,7 +30,8 @@ ActivitySystem_Mushroom& ActivitySystem_Mushroom::Instance() {
 }
 
 ActivitySystem_Mushroom::ActivitySystem_Mushroom()
-    : PointsActivity({"mushroom", "mushroom", "MA_", "total", "ma_free", false}, ThreePointsEventPacks("Mushroom")) {}
+    : PointsActivity({"mushroom", "mushroom", &PointsEventRecord::Mushrooms, "total", "ma_free", false},
+                     ThreePointsEventPacks("Mushroom")) {}
 
 void ActivitySystem_Mushroom::ParseExtraKeys(const engine::Json& data, PointsActivityConfig& config) const {
     for (int level = 1; level <= kMushroomLevels; ++level) {

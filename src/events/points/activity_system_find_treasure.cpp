@@ -47,7 +47,7 @@ ActivitySystem_FindTreasure& ActivitySystem_FindTreasure::Instance() {
 }
 
 ActivitySystem_FindTreasure::ActivitySystem_FindTreasure()
-    : PointsActivity({"merge5", "mergerush", "FT_", "point", "ft_free_", true},
+    : PointsActivity({"merge5", "mergerush", &PointsEventRecord::Treasure, "point", "ft_free_", true},
                      {{183,
                        "MergeRush_Pack1",
                        "-75%",

@@ -2,14 +2,14 @@
 
 #include "events/points/points_event_packs.h"
 #include "game/game.h"
-#include "platform/storage/save_utils.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/common_ui_system.h"
 #include "ui/hud/ui_panel_main_panel.h"
 
 namespace {
 
-constexpr auto kStreakKey = "GH_ContinueWinTimes";
+// Match-3 levels won in a row.
+const StoredInt kStreak{"GH_ContinueWinTimes", BackedUp{84}};
 constexpr auto kFlyPicture = "EventIcon_Grape";
 constexpr int kMostPictures = 10;
 constexpr float kFlyDelaySeconds = 1;
@@ -25,7 +25,8 @@ ActivitySystem_GrapeHarvest& ActivitySystem_GrapeHarvest::Instance() {
 }
 
 ActivitySystem_GrapeHarvest::ActivitySystem_GrapeHarvest()
-    : PointsActivity({"grape", "grapeharvest", "GH_", "total", "gh_free", false}, ThreePointsEventPacks("Grape")) {}
+    : PointsActivity({"grape", "grapeharvest", &PointsEventRecord::Harvest, "total", "gh_free", false},
+                     ThreePointsEventPacks("Grape")) {}
 
 void ActivitySystem_GrapeHarvest::LoadData() {
     PointsActivity::LoadData();
@@ -47,19 +48,19 @@ void ActivitySystem_GrapeHarvest::RefreshHud() {
 // --- The win streak ---
 
 void ActivitySystem_GrapeHarvest::LoadMatch3ContinueWinData() {
-    ContinueWinCount = SaveUtils::GetInt(kStreakKey);
+    ContinueWinCount = kStreak.Get();
 }
 
 void ActivitySystem_GrapeHarvest::RecordMatch3ContinueWin() {
     ++ContinueWinCount;
-    SaveUtils::SetInt(kStreakKey, ContinueWinCount);
+    kStreak.Set(ContinueWinCount);
     AddContinueWinTaskPoints(ContinueWinCount);
     HasAddContinueWinCount_UsedForEnterUI = true;
 }
 
 void ActivitySystem_GrapeHarvest::ResetMatch3ContinueWin() {
     ContinueWinCount = 0;
-    SaveUtils::SetInt(kStreakKey, 0);
+    kStreak.Set(0);
 }
 
 int ActivitySystem_GrapeHarvest::PointsForStreak(int continueWinCount) {

@@ -14,7 +14,6 @@
 #include "platform/common/data_extensions.h"
 #include "platform/common/reward_pack.h"
 #include "platform/config/config_service.h"
-#include "platform/storage/save_utils.h"
 #include "platform/time/timer_system.h"
 #include "progress/daily/event_notice_panels.h"
 #include "progress/goals/game_action_type_id.h"
@@ -173,20 +172,21 @@ Task<> PointsActivity::AutoShowNextFrame() {
 // --- Saved state ---
 
 void PointsActivity::LoadData() {
-    hasPreview = SaveUtils::GetBool(Key("Preview"));
-    if (SaveUtils::HasKey(Key("StartDate")))
-        startDate = FromTicks(SaveUtils::GetLong(Key("StartDate")));
-    if (SaveUtils::HasKey(Key("EndDate")))
-        endDate = FromTicks(SaveUtils::GetLong(Key("EndDate")));
-    BuyGoldPass = SaveUtils::GetBool(Key("BuyGoldPass"));
-    CurrentPoints = SaveUtils::GetInt(Key("Points"));
-    currentEventNameID = SaveUtils::GetString(Key("eventID"));
-    if (ReadFlags(Key("FreeCollected"), FreeCollectedArray))
-        ReadFlags(Key("GoldPassCollected"), GoldPassCollectedArray);
+    const PointsEventRecord& record = Record();
+    hasPreview = record.preview.Get();
+    if (record.startDate.Exists())
+        startDate = FromTicks(record.startDate.Get());
+    if (record.endDate.Exists())
+        endDate = FromTicks(record.endDate.Get());
+    BuyGoldPass = record.buyGoldPass.Get();
+    CurrentPoints = record.points.Get();
+    currentEventNameID = record.eventID.Get();
+    if (ReadFlags(record.freeCollected, FreeCollectedArray))
+        ReadFlags(record.goldPassCollected, GoldPassCollectedArray);
 }
 
-bool PointsActivity::ReadFlags(std::string_view key, std::vector<bool>& flags) {
-    const std::string text = SaveUtils::GetString(key);
+bool PointsActivity::ReadFlags(const StoredText& key, std::vector<bool>& flags) {
+    const std::string text = key.Get();
     if (text.empty())
         return true;
     const std::optional<engine::Json> array = engine::Json::TryParse(text);
@@ -231,40 +231,40 @@ void PointsActivity::SaveAll() {
 }
 
 void PointsActivity::Save_Preview() {
-    SaveUtils::SetBool(Key("Preview"), hasPreview);
+    Record().preview.Set(hasPreview);
 }
 
 void PointsActivity::Save_Date() {
-    SaveUtils::SetLong(Key("StartDate"), startDate.UtcTicks());
-    SaveUtils::SetLong(Key("EndDate"), endDate.UtcTicks());
+    Record().startDate.Set(startDate.UtcTicks());
+    Record().endDate.Set(endDate.UtcTicks());
 }
 
 void PointsActivity::Save_BuyGoldPass() {
-    SaveUtils::SetBool(Key("BuyGoldPass"), BuyGoldPass);
+    Record().buyGoldPass.Set(BuyGoldPass);
 }
 
 void PointsActivity::Save_CurrentPoints() {
-    SaveUtils::SetInt(Key("Points"), CurrentPoints);
+    Record().points.Set(CurrentPoints);
 }
 
 void PointsActivity::Save_FreeCollected() {
-    SaveFlags(Key("FreeCollected"), FreeCollectedArray);
+    SaveFlags(Record().freeCollected, FreeCollectedArray);
 }
 
 void PointsActivity::Save_GoldPassCollected() {
-    SaveFlags(Key("GoldPassCollected"), GoldPassCollectedArray);
+    SaveFlags(Record().goldPassCollected, GoldPassCollectedArray);
 }
 
-void PointsActivity::SaveFlags(std::string_view key, const std::vector<bool>& flags) {
+void PointsActivity::SaveFlags(const StoredText& key, const std::vector<bool>& flags) {
     try {
-        SaveUtils::SetString(key, FlagsText(flags));
+        key.Set(FlagsText(flags));
     } catch (const std::exception& error) {
-        Log::Warning("{}: {}", key, error.what());
+        Log::Warning("{}: {}", key.Name(), error.what());
     }
 }
 
 void PointsActivity::Save_EventName() {
-    SaveUtils::SetString(Key("eventID"), currentEventNameID);
+    Record().eventID.Set(currentEventNameID);
 }
 
 // --- The event JSON ---
@@ -537,14 +537,14 @@ bool PointsActivity::NeedShowLastEndBuy() {
 
 void PointsActivity::LoadExtraPack(int pack) const {
     PackState& state = m_packState.at(pack - 1);
-    const std::string key = Key(fmt::format("ExtraPack{}", pack));
+    const PointsEventRecord& record = Record();
     state.hasLoadData = true;
-    state.hasAutoShow = SaveUtils::GetBool(key + "_AutoShow");
-    state.hasBuy = SaveUtils::GetBool(key);
-    const auto ticks = engine::TryParseLong(SaveUtils::GetString(key + "_BuyTime"));
+    state.hasAutoShow = record.packShown(pack).Get();
+    state.hasBuy = record.packBought(pack).Get();
+    const auto ticks = engine::TryParseLong(record.packBuyTime(pack).Get());
     state.buyTime = ticks ? FromTicks(*ticks) : engine::DateTimeOffset::MinValue();
     if (pack == 1 && PackCount() > 1)
-        lastBuyPackIndex = SaveUtils::GetInt(Key("ExtraPack_LastBuyIndex"));
+        lastBuyPackIndex = record.lastPackBought.Get();
 }
 
 void PointsActivity::LoadAllPacks() const {
@@ -556,28 +556,28 @@ void PointsActivity::LoadAllPacks() const {
 
 void PointsActivity::ResetExtraPack(int pack) {
     PackState& state = m_packState.at(pack - 1);
-    const std::string key = Key(fmt::format("ExtraPack{}", pack));
+    const PointsEventRecord& record = Record();
     state.hasAutoShow = state.hasBuy = false;
-    SaveUtils::SetBool(key + "_AutoShow", false);
-    SaveUtils::SetBool(key, false);
+    record.packShown(pack).Set(false);
+    record.packBought(pack).Set(false);
     state.buyTime = engine::DateTimeOffset::MinValue();
-    SaveUtils::DeleteKey(key + "_BuyTime");
+    record.packBuyTime(pack).Delete();
     if (pack == 1 && PackCount() > 1) {
         lastBuyPackIndex = 0;
-        SaveUtils::DeleteKey(Key("ExtraPack_LastBuyIndex"));
+        record.lastPackBought.Delete();
     }
 }
 
 void PointsActivity::SaveExtraPack_Buy(int pack) {
     PackState& state = m_packState.at(pack - 1);
-    const std::string key = Key(fmt::format("ExtraPack{}", pack));
+    const PointsEventRecord& record = Record();
     state.hasBuy = true;
-    SaveUtils::SetBool(key, true);
+    record.packBought(pack).Set(true);
     state.buyTime = TimerSystem::ServerUtcNow();
-    SaveUtils::SetString(key + "_BuyTime", std::to_string(state.buyTime.UtcTicks()));
+    record.packBuyTime(pack).Set(std::to_string(state.buyTime.UtcTicks()));
     if (PackCount() > 1) {
         lastBuyPackIndex = pack;
-        SaveUtils::SetInt(Key("ExtraPack_LastBuyIndex"), pack);
+        record.lastPackBought.Set(pack);
     }
 }
 
@@ -595,7 +595,7 @@ bool PointsActivity::CanAutoShow_ExtraPack(int pack) const {
 
 void PointsActivity::SaveExtraPack_AutoShow(int pack) {
     m_packState.at(pack - 1).hasAutoShow = true;
-    SaveUtils::SetBool(Key(fmt::format("ExtraPack{}_AutoShow", pack)), true);
+    Record().packShown(pack).Set(true);
 }
 
 bool PointsActivity::PackTestsPass() const {

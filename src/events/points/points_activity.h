@@ -4,6 +4,7 @@
 #include "engine/values/date_time.h"
 #include "events/activity_state.h"
 #include "events/open_event.h"
+#include "events/points/points_records.h"
 #include "platform/common/reward_pack.h"
 #include "ui/framework/ui_panel_data_base.h"
 #include "ui/rewards/reward_pack_item.h"
@@ -58,11 +59,11 @@ using ActivityConfig_Mushroom = PointsActivityConfig;
 
 // What tells one points event from another.
 struct PointsEventIdentity {
-    std::string activityName;   // its type in the event schedule
-    std::string assetGroup;     // preloaded before its first use
-    std::string keyPrefix;      // of its saved values: "GH_", "FT_" or "MA_"
-    std::string tierKey;        // the tier's threshold key in the event JSON
-    std::string rewardsPanelId; // of the rewards panel of a free batch; "free" is replaced by "pay" for the other
+    std::string activityName;        // its type in the event schedule
+    std::string assetGroup;          // preloaded before its first use
+    const PointsEventRecord* record; // its saved values
+    std::string tierKey;             // the tier's threshold key in the event JSON
+    std::string rewardsPanelId;      // of the rewards panel of a free batch; "free" is replaced by "pay" for the other
     bool rewardsPanelIdByTier = false; // the highest tier of the batch follows the id
 };
 
@@ -192,8 +193,9 @@ public:
     std::vector<bool> GoldPassCollectedArray = std::vector<bool>(TotalLevel);
     bool downloadingFinish = false;
 
+    const PointsEventRecord& Record() const { return *m_identity.record; }
+
 protected:
-    std::string Key(std::string_view name) const { return m_identity.keyPrefix + std::string(name); }
     bool HasCurrentRun() const { return HasOpenEvent && openEvent.CurrentOpenEvent; }
     // Extra keys of the event JSON.
     virtual void ParseExtraKeys(const engine::Json& data, PointsActivityConfig& config) const;
@@ -223,8 +225,8 @@ protected:
 private:
     Task<> Preload();
     Task<> AutoShowNextFrame();
-    bool ReadFlags(std::string_view key, std::vector<bool>& flags);
-    void SaveFlags(std::string_view key, const std::vector<bool>& flags);
+    static bool ReadFlags(const StoredText& key, std::vector<bool>& flags);
+    static void SaveFlags(const StoredText& key, const std::vector<bool>& flags);
     Task<> GrantOne(bool isFree, int index);
 
     PointsEventIdentity m_identity;

@@ -45,6 +45,17 @@ void Require(bool condition, const std::string& fault) {
 
 } // namespace
 
+const engine::OrderedMap<std::string, RawType>& CloudBackup::RawKeyTypes() {
+    static const engine::OrderedMap<std::string, RawType> types = [] {
+        engine::OrderedMap<std::string, RawType> keys;
+        for (const StoredKeyBase::Declaration& key : StoredKeyBase::BackedUpKeys()) {
+            keys.Set(key.name, key.type);
+        }
+        return keys;
+    }();
+    return types;
+}
+
 std::string CloudBackup::BuildText() {
     Json backup = Json::Object();
     std::vector<std::string> written;

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "services/save/qz_save_load.h"
+#include "services/save/stored_key.h"
 
 #include <variant>
 
 // The whole game as one JSON object: the small keys of the key-value store, and the stored text of the save records.
 class CloudBackup {
 public:
-    enum class RawType { String, Int, Bool, Float, Long };
+    using RawType = StoredType;
 
-    // The small keys that a backup carries, in its order. A feature whose state is to survive a restore lists it here.
+    // The small keys that a backup carries, in its order: those that their features declare with a place in it.
     static const engine::OrderedMap<std::string, RawType>& RawKeyTypes();
     static std::vector<std::string> SaveKeys() { return QzSaveLoad::DataTypes().Keys(); }
 

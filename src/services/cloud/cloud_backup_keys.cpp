@@ -1,151 +1,112 @@
-#include "services/cloud/cloud_backup.h"
+#include "services/save/stored_key.h"
 
-const engine::OrderedMap<std::string, CloudBackup::RawType>& CloudBackup::RawKeyTypes() {
-    using enum RawType;
-    static const engine::OrderedMap<std::string, RawType> types{
-        // Match-3 lives and boosters
-        {"Save_Tip_ElfHouse", Bool},
-        {"Level", Int},
-        {"Match3_EnergyCount", Int},
-        {"Match3_StartCountDown", String},
-        {"Match3_InfiniteEnergy_EndTime", Long},
-        {"Match3_InfiniteEnergy_CheckTime", Long},
-        {"Match3ItemCount_1", Int},
-        {"Match3ItemCount_2", Int},
-        {"Match3ItemCount_3", Int},
-        {"Match3ItemCount_4", Int},
-        {"Match3ItemCount_5", Int},
-        {"Match3ItemCount_6", Int},
-        {"Match3ItemCount_7", Int},
-        {"Match3Item_GiveFreshmanReward", Bool},
-        {"Match3_InfiniteColorBomb_EndTime", Long},
-        {"Match3_InfiniteHoriAndVert_EndTime", Long},
-        {"Match3_InfiniteBigBomb_EndTime", Long},
-        {"Match3_InfiniteProps_CheckTime", Long},
-        // Tutorial, battle pass and profile
-        {"tutor_first_enter", Bool},
-        {"tutor_tap_egg_nests", Bool},
-        {"tutor_tap_coin", Bool},
-        {"tutor_enter_level", Bool},
-        {"BattlePassPreviewShow", Bool},
-        {"BattlePassFinishShow", Bool},
-        {"ShowBattlePassTutorPanel", Bool},
-        {"is_premium_pass", Bool},
-        {"bp_times_decimal_part", String},
-        {"myselfTag", String},
-        {"GUILD_EGG_FIRST_BUY", Bool},
-        {"googleachievement_star", Int},
-        {"LOCAL_DATA_FIREBASE_ID", String},
-        {"googleachievement_elfpower", Int},
-        // Sign-in rewards
-        {"SIGNIN_DataVersion", Int},
-        {"SIGNIN_DailyCycle", Int},
-        {"SIGNIN_CurrentW", Int},
-        {"SIGNIN_ResetSignIn", String},
-        {"SIGNIN_LastSignIn", String},
-        {"SIGNIN_SignInDates", String},
-        {"SIGNIN_CumulativeDays", Int},
-        {"SIGNIN_CollectedCumulative", String},
-        {"SIGNIN_AutoShowUI", String},
-        // Treasure event
-        {"FT_Preview", Bool},
-        {"FT_StartDate", Long},
-        {"FT_EndDate", Long},
-        {"FT_BuyGoldPass", Bool},
-        {"FT_Points", Int},
-        {"FT_FreeCollected", String},
-        {"FT_GoldPassCollected", String},
-        {"FT_eventID", String},
-        // Jigsaw event
-        {"JIGSAW_Version", Int},
-        {"JIGSAW_EndDate", String},
-        {"JIGSAW_Count", Int},
-        {"JIGSAW_UnlockPos", String},
-        {"JIGSAW_Claimed", String},
-        {"JIGSAW_GOALS_EndDate", String},
-        {"JIGSAW_GOALS_Progress", String},
-        {"JIGSAW_GOALS_Claim_Task", String},
-        {"JIGSAW_GOALS_Claim_Reward", String},
-        {"JIGSAW_CyclePack_EndDate", String},
-        {"JIGSAW_CyclePack_Index", Int},
-        // Event shop
-        {"ES_EndDate", String},
-        {"ES_EventCoins", Int},
-        {"ES_ShopPoints", Int},
-        {"ES_BuyShopItems", String},
-        {"ES_Claimed", String},
-        {"ES_GOALS_EndDate", String},
-        {"ES_GOALS_Points", Int},
-        {"ES_GOALS_Progress", String},
-        {"ES_GOALS_Claim_Task", String},
-        {"ES_GOALS_Claim_Reward", String},
-        {"ES_Progress_BuyPass", Bool},
-        {"ES_Progress_Count", Int},
-        {"ES_Progress_Claim_Task", String},
-        {"ES_CyclePack_EndDate", String},
-        {"ES_CyclePack_Index", Int},
-        // Harvest event
-        {"GH_Preview", Bool},
-        {"GH_StartDate", Long},
-        {"GH_EndDate", Long},
-        {"GH_BuyGoldPass", Bool},
-        {"GH_Points", Int},
-        {"GH_FreeCollected", String},
-        {"GH_GoldPassCollected", String},
-        {"GH_eventID", String},
-        {"GH_ContinueWinTimes", Int},
-        // Mushroom event
-        {"MA_Preview", Bool},
-        {"MA_StartDate", Long},
-        {"MA_EndDate", Long},
-        {"MA_BuyGoldPass", Bool},
-        {"MA_Points", Int},
-        {"MA_FreeCollected", String},
-        {"MA_GoldPassCollected", String},
-        {"MA_eventID", String},
-        {"MA_HasFirstOpen", Bool},
-        // Card album
-        {"SaveKey_CardCredits", Int},
-        {"SaveKey_CollectCard", String},
-        {"_first_card_guide", Bool},
-        // Weekend event, with the saves of its level
-        {"WEEKEND_Version", Int},
-        {"WEEKEND_Preview", Bool},
-        {"WEEKEND_StartDate", Long},
-        {"WEEKEND_EndDate", Long},
-        {"WEEKEND_BuyGoldPass", Bool},
-        {"WEEKEND_Points", Int},
-        {"WEEKEND_FreeCollected", String},
-        {"WEEKEND_GoldPassCollected", String},
-        {"WEEKEND_eventID", String},
-        {"WEEKEND_levelID", String},
-        {"WEEKEND_CurrentEnergy", Int},
-        {"WEEKEND_Energy_StartCountDown", Long},
-        {"WEEKEND_HasShowEnterDialogue", Bool},
-        {"WEEKEND_CurrentMergePack", String},
-        {"WEEKEND_MergePack_CountDownEnd", Long},
-        {"WEEKEND_CurrentSpecialPack", Int},
-        {"WEEKEND_IsShowSpecialPack50FirstSet", Bool},
-        {"WEEKEND_HasShowSpecialPack50FirstCheck", Bool},
-        {"WEEKEND_BoughtSpecialPack", String},
-        {"WEEKEND1_PHOTO_UNLOCK", String},
-        {"WEEKEND1_PHOTO_CREDIT_REWARD_Claimed", String},
-        {"WEEKEND_PremiumLandBuyed", String},
-        {"Level_Sidejob6", String},
-        {"Level_Sidejob6_stats", String},
-        {"WEEKEND_FOGGOAL_GiveCount", String},
-        // Weekend task, egg storage and settings
-        {"TOMATOTASK_Points", Int},
-        {"TOMATOTASK_Claim", String},
-        {"InfiniteDoubleTomato_EndTime", Long},
-        {"InfiniteDoubleTomato_CheckTime", Long},
-        {"ElfStoreHouse_UnlockCellNum", Int},
-        {"ElfStoreHouse_HaveTiped", Bool},
-        {"ElfStoreHouse_Eggs", String},
-        {"Tip_Universal_Egg", Bool},
-        {"GH_HasFirstOpen", Bool},
-        {"isSettingShakeOn", Bool},
-        {"PlayerPrefs_GiveRewardInGarden", String},
-    };
-    return types;
-}
+// The keys that the cloud backup carries and whose features do not declare them yet.
+namespace {
+
+const StoredFlag kSaveTipElfhouse{"Save_Tip_ElfHouse", BackedUp{1}};
+const StoredInt kLevel{"Level", BackedUp{2}};
+const StoredInt kMatch3Energycount{"Match3_EnergyCount", BackedUp{3}};
+const StoredText kMatch3Startcountdown{"Match3_StartCountDown", BackedUp{4}};
+const StoredLong kMatch3InfiniteenergyEndtime{"Match3_InfiniteEnergy_EndTime", BackedUp{5}};
+const StoredLong kMatch3InfiniteenergyChecktime{"Match3_InfiniteEnergy_CheckTime", BackedUp{6}};
+const StoredInt kMatch3Itemcount1{"Match3ItemCount_1", BackedUp{7}};
+const StoredInt kMatch3Itemcount2{"Match3ItemCount_2", BackedUp{8}};
+const StoredInt kMatch3Itemcount3{"Match3ItemCount_3", BackedUp{9}};
+const StoredInt kMatch3Itemcount4{"Match3ItemCount_4", BackedUp{10}};
+const StoredInt kMatch3Itemcount5{"Match3ItemCount_5", BackedUp{11}};
+const StoredInt kMatch3Itemcount6{"Match3ItemCount_6", BackedUp{12}};
+const StoredInt kMatch3Itemcount7{"Match3ItemCount_7", BackedUp{13}};
+const StoredFlag kMatch3ItemGivefreshmanreward{"Match3Item_GiveFreshmanReward", BackedUp{14}};
+const StoredLong kMatch3InfinitecolorbombEndtime{"Match3_InfiniteColorBomb_EndTime", BackedUp{15}};
+const StoredLong kMatch3InfinitehoriandvertEndtime{"Match3_InfiniteHoriAndVert_EndTime", BackedUp{16}};
+const StoredLong kMatch3InfinitebigbombEndtime{"Match3_InfiniteBigBomb_EndTime", BackedUp{17}};
+const StoredLong kMatch3InfinitepropsChecktime{"Match3_InfiniteProps_CheckTime", BackedUp{18}};
+const StoredFlag kTutorFirstEnter{"tutor_first_enter", BackedUp{19}};
+const StoredFlag kTutorTapEggNests{"tutor_tap_egg_nests", BackedUp{20}};
+const StoredFlag kTutorTapCoin{"tutor_tap_coin", BackedUp{21}};
+const StoredFlag kTutorEnterLevel{"tutor_enter_level", BackedUp{22}};
+const StoredFlag kBattlepasspreviewshow{"BattlePassPreviewShow", BackedUp{23}};
+const StoredFlag kBattlepassfinishshow{"BattlePassFinishShow", BackedUp{24}};
+const StoredFlag kShowbattlepasstutorpanel{"ShowBattlePassTutorPanel", BackedUp{25}};
+const StoredFlag kIsPremiumPass{"is_premium_pass", BackedUp{26}};
+const StoredText kBpTimesDecimalPart{"bp_times_decimal_part", BackedUp{27}};
+const StoredText kMyselftag{"myselfTag", BackedUp{28}};
+const StoredFlag kGuildEggFirstBuy{"GUILD_EGG_FIRST_BUY", BackedUp{29}};
+const StoredInt kGoogleachievementStar{"googleachievement_star", BackedUp{30}};
+const StoredText kLocalDataFirebaseId{"LOCAL_DATA_FIREBASE_ID", BackedUp{31}};
+const StoredInt kGoogleachievementElfpower{"googleachievement_elfpower", BackedUp{32}};
+const StoredInt kSigninDataversion{"SIGNIN_DataVersion", BackedUp{33}};
+const StoredInt kSigninDailycycle{"SIGNIN_DailyCycle", BackedUp{34}};
+const StoredInt kSigninCurrentw{"SIGNIN_CurrentW", BackedUp{35}};
+const StoredText kSigninResetsignin{"SIGNIN_ResetSignIn", BackedUp{36}};
+const StoredText kSigninLastsignin{"SIGNIN_LastSignIn", BackedUp{37}};
+const StoredText kSigninSignindates{"SIGNIN_SignInDates", BackedUp{38}};
+const StoredInt kSigninCumulativedays{"SIGNIN_CumulativeDays", BackedUp{39}};
+const StoredText kSigninCollectedcumulative{"SIGNIN_CollectedCumulative", BackedUp{40}};
+const StoredText kSigninAutoshowui{"SIGNIN_AutoShowUI", BackedUp{41}};
+const StoredInt kJigsawVersion{"JIGSAW_Version", BackedUp{50}};
+const StoredText kJigsawEnddate{"JIGSAW_EndDate", BackedUp{51}};
+const StoredInt kJigsawCount{"JIGSAW_Count", BackedUp{52}};
+const StoredText kJigsawUnlockpos{"JIGSAW_UnlockPos", BackedUp{53}};
+const StoredText kJigsawClaimed{"JIGSAW_Claimed", BackedUp{54}};
+const StoredText kJigsawGoalsEnddate{"JIGSAW_GOALS_EndDate", BackedUp{55}};
+const StoredText kJigsawGoalsProgress{"JIGSAW_GOALS_Progress", BackedUp{56}};
+const StoredText kJigsawGoalsClaimTask{"JIGSAW_GOALS_Claim_Task", BackedUp{57}};
+const StoredText kJigsawGoalsClaimReward{"JIGSAW_GOALS_Claim_Reward", BackedUp{58}};
+const StoredText kJigsawCyclepackEnddate{"JIGSAW_CyclePack_EndDate", BackedUp{59}};
+const StoredInt kJigsawCyclepackIndex{"JIGSAW_CyclePack_Index", BackedUp{60}};
+const StoredText kEsEnddate{"ES_EndDate", BackedUp{61}};
+const StoredInt kEsEventcoins{"ES_EventCoins", BackedUp{62}};
+const StoredInt kEsShoppoints{"ES_ShopPoints", BackedUp{63}};
+const StoredText kEsBuyshopitems{"ES_BuyShopItems", BackedUp{64}};
+const StoredText kEsClaimed{"ES_Claimed", BackedUp{65}};
+const StoredText kEsGoalsEnddate{"ES_GOALS_EndDate", BackedUp{66}};
+const StoredInt kEsGoalsPoints{"ES_GOALS_Points", BackedUp{67}};
+const StoredText kEsGoalsProgress{"ES_GOALS_Progress", BackedUp{68}};
+const StoredText kEsGoalsClaimTask{"ES_GOALS_Claim_Task", BackedUp{69}};
+const StoredText kEsGoalsClaimReward{"ES_GOALS_Claim_Reward", BackedUp{70}};
+const StoredFlag kEsProgressBuypass{"ES_Progress_BuyPass", BackedUp{71}};
+const StoredInt kEsProgressCount{"ES_Progress_Count", BackedUp{72}};
+const StoredText kEsProgressClaimTask{"ES_Progress_Claim_Task", BackedUp{73}};
+const StoredText kEsCyclepackEnddate{"ES_CyclePack_EndDate", BackedUp{74}};
+const StoredInt kEsCyclepackIndex{"ES_CyclePack_Index", BackedUp{75}};
+const StoredInt kSavekeyCardcredits{"SaveKey_CardCredits", BackedUp{94}};
+const StoredText kSavekeyCollectcard{"SaveKey_CollectCard", BackedUp{95}};
+const StoredFlag kFirstCardGuide{"_first_card_guide", BackedUp{96}};
+const StoredInt kWeekendVersion{"WEEKEND_Version", BackedUp{97}};
+const StoredFlag kWeekendPreview{"WEEKEND_Preview", BackedUp{98}};
+const StoredLong kWeekendStartdate{"WEEKEND_StartDate", BackedUp{99}};
+const StoredLong kWeekendEnddate{"WEEKEND_EndDate", BackedUp{100}};
+const StoredFlag kWeekendBuygoldpass{"WEEKEND_BuyGoldPass", BackedUp{101}};
+const StoredInt kWeekendPoints{"WEEKEND_Points", BackedUp{102}};
+const StoredText kWeekendFreecollected{"WEEKEND_FreeCollected", BackedUp{103}};
+const StoredText kWeekendGoldpasscollected{"WEEKEND_GoldPassCollected", BackedUp{104}};
+const StoredText kWeekendEventid{"WEEKEND_eventID", BackedUp{105}};
+const StoredText kWeekendLevelid{"WEEKEND_levelID", BackedUp{106}};
+const StoredInt kWeekendCurrentenergy{"WEEKEND_CurrentEnergy", BackedUp{107}};
+const StoredLong kWeekendEnergyStartcountdown{"WEEKEND_Energy_StartCountDown", BackedUp{108}};
+const StoredFlag kWeekendHasshowenterdialogue{"WEEKEND_HasShowEnterDialogue", BackedUp{109}};
+const StoredText kWeekendCurrentmergepack{"WEEKEND_CurrentMergePack", BackedUp{110}};
+const StoredLong kWeekendMergepackCountdownend{"WEEKEND_MergePack_CountDownEnd", BackedUp{111}};
+const StoredInt kWeekendCurrentspecialpack{"WEEKEND_CurrentSpecialPack", BackedUp{112}};
+const StoredFlag kWeekendIsshowspecialpack50Firstset{"WEEKEND_IsShowSpecialPack50FirstSet", BackedUp{113}};
+const StoredFlag kWeekendHasshowspecialpack50Firstcheck{"WEEKEND_HasShowSpecialPack50FirstCheck", BackedUp{114}};
+const StoredText kWeekendBoughtspecialpack{"WEEKEND_BoughtSpecialPack", BackedUp{115}};
+const StoredText kWeekend1PhotoUnlock{"WEEKEND1_PHOTO_UNLOCK", BackedUp{116}};
+const StoredText kWeekend1PhotoCreditRewardClaimed{"WEEKEND1_PHOTO_CREDIT_REWARD_Claimed", BackedUp{117}};
+const StoredText kWeekendPremiumlandbuyed{"WEEKEND_PremiumLandBuyed", BackedUp{118}};
+const StoredText kLevelSidejob6{"Level_Sidejob6", BackedUp{119}};
+const StoredText kLevelSidejob6Stats{"Level_Sidejob6_stats", BackedUp{120}};
+const StoredText kWeekendFoggoalGivecount{"WEEKEND_FOGGOAL_GiveCount", BackedUp{121}};
+const StoredInt kTomatotaskPoints{"TOMATOTASK_Points", BackedUp{122}};
+const StoredText kTomatotaskClaim{"TOMATOTASK_Claim", BackedUp{123}};
+const StoredLong kInfinitedoubletomatoEndtime{"InfiniteDoubleTomato_EndTime", BackedUp{124}};
+const StoredLong kInfinitedoubletomatoChecktime{"InfiniteDoubleTomato_CheckTime", BackedUp{125}};
+const StoredInt kElfstorehouseUnlockcellnum{"ElfStoreHouse_UnlockCellNum", BackedUp{126}};
+const StoredFlag kElfstorehouseHavetiped{"ElfStoreHouse_HaveTiped", BackedUp{127}};
+const StoredText kElfstorehouseEggs{"ElfStoreHouse_Eggs", BackedUp{128}};
+const StoredFlag kTipUniversalEgg{"Tip_Universal_Egg", BackedUp{129}};
+const StoredFlag kIssettingshakeon{"isSettingShakeOn", BackedUp{131}};
+const StoredText kPlayerprefsGiverewardingarden{"PlayerPrefs_GiveRewardInGarden", BackedUp{132}};
+
+} // namespace

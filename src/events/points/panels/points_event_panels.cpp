@@ -34,15 +34,12 @@ PointsActivity& Mushrooms() {
     return ActivitySystem_Mushroom::Instance();
 }
 
-const PointsEventLook kHarvest{
-    Harvest, "grapeharvest",        "181", 3.99f, "GH_HasFirstOpen", "UIPanel_GrapeHarvest_BuyTicket", true,
-    true,    "grapeharvest_endbuy", "179", "180"};
-const PointsEventLook kTreasure{
-    Treasure, "mergerush",        "177",   3.99f, "FT_HasFirstOpen", "UIPanel_MergeRush_BuyTicket", false,
-    false,    "mergerush_endbuy", nullptr, "177"};
-const PointsEventLook kMushrooms{
-    Mushrooms, "mushroom",        "178", 3.99f, "MA_HasFirstOpen", "UIPanel_Mushroom_BuyTicket", true,
-    true,      "mushroom_endbuy", "179", "180"};
+const PointsEventLook kHarvest{Harvest, "grapeharvest",        "181", 3.99f, "UIPanel_GrapeHarvest_BuyTicket", true,
+                               true,    "grapeharvest_endbuy", "179", "180"};
+const PointsEventLook kTreasure{Treasure, "mergerush",        "177",   3.99f, "UIPanel_MergeRush_BuyTicket", false,
+                                false,    "mergerush_endbuy", nullptr, "177"};
+const PointsEventLook kMushrooms{Mushrooms, "mushroom",        "178", 3.99f, "UIPanel_Mushroom_BuyTicket", true,
+                                 true,      "mushroom_endbuy", "179", "180"};
 
 constexpr float kOwnedPassPrice = 2.99f;
 constexpr float kUnfinishedPrice = 10.99f;
@@ -129,11 +126,12 @@ void UIPanel_PointsEvent::OnInitUI() {
 Routine UIPanel_PointsEvent::OnShowUI() {
     StartRoutine(UIPanelBase::OnShowUI());
     co_await SetItem();
-    if (SaveUtils::GetBool(Look().firstOpenKey)) {
+    const StoredFlag& helpSeen = Look().event().Record().helpSeen;
+    if (helpSeen.Get()) {
         Show(tutorPanel, false);
         co_return;
     }
-    SaveUtils::SetBool(Look().firstOpenKey, true);
+    helpSeen.Set(true);
     Show(tutorPanel, true);
     tutorPanel->Clicked.Clear();
     tutorPanel->Clicked.Subscribe(this, &UIPanel_PointsEvent::ClickTutorPanel);

@@ -16,9 +16,8 @@ struct PointsReward;
 struct PointsEventLook {
     PointsActivity& (*event)();
     const char* goldPassSaveID;
-    const char* goldPassPayID; // the store's id, as text
-    float goldPassPrice;       // US dollars
-    const char* firstOpenKey;
+    const char* goldPassPayID;   // the store's id, as text
+    float goldPassPrice;         // US dollars
     const char* ticketPanel;     // the celebration after buying the pass
     bool chainBackground;        // rewards of the final reward's chain get the event's background
     bool halfTweens;             // the panels rise from below rather than pop up
