@@ -1,6 +1,7 @@
 #include "data/definitions/match_object_definition.h"
 #include "economy/billing/billing.h"
 #include "economy/billing/daily_pass.h"
+#include "economy/billing/delivery_rows.h"
 #include "economy/billing/premium_currency_pack_definition.h"
 #include "economy/currencies.h"
 #include "economy/shop_bookkeeping.h"
@@ -65,6 +66,44 @@ TEST_F(PackDelivery, AMonthlyCardPaysItsDailyGemsAndABoughtLandIsNoOneTimePurcha
     Deliver(land);
     EXPECT_TRUE(ShopSaveManager::DidPurchasePremiumLand);
     EXPECT_FALSE(ShopSaveManager::HardCoinEverPurchased(*land));
+}
+
+// The features add their rows from their own folders; the table keeps the order of its rows whatever the order in
+// which those files start.
+TEST(DeliveryTable, RunsItsRowsInTheirOrder) {
+    const auto names = [](delivery::Stage stage) {
+        std::vector<std::string> named;
+        for (const delivery::DeliveryRow& row : delivery::RowsOf(stage))
+            named.push_back(std::to_string(row.place) + " " + row.name);
+        return named;
+    };
+    EXPECT_EQ(names(delivery::Stage::Offer),
+              (std::vector<std::string>{"1 battle pass last card, paid", "2 battle pass last card"}));
+    EXPECT_EQ(names(delivery::Stage::Route), (std::vector<std::string>{"1 subscription",
+                                                                       "2 premium lands",
+                                                                       "7 starter pack",
+                                                                       "8 battle pass",
+                                                                       "9 treasure pass",
+                                                                       "10 weekend pass",
+                                                                       "11 grape pass",
+                                                                       "12 mushroom pass",
+                                                                       "13 event shop progress pass",
+                                                                       "14 weekend land",
+                                                                       "15 baby dragons",
+                                                                       "16 fog chest",
+                                                                       "17 daily trade pass",
+                                                                       "18 general pack",
+                                                                       "19 timed bundle",
+                                                                       "20 event packs",
+                                                                       "21 in-app message",
+                                                                       "22 permanent card",
+                                                                       "23 pushed pack",
+                                                                       "24 gift pack",
+                                                                       "25 jigsaw cycle pack",
+                                                                       "26 event shop cycle pack",
+                                                                       "27 weekend packs",
+                                                                       "28 reward packs",
+                                                                       "29 gem pack"}));
 }
 
 // The whole road through the desktop's sandbox store: pay, confirm, the paid report, delivery and consumption.

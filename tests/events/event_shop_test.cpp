@@ -9,8 +9,10 @@
 #include "game/levels/level_data_manager.h"
 #include "platform/storage/save_utils.h"
 #include "platform/time/timer_system.h"
+#include "services/analytics/econ_types.h"
 #include "services/save/home_records.h"
 #include "support/platform_test.h"
+#include "ui/framework/ui_global.h"
 
 #include <gmock/gmock.h>
 
@@ -199,6 +201,16 @@ TEST_F(EventShop, ANewRunClearsProgressAndAMovedRunKeepsIt) {
     shop.ActivityState_ = ActivityState::Closed;
     shop.AddEventCoin(5);
     EXPECT_EQ(shop.Data_EventShop.eventCoins, 0);
+}
+
+TEST_F(EventShop, ItsCoinsAreARewardByAnyOfTheirNames) {
+    ActivitySystem_EventShop& running = ActivitySystem_EventShop::Instance();
+    running.ActivityState_ = ActivityState::Playing;
+    const int before = running.Data_EventShop.eventCoins;
+    EXPECT_EQ(UIGlobal::JustifyRewardType("EventCoins"), RewardNameType::EventCoin);
+    UIGlobal::GiveReward_WithTip("", {{"eventcoin", 30}, {"EventCoins", 12}}, EnumEconEarnType::BILLING, false, false);
+    EXPECT_EQ(running.Data_EventShop.eventCoins, before + 42);
+    running.ActivityState_ = ActivityState::None;
 }
 
 TEST_F(EventShop, SlotsSellWithinTheirLimitAndTheirCostClimbsTheTrack) {

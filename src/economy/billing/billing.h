@@ -31,6 +31,10 @@ public:
     Task<> DropBonusItemsFromGemPack(Pack def);
     // Grants an event pack's bundle items where each belongs.
     Task<> DropBounsItemsFromEventPack(Pack def);
+    // The delivery of a pack that no other row of the table takes: gems, and the items or gifts that come with them.
+    Task<> DeliverGemPack(Pack def);
+    // Grants the pack's reward packs, with the rewards panel.
+    Task<> GiveRewardPacks(Pack def);
 
     // The payload: a JSON object of the pack's save id, gems, cost, one of its bundle items, gift rewards or reward
     // packs, and whether it is doubled. Parsing it fills the catalogue's pack of that save id, when there is one.
@@ -42,6 +46,4 @@ protected:
 
 private:
     Task<> Deliver(Pack def);
-    Task<> DeliverGemPack(Pack def);
-    Task<> GiveRewardPacks(Pack def);
 };

@@ -4,6 +4,7 @@
 #include "data/definitions/match_object_definition.h"
 #include "economy/billing/billing.h"
 #include "economy/billing/daily_pass.h"
+#include "economy/billing/delivery_rows.h"
 #include "economy/billing/in_app_message_system.h"
 #include "economy/billing/premium_currency_pack_definition.h"
 #include "economy/billing/user_layer.h"
@@ -16,20 +17,11 @@
 #include "economy/shop_bookkeeping.h"
 #include "economy/shops/premium_shop_system.h"
 #include "engine/values/strings.h"
-#include "events/battle_pass/battle_pass_activity.h"
-#include "events/daily_trade/vuzi_ship_battle_pass_manager.h"
-#include "events/event_shop/activity_system_event_shop.h"
-#include "events/jigsaw/activity_system_jigsaw.h"
-#include "events/mushroom/activity_system_mushroom.h"
-#include "events/points/activity_system_find_treasure.h"
-#include "events/points/activity_system_grape_harvest.h"
-#include "events/weekend/activity_system_weekend.h"
 #include "game/game.h"
 #include "game/levels/level.h"
 #include "garden/board/camera_manager.h"
 #include "garden/extras/save_load.h"
 #include "garden/objects/drawn_object.h"
-#include "platform/storage/save_utils.h"
 #include "progress/daily/daily_goals_manager.h"
 #include "progress/goals/goal.h"
 #include "progress/goals/goal_manager.h"
@@ -53,7 +45,6 @@ namespace {
 using Pack = Shared<PremiumCurrencyPackDefinition>;
 
 constexpr const char* k_impactEffect = "ParticleRoot_ShopBuyImpact";
-constexpr int k_premiumPassPoints = 500;
 
 void SavePlayer() {
     QzSaveLoad::SavePlayerData(SaveData_PlayerData::GetSaveDataObject(), true);
@@ -155,7 +146,142 @@ std::vector<GiftReward> Doubled(const std::vector<GiftReward>& gifts) {
     return twice;
 }
 
+// --- The rows of the game's own packs; each feature adds its own ---
+
+Task<> DeliverSubscription(Pack def) {
+    DailyPass::NewDailyPassPurchased(*def);
+    CreditGems(DailyPass::Instance() ? DailyPass::Instance()->GemsPerDay() : 0, EnumEconEarnType::DAILY);
+    Billing::Instance().DropBonusItemsFromGemPack(def);
+    SavePlayer();
+    if (!def->BundleItems.empty())
+        ShowRewards(0, def->BundleItems);
+    PremiumShopSystem::Instance().RefreshShowMainPanelTip();
+    co_return;
+}
+
+Task<> DeliverLand(Pack def) {
+    DeliverPremiumLand(*PremiumLandOf(*def));
+    co_return;
+}
+
+Task<> DeliverStarterPack(Pack) {
+    ShopSaveManager::DidPurchaseStarterPack = true;
+    StopBundleTimer("starter_pack_bundle");
+    UnlockChests(CategoryID::StarterBundle_1);
+    co_return;
+}
+
+Task<> DeliverBabyDragons(Pack) {
+    if (const auto hud = CommonUISystem::Instance()) {
+        if (const Ref<Modal_TimedBundle> modal = hud->ModalTimedBundle.As<Modal_TimedBundle>())
+            modal->AwardBundleContents();
+    }
+    co_return;
+}
+
+// Only the common ending.
+Task<> DeliverNothing(Pack) {
+    co_return;
+}
+
+Task<> DeliverGeneralPack(Pack def) {
+    GeneralPackManager::Instance().OnPaySuccessAction(def);
+    co_return;
+}
+
+Task<> DeliverTimedBundle(Pack def) {
+    const std::string id = engine::ToLower(def->SaveID);
+    QzServices::GetDB()->SetInt(id, 2, false); // the bundle's state: bought
+    StopBundleTimer(def->SaveID);
+    UnlockChests(CategoryID::TreasureChests, id);
+    co_return;
+}
+
+Task<> DeliverEventPack(Pack def) {
+    UISystem::Instance().HideAllUI();
+    CreditGems(def->NumberOfGems, EnumEconEarnType::IAP);
+    if (def->NumberOfGems >= 1)
+        EffectManager::CreateMainFaceFlyingEffect(CurrencyID::Premium);
+    if (def->NumberOfGems >= 1 || !def->BundleItems.empty())
+        ShowRewards(def->NumberOfGems, def->BundleItems);
+    Billing::Instance().DropBounsItemsFromEventPack(def);
+    co_return;
+}
+
+Task<> DeliverInAppMessage(Pack def) {
+    UISystem::Instance().HideAllUI();
+    InAppMessageSystem::Instance().GiveInAppMessageReward(def->Gifts(), def->Cost);
+    co_return;
+}
+
+Task<> DeliverPermanentCard(Pack def) {
+    PremiumShopSystem::Instance().GivePayPermanentCardReward(*def);
+    co_return;
+}
+
+Task<> DeliverPushPack(Pack def) {
+    InAppMessageSystem::Instance().PushPack_PaySuccessCB(def->Gifts(), def->SaveID, def->SorrelID, def->Cost);
+    co_return;
+}
+
+Task<> DeliverGiftPack(Pack def) {
+    UISystem::Instance().HideAllUI();
+    GiftPackManager::Instance().PaySuccess(def);
+    co_return;
+}
+
+Task<> DeliverGems(Pack def) {
+    co_await Billing::Instance().DeliverGemPack(def);
+}
+
+using delivery::AddRow;
+
+[[maybe_unused]] const bool kRows[] = {
+    AddRow({1, delivery::Stage::Route, "subscription", [](const Pack& def) { return def->IsSubscription(); },
+            DeliverSubscription}),
+    AddRow({2, delivery::Stage::Route, "premium lands", [](const Pack& def) { return PremiumLandOf(*def) != nullptr; },
+            DeliverLand}),
+    AddRow({7, delivery::Stage::Route, "starter pack", [](const Pack& def) { return def->IsStarterPack(); },
+            DeliverStarterPack}),
+    AddRow({15, delivery::Stage::Route, "baby dragons", [](const Pack& def) { return def->IsBabyDragonPack2(); },
+            DeliverBabyDragons}),
+    AddRow(
+        {16, delivery::Stage::Route, "fog chest", [](const Pack& def) { return def->IsFogChest(); }, DeliverNothing}),
+    AddRow({18, delivery::Stage::Route, "general pack", [](const Pack& def) { return def->IsGeneralPack(); },
+            DeliverGeneralPack}),
+    AddRow({19, delivery::Stage::Route, "timed bundle", [](const Pack& def) { return def->IsTimedBundle(); },
+            DeliverTimedBundle}),
+    AddRow({20, delivery::Stage::Route, "event packs",
+            [](const Pack& def) {
+                return def->IsInEventPack() || def->IsInElvesTowerPack() || def->IsInLeagueEventPack();
+            },
+            DeliverEventPack}),
+    AddRow({21, delivery::Stage::Route, "in-app message", [](const Pack& def) { return def->IsInAppMessagePack(); },
+            DeliverInAppMessage}),
+    AddRow({22, delivery::Stage::Route, "permanent card", [](const Pack& def) { return def->IsPernamentPack(); },
+            DeliverPermanentCard}),
+    AddRow({23, delivery::Stage::Route, "pushed pack", [](const Pack& def) { return def->IsInAppMessage_PushUIPack(); },
+            DeliverPushPack}),
+    AddRow({24, delivery::Stage::Route, "gift pack", [](const Pack& def) { return GiftPackManager::IsGiftPack(def); },
+            DeliverGiftPack}),
+    AddRow(
+        {28, delivery::Stage::Route, "reward packs",
+         [](const Pack& def) { return def->BundleItems.empty() && !def->HasGifts() && !def->RewardPackList.empty(); },
+         delivery::GiveRewardPacks}),
+    AddRow({29, delivery::Stage::Route, "gem pack", [](const Pack&) { return true; }, DeliverGems}),
+};
+
 } // namespace
+
+std::vector<delivery::DeliveryRow> delivery::RowsOf(Stage stage) {
+    std::vector<DeliveryRow> rows = Registry<DeliveryRow>::All();
+    std::erase_if(rows, [stage](const DeliveryRow& row) { return row.stage != stage; });
+    return rows;
+}
+
+Task<> delivery::GiveRewardPacks(Pack def) {
+    co_await Billing::Instance().GiveRewardPacks(def);
+}
 
 // --- The road ---
 
@@ -177,94 +303,18 @@ Task<> Billing::Deliver(Pack def) {
         ShopSaveManager::PurchaseNow(*def);
     }
 
-    // Stage 2: the battle pass's last-card offers, which are then delivered like any pack.
-    if (def->IsBattlePassLastPayOffer_Pay())
-        BattlePassActivity::Instance().BuyLastCardPayCB();
-    else if (def->IsBattlePassLastPayOffer_Normal())
-        BattlePassActivity::Instance().BuyLastCardNormalCB();
+    // Stage 2: the offers that look at every pack, such as the battle pass's last cards.
+    for (const delivery::DeliveryRow& row : delivery::RowsOf(delivery::Stage::Offer)) {
+        if (row.takes(def))
+            co_await row.deliver(def);
+    }
 
-    // Stage 3: the pack's own delivery.
-    if (def->IsSubscription()) {
-        DailyPass::NewDailyPassPurchased(*def);
-        CreditGems(DailyPass::Instance() ? DailyPass::Instance()->GemsPerDay() : 0, EnumEconEarnType::DAILY);
-        DropBonusItemsFromGemPack(def);
-        SavePlayer();
-        if (!def->BundleItems.empty())
-            ShowRewards(0, def->BundleItems);
-        PremiumShopSystem::Instance().RefreshShowMainPanelTip();
-    } else if (const PremiumLandRow* land = PremiumLandOf(*def)) {
-        DeliverPremiumLand(*land);
-    } else if (def->IsStarterPack()) {
-        ShopSaveManager::DidPurchaseStarterPack = true;
-        StopBundleTimer("starter_pack_bundle");
-        UnlockChests(CategoryID::StarterBundle_1);
-    } else if (def->IsBattlePassPayID()) {
-        BattlePassActivity::Instance().OnPayGoldPass();
-        if (def->IsPremiumBattlePassPayID()) {
-            SaveUtils::SetBool("is_premium_pass", true);
-            BattlePassActivity::Instance().SatisfyPointNum(k_premiumPassPoints);
+    // Stage 3: the pack's own delivery, by the first row that takes it.
+    for (const delivery::DeliveryRow& row : delivery::RowsOf(delivery::Stage::Route)) {
+        if (row.takes(def)) {
+            co_await row.deliver(def);
+            break;
         }
-        BattlePassActivity::Instance().RefreshOpenPanel();
-    } else if (def->IsMergeRush()) {
-        ActivitySystem_FindTreasure::Instance().BuyGoldPassCallBack();
-    } else if (def->IsWeekendPass()) {
-        ActivitySystem_Weekend::Instance().BuyGoldPassCallBack();
-    } else if (def->IsGrapeHarvest()) {
-        ActivitySystem_GrapeHarvest::Instance().BuyGoldPassCallBack();
-    } else if (def->IsMushroom()) {
-        ActivitySystem_Mushroom::Instance().BuyGoldPassCallBack();
-    } else if (def->IsEventShopProgressPass()) {
-        ActivitySystem_EventShop::Instance().BuyProgressPass();
-    } else if (def->IsWeekendPremiumLand()) {
-        ActivitySystem_Weekend::Instance().BuyPremiumLandCallBack(def->SaveID);
-    } else if (def->IsBabyDragonPack2()) {
-        if (const auto hud = CommonUISystem::Instance()) {
-            if (const Ref<Modal_TimedBundle> modal = hud->ModalTimedBundle.As<Modal_TimedBundle>())
-                modal->AwardBundleContents();
-        }
-    } else if (def->IsFogChest()) {
-        // only the common ending
-    } else if (def->IsVuziBattlePassPremiumPass()) {
-        co_await VuziShipBattlePassManager::Instance().PaySucessAction(def);
-    } else if (def->IsGeneralPack()) {
-        GeneralPackManager::Instance().OnPaySuccessAction(def);
-    } else if (def->IsTimedBundle()) {
-        const std::string id = engine::ToLower(def->SaveID);
-        QzServices::GetDB()->SetInt(id, 2, false); // the bundle's state: bought
-        StopBundleTimer(def->SaveID);
-        UnlockChests(CategoryID::TreasureChests, id);
-    } else if (def->IsInEventPack() || def->IsInElvesTowerPack() || def->IsInLeagueEventPack()) {
-        UISystem::Instance().HideAllUI();
-        CreditGems(def->NumberOfGems, EnumEconEarnType::IAP);
-        if (def->NumberOfGems >= 1)
-            EffectManager::CreateMainFaceFlyingEffect(CurrencyID::Premium);
-        if (def->NumberOfGems >= 1 || !def->BundleItems.empty())
-            ShowRewards(def->NumberOfGems, def->BundleItems);
-        DropBounsItemsFromEventPack(def);
-    } else if (def->IsInAppMessagePack()) {
-        UISystem::Instance().HideAllUI();
-        InAppMessageSystem::Instance().GiveInAppMessageReward(def->Gifts(), def->Cost);
-    } else if (def->IsPernamentPack()) {
-        PremiumShopSystem::Instance().GivePayPermanentCardReward(*def);
-    } else if (def->IsInAppMessage_PushUIPack()) {
-        InAppMessageSystem::Instance().PushPack_PaySuccessCB(def->Gifts(), def->SaveID, def->SorrelID, def->Cost);
-    } else if (GiftPackManager::IsGiftPack(def)) {
-        UISystem::Instance().HideAllUI();
-        GiftPackManager::Instance().PaySuccess(def);
-    } else if (def->IsJigsawCyclePack()) {
-        ActivitySystem_Jigsaw& jigsaw = ActivitySystem_Jigsaw::Instance();
-        jigsaw.ClaimReward(jigsaw.Data_CyclePack.currentIndex);
-        co_await GiveRewardPacks(def);
-    } else if (def->IsEventShopCyclePack()) {
-        ActivitySystem_EventShop& shop = ActivitySystem_EventShop::Instance();
-        shop.ClaimReward(shop.Data_CyclePack.currentIndex);
-        co_await GiveRewardPacks(def);
-    } else if (def->IsWeekendMergePack() || def->IsWeekendSpecialPack()) {
-        co_await GiveRewardPacks(def);
-    } else if (def->BundleItems.empty() && !def->HasGifts() && !def->RewardPackList.empty()) {
-        co_await GiveRewardPacks(def);
-    } else {
-        co_await DeliverGemPack(def);
     }
 
     // Stage 4: the common ending.

@@ -7,7 +7,7 @@
 #include "platform/time/timer_system.h"
 #include "settings/audio/audio_manager.h"
 #include "settings/text/script_localization.h"
-#include "ui/hud/common_ui_system.h"
+#include "ui/hud/hud_entry.h"
 #include "ui/hud/hud_parts.h"
 
 REGISTER_COMPONENT(UIPanel_PiggyBank);
@@ -129,8 +129,7 @@ void UIPanel_PiggyBank::Buy() {
     const std::string saveId = m_saveId;
     Billing::Instance().TryMakePurchase(BankPack(saveId, *bank), [saveId](const Billing::Pack&) {
         PiggyBankSystem::Instance().BuyCB(saveId);
-        if (const auto hud = CommonUISystem::Instance())
-            hud->ShowOrHidePiggyBank();
+        hud::ShowOrHideEntry("btnPiggyBank");
     });
     Refresh();
 }

@@ -33,6 +33,7 @@
 #include "ui/framework/ui_panel_scene_change.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/component_currency_bar.h"
+#include "ui/hud/hud_entry.h"
 #include "ui/hud/hud_parts.h"
 #include "ui/hud/ui_panel_main_panel.h"
 #include "ui/hud/widgets/bar_buttons.h"
@@ -182,7 +183,7 @@ void CommonUISystem::ResetEvents() {
     RefreshTomatoTaskProgress();
     ShowOrHideDailyTaskOrder();
     ShowOrHideSevenDayTask();
-    ShowOrHidePiggyBank();
+    ResetEntries();
 }
 
 void CommonUISystem::ResetInfoBar() {

@@ -40,8 +40,6 @@ public:
     void ShowOrHideCardIcon(bool shown);
     void ShowOrHideDailyTaskOrder();
     void ShowOrHideSevenDayTask();
-    // The piggy bank's button and its time left, while a bank fills at home.
-    void ShowOrHidePiggyBank();
     void ShowOrHideSignIn(bool forceHide);
     void RefreshElfInfinityEnergy(bool canShow);
     void RefreshElvesBookPIP();
@@ -73,8 +71,14 @@ public:
 
     // --- What happens by itself (events/common_ui_system_auto_show.cpp) ---
 
-    // Queues the panels that are due at home.
+    // Queues the panels that are due at home, by the steps of auto_show_rows.h.
     void AutoShowActivityUI();
+    // Queues a panel unless the one of that key is still queued or showing.
+    void QueueOnce(const std::string& key, const Shared<UIPanelDataBase>& panel);
+    // The HUD's own steps: the hint of a new victory chest, the events' panels, and that of a booster just unlocked.
+    void QueueChestHint();
+    void QueueEventPanels();
+    void QueueBoosterHint();
     // Starts the scheduled events one after the other: once in a run, and again for a reload.
     void InitRemoteActivity(bool reload) { StartEvents(reload); }
 
@@ -124,12 +128,8 @@ private:
     void UpdateWeekendPerSecond();
 
     Task<> StartEvents(bool reload);
-    void QueueOnce(const std::string& key, const Shared<UIPanelDataBase>& panel);
     template <class Event, class Config>
     void QueuePreviewOrLastReward(const std::string& keyPrefix, const Event& event, const Config& config);
-    void QueueChestHint();
-    void QueueEventPanels();
-    void QueueBoosterHint();
 
     static inline std::optional<float> last_get_total_revenue;
     static inline std::optional<float> last_get_max_order_revenue;

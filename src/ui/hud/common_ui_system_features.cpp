@@ -1,7 +1,6 @@
 // The HUD's entries of lasting features, and the tick that keeps its countdowns going.
 
 #include "economy/shops/elf_infinity_energy.h"
-#include "economy/shops/piggy_bank_system.h"
 #include "events/battle_pass/battle_pass_activity.h"
 #include "events/battle_pass/competition_season.h"
 #include "events/cards/collect_card_system.h"
@@ -14,6 +13,7 @@
 #include "ui/framework/ui_global.h"
 #include "ui/hud/common_ui_system.h"
 #include "ui/hud/events/hud_event_entry.h"
+#include "ui/hud/hud_entry.h"
 #include "ui/hud/hud_parts.h"
 #include "ui/hud/ui_panel_main_panel.h"
 #include "ui/widgets/dragon_book_pip.h"
@@ -40,7 +40,7 @@ void CommonUISystem::UpdatePerSecond_MainPanelIcon() {
     if (BattlePassActivity::Instance().IsOpen())
         Write(mainPanel->txt_bpEnd, UIGlobal::GetFormatTime(CompetitionSeason::Instance().SeasonEndTime));
     RefreshElfInfinityEnergy(true);
-    ShowOrHidePiggyBank();
+    TickEntries(Tick::WithIcons);
 }
 
 void CommonUISystem::ShowOrHideCardIcon(bool shown) {
@@ -63,16 +63,6 @@ void CommonUISystem::ShowOrHideDailyTaskOrder() {
 void CommonUISystem::ShowOrHideSevenDayTask() {
     if (mainPanel)
         Show(mainPanel->sevenDayTaskRoot, Game::InAHomeArea() && SevenDayTaskSystem::Instance().IsOpen());
-}
-
-void CommonUISystem::ShowOrHidePiggyBank() {
-    if (!mainPanel)
-        return;
-    const PiggyBankSystem& piggy = PiggyBankSystem::Instance();
-    const std::string bank = Game::InAHomeArea() ? piggy.FirstOpenBank() : std::string();
-    Show(mainPanel->btnPiggyBank, !bank.empty());
-    if (!bank.empty())
-        Write(mainPanel->piggyBankTimeText, piggy.GetRemainTime(bank));
 }
 
 void CommonUISystem::ShowOrHideSignIn(bool forceHide) {

@@ -75,7 +75,6 @@ public:
     void OpenMatch3Enter();
     void OpenMatch3Energy();
     void OpenDailyTask();
-    void ClickPiggyBank();
     void ClickProfileBtn();
     void ClickFriendsBtn();
     void ClickMergeHelp();
@@ -126,9 +125,8 @@ public:
     Node battlePass_TaskContainer, battlePass_FinishContainer;
     Label lbl_battlePassProgress, txt_bpEnd;
     // Daily things and the card album
-    Node gO_SignIn, sevenDayTaskRoot, dailyTaskPIP, btnDailyGoals, btnPiggyBank;
+    Node gO_SignIn, sevenDayTaskRoot, dailyTaskPIP, btnDailyGoals;
     Button btn_OpenDailySignIn, sevenDayTaskBtn, btnDailyTask, BtnMonthlyCard, btn_collection, btn_RewardCardPack;
-    Label piggyBankTimeText;
     Label sevenDayTimerText, MonthlyCardDaysLeft, MonthlyCardNextClaimTimeText;
     Entry collectionRoot;
     // Offers

@@ -2,7 +2,6 @@
 
 #include "economy/billing/ui_panel_general_pack.h"
 #include "economy/shops/premium_shop_system.h"
-#include "economy/shops/ui_panel_piggy_bank.h"
 #include "events/battle_pass/battle_pass_system.h"
 #include "events/cards/collect_card_system.h"
 #include "game/game.h"
@@ -206,10 +205,6 @@ void UIPanel_MainPanel::OpenMatch3Energy() {
 
 void UIPanel_MainPanel::OpenDailyTask() {
     OpenPopup("UIPanel_DailyTask");
-}
-
-void UIPanel_MainPanel::ClickPiggyBank() {
-    UISystem::Instance().ShowUI(MakeShared<UIPanelData_PiggyBank>(""));
 }
 
 void UIPanel_MainPanel::ClickProfileBtn() {

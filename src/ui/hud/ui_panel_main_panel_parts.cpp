@@ -15,7 +15,6 @@ REGISTER_COMPONENT(UIPanel_MainPanel);
 
 void UIPanel_MainPanel::Describe(Fields& fields) {
     UIPanelBase::Describe(fields);
-    fields.Handler("ClickPiggyBank", this, &UIPanel_MainPanel::ClickPiggyBank);
     fields.Handler("ClickProfileBtn", this, &UIPanel_MainPanel::ClickProfileBtn);
     fields.Handler("ClickFriendsBtn", this, &UIPanel_MainPanel::ClickFriendsBtn);
     fields.Handler("ClickElfBook", this, &UIPanel_MainPanel::ClickElfBook);
@@ -84,8 +83,6 @@ void UIPanel_MainPanel::Describe(Fields& fields) {
     fields.Add("sevenDayTaskRoot", sevenDayTaskRoot);
     fields.Add("dailyTaskPIP", dailyTaskPIP);
     fields.Add("btnDailyGoals", btnDailyGoals);
-    fields.Add("btnPiggyBank", btnPiggyBank);
-    fields.Add("piggyBankTimeText", piggyBankTimeText);
     fields.Add("btn_OpenDailySignIn", btn_OpenDailySignIn);
     fields.Add("sevenDayTaskBtn", sevenDayTaskBtn);
     fields.Add("btnDailyTask", btnDailyTask);

@@ -9,9 +9,6 @@
 #include "economy/rewards/reward_item.h"
 #include "economy/rewards/reward_pack_system.h"
 #include "economy/shops/elf_infinity_energy.h"
-#include "events/event_shop/activity_system_event_shop.h"
-#include "events/jigsaw/activity_system_jigsaw.h"
-#include "events/weekend/activity_system_weekend.h"
 #include "game/consts.h"
 #include "game/game.h"
 #include "game/levels/level.h"
@@ -31,6 +28,7 @@
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/ui_panel_rewards_panel.h"
+#include "ui/rewards/reward_kinds.h"
 
 using engine::Split, match3::PropsType;
 
@@ -84,6 +82,14 @@ void GrantShopPack(size_t index, int num) {
     Match3ItemManager::Instance().AddItems(boosters);
 }
 
+const RewardKind* AddedKind(Kind kind) {
+    for (const RewardKind& added : Registry<RewardKind>::All()) {
+        if (added.type == kind)
+            return &added;
+    }
+    return nullptr;
+}
+
 // Grants a reward that needs no place on a board. False for one that does.
 bool GrantAtOnce(const GiftReward& reward, EnumEconEarnType earnType) {
     const Kind kind = UIGlobal::JustifyRewardType(reward.name);
@@ -103,14 +109,8 @@ bool GrantAtOnce(const GiftReward& reward, EnumEconEarnType earnType) {
         ElfInfinityEnergy::Instance().AddInfinityTime(num);
     else if (kind == Kind::Puzzle_pieces)
         RewardPackSystem::Instance().GiveReward(RewardPackItem(reward.name, num), true);
-    else if (kind == Kind::Jigsaw)
-        ActivitySystem_Jigsaw::Instance().TryAddJigsawCount(num);
-    else if (kind == Kind::EventCoin)
-        ActivitySystem_EventShop::Instance().AddEventCoin(num);
-    else if (kind == Kind::EventEnergy)
-        ActivitySystem_Weekend::Instance().AddEnergy(num);
-    else if (kind == Kind::Match3InfiniteDoubleTomato)
-        ActivitySystem_Weekend::Instance().AddInfiniteDoubleTomatoTime(num);
+    else if (const RewardKind* added = AddedKind(kind); added && added->grant)
+        added->grant(num);
     else
         return kind == Kind::Coin_Tower || kind == Kind::MoveChance; // these grant nothing
     return true;

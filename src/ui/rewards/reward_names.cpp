@@ -4,6 +4,7 @@
 #include "economy/currencies.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/ui_global.h"
+#include "ui/rewards/reward_kinds.h"
 
 #include <unordered_map>
 
@@ -21,8 +22,9 @@ struct Kind {
     CurrencyID currency = CurrencyID::NONE;
 };
 
+// The game's own kinds; the features add theirs (reward_kinds.h).
 const Kind* FindKind(std::string_view name) {
-    static const std::vector<Kind> kinds{
+    static std::vector<Kind> kinds{
         {Gems, {"Gems", "gems", "Gem", "gem"}, "Premium_Reward_Icon"},
         {Coin, {"Coin", "coin", "Coins", "coins", "Gold", "gold", "golds"}, "", CurrencyID::Emblems},
         {Stone, {"Stone", "stone", "Stones", "stones"}, "", CurrencyID::Stone},
@@ -38,24 +40,20 @@ const Kind* FindKind(std::string_view name) {
         {ColorBomb, {"ColorBomb", "colorbomb"}, "Match3Icon_ColorBomb"},
         {Spoon, {"Spoon", "spoon"}, "Match3Icon_Spoon"},
         {Brush, {"Brush", "brush", "Cross", "cross"}, "Match3Icon_Brush"},
-        {Jigsaw, {"Jigsaw", "jigsaw"}, "JigsawIcon"},
         {Glove, {"Glove", "glove"}, "Match3Icon_Glove"},
         {Bell, {"Bell", "bell"}, "Match3Icon_Bell"},
         {Match3InfiniteEnergy, {"InfiniteEnergy", "infiniteenergy"}, "Match3Icon_InfiniteEnergy"},
         {Match3ShopPack1, {"Match3Shop_Pack1", "match3shop_pack1", "MATCH3SHOP_PACK1"}, "Match3Icon_ShopPack1"},
         {Match3ShopPack2, {"Match3Shop_Pack2", "match3shop_pack2", "MATCH3SHOP_PACK2"}, "Match3Icon_ShopPack2"},
-        {EventCoin, {"EventCoin", "eventcoin", "EventCoins", "eventcoins"}, "EventCoinIcon"},
-        {EventEnergy, {"EventEnergy", "eventenergy"}, "WeekendEnergyIcon"},
         {Match3InfiniteHoriAndVert, {"InfiniteHoriAndVert", "infinitehoriandvert"}, "Match3Icon_InfiniteHoriAndVert"},
         {Match3InfiniteColorBomb, {"InfiniteColorBomb", "infinitecolorbomb"}, "Match3Icon_InfiniteColorBomb"},
         {Match3InfiniteBigBomb, {"InfiniteBigBomb", "infinitebigbomb"}, "Match3Icon_InfiniteBigBomb"},
-        {Match3InfiniteDoubleTomato,
-         {"InfiniteDoubleTomato", "infinitedoubletomato"},
-         "Match3Icon_InfiniteDoubleTomato"},
         {RewardNameType::Billing, {"billing"}, "BattlePass_Chest_4"},
         {MatchEnergy_1, {"MatchEnergy_1"}, "MatchEnergy_1"},
     };
     static const auto byName = [] {
+        for (const RewardKind& added : Registry<RewardKind>::All())
+            kinds.push_back({added.type, added.names, added.icon});
         std::unordered_map<std::string_view, const Kind*> index;
         for (const Kind& kind : kinds) {
             for (const std::string_view each : kind.names)

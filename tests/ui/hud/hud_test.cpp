@@ -10,9 +10,11 @@
 #include "progress/goals/goal_widgets.h"
 #include "ui/framework/ui_panel_scene_change.h"
 #include "ui/framework/ui_system.h"
+#include "ui/hud/auto_show_rows.h"
 #include "ui/hud/common_ui_system.h"
 #include "ui/hud/events/hud_event_entry.h"
 #include "ui/hud/floating_text.h"
+#include "ui/hud/hud_entry.h"
 #include "ui/hud/hud_parts.h"
 #include "ui/hud/in_level_ui_event_handler.h"
 #include "ui/hud/merge_help_panel_system.h"
@@ -122,6 +124,22 @@ TEST_F(Hud, ARefusedLevelLiftsTheCoverAndCostsNothing) {
 TEST_F(Hud, NoWeekendEnergyIsWrittenToo) {
     CommonUISystem::Instance()->UpdateWeekendEnergy(0, 50);
     EXPECT_EQ(hud::MainPanel()->t_Weekend_Energy->GetText(), "0/50");
+}
+
+// Each feature registers its entry from its own folder; the panel's template must carry every one of them.
+TEST_F(Hud, EveryRegisteredEntryIsOnThePanel) {
+    for (const hud::EntryRow& row : Registry<hud::EntryRow>::All()) {
+        SCOPED_TRACE(row.button);
+        EXPECT_TRUE(hud::FindEntry(row.button));
+    }
+}
+
+// The panels that open by themselves are queued in the order of their steps, whichever file added each.
+TEST(AutoShow, TheStepsRunInTheirOrder) {
+    std::vector<int> places;
+    for (const hud::AutoShowRow& step : Registry<hud::AutoShowRow>::All())
+        places.push_back(step.place);
+    EXPECT_EQ(places, (std::vector<int>{20, 30, 41, 60}));
 }
 
 TEST_F(Hud, OverlappingIconLoadsLeaveOneIcon) {

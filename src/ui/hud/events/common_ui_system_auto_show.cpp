@@ -8,9 +8,9 @@
 #include "match3/bridge/match3_panel_data.h"
 #include "match3/level/level_controller.h"
 #include "platform/time/timer_system.h"
-#include "progress/daily/sign_in_activity.h"
 #include "progress/tutorial/ui_tutor_manager.h"
 #include "ui/framework/ui_system.h"
+#include "ui/hud/auto_show_rows.h"
 #include "ui/hud/common_ui_system.h"
 #include "ui/hud/events/hud_events.h"
 #include "ui/hud/hud_parts.h"
@@ -53,6 +53,13 @@ Task<> StartRemoteEvent() {
     co_await WaitFrame();
 }
 
+// The HUD's own steps. Their places leave room for the features' between them.
+[[maybe_unused]] const bool kSteps[] = {
+    hud::AddAutoShow({30, false, [](CommonUISystem& hud) { hud.QueueChestHint(); }}),
+    hud::AddAutoShow({41, true, [](CommonUISystem& hud) { hud.QueueEventPanels(); }}),
+    hud::AddAutoShow({60, false, [](CommonUISystem& hud) { hud.QueueBoosterHint(); }}),
+};
+
 } // namespace
 
 Task<> CommonUISystem::StartEvents(bool reload) {
@@ -71,14 +78,11 @@ void CommonUISystem::AutoShowActivityUI() {
     const auto tutor = UI_TutorManager::Instance();
     if ((tutor && tutor->IsTutoring()) || Game::IsChangingScenes || !Game::InAHomeArea())
         return;
-    if (SignInActivity& signIn = SignInActivity::Instance(); signIn.NeedAutoShowUI()) {
-        signIn.SetAutoShowUI();
-        UISystem::Instance().AddToWaitShowList(MakeShared<UIPanelDataBase>("UIPanel_SignIn"));
+    const bool enteredLevel = HasStarted(kTutorEnterLevel);
+    for (const AutoShowRow& step : Registry<AutoShowRow>::All()) {
+        if (enteredLevel || !step.afterEnteringLevel)
+            step.queue(*this);
     }
-    QueueChestHint();
-    if (HasStarted(kTutorEnterLevel))
-        QueueEventPanels();
-    QueueBoosterHint();
 }
 
 void CommonUISystem::QueueOnce(const std::string& key, const Shared<UIPanelDataBase>& panel) {

@@ -1,0 +1,38 @@
+// The piggy bank's button on the main panel, with the time left of the bank that fills, while one fills at home.
+
+#include "economy/shops/piggy_bank_system.h"
+#include "economy/shops/ui_panel_piggy_bank.h"
+#include "game/game.h"
+#include "ui/framework/ui_system.h"
+#include "ui/hud/hud_entry.h"
+#include "ui/hud/hud_parts.h"
+
+namespace {
+
+class PiggyBankHudEntry : public HudEntry {
+public:
+    void Describe(Fields& fields) override {
+        fields.Add("timeLeft", m_timeLeft);
+        fields.Handler("Open", this, &PiggyBankHudEntry::Open);
+    }
+
+    void ShowOrHide(bool mayShow) override {
+        const PiggyBankSystem& piggy = PiggyBankSystem::Instance();
+        const std::string bank = mayShow && Game::InAHomeArea() ? piggy.FirstOpenBank() : std::string();
+        hud::Show(Object(), !bank.empty());
+        if (!bank.empty())
+            hud::Write(m_timeLeft, piggy.GetRemainTime(bank));
+    }
+
+    void EverySecond() override { ShowOrHide(true); }
+
+private:
+    void Open() { UISystem::Instance().ShowUI(MakeShared<UIPanelData_PiggyBank>("")); }
+
+    Ref<engine::Text> m_timeLeft;
+};
+
+} // namespace
+
+REGISTER_HUD_ENTRY(PiggyBankHudEntry,
+                   {.button = "btnPiggyBank", .place = 90, .tick = hud::Tick::WithIcons, .tickPlace = 30});

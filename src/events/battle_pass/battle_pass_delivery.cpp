@@ -1,0 +1,44 @@
+// The battle pass's rows of the purchase delivery: its last-card offers, which look at every pack, and its passes.
+
+#include "economy/billing/delivery_rows.h"
+#include "economy/billing/premium_currency_pack_definition.h"
+#include "events/battle_pass/battle_pass_activity.h"
+#include "platform/storage/save_utils.h"
+
+namespace {
+
+using delivery::Pack, delivery::Stage;
+
+constexpr int k_premiumPassPoints = 500;
+
+Task<> BuyLastCardPay(Pack) {
+    BattlePassActivity::Instance().BuyLastCardPayCB();
+    co_return;
+}
+
+Task<> BuyLastCardNormal(Pack) {
+    BattlePassActivity::Instance().BuyLastCardNormalCB();
+    co_return;
+}
+
+Task<> BuyPass(Pack def) {
+    BattlePassActivity& pass = BattlePassActivity::Instance();
+    pass.OnPayGoldPass();
+    if (def->IsPremiumBattlePassPayID()) {
+        SaveUtils::SetBool("is_premium_pass", true);
+        pass.SatisfyPointNum(k_premiumPassPoints);
+    }
+    pass.RefreshOpenPanel();
+    co_return;
+}
+
+[[maybe_unused]] const bool kRows[] = {
+    delivery::AddRow({1, Stage::Offer, "battle pass last card, paid",
+                      [](const Pack& def) { return def->IsBattlePassLastPayOffer_Pay(); }, BuyLastCardPay}),
+    delivery::AddRow({2, Stage::Offer, "battle pass last card",
+                      [](const Pack& def) { return def->IsBattlePassLastPayOffer_Normal(); }, BuyLastCardNormal}),
+    delivery::AddRow(
+        {8, Stage::Route, "battle pass", [](const Pack& def) { return def->IsBattlePassPayID(); }, BuyPass}),
+};
+
+} // namespace
