@@ -2,12 +2,9 @@
 
 #include "core/globals/globals.h"
 #include "data/definitions/match_object_definition.h"
-#include "economy/shops/piggy_bank_system.h"
 #include "engine/values/numbers.h"
 #include "events/buffs/buff_improve_manager.h"
-#include "platform/common/event_manager.h"
-#include "progress/daily/daily_goals_manager.h"
-#include "progress/goals/task_lists.h"
+#include "game/facts/wallet_facts.h"
 #include "services/analytics/level_utils.h"
 #include "services/analytics/qz_analytics_helper.h"
 #include "services/module/context.h"
@@ -35,8 +32,9 @@ void RefreshHud() {
     Currencies::UpdateShopBanners();
 }
 
-// The amount is stored by now, so nothing that fails here may undo or hide the change.
-void Announce(CurrencyID id, int delta, const std::string& reason) {
+// The amount is stored by now, so nothing that fails here may undo or hide the change. `gained` is what the change
+// added, which may be less than a positive `delta` that met the cap.
+void Announce(CurrencyID id, int delta, int gained, const std::string& reason) {
     engine::RunContained("announcing a change of the wallet", [&] {
         RefreshHud();
         if (id == CurrencyID::Energy)
@@ -44,6 +42,8 @@ void Announce(CurrencyID id, int delta, const std::string& reason) {
         if (delta < 0)
             QzAnalyticsHelper::spendVirtualCurrency(EnumName(id), reason, -delta, Currencies::GetCurrencyAmount(id));
     });
+    if (gained > 0)
+        facts::OnEarned.Raise({id, gained, reason});
 }
 
 void CountCreditInLevel(CurrencyID id) {
@@ -139,16 +139,18 @@ int Currencies::UpdateCurrencyAmount(CurrencyID id, int delta, const std::string
             amount = cap;
         }
     }
+    const int before = GetCurrencyAmount(id);
     CurrencyAmounts.Set(id, amount);
-    Announce(id, delta, reason);
+    Announce(id, delta, amount - before, reason);
     return overflow;
 }
 
 void Currencies::UpdateCurrencyAmount_CanBiggerThanCapacity(CurrencyID id, int delta, const std::string& reason) {
     if (!CurrencyAmounts.ContainsKey(id))
         return;
-    CurrencyAmounts.Set(id, Changed(GetCurrencyAmount(id), delta));
-    Announce(id, delta, reason);
+    const int before = GetCurrencyAmount(id);
+    CurrencyAmounts.Set(id, Changed(before, delta));
+    Announce(id, delta, GetCurrencyAmount(id) - before, reason);
 }
 
 int Currencies::Credit(CurrencyID id, int delta, const std::string& reason) {
@@ -165,22 +167,12 @@ void Currencies::Charge(CurrencyID id, int delta, const std::string& reason) {
     if (delta <= 0)
         return;
     UpdateCurrencyAmount(id, -delta, reason);
-    ReportSpend(id, delta);
+    ReportSpend(id, delta, reason);
 }
 
-void Currencies::ReportSpend(CurrencyID id, int delta) {
-    if (delta <= 0)
-        return;
-    if (id == CurrencyID::Emblems) {
-        DailyGoalsManager::RegistSpendAction(GameActionTypeID::CoinSpend, delta);
-        ReportToTaskLists(GameActionTypeID::CoinSpend, delta);
-        EventManager::ExecuteEvent(PiggyBankSystem::Event_PiggyBank_SpendCoins, delta);
-    } else if (id == CurrencyID::Stone) {
-        DailyGoalsManager::RegistSpendAction(GameActionTypeID::OreSpend, delta);
-    } else if (id == CurrencyID::Premium) {
-        DailyGoalsManager::RegistSpendAction(GameActionTypeID::CurrencySpend, delta);
-        EventManager::ExecuteEvent(PiggyBankSystem::Event_PiggyBank_SpendGems, delta);
-    }
+void Currencies::ReportSpend(CurrencyID id, int delta, const std::string& reason) {
+    if (delta > 0)
+        facts::OnSpent.Raise({id, delta, reason});
 }
 
 void Currencies::Charge(CurrencyID id, int delta, EnumEconSpendType spendType) {

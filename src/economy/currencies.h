@@ -60,8 +60,8 @@ public:
     // Stops at 0, so ask CanAfford first.
     static void Charge(CurrencyID id, int delta, const std::string& reason = {});
     static void Charge(CurrencyID id, int delta, EnumEconSpendType spendType);
-    // Tells goals and the piggy bank of a spending whose amount has already left the wallet.
-    static void ReportSpend(CurrencyID id, int amount);
+    // Tells whoever counts spending of an amount that has already left the wallet.
+    static void ReportSpend(CurrencyID id, int amount, const std::string& reason = {});
     static void Fill(CurrencyID id, const std::string& reason = {});
     static void Fill(CurrencyID id, EnumEconEarnType earnType);
 

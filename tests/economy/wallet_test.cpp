@@ -4,6 +4,7 @@
 #include "economy/rewards/reward_item_buff.h"
 #include "economy/rewards/reward_pack_system.h"
 #include "economy/shops/piggy_bank_system.h"
+#include "game/facts/wallet_facts.h"
 #include "game/game.h"
 #include "game/levels/level.h"
 #include "garden/objects/drawn_object.h"
@@ -45,6 +46,19 @@ TEST_F(Wallet, CreditsStopAtTheCapExceptForGems) {
         EXPECT_EQ(Currencies::GetCurrencyAmount(c.id), c.amount) << EnumName(c.id) << c.held;
     }
     EXPECT_EQ(Currencies::GetCurrencyCaps(Premium), INT_MAX);
+}
+
+TEST_F(Wallet, WhatIsEarnedIsWhatFittedUnderTheCap) {
+    std::vector<std::pair<CurrencyID, int>> earned;
+    facts::OnEarned.Subscribe(this,
+                              [&](const facts::Earned& fact) { earned.emplace_back(fact.currency, fact.amount); });
+    Currencies::RestoreCurrencyAmount(Emblems, 95);
+    Currencies::Credit(Emblems, 10);
+    Currencies::Credit(Emblems, 10);
+    Currencies::RestoreCurrencyAmount(Energy, 14);
+    Currencies::UpdateCurrencyAmount_CanBiggerThanCapacity(Energy, 3);
+    Currencies::Charge(Premium, 5);
+    EXPECT_EQ(earned, (std::vector<std::pair<CurrencyID, int>>{{Emblems, 5}, {Energy, 3}}));
 }
 
 TEST_F(Wallet, DirectSetsAndShrinkingStorageObeyTheCaps) {

@@ -1,10 +1,13 @@
 #include "core/formats/qz_binary.h"
+#include "economy/currencies.h"
 #include "economy/rewards/reward_item.h"
+#include "economy/shops/piggy_bank_system.h"
 #include "engine/values/encoding.h"
 #include "events/jigsaw/activity_system_jigsaw.h"
 #include "events/jigsaw/jigsaw_task_goal.h"
 #include "garden/objects/drawn_object.h"
 #include "platform/bridge/platform_sdk.h"
+#include "platform/common/event_manager.h"
 #include "platform/config/config_service.h"
 #include "platform/config/remote_config_system.h"
 #include "platform/storage/save_utils.h"
@@ -123,6 +126,19 @@ TEST_F(DailyGoalsTest, SpendingAndActionsCountUpToTheGoal) {
     EXPECT_FALSE(Goals().FinishDailyGoals("spend", {}));
     EXPECT_FALSE(Goals().FinishDailyGoals("ads", {}));
     EXPECT_EQ(Goals().GetTodayGoals().back()->GoalID, "spend");
+}
+
+TEST_F(DailyGoalsTest, CoinsSpentCountForTheDayBeforeThePiggyBankHearsOfThem) {
+    DailyGoalsManager::Init();
+    TakeErrors();
+    static std::vector<int> countedWhenTheBankHeard;
+    EventManager::RegisterEvent(
+        PiggyBankSystem::Event_PiggyBank_SpendCoins,
+        +[](int) { countedWhenTheBankHeard.push_back(Goal("spend")->TimesDoneSoFar); });
+    Currencies::Charge(CurrencyID::Emblems, 120);
+    Currencies::Charge(CurrencyID::Stone, 50);
+    EXPECT_EQ(Goal("spend")->TimesDoneSoFar, 120);
+    EXPECT_EQ(countedWhenTheBankHeard, std::vector{120});
 }
 
 TEST_F(DailyGoalsTest, TheSameDayKeepsTheGoalsAndANewDayAdvancesTheCircleOnceTaken) {

@@ -4,6 +4,8 @@
 #include "engine/core/errors.h"
 #include "engine/values/format.h"
 #include "engine/values/json.h"
+#include "game/facts/garden_facts.h"
+#include "game/facts/wallet_facts.h"
 #include "platform/common/event_manager.h"
 #include "platform/config/remote_config_system.h"
 #include "platform/storage/save_utils.h"
@@ -48,6 +50,29 @@ bool ReadsTrue(const Json& value) {
     }
     return false;
 }
+
+// What the bank counts reaches it as its own events, to which it listens once it runs.
+void TellSpending(const facts::Spent& spent) {
+    if (spent.currency == CurrencyID::Emblems)
+        EventManager::ExecuteEvent(PiggyBankSystem::Event_PiggyBank_SpendCoins, spent.amount);
+    else if (spent.currency == CurrencyID::Premium)
+        EventManager::ExecuteEvent(PiggyBankSystem::Event_PiggyBank_SpendGems, spent.amount);
+}
+
+void TellMerge(const facts::Merged&) {
+    EventManager::ExecuteEvent(PiggyBankSystem::Event_PiggyBank_Merge, 1);
+}
+
+void TellHarvest(const facts::Harvested&) {
+    EventManager::ExecuteEvent(PiggyBankSystem::Event_PiggyBank_Collect);
+}
+
+[[maybe_unused]] const bool kListens = [] {
+    facts::OnSpent.Subscribe(facts::SpentStep::Savings, &TellSpending);
+    facts::OnMerged.Subscribe(facts::MergedStep::Count, &TellMerge);
+    facts::OnHarvested.Subscribe(&TellHarvest);
+    return true;
+}();
 
 } // namespace
 

@@ -755,6 +755,8 @@ private:
     Task<> Update_Matching_CheckForFinaleReadiness();
     void AbortMatch();
     void WithdrawFromMatch();
+    // Five or more inputs.
+    bool IsMergeOfFive() const;
     void ReportMatch(const std::string& mainOutput, const DefinitionRef& input);
     Ref<DrawnObject> CreateMainOutput(const std::string& name, const MergeOrigin& origin);
     Ref<DrawnObject> Update_Matching_HandleChanceDrops(const MergeOrigin& origin,

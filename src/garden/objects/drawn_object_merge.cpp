@@ -7,9 +7,8 @@
 #include "data/definitions/prefab_db.h"
 #include "data/loot/loot_bundle.h"
 #include "data/loot/loot_orb.h"
-#include "economy/shops/piggy_bank_system.h"
 #include "engine/particles/particle_system.h"
-#include "events/weekend/activity_system_weekend.h"
+#include "game/facts/garden_facts.h"
 #include "game/game.h"
 #include "garden/board/camera_manager.h"
 #include "garden/board/fog_group_id.h"
@@ -18,7 +17,6 @@
 #include "garden/extras/qz_progression_dupe_controller.h"
 #include "garden/objects/object_anim.h"
 #include "garden/objects/object_names.h"
-#include "platform/common/event_manager.h"
 #include "progress/achievements/google_achievement_manager.h"
 #include "progress/goals/game_action_handler.h"
 #include "progress/goals/game_action_type_id.h"
@@ -181,8 +179,14 @@ Task<> DrawnObject::Update_Matching_CheckForFinaleReadiness() {
         output->MatchCreated_HandleSpecialCelebrations();
         MatchCreated_UpdateDup(output);
     }
-    if (Game::InAnEventArea())
-        ActivitySystem_Weekend::Instance().TriggerMergePack(mainName);
+    facts::OnMerged.Raise({.leader = this,
+                           .output = output,
+                           .input = input->PrefabName,
+                           .mainOutput = mainName,
+                           .inputs = m_matchInputOverflowPast3 + kInputsForOutput,
+                           .fiveOrMore = IsMergeOfFive(),
+                           .chainDepth = origin.chainDepth,
+                           .originator = origin.originatorGuid});
 }
 
 void DrawnObject::AbortMatch() {
@@ -211,8 +215,12 @@ void DrawnObject::WithdrawFromMatch() {
     UpdateZ(true);
 }
 
+bool DrawnObject::IsMergeOfFive() const {
+    return m_matchInputOverflowPast3 >= kInputsForBonus - kInputsForOutput;
+}
+
 void DrawnObject::ReportMatch(const std::string& mainOutput, const DefinitionRef& input) {
-    const bool isFive = m_matchInputOverflowPast3 >= kInputsForBonus - kInputsForOutput;
+    const bool isFive = IsMergeOfFive();
     GoogleAchievementManager::Instance().UpdateGoogleAchievement_Wonder(mainOutput);
     if (isFive)
         VibrateSystem::PlayMerge5();
@@ -225,7 +233,6 @@ void DrawnObject::ReportMatch(const std::string& mainOutput, const DefinitionRef
     if (isFive)
         report(GameActionTypeID::Match5Plus);
     report(GameActionTypeID::Match);
-    EventManager::ExecuteEvent(PiggyBankSystem::Event_PiggyBank_Merge, 1);
     if (IsAMonster())
         report(GameActionTypeID::MatchDragon);
     if (IsAMonster() && isFive)

@@ -3,17 +3,16 @@
 #include "core/globals/globals.h"
 #include "data/definitions/match_object_definition.h"
 #include "data/loot/loot_table.h"
-#include "economy/shops/piggy_bank_system.h"
 #include "engine/canvas/slider.h"
 #include "engine/canvas/text.h"
 #include "fx/components/component_progress_meter.h"
 #include "fx/components/flasher.h"
+#include "game/facts/garden_facts.h"
 #include "garden/board/fog_group_id.h"
 #include "garden/board/meta_cell.h"
 #include "garden/creatures/monster.h"
 #include "garden/creatures/shadow_companion.h"
 #include "garden/objects/object_anim.h"
-#include "platform/common/event_manager.h"
 #include "progress/goals/game_action_handler.h"
 #include "progress/goals/game_action_type_id.h"
 #include "progress/tutorial/tutor_steps.h"
@@ -85,7 +84,7 @@ void DrawnObject::ReleaseFromHarvestReservation(const Ref<Monster>& harvester) {
 
 Task<Ref<DrawnObject>> DrawnObject::Harvest() {
     GameActionHandler::RegisterAction(GameActionTypeID::HarvestFrom, this);
-    EventManager::ExecuteEvent(PiggyBankSystem::Event_PiggyBank_Collect);
+    facts::OnHarvested.Raise({this, Definition->PrefabName});
     const Ref<DrawnObject> drop = co_await Definition->HarvestLoot()->Drop();
     if (!Verify())
         co_return drop;

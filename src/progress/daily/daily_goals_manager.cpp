@@ -3,6 +3,7 @@
 #include "core/debug/debug_setting.h"
 #include "core/formats/qz_binary.h"
 #include "economy/rewards/reward_item.h"
+#include "game/facts/wallet_facts.h"
 #include "garden/objects/drawn_object.h"
 #include "platform/storage/save_utils.h"
 #include "platform/time/timer_system.h"
@@ -35,6 +36,18 @@ bool Conforms(DailyGoals& goal, const Ref<DrawnObject>& object) {
         return Goal::PassesNameTest(definition->ObjectTargetPrefabName, object);
     return Goal::PassesCategoryTest(definition->ObjectTargetCategory, object);
 }
+
+// Spending counts towards the goals of the day that ask for it.
+void CountSpending(const facts::Spent& spent) {
+    if (spent.currency == CurrencyID::Emblems)
+        Manager::RegistSpendAction(Action::CoinSpend, spent.amount);
+    else if (spent.currency == CurrencyID::Stone)
+        Manager::RegistSpendAction(Action::OreSpend, spent.amount);
+    else if (spent.currency == CurrencyID::Premium)
+        Manager::RegistSpendAction(Action::CurrencySpend, spent.amount);
+}
+
+[[maybe_unused]] const bool kCountsSpending = (facts::OnSpent.Subscribe(facts::SpentStep::Goals, &CountSpending), true);
 
 engine::DateTime ServerToday() {
     return TimerSystem::ServerUtcNow().UtcDateTime().Date();

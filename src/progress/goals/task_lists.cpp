@@ -3,6 +3,7 @@
 #include "data/definitions/category_id.h"
 #include "events/event_shop/activity_system_event_shop.h"
 #include "events/jigsaw/activity_system_jigsaw.h"
+#include "game/facts/wallet_facts.h"
 #include "progress/daily/daily_task_order_system.h"
 #include "progress/daily/seven_day_task_system.h"
 
@@ -13,3 +14,16 @@ void ReportToTaskLists(GameActionTypeID actionType, int count, CategoryID catego
     DailyTaskOrderSystem::Instance().AddJigsawTaskAction(actionType, nullptr, "", count, category);
     SevenDayTaskSystem::Instance().AddJigsawTaskAction(actionType, nullptr, "", count, category);
 }
+
+namespace {
+
+// Coins spent count for the tasks that ask for spending.
+void CountCoinsSpent(const facts::Spent& spent) {
+    if (spent.currency == CurrencyID::Emblems)
+        ReportToTaskLists(GameActionTypeID::CoinSpend, spent.amount);
+}
+
+[[maybe_unused]] const bool kCountsSpending =
+    (facts::OnSpent.Subscribe(facts::SpentStep::Tasks, &CountCoinsSpent), true);
+
+} // namespace

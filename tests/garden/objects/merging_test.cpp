@@ -1,5 +1,6 @@
 #include "data/definitions/match_recipe.h"
 #include "data/loot/loot_bundle.h"
+#include "game/facts/garden_facts.h"
 #include "meadow_test.h"
 #include "progress/goals/game_action_handler.h"
 #include "services/analytics/level_utils.h"
@@ -31,6 +32,26 @@ TEST_F(MergingTest, AMergeOfFiveIsReportedInOrder) {
         this, [this](GameActionTypeID action, const Ref<DrawnObject>&) { Note("")(action); });
     DropAndSettle(leader, {1, 0});
     EXPECT_EQ(Heard(), (Texts{" Merge5", " Merge3Or5", " Match5Plus", " Match", " Create", " Create"}));
+}
+
+TEST_F(MergingTest, AMergeIsToldOnceWhenItsOutputsStand) {
+    Def("Stone_2_Root")->MatchRecipe_ = nullptr;
+    Place("Stone_1_Root", {{0, 0}, {1, 0}, {2, 0}, {3, 0}});
+    const auto leader = Place("Stone_1_Root", {{5, 4}});
+    const uint64_t leaderGuid = leader->GUID();
+    std::vector<facts::Merged> told;
+    facts::OnMerged.Subscribe(facts::MergedStep::Count, this,
+                              [&](const facts::Merged& merged) { told.push_back(merged); });
+    DropAndSettle(leader, {1, 0});
+    ASSERT_EQ(told.size(), 1u);
+    const facts::Merged& merged = told.front();
+    EXPECT_EQ(merged.input, "Stone_1_Root");
+    EXPECT_EQ(merged.mainOutput, "Stone_2_Root");
+    EXPECT_EQ(merged.inputs, 5);
+    EXPECT_TRUE(merged.fiveOrMore);
+    EXPECT_EQ(merged.chainDepth, 0);
+    EXPECT_EQ(merged.originator, leaderGuid);
+    EXPECT_TRUE(merged.output && merged.output->WasTheMasterMatchOutput);
 }
 
 TEST_F(MergingTest, APlayersMergeNeedsAnOverlapButAChainDoesNot) {

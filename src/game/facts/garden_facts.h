@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/ref.h"
+#include "game/facts/fact.h"
+
+#include <cstdint>
+#include <string>
+
+class DrawnObject;
+
+namespace facts {
+
+// A merge has made its outputs.
+struct Merged {
+    // Destroyed by now, though its fields still read.
+    engine::Ref<DrawnObject> leader;
+    // Unless it has gone already.
+    engine::Ref<DrawnObject> output;
+    // Template names.
+    std::string input;
+    std::string mainOutput;
+    // With the leader.
+    int inputs = 0;
+    bool fiveOrMore = false;
+    // 0 for a merge that the player made; one more for each merge of a merge's output.
+    int chainDepth = 0;
+    // The object whose merge began the chain.
+    uint64_t originator = 0;
+};
+
+// The reactions to a merge in their order: what counts merges, then what hands out a pack for one, which comes last.
+enum class MergedStep { Count, Packs, End };
+
+inline constinit Fact<Merged, MergedStep> OnMerged;
+
+// Something has been harvested: the drop is on its way.
+struct Harvested {
+    engine::Ref<DrawnObject> source;
+    std::string name;
+};
+
+inline constinit Fact<Harvested> OnHarvested;
+
+} // namespace facts

@@ -1,0 +1,27 @@
+#include "game/facts/fact.h"
+#include "support/engine_test.h"
+
+namespace {
+
+enum class Step { First, Second, End };
+
+struct Happened {
+    int what = 0;
+};
+
+using FactsTest = EngineTest;
+
+std::vector<std::string> heard;
+
+TEST_F(FactsTest, ListenersRunByStepThenInTheOrderTheySubscribed) {
+    facts::Fact<Happened, Step> fact;
+    fact.Subscribe(Step::Second, +[](const Happened& h) { heard.push_back("second " + std::to_string(h.what)); });
+    fact.Subscribe(Step::First, this, [](const Happened&) { heard.push_back("first a"); });
+    fact.Subscribe(Step::First, +[](const Happened&) { throw std::runtime_error("faulty listener"); });
+    fact.Subscribe(Step::First, +[](const Happened&) { heard.push_back("first b"); });
+    fact.Raise({7});
+    EXPECT_EQ(heard, (std::vector<std::string>{"first a", "first b", "second 7"}));
+    EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+} // namespace
