@@ -1,10 +1,13 @@
 #pragma once
 
-#include "host/storage/database.h"
+#include "engine/storage/database.h"
 
 #include <optional>
 
 namespace host {
+
+using engine::Database;
+using engine::DatabaseError;
 
 // The database that plays the cloud: accounts and what they own. Several games may have it open at once. It is opened
 // on first use, so a cloud that is out of order fails its calls and not the start of the game.

@@ -1,12 +1,15 @@
 #pragma once
 
-#include "host/storage/database.h"
+#include "engine/storage/database.h"
 
 #include <map>
 #include <optional>
 #include <set>
 
 namespace host {
+
+using engine::Database;
+using engine::DatabaseError;
 
 // Values by key, held in memory and mirrored in a database file. Changes reach the file only at Commit, all together.
 class KeyValueStore {

@@ -1,11 +1,11 @@
-#include "host/storage/database.h"
+#include "engine/storage/database.h"
 
 #include <fmt/format.h>
 #include <sqlite3.h>
 
 namespace fs = std::filesystem;
 
-namespace host {
+namespace engine {
 namespace {
 
 constexpr int BusyTimeoutMilliseconds = 2000;
@@ -134,4 +134,4 @@ void Database::Check(int code) const {
         throw DatabaseError(code, sqlite3_errmsg(m_handle.get()));
 }
 
-} // namespace host
+} // namespace engine

@@ -11,7 +11,7 @@
 
 struct sqlite3;
 
-namespace host {
+namespace engine {
 
 class DatabaseError : public std::runtime_error {
 public:
@@ -57,4 +57,4 @@ private:
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_handle;
 };
 
-} // namespace host
+} // namespace engine

@@ -1,0 +1,57 @@
+#include "cloud/schema.h"
+
+#include "engine/values/strings.h"
+
+namespace cloud {
+namespace {
+
+// `{serial}` is a key that numbers the rows in the order they are added, `{blob}` a column of bytes.
+constexpr const char* Tables[] = {
+    "links (provider TEXT, player TEXT, account TEXT, PRIMARY KEY (provider, player))",
+    "documents (account TEXT, collection TEXT, json TEXT, PRIMARY KEY (account, collection))",
+    "saves (account TEXT, part TEXT, data {blob}, meta TEXT, PRIMARY KEY (account, part))",
+    "achievements (account TEXT, id TEXT, steps BIGINT, PRIMARY KEY (account, id))",
+    "scores (account TEXT, board TEXT, score BIGINT, PRIMARY KEY (account, board))",
+
+    "credentials (account TEXT, secret TEXT, PRIMARY KEY (account, secret))",
+    "sessions (token TEXT PRIMARY KEY, account TEXT, issued BIGINT)",
+    ("players (account TEXT PRIMARY KEY, tag TEXT UNIQUE, name TEXT, avatar TEXT, power BIGINT, star BIGINT,"
+     " seen BIGINT, banned BIGINT DEFAULT 0, invites BIGINT DEFAULT 0, next_invite BIGINT DEFAULT 0,"
+     " referrer TEXT, referrals BIGINT DEFAULT 0)"),
+    "friends (account TEXT, friend TEXT, since BIGINT, PRIMARY KEY (account, friend))",
+    "friend_mail (id {serial}, recipient TEXT, sender TEXT, kind TEXT, ticks BIGINT)",
+    "gifts_sent (sender TEXT, recipient TEXT, day BIGINT, PRIMARY KEY (sender, recipient, day))",
+    "chat (seq {serial}, room TEXT, speaker TEXT, type TEXT, sent BIGINT, message TEXT)",
+    "chat_events (seq {serial}, room TEXT, event TEXT, message TEXT, created BIGINT)",
+    "pushes (seq {serial}, account TEXT, text TEXT, created BIGINT)",
+    ("mails (id {serial}, account TEXT, sender TEXT, title TEXT, content TEXT, attachments TEXT, created BIGINT,"
+     " expires BIGINT)"),
+    "mail_claims (mail BIGINT, account TEXT, PRIMARY KEY (mail, account))",
+    "codes (code TEXT PRIMARY KEY, rewards TEXT, uses_left BIGINT, expires BIGINT)",
+    "code_claims (code TEXT, account TEXT, PRIMARY KEY (code, account))",
+};
+
+constexpr const char* Indexes[] = {
+    "friend_mail_by_recipient ON friend_mail (recipient, sender)",
+    "chat_by_room ON chat (room, seq)",
+    "chat_events_by_seq ON chat_events (room, seq)",
+    "pushes_by_account ON pushes (account, seq)",
+    "players_by_seen ON players (seen)",
+};
+
+} // namespace
+
+std::vector<std::string> SchemaStatements(Dialect dialect) {
+    const bool sqlite = dialect == Dialect::Sqlite;
+    std::vector<std::string> statements;
+    for (const char* table : Tables) {
+        std::string text = engine::Replace(table, "{serial}", sqlite ? "INTEGER PRIMARY KEY" : "BIGSERIAL PRIMARY KEY");
+        statements.push_back("CREATE TABLE IF NOT EXISTS " +
+                             engine::Replace(text, "{blob}", sqlite ? "BLOB" : "BYTEA"));
+    }
+    for (const char* index : Indexes)
+        statements.push_back(std::string("CREATE INDEX IF NOT EXISTS ") + index);
+    return statements;
+}
+
+} // namespace cloud

@@ -1,0 +1,154 @@
+#include "cloud/service.h"
+
+#include "cloud/checks.h"
+#include "cloud/operations.h"
+#include "engine/log.h"
+#include "engine/values/date_time.h"
+#include "engine/values/encoding.h"
+#include "engine/values/strings.h"
+#include "engine/values/utf.h"
+
+#include <algorithm>
+
+using engine::Json;
+
+namespace cloud {
+namespace {
+
+constexpr std::int64_t SessionDays = 30;
+
+const Operation* FindOperation(std::string_view name) {
+    for (const auto& group : {AccountOperations(), SocialOperations(), ChatOperations(), MailOperations()}) {
+        const auto found = std::ranges::find(group, name, &Operation::name);
+        if (found != group.end())
+            return &*found;
+    }
+    return nullptr;
+}
+
+// The account that holds `token`, or a refusal.
+std::string AccountOfToken(Store& store, std::string_view token, std::int64_t now, bool evenBanned) {
+    if (token.empty() || token.size() > 128)
+        Refuse(Status::Unauthorized, "not signed in");
+    const auto rows =
+        store.Run("SELECT account, issued FROM sessions WHERE token = ?", {engine::Sha256Hex(engine::AsBytes(token))});
+    if (rows.empty() || rows.front().Integer(1) + SessionDays * MillisecondsPerDay < now)
+        Refuse(Status::Unauthorized, "the session has ended: sign in again");
+    std::string account = rows.front().Text(0);
+    if (!evenBanned && store.FindInteger("SELECT banned FROM players WHERE account = ?", {account}).value_or(0) != 0)
+        Refuse(Status::Forbidden, "banned");
+    return account;
+}
+
+} // namespace
+
+Reply Reply::Failure(Status status, std::string_view why, std::string_view code) {
+    Reply reply{status, Json::Object({{"error", why}})};
+    if (!code.empty())
+        reply.body.Set("code", code);
+    return reply;
+}
+
+std::string Call::Text(std::string_view key, std::size_t maxLength, bool mayBeEmpty) const {
+    const Json& value = body[key];
+    if (!value.IsString())
+        Refuse(Status::BadRequest, fmt::format("\"{}\" must be a text", key));
+    std::string text = value.AsString();
+    if ((text.empty() && !mayBeEmpty) || text.size() > maxLength || !engine::IsValidUtf8(text))
+        Refuse(Status::BadRequest, fmt::format("\"{}\" is empty, too long or not UTF-8", key));
+    return text;
+}
+
+std::string Call::OptionalText(std::string_view key, std::size_t maxLength) const {
+    return body[key].IsNull() ? std::string() : Text(key, maxLength, true);
+}
+
+std::int64_t Call::Integer(std::string_view key, std::int64_t min, std::int64_t max) const {
+    const std::optional<std::int64_t> value = body[key].TryLong();
+    if (!value || *value < min || *value > max)
+        Refuse(Status::BadRequest, fmt::format("\"{}\" must be a whole number from {} to {}", key, min, max));
+    return *value;
+}
+
+const Json& Call::Object(std::string_view key) const {
+    const Json& value = body[key];
+    if (!value.IsObject())
+        Refuse(Status::BadRequest, fmt::format("\"{}\" must be an object", key));
+    return value;
+}
+
+std::string PushText(std::string_view kind, const Json& message) {
+    // A bar can only stand inside a JSON text, where its escape means the same.
+    return std::string(kind) + "|" + engine::Replace(message.Dump(), "|", "\\u007c");
+}
+
+void QueuePush(Store& store, const std::string& account, std::string_view kind, const Json& message, std::int64_t now) {
+    store.Run("INSERT INTO pushes (account, text, created) VALUES (?, ?, ?)", {account, PushText(kind, message), now});
+}
+
+Service::Service(std::unique_ptr<Store> store, Settings settings)
+    : m_store(std::move(store)),
+      m_settings(std::move(settings)),
+      m_filter(std::make_unique<WordFilter>(m_settings.blockedWords, m_settings.allowedWords)) {}
+
+Service::~Service() = default;
+
+std::int64_t Service::NowMilliseconds() const {
+    return m_settings.clock ? m_settings.clock() : engine::DateTimeOffset::UtcNow().ToUnixTimeMilliseconds();
+}
+
+std::size_t Service::BodyLimit(std::string_view operation) {
+    const Operation* found = FindOperation(operation);
+    return found ? found->maxBytes : 0;
+}
+
+Reply Service::Call(std::string_view operation, std::string_view token, std::string_view body) {
+    const Operation* found = FindOperation(operation);
+    if (!found)
+        return Reply::Failure(Status::BadRequest, fmt::format("there is no call \"{}\"", operation));
+    if (body.size() > found->maxBytes)
+        return Reply::Failure(Status::TooLarge, "the request is too large");
+    const std::optional<Json> parsed = Json::TryParse(body.empty() ? "{}" : body);
+    if (!parsed || !parsed->IsObject())
+        return Reply::Failure(Status::BadRequest, "the request is not a JSON object");
+
+    try {
+        cloud::Call call{*this, *m_store, NowMilliseconds(), {}, *parsed};
+        if (found->access != Access::Anyone) {
+            call.account = AccountOfToken(*m_store, token, call.now, found->evenBanned);
+            if (!TakeCall(call.account))
+                return Reply::Failure(Status::TooMany, "too many calls: wait a moment");
+        }
+        Reply reply;
+        if (found->access == Access::Reads) {
+            reply.body = found->handler(call);
+        } else {
+            m_store->Transaction([&] { reply.body = found->handler(call); });
+            m_store->Announce();
+        }
+        return reply;
+    } catch (const Refusal& refusal) {
+        const bool answerable = refusal.status != Status::BadRequest && refusal.status != Status::Unauthorized &&
+                                refusal.status != Status::TooMany;
+        if (found->answerRefusal && answerable)
+            return {Status::Ok, found->answerRefusal(*parsed, refusal)};
+        return Reply::Failure(refusal.status, refusal.what(), refusal.code);
+    } catch (const std::exception& error) {
+        engine::Log::Error("[cloud] {} failed: {}", operation, error.what());
+        return Reply::Failure(Status::Failed, "the cloud could not do that just now");
+    }
+}
+
+bool Service::TakeCall(const std::string& account) {
+    const std::int64_t now = NowMilliseconds();
+    Bucket& bucket = m_buckets[account];
+    const double refilled = static_cast<double>(now - bucket.since) * m_settings.callsPerMinute / 60'000.0;
+    bucket.calls = std::max(0.0, bucket.calls - refilled);
+    bucket.since = now;
+    if (bucket.calls + 1 > m_settings.burst)
+        return false;
+    bucket.calls += 1;
+    return true;
+}
+
+} // namespace cloud

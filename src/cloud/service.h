@@ -1,0 +1,105 @@
+#pragma once
+
+#include "cloud/store.h"
+#include "engine/values/json.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace cloud {
+
+constexpr std::int64_t MillisecondsPerDay = 86'400'000;
+
+class Translator;
+class WordFilter;
+
+// How a call ended, in the numbers that HTTP gives the same meanings.
+enum class Status {
+    Ok = 200,
+    BadRequest = 400,   // malformed, oversized or unknown: nothing was changed
+    Unauthorized = 401, // no valid token
+    Forbidden = 403,    // the account is banned, or the call is not the caller's to make
+    NotFound = 404,
+    Conflict = 409,
+    TooLarge = 413,
+    TooMany = 429, // the player's calls come faster than the limit
+    Failed = 500,
+    Unavailable = 503,
+};
+
+struct Reply {
+    Status status = Status::Ok;
+    // What the call answers; on failure {"error": why}, with "code" when the reason has a name.
+    engine::Json body = engine::Json::Object();
+
+    bool Succeeded() const { return status == Status::Ok; }
+    std::string Error() const { return body.GetString("error"); }
+    std::string Code() const { return body.GetString("code"); }
+    static Reply Failure(Status status, std::string_view why, std::string_view code = {});
+};
+
+struct Settings {
+    // The time in Unix milliseconds. Empty means the engine's UTC clock, which a test may set.
+    std::function<std::int64_t()> clock;
+    // The name and chat filter's lists: lower-case words that are refused, and harmless words that contain one.
+    std::vector<std::string> blockedWords;
+    std::vector<std::string> allowedWords;
+    // What a player gets for naming the friend who invited them, in the reward text form "name,count;name,count".
+    std::string referrerRewards = "gems,10";
+    // Turns chat lines into other languages; none means that every request is answered that it cannot.
+    std::shared_ptr<Translator> translator;
+    // Calls that one player may make in a minute, and in a burst.
+    int callsPerMinute = 600;
+    int burst = 120;
+};
+
+// The cloud's side of the game: accounts and their documents, the backup, achievements and scores, the friends' cloud
+// functions, chat rooms, mail, reward codes and the pushes that tell a game what happened. It speaks only the wire
+// formats and knows nothing of the game's internals. The host runs it in-process; fernhollow-cloud serves it over HTTP.
+//
+// Every call but signing in carries the token that signing in gave, and acts only as that account. A call that is
+// refused changes nothing.
+class Service {
+public:
+    // The largest body of most calls, and of the calls that carry documents and backups.
+    static constexpr std::size_t MaxBodyBytes = 32 << 10;
+    static constexpr std::size_t MaxLargeBodyBytes = 8 << 20;
+
+    explicit Service(std::unique_ptr<Store> store, Settings settings = {});
+    ~Service();
+    Service(const Service&) = delete;
+    Service& operator=(const Service&) = delete;
+
+    // One call. `body` is the text of a JSON object. Never throws.
+    Reply Call(std::string_view operation, std::string_view token, std::string_view body);
+    Reply Call(std::string_view operation, std::string_view token, const engine::Json& body) {
+        return Call(operation, token, std::string_view(body.Dump()));
+    }
+
+    // The largest body that `operation` accepts; 0 for an unknown one.
+    static std::size_t BodyLimit(std::string_view operation);
+
+    Store& GetStore() { return *m_store; }
+    const WordFilter& Filter() const { return *m_filter; }
+    const Settings& GetSettings() const { return m_settings; }
+    std::int64_t NowMilliseconds() const;
+
+private:
+    struct Bucket {
+        double calls = 0;
+        std::int64_t since = 0;
+    };
+
+    bool TakeCall(const std::string& account);
+
+    std::unique_ptr<Store> m_store;
+    Settings m_settings;
+    std::unique_ptr<WordFilter> m_filter;
+    std::map<std::string, Bucket> m_buckets;
+};
+
+} // namespace cloud

@@ -1,0 +1,189 @@
+#include "support/cloud_fixture.h"
+
+#include <gmock/gmock.h>
+
+using engine::Json;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+const Json Room = Json::Array({"bramble_quests/global"});
+
+class ChatAndMailTest : public CloudFixture {
+public:
+    ChatAndMailTest() { cursor = Open(ben)["cursor"].AsLong(); }
+
+    Json Open(const Player& player, const std::string& path = "global") {
+        return Call(player, "chat_open", Json::Object({{"database", "bramble_quests"}, {"path", path}})).body;
+    }
+
+    cloud::Reply Say(const Player& player, Json message) {
+        message.Set("uid", player.account).Set("name", player.account == ann.account ? "Ann" : "Ben");
+        return Call(player, "chat_send",
+                    Json::Object({{"database", "bramble_quests"}, {"path", "global"}, {"message", message.Dump(2)}}));
+    }
+
+    // What Ben's game hears from the room since it last asked.
+    std::vector<std::string> Heard() {
+        const Json news = Call(ben, "events", Json::Object({{"chat", cursor}, {"rooms", Room}})).body;
+        cursor = news["cursor"].AsLong();
+        std::vector<std::string> heard;
+        for (const Json& event : news["chat"].Items())
+            heard.push_back(event.GetString("event") + " " + event.GetString("message"));
+        return heard;
+    }
+
+    Json Helps(const std::string& id, const Player& helper) {
+        return Function(helper, "friends-helps_add",
+                        Json::Object({{"add_helps", 1},
+                                      {"message_id", id},
+                                      {"player_id", helper.account},
+                                      {"player_name", "Helper"},
+                                      {"player_avatar", "Profile_picture_3"},
+                                      {"func_unique_id", "1"}}));
+    }
+
+    Player ann = Join("Ann");
+    Player ben = Join("Ben");
+    std::int64_t cursor = 0;
+};
+
+TEST_F(ChatAndMailTest, AMessageIsNumberedTimedAndHeardByTheRoom) {
+    const cloud::Reply sent =
+        Say(ann, Json::Object({{"type", "text"}, {"content", "hello <b>all</b>"}, {"timestamp", "1"}}));
+    ASSERT_TRUE(sent.Succeeded()) << sent.Error();
+    const Json message = sent.body["message"];
+    EXPECT_EQ(message.GetString("_id").size(), 16u);
+    EXPECT_EQ(message.GetString("timestamp"), std::to_string(now));
+    EXPECT_EQ(message.GetString("path"), "global");
+    EXPECT_EQ(message.GetString("content"), "hello <b>all</b>");
+    EXPECT_THAT(Heard(), ElementsAre(HasSubstr("onChatMessage {")));
+
+    now += 1000;
+    ASSERT_TRUE(Say(ben, Json::Object({{"type", "emoji"}, {"emoji", "emoji3"}})).Succeeded());
+    EXPECT_EQ(Open(ann)["messages"].Count(), 2);
+    // Opening again after the first message gives only what came later.
+    const Json later = Open(ann, "global:" + message.GetString("_id"))["messages"];
+    ASSERT_EQ(later.Count(), 1);
+    EXPECT_EQ(later[0].GetString("emoji"), "emoji3");
+}
+
+TEST_F(ChatAndMailTest, TheRoomRefusesWhatAPlayerMayNotSay) {
+    struct Case {
+        const char* what;
+        Json message;
+        cloud::Status status;
+    };
+    const Case cases[] = {
+        {"as someone else", Json::Object({{"type", "text"}, {"content", "hi"}, {"uid", ben.account}}),
+         cloud::Status::Forbidden},
+        {"a blocked word", Json::Object({{"type", "text"}, {"content", "you badword"}}), cloud::Status::Forbidden},
+        {"blank", Json::Object({{"type", "text"}, {"content", "   "}}), cloud::Status::BadRequest},
+        {"too long", Json::Object({{"type", "text"}, {"content", std::string(300, 'a')}}), cloud::Status::BadRequest},
+        {"an unknown emoji", Json::Object({{"type", "emoji"}, {"emoji", "../x"}}), cloud::Status::BadRequest},
+        {"an unknown type", Json::Object({{"type", "share"}}), cloud::Status::BadRequest},
+        {"a private message", Json::Object({{"type", "text"}, {"content", "psst"}, {"listener_id", "x"}}),
+         cloud::Status::BadRequest},
+    };
+    for (const Case& test : cases) {
+        Json message = test.message;
+        if (!message.Has("uid"))
+            message.Set("uid", ann.account);
+        message.Set("name", "Ann");
+        const cloud::Reply reply = Call(
+            ann, "chat_send", Json::Object({{"database", "bramble_quests"}, {"path", "global"}, {"message", message}}));
+        EXPECT_EQ(reply.status, test.status) << test.what;
+    }
+    EXPECT_EQ(Open(ann)["messages"].Count(), 0);
+    EXPECT_EQ(Call(ann, "chat_open", Json::Object({{"database", "x"}, {"path", "global"}})).status,
+              cloud::Status::NotFound);
+    // A picture key that the game does not have becomes the default.
+    const Json sent =
+        Say(ann, Json::Object({{"type", "notice"}, {"level", 500}, {"avatar", "file:///etc/passwd"}})).body;
+    EXPECT_EQ(sent["message"].GetString("avatar"), "Profile_picture_1");
+}
+
+TEST_F(ChatAndMailTest, HelpsStopAtWhatIsNeededAndEachIsClaimedOnce) {
+    const Json request = Say(ann, Json::Object({{"type", "helps"}, {"need_helps", 2}})).body["message"];
+    const std::string id = request.GetString("_id");
+    EXPECT_EQ(Say(ann, Json::Object({{"type", "helps"}, {"need_helps", 2}})).status, cloud::Status::Conflict);
+
+    EXPECT_EQ(Helps(id, ben).GetString("result"), "ok");
+    EXPECT_EQ(Helps(id, ben).GetString("result"), "error");
+    EXPECT_EQ(Helps(id, ann).GetString("result"), "error");
+    EXPECT_EQ(Helps(id, Join("Cat")).GetString("result"), "ok");
+    EXPECT_EQ(Helps(id, Join("Dan")).GetString("result"), "error");
+
+    EXPECT_EQ(Function(ben, "friends-helps_claim", Json::Object({{"message_id", id}})).GetString("result"), "error");
+    const Json claim =
+        Function(ann, "friends-helps_claim", Json::Object({{"message_id", id}, {"func_unique_id", "9"}}));
+    EXPECT_EQ(claim["data"]["claim"].Count(), 2);
+    EXPECT_EQ(claim.GetString("func_unique_id"), "9");
+    EXPECT_EQ(Function(ann, "friends-helps_claim", Json::Object({{"message_id", id}}))["data"]["claim"].Count(), 0);
+
+    const std::vector<std::string> heard = Heard();
+    ASSERT_EQ(heard.size(), 4u); // the request, two helps, the claim
+    const Json last = Json::Parse(heard.back().substr(heard.back().find(' ') + 1));
+    EXPECT_EQ(last["current_helps"][ben.account].GetInt("claimed"), 0);
+    EXPECT_TRUE(last["claimed_helps"].Has(ben.account));
+    EXPECT_EQ(last["current_helps"][ben.account].GetString("name"), "Helper");
+
+    now += cloud::MillisecondsPerDay;
+    EXPECT_TRUE(Say(ann, Json::Object({{"type", "helps"}, {"need_helps", 5}})).Succeeded());
+}
+
+TEST_F(ChatAndMailTest, AMailPaysOnceAndOnlyItsRecipient) {
+    using cloud::operators::SendMail;
+    const std::int64_t id =
+        SendMail(service.GetStore(),
+                 {.to = ann.tag, .title = "KEY_Welcome", .content = "Hi", .rewards = "gems,50;Dreamflower_1,2"}, now);
+    SendMail(service.GetStore(), {.title = "News", .content = "For all"}, now);
+    EXPECT_THAT(Pushes(ann), ElementsAre(HasSubstr("new_mail"), HasSubstr("new_mail")));
+
+    const Json mails = Call(ann, "mails").body["mails"];
+    ASSERT_EQ(mails.Count(), 2);
+    EXPECT_EQ(mails[1].GetString("title"), "KEY_Welcome");
+    EXPECT_EQ(Json::Parse(mails[1].GetString("attachments")).GetString("rewards"), "gems,50;Dreamflower_1,2");
+    EXPECT_EQ(mails[1].GetLong("created_at"), now / 1000);
+    EXPECT_EQ(Call(ben, "mails").body["mails"].Count(), 1);
+
+    EXPECT_EQ(Call(ben, "claim_mail", Json::Object({{"id", id}})).status, cloud::Status::NotFound);
+    EXPECT_TRUE(Call(ann, "claim_mail", Json::Object({{"id", id}})).Succeeded());
+    EXPECT_EQ(Call(ann, "claim_mail", Json::Object({{"id", id}})).status, cloud::Status::Conflict);
+    EXPECT_THAT(Pushes(ann),
+                ElementsAre(R"(reward_claimed|{"type":"reward_claimed","rewards":"gems,50;Dreamflower_1,2"})"));
+    EXPECT_TRUE(Call(ann, "mails").body["mails"][1].GetBool("is_claimed"));
+}
+
+TEST_F(ChatAndMailTest, ACodeIsRedeemedOnceByEachPlayerWhileUsesAreLeft) {
+    cloud::operators::AddCode(service.GetStore(), {.code = "Spring", .rewards = "gems,5", .uses = 2, .days = 1}, now);
+    EXPECT_THROW(cloud::operators::AddCode(service.GetStore(), {.code = "x", .rewards = "gems;5"}, now),
+                 std::runtime_error);
+    const auto redeem = [&](const Player& player) {
+        return Call(player, "claim_code", Json::Object({{"code", "spring"}})).status;
+    };
+    EXPECT_EQ(redeem(ann), cloud::Status::Ok);
+    EXPECT_EQ(redeem(ann), cloud::Status::Conflict);
+    EXPECT_EQ(redeem(ben), cloud::Status::Ok);
+    EXPECT_EQ(redeem(Join("Cat")), cloud::Status::Conflict);
+    EXPECT_THAT(Pushes(ann), ElementsAre(HasSubstr("gems,5")));
+    EXPECT_EQ(Call(ann, "claim_code", Json::Object({{"code", "autumn"}})).status, cloud::Status::NotFound);
+}
+
+TEST_F(ChatAndMailTest, ABannedPlayerHearsOfItLeavesTheRoomAndIsRefused) {
+    ASSERT_TRUE(Say(ann, Json::Object({{"type", "text"}, {"content", "hi"}})).Succeeded());
+    Heard();
+    cloud::operators::Ban(service.GetStore(), ann.tag, "cheating", now);
+    EXPECT_THAT(Pushes(ann), ElementsAre(HasSubstr("account_banned|")));
+    EXPECT_THAT(Heard(), ElementsAre(HasSubstr("onChatMessageRemoved")));
+    EXPECT_EQ(Call(ann, "mails").status, cloud::Status::Forbidden);
+    EXPECT_FALSE(Ok(ben, "social-search_friend_by_tag", Json::Object({{"tag", ann.tag}})));
+}
+
+TEST_F(ChatAndMailTest, WithoutATranslatorALineCannotBeTranslated) {
+    const cloud::Reply reply = Call(ann, "translate", Json::Object({{"text", "hello"}, {"target", "de"}}));
+    EXPECT_EQ(reply.status, cloud::Status::Unavailable);
+}
+
+} // namespace

@@ -1,0 +1,202 @@
+#include "cloud/checks.h"
+#include "support/cloud_fixture.h"
+
+#include <gmock/gmock.h>
+
+using engine::Json;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::UnorderedElementsAre;
+
+namespace {
+
+Json Uid(const CloudFixture::Player& player) {
+    return Json::Object({{"friend_uid", player.account}});
+}
+
+std::vector<std::string> Keys(const Json& object) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : object.Members())
+        keys.push_back(value.Has("uid") ? value.GetString("uid") : key);
+    return keys;
+}
+
+class CloudServiceTest : public CloudFixture {
+public:
+    void BefriendBoth() {
+        ASSERT_TRUE(Ok(ann, "social-invite_friend", Uid(ben)));
+        ASSERT_TRUE(Ok(ben, "social-accept_friend", Uid(ann)));
+    }
+
+    Player ann = Join("Ann");
+    Player ben = Join("Ben");
+};
+
+TEST_F(CloudServiceTest, ADeviceSignsInAgainWithItsSecretAndNobodyElseCan) {
+    const Json first = service.Call("sign_in", "", Json::Object()).body;
+    const Json again =
+        service.Call("sign_in", "", Json::Object({{"account", first["account"]}, {"secret", first["secret"]}})).body;
+    EXPECT_EQ(again.GetString("account"), first.GetString("account"));
+
+    const cloud::Reply stranger =
+        service.Call("sign_in", "", Json::Object({{"account", first["account"]}, {"secret", "guess"}}));
+    EXPECT_EQ(stranger.status, cloud::Status::Unauthorized);
+    EXPECT_EQ(service.Call("links", "made-up", Json::Object()).status, cloud::Status::Unauthorized);
+}
+
+TEST_F(CloudServiceTest, AProviderLinkBelongsToOneAccount) {
+    const auto link = [&](const Player& player) {
+        return service.Call("sign_in_with", "",
+                            Json::Object({{"provider", "facebook.com"}, {"player", "ann"}, {"token", player.token}}));
+    };
+    EXPECT_EQ(link(ann).body.GetString("account"), ann.account);
+    const cloud::Reply taken = link(ben);
+    EXPECT_EQ(taken.status, cloud::Status::Conflict);
+    EXPECT_EQ(taken.Code(), "ERROR_CREDENTIAL_ALREADY_IN_USE");
+    // A new device with no account is given the linked one.
+    const Json device =
+        service.Call("sign_in_with", "", Json::Object({{"provider", "facebook.com"}, {"player", "ann"}})).body;
+    EXPECT_EQ(device.GetString("account"), ann.account);
+}
+
+TEST_F(CloudServiceTest, FriendsAreFoundByTagAndAskedEitherWay) {
+    EXPECT_EQ(ann.tag.size(), 8u);
+    EXPECT_NE(ann.tag, ben.tag);
+    const Json found = Function(ben, "social-search_friend_by_tag", Json::Object({{"tag", engine::ToLower(ann.tag)}}));
+    EXPECT_EQ(found["data"].GetString("uid"), ann.account);
+    EXPECT_EQ(found["data"].GetString("name"), "Ann");
+    EXPECT_EQ(found["data"].GetString("image"), "Profile_picture_2");
+    EXPECT_FALSE(Ok(ben, "social-search_friend_by_tag", Json::Object({{"tag", ben.tag}})));
+
+    ASSERT_TRUE(Ok(ann, "social-invite_friend", Uid(ben)));
+    const Json mail = Function(ben, "social-friend_messages")["data"];
+    ASSERT_EQ(mail.Count(), 1);
+    EXPECT_EQ(mail.Members().begin()->second.GetString("type"), "invite");
+    EXPECT_THAT(Pushes(ben), ElementsAre(HasSubstr("friend_request")));
+
+    // Ben asking Ann back is as good as accepting.
+    ASSERT_TRUE(Ok(ben, "social-invite_friend", Uid(ann)));
+    EXPECT_THAT(Keys(Function(ann, "social-my_friends")["data"]), ElementsAre(ben.account));
+    EXPECT_THAT(Keys(Function(ben, "social-my_friends")["data"]), ElementsAre(ann.account));
+    EXPECT_EQ(Function(ben, "social-friend_messages")["data"].Count(), 0);
+    EXPECT_FALSE(Ok(ann, "social-invite_friend", Uid(ben)));
+
+    ASSERT_TRUE(Ok(ben, "social-delete_friend", Uid(ann)));
+    EXPECT_EQ(Function(ann, "social-my_friends")["data"].Count(), 0);
+}
+
+TEST_F(CloudServiceTest, SuggestionsAreActivePlayersWhoAreNotFriendsYet) {
+    const Player cat = Join("Cat");
+    now += 20 * cloud::MillisecondsPerDay;
+    const Player dan = Join("Dan");
+    Function(cat, "social-init",
+             Json::Object({{"name", "Cat"}, {"avatar", ""}, {"power", 1}, {"star", 1}, {"tag", ""}}));
+    BefriendBoth();
+    const Json reply = Function(ann, "social-recommend_friends");
+    EXPECT_THAT(Keys(reply["data"]), UnorderedElementsAre(cat.account, dan.account));
+    EXPECT_GT(reply.GetInt("recommend_refresh_time_secs"), 0);
+}
+
+TEST_F(CloudServiceTest, GiftsAreFiveADayOneToEachFriendAndEachIsAcceptedOnce) {
+    BefriendBoth();
+    std::vector<Player> friends{ben};
+    for (const char* name : {"Cat", "Dan", "Eve", "Fay", "Gus"}) {
+        friends.push_back(Join(name));
+        ASSERT_TRUE(Ok(ann, "social-invite_friend", Uid(friends.back())));
+        ASSERT_TRUE(Ok(friends.back(), "social-accept_friend", Uid(ann)));
+    }
+    EXPECT_TRUE(Ok(ann, "social-send_gift", Uid(ben)));
+    EXPECT_FALSE(Ok(ann, "social-send_gift", Uid(ben)));
+    for (int index = 1; index < 5; ++index)
+        EXPECT_TRUE(Ok(ann, "social-send_gift", Uid(friends[index])));
+    EXPECT_THAT(Function(ann, "social-send_gift", Uid(friends[5])).GetString("message"), HasSubstr("no gifts"));
+
+    EXPECT_TRUE(Ok(ben, "social-accept_gift", Uid(ann)));
+    EXPECT_FALSE(Ok(ben, "social-accept_gift", Uid(ann)));
+
+    now += cloud::MillisecondsPerDay;
+    EXPECT_TRUE(Ok(ann, "social-send_gift", Uid(ben)));
+    EXPECT_FALSE(Ok(ben, "social-send_gift", Uid(Join("Hal"))));
+}
+
+TEST_F(CloudServiceTest, OnlyAFriendSeesTheCampAndNobodyReadsAnothersDocuments) {
+    ASSERT_TRUE(
+        Call(ben, "document_set", Json::Object({{"collection", "camp"}, {"json", Json::Object({{"level", "x"}})}}))
+            .Succeeded());
+    ASSERT_TRUE(
+        Call(ben, "document_set", Json::Object({{"collection", "wallet"}, {"json", Json::Object({{"gems", 9}})}}))
+            .Succeeded());
+    EXPECT_FALSE(Ok(ann, "social-visit_camp", Uid(ben)));
+    BefriendBoth();
+    const Json visit = Function(ann, "social-visit_camp", Uid(ben));
+    EXPECT_EQ(visit["data"]["camp"].GetString("level"), "x");
+    EXPECT_EQ(visit["data"].GetString("name"), "Ben");
+    EXPECT_FALSE(visit["data"].Has("wallet"));
+    EXPECT_EQ(Call(ann, "document_read", Json::Object({{"collection", "wallet"}})).body.GetString("json"), "{}");
+}
+
+TEST_F(CloudServiceTest, WrongRequestsFailAndChangeNothing) {
+    const std::string huge(cloud::Service::MaxBodyBytes + 1, ' ');
+    EXPECT_EQ(service.Call("function", ann.token, std::string_view(huge)).status, cloud::Status::TooLarge);
+    EXPECT_EQ(service.Call("function", ann.token, std::string_view("[1, 2")).status, cloud::Status::BadRequest);
+    EXPECT_EQ(Call(ann, "drop_tables").status, cloud::Status::BadRequest);
+    EXPECT_EQ(Call(ann, "function", Json::Object({{"name", "social-everything"}})).status, cloud::Status::BadRequest);
+    EXPECT_EQ(Call(ann, "function",
+                   Json::Object({{"name", "social-send_gift"}, {"params", Json::Object({{"friend_uid", 5}})}}))
+                  .status,
+              cloud::Status::BadRequest);
+
+    // A refused rename keeps the name; a refusal carries the caller's id back.
+    const Json rename = Function(
+        ann, "social-update_profile",
+        Json::Object(
+            {{"name", "B.adW0rd"}, {"avatar", "../../x"}, {"power", 1}, {"star", 1}, {"func_unique_id", "7"}}));
+    EXPECT_EQ(rename.GetString("result"), "error");
+    EXPECT_EQ(rename.GetString("func_unique_id"), "7");
+    EXPECT_EQ(Function(ben, "social-search_friend_by_tag", Json::Object({{"tag", ann.tag}}))["data"].GetString("name"),
+              "Ann");
+}
+
+TEST_F(CloudServiceTest, APlayersCallsAreLimited) {
+    int refused = 0;
+    for (int call = 0; call < 200; ++call)
+        refused += Call(ann, "links").status == cloud::Status::TooMany;
+    EXPECT_EQ(refused, 200 - (120 - 1)); // joining took one
+    now += 60'000;
+    EXPECT_TRUE(Call(ann, "links").Succeeded());
+}
+
+TEST_F(CloudServiceTest, InvitesCountOnceADayAndAReferrerOnce) {
+    const Json first = Function(ann, "social-confirm_invite");
+    EXPECT_EQ(first["data"].GetInt("invite_num"), 1);
+    EXPECT_EQ(first.GetInt("refresh_time_secs"), 86'400);
+    EXPECT_EQ(Function(ann, "social-confirm_invite")["data"].GetInt("invite_num"), 1);
+    now += cloud::MillisecondsPerDay;
+    EXPECT_EQ(Function(ann, "social-confirm_invite")["data"].GetInt("invite_num"), 2);
+
+    const Json referred = Function(ben, "confirm_referrer",
+                                   Json::Object({{"inviter_tag", ann.tag}, {"func_unique_id", "confirm_referrer"}}));
+    EXPECT_EQ(referred.GetString("rewards"), "gems,10");
+    EXPECT_EQ(referred.GetString("func_unique_id"), "confirm_referrer");
+    EXPECT_FALSE(Ok(ben, "confirm_referrer", Json::Object({{"inviter_tag", ann.tag}})));
+    EXPECT_FALSE(Ok(ann, "confirm_referrer", Json::Object({{"inviter_tag", ann.tag}})));
+    EXPECT_THAT(Pushes(ann), ElementsAre(HasSubstr(R"("name":"inviteFriendsCount","value":1)")));
+}
+
+TEST(WordFilterTest, FindsDisguisedWordsAndSparesAllowedOnes) {
+    const cloud::WordFilter filter({"ass", "heck"}, {"grass"});
+    EXPECT_TRUE(filter.IsProfane("H3.ck"));
+    EXPECT_TRUE(filter.IsProfane("Glass"));
+    EXPECT_FALSE(filter.IsProfane("grass"));
+    EXPECT_TRUE(filter.IsProfane("grasses"));
+    EXPECT_FALSE(filter.IsProfane("as"));
+    EXPECT_FALSE(filter.IsProfane("Ромашка"));
+    EXPECT_TRUE(filter.IsLimitChat("oh HECK no"));
+    EXPECT_FALSE(filter.IsLimitChat("oh heck, no"));
+    EXPECT_FALSE(cloud::IsAcceptableName(filter, "a name far longer than allowed"));
+    EXPECT_EQ(cloud::PictureOrDefault("Profile_picture_12"), "Profile_picture_12");
+    EXPECT_EQ(cloud::PictureOrDefault("http://x/y.png"), "Profile_picture_1");
+    EXPECT_EQ(cloud::PictureOrDefault("Profile_picture_1/../../z"), "Profile_picture_1");
+}
+
+} // namespace

@@ -1,0 +1,36 @@
+#include "support/cloud_fixture.h"
+
+using engine::Json;
+
+CloudFixture::CloudFixture()
+    : service(cloud::OpenSqliteStore(folder.Path() / "cloud.db"),
+              {.clock = [this] { return now; }, .blockedWords = {"badword"}, .allowedWords = {}}) {}
+
+CloudFixture::Player CloudFixture::Join(const std::string& name) {
+    const cloud::Reply reply = service.Call("sign_in", "", Json::Object());
+    EXPECT_TRUE(reply.Succeeded()) << reply.Error();
+    Player player{reply.body.GetString("account"), reply.body.GetString("token"), {}};
+    const Json init = Function(
+        player, "social-init",
+        Json::Object({{"name", name}, {"avatar", "Profile_picture_2"}, {"power", 10}, {"star", 3}, {"tag", ""}}));
+    player.tag = init["data"].GetString("tag");
+    return player;
+}
+
+cloud::Reply CloudFixture::Call(const Player& player, std::string_view operation, const Json& body) {
+    return service.Call(operation, player.token, body);
+}
+
+Json CloudFixture::Function(const Player& player, std::string_view name, const Json& params) {
+    const cloud::Reply reply = Call(player, "function", Json::Object({{"name", name}, {"params", params}}));
+    return reply.Succeeded() ? reply.body : Json::Object({{"failed", reply.Error()}});
+}
+
+std::vector<std::string> CloudFixture::Pushes(const Player& player) {
+    const Json news = Call(player, "events", Json::Object()).body;
+    Call(player, "events", Json::Object({{"pushes", news["last_push"]}}));
+    std::vector<std::string> texts;
+    for (const Json& push : news["pushes"].Items())
+        texts.push_back(push.AsString());
+    return texts;
+}
