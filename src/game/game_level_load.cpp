@@ -4,6 +4,7 @@
 #include "camp/daily_chests/qz_daily_chests_manager.h"
 #include "core/time/clocks.h"
 #include "data/definitions/match_object_definition.h"
+#include "economy/billing/billing.h"
 #include "economy/shops/shop_menus.h"
 #include "events/daily_trade/vuzi_ship_battle_pass_manager.h"
 #include "game/consts.h"
@@ -126,6 +127,7 @@ Task<> Game::Update_FinishLevelLoad() {
     co_await WaitEndOfFrame();
     DrawnObject::ClampAllSavedLootOrbsIntoPlayableBounds();
     m_isLevelLoadFinished = true;
+    Billing::DeliverWaitingOrders();
 }
 
 bool Game::IsLevelSceneUp() {

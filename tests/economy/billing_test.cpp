@@ -6,6 +6,8 @@
 #include "engine/values/json.h"
 #include "platform/bridge/platform_sdk_listener.h"
 #include "platform/storage/save_utils.h"
+#include "services/save/player_data_record.h"
+#include "services/save/qz_save_load.h"
 #include "support/game_test.h"
 
 using testing::ElementsAre, testing::IsEmpty;
@@ -22,6 +24,7 @@ struct StoreSdk : Qelm::PlatformSdkBase {
     }
     void ConsumePurchase(Text purchaseToken) override { consumed.emplace_back(purchaseToken); }
     std::string GetPaymentData(int billingId) override {
+        ++lookups;
         return billingId == 7 ? R"j({"price":"$4.99","usd":"4.99","title":"Gems (Fernhollow)"})j" : "{}";
     }
     void GetPaymentDataAsyn(int billingId) override { asked.push_back(billingId); }
@@ -33,12 +36,13 @@ struct StoreSdk : Qelm::PlatformSdkBase {
     static inline std::vector<std::string> paid;
     static inline std::vector<std::string> consumed;
     static inline std::vector<int> asked;
+    static inline int lookups = 0;
 };
 
 class BillingTest : public GameTest {
 protected:
     BillingTest() {
-        BootToLoaded();
+        BootToHome();
         Qelm::PlatformSdk::SetInstance(std::make_unique<StoreSdk>());
         Currencies::SetPremium(0);
         gems = Pack::Register("gems_100", "7", std::vector<GiftReward>(), 100, 4.99f);
@@ -160,7 +164,7 @@ TEST_F(BillingTest, ThePayloadDecidesWhatIsGrantedAndTheCatalogueKeepsItsPrice) 
     EXPECT_FALSE(Pack::Get("elsewhere"));
 }
 
-TEST_F(BillingTest, PricesAreCachedAndAnUnusableAnswerKeepsCallersWaiting) {
+TEST_F(BillingTest, PricesAreCachedAndAnUnusableAnswerIsAskedForAgain) {
     std::vector<std::string> heard;
     const auto note = [&](const Qelm::Purchase::BillingPriceInfo& info) {
         heard.push_back(info.Title + " " + info.Price);
@@ -169,17 +173,25 @@ TEST_F(BillingTest, PricesAreCachedAndAnUnusableAnswerKeepsCallersWaiting) {
     Billing::AddToPriceInfoWaitSearchList(20, note, true);
     EXPECT_THAT(StoreSdk::asked, ElementsAre(20));
 
-    for (const char* answer : {"20|{\"price\":\"$0\"}", "20|", "20", "x|{\"price\":\"1\"}", "20|{}"})
+    for (const char* answer :
+         {"20|{\"price\":\"$0\"}", "20|", "20", "x|{\"price\":\"1\"}", "20|{}", "20|{\"title\":\"a\"}"})
         Listener::Receive("onPaymentData", answer);
     EXPECT_THAT(heard, IsEmpty());
+    // The next caller asks the store again, and everyone who waits hears the answer.
+    Billing::AddToPriceInfoWaitSearchList(20, note, true);
+    EXPECT_THAT(StoreSdk::asked, ElementsAre(20, 20));
 
     Listener::Receive("onPaymentData", R"j(20|{"usd":"4.99","title":"Bag of gems (Fernhollow)"})j");
-    EXPECT_THAT(heard, ElementsAre("Bag of gems  US$4.99", "Bag of gems  US$4.99"));
+    EXPECT_THAT(heard, ElementsAre("Bag of gems  US$4.99", "Bag of gems  US$4.99", "Bag of gems  US$4.99"));
     Billing::AddToPriceInfoWaitSearchList(20, note, false);
-    EXPECT_EQ(heard.size(), 3u);
+    EXPECT_EQ(heard.size(), 4u);
 
     EXPECT_EQ(Billing::SearchPriceInfo(7).Title, "Gems (Fernhollow)"); // the direct road keeps the whole title
     EXPECT_EQ(Billing::SearchPriceInfo(99).Price, "???");
+    const int lookups = StoreSdk::lookups;
+    Billing::SearchPriceInfo(7);
+    Billing::SearchPriceInfo(99);
+    EXPECT_EQ(StoreSdk::lookups, lookups + 1) << "a reply without a price is not kept";
 }
 
 TEST_F(BillingTest, ACatalogueRowReadsItsColumnsAndTheFirstRowOfASaveIdWins) {
@@ -204,6 +216,27 @@ TEST_F(BillingTest, ACatalogueRowReadsItsColumnsAndTheFirstRowOfASaveIdWins) {
     EXPECT_EQ(pack->IconPrefab(), "PremiumPack_Small");
     EXPECT_EQ(Pack::GetPackByPayID(7), gems);
     EXPECT_FALSE(Pack::GetPackByPayID(404));
+}
+
+// A phone's store reports unconsumed orders as soon as the game starts, before the player's record is read. They wait
+// for a level, and are then granted on top of the stored wallet, which is saved with them.
+TEST_F(GameTest, OrdersReportedAtLaunchWaitForTheLoadedGameAndAddToTheStoredWallet) {
+    const auto stored = MakeShared<SaveData_PlayerData>();
+    stored->m_premium = 50;
+    QzSaveLoad::SavePlayerData(stored, true);
+    Listener::Receive("onPaymentSuccessWithPurchase",
+                      R"(1|order-1|token-launch|{"id":"gems_pouch","gems":80,"cost":0.99,"double":false})");
+
+    BootToLoaded();
+    RunFor(0.5);
+    EXPECT_EQ(Currencies::Premium(), 50) << "nothing is granted before a level is up";
+    EXPECT_TRUE(Billing::ConsumePurchaseOrders().IsEmpty());
+
+    BootToHome();
+    RunFor(0.5);
+    EXPECT_EQ(Currencies::Premium(), 130);
+    EXPECT_TRUE(Billing::ConsumePurchaseOrders().Contains("token-launch"));
+    EXPECT_EQ(QzSaveLoad::LoadPlayerData(true)->m_premium, 130);
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "garden/objects/drawn_object.h"
 #include "host/services/store_service.h"
 #include "platform/bridge/platform_sdk_listener.h"
+#include "services/save/player_data_record.h"
+#include "services/save/qz_save_load.h"
 #include "support/game_test.h"
 
 namespace {
@@ -104,6 +106,12 @@ TEST(DeliveryTable, RunsItsRowsInTheirOrder) {
                                                                        "27 weekend packs",
                                                                        "28 reward packs",
                                                                        "29 gem pack"}));
+}
+
+// The order is consumed at once, so every delivery saves what it granted, also those that only set a flag.
+TEST_F(PackDelivery, EveryDeliverySavesThePlayersRecord) {
+    Deliver(Pack::Register("starter_pack", "43", 0, std::vector<BundleItem>()));
+    EXPECT_TRUE(QzSaveLoad::LoadPlayerData(true)->m_shopSaveData->DidPurchaseStarterPack);
 }
 
 // The whole road through the desktop's sandbox store: pay, confirm, the paid report, delivery and consumption.

@@ -3,7 +3,11 @@
 #include "economy/billing/premium_currency_pack_definition.h"
 #include "engine/values/json.h"
 #include "engine/values/numbers.h"
+#include "game/game.h"
 #include "platform/bridge/analytics_utils.h"
+#include "platform/bridge/platform_sdk_listener.h"
+#include "services/save/player_data_record.h"
+#include "services/save/qz_save_load.h"
 
 namespace {
 
@@ -63,6 +67,14 @@ void Billing::TryMakePurchase(const Pack& premiumPack, FinishCallback finishCB) 
     });
     if (premiumPack->IsUserPack())
         PlayerUtils::SavePremiumCurrencyPackDefinitionPrefs(*premiumPack, true);
+}
+
+bool Billing::IsPurchaseSend() {
+    return Game::IsLoaded() && Game::IsLevelUp();
+}
+
+void Billing::DeliverWaitingOrders() {
+    Qelm::PlatformSdkListener::OnHandlePaymentPurchaseData();
 }
 
 // --- The payload ---
@@ -131,9 +143,14 @@ bool Billing::ParsePayLoadData(int payID, const std::string& payData, Item& bill
 
 // --- Delivery ---
 
+// The order is recorded and consumed in this same frame, so whatever the delivery granted before its first wait is
+// saved now, to be stored with the record; the delivery saves again when it ends.
 void Billing::GiveNormalReward(const Item& billingData) {
-    if (const Shared<Definition> pack = AsPack(billingData))
-        postProcessPurchase(pack);
+    const Shared<Definition> pack = AsPack(billingData);
+    if (!pack)
+        return;
+    postProcessPurchase(pack);
+    QzSaveLoad::SavePlayerData(SaveData_PlayerData::GetSaveDataObject(), true);
 }
 
 void Billing::OnPaymentEventSuccess(int billingId) {

@@ -16,6 +16,10 @@ public:
     // The purchase entry of the whole game. `finishCB` may be empty.
     void TryMakePurchase(const Pack& premiumPack, FinishCallback finishCB = {});
 
+    // Paid orders wait until the player's record is loaded and a level is up to receive them: delivered earlier, they
+    // would be granted to an empty wallet and saved over the real one. The game calls this once a level is ready.
+    static void DeliverWaitingOrders();
+
     // Legacy reports, also used to grant a pack again outside the store road.
     void OnPaymentEventSuccess(int billingId) override;
     void OnPaymentWithPayloadSuccess(int billingId, const std::string& payLoadData) override;
@@ -42,6 +46,7 @@ public:
     bool ParsePayLoadData(int payID, const std::string& payData, Item& billingData) override;
 
 protected:
+    bool IsPurchaseSend() override;
     void GiveNormalReward(const Item& billingData) override;
 
 private:

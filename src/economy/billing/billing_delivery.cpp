@@ -285,13 +285,15 @@ Task<> delivery::GiveRewardPacks(Pack def) {
 
 // --- The road ---
 
+// Every delivery ends with a save of the player's record, so that what it granted outlives a kill as surely as the
+// order's consumption does.
 Task<> Billing::postProcessPurchase(Pack def) {
     try {
         co_await Deliver(def);
     } catch (const std::exception& error) {
         QzAnalyticsHelper::ExceptionEventTrack("pay_exception", error, "11111111");
-        co_return;
     }
+    SavePlayer();
 }
 
 Task<> Billing::Deliver(Pack def) {

@@ -37,12 +37,10 @@ void BillingSystemBase<T>::AddListener() {
         HandlePaymentWithPayload(result, billingId, data);
     });
     RegistNewPaymentPurchase();
-    // Reports that came while nobody listened, in the order they came.
-    while (!Listener::OnPaymentSuccessWithPurchaseDelayQueue.empty()) {
-        std::string report = std::move(Listener::OnPaymentSuccessWithPurchaseDelayQueue.front());
-        Listener::OnPaymentSuccessWithPurchaseDelayQueue.pop_front();
+    // Reports that came while nobody listened, in the order they came. One that cannot be taken yet goes back to
+    // the queue, for the next drain.
+    for (const std::string& report : std::exchange(Listener::OnPaymentSuccessWithPurchaseDelayQueue, {}))
         OnPaymentSuccessWithPurchase(report);
-    }
     Listener::OnPaymentData.Subscribe(&BillingSystemBase::OnPaymentAsynData);
 }
 
@@ -398,10 +396,12 @@ void BillingSystemBase<T>::OnPaymentAsynData(const std::string& jsonPayInfo) {
         const std::optional<Json> product = Json::TryParse(body);
         if (!product || !product->IsObject() || product->Count() == 0)
             return;
-        if (product->Has("price") && IsUnusablePrice((*product)["price"].AsString()))
-            return;
         float usd = 0;
         const std::string price = PriceText(*product, usd);
+        if (IsUnusablePrice(price)) {
+            AskAgainLater(*payID);
+            return;
+        }
         const std::string title = product->Has("title") ? ShopTitle((*product)["title"].AsString()) : "???";
         const std::string desc = product->Has("descStr") ? (*product)["descStr"].AsString() : "???";
         info = BillingPriceInfo(*payID, title, desc, price, usd);
@@ -409,11 +409,22 @@ void BillingSystemBase<T>::OnPaymentAsynData(const std::string& jsonPayInfo) {
     } catch (const std::exception&) {
         return;
     }
-    if (const std::vector<PriceCallback>* requested = requestPayInfoDict.Find(info.PayId())) {
-        const std::vector<PriceCallback> callbacks = *requested;
-        requestPayInfoDict.Remove(info.PayId());
-        CallEach(callbacks, info);
-    }
+    std::vector<PriceCallback> callbacks = requestPayInfoDict.Get(info.PayId());
+    requestPayInfoDict.Remove(info.PayId());
+    for (PriceCallback& waiting : waitRequestPriceInfoDict.Get(info.PayId()))
+        callbacks.push_back(std::move(waiting));
+    waitRequestPriceInfoDict.Remove(info.PayId());
+    CallEach(callbacks, info);
+}
+
+// A store that could not price a product now may well later: its callers wait again, to be asked for by the next
+// search, rather than for an answer that will not come.
+template <typename T>
+void BillingSystemBase<T>::AskAgainLater(int payID) {
+    std::vector<PriceCallback> requested = requestPayInfoDict.Get(payID);
+    requestPayInfoDict.Remove(payID);
+    std::vector<PriceCallback>& waiting = waitRequestPriceInfoDict.GetOrAdd(payID);
+    waiting.insert(waiting.end(), requested.begin(), requested.end());
 }
 
 template <typename T>
@@ -431,7 +442,8 @@ BillingPriceInfo BillingSystemBase<T>::SearchPriceInfo(int payId) {
         const std::string price = PriceText(*product, usd);
         BillingPriceInfo info(payId, product->Has("title") ? (*product)["title"].AsString() : "???",
                               product->Has("descStr") ? (*product)["descStr"].AsString() : "???", price, usd);
-        billingPriceDict.Set(payId, info);
+        if (!IsUnusablePrice(price)) // a reply without a price is asked for again by the next caller
+            billingPriceDict.Set(payId, info);
         return info;
     } catch (const std::exception&) {
         return none;

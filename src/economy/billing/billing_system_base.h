@@ -94,6 +94,7 @@ private:
     Task<> HandleConsumeSuccess(std::string token);
     Task<> HandleConsumeError(std::string text);
     static void OnPaymentAsynData(const std::string& jsonPayInfo);
+    static void AskAgainLater(int payID);
     void StoreRecord(const std::string& token, const BillingInfo& record);
 
     static inline engine::OrderedMap<std::string, SuccessCallback> paySuccessCBDict;
