@@ -37,7 +37,7 @@ struct Host::Services {
     CloudDatabase cloudDatabase{options.cloudFolder / "cloud.db"};
     AccountService accounts{bridge, cloudDatabase, storage.Device(), options.playerName};
     CloudService cloud{bridge, *options.desktop, cloudDatabase, accounts, options.dataFolder / "downloads"};
-    StoreService store{bridge};
+    StoreService store{bridge, storage.Orders()};
     AdvertService adverts{bridge};
 };
 
@@ -77,6 +77,10 @@ void Host::SetRemoteConfig(const std::string& key, std::string value) {
 
 Bridge& Host::GetBridge() {
     return m_services->bridge;
+}
+
+StoreService& Host::Store() {
+    return m_services->store;
 }
 
 } // namespace host

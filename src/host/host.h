@@ -39,6 +39,8 @@ public:
 
     // For sending any other message, watching calls and making them fail.
     Bridge& GetBridge();
+    // The sandbox store, whose orders a test checks against what the game delivered.
+    class StoreService& Store();
 
 private:
     struct Services;

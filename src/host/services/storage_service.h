@@ -19,6 +19,8 @@ public:
 
     // The host's own values. Wiping the game's store leaves them alone.
     KeyValueStore::Section& Device() { return m_store["device"]; }
+    // The sandbox store's orders, committed with the game's writes of the same frame.
+    KeyValueStore::Section& Orders() { return m_store["store"]; }
 
     // Commits the frame's writes. After a failure it tries again every so often.
     void EndFrame();

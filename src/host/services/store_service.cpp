@@ -20,7 +20,8 @@ Json ReadProducts() {
 
 } // namespace
 
-StoreService::StoreService(Bridge& bridge) : m_bridge(bridge), m_products(ReadProducts()) {
+StoreService::StoreService(Bridge& bridge, KeyValueStore::Section& orders)
+    : m_bridge(bridge), m_products(ReadProducts()), m_orders(orders) {
     bridge.Define("pay", [this](int payId, const std::string& itemId, const std::string& payload) {
         Pay(payId, itemId, payload);
     });
@@ -28,7 +29,8 @@ StoreService::StoreService(Bridge& bridge) : m_bridge(bridge), m_products(ReadPr
     bridge.Define("getPaymentData", [this](int payId) { return Product(payId); });
     bridge.Define("getPaymentDataAsyn",
                   [this](int payId) { m_bridge.Send("onPaymentData", std::to_string(payId) + "|" + Product(payId)); });
-    bridge.Define("query", [](int) {}); // every paid order is reported at once
+    bridge.Define("query", [this](int) { ReportUnconsumed(); });
+    ReportUnconsumed();
 }
 
 StoreService::~StoreService() {
@@ -52,10 +54,40 @@ void StoreService::Pay(int payId, const std::string& itemId, const std::string& 
 void StoreService::OnConfirmed() {
     CloseCard();
     const std::string token = "sandbox." + engine::Guid::NewGuid().ToString();
-    const std::string orderId = "SANDBOX." + token.substr(8, 8);
-    m_unconsumed.insert(token);
-    m_bridge.Send("onPaymentSuccessWithPurchase",
-                  std::to_string(m_order.payId) + "|" + orderId + "|" + token + "|" + m_order.payload);
+    const Json order = Json::Object({{"payId", m_order.payId},
+                                     {"orderId", "SANDBOX." + token.substr(8, 8)},
+                                     {"payload", m_order.payload},
+                                     {"consumed", false}});
+    m_orders.Set(token, order.Dump());
+    Report(token, order);
+}
+
+void StoreService::Report(const std::string& token, const Json& order) {
+    m_bridge.Send("onPaymentSuccessWithPurchase", std::to_string(order["payId"].AsInt()) + "|" +
+                                                      order.GetString("orderId") + "|" + token + "|" +
+                                                      order.GetString("payload"));
+}
+
+void StoreService::ReportUnconsumed() {
+    const Json orders = Orders();
+    for (const auto& [token, order] : orders.Members()) {
+        if (!order["consumed"].AsBool())
+            Report(token, order);
+    }
+}
+
+Json StoreService::Orders() const {
+    Json all = Json::Object();
+    for (const auto& [token, text] : m_orders.Values()) {
+        if (const Json order = OrderOf(token); order.IsObject())
+            all.Set(token, order);
+    }
+    return all;
+}
+
+Json StoreService::OrderOf(const std::string& token) const {
+    const std::optional<Json> order = Json::TryParse(m_orders.Get<std::string>(token));
+    return order && order->IsObject() ? *order : Json();
 }
 
 void StoreService::OnCancelled() {
@@ -64,10 +96,13 @@ void StoreService::OnCancelled() {
 }
 
 void StoreService::Consume(const std::string& token) {
-    if (m_unconsumed.erase(token) == 0) {
+    Json order = OrderOf(token);
+    if (!order.IsObject() || order["consumed"].AsBool()) {
         m_bridge.Send("onConsumeError", token + "|8|the order is not known or was consumed already");
         return;
     }
+    order.Set("consumed", true);
+    m_orders.Set(token, order.Dump());
     m_bridge.Send("onConsumeSuccess", token);
 }
 

@@ -3,8 +3,7 @@
 #include "engine/canvas/ui.h"
 #include "engine/prelude.h"
 #include "engine/values/json.h"
-
-#include <set>
+#include "host/storage/key_value_store.h"
 
 namespace host {
 
@@ -14,10 +13,18 @@ class StoreCard;
 // The desktop has no store, so the host keeps a sandbox store of its own: it asks the player to confirm each test
 // purchase on a card over the game (no money changes hands), and then reports the paid order, and answers its
 // consumption and its prices, as a phone's store does. Its products and prices are its own table.
+//
+// Like a phone's store it keeps every order, and reports those not yet consumed again at launch and whenever the
+// game queries its purchases, so that an order whose delivery a kill cut short is delivered after all. The orders
+// share the device's database with the game's save, so that a frame's delivery and its consumption are stored
+// together or not at all.
 class StoreService : public engine::Tracked {
 public:
-    explicit StoreService(Bridge& bridge);
+    StoreService(Bridge& bridge, KeyValueStore::Section& orders);
     ~StoreService() override;
+
+    // Every order so far by purchase token: "payId", "orderId", "payload" and "consumed".
+    engine::Json Orders() const;
 
     // Called by the card.
     void OnConfirmed();
@@ -32,6 +39,10 @@ private:
 
     void Pay(int payId, const std::string& itemId, const std::string& payload);
     void Consume(const std::string& token);
+    void ReportUnconsumed();
+    // Null for an order that the store does not know.
+    engine::Json OrderOf(const std::string& token) const;
+    void Report(const std::string& token, const engine::Json& order);
     // The product's JSON as the store gives it; "{}" for a product it does not sell.
     std::string Product(int payId) const;
     void CloseCard();
@@ -40,7 +51,7 @@ private:
     engine::Json m_products;
     Ref<StoreCard> m_card;
     Order m_order;
-    std::set<std::string> m_unconsumed; // tokens of paid orders
+    KeyValueStore::Section& m_orders; // purchase token -> the order's JSON
 };
 
 // The confirmation: the product, its price, and that this is a test purchase.

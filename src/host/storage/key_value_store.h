@@ -24,6 +24,7 @@ public:
         void Set(const std::string& key, Value value);
         void Remove(const std::string& key);
         void Clear();
+        const std::map<std::string, Value>& Values() const { return m_values; }
 
         // A key that holds another type reads as missing.
         template <typename T>
