@@ -1,5 +1,6 @@
 #include "match3/level/hud/match3_ui_top_bar.h"
 
+#include "engine/input/input.h"
 #include "engine/tween/tweens.h"
 #include "match3/bridge/match3_energy_manager.h"
 #include "match3/bridge/match3_tutor_manager.h"
@@ -9,6 +10,7 @@
 #include "match3/level/level_controller.h"
 #include "match3/level/variable_speed_config.h"
 #include "platform/audio/audio_service.h"
+#include "services/save/mm_helper.h"
 #include "settings/audio/audio_manager.h"
 #include "ui/framework/ui_system.h"
 
@@ -147,6 +149,30 @@ void Match3UI_TopBar::ClickFXBtn() {
         return;
     FlipSwitch(AudioManager::Instance()->IsSoundOn);
     ShowSwitches();
+}
+
+void Match3UI_TopBar::Update() {
+    if (engine::Input::WasKeyReleased(engine::Key::Back))
+        OnBackKey();
+}
+
+// The garden's back key is not heard while a match-3 level is up, so the level answers it itself, as the garden does:
+// a panel on top closes first, and a panel on its way leaves the key unused.
+void Match3UI_TopBar::OnBackKey() {
+    UISystem& ui = UISystem::Instance();
+    const Ref<LevelController> controller = LevelController::Current();
+    if (MMHelper::IsBlockAccount() || !controller)
+        return;
+    if (ui.HasUIInStack())
+        return ui.CloseUIPanel_StackFirst();
+    // A lesson's words that wait for a tap take this key as that tap.
+    if (tutorPanel && tutorPanel->TouchBroad && tutorPanel->TouchBroad->IsActiveInHierarchy())
+        return tutorPanel->OnTouchBroad();
+    if (ui.HasUIShow() || m_isMoving || controller->PlayStep != match3::LevelPlayStep::Playing)
+        return;
+    if (m_isOut)
+        return SlideDrawer(false);
+    ClickExitBtn();
 }
 
 void Match3UI_TopBar::ClickExitBtn() {

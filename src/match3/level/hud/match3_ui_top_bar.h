@@ -33,6 +33,10 @@ public:
     void ShowSkipBtn(bool show) const;
 
 private:
+    void Update() override;
+    // Escape: the top panel closes, then a lesson's tap-to-continue words, then the drawer; otherwise it does what the
+    // drawer's exit button does.
+    void OnBackKey();
     void MoveBarsOut() const;
     void SlideDrawer(bool out);
     void ShowSwitches() const;
