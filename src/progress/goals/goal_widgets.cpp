@@ -172,7 +172,31 @@ void Component_ToWinStar::OnEnabled() {
         return;
     itemParent->DestoryIconAndReset();
     DrawnObject::CreateIcon_ForUIAsync(level->LevelCompletion_PrefabName, itemParent, false);
-    t_ItemNum->SetText(fmt::format("0/{}", level->LevelCompletion_PrefabAmount));
+    m_shown = -1;
+    LateUpdate();
+}
+
+// The count follows the board, so that it reads full as the level is won, and drops again if the land beneath dies.
+void Component_ToWinStar::LateUpdate() {
+    const Shared<LevelData> level = Game::CurrentLevelData();
+    if (!level || !level->HasWinCondition())
+        return;
+    const int done = CountDone(*level);
+    if (std::exchange(m_shown, done) != done)
+        t_ItemNum->SetText(fmt::format("{}/{}", done, level->LevelCompletion_PrefabAmount));
+}
+
+int Component_ToWinStar::CountDone(const LevelData& level) {
+    const int needed = level.LevelCompletion_PrefabAmount;
+    const Shared<Level> current = Game::Instance() ? Game::Instance()->CurrentLevel : nullptr;
+    if (current && current->Data.Get() == &level && current->State() == LevelStateID::Complete)
+        return needed;
+    const DrawnObjects* objects = DrawnObject::GetDefObject(level.LevelCompletion_PrefabName);
+    if (!objects)
+        return 0;
+    const auto living =
+        std::ranges::count_if(*objects, [](const Ref<DrawnObject>& object) { return object && !object->Dead(); });
+    return std::min(static_cast<int>(living), needed);
 }
 
 void Component_ToUnlockCamp::Describe(Fields& fields) {

@@ -13,6 +13,7 @@ class ParticleSystem;
 class Component_NGUI_UITransition;
 class Component_Overlay_DrawnObjectIcon;
 class Goal;
+class LevelData;
 
 // The note beside a goal's slot that confirms progress, and fades by itself.
 class Component_GoalProgressPopup : public Component {
@@ -128,10 +129,14 @@ public:
 
 private:
     void OnEnabled() override;
+    void LateUpdate() override;
+    // The count of the level's win objects on living land, or all of them once the level is won.
+    static int CountDone(const LevelData& level);
 
     Ref<engine::Button> button;
     Ref<Component_Overlay_DrawnObjectIcon> itemParent;
     Ref<engine::Text> t_ItemNum;
+    int m_shown = -1;
 };
 
 // Tells how many levels are still to be won before the camp opens.
