@@ -139,23 +139,23 @@ TEST(EventShopConfig, ReadsTheProgressPassAndRefusesTwoStepsAtOneCount) {
 TEST_F(EventShop, RecordsReadTheirListsStrictlyAndKeepAnUnsetDate) {
     ActivityData_EventShop record;
     record.SaveToLocal();
-    SaveUtils::SetString(ActivityData_EventShop::SaveKey_Claimed, "100,200");
+    ActivityData_EventShop::SaveKey_Claimed.Set("100,200");
     record.LoadFromLocal();
     EXPECT_EQ(record.LoadState, ActivityState::Playing);
     EXPECT_EQ(record.endDate, DateTimeOffset::MinValue());
     EXPECT_THAT(record.claimedShopPointsReward, ElementsAre(100, 200));
 
     for (const char* claimed : {"100,200,", "x"}) {
-        SaveUtils::SetString(ActivityData_EventShop::SaveKey_Claimed, claimed);
+        ActivityData_EventShop::SaveKey_Claimed.Set(claimed);
         record.LoadFromLocal();
         EXPECT_EQ(record.LoadState, ActivityState::Error) << claimed;
     }
-    SaveUtils::SetString(ActivityData_EventShopTask::SaveKey_Progress, "[1]");
+    ActivityData_EventShopTask::SaveKey_Progress.Set("[1]");
     ActivityData_EventShopTask tasks;
     tasks.LoadFromLocal();
     EXPECT_EQ(tasks.LoadState, ActivityState::Error);
 
-    SaveUtils::SetString(ActivityData_EventShopCyclePack::SaveKey_EndData, "no date");
+    ActivityData_EventShopCyclePack::SaveKey_EndData.Set("no date");
     ActivityData_EventShopCyclePack cycle;
     cycle.LoadFromLocal();
     EXPECT_EQ(cycle.LoadState, ActivityState::Playing);
@@ -182,10 +182,10 @@ TEST_F(EventShop, TheCloudCopyOfThePassKeepsWhatReadsAndDeletesWhatDoesNot) {
 
 TEST_F(EventShop, ANewRunClearsProgressAndAMovedRunKeepsIt) {
     SaveUtils::SetInt("ES_EventCoins", 50);
-    SaveUtils::SetInt(ActivitySystem_EventShop::SaveKey_ContinueWinTimes, 3);
+    ActivitySystem_EventShop::SaveKey_ContinueWinTimes.Set(3);
     Load();
     EXPECT_EQ(shop.Data_EventShop.eventCoins, 0); // the stored end is the minimum: a first run
-    EXPECT_EQ(SaveUtils::GetInt(ActivitySystem_EventShop::SaveKey_ContinueWinTimes), 0);
+    EXPECT_EQ(ActivitySystem_EventShop::SaveKey_ContinueWinTimes.Get(), 0);
     shop.AddEventCoin(40);
     Load();
     EXPECT_EQ(shop.Data_EventShop.eventCoins, 40);

@@ -9,11 +9,18 @@
 #include "garden/objects/drawn_object.h"
 #include "platform/assets/asset_fetch_system.h"
 #include "platform/config/config_service.h"
-#include "platform/storage/save_utils.h"
 #include "platform/time/timer_system.h"
 #include "progress/daily/seven_day_task_system.h"
 #include "progress/goals/game_action_handler.h"
 #include "ui/hud/common_ui_system.h"
+
+const StoredInt ActivitySystem_EventShop::SaveKey_ContinueWinTimes{"ES_Match3_ContinueWinTimes"};
+const StoredFlag ActivitySystem_EventShop::SaveKey_SpecialSale{"ES_ExtraSpecialSale"};
+const StoredFlag ActivitySystem_EventShop::SaveKey_PayPackAutoShow{"ES_ExtraPayPack_AutoShow"};
+const StoredInt ActivitySystem_EventShop::SaveKey_PayPackIndex{"ES_ExtraPayPack_Index"};
+const StoredFlag ActivitySystem_EventShop::SaveKey_CyclePackAutoShow{"ES_ExtraCyclePack_AutoShow"};
+const StoredFlag ActivitySystem_EventShop::SaveKey_ThreeAddOneAutoShow{"ES_ThreeAddOnePack_AutoShow"};
+const StoredFlag ActivitySystem_EventShop::SaveKey_ThreeAddOne{"ES_ThreeAddOnePack"};
 
 namespace {
 
@@ -167,7 +174,7 @@ void ActivitySystem_EventShop::CheckResetActivity() {
         ResetExtraPayPack();
         ResetExtraCyclePack();
         ResetThreeAddOnePack();
-        SaveUtils::SetInt(SaveKey_ContinueWinTimes, 0);
+        SaveKey_ContinueWinTimes.Set(0);
         SevenDayTaskSystem::Instance().ClearData();
     } else if (run->time_End != Data_EventShop.endDate) {
         Data_EventShop.endDate = run->time_End;

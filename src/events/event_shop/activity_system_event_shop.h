@@ -8,6 +8,7 @@
 #include "events/open_event.h"
 #include "platform/common/singleton.h"
 #include "progress/goals/game_action_type_id.h"
+#include "services/save/stored_key.h"
 #include "ui/framework/ui_panel_data_base.h"
 
 class DrawnObject;
@@ -169,13 +170,13 @@ public:
     ActivityConfig_JigsawCyclePack Config_CyclePack;
     ActivityData_EventShopCyclePack Data_CyclePack;
 
-    static constexpr auto SaveKey_ContinueWinTimes = "ES_Match3_ContinueWinTimes";
-    static constexpr auto SaveKey_SpecialSale = "ES_ExtraSpecialSale";
-    static constexpr auto SaveKey_PayPackAutoShow = "ES_ExtraPayPack_AutoShow";
-    static constexpr auto SaveKey_PayPackIndex = "ES_ExtraPayPack_Index";
-    static constexpr auto SaveKey_CyclePackAutoShow = "ES_ExtraCyclePack_AutoShow";
-    static constexpr auto SaveKey_ThreeAddOneAutoShow = "ES_ThreeAddOnePack_AutoShow";
-    static constexpr auto SaveKey_ThreeAddOne = "ES_ThreeAddOnePack";
+    static const StoredInt SaveKey_ContinueWinTimes;
+    static const StoredFlag SaveKey_SpecialSale;
+    static const StoredFlag SaveKey_PayPackAutoShow;
+    static const StoredInt SaveKey_PayPackIndex;
+    static const StoredFlag SaveKey_CyclePackAutoShow;
+    static const StoredFlag SaveKey_ThreeAddOneAutoShow;
+    static const StoredFlag SaveKey_ThreeAddOne;
 
 private:
     // The run loaded, or null.

@@ -13,7 +13,6 @@
 #include "events/points/activity_system_find_treasure.h"
 #include "events/points/activity_system_grape_harvest.h"
 #include "events/weekend/activity_system_weekend.h"
-#include "platform/storage/save_utils.h"
 #include "platform/time/timer_system.h"
 #include "services/save/qz_save_load.h"
 #include "settings/text/script_localization.h"
@@ -107,19 +106,19 @@ ActivitySystem_EventShop::GetExtraSpecialSales(const PremiumCurrencyPackDefiniti
 void ActivitySystem_EventShop::LoadExtraSpecialSale() const {
     if (std::exchange(hasLoadData_ExtraSpecialSale, true))
         return;
-    hasBuy_ExtraSpecialSale = SaveUtils::GetBool(SaveKey_SpecialSale);
+    hasBuy_ExtraSpecialSale = SaveKey_SpecialSale.Get();
 }
 
 void ActivitySystem_EventShop::SaveExtraSpecialSale_Buy() {
     LoadExtraSpecialSale();
     hasBuy_ExtraSpecialSale = true;
-    SaveUtils::SetBool(SaveKey_SpecialSale, true);
+    SaveKey_SpecialSale.Set(true);
 }
 
 void ActivitySystem_EventShop::ResetExtraSpecialSale() {
     hasLoadData_ExtraSpecialSale = true;
     hasBuy_ExtraSpecialSale = false;
-    SaveUtils::SetBool(SaveKey_SpecialSale, false);
+    SaveKey_SpecialSale.Set(false);
 }
 
 // --- The lucky pack ---
@@ -200,8 +199,8 @@ const RewardPackContainer& ActivitySystem_EventShop::GetExtraPayPack(int index) 
 void ActivitySystem_EventShop::LoadExtraPayPack() const {
     if (std::exchange(hasLoadData_ExtraPayPack, true))
         return;
-    hasAutoShow_ExtraPayPack = SaveUtils::GetBool(SaveKey_PayPackAutoShow);
-    LastBuyIndex_ExtraPayPack = SaveUtils::GetInt(SaveKey_PayPackIndex);
+    hasAutoShow_ExtraPayPack = SaveKey_PayPackAutoShow.Get();
+    LastBuyIndex_ExtraPayPack = SaveKey_PayPackIndex.Get();
 }
 
 bool ActivitySystem_EventShop::CanAutoShow_ExtraPayPack() const {
@@ -212,24 +211,24 @@ bool ActivitySystem_EventShop::CanAutoShow_ExtraPayPack() const {
 void ActivitySystem_EventShop::SaveExtraPayPack_AutoShow() {
     LoadExtraPayPack();
     hasAutoShow_ExtraPayPack = true;
-    SaveUtils::SetBool(SaveKey_PayPackAutoShow, true);
+    SaveKey_PayPackAutoShow.Set(true);
 }
 
 void ActivitySystem_EventShop::SaveExtraPayPack_Buy(int index) {
     LoadExtraPayPack();
     LastBuyIndex_ExtraPayPack = index;
-    SaveUtils::SetInt(SaveKey_PayPackIndex, index);
+    SaveKey_PayPackIndex.Set(index);
     hasAutoShow_ExtraPayPack = false;
-    SaveUtils::SetBool(SaveKey_PayPackAutoShow, false);
+    SaveKey_PayPackAutoShow.Set(false);
     hasBuy_ExtraPayPack = true;
 }
 
 void ActivitySystem_EventShop::ResetExtraPayPack() {
     hasLoadData_ExtraPayPack = true;
     hasAutoShow_ExtraPayPack = false;
-    SaveUtils::SetBool(SaveKey_PayPackAutoShow, false);
+    SaveKey_PayPackAutoShow.Set(false);
     LastBuyIndex_ExtraPayPack = 0;
-    SaveUtils::SetInt(SaveKey_PayPackIndex, 0);
+    SaveKey_PayPackIndex.Set(0);
     hasBuy_ExtraPayPack = false;
 }
 
@@ -276,8 +275,8 @@ bool ActivitySystem_EventShop::TryGetShowThreeAddOnePack(Shared<UIPanelDataBase>
 void ActivitySystem_EventShop::LoadThreeAddOnePack() const {
     if (std::exchange(hasLoadData_ThreeAddOnePack, true))
         return;
-    hasAutoShow_ThreeAddOnePack = SaveUtils::GetBool(SaveKey_ThreeAddOneAutoShow);
-    hasBuy_ThreeAddOnePack = SaveUtils::GetBool(SaveKey_ThreeAddOne);
+    hasAutoShow_ThreeAddOnePack = SaveKey_ThreeAddOneAutoShow.Get();
+    hasBuy_ThreeAddOnePack = SaveKey_ThreeAddOne.Get();
 }
 
 bool ActivitySystem_EventShop::CanAutoShow_ThreeAddOnePack() const {
@@ -288,20 +287,20 @@ bool ActivitySystem_EventShop::CanAutoShow_ThreeAddOnePack() const {
 void ActivitySystem_EventShop::SaveThreeAddOnePack_AutoShow() {
     LoadThreeAddOnePack();
     hasAutoShow_ThreeAddOnePack = true;
-    SaveUtils::SetBool(SaveKey_ThreeAddOneAutoShow, true);
+    SaveKey_ThreeAddOneAutoShow.Set(true);
 }
 
 void ActivitySystem_EventShop::SaveThreeAddOnePack_Buy() {
     LoadThreeAddOnePack();
     hasBuy_ThreeAddOnePack = true;
-    SaveUtils::SetBool(SaveKey_ThreeAddOne, true);
+    SaveKey_ThreeAddOne.Set(true);
 }
 
 void ActivitySystem_EventShop::ResetThreeAddOnePack() {
     hasLoadData_ThreeAddOnePack = true;
     hasAutoShow_ThreeAddOnePack = hasBuy_ThreeAddOnePack = false;
-    SaveUtils::SetBool(SaveKey_ThreeAddOneAutoShow, false);
-    SaveUtils::SetBool(SaveKey_ThreeAddOne, false);
+    SaveKey_ThreeAddOneAutoShow.Set(false);
+    SaveKey_ThreeAddOne.Set(false);
 }
 
 // --- The cycle pack ---
@@ -387,7 +386,7 @@ bool ActivitySystem_EventShop::TryGetShowExtraCyclePack(Shared<UIPanelDataBase>&
 void ActivitySystem_EventShop::LoadExtraCyclePack() const {
     if (std::exchange(hasLoadData_ExtraCyclePack, true))
         return;
-    hasAutoShow_ExtraCyclePack = SaveUtils::GetBool(SaveKey_CyclePackAutoShow);
+    hasAutoShow_ExtraCyclePack = SaveKey_CyclePackAutoShow.Get();
 }
 
 bool ActivitySystem_EventShop::CanAutoShow_ExtraCyclePack() const {
@@ -398,13 +397,13 @@ bool ActivitySystem_EventShop::CanAutoShow_ExtraCyclePack() const {
 void ActivitySystem_EventShop::SaveExtraCyclePack_AutoShow() {
     LoadExtraCyclePack();
     hasAutoShow_ExtraCyclePack = true;
-    SaveUtils::SetBool(SaveKey_CyclePackAutoShow, true);
+    SaveKey_CyclePackAutoShow.Set(true);
 }
 
 void ActivitySystem_EventShop::ResetExtraCyclePack() {
     hasLoadData_ExtraCyclePack = true;
     hasAutoShow_ExtraCyclePack = false;
-    SaveUtils::SetBool(SaveKey_CyclePackAutoShow, false);
+    SaveKey_CyclePackAutoShow.Set(false);
 }
 
 // --- Random picks ---

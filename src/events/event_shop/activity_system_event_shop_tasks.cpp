@@ -7,7 +7,6 @@
 #include "game/game.h"
 #include "garden/board/board.h"
 #include "garden/objects/drawn_object.h"
-#include "platform/storage/save_utils.h"
 #include "platform/time/timer_system.h"
 #include "ui/hud/common_ui_system.h"
 #include "ui/hud/hud_parts.h"
@@ -139,8 +138,8 @@ void ActivitySystem_EventShop::TaskCheck_RefreshHaveObjectGoals() {
 }
 
 void ActivitySystem_EventShop::RecordEventShopTaskContinueWin() {
-    const int wins = SaveUtils::GetInt(SaveKey_ContinueWinTimes) + 1;
-    SaveUtils::SetInt(SaveKey_ContinueWinTimes, wins);
+    const int wins = SaveKey_ContinueWinTimes.Get() + 1;
+    SaveKey_ContinueWinTimes.Set(wins);
     if (wins < 2)
         return;
     AddShopTaskAction(GameActionTypeID::PuzzlePlus, nullptr, "", 1, CategoryID::NONE);
@@ -148,7 +147,7 @@ void ActivitySystem_EventShop::RecordEventShopTaskContinueWin() {
 }
 
 void ActivitySystem_EventShop::ResetEventShopTaskContinueWin() {
-    SaveUtils::SetInt(SaveKey_ContinueWinTimes, 0);
+    SaveKey_ContinueWinTimes.Set(0);
 }
 
 // --- Task claims and their track ---

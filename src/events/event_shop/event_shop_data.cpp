@@ -4,7 +4,6 @@
 #include "engine/values/numbers.h"
 #include "engine/values/strings.h"
 #include "events/activity/activity_base.h"
-#include "platform/storage/save_utils.h"
 
 namespace {
 
@@ -73,69 +72,80 @@ ActivityState Loaded(const std::function<void()>& read) {
     }
 }
 
-// The stored value of a key as the cloud copy holds it.
-Json StoredInt(std::string_view key) {
-    return Json(SaveUtils::GetInt(key));
-}
-
 } // namespace
+
+const StoredText ActivityData_EventShop::SaveKey_EndDate{"ES_EndDate", BackedUp{61}};
+const StoredInt ActivityData_EventShop::SaveKey_EventCoins{"ES_EventCoins", BackedUp{62}};
+const StoredInt ActivityData_EventShop::SaveKey_ShopPoints{"ES_ShopPoints", BackedUp{63}};
+const StoredText ActivityData_EventShop::SaveKey_BuyShopItems{"ES_BuyShopItems", BackedUp{64}};
+const StoredText ActivityData_EventShop::SaveKey_Claimed{"ES_Claimed", BackedUp{65}};
+const StoredText ActivityData_EventShopTask::SaveKey_EndDate{"ES_GOALS_EndDate", BackedUp{66}};
+const StoredInt ActivityData_EventShopTask::SaveKey_Points{"ES_GOALS_Points", BackedUp{67}};
+const StoredText ActivityData_EventShopTask::SaveKey_Progress{"ES_GOALS_Progress", BackedUp{68}};
+const StoredText ActivityData_EventShopTask::SaveKey_ClaimTask{"ES_GOALS_Claim_Task", BackedUp{69}};
+const StoredText ActivityData_EventShopTask::SaveKey_ClaimeReward{"ES_GOALS_Claim_Reward", BackedUp{70}};
+const StoredFlag ActivityData_EventShopProgress::SaveKey_BuyProgressPass{"ES_Progress_BuyPass", BackedUp{71}};
+const StoredInt ActivityData_EventShopProgress::SaveKey_Progress{"ES_Progress_Count", BackedUp{72}};
+const StoredText ActivityData_EventShopProgress::SaveKey_ClaimTask{"ES_Progress_Claim_Task", BackedUp{73}};
+const StoredText ActivityData_EventShopCyclePack::SaveKey_EndData{"ES_CyclePack_EndDate", BackedUp{74}};
+const StoredInt ActivityData_EventShopCyclePack::SaveKey_Index{"ES_CyclePack_Index", BackedUp{75}};
 
 void ActivityData_EventShop::LoadFromLocal() {
     LoadState = Loaded([this] {
-        endDate = ReadDate(SaveUtils::GetString(SaveKey_EndDate));
-        eventCoins = SaveUtils::GetInt(SaveKey_EventCoins);
-        shopPoints = SaveUtils::GetInt(SaveKey_ShopPoints);
-        buyShopItems = Counts(SaveUtils::GetString(SaveKey_BuyShopItems));
-        claimedShopPointsReward = StrictNumbers(SaveUtils::GetString(SaveKey_Claimed));
+        endDate = ReadDate(SaveKey_EndDate.Get());
+        eventCoins = SaveKey_EventCoins.Get();
+        shopPoints = SaveKey_ShopPoints.Get();
+        buyShopItems = Counts(SaveKey_BuyShopItems.Get());
+        claimedShopPointsReward = StrictNumbers(SaveKey_Claimed.Get());
     });
 }
 
 void ActivityData_EventShop::SaveToLocal() const {
-    SaveUtils::SetString(SaveKey_EndDate, DateText(endDate));
-    SaveUtils::SetInt(SaveKey_EventCoins, eventCoins);
-    SaveUtils::SetInt(SaveKey_ShopPoints, shopPoints);
-    SaveUtils::SetString(SaveKey_BuyShopItems, CountsText(buyShopItems));
-    SaveUtils::SetString(SaveKey_Claimed, Joined(claimedShopPointsReward));
+    SaveKey_EndDate.Set(DateText(endDate));
+    SaveKey_EventCoins.Set(eventCoins);
+    SaveKey_ShopPoints.Set(shopPoints);
+    SaveKey_BuyShopItems.Set(CountsText(buyShopItems));
+    SaveKey_Claimed.Set(Joined(claimedShopPointsReward));
 }
 
 void ActivityData_EventShopTask::LoadFromLocal() {
     LoadState = Loaded([this] {
-        endDate = ReadDate(SaveUtils::GetString(SaveKey_EndDate));
-        points = SaveUtils::GetInt(SaveKey_Points);
-        progressDic = Counts(SaveUtils::GetString(SaveKey_Progress));
-        claimedTasks = Names(SaveUtils::GetString(SaveKey_ClaimTask));
-        claimedPointsReward = StrictNumbers(SaveUtils::GetString(SaveKey_ClaimeReward));
+        endDate = ReadDate(SaveKey_EndDate.Get());
+        points = SaveKey_Points.Get();
+        progressDic = Counts(SaveKey_Progress.Get());
+        claimedTasks = Names(SaveKey_ClaimTask.Get());
+        claimedPointsReward = StrictNumbers(SaveKey_ClaimeReward.Get());
     });
 }
 
 void ActivityData_EventShopTask::SaveToLocal() const {
-    SaveUtils::SetString(SaveKey_EndDate, DateText(endDate));
-    SaveUtils::SetInt(SaveKey_Points, points);
-    SaveUtils::SetString(SaveKey_Progress, CountsText(progressDic));
-    SaveUtils::SetString(SaveKey_ClaimTask, Joined(claimedTasks));
-    SaveUtils::SetString(SaveKey_ClaimeReward, Joined(claimedPointsReward));
+    SaveKey_EndDate.Set(DateText(endDate));
+    SaveKey_Points.Set(points);
+    SaveKey_Progress.Set(CountsText(progressDic));
+    SaveKey_ClaimTask.Set(Joined(claimedTasks));
+    SaveKey_ClaimeReward.Set(Joined(claimedPointsReward));
 }
 
 void ActivityData_EventShopProgress::LoadFromLocal() {
     LoadState = Loaded([this] {
-        buyProgressPass = SaveUtils::GetBool(SaveKey_BuyProgressPass);
-        progress_Count = SaveUtils::GetInt(SaveKey_Progress);
-        claimedTasks = StrictNumbers(SaveUtils::GetString(SaveKey_ClaimTask));
+        buyProgressPass = SaveKey_BuyProgressPass.Get();
+        progress_Count = SaveKey_Progress.Get();
+        claimedTasks = StrictNumbers(SaveKey_ClaimTask.Get());
     });
 }
 
 void ActivityData_EventShopProgress::SaveToLocal() const {
-    SaveUtils::SetBool(SaveKey_BuyProgressPass, buyProgressPass);
-    SaveUtils::SetInt(SaveKey_Progress, progress_Count);
-    SaveUtils::SetString(SaveKey_ClaimTask, Joined(claimedTasks));
+    SaveKey_BuyProgressPass.Set(buyProgressPass);
+    SaveKey_Progress.Set(progress_Count);
+    SaveKey_ClaimTask.Set(Joined(claimedTasks));
 }
 
 Json ActivityData_EventShopProgress::GetLocalDataForCloudData() {
-    if (!SaveUtils::HasKey(SaveKey_BuyProgressPass))
+    if (!SaveKey_BuyProgressPass.Exists())
         return Json::Object();
-    return Json::Object({{SaveKey_BuyProgressPass, Json(SaveUtils::GetBool(SaveKey_BuyProgressPass))},
-                         {SaveKey_Progress, StoredInt(SaveKey_Progress)},
-                         {SaveKey_ClaimTask, Json(SaveUtils::GetString(SaveKey_ClaimTask))}});
+    return Json::Object({{SaveKey_BuyProgressPass.Name(), Json(SaveKey_BuyProgressPass.Get())},
+                         {SaveKey_Progress.Name(), Json(SaveKey_Progress.Get())},
+                         {SaveKey_ClaimTask.Name(), Json(SaveKey_ClaimTask.Get())}});
 }
 
 namespace {
@@ -149,31 +159,32 @@ std::string TextOf(const Json& value) {
 
 void ActivityData_EventShopProgress::SetCloudDataToLocalData(const Json& cloud) {
     if (!cloud.IsObject() || cloud.Count() == 0) {
-        for (const char* key : {SaveKey_BuyProgressPass, SaveKey_Progress, SaveKey_ClaimTask})
-            SaveUtils::DeleteKey(key);
+        SaveKey_BuyProgressPass.Delete();
+        SaveKey_Progress.Delete();
+        SaveKey_ClaimTask.Delete();
         return;
     }
-    if (const Json* bought = cloud.Find(SaveKey_BuyProgressPass)) {
+    if (const Json* bought = cloud.Find(SaveKey_BuyProgressPass.Name())) {
         const std::string text = engine::ToLower(TextOf(*bought));
         if (text == "true" || text == "false")
-            SaveUtils::SetBool(SaveKey_BuyProgressPass, text == "true");
+            SaveKey_BuyProgressPass.Set(text == "true");
         else
-            SaveUtils::DeleteKey(SaveKey_BuyProgressPass);
+            SaveKey_BuyProgressPass.Delete();
     }
-    if (const Json* count = cloud.Find(SaveKey_Progress)) {
+    if (const Json* count = cloud.Find(SaveKey_Progress.Name())) {
         if (const std::optional<int> number = engine::TryParseInt(TextOf(*count)))
-            SaveUtils::SetInt(SaveKey_Progress, *number);
+            SaveKey_Progress.Set(*number);
         else
-            SaveUtils::DeleteKey(SaveKey_Progress);
+            SaveKey_Progress.Delete();
     }
-    if (const Json* claimed = cloud.Find(SaveKey_ClaimTask))
-        SaveUtils::SetString(SaveKey_ClaimTask, TextOf(*claimed));
+    if (const Json* claimed = cloud.Find(SaveKey_ClaimTask.Name()))
+        SaveKey_ClaimTask.Set(TextOf(*claimed));
 }
 
 void ActivityData_EventShopCyclePack::LoadFromLocal() {
     try {
-        EndDate = ReadDate(SaveUtils::GetString(SaveKey_EndData));
-        currentIndex = SaveUtils::GetInt(SaveKey_Index);
+        EndDate = ReadDate(SaveKey_EndData.Get());
+        currentIndex = SaveKey_Index.Get();
     } catch (const std::exception&) {
         EndDate = engine::DateTimeOffset::MinValue();
         currentIndex = 0;
@@ -182,26 +193,26 @@ void ActivityData_EventShopCyclePack::LoadFromLocal() {
 }
 
 void ActivityData_EventShopCyclePack::SaveToLocal() const {
-    SaveUtils::SetString(SaveKey_EndData, DateText(EndDate));
-    SaveUtils::SetInt(SaveKey_Index, currentIndex);
+    SaveKey_EndData.Set(DateText(EndDate));
+    SaveKey_Index.Set(currentIndex);
 }
 
 Json ActivityData_EventShopCyclePack::GetLocalDataForCloudData() {
-    if (!SaveUtils::HasKey(SaveKey_EndData))
+    if (!SaveKey_EndData.Exists())
         return Json::Object();
     return Json::Object(
-        {{SaveKey_EndData, Json(SaveUtils::GetString(SaveKey_EndData))}, {SaveKey_Index, StoredInt(SaveKey_Index)}});
+        {{SaveKey_EndData.Name(), Json(SaveKey_EndData.Get())}, {SaveKey_Index.Name(), Json(SaveKey_Index.Get())}});
 }
 
 void ActivityData_EventShopCyclePack::SetCloudDataToLocalData(const Json& cloud) {
     if (!cloud.IsObject() || cloud.Count() == 0)
         return;
     try {
-        if (const Json* end = cloud.Find(SaveKey_EndData))
-            SaveUtils::SetString(SaveKey_EndData, TextOf(*end));
-        if (const Json* index = cloud.Find(SaveKey_Index)) {
+        if (const Json* end = cloud.Find(SaveKey_EndData.Name()))
+            SaveKey_EndData.Set(TextOf(*end));
+        if (const Json* index = cloud.Find(SaveKey_Index.Name())) {
             if (const std::optional<int> number = engine::TryParseInt(TextOf(*index)))
-                SaveUtils::SetInt(SaveKey_Index, *number);
+                SaveKey_Index.Set(*number);
         }
     } catch (const std::exception&) {
         // A member that cannot be taken is left out.

@@ -4,6 +4,7 @@
 #include "engine/values/date_time.h"
 #include "engine/values/ordered_map.h"
 #include "events/activity_state.h"
+#include "services/save/stored_key.h"
 
 namespace engine {
 class Json;
@@ -14,11 +15,11 @@ class Json;
 
 class ActivityData_EventShop {
 public:
-    static constexpr auto SaveKey_EndDate = "ES_EndDate";
-    static constexpr auto SaveKey_EventCoins = "ES_EventCoins";
-    static constexpr auto SaveKey_ShopPoints = "ES_ShopPoints";
-    static constexpr auto SaveKey_BuyShopItems = "ES_BuyShopItems";
-    static constexpr auto SaveKey_Claimed = "ES_Claimed";
+    static const StoredText SaveKey_EndDate;
+    static const StoredInt SaveKey_EventCoins;
+    static const StoredInt SaveKey_ShopPoints;
+    static const StoredText SaveKey_BuyShopItems;
+    static const StoredText SaveKey_Claimed;
 
     void LoadFromLocal();
     void SaveToLocal() const;
@@ -33,11 +34,11 @@ public:
 
 class ActivityData_EventShopTask {
 public:
-    static constexpr auto SaveKey_EndDate = "ES_GOALS_EndDate";
-    static constexpr auto SaveKey_Points = "ES_GOALS_Points";
-    static constexpr auto SaveKey_Progress = "ES_GOALS_Progress";
-    static constexpr auto SaveKey_ClaimTask = "ES_GOALS_Claim_Task";
-    static constexpr auto SaveKey_ClaimeReward = "ES_GOALS_Claim_Reward";
+    static const StoredText SaveKey_EndDate;
+    static const StoredInt SaveKey_Points;
+    static const StoredText SaveKey_Progress;
+    static const StoredText SaveKey_ClaimTask;
+    static const StoredText SaveKey_ClaimeReward;
 
     void LoadFromLocal();
     void SaveToLocal() const;
@@ -52,9 +53,9 @@ public:
 
 class ActivityData_EventShopProgress {
 public:
-    static constexpr auto SaveKey_BuyProgressPass = "ES_Progress_BuyPass";
-    static constexpr auto SaveKey_Progress = "ES_Progress_Count";
-    static constexpr auto SaveKey_ClaimTask = "ES_Progress_Claim_Task";
+    static const StoredFlag SaveKey_BuyProgressPass;
+    static const StoredInt SaveKey_Progress;
+    static const StoredText SaveKey_ClaimTask;
 
     void LoadFromLocal();
     void SaveToLocal() const;
@@ -70,8 +71,8 @@ public:
 
 class ActivityData_EventShopCyclePack {
 public:
-    static constexpr auto SaveKey_EndData = "ES_CyclePack_EndDate";
-    static constexpr auto SaveKey_Index = "ES_CyclePack_Index";
+    static const StoredText SaveKey_EndData;
+    static const StoredInt SaveKey_Index;
 
     // A damaged record starts again from the first pack.
     void LoadFromLocal();
