@@ -5,7 +5,6 @@
 #include "match3/engine/game_manager.h"
 #include "match3/level/level_robot.h"
 #include "match3/model/config/game_config.h"
-#include "platform/storage/save_utils.h"
 #include "ui/framework/ui_system.h"
 
 #include <gmock/gmock.h>
@@ -30,7 +29,7 @@ void Match3Test::StartLevel(int level) {
     if (const Ref<GameLoader> loader = GameLoader::Instance())
         loader->SetEnabled(false);
     const Ref<LevelController> previous = LevelController::Current();
-    SaveUtils::SetInt(LevelController::kLevelKey, level);
+    LevelController::kLevelKey.Set(level);
     GameManager::GetInstance()->GotoLevelScene(level);
     if (!RunUntil([&] { return !previous && LevelController::Current() && Controller().Level; }))
         throw std::runtime_error("The level was not built");

@@ -8,11 +8,15 @@
 #include "game/game.h"
 #include "platform/common/event_manager.h"
 #include "platform/common/scene_hooks.h"
-#include "platform/storage/save_utils.h"
 #include "platform/time/timer_system.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/common_ui_system.h"
 #include "ui/hud/ui_panel_main_panel.h"
+
+const StoredInt Match3EnergyManager::SaveString_EnergyCount{"Match3_EnergyCount", BackedUp{3}};
+const StoredText Match3EnergyManager::SaveString_StartCountDown{"Match3_StartCountDown", BackedUp{4}};
+const StoredLong Match3EnergyManager::SaveString_InfiniteEndTime{"Match3_InfiniteEnergy_EndTime", BackedUp{5}};
+const StoredLong Match3EnergyManager::SaveString_InfiniteCheckTime{"Match3_InfiniteEnergy_CheckTime", BackedUp{6}};
 
 using engine::DateTimeOffset;
 using engine::TimeSpan;
@@ -61,14 +65,14 @@ void Match3EnergyManager::ReloadAction() {
 }
 
 void Match3EnergyManager::LoadData() {
-    m_energyCount = SaveUtils::GetInt(SaveString_EnergyCount, MaxEnergyCount());
-    const auto start = engine::TryParseLong(SaveUtils::GetString(SaveString_StartCountDown, "0"));
+    m_energyCount = SaveString_EnergyCount.Get(MaxEnergyCount());
+    const auto start = engine::TryParseLong(SaveString_StartCountDown.Get("0"));
     StartCountDownTime = FromTicks(start.value_or(0));
 }
 
 void Match3EnergyManager::SaveData() const {
-    SaveUtils::SetInt(SaveString_EnergyCount, m_energyCount);
-    SaveUtils::SetString(SaveString_StartCountDown, std::to_string(StartCountDownTime.UtcTicks()));
+    SaveString_EnergyCount.Set(m_energyCount);
+    SaveString_StartCountDown.Set(std::to_string(StartCountDownTime.UtcTicks()));
 }
 
 // Coming back to the game catches up at once, so that the HUD never shows lives that are already due as missing.
@@ -213,8 +217,8 @@ void Match3EnergyManager::AddInfiniteTime(int seconds) {
 
 void Match3EnergyManager::LoadInfiniteEnergyData() {
     hasLoadInfiniteData = true;
-    m_infiniteEnergyEndTime = FromTicks(SaveUtils::GetLong(SaveString_InfiniteEndTime));
-    infiniteEnergy_CheckTime = FromTicks(SaveUtils::GetLong(SaveString_InfiniteCheckTime));
+    m_infiniteEnergyEndTime = FromTicks(SaveString_InfiniteEndTime.Get());
+    infiniteEnergy_CheckTime = FromTicks(SaveString_InfiniteCheckTime.Get());
     if (infiniteEnergy_CheckTime > Now() + kCheckTimeTolerance) {
         m_infiniteEnergyEndTime = {};
         infiniteEnergy_CheckTime = {};
@@ -226,8 +230,8 @@ void Match3EnergyManager::LoadInfiniteEnergyData() {
 void Match3EnergyManager::SaveInfiniteEnergyData() const {
     if (!hasLoadInfiniteData)
         return;
-    SaveUtils::SetLong(SaveString_InfiniteEndTime, m_infiniteEnergyEndTime.UtcTicks());
-    SaveUtils::SetLong(SaveString_InfiniteCheckTime, infiniteEnergy_CheckTime.UtcTicks());
+    SaveString_InfiniteEndTime.Set(m_infiniteEnergyEndTime.UtcTicks());
+    SaveString_InfiniteCheckTime.Set(infiniteEnergy_CheckTime.UtcTicks());
 }
 
 void Match3EnergyManager::ArmInfiniteEndTimer() {

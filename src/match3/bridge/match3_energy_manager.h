@@ -2,6 +2,7 @@
 
 #include "engine/values/date_time.h"
 #include "platform/common/singleton.h"
+#include "services/save/stored_key.h"
 
 namespace Qelm::Timer {
 class TimerBase;
@@ -13,10 +14,10 @@ class TimerBase;
 class Match3EnergyManager : public SingletonClass<Match3EnergyManager> {
 public:
     static constexpr int RecoverMinutesPerEnergy = 30;
-    static constexpr auto SaveString_EnergyCount = "Match3_EnergyCount";
-    static constexpr auto SaveString_StartCountDown = "Match3_StartCountDown";
-    static constexpr auto SaveString_InfiniteEndTime = "Match3_InfiniteEnergy_EndTime";
-    static constexpr auto SaveString_InfiniteCheckTime = "Match3_InfiniteEnergy_CheckTime";
+    static const StoredInt SaveString_EnergyCount;
+    static const StoredText SaveString_StartCountDown;
+    static const StoredLong SaveString_InfiniteEndTime;
+    static const StoredLong SaveString_InfiniteCheckTime;
 
     // Start-up and reload
 

@@ -27,7 +27,6 @@
 #include "match3/model/target_model.h"
 #include "match3/view/goals/require.h"
 #include "platform/bridge/platform_sdk.h"
-#include "platform/storage/save_utils.h"
 #include "platform/time/timer_system.h"
 #include "settings/audio/audio_manager.h"
 #include "settings/text/script_localization.h"
@@ -57,9 +56,6 @@ constexpr auto kChosenClip = "Bomb_still";
 constexpr auto kRestingClip = "group";
 // The fill of the streak's point at 0, 1, 2-3, 4-5, 6-7 and 8 wins.
 constexpr float grapeHarvest_PointProgress[] = {0.11f, 0.3f, 0.52f, 0.784f, 1.0f};
-// The memory of each slot's choice.
-constexpr const char* kReplaceMemory[] = {"Match3Item_ReplaceMemory_2", "Match3Item_ReplaceMemory_3",
-                                          "Match3Item_ReplaceMemory_1"};
 
 std::string Term(std::string_view key) {
     return ScriptLocalization::Get(key);
@@ -325,7 +321,7 @@ void Match3Enter::ToggleItem(int index) {
     Fade(slot.selectBg, chosen ? 1 : 0, kChooseBgSeconds);
     Fade(slot.selectCheck, chosen ? 1 : 0, kChooseCheckSeconds);
     PlayIcon(slot.icon, chosen);
-    SaveUtils::SetBool(kReplaceMemory[index], chosen);
+    Match3ItemManager::ReplaceMemoryOf(kBoosters[index]).Set(chosen);
 }
 
 bool Match3Enter::TryGetReplaceItemsNames(Props& list) const {
@@ -415,7 +411,7 @@ void Match3Enter::Jump() {
     if (!m_skip)
         return;
     const std::string typed = m_skip->GetText();
-    SaveUtils::SetInt(LevelController::kLevelKey, engine::TryParseInt(typed.empty() ? "1" : typed).value_or(1));
+    LevelController::kLevelKey.Set(engine::TryParseInt(typed.empty() ? "1" : typed).value_or(1));
 }
 
 // --- Once a second ---

@@ -3,8 +3,8 @@
 #include "core/globals/globals.h"
 #include "game/consts.h"
 #include "platform/common/event_manager.h"
-#include "platform/storage/save_utils.h"
 #include "platform/time/timer_system.h"
+#include "services/save/stored_key.h"
 
 using engine::DateTimeOffset;
 using match3::PropsType;
@@ -14,42 +14,42 @@ namespace {
 struct Stock {
     PropsType type;
     int Match3ItemManager::* count;
-    const char* key;
+    StoredInt key;
 };
 
 // In the order of their storage keys.
 const Stock kStocks[] = {
-    {PropsType::Spoon, &Match3ItemManager::ItemCount_Spoon, "Match3ItemCount_1"},
-    {PropsType::Brush, &Match3ItemManager::ItemCount_Brush, "Match3ItemCount_2"},
-    {PropsType::ColorBomb, &Match3ItemManager::ItemCount_ColoBomb, "Match3ItemCount_3"},
-    {PropsType::HoriAndVert, &Match3ItemManager::ItemCount_HoriAndVert, "Match3ItemCount_4"},
-    {PropsType::BigBomb, &Match3ItemManager::ItemCount_BigBomb, "Match3ItemCount_5"},
-    {PropsType::Glove, &Match3ItemManager::ItemCount_Glove, "Match3ItemCount_6"},
-    {PropsType::Bell, &Match3ItemManager::ItemCount_Bell, "Match3ItemCount_7"},
+    {PropsType::Spoon, &Match3ItemManager::ItemCount_Spoon, StoredInt{"Match3ItemCount_1", BackedUp{7}}},
+    {PropsType::Brush, &Match3ItemManager::ItemCount_Brush, StoredInt{"Match3ItemCount_2", BackedUp{8}}},
+    {PropsType::ColorBomb, &Match3ItemManager::ItemCount_ColoBomb, StoredInt{"Match3ItemCount_3", BackedUp{9}}},
+    {PropsType::HoriAndVert, &Match3ItemManager::ItemCount_HoriAndVert, StoredInt{"Match3ItemCount_4", BackedUp{10}}},
+    {PropsType::BigBomb, &Match3ItemManager::ItemCount_BigBomb, StoredInt{"Match3ItemCount_5", BackedUp{11}}},
+    {PropsType::Glove, &Match3ItemManager::ItemCount_Glove, StoredInt{"Match3ItemCount_6", BackedUp{12}}},
+    {PropsType::Bell, &Match3ItemManager::ItemCount_Bell, StoredInt{"Match3ItemCount_7", BackedUp{13}}},
 };
 
 // The remembered choice of the entry panel, in the order in which it is read back.
-const std::pair<PropsType, const char*> kReplaceMemory[] = {
-    {PropsType::HoriAndVert, "Match3Item_ReplaceMemory_2"},
-    {PropsType::BigBomb, "Match3Item_ReplaceMemory_3"},
-    {PropsType::ColorBomb, "Match3Item_ReplaceMemory_1"},
+const std::pair<PropsType, StoredFlag> kReplaceMemory[] = {
+    {PropsType::HoriAndVert, StoredFlag{"Match3Item_ReplaceMemory_2"}},
+    {PropsType::BigBomb, StoredFlag{"Match3Item_ReplaceMemory_3"}},
+    {PropsType::ColorBomb, StoredFlag{"Match3Item_ReplaceMemory_1"}},
 };
 
 struct UnlockTip {
     PropsType type;
     bool Match3ItemManager::* shown;
-    const char* key;
+    StoredFlag key;
 };
 
 const UnlockTip kUnlockTips[] = {
-    {PropsType::Spoon, &Match3ItemManager::hasShowUnlockTip_Spoon, "Match3Item_HasShowUnlock_Spoon"},
-    {PropsType::Brush, &Match3ItemManager::hasShowUnlockTip_Brush, "Match3Item_HasShowUnlock_Brush"},
-    {PropsType::Glove, &Match3ItemManager::hasShowUnlockTip_Glove, "Match3Item_HasShowUnlock_Glove"},
-    {PropsType::Bell, &Match3ItemManager::hasShowUnlockTip_Bell, "Match3Item_HasShowUnlock_Bell"},
+    {PropsType::Spoon, &Match3ItemManager::hasShowUnlockTip_Spoon, StoredFlag{"Match3Item_HasShowUnlock_Spoon"}},
+    {PropsType::Brush, &Match3ItemManager::hasShowUnlockTip_Brush, StoredFlag{"Match3Item_HasShowUnlock_Brush"}},
+    {PropsType::Glove, &Match3ItemManager::hasShowUnlockTip_Glove, StoredFlag{"Match3Item_HasShowUnlock_Glove"}},
+    {PropsType::Bell, &Match3ItemManager::hasShowUnlockTip_Bell, StoredFlag{"Match3Item_HasShowUnlock_Bell"}},
 };
 
-constexpr auto kFreshmanKey = "Match3Item_GiveFreshmanReward";
-constexpr auto kCheckTimeKey = "Match3_InfiniteProps_CheckTime";
+const StoredFlag kFreshmanKey{"Match3Item_GiveFreshmanReward", BackedUp{14}};
+const StoredLong kCheckTimeKey{"Match3_InfiniteProps_CheckTime", BackedUp{18}};
 constexpr int kFreshmanCount = 3;
 // The starter stock is added in this order.
 const PropsType kFreshmanOrder[] = {PropsType::HoriAndVert, PropsType::BigBomb, PropsType::ColorBomb, PropsType::Spoon,
@@ -75,23 +75,38 @@ struct Match3ItemManager::Window {
     PropsType type;
     DateTimeOffset Match3ItemManager::* endTime;
     Shared<Qelm::Timer::TimerBase> Match3ItemManager::* timer;
-    const char* key;
+    const StoredLong* key;
     const char* event;
 };
+
+namespace {
+
+const StoredLong kInfiniteColorBombEnd{"Match3_InfiniteColorBomb_EndTime", BackedUp{15}};
+const StoredLong kInfiniteHoriAndVertEnd{"Match3_InfiniteHoriAndVert_EndTime", BackedUp{16}};
+const StoredLong kInfiniteBigBombEnd{"Match3_InfiniteBigBomb_EndTime", BackedUp{17}};
+
+} // namespace
 
 // In the order in which their timers are armed at load.
 std::span<const Match3ItemManager::Window> Match3ItemManager::Windows() {
     static const Window windows[] = {
         {PropsType::ColorBomb, &Match3ItemManager::InfiniteColorBomb_EndTime,
-         &Match3ItemManager::timer_InfiniteColorBombEnd, "Match3_InfiniteColorBomb_EndTime",
-         Consts::Match3InfiniteColorBombChange},
+         &Match3ItemManager::timer_InfiniteColorBombEnd, &kInfiniteColorBombEnd, Consts::Match3InfiniteColorBombChange},
         {PropsType::HoriAndVert, &Match3ItemManager::InfiniteHoriAndVert_EndTime,
-         &Match3ItemManager::timer_InfiniteHoriAndVertEnd, "Match3_InfiniteHoriAndVert_EndTime",
+         &Match3ItemManager::timer_InfiniteHoriAndVertEnd, &kInfiniteHoriAndVertEnd,
          Consts::Match3InfiniteHoriAndVertChange},
         {PropsType::BigBomb, &Match3ItemManager::InfiniteBigBomb_EndTime, &Match3ItemManager::timer_InfiniteBigBombEnd,
-         "Match3_InfiniteBigBomb_EndTime", Consts::Match3InfiniteBigBombChange},
+         &kInfiniteBigBombEnd, Consts::Match3InfiniteBigBombChange},
     };
     return windows;
+}
+
+const StoredFlag& Match3ItemManager::ReplaceMemoryOf(PropsType propsType) {
+    for (const auto& [type, key] : kReplaceMemory) {
+        if (type == propsType)
+            return key;
+    }
+    throw std::invalid_argument("No choice of the entry panel is remembered for this booster");
 }
 
 const Match3ItemManager::Window* Match3ItemManager::WindowOf(PropsType propsType) {
@@ -106,34 +121,34 @@ const Match3ItemManager::Window* Match3ItemManager::WindowOf(PropsType propsType
 
 void Match3ItemManager::LoadData() {
     for (const Stock& stock : kStocks)
-        this->*stock.count = SaveUtils::GetInt(stock.key);
+        this->*stock.count = stock.key.Get();
     replaceItems.clear();
     for (const auto& [type, key] : kReplaceMemory) {
-        if (SaveUtils::GetBool(key))
+        if (key.Get())
             replaceItems.push_back(type);
     }
-    hasGiveFreshmanReward = SaveUtils::GetBool(kFreshmanKey);
+    hasGiveFreshmanReward = kFreshmanKey.Get();
     CheckFreshmanReward();
     for (const UnlockTip& tip : kUnlockTips)
-        this->*tip.shown = SaveUtils::GetBool(tip.key);
+        this->*tip.shown = tip.key.Get();
     LoadInfinitePropsData();
 }
 
 // An empty choice leaves the remembered one as it was.
 void Match3ItemManager::SaveData() const {
     for (const Stock& stock : kStocks)
-        SaveUtils::SetInt(stock.key, this->*stock.count);
+        stock.key.Set(this->*stock.count);
     if (replaceItems.empty())
         return;
     for (const auto& [type, key] : kReplaceMemory)
-        SaveUtils::SetBool(key, engine::Contains(replaceItems, type));
+        key.Set(engine::Contains(replaceItems, type));
 }
 
 void Match3ItemManager::CheckFreshmanReward() {
     if (hasGiveFreshmanReward)
         return;
     hasGiveFreshmanReward = true;
-    SaveUtils::SetBool(kFreshmanKey, true);
+    kFreshmanKey.Set(true);
     for (const PropsType type : kFreshmanOrder)
         AddItem(type, kFreshmanCount);
 }
@@ -202,7 +217,7 @@ void Match3ItemManager::SaveHasShowUnlock(PropsType propsType) {
         if (tip.type != propsType)
             continue;
         this->*tip.shown = true;
-        SaveUtils::SetBool(tip.key, true);
+        tip.key.Set(true);
     }
 }
 
@@ -244,8 +259,8 @@ void Match3ItemManager::AddInfiniteTime(PropsType propsType, int seconds) {
 void Match3ItemManager::LoadInfinitePropsData() {
     hasLoadInfinitePropsData = true;
     for (const Window& window : Windows())
-        this->*window.endTime = FromTicks(SaveUtils::GetLong(window.key));
-    infiniteProps_CheckTime = FromTicks(SaveUtils::GetLong(kCheckTimeKey));
+        this->*window.endTime = FromTicks(window.key->Get());
+    infiniteProps_CheckTime = FromTicks(kCheckTimeKey.Get());
     if (infiniteProps_CheckTime > Now() + kCheckTimeTolerance) {
         for (const Window& window : Windows())
             this->*window.endTime = {};
@@ -261,8 +276,8 @@ void Match3ItemManager::SaveInfinitePropsData() const {
     if (!hasLoadInfinitePropsData)
         return;
     for (const Window& window : Windows())
-        SaveUtils::SetLong(window.key, (this->*window.endTime).UtcTicks());
-    SaveUtils::SetLong(kCheckTimeKey, infiniteProps_CheckTime.UtcTicks());
+        window.key->Set((this->*window.endTime).UtcTicks());
+    kCheckTimeKey.Set(infiniteProps_CheckTime.UtcTicks());
 }
 
 void Match3ItemManager::ArmEndTimer(const Window& window) {

@@ -3,6 +3,7 @@
 #include "engine/values/date_time.h"
 #include "match3/model/types.h"
 #include "platform/common/singleton.h"
+#include "services/save/stored_key.h"
 
 #include <span>
 
@@ -67,6 +68,8 @@ public:
     // Takes one, never below 0, and saves.
     void UseItem(PropsType propsType);
     void SetReplaceItems(Props items) { replaceItems = std::move(items); }
+    // Where the entry panel remembers whether the booster of one of its slots was chosen.
+    static const StoredFlag& ReplaceMemoryOf(PropsType propsType);
     // For the four in-level boosters only.
     void SaveHasShowUnlock(PropsType propsType);
 

@@ -5,7 +5,7 @@
 #include "engine/scene/world.h"
 #include "engine/values/numbers.h"
 #include "engine/values/strings.h"
-#include "platform/storage/save_utils.h"
+#include "services/save/stored_key.h"
 #include "ui/framework/ui_panel_scene_change.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/common_ui_system.h"
@@ -18,8 +18,8 @@ REGISTER_COMPONENT(Match3ScrollReward);
 
 namespace {
 
-constexpr auto kExtraRewardLevelKey = "Match3_DifficultyExtraReward_Level";
-constexpr auto kExtraRewardKey = "Match3_DifficultyExtraReward";
+const StoredInt kExtraRewardLevelKey{"Match3_DifficultyExtraReward_Level"};
+const StoredInt kExtraRewardKey{"Match3_DifficultyExtraReward"};
 constexpr auto kOverflowCoin = "Magic_Coin_Overflow";
 constexpr auto kSpecialFreeObject = "Fallen_Star_0";
 constexpr int kSpecialFreeWeight = 1200;
@@ -230,8 +230,8 @@ PropsType Match3RewardManager::GetDifficultyExtraReward(int level) {
 
 // Older saves stored the piece kinds 7 and 6 for the boosters that replaced them.
 void Match3RewardManager::LoadDifficultyExtraReward() {
-    difficultyExtraReward_Level = SaveUtils::GetInt(kExtraRewardLevelKey);
-    difficultyExtraReward = static_cast<PropsType>(SaveUtils::GetInt(kExtraRewardKey));
+    difficultyExtraReward_Level = kExtraRewardLevelKey.Get();
+    difficultyExtraReward = static_cast<PropsType>(kExtraRewardKey.Get());
     if (difficultyExtraReward == PropsType::VertAndBomb)
         difficultyExtraReward = PropsType::HoriAndVert;
     else if (difficultyExtraReward == PropsType::Square)
@@ -240,8 +240,8 @@ void Match3RewardManager::LoadDifficultyExtraReward() {
 }
 
 void Match3RewardManager::SaveDifficultyExtraReward() const {
-    SaveUtils::SetInt(kExtraRewardLevelKey, difficultyExtraReward_Level);
-    SaveUtils::SetInt(kExtraRewardKey, static_cast<int>(difficultyExtraReward));
+    kExtraRewardLevelKey.Set(difficultyExtraReward_Level);
+    kExtraRewardKey.Set(static_cast<int>(difficultyExtraReward));
 }
 
 // --- Overflow coins ---

@@ -51,11 +51,12 @@
 #include "match3/view/screen/screen_adapters.h"
 #include "platform/assets/asset_fetch_system.h"
 #include "platform/common/event_manager.h"
-#include "platform/storage/save_utils.h"
 #include "ui/framework/ui_panel_scene_change.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/common_ui_system.h"
 #include "ui/hud/ui_panel_main_panel.h"
+
+const StoredInt match3::LevelController::kLevelKey{"Level", BackedUp{2}};
 
 namespace match3 {
 namespace {
@@ -84,7 +85,7 @@ void PlayScenery(const Ref<SceneObject>& object, std::string_view clip) {
 REGISTER_COMPONENT(LevelController);
 
 int LevelController::CurrentLevel() {
-    return SaveUtils::GetInt(kLevelKey, 1);
+    return kLevelKey.Get(1);
 }
 
 void LevelController::Describe(Fields& fields) {

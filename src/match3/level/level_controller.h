@@ -8,6 +8,7 @@
 #include "match3/level/level_mode_info.h"
 #include "match3/model/grid_geometry.h"
 #include "match3/model/types.h"
+#include "services/save/stored_key.h"
 
 #include <any>
 
@@ -66,7 +67,7 @@ public:
     static constexpr std::string_view LEVEL_DESTROY_EVENT = "LevelController_LEVEL_DESTROY_EVENT";
     static constexpr std::string_view LEVEL_WIN_GOT_COIN = "LEVEL_WIN_GOT_COIN";
     // The stored number of the next level to play.
-    static constexpr auto kLevelKey = "Level";
+    static const StoredInt kLevelKey;
     // Tells that a level is lost, and leads home.
     static constexpr auto kFailPanel = "Match3Fail";
 

@@ -20,7 +20,6 @@
 #include "match3/view/element.h"
 #include "platform/bridge/platform_sdk.h"
 #include "platform/common/event_manager.h"
-#include "platform/storage/save_utils.h"
 #include "progress/achievements/google_achievement_manager.h"
 #include "social/friends_system.h"
 #include "ui/framework/ui_system.h"
@@ -234,7 +233,7 @@ Routine LevelController::EndAWinningGame(float delay) {
     UpdateLevelLogInfo(LevelLogResult::Succ);
     co_await WaitSeconds(delay);
 
-    SaveUtils::SetInt(kLevelKey, std::max(CurrentLevel(), 1) + 1);
+    kLevelKey.Set(std::max(CurrentLevel(), 1) + 1);
     GameManager::GetInstance()->GotoLevelSelectDirect();
     FriendsSystem::Instance().TrySendLevelNotice();
     if (match3UI_TopBar)

@@ -8,7 +8,6 @@
 #include "match3/level/level_model.h"
 #include "match3/model/config/game_config.h"
 #include "platform/common/event_manager.h"
-#include "platform/storage/save_utils.h"
 
 namespace match3 {
 namespace {
@@ -200,7 +199,7 @@ void LevelRobot::LoadSimLevel() const {
         return;
     // The play scene builds the stored level, whichever it was asked for.
     const int level = LevelIds().at(m_simLvIndex);
-    SaveUtils::SetInt(LevelController::kLevelKey, level);
+    LevelController::kLevelKey.Set(level);
     GameManager::GetInstance()->GotoLevelScene(level);
 }
 

@@ -4,23 +4,6 @@
 namespace {
 
 const StoredFlag kSaveTipElfhouse{"Save_Tip_ElfHouse", BackedUp{1}};
-const StoredInt kLevel{"Level", BackedUp{2}};
-const StoredInt kMatch3Energycount{"Match3_EnergyCount", BackedUp{3}};
-const StoredText kMatch3Startcountdown{"Match3_StartCountDown", BackedUp{4}};
-const StoredLong kMatch3InfiniteenergyEndtime{"Match3_InfiniteEnergy_EndTime", BackedUp{5}};
-const StoredLong kMatch3InfiniteenergyChecktime{"Match3_InfiniteEnergy_CheckTime", BackedUp{6}};
-const StoredInt kMatch3Itemcount1{"Match3ItemCount_1", BackedUp{7}};
-const StoredInt kMatch3Itemcount2{"Match3ItemCount_2", BackedUp{8}};
-const StoredInt kMatch3Itemcount3{"Match3ItemCount_3", BackedUp{9}};
-const StoredInt kMatch3Itemcount4{"Match3ItemCount_4", BackedUp{10}};
-const StoredInt kMatch3Itemcount5{"Match3ItemCount_5", BackedUp{11}};
-const StoredInt kMatch3Itemcount6{"Match3ItemCount_6", BackedUp{12}};
-const StoredInt kMatch3Itemcount7{"Match3ItemCount_7", BackedUp{13}};
-const StoredFlag kMatch3ItemGivefreshmanreward{"Match3Item_GiveFreshmanReward", BackedUp{14}};
-const StoredLong kMatch3InfinitecolorbombEndtime{"Match3_InfiniteColorBomb_EndTime", BackedUp{15}};
-const StoredLong kMatch3InfinitehoriandvertEndtime{"Match3_InfiniteHoriAndVert_EndTime", BackedUp{16}};
-const StoredLong kMatch3InfinitebigbombEndtime{"Match3_InfiniteBigBomb_EndTime", BackedUp{17}};
-const StoredLong kMatch3InfinitepropsChecktime{"Match3_InfiniteProps_CheckTime", BackedUp{18}};
 const StoredFlag kTutorFirstEnter{"tutor_first_enter", BackedUp{19}};
 const StoredFlag kTutorTapEggNests{"tutor_tap_egg_nests", BackedUp{20}};
 const StoredFlag kTutorTapCoin{"tutor_tap_coin", BackedUp{21}};

@@ -19,6 +19,8 @@
 //     kPoints.Set(kPoints.Get() + 5);
 //
 // The values are stored exactly as SaveUtils stores them, so a key moved onto a constant keeps its saved value.
+// Declare keys at namespace scope or as static members, never inside a function: the backup must know every key that
+// it carries from the start, and a key declared later is an error.
 enum class StoredType { String, Int, Bool, Float, Long };
 
 // The place of a key in the cloud backup, from 1.

@@ -18,7 +18,7 @@ namespace {
 class EntryPanel : public GameTest {
 protected:
     Ref<Match3Enter> Open(int level) {
-        SaveUtils::SetInt(LevelController::kLevelKey, level);
+        LevelController::kLevelKey.Set(level);
         BootToHome();
         hud::OpenPopup(Match3Enter::kName);
         const auto shown = [] { return UISystem::Instance().TryGetUI<Match3Enter>(Match3Enter::kName); };

@@ -19,7 +19,6 @@
 #include "match3/view/effects/congratulation_tip.h"
 #include "match3/view/element.h"
 #include "platform/common/event_manager.h"
-#include "platform/storage/save_utils.h"
 #include "support/match3_test.h"
 #include "ui/framework/ui_system.h"
 
@@ -138,7 +137,7 @@ TEST_F(LevelFlow, AWinEndsOnceAndOnlyAfterItsBonusPhase) {
     ASSERT_TRUE(RunUntil([] { return LevelController::CurrentLevel() > kPictureLevel; }, 60));
     EXPECT_EQ(Level().Moves(), 0);
     EXPECT_EQ(Controller().levelLog.moveStepLeft, 4);
-    EXPECT_EQ(SaveUtils::GetInt(Match3UI_YouWin::kUnreportedWinsKey, 0), 1);
+    EXPECT_EQ(Match3UI_YouWin::kUnreportedWinsKey.Get(0), 1);
 
     Controller().SkipWin();
     RunFor(2);
@@ -265,7 +264,7 @@ TEST_F(LevelFlow, ALevelWithoutASeedLeadsBackToTheGarden) {
     const Shared<LevelConfig> level = MakeLevelConfig(kBoard, {}, kPictureLevel);
     level->seeds.reset();
     GameConfig::GetInstance()->SetLevel(level);
-    SaveUtils::SetInt(LevelController::kLevelKey, kPictureLevel);
+    LevelController::kLevelKey.Set(kPictureLevel);
     GameManager::GetInstance()->GotoLevelScene(kPictureLevel);
 
     ASSERT_TRUE(RunUntil([] { return static_cast<bool>(LevelController::Current()); }));

@@ -18,7 +18,6 @@
 #include "match3/model/config/game_config.h"
 #include "match3/view/goals/require.h"
 #include "match3/view/grid.h"
-#include "platform/storage/save_utils.h"
 #include "playtest/driver.h"
 #include "support/match3_boards.h"
 
@@ -80,7 +79,7 @@ void WaitLoaded(Driver& driver) {
 
 void Enter(Driver& driver, int level) {
     const Ref<LevelController> previous = LevelController::Current();
-    SaveUtils::SetInt(LevelController::kLevelKey, level);
+    LevelController::kLevelKey.Set(level);
     match3::GameManager::GetInstance()->GotoLevelScene(level);
     if (!driver.RunUntil([&] { return !previous && IsLevelUp(); }, kPatience))
         Fail("match-3 level {} was not built", level);

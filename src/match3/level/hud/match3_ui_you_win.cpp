@@ -5,10 +5,11 @@
 #include "match3/level/hud/match3_ui_top_bar.h"
 #include "match3/level/level_controller.h"
 #include "match3/level/level_robot.h"
-#include "platform/storage/save_utils.h"
 #include "settings/audio/audio_manager.h"
 #include "settings/device/vibrate_system.h"
 #include "ui/framework/ui_system.h"
+
+const StoredInt Match3UI_YouWin::kUnreportedWinsKey{"Goal_Match3_FinishLevelTimes"};
 
 using engine::Tweens, match3::LevelController;
 
@@ -79,7 +80,7 @@ Routine Match3UI_YouWin::HideTween() {
 }
 
 Routine Match3UI_YouWin::OnHideUI() {
-    SaveUtils::SetInt(kUnreportedWinsKey, SaveUtils::GetInt(kUnreportedWinsKey, 0) + 1);
+    kUnreportedWinsKey.Set(kUnreportedWinsKey.Get(0) + 1);
     LevelController::RecordContinueWin();
     if (const Ref<LevelController> controller = LevelController::Current())
         controller->OnHideCongratulationTip();

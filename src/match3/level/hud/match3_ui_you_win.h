@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/save/stored_key.h"
 #include "ui/framework/ui_panel_base.h"
 
 namespace engine {
@@ -11,7 +12,7 @@ class Match3UI_YouWin : public UIPanelBase {
 public:
     static constexpr auto kName = "Match3UI_YouWin";
     // The stored number of wins that the garden's goals have not heard of yet.
-    static constexpr auto kUnreportedWinsKey = "Goal_Match3_FinishLevelTimes";
+    static const StoredInt kUnreportedWinsKey;
 
     void Describe(Fields& fields) override;
     void OnInitUI() override;
