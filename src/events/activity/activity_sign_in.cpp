@@ -3,7 +3,6 @@
 #include "engine/values/json.h"
 #include "engine/values/strings.h"
 #include "events/activity/activity_system.h"
-#include "platform/storage/save_utils.h"
 #include "platform/time/timer_system.h"
 
 namespace Qelm::Activity::SignIn {
@@ -15,13 +14,6 @@ using namespace ActivityText;
 namespace {
 
 constexpr std::string_view kSource = "SignIn";
-constexpr std::string_view kVersionKey = "SIGNIN_DataVersion";
-constexpr std::string_view kDailyCycleKey = "SIGNIN_DailyCycle";
-constexpr std::string_view kResetKey = "SIGNIN_ResetSignIn";
-constexpr std::string_view kLastKey = "SIGNIN_LastSignIn";
-constexpr std::string_view kDatesKey = "SIGNIN_SignInDates";
-constexpr std::string_view kCumulativeKey = "SIGNIN_CumulativeDays";
-constexpr std::string_view kCollectedKey = "SIGNIN_CollectedCumulative";
 
 RewardPackContainer ContainerOf(const Json& rewards) {
     return RewardPackContainer::JsonArrayToContainer(rewards, std::string(kSource), {});
@@ -46,6 +38,14 @@ bool IsSet(DateTimeOffset date) {
 }
 
 } // namespace
+
+const StoredInt ActivityData_SignIn::VersionKey{"SIGNIN_DataVersion", BackedUp{33}};
+const StoredInt ActivityData_SignIn::DailyCycleKey{"SIGNIN_DailyCycle", BackedUp{34}};
+const StoredText ActivityData_SignIn::ResetKey{"SIGNIN_ResetSignIn", BackedUp{36}};
+const StoredText ActivityData_SignIn::LastKey{"SIGNIN_LastSignIn", BackedUp{37}};
+const StoredText ActivityData_SignIn::DatesKey{"SIGNIN_SignInDates", BackedUp{38}};
+const StoredInt ActivityData_SignIn::CumulativeKey{"SIGNIN_CumulativeDays", BackedUp{39}};
+const StoredText ActivityData_SignIn::CollectedKey{"SIGNIN_CollectedCumulative", BackedUp{40}};
 
 ActivityConfig_SignIn::ActivityConfig_SignIn(const std::string& config) {
     ReadConfig(config, [this](const Json& json) {
@@ -110,16 +110,16 @@ void ActivityData_SignIn::StartEmpty() {
 void ActivityData_SignIn::LoadFromLocal() {
     StartEmpty();
     try {
-        if (SaveUtils::GetInt(kVersionKey, -1) == DataVersion()) {
-            dailyCycle = std::max(0, SaveUtils::GetInt(kDailyCycleKey));
-            resetDate = ReadDate(SaveUtils::GetString(kResetKey));
-            lastSignInDate = ReadDate(SaveUtils::GetString(kLastKey));
-            const std::vector<std::string> items = engine::Split(SaveUtils::GetString(kDatesKey), ',');
+        if (VersionKey.Get(-1) == DataVersion()) {
+            dailyCycle = std::max(0, DailyCycleKey.Get());
+            resetDate = ReadDate(ResetKey.Get());
+            lastSignInDate = ReadDate(LastKey.Get());
+            const std::vector<std::string> items = engine::Split(DatesKey.Get(), ',');
             signInDates.assign(static_cast<std::size_t>(dailyCycle), DateTimeOffset::MinValue());
             for (std::size_t i = 0; i < signInDates.size() && i < items.size(); ++i)
                 signInDates[i] = ReadDate(items[i]);
-            cumulativeDays = std::max(0, SaveUtils::GetInt(kCumulativeKey));
-            collectCumulativeReward = ReadNumbers(SaveUtils::GetString(kCollectedKey));
+            cumulativeDays = std::max(0, CumulativeKey.Get());
+            collectCumulativeReward = ReadNumbers(CollectedKey.Get());
         }
     } catch (const std::exception&) {
         StartEmpty();
@@ -134,33 +134,33 @@ void ActivityData_SignIn::SaveToLocal() {
         std::vector<std::string> dates;
         for (const DateTimeOffset date : signInDates)
             dates.push_back(IsSet(date) ? DateText(date) : std::string());
-        SaveUtils::SetInt(kVersionKey, DataVersion());
-        SaveUtils::SetInt(kDailyCycleKey, dailyCycle);
-        SaveUtils::SetString(kResetKey, DateText(resetDate));
-        SaveUtils::SetString(kLastKey, DateText(lastSignInDate));
-        SaveUtils::SetString(kDatesKey, engine::Join(",", dates));
-        SaveUtils::SetInt(kCumulativeKey, cumulativeDays);
-        SaveUtils::SetString(kCollectedKey, JoinNumbers(collectCumulativeReward));
+        VersionKey.Set(DataVersion());
+        DailyCycleKey.Set(dailyCycle);
+        ResetKey.Set(DateText(resetDate));
+        LastKey.Set(DateText(lastSignInDate));
+        DatesKey.Set(engine::Join(",", dates));
+        CumulativeKey.Set(cumulativeDays);
+        CollectedKey.Set(JoinNumbers(collectCumulativeReward));
     } catch (const std::exception&) {
     }
 }
 
 void ActivityData_SignIn::SetCloudDataToLocalData(const Json& cloudJObject) {
     if (cloudJObject.Count() == 0) {
-        SaveUtils::DeleteKey(kVersionKey);
+        VersionKey.Delete();
         return;
     }
-    if (const auto version = cloudJObject[kVersionKey].TryInt())
-        SaveUtils::SetInt(kVersionKey, *version);
+    if (const auto version = cloudJObject[VersionKey.Name()].TryInt())
+        VersionKey.Set(*version);
     else
-        SaveUtils::DeleteKey(kVersionKey);
-    for (const std::string_view key : {kDailyCycleKey, kCumulativeKey}) {
-        if (const auto value = cloudJObject[key].TryInt())
-            SaveUtils::SetInt(key, *value);
+        VersionKey.Delete();
+    for (const StoredInt* key : {&DailyCycleKey, &CumulativeKey}) {
+        if (const auto value = cloudJObject[key->Name()].TryInt())
+            key->Set(*value);
     }
-    for (const std::string_view key : {kResetKey, kLastKey, kDatesKey, kCollectedKey}) {
-        if (cloudJObject.Has(key))
-            SaveUtils::SetString(key, cloudJObject[key].AsString());
+    for (const StoredText* key : {&ResetKey, &LastKey, &DatesKey, &CollectedKey}) {
+        if (cloudJObject.Has(key->Name()))
+            key->Set(cloudJObject[key->Name()].AsString());
     }
 }
 

@@ -3,6 +3,7 @@
 #include "events/activity/activity_base.h"
 #include "platform/common/reward_pack.h"
 #include "platform/common/singleton.h"
+#include "services/save/stored_key.h"
 
 namespace Qelm::Activity::SignIn {
 
@@ -34,6 +35,15 @@ public:
     void SaveToLocal() override;
 
     static void SetCloudDataToLocalData(const engine::Json& cloudJObject);
+
+    // Where it is stored; the sign-in calendar shares these keys.
+    static const StoredInt VersionKey;
+    static const StoredInt DailyCycleKey;
+    static const StoredText ResetKey;
+    static const StoredText LastKey;
+    static const StoredText DatesKey;
+    static const StoredInt CumulativeKey;
+    static const StoredText CollectedKey;
 
     int dailyCycle = 0;                              // the cycle length that the positions were made for
     engine::DateTimeOffset resetDate;                // when the cycle began

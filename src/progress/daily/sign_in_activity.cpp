@@ -5,7 +5,6 @@
 #include "events/activity/activity_sign_in.h"
 #include "match3/level/level_controller.h"
 #include "platform/config/remote_config_system.h"
-#include "platform/storage/save_utils.h"
 #include "platform/time/timer_system.h"
 
 using Activity = SignInActivity;
@@ -14,18 +13,22 @@ using engine::DateTimeOffset;
 
 namespace {
 
-constexpr auto kDataVersion = "SIGNIN_DataVersion";
-constexpr auto kCurrentW = "SIGNIN_CurrentW";
-constexpr auto kDailyCycle = "SIGNIN_DailyCycle";
-constexpr auto kResetSignIn = "SIGNIN_ResetSignIn";
-constexpr auto kLastSignIn = "SIGNIN_LastSignIn";
-constexpr auto kSignInDates = "SIGNIN_SignInDates";
-constexpr auto kAutoShowUI = "SIGNIN_AutoShowUI";
-constexpr auto kCumulativeDays = "SIGNIN_CumulativeDays";
-constexpr auto kCollectedCumulative = "SIGNIN_CollectedCumulative";
+using Shared = Qelm::Activity::SignIn::ActivityData_SignIn;
 
-constexpr std::array kIntKeys{kDataVersion, kCurrentW, kDailyCycle, kCumulativeDays};
-constexpr std::array kTextKeys{kResetSignIn, kLastSignIn, kSignInDates, kAutoShowUI, kCollectedCumulative};
+// The calendar's own keys; the others it shares with the framework's sign-in.
+const StoredInt kCurrentW{"SIGNIN_CurrentW", BackedUp{35}};
+const StoredText kAutoShowUI{"SIGNIN_AutoShowUI", BackedUp{41}};
+
+const StoredInt& kDataVersion = Shared::VersionKey;
+const StoredInt& kDailyCycle = Shared::DailyCycleKey;
+const StoredText& kResetSignIn = Shared::ResetKey;
+const StoredText& kLastSignIn = Shared::LastKey;
+const StoredText& kSignInDates = Shared::DatesKey;
+const StoredInt& kCumulativeDays = Shared::CumulativeKey;
+const StoredText& kCollectedCumulative = Shared::CollectedKey;
+
+const std::array kIntKeys{&kDataVersion, &kCurrentW, &kDailyCycle, &kCumulativeDays};
+const std::array kTextKeys{&kResetSignIn, &kLastSignIn, &kSignInDates, &kAutoShowUI, &kCollectedCumulative};
 
 struct BadConfig : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -35,8 +38,8 @@ engine::DateTime UtcDate(const DateTimeOffset& time) {
     return time.UtcDateTime().Date();
 }
 
-DateTimeOffset ReadDate(std::string_view key) {
-    return DateTimeOffset::TryParse(SaveUtils::GetString(key)).value_or(DateTimeOffset::MinValue());
+DateTimeOffset ReadDate(const StoredText& key) {
+    return DateTimeOffset::TryParse(key.Get()).value_or(DateTimeOffset::MinValue());
 }
 
 // "name,count": the name before the first comma and the count after it.
@@ -91,22 +94,22 @@ ActivityModuleState SignInActivityConfig::Parse(std::string_view text, SignInAct
 void Data::LoadFromLocal() {
     *this = {};
     loaded = true;
-    if (SaveUtils::GetInt(kDataVersion, -1) != DataVersion)
+    if (kDataVersion.Get(-1) != DataVersion)
         return;
     try {
-        currentW = SaveUtils::GetInt(kCurrentW);
-        dailyCycle = std::max(0, SaveUtils::GetInt(kDailyCycle));
+        currentW = kCurrentW.Get();
+        dailyCycle = std::max(0, kDailyCycle.Get());
         resetDate = ReadDate(kResetSignIn);
         lastSignInDate = ReadDate(kLastSignIn);
         autoShowUIDate = ReadDate(kAutoShowUI);
-        const std::vector<std::string> fields = engine::Split(SaveUtils::GetString(kSignInDates), ',');
+        const std::vector<std::string> fields = engine::Split(kSignInDates.Get(), ',');
         signInDates.assign(static_cast<size_t>(dailyCycle), DateTimeOffset::MinValue());
         for (size_t i = 0; i < signInDates.size() && i < fields.size(); ++i) {
             if (const std::optional<int64_t> ticks = engine::TryParseLong(fields[i]))
                 signInDates[i] = DateTimeOffset(engine::DateTime(*ticks, engine::DateTimeKind::Utc));
         }
-        cumulativeDays = std::max(0, SaveUtils::GetInt(kCumulativeDays));
-        for (const std::string& field : engine::Split(SaveUtils::GetString(kCollectedCumulative), ',')) {
+        cumulativeDays = std::max(0, kCumulativeDays.Get());
+        for (const std::string& field : engine::Split(kCollectedCumulative.Get(), ',')) {
             if (const std::optional<int> day = engine::TryParseInt(field))
                 collectCumulativeReward.insert(*day);
         }
@@ -120,33 +123,33 @@ void Data::SaveToLocal() const {
     if (!loaded)
         return;
     try {
-        SaveUtils::SetInt(kDataVersion, DataVersion);
-        SaveUtils::SetInt(kCurrentW, currentW);
-        SaveUtils::SetInt(kDailyCycle, dailyCycle);
-        SaveUtils::SetString(kResetSignIn, resetDate.ToString());
-        SaveUtils::SetString(kLastSignIn, lastSignInDate.ToString());
-        SaveUtils::SetString(kAutoShowUI, autoShowUIDate.ToString());
+        kDataVersion.Set(DataVersion);
+        kCurrentW.Set(currentW);
+        kDailyCycle.Set(dailyCycle);
+        kResetSignIn.Set(resetDate.ToString());
+        kLastSignIn.Set(lastSignInDate.ToString());
+        kAutoShowUI.Set(autoShowUIDate.ToString());
         std::vector<std::string> fields;
         for (const DateTimeOffset& date : signInDates)
             fields.push_back(date > DateTimeOffset::MinValue() ? std::to_string(date.UtcTicks()) : std::string());
-        SaveUtils::SetString(kSignInDates, engine::Join(",", fields));
-        SaveUtils::SetInt(kCumulativeDays, cumulativeDays);
+        kSignInDates.Set(engine::Join(",", fields));
+        kCumulativeDays.Set(cumulativeDays);
         std::vector<std::string> collected;
         for (int day : collectCumulativeReward)
             collected.push_back(std::to_string(day));
-        SaveUtils::SetString(kCollectedCumulative, engine::Join(",", collected));
+        kCollectedCumulative.Set(engine::Join(",", collected));
     } catch (const std::exception&) {
     }
 }
 
 engine::Json Data::GetLocalDataForCloudData() {
     engine::Json data = engine::Json::Object();
-    if (!SaveUtils::HasKey(kDataVersion))
+    if (!kDataVersion.Exists())
         return data;
-    for (const char* key : kIntKeys)
-        data.Set(key, SaveUtils::GetInt(key));
-    for (const char* key : kTextKeys)
-        data.Set(key, SaveUtils::GetString(key));
+    for (const StoredInt* key : kIntKeys)
+        data.Set(key->Name(), key->Get());
+    for (const StoredText* key : kTextKeys)
+        data.Set(key->Name(), key->Get());
     return data;
 }
 
@@ -155,10 +158,10 @@ void Data::SetCloudDataToLocalData(const engine::Json& data) {
     Qelm::Activity::SignIn::ActivityData_SignIn::SetCloudDataToLocalData(data);
     if (data.Count() == 0)
         return;
-    if (const std::optional<int> set = data[kCurrentW].TryInt())
-        SaveUtils::SetInt(kCurrentW, *set);
-    if (data.Has(kAutoShowUI))
-        SaveUtils::SetString(kAutoShowUI, data[kAutoShowUI].AsString());
+    if (const std::optional<int> set = data[kCurrentW.Name()].TryInt())
+        kCurrentW.Set(*set);
+    if (data.Has(kAutoShowUI.Name()))
+        kAutoShowUI.Set(data[kAutoShowUI.Name()].AsString());
 }
 
 // --- The activity ---

@@ -6,12 +6,22 @@
 #include "game/game.h"
 #include "garden/objects/drawn_object.h"
 #include "platform/bridge/platform_sdk.h"
-#include "platform/storage/save_utils.h"
 #include "progress/tutorial/ui_tutor_data.h"
 #include "progress/tutorial/ui_tutor_layer.h"
+#include "services/save/stored_key.h"
 
 namespace QelmCore {
 namespace {
+
+// Whether a tutorial has started, stored under its name.
+const StoredFamily<bool> kStarted{""};
+// The cloud backup carries the flags of the four that the garden opens with.
+const StoredFlag kBackedUp[] = {
+    StoredFlag{UI_TutorManager::Key_tutor_first_enter, BackedUp{19}},
+    StoredFlag{UI_TutorManager::Key_tutor_tap_egg_nests, BackedUp{20}},
+    StoredFlag{UI_TutorManager::Key_tutor_tap_coin, BackedUp{21}},
+    StoredFlag{UI_TutorManager::Key_tutor_enter_level, BackedUp{22}},
+};
 
 // The elf power at home from which a tutorial counts as started, for players who came so far without it.
 int PowerThreshold(std::string_view name) {
@@ -200,10 +210,10 @@ bool UI_TutorManager::HasStartTutor(const std::string& name) const {
         return false;
     if (const auto cached = _tutorStateDic.find(name); cached != _tutorStateDic.end())
         return cached->second;
-    bool started = SaveUtils::GetBool(name, false);
+    bool started = kStarted(name).Get();
     const int threshold = PowerThreshold(name);
     if (!started && threshold >= 0 && Game::InAHomeArea() && DrawnObject::GetCampDragonPower() >= threshold) {
-        SaveUtils::SetBool(name, true);
+        kStarted(name).Set(true);
         started = true;
     }
     _tutorStateDic[name] = started;
@@ -213,9 +223,9 @@ bool UI_TutorManager::HasStartTutor(const std::string& name) const {
 void UI_TutorManager::SaveStartTutor(const std::string& name) {
     if (name.empty())
         return;
-    const bool wasSet = SaveUtils::GetBool(name, false);
+    const bool wasSet = kStarted(name).Get();
     _tutorStateDic[name] = true;
-    SaveUtils::SetBool(name, true);
+    kStarted(name).Set(true);
     if (!wasSet)
         StartedFlagSaved.Raise(name);
 }

@@ -4,10 +4,6 @@
 namespace {
 
 const StoredFlag kSaveTipElfhouse{"Save_Tip_ElfHouse", BackedUp{1}};
-const StoredFlag kTutorFirstEnter{"tutor_first_enter", BackedUp{19}};
-const StoredFlag kTutorTapEggNests{"tutor_tap_egg_nests", BackedUp{20}};
-const StoredFlag kTutorTapCoin{"tutor_tap_coin", BackedUp{21}};
-const StoredFlag kTutorEnterLevel{"tutor_enter_level", BackedUp{22}};
 const StoredFlag kBattlepasspreviewshow{"BattlePassPreviewShow", BackedUp{23}};
 const StoredFlag kBattlepassfinishshow{"BattlePassFinishShow", BackedUp{24}};
 const StoredFlag kShowbattlepasstutorpanel{"ShowBattlePassTutorPanel", BackedUp{25}};
@@ -18,15 +14,6 @@ const StoredFlag kGuildEggFirstBuy{"GUILD_EGG_FIRST_BUY", BackedUp{29}};
 const StoredInt kGoogleachievementStar{"googleachievement_star", BackedUp{30}};
 const StoredText kLocalDataFirebaseId{"LOCAL_DATA_FIREBASE_ID", BackedUp{31}};
 const StoredInt kGoogleachievementElfpower{"googleachievement_elfpower", BackedUp{32}};
-const StoredInt kSigninDataversion{"SIGNIN_DataVersion", BackedUp{33}};
-const StoredInt kSigninDailycycle{"SIGNIN_DailyCycle", BackedUp{34}};
-const StoredInt kSigninCurrentw{"SIGNIN_CurrentW", BackedUp{35}};
-const StoredText kSigninResetsignin{"SIGNIN_ResetSignIn", BackedUp{36}};
-const StoredText kSigninLastsignin{"SIGNIN_LastSignIn", BackedUp{37}};
-const StoredText kSigninSignindates{"SIGNIN_SignInDates", BackedUp{38}};
-const StoredInt kSigninCumulativedays{"SIGNIN_CumulativeDays", BackedUp{39}};
-const StoredText kSigninCollectedcumulative{"SIGNIN_CollectedCumulative", BackedUp{40}};
-const StoredText kSigninAutoshowui{"SIGNIN_AutoShowUI", BackedUp{41}};
 const StoredInt kJigsawVersion{"JIGSAW_Version", BackedUp{50}};
 const StoredText kJigsawEnddate{"JIGSAW_EndDate", BackedUp{51}};
 const StoredInt kJigsawCount{"JIGSAW_Count", BackedUp{52}};
