@@ -4,6 +4,7 @@
 #include "events/event_open_system.h"
 #include "events/event_shop/activity_system_event_shop.h"
 #include "events/event_shop/event_shop_track.h"
+#include "game/facts/garden_facts.h"
 #include "game/game.h"
 #include "garden/board/board.h"
 #include "garden/objects/drawn_object.h"
@@ -24,6 +25,15 @@ void RefreshHudPassBar() {
     if (const auto hud = CommonUISystem::Instance(); hud && Game::InAHomeArea())
         hud->RefreshEventShopProgressTaskProgress();
 }
+
+// What the player owns may now meet a task that asks to have it.
+[[maybe_unused]] const bool kCountsOwnedObjects = [] {
+    facts::OnObjectsChanged.Subscribe(+[](const facts::ObjectsChanged& change) {
+        if (change.added)
+            ActivitySystem_EventShop::Instance().TaskCheck_RefreshHaveObjectGoals();
+    });
+    return true;
+}();
 
 bool IsHealLand(GameActionTypeID type) {
     return type == GameActionTypeID::HealLandCell || type == GameActionTypeID::HealAllLand;

@@ -41,4 +41,20 @@ struct Harvested {
 
 inline constinit Fact<Harvested> OnHarvested;
 
+// An object's taps may have changed: it came into play or back to life, was tapped or recharged.
+struct TapsChanged {
+    engine::Ref<DrawnObject> object;
+};
+
+inline constinit Fact<TapsChanged> OnTapsChanged;
+
+// An object has joined the board's lists as it came into play, or left them as it went.
+struct ObjectsChanged {
+    engine::Ref<DrawnObject> object;
+    std::string name;
+    bool added = false;
+};
+
+inline constinit Fact<ObjectsChanged> OnObjectsChanged;
+
 } // namespace facts

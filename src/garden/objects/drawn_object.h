@@ -26,7 +26,6 @@ class Cell;
 class Component_BaseAnimTween;
 class Component_Constructible;
 class Component_DragMomentum;
-class Component_DrawnObjectNeedEnergyTag;
 class Component_FilledDeathColor;
 class Component_FilledWithDeath;
 class Component_MonsterHome;
@@ -337,6 +336,7 @@ public:
     void TryCreateChainBonusEssence();
     void TryAddWinObjectParticles();
     void TryShowCreationDialog();
+    // Tells what marks an object by its taps that they may have changed.
     void RefreshNeedEnergyTag();
     // Anew, in place of any that runs. Does nothing for other objects.
     void StartFogChestCountdown();
@@ -642,7 +642,6 @@ public:
     // ---- What features keep on it
     std::string AssignedBundleID;
     int dupeADCount = 0;
-    int flyADRewardIndex = -1;
     std::string seasonIslandWaterOriginPrefab;
     std::string FogChest_ID;
     engine::DateTimeOffset FogChest_StartDateTimeOffset;
@@ -823,7 +822,6 @@ private:
     Ref<SceneObject> highLightRing;
     Ref<SceneObject> exchangeParticles;
     Ref<DrawnObject> m_greenDownArrow;
-    Ref<Component_DrawnObjectNeedEnergyTag> _needEnergyTag;
     std::optional<Timer> m_meterTimeout;
     TimeStamp _selectObjectTimer{uint64_t{0}};
     std::optional<TimeStamp> m_tapToSendDragonTimeStamp;

@@ -5,18 +5,16 @@
 #include "data/definitions/match_object_definition.h"
 #include "data/loot/loot_orb.h"
 #include "data/loot/loot_table.h"
-#include "data/taps/component_drawn_object_need_energy_tag.h"
 #include "data/taps/on_tap_behavior_definition.h"
 #include "economy/shop_bookkeeping.h"
 #include "engine/canvas/text.h"
 #include "engine/render/sprite.h"
 #include "engine/rig/rig.h"
 #include "engine/tween/tweens.h"
-#include "events/activity_state.h"
-#include "events/weekend/activity_system_weekend.h"
 #include "fx/components/component_object_label.h"
 #include "fx/components/component_progress_meter.h"
 #include "fx/tween/game_tween.h"
+#include "game/facts/garden_facts.h"
 #include "game/game.h"
 #include "game/levels/level.h"
 #include "game/levels/level_data.h"
@@ -382,18 +380,7 @@ void DrawnObject::TryShowCreationDialog() {
 }
 
 void DrawnObject::RefreshNeedEnergyTag() {
-    if (!Game::InAnEventArea() || ActivitySystem_Weekend::Instance().ActivityState_ != ActivityState::Playing)
-        return;
-    const bool needsEnergy =
-        HasCategory(CategoryID::NeedEnergy) && _matchState != MatchStateID::Death && !IsOnlyAPicture();
-    if (needsEnergy && !_needEnergyTag)
-        _needEnergyTag = m_root->GetComponentInChildren<Component_DrawnObjectNeedEnergyTag>(true);
-    if (!_needEnergyTag)
-        return;
-    if (needsEnergy && HasTapsAvailable())
-        _needEnergyTag->ShowEnergyTag();
-    else
-        _needEnergyTag->HideEnergyTag();
+    facts::OnTapsChanged.Raise({this});
 }
 
 void DrawnObject::Init_TrySatisfyGoals() {

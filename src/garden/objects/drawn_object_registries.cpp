@@ -6,9 +6,7 @@
 #include "data/definitions/match_object_definition.h"
 #include "data/loot/loot_bundle.h"
 #include "data/loot/loot_table.h"
-#include "events/event_shop/activity_system_event_shop.h"
-#include "events/jigsaw/activity_system_jigsaw.h"
-#include "events/weekend/activity_system_weekend.h"
+#include "game/facts/garden_facts.h"
 #include "game/game.h"
 #include "garden/board/board.h"
 #include "garden/board/cell.h"
@@ -79,9 +77,7 @@ void DrawnObject::AddToCategoryLists() {
         CategoryObjects.GetOrAdd(category).push_back(this);
     DrawnObjectLists.GetOrAdd(Definition).push_back(this);
 
-    ActivitySystem_EventShop::Instance().TaskCheck_RefreshHaveObjectGoals();
-    ActivitySystem_Jigsaw::Instance().TaskCheck_RefreshHaveObjectGoals();
-    ActivitySystem_Weekend::Instance().RefreshOnDrawnObjectChanged(Definition->PrefabName);
+    facts::OnObjectsChanged.Raise({this, Definition->PrefabName, true});
 }
 
 void DrawnObject::RemoveFromCategoryLists() {
@@ -97,9 +93,7 @@ void DrawnObject::RemoveFromCategoryLists() {
     if (DrawnObjects* list = DrawnObjectLists.Find(Definition))
         std::erase(*list, this);
 
-    engine::RunContained("the weekend event's object count", [this] {
-        ActivitySystem_Weekend::Instance().RefreshOnDrawnObjectChanged(Definition->PrefabName);
-    });
+    facts::OnObjectsChanged.Raise({this, Definition->PrefabName, false});
 }
 
 void DrawnObject::SceneChangeCleanup() {

@@ -1,6 +1,7 @@
 #include "data/loot/loot_bundle.h"
 #include "data/taps/on_tap_behavior_definition.h"
 #include "economy/currencies.h"
+#include "game/facts/garden_facts.h"
 #include "garden/objects/component_drag_momentum.h"
 #include "meadow_test.h"
 #include "services/save/drawn_object_record.h"
@@ -61,6 +62,21 @@ TEST_F(DrawnObjectTest, HarvestsPauseShrinkAndUseUpTheirSource) {
     RunFor(1.5);
     EXPECT_FALSE(tree);
     EXPECT_EQ(Count("Wood_1"), 2);
+}
+
+TEST_F(DrawnObjectTest, ObjectsComingGoingAndHarvestedAreTold) {
+    std::vector<std::string> told;
+    facts::OnObjectsChanged.Subscribe(
+        this, [&](const facts::ObjectsChanged& change) { told.push_back((change.added ? "+" : "-") + change.name); });
+    facts::OnHarvested.Subscribe(this,
+                                 [&](const facts::Harvested& harvest) { told.push_back("harvested " + harvest.name); });
+    const auto tree = Place("Dead_Tree_1", {{2, 2}});
+    tree->Harvest();
+    RunFor(0.5);
+    tree->DestroyDrawnObject(DeathReasonID::CheatUsed);
+    Tick();
+    EXPECT_THAT(told, testing::IsSupersetOf({"+Dead_Tree_1", "harvested Dead_Tree_1", "+Wood_1", "-Dead_Tree_1"}));
+    EXPECT_EQ(std::ranges::count(told, "harvested Dead_Tree_1"), 1);
 }
 
 TEST_F(DrawnObjectTest, DamageBreaksAnObjectOnce) {
