@@ -2,7 +2,7 @@
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SYSTEM REQUIRED
-    sdl2 SDL2_mixer SDL2_image glesv2 egl
+    sdl2 SDL2_mixer SDL2_image glesv2 egl x11
     freetype2 harfbuzz fribidi raqm icu-uc icu-i18n
     pugixml zlib libmd sqlite3 libcurl fmt spdlog)
 

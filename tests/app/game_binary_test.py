@@ -22,6 +22,12 @@ SCENE = """<Template><Object name="Ui"><Canvas mode="Overlay"/>
   <Toggle name="Switch" anchorMin="0.5,0.5" anchorMax="1,1" whenOn="Lit"><HitArea/></Toggle>
 </Object></Template>"""
 
+# Red in the upper right quarter of the window, and blue elsewhere.
+QUARTERS = """<Template><Object name="Ui"><Canvas mode="Overlay"/>
+  <Image name="Back" picture="white" mode="Stretch" color="#0000ff" anchor="stretch"/>
+  <Image name="Quarter" picture="white" mode="Stretch" color="#ff0000" anchorMin="0.5,0.5" anchorMax="1,1"/>
+</Object></Template>"""
+
 
 def wait_for(condition):
     deadline = time.monotonic() + 60
@@ -50,19 +56,19 @@ class GameBinary(unittest.TestCase):
         if symbolizer := shutil.which("llvm-symbolizer"):
             self.environment["ASAN_SYMBOLIZER_PATH"] = symbolizer
 
-    def install_content(self):
+    def install_content(self, first_scene=SCENE):
         shutil.copytree(BUILD / "content", self.home / "content", copy_function=os.symlink)
         scene = next((self.home / "content").rglob("Scene__AppLoader.xml"))
         scene.unlink()
-        scene.write_text(SCENE)
+        scene.write_text(first_scene)
 
     def start(self, *command, **options):
         process = self.enterContext(subprocess.Popen(command, env=self.environment, text=True, **options))
         self.addCleanup(lambda: process.terminate() or process.wait(30))
         return process
 
-    def open_game(self):
-        self.install_content()
+    def open_game(self, first_scene=SCENE):
+        self.install_content(first_scene)
         server = self.start("Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1000x700x24", stdout=subprocess.PIPE)
         self.environment["DISPLAY"] = ":" + server.stdout.readline().strip()
         game = self.start(self.binary, "--size", "640x400")
@@ -96,11 +102,29 @@ class GameBinary(unittest.TestCase):
         self.assertTrue((self.home / ".local/share/fernhollow").is_dir())
         self.assertIn("Fernhollow", (self.home / ".local/state/fernhollow/fernhollow.log").read_text())
 
+    def test_full_screen_that_no_window_manager_grants_keeps_the_layout_of_the_window(self):
+        self.open_game(QUARTERS)
+        window = int(self.xdotool("search", "--onlyvisible", "--name", "Fernhollow"))
+        self.xdotool("key", "--window", window, "F11")
+        time.sleep(1)
+        geometry = dict(line.split("=") for line in self.xdotool("getwindowgeometry", "--shell", window).split())
+        left, top, width, height = (int(geometry[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
+        self.assertEqual((width, height), (640, 400))
+        self.expect_colour((left + 400, top + 30), RED)
+        self.expect_colour((left + 200, top + 300), BLUE)
+
     def test_a_second_game_is_refused_and_a_signal_ends_the_first_cleanly(self):
         game = self.open_game()
         self.expect_refusal("already")
         game.send_signal(signal.SIGTERM)
         self.assertEqual(game.wait(60), 0)
+
+    def test_a_machine_without_sound_is_told_of_in_the_log_alone(self):
+        self.install_content()
+        self.environment["SDL_VIDEODRIVER"] = "offscreen"
+        del self.environment["SDL_AUDIODRIVER"]
+        result = subprocess.run([self.binary, "--check"], env=self.environment, capture_output=True, text=True, timeout=60)
+        self.assertEqual((result.returncode, result.stdout, result.stderr), (0, "", ""))
 
     def test_one_line_says_what_is_missing(self):
         self.expect_refusal("no display")

@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <cstdarg>
+#include <dlfcn.h>
 #include <future>
 
 namespace engine {
@@ -90,9 +92,31 @@ VoiceState* FindVoice(Mixer::Voice voice) {
     return found == device->voices.end() ? nullptr : &found->second;
 }
 
+// The sound library beneath SDL writes its own complaints straight to the terminal, several lines of them when a
+// machine has no sound card. They go to the log's debug level instead, and the one line that matters is ours below.
+void QuietSoundLibrary(const char* /*file*/, int /*line*/, const char* function, int /*err*/, const char* format, ...) {
+    char message[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(message, sizeof message, format, args);
+    va_end(args);
+    Log::Debug("Sound library: {}: {}", function ? function : "", message);
+}
+
+void QuietenSoundLibrary() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    // Kept open, so that SDL finds the same library, with the handler set, when it loads it.
+    static void* const library = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!library)
+        return;
+    if (auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(library, "snd_lib_error_set_handler")))
+        setHandler(&QuietSoundLibrary);
+}
+
 } // namespace
 
 bool Mixer::Open() {
+    QuietenSoundLibrary();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
         Log::Info("No sound: {}", SDL_GetError());
         return false;

@@ -4,6 +4,7 @@
 #include "engine/render/gl_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/system/application.h"
+#include "engine/system/window_size.h"
 
 #include <SDL.h>
 
@@ -112,6 +113,9 @@ void Window::PumpEvents() {
         case SDL_FINGERUP: OnFinger(event); break;
         }
     }
+    // Asked every frame, since SDL's events can miss a change: see `ActualWindowSize`.
+    if (ActualWindowSize(m_surface->window.get()).pixels != glm::ivec2(Screen::Size()))
+        UpdateScreenSize();
 }
 
 void Window::WaitForEvents(double seconds) {
@@ -190,10 +194,9 @@ void Window::OnFinger(const SDL_Event& event) {
 }
 
 void Window::UpdateScreenSize() {
-    int width = 0;
-    int height = 0;
-    SDL_GL_GetDrawableSize(m_surface->window.get(), &width, &height);
-    Screen::SetSize(width, height);
+    const WindowSize size = ActualWindowSize(m_surface->window.get());
+    m_points = size.points;
+    Screen::SetSize(size.pixels.x, size.pixels.y);
 
     // SDL cuts the rate to a whole number, which would make the common 59.94 Hz look like a slow display.
     SDL_DisplayMode mode{};
@@ -203,9 +206,7 @@ void Window::UpdateScreenSize() {
 }
 
 Vector2 Window::ToScreen(int x, int y) const {
-    glm::ivec2 points;
-    SDL_GetWindowSize(m_surface->window.get(), &points.x, &points.y);
-    return Vector2(x, points.y - y) * Screen::Size() / Vector2(points);
+    return Vector2(x, m_points.y - y) * Screen::Size() / Vector2(m_points);
 }
 
 } // namespace engine

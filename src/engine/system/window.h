@@ -61,6 +61,7 @@ private:
 
     std::unique_ptr<Surface> m_surface;
     bool m_minimised = false;
+    glm::ivec2 m_points{1};
 };
 
 } // namespace engine
