@@ -83,6 +83,7 @@ void Self::Describe(Fields& fields) {
     fields.Add("doubleTipGO", doubleTipGO);
     fields.Add("lbl_doubleTip", lbl_doubleTip);
     fields.Add("chaimRoot", chaimRoot);
+    fields.Add("monthlyCardPitch", monthlyCardPitch);
     fields.Add("txt_remain_claim", txt_remain_claim);
     fields.Add("txt_total_claim", txt_total_claim);
     fields.Add("btn_claim", btn_claim);
@@ -267,6 +268,7 @@ void Self::SetSoldOutAndSpecialStateIfApplicable() {
 void Self::RefreshMonthlyCardSpecialInfo() {
     if (!m_packDefinition)
         return;
+    Show(monthlyCardPitch, false);
     if (m_packDefinition->FirstTag() != "monthcard") {
         Show(bundlesGO, true);
         Show(chaimRoot, false);
@@ -298,6 +300,7 @@ void Self::RefreshMonthlyCardSpecialInfo() {
         Show(chaimRoot, false);
         Show(bundlesGO, true);
         Show(bg_Reward, true);
+        Show(monthlyCardPitch, true);
         Show(m_soldOut, false);
         Show(CheckSprite, false);
     }

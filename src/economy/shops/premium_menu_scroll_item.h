@@ -73,6 +73,8 @@ private:
     Ref<SceneObject> doubleTipGO;
     Ref<engine::Text> lbl_doubleTip;
     Ref<SceneObject> chaimRoot;
+    // Fills the monthly card's bonus strip, which holds no items, with what the card gives.
+    Ref<SceneObject> monthlyCardPitch;
     Ref<engine::Text> txt_remain_claim;
     Ref<engine::Text> txt_total_claim;
     Ref<engine::Button> btn_claim;
