@@ -37,6 +37,12 @@ const engine::OrderedMap<std::string, Handler> kHandlers{
              fountain->Touch_Gems();
      }},
     {"Event_TouchADBoat", [](DrawnTouchObject&) { UISystem::Instance().OpenUIPanel("UIPanel_FarmPanel"); }},
+    // The bottle brings the offer of the bubbles that drift in: a reward for an advert.
+    {"Event_TouchADBottle",
+     [](DrawnTouchObject&) {
+         if (AdManager::Instance().CanShowAD_Normal())
+             UISystem::Instance().ShowUI(MakeShared<UIPanelData_FlyAD>(nullptr));
+     }},
     {"ClickOrganize_PropsLand", DoNothing},
     {"OpenDecorationCharacter", DoNothing},
     {"OrganizeLootOrbs", DoNothing},

@@ -164,3 +164,24 @@ TEST_F(MergingTest, WhatFindsNoFootprintGoesIntoAnOrb) {
     ASSERT_TRUE(made->IsLoot());
     EXPECT_THAT(made->CustomLootBundle()->PrefabLoot, testing::ElementsAre("Green_Tree_6"));
 }
+
+TEST_F(MergingTest, AComboBonusIsLabelledWhileItLandsAndNotForLong) {
+    Board::Instance()->GetCell(7 + 5, 15 + 4)->MakeDead(1); // the bonus comes only while land is dead
+    Place("Stone_1_Root", {{1, 1}, {2, 1}});
+    Place("Stone_2_Root", {{0, 1}, {0, 2}});
+    DropAndSettle(Place("Stone_1_Root", {{5, 3}}), {1, 1});
+    ASSERT_EQ(Count("Stone_3_Root"), 1);
+    const auto orbs = [] {
+        std::vector<Ref<DrawnObject>> found;
+        for (const Ref<DrawnObject>& obj : DrawnObject::GetAllDrawnObjects()) {
+            if (obj->IsLoot())
+                found.push_back(obj);
+        }
+        return found;
+    };
+    ASSERT_EQ(orbs().size(), 1u);
+    EXPECT_TRUE(orbs().front()->HasLabel());
+    RunFor(5);
+    ASSERT_EQ(orbs().size(), 1u);
+    EXPECT_FALSE(orbs().front()->HasLabel());
+}
