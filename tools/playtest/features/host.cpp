@@ -5,6 +5,9 @@
 #include "host/services/advert_service.h"
 #include "playtest/driver.h"
 
+#include <fstream>
+#include <sstream>
+
 namespace playtest {
 namespace {
 
@@ -36,6 +39,19 @@ const Arrangement kRemote("remote KEY VALUE", "Changes a remote setting until th
                               const std::string key = words.Text();
                               TheHost().SetRemoteConfig(key, Payload(words));
                           });
+
+const Arrangement kRemoteFile("remote-file KEY FILE",
+                              "Changes a remote setting to the text of a file until the next restart",
+                              [](Driver&, Words& words) {
+                                  const std::string key = words.Text();
+                                  const std::string path = words.Text();
+                                  std::ifstream file(path);
+                                  if (!file)
+                                      Fail("no file {}", path);
+                                  std::ostringstream text;
+                                  text << file.rdbuf();
+                                  TheHost().SetRemoteConfig(key, text.str());
+                              });
 
 const Arrangement kFault("host-fault METHOD Fail|NeverAnswer|None", "Makes a call to the host go wrong",
                          [](Driver&, Words& words) {

@@ -1,4 +1,4 @@
-#include "ui/activities/test_activity_samples.h"
+#include "playtest/samples/test_activity_samples.h"
 
 #include "engine/values/numbers.h"
 #include "events/activity/activity_cycle_gift.h"

@@ -1,4 +1,4 @@
-#include "ui/activities/test_activity_ui_task_pass.h"
+#include "playtest/samples/test_activity_ui_task_pass.h"
 
 #include "engine/values/format.h"
 #include "events/activity/activity_task_pass.h"
