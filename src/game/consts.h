@@ -2,6 +2,7 @@
 
 #include "engine/core/shared.h"
 #include "engine/math/vector.h"
+#include "services/save/stored_key.h"
 
 #include <map>
 
@@ -42,16 +43,16 @@ struct Consts {
     static constexpr auto AD_WatchTimes = "_WatchTimes";
     static constexpr auto ADKey_DailyPackAD = "ADKey_DailyPackAD";
     static constexpr auto DAILY_PASS_JUST_OPENED = "JustOpenDailyPass";
-    static constexpr auto SaveKey_MyselfTag = "myselfTag";
+    static const StoredText SaveKey_MyselfTag;
     static constexpr auto SaveKey_InviterTag = "inviter_tag";
     static constexpr auto SaveKey_InviteFriendsCount = "inviteFriendsCount";
-    static constexpr auto SaveKey_SettingShakeOn = "isSettingShakeOn";
+    static const StoredFlag SaveKey_SettingShakeOn;
     static constexpr auto SaveKey_ShowBattlePassTutorPanel = "ShowBattlePassTutorPanel";
     static constexpr auto SaveKey_BattlePassFinishShow = "BattlePassFinishShow";
     static constexpr auto SaveKey_BattlePassPreviewShow = "BattlePassPreviewShow";
     static constexpr auto SaveKey_Goal_Match3_FinishLevelTimes = "Goal_Match3_FinishLevelTimes";
     static constexpr auto SaveKey_GuildEggFirstBuy = "GUILD_EGG_FIRST_BUY";
-    static constexpr auto SaveKey_TipUniversalEgg = "Tip_Universal_Egg";
+    static const StoredFlag SaveKey_TipUniversalEgg;
 
     // Tags of the gem shop's cards
     static constexpr auto PremiumShop_Tag_DiamondCard = "a";

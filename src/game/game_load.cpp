@@ -24,7 +24,6 @@
 #include "platform/bridge/platform_sdk.h"
 #include "platform/config/config_service.h"
 #include "platform/firebase/firebase_system.h"
-#include "platform/storage/save_utils.h"
 #include "progress/daily/daily_goals_manager.h"
 #include "progress/daily/sign_in_activity.h"
 #include "progress/goals/goal_manager.h"
@@ -210,8 +209,8 @@ void Game::FinishLoading() {
     LoadScript::CleanUpAfterLoad();
     MatchObjectDefinition::CleanUpAfterLoad();
     TomeTip::CleanUpAfterLoad();
-    ShakeOn = SaveUtils::HasKey(Consts::SaveKey_SettingShakeOn) ? SaveUtils::GetBool(Consts::SaveKey_SettingShakeOn)
-                                                                : VibrateSystem::HasAmplitudeControl();
+    ShakeOn = Consts::SaveKey_SettingShakeOn.Exists() ? Consts::SaveKey_SettingShakeOn.Get()
+                                                      : VibrateSystem::HasAmplitudeControl();
     PlatformSdk::Instance().PostLoaded();
     m_gameDataLoaded = true;
     OnGameLoad();

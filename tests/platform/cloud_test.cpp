@@ -40,7 +40,7 @@ TEST_F(CloudTest, UploadsWaitUntilTheDeviceIsKnownToHoldTheAccountsData) {
     TestHost::SignIn();
     EXPECT_TRUE(cloud.CanUploadCloudData());
 
-    SaveUtils::SetString(FirebaseSystem::LocalDataIdKey, "someone else");
+    FirebaseSystem::LocalDataIdKey.Set("someone else");
     TestHost::SignIn();
     EXPECT_FALSE(cloud.CanUploadCloudData());
     cloud.SetDownloadCloudDataFinish(true);

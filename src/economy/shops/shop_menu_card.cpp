@@ -7,7 +7,6 @@
 #include "fx/components/component_overlay_drawn_object_icon.h"
 #include "game/game.h"
 #include "garden/objects/drawn_object.h"
-#include "platform/storage/save_utils.h"
 #include "services/analytics/econ_types.h"
 #include "services/analytics/qz_analytics_helper.h"
 #include "services/save/player_data_record.h"
@@ -15,6 +14,8 @@
 #include "services/save/shop_records.h"
 #include "settings/audio/audio_manager.h"
 #include "settings/text/script_localization.h"
+
+const StoredFlag Component_NGUI_ShopMenu_Scroll_Item::kGuildEggFirstBuyKey{"GUILD_EGG_FIRST_BUY", BackedUp{29}};
 
 using Card = Component_NGUI_ShopMenu_Scroll_Item;
 
@@ -100,7 +101,7 @@ void Card::UpdateCost() {
 
 bool Card::IsGuildEggFirstBuy() const {
     return m_itemDefinition->PrefabName() == kGuildEgg && Game::InAHomeArea() &&
-           DrawnObject::GetCampDragonPower() < kGuildEggDragonPower && !SaveUtils::GetBool(kGuildEggFirstBuyKey);
+           DrawnObject::GetCampDragonPower() < kGuildEggDragonPower && !kGuildEggFirstBuyKey.Get();
 }
 
 void Card::RefreshLimitUI(bool justBought) {
@@ -191,5 +192,5 @@ Task<> Card::CompletePurchase() {
 void Card::SetGuildEggBuy() const {
     if (m_itemDefinition->PrefabName() == kGuildEgg && Game::InAHomeArea() &&
         DrawnObject::GetCampDragonPower() < kGuildEggDragonPower)
-        SaveUtils::SetBool(kGuildEggFirstBuyKey, true);
+        kGuildEggFirstBuyKey.Set(true);
 }

@@ -2,6 +2,7 @@
 
 #include "economy/shops/shop_card.h"
 #include "economy/shops/shop_menus.h"
+#include "services/save/stored_key.h"
 
 class SaveData_ShopLimitedItem;
 class ShopMenu_ItemDefinition;
@@ -11,7 +12,7 @@ class ShopMenu_ItemDefinition;
 class Component_NGUI_ShopMenu_Scroll_Item : public ShopCard {
 public:
     static constexpr auto kGuildEgg = "GardenElf_008_Egg";
-    static constexpr auto kGuildEggFirstBuyKey = "GUILD_EGG_FIRST_BUY";
+    static const StoredFlag kGuildEggFirstBuyKey;
     // Below this dragon power the first guild egg costs at most what the player has.
     static constexpr int kGuildEggDragonPower = 3;
 

@@ -4,8 +4,8 @@
 #include "engine/values/numbers.h"
 #include "engine/values/strings.h"
 #include "events/activity/activity_system.h"
-#include "platform/storage/save_utils.h"
 #include "platform/time/timer_system.h"
+#include "services/save/stored_key.h"
 
 namespace Qelm::Activity::Jigsaw {
 
@@ -15,11 +15,11 @@ using namespace ActivityText;
 
 namespace {
 
-constexpr std::string_view kVersionKey = "JIGSAW_Version";
-constexpr std::string_view kEndDateKey = "JIGSAW_EndDate";
-constexpr std::string_view kCountKey = "JIGSAW_Count";
-constexpr std::string_view kUnlockKey = "JIGSAW_UnlockPos";
-constexpr std::string_view kClaimedKey = "JIGSAW_Claimed";
+const StoredInt kVersionKey{"JIGSAW_Version", BackedUp{50}};
+const StoredText kEndDateKey{"JIGSAW_EndDate", BackedUp{51}};
+const StoredInt kCountKey{"JIGSAW_Count", BackedUp{52}};
+const StoredText kUnlockKey{"JIGSAW_UnlockPos", BackedUp{53}};
+const StoredText kClaimedKey{"JIGSAW_Claimed", BackedUp{54}};
 
 // Every item must be a whole number.
 engine::OrderedSet<int> StrictNumbers(std::string_view text) {
@@ -63,10 +63,10 @@ ActivityConfig_Jigsaw::ActivityConfig_Jigsaw(const std::string& config) {
 
 void ActivityData_Jigsaw::LoadFromLocal() {
     try {
-        EndDate = ReadDate(SaveUtils::GetString(kEndDateKey));
-        JigsawCount = SaveUtils::GetInt(kCountKey);
-        UnlockPos = StrictNumbers(SaveUtils::GetString(kUnlockKey));
-        ClaimedReward = StrictNumbers(SaveUtils::GetString(kClaimedKey));
+        EndDate = ReadDate(kEndDateKey.Get());
+        JigsawCount = kCountKey.Get();
+        UnlockPos = StrictNumbers(kUnlockKey.Get());
+        ClaimedReward = StrictNumbers(kClaimedKey.Get());
     } catch (const std::exception&) {
         // What could not be read, and what comes after it, keep their defaults.
     }
@@ -74,27 +74,27 @@ void ActivityData_Jigsaw::LoadFromLocal() {
 }
 
 void ActivityData_Jigsaw::SaveToLocal() {
-    SaveUtils::SetInt(kVersionKey, DataVersion());
-    SaveUtils::SetString(kEndDateKey, DateText(EndDate));
-    SaveUtils::SetInt(kCountKey, JigsawCount);
-    SaveUtils::SetString(kUnlockKey, JoinNumbers(UnlockPos));
-    SaveUtils::SetString(kClaimedKey, JoinNumbers(ClaimedReward));
+    kVersionKey.Set(DataVersion());
+    kEndDateKey.Set(DateText(EndDate));
+    kCountKey.Set(JigsawCount);
+    kUnlockKey.Set(JoinNumbers(UnlockPos));
+    kClaimedKey.Set(JoinNumbers(ClaimedReward));
 }
 
 void ActivityData_Jigsaw::SetCloudDataToLocalData(const Json& cloudJObject) {
     if (cloudJObject.Count() == 0) {
-        SaveUtils::DeleteKey(kVersionKey);
+        kVersionKey.Delete();
         return;
     }
-    if (const auto version = cloudJObject[kVersionKey].TryInt())
-        SaveUtils::SetInt(kVersionKey, *version);
+    if (const auto version = cloudJObject[kVersionKey.Name()].TryInt())
+        kVersionKey.Set(*version);
     else
-        SaveUtils::DeleteKey(kVersionKey);
-    if (const auto count = cloudJObject[kCountKey].TryInt())
-        SaveUtils::SetInt(kCountKey, *count);
-    for (const std::string_view key : {kEndDateKey, kUnlockKey, kClaimedKey}) {
-        if (cloudJObject.Has(key))
-            SaveUtils::SetString(key, cloudJObject[key].AsString());
+        kVersionKey.Delete();
+    if (const auto count = cloudJObject[kCountKey.Name()].TryInt())
+        kCountKey.Set(*count);
+    for (const StoredText* key : {&kEndDateKey, &kUnlockKey, &kClaimedKey}) {
+        if (cloudJObject.Has(key->Name()))
+            key->Set(cloudJObject[key->Name()].AsString());
     }
 }
 

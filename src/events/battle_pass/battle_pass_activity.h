@@ -1,7 +1,7 @@
 #pragma once
 
+#include "events/battle_pass/battle_pass_keys.h"
 #include "platform/common/singleton.h"
-#include "platform/storage/save_utils.h"
 
 class DrawnObject;
 enum class GameActionTypeID;
@@ -32,5 +32,5 @@ public:
     BattlePassState ActivityState_ = BattlePassState::None;
 
     bool m_isPayGoldPass = false;
-    bool IsPayPremiumGoldPass() const { return SaveUtils::GetBool("is_premium_pass"); }
+    bool IsPayPremiumGoldPass() const { return BattlePassKeys::PremiumPass.Get(); }
 };

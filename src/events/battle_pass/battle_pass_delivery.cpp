@@ -3,7 +3,6 @@
 #include "economy/billing/delivery_rows.h"
 #include "economy/billing/premium_currency_pack_definition.h"
 #include "events/battle_pass/battle_pass_activity.h"
-#include "platform/storage/save_utils.h"
 
 namespace {
 
@@ -25,7 +24,7 @@ Task<> BuyPass(Pack def) {
     BattlePassActivity& pass = BattlePassActivity::Instance();
     pass.OnPayGoldPass();
     if (def->IsPremiumBattlePassPayID()) {
-        SaveUtils::SetBool("is_premium_pass", true);
+        BattlePassKeys::PremiumPass.Set(true);
         pass.SatisfyPointNum(k_premiumPassPoints);
     }
     pass.RefreshOpenPanel();

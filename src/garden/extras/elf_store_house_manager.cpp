@@ -13,7 +13,6 @@
 #include "garden/board/camera_manager.h"
 #include "garden/extras/save_load.h"
 #include "garden/objects/drawn_object.h"
-#include "platform/storage/save_utils.h"
 #include "progress/tutorial/dialogue_system.h"
 #include "services/analytics/econ_types.h"
 #include "settings/text/script_localization.h"
@@ -21,6 +20,11 @@
 #include "ui/framework/toast.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_system.h"
+
+const StoredInt ElfStoreHouseManager::SaveID_UnlockCellNum{"ElfStoreHouse_UnlockCellNum", BackedUp{126}};
+const StoredText ElfStoreHouseManager::SaveID_Eggs{"ElfStoreHouse_Eggs", BackedUp{128}};
+const StoredFlag ElfStoreHouseManager::SaveID_HaveTiped{"ElfStoreHouse_HaveTiped", BackedUp{127}};
+const StoredFlag ElfStoreHouseManager::SaveKey_TipElfHouse{"Save_Tip_ElfHouse", BackedUp{1}};
 
 using engine::Json;
 
@@ -106,9 +110,9 @@ void ElfStoreHouseManager::Clear() {
 }
 
 void ElfStoreHouseManager::LoadData() {
-    unlockCellNum = std::max(SaveUtils::GetInt(SaveID_UnlockCellNum), kFreeSlots);
-    Json::TryParse(SaveUtils::GetString(SaveID_Eggs)).value_or(Json()).Into(eggs);
-    HaveTiped = SaveUtils::GetBool(SaveID_HaveTiped);
+    unlockCellNum = std::max(SaveID_UnlockCellNum.Get(), kFreeSlots);
+    Json::TryParse(SaveID_Eggs.Get()).value_or(Json()).Into(eggs);
+    HaveTiped = SaveID_HaveTiped.Get();
     HanleErrorCellKeyLock();
 }
 
@@ -129,9 +133,9 @@ void ElfStoreHouseManager::HanleErrorCellKeyLock() {
 }
 
 void ElfStoreHouseManager::SaveData() const {
-    SaveUtils::SetInt(SaveID_UnlockCellNum, unlockCellNum);
-    SaveUtils::SetString(SaveID_Eggs, Json(eggs).Dump());
-    SaveUtils::SetBool(SaveID_HaveTiped, HaveTiped);
+    SaveID_UnlockCellNum.Set(unlockCellNum);
+    SaveID_Eggs.Set(Json(eggs).Dump());
+    SaveID_HaveTiped.Set(HaveTiped);
 }
 
 bool ElfStoreHouseManager::IsSatisfyCondition() {
@@ -265,10 +269,10 @@ Task<> ElfStoreHouseManager::Introduce() {
         !HasRoomNearScreenCenter(MatchObjectDefinition::GetDefinition(kStorehouse)))
         co_return;
     // The player left during the introduction, and is still owed the storehouse.
-    if (SaveUtils::GetBool(SaveKey_TipElfHouse))
+    if (SaveKey_TipElfHouse.Get())
         co_return co_await PlaceStorehouse();
 
-    SaveUtils::SetBool(SaveKey_TipElfHouse, true);
+    SaveKey_TipElfHouse.Set(true);
     UISystem::Instance().AddToWaitShowList(MakeShared<UIPanelData_Dialogue>(
         "UIPanel_Dialogue", "eggstore_enter", [] { Instance().PlaceStorehouse(); }, UIShowLayer::Popup));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/prelude.h"
 #include "platform/common/singleton.h"
+#include "services/save/stored_key.h"
 
 class DrawnObject;
 class MatchObjectDefinition;
@@ -11,10 +12,10 @@ class ElfStoreHouseManager : public SingletonClass<ElfStoreHouseManager> {
 public:
     using Action = std::function<void()>;
 
-    static constexpr auto SaveID_UnlockCellNum = "ElfStoreHouse_UnlockCellNum";
-    static constexpr auto SaveID_Eggs = "ElfStoreHouse_Eggs";
-    static constexpr auto SaveID_HaveTiped = "ElfStoreHouse_HaveTiped";
-    static constexpr auto SaveKey_TipElfHouse = "Save_Tip_ElfHouse";
+    static const StoredInt SaveID_UnlockCellNum;
+    static const StoredText SaveID_Eggs;
+    static const StoredFlag SaveID_HaveTiped;
+    static const StoredFlag SaveKey_TipElfHouse;
     static constexpr int kFreeSlots = 2;
     static constexpr int MaxCellNum = 30;
     // The elf power at which it opens.

@@ -7,6 +7,7 @@
 #include "economy/currency_id.h"
 #include "engine/system/preferences.h"
 #include "fx/components/component_object_info_bar.h"
+#include "game/consts.h"
 #include "game/game.h"
 #include "garden/board/camera_manager.h"
 #include "garden/board/fog_group_id.h"
@@ -17,7 +18,6 @@
 #include "garden/extras/charge_visualizers.h"
 #include "garden/objects/object_anim.h"
 #include "garden/objects/object_names.h"
-#include "platform/storage/save_utils.h"
 #include "progress/tips/game_tip_type_id.h"
 #include "progress/tips/tome_tip.h"
 #include "progress/tutorial/tutor_steps.h"
@@ -166,9 +166,9 @@ void DrawnObject::ShowSelectionTip() const {
     const std::string& tip = Definition->Selected_GameTip;
     if (tip == "Tip_TapCoin") {
         TomeTip::ShowGameTip(Definition);
-    } else if (tip == "Tip_Universal_Egg" && !SaveUtils::HasKey(tip)) {
+    } else if (const StoredFlag& shown = Consts::SaveKey_TipUniversalEgg; tip == shown.Name() && !shown.Exists()) {
         TomeTip::ShowGameTip(Definition);
-        SaveUtils::SetBool(tip, true);
+        shown.Set(true);
     }
 }
 

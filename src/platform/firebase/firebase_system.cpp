@@ -2,7 +2,8 @@
 
 #include "engine/values/strings.h"
 #include "platform/bridge/platform_sdk_listener.h"
-#include "platform/storage/save_utils.h"
+
+const StoredText FirebaseSystem::LocalDataIdKey{"LOCAL_DATA_FIREBASE_ID", BackedUp{31}};
 
 using engine::DateTimeOffset;
 using engine::Json;
@@ -234,9 +235,9 @@ void FirebaseSystem::OnFirestoreConnectSuccess() {
     }
 
     const bool isRelink = std::exchange(_isSignInErrorRelink, false);
-    const std::string localId = SaveUtils::GetString(LocalDataIdKey);
+    const std::string localId = LocalDataIdKey.Get();
     if (!isRelink && localId.empty()) {
-        SaveUtils::SetString(LocalDataIdKey, userId);
+        LocalDataIdKey.Set(userId);
         _needCheckCloudData = true;
     } else {
         _needCheckCloudData = false;

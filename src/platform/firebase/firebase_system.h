@@ -2,6 +2,7 @@
 
 #include "engine/values/json.h"
 #include "platform/common/singleton.h"
+#include "services/save/stored_key.h"
 
 namespace Qelm::Firebase {
 
@@ -36,7 +37,7 @@ public:
     static constexpr const char* FacebookProvider = "facebook.com";
     static constexpr const char* GameCenterProvider = "gc.apple.com";
     // The store's key for the account whose data this device holds.
-    static constexpr const char* LocalDataIdKey = "LOCAL_DATA_FIREBASE_ID";
+    static const StoredText LocalDataIdKey;
 
     void InitSystem() { AddFirebaseListener(); }
     void AddFirebaseListener();

@@ -4,18 +4,21 @@
 #include "game/game.h"
 #include "platform/bridge/platform_sdk.h"
 #include "platform/config/config_service.h"
-#include "platform/storage/save_utils.h"
 #include "platform/time/timer_system.h"
 #include "progress/goals/game_action_handler.h"
+#include "services/save/stored_key.h"
 
 using Manager = GoogleAchievementManager;
 
 namespace {
 
-constexpr auto kElfNum = "googleachievement_elfnum";
-constexpr auto kElfPower = "googleachievement_elfpower";
-constexpr auto kStar = "googleachievement_star";
-constexpr auto kMerge5Count = "ga_merge5_count";
+const StoredInt kElfNum{"googleachievement_elfnum"};
+const StoredInt kElfPower{"googleachievement_elfpower", BackedUp{32}};
+const StoredInt kStar{"googleachievement_star", BackedUp{30}};
+// The step last reported of each achievement, and whether a wonder was reported.
+const StoredFamily<int> kReportedStep{"gac_up_"};
+const StoredFamily<bool> kWonderReported{"gac_"};
+const StoredInt kMerge5Count{"ga_merge5_count"};
 constexpr double kMergeReportMinutes = 30;
 
 // The rows that meet the requirements, in the table's order. Throws on a section that is no array.
@@ -93,20 +96,20 @@ int Manager::StepOf(double value, int threshold) {
 }
 
 void Manager::UpdateArchievement(const std::string& achievementID, int step) {
-    const std::string key = "gac_up_" + achievementID;
-    if (SaveUtils::GetInt(key, 0) == step)
+    const StoredInt reported = kReportedStep(achievementID);
+    if (reported.Get(0) == step)
         return;
     Qelm::PlatformSdk::Instance().UpdateArchievement(achievementID, step);
-    SaveUtils::SetInt(key, step);
+    reported.Set(step);
 }
 
-void Manager::ReportCounts(const Items& items, int value, const char* reachedKey) {
+void Manager::ReportCounts(const Items& items, int value, const StoredInt& reachedKey) {
     for (const GoogleAchievementItem& item : items) {
         const std::optional<int> threshold = ThresholdOf(item);
         if (!threshold)
             continue;
         if (value >= *threshold) {
-            SaveUtils::SetInt(reachedKey, value);
+            reachedKey.Set(value);
             UpdateArchievement(item.achievementID, 100);
         } else {
             UpdateArchievement(item.achievementID, StepOf(value, *threshold));
@@ -125,13 +128,13 @@ void Manager::UpdateGoogleAchievement_Star(int stars) {
 }
 
 void Manager::UpdateGoogleAchievement_Monster(int elves) {
-    if (!isInfoSuccess || !Game::InAHomeArea() || elves <= SaveUtils::GetInt(kElfNum, 0))
+    if (!isInfoSuccess || !Game::InAHomeArea() || elves <= kElfNum.Get(0))
         return;
     ReportCounts(GoogleAchieveMonsters, elves, kElfNum);
 }
 
 void Manager::UpdateGoogleAchievement_Power(int power) {
-    if (!isInfoSuccess || !Game::InAHomeArea() || power <= SaveUtils::GetInt(kElfPower, 0))
+    if (!isInfoSuccess || !Game::InAHomeArea() || power <= kElfPower.Get(0))
         return;
     try {
         ReportCounts(googleAchievementItemsPowerList, power, kElfPower);
@@ -158,11 +161,11 @@ void Manager::UpdateGoogleAchievement_Wonder(const std::string& prefabName) {
     if (!isInfoSuccess)
         return;
     for (const GoogleAchievementItem& item : googleAchievementItemsWonderList) {
-        const std::string flag = "gac_" + item.keyword;
-        if (item.keyword != prefabName || SaveUtils::GetBool(flag, false))
+        const StoredFlag reported = kWonderReported(item.keyword);
+        if (item.keyword != prefabName || reported.Get(false))
             continue;
         UpdateArchievement(item.achievementID, 100);
-        SaveUtils::SetBool(flag, true);
+        reported.Set(true);
         return;
     }
 }
@@ -171,8 +174,8 @@ void Manager::UpdateGoogleAchievement_Merge() {
     if (!isInfoSuccess)
         return;
     try {
-        const int count = SaveUtils::GetInt(kMerge5Count, 0) + 1;
-        SaveUtils::SetInt(kMerge5Count, count);
+        const int count = kMerge5Count.Get(0) + 1;
+        kMerge5Count.Set(count);
         const engine::DateTimeOffset now = TimerSystem::UtcNow();
         if ((now - lastUpload_Merge).TotalMinutes() <= kMergeReportMinutes)
             return;

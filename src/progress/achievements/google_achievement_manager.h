@@ -4,6 +4,7 @@
 #include "engine/values/date_time.h"
 #include "platform/common/singleton.h"
 #include "progress/goals/game_action_type_id.h"
+#include "services/save/stored_key.h"
 
 #include <string>
 #include <vector>
@@ -51,7 +52,7 @@ public:
 private:
     void OnAction(GameActionTypeID type, const Ref<DrawnObject>& object);
     // Sends 100 for each threshold reached and the step towards the others; notes a value that reached one.
-    void ReportCounts(const Items& items, int value, const char* reachedKey);
+    void ReportCounts(const Items& items, int value, const StoredInt& reachedKey);
 
     int lastElfPowerUploaded = 0;
     engine::DateTimeOffset lastUpload_Merge = engine::DateTimeOffset::MinValue();

@@ -236,7 +236,7 @@ void Modal_Settings::Event_NotificationsTogglePressed() {
 
 void Modal_Settings::Event_HapticToggled() {
     Game::ShakeOn = m_hapticToggle->IsOn();
-    SaveUtils::SetBool(Consts::SaveKey_SettingShakeOn, Game::ShakeOn);
+    Consts::SaveKey_SettingShakeOn.Set(Game::ShakeOn);
     if (Game::ShakeOn)
         VibrateSystem::Haptic(HapticType::MediumImpact);
 }

@@ -19,9 +19,9 @@
 #include "match3/bridge/match3_energy_manager.h"
 #include "match3/bridge/match3_item_manager.h"
 #include "match3/bridge/match3_shop_config.h"
-#include "platform/storage/save_utils.h"
 #include "services/analytics/econ_types.h"
 #include "services/save/drawn_object_record.h"
+#include "services/save/stored_key.h"
 #include "settings/audio/audio_manager.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/toast.h"
@@ -37,7 +37,7 @@ namespace {
 using Kind = RewardNameType;
 
 // "tip:name,count|name,count;tip:..."
-constexpr auto kPendingKey = "PlayerPrefs_GiveRewardInGarden";
+const StoredText kPendingKey{"PlayerPrefs_GiveRewardInGarden", BackedUp{132}};
 constexpr float kOrbScale = 1.5f;
 
 const std::map<Kind, CurrencyID> kUncappedCurrencies{
@@ -142,13 +142,13 @@ std::string EntryText(const GiftRewardContainer& entry) {
 }
 
 void AppendPending(const GiftRewardContainer& entry) {
-    const std::string stored = SaveUtils::GetString(kPendingKey);
-    SaveUtils::SetString(kPendingKey, (stored.empty() ? "" : stored + ";") + EntryText(entry));
+    const std::string stored = kPendingKey.Get();
+    kPendingKey.Set((stored.empty() ? "" : stored + ";") + EntryText(entry));
 }
 
 void RemoveOldestPending() {
     const std::vector<GiftRewardContainer> entries = UIGlobal::TryGetGiveRewardInGarden_WithTip();
-    SaveUtils::DeleteKey(kPendingKey);
+    kPendingKey.Delete();
     for (size_t i = 1; i < entries.size(); ++i)
         AppendPending(entries[i]);
 }
@@ -245,7 +245,7 @@ Task<> UIGlobal::GiveRewardDirectly(std::string tipName, std::vector<GiftReward>
 
 std::vector<GiftRewardContainer> UIGlobal::TryGetGiveRewardInGarden_WithTip() {
     std::vector<GiftRewardContainer> entries;
-    for (const std::string& text : Split(SaveUtils::GetString(kPendingKey), ';')) {
+    for (const std::string& text : Split(kPendingKey.Get(), ';')) {
         const auto tipAndObjects = Split(text, ':');
         if (tipAndObjects.size() != 2)
             continue;

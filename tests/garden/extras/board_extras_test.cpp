@@ -34,15 +34,14 @@ TEST_F(BoardExtras, ThePremiumPassLendsMoreSlotsThanTheGoldOne) {
 }
 
 TEST_F(BoardExtras, EggsInLostSlotsMoveDownOrComeHome) {
-    SaveUtils::SetString(Storehouse::SaveID_Eggs,
-                         R"({"1":"GardenElf_008_Egg","5":"GardenElf_009_Egg","6":"GardenElf_003_Egg"})");
+    Storehouse::SaveID_Eggs.Set(R"({"1":"GardenElf_008_Egg","5":"GardenElf_009_Egg","6":"GardenElf_003_Egg"})");
     Storehouse::Instance().ReInfo();
     EXPECT_EQ(Storehouse::Instance().GetEgg(2), "GardenElf_009_Egg");
     EXPECT_EQ(QzSaveLoad::LoadBringHomeData()->m_drawnObjectsData.size(), 1u);
 }
 
 TEST_F(BoardExtras, AnInterruptedIntroductionStillPlacesTheStorehouse) {
-    SaveUtils::SetBool(Storehouse::SaveKey_TipElfHouse, true);
+    Storehouse::SaveKey_TipElfHouse.Set(true);
     DrawnObject::CheatDragonPowerTo(Storehouse::LimitElfPower);
     Storehouse::Instance().TryOpenTip();
     RunFor(3);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "services/save/stored_key.h"
+
+// What the battle pass keeps in the store beside its record; the cloud backup carries all of it.
+struct BattlePassKeys {
+    static const StoredFlag PreviewShown;
+    static const StoredFlag FinishShown;
+    static const StoredFlag TutorPanelShown;
+    static const StoredFlag PremiumPass;
+    static const StoredText TimesDecimalPart;
+};
