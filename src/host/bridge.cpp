@@ -37,6 +37,11 @@ void Bridge::Send(std::string message, std::string payload) {
     m_messages.push_back({std::move(message), std::move(payload)});
 }
 
+void Bridge::SendFailure(const Failure& failure, const std::string& firstArgument, const std::string& reason) {
+    engine::Log::Info("[host] {} {}: {}", failure.message, firstArgument, reason);
+    Send(failure.message, engine::Format(failure.payload, firstArgument, reason));
+}
+
 void Bridge::DeliverMessages() {
     if (m_messages.empty())
         return;

@@ -46,6 +46,8 @@ public:
 
     // Queues a message for the game's listener.
     void Send(std::string message, std::string payload = {});
+    // Queues a call's failure message, for a call whose answer comes later than its return.
+    void SendFailure(const Failure& failure, const std::string& firstArgument, const std::string& reason);
     // Hands over what was queued before this call; answers to these wait for the next one.
     void DeliverMessages();
 

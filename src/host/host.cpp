@@ -2,10 +2,12 @@
 
 #include "engine/interop/host_messages.h"
 #include "engine/scene/world.h"
+#include "host/services/account_service.h"
 #include "host/services/advert_service.h"
 #include "host/services/cloud_service.h"
 #include "host/services/config_service.h"
 #include "host/services/device_methods.h"
+#include "host/services/social_service.h"
 #include "host/services/storage_service.h"
 #include "host/services/store_service.h"
 
@@ -34,9 +36,10 @@ struct Host::Services {
     Bridge bridge{};
     StorageService storage{bridge, *options.desktop, options.dataFolder};
     ConfigService config{bridge, storage.Device()};
-    CloudDatabase cloudDatabase{options.cloudFolder / "cloud.db"};
-    AccountService accounts{bridge, cloudDatabase, storage.Device(), options.playerName};
-    CloudService cloud{bridge, *options.desktop, cloudDatabase, accounts, options.dataFolder / "downloads"};
+    CloudLink link{storage.Device(), CloudLink::InProcess(options.cloudFolder / "cloud.db")};
+    AccountService accounts{bridge, link, storage.Device(), options.playerName};
+    CloudService cloud{bridge, *options.desktop, link, options.dataFolder / "downloads"};
+    SocialService social{bridge, *options.desktop, link};
     StoreService store{bridge, storage.Orders()};
     AdvertService adverts{bridge};
 };
@@ -47,9 +50,11 @@ Host::Host(Options options) {
     m_services = std::make_unique<Services>(WithDefaults(std::move(options)));
     DefineDeviceMethods(m_services->bridge, *m_services->options.desktop);
     DefineLoggedMethods(m_services->bridge);
-    DefineUnavailableMethods(m_services->bridge);
 
-    engine::World::On(engine::Phase::FrameStart).Subscribe(this, [this] { m_services->bridge.DeliverMessages(); });
+    engine::World::On(engine::Phase::FrameStart).Subscribe(this, [this] {
+        m_services->social.Tick();
+        m_services->bridge.DeliverMessages();
+    });
     engine::World::On(engine::Phase::FrameEnd).Subscribe(this, [this] { m_services->storage.EndFrame(); });
     current = this;
 }

@@ -128,7 +128,7 @@ TEST_F(CloudTest, DocumentsAreWrittenMergedAndRead) {
 TEST_F(CloudTest, FunctionAnswersFindTheirCallers) {
     cloud.ExecuteCloudFunctionAsync("gift", {}, Note("done"), Note("failed"), "9");
     Tick();
-    EXPECT_THAT(Heard(), ElementsAre(HasSubstr("UNAVAILABLE")));
+    EXPECT_THAT(Heard(), ElementsAre(HasSubstr("UNAUTHENTICATED")));
 
     device.SetFault("cloudfunction", Fault::NeverAnswer);
     for (const std::string id : {"1", "2", "3"})

@@ -1,25 +1,27 @@
 #include "host/services/account_service.h"
 
-#include "engine/log.h"
+#include "cloud/ids.h"
+#include "engine/values/json.h"
 
-#include <fmt/format.h>
-
-#include <random>
+using engine::Json;
 
 namespace host {
 namespace {
 
-constexpr const char* AccountKey = "account";
+constexpr const char* LinksKey = "account_links";
+
+std::string ConnectError(const cloud::Reply& reply) {
+    const std::string code = reply.Code().empty() ? "ERROR_NETWORK_REQUEST_FAILED" : reply.Code();
+    return code + "|" + reply.Error();
+}
 
 } // namespace
 
 std::string NewUniqueId() {
-    std::random_device random;
-    return fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
+    return cloud::NewId();
 }
 
-AccountService::AccountService(Bridge& bridge, CloudDatabase& cloud, KeyValueStore::Section& device,
-                               std::string playerName)
+AccountService::AccountService(Bridge& bridge, CloudLink& cloud, KeyValueStore::Section& device, std::string playerName)
     : m_bridge(bridge), m_cloud(cloud), m_device(device), m_playerName(std::move(playerName)) {
     const Failure cannotConnect{"onFirestoreConnectError", "ERROR_NETWORK_REQUEST_FAILED|{1}"};
     bridge.Define("signIn", this, &AccountService::SignIn, cannotConnect);
@@ -39,36 +41,39 @@ AccountService::AccountService(Bridge& bridge, CloudDatabase& cloud, KeyValueSto
 }
 
 std::string AccountService::AccountId() {
-    return m_device.Get<std::string>(AccountKey);
-}
-
-std::string AccountService::RequireAccount() {
-    std::string account = AccountId();
-    if (account.empty())
-        throw std::runtime_error("not signed in");
-    return account;
+    return m_device.Get<std::string>(CloudLink::AccountKey);
 }
 
 void AccountService::SignIn() {
     if (!m_chosenProvider.empty())
-        SignInWith(std::exchange(m_chosenProvider, {}));
-    else
-        Connect(AccountId().empty() ? NewUniqueId() : AccountId());
+        return SignInWith(std::exchange(m_chosenProvider, {}));
+    const Json credentials =
+        Json::Object({{"account", AccountId()}, {"secret", m_device.Get<std::string>(CloudLink::SecretKey)}});
+    m_cloud.SignIn("sign_in", credentials, [this](const cloud::Reply& reply) { Connected(reply); });
 }
 
+// The link is made only if the player has none yet; either way its owner is signed in, unless this device holds
+// another account, which the game then offers to change.
 void AccountService::SignInWith(const std::string& provider) {
-    const std::string current = AccountId();
-    // The link is made only if the player has none yet; either way its owner is read back.
-    m_cloud.Run("INSERT OR IGNORE INTO links VALUES (?, ?, ?)",
-                {provider, m_playerName, current.empty() ? NewUniqueId() : current});
-    const std::string owner =
-        m_cloud.FindText("SELECT account FROM links WHERE provider = ? AND player = ?", {provider, m_playerName})
-            .value();
+    const Json request = Json::Object({{"provider", provider}, {"player", m_playerName}, {"token", m_cloud.Token()}});
+    const auto link = [this, request] {
+        m_cloud.SignIn("sign_in_with", request, [this](const cloud::Reply& reply) { Connected(reply); });
+    };
+    if (m_cloud.HasSession() || AccountId().empty())
+        return link();
+    // The session of this run has yet to be had before the account can be linked.
+    m_cloud.Call("links", Json::Object(), [this, provider](const cloud::Reply& reply) {
+        if (!reply.Succeeded())
+            return m_bridge.Send("onFirestoreConnectError", ConnectError(reply));
+        SignInWith(provider);
+    });
+}
 
-    if (current.empty() || current == owner)
-        Connect(owner);
-    else
-        m_bridge.Send("onFirestoreConnectError", "ERROR_CREDENTIAL_ALREADY_IN_USE|Linked to another account");
+void AccountService::Connected(const cloud::Reply& reply) {
+    if (!reply.Succeeded())
+        return m_bridge.Send("onFirestoreConnectError", ConnectError(reply));
+    KeepLinks(reply.body["links"]);
+    m_bridge.Send("onFirestoreConnected", AccountId());
 }
 
 void AccountService::ChooseProvider(const std::string& provider, const std::string&, const std::string&) {
@@ -78,31 +83,32 @@ void AccountService::ChooseProvider(const std::string& provider, const std::stri
 void AccountService::Unlink(const std::string& provider) {
     if (LinkedName(provider).empty())
         throw std::runtime_error("not linked");
-    m_cloud.Run("DELETE FROM links WHERE provider = ? AND account = ?", {provider, AccountId()});
-    m_bridge.Send("onFirestoreUnlinked", provider);
+    m_cloud.Call("unlink", Json::Object({{"provider", provider}}), [this, provider](const cloud::Reply& reply) {
+        if (!reply.Succeeded())
+            return m_bridge.Send("onFirestoreUnlinkedError", provider);
+        KeepLinks(reply.body["links"]);
+        m_bridge.Send("onFirestoreUnlinked", provider);
+    });
 }
 
 void AccountService::SignOut() {
-    m_device.Remove(AccountKey);
-}
-
-void AccountService::Connect(const std::string& account) {
-    m_device.Set(AccountKey, account);
-    m_bridge.Send("onFirestoreConnected", account);
+    m_cloud.SignOut();
+    m_device.Remove(LinksKey);
 }
 
 std::string AccountService::LinkedName(const std::string& provider) {
-    const std::string account = AccountId();
-    if (account.empty())
+    if (AccountId().empty())
         return {};
-    try {
-        return m_cloud
-            .FindText("SELECT player FROM links WHERE account = ?1 AND ?2 IN (provider, '')", {account, provider})
-            .value_or("");
-    } catch (const std::exception& error) {
-        engine::Log::Warning("The account's links cannot be read: {}", error.what());
-        return {};
+    const Json links = Json::TryParse(m_device.Get<std::string>(LinksKey, "{}")).value_or(Json::Object());
+    for (const auto& [linked, player] : links.Members()) {
+        if (provider.empty() || linked == provider)
+            return player.AsString();
     }
+    return {};
+}
+
+void AccountService::KeepLinks(const Json& links) {
+    m_device.Set(LinksKey, links.IsObject() ? links.Dump() : "{}");
 }
 
 } // namespace host

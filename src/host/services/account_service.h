@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/bridge.h"
-#include "host/storage/cloud_database.h"
+#include "host/services/cloud_link.h"
 #include "host/storage/key_value_store.h"
 
 namespace host {
@@ -13,12 +13,10 @@ std::string NewUniqueId();
 // the player's name, by which another device can find it.
 class AccountService {
 public:
-    AccountService(Bridge& bridge, CloudDatabase& cloud, KeyValueStore::Section& device, std::string playerName);
+    AccountService(Bridge& bridge, CloudLink& cloud, KeyValueStore::Section& device, std::string playerName);
 
     // Empty while signed out.
     std::string AccountId();
-    // The same for calls that need an account: throws while signed out.
-    std::string RequireAccount();
 
 private:
     void SignIn();
@@ -26,13 +24,15 @@ private:
     void ChooseProvider(const std::string& provider, const std::string& email, const std::string& password);
     void Unlink(const std::string& provider);
     void SignOut();
-    void Connect(const std::string& account);
+    void Connected(const cloud::Reply& reply);
 
-    // The name under which the account is linked to the provider, or to any when that is empty.
+    // The name under which the account is linked to the provider, or to any when that is empty. The links are those
+    // that the cloud gave at the last sign-in or change, kept on the device for the next start.
     std::string LinkedName(const std::string& provider);
+    void KeepLinks(const engine::Json& links);
 
     Bridge& m_bridge;
-    CloudDatabase& m_cloud;
+    CloudLink& m_cloud;
     KeyValueStore::Section& m_device;
     std::string m_playerName;
     std::string m_chosenProvider; // for the next plain sign-in

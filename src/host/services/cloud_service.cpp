@@ -12,6 +12,15 @@ using engine::Json;
 namespace host {
 namespace {
 
+const Failure ReadFailure{"onFirestoreReadFail"};
+const Failure SetFailure{"onFirestoreSetFail", "{0}"};
+const Failure MergeFailure{"onFirestoreMergeFail", "{0}"};
+const Failure UploadFailure{"onUploadError"};
+const Failure DownloadFailure{"onDownloadError"};
+const Failure MetaFailure{"onQuerySaveMetaError"};
+const Failure AchievementFailure{"onUpdateAchievement", "{0}|1"};
+const Failure LeaderboardFailure{"onUpdateLeaderBoard", "{0}|1"};
+
 Json ParseObject(const std::string& text) {
     Json json = Json::Parse(text);
     if (!json.IsObject())
@@ -19,131 +28,114 @@ Json ParseObject(const std::string& text) {
     return json;
 }
 
-void MergeInto(Json& target, const Json& changes) {
-    for (const auto& [name, value] : changes.Members()) {
-        if (value.IsObject() && target[name].IsObject())
-            MergeInto(target.GetOrAdd(name), value);
-        else
-            target.Set(name, value);
-    }
-}
-
 } // namespace
 
-CloudService::CloudService(Bridge& bridge, Desktop& desktop, CloudDatabase& cloud, AccountService& accounts,
-                           std::filesystem::path downloadFolder)
-    : m_bridge(bridge),
-      m_desktop(desktop),
-      m_cloud(cloud),
-      m_accounts(accounts),
-      m_downloadFolder(std::move(downloadFolder)) {
-    bridge.Define("readFirestore", this, &CloudService::ReadDocument, {"onFirestoreReadFail"});
-    bridge.Define("setFirestore", this, &CloudService::SetDocument, {"onFirestoreSetFail", "{0}"});
-    bridge.Define("mergeFirestore", this, &CloudService::MergeDocument, {"onFirestoreMergeFail", "{0}"});
+CloudService::CloudService(Bridge& bridge, Desktop& desktop, CloudLink& cloud, std::filesystem::path downloadFolder)
+    : m_bridge(bridge), m_desktop(desktop), m_cloud(cloud), m_downloadFolder(std::move(downloadFolder)) {
+    bridge.Define("readFirestore", this, &CloudService::ReadDocument, ReadFailure);
+    bridge.Define(
+        "setFirestore",
+        [this](const std::string& collection, const std::string& json) {
+            SetDocument(collection, json, "document_set", SetFailure, "onFirestoreSetSuccess");
+        },
+        SetFailure);
+    bridge.Define(
+        "mergeFirestore",
+        [this](const std::string& collection, const std::string& json) {
+            SetDocument(collection, json, "document_merge", MergeFailure, "onFirestoreMergeSuccess");
+        },
+        MergeFailure);
 
-    bridge.Define("uploadSave", this, &CloudService::UploadSave, {"onUploadError"});
-    bridge.Define("downloadSave", this, &CloudService::DownloadSave, {"onDownloadError"});
-    bridge.Define("querySaveMeta", this, &CloudService::QuerySaveMeta, {"onQuerySaveMetaError"});
+    bridge.Define("uploadSave", this, &CloudService::UploadSave, UploadFailure);
+    bridge.Define("downloadSave", this, &CloudService::DownloadSave, DownloadFailure);
+    bridge.Define("querySaveMeta", this, &CloudService::QuerySaveMeta, MetaFailure);
     bridge.Define("getDownloadFolder", [this] { return m_downloadFolder.string(); });
 
-    bridge.Define("updateArchievement", this, &CloudService::UpdateAchievement, {"onUpdateAchievement", "{0}|1"});
-    bridge.Define("updateLeaderboard", this, &CloudService::UpdateLeaderboard, {"onUpdateLeaderBoard", "{0}|1"});
+    bridge.Define("updateArchievement", this, &CloudService::UpdateAchievement, AchievementFailure);
+    bridge.Define("updateLeaderboard", this, &CloudService::UpdateLeaderboard, LeaderboardFailure);
     bridge.Define("displayArchievements", this, &CloudService::ShowAchievements, {"onLoadFailure", "achievements"});
     bridge.Define("displayLeaderboards", this, &CloudService::ShowLeaderboards, {"onLoadFailure", "leaderboards"});
 }
 
-void CloudService::ReadDocument(const std::string& collection) {
-    m_bridge.Send("onFirestoreReadData", collection + "|" + LoadDocument(collection));
-}
-
-void CloudService::SetDocument(const std::string& collection, const std::string& json) {
-    StoreDocument(collection, ParseObject(json).Dump());
-    m_bridge.Send("onFirestoreSetSuccess", collection);
-}
-
-void CloudService::MergeDocument(const std::string& collection, const std::string& json) {
-    m_cloud.Transaction([&] {
-        Json document = ParseObject(LoadDocument(collection));
-        MergeInto(document, ParseObject(json));
-        StoreDocument(collection, document.Dump());
+void CloudService::Relay(std::string_view operation, const Json& body, const Failure& failure, const std::string& first,
+                         std::function<void(const Json&)> then) {
+    m_cloud.Call(operation, body, [this, failure, first, then](const cloud::Reply& reply) {
+        if (!reply.Succeeded())
+            return m_bridge.SendFailure(failure, first, reply.Error());
+        try {
+            then(reply.body);
+        } catch (const std::exception& error) {
+            m_bridge.SendFailure(failure, first, error.what());
+        }
     });
-    m_bridge.Send("onFirestoreMergeSuccess", collection);
 }
 
-std::string CloudService::LoadDocument(const std::string& collection) {
-    const std::string account = m_accounts.RequireAccount();
-    return m_cloud.FindText("SELECT json FROM documents WHERE account = ? AND collection = ?", {account, collection})
-        .value_or("{}");
+void CloudService::ReadDocument(const std::string& collection) {
+    Relay("document_read", Json::Object({{"collection", collection}}), ReadFailure, collection,
+          [this, collection](const Json& answer) {
+              m_bridge.Send("onFirestoreReadData", collection + "|" + answer.GetString("json"));
+          });
 }
 
-void CloudService::StoreDocument(const std::string& collection, const std::string& json) {
-    m_cloud.Run("REPLACE INTO documents VALUES (?, ?, ?)", {m_accounts.RequireAccount(), collection, json});
+void CloudService::SetDocument(const std::string& collection, const std::string& json, const char* operation,
+                               const Failure& failure, const char* success) {
+    Relay(operation, Json::Object({{"collection", collection}, {"json", ParseObject(json)}}), failure, collection,
+          [this, collection, success](const Json&) { m_bridge.Send(success, collection); });
 }
 
 void CloudService::UploadSave(const std::string& part, const engine::HostBytes& data, const std::string& metaJson) {
-    Json meta = ParseObject(metaJson);
-    meta.Set("timestamp", engine::DateTimeOffset::UtcNow().ToUnixTimeSeconds())
-        .Set("size", static_cast<std::int64_t>(data.size()))
-        .Set("sha256", engine::Sha256Hex(data));
-    m_cloud.Run("REPLACE INTO saves VALUES (?, ?, ?, ?)", {m_accounts.RequireAccount(), part, data, meta.Dump()});
-    m_bridge.Send("onUploadSuccess", part);
+    const Json body = Json::Object({{"part", part}, {"data", engine::ToBase64(data)}, {"meta", ParseObject(metaJson)}});
+    Relay("save_upload", body, UploadFailure, part,
+          [this, part](const Json&) { m_bridge.Send("onUploadSuccess", part); });
 }
 
 void CloudService::DownloadSave(const std::string& part) {
-    const auto rows =
-        m_cloud.Run("SELECT data, meta FROM saves WHERE account = ? AND part = ?", {m_accounts.RequireAccount(), part});
-    if (rows.empty())
-        throw std::runtime_error("no backup");
-    const auto& data = std::get<Database::Blob>(rows.front().values.at(0));
-    if (engine::Sha256Hex(data) != ParseObject(rows.front().Text(1)).GetString("sha256"))
-        throw std::runtime_error("the backup is damaged");
-
-    std::filesystem::create_directories(m_downloadFolder);
-    const std::filesystem::path file = m_downloadFolder / (engine::UrlEscape(part) + ".gz");
-    std::ofstream stream(file, std::ios::binary);
-    if (!(stream << engine::BytesToString(data)).flush())
-        throw std::runtime_error("the download cannot be written");
-    m_bridge.Send("onDownloadSuccess", part + "|" + file.string());
+    Relay("save_download", Json::Object({{"part", part}}), DownloadFailure, part, [this, part](const Json& answer) {
+        const auto data = engine::FromBase64(answer.GetString("data"));
+        if (!data)
+            throw std::runtime_error("the backup is damaged");
+        std::filesystem::create_directories(m_downloadFolder);
+        const std::filesystem::path file = m_downloadFolder / (engine::UrlEscape(part) + ".gz");
+        std::ofstream stream(file, std::ios::binary);
+        if (!(stream << engine::BytesToString(*data)).flush())
+            throw std::runtime_error("the download cannot be written");
+        m_bridge.Send("onDownloadSuccess", part + "|" + file.string());
+    });
 }
 
 void CloudService::QuerySaveMeta(const std::string& part) {
-    const auto meta =
-        m_cloud.FindText("SELECT meta FROM saves WHERE account = ? AND part = ?", {m_accounts.RequireAccount(), part});
-    if (!meta)
-        throw std::runtime_error("no backup");
-    m_bridge.Send("onSaveMetaData", part + "|" + *meta);
+    Relay("save_meta", Json::Object({{"part", part}}), MetaFailure, part,
+          [this, part](const Json& answer) { m_bridge.Send("onSaveMetaData", part + "|" + answer["meta"].Dump()); });
 }
 
 void CloudService::UpdateAchievement(const std::string& id, std::int32_t steps) {
-    m_cloud.Run(
-        "INSERT INTO achievements VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET steps = max(steps, excluded.steps)",
-        {m_accounts.RequireAccount(), id, std::int64_t{steps}});
-    m_bridge.Send("onUpdateAchievement", id + "|0");
+    Relay("achievement", Json::Object({{"id", id}, {"steps", steps}}), AchievementFailure, id,
+          [this, id](const Json&) { m_bridge.Send("onUpdateAchievement", id + "|0"); });
 }
 
 void CloudService::UpdateLeaderboard(const std::string& board, std::int64_t score) {
-    m_cloud.Run("INSERT INTO scores VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET score = max(score, excluded.score)",
-                {m_accounts.RequireAccount(), board, score});
-    m_bridge.Send("onUpdateLeaderBoard", board + "|0");
+    Relay("score", Json::Object({{"board", board}, {"score", score}}), LeaderboardFailure, board,
+          [this, board](const Json&) { m_bridge.Send("onUpdateLeaderBoard", board + "|0"); });
 }
 
 void CloudService::ShowAchievements() {
-    const char* query = "SELECT id, steps FROM achievements WHERE account = ? ORDER BY id";
-    std::string text;
-    for (const Database::Row& row : m_cloud.Run(query, {m_accounts.AccountId()}))
-        text += fmt::format("{}: {}\n", row.Text(0), row.Integer(1));
-    m_desktop.ShowNotice("Achievements", text.empty() ? "No achievements yet." : text);
+    Relay("achievements", Json::Object(), {"onLoadFailure", "achievements"}, {}, [this](const Json& answer) {
+        std::string text;
+        for (const Json& row : answer["achievements"].Items())
+            text += fmt::format("{}: {}\n", row.GetString("id"), row.GetLong("steps"));
+        m_desktop.ShowNotice("Achievements", text.empty() ? "No achievements yet." : text);
+    });
 }
 
 void CloudService::ShowLeaderboards() {
-    const char* query = "SELECT board, score,"
-                        " (SELECT count(*) + 1 FROM scores WHERE board = own.board AND score > own.score),"
-                        " (SELECT count(*) FROM scores WHERE board = own.board)"
-                        " FROM scores AS own WHERE account = ? ORDER BY board";
-    std::string text;
-    for (const Database::Row& row : m_cloud.Run(query, {m_accounts.AccountId()}))
-        text += fmt::format("{}: {} (place {} of {})\n", row.Text(0), row.Integer(1), row.Integer(2), row.Integer(3));
-    m_desktop.ShowNotice("Leaderboards", text.empty() ? "No scores yet." : text);
+    Relay("leaderboards", Json::Object(), {"onLoadFailure", "leaderboards"}, {}, [this](const Json& answer) {
+        std::string text;
+        for (const Json& row : answer["boards"].Items()) {
+            text += fmt::format("{}: {} (place {} of {})\n", row.GetString("board"), row.GetLong("score"),
+                                row.GetLong("place"), row.GetLong("of"));
+        }
+        m_desktop.ShowNotice("Leaderboards", text.empty() ? "No scores yet." : text);
+    });
 }
 
 } // namespace host

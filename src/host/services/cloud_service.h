@@ -1,22 +1,20 @@
 #pragma once
 
+#include "host/bridge.h"
 #include "host/desktop.h"
-#include "host/services/account_service.h"
+#include "host/services/cloud_link.h"
 
 namespace host {
 
 // What the signed-in account keeps in the cloud: documents, the backup of the game, achievements and scores.
 class CloudService {
 public:
-    CloudService(Bridge& bridge, Desktop& desktop, CloudDatabase& cloud, AccountService& accounts,
-                 std::filesystem::path downloadFolder);
+    CloudService(Bridge& bridge, Desktop& desktop, CloudLink& cloud, std::filesystem::path downloadFolder);
 
 private:
     void ReadDocument(const std::string& collection);
-    void SetDocument(const std::string& collection, const std::string& json);
-    void MergeDocument(const std::string& collection, const std::string& json);
-    std::string LoadDocument(const std::string& collection);
-    void StoreDocument(const std::string& collection, const std::string& json);
+    void SetDocument(const std::string& collection, const std::string& json, const char* operation,
+                     const Failure& failure, const char* success);
 
     void UploadSave(const std::string& part, const engine::HostBytes& data, const std::string& metaJson);
     void DownloadSave(const std::string& part);
@@ -27,10 +25,13 @@ private:
     void ShowAchievements();
     void ShowLeaderboards();
 
+    // Calls the cloud; on success `then` gets the answer, and on failure the game gets `failure` for `first`.
+    void Relay(std::string_view operation, const engine::Json& body, const Failure& failure, const std::string& first,
+               std::function<void(const engine::Json&)> then);
+
     Bridge& m_bridge;
     Desktop& m_desktop;
-    CloudDatabase& m_cloud;
-    AccountService& m_accounts;
+    CloudLink& m_cloud;
     std::filesystem::path m_downloadFolder;
 };
 

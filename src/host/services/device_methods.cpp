@@ -24,19 +24,6 @@ void DefineLogged(Bridge& bridge, const char* name) {
     });
 }
 
-template <typename... Arguments>
-void DefineUnavailable(Bridge& bridge, const char* name, Failure failure) {
-    bridge.Define(name, [](const Arguments&...) { throw std::runtime_error("unavailable"); }, std::move(failure));
-}
-
-Text CloudFunctionFailure(const Text& parametersJson) {
-    Json failure = Json::Object({{"code", "UNAVAILABLE"}, {"message", "unavailable"}});
-    const Json parameters = Json::TryParse(parametersJson).value_or(Json());
-    if (parameters.Has("func_unique_id"))
-        failure.Set("func_unique_id", parameters["func_unique_id"]);
-    return failure.Dump();
-}
-
 } // namespace
 
 void DefineDeviceMethods(Bridge& bridge, Desktop& desktop) {
@@ -94,19 +81,6 @@ void DefineLoggedMethods(Bridge& bridge) {
     DefineLogged<Text, Text, Text, int, int, bool, Text, Text>(bridge, "pushLocalMessage");
     DefineLogged<Text>(bridge, "cancelLocalMessage");
     DefineLogged<>(bridge, "requestPostNotificationPermission");
-}
-
-void DefineUnavailableMethods(Bridge& bridge) {
-    bridge.Define("checkGRPC", [] { return false; });
-    bridge.Define("cloudfunction", [&bridge](const Text& name, const Text& parametersJson) {
-        bridge.Send("onCloudFunctionFailed", name + "|" + CloudFunctionFailure(parametersJson));
-    });
-    DefineUnavailable<Text, Text, bool>(bridge, "initChat", {"onGrpcDisconnected", "{1}"});
-    DefineUnavailable<Text, Text, Text>(bridge, "sendChat", {"onGrpcDisconnected", "{1}"});
-    DefineUnavailable<Text, Text>(bridge, "invitePlayers", {"onReceiveInviteResult", "1"});
-    DefineUnavailable<>(bridge, "getMails", {"onGetMailsFail", "{1}"});
-    DefineUnavailable<std::int64_t>(bridge, "claimMail", {"onClaimMailFail", "{1}"});
-    DefineUnavailable<Text>(bridge, "claimRewardCode", {"onClaimRewardCodeFail", "{1}"});
 }
 
 } // namespace host

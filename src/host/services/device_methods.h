@@ -13,8 +13,4 @@ void DefineDeviceMethods(Bridge& bridge, Desktop& desktop);
 // Analytics, notifications and the progress indicator, which go to the log and nowhere else.
 void DefineLoggedMethods(Bridge& bridge);
 
-// Social functions, which the desktop lacks. Each gives the answer that a phone gives when
-// the service cannot be reached, so that no caller is left waiting.
-void DefineUnavailableMethods(Bridge& bridge);
-
 } // namespace host

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "cloud/service.h"
+#include "host/storage/key_value_store.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace host {
+
+// The host's way to the cloud service, which runs in this process on the cloud folder's file. Calls carry the
+// session that signing in gave; a run that has none yet signs in again first with what this device holds.
+class CloudLink {
+public:
+    using Answer = std::function<void(const cloud::Reply&)>;
+
+    // Where the service's calls go: answered at once in this process.
+    class Backend {
+    public:
+        virtual ~Backend() = default;
+        virtual void Send(std::string_view operation, const std::string& token, const std::string& body,
+                          Answer answer) = 0;
+        // Moves calls in flight along; once a frame.
+        virtual void Poll() {}
+    };
+
+    // The device keeps the account and its secret under these keys.
+    static constexpr const char* AccountKey = "account";
+    static constexpr const char* SecretKey = "account_secret";
+
+    CloudLink(KeyValueStore::Section& device, std::unique_ptr<Backend> backend);
+
+    // The service on the SQLite file of a cloud folder, opened at the first call, so that a cloud that is out of
+    // order fails its calls and not the start of the game.
+    static std::unique_ptr<Backend> InProcess(std::filesystem::path file);
+
+    // A call as the signed-in player. The answer always comes, at once or in a later frame.
+    void Call(std::string_view operation, const engine::Json& body, Answer answer);
+    // Signing in: `operation` is one that needs no session and answers with one, which is kept.
+    void SignIn(std::string_view operation, const engine::Json& body, Answer answer);
+    void SignOut();
+    bool HasSession() const { return !m_token.empty(); }
+    const std::string& Token() const { return m_token; }
+
+    void Poll() { m_backend->Poll(); }
+
+private:
+    void Keep(const cloud::Reply& reply);
+
+    KeyValueStore::Section& m_device;
+    std::unique_ptr<Backend> m_backend;
+    std::string m_token;
+};
+
+// The name of a failure for the game's cloud calls, such as "INVALID_ARGUMENT" or "UNAVAILABLE".
+std::string FailureCode(cloud::Status status);
+
+} // namespace host

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "host/bridge.h"
+#include "host/desktop.h"
+#include "host/services/cloud_link.h"
+
+#include <set>
+
+namespace host {
+
+// The cloud's side of the friends: cloud functions, the chat rooms, mail and reward codes, and the pushes that the
+// cloud queues for this player, which stand in for a phone's push channel.
+class SocialService {
+public:
+    // How often the cloud is asked for news while a session is open.
+    static constexpr int FramesBetweenNews = 15;
+
+    SocialService(Bridge& bridge, Desktop& desktop, CloudLink& cloud);
+
+    // Asks for news now and then; once a frame.
+    void Tick();
+
+private:
+    void RunFunction(const std::string& name, const std::string& parametersJson);
+    void OpenRoom(const std::string& database, const std::string& path, bool history);
+    void SendMessage(const std::string& database, const std::string& path, const std::string& message);
+    void AskForNews();
+    void Hear(const engine::Json& news);
+
+    Bridge& m_bridge;
+    CloudLink& m_cloud;
+    std::set<std::string> m_rooms;
+    std::int64_t m_chatCursor = 0;
+    std::int64_t m_lastPush = 0;
+    int m_framesToNews = 0;
+    bool m_asking = false;
+};
+
+} // namespace host
