@@ -4,7 +4,7 @@
 add_library(fernhollow_everything INTERFACE)
 
 file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} src/*.cpp)
-list(REMOVE_ITEM all_sources src/app/main.cpp)
+list(REMOVE_ITEM all_sources src/app/main.cpp src/cloud/main.cpp)
 list(TRANSFORM all_sources REPLACE "^src/([^/]+)/.*" "\\1" OUTPUT_VARIABLE modules)
 list(REMOVE_DUPLICATES modules)
 

@@ -1,0 +1,87 @@
+// fernhollow-cloud: the cloud service's commands for the people who run it.
+
+#include "cloud/operator.h"
+#include "cloud/service.h"
+#include "engine/values/date_time.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <filesystem>
+
+namespace {
+
+std::int64_t Now() {
+    return engine::DateTimeOffset::UtcNow().ToUnixTimeMilliseconds();
+}
+
+struct Options {
+    std::filesystem::path cloudFolder = ".";
+    cloud::operators::Mail mail;
+    cloud::operators::Code code;
+    std::string tag;
+    std::string reason;
+};
+
+std::unique_ptr<cloud::Store> OpenStore(const Options& options) {
+    return cloud::OpenSqliteStore(options.cloudFolder / "cloud.db");
+}
+
+void Print(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines)
+        fmt::print("{}\n", line);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    CLI::App app("The cloud service of Fernhollow: mail, reward codes and bans.", "fernhollow-cloud");
+    app.add_option("--cloud", options.cloudFolder, "The cloud folder that the games share (its cloud.db)")
+        ->option_text("DIR");
+    app.require_subcommand(1);
+
+    CLI::App* mail = app.add_subcommand("mail", "Send and list mail")->require_subcommand(1);
+    CLI::App* send = mail->add_subcommand("send", "Send a mail to one player, or to everyone");
+    send->add_option("--to", options.mail.to, "The player's tag; everyone when absent");
+    send->add_option("--title", options.mail.title, "The title, or a term of the game's (KEY_...)")->required();
+    send->add_option("--content", options.mail.content, "The text, or a term of the game's (KEY_...)");
+    send->add_option("--rewards", options.mail.rewards, "What the mail gives, as gems,50;Dreamflower_1,2");
+    send->add_option("--days", options.mail.days, "Days for which it may be claimed; 0 for ever");
+    CLI::App* mails = mail->add_subcommand("list", "List the mails sent");
+
+    CLI::App* code = app.add_subcommand("code", "Make and list reward codes")->require_subcommand(1);
+    CLI::App* add = code->add_subcommand("add", "Make a reward code");
+    add->add_option("code", options.code.code, "The code, matched in any case")->required();
+    add->add_option("--rewards", options.code.rewards, "What it gives, as gems,50;Dreamflower_1,2")->required();
+    add->add_option("--uses", options.code.uses, "How many players may redeem it; -1 for any number");
+    add->add_option("--days", options.code.days, "Days for which it may be redeemed; 0 for ever");
+    CLI::App* codes = code->add_subcommand("list", "List the codes");
+
+    CLI::App* ban = app.add_subcommand("ban", "Ban a player");
+    ban->add_option("tag", options.tag, "The player's tag")->required();
+    ban->add_option("--reason", options.reason, "Why, for the player's game");
+    CLI::App* pardon = app.add_subcommand("pardon", "Lift a player's ban");
+    pardon->add_option("tag", options.tag, "The player's tag")->required();
+
+    CLI11_PARSE(app, argc, argv);
+    try {
+        const std::unique_ptr<cloud::Store> store = OpenStore(options);
+        if (send->parsed())
+            fmt::print("Sent mail {}.\n", cloud::operators::SendMail(*store, options.mail, Now()));
+        else if (mails->parsed())
+            Print(cloud::operators::ListMails(*store));
+        else if (add->parsed())
+            cloud::operators::AddCode(*store, options.code, Now());
+        else if (codes->parsed())
+            Print(cloud::operators::ListCodes(*store));
+        else if (ban->parsed())
+            cloud::operators::Ban(*store, options.tag, options.reason, Now());
+        else if (pardon->parsed())
+            cloud::operators::Pardon(*store, options.tag);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
+    return 0;
+}
