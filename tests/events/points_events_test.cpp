@@ -9,6 +9,7 @@
 #include "events/points/activity_system_grape_harvest.h"
 #include "events/points/panels/gold_pass_panels.h"
 #include "garden/objects/drawn_object.h"
+#include "match3/level/level_controller.h"
 #include "platform/storage/save_utils.h"
 #include "platform/time/timer_system.h"
 #include "progress/goals/game_action_type_id.h"
@@ -235,6 +236,18 @@ TEST_F(PointsEvent, WinsInARowEarnTheHarvestsPointsAndALossStartsTheStreakAgain)
     EXPECT_EQ(harvest.CurrentPoints, 40);
     EXPECT_EQ(SaveUtils::GetInt("GH_ContinueWinTimes"), 1);
     EXPECT_EQ(SaveUtils::GetInt("GH_Points"), 40);
+}
+
+TEST_F(PointsEvent, TheHarvestHearsOfMatch3LevelsWonAndLostOnlyWhileItRuns) {
+    ActivitySystem_GrapeHarvest& harvest = Harvest();
+    match3::LevelController::RecordContinueWin();
+    match3::LevelController::RecordContinueWin();
+    EXPECT_EQ(harvest.ContinueWinCount, 2);
+    match3::LevelController::RecordContinueWinFail();
+    EXPECT_EQ(harvest.ContinueWinCount, 0);
+    harvest.ActivityState_ = ActivityState::Closed;
+    match3::LevelController::RecordContinueWin();
+    EXPECT_EQ(harvest.ContinueWinCount, 0);
 }
 
 TEST_F(PointsEvent, ATierIsPaidOnceHoweverOftenItsRewardIsClaimed) {

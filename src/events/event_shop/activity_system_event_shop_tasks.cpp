@@ -5,6 +5,7 @@
 #include "events/event_shop/activity_system_event_shop.h"
 #include "events/event_shop/event_shop_track.h"
 #include "game/facts/garden_facts.h"
+#include "game/facts/play_facts.h"
 #include "game/game.h"
 #include "garden/board/board.h"
 #include "garden/objects/drawn_object.h"
@@ -27,11 +28,25 @@ void RefreshHudPassBar() {
 }
 
 // What the player owns may now meet a task that asks to have it.
-[[maybe_unused]] const bool kCountsOwnedObjects = [] {
-    facts::OnObjectsChanged.Subscribe(+[](const facts::ObjectsChanged& change) {
-        if (change.added)
-            ActivitySystem_EventShop::Instance().TaskCheck_RefreshHaveObjectGoals();
-    });
+void CountOwnedObjects(const facts::ObjectsChanged& change) {
+    if (change.added)
+        ActivitySystem_EventShop::Instance().TaskCheck_RefreshHaveObjectGoals();
+}
+
+// Match-3 levels won in a row.
+void CountStreak(const facts::Match3Ended& ended) {
+    ActivitySystem_EventShop& shop = ActivitySystem_EventShop::Instance();
+    if (!RunsForThePlayer(shop))
+        return;
+    if (ended.won)
+        shop.RecordEventShopTaskContinueWin();
+    else
+        shop.ResetEventShopTaskContinueWin();
+}
+
+[[maybe_unused]] const bool kListens = [] {
+    facts::OnObjectsChanged.Subscribe(&CountOwnedObjects);
+    facts::OnMatch3Ended.Subscribe(&CountStreak);
     return true;
 }();
 

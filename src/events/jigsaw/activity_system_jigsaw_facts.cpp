@@ -1,6 +1,8 @@
 #include "events/jigsaw/activity_system_jigsaw.h"
 
+#include "events/activity_state.h"
 #include "game/facts/garden_facts.h"
+#include "game/facts/play_facts.h"
 
 namespace {
 
@@ -10,6 +12,21 @@ void CountOwnedObjects(const facts::ObjectsChanged& change) {
         ActivitySystem_Jigsaw::Instance().TaskCheck_RefreshHaveObjectGoals();
 }
 
-[[maybe_unused]] const bool kListens = (facts::OnObjectsChanged.Subscribe(&CountOwnedObjects), true);
+// Match-3 levels won in a row.
+void CountStreak(const facts::Match3Ended& ended) {
+    ActivitySystem_Jigsaw& jigsaw = ActivitySystem_Jigsaw::Instance();
+    if (!RunsForThePlayer(jigsaw))
+        return;
+    if (ended.won)
+        jigsaw.RecordJigsawTaskContinueWin();
+    else
+        jigsaw.ResetJigsawTaskContinueWin();
+}
+
+[[maybe_unused]] const bool kListens = [] {
+    facts::OnObjectsChanged.Subscribe(&CountOwnedObjects);
+    facts::OnMatch3Ended.Subscribe(&CountStreak);
+    return true;
+}();
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "events/points/activity_system_grape_harvest.h"
 
+#include "events/activity_state.h"
 #include "events/points/points_event_packs.h"
+#include "game/facts/play_facts.h"
 #include "game/game.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/common_ui_system.h"
@@ -108,3 +110,20 @@ void ActivitySystem_GrapeHarvest::FlyToEventIcon() {
                                                RefreshHud();
                                            }));
 }
+
+namespace {
+
+// Match-3 levels won in a row earn points.
+void CountStreak(const facts::Match3Ended& ended) {
+    ActivitySystem_GrapeHarvest& harvest = ActivitySystem_GrapeHarvest::Instance();
+    if (!RunsForThePlayer(harvest))
+        return;
+    if (ended.won)
+        harvest.RecordMatch3ContinueWin();
+    else
+        harvest.ResetMatch3ContinueWin();
+}
+
+[[maybe_unused]] const bool kListens = (facts::OnMatch3Ended.Subscribe(&CountStreak), true);
+
+} // namespace

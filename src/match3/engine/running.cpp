@@ -1,8 +1,6 @@
 #include "match3/engine/running.h"
 
 #include "data/definitions/category_id.h"
-#include "events/event_shop/activity_system_event_shop.h"
-#include "events/jigsaw/activity_system_jigsaw.h"
 #include "match3/engine/engine.h"
 #include "match3/level/level_controller.h"
 #include "match3/level/level_model.h"
@@ -11,8 +9,7 @@
 #include "match3/view/effect_controller.h"
 #include "match3/view/element.h"
 #include "match3/view/grid.h"
-#include "progress/daily/daily_task_order_system.h"
-#include "progress/daily/seven_day_task_system.h"
+#include "progress/goals/task_lists.h"
 #include "settings/audio/audio_manager.h"
 
 namespace match3 {
@@ -85,11 +82,7 @@ void Running::ReportToTasks(GameActionTypeID action, const std::string& targetNa
     if (!IsPlaying()) {
         return;
     }
-    ActivitySystem_Jigsaw::Instance().AddJigsawTaskAction(action, nullptr, targetName, 1, CategoryID::NONE);
-    ActivitySystem_EventShop::Instance().AddShopTaskAction(action, nullptr, targetName, 1, CategoryID::NONE);
-    ActivitySystem_EventShop::Instance().AddProgressTaskAction(action, nullptr, targetName, 1, CategoryID::NONE);
-    DailyTaskOrderSystem::Instance().AddJigsawTaskAction(action, nullptr, targetName, 1, CategoryID::NONE);
-    SevenDayTaskSystem::Instance().AddJigsawTaskAction(action, nullptr, targetName, 1, CategoryID::NONE);
+    ReportToTaskLists(action, 1, CategoryID::NONE, targetName);
 }
 
 void Running::HitBordersAround(GridPosition centre, int distance) {

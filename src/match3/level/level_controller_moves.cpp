@@ -3,8 +3,6 @@
 #include "core/extensions/custom_extension.h"
 #include "core/globals/garden_utils.h"
 #include "data/definitions/category_id.h"
-#include "events/event_shop/activity_system_event_shop.h"
-#include "events/jigsaw/activity_system_jigsaw.h"
 #include "events/weekend/activity_system_weekend.h"
 #include "match3/engine/core/add_moves_data.h"
 #include "match3/engine/engine.h"
@@ -12,8 +10,7 @@
 #include "match3/level/level_model.h"
 #include "match3/level/system_award_item.h"
 #include "match3/model/generate/item_generator_manager.h"
-#include "progress/daily/daily_task_order_system.h"
-#include "progress/daily/seven_day_task_system.h"
+#include "progress/goals/task_lists.h"
 
 namespace match3 {
 namespace {
@@ -150,12 +147,7 @@ void LevelController::CheckGoals(ElementColor elementColor, int count) const {
     if (count <= 0 || PlayStep != LevelPlayStep::Playing)
         return;
     if (const std::string fruit = GardenUtils::ElementColor2ObjectTarget(elementColor); !fruit.empty()) {
-        constexpr GameActionTypeID kAction = GameActionTypeID::PuzzleFruitCollect;
-        ActivitySystem_Jigsaw::Instance().AddJigsawTaskAction(kAction, nullptr, fruit, count, CategoryID::NONE);
-        ActivitySystem_EventShop::Instance().AddShopTaskAction(kAction, nullptr, fruit, count, CategoryID::NONE);
-        ActivitySystem_EventShop::Instance().AddProgressTaskAction(kAction, nullptr, fruit, count, CategoryID::NONE);
-        DailyTaskOrderSystem::Instance().AddJigsawTaskAction(kAction, nullptr, fruit, count, CategoryID::NONE);
-        SevenDayTaskSystem::Instance().AddJigsawTaskAction(kAction, nullptr, fruit, count, CategoryID::NONE);
+        ReportToTaskLists(GameActionTypeID::PuzzleFruitCollect, count, CategoryID::NONE, fruit);
     }
     if (elementColor == ElementColor::Red)
         ActivitySystem_Weekend::Instance().AddTomatoTaskAction(count);

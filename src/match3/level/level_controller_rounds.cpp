@@ -1,8 +1,6 @@
 // What follows a settled board: the next turn, a shuffle, an offer of more moves, or the win.
 
-#include "events/event_shop/activity_system_event_shop.h"
-#include "events/jigsaw/activity_system_jigsaw.h"
-#include "events/points/activity_system_grape_harvest.h"
+#include "game/facts/play_facts.h"
 #include "match3/bridge/match3_panel_data.h"
 #include "match3/bridge/match3_tutor_manager.h"
 #include "match3/engine/engine.h"
@@ -41,13 +39,6 @@ constexpr std::array<OfferStep, 3> kOfferSteps{{
     {PropsType::HoriAndVert, 1, 30},
     {PropsType::ColorBomb, 1, 40},
 }};
-
-template <class Activity>
-void TellIfRunning(void (Activity::*notice)()) {
-    Activity& activity = Activity::Instance();
-    if (activity.ActivityState_ == ActivityState::Playing && activity.IsUnlock())
-        (activity.*notice)();
-}
 
 } // namespace
 
@@ -242,15 +233,11 @@ Routine LevelController::EndAWinningGame(float delay) {
 }
 
 void LevelController::RecordContinueWin() {
-    TellIfRunning(&ActivitySystem_Jigsaw::RecordJigsawTaskContinueWin);
-    TellIfRunning(&ActivitySystem_EventShop::RecordEventShopTaskContinueWin);
-    TellIfRunning(&ActivitySystem_GrapeHarvest::RecordMatch3ContinueWin);
+    facts::OnMatch3Ended.Raise({.won = true});
 }
 
 void LevelController::RecordContinueWinFail() {
-    TellIfRunning(&ActivitySystem_Jigsaw::ResetJigsawTaskContinueWin);
-    TellIfRunning(&ActivitySystem_EventShop::ResetEventShopTaskContinueWin);
-    TellIfRunning(&ActivitySystem_GrapeHarvest::ResetMatch3ContinueWin);
+    facts::OnMatch3Ended.Raise({.won = false});
 }
 
 void LevelController::CheatWin() {

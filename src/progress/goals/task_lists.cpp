@@ -7,12 +7,12 @@
 #include "progress/daily/daily_task_order_system.h"
 #include "progress/daily/seven_day_task_system.h"
 
-void ReportToTaskLists(GameActionTypeID actionType, int count, CategoryID category) {
-    ActivitySystem_Jigsaw::Instance().AddJigsawTaskAction(actionType, nullptr, "", count, category);
-    ActivitySystem_EventShop::Instance().AddShopTaskAction(actionType, nullptr, "", count, category);
-    ActivitySystem_EventShop::Instance().AddProgressTaskAction(actionType, nullptr, "", count, category);
-    DailyTaskOrderSystem::Instance().AddJigsawTaskAction(actionType, nullptr, "", count, category);
-    SevenDayTaskSystem::Instance().AddJigsawTaskAction(actionType, nullptr, "", count, category);
+void ReportToTaskLists(GameActionTypeID actionType, int count, CategoryID category, const std::string& targetName) {
+    ActivitySystem_Jigsaw::Instance().AddJigsawTaskAction(actionType, nullptr, targetName, count, category);
+    ActivitySystem_EventShop::Instance().AddShopTaskAction(actionType, nullptr, targetName, count, category);
+    ActivitySystem_EventShop::Instance().AddProgressTaskAction(actionType, nullptr, targetName, count, category);
+    DailyTaskOrderSystem::Instance().AddJigsawTaskAction(actionType, nullptr, targetName, count, category);
+    SevenDayTaskSystem::Instance().AddJigsawTaskAction(actionType, nullptr, targetName, count, category);
 }
 
 namespace {
