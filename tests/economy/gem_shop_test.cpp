@@ -141,6 +141,29 @@ TEST_F(GemShop, TheMonthlyCardLosesTheDaysThatWereMissedAndPaysOnceADay) {
     EXPECT_FALSE(DailyPass::GetSaveDataObject());
 }
 
+// The last day collected, the card stays for the rest of that day; past midnight it pays nothing and the buy view
+// shows again, also when the days ran out while the player was away.
+TEST_F(GemShop, AUsedUpMonthlyCardPaysNoMore) {
+    Currencies::SetPremium(0);
+    DailyPass::NewDailyPassPurchased(*Pack::GetMonthlyCardDefinition());
+    DailyPass::Debug_SetDaysLeft(1);
+    DailyPass::ShowDailyGemsCollectedDialogAndTryGiveGems();
+    EXPECT_EQ(Currencies::Premium(), 100);
+    ASSERT_TRUE(DailyPass::Instance()) << "collected today";
+
+    Leap(TimeSpan::FromDays(1));
+    EXPECT_FALSE(DailyPass::HasGemsToCollectToday());
+    DailyPass::ShowDailyGemsCollectedDialogAndTryGiveGems();
+    EXPECT_EQ(Currencies::Premium(), 100);
+    EXPECT_FALSE(DailyPass::Instance());
+
+    DailyPass::NewDailyPassPurchased(*Pack::GetMonthlyCardDefinition());
+    DailyPass::Debug_SetDaysLeft(2);
+    Leap(TimeSpan::FromDays(4));
+    EXPECT_FALSE(DailyPass::HasGemsToCollectToday());
+    EXPECT_FALSE(DailyPass::Instance());
+}
+
 int announcements = 0;
 void Announced() {
     ++announcements;

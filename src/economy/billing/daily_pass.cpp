@@ -37,20 +37,31 @@ bool DailyPass::CollectedToday() const {
     return m_daysCollected > 0 && Globals::IsToday(m_lastCollectedTime);
 }
 
+Shared<DailyPass> DailyPass::Instance() {
+    if (instance && !instance->CollectedToday() && instance->DaysLeftAfterMissedDays() < 1)
+        instance = nullptr;
+    return instance;
+}
+
 bool DailyPass::HasGemsToCollectToday() {
-    if (!instance || instance->CollectedToday())
+    const Shared<DailyPass> card = Instance();
+    if (!card || card->CollectedToday())
         return false;
-    instance->UpdateMissedDays();
-    return true;
+    card->UpdateMissedDays();
+    return card->m_daysLeftToCollect > 0;
+}
+
+int DailyPass::DaysLeftAfterMissedDays() const {
+    const int days = Globals::DaysAgo(m_lastUpdatedTime);
+    return days < 2 ? m_daysLeftToCollect : std::max(0, m_daysLeftToCollect - (days - 1));
 }
 
 void DailyPass::UpdateMissedDays() {
-    const int days = Globals::DaysAgo(m_lastUpdatedTime);
-    if (days < 2)
+    if (Globals::DaysAgo(m_lastUpdatedTime) < 2)
         return;
-    m_daysLeftToCollect -= days - 1;
-    RefreshHudDays();
+    m_daysLeftToCollect = DaysLeftAfterMissedDays();
     m_lastUpdatedTime = QzDate::UtcNow();
+    RefreshHudDays();
 }
 
 void DailyPass::TryGiveTodaysGems() {
@@ -73,9 +84,10 @@ void DailyPass::TryGiveTodaysGems() {
 }
 
 void DailyPass::ShowDailyGemsCollectedDialogAndTryGiveGems() {
-    if (!instance)
+    const Shared<DailyPass> card = Instance(); // held, since a used-up card is forgotten while it is asked
+    if (!card)
         return;
-    instance->TryGiveTodaysGems();
+    card->TryGiveTodaysGems();
     PremiumShopSystem::Instance().RefreshShowMainPanelTip();
 }
 
@@ -101,7 +113,8 @@ void DailyPass::CRM_CreditDailyGemPack() {
     } else {
         instance = Started(month->NumberOfGems, month->SubscriptionDays);
     }
-    instance->TryGiveTodaysGems();
+    const Shared<DailyPass> card = instance;
+    card->TryGiveTodaysGems();
 }
 
 void DailyPass::RefreshHudDays() {

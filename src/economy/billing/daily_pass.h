@@ -12,8 +12,9 @@ class DailyPass : public engine::SharedObject {
 public:
     static constexpr const char* EnabledKey = "_daily_pass_enabled";
 
-    // Null while the player owns none.
-    static Shared<DailyPass> Instance() { return instance; }
+    // Null while the player owns none, or one whose days are all used up, counting those missed, and that was not
+    // collected today: its buy view shows again.
+    static Shared<DailyPass> Instance();
 
     // A subscription pack was bought; a card with days left is not extended.
     static void NewDailyPassPurchased(const PremiumCurrencyPackDefinition& def);
@@ -52,6 +53,8 @@ public:
 
 private:
     static Shared<DailyPass> Started(int gemsPerDay, int days);
+    // The days left once those missed since the last update are counted; never below 0.
+    int DaysLeftAfterMissedDays() const;
     static void RefreshHudDays();
 
     int m_gemsPerDay = 0;
