@@ -1,6 +1,7 @@
 // What the buttons of the book's cards do on the board: inform, rename, merge, and buy the breed's egg.
 
 #include "camp/elves_book/elves_book_controller.h"
+#include "core/extensions/held_flag.h"
 
 #include "core/globals/globals.h"
 #include "data/catalogues/shop_menu_item_definition.h"
@@ -203,32 +204,31 @@ void ElvesBookController::TryConfirmPurchase() {
 }
 
 Task<> ElvesBookController::CompletePurchase() {
-    _purchaseInProgress = false;
+    const HeldFlag purchasing(_purchaseInProgress);
     const Shared<ShopMenu_ItemDefinition> item = m_itemDefinition;
     if (!item)
         co_return;
     const int cost = item->GetCurrentCost();
-    if (!Currencies::CanAfford(item->CurrencyType, cost) && item->CurrencyType == CurrencyID::Premium) {
-        Currencies::ShowNotEnoughPremiumCurrency(true);
+    if (!Currencies::CanAfford(item->CurrencyType, cost)) {
+        if (item->CurrencyType == CurrencyID::Premium)
+            Currencies::ShowNotEnoughPremiumCurrency(true);
         co_return;
     }
     const Vector3 centre = Globals::GetScreenCenterInWorldSpace();
     const Ref<DrawnObject> bought = co_await DrawnObject::CreateInFreeCell(
         item->PrefabName(), PrefabDB::GetPrefab(Consts::ParticleRoot_ShopBuyImpact), true, true, true, centre, 0.5f,
         false);
-    if (bought) {
-        FloatingText::CreateInfoText("+" + bought->Definition->Name() + "!", InfoTextColorID::Green, bought,
-                                     TextAppearLocationID::Right);
-        AudioManager::Instance()->Play(AudioManager::SFX_BuyFromShop);
-        GlideTo(bought);
-    }
+    if (!bought) // nothing is charged for an egg that found no room
+        co_return;
+    FloatingText::CreateInfoText("+" + bought->Definition->Name() + "!", InfoTextColorID::Green, bought,
+                                 TextAppearLocationID::Right);
+    AudioManager::Instance()->Play(AudioManager::SFX_BuyFromShop);
+    GlideTo(bought);
     Currencies::Charge(item->CurrencyType, cost, EnumEconSpendType::BUY_ITEM);
     if (item->HasPermaCostIncrement())
         PermaCostIncManager::ItemPurchasedWithIncrementTag(item->PermaIncrementTag, item->PermaCostIncrement);
     PurchaseHistoryManager::IncPurchaseCount(item->PrefabName());
     DailyGoalsManager::RegistActionSatisfyOnce(GameActionTypeID::ShopShopping);
-    if (!bought)
-        co_return;
     if (bought->Definition->HasCategory(CategoryID::Eggs))
         ReportToTaskLists(GameActionTypeID::Shop, 1, CategoryID::Eggs);
 

@@ -1,5 +1,6 @@
 #include "economy/shops/build_menu_card.h"
 
+#include "core/extensions/held_flag.h"
 #include "data/catalogues/build_menu_item_definition.h"
 #include "data/definitions/category_id.h"
 #include "economy/currencies.h"
@@ -76,10 +77,10 @@ void Card::TryConfirmPurchase() {
 }
 
 Task<> Card::CompletePurchase() {
-    _purchaseInProgress = false;
+    const HeldFlag purchasing(_purchaseInProgress);
     const Shared<BuildMenu_ItemDefinition> item = m_itemDefinition;
     const int cost = CurrentCost;
-    if (item->CurrencyType == CurrencyID::Premium && !Currencies::CanAffordOrTip(item->CurrencyType, cost))
+    if (!Currencies::CanAffordOrTip(item->CurrencyType, cost))
         co_return;
 
     const Ref<DrawnObject> site = co_await PlaceNearScreenCentre(item->BuildSitePrefabName(), false);

@@ -1,5 +1,6 @@
 #include "economy/shops/shop_menu_card.h"
 
+#include "core/extensions/held_flag.h"
 #include "data/catalogues/shop_menu_item_definition.h"
 #include "data/definitions/category_id.h"
 #include "economy/currencies.h"
@@ -162,10 +163,10 @@ void Card::EventPlayerConfirmedAction() {
 }
 
 Task<> Card::CompletePurchase() {
-    _purchaseInProgress = false;
+    const HeldFlag purchasing(_purchaseInProgress);
     const Shared<ShopMenu_ItemDefinition> item = m_itemDefinition;
     const int cost = CurrentCost;
-    if (!Currencies::CanAffordOrTip(item->CurrencyType, cost) && item->CurrencyType == CurrencyID::Premium)
+    if (!Currencies::CanAffordOrTip(item->CurrencyType, cost))
         co_return;
     if (std::ranges::any_of(kSeasonTags, [&](const char* tag) { return engine::Contains(item->Tags, tag); }))
         QzAnalyticsHelper::SeasonIsland_BuyChest(item->PrefabName());
