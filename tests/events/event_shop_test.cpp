@@ -301,6 +301,18 @@ TEST_F(EventShop, EveryWinInARowAfterTheFirstCountsOnce) {
     EXPECT_EQ(*shop.Data_EventShopTask.progressDic.Find("streak"), 2);
 }
 
+// A paid order can be delivered before the event has loaded after a start; the pass waits for it.
+TEST_F(EventShop, APassPaidBeforeTheEventLoadsIsKept) {
+    Load();
+    Match(3);
+    shop.Data_EventShopProgress.SaveToLocal();
+    ActivitySystem_EventShop starting;
+    starting.BuyProgressPass();
+    shop.Data_EventShopProgress.LoadFromLocal();
+    EXPECT_TRUE(shop.Data_EventShopProgress.buyProgressPass);
+    EXPECT_EQ(shop.Data_EventShopProgress.progress_Count, 3);
+}
+
 TEST_F(EventShop, ThePassRunsInEvenWeeksAndPaysItsStepsOnceBought) {
     Load("2026-03-02T00:00:00Z"); // week 1
     DateTimeOffset end;

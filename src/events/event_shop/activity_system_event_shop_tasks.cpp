@@ -285,11 +285,16 @@ bool ActivitySystem_EventShop::CanShowProgressPass(engine::DateTimeOffset& endTi
     return endTime > TimerSystem::ServerUtcNow();
 }
 
+// A paid pass is kept in any state of the event: one whose order is delivered before the event has loaded waits in
+// the store for the event to read it.
 void ActivitySystem_EventShop::BuyProgressPass() {
-    if (!IsPlaying() || Data_EventShopProgress.buyProgressPass)
+    if (Data_EventShopProgress.buyProgressPass)
         return;
     Data_EventShopProgress.buyProgressPass = true;
-    Data_EventShopProgress.SaveToLocal();
+    if (IsPlaying())
+        Data_EventShopProgress.SaveToLocal();
+    else // the rest of the progress is not read yet, and must not be written over
+        ActivityData_EventShopProgress::SaveKey_BuyProgressPass.Set(true);
 }
 
 bool ActivitySystem_EventShop::CanClaimEventShopProgressTask(int count) const {
