@@ -335,6 +335,16 @@ TEST_F(TaskPassActivity, ANewPeriodClearsProgressButKeepsThePurchaseCount) {
     EXPECT_EQ(info->payCounts, 1);
 }
 
+TEST_F(TaskPassActivity, APassBoughtBeforeTheFirstStartIsKept) {
+    TaskPass::Activity_TaskPass& pass = TaskPass::Activity_TaskPass::Instance();
+    pass.OnBuyPassComplete();
+    pass.InitActivity(kTaskPass);
+    ASSERT_EQ(pass.InitState(), Success);
+    EXPECT_TRUE(pass.GetCurrentInfo()->IsPay);
+    EXPECT_EQ(pass.GetCurrentInfo()->payCounts, 1);
+    EXPECT_EQ(pass.GetCurrentInfo()->EndDate, At("2026-03-09T00:00:00Z"));
+}
+
 TEST_F(TaskPassActivity, ItsTimerStartsItAgainAtThePeriodsEnd) {
     TimerSystem::InitSystem();
     Tick();

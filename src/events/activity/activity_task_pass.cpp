@@ -159,7 +159,10 @@ void ActivityData_TaskPass::SetCloudDataToLocalData(const Json& cloudJObject) {
     }
 }
 
+// Written without the data loaded; the version key marks that data exist, so that the next start reads the pass.
 void ActivityData_TaskPass::SavePayPass() {
+    if (!SaveUtils::HasKey(kVersionKey))
+        SaveUtils::SetInt(kVersionKey, Version);
     SaveUtils::SetInt(kTotalPayKey, SaveUtils::GetInt(kTotalPayKey) + 1);
     SaveUtils::SetBool(kIsPayKey, true);
 }
@@ -195,8 +198,10 @@ void Activity_TaskPass::InitActivity(const std::string& config) {
 void Activity_TaskPass::ResetActivity(DateTimeOffset periodEnd) {
     ActivityData_TaskPass& data = *ActivityData;
     if (TimerSystem::ServerUtcNow() > data.EndDate) {
+        // A pass bought before the very first start, which has no period yet, belongs to this one.
+        const bool firstStart = data.EndDate == DateTimeOffset::MinValue();
         data.EndDate = periodEnd;
-        data.isPay = false;
+        data.isPay = firstStart && data.isPay;
         data.points = 0;
         data.taskDatas.Clear();
         data.collectedPass.Clear();

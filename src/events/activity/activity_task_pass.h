@@ -55,7 +55,8 @@ struct TaskData {
 
 class ActivityData_TaskPass : public ActivityDataBase {
 public:
-    int DataVersion() const override { return 1; }
+    static constexpr int Version = 1;
+    int DataVersion() const override { return Version; }
     void LoadFromLocal() override;
     void SaveToLocal() override;
 
