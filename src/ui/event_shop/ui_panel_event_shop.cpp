@@ -55,7 +55,7 @@ void UI_EventShop_Item::SetItem(const EventShopItem& item, std::function<void()>
 }
 
 void UI_EventShop_Item::RefreshItem() {
-    if (eventShopItem.limit < 0) {
+    if (eventShopItem.limit < 1) { // no limit
         hud::Write(t_Left, "");
         Breathe(itemBreathTween, false);
     } else {
