@@ -163,9 +163,11 @@ std::string UIPanel_AccountLogin::GetLastSaveString(std::string_view time) {
     return prefix + Term("Script/CloudSave_LastSave_JustNow");
 }
 
+// Says "copied" only when there was an id to copy.
 void UIPanel_AccountLogin::OnCopy() {
-    if (Account().IsFirebaseLinked())
-        PlatformSdk::Instance().CopyText(Account().FirebaseID());
+    if (!Account().IsFirebaseLinked() || Account().FirebaseID().empty())
+        return;
+    PlatformSdk::Instance().CopyText(Account().FirebaseID());
     Toast::Instance().ShowTip("Script/Copy_Success", InfoTextColorID::Green, TextTypeID::LocKey);
 }
 
