@@ -96,6 +96,24 @@ TEST_F(Adverts, ADayCountFromAnotherDayReadsAsNothing) {
     EXPECT_FALSE(SaveUtils::HasKey("_WatchTimes"));
 }
 
+// What an earlier run stored: a count of yesterday's adverts, which today's first one starts afresh.
+TEST_F(Adverts, TheFirstAdvertOfADayCountsOneWhateverYesterdayStored) {
+    SaveUtils::SetString("Key", std::to_string((DateTime(2026, 3, 3, 12, 0, 0)).Ticks()));
+    SaveUtils::SetInt("Key_WatchTimes", 3);
+    Manager().SaveAD_DateTimeAndWatchTimes("Key");
+    EXPECT_EQ(Manager().TryGetDayWatchTimes("Key"), 1);
+    EXPECT_EQ(SaveUtils::GetInt("Key_WatchTimes"), 1);
+}
+
+TEST_F(Adverts, ARepeatedFinishPaysOnce) {
+    int watched = 0;
+    Manager().PlayAd(ADTag::Energy, [&] { ++watched; }, false, "Twice", true);
+    for (int i = 0; i < 2; ++i)
+        PlatformSdkListener::OnAdEvent.Raise(Qelm::PlatformSdk::AdEventType::RewardAdShowFinished, 1, "Energy", 2);
+    EXPECT_EQ(watched, 1);
+    EXPECT_EQ(Manager().TryGetTotalWatchTimes("Twice"), 1);
+}
+
 TEST_F(Adverts, ALastWatchInTheFutureBlocksOnlyAPositiveInterval) {
     const DateTime now(2026, 3, 4, 12, 0, 0);
     Manager().SaveAD_DateTime_ByServerTime("Free", now + TimeSpan::FromHours(1));

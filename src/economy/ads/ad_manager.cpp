@@ -74,7 +74,10 @@ public:
     }
 
 private:
+    // Once for each request, however often the host repeats the event.
     void Finish(AdEvent type, int rewardId) {
+        if (std::exchange(m_finished, true))
+            return;
         AdManager& manager = AdManager::Instance();
         if (m_recordWatchTimes)
             manager.SaveAD_DateTimeAndWatchTimes(m_adKey);
@@ -91,6 +94,7 @@ private:
     std::string m_adKey;
     bool m_recordWatchTimes;
     bool m_adShown = false;
+    bool m_finished = false;
 };
 
 UIPanelData_AD::UIPanelData_AD(std::string text, ADTag tag, Action onWatched, Action onCancel)
@@ -205,8 +209,8 @@ void AdManager::SaveAD_DateTimeAndWatchTimes(const std::string& adKey) {
     if (adKey.empty())
         return;
     const DateTime now = QzDate::UtcNow();
+    const int day = TryGetDayWatchTimes(adKey) + 1; // before the new time is stored, by which it would be today's
     StoreTicks(adKey, now);
-    const int day = TryGetDayWatchTimes(adKey) + 1;
     SaveUtils::SetInt(DayKey(adKey), day);
     const int total = TryGetTotalWatchTimes(adKey) + 1;
     SaveUtils::SetInt(TotalKey(adKey), total);
