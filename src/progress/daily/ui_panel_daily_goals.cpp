@@ -26,8 +26,13 @@ void SetActive(const Ref<SceneObject>& object, bool active) {
         object->SetActive(active);
 }
 
+// The rows re-sort as goals are claimed, so a row keeps its picture only while it still shows the same thing.
 void ShowPicture(const Ref<Component_Overlay_DrawnObjectIcon>& container, const std::string& name) {
-    if (container && !name.empty() && !container->HasDrawnObject())
+    if (!container)
+        return;
+    if (name.empty())
+        container->DestoryIconAndReset();
+    else
         DrawnObject::CreateIcon_ForUIAsync(UIGlobal::GetGiftRewardShowPrefabName(name), container, false);
 }
 
@@ -58,10 +63,8 @@ void UI_DailyGoal_Item::SetGoal(const Shared<DailyGoals>& goal) {
         nameText->SetText(Goal::FillGoalText(definition->KeyDec, definition->ObjectTargetPrefabName,
                                              definition->ObjectTargetCategory, count));
         ShowPicture(icon, definition->IconPrefab);
-        if (definition->Reward1) {
-            ShowPicture(rewardIcon, definition->Reward1->PrefabName());
-            rewardCount->SetText(definition->Reward1->GetNumText());
-        }
+        ShowPicture(rewardIcon, definition->Reward1 ? definition->Reward1->PrefabName() : std::string());
+        rewardCount->SetText(definition->Reward1 ? definition->Reward1->GetNumText() : std::string());
     }
     progressText->SetText(fmt::format("{0}/{1}", std::min(goal->TimesDoneSoFar, count), count));
     progressSlider->SetTargetValue(count > 0 ? std::min(1.0f, static_cast<float>(goal->TimesDoneSoFar) / count) : 1);

@@ -4,6 +4,7 @@
 #include "engine/canvas/text.h"
 #include "engine/locale/locale.h"
 #include "engine/scene/world.h"
+#include "fx/components/component_overlay_drawn_object_icon.h"
 #include "playtest/controls.h"
 #include "playtest/driver.h"
 
@@ -49,7 +50,9 @@ Json DescribeObject(const std::string& path) {
         std::ranges::any_of(found, [](const auto& each) { return ReachablePoint(each).has_value(); });
     const Ref<engine::RectTransform> rect = object->GetComponent<engine::RectTransform>();
     const Vector2 size = rect ? rect->ScreenRect().Size() : Vector2(0);
+    const auto icon = object->GetComponentInChildren<Component_Overlay_DrawnObjectIcon>();
     return Json::Object({{"path", object->Path()},
+                         {"icon", icon && icon->HasDrawnObject() ? Json(icon->PrefabNameOfDrawnObject()) : Json()},
                          {"count", static_cast<int>(found.size())},
                          {"reachable", reachable},
                          {"text", engine::Join(" ", texts)},
@@ -144,11 +147,11 @@ const Query kOverlap("overlap[CONTROL,CONTROL]",
                      "are active",
                      Overlap);
 
-const Query
-    kObject("object[CONTROL]",
-            "path, count, reachable, text, x, y, its width and height on the screen in pixels, and its own scale; null "
-            "unless it is active",
-            DescribeObject);
+const Query kObject(
+    "object[CONTROL]",
+    "path, count, reachable, text, the board object that its first icon shows, x, y, its width and height on the "
+    "screen in pixels, and its own scale; null unless it is active",
+    DescribeObject);
 
 } // namespace
 } // namespace playtest
