@@ -12,6 +12,7 @@
 #include "settings/device/vibrate_system.h"
 #include "settings/text/script_localization.h"
 #include "ui/dialogs/modal_dialog_definition.h"
+#include "ui/framework/toast.h"
 #include "ui/framework/ui_panel_scene_change.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/in_level_ui_event_handler.h"
@@ -54,6 +55,38 @@ std::string CardNumber(const std::string& number) {
     return parts.size() < 2 ? number : parts.at(0) + " - " + parts.at(1);
 }
 
+// The isles of a world lie along one row of the map, and the rows run left to right and back again, so that the path
+// from each isle to the next never jumps.
+constexpr float kMapWidth = 1240;
+constexpr std::array kRowHeights{195.0f, 0.0f, -195.0f};
+constexpr float kPathStep = 34;
+constexpr int kStarSlots = 3;
+
+std::vector<Vector2> SnakeLayout(const std::vector<int>& rowOfEach) {
+    std::map<int, int> sizes;
+    for (const int row : rowOfEach)
+        ++sizes[row];
+    std::map<int, int> placed;
+    std::vector<Vector2> positions;
+    int rowIndex = -1;
+    int lastRow = -1;
+    for (const int row : rowOfEach) {
+        if (row != lastRow)
+            ++rowIndex, lastRow = row;
+        const int count = sizes[row];
+        const int slot = rowIndex % 2 == 0 ? placed[row] : count - 1 - placed[row];
+        ++placed[row];
+        const float x = -kMapWidth / 2 + kMapWidth * (static_cast<float>(slot) + 0.5f) / static_cast<float>(count);
+        const size_t line = std::min<size_t>(static_cast<size_t>(rowIndex), kRowHeights.size() - 1);
+        positions.emplace_back(x, kRowHeights.at(line));
+    }
+    return positions;
+}
+
+int WorldOf(const std::string& number) {
+    return engine::TryParseInt(engine::Split(number, '_').at(0)).value_or(0);
+}
+
 } // namespace
 
 // --- The picker ---
@@ -64,6 +97,8 @@ void UIPanel_MergeLevelInfo::Describe(Fields& fields) {
     fields.Add("closeButton", closeButton);
     fields.Add("levelInputField", levelInputField);
     fields.Add("cards", m_cards);
+    fields.Add("path", m_path);
+    fields.Add("chosenName", m_chosenName);
 }
 
 void UIPanel_MergeLevelInfo::OnInitUI() {
@@ -78,26 +113,77 @@ void UIPanel_MergeLevelInfo::OnInitUI() {
 void UIPanel_MergeLevelInfo::ListLevels() {
     const std::map<std::string, Shared<LevelData>> byID(LevelDataManager::LevelData_.begin(),
                                                         LevelDataManager::LevelData_.end());
+    std::vector<Shared<LevelData>> isles;
+    std::vector<int> rows;
     for (const auto& [id, level] : byID) {
         if (!level->IsPassLevel() || level->IsTest || !id.starts_with(kLevelPrefix))
             continue;
-        const std::string number = id.substr(kLevelPrefix.size());
+        isles.push_back(level);
+        rows.push_back(WorldOf(id.substr(kLevelPrefix.size())));
+    }
+    const std::vector<Vector2> positions = SnakeLayout(rows);
+    DrawPath(positions);
+
+    // The isle chosen at first is the first open one not yet won, or else the last open one.
+    std::string firstChoice;
+    bool firstChoiceIsNew = false;
+    for (size_t i = 0; i < isles.size(); ++i) {
+        const Shared<LevelData>& level = isles[i];
+        const std::string number = level->LevelID.substr(kLevelPrefix.size());
+        const bool open = level->IsUnLock();
         const Ref<SceneObject> card = Instantiate("hud/level_card", m_cards);
-        card->SetName(id);
+        card->SetName(level->LevelID);
+        card->GetComponent<engine::RectTransform>()->SetAnchoredPosition(positions.at(i));
         card->Find("Number")->GetComponent<engine::Text>()->SetText(CardNumber(number));
+        card->Find("Number")->SetActive(open);
+        card->Find("Lock")->SetActive(!open);
         card->Find("Name")->GetComponent<engine::Text>()->SetText(level->LevelBanner());
         card->Find("Timed")->SetActive(level->IsChallenge);
         card->Find("Won")->SetActive(level->EverCompleted());
-        card->GetComponent<engine::Button>()->Clicked.Subscribe(this, [this, number] {
-            levelInputField->SetText(number);
-            MarkChosenCard();
+        card->Find("Isle")->GetComponent<engine::Image>()->material = engine::Material::Get(open ? "default" : "grey");
+        const int stars = std::min(level->DisplayStars(), kStarSlots);
+        for (int n = 1; n <= kStarSlots; ++n)
+            card->Find(fmt::format("Stars/Star{}/Won", n))->SetActive(n <= stars);
+        card->GetComponent<engine::Button>()->Clicked.Subscribe(this, [this, number, open] {
+            if (open)
+                Choose(number);
+            else
+                Toast::Instance().ShowTip(ScriptLocalization::Get("Hud/Picker_Locked"), InfoTextColorID::Red);
         });
+        if (open && (firstChoice.empty() || !firstChoiceIsNew)) {
+            firstChoice = number;
+            firstChoiceIsNew = !level->EverCompleted();
+        }
+    }
+    if (!firstChoice.empty() && levelInputField->GetText().empty())
+        levelInputField->SetText(firstChoice);
+}
+
+// Dots from each isle to the next, leaving out the stretch that the isles themselves cover.
+void UIPanel_MergeLevelInfo::DrawPath(const std::vector<Vector2>& stops) {
+    constexpr float kClearOfIsle = 74;
+    for (size_t i = 1; i < stops.size(); ++i) {
+        const Vector2 from = stops[i - 1] + Vector2(0, 30);
+        const Vector2 to = stops[i] + Vector2(0, 30);
+        const float length = glm::length(to - from);
+        for (float along = kClearOfIsle; along <= length - kClearOfIsle; along += kPathStep) {
+            const Ref<SceneObject> dot = Instantiate("hud/level_path_dot", m_path);
+            dot->GetComponent<engine::RectTransform>()->SetAnchoredPosition(from + (to - from) * (along / length));
+        }
     }
 }
 
+void UIPanel_MergeLevelInfo::Choose(const std::string& number) {
+    levelInputField->SetText(number);
+    MarkChosenCard();
+}
+
 void UIPanel_MergeLevelInfo::MarkChosenCard() {
+    const std::string chosen = ChosenLevelID();
     for (const Ref<SceneObject>& card : m_cards->Children())
-        card->Find("Chosen")->SetActive(card->Name() == ChosenLevelID());
+        card->Find("Chosen")->SetActive(card->Name() == chosen);
+    const Shared<LevelData> level = LevelDataManager::Get(chosen);
+    m_chosenName->SetText(level ? CardNumber(chosen.substr(kLevelPrefix.size())) + "  " + level->LevelBanner() : "");
 }
 
 std::string UIPanel_MergeLevelInfo::ChosenLevelID() const {
@@ -111,6 +197,9 @@ void UIPanel_MergeLevelInfo::PlayLevelClicked() {
     Game::Instance()->isNotNeedLoadingScene = false;
     const std::string levelID = ChosenLevelID();
     if (!LevelManager::Instance()->CheckLevelAvailable(levelID))
+        return;
+    // An isle opens once the one before it is won.
+    if (const Shared<LevelData> level = LevelDataManager::Get(levelID); level && !level->IsUnLock())
         return;
     HideSelf();
     UIPanel_SceneChange::EnterScene([levelID] { EnterForOneLife(levelID); });

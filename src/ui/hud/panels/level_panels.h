@@ -6,7 +6,9 @@
 #include "ui/dialogs/modal_dialog_definition.h"
 #include "ui/framework/ui_panel_base.h"
 
-// Lets the player enter a garden level by its number, for one life. A card for each level fills the number in.
+// The map of the Lost Isles: each garden level is an isle on a winding path, with its stars, and a lock until the isle
+// before it is won. A tap on an open isle chooses it, and Play enters the chosen one for one life. The chosen number is
+// kept in the level field, as the level is named to Play.
 class UIPanel_MergeLevelInfo : public UIPanelBase {
 public:
     void Describe(Fields& fields) override;
@@ -16,6 +18,8 @@ public:
 
 private:
     void ListLevels();
+    void DrawPath(const std::vector<Vector2>& stops);
+    void Choose(const std::string& number);
     void MarkChosenCard();
     std::string ChosenLevelID() const;
 
@@ -23,6 +27,8 @@ private:
     Ref<engine::Button> closeButton;
     Ref<engine::InputField> levelInputField;
     Ref<SceneObject> m_cards;
+    Ref<SceneObject> m_path;
+    Ref<engine::Text> m_chosenName;
 };
 
 // The banner over a garden level that has been won. A tap closes it once it has made its entrance.
