@@ -121,6 +121,35 @@ TEST_F(Hud, ARefusedLevelLiftsTheCoverAndCostsNothing) {
     EXPECT_EQ(Match3EnergyManager::Instance().EnergyCount(), lives);
 }
 
+// The chosen isle is kept in the level field. One that is not there, or not open yet, leaves the map up and costs
+// nothing; an open one is entered.
+TEST_F(Hud, OnlyAnOpenIsleIsEnteredFromTheMap) {
+    EnterLevel(Level::LevelHomeID);
+    const int lives = Match3EnergyManager::Instance().EnergyCount();
+    for (const std::string number : {"9_9", "1_2"}) {
+        SCOPED_TRACE(number);
+        hud::OpenPopup("UIPanel_MergeLevelInfo");
+        RunFor(1);
+        const auto map = UISystem::Instance().TryGetUI<UIPanel_MergeLevelInfo>("UIPanel_MergeLevelInfo");
+        map->Object()->Find("Main/Body/LevelNumber")->GetComponent<engine::InputField>()->SetText(number);
+        map->PlayLevelClicked();
+        RunFor(1);
+        EXPECT_FALSE(UIPanel_SceneChange::Instance()->IsUp());
+        EXPECT_TRUE(UISystem::Instance().TryGetUI<UIPanel_MergeLevelInfo>("UIPanel_MergeLevelInfo"));
+        EXPECT_EQ(Match3EnergyManager::Instance().EnergyCount(), lives);
+        UISystem::Instance().CloseAllUI();
+        RunFor(1);
+    }
+
+    LevelDataManager::Get("Level_1_1")->TimesWon = 1;
+    hud::OpenPopup("UIPanel_MergeLevelInfo");
+    RunFor(1);
+    UISystem::Instance().TryGetUI<UIPanel_MergeLevelInfo>("UIPanel_MergeLevelInfo")->PlayLevelClicked();
+    RunFor(4);
+    EXPECT_EQ(Game::CurrentLevelID(), "Level_1_2");
+    EXPECT_EQ(Match3EnergyManager::Instance().EnergyCount(), lives - 1);
+}
+
 TEST_F(Hud, NoWeekendEnergyIsWrittenToo) {
     CommonUISystem::Instance()->UpdateWeekendEnergy(0, 50);
     EXPECT_EQ(hud::MainPanel()->t_Weekend_Energy->GetText(), "0/50");
