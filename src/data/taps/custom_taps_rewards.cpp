@@ -25,6 +25,7 @@
 #include "ui/hud/component_currency_bar.h"
 #include "ui/hud/floating_text.h"
 #include "ui/hud/floating_text_manager.h"
+#include "ui/hud/hud_entry.h"
 #include "ui/hud/ui_panel_main_panel.h"
 #include "ui/widgets/ui_transition.h"
 
@@ -140,7 +141,8 @@ void Component_OnTapBehavior::CustomCall_PointsTapped() {
 }
 
 void Component_OnTapBehavior::CustomCall_SideJob1CreditTapped() {
-    FlyTo(HudTarget(&Hud::btn_Weekend), [object = m_owner] {
+    const Ref<HudEntry> weekendEntry = hud::FindEntry("weekendRoot");
+    FlyTo(weekendEntry ? weekendEntry->Object() : nullptr, [object = m_owner] {
         ActivitySystem_Weekend::Instance().TryAddWeekendPointAsCurrency(object);
         VibrateSystem::PlayImpact();
     });

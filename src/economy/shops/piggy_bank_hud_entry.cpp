@@ -11,10 +11,7 @@ namespace {
 
 class PiggyBankHudEntry : public HudEntry {
 public:
-    void Describe(Fields& fields) override {
-        fields.Add("timeLeft", m_timeLeft);
-        fields.Handler("Open", this, &PiggyBankHudEntry::Open);
-    }
+    void Describe(Fields& fields) override { fields.Add("timeLeft", m_timeLeft); }
 
     void ShowOrHide(bool mayShow) override {
         const PiggyBankSystem& piggy = PiggyBankSystem::Instance();
@@ -26,8 +23,7 @@ public:
 
     void EverySecond() override { ShowOrHide(true); }
 
-private:
-    void Open() { UISystem::Instance().ShowUI(MakeShared<UIPanelData_PiggyBank>("")); }
+    void Tap() override { UISystem::Instance().ShowUI(MakeShared<UIPanelData_PiggyBank>("")); }
 
     Ref<engine::Text> m_timeLeft;
 };

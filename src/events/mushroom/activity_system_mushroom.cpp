@@ -10,6 +10,7 @@
 #include "platform/config/config_service.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/common_ui_system.h"
+#include "ui/hud/hud_entry.h"
 #include "ui/hud/ui_panel_main_panel.h"
 
 namespace {
@@ -118,7 +119,7 @@ void ActivitySystem_Mushroom::FlyToEventIcon(int addCount, Vector3 worldPos) {
         return;
     UISystem& ui = UISystem::Instance();
     ui.PlayFlyTweenAsync({{kFlyPicture, std::min(addCount, kMostPictures)}}, ui.MainCameraToUICamera(worldPos),
-                         hud->mainPanel->btn_Mushroom->Object(), {}, Guard(this, [this] {
+                         hud::FindEntry("mushroomRoot")->Object(), {}, Guard(this, [this] {
                              if (HasRewardCollected())
                                  TryAutoGiveReward();
                              RefreshHud();

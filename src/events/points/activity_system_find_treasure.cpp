@@ -4,6 +4,7 @@
 #include "economy/rewards/reward_item.h"
 #include "engine/values/json.h"
 #include "engine/values/numbers.h"
+#include "events/weekend/weekend_hud_entry.h"
 #include "game/game.h"
 #include "garden/objects/drawn_object.h"
 #include "platform/time/timer_system.h"
@@ -11,6 +12,7 @@
 #include "progress/goals/game_action_type_id.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/common_ui_system.h"
+#include "ui/hud/hud_entry.h"
 #include "ui/hud/ui_panel_main_panel.h"
 
 namespace {
@@ -109,9 +111,9 @@ void ActivitySystem_FindTreasure::FlyToFindTreasure(const Ref<DrawnObject>& draw
     const Ref<CommonUISystem> hud = CommonUISystem::Instance();
     if (addCount < 1 || !drawnObject || !hud || !hud->mainPanel)
         return;
-    const Ref<UIPanel_MainPanel> panel = hud->mainPanel;
-    const Ref<SceneObject> target =
-        Game::InAnEventArea() ? panel->btn_Weekend_Exit->Object() : panel->btn_MatchRush->Object();
+    const Ref<HudEntry> entry = hud::FindEntry(Game::InAnEventArea() ? "weekendRoot" : "matchRushRoot");
+    const auto weekend = entry.As<WeekendHudEntry>();
+    const Ref<SceneObject> target = weekend ? weekend->ExitButton() : entry ? entry->Object() : nullptr;
     UISystem& ui = UISystem::Instance();
     ui.PlayFlyTweenAsync({{ActivityConfig.EventIconName, addCount}},
                          ui.MainCameraToUICamera(drawnObject->Object()->Position()), target, {}, Guard(this, [this] {

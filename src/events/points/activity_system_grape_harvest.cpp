@@ -6,6 +6,7 @@
 #include "game/game.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/common_ui_system.h"
+#include "ui/hud/hud_entry.h"
 #include "ui/hud/ui_panel_main_panel.h"
 
 namespace {
@@ -103,8 +104,8 @@ void ActivitySystem_GrapeHarvest::FlyToEventIcon() {
     const int points = std::exchange(LastAddCount, 0);
     const Ref<UIPanel_MainPanel> panel = hud->mainPanel;
     UISystem::Instance().PlayFlyTweenAsync({{kFlyPicture, std::min(points, kMostPictures)}},
-                                           panel->Match3BtnGO->Position(), panel->btn_GrapeHarvest->Object(), {},
-                                           Guard(this, [this] {
+                                           panel->Match3BtnGO->Position(), hud::FindEntry("grapeHarvestRoot")->Object(),
+                                           {}, Guard(this, [this] {
                                                if (HasRewardCollected())
                                                    TryAutoGiveReward();
                                                RefreshHud();

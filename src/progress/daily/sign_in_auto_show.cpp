@@ -1,7 +1,7 @@
 // The daily sign-in opens by itself once a server day, first of the panels at home.
 
 #include "progress/daily/sign_in_activity.h"
-#include "ui/framework/ui_data_base.h"
+#include "ui/framework/ui_panel_data_base.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/auto_show_rows.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/containers/registry.h"
+#include "engine/prelude.h"
 
 class CommonUISystem;
 
@@ -19,6 +20,17 @@ struct AutoShowRow {
 // In a feature's own source file: `[[maybe_unused]] static const bool kStep = hud::AddAutoShow({...});`.
 inline bool AddAutoShow(AutoShowRow row) {
     return Registry<AutoShowRow>::Add(row);
+}
+
+// The scheduled events start one after the other, in the places that they register, when
+// `CommonUISystem::InitRemoteActivity` runs. A start ends once its event has no download running.
+struct EventStartRow {
+    int place = 0;
+    Task<> (*start)() = nullptr;
+};
+
+inline bool AddEventStart(EventStartRow row) {
+    return Registry<EventStartRow>::Add(row);
 }
 
 } // namespace hud

@@ -9,7 +9,6 @@
 #include "economy/shops/shop_menus.h"
 #include "economy/shops/uber_shop_system.h"
 #include "engine/values/values.h"
-#include "events/battle_pass/battle_pass_system.h"
 #include "fx/components/component_object_info_bar.h"
 #include "game/game.h"
 #include "game/levels/level_data.h"
@@ -150,10 +149,7 @@ void CommonUISystem::ResetScore(const LevelData& level) {
 void CommonUISystem::ResetFeatures(const LevelData& level) {
     Component_NGUI_VictoryChestsEntryButton::RefreshMainPanelChestBtn();
 
-    if (HasStarted(kTutorEnterLevel) && (level.IsAHomeArea || Game::InPassLevel()))
-        BattlePassSystem::Instance().ShowOrHideSystem();
-    else
-        Show(mainPanel->btn_OpenBp, false);
+    ShowOrHideEntry("btn_OpenBp", HasStarted(kTutorEnterLevel) && (level.IsAHomeArea || Game::InPassLevel()));
 
     Show(mainPanel->UberShopButton, (HasStarted(kTutorFirstEnter) && level.IsAHomeArea) || Game::InPassLevel());
 
@@ -164,25 +160,8 @@ void CommonUISystem::ResetFeatures(const LevelData& level) {
     ShowOrHide_CommonBtn();
 }
 
+// Each event shows or hides and refreshes, in the places that their entries registered, and the daily features after.
 void CommonUISystem::ResetEvents() {
-    ShowOrHideFindTreasure();
-    RefreshFindTreasureProgress();
-    ShowOrHideGrapeHarvest();
-    RefreshGrapeHarvestProgress();
-    ShowOrHideMushroom();
-    RefreshMushroomProgress();
-    ShowOrHideEventShop();
-    RefreshEventShopProgress();
-    RefreshEventShopTaskProgress();
-    RefreshEventShopProgressTaskProgress();
-    ShowOrHideJigsaw();
-    RefreshJigsawProgress();
-    RefreshJigsawTaskProgress();
-    ShowOrHideWeekend();
-    RefreshWeekendProgress();
-    RefreshTomatoTaskProgress();
-    ShowOrHideDailyTaskOrder();
-    ShowOrHideSevenDayTask();
     ResetEntries();
 }
 

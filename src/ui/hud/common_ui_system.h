@@ -75,9 +75,8 @@ public:
     void AutoShowActivityUI();
     // Queues a panel unless the one of that key is still queued or showing.
     void QueueOnce(const std::string& key, const Shared<UIPanelDataBase>& panel);
-    // The HUD's own steps: the hint of a new victory chest, the events' panels, and that of a booster just unlocked.
+    // The HUD's own steps: the hint of a new victory chest, and that of a booster just unlocked.
     void QueueChestHint();
-    void QueueEventPanels();
     void QueueBoosterHint();
     // Starts the scheduled events one after the other: once in a run, and again for a reload.
     void InitRemoteActivity(bool reload) { StartEvents(reload); }
@@ -125,11 +124,8 @@ private:
     Routine GiveReward();
 
     void RunWeekendCounter(int targetEnergy, int maxEnergy);
-    void UpdateWeekendPerSecond();
 
     Task<> StartEvents(bool reload);
-    template <class Event, class Config>
-    void QueuePreviewOrLastReward(const std::string& keyPrefix, const Event& event, const Config& config);
 
     static inline std::optional<float> last_get_total_revenue;
     static inline std::optional<float> last_get_max_order_revenue;

@@ -1,18 +1,11 @@
 // The HUD's entries of lasting features, and the tick that keeps its countdowns going.
 
 #include "economy/shops/elf_infinity_energy.h"
-#include "events/battle_pass/battle_pass_activity.h"
-#include "events/battle_pass/competition_season.h"
-#include "events/cards/collect_card_system.h"
 #include "game/game.h"
 #include "match3/bridge/match3_energy_manager.h"
 #include "platform/time/timer_system.h"
-#include "progress/daily/daily_task_order_system.h"
-#include "progress/daily/seven_day_task_system.h"
-#include "progress/daily/sign_in_activity.h"
 #include "ui/framework/ui_global.h"
 #include "ui/hud/common_ui_system.h"
-#include "ui/hud/events/hud_event_entry.h"
 #include "ui/hud/hud_entry.h"
 #include "ui/hud/hud_parts.h"
 #include "ui/hud/ui_panel_main_panel.h"
@@ -37,41 +30,16 @@ void CommonUISystem::Update() {
 void CommonUISystem::UpdatePerSecond_MainPanelIcon() {
     if (!mainPanel || !Game::InAHomeArea())
         return;
-    if (BattlePassActivity::Instance().IsOpen())
-        Write(mainPanel->txt_bpEnd, UIGlobal::GetFormatTime(CompetitionSeason::Instance().SeasonEndTime));
-    RefreshElfInfinityEnergy(true);
     TickEntries(Tick::WithIcons);
+    RefreshElfInfinityEnergy(true);
 }
 
-void CommonUISystem::ShowOrHideCardIcon(bool shown) {
-    if (!mainPanel || !mainPanel->collectionRoot)
-        return;
-    const CollectCardSystem& album = CollectCardSystem::Instance();
-    shown = shown && album.collectActivityState == ActivityModuleState::Success;
-    Show(mainPanel->collectionRoot, shown);
-    if (shown && !album.curSeason.empty())
-        mainPanel->collectionRoot->ShowIcon("Icon_CollectCard_" + album.curSeason);
-}
-
-void CommonUISystem::ShowOrHideDailyTaskOrder() {
-    if (!mainPanel)
-        return;
-    Show(mainPanel->btnDailyTask, Game::InAHomeArea() && DailyTaskOrderSystem::Instance().IsSystemInitialized());
-    Show(mainPanel->btnDailyGoals, Game::InAHomeArea() && HasStarted(kTutorTapEggNests));
-}
-
-void CommonUISystem::ShowOrHideSevenDayTask() {
-    if (mainPanel)
-        Show(mainPanel->sevenDayTaskRoot, Game::InAHomeArea() && SevenDayTaskSystem::Instance().IsOpen());
-}
-
-void CommonUISystem::ShowOrHideSignIn(bool forceHide) {
-    if (!mainPanel)
-        return;
-    const SignInActivity& signIn = SignInActivity::Instance();
-    Show(mainPanel->gO_SignIn, !forceHide && Game::InAHomeArea() && signIn.IsUnlock() &&
-                                   (!signIn.HasSignedInToday() || signIn.CanCollectCumulativeReward()));
-}
+// clang-format off
+void CommonUISystem::ShowOrHideCardIcon(bool shown) { ShowOrHideEntry("collectionRoot", shown); }
+void CommonUISystem::ShowOrHideDailyTaskOrder() { ShowOrHideEntry("btnDailyTask"); }
+void CommonUISystem::ShowOrHideSevenDayTask() { ShowOrHideEntry("sevenDayTaskRoot"); }
+void CommonUISystem::ShowOrHideSignIn(bool forceHide) { ShowOrHideEntry("gO_SignIn", !forceHide); }
+// clang-format on
 
 void CommonUISystem::RefreshElfInfinityEnergy(bool canShow) {
     if (!mainPanel)

@@ -6,6 +6,20 @@
 #include <map>
 #include <typeindex>
 
+void HudEntry::WireTaps() {
+    OnClick(GetComponent<engine::Button>(), Bind(this, &HudEntry::Tap));
+    Wire();
+}
+
+void HudEntry::OnClick(const Ref<engine::Button>& button, std::function<void()> action) {
+    if (button)
+        button->Clicked.Subscribe(this, std::move(action));
+}
+
+void HudEntry::OnClick(const Ref<SceneObject>& part, std::function<void()> action) {
+    OnClick(part ? part->GetComponent<engine::Button>() : nullptr, std::move(action));
+}
+
 namespace hud {
 namespace {
 
@@ -50,6 +64,11 @@ std::vector<Placed> Sorted(int EntryRow::* place) {
 
 } // namespace
 
+void WireEntries(SceneObject& panel) {
+    for (const Ref<HudEntry>& entry : panel.GetComponentsInChildren<HudEntry>(true))
+        entry->WireTaps();
+}
+
 Ref<HudEntry> FindEntry(std::string_view button) {
     for (const Placed& each : Entries()) {
         if (each.row->button == button)
@@ -66,6 +85,11 @@ void ShowOrHideEntry(std::string_view button, bool mayShow) {
 void RefreshEntry(std::string_view button) {
     if (const Ref<HudEntry> entry = FindEntry(button))
         entry->Refresh();
+}
+
+void TapEntry(std::string_view button) {
+    if (const Ref<HudEntry> entry = FindEntry(button))
+        entry->Tap();
 }
 
 void ResetEntries() {

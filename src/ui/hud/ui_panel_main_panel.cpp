@@ -19,6 +19,7 @@
 #include "settings/text/script_localization.h"
 #include "ui/framework/ui_global.h"
 #include "ui/hud/component_currency_bar.h"
+#include "ui/hud/hud_entry.h"
 #include "ui/hud/hud_parts.h"
 
 using hud::Show, hud::Write;
@@ -35,7 +36,7 @@ constexpr double kPackButtonMinutes = 30;
 void UIPanel_MainPanel::OnInitUI() {
     UIPanelBase::OnInitUI();
     WireButtons();
-    WireEventButtons();
+    hud::WireEntries(*Object());
     EventManager::RegisterEvent(kDailyOrderTaskPipActive, this, &UIPanel_MainPanel::RefreshDailyOrderTaskPip);
     UpdatePlayerProfile();
 

@@ -119,37 +119,18 @@ public:
     Ref<Component_NGUI_VictoryChestsEntryButton> victoryChestsInventory;
     Ref<HUD_Button_Discovery> hud_Button_Discovery;
     Button btn_Discovery;
-    // Battle pass
-    Button btn_OpenBp;
-    Ref<engine::Slider> slider_bp;
-    Node battlePass_TaskContainer, battlePass_FinishContainer;
-    Label lbl_battlePassProgress, txt_bpEnd;
     // Daily things and the card album
-    Node gO_SignIn, sevenDayTaskRoot, dailyTaskPIP, btnDailyGoals;
-    Button btn_OpenDailySignIn, sevenDayTaskBtn, btnDailyTask, BtnMonthlyCard, btn_collection, btn_RewardCardPack;
-    Label sevenDayTimerText, MonthlyCardDaysLeft, MonthlyCardNextClaimTimeText;
-    Entry collectionRoot;
+    Node dailyTaskPIP;
+    Button BtnMonthlyCard, btn_RewardCardPack;
+    Label MonthlyCardDaysLeft, MonthlyCardNextClaimTimeText;
     // Offers
     Button btn_pack, btn_cycleGift;
     Node btn_pack_NormalIcon, btn_pack_ElfIcon;
     Ref<Component_Overlay_DrawnObjectIcon> btn_pack_ElfIconDrawnObjectIcon;
     Label cycleGiftCountDownText;
-    // Events, and their buttons as the places that points fly to
-    Entry matchRushRoot, grapeHarvestRoot, mushroomRoot, eventShopProgressRoot, eventShopRoot, eventShopTaskRoot,
-        jigsawRoot, jigsawTaskRoot, weekendRoot, weekend1PhotoDeskRoot, tomatoTaskRoot;
-    Button btn_MatchRush, btn_GrapeHarvest, btn_Mushroom, btn_EventShopProgress, btn_EventShop, btn_EventShopTask,
-        btn_Jigsaw, btn_JigsawTask, btn_Weekend, btn_Weekend1PhotoDesk, btn_TomatoTask;
-    // The packs of events
-    Entry btn_MergeRush_pack1, btn_GrapeHarvest_pack1, btn_GrapeHarvest_pack2, btn_GrapeHarvest_pack3,
-        btn_Mushroom_pack1, btn_Mushroom_pack2, btn_Mushroom_pack3, btn_EventShop_pack1, btn_EventShop_cyclePack,
-        btn_EventShop_pack31, btn_jigsaw_pack1, btn_jigsaw_pack2, btn_jigsaw_cyclePack, btn_jigsaw_newPack2,
-        btn_jigsaw_threeAddOnePack, btn_weekend_pack1, btn_weekend_pack2;
-    // The weekend's map
-    Button btn_Weekend_Exit, btn_WeenEndExitToHome, btn_Weekend_Energy;
-    Node weekendEnergySliderRoot, weekendEnergyCountDownRoot;
-    Ref<engine::Slider> slider_Weekend_Energy;
+    // The weekend's energy counter, which the HUD runs; the events lay out their own entries (hud_entry.h)
     Ref<engine::Image> flyTarget_Weekend_Energy;
-    Label t_Weekend_Energy, t_Weekend_Energy_CountDown;
+    Label t_Weekend_Energy;
 
     Node BlockObj, wonderLandPanel;
     // At its least value while no cycle gift runs.
@@ -160,7 +141,6 @@ private:
     void Update() override;
 
     void WireButtons();
-    void WireEventButtons();
     void OnClick(const Button& button, std::function<void()> action);
     void ClickBuyPremium();
     void ClickElfBook();

@@ -2,19 +2,13 @@
 
 #include "economy/billing/ui_panel_general_pack.h"
 #include "economy/shops/premium_shop_system.h"
-#include "events/battle_pass/battle_pass_system.h"
-#include "events/cards/collect_card_system.h"
 #include "game/game.h"
 #include "game/levels/challenge_level_controller.h"
 #include "match3/bridge/match3_energy_manager.h"
 #include "match3/model/config/game_config.h"
-#include "platform/storage/save_utils.h"
-#include "progress/daily/seven_day_task_system.h"
-#include "progress/daily/sign_in_activity.h"
 #include "ui/framework/ui_panel_scene_change.h"
 #include "ui/framework/ui_system.h"
-#include "ui/hud/events/hud_event_entry.h"
-#include "ui/hud/events/hud_events.h"
+#include "ui/hud/hud_entry.h"
 #include "ui/hud/hud_parts.h"
 #include "ui/hud/in_level_ui_event_handler.h"
 #include "ui/hud/merge_help_panel_system.h"
@@ -48,56 +42,6 @@ void ExitLevelToGarden() {
     InLevel_UIEventHandler::LeaveLevelForHome();
 }
 
-void OpenPointsEvent(const PointsActivity& event) {
-    if (hud::IsPlaying(event))
-        OpenPopup(event.ActivityConfig.playUI);
-}
-
-// The first time, a panel that explains it comes before the main one.
-void OpenEventShopPanel(std::string_view firstOpenFlag, const std::string& infoPanel, const std::string& mainPanel) {
-    if (!hud::IsLive(ActivitySystem_EventShop::Instance()))
-        return;
-    const bool isFirst = !SaveUtils::GetBool(firstOpenFlag);
-    if (isFirst)
-        SaveUtils::SetBool(firstOpenFlag, true);
-    if (!isFirst || infoPanel.empty()) {
-        OpenPopup(mainPanel);
-        return;
-    }
-    const auto request = MakeShared<UIPanelDataBase>(infoPanel);
-    UISystem::Instance().ShowUI(request->SetHideCallBack({}, [mainPanel](Ref<UIBase>) { OpenPopup(mainPanel); }));
-}
-
-void OpenWeekend() {
-    ActivitySystem_Weekend& weekend = ActivitySystem_Weekend::Instance();
-    if (!hud::IsLive(weekend))
-        return;
-    if (Game::InAnEventArea())
-        OpenPopup(weekend.Config_Weekend.playUI);
-    else if (Game::InAHomeArea() && weekend.Config_Weekend.previewUI.empty())
-        weekend.EnterEventLevel(true);
-    else if (Game::InAHomeArea())
-        OpenPopup(weekend.Config_Weekend.previewUI);
-}
-
-template <class System>
-void OpenIfLive(const System& event, const std::string& panel) {
-    if (hud::IsLive(event))
-        OpenPopup(panel);
-}
-
-// An action of the weekend's map, which does nothing elsewhere.
-std::function<void()> OnWeekendMap(std::function<void(ActivitySystem_Weekend&)> action) {
-    return [action] {
-        if (Game::InAnEventArea())
-            action(ActivitySystem_Weekend::Instance());
-    };
-}
-
-Ref<engine::Button> ButtonOf(const Ref<HudEventEntry>& entry) {
-    return entry ? entry->GetComponent<engine::Button>() : nullptr;
-}
-
 } // namespace
 
 void UIPanel_MainPanel::OnClick(const Button& button, std::function<void()> action) {
@@ -109,9 +53,6 @@ void UIPanel_MainPanel::WireButtons() {
     using Self = UIPanel_MainPanel;
     OnClick(btn_Setting ? btn_Setting->GetComponent<engine::Button>() : nullptr, Bind(this, &Self::ClickSettingBtn));
     OnClick(btn_Discovery, [button = hud_Button_Discovery] { button->DiscoveryBtnClick(); });
-    OnClick(sevenDayTaskBtn, Bind(this, &Self::ClickSevenDayTask));
-    OnClick(btn_OpenBp, [] { BattlePassSystem::Instance().ClickBattlePassBtn(); });
-    OnClick(btn_OpenDailySignIn, Bind(this, &Self::ClickLogInReward));
     OnClick(BtnMonthlyCard, Bind(this, &Self::ClickMonthlyCard));
     OnClick(EnterMatch3Btn, Bind(this, &Self::OpenMatch3Enter));
     OnClick(btn_Match3Energy, Bind(this, &Self::OpenMatch3Energy));
@@ -123,70 +64,19 @@ void UIPanel_MainPanel::WireButtons() {
     });
     OnClick(btn_pack, ShowRememberedPack);
     OnClick(btnExitLevelToGarden, ExitLevelToGarden);
-    OnClick(btn_collection, [] { OpenPopup("UIPanel_CardGroup_" + CollectCardSystem::Instance().curSeason); });
-    OnClick(btnDailyTask, Bind(this, &Self::OpenDailyTask));
-}
-
-void UIPanel_MainPanel::WireEventButtons() {
-    OnClick(btn_MatchRush, [] { OpenPointsEvent(ActivitySystem_FindTreasure::Instance()); });
-    OnClick(btn_GrapeHarvest, [] { OpenPointsEvent(ActivitySystem_GrapeHarvest::Instance()); });
-    OnClick(btn_Mushroom, [] { OpenPointsEvent(ActivitySystem_Mushroom::Instance()); });
-
-    OnClick(btn_EventShopProgress, [] {
-        const auto& config = ActivitySystem_EventShop::Instance().Config_EventShop;
-        OpenEventShopPanel("ES_EventShopProgress_HasFirstOpen", config.UIPanel_EventShopProgress_Info,
-                           config.UIPanel_EventShopProgress);
-    });
-    OnClick(btn_EventShop, [] {
-        const auto& config = ActivitySystem_EventShop::Instance().Config_EventShop;
-        OpenEventShopPanel("ES_EventShop_HasFirstOpen", config.UIPanel_EventShop_Info, config.UIPanel_EventShop);
-    });
-    OnClick(btn_EventShopTask, [] {
-        const auto& config = ActivitySystem_EventShop::Instance().Config_EventShop;
-        OpenEventShopPanel("ES_EventShopTask_HasFirstOpen", config.UIPanel_EventShopTask_Info,
-                           config.UIPanel_EventShopTask);
-    });
-
-    OnClick(btn_Jigsaw, [] {
-        const auto& jigsaw = ActivitySystem_Jigsaw::Instance();
-        OpenIfLive(jigsaw, jigsaw.Config_Jigsaw.UIPanel_Jigsaw);
-    });
-    OnClick(btn_JigsawTask, [] { OpenIfLive(ActivitySystem_Jigsaw::Instance(), "UIPanel_JigsawTask"); });
-
-    using Weekend = ActivitySystem_Weekend;
-    OnClick(btn_Weekend, OpenWeekend);
-    OnClick(btn_TomatoTask, [] { OpenIfLive(Weekend::Instance(), "UIPanel_TomatoTask"); });
-    OnClick(btn_Weekend1PhotoDesk, OnWeekendMap([](Weekend& weekend) {
-                if (weekend.IsPlaying())
-                    OpenPopup("UIPanel_Weekend1_Desk");
-            }));
-    OnClick(btn_Weekend_Energy,
-            OnWeekendMap([](Weekend& weekend) { OpenIfLive(weekend, weekend.Config_Weekend.energyShopUI); }));
-    OnClick(btn_Weekend_Exit, OnWeekendMap(&Weekend::ExitEventLevel));
-    OnClick(btn_WeenEndExitToHome, OnWeekendMap(&Weekend::ExitEventLevel));
-    OnClick(ButtonOf(btn_weekend_pack1), OnWeekendMap(&Weekend::ShowCurrentMergePack));
-    OnClick(ButtonOf(btn_weekend_pack2), OnWeekendMap(&Weekend::ShowCurrentSpecialPack));
-
-    for (const hud::EventPack& pack : hud::EventPacks()) {
-        OnClick(ButtonOf(this->*pack.button), [tryGetPanel = pack.tryGetPanel] {
-            if (Shared<UIPanelDataBase> offer; tryGetPanel(offer))
-                UISystem::Instance().ShowUI(offer);
-        });
-    }
 }
 
 void UIPanel_MainPanel::ClickSettingBtn() {
     OpenPopup("UIPanel_Setting");
 }
 
+// The daily features' buttons are their own entries.
 void UIPanel_MainPanel::ClickSevenDayTask() {
-    if (SevenDayTaskSystem::Instance().IsOpen())
-        OpenPopup("UIPanel_SevenDayTask");
+    hud::TapEntry("sevenDayTaskRoot");
 }
 
 void UIPanel_MainPanel::ClickLogInReward() {
-    if (SignInActivity::Instance().InitState == ActivityModuleState::Success)
-        OpenPopup("UIPanel_SignIn");
+    hud::TapEntry("gO_SignIn");
 }
 
 void UIPanel_MainPanel::ClickMonthlyCard() {
@@ -204,7 +94,7 @@ void UIPanel_MainPanel::OpenMatch3Energy() {
 }
 
 void UIPanel_MainPanel::OpenDailyTask() {
-    OpenPopup("UIPanel_DailyTask");
+    hud::TapEntry("btnDailyTask");
 }
 
 void UIPanel_MainPanel::ClickProfileBtn() {

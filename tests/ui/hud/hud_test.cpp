@@ -168,11 +168,11 @@ TEST(AutoShow, TheStepsRunInTheirOrder) {
     std::vector<int> places;
     for (const hud::AutoShowRow& step : Registry<hud::AutoShowRow>::All())
         places.push_back(step.place);
-    EXPECT_EQ(places, (std::vector<int>{20, 30, 41, 60}));
+    EXPECT_EQ(places, (std::vector<int>{20, 30, 41, 42, 43, 44, 45, 46, 47, 60}));
 }
 
 TEST_F(Hud, OverlappingIconLoadsLeaveOneIcon) {
-    const Ref<HudEventEntry> entry = hud::MainPanel()->matchRushRoot;
+    const Ref<HudEventEntry> entry = hud::FindEntry("matchRushRoot")->GetComponent<HudEventEntry>();
     entry->ShowIcon("kit/badge");
     entry->ShowIcon("kit/sale");
     RunFor(0.5);

@@ -2,7 +2,6 @@
 
 #include "camp/victory_chests/victory_chest_manager.h"
 #include "camp/victory_chests/victory_chests_entry_button.h"
-#include "events/battle_pass/battle_pass_activity.h"
 #include "game/game.h"
 #include "match3/bridge/match3_item_manager.h"
 #include "match3/bridge/match3_panel_data.h"
@@ -12,7 +11,6 @@
 #include "ui/framework/ui_system.h"
 #include "ui/hud/auto_show_rows.h"
 #include "ui/hud/common_ui_system.h"
-#include "ui/hud/events/hud_events.h"
 #include "ui/hud/hud_parts.h"
 #include "ui/hud/ui_panel_main_panel.h"
 
@@ -23,40 +21,9 @@ namespace {
 constexpr auto kChestHintKey = "VictoryChestManager.LastClaimChestPrefabName";
 constexpr float kChestHintDelay = 2;
 
-void OfferPacks(PackOwner owner) {
-    for (const EventPack& pack : PacksOf(owner)) {
-        if (Shared<UIPanelDataBase> offer; pack.canAutoShow() && pack.tryGetPanel(offer)) {
-            pack.saveAutoShow();
-            UISystem::Instance().AddToWaitShowList(offer);
-        }
-    }
-}
-
-// Each of these two ends when the event has no download running, so that no two downloads overlap.
-template <class System>
-Task<> StartPointsEvent() {
-    System::Instance().InitSystem();
-    const auto isDownloading = [] { return System::Instance().ActivityState_ == ActivityState::Downloading; };
-    if (!isDownloading())
-        co_return;
-    co_await WaitWhile(isDownloading);
-    co_await WaitFrame();
-}
-
-template <class System>
-Task<> StartRemoteEvent() {
-    System::Instance().InitActivity();
-    const auto isDownloading = [] { return System::Instance().remoteAssetState == RemoteAssetState::Downloading; };
-    if (!isDownloading())
-        co_return;
-    co_await WaitWhile(isDownloading);
-    co_await WaitFrame();
-}
-
 // The HUD's own steps. Their places leave room for the features' between them.
 [[maybe_unused]] const bool kSteps[] = {
     hud::AddAutoShow({30, false, [](CommonUISystem& hud) { hud.QueueChestHint(); }}),
-    hud::AddAutoShow({41, true, [](CommonUISystem& hud) { hud.QueueEventPanels(); }}),
     hud::AddAutoShow({60, false, [](CommonUISystem& hud) { hud.QueueBoosterHint(); }}),
 };
 
@@ -66,12 +33,8 @@ Task<> CommonUISystem::StartEvents(bool reload) {
     if (std::exchange(hasInitOnce, true) && !reload)
         co_return;
     co_await WaitFrames(3);
-    co_await StartPointsEvent<ActivitySystem_FindTreasure>();
-    co_await StartPointsEvent<ActivitySystem_GrapeHarvest>();
-    co_await StartPointsEvent<ActivitySystem_Mushroom>();
-    co_await StartRemoteEvent<ActivitySystem_Weekend>();
-    co_await StartRemoteEvent<ActivitySystem_Jigsaw>();
-    co_await StartRemoteEvent<ActivitySystem_EventShop>();
+    for (const EventStartRow& event : Registry<EventStartRow>::All())
+        co_await event.start();
 }
 
 void CommonUISystem::AutoShowActivityUI() {
@@ -102,45 +65,6 @@ void CommonUISystem::QueueChestHint() {
                                   mainPanel->victoryChestsInventory)
                                   mainPanel->victoryChestsInventory->ShowNewChestTip(std::exchange(chest, {}));
                           }));
-}
-
-template <class Event, class Config>
-void CommonUISystem::QueuePreviewOrLastReward(const std::string& keyPrefix, const Event& event, const Config& config) {
-    if (event.ActivityState_ == ActivityState::ShowLastReward)
-        QueueOnce(keyPrefix + ".ShowLastReward", MakeShared<UIPanelDataBase>(config.showLastUI));
-    else if (event.ActivityState_ == ActivityState::Preview)
-        QueueOnce(keyPrefix + ".Preview", MakeShared<UIPanelDataBase>(config.previewUI));
-}
-
-void CommonUISystem::QueueEventPanels() {
-    const BattlePassState pass = BattlePassActivity::Instance().ActivityState_;
-    if (pass == BattlePassState::LastEnd)
-        QueueOnce("BattlePassState.LastEnd", MakeShared<UIPanelDataBase>("UIPanel_BattlePassEndBuy"));
-    else if (pass == BattlePassState::Preview)
-        QueueOnce("BattlePassState.Preview", MakeShared<UIPanelDataBase>("UIPanel_BattlePassPreview"));
-
-    const auto queuePoints = [this](const std::string& keyPrefix, const PointsActivity& event, PackOwner owner) {
-        if (!event.IsUnlock())
-            return;
-        QueuePreviewOrLastReward(keyPrefix, event, event.ActivityConfig);
-        if (IsPlaying(event) && owner == PackOwner::GrapeHarvest)
-            ActivitySystem_GrapeHarvest::Instance().AutoClaimReward();
-        if (IsPlaying(event))
-            OfferPacks(owner);
-    };
-    queuePoints("ActivitySystem_FindTreasure.PointActivityState", ActivitySystem_FindTreasure::Instance(),
-                PackOwner::Treasure);
-    queuePoints("ActivitySystem_GrapeHarvest.GrapeHarvestState", ActivitySystem_GrapeHarvest::Instance(),
-                PackOwner::GrapeHarvest);
-    queuePoints("ActivitySystem_Mushroom.MushroomState", ActivitySystem_Mushroom::Instance(), PackOwner::Mushroom);
-
-    if (const auto& weekend = ActivitySystem_Weekend::Instance();
-        weekend.IsUnlock() && weekend.remoteAssetState == RemoteAssetState::Ready)
-        QueuePreviewOrLastReward("ActivitySystem_Weekend.PointActivityState", weekend, weekend.Config_Weekend);
-    if (const auto& jigsaw = ActivitySystem_Jigsaw::Instance(); jigsaw.IsUnlock() && IsLive(jigsaw))
-        OfferPacks(PackOwner::Jigsaw);
-    if (const auto& shop = ActivitySystem_EventShop::Instance(); shop.IsUnlock() && IsLive(shop))
-        OfferPacks(PackOwner::EventShop);
 }
 
 void CommonUISystem::QueueBoosterHint() {

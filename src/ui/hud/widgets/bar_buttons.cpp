@@ -1,17 +1,14 @@
 #include "ui/hud/widgets/bar_buttons.h"
 
-#include "events/battle_pass/battle_pass_activity.h"
 #include "game/game.h"
 #include "game/levels/challenge_level_controller.h"
 #include "ui/dialogs/modal_dialog_definition.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/hud_parts.h"
-#include "ui/hud/ui_panel_main_panel.h"
 
 #include <cmath>
 
 REGISTER_COMPONENT(UIPanel_RestoreButton);
-REGISTER_COMPONENT(UI_MainPanel_BattleIconTween);
 REGISTER_COMPONENT(HudPendingFeature);
 REGISTER_COMPONENT(HudChallengeClock);
 
@@ -89,15 +86,6 @@ void UIPanel_RestoreButton::HideRestoreButton() {
     Object()->SetActive(false);
     hud::Show(RestoreButton, false);
     hud::Show(RestoreLabel, false);
-}
-
-void UI_MainPanel_BattleIconTween::Describe(Fields& fields) {
-    fields.Handler("SetProgressLabel", this, &UI_MainPanel_BattleIconTween::SetProgressLabel);
-}
-
-void UI_MainPanel_BattleIconTween::SetProgressLabel() {
-    if (const auto panel = hud::MainPanel())
-        hud::Write(panel->lbl_battlePassProgress, BattlePassActivity::Instance().UITimesProgress());
 }
 
 void HudPendingFeature::OnEnabled() {

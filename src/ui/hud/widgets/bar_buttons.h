@@ -62,13 +62,6 @@ private:
     Ref<engine::Text> RestoreLabel;
 };
 
-// Lets the battle pass's icon bring its label up to date at the right moment of an animation.
-class UI_MainPanel_BattleIconTween : public Component {
-public:
-    void Describe(Fields& fields) override;
-    void SetProgressLabel();
-};
-
 // Keeps a button of the HUD hidden, whoever shows it, for as long as the panel that it opens has not been built.
 class HudPendingFeature : public Component {
 public:
