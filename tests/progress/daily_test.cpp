@@ -1,7 +1,7 @@
 #include "core/formats/qz_binary.h"
 #include "economy/currencies.h"
+#include "economy/piggy_bank/piggy_bank_system.h"
 #include "economy/rewards/reward_item.h"
-#include "economy/shops/piggy_bank_system.h"
 #include "engine/values/encoding.h"
 #include "events/jigsaw/activity_system_jigsaw.h"
 #include "events/jigsaw/jigsaw_task_goal.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-// The moments of a window that comes back every so often, as the piggy bank, the event schedule and the activities
+// The moments of a window that comes back every so often, as the timed offers, the event schedule and the activities
 // keep them: the first at a given moment, the k-th k cycles later.
 class RepeatingWindow {
 public:

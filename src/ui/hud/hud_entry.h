@@ -79,7 +79,7 @@ void TickEntries(Tick tick);
 
 } // namespace hud
 
-// In the entry's source file, in place of REGISTER_COMPONENT: `REGISTER_HUD_ENTRY(PiggyBankEntry, {.button = ...});`
+// In the entry's source file, in place of REGISTER_COMPONENT: `REGISTER_HUD_ENTRY(HarvestEntry, {.button = ...});`
 #define REGISTER_HUD_ENTRY(Type, ...)                                                                                  \
     REGISTER_COMPONENT(Type);                                                                                          \
     [[maybe_unused]] static const bool ENGINE_JOIN(kHudEntry, __COUNTER__) = ::hud::AddEntry<Type>(__VA_ARGS__)

@@ -3,7 +3,7 @@
 #include "camp/victory_chests/victory_chest_manager.h"
 #include "camp/victory_chests/victory_chest_vo.h"
 #include "economy/currencies.h"
-#include "economy/shops/piggy_bank_system.h"
+#include "economy/piggy_bank/piggy_bank_system.h"
 #include "engine/canvas/button.h"
 #include "match3/bridge/match3_energy_manager.h"
 #include "match3/bridge/match3_reward_manager.h"

@@ -2,8 +2,8 @@
 
 #include "economy/billing/billing.h"
 #include "economy/billing/premium_currency_pack_definition.h"
+#include "economy/piggy_bank/piggy_bank_system.h"
 #include "economy/shop_bookkeeping.h"
-#include "economy/shops/piggy_bank_system.h"
 #include "economy/shops/ui_panel_premium_land_info.h"
 #include "host/host.h"
 #include "host/services/store_service.h"

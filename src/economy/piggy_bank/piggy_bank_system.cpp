@@ -1,15 +1,13 @@
-#include "economy/shops/piggy_bank_system.h"
+#include "economy/piggy_bank/piggy_bank_system.h"
 
 #include "core/time/repeating_window.h"
 #include "engine/core/errors.h"
 #include "engine/values/format.h"
 #include "engine/values/json.h"
-#include "game/facts/garden_facts.h"
-#include "game/facts/wallet_facts.h"
 #include "platform/common/event_manager.h"
 #include "platform/config/remote_config_system.h"
-#include "platform/storage/save_utils.h"
 #include "platform/time/timer_system.h"
+#include "services/save/stored_key.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/ui_global.h"
 
@@ -17,6 +15,8 @@ using engine::DateTimeOffset;
 using engine::Json;
 
 namespace {
+
+const StoredText kRecords{PiggyBankSystem::SaveKey};
 
 // A field that reads: a JSON value of the kind, or its text.
 template <typename T>
@@ -50,30 +50,6 @@ bool ReadsTrue(const Json& value) {
     }
     return false;
 }
-
-// What the bank counts reaches it as its own events, to which it listens once it runs.
-void TellSpending(const facts::Spent& spent) {
-    if (spent.currency == CurrencyID::Emblems)
-        EventManager::ExecuteEvent(PiggyBankSystem::Event_PiggyBank_SpendCoins, spent.amount);
-    else if (spent.currency == CurrencyID::Premium)
-        EventManager::ExecuteEvent(PiggyBankSystem::Event_PiggyBank_SpendGems, spent.amount);
-}
-
-void TellMerge(const facts::Merged&) {
-    EventManager::ExecuteEvent(PiggyBankSystem::Event_PiggyBank_Merge, 1);
-}
-
-void TellHarvest(const facts::Harvested&) {
-    EventManager::ExecuteEvent(PiggyBankSystem::Event_PiggyBank_Collect);
-}
-
-[[maybe_unused]] const bool kListens = [] {
-    facts::OnSpent.Subscribe(facts::SpentStep::Savings, &TellSpending);
-    facts::OnMerged.Subscribe(facts::MergedStep::Count, &TellMerge);
-    facts::OnHarvested.Subscribe(&TellHarvest);
-    return true;
-}();
-
 } // namespace
 
 const std::array<PiggyBankSystem::CountedKind, 4> PiggyBankSystem::CountedKinds{{
@@ -145,7 +121,7 @@ void PiggyBankSystem::LoadRemoteConfig() {
 }
 
 void PiggyBankSystem::LoadData() {
-    const auto saved = Json::TryParse(SaveUtils::GetString(SaveKey));
+    const auto saved = Json::TryParse(kRecords.Get());
     if (!saved || !saved->IsObject())
         return;
     for (const auto& [saveId, item] : saved->Members()) {
@@ -169,7 +145,7 @@ void PiggyBankSystem::SaveData() {
             saved.Set(kind.name, record.*kind.amount);
         all.Set(saveId, std::move(saved));
     }
-    SaveUtils::SetString(SaveKey, all.Dump());
+    kRecords.Set(all.Dump());
 }
 
 void PiggyBankSystem::UpdataDataOnLoad() {

@@ -1,4 +1,4 @@
-#include "economy/shops/piggy_bank_system.h"
+#include "economy/piggy_bank/piggy_bank_system.h"
 #include "engine/values/json.h"
 #include "platform/common/event_manager.h"
 #include "platform/storage/save_utils.h"

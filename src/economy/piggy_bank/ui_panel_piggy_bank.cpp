@@ -1,9 +1,9 @@
-#include "economy/shops/ui_panel_piggy_bank.h"
+#include "economy/piggy_bank/ui_panel_piggy_bank.h"
 
 #include "economy/billing/billing.h"
 #include "economy/billing/premium_currency_pack_definition.h"
 #include "economy/bundles/bundle_item.h"
-#include "economy/shops/piggy_bank_system.h"
+#include "economy/piggy_bank/piggy_bank_system.h"
 #include "platform/time/timer_system.h"
 #include "settings/audio/audio_manager.h"
 #include "settings/text/script_localization.h"

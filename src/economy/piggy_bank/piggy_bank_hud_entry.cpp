@@ -1,7 +1,7 @@
 // The piggy bank's button on the main panel, with the time left of the bank that fills, while one fills at home.
 
-#include "economy/shops/piggy_bank_system.h"
-#include "economy/shops/ui_panel_piggy_bank.h"
+#include "economy/piggy_bank/piggy_bank_system.h"
+#include "economy/piggy_bank/ui_panel_piggy_bank.h"
 #include "game/game.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/hud_entry.h"
