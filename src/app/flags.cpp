@@ -25,8 +25,11 @@ std::variant<Flags, int> Flags::Parse(int argc, char** argv) {
     parser.set_version_flag("--version", engine::Application::Version());
     parser.add_option("--data", flags.dataFolder, "Keep saves and the log here instead of in the XDG folders")
         ->option_text("DIR");
-    parser.add_option("--cloud", flags.cloudFolder, "Keep the cloud backup here; several data folders can share it")
-        ->option_text("DIR");
+    std::string cloud;
+    parser
+        .add_option("--cloud", cloud,
+                    "Keep the cloud here, where several data folders can share it; or play on a cloud server's URL")
+        ->option_text("DIR|URL");
     parser.add_option("--size", flags.size, "Size of the window (1280x720)")->option_text("WxH");
     parser.add_flag("--fullscreen", flags.fullScreen, "Fill the screen; F11 switches while playing");
     parser.add_flag("--check", flags.check, "Start, draw the first scene and quit; fails if an error was logged");
@@ -35,6 +38,11 @@ std::variant<Flags, int> Flags::Parse(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         return parser.exit(error);
     }
+
+    if (cloud.starts_with("http://") || cloud.starts_with("https://"))
+        flags.cloudServer = cloud;
+    else
+        flags.cloudFolder = cloud;
 
     const bool usesXdg = flags.dataFolder.empty();
     flags.logFile = (usesXdg ? XdgFolder("XDG_STATE_HOME", ".local/state") : flags.dataFolder) / "fernhollow.log";

@@ -13,6 +13,7 @@ struct Flags {
 
     std::filesystem::path dataFolder;
     std::filesystem::path cloudFolder;
+    std::string cloudServer; // given as --cloud http://...
     std::filesystem::path logFile;
     std::string size = "1280x720";
     bool fullScreen = false;

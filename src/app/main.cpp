@@ -49,7 +49,8 @@ int Play(const app::Flags& flags) {
     engine::Window window({.title = "Fernhollow", .width = width, .height = height, .fullScreen = flags.fullScreen});
     app::App game({.dataFolder = flags.dataFolder,
                    .cloudFolder = flags.cloudFolder,
-                   .desktop = std::make_shared<host::SystemDesktop>()},
+                   .desktop = std::make_shared<host::SystemDesktop>(),
+                   .cloudServer = flags.cloudServer},
                   Application::SystemLanguage());
     // Only now that the data folder is ours: a second game that is refused must leave the first one's log alone.
     if (!Log::OpenFile(flags.logFile))

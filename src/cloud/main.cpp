@@ -1,5 +1,6 @@
 // fernhollow-cloud: the cloud service's commands for the people who run it.
 
+#include "cloud/http_server.h"
 #include "cloud/operator.h"
 #include "cloud/service.h"
 #include "engine/values/date_time.h"
@@ -21,6 +22,7 @@ struct Options {
     cloud::operators::Code code;
     std::string tag;
     std::string reason;
+    cloud::HttpServer::Options server{.stopOnSignals = true};
 };
 
 std::unique_ptr<cloud::Store> OpenStore(const Options& options) {
@@ -30,6 +32,16 @@ std::unique_ptr<cloud::Store> OpenStore(const Options& options) {
 void Print(const std::vector<std::string>& lines) {
     for (const std::string& line : lines)
         fmt::print("{}\n", line);
+}
+
+int Serve(std::unique_ptr<cloud::Store> store, const Options& options) {
+    cloud::Service service(std::move(store));
+    cloud::HttpServer server(service, options.server);
+    fmt::print("Serving the cloud of {} on http://{}:{}\n", options.cloudFolder.string(), options.server.address,
+               server.Port());
+    std::fflush(stdout);
+    server.Run();
+    return 0;
 }
 
 } // namespace
@@ -64,6 +76,12 @@ int main(int argc, char** argv) {
     CLI::App* pardon = app.add_subcommand("pardon", "Lift a player's ban");
     pardon->add_option("tag", options.tag, "The player's tag")->required();
 
+    CLI::App* serve = app.add_subcommand("serve", "Serve the games over HTTP until stopped");
+    serve->add_option("--address", options.server.address, "The address to listen on");
+    serve->add_option("--port", options.server.port, "The port to listen on; 0 picks a free one");
+    serve->add_option("--translation-key", options.server.translationKey,
+                      "The key that the chat's translation endpoint asks for");
+
     CLI11_PARSE(app, argc, argv);
     try {
         const std::unique_ptr<cloud::Store> store = OpenStore(options);
@@ -79,6 +97,8 @@ int main(int argc, char** argv) {
             cloud::operators::Ban(*store, options.tag, options.reason, Now());
         else if (pardon->parsed())
             cloud::operators::Pardon(*store, options.tag);
+        else if (serve->parsed())
+            return Serve(OpenStore(options), options);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return 1;

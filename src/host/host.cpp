@@ -36,7 +36,9 @@ struct Host::Services {
     Bridge bridge{};
     StorageService storage{bridge, *options.desktop, options.dataFolder};
     ConfigService config{bridge, storage.Device()};
-    CloudLink link{storage.Device(), CloudLink::InProcess(options.cloudFolder / "cloud.db")};
+    CloudLink link{storage.Device(), options.cloudServer.empty()
+                                         ? CloudLink::InProcess(options.cloudFolder / "cloud.db")
+                                         : CloudLink::Server(options.cloudServer)};
     AccountService accounts{bridge, link, storage.Device(), options.playerName};
     CloudService cloud{bridge, *options.desktop, link, options.dataFolder / "downloads"};
     SocialService social{bridge, *options.desktop, link};

@@ -15,6 +15,8 @@ struct Options {
     // Who the player is to the sign-in providers. Empty means the login name.
     std::string playerName;
     std::shared_ptr<Desktop> desktop = std::make_shared<HeadlessDesktop>();
+    // The address of a cloud server ("http://host:port") to use instead of the cloud folder.
+    std::string cloudServer;
 };
 
 // The desktop's counterpart of the phone application around the game: storage, account, cloud and configuration,

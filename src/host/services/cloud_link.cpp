@@ -1,6 +1,7 @@
 #include "host/services/cloud_link.h"
 
 #include "engine/log.h"
+#include "engine/net/http.h"
 
 #include <optional>
 
@@ -37,6 +38,63 @@ private:
     std::optional<cloud::Service> m_service;
 };
 
+// Calls to fernhollow-cloud. Each is a transfer of its own, and a wait for news is one that the server holds open.
+class ServerBackend final : public CloudLink::Backend {
+public:
+    explicit ServerBackend(std::string address) : m_address(std::move(address)) {
+        while (m_address.ends_with('/'))
+            m_address.pop_back();
+    }
+
+    void Send(std::string_view operation, const std::string& token, const std::string& body,
+              CloudLink::Answer answer) override {
+        engine::HttpHeaders headers{{"Content-Type", "application/json"}};
+        if (!token.empty())
+            headers.emplace_back("Authorization", "Bearer " + token);
+        m_calls.push_back({engine::HttpCall({.url = m_address + "/v1/" + std::string(operation),
+                                             .method = "POST",
+                                             .headers = std::move(headers),
+                                             .body = body,
+                                             .timeoutSeconds = WaitSeconds + 10}),
+                           std::move(answer)});
+    }
+
+    void Poll() override {
+        // An answer may make another call, so the finished ones are taken out first.
+        std::vector<Call> finished;
+        for (auto call = m_calls.begin(); call != m_calls.end();) {
+            if (call->transfer.IsDone()) {
+                finished.push_back(std::move(*call));
+                call = m_calls.erase(call);
+            } else {
+                ++call;
+            }
+        }
+        for (Call& call : finished)
+            call.answer(ReplyOf(call.transfer.Response()));
+    }
+
+    static constexpr int WaitSeconds = 20;
+
+private:
+    struct Call {
+        engine::HttpCall transfer;
+        CloudLink::Answer answer;
+    };
+
+    static cloud::Reply ReplyOf(const engine::HttpResponse& response) {
+        const std::optional<Json> body = Json::TryParse(response.body);
+        if (response.status == 0 || !body || !body->IsObject()) {
+            const std::string why = response.error.empty() ? "the cloud's answer cannot be read" : response.error;
+            return cloud::Reply::Failure(cloud::Status::Unavailable, why);
+        }
+        return {static_cast<cloud::Status>(response.status), *body};
+    }
+
+    std::string m_address;
+    std::vector<Call> m_calls;
+};
+
 } // namespace
 
 std::string FailureCode(cloud::Status status) {
@@ -60,6 +118,10 @@ CloudLink::CloudLink(KeyValueStore::Section& device, std::unique_ptr<Backend> ba
 
 std::unique_ptr<CloudLink::Backend> CloudLink::InProcess(std::filesystem::path file) {
     return std::make_unique<InProcessBackend>(std::move(file));
+}
+
+std::unique_ptr<CloudLink::Backend> CloudLink::Server(std::string address) {
+    return std::make_unique<ServerBackend>(std::move(address));
 }
 
 void CloudLink::Call(std::string_view operation, const Json& body, Answer answer) {

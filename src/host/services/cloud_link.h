@@ -9,13 +9,13 @@
 
 namespace host {
 
-// The host's way to the cloud service, which runs in this process on the cloud folder's file. Calls carry the
-// session that signing in gave; a run that has none yet signs in again first with what this device holds.
+// The host's way to the cloud service: in this process on the cloud folder's file, or a server's address. Calls carry
+// the session that signing in gave; a run that has none yet signs in again first with what this device holds.
 class CloudLink {
 public:
     using Answer = std::function<void(const cloud::Reply&)>;
 
-    // Where the service's calls go: answered at once in this process.
+    // Where the service's calls go: answered at once in this process, or in a later frame from a server.
     class Backend {
     public:
         virtual ~Backend() = default;
@@ -34,6 +34,8 @@ public:
     // The service on the SQLite file of a cloud folder, opened at the first call, so that a cloud that is out of
     // order fails its calls and not the start of the game.
     static std::unique_ptr<Backend> InProcess(std::filesystem::path file);
+    // fernhollow-cloud at `address` ("http://host:port"), through transfers that move along each frame.
+    static std::unique_ptr<Backend> Server(std::string address);
 
     // A call as the signed-in player. The answer always comes, at once or in a later frame.
     void Call(std::string_view operation, const engine::Json& body, Answer answer);

@@ -103,12 +103,14 @@ void SocialService::AskForNews() {
     for (const std::string& room : m_rooms)
         rooms.Add(room);
     m_asking = true;
-    m_cloud.Call("events", Json::Object({{"pushes", m_lastPush}, {"chat", m_chatCursor}, {"rooms", rooms}}),
-                 [this](const cloud::Reply& reply) {
-                     m_asking = false;
-                     if (reply.Succeeded())
-                         Hear(reply.body);
-                 });
+    // A server holds the call open until there is news; in this process it is answered at once.
+    const Json body =
+        Json::Object({{"pushes", m_lastPush}, {"chat", m_chatCursor}, {"rooms", rooms}, {"wait", WaitSeconds}});
+    m_cloud.Call("events", body, [this](const cloud::Reply& reply) {
+        m_asking = false;
+        if (reply.Succeeded())
+            Hear(reply.body);
+    });
 }
 
 void SocialService::Hear(const Json& news) {

@@ -14,6 +14,8 @@ class SocialService {
 public:
     // How often the cloud is asked for news while a session is open.
     static constexpr int FramesBetweenNews = 15;
+    // How long a server may hold a call for news open while it has none.
+    static constexpr int WaitSeconds = 20;
 
     SocialService(Bridge& bridge, Desktop& desktop, CloudLink& cloud);
 

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace cloud {
+
+class Service;
+
+// The service over HTTP, on one thread, for players on several machines.
+//
+//     POST /v1/<call>      Authorization: Bearer <token>, a JSON object as body; the answer's status and JSON object
+//     POST /v1/events      waits up to "wait" seconds (at most 25) while there is no news
+//     POST /?token=<key>   the chat's translation endpoint: {"text", "target"} -> {"translated"}
+//
+// A player waiting for news costs a socket and a timer, and no thread.
+class HttpServer {
+public:
+    struct Options {
+        std::string address = "127.0.0.1";
+        std::uint16_t port = 8780; // 0 picks a free one
+        // The key that the translation endpoint asks for; empty lets any caller translate.
+        std::string translationKey;
+        // Stop on SIGINT and SIGTERM.
+        bool stopOnSignals = false;
+    };
+
+    HttpServer(Service& service, Options options);
+    ~HttpServer();
+
+    // The port that it listens on.
+    std::uint16_t Port() const;
+    // Serves until Stop, which any thread may call.
+    void Run();
+    void Stop();
+
+    // What its connections share.
+    struct State;
+
+private:
+    std::unique_ptr<State> m_state;
+};
+
+} // namespace cloud

@@ -1,0 +1,169 @@
+#include "cloud/http_server.h"
+#include "cloud/service.h"
+#include "engine/net/http.h"
+#include "host/services/cloud_link.h"
+#include "support/test_host.h"
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
+
+using engine::Json;
+using testing::HasSubstr;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// fernhollow-cloud's server on a free loopback port, on a thread of its own, over a fresh SQLite file.
+class CloudServerTest : public testing::Test {
+protected:
+    struct Answer {
+        int status = 0;
+        Json body;
+    };
+
+    CloudServerTest() : server(service, {.address = "127.0.0.1", .port = 0, .translationKey = "k3y5ab"}) {
+        thread = std::thread([this] { server.Run(); });
+        address = "http://127.0.0.1:" + std::to_string(server.Port());
+    }
+    ~CloudServerTest() override {
+        server.Stop();
+        thread.join();
+    }
+
+    // Waits at most ten seconds for the transfer, as the game would over its frames.
+    static engine::HttpResponse Finish(engine::HttpCall& call) {
+        const auto giveUp = Clock::now() + std::chrono::seconds(10);
+        while (!call.IsDone() && Clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return call.Response();
+    }
+
+    Answer Post(const std::string& path, const std::string& token, const std::string& body) {
+        engine::HttpHeaders headers{{"Content-Type", "application/json"}};
+        if (!token.empty())
+            headers.emplace_back("Authorization", "Bearer " + token);
+        engine::HttpCall call({.url = address + path, .method = "POST", .headers = headers, .body = body});
+        const engine::HttpResponse response = Finish(call);
+        return {response.status, Json::TryParse(response.body).value_or(Json())};
+    }
+
+    struct Player {
+        std::string account;
+        std::string token;
+        std::string tag;
+    };
+
+    Player Join(const std::string& name) {
+        const Json session = Post("/v1/sign_in", "", "{}").body;
+        Player player{session.GetString("account"), session.GetString("token"), {}};
+        const Json params =
+            Json::Object({{"name", name}, {"avatar", "Profile_picture_1"}, {"power", 1}, {"star", 1}, {"tag", ""}});
+        player.tag = Function(player, "social-init", params)["data"].GetString("tag");
+        return player;
+    }
+
+    Json Function(const Player& player, const std::string& name, const Json& params) {
+        return Post("/v1/function", player.token, Json::Object({{"name", name}, {"params", params}}).Dump()).body;
+    }
+
+    TemporaryFolder folder;
+    cloud::Service service{cloud::OpenSqliteStore(folder.Path() / "cloud.db")};
+    cloud::HttpServer server;
+    std::thread thread;
+    std::string address;
+};
+
+TEST_F(CloudServerTest, PlayersBefriendEachOtherOverHttp) {
+    const Player ann = Join("Ann");
+    const Player ben = Join("Ben");
+    const Json found = Function(ben, "social-search_friend_by_tag", Json::Object({{"tag", ann.tag}}));
+    EXPECT_EQ(found["data"].GetString("uid"), ann.account);
+    EXPECT_EQ(Function(ben, "social-invite_friend", Json::Object({{"friend_uid", ann.account}})).GetString("result"),
+              "ok");
+    EXPECT_EQ(Function(ann, "social-accept_friend", Json::Object({{"friend_uid", ben.account}})).GetString("result"),
+              "ok");
+    EXPECT_EQ(Function(ben, "social-my_friends", Json::Object())["data"].Count(), 1);
+}
+
+TEST_F(CloudServerTest, AListenerHearsAMessageAsSoonAsItIsSent) {
+    const Player ann = Join("Ann");
+    const Player ben = Join("Ben");
+    const Json room = Json::Object({{"database", "bramble_quests"}, {"path", "global"}});
+    const std::int64_t cursor = Post("/v1/chat_open", ben.token, room.Dump()).body.GetLong("cursor");
+
+    const Json wait = Json::Object({{"chat", cursor}, {"rooms", Json::Array({"bramble_quests/global"})}, {"wait", 10}});
+    engine::HttpCall listening({.url = address + "/v1/events",
+                                .method = "POST",
+                                .headers = {{"Authorization", "Bearer " + ben.token}},
+                                .body = wait.Dump()});
+    for (int frame = 0; frame < 50; ++frame) {
+        listening.IsDone();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_FALSE(listening.IsDone()) << listening.Response().body;
+
+    const auto sent = Clock::now();
+    Json message = Json::Object({{"uid", ann.account}, {"name", "Ann"}, {"type", "text"}, {"content", "hi"}});
+    ASSERT_EQ(Post("/v1/chat_send", ann.token, Json(room).Set("message", message).Dump()).status, 200);
+    const engine::HttpResponse heard = Finish(listening);
+    EXPECT_LT(Clock::now() - sent, std::chrono::seconds(2));
+    EXPECT_THAT(heard.body, HasSubstr(R"(\"content\":\"hi\")"));
+}
+
+TEST_F(CloudServerTest, WrongRequestsAreRefused) {
+    const Player ann = Join("Ann");
+    EXPECT_EQ(Post("/v1/mails", "", "{}").status, 401);
+    EXPECT_EQ(Post("/v1/mails", "forged", "{}").status, 401);
+    EXPECT_EQ(Post("/v1/nothing", ann.token, "{}").status, 400);
+    EXPECT_EQ(Post("/v1/mails", ann.token, "{not json").status, 400);
+    EXPECT_EQ(Post("/v1/mails", ann.token, std::string(cloud::Service::MaxBodyBytes + 10, ' ')).status, 413);
+    EXPECT_EQ(Post("/elsewhere", ann.token, "{}").status, 404);
+    engine::HttpCall get({.url = address + "/v1/mails"});
+    EXPECT_EQ(Finish(get).status, 400);
+    EXPECT_EQ(Post("/v1/mails", ann.token, "{}").status, 200);
+}
+
+TEST_F(CloudServerTest, TheTranslationEndpointAsksForItsKey) {
+    const std::string line = R"({"text": "hello", "target": "de"})";
+    EXPECT_EQ(Post("/?token=wrong", "", line).status, 403);
+    const Answer answer = Post("/?token=k3y5ab", "", line);
+    EXPECT_EQ(answer.status, 503);
+    EXPECT_FALSE(answer.body.Has("translated"));
+}
+
+TEST_F(CloudServerTest, TheHostSignsInAndCallsThroughTheServer) {
+    host::KeyValueStore device(folder.Path() / "save.db");
+    host::CloudLink link(device["device"], host::CloudLink::Server(address));
+    std::vector<cloud::Reply> replies;
+    const auto keep = [&](const cloud::Reply& reply) { replies.push_back(reply); };
+    const auto finish = [&](std::size_t count) {
+        for (const auto giveUp = Clock::now() + std::chrono::seconds(10);
+             replies.size() < count && Clock::now() < giveUp;) {
+            link.Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return replies.size() == count;
+    };
+    link.SignIn("sign_in", Json::Object(), keep);
+    ASSERT_TRUE(finish(1));
+    EXPECT_TRUE(link.HasSession());
+    link.Call("document_set", Json::Object({{"collection", "card"}, {"json", Json::Object({{"a", 1}})}}), keep);
+    link.Call("document_read", Json::Object({{"collection", "card"}}), keep);
+    ASSERT_TRUE(finish(3));
+    EXPECT_EQ(replies[2].body.GetString("json"), R"({"a":1})");
+
+    // Nothing listens on port 1.
+    host::CloudLink nowhere(device["device"], host::CloudLink::Server("http://127.0.0.1:1/"));
+    nowhere.Call("mails", Json::Object(), keep);
+    for (const auto giveUp = Clock::now() + std::chrono::seconds(10); replies.size() < 4 && Clock::now() < giveUp;) {
+        nowhere.Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(replies.size(), 4u);
+    EXPECT_EQ(replies[3].status, cloud::Status::Unavailable);
+}
+
+} // namespace
