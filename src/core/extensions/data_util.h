@@ -10,14 +10,15 @@
 
 class DataUtil {
 public:
-    // Shuffles the entries from `begin` to `end`, both included.
+    // Shuffles the entries from `begin` to `end`, both included, so that every order of them is as likely as any
+    // other, the one they had among them. An `end` past the last entry stands for the last.
     template <class T>
     static void ShuffleList(std::vector<T>& list, int begin, int end) {
         if (list.size() < 2)
             return;
         end = std::min(end, engine::CountOf(list) - 1);
-        for (int i = begin; i <= end; ++i)
-            std::swap(list.at(i), list.at(engine::Random::Range(begin, end)));
+        for (int i = begin; i < end; ++i)
+            std::swap(list.at(i), list.at(engine::Random::Range(i, end + 1)));
     }
     template <class T>
     static void ShuffleArray(std::vector<T>& arr, int begin, int end) {
