@@ -125,6 +125,15 @@ TEST_F(LevelFlow, ATouchThatUsesABoosterStartsNoSwap) {
     EXPECT_FALSE(Controller().bottomBar->isFirstFreeTry);
 }
 
+TEST_F(LevelFlow, TheGloveOffersItsPartnersLeftRightUpDown) {
+    Start("r g r y p; g r y p g; p y g o y; y p o b g; g o b y -", "moves 5; goal red 99");
+    const auto partners = [](int row, int col) { return Controller().bottomBar->GlovePartnersOf(CellAt(row, col)); };
+    EXPECT_THAT(partners(2, 2),
+                testing::ElementsAre(GridPosition{2, 1}, GridPosition{2, 3}, GridPosition{1, 2}, GridPosition{3, 2}));
+    EXPECT_THAT(partners(0, 0), testing::ElementsAre(GridPosition{0, 1}, GridPosition{1, 0}));
+    EXPECT_THAT(partners(0, 3), testing::ElementsAre(GridPosition{0, 2}, GridPosition{1, 3})) << "no cell to the right";
+}
+
 TEST_F(LevelFlow, AWinEndsOnceAndOnlyAfterItsBonusPhase) {
     Start(kBoard, "moves 5; goal red 3");
     Swap(kRedFrom, kRedTo);

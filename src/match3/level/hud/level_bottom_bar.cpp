@@ -272,11 +272,7 @@ void LevelBottomBar::ChooseFirstGloveCell(const Cell& cell) {
         partners = {kGloveLessonTo};
         UISystem::Instance().ShowUI(MakeShared<UnlockTutorStep2>(PropsType::Glove));
     } else {
-        for (const Vector2& direction : Engine::SIDE_DIRECTIONS) {
-            const Cell neighbour = controller->Level->CurrentGrid->GetCellByDirection(cell->row, cell->col, direction);
-            if (neighbour && neighbour->CanUseProp(PropsType::Glove))
-                partners.push_back(neighbour->Pos());
-        }
+        partners = GlovePartnersOf(cell);
     }
 
     m_chooseCell1 = partners.empty() ? nullptr : cell;
@@ -287,6 +283,18 @@ void LevelBottomBar::ChooseFirstGloveCell(const Cell& cell) {
         controller->gridMaskForUseProp->Object()->SetActive(true);
         controller->ShowSelectAnim(cell);
     }
+}
+
+std::vector<GridPosition> LevelBottomBar::GlovePartnersOf(const Cell& cell) const {
+    const Ref<LevelController> controller = LevelController::Current();
+    std::vector<GridPosition> partners;
+    for (const GridPosition side :
+         {cell->Pos().Add(0, -1), cell->Pos().Add(0, 1), cell->Pos().Add(-1, 0), cell->Pos().Add(1, 0)}) {
+        const Cell neighbour = controller->Level->CurrentGrid->GetCellAt(side);
+        if (neighbour && neighbour->CanUseProp(PropsType::Glove))
+            partners.push_back(side);
+    }
+    return partners;
 }
 
 bool LevelBottomBar::CanUsedByPropsSecondCell(const Cell& cell2) const {

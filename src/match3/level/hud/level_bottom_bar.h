@@ -2,6 +2,7 @@
 
 #include "engine/canvas/ui.h"
 #include "engine/prelude.h"
+#include "match3/model/grid_geometry.h"
 #include "match3/model/types.h"
 
 #include <any>
@@ -70,6 +71,8 @@ public:
     // Offers the bar a touch, with no cell for one beside the board. True when it takes it.
     bool UsingProps(const Cell& cell);
     bool CanUsedByPropsSecondCell(const Cell& cell2) const;
+    // The neighbours that can take the glove with `cell`: left, right, up, down.
+    std::vector<GridPosition> GlovePartnersOf(const Cell& cell) const;
     void OnPropsUse(const Cell& cell1, const Cell& cell2);
 
     // Dims all but the booster's button and, unless it is the bell or a tutorial, the board.
