@@ -19,6 +19,9 @@ using ConfigTest = PlatformTest;
 TEST_F(ConfigTest, RemoteValuesAreCachedUntilAFreshSetIsAnnounced) {
     auto& remote = RemoteConfigSystem::Instance();
     EXPECT_EQ(remote.GetRemoteConfig_Int("rate_us_level"), 21);
+    EXPECT_EQ(remote.GetRemoteConfig_Int("unknown", 7), 7);
+    EXPECT_EQ(remote.GetRemoteConfig_Int("unknown"), 0);
+    device->SetRemoteConfig("unknown", "0"); // a value of 0 is a value
     EXPECT_EQ(remote.GetRemoteConfig_Int("unknown", 7), 0);
     EXPECT_THAT(remote.GetRemoteConfig_String("unknown_text", "platform", true), HasSubstr("hostClassPath"));
 

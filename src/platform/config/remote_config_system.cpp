@@ -15,9 +15,13 @@ void RemoteConfigSystem::Initialize() {
     PlatformSdkListener::OnRemoteConfigPrepared.Subscribe(this, &RemoteConfigSystem::OnPrepared);
 }
 
-int RemoteConfigSystem::GetRemoteConfig_Int(std::string_view remoteKey, int) {
+int RemoteConfigSystem::GetRemoteConfig_Int(std::string_view remoteKey, int defaultValue) {
     if (const int* cached = std::get_if<int>(remoteConfigCacheDict.Find(remoteKey)))
         return *cached;
+    // The host answers 0 for a key that it does not know, which only its text tells apart from a value of 0. The
+    // default is not kept, so that a value that comes later is seen.
+    if (PlatformSdk::Instance().GetRemoteConfigString(remoteKey).empty())
+        return defaultValue;
     const int value = PlatformSdk::Instance().GetRemoteConfigInt(remoteKey);
     remoteConfigCacheDict.Set(remoteKey, value);
     return value;

@@ -13,7 +13,7 @@ public:
     void Initialize();
     bool IsPrepared() const { return isPrepared; }
 
-    // A key that the host does not know reads as 0, whatever `defaultValue` is: give it a value in content/config/.
+    // `defaultValue` while the host has no value for the key.
     int GetRemoteConfig_Int(std::string_view remoteKey, int defaultValue = 0);
     // When the host has no value, the text asset at `addressPath` stands in.
     std::string GetRemoteConfig_String(std::string_view remoteKey, std::string_view addressPath = {},
