@@ -1,5 +1,5 @@
+#include "core/globals/bundle_item.h"
 #include "economy/billing/premium_currency_pack_definition.h"
-#include "economy/bundles/bundle_item.h"
 #include "economy/currencies.h"
 #include "economy/shop_bookkeeping.h"
 #include "economy/shops/shop_requests.h"

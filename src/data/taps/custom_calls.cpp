@@ -2,7 +2,6 @@
 
 #include "data/definitions/match_object_definition.h"
 #include "data/loot/loot_bundle.h"
-#include "economy/bundles/bundle_service.h"
 #include "economy/currencies.h"
 #include "economy/shop_bookkeeping.h"
 #include "engine/canvas/text.h"
@@ -19,6 +18,7 @@
 #include "garden/objects/drawn_object.h"
 #include "garden/objects/object_anim.h"
 #include "progress/tips/tome_tip.h"
+#include "services/module/bundle_service.h"
 #include "services/module/qz_services.h"
 #include "services/save/drawn_object_record.h"
 #include "services/save/object_part_records.h"

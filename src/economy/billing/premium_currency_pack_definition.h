@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/globals/bundle_item.h"
 #include "core/globals/gift_reward.h"
 #include "economy/billing/billing_data.h"
-#include "economy/bundles/bundle_item.h"
 #include "engine/values/ordered_map.h"
 #include "platform/common/reward_pack.h"
 

@@ -1,8 +1,8 @@
 #include "economy/piggy_bank/ui_panel_piggy_bank.h"
 
+#include "core/globals/bundle_item.h"
 #include "economy/billing/billing.h"
 #include "economy/billing/premium_currency_pack_definition.h"
-#include "economy/bundles/bundle_item.h"
 #include "economy/piggy_bank/piggy_bank_system.h"
 #include "platform/time/timer_system.h"
 #include "settings/audio/audio_manager.h"

@@ -11,9 +11,9 @@
 #include "platform/firebase/firebase_system.h"
 #include "platform/storage/save_utils.h"
 #include "services/cloud/qz_user_model.h"
+#include "services/module/friend_service.h"
 #include "services/module/qz_services.h"
 #include "settings/text/language_manager.h"
-#include "social/friend_service.h"
 
 using engine::DateTime;
 using engine::Json;

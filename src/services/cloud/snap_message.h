@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/bundles/bundle_item.h"
+#include "core/globals/bundle_item.h"
 #include "platform/common/event_bus.h"
 #include "services/cloud/server_message.h"
 

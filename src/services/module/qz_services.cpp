@@ -1,11 +1,11 @@
 #include "services/module/qz_services.h"
 
-#include "economy/bundles/bundle_service.h"
 #include "platform/config/platform_settings.h"
 #include "platform/storage/save_utils.h"
+#include "services/module/bundle_service.h"
+#include "services/module/friend_service.h"
 #include "services/module/qz_app.h"
 #include "services/module/service_locator.h"
-#include "social/friend_service.h"
 
 namespace Harrowick::Garden {
 

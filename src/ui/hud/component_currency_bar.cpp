@@ -6,9 +6,9 @@
 #include "engine/canvas/ui.h"
 #include "fx/tween/game_tween.h"
 #include "game/game.h"
+#include "services/module/friend_service.h"
 #include "services/module/qz_services.h"
 #include "settings/audio/audio_manager.h"
-#include "social/friend_service.h"
 
 REGISTER_COMPONENT(Component_CurrencyBar);
 REGISTER_COMPONENT(Component_ProfileTopBar);

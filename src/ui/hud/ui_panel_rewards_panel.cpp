@@ -1,6 +1,6 @@
 #include "ui/hud/ui_panel_rewards_panel.h"
 
-#include "economy/bundles/bundle_item.h"
+#include "core/globals/bundle_item.h"
 #include "engine/particles/particle_system.h"
 #include "engine/tween/tweens.h"
 #include "settings/text/script_localization.h"

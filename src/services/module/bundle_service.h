@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/bundles/bundle_item.h"
+#include "core/globals/bundle_item.h"
 #include "engine/prelude.h"
 #include "services/module/service.h"
 
