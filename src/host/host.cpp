@@ -40,7 +40,7 @@ struct Host::Services {
                                          ? CloudLink::InProcess(options.cloudFolder / "cloud.db")
                                          : CloudLink::Server(options.cloudServer)};
     AccountService accounts{bridge, link, storage.Device(), options.playerName};
-    CloudService cloud{bridge, *options.desktop, link, options.dataFolder / "downloads"};
+    CloudService cloud{bridge, link, options.dataFolder / "downloads"};
     SocialService social{bridge, *options.desktop, link};
     StoreService store{bridge, storage.Orders()};
     AdvertService adverts{bridge};

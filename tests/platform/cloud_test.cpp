@@ -1,3 +1,6 @@
+#include "engine/canvas/text.h"
+#include "engine/scene/world.h"
+#include "host/services/scores_card.h"
 #include "platform/bridge/platform_sdk_listener.h"
 #include "platform/common/event_bus.h"
 #include "platform/firebase/firebase_system.h"
@@ -24,6 +27,25 @@ protected:
     void Link() {
         cloud.SignIn_WithGooglePlayGames(Note("linked"), Note("failed"));
         Tick();
+    }
+
+    // The rows of the host's screen of scores that is up: the name, then the progress or place, then "done".
+    static std::vector<std::string> ShownRows() {
+        std::vector<std::string> rows;
+        const Ref<host::ScoresCard> card = engine::World::FindComponent<host::ScoresCard>();
+        if (!card)
+            return rows;
+        const auto text = [](const Ref<SceneObject>& object) {
+            return object->GetComponent<engine::Text>()->GetText();
+        };
+        for (const Ref<SceneObject>& row : card->Object()->Find("Card/List/Viewport/Content")->Children()) {
+            std::string line = text(row->Find("Name")) + " | ";
+            line += row->Find("Bar")->IsActive() ? text(row->Find("Bar/Label")) : text(row->Find("Detail"));
+            if (row->Find("Done")->IsActive())
+                line += " | done";
+            rows.push_back(line);
+        }
+        return rows;
     }
 
     FirebaseSystem& cloud = FirebaseSystem::Instance();
@@ -185,7 +207,25 @@ TEST_F(CloudTest, ALeaderboardKeepsTheBestScoreOfEachAccount) {
         PlatformSdk::Instance().UpdateLeaderboard("power", score);
     }
     PlatformSdk::Instance().DisplayLeaderboards();
-    EXPECT_THAT(device.desktop->notices, ElementsAre("power: 30 (place 2 of 2)\n"));
+    Tick(2);
+    EXPECT_THAT(ShownRows(), ElementsAre("Elf Power | No score yet", "power  30 | Place 2 of 2"));
+}
+
+// The host's screen lists every achievement of its table, named, with the steps reached, and any other by its id.
+TEST_F(CloudTest, TheAchievementsScreenShowsEachWithItsProgress) {
+    TestHost::SignIn();
+    PlatformSdk::Instance().UpdateArchievement("stars_10", 40);
+    PlatformSdk::Instance().UpdateArchievement("stars_50", 100);
+    PlatformSdk::Instance().UpdateArchievement("unlisted", 7);
+    Tick(2);
+    PlatformSdk::Instance().DisplayArchievements();
+    Tick(2);
+    const std::vector<std::string> rows = ShownRows();
+    ASSERT_THAT(rows, SizeIs(15));
+    EXPECT_EQ(rows[0], "Earn 10 stars | 40%");
+    EXPECT_EQ(rows[1], "Earn 50 stars | 100% | done");
+    EXPECT_EQ(rows[13], "Merge five alike 100 times | 0%");
+    EXPECT_EQ(rows[14], "unlisted | 7%");
 }
 
 } // namespace

@@ -216,6 +216,7 @@ std::span<const Input::Keystroke> Input::Keystrokes() {
 
 void Input::ConsumeKey(Key key) {
     State().pressed[Bit(key)] = false;
+    State().released[Bit(key)] = false;
 }
 
 bool Input::WantsTextInput() {

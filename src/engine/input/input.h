@@ -65,7 +65,7 @@ public:
         Key key = Key::Back;
     };
     static std::span<const Keystroke> Keystrokes();
-    // Hides this frame's press of a key from those who ask later.
+    // Hides this frame's press and release of a key from those who ask later.
     static void ConsumeKey(Key key);
 
     // Set while a text field has the focus, so that the host can bring up its input method.

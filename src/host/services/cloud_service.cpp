@@ -2,6 +2,7 @@
 
 #include "engine/values/encoding.h"
 #include "engine/values/json.h"
+#include "host/services/scores_card.h"
 
 #include <fmt/format.h>
 
@@ -30,8 +31,8 @@ Json ParseObject(const std::string& text) {
 
 } // namespace
 
-CloudService::CloudService(Bridge& bridge, Desktop& desktop, CloudLink& cloud, std::filesystem::path downloadFolder)
-    : m_bridge(bridge), m_desktop(desktop), m_cloud(cloud), m_downloadFolder(std::move(downloadFolder)) {
+CloudService::CloudService(Bridge& bridge, CloudLink& cloud, std::filesystem::path downloadFolder)
+    : m_bridge(bridge), m_cloud(cloud), m_downloadFolder(std::move(downloadFolder)) {
     bridge.Define("readFirestore", this, &CloudService::ReadDocument, ReadFailure);
     bridge.Define(
         "setFirestore",
@@ -119,23 +120,13 @@ void CloudService::UpdateLeaderboard(const std::string& board, std::int64_t scor
 }
 
 void CloudService::ShowAchievements() {
-    Relay("achievements", Json::Object(), {"onLoadFailure", "achievements"}, {}, [this](const Json& answer) {
-        std::string text;
-        for (const Json& row : answer["achievements"].Items())
-            text += fmt::format("{}: {}\n", row.GetString("id"), row.GetLong("steps"));
-        m_desktop.ShowNotice("Achievements", text.empty() ? "No achievements yet." : text);
-    });
+    Relay("achievements", Json::Object(), {"onLoadFailure", "achievements"}, {},
+          [](const Json& answer) { ScoresCard::ShowAchievements(answer); });
 }
 
 void CloudService::ShowLeaderboards() {
-    Relay("leaderboards", Json::Object(), {"onLoadFailure", "leaderboards"}, {}, [this](const Json& answer) {
-        std::string text;
-        for (const Json& row : answer["boards"].Items()) {
-            text += fmt::format("{}: {} (place {} of {})\n", row.GetString("board"), row.GetLong("score"),
-                                row.GetLong("place"), row.GetLong("of"));
-        }
-        m_desktop.ShowNotice("Leaderboards", text.empty() ? "No scores yet." : text);
-    });
+    Relay("leaderboards", Json::Object(), {"onLoadFailure", "leaderboards"}, {},
+          [](const Json& answer) { ScoresCard::ShowLeaderboards(answer); });
 }
 
 } // namespace host

@@ -9,7 +9,7 @@ namespace host {
 // What the signed-in account keeps in the cloud: documents, the backup of the game, achievements and scores.
 class CloudService {
 public:
-    CloudService(Bridge& bridge, Desktop& desktop, CloudLink& cloud, std::filesystem::path downloadFolder);
+    CloudService(Bridge& bridge, CloudLink& cloud, std::filesystem::path downloadFolder);
 
 private:
     void ReadDocument(const std::string& collection);
@@ -30,7 +30,6 @@ private:
                std::function<void(const engine::Json&)> then);
 
     Bridge& m_bridge;
-    Desktop& m_desktop;
     CloudLink& m_cloud;
     std::filesystem::path m_downloadFolder;
 };
