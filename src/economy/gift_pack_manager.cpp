@@ -6,9 +6,10 @@
 #include "engine/values/numbers.h"
 #include "engine/values/strings.h"
 #include "platform/bridge/platform_sdk.h"
-#include "platform/storage/save_utils.h"
 #include "services/analytics/qz_analytics_helper.h"
 #include "services/module/time_system.h"
+
+const StoredText GiftPackManager::GiftPack_LimitDataStr{"giftpack_limit"};
 
 namespace {
 
@@ -107,7 +108,7 @@ int GiftPackManager::PurchaseCount(const std::string& key) const {
 }
 
 void GiftPackManager::Load() {
-    const std::string text = SaveUtils::GetString(GiftPack_LimitDataStr, "");
+    const std::string text = GiftPack_LimitDataStr.Get("");
     if (text.empty())
         return;
     const std::optional<Json> stored = Json::TryParse(text);
@@ -123,5 +124,5 @@ void GiftPackManager::Save() const {
     Json counts = Json::Object();
     for (const auto& [key, count] : limitDic)
         counts.Set(key, count);
-    SaveUtils::SetString(GiftPack_LimitDataStr, counts.Dump());
+    GiftPack_LimitDataStr.Set(counts.Dump());
 }

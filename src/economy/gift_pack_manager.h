@@ -3,6 +3,7 @@
 #include "core/globals/gift_reward.h"
 #include "engine/values/date_time.h"
 #include "platform/common/singleton.h"
+#include "services/save/stored_key.h"
 
 #include <vector>
 
@@ -25,7 +26,7 @@ public:
         std::vector<GiftReward> giftItems;
     };
 
-    static constexpr const char* GiftPack_LimitDataStr = "giftpack_limit";
+    static const StoredText GiftPack_LimitDataStr;
     static constexpr const char* FirstPackPanel = "UIPanel_NewGiftPack_valentine";
 
     // The keys to look up: each is both the remote-config key of a pack and its catalogue save id.

@@ -1,5 +1,7 @@
 #include "game/consts.h"
 
+const StoredInt Consts::SaveKey_Goal_Match3_FinishLevelTimes{"Goal_Match3_FinishLevelTimes"};
+
 const StoredText Consts::SaveKey_MyselfTag{"myselfTag", BackedUp{28}};
 const StoredFlag Consts::SaveKey_SettingShakeOn{"isSettingShakeOn", BackedUp{131}};
 const StoredFlag Consts::SaveKey_TipUniversalEgg{"Tip_Universal_Egg", BackedUp{129}};

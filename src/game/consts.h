@@ -50,7 +50,8 @@ struct Consts {
     static constexpr auto SaveKey_ShowBattlePassTutorPanel = "ShowBattlePassTutorPanel";
     static constexpr auto SaveKey_BattlePassFinishShow = "BattlePassFinishShow";
     static constexpr auto SaveKey_BattlePassPreviewShow = "BattlePassPreviewShow";
-    static constexpr auto SaveKey_Goal_Match3_FinishLevelTimes = "Goal_Match3_FinishLevelTimes";
+    // The match-3 wins that the garden's goals have not heard of yet.
+    static const StoredInt SaveKey_Goal_Match3_FinishLevelTimes;
     static constexpr auto SaveKey_GuildEggFirstBuy = "GUILD_EGG_FIRST_BUY";
     static const StoredFlag SaveKey_TipUniversalEgg;
 

@@ -32,6 +32,8 @@
 #include "ui/framework/android_back_path_item.h"
 #include "ui/framework/ui_system.h"
 
+const StoredText Game::nextRefreshTimeShopStr{"timeshop_refreshtime"};
+
 REGISTER_COMPONENT(Game);
 
 using engine::Json;

@@ -2,6 +2,7 @@
 
 #include "engine/prelude.h"
 #include "engine/values/date_time.h"
+#include "services/save/stored_key.h"
 
 #include <optional>
 #include <string>
@@ -264,7 +265,7 @@ private:
     Ref<Scene_Loading> gameLoader;
 
     // The timed shop's daily refresh.
-    static constexpr auto nextRefreshTimeShopStr = "timeshop_refreshtime";
+    static const StoredText nextRefreshTimeShopStr;
     std::optional<engine::DateTimeOffset> nextRefreshTimeShopTime;
     Shared<ZarizIveva::TimerBase> nextRefreshTimeShopTimer;
 };

@@ -21,7 +21,6 @@
 #include "platform/assets/asset_loader_service.h"
 #include "platform/bridge/platform_sdk.h"
 #include "platform/config/remote_config_system.h"
-#include "platform/storage/save_utils.h"
 #include "progress/goals/goal_manager.h"
 #include "progress/goals/task_lists.h"
 #include "progress/ship_quest/daily_quest_manager.h"
@@ -59,13 +58,13 @@ bool IsShipOnBoard() {
 
 // Match-3 wins are counted while the garden is away, and reported once it is back.
 void ReportStoredMatch3Wins() {
-    const int wins = SaveUtils::GetInt(Consts::SaveKey_Goal_Match3_FinishLevelTimes);
+    const int wins = Consts::SaveKey_Goal_Match3_FinishLevelTimes.Get();
     for (int i = 0; i < wins; ++i) {
         GoalManager::FinishMatch3LevelOnce();
         ReportToTaskLists(GameActionTypeID::Puzzle, 1);
     }
     if (wins > 0)
-        SaveUtils::SetInt(Consts::SaveKey_Goal_Match3_FinishLevelTimes, 0);
+        Consts::SaveKey_Goal_Match3_FinishLevelTimes.Set(0);
 }
 
 void OfferRatingOnce() {
@@ -185,8 +184,7 @@ void Game::ScheduleTimedShopRefresh() {
     const DateTimeOffset now = TimeSystem::ServerDateTimeOffsetNow();
     const DateTimeOffset tomorrow = MidnightAfter(now);
     if (!nextRefreshTimeShopTime)
-        SetNextTimedShopRefresh(
-            DateTimeOffset::TryParse(SaveUtils::GetString(nextRefreshTimeShopStr)).value_or(tomorrow));
+        SetNextTimedShopRefresh(DateTimeOffset::TryParse(nextRefreshTimeShopStr.Get()).value_or(tomorrow));
 
     if (now > *nextRefreshTimeShopTime) {
         Component_NGUI_TimedShopMenu::GenerateItemsForSmartTimedShop();
@@ -207,5 +205,5 @@ void Game::ScheduleTimedShopRefresh() {
 
 void Game::SetNextTimedShopRefresh(DateTimeOffset time) {
     nextRefreshTimeShopTime = time;
-    SaveUtils::SetString(nextRefreshTimeShopStr, time.ToString());
+    nextRefreshTimeShopStr.Set(time.ToString());
 }

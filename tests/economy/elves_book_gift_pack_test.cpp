@@ -1,7 +1,6 @@
 #include "economy/billing/premium_currency_pack_definition.h"
 #include "economy/packs/elves_book_gift_pack_system.h"
 #include "garden/objects/drawn_object.h"
-#include "platform/storage/save_utils.h"
 #include "services/module/time_system.h"
 #include "support/game_test.h"
 #include "ui/framework/ui_system.h"
@@ -22,12 +21,12 @@ protected:
     // Moves the last push this far into the past.
     static void PushedAgo(double minutes) {
         const auto then = TimeSystem::ClientDateTimeOffsetUtcNow().AddMinutes(-minutes);
-        SaveUtils::SetLong(ElvesBookGiftPackSystem::pushGiftPackCD, then.UtcTicks());
+        ElvesBookGiftPackSystem::pushGiftPackCD.Set(then.UtcTicks());
     }
 };
 
 TEST_F(ElvesBookGiftPack, AMergeOfThreeOffersTwoElvesOfTheNextLevel) {
-    EXPECT_EQ(SaveUtils::GetInt(ElvesBookGiftPackSystem::LimitTimesKey), 5);
+    EXPECT_EQ(ElvesBookGiftPackSystem::LimitTimesKey.Get(), 5);
     ASSERT_TRUE(Push());
     const auto pack = PremiumCurrencyPackDefinition::Get(ElvesBookGiftPackSystem::ElvesBookGiftPack);
     ASSERT_TRUE(pack);
@@ -37,12 +36,12 @@ TEST_F(ElvesBookGiftPack, AMergeOfThreeOffersTwoElvesOfTheNextLevel) {
     EXPECT_EQ(pack->Gifts()[0].name + " " + std::to_string(pack->Gifts()[0].num), "gems 200");
     EXPECT_EQ(pack->Gifts()[1].name + " " + std::to_string(pack->Gifts()[1].num), "GardenElf_008_Lv2 2");
     EXPECT_EQ(pack->RewardPackList.size(), 2u);
-    EXPECT_EQ(SaveUtils::GetInt(ElvesBookGiftPackSystem::LimitTimesKey), 4);
+    EXPECT_EQ(ElvesBookGiftPackSystem::LimitTimesKey.Get(), 4);
     RunFor(1);
     EXPECT_TRUE(UISystem::Instance().ContainesUI("UIPanel_GeneralPack"));
 
     System().RefreshLimitTimes();
-    EXPECT_EQ(SaveUtils::GetInt(ElvesBookGiftPackSystem::LimitTimesKey), 4) << "the day is not over";
+    EXPECT_EQ(ElvesBookGiftPackSystem::LimitTimesKey.Get(), 4) << "the day is not over";
 }
 
 TEST_F(ElvesBookGiftPack, PushesWaitTenMinutesAndFiveADay) {
@@ -55,7 +54,7 @@ TEST_F(ElvesBookGiftPack, PushesWaitTenMinutesAndFiveADay) {
     }
     PushedAgo(11);
     EXPECT_FALSE(Push()) << "five pushes are used up";
-    SaveUtils::SetString(ElvesBookGiftPackSystem::endDateTimeKey, TimeSystem::ServerUtcNow().AddDays(-1).ToString());
+    ElvesBookGiftPackSystem::endDateTimeKey.Set(TimeSystem::ServerUtcNow().AddDays(-1).ToString());
     System().RefreshLimitTimes();
     EXPECT_TRUE(Push());
 }

@@ -74,11 +74,11 @@ TEST_F(ActivityStart, StartsTheRegisteredActivitiesOnceTheServerTimeIsKnown) {
 
     device->SetRemoteConfig("activity_task_pass", R"({"tasks": [], "pass": {}, "start": "2026-01-01",
         "end": "2026-01-08", "cycle": 7})");
-    SaveUtils::SetString(ActivitySystem::CollectionsKey, "");
+    ActivitySystem::CollectionsKey.Set("");
     bool ready = false;
     const CustomActivitySystemConfig config;
     system.InitSystemAsync(&config, [&] { ready = true; });
-    EXPECT_FALSE(SaveUtils::HasKey(ActivitySystem::CollectionsKey));
+    EXPECT_FALSE(ActivitySystem::CollectionsKey.Exists());
     EXPECT_THAT(system.ConfigKey_ByFirestore, ElementsAre("activities"));
     // Until the system is ready every activity reads its state.
     EXPECT_EQ(TaskPass::Activity_TaskPass::Instance().InitState(), None);
@@ -96,7 +96,7 @@ TEST_F(ActivityStart, CloudDocumentsOverwriteTheKeysTheyHold) {
     SaveUtils::SetInt("A_TaskPass_Points", 4);
     SaveUtils::SetInt("A_TaskPass_TotalPayCount", 1);
     SaveUtils::SetInt("IAMA_CrossPromotion_Version", 1);
-    SaveUtils::SetString(ActivitySystem::CollectionsKey, R"(["activities", ""])");
+    ActivitySystem::CollectionsKey.Set(R"(["activities", ""])");
     SaveUtils::SetString("ACTIVITY_FIRESTORE_DOWNLOAD_activities",
                          R"({"TaskPass": {"A_TaskPass_Points": 9}, "SignIn": {"SIGNIN_DataVersion": 1,
                              "SIGNIN_DailyCycle": "7", "SIGNIN_LastSignIn": "3/3/2026 9:00:00 AM +00:00"}})");
@@ -108,25 +108,25 @@ TEST_F(ActivityStart, CloudDocumentsOverwriteTheKeysTheyHold) {
     EXPECT_EQ(SaveUtils::GetInt("SIGNIN_DailyCycle"), 7);
     EXPECT_EQ(SaveUtils::GetString("SIGNIN_LastSignIn"), "3/3/2026 9:00:00 AM +00:00");
     EXPECT_EQ(SaveUtils::GetInt("IAMA_CrossPromotion_Version"), 1);
-    EXPECT_FALSE(SaveUtils::HasKey(ActivitySystem::CollectionsKey));
+    EXPECT_FALSE(ActivitySystem::CollectionsKey.Exists());
     EXPECT_TRUE(SaveUtils::HasKey("ACTIVITY_FIRESTORE_DOWNLOAD_activities"));
     EXPECT_EQ(ActivitySystem::Instance().InitState(), None);
 }
 
 TEST_F(ActivityStart, ACloudTextThatCannotBeReadWaitsAndABadMemberIsAnError) {
-    SaveUtils::SetString(ActivitySystem::CollectionsKey, R"(["activities"])");
+    ActivitySystem::CollectionsKey.Set(R"(["activities"])");
     SaveUtils::SetString("ACTIVITY_FIRESTORE_DOWNLOAD_activities", "{broken");
     const CustomActivitySystemConfig config;
     ActivitySystem::Instance().CheckDataFromCloud();
-    EXPECT_TRUE(SaveUtils::HasKey(ActivitySystem::CollectionsKey));
+    EXPECT_TRUE(ActivitySystem::CollectionsKey.Exists());
 
     ActivitySystem::Instance().InitSystemAsync(&config);
-    EXPECT_TRUE(SaveUtils::HasKey(ActivitySystem::CollectionsKey));
+    EXPECT_TRUE(ActivitySystem::CollectionsKey.Exists());
     SaveUtils::SetString("ACTIVITY_FIRESTORE_DOWNLOAD_activities", R"({"TaskPass": [1, 2]})");
     ActivitySystem::Instance().CheckDataFromCloud();
     EXPECT_EQ(ActivitySystem::Instance().InitState(), Error);
     EXPECT_EQ(TaskPass::Activity_TaskPass::Instance().InitState(), Error);
-    EXPECT_FALSE(SaveUtils::HasKey(ActivitySystem::CollectionsKey));
+    EXPECT_FALSE(ActivitySystem::CollectionsKey.Exists());
 }
 
 // --- Sign-in ---

@@ -172,7 +172,7 @@ TEST_F(DailyGoalsTest, AStreamOfTheFirstVersionKeepsIndexAndStampButNoMarks) {
     writer.Write(std::string_view("ads"));
     writer.Write(int32_t{1});
     writer.Write(false);
-    SaveUtils::SetString(DailyGoalsManager::MMKV_STREAM_KEYNAME, engine::ToBase64(writer.Data()));
+    DailyGoalsManager::MMKV_STREAM_KEYNAME.Set(engine::ToBase64(writer.Data()));
     DailyGoalsManager::Init();
     EXPECT_EQ(Goals().CurentPermanentIndex, 2);
     EXPECT_EQ(Goals().PermanentCircle[0]->m_receivedTimes, 0);

@@ -14,9 +14,9 @@
 #include "garden/extras/charge_visualizers.h"
 #include "garden/objects/drawn_object.h"
 #include "garden/objects/object_anim.h"
-#include "platform/storage/save_utils.h"
 #include "progress/goals/game_action_handler.h"
 #include "progress/tips/tome_tip.h"
+#include "services/save/stored_key.h"
 #include "settings/audio/audio_manager.h"
 #include "settings/device/vibrate_system.h"
 #include "settings/text/script_localization.h"
@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr auto kLandOfferTimeKey = "__display_premiumland_promotion_timestamp";
+const StoredLong kLandOfferTimeKey{"__display_premiumland_promotion_timestamp"};
 constexpr float kDropParticlesZPush = 1.5f;
 
 } // namespace
@@ -123,13 +123,13 @@ Task<> Component_OnTapBehavior::RefundATap(bool isTooFull) {
 // At most once a day.
 void Component_OnTapBehavior::TryOfferPremiumLand() {
     const auto now = static_cast<int64_t>(TimeStamp::Current().GetTime());
-    if (now - SaveUtils::GetLong(kLandOfferTimeKey) <= TimeStamp::k_SECONDS_IN_DAY)
+    if (now - kLandOfferTimeKey.Get() <= TimeStamp::k_SECONDS_IN_DAY)
         return;
     if (const std::string land = PremiumCurrencyPackDefinition::GetFirstNotPurchasedPremiumland(); !land.empty()) {
         shouldPlayTapAudio = false;
         UISystem::Instance().ShowUI(MakeShared<UIPanelData_NotEnough_Space>(land));
     }
-    SaveUtils::SetLong(kLandOfferTimeKey, now);
+    kLandOfferTimeKey.Set(now);
 }
 
 void Component_OnTapBehavior::CheckForDoneWithAllTaps() {

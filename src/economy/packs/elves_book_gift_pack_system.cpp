@@ -5,12 +5,15 @@
 #include "economy/billing/premium_currency_pack_definition.h"
 #include "economy/billing/ui_panel_general_pack.h"
 #include "game/game.h"
-#include "platform/storage/save_utils.h"
 #include "services/module/time_system.h"
 #include "services/sync/server_utils.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_system.h"
+
+const StoredInt ElvesBookGiftPackSystem::LimitTimesKey{"LimitTimesKey"};
+const StoredLong ElvesBookGiftPackSystem::pushGiftPackCD{"PushGiftPackCD"};
+const StoredText ElvesBookGiftPackSystem::endDateTimeKey{"endDateTimeKey"};
 
 namespace {
 
@@ -52,7 +55,7 @@ bool ElvesBookGiftPackSystem::CheckCanPushElvesBookGiftPack(bool isMatch5, const
     const Shared<PremiumCurrencyPackDefinition> pack = GetPackDefinition(isMatch5, *def, discount);
     if (!pack)
         return false;
-    LimitTimesValue = SaveUtils::GetInt(LimitTimesKey, 0);
+    LimitTimesValue = LimitTimesKey.Get(0);
     if (LimitTimesValue <= 0 || IsCD())
         return false;
 
@@ -66,9 +69,9 @@ bool ElvesBookGiftPackSystem::CheckCanPushElvesBookGiftPack(bool isMatch5, const
     const engine::DateTime today = TimeSystem::ServerUtcNow().Date();
     endDateTime = engine::DateTimeOffset(today.AddDays(1), engine::TimeSpan());
     --LimitTimesValue;
-    SaveUtils::SetInt(LimitTimesKey, LimitTimesValue);
-    SaveUtils::SetLong(pushGiftPackCD, TimeSystem::ClientDateTimeOffsetUtcNow().UtcTicks());
-    SaveUtils::SetString(endDateTimeKey, endDateTime.UtcDateTime().ToString());
+    LimitTimesKey.Set(LimitTimesValue);
+    pushGiftPackCD.Set(TimeSystem::ClientDateTimeOffsetUtcNow().UtcTicks());
+    endDateTimeKey.Set(endDateTime.UtcDateTime().ToString());
     return true;
 }
 
@@ -94,20 +97,20 @@ ElvesBookGiftPackSystem::GetPackDefinition(bool isMatch5, const MatchObjectDefin
 }
 
 bool ElvesBookGiftPackSystem::IsCD() {
-    CDStartTime = SaveUtils::GetLong(pushGiftPackCD, 0);
+    CDStartTime = pushGiftPackCD.Get(0);
     const std::int64_t elapsed = TimeSystem::ClientDateTimeOffsetUtcNow().UtcTicks() - CDStartTime;
     return elapsed < CooldownTicks + 1 && LimitTimesValue != MaxLimitTimes;
 }
 
 void ElvesBookGiftPackSystem::RefreshLimitTimes() {
-    const engine::DateTime boundary = ServerUtils::ToDate(SaveUtils::GetString(endDateTimeKey));
+    const engine::DateTime boundary = ServerUtils::ToDate(endDateTimeKey.Get());
     Ts = boundary - TimeSystem::ServerUtcNow();
     if (Ts.Ticks() < 0) {
         LimitTimesValue = MaxLimitTimes;
-        SaveUtils::SetInt(LimitTimesKey, LimitTimesValue);
+        LimitTimesKey.Set(LimitTimesValue);
     }
 }
 
 void ElvesBookGiftPackSystem::Debug() {
-    LimitTimesValue = SaveUtils::GetInt(LimitTimesKey, 0);
+    LimitTimesValue = LimitTimesKey.Get(0);
 }

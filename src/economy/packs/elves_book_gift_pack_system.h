@@ -2,6 +2,7 @@
 
 #include "engine/values/date_time.h"
 #include "platform/common/singleton.h"
+#include "services/save/stored_key.h"
 
 #include <string>
 
@@ -15,9 +16,9 @@ public:
     static constexpr const char* ElvesBookGiftPack = "ElvesBookPack"; // the offer's save id
     static constexpr int ShowPackPowerLimit = 13;                     // home elf power needed
     static constexpr int MaxLimitTimes = 5;
-    static constexpr const char* LimitTimesKey = "LimitTimesKey";
-    static constexpr const char* pushGiftPackCD = "PushGiftPackCD";
-    static constexpr const char* endDateTimeKey = "endDateTimeKey";
+    static const StoredInt LimitTimesKey;
+    static const StoredLong pushGiftPackCD;
+    static const StoredText endDateTimeKey;
     static constexpr std::int64_t CooldownTicks = 6'000'000'000; // ten minutes
 
     bool CanShowPack() const;

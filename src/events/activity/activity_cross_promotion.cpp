@@ -5,8 +5,8 @@
 #include "events/activity/activity_system.h"
 #include "platform/bridge/analytics_utils.h"
 #include "platform/bridge/platform_sdk.h"
-#include "platform/storage/save_utils.h"
 #include "platform/time/timer_system.h"
+#include "services/save/stored_key.h"
 
 namespace Qelm::Activity::CrossPromotion {
 
@@ -16,10 +16,10 @@ using namespace ActivityText;
 
 namespace {
 
-constexpr std::string_view kVersionKey = "IAMA_CrossPromotion_Version";
-constexpr std::string_view kEndDateKey = "IAMA_CrossPromotion_EndDate";
-constexpr std::string_view kPackageKey = "IAMA_CrossPromotion_PackageID";
-constexpr std::string_view kClaimedKey = "IAMA_CrossPromotion_Claimed";
+const StoredInt kVersionKey{"IAMA_CrossPromotion_Version"};
+const StoredText kEndDateKey{"IAMA_CrossPromotion_EndDate"};
+const StoredText kPackageKey{"IAMA_CrossPromotion_PackageID"};
+const StoredFlag kClaimedKey{"IAMA_CrossPromotion_Claimed"};
 
 RewardPack ReadReward(const Json& reward) {
     if (!reward["name"].IsString() || !reward["num"].IsNumber())
@@ -54,15 +54,15 @@ ActivityConfig_CrossPromotion::ActivityConfig_CrossPromotion(const std::string& 
 
 void ActivityData_CrossPromotion::LoadFromLocal() {
     try {
-        EndDate = ReadDate(SaveUtils::GetString(kEndDateKey));
-        PackageID = SaveUtils::GetString(kPackageKey);
+        EndDate = ReadDate(kEndDateKey.Get());
+        PackageID = kPackageKey.Get();
         if (PackageID.empty())
             EndDate = DateTimeOffset::MinValue();
-        Claimed = SaveUtils::GetBool(kClaimedKey);
+        Claimed = kClaimedKey.Get();
         // A claimed promotion has ended.
         if (Claimed) {
             EndDate = DateTimeOffset::MinValue();
-            SaveUtils::SetString(kEndDateKey, DateText(EndDate));
+            kEndDateKey.Set(DateText(EndDate));
         }
     } catch (const std::exception&) {
     }
@@ -70,24 +70,24 @@ void ActivityData_CrossPromotion::LoadFromLocal() {
 }
 
 void ActivityData_CrossPromotion::SaveToLocal() {
-    SaveUtils::SetInt(kVersionKey, DataVersion());
-    SaveUtils::SetString(kEndDateKey, DateText(EndDate));
-    SaveUtils::SetString(kPackageKey, PackageID);
-    SaveUtils::SetBool(kClaimedKey, Claimed);
+    kVersionKey.Set(DataVersion());
+    kEndDateKey.Set(DateText(EndDate));
+    kPackageKey.Set(PackageID);
+    kClaimedKey.Set(Claimed);
 }
 
 void ActivityData_CrossPromotion::SetCloudDataToLocalData(const Json& cloudJObject) {
     if (cloudJObject.Count() == 0)
         return;
     try {
-        if (cloudJObject.Has(kVersionKey))
-            SaveUtils::SetInt(kVersionKey, cloudJObject[kVersionKey].AsInt());
-        for (const std::string_view key : {kEndDateKey, kPackageKey}) {
-            if (cloudJObject.Has(key))
-                SaveUtils::SetString(key, cloudJObject[key].AsString());
+        if (cloudJObject.Has(kVersionKey.Name()))
+            kVersionKey.Set(cloudJObject[kVersionKey.Name()].AsInt());
+        for (const StoredText* key : {&kEndDateKey, &kPackageKey}) {
+            if (cloudJObject.Has(key->Name()))
+                key->Set(cloudJObject[key->Name()].AsString());
         }
-        if (cloudJObject.Has(kClaimedKey))
-            SaveUtils::SetBool(kClaimedKey, cloudJObject[kClaimedKey].AsBool());
+        if (cloudJObject.Has(kClaimedKey.Name()))
+            kClaimedKey.Set(cloudJObject[kClaimedKey.Name()].AsBool());
     } catch (const std::exception&) {
     }
 }

@@ -4,8 +4,8 @@
 #include "engine/values/json.h"
 #include "events/activity/activity_system.h"
 #include "platform/config/remote_config_system.h"
-#include "platform/storage/save_utils.h"
 #include "platform/time/timer_system.h"
+#include "services/save/stored_key.h"
 
 namespace Qelm::Activity {
 
@@ -29,23 +29,23 @@ namespace CycleGift {
 
 namespace {
 
-constexpr std::string_view kVersionKey = "IAMA_CycleGift_Version";
-constexpr std::string_view kOldVersionKey = "IAMA_CycleGif_Version";
-constexpr std::string_view kEndDateKey = "IAMA_CycleGift_EndDate";
-constexpr std::string_view kIndexKey = "IAMA_CycleGift_Index";
-constexpr std::string_view kConfigKeyKey = "IAMA_CycleGift_RemoteConfigKey";
-constexpr std::string_view kConfigKey = "IAMA_CycleGift_RemoteConfig";
-constexpr std::string_view kDisplayNameKey = "IAMA_CycleGift_DisplayName";
+const StoredInt kVersionKey{"IAMA_CycleGift_Version"};
+const StoredInt kOldVersionKey{"IAMA_CycleGif_Version"};
+const StoredText kEndDateKey{"IAMA_CycleGift_EndDate"};
+const StoredInt kIndexKey{"IAMA_CycleGift_Index"};
+const StoredText kConfigKeyKey{"IAMA_CycleGift_RemoteConfigKey"};
+const StoredText kConfigKey{"IAMA_CycleGift_RemoteConfig"};
+const StoredText kDisplayNameKey{"IAMA_CycleGift_DisplayName"};
 constexpr std::string_view kDefaultName = "cycle_gift";
 
 int ReadVersion() {
-    if (SaveUtils::HasKey(kVersionKey))
-        return SaveUtils::GetInt(kVersionKey);
-    if (!SaveUtils::HasKey(kOldVersionKey))
+    if (kVersionKey.Exists())
+        return kVersionKey.Get();
+    if (!kOldVersionKey.Exists())
         return 0;
-    const int version = SaveUtils::GetInt(kOldVersionKey);
-    SaveUtils::SetInt(kVersionKey, version);
-    SaveUtils::DeleteKey(kOldVersionKey);
+    const int version = kOldVersionKey.Get();
+    kVersionKey.Set(version);
+    kOldVersionKey.Delete();
     return version;
 }
 
@@ -71,9 +71,9 @@ ActivityConfig_CycleGift::ActivityConfig_CycleGift(const std::string& config) {
 void ActivityData_CycleGift::LoadFromLocal() {
     try {
         const int version = ReadVersion();
-        EndDate = ReadDate(SaveUtils::GetString(kEndDateKey));
-        currentIndex = SaveUtils::GetInt(kIndexKey);
-        const std::string storedConfig = SaveUtils::GetString(kConfigKey);
+        EndDate = ReadDate(kEndDateKey.Get());
+        currentIndex = kIndexKey.Get();
+        const std::string storedConfig = kConfigKey.Get();
         if (version == 1) {
             remoteConfig = RemoteConfigSystem::Instance().GetRemoteConfig_String("activity_cycle_gift");
             displayName = kDefaultName;
@@ -82,16 +82,16 @@ void ActivityData_CycleGift::LoadFromLocal() {
             displayName = kDefaultName;
         } else if (version == 3) {
             remoteConfig = storedConfig;
-            displayName = SaveUtils::GetString(kDisplayNameKey);
+            displayName = kDisplayNameKey.Get();
         } else {
-            if (SaveUtils::HasKey(kConfigKeyKey)) {
-                remoteConfigKey = SaveUtils::GetString(kConfigKeyKey);
+            if (kConfigKeyKey.Exists()) {
+                remoteConfigKey = kConfigKeyKey.Get();
                 if (!remoteConfigKey.empty())
                     remoteConfig = RemoteConfigSystem::Instance().GetRemoteConfig_String(remoteConfigKey);
             }
             if (remoteConfig.empty())
                 remoteConfig = storedConfig;
-            displayName = SaveUtils::GetString(kDisplayNameKey);
+            displayName = kDisplayNameKey.Get();
         }
     } catch (const std::exception&) {
         currentIndex = 0;
@@ -101,36 +101,36 @@ void ActivityData_CycleGift::LoadFromLocal() {
 }
 
 void ActivityData_CycleGift::SaveToLocal() {
-    SaveUtils::SetInt(kVersionKey, DataVersion());
-    SaveUtils::SetString(kEndDateKey, DateText(EndDate));
-    SaveUtils::SetInt(kIndexKey, currentIndex);
+    kVersionKey.Set(DataVersion());
+    kEndDateKey.Set(DateText(EndDate));
+    kIndexKey.Set(currentIndex);
     if (remoteConfigKey.empty())
-        SaveUtils::DeleteKey(kConfigKeyKey);
+        kConfigKeyKey.Delete();
     else
-        SaveUtils::SetString(kConfigKeyKey, remoteConfigKey);
-    SaveUtils::SetString(kConfigKey, remoteConfig);
-    SaveUtils::SetString(kDisplayNameKey, displayName);
+        kConfigKeyKey.Set(remoteConfigKey);
+    kConfigKey.Set(remoteConfig);
+    kDisplayNameKey.Set(displayName);
 }
 
 void ActivityData_CycleGift::SetCloudDataToLocalData(const Json& cloudJObject) {
     if (cloudJObject.Count() == 0)
         return;
     try {
-        for (const std::string_view key : {kVersionKey, kIndexKey}) {
-            if (cloudJObject.Has(key))
-                SaveUtils::SetInt(key, cloudJObject[key].AsInt());
+        for (const StoredInt* key : {&kVersionKey, &kIndexKey}) {
+            if (cloudJObject.Has(key->Name()))
+                key->Set(cloudJObject[key->Name()].AsInt());
         }
-        for (const std::string_view key : {kEndDateKey, kDisplayNameKey}) {
-            if (cloudJObject.Has(key))
-                SaveUtils::SetString(key, cloudJObject[key].AsString());
+        for (const StoredText* key : {&kEndDateKey, &kDisplayNameKey}) {
+            if (cloudJObject.Has(key->Name()))
+                key->Set(cloudJObject[key->Name()].AsString());
         }
         // The key wins: the configuration is then read anew under it.
-        if (cloudJObject.Has(kConfigKeyKey)) {
-            SaveUtils::SetString(kConfigKeyKey, cloudJObject[kConfigKeyKey].AsString());
-            SaveUtils::DeleteKey(kConfigKey);
-        } else if (cloudJObject.Has(kConfigKey)) {
-            SaveUtils::SetString(kConfigKey, cloudJObject[kConfigKey].AsString());
-            SaveUtils::DeleteKey(kConfigKeyKey);
+        if (cloudJObject.Has(kConfigKeyKey.Name())) {
+            kConfigKeyKey.Set(cloudJObject[kConfigKeyKey.Name()].AsString());
+            kConfigKey.Delete();
+        } else if (cloudJObject.Has(kConfigKey.Name())) {
+            kConfigKey.Set(cloudJObject[kConfigKey.Name()].AsString());
+            kConfigKeyKey.Delete();
         }
     } catch (const std::exception&) {
     }
@@ -228,9 +228,9 @@ namespace CycleGift2 {
 
 namespace {
 
-constexpr std::string_view kVersionKey = "CycleGift2_Version";
-constexpr std::string_view kEndDateKey = "CycleGift2_EndDate";
-constexpr std::string_view kIndexKey = "CycleGift2_Index";
+const StoredInt kVersionKey{"CycleGift2_Version"};
+const StoredText kEndDateKey{"CycleGift2_EndDate"};
+const StoredInt kIndexKey{"CycleGift2_Index"};
 
 } // namespace
 
@@ -257,8 +257,8 @@ ActivityConfig_CycleGift2::ActivityConfig_CycleGift2(const std::string& config) 
 
 void ActivityData_CycleGift2::LoadFromLocal() {
     try {
-        EndDate = ReadDate(SaveUtils::GetString(kEndDateKey));
-        currentIndex = SaveUtils::GetInt(kIndexKey);
+        EndDate = ReadDate(kEndDateKey.Get());
+        currentIndex = kIndexKey.Get();
     } catch (const std::exception&) {
         currentIndex = 0;
         EndDate = DateTimeOffset::MinValue();
@@ -267,20 +267,20 @@ void ActivityData_CycleGift2::LoadFromLocal() {
 }
 
 void ActivityData_CycleGift2::SaveToLocal() {
-    SaveUtils::SetInt(kVersionKey, DataVersion());
-    SaveUtils::SetString(kEndDateKey, DateText(EndDate));
-    SaveUtils::SetInt(kIndexKey, currentIndex);
+    kVersionKey.Set(DataVersion());
+    kEndDateKey.Set(DateText(EndDate));
+    kIndexKey.Set(currentIndex);
 }
 
 void ActivityData_CycleGift2::SetCloudDataToLocalData(const Json& cloudJObject) {
     if (cloudJObject.Count() == 0)
         return;
-    for (const std::string_view key : {kVersionKey, kIndexKey}) {
-        if (cloudJObject.Has(key))
-            SaveUtils::SetInt(key, cloudJObject[key].AsInt());
+    for (const StoredInt* key : {&kVersionKey, &kIndexKey}) {
+        if (cloudJObject.Has(key->Name()))
+            key->Set(cloudJObject[key->Name()].AsInt());
     }
-    if (cloudJObject.Has(kEndDateKey))
-        SaveUtils::SetString(kEndDateKey, cloudJObject[kEndDateKey].AsString());
+    if (cloudJObject.Has(kEndDateKey.Name()))
+        kEndDateKey.Set(cloudJObject[kEndDateKey.Name()].AsString());
 }
 
 void Activity_CycleGift2::InitActivity(const std::string& config) {

@@ -10,6 +10,8 @@
 #include "platform/storage/save_utils.h"
 #include "platform/time/timer_system.h"
 
+const StoredText Qelm::Activity::ActivitySystem::CollectionsKey{"ACTIVITY_FIRESTORE_COLLECTIONS"};
+
 namespace Qelm::Activity {
 
 namespace {
@@ -65,7 +67,7 @@ void ActivitySystem::RefreshActivity(bool isInit) {
 }
 
 void ActivitySystem::CheckDataFromCloud() {
-    if (!SaveUtils::HasKey(CollectionsKey))
+    if (!CollectionsKey.Exists())
         return;
     if (!ReadDownloads())
         return;
@@ -77,11 +79,11 @@ void ActivitySystem::CheckDataFromCloud() {
         SetInitState(ActivityModuleState::Error);
     }
     DownloadFirestoreJson.reset();
-    SaveUtils::DeleteKey(CollectionsKey);
+    CollectionsKey.Delete();
 }
 
 bool ActivitySystem::ReadDownloads() {
-    const std::string names = SaveUtils::GetString(CollectionsKey);
+    const std::string names = CollectionsKey.Get();
     if (names.empty())
         return true;
     const std::optional<engine::Json> list = engine::Json::TryParse(names);

@@ -3,6 +3,7 @@
 #include "engine/values/json.h"
 #include "events/activity/activity_base.h"
 #include "platform/common/singleton.h"
+#include "services/save/stored_key.h"
 
 #include <functional>
 
@@ -28,7 +29,7 @@ public:
     static ActivityBase* ActivityOf(ActivityType type);
     static void SetCloudDataToLocalData(ActivityType type, const engine::Json& cloudJObject);
 
-    static constexpr std::string_view CollectionsKey = "ACTIVITY_FIRESTORE_COLLECTIONS";
+    static const StoredText CollectionsKey;
     static constexpr std::string_view DownloadKeyPrefix = "ACTIVITY_FIRESTORE_DOWNLOAD_";
     static constexpr ActivityType VisitOrder[] = {ActivityType::SignIn,    ActivityType::CrossPromotion,
                                                   ActivityType::TaskPass,  ActivityType::Jigsaw,

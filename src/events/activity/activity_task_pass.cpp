@@ -2,8 +2,8 @@
 
 #include "engine/values/json.h"
 #include "events/activity/activity_system.h"
-#include "platform/storage/save_utils.h"
 #include "platform/time/timer_system.h"
+#include "services/save/stored_key.h"
 
 namespace Qelm::Activity::TaskPass {
 
@@ -13,13 +13,13 @@ using namespace ActivityText;
 
 namespace {
 
-constexpr std::string_view kVersionKey = "A_TaskPass_Version";
-constexpr std::string_view kEndDateKey = "A_TaskPass_EndDate";
-constexpr std::string_view kTotalPayKey = "A_TaskPass_TotalPayCount";
-constexpr std::string_view kIsPayKey = "A_TaskPass_IsPay";
-constexpr std::string_view kPointsKey = "A_TaskPass_Points";
-constexpr std::string_view kTaskDatasKey = "A_TaskPass_TaskDatas";
-constexpr std::string_view kCollectedKey = "A_TaskPass_CollectedPass";
+const StoredInt kVersionKey{"A_TaskPass_Version"};
+const StoredText kEndDateKey{"A_TaskPass_EndDate"};
+const StoredInt kTotalPayKey{"A_TaskPass_TotalPayCount"};
+const StoredFlag kIsPayKey{"A_TaskPass_IsPay"};
+const StoredInt kPointsKey{"A_TaskPass_Points"};
+const StoredText kTaskDatasKey{"A_TaskPass_TaskDatas"};
+const StoredText kCollectedKey{"A_TaskPass_CollectedPass"};
 
 TaskConfig ReadTask(const Json& task) {
     TaskConfig config{task.GetString("id"), task.GetString("type"), task.GetString("target"), task.GetString("icon"),
@@ -111,19 +111,19 @@ void ActivityConfig_TaskPass::Parse(const Json& json) {
 
 void ActivityData_TaskPass::LoadFromLocal() {
     try {
-        if (SaveUtils::HasKey(kVersionKey)) {
-            EndDate = ReadDate(SaveUtils::GetString(kEndDateKey));
-            totalPayCount = SaveUtils::GetInt(kTotalPayKey);
-            isPay = SaveUtils::GetBool(kIsPayKey);
-            points = SaveUtils::GetInt(kPointsKey);
-            const std::string text = SaveUtils::GetString(kTaskDatasKey);
+        if (kVersionKey.Exists()) {
+            EndDate = ReadDate(kEndDateKey.Get());
+            totalPayCount = kTotalPayKey.Get();
+            isPay = kIsPayKey.Get();
+            points = kPointsKey.Get();
+            const std::string text = kTaskDatasKey.Get();
             const auto list = Json::TryParse(text);
             for (const Json& item : list ? list->Items() : ObjectsBeforeFault(text)) {
                 const std::string id = item.GetString("id");
                 if (!id.empty())
                     taskDatas.Set(id, {id, item.GetInt("progress"), item.GetInt("star")});
             }
-            collectedPass = ReadNumbers(SaveUtils::GetString(kCollectedKey));
+            collectedPass = ReadNumbers(kCollectedKey.Get());
         }
         LoadState = ActivityModuleState::Success;
     } catch (const std::exception&) {
@@ -135,36 +135,36 @@ void ActivityData_TaskPass::SaveToLocal() {
     Json tasks = Json::Array();
     for (const auto& [id, task] : taskDatas)
         tasks.Add(Json::Object({{"id", task.id}, {"progress", task.progress}, {"star", task.finishStar}}));
-    SaveUtils::SetInt(kVersionKey, DataVersion());
-    SaveUtils::SetString(kEndDateKey, DateText(EndDate));
-    SaveUtils::SetInt(kTotalPayKey, totalPayCount);
-    SaveUtils::SetBool(kIsPayKey, isPay);
-    SaveUtils::SetInt(kPointsKey, points);
-    SaveUtils::SetString(kTaskDatasKey, tasks.Dump());
-    SaveUtils::SetString(kCollectedKey, JoinNumbers(collectedPass));
+    kVersionKey.Set(DataVersion());
+    kEndDateKey.Set(DateText(EndDate));
+    kTotalPayKey.Set(totalPayCount);
+    kIsPayKey.Set(isPay);
+    kPointsKey.Set(points);
+    kTaskDatasKey.Set(tasks.Dump());
+    kCollectedKey.Set(JoinNumbers(collectedPass));
 }
 
 void ActivityData_TaskPass::SetCloudDataToLocalData(const Json& cloudJObject) {
     if (cloudJObject.Count() == 0)
         return;
-    for (const std::string_view key : {kVersionKey, kTotalPayKey, kPointsKey}) {
-        if (cloudJObject.Has(key))
-            SaveUtils::SetInt(key, cloudJObject[key].AsInt());
+    for (const StoredInt* key : {&kVersionKey, &kTotalPayKey, &kPointsKey}) {
+        if (cloudJObject.Has(key->Name()))
+            key->Set(cloudJObject[key->Name()].AsInt());
     }
-    if (cloudJObject.Has(kIsPayKey))
-        SaveUtils::SetBool(kIsPayKey, cloudJObject[kIsPayKey].AsBool());
-    for (const std::string_view key : {kEndDateKey, kTaskDatasKey, kCollectedKey}) {
-        if (cloudJObject.Has(key))
-            SaveUtils::SetString(key, TextOf(cloudJObject[key]));
+    if (cloudJObject.Has(kIsPayKey.Name()))
+        kIsPayKey.Set(cloudJObject[kIsPayKey.Name()].AsBool());
+    for (const StoredText* key : {&kEndDateKey, &kTaskDatasKey, &kCollectedKey}) {
+        if (cloudJObject.Has(key->Name()))
+            key->Set(TextOf(cloudJObject[key->Name()]));
     }
 }
 
 // Written without the data loaded; the version key marks that data exist, so that the next start reads the pass.
 void ActivityData_TaskPass::SavePayPass() {
-    if (!SaveUtils::HasKey(kVersionKey))
-        SaveUtils::SetInt(kVersionKey, Version);
-    SaveUtils::SetInt(kTotalPayKey, SaveUtils::GetInt(kTotalPayKey) + 1);
-    SaveUtils::SetBool(kIsPayKey, true);
+    if (!kVersionKey.Exists())
+        kVersionKey.Set(Version);
+    kTotalPayKey.Set(kTotalPayKey.Get() + 1);
+    kIsPayKey.Set(true);
 }
 
 void Activity_TaskPass::InitActivity(const std::string& config) {

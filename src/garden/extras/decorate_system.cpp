@@ -3,7 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/scene/world.h"
 #include "engine/values/json.h"
-#include "platform/storage/save_utils.h"
+#include "services/save/stored_key.h"
 
 using engine::Assets, engine::Json;
 
@@ -12,8 +12,8 @@ REGISTER_COMPONENT(DecorateMapItem);
 
 namespace {
 
-constexpr auto kOwnedKey = "decorateMap_ownedSkins";
-constexpr auto kChosenKey = "decorateMap_currentChangedSkins";
+const StoredText kOwnedKey{"decorateMap_ownedSkins"};
+const StoredText kChosenKey{"decorateMap_currentChangedSkins"};
 
 Json ObjectFrom(std::string_view text) {
     return Json::TryParse(text).value_or(Json::Object());
@@ -81,13 +81,13 @@ Task<> DecorateSystem::DownloadDependenciesSequenceAsync(std::vector<std::string
 }
 
 void DecorateSystem::LoadData() {
-    ObjectFrom(SaveUtils::GetString(kOwnedKey, "{}")).Into(ownedMapSkins);
-    ObjectFrom(SaveUtils::GetString(kChosenKey, "{}")).Into(changedMapSkins);
+    ObjectFrom(kOwnedKey.Get("{}")).Into(ownedMapSkins);
+    ObjectFrom(kChosenKey.Get("{}")).Into(changedMapSkins);
 }
 
 void DecorateSystem::SaveData() const {
-    SaveUtils::SetString(kOwnedKey, Json(ownedMapSkins).Dump());
-    SaveUtils::SetString(kChosenKey, Json(changedMapSkins).Dump());
+    kOwnedKey.Set(Json(ownedMapSkins).Dump());
+    kChosenKey.Set(Json(changedMapSkins).Dump());
 }
 
 void DecorateSystem::InitAllSkinItems() {

@@ -11,9 +11,11 @@
 #include "garden/board/input/master_object_mover.h"
 #include "garden/objects/drawn_object.h"
 #include "platform/config/remote_config_system.h"
-#include "platform/storage/save_utils.h"
 #include "services/module/time_system.h"
 #include "ui/framework/ui_system.h"
+
+const StoredText FogChestSystem::fogChestLimitDataStr{"FogChest_LimitData"};
+const StoredText FogChestSystem::fogChestIDDataStr{"FogChest_IDData"};
 
 using engine::Json;
 
@@ -52,8 +54,8 @@ Shared<FogChestConfigData> ReadKind(const std::string& id, const Json& row) {
 }
 
 template <class Map>
-void LoadMap(const char* key, Map& map) {
-    Json::TryParse(SaveUtils::GetString(key)).value_or(Json()).Into(map);
+void LoadMap(const StoredText& key, Map& map) {
+    Json::TryParse(key.Get()).value_or(Json()).Into(map);
 }
 
 void StartOffer(DrawnObject& chest, const FogChestConfigData& kind) {
@@ -96,8 +98,8 @@ void FogChestSystem::ParseRemoteConfig() {
 }
 
 void FogChestSystem::SaveLimitData() {
-    SaveUtils::SetString(fogChestLimitDataStr, Json(fogChestLimitDataDic).Dump());
-    SaveUtils::SetString(fogChestIDDataStr, Json(fogChestIDDataDic).Dump());
+    fogChestLimitDataStr.Set(Json(fogChestLimitDataDic).Dump());
+    fogChestIDDataStr.Set(Json(fogChestIDDataDic).Dump());
 }
 
 void FogChestSystem::TryGiveFogChest(FogGroupID fogGroupID, Vector2 fogPos) {

@@ -3,6 +3,7 @@
 #include "economy/reward_cost_type.h"
 #include "engine/prelude.h"
 #include "platform/common/singleton.h"
+#include "services/save/stored_key.h"
 #include "ui/rewards/reward_pack_item.h"
 
 class DrawnObject;
@@ -38,8 +39,8 @@ struct FogChestData {
 // The chests that lifted fog leaves behind, each offering its rewards for a time.
 class FogChestSystem : public SingletonClass<FogChestSystem> {
 public:
-    static constexpr auto fogChestLimitDataStr = "FogChest_LimitData";
-    static constexpr auto fogChestIDDataStr = "FogChest_IDData";
+    static const StoredText fogChestLimitDataStr;
+    static const StoredText fogChestIDDataStr;
 
     void InitSystem() { ParseRemoteConfig(); }
     void ParseRemoteConfig();

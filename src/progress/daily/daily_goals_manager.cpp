@@ -5,12 +5,13 @@
 #include "economy/rewards/reward_item.h"
 #include "game/facts/wallet_facts.h"
 #include "garden/objects/drawn_object.h"
-#include "platform/storage/save_utils.h"
 #include "platform/time/timer_system.h"
 #include "progress/daily/daily_goal_definition.h"
 #include "progress/goals/game_action_handler.h"
 #include "progress/goals/goal.h"
 #include "services/sync/mm_utils.h"
+
+const StoredText DailyGoalsManager::MMKV_STREAM_KEYNAME{"mk_dailytask"};
 
 using Manager = DailyGoalsManager;
 using Action = GameActionTypeID;
@@ -292,13 +293,13 @@ bool Manager::IsStampChange() const {
 
 void Manager::Save(const std::string& stream) {
     if (!stream.empty())
-        SaveUtils::SetString(MMKV_STREAM_KEYNAME, stream);
+        MMKV_STREAM_KEYNAME.Set(stream);
     else
-        MMUtils::SaveCustomStream(*this, MMKV_STREAM_KEYNAME);
+        MMUtils::SaveCustomStream(*this, MMKV_STREAM_KEYNAME.Name());
 }
 
 void Manager::Load() {
-    MMUtils::LoadCustomStream(*this, MMKV_STREAM_KEYNAME);
+    MMUtils::LoadCustomStream(*this, MMKV_STREAM_KEYNAME.Name());
 }
 
 void Manager::WriteStream(QzBinaryWriter& w) {

@@ -4,6 +4,7 @@
 #include "engine/prelude.h"
 #include "platform/common/singleton.h"
 #include "progress/goals/game_action_type_id.h"
+#include "services/save/stored_key.h"
 #include "services/sync/save_record.h"
 
 #include <optional>
@@ -51,7 +52,7 @@ public:
 // circle of daily rewards. All of it is kept as one stream under "mk_dailytask".
 class DailyGoalsManager : public SingletonClass<DailyGoalsManager>, public IMMKVByteStream {
 public:
-    static constexpr auto MMKV_STREAM_KEYNAME = "mk_dailytask";
+    static const StoredText MMKV_STREAM_KEYNAME;
 
     // --- Start-up ---
 

@@ -5,10 +5,10 @@
 #include "platform/common/event_manager.h"
 #include "platform/config/config_service.h"
 #include "platform/config/remote_config_system.h"
-#include "platform/storage/save_utils.h"
 #include "platform/time/timer_system.h"
 #include "progress/daily/daily_draws.h"
 #include "progress/goals/game_action_handler.h"
+#include "services/save/stored_key.h"
 #include "ui/framework/ui_global.h"
 #include "ui/hud/common_ui_system.h"
 
@@ -17,20 +17,20 @@ using Qelm::EventManager::EventManager;
 
 namespace {
 
-constexpr auto kStartTime = "DailyOrder_startTime";
-constexpr auto kSaveDataDic = "DailyOrder_saveDataDic";
-constexpr auto kCurScore = "DailyOrder_curScore";
-constexpr auto kClaimedStageList = "DailyOrder_claimedStageList";
-constexpr auto kFinalRewardClaimed = "DailyOrder_dailyFinalRewardClaimed";
-constexpr auto kDailyTask = "DailyOrder_dailyTask";
+const StoredText kStartTime{"DailyOrder_startTime"};
+const StoredText kSaveDataDic{"DailyOrder_saveDataDic"};
+const StoredInt kCurScore{"DailyOrder_curScore"};
+const StoredText kClaimedStageList{"DailyOrder_claimedStageList"};
+const StoredFlag kFinalRewardClaimed{"DailyOrder_dailyFinalRewardClaimed"};
+const StoredText kDailyTask{"DailyOrder_dailyTask"};
 
 engine::DateTime UtcDate(const engine::DateTimeOffset& time) {
     return time.UtcDateTime().Date();
 }
 
 // A stored JSON text, or nothing when the key is empty or missing.
-std::optional<engine::Json> StoredJson(std::string_view key) {
-    const std::string text = SaveUtils::GetString(key);
+std::optional<engine::Json> StoredJson(const StoredText& key) {
+    const std::string text = key.Get();
     if (text.empty())
         return std::nullopt;
     return engine::Json::Parse(text); // throws on a damaged value, which leaves the order off
@@ -91,18 +91,18 @@ bool System::LoadConfig() {
 }
 
 void System::LoadData() {
-    startTime = engine::DateTimeOffset::TryParse(SaveUtils::GetString(kStartTime), engine::DateTimeKind::Utc)
+    startTime = engine::DateTimeOffset::TryParse(kStartTime.Get(), engine::DateTimeKind::Utc)
                     .value_or(engine::DateTimeOffset::MinValue());
     saveDataDic.Clear();
     if (const auto progress = StoredJson(kSaveDataDic))
         saveDataDic = TaskSaveData::ReadMap(*progress);
-    curScore = SaveUtils::GetInt(kCurScore, 0);
+    curScore = kCurScore.Get(0);
     claimedStageList.clear();
     if (const auto stages = StoredJson(kClaimedStageList)) {
         for (const engine::Json& threshold : stages->Items())
             claimedStageList.push_back(threshold.AsInt());
     }
-    dailyFinalRewardClaimed = SaveUtils::GetBool(kFinalRewardClaimed, false);
+    dailyFinalRewardClaimed = kFinalRewardClaimed.Get(false);
     _currentDailyTasks.clear();
     hasTaskList = false;
     if (const auto tasks = StoredJson(kDailyTask); tasks && tasks->IsArray()) {
@@ -113,20 +113,21 @@ void System::LoadData() {
 }
 
 void System::SaveAllKeys() const {
-    SaveUtils::SetString(kStartTime, startTime.ToString());
-    SaveUtils::SetString(kSaveDataDic, TaskSaveData::WriteMap(saveDataDic).Dump());
-    SaveUtils::SetInt(kCurScore, curScore);
-    SaveUtils::SetString(kClaimedStageList, engine::Json::ArrayOf(claimedStageList).Dump());
-    SaveUtils::SetBool(kFinalRewardClaimed, dailyFinalRewardClaimed);
+    kStartTime.Set(startTime.ToString());
+    kSaveDataDic.Set(TaskSaveData::WriteMap(saveDataDic).Dump());
+    kCurScore.Set(curScore);
+    kClaimedStageList.Set(engine::Json::ArrayOf(claimedStageList).Dump());
+    kFinalRewardClaimed.Set(dailyFinalRewardClaimed);
     if (hasTaskList)
-        SaveUtils::SetString(kDailyTask, engine::Json::ArrayOf(_currentDailyTasks).Dump());
+        kDailyTask.Set(engine::Json::ArrayOf(_currentDailyTasks).Dump());
     else
-        SaveUtils::DeleteKey(kDailyTask);
+        kDailyTask.Delete();
 }
 
 void System::ClearData() {
-    for (const char* key : {kStartTime, kSaveDataDic, kFinalRewardClaimed, kDailyTask})
-        SaveUtils::DeleteKey(key);
+    for (const StoredKeyBase* key :
+         std::initializer_list<const StoredKeyBase*>{&kStartTime, &kSaveDataDic, &kFinalRewardClaimed, &kDailyTask})
+        key->Delete();
 }
 
 void System::TryResetData() {
@@ -241,7 +242,7 @@ void System::ClaimTaskReward(const JigsawTaskGoal& row) {
 void System::ClaimDailyFinalReward() {
     Grant(dailyFinalReward);
     dailyFinalRewardClaimed = true;
-    SaveUtils::SetBool(kFinalRewardClaimed, true);
+    kFinalRewardClaimed.Set(true);
 }
 
 // --- The stage track ---

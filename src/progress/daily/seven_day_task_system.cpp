@@ -5,9 +5,9 @@
 #include "events/jigsaw/activity_system_jigsaw.h"
 #include "platform/common/event_manager.h"
 #include "platform/config/config_service.h"
-#include "platform/storage/save_utils.h"
 #include "platform/time/timer_system.h"
 #include "progress/goals/game_action_handler.h"
+#include "services/save/stored_key.h"
 #include "ui/hud/common_ui_system.h"
 
 using System = SevenDayTaskSystem;
@@ -15,10 +15,10 @@ using Qelm::EventManager::EventManager;
 
 namespace {
 
-constexpr auto kStartTime = "SD_SevenDayTask_startTime";
-constexpr auto kSaveDataDic = "SD_SevenDayTask_saveDataDic";
-constexpr auto kCurScore = "SD_SevenDayTask_curScore";
-constexpr auto kClaimedStageList = "SD_SevenDayTask_claimedStageList";
+const StoredText kStartTime{"SD_SevenDayTask_startTime"};
+const StoredText kSaveDataDic{"SD_SevenDayTask_saveDataDic"};
+const StoredInt kCurScore{"SD_SevenDayTask_curScore"};
+const StoredText kClaimedStageList{"SD_SevenDayTask_claimedStageList"};
 
 // The start of the run that the week follows: the event shop's while it runs, else the jigsaw event's.
 std::optional<engine::DateTimeOffset> RunStart() {
@@ -34,8 +34,9 @@ std::optional<engine::DateTimeOffset> RunStart() {
 } // namespace
 
 void System::ClearData() {
-    for (const char* key : {kStartTime, kSaveDataDic, kCurScore, kClaimedStageList})
-        SaveUtils::DeleteKey(key);
+    for (const StoredKeyBase* key :
+         std::initializer_list<const StoredKeyBase*>{&kStartTime, &kSaveDataDic, &kCurScore, &kClaimedStageList})
+        key->Delete();
 }
 
 void System::LoadRemoteConfig() {
@@ -53,11 +54,11 @@ void System::LoadRemoteConfig() {
 }
 
 void System::LoadData() {
-    if (const std::string text = SaveUtils::GetString(kSaveDataDic); !text.empty()) {
+    if (const std::string text = kSaveDataDic.Get(); !text.empty()) {
         saveDataDic = TaskSaveData::ReadMap(engine::Json::Parse(text));
     }
-    curScore = SaveUtils::GetInt(kCurScore, 0);
-    if (const std::string text = SaveUtils::GetString(kClaimedStageList); !text.empty()) {
+    curScore = kCurScore.Get(0);
+    if (const std::string text = kClaimedStageList.Get(); !text.empty()) {
         claimedStageList.clear();
         const engine::Json stages = engine::Json::Parse(text);
         for (const engine::Json& threshold : stages.Items())
@@ -66,9 +67,9 @@ void System::LoadData() {
 }
 
 void System::SaveData() const {
-    SaveUtils::SetString(kSaveDataDic, TaskSaveData::WriteMap(saveDataDic).Dump());
-    SaveUtils::SetInt(kCurScore, curScore);
-    SaveUtils::SetString(kClaimedStageList, engine::Json::ArrayOf(claimedStageList).Dump());
+    kSaveDataDic.Set(TaskSaveData::WriteMap(saveDataDic).Dump());
+    kCurScore.Set(curScore);
+    kClaimedStageList.Set(engine::Json::ArrayOf(claimedStageList).Dump());
 }
 
 void System::InitInProgressTasks() {

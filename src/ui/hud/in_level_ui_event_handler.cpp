@@ -36,6 +36,7 @@
 #include "services/config/app_config.h"
 #include "services/module/friend_service.h"
 #include "services/module/qz_services.h"
+#include "services/save/stored_key.h"
 #include "settings/text/localization_components.h"
 #include "settings/text/script_localization.h"
 #include "social/friends_system.h"
@@ -52,7 +53,7 @@ using namespace hud;
 
 namespace {
 
-constexpr auto kLastLoginDateKey = "LastLoginDate";
+const StoredText kLastLoginDateKey{"LastLoginDate"};
 constexpr int kMostPowerWithoutFriends = 7;
 constexpr int kLevelsWithMergeTip = 3;
 
@@ -211,10 +212,10 @@ void InLevel_UIEventHandler::StartAutomaticPanels(bool atHome) {
 
 void InLevel_UIEventHandler::RegisterLoginDay() {
     const std::string today = engine::DateTime::Now().ToString("yyyyMMdd");
-    if (SaveUtils::GetString(kLastLoginDateKey) == today)
+    if (kLastLoginDateKey.Get() == today)
         return;
     GameActionHandler::RegisterAction(GameActionTypeID::Login, nullptr);
-    SaveUtils::SetString(kLastLoginDateKey, today);
+    kLastLoginDateKey.Set(today);
 }
 
 void InLevel_UIEventHandler::UpdateHeadLineThreeCombine() {

@@ -1,4 +1,5 @@
 #include "engine/rig/rig.h"
+#include "game/consts.h"
 #include "match3/bridge/match3_panel_data.h"
 #include "match3/bridge/match3_reward_manager.h"
 #include "match3/engine/core/add_moves_data.h"
@@ -146,7 +147,7 @@ TEST_F(LevelFlow, AWinEndsOnceAndOnlyAfterItsBonusPhase) {
     ASSERT_TRUE(RunUntil([] { return LevelController::CurrentLevel() > kPictureLevel; }, 60));
     EXPECT_EQ(Level().Moves(), 0);
     EXPECT_EQ(Controller().levelLog.moveStepLeft, 4);
-    EXPECT_EQ(Match3UI_YouWin::kUnreportedWinsKey.Get(0), 1);
+    EXPECT_EQ(Consts::SaveKey_Goal_Match3_FinishLevelTimes.Get(0), 1);
 
     Controller().SkipWin();
     RunFor(2);

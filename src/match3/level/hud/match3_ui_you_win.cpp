@@ -2,14 +2,13 @@
 
 #include "engine/rig/rig.h"
 #include "engine/tween/tweens.h"
+#include "game/consts.h"
 #include "match3/level/hud/match3_ui_top_bar.h"
 #include "match3/level/level_controller.h"
 #include "match3/level/level_robot.h"
 #include "settings/audio/audio_manager.h"
 #include "settings/device/vibrate_system.h"
 #include "ui/framework/ui_system.h"
-
-const StoredInt Match3UI_YouWin::kUnreportedWinsKey{"Goal_Match3_FinishLevelTimes"};
 
 using engine::Tweens, match3::LevelController;
 
@@ -80,7 +79,7 @@ Routine Match3UI_YouWin::HideTween() {
 }
 
 Routine Match3UI_YouWin::OnHideUI() {
-    kUnreportedWinsKey.Set(kUnreportedWinsKey.Get(0) + 1);
+    Consts::SaveKey_Goal_Match3_FinishLevelTimes.Set(Consts::SaveKey_Goal_Match3_FinishLevelTimes.Get(0) + 1);
     LevelController::RecordContinueWin();
     if (const Ref<LevelController> controller = LevelController::Current())
         controller->OnHideCongratulationTip();

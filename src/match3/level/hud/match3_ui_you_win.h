@@ -1,6 +1,5 @@
 #pragma once
 
-#include "services/save/stored_key.h"
 #include "ui/framework/ui_panel_base.h"
 
 namespace engine {
@@ -11,8 +10,6 @@ class Rig;
 class Match3UI_YouWin : public UIPanelBase {
 public:
     static constexpr auto kName = "Match3UI_YouWin";
-    // The stored number of wins that the garden's goals have not heard of yet.
-    static const StoredInt kUnreportedWinsKey;
 
     void Describe(Fields& fields) override;
     void OnInitUI() override;
