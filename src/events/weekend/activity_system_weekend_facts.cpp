@@ -28,6 +28,12 @@ void RecountObjects(const facts::ObjectsChanged& change) {
     ActivitySystem_Weekend::Instance().RefreshOnDrawnObjectChanged(change.name);
 }
 
+// Its fog-area goals count the areas opened on its map.
+void CountFogLifted(const facts::FogLifted& lifted) {
+    if (!lifted.atHome)
+        ActivitySystem_Weekend::Instance().RefreshWeekendFogAreaGoalsProgress();
+}
+
 // While the event plays on its map, an object whose taps cost energy shows its tag while it has a tap left.
 void RefreshNeedEnergyTag(const facts::TapsChanged& change) {
     const Ref<DrawnObject>& obj = change.object;
@@ -55,6 +61,7 @@ void RefreshNeedEnergyTag(const facts::TapsChanged& change) {
     facts::OnMerged.Subscribe(facts::MergedStep::Packs, &GiveMergePack);
     facts::OnObjectsChanged.Subscribe(&RecountObjects);
     facts::OnTapsChanged.Subscribe(&RefreshNeedEnergyTag);
+    facts::OnFogLifted.Subscribe(&CountFogLifted);
     return true;
 }();
 

@@ -41,6 +41,24 @@ struct Harvested {
 
 inline constinit Fact<Harvested> OnHarvested;
 
+// The player has sold an object, or thrown it away for nothing.
+struct Sold {
+    engine::Ref<DrawnObject> object;
+    std::string name;
+    // 0 for one thrown away.
+    int coins = 0;
+};
+
+inline constinit Fact<Sold> OnSold;
+
+// A fog area has gone, and the land under it is open.
+struct FogLifted {
+    // Of a home; else of a level or an event's map.
+    bool atHome = false;
+};
+
+inline constinit Fact<FogLifted> OnFogLifted;
+
 // An object's taps may have changed: it came into play or back to life, was tapped or recharged.
 struct TapsChanged {
     engine::Ref<DrawnObject> object;

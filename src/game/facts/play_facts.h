@@ -4,6 +4,15 @@
 
 namespace facts {
 
+// A level of the garden has been won.
+struct LevelWon {
+    int levelIndex = 0;
+    // This one among them.
+    int timesWon = 0;
+};
+
+inline constinit Fact<LevelWon> OnLevelWon;
+
 // A match-3 level has been won, or lost: out of moves and offers, stuck on its board, or given up.
 struct Match3Ended {
     bool won = false;

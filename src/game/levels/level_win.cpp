@@ -7,6 +7,7 @@
 #include "engine/values/json.h"
 #include "fx/tween/game_tween.h"
 #include "game/consts.h"
+#include "game/facts/play_facts.h"
 #include "game/game.h"
 #include "game/levels/challenge_level_controller.h"
 #include "game/levels/level.h"
@@ -19,7 +20,6 @@
 #include "garden/creatures/owned_monster_manager.h"
 #include "garden/extras/save_load.h"
 #include "platform/bridge/analytics_utils.h"
-#include "progress/daily/daily_goals_manager.h"
 #include "services/analytics/level_utils.h"
 #include "services/analytics/qz_analytics_helper.h"
 #include "services/save/mm_helper.h"
@@ -46,8 +46,6 @@ constexpr float kPauseAfterStamp = 0.15f;
 constexpr float kPauseBeforeHighScore = 0.2f;
 
 constexpr auto kHighScoreBanner = "通关了！";
-// The first win of this level opens the daily goals, and does not count for them.
-constexpr int kDailyGoalsLevelIndex = 4;
 
 template <class T>
 T TakeFirst(std::vector<T>& list) {
@@ -334,8 +332,7 @@ void Level::FinishWin() {
     Data->HighScore = std::max(Data->HighScore, Points);
     if (Data->BestTime <= 0 || m_playerTime.Time() < Data->BestTime)
         Data->BestTime = m_playerTime.Time();
-    if (Data->TimesWon > 1 || Data->LevelIndex != kDailyGoalsLevelIndex)
-        DailyGoalsManager::RegistActionSatisfyOnce(GameActionTypeID::CompleteLevel);
+    facts::OnLevelWon.Raise({Data->LevelIndex, Data->TimesWon});
     SaveStatsAndLeave();
 }
 

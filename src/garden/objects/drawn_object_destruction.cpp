@@ -15,12 +15,11 @@
 #include "fx/components/component_object_info_bar.h"
 #include "fx/components/component_projectile_launcher.h"
 #include "fx/tween/game_tween.h"
+#include "game/facts/garden_facts.h"
 #include "game/game.h"
 #include "garden/board/fog_group_id.h"
 #include "garden/board/life/component_life_particle.h"
 #include "garden/board/meta_cell.h"
-#include "progress/daily/daily_goals_manager.h"
-#include "progress/goals/game_action_type_id.h"
 #include "services/analytics/econ_types.h"
 #include "settings/audio/audio_manager.h"
 #include "settings/text/script_localization.h"
@@ -99,7 +98,7 @@ void DrawnObject::Event_TrySellConfirmed() {
     AudioManager::Instance()->Play(pays ? AudioManager::SFX_SellKaching : AudioManager::SFX_ItemTrashed);
     DragonBookPip::TryUpdateDragonBookPIP(this);
     Globals::CreateFromPrefabAt("ParticleRoot_SellOrTrash", X(), Y(), Z());
-    DailyGoalsManager::RegistActionSatisfyOnce(GameActionTypeID::SellAnyItem);
+    facts::OnSold.Raise({this, Definition->PrefabName, pays ? SellValue() : 0});
 }
 
 void DrawnObject::DestroyDrawnObject_Immediate(DeathReasonID deathReason) {

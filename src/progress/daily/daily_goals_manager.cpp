@@ -3,6 +3,8 @@
 #include "core/debug/debug_setting.h"
 #include "core/formats/qz_binary.h"
 #include "economy/rewards/reward_item.h"
+#include "game/facts/garden_facts.h"
+#include "game/facts/play_facts.h"
 #include "game/facts/wallet_facts.h"
 #include "garden/objects/drawn_object.h"
 #include "platform/time/timer_system.h"
@@ -48,7 +50,20 @@ void CountSpending(const facts::Spent& spent) {
         Manager::RegistSpendAction(Action::CurrencySpend, spent.amount);
 }
 
-[[maybe_unused]] const bool kCountsSpending = (facts::OnSpent.Subscribe(facts::SpentStep::Goals, &CountSpending), true);
+// The first win of this level opens the daily goals, and does not count for them.
+constexpr int kDailyGoalsLevelIndex = 4;
+
+void CountLevelWon(const facts::LevelWon& won) {
+    if (won.timesWon > 1 || won.levelIndex != kDailyGoalsLevelIndex)
+        Manager::RegistActionSatisfyOnce(Action::CompleteLevel);
+}
+
+[[maybe_unused]] const bool kListens = [] {
+    facts::OnSpent.Subscribe(facts::SpentStep::Goals, &CountSpending);
+    facts::OnSold.Subscribe(+[](const facts::Sold&) { Manager::RegistActionSatisfyOnce(Action::SellAnyItem); });
+    facts::OnLevelWon.Subscribe(&CountLevelWon);
+    return true;
+}();
 
 engine::DateTime ServerToday() {
     return TimerSystem::ServerUtcNow().UtcDateTime().Date();

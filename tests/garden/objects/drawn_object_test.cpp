@@ -105,6 +105,8 @@ TEST_F(DrawnObjectTest, PowerIsTakenOffOnlyWhenItWasAddedAndOnlyOnce) {
 }
 
 TEST_F(DrawnObjectTest, ASaleIsPaidOnce) {
+    std::vector<int> toldCoins;
+    facts::OnSold.Subscribe(this, [&](const facts::Sold& sold) { toldCoins.push_back(sold.coins); });
     const auto stone = Place("Stone_1_Root", {{0, 0}});
     stone->SetDynamicSellValue(5);
     const int before = Currencies::GetCurrencyAmount(CurrencyID::Emblems);
@@ -113,6 +115,7 @@ TEST_F(DrawnObjectTest, ASaleIsPaidOnce) {
     RunFor(1);
     EXPECT_FALSE(stone);
     EXPECT_EQ(Currencies::GetCurrencyAmount(CurrencyID::Emblems), before + 5);
+    EXPECT_EQ(toldCoins, std::vector{5});
 }
 
 TEST_F(DrawnObjectTest, OverlappingCreationsTakeDifferentFootprints) {

@@ -2,9 +2,9 @@
 
 #include "economy/shop_bookkeeping.h"
 #include "engine/canvas/slider.h"
-#include "events/weekend/activity_system_weekend.h"
 #include "fx/components/component_progress_meter.h"
 #include "fx/tween/game_tween.h"
+#include "game/facts/garden_facts.h"
 #include "game/game.h"
 #include "game/levels/level.h"
 #include "game/levels/level_data.h"
@@ -488,12 +488,12 @@ void Component_FogArea::DestroyFogArea() {
     if (m_areaRoot)
         Destroy(m_areaRoot);
 
-    if (Game::InAHomeArea()) {
+    const bool atHome = Game::InAHomeArea();
+    if (atHome)
         TheFog().SetVisibilityOfFogUI();
-    } else {
+    else
         NotifyNeighborsToCheckVisibility();
-        ActivitySystem_Weekend::Instance().RefreshWeekendFogAreaGoalsProgress();
-    }
+    facts::OnFogLifted.Raise({atHome});
     HintAtScrollLock();
 }
 
