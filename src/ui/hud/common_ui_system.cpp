@@ -10,6 +10,7 @@
 #include "economy/shops/uber_shop_system.h"
 #include "engine/values/values.h"
 #include "fx/components/component_object_info_bar.h"
+#include "game/facts/share_facts.h"
 #include "game/game.h"
 #include "game/levels/level_data.h"
 #include "garden/board/fog_group_id.h"
@@ -26,7 +27,6 @@
 #include "services/cloud/qz_user_model.h"
 #include "services/module/friend_service.h"
 #include "services/module/qz_services.h"
-#include "social/friends_system.h"
 #include "ui/framework/toast.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_panel_scene_change.h"
@@ -331,7 +331,5 @@ void CommonUISystem::ShowOrHide_CommonBtn() {
 
 void CommonUISystem::OnShareSuccess(const std::string& payload) {
     Toast::Instance().ShowTip("Script/Share_Success", InfoTextColorID::Green, TextTypeID::LocKey);
-    const std::vector<std::string> parts = engine::Split(payload, '|');
-    if (parts.size() == 2 && parts.front() == "shareTofriend")
-        FriendsSystem::Instance().OnShareFriendSuccessCB();
+    facts::OnShared.Raise({payload});
 }

@@ -8,10 +8,6 @@
 #include "economy/shops/uber_shop_system.h"
 #include "engine/render/sprite.h"
 #include "engine/values/values.h"
-#include "events/cards/collect_card_system.h"
-#include "events/event_shop/activity_system_event_shop.h"
-#include "events/jigsaw/activity_system_jigsaw.h"
-#include "events/mushroom/activity_system_mushroom.h"
 #include "events/weekend/activity_system_weekend.h"
 #include "events/weekend/weekend_event_bg_root.h"
 #include "game/consts.h"
@@ -44,6 +40,7 @@
 #include "ui/framework/ui_system.h"
 #include "ui/hud/common_ui_system.h"
 #include "ui/hud/hud_parts.h"
+#include "ui/hud/level_ready_rows.h"
 #include "ui/hud/ui_panel_main_panel.h"
 #include "ui/widgets/dragon_book_pip.h"
 
@@ -183,26 +180,13 @@ void InLevel_UIEventHandler::StartEventsOrFirstTutorial() {
         return;
     }
     CommonUISystem::Instance()->InitRemoteActivity(false);
-    ActivitySystem_Jigsaw::Instance().TaskCheck_HaveHealedLandTotal();
-    ActivitySystem_Jigsaw::Instance().TaskCheck_RefreshHaveObjectGoals();
-    ActivitySystem_EventShop::Instance().TaskCheck_HaveHealedLandTotal();
-    ActivitySystem_EventShop::Instance().TaskCheck_RefreshHaveObjectGoals();
-    ActivitySystem_Mushroom::Instance().ReplaceLastEventDrawnObjects();
+    hud::RunLevelReady(hud::LevelReadyStage::EventsStarted, Game::InAHomeArea());
 }
 
 void InLevel_UIEventHandler::StartAutomaticPanels(bool atHome) {
-    ActivitySystem_Weekend& weekend = ActivitySystem_Weekend::Instance();
-    weekend.RefreshWeekendFogAreaGoalsProgress();
-    weekend.HideLoadingUI();
-    weekend.ShowEnterDialogue();
-
+    hud::RunLevelReady(hud::LevelReadyStage::BeforeAutomaticPanels, atHome);
     CommonUISystem::Instance()->AutoShowActivityUI();
-    CommonUISystem::Instance()->ShowOrHideCardIcon(false);
-    CollectCardSystem_Forest::Instance().TryCheckCollectCardSystem([atHome](bool success) {
-        CommonUISystem::Instance()->ShowOrHideCardIcon(success);
-        if (success && atHome)
-            CollectCardSystem_Forest::Instance().TryStartCollectGuide();
-    });
+    hud::RunLevelReady(hud::LevelReadyStage::AfterAutomaticPanels, atHome);
 
     if (Game::InAHomeArea()) {
         ElfStoreHouseManager::Instance().TryOpenTip();

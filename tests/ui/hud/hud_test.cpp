@@ -17,6 +17,7 @@
 #include "ui/hud/hud_entry.h"
 #include "ui/hud/hud_parts.h"
 #include "ui/hud/in_level_ui_event_handler.h"
+#include "ui/hud/level_ready_rows.h"
 #include "ui/hud/merge_help_panel_system.h"
 #include "ui/hud/panels/level_panels.h"
 #include "ui/hud/ui_panel_main_panel.h"
@@ -169,6 +170,19 @@ TEST(AutoShow, TheStepsRunInTheirOrder) {
     for (const hud::AutoShowRow& step : Registry<hud::AutoShowRow>::All())
         places.push_back(step.place);
     EXPECT_EQ(places, (std::vector<int>{20, 30, 41, 42, 43, 44, 45, 46, 47, 60}));
+}
+
+TEST(LevelReady, TheFeaturesRowsRunInTheirStagesAndPlaces) {
+    std::vector<std::pair<hud::LevelReadyStage, int>> rows;
+    for (const hud::LevelReadyRow& row : Registry<hud::LevelReadyRow>::All())
+        rows.push_back(row.Order());
+    using enum hud::LevelReadyStage;
+    // the jigsaw, the event shop, the mushroom event; the weekend; the card album
+    EXPECT_EQ(rows, (std::vector<std::pair<hud::LevelReadyStage, int>>{{EventsStarted, 10},
+                                                                       {EventsStarted, 20},
+                                                                       {EventsStarted, 30},
+                                                                       {BeforeAutomaticPanels, 10},
+                                                                       {AfterAutomaticPanels, 10}}));
 }
 
 TEST_F(Hud, OverlappingIconLoadsLeaveOneIcon) {

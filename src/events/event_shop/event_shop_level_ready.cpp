@@ -1,0 +1,16 @@
+// Once the events have started for a place, the event shop recounts its tasks of healed land and owned objects.
+
+#include "events/event_shop/activity_system_event_shop.h"
+#include "ui/hud/level_ready_rows.h"
+
+namespace {
+
+void RecountTasks(bool) {
+    ActivitySystem_EventShop& shop = ActivitySystem_EventShop::Instance();
+    shop.TaskCheck_HaveHealedLandTotal();
+    shop.TaskCheck_RefreshHaveObjectGoals();
+}
+
+[[maybe_unused]] const bool kRow = hud::AddLevelReady({hud::LevelReadyStage::EventsStarted, 20, RecountTasks});
+
+} // namespace
