@@ -71,6 +71,23 @@ TEST_F(Hud, AGoalsRewardSurvivesLeavingAtOnce) {
     EXPECT_TRUE(RunUntil([] { return Count("Loot_Orb_1_Root") == 1; }));
 }
 
+TEST_F(Hud, EveryGoalsCurrenciesArriveAfterLeavingAtOnce) {
+    const int coins = Currencies::GetCurrencyAmount(CurrencyID::Emblems);
+    const int stones = Currencies::GetCurrencyAmount(CurrencyID::Stone);
+    for (const auto& [name, amount] : {std::pair{"Coin", 7}, {"Stone", 3}}) {
+        const auto goal = MakeShared<Goal>();
+        goal->LevelID = Level::LevelHomeID;
+        RewardPackContainer reward;
+        reward.AddReward({name, amount});
+        goal->SetRewardV2(reward);
+        InLevel_UIEventHandler::Instance()->CompleteGoal(0, goal, 1);
+    }
+    EnterLevel("Level_1_1");
+    RunFor(2);
+    EXPECT_EQ(Currencies::GetCurrencyAmount(CurrencyID::Emblems), coins + 7);
+    EXPECT_EQ(Currencies::GetCurrencyAmount(CurrencyID::Stone), stones + 3);
+}
+
 // The info panel still offers the skip for a moment after the goal was reached.
 TEST_F(Hud, SkippingAGoalThatIsAlreadyReachedCostsNothing) {
     EnterLevel("Level_1_1");

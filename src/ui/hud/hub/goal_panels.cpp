@@ -229,9 +229,11 @@ Routine InLevel_UIEventHandler::CelebrateAndReward(int uiIndex, Shared<Goal> goa
 }
 
 void InLevel_UIEventHandler::StoreOwedRewards() {
-    RewardPackSystem::Rewards currencies;
+    // All goals' rewards are sorted at once, for the sorting starts its list of currencies afresh.
+    RewardPackSystem::Rewards owed, currencies;
     for (const Shared<Goal>& goal : std::exchange(m_owedRewards, {}))
-        RewardPackSystem::Instance().AddRewardPackItem(goal->RewardPackItems(), currencies);
+        std::ranges::copy(goal->RewardPackItems(), std::back_inserter(owed));
+    RewardPackSystem::Instance().AddRewardPackItem(owed, currencies);
     if (!currencies.empty())
         RewardPackSystem::Instance().GiveReward(currencies, false);
 }
