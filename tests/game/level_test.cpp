@@ -7,6 +7,8 @@
 #include "game/levels/challenge_level_controller.h"
 #include "game/levels/level_data.h"
 #include "garden/board/board.h"
+#include "garden/creatures/monster.h"
+#include "garden/creatures/owned_monster_manager.h"
 #include "match3/level/level_controller.h"
 #include "platform/storage/save_utils.h"
 #include "progress/tips/tome_tip.h"
@@ -133,6 +135,22 @@ TEST_F(Levels, TheAutoSaveStoresTheEssentialsAndTakesRewardsOnlyIntoAWholeHome) 
     QzSaveLoad::AutoSaveLevel();
     EXPECT_FALSE(SaveUtils::HasKey("_BringHome"));
     EXPECT_TRUE(SaveUtils::HasKey("Level_Home"));
+}
+
+// The home's creatures are stored apart from its board, from records that the auto-save first brings up to date.
+TEST_F(Levels, TheAutoSaveStoresTheCreaturesAsTheyAreNow) {
+    BootToHome();
+    Monster::Cheat_AllAutonomyOn = false;
+    const Ref<Monster> owned = DrawnObject::Create("GardenElf_009_Lv1")->AsMonster();
+    Tick(2);
+    ASSERT_TRUE(OwnedMonsterManager::MonsterBelongsInOwnedList(owned));
+    owned->SetRootPosition(owned->X() + 3, owned->Y() + 2);
+    const Vector3 now = owned->RootPosition();
+    QzSaveLoad::AutoSaveLevel();
+
+    const Shared<SaveData_OwnedMonsters> stored = QzSaveLoad::LoadMonsters();
+    ASSERT_TRUE(stored && stored->OwnedMonsters.ContainsKey(owned->GUID()));
+    EXPECT_EQ(stored->OwnedMonsters.At(owned->GUID())->m_position, now);
 }
 
 } // namespace

@@ -119,6 +119,9 @@ void QzSaveLoad::SaveCamp(const Shared<Level>& camp) {
 // taken.
 void QzSaveLoad::AutoSaveLevel() {
     const Shared<Level> level = Game::Instance()->CurrentLevel;
+    // The creatures' records are brought up to date from the board first, as leaving it does.
+    if (level->LoadComplete)
+        OwnedMonsterManager::UpdateAllOwnedMonsterDataFromCurrentLevel();
     const SaveObjects essentials = GetEssentialSaveObjects();
     if (SaveWithLevel(essentials, *level) && level->Data->IsAHomeArea) {
         ClearBringHomeData();
