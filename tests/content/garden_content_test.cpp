@@ -173,9 +173,8 @@ TEST_F(GardenContent, TemplatesPicturesSoundsAndCurvesExist) {
 #undef CLIP
 #undef CLIP_SET
     };
-    for (const auto& [table, column] : {std::pair{"object_definitions", "On Tap: Audio"},
-                                        {"projectiles", "SFX - Hit"},
-                                        {"projectiles", "SFX - Shoot"}}) {
+    // The taps' sounds are played in the taps' tests.
+    for (const auto& [table, column] : {std::pair{"projectiles", "SFX - Hit"}, {"projectiles", "SFX - Shoot"}}) {
         for (const std::string& name : Column(table, column))
             EXPECT_TRUE(name.empty() || sounds.contains(name) || engine::AudioClip::Find(name))
                 << table << ", " << column << ": " << name;

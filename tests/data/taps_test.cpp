@@ -5,6 +5,7 @@
 #include "data/taps/on_tap_behavior_definition.h"
 #include "data/taps/ui_panel_drawn_object_next_recharge.h"
 #include "economy/currencies.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/world.h"
 #include "garden/objects/meadow_test.h"
 #include "progress/tips/tome_tip.h"
@@ -39,6 +40,23 @@ protected:
         return stones;
     }
 };
+
+// A row's tap sound is one of the sound manager's slots or a clip of its own name.
+TEST_F(Taps, EveryTapSoundThatARowNamesPlays) {
+    std::vector<std::string> heard;
+    engine::AudioSource::ClipStarted().Subscribe(this, [&heard](const AudioClip& clip) { heard.push_back(clip.name); });
+    int named = 0;
+    for (const auto& [name, kind] : MatchObjectDefinition::Definitions) {
+        if (!kind->TapBehavior || !kind->TapBehavior->HasTapAudioClip())
+            continue;
+        ++named;
+        heard.clear();
+        kind->TapBehavior->PlayTapClip({});
+        RunFor(0.5);
+        EXPECT_EQ(heard.size(), 1U) << name;
+    }
+    EXPECT_GT(named, 10);
+}
 
 TEST_F(Taps, AChestDropsItsLootAndBonusAndGoes) {
     const auto chest = PlaceChest(R"({"On Tap: Create": "Bush_2", "On Tap: Creation Count": "4", "On Tap: Die": "x",

@@ -5,15 +5,25 @@
 
 using engine::AssetHandle, engine::Assets;
 
+namespace {
+
+// A row names one of the manager's slots or, when none has that name, a clip of its own.
+Shared<AudioClip> SlotOrClip(std::string_view name) {
+    if (Shared<AudioClip> slot = AudioManager::Instance()->GetClipByVariableName(name))
+        return slot;
+    return engine::AudioClip::Find(name);
+}
+
+} // namespace
+
 Shared<AudioClip> AudioClipRef::AudioClip() {
     if (_audioClip || _clipName.empty() || !AudioManager::Exists())
         return _audioClip;
     if (!_addressable)
-        return _audioClip = AudioManager::Instance()->GetClipByVariableName(_clipName);
+        return _audioClip = SlotOrClip(_clipName);
 
     Assets::LoadAsync<engine::AudioClip>(_clipName).OnCompleted(Guard(this, [this](const AssetHandle& load) {
-        _audioClip = load.Succeeded() ? load.Result<engine::AudioClip>()
-                                      : AudioManager::Instance()->GetClipByVariableName(_clipName);
+        _audioClip = load.Succeeded() ? load.Result<engine::AudioClip>() : SlotOrClip(_clipName);
     }));
     return nullptr;
 }
@@ -30,7 +40,7 @@ void AudioClipRef::LoadAndPlay(Vector2 location) {
         return;
     }
     if (!_audioClip)
-        _audioClip = AudioManager::Instance()->GetClipByVariableName(_clipName);
+        _audioClip = SlotOrClip(_clipName);
     AudioManager::Instance()->PlayAt(_audioClip, location);
 }
 
