@@ -139,13 +139,31 @@ TEST_F(Shops, TheStockComesBackFromItsEntriesAndTheMysteryOpensWhenTheTiersSellO
     entries = {Entry("a", 2, 2), Entry("b", 1, 1), Entry("gone", 3, 0), Entry("m", 1, 0)};
     entries[0]->m_prefabId = "Water_2";
     Timed::LoadItemsForSmartTimedShopFromSave();
-    ASSERT_EQ(Timed::smartTimedShopIds.size(), 3u) << "a row that left the table restores nothing";
+    ASSERT_EQ(Timed::smartTimedShopIds.size(), 4u);
+    EXPECT_FALSE(Timed::smartTimedShopIds[2]) << "a row that left the table keeps its slot, empty";
+    EXPECT_EQ(Timed::smartTimedShopIds[3]->TimedShopId, "m");
     EXPECT_EQ(Timed::smartTimedShopIds[0]->PrefabName, "Water_2");
     EXPECT_EQ(Timed::smartTimedShopIds[0]->SaleLimit, 2);
     EXPECT_FALSE(Timed::IsMysteryItemUnlocked());
 
     entries[2] = Entry("c", 3, 3);
     EXPECT_TRUE(Timed::IsMysteryItemUnlocked());
+}
+
+// The badge of the day's tab weighs each price in the currency of its row.
+TEST_F(Shops, TheTimedBadgeCountsWhatEachRowsCurrencyCanPay) {
+    Timed::GenerateItemsForSmartTimedShop();
+    ASSERT_GE(Timed::smartTimedShopIds.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        Timed::smartTimedShopIds[i]->CurrencyType = i == 0 ? CurrencyID::Emblems : CurrencyID::Premium;
+        ShopSaveManager::SmartTimedShopEntries[i]->m_timesPurchased = 0;
+    }
+    const int coins = Timed::smartTimedShopIds[0]->GetCurrentCost();
+    Currencies::RestoreCurrencyAmount(CurrencyID::Emblems, coins);
+    Currencies::RestoreCurrencyAmount(CurrencyID::Premium, 0);
+    Timed::RefreshCountButtonAndPips();
+    ASSERT_GT(coins, 0);
+    EXPECT_EQ(Timed::TimedShopCanAffordCount, 1) << "the coins pay for the coin row alone";
 }
 
 TEST_F(Shops, ANewStockGivesEachSlotALimitWithinItsRange) {

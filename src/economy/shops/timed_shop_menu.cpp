@@ -136,15 +136,17 @@ void Menu::LoadItemFromSave(size_t entryIndex, const Definitions& definitions) {
     if (entryIndex >= entries.size())
         return;
     const SaveData_TimedShopEntry& entry = *entries[entryIndex];
-    for (const Shared<Item>& row : definitions) {
-        if (row->TimedShopId != entry.m_timedShopId)
-            continue;
-        row->ObjectDef = MatchObjectDefinition::GetDefinition(entry.m_prefabId);
-        row->PrefabId = entry.m_prefabId;
-        row->SaleLimit = entry.m_saleLimit;
-        row->PrefabName = row->ObjectDef ? row->ObjectDef->PrefabName : entry.m_prefabId;
-        smartTimedShopIds.push_back(row);
+    const auto row = std::ranges::find(definitions, entry.m_timedShopId, &Item::TimedShopId);
+    if (row == definitions.end()) {
+        smartTimedShopIds.push_back(nullptr); // a row that left the table keeps its slot, empty
+        return;
     }
+    Item& item = **row;
+    item.ObjectDef = MatchObjectDefinition::GetDefinition(entry.m_prefabId);
+    item.PrefabId = entry.m_prefabId;
+    item.SaleLimit = entry.m_saleLimit;
+    item.PrefabName = item.ObjectDef ? item.ObjectDef->PrefabName : entry.m_prefabId;
+    smartTimedShopIds.push_back(*row);
 }
 
 bool Menu::IsMysteryItemUnlocked() {
@@ -160,10 +162,11 @@ void Menu::RefreshCountButtonAndPips() {
         for (size_t i = 0; i < smartTimedShopIds.size(); ++i) {
             if (i == kMysteryIndex && !mystery)
                 continue;
+            if (!smartTimedShopIds[i])
+                continue;
             const Item& item = *smartTimedShopIds[i];
             const Shared<SaveData_TimedShopEntry> entry = ShopSaveManager::GetSaveDataForTimedShopDefinition(item);
-            // Every price is weighed as gems here, as the badge has always done.
-            if (entry && !SoldOut(*entry) && Currencies::CanAfford(CurrencyID::Premium, item.GetCurrentCost()))
+            if (entry && !SoldOut(*entry) && Currencies::CanAfford(item.CurrencyType, item.GetCurrentCost()))
                 ++affordable;
         }
         TimedShopNewItemCount = 0;
@@ -250,7 +253,7 @@ Task<> Menu::UpdateAllMenuItems() {
         co_return;
     Destroy(NGUI_MysteryItemUnlockPanel->Object());
     NGUI_MysteryItemUnlockPanel = nullptr;
-    if (smartTimedShopIds.size() > kMysteryIndex)
+    if (smartTimedShopIds.size() > kMysteryIndex && smartTimedShopIds[kMysteryIndex])
         co_await AddItem(smartTimedShopIds[kMysteryIndex], false);
 }
 
