@@ -281,9 +281,10 @@ void UIPanel_EventShop::RefreshEventCoins() {
 void UIPanel_EventShop::UpdateCountDown() {
     const Shop& shop = TheShop();
     const engine::DateTimeOffset now = TimerSystem::ServerUtcNow();
-    if (shop.openEvent.CurrentOpenEvent)
-        hud::Write(t_CountDown,
-                   UIGlobal::GetFormatTime_BySecond_TwoUnit(shop.openEvent.CurrentOpenEvent->time_End - now));
+    // Once the run is over the count-down says nothing, rather than its last or a zero time.
+    const auto& run = shop.openEvent.CurrentOpenEvent;
+    const bool running = run && shop.ActivityState_ == ActivityState::Playing && run->time_End > now;
+    hud::Write(t_CountDown, running ? UIGlobal::GetFormatTime_BySecond_TwoUnit(run->time_End - now) : "");
     if (specialSales_EndTime >= now)
         hud::Write(t_SpecialPack_CountDown, UIGlobal::GetFormatTime_BySecond_TwoUnit(specialSales_EndTime - now));
 }

@@ -76,6 +76,20 @@ Json DescribePurchases() {
 
 const State kPurchases("purchases", "Whether each premium land and the starter pack was bought", DescribePurchases);
 
+Json DescribePack(const std::string& id) {
+    const auto pack = PremiumCurrencyPackDefinition::Get(id);
+    if (!pack)
+        return {};
+    Json gifts = Json::Array();
+    for (const GiftReward& gift : pack->Gifts())
+        gifts.Add(gift.name + "," + std::to_string(gift.num));
+    return Json::Object({{"gems", pack->NumberOfGems}, {"gifts", gifts}});
+}
+
+const Query kPack("pack[SAVE_ID]",
+                  "A pack of the catalogue, or one that a panel offers: gems, and gifts such as \"Coin,50\"",
+                  DescribePack);
+
 const State kStore("store",
                    "orders, the sandbox store's by purchase token; unconsumed, how many it would report again; "
                    "delivered, the tokens that the game has recorded",

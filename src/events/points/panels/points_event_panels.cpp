@@ -68,6 +68,14 @@ engine::TimeSpan TimeLeft(const PointsActivity& event) {
     return event.openEvent.CurrentOpenEvent->time_End - TimerSystem::ServerUtcNow();
 }
 
+// The count-down of a run, which says nothing once the run is over rather than a last or a zero time.
+std::string CountDownText(const PointsActivity& event, std::string (*format)(engine::TimeSpan)) {
+    const engine::TimeSpan left = TimeLeft(event);
+    if (event.ActivityState_ != ActivityState::Playing || left.Ticks() <= 0)
+        return "";
+    return format(left);
+}
+
 } // namespace
 
 // --- The event and its look ---
@@ -236,13 +244,11 @@ void UIPanel_PointsEvent::ClickShowMission() {
 }
 
 void UIPanel_PointsEvent::Update() {
-    if (Event().ActivityState_ != ActivityState::Playing)
-        return;
     timer += Time::Delta();
     if (timer < 1)
         return;
     timer -= 1;
-    Write(t_CountDown, UIGlobal::GetFormatTime_BySecond_ThreeUnit(TimeLeft(Event())));
+    Write(t_CountDown, CountDownText(Event(), &UIGlobal::GetFormatTime_BySecond_ThreeUnit));
 }
 
 // --- Help ---
@@ -312,7 +318,7 @@ Routine UIPanel_PointsEvent_Preview::OnHideUI() {
 void UIPanel_PointsEvent_Preview::UpdateSecond() {
     if (!tmp_CountDown)
         return;
-    Write(tmp_CountDown, UIGlobal::GetFormatTime_BySecond_TwoUnit(TimeLeft(Event())));
+    Write(tmp_CountDown, CountDownText(Event(), &UIGlobal::GetFormatTime_BySecond_TwoUnit));
 }
 
 void UIPanel_PointsEvent_Preview::HideUI() {
@@ -356,7 +362,7 @@ void UIPanel_PointsEvent_ShowLast::ChooseOffer(const std::vector<Shared<RewardIt
     const PointsEventLook& look = Look();
     std::vector<GiftReward> gifts;
     for (const Shared<RewardItem>& reward : rewards)
-        gifts.push_back({reward->PrefabName(), 1});
+        gifts.push_back({reward->PrefabName(), reward->Num()}); // as many as the rows show
     const auto offer = [&](const char* payID, float price) {
         premiumCurrencyPackDefinition =
             PremiumCurrencyPackDefinition::Register(look.endBuySaveID, payID, gifts, 0, price);
