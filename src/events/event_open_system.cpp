@@ -78,7 +78,7 @@ void EventOpenSystem::RefreshOpenEvent() {
         currentEvent.reset();
         return;
     }
-    currentEvent.emplace();
+    const auto previous = std::exchange(currentEvent, engine::OrderedMap<std::string, OpenEvent>());
     for (auto& [eventType, list] : *configs) {
         if (list.empty())
             continue;
@@ -98,6 +98,14 @@ void EventOpenSystem::RefreshOpenEvent() {
             deadline = openEvent.CurrentOpenEvent->time_ShowResult;
         else if (openEvent.NextOpenEvent)
             deadline = openEvent.NextOpenEvent->time_WarmUp;
+        // A run that ended, and that another type's refresh dropped before its results were shown, still has its
+        // listeners told at its show-result time.
+        const OpenEvent* before = previous ? previous->Find(eventType) : nullptr;
+        if (before && before->CurrentOpenEvent && before->CurrentOpenEvent != openEvent.CurrentOpenEvent) {
+            const DateTimeOffset shown = before->CurrentOpenEvent->time_ShowResult;
+            if (shown > TimerSystem::ServerUtcNow() && (deadline <= TimerSystem::ServerUtcNow() || shown < deadline))
+                deadline = shown;
+        }
 
         if (const auto* armed = timerDict_Refresh.Find(eventType)) {
             TimerSystem::RemoveTimer(*armed);

@@ -260,6 +260,22 @@ TEST_F(EventScheduleService, ATimerRefreshesEveryTypeAndTellsOnlyItsOwnListeners
     EXPECT_THAT(m_notes, IsEmpty());
 }
 
+// Another type's refresh between a run's end and its show-result drops the run from the table; its listeners are
+// still told at its show-result time.
+TEST_F(EventScheduleService, ARunDroppedByAnotherTypesRefreshIsStillToldAtItsShowResult) {
+    const DateTimeOffset now = TimerSystem::ServerUtcNow();
+    const auto at = [&](double seconds) { return now.AddSeconds(seconds).ToIsoString(); };
+    Schedule().LoadSchedule(EventOpenSystem::ParseSchedule(fmt::format(
+        R"({{"event_shop2": [{{"events": ["x"], "date": [{{"start": "{}", "end": "{}", "result": "{}"}}]}}],
+            "jigsaw2": [{{"events": ["y"], "date": [{{"start": "{}", "end": "{}"}}]}}]}})",
+        at(-10), at(2), at(10), at(5), at(600))));
+    Schedule().AddRefreshListener("event_shop2", {this, &EventScheduleService::HeardShop});
+    RunFor(7);
+    EXPECT_THAT(m_notes, IsEmpty()) << "the jigsaw's warm-up refreshed the table";
+    RunFor(5);
+    EXPECT_THAT(m_notes, ElementsAre("shop"));
+}
+
 // A date rule's search gives up after its ten-thousandth run, though it no longer walks them one by one.
 TEST(RepeatingWindows, ADateRuleStillGivesUpAfterTenThousandRuns) {
     const EventOpenConfig::Run first{At("2000-01-01T00:00:00Z"), At("2000-01-01T06:00:00Z"), At("2000-01-01T12:00:00Z"),
