@@ -156,4 +156,20 @@ TEST_F(CreatureBook, PreferringFivesLeavesFourCopiesUnmergeable) {
     Game::PreferDragonMerge5 = false;
 }
 
+// One of three copies gone by the time the merge is confirmed: nothing merges, and nothing is left recorded that
+// would stop the book from merging the object later.
+TEST_F(CreatureBook, AMergeWithTooFewCopiesLeavesNoPartnersBehind) {
+    Place("GardenElf_008_Egg", {{0, 0}, {1, 0}});
+    const Ref<DrawnObject> third = Place("GardenElf_008_Egg", {{2, 0}});
+    const auto controller = MakeShared<ElvesBookController>(nullptr);
+    const auto card = controller->Book().GetItems(kBreed).front();
+    third->DestroyDrawnObject(DeathReasonID::CheatUsed);
+    Tick(2);
+    controller->MergeConfirmed(card);
+    RunFor(1);
+    const Ref<DrawnObject> obj = DrawnObject::TryGetFromGuidMap(card->guid);
+    ASSERT_TRUE(obj);
+    EXPECT_TRUE(obj->MatchPartners().empty());
+}
+
 } // namespace

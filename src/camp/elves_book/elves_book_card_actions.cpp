@@ -152,13 +152,12 @@ Task<> ElvesBookController::MergeConfirmed(Shared<ElvesBookItem> data) {
             partners.push_back(other);
         }
     }
-    obj->SetMatchPartners(partners);
-
     if (engine::CountOf(group) != n) {
-        // The partners found stay recorded, so the book will not start a second merge of this object.
+        // Too few can merge: nothing is recorded, so that the book can merge this object once there are more.
         UISystem::Instance().HideAllUI();
         co_return;
     }
+    obj->SetMatchPartners(partners);
     for (const Ref<DrawnObject>& member : group)
         if (const Ref<Monster> monster = member->AsMonster())
             monster->TryEjectFromHome();
