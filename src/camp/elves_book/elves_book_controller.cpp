@@ -213,7 +213,10 @@ Task<> ElvesBookController::CreateFirstCardItem(Ref<ElvesBookItemView> buyEggIte
 
 Task<> ElvesBookController::UpdateTabViews(std::vector<Ref<ElvesBookTabView>> tabViews,
                                            std::vector<Shared<ElvesBookTab>> breeds) {
+    // The tabs are places that the breeds fill in their order; the focus follows the breed, which a discovery can
+    // move to another place.
     const Ref<ElvesBookTabView> active = view ? view->activeTab : nullptr;
+    const std::string activeBreed = active ? active->BreedID : "";
     ElvesBook::ClearMergeInfoCache();
     std::vector<Task<>> icons;
     for (size_t i = 0; i < tabViews.size() && i < breeds.size(); ++i) {
@@ -234,9 +237,12 @@ Task<> ElvesBookController::UpdateTabViews(std::vector<Ref<ElvesBookTabView>> ta
         tabView->SetElfPower(power);
         hud::Show(tabView->mergeIndicator, CanAnyMerge(breed->breedId()));
 
-        tabView->SetTabState(tabView == active     ? State::Focused
-                             : breed->isDiscovered ? State::Unfocused
-                                                   : State::Undiscovered);
+        const bool focused = active && breed->breedId() == activeBreed;
+        tabView->SetTabState(focused ? State::Focused : breed->isDiscovered ? State::Unfocused : State::Undiscovered);
+        if (focused && view) {
+            view->activeTab = tabView;
+            activeTabIndex = static_cast<int>(i);
+        }
         icons.push_back(tabView->SetIcon(breed->prefab));
     }
     for (Task<>& icon : icons)
