@@ -162,7 +162,12 @@ TEST_F(CreatureBook, AMergeWithTooFewCopiesLeavesNoPartnersBehind) {
     Place("GardenElf_008_Egg", {{0, 0}, {1, 0}});
     const Ref<DrawnObject> third = Place("GardenElf_008_Egg", {{2, 0}});
     const auto controller = MakeShared<ElvesBookController>(nullptr);
-    const auto card = controller->Book().GetItems(kBreed).front();
+    Shared<ElvesBookItem> card;
+    for (const auto& each : controller->Book().GetItems(kBreed)) {
+        if (each->guid != third->GUID())
+            card = each;
+    }
+    ASSERT_TRUE(card);
     third->DestroyDrawnObject(DeathReasonID::CheatUsed);
     Tick(2);
     controller->MergeConfirmed(card);
