@@ -16,7 +16,6 @@
 #include "economy/billing/billing.h"
 #include "economy/billing/premium_currency_pack_definition.h"
 #include "economy/currencies.h"
-#include "economy/piggy_bank/piggy_bank_system.h"
 #include "economy/rewards/reward_item.h"
 #include "events/battle_pass/battle_pass_activity.h"
 #include "events/battle_pass/competition_season.h"
@@ -131,11 +130,6 @@ void InitEvents() {
     DailyGoalsManager::Init();
 }
 
-void InitPiggyBankAndOrders() {
-    PiggyBankSystem::Instance().InitSystem();
-    DailyTaskOrderSystem::Instance().InitSystem();
-}
-
 void InitStorehouseAndMatch3Stock() {
     ElfStoreHouseManager::Instance().Info();
     Match3EnergyManager::Instance().Init();
@@ -193,7 +187,7 @@ constexpr Step kSteps[] = {
     {"World Map", ID::LoadWorldMap, LoadWaitingRewards},
     {"Breeds", ID::LoadBreeds, [] { GameData::breeds = ElvesBreedLoader::Load({"Breeds"}); }},
     {"Events", ID::Events, InitEvents},
-    {.work = InitPiggyBankAndOrders},
+    {.work = [] { DailyTaskOrderSystem::Instance().InitSystem(); }}, // after the piggy bank's
     {.work = [] { FogChestSystem::Instance().InitSystem(); }},
     {.work = InitStorehouseAndMatch3Stock},
     // 41
@@ -207,6 +201,11 @@ static_assert(std::size(kSteps) == 42);
 DataLoadStateID Step::Run() const {
     DataLoadStateID state = DataLoadStateID::AllDataLoaded;
     float fraction = 1;
+    const int number = static_cast<int>(this - std::begin(kSteps)) + 1;
+    for (const AddedWork& added : Registry<AddedWork>::All()) {
+        if (added.step == number && added.work)
+            added.work();
+    }
     if (work)
         work();
     if (readChunk)

@@ -3,6 +3,7 @@
 #include "platform/common/event_manager.h"
 #include "platform/storage/save_utils.h"
 #include "platform/time/timer_system.h"
+#include "support/game_test.h"
 #include "support/platform_test.h"
 
 using engine::DateTimeOffset, engine::DeviceClock, engine::Json, engine::TimeSpan;
@@ -144,6 +145,24 @@ TEST_F(PiggyBank, BadConfigurationAndRecordsLeaveTheBankAsTheyFoundIt) {
     EXPECT_EQ(broken->saveDataDic.At("x").merge, 3);
     EXPECT_FALSE(broken->hasAddEvent);
     EXPECT_EQ(TakeErrors().size(), 1U);
+}
+
+// The game's own start reads the configuration and the records, and starts the bank that runs.
+class PiggyBankAtStart : public GameTest {};
+
+TEST_F(PiggyBankAtStart, TheGameStartsTheBankAsItLoads) {
+    const DateTimeOffset now = TimerSystem::ServerUtcNow();
+    const Json bank = Json::Object({{"saveId", "piggyBank_1"},
+                                    {"startTime", now.AddDays(-1).ToString()},
+                                    {"endTime", now.AddDays(3).ToString()},
+                                    {"cycle", 7},
+                                    {"merge", 1}});
+    device->SetRemoteConfig("piggy_bank", Json::Object({{"isOpen", true}, {"data", Json::Array({bank})}}).Dump());
+    BootToLoaded();
+    const PiggyBankSystem& piggy = PiggyBankSystem::Instance();
+    EXPECT_TRUE(piggy.isOpen_RemoteConfig);
+    EXPECT_TRUE(piggy.hasAddEvent);
+    EXPECT_EQ(piggy.FirstOpenBank(), "piggyBank_1");
 }
 
 } // namespace
