@@ -6,13 +6,11 @@
 #include "economy/rewards/reward_pack_system.h"
 #include "economy/shops/premium_shop_system.h"
 #include "economy/shops/shop_menus.h"
-#include "events/battle_pass/battle_pass_activity.h"
-#include "events/battle_pass/competition_season.h"
-#include "events/daily_trade/vuzi_ship_battle_pass_manager.h"
 #include "game/consts.h"
 #include "game/game.h"
 #include "game/levels/level.h"
 #include "game/levels/level_data_manager.h"
+#include "game/load_rows.h"
 #include "game/load_steps.h"
 #include "game/scenes/game_loader.h"
 #include "garden/creatures/monster.h"
@@ -24,8 +22,6 @@
 #include "platform/bridge/platform_sdk.h"
 #include "platform/config/config_service.h"
 #include "platform/firebase/firebase_system.h"
-#include "progress/daily/daily_goals_manager.h"
-#include "progress/daily/sign_in_activity.h"
 #include "progress/goals/goal_manager.h"
 #include "progress/tips/tome_tip.h"
 #include "progress/tutorial/ui_tutor_manager.h"
@@ -65,19 +61,20 @@ void ReloadDailyQuest() {
     load_steps::RestoreDailyQuest(QzSaveLoad::LoadPlayerData(true));
 }
 
+using load_rows::kFeaturesStep;
+
 void ReloadLevelsAndGoals() {
     LevelDataManager::ReloadFromSave();
     Level::ReloadFromSave();
     GoalManager::LoadGoals();
     GoalManager::InitActiveGoalsWithSaveFileData(Consts::LEVEL_HOME);
-    DailyGoalsManager::Reload();
+    load_rows::Run(load_rows::Sequence::Reload, load_rows::kLevelsAndGoalsStep);
 }
 
-void ReloadCreaturesAndPass() {
+void ReloadCreatures() {
     load_steps::RestoreOwnedMonsters();
     Game::SetScreenTransitionProgress(0.36f);
-    BattlePassActivity::Instance().ReLoadGameFromSave();
-    CompetitionSeason::Instance().UpdateSeason();
+    load_rows::Run(load_rows::Sequence::Reload, load_rows::kCreaturesStep);
 }
 
 void ReloadTutorials() {
@@ -85,16 +82,19 @@ void ReloadTutorials() {
         tutor->ReloadTutor();
 }
 
-void ReloadFeatures() {
-    VuziShipBattlePassManager::Instance().ResetElfReplaceData();
-    VuziShipBattlePassManager::Instance().ReInfo();
+// The game's own share of the last action, between the features' rows.
+void ReloadShopsAndStock() {
     PremiumShopSystem::Instance().ForceReloadPermanentCardData();
     ElfStoreHouseManager::Instance().ReInfo();
     Match3EnergyManager::Instance().ReloadAction();
     Match3ItemManager::Instance().ReloadAction();
-    SignInActivity::Instance().InitActivity();
-    CommonUISystem::Instance()->InitRemoteActivity(true);
 }
+
+[[maybe_unused]] const bool kRows[] = {
+    load_rows::Add({load_rows::Sequence::Reload, kFeaturesStep, 20, ReloadShopsAndStock}),
+    load_rows::Add(
+        {load_rows::Sequence::Reload, kFeaturesStep, 40, [] { CommonUISystem::Instance()->InitRemoteActivity(true); }}),
+};
 
 struct ReloadAction {
     int number;
@@ -112,12 +112,12 @@ constexpr ReloadAction kReloadActions[] = {
     {7, load_steps::RestorePurchaseHistory, 0.45f},
     {8, ReloadDailyQuest, 0.5f},
     {9, ReloadLevelsAndGoals, 0.6f},
-    {10, ReloadCreaturesAndPass, 0.65f},
+    {10, ReloadCreatures, 0.65f},
     {11, ReloadTutorials, 0.7f},
     {12, [] { UI_ChestRoom_Item_AD::isInitData = false; }, 0.75f},
     {13, [] {}, 0.8f},
     {14, [] {}, 0.85f},
-    {20, ReloadFeatures, 0},
+    {kFeaturesStep, [] { load_rows::Run(load_rows::Sequence::Reload, kFeaturesStep); }, 0},
 };
 constexpr int kLastReloadAction = 20;
 

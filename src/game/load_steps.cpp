@@ -17,12 +17,10 @@
 #include "economy/billing/premium_currency_pack_definition.h"
 #include "economy/currencies.h"
 #include "economy/rewards/reward_item.h"
-#include "events/battle_pass/battle_pass_activity.h"
-#include "events/battle_pass/competition_season.h"
-#include "events/event_open_system.h"
 #include "game/consts.h"
 #include "game/game.h"
 #include "game/levels/level_data_manager.h"
+#include "game/load_rows.h"
 #include "game/maps/tilesets.h"
 #include "garden/creatures/creature_definitions.h"
 #include "garden/creatures/enemy_director.h"
@@ -36,10 +34,6 @@
 #include "match3/bridge/match3_service.h"
 #include "match3/model/config/game_config.h"
 #include "platform/audio/audio_service.h"
-#include "progress/daily/daily_goal_definition.h"
-#include "progress/daily/daily_goals_manager.h"
-#include "progress/daily/daily_task_order_system.h"
-#include "progress/daily/sign_in_activity.h"
 #include "progress/goals/goal_manager.h"
 #include "progress/ship_quest/daily_quest_manager.h"
 #include "progress/tips/tome_tip.h"
@@ -88,9 +82,7 @@ void InitBilling() {
 
 void LoadPlayerGameData() {
     RestorePlayer(false);
-    CompetitionSeason::Instance().UpdateSeason();
-    BattlePassActivity::Instance().InitGameAction();
-    BattlePassActivity::Instance().Initialize();
+    load_rows::Run(load_rows::Sequence::Load, load_rows::kPlayerGameDataStep);
 }
 
 void LoadSettings() {
@@ -121,13 +113,6 @@ void LoadWaitingRewards() {
     if (const Shared<SaveData_BringHome> waiting = QzSaveLoad::LoadBringHomeData())
         Component_NGUI_LevelLootWorldButton::CurrentLevelRewardCount = engine::CountOf(waiting->m_drawnObjectsData);
     RewardItem::InitHomeRewardList();
-}
-
-void InitEvents() {
-    EventOpenSystem::Instance().InitEvent();
-    SignInActivity::Instance().InitActivity();
-    DailyGoalDefinition::LoadDailyGoalsConfig();
-    DailyGoalsManager::Init();
 }
 
 void InitStorehouseAndMatch3Stock() {
@@ -186,8 +171,8 @@ constexpr Step kSteps[] = {
     {"Purchase History", ID::LoadPurchaseHistory, RestorePurchaseHistory},
     {"World Map", ID::LoadWorldMap, LoadWaitingRewards},
     {"Breeds", ID::LoadBreeds, [] { GameData::breeds = ElvesBreedLoader::Load({"Breeds"}); }},
-    {"Events", ID::Events, InitEvents},
-    {.work = [] { DailyTaskOrderSystem::Instance().InitSystem(); }}, // after the piggy bank's
+    {"Events", ID::Events, [] { load_rows::Run(load_rows::Sequence::Load, load_rows::kEventsStep); }},
+    {.work = [] { load_rows::Run(load_rows::Sequence::Load, load_rows::kAfterEventsStep); }},
     {.work = [] { FogChestSystem::Instance().InitSystem(); }},
     {.work = InitStorehouseAndMatch3Stock},
     // 41
@@ -201,11 +186,6 @@ static_assert(std::size(kSteps) == 42);
 DataLoadStateID Step::Run() const {
     DataLoadStateID state = DataLoadStateID::AllDataLoaded;
     float fraction = 1;
-    const int number = static_cast<int>(this - std::begin(kSteps)) + 1;
-    for (const AddedWork& added : Registry<AddedWork>::All()) {
-        if (added.step == number && added.work)
-            added.work();
-    }
     if (work)
         work();
     if (readChunk)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/containers/registry.h"
 #include "engine/core/shared.h"
 #include "game/load_script.h"
 
@@ -24,21 +23,6 @@ struct Step {
 
 // Step 1 is the first.
 std::span<const Step> All();
-
-// Work that a feature adds to a numbered step from its own folder. It runs before the step's own work, in the order of
-// its place among the others of that step.
-struct AddedWork {
-    int step = 0;
-    int place = 0;
-    void (*work)() = nullptr;
-
-    auto Order() const { return std::pair(step, place); }
-};
-
-// In a feature's own source file: `[[maybe_unused]] static const bool kStep = load_steps::AddWork({38, 1, Init});`.
-inline bool AddWork(AddedWork row) {
-    return Registry<AddedWork>::Add(row);
-}
 
 // The steps that put a stored record into the running game; a reload repeats them. A record that fails to load is not
 // written over for the rest of the run.

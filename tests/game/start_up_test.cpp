@@ -7,6 +7,7 @@
 #include "game/levels/level_data.h"
 #include "game/levels/level_data_manager.h"
 #include "game/levels/level_manager.h"
+#include "game/load_rows.h"
 #include "game/scenes/game_loader.h"
 #include "platform/firebase/firebase_system.h"
 #include "platform/storage/save_utils.h"
@@ -35,6 +36,28 @@ protected:
         QzSaveLoad::SaveLevelData(level, levelID);
     }
 };
+
+// The features add what they start to the steps of the load from their own folders; the order is the load's.
+TEST(LoadRows, TheFeaturesStartInTheStepsAndOrderOfTheLoad) {
+    using enum load_rows::Sequence;
+    std::vector<std::tuple<load_rows::Sequence, int, int>> rows;
+    for (const load_rows::LoadRow& row : Registry<load_rows::LoadRow>::All())
+        rows.push_back(row.Order());
+    EXPECT_EQ(rows, (std::vector<std::tuple<load_rows::Sequence, int, int>>{
+                        {Load, 26, 10},   // the battle pass, with the player's data
+                        {Load, 37, 10},   // the schedule of the events
+                        {Load, 37, 20},   // the sign-in
+                        {Load, 37, 30},   // the daily goals
+                        {Load, 38, 10},   // the piggy bank
+                        {Load, 38, 20},   // the daily orders
+                        {Reload, 9, 10},  // the daily goals, with the levels
+                        {Reload, 10, 10}, // the battle pass, with the creatures
+                        {Reload, 20, 10}, // the daily trade
+                        {Reload, 20, 20}, // the shops and the match-3 stock
+                        {Reload, 20, 30}, // the sign-in
+                        {Reload, 20, 40}, // the scheduled events
+                    }));
+}
 
 TEST_F(StartUp, TipsChangeDuringASlowLoadAndTheBarIsFullOnlyAtTheEnd) {
     World::LoadScene("Scene__AppLoader");

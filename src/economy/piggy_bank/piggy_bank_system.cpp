@@ -4,7 +4,6 @@
 #include "engine/core/errors.h"
 #include "engine/values/format.h"
 #include "engine/values/json.h"
-#include "game/load_steps.h"
 #include "platform/common/event_manager.h"
 #include "platform/config/remote_config_system.h"
 #include "platform/time/timer_system.h"
@@ -18,9 +17,6 @@ using engine::Json;
 namespace {
 
 const StoredText kRecords{PiggyBankSystem::SaveKey};
-
-// The bank reads its configuration and records as the game starts, before the daily orders.
-[[maybe_unused]] const bool kStarts = load_steps::AddWork({38, 1, [] { PiggyBankSystem::Instance().InitSystem(); }});
 
 // A field that reads: a JSON value of the kind, or its text.
 template <typename T>

@@ -1,0 +1,25 @@
+// The battle pass starts with the player's game data, and reloads with the creatures after a restored save.
+
+#include "events/battle_pass/battle_pass_activity.h"
+#include "events/battle_pass/competition_season.h"
+#include "game/load_rows.h"
+
+namespace {
+
+void Start() {
+    CompetitionSeason::Instance().UpdateSeason();
+    BattlePassActivity::Instance().InitGameAction();
+    BattlePassActivity::Instance().Initialize();
+}
+
+void Reload() {
+    BattlePassActivity::Instance().ReLoadGameFromSave();
+    CompetitionSeason::Instance().UpdateSeason();
+}
+
+[[maybe_unused]] const bool kRows[] = {
+    load_rows::Add({load_rows::Sequence::Load, load_rows::kPlayerGameDataStep, 10, Start}),
+    load_rows::Add({load_rows::Sequence::Reload, load_rows::kCreaturesStep, 10, Reload}),
+};
+
+} // namespace
