@@ -7,6 +7,7 @@
 #include "host/services/cloud_service.h"
 #include "host/services/config_service.h"
 #include "host/services/device_methods.h"
+#include "host/services/review_prompt.h"
 #include "host/services/social_service.h"
 #include "host/services/storage_service.h"
 #include "host/services/store_service.h"
@@ -52,6 +53,7 @@ Host::Host(Options options) {
     m_services = std::make_unique<Services>(WithDefaults(std::move(options)));
     DefineDeviceMethods(m_services->bridge, *m_services->options.desktop);
     DefineLoggedMethods(m_services->bridge);
+    DefineReviewPrompt(m_services->bridge);
 
     engine::World::On(engine::Phase::FrameStart).Subscribe(this, [this] {
         m_services->social.Tick();

@@ -67,7 +67,6 @@ void DefineLoggedMethods(Bridge& bridge) {
     DefineLogged<>(bridge, "postLoaded");
     DefineLogged<>(bridge, "showProgressBar");
     DefineLogged<>(bridge, "hideProgressBar");
-    DefineLogged<>(bridge, "inAppReview");
 
     DefineLogged<Text, Text>(bridge, "trackEventWithJson");
     DefineLogged<Text, int>(bridge, "trackMainLine");

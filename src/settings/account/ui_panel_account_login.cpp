@@ -191,7 +191,6 @@ void UIPanel_AccountLogin::OnProvider(const Provider& provider) {
             });
         return;
     }
-    // Linking changes nothing here: the texts are read again at the next show.
     struct Retry {
         static void Failed(const std::string& code, const std::string& message) {
             if (code != kChangeAccount)
@@ -200,7 +199,17 @@ void UIPanel_AccountLogin::OnProvider(const Provider& provider) {
                         [] { Account().RelinkLastChooseProvider([](const std::string&) {}, &Retry::Failed); });
         }
     };
-    (Account().*provider.link)([](const std::string&) {}, &Retry::Failed);
+    // On success the panel shows the link at once, and a toast says whose account it is.
+    (Account().*provider.link)(
+        [panel, id = provider.id](const std::string&) {
+            if (panel)
+                panel->Refresh();
+            const std::string name = Account().GetProviderLinkedDisplayName(id);
+            if (!name.empty())
+                Toast::Instance().ShowTip(engine::Format(Term("Settings/Account/SignedIn"), name),
+                                          InfoTextColorID::Green);
+        },
+        &Retry::Failed);
 }
 
 void UIPanel_AccountLogin::OnUpload(Ref<UIPanel_AccountLogin> panel) {

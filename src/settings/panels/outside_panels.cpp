@@ -59,6 +59,7 @@ public:
         fields.Add("texture", texture);
         fields.Add("btn", btn);
         fields.Add("label", label);
+        fields.Add("comingSoon", comingSoon);
     }
 
     void OnStarted() override {
@@ -68,9 +69,11 @@ public:
         label->SetText(ScriptLocalization::Get("Script/PlayNow"));
     }
 
-    // An empty id hides the button.
+    // An empty id hides the button, and the banner says that more games are to come.
     void SetPack(const std::string& packID, const char* track) {
         btn->Object()->SetActive(!packID.empty());
+        if (comingSoon)
+            comingSoon->Object()->SetActive(packID.empty());
         if (packID.empty())
             return;
         packid = packID;
@@ -89,6 +92,7 @@ private:
     Ref<engine::Image> texture;
     Ref<engine::Button> btn;
     Ref<engine::Text> label;
+    Ref<engine::Text> comingSoon;
     std::string packid;
     const char* trackLabel = "";
 };
