@@ -287,7 +287,7 @@ Json Translate(Call& call) {
 constexpr Operation Operations[] = {
     {"chat_open", Access::Reads, Service::MaxBodyBytes, OpenRoom},
     {"chat_send", Access::Writes, Service::MaxBodyBytes, SendMessage},
-    {"events", Access::Writes, Service::MaxBodyBytes, News, nullptr, true},
+    {"events", Access::Writes, Service::MaxBodyBytes, News, nullptr, true, false},
     {"translate", Access::Reads, Service::MaxBodyBytes, Translate},
 };
 

@@ -209,11 +209,13 @@ void HttpServer::State::Accept() {
 // News written by another process that shares the store is found by looking again now and then, or at once when the
 // store hears of it.
 void HttpServer::State::Recheck() {
-    recheck.expires_after(std::chrono::seconds(1));
-    recheck.async_wait([this](beast::error_code error) {
+    Store& store = service.GetStore();
+    recheck.expires_after(store.HearsAnnouncements() ? std::chrono::milliseconds(50) : std::chrono::seconds(1));
+    recheck.async_wait([this, &store](beast::error_code error) {
         if (error)
             return;
-        if (service.GetStore().AwaitAnnouncement(0) || !listeners.empty())
+        const bool heard = store.AwaitAnnouncement(0);
+        if (heard || (!store.HearsAnnouncements() && !listeners.empty()))
             WakeListeners();
         Recheck();
     });

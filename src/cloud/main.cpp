@@ -18,6 +18,7 @@ std::int64_t Now() {
 
 struct Options {
     std::filesystem::path cloudFolder = ".";
+    std::string postgres;
     cloud::operators::Mail mail;
     cloud::operators::Code code;
     std::string tag;
@@ -26,6 +27,8 @@ struct Options {
 };
 
 std::unique_ptr<cloud::Store> OpenStore(const Options& options) {
+    if (!options.postgres.empty())
+        return cloud::OpenPostgresStore(options.postgres);
     return cloud::OpenSqliteStore(options.cloudFolder / "cloud.db");
 }
 
@@ -37,7 +40,8 @@ void Print(const std::vector<std::string>& lines) {
 int Serve(std::unique_ptr<cloud::Store> store, const Options& options) {
     cloud::Service service(std::move(store));
     cloud::HttpServer server(service, options.server);
-    fmt::print("Serving the cloud of {} on http://{}:{}\n", options.cloudFolder.string(), options.server.address,
+    fmt::print("Serving the cloud of {} on http://{}:{}\n",
+               options.postgres.empty() ? options.cloudFolder.string() : "PostgreSQL", options.server.address,
                server.Port());
     std::fflush(stdout);
     server.Run();
@@ -51,6 +55,9 @@ int main(int argc, char** argv) {
     CLI::App app("The cloud service of Fernhollow: mail, reward codes and bans.", "fernhollow-cloud");
     app.add_option("--cloud", options.cloudFolder, "The cloud folder that the games share (its cloud.db)")
         ->option_text("DIR");
+    app.add_option("--postgres", options.postgres,
+                   "Keep the cloud in PostgreSQL instead, which several servers may share (a libpq connection string)")
+        ->option_text("CONNECTION");
     app.require_subcommand(1);
 
     CLI::App* mail = app.add_subcommand("mail", "Send and list mail")->require_subcommand(1);

@@ -56,6 +56,8 @@ struct Operation {
     engine::Json (*answerRefusal)(const engine::Json& body, const Refusal& refusal) = nullptr;
     // Also for a banned account, so that its game can hear of the ban.
     bool evenBanned = false;
+    // Whether what it writes is news for the other servers of the store; asking for news itself is not.
+    bool announces = true;
 };
 
 std::span<const Operation> AccountOperations();

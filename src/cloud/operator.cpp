@@ -58,11 +58,11 @@ std::int64_t SendMail(Store& store, const Mail& mail, std::int64_t now) {
                       {to, mail.title, mail.content, attachments, now, Expiry(mail.days, now)})
                  .at(0)
                  .Integer(0);
-        const std::string query = mail.to.empty() ? "SELECT account FROM players WHERE banned = 0 AND seen >= ?"
-                                                  : "SELECT account FROM players WHERE account = ? AND ? IS NOT NULL";
-        const std::vector<Value> parameters =
-            mail.to.empty() ? std::vector<Value>{now - 7 * MillisecondsPerDay} : std::vector<Value>{to, now};
-        for (const Row& row : store.Run(query, parameters))
+        const std::vector<Row> recipients =
+            mail.to.empty() ? store.Run("SELECT account FROM players WHERE banned = 0 AND seen >= ?",
+                                        {now - 7 * MillisecondsPerDay})
+                            : store.Run("SELECT account FROM players WHERE account = ?", {to});
+        for (const Row& row : recipients)
             QueuePush(store, row.Text(0), "mail", Json::Object({{"type", "new_mail"}, {"id", id}}), now);
     });
     store.Announce();

@@ -124,7 +124,8 @@ Reply Service::Call(std::string_view operation, std::string_view token, std::str
             reply.body = found->handler(call);
         } else {
             m_store->Transaction([&] { reply.body = found->handler(call); });
-            m_store->Announce();
+            if (found->announces)
+                m_store->Announce();
         }
         return reply;
     } catch (const Refusal& refusal) {

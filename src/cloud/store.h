@@ -30,6 +30,8 @@ public:
     // Waits up to `milliseconds` for an announcement of another process; false when none came. A store that has no
     // way to hear one returns false at once, and its listeners look again on a timer.
     virtual bool AwaitAnnouncement(int milliseconds) { return (void)milliseconds, false; }
+    // Whether announcements reach this store at all; a listener of one that has none looks again on a timer.
+    virtual bool HearsAnnouncements() const { return false; }
 
     // The first column of the first row, if there is a row.
     std::optional<std::string> FindText(std::string_view sql, const std::vector<Value>& parameters = {});

@@ -49,7 +49,9 @@ public:
     std::int64_t cursor = 0;
 };
 
-TEST_F(ChatAndMailTest, AMessageIsNumberedTimedAndHeardByTheRoom) {
+CLOUD_TEST_ON_BOTH_STORES(ChatAndMailTest);
+
+TEST_P(ChatAndMailTest, AMessageIsNumberedTimedAndHeardByTheRoom) {
     const cloud::Reply sent =
         Say(ann, Json::Object({{"type", "text"}, {"content", "hello <b>all</b>"}, {"timestamp", "1"}}));
     ASSERT_TRUE(sent.Succeeded()) << sent.Error();
@@ -69,7 +71,7 @@ TEST_F(ChatAndMailTest, AMessageIsNumberedTimedAndHeardByTheRoom) {
     EXPECT_EQ(later[0].GetString("emoji"), "emoji3");
 }
 
-TEST_F(ChatAndMailTest, TheRoomRefusesWhatAPlayerMayNotSay) {
+TEST_P(ChatAndMailTest, TheRoomRefusesWhatAPlayerMayNotSay) {
     struct Case {
         const char* what;
         Json message;
@@ -104,7 +106,7 @@ TEST_F(ChatAndMailTest, TheRoomRefusesWhatAPlayerMayNotSay) {
     EXPECT_EQ(sent["message"].GetString("avatar"), "Profile_picture_1");
 }
 
-TEST_F(ChatAndMailTest, HelpsStopAtWhatIsNeededAndEachIsClaimedOnce) {
+TEST_P(ChatAndMailTest, HelpsStopAtWhatIsNeededAndEachIsClaimedOnce) {
     const Json request = Say(ann, Json::Object({{"type", "helps"}, {"need_helps", 2}})).body["message"];
     const std::string id = request.GetString("_id");
     EXPECT_EQ(Say(ann, Json::Object({{"type", "helps"}, {"need_helps", 2}})).status, cloud::Status::Conflict);
@@ -133,7 +135,7 @@ TEST_F(ChatAndMailTest, HelpsStopAtWhatIsNeededAndEachIsClaimedOnce) {
     EXPECT_TRUE(Say(ann, Json::Object({{"type", "helps"}, {"need_helps", 5}})).Succeeded());
 }
 
-TEST_F(ChatAndMailTest, AMailPaysOnceAndOnlyItsRecipient) {
+TEST_P(ChatAndMailTest, AMailPaysOnceAndOnlyItsRecipient) {
     using cloud::operators::SendMail;
     const std::int64_t id =
         SendMail(service.GetStore(),
@@ -156,7 +158,7 @@ TEST_F(ChatAndMailTest, AMailPaysOnceAndOnlyItsRecipient) {
     EXPECT_TRUE(Call(ann, "mails").body["mails"][1].GetBool("is_claimed"));
 }
 
-TEST_F(ChatAndMailTest, ACodeIsRedeemedOnceByEachPlayerWhileUsesAreLeft) {
+TEST_P(ChatAndMailTest, ACodeIsRedeemedOnceByEachPlayerWhileUsesAreLeft) {
     cloud::operators::AddCode(service.GetStore(), {.code = "Spring", .rewards = "gems,5", .uses = 2, .days = 1}, now);
     EXPECT_THROW(cloud::operators::AddCode(service.GetStore(), {.code = "x", .rewards = "gems;5"}, now),
                  std::runtime_error);
@@ -171,7 +173,7 @@ TEST_F(ChatAndMailTest, ACodeIsRedeemedOnceByEachPlayerWhileUsesAreLeft) {
     EXPECT_EQ(Call(ann, "claim_code", Json::Object({{"code", "autumn"}})).status, cloud::Status::NotFound);
 }
 
-TEST_F(ChatAndMailTest, ABannedPlayerHearsOfItLeavesTheRoomAndIsRefused) {
+TEST_P(ChatAndMailTest, ABannedPlayerHearsOfItLeavesTheRoomAndIsRefused) {
     ASSERT_TRUE(Say(ann, Json::Object({{"type", "text"}, {"content", "hi"}})).Succeeded());
     Heard();
     cloud::operators::Ban(service.GetStore(), ann.tag, "cheating", now);
@@ -181,7 +183,7 @@ TEST_F(ChatAndMailTest, ABannedPlayerHearsOfItLeavesTheRoomAndIsRefused) {
     EXPECT_FALSE(Ok(ben, "social-search_friend_by_tag", Json::Object({{"tag", ann.tag}})));
 }
 
-TEST_F(ChatAndMailTest, WithoutATranslatorALineCannotBeTranslated) {
+TEST_P(ChatAndMailTest, WithoutATranslatorALineCannotBeTranslated) {
     const cloud::Reply reply = Call(ann, "translate", Json::Object({{"text", "hello"}, {"target", "de"}}));
     EXPECT_EQ(reply.status, cloud::Status::Unavailable);
 }

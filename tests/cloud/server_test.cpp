@@ -3,6 +3,7 @@
 #include "engine/net/http.h"
 #include "host/services/cloud_link.h"
 #include "support/test_host.h"
+#include "support/test_postgres.h"
 
 #include <gmock/gmock.h>
 
@@ -16,22 +17,47 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// fernhollow-cloud's server on a free loopback port, on a thread of its own, over a fresh SQLite file.
-class CloudServerTest : public testing::Test {
+enum class Kind { Sqlite, Postgres };
+
+// fernhollow-cloud's server on a free loopback port, on a thread of its own, over a fresh SQLite file or PostgreSQL
+// database.
+class CloudServerTest : public testing::TestWithParam<Kind> {
 protected:
     struct Answer {
         int status = 0;
         Json body;
     };
 
-    CloudServerTest() : server(service, {.address = "127.0.0.1", .port = 0, .translationKey = "k3y5ab"}) {
-        thread = std::thread([this] { server.Run(); });
-        address = "http://127.0.0.1:" + std::to_string(server.Port());
+    // A server on its own thread.
+    struct Running {
+        explicit Running(std::unique_ptr<cloud::Store> store)
+            : service(std::move(store)),
+              server(service, {.address = "127.0.0.1", .port = 0, .translationKey = "k3y5ab"}),
+              thread([this] { server.Run(); }) {}
+        ~Running() {
+            server.Stop();
+            thread.join();
+        }
+        std::string Address() const { return "http://127.0.0.1:" + std::to_string(server.Port()); }
+
+        cloud::Service service;
+        cloud::HttpServer server;
+        std::thread thread;
+    };
+
+    std::unique_ptr<cloud::Store> OpenStore() {
+        if (GetParam() == Kind::Sqlite)
+            return cloud::OpenSqliteStore(folder.Path() / "cloud.db");
+        return cloud::OpenPostgresStore(postgres.Connection());
     }
-    ~CloudServerTest() override {
-        server.Stop();
-        thread.join();
+
+    void SetUp() override {
+        if (GetParam() == Kind::Postgres && !postgres.Exists())
+            GTEST_SKIP() << "FERNHOLLOW_TEST_POSTGRES names no PostgreSQL server";
+        running.emplace(OpenStore());
+        address = running->Address();
     }
+    void TearDown() override { running.reset(); }
 
     // Waits at most ten seconds for the transfer, as the game would over its frames.
     static engine::HttpResponse Finish(engine::HttpCall& call) {
@@ -70,13 +96,12 @@ protected:
     }
 
     TemporaryFolder folder;
-    cloud::Service service{cloud::OpenSqliteStore(folder.Path() / "cloud.db")};
-    cloud::HttpServer server;
-    std::thread thread;
+    TestPostgres postgres;
+    std::optional<Running> running;
     std::string address;
 };
 
-TEST_F(CloudServerTest, PlayersBefriendEachOtherOverHttp) {
+TEST_P(CloudServerTest, PlayersBefriendEachOtherOverHttp) {
     const Player ann = Join("Ann");
     const Player ben = Join("Ben");
     const Json found = Function(ben, "social-search_friend_by_tag", Json::Object({{"tag", ann.tag}}));
@@ -88,7 +113,7 @@ TEST_F(CloudServerTest, PlayersBefriendEachOtherOverHttp) {
     EXPECT_EQ(Function(ben, "social-my_friends", Json::Object())["data"].Count(), 1);
 }
 
-TEST_F(CloudServerTest, AListenerHearsAMessageAsSoonAsItIsSent) {
+TEST_P(CloudServerTest, AListenerHearsAMessageAsSoonAsItIsSent) {
     const Player ann = Join("Ann");
     const Player ben = Join("Ben");
     const Json room = Json::Object({{"database", "bramble_quests"}, {"path", "global"}});
@@ -113,7 +138,7 @@ TEST_F(CloudServerTest, AListenerHearsAMessageAsSoonAsItIsSent) {
     EXPECT_THAT(heard.body, HasSubstr(R"(\"content\":\"hi\")"));
 }
 
-TEST_F(CloudServerTest, WrongRequestsAreRefused) {
+TEST_P(CloudServerTest, WrongRequestsAreRefused) {
     const Player ann = Join("Ann");
     EXPECT_EQ(Post("/v1/mails", "", "{}").status, 401);
     EXPECT_EQ(Post("/v1/mails", "forged", "{}").status, 401);
@@ -126,7 +151,7 @@ TEST_F(CloudServerTest, WrongRequestsAreRefused) {
     EXPECT_EQ(Post("/v1/mails", ann.token, "{}").status, 200);
 }
 
-TEST_F(CloudServerTest, TheTranslationEndpointAsksForItsKey) {
+TEST_P(CloudServerTest, TheTranslationEndpointAsksForItsKey) {
     const std::string line = R"({"text": "hello", "target": "de"})";
     EXPECT_EQ(Post("/?token=wrong", "", line).status, 403);
     const Answer answer = Post("/?token=k3y5ab", "", line);
@@ -134,7 +159,7 @@ TEST_F(CloudServerTest, TheTranslationEndpointAsksForItsKey) {
     EXPECT_FALSE(answer.body.Has("translated"));
 }
 
-TEST_F(CloudServerTest, TheHostSignsInAndCallsThroughTheServer) {
+TEST_P(CloudServerTest, TheHostSignsInAndCallsThroughTheServer) {
     host::KeyValueStore device(folder.Path() / "save.db");
     host::CloudLink link(device["device"], host::CloudLink::Server(address));
     std::vector<cloud::Reply> replies;
@@ -165,5 +190,43 @@ TEST_F(CloudServerTest, TheHostSignsInAndCallsThroughTheServer) {
     ASSERT_EQ(replies.size(), 4u);
     EXPECT_EQ(replies[3].status, cloud::Status::Unavailable);
 }
+
+// Several servers share one PostgreSQL database, and the room's news reaches a listener on another server.
+TEST_P(CloudServerTest, ServersSharingADatabaseHearEachOthersRooms) {
+    if (GetParam() != Kind::Postgres)
+        GTEST_SKIP() << "SQLite is for servers on one machine";
+    Running second(OpenStore());
+    const Player ann = Join("Ann");
+    const std::string first = address;
+    address = second.Address();
+    const Player ben = Join("Ben");
+    const Json room = Json::Object({{"database", "bramble_quests"}, {"path", "global"}});
+    const std::int64_t cursor = Post("/v1/chat_open", ben.token, room.Dump()).body.GetLong("cursor");
+    const Json wait = Json::Object({{"chat", cursor}, {"rooms", Json::Array({"bramble_quests/global"})}, {"wait", 10}});
+    engine::HttpCall listening({.url = address + "/v1/events",
+                                .method = "POST",
+                                .headers = {{"Authorization", "Bearer " + ben.token}},
+                                .body = wait.Dump()});
+    for (int frame = 0; frame < 50; ++frame) {
+        listening.IsDone();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+
+    address = first;
+    const auto sent = Clock::now();
+    Json message = Json::Object({{"uid", ann.account}, {"name", "Ann"}, {"type", "text"}, {"content", "across"}});
+    ASSERT_EQ(Post("/v1/chat_send", ann.token, Json(room).Set("message", message).Dump()).status, 200);
+    const engine::HttpResponse heard = Finish(listening);
+    EXPECT_LT(Clock::now() - sent, std::chrono::seconds(2));
+    EXPECT_THAT(heard.body, HasSubstr(R"(\"content\":\"across\")"));
+    // Ann, known to the first server, is found through the second.
+    EXPECT_EQ(Function(ben, "social-search_friend_by_tag", Json::Object({{"tag", ann.tag}}))["data"].GetString("uid"),
+              ann.account);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, CloudServerTest, testing::Values(Kind::Sqlite, Kind::Postgres),
+                         [](const testing::TestParamInfo<Kind>& info) {
+                             return info.param == Kind::Sqlite ? "Sqlite" : "Postgres";
+                         });
 
 } // namespace

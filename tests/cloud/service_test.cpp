@@ -32,7 +32,9 @@ public:
     Player ben = Join("Ben");
 };
 
-TEST_F(CloudServiceTest, ADeviceSignsInAgainWithItsSecretAndNobodyElseCan) {
+CLOUD_TEST_ON_BOTH_STORES(CloudServiceTest);
+
+TEST_P(CloudServiceTest, ADeviceSignsInAgainWithItsSecretAndNobodyElseCan) {
     const Json first = service.Call("sign_in", "", Json::Object()).body;
     const Json again =
         service.Call("sign_in", "", Json::Object({{"account", first["account"]}, {"secret", first["secret"]}})).body;
@@ -44,7 +46,7 @@ TEST_F(CloudServiceTest, ADeviceSignsInAgainWithItsSecretAndNobodyElseCan) {
     EXPECT_EQ(service.Call("links", "made-up", Json::Object()).status, cloud::Status::Unauthorized);
 }
 
-TEST_F(CloudServiceTest, AProviderLinkBelongsToOneAccount) {
+TEST_P(CloudServiceTest, AProviderLinkBelongsToOneAccount) {
     const auto link = [&](const Player& player) {
         return service.Call("sign_in_with", "",
                             Json::Object({{"provider", "facebook.com"}, {"player", "ann"}, {"token", player.token}}));
@@ -59,7 +61,7 @@ TEST_F(CloudServiceTest, AProviderLinkBelongsToOneAccount) {
     EXPECT_EQ(device.GetString("account"), ann.account);
 }
 
-TEST_F(CloudServiceTest, FriendsAreFoundByTagAndAskedEitherWay) {
+TEST_P(CloudServiceTest, FriendsAreFoundByTagAndAskedEitherWay) {
     EXPECT_EQ(ann.tag.size(), 8u);
     EXPECT_NE(ann.tag, ben.tag);
     const Json found = Function(ben, "social-search_friend_by_tag", Json::Object({{"tag", engine::ToLower(ann.tag)}}));
@@ -85,7 +87,7 @@ TEST_F(CloudServiceTest, FriendsAreFoundByTagAndAskedEitherWay) {
     EXPECT_EQ(Function(ann, "social-my_friends")["data"].Count(), 0);
 }
 
-TEST_F(CloudServiceTest, SuggestionsAreActivePlayersWhoAreNotFriendsYet) {
+TEST_P(CloudServiceTest, SuggestionsAreActivePlayersWhoAreNotFriendsYet) {
     const Player cat = Join("Cat");
     now += 20 * cloud::MillisecondsPerDay;
     const Player dan = Join("Dan");
@@ -97,7 +99,7 @@ TEST_F(CloudServiceTest, SuggestionsAreActivePlayersWhoAreNotFriendsYet) {
     EXPECT_GT(reply.GetInt("recommend_refresh_time_secs"), 0);
 }
 
-TEST_F(CloudServiceTest, GiftsAreFiveADayOneToEachFriendAndEachIsAcceptedOnce) {
+TEST_P(CloudServiceTest, GiftsAreFiveADayOneToEachFriendAndEachIsAcceptedOnce) {
     BefriendBoth();
     std::vector<Player> friends{ben};
     for (const char* name : {"Cat", "Dan", "Eve", "Fay", "Gus"}) {
@@ -119,7 +121,7 @@ TEST_F(CloudServiceTest, GiftsAreFiveADayOneToEachFriendAndEachIsAcceptedOnce) {
     EXPECT_FALSE(Ok(ben, "social-send_gift", Uid(Join("Hal"))));
 }
 
-TEST_F(CloudServiceTest, OnlyAFriendSeesTheCampAndNobodyReadsAnothersDocuments) {
+TEST_P(CloudServiceTest, OnlyAFriendSeesTheCampAndNobodyReadsAnothersDocuments) {
     ASSERT_TRUE(
         Call(ben, "document_set", Json::Object({{"collection", "camp"}, {"json", Json::Object({{"level", "x"}})}}))
             .Succeeded());
@@ -135,7 +137,7 @@ TEST_F(CloudServiceTest, OnlyAFriendSeesTheCampAndNobodyReadsAnothersDocuments) 
     EXPECT_EQ(Call(ann, "document_read", Json::Object({{"collection", "wallet"}})).body.GetString("json"), "{}");
 }
 
-TEST_F(CloudServiceTest, WrongRequestsFailAndChangeNothing) {
+TEST_P(CloudServiceTest, WrongRequestsFailAndChangeNothing) {
     const std::string huge(cloud::Service::MaxBodyBytes + 1, ' ');
     EXPECT_EQ(service.Call("function", ann.token, std::string_view(huge)).status, cloud::Status::TooLarge);
     EXPECT_EQ(service.Call("function", ann.token, std::string_view("[1, 2")).status, cloud::Status::BadRequest);
@@ -157,7 +159,7 @@ TEST_F(CloudServiceTest, WrongRequestsFailAndChangeNothing) {
               "Ann");
 }
 
-TEST_F(CloudServiceTest, APlayersCallsAreLimited) {
+TEST_P(CloudServiceTest, APlayersCallsAreLimited) {
     int refused = 0;
     for (int call = 0; call < 200; ++call)
         refused += Call(ann, "links").status == cloud::Status::TooMany;
@@ -166,7 +168,7 @@ TEST_F(CloudServiceTest, APlayersCallsAreLimited) {
     EXPECT_TRUE(Call(ann, "links").Succeeded());
 }
 
-TEST_F(CloudServiceTest, InvitesCountOnceADayAndAReferrerOnce) {
+TEST_P(CloudServiceTest, InvitesCountOnceADayAndAReferrerOnce) {
     const Json first = Function(ann, "social-confirm_invite");
     EXPECT_EQ(first["data"].GetInt("invite_num"), 1);
     EXPECT_EQ(first.GetInt("refresh_time_secs"), 86'400);

@@ -2,9 +2,24 @@
 
 using engine::Json;
 
+namespace {
+
+std::unique_ptr<cloud::Store> OpenStore(CloudStore kind, const TestPostgres& postgres, const TemporaryFolder& folder) {
+    if (kind == CloudStore::Postgres && postgres.Exists())
+        return cloud::OpenPostgresStore(postgres.Connection());
+    return cloud::OpenSqliteStore(folder.Path() / "cloud.db");
+}
+
+} // namespace
+
 CloudFixture::CloudFixture()
-    : service(cloud::OpenSqliteStore(folder.Path() / "cloud.db"),
+    : service(OpenStore(GetParam(), postgres, folder),
               {.clock = [this] { return now; }, .blockedWords = {"badword"}, .allowedWords = {}}) {}
+
+void CloudFixture::SetUp() {
+    if (GetParam() == CloudStore::Postgres && !postgres.Exists())
+        GTEST_SKIP() << "FERNHOLLOW_TEST_POSTGRES names no PostgreSQL server";
+}
 
 CloudFixture::Player CloudFixture::Join(const std::string& name) {
     const cloud::Reply reply = service.Call("sign_in", "", Json::Object());

@@ -3,11 +3,22 @@
 #include "cloud/operator.h"
 #include "cloud/service.h"
 #include "support/test_host.h"
+#include "support/test_postgres.h"
 
 #include <gtest/gtest.h>
 
-// The service on a fresh SQLite file, with a clock the test moves, and players who have signed in.
-class CloudFixture : public ::testing::Test {
+enum class CloudStore { Sqlite, Postgres };
+
+// Runs the tests of a fixture derived from CloudFixture on both stores.
+#define CLOUD_TEST_ON_BOTH_STORES(Fixture)                                                                             \
+    INSTANTIATE_TEST_SUITE_P(Stores, Fixture, testing::Values(CloudStore::Sqlite, CloudStore::Postgres),               \
+                             [](const testing::TestParamInfo<CloudStore>& info) {                                      \
+                                 return info.param == CloudStore::Sqlite ? "Sqlite" : "Postgres";                      \
+                             })
+
+// The service on a fresh SQLite file or PostgreSQL database, with a clock the test moves, and players who have signed
+// in. A test on PostgreSQL is skipped where no server is named; it then runs on SQLite unseen.
+class CloudFixture : public ::testing::TestWithParam<CloudStore> {
 public:
     struct Player {
         std::string account;
@@ -15,7 +26,15 @@ public:
         std::string tag;
     };
 
+// Runs the tests of a fixture derived from CloudFixture on both stores.
+#define CLOUD_TEST_ON_BOTH_STORES(Fixture)                                                                             \
+    INSTANTIATE_TEST_SUITE_P(Stores, Fixture, testing::Values(CloudStore::Sqlite, CloudStore::Postgres),               \
+                             [](const testing::TestParamInfo<CloudStore>& info) {                                      \
+                                 return info.param == CloudStore::Sqlite ? "Sqlite" : "Postgres";                      \
+                             })
+
     CloudFixture();
+    void SetUp() override;
 
     Player Join(const std::string& name);
     cloud::Reply Call(const Player& player, std::string_view operation,
@@ -31,5 +50,13 @@ public:
 
     std::int64_t now = 1'767'225'600'000; // 2026-01-01 00:00 UTC
     TemporaryFolder folder;
+    TestPostgres postgres;
     cloud::Service service;
 };
+
+// Runs the tests of a fixture derived from CloudFixture on both stores.
+#define CLOUD_TEST_ON_BOTH_STORES(Fixture)                                                                             \
+    INSTANTIATE_TEST_SUITE_P(Stores, Fixture, testing::Values(CloudStore::Sqlite, CloudStore::Postgres),               \
+                             [](const testing::TestParamInfo<CloudStore>& info) {                                      \
+                                 return info.param == CloudStore::Sqlite ? "Sqlite" : "Postgres";                      \
+                             })
