@@ -5,10 +5,10 @@
 #include "economy/currencies.h"
 #include "economy/shops/elf_infinity_energy.h"
 #include "economy/shops/infinite_energy_system.h"
-#include "events/mushroom/activity_system_mushroom.h"
 #include "events/weekend/activity_system_weekend.h"
 #include "fx/components/flasher.h"
 #include "fx/components/pickups.h"
+#include "game/facts/garden_facts.h"
 #include "game/game.h"
 #include "garden/objects/drawn_object.h"
 #include "match3/bridge/match3_energy_manager.h"
@@ -158,11 +158,7 @@ void Component_OnTapBehavior::CustomCall_EnergyTapped() {
 }
 
 void Component_OnTapBehavior::CustomCall_MushroomAdventure() {
-    auto& event = ActivitySystem_Mushroom::Instance();
-    if (event.ActivityState_ == ActivityState::Playing)
-        event.AddTaskPoints(m_owner);
-    else
-        Currencies::Credit(CurrencyID::Emblems, 1, "CustomCall_MushroomAdventure");
+    facts::OnEventObjectTapped.Raise({m_owner, "CustomCall_MushroomAdventure"});
     m_owner->DestroyDrawnObject(DeathReasonID::Tapped);
 }
 

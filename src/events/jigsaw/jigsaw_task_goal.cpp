@@ -2,9 +2,9 @@
 
 #include "engine/values/numbers.h"
 #include "events/jigsaw/activity_system_jigsaw.h"
-#include "events/mushroom/activity_system_mushroom.h"
 #include "events/points/activity_system_find_treasure.h"
 #include "events/points/activity_system_grape_harvest.h"
+#include "events/points/activity_system_mushroom.h"
 #include "events/weekend/activity_system_weekend.h"
 #include "garden/objects/drawn_object.h"
 #include "progress/goals/goal.h"

@@ -75,4 +75,13 @@ struct ObjectsChanged {
 
 inline constinit Fact<ObjectsChanged> OnObjectsChanged;
 
+// The player has tapped an object that belongs to a live event, whose tap behaviour names the call that the event
+// answers; the object goes once the fact is told.
+struct EventObjectTapped {
+    engine::Ref<DrawnObject> object;
+    std::string call; // such as "CustomCall_MushroomAdventure"
+};
+
+inline constinit Fact<EventObjectTapped> OnEventObjectTapped;
+
 } // namespace facts

@@ -6,7 +6,7 @@
 #include "economy/currencies.h"
 #include "economy/rewards/reward_pack_system.h"
 #include "engine/tween/tweens.h"
-#include "events/mushroom/activity_system_mushroom.h"
+#include "events/points/activity_system_mushroom.h"
 #include "events/weekend/activity_system_weekend.h"
 #include "match3/bridge/match3_energy_manager.h"
 #include "match3/bridge/match3_item_manager.h"

@@ -1,9 +1,9 @@
 // The points events: where each stands.
 
 #include "engine/values/json.h"
-#include "events/mushroom/activity_system_mushroom.h"
 #include "events/points/activity_system_find_treasure.h"
 #include "events/points/activity_system_grape_harvest.h"
+#include "events/points/activity_system_mushroom.h"
 #include "playtest/driver.h"
 
 namespace playtest {

@@ -2,7 +2,7 @@
 
 #include "economy/billing/delivery_rows.h"
 #include "economy/billing/premium_currency_pack_definition.h"
-#include "events/mushroom/activity_system_mushroom.h"
+#include "events/points/activity_system_mushroom.h"
 
 namespace {
 

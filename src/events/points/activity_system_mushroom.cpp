@@ -1,10 +1,12 @@
-#include "events/mushroom/activity_system_mushroom.h"
+#include "events/points/activity_system_mushroom.h"
 
 #include "data/definitions/match_object_definition.h"
+#include "economy/currencies.h"
 #include "engine/values/json.h"
 #include "engine/values/numbers.h"
 #include "engine/values/random.h"
 #include "events/points/points_event_packs.h"
+#include "game/facts/garden_facts.h"
 #include "game/game.h"
 #include "garden/objects/drawn_object.h"
 #include "platform/config/config_service.h"
@@ -22,6 +24,22 @@ constexpr int kMushroomLevels = 5;
 std::string TextOf(const engine::Json& value) {
     return value.IsString() ? value.AsString() : value.Dump();
 }
+
+// A mushroom of the walk counts its points while the event runs, and is worth a coin at any other time.
+void CountMushroom(const facts::EventObjectTapped& tapped) {
+    if (tapped.call != "CustomCall_MushroomAdventure")
+        return;
+    ActivitySystem_Mushroom& event = ActivitySystem_Mushroom::Instance();
+    if (event.ActivityState_ == ActivityState::Playing)
+        event.AddTaskPoints(tapped.object);
+    else
+        Currencies::Credit(CurrencyID::Emblems, 1, "CustomCall_MushroomAdventure");
+}
+
+[[maybe_unused]] const bool kListens = [] {
+    facts::OnEventObjectTapped.Subscribe(&CountMushroom);
+    return true;
+}();
 
 } // namespace
 

@@ -1,4 +1,4 @@
-#include "ui/event_shop/event_shop_ui.h"
+#include "events/event_shop/panels/event_shop_ui.h"
 
 #include "engine/tween/tweens.h"
 #include "fx/components/component_overlay_drawn_object_icon.h"

@@ -1,4 +1,4 @@
-#include "ui/event_shop/ui_panel_cycle_pack_event_shop.h"
+#include "events/event_shop/panels/ui_panel_cycle_pack_event_shop.h"
 
 #include "economy/billing/billing.h"
 #include "economy/billing/premium_currency_pack_definition.h"
@@ -6,10 +6,10 @@
 #include "engine/async/wait.h"
 #include "engine/tween/tweens.h"
 #include "events/event_shop/activity_system_event_shop.h"
+#include "events/event_shop/panels/event_shop_ui.h"
 #include "fx/components/component_overlay_drawn_object_icon.h"
 #include "platform/time/timer_system.h"
 #include "settings/text/script_localization.h"
-#include "ui/event_shop/event_shop_ui.h"
 #include "ui/framework/ui_global.h"
 #include "ui/hud/hud_parts.h"
 

@@ -1,6 +1,6 @@
 // Once the events have started for a place, the mushroom event replaces the objects left from its last run.
 
-#include "events/mushroom/activity_system_mushroom.h"
+#include "events/points/activity_system_mushroom.h"
 #include "ui/hud/level_ready_rows.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The mushroom event's entry on the main panel, and its panels that open by themselves.
 
-#include "events/mushroom/activity_system_mushroom.h"
+#include "events/points/activity_system_mushroom.h"
 #include "events/points/points_hud_entry.h"
 #include "ui/hud/auto_show_rows.h"
 
