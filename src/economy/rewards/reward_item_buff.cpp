@@ -2,7 +2,7 @@
 
 #include "engine/values/numbers.h"
 #include "engine/values/strings.h"
-#include "events/buffs/buff_improve_manager.h"
+#include "garden/buffs/buff_improve_manager.h"
 #include "settings/text/script_localization.h"
 
 RewardItemBuff::RewardItemBuff(std::string iconPicName, int showNum, const std::string& configBuffStr)

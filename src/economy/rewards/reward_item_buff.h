@@ -1,7 +1,7 @@
 #pragma once
 
 #include "economy/rewards/reward_item.h"
-#include "events/buffs/buff_improve_info.h"
+#include "garden/buffs/buff_improve_info.h"
 
 // A reward of buffs that last until a given moment, as the battle pass grants them.
 class RewardItemBuff : public RewardItem {

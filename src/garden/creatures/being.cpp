@@ -1,12 +1,12 @@
 #include "garden/creatures/being.h"
 
 #include "core/globals/globals.h"
-#include "events/buffs/buff_improve_manager.h"
 #include "fx/components/component_projectile_launcher.h"
 #include "fx/components/component_rotates_with_movement.h"
 #include "game/game.h"
 #include "garden/board/board.h"
 #include "garden/board/cell.h"
+#include "garden/buffs/buff_improve_manager.h"
 #include "garden/creatures/creature_definitions.h"
 
 using engine::Distance;

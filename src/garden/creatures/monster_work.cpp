@@ -2,10 +2,10 @@
 
 #include "core/globals/globals.h"
 #include "engine/canvas/slider.h"
-#include "events/buffs/buff_improve_manager.h"
 #include "fx/components/component_constructible.h"
 #include "fx/components/component_progress_meter.h"
 #include "game/game.h"
+#include "garden/buffs/buff_improve_manager.h"
 #include "garden/creatures/creature_definitions.h"
 #include "garden/creatures/enemy.h"
 #include "garden/creatures/monster_anim.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/buffs/buff_records.h"
+#include "garden/buffs/buff_records.h"
 #include "services/save/event_records.h"
 #include "services/save/shop_records.h"
 #include "services/sync/save_record.h"

@@ -2,7 +2,7 @@
 
 #include "core/containers/singleton.h"
 #include "engine/prelude.h"
-#include "events/buffs/buff_ids.h"
+#include "garden/buffs/buff_ids.h"
 
 #include <functional>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/buffs/buff_ids.h"
+#include "garden/buffs/buff_ids.h"
 #include "services/save/value_records.h"
 #include "services/sync/save_record.h"
 

@@ -1,4 +1,4 @@
-#include "events/buffs/buff_records.h"
+#include "garden/buffs/buff_records.h"
 
 #include "services/sync/binary_fields.h"
 #include "services/sync/tree_fields.h"

@@ -3,7 +3,7 @@
 #include "core/containers/uber_dictionary.h"
 #include "core/time/time_stamp.h"
 #include "engine/prelude.h"
-#include "events/buffs/buff_ids.h"
+#include "garden/buffs/buff_ids.h"
 
 #include <string>
 

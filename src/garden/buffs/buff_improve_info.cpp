@@ -1,7 +1,7 @@
-#include "events/buffs/buff_improve_info.h"
+#include "garden/buffs/buff_improve_info.h"
 
 #include "data/definitions/table_row.h"
-#include "events/buffs/buff_records.h"
+#include "garden/buffs/buff_records.h"
 
 void BuffData::LoadBuffData() {
     buffDataDict.Clear();

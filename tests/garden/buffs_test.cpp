@@ -1,6 +1,6 @@
-#include "events/buffs/buff_improve_info.h"
-#include "events/buffs/buff_improve_manager.h"
-#include "events/buffs/buff_records.h"
+#include "garden/buffs/buff_improve_info.h"
+#include "garden/buffs/buff_improve_manager.h"
+#include "garden/buffs/buff_records.h"
 #include "support/game_test.h"
 
 #include <gmock/gmock.h>

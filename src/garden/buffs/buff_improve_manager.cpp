@@ -1,7 +1,7 @@
-#include "events/buffs/buff_improve_manager.h"
+#include "garden/buffs/buff_improve_manager.h"
 
-#include "events/buffs/buff_improve_info.h"
-#include "events/buffs/buff_records.h"
+#include "garden/buffs/buff_improve_info.h"
+#include "garden/buffs/buff_records.h"
 #include "services/save/player_data_record.h"
 #include "services/save/qz_save_load.h"
 
