@@ -11,8 +11,10 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 
+#include <atomic>
 #include <chrono>
 #include <list>
+#include <thread>
 
 namespace cloud {
 namespace {
@@ -27,6 +29,8 @@ constexpr auto ReadTimeout = std::chrono::seconds(60);
 constexpr int MaxWaitSeconds = 25;
 constexpr std::size_t MaxHeaderBytes = 8 << 10;
 constexpr std::string_view CallPrefix = "/v1/";
+// Translations wait for another service, each on a thread of its own, so that nobody else waits with them.
+constexpr int MaxTranslations = 4;
 
 std::string BearerToken(std::string_view header) {
     constexpr std::string_view Scheme = "Bearer ";
@@ -73,6 +77,7 @@ struct HttpServer::State {
     net::signal_set signals;
     // Held here while they wait; a listener that went away is let go when its wait is over.
     std::list<std::shared_ptr<Session>> listeners;
+    std::atomic<int> translations = 0;
 };
 
 // One connection, kept open between its requests.
@@ -155,11 +160,23 @@ private:
         const std::string language = request.GetString("target");
         if (text.empty() || text.size() > 4096 || language.empty() || language.size() > 16)
             return Answer(Reply::Failure(Status::BadRequest, "a translation needs \"text\" and \"target\""));
-        const auto& translator = m_state.service.GetSettings().translator;
-        const auto translated = translator ? translator->Translate(text, language) : std::nullopt;
-        if (!translated)
+        const std::shared_ptr<Translator> translator = m_state.service.GetSettings().translator;
+        if (!translator)
             return Answer(Reply::Failure(Status::Unavailable, "this line cannot be translated"));
-        Answer({Status::Ok, Json::Object({{"translated", *translated}})});
+        if (++m_state.translations > MaxTranslations) {
+            --m_state.translations;
+            return Answer(Reply::Failure(Status::TooMany, "too many translations at once"));
+        }
+        std::thread([self = shared_from_this(), translator, text, language] {
+            const std::optional<std::string> translated = translator->Translate(text, language);
+            --self->m_state.translations;
+            net::post(self->m_state.io, [self, translated] {
+                if (translated)
+                    self->Answer({Status::Ok, Json::Object({{"translated", *translated}})});
+                else
+                    self->Answer(Reply::Failure(Status::Unavailable, "this line cannot be translated"));
+            });
+        }).detach();
     }
 
     void Answer(const Reply& reply, bool keepAlive = true) {

@@ -1,5 +1,6 @@
 // fernhollow-cloud: the cloud service's commands for the people who run it.
 
+#include "cloud/apertium_translator.h"
 #include "cloud/http_server.h"
 #include "cloud/operator.h"
 #include "cloud/service.h"
@@ -24,6 +25,7 @@ struct Options {
     std::string tag;
     std::string reason;
     cloud::HttpServer::Options server{.stopOnSignals = true};
+    std::string apertium = "http://127.0.0.1:2737";
 };
 
 std::unique_ptr<cloud::Store> OpenStore(const Options& options) {
@@ -38,11 +40,14 @@ void Print(const std::vector<std::string>& lines) {
 }
 
 int Serve(std::unique_ptr<cloud::Store> store, const Options& options) {
-    cloud::Service service(std::move(store));
+    cloud::Settings settings;
+    if (options.apertium != "none")
+        settings.translator = std::make_shared<cloud::ApertiumTranslator>(options.apertium);
+    cloud::Service service(std::move(store), std::move(settings));
     cloud::HttpServer server(service, options.server);
-    fmt::print("Serving the cloud of {} on http://{}:{}\n",
+    fmt::print("Serving the cloud of {} on http://{}:{}, translating through {}\n",
                options.postgres.empty() ? options.cloudFolder.string() : "PostgreSQL", options.server.address,
-               server.Port());
+               server.Port(), options.apertium);
     std::fflush(stdout);
     server.Run();
     return 0;
@@ -88,6 +93,8 @@ int main(int argc, char** argv) {
     serve->add_option("--port", options.server.port, "The port to listen on; 0 picks a free one");
     serve->add_option("--translation-key", options.server.translationKey,
                       "The key that the chat's translation endpoint asks for");
+    serve->add_option("--apertium", options.apertium,
+                      "The Apertium web service (apertium-apy) that translates chat lines; none for no translation");
 
     CLI11_PARSE(app, argc, argv);
     try {
