@@ -22,6 +22,7 @@
 #include "game/levels/level_data_manager.h"
 #include "game/load_rows.h"
 #include "game/maps/tilesets.h"
+#include "game/qz_player.h"
 #include "garden/creatures/creature_definitions.h"
 #include "garden/creatures/enemy_director.h"
 #include "garden/creatures/owned_monster_manager.h"
@@ -46,7 +47,6 @@
 #include "services/save/progress_records.h"
 #include "services/save/qz_save_load.h"
 #include "settings/audio/audio_manager.h"
-#include "social/qz_player.h"
 #include "ui/framework/ui_pool_manager.h"
 
 namespace load_steps {

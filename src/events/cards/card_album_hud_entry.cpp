@@ -1,7 +1,7 @@
 // The card album's button on the main panel, with the icon of its season, while the album runs.
 
-#include "events/activity_state.h"
 #include "events/cards/collect_card_system.h"
+#include "game/activity_state.h"
 #include "ui/hud/events/hud_event_entry.h"
 #include "ui/hud/hud_entry.h"
 #include "ui/hud/hud_parts.h"

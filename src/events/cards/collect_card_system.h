@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/prelude.h"
-#include "events/activity_state.h"
+#include "game/activity_state.h"
 #include "platform/common/singleton.h"
 
 // The seasonal card album.

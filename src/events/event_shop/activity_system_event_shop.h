@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/prelude.h"
-#include "events/activity_state.h"
 #include "events/event_shop/event_shop_config.h"
 #include "events/event_shop/event_shop_data.h"
 #include "events/jigsaw/jigsaw_cycle_pack.h"
 #include "events/open_event.h"
+#include "game/activity_state.h"
 #include "platform/common/singleton.h"
 #include "progress/goals/game_action_type_id.h"
 #include "services/save/stored_key.h"

@@ -3,7 +3,7 @@
 #include "engine/prelude.h"
 #include "engine/values/date_time.h"
 #include "engine/values/ordered_map.h"
-#include "events/activity_state.h"
+#include "game/activity_state.h"
 #include "services/save/stored_key.h"
 
 namespace engine {

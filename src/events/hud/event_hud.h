@@ -2,7 +2,7 @@
 
 #include "engine/prelude.h"
 #include "engine/values/date_time.h"
-#include "events/activity_state.h"
+#include "game/activity_state.h"
 #include "ui/hud/events/hud_event_entry.h"
 
 #include <functional>

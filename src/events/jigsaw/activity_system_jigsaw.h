@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/prelude.h"
-#include "events/activity_state.h"
 #include "events/open_event.h"
+#include "game/activity_state.h"
 #include "platform/common/singleton.h"
 #include "progress/goals/game_action_type_id.h"
 #include "ui/framework/ui_panel_data_base.h"

@@ -1,6 +1,6 @@
 #include "events/jigsaw/activity_system_jigsaw.h"
 
-#include "events/activity_state.h"
+#include "game/activity_state.h"
 #include "game/facts/garden_facts.h"
 #include "game/facts/play_facts.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "events/activity/activity_cycle_gift.h"
-#include "events/activity_state.h"
+#include "game/activity_state.h"
 
 // The cycle pack of a dated event: packs to take one after another, each free or sold in the store.
 // {"title": term, "desc": term, "packages": [{"type": "free" | "pay", "pay_id": n, "rewards": [reward, ...]}, ...]}

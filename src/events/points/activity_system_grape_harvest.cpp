@@ -1,7 +1,7 @@
 #include "events/points/activity_system_grape_harvest.h"
 
-#include "events/activity_state.h"
 #include "events/points/points_event_packs.h"
+#include "game/activity_state.h"
 #include "game/facts/play_facts.h"
 #include "game/game.h"
 #include "ui/framework/ui_system.h"

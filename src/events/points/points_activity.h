@@ -2,9 +2,9 @@
 
 #include "engine/prelude.h"
 #include "engine/values/date_time.h"
-#include "events/activity_state.h"
 #include "events/open_event.h"
 #include "events/points/points_records.h"
+#include "game/activity_state.h"
 #include "platform/common/reward_pack.h"
 #include "ui/framework/ui_panel_data_base.h"
 #include "ui/rewards/reward_pack_item.h"

@@ -2,8 +2,8 @@
 
 #include "engine/prelude.h"
 #include "engine/values/date_time.h"
-#include "events/activity_state.h"
 #include "events/open_event.h"
+#include "game/activity_state.h"
 #include "platform/common/singleton.h"
 #include "ui/rewards/reward_pack_item.h"
 

@@ -2,9 +2,9 @@
 
 #include "economy/ads/ad_manager.h"
 #include "game/game.h"
+#include "game/qz_player.h"
 #include "garden/creatures/component_monster_home.h"
 #include "settings/text/script_localization.h"
-#include "social/qz_player.h"
 #include "ui/framework/toast.h"
 #include "ui/framework/ui_system.h"
 

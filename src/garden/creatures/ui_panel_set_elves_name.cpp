@@ -5,8 +5,8 @@
 #include "engine/values/utf.h"
 #include "fx/components/component_overlay_drawn_object_icon.h"
 #include "garden/creatures/monster.h"
+#include "services/utils/profanity_check.h"
 #include "settings/text/script_localization.h"
-#include "social/profanity_check.h"
 #include "ui/framework/ui_system.h"
 
 REGISTER_COMPONENT(UIPanel_SetElvesName);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/prelude.h"
-#include "events/activity_state.h"
+#include "game/activity_state.h"
 #include "platform/common/singleton.h"
 
 // From the id of a decoration point to the ids of skins.

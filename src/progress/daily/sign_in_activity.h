@@ -2,7 +2,7 @@
 
 #include "engine/values/date_time.h"
 #include "engine/values/json.h"
-#include "events/activity_state.h"
+#include "game/activity_state.h"
 #include "platform/common/reward_pack.h"
 #include "platform/common/singleton.h"
 

@@ -9,6 +9,7 @@
 #include "game/game.h"
 #include "game/levels/challenge_level_controller.h"
 #include "game/levels/level.h"
+#include "game/qz_player.h"
 #include "garden/buffs/buff_improve_manager.h"
 #include "garden/creatures/monster.h"
 #include "garden/objects/drawn_object.h"
@@ -18,7 +19,6 @@
 #include "services/save/profile_records.h"
 #include "settings/audio/audio_manager.h"
 #include "settings/device/u_push_notification.h"
-#include "social/qz_player.h"
 #include "ui/hud/discovery/ui_panel_discovery.h"
 
 namespace {

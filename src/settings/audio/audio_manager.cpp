@@ -4,11 +4,11 @@
 #include "engine/render/camera.h"
 #include "fx/audio/component_playing_audio.h"
 #include "game/game.h"
+#include "game/qz_player.h"
 #include "garden/creatures/monster.h"
 #include "match3/level/level_controller.h"
 #include "platform/assets/asset_fetch_system.h"
 #include "platform/assets/asset_loader_service.h"
-#include "social/qz_player.h"
 
 using Qelm::Addressable::AssetFetchSystem, Qelm::Addressable::PreloadedSceneObjectPool;
 

@@ -1,4 +1,4 @@
-#include "social/profanity_check.h"
+#include "services/utils/profanity_check.h"
 
 #include "engine/core/pending.h"
 

@@ -1,4 +1,4 @@
-#include "social/qz_player.h"
+#include "game/qz_player.h"
 
 #include "engine/core/pending.h"
 
