@@ -142,6 +142,9 @@ Reply Service::Call(std::string_view operation, std::string_view token, std::str
 
 bool Service::TakeCall(const std::string& account) {
     const std::int64_t now = NowMilliseconds();
+    // A player idle for a minute has a full allowance again, and need not be remembered.
+    if (m_buckets.size() > MaxRemembered)
+        std::erase_if(m_buckets, [now](const auto& entry) { return now - entry.second.since > 60'000; });
     Bucket& bucket = m_buckets[account];
     const double refilled = static_cast<double>(now - bucket.since) * m_settings.callsPerMinute / 60'000.0;
     bucket.calls = std::max(0.0, bucket.calls - refilled);

@@ -94,6 +94,8 @@ private:
         std::int64_t since = 0;
     };
 
+    static constexpr std::size_t MaxRemembered = 100'000;
+
     bool TakeCall(const std::string& account);
 
     std::unique_ptr<Store> m_store;

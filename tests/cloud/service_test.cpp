@@ -185,6 +185,24 @@ TEST_P(CloudServiceTest, InvitesCountOnceADayAndAReferrerOnce) {
     EXPECT_THAT(Pushes(ann), ElementsAre(HasSubstr(R"("name":"inviteFriendsCount","value":1)")));
 }
 
+// Two games on one machine each run the service on the cloud folder's file.
+TEST_P(CloudServiceTest, TwoServicesOnOneFileAreOneCloud) {
+    if (GetParam() != CloudStore::Sqlite)
+        GTEST_SKIP() << "a file is SQLite's";
+    cloud::Service other(cloud::OpenSqliteStore(folder.Path() / "cloud.db"), {.clock = [this] { return now; }});
+    const Json session = other.Call("sign_in", "", Json::Object()).body;
+    const Player cat{session.GetString("account"), session.GetString("token"), {}};
+    const auto call = [&](std::string_view name, const Json& params) {
+        return other.Call("function", cat.token, Json::Object({{"name", name}, {"params", params}})).body;
+    };
+    call("social-init", Json::Object({{"name", "Cat"}, {"avatar", ""}, {"power", 1}, {"star", 1}, {"tag", ""}}));
+    EXPECT_EQ(call("social-search_friend_by_tag", Json::Object({{"tag", ann.tag}}))["data"].GetString("uid"),
+              ann.account);
+    EXPECT_EQ(call("social-invite_friend", Uid(ann)).GetString("result"), "ok");
+    EXPECT_TRUE(Ok(ann, "social-accept_friend", Json::Object({{"friend_uid", cat.account}})));
+    EXPECT_EQ(call("social-my_friends", Json::Object())["data"].Count(), 1);
+}
+
 TEST(WordFilterTest, FindsDisguisedWordsAndSparesAllowedOnes) {
     const cloud::WordFilter filter({"ass", "heck"}, {"grass"});
     EXPECT_TRUE(filter.IsProfane("H3.ck"));

@@ -20,7 +20,7 @@ std::string FunctionFailure(const cloud::Reply& reply, const Json& parameters) {
 
 SocialService::SocialService(Bridge& bridge, Desktop& desktop, CloudLink& cloud) : m_bridge(bridge), m_cloud(cloud) {
     bridge.Define("cloudfunction", this, &SocialService::RunFunction);
-    bridge.Define("checkGRPC", [this] { return m_cloud.HasSession(); });
+    bridge.Define("checkGRPC", [this] { return m_cloud.HasSession() && m_reached; });
     bridge.Define("initChat", this, &SocialService::OpenRoom, {"onGrpcDisconnected", "{1}"});
     bridge.Define("sendChat", this, &SocialService::SendMessage);
 
@@ -111,6 +111,12 @@ void SocialService::AskForNews() {
         if (reply.Succeeded())
             Hear(reply.body);
     });
+}
+
+// As a phone's push channel is lost and found again, so that the rooms open again from their last message.
+void SocialService::ReportChannel(bool reached) {
+    if (std::exchange(m_reached, reached) != reached)
+        m_bridge.Send(reached ? "onGrpcReady" : "onGrpcDisconnected", reached ? "" : "the cloud cannot be reached");
 }
 
 void SocialService::Hear(const Json& news) {

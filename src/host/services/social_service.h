@@ -28,6 +28,7 @@ private:
     void SendMessage(const std::string& database, const std::string& path, const std::string& message);
     void AskForNews();
     void Hear(const engine::Json& news);
+    void ReportChannel(bool reached);
 
     Bridge& m_bridge;
     CloudLink& m_cloud;
@@ -36,6 +37,7 @@ private:
     std::int64_t m_lastPush = 0;
     int m_framesToNews = 0;
     bool m_asking = false;
+    bool m_reached = true;
 };
 
 } // namespace host
