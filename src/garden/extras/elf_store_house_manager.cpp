@@ -1,5 +1,6 @@
 #include "garden/extras/elf_store_house_manager.h"
 
+#include "core/containers/registry.h"
 #include "core/globals/globals.h"
 #include "data/definitions/category_id.h"
 #include "data/definitions/match_object_definition.h"
@@ -7,7 +8,6 @@
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
 #include "engine/values/json.h"
-#include "events/battle_pass/battle_pass_activity.h"
 #include "game/game.h"
 #include "garden/board/board.h"
 #include "garden/board/camera_manager.h"
@@ -31,19 +31,17 @@ using engine::Json;
 namespace {
 
 constexpr auto kStorehouse = "Elf_house";
-constexpr int kGoldPassSlots = 6;
-constexpr int kPremiumPassSlots = 12;
 // In gems, from the first slot that is not free.
 constexpr std::array UnlockGems{10,  20,  30,  40,  50,  60,  80,  100, 120, 140, 180, 230, 250, 280,
                                 330, 390, 420, 450, 510, 570, 640, 670, 710, 780, 860, 900, 950, 1000};
 static_assert(UnlockGems.size() == ElfStoreHouseManager::MaxCellNum - ElfStoreHouseManager::kFreeSlots);
 
-// The premium pass includes the gold one, so it is asked first.
+// Those that the features grant.
 int PassSlots() {
-    const BattlePassActivity& pass = BattlePassActivity::Instance();
-    if (pass.IsPayPremiumGoldPass())
-        return kPremiumPassSlots;
-    return pass.m_isPayGoldPass ? kGoldPassSlots : 0;
+    int slots = 0;
+    for (const StoreHouseSlotsRow& row : Registry<StoreHouseSlotsRow>::All())
+        slots += row.slots();
+    return slots;
 }
 
 bool HasRoomNearScreenCenter(const Shared<MatchObjectDefinition>& kind) {

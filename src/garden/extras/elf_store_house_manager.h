@@ -7,6 +7,13 @@
 class DrawnObject;
 class MatchObjectDefinition;
 
+// Slots of the storehouse that a feature grants beyond those unlocked, such as a bought pass's: each adds its own from
+// its folder, and the storehouse counts them all.
+struct StoreHouseSlotsRow {
+    int place = 0;
+    int (*slots)() = nullptr;
+};
+
 // The storehouse in which the player keeps eggs off the board, in slots numbered from 1.
 class ElfStoreHouseManager : public SingletonClass<ElfStoreHouseManager> {
 public:
