@@ -12,6 +12,8 @@ public:
 
 protected:
     void OnCreated() override;
+    // Shows at once what is owned; the HUD tells it of changes.
+    void OnStarted() override;
 
 private:
     Ref<SceneObject> m_receiveRender; // the owned look

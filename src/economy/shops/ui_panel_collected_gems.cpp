@@ -350,6 +350,10 @@ void Component_MonthlyCardGems::OnCreated() {
         spots->DailyGemsInCampFountain = Ref<Component_MonthlyCardGems>(this);
 }
 
+void Component_MonthlyCardGems::OnStarted() {
+    UpdateMonthlyGemsInCampFountain(false);
+}
+
 void Component_MonthlyCardGems::UpdateMonthlyGemsInCampFountain(bool forceHide) {
     m_isPurchase = !forceHide && HUDButtonSpotManager::DailyGemsPurchaseInTime();
     m_receive = !forceHide && HUDButtonSpotManager::DailyGemsWantsToShow();

@@ -6,6 +6,7 @@
 #include "economy/billing/daily_pass.h"
 #include "economy/shops/component_monthly_card_gems.h"
 #include "economy/shops/premium_shop_system.h"
+#include "engine/scene/world.h"
 #include "fx/components/component_overlay_drawn_object_icon.h"
 #include "game/game.h"
 #include "garden/objects/drawn_object.h"
@@ -71,6 +72,12 @@ HUDButtonSharedSpotIDs HUDButtonSpotManager::GetButtonThatShouldBeShowing() {
 }
 
 void HUDButtonSpotManager::UpdateButtonVisibility(bool forceHide) {
+    // A home whose fountain was made before this manager has it found here.
+    if (Game::InHomeCampArea() && !DailyGemsInCampFountain) {
+        const auto fountains = engine::World::FindComponents<Component_MonthlyCardGems>();
+        if (!fountains.empty())
+            DailyGemsInCampFountain = fountains.front();
+    }
     if (Game::InHomeCampArea() && DailyGemsInCampFountain)
         DailyGemsInCampFountain->UpdateMonthlyGemsInCampFountain(forceHide);
     hud::Show(AdButtonObj(), ShouldShow(HUDButtonSharedSpotIDs::Ad));
