@@ -74,12 +74,16 @@ Json SignInWith(Call& call) {
         if (current.empty())
             Refuse(Status::Unauthorized, "the session has ended: sign in again");
     }
-    call.store.Run("INSERT INTO links VALUES (?, ?, ?) ON CONFLICT DO NOTHING",
-                   {provider, player, current.empty() ? NewId() : current});
+    const bool linkedNow = !call.store
+                                .Run("INSERT INTO links VALUES (?, ?, ?) ON CONFLICT DO NOTHING RETURNING account",
+                                     {provider, player, current.empty() ? NewId() : current})
+                                .empty();
     const std::string owner =
         call.store.FindText("SELECT account FROM links WHERE provider = ? AND player = ?", {provider, player}).value();
     if (!current.empty() && current != owner)
         throw Refusal(Status::Conflict, "Linked to another account", "ERROR_CREDENTIAL_ALREADY_IN_USE");
+    if (current.empty() && !call.service.GetSettings().trustProviderNames && !linkedNow)
+        Refuse(Status::Forbidden, "this cloud cannot check that name: sign in on the device that linked it");
     return Session(call, owner, NewSecret(call.store, owner));
 }
 

@@ -52,6 +52,10 @@ struct Settings {
     std::string referrerRewards = "gems,10";
     // Turns chat lines into other languages; none means that every request is answered that it cannot.
     std::shared_ptr<Translator> translator;
+    // Whether a provider's player name alone may sign a device in to the account linked to it. The desktop's providers
+    // name the player by the machine's login, which proves something only on that machine: a cloud in the game's own
+    // process trusts it, and a server lets a name link the caller's own account but sign nobody else in.
+    bool trustProviderNames = false;
     // Calls that one player may make in a minute, and in a burst.
     int callsPerMinute = 600;
     int burst = 120;

@@ -55,10 +55,11 @@ TEST_P(CloudServiceTest, AProviderLinkBelongsToOneAccount) {
     const cloud::Reply taken = link(ben);
     EXPECT_EQ(taken.status, cloud::Status::Conflict);
     EXPECT_EQ(taken.Code(), "ERROR_CREDENTIAL_ALREADY_IN_USE");
-    // A new device with no account is given the linked one.
-    const Json device =
-        service.Call("sign_in_with", "", Json::Object({{"provider", "facebook.com"}, {"player", "ann"}})).body;
-    EXPECT_EQ(device.GetString("account"), ann.account);
+    // A new device is not given the linked account on a name alone, which only the player's own machine vouches for.
+    const Json name = Json::Object({{"provider", "facebook.com"}, {"player", "ann"}});
+    EXPECT_EQ(service.Call("sign_in_with", "", name).status, cloud::Status::Forbidden);
+    cloud::Service trusting(OpenStoreAgain(), {.trustProviderNames = true});
+    EXPECT_EQ(trusting.Call("sign_in_with", "", name).body.GetString("account"), ann.account);
 }
 
 TEST_P(CloudServiceTest, FriendsAreFoundByTagAndAskedEitherWay) {
@@ -185,11 +186,9 @@ TEST_P(CloudServiceTest, InvitesCountOnceADayAndAReferrerOnce) {
     EXPECT_THAT(Pushes(ann), ElementsAre(HasSubstr(R"("name":"inviteFriendsCount","value":1)")));
 }
 
-// Two games on one machine each run the service on the cloud folder's file.
-TEST_P(CloudServiceTest, TwoServicesOnOneFileAreOneCloud) {
-    if (GetParam() != CloudStore::Sqlite)
-        GTEST_SKIP() << "a file is SQLite's";
-    cloud::Service other(cloud::OpenSqliteStore(folder.Path() / "cloud.db"), {.clock = [this] { return now; }});
+// Two games on one machine each run the service on the cloud folder's file, as two servers share a database.
+TEST_P(CloudServiceTest, TwoServicesOnOneStoreAreOneCloud) {
+    cloud::Service other(OpenStoreAgain(), {.clock = [this] { return now; }});
     const Json session = other.Call("sign_in", "", Json::Object()).body;
     const Player cat{session.GetString("account"), session.GetString("token"), {}};
     const auto call = [&](std::string_view name, const Json& params) {

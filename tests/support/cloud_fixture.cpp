@@ -16,6 +16,10 @@ CloudFixture::CloudFixture()
     : service(OpenStore(GetParam(), postgres, folder),
               {.clock = [this] { return now; }, .blockedWords = {"badword"}, .allowedWords = {}}) {}
 
+std::unique_ptr<cloud::Store> CloudFixture::OpenStoreAgain() const {
+    return OpenStore(GetParam(), postgres, folder);
+}
+
 void CloudFixture::SetUp() {
     if (GetParam() == CloudStore::Postgres && !postgres.Exists())
         GTEST_SKIP() << "FERNHOLLOW_TEST_POSTGRES names no PostgreSQL server";

@@ -45,6 +45,8 @@ public:
     bool Ok(const Player& player, std::string_view name, const engine::Json& params = engine::Json::Object()) {
         return Function(player, name, params).GetString("result") == "ok";
     }
+    // A second way to the same store, as another game or server has.
+    std::unique_ptr<cloud::Store> OpenStoreAgain() const;
     // The pushes that the player's game has not taken yet, taking them.
     std::vector<std::string> Pushes(const Player& player);
 

@@ -25,7 +25,8 @@ private:
     cloud::Service* Service() {
         if (!m_service) {
             try {
-                m_service.emplace(cloud::OpenSqliteStore(m_file));
+                // Every game on this cloud folder runs on this machine, whose login names the player.
+                m_service.emplace(cloud::OpenSqliteStore(m_file), cloud::Settings{.trustProviderNames = true});
             } catch (const std::exception& error) {
                 engine::Log::Warning("[host] The cloud at {} cannot be opened: {}", m_file.string(), error.what());
                 return nullptr;
