@@ -13,13 +13,19 @@ using engine::DateTimeOffset;
 using engine::Json;
 using namespace ActivityText;
 
+const StoredInt PictureKeys::Version{"JIGSAW_Version", BackedUp{50}};
+const StoredText PictureKeys::EndDate{"JIGSAW_EndDate", BackedUp{51}};
+const StoredInt PictureKeys::Count{"JIGSAW_Count", BackedUp{52}};
+const StoredText PictureKeys::UnlockPos{"JIGSAW_UnlockPos", BackedUp{53}};
+const StoredText PictureKeys::Claimed{"JIGSAW_Claimed", BackedUp{54}};
+
 namespace {
 
-const StoredInt kVersionKey{"JIGSAW_Version", BackedUp{50}};
-const StoredText kEndDateKey{"JIGSAW_EndDate", BackedUp{51}};
-const StoredInt kCountKey{"JIGSAW_Count", BackedUp{52}};
-const StoredText kUnlockKey{"JIGSAW_UnlockPos", BackedUp{53}};
-const StoredText kClaimedKey{"JIGSAW_Claimed", BackedUp{54}};
+const StoredInt& kVersionKey = PictureKeys::Version;
+const StoredText& kEndDateKey = PictureKeys::EndDate;
+const StoredInt& kCountKey = PictureKeys::Count;
+const StoredText& kUnlockKey = PictureKeys::UnlockPos;
+const StoredText& kClaimedKey = PictureKeys::Claimed;
 
 // Every item must be a whole number.
 engine::OrderedSet<int> StrictNumbers(std::string_view text) {

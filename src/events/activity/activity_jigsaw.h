@@ -3,8 +3,18 @@
 #include "events/activity/activity_base.h"
 #include "platform/common/reward_pack.h"
 #include "platform/common/singleton.h"
+#include "services/save/stored_key.h"
 
 namespace Qelm::Activity::Jigsaw {
+
+// Where the picture is kept. The jigsaw event of the schedule keeps its picture under the same keys, in the same form.
+struct PictureKeys {
+    static const StoredInt Version;
+    static const StoredText EndDate;
+    static const StoredInt Count;
+    static const StoredText UnlockPos;
+    static const StoredText Claimed;
+};
 
 // A dated picture to collect piece by piece, announced from its notice date and repeating every few days.
 class ActivityConfig_Jigsaw : public ActivityConfigBase {

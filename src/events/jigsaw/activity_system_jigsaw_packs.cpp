@@ -1,0 +1,450 @@
+// The jigsaw event's five timed packs.
+
+#include "economy/shops/ui_panel_data_pack.h"
+#include "engine/values/random.h"
+#include "events/event_shop/activity_system_event_shop.h"
+#include "events/event_shop/event_shop_panel_data.h"
+#include "events/jigsaw/activity_system_jigsaw.h"
+#include "events/jigsaw/jigsaw_panel_data.h"
+#include "platform/time/timer_system.h"
+#include "settings/text/script_localization.h"
+#include "ui/hud/common_ui_system.h"
+#include "ui/hud/hud_parts.h"
+
+namespace {
+
+using engine::DateTimeOffset;
+using Keys = JigsawPackKeys;
+using Shop = ActivitySystem_EventShop;
+
+void LayOutHudEntries() {
+    if (const auto hud = CommonUISystem::Instance())
+        hud->ShowOrHideJigsaw();
+}
+
+RewardPackContainer Container(std::vector<RewardPack> rewards) {
+    RewardPackContainer container("", "");
+    for (RewardPack& reward : rewards)
+        container.AddReward(std::move(reward));
+    return container;
+}
+
+} // namespace
+
+bool ActivitySystem_Jigsaw::OfferBase() const {
+    return IsPlaying() && remoteAssetState == RemoteAssetState::Ready && hud::HasStarted(hud::kTutorEnterLevel) &&
+           IsUnlock() && Run();
+}
+
+bool ActivitySystem_Jigsaw::InWindow(double fromDays, double toDays) const {
+    const OpenEventDate* run = Run();
+    if (!run)
+        return false;
+    const DateTimeOffset now = TimerSystem::ServerUtcNow();
+    return run->time_Start.AddDays(fromDays) <= now && now <= run->time_Start.AddDays(toDays);
+}
+
+std::string ActivitySystem_Jigsaw::ExtraPayPack_Title() const {
+    const std::string title = IsPlaying() ? ScriptLocalization::Get(Config_Jigsaw.Title) : std::string();
+    return engine::Replace(ScriptLocalization::Get("Event/Jigsaw/PackageTitle"), "{0}", title);
+}
+
+std::string ActivitySystem_Jigsaw::ExtraPayPack_Desc() const {
+    return ScriptLocalization::Get("Event/Jigsaw/PackageDescribe");
+}
+
+// --- The pay pack ---
+
+bool ActivitySystem_Jigsaw::CanShowPayPack(DateTimeOffset& endTime) const {
+    endTime = DateTimeOffset::MinValue();
+    if (!OfferBase() || !InWindow(0, 2))
+        return false;
+    LoadExtraPayPack();
+    if (hasBuy_ExtraPayPack)
+        return false;
+    endTime = Run()->time_Start.AddDays(2);
+    return true;
+}
+
+RewardPackContainer ActivitySystem_Jigsaw::GetExtraPayPack() const {
+    return Container(
+        {{"GardenElf_004_Lv1", 1}, {"GardenElf_004_Nest", 1}, {"Gems", 100}, {"Jigsaw", 1}, {"Mystic_Topiary_2", 1}});
+}
+
+bool ActivitySystem_Jigsaw::TryGetShowExtraPayPack(Shared<UIPanelDataBase>& panelData) {
+    panelData = nullptr;
+    DateTimeOffset end;
+    if (!CanShowPayPack(end))
+        return false;
+    panelData = MakeShared<UIPanelData_Pack>(Config_Jigsaw.UIPanel_Pack, ExtraPayPack_Title(), ExtraPayPack_Desc(), end,
+                                             GetExtraPayPack(), "Jigsaw_Pack", ExtraPayPack_PayID, "-75%", [this] {
+                                                 SaveExtraPayPack_Buy();
+                                                 LayOutHudEntries();
+                                             });
+    return true;
+}
+
+void ActivitySystem_Jigsaw::LoadExtraPayPack() const {
+    if (std::exchange(hasLoadData_ExtraPayPack, true))
+        return;
+    hasAutoShow_ExtraPayPack = Keys::ExtraPayPack_AutoShow.Get();
+    hasBuy_ExtraPayPack = Keys::ExtraPayPack.Get();
+}
+
+bool ActivitySystem_Jigsaw::CanAutoShow_ExtraPayPack() const {
+    LoadExtraPayPack();
+    return !hasAutoShow_ExtraPayPack;
+}
+
+void ActivitySystem_Jigsaw::SaveExtraPayPack_AutoShow() {
+    LoadExtraPayPack();
+    hasAutoShow_ExtraPayPack = true;
+    Keys::ExtraPayPack_AutoShow.Set(true);
+}
+
+void ActivitySystem_Jigsaw::SaveExtraPayPack_Buy() {
+    LoadExtraPayPack();
+    hasBuy_ExtraPayPack = true;
+    Keys::ExtraPayPack.Set(true);
+}
+
+void ActivitySystem_Jigsaw::ResetExtraPayPack() {
+    hasLoadData_ExtraPayPack = true;
+    hasAutoShow_ExtraPayPack = hasBuy_ExtraPayPack = false;
+    Keys::ExtraPayPack_AutoShow.Set(false);
+    Keys::ExtraPayPack.Set(false);
+}
+
+// --- The gems pack ---
+
+bool ActivitySystem_Jigsaw::CanShowGemsPack(DateTimeOffset& endTime) const {
+    endTime = DateTimeOffset::MinValue();
+    if (!OfferBase() || !InWindow(2, 4))
+        return false;
+    LoadExtraGemsPack();
+    if (hasBuy_ExtraGemsPack)
+        return false;
+    endTime = Run()->time_Start.AddDays(4);
+    return true;
+}
+
+RewardPackContainer ActivitySystem_Jigsaw::GetExtarGemsPack() const {
+    return Container({{"Jigsaw", 1}, {"GardenElf_009_Nest", 3}, {"GardenElf_012_Nest", 3}, {"EventElf_001_Nest", 3}});
+}
+
+bool ActivitySystem_Jigsaw::TryGetShowExtraGemsPack(Shared<UIPanelDataBase>& panelData) {
+    panelData = nullptr;
+    DateTimeOffset end;
+    if (!CanShowGemsPack(end))
+        return false;
+    panelData = MakeShared<UIPanelData_Pack>(Config_Jigsaw.UIPanel_Pack, ExtraGemsPack_Title(), ExtraGemsPack_Desc(),
+                                             end, GetExtarGemsPack(), ExtraGemsPack_Cost, "-85%", [this] {
+                                                 SaveExtraGemsPack_Buy();
+                                                 LayOutHudEntries();
+                                             });
+    return true;
+}
+
+void ActivitySystem_Jigsaw::LoadExtraGemsPack() const {
+    if (std::exchange(hasLoadData_ExtraGemsPack, true))
+        return;
+    hasAutoShow_ExtraGemsPack = Keys::ExtraGemsPack_AutoShow.Get();
+    hasBuy_ExtraGemsPack = Keys::ExtraGemsPack.Get();
+}
+
+bool ActivitySystem_Jigsaw::CanAutoShow_ExtraGemsPack() const {
+    LoadExtraGemsPack();
+    return !hasAutoShow_ExtraGemsPack;
+}
+
+void ActivitySystem_Jigsaw::SaveExtraGemsPack_AutoShow() {
+    LoadExtraGemsPack();
+    hasAutoShow_ExtraGemsPack = true;
+    Keys::ExtraGemsPack_AutoShow.Set(true);
+}
+
+void ActivitySystem_Jigsaw::SaveExtraGemsPack_Buy() {
+    LoadExtraGemsPack();
+    hasBuy_ExtraGemsPack = true;
+    Keys::ExtraGemsPack.Set(true);
+}
+
+void ActivitySystem_Jigsaw::ResetExtraGemsPack() {
+    hasLoadData_ExtraGemsPack = true;
+    hasAutoShow_ExtraGemsPack = hasBuy_ExtraGemsPack = false;
+    Keys::ExtraGemsPack_AutoShow.Set(false);
+    Keys::ExtraGemsPack.Set(false);
+}
+
+// --- The lucky pack ---
+
+bool ActivitySystem_Jigsaw::CanShowPayPack2(DateTimeOffset& endTime) const {
+    endTime = DateTimeOffset::MinValue();
+    // Without its panel and texts the pack is not offered.
+    if (!OfferBase() || !Config_Jigsaw.ExtraPack2 || !InWindow(0, 3))
+        return false;
+    LoadExtraPayPack2();
+    if (hasBuy_ExtraPayPack2)
+        return false;
+    endTime = Run()->time_Start.AddDays(3);
+    return true;
+}
+
+int ActivitySystem_Jigsaw::ExtraPayPack2Number() const {
+    LoadExtraPayPack2();
+    return LastBuyIndex_ExtraPayPack2 < 1 ? 1 : std::min(LastBuyIndex_ExtraPayPack2 + 1, 6);
+}
+
+bool ActivitySystem_Jigsaw::TryGetShowExtraPayPack2(Shared<UIPanelDataBase>& panelData) {
+    panelData = nullptr;
+    DateTimeOffset end;
+    if (!CanShowPayPack2(end))
+        return false;
+    const int number = ExtraPayPack2Number();
+    const JigsawExtraPack& pack = *Config_Jigsaw.ExtraPack2;
+    panelData = MakeShared<UIPanelData_Pack_EventShop>(
+        pack.uiPrefab, ScriptLocalization::Get(pack.title), ScriptLocalization::Get(pack.desc), end,
+        GetExtraPayPack2(number), fmt::format("luckypack{}", number), 187 + number, "-85%", [this, number] {
+            SaveExtraPayPack2_Buy(number);
+            LayOutHudEntries();
+        });
+    return true;
+}
+
+const RewardPackContainer& ActivitySystem_Jigsaw::GetExtraPayPack2(int number) {
+    if (const RewardPackContainer* cached = cachedRewardPack2.Find(number))
+        return *cached;
+    std::vector<RewardPack> rewards;
+    switch (number) {
+    case 1:
+        rewards = {{Shop::GetRandomElfInEvent(1), 1},
+                   {"gems", 250},
+                   {"jigsaw", 1},
+                   {Shop::GetRandomNestInEvent(), 1},
+                   {"Mystic_Topiary_2", 1}};
+        break;
+    case 2:
+        rewards = {{Shop::GetRandomElfInEvent(1), 1},
+                   {"gems", 300},
+                   {"jigsaw", 2},
+                   {Shop::GetRandomNestInEvent(), 2},
+                   {"Mystic_Topiary_3", 1}};
+        break;
+    case 3:
+        rewards = {{Shop::GetRandomNestInEvent(), 3}, {"gems", 600}, {"jigsaw", 5}, {"Mystery_Egg_1_Nest", 2}};
+        break;
+    case 4:
+        rewards = {{Shop::GetRandomElfInEvent(3), 1}, {"gems", 2000}, {"jigsaw", 10}, {Shop::GetRandomElfInHome(3), 1}};
+        break;
+    case 5:
+        rewards = {{Shop::GetRandomElfInEvent(4), 1}, {"gems", 3200}, {"jigsaw", 15}, {Shop::GetRandomElfInHome(4), 1}};
+        break;
+    case 6:
+        rewards = {{Shop::GetRandomElfInEvent(4), 2}, {"gems", 7500}, {"jigsaw", 20}, {Shop::GetRandomElfInHome(4), 2}};
+        break;
+    default: break;
+    }
+    cachedRewardPack2.Set(number, Container(std::move(rewards)));
+    return *cachedRewardPack2.Find(number);
+}
+
+void ActivitySystem_Jigsaw::LoadExtraPayPack2() const {
+    if (std::exchange(hasLoadData_ExtraPayPack2, true))
+        return;
+    hasAutoShow_ExtraPayPack2 = Keys::ExtraPayPack2_AutoShow.Get();
+    LastBuyIndex_ExtraPayPack2 = Keys::ExtraPayPack2_Index.Get();
+}
+
+bool ActivitySystem_Jigsaw::CanAutoShow_ExtraPayPack2() const {
+    LoadExtraPayPack2();
+    return !hasBuy_ExtraPayPack2 && !hasAutoShow_ExtraPayPack2;
+}
+
+void ActivitySystem_Jigsaw::SaveExtraPayPack2_AutoShow() {
+    LoadExtraPayPack2();
+    hasAutoShow_ExtraPayPack2 = true;
+    Keys::ExtraPayPack2_AutoShow.Set(true);
+}
+
+void ActivitySystem_Jigsaw::SaveExtraPayPack2_Buy(int number) {
+    LoadExtraPayPack2();
+    LastBuyIndex_ExtraPayPack2 = number;
+    Keys::ExtraPayPack2_Index.Set(number);
+    hasAutoShow_ExtraPayPack2 = false;
+    Keys::ExtraPayPack2_AutoShow.Set(false);
+    hasBuy_ExtraPayPack2 = true;
+}
+
+void ActivitySystem_Jigsaw::ResetExtraPayPack2() {
+    hasLoadData_ExtraPayPack2 = true;
+    hasAutoShow_ExtraPayPack2 = false;
+    Keys::ExtraPayPack2_AutoShow.Set(false);
+    LastBuyIndex_ExtraPayPack2 = 0;
+    Keys::ExtraPayPack2_Index.Set(0);
+    hasBuy_ExtraPayPack2 = false;
+}
+
+// --- The three-plus-one pack ---
+
+bool ActivitySystem_Jigsaw::CanShowThreeAddOnePack(DateTimeOffset& endTime) const {
+    endTime = DateTimeOffset::MinValue();
+    if (!OfferBase() || Config_Jigsaw.UIPanel_ThreeAddOnePack.empty() || !Config_Jigsaw.ExtraPack2 || !InWindow(3, 6))
+        return false;
+    LoadThreeAddOnePack();
+    if (hasBuy_ThreeAddOnePack)
+        return false;
+    endTime = Run()->time_Start.AddDays(6);
+    return true;
+}
+
+bool ActivitySystem_Jigsaw::TryGetShowThreeAddOnePack(Shared<UIPanelDataBase>& panelData) {
+    panelData = nullptr;
+    DateTimeOffset end;
+    if (!CanShowThreeAddOnePack(end))
+        return false;
+    if (!LastThreeAddOnePackContainers) {
+        LastThreeAddOnePackContainers = std::array{
+            Container({{Shop::GetRandomNestInSideJob(), 3}, {"gems", 300}, {"jigsaw", 2}}),
+            Container({{Shop::GetRandomNestInSideJob(), 3}, {"gems", 500}, {"jigsaw", 5}}),
+            Container({{Shop::GetRandomNestInSideJob(), 5}, {"gems", 1000}, {"jigsaw", 8}}),
+        };
+    }
+    const auto bought = [this] {
+        SaveThreeAddOnePack_Buy();
+        LayOutHudEntries();
+    };
+    const JigsawExtraPack& pack = *Config_Jigsaw.ExtraPack2;
+    const std::array<std::string, 4> ids{"es_3+1_1", "es_3+1_2", "es_3+1_3", "es_3+1_All"};
+    panelData = MakeShared<UIPanelData_ThreeAddOnePack>(
+        Config_Jigsaw.UIPanel_ThreeAddOnePack, ScriptLocalization::Get(pack.title), ScriptLocalization::Get(pack.desc),
+        end, *LastThreeAddOnePackContainers, ids, std::array{210, 211, 212, 213}, ids,
+        std::array<std::function<void()>, 4>{bought, bought, bought, bought});
+    return true;
+}
+
+void ActivitySystem_Jigsaw::LoadThreeAddOnePack() const {
+    if (std::exchange(hasLoadData_ThreeAddOnePack, true))
+        return;
+    hasAutoShow_ThreeAddOnePack = Keys::ThreeAddOnePack_AutoShow.Get();
+    hasBuy_ThreeAddOnePack = Keys::ThreeAddOnePack.Get();
+}
+
+bool ActivitySystem_Jigsaw::CanAutoShow_ThreeAddOnePack() const {
+    LoadThreeAddOnePack();
+    return !hasAutoShow_ThreeAddOnePack;
+}
+
+void ActivitySystem_Jigsaw::SaveThreeAddOnePack_AutoShow() {
+    LoadThreeAddOnePack();
+    hasAutoShow_ThreeAddOnePack = true;
+    Keys::ThreeAddOnePack_AutoShow.Set(true);
+}
+
+void ActivitySystem_Jigsaw::SaveThreeAddOnePack_Buy() {
+    LoadThreeAddOnePack();
+    hasBuy_ThreeAddOnePack = true;
+    Keys::ThreeAddOnePack.Set(true);
+}
+
+void ActivitySystem_Jigsaw::ResetThreeAddOnePack() {
+    hasLoadData_ThreeAddOnePack = true;
+    hasAutoShow_ThreeAddOnePack = hasBuy_ThreeAddOnePack = false;
+    Keys::ThreeAddOnePack_AutoShow.Set(false);
+    Keys::ThreeAddOnePack.Set(false);
+}
+
+// --- The cycle pack ---
+
+void ActivitySystem_Jigsaw::InitCyclePack(const std::string& config) {
+    if (!IsPlaying()) {
+        CyclePackState = ActivityState::Closed;
+        return;
+    }
+    Config_CyclePack = ActivityConfig_JigsawCyclePack(config);
+    if (Config_CyclePack.LoadState != ActivityState::Playing) {
+        CyclePackState =
+            Config_CyclePack.LoadState == ActivityState::Closed ? ActivityState::Closed : ActivityState::Error;
+        return;
+    }
+    Data_CyclePack = {};
+    Data_CyclePack.LoadFromLocal();
+    CyclePackState = ActivityState::Playing;
+    ResetActivity();
+}
+
+void ActivitySystem_Jigsaw::ResetActivity() {
+    const OpenEventDate* run = Run();
+    if (CyclePackState != ActivityState::Playing || !run)
+        return;
+    const int packs = static_cast<int>(Config_CyclePack.GiftPacks.size());
+    if (TimerSystem::ServerUtcNow() > Data_CyclePack.EndDate) {
+        Data_CyclePack.currentIndex = 0;
+        Data_CyclePack.EndDate = run->time_End;
+        Data_CyclePack.SaveToLocal();
+    } else if (run->time_End != Data_CyclePack.EndDate) {
+        if (Data_CyclePack.currentIndex >= packs)
+            Data_CyclePack.currentIndex = 0;
+        Data_CyclePack.EndDate = run->time_End;
+        Data_CyclePack.SaveToLocal();
+    } else if (Data_CyclePack.currentIndex >= packs) {
+        Data_CyclePack.currentIndex = 0;
+        Data_CyclePack.SaveToLocal();
+    }
+}
+
+bool ActivitySystem_Jigsaw::CanShowCyclePack(DateTimeOffset& endTime) const {
+    endTime = DateTimeOffset::MinValue();
+    if (!OfferBase() || CyclePackState != ActivityState::Playing)
+        return false;
+    const DateTimeOffset now = TimerSystem::ServerUtcNow();
+    if (now < Run()->time_Start.AddDays(4) || now > Run()->time_End)
+        return false;
+    endTime = Run()->time_End;
+    return true;
+}
+
+bool ActivitySystem_Jigsaw::CanBuy(int index) const {
+    return CyclePackState == ActivityState::Playing && index == Data_CyclePack.currentIndex &&
+           index < static_cast<int>(Config_CyclePack.GiftPacks.size());
+}
+
+bool ActivitySystem_Jigsaw::ClaimReward(int index) {
+    if (!CanBuy(index))
+        return false;
+    const int packs = static_cast<int>(Config_CyclePack.GiftPacks.size());
+    Data_CyclePack.currentIndex = (Data_CyclePack.currentIndex + 1) % packs;
+    Data_CyclePack.SaveToLocal();
+    return true;
+}
+
+bool ActivitySystem_Jigsaw::TryGetShowExtraCyclePack(Shared<UIPanelDataBase>& panelData) {
+    panelData = nullptr;
+    DateTimeOffset end;
+    if (!CanShowCyclePack(end))
+        return false;
+    panelData = MakeShared<UIPanelData_CyclePack>(Config_Jigsaw.UIPanel_CyclePack, UIShowLayer::Popup);
+    return true;
+}
+
+void ActivitySystem_Jigsaw::LoadExtraCyclePack() const {
+    if (std::exchange(hasLoadData_ExtraCyclePack, true))
+        return;
+    hasAutoShow_ExtraCyclePack = Keys::ExtraCyclePack_AutoShow.Get();
+}
+
+bool ActivitySystem_Jigsaw::CanAutoShow_ExtraCyclePack() const {
+    LoadExtraCyclePack();
+    return !hasAutoShow_ExtraCyclePack;
+}
+
+void ActivitySystem_Jigsaw::SaveExtraCyclePack_AutoShow() {
+    LoadExtraCyclePack();
+    hasAutoShow_ExtraCyclePack = true;
+    Keys::ExtraCyclePack_AutoShow.Set(true);
+}
+
+void ActivitySystem_Jigsaw::ResetExtraCyclePack() {
+    hasLoadData_ExtraCyclePack = true;
+    hasAutoShow_ExtraCyclePack = false;
+    Keys::ExtraCyclePack_AutoShow.Set(false);
+}

@@ -1,0 +1,170 @@
+#include "events/jigsaw/jigsaw_data.h"
+
+#include "engine/values/json.h"
+#include "engine/values/numbers.h"
+#include "engine/values/strings.h"
+#include "events/activity/activity_base.h"
+#include "events/activity/activity_jigsaw.h"
+
+namespace {
+
+using engine::Json;
+using Qelm::Activity::ActivityText::DateText;
+using Qelm::Activity::ActivityText::ReadDate;
+using Picture = Qelm::Activity::Jigsaw::PictureKeys;
+
+struct BadRecord : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// An empty text is the empty set; every piece must be a whole number.
+engine::OrderedSet<int> Numbers(std::string_view text) {
+    engine::OrderedSet<int> numbers;
+    if (text.empty())
+        return numbers;
+    for (const std::string& piece : engine::Split(text, ',')) {
+        const std::optional<int> number = engine::TryParseInt(piece);
+        if (!number)
+            throw BadRecord(fmt::format("\"{}\" is no whole number", piece));
+        numbers.Add(*number);
+    }
+    return numbers;
+}
+
+engine::OrderedSet<std::string> Names(std::string_view text) {
+    engine::OrderedSet<std::string> names;
+    if (text.empty())
+        return names;
+    for (std::string& piece : engine::Split(text, ','))
+        names.Add(std::move(piece));
+    return names;
+}
+
+engine::OrderedMap<std::string, int> Counts(std::string_view text) {
+    engine::OrderedMap<std::string, int> counts;
+    if (text.empty())
+        return counts;
+    const Json json = Json::Parse(text);
+    if (!json.IsObject())
+        throw BadRecord("the progress is no object");
+    for (const auto& [id, count] : json.Members()) {
+        const std::optional<int> number = count.IsInteger() ? count.TryInt() : std::nullopt;
+        if (!number)
+            throw BadRecord(fmt::format("the progress of \"{}\" is no whole number", id));
+        counts.Set(id, *number);
+    }
+    return counts;
+}
+
+// An empty or damaged date is the earliest one, which any run has passed.
+engine::DateTimeOffset DateOf(const std::string& text) {
+    if (text.empty())
+        return engine::DateTimeOffset::MinValue();
+    try {
+        return ReadDate(text);
+    } catch (const std::exception&) {
+        return engine::DateTimeOffset::MinValue();
+    }
+}
+
+template <class Set>
+std::string Joined(const Set& items) {
+    return engine::Join(",", items);
+}
+
+} // namespace
+
+const StoredText ActivityData_JigsawTask::SaveKey_EndDate{"JIGSAW_GOALS_EndDate", BackedUp{55}};
+const StoredText ActivityData_JigsawTask::SaveKey_Progress{"JIGSAW_GOALS_Progress", BackedUp{56}};
+const StoredText ActivityData_JigsawTask::SaveKey_ClaimTask{"JIGSAW_GOALS_Claim_Task", BackedUp{57}};
+const StoredText ActivityData_JigsawTask::SaveKey_ClaimReward{"JIGSAW_GOALS_Claim_Reward", BackedUp{58}};
+const StoredText ActivityData_JigsawCyclePack::SaveKey_EndDate{"JIGSAW_CyclePack_EndDate", BackedUp{59}};
+const StoredInt ActivityData_JigsawCyclePack::SaveKey_Index{"JIGSAW_CyclePack_Index", BackedUp{60}};
+
+const StoredFlag JigsawPackKeys::ExtraPayPack{"JIGSAW_ExtraPayPack"};
+const StoredFlag JigsawPackKeys::ExtraPayPack_AutoShow{"JIGSAW_ExtraPayPack_AutoShow"};
+const StoredFlag JigsawPackKeys::ExtraGemsPack{"JIGSAW_ExtraGemsPack"};
+const StoredFlag JigsawPackKeys::ExtraGemsPack_AutoShow{"JIGSAW_ExtraGemsPack_AutoShow"};
+const StoredFlag JigsawPackKeys::ExtraCyclePack_AutoShow{"JIGSAW_ExtraCyclePack_AutoShow"};
+const StoredInt JigsawPackKeys::ExtraPayPack2_Index{"JIGSAW_ExtraPayPack2_Index"};
+const StoredFlag JigsawPackKeys::ExtraPayPack2_AutoShow{"JIGSAW_ExtraPayPack2_AutoShow"};
+const StoredFlag JigsawPackKeys::ThreeAddOnePack{"JIGSAW_ThreeAddOnePack"};
+const StoredFlag JigsawPackKeys::ThreeAddOnePack_AutoShow{"JIGSAW_ThreeAddOnePack_AutoShow"};
+const StoredInt JigsawPackKeys::Match3_ContinueWinTimes{"Goal_Match3_ContinueWinTimes"};
+
+void ActivityData_Jigsaw::LoadFromLocal() {
+    try {
+        EndDate = DateOf(Picture::EndDate.Get());
+        JigsawCount = Picture::Count.Get();
+        UnlockPos = Numbers(Picture::UnlockPos.Get());
+        ClaimedReward = Numbers(Picture::Claimed.Get());
+        LoadState = ActivityModuleState::Success;
+    } catch (const std::exception&) {
+        LoadState = ActivityModuleState::Error;
+    }
+}
+
+void ActivityData_Jigsaw::SaveToLocal() const {
+    Picture::Version.Set(DataVersion);
+    Picture::EndDate.Set(DateText(EndDate));
+    Picture::Count.Set(JigsawCount);
+    Picture::UnlockPos.Set(Joined(UnlockPos));
+    Picture::Claimed.Set(Joined(ClaimedReward));
+}
+
+void ActivityData_JigsawTask::LoadFromLocal() {
+    try {
+        EndDate = DateOf(SaveKey_EndDate.Get());
+        progressDic = Counts(SaveKey_Progress.Get());
+        claimedTasks = Names(SaveKey_ClaimTask.Get());
+        claimedPoints = Numbers(SaveKey_ClaimReward.Get());
+        LoadState = ActivityModuleState::Success;
+    } catch (const std::exception&) {
+        LoadState = ActivityModuleState::Error;
+    }
+}
+
+void ActivityData_JigsawTask::SaveToLocal() const {
+    SaveKey_EndDate.Set(DateText(EndDate));
+    SaveKey_Progress.Set(Json(progressDic).Dump());
+    SaveKey_ClaimTask.Set(Joined(claimedTasks));
+    SaveKey_ClaimReward.Set(Joined(claimedPoints));
+}
+
+void ActivityData_JigsawCyclePack::LoadFromLocal() {
+    try {
+        EndDate = DateOf(SaveKey_EndDate.Get());
+        currentIndex = SaveKey_Index.Get();
+    } catch (const std::exception&) {
+        currentIndex = 0;
+        EndDate = engine::DateTimeOffset::MinValue();
+    }
+    LoadState = ActivityModuleState::Success;
+}
+
+void ActivityData_JigsawCyclePack::SaveToLocal() const {
+    SaveKey_EndDate.Set(DateText(EndDate));
+    SaveKey_Index.Set(currentIndex);
+}
+
+Json ActivityData_JigsawCyclePack::GetLocalDataForCloudData() {
+    if (!SaveKey_EndDate.Exists())
+        return Json::Object();
+    return Json::Object(
+        {{SaveKey_EndDate.Name(), Json(SaveKey_EndDate.Get())}, {SaveKey_Index.Name(), Json(SaveKey_Index.Get())}});
+}
+
+void ActivityData_JigsawCyclePack::SetCloudDataToLocalData(const Json& cloud) {
+    try {
+        if (!cloud.IsObject() || cloud.Count() == 0)
+            return;
+        if (const Json* end = cloud.Find(SaveKey_EndDate.Name()))
+            SaveKey_EndDate.Set(end->IsString() ? end->AsString() : end->Dump());
+        if (const Json* index = cloud.Find(SaveKey_Index.Name())) {
+            if (const std::optional<int> number = index->TryInt())
+                SaveKey_Index.Set(*number);
+        }
+    } catch (const std::exception&) {
+        // A damaged copy changes nothing.
+    }
+}
