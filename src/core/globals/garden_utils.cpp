@@ -10,6 +10,7 @@
 #include "engine/values/utf.h"
 #include "match3/model/types.h"
 #include "platform/bridge/platform_sdk.h"
+#include "progress/goals/task_lists.h"
 #include "ui/framework/ui_global.h"
 
 #include <malloc.h>
@@ -99,4 +100,8 @@ void GardenUtils::PlayShakeAnimation(const Ref<SceneObject>& targetButton) {
 
 void GardenUtils::CleanMemory() {
     malloc_trim(0);
+}
+
+void GardenUtils::ExecuteShopCategoryTask(CategoryID categoryID) {
+    ReportToTaskLists(GameActionTypeID::Shop, 1, categoryID);
 }
