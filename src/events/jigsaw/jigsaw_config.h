@@ -2,8 +2,8 @@
 
 #include "engine/prelude.h"
 #include "engine/values/ordered_map.h"
-#include "game/activity_state.h"
 #include "events/jigsaw/jigsaw_task_goal.h"
+#include "game/activity_state.h"
 #include "platform/common/reward_pack.h"
 
 #include <optional>
