@@ -3,7 +3,6 @@
 #include "economy/shops/firestore_kv.h"
 #include "economy/shops/infinite_energy_system.h"
 #include "engine/scene/world.h"
-#include "platform/storage/save_utils.h"
 #include "platform/time/timer_service.h"
 #include "platform/time/timer_system.h"
 #include "services/cloud/server_message.h"
@@ -95,7 +94,7 @@ TEST_F(InfiniteEnergy, TheCloudCopyReadsBackBothBoosts) {
     const DateTime noon = TimerSystem::ServerUtcNow().UtcDateTime();
     EXPECT_EQ(elves.GetInfinityTimeLeft(), DateTime(2026, 3, 4, 13, 0, 0) - noon);
     EXPECT_EQ(InfiniteEnergySystem::Instance().GetRemainTime(), DateTime(2026, 3, 4, 12, 30, 0) - noon);
-    EXPECT_EQ(SaveUtils::GetInt(ElfInfinityEnergy::SaveKey_ElfInfinityDate_TotalSec), 7200);
+    EXPECT_EQ(ElfInfinityEnergy::SaveKey_ElfInfinityDate_TotalSec.Get(), 7200);
 
     // Unreadable values fall back: the epoch, nothing, and the earliest date.
     elves.LoadFromRemote();

@@ -15,13 +15,14 @@
 #include "match3/bridge/match3_energy_manager.h"
 #include "match3/bridge/match3_item_manager.h"
 #include "match3/bridge/match3_shop_config.h"
-#include "platform/storage/save_utils.h"
 #include "services/save/drawn_object_record.h"
 #include "settings/audio/audio_manager.h"
 #include "settings/device/vibrate_system.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/ui_panel_rewards_panel.h"
+
+const StoredFamily<std::string> RewardPackSystem::SaveKey_RewardPack{"RewardPackSave_"};
 
 using match3::PropsType;
 
@@ -211,15 +212,15 @@ void RewardPackSystem::TryLoadRewardDataInLevel(const std::string& levelID) {
 }
 
 void RewardPackSystem::LoadRewardData_Level(const std::string& levelID) {
-    packDict.Set(levelID, RewardPackItem::StringToList(SaveUtils::GetString(SaveKey_RewardPack + levelID)));
+    packDict.Set(levelID, RewardPackItem::StringToList(SaveKey_RewardPack(levelID).Get()));
 }
 
 void RewardPackSystem::SaveRewardData_Level(const std::string& levelID) {
     const Rewards waiting = packDict.Get(levelID);
     if (waiting.empty())
-        SaveUtils::DeleteKey(SaveKey_RewardPack + levelID);
+        SaveKey_RewardPack(levelID).Delete();
     else
-        SaveUtils::SetString(SaveKey_RewardPack + levelID, RewardPackItem::ListToString(waiting));
+        SaveKey_RewardPack(levelID).Set(RewardPackItem::ListToString(waiting));
 }
 
 void RewardPackSystem::ForgetLoadedLists() {

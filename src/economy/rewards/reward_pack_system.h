@@ -4,6 +4,7 @@
 #include "engine/values/ordered_map.h"
 #include "platform/common/reward_pack.h"
 #include "platform/common/singleton.h"
+#include "services/save/stored_key.h"
 #include "ui/rewards/reward_pack_item.h"
 
 #include <functional>
@@ -16,7 +17,7 @@ class RewardPackSystem : public SingletonClass<RewardPackSystem> {
 public:
     using Rewards = std::vector<RewardPackItem>;
 
-    static constexpr auto SaveKey_RewardPack = "RewardPackSave_";
+    static const StoredFamily<std::string> SaveKey_RewardPack; // by level id
 
     // `tip` labels the loot orb, `isLockCamera` keeps the camera from following it, and the rewards panel gets
     // `callback`. An empty list does nothing at all.

@@ -2,12 +2,13 @@
 
 #include "engine/values/date_time.h"
 #include "platform/common/singleton.h"
+#include "services/save/stored_key.h"
 
 // A time in which the creatures never tire. Grants while it runs lengthen the run and its total together.
 class ElfInfinityEnergy : public SingletonClass<ElfInfinityEnergy> {
 public:
-    static constexpr auto SaveKey_ElfInfinityDateTime = "ElfInfinityDate";
-    static constexpr auto SaveKey_ElfInfinityDate_TotalSec = "ElfInfinityDate_totalSec";
+    static const StoredLong SaveKey_ElfInfinityDateTime;
+    static const StoredInt SaveKey_ElfInfinityDate_TotalSec;
 
     void Init();
     void Load();

@@ -5,11 +5,15 @@
 #include "game/game.h"
 #include "garden/creatures/component_monster_home.h"
 #include "garden/creatures/monster.h"
-#include "platform/storage/save_utils.h"
 #include "platform/time/timer_service.h"
 #include "platform/time/timer_system.h"
 #include "services/sync/server_utils.h"
 #include "ui/hud/common_ui_system.h"
+
+const StoredLong ElfInfinityEnergy::SaveKey_ElfInfinityDateTime{"ElfInfinityDate"};
+const StoredInt ElfInfinityEnergy::SaveKey_ElfInfinityDate_TotalSec{"ElfInfinityDate_totalSec"};
+
+const StoredLong InfiniteEnergySystem::SaveKey_InfinteEnergy_EndDate{"SaveKey_InfinteEnergy_EndDate"};
 
 using engine::DateTime, engine::TimeSpan;
 
@@ -34,11 +38,11 @@ void InfiniteEnergySystem::EnsureLoaded() const {
 }
 
 void InfiniteEnergySystem::Load() {
-    endDateTime = DateTime(SaveUtils::GetLong(SaveKey_InfinteEnergy_EndDate), engine::DateTimeKind::Utc);
+    endDateTime = DateTime(SaveKey_InfinteEnergy_EndDate.Get(), engine::DateTimeKind::Utc);
 }
 
 void InfiniteEnergySystem::Save() {
-    SaveUtils::SetLong(SaveKey_InfinteEnergy_EndDate, endDateTime.Ticks());
+    SaveKey_InfinteEnergy_EndDate.Set(endDateTime.Ticks());
     // The cloud keeps the end as culture-free universal text, which reads back the same on any device.
     FirestoreKV_InfinityEnergy::Instance()->SetKeyValue({{MMKey_InfinteEnergy_EndDate, endDateTime.ToString("u")}});
 }
@@ -71,7 +75,7 @@ void InfiniteEnergySystem::AddInfiniteEnergyOneTime(int second) {
 void InfiniteEnergySystem::LoadFromRemote(DateTime endDate) {
     endDateTime = endDate;
     isInit = true;
-    SaveUtils::SetLong(SaveKey_InfinteEnergy_EndDate, endDateTime.Ticks());
+    SaveKey_InfinteEnergy_EndDate.Set(endDateTime.Ticks());
 }
 
 // --- The elves' infinite work ---
@@ -94,9 +98,9 @@ void ElfInfinityEnergy::EnsureLoaded() const {
 }
 
 void ElfInfinityEnergy::Load() {
-    if (SaveUtils::HasKey(SaveKey_ElfInfinityDateTime)) {
-        infinityEndDateTime = DateTime(SaveUtils::GetLong(SaveKey_ElfInfinityDateTime), engine::DateTimeKind::Utc);
-        totalInfinitySecond = SaveUtils::GetInt(SaveKey_ElfInfinityDate_TotalSec);
+    if (SaveKey_ElfInfinityDateTime.Exists()) {
+        infinityEndDateTime = DateTime(SaveKey_ElfInfinityDateTime.Get(), engine::DateTimeKind::Utc);
+        totalInfinitySecond = SaveKey_ElfInfinityDate_TotalSec.Get();
     } else {
         totalInfinitySecond = 0;
         infinityEndDateTime = DateTime::UnixEpoch();
@@ -104,11 +108,11 @@ void ElfInfinityEnergy::Load() {
 }
 
 void ElfInfinityEnergy::Save() {
-    SaveUtils::SetLong(SaveKey_ElfInfinityDateTime, infinityEndDateTime.Ticks());
-    SaveUtils::SetInt(SaveKey_ElfInfinityDate_TotalSec, totalInfinitySecond);
+    SaveKey_ElfInfinityDateTime.Set(infinityEndDateTime.Ticks());
+    SaveKey_ElfInfinityDate_TotalSec.Set(totalInfinitySecond);
     FirestoreKV_InfinityEnergy::Instance()->SetKeyValue(
-        {{SaveKey_ElfInfinityDateTime, infinityEndDateTime.ToString("u")},
-         {SaveKey_ElfInfinityDate_TotalSec, totalInfinitySecond}});
+        {{SaveKey_ElfInfinityDateTime.Name(), infinityEndDateTime.ToString("u")},
+         {SaveKey_ElfInfinityDate_TotalSec.Name(), totalInfinitySecond}});
 }
 
 void ElfInfinityEnergy::LoadFromRemote() {
@@ -116,14 +120,14 @@ void ElfInfinityEnergy::LoadFromRemote() {
         FirestoreKV_InfinityEnergy::Instance()->GetAllKeyValue([](const FirestoreKV_Base::Document& document) {
             ElfInfinityEnergy& elves = ElfInfinityEnergy::Instance();
             elves.EnsureLoaded();
-            if (const auto* end = document.Find(SaveKey_ElfInfinityDateTime)) {
+            if (const auto* end = document.Find(SaveKey_ElfInfinityDateTime.Name())) {
                 elves.infinityEndDateTime = ServerUtils::ToServerUTCTime(end->AsString());
-                SaveUtils::SetLong(SaveKey_ElfInfinityDateTime, elves.infinityEndDateTime.Ticks());
+                SaveKey_ElfInfinityDateTime.Set(elves.infinityEndDateTime.Ticks());
             }
-            if (const auto* total = document.Find(SaveKey_ElfInfinityDate_TotalSec)) {
+            if (const auto* total = document.Find(SaveKey_ElfInfinityDate_TotalSec.Name())) {
                 elves.totalInfinitySecond =
                     total->TryInt().value_or(engine::TryParseInt(total->AsString()).value_or(0));
-                SaveUtils::SetInt(SaveKey_ElfInfinityDate_TotalSec, elves.totalInfinitySecond);
+                SaveKey_ElfInfinityDate_TotalSec.Set(elves.totalInfinitySecond);
             }
             if (const auto* end = document.Find(InfiniteEnergySystem::MMKey_InfinteEnergy_EndDate)) {
                 const std::string text = end->AsString();

@@ -3,11 +3,12 @@
 #include "engine/prelude.h"
 #include "engine/values/date_time.h"
 #include "platform/common/singleton.h"
+#include "services/save/stored_key.h"
 
 // A time in which levels cost no energy. Each grant fills the energy too, and grants in a row add up.
 class InfiniteEnergySystem : public SingletonClass<InfiniteEnergySystem> {
 public:
-    static constexpr auto SaveKey_InfinteEnergy_EndDate = "SaveKey_InfinteEnergy_EndDate";
+    static const StoredLong SaveKey_InfinteEnergy_EndDate;
     static constexpr auto MMKey_InfinteEnergy_EndDate = "IE_EndDate";
     static constexpr int perInfiniteMinutes = 30;
 

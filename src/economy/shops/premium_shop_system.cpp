@@ -9,7 +9,6 @@
 #include "engine/values/json.h"
 #include "engine/values/numbers.h"
 #include "platform/bridge/platform_sdk.h"
-#include "platform/storage/save_utils.h"
 #include "services/analytics/econ_types.h"
 #include "services/config/app_config.h"
 #include "services/module/time_system.h"
@@ -19,6 +18,11 @@
 #include "ui/framework/ui_system.h"
 #include "ui/hud/ui_panel_rewards_panel.h"
 #include "ui/hud/widgets/shared_spot_buttons.h"
+
+const StoredFamily<bool> PremiumShopSystem::Save_PermanentCard_IsBuy_Prefix{"PC_IsBuy_"};
+const StoredFamily<int> PremiumShopSystem::Save_PermanentCard_GemsPerDay_Prefix{"PC_Gems_"};
+const StoredFamily<std::int64_t> PremiumShopSystem::Save_PermanentCard_LastCollectedDate_Prefix{"PC_LastCollected_"};
+const StoredFamily<int> PremiumShopSystem::Save_PermanentCard_TotalCollectedDays_Prefix{"PC_TotalCollectedDays_"};
 
 namespace {
 
@@ -30,10 +34,6 @@ constexpr const char* k_cloudDocument = "monthly_card";
 
 std::string CardId(int number) {
     return Self::CardIdPrefix + std::to_string(number);
-}
-
-std::string Key(const char* prefix, const std::string& id) {
-    return prefix + id;
 }
 
 bool Truthy(const std::string& text) {
@@ -48,10 +48,10 @@ bool SameDay(DateTime a, DateTime b) {
 // A card's four keys, with typed values for the cloud.
 Json CardJson(const PermanentCardData& card) {
     return Json::Object({
-        {Key(Self::Save_PermanentCard_IsBuy_Prefix, card.saveID), card.isBuyPermanentCard},
-        {Key(Self::Save_PermanentCard_GemsPerDay_Prefix, card.saveID), card.gemsPerDay},
-        {Key(Self::Save_PermanentCard_LastCollectedDate_Prefix, card.saveID), card.lastCollectedDateTime.ToString()},
-        {Key(Self::Save_PermanentCard_TotalCollectedDays_Prefix, card.saveID), card.totalCollectedDays},
+        {Self::Save_PermanentCard_IsBuy_Prefix(card.saveID).Name(), card.isBuyPermanentCard},
+        {Self::Save_PermanentCard_GemsPerDay_Prefix(card.saveID).Name(), card.gemsPerDay},
+        {Self::Save_PermanentCard_LastCollectedDate_Prefix(card.saveID).Name(), card.lastCollectedDateTime.ToString()},
+        {Self::Save_PermanentCard_TotalCollectedDays_Prefix(card.saveID).Name(), card.totalCollectedDays},
     });
 }
 
@@ -249,13 +249,11 @@ std::string PremiumShopSystem::GetLocalPremanentData(bool toJson, std::vector<Pe
     for (int number = 1; number <= PermanentCardCount; ++number) {
         PermanentCardData card;
         card.saveID = CardId(number);
-        if (SaveUtils::HasKey(Key(Save_PermanentCard_IsBuy_Prefix, card.saveID))) {
-            card.isBuyPermanentCard = SaveUtils::GetBool(Key(Save_PermanentCard_IsBuy_Prefix, card.saveID), false);
-            card.gemsPerDay = SaveUtils::GetInt(Key(Save_PermanentCard_GemsPerDay_Prefix, card.saveID), 0);
-            card.lastCollectedDateTime =
-                DateTime(SaveUtils::GetLong(Key(Save_PermanentCard_LastCollectedDate_Prefix, card.saveID), 0));
-            card.totalCollectedDays =
-                SaveUtils::GetInt(Key(Save_PermanentCard_TotalCollectedDays_Prefix, card.saveID), 0);
+        if (Save_PermanentCard_IsBuy_Prefix(card.saveID).Exists()) {
+            card.isBuyPermanentCard = Save_PermanentCard_IsBuy_Prefix(card.saveID).Get(false);
+            card.gemsPerDay = Save_PermanentCard_GemsPerDay_Prefix(card.saveID).Get(0);
+            card.lastCollectedDateTime = DateTime(Save_PermanentCard_LastCollectedDate_Prefix(card.saveID).Get(0));
+            card.totalCollectedDays = Save_PermanentCard_TotalCollectedDays_Prefix(card.saveID).Get(0);
         }
         if (toJson) {
             const Json keys = CardJson(card);
@@ -279,15 +277,16 @@ void PremiumShopSystem::ParseFirestoreData_PermanentCard(const std::map<std::str
         for (int number = 1; number <= PermanentCardCount; ++number) {
             PermanentCardData card;
             card.saveID = CardId(number);
-            card.isBuyPermanentCard = Truthy(value(Key(Save_PermanentCard_IsBuy_Prefix, card.saveID)).value_or(""));
+            card.isBuyPermanentCard = Truthy(value(Save_PermanentCard_IsBuy_Prefix(card.saveID).Name()).value_or(""));
             card.gemsPerDay =
-                engine::TryParseInt(value(Key(Save_PermanentCard_GemsPerDay_Prefix, card.saveID)).value_or(""))
+                engine::TryParseInt(value(Save_PermanentCard_GemsPerDay_Prefix(card.saveID).Name()).value_or(""))
                     .value_or(0);
             card.lastCollectedDateTime =
-                DateTime::TryParse(value(Key(Save_PermanentCard_LastCollectedDate_Prefix, card.saveID)).value_or(""))
+                DateTime::TryParse(value(Save_PermanentCard_LastCollectedDate_Prefix(card.saveID).Name()).value_or(""))
                     .value_or(DateTime::MinValue());
             card.totalCollectedDays =
-                engine::TryParseInt(value(Key(Save_PermanentCard_TotalCollectedDays_Prefix, card.saveID)).value_or(""))
+                engine::TryParseInt(
+                    value(Save_PermanentCard_TotalCollectedDays_Prefix(card.saveID).Name()).value_or(""))
                     .value_or(0);
             permanentCardDataList.push_back(std::move(card));
         }
@@ -310,11 +309,11 @@ void PremiumShopSystem::SavePermanentCardData_BuyInfo(const std::string& saveID,
     card->isBuyPermanentCard = isBuy;
     card->gemsPerDay = gems;
     if (!onlyLocal) {
-        MergeIntoCloud(Json::Object({{Key(Save_PermanentCard_IsBuy_Prefix, saveID), isBuy},
-                                     {Key(Save_PermanentCard_GemsPerDay_Prefix, saveID), gems}}));
+        MergeIntoCloud(Json::Object({{Save_PermanentCard_IsBuy_Prefix(saveID).Name(), isBuy},
+                                     {Save_PermanentCard_GemsPerDay_Prefix(saveID).Name(), gems}}));
     }
-    SaveUtils::SetBool(Key(Save_PermanentCard_IsBuy_Prefix, saveID), isBuy);
-    SaveUtils::SetInt(Key(Save_PermanentCard_GemsPerDay_Prefix, saveID), gems);
+    Save_PermanentCard_IsBuy_Prefix(saveID).Set(isBuy);
+    Save_PermanentCard_GemsPerDay_Prefix(saveID).Set(gems);
 }
 
 void PremiumShopSystem::SavePermanentCardData_Collect(const std::string& saveID, DateTime collectedDateTime,
@@ -326,21 +325,20 @@ void PremiumShopSystem::SavePermanentCardData_Collect(const std::string& saveID,
     card->totalCollectedDays = totalCollectedDays;
     if (!onlyLocal) {
         MergeIntoCloud(
-            Json::Object({{Key(Save_PermanentCard_LastCollectedDate_Prefix, saveID), collectedDateTime.ToString()},
-                          {Key(Save_PermanentCard_TotalCollectedDays_Prefix, saveID), totalCollectedDays}}));
+            Json::Object({{Save_PermanentCard_LastCollectedDate_Prefix(saveID).Name(), collectedDateTime.ToString()},
+                          {Save_PermanentCard_TotalCollectedDays_Prefix(saveID).Name(), totalCollectedDays}}));
     }
-    SaveUtils::SetLong(Key(Save_PermanentCard_LastCollectedDate_Prefix, saveID), collectedDateTime.Ticks());
-    SaveUtils::SetInt(Key(Save_PermanentCard_TotalCollectedDays_Prefix, saveID), totalCollectedDays);
+    Save_PermanentCard_LastCollectedDate_Prefix(saveID).Set(collectedDateTime.Ticks());
+    Save_PermanentCard_TotalCollectedDays_Prefix(saveID).Set(totalCollectedDays);
 }
 
 void PremiumShopSystem::SavePermanentCardDataToLocal(const PermanentCardData& item) {
     if (item.saveID.empty())
         return;
-    SaveUtils::SetBool(Key(Save_PermanentCard_IsBuy_Prefix, item.saveID), item.isBuyPermanentCard);
-    SaveUtils::SetInt(Key(Save_PermanentCard_GemsPerDay_Prefix, item.saveID), item.gemsPerDay);
-    SaveUtils::SetLong(Key(Save_PermanentCard_LastCollectedDate_Prefix, item.saveID),
-                       item.lastCollectedDateTime.Ticks());
-    SaveUtils::SetInt(Key(Save_PermanentCard_TotalCollectedDays_Prefix, item.saveID), item.totalCollectedDays);
+    Save_PermanentCard_IsBuy_Prefix(item.saveID).Set(item.isBuyPermanentCard);
+    Save_PermanentCard_GemsPerDay_Prefix(item.saveID).Set(item.gemsPerDay);
+    Save_PermanentCard_LastCollectedDate_Prefix(item.saveID).Set(item.lastCollectedDateTime.Ticks());
+    Save_PermanentCard_TotalCollectedDays_Prefix(item.saveID).Set(item.totalCollectedDays);
 }
 
 void PremiumShopSystem::SaveAllPermanentCardData(const std::vector<PermanentCardData>* cardDataList) {

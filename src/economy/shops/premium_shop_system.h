@@ -2,6 +2,7 @@
 
 #include "engine/values/date_time.h"
 #include "platform/common/singleton.h"
+#include "services/save/stored_key.h"
 
 #include <functional>
 #include <map>
@@ -32,10 +33,11 @@ public:
     static inline int PermanentCardCount = 0;
 
     // Keys of a card's state, each followed by the card's id.
-    static constexpr const char* Save_PermanentCard_IsBuy_Prefix = "PC_IsBuy_";
-    static constexpr const char* Save_PermanentCard_GemsPerDay_Prefix = "PC_Gems_";
-    static constexpr const char* Save_PermanentCard_LastCollectedDate_Prefix = "PC_LastCollected_";
-    static constexpr const char* Save_PermanentCard_TotalCollectedDays_Prefix = "PC_TotalCollectedDays_";
+    // A permanent card's state, by its save id.
+    static const StoredFamily<bool> Save_PermanentCard_IsBuy_Prefix;
+    static const StoredFamily<int> Save_PermanentCard_GemsPerDay_Prefix;
+    static const StoredFamily<std::int64_t> Save_PermanentCard_LastCollectedDate_Prefix; // ticks
+    static const StoredFamily<int> Save_PermanentCard_TotalCollectedDays_Prefix;
     static constexpr const char* CardIdPrefix = "lt_card_";
 
     // The shop

@@ -4,7 +4,6 @@
 #include "events/event_shop/activity_system_event_shop.h"
 #include "events/hud/event_hud.h"
 #include "game/game.h"
-#include "platform/storage/save_utils.h"
 #include "ui/framework/ui_panel_data_base.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/auto_show_rows.h"
@@ -29,13 +28,18 @@ const std::vector<PackOffer>& Packs() {
     return packs;
 }
 
+// Whether each of the three panels has been opened before.
+const StoredFlag kShopOpened{"ES_EventShop_HasFirstOpen"};
+const StoredFlag kTasksOpened{"ES_EventShopTask_HasFirstOpen"};
+const StoredFlag kPassOpened{"ES_EventShopProgress_HasFirstOpen"};
+
 // The first time, a panel that explains it comes before the main one.
-void OpenShopPanel(std::string_view firstOpenFlag, const std::string& infoPanel, const std::string& mainPanel) {
+void OpenShopPanel(const StoredFlag& opened, const std::string& infoPanel, const std::string& mainPanel) {
     if (!IsLive(Shop::Instance()))
         return;
-    const bool isFirst = !SaveUtils::GetBool(firstOpenFlag);
+    const bool isFirst = !opened.Get();
     if (isFirst)
-        SaveUtils::SetBool(firstOpenFlag, true);
+        opened.Set(true);
     if (!isFirst || infoPanel.empty()) {
         hud::OpenPopup(mainPanel);
         return;
@@ -81,7 +85,7 @@ public:
 
     void Tap() override {
         const auto& config = Shop::Instance().Config_EventShop;
-        OpenShopPanel("ES_EventShop_HasFirstOpen", config.UIPanel_EventShop_Info, config.UIPanel_EventShop);
+        OpenShopPanel(kShopOpened, config.UIPanel_EventShop_Info, config.UIPanel_EventShop);
     }
 
 protected:
@@ -105,7 +109,7 @@ public:
 
     void Tap() override {
         const auto& config = Shop::Instance().Config_EventShop;
-        OpenShopPanel("ES_EventShopTask_HasFirstOpen", config.UIPanel_EventShopTask_Info, config.UIPanel_EventShopTask);
+        OpenShopPanel(kTasksOpened, config.UIPanel_EventShopTask_Info, config.UIPanel_EventShopTask);
     }
 };
 
@@ -117,8 +121,7 @@ public:
 
     void Tap() override {
         const auto& config = Shop::Instance().Config_EventShop;
-        OpenShopPanel("ES_EventShopProgress_HasFirstOpen", config.UIPanel_EventShopProgress_Info,
-                      config.UIPanel_EventShopProgress);
+        OpenShopPanel(kPassOpened, config.UIPanel_EventShopProgress_Info, config.UIPanel_EventShopProgress);
     }
 };
 

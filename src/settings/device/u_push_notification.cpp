@@ -4,13 +4,14 @@
 #include "garden/creatures/component_monster_home.h"
 #include "platform/bridge/platform_sdk.h"
 #include "platform/storage/save_utils.h"
+#include "services/save/stored_key.h"
 #include "settings/text/script_localization.h"
 
 using Qelm::PlatformSdk, Qelm::SaveData::SaveUtils;
 
 namespace {
 
-constexpr char kSwitchKey[] = "local_notif_toggle";
+const StoredFlag kSwitchKey{"local_notif_toggle"};
 constexpr int kTitleConfigId = 23;
 // So that the thing has really happened by the time the player looks.
 constexpr int kGraceSeconds = 5;
@@ -31,11 +32,11 @@ UPushNotification* UPushNotification::Instance() {
 }
 
 bool UPushNotification::isLocalNotificationsOn() const {
-    return SaveUtils::GetBool(kSwitchKey, true);
+    return kSwitchKey.Get(true);
 }
 
 void UPushNotification::SetIsLocalNotificationsOn(bool on) {
-    SaveUtils::SetBool(kSwitchKey, on);
+    kSwitchKey.Set(on);
 }
 
 void UPushNotification::ToggleLocalNotifications() {

@@ -5,7 +5,7 @@
 #include "engine/values/strings.h"
 #include "platform/common/reward_pack.h"
 #include "platform/config/remote_config_system.h"
-#include "platform/storage/save_utils.h"
+#include "services/save/stored_key.h"
 #include "settings/text/script_localization.h"
 #include "social/reward_code_manager.h"
 #include "ui/dialogs/common_popups.h"
@@ -17,7 +17,7 @@ using Qelm::RewardPacks::RewardPack, Qelm::RewardPacks::RewardPackContainer;
 namespace {
 
 constexpr auto kCoupleOffer = "couple_offer";
-constexpr auto kCoupleOfferClaimed = "couple_offer_";
+const StoredFamily<bool> kCoupleOfferClaimed{"couple_offer_"};
 
 // The couple offer's one code and its gems, when the setting is an object of exactly one integer member.
 std::optional<std::pair<std::string, int>> ReadCoupleOffer() {
@@ -84,10 +84,10 @@ public:
 private:
     // The flag is written first, so that a failure later in the grant does not offer the gems again.
     void GrantCoupleOffer() {
-        const std::string flag = kCoupleOfferClaimed + freshmanKey;
-        if (SaveUtils::GetBool(flag))
+        const StoredFlag claimed = kCoupleOfferClaimed(freshmanKey);
+        if (claimed.Get())
             return CloseThen(ShowRefusal);
-        SaveUtils::SetBool(flag, true);
+        claimed.Set(true);
         CloseThen([gems = freshmanGemCount] {
             RewardPackContainer container;
             container.AddReward(RewardPack("gems", gems));

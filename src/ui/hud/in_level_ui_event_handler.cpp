@@ -21,7 +21,6 @@
 #include "garden/objects/drawn_object.h"
 #include "platform/bridge/platform_sdk_listener.h"
 #include "platform/firebase/firebase_system.h"
-#include "platform/storage/save_utils.h"
 #include "progress/achievements/google_achievement_manager.h"
 #include "progress/goals/game_action_handler.h"
 #include "progress/tips/tome_tip.h"
@@ -232,7 +231,7 @@ void InLevel_UIEventHandler::AutoSignInAccount() {
     FirebaseSystem::Instance().SignInAuto([](const std::string&) {
         ServerMessage::InitFireStoreRegisted();
         // A device with no boosts of its own takes the cloud's, as after a change of phone.
-        if (!SaveUtils::HasKey(ElfInfinityEnergy::SaveKey_ElfInfinityDateTime))
+        if (!ElfInfinityEnergy::SaveKey_ElfInfinityDateTime.Exists())
             ElfInfinityEnergy::Instance().LoadFromRemote();
         if (const auto hub = Instance())
             hub->ListenChatRoom();

@@ -13,7 +13,6 @@
 #include "garden/board/fog/fog_map.h"
 #include "garden/creatures/monster.h"
 #include "garden/extras/fog_chest_system.h"
-#include "platform/storage/save_utils.h"
 #include "platform/time/timer_system.h"
 #include "progress/goals/game_action_type_id.h"
 #include "progress/goals/goal.h"
@@ -30,6 +29,8 @@
 #include "ui/hud/in_level_ui_event_handler.h"
 #include "ui/hud/ui_panel_main_panel.h"
 #include "ui/widgets/bouncing_arrow.h"
+
+const StoredFamily<std::int64_t> Component_FogArea::SaveKey_fogUnlock{"InFogUnlock_"};
 
 REGISTER_COMPONENT(Component_FogArea);
 
@@ -78,8 +79,8 @@ Ref<Localization_TextObjectToggler> TextOf(const Ref<SceneObject>& part) {
     return part ? part->GetComponent<Localization_TextObjectToggler>() : nullptr;
 }
 
-std::string UnlockDateKey(FogGroupID group) {
-    return Component_FogArea::SaveKey_fogUnlock + std::string(EnumName(group));
+StoredLong UnlockDateKey(FogGroupID group) {
+    return Component_FogArea::SaveKey_fogUnlock(std::string(EnumName(group)));
 }
 
 // The third group ends the garden's opening, and the rest of the game comes into view.
@@ -498,17 +499,17 @@ void Component_FogArea::DestroyFogArea() {
 }
 
 void Component_FogArea::SaveData_UnlockDateNow(FogGroupID fogGroupID) {
-    SaveUtils::SetLong(UnlockDateKey(fogGroupID), TimerSystem::ServerUtcNow().UtcTicks());
+    UnlockDateKey(fogGroupID).Set(TimerSystem::ServerUtcNow().UtcTicks());
 }
 
 bool Component_FogArea::HasData_UnlockDateTotalMinute(FogGroupID fogGroupID) {
-    return SaveUtils::HasKey(UnlockDateKey(fogGroupID));
+    return UnlockDateKey(fogGroupID).Exists();
 }
 
 int Component_FogArea::GetData_UnlockDateTotalMinute(FogGroupID fogGroupID) {
     if (!HasData_UnlockDateTotalMinute(fogGroupID))
         return -1;
-    const auto then = static_cast<double>(SaveUtils::GetLong(UnlockDateKey(fogGroupID)));
+    const auto then = static_cast<double>(UnlockDateKey(fogGroupID).Get());
     const auto now = static_cast<double>(TimerSystem::ServerUtcNow().UtcTicks());
     return engine::TruncateToInt((now - then) / engine::TimeSpan::TicksPerMinute);
 }

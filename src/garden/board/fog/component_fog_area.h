@@ -4,6 +4,7 @@
 #include "core/time/timer.h"
 #include "engine/prelude.h"
 #include "garden/board/fog_group_id.h"
+#include "services/save/stored_key.h"
 
 #include <string>
 #include <vector>
@@ -18,7 +19,7 @@ class Component_FogArea : public Component {
 public:
     static constexpr float k_fogVerticalNudge = 0.4f;
     static constexpr float k_fogHealDelay = 0.2f;
-    static constexpr const char* SaveKey_fogUnlock = "InFogUnlock_";
+    static const StoredFamily<std::int64_t> SaveKey_fogUnlock; // by fog group: when it was unlocked, in UTC ticks
 
     void Describe(Fields& fields) override;
 
