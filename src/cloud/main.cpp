@@ -5,11 +5,13 @@
 #include "cloud/operator.h"
 #include "cloud/service.h"
 #include "engine/values/date_time.h"
+#include "engine/values/strings.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -26,7 +28,25 @@ struct Options {
     std::string reason;
     cloud::HttpServer::Options server{.stopOnSignals = true};
     std::string apertium = "http://127.0.0.1:2737";
+    std::filesystem::path blockedWords;
+    std::filesystem::path allowedWords;
 };
+
+// One lower-case word a line; blank lines and lines that begin with # are skipped.
+std::vector<std::string> ReadWords(const std::filesystem::path& file) {
+    std::vector<std::string> words;
+    if (file.empty())
+        return words;
+    std::ifstream stream(file);
+    if (!stream)
+        throw std::runtime_error(fmt::format("The word list {} cannot be read.", file.string()));
+    for (std::string line; std::getline(stream, line);) {
+        line = engine::Trim(line);
+        if (!line.empty() && !line.starts_with('#'))
+            words.push_back(engine::ToLower(line));
+    }
+    return words;
+}
 
 std::unique_ptr<cloud::Store> OpenStore(const Options& options) {
     if (!options.postgres.empty())
@@ -40,7 +60,8 @@ void Print(const std::vector<std::string>& lines) {
 }
 
 int Serve(std::unique_ptr<cloud::Store> store, const Options& options) {
-    cloud::Settings settings;
+    cloud::Settings settings{.blockedWords = ReadWords(options.blockedWords),
+                             .allowedWords = ReadWords(options.allowedWords)};
     if (options.apertium != "none")
         settings.translator = std::make_shared<cloud::ApertiumTranslator>(options.apertium);
     cloud::Service service(std::move(store), std::move(settings));
@@ -93,6 +114,9 @@ int main(int argc, char** argv) {
     serve->add_option("--port", options.server.port, "The port to listen on; 0 picks a free one");
     serve->add_option("--translation-key", options.server.translationKey,
                       "The key that the chat's translation endpoint asks for");
+    serve->add_option("--blocked-words", options.blockedWords,
+                      "The words that names and chat may not hold, one a line; the game's own list is meant here");
+    serve->add_option("--allowed-words", options.allowedWords, "Harmless words that hold a blocked one, one a line");
     serve->add_option("--apertium", options.apertium,
                       "The Apertium web service (apertium-apy) that translates chat lines; none for no translation");
 
