@@ -1,5 +1,6 @@
 #include "support/fuzz_targets.h"
 
+#include "cloud/service.h"
 #include "core/formats/custom_json.h"
 #include "core/formats/excel_text_database.h"
 #include "core/formats/qz_binary.h"
@@ -15,6 +16,8 @@
 #include "services/cloud/cloud_backup.h"
 #include "services/save/event_records.h"
 #include "services/save/level_records.h"
+
+#include <unistd.h>
 
 using engine::Json;
 using Texts = std::vector<std::string>;
@@ -141,6 +144,65 @@ Texts Match3LevelSeeds() {
     return seeds;
 }
 
+// The cloud service on a file of its own, with a player signed in who has a friend, a waiting gift and a help request.
+struct FuzzedCloud {
+    FuzzedCloud() {
+        for (const char* name : {"ann", "ben"}) {
+            const std::string token = service.Call("sign_in", "", Json::Object()).body.GetString("token");
+            service.Call("function", token,
+                         Json::Object({{"name", "social-init"},
+                                       {"params", Json::Object({{"name", name}, {"power", 1}, {"star", 1}})}}));
+            tokens.push_back(token);
+        }
+    }
+    ~FuzzedCloud() {
+        std::error_code ignored;
+        for (const char* suffix : {"", "-wal", "-shm"})
+            std::filesystem::remove(file.string() + suffix, ignored);
+    }
+
+    std::filesystem::path file =
+        std::filesystem::temp_directory_path() / fmt::format("fernhollow-fuzzed-cloud-{}.db", getpid());
+    cloud::Service service{cloud::OpenSqliteStore(file), {.callsPerMinute = 1'000'000'000, .burst = 1'000'000'000}};
+    std::vector<std::string> tokens;
+};
+
+// A call to the cloud: its name, a line break and its body.
+void CallTheCloud(std::string_view input) {
+    static FuzzedCloud cloud;
+    const auto cut = input.find('\n');
+    const std::string_view body = cut == std::string_view::npos ? std::string_view() : input.substr(cut + 1);
+    cloud.service.Call(input.substr(0, cut), cloud.tokens.front(), body).body.Dump();
+}
+
+Texts CloudCallSeeds() {
+    const Json room = Json::Object({{"database", "bramble_quests"}, {"path", "global"}});
+    const auto function = [](const char* name, Json params) {
+        return Json::Object({{"name", name}, {"params", std::move(params)}});
+    };
+    const Json calls[][2] = {
+        {"sign_in", Json::Object({{"account", "a"}, {"secret", "b"}})},
+        {"document_merge",
+         Json::Object({{"collection", "c"}, {"json", Json::Object({{"a", Json::Object({{"b", 1}})}})}})},
+        {"save_upload", Json::Object({{"part", "all"}, {"data", "AAEC"}, {"meta", Json::Object()}})},
+        {"function", function("social-search_friend_by_tag", Json::Object({{"tag", "ABCDEFGH"}}))},
+        {"function", function("social-send_gift", Json::Object({{"friend_uid", "x"}}))},
+        {"function",
+         function("friends-helps_add",
+                  Json::Object({{"add_helps", 1}, {"message_id", "0000000000000001"}, {"player_id", "x"}}))},
+        {"chat_open", Json(room).Set("path", "global:0000000000000001")},
+        {"chat_send", Json(room).Set("message", Json::Object({{"type", "helps"}, {"need_helps", 5}}))},
+        {"events", Json::Object({{"pushes", 3}, {"chat", 0}, {"rooms", Json::Array({"bramble_quests/global"})}})},
+        {"claim_mail", Json::Object({{"id", 1}})},
+        {"claim_code", Json::Object({{"code", "Spring"}})},
+        {"translate", Json::Object({{"text", "hello"}, {"target", "de"}})},
+    };
+    Texts seeds;
+    for (const auto& [operation, body] : calls)
+        seeds.push_back(operation.AsString() + "\n" + body.Dump());
+    return seeds;
+}
+
 } // namespace
 
 bool FuzzTarget::Accepts(std::string_view input) const {
@@ -163,6 +225,7 @@ const std::vector<FuzzTarget>& FuzzTargets() {
         {"listener_message", ReadListenerMessage, ListenerMessageSeeds},
         {"garden_map", ReadGardenMap, [] { return Texts{ContentText("maps/Level_1_1.xml")}; }},
         {"match3_level", ReadMatch3Level, Match3LevelSeeds},
+        {"cloud_call", CallTheCloud, CloudCallSeeds},
     };
     return targets;
 }
