@@ -1,5 +1,6 @@
 // The steps that open and close a tutorial, wait, show tips, move the camera, and teach the merge game.
 
+#include "data/definitions/match_object_definition.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
 #include "engine/render/camera.h"
@@ -187,7 +188,35 @@ bool MergeHarvestCheck(const UI_TutorMergeHarvest& step, bool) {
     return step.IsAvailable();
 }
 
+// Shows the drag hint's hand only while the piece to drag still stands on the cell that the hint starts from: a
+// piece that the player moved elsewhere leaves no hand pointing at an empty cell.
+class DragHintWatch : public Component {
+public:
+    void Watch(Ref<Cell> start, std::string prefab, Ref<SceneObject> hand) {
+        m_start = std::move(start);
+        m_prefab = std::move(prefab);
+        m_hand = std::move(hand);
+        LateUpdate();
+    }
+
+private:
+    void LateUpdate() override {
+        if (!m_hand)
+            return;
+        const Ref<DrawnObject> occupant = m_start ? m_start->Occupant() : nullptr;
+        const bool stays = occupant && occupant->Definition && occupant->Definition->PrefabName == m_prefab;
+        if (m_hand->IsActive() != stays)
+            m_hand->SetActive(stays);
+    }
+
+    Ref<Cell> m_start;
+    std::string m_prefab;
+    Ref<SceneObject> m_hand;
+};
+
 } // namespace
+
+REGISTER_COMPONENT(DragHintWatch);
 
 bool UI_TutorMergeClick::IsAvailable() const {
     return CountAvailable(targetPrefab, false) > 0 ||
@@ -265,6 +294,8 @@ bool UI_TutorMergeTarget::ShowDragHint(const Ref<UI_TutorLayer>& layer) {
     if (!ShowObject_)
         return true;
     ShowObject_->SetPosition(moveStartPos);
+    if (const Ref<SceneObject> hand = ShowObject_->Find("Hand"))
+        ShowObject_->AddComponent<DragHintWatch>()->Watch(start, targetPrefab, hand);
     const Ref<engine::CanvasGroup> group = ShowObject_->GetOrAddComponent<engine::CanvasGroup>();
     group->alpha = 0;
     m_hint = engine::Tweens::Sequence(ShowObject_)
