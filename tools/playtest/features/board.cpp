@@ -3,11 +3,13 @@
 #include "garden/board/board.h"
 
 #include "core/globals/globals.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/event_system.h"
 #include "engine/canvas/text.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/screen.h"
+#include "engine/scene/world.h"
 #include "garden/board/camera_manager.h"
 #include "garden/board/cell.h"
 #include "garden/board/component_filled_with_death.h"
@@ -18,6 +20,7 @@
 #include "garden/objects/drawn_object.h"
 #include "playtest/driver.h"
 #include "progress/goals/goal.h"
+#include "ui/hud/ui_panel_main_panel.h"
 
 namespace playtest {
 namespace {
@@ -152,6 +155,38 @@ const Query kFog("fog[GROUP]",
                      json.Set("in_view", SignInView(*area));
                      return json;
                  });
+
+// The labels drawn in the garden that a control of the HUD covers somewhere: each is tried at points across its
+// rectangle, as a tap would find what lies on top there.
+Json LabelsUnderHud() {
+    std::vector<std::string> labels;
+    const Ref<engine::Camera> camera = CameraManager::Instance() ? CameraManager::Camera() : engine::Camera::Main();
+    if (!camera)
+        return Json(labels);
+    for (const Ref<engine::Text>& text : engine::World::FindComponents<engine::Text>()) {
+        if (!text->IsEnabled() || text->GetText().empty() || engine::Canvas::RootOf(text->Object()))
+            continue;
+        const Rect local = text->LocalRect();
+        const SceneObject& object = *text->Object();
+        const Vector2 a(camera->WorldToScreenPoint(object.TransformPoint(Vector3(local.Min(), 0))));
+        const Vector2 b(camera->WorldToScreenPoint(object.TransformPoint(Vector3(local.Max(), 0))));
+        const Rect rect = Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
+        bool covered = false;
+        for (int i = 0; i <= 4 && !covered; ++i) {
+            for (int j = 0; j <= 2 && !covered; ++j) {
+                const Vector2 point = rect.Min() + rect.Size() * Vector2(i / 4.0f, j / 2.0f);
+                const Ref<SceneObject> top = engine::EventSystem::Raycast(point);
+                covered = top && top->GetComponentInParent<UIPanel_MainPanel>();
+            }
+        }
+        if (covered)
+            labels.push_back(text->GetText());
+    }
+    return Json(labels);
+}
+
+const State kLabelsUnderHud("labels_under_hud", "The texts of the garden's labels that a control of the HUD covers",
+                            LabelsUnderHud);
 
 const State kCamera("camera", "The garden's camera: x, y, zoom, state, and the view's left, right, bottom and top", [] {
     if (!CameraManager::Instance())
