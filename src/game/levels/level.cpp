@@ -2,10 +2,10 @@
 
 #include "game/levels/level.h"
 
-#include "events/weekend/activity_system_weekend.h"
 #include "game/consts.h"
 #include "game/game.h"
 #include "game/levels/challenge_level_controller.h"
+#include "game/levels/event_map.h"
 #include "game/levels/level_data.h"
 #include "game/levels/level_data_manager.h"
 #include "game/maps/loaded_xml_data.h"
@@ -262,9 +262,8 @@ void Level::StartMusic() {
     if (Game::InAHomeArea()) {
         AudioManager::Instance()->ChangeGardenMusic(false);
     } else if (Game::InAnEventArea()) {
-        const auto& weekend = ActivitySystem_Weekend::Instance();
-        if (weekend.ActivityState_ == ActivityState::Playing)
-            AudioService::PlayMusic(weekend.MusicName(), kFadeIn);
+        if (const std::optional<std::string> music = EventMap::Current().Music())
+            AudioService::PlayMusic(*music, kFadeIn);
     } else if (Game::InAwayLevel()) {
         AudioService::PlayMusic(kAwayLevelMusic, kFadeIn);
     }

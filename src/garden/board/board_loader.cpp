@@ -1,8 +1,8 @@
 #include "core/globals/globals.h"
 #include "core/pools/u_pool_cache.h"
 #include "data/definitions/match_object_definition.h"
-#include "events/weekend/activity_system_weekend.h"
 #include "game/game.h"
+#include "game/levels/event_map.h"
 #include "game/levels/level.h"
 #include "game/levels/level_data.h"
 #include "game/maps/map_data.h"
@@ -78,8 +78,8 @@ private:
 void BoardLoader::LoadBoard() {
     InitCellArray();
     SurveySavedCells();
-    if (const auto& weekend = ActivitySystem_Weekend::Instance(); weekend.IsPlayingOnLevel(m_level.ID))
-        m_tiledReplace = weekend.TiledReplace();
+    if (const EventMap& map = EventMap::Current(); map.IsPlayingOn(m_level.ID))
+        m_tiledReplace = map.TiledReplace();
     m_board.m_fogMap = MakeShared<FogMap>(&m_board);
     m_board.m_fogMap->FinishInitialization(m_tiledReplace);
 

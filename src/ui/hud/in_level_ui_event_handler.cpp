@@ -8,14 +8,14 @@
 #include "economy/shops/uber_shop_system.h"
 #include "engine/render/sprite.h"
 #include "engine/values/values.h"
-#include "events/weekend/activity_system_weekend.h"
-#include "events/weekend/weekend_event_bg_root.h"
 #include "game/consts.h"
 #include "game/game.h"
 #include "game/levels/challenge_level_controller.h"
+#include "game/levels/event_map.h"
 #include "game/levels/level.h"
 #include "game/levels/level_data.h"
 #include "garden/board/camera/scene_info_service.h"
+#include "garden/board/weekend_event_bg_root.h"
 #include "garden/extras/elf_store_house_manager.h"
 #include "garden/extras/home_decorations.h"
 #include "garden/objects/drawn_object.h"
@@ -157,7 +157,7 @@ Task<> InLevel_UIEventHandler::SpawnScenery() {
 
     std::string address = atHome ? "HomeAreaRoot" : "LevelAreaRoot_1";
     if (Game::InAnEventArea())
-        address = ActivitySystem_Weekend::Instance().Config_Weekend.eventBg;
+        address = EventMap::Current().Scenery();
     const Ref<SceneObject> root = co_await PoolManager::Instance()->SpawnAsync(address, Object(), false);
     if (!root)
         co_return;

@@ -1,10 +1,10 @@
 #include "garden/board/fog/fog_map.h"
 
 #include "data/definitions/match_object_definition.h"
-#include "events/weekend/activity_system_weekend.h"
 #include "fx/components/component_base_anim_tween.h"
 #include "game/consts.h"
 #include "game/game.h"
+#include "game/levels/event_map.h"
 #include "game/levels/level.h"
 #include "game/maps/map_data.h"
 #include "garden/board/fog/component_fog_area.h"
@@ -86,8 +86,8 @@ void FogMap::FinishInitialization(const TiledReplacements& tiledReplace) {
         area->LockInFinalPosition();
         area->FindNeighborFogAreas();
     }
-    if (auto& weekend = ActivitySystem_Weekend::Instance(); weekend.IsPlayingOnLevel(m_levelOwner->ID))
-        weekend.CreateFogAreaGoal(*this);
+    if (EventMap& map = EventMap::Current(); map.IsPlayingOn(m_levelOwner->ID))
+        map.CreateFogAreaGoal(*this);
 }
 
 void FogMap::CreateFogObjectAtIndex(Vector2Int index, bool animate, const TiledReplacements& tiledReplace) {
@@ -107,9 +107,9 @@ void FogMap::CreateFogObjectAtIndex(Vector2Int index, bool animate, const TiledR
 
 void FogMap::AddToFogAreas(const Ref<DrawnObject>& tile, FogGroupID group) {
     if (!FogAreas[group]) {
-        const bool isEventMap = ActivitySystem_Weekend::Instance().IsPlayingOnLevel(m_levelOwner->ID);
-        const Ref<DrawnObject> sign =
-            DrawnObject::Create(isEventMap ? "WeekendFogAreaGoal" : "FloatingTextPro_Fog_Goal");
+        const EventMap& map = EventMap::Current();
+        const bool isEventMap = map.IsPlayingOn(m_levelOwner->ID);
+        const Ref<DrawnObject> sign = DrawnObject::Create(isEventMap ? map.FogAreaSign() : "FloatingTextPro_Fog_Goal");
         const auto area = sign ? sign->GetComponent<Component_FogArea>() : nullptr;
         if (!area)
             return;
