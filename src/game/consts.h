@@ -44,7 +44,7 @@ struct Consts {
     static constexpr auto ADKey_DailyPackAD = "ADKey_DailyPackAD";
     static constexpr auto DAILY_PASS_JUST_OPENED = "JustOpenDailyPass";
     static const StoredText SaveKey_MyselfTag;
-    static constexpr auto SaveKey_InviterTag = "inviter_tag";
+    static const StoredText SaveKey_InviterTag;
     static constexpr auto SaveKey_InviteFriendsCount = "inviteFriendsCount";
     static const StoredFlag SaveKey_SettingShakeOn;
     static constexpr auto SaveKey_ShowBattlePassTutorPanel = "ShowBattlePassTutorPanel";

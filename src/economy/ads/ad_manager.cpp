@@ -12,6 +12,7 @@
 #include "platform/storage/save_utils.h"
 #include "progress/daily/daily_goals_manager.h"
 #include "progress/daily/definition_utils.h"
+#include "services/save/stored_key.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/toast.h"
 
@@ -22,25 +23,20 @@ using engine::DateTime, engine::DateTimeKind;
 namespace {
 
 constexpr auto kNoAdvertTip = "Script/RV_NoAd";
-constexpr auto kWatchTimes = "_WatchTimes";
-constexpr auto kTotal = "_Total";
 constexpr auto kGiftPackKey = "AD_lastDateTimeEnterHomeShowGiftPack";
-constexpr auto kPaidPlayerKey = "EnableWatchRewardedADForPaidPlayer";
+const StoredInt kPaidPlayerKey{"EnableWatchRewardedADForPaidPlayer"};
 
-std::string DayKey(const std::string& adKey) {
-    return adKey + kWatchTimes;
-}
-
-std::string TotalKey(const std::string& adKey) {
-    return adKey + kWatchTimes + kTotal;
-}
+// By the advert's key: when it was last watched, in UTC ticks as text, and how often today and in all.
+const StoredFamily<std::string> kLastWatched{""};
+const StoredFamily<int> kWatchedToday{"", "_WatchTimes"};
+const StoredFamily<int> kWatchedInAll{"", "_WatchTimes_Total"};
 
 DateTime FromStoredTicks(const std::string& key) {
-    return DateTime(engine::ParseLong(SaveUtils::GetString(key)), DateTimeKind::Utc);
+    return DateTime(engine::ParseLong(kLastWatched(key).Get()), DateTimeKind::Utc);
 }
 
 void StoreTicks(const std::string& key, DateTime time) {
-    SaveUtils::SetString(key, std::to_string(time.Ticks()));
+    kLastWatched(key).Set(std::to_string(time.Ticks()));
 }
 
 void ShowNoAdvertTip() {
@@ -156,7 +152,7 @@ bool AdManager::TryGetLastWatchDateTime(const std::string& adKey, DateTime& last
 int AdManager::TryGetDayWatchTimes(const std::string& adKey) {
     auto cached = dayWatchTimesDict.find(adKey);
     if (cached == dayWatchTimesDict.end())
-        cached = dayWatchTimesDict.emplace(adKey, SaveUtils::GetInt(DayKey(adKey))).first;
+        cached = dayWatchTimesDict.emplace(adKey, kWatchedToday(adKey).Get()).first;
     DateTime lastWatch;
     if (TryGetLastWatchDateTime(adKey, lastWatch) && lastWatch.Date() != QzDate::UtcNow().Date())
         cached->second = 0;
@@ -166,7 +162,7 @@ int AdManager::TryGetDayWatchTimes(const std::string& adKey) {
 int AdManager::TryGetTotalWatchTimes(const std::string& adKey) {
     auto cached = totalWatchTimesDict.find(adKey);
     if (cached == totalWatchTimesDict.end())
-        cached = totalWatchTimesDict.emplace(adKey, SaveUtils::GetInt(TotalKey(adKey))).first;
+        cached = totalWatchTimesDict.emplace(adKey, kWatchedInAll(adKey).Get()).first;
     return cached->second;
 }
 
@@ -211,9 +207,9 @@ void AdManager::SaveAD_DateTimeAndWatchTimes(const std::string& adKey) {
     const DateTime now = QzDate::UtcNow();
     const int day = TryGetDayWatchTimes(adKey) + 1; // before the new time is stored, by which it would be today's
     StoreTicks(adKey, now);
-    SaveUtils::SetInt(DayKey(adKey), day);
+    kWatchedToday(adKey).Set(day);
     const int total = TryGetTotalWatchTimes(adKey) + 1;
-    SaveUtils::SetInt(TotalKey(adKey), total);
+    kWatchedInAll(adKey).Set(total);
     lastDateTimeDict[adKey] = now;
     dayWatchTimesDict[adKey] = day;
     totalWatchTimesDict[adKey] = total;
@@ -270,16 +266,16 @@ void AdManager::SetLastDateTimeEnterHomeShowGiftPack(DateTime value) {
 bool AdManager::EnableWatchRewardedAD_ForPaidPlayer() {
     if (!UserLayer::Instance().IsPayUser())
         return true;
-    if (isFirstTimeGetRewardedAD_ForPaidPlayer && KeyExists(kPaidPlayerKey)) {
+    if (isFirstTimeGetRewardedAD_ForPaidPlayer && KeyExists(kPaidPlayerKey.Name())) {
         isFirstTimeGetRewardedAD_ForPaidPlayer = false;
-        enableWatchRewardedAD_ForPaidPlayer = SaveUtils::GetInt(kPaidPlayerKey, 1) == 1;
+        enableWatchRewardedAD_ForPaidPlayer = kPaidPlayerKey.Get(1) == 1;
     }
     return enableWatchRewardedAD_ForPaidPlayer;
 }
 
 void AdManager::SetEnableWatchRewardedAD_ForPaidPlayer(bool value) {
     enableWatchRewardedAD_ForPaidPlayer = value;
-    SaveUtils::SetInt(kPaidPlayerKey, value ? 1 : 0);
+    kPaidPlayerKey.Set(value ? 1 : 0);
 }
 
 bool AdManager::CanShowAD_RewardedInterstitial() {

@@ -6,7 +6,7 @@
 #include "engine/values/strings.h"
 #include "platform/bridge/platform_sdk_listener.h"
 #include "platform/firebase/firebase_system.h"
-#include "platform/storage/save_utils.h"
+#include "services/save/stored_key.h"
 
 namespace Qelm::Purchase {
 namespace {
@@ -17,6 +17,9 @@ using Result = PlatformSdk::PaymentResult;
 
 // How long a bridge event waits before it is handled.
 constexpr float k_handleDelaySeconds = 0.1f;
+
+// The orders that were consumed, by their tokens, as a JSON object.
+const StoredText kPurchaseTokens{"billings_purchase_token"};
 
 } // namespace
 
@@ -242,7 +245,7 @@ void BillingSystemBase<T>::StoreRecord(const std::string& token, const BillingIn
 
 template <typename T>
 void BillingSystemBase<T>::LoadConsumePurchaseData() {
-    const std::string text = SaveUtils::GetString(PurchaseTokenKey, "");
+    const std::string text = kPurchaseTokens.Get();
     if (text.empty())
         return;
     const std::optional<Json> stored = Json::TryParse(text);
@@ -264,7 +267,7 @@ void BillingSystemBase<T>::SaveConsumePurchaseData() {
     for (const auto& [token, record] : consumePurchaseOrderDict)
         all.Set(token, record.ToJson());
     const std::string json = all.Dump();
-    SaveUtils::SetString(PurchaseTokenKey, json);
+    kPurchaseTokens.Set(json);
     SendCloudConsumePurchaseData(json);
 }
 

@@ -25,7 +25,6 @@ public:
     using PriceCallback = std::function<void(const BillingPriceInfo&)>;
 
     // Key of the order records in the key-value store, and the cloud collection that mirrors them.
-    static constexpr const char* PurchaseTokenKey = "billings_purchase_token";
     static constexpr const char* CloudCollection = "billings";
 
     static T& Instance() {

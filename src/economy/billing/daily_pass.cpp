@@ -6,7 +6,6 @@
 #include "economy/currencies.h"
 #include "economy/shops/premium_shop_system.h"
 #include "platform/common/event_manager.h"
-#include "platform/storage/save_utils.h"
 #include "services/analytics/econ_types.h"
 #include "services/save/progress_records.h"
 #include "settings/audio/audio_manager.h"
@@ -16,6 +15,8 @@
 #include "ui/hud/common_ui_system.h"
 #include "ui/hud/ui_panel_main_panel.h"
 #include "ui/hud/ui_panel_rewards_panel.h"
+
+const StoredFlag DailyPass::EnabledKey{"_daily_pass_enabled"};
 
 // --- Buying and collecting ---
 
@@ -125,13 +126,13 @@ void DailyPass::RefreshHudDays() {
 // --- The feature's first showing ---
 
 bool DailyPass::IsDailyPassEnabled() {
-    return SaveUtils::GetBool(EnabledKey, false);
+    return EnabledKey.Get(false);
 }
 
 void DailyPass::EnableDailyPass() {
     if (IsDailyPassEnabled())
         return;
-    SaveUtils::SetBool(EnabledKey, true);
+    EnabledKey.Set(true);
     EventManager::ExecuteEvent("JustOpenDailyPass");
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/prelude.h"
 #include "engine/values/date_time.h"
+#include "services/save/stored_key.h"
 
 class PremiumCurrencyPackDefinition;
 class SaveData_DailyPass;
@@ -10,7 +11,7 @@ class SaveData_DailyPass;
 // Days not collected are lost. The player owns at most one, saved with the shop's record.
 class DailyPass : public engine::SharedObject {
 public:
-    static constexpr const char* EnabledKey = "_daily_pass_enabled";
+    static const StoredFlag EnabledKey;
 
     // Null while the player owns none, or one whose days are all used up, counting those missed, and that was not
     // collected today: its buy view shows again.

@@ -7,7 +7,6 @@
 #include "events/activity/activity_cross_promotion.h"
 #include "game/game.h"
 #include "platform/assets/remote_texture_system.h"
-#include "platform/storage/save_utils.h"
 #include "platform/time/timer_system.h"
 #include "services/analytics/econ_types.h"
 #include "services/config/remote_config.h"
@@ -15,6 +14,10 @@
 #include "ui/framework/ui_system.h"
 
 #include <algorithm>
+
+const StoredText InAppMessageSystem::SaveKey_PushPack_IAPID{"PushPack_IAPID"};
+const StoredLong InAppMessageSystem::SaveKey_PushPack_LastBuyDate{"PushPack_LastBuyDate"};
+const StoredText InAppMessageSystem::SaveKey_PushPack_BuySaveIDList{"PushPack_BuySaveID"};
 
 using Qelm::Activity::CrossPromotion::Activity_CrossPromotion;
 using Qelm::InAppMessage::InAppMessagePackType;
@@ -144,20 +147,19 @@ void InAppMessageSystem::PushPack_PaySuccessCB(const std::vector<GiftReward>& re
 
 void InAppMessageSystem::SavePushPack_BuyData() {
     if (CurrentPackData)
-        SaveUtils::SetString(SaveKey_PushPack_IAPID, CurrentPackData->id);
-    SaveUtils::SetLong(SaveKey_PushPack_LastBuyDate, lastBuyDateTime.UtcTicks());
+        SaveKey_PushPack_IAPID.Set(CurrentPackData->id);
+    SaveKey_PushPack_LastBuyDate.Set(lastBuyDateTime.UtcTicks());
     if (!buySaveIDList.empty())
-        SaveUtils::SetString(SaveKey_PushPack_BuySaveIDList, engine::Json(buySaveIDList).Dump());
+        SaveKey_PushPack_BuySaveIDList.Set(engine::Json(buySaveIDList).Dump());
 }
 
 void InAppMessageSystem::LoadPushPack_BuyData() {
-    if (SaveUtils::HasKey(SaveKey_PushPack_IAPID)) {
-        const std::string id = SaveUtils::GetString(SaveKey_PushPack_IAPID);
+    if (SaveKey_PushPack_IAPID.Exists()) {
+        const std::string id = SaveKey_PushPack_IAPID.Get();
         if (!id.empty() && CurrentPackData && id == CurrentPackData->id) {
-            if (SaveUtils::HasKey(SaveKey_PushPack_LastBuyDate))
-                lastBuyDateTime =
-                    engine::DateTimeOffset(SaveUtils::GetLong(SaveKey_PushPack_LastBuyDate), engine::TimeSpan());
-            const std::string list = SaveUtils::GetString(SaveKey_PushPack_BuySaveIDList);
+            if (SaveKey_PushPack_LastBuyDate.Exists())
+                lastBuyDateTime = engine::DateTimeOffset(SaveKey_PushPack_LastBuyDate.Get(), engine::TimeSpan());
+            const std::string list = SaveKey_PushPack_BuySaveIDList.Get();
             if (const auto json = engine::Json::TryParse(list); !list.empty() && json && json->IsArray()) {
                 buySaveIDList.clear();
                 for (const engine::Json& item : json->Items())
@@ -172,7 +174,7 @@ void InAppMessageSystem::LoadPushPack_BuyData() {
 }
 
 void InAppMessageSystem::ClearPushPack_BuyData() {
-    SaveUtils::DeleteKey(SaveKey_PushPack_IAPID);
-    SaveUtils::DeleteKey(SaveKey_PushPack_LastBuyDate);
-    SaveUtils::DeleteKey(SaveKey_PushPack_BuySaveIDList);
+    SaveKey_PushPack_IAPID.Delete();
+    SaveKey_PushPack_LastBuyDate.Delete();
+    SaveKey_PushPack_BuySaveIDList.Delete();
 }

@@ -2,6 +2,7 @@
 
 #include "core/globals/gift_reward.h"
 #include "economy/billing/in_app_message_system_base.h"
+#include "services/save/stored_key.h"
 
 #include <vector>
 
@@ -10,9 +11,9 @@
 // a bought message pack and of the starter offer's three pushed packs.
 class InAppMessageSystem : public Qelm::InAppMessage::InAppMessageSystemBase<InAppMessageSystem> {
 public:
-    static constexpr const char* SaveKey_PushPack_IAPID = "PushPack_IAPID";
-    static constexpr const char* SaveKey_PushPack_LastBuyDate = "PushPack_LastBuyDate";
-    static constexpr const char* SaveKey_PushPack_BuySaveIDList = "PushPack_BuySaveID";
+    static const StoredText SaveKey_PushPack_IAPID;
+    static const StoredLong SaveKey_PushPack_LastBuyDate;
+    static const StoredText SaveKey_PushPack_BuySaveIDList;
     static constexpr const char* PushUIPackPrefix = "IAM_PushUIPack_";
 
     // Performs the action of the current pack's `uiType`.

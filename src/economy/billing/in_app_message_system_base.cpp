@@ -8,8 +8,8 @@
 #include "events/activity/activity_cycle_gift.h"
 #include "platform/bridge/platform_sdk_listener.h"
 #include "platform/config/remote_config_system.h"
-#include "platform/storage/save_utils.h"
 #include "platform/time/timer_system.h"
+#include "services/save/stored_key.h"
 
 namespace Qelm::InAppMessage {
 
@@ -20,6 +20,9 @@ using Activity::CycleGift::ActivityConfig_CycleGift;
 namespace {
 
 constexpr float k_messageDelaySeconds = 0.002f;
+
+// Each kind of message keeps its pack and its waiting list under keys that it names.
+const StoredFamily<std::string> kNamed{""};
 
 std::string TextOf(const engine::Json& token) {
     return token.IsString() ? token.AsString() : token.Dump();
@@ -506,32 +509,32 @@ void InAppMessageSystemBase<T>::LoadWaitList() {
 
 template <typename T>
 void InAppMessageSystemBase<T>::SaveData_CurrentPack(const std::string& text) {
-    SaveUtils::SetString(SaveKey_CurrentPack(), text);
+    kNamed(SaveKey_CurrentPack()).Set(text);
 }
 
 template <typename T>
 std::string InAppMessageSystemBase<T>::LoadData_CurrentPack() {
-    return SaveUtils::GetString(SaveKey_CurrentPack());
+    return kNamed(SaveKey_CurrentPack()).Get();
 }
 
 template <typename T>
 void InAppMessageSystemBase<T>::DeleteData_CurrentPack() {
-    SaveUtils::DeleteKey(SaveKey_CurrentPack());
+    kNamed(SaveKey_CurrentPack()).Delete();
 }
 
 template <typename T>
 void InAppMessageSystemBase<T>::SaveData_PackWaitList(const std::string& text) {
-    SaveUtils::SetString(SaveKey_PackWaitList(), text);
+    kNamed(SaveKey_PackWaitList()).Set(text);
 }
 
 template <typename T>
 std::string InAppMessageSystemBase<T>::LoadData_PackWaitList() {
-    return SaveUtils::GetString(SaveKey_PackWaitList());
+    return kNamed(SaveKey_PackWaitList()).Get();
 }
 
 template <typename T>
 void InAppMessageSystemBase<T>::DeleteData_PackWaitList() {
-    SaveUtils::DeleteKey(SaveKey_PackWaitList());
+    kNamed(SaveKey_PackWaitList()).Delete();
 }
 
 template class InAppMessageSystemBase<InAppMessageSystem>;

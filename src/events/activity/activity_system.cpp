@@ -7,9 +7,9 @@
 #include "events/activity/activity_task_pass.h"
 #include "events/event_open_config.h"
 #include "platform/config/remote_config_system.h"
-#include "platform/storage/save_utils.h"
 #include "platform/time/timer_system.h"
 
+const StoredFamily<std::string> Qelm::Activity::ActivitySystem::DownloadKeyPrefix{"ACTIVITY_FIRESTORE_DOWNLOAD_"};
 const StoredText Qelm::Activity::ActivitySystem::CollectionsKey{"ACTIVITY_FIRESTORE_COLLECTIONS"};
 
 namespace Qelm::Activity {
@@ -94,7 +94,7 @@ bool ActivitySystem::ReadDownloads() {
         const std::string name = item.AsString();
         if (name.empty())
             continue;
-        const std::string text = SaveUtils::GetString(fmt::format("{}{}", DownloadKeyPrefix, name));
+        const std::string text = DownloadKeyPrefix(name).Get();
         if (text.empty())
             continue;
         const std::optional<engine::Json> document = engine::Json::TryParse(text);

@@ -30,7 +30,7 @@ public:
     static void SetCloudDataToLocalData(ActivityType type, const engine::Json& cloudJObject);
 
     static const StoredText CollectionsKey;
-    static constexpr std::string_view DownloadKeyPrefix = "ACTIVITY_FIRESTORE_DOWNLOAD_";
+    static const StoredFamily<std::string> DownloadKeyPrefix; // by the document's name
     static constexpr ActivityType VisitOrder[] = {ActivityType::SignIn,    ActivityType::CrossPromotion,
                                                   ActivityType::TaskPass,  ActivityType::Jigsaw,
                                                   ActivityType::CycleGift, ActivityType::CycleGift2};

@@ -5,10 +5,10 @@
 #include "engine/canvas/ui.h"
 #include "engine/rig/rig.h"
 #include "events/activity/activity_cross_promotion.h"
+#include "game/consts.h"
 #include "platform/assets/remote_texture_system.h"
 #include "platform/bridge/platform_sdk.h"
 #include "platform/config/platform_settings.h"
-#include "platform/storage/save_utils.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/ui_panel_base.h"
 
@@ -171,7 +171,7 @@ public:
     }
 
     Routine OnShowUI() override {
-        const std::string tag = SaveUtils::GetString("inviter_tag");
+        const std::string tag = Consts::SaveKey_InviterTag.Get();
         if (tag.empty()) {
             uiInput->SetText("");
             uiInput->interactable = true;
