@@ -91,6 +91,35 @@ protected:
         return player;
     }
 
+    // The player's call for news, waiting at the server once this returns.
+    engine::HttpCall Listen(const Player& player) {
+        const Json room = Json::Object({{"database", "bramble_quests"}, {"path", "global"}});
+        const std::int64_t cursor = Post("/v1/chat_open", player.token, room.Dump()).body.GetLong("cursor");
+        const Json wait =
+            Json::Object({{"chat", cursor}, {"rooms", Json::Array({"bramble_quests/global"})}, {"wait", 10}});
+        engine::HttpCall listening({.url = address + "/v1/events",
+                                    .method = "POST",
+                                    .headers = {{"Authorization", "Bearer " + player.token}},
+                                    .body = wait.Dump()});
+        for (int frame = 0; frame < 50; ++frame) {
+            listening.IsDone();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return listening;
+    }
+
+    // Says `content` in the room and gives the time it took `listening` to hear it.
+    std::pair<Clock::duration, std::string> SayAndHear(const Player& speaker, const std::string& content,
+                                                       engine::HttpCall& listening) {
+        const auto sent = Clock::now();
+        const Json message =
+            Json::Object({{"uid", speaker.account}, {"name", "Ann"}, {"type", "text"}, {"content", content}});
+        const Json body = Json::Object({{"database", "bramble_quests"}, {"path", "global"}, {"message", message}});
+        EXPECT_EQ(Post("/v1/chat_send", speaker.token, body.Dump()).status, 200);
+        const std::string heard = Finish(listening).body;
+        return {Clock::now() - sent, heard};
+    }
+
     Json Function(const Player& player, const std::string& name, const Json& params) {
         return Post("/v1/function", player.token, Json::Object({{"name", name}, {"params", params}}).Dump()).body;
     }
@@ -116,26 +145,11 @@ TEST_P(CloudServerTest, PlayersBefriendEachOtherOverHttp) {
 TEST_P(CloudServerTest, AListenerHearsAMessageAsSoonAsItIsSent) {
     const Player ann = Join("Ann");
     const Player ben = Join("Ben");
-    const Json room = Json::Object({{"database", "bramble_quests"}, {"path", "global"}});
-    const std::int64_t cursor = Post("/v1/chat_open", ben.token, room.Dump()).body.GetLong("cursor");
-
-    const Json wait = Json::Object({{"chat", cursor}, {"rooms", Json::Array({"bramble_quests/global"})}, {"wait", 10}});
-    engine::HttpCall listening({.url = address + "/v1/events",
-                                .method = "POST",
-                                .headers = {{"Authorization", "Bearer " + ben.token}},
-                                .body = wait.Dump()});
-    for (int frame = 0; frame < 50; ++frame) {
-        listening.IsDone();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    engine::HttpCall listening = Listen(ben);
     ASSERT_FALSE(listening.IsDone()) << listening.Response().body;
-
-    const auto sent = Clock::now();
-    Json message = Json::Object({{"uid", ann.account}, {"name", "Ann"}, {"type", "text"}, {"content", "hi"}});
-    ASSERT_EQ(Post("/v1/chat_send", ann.token, Json(room).Set("message", message).Dump()).status, 200);
-    const engine::HttpResponse heard = Finish(listening);
-    EXPECT_LT(Clock::now() - sent, std::chrono::seconds(2));
-    EXPECT_THAT(heard.body, HasSubstr(R"(\"content\":\"hi\")"));
+    const auto [took, heard] = SayAndHear(ann, "hi", listening);
+    EXPECT_LT(took, std::chrono::seconds(2));
+    EXPECT_THAT(heard, HasSubstr(R"(\"content\":\"hi\")"));
 }
 
 TEST_P(CloudServerTest, WrongRequestsAreRefused) {
@@ -200,25 +214,11 @@ TEST_P(CloudServerTest, ServersSharingADatabaseHearEachOthersRooms) {
     const std::string first = address;
     address = second.Address();
     const Player ben = Join("Ben");
-    const Json room = Json::Object({{"database", "bramble_quests"}, {"path", "global"}});
-    const std::int64_t cursor = Post("/v1/chat_open", ben.token, room.Dump()).body.GetLong("cursor");
-    const Json wait = Json::Object({{"chat", cursor}, {"rooms", Json::Array({"bramble_quests/global"})}, {"wait", 10}});
-    engine::HttpCall listening({.url = address + "/v1/events",
-                                .method = "POST",
-                                .headers = {{"Authorization", "Bearer " + ben.token}},
-                                .body = wait.Dump()});
-    for (int frame = 0; frame < 50; ++frame) {
-        listening.IsDone();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-
+    engine::HttpCall listening = Listen(ben);
     address = first;
-    const auto sent = Clock::now();
-    Json message = Json::Object({{"uid", ann.account}, {"name", "Ann"}, {"type", "text"}, {"content", "across"}});
-    ASSERT_EQ(Post("/v1/chat_send", ann.token, Json(room).Set("message", message).Dump()).status, 200);
-    const engine::HttpResponse heard = Finish(listening);
-    EXPECT_LT(Clock::now() - sent, std::chrono::seconds(2));
-    EXPECT_THAT(heard.body, HasSubstr(R"(\"content\":\"across\")"));
+    const auto [took, heard] = SayAndHear(ann, "across", listening);
+    EXPECT_LT(took, std::chrono::seconds(2));
+    EXPECT_THAT(heard, HasSubstr(R"(\"content\":\"across\")"));
     // Ann, known to the first server, is found through the second.
     EXPECT_EQ(Function(ben, "social-search_friend_by_tag", Json::Object({{"tag", ann.tag}}))["data"].GetString("uid"),
               ann.account);
