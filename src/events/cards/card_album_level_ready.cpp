@@ -1,7 +1,7 @@
 // After the panels that open by themselves, the card album asks whether it can run here; its button shows once it
 // can, and at home its guide starts.
 
-#include "events/cards/collect_card_system.h"
+#include "events/cards/collect_card_system_forest.h"
 #include "ui/hud/common_ui_system.h"
 #include "ui/hud/level_ready_rows.h"
 
