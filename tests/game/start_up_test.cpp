@@ -55,6 +55,7 @@ TEST(LoadRows, TheFeaturesStartInTheStepsAndOrderOfTheLoad) {
                         {Reload, 20, 10}, // the daily trade
                         {Reload, 20, 20}, // the shops and the match-3 stock
                         {Reload, 20, 30}, // the sign-in
+                        {Reload, 20, 35}, // the card album, built again from the restored record
                         {Reload, 20, 40}, // the scheduled events
                     }));
 }
