@@ -3,8 +3,8 @@
 #include "engine/prelude.h"
 #include "engine/values/date_time.h"
 #include "engine/values/ordered_map.h"
-#include "game/activity_state.h"
 #include "events/cards/collect_card_definitions.h"
+#include "game/activity_state.h"
 #include "platform/common/reward_pack.h"
 #include "platform/common/singleton.h"
 
