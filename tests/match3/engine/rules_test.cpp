@@ -4,6 +4,7 @@
 #include "match3/engine/elimination/target_finders.h"
 #include "match3/engine/engine.h"
 #include "match3/engine/matching/matcher.h"
+#include "match3/engine/matching/shuffle_search.h"
 #include "match3/engine/matching/swapable_pair.h"
 #include "support/engine_test.h"
 #include "support/match3_boards.h"
@@ -154,6 +155,22 @@ TEST_F(Match3Rules, AHopelessShuffleGivesUpAndChangesNothing) {
         const std::string before = PictureOf(*rules->Grid);
         EXPECT_TRUE(rules->Shuffle().empty());
         EXPECT_EQ(PictureOf(*rules->Grid), before);
+    }
+}
+
+// Boards so full of red that the search runs into dead ends before it finds a deal, which it used to give up on after
+// a fixed count of choices; `scripts/bench --only shuffle_deals` measures many more.
+TEST_F(Match3Rules, AShuffleOfATightBoardSearchesOnUntilItFindsTheDeal) {
+    for (const char* picture :
+         {"r b cupcake r g; r r r cupcake r; r g r r b; r r r b r; r b r r g; r g r g r; g r g r -",
+          "r r y r r; g r y y -; r r r r r; - r r r b; b r b r g; b g cupcake r r; r b y r r",
+          "r b r b r r; b r b b r r; r r r g g r; cupcake r g r g r; r cupcake r r r r"}) {
+        Load(picture);
+        const std::string before = SortedPieces();
+        ASSERT_FALSE(ShuffleSearch(*rules->Grid).Run(std::chrono::seconds(20)).empty()) << picture;
+        EXPECT_EQ(SortedPieces(), before);
+        EXPECT_TRUE(Cascades().empty()) << PictureOf(*rules->Grid);
+        EXPECT_TRUE(rules->CheckSwappable()) << PictureOf(*rules->Grid);
     }
 }
 

@@ -8,10 +8,12 @@
 namespace match3 {
 namespace {
 
-// A board without a deal would take exponential time to refute, so the search gives up after this many choices: in
-// one attempt, and in filling the board around one set of units.
-constexpr int kChoicesPerAttempt = 1500;
-constexpr int kChoicesPerFill = 300;
+// A board without a deal may take exponential time to refute, and filling the board around one set of units may run
+// into such a dead end while another set would be filled at once. So an attempt may make only so many choices, and a
+// fill within it fewer, before the search goes on to the next; both allowances double on every pass, until a pass
+// needs neither or the time is up.
+constexpr int64_t kFirstChoicesPerAttempt = 1500;
+constexpr int64_t kFirstChoicesPerFill = 300;
 
 const std::array<Vector2, 4> kSides{kStepUp, kStepRight, kStepDown, kStepLeft};
 
@@ -26,7 +28,8 @@ ShuffleSearch::ShuffleSearch(const GridModel& grid) : m_grid(grid), m_range(grid
     }
 }
 
-std::vector<Ref<CellModel>> ShuffleSearch::Run() {
+std::vector<Ref<CellModel>> ShuffleSearch::Run(Clock::duration budget) {
+    m_deadline = Clock::now() + budget;
     PinForcedCells(m_start);
     std::vector<int> candidates;
     for (int i = 0; i < engine::CountOf(m_cells); ++i) {
@@ -34,19 +37,31 @@ std::vector<Ref<CellModel>> ShuffleSearch::Run() {
             candidates.push_back(i);
         }
     }
-    // A tight board may have no room for as many units as it has places for.
-    for (int maxUnits = MAX_SHUFFLE_MATCH_CHECK; maxUnits > 0; --maxUnits) {
-        m_choicesLeft = kChoicesPerAttempt;
-        if (ChooseAvailbeFormUnit(m_start, candidates, 0, maxUnits)) {
-            Apply(m_result);
-            std::vector<Ref<CellModel>> cells;
-            for (const int index : m_shuffled) {
-                cells.push_back(m_cells[index].cell);
+    for (int pass = 0; !m_outOfTime && pass < 40; ++pass) {
+        m_choicesPerFill = kFirstChoicesPerFill << pass;
+        m_cutShort = false;
+        // A tight board may have no room for as many units as it has places for.
+        for (int maxUnits = MAX_SHUFFLE_MATCH_CHECK; maxUnits > 0 && !m_outOfTime; --maxUnits) {
+            m_choicesLeft = kFirstChoicesPerAttempt << pass;
+            if (ChooseAvailbeFormUnit(m_start, candidates, 0, maxUnits)) {
+                Apply(m_result);
+                std::vector<Ref<CellModel>> cells;
+                for (const int index : m_shuffled) {
+                    cells.push_back(m_cells[index].cell);
+                }
+                return cells;
             }
-            return cells;
+        }
+        // Every way was tried to its end: there is no deal.
+        if (!m_cutShort) {
+            break;
         }
     }
     return {};
+}
+
+bool ShuffleSearch::OutOfTime() {
+    return m_outOfTime || (m_outOfTime = Clock::now() > m_deadline);
 }
 
 int ShuffleSearch::IndexOf(GridPosition pos) const {
@@ -249,7 +264,7 @@ bool ShuffleSearch::ChooseAvailbeFormUnit(const Deal& deal, const std::vector<in
                                           int maxUnits) {
     const std::vector<int> best = planted < maxUnits ? GetMaxAvaibleCellInfos(deal, candidates) : std::vector<int>();
     if (best.empty()) {
-        m_fillChoicesLeft = kChoicesPerFill;
+        m_fillChoicesLeft = m_choicesPerFill;
         return planted > 0 && UnmatchCellsIntoGrid(deal);
     }
     for (const int base : best) {
@@ -259,6 +274,10 @@ bool ShuffleSearch::ChooseAvailbeFormUnit(const Deal& deal, const std::vector<in
             const std::optional<Planting> planting = FindPlanting(deal, base, unit);
             for (const ElementColor color : OrderKeyList(deal, planting ? planting->keys : Colors())) {
                 if (--m_choicesLeft < 0) {
+                    m_cutShort = true;
+                    return false;
+                }
+                if (OutOfTime()) {
                     return false;
                 }
                 Deal next = deal;
@@ -281,6 +300,10 @@ bool ShuffleSearch::UnmatchCellsIntoGrid(const Deal& deal) {
     const int index = *std::ranges::max_element(deal.checkCells.rbegin(), deal.checkCells.rend(), {}, freedom);
     for (const ElementColor color : OrderKeyList(deal, deal.infos[index].availyableKey)) {
         if (--m_fillChoicesLeft < 0 || --m_choicesLeft < 0) {
+            m_cutShort = true;
+            return false;
+        }
+        if (OutOfTime()) {
             return false;
         }
         Deal next = deal;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bitset>
+#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -22,10 +23,14 @@ class ShuffleSearch {
 public:
     static constexpr int MAX_SHUFFLE_MATCH_CHECK = 4;
 
+    using Clock = std::chrono::steady_clock;
+    // Long enough for every board that has a deal, of all that were tried; a board without one takes it all.
+    static constexpr Clock::duration kBudget = std::chrono::milliseconds(250);
+
     explicit ShuffleSearch(const GridModel& grid);
 
-    // The cells that took part; none when no deal was found.
-    std::vector<Ref<CellModel>> Run();
+    // The cells that took part; none when no deal was found within `budget`.
+    std::vector<Ref<CellModel>> Run(Clock::duration budget = kBudget);
 
 private:
     using Colors = std::bitset<kColorValueCount>;
@@ -84,6 +89,7 @@ private:
     bool ChooseAvailbeFormUnit(const Deal& deal, const std::vector<int>& candidates, int planted, int maxUnits);
     bool UnmatchCellsIntoGrid(const Deal& deal);
     void Apply(const Deal& deal) const;
+    bool OutOfTime();
 
     const GridModel& m_grid;
     const GridRange m_range;
@@ -92,8 +98,12 @@ private:
     std::vector<ElementColor> m_keys; // Their colours, in the order they were met.
     Deal m_start;
     Deal m_result;
-    int m_choicesLeft = 0;
-    int m_fillChoicesLeft = 0;
+    Clock::time_point m_deadline;
+    bool m_outOfTime = false;
+    int64_t m_choicesLeft = 0;
+    int64_t m_choicesPerFill = 0;
+    int64_t m_fillChoicesLeft = 0;
+    bool m_cutShort = false; // An attempt or a fill ran out of choices in this pass.
 };
 
 } // namespace match3
