@@ -59,7 +59,7 @@ void ElimFireWorkCmd::Start() {
 }
 
 void ElimFireWorkCmd::Update(float deltaTime) {
-    m_delay -= deltaTime;
+    m_delay -= deltaTime * Engine::currentAccelerate;
     if (m_delay > 0) {
         return;
     }

@@ -44,16 +44,17 @@ void ElimUmbrellaCmd::PrepareBurst() {
 }
 
 void ElimUmbrellaCmd::Update(float deltaTime) {
+    const float passed = deltaTime * Engine::currentAccelerate;
     const bool hasRingsLeft = m_elimRange <= m_maxRange;
     if (m_viewStep == Show::Over && !hasRingsLeft) {
         Done();
         return;
     }
-    m_viewCount -= deltaTime;
+    m_viewCount -= passed;
     if (m_viewCount < 0) {
         AdvanceShow();
     }
-    m_delay -= deltaTime;
+    m_delay -= passed;
     if (hasRingsLeft && m_delay < 0) {
         EliminateRing(m_elimRange++);
         m_delay = BOOM_DELAY;

@@ -68,5 +68,47 @@ TEST_F(Missiles, AnUmbrellaTakesEachColourOnceAndThenClearsTheBoard) {
     EXPECT_EQ(Count(Waffle), 0);
 }
 
+// The game's speed-up hurries a firework's flare and an umbrella's show as it does every other step.
+TEST_F(Missiles, AFireworkAndAnUmbrellaKeepToTheGamesSpeed) {
+    const auto secondsUntil = [&](const std::function<bool()>& done, float speed) {
+        Rules().Accelerate = speed;
+        int frames = 0;
+        while (!done() && frames < 600) {
+            Tick();
+            ++frames;
+        }
+        Rules().Accelerate = 1;
+        return frames / 60.0f;
+    };
+    std::vector<float> firework, umbrella;
+    for (const float speed : {1.0f, 4.0f}) {
+        Lay("firework:1 waffle waffle waffle waffle", "goal waffle 9");
+        Rules().Accelerate = speed;
+        Tick();
+        Rules().Unsettle();
+        Rules().EliminateCell(CellAt(0, 0), ElimSource::Bomb);
+        Rules().StartSideEliminate();
+        firework.push_back(secondsUntil([&] { return Collected() >= 1; }, speed));
+        Settle();
+    }
+    for (const float speed : {1.0f, 4.0f}) {
+        Lay("_ _ - - -; umbrella _ - waffle waffle", "goal umbrella 2");
+        for (const ElementColor color :
+             {ElementColor::Red, ElementColor::Blue, ElementColor::Green, ElementColor::Yellow, ElementColor::Purple}) {
+            Rules().Accelerate = speed;
+            Tick();
+            Rules().Unsettle();
+            Rules().EliminateCell(CellAt(0, 0), ElimSource::Side, false, nullptr, SideElimData{color, {0, 2}});
+            if (color != ElementColor::Purple)
+                Settle();
+        }
+        umbrella.push_back(secondsUntil([&] { return Count(Waffle) == 0; }, speed));
+        Settle();
+    }
+    // The missiles' flight and the pieces' fall keep their own pace; the flare and the show are what speed up.
+    EXPECT_LE(firework[1], firework[0] - 0.42f);
+    EXPECT_LE(umbrella[1], umbrella[0] / 6) << umbrella[0];
+}
+
 } // namespace
 } // namespace match3::test
