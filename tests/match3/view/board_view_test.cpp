@@ -122,6 +122,15 @@ TEST_F(BoardViewTest, TheAimingMaskRoundsItsCornersOnABoardAwayFromTheOrigin) {
     EXPECT_FALSE(mask->GetTileActive(0, 0));
     EXPECT_EQ(mask->ShownCornerCount(), 4);
 
+    int corners = 0;
+    for (const Ref<SceneObject>& piece : mask->Object()->Children()) {
+        if (piece->IsActive() && piece->Name() == "Corner") {
+            ++corners;
+            EXPECT_EQ(piece->LocalScale(), Vector3(0.5f, 0.5f, 1));
+        }
+    }
+    EXPECT_EQ(corners, 4);
+
     mask->Show({{3, 6}, {4, 5}});
     EXPECT_EQ(mask->ShownCornerCount(), 5 + 1);
     mask->Hide();

@@ -119,6 +119,7 @@ void GridMaskForUseProp::ShowCornor(const Shared<engine::Material>& material, Ve
     piece->material = material;
     piece->Object()->SetLocalEulerAngles({0, 0, CornerAngle(direction)});
     piece->Object()->SetLocalPosition({Vector2(col, row) + Vector2(direction) * reach, -0.1f});
+    piece->Object()->SetLocalScale({0.5f, 0.5f, 1});
     piece->Object()->SetActive(true);
 }
 
