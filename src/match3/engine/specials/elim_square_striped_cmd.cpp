@@ -21,17 +21,16 @@ constexpr float kSweepTime = GameTuning::STRIPED_EXPLODE_TIME;
 constexpr float kCentreRecvDelay = 0.70526314f;
 constexpr float kSideShakeMagnitude = 0.2f;
 
+// Each of the three lines sounds, those across only when asked to: the line piece along the rows sounds for both.
 void ShowLineEffects(GridPosition centre, bool isHorizontal) {
     const int color = ToInt(ElementColor::None);
     for (const int lane : {0, 1, -1}) {
         if (isHorizontal) {
             Running::Effects().ShowHBombEffect(color, centre.row + lane, centre.col, 1, false);
+            Running::PlaySound(AudioManager::rocket);
         } else {
             Running::Effects().ShowVBombEffect(color, centre.row, centre.col + lane, 1, false);
         }
-    }
-    if (isHorizontal) {
-        Running::PlaySound(AudioManager::rocket);
     }
 }
 
