@@ -76,6 +76,15 @@ TEST_F(Travel, AntiquesThatRideABeltAreStillFound) {
     }
 }
 
+TEST_F(Travel, ABeltMovesACollectionThatIsNotShown) {
+    Lay("antiquebox+antique+belt:right:right:from1 r+belt:right:right b+belt:right:right:to1", "goal antique 3");
+    const Shared<CollectionModel> antique = CellAt(0, 0)->CollectionModel_;
+    Running::Board().TryRemoveMouseCollection(antique);
+    PassTurn();
+    EXPECT_EQ(CellAt(0, 1)->CollectionModel_, antique);
+    EXPECT_EQ(antique->Pos(), (GridPosition{0, 1}));
+}
+
 TEST_F(Travel, AMouseRunsFromBoxToBoxUntilNoneIsLeft) {
     Lay("micebox:1+mice micebox:2", "goal mice 2");
     Hit(0, 0);

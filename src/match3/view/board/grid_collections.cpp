@@ -111,7 +111,9 @@ void Grid::TryRemoveMouseCollection(const Shared<CollectionModel>& model) {
     }
 }
 
+// The model moves whether or not it is shown.
 void Grid::MoveCollection(const Shared<CollectionModel>& model, GridPosition origin, GridPosition target) {
+    model->MoveTo(target);
     const Ref<Collection> view = m_collections.Get(KeyOf(origin));
     if (!view) {
         return;
@@ -119,7 +121,6 @@ void Grid::MoveCollection(const Shared<CollectionModel>& model, GridPosition ori
     m_collections.Remove(KeyOf(origin));
     const std::string key = KeyOf(target) + std::string(m_collections.Contains(KeyOf(target)) ? kParked : "");
     m_collections.Set(key, view);
-    model->MoveTo(target);
     NameByKey(*view, key);
 }
 
