@@ -27,6 +27,7 @@ TEST_F(ShuffleDeals, Deal) {
     const auto longBudget = std::chrono::milliseconds(Setting("BENCH_LONG_BUDGET_MS", 5000));
     engine::Random random(static_cast<uint64_t>(Setting("BENCH_FIRST_BOARD", 17)));
     const Ref<Engine> rules = Engine::Instance();
+    ShuffleSearch::timeByChoices = false; // the clock's own time is what is measured
     for (int board = 0; board < Setting("BENCH_BOARDS", 100); ++board) {
         const int rows = 5 + random.Next(5), cols = 5 + random.Next(5), colors = 3 + random.Next(4);
         // The first colour takes a share of 0 to 60 per cent before the rest are drawn evenly.

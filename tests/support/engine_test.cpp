@@ -1,10 +1,12 @@
 #include "support/engine_test.h"
 
 #include "engine/input/input.h"
+#include "match3/engine/matching/shuffle_search.h"
 
 EngineTest::EngineTest() {
     engine::Random::SetSeed(1);
     engine::DeviceClock::Set({2026, 3, 4, 12, 0, 0});
+    match3::ShuffleSearch::timeByChoices = true;
     Log::SetObserver([this](Log::Level level, std::string_view message) {
         if (level == Log::Level::Error)
             m_errors.emplace_back(message);

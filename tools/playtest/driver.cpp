@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "engine/system/application.h"
 #include "engine/system/window.h"
+#include "match3/engine/matching/shuffle_search.h"
 #include "playtest/controls.h"
 
 using engine::DeviceClock, engine::InputFeed, engine::Screen;
@@ -63,6 +64,7 @@ Driver::Driver(const Settings& settings, Progress& progress) : m_settings(settin
     engine::Random::SetSeed(settings.seed + (static_cast<uint64_t>(progress.starts++) << 32));
     DeviceClock::Set({progress.clockTicks, engine::TimeSpan()});
     DeviceClock::SetTimeZone({});
+    match3::ShuffleSearch::timeByChoices = true;
     Screen::SetSize(progress.size.width, progress.size.height);
     Log::SetObserver([this](Log::Level level, std::string_view message) {
         if (level == Log::Level::Error)

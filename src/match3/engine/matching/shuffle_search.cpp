@@ -30,6 +30,7 @@ ShuffleSearch::ShuffleSearch(const GridModel& grid) : m_grid(grid), m_range(grid
 
 std::vector<Ref<CellModel>> ShuffleSearch::Run(Clock::duration budget) {
     m_deadline = Clock::now() + budget;
+    m_budget = budget;
     PinForcedCells(m_start);
     std::vector<int> candidates;
     for (int i = 0; i < engine::CountOf(m_cells); ++i) {
@@ -38,6 +39,8 @@ std::vector<Ref<CellModel>> ShuffleSearch::Run(Clock::duration budget) {
         }
     }
     for (int pass = 0; !m_outOfTime && pass < 40; ++pass) {
+        // The first pass is bounded by its allowances alone, so that what it finds does not hang on the machine.
+        m_timed = pass > 0;
         m_choicesPerFill = kFirstChoicesPerFill << pass;
         m_cutShort = false;
         // A tight board may have no room for as many units as it has places for.
@@ -61,7 +64,11 @@ std::vector<Ref<CellModel>> ShuffleSearch::Run(Clock::duration budget) {
 }
 
 bool ShuffleSearch::OutOfTime() {
-    return m_outOfTime || (m_outOfTime = Clock::now() > m_deadline);
+    if (m_outOfTime || !m_timed) {
+        return m_outOfTime;
+    }
+    m_outOfTime = timeByChoices ? ++m_timedChoices * kTimePerChoice > m_budget : Clock::now() > m_deadline;
+    return m_outOfTime;
 }
 
 int ShuffleSearch::IndexOf(GridPosition pos) const {

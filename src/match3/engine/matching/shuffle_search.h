@@ -24,12 +24,17 @@ public:
     static constexpr int MAX_SHUFFLE_MATCH_CHECK = 4;
 
     using Clock = std::chrono::steady_clock;
-    // Long enough for every board that has a deal, of all that were tried; a board without one takes it all.
+    // Long enough for nearly every board that has a deal, of all that were tried; a board without one may take it all.
     static constexpr Clock::duration kBudget = std::chrono::milliseconds(250);
+    // Where runs must repeat exactly, as in tests and play scripts, the budget is kept by counting choices, each taken
+    // as this long, in place of the clock.
+    static constexpr Clock::duration kTimePerChoice = std::chrono::microseconds(2);
+    static inline bool timeByChoices = false;
 
     explicit ShuffleSearch(const GridModel& grid);
 
-    // The cells that took part; none when no deal was found within `budget`.
+    // The cells that took part; none when no deal was found within `budget`, which only the search beyond the first
+    // allowances of choices keeps to.
     std::vector<Ref<CellModel>> Run(Clock::duration budget = kBudget);
 
 private:
@@ -99,6 +104,9 @@ private:
     Deal m_start;
     Deal m_result;
     Clock::time_point m_deadline;
+    Clock::duration m_budget{};
+    int64_t m_timedChoices = 0;
+    bool m_timed = false;
     bool m_outOfTime = false;
     int64_t m_choicesLeft = 0;
     int64_t m_choicesPerFill = 0;
