@@ -2,6 +2,8 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/pointer_event.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/render/screen.h"
 #include "engine/values/json.h"
 #include "platform/storage/save_utils.h"
 #include "progress/tutorial/ui_dialogue_tip.h"
@@ -259,6 +261,28 @@ TEST_F(TutorialRunner, AControlThatCannotBeFoundEndsTheTutorial) {
     Play("t", {touch, Step("never")});
     EXPECT_FALSE(tutor->IsTutoring());
     EXPECT_THAT(log, IsEmpty());
+}
+
+TEST_F(TutorialRunner, AHoleClosesInOnItsControlFromACoverOfTheScreen) {
+    engine::Templates::AddText("UIPanel_Hole",
+                               R"(<Template><UIPanelBase/><Button name="Target" size="200,100"/></Template>)");
+    ui.ShowUI(MakeShared<UIPanelDataBase>("UIPanel_Hole"));
+    RunFor(1);
+    auto touch = MakeShared<UI_TutorTouchUIObjet>();
+    touch->WindowName_ = "UIPanel_Hole";
+    touch->ControlName_ = "Target";
+    touch->MaskImage_ = "ui/badge";
+    touch->useBlackMask = true;
+    Play("hole", {touch, Step("after")});
+    const Ref<SceneObject> mask = layer->Object()->Find("TutorMask");
+    ASSERT_TRUE(mask);
+    const Vector2 screen = Vector2(engine::Screen::Size());
+    const float factor = std::ceil(std::max(screen.x / 200, screen.y / 100));
+    EXPECT_EQ(engine::RectTransform::Of(mask)->Size(), Vector2(200, 100) * factor);
+    EXPECT_EQ(mask->LocalScale(), Vector3(1));
+    RunFor(0.35);
+    EXPECT_EQ(engine::RectTransform::Of(mask)->Size(), Vector2(200, 100));
+    EXPECT_EQ(mask->LocalScale(), Vector3(1));
 }
 
 TEST_F(TutorialRunner, StartedFlagsAreStoredUnderTheirNameAndCachedUntilReloaded) {

@@ -214,13 +214,13 @@ void UI_TutorTouchUIObjet::CutHole(const Ref<UI_TutorLayer>& layer, const Ref<Sc
     if (canvas && canvas->ViewCamera()) {
         const auto corners = UI_TudorTouchZoneFollow::ScreenCorners(*controlRect, *canvas);
         UI_TudorTouchZoneFollow::PlaceAtCentre(MaskObject_, *layer, corners);
+        // The hole closes in from a whole number of times its size, enough for the screen's pixels.
         const Vector2 screen = Vector2(engine::Screen::Size());
-        const Vector2 layerSize = engine::RectTransform::Of(layer->Object())->Size();
-        // The hole closes in from a size that covers the screen, in the layer's units.
-        const Vector2 shown = layerSize.x > 0 ? size * Vector2(layerSize.x / screen.x, layerSize.y / screen.y) : size;
-        const int factor = static_cast<int>(std::ceil(std::max(screen.x / shown.x, screen.y / shown.y)));
-        MaskObject_->SetLocalScale(Vector3(static_cast<float>(factor), static_cast<float>(factor), 1));
-        engine::Tweens::Scale(MaskObject_, Vector3(1), kHoleCloseSeconds).SetEase(engine::Ease::OutQuad);
+        const int factor = static_cast<int>(std::ceil(std::max(screen.x / size.x, screen.y / size.y)));
+        maskRect->SetSize(size * static_cast<float>(factor));
+        engine::Tweens::To(maskRect, &engine::RectTransform::Size, &engine::RectTransform::SetSize, size,
+                           kHoleCloseSeconds)
+            .SetEase(engine::Ease::OutQuad);
         if (!mEnableMaskObjectAlwaysFollowControl_ && filter) {
             const float left = corners[0].x, right = corners[3].x, top = corners[1].y, bottom = corners[0].y;
             if (mDelayTouchVaildTime_ <= 0) {
