@@ -3,7 +3,7 @@
 #include "core/globals/gift_reward.h"
 #include "engine/values/date_time.h"
 #include "platform/common/singleton.h"
-#include "services/save/stored_key.h"
+#include "platform/storage/stored_key.h"
 
 #include <vector>
 

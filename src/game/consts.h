@@ -2,7 +2,7 @@
 
 #include "engine/core/shared.h"
 #include "engine/math/vector.h"
-#include "services/save/stored_key.h"
+#include "platform/storage/stored_key.h"
 
 #include <map>
 

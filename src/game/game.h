@@ -2,7 +2,7 @@
 
 #include "engine/prelude.h"
 #include "engine/values/date_time.h"
-#include "services/save/stored_key.h"
+#include "platform/storage/stored_key.h"
 
 #include <optional>
 #include <string>

@@ -10,9 +10,9 @@
 #include "platform/audio/audio_service.h"
 #include "platform/bridge/platform_sdk_listener.h"
 #include "platform/storage/save_utils.h"
+#include "platform/storage/stored_key.h"
 #include "progress/daily/daily_goals_manager.h"
 #include "progress/daily/definition_utils.h"
-#include "services/save/stored_key.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/toast.h"
 

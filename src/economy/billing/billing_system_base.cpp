@@ -6,7 +6,7 @@
 #include "engine/values/strings.h"
 #include "platform/bridge/platform_sdk_listener.h"
 #include "platform/firebase/firebase_system.h"
-#include "services/save/stored_key.h"
+#include "platform/storage/stored_key.h"
 
 namespace Qelm::Purchase {
 namespace {

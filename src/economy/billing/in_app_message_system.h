@@ -2,7 +2,7 @@
 
 #include "core/globals/gift_reward.h"
 #include "economy/billing/in_app_message_system_base.h"
-#include "services/save/stored_key.h"
+#include "platform/storage/stored_key.h"
 
 #include <vector>
 

@@ -8,8 +8,8 @@
 #include "events/activity/activity_cycle_gift.h"
 #include "platform/bridge/platform_sdk_listener.h"
 #include "platform/config/remote_config_system.h"
+#include "platform/storage/stored_key.h"
 #include "platform/time/timer_system.h"
-#include "services/save/stored_key.h"
 
 namespace Qelm::InAppMessage {
 

@@ -6,8 +6,8 @@
 #include "engine/values/json.h"
 #include "platform/common/event_manager.h"
 #include "platform/config/remote_config_system.h"
+#include "platform/storage/stored_key.h"
 #include "platform/time/timer_system.h"
-#include "services/save/stored_key.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/ui_global.h"
 

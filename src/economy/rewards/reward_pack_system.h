@@ -4,7 +4,7 @@
 #include "engine/values/ordered_map.h"
 #include "platform/common/reward_pack.h"
 #include "platform/common/singleton.h"
-#include "services/save/stored_key.h"
+#include "platform/storage/stored_key.h"
 #include "ui/rewards/reward_pack_item.h"
 
 #include <functional>

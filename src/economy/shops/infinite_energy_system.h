@@ -3,7 +3,7 @@
 #include "engine/prelude.h"
 #include "engine/values/date_time.h"
 #include "platform/common/singleton.h"
-#include "services/save/stored_key.h"
+#include "platform/storage/stored_key.h"
 
 // A time in which levels cost no energy. Each grant fills the energy too, and grants in a row add up.
 class InfiniteEnergySystem : public SingletonClass<InfiniteEnergySystem> {

@@ -2,7 +2,7 @@
 
 #include "economy/shops/shop_card.h"
 #include "economy/shops/shop_menus.h"
-#include "services/save/stored_key.h"
+#include "platform/storage/stored_key.h"
 
 class SaveData_ShopLimitedItem;
 class ShopMenu_ItemDefinition;

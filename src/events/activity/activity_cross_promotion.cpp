@@ -5,8 +5,8 @@
 #include "events/activity/activity_system.h"
 #include "platform/bridge/analytics_utils.h"
 #include "platform/bridge/platform_sdk.h"
+#include "platform/storage/stored_key.h"
 #include "platform/time/timer_system.h"
-#include "services/save/stored_key.h"
 
 namespace Qelm::Activity::CrossPromotion {
 

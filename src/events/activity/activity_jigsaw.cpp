@@ -4,8 +4,8 @@
 #include "engine/values/numbers.h"
 #include "engine/values/strings.h"
 #include "events/activity/activity_system.h"
+#include "platform/storage/stored_key.h"
 #include "platform/time/timer_system.h"
-#include "services/save/stored_key.h"
 
 namespace Qelm::Activity::Jigsaw {
 

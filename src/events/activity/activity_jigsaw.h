@@ -3,7 +3,7 @@
 #include "events/activity/activity_base.h"
 #include "platform/common/reward_pack.h"
 #include "platform/common/singleton.h"
-#include "services/save/stored_key.h"
+#include "platform/storage/stored_key.h"
 
 namespace Qelm::Activity::Jigsaw {
 

@@ -3,7 +3,7 @@
 #include "engine/values/json.h"
 #include "events/activity/activity_base.h"
 #include "platform/common/singleton.h"
-#include "services/save/stored_key.h"
+#include "platform/storage/stored_key.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/save/stored_key.h"
+#include "platform/storage/stored_key.h"
 
 // What the battle pass keeps in the store beside its record; the cloud backup carries all of it.
 struct BattlePassKeys {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/save/stored_key.h"
+#include "platform/storage/stored_key.h"
 
 // What the card album keeps in the store; the cloud backup carries all of it.
 struct CardAlbumRecord {

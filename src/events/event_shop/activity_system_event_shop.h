@@ -7,8 +7,8 @@
 #include "events/open_event.h"
 #include "game/activity_state.h"
 #include "platform/common/singleton.h"
+#include "platform/storage/stored_key.h"
 #include "progress/goals/game_action_type_id.h"
-#include "services/save/stored_key.h"
 #include "ui/framework/ui_panel_data_base.h"
 
 class DrawnObject;

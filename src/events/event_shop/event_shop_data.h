@@ -4,7 +4,7 @@
 #include "engine/values/date_time.h"
 #include "engine/values/ordered_map.h"
 #include "game/activity_state.h"
-#include "services/save/stored_key.h"
+#include "platform/storage/stored_key.h"
 
 namespace engine {
 class Json;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/save/stored_key.h"
+#include "platform/storage/stored_key.h"
 
 #include <optional>
 

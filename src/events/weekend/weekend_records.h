@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/save/stored_key.h"
+#include "platform/storage/stored_key.h"
 
 // What the weekend event, its level, its task and its double tomatoes keep in the store; the cloud backup carries all
 // of it. The level's own records are stored under its id and the id followed by "_stats", and carried here as text.

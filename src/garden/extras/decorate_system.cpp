@@ -3,7 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/scene/world.h"
 #include "engine/values/json.h"
-#include "services/save/stored_key.h"
+#include "platform/storage/stored_key.h"
 
 using engine::Assets, engine::Json;
 

@@ -3,7 +3,7 @@
 #include "economy/reward_cost_type.h"
 #include "engine/prelude.h"
 #include "platform/common/singleton.h"
-#include "services/save/stored_key.h"
+#include "platform/storage/stored_key.h"
 #include "ui/rewards/reward_pack_item.h"
 
 class DrawnObject;

@@ -2,7 +2,7 @@
 
 #include "engine/values/date_time.h"
 #include "platform/common/singleton.h"
-#include "services/save/stored_key.h"
+#include "platform/storage/stored_key.h"
 
 namespace Qelm::Timer {
 class TimerBase;

@@ -3,8 +3,8 @@
 #include "core/globals/globals.h"
 #include "game/consts.h"
 #include "platform/common/event_manager.h"
+#include "platform/storage/stored_key.h"
 #include "platform/time/timer_system.h"
-#include "services/save/stored_key.h"
 
 using engine::DateTimeOffset;
 using match3::PropsType;

@@ -3,7 +3,7 @@
 #include "engine/values/date_time.h"
 #include "match3/model/types.h"
 #include "platform/common/singleton.h"
-#include "services/save/stored_key.h"
+#include "platform/storage/stored_key.h"
 
 #include <span>
 

@@ -5,7 +5,7 @@
 #include "engine/scene/world.h"
 #include "engine/values/numbers.h"
 #include "engine/values/strings.h"
-#include "services/save/stored_key.h"
+#include "platform/storage/stored_key.h"
 #include "ui/framework/ui_panel_scene_change.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/common_ui_system.h"

@@ -8,7 +8,7 @@
 #include "match3/level/level_mode_info.h"
 #include "match3/model/grid_geometry.h"
 #include "match3/model/types.h"
-#include "services/save/stored_key.h"
+#include "platform/storage/stored_key.h"
 
 #include <any>
 

@@ -8,7 +8,7 @@
 #include "engine/values/strings.h"
 #include "platform/common/data_extensions.h"
 #include "platform/storage/files.h"
-#include "platform/storage/save_utils.h"
+#include "platform/storage/stored_key.h"
 #include "platform/time/timer_system.h"
 
 using engine::HttpResponse;
@@ -18,8 +18,8 @@ namespace Qelm::Config {
 namespace {
 
 constexpr const char* Address = "net_config";
-constexpr const char* ETagKey = "etag_net_config";
-constexpr const char* LastVersionKey = "net_config_lastversion";
+const StoredText ETagKey{"etag_net_config"};
+const StoredLong LastVersionKey{"net_config_lastversion"};
 
 // A text that is no JSON object gives a document without tables.
 Json ParseDocument(std::string_view text, std::string_view source) {
@@ -79,7 +79,7 @@ bool ConfigService::TryLoadRemoteFile() {
 Task<> ConfigService::CheckAndUpdateRemoteAsync(std::string remoteUrl) {
     const HttpResponse response = co_await Fetch(remoteUrl, "HEAD", 5);
     const std::string eTag = response.Header("ETag");
-    if (response.Succeeded() && !eTag.empty() && eTag != SaveUtils::GetString(ETagKey))
+    if (response.Succeeded() && !eTag.empty() && eTag != ETagKey.Get())
         co_await DownloadAndApplyAsync(remoteUrl, eTag);
 }
 
@@ -99,8 +99,8 @@ Task<> ConfigService::DownloadAndApplyAsync(std::string remoteUrl, std::string n
 
     SaveRemoteFileAtomic(text);
     Adopt(std::move(document));
-    SaveUtils::SetString(ETagKey, newETag);
-    SaveUtils::SetLong(LastVersionKey, Version);
+    ETagKey.Set(newETag);
+    LastVersionKey.Set(Version);
 }
 
 void ConfigService::SaveRemoteFileAtomic(std::string_view content) {

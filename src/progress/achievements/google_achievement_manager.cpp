@@ -4,9 +4,9 @@
 #include "game/game.h"
 #include "platform/bridge/platform_sdk.h"
 #include "platform/config/config_service.h"
+#include "platform/storage/stored_key.h"
 #include "platform/time/timer_system.h"
 #include "progress/goals/game_action_handler.h"
-#include "services/save/stored_key.h"
 
 using Manager = GoogleAchievementManager;
 

@@ -3,8 +3,8 @@
 #include "engine/prelude.h"
 #include "engine/values/date_time.h"
 #include "platform/common/singleton.h"
+#include "platform/storage/stored_key.h"
 #include "progress/goals/game_action_type_id.h"
-#include "services/save/stored_key.h"
 
 #include <string>
 #include <vector>

@@ -3,8 +3,8 @@
 #include "core/time/time_stamp.h"
 #include "engine/prelude.h"
 #include "platform/common/singleton.h"
+#include "platform/storage/stored_key.h"
 #include "progress/goals/game_action_type_id.h"
-#include "services/save/stored_key.h"
 #include "services/sync/save_record.h"
 
 #include <optional>

@@ -5,10 +5,10 @@
 #include "platform/common/event_manager.h"
 #include "platform/config/config_service.h"
 #include "platform/config/remote_config_system.h"
+#include "platform/storage/stored_key.h"
 #include "platform/time/timer_system.h"
 #include "progress/daily/daily_draws.h"
 #include "progress/goals/game_action_handler.h"
-#include "services/save/stored_key.h"
 #include "ui/framework/ui_global.h"
 #include "ui/hud/common_ui_system.h"
 

@@ -5,9 +5,9 @@
 #include "events/jigsaw/activity_system_jigsaw.h"
 #include "platform/common/event_manager.h"
 #include "platform/config/config_service.h"
+#include "platform/storage/stored_key.h"
 #include "platform/time/timer_system.h"
 #include "progress/goals/game_action_handler.h"
-#include "services/save/stored_key.h"
 #include "ui/hud/common_ui_system.h"
 
 using System = SevenDayTaskSystem;

@@ -6,9 +6,9 @@
 #include "game/game.h"
 #include "garden/objects/drawn_object.h"
 #include "platform/bridge/platform_sdk.h"
+#include "platform/storage/stored_key.h"
 #include "progress/tutorial/ui_tutor_data.h"
 #include "progress/tutorial/ui_tutor_layer.h"
-#include "services/save/stored_key.h"
 
 namespace QelmCore {
 namespace {

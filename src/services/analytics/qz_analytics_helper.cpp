@@ -5,14 +5,14 @@
 #include "engine/values/strings.h"
 #include "garden/board/fog_group_id.h"
 #include "platform/bridge/analytics_utils.h"
-#include "platform/storage/save_utils.h"
+#include "platform/storage/stored_key.h"
 
 using engine::FloatText;
 using engine::Json;
 
 namespace {
 
-constexpr const char* kRegistrationLoggedKey = "logged_logCompletedRegistrationEvent";
+const StoredFlag kRegistrationLoggedKey{"logged_logCompletedRegistrationEvent"};
 
 template <typename Send>
 void Quietly(const Send& send) {
@@ -32,10 +32,10 @@ void Track(std::string_view eventName, const Json& parameters) {
 void QzAnalyticsHelper::login_completed() {
     Quietly([] {
         user_layer = PlatformSdk::Instance().GetRemoteConfigInt("user_layer");
-        if (SaveUtils::GetBool(kRegistrationLoggedKey))
+        if (kRegistrationLoggedKey.Get())
             return;
         PlatformSdk::Instance().LogCompletedRegistrationEvent("firebase");
-        SaveUtils::SetBool(kRegistrationLoggedKey, true);
+        kRegistrationLoggedKey.Set(true);
     });
 }
 

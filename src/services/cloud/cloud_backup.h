@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/storage/stored_key.h"
 #include "services/save/qz_save_load.h"
-#include "services/save/stored_key.h"
 
 #include <variant>
 

@@ -8,7 +8,6 @@
 #include "platform/bridge/platform_sdk.h"
 #include "platform/bridge/platform_sdk_listener.h"
 #include "platform/firebase/firebase_system.h"
-#include "platform/storage/save_utils.h"
 #include "services/cloud/cloud_backup.h"
 #include "settings/account/ui_panel_login_tip.h"
 #include "settings/text/script_localization.h"
@@ -16,6 +15,12 @@
 
 #include <filesystem>
 #include <fstream>
+
+const StoredLong ServerManager::LastUploadKey{"LastUploadGameSaveTimestamp"};
+const StoredInt ServerManager::LastUploadSaved_Power{"LUGS_Power"};
+const StoredInt ServerManager::LastUploadSaved_Star{"LUGS_Star"};
+const StoredInt ServerManager::LastUploadSaved_Level{"LUGS_Level"};
+const StoredInt ServerManager::UploadIntervalSecondsForUser{"LUGS_UploadInterval"};
 
 using engine::DateTimeOffset;
 
@@ -32,14 +37,13 @@ struct Progress {
                 match3::LevelController::CurrentLevel()};
     }
     static Progress LastUploaded() {
-        return {SaveUtils::GetInt(ServerManager::LastUploadSaved_Power),
-                SaveUtils::GetInt(ServerManager::LastUploadSaved_Star),
-                SaveUtils::GetInt(ServerManager::LastUploadSaved_Level)};
+        return {ServerManager::LastUploadSaved_Power.Get(), ServerManager::LastUploadSaved_Star.Get(),
+                ServerManager::LastUploadSaved_Level.Get()};
     }
     void StoreAsUploaded() const {
-        SaveUtils::SetInt(ServerManager::LastUploadSaved_Power, power);
-        SaveUtils::SetInt(ServerManager::LastUploadSaved_Star, stars);
-        SaveUtils::SetInt(ServerManager::LastUploadSaved_Level, levels);
+        ServerManager::LastUploadSaved_Power.Set(power);
+        ServerManager::LastUploadSaved_Star.Set(stars);
+        ServerManager::LastUploadSaved_Level.Set(levels);
     }
     Json ToJson() const { return Json::Object({{"power", power}, {"stars", stars}, {"levels", levels}}); }
     bool operator==(const Progress&) const = default;
@@ -121,13 +125,13 @@ void ServerManager::CheckAndUploadRoutine() {
         return;
     }
     const std::int64_t now = DateTimeOffset::UtcNow().ToUnixTimeSeconds();
-    const std::int64_t last = SaveUtils::GetLong(LastUploadKey);
-    const auto stampAttempt = [now] { SaveUtils::SetLong(LastUploadKey, now); };
+    const std::int64_t last = LastUploadKey.Get();
+    const auto stampAttempt = [now] { LastUploadKey.Set(now); };
     if (last == 0) {
         stampAttempt();
         return;
     }
-    if (last > now - SaveUtils::GetInt(UploadIntervalSecondsForUser, UploadIntervalSecondsDefault)) {
+    if (last > now - UploadIntervalSecondsForUser.Get(UploadIntervalSecondsDefault)) {
         return;
     }
     const Progress progress = Progress::Current();
@@ -137,7 +141,7 @@ void ServerManager::CheckAndUploadRoutine() {
     const auto stampSuccess = [stampAttempt, progress] {
         stampAttempt();
         progress.StoreAsUploaded();
-        SaveUtils::SetInt(UploadIntervalSecondsForUser, UploadIntervalSecondsAfterSuccess);
+        UploadIntervalSecondsForUser.Set(UploadIntervalSecondsAfterSuccess);
     };
     TryUpload(stampSuccess, stampAttempt);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/prelude.h"
 #include "engine/values/json.h"
+#include "platform/storage/stored_key.h"
 
 // Backs the game up to the host's cloud slot and brings it back. There is one for each scene, made on first use.
 // Requests are not queued: a reply goes to the callbacks of the latest request of its kind. Wrap a callback that uses
@@ -15,11 +16,11 @@ public:
     static constexpr std::size_t MIN_UPLOAD_SIZE = 10'001;
     static constexpr std::size_t MAX_UPLOAD_SIZE = 5'242'880;
 
-    static constexpr const char* LastUploadKey = "LastUploadGameSaveTimestamp";
-    static constexpr const char* LastUploadSaved_Power = "LUGS_Power";
-    static constexpr const char* LastUploadSaved_Star = "LUGS_Star";
-    static constexpr const char* LastUploadSaved_Level = "LUGS_Level";
-    static constexpr const char* UploadIntervalSecondsForUser = "LUGS_UploadInterval";
+    static const StoredLong LastUploadKey;
+    static const StoredInt LastUploadSaved_Power;
+    static const StoredInt LastUploadSaved_Star;
+    static const StoredInt LastUploadSaved_Level;
+    static const StoredInt UploadIntervalSecondsForUser;
     static constexpr int UploadIntervalSecondsDefault = 259'200;
     static constexpr int UploadIntervalSecondsAfterSuccess = 518'400;
 

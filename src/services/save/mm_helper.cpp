@@ -8,6 +8,10 @@
 #include "ui/dialogs/common_popups.h"
 #include "ui/framework/ui_system.h"
 
+const StoredLong MMHelper::Daily_First_Level_Time{"dailyfirst_time"};
+const StoredFlag MMHelper::Blocked_account_Off{"blocked_account_off"};
+const StoredFlag MMHelper::Blocked_account_local_Off{"blocked_local_off"};
+
 using engine::DateTime;
 
 namespace {
@@ -61,38 +65,38 @@ void MMHelper::VerifiyInitFromData(const Shared<SaveData_PlayerData>& data) {
 }
 
 bool MMHelper::IsTodayDailyFirstLevel() {
-    const std::int64_t ticks = SaveUtils::GetLong(Daily_First_Level_Time);
+    const std::int64_t ticks = Daily_First_Level_Time.Get();
     return ticks <= 0 || ticks > DateTime::MaxTicks || DateTime(ticks).Date() != TimeSystem::ServerUtcNow().Date();
 }
 
 void MMHelper::SetTodayDailyFirstTime() {
-    SaveUtils::SetLong(Daily_First_Level_Time, DateTime::Now().Ticks());
+    Daily_First_Level_Time.Set(DateTime::Now().Ticks());
 }
 
 void MMHelper::BlockedAccount() {
-    SaveUtils::SetBool(Blocked_account_Off, true);
+    Blocked_account_Off.Set(true);
 }
 
 void MMHelper::UnBlockedAccount() {
-    SaveUtils::DeleteKey(Blocked_account_Off);
+    Blocked_account_Off.Delete();
 }
 
 bool MMHelper::IsBlockAccount() {
-    return SaveUtils::GetBool(Blocked_account_Off, IsBlockLocalAccount());
+    return Blocked_account_Off.Get(IsBlockLocalAccount());
 }
 
 void MMHelper::BlockedLocalAccount() {
     OpenBlockAccountPanel();
-    SaveUtils::SetBool(Blocked_account_local_Off, true);
+    Blocked_account_local_Off.Set(true);
 }
 
 void MMHelper::UnBlockedLocalAccount() {
-    SaveUtils::DeleteKey(Blocked_account_local_Off);
+    Blocked_account_local_Off.Delete();
     UISystem::Instance().HideAllUI();
 }
 
 bool MMHelper::IsBlockLocalAccount() {
-    return SaveUtils::GetBool(Blocked_account_local_Off);
+    return Blocked_account_local_Off.Get();
 }
 
 void MMHelper::OpenBlockAccountPanel() {

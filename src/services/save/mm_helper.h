@@ -2,15 +2,16 @@
 
 #include "engine/prelude.h"
 #include "platform/common/singleton.h"
+#include "platform/storage/stored_key.h"
 
 class SaveData_PlayerData;
 
 // Small facts about the player that live under keys of their own, beside the player record.
 class MMHelper {
 public:
-    static constexpr const char* Daily_First_Level_Time = "dailyfirst_time";
-    static constexpr const char* Blocked_account_Off = "blocked_account_off";
-    static constexpr const char* Blocked_account_local_Off = "blocked_local_off";
+    static const StoredLong Daily_First_Level_Time;
+    static const StoredFlag Blocked_account_Off;
+    static const StoredFlag Blocked_account_local_Off;
 
     // The currency mirror: a second copy of the four balances, which wins over the record at start-up.
     static void VerifiySaveLocalData(const Shared<SaveData_PlayerData>& data);

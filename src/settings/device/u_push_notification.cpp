@@ -4,7 +4,7 @@
 #include "garden/creatures/component_monster_home.h"
 #include "platform/bridge/platform_sdk.h"
 #include "platform/storage/save_utils.h"
-#include "services/save/stored_key.h"
+#include "platform/storage/stored_key.h"
 #include "settings/text/script_localization.h"
 
 using Qelm::PlatformSdk, Qelm::SaveData::SaveUtils;

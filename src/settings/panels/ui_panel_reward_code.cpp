@@ -5,7 +5,7 @@
 #include "engine/values/strings.h"
 #include "platform/common/reward_pack.h"
 #include "platform/config/remote_config_system.h"
-#include "services/save/stored_key.h"
+#include "platform/storage/stored_key.h"
 #include "settings/text/script_localization.h"
 #include "social/reward_code_manager.h"
 #include "ui/dialogs/common_popups.h"

@@ -119,10 +119,10 @@ TEST_F(CloudSave, WhatMustNotBeSentFailsAtOnce) {
     SaveUtils::DeleteKey("Level_Home");
     FirebaseSystem::Instance().SetForbidUploadCloudData(true);
     EXPECT_EQ(Upload(), "failed");
-    SaveUtils::SetLong(ServerManager::LastUploadKey, 1);
+    ServerManager::LastUploadKey.Set(1);
     SaveUtils::SetInt("LUGS_Power", -1);
     EXPECT_FALSE(CheckAnew());
-    EXPECT_EQ(SaveUtils::GetLong(ServerManager::LastUploadKey), 1);
+    EXPECT_EQ(ServerManager::LastUploadKey.Get(), 1);
     EXPECT_EQ(Uploads(), 0U);
 }
 

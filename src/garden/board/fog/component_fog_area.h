@@ -4,7 +4,7 @@
 #include "core/time/timer.h"
 #include "engine/prelude.h"
 #include "garden/board/fog_group_id.h"
-#include "services/save/stored_key.h"
+#include "platform/storage/stored_key.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "services/save/stored_key.h"
+#include "platform/storage/stored_key.h"
 
 #include "engine/log.h"
 #include "platform/storage/save_utils.h"

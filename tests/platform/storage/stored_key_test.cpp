@@ -1,5 +1,5 @@
+#include "platform/storage/stored_key.h"
 #include "services/cloud/cloud_backup.h"
-#include "services/save/stored_key.h"
 #include "support/test_host.h"
 
 #include <gmock/gmock.h>
