@@ -7,7 +7,6 @@
 #include "events/cards/card_album_panel_data.h"
 #include "platform/common/event_manager.h"
 #include "platform/config/config_service.h"
-#include "platform/storage/save_utils.h"
 #include "platform/time/timer_system.h"
 #include "ui/framework/ui_system.h"
 
@@ -267,7 +266,7 @@ void CollectCardSystem::ParsePondJson(const std::string& json) {
 }
 
 void CollectCardSystem::LoadData() {
-    const std::string saved = SaveUtils::GetString(SaveKey_CollectCard);
+    const std::string saved = SaveKey_CollectCard.Get();
     if (saved.empty())
         return;
     const Json record = Json::Parse(saved);
@@ -277,7 +276,7 @@ void CollectCardSystem::LoadData() {
     if (savedSeason.empty() || curSeason.empty() || savedSeason != curSeason || curSeasonStartTime != startTime) {
         if (OnChangeSeason) {
             OnChangeSeason(savedSeason, [this] {
-                SaveUtils::DeleteKey(SaveKey_CollectCard);
+                SaveKey_CollectCard.Delete();
                 ForgetTables();
                 if (ReInitSystem)
                     ReInitSystem();
@@ -317,7 +316,7 @@ void CollectCardSystem::SaveData() {
     record.Set("claimFinal", hasClaimFinalReward);
     record.Set("newCard", Json(newGetCardList).Dump());
     record.Set("score", curScore);
-    SaveUtils::SetString(SaveKey_CollectCard, record.Dump());
+    SaveKey_CollectCard.Set(record.Dump());
 }
 
 void CollectCardSystem::TryGiveGroupAndFinalRewardOnInitSystem() {
@@ -344,7 +343,7 @@ void CollectCardSystem::ForgetTables() {
 
 std::string CollectCardSystem::GetSaveDataToFirestore() const {
     try {
-        return SaveUtils::GetString(SaveKey_CollectCard);
+        return SaveKey_CollectCard.Get();
     } catch (const std::exception&) {
         return {};
     }
@@ -354,7 +353,7 @@ void CollectCardSystem::SetSaveDataFromFirestore(const std::string& dataStr) {
     try {
         if (dataStr.empty())
             return;
-        SaveUtils::SetString(SaveKey_CollectCard, dataStr);
+        SaveKey_CollectCard.Set(dataStr);
         collectActivityState = ActivityModuleState::None;
     } catch (const std::exception&) {
     }
@@ -500,11 +499,11 @@ void CollectCardSystem::CheckOnGetCard(const std::string& cardName) {
 }
 
 int CollectCardSystem::GetCreditCoins() const {
-    return SaveUtils::GetInt(SaveKey_CardCredits, 0);
+    return SaveKey_CardCredits.Get(0);
 }
 
 void CollectCardSystem::AddCreditCoins(int value) {
-    SaveUtils::SetInt(SaveKey_CardCredits, GetCreditCoins() + value);
+    SaveKey_CardCredits.Set(GetCreditCoins() + value);
 }
 
 bool CollectCardSystem::IsJokeyCard(const std::string& cardName) const {

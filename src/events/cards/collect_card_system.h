@@ -3,6 +3,7 @@
 #include "engine/prelude.h"
 #include "engine/values/date_time.h"
 #include "engine/values/ordered_map.h"
+#include "events/cards/card_records.h"
 #include "events/cards/collect_card_definitions.h"
 #include "game/activity_state.h"
 #include "platform/common/reward_pack.h"
@@ -29,9 +30,9 @@ public:
     static constexpr auto Event_OpenGuidePanel = "Event_OpenGuidePanel";
     static constexpr auto Event_OpenCompelteGroup = "Event_OpenCompelteGroup";
     static constexpr auto Event_OpenCompelteTotal = "Event_OpenCompelteTotal";
-    static constexpr auto SaveKey_CollectCard = "SaveKey_CollectCard";
-    static constexpr auto SaveKey_CardCredits = "SaveKey_CardCredits";
-    static constexpr auto FIRST_CARD_GUIDE = "_first_card_guide";
+    static constexpr const StoredText& SaveKey_CollectCard = CardAlbumRecord::CollectCard;
+    static constexpr const StoredInt& SaveKey_CardCredits = CardAlbumRecord::CardCredits;
+    static constexpr const StoredFlag& FIRST_CARD_GUIDE = CardAlbumRecord::FirstCardGuide;
     static constexpr int canMaxSendEveryday = 2;
 
     using TextHook = std::function<std::string(const std::string&)>;

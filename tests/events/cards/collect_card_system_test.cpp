@@ -4,7 +4,6 @@
 #include "events/cards/collect_card_system.h"
 #include "platform/common/event_manager.h"
 #include "platform/config/config_service.h"
-#include "platform/storage/save_utils.h"
 #include "support/platform_test.h"
 
 #include <gmock/gmock.h>
@@ -166,7 +165,7 @@ TEST_F(CardAlbum, KeepsTheCollectionOverARestartAndDropsTheRecordOfAnotherSeason
     Album().AddCardByList({"Season1_A1", "Season1_A1", "Season1_B1", "unknown"});
     Album().SetOnlyShowDontHaveCard(false);
     Album().AddCreditCoins(4);
-    const std::string saved = SaveUtils::GetString(CollectCardSystem::SaveKey_CollectCard);
+    const std::string saved = CollectCardSystem::SaveKey_CollectCard.Get();
     EXPECT_EQ(Json::Parse(saved).Members().Keys().front(), "startTime");
     EXPECT_EQ(Json::Parse(saved).GetString("startTime"), "3/1/2026 12:00:00 AM +00:00");
 
