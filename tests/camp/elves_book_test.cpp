@@ -2,7 +2,10 @@
 #include "camp/elves_book/elves_book_controller.h"
 #include "camp/elves_book/elves_book_record.h"
 #include "core/formats/qz_binary.h"
+#include "data/catalogues/shop_menu_item_definition.h"
 #include "data/definitions/discovery_chain.h"
+#include "economy/currencies.h"
+#include "economy/shops/shop_menus.h"
 #include "game/game.h"
 #include "garden/creatures/monster.h"
 #include "garden/objects/meadow_test.h"
@@ -175,6 +178,28 @@ TEST_F(CreatureBook, AMergeWithTooFewCopiesLeavesNoPartnersBehind) {
     const Ref<DrawnObject> obj = DrawnObject::TryGetFromGuidMap(card->guid);
     ASSERT_TRUE(obj);
     EXPECT_TRUE(obj->MatchPartners().empty());
+}
+
+// An egg that could not be made is not paid for, and the book may buy again afterwards.
+TEST_F(CreatureBook, AnEggThatCouldNotBeMadeCostsNothing) {
+    const auto offered = Component_NGUI_ShopMenu::GetCandidateShopItemDefinitions(ShopButtonID::EggShop);
+    ASSERT_FALSE(offered.empty());
+    const auto egg = MakeShared<ShopMenu_ItemDefinition>(*offered.front());
+    const auto missing = MakeShared<MatchObjectDefinition>();
+    missing->PrefabName = "Egg_WithNoPicture";
+    MatchObjectDefinition::Definitions.Add(missing->PrefabName, missing);
+    egg->_prefabRef = PrefabRef(missing->PrefabName);
+    egg->ObjectDef = missing;
+    egg->CurrencyType = CurrencyID::Emblems;
+    egg->BaseCost = 20;
+    ASSERT_FALSE(egg->Locked());
+    Currencies::SetEmblems(50);
+    const auto controller = MakeShared<ElvesBookController>(nullptr);
+    controller->OnBuyEgg(egg);
+    RunFor(1);
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::EndsWith("Egg_WithNoPicture")));
+    EXPECT_EQ(Currencies::Emblems(), 50);
+    EXPECT_FALSE(controller->PurchaseInProgress());
 }
 
 } // namespace

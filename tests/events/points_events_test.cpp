@@ -15,6 +15,7 @@
 #include "progress/goals/game_action_type_id.h"
 #include "support/game_test.h"
 #include "support/platform_test.h"
+#include "ui/framework/ui_panel_base.h"
 #include "ui/framework/ui_system.h"
 
 #include <gmock/gmock.h>
@@ -278,6 +279,35 @@ TEST_F(PointsEvent, TheRunsEndOffersWhatIsLeftAndClosingThatStartsAfresh) {
     EXPECT_EQ(harvest.CurrentPoints, 0);
     EXPECT_EQ(SaveUtils::GetString("GH_eventID"), harvest.currentEventNameID);
     EXPECT_NE(harvest.currentEventNameID, run);
+}
+
+// The intro and the track, left open as the run ends, show an empty count-down rather than a zero or the next run's.
+TEST_F(PointsEvent, ACountDownLeftOpenAsItsRunEndsSaysNothing) {
+    ActivitySystem_GrapeHarvest& harvest = Harvest();
+    const auto countDown = [](const std::string& panelName) {
+        const auto panel = UISystem::Instance().TryGetUI<UIPanelBase>(panelName);
+        if (!panel)
+            return std::string("no panel");
+        const Ref<SceneObject> box = panel->Object()->FindDescendant("Countdown");
+        const Ref<SceneObject> label = box ? box->Find("Label") : nullptr;
+        return label ? label->GetComponent<engine::Text>()->GetText() : std::string("no label");
+    };
+    for (const char* name : {"UIPanel_GrapeHarvest", "UIPanel_GrapeHarvest_Preview"})
+        UISystem::Instance().ShowUI(MakeShared<UIPanelDataBase>(name));
+    RunFor(2);
+    EXPECT_THAT(countDown("UIPanel_GrapeHarvest"), testing::HasSubstr("1d"));
+    EXPECT_THAT(countDown("UIPanel_GrapeHarvest_Preview"), testing::HasSubstr("1d"));
+
+    Leap(2);
+    RunFor(2);
+    EXPECT_EQ(countDown("UIPanel_GrapeHarvest"), "");
+    EXPECT_EQ(countDown("UIPanel_GrapeHarvest_Preview"), "");
+
+    EventOpenSystem::Instance().RefreshOpenEvent();
+    harvest.InitSystem();
+    RunFor(2);
+    EXPECT_EQ(countDown("UIPanel_GrapeHarvest"), "");
+    EXPECT_EQ(countDown("UIPanel_GrapeHarvest_Preview"), "");
 }
 
 TEST_F(PointsEvent, TheHarvestsPacksFollowOneAnotherOverItsFirstFourDays) {

@@ -1,9 +1,11 @@
 #include "engine/scene/templates.h"
+#include "platform/bridge/platform_sdk.h"
 #include "services/module/qz_services.h"
 #include "services/module/timer_service.h"
 #include "settings/account/ui_panel_account_login.h"
 #include "support/engine_test.h"
 #include "support/game_test.h"
+#include "ui/framework/ui_system.h"
 
 using engine::TimeSpan;
 
@@ -32,6 +34,36 @@ TEST_F(AccountPanels, TheLastSaveIsToldInItsLargestWholeUnit) {
                           {TimeSpan::FromDays(3), "Last saved: 3 days ago"},
                           {TimeSpan::FromHours(-2), "Last saved: Just now"}})
         EXPECT_EQ(UIPanel_AccountLogin::GetLastSaveString(Ago(c.ago)), c.text) << c.ago.TotalSeconds();
+}
+
+// An account that is signed in as the id given, or signed out with none, and a clipboard.
+struct AccountSdk : Qelm::PlatformSdkBase {
+    std::string GetFirebaseUserId() override { return id; }
+    void CopyText(Text text) override { copied.emplace_back(text); }
+
+    static inline std::string id;
+    static inline std::vector<std::string> copied;
+};
+
+// The Copy button copies the account's id and says so, and while signed out, with no id, does neither.
+TEST_F(AccountPanels, CopyingTheIdCopiesAndToastsOnlyWithAnId) {
+    for (const std::string id : {"", "player-7f3a"}) {
+        AccountSdk::id = id;
+        AccountSdk::copied.clear();
+        Qelm::PlatformSdk::SetInstance(std::make_unique<AccountSdk>());
+        UISystem::Instance().ShowUI(MakeShared<UIPanelDataBase>("UIPanel_AccountLogin"));
+        ASSERT_TRUE(RunUntil([] { return static_cast<bool>(UISystem::Instance().TryGetUI("UIPanel_AccountLogin")); }));
+        RunFor(1);
+        const int toasts = UISystem::Instance().ugui_mostTopTran()->ChildCount();
+        const Ref<UIBase> panel = UISystem::Instance().TryGetUI("UIPanel_AccountLogin");
+        panel->Object()->FindDescendant("Copy")->GetComponent<engine::Button>()->Click();
+        RunFor(0.5);
+        EXPECT_EQ(AccountSdk::copied, id.empty() ? std::vector<std::string>{} : std::vector<std::string>{id});
+        EXPECT_EQ(UISystem::Instance().ugui_mostTopTran()->ChildCount(), toasts + (id.empty() ? 0 : 1)) << id;
+        UISystem::Instance().HideUI(panel);
+        RunFor(4);
+    }
+    Qelm::PlatformSdk::SetInstance(nullptr);
 }
 
 using LoadingIndicators = EngineTest;
