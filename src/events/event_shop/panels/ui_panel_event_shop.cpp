@@ -281,12 +281,13 @@ void UIPanel_EventShop::RefreshEventCoins() {
 void UIPanel_EventShop::UpdateCountDown() {
     const Shop& shop = TheShop();
     const engine::DateTimeOffset now = TimerSystem::ServerUtcNow();
-    // Once the run is over the count-down says nothing, rather than its last or a zero time.
+    // Once the run or the sale is over its count-down says nothing, rather than its last or a zero time.
     const auto& run = shop.openEvent.CurrentOpenEvent;
     const bool running = run && shop.ActivityState_ == ActivityState::Playing && run->time_End > now;
     hud::Write(t_CountDown, running ? UIGlobal::GetFormatTime_BySecond_TwoUnit(run->time_End - now) : "");
-    if (specialSales_EndTime >= now)
-        hud::Write(t_SpecialPack_CountDown, UIGlobal::GetFormatTime_BySecond_TwoUnit(specialSales_EndTime - now));
+    hud::Write(t_SpecialPack_CountDown, running && specialSales_EndTime > now
+                                            ? UIGlobal::GetFormatTime_BySecond_TwoUnit(specialSales_EndTime - now)
+                                            : "");
 }
 
 // --- The info panels ---
