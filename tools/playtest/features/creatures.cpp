@@ -5,6 +5,7 @@
 #include "garden/creatures/component_monster_home.h"
 #include "garden/creatures/enemy.h"
 #include "garden/creatures/enemy_director.h"
+#include "garden/creatures/shouts.h"
 #include "garden/creatures/ui_panel_set_elves_name.h"
 #include "playtest/driver.h"
 #include "ui/framework/ui_system.h"
@@ -72,6 +73,13 @@ const Arrangement kRename("rename ELF", "Opens the naming panel for an elf", [](
     UISystem::Instance().ShowUI(MakeShared<UIPanelData_SetElvesName>(request));
     driver.RunFrames(1);
 });
+
+const Arrangement kShout("shout ELF TEXT", "Makes an elf say something, in the words that float over it",
+                         [](Driver& driver, Words& words) {
+                             const Ref<Monster> elf = RequireElf(words);
+                             Shouts::Shout(words.Text(), Shouts::kFriendlyStyle, elf);
+                             driver.RunFrames(2);
+                         });
 
 } // namespace
 } // namespace playtest
