@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/shops/ui_panel_data_pack.h"
 #include "engine/values/date_time.h"
 #include "platform/common/reward_pack.h"
 #include "ui/framework/ui_panel_data_base.h"
@@ -9,29 +10,14 @@
 
 // What the event shop's pack panels are opened with.
 
-// A single paid pack with a count-down.
-class UIPanelData_Pack_EventShop : public UIPanelDataBase {
+// A single paid pack with a count-down, in the pack panel of the jigsaw and the points events.
+class UIPanelData_Pack_EventShop : public UIPanelData_Pack {
 public:
     UIPanelData_Pack_EventShop(std::string uiPrefab, std::string title, std::string desc,
                                engine::DateTimeOffset endTime, RewardPackContainer packContainer, std::string saveID,
                                int payID, std::string discount, std::function<void()> buyCB)
-        : UIPanelDataBase(std::move(uiPrefab)),
-          title(std::move(title)),
-          desc(std::move(desc)),
-          endTime(endTime),
-          packContainer(std::move(packContainer)),
-          saveID(std::move(saveID)),
-          payID(payID),
-          discount(std::move(discount)),
-          buyCB(std::move(buyCB)) {}
-
-    std::string title, desc; // already in the player's language
-    engine::DateTimeOffset endTime;
-    RewardPackContainer packContainer;
-    std::string saveID;
-    int payID = 0;
-    std::string discount;
-    std::function<void()> buyCB; // after the purchase
+        : UIPanelData_Pack(std::move(uiPrefab), std::move(title), std::move(desc), endTime, std::move(packContainer),
+                           std::move(saveID), payID, std::move(discount), std::move(buyCB)) {}
 };
 
 // Three packs, and the three together; each of the four with its own store entry.

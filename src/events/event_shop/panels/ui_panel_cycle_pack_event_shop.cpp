@@ -21,15 +21,24 @@ namespace {
 using Shop = ActivitySystem_EventShop;
 using namespace event_shop_ui;
 
-Shop& TheShop() {
-    return Shop::Instance();
+engine::OrderedMap<std::string, CyclePackOwner>& Owners() {
+    static engine::OrderedMap<std::string, CyclePackOwner> owners;
+    return owners;
 }
 
-int PackCount() {
-    return static_cast<int>(TheShop().Config_CyclePack.GiftPacks.size());
-}
+[[maybe_unused]] const bool kShop = AddCyclePackOwner(
+    "event_shop", {[]() -> const ActivityConfig_JigsawCyclePack& { return Shop::Instance().Config_CyclePack; },
+                   [] { return Shop::Instance().Data_CyclePack.currentIndex; },
+                   [](engine::DateTimeOffset& end) { return Shop::Instance().CanShowCyclePack(end); },
+                   [](int index) { return Shop::Instance().CanBuy(index); },
+                   [](int index) { return Shop::Instance().ClaimReward(index); }, "eventshop_cycle_pack"});
 
 } // namespace
+
+bool AddCyclePackOwner(const std::string& name, CyclePackOwner owner) {
+    Owners().Set(name, std::move(owner));
+    return true;
+}
 
 // --- A card ---
 
@@ -87,17 +96,16 @@ Task<> UI_CyclePack_Card_EventShop::Refresh(int currentIndex, int cardIndex, int
 }
 
 void UI_CyclePack_Card_EventShop::OnTake() {
-    Shop& shop = TheShop();
-    if (m_currentIndex != m_cardIndex || !shop.CanBuy(m_currentIndex))
+    if (!m_owner || m_currentIndex != m_cardIndex || !m_owner->canBuy(m_currentIndex))
         return;
     if (cyclePackInfo.type == "free") {
-        shop.ClaimReward(m_currentIndex);
+        m_owner->claimReward(m_currentIndex);
         RewardPackSystem::Instance().GiveReward(cyclePackInfo.rewards, true);
         if (m_cb)
             m_cb();
     } else if (cyclePackInfo.type == "pay") {
         const auto pack = PremiumCurrencyPackDefinition::Register(
-            "eventshop_cycle_pack", std::to_string(cyclePackInfo.payID), cyclePackInfo.rewards, 0, 0);
+            m_owner->packSaveID, std::to_string(cyclePackInfo.payID), cyclePackInfo.rewards, 0, 0);
         Billing::Instance().TryMakePurchase(pack, Guard(this, [this](const Billing::Pack&) {
                                                 if (m_cb)
                                                     m_cb();
@@ -112,8 +120,18 @@ UIPanel_CyclePack_EventShop::UIPanel_CyclePack_EventShop()
                    Vector3(0, -196, 0),   Vector3(-422, -196, 0), Vector3(-929, -196, 0)},
       endDate(engine::DateTimeOffset::UtcNow()) {}
 
+const CyclePackOwner& UIPanel_CyclePack_EventShop::Owner() const {
+    const CyclePackOwner* found = Owners().Find(owner);
+    return found ? *found : *Owners().Find("event_shop");
+}
+
+int UIPanel_CyclePack_EventShop::PackCount() const {
+    return static_cast<int>(Owner().config().GiftPacks.size());
+}
+
 void UIPanel_CyclePack_EventShop::Describe(Fields& fields) {
     UIPanelBase::Describe(fields);
+    fields.Add("owner", owner);
     fields.Add("tmp_title", tmp_title);
     fields.Add("descriptText", descriptText);
     fields.Add("timeCountDownText", timeCountDownText);
@@ -131,23 +149,24 @@ Routine UIPanel_CyclePack_EventShop::HideTween() {
 }
 
 Task<> UIPanel_CyclePack_EventShop::RefreshCard() {
-    Shop& shop = TheShop();
-    if (!shop.CanShowCyclePack(endDate))
+    const CyclePackOwner& source = Owner();
+    if (!source.canShow(endDate))
         endDate = engine::DateTimeOffset::MinValue();
     hud::Write(timeCountDownText, UIGlobal::GetFormatTime(endDate - TimerSystem::ServerUtcNow()));
-    hud::Write(tmp_title, ScriptLocalization::Get(shop.Config_CyclePack.title));
-    hud::Write(descriptText, ScriptLocalization::Get(shop.Config_CyclePack.desc));
+    hud::Write(tmp_title, ScriptLocalization::Get(source.config().title));
+    hud::Write(descriptText, ScriptLocalization::Get(source.config().desc));
     CurrentItemList = cardItems;
     const int n = PackCount();
     if (n == 0)
         co_return;
-    const int c = shop.Data_CyclePack.currentIndex % n;
+    const int c = source.currentIndex() % n;
     for (std::size_t k = 0; k < CurrentItemList.size() && k < cardPosition.size(); ++k) {
         const Ref<UI_CyclePack_Card_EventShop> card = CurrentItemList[k];
         if (!card)
             continue;
         const int p = (c + static_cast<int>(k)) % n;
-        co_await card->Refresh(c, p, n - 1, TheShop().Config_CyclePack.GiftPacks[static_cast<std::size_t>(p)],
+        card->SetOwner(&Owner());
+        co_await card->Refresh(c, p, n - 1, Owner().config().GiftPacks[static_cast<std::size_t>(p)],
                                Guard(this, [this] { ShowCardTween(); }));
         card->Object()->SetLocalPosition(cardPosition[k]);
         card->Object()->SetLocalScale(Vector3(1));
@@ -163,7 +182,7 @@ Routine UIPanel_CyclePack_EventShop::ShowNextCardTween() {
     co_await WaitSeconds(0.3f);
     if (CurrentItemList.empty())
         co_return;
-    const int m = TheShop().Data_CyclePack.currentIndex;
+    const int m = Owner().currentIndex();
     const Ref<UI_CyclePack_Card_EventShop> leaving = CurrentItemList.front();
     CurrentItemList.erase(CurrentItemList.begin());
     if (leaving)
@@ -178,7 +197,8 @@ Routine UIPanel_CyclePack_EventShop::ShowNextCardTween() {
         if (!card || !card->Object()->IsActive())
             continue;
         const int p = (static_cast<int>(i) + m) % n;
-        co_await card->Refresh(c, p, n - 1, TheShop().Config_CyclePack.GiftPacks[static_cast<std::size_t>(p)],
+        card->SetOwner(&Owner());
+        co_await card->Refresh(c, p, n - 1, Owner().config().GiftPacks[static_cast<std::size_t>(p)],
                                Guard(this, [this] { ShowCardTween(); }));
         engine::Tweens::LocalMove(card->Object(), cardPosition[i], 0.5f);
     }
@@ -189,7 +209,8 @@ Routine UIPanel_CyclePack_EventShop::ShowNextCardTween() {
     int q = c + 6;
     if (q > n - 1)
         q %= n;
-    co_await leaving->Refresh(c, q, n - 1, TheShop().Config_CyclePack.GiftPacks[static_cast<std::size_t>(q)],
+    leaving->SetOwner(&Owner());
+    co_await leaving->Refresh(c, q, n - 1, Owner().config().GiftPacks[static_cast<std::size_t>(q)],
                               Guard(this, [this] { ShowCardTween(); }));
     leaving->Object()->SetLocalPosition(cardPosition[6]);
     leaving->Object()->SetLocalScale(Vector3(1));

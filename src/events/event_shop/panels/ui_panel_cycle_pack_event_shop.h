@@ -8,6 +8,19 @@
 
 class Component_Overlay_DrawnObjectIcon;
 
+// Whose cycle pack a panel shows: the event shop's, or that of another event that names itself to the panels.
+struct CyclePackOwner {
+    std::function<const ActivityConfig_JigsawCyclePack&()> config;
+    std::function<int()> currentIndex;
+    std::function<bool(engine::DateTimeOffset& endTime)> canShow;
+    std::function<bool(int index)> canBuy;
+    // Moves on to the next pack; the caller gives the rewards.
+    std::function<bool(int index)> claimReward;
+    std::string packSaveID; // of a pack sold at the store
+};
+// A panel or card whose "owner" field holds the name shows that owner's packs.
+bool AddCyclePackOwner(const std::string& name, CyclePackOwner owner);
+
 // A card of the cycle pack: the pack's first two rewards, its price or "free", and a lock unless it is the pack that
 // can be taken now.
 class UI_CyclePack_Card_EventShop : public Component {
@@ -17,6 +30,7 @@ public:
     void Describe(Fields& fields) override;
 
     Task<> Refresh(int currentIndex, int cardIndex, int totalIndex, CyclePack cyclePack, std::function<void()> cb);
+    void SetOwner(const CyclePackOwner* owner) { m_owner = owner; }
     void OnTake();
 
 private:
@@ -28,6 +42,7 @@ private:
     CyclePack cyclePackInfo;
     int m_currentIndex = 0, m_cardIndex = 0;
     std::function<void()> m_cb;
+    const CyclePackOwner* m_owner = nullptr;
 };
 
 // The event shop's cycle pack: the pack to take now and the ones after it, along a path of seven places.
@@ -45,6 +60,10 @@ public:
     void ShowCardTween();
 
 private:
+    const CyclePackOwner& Owner() const;
+    int PackCount() const;
+
+    std::string owner = "event_shop";
     Ref<engine::Text> tmp_title, descriptText, timeCountDownText;
     std::vector<Ref<SceneObject>> arrowItems;
     std::vector<Ref<UI_CyclePack_Card_EventShop>> cardItems;
