@@ -62,6 +62,8 @@ public:
         if (!IsLive(jigsaw))
             return;
         WriteCountdowns(jigsaw.openEvent, {GetComponent<HudEventEntry>(), m_tasks});
+        // Its packs open and close by the day of the run.
+        ShowPacks(m_packs, Packs());
         WritePackCountdowns(m_packs, Packs());
     }
 

@@ -3,6 +3,7 @@
 #include "engine/values/json.h"
 #include "events/jigsaw/activity_system_jigsaw.h"
 #include "playtest/driver.h"
+#include "progress/goals/game_action_handler.h"
 
 namespace playtest {
 namespace {
@@ -31,6 +32,18 @@ const State kJigsaw("jigsaw", "The jigsaw's state, run, pieces, uncovered positi
                         }
                         return state;
                     });
+
+const Arrangement kGameAction("game-action TYPE N", "Reports a game action so many times, as play would",
+                              [](Driver& driver, Words& words) {
+                                  const std::string name = words.Text();
+                                  const std::optional<GameActionTypeID> type =
+                                      engine::ParseEnum<GameActionTypeID>(name);
+                                  if (!type)
+                                      throw std::runtime_error("no such game action: " + name);
+                                  for (int i = words.Int(); i > 0; --i)
+                                      GameActionHandler::RegisterAction(*type, nullptr);
+                                  driver.RunFrames(1);
+                              });
 
 } // namespace
 } // namespace playtest
