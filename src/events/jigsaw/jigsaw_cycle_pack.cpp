@@ -3,14 +3,18 @@
 #include "engine/values/json.h"
 #include "events/event_shop/activity_system_event_shop.h"
 
+#include <array>
+
 namespace {
 
 // The names that stand for a creature drawn from the player's discoveries; drawn once, when the pack is read.
 std::string Drawn(const std::string& name) {
     if (name == "random_warehouse_elf_egg")
         return ActivitySystem_EventShop::GetRandomEggInWarehouse();
-    for (int level = 1; level <= 3; ++level) {
-        if (name == fmt::format("random_warehouse_elf_lv{}", level))
+    static const std::array<std::pair<std::string_view, int>, 3> kLevels{
+        {{"random_warehouse_elf_lv1", 1}, {"random_warehouse_elf_lv2", 2}, {"random_warehouse_elf_lv3", 3}}};
+    for (const auto& [placeholder, level] : kLevels) {
+        if (name == placeholder)
             return ActivitySystem_EventShop::GetRandomElfInWarehouse(level);
     }
     return name;

@@ -449,10 +449,15 @@ void UIPanel_JigsawTask::RefreshSlider(bool useTween) {
         value = static_cast<float>(level) / total + share / total;
     }
     Tweens::KillOn(slider_PointsProgress);
-    if (useTween)
-        Tweens::To(slider_PointsProgress, &engine::Slider::Value, &engine::Slider::SetValueWithoutNotice, value, 0.5f);
-    else
-        slider_PointsProgress->SetValueWithoutNotice(value);
+    if (!useTween) {
+        slider_PointsProgress->SetValue(value);
+        return;
+    }
+    Tweens::Value(slider_PointsProgress, slider_PointsProgress->Value(), value, 0.5f,
+                  [slider = slider_PointsProgress](float at) {
+                      if (slider)
+                          slider->SetValue(at);
+                  });
 }
 
 void UIPanel_JigsawTask::RefreshCountDown() {
