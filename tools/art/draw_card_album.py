@@ -1,0 +1,236 @@
+#!/usr/bin/env python3
+"""Writes the card album's seasons: its tables, the cards' and groups' pictures and the English names.
+
+Each of the twelve seasons has three groups of six cards, taken from six themes in turn and drawn in the season's own
+colours. Run it from the project's root after changing the themes or the seasons; it rewrites what it owns.
+"""
+import json
+import math
+import pathlib
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+ART = ROOT / "content/art/cards"
+
+# Name, description, background colours (top, bottom) and an accent, for each season in turn.
+SEASONS = [
+    ("Spring Blossom", "Petals on the breeze and the first warm days.", "#ffd6e7", "#f7a8c8", "#d9457e"),
+    ("Meadow Song", "Long grass, wild flowers and humming bees.", "#e4f7c8", "#a9dc7a", "#4f9a2c"),
+    ("Mushroom Glade", "Damp moss and caps of every colour.", "#f3e1c7", "#d6b08a", "#8a5a32"),
+    ("Orchard Days", "Boughs bent low with ripening fruit.", "#fff0c4", "#ffd27a", "#d98a12"),
+    ("Pond Life", "Lily pads, reeds and a splash now and then.", "#d3f1f5", "#8fd3df", "#227f93"),
+    ("Midsummer", "The longest days and the warmest nights.", "#fff6b8", "#ffe066", "#e0a100"),
+    ("Harvest Moon", "Baskets full and a big round moon.", "#ffe0c2", "#f5a96a", "#c25a12"),
+    ("Falling Leaves", "Crisp leaves in red, rust and gold.", "#fbd9c0", "#e89a6a", "#a8421c"),
+    ("Woodland Friends", "Who lives under the old oak?", "#dcefd9", "#9cc79a", "#3f7a4a"),
+    ("First Frost", "Silver mornings and sparkling grass.", "#e3eefc", "#a9c8ef", "#3d6fb8"),
+    ("Winter Lights", "Lanterns glowing in the snow.", "#e7e3fa", "#b4a8ea", "#5a45b5"),
+    ("Starry Nights", "Fireflies, owls and a sky full of stars.", "#d8dcf5", "#8f98d8", "#2c3380"),
+]
+
+# Each theme's group name and its six cards, from the most common to the rarest.
+THEMES = [
+    ("Flowers", ["Daisy", "Tulip", "Poppy", "Bluebell", "Rose", "Sunflower"]),
+    ("Fruit", ["Apple", "Pear", "Cherry", "Plum", "Strawberry", "Blueberry"]),
+    ("Mushrooms", ["Button", "Toadstool", "Chanterelle", "Morel", "Puffball", "Porcini"]),
+    ("Critters", ["Hedgehog", "Rabbit", "Squirrel", "Frog", "Snail", "Mouse"]),
+    ("Birds", ["Robin", "Owl", "Sparrow", "Duck", "Wren", "Jay"]),
+    ("Treasures", ["Acorn", "Pinecone", "Feather", "Pebble", "Shell", "Lantern"]),
+]
+RARITY = [1, 1, 2, 2, 3, 4]
+VARIANT_COLOURS = ["#f05a5a", "#ffb43c", "#ffe14d", "#6cc644", "#4aa8ff", "#a66cff"]
+
+SEASON_DAYS = 28
+FIRST_START = "2026-01-05T00:00:00+00:00"
+
+
+def season_id(index):
+    return f"Season{index + 1}"
+
+
+def themes_of(index):
+    return [THEMES[(index + k * 2) % len(THEMES)] for k in range(3)]
+
+
+def card_id(season, theme, n):
+    return f"{season}_{theme}_{n + 1}"
+
+
+# --- Pictures ---
+
+def motif(theme, n, accent, cx, cy, s):
+    """One picture of a theme's card n, centred at (cx, cy), about s across."""
+    c = VARIANT_COLOURS[n]
+    r = s / 2
+    out = []
+    if theme == "Flowers":
+        petals = 5 + n % 3
+        out.append(f'<path d="M{cx},{cy + r * 0.2} q{-r * 0.1},{r * 0.5} 0,{r}" stroke="#4f9a2c" stroke-width="{s * 0.07}" fill="none"/>')
+        for k in range(petals):
+            a = 2 * math.pi * k / petals
+            out.append(f'<ellipse cx="{cx + math.cos(a) * r * 0.42:.1f}" cy="{cy - r * 0.15 + math.sin(a) * r * 0.42:.1f}" rx="{r * 0.3:.1f}" ry="{r * 0.22:.1f}" transform="rotate({math.degrees(a):.0f} {cx + math.cos(a) * r * 0.42:.1f} {cy - r * 0.15 + math.sin(a) * r * 0.42:.1f})" fill="{c}" stroke="#00000030" stroke-width="2"/>')
+        out.append(f'<circle cx="{cx}" cy="{cy - r * 0.15}" r="{r * 0.22:.1f}" fill="#ffd23c" stroke="#c28a00" stroke-width="2"/>')
+    elif theme == "Fruit":
+        out.append(f'<path d="M{cx},{cy - r * 0.55} q{r * 0.1},{-r * 0.3} {r * 0.2},{-r * 0.35}" stroke="#6b4226" stroke-width="{s * 0.05}" fill="none"/>')
+        out.append(f'<ellipse cx="{cx + r * 0.3}" cy="{cy - r * 0.75}" rx="{r * 0.25}" ry="{r * 0.12}" fill="#6cc644" transform="rotate(-25 {cx + r * 0.3} {cy - r * 0.75})"/>')
+        if n == 2:
+            for dx in (-0.3, 0.3):
+                out.append(f'<circle cx="{cx + r * dx}" cy="{cy + r * 0.15}" r="{r * 0.38}" fill="#d62d4a" stroke="#00000030" stroke-width="2"/>')
+        else:
+            out.append(f'<ellipse cx="{cx}" cy="{cy}" rx="{r * (0.62 - 0.04 * (n % 2))}" ry="{r * (0.62 + 0.08 * (n == 1))}" fill="{c}" stroke="#00000030" stroke-width="2"/>')
+            out.append(f'<ellipse cx="{cx - r * 0.25}" cy="{cy - r * 0.2}" rx="{r * 0.12}" ry="{r * 0.2}" fill="#ffffff80"/>')
+    elif theme == "Mushrooms":
+        out.append(f'<rect x="{cx - r * 0.18}" y="{cy - r * 0.05}" width="{r * 0.36}" height="{r * 0.75}" rx="{r * 0.12}" fill="#fff4dc" stroke="#00000030" stroke-width="2"/>')
+        out.append(f'<path d="M{cx - r * 0.7},{cy} q0,{-r * 0.85} {r * 0.7},{-r * 0.85} q{r * 0.7},0 {r * 0.7},{r * 0.85} z" fill="{c}" stroke="#00000030" stroke-width="2"/>')
+        for dx, dy in ((-0.35, -0.3), (0.1, -0.55), (0.4, -0.2)):
+            out.append(f'<circle cx="{cx + r * dx}" cy="{cy + r * dy}" r="{r * 0.1}" fill="#ffffffd0"/>')
+    elif theme in ("Critters", "Birds"):
+        body = c
+        out.append(f'<ellipse cx="{cx}" cy="{cy + r * 0.1}" rx="{r * 0.6}" ry="{r * 0.55}" fill="{body}" stroke="#00000030" stroke-width="2"/>')
+        if theme == "Critters":
+            for dx in (-0.35, 0.35):
+                out.append(f'<ellipse cx="{cx + r * dx}" cy="{cy - r * 0.45}" rx="{r * 0.16}" ry="{r * (0.3 if n == 1 else 0.18)}" fill="{body}" stroke="#00000030" stroke-width="2"/>')
+            out.append(f'<ellipse cx="{cx}" cy="{cy + r * 0.28}" rx="{r * 0.12}" ry="{r * 0.08}" fill="#5a3a2a"/>')
+        else:
+            out.append(f'<path d="M{cx + r * 0.55},{cy} l{r * 0.35},{r * 0.1} l{-r * 0.35},{r * 0.12} z" fill="#ffb43c"/>')
+            out.append(f'<ellipse cx="{cx - r * 0.15}" cy="{cy + r * 0.25}" rx="{r * 0.35}" ry="{r * 0.2}" fill="#00000025"/>')
+        for dx in (-0.2, 0.2):
+            out.append(f'<circle cx="{cx + r * dx}" cy="{cy - r * 0.05}" r="{r * 0.09}" fill="#2a2030"/>')
+            out.append(f'<circle cx="{cx + r * dx + r * 0.03}" cy="{cy - r * 0.08}" r="{r * 0.03}" fill="#ffffff"/>')
+    else:
+        shapes = [
+            f'<ellipse cx="{cx}" cy="{cy + r * 0.15}" rx="{r * 0.4}" ry="{r * 0.5}" fill="#c98a4a" stroke="#00000030" stroke-width="2"/>'
+            f'<path d="M{cx - r * 0.5},{cy - r * 0.2} q{r * 0.5},{-r * 0.6} {r},0 z" fill="#7a4a22"/>',
+            f'<path d="M{cx},{cy - r * 0.8} q{r * 0.7},{r * 0.8} 0,{r * 1.5} q{-r * 0.7},{-r * 0.7} 0,{-r * 1.5} z" fill="#9a6a3a" stroke="#5a3a1a" stroke-width="3"/>',
+            f'<path d="M{cx - r * 0.5},{cy + r * 0.7} q{r * 0.2},{-r * 1.2} {r * 0.9},{-r * 1.4} q{-r * 0.1},{r * 0.9} {-r * 0.9},{r * 1.4} z" fill="{c}" stroke="#00000030" stroke-width="2"/>',
+            f'<ellipse cx="{cx}" cy="{cy + r * 0.1}" rx="{r * 0.65}" ry="{r * 0.45}" fill="#a8a8b8" stroke="#00000030" stroke-width="2"/>',
+            f'<path d="M{cx},{cy + r * 0.6} l{-r * 0.65},{-r * 0.9} q{r * 0.65},{-r * 0.5} {r * 1.3},0 z" fill="#ffc8b0" stroke="#c8785a" stroke-width="3"/>',
+            f'<circle cx="{cx}" cy="{cy}" r="{r * 0.7}" fill="#ffe06660"/><rect x="{cx - r * 0.35}" y="{cy - r * 0.5}" width="{r * 0.7}" height="{r}" rx="{r * 0.15}" fill="#ffb43c" stroke="#8a5a12" stroke-width="3"/>',
+        ]
+        out.append(shapes[n])
+    return "".join(out)
+
+
+def card_face(season_index, theme, n):
+    _, _, top, bottom, accent = SEASONS[season_index]
+    w, h = 170, 186
+    gid = f"g{season_index}"
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
+            f'<defs><linearGradient id="{gid}" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{top}"/>'
+            f'<stop offset="1" stop-color="{bottom}"/></linearGradient></defs>'
+            f'<rect x="2" y="2" width="{w - 4}" height="{h - 4}" rx="16" fill="url(#{gid})" stroke="{accent}" stroke-width="4"/>'
+            f'<circle cx="{w / 2}" cy="{h / 2}" r="62" fill="#ffffff60"/>'
+            + motif(theme, n, accent, w / 2, h / 2 + 4, 110) + "</svg>")
+
+
+def group_picture(season_index, theme):
+    _, _, top, bottom, accent = SEASONS[season_index]
+    w, h = 260, 200
+    gid = f"h{season_index}"
+    parts = "".join(motif(theme, n, accent, x, 110, 90) for n, x in ((0, 60), (5, 200), (3, 130)))
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
+            f'<defs><linearGradient id="{gid}" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{top}"/>'
+            f'<stop offset="1" stop-color="{bottom}"/></linearGradient></defs>'
+            f'<rect x="3" y="3" width="{w - 6}" height="{h - 6}" rx="22" fill="url(#{gid})" stroke="{accent}" stroke-width="5"/>'
+            + parts + "</svg>")
+
+
+def season_icon(season_index):
+    _, _, top, bottom, accent = SEASONS[season_index]
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96" viewBox="0 0 96 96">'
+            f'<rect x="30" y="10" width="52" height="70" rx="8" fill="{bottom}" stroke="{accent}" stroke-width="4" transform="rotate(12 56 45)"/>'
+            f'<rect x="14" y="16" width="52" height="70" rx="8" fill="{top}" stroke="{accent}" stroke-width="4" transform="rotate(-8 40 51)"/>'
+            f'<path d="M40,34 l5,11 12,1 -9,8 3,12 -11,-6 -11,6 3,-12 -9,-8 12,-1 z" fill="{accent}"/></svg>')
+
+
+FIXED = {
+    "credit": '<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96" viewBox="0 0 96 96">'
+              '<circle cx="48" cy="48" r="42" fill="#b48cff" stroke="#5a3ab0" stroke-width="5"/>'
+              '<rect x="32" y="24" width="32" height="46" rx="6" fill="#ffffff" stroke="#5a3ab0" stroke-width="4" transform="rotate(-10 48 47)"/>'
+              '<path d="M48,36 l3,7 8,1 -6,5 2,8 -7,-4 -7,4 2,-8 -6,-5 8,-1 z" fill="#ffb43c" transform="rotate(-10 48 47)"/></svg>',
+    "slot": '<svg xmlns="http://www.w3.org/2000/svg" width="200" height="270" viewBox="0 0 200 270" data-border="30,30,30,30">'
+            '<rect x="4" y="4" width="192" height="262" rx="22" fill="#00000022" stroke="#ffffff90" stroke-width="5" stroke-dasharray="14 10"/></svg>',
+    "slot_gold": '<svg xmlns="http://www.w3.org/2000/svg" width="200" height="270" viewBox="0 0 200 270" data-border="30,30,30,30">'
+                 '<rect x="4" y="4" width="192" height="262" rx="22" fill="#ffc83c30" stroke="#ffd76a" stroke-width="5" stroke-dasharray="14 10"/></svg>',
+}
+
+
+def pack_picture(colour, trim):
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="300" height="400" viewBox="0 0 300 400">'
+            f'<path d="M30,40 q120,-30 240,0 l10,330 q-130,30 -260,0 z" fill="{colour}" stroke="#00000040" stroke-width="6"/>'
+            f'<path d="M30,40 q120,-30 240,0 l2,40 q-122,-30 -244,0 z" fill="{trim}"/>'
+            f'<path d="M22,330 q128,30 260,0 l-2,40 q-130,30 -256,0 z" fill="{trim}"/>'
+            '<rect x="95" y="130" width="110" height="150" rx="14" fill="#ffffff" stroke="#00000030" stroke-width="5" transform="rotate(-8 150 205)"/>'
+            f'<path d="M150,168 l12,26 28,3 -21,19 6,28 -25,-14 -25,14 6,-28 -21,-19 28,-3 z" fill="{trim}" transform="rotate(-8 150 205)"/></svg>')
+
+
+def write_art():
+    ART.mkdir(parents=True, exist_ok=True)
+    for name, svg in FIXED.items():
+        (ART / f"{name}.svg").write_text(svg + "\n")
+    (ART / "pack_1.svg").write_text(pack_picture("#8a5ad8", "#ffd23c") + "\n")
+    (ART / "pack_2.svg").write_text(pack_picture("#e0a100", "#fff2b0") + "\n")
+    for i in range(len(SEASONS)):
+        season = season_id(i)
+        (ART / f"{season}_icon.svg").write_text(season_icon(i) + "\n")
+        for theme, _ in themes_of(i):
+            (ART / f"{season}_{theme}.svg").write_text(group_picture(i, theme) + "\n")
+            for n in range(6):
+                (ART / f"{card_id(season, theme, n)}.svg").write_text(card_face(i, theme, n) + "\n")
+
+
+# --- Tables ---
+
+def write_tables():
+    cards, pools, rewards, seasons = [], [], {}, {}
+    cards.append({"Prefab": "Season_Pack1", "Type": "pond", "Rarity": 1, "CreateCount": 3, "Pond": "Lootable_Season_Pack1"})
+    cards.append({"Prefab": "Season_Pack2", "Type": "pond", "Rarity": 2, "CreateCount": 4, "Pond": "Lootable_Season_Pack2"})
+    for i in range(len(SEASONS)):
+        season = season_id(i)
+        seasons[f"season{i + 1}"] = {"season": season, "startTime": shift(FIRST_START, i * SEASON_DAYS),
+                                     "lastDay": SEASON_DAYS, "cycle": SEASON_DAYS * len(SEASONS)}
+        for theme, _ in themes_of(i):
+            group = f"{season}_{theme}"
+            rewards[group] = [{"name": "gems", "num": 10 + 5 * (i % 3)}, {"name": "coins", "num": 300}]
+            for n in range(6):
+                row = {"Prefab": card_id(season, theme, n), "Type": "common", "Rarity": RARITY[n],
+                       "Tag": f"{season}_r{RARITY[n]}", "Key_Name": f"CollectCards/Card/{theme}{n + 1}",
+                       "Group_Icon": group, "Group_Name": f"CollectCards/Group/{theme}"}
+                if n == 5:
+                    row["Golden"] = "x"
+                cards.append(row)
+        number = season.removeprefix("Season")
+        pools.append({"LootTable_Name": f"Lootable_Season{number}_Pack1", "Default_Item1": f"{season}_r1",
+                      "Item_1": f"{season}_r1", "Chance_1": "55", "Item_2": f"{season}_r2", "Chance_2": "30",
+                      "Item_3": f"{season}_r3", "Chance_3": "11", "Item_4": f"{season}_r4", "Chance_4": "4"})
+        pools.append({"LootTable_Name": f"Lootable_Season{number}_Pack2", "Default_Item1": f"{season}_r2",
+                      "Default_Item2": f"{season}_r3", "Item_1": f"{season}_r1", "Chance_1": "40",
+                      "Item_2": f"{season}_r3", "Chance_2": "35", "Item_3": f"{season}_r4", "Chance_3": "25"})
+    rewards["final"] = [{"name": "gems", "num": 200}, {"name": "coins", "num": 3000}]
+    tables = ROOT / "content/tables/card_album"
+    tables.mkdir(parents=True, exist_ok=True)
+    for name, value in (("collectCard", seasons), ("collectCardReward", rewards), ("CollectCards", cards),
+                        ("Lootable_CollectCards", pools)):
+        (tables / f"{name}.json").write_text(json.dumps(value, indent=1) + "\n")
+
+
+def shift(start, days):
+    from datetime import datetime, timedelta
+    return (datetime.fromisoformat(start) + timedelta(days=days)).isoformat()
+
+
+def write_terms():
+    terms = {}
+    for i, (name, desc, *_colours) in enumerate(SEASONS):
+        terms[f"Obj/Name/{season_id(i)}"] = name
+        terms[f"Obj/Desc/{season_id(i)}"] = desc
+    for theme, names in THEMES:
+        terms[f"CollectCards/Group/{theme}"] = theme
+        for n, card in enumerate(names):
+            terms[f"CollectCards/Card/{theme}{n + 1}"] = card
+    return terms
+
+
+if __name__ == "__main__":
+    write_art()
+    write_tables()
+    print(json.dumps(write_terms(), indent=2, ensure_ascii=False))
