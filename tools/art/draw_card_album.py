@@ -202,8 +202,8 @@ def write_tables():
         pools.append({"LootTable_Name": f"Lootable_Season{number}_Pack1", "Default_Item1": f"{season}_r1",
                       "Item_1": f"{season}_r1", "Chance_1": "55", "Item_2": f"{season}_r2", "Chance_2": "30",
                       "Item_3": f"{season}_r3", "Chance_3": "11", "Item_4": f"{season}_r4", "Chance_4": "4"})
-        pools.append({"LootTable_Name": f"Lootable_Season{number}_Pack2", "Default_Item1": f"{season}_r2",
-                      "Default_Item2": f"{season}_r3", "Item_1": f"{season}_r1", "Chance_1": "40",
+        pools.append({"LootTable_Name": f"Lootable_Season{number}_Pack2", "Default_Item1": f"{season}_r1",
+                      "Default_Item2": f"{season}_r2", "Item_1": f"{season}_r2", "Chance_1": "40",
                       "Item_2": f"{season}_r3", "Chance_2": "35", "Item_3": f"{season}_r4", "Chance_3": "25"})
     rewards["final"] = [{"name": "gems", "num": 200}, {"name": "coins", "num": 3000}]
     tables = ROOT / "content/tables/card_album"

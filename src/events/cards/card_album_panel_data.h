@@ -22,9 +22,12 @@ public:
 
 class UIPanel_CompleteCardGroupData : public UIPanelDataBase {
 public:
+    // Each group's panel is its own, so that two groups completed together both show.
     explicit UIPanel_CompleteCardGroupData(std::string group)
         : UIPanelDataBase("UIPanel_CompleteCardGroup_" + CollectCardSystem::Instance().curSeason),
-          groupName(std::move(group)) {}
+          groupName(std::move(group)) {
+        DataUniqueID = groupName;
+    }
 
     std::string groupName;
 };

@@ -157,6 +157,8 @@ void Item_CollectCard::SetSprite(const Ref<engine::Image>& img, const Shared<eng
 void Item_CollectCard::InitCard(const CollectCardDefinition& card) {
     cardData = card;
     usedImageCard = card.isGold ? gold_img_Card : normal_img_Card;
+    hud::Show(card.isGold ? normal_img_Card : gold_img_Card, false);
+    hud::Show(usedImageCard, true);
     m_picture.Release();
     m_picture = AssetFetchSystem::Instance().LoadAssetAsync<engine::Picture>(
         card.cardName, Guard(this, [this](Shared<engine::Picture> picture) {
@@ -232,6 +234,7 @@ Task<> Item_CollectCard_Simple::InitCard(CollectCardDefinition card) {
     cardData = card;
     usedImageCard = card.isGold ? gold_img_Card : normal_img_Card;
     activeStars = card.isGold ? activeStars_Gold : activeStars_Common;
+    hud::Show(card.isGold ? normal_img_Card : gold_img_Card, false);
     if (!assetKey.empty())
         AssetFetchSystem::Instance().ReleaseAsset(assetKey);
     assetKey = card.cardName;

@@ -570,13 +570,14 @@ void CollectCardSystem::CheckGroupCompleted(const std::string& groupName) {
         return;
     const auto groups = cur_cardGroupDic();
     const CardGroupData* group = groups.Find(groupName);
+    // Completions wait for one another and for what is up, so that each is seen and paid in turn.
     if (group && IsGroupComplete(*group))
-        UISystem::Instance().ShowUI(MakeShared<UIPanel_CompleteCardGroupData>(groupName));
+        UISystem::Instance().AddToWaitShowList(MakeShared<UIPanel_CompleteCardGroupData>(groupName));
 }
 
 void CollectCardSystem::CheckAllCardsCollected() {
     if (CheckAllCardCollected())
-        UISystem::Instance().ShowUI(MakeShared<UIPanel_CompleteTotalData>());
+        UISystem::Instance().AddToWaitShowList(MakeShared<UIPanel_CompleteTotalData>());
 }
 
 void CollectCardSystem::CheckGiveGroupReward(const std::string& groupName) {

@@ -45,5 +45,21 @@ const Arrangement kGoalsDone("goals-done N", "Completes that many goals of the c
                                  driver.RunFrames(1);
                              });
 
+// A pack that arrives as a reward or a drop would bring it.
+const Arrangement kCardPack("card-pack NAME", "Hands the player a card pack, whose panel then opens",
+                            [](Driver& driver, Words& words) {
+                                CollectCardSystem::Instance().RewardCardPack(words.Text());
+                                driver.RunFrames(1);
+                            });
+
+const Arrangement kCards("cards NAME...", "Adds cards to the album as if they came from packs, without announcing",
+                         [](Driver& driver, Words& words) {
+                             std::vector<std::string> cards;
+                             while (!words.AtEnd())
+                                 cards.push_back(words.Text());
+                             CollectCardSystem::Instance().AddCardByList(cards);
+                             driver.RunFrames(1);
+                         });
+
 } // namespace
 } // namespace playtest

@@ -1,0 +1,81 @@
+#include "engine/values/json.h"
+#include "events/cards/card_album_panels.h"
+#include "events/cards/collect_card_system.h"
+#include "platform/common/event_manager.h"
+#include "platform/config/config_service.h"
+#include "support/game_test.h"
+#include "ui/framework/ui_system.h"
+
+using engine::Json;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+namespace {
+
+// Two groups of two, and a pack whose pool names one card of each.
+constexpr auto kCards = R"([
+    {"Prefab": "Season1_A1", "Type": "common", "Rarity": 1, "Tag": "a1", "Group_Icon": "Season1_A"},
+    {"Prefab": "Season1_A2", "Type": "common", "Rarity": 1, "Tag": "a2", "Group_Icon": "Season1_A"},
+    {"Prefab": "Season1_B1", "Type": "common", "Rarity": 2, "Tag": "b1", "Group_Icon": "Season1_B"},
+    {"Prefab": "Season1_B2", "Type": "common", "Rarity": 1, "Tag": "b2", "Group_Icon": "Season1_B"},
+    {"Prefab": "Season_Pack1", "Type": "pond", "Rarity": 1, "CreateCount": 3, "Pond": "Lootable_Season_Pack1"}])";
+constexpr auto kPools = R"([{"LootTable_Name": "Lootable_Season1_Pack1",
+    "Default_Item1": "a2", "Default_Item2": "b2", "Item_1": "b1", "Chance_1": 1}])";
+
+class CardAlbumPanels : public GameTest {
+protected:
+    void SetUp() override {
+        BootToHome();
+        ConfigService::ConfigInfo.Set("collectcard", Json::Parse(R"({"s": {"season": "Season1",
+            "startTime": "2026-01-01T00:00:00Z", "lastDay": 3650}})"));
+        ConfigService::ConfigInfo.Set("collectcardreward", Json::Parse(R"({"Season1_A": [{"name": "gems", "num": 1}],
+                                                      "Season1_B": [{"name": "gems", "num": 2}]})"));
+        album.InitSystem(1, kCards, kPools, {}, {}, {}, {}, {}, {}, {}, {});
+        ASSERT_EQ(album.collectActivityState, ActivityModuleState::Success);
+        EventManager::RegisterEvent(CollectCardSystem::Event_OpenCompelteGroup, &Heard);
+        announced.clear();
+    }
+
+    static void Heard(std::string group) { announced.push_back(group); }
+
+    // The reveal of a pack, tapped open and claimed, as the player does it.
+    void OpenAndClaim() {
+        const Ref<SceneObject> panel =
+            Instantiate("UIPanel_OpenCardPakage_Season1", UISystem::Instance().ugui_popupTran());
+        const auto pack = panel->GetComponent<Activity::CollectCard::UIPanel_OpenCardPakage>();
+        pack->InitPanel();
+        bool claimed = false;
+        pack->RefreshPanel("Season_Pack1", {}, [&] { claimed = true; });
+        const Task<> opening = pack->TapToOpen();
+        ASSERT_TRUE(RunUntil([&] { return pack->Opened(); }));
+        pack->Claim();
+        ASSERT_TRUE(RunUntil([&] { return claimed; }));
+    }
+
+    CollectCardSystem& album = CollectCardSystem::Instance();
+    static inline std::vector<std::string> announced;
+};
+
+TEST_F(CardAlbumPanels, APackAnnouncesEveryGroupThatItsNewCardsComplete) {
+    album.AddCardByList({"Season1_A1", "Season1_B1"});
+    OpenAndClaim();
+    EXPECT_THAT(announced, UnorderedElementsAre("Season1_A", "Season1_B"));
+}
+
+TEST_F(CardAlbumPanels, ACopyTurnsIntoCreditsOfItsRarity) {
+    album.AddCardByList({"Season1_A2", "Season1_B2", "Season1_B1"});
+    const int credits = album.GetCreditCoins();
+    OpenAndClaim();
+    EXPECT_EQ(album.GetCreditCoins(), credits + 1 + 1 + 2);
+    EXPECT_EQ(album.saveCardDic.Get("Season1_A2"), 1) << "a copy is paid for, not kept";
+}
+
+TEST(CardAlbumPack, LaysTheCardsOutLeftRightThenCentre) {
+    using Pack = Activity::CollectCard::UIPanel_OpenCardPakage;
+    EXPECT_THAT(Pack::CardPlaces(3, {0, 360}, 280),
+                ElementsAre(Vector2(-280, 360), Vector2(280, 360), Vector2(0, 360)));
+    EXPECT_THAT(Pack::CardPlaces(4, {0, 0}, 100),
+                ElementsAre(Vector2(-150, 0), Vector2(-50, 0), Vector2(50, 0), Vector2(150, 0)));
+}
+
+} // namespace
