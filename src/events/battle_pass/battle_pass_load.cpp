@@ -12,9 +12,10 @@ void Start() {
     BattlePassActivity::Instance().Initialize();
 }
 
+// The season first, as at the start: a restored record of this month must not read as one of a month gone by.
 void Reload() {
-    BattlePassActivity::Instance().ReLoadGameFromSave();
     CompetitionSeason::Instance().UpdateSeason();
+    BattlePassActivity::Instance().ReLoadGameFromSave();
 }
 
 [[maybe_unused]] const bool kRows[] = {

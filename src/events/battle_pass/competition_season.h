@@ -3,10 +3,16 @@
 #include "core/time/time_stamp.h"
 #include "platform/common/singleton.h"
 
-// When the monthly season begins and ends.
+// The monthly season: from the first instant of this month, UTC, to that of the next, by the server's clock. It
+// follows the clock only when it is updated, at each load of the game data.
 class CompetitionSeason : public SingletonClass<CompetitionSeason> {
 public:
-    void UpdateSeason();
+    void UpdateSeason() { SetSeasonTimeInMonthly(); }
+    void SetSeasonTimeInMonthly();
 
-    TimeStamp SeasonEndTime;
+    // The first instant of the month after that of `utc`.
+    static engine::DateTime NextMonthStart(engine::DateTime utc);
+
+    TimeStamp SeasonStartTime = TimeStamp::TimeZero;
+    TimeStamp SeasonEndTime = TimeStamp::TimeZero;
 };

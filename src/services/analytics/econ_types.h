@@ -53,4 +53,6 @@ enum class EnumEconSpendType {
     UPGRADE_ZEN_TEMPLE = 24,
     SKIP_GOAL = 27,
     EGG_BANK,
+    BATTLEPASS_CARD1,
+    BATTLEPASS_CARD2,
 };

@@ -1,0 +1,363 @@
+#include "data/definitions/match_object_definition.h"
+#include "economy/rewards/reward_item_buff.h"
+#include "events/battle_pass/battle_pass_activity.h"
+#include "events/battle_pass/battle_pass_config.h"
+#include "events/battle_pass/battle_pass_record.h"
+#include "events/battle_pass/competition_season.h"
+#include "game/load_rows.h"
+#include "garden/buffs/buff_improve_info.h"
+#include "garden/buffs/buff_improve_manager.h"
+#include "platform/config/config_service.h"
+#include "platform/time/timer_system.h"
+#include "progress/goals/game_action_handler.h"
+#include "progress/goals/game_action_type_id.h"
+#include "services/save/qz_save_load.h"
+#include "support/game_test.h"
+
+#include <gmock/gmock.h>
+
+using engine::DateTimeOffset;
+using engine::DeviceClock;
+using engine::Json;
+using testing::ElementsAre;
+using Action = GameActionTypeID;
+
+namespace {
+
+std::string Month(const TimeStamp& stamp) {
+    return stamp.ConvertUtcTime().ToString("yyyy-MM-dd HH:mm:ss");
+}
+
+// Rows of the given task and count. In every month a level's free reward is as many coins as its number, and its
+// gold reward as much energy.
+std::vector<Json> Rows(int levels, int count, const std::string& task = "Match", const std::string& category = "ANY") {
+    std::vector<Json> rows;
+    for (int level = 1; level <= levels; ++level) {
+        Json row = Json::Object({{"Level", std::to_string(level)},
+                                 {"Objective Type", task},
+                                 {"Object Target Category", category},
+                                 {"Count", std::to_string(count)},
+                                 {"Key - Text", "Goal/Match_ANY"}});
+        for (int month = 1; month <= 12; ++month) {
+            row.Set("FreeItem" + std::to_string(month), "Coins");
+            row.Set("FreeItemCount" + std::to_string(month), std::to_string(level));
+            row.Set("BattlePassItem" + std::to_string(month), "Energy");
+            row.Set("BattlePassItemCount" + std::to_string(month), std::to_string(level));
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+void SetTable(const std::vector<Json>& rows) {
+    ConfigService::ConfigInfo.Set("battlepass", Json::ArrayOf(rows));
+}
+
+std::vector<std::string> Names(const std::vector<Shared<RewardItem>>& rewards) {
+    std::vector<std::string> names;
+    for (const auto& reward : rewards)
+        names.push_back(reward->prefabName + std::to_string(reward->num));
+    return names;
+}
+
+} // namespace
+
+using SeasonTest = GameTest;
+
+TEST_F(SeasonTest, RunsFromThisMonthsFirstInstantToTheNextsWithTheYearTurning) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"2026-12-31T23:59:59Z", "2026-12-01 00:00:00 2027-01-01 00:00:00"},
+        {"2027-02-01T00:00:00Z", "2027-02-01 00:00:00 2027-03-01 00:00:00"},
+        {"2028-02-29T12:00:00Z", "2028-02-01 00:00:00 2028-03-01 00:00:00"},
+    };
+    for (const auto& [now, season] : cases) {
+        DeviceClock::Set(DateTimeOffset::Parse(now));
+        CompetitionSeason::Instance().UpdateSeason();
+        EXPECT_EQ(Month(CompetitionSeason::Instance().SeasonStartTime) + " " +
+                      Month(CompetitionSeason::Instance().SeasonEndTime),
+                  season)
+            << now;
+    }
+}
+
+TEST_F(SeasonTest, FollowsTheServersClockNotTheDevicesOnceItIsKnown) {
+    DeviceClock::Set(DateTimeOffset::Parse("2026-05-20T12:00:00Z"));
+    TimerSystem::InitSystem();
+    ASSERT_TRUE(RunUntil([] { return TimerSystem::IsGetServerUtcSuccess(); }));
+    DeviceClock::Advance(engine::TimeSpan::FromDays(20));
+    CompetitionSeason::Instance().UpdateSeason();
+    EXPECT_EQ(Month(CompetitionSeason::Instance().SeasonStartTime), "2026-05-01 00:00:00");
+    BattlePassActivity::Instance().ResetBattlePassData();
+    EXPECT_EQ(BattlePassActivity::Instance().MonthlyIndex(), 5);
+}
+
+class BattlePassTest : public GameTest {
+protected:
+    BattlePassTest() {
+        TestHost::LoadTables();
+        DeviceClock::Set(DateTimeOffset::Parse("2026-06-10T12:00:00Z"));
+        CompetitionSeason::Instance().UpdateSeason();
+    }
+
+    static BattlePassActivity& Pass() { return BattlePassActivity::Instance(); }
+
+    static void Load(const std::vector<Json>& rows) {
+        SetTable(rows);
+        BattlePassActivity::LoadBattlePassConfig();
+        Pass().ResetBattlePassData();
+        Pass().ActivityState_ = BattlePassState::Open;
+    }
+
+    static void Premium() { BattlePassKeys::PremiumPass.Set(true); }
+
+    // The level reached, the whole steps and the fraction.
+    static std::string Progress() {
+        return fmt::format("{} {} {:.2f}", Pass().GetCurrentLevel(), Pass().TimesDoneSoFar(),
+                           Pass().TimesDecimalPart());
+    }
+
+    // The load subscribes the pass to the game's actions; these tests do not boot.
+    static void Match(int times = 1) {
+        static const bool subscribed = (Pass().InitGameAction(), true);
+        (void)subscribed;
+        for (int i = 0; i < times; ++i)
+            GameActionHandler::RegisterAction(Action::Match, nullptr);
+    }
+};
+
+TEST_F(BattlePassTest, ReadsEachMonthsRewardsAndBuffsFromItsRow) {
+    std::vector<Json> rows = Rows(2, 5);
+    rows[0].Set("buff7", "Dragon_Build_Speed,5;Dragon_Move_Speed,5");
+    rows[1].Remove("Object Target Category");
+    rows[1].Set("Count", "-3");
+    Load(rows);
+
+    const auto first = BattlePassConfig::GetData(1);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->payRewardMonthly[6]->IsBuff());
+    EXPECT_FALSE(first->payRewardMonthly[5]->IsBuff());
+    ASSERT_EQ(first->payRewardMonthly[6].As<RewardItemBuff>()->configBuffList.size(), 2u);
+    EXPECT_EQ(first->normalRewardMonthly[0]->source, "battlepass");
+    EXPECT_EQ(first->TargetCategory(), CategoryID::ANY);
+
+    const auto second = BattlePassConfig::GetData(2);
+    EXPECT_EQ(second->TargetCategory(), CategoryID::NONE);
+    EXPECT_EQ(second->TimesToComplete(), 0);
+    EXPECT_FALSE(BattlePassConfig::GetData(3));
+}
+
+TEST_F(BattlePassTest, ASecondRowOfALevelStopsTheLoadThere) {
+    std::vector<Json> rows = Rows(3, 5);
+    rows[1].Set("Level", "1");
+    SetTable(rows);
+    EXPECT_THROW(BattlePassActivity::LoadBattlePassConfig(), std::runtime_error);
+    EXPECT_TRUE(BattlePassConfig::GetData(1));
+    EXPECT_FALSE(BattlePassConfig::GetData(3));
+}
+
+TEST_F(BattlePassTest, GameActionsCountOnlyOnAnOpenPassWithAMatchingTask) {
+    std::vector<Json> rows = Rows(3, 2);
+    rows[2].Set("Object Target Category", "");
+    Load(rows);
+
+    Pass().ActivityState_ = BattlePassState::Preview;
+    Match();
+    EXPECT_EQ(Progress(), "0 0 0.00");
+    Pass().ActivityState_ = BattlePassState::Open;
+    GameActionHandler::RegisterAction(Action::HarvestFrom, nullptr);
+    Match(3);
+    EXPECT_EQ(Progress(), "1 1 0.00");
+    EXPECT_EQ(Pass().UITimesProgress(), "1/2");
+    Match(3);
+    // The third level's task has no category: game actions never count on it.
+    EXPECT_EQ(Progress(), "2 0 0.00");
+    Pass().GenericSatisfyOnce_GoalChecker(Action::Match);
+    EXPECT_EQ(Progress(), "2 1 0.00");
+}
+
+TEST_F(BattlePassTest, ThePremiumPassCarriesQuarterStepsInSinglePrecision) {
+    Load(Rows(3, 10));
+    Premium();
+    Match(3);
+    EXPECT_EQ(Progress(), "0 3 0.75");
+    EXPECT_EQ(Pass().UITimesProgress(), "3.75/10");
+    Match();
+    EXPECT_EQ(Progress(), "0 5 0.00");
+
+    Pass().SatisfyPointNum(4);
+    BattlePassKeys::TimesDecimalPart.Set("0.5");
+    Pass().ReLoadGameFromSave();
+    Pass().ActivityState_ = BattlePassState::Open;
+    EXPECT_EQ(Progress(), "0 9 0.50");
+    Match();
+    EXPECT_EQ(Progress(), "1 0 0.75");
+    Match();
+    EXPECT_EQ(Progress(), "1 2 0.00");
+    EXPECT_EQ(BattlePassKeys::TimesDecimalPart.Get(), "0");
+}
+
+TEST_F(BattlePassTest, AHealedLandTotalSetsTheProgressBackAndForth) {
+    Load(Rows(2, 20, "HaveHealedLand", "~"));
+    Premium();
+    Pass().SetSatisfactionCount(8);
+    EXPECT_EQ(Progress(), "0 10 0.00");
+    Pass().SetSatisfactionCount(7);
+    EXPECT_EQ(Progress(), "0 8 0.75");
+    Pass().SetSatisfactionCount(17);
+    EXPECT_EQ(Progress(), "1 0 0.00");
+}
+
+TEST_F(BattlePassTest, BoughtPointsLevelUpBeforeTheyAddAndOutlastTheLastLevel) {
+    Load(Rows(30, 20));
+    Pass().SatisfyPointNum(500);
+    EXPECT_EQ(Progress(), "25 0 0.00");
+    Pass().SatisfyPointNum(200);
+    EXPECT_EQ(Pass().GetCurrentLevel(), 30);
+    EXPECT_EQ(Pass().GetNextLevelTotalTimes(), -1);
+    EXPECT_EQ(Pass().TimesDoneSoFar(), 100);
+}
+
+TEST_F(BattlePassTest, ClaimsFollowTheLevelReachedAndTheGoldPass) {
+    BootToLoaded();
+    Load(Rows(30, 1));
+    Pass().SatisfyPointNum(2);
+    EXPECT_EQ(Pass().CanReceiveCount(), 2);
+    EXPECT_FALSE(Pass().ReceiveNormal(3));
+    EXPECT_FALSE(Pass().ReceivePay(1));
+    ASSERT_TRUE(Pass().ReceiveNormal(1));
+    EXPECT_FALSE(Pass().ReceiveNormal(1));
+    EXPECT_EQ(Pass().GetFirstCanReceiveLevel(), 2);
+
+    Pass().OnPayGoldPass();
+    EXPECT_EQ(Pass().CanReceiveCount(), 3);
+    EXPECT_EQ(Pass().ReceivePay(2)->num, 2);
+    EXPECT_TRUE(Pass().GetReceivePayState(2));
+
+    Pass().SatisfyPointNum(28);
+    for (int level = 1; level <= 30; ++level) {
+        Pass().ReceiveNormal(level);
+        if (level != 7)
+            Pass().ReceivePay(level);
+    }
+    EXPECT_FALSE(Pass().CanShowBattlePassFinish());
+    Pass().ReceivePay(7);
+    EXPECT_TRUE(Pass().CanShowBattlePassFinish());
+    Pass().SetBattlePassFinishShow();
+    EXPECT_FALSE(Pass().CanShowBattlePassFinish());
+}
+
+class GoldPassTest : public GameTest {};
+
+TEST_F(GoldPassTest, ItsBuffsLastToTheMonthsEnd) {
+    DeviceClock::Set(DateTimeOffset::Parse("2026-04-30T12:00:00Z"));
+    BootToLoaded();
+    BattlePassActivity::Instance().OnPayGoldPass();
+    EXPECT_TRUE(BattlePassActivity::Instance().IsPayGoldPass());
+    using enum BuffImproveID;
+    BuffImproveManager& buffs = BuffImproveManager::Instance();
+    for (BuffImproveID id : {Dragon_Build_Speed, Dragon_Move_Speed, Dragon_Collection_Speed, Dragon_Reduce_Sleep_Time,
+                             Dragon_Energe_Recovery})
+        EXPECT_FLOAT_EQ(buffs.GetBuffValue(id), 0.05f) << EnumName(id);
+    EXPECT_FLOAT_EQ(buffs.GetBuffValue(Dragon_Storage_Capacity), 1);
+
+    DeviceClock::Set(DateTimeOffset::Parse("2026-04-30T23:59:00Z"));
+    buffs.UpdateSceneBuffTimeOut();
+    EXPECT_FLOAT_EQ(buffs.GetBuffValue(Dragon_Build_Speed), 0.05f);
+    DeviceClock::Set(DateTimeOffset::Parse("2026-05-01T00:01:00Z"));
+    buffs.UpdateSceneBuffTimeOut();
+    EXPECT_FLOAT_EQ(buffs.GetBuffValue(Dragon_Build_Speed), 0);
+}
+
+// A record of May, loaded in June with the gold and premium passes and a buff of the pass in force.
+class BattlePassSeasonEnd : public BattlePassTest {
+protected:
+    void Save(int month, int levels) {
+        BootToLoaded();
+        Load(Rows(30, 1));
+        const auto record = MakeShared<SaveData_BattlePassActivity>();
+        record->curentLevel = levels;
+        record->monthly = month;
+        record->isPayGoldPass = true;
+        QzSaveLoad::SaveBattlePassActivity(record);
+        Premium();
+        BuffImproveManager::Instance().AddBuff(MakeShared<BuffImproveInfo>(
+            BuffImproveID::Dragon_Build_Speed, 5, BuffTimeTypeID::Forever, 0, 0, true, "battlePass"));
+        BuffImproveManager::Instance().UpdateSceneBuffTimeOut();
+        Pass().ShowBattlePassPreviewFinish();
+        Pass().ReLoadGameFromSave();
+    }
+};
+
+TEST_F(BattlePassSeasonEnd, OffersTheLevelsNotReachedGoldFirstBeforeTheReset) {
+    Save(5, 27);
+    EXPECT_EQ(Pass().ActivityState_, BattlePassState::LastEnd);
+    std::vector<Shared<RewardItem>> items;
+    ASSERT_TRUE(Pass().TryGetLastBuyItems(items));
+    EXPECT_THAT(Names(items), ElementsAre("Energy28", "Energy29", "Energy30", "Coins28", "Coins29", "Coins30"));
+    EXPECT_TRUE(Pass().IsPayGoldPass());
+
+    Pass().ResetDataAfterShowLast();
+    EXPECT_EQ(Pass().ActivityState_, BattlePassState::Preview);
+    EXPECT_EQ(Progress(), "0 0 0.00");
+    EXPECT_FALSE(Pass().IsPayGoldPass());
+    EXPECT_FALSE(Pass().IsPayPremiumGoldPass());
+    EXPECT_EQ(Pass().MonthlyIndex(), 6);
+    BuffImproveManager::Instance().UpdateSceneBuffTimeOut();
+    EXPECT_FLOAT_EQ(BuffImproveManager::Instance().GetBuffValue(BuffImproveID::Dragon_Build_Speed), 0);
+}
+
+TEST_F(BattlePassSeasonEnd, APassCompletedResetsAtOnceAndOpensWithItsPreview) {
+    Save(5, 30);
+    EXPECT_EQ(Pass().ActivityState_, BattlePassState::Preview);
+    EXPECT_EQ(Pass().GetCurrentLevel(), 0);
+    EXPECT_FALSE(Pass().IsPayGoldPass());
+}
+
+// Only months are compared, so a record of June, of whatever year, is this season.
+TEST_F(BattlePassSeasonEnd, AReloadInTheSameMonthKeepsThePass) {
+    Save(6, 4);
+    EXPECT_EQ(Pass().ActivityState_, BattlePassState::Open);
+    EXPECT_EQ(Pass().GetCurrentLevel(), 4);
+    EXPECT_TRUE(Pass().IsPayGoldPass());
+    EXPECT_TRUE(Pass().IsPayPremiumGoldPass());
+}
+
+// The game ran on from May; a cloud download brings a record of June, where the gold pass was bought.
+TEST_F(BattlePassSeasonEnd, AReloadRecomputesTheSeasonBeforeThePassLoads) {
+    BootToLoaded();
+    Pass().ShowBattlePassPreviewFinish();
+    const auto record = MakeShared<SaveData_BattlePassActivity>();
+    record->curentLevel = 3;
+    record->monthly = 6;
+    record->isPayGoldPass = true;
+    QzSaveLoad::SaveBattlePassActivity(record);
+    CompetitionSeason::Instance().SeasonStartTime = TimeStamp(int64_t{1'777'593'600}); // 1 May 2026
+
+    load_rows::Run(load_rows::Sequence::Reload, load_rows::kCreaturesStep);
+    EXPECT_EQ(Pass().ActivityState_, BattlePassState::Open);
+    EXPECT_EQ(Pass().GetCurrentLevel(), 3);
+    EXPECT_TRUE(Pass().IsPayGoldPass());
+    EXPECT_EQ(Month(CompetitionSeason::Instance().SeasonStartTime), "2026-06-01 00:00:00");
+}
+
+using BattlePassContent = GameTest;
+
+TEST_F(BattlePassContent, EveryLevelHasATaskAndRewardsThatExistInEveryMonth) {
+    BootToLoaded();
+    const std::set<std::string> currencies{"Coins", "Energy", "gems"};
+    for (int level = 1; level <= BattlePassConfig::LEVEL_MAX; ++level) {
+        const auto row = BattlePassConfig::GetData(level);
+        ASSERT_TRUE(row) << level;
+        EXPECT_GT(row->TimesToComplete(), 0) << level;
+        EXPECT_NE(row->TaskType(), Action::None) << level;
+        for (int month = 0; month < BattlePassConfig::kMonths; ++month) {
+            for (const auto& reward : {row->normalRewardMonthly[month], row->payRewardMonthly[month]}) {
+                EXPECT_GT(reward->num, 0) << level;
+                EXPECT_TRUE(currencies.contains(reward->prefabName) ||
+                            MatchObjectDefinition::GetDefinition(reward->prefabName))
+                    << level << " " << reward->prefabName;
+            }
+        }
+    }
+    EXPECT_FALSE(BattlePassConfig::GetData(BattlePassConfig::LEVEL_MAX + 1));
+}
