@@ -3,6 +3,7 @@
 #include "events/activity/activity_base.h"
 #include "events/event_shop/event_shop_panel_data.h"
 #include "events/jigsaw/activity_system_jigsaw.h"
+#include "events/jigsaw/panels/ui_panel_jigsaw_task.h"
 #include "game/levels/level.h"
 #include "game/levels/level_data.h"
 #include "game/levels/level_data_manager.h"
@@ -414,6 +415,28 @@ TEST_F(Jigsaw, TheThreeAddOneEndsWithAnyPurchaseAndTheCycleGoesRound) {
     jigsaw.InitCyclePack("{broken");
     EXPECT_EQ(jigsaw.CyclePackState, ActivityState::Error);
     EXPECT_FALSE(jigsaw.CanShowCyclePack(end));
+}
+
+} // namespace
+
+// --- The task panel's words and order ---
+
+namespace {
+
+TEST(JigsawTaskPanel, ListsClaimableTasksFirstThenByIdAsEnglishOrdersThem) {
+    const auto before = &UIPanel_JigsawTask::ListsBefore;
+    EXPECT_TRUE(before("a", true, "b", true));
+    EXPECT_FALSE(before("b", true, "a", true));
+    EXPECT_TRUE(before("z", true, "a", false));           // claimable first, whatever its id
+    EXPECT_TRUE(before("apple", false, "Banana", false)); // case does not lead, as it would byte by byte
+    EXPECT_TRUE(before("task", false, "Task", false));    // lower case first between equals
+    EXPECT_TRUE(before("jg_10", false, "jg_2", false));   // digits one by one, not as numbers
+    EXPECT_FALSE(before("a", false, "a", false));
+}
+
+TEST(JigsawTaskPanel, FillsTheCountAndLeavesTheObjectsWordsWithoutAnObject) {
+    EXPECT_EQ(UI_JigsawTask_Task::DoSubstitutions("Merge {#} {NAME} {Lvl}", "", 3), "Merge 3 {NAME} {Lvl}");
+    EXPECT_EQ(UI_JigsawTask_Task::DoSubstitutions("Have {#} {PLURAL}", "NoSuchObject", 2), "Have 2 {PLURAL}");
 }
 
 } // namespace
