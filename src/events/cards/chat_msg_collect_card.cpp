@@ -1,0 +1,93 @@
+#include "events/cards/chat_msg_collect_card.h"
+
+#include "platform/firebase/firebase_system.h"
+#include "platform/time/timer_system.h"
+
+namespace Qelm::Chat {
+namespace {
+
+std::optional<ChatMsg_CollectCard::Helpers> ReadHelpers(const engine::Json& json) {
+    if (!json.IsObject())
+        return std::nullopt;
+    ChatMsg_CollectCard::Helpers helpers;
+    for (const auto& [uid, profile] : json.Members()) {
+        if (profile.IsObject()) {
+            ChatMsgProfileCore helper;
+            helper.ReadJson(profile);
+            helpers.Set(uid, helper);
+        } else {
+            helpers.Set(uid, std::nullopt);
+        }
+    }
+    return helpers;
+}
+
+engine::Json WriteHelpers(const std::optional<ChatMsg_CollectCard::Helpers>& helpers) {
+    if (!helpers)
+        return nullptr;
+    engine::Json json = engine::Json::Object();
+    for (const auto& [uid, profile] : *helpers)
+        json.Set(uid, profile ? profile->ToJson() : engine::Json());
+    return json;
+}
+
+std::string MyId() {
+    return FirebaseSystem::Instance().FirebaseID();
+}
+
+} // namespace
+
+ChatMsg_CollectCard::ChatMsg_CollectCard(std::string uid, std::string name, std::string avatar, int needHelps,
+                                         std::string needItem)
+    : need_helps(needHelps), need_item(std::move(needItem)) {
+    msgType = kType;
+    speakerUID = std::move(uid);
+    speakerName = std::move(name);
+    speakerAvatar = std::move(avatar);
+    sendDate = TimerSystem::ServerUtcNow();
+}
+
+void ChatMsg_CollectCard::ReadJson(const engine::Json& json) {
+    ChatMsgProfileCore::ReadJson(json);
+    if (json.Has("claimed_helps"))
+        claimed_helps = ReadHelpers(json["claimed_helps"]);
+    if (json.Has("current_helps"))
+        current_helps = ReadHelpers(json["current_helps"]);
+    json.Read("need_helps", need_helps);
+    json.Read("need_item", need_item);
+}
+
+engine::Json ChatMsg_CollectCard::ToJson() const {
+    engine::Json json = ChatMsgProfileCore::ToJson();
+    json.Set("claimed_helps", WriteHelpers(claimed_helps));
+    json.Set("current_helps", WriteHelpers(current_helps));
+    json.Set("need_helps", need_helps);
+    json.Set("need_item", need_item);
+    return json;
+}
+
+bool ChatMsg_CollectCard::CanClaim() const {
+    if (!IsMyself() || !current_helps || current_helps->IsEmpty())
+        return false;
+    for (const auto& [uid, helper] : *current_helps) {
+        if (helper && !(claimed_helps && claimed_helps->Contains(helper->speakerUID)))
+            return true;
+    }
+    return false;
+}
+
+bool ChatMsg_CollectCard::CanHelp() const {
+    if (IsMyself() || need_helps < 1)
+        return false;
+    if (!current_helps)
+        return true;
+    if (current_helps->Count() >= need_helps)
+        return false;
+    return !current_helps->Contains(MyId());
+}
+
+bool ChatMsg_CollectCard::HadHelp() const {
+    return current_helps && !current_helps->IsEmpty() && current_helps->Contains(MyId());
+}
+
+} // namespace Qelm::Chat
