@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the card album's seasons: its tables, the cards' and groups' pictures and the English names.
+"""Writes the card album's seasons: its tables and the cards' and groups' pictures, and prints the English names of the
+seasons, groups and cards for content/text/en/card_album.json.
 
 Each of the twelve seasons has three groups of six cards, taken from six themes in turn and drawn in the season's own
 colours. Run it from the project's root after changing the themes or the seasons; it rewrites what it owns.
