@@ -6,6 +6,7 @@
 #include "services/module/friend_service.h"
 #include "services/module/qz_app.h"
 #include "services/module/service_locator.h"
+#include "services/module/service_rows.h"
 
 namespace Harrowick::Garden {
 
@@ -23,8 +24,9 @@ Shared<IBundleService> QzServices::GetBundleService() {
 
 void QzServices::InitQzAppCallback(const std::string&, const EventDispatcher::Payload&) {
     engine::RunContained("QzServices::InitQzAppCallback", [] {
-        Pending("economy: register the bundle service before the timer service");
+        ServiceLocator::Instance().LoadServices(service_rows::Made(service_rows::Place::BeforeTimers));
         ServiceLocator::Instance().LoadServices({{typeid(ITimerService), MakeShared<TimerService>()}});
+        ServiceLocator::Instance().LoadServices(service_rows::Made(service_rows::Place::AfterTimers));
         Pending("social: register the friend service after the timer service");
         isReady = true;
     });
