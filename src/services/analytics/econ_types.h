@@ -54,5 +54,6 @@ enum class EnumEconSpendType {
     SKIP_GOAL = 27,
     EGG_BANK,
     BATTLEPASS_CARD1,
+    BUY_BUNDLE2 = 30,
     BATTLEPASS_CARD2,
 };

@@ -4,11 +4,16 @@
 #include "data/definitions/match_object_definition.h"
 #include "data/loot/loot_bundle.h"
 #include "economy/bundles/bundle_service.h"
+#include "economy/bundles/modal_timed_bundle.h"
+#include "economy/currencies.h"
+#include "economy/shop_bookkeeping.h"
 #include "garden/objects/drawn_object.h"
 #include "platform/storage/save_utils.h"
 #include "services/module/context.h"
 #include "services/module/qz_services.h"
 #include "support/game_test.h"
+#include "ui/framework/ui_system.h"
+#include "ui/hud/in_level_ui_event_handler.h"
 
 #include <gmock/gmock.h>
 
@@ -141,6 +146,105 @@ TEST_F(Bundles, AChestCarriesTheBundlesObjectsButNotItsGems) {
     EXPECT_THAT(chest->CustomLootBundle()->PrefabLoot,
                 ElementsAre("GardenElf_009_Nest", "GardenElf_009_Nest", "GoldStorage_5", "GardenElf_018_Nest",
                             "GardenElf_018_Nest", "GardenElf_018_Nest"));
+}
+
+} // namespace
+
+namespace {
+
+// The offer's panel as a chest on the board opens it.
+class TimedBundlePanel : public Bundles {
+protected:
+    Ref<Modal_TimedBundle> Open(const std::string& id) {
+        InLevel_UIEventHandler::Instance()->ShowTimedBundle(service->GetBundle(id));
+        EXPECT_TRUE(RunUntil([] { return static_cast<bool>(Panel()); }));
+        RunFor(1);
+        return Panel();
+    }
+    static Ref<Modal_TimedBundle> Panel() {
+        return UISystem::Instance().TryGetUI<Modal_TimedBundle>("UIPanel_TimedBundle");
+    }
+    static std::vector<std::string> Shown(const Ref<Modal_TimedBundle>& panel) {
+        std::vector<std::string> shown;
+        for (int slot = 1; slot <= 4; ++slot) {
+            const Ref<SceneObject> card = panel->Object()->FindDescendant(fmt::format("Slot{}", slot));
+            if (card->IsActive())
+                shown.push_back(card->Find("Name")->GetComponent<engine::Text>()->GetText());
+        }
+        return shown;
+    }
+    static std::string Text(const Ref<Modal_TimedBundle>& panel, std::string_view path) {
+        return panel->Object()->Find(path)->GetComponent<engine::Text>()->GetText();
+    }
+};
+
+TEST_F(TimedBundlePanel, TheStarterPackShowsEachObjectOnceWithItsCountAndTheStoresPrice) {
+    const Ref<Modal_TimedBundle> panel = Open("starter_pack_bundle");
+    ASSERT_TRUE(panel);
+    const auto name = [](const char* id) { return MatchObjectDefinition::GetDefinition(id)->Name(); };
+    EXPECT_THAT(Shown(panel), ElementsAre(name("GardenElf_009_Nest") + " x2", name("GoldStorage_5"),
+                                          name("GardenElf_018_Nest") + " x3", name("Premium_2_Root")));
+    EXPECT_EQ(Text(panel, "Main/Body/Generic/Discount/Label"), "85% OFF");
+    EXPECT_TRUE(RunUntil([&] { return Text(panel, "Main/Body/Generic/Buy/Price/Label") == "$4.99"; }));
+    EXPECT_FALSE(panel->Object()->Find("Main/Body/Generic/Buy/Price/Icon")->IsActive());
+
+    QzServices::GetTimerService()->StopTimer("starter_pack_bundle");
+    service->StartBundleTimer("starter_pack_bundle", false);
+    RunFor(1.5);
+    EXPECT_THAT(Text(panel, "Main/Body/Generic/Timer/Label"), testing::HasSubstr("9m"));
+}
+
+// A chest's price grows a hundred gems with each premium state beyond the first; bought, it is recorded, its offer
+// ends and it opens on the board.
+TEST_F(TimedBundlePanel, ATimedChestIsPaidInGemsAtThePriceOfThePremiumState) {
+    Configure("premium_timed_bundle_chests_state", 2);
+    Enable("hometotalstar", 10);
+    const Ref<Modal_TimedBundle> panel = Open("timedbundlechest_1");
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->GetPremiumCostForTimedBundle(), 200);
+    EXPECT_EQ(Text(panel, "Main/Body/Generic/Buy/Price/Label"), "200");
+    Currencies::SetPremium(250);
+    panel->OnPurchase();
+    RunFor(1);
+    EXPECT_EQ(Currencies::Premium(), 50);
+    EXPECT_TRUE(ShopSaveManager::HasPurchasedTimedBundleChest("timedbundlechest_1"));
+    EXPECT_EQ(Saved("timedbundlechest_1"), 2);
+    EXPECT_FALSE(QzServices::GetTimerService()->GetTimer("timedbundlechest_1"));
+    Configure("premium_timed_bundle_chests_state", 0);
+}
+
+TEST_F(TimedBundlePanel, TooFewGemsChargeNothing) {
+    Configure("premium_timed_bundle_chests_state", 1);
+    const Ref<Modal_TimedBundle> panel = Open("timedbundlechest_2");
+    ASSERT_TRUE(panel);
+    Currencies::SetPremium(249);
+    panel->OnPurchase();
+    RunFor(1);
+    EXPECT_EQ(Currencies::Premium(), 249);
+    EXPECT_FALSE(ShopSaveManager::HasPurchasedTimedBundleChest("timedbundlechest_2"));
+    EXPECT_EQ(Saved("timedbundlechest_2"), -1);
+    Configure("premium_timed_bundle_chests_state", 0);
+}
+
+// Any other bundle bought for gems arrives at home in a chest of its own, holding its objects.
+TEST_F(TimedBundlePanel, AnotherGemBundleArrivesInAChestOfItsOwn) {
+    Configure("premium_timed_bundle_chests_state", 1);
+    const Ref<Modal_TimedBundle> panel = Open("remotetimedbundle_test");
+    ASSERT_TRUE(panel);
+    Currencies::SetPremium(150);
+    panel->OnPurchase();
+    RunFor(2);
+    EXPECT_EQ(Currencies::Premium(), 0);
+    const auto chests = DrawnObject::GetAllDrawnObjects();
+    const auto chest = std::ranges::find_if(chests, [](const Ref<DrawnObject>& object) {
+        return object && object->Definition && object->Definition->PrefabName == "Chest_Baby_Dragons";
+    });
+    ASSERT_NE(chest, chests.end());
+    EXPECT_THAT((*chest)->CustomLootBundle()->PrefabLoot,
+                ElementsAre("GardenElf_009_Egg", "GardenElf_009_Egg", "GardenElf_009_Egg", "GardenElf_014_Lv2",
+                            "GardenElf_015_Lv2", "Fallen_Star_4"));
+    EXPECT_EQ(Saved("remotetimedbundle_test"), 2);
+    Configure("premium_timed_bundle_chests_state", 0);
 }
 
 } // namespace

@@ -4,10 +4,13 @@
 #include "economy/billing/premium_currency_pack_definition.h"
 #include "economy/piggy_bank/piggy_bank_system.h"
 #include "economy/shop_bookkeeping.h"
+#include "economy/shops/shop_requests.h"
 #include "economy/shops/ui_panel_premium_land_info.h"
 #include "host/host.h"
 #include "host/services/store_service.h"
 #include "playtest/driver.h"
+#include "services/module/bundle_service.h"
+#include "services/module/qz_services.h"
 #include "ui/framework/ui_system.h"
 
 namespace playtest {
@@ -19,6 +22,17 @@ const Arrangement kPremiumLand("premium-land ID [ready]",
                                    const std::string land = words.Text();
                                    const bool ready = words.Accept("ready");
                                    UISystem::Instance().ShowUI(MakeShared<UIPanelData_PremiumLand>(land, ready));
+                                   driver.RunFrames(1);
+                               });
+
+const Arrangement kBundleOffer("bundle-offer ID",
+                               "Offers a bundle, as a tap on the chest that carries it does while its offer runs",
+                               [](Driver& driver, Words& words) {
+                                   const auto bundles = QzServices::GetBundleService();
+                                   const auto bundle = bundles ? bundles->GetBundle(words.Text()) : nullptr;
+                                   if (!bundle)
+                                       throw std::invalid_argument("no such bundle");
+                                   UISystem::Instance().ShowUI(MakeShared<UIPanelData_TimedBundle>(bundle));
                                    driver.RunFrames(1);
                                });
 

@@ -1,0 +1,248 @@
+#include "economy/bundles/modal_timed_bundle.h"
+
+#include "data/definitions/match_object_definition.h"
+#include "data/definitions/prefab_db.h"
+#include "data/loot/loot_bundle.h"
+#include "economy/billing/billing.h"
+#include "economy/billing/premium_currency_pack_definition.h"
+#include "economy/currencies.h"
+#include "economy/shop_bookkeeping.h"
+#include "economy/shops/shop_requests.h"
+#include "engine/canvas/ui.h"
+#include "fx/components/component_overlay_drawn_object_icon.h"
+#include "game/consts.h"
+#include "game/game.h"
+#include "garden/board/camera_manager.h"
+#include "garden/extras/save_load.h"
+#include "garden/objects/drawn_object.h"
+#include "services/analytics/econ_types.h"
+#include "services/config/app_config.h"
+#include "services/module/qz_services.h"
+#include "settings/audio/audio_manager.h"
+#include "settings/text/script_localization.h"
+#include "ui/dialogs/common_popups.h"
+#include "ui/framework/ui_global.h"
+#include "ui/framework/ui_system.h"
+#include "ui/hud/common_ui_system.h"
+#include "ui/hud/hud_parts.h"
+
+using Harrowick::Garden::EnumTimerStatus;
+
+namespace {
+
+constexpr auto kTimeLeft = "Script/Daily_Quest _Giver_UI_TimeLeft";
+constexpr auto kBabyDragonsChest = "Chest_Baby_Dragons";
+
+void MarkPurchased(const std::string& id) {
+    ShopSaveManager::PurchasedTimedBundleChest(id);
+    QzServices::GetDB()->SetItem(engine::ToLower(id), static_cast<int>(BundleStatus::PURCHASED));
+    if (const auto bundles = QzServices::GetBundleService())
+        bundles->StopBundleTimer(id);
+}
+
+} // namespace
+
+void Modal_TimedBundle::Describe(Fields& fields) {
+    UIPanelBase::Describe(fields);
+    fields.Add("btn_Buy", btn_Buy);
+    fields.Add("btn_BuyByMoney", btn_BuyByMoney);
+    fields.Add("GenericOfferContainer", GenericOfferContainer);
+    fields.Add("CustomOfferContainer", CustomOfferContainer);
+    fields.Add("drawnObjectIcons", drawnObjectIcons);
+    fields.Add("names", names);
+    fields.Add("bundleItemsGO", bundleItemsGO);
+    fields.Add("timerLabel", timerLabel);
+    fields.Add("t_LdftTime", t_LdftTime);
+    fields.Add("timerLabelCustom", timerLabelCustom);
+    fields.Add("m_drawnCurrencyIcon", m_drawnCurrencyIcon);
+    fields.Add("t_BuyCost", t_BuyCost);
+    fields.Add("buttonLabelCustom", buttonLabelCustom);
+    fields.Add("Discount", Discount);
+}
+
+void Modal_TimedBundle::OnInitUI() {
+    UIPanelBase::OnInitUI();
+    for (const Ref<engine::Button>& buy : {btn_Buy, btn_BuyByMoney}) {
+        if (buy)
+            buy->Clicked.Subscribe(this, &Modal_TimedBundle::OnPurchase);
+    }
+}
+
+Routine Modal_TimedBundle::OnShowUI() {
+    // The HUD keeps the panel that a paid delivery awards from.
+    if (const auto hud = CommonUISystem::Instance())
+        hud->ModalTimedBundle = this;
+    const std::string noTime = engine::Format(ScriptLocalization::Get(kTimeLeft), "");
+    hud::Write(timerLabel, noTime);
+    hud::Write(timerLabelCustom, noTime);
+    if (const auto data = DataAs<UIPanelData_TimedBundle>(); data && data->bundleData)
+        co_await Show(data->bundleData);
+    co_await UIPanelBase::OnShowUI();
+}
+
+// --- What it offers ---
+
+Shared<PremiumCurrencyPackDefinition> Modal_TimedBundle::GetCurrencyDefinition() const {
+    if (bundleId == "starter_pack_bundle")
+        return PremiumCurrencyPackDefinition::GetStarterPackDefinition();
+    return PremiumCurrencyPackDefinition::GetTimedBundleChestDefinition(engine::ToLower(bundleId));
+}
+
+bool Modal_TimedBundle::IsBabyDragonPack() const {
+    const auto pack = GetCurrencyDefinition();
+    return pack && pack->IsBabyDragonPack2();
+}
+
+int Modal_TimedBundle::GetPremiumCostForTimedBundle() const {
+    return bundleConfig.GemCost + 100 * MergeGameAppConfig::PREMIUM_TIMED_BUNDLE_CHESTS_STATE() - 100;
+}
+
+Task<> Modal_TimedBundle::Show(Shared<BundleData> bundleData) {
+    if (!bundleData || bundleData->BundleItems.empty())
+        co_return;
+    bundleId = bundleData->ID;
+    bundleConfig = bundleData->Config;
+    isGenericOffer = !IsBabyDragonPack();
+    hud::Show(GenericOfferContainer, isGenericOffer);
+    hud::Show(CustomOfferContainer, !isGenericOffer);
+    hud::Write(Discount, engine::Format(ScriptLocalization::Get("Script/Discount_Off"), "85%"));
+
+    itemsAndQuantity.clear();
+    for (const BundleItem& item : bundleData->BundleItems) {
+        const auto found = std::ranges::find(itemsAndQuantity, item.BundleItemID, &std::pair<std::string, int>::first);
+        if (found == itemsAndQuantity.end())
+            itemsAndQuantity.emplace_back(item.BundleItemID, 1);
+        else
+            ++found->second;
+    }
+
+    std::size_t slot = 0;
+    std::vector<Task<Ref<DrawnObject>>> icons;
+    for (const auto& [id, count] : itemsAndQuantity) {
+        if (slot >= names.size())
+            break;
+        const auto definition = MatchObjectDefinition::GetDefinition(id);
+        const std::string name = definition ? definition->Name() : id;
+        hud::Write(names[slot], count > 1 ? name + " x" + std::to_string(count) : name);
+        if (slot < drawnObjectIcons.size())
+            icons.push_back(DrawnObject::CreateIcon_ForUIAsync(id, drawnObjectIcons[slot], false, true));
+        if (slot < bundleItemsGO.size())
+            hud::Show(bundleItemsGO[slot], true);
+        ++slot;
+    }
+    for (Task<Ref<DrawnObject>>& icon : icons)
+        co_await icon;
+    for (std::size_t unused = slot; unused < 4 && unused < bundleItemsGO.size(); ++unused)
+        hud::Show(bundleItemsGO[unused], false);
+
+    if (bundleConfig.PurchaseType != BundlePurchaseType::GEM) {
+        hud::Show(m_drawnCurrencyIcon, false);
+        hud::Write(t_BuyCost, "???");
+        hud::Write(buttonLabelCustom, "???");
+        const auto pack = GetCurrencyDefinition();
+        if (const auto payId = pack ? engine::TryParseInt(pack->SorrelID) : std::nullopt)
+            Billing::AddToPriceInfoWaitSearchList(*payId,
+                                                  Guard(this,
+                                                        [this](const Qelm::Purchase::BillingPriceInfo& reply) {
+                                                            hud::Write(t_BuyCost, reply.Price);
+                                                            hud::Write(buttonLabelCustom, reply.Price);
+                                                        }),
+                                                  true);
+    } else {
+        hud::Show(m_drawnCurrencyIcon, true);
+        const std::string cost = std::to_string(GetPremiumCostForTimedBundle());
+        hud::Write(t_BuyCost, cost);
+        hud::Write(buttonLabelCustom, cost);
+    }
+}
+
+void Modal_TimedBundle::Update() {
+    if (bundleId.empty())
+        return;
+    timer += Time::Delta();
+    if (timer < 1)
+        return;
+    timer -= 1;
+    const auto countdown = QzServices::GetTimerService()->GetTimer(bundleId);
+    if (!countdown)
+        return;
+    const std::string left =
+        UIGlobal::GetFormatTime_BySecond_ThreeUnit(engine::TimeSpan::FromSeconds(countdown->RemainingTime));
+    if (isGenericOffer)
+        hud::Write(t_LdftTime, left);
+    else
+        hud::Write(timerLabelCustom, engine::Format(ScriptLocalization::Get(kTimeLeft), left));
+}
+
+// --- Buying ---
+
+void Modal_TimedBundle::OnPurchase() {
+    if (IsHiding || bundleId.empty())
+        return;
+    if (!Game::CanMakePurchase()) {
+        UISystem::Instance().ShowUI(MakeShared<UIPanelData_CommonPopupSmall>(
+            ScriptLocalization::Get("Script/Dialog_PurchaseFail_NoPurchaseMode_Title"),
+            ScriptLocalization::Get("Script/Dialog_PurchaseFail_NoPurchaseMode_Body")));
+        return;
+    }
+    if (bundleConfig.PurchaseType == BundlePurchaseType::GEM) {
+        PurchaseAndCreditTimedBundle(GetPremiumCostForTimedBundle());
+        return;
+    }
+    Hide();
+    if (const auto pack = GetCurrencyDefinition())
+        Billing::Instance().TryMakePurchase(pack);
+}
+
+Task<> Modal_TimedBundle::PurchaseAndCreditTimedBundle(int cost) {
+    const auto pack = PremiumCurrencyPackDefinition::GetTimedBundleChestDefinition(engine::ToLower(bundleId));
+    if (!Currencies::CanAfford(CurrencyID::Premium, cost)) {
+        Currencies::ShowNotEnoughPremiumCurrency(false, false);
+        Hide();
+        co_return;
+    }
+    if (pack && pack->IsTimedBundle()) {
+        Currencies::Charge(CurrencyID::Premium, cost, EnumEconSpendType::BUY_BUNDLE);
+        MarkPurchased(pack->SaveID);
+        for (const Ref<DrawnObject>& chest : DrawnObject::GetDrawnObjectsByCategoryID(CategoryID::TreasureChests)) {
+            if (chest && engine::ToLower(chest->Definition->PrefabName) == pack->SaveID) {
+                chest->TryRemoveLock(true);
+                chest->DetachProgressBar();
+            }
+        }
+    } else {
+        Currencies::Charge(CurrencyID::Premium, cost, EnumEconSpendType::BUY_BUNDLE2);
+        co_await AwardBundleContents();
+    }
+    Hide();
+}
+
+Task<> Modal_TimedBundle::AwardBundleContents() {
+    auto loot = MakeShared<LootBundle>();
+    const bool home = Game::InAHomeArea();
+    for (const auto& [id, count] : itemsAndQuantity) {
+        for (int copy = 0; copy < count; ++copy) {
+            if (const auto definition = MatchObjectDefinition::GetDefinition(id); definition && definition->HasChain)
+                definition->m_discoveryState = DiscoveryItemStateID::JustDiscoveredAndUnlockable;
+            if (home)
+                loot->AddLoot(id);
+            else
+                SaveLoad::AddItemToSavedBringHomeRewards(id);
+        }
+    }
+    if (home) {
+        const Ref<DrawnObject> chest = co_await DrawnObject::CreateInFreeCell(
+            kBabyDragonsChest, PrefabDB::GetPrefab(Consts::ParticleRoot_ShopBuyImpact), true, true, true, {}, -0.5f,
+            false);
+        if (chest) {
+            chest->SetCustomLootBundle(loot);
+            AudioManager::Instance()->Play(AudioManager::SFX_Moon_GachaHit);
+            if (const auto camera = CameraManager::Instance())
+                camera->SetFollowTarget(chest, true);
+        }
+    }
+    MarkPurchased(bundleId);
+    Hide();
+}
+
+REGISTER_COMPONENT(Modal_TimedBundle);
