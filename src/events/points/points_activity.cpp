@@ -323,61 +323,28 @@ bool PointsActivity::GetCurrentProgress(int& tempLevel, int& finishedInLevel, in
     tempLevel = finishedInLevel = targetInLevel = 0;
     if (!HasActivityConfig || !ActivityConfig.Rewards)
         return false;
-    const std::vector<PointsReward>& tiers = *ActivityConfig.Rewards;
-    const int count = static_cast<int>(tiers.size());
-    int previous = 0;
-    for (int i = 0; i < count; ++i) {
-        const int need = tiers[i].needCount;
-        if (previous <= CurrentPoints && CurrentPoints < need) {
-            tempLevel = i;
-            finishedInLevel = CurrentPoints - previous;
-            targetInLevel = need - previous;
-        } else if (i == count - 1 && CurrentPoints >= need) {
-            tempLevel = count;
-            finishedInLevel = CurrentPoints - previous;
-            targetInLevel = need - previous;
-        }
-        previous = need;
-    }
+    const points_tiers::Progress progress = points_tiers::ProgressOf(*ActivityConfig.Rewards, CurrentPoints);
+    tempLevel = progress.tier;
+    finishedInLevel = progress.intoTier;
+    targetInLevel = progress.tierSpan;
     CurrentLevel = tempLevel;
     return true;
 }
 
 float PointsActivity::CalculateSliderProgress() const {
-    if (!HasActivityConfig || !ActivityConfig.Rewards || ActivityConfig.Rewards->size() != TotalLevel)
+    if (!HasActivityConfig || !ActivityConfig.Rewards)
         return 0;
-    float fill = 0;
-    int previous = 0;
-    const int points = CurrentPoints;
-    for (const PointsReward& tier : *ActivityConfig.Rewards) {
-        const int need = tier.needCount;
-        if (points > need) {
-            fill += 0.1f;
-        } else if (previous <= points) {
-            // A tier of no span is reached as soon as it is entered.
-            const float share =
-                need > previous ? static_cast<float>(points - previous) / static_cast<float>(need - previous) : 1;
-            fill += 0.1f * std::clamp(share, 0.0f, 1.0f);
-        }
-        previous = need;
-    }
-    return fill;
+    return points_tiers::SliderShare(*ActivityConfig.Rewards, CurrentPoints, TotalLevel);
 }
 
 bool PointsActivity::IsFreeCanCollect(int index) const {
-    if (!HasActivityConfig || !ActivityConfig.Rewards || index < 0)
-        return false;
-    const auto& tiers = *ActivityConfig.Rewards;
-    return index < static_cast<int>(FreeCollectedArray.size()) && index < static_cast<int>(tiers.size()) &&
-           !FreeCollectedArray[index] && CurrentPoints >= tiers[index].needCount;
+    return HasActivityConfig && ActivityConfig.Rewards &&
+           points_tiers::CanCollect(FreeCollectedArray, *ActivityConfig.Rewards, index, CurrentPoints);
 }
 
 bool PointsActivity::IsGoldPassCanCollect(int index) const {
-    if (!HasActivityConfig || !ActivityConfig.Rewards || index < 0 || !BuyGoldPass)
-        return false;
-    const auto& tiers = *ActivityConfig.Rewards;
-    return index < static_cast<int>(GoldPassCollectedArray.size()) && index < static_cast<int>(tiers.size()) &&
-           !GoldPassCollectedArray[index] && CurrentPoints >= tiers[index].needCount;
+    return HasActivityConfig && ActivityConfig.Rewards && BuyGoldPass &&
+           points_tiers::CanCollect(GoldPassCollectedArray, *ActivityConfig.Rewards, index, CurrentPoints);
 }
 
 bool PointsActivity::HasRewardCollected() const {

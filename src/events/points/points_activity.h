@@ -4,6 +4,7 @@
 #include "engine/values/date_time.h"
 #include "events/open_event.h"
 #include "events/points/points_records.h"
+#include "events/points/points_tiers.h"
 #include "game/activity_state.h"
 #include "platform/common/reward_pack.h"
 #include "ui/framework/ui_panel_data_base.h"
@@ -19,14 +20,6 @@ class RewardItem;
 enum class GameActionTypeID;
 enum class CategoryID;
 
-// One tier of a points event: the points at which it is reached, its free reward and its gold-pass reward.
-struct PointsReward {
-    int needCount = 0; // total points, counted from the start of the event
-    std::string freePrefabName;
-    int freeNum = 0;
-    std::string goldPassPrefabName;
-    int goldPassNum = 0;
-};
 using GrapeHarvestReward = PointsReward;
 using FindTreasureReward = PointsReward;
 using MushroomReward = PointsReward;

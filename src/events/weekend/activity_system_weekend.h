@@ -3,94 +3,179 @@
 #include "engine/prelude.h"
 #include "engine/values/date_time.h"
 #include "events/open_event.h"
+#include "events/weekend/weekend_config.h"
+#include "events/weekend/weekend_data.h"
+#include "events/weekend/weekend_goal_configs.h"
 #include "game/activity_state.h"
 #include "platform/common/singleton.h"
+#include "progress/goals/game_action_type_id.h"
 #include "ui/rewards/reward_pack_item.h"
+
+#include <functional>
 
 class FogMap;
 class Component_FogArea;
 class DrawnObject;
+class RewardItem;
 enum class CategoryID;
 
-class PremiumCurrencyPackDefinition;
-
-// One weekend event, with the names of its icons, panels and scenery.
-struct WeekendConfig {
-    std::string ID;
-    bool Match3 = false; // match-3 levels can be played from its map
-    std::string EventIconName, pack1IconName, pack2IconName;
-    std::string previewUI, playUI, showLastUI, energyShopUI;
-    std::string eventBg;
-};
-
-// The player's progress in it.
-struct WeekendData {
-    engine::DateTimeOffset energy_StartCountDown;
-};
-
-// The weekend map event.
+// The weekend event, the schedule's "weekend": a map of its own with its own energy, points over ten tiers of free and
+// gold-pass rewards, goals that open its fog areas, a match-3 tomato task, photos, packs and premium lands.
 class ActivitySystem_Weekend : public SingletonClass<ActivitySystem_Weekend> {
 public:
-    // The gold pass, or a land of the weekend map, was bought.
-    void BuyGoldPassCallBack();
-    void BuyPremiumLandCallBack(const std::string& landSaveID);
+    static constexpr auto ActivityName = "weekend";
+    // The camp's dragon power needed to enter the map: CanEnter asks for more than UnlockLimit - 1.
+    static constexpr int UnlockLimit = 15;
+    static constexpr int TotalLevel = ActivityConfig_Weekend::TotalLevel;
+    static constexpr int EnergyMax = 50;
+    static constexpr int EnergyCountDownTime = 150; // seconds of server time a point
+    static constexpr auto HomeLevelID = "Level_Home";
 
-    void AddEnergy(int count);
-    void AddTomatoTaskAction(int count);
-    // The id of its map level; empty while it is not running.
+    // --- The run ---
+
+    // Loads the run: saved progress, the schedule, the configuration, the goals, then the assets.
+    void InitActivity();
+    void RefreshActivityState();
+    // The schedule's listener: a run opened or ended.
+    void RefreshOpenEventChange();
+    // Clears every part of the progress for the schedule's current run.
+    void ResetData();
+    void ShowPreviewFinish();
+    void ShowLastRewardFinish();
+    void AddActivityListener();
+    void WeekendGameActionHandler(GameActionTypeID actionType, const Ref<DrawnObject>& targetObject);
+    // Has the home HUD lay out and fill the weekend's entries, and with `autoShow` pop up what opens by itself.
+    void RefreshMainUI(bool autoShow);
+    // Elf power above 5 and match-3 level above 4.
+    bool IsUnlock() const;
+    bool CanEnter() const;
+    // The id of its map level while it is playing; empty otherwise.
     std::string GetPlayingLevel() const;
-    Task<> EnterEventLevel(bool showLoadingPage);
-    void AddInfiniteDoubleTomatoTime(int seconds);
-    // From the configuration of the running event.
-    std::string MusicName() const;
-    Vector2 MapRewardPosition() const;
-    void RefreshOnDrawnObjectChanged(const std::string& prefabName);
-    void TriggerMergePack(const std::string& mergePrefab);
-    Task<> OpenWeekend1LetterInDesk(std::string photoName, bool showDialogue);
-
-    ActivityState ActivityState_ = ActivityState::None;
-
-    // The event is running, and that level is its map.
+    bool HasShowTutorDialog() const { return Data_Weekend.hasShowTutorDialog; }
+    bool IsPlaying() const { return ActivityState_ == ActivityState::Playing; }
+    bool IsLoadingPageUp() const { return !lastLoadingUIKey.empty(); }
+    // The event is playing, and that level is its map.
     bool IsPlayingOnLevel(const std::string& levelID) const;
     // The templates that dress its map, by the names of those that they replace.
     engine::OrderedMap<std::string, std::string> TiledReplace() const;
-    void CreateFogAreaGoal(const FogMap& fogMap);
-    void RefreshWeekendFogAreaGoalsProgress();
-    bool IsPlaying() const { return ActivityState_ == ActivityState::Playing; }
-    int CurrentEnergy() const;
+    // From the configuration of the run.
+    std::string MusicName() const { return Config_Weekend.bgm; }
+    Vector2 MapRewardPosition() const { return Config_Weekend.mapRewardPosition; }
+    // The configuration's `drawnObjectNextRechargeUI`, which may be empty.
+    std::string RechargePanelName() const { return Config_Weekend.drawnObjectNextRechargeUI; }
+
+    // --- Energy ---
+
+    int CurrentEnergy() const { return Data_Weekend.CurrentEnergy; }
     // With no energy left, it tells the player so.
     bool CanCostEnergyOrTip();
     bool CostEnergy();
+    // Refills a point every EnergyCountDownTime seconds up to EnergyMax, and starts or stops the countdown.
+    void RefreshEnergyResume();
+    void AddEnergy(int count);
+    // Only while the event plays; false, with nothing charged, otherwise or when the gems are short.
+    bool TryBuyEnergy50();
+    bool TryBuyEnergy120();
+
+    // --- Points and the two tracks ---
+
     void TryAddWeekendPoint(const Ref<DrawnObject>& drawnObject, CategoryID categoryID);
     void TryAddWeekendPointAsCurrency(const Ref<DrawnObject>& drawnObject);
-    void TapGoldFog(const Ref<Component_FogArea>& fogArea);
-    Task<> OpenWeekend1Letter(std::string prefabName);
-    // The configuration's `drawnObjectNextRechargeUI`, which may be empty.
-    std::string RechargePanelName() const;
-
-    // What a won match-3 level adds to its rewards.
+    void FlyToFindTreasure(const Ref<DrawnObject>& drawnObject, int addCount);
+    // The tier that the points are in (TotalLevel when all are complete), the points into it and its size.
+    bool GetCurrentProgress(int& tempLevel, int& finishedInLevel, int& targetInLevel, bool flag = false);
+    float CalculateSliderProgress() const;
+    bool IsFreeCanCollect(int index) const;
+    bool IsGoldPassCanCollect(int index) const;
+    bool HasRewardCollected() const;
+    Task<> GiveReward(bool isFree, int index);
+    Task<> TryGiveRewards(bool isFree, bool addToWaitShow);
+    void AutoGiveReward();
+    void GiveAllPayReward();
+    void BuyGoldPassCallBack();
+    // What the last-chance offer of an ended run holds: the tiers not reached, the pass's first when it was bought.
+    bool TryGetLastBuyItems(std::vector<Shared<RewardItem>>& rewards);
+    bool NeedShowLastEndBuy();
+    // What a won match-3 level adds to its rewards, for the event's map; empty for none.
     std::vector<RewardPackItem> GetMatch3Reward();
+
+    // --- Packs and premium lands ---
+
+    void Load_PremiumLandBuyed();
+    void Save_PremiumLandBuyed() const;
+    bool IsPremiumLandBought(const std::string& saveID) const;
+    void BuyPremiumLandCallBack(const std::string& landSaveID);
+    void TapGoldFog(const Ref<Component_FogArea>& fogArea);
+    bool TriggerMergePack(const std::string& mergePrefab);
+    bool TryGetCurrentMergePack(const WeekendMergePack*& pack, engine::DateTimeOffset& endTime);
+    void ShowCurrentMergePack();
+    void ClearCurrentMergePack();
+    bool TryGetCurrentSpecialPack(const WeekendSpecialPack*& pack, engine::DateTimeOffset& endTime);
+    void ShowCurrentSpecialPack();
+    bool ChangeToNextSpecialPackAfterBuy();
+
+    // --- Its map, the loading page and the dialogues ---
+
+    // Fetches the labels' assets one after another.
+    static Task<> DownloadDependenciesSequenceAsync(std::vector<std::string> keys, std::function<void()> successCB,
+                                                    std::function<void()> failCB);
+    Task<> EnterEventLevel(bool showLoadingPage);
+    Task<> ExitEventLevel();
     // Drops the cached goals of its fog areas.
     void ResetWeekEndLevel();
-    bool InInfiniteDoubleTomato() const;
-    engine::DateTimeOffset InfiniteDoubleTomato_EndTime;
-
-    void InitActivity();
-    bool IsUnlock() const;
-    Task<> ExitEventLevel();
-    void HideLoadingUI();
+    void ShowLoadingUI();
+    void SetLoadingProgress(float progress, float duration);
+    Task<> HideLoadingUI();
     void ShowEnterDialogue();
-    void RefreshEnergyResume();
-    void GetCurrentProgress(int& tier, int& pointsIntoTier, int& tierSpan, bool track);
-    bool HasRewardCollected() const;
+    void OnEnterDialogueFinished();
+    // Once a run, after the first entry's dialogue.
+    void ShowTutorDialogue(const std::string& dialogKey, std::function<void()> callback);
+    void ShowWeekendDialog(const std::string& dialogKey, std::function<void()> onComplete);
+
+    // --- Fog goals, the tomato task and the photos ---
+
+    void CreateFogAreaGoal(const FogMap& fogMap);
+    void RefreshWeekendFogAreaGoalsProgress();
+    void RefreshOnDrawnObjectChanged(const std::string& prefabName);
+    void AddTomatoTaskAction(int count);
     bool CanClaimTomatoTask_PointsReward(int& current, int& step) const;
-    bool TryGetCurrentMergePack(Shared<PremiumCurrencyPackDefinition>& pack, engine::DateTimeOffset& endTime);
-    bool TryGetCurrentSpecialPack(Shared<PremiumCurrencyPackDefinition>& pack, engine::DateTimeOffset& endTime);
-    void ShowCurrentMergePack();
-    void ShowCurrentSpecialPack();
+    void AddInfiniteDoubleTomatoTime(int seconds);
+    bool InInfiniteDoubleTomato() const;
+    engine::DateTimeOffset InfiniteDoubleTomato_EndTime = engine::DateTimeOffset::MinValue();
+    Task<> OpenWeekend1Letter(std::string prefabName);
+    Task<> OpenWeekend1LetterInDesk(std::string photoName, bool showDialogue);
+
+    // --- State ---
+
+    ActivityState ActivityState_ = ActivityState::None;
     RemoteAssetState remoteAssetState = RemoteAssetState::None;
     OpenEvent openEvent;
-    int CurrentLevel = 0; // the tier
-    WeekendConfig Config_Weekend;
-    WeekendData Data_Weekend;
+    int CurrentLevel = 0; // the tier, as last computed
+    ActivityConfig_Weekend Config_Weekend;
+    bool HasConfig = false; // Config_Weekend was read for a run
+    ActivityData_Weekend Data_Weekend;
+    ActivityConfig_WeekendFogGoal Config_WeekendFogGoal;
+    ActivityData_WeekendFogGoal Data_WeekendFogGoal;
+    ActivityConfig_TomatoTask Config_TomatoTask;
+    ActivityData_TomatoTask Data_TomatoTask;
+    // The premium lands bought in the run, by save id; none before the first.
+    std::optional<engine::OrderedSet<std::string>> PremiumLandBuyed;
+    bool hasLoadPremiumLandBuyed = false;
+
+private:
+    const OpenEventDate* Run() const { return openEvent.CurrentOpenEvent.Get(); }
+    void UseConfig(const std::string& text);
+    void Fail(ActivityState state);
+    void ListenToSchedule();
+    bool TryBuyEnergy(int gems, int energy);
+    RewardPackItem TierReward(bool isFree, int index) const;
+    std::vector<bool>& Claims(bool isFree);
+    bool AllFreeClaimed() const;
+    void QueueTaskFinish() const;
+    void RefreshProgressOnHud() const;
+
+    static inline bool isAddListener = false;
+    bool isEnteringEventLevel = false;
+    bool isExitingEventLevel = false;
+    std::string lastLoadingUIKey;
 };

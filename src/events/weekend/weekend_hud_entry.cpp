@@ -2,7 +2,6 @@
 
 #include "events/weekend/weekend_hud_entry.h"
 
-#include "economy/billing/premium_currency_pack_definition.h"
 #include "events/hud/event_hud.h"
 #include "events/weekend/activity_system_weekend.h"
 #include "game/game.h"
@@ -29,6 +28,12 @@ std::function<void()> OnMap(std::function<void(Weekend&)> action) {
         if (Game::InAnEventArea())
             action(Weekend::Instance());
     };
+}
+
+// No pack yet, of the kind that the getter gives.
+template <class Pack>
+const Pack* PackOf(bool (Weekend::*)(const Pack*&, engine::DateTimeOffset&)) {
+    return nullptr;
 }
 
 void OpenIfLive(const std::string& panel) {
@@ -127,7 +132,7 @@ void WeekendHudEntry::EverySecond() {
 void WeekendHudEntry::ShowPacks(bool running) const {
     Weekend& weekend = Weekend::Instance();
     const auto show = [&](const Ref<HudEventEntry>& button, auto tryGetPack, const std::string& icon) {
-        Shared<PremiumCurrencyPackDefinition> pack;
+        const auto* pack = PackOf(tryGetPack);
         engine::DateTimeOffset end;
         const bool offered = running && Game::InAnEventArea() && (weekend.*tryGetPack)(pack, end);
         ShowEntry(button, offered, icon);

@@ -13,6 +13,7 @@ const StoredText WeekendRecord::LevelID{"WEEKEND_levelID", BackedUp{106}};
 const StoredInt WeekendRecord::CurrentEnergy{"WEEKEND_CurrentEnergy", BackedUp{107}};
 const StoredLong WeekendRecord::EnergyStartCountDown{"WEEKEND_Energy_StartCountDown", BackedUp{108}};
 const StoredFlag WeekendRecord::HasShowEnterDialogue{"WEEKEND_HasShowEnterDialogue", BackedUp{109}};
+const StoredFlag WeekendRecord::HasShowTutorDialog{"WEEKEND_HasShowTutorDialog"};
 const StoredText WeekendRecord::CurrentMergePack{"WEEKEND_CurrentMergePack", BackedUp{110}};
 const StoredLong WeekendRecord::MergePackCountDownEnd{"WEEKEND_MergePack_CountDownEnd", BackedUp{111}};
 const StoredInt WeekendRecord::CurrentSpecialPack{"WEEKEND_CurrentSpecialPack", BackedUp{112}};

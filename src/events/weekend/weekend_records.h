@@ -3,7 +3,8 @@
 #include "platform/storage/stored_key.h"
 
 // What the weekend event, its level, its task and its double tomatoes keep in the store; the cloud backup carries all
-// of it. The level's own records are stored under its id and the id followed by "_stats", and carried here as text.
+// of it but the tutorial's flag. The level's own records are stored under its id and the id followed by "_stats", and
+// carried here as text.
 struct WeekendRecord {
     static const StoredInt Version;
     static const StoredFlag Preview;
@@ -18,6 +19,7 @@ struct WeekendRecord {
     static const StoredInt CurrentEnergy;
     static const StoredLong EnergyStartCountDown;
     static const StoredFlag HasShowEnterDialogue;
+    static const StoredFlag HasShowTutorDialog; // stays on the device
     static const StoredText CurrentMergePack;
     static const StoredLong MergePackCountDownEnd;
     static const StoredInt CurrentSpecialPack;
