@@ -8,6 +8,7 @@
 #include "events/weekend/weekend_goal_configs.h"
 #include "game/activity_state.h"
 #include "platform/common/singleton.h"
+#include "platform/storage/stored_key.h"
 #include "progress/goals/game_action_type_id.h"
 #include "ui/rewards/reward_pack_item.h"
 
@@ -158,7 +159,8 @@ public:
     ActivityData_WeekendFogGoal Data_WeekendFogGoal;
     ActivityConfig_TomatoTask Config_TomatoTask;
     ActivityData_TomatoTask Data_TomatoTask;
-    // The premium lands bought in the run, by save id; none before the first.
+    // The premium lands bought in the run, by save id; none before the first. Stored as a list of the ids.
+    static const StoredText& SaveKey_WEEKEND_PremiumLandBuyed;
     std::optional<engine::OrderedSet<std::string>> PremiumLandBuyed;
     bool hasLoadPremiumLandBuyed = false;
 

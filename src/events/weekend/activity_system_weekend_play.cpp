@@ -340,10 +340,12 @@ std::vector<RewardPackItem> ActivitySystem_Weekend::GetMatch3Reward() {
 
 // --- Premium lands ---
 
+const StoredText& ActivitySystem_Weekend::SaveKey_WEEKEND_PremiumLandBuyed = WeekendRecord::PremiumLandBuyed;
+
 void ActivitySystem_Weekend::Load_PremiumLandBuyed() {
     hasLoadPremiumLandBuyed = true;
     PremiumLandBuyed.reset();
-    const std::string text = WeekendRecord::PremiumLandBuyed.Get();
+    const std::string text = SaveKey_WEEKEND_PremiumLandBuyed.Get();
     const std::optional<engine::Json> json = text.empty() ? std::nullopt : engine::Json::TryParse(text);
     if (!json || !json->IsArray())
         return;
@@ -357,7 +359,7 @@ void ActivitySystem_Weekend::Load_PremiumLandBuyed() {
 }
 
 void ActivitySystem_Weekend::Save_PremiumLandBuyed() const {
-    WeekendRecord::PremiumLandBuyed.Set(PremiumLandBuyed ? engine::Json(*PremiumLandBuyed).Dump() : std::string());
+    SaveKey_WEEKEND_PremiumLandBuyed.Set(PremiumLandBuyed ? engine::Json(*PremiumLandBuyed).Dump() : std::string());
 }
 
 bool ActivitySystem_Weekend::IsPremiumLandBought(const std::string& saveID) const {
