@@ -8,6 +8,7 @@
 #include "game/facts/wallet_facts.h"
 #include "game/game.h"
 #include "garden/objects/drawn_object.h"
+#include "platform/config/config_service.h"
 #include "platform/storage/save_utils.h"
 #include "platform/time/timer_system.h"
 #include "support/game_test.h"
@@ -485,6 +486,96 @@ TEST_F(WeekendInGame, ARefusedEntryIntoTheMapLiftsTheLoadingPage) {
     weekend.EnterEventLevel(true);
     EXPECT_TRUE(weekend.IsLoadingPageUp());
     RunFor(2);
+}
+
+} // namespace
+
+namespace {
+
+// A game booted on a Saturday, inside the schedule's weekend run, with the run's tables in the configuration.
+class WeekendRun : public GameTest {
+protected:
+    WeekendRun() { DeviceClock::Set(At("2026-03-14T12:00:00Z")); }
+
+    ActivitySystem_Weekend& Start() {
+        BootToHome();
+        return Open(true);
+    }
+
+    ActivitySystem_Weekend& Open(bool withGoals) {
+        DrawnObject::CheatDragonPowerTo(20);
+        SaveUtils::SetInt("Level", 5);
+        ConfigService::ConfigInfo.Set("weekend", Json::Parse(EventText()));
+        ConfigService::ConfigInfo.Remove("sidejob_fogkeyid");
+        if (withGoals)
+            ConfigService::ConfigInfo.Set("sidejob_fogkeyid",
+                                          Json::Parse(R"([{"Event": "Sidejob1", "Fog": "Key_A", "TargetPrefab": "Shell",
+                                                           "Num": 2}])"));
+        ConfigService::ConfigInfo.Set("match3_tomato", Json::Parse(R"({"rewards": [{"total": 10, "item": "Gems",
+                                                                                  "num": 1}]})"));
+        return Init();
+    }
+
+    ActivitySystem_Weekend& Init() {
+        ActivitySystem_Weekend& weekend = ActivitySystem_Weekend::Instance();
+        weekend.InitActivity();
+        EXPECT_TRUE(RunUntil([&] { return weekend.remoteAssetState != RemoteAssetState::Downloading; }));
+        return weekend;
+    }
+};
+
+TEST_F(WeekendRun, AFirstStartBeginsTheRunInPreviewWithFullEnergyAndThePreviewOpensThePlay) {
+    ActivitySystem_Weekend& weekend = Start();
+    EXPECT_EQ(weekend.ActivityState_, ActivityState::Preview);
+    EXPECT_EQ(weekend.remoteAssetState, RemoteAssetState::Ready);
+    EXPECT_EQ(weekend.CurrentEnergy(), 50);
+    EXPECT_EQ(WeekendRecord::EventID.Get(), "weekend");
+    EXPECT_EQ(WeekendRecord::LevelID.Get(), "Level_Sidejob6");
+    EXPECT_EQ(weekend.GetPlayingLevel(), "");
+    // Nothing is earned or bought before the preview was seen.
+    weekend.AddEnergy(5);
+    EXPECT_EQ(weekend.CurrentEnergy(), 50);
+    weekend.ShowPreviewFinish();
+    EXPECT_EQ(weekend.ActivityState_, ActivityState::Playing);
+    EXPECT_EQ(weekend.GetPlayingLevel(), "Level_Sidejob6");
+
+    // A restart finds the run as it was left.
+    weekend.CostEnergy();
+    Init();
+    EXPECT_EQ(weekend.ActivityState_, ActivityState::Playing);
+    EXPECT_EQ(weekend.CurrentEnergy(), 49);
+}
+
+TEST_F(WeekendRun, ProgressOfAnEarlierRunOwesItsLastChanceAndThenStartsAfresh) {
+    ActivitySystem_Weekend& weekend = Start();
+    weekend.ShowPreviewFinish();
+    weekend.Data_Weekend.CurrentPoints = 300;
+    weekend.Data_Weekend.Save_CurrentPoints();
+    // The same event id, but a run that started a week before.
+    WeekendRecord::StartDate.Set(At("2026-03-07T00:00:00Z").UtcTicks());
+    Init();
+    EXPECT_EQ(weekend.ActivityState_, ActivityState::ShowLastReward);
+    EXPECT_TRUE(weekend.NeedShowLastEndBuy());
+    weekend.ShowLastRewardFinish();
+    EXPECT_TRUE(RunUntil([&] { return weekend.remoteAssetState != RemoteAssetState::Downloading; }));
+    EXPECT_EQ(weekend.ActivityState_, ActivityState::Preview);
+    EXPECT_EQ(weekend.Data_Weekend.CurrentPoints, 0);
+}
+
+TEST_F(WeekendRun, AClosedPlayerOrAMissingTableKeepsTheEventShut) {
+    BootToHome();
+    DrawnObject::CheatDragonPowerTo(20);
+    SaveUtils::SetInt("Level", 4);
+    ActivitySystem_Weekend& weekend = ActivitySystem_Weekend::Instance();
+    weekend.ActivityState_ = ActivityState::None;
+    SaveUtils::DeleteKey("WEEKEND_eventID");
+    weekend.InitActivity();
+    EXPECT_EQ(weekend.ActivityState_, ActivityState::None);
+    EXPECT_FALSE(SaveUtils::HasKey("WEEKEND_eventID"));
+
+    ActivitySystem_Weekend& shut = Open(false);
+    EXPECT_EQ(shut.ActivityState_, ActivityState::Closed);
+    EXPECT_NE(shut.remoteAssetState, RemoteAssetState::Ready);
 }
 
 } // namespace
