@@ -132,17 +132,8 @@ void ActivitySystem_Weekend::InitActivity() {
             if (!earlier.empty()) {
                 ActivityState_ = ActivityState::ShowLastReward;
                 UseConfig(earlier);
-                if (NeedShowLastEndBuy()) {
-                    remoteAssetState = RemoteAssetState::Downloading;
-                    DownloadDependenciesSequenceAsync(
-                        Config_Weekend.Asset_Labels,
-                        [this] {
-                            remoteAssetState = RemoteAssetState::Ready;
-                            RefreshMainUI(true);
-                        },
-                        [this] { remoteAssetState = RemoteAssetState::Fail; });
-                    return;
-                }
+                if (NeedShowLastEndBuy())
+                    return FetchAssets({});
             }
             ResetData();
         }
@@ -183,15 +174,23 @@ void ActivitySystem_Weekend::InitActivity() {
     if (ActivityState stopped{}; Stops(Config_TomatoTask.LoadState, stopped))
         return Fail(stopped);
 
+    FetchAssets([this] {
+        ListenToSchedule();
+        if (!std::exchange(isAddListener, true))
+            AddActivityListener();
+    });
+}
+
+// Until they are in, the event shows nothing; a failure waits for the next start.
+void ActivitySystem_Weekend::FetchAssets(std::function<void()> thenReady) {
     remoteAssetState = RemoteAssetState::Downloading;
     DownloadDependenciesSequenceAsync(
         Config_Weekend.Asset_Labels,
-        [this] {
+        [this, thenReady] {
             remoteAssetState = RemoteAssetState::Ready;
             RefreshMainUI(true);
-            ListenToSchedule();
-            if (!std::exchange(isAddListener, true))
-                AddActivityListener();
+            if (thenReady)
+                thenReady();
         },
         [this] { remoteAssetState = RemoteAssetState::Fail; });
 }

@@ -169,6 +169,7 @@ private:
     void UseConfig(const std::string& text);
     void Fail(ActivityState state);
     void ListenToSchedule();
+    void FetchAssets(std::function<void()> thenReady);
     bool TryBuyEnergy(int gems, int energy);
     RewardPackItem TierReward(bool isFree, int index) const;
     std::vector<bool>& Claims(bool isFree);
