@@ -1,4 +1,7 @@
 #include "data/definitions/match_object_definition.h"
+#include "economy/billing/billing.h"
+#include "economy/billing/premium_currency_pack_definition.h"
+#include "economy/currencies.h"
 #include "economy/rewards/reward_item_buff.h"
 #include "events/battle_pass/battle_pass_activity.h"
 #include "events/battle_pass/battle_pass_config.h"
@@ -7,10 +10,12 @@
 #include "game/load_rows.h"
 #include "garden/buffs/buff_improve_info.h"
 #include "garden/buffs/buff_improve_manager.h"
+#include "garden/objects/drawn_object.h"
 #include "platform/config/config_service.h"
 #include "platform/time/timer_system.h"
 #include "progress/goals/game_action_handler.h"
 #include "progress/goals/game_action_type_id.h"
+#include "services/config/remote_config.h"
 #include "services/save/qz_save_load.h"
 #include "support/game_test.h"
 
@@ -360,4 +365,68 @@ TEST_F(BattlePassContent, EveryLevelHasATaskAndRewardsThatExistInEveryMonth) {
         }
     }
     EXPECT_FALSE(BattlePassConfig::GetData(BattlePassConfig::LEVEL_MAX + 1));
+}
+
+class BattlePassPurchases : public GameTest {
+protected:
+    BattlePassPurchases() {
+        BootToHome();
+        Currencies::SetPremium(0);
+    }
+    static BattlePassActivity& Pass() { return BattlePassActivity::Instance(); }
+    void Deliver(const Shared<PremiumCurrencyPackDefinition>& pack) {
+        ASSERT_TRUE(pack);
+        Billing::Instance().postProcessPurchase(pack);
+        RunFor(1);
+    }
+};
+
+// 500 steps over levels of 5, 10, 15, 20 and 25 steps, five of each, then 30.
+TEST_F(BattlePassPurchases, ThePremiumPassIsTheGoldOneWithFiveHundredStepsAndQuarterSteps) {
+    Deliver(PremiumCurrencyPackDefinition::GetBattlePassPremiumDefinition());
+    EXPECT_TRUE(Pass().IsPayGoldPass());
+    EXPECT_TRUE(Pass().IsPayPremiumGoldPass());
+    EXPECT_EQ(Pass().GetCurrentLevel(), 29);
+    EXPECT_EQ(Pass().TimesDoneSoFar(), 5);
+    EXPECT_FLOAT_EQ(BuffImproveManager::Instance().GetBuffValue(BuffImproveID::Dragon_Move_Speed), 0.05f);
+}
+
+TEST_F(BattlePassPurchases, TheGoldPassAloneGivesNoSteps) {
+    Deliver(PremiumCurrencyPackDefinition::GetBattlePassDefinition());
+    EXPECT_TRUE(Pass().IsPayGoldPass());
+    EXPECT_FALSE(Pass().IsPayPremiumGoldPass());
+    EXPECT_EQ(Pass().GetCurrentLevel(), 0);
+}
+
+// The free side's last card costs 300 gems and gives this month's reward.
+TEST_F(BattlePassPurchases, ALastCardForGemsIsChargedOnlyWhenItCanBePaid) {
+    const auto reward = RemoteConfig::Instance().TryGetBattlePassLastPayOffer().at(0).rewardItems.at(
+        static_cast<std::size_t>(Pass().MonthlyIndex() - 1));
+    ASSERT_TRUE(reward);
+    const auto count = [&] {
+        return static_cast<int>(
+            DrawnObject::DrawnObjectLists[MatchObjectDefinition::GetDefinition(reward->prefabName)].size());
+    };
+    const int before = count();
+    Currencies::SetPremium(299);
+    const Task<> refused = Pass().BuyLastCard_Normal();
+    ASSERT_TRUE(RunUntil([&] { return refused.IsDone(); }));
+    EXPECT_FALSE(Pass().LastPayCardHasPaid_Normal);
+    EXPECT_EQ(Currencies::Premium(), 299);
+
+    Currencies::SetPremium(300);
+    const Task<> bought = Pass().BuyLastCard_Normal();
+    ASSERT_TRUE(RunUntil([&] { return bought.IsDone(); }, 20));
+    EXPECT_TRUE(Pass().LastPayCardHasPaid_Normal);
+    EXPECT_EQ(Currencies::Premium(), 0);
+    EXPECT_EQ(count(), before + reward->num);
+}
+
+TEST_F(BattlePassPurchases, ALastCardForMoneyIsAStorePackOfThisMonthsReward) {
+    const auto pack = Pass().GetLastCardPackDef_Pay();
+    ASSERT_TRUE(pack);
+    EXPECT_EQ(pack->SaveID, "battlePassPayOffer_pay");
+    EXPECT_FALSE(Pass().GetLastCardPackDef_Normal());
+    Deliver(pack);
+    EXPECT_TRUE(Pass().LastPayCardHasPaid_Pay);
 }

@@ -476,7 +476,7 @@ Task<> BattlePassActivity::BuyLastCard(bool goldSide) {
         if (!Currencies::CanAffordOrTip(CurrencyID::Premium, offer->gemsCost))
             co_return;
         const Shared<RewardItem> reward = offer->rewardItems[monthlyIndex - 1];
-        Currencies::Charge(CurrencyID::Premium, -offer->gemsCost,
+        Currencies::Charge(CurrencyID::Premium, offer->gemsCost,
                            goldSide ? EnumEconSpendType::BATTLEPASS_CARD2 : EnumEconSpendType::BATTLEPASS_CARD1);
         co_await UIGlobal::GiveRewardInGarden_ByNameCount(reward->prefabName, reward->num,
                                                           EnumEconEarnType::BATTLEPASS);
