@@ -98,6 +98,44 @@ engine::OrderedSet<int> ReadNumbers(std::string_view text) {
     return numbers;
 }
 
+engine::OrderedSet<int> ReadStrictNumbers(std::string_view text) {
+    engine::OrderedSet<int> numbers;
+    if (text.empty())
+        return numbers;
+    for (const std::string& item : engine::Split(text, ',')) {
+        const std::optional<int> number = engine::TryParseInt(item);
+        if (!number)
+            throw std::invalid_argument(fmt::format("\"{}\" is no whole number", item));
+        numbers.Add(*number);
+    }
+    return numbers;
+}
+
+engine::OrderedSet<std::string> ReadNames(std::string_view text) {
+    engine::OrderedSet<std::string> names;
+    if (text.empty())
+        return names;
+    for (std::string& item : engine::Split(text, ','))
+        names.Add(std::move(item));
+    return names;
+}
+
+engine::OrderedMap<std::string, int> ReadCounts(std::string_view text) {
+    engine::OrderedMap<std::string, int> counts;
+    if (text.empty())
+        return counts;
+    const engine::Json json = engine::Json::Parse(text);
+    if (!json.IsObject())
+        throw std::invalid_argument("the counts are no object");
+    for (const auto& [name, count] : json.Members()) {
+        const std::optional<int> number = count.IsInteger() ? count.TryInt() : std::nullopt;
+        if (!number)
+            throw std::invalid_argument(fmt::format("the count of \"{}\" is no whole number", name));
+        counts.Set(name, *number);
+    }
+    return counts;
+}
+
 } // namespace ActivityText
 
 } // namespace Qelm::Activity

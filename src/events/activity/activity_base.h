@@ -128,6 +128,11 @@ engine::DateTime UtcDay(engine::DateTimeOffset date);
 std::string JoinNumbers(const engine::OrderedSet<int>& numbers);
 // Items that are no whole number are skipped.
 engine::OrderedSet<int> ReadNumbers(std::string_view text);
+// The strict forms of saved lists: an empty text is the empty list, and an item that does not read throws
+// std::invalid_argument. Numbers joined with ",", names joined with ",", and a JSON object of whole numbers by name.
+engine::OrderedSet<int> ReadStrictNumbers(std::string_view text);
+engine::OrderedSet<std::string> ReadNames(std::string_view text);
+engine::OrderedMap<std::string, int> ReadCounts(std::string_view text);
 
 } // namespace ActivityText
 

@@ -27,20 +27,6 @@ const StoredInt& kCountKey = PictureKeys::Count;
 const StoredText& kUnlockKey = PictureKeys::UnlockPos;
 const StoredText& kClaimedKey = PictureKeys::Claimed;
 
-// Every item must be a whole number.
-engine::OrderedSet<int> StrictNumbers(std::string_view text) {
-    engine::OrderedSet<int> numbers;
-    if (text.empty())
-        return numbers;
-    for (const std::string& item : engine::Split(text, ',')) {
-        const auto number = engine::TryParseInt(item);
-        if (!number)
-            throw std::invalid_argument(fmt::format("\"{}\" is no position", item));
-        numbers.Add(*number);
-    }
-    return numbers;
-}
-
 } // namespace
 
 ActivityConfig_Jigsaw::ActivityConfig_Jigsaw(const std::string& config) {
@@ -71,8 +57,8 @@ void ActivityData_Jigsaw::LoadFromLocal() {
     try {
         EndDate = ReadDate(kEndDateKey.Get());
         JigsawCount = kCountKey.Get();
-        UnlockPos = StrictNumbers(kUnlockKey.Get());
-        ClaimedReward = StrictNumbers(kClaimedKey.Get());
+        UnlockPos = ReadStrictNumbers(kUnlockKey.Get());
+        ClaimedReward = ReadStrictNumbers(kClaimedKey.Get());
     } catch (const std::exception&) {
         // What could not be read, and what comes after it, keep their defaults.
     }

@@ -9,50 +9,10 @@ namespace {
 
 using engine::Json;
 using Qelm::Activity::ActivityText::DateText;
+using Qelm::Activity::ActivityText::ReadCounts;
 using Qelm::Activity::ActivityText::ReadDate;
-
-struct BadRecord : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-// Every piece must be a whole number; an empty text is the empty set.
-engine::OrderedSet<int> StrictNumbers(std::string_view text) {
-    engine::OrderedSet<int> numbers;
-    if (text.empty())
-        return numbers;
-    for (const std::string& piece : engine::Split(text, ',')) {
-        const std::optional<int> number = engine::TryParseInt(piece);
-        if (!number)
-            throw BadRecord(fmt::format("\"{}\" is no whole number", piece));
-        numbers.Add(*number);
-    }
-    return numbers;
-}
-
-engine::OrderedSet<std::string> Names(std::string_view text) {
-    engine::OrderedSet<std::string> names;
-    if (text.empty())
-        return names;
-    for (std::string& piece : engine::Split(text, ','))
-        names.Add(std::move(piece));
-    return names;
-}
-
-engine::OrderedMap<std::string, int> Counts(std::string_view text) {
-    engine::OrderedMap<std::string, int> counts;
-    if (text.empty())
-        return counts;
-    const Json json = Json::Parse(text);
-    if (!json.IsObject())
-        throw BadRecord("the counts are no object");
-    for (const auto& [name, count] : json.Members()) {
-        const std::optional<int> number = count.TryInt();
-        if (!number)
-            throw BadRecord(fmt::format("the count of \"{}\" is no whole number", name));
-        counts.Set(name, *number);
-    }
-    return counts;
-}
+using Qelm::Activity::ActivityText::ReadNames;
+using Qelm::Activity::ActivityText::ReadStrictNumbers;
 
 std::string CountsText(const engine::OrderedMap<std::string, int>& counts) {
     return Json(counts).Dump();
@@ -95,8 +55,8 @@ void ActivityData_EventShop::LoadFromLocal() {
         endDate = ReadDate(SaveKey_EndDate.Get());
         eventCoins = SaveKey_EventCoins.Get();
         shopPoints = SaveKey_ShopPoints.Get();
-        buyShopItems = Counts(SaveKey_BuyShopItems.Get());
-        claimedShopPointsReward = StrictNumbers(SaveKey_Claimed.Get());
+        buyShopItems = ReadCounts(SaveKey_BuyShopItems.Get());
+        claimedShopPointsReward = ReadStrictNumbers(SaveKey_Claimed.Get());
     });
 }
 
@@ -112,9 +72,9 @@ void ActivityData_EventShopTask::LoadFromLocal() {
     LoadState = Loaded([this] {
         endDate = ReadDate(SaveKey_EndDate.Get());
         points = SaveKey_Points.Get();
-        progressDic = Counts(SaveKey_Progress.Get());
-        claimedTasks = Names(SaveKey_ClaimTask.Get());
-        claimedPointsReward = StrictNumbers(SaveKey_ClaimeReward.Get());
+        progressDic = ReadCounts(SaveKey_Progress.Get());
+        claimedTasks = ReadNames(SaveKey_ClaimTask.Get());
+        claimedPointsReward = ReadStrictNumbers(SaveKey_ClaimeReward.Get());
     });
 }
 
@@ -130,7 +90,7 @@ void ActivityData_EventShopProgress::LoadFromLocal() {
     LoadState = Loaded([this] {
         buyProgressPass = SaveKey_BuyProgressPass.Get();
         progress_Count = SaveKey_Progress.Get();
-        claimedTasks = StrictNumbers(SaveKey_ClaimTask.Get());
+        claimedTasks = ReadStrictNumbers(SaveKey_ClaimTask.Get());
     });
 }
 

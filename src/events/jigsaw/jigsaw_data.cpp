@@ -10,51 +10,11 @@ namespace {
 
 using engine::Json;
 using Qelm::Activity::ActivityText::DateText;
+using Qelm::Activity::ActivityText::ReadCounts;
 using Qelm::Activity::ActivityText::ReadDate;
+using Qelm::Activity::ActivityText::ReadNames;
+using Qelm::Activity::ActivityText::ReadStrictNumbers;
 using Picture = Qelm::Activity::Jigsaw::PictureKeys;
-
-struct BadRecord : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-// An empty text is the empty set; every piece must be a whole number.
-engine::OrderedSet<int> Numbers(std::string_view text) {
-    engine::OrderedSet<int> numbers;
-    if (text.empty())
-        return numbers;
-    for (const std::string& piece : engine::Split(text, ',')) {
-        const std::optional<int> number = engine::TryParseInt(piece);
-        if (!number)
-            throw BadRecord(fmt::format("\"{}\" is no whole number", piece));
-        numbers.Add(*number);
-    }
-    return numbers;
-}
-
-engine::OrderedSet<std::string> Names(std::string_view text) {
-    engine::OrderedSet<std::string> names;
-    if (text.empty())
-        return names;
-    for (std::string& piece : engine::Split(text, ','))
-        names.Add(std::move(piece));
-    return names;
-}
-
-engine::OrderedMap<std::string, int> Counts(std::string_view text) {
-    engine::OrderedMap<std::string, int> counts;
-    if (text.empty())
-        return counts;
-    const Json json = Json::Parse(text);
-    if (!json.IsObject())
-        throw BadRecord("the progress is no object");
-    for (const auto& [id, count] : json.Members()) {
-        const std::optional<int> number = count.IsInteger() ? count.TryInt() : std::nullopt;
-        if (!number)
-            throw BadRecord(fmt::format("the progress of \"{}\" is no whole number", id));
-        counts.Set(id, *number);
-    }
-    return counts;
-}
 
 // An empty or damaged date is the earliest one, which any run has passed.
 engine::DateTimeOffset DateOf(const std::string& text) {
@@ -96,8 +56,8 @@ void ActivityData_Jigsaw::LoadFromLocal() {
     try {
         EndDate = DateOf(Picture::EndDate.Get());
         JigsawCount = Picture::Count.Get();
-        UnlockPos = Numbers(Picture::UnlockPos.Get());
-        ClaimedReward = Numbers(Picture::Claimed.Get());
+        UnlockPos = ReadStrictNumbers(Picture::UnlockPos.Get());
+        ClaimedReward = ReadStrictNumbers(Picture::Claimed.Get());
         LoadState = ActivityModuleState::Success;
     } catch (const std::exception&) {
         LoadState = ActivityModuleState::Error;
@@ -115,9 +75,9 @@ void ActivityData_Jigsaw::SaveToLocal() const {
 void ActivityData_JigsawTask::LoadFromLocal() {
     try {
         EndDate = DateOf(SaveKey_EndDate.Get());
-        progressDic = Counts(SaveKey_Progress.Get());
-        claimedTasks = Names(SaveKey_ClaimTask.Get());
-        claimedPoints = Numbers(SaveKey_ClaimReward.Get());
+        progressDic = ReadCounts(SaveKey_Progress.Get());
+        claimedTasks = ReadNames(SaveKey_ClaimTask.Get());
+        claimedPoints = ReadStrictNumbers(SaveKey_ClaimReward.Get());
         LoadState = ActivityModuleState::Success;
     } catch (const std::exception&) {
         LoadState = ActivityModuleState::Error;
