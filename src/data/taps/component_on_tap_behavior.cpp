@@ -7,10 +7,10 @@
 #include "data/loot/loot_orb.h"
 #include "data/loot/loot_table.h"
 #include "economy/billing/premium_currency_pack_definition.h"
-#include "events/cards/collect_card_system.h"
-#include "events/weekend/activity_system_weekend.h"
 #include "fx/components/flasher.h"
+#include "game/facts/garden_facts.h"
 #include "game/game.h"
+#include "game/levels/event_map.h"
 #include "garden/extras/charge_visualizers.h"
 #include "garden/objects/drawn_object.h"
 #include "garden/objects/object_anim.h"
@@ -176,7 +176,7 @@ Task<bool> Component_OnTapBehavior::DropLoot_NotInOrbs() {
         --m_lootLeftToDrop;
         CountDropForWeekend();
         if (drop.dropped->HasCategory(CategoryID::SeasonPack)) {
-            CollectCardSystem::Instance().RewardCardPack(drop.dropped->Definition->PrefabName);
+            facts::OnCardPackDropped.Raise({drop.dropped->Definition->PrefabName});
             drop.dropped->TrySetToSetToDying(DeathReasonID::Tapped);
             break;
         }
@@ -253,7 +253,7 @@ void Component_OnTapBehavior::DropExtra(const std::string& name) const {
 }
 
 void Component_OnTapBehavior::CountDropForWeekend() const {
-    auto& weekend = ActivitySystem_Weekend::Instance();
+    EventMap& weekend = EventMap::Current();
     if (!Game::InAnEventArea() || !weekend.IsPlaying())
         return;
     if (m_owner->HasCategory(CategoryID::NeedEnergy))

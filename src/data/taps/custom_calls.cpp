@@ -5,10 +5,10 @@
 #include "economy/currencies.h"
 #include "economy/shop_bookkeeping.h"
 #include "engine/canvas/text.h"
-#include "events/weekend/activity_system_weekend.h"
 #include "fx/components/component_progress_meter.h"
 #include "game/consts.h"
 #include "game/game.h"
+#include "game/levels/event_map.h"
 #include "garden/board/life/component_neighbor_healer.h"
 #include "garden/creatures/component_monster_home.h"
 #include "garden/creatures/enemy_spawn_nexus.h"
@@ -222,7 +222,7 @@ void CustomCalls::Created_ProgressionDupe_Case(Drawn dupeCase) {
 }
 
 void CustomCalls::Created_Weekend1_Photo(Drawn photo) {
-    ActivitySystem_Weekend::Instance().OpenWeekend1Letter(photo->Definition->PrefabName);
+    EventMap::Current().OpenWeekend1Letter(photo->Definition->PrefabName);
 }
 
 // The first creature of the third level explains the double tap, once there is a flower to try it on.

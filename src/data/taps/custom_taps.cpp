@@ -5,12 +5,12 @@
 #include "data/taps/component_on_tap_behavior.h"
 #include "data/taps/custom_calls.h"
 #include "economy/ads/fly_ad_system.h"
-#include "events/weekend/activity_system_weekend.h"
 #include "fx/components/component_tome_tip_obj.h"
 #include "fx/components/direct_upgrade_object.h"
 #include "fx/components/flasher.h"
 #include "fx/tween/game_tween.h"
 #include "game/game.h"
+#include "game/levels/event_map.h"
 #include "garden/board/camera_manager.h"
 #include "garden/board/cell.h"
 #include "garden/board/fog/cloud_dungeon.h"
@@ -138,7 +138,7 @@ void Component_OnTapBehavior::CustomCall_FogAreaTapped() {
     if (!area)
         return;
     if (Game::InAnEventArea() && area->IsAnyPremiumType())
-        ActivitySystem_Weekend::Instance().TapGoldFog(area);
+        EventMap::Current().TapGoldFog(area);
     else
         area->Tapped();
 }

@@ -5,11 +5,11 @@
 #include "economy/currencies.h"
 #include "economy/shops/elf_infinity_energy.h"
 #include "economy/shops/infinite_energy_system.h"
-#include "events/weekend/activity_system_weekend.h"
 #include "fx/components/flasher.h"
 #include "fx/components/pickups.h"
 #include "game/facts/garden_facts.h"
 #include "game/game.h"
+#include "game/levels/event_map.h"
 #include "garden/objects/drawn_object.h"
 #include "match3/bridge/match3_energy_manager.h"
 #include "match3/bridge/match3_item_manager.h"
@@ -143,7 +143,7 @@ void Component_OnTapBehavior::CustomCall_PointsTapped() {
 void Component_OnTapBehavior::CustomCall_SideJob1CreditTapped() {
     const Ref<HudEntry> weekendEntry = hud::FindEntry("weekendRoot");
     FlyTo(weekendEntry ? weekendEntry->Object() : nullptr, [object = m_owner] {
-        ActivitySystem_Weekend::Instance().TryAddWeekendPointAsCurrency(object);
+        EventMap::Current().TryAddWeekendPointAsCurrency(object);
         VibrateSystem::PlayImpact();
     });
 }
@@ -163,7 +163,7 @@ void Component_OnTapBehavior::CustomCall_MushroomAdventure() {
 }
 
 void Component_OnTapBehavior::CustomCall_Weekend_TapBattery() {
-    auto& weekend = ActivitySystem_Weekend::Instance();
+    EventMap& weekend = EventMap::Current();
     const int energy = engine::FloorToInt(m_owner->Definition->Strength);
     if (!weekend.IsPlaying() || energy < 1)
         return;
@@ -172,7 +172,7 @@ void Component_OnTapBehavior::CustomCall_Weekend_TapBattery() {
 
     const int icons = energy < 5 ? energy : (energy < 20 ? 10 : 15);
     BurstIntoIcons(m_owner, {{"WeekendEnergyIcon", icons}}, HudTarget(&Hud::flyTarget_Weekend_Energy), [] {
-        CommonUISystem::Instance()->RunWeekendEnergyTweener(ActivitySystem_Weekend::Instance().CurrentEnergy());
+        CommonUISystem::Instance()->RunWeekendEnergyTweener(EventMap::Current().CurrentEnergy());
         CommonUISystem::Instance()->PauseWeekEndEnergyTweener = false;
     });
 }

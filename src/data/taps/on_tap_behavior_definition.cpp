@@ -4,8 +4,8 @@
 #include "data/loot/loot_list_definition.h"
 #include "data/taps/component_on_tap_behavior.h"
 #include "data/taps/ui_panel_drawn_object_next_recharge.h"
-#include "events/weekend/activity_system_weekend.h"
 #include "game/game.h"
+#include "game/levels/event_map.h"
 #include "garden/board/board.h"
 #include "garden/objects/drawn_object.h"
 #include "progress/goals/game_action_handler.h"
@@ -29,7 +29,7 @@ bool EventAllowsTap(const Ref<DrawnObject>& object) {
         Toast::Instance().ShowTip(ScriptLocalization::Get("Text/NoDeadLand"), InfoTextColorID::Red);
         return false;
     }
-    auto& weekend = ActivitySystem_Weekend::Instance();
+    EventMap& weekend = EventMap::Current();
     return !object->HasCategory(CategoryID::NeedEnergy) || !weekend.IsPlaying() || weekend.CanCostEnergyOrTip();
 }
 
@@ -115,9 +115,9 @@ void OnTapBehaviorDefinition::ActivateTapBehavior(const Ref<DrawnObject>& object
 }
 
 void OnTapBehaviorDefinition::TryOfferRecharge(const Ref<DrawnObject>& objectTapped) const {
-    if (RechargeGemsCost <= 0 || !Game::InAnEventArea() || !ActivitySystem_Weekend::Instance().IsPlaying())
+    if (RechargeGemsCost <= 0 || !Game::InAnEventArea() || !EventMap::Current().IsPlaying())
         return;
-    if (const std::string panel = ActivitySystem_Weekend::Instance().RechargePanelName(); !panel.empty())
+    if (const std::string panel = EventMap::Current().RechargePanelName(); !panel.empty())
         UISystem::Instance().ShowUI(MakeShared<UIPanelData_DrawnObjectNextRecharge>(objectTapped, panel));
 }
 

@@ -3,6 +3,8 @@
 #include "events/weekend/activity_system_weekend.h"
 #include "game/levels/event_map.h"
 
+#include <utility>
+
 namespace {
 
 class WeekendMap final : public EventMap {
@@ -20,8 +22,26 @@ public:
     }
     std::string Scenery() const override { return Weekend().Config_Weekend.eventBg; }
 
+    bool IsPlaying() const override { return Weekend().IsPlaying(); }
+    int CurrentEnergy() const override { return Weekend().CurrentEnergy(); }
+    void AddEnergy(int count) override { Active().AddEnergy(count); }
+    bool CanCostEnergyOrTip() override { return Active().CanCostEnergyOrTip(); }
+    bool CostEnergy() override { return Active().CostEnergy(); }
+    void TryAddWeekendPoint(const Ref<DrawnObject>& drawnObject, CategoryID categoryID) override {
+        Active().TryAddWeekendPoint(drawnObject, categoryID);
+    }
+    void TryAddWeekendPointAsCurrency(const Ref<DrawnObject>& drawnObject) override {
+        Active().TryAddWeekendPointAsCurrency(drawnObject);
+    }
+    void TapGoldFog(const Ref<Component_FogArea>& fogArea) override { Active().TapGoldFog(fogArea); }
+    Task<> OpenWeekend1Letter(std::string prefabName) override {
+        return Active().OpenWeekend1Letter(std::move(prefabName));
+    }
+    std::string RechargePanelName() const override { return Weekend().RechargePanelName(); }
+
 private:
     static const ActivitySystem_Weekend& Weekend() { return ActivitySystem_Weekend::Instance(); }
+    static ActivitySystem_Weekend& Active() { return ActivitySystem_Weekend::Instance(); }
 };
 
 WeekendMap weekendMap;

@@ -84,4 +84,11 @@ struct EventObjectTapped {
 
 inline constinit Fact<EventObjectTapped> OnEventObjectTapped;
 
+// A tap has dropped a pack of cards, which goes to the album rather than onto the board.
+struct CardPackDropped {
+    std::string packName; // the dropped object's name
+};
+
+inline constinit Fact<CardPackDropped> OnCardPackDropped;
+
 } // namespace facts

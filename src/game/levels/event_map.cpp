@@ -10,6 +10,17 @@ public:
     std::string FogAreaSign() const override { return {}; }
     std::optional<std::string> Music() const override { return std::nullopt; }
     std::string Scenery() const override { return {}; }
+
+    bool IsPlaying() const override { return false; }
+    int CurrentEnergy() const override { return 0; }
+    void AddEnergy(int) override {}
+    bool CanCostEnergyOrTip() override { return true; }
+    bool CostEnergy() override { return false; }
+    void TryAddWeekendPoint(const Ref<DrawnObject>&, CategoryID) override {}
+    void TryAddWeekendPointAsCurrency(const Ref<DrawnObject>&) override {}
+    void TapGoldFog(const Ref<Component_FogArea>&) override {}
+    Task<> OpenWeekend1Letter(std::string) override { return {}; }
+    std::string RechargePanelName() const override { return {}; }
 };
 
 EventMap*& Registered() {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "engine/prelude.h"
 #include "engine/values/ordered_map.h"
 
 #include <optional>
 #include <string>
 
+class Component_FogArea;
+class DrawnObject;
 class FogMap;
+enum class CategoryID;
 
 // The map of a live event, on which the garden plays while the event runs there. The event that brings one registers
 // it from its own folder; the board, the fog, the level and the level hub ask it what makes the map its own. Without
@@ -31,4 +35,24 @@ public:
     virtual std::optional<std::string> Music() const = 0;
     // The pooled scenery of its map.
     virtual std::string Scenery() const = 0;
+
+    // --- What the taps on its map ask of the event ---
+
+    // Whether the event runs for the player now.
+    virtual bool IsPlaying() const = 0;
+    virtual int CurrentEnergy() const = 0;
+    virtual void AddEnergy(int count) = 0;
+    // Whether there is energy for a tap; without it, says so and offers more.
+    virtual bool CanCostEnergyOrTip() = 0;
+    virtual bool CostEnergy() = 0;
+    // The event's points for an object of that category, tapped on its map.
+    virtual void TryAddWeekendPoint(const Ref<DrawnObject>& drawnObject, CategoryID categoryID) = 0;
+    // The event's points carried by the object itself, once it has flown to the event's button.
+    virtual void TryAddWeekendPointAsCurrency(const Ref<DrawnObject>& drawnObject) = 0;
+    // A premium fog area of its map, tapped.
+    virtual void TapGoldFog(const Ref<Component_FogArea>& fogArea) = 0;
+    // The letter that a photo of its map opens.
+    virtual Task<> OpenWeekend1Letter(std::string prefabName) = 0;
+    // The panel that offers to recharge an object of its map; none without one.
+    virtual std::string RechargePanelName() const = 0;
 };

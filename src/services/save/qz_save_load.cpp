@@ -1,7 +1,7 @@
 #include "services/save/qz_save_load.h"
 
 #include "camp/elves_book/elves_book_record.h"
-#include "events/battle_pass/battle_pass_record.h"
+#include "core/containers/registry.h"
 #include "game/game.h"
 #include "game/levels/level.h"
 #include "game/levels/level_data.h"
@@ -15,6 +15,11 @@
 #include "services/save/mm_helper.h"
 #include "services/save/player_data_record.h"
 #include "services/save/profile_records.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -318,18 +323,6 @@ Shared<SaveData_ElvesBook> QzSaveLoad::LoadDragonBook() {
     return Load<SaveData_ElvesBook>(kDragonBook);
 }
 
-void QzSaveLoad::SaveBattlePassActivity(const Shared<SaveData_BattlePassActivity>& data) {
-    Save(data, Activity_BattlePass);
-}
-
-Shared<SaveData_BattlePassActivity> QzSaveLoad::LoadBattlePassActivity() {
-    return Load<SaveData_BattlePassActivity>(Activity_BattlePass);
-}
-
-void QzSaveLoad::ClearBattlePassActivity() {
-    SaveUtils::DeleteKey(Activity_BattlePass);
-}
-
 void QzSaveLoad::SaveUserModalPlayer(const Shared<SaveData_UserModalPlayer>& data) {
     Save(data, UserModalPlayer);
 }
@@ -383,26 +376,40 @@ bool QzSaveLoad::LoadInto(ISyncObject& record, const std::string& fileId) try {
 
 // --- For the cloud backup ---
 
+bool QzSaveLoad::AddRecordRow(RecordRow row) {
+    return Registry<RecordRow>::Add(row);
+}
+
 const engine::OrderedMap<std::string, QzSaveLoad::RecordType>& QzSaveLoad::DataTypes() {
-    static const engine::OrderedMap<std::string, RecordType> dataTypes{
-        {kPlayerData, Make<SaveData_PlayerData>},
-        {kOwnedMonsters, Make<SaveData_OwnedMonsters>},
-        {kTutorial, Make<SaveData_Tutorial>},
-        {kObjectDefState, Make<SaveData_ObjectDefState>},
-        {kSettings, Make<SaveData_Settings>},
-        {kPurchaseHistory, Make<SaveData_PurchaseHistory>},
-        {kHomeStats, Make<SaveData_HomeStats>},
-        {kBringHome, Make<SaveData_BringHome>},
-        {kDragonBook, Make<SaveData_ElvesBook>},
-        {Activity_BattlePass, Make<SaveData_BattlePassActivity>},
-        {kHomeRewardList, Make<SaveData_HomeRewardList>},
-        {UserModalPlayer, Make<SaveData_UserModalPlayer>},
-        {Activity_SignInReward, Make<SaveData_LoginReward>},
-        {Activity_ADShop, Make<SaveData_ADShop>},
-        {Activity_ChestRoomADChest, Make<SaveData_ChestRoom_ADChest>},
-        {GetLevelFileName(kHomeLevel), Make<SaveData_Level>},
-        {GetLevelStatsFileName(kHomeLevel), Make<SaveData_LevelStats>},
-    };
+    static const engine::OrderedMap<std::string, RecordType> dataTypes = [] {
+        std::vector<std::pair<std::string, RecordType>> types{
+            {kPlayerData, Make<SaveData_PlayerData>},
+            {kOwnedMonsters, Make<SaveData_OwnedMonsters>},
+            {kTutorial, Make<SaveData_Tutorial>},
+            {kObjectDefState, Make<SaveData_ObjectDefState>},
+            {kSettings, Make<SaveData_Settings>},
+            {kPurchaseHistory, Make<SaveData_PurchaseHistory>},
+            {kHomeStats, Make<SaveData_HomeStats>},
+            {kBringHome, Make<SaveData_BringHome>},
+            {kDragonBook, Make<SaveData_ElvesBook>},
+            {kHomeRewardList, Make<SaveData_HomeRewardList>},
+            {UserModalPlayer, Make<SaveData_UserModalPlayer>},
+            {Activity_SignInReward, Make<SaveData_LoginReward>},
+            {Activity_ADShop, Make<SaveData_ADShop>},
+            {Activity_ChestRoomADChest, Make<SaveData_ChestRoom_ADChest>},
+            {GetLevelFileName(kHomeLevel), Make<SaveData_Level>},
+            {GetLevelStatsFileName(kHomeLevel), Make<SaveData_LevelStats>},
+        };
+        // The features' records, each at its place: rows come in the order of their places.
+        for (const RecordRow& row : Registry<RecordRow>::All()) {
+            const auto at = std::min(static_cast<std::size_t>(row.place), types.size());
+            types.insert(types.begin() + static_cast<std::ptrdiff_t>(at), {row.key, row.make});
+        }
+        engine::OrderedMap<std::string, RecordType> ordered;
+        for (const auto& [key, make] : types)
+            ordered.Add(key, make);
+        return ordered;
+    }();
     return dataTypes;
 }
 

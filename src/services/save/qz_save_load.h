@@ -135,6 +135,16 @@ public:
 
     // --- For the cloud backup ---
 
+    // A record that a feature keeps among the player's files and the backup carries, added from the feature's own
+    // folder: its key, its place among the backup's records (counted from 0 in the whole list), and how an empty one
+    // is made.
+    struct RecordRow {
+        const char* key = nullptr;
+        int place = 0;
+        RecordType make = nullptr;
+    };
+    static bool AddRecordRow(RecordRow row);
+
     // The keys of the records that a backup carries, in its order, with their types.
     static const engine::OrderedMap<std::string, RecordType>& DataTypes();
     // Null for the empty text. Unlike Load, this refuses any damaged text by throwing.

@@ -9,6 +9,7 @@
 #include "engine/render/sprite.h"
 #include "engine/values/values.h"
 #include "game/consts.h"
+#include "game/facts/social_facts.h"
 #include "game/game.h"
 #include "game/levels/challenge_level_controller.h"
 #include "game/levels/event_map.h"
@@ -34,7 +35,6 @@
 #include "services/module/qz_services.h"
 #include "settings/text/localization_components.h"
 #include "settings/text/script_localization.h"
-#include "social/friends_system.h"
 #include "ui/dialogs/modal_dialog_definition.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/common_ui_system.h"
@@ -242,9 +242,7 @@ void InLevel_UIEventHandler::AutoSignInAccount() {
 void InLevel_UIEventHandler::ListenChatRoom() {
     if (!Fernhollow::Config::FriendSystemEnabled() || std::exchange(chatRoomListened, true))
         return;
-    FriendsSystem& friends = FriendsSystem::Instance();
-    friends.chatModule_Friends.StartListenChat("global", "bramble_quests", false);
-    friends.chatModule_Friends.MessageCallBackEvent.Subscribe(&friends, &FriendsSystem::AddOneChatMessageAndShow);
+    facts::OnChatRoomListened.Raise({});
 }
 
 void InLevel_UIEventHandler::CheckCloudSave() {
