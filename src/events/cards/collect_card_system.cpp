@@ -274,6 +274,11 @@ void CollectCardSystem::LoadData() {
         curSeasonStartTime = *start;
     const std::string savedSeason = Text(record, "season").value_or("");
     if (savedSeason.empty() || curSeason.empty() || savedSeason != curSeason || curSeasonStartTime != startTime) {
+        m_endedSeasonCards = {};
+        if (const auto cards = Text(record, "totalCards"); cards && !cards->empty()) {
+            if (const auto parsed = Json::TryParse(*cards))
+                m_endedSeasonCards = parsed->As<engine::OrderedMap<std::string, int>>();
+        }
         if (OnChangeSeason) {
             OnChangeSeason(savedSeason, [this] {
                 SaveKey_CollectCard.Delete();
@@ -706,6 +711,24 @@ int CollectCardSystem::DefinedCardCount() const {
     return GetCurSeasonCommonCardDic().Count();
 }
 
-int CollectCardSystem::CurrentGroupCount() const {
-    return cur_cardGroupDic().Count();
+CollectCardSystem::SeasonTally CollectCardSystem::EndedSeasonTally(const std::string& season) const {
+    SeasonTally tally;
+    if (season.empty())
+        return tally;
+    for (const auto& [name, card] : totalCardDic) {
+        if (name.starts_with(season) && !card.isJokeyCard && !card.isGoldJokeyCard) {
+            ++tally.cards;
+            tally.ownedCards += m_endedSeasonCards.Contains(name) ? 1 : 0;
+        }
+    }
+    for (const auto& [name, group] : cardGroupDic) {
+        if (!name.starts_with(season))
+            continue;
+        ++tally.groups;
+        const bool complete = std::ranges::all_of(group.cardList, [&](const CollectCardDefinition& card) {
+            return m_endedSeasonCards.Contains(card.cardName);
+        });
+        tally.completeGroups += complete ? 1 : 0;
+    }
+    return tally;
 }

@@ -122,11 +122,19 @@ public:
     std::string UIPanel_OpenCardPakage() const { return "UIPanel_OpenCardPakage_" + curSeason; }
     engine::DateTimeOffset SeasonEnd() const { return startTime.AddDays(lastDay); }
 
-    // What the season-end notice counts: the cards of the season and those owned, the groups completed and those of
-    // the season.
+    // The current season's cards owned and all of them.
     int CollectedCardCount() const;
     int DefinedCardCount() const;
-    int CurrentGroupCount() const;
+
+    // What the season-end notice counts of a season that has ended: its cards owned and all of them, its groups
+    // completed and all of them, by the record that the season change set aside.
+    struct SeasonTally {
+        int ownedCards = 0;
+        int cards = 0;
+        int completeGroups = 0;
+        int groups = 0;
+    };
+    SeasonTally EndedSeasonTally(const std::string& season) const;
 
     // --- State ---
 
@@ -182,6 +190,8 @@ private:
     // What the continuation of a season change forgets.
     void ForgetTables();
 
+    // The cards of the record that a season change set aside, for the notice of the season that ended.
+    engine::OrderedMap<std::string, int> m_endedSeasonCards;
     Shared<Qelm::Timer::Timer_DeadTime> m_seasonEndTimer;
     // Counts the builds of the tables, so that a build that re-entered through a season change is not finished twice.
     int m_builds = 0;

@@ -86,11 +86,13 @@ void UIPanel_CollectCard_Ended::Describe(Fields& fields) {
 }
 
 Routine UIPanel_CollectCard_Ended::OnShowUI() {
-    const CollectCardSystem& album = CollectCardSystem::Instance();
-    if (const auto data = DataAs<UIPanel_CollectCard_EndedData>())
+    const auto data = DataAs<UIPanel_CollectCard_EndedData>();
+    if (data)
         seasonNameText->SetText(ScriptLocalization::Get("Obj/Name/" + data->oldSeason));
-    statsCardsText->SetText(fmt::format("{0}/{1}", album.CollectedCardCount(), album.DefinedCardCount()));
-    statsGroupsText->SetText(fmt::format("{0}/{1}", album.GetCompletedGroup(), album.CurrentGroupCount()));
+    // The season that ended, not the one about to begin.
+    const auto tally = CollectCardSystem::Instance().EndedSeasonTally(data ? data->oldSeason : std::string());
+    statsCardsText->SetText(fmt::format("{0}/{1}", tally.ownedCards, tally.cards));
+    statsGroupsText->SetText(fmt::format("{0}/{1}", tally.completeGroups, tally.groups));
     co_await UIPanelBase::OnShowUI();
 }
 

@@ -183,6 +183,12 @@ TEST_F(CardAlbum, KeepsTheCollectionOverARestartAndDropsTheRecordOfAnotherSeason
     continueAtOnce = false;
     Restart();
     EXPECT_THAT(changedFrom, ElementsAre("Season1"));
+    // The notice of the season that ended counts what its record held.
+    const auto tally = Album().EndedSeasonTally("Season1");
+    EXPECT_EQ(tally.ownedCards, 2);
+    EXPECT_EQ(tally.cards, 5);
+    EXPECT_EQ(tally.groups, 2);
+    EXPECT_EQ(tally.completeGroups, 0);
     ASSERT_TRUE(pending);
     pending();
     EXPECT_EQ(Album().curSeason, "Season2");
