@@ -122,10 +122,12 @@ Task<> Item_CardShopItem::RefreshItem(CardShopItem item, std::function<void(cons
         co_await DrawnObject::CreateIcon_ForUIAsync(UIGlobal::GetGiftRewardShowPrefabName("gems"), drawObjectIcon2,
                                                     true);
     hud::Write(drawObjectIcon2NumText, "X" + std::to_string(item.Gems));
-    if (buyCoinButton)
-        buyCoinButton->Clicked.Subscribe(this, [item, buyAction] {
-            if (buyAction)
-                buyAction(item);
+    m_item = item;
+    m_buyAction = std::move(buyAction);
+    if (buyCoinButton && !std::exchange(m_wired, true))
+        buyCoinButton->Clicked.Subscribe(this, [this] {
+            if (m_item && m_buyAction)
+                m_buyAction(*m_item);
         });
 }
 
@@ -184,7 +186,7 @@ void Item_CollectCard::RefreshCard(const std::function<void()>& cardActiveCB) {
             t_ExcessiveCardNum->SetText("+" + std::to_string(*count - 1));
         }
         ShowStars(activeStars, card.rarity);
-        if (btn_ShowInfo)
+        if (btn_ShowInfo && !std::exchange(m_infoWired, true))
             btn_ShowInfo->Clicked.Subscribe(this, &Item_CollectCard::ShowCardInfoClick);
     } else {
         hud::Show(inactiveBg_Commom, !card.isGold);

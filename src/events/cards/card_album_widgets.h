@@ -54,6 +54,11 @@ private:
     Ref<Component_Overlay_DrawnObjectIcon> drawObjectIcon1, drawObjectIcon2;
     Ref<engine::Text> drawObjectIcon1NumText, drawObjectIcon2NumText, buyCoinText;
     Ref<engine::Button> buyCoinButton;
+
+    // The offer that the button buys; the button is wired once, however often the row is refreshed.
+    std::optional<CardShopItem> m_item;
+    std::function<void(const CardShopItem&)> m_buyAction;
+    bool m_wired = false;
 };
 
 // A card of the album page: its face once owned, else its empty place, with its stars and name.
@@ -80,6 +85,8 @@ private:
     std::optional<CollectCardDefinition> cardData;
     Ref<engine::Image> usedImageCard;
     engine::AssetHandle m_picture;
+    // A page turn refreshes the same cards: the tap is wired once, so that one tap opens one view.
+    bool m_infoWired = false;
 };
 
 // The compact card of packs, completions and the card view. It shows the card's face whether owned or not.
