@@ -3,8 +3,10 @@
 
 #include "data/definitions/match_object_definition.h"
 #include "data/loot/loot_bundle.h"
+#include "economy/billing/premium_currency_pack_definition.h"
 #include "economy/bundles/bundle_service.h"
 #include "economy/bundles/modal_timed_bundle.h"
+#include "economy/bundles/small_offers.h"
 #include "economy/currencies.h"
 #include "economy/shop_bookkeeping.h"
 #include "garden/objects/drawn_object.h"
@@ -13,6 +15,7 @@
 #include "services/module/qz_services.h"
 #include "support/game_test.h"
 #include "ui/framework/ui_system.h"
+#include "ui/hud/hud_entry.h"
 #include "ui/hud/in_level_ui_event_handler.h"
 
 #include <gmock/gmock.h>
@@ -245,6 +248,71 @@ TEST_F(TimedBundlePanel, AnotherGemBundleArrivesInAChestOfItsOwn) {
                             "GardenElf_015_Lv2", "Fallen_Star_4"));
     EXPECT_EQ(Saved("remotetimedbundle_test"), 2);
     Configure("premium_timed_bundle_chests_state", 0);
+}
+
+} // namespace
+
+namespace {
+
+// The HUD's button of the baby elves' pack, on the main panel at home.
+class BabyElvesOffer : public Bundles {
+protected:
+    void SetUp() override {
+        Bundles::SetUp();
+        entry = hud::FindEntry("btnBabyElvesOffer").As<Component_NGUI_ManualTimedOffer>();
+        ASSERT_TRUE(entry);
+        DrawnObject::TotalDragonPower = 13;
+        pack = PremiumCurrencyPackDefinition::GetTimedBundleChestDefinition("baby_dragons_2");
+        ASSERT_TRUE(pack);
+        QzServices::GetDB()->SetItem("did_present_baby_dragon_bundle_2", false);
+        QzServices::GetDB()->SetItem("baby_dragons_2", 1);
+    }
+    void TearDown() override {
+        pack->updatedWithRemote = false;
+        Bundles::TearDown();
+    }
+    bool Shown() const { return entry->Object()->IsActive(); }
+
+    Ref<Component_NGUI_ManualTimedOffer> entry;
+    Shared<PremiumCurrencyPackDefinition> pack;
+};
+
+TEST_F(BabyElvesOffer, StaysHiddenForAWeakCampOrWhileTheOfferIsOffOrOver) {
+    pack->updatedWithRemote = true;
+    entry->CheckForActiveBundles(); // off, and never shown before
+    EXPECT_FALSE(Shown());
+    QzServices::GetDB()->SetItem("did_present_baby_dragon_bundle_2", true);
+    DrawnObject::TotalDragonPower = 12;
+    entry->CheckForActiveBundles();
+    EXPECT_FALSE(Shown());
+    DrawnObject::TotalDragonPower = 13;
+    QzServices::GetDB()->SetItem("baby_dragons_2", 3);
+    entry->CheckForActiveBundles();
+    EXPECT_FALSE(Shown());
+    EXPECT_FALSE(QzServices::GetTimerService()->GetTimer("baby_dragons_2"));
+}
+
+// Once shown, the offer runs its three days: the button counts them down and its end stores the offer as over.
+TEST_F(BabyElvesOffer, ItsFirstShowingStartsTheOfferAndItsEndHidesTheButton) {
+    QzServices::GetDB()->SetItem("did_present_baby_dragon_bundle_2", true);
+    entry->CheckForActiveBundles(); // the pack's price is not known yet
+    EXPECT_FALSE(Shown());
+    pack->updatedWithRemote = true;
+    entry->CheckForActiveBundles();
+    EXPECT_TRUE(Shown());
+    EXPECT_TRUE(entry->Active());
+    EXPECT_EQ(Saved("baby_dragons_2"), 1);
+    const auto timer = QzServices::GetTimerService()->GetTimer("baby_dragons_2");
+    ASSERT_TRUE(timer);
+    EXPECT_EQ(timer->Duration, 259200);
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(UISystem::Instance().TryGetUI("UIPanel_TimedBundle")); }));
+    EXPECT_THAT(entry->Object()->Find("Countdown/Time")->GetComponent<engine::Text>()->GetText(),
+                testing::HasSubstr("72h"));
+
+    entry->TimerListener("baby_dragons_2", 259200, 0, EnumTimerStatus::EXPIRED);
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(Saved("baby_dragons_2"), 3);
+    EXPECT_FALSE(QzServices::GetTimerService()->GetTimer("baby_dragons_2"));
 }
 
 } // namespace
