@@ -231,18 +231,19 @@ void BattlePassActivity::SatisfyPointNum(int points) {
 
 // --- Rewards ---
 
-Shared<RewardItem> BattlePassActivity::GetRewardNormal(int level) const {
+Shared<RewardItem> BattlePassActivity::MonthsReward(int level, bool gold) const {
     const auto row = BattlePassConfig::GetData(level);
     if (!row || monthlyIndex < 1 || monthlyIndex > BattlePassConfig::kMonths)
         return nullptr;
-    return row->normalRewardMonthly[monthlyIndex - 1];
+    return (gold ? row->payRewardMonthly : row->normalRewardMonthly)[monthlyIndex - 1];
+}
+
+Shared<RewardItem> BattlePassActivity::GetRewardNormal(int level) const {
+    return MonthsReward(level, false);
 }
 
 Shared<RewardItem> BattlePassActivity::GetRewardPay(int level) const {
-    const auto row = BattlePassConfig::GetData(level);
-    if (!row || monthlyIndex < 1 || monthlyIndex > BattlePassConfig::kMonths)
-        return nullptr;
-    return row->payRewardMonthly[monthlyIndex - 1];
+    return MonthsReward(level, true);
 }
 
 std::vector<Shared<RewardItem>> BattlePassActivity::GetRewardNormals() const {
@@ -310,35 +311,30 @@ int BattlePassActivity::GetFirstCanReceiveLevel() const {
     return -1;
 }
 
-Shared<RewardItem> BattlePassActivity::ReceiveNormal(int level) {
-    if (level < 1 || level > m_curentLevel || level > GetReceiveNormalStateCount() || m_receiveNormal[level - 1])
+Shared<RewardItem> BattlePassActivity::Receive(int level, bool gold) {
+    std::vector<bool>& claimed = gold ? m_receivePay : m_receiveNormal;
+    if (level < 1 || level > m_curentLevel || level > static_cast<int>(claimed.size()) || claimed[level - 1])
         return nullptr;
-    const Shared<RewardItem> reward = GetRewardNormal(level);
+    const Shared<RewardItem> reward = MonthsReward(level, gold);
     if (!reward)
         return nullptr;
+    // The buffs of a gold reward end with the season.
+    if (reward->IsBuff())
+        reward.As<RewardItemBuff>()->SetCutOffTime(CompetitionSeason::Instance().SeasonEndTime);
     reward->GetRewardLucky();
-    m_receiveNormal[level - 1] = true;
+    claimed[level - 1] = true;
     SaveData();
     RefreshContainer();
     BattlePassSystem::ScrollToCurrentLevel();
     return reward;
 }
 
+Shared<RewardItem> BattlePassActivity::ReceiveNormal(int level) {
+    return Receive(level, false);
+}
+
 Shared<RewardItem> BattlePassActivity::ReceivePay(int level) {
-    if (!m_isPayGoldPass || level < 1 || level > m_curentLevel || level > GetReceivePayStateCount() ||
-        m_receivePay[level - 1])
-        return nullptr;
-    const Shared<RewardItem> reward = GetRewardPay(level);
-    if (!reward)
-        return nullptr;
-    if (reward->IsBuff())
-        reward.As<RewardItemBuff>()->SetCutOffTime(CompetitionSeason::Instance().SeasonEndTime);
-    reward->GetRewardLucky();
-    m_receivePay[level - 1] = true;
-    SaveData();
-    RefreshContainer();
-    BattlePassSystem::ScrollToCurrentLevel();
-    return reward;
+    return m_isPayGoldPass ? Receive(level, true) : nullptr;
 }
 
 // --- The end of a season ---

@@ -124,6 +124,8 @@ public:
 
 private:
     bool Counting() const;
+    Shared<RewardItem> MonthsReward(int level, bool gold) const;
+    Shared<RewardItem> Receive(int level, bool gold);
     // As text, the shortest that reads back as the same float.
     void StoreFraction() const;
     Shared<PremiumCurrencyPackDefinition> LastCardPack(bool goldSide) const;
