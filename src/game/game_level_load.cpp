@@ -6,13 +6,14 @@
 #include "data/definitions/match_object_definition.h"
 #include "economy/billing/billing.h"
 #include "economy/shops/shop_menus.h"
-#include "events/daily_trade/vuzi_ship_battle_pass_manager.h"
 #include "game/consts.h"
 #include "game/game.h"
 #include "game/levels/level.h"
 #include "game/levels/level_data.h"
 #include "game/levels/level_data_manager.h"
 #include "game/levels/level_manager.h"
+#include "game/quests/daily_quest_manager.h"
+#include "game/quests/ship_pass.h"
 #include "game/scenes/game_loader.h"
 #include "garden/board/camera_manager.h"
 #include "garden/board/input/input_manager.h"
@@ -23,7 +24,6 @@
 #include "platform/config/remote_config_system.h"
 #include "progress/goals/goal_manager.h"
 #include "progress/goals/task_lists.h"
-#include "progress/ship_quest/daily_quest_manager.h"
 #include "services/config/app_config.h"
 #include "services/module/time_system.h"
 #include "settings/panels/ui_panel_rate_us.h"
@@ -169,7 +169,7 @@ Task<> Game::EnterHome() {
     co_await QzAlarmClockManager::OnEnterHome();
     ScheduleTimedShopRefresh();
 
-    const bool hasShip = VuziShipBattlePassManager::Instance().isInitSuccess;
+    const bool hasShip = ShipPass::Current().IsInitSuccess();
     if (hasShip)
         DailyQuestManager_->OnEnterCamp(!IsShipOnBoard());
     co_await QzDailyChestsManager::OnEnterCamp(hasShip);

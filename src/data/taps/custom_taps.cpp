@@ -11,6 +11,7 @@
 #include "fx/tween/game_tween.h"
 #include "game/game.h"
 #include "game/levels/event_map.h"
+#include "game/quests/daily_quest_manager.h"
 #include "garden/board/camera_manager.h"
 #include "garden/board/cell.h"
 #include "garden/board/fog/cloud_dungeon.h"
@@ -23,7 +24,6 @@
 #include "garden/extras/qz_progression_dupe_controller.h"
 #include "garden/extras/ui_cloud_key_tip.h"
 #include "garden/objects/drawn_object.h"
-#include "progress/ship_quest/daily_quest_manager.h"
 #include "settings/audio/audio_manager.h"
 #include "ui/framework/ui_system.h"
 

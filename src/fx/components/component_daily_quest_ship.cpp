@@ -5,10 +5,10 @@
 #include "events/daily_trade/vuzi_ship_battle_pass_manager.h"
 #include "fx/components/component_progress_meter.h"
 #include "game/game.h"
+#include "game/quests/daily_quest_manager.h"
 #include "garden/board/camera/scene_info_service.h"
 #include "garden/objects/drawn_object.h"
 #include "progress/ship_quest/component_daily_quest_progress.h"
-#include "progress/ship_quest/daily_quest_manager.h"
 
 REGISTER_COMPONENT(Component_DailyQuest_Ship);
 

@@ -2,8 +2,8 @@
 
 #include "fx/components/component_overlay_drawn_object_icon.h"
 #include "game/game.h"
+#include "game/quests/daily_quest_manager.h"
 #include "garden/objects/drawn_object.h"
-#include "progress/ship_quest/daily_quest_manager.h"
 #include "settings/audio/audio_manager.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/ui_global.h"

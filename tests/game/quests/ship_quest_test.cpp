@@ -1,6 +1,6 @@
 #include "events/daily_trade/vuzi_ship_battle_pass_manager.h"
+#include "game/quests/daily_quest_manager.h"
 #include "platform/time/timer_system.h"
-#include "progress/ship_quest/daily_quest_manager.h"
 #include "services/save/player_data_record.h"
 #include "services/save/progress_records.h"
 #include "support/platform_test.h"

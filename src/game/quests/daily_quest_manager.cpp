@@ -1,15 +1,15 @@
-#include "progress/ship_quest/daily_quest_manager.h"
+#include "game/quests/daily_quest_manager.h"
 
 #include "data/definitions/match_object_definition.h"
 #include "data/definitions/prefab_db.h"
 #include "economy/shops/shop_menus.h"
 #include "engine/values/numbers.h"
 #include "engine/values/strings.h"
-#include "events/daily_trade/vuzi_ship_battle_pass_manager.h"
 #include "fx/components/component_daily_quest_ship.h"
 #include "fx/tween/game_tween.h"
 #include "game/game.h"
 #include "game/levels/level_data_manager.h"
+#include "game/quests/ship_pass.h"
 #include "garden/objects/drawn_object.h"
 #include "platform/config/remote_config_system.h"
 #include "platform/time/timer_system.h"
@@ -32,8 +32,8 @@ constexpr int kPlayerFormatWithUnixTimes = 19;
 constexpr int64_t kTicksFrom1To1601 = 504'911'232'000'000'000;
 constexpr float kFlightSeconds = 1;
 
-VuziShipBattlePassManager& TradePass() {
-    return VuziShipBattlePassManager::Instance();
+ShipPass& TradePass() {
+    return ShipPass::Current();
 }
 
 // "min,max", exactly two whole numbers.
@@ -207,7 +207,7 @@ void DailyQuestManager::ReadJson() {
     dataById.Clear();
     const std::string text = RemoteConfigSystem::Instance().GetRemoteConfig_String(kPoolKey, kPoolKey);
     if (text.empty()) {
-        TradePass().isInitSuccess = false;
+        TradePass().FailInit();
         return;
     }
     try {
@@ -222,7 +222,7 @@ void DailyQuestManager::ReadJson() {
             dataById.Add(data->questId, data);
         }
     } catch (const std::exception& error) {
-        TradePass().isInitSuccess = false;
+        TradePass().FailInit();
         Log::Warning("Parse error in class:DailyQuestManager function:ReadJson __{}", error.what());
     }
 }
@@ -262,8 +262,7 @@ const DailyQuestActiveInfo& DailyQuestManager::ChooseNewQuest() {
     quest.activeQuestInfo = DailyQuestActiveInfo(chosen, textKey);
     quest.lastRefreshTime = TimerSystem::ServerUtcNow().UtcDateTime();
     quest.playerHasLookedAtQuest = false;
-    TradePass().battlePassData.lastUnlockCount = 0;
-    TradePass().SaveData();
+    TradePass().ResetUnlockCount();
     return *quest.activeQuestInfo;
 }
 
@@ -288,11 +287,11 @@ Task<> DailyQuestManager::UpdateQuestAction() {
             ship->Object()->SetActive(false);
         co_return;
     }
-    if (!TradePass().isInit)
+    if (!TradePass().IsInit())
         TradePass().Init();
     // The trade pass holds the ship's rewards and countdown: until it has started there is no quest to offer, and the
     // timed shop keeps its stock.
-    if (!TradePass().isInit)
+    if (!TradePass().IsInit())
         co_return;
     if (IsEnabled()) {
         if (CanEnable()) {
@@ -309,8 +308,8 @@ Task<> DailyQuestManager::UpdateQuestAction() {
 
 Task<> DailyQuestManager::SpawnShip() {
     const Ref<Game> game = Game::Instance();
-    if (!TradePass().isInit || VuziShip || GetShip() || (game && game->isInLoadingScene()) ||
-        !TradePass().isInitSuccess)
+    if (!TradePass().IsInit() || VuziShip || GetShip() || (game && game->isInLoadingScene()) ||
+        !TradePass().IsInitSuccess())
         co_return;
     const Ref<DrawnObject> ship = co_await DrawnObject::CreateAsync(std::string(kShipName), nullptr, -0.5f, true);
     if (!ship)
@@ -320,12 +319,10 @@ Task<> DailyQuestManager::SpawnShip() {
 }
 
 void DailyQuestManager::OnTap() {
-    if (!TradePass().isInitSuccess)
+    if (!TradePass().IsInitSuccess())
         return;
     UISystem::Instance().ShowUI(MakeShared<UIPanelDataBase>("UIPanel_VuziShipBattlePassPanel", UIShowLayer::Popup));
-    if (TradePass().battlePassData.isnewQuestIndicator) {
-        TradePass().battlePassData.isnewQuestIndicator = false;
-        TradePass().SaveData();
+    if (TradePass().TakeNewQuestIndicator()) {
         if (VuziShip)
             VuziShip->SetQuestIndicator();
         OnQuestPopupOpen();
