@@ -24,4 +24,22 @@ TEST_F(FactsTest, ListenersRunByStepThenInTheOrderTheySubscribed) {
     EXPECT_EQ(TakeErrors().size(), 1u);
 }
 
+TEST_F(FactsTest, ARaiseUntilThrowEndsAtTheFirstListenerThatThrowsAndLetsItThrough) {
+    facts::Fact<Happened, Step> fact;
+    fact.Subscribe(Step::Second, +[](const Happened&) { heard.push_back("second"); });
+    fact.Subscribe(Step::First, +[](const Happened&) { heard.push_back("first a"); });
+    fact.Subscribe(Step::First, +[](const Happened&) { throw std::runtime_error("faulty listener"); });
+    fact.Subscribe(Step::First, +[](const Happened&) { heard.push_back("first b"); });
+    EXPECT_THROW(fact.RaiseUntilThrow({}), std::runtime_error);
+    EXPECT_EQ(heard, std::vector<std::string>{"first a"});
+
+    heard.clear();
+    facts::Fact<Happened, Step> sound;
+    sound.Subscribe(Step::Second, +[](const Happened&) { heard.push_back("second"); });
+    sound.Subscribe(Step::First, +[](const Happened&) { heard.push_back("first"); });
+    sound.RaiseUntilThrow({});
+    EXPECT_EQ(heard, (std::vector<std::string>{"first", "second"}));
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
 } // namespace

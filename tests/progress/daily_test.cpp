@@ -1,4 +1,5 @@
 #include "core/formats/qz_binary.h"
+#include "economy/ads/ad_manager.h"
 #include "economy/currencies.h"
 #include "economy/piggy_bank/piggy_bank_system.h"
 #include "economy/rewards/reward_item.h"
@@ -126,6 +127,9 @@ TEST_F(DailyGoalsTest, SpendingAndActionsCountUpToTheGoal) {
     EXPECT_FALSE(Goals().FinishDailyGoals("spend", {}));
     EXPECT_FALSE(Goals().FinishDailyGoals("ads", {}));
     EXPECT_EQ(Goals().GetTodayGoals().back()->GoalID, "spend");
+    // An advert watched to its end counts as it is told.
+    AdManager::OnPlayAdRewardEvent(Qelm::PlatformSdk::AdEventType::RewardAdShowFinished, 0);
+    EXPECT_EQ(Goal("ads")->TimesDoneSoFar, 2);
 }
 
 TEST_F(DailyGoalsTest, CoinsSpentCountForTheDayBeforeThePiggyBankHearsOfThem) {

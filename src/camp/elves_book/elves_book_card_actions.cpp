@@ -13,13 +13,13 @@
 #include "economy/shops/ui_panel_confirm_purchase.h"
 #include "fx/components/component_overlay_drawn_object_icon.h"
 #include "game/consts.h"
+#include "game/facts/shop_facts.h"
 #include "garden/board/board.h"
 #include "garden/board/camera_manager.h"
 #include "garden/creatures/creature_definitions.h"
 #include "garden/creatures/monster.h"
 #include "garden/creatures/ui_panel_set_elves_name.h"
 #include "garden/objects/drawn_object.h"
-#include "progress/daily/daily_goals_manager.h"
 #include "progress/goals/task_lists.h"
 #include "services/analytics/econ_types.h"
 #include "settings/audio/audio_manager.h"
@@ -227,7 +227,7 @@ Task<> ElvesBookController::CompletePurchase() {
     if (item->HasPermaCostIncrement())
         PermaCostIncManager::ItemPurchasedWithIncrementTag(item->PermaIncrementTag, item->PermaCostIncrement);
     PurchaseHistoryManager::IncPurchaseCount(item->PrefabName());
-    DailyGoalsManager::RegistActionSatisfyOnce(GameActionTypeID::ShopShopping);
+    facts::OnPurchased.Raise({item->PrefabName()});
     if (bought->Definition->HasCategory(CategoryID::Eggs))
         ReportToTaskLists(GameActionTypeID::Shop, 1, CategoryID::Eggs);
 

@@ -6,12 +6,12 @@
 #include "engine/log.h"
 #include "engine/system/preferences.h"
 #include "engine/values/numbers.h"
+#include "game/facts/shop_facts.h"
 #include "game/game.h"
 #include "platform/audio/audio_service.h"
 #include "platform/bridge/platform_sdk_listener.h"
 #include "platform/storage/save_utils.h"
 #include "platform/storage/stored_key.h"
-#include "progress/daily/daily_goals_manager.h"
 #include "progress/daily/definition_utils.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/toast.h"
@@ -127,7 +127,7 @@ void AdManager::PlayFullAd(ADTag adTag) {
 }
 
 void AdManager::OnPlayAdRewardEvent(AdEvent /*adEventType*/, int /*rewardId*/) {
-    DailyGoalsManager::RegistActionSatisfyOnce(GameActionTypeID::WatchAD);
+    facts::OnAdvertWatched.Raise({});
 }
 
 // --- What has been watched ---

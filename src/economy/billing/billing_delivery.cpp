@@ -16,12 +16,12 @@
 #include "economy/shop_bookkeeping.h"
 #include "economy/shops/premium_shop_system.h"
 #include "engine/values/strings.h"
+#include "game/facts/shop_facts.h"
 #include "game/game.h"
 #include "game/levels/level.h"
 #include "garden/board/camera_manager.h"
 #include "garden/extras/save_load.h"
 #include "garden/objects/drawn_object.h"
-#include "progress/daily/daily_goals_manager.h"
 #include "progress/goals/goal.h"
 #include "progress/goals/goal_manager.h"
 #include "services/analytics/econ_types.h"
@@ -357,7 +357,7 @@ Task<> Billing::DeliverGemPack(Pack def) {
         ShowRewards(gems, std::vector<GiftReward>());
     }
     DropBonusItemsFromGemPack(def);
-    DailyGoalsManager::RegistActionSatisfyOnce(GameActionTypeID::ShopShopping);
+    facts::OnPurchased.Raise({def->SaveID, true});
     co_return;
 }
 

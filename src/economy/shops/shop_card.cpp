@@ -12,11 +12,11 @@
 #include "engine/tween/tweens.h"
 #include "fx/components/component_overlay_drawn_object_icon.h"
 #include "game/consts.h"
+#include "game/facts/shop_facts.h"
 #include "game/game.h"
 #include "game/levels/level_data_manager.h"
 #include "garden/board/camera_manager.h"
 #include "garden/objects/drawn_object.h"
-#include "progress/daily/daily_goals_manager.h"
 #include "progress/goals/game_action_type_id.h"
 #include "settings/audio/audio_manager.h"
 #include "settings/text/script_localization.h"
@@ -217,7 +217,7 @@ Task<> ShopCard::Celebrate(Ref<DrawnObject> bought, std::string text) {
 void ShopCard::ReportShopping(const MatchObjectDefinition& object, const MatchObjectDefinition* result,
                               std::initializer_list<CategoryID> categories) {
     PurchaseHistoryManager::IncPurchaseCount(object.Name());
-    DailyGoalsManager::RegistActionSatisfyOnce(GameActionTypeID::ShopShopping);
+    facts::OnPurchased.Raise({object.PrefabName});
     if (!result)
         return;
     for (const CategoryID category : categories) {

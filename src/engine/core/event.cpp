@@ -29,7 +29,7 @@ void EventBase::RemoveLast(const AnyRef& receiver, Key key) {
         listeners.erase(std::next(last).base());
 }
 
-void EventBase::CallAll(void* arguments) const {
+void EventBase::CallAll(void* arguments, bool untilThrow) const {
     const auto snapshot = m_listeners;
     if (!snapshot)
         return;
@@ -37,6 +37,10 @@ void EventBase::CallAll(void* arguments) const {
         if (listener.IsDead())
             continue;
         const auto pin = listener.receiver.Pin();
+        if (untilThrow) {
+            listener.call(arguments);
+            continue;
+        }
         try {
             listener.call(arguments);
         } catch (...) {

@@ -33,7 +33,8 @@ protected:
 
     void Add(const AnyRef& receiver, Key key, Call call);
     void RemoveLast(const AnyRef& receiver, Key key);
-    void CallAll(void* arguments) const;
+    // With `untilThrow`, the first listener that throws ends the raise, and its exception reaches the raiser.
+    void CallAll(void* arguments, bool untilThrow = false) const;
 
 private:
     struct Listener {
@@ -79,6 +80,12 @@ public:
     void Raise(Args... args) const {
         Arguments arguments(args...);
         CallAll(&arguments);
+    }
+    // Where the listeners are one chain of work, a listener that throws ends it: those after it are not called, and
+    // the exception is the raiser's to handle.
+    void RaiseUntilThrow(Args... args) const {
+        Arguments arguments(args...);
+        CallAll(&arguments, true);
     }
 
 private:

@@ -44,9 +44,19 @@ void CountStreak(const facts::Match3Ended& ended) {
         shop.ResetEventShopTaskContinueWin();
 }
 
+// A healed cell is a step of both tracks' tasks that ask for healing, and may complete those that count the living
+// land.
+void CountHealedCell(const facts::CellHealed&) {
+    ActivitySystem_EventShop& shop = ActivitySystem_EventShop::Instance();
+    shop.AddShopTaskAction(GameActionTypeID::HealLandCell, nullptr, "", 1, CategoryID::NONE);
+    shop.AddProgressTaskAction(GameActionTypeID::HealLandCell, nullptr, "", 1, CategoryID::NONE);
+    shop.TaskCheck_HaveHealedLandTotal();
+}
+
 [[maybe_unused]] const bool kListens = [] {
     facts::OnObjectsChanged.Subscribe(&CountOwnedObjects);
     facts::OnMatch3Ended.Subscribe(&CountStreak);
+    facts::OnCellHealed.Subscribe(facts::CellHealedStep::ShopTasks, &CountHealedCell);
     return true;
 }();
 

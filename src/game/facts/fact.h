@@ -15,7 +15,7 @@ enum class AnyStep { Any, End };
 // `Step` is an enumeration that ends in `End`. Where the reactions to a fact must come in a fixed order, each takes
 // its step: a raise calls the listeners of the first step, then of the next, and within a step in the order they
 // subscribed. So a listener lands at its place however late it subscribes. Like any `Event`, a raise works on a
-// snapshot, skips receivers that have died, and goes on after a listener throws.
+// snapshot, skips receivers that have died, and goes on after a listener throws; `RaiseUntilThrow` stops there.
 template <class Detail, class Step = AnyStep>
 class Fact {
 public:
@@ -53,6 +53,11 @@ public:
     void Raise(const Detail& detail) const {
         for (const engine::Event<const Detail&>& listeners : m_steps)
             listeners.Raise(detail);
+    }
+    // The listeners, step by step, until one throws: the rest do not hear it, and the exception is the raiser's.
+    void RaiseUntilThrow(const Detail& detail) const {
+        for (const engine::Event<const Detail&>& listeners : m_steps)
+            listeners.RaiseUntilThrow(detail);
     }
     bool HasListeners() const {
         for (const engine::Event<const Detail&>& listeners : m_steps) {

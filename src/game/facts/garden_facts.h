@@ -59,6 +59,15 @@ struct FogLifted {
 
 inline constinit Fact<FogLifted> OnFogLifted;
 
+// A dead cell of the board has come back to life.
+struct CellHealed {};
+
+// The reactions to a healed cell in their order: the daily goals, the pass, then the lists of tasks, the puzzle's
+// before the shop's. They are one chain: it is told with `RaiseUntilThrow`, and a listener that throws ends it.
+enum class CellHealedStep { Goals, Pass, PuzzleTasks, ShopTasks, End };
+
+inline constinit Fact<CellHealed, CellHealedStep> OnCellHealed;
+
 // An object's taps may have changed: it came into play or back to life, was tapped or recharged.
 struct TapsChanged {
     engine::Ref<DrawnObject> object;

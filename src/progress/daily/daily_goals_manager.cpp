@@ -5,6 +5,7 @@
 #include "economy/rewards/reward_item.h"
 #include "game/facts/garden_facts.h"
 #include "game/facts/play_facts.h"
+#include "game/facts/shop_facts.h"
 #include "game/facts/wallet_facts.h"
 #include "garden/objects/drawn_object.h"
 #include "platform/time/timer_system.h"
@@ -62,6 +63,13 @@ void CountLevelWon(const facts::LevelWon& won) {
     facts::OnSpent.Subscribe(facts::SpentStep::Goals, &CountSpending);
     facts::OnSold.Subscribe(+[](const facts::Sold&) { Manager::RegistActionSatisfyOnce(Action::SellAnyItem); });
     facts::OnLevelWon.Subscribe(&CountLevelWon);
+    facts::OnCellHealed.Subscribe(
+        facts::CellHealedStep::Goals,
+        +[](const facts::CellHealed&) { Manager::RegistActionSatisfyOnce(Action::HealLandCell); });
+    facts::OnAdvertWatched.Subscribe(
+        +[](const facts::AdvertWatched&) { Manager::RegistActionSatisfyOnce(Action::WatchAD); });
+    facts::OnPurchased.Subscribe(
+        +[](const facts::Purchased&) { Manager::RegistActionSatisfyOnce(Action::ShopShopping); });
     return true;
 }();
 

@@ -1,13 +1,11 @@
 #include "data/definitions/match_object_definition.h"
 #include "events/battle_pass/battle_pass_activity.h"
-#include "events/event_shop/activity_system_event_shop.h"
-#include "events/jigsaw/activity_system_jigsaw.h"
+#include "game/facts/garden_facts.h"
 #include "game/game.h"
 #include "game/levels/level.h"
 #include "game/levels/level_data.h"
 #include "garden/board/board.h"
 #include "garden/objects/drawn_object.h"
-#include "progress/daily/daily_goals_manager.h"
 #include "progress/goals/goal.h"
 #include "progress/goals/goal_manager.h"
 #include "progress/tips/tome_tip.h"
@@ -48,18 +46,6 @@ void Survive(const char* what, const std::function<void()>& work) {
     } catch (const std::exception& error) {
         Log::Warning("Goals: {} failed: {}", what, error.what());
     }
-}
-
-void ReportHealedCellElsewhere() {
-    DailyGoalsManager::RegistActionSatisfyOnce(Action::HealLandCell);
-    BattlePassActivity::Instance().HealLandCell();
-    auto& jigsaw = ActivitySystem_Jigsaw::Instance();
-    jigsaw.AddJigsawTaskAction(Action::HealLandCell, nullptr, "", 1, CategoryID::NONE);
-    jigsaw.TaskCheck_HaveHealedLandTotal();
-    auto& shop = ActivitySystem_EventShop::Instance();
-    shop.AddShopTaskAction(Action::HealLandCell, nullptr, "", 1, CategoryID::NONE);
-    shop.AddProgressTaskAction(Action::HealLandCell, nullptr, "", 1, CategoryID::NONE);
-    shop.TaskCheck_HaveHealedLandTotal();
 }
 
 } // namespace
@@ -134,7 +120,8 @@ void GoalManager::HealLandCell() {
         GenericSatisfyOnce_GoalChecker(StarGoals(), Action::HealLandCell);
         HaveHealedLandTotal(StarGoals());
     }
-    Survive("reporting a healed cell", ReportHealedCellElsewhere);
+    // Those who hear it are one chain: the first to fail ends it, quietly.
+    Survive("reporting a healed cell", [] { facts::OnCellHealed.RaiseUntilThrow({}); });
 }
 
 void GoalManager::AllLandHealed() {
