@@ -20,4 +20,11 @@ struct Match3Ended {
 
 inline constinit Fact<Match3Ended> OnMatch3Ended;
 
+// A goal of the home has been met or skipped, and the home's stars have risen to `homeStars`.
+struct HomeStarEarned {
+    int homeStars = 0;
+};
+
+inline constinit Fact<HomeStarEarned> OnHomeStarEarned;
+
 } // namespace facts

@@ -3,6 +3,7 @@
 #include "camp/alarm_clocks/qz_alarm_clock_manager.h"
 #include "core/formats/excel_cell.h"
 #include "data/definitions/match_object_definition.h"
+#include "game/facts/play_facts.h"
 #include "game/game.h"
 #include "game/levels/level_data.h"
 #include "garden/board/fog/component_fog_area.h"
@@ -151,6 +152,7 @@ void Goal::TryComplete_StarGoal() {
     m_completed = true;
     CompleteGoalInUI(kCompletionDelay);
     QzAlarmClockManager::OnStarCountUpdated();
+    TellHomeStar();
 }
 
 void Goal::Skip() {
@@ -162,6 +164,13 @@ void Goal::Skip() {
     CompleteGoalInUI(0);
     if (Game::InAHomeArea())
         QzAlarmClockManager::OnStarCountUpdated();
+    TellHomeStar();
+}
+
+void Goal::TellHomeStar() {
+    const Shared<LevelData> home = Game::InAHomeArea() ? Game::CurrentLevelData() : nullptr;
+    if (home)
+        facts::OnHomeStarEarned.Raise({home->GoalsCompleteInAllChains()});
 }
 
 void Goal::Reset() {

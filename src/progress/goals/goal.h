@@ -105,4 +105,5 @@ private:
     std::string Substituted(const std::string& key) const;
     void TryComplete_StarGoal();
     void TryComplete_FogGoal();
+    void TellHomeStar();
 };

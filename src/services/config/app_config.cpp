@@ -24,6 +24,13 @@ template bool MergeGameAppConfig::FromContext(const char*, bool);
 template int MergeGameAppConfig::FromContext(const char*, int);
 template float MergeGameAppConfig::FromContext(const char*, float);
 
+int MergeGameAppConfig::PREMIUM_TIMED_BUNDLE_CHESTS_STATE() {
+    constexpr auto key = "premium_timed_bundle_chests_state";
+    if (Context::GetInstance()->ContainsData("qvsettingsctx", key))
+        return FromContext(key, 0);
+    return Qelm::RemoteConfig::RemoteConfigSystem::Instance().GetRemoteConfig_Int(key, 0);
+}
+
 int MergeGameAppConfig::Persisted(const char* key, int fallback) {
     return HasDatabase() ? QzServices::GetDB()->GetInt(key, fallback) : fallback;
 }

@@ -48,7 +48,8 @@ public:
     // From the module context "qvsettingsctx"
     static bool ALARM_BONUSES_ENABLED() { return FromContext("abonus_enabled", false); }
     static bool TIMED_BUNDLE_CHESTS_ENABLED() { return FromContext("timed_bundle_chests_enabled", false); }
-    static int PREMIUM_TIMED_BUNDLE_CHESTS_STATE() { return FromContext("premium_timed_bundle_chests_state", 0); }
+    // The price step of the timed chests, 0 while they are off: the context's value, else the remote configuration's.
+    static int PREMIUM_TIMED_BUNDLE_CHESTS_STATE();
     static int PURPLE_STARS_AB_TEST() { return FromContext("purple_star_drop_rate", 0); }
     static float LOCKED_CHEST_APPEARANCE_MULTIPLIER() { return FromContext("locked_chest_appearance", 1.0f); }
     static float LOCKED_CHEST_FREQUENCY_MULTIPLIER() { return FromContext("locked_chest_frequency", 1.0f); }

@@ -9,8 +9,12 @@
 #include "economy/bundles/small_offers.h"
 #include "economy/currencies.h"
 #include "economy/shop_bookkeeping.h"
+#include "game/game.h"
+#include "game/levels/level_data.h"
 #include "garden/objects/drawn_object.h"
 #include "platform/storage/save_utils.h"
+#include "progress/goals/goal.h"
+#include "services/config/app_config.h"
 #include "services/module/context.h"
 #include "services/module/qz_services.h"
 #include "support/game_test.h"
@@ -117,6 +121,7 @@ TEST_F(Bundles, AnOffersCountdownStartsOnceAndItsEndMarksItExpired) {
 // The camp's stars let a chest fall at exactly its number, and only the chests of the kind that the configuration
 // sells: gems while the premium state is above 0, none of the gem chests while the paid chests are on.
 TEST_F(Bundles, AChestFallsAtExactlyItsStarsWhenTheConfigurationSellsItsKind) {
+    Configure("premium_timed_bundle_chests_state", 0);
     Enable("hometotalstar", 10);
     EXPECT_EQ(Count("TimedBundleChest_1"), 0);
 
@@ -136,6 +141,26 @@ TEST_F(Bundles, AChestFallsAtExactlyItsStarsWhenTheConfigurationSellsItsKind) {
     EXPECT_EQ(Count("TimedBundleChest_2"), 0);
     Configure("timed_bundle_chests_enabled", false);
     Configure("premium_timed_bundle_chests_state", 0);
+}
+
+TEST_F(Bundles, TheShippedConfigurationLetsTheFirstChestFallAsTheHomeEarnsItsTenthStar) {
+    EXPECT_EQ(MergeGameAppConfig::PREMIUM_TIMED_BUNDLE_CHESTS_STATE(), 1);
+    const Shared<LevelData> home = Game::CurrentLevelData();
+    for (int guard = 0; home->GoalsCompleteInAllChains() < 10 && guard < 40; ++guard) {
+        for (const Shared<Goal>& goal : home->GoalChainA()) {
+            if (!goal->Complete()) {
+                goal->Skip();
+                break;
+            }
+        }
+        RunFor(0.2f);
+        if (home->GoalsCompleteInAllChains() < 10)
+            EXPECT_EQ(Count("TimedBundleChest_1"), 0);
+    }
+    ASSERT_EQ(home->GoalsCompleteInAllChains(), 10);
+    ASSERT_TRUE(RunUntil([] { return Count("TimedBundleChest_1") == 1; }));
+    EXPECT_EQ(Saved("timedbundlechest_1"), 1);
+    EXPECT_TRUE(QzServices::GetTimerService()->GetTimer("timedbundlechest_1"));
 }
 
 TEST_F(Bundles, AChestCarriesTheBundlesObjectsButNotItsGems) {
