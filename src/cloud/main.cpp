@@ -1,11 +1,13 @@
 // fernhollow-cloud: the cloud service's commands for the people who run it.
 
 #include "cloud/apertium_translator.h"
+#include "cloud/checks.h"
 #include "cloud/http_server.h"
 #include "cloud/operator.h"
 #include "cloud/service.h"
+#include "engine/assets/content.h"
 #include "engine/values/date_time.h"
-#include "engine/values/strings.h"
+#include "engine/values/word_filter.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -32,20 +34,17 @@ struct Options {
     std::filesystem::path allowedWords;
 };
 
-// One lower-case word a line; blank lines and lines that begin with # are skipped.
-std::vector<std::string> ReadWords(const std::filesystem::path& file) {
-    std::vector<std::string> words;
-    if (file.empty())
-        return words;
+// A word list given on the command line, or else the game's own in the content folder beside this program.
+std::vector<std::string> ReadWords(const std::filesystem::path& given, std::string_view own) {
+    const std::filesystem::path file = given.empty() ? engine::content::Path(own) : given;
     std::ifstream stream(file);
-    if (!stream)
-        throw std::runtime_error(fmt::format("The word list {} cannot be read.", file.string()));
-    for (std::string line; std::getline(stream, line);) {
-        line = engine::Trim(line);
-        if (!line.empty() && !line.starts_with('#'))
-            words.push_back(engine::ToLower(line));
+    if (!stream) {
+        if (!given.empty())
+            throw std::runtime_error(fmt::format("The word list {} cannot be read.", file.string()));
+        fmt::print(stderr, "The game's word list {} is not there: names and chat pass unfiltered.\n", file.string());
+        return {};
     }
-    return words;
+    return engine::WordFilter::ReadList(std::string(std::istreambuf_iterator<char>(stream), {}));
 }
 
 std::unique_ptr<cloud::Store> OpenStore(const Options& options) {
@@ -60,8 +59,8 @@ void Print(const std::vector<std::string>& lines) {
 }
 
 int Serve(std::unique_ptr<cloud::Store> store, const Options& options) {
-    cloud::Settings settings{.blockedWords = ReadWords(options.blockedWords),
-                             .allowedWords = ReadWords(options.allowedWords)};
+    cloud::Settings settings{.blockedWords = ReadWords(options.blockedWords, cloud::BlockedWordsFile),
+                             .allowedWords = ReadWords(options.allowedWords, cloud::AllowedWordsFile)};
     if (options.apertium != "none")
         settings.translator = std::make_shared<cloud::ApertiumTranslator>(options.apertium);
     cloud::Service service(std::move(store), std::move(settings));
@@ -115,8 +114,9 @@ int main(int argc, char** argv) {
     serve->add_option("--translation-key", options.server.translationKey,
                       "The key that the chat's translation endpoint asks for");
     serve->add_option("--blocked-words", options.blockedWords,
-                      "The words that names and chat may not hold, one a line; the game's own list is meant here");
-    serve->add_option("--allowed-words", options.allowedWords, "Harmless words that hold a blocked one, one a line");
+                      "The words that names and chat may not hold, one a line; by default the game's own list");
+    serve->add_option("--allowed-words", options.allowedWords,
+                      "Harmless words that hold a blocked one, one a line; by default the game's own");
     serve->add_option("--apertium", options.apertium,
                       "The Apertium web service (apertium-apy) that translates chat lines; none for no translation");
 

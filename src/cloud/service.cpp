@@ -89,7 +89,7 @@ void QueuePush(Store& store, const std::string& account, std::string_view kind, 
 Service::Service(std::unique_ptr<Store> store, Settings settings)
     : m_store(std::move(store)),
       m_settings(std::move(settings)),
-      m_filter(std::make_unique<WordFilter>(m_settings.blockedWords, m_settings.allowedWords)) {}
+      m_filter(std::make_unique<engine::WordFilter>(m_settings.blockedWords, m_settings.allowedWords)) {}
 
 Service::~Service() = default;
 

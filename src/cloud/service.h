@@ -10,12 +10,15 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class WordFilter;
+}
+
 namespace cloud {
 
 constexpr std::int64_t MillisecondsPerDay = 86'400'000;
 
 class Translator;
-class WordFilter;
 
 // How a call ended, in the numbers that HTTP gives the same meanings.
 enum class Status {
@@ -88,7 +91,7 @@ public:
     static std::size_t BodyLimit(std::string_view operation);
 
     Store& GetStore() { return *m_store; }
-    const WordFilter& Filter() const { return *m_filter; }
+    const engine::WordFilter& Filter() const { return *m_filter; }
     const Settings& GetSettings() const { return m_settings; }
     std::int64_t NowMilliseconds() const;
 
@@ -104,7 +107,7 @@ private:
 
     std::unique_ptr<Store> m_store;
     Settings m_settings;
-    std::unique_ptr<WordFilter> m_filter;
+    std::unique_ptr<engine::WordFilter> m_filter;
     std::map<std::string, Bucket> m_buckets;
 };
 

@@ -202,17 +202,11 @@ TEST_P(CloudServiceTest, TwoServicesOnOneStoreAreOneCloud) {
     EXPECT_EQ(call("social-my_friends", Json::Object())["data"].Count(), 1);
 }
 
-TEST(WordFilterTest, FindsDisguisedWordsAndSparesAllowedOnes) {
-    const cloud::WordFilter filter({"ass", "heck"}, {"grass"});
-    EXPECT_TRUE(filter.IsProfane("H3.ck"));
-    EXPECT_TRUE(filter.IsProfane("Glass"));
-    EXPECT_FALSE(filter.IsProfane("grass"));
-    EXPECT_TRUE(filter.IsProfane("grasses"));
-    EXPECT_FALSE(filter.IsProfane("as"));
-    EXPECT_FALSE(filter.IsProfane("Ромашка"));
-    EXPECT_TRUE(filter.IsLimitChat("oh HECK no"));
-    EXPECT_FALSE(filter.IsLimitChat("oh heck, no"));
+TEST(NameChecksTest, HoldNamesToTheirLengthAndPicturesToTheGamesKeys) {
+    const engine::WordFilter filter({"heck"}, {});
     EXPECT_FALSE(cloud::IsAcceptableName(filter, "a name far longer than allowed"));
+    EXPECT_FALSE(cloud::IsAcceptableName(filter, "H3ck"));
+    EXPECT_TRUE(cloud::IsAcceptableName(filter, "Sunny Meadow"));
     EXPECT_EQ(cloud::PictureOrDefault("Profile_picture_12"), "Profile_picture_12");
     EXPECT_EQ(cloud::PictureOrDefault("http://x/y.png"), "Profile_picture_1");
     EXPECT_EQ(cloud::PictureOrDefault("Profile_picture_1/../../z"), "Profile_picture_1");

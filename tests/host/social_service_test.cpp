@@ -81,6 +81,18 @@ TEST_F(SocialServiceTest, TwoGamesOnOneCloudBefriendEachOtherAndGift) {
     EXPECT_THAT(Heard(), ElementsAre(HasSubstr(R"(failed social-nothing|{"code":"INVALID_ARGUMENT")")));
 }
 
+TEST_F(SocialServiceTest, TheCloudInTheGameHoldsNamesToTheGamesOwnWordList) {
+    Play("ann");
+    const auto update = [this](const std::string& name) {
+        Function("social-update_profile",
+                 Json::Object({{"name", name}, {"avatar", "Profile_picture_2"}, {"power", 1}, {"star", 1}}));
+    };
+    update("Sh1tHead");
+    EXPECT_THAT(Heard(), ElementsAre(HasSubstr("not allowed")));
+    update("Sunny Meadow");
+    EXPECT_THAT(Heard(), ElementsAre(HasSubstr(R"(result social-update_profile|{"result":"ok")")));
+}
+
 TEST_F(SocialServiceTest, TheRoomIsHeardByEveryGameInIt) {
     Play("ann");
     PlatformSdk::Instance().InitChat("bramble_quests", "global", true);

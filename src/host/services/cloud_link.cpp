@@ -1,7 +1,10 @@
 #include "host/services/cloud_link.h"
 
+#include "cloud/checks.h"
+#include "engine/assets/content.h"
 #include "engine/log.h"
 #include "engine/net/http.h"
+#include "engine/values/word_filter.h"
 
 #include <optional>
 
@@ -9,6 +12,11 @@ using engine::Json;
 
 namespace host {
 namespace {
+
+// The game's own word list, which its name and chat filter reads too.
+std::vector<std::string> OwnWords(std::string_view file) {
+    return engine::WordFilter::ReadList(engine::content::ReadText(file).value_or(""));
+}
 
 class InProcessBackend final : public CloudLink::Backend {
 public:
@@ -26,7 +34,10 @@ private:
         if (!m_service) {
             try {
                 // Every game on this cloud folder runs on this machine, whose login names the player.
-                m_service.emplace(cloud::OpenSqliteStore(m_file), cloud::Settings{.trustProviderNames = true});
+                m_service.emplace(cloud::OpenSqliteStore(m_file),
+                                  cloud::Settings{.blockedWords = OwnWords(cloud::BlockedWordsFile),
+                                                  .allowedWords = OwnWords(cloud::AllowedWordsFile),
+                                                  .trustProviderNames = true});
             } catch (const std::exception& error) {
                 engine::Log::Warning("[host] The cloud at {} cannot be opened: {}", m_file.string(), error.what());
                 return nullptr;
