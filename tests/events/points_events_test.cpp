@@ -8,6 +8,7 @@
 #include "events/points/activity_system_grape_harvest.h"
 #include "events/points/activity_system_mushroom.h"
 #include "events/points/panels/gold_pass_panels.h"
+#include "events/points/panels/points_event_panels.h"
 #include "garden/objects/drawn_object.h"
 #include "match3/level/level_controller.h"
 #include "platform/storage/save_utils.h"
@@ -279,6 +280,28 @@ TEST_F(PointsEvent, TheRunsEndOffersWhatIsLeftAndClosingThatStartsAfresh) {
     EXPECT_EQ(harvest.CurrentPoints, 0);
     EXPECT_EQ(SaveUtils::GetString("GH_eventID"), harvest.currentEventNameID);
     EXPECT_NE(harvest.currentEventNameID, run);
+}
+
+// Each event's panel addresses are classes of that event's own, on one shared layout.
+TEST_F(PointsEvent, EveryEventsHelpIntroAndLastChanceAreItsOwn) {
+    BootToHome();
+    const auto is = [this]<class Panel>(const std::string& name, Panel*) {
+        UISystem::Instance().ShowUI(MakeShared<UIPanelDataBase>(name));
+        RunFor(1);
+        const bool found = static_cast<bool>(UISystem::Instance().TryGetUI<Panel>(name));
+        if (const auto shown = UISystem::Instance().TryGetUI<UIPanelBase>(name))
+            UISystem::Instance().HideUI(shown);
+        RunFor(1);
+        return found;
+    };
+    EXPECT_TRUE(is("UIPanel_GrapeHarvest_Help", static_cast<UIPanel_GrapeHarvest_Help*>(nullptr)));
+    EXPECT_TRUE(is("UIPanel_MergeRush_Help", static_cast<UIPanel_MergeRush_Help*>(nullptr)));
+    EXPECT_TRUE(is("UIPanel_Mushroom_Help", static_cast<UIPanel_Mushroom_Help*>(nullptr)));
+    EXPECT_TRUE(is("UIPanel_GrapeHarvest_Preview", static_cast<UIPanel_GrapeHarvest_Preview*>(nullptr)));
+    EXPECT_TRUE(is("UIPanel_MergeRush_Preview", static_cast<UIPanel_MergeRush_Preview*>(nullptr)));
+    EXPECT_TRUE(is("UIPanel_Mushroom_Preview", static_cast<UIPanel_Mushroom_Preview*>(nullptr)));
+    EXPECT_TRUE(is("UIPanel_MergeRush", static_cast<UIPanel_MergeRush*>(nullptr)));
+    EXPECT_FALSE(is("UIPanel_Mushroom_Help", static_cast<UIPanel_GrapeHarvest_Help*>(nullptr)));
 }
 
 // The intro and the track, left open as the run ends, show an empty count-down rather than a zero or the next run's.

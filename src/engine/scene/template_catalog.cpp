@@ -96,6 +96,20 @@ FieldValue SubstituteAll(FieldValue value, const Parameters& parameters, bool ke
     return value;
 }
 
+// `<Component type="...">` names its type in an attribute, which may take parameters, where each member of a family
+// is a class of its own.
+FieldValue WithTypeNamed(FieldValue element, const Parameters& parameters) {
+    if (element.name != "Component")
+        return element;
+    const auto type = std::ranges::find_if(
+        element.members, [](const FieldValue& member) { return !member.isElement && member.name == "type"; });
+    if (type == element.members.end())
+        Fail(element, "a <Component> needs its type");
+    element.name = Substitute(*type, parameters);
+    element.members.erase(type);
+    return element;
+}
+
 // Empty when the element has none.
 std::string Attribute(const FieldValue& element, std::string_view name, const Parameters& parameters) {
     const auto found = std::ranges::find(element.members, name, &FieldValue::name);
@@ -329,7 +343,7 @@ void TemplateCatalog::Apply(const FieldValue& element, Blueprint& target, const 
             if (!test.empty() && test != "false")
                 Apply(member, target, parameters, depth);
         } else {
-            ApplyComponent(SubstituteAll(member, parameters), target);
+            ApplyComponent(SubstituteAll(WithTypeNamed(member, parameters), parameters), target);
         }
     }
 }

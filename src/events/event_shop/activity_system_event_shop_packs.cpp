@@ -147,12 +147,12 @@ bool ActivitySystem_EventShop::TryGetShowExtraPayPack(Shared<UIPanelDataBase>& p
         return false;
     const int index = ExtraPayPackIndex();
     const EventShopExtraPack& pack = *Config_EventShop.ExtraPack1;
-    panelData = MakeShared<UIPanelData_Pack_EventShop>(pack.uiPrefab, ScriptLocalization::Get(pack.title),
-                                                       ScriptLocalization::Get(pack.desc), end, GetExtraPayPack(index),
-                                                       fmt::format("luckypack{}", index), 187 + index, "-85%", [index] {
-                                                           Instance().SaveExtraPayPack_Buy(index);
-                                                           LayOutHudEntries();
-                                                       });
+    panelData = MakeShared<UIPanelData_Pack_EventShop>(
+        pack.uiPrefab, ScriptLocalization::Get(pack.title), ScriptLocalization::Get(pack.desc), end,
+        GetExtraPayPack(index), kLuckyPackSaveIDs.at(index - 1), kLuckyPackPayIdBase + index, "-85%", [index] {
+            Instance().SaveExtraPayPack_Buy(index);
+            LayOutHudEntries();
+        });
     return true;
 }
 

@@ -10,6 +10,12 @@
 
 // What the event shop's pack panels are opened with.
 
+// The lucky packs that the event shop and the jigsaw sell one after another, by their number from 1 (the store's pay
+// id is the base and the number).
+inline constexpr std::array<const char*, 6> kLuckyPackSaveIDs{"luckypack1", "luckypack2", "luckypack3",
+                                                              "luckypack4", "luckypack5", "luckypack6"};
+inline constexpr int kLuckyPackPayIdBase = 187;
+
 // A single paid pack with a count-down, in the pack panel of the jigsaw and the points events.
 class UIPanelData_Pack_EventShop : public UIPanelData_Pack {
 public:

@@ -202,12 +202,13 @@ bool ActivitySystem_Jigsaw::TryGetShowExtraPayPack2(Shared<UIPanelDataBase>& pan
         return false;
     const int number = ExtraPayPack2Number();
     const JigsawExtraPack& pack = *Config_Jigsaw.ExtraPack2;
-    panelData = MakeShared<UIPanelData_Pack_EventShop>(
-        pack.uiPrefab, ScriptLocalization::Get(pack.title), ScriptLocalization::Get(pack.desc), end,
-        GetExtraPayPack2(number), fmt::format("luckypack{}", number), 187 + number, "-85%", [this, number] {
-            SaveExtraPayPack2_Buy(number);
-            LayOutHudEntries();
-        });
+    panelData = MakeShared<UIPanelData_Pack_EventShop>(pack.uiPrefab, ScriptLocalization::Get(pack.title),
+                                                       ScriptLocalization::Get(pack.desc), end,
+                                                       GetExtraPayPack2(number), kLuckyPackSaveIDs.at(number - 1),
+                                                       kLuckyPackPayIdBase + number, "-85%", [this, number] {
+                                                           SaveExtraPayPack2_Buy(number);
+                                                           LayOutHudEntries();
+                                                       });
     return true;
 }
 

@@ -29,7 +29,7 @@ ActivitySystem_GrapeHarvest& ActivitySystem_GrapeHarvest::Instance() {
 
 ActivitySystem_GrapeHarvest::ActivitySystem_GrapeHarvest()
     : PointsActivity({"grape", "grapeharvest", &PointsEventRecord::Harvest, "total", "gh_free", false},
-                     ThreePointsEventPacks("Grape")) {}
+                     ThreePointsEventPacks({"Grape_Pack1", "Grape_Pack2", "Grape_Pack3"})) {}
 
 void ActivitySystem_GrapeHarvest::LoadData() {
     PointsActivity::LoadData();

@@ -50,7 +50,7 @@ ActivitySystem_Mushroom& ActivitySystem_Mushroom::Instance() {
 
 ActivitySystem_Mushroom::ActivitySystem_Mushroom()
     : PointsActivity({"mushroom", "mushroom", &PointsEventRecord::Mushrooms, "total", "ma_free", false},
-                     ThreePointsEventPacks("Mushroom")) {}
+                     ThreePointsEventPacks({"Mushroom_Pack1", "Mushroom_Pack2", "Mushroom_Pack3"})) {}
 
 void ActivitySystem_Mushroom::ParseExtraKeys(const engine::Json& data, PointsActivityConfig& config) const {
     for (int level = 1; level <= kMushroomLevels; ++level) {

@@ -336,6 +336,7 @@ void UIPanel_PointsEvent_Preview::HideUI() {
 void UIPanel_PointsEvent_ShowLast::Describe(Fields& fields) {
     PointsEventPanel::Describe(fields);
     fields.Add("content", content);
+    fields.Add("itemPrefab", itemPrefab);
     fields.Add("btn_Buy", btn_Buy);
     fields.Add("tmp_Buy", tmp_Buy);
     fields.Add("btn_close", btn_close);
@@ -408,7 +409,7 @@ void UIPanel_PointsEvent_ShowLast::RefreshUI() {
         return;
     }
     for (const Shared<RewardItem>& reward : rewards) {
-        const Ref<SceneObject> row = Instantiate("UI_GiftReward_Item", content);
+        const Ref<SceneObject> row = Instantiate(itemPrefab, content);
         row->GetComponent<UI_GiftReward_Item>()->SetRewardItem({reward->PrefabName(), reward->Num()});
     }
 }
@@ -424,7 +425,15 @@ Routine UIPanel_PointsEvent_ShowLast::OnHideUI() {
     Event().ShowLastRewardFinish();
 }
 
-REGISTER_COMPONENT(UIPanel_PointsEvent);
-REGISTER_COMPONENT(UIPanel_PointsEvent_Help);
-REGISTER_COMPONENT(UIPanel_PointsEvent_Preview);
-REGISTER_COMPONENT(UIPanel_PointsEvent_ShowLast);
+REGISTER_COMPONENT(UIPanel_GrapeHarvest);
+REGISTER_COMPONENT(UIPanel_MergeRush);
+REGISTER_COMPONENT(UIPanel_Mushroom);
+REGISTER_COMPONENT(UIPanel_GrapeHarvest_Help);
+REGISTER_COMPONENT(UIPanel_MergeRush_Help);
+REGISTER_COMPONENT(UIPanel_Mushroom_Help);
+REGISTER_COMPONENT(UIPanel_GrapeHarvest_Preview);
+REGISTER_COMPONENT(UIPanel_MergeRush_Preview);
+REGISTER_COMPONENT(UIPanel_Mushroom_Preview);
+REGISTER_COMPONENT(UIPanel_GrapeHarvest_ShowLast);
+REGISTER_COMPONENT(UIPanel_MergeRush_ShowLast);
+REGISTER_COMPONENT(UIPanel_Mushroom_ShowLast);

@@ -36,6 +36,7 @@ public:
     Routine HideTween() override;
 
 protected:
+    void SetEvent(PointsEventKind event) { m_event = event; }
     const PointsEventLook& Look() const;
     PointsActivity& Event() const { return Look().event(); }
 
@@ -121,7 +122,38 @@ private:
     void RefreshUI();
 
     Ref<SceneObject> content;
+    std::string itemPrefab = "UI_GiftReward_Item"; // the template of a reward's row
     Ref<engine::Button> btn_Buy, btn_close;
     Ref<engine::Text> tmp_Buy, tmp_title, tmp_desc;
     Shared<PremiumCurrencyPackDefinition> premiumCurrencyPackDefinition;
 };
+
+// Each event's own panels: the shared ones above, showing that event.
+template <class Panel, PointsEventKind Kind>
+class PointsEventPanelOf : public Panel {
+public:
+    PointsEventPanelOf() { this->SetEvent(Kind); }
+};
+
+class UIPanel_GrapeHarvest final : public PointsEventPanelOf<UIPanel_PointsEvent, PointsEventKind::GrapeHarvest> {};
+class UIPanel_MergeRush final : public PointsEventPanelOf<UIPanel_PointsEvent, PointsEventKind::MergeRush> {};
+class UIPanel_Mushroom final : public PointsEventPanelOf<UIPanel_PointsEvent, PointsEventKind::Mushroom> {};
+
+class UIPanel_GrapeHarvest_Help final
+    : public PointsEventPanelOf<UIPanel_PointsEvent_Help, PointsEventKind::GrapeHarvest> {};
+class UIPanel_MergeRush_Help final : public PointsEventPanelOf<UIPanel_PointsEvent_Help, PointsEventKind::MergeRush> {};
+class UIPanel_Mushroom_Help final : public PointsEventPanelOf<UIPanel_PointsEvent_Help, PointsEventKind::Mushroom> {};
+
+class UIPanel_GrapeHarvest_Preview final
+    : public PointsEventPanelOf<UIPanel_PointsEvent_Preview, PointsEventKind::GrapeHarvest> {};
+class UIPanel_MergeRush_Preview final
+    : public PointsEventPanelOf<UIPanel_PointsEvent_Preview, PointsEventKind::MergeRush> {};
+class UIPanel_Mushroom_Preview final
+    : public PointsEventPanelOf<UIPanel_PointsEvent_Preview, PointsEventKind::Mushroom> {};
+
+class UIPanel_GrapeHarvest_ShowLast final
+    : public PointsEventPanelOf<UIPanel_PointsEvent_ShowLast, PointsEventKind::GrapeHarvest> {};
+class UIPanel_MergeRush_ShowLast final
+    : public PointsEventPanelOf<UIPanel_PointsEvent_ShowLast, PointsEventKind::MergeRush> {};
+class UIPanel_Mushroom_ShowLast final
+    : public PointsEventPanelOf<UIPanel_PointsEvent_ShowLast, PointsEventKind::Mushroom> {};
