@@ -1,9 +1,9 @@
 // What the wallet shows: its dialogs, and its marks on the HUD.
 
+#include "data/catalogues/shop_menus.h"
 #include "data/definitions/match_object_definition.h"
 #include "economy/currencies.h"
-#include "economy/shops/premium_shop_system.h"
-#include "economy/shops/shop_menus.h"
+#include "economy/premium_shop_system.h"
 #include "game/game.h"
 #include "game/levels/level.h"
 #include "services/analytics/econ_types.h"

@@ -1,13 +1,12 @@
 // Finishing a level's load once its scene is up.
 
-#include "camp/alarm_clocks/qz_alarm_clock_manager.h"
-#include "camp/daily_chests/qz_daily_chests_manager.h"
 #include "core/time/clocks.h"
+#include "data/catalogues/shop_menus.h"
 #include "data/definitions/match_object_definition.h"
 #include "economy/billing/billing.h"
-#include "economy/shops/shop_menus.h"
 #include "game/consts.h"
 #include "game/game.h"
+#include "game/home_entry_rows.h"
 #include "game/levels/level.h"
 #include "game/levels/level_data.h"
 #include "game/levels/level_data_manager.h"
@@ -163,16 +162,27 @@ void Game::SetUpCamera() {
     camera->StayInBounds();
 }
 
+namespace {
+
+Task<> EnterHomeRows(home_entry_rows::Stage stage, bool hasShip) {
+    for (const home_entry_rows::HomeEntryRow& row : Registry<home_entry_rows::HomeEntryRow>::All()) {
+        if (row.stage == stage)
+            co_await row.enter(hasShip);
+    }
+}
+
+} // namespace
+
 Task<> Game::EnterHome() {
     m_mostRecentHomeID = CurrentLevel->Data->LevelID;
     GoalManager::HomeLoaded_RefreshHaveObjectGoals();
-    co_await QzAlarmClockManager::OnEnterHome();
+    co_await EnterHomeRows(home_entry_rows::Stage::Entered, false);
     ScheduleTimedShopRefresh();
 
     const bool hasShip = ShipPass::Current().IsInitSuccess();
     if (hasShip)
         DailyQuestManager_->OnEnterCamp(!IsShipOnBoard());
-    co_await QzDailyChestsManager::OnEnterCamp(hasShip);
+    co_await EnterHomeRows(home_entry_rows::Stage::AfterShipQuests, hasShip);
 
     OnGameEnterCamp();
     LevelDataManager::ReTallyNumStarsEarned();

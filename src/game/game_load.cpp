@@ -1,11 +1,9 @@
 // The start-up routine, and the reload after a cloud restore.
 
-#include "camp/victory_chests/ui_chest_room_item_ad.h"
 #include "data/definitions/match_object_definition.h"
 #include "economy/billing/in_app_message_system.h"
+#include "economy/premium_shop_system.h"
 #include "economy/rewards/reward_pack_system.h"
-#include "economy/shops/premium_shop_system.h"
-#include "economy/shops/shop_menus.h"
 #include "game/consts.h"
 #include "game/game.h"
 #include "game/levels/level.h"
@@ -57,8 +55,8 @@ void ForgetTheOldGame() {
 }
 
 void ReloadDailyQuest() {
-    Component_NGUI_TimedShopMenu::smartTimedShopIds.clear();
     load_steps::RestoreDailyQuest(QzSaveLoad::LoadPlayerData(true));
+    load_rows::Run(load_rows::Sequence::Reload, load_rows::kDailyQuestStep);
 }
 
 using load_rows::kFeaturesStep;
@@ -84,7 +82,6 @@ void ReloadTutorials() {
 
 // The game's own share of the last action, between the features' rows.
 void ReloadShopsAndStock() {
-    PremiumShopSystem::Instance().ForceReloadPermanentCardData();
     ElfStoreHouseManager::Instance().ReInfo();
     Match3EnergyManager::Instance().ReloadAction();
     Match3ItemManager::Instance().ReloadAction();
@@ -114,7 +111,7 @@ constexpr ReloadAction kReloadActions[] = {
     {9, ReloadLevelsAndGoals, 0.6f},
     {10, ReloadCreatures, 0.65f},
     {11, ReloadTutorials, 0.7f},
-    {12, [] { UI_ChestRoom_Item_AD::isInitData = false; }, 0.75f},
+    {12, [] { load_rows::Run(load_rows::Sequence::Reload, load_rows::kChestRoomStep); }, 0.75f},
     {13, [] {}, 0.8f},
     {14, [] {}, 0.85f},
     {kFeaturesStep, [] { load_rows::Run(load_rows::Sequence::Reload, kFeaturesStep); }, 0},

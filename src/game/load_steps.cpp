@@ -1,11 +1,11 @@
 #include "game/load_steps.h"
 
-#include "camp/elves_book/elves_breed_loader.h"
 #include "core/globals/globals.h"
 #include "data/catalogues/build_menu_item_definition.h"
 #include "data/catalogues/daily_chest_definition.h"
 #include "data/catalogues/shop_menu_item_definition.h"
 #include "data/catalogues/timed_shop_menu_item_definition.h"
+#include "data/definitions/elves_breed_loader.h"
 #include "data/definitions/match_object_definition.h"
 #include "data/definitions/match_recipe.h"
 #include "data/definitions/projectile_definition.h"

@@ -3,6 +3,7 @@
 #include "data/catalogues/build_menu_item_definition.h"
 #include "data/catalogues/daily_chest_definition.h"
 #include "data/catalogues/shop_menu_item_definition.h"
+#include "data/catalogues/shop_menus.h"
 #include "data/catalogues/timed_shop_menu_item_definition.h"
 #include "data/definitions/discovery_chain.h"
 #include "data/definitions/match_recipe.h"
@@ -12,7 +13,6 @@
 #include "data/loot/loot_list_definition.h"
 #include "data/loot/loot_table.h"
 #include "data/taps/on_tap_behavior_definition.h"
-#include "economy/shops/shop_menus.h"
 #include "game/load_script.h"
 #include "support/platform_test.h"
 

@@ -1,12 +1,12 @@
 #include "data/catalogues/daily_chest_definition.h"
 #include "data/catalogues/shop_menu_item_definition.h"
+#include "data/catalogues/shop_menus.h"
 #include "data/definitions/discovery_chain.h"
 #include "data/definitions/match_recipe.h"
 #include "data/definitions/rarity.h"
 #include "data/definitions/sleeping_time_data.h"
 #include "data/tables_test.h"
 #include "data/taps/on_tap_behavior_definition.h"
-#include "economy/shops/shop_menus.h"
 #include "support/platform_test.h"
 
 #include <gmock/gmock.h>

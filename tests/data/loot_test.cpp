@@ -1,10 +1,10 @@
-#include "data/loot/component_ngui_loot_info_button.h"
 #include "data/loot/loot_bundle.h"
 #include "data/loot/loot_list_definition.h"
 #include "data/loot/loot_table.h"
 #include "data/tables_test.h"
 #include "services/save/drawn_object_record.h"
 #include "support/platform_test.h"
+#include "ui/rewards/component_ngui_loot_info_button.h"
 
 #include <gmock/gmock.h>
 

@@ -1,7 +1,7 @@
 #include "data/catalogues/build_menu_item_definition.h"
+#include "data/catalogues/shop_menus.h"
 #include "data/definitions/projectile_definition.h"
 #include "economy/currencies.h"
-#include "economy/shops/shop_menus.h"
 #include "economy/shops/ui_panel_confirm_purchase.h"
 #include "engine/canvas/ui.h"
 #include "fx/components/component_base_anim_tween.h"

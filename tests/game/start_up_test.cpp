@@ -50,10 +50,13 @@ TEST(LoadRows, TheFeaturesStartInTheStepsAndOrderOfTheLoad) {
                         {Load, 37, 30},   // the daily goals
                         {Load, 38, 10},   // the piggy bank
                         {Load, 38, 20},   // the daily orders
+                        {Reload, 8, 10},  // the timed shop's stock, with the daily quest
                         {Reload, 9, 10},  // the daily goals, with the levels
                         {Reload, 10, 10}, // the battle pass, with the creatures
+                        {Reload, 12, 10}, // the advert chest of the chest room
                         {Reload, 20, 10}, // the daily trade
-                        {Reload, 20, 20}, // the shops and the match-3 stock
+                        {Reload, 20, 15}, // the lifetime cards of the gem shop
+                        {Reload, 20, 20}, // the storehouse and the match-3 stock
                         {Reload, 20, 30}, // the sign-in
                         {Reload, 20, 35}, // the card album, built again from the restored record
                         {Reload, 20, 40}, // the scheduled events

@@ -7,10 +7,13 @@
 #include "engine/scene/world.h"
 #include "fx/components/component_alarm_bonus.h"
 #include "game/game.h"
+#include "game/home_entry_rows.h"
 #include "game/levels/level_data.h"
+#include "garden/creatures/sleep_reductions.h"
 #include "garden/objects/drawn_object.h"
 #include "services/config/app_config.h"
 #include "services/save/player_data_record.h"
+#include "services/save/player_data_rows.h"
 #include "services/save/qz_save_load.h"
 #include "settings/audio/audio_manager.h"
 
@@ -188,3 +191,17 @@ void Manager::OnSave(const Shared<SaveData_PlayerData>& data) {
     data->purchasedAlarmIds = PurchasedAlarmIds();
     data->totalSleepReduction = totalSleepReduction;
 }
+
+// The clocks' fields of the player's record, first of the features that keep fields there.
+[[maybe_unused]] static const bool kPlayerDataRow = player_data_rows::Add(
+    {.place = 1, .save = &Manager::OnSave, .load = [](const Shared<SaveData_PlayerData>& data, int) {
+         Manager::OnLoad(data);
+     }});
+
+// The bonuses merged shorten the creatures' sleep in their homes.
+[[maybe_unused]] static const bool kSleepReduction =
+    sleep_reductions::Add({.place = 1, .percent = &Manager::TotalSleepReduction});
+
+// Entering the home uses up the goals passed long ago, first of all that the entry starts.
+[[maybe_unused]] static const bool kHomeEntry = home_entry_rows::Add(
+    {.stage = home_entry_rows::Stage::Entered, .place = 1, .enter = [](bool) { return Manager::OnEnterHome(); }});

@@ -1,14 +1,16 @@
 #include "camp/daily_chests/qz_daily_chests_manager.h"
 
+#include "camp/daily_chests/qz_daily_chest_view.h"
 #include "core/time/clocks.h"
 #include "data/catalogues/daily_chest_definition.h"
 #include "data/definitions/prefab_names.h"
 #include "game/game.h"
+#include "game/home_entry_rows.h"
 #include "garden/objects/drawn_object.h"
 #include "services/module/time_system.h"
 #include "services/save/player_data_record.h"
+#include "services/save/player_data_rows.h"
 #include "services/save/qz_save_load.h"
-#include "ui/hud/widgets/qz_daily_chest_view.h"
 
 using Manager = QzDailyChestsManager;
 using engine::DateTime, engine::TimeSpan;
@@ -130,3 +132,11 @@ void Manager::OnSave(const Shared<SaveData_PlayerData>& data) {
     data->totalDailyChestsReceived = _totalDailyFreeChestsReceived;
     data->numOfTimesPlayerEnteredCamp = _numOfTimesPlayerEnteredCamp;
 }
+
+// The chest's fields of the player's record, after the alarm clocks'.
+[[maybe_unused]] static const bool kPlayerDataRow =
+    player_data_rows::Add({.place = 2, .save = &Manager::OnSave, .load = &Manager::OnLoad});
+
+// The chest is set up on entering the camp, once the ship's quests have heard of it.
+[[maybe_unused]] static const bool kHomeEntry = home_entry_rows::Add(
+    {.stage = home_entry_rows::Stage::AfterShipQuests, .place = 1, .enter = &Manager::OnEnterCamp});

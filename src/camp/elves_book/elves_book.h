@@ -1,6 +1,6 @@
 #pragma once
 
-#include "camp/elves_book/elves_breed_loader.h"
+#include "data/definitions/elves_breed_loader.h"
 
 #include <set>
 

@@ -2,8 +2,8 @@
 
 #include "camp/elves_book/elves_book_record.h"
 #include "data/catalogues/shop_menu_item_definition.h"
+#include "data/catalogues/shop_menus.h"
 #include "data/definitions/discovery_chain.h"
-#include "economy/shops/shop_menus.h"
 #include "game/game.h"
 #include "garden/creatures/monster.h"
 #include "garden/objects/drawn_object.h"

@@ -4,6 +4,7 @@
 #include "data/definitions/match_object_definition.h"
 #include "economy/ads/ad_manager.h"
 #include "fx/components/component_overlay_drawn_object_icon.h"
+#include "game/load_rows.h"
 #include "garden/objects/drawn_object.h"
 #include "services/analytics/econ_types.h"
 #include "services/module/time_system.h"
@@ -220,3 +221,7 @@ void Card::ClickDrawnObject() {
     if (drawnObjectIcon->HasDrawnObject())
         UIGlobal::ShowDrawnObjectInfoWindow(drawnObjectIcon->DrawnObj());
 }
+
+// A restored save reads the advert chest's record again when the room next opens.
+[[maybe_unused]] static const bool kReloadRow = load_rows::Add(
+    {load_rows::Sequence::Reload, load_rows::kChestRoomStep, 10, [] { UI_ChestRoom_Item_AD::isInitData = false; }});

@@ -9,6 +9,7 @@
 #include "game/levels/level_data_manager.h"
 #include "services/save/home_records.h"
 #include "services/save/player_data_record.h"
+#include "services/save/player_data_rows.h"
 #include "services/save/progress_records.h"
 #include "services/save/qz_save_load.h"
 #include "settings/device/u_push_notification.h"
@@ -19,6 +20,15 @@ using engine::DateTime, engine::TimeSpan;
 using Manager = VictoryChestManager;
 
 // --- One slot ---
+
+// The slot that a saved chest stands for; `format` says how its time was saved.
+VictoryChestVO SaveData_VictoryChest::ToVictoryChestVO(int format) const {
+    VictoryChestVO chest;
+    chest.m_chestPrefabName = m_chestPrefabName;
+    chest.m_timeUnlockStarted = SavedTimeToUtc(m_timeUnlockStarted, format);
+    chest.m_hasStartedUnlocking = m_hasStartedUnlocking;
+    return chest;
+}
 
 TimeSpan VictoryChestVO::TimeToUnlockFromDefinition() const {
     Shared<MatchObjectDefinition> definition;
@@ -194,3 +204,7 @@ void Manager::Debug_ReduceUnlockTimeInUnlockingChest() {
 void Manager::SavePlayerData() {
     QzSaveLoad::SavePlayerData(SaveData_PlayerData::GetSaveDataObject());
 }
+
+// The slots' fields of the player's record, after the daily chest's.
+[[maybe_unused]] static const bool kPlayerDataRow =
+    player_data_rows::Add({.place = 3, .save = &Manager::OnSave, .load = &Manager::OnLoad});

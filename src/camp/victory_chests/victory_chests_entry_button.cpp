@@ -12,13 +12,14 @@
 #include "settings/audio/audio_manager.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/ui_system.h"
+#include "ui/hud/auto_show_rows.h"
 #include "ui/hud/common_ui_system.h"
 #include "ui/hud/ui_panel_main_panel.h"
 #include "ui/widgets/ui_transition.h"
 
 using EntryButton = Component_NGUI_VictoryChestsEntryButton;
 
-REGISTER_COMPONENT(Component_NGUI_VictoryChestsEntryButton);
+REGISTER_HUD_ENTRY(Component_NGUI_VictoryChestsEntryButton, {.button = "victoryChestsInventory"});
 
 namespace {
 
@@ -29,8 +30,25 @@ Ref<UIPanel_MainPanel> MainPanel() {
 
 Ref<EntryButton> MainPanelButton() {
     const Ref<UIPanel_MainPanel> panel = MainPanel();
-    return panel ? panel->victoryChestsInventory : nullptr;
+    return panel ? panel->victoryChestsInventory.As<EntryButton>() : nullptr;
 }
+
+constexpr float kChestHintDelay = 2;
+
+// The hint of a chest just won, shown on the button a little after the home is up; one at a time.
+void QueueChestHint(CommonUISystem& /*hud*/) {
+    static bool waiting = false;
+    if (VictoryChestManager::LastClaimChestPrefabName.empty() || std::exchange(waiting, true))
+        return;
+    TimerSystem::AddTimer(kChestHintDelay, [] {
+        waiting = false;
+        std::string& chest = VictoryChestManager::LastClaimChestPrefabName;
+        if (const Ref<EntryButton> button = MainPanelButton(); Game::InAHomeArea() && !chest.empty() && button)
+            button->ShowNewChestTip(std::exchange(chest, {}));
+    });
+}
+
+[[maybe_unused]] const bool kAutoShow = hud::AddAutoShow({.place = 30, .queue = &QueueChestHint});
 
 } // namespace
 
@@ -64,6 +82,12 @@ void EntryButton::ShowChestHUD(bool shouldShowInLevel, bool showFront) {
     button->Object()->SetActive(tutor && tutor->HasStartTutor("tutor_enter_level"));
     MainPanel()->SetVictoryChestDepth(showFront);
     isButtonActive = !shouldShowInLevel;
+}
+
+void EntryButton::ShowOrHide(bool mayShow) {
+    if (mayShow)
+        return RefreshMainPanelChestBtn();
+    Object()->SetActive(false);
 }
 
 void EntryButton::RefreshMainPanelChestBtn() {

@@ -2,16 +2,19 @@
 
 #include "engine/canvas/ui.h"
 #include "engine/prelude.h"
+#include "ui/hud/hud_entry.h"
 
 class Component_NGUI_UITransition;
 class Component_Overlay_DrawnObjectIcon;
 
 // The HUD's way to the victory chests: a mark for each slot, the running countdown, and a hint when a chest arrives.
-class Component_NGUI_VictoryChestsEntryButton : public Component {
+class Component_NGUI_VictoryChestsEntryButton : public HudEntry {
 public:
     static constexpr float k_TimerSliderPrefillValue = 0.01f;
 
     void Describe(Fields& fields) override;
+    // Hidden when the HUD may not show it, else as the chests and the tutorials allow.
+    void ShowOrHide(bool mayShow) override;
 
     void Event_Pressed();
     // Whether the main panel shows the button, and whether it opens the room.

@@ -1,7 +1,7 @@
 #include "data/catalogues/build_menu_item_definition.h"
 
+#include "data/catalogues/shop_menus.h"
 #include "data/definitions/table_row.h"
-#include "economy/shops/shop_menus.h"
 #include "garden/objects/drawn_object.h"
 
 namespace {

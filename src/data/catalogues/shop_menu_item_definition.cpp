@@ -1,8 +1,8 @@
 #include "data/catalogues/shop_menu_item_definition.h"
 
+#include "data/catalogues/shop_menus.h"
 #include "data/definitions/table_row.h"
 #include "economy/shop_bookkeeping.h"
-#include "economy/shops/shop_menus.h"
 
 ShopMenu_ItemDefinition::ShopMenu_ItemDefinition(const TableRow& row) {
     SaveID = row["Save ID"].String();

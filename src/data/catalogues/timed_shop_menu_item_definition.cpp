@@ -1,9 +1,9 @@
 #include "data/catalogues/timed_shop_menu_item_definition.h"
 
+#include "data/catalogues/shop_menus.h"
 #include "data/definitions/table_row.h"
 #include "data/loot/loot_table.h"
 #include "economy/shop_bookkeeping.h"
-#include "economy/shops/shop_menus.h"
 #include "services/save/shop_records.h"
 
 TimedShopMenu_ItemDefinition::TimedShopMenu_ItemDefinition(const TableRow& row) {

@@ -1,6 +1,5 @@
 // The custom tap calls of chests that pour out their contents or open an offer.
 
-#include "camp/daily_chests/qz_daily_chests_manager.h"
 #include "data/definitions/match_object_definition.h"
 #include "data/loot/loot_bundle.h"
 #include "data/taps/component_on_tap_behavior.h"
@@ -32,21 +31,6 @@ void CreditCurrencyItems(const BundleData& bundle) {
         if (currencies.contains(item.Type))
             Currencies::Credit(currencies.at(item.Type), item.Amount, "OpenDialogForTimedBundleOrStarterPack");
     }
-}
-
-Task<> ClaimDailyChest(Vector2 plinth) {
-    const std::string chestId = QzDailyChestsManager::TryClaimChest();
-    const Ref<DrawnObject> chest = DrawnObject::CreateAtPointAndSwoopToFreeCell(
-        chestId, plinth, nullptr, PrefabDB::GetPrefab("ParticleRoot_ShopBuyImpact"),
-        /*shakeCameraVerticalImpact=*/true);
-    if (!chest)
-        co_return;
-    // On a full board `chest` is the orb around it.
-    const auto kind = MatchObjectDefinition::GetDefinition(chestId);
-    co_await FloatingText::CreateInfoText(fmt::format("+{}!", (kind ? kind : chest->Definition)->Name()),
-                                          InfoTextColorID::Green, chest, true, true, true, true);
-    if (chest)
-        CameraManager::Instance()->SetFollowTarget(chest, /*useGlide=*/true);
 }
 
 // Purchases are counted by fog group. A chest whose group was never recorded counts as a group of its own.
@@ -129,10 +113,6 @@ Task<> Component_OnTapBehavior::OpenDialogForTimedBundleOrStarterPack(std::strin
         CreditCurrencyItems(*bundle);
     if (m_owner)
         m_owner->DestroyDrawnObject();
-}
-
-void Component_OnTapBehavior::CustomCall_OnDailyChestPlinthTapped() {
-    ClaimDailyChest(m_owner->DrawnCenter());
 }
 
 void Component_OnTapBehavior::CustomCall_FogChestTapped() {

@@ -4,7 +4,7 @@
 #include "core/time/clocks.h"
 #include "economy/billing/premium_currency_pack_definition.h"
 #include "economy/currencies.h"
-#include "economy/shops/premium_shop_system.h"
+#include "economy/premium_shop_system.h"
 #include "platform/common/event_manager.h"
 #include "services/analytics/econ_types.h"
 #include "services/save/progress_records.h"

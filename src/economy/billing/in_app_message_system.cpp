@@ -1,8 +1,8 @@
 #include "economy/billing/in_app_message_system.h"
 
-#include "economy/shops/premium_shop_system.h"
-#include "economy/shops/uber_shop_system.h"
+#include "economy/premium_shop_system.h"
 #include "economy/shops/ui_panel_collected_gems.h"
+#include "economy/uber_shop_system.h"
 #include "engine/values/json.h"
 #include "events/activity/activity_cross_promotion.h"
 #include "game/game.h"

@@ -3,7 +3,7 @@
 #include "data/definitions/match_object_definition.h"
 #include "data/loot/loot_bundle.h"
 #include "economy/currencies.h"
-#include "economy/shops/elf_infinity_energy.h"
+#include "economy/elf_infinity_energy.h"
 #include "events/event_shop/activity_system_event_shop.h"
 #include "events/jigsaw/activity_system_jigsaw.h"
 #include "events/weekend/activity_system_weekend.h"

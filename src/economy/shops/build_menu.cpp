@@ -1,7 +1,7 @@
 #include "data/catalogues/build_menu_item_definition.h"
+#include "data/catalogues/shop_menus.h"
 #include "economy/currencies.h"
 #include "economy/shops/build_menu_card.h"
-#include "economy/shops/shop_menus.h"
 #include "game/game.h"
 #include "ui/hud/common_ui_system.h"
 #include "ui/hud/hud_parts.h"

@@ -2,10 +2,10 @@
 
 #include "core/extensions/held_flag.h"
 #include "data/catalogues/build_menu_item_definition.h"
+#include "data/catalogues/shop_menus.h"
 #include "data/definitions/category_id.h"
 #include "economy/currencies.h"
 #include "economy/shop_bookkeeping.h"
-#include "economy/shops/shop_menus.h"
 #include "fx/components/component_constructible.h"
 #include "garden/objects/drawn_object.h"
 #include "services/analytics/econ_types.h"

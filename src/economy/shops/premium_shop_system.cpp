@@ -1,4 +1,4 @@
-#include "economy/shops/premium_shop_system.h"
+#include "economy/premium_shop_system.h"
 
 #include "economy/billing/billing.h"
 #include "economy/billing/premium_currency_pack_definition.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/catalogues/shop_menus.h"
 #include "economy/shops/shop_card.h"
-#include "economy/shops/shop_menus.h"
 #include "platform/storage/stored_key.h"
 
 class SaveData_ShopLimitedItem;

@@ -1,10 +1,10 @@
 #include "economy/shops/timed_shop_cards.h"
 
+#include "data/catalogues/shop_menus.h"
 #include "data/catalogues/timed_shop_menu_item_definition.h"
 #include "data/definitions/category_id.h"
 #include "economy/currencies.h"
 #include "economy/shop_bookkeeping.h"
-#include "economy/shops/shop_menus.h"
 #include "fx/components/component_overlay_drawn_object_icon.h"
 #include "garden/objects/drawn_object.h"
 #include "services/analytics/econ_types.h"

@@ -1,9 +1,8 @@
 #include "core/time/clocks.h"
+#include "data/catalogues/shop_menus.h"
 #include "economy/currencies.h"
-#include "economy/shops/premium_shop_system.h"
-#include "economy/shops/shop_button.h"
-#include "economy/shops/shop_menus.h"
-#include "economy/shops/uber_shop_system.h"
+#include "economy/premium_shop_system.h"
+#include "economy/uber_shop_system.h"
 #include "engine/canvas/ui.h"
 #include "game/game.h"
 #include "game/quests/daily_quest_manager.h"
@@ -15,6 +14,7 @@
 #include "ui/framework/ui_system.h"
 #include "ui/hud/hud_parts.h"
 #include "ui/hud/ui_panel_main_panel.h"
+#include "ui/hud/widgets/shop_button.h"
 
 using engine::CancellationToken;
 using Timed = Component_NGUI_TimedShopMenu;

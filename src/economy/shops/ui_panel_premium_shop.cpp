@@ -6,8 +6,8 @@
 #include "economy/billing/premium_currency_pack_definition.h"
 #include "economy/billing/user_layer.h"
 #include "economy/currencies.h"
+#include "economy/premium_shop_system.h"
 #include "economy/shops/premium_menu_scroll_item.h"
-#include "economy/shops/premium_shop_system.h"
 #include "game/game.h"
 #include "game/levels/level.h"
 #include "services/config/remote_config.h"
@@ -18,6 +18,7 @@
 #include "ui/framework/ui_system.h"
 #include "ui/hud/common_ui_system.h"
 #include "ui/hud/ui_panel_main_panel.h"
+#include "ui/hud/widgets/premium_purchase_button.h"
 
 REGISTER_COMPONENT(UIPanel_PremiumShop);
 REGISTER_COMPONENT(Component_NGUI_PremiumPurchaseButton);

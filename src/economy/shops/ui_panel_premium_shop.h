@@ -70,22 +70,6 @@ private:
     int _dailyCard2PayID = 0;
 };
 
-// The HUD's gem button, which opens the shop while purchases are possible.
-class Component_NGUI_PremiumPurchaseButton : public Qelm::Singleton<Component_NGUI_PremiumPurchaseButton> {
-public:
-    void Describe(Fields& fields) override;
-    void OnEnabled() override;
-
-    void Event_Tapped();
-    void Event_RefillEnergyTapped();
-
-    Ref<SceneObject> m_purchaseLockIcon;
-    Ref<engine::Button> m_button;
-
-protected:
-    void OnCreated() override;
-};
-
 // One line of a gem pack, with its price and an icon by its size.
 class UI_PayID_Item : public Component {
 public:

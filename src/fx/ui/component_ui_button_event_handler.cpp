@@ -1,4 +1,4 @@
-#include "economy/shops/uber_shop_system.h"
+#include "economy/uber_shop_system.h"
 #include "garden/objects/drawn_object.h"
 #include "ui/hud/in_level_ui_event_handler.h"
 

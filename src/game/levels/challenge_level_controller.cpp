@@ -1,7 +1,7 @@
 #include "game/levels/challenge_level_controller.h"
 
+#include "data/catalogues/shop_menus.h"
 #include "economy/currencies.h"
-#include "economy/shops/shop_menus.h"
 #include "engine/values/lists.h"
 #include "game/consts.h"
 #include "game/game.h"

@@ -1,8 +1,8 @@
 #include "game/quests/daily_quest_manager.h"
 
+#include "data/catalogues/shop_menus.h"
 #include "data/definitions/match_object_definition.h"
 #include "data/definitions/prefab_db.h"
-#include "economy/shops/shop_menus.h"
 #include "engine/values/numbers.h"
 #include "engine/values/strings.h"
 #include "fx/components/component_daily_quest_ship.h"

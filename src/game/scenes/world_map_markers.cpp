@@ -2,7 +2,7 @@
 
 #include "core/globals/globals.h"
 #include "data/definitions/prefab_db.h"
-#include "economy/shops/premium_shop_system.h"
+#include "economy/premium_shop_system.h"
 #include "engine/render/sprite.h"
 #include "game/levels/level_data.h"
 #include "game/levels/level_data_manager.h"

@@ -1,6 +1,5 @@
 #include "garden/creatures/component_monster_home.h"
 
-#include "camp/alarm_clocks/qz_alarm_clock_manager.h"
 #include "core/globals/globals.h"
 #include "economy/currencies.h"
 #include "fx/components/component_progress_meter.h"
@@ -9,6 +8,7 @@
 #include "garden/buffs/buff_improve_manager.h"
 #include "garden/creatures/creature_definitions.h"
 #include "garden/creatures/shouts.h"
+#include "garden/creatures/sleep_reductions.h"
 #include "garden/objects/object_anim.h"
 #include "progress/tips/tome_tip.h"
 #include "services/analytics/econ_types.h"
@@ -270,7 +270,7 @@ void Component_MonsterHome::ForceWakeUpDragon(Ref<Monster> monster) {
 // --- Sleep ---
 
 float Component_MonsterHome::SleepSeconds() const {
-    const float reduction = static_cast<float>(QzAlarmClockManager::totalSleepReduction) / 100 +
+    const float reduction = static_cast<float>(sleep_reductions::TotalPercent()) / 100 +
                             BuffImproveManager::Instance().GetBuffValue(BuffImproveID::Dragon_Reduce_Sleep_Time);
     return m_drawnObject->Definition->FloatRegister2 * 60 * (1 - reduction);
 }

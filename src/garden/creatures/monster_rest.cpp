@@ -2,7 +2,7 @@
 
 #include "core/globals/globals.h"
 #include "data/definitions/prefab_db.h"
-#include "economy/shops/elf_infinity_energy.h"
+#include "economy/elf_infinity_energy.h"
 #include "game/game.h"
 #include "garden/creatures/component_monster_home.h"
 #include "garden/creatures/creature_definitions.h"

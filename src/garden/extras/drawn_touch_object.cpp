@@ -3,7 +3,7 @@
 #include "core/globals/globals.h"
 #include "economy/ads/ad_manager.h"
 #include "economy/ads/fly_ad_system.h"
-#include "economy/shops/component_monthly_card_gems.h"
+#include "economy/component_monthly_card_gems.h"
 #include "engine/tween/tweens.h"
 #include "game/game.h"
 #include "garden/board/input/master_object_mover.h"

@@ -1,8 +1,8 @@
 #include "garden/objects/drawn_object.h"
 
-#include "camp/elves_book/elves_breed_loader.h"
 #include "core/globals/globals.h"
 #include "data/definitions/category_id.h"
+#include "data/definitions/elves_breed_loader.h"
 #include "data/definitions/match_object_definition.h"
 #include "data/loot/loot_bundle.h"
 #include "data/loot/loot_table.h"

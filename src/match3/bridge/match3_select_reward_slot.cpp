@@ -1,6 +1,6 @@
 #include "data/definitions/match_object_definition.h"
 #include "economy/currencies.h"
-#include "economy/shops/premium_shop_system.h"
+#include "economy/premium_shop_system.h"
 #include "engine/tween/tweens.h"
 #include "fx/components/component_overlay_drawn_object_icon.h"
 #include "garden/objects/drawn_object.h"

@@ -1,6 +1,5 @@
 // The steps that point at something and wait for the player to act on it.
 
-#include "economy/shops/shop_button.h"
 #include "engine/assets/assets.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
@@ -21,6 +20,7 @@
 #include "ui/hud/common_ui_system.h"
 #include "ui/hud/hud_parts.h"
 #include "ui/hud/ui_panel_main_panel.h"
+#include "ui/hud/widgets/shop_button.h"
 
 #include <cmath>
 

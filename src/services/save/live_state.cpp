@@ -1,8 +1,5 @@
 // Where the essential records meet the running game: their snapshots, and applying them after a load.
 
-#include "camp/alarm_clocks/qz_alarm_clock_manager.h"
-#include "camp/daily_chests/qz_daily_chests_manager.h"
-#include "camp/victory_chests/victory_chest_manager.h"
 #include "data/definitions/match_object_definition.h"
 #include "economy/currencies.h"
 #include "economy/shop_bookkeeping.h"
@@ -16,6 +13,7 @@
 #include "garden/objects/drawn_object.h"
 #include "platform/audio/audio_service.h"
 #include "services/save/player_data_record.h"
+#include "services/save/player_data_rows.h"
 #include "services/save/profile_records.h"
 #include "settings/audio/audio_manager.h"
 #include "settings/device/u_push_notification.h"
@@ -104,9 +102,7 @@ Shared<SaveData_PlayerData> SaveData_PlayerData::GetSaveDataObject() {
     record->m_findFriendsResetTimestamp = MakeShared<SaveData_TimeStamp>();
     record->m_buffAdditive = BuffImproveManager::Instance().GetSaveDataObject();
 
-    QzAlarmClockManager::OnSave(record);
-    QzDailyChestsManager::OnSave(record);
-    VictoryChestManager::OnSave(record);
+    player_data_rows::Save(record);
     ChallengeLevelController::OnSave(record);
     return record;
 }
@@ -146,9 +142,7 @@ void SaveData_PlayerData::InitGameWithLoadedPlayerData(int /*subType*/) {
     game->player = MakeShared<QzPlayer>();
 
     const auto record = MakeShared<SaveData_PlayerData>(*this);
-    QzAlarmClockManager::OnLoad(record);
-    QzDailyChestsManager::OnLoad(record, getFormat);
-    VictoryChestManager::OnLoad(record, getFormat);
+    player_data_rows::Load(record, getFormat);
     ChallengeLevelController::OnLoad(record);
 }
 

@@ -1,6 +1,5 @@
 #include "services/save/progress_records.h"
 
-#include "camp/victory_chests/victory_chest_vo.h"
 #include "services/module/time_system.h"
 #include "services/sync/binary_fields.h"
 #include "services/sync/tree_fields.h"
@@ -68,14 +67,6 @@ void SaveData_VictoryChest::DescribeBinary(BinaryFields& fields) {
     if (fields.Version(Format) >= 1) {
         fields.Add(m_chestPrefabName, m_timeUnlockStarted, m_hasStartedUnlocking);
     }
-}
-
-VictoryChestVO SaveData_VictoryChest::ToVictoryChestVO(int format) const {
-    VictoryChestVO chest;
-    chest.m_chestPrefabName = m_chestPrefabName;
-    chest.m_timeUnlockStarted = SavedTimeToUtc(m_timeUnlockStarted, format);
-    chest.m_hasStartedUnlocking = m_hasStartedUnlocking;
-    return chest;
 }
 
 // --- Daily quest ---

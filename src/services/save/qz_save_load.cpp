@@ -1,6 +1,5 @@
 #include "services/save/qz_save_load.h"
 
-#include "camp/elves_book/elves_book_record.h"
 #include "core/containers/registry.h"
 #include "game/game.h"
 #include "game/levels/level.h"
@@ -27,7 +26,6 @@ constexpr const char* kObjectDefState = SaveData_ObjectDefState::k_saveFileName;
 constexpr const char* kHomeStats = "_homeStats";
 constexpr const char* kBringHome = SaveData_BringHome::k_saveFileName;
 constexpr const char* kBringEventLevel = SaveData_BringEventLevel::k_saveFileName;
-constexpr const char* kDragonBook = "DragonBook";
 constexpr const char* kHomeRewardList = SaveData_HomeRewardList::k_saveFileName;
 
 constexpr const char* kHomeLevel = "Level_Home";
@@ -315,14 +313,6 @@ void QzSaveLoad::ClearTutorialData() {
     SaveUtils::DeleteKey(kTutorial);
 }
 
-void QzSaveLoad::SaveDragonBook(const Shared<SaveData_ElvesBook>& data) {
-    Save(data, kDragonBook);
-}
-
-Shared<SaveData_ElvesBook> QzSaveLoad::LoadDragonBook() {
-    return Load<SaveData_ElvesBook>(kDragonBook);
-}
-
 void QzSaveLoad::SaveUserModalPlayer(const Shared<SaveData_UserModalPlayer>& data) {
     Save(data, UserModalPlayer);
 }
@@ -391,7 +381,6 @@ const engine::OrderedMap<std::string, QzSaveLoad::RecordType>& QzSaveLoad::DataT
             {kPurchaseHistory, Make<SaveData_PurchaseHistory>},
             {kHomeStats, Make<SaveData_HomeStats>},
             {kBringHome, Make<SaveData_BringHome>},
-            {kDragonBook, Make<SaveData_ElvesBook>},
             {kHomeRewardList, Make<SaveData_HomeRewardList>},
             {UserModalPlayer, Make<SaveData_UserModalPlayer>},
             {Activity_SignInReward, Make<SaveData_LoginReward>},

@@ -35,6 +35,7 @@ public:
     static constexpr const char* kTutorial = "Tutorial";
     static constexpr const char* kSettings = "_Settings";
     static constexpr const char* kPurchaseHistory = "PurchaseHistory";
+    static constexpr const char* kDragonBook = "DragonBook";
     static constexpr const char* Activity_BattlePass = "BattlePassActivity";
     static constexpr const char* UserModalPlayer = "UserModalPlayer";
     static constexpr const char* Activity_ChestRoomADChest = "ChestRoomADChest";

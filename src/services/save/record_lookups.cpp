@@ -1,6 +1,6 @@
 #include "services/save/record_lookups.h"
 
-#include "camp/elves_book/elves_breed_loader.h"
+#include "data/definitions/elves_breed_loader.h"
 #include "data/definitions/match_object_definition.h"
 #include "data/definitions/spawn_behavior_definition.h"
 #include "garden/board/component_filled_with_death.h"

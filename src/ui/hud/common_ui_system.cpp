@@ -1,13 +1,11 @@
 #include "ui/hud/common_ui_system.h"
 
-#include "camp/victory_chests/victory_chests_entry_button.h"
 #include "core/debug/screenshot_set_capture.h"
+#include "data/catalogues/shop_menus.h"
 #include "data/definitions/prefab_db.h"
 #include "economy/ads/ad_manager.h"
 #include "economy/ads/fly_ad_system.h"
-#include "economy/shops/shop_button.h"
-#include "economy/shops/shop_menus.h"
-#include "economy/shops/uber_shop_system.h"
+#include "economy/uber_shop_system.h"
 #include "engine/values/values.h"
 #include "fx/components/component_object_info_bar.h"
 #include "game/facts/share_facts.h"
@@ -37,6 +35,7 @@
 #include "ui/hud/ui_panel_main_panel.h"
 #include "ui/hud/widgets/bar_buttons.h"
 #include "ui/hud/widgets/shared_spot_buttons.h"
+#include "ui/hud/widgets/shop_button.h"
 #include "ui/widgets/hud_buttons.h"
 
 REGISTER_COMPONENT(CommonUISystem);
@@ -147,7 +146,7 @@ void CommonUISystem::ResetScore(const LevelData& level) {
 }
 
 void CommonUISystem::ResetFeatures(const LevelData& level) {
-    Component_NGUI_VictoryChestsEntryButton::RefreshMainPanelChestBtn();
+    ShowOrHideEntry("victoryChestsInventory");
 
     ShowOrHideEntry("btn_OpenBp", HasStarted(kTutorEnterLevel) && (level.IsAHomeArea || Game::InPassLevel()));
 

@@ -76,7 +76,6 @@ public:
     // Queues a panel unless the one of that key is still queued or showing.
     void QueueOnce(const std::string& key, const Shared<UIPanelDataBase>& panel);
     // The HUD's own steps: the hint of a new victory chest, and that of a booster just unlocked.
-    void QueueChestHint();
     void QueueBoosterHint();
     // Starts the scheduled events one after the other: once in a run, and again for a reload.
     void InitRemoteActivity(bool reload) { StartEvents(reload); }

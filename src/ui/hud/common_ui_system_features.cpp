@@ -1,6 +1,6 @@
 // The HUD's entries of lasting features, and the tick that keeps its countdowns going.
 
-#include "economy/shops/elf_infinity_energy.h"
+#include "economy/elf_infinity_energy.h"
 #include "game/game.h"
 #include "match3/bridge/match3_energy_manager.h"
 #include "platform/time/timer_system.h"

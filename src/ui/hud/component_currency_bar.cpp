@@ -2,7 +2,7 @@
 
 #include "data/definitions/prefab_db.h"
 #include "economy/currencies.h"
-#include "economy/shops/infinite_energy_system.h"
+#include "economy/infinite_energy_system.h"
 #include "engine/canvas/ui.h"
 #include "fx/tween/game_tween.h"
 #include "game/game.h"

@@ -2,10 +2,10 @@
 
 #include "core/pools/pool_manager.h"
 #include "data/definitions/prefab_db.h"
+#include "economy/elf_infinity_energy.h"
+#include "economy/premium_shop_system.h"
 #include "economy/rewards/reward_pack_system.h"
-#include "economy/shops/elf_infinity_energy.h"
-#include "economy/shops/premium_shop_system.h"
-#include "economy/shops/uber_shop_system.h"
+#include "economy/uber_shop_system.h"
 #include "engine/render/sprite.h"
 #include "engine/values/values.h"
 #include "game/consts.h"

@@ -1,12 +1,11 @@
 #include "ui/hud/ui_panel_main_panel.h"
 
-#include "economy/shops/ui_panel_premium_shop.h"
+#include "ui/hud/widgets/premium_purchase_button.h"
 
+#include "data/catalogues/shop_menus.h"
 #include "economy/billing/daily_pass.h"
 #include "economy/billing/premium_currency_pack_definition.h"
 #include "economy/billing/ui_panel_general_pack.h"
-#include "economy/shops/shop_button.h"
-#include "economy/shops/shop_menus.h"
 #include "fx/components/component_overlay_drawn_object_icon.h"
 #include "game/consts.h"
 #include "game/game.h"
@@ -21,6 +20,7 @@
 #include "ui/hud/component_currency_bar.h"
 #include "ui/hud/hud_entry.h"
 #include "ui/hud/hud_parts.h"
+#include "ui/hud/widgets/shop_button.h"
 
 using hud::Show, hud::Write;
 

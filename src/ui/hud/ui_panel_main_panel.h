@@ -8,11 +8,11 @@ class ChatData;
 class Component_CurrencyBar;
 class Component_NGUI_ShopButton;
 class Component_NGUI_UITransition;
-class Component_NGUI_VictoryChestsEntryButton;
 class Component_ObjectInfoBar;
 class Component_Overlay_DrawnObjectIcon;
 class Component_ProfileTopBar;
 class HUD_Button_Discovery;
+class HudEntry;
 class HudEventEntry;
 class UI_GoalContainer;
 
@@ -116,7 +116,7 @@ public:
     Ref<Component_NGUI_ShopButton> UberShopButton;
     Node Obj_DragonBookButton, DragonBook_Pip, MainfaceEffectPoint;
     Label t_DragonBook_PipCount;
-    Ref<Component_NGUI_VictoryChestsEntryButton> victoryChestsInventory;
+    Ref<HudEntry> victoryChestsInventory;
     Ref<HUD_Button_Discovery> hud_Button_Discovery;
     Button btn_Discovery;
     // Daily things and the card album

@@ -1,7 +1,7 @@
 // What the buttons of the main panel do. A tap whose condition fails does nothing.
 
 #include "economy/billing/ui_panel_general_pack.h"
-#include "economy/shops/premium_shop_system.h"
+#include "economy/premium_shop_system.h"
 #include "game/game.h"
 #include "game/levels/challenge_level_controller.h"
 #include "match3/bridge/match3_energy_manager.h"

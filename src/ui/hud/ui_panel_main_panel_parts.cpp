@@ -1,14 +1,14 @@
 // How the main panel finds its parts.
 
-#include "camp/victory_chests/victory_chests_entry_button.h"
-#include "economy/shops/shop_button.h"
 #include "fx/components/component_object_info_bar.h"
 #include "fx/components/component_overlay_drawn_object_icon.h"
 #include "progress/goals/goal_widgets.h"
 #include "ui/hud/component_currency_bar.h"
 #include "ui/hud/events/hud_event_entry.h"
+#include "ui/hud/hud_entry.h"
 #include "ui/hud/ui_panel_main_panel.h"
 #include "ui/hud/widgets/shared_spot_buttons.h"
+#include "ui/hud/widgets/shop_button.h"
 #include "ui/widgets/ui_transition.h"
 
 REGISTER_COMPONENT(UIPanel_MainPanel);

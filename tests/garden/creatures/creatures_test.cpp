@@ -1,5 +1,5 @@
+#include "data/catalogues/shop_menus.h"
 #include "data/loot/loot_table.h"
-#include "economy/shops/shop_menus.h"
 #include "fx/components/component_constructible.h"
 #include "fx/components/component_projectile_launcher.h"
 #include "garden/creatures/component_monster_home.h"

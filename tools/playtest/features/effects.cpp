@@ -1,8 +1,8 @@
 // The motion, bars and building sites of board objects.
 
 #include "data/catalogues/build_menu_item_definition.h"
+#include "data/catalogues/shop_menus.h"
 #include "data/definitions/match_object_definition.h"
-#include "economy/shops/shop_menus.h"
 #include "engine/canvas/slider.h"
 #include "fx/components/component_constructible.h"
 #include "fx/components/component_progress_meter.h"

@@ -4,7 +4,7 @@
 #include "data/definitions/discovery_chain.h"
 #include "data/definitions/rarity.h"
 #include "economy/currencies.h"
-#include "economy/shops/premium_shop_system.h"
+#include "economy/premium_shop_system.h"
 #include "engine/tween/tweens.h"
 #include "fx/components/component_overlay_drawn_object_icon.h"
 #include "fx/tween/game_tween.h"

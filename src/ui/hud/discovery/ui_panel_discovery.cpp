@@ -3,7 +3,7 @@
 
 #include "data/definitions/discovery_chain.h"
 #include "data/definitions/match_object_definition.h"
-#include "economy/shops/premium_shop_system.h"
+#include "economy/premium_shop_system.h"
 #include "engine/tween/tweens.h"
 #include "game/game.h"
 #include "game/levels/level.h"

@@ -1,7 +1,5 @@
 // The start of the scheduled events, and the panels that open at home without being asked for.
 
-#include "camp/victory_chests/victory_chest_manager.h"
-#include "camp/victory_chests/victory_chests_entry_button.h"
 #include "game/game.h"
 #include "match3/bridge/match3_item_manager.h"
 #include "match3/bridge/match3_panel_data.h"
@@ -18,12 +16,8 @@ using namespace hud;
 
 namespace {
 
-constexpr auto kChestHintKey = "VictoryChestManager.LastClaimChestPrefabName";
-constexpr float kChestHintDelay = 2;
-
 // The HUD's own steps. Their places leave room for the features' between them.
 [[maybe_unused]] const bool kSteps[] = {
-    hud::AddAutoShow({30, false, [](CommonUISystem& hud) { hud.QueueChestHint(); }}),
     hud::AddAutoShow({60, false, [](CommonUISystem& hud) { hud.QueueBoosterHint(); }}),
 };
 
@@ -53,18 +47,6 @@ void CommonUISystem::QueueOnce(const std::string& key, const Shared<UIPanelDataB
         return;
     panel->SetHideCallBack({}, Guard(this, [this, key](Ref<UIBase>) { hasAutoShowActivityDict.erase(key); }));
     UISystem::Instance().AddToWaitShowList(panel);
-}
-
-void CommonUISystem::QueueChestHint() {
-    if (VictoryChestManager::LastClaimChestPrefabName.empty() || !hasAutoShowActivityDict.insert(kChestHintKey).second)
-        return;
-    TimerSystem::AddTimer(kChestHintDelay, Guard(this, [this] {
-                              hasAutoShowActivityDict.erase(kChestHintKey);
-                              std::string& chest = VictoryChestManager::LastClaimChestPrefabName;
-                              if (Game::InAHomeArea() && !chest.empty() && mainPanel &&
-                                  mainPanel->victoryChestsInventory)
-                                  mainPanel->victoryChestsInventory->ShowNewChestTip(std::exchange(chest, {}));
-                          }));
 }
 
 void CommonUISystem::QueueBoosterHint() {

@@ -2,7 +2,6 @@
 
 #include "data/definitions/match_object_definition.h"
 #include "economy/rewards/reward_pack_system.h"
-#include "economy/shops/ui_panel_premium_land_info.h"
 #include "engine/particles/particle_system.h"
 #include "engine/tween/tweens.h"
 #include "engine/values/values.h"
@@ -269,10 +268,6 @@ void InLevel_UIEventHandler::CheckToShowLegendaryShowcase() {
 void InLevel_UIEventHandler::TryShowFogGoalInfoPanel(const Ref<Component_FogArea>& fogArea) {
     if (const Shared<Goal> goal = fogArea->m_fogGoal)
         UISystem::Instance().ShowUI(MakeShared<UIPanelData_GoalFogInfo>(goal->m_countLabelText, goal->Text()));
-}
-
-void InLevel_UIEventHandler::TryShowPremiumLandFogGoalInfoPanel(bool isGoalComplete, const std::string& premiumLandId) {
-    UISystem::Instance().ShowUI(MakeShared<UIPanelData_PremiumLand>(premiumLandId, isGoalComplete));
 }
 
 void InLevel_UIEventHandler::ShowPremiumLand2TimedOffer(bool isGoalComplete) {

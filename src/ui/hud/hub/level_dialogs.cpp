@@ -1,14 +1,12 @@
 // The offers, dialogs, banners and celebrations that the level hub opens.
 
 #include "core/globals/globals.h"
+#include "data/catalogues/shop_menus.h"
 #include "data/definitions/match_object_definition.h"
 #include "data/definitions/prefab_db.h"
 #include "economy/ads/ui_panel_dupe_ad.h"
 #include "economy/billing/billing.h"
-#include "economy/shops/shop_button.h"
-#include "economy/shops/shop_menus.h"
-#include "economy/shops/shop_requests.h"
-#include "economy/shops/uber_shop_system.h"
+#include "economy/uber_shop_system.h"
 #include "fx/components/component_object_info_bar.h"
 #include "game/game.h"
 #include "game/levels/challenge_level_controller.h"
@@ -28,6 +26,7 @@
 #include "ui/hud/hud_parts.h"
 #include "ui/hud/in_level_ui_event_handler.h"
 #include "ui/hud/ui_panel_main_panel.h"
+#include "ui/hud/widgets/shop_button.h"
 #include "ui/widgets/bouncing_arrow.h"
 #include "ui/widgets/ui_transition.h"
 
@@ -41,30 +40,6 @@ Ref<UIPanel_Loading> LoadPanel() {
 }
 
 } // namespace
-
-// --- Offers ---
-
-void InLevel_UIEventHandler::ShowTimedBundle(const Shared<BundleData>& bundleData) {
-    UISystem::Instance().ShowUI(MakeShared<UIPanelData_TimedBundle>(bundleData));
-}
-
-void InLevel_UIEventHandler::ShowProgressionDupeOffer(const Ref<DrawnObject>& glassCase,
-                                                      const std::string& itemInsideCase) {
-    const auto item = MatchObjectDefinition::GetDefinition(itemInsideCase);
-    if (!glassCase || !item)
-        return;
-    if (Game::InAHomeArea() && item->GetDupeADNumber() > 0)
-        UISystem::Instance().ShowUI(MakeShared<UIPanelData_DupeAD>(glassCase, itemInsideCase));
-    else if (item->GetDupeCostGems(Game::InAnEventArea()) > 0)
-        UISystem::Instance().ShowUI(MakeShared<UIPanelData_ProgressionDupeOffer>(glassCase, itemInsideCase));
-}
-
-void InLevel_UIEventHandler::ShowDailyPassConfirmation(const Shared<PremiumCurrencyPackDefinition>& def) {
-    UISystem::Instance().ShowUI(MakeShared<ModalDefinition_DailyPassConfirm_v2>(
-        def, ScriptLocalization::Get("Dialogs/DailyPassConfirm_Title"),
-        ScriptLocalization::Get("Dialogs/DailyPassConfirm_Body"), ScriptLocalization::Get("Dialogs/IAP_Bonus_Objects"),
-        UIBtnType::Blue, "???", [def] { Billing::Instance().TryMakePurchase(def); }, [] {}));
-}
 
 void InLevel_UIEventHandler::ShowBuyTimePopup() {
     if (!_isChallengeLevel)

@@ -2,6 +2,9 @@
 
 #include "engine/prelude.h"
 
+// Declared beside the wallet for the HUD and the board that touch it; its body lives with the daily gems' panel in
+// economy/shops/.
+
 // The camp's fountain, which shows whether daily gems are owned and waiting, and opens their collection when touched.
 class Component_MonthlyCardGems : public Component {
 public:

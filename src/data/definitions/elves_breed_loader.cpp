@@ -1,4 +1,4 @@
-#include "camp/elves_book/elves_breed_loader.h"
+#include "data/definitions/elves_breed_loader.h"
 
 #include "data/definitions/discovery_chain.h"
 #include "data/definitions/table_row.h"

@@ -1,4 +1,4 @@
-#include "ui/hud/widgets/qz_daily_chest_view.h"
+#include "camp/daily_chests/qz_daily_chest_view.h"
 
 #include "camp/daily_chests/qz_daily_chests_manager.h"
 #include "engine/canvas/slider.h"

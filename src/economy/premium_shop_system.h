@@ -12,6 +12,9 @@ namespace engine {
 class Json;
 }
 
+// The gem shop's system is declared beside the wallet, since the HUD, the map and the reload ask for the lifetime cards
+// and open the shop; its body lives with the shop's panels in economy/shops/.
+
 // A lifetime card: bought once, it pays a fixed number of gems on every day on which the player collects them.
 struct PermanentCardData {
     std::string saveID; // "lt_card_" and the card's number

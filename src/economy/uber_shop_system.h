@@ -2,6 +2,9 @@
 
 #include "platform/common/singleton.h"
 
+// Declared beside the wallet for the HUD, the board and the purchase road, which open the shop; its body lives with the
+// shop in economy/shops/.
+
 // Opens the tabbed shop and keeps its badges current. The tab to show outlives the panel, so the shop reopens where
 // the player left it unless it is opened through `OpenUberShop`.
 class UberShopSystem : public SingletonClass<UberShopSystem> {

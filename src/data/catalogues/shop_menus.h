@@ -15,6 +15,9 @@ class Component_NGUI_TimedShopMenu_Scroll_Item;
 class ShopMenu_ItemDefinition;
 class TimedShopMenu_ItemDefinition;
 
+// The menus of the item shop, declared beside the catalogue rows that fill them: the loaders, the day's refresh of the
+// timed stock and the HUD's badges read them. The shop builds the tabs in economy/shops/.
+
 // A tab of the item shop: the filter of every operation of the egg and chest menus.
 enum class ShopButtonID { NONE = 0, ChestShop = 1, EggShop = 2 };
 
@@ -150,16 +153,4 @@ public:
     static inline int TimedShopNewItemCount = 0;
     // Handed over by the tabbed shop; the cards and the mystery panel go into the grid.
     static inline Ref<SceneObject> scrollView, ShopMenu_BG, ShopMenu_Grid;
-};
-
-// A reward's icon that can be lit up.
-class Component_NGUI_StickyRewards_Item : public Component {
-public:
-    void Describe(Fields& fields) override;
-    void SetRewardIcon(const std::string& rewardId);
-    void SetHighlight(bool on);
-
-private:
-    Ref<class Component_Overlay_DrawnObjectIcon> rewardIcon;
-    Ref<SceneObject> highlight;
 };

@@ -1,4 +1,4 @@
-#include "economy/shops/shop_button.h"
+#include "ui/hud/widgets/shop_button.h"
 
 REGISTER_COMPONENT(Component_NGUI_ShopButton);
 
