@@ -7,6 +7,7 @@
 #include "host/services/cloud_service.h"
 #include "host/services/config_service.h"
 #include "host/services/device_methods.h"
+#include "host/services/messaging_service.h"
 #include "host/services/review_prompt.h"
 #include "host/services/social_service.h"
 #include "host/services/storage_service.h"
@@ -45,6 +46,7 @@ struct Host::Services {
     SocialService social{bridge, *options.desktop, link};
     StoreService store{bridge, storage.Orders()};
     AdvertService adverts{bridge};
+    MessagingService messaging{bridge, storage.Device()};
 };
 
 Host::Host(Options options) {
@@ -57,6 +59,7 @@ Host::Host(Options options) {
 
     engine::World::On(engine::Phase::FrameStart).Subscribe(this, [this] {
         m_services->social.Tick();
+        m_services->messaging.Poll();
         m_services->bridge.DeliverMessages();
     });
     engine::World::On(engine::Phase::FrameEnd).Subscribe(this, [this] { m_services->storage.EndFrame(); });

@@ -101,9 +101,11 @@ void InAppMessageSystem::TryShowPushUI() {
 }
 
 bool InAppMessageSystem::CanShowMainPanelCountDown() const {
-    if (!CurrentPackData || !CurrentPackData->HasShow())
-        return false;
-    const std::string& area = CurrentPackData->packArea;
+    return CurrentPackData && CurrentPackData->HasShow() && BelongsHere(*CurrentPackData);
+}
+
+bool InAppMessageSystem::BelongsHere(const Qelm::InAppMessage::InAppMessagePackData& pack) {
+    const std::string& area = pack.packArea;
     if (area == "event")
         return Game::InAnEventArea();
     if (area == "level")

@@ -20,6 +20,9 @@ public:
     void TryShowPushUI();
     // Whether the current pack's countdown belongs on the current screen.
     bool CanShowMainPanelCountDown() const;
+    // Whether a pack of that area belongs on the current screen: "event" in an event area, "level" in an away level,
+    // any other at home.
+    static bool BelongsHere(const Qelm::InAppMessage::InAppMessagePackData& pack);
 
     // Delivery of a bought message pack ("iam_" save ids); `cost` in US dollars.
     void GiveInAppMessageReward(const std::vector<GiftReward>& rewards, float cost);
