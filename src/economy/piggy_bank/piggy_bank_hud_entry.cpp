@@ -15,7 +15,9 @@ public:
 
     void ShowOrHide(bool mayShow) override {
         const PiggyBankSystem& piggy = PiggyBankSystem::Instance();
-        const std::string bank = mayShow && Game::InAHomeArea() ? piggy.FirstOpenBank() : std::string();
+        // Like the other offers of the HUD, it waits until the player has been into a level.
+        const bool unlocked = mayShow && Game::InAHomeArea() && hud::HasStarted(hud::kTutorEnterLevel);
+        const std::string bank = unlocked ? piggy.FirstOpenBank() : std::string();
         hud::Show(Object(), !bank.empty());
         if (!bank.empty())
             hud::Write(m_timeLeft, piggy.GetRemainTime(bank));

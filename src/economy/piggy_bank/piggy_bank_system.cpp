@@ -281,8 +281,10 @@ void PiggyBankSystem::BuyCB(const std::string& saveId) {
 }
 
 std::string PiggyBankSystem::FirstOpenBank() const {
+    const DateTimeOffset now = TimerSystem::ServerUtcNow();
     for (const auto& [saveId, record] : saveDataDic) {
-        if (IsPiggyBankOpen(saveId) && totalPiggyBankDic.Contains(saveId))
+        const bool running = record.startTime < now && now < record.endTime;
+        if (running && IsPiggyBankOpen(saveId) && totalPiggyBankDic.Contains(saveId))
             return saveId;
     }
     return {};

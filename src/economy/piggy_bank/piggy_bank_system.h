@@ -88,7 +88,8 @@ public:
     void BuyCB(const std::string& saveId);
     void CheckBtnActive() {}
 
-    // The first bank that has a record for the current window, for the HUD's button; empty when none runs.
+    // The first bank not yet bought whose record's window holds the server time, for the HUD's button; empty when none
+    // runs, so that a window that has ended shows no countdown of nothing.
     std::string FirstOpenBank() const;
 
 private:

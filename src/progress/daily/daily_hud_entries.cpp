@@ -2,6 +2,7 @@
 // sign-in.
 
 #include "game/game.h"
+#include "progress/daily/daily_goals_manager.h"
 #include "progress/daily/daily_task_order_system.h"
 #include "progress/daily/seven_day_task_system.h"
 #include "progress/daily/sign_in_activity.h"
@@ -10,21 +11,36 @@
 
 namespace {
 
-// The daily orders, once their system has started, and beside them the daily goals.
+// The daily orders, once their system has started, and beside them the daily goals, marked while a goal of the day
+// is done and its reward not yet taken.
 class DailyTaskHudEntry : public HudEntry {
 public:
-    void Describe(Fields& fields) override { fields.Add("dailyGoals", m_dailyGoals); }
+    void Describe(Fields& fields) override {
+        fields.Add("dailyGoals", m_dailyGoals);
+        fields.Add("dailyGoalsPip", m_dailyGoalsPip);
+    }
 
     void ShowOrHide(bool mayShow) override {
         const bool atHome = mayShow && Game::InAHomeArea();
         hud::Show(Object(), atHome && DailyTaskOrderSystem::Instance().IsSystemInitialized());
         hud::Show(m_dailyGoals, atHome && hud::HasStarted(hud::kTutorTapEggNests));
+        Refresh();
     }
+
+    void Refresh() override { hud::Show(m_dailyGoalsPip, AGoalWaits()); }
+    // Goals are counted as the player plays: the mark follows within a second.
+    void EverySecond() override { Refresh(); }
 
     void Tap() override { hud::OpenPopup("UIPanel_DailyTask"); }
 
 private:
+    static bool AGoalWaits() {
+        return std::ranges::any_of(DailyGoalsManager::Instance().TodayGoals,
+                                   [](const Shared<DailyGoals>& goal) { return goal->Complete() && !goal->Receive(); });
+    }
+
     Ref<SceneObject> m_dailyGoals;
+    Ref<SceneObject> m_dailyGoalsPip;
 };
 
 class SevenDayTaskHudEntry : public HudEntry {
@@ -56,6 +72,7 @@ public:
 
 } // namespace
 
-REGISTER_HUD_ENTRY(DailyTaskHudEntry, {.button = "btnDailyTask", .place = 70});
+REGISTER_HUD_ENTRY(DailyTaskHudEntry,
+                   {.button = "btnDailyTask", .place = 70, .tick = hud::Tick::WithIcons, .tickPlace = 40});
 REGISTER_HUD_ENTRY(SevenDayTaskHudEntry, {.button = "sevenDayTaskRoot", .place = 80});
 REGISTER_HUD_ENTRY(SignInHudEntry, {.button = "gO_SignIn"});

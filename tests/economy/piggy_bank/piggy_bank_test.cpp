@@ -113,8 +113,11 @@ TEST_F(PiggyBank, WindowsRollForwardByTheirCycleAndRecordsFollowThem) {
     auto again = Start();
     EXPECT_EQ(again->saveDataDic.At("pb").endTime, piggy->saveDataDic.At("pb").endTime);
 
-    // Once the window has passed the record goes, and the next window starts afresh.
+    // Once the window has passed the HUD has no bank to count down to, even before the record goes.
+    EXPECT_EQ(again->FirstOpenBank(), "pb");
     DeviceClock::Advance(TimeSpan::FromDays(6.5));
+    EXPECT_EQ(again->FirstOpenBank(), "");
+    // The record goes, and the next window starts afresh.
     again->UpdataDataOnLoad();
     EXPECT_EQ(again->saveDataDic.Count(), 0);
     auto next = Start();
