@@ -15,6 +15,7 @@
 #include "platform/time/timer_system.h"
 #include "progress/goals/game_action_handler.h"
 #include "progress/goals/game_action_type_id.h"
+#include "progress/goals/goal_manager.h"
 #include "services/config/remote_config.h"
 #include "services/save/qz_save_load.h"
 #include "support/game_test.h"
@@ -210,6 +211,14 @@ TEST_F(BattlePassTest, AHealedLandTotalSetsTheProgressBackAndForth) {
     EXPECT_EQ(Progress(), "0 8 0.75");
     Pass().SetSatisfactionCount(17);
     EXPECT_EQ(Progress(), "1 0 0.00");
+}
+
+// The level's goals tell what they have counted, and the pass hears it from its own folder.
+TEST_F(BattlePassTest, HearsOfABeatenRodevorFromTheGoals) {
+    Load(Rows(2, 5, "KillRodevors", "~"));
+    GoalManager::RodevorKilled();
+    GoalManager::RodevorKilled();
+    EXPECT_EQ(Progress(), "0 2 0.00");
 }
 
 TEST_F(BattlePassTest, BoughtPointsLevelUpBeforeTheyAddAndOutlastTheLastLevel) {

@@ -68,6 +68,25 @@ enum class CellHealedStep { Goals, Pass, PuzzleTasks, ShopTasks, End };
 
 inline constinit Fact<CellHealed, CellHealedStep> OnCellHealed;
 
+// The last dead cell of a level that is being played has come back to life, told once the level's goals have counted
+// it.
+struct AllLandHealed {};
+
+inline constinit Fact<AllLandHealed> OnAllLandHealed;
+
+// A merge on dead land has brought it back to life, told once the level's goals have counted it.
+struct MatchedOnDeadLand {
+    // The merge's main output.
+    engine::Ref<DrawnObject> object;
+};
+
+inline constinit Fact<MatchedOnDeadLand> OnMatchedOnDeadLand;
+
+// A rodevor has been beaten, told once the level's goals have counted it.
+struct RodevorKilled {};
+
+inline constinit Fact<RodevorKilled> OnRodevorKilled;
+
 // An object's taps may have changed: it came into play or back to life, was tapped or recharged.
 struct TapsChanged {
     engine::Ref<DrawnObject> object;

@@ -1,5 +1,4 @@
 #include "data/definitions/match_object_definition.h"
-#include "events/battle_pass/battle_pass_activity.h"
 #include "game/facts/garden_facts.h"
 #include "game/game.h"
 #include "game/levels/level.h"
@@ -129,19 +128,19 @@ void GoalManager::AllLandHealed() {
     if (!level || level->State() != LevelStateID::Playing)
         return;
     StepIfAllowed(Action::HealAllLand);
-    BattlePassActivity::Instance().GenericSatisfyOnce_GoalChecker(Action::HealAllLand);
+    facts::OnAllLandHealed.Raise({});
 }
 
 void GoalManager::MatchOnDeadLand(const Ref<DrawnObject>& obj) {
     StepIfAllowed(Action::HealDeadLandWithMatch);
     PrefabBasedGoalAction(Action::MatchOnDeadLand, obj);
     CategoryBasedGoalAction(Action::MatchOnDeadLand, obj);
-    BattlePassActivity::Instance().MatchOnDeadLand(obj);
+    facts::OnMatchedOnDeadLand.Raise({obj});
 }
 
 void GoalManager::RodevorKilled() {
     StepIfAllowed(Action::KillRodevors);
-    BattlePassActivity::Instance().GenericSatisfyOnce_GoalChecker(Action::KillRodevors);
+    facts::OnRodevorKilled.Raise({});
 }
 
 void GoalManager::SpendWeekendEnergyOne() {
