@@ -317,6 +317,11 @@ float CommonUISystem::GetPlayerMaxPurchase() {
     return ReadOnce(last_get_max_order_revenue, "_max_order_revenue");
 }
 
+void CommonUISystem::SetProFilePicUrl(const std::string& profile) {
+    if (mainPanel && mainPanel->ProfileTopBar)
+        mainPanel->ProfileTopBar->ShowPicture(profile);
+}
+
 void CommonUISystem::SetPlayerInfo() {
     const auto friends = QzServices::GetFriendService();
     const auto player = friends ? friends->GetMyUserModel() : nullptr;

@@ -87,7 +87,8 @@ public:
     void CreateOrganize_Props() {}
     void SetOrganize_PropsLabelValue(int /*value*/) {}
     void SetOrganize_PropsActive(bool /*isShow*/) {}
-    void SetProFilePicUrl(const std::string& /*profile*/) {}
+    // The portrait of the HUD shows this picture key.
+    void SetProFilePicUrl(const std::string& profile);
     void SetPlayerInfo();
     void ShowOrHide_CommonBtn();
 

@@ -128,7 +128,12 @@ Task<> Component_ProfileTopBar::Refresh() {
     const auto player = friends ? friends->GetMyUserModel() : nullptr;
     if (!profileFrame || !profileIcon || !player)
         co_return;
-    co_await LoadInto(profileIcon, player->ProfilePicUrl + "_R");
+    co_await LoadInto(profileIcon, player->ProfilePicUrl);
     if (!player->QuillmarkId.empty())
         co_await LoadInto(profileFrame, "profile_" + player->QuillmarkId);
+}
+
+Task<> Component_ProfileTopBar::ShowPicture(std::string picture) {
+    if (profileIcon)
+        co_await LoadInto(profileIcon, std::move(picture));
 }

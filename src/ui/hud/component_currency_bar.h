@@ -51,6 +51,8 @@ public:
 
     // A picture that cannot be loaded leaves the one that is there.
     Task<> Refresh();
+    // Shows a picture key ("Profile_picture_N") while the player tries it on.
+    Task<> ShowPicture(std::string picture);
 
 private:
     Ref<engine::Image> profileFrame;

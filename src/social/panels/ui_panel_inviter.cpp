@@ -1,0 +1,174 @@
+#include "social/panels/ui_panel_inviter.h"
+
+#include "economy/currencies.h"
+#include "economy/rewards/reward_pack_system.h"
+#include "engine/values/json.h"
+#include "engine/values/strings.h"
+#include "game/consts.h"
+#include "platform/firebase/firebase_system.h"
+#include "platform/storage/save_utils.h"
+#include "settings/text/script_localization.h"
+#include "ui/framework/toast.h"
+#include "ui/rewards/reward_pack_item.h"
+
+#include <array>
+
+REGISTER_COMPONENT(UIPanel_Inviter);
+REGISTER_COMPONENT(UIPanel_InviteFriend);
+
+// --- The referrer ---
+
+void UIPanel_Inviter::Describe(Fields& fields) {
+    UIPanelBase::Describe(fields);
+    fields.Add("btn_Close", btn_Close);
+    fields.Add("uiInput", uiInput);
+    fields.Add("btn_OK", btn_OK);
+    fields.Add("lbl_OK", lbl_OK);
+    fields.Add("lbl_Title", lbl_Title);
+}
+
+// The button is wired once: a second showing must not make one press send twice.
+void UIPanel_Inviter::OnInitUI() {
+    UIPanelBase::OnInitUI();
+    btn_Close->Clicked.Subscribe(this, &UIPanel_Inviter::HideSelf);
+    btn_OK->Clicked.Subscribe(this, &UIPanel_Inviter::OnBtnClick);
+}
+
+Routine UIPanel_Inviter::OnShowUI() {
+    const std::string tag = Consts::SaveKey_InviterTag.Get();
+    if (tag.empty()) {
+        m_received = false;
+        uiInput->SetText("");
+        uiInput->interactable = true;
+        btn_OK->interactable = !m_confirming;
+    } else {
+        ShowReceived(tag);
+    }
+    return UIPanelBase::OnShowUI();
+}
+
+void UIPanel_Inviter::ShowReceived(const std::string& tag) {
+    m_received = true;
+    uiInput->interactable = false;
+    uiInput->SetText(tag);
+    lbl_OK->SetText(ScriptLocalization::Get("TaskResult/Received"));
+    btn_OK->interactable = false;
+}
+
+void UIPanel_Inviter::OnBtnClick() {
+    if (m_confirming || m_received)
+        return;
+    const std::string code = engine::ToUpper(uiInput->GetText());
+    const std::string own = engine::ToUpper(Consts::SaveKey_MyselfTag.Get());
+    if (code.empty() || own.empty() || code == own)
+        return;
+    m_confirming = true;
+    btn_OK->interactable = false;
+    FirebaseSystem::Instance().ExecuteCloudFunctionAsync(
+        kConfirmFunction, engine::Json::Object({{"inviter_tag", code}}),
+        Guard(this, [this, code](const std::string& reply) { OnConfirmed(code, reply); }),
+        Guard(this, [this](const std::string&) { OnRefused(); }), kConfirmFunction);
+}
+
+void UIPanel_Inviter::OnConfirmed(const std::string& code, const std::string& reply) {
+    m_confirming = false;
+    const auto answer = engine::Json::TryParse(reply);
+    if (!answer || !answer->IsObject() || !answer->Has("result")) {
+        btn_OK->interactable = true;
+        return;
+    }
+    if (answer->GetString("result") != "ok")
+        return OnRefused();
+    if (answer->Has("rewards"))
+        RewardPackSystem::Instance().GiveReward(RewardPackItem::StringToList(answer->GetString("rewards")), true);
+    Consts::SaveKey_InviterTag.Set(code);
+    ShowReceived(code);
+}
+
+void UIPanel_Inviter::OnRefused() {
+    m_confirming = false;
+    btn_OK->interactable = true;
+    Toast::Instance().ShowTip(ScriptLocalization::Get("Text/Referrer_Code_Error"), InfoTextColorID::Green);
+}
+
+// --- The invitations ---
+
+void UIPanel_InviteFriend::Describe(Fields& fields) {
+    UIPanelBase::Describe(fields);
+    fields.Add("tipsBtn", tipsBtn);
+    fields.Add("btn_Close", btn_Close);
+    fields.Add("InviteBtn", InviteBtn);
+    fields.Add("inviteProgressBar", inviteProgressBar);
+    fields.Add("inviteProgressText", inviteProgressText);
+    fields.Add("tipsObj", tipsObj);
+    fields.Add("titleText", titleText);
+    fields.Add("stepText_1", stepText_1);
+    fields.Add("stepText_2", stepText_2);
+    fields.Add("stepText_3", stepText_3);
+    fields.Add("stepText_3_1", stepText_3_1);
+    fields.Add("tipText", tipText);
+    fields.Add("tipSubText", tipSubText);
+    fields.Add("buttonText", buttonText);
+    fields.Add("downText", downText);
+}
+
+void UIPanel_InviteFriend::OnInitUI() {
+    UIPanelBase::OnInitUI();
+    inviteProgressBar->interactable = false;
+    btn_Close->Clicked.Subscribe(this, &UIPanel_InviteFriend::CloseBtnClick);
+    InviteBtn->Clicked.Subscribe(this, &UIPanel_InviteFriend::OnInviteButtonClick);
+    tipsBtn->Clicked.Subscribe(this, &UIPanel_InviteFriend::TipsBtnClick);
+}
+
+Routine UIPanel_InviteFriend::OnShowUI() {
+    inviteCount = SaveUtils::GetInt(Consts::SaveKey_InviteFriendsCount, 0);
+    const std::array<std::pair<Ref<engine::Text>, const char*>, 9> texts{{
+        {titleText, "ScreenUI/Setting/InviteFriends/Title"},
+        {stepText_1, "ScreenUI/Setting/Share"},
+        {stepText_2, "ScreenUI/Setting/InviteFriends/Title"},
+        {stepText_3, "ScreenUI/Setting/InviteFriends/Tip1"},
+        {stepText_3_1, "ScreenUI/Setting/InviteFriends/Tip2"},
+        {tipText, "ScreenUI/Setting/InviteFriends/Tip3"},
+        {tipSubText, "ScreenUI/Setting/InviteFriends/Tip5"},
+        {buttonText, "ScreenUI/Setting/Share"},
+        {downText, "ScreenUI/Setting/InviteFriends/Tip4"},
+    }};
+    for (const auto& [label, term] : texts) {
+        if (label)
+            label->SetText(ScriptLocalization::Get(term));
+    }
+    RefreshInviteBar();
+    return UIPanelBase::OnShowUI();
+}
+
+void UIPanel_InviteFriend::RefreshInviteBar() {
+    inviteProgressBar->SetMaxValue(totalInvitesNeeded);
+    UpdateInviteProgress();
+}
+
+void UIPanel_InviteFriend::UpdateInviteProgress() {
+    inviteProgressBar->SetValueWithoutNotice(static_cast<float>(inviteCount));
+    inviteProgressText->SetText(std::to_string(inviteCount) + "/" + std::to_string(totalInvitesNeeded));
+}
+
+void UIPanel_InviteFriend::CheckInviteMilestones() {
+    struct Milestone {
+        int count;
+        int gems;
+        const char* reason;
+    };
+    static constexpr std::array<Milestone, 3> kMilestones{{
+        {1, 10, "达成1次邀请，触发奖励"},
+        {2, 30, "达成2次邀请，触发奖励"},
+        {5, 100, "达成5次邀请，触发奖励"},
+    }};
+    for (const Milestone& milestone : kMilestones) {
+        if (milestone.count == inviteCount)
+            Currencies::Credit(CurrencyID::Premium, milestone.gems, milestone.reason);
+    }
+}
+
+void UIPanel_InviteFriend::TipsBtnClick() {
+    if (tipsObj)
+        tipsObj->SetActive(!tipsObj->IsActive());
+}
