@@ -262,6 +262,7 @@ const DailyQuestActiveInfo& DailyQuestManager::ChooseNewQuest() {
     quest.activeQuestInfo = DailyQuestActiveInfo(chosen, textKey);
     quest.lastRefreshTime = TimerSystem::ServerUtcNow().UtcDateTime();
     quest.playerHasLookedAtQuest = false;
+    m_exchangeStarted = false;
     TradePass().ResetUnlockCount();
     return *quest.activeQuestInfo;
 }
@@ -289,10 +290,6 @@ Task<> DailyQuestManager::UpdateQuestAction() {
     }
     if (!TradePass().IsInit())
         TradePass().Init();
-    // The trade pass holds the ship's rewards and countdown: until it has started there is no quest to offer, and the
-    // timed shop keeps its stock.
-    if (!TradePass().IsInit())
-        co_return;
     if (IsEnabled()) {
         if (CanEnable()) {
             Enable();
@@ -309,12 +306,13 @@ Task<> DailyQuestManager::UpdateQuestAction() {
 Task<> DailyQuestManager::SpawnShip() {
     const Ref<Game> game = Game::Instance();
     if (!TradePass().IsInit() || VuziShip || GetShip() || (game && game->isInLoadingScene()) ||
-        !TradePass().IsInitSuccess())
+        !TradePass().IsInitSuccess() || std::exchange(m_spawning, true))
         co_return;
     const Ref<DrawnObject> ship = co_await DrawnObject::CreateAsync(std::string(kShipName), nullptr, -0.5f, true);
+    m_spawning = false;
     if (!ship)
         co_return;
-    ship->Object()->SetPosition(k_VuziSpawnPoint);
+    ship->SetRootPosition(k_VuziSpawnPoint.x, k_VuziSpawnPoint.y, k_VuziSpawnPoint.z);
     VuziShip = ship->Object()->GetComponentInChildren<Component_DailyQuest_Ship>();
 }
 
@@ -341,7 +339,9 @@ bool DailyQuestManager::IsCompleted() const {
 }
 
 int DailyQuestManager::GetRemainingItemCount() const {
-    return HasQuest() ? quest.activeQuestInfo->requestedItemCount - quest.activeQuestInfo->collectedItemCount : 0;
+    return HasQuest() ? quest.activeQuestInfo->requestedItemCount - quest.activeQuestInfo->collectedItemCount -
+                            static_cast<int>(m_inFlight.size())
+                      : 0;
 }
 
 int DailyQuestManager::GetRequestItemCount() const {
@@ -386,7 +386,7 @@ std::vector<Ref<DrawnObject>> DailyQuestManager::RequestedObjectsInCamp() const 
         return objects;
     if (const DrawnObjects* registered = DrawnObject::GetDefObject(quest.activeQuestInfo->requestedItemId)) {
         for (const Ref<DrawnObject>& object : *registered) {
-            if (object && !object->Dead())
+            if (object && !object->Dead() && !InFlight(object))
                 objects.push_back(object);
         }
     }
@@ -437,23 +437,44 @@ Task<> DailyQuestManager::CollectAvailableItemsFromCamp(Ref<SceneObject> target)
 }
 
 Task<> DailyQuestManager::CollectItems(int count, Vector3 destination, std::vector<Ref<DrawnObject>> objects) {
+    // Each object is reserved for the ship as it is chosen, so that a second hand-over neither counts nor sends it.
+    std::vector<Ref<DrawnObject>> chosen;
     for (int i = 0; i < count && i < static_cast<int>(objects.size()); ++i) {
         const Ref<DrawnObject>& object = objects[static_cast<size_t>(i)];
-        if (!object || !object->Object())
+        if (object && object->Object() && !InFlight(object) && !object->Dead()) {
+            m_inFlight.push_back(object);
+            chosen.push_back(object);
+        }
+    }
+    for (const Ref<DrawnObject>& object : chosen) {
+        if (!object || !object->Object()) {
+            std::erase(m_inFlight, object);
             continue;
-        const Ref<SceneObject> trail = co_await PrefabDB::InstantiatePrefabAsync("ItemTrailFX", object->Object());
-        if (!object)
+        }
+        // Nothing may pick it up, merge it or tap it on its way.
+        object->SetMatchState(MatchStateID::DrawOnly);
+        const Ref<SceneObject> trail = co_await PrefabDB::InstantiatePrefabAsync(
+            "ItemTrailFX", object->Root() ? object->Root() : object->Object());
+        if (!object) {
+            std::erase(m_inFlight, object);
             continue;
+        }
         if (trail)
             trail->SetLocalPosition({0, 0, 0});
         FlyToShip(object, destination);
     }
 }
 
+bool DailyQuestManager::InFlight(const Ref<DrawnObject>& object) const {
+    return std::ranges::find(m_inFlight, object) != m_inFlight.end();
+}
+
 Task<> DailyQuestManager::FlyToShip(Ref<DrawnObject> object, Vector3 destination) {
-    GameTween::MoveTo(object->Object(), "vuzi_give", false, kFlightSeconds, destination.x, destination.y,
+    const Ref<SceneObject> root = object->Root() ? object->Root() : object->Object();
+    GameTween::MoveTo(root, "vuzi_give", false, kFlightSeconds, destination.x, destination.y,
                       GameTween::Ease::InOutCubic);
     co_await WaitSeconds(kFlightSeconds);
+    std::erase(m_inFlight, object);
     if (!object || !quest.activeQuestInfo)
         co_return;
     object->DestroyDrawnObject(DeathReasonID::None);
@@ -464,7 +485,8 @@ Task<> DailyQuestManager::FlyToShip(Ref<DrawnObject> object, Vector3 destination
         hit->SetPosition(destination);
     Play(AudioManager::SFX_Vuzi_ItemHitsShip);
     VibrateSystem::PlayHaptic(HapticType::LightImpact);
-    if (IsCompleted()) {
+    // The request is closed once, by the arrival that meets it.
+    if (IsCompleted() && !std::exchange(m_exchangeStarted, true)) {
         TradePass().FinishExchange();
         Play(AudioManager::SFX_Vuzi_QuestConditionComplete);
     }

@@ -141,11 +141,17 @@ private:
     // The living objects of the requested kind, in the registry's order.
     std::vector<Ref<DrawnObject>> RequestedObjectsInCamp() const;
     Task<> FlyToShip(Ref<DrawnObject> object, Vector3 destination);
+    bool InFlight(const Ref<DrawnObject>& object) const;
 
     std::vector<Shared<DailyQuestData>> allData;
     engine::OrderedMap<std::string, Shared<DailyQuestData>> dataById;
     DailyQuest quest;
     static inline bool isInitHandle = false;
+    // Objects on their way to the ship: no longer in the camp, not yet delivered.
+    std::vector<Ref<DrawnObject>> m_inFlight;
+    // The trade pass has been told that the request of the moment is met.
+    bool m_exchangeStarted = false;
+    bool m_spawning = false;
 };
 
 } // namespace Harrowick::Garden

@@ -94,3 +94,7 @@ void Component_DailyQuest_Progress::OnClickGiveNow() {
     if (AudioManager::Exists())
         AudioManager::Instance()->Play(AudioManager::SFX_Vuzi_TapGiveButton);
 }
+
+Ref<SceneObject> Component_DailyQuest_Progress::ItemIconObject() const {
+    return itemIcon ? itemIcon->Object() : nullptr;
+}

@@ -17,6 +17,8 @@ public:
     void ToggleGiveButton(bool shown);
     void OnClickGiveNow();
     void ShowCheckmarkIcon();
+    // Where the objects handed over fly to.
+    Ref<SceneObject> ItemIconObject() const;
 
 private:
     void OnCreated() override;

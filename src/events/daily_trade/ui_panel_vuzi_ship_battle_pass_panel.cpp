@@ -1,0 +1,472 @@
+#include "events/daily_trade/ui_panel_vuzi_ship_battle_pass_panel.h"
+
+#include "economy/billing/billing.h"
+#include "economy/billing/premium_currency_pack_definition.h"
+#include "economy/currencies.h"
+#include "economy/rewards/reward_pack_system.h"
+#include "economy/shops/premium_shop_system.h"
+#include "engine/rig/rig.h"
+#include "fx/components/component_daily_quest_ship.h"
+#include "fx/components/component_overlay_drawn_object_icon.h"
+#include "game/game.h"
+#include "game/quests/daily_quest_manager.h"
+#include "garden/objects/drawn_object.h"
+#include "progress/ship_quest/component_daily_quest_progress.h"
+#include "settings/audio/audio_manager.h"
+#include "settings/text/script_localization.h"
+#include "ui/framework/ui_global.h"
+#include "ui/framework/ui_system.h"
+#include "ui/hud/hud_parts.h"
+
+REGISTER_COMPONENT(VuziShipBattlePassSlot);
+REGISTER_COMPONENT(UIPanel_LeagueBattlePassLevelSlot);
+REGISTER_COMPONENT(UIPanel_VuziShipBattlePassPanel);
+
+using hud::Show, hud::Write;
+
+namespace {
+
+constexpr int kSlots = VuziShipBattlePassManager::kSlotCount;
+constexpr float kBlendAlpha = 0.6f;
+// The bar along the slots: where the first slot sits, and the width of each step after it.
+constexpr float kFirstSlot = 0.03f;
+constexpr float kSlotStep = 0.074f;
+
+VuziShipBattlePassManager& ThePass() {
+    return VuziShipBattlePassManager::Instance();
+}
+
+std::string Term(const char* key) {
+    return ScriptLocalization::Get(key);
+}
+
+std::string Fraction(int done, int of) {
+    return std::to_string(done) + "/" + std::to_string(of);
+}
+
+// Binds a button to one action, whatever it was bound to before.
+template <class Self>
+void Bind(const Ref<engine::Button>& button, Self* self, std::function<void(Self&)> action) {
+    if (!button)
+        return;
+    button->Clicked.Clear();
+    button->Clicked.Subscribe(self, [self, action] { action(*self); });
+}
+
+Task<> ShowIcon(Ref<Component_Overlay_DrawnObjectIcon> holder, std::string name) {
+    if (!holder)
+        co_return;
+    holder->DestoryIconAndReset();
+    if (!name.empty())
+        co_await DrawnObject::CreateIcon_ForUIAsync(name, holder, false, true);
+}
+
+} // namespace
+
+// --- A slot ---
+
+void VuziShipBattlePassSlot::Describe(Fields& fields) {
+    fields.Add("countLabel", countLabel);
+    fields.Add("lockObj", lockObj);
+    fields.Add("okObj", okObj);
+    fields.Add("drawnObjectIcon", drawnObjectIcon);
+    fields.Add("iconButton", iconButton);
+}
+
+Task<> VuziShipBattlePassSlot::SetInfo(std::string name, int count, bool isBlend, bool isLock) {
+    Write(countLabel, fmt::format("x{0}", count));
+    co_await ShowIcon(drawnObjectIcon, UIGlobal::GetGiftRewardShowPrefabName(name));
+    if (IsDestroyed())
+        co_return;
+    Bind<VuziShipBattlePassSlot>(iconButton, this,
+                                 [name](VuziShipBattlePassSlot&) { UIGlobal::ShowDrawnObjectInfoWindow(name); });
+    const bool faded = isBlend || isLock;
+    if (countLabel)
+        countLabel->color.a = faded ? kBlendAlpha : 1;
+    Show(okObj, isBlend && !isLock);
+    Show(lockObj, isLock);
+}
+
+void VuziShipBattlePassSlot::SetCompleted() {
+    if (countLabel)
+        countLabel->color.a = kBlendAlpha;
+    Show(okObj, true);
+    Show(lockObj, false);
+}
+
+// --- A level marker ---
+
+void UIPanel_LeagueBattlePassLevelSlot::Describe(Fields& fields) {
+    fields.Add("label", label);
+    fields.Add("greenSprites", greenSprites);
+    fields.Add("greySprites", greySprites);
+}
+
+void UIPanel_LeagueBattlePassLevelSlot::SetInfo(const std::string& text) {
+    Write(label, text);
+}
+
+void UIPanel_LeagueBattlePassLevelSlot::SetLockStatus(bool isGreen) {
+    if (greenSprites)
+        greenSprites->SetEnabled(isGreen);
+    if (greySprites)
+        greySprites->SetEnabled(!isGreen);
+}
+
+// --- The panel ---
+
+void UIPanel_VuziShipBattlePassPanel::Describe(Fields& fields) {
+    UIPanelBase::Describe(fields);
+    fields.Add("anim_npc", anim_npc);
+    fields.Add("lbl_title", lbl_title);
+    fields.Add("lbl_tip1", lbl_tip1);
+    fields.Add("lbl_tip2", lbl_tip2);
+    fields.Add("lbl_leftdownTime", lbl_leftdownTime);
+    fields.Add("clostBtn", clostBtn);
+    fields.Add("icon", icon);
+    fields.Add("btn_ShowItem", btn_ShowItem);
+    fields.Add("exchangeBtn", exchangeBtn);
+    fields.Add("lbl_exchange", lbl_exchange);
+    fields.Add("payBtn", payBtn);
+    fields.Add("lbl_pay", lbl_pay);
+    fields.Add("pay_lastBtn", pay_lastBtn);
+    fields.Add("lbl_last_pay", lbl_last_pay);
+    fields.Add("levelSlider", levelSlider);
+    fields.Add("slider", slider);
+    fields.Add("lbl_slider", lbl_slider);
+    fields.Add("levelsUISprites", levelsUISprites);
+    fields.Add("upUIItems", upUIItems);
+    fields.Add("downpUIItems", downpUIItems);
+}
+
+Shared<DailyQuestManager> UIPanel_VuziShipBattlePassPanel::Quests() {
+    const Ref<Game> game = Game::Instance();
+    return game ? game->DailyQuestManager_ : nullptr;
+}
+
+void UIPanel_VuziShipBattlePassPanel::OnInitUI() {
+    UIPanelBase::OnInitUI();
+    Bind<UIPanel_VuziShipBattlePassPanel>(clostBtn, this, [](auto& self) { self.Close(); });
+    Bind<UIPanel_VuziShipBattlePassPanel>(payBtn, this, [](auto& self) { self.PayEvent(); });
+    Bind<UIPanel_VuziShipBattlePassPanel>(pay_lastBtn, this, [](auto& self) { self.Pay_LastEvent(); });
+    if (_maskCloseBtn)
+        Bind<UIPanel_VuziShipBattlePassPanel>(_maskCloseBtn, this, [](auto& self) { self.Close(); });
+}
+
+Routine UIPanel_VuziShipBattlePassPanel::OnShowUI() {
+    co_await OnRefresh();
+    co_await UIPanelBase::OnShowUI();
+    if (anim_npc) {
+        anim_npc->Play("npc_show");
+        anim_npc->Queue("idle", true);
+    }
+}
+
+Routine UIPanel_VuziShipBattlePassPanel::OnHideUI() {
+    const auto quests = Quests();
+    const Ref<DrawnObject> ship = quests ? quests->GetShip() : nullptr;
+    if (!isEndState && quests && quests->HasQuest() && !isColding && ship && quests->VuziShip &&
+        quests->VuziShip->progressPopup) {
+        const Ref<Component_DailyQuest_Progress> popup = quests->VuziShip->progressPopup;
+        popup->SetItemIcon(quests->GetRequestItemPrefab());
+        popup->Object()->SetActive(true);
+    }
+    if (anim_npc)
+        anim_npc->Play("npc_hide");
+    Pass& pass = ThePass();
+    if (std::exchange(pass.isClosePanelByRefresh, false)) {
+    } else if (isEndState && !isColseByNoGems) {
+        // The end panel has been seen: the ended pass and what was handled of it are done with.
+        isEndState = false;
+        pass.isShowEndPanel = false;
+        pass.end_Index = 0;
+    }
+    co_await UIPanelBase::OnHideUI();
+}
+
+// --- Drawing ---
+
+float UIPanel_VuziShipBattlePassPanel::LevelProgress(int unlocked, float delivered) {
+    if (unlocked <= 0)
+        return delivered * kFirstSlot;
+    if (unlocked >= kSlots)
+        return 1;
+    const float part = delivered == 1 ? 0 : delivered * kSlotStep;
+    return static_cast<float>(unlocked - 1) * kSlotStep + kFirstSlot + part;
+}
+
+bool UIPanel_VuziShipBattlePassPanel::HasSlotToBuy() const {
+    return nowIndex < kSlots && nowIndex < static_cast<int>(nowData.gems.size()) && nowData.unLockCount < kSlots;
+}
+
+void UIPanel_VuziShipBattlePassPanel::ChooseShownPass() {
+    Pass& pass = ThePass();
+    const auto endRule = [&] {
+        if (isEndState && pass.battlePassEndata) {
+            nowData = *pass.battlePassEndata;
+            nowIndex = pass.end_Index;
+        } else {
+            nowData = pass.battlePassData;
+        }
+    };
+    if (!pass.battlePassData.isPay || isEndState)
+        endRule();
+    else
+        nowData = pass.battlePassData;
+}
+
+Task<> UIPanel_VuziShipBattlePassPanel::OnRefresh() {
+    Pass& pass = ThePass();
+    if (const auto pack = pass.PremiumPackDef())
+        Billing::AddToPriceInfoWaitSearchList(
+            pack->PayID(),
+            Guard(this, [this](const Qelm::Purchase::BillingPriceInfo& info) { MarketPaymentCB_Pass(info); }), true);
+    isEndState = pass.isShowEndPanel;
+    if (pass.battlePassData.isPay && isEndState && (nowIndex == kSlots || pass.battlePassData.unLockCount == kSlots)) {
+        Close();
+        co_return;
+    }
+    ChooseShownPass();
+    isColding = false;
+    if (!isallow)
+        isallow = pass.isAllowed();
+    timer = 1;
+
+    Write(lbl_title, Term("UI/Main/DailyTrade"));
+    Write(lbl_tip1, Term("NewDailyDeals/Tips1"));
+    Write(lbl_tip2, Term("NewDailyDeals/Tips3"));
+    if (nowData.isPay)
+        Write(lbl_pay, Term("UI/Btn/Active"));
+    isAllFinish = nowData.unLockCount == kSlots;
+    if (isAllFinish)
+        Write(lbl_exchange, Term("Goals/Help/CompleteAllTasks"));
+
+    co_await ShowItem();
+    if (IsDestroyed())
+        co_return;
+    const int reached = std::max(nowData.unLockCount, nowIndex);
+    if (levelSlider)
+        levelSlider->SetValueWithoutNotice(LevelProgress(reached, slider ? slider->Value() : 0));
+    const auto quests = Quests();
+    if (!quests || !quests->ShouldShowCompleteQuestButton())
+        Bind<UIPanel_VuziShipBattlePassPanel>(exchangeBtn, this, [](auto& self) { self.ExchangeEvent(); });
+    co_await ShowSlots(reached);
+    if (IsDestroyed())
+        co_return;
+    if (isEndState)
+        ShowEndState();
+    ShowExchangeLabel();
+}
+
+Task<> UIPanel_VuziShipBattlePassPanel::ForceRefresh() {
+    isallow = true;
+    co_await OnRefresh();
+}
+
+void UIPanel_VuziShipBattlePassPanel::ShowDelivery(int delivered, int requested) {
+    Write(lbl_slider, Fraction(delivered, requested));
+    if (slider)
+        slider->SetValueWithoutNotice(requested > 0 ? static_cast<float>(delivered) / static_cast<float>(requested)
+                                                    : 0);
+}
+
+Task<> UIPanel_VuziShipBattlePassPanel::ShowItem() {
+    const auto quests = Quests();
+    std::string shown;
+    if (!isEndState && nowData.unLockCount == kSlots) {
+        shown = nowData.lastUnlockIcon;
+        ShowDelivery(nowData.lastUnlockIconCount, nowData.lastUnlockIconCount);
+    } else if (!isEndState || nowData.unLockCount == 0) {
+        shown = quests ? quests->GetRequestItemPrefab() : std::string();
+        const int requested = quests ? quests->GetRequestItemCount() : 0;
+        const int collected = quests ? quests->GetCollectedItemCount() : 0;
+        if (!isEndState && collected != nowData.lastUnlockCount) {
+            ThePass().battlePassData.lastUnlockCount = collected;
+            nowData.lastUnlockCount = collected;
+            ThePass().SaveData();
+        }
+        ShowDelivery(nowData.lastUnlockCount, requested);
+    } else {
+        shown = nowData.lastUnlockIcon;
+        if (nowData.unLockCount == kSlots || nowIndex == kSlots)
+            ShowDelivery(nowData.lastUnlockIconCount, nowData.lastUnlockIconCount);
+        else
+            ShowDelivery(nowData.lastUnlockCount, nowData.lastUnlockIconCount);
+    }
+    if (isEndState) {
+        Write(lbl_leftdownTime, Term("Script/Thanksgiving_End_of_Event_Title"));
+        Write(lbl_tip1, "");
+    }
+    Bind<UIPanel_VuziShipBattlePassPanel>(btn_ShowItem, this, [shown](auto&) {
+        if (!shown.empty())
+            UIGlobal::ShowDrawnObjectInfoWindow(shown);
+    });
+    co_await ShowIcon(icon, shown);
+}
+
+Task<> UIPanel_VuziShipBattlePassPanel::ShowSlots(int reached) {
+    std::vector<Task<>> shown;
+    for (int i = 0; i < kSlots; ++i) {
+        const auto at = static_cast<size_t>(i);
+        if (at < levelsUISprites.size() && levelsUISprites[at]) {
+            levelsUISprites[at]->SetInfo(std::to_string(i + 1));
+            levelsUISprites[at]->SetLockStatus(true);
+        }
+        const GiftItem* normal = nowData.Normal(i);
+        const GiftItem* gold = nowData.Gold(i);
+        if (at < upUIItems.size() && upUIItems[at] && normal)
+            shown.push_back(upUIItems[at]->SetInfo(normal->name, normal->num, i < reached, false));
+        if (at < downpUIItems.size() && downpUIItems[at] && gold)
+            shown.push_back(downpUIItems[at]->SetInfo(gold->name, gold->num, i < reached, !nowData.isPay));
+    }
+    co_await engine::WhenAll(std::move(shown));
+}
+
+// Every slot handled, a pass not bought still offers itself; one bought has nothing left to sell.
+void UIPanel_VuziShipBattlePassPanel::OnSlotsHandled() {
+    Write(lbl_tip2, Term("NewDailyDeals/Tips4"));
+    Show(pay_lastBtn, false);
+    Show(payBtn, true);
+}
+
+void UIPanel_VuziShipBattlePassPanel::ShowEndState() {
+    if (nowIndex == 0) {
+        nowIndex = nowData.unLockCount;
+        ThePass().end_Index = nowIndex;
+    }
+    if (!nowData.gems.empty())
+        Write(lbl_last_pay, std::to_string(nowData.gems.at(static_cast<size_t>(std::min<int>(
+                                std::min(nowIndex, kSlots - 1), static_cast<int>(nowData.gems.size()) - 1)))));
+    if (!HasSlotToBuy()) {
+        OnSlotsHandled();
+    } else {
+        Write(lbl_tip2, Term("NewDailyDeals/Tips5"));
+        Show(pay_lastBtn, true);
+        Show(payBtn, false);
+    }
+}
+
+void UIPanel_VuziShipBattlePassPanel::ShowExchangeLabel() {
+    if (isallow && nowData.unLockCount != kSlots) {
+        if (isEndState) {
+            Write(lbl_exchange, Term("Script/Thanksgiving_End_of_Event_Title"));
+        } else {
+            const auto quests = Quests();
+            const bool canGive = quests && quests->GetCountOfRequestedItemAvailableInCamp() > 0;
+            Write(lbl_exchange,
+                  Term(canGive ? "Dialogs/Daily_Quest _Giver_UI_ButtonGive" : "Dialogs/Daily_Quest NotEnough"));
+        }
+    } else if (!isallow) {
+        if (isEndState) {
+            Write(lbl_exchange, Term("Script/Thanksgiving_End_of_Event_Title"));
+        } else if (nowData.unLockCount != kSlots) {
+            isColding = true;
+            Write(lbl_tip1, Term("NewDailyDeals/Tips1_1"));
+        }
+    }
+}
+
+void UIPanel_VuziShipBattlePassPanel::Update() {
+    const Pass& pass = ThePass();
+    if (pass.LeftSecondTime() < engine::TimeSpan() || isEndState)
+        return;
+    timer += Time::Delta();
+    if (timer < 1)
+        return;
+    timer -= 1;
+    if (std::string text = UIGlobal::GetFormatTime_BySecond_TwoUnit(pass.LeftSecondTime()); text != _lastLeftDownTime) {
+        Write(lbl_leftdownTime, text);
+        _lastLeftDownTime = std::move(text);
+    }
+    if (!isColding)
+        return;
+    if (std::string text = UIGlobal::GetFormatTime_BySecond_TwoUnit(pass.LeftColdingTime());
+        text != _lastExchangeTime) {
+        Write(lbl_exchange, text);
+        _lastExchangeTime = std::move(text);
+    }
+}
+
+void UIPanel_VuziShipBattlePassPanel::MarketPaymentCB_Pass(const Qelm::Purchase::BillingPriceInfo& info) {
+    if (!IsDestroyed() && !nowData.isPay)
+        Write(lbl_pay, info.Price);
+}
+
+// --- Acting ---
+
+void UIPanel_VuziShipBattlePassPanel::Close() {
+    UISystem::Instance().HideUI(Ref<UIBase>(this));
+    UISystem::Instance().DeletePanelAfterAllClose(std::string(Pass::kPanelName));
+}
+
+void UIPanel_VuziShipBattlePassPanel::ExchangeEvent() {
+    const auto quests = Quests();
+    if (!quests || !ThePass().isAllowed() || quests->GetCountOfRequestedItemAvailableInCamp() < 1 || isEndState)
+        return;
+    Ref<SceneObject> target;
+    if (quests->VuziShip && quests->VuziShip->progressPopup)
+        target = quests->VuziShip->progressPopup->ItemIconObject();
+    quests->CollectAvailableItemsFromCamp(target);
+    UISystem::Instance().HideUI(Ref<UIBase>(this));
+    AudioManager::Instance()->Play(AudioManager::SFX_Vuzi_TapGiveButton, 1);
+}
+
+void UIPanel_VuziShipBattlePassPanel::PayEvent() {
+    if (nowData.isPay)
+        return;
+    Pass& pass = ThePass();
+    if (pass.packRemoteConfigPriceInfo.isPay) {
+        Billing::Instance().TryMakePurchase(pass.PremiumPackDef());
+        return;
+    }
+    const int gems = pass.packRemoteConfigPriceInfo.gems;
+    if (!Currencies::CanAffordOrTip(CurrencyID::Premium, gems))
+        return;
+    Currencies::Charge(CurrencyID::Premium, gems, "event_pass");
+    pass.PaySucessAction(pass.PremiumPackDef());
+}
+
+void UIPanel_VuziShipBattlePassPanel::Pay_LastEvent() {
+    // Every slot of the ended pass has been handled: there is nothing left to sell.
+    if (!isEndState || !HasSlotToBuy())
+        return;
+    const int cost = nowData.gems.at(static_cast<size_t>(nowIndex));
+    if (!Currencies::CanAfford(CurrencyID::Premium, cost)) {
+        Currencies::ShowNotEnoughPremiumCurrency(false, false, Guard(this, [this] {
+                                                     isColseByNoGems = true;
+                                                     UISystem::Instance().HideUI(Ref<UIBase>(this));
+                                                     PremiumShopSystem::Instance().ShowPanel("Currencies");
+                                                 }));
+        UISystem::Instance().AddPanelAfterAllClose(
+            std::string(Pass::kPanelName),
+            MakeShared<UIPanelDataBase>(std::string(Pass::kPanelName), UIShowLayer::Popup), UIShowLayer::Popup);
+        return;
+    }
+    Currencies::Charge(CurrencyID::Premium, cost, "vuzi_gems");
+    std::vector<RewardPackItem> rewards;
+    if (const GiftItem* normal = nowData.Normal(nowIndex))
+        rewards.emplace_back(normal->name, normal->num);
+    if (const GiftItem* gold = nowData.Gold(nowIndex); gold && nowData.isPay)
+        rewards.emplace_back(gold->name, gold->num);
+    RewardPackSystem::Instance().GiveReward(std::move(rewards), true);
+
+    const auto at = static_cast<size_t>(nowIndex);
+    if (at < upUIItems.size() && upUIItems[at])
+        upUIItems[at]->SetCompleted();
+    if (nowData.isPay && at < downpUIItems.size() && downpUIItems[at])
+        downpUIItems[at]->SetCompleted();
+
+    Pass& pass = ThePass();
+    if (nowIndex + 1 < static_cast<int>(nowData.gems.size()) && nowIndex + 1 < kSlots) {
+        ++nowIndex;
+        Write(lbl_last_pay, std::to_string(nowData.gems.at(static_cast<size_t>(nowIndex))));
+        pass.end_Index = nowIndex;
+        return;
+    }
+    pass.end_Index = kSlots;
+    nowIndex = kSlots;
+    if (nowData.isPay)
+        Close();
+    else
+        OnSlotsHandled();
+}

@@ -1,0 +1,616 @@
+#include "events/daily_trade/vuzi_ship_battle_pass_manager.h"
+
+#include "economy/billing/premium_currency_pack_definition.h"
+#include "economy/rewards/reward_pack_system.h"
+#include "engine/values/json.h"
+#include "events/daily_trade/ui_panel_vuzi_ship_battle_pass_panel.h"
+#include "fx/components/component_daily_quest_ship.h"
+#include "game/game.h"
+#include "game/quests/daily_quest_manager.h"
+#include "platform/config/remote_config_system.h"
+#include "platform/storage/stored_key.h"
+#include "progress/ship_quest/component_daily_quest_progress.h"
+#include "services/analytics/qz_analytics_helper.h"
+#include "services/cloud/server_manager.h"
+#include "services/module/time_system.h"
+#include "settings/text/script_localization.h"
+#include "ui/dialogs/common_popups.h"
+#include "ui/framework/ui_system.h"
+
+using engine::DateTimeOffset, engine::Json, engine::TimeSpan;
+
+namespace {
+
+constexpr std::string_view kDealsKey = "daily_deals";
+constexpr std::string_view kElfKey = "daily_deals_elf";
+constexpr size_t kRewardsInOnePresentation = 10;
+
+const StoredText kSaveData{std::string(VuziShipBattlePassManager::SaveID)};
+const StoredText kLastDailyEventID{std::string(VuziShipBattlePassManager::SaveID_LastDailyEventID)};
+const StoredInt kDailyEventReplaceTimes{std::string(VuziShipBattlePassManager::SaveID_DailyEventReplaceTimes)};
+
+// The timers of the cooldown and of the window's end; each new one takes the place of the one before.
+Shared<ZarizIveva::Timer_DeadTime> coldingTimer;
+Shared<ZarizIveva::Timer_DeadTime> endTimer;
+
+Shared<DailyQuestManager> Quests() {
+    const Ref<Game> game = Game::Instance();
+    return game ? game->DailyQuestManager_ : nullptr;
+}
+
+DateTimeOffset Now() {
+    return TimeSystem::ServerDateTimeOffsetNow();
+}
+
+void Replace(Shared<ZarizIveva::Timer_DeadTime>& slot, DateTimeOffset at, std::function<void()> finish) {
+    if (slot)
+        TimeSystem::RemoveTimer(slot);
+    slot = TimeSystem::AddTimer(at, {}, std::move(finish));
+}
+
+Json GiftJson(const GiftItem& gift) {
+    return Json::Object({{"name", gift.name}, {"num", gift.num}, {"target", gift.target}});
+}
+
+std::vector<GiftItem> ReadGifts(const Json& list) {
+    std::vector<GiftItem> gifts;
+    for (const Json& item : list.Items())
+        gifts.push_back({item.GetString("name"), item.GetInt("num"), item.GetString("target")});
+    return gifts;
+}
+
+std::optional<DateTimeOffset> ReadTime(const Json& value) {
+    const auto time = DateTimeOffset::TryParse(value.AsString(), engine::DateTimeKind::Utc);
+    return time ? std::optional(time->ToUniversalTime()) : std::nullopt;
+}
+
+RewardPackItem AsReward(const GiftItem& gift) {
+    return RewardPackItem(gift.name, gift.num);
+}
+
+} // namespace
+
+// --- The stored pass ---
+
+Json VuziShipBattlePassManager::VuziShipBattlePassData::ToJson() const {
+    Json normalList = Json::Array(), goldList = Json::Array(), pool = Json::Array(), byId = Json::Object();
+    for (const GiftItem& gift : normals)
+        normalList.Add(GiftJson(gift));
+    for (const GiftItem& gift : golds)
+        goldList.Add(GiftJson(gift));
+    for (const auto& quest : allData) {
+        pool.Add(quest->ToJson());
+        byId.Set(quest->questId, quest->ToJson());
+    }
+    return Json::Object({{"startId", startId},
+                         {"isPay", isPay},
+                         {"payID", payID},
+                         {"unLockCount", unLockCount},
+                         {"lastCompletedTime", lastCompletedTime},
+                         {"lastUnlockCount", lastUnlockCount},
+                         {"isnewQuestIndicator", isnewQuestIndicator},
+                         {"lastUnlockIcon", lastUnlockIcon},
+                         {"lastUnlockIconCount", lastUnlockIconCount},
+                         {"_startTime", _startTime},
+                         {"_endTime", _endTime},
+                         {"cycle", cycle},
+                         {"normals", normalList},
+                         {"golds", goldList},
+                         {"gems", Json(gems)},
+                         {"allData", pool},
+                         {"dataById", byId}});
+}
+
+void VuziShipBattlePassManager::VuziShipBattlePassData::ReadJson(const Json& json,
+                                                                 std::vector<Shared<DailyQuestData>>& pool) {
+    startId = json.GetString("startId");
+    json["isPay"].Into(isPay);
+    json["payID"].Into(payID);
+    json["unLockCount"].Into(unLockCount);
+    if (const auto time = ReadTime(json["lastCompletedTime"]))
+        lastCompletedTime = *time;
+    json["lastUnlockCount"].Into(lastUnlockCount);
+    json["isnewQuestIndicator"].Into(isnewQuestIndicator);
+    lastUnlockIcon = json.GetString("lastUnlockIcon");
+    json["lastUnlockIconCount"].Into(lastUnlockIconCount);
+    if (const auto time = ReadTime(json["_startTime"]))
+        _startTime = *time;
+    if (const auto time = ReadTime(json["_endTime"]))
+        _endTime = *time;
+    json["cycle"].Into(cycle);
+    if (json["normals"].IsArray())
+        normals = ReadGifts(json["normals"]);
+    if (json["golds"].IsArray())
+        golds = ReadGifts(json["golds"]);
+    if (json["gems"].IsArray()) {
+        gems.clear();
+        for (const Json& price : json["gems"].Items())
+            gems.push_back(price.AsInt());
+    }
+    pool.clear();
+    if (json.Has("dataById") && json["allData"].Count() > 0) {
+        for (const Json& row : json["allData"].Items())
+            pool.push_back(MakeShared<DailyQuestData>(row.Dump(), true));
+    }
+}
+
+const GiftItem* VuziShipBattlePassManager::VuziShipBattlePassData::Normal(int slot) const {
+    return slot >= 0 && slot < static_cast<int>(normals.size()) ? &normals[static_cast<size_t>(slot)] : nullptr;
+}
+
+const GiftItem* VuziShipBattlePassManager::VuziShipBattlePassData::Gold(int slot) const {
+    return slot >= 0 && slot < static_cast<int>(golds.size()) ? &golds[static_cast<size_t>(slot)] : nullptr;
+}
+
+// --- Its life ---
+
+void VuziShipBattlePassManager::Init() {
+    if (isInit)
+        return;
+    try {
+        LoadData();
+        LoadElfData();
+        ReadJson();
+        // A window that had to be read again has been through a whole Init of its own.
+        if (isInit)
+            return;
+        isInit = true;
+        if (!isInitSuccess)
+            return;
+        VuziShipBattlePassData& pass = battlePassData;
+        const auto saved = DateTimeOffset::TryParse(pass.startId), running = DateTimeOffset::TryParse(startIdFromJson);
+        if (pass.startId.empty() && pass.startId != startIdFromJson) {
+            pass.startId = startIdFromJson;
+            if (const auto quests = Quests())
+                quests->ChooseNewQuest();
+            pass.isnewQuestIndicator = true;
+            ShowShipPopup(false);
+            SaveData();
+        } else if (saved && running && *saved != *running) {
+            StartNewWindow();
+        } else if (pass.unLockCount > 0 && pass.unLockCount < kSlotCount) {
+            AddColdingTimer(false);
+        }
+        SetEndTimer();
+        TryRefrehElfReward(pass.startId);
+        if (const auto quests = Quests(); quests && quests->CanEnable()) {
+            quests->Enable();
+            quests->SpawnShip();
+        }
+        isReInit = false;
+    } catch (const std::exception& error) {
+        Log::Warning("The daily trade pass did not start: {}", error.what());
+    }
+}
+
+void VuziShipBattlePassManager::StartNewWindow() {
+    VuziShipBattlePassData& pass = battlePassData;
+    if (pass.unLockCount == kSlotCount && pass.isPay) {
+        ResetData();
+    } else {
+        VuziShipBattlePassData ended = pass;
+        ended.allData.clear();
+        battlePassEndata = std::move(ended);
+        pass.isnewQuestIndicator = true;
+        UpdateShipMark();
+        ShowShipPopup(false);
+        ResetData();
+        isShowEndPanel = true;
+        if (!ServerManager::FirestoreRestoring && Game::InAHomeArea() && !isReInit)
+            UISystem::Instance().AddToWaitShowList(
+                MakeShared<UIPanelDataBase>(std::string(kPanelName), UIShowLayer::Popup));
+    }
+    pass.startId = startIdFromJson;
+    if (const auto quests = Quests())
+        quests->ChooseNewQuest();
+    pass.isnewQuestIndicator = true;
+    ShowShipPopup(false);
+    SaveData();
+}
+
+void VuziShipBattlePassManager::ReInfo() {
+    isInit = false;
+    isInitSuccess = true;
+    startIdFromJson.clear();
+    isReInit = true;
+    Init();
+}
+
+void VuziShipBattlePassManager::ResetElfReplaceData() {
+    elfReplaceTimes = 0;
+    lastDailyEventID.clear();
+    dailyElfItem_v2.clear();
+    dailyElfNum_v2.clear();
+}
+
+// --- The configuration ---
+
+void VuziShipBattlePassManager::ReadElfForm() {
+    dailyElfForm.clear();
+    const std::string text = RemoteConfigSystem::Instance().GetRemoteConfig_String(kElfKey, kElfKey);
+    const auto names = Json::TryParse(text);
+    if (!names || !names->IsArray())
+        return;
+    for (const Json& name : names->Items()) {
+        if (const auto text = name.TryString(); text && !text->empty())
+            dailyElfForm.push_back(*text);
+    }
+}
+
+void VuziShipBattlePassManager::ReadJson() {
+    ReadElfForm();
+    if (dailyElfForm.empty()) {
+        isInitSuccess = false;
+        return;
+    }
+    if (battlePassData._startTime == DateTimeOffset::MinValue() || isNeedReloadJson) {
+        if (std::exchange(isNeedReloadJson, false))
+            isReloadJson = true;
+        UpdateJson();
+    } else {
+        packRemoteConfigPriceInfo = PackRemoteConfigPriceInfo{.isPay = true, .payID = battlePassData.payID};
+    }
+    RefreshTime(battlePassData._startTime, battlePassData._endTime, battlePassData.cycle);
+}
+
+// The creature names come first: the rotation's patterns are kept only beside them.
+void VuziShipBattlePassManager::UpdateJson() {
+    ReadElfForm();
+    const std::string text = RemoteConfigSystem::Instance().GetRemoteConfig_String(kDealsKey, kDealsKey);
+    if (text.empty()) {
+        isInitSuccess = false;
+        return;
+    }
+    if (const auto quests = Quests())
+        quests->ReadJson();
+    if (!isInitSuccess)
+        return;
+    try {
+        const Json config = Json::Parse(text);
+        VuziShipBattlePassData& pass = battlePassData;
+        if (const auto payID = config["payid"].TryInt(); payID && !config["payid"].AsString().empty()) {
+            packRemoteConfigPriceInfo = PackRemoteConfigPriceInfo{.isPay = true, .payID = *payID};
+            pass.payID = *payID;
+        }
+        if (const auto start = ReadTime(config["start"]))
+            pass._startTime = *start;
+        if (const auto end = ReadTime(config["end"]))
+            pass._endTime = *end;
+        config["cycle"].Into(pass.cycle);
+        dailyElfItem_v2.clear();
+        dailyElfNum_v2.clear();
+        if (config.Has("rewards")) {
+            pass.normals.clear();
+            pass.golds.clear();
+            pass.gems.clear();
+            for (const Json& entry : config["rewards"].Items()) {
+                if (!entry["point"].IsInteger())
+                    continue;
+                if (const auto num = entry["num"].TryInt(); entry.Has("item") && num && entry["num"].IsInteger())
+                    pass.normals.push_back({entry.GetString("item"), *num, {}});
+                if (const auto num = entry["buy_num"].TryInt();
+                    entry.Has("buy_item") && num && entry["buy_num"].IsInteger())
+                    pass.golds.push_back({entry.GetString("buy_item"), *num, {}});
+                if (!dailyElfForm.empty() && !entry.GetString("buy_item_v2").empty())
+                    dailyElfItem_v2.push_back(entry.GetString("buy_item_v2"));
+                if (entry["buy_num_v2"].IsInteger())
+                    dailyElfNum_v2.push_back(entry.GetInt("buy_num_v2"));
+                if (entry["gems"].IsInteger())
+                    pass.gems.push_back(entry.GetInt("gems"));
+            }
+        }
+        SaveData();
+    } catch (const std::exception& error) {
+        isInitSuccess = false;
+        Log::Warning("The daily trade's deals could not be read: {}", error.what());
+    }
+}
+
+void VuziShipBattlePassManager::RefreshTime(DateTimeOffset start, DateTimeOffset end, int cycle) {
+    if (start >= end && !isReloadJson) {
+        isNeedReloadJson = true;
+        ReInfo();
+        return;
+    }
+    if (!TimeSystem::IsGetServerSuccess() || start >= end || !isInitSuccess) {
+        isInitSuccess = false;
+        return;
+    }
+    isInitSuccess = false;
+    const DateTimeOffset now = Now();
+    while (start <= now) {
+        if (end > now) {
+            isInitSuccess = true;
+            endTime = end;
+            startIdFromJson = start.ToString();
+            return;
+        }
+        // A window that does not move on would be looked at forever: such a pass does not run.
+        if (cycle <= 0)
+            return;
+        start = start.AddDays(cycle);
+        end = end.AddDays(cycle);
+    }
+}
+
+// --- The rotating creatures ---
+
+std::string VuziShipBattlePassManager::GetElfReward_NO1() const {
+    return dailyElfForm.empty() ? std::string() : dailyElfForm.at(static_cast<size_t>(elfReplaceTimes));
+}
+
+std::string VuziShipBattlePassManager::GetElfReward_NO2() const {
+    if (dailyElfForm.empty())
+        return {};
+    const size_t next = static_cast<size_t>(elfReplaceTimes) + 1;
+    return dailyElfForm.at(next < dailyElfForm.size() ? next : 0);
+}
+
+void VuziShipBattlePassManager::TryRefrehElfReward(const std::string& eventName) {
+    if (eventName == lastDailyEventID || dailyElfForm.empty())
+        return;
+    const int size = static_cast<int>(dailyElfForm.size());
+    const int r = lastDailyEventID.empty() ? 0 : (elfReplaceTimes + 2) % size;
+    lastDailyEventID = eventName;
+    elfReplaceTimes = r;
+    std::vector<GiftItem>& golds = battlePassData.golds;
+    if (dailyElfItem_v2.size() != golds.size() || dailyElfNum_v2.size() != golds.size())
+        return;
+    for (size_t i = 0; i < golds.size(); ++i) {
+        std::string name = dailyElfItem_v2[i];
+        if (const size_t at = name.find("Elf1"); at != std::string::npos)
+            golds[i].name = name.replace(at, 4, GetElfReward_NO1());
+        else if (const size_t at2 = name.find("Elf2"); at2 != std::string::npos)
+            golds[i].name = name.replace(at2, 4, GetElfReward_NO2());
+        golds[i].num = dailyElfNum_v2[i];
+    }
+    SaveData();
+    SaveElfData();
+}
+
+void VuziShipBattlePassManager::SaveElfData() {
+    kLastDailyEventID.Set(lastDailyEventID);
+    kDailyEventReplaceTimes.Set(elfReplaceTimes);
+}
+
+void VuziShipBattlePassManager::LoadElfData() {
+    if (kLastDailyEventID.Exists())
+        lastDailyEventID = kLastDailyEventID.Get();
+    if (kDailyEventReplaceTimes.Exists())
+        elfReplaceTimes = kDailyEventReplaceTimes.Get();
+}
+
+// --- Saving ---
+
+void VuziShipBattlePassManager::SaveData() {
+    if (const auto quests = Quests())
+        battlePassData.allData = quests->GetAllData();
+    kSaveData.Set(battlePassData.ToJson().Dump());
+}
+
+void VuziShipBattlePassManager::LoadData() {
+    if (!kSaveData.Exists()) {
+        ResetData();
+        battlePassData.isnewQuestIndicator = true;
+        SaveData();
+        return;
+    }
+    const std::string text = kSaveData.Get();
+    if (text.empty())
+        return;
+    try {
+        std::vector<Shared<DailyQuestData>> pool;
+        battlePassData.ReadJson(Json::Parse(text), pool);
+        if (const auto quests = Quests(); quests && !pool.empty()) {
+            engine::OrderedMap<std::string, Shared<DailyQuestData>> byId;
+            for (const auto& row : pool)
+                byId.Set(row->questId, row);
+            quests->SetAllData(pool);
+            quests->SetDataById(std::move(byId));
+        }
+    } catch (const std::exception& error) {
+        Log::Warning("The daily trade pass was read in part: {}", error.what());
+    }
+}
+
+void VuziShipBattlePassManager::ResetData() {
+    if (const auto quests = Quests()) {
+        quests->SetAllData({});
+        quests->SetDataById({});
+    }
+    VuziShipBattlePassData& pass = battlePassData;
+    pass.isPay = false;
+    pass.unLockCount = 0;
+    pass.lastCompletedTime = DateTimeOffset::MinValue();
+    pass.lastUnlockIcon.clear();
+    pass.lastUnlockCount = 0;
+    pass.isnewQuestIndicator = true;
+    pass.lastUnlockIconCount = 0;
+    end_Index = 0;
+    UpdateJson();
+    SaveData();
+}
+
+// --- Queries ---
+
+bool VuziShipBattlePassManager::isAllowed() const {
+    const VuziShipBattlePassData& pass = battlePassData;
+    if (pass.lastCompletedTime == DateTimeOffset::MinValue())
+        return true;
+    return Now() >= pass.lastCompletedTime.AddHours(cd) && pass.unLockCount < kSlotCount;
+}
+
+TimeSpan VuziShipBattlePassManager::LeftSecondTime() const {
+    return endTime - Now();
+}
+
+TimeSpan VuziShipBattlePassManager::LeftColdingTime() const {
+    return battlePassData.lastCompletedTime.AddHours(cd) - Now();
+}
+
+Shared<PremiumCurrencyPackDefinition> VuziShipBattlePassManager::PremiumPackDef() {
+    const int payID = packRemoteConfigPriceInfo.payID > 0 ? packRemoteConfigPriceInfo.payID : kDefaultPayID;
+    if (_premiumPackDef && _premiumPackDef->PayID() == payID)
+        return _premiumPackDef;
+    _premiumPackDef = MakeShared<PremiumCurrencyPackDefinition>(std::string(SaveID_PremiumPackDef_Prefix),
+                                                                std::to_string(payID), 0.0f);
+    _premiumPackDef->SetPayID(payID);
+    return _premiumPackDef;
+}
+
+// --- The exchange ---
+
+void VuziShipBattlePassManager::SetCount(int count) {
+    battlePassData.lastUnlockCount = count;
+    if (const auto quests = Quests())
+        battlePassData.lastUnlockIconCount = quests->GetRequestItemCount();
+    SaveData();
+}
+
+Task<> VuziShipBattlePassManager::FinishExchange() {
+    const Shared<DailyQuestManager> quests = Quests();
+    VuziShipBattlePassData& pass = battlePassData;
+    if (!quests || !quests->HasQuest() || pass.unLockCount >= kSlotCount || std::exchange(isExchanging, true))
+        co_return;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{isExchanging};
+
+    ++pass.unLockCount;
+    pass.lastUnlockIcon = quests->GetRequestItemPrefab();
+    pass.lastUnlockIconCount = quests->GetRequestItemCount();
+    if (IsPanelOpen())
+        co_await RefreshOpenPanel();
+
+    std::vector<RewardPackItem> rewards;
+    if (const GiftItem* normal = pass.Normal(pass.unLockCount - 1))
+        rewards.push_back(AsReward(*normal));
+    if (const GiftItem* gold = pass.Gold(pass.unLockCount - 1); gold && pass.isPay)
+        rewards.push_back(AsReward(*gold));
+    co_await GiveGifts(std::move(rewards));
+
+    quests->CompleteQuest();
+    pass.lastCompletedTime = Now();
+    pass.lastUnlockCount = 0;
+    SaveData();
+    if (pass.unLockCount < kSlotCount) {
+        AddColdingTimer(true);
+        quests->ChooseNewQuest();
+    } else if (Game::InLevelOrHome() && IsPanelOpen()) {
+        co_await RefreshOpenPanel();
+    }
+    pass.isnewQuestIndicator = false;
+    UpdateShipMark();
+    ShowShipPopup(false);
+    SaveData();
+}
+
+Task<> VuziShipBattlePassManager::GiveGifts(std::vector<RewardPackItem> rewards) {
+    std::erase_if(rewards, [](const RewardPackItem& reward) { return !reward.IsValid(); });
+    if (!rewards.empty())
+        co_await RewardPackSystem::Instance().GiveReward(std::move(rewards), true);
+}
+
+// --- The purchase ---
+
+// The pass that is bought pays its own gold rewards: the ended one those of its slots unlocked or bought with gems,
+// the current one those of its unlocked slots.
+Task<> VuziShipBattlePassManager::PaySucessAction(Shared<PremiumCurrencyPackDefinition> pack) {
+    const bool ended = battlePassEndata && isShowEndPanel;
+    VuziShipBattlePassData& bought = ended ? *battlePassEndata : battlePassData;
+    bought.isPay = true;
+    if (!ended)
+        SaveData();
+    const int slots = std::min(ended ? std::max(end_Index, bought.unLockCount) : bought.unLockCount, kSlotCount);
+    std::vector<RewardPackItem> first, second;
+    for (int slot = 0; slot < slots; ++slot) {
+        if (const GiftItem* gold = bought.Gold(slot))
+            (first.size() < kRewardsInOnePresentation ? first : second).push_back(AsReward(*gold));
+    }
+    co_await GiveGifts(std::move(first));
+    co_await GiveGifts(std::move(second));
+    if (pack)
+        QzAnalyticsHelper::Track_Event_GoldPass("dailytradepass", pack);
+    if (IsPanelOpen())
+        co_await RefreshOpenPanel();
+}
+
+// --- Timers ---
+
+void VuziShipBattlePassManager::AddColdingTimer(bool afterExchange) {
+    Replace(coldingTimer, battlePassData.lastCompletedTime.AddHours(cd), [afterExchange] {
+        if (afterExchange)
+            Instance().OnColdingEndAfterExchange();
+        else
+            Instance().OnColdingEndAfterLoad();
+    });
+}
+
+void VuziShipBattlePassManager::SetEndTimer() {
+    Replace(endTimer, endTime, [] { Instance().OnWindowEnd(); });
+}
+
+void VuziShipBattlePassManager::OnColdingEndAfterLoad() {
+    ColdingEnd(true);
+}
+
+void VuziShipBattlePassManager::OnColdingEndAfterExchange() {
+    ColdingEnd(false);
+}
+
+void VuziShipBattlePassManager::ColdingEnd(bool chooseQuest) {
+    const Shared<DailyQuestManager> quests = Quests();
+    if (chooseQuest && quests && (!quests->HasQuest() || quests->State().activeQuestInfo->requestedItemId.empty())) {
+        battlePassData.isnewQuestIndicator = true;
+        quests->ChooseNewQuest();
+        UpdateShipMark();
+        ShowShipPopup(false);
+    }
+    if (Game::InLevelOrHome() && IsPanelOpen()) {
+        battlePassData.isnewQuestIndicator = false;
+        UpdateShipMark();
+        ShowShipPopup(true);
+        if (const auto panel = UISystem::Instance().TryGetUI<UIPanel_VuziShipBattlePassPanel>(kPanelName))
+            panel->ForceRefresh();
+    }
+    SaveData();
+}
+
+void VuziShipBattlePassManager::OnWindowEnd() {
+    if (const auto panel = UISystem::Instance().TryGetUI<UIPanel_VuziShipBattlePassPanel>(kPanelName)) {
+        const auto term = [](const char* key) { return ScriptLocalization::Get(key); };
+        UISystem::Instance().ShowUI(MakeShared<UIPanelData_CommonPopupSmall>(
+            term("Dialogs/Settings_OpenTipsButton"), term("OnlineRewards/Activity_Update"), UIBtnType::Green,
+            term("UI/Btn/OK"), UIAction(), UIAction(), UIShowLayer::Popup));
+        isClosePanelByRefresh = true;
+        UISystem::Instance().HideUI(panel);
+    }
+    ShowShipPopup(false);
+    isInit = false;
+    isInitSuccess = true;
+    startIdFromJson.clear();
+    Init();
+}
+
+// --- The ship and the panel ---
+
+void VuziShipBattlePassManager::UpdateShipMark() {
+    if (const auto quests = Quests(); quests && quests->VuziShip)
+        quests->VuziShip->SetQuestIndicator();
+}
+
+void VuziShipBattlePassManager::ShowShipPopup(bool shown) {
+    const auto quests = Quests();
+    if (quests && quests->VuziShip && quests->VuziShip->progressPopup)
+        quests->VuziShip->progressPopup->Object()->SetActive(shown);
+}
+
+bool VuziShipBattlePassManager::IsPanelOpen() {
+    return static_cast<bool>(UISystem::Instance().TryGetUI<UIPanel_VuziShipBattlePassPanel>(kPanelName));
+}
+
+Task<> VuziShipBattlePassManager::RefreshOpenPanel() {
+    if (const auto panel = UISystem::Instance().TryGetUI<UIPanel_VuziShipBattlePassPanel>(kPanelName))
+        co_await panel->OnRefresh();
+}
