@@ -180,7 +180,7 @@ Task<> Game::EnterHome() {
     ScheduleTimedShopRefresh();
 
     const bool hasShip = ShipPass::Current().IsInitSuccess();
-    if (hasShip)
+    if (hasShip && DailyQuestManager_)
         DailyQuestManager_->OnEnterCamp(!IsShipOnBoard());
     co_await EnterHomeRows(home_entry_rows::Stage::AfterShipQuests, hasShip);
 

@@ -4,6 +4,7 @@
 #include "data/definitions/match_object_definition.h"
 #include "data/definitions/prefab_db.h"
 #include "engine/values/numbers.h"
+#include "engine/values/random.h"
 #include "engine/values/strings.h"
 #include "fx/components/component_daily_quest_ship.h"
 #include "fx/tween/game_tween.h"
@@ -34,6 +35,13 @@ constexpr float kFlightSeconds = 1;
 
 ShipPass& TradePass() {
     return ShipPass::Current();
+}
+
+// The ship's requests are drawn from a generator of their own, which follows the run's seed: when the ship comes
+// changes nothing of the garden's chances.
+engine::Random& Draws() {
+    static engine::Random draws;
+    return draws;
 }
 
 // "min,max", exactly two whole numbers.
@@ -121,7 +129,10 @@ DailyQuestActiveInfo::DailyQuestActiveInfo(const DailyQuestData& quest, std::str
     : questId(quest.questId),
       questTextKey(std::move(textKey)),
       requestedItemId(quest.requestedItemId),
-      requestedItemCount(quest.requestItemCount ? quest.requestItemCount->Random() : kDefaultRequestCount) {}
+      requestedItemCount(quest.requestItemCount
+                             ? Draws().Next(quest.requestItemCount->Min,
+                                            std::max(quest.requestItemCount->Min, quest.requestItemCount->Max + 1))
+                             : kDefaultRequestCount) {}
 
 std::string DailyQuest::ToString() const {
     return fmt::format("NumOfTimesPlayerEnteredCamp: {0}, NumOfQuestsCompleted: {1}, IsEnabled: {2}, "
@@ -249,7 +260,7 @@ const DailyQuestActiveInfo& DailyQuestManager::ChooseNewQuest() {
         int total = 0;
         for (const auto& row : candidates)
             total += row->weight;
-        int r = engine::Random::Range(0, total);
+        int r = Draws().Next(0, total);
         for (const auto& row : candidates) {
             if (row->weight > r) {
                 chosen = *row;
@@ -258,7 +269,8 @@ const DailyQuestActiveInfo& DailyQuestManager::ChooseNewQuest() {
             r -= row->weight;
         }
     }
-    const auto textKey = QUEST_TEXT_KEYS[static_cast<size_t>(engine::Random::Range(0, QUEST_TEXT_KEYS.size()))];
+    const auto textKey =
+        QUEST_TEXT_KEYS[static_cast<size_t>(Draws().Next(0, static_cast<int>(QUEST_TEXT_KEYS.size())))];
     quest.activeQuestInfo = DailyQuestActiveInfo(chosen, textKey);
     quest.lastRefreshTime = TimerSystem::ServerUtcNow().UtcDateTime();
     quest.playerHasLookedAtQuest = false;
@@ -290,6 +302,10 @@ Task<> DailyQuestManager::UpdateQuestAction() {
     }
     if (!TradePass().IsInit())
         TradePass().Init();
+    // The ship comes with its pass: while the pass does not run, the camp offers no quest and the timed shop keeps its
+    // stock.
+    if (!TradePass().IsInitSuccess())
+        co_return;
     if (IsEnabled()) {
         if (CanEnable()) {
             Enable();
