@@ -199,6 +199,17 @@ TEST_F(Jigsaw, ANewRunClearsEverythingAMovedRunAndTheResultDaysKeepIt) {
     EXPECT_EQ(jigsaw.Data_Jigsaw.JigsawCount, 0);
 }
 
+// The run opens from fifteen elf power; the tutorials of the nests and of the first level count as started from
+// five and eleven at home, so they are passed by then.
+TEST_F(Jigsaw, OpensFromFifteenElfPower) {
+    LevelDataManager::LevelData_.Get(Level::LevelHomeID)->HomeStats->m_dragonPower = 14;
+    EXPECT_FALSE(jigsaw.IsUnlock());
+    jigsaw.InitActivity();
+    EXPECT_EQ(jigsaw.ActivityState_, ActivityState::None);
+    LevelDataManager::LevelData_.Get(Level::LevelHomeID)->HomeStats->m_dragonPower = 15;
+    EXPECT_TRUE(jigsaw.IsUnlock());
+}
+
 // --- The picture ---
 
 TEST_F(Jigsaw, PiecesUncoverInBatchesThatStopOnEachTip) {
