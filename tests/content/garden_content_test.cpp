@@ -206,6 +206,13 @@ TEST_F(GardenContent, MapsHoldTheirObjectsAndFogHasGoals) {
         objectOfTile[FirstObjectTile + tile.attribute("id").as_int()] =
             tile.child("properties").child("property").attribute("value").value();
     }
+    pugi::xml_document fogTileset;
+    ASSERT_TRUE(fogTileset.load_file("content/maps/Tileset/TilesetFog.xml"));
+    std::map<int, std::string> groupOfTile;
+    for (const pugi::xml_node tile : fogTileset.child("tileset").children("tile")) {
+        groupOfTile[FirstFogTile + tile.attribute("id").as_int()] =
+            tile.child("properties").child("property").attribute("value").value();
+    }
     std::set<std::pair<std::string, std::string>> fogGoals;
     for (const Row& goal : Rows("goals"))
         fogGoals.emplace(goal.at("Level ID"), Text(goal, "Fog Group"));
@@ -235,10 +242,14 @@ TEST_F(GardenContent, MapsHoldTheirObjectsAndFogHasGoals) {
                     EXPECT_EQ(freeGround.erase({cell.first + x, cell.second + y}), 1u) << object.at("Prefab");
             }
         }
-        for (const auto& [cell, tile] : ReadLayer(map.child("map"), "Fog"))
-            EXPECT_TRUE(tile < FirstFogTile + 26 &&
-                        fogGoals.contains({id, std::string(1, static_cast<char>('A' + tile - FirstFogTile))}))
+        // A keyed area is opened by the goals of the event whose map it is on, and has no row of its own.
+        for (const auto& [cell, tile] : ReadLayer(map.child("map"), "Fog")) {
+            const auto group = groupOfTile.find(tile);
+            ASSERT_NE(group, groupOfTile.end()) << "fog tile " << tile;
+            EXPECT_TRUE(group->second.starts_with("Key_") ? level.contains("Event Type")
+                                                          : fogGoals.contains({id, group->second}))
                 << tile;
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 // The weekend event's model: its configuration, its saved state, its run, energy, the two tracks, packs and lands, and
 // the way into its map.
+#include "economy/billing/premium_currency_pack_definition.h"
 #include "economy/currencies.h"
 #include "economy/rewards/reward_item.h"
 #include "engine/values/json.h"
@@ -13,6 +14,7 @@
 #include "platform/time/timer_system.h"
 #include "support/game_test.h"
 #include "support/platform_test.h"
+#include "ui/framework/ui_system.h"
 
 #include <gmock/gmock.h>
 
@@ -377,6 +379,29 @@ TEST_F(Weekend, AWonMatch3LevelPaysTheRunsItemOnItsMap) {
 
 // --- Packs and lands ---
 
+TEST_F(Weekend, TheDoubledTomatoWindowGrowsFromItsEndOrFromNowAndAClockThatWentBackVoidsIt) {
+    weekend.AddTomatoTaskAction(10);
+    EXPECT_EQ(weekend.Data_TomatoTask.points, 10);
+    weekend.AddInfiniteDoubleTomatoTime(3600);
+    EXPECT_EQ(weekend.InfiniteDoubleTomato_EndTime, At("2026-03-14T13:00:00Z"));
+    weekend.AddTomatoTaskAction(10);
+    EXPECT_EQ(weekend.Data_TomatoTask.points, 30);
+    Pass(50 * 60); // ten minutes are left
+    weekend.AddInfiniteDoubleTomatoTime(3600);
+    EXPECT_EQ(weekend.InfiniteDoubleTomato_EndTime, At("2026-03-14T14:00:00Z"));
+
+    // Saved, it is found again; extended from a clock two minutes ahead, it is void.
+    ActivitySystem_Weekend restarted;
+    restarted.LoadInfiniteDoubleTomatoData();
+    EXPECT_TRUE(restarted.InInfiniteDoubleTomato());
+    WeekendRecord::InfiniteDoubleTomatoCheckTime.Set(At("2026-03-14T12:52:00Z").UtcTicks());
+    restarted.LoadInfiniteDoubleTomatoData();
+    EXPECT_FALSE(restarted.InInfiniteDoubleTomato());
+    weekend.ActivityState_ = ActivityState::Closed;
+    weekend.AddTomatoTaskAction(10);
+    EXPECT_EQ(weekend.Data_TomatoTask.points, 30);
+}
+
 TEST_F(Weekend, ALandIsBoughtOnceAndAnUnreadableRecordIsNoLand) {
     weekend.BuyPremiumLandCallBack("EventLand_Key_B");
     weekend.BuyPremiumLandCallBack("EventLand_Key_B");
@@ -474,6 +499,27 @@ TEST_F(WeekendInGame, ATierIsPaidOnceHoweverOftenItIsClaimedWhileItsGrantRuns) {
               "[true,false,false,false,false,false,false,false,false,false]");
 }
 
+// The last chance sells what its rows show: a tier of a hundred gems pays a hundred, and not one.
+TEST_F(WeekendInGame, TheLastChanceSellsEachRewardWithItsCountAndItsClosingEndsTheRun) {
+    ActivitySystem_Weekend& weekend = Playing(EventText());
+    weekend.Data_Weekend.CurrentPoints = 999; // into tier 4
+    weekend.Data_Weekend.BuyGoldPass = true;
+    weekend.ActivityState_ = ActivityState::ShowLastReward;
+    UISystem::Instance().ShowUI(MakeShared<UIPanelDataBase>("UIPanel_Weekend_ShowLast"));
+    RunFor(2);
+    const auto offer = PremiumCurrencyPackDefinition::Get("weekend_endbuy");
+    ASSERT_TRUE(offer);
+    std::vector<int> counts;
+    for (const GiftReward& gift : offer->Gifts())
+        counts.push_back(gift.num);
+    EXPECT_THAT(counts, testing::ElementsAre(50, 60, 70, 80, 90, 100, 5, 6, 7, 8, 9, 10));
+
+    UISystem::Instance().HideUI("UIPanel_Weekend_ShowLast");
+    RunFor(2);
+    EXPECT_NE(weekend.ActivityState_, ActivityState::ShowLastReward);
+    EXPECT_EQ(weekend.Data_Weekend.CurrentPoints, 0);
+}
+
 TEST_F(WeekendInGame, ARefusedEntryIntoTheMapLiftsTheLoadingPage) {
     ActivitySystem_Weekend& weekend =
         Playing(EventText(kNeeds, Json::Parse(R"({"map": "Level_Nowhere", "ui_loading": "UIPanel_CoinInfo"})")));
@@ -505,7 +551,7 @@ protected:
     ActivitySystem_Weekend& Open(bool withGoals) {
         DrawnObject::CheatDragonPowerTo(20);
         SaveUtils::SetInt("Level", 5);
-        ConfigService::ConfigInfo.Set("weekend", Json::Parse(EventText()));
+        ConfigService::ConfigInfo.Set("sidejob1", Json::Parse(EventText()));
         ConfigService::ConfigInfo.Remove("sidejob_fogkeyid");
         if (withGoals)
             ConfigService::ConfigInfo.Set("sidejob_fogkeyid",
@@ -529,7 +575,7 @@ TEST_F(WeekendRun, AFirstStartBeginsTheRunInPreviewWithFullEnergyAndThePreviewOp
     EXPECT_EQ(weekend.ActivityState_, ActivityState::Preview);
     EXPECT_EQ(weekend.remoteAssetState, RemoteAssetState::Ready);
     EXPECT_EQ(weekend.CurrentEnergy(), 50);
-    EXPECT_EQ(WeekendRecord::EventID.Get(), "weekend");
+    EXPECT_EQ(WeekendRecord::EventID.Get(), "Sidejob1");
     EXPECT_EQ(WeekendRecord::LevelID.Get(), "Level_Sidejob6");
     EXPECT_EQ(weekend.GetPlayingLevel(), "");
     // Nothing is earned or bought before the preview was seen.

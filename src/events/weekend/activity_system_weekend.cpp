@@ -7,6 +7,7 @@
 #include "engine/async/wait.h"
 #include "engine/render/camera.h"
 #include "events/event_open_system.h"
+#include "events/weekend/panels/weekend_panels.h"
 #include "events/weekend/weekend_records.h"
 #include "game/game.h"
 #include "game/levels/level.h"
@@ -175,6 +176,7 @@ void ActivitySystem_Weekend::InitActivity() {
         return Fail(stopped);
 
     FetchAssets([this] {
+        LoadInfiniteDoubleTomatoData();
         ListenToSchedule();
         if (!std::exchange(isAddListener, true))
             AddActivityListener();
@@ -346,6 +348,15 @@ void ActivitySystem_Weekend::ShowLoadingUI() {
     UISystem::Instance().ShowUI(page, {}, Guard(this, [this] { SetLoadingProgress(0.95f, 3); }));
 }
 
+void ActivitySystem_Weekend::SetLoadingProgress(float progress, float duration) {
+    if (lastLoadingUIKey.empty())
+        return;
+    if (!cachedLoadingUI)
+        cachedLoadingUI = UISystem::Instance().TryGetUI<UIPanel_Weekend_Loading>(lastLoadingUIKey);
+    if (cachedLoadingUI)
+        cachedLoadingUI->SetProgress(progress, duration);
+}
+
 Task<> ActivitySystem_Weekend::HideLoadingUI() {
     if (lastLoadingUIKey.empty())
         co_return;
@@ -353,6 +364,7 @@ Task<> ActivitySystem_Weekend::HideLoadingUI() {
     co_await WaitSeconds(0.32f);
     UISystem::Instance().HideUI(lastLoadingUIKey);
     lastLoadingUIKey.clear();
+    cachedLoadingUI = nullptr;
 }
 
 void ActivitySystem_Weekend::ShowEnterDialogue() {

@@ -18,6 +18,10 @@ class FogMap;
 class Component_FogArea;
 class DrawnObject;
 class RewardItem;
+class UIPanel_Weekend_Loading;
+namespace Qelm::Timer {
+class TimerBase;
+}
 enum class CategoryID;
 
 // The weekend event, the schedule's "weekend": a map of its own with its own energy, points over ten tiers of free and
@@ -140,9 +144,15 @@ public:
     void RefreshOnDrawnObjectChanged(const std::string& prefabName);
     void AddTomatoTaskAction(int count);
     bool CanClaimTomatoTask_PointsReward(int& current, int& step) const;
+    // The window of doubled tomatoes: its end and the server time of its last extension, kept across runs. Until they
+    // are loaded the window reads as shut and nothing is saved.
     void AddInfiniteDoubleTomatoTime(int seconds);
     bool InInfiniteDoubleTomato() const;
+    void LoadInfiniteDoubleTomatoData();
+    void SaveInfiniteDoubleTomatoData() const;
     engine::DateTimeOffset InfiniteDoubleTomato_EndTime = engine::DateTimeOffset::MinValue();
+    engine::DateTimeOffset infiniteDoubleTomato_CheckTime = engine::DateTimeOffset::MinValue();
+    bool hasLoadInfiniteDoubleTomatoData = false;
     Task<> OpenWeekend1Letter(std::string prefabName);
     Task<> OpenWeekend1LetterInDesk(std::string photoName, bool showDialogue);
 
@@ -176,9 +186,12 @@ private:
     bool AllFreeClaimed() const;
     void QueueTaskFinish() const;
     void RefreshProgressOnHud() const;
+    void TimeInfiniteDoubleTomatoEnd();
 
     static inline bool isAddListener = false;
     bool isEnteringEventLevel = false;
     bool isExitingEventLevel = false;
     std::string lastLoadingUIKey;
+    Ref<UIPanel_Weekend_Loading> cachedLoadingUI;
+    Shared<Qelm::Timer::TimerBase> timer_InfiniteDoubleTomatoEnd;
 };

@@ -18,10 +18,6 @@ void ActivitySystem_Weekend::ResetWeekEndLevel() {
     engine::Pending("events: weekend");
 }
 
-void ActivitySystem_Weekend::AddInfiniteDoubleTomatoTime(int) {
-    engine::Pending("events: weekend");
-}
-
 Task<> ActivitySystem_Weekend::OpenWeekend1Letter(std::string) {
     engine::Pending("events: weekend");
     return {};
@@ -30,8 +26,4 @@ Task<> ActivitySystem_Weekend::OpenWeekend1Letter(std::string) {
 Task<> ActivitySystem_Weekend::OpenWeekend1LetterInDesk(std::string, bool) {
     engine::Pending("events: weekend");
     return {};
-}
-
-void ActivitySystem_Weekend::SetLoadingProgress(float, float) {
-    engine::Pending("events: weekend");
 }

@@ -2,7 +2,10 @@
 
 #include "events/weekend/activity_system_weekend.h"
 
+#include "events/weekend/weekend_records.h"
+#include "game/consts.h"
 #include "game/game.h"
+#include "platform/common/event_manager.h"
 #include "platform/time/timer_system.h"
 #include "ui/hud/common_ui_system.h"
 
@@ -45,4 +48,60 @@ bool ActivitySystem_Weekend::CanClaimTomatoTask_PointsReward(int& current, int& 
         previous = threshold;
     }
     return false;
+}
+
+// --- The window of doubled tomatoes, which outlives the runs ---
+
+namespace {
+
+engine::DateTimeOffset StoredInstant(const StoredLong& key) {
+    return key.Exists() ? weekend_time::FromTicks(key.Get()) : engine::DateTimeOffset::MinValue();
+}
+
+void TellWindowChanged() {
+    EventManager::ExecuteEvent(Consts::InfiniteDoubleTomatoChange);
+}
+
+} // namespace
+
+void ActivitySystem_Weekend::LoadInfiniteDoubleTomatoData() {
+    hasLoadInfiniteDoubleTomatoData = true;
+    InfiniteDoubleTomato_EndTime = StoredInstant(WeekendRecord::InfiniteDoubleTomatoEndTime);
+    infiniteDoubleTomato_CheckTime = StoredInstant(WeekendRecord::InfiniteDoubleTomatoCheckTime);
+    const engine::DateTimeOffset now = TimerSystem::ServerUtcNow();
+    // A window extended by a clock that has since gone back is void.
+    if (infiniteDoubleTomato_CheckTime > now + engine::TimeSpan::FromMinutes(1)) {
+        InfiniteDoubleTomato_EndTime = engine::DateTimeOffset::MinValue();
+        infiniteDoubleTomato_CheckTime = engine::DateTimeOffset::MinValue();
+    }
+    if (InInfiniteDoubleTomato())
+        TimeInfiniteDoubleTomatoEnd();
+}
+
+void ActivitySystem_Weekend::SaveInfiniteDoubleTomatoData() const {
+    if (!hasLoadInfiniteDoubleTomatoData)
+        return;
+    WeekendRecord::InfiniteDoubleTomatoEndTime.Set(weekend_time::ToTicks(InfiniteDoubleTomato_EndTime));
+    WeekendRecord::InfiniteDoubleTomatoCheckTime.Set(weekend_time::ToTicks(infiniteDoubleTomato_CheckTime));
+}
+
+void ActivitySystem_Weekend::AddInfiniteDoubleTomatoTime(int seconds) {
+    if (seconds < 1)
+        return;
+    if (!hasLoadInfiniteDoubleTomatoData)
+        LoadInfiniteDoubleTomatoData();
+    const engine::DateTimeOffset now = TimerSystem::ServerUtcNow();
+    const engine::DateTimeOffset from = InInfiniteDoubleTomato() ? InfiniteDoubleTomato_EndTime : now;
+    InfiniteDoubleTomato_EndTime = from.AddSeconds(seconds);
+    infiniteDoubleTomato_CheckTime = now;
+    SaveInfiniteDoubleTomatoData();
+    TellWindowChanged();
+    TimeInfiniteDoubleTomatoEnd();
+}
+
+// One timer at a time tells the end of the window.
+void ActivitySystem_Weekend::TimeInfiniteDoubleTomatoEnd() {
+    if (timer_InfiniteDoubleTomatoEnd)
+        TimerSystem::RemoveTimer(timer_InfiniteDoubleTomatoEnd);
+    timer_InfiniteDoubleTomatoEnd = TimerSystem::AddTimer(InfiniteDoubleTomato_EndTime, &TellWindowChanged);
 }

@@ -1,0 +1,389 @@
+#include "events/weekend/panels/weekend_panels.h"
+
+#include "data/definitions/match_object_definition.h"
+#include "economy/billing/billing.h"
+#include "economy/billing/premium_currency_pack_definition.h"
+#include "economy/rewards/reward_item.h"
+#include "engine/tween/tweens.h"
+#include "engine/values/format.h"
+#include "events/points/panels/ui_activity_item.h"
+#include "events/weekend/activity_system_weekend.h"
+#include "fx/components/component_overlay_drawn_object_icon.h"
+#include "garden/objects/drawn_object.h"
+#include "platform/common/game_util.h"
+#include "platform/storage/stored_key.h"
+#include "platform/time/timer_system.h"
+#include "settings/text/script_localization.h"
+#include "ui/framework/ui_global.h"
+#include "ui/framework/ui_system.h"
+#include "ui/hud/common_ui_system.h"
+#include "ui/hud/hud_parts.h"
+#include "ui/rewards/reward_cells.h"
+
+REGISTER_COMPONENT(UIPanel_Weekend);
+REGISTER_COMPONENT(UIPanel_Weekend_Preview);
+REGISTER_COMPONENT(UIPanel_Weekend_ShowLast);
+REGISTER_COMPONENT(UIPanel_Weekend_Help);
+REGISTER_COMPONENT(UIPanel_Weekend_Loading);
+
+using hud::Show, hud::Write;
+
+namespace {
+
+using Weekend = ActivitySystem_Weekend;
+
+// Set on the first opening of the track, which then leads to the help.
+const StoredFlag kHasFirstOpen{"WEEKEND_HasFirstOpen"};
+constexpr auto kPriceUnknown = "???";
+constexpr auto kPassSaveID = "EventPass";
+constexpr auto kPassPayID = "177";
+constexpr float kPassPrice = 3.99f;
+
+std::string Localised(std::string_view term) {
+    return ScriptLocalization::Get(term);
+}
+
+// Writes the store's price of `payID` once it comes, while the label is still there.
+void AskPrice(int payID, const Ref<engine::Text>& label, std::function<void(const std::string&)> then = {}) {
+    Billing::AddToPriceInfoWaitSearchList(
+        payID,
+        [label, then = std::move(then)](const Qelm::Purchase::BillingPriceInfo& info) {
+            if (!label)
+                return;
+            Write(label, info.Price);
+            if (then)
+                then(info.Price);
+        },
+        true);
+}
+
+engine::TimeSpan TimeLeft() {
+    const Weekend& weekend = Weekend::Instance();
+    if (!weekend.openEvent.CurrentOpenEvent)
+        return {};
+    return weekend.openEvent.CurrentOpenEvent->time_End - TimerSystem::ServerUtcNow();
+}
+
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+    for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+void OpenPopup(const std::string& panel) {
+    if (!panel.empty())
+        UISystem::Instance().ShowUI(MakeShared<UIPanelDataBase>(panel));
+}
+
+} // namespace
+
+// --- The reward track ---
+
+void UIPanel_Weekend::Describe(Fields& fields) {
+    UIPanelBase::Describe(fields);
+    fields.Add("t_title", t_title);
+    fields.Add("t_CountDown", t_CountDown);
+    fields.Add("btn_Close", btn_Close);
+    fields.Add("t_missionProgress", t_missionProgress);
+    fields.Add("taskItemCircleGOs", taskItemCircleGOs);
+    fields.Add("ui_FindTreasure_Items", ui_FindTreasure_Items);
+    fields.Add("itemsSlider", itemsSlider);
+    fields.Add("btn_buy", btn_buy);
+    fields.Add("t_buy", t_buy);
+    fields.Add("drawnObjectIcon", drawnObjectIcon);
+    fields.Add("t_bottomTip", t_bottomTip);
+    fields.Add("gO_check", gO_check);
+    fields.Add("btn_BottomTip", btn_BottomTip);
+    fields.Add("tutorPanel", tutorPanel);
+}
+
+void UIPanel_Weekend::OnInitUI() {
+    UIPanelBase::OnInitUI();
+    premiumCurrency = MakeShared<PremiumCurrencyPackDefinition>(kPassSaveID, kPassPayID, kPassPrice);
+    btn_Close->Clicked.Subscribe(this, &UIPanel_Weekend::HideSelf);
+    btn_buy->Clicked.Subscribe(this, &UIPanel_Weekend::ClickBuyGoldPassBtn);
+    btn_BottomTip->Clicked.Subscribe(this, &UIPanel_Weekend::ClickShowMission);
+}
+
+Routine UIPanel_Weekend::OnShowUI() {
+    Write(t_title, Localised(Weekend::Instance().Config_Weekend.NameKey));
+    co_await UIPanelBase::OnShowUI();
+    co_await SetItem();
+    if (kHasFirstOpen.Get()) {
+        Show(tutorPanel, false);
+        co_return;
+    }
+    kHasFirstOpen.Set(true);
+    Show(tutorPanel, true);
+    tutorPanel->Clicked.Clear();
+    tutorPanel->Clicked.Subscribe(this, [this] {
+        Show(tutorPanel, false);
+        ClickShowMission();
+    });
+}
+
+Task<> UIPanel_Weekend::SetItem() {
+    Weekend& weekend = Weekend::Instance();
+    if (!weekend.HasConfig || !weekend.Config_Weekend.Rewards)
+        co_return;
+    co_await SetMiddleInfo();
+    int tier = 0, done = 0, needed = 0;
+    weekend.GetCurrentProgress(tier, done, needed);
+}
+
+Task<> UIPanel_Weekend::SetMiddleInfo() {
+    Weekend& weekend = Weekend::Instance();
+    if (!weekend.HasConfig || !weekend.Config_Weekend.Rewards)
+        co_return;
+    const ActivityConfig_Weekend& config = weekend.Config_Weekend;
+    const ActivityData_Weekend& data = weekend.Data_Weekend;
+    co_await DrawnObject::CreateIcon_ForUIAsync(config.finalReward, drawnObjectIcon, false);
+    Show(gO_check, data.BuyGoldPass);
+    Write(t_bottomTip, Localised("OtherSystem/PremiumGoldPass/Guide"));
+    if (data.BuyGoldPass) {
+        Write(t_buy, Localised("UI/Btn/Active"));
+    } else {
+        Write(t_buy, kPriceUnknown);
+        AskPrice(premiumCurrency->PayID(), t_buy);
+    }
+    itemsSlider->SetNormalizedValue(weekend.CalculateSliderProgress());
+    int tier = 0, done = 0, needed = 0;
+    if (!weekend.GetCurrentProgress(tier, done, needed))
+        co_return;
+    if (tier < Weekend::TotalLevel)
+        Write(t_missionProgress, engine::Format("{0}/{1}", done, needed));
+    else
+        Write(t_missionProgress,
+              ReplaceAll(ReplaceAll(Localised("Script/Competition_Dec_2017_End_Event_Title"), "{0}", ""), "！", "!"));
+    for (std::size_t j = 1; j <= taskItemCircleGOs.size(); ++j)
+        Show(taskItemCircleGOs[j - 1], tier >= static_cast<int>(j));
+
+    Shared<MatchObjectDefinition> finalDefinition;
+    MatchObjectDefinition::TryGetValue(config.finalReward, finalDefinition);
+    const std::string chain = finalDefinition ? finalDefinition->ChainLocID() : "";
+    const std::vector<WeekendReward>& tiers = *config.Rewards;
+    for (std::size_t i = 0; i < ui_FindTreasure_Items.size(); ++i) {
+        const Ref<UI_Activity_Item> card = ui_FindTreasure_Items[i];
+        if (i >= tiers.size()) {
+            Show(card, false);
+            continue;
+        }
+        const WeekendReward& reward = tiers[i];
+        const int index = static_cast<int>(i);
+        const auto claimed = [](const std::vector<bool>& claims, std::size_t at) {
+            return at < claims.size() && claims[at];
+        };
+        co_await card->SetItemInfo(
+            reward.freePrefabName, reward.freeNum, reward.goldPassPrefabName, reward.goldPassNum, tier >= index + 1,
+            data.BuyGoldPass, claimed(data.FreeCollectedArray, i), claimed(data.GoldPassCollectedArray, i),
+            Guard(this, [this, index] { Claim(true, index); }), Guard(this, [this, index] { Claim(false, index); }),
+            chain, config.show_special_card_bg);
+    }
+}
+
+void UIPanel_Weekend::Claim(bool isFree, int index) {
+    Weekend& weekend = Weekend::Instance();
+    if (isFree ? weekend.IsFreeCanCollect(index) : weekend.IsGoldPassCanCollect(index)) {
+        weekend.GiveReward(isFree, index);
+        SetMiddleInfo();
+        return;
+    }
+    const WeekendReward& reward = weekend.Config_Weekend.Rewards->at(index);
+    UIGlobal::ShowDrawnObjectInfoWindow(isFree ? reward.freePrefabName : reward.goldPassPrefabName, false);
+}
+
+void UIPanel_Weekend::ClickBuyGoldPassBtn() {
+    Weekend& weekend = Weekend::Instance();
+    if (!weekend.IsPlaying() || weekend.Data_Weekend.BuyGoldPass)
+        return;
+    Billing::Instance().MakePurchase(premiumCurrency, Guard(this, [this](const Billing::Item&) {
+                                         const auto ticket = MakeShared<UIPanelDataBase>("UIPanel_Weekend_BuyTicket");
+                                         ticket->SetHideCallBack({}, Guard(this, [this](Ref<UIBase>) {
+                                                                     Weekend::Instance().GiveAllPayReward();
+                                                                     SetMiddleInfo();
+                                                                 }));
+                                         UISystem::Instance().ShowUI(ticket);
+                                     }));
+}
+
+void UIPanel_Weekend::ClickShowMission() {
+    OpenPopup(Weekend::Instance().Config_Weekend.helpUI);
+}
+
+void UIPanel_Weekend::Update() {
+    if (!Weekend::Instance().IsPlaying())
+        return;
+    timer += Time::Delta();
+    if (timer < 1)
+        return;
+    timer -= 1;
+    Write(t_CountDown, UIGlobal::GetFormatTime_BySecond_ThreeUnit(TimeLeft()));
+}
+
+// --- The introduction ---
+
+void UIPanel_Weekend_Preview::Describe(Fields& fields) {
+    UIPanelBase::Describe(fields);
+    fields.Add("tmp_Title", tmp_Title);
+    fields.Add("tmp_Desc", tmp_Desc);
+    fields.Add("tmp_CountDown", tmp_CountDown);
+    fields.Add("btn_Enter", btn_Enter);
+    fields.Add("btn_Close", btn_Close);
+    fields.Add("drawnObjectIcon", drawnObjectIcon);
+}
+
+void UIPanel_Weekend_Preview::OnInitUI() {
+    UIPanelBase::OnInitUI();
+    if (_maskCloseBtn) {
+        _maskCloseBtn->Clicked.Clear();
+        _maskCloseBtn->Clicked.Subscribe(this, &UIPanel_Weekend_Preview::HideUI);
+    }
+    const Weekend& weekend = Weekend::Instance();
+    Write(tmp_Title, Localised(weekend.Config_Weekend.NameKey));
+    if (weekend.CanEnter()) {
+        Write(tmp_Desc, Localised(weekend.Config_Weekend.TipLocKey));
+        btn_Enter->Clicked.Subscribe(this, &UIPanel_Weekend_Preview::Enter);
+    } else {
+        Show(btn_Enter, false);
+        Write(tmp_Desc,
+              Qelm::StringUtil::SafeFormat(Localised("Script/Pre_Event_Popup_Requirements"),
+                                           "<color=#2E7D32>" + std::to_string(Weekend::UnlockLimit) + "</color>"));
+    }
+    btn_Close->Clicked.Subscribe(this, &UIPanel_Weekend_Preview::HideUI);
+}
+
+Routine UIPanel_Weekend_Preview::OnShowUI() {
+    Weekend& weekend = Weekend::Instance();
+    weekend.ShowPreviewFinish();
+    if (weekend.HasConfig)
+        DrawnObject::CreateIcon_ForUIAsync(UIGlobal::GetGiftRewardShowPrefabName(weekend.Config_Weekend.finalReward),
+                                           drawnObjectIcon, false);
+    UpdateSecond();
+    co_await UIPanelBase::OnShowUI();
+    TimerSystem::OnUpdatePerSecond.Subscribe(this, &UIPanel_Weekend_Preview::UpdateSecond);
+}
+
+Routine UIPanel_Weekend_Preview::OnHideUI() {
+    TimerSystem::OnUpdatePerSecond.Unsubscribe(this, &UIPanel_Weekend_Preview::UpdateSecond);
+    co_await UIPanelBase::OnHideUI();
+}
+
+void UIPanel_Weekend_Preview::UpdateSecond() {
+    if (tmp_CountDown)
+        Write(tmp_CountDown, UIGlobal::GetFormatTime_BySecond_TwoUnit(TimeLeft()));
+}
+
+void UIPanel_Weekend_Preview::HideUI() {
+    UISystem::Instance().HideUI(Ref<UIBase>(this), {}, [] {
+        if (const auto hud = CommonUISystem::Instance()) {
+            hud->ShowOrHideWeekend();
+            hud->RefreshWeekendProgress();
+        }
+    });
+}
+
+void UIPanel_Weekend_Preview::Enter() {
+    UISystem::Instance().HideUI(Ref<UIBase>(this), {}, [] { Weekend::Instance().EnterEventLevel(true); });
+}
+
+// --- The last chance ---
+
+void UIPanel_Weekend_ShowLast::Describe(Fields& fields) {
+    UIPanelBase::Describe(fields);
+    fields.Add("content", content);
+    fields.Add("btn_Buy", btn_Buy);
+    fields.Add("tmp_Buy", tmp_Buy);
+    fields.Add("btn_close", btn_close);
+    fields.Add("tmp_desc", tmp_desc);
+}
+
+void UIPanel_Weekend_ShowLast::OnInitUI() {
+    UIPanelBase::OnInitUI();
+    btn_close->Clicked.Subscribe(this, &UIPanel_Weekend_ShowLast::HideSelf);
+    btn_Buy->Clicked.Subscribe(this, &UIPanel_Weekend_ShowLast::BuyItem);
+}
+
+Routine UIPanel_Weekend_ShowLast::OnShowUI() {
+    const std::string pattern = Localised("OtherSystem/GoldPass/Endsdescribe");
+    Write(tmp_desc, ReplaceAll(pattern, "{0}", kPriceUnknown));
+    std::vector<Shared<RewardItem>> rewards;
+    std::vector<GiftReward> gifts;
+    if (Weekend::Instance().TryGetLastBuyItems(rewards)) {
+        // Each with the count that its row shows: the purchase pays what it lists.
+        for (const Shared<RewardItem>& reward : rewards)
+            gifts.push_back({reward->PrefabName(), reward->Num()});
+    }
+    premiumCurrencyPackDefinition = PremiumCurrencyPackDefinition::Register(SaveID, PayID, gifts, 0, 3.99f);
+    RefreshUI();
+    AskPrice(premiumCurrencyPackDefinition->PayID(), tmp_Buy, [label = tmp_desc, pattern](const std::string& price) {
+        Write(label, ReplaceAll(pattern, "{0}", price));
+    });
+    co_await UIPanelBase::OnShowUI();
+}
+
+void UIPanel_Weekend_ShowLast::RefreshUI() {
+    std::vector<Shared<RewardItem>> rewards;
+    if (!Weekend::Instance().TryGetLastBuyItems(rewards)) {
+        HideSelf();
+        return;
+    }
+    for (const Shared<RewardItem>& reward : rewards) {
+        const Ref<SceneObject> row = Instantiate("UI_GiftReward_Item", content);
+        row->GetComponent<UI_GiftReward_Item>()->SetRewardItem({reward->PrefabName(), reward->Num()});
+    }
+}
+
+void UIPanel_Weekend_ShowLast::BuyItem() {
+    if (premiumCurrencyPackDefinition)
+        Billing::Instance().TryMakePurchase(premiumCurrencyPackDefinition,
+                                            Guard(this, [this](const Billing::Pack&) { HideSelf(); }));
+}
+
+Routine UIPanel_Weekend_ShowLast::OnHideUI() {
+    co_await UIPanelBase::OnHideUI();
+    Weekend::Instance().ShowLastRewardFinish();
+}
+
+// --- Help ---
+
+void UIPanel_Weekend_Help::Describe(Fields& fields) {
+    UIPanelBase::Describe(fields);
+    fields.Add("textMeshProUGUI_ticket", textMeshProUGUI_ticket);
+    fields.Add("textMeshProUGUI_buyTip", textMeshProUGUI_buyTip);
+    fields.Add("drawnObjectIcon", drawnObjectIcon);
+}
+
+Routine UIPanel_Weekend_Help::OnShowUI() {
+    Write(textMeshProUGUI_ticket, Localised("OtherSystem/GoldPass/Title"));
+    Write(textMeshProUGUI_buyTip, Localised("OtherSystem/PremiumGoldPass/Guide"));
+    const Weekend& weekend = Weekend::Instance();
+    if (weekend.HasConfig && weekend.Config_Weekend.Rewards) {
+        const auto& tiers = *weekend.Config_Weekend.Rewards;
+        const int count = static_cast<int>(tiers.size());
+        for (int i = 0; i < static_cast<int>(drawnObjectIcon.size()) && count - 1 - i >= 0; ++i)
+            co_await DrawnObject::CreateIcon_ForUIAsync(
+                UIGlobal::GetGiftRewardShowPrefabName(tiers[count - 1 - i].freePrefabName), drawnObjectIcon[i], false);
+    }
+    co_await UIPanelBase::OnShowUI();
+}
+
+// --- The loading page ---
+
+void UIPanel_Weekend_Loading::Describe(Fields& fields) {
+    UIPanelBase::Describe(fields);
+    fields.Add("_slider", _slider);
+    fields.Add("_loadText", _loadText);
+}
+
+void UIPanel_Weekend_Loading::SetProgress(float progress, float duration) {
+    if (!_slider)
+        return;
+    engine::Tweens::KillOn(_slider);
+    engine::Tweens::To(_slider, &engine::Slider::Value, &engine::Slider::SetValue, progress, duration);
+    UpdateLoadingText();
+}
+
+void UIPanel_Weekend_Loading::UpdateLoadingText() {
+    Write(_loadText, Localised("Garden/Loading") + std::string(dotCount, '.'));
+    dotCount = (dotCount + 1) % 4;
+}

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "engine/canvas/slider.h"
+#include "engine/canvas/ui.h"
+#include "ui/framework/ui_panel_base.h"
+
+#include <vector>
+
+class Component_Overlay_DrawnObjectIcon;
+class PremiumCurrencyPackDefinition;
+class UI_Activity_Item;
+
+// The weekend's reward track, opened from its button on its map: the time left, the points inside the tier, a bar over
+// the ten tiers, a card per tier with the free reward above the gold pass's, and the gold pass for sale.
+class UIPanel_Weekend : public UIPanelBase {
+public:
+    void Describe(Fields& fields) override;
+    void OnInitUI() override;
+    Routine OnShowUI() override;
+
+    Task<> SetItem();
+    // The whole middle, refreshed after each claim and once the pass was bought.
+    Task<> SetMiddleInfo();
+    void ClickBuyGoldPassBtn();
+    void ClickShowMission();
+
+protected:
+    void Update() override;
+    void OnEnabled() override { timer = 1; }
+
+private:
+    void Claim(bool isFree, int index);
+
+    Ref<engine::Text> t_title, t_CountDown, t_missionProgress, t_buy, t_bottomTip;
+    Ref<engine::Button> btn_Close, btn_buy, btn_BottomTip, tutorPanel;
+    std::vector<Ref<SceneObject>> taskItemCircleGOs;
+    std::vector<Ref<UI_Activity_Item>> ui_FindTreasure_Items;
+    Ref<engine::Slider> itemsSlider;
+    Ref<Component_Overlay_DrawnObjectIcon> drawnObjectIcon;
+    Ref<SceneObject> gO_check;
+    Shared<PremiumCurrencyPackDefinition> premiumCurrency;
+    float timer = 1; // seconds towards the next count-down
+};
+
+// A run's introduction, at home: its name, its tip or what entry asks, its prize and the time left, and the way in.
+// Its showing ends the run's preview.
+class UIPanel_Weekend_Preview : public UIPanelBase {
+public:
+    void Describe(Fields& fields) override;
+    void OnInitUI() override;
+    Routine OnShowUI() override;
+    Routine OnHideUI() override;
+
+    void HideUI();
+    void UpdateSecond();
+
+private:
+    void Enter();
+
+    Ref<engine::Text> tmp_Title, tmp_Desc, tmp_CountDown;
+    Ref<engine::Button> btn_Enter, btn_Close;
+    Ref<Component_Overlay_DrawnObjectIcon> drawnObjectIcon;
+};
+
+// An ended run's tiers not reached, sold as one purchase. Its closing, bought or not, ends the run.
+class UIPanel_Weekend_ShowLast : public UIPanelBase {
+public:
+    static constexpr auto SaveID = "weekend_endbuy";
+    static constexpr auto PayID = "177";
+
+    void Describe(Fields& fields) override;
+    void OnInitUI() override;
+    Routine OnShowUI() override;
+    Routine OnHideUI() override;
+
+    void RefreshUI();
+    void BuyItem();
+
+private:
+    Ref<SceneObject> content;
+    Ref<engine::Button> btn_Buy, btn_close;
+    Ref<engine::Text> tmp_Buy, tmp_desc;
+    Shared<PremiumCurrencyPackDefinition> premiumCurrencyPackDefinition;
+};
+
+// The gold pass explained, with the free rewards of the tiers, the last first.
+class UIPanel_Weekend_Help : public UIPanelBase {
+public:
+    void Describe(Fields& fields) override;
+    Routine OnShowUI() override;
+
+private:
+    Ref<engine::Text> textMeshProUGUI_ticket, textMeshProUGUI_buyTip;
+    std::vector<Ref<Component_Overlay_DrawnObjectIcon>> drawnObjectIcon;
+};
+
+// The page over the move into or out of the weekend's map: a bar and a "loading" that gains a dot at each step.
+class UIPanel_Weekend_Loading : public UIPanelBase {
+public:
+    void Describe(Fields& fields) override;
+
+    // Runs the bar from where it is to `progress` over `duration` seconds.
+    void SetProgress(float progress, float duration);
+    void UpdateLoadingText();
+
+private:
+    Ref<engine::Slider> _slider;
+    Ref<engine::Text> _loadText;
+    int dotCount = 0;
+};
+
+// The weekend's energy for an advert or for gems, opened from its counter on the map.
+class UIPanel_Weekend_EnergyShop : public UIPanelBase {
+public:
+    void Describe(Fields& fields) override;
+    void OnInitUI() override;
+
+private:
+    Ref<engine::Button> btn_Close;
+    std::vector<Ref<engine::Button>> btn_buy;       // the advert, 50 and 120
+    std::vector<Ref<SceneObject>> flySource_energy; // where each offer's icons start
+};
+
+// Shown when a tap needs energy and none is left: the two gem packs, or the way home.
+class UIPanel_Weekend_LackEnergy : public UIPanelBase {
+public:
+    void Describe(Fields& fields) override;
+    void OnInitUI() override;
+
+private:
+    void ReturnHome();
+
+    Ref<engine::Button> btn_Close, btn_returnHome, btn_buy1, btn_buy2;
+    std::vector<Ref<SceneObject>> flySource_energy;
+};

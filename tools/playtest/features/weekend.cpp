@@ -1,0 +1,57 @@
+// The weekend event: where its run, energy, points, claims, goals and task stand.
+
+#include "engine/values/json.h"
+#include "events/weekend/activity_system_weekend.h"
+#include "match3/level/level_controller.h"
+#include "playtest/driver.h"
+
+namespace playtest {
+namespace {
+
+Json Claims(const std::vector<bool>& claims) {
+    Json list = Json::Array();
+    for (std::size_t i = 0; i < claims.size(); ++i) {
+        if (claims[i])
+            list.Add(Json(static_cast<int>(i)));
+    }
+    return list;
+}
+
+const State
+    kWeekend("weekend", "The weekend's state, run, energy, points, tier, claims, gold pass, goals and task", [] {
+        const ActivitySystem_Weekend& weekend = ActivitySystem_Weekend::Instance();
+        const ActivityData_Weekend& data = weekend.Data_Weekend;
+        Json given = Json::Object();
+        if (const auto& counts = weekend.Data_WeekendFogGoal.fogGoalGiveCountDict) {
+            for (const auto& [area, items] : *counts) {
+                int sum = 0;
+                for (const auto& [item, count] : items)
+                    sum += count;
+                given.Set(area, Json(sum));
+            }
+        }
+        return Json::Object(
+            {{"state", Json(std::string(EnumName(weekend.ActivityState_)))},
+             {"assets", Json(std::string(EnumName(weekend.remoteAssetState)))},
+             {"event", Json(data.currentEventNameID)},
+             {"level", Json(data.maplevelID)},
+             {"energy", Json(data.CurrentEnergy)},
+             {"points", Json(data.CurrentPoints)},
+             {"tier", Json(weekend.CurrentLevel)},
+             {"gold_pass", Json(data.BuyGoldPass)},
+             {"free_claimed", Claims(data.FreeCollectedArray)},
+             {"pass_claimed", Claims(data.GoldPassCollectedArray)},
+             {"given", given},
+             {"tomato", Json(weekend.Data_TomatoTask.points)},
+             {"lands", Json(weekend.PremiumLandBuyed ? static_cast<int>(weekend.PremiumLandBuyed->Count()) : 0)}});
+    });
+
+// The weekend opens from the fifth match-3 level on: a player who has come so far, without playing there now.
+const Arrangement kMatch3Level("match3-level N", "Makes N the player's match-3 level, without entering it",
+                               [](Driver& driver, Words& words) {
+                                   match3::LevelController::kLevelKey.Set(words.Int());
+                                   driver.RunFrames(1);
+                               });
+
+} // namespace
+} // namespace playtest
