@@ -28,6 +28,7 @@ Task<> BuyPass(Pack def) {
         pass.SatisfyPointNum(k_premiumPassPoints);
     }
     pass.RefreshOpenPanel();
+    BattlePassSystem::ScrollToCurrentLevel();
     co_return;
 }
 

@@ -1,41 +1,61 @@
 // The battle pass's button on the main panel: its progress, and the time left of its season while it is open.
 
+#include "events/battle_pass/battle_pass_hud_entry.h"
+
 #include "events/battle_pass/battle_pass_activity.h"
 #include "events/battle_pass/battle_pass_system.h"
 #include "events/battle_pass/competition_season.h"
+#include "fx/components/component_overlay_drawn_object_icon.h"
 #include "game/game.h"
 #include "ui/framework/ui_global.h"
-#include "ui/hud/hud_entry.h"
 #include "ui/hud/hud_parts.h"
 
-namespace {
+void BattlePassHudEntry::Describe(Fields& fields) {
+    fields.Add("seasonEnd", m_seasonEnd);
+    fields.Add("battlePassDrawnObjectIcon", battlePassDrawnObjectIcon);
+    fields.Add("slider_bp", slider_bp);
+    fields.Add("battlePass_TaskContainer", battlePass_TaskContainer);
+    fields.Add("lbl_battlePassProgress", lbl_battlePassProgress);
+    fields.Add("battlePass_FinishContainer", battlePass_FinishContainer);
+}
 
-class BattlePassHudEntry : public HudEntry {
-public:
-    void Describe(Fields& fields) override { fields.Add("seasonEnd", m_seasonEnd); }
+void BattlePassHudEntry::ShowOrHide(bool mayShow) {
+    if (mayShow)
+        BattlePassSystem::Instance().ShowOrHideSystem();
+    else
+        hud::Show(Object(), false);
+}
 
-    // The pass decides for itself whether its button shows.
-    void ShowOrHide(bool mayShow) override {
-        if (mayShow)
-            BattlePassSystem::Instance().ShowOrHideSystem();
-        else
-            hud::Show(Object(), false);
+// Claimable rewards take the place of the progress, with a full bar.
+void BattlePassHudEntry::Refresh() {
+    const BattlePassActivity& pass = BattlePassActivity::Instance();
+    const bool rewardsWait = pass.CanReceiveCount() >= 1;
+    hud::Show(battlePass_FinishContainer, rewardsWait);
+    hud::Show(battlePass_TaskContainer, !rewardsWait);
+    if (rewardsWait) {
+        if (slider_bp)
+            slider_bp->SetNormalizedValue(1);
+        return;
     }
+    hud::Write(lbl_battlePassProgress, pass.UITimesProgress());
+    // The whole steps only; after the last level the divisor is -1 and the bar shows empty.
+    const float ratio =
+        static_cast<float>(pass.GetNextLevelDoneTimes()) / static_cast<float>(pass.GetNextLevelTotalTimes());
+    if (slider_bp)
+        slider_bp->SetNormalizedValue(std::clamp(ratio, 0.0f, 1.0f));
+}
 
-    void EverySecond() override {
-        if (Game::InAHomeArea() && BattlePassActivity::Instance().IsOpen())
-            hud::Write(m_seasonEnd, UIGlobal::GetFormatTime(CompetitionSeason::Instance().SeasonEndTime));
-    }
+void BattlePassHudEntry::EverySecond() {
+    if (Game::InAHomeArea() && BattlePassActivity::Instance().IsOpen())
+        hud::Write(m_seasonEnd, UIGlobal::GetFormatTime(CompetitionSeason::Instance().SeasonEndTime));
+}
 
-    void Tap() override { BattlePassSystem::Instance().ClickBattlePassBtn(); }
+void BattlePassHudEntry::Tap() {
+    BattlePassSystem::Instance().ClickBattlePassBtn();
+}
 
-private:
-    Ref<engine::Text> m_seasonEnd;
-};
-
-} // namespace
-
-REGISTER_HUD_ENTRY(BattlePassHudEntry, {.button = "btn_OpenBp", .tick = hud::Tick::WithIcons, .tickPlace = 10});
+REGISTER_HUD_ENTRY(BattlePassHudEntry,
+                   {.button = BattlePassHudEntry::kButton, .tick = hud::Tick::WithIcons, .tickPlace = 10});
 
 // Lets the battle pass's icon bring its label up to date at the right moment of an animation.
 class UI_MainPanel_BattleIconTween : public Component {
@@ -44,10 +64,10 @@ public:
         fields.Add("label", m_label);
         fields.Handler("SetProgressLabel", this, &UI_MainPanel_BattleIconTween::SetProgressLabel);
     }
+
     void SetProgressLabel() { hud::Write(m_label, BattlePassActivity::Instance().UITimesProgress()); }
 
 private:
     Ref<engine::Text> m_label;
 };
-
 REGISTER_COMPONENT(UI_MainPanel_BattleIconTween);

@@ -1,0 +1,151 @@
+#include "economy/billing/premium_currency_pack_definition.h"
+#include "economy/currencies.h"
+#include "economy/rewards/reward_item.h"
+#include "engine/values/json.h"
+#include "events/battle_pass/battle_pass_activity.h"
+#include "events/battle_pass/battle_pass_config.h"
+#include "events/battle_pass/battle_pass_system.h"
+#include "events/battle_pass/competition_season.h"
+#include "events/battle_pass/panels/battle_pass_purchase_panels.h"
+#include "events/battle_pass/panels/battle_pass_widgets.h"
+#include "platform/config/config_service.h"
+#include "support/game_test.h"
+#include "ui/framework/ui_system.h"
+
+#include <gmock/gmock.h>
+
+using engine::Json;
+using State = BattlePassRewardState;
+using testing::ElementsAre;
+
+namespace {
+
+// Thirty levels of `count` steps. Level n's free reward is n coins and its gold one n energy, in every month.
+void LoadLevels(int count) {
+    std::vector<Json> rows;
+    for (int level = 1; level <= BattlePassConfig::LEVEL_MAX; ++level) {
+        Json row = Json::Object({{"Level", std::to_string(level)},
+                                 {"Objective Type", "Match"},
+                                 {"Object Target Category", "ANY"},
+                                 {"Count", std::to_string(count)},
+                                 {"Key - Text", "BattlePass/Task/MergeAny"}});
+        for (int month = 1; month <= 12; ++month) {
+            row.Set("FreeItem" + std::to_string(month), "Coins");
+            row.Set("FreeItemCount" + std::to_string(month), std::to_string(level));
+            row.Set("BattlePassItem" + std::to_string(month), "Energy");
+            row.Set("BattlePassItemCount" + std::to_string(month), std::to_string(level));
+        }
+        rows.push_back(std::move(row));
+    }
+    ConfigService::ConfigInfo.Set("battlepass", Json::ArrayOf(rows));
+    BattlePassActivity::LoadBattlePassConfig();
+}
+
+BattlePassActivity& Pass() {
+    return BattlePassActivity::Instance();
+}
+
+// The level reached and the steps done on the next, as the pass would have them.
+void Reach(int level, int steps) {
+    Pass().ResetBattlePassData();
+    Pass().SetLevel(level, false);
+    for (int i = 0; i < steps; ++i)
+        Pass().SatisfyPointNum(1);
+}
+
+} // namespace
+
+TEST(BattlePassSkip, CostsFewerGemsAsStepsAreDoneWithHalvesToTheEvenGem) {
+    struct Case {
+        int done, needed, cost;
+    };
+    const Case cases[] = {{0, 10, 120}, {3, 10, 84}, {9, 10, 12}, {5, 8, 45}, {1, 48, 118}, {3, 48, 112}};
+    for (const Case& c : cases) {
+        LoadLevels(c.needed);
+        Reach(0, c.done);
+        EXPECT_EQ(UI_BattlePassItem::SkipCost(), c.cost) << c.done << " of " << c.needed;
+    }
+}
+
+class BattlePassScreens : public GameTest {
+protected:
+    void SetUp() override {
+        BootToHome();
+        LoadLevels(4);
+        Pass().ResetBattlePassData();
+        Pass().m_isPayGoldPass = false;
+        Pass().ActivityState_ = BattlePassState::Open;
+    }
+
+    static BattlePassSystem& System() { return BattlePassSystem::Instance(); }
+
+    template <class Panel>
+    static Ref<Panel> Make(const char* name) {
+        return Instantiate(name, UISystem::Instance().ugui_popupTran())->GetComponent<Panel>();
+    }
+};
+
+TEST_F(BattlePassScreens, RewardStatesFollowTheLevelTheClaimsAndTheGoldPass) {
+    Reach(7, 0);
+    Pass().ReceiveNormal(2);
+    EXPECT_EQ(System().JudgeLevelRewardCanCollect(8, false), State::InsufficientLevel);
+    EXPECT_EQ(System().JudgeLevelRewardCanCollect(8, true), State::InsufficientLevel);
+    EXPECT_EQ(System().JudgeLevelRewardCanCollect(2, false), State::AlreadyOpened);
+    EXPECT_EQ(System().JudgeLevelRewardCanCollect(3, false), State::Ready);
+    EXPECT_EQ(System().JudgeLevelRewardCanCollect(3, true), State::VipLock);
+    Pass().m_isPayGoldPass = true;
+    EXPECT_EQ(System().JudgeLevelRewardCanCollect(3, true), State::Ready);
+    EXPECT_EQ(System().JudgeLevelRewardCanCollect(8, true), State::InsufficientLevel);
+
+    EXPECT_EQ(System().JudgeLastRewardCanPay(false), State::InsufficientLevel);
+    Reach(30, 0);
+    Pass().m_isPayGoldPass = false;
+    EXPECT_EQ(System().JudgeLastRewardCanPay(true), State::VipLock);
+    EXPECT_EQ(System().JudgeLastRewardCanPay(false), State::Ready);
+    Pass().m_isPayGoldPass = true;
+    Pass().LastPayCardHasPaid_Pay = true;
+    EXPECT_EQ(System().JudgeLastRewardCanPay(true), State::AlreadyOpened);
+}
+
+TEST_F(BattlePassScreens, ALastGoldRewardOfNoChainPicturesTheSeasonItself) {
+    // The season's last gold reward is energy, which belongs to no chain.
+    EXPECT_EQ(System().GetPreviewMonsterPrefab(), "Energy");
+}
+
+// The last chance of a month gone by sells each reward as many as its level would have given, not one of each.
+TEST_F(BattlePassScreens, TheLastChanceSellsTheRewardsNotReachedWithTheirCounts) {
+    Reach(27, 0);
+    Pass().m_isPayGoldPass = true;
+    Pass().ActivityState_ = BattlePassState::LastEnd;
+    const auto pack = UIPanel_BattlePassEndBuy::MakeOffer();
+    ASSERT_TRUE(pack);
+    std::vector<std::string> gifts;
+    for (const GiftReward& gift : pack->Gifts())
+        gifts.push_back(gift.name + "," + std::to_string(gift.num));
+    EXPECT_THAT(gifts, ElementsAre("Energy,28", "Energy,29", "Energy,30", "Coins,28", "Coins,29", "Coins,30"));
+    EXPECT_EQ(pack->PayID(), PremiumCurrencyPackDefinition::GetBattlePassDefinition()->PayID());
+
+    Reach(30, 0);
+    EXPECT_FALSE(UIPanel_BattlePassEndBuy::MakeOffer()) << "nothing is left to sell";
+}
+
+// Past the last level a step does nothing, so the credit shop takes nothing for one.
+TEST_F(BattlePassScreens, TheCreditShopSellsStepsOnlyWhileALevelIsLeft) {
+    ConfigService::ConfigInfo.Set("battlepass_shop", Json::Parse(R"({"items": [
+        {"icon_index": "1", "type": "gems", "num": "10", "price": "50"}]})"));
+    Currencies::SetPremium(120);
+    const auto buyFirstSlot = [] {
+        const auto shop = Make<UIPanel_BattlePassCreditShop>("UIPanel_BattlePassCreditShop");
+        shop->RefreshUI();
+        shop->Object()->GetComponentInChildren<UI_BattlePass_CreditShopItem>()->buyButton->Click();
+    };
+
+    Reach(30, 0);
+    EXPECT_FALSE(UIPanel_BattlePassCreditShop::SellsSteps());
+    buyFirstSlot();
+    EXPECT_EQ(Currencies::GetCurrencyAmount(CurrencyID::Premium), 120);
+
+    Reach(29, 0);
+    buyFirstSlot();
+    EXPECT_EQ(Currencies::GetCurrencyAmount(CurrencyID::Premium), 70);
+}
