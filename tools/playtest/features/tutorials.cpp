@@ -2,6 +2,7 @@
 
 #include "engine/canvas/image.h"
 #include "engine/render/camera.h"
+#include "events/battle_pass/battle_pass_activity.h"
 #include "garden/board/camera_manager.h"
 #include "garden/objects/drawn_object.h"
 #include "platform/storage/save_utils.h"
@@ -57,7 +58,8 @@ const State kTip("tip", "The scripted tip on screen, and its page; null when non
 
 const Arrangement
     kTutorialsDone("tutorials done",
-                   "Marks the four tutorials as started, as for a player who has seen them, and ends one that runs",
+                   "Marks the four tutorials as started and this month's pass as introduced, as for a player who has "
+                   "seen them, and ends one that runs",
                    [](Driver& driver, Words& words) {
                        if (!words.Accept("done"))
                            Fail("write \"arrange tutorials done\"");
@@ -69,6 +71,10 @@ const Arrangement
                            tutor->SaveStartTutor(flag);
                        if (tutor->IsTutoring())
                            tutor->ForceEndTutor();
+                       // The pass's preview opens at home once the tutorials have started; this player has seen it.
+                       BattlePassActivity& pass = BattlePassActivity::Instance();
+                       if (pass.ActivityState_ == BattlePassState::Preview)
+                           pass.ShowBattlePassPreviewFinish();
                        driver.RunFrames(1);
                    });
 
