@@ -1,6 +1,7 @@
 #include "support/game_test.h"
 
 #include "engine/scene/world.h"
+#include "events/battle_pass/battle_pass_activity.h"
 #include "game/game.h"
 #include "game/scenes/game_loader.h"
 #include "platform/storage/save_utils.h"
@@ -16,6 +17,11 @@ void GameTest::BootToLoaded() {
         engine::World::LoadScene("Scene__AppLoader");
     }
     Require(Game::IsLoaded, "load its data");
+    // A player who has seen the tutorials has seen this month's pass introduced too, which would otherwise open at
+    // home.
+    BattlePassActivity& pass = BattlePassActivity::Instance();
+    if (!playTutorials && pass.ActivityState_ == BattlePassState::Preview)
+        pass.ShowBattlePassPreviewFinish();
 }
 
 void GameTest::BootToHome() {
