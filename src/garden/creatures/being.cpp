@@ -157,12 +157,51 @@ void Being::BeingUpdate_Wander() {
 }
 
 void Being::PickWanderDestination() {
+    Vector2 drawn;
     if (Game::InAHomeArea() && m_beingHomeObject && Globals::Chance(k_chanceOfWanderNearHome)) {
         constexpr RangeF kOffset{-k_wanderNearHomeRadius, k_wanderNearHomeRadius};
-        m_travelDestination = m_beingHomeObject->Position2D() + Vector2{kOffset.Random(), kOffset.Random()};
+        drawn = m_beingHomeObject->Position2D() + Vector2{kOffset.Random(), kOffset.Random()};
     } else {
-        m_travelDestination = Board::Instance()->GetRandomPointOnInternalGridJoint();
+        drawn = Board::Instance()->GetRandomPointOnInternalGridJoint();
     }
+    m_travelDestination = OpenLandToward(drawn);
+}
+
+namespace {
+
+// Whether a creature standing there stands on the island and out of the fog: every cell that it touches exists and
+// is clear.
+bool OnOpenLand(const Board& board, Vector2 world) {
+    const Vector2 grid = Board::MapWorldToGrid(world);
+    for (const float dx : {-0.45f, 0.45f}) {
+        for (const float dy : {-0.45f, 0.45f}) {
+            if (!board.InBounds(grid.x + dx, grid.y + dy, true))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+// A place drawn over the sea or the fog is pulled back along the way from the creature, half a cell at a time, to the
+// first open land; with none on the way, the open cell nearest to the place drawn. No chance is drawn here, so a run
+// repeats as it did before.
+Vector2 Being::OpenLandToward(Vector2 drawn) const {
+    const Ref<Board> board = Board::Instance();
+    if (!board || OnOpenLand(*board, drawn))
+        return drawn;
+    const Vector2 from = Position2D();
+    const float length = Distance(drawn, from);
+    constexpr float kStep = 0.5f;
+    for (float back = kStep; back < length; back += kStep) {
+        const Vector2 point = engine::Lerp(drawn, from, back / length);
+        if (OnOpenLand(*board, point))
+            return point;
+    }
+    if (const Ref<Cell> nearest = board->GetCellNear(drawn.x, drawn.y))
+        return nearest->Center();
+    return from;
 }
 
 void Being::Update_TravelToWorldPoint() {

@@ -104,6 +104,8 @@ private:
     Vector2 AttackPosition() const { return m_actionTarget->Position2D() + m_attackPositionOffsetFromTarget; }
 
     void PickWanderDestination();
+    // The place to walk to nearest to `drawn` that is open land, so that nobody hovers over the sea or the fog.
+    Vector2 OpenLandToward(Vector2 drawn) const;
     void Update_TravelToWorldPoint();
     // One frame's walk that ends exactly on the point. True once it is there.
     bool StepTo(Vector2 point, float speed);

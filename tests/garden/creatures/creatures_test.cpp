@@ -194,3 +194,17 @@ TEST_F(Creatures, TheActiveHousesAreThoseThatTheSceneHoldsAsTheyComeAndGo) {
 }
 
 } // namespace
+
+TEST_F(Creatures, AWanderingElfKeepsToOpenLand) {
+    // The house stands in the meadow's corner, by the coast, so that its neighbourhood is mostly sea and fog.
+    const Ref<DrawnObject> house = Place("MonsterHouse_1", {{0, kHeight - 1}});
+    const Ref<Monster> elf = Spawn("GardenElf_009_Lv1", {1, kHeight - 1});
+    const Ref<Board> board = Board::Instance();
+    for (int walk = 0; walk < 40; ++walk) {
+        elf->m_beingHomeObject = walk % 2 == 0 ? house : Ref<DrawnObject>();
+        elf->SetToWander();
+        ASSERT_TRUE(RunUntil([&] { return elf->MonsterState != MonsterStateID::Wander; }, 60)) << "walk " << walk;
+        const Ref<Cell> under = board->GetCell(elf->X(), elf->Y());
+        ASSERT_TRUE(under && !under->Fogged()) << "walk " << walk << " ended at " << elf->X() << "," << elf->Y();
+    }
+}
