@@ -184,12 +184,12 @@ bool OnOpenLand(const Board& board, Vector2 world) {
 
 } // namespace
 
-// A place drawn over the sea or the fog is pulled back along the way from the creature, half a cell at a time, to the
-// first open land; with none on the way, the open cell nearest to the place drawn. No chance is drawn here, so a run
-// repeats as it did before.
+// At home, a place drawn over the sea or the fog is pulled back along the way from the creature, half a cell at a time,
+// to the first open land; with none on the way, the open cell nearest to the place drawn. No chance is drawn here, so
+// a run repeats as it did before.
 Vector2 Being::OpenLandToward(Vector2 drawn) const {
     const Ref<Board> board = Board::Instance();
-    if (!board || OnOpenLand(*board, drawn))
+    if (!board || !Game::InAHomeArea() || OnOpenLand(*board, drawn))
         return drawn;
     const Vector2 from = Position2D();
     const float length = Distance(drawn, from);

@@ -282,6 +282,17 @@ Vector2 OnScreen(const Ref<DrawnObject>& obj) {
     return CameraManager::Camera()->WorldToScreenPoint(obj->RootPosition());
 }
 
+// Where a player takes hold of an object: at its foot, or, where something else lies over that, a little higher up
+// its picture, where it shows.
+Vector2 GrabPoint(const Ref<DrawnObject>& obj) {
+    const Vector2 foot = OnScreen(obj);
+    for (float up = 0; up <= 60; up += 15) {
+        if (Globals::GetObjectUnderScreenPoint(foot.x, foot.y - up) == obj)
+            return {foot.x, foot.y - up};
+    }
+    return foot;
+}
+
 bool IsOnScreen(Vector2 point) {
     return Rect::FromMinMax(Vector2(60), engine::Screen::Size() - 60.0f).Contains(point);
 }
@@ -376,7 +387,7 @@ const Command kGather(
             Pan(driver, [&] { return (OnScreen(moved) + to()) / 2.0f; });
             if (!IsOnScreen(OnScreen(moved)) || !IsOnScreen(to()))
                 Fail("the {} are too far apart to drag one to the other", name);
-            driver.Drag(OnScreen(moved), to(), 0.3);
+            driver.Drag(GrabPoint(moved), to(), 0.3);
             WaitUntilLanded(driver, name);
         };
         if (!LikeBeside(*keeper)) {
