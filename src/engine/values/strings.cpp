@@ -2,9 +2,12 @@
 
 #include "engine/values/utf.h"
 
+#include <unicode/coll.h>
 #include <unicode/uchar.h>
+#include <unicode/unistr.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace engine {
 namespace {
@@ -142,6 +145,21 @@ bool ContainsIgnoreCase(std::string_view text, std::string_view part) {
 
 bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix) {
     return ToUpper(text).starts_with(ToUpper(prefix));
+}
+
+int CompareCulturally(std::string_view a, std::string_view b) {
+    static const std::unique_ptr<icu::Collator> collator = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::Collator> made(icu::Collator::createInstance(icu::Locale::getEnglish(), status));
+        return U_SUCCESS(status) ? std::move(made) : nullptr;
+    }();
+    if (!collator)
+        return a.compare(b);
+    UErrorCode status = U_ZERO_ERROR;
+    const UCollationResult order =
+        collator->compareUTF8(icu::StringPiece(a.data(), static_cast<int32_t>(a.size())),
+                              icu::StringPiece(b.data(), static_cast<int32_t>(b.size())), status);
+    return U_SUCCESS(status) ? static_cast<int>(order) : a.compare(b);
 }
 
 } // namespace engine

@@ -55,6 +55,9 @@ std::string UpperFirst(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 bool ContainsIgnoreCase(std::string_view text, std::string_view part);
 bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix);
+// Compares as an English reader sorts words (letters before case, "a" < "B" < "b"), not byte by byte: below, at or
+// above zero as `a` sorts before, with or after `b`.
+int CompareCulturally(std::string_view a, std::string_view b);
 
 inline bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;

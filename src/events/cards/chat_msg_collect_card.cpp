@@ -6,31 +6,6 @@
 namespace Qelm::Chat {
 namespace {
 
-std::optional<ChatMsg_CollectCard::Helpers> ReadHelpers(const engine::Json& json) {
-    if (!json.IsObject())
-        return std::nullopt;
-    ChatMsg_CollectCard::Helpers helpers;
-    for (const auto& [uid, profile] : json.Members()) {
-        if (profile.IsObject()) {
-            ChatMsgProfileCore helper;
-            helper.ReadJson(profile);
-            helpers.Set(uid, helper);
-        } else {
-            helpers.Set(uid, std::nullopt);
-        }
-    }
-    return helpers;
-}
-
-engine::Json WriteHelpers(const std::optional<ChatMsg_CollectCard::Helpers>& helpers) {
-    if (!helpers)
-        return nullptr;
-    engine::Json json = engine::Json::Object();
-    for (const auto& [uid, profile] : *helpers)
-        json.Set(uid, profile ? profile->ToJson() : engine::Json());
-    return json;
-}
-
 std::string MyId() {
     return FirebaseSystem::Instance().FirebaseID();
 }
@@ -48,7 +23,7 @@ ChatMsg_CollectCard::ChatMsg_CollectCard(std::string uid, std::string name, std:
 }
 
 void ChatMsg_CollectCard::ReadJson(const engine::Json& json) {
-    ChatMsgProfileCore::ReadJson(json);
+    ChatMsgBase::ReadJson(json);
     if (json.Has("claimed_helps"))
         claimed_helps = ReadHelpers(json["claimed_helps"]);
     if (json.Has("current_helps"))
@@ -58,7 +33,7 @@ void ChatMsg_CollectCard::ReadJson(const engine::Json& json) {
 }
 
 engine::Json ChatMsg_CollectCard::ToJson() const {
-    engine::Json json = ChatMsgProfileCore::ToJson();
+    engine::Json json = ChatMsgBase::ToJson();
     json.Set("claimed_helps", WriteHelpers(claimed_helps));
     json.Set("current_helps", WriteHelpers(current_helps));
     json.Set("need_helps", need_helps);
@@ -70,7 +45,7 @@ bool ChatMsg_CollectCard::CanClaim() const {
     if (!IsMyself() || !current_helps || current_helps->IsEmpty())
         return false;
     for (const auto& [uid, helper] : *current_helps) {
-        if (helper && !(claimed_helps && claimed_helps->Contains(helper->speakerUID)))
+        if (helper && !(claimed_helps && claimed_helps->Contains(helper->speakerUID.value_or(""))))
             return true;
     }
     return false;

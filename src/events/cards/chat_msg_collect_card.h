@@ -9,10 +9,10 @@ namespace Qelm::Chat {
 
 // A player asks the room for a card; others help, and the asker claims their help. Nothing in the game sends one
 // yet: the album's trading has no way into a chat room.
-class ChatMsg_CollectCard : public ChatMsgProfileCore {
+class ChatMsg_CollectCard : public ChatMsgBase {
 public:
     static constexpr auto kType = "collectcard";
-    using Helpers = engine::OrderedMap<std::string, std::optional<ChatMsgProfileCore>>;
+    using Helpers = ChatMsg_Helps::Helpers;
 
     ChatMsg_CollectCard() { msgType = kType; }
     ChatMsg_CollectCard(std::string uid, std::string name, std::string avatar, int needHelps, std::string needItem);

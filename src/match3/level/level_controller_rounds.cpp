@@ -19,7 +19,7 @@
 #include "platform/bridge/platform_sdk.h"
 #include "platform/common/event_manager.h"
 #include "progress/achievements/google_achievement_manager.h"
-#include "social/friends_system.h"
+#include "social/friends/friends_system.h"
 #include "ui/framework/ui_system.h"
 
 namespace match3 {

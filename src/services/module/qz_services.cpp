@@ -27,7 +27,6 @@ void QzServices::InitQzAppCallback(const std::string&, const EventDispatcher::Pa
         ServiceLocator::Instance().LoadServices(service_rows::Made(service_rows::Place::BeforeTimers));
         ServiceLocator::Instance().LoadServices({{typeid(ITimerService), MakeShared<TimerService>()}});
         ServiceLocator::Instance().LoadServices(service_rows::Made(service_rows::Place::AfterTimers));
-        Pending("social: register the friend service after the timer service");
         isReady = true;
     });
 }

@@ -7,7 +7,7 @@
 #include "platform/config/remote_config_system.h"
 #include "platform/storage/stored_key.h"
 #include "settings/text/script_localization.h"
-#include "social/reward_code_manager.h"
+#include "social/mail/reward_code_manager.h"
 #include "ui/dialogs/common_popups.h"
 #include "ui/framework/ui_panel_base.h"
 #include "ui/framework/ui_system.h"

@@ -118,7 +118,7 @@ Task<> InLevel_UIEventHandler::CurrentLevelReady() {
 
 void InLevel_UIEventHandler::ShowOpeningBanner(const Shared<LevelData>& level) {
     const auto friends = QzServices::GetFriendService();
-    if (Game::InHomeCampArea() && friends && friends->IsSocialModuleEnabled() && friends->HasSetCampProfile()) {
+    if (Game::InHomeCampArea() && friends && friends->IsSocialModuleEnabled() && friends->HasCampProfileBeenSet()) {
         std::string name = friends->GetMyUserModel()->CampName();
         if (name.find('#') != std::string::npos)
             ShowBanner([name] { return name; });
@@ -259,7 +259,7 @@ bool InLevel_UIEventHandler::ShouldAutoShowCampProfileUI() {
         return false;
     const auto friends = QzServices::GetFriendService();
     return IsFriendModeRequirementMet() && friends && friends->IsAuthenticated() && friends->IsSocialModuleEnabled() &&
-           !friends->HasSetCampProfile();
+           !friends->HasCampProfileBeenSet();
 }
 
 bool InLevel_UIEventHandler::IsFriendModeRequirementMet() {

@@ -4,7 +4,9 @@
 #include "engine/values/date_time.h"
 #include "ui/framework/ui_panel_base.h"
 
-class ChatData;
+namespace Qelm::Chat {
+class ChatMsgBase;
+}
 class Component_CurrencyBar;
 class Component_NGUI_ShopButton;
 class Component_NGUI_UITransition;
@@ -64,7 +66,7 @@ public:
     void SetLockBtnPos(bool /*isAtHome*/) {}
     void SetObjBarOffsetInLevel() {}
     void ShowOrHideLeagueBtn(bool /*show*/) {}
-    void ShowChatMessageTip(const Shared<ChatData>& /*chatData*/) {}
+    void ShowChatMessageTip(const Shared<Qelm::Chat::ChatMsgBase>& /*chatData*/) {}
 
     // --- Buttons (ui_panel_main_panel_buttons.cpp) ---
 

@@ -2,7 +2,7 @@
 
 #include "engine/values/strings.h"
 #include "game/facts/share_facts.h"
-#include "social/friends_system.h"
+#include "social/friends/friends_system.h"
 
 namespace {
 

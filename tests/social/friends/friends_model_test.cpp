@@ -1,0 +1,207 @@
+// The friends' lists, their cache and the answers of their cloud functions, with the answers given by hand.
+
+#include "platform/bridge/platform_sdk_listener.h"
+#include "platform/firebase/firebase_system.h"
+#include "platform/storage/save_utils.h"
+#include "social/friends/friends_cloud_functions.h"
+#include "social/friends/friends_system.h"
+#include "support/platform_test.h"
+
+using engine::Json;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Listener = Qelm::PlatformSdkListener;
+
+namespace {
+
+class FriendsModelTest : public PlatformTest {
+protected:
+    FriendsModelTest() {
+        FirebaseSystem::Instance().InitSystem();
+        device.SetFault("cloudfunction", host::Fault::NeverAnswer);
+    }
+
+    // The game hears an answer that its host never sent.
+    static void Answer(const std::string& function, const Json& reply) {
+        Listener::Receive("onCloudFunctionResult", function + "|" + reply.Dump());
+    }
+    static Json Person(const std::string& uid, const Json& power = 3) {
+        return Json::Object({{"uid", uid}, {"name", "Camp " + uid}, {"image", "Profile_picture_2"}, {"power", power}});
+    }
+    static size_t Waiting(const std::string& function) {
+        const auto* waiters = FirebaseSystem::Instance().CloudFunctionCallBack.Find(function);
+        return waiters ? waiters->size() : 0;
+    }
+    template <class Rows>
+    static std::vector<std::string> Uids(const Rows& rows) {
+        std::vector<std::string> uids;
+        for (const auto& row : rows)
+            uids.push_back(row.uid.value_or("<none>"));
+        return uids;
+    }
+
+    FriendsSystem& friends = FriendsSystem::Instance();
+};
+
+TEST_F(FriendsModelTest, TheCacheKeepsEveryFieldAndANullPictureStaysNull) {
+    friends.MyFriendList = {FriendsData_Friend("f1", "Fern", std::nullopt, 12, 7)};
+    friends.messageList = {FriendsData_Message("m1", "Moss", "Profile_picture_3", FriendsMessageType::FriendsRequest)};
+    friends.recommendFriendsList = {FriendsData_People("s1", "", "Profile_picture_4", 1, 2)};
+    friends.SaveFriendList();
+    EXPECT_EQ(SaveUtils::GetString("FriendSystem_MyFriendList2"),
+              R"([{"uid":"f1","name":"Fern","profile":null,"PowerCount":12,"StarCount":7,"Score":0}])");
+
+    friends.MyFriendList.clear();
+    friends.messageList.clear();
+    friends.recommendFriendsList.clear();
+    friends.LoadFriendList();
+    ASSERT_EQ(friends.MyFriendList.size(), 1u);
+    EXPECT_EQ(friends.MyFriendList[0].profile, std::nullopt);
+    EXPECT_EQ(friends.MyFriendList[0].PowerCount, 12);
+    EXPECT_EQ(friends.messageList.at(0).MessageType, FriendsMessageType::FriendsRequest);
+    EXPECT_EQ(friends.recommendFriendsList.at(0).name, "");
+}
+
+TEST_F(FriendsModelTest, OnlyTheCachedListsAreReplacedAndOneBadListEmptiesAll) {
+    friends.MyFriendList = {FriendsData_Friend("f1", "Fern", {}, 1, 1)};
+    SaveUtils::SetString("FriendSystem_MessageList2", R"([{"uid":"m1","name":"M","profile":null,"MessageType":1}])");
+    friends.LoadFriendList();
+    EXPECT_THAT(Uids(friends.MyFriendList), ElementsAre("f1"));
+    EXPECT_THAT(Uids(friends.messageList), ElementsAre("m1"));
+
+    SaveUtils::SetString("FriendSystem_recommondList2", R"([{"uid":7}])");
+    friends.LoadFriendList();
+    EXPECT_THAT(friends.MyFriendList, IsEmpty());
+    EXPECT_THAT(friends.messageList, IsEmpty());
+    EXPECT_THAT(friends.recommendFriendsList, IsEmpty());
+}
+
+TEST_F(FriendsModelTest, ABlankIdIsNobodysFriendAndTheCacheAnswersBeforeTheCloud) {
+    SaveUtils::SetString("FriendSystem_MyFriendList2",
+                         R"([{"uid":"","name":"","profile":null},{"uid":"f1","name":"F","profile":null}])");
+    EXPECT_TRUE(friends.IsMyFriend("f1"));
+    EXPECT_FALSE(friends.IsMyFriend(""));
+    EXPECT_FALSE(friends.IsMyFriend("  "));
+    friends.AddToAddFriendDict("s1");
+    friends.AddToAddFriendDict("s1");
+    EXPECT_THAT(friends.TryAddFriendList_UID, ElementsAre("s1"));
+    EXPECT_TRUE(friends.ContainsInTryAddFriendDict("f1"));
+}
+
+TEST_F(FriendsModelTest, AListKeepsTheCloudsOrderAndReadsNumbersFromTheirText) {
+    bool succeeded = false;
+    friends.RefreshMyFriendsList([&] { succeeded = true; });
+    Answer("social-my_friends", Json::Object({{"result", "ok"},
+                                              {"data", Json::Object({{"zed", Person("z", "12")},
+                                                                     {"amy", Person("a", "many")},
+                                                                     {"kim", Json::Object({{"uid", "k"}})}})}}));
+    EXPECT_TRUE(succeeded);
+    EXPECT_THAT(Uids(friends.MyFriendList), ElementsAre("z", "a", "k"));
+    EXPECT_EQ(friends.MyFriendList[0].PowerCount, 12);
+    EXPECT_EQ(friends.MyFriendList[1].PowerCount, 0);
+    EXPECT_EQ(friends.MyFriendList[2].name, std::nullopt);
+}
+
+TEST_F(FriendsModelTest, AFailedListAnswerCallsFailureOrNothing) {
+    struct Case {
+        Json reply;
+        std::vector<std::string> heard;
+        bool listKept;
+        bool logged;
+    };
+    const Case cases[] = {
+        {Json::Object({{"data", Json::Object()}}), {}, true, false},
+        {Json::Object({{"result", "ok"}}), {"failed"}, false, false},
+        {Json::Object({{"result", "no"}, {"message", "later"}}), {"failed"}, false, true},
+    };
+    for (const Case& each : cases) {
+        friends.MyFriendList = {FriendsData_Friend("old", "Old", {}, 0, 0)};
+        friends.RefreshMyFriendsList(Note("done"), Note("failed"));
+        Answer("social-my_friends", each.reply);
+        EXPECT_EQ(Heard(), each.heard) << each.reply.Dump();
+        EXPECT_EQ(friends.MyFriendList.size(), each.listKept ? 1u : 0u) << each.reply.Dump();
+        const auto errors = TakeErrors();
+        EXPECT_EQ(errors.size(), each.logged ? 1u : 0u) << each.reply.Dump();
+        if (each.logged)
+            EXPECT_THAT(errors[0], testing::HasSubstr("[Friends Cloud Function] : Get social-my_friends false:later"));
+    }
+}
+
+TEST_F(FriendsModelTest, MailOfAnUnknownKindIsKeptAsNoneAndATimeOutOfRangeFailsTheList) {
+    friends.RefreshMessageList(Note("done"), Note("failed"));
+    Answer("social-friend_messages",
+           Json::Object({{"result", "ok"},
+                         {"data", Json::Object({{"1", Person("g").Set("type", "gift").Set("timestamp", "5")},
+                                                {"2", Person("i").Set("type", "invite")},
+                                                {"3", Person("x").Set("type", "poke")},
+                                                {"4", Person("n").Set("timestamp", "soon")}})}}));
+    EXPECT_THAT(Heard(), ElementsAre("done"));
+    std::vector<FriendsMessageType> types;
+    for (const auto& mail : friends.messageList)
+        types.push_back(mail.MessageType);
+    EXPECT_THAT(types, ElementsAre(FriendsMessageType::Gift, FriendsMessageType::FriendsRequest,
+                                   FriendsMessageType::None, FriendsMessageType::None));
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("cannot found this message_type：poke")));
+    EXPECT_FALSE(friends.isFreshFriendMessage(engine::DateTime(5)));
+
+    friends.RefreshMessageList(Note("done"), Note("failed"));
+    Answer("social-friend_messages",
+           Json::Object({{"result", "ok"}, {"data", Json::Object({{"1", Person("g").Set("timestamp", "-1")}})}}));
+    EXPECT_THAT(Heard(), ElementsAre("failed"));
+    EXPECT_THAT(friends.messageList, IsEmpty());
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("[FriendMessageData] Parse error!")));
+}
+
+// Each gift waits for the answer to the one before, so that no answer speaks for another gift.
+TEST_F(FriendsModelTest, CollectingEveryGiftJudgesEachByItsOwnAnswer) {
+    std::vector<std::string> judged;
+    bool done = false;
+    friends.AcceptAllGifts(
+        {"a", "b", "c"}, [&](const std::string& uid, bool accepted) { judged.push_back(uid + (accepted ? "+" : "-")); },
+        [&] { done = true; });
+    for (const char* reply : {"ok", "error", "ok"}) {
+        EXPECT_EQ(Waiting("social-accept_gift"), 1u);
+        Answer("social-accept_gift", Json::Object({{"result", reply}}));
+    }
+    EXPECT_THAT(judged, ElementsAre("a+", "b-", "c+"));
+    EXPECT_FALSE(done);
+    Answer("social-friend_messages", Json::Object({{"result", "ok"}, {"data", Json::Object()}}));
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(friends.IsAcceptingAllGifts());
+}
+
+TEST_F(FriendsModelTest, SocialInitKeepsTheTagAndTheInvitesAndRefusesAnEmptyTag) {
+    FriendsCloudFunctions& cloud = FriendsCloudFunctions::Instance();
+    cloud.FriendsSystem_SocialInit(Note("pip"), Note("tag"));
+    Answer("social-init",
+           Json::Object({{"result", "ok"},
+                         {"refresh_time_secs", "x"},
+                         {"data", Json::Object({{"num", "2"}, {"tag", "AB12CD34"}, {"invite_num", 3}})}}));
+    EXPECT_THAT(Heard(), ElementsAre("pip ", "tag AB12CD34"));
+    EXPECT_EQ(cloud.ConfirmInviteNum, 3);
+    EXPECT_EQ(cloud.lastConfirmInviteRemainSeconds, 0);
+
+    cloud.FriendsSystem_SocialInit(Note("pip"), Note("tag"));
+    Answer("social-init", Json::Object({{"result", "ok"}, {"data", Json::Object({{"num", 0}, {"tag", ""}})}}));
+    EXPECT_THAT(Heard(), ElementsAre("tag AB12CD34"));
+    EXPECT_EQ(cloud.lastConfirmInviteRemainSeconds, -1);
+}
+
+TEST_F(FriendsModelTest, TheInviteLadderPaysAtItsCountsAndShowsTheWayToTheNext) {
+    FriendsCloudFunctions& cloud = FriendsCloudFunctions::Instance();
+    struct Case {
+        int count, current, end, gems;
+        const char* item;
+    };
+    for (const Case& each : {Case{0, 0, 1, 10, "FriendElf_001_Egg"}, Case{2, 1, 2, 30, "FriendElf_001_Lv1"},
+                             Case{3, 0, 2, 50, "FriendElf_001_Lv1"}, Case{12, 2, 5, 100, "FriendElf_001_Nest"}}) {
+        cloud.ConfirmInviteNum = each.count;
+        int current = -1, end = -1, gems = -1;
+        std::string item;
+        friends.GetCurrentRewardProgress(current, end, gems, item);
+        EXPECT_EQ(std::tie(current, end, gems, item), std::tie(each.current, each.end, each.gems, each.item))
+            << each.count;
+    }
+}
+
+} // namespace
