@@ -51,9 +51,11 @@ std::string MakeCampName() {
     const std::string account = PlatformSdk::Instance().GetFirebaseUserName();
     if (!account.empty() && account != "DEFAULT_NAME")
         return account;
+    // A generator seeded by the clock, so that naming the camp changes none of the game's draws.
+    engine::Random numbers(static_cast<std::uint64_t>(engine::DateTime::UtcNow().Ticks()));
     std::string digits;
     for (int i = 0; i < 5; ++i)
-        digits += static_cast<char>('0' + engine::Random::Range(0, 10));
+        digits += static_cast<char>('0' + numbers.Next(10));
     return ScriptLocalization::Get("UI/Main/Garden") + "#" + digits;
 }
 
