@@ -3,6 +3,7 @@
 #include "engine/prelude.h"
 #include "engine/values/date_time.h"
 #include "events/open_event.h"
+#include "events/weekend/ui_weekend_fog_area_goal.h"
 #include "events/weekend/weekend_config.h"
 #include "events/weekend/weekend_data.h"
 #include "events/weekend/weekend_goal_configs.h"
@@ -19,6 +20,7 @@ class Component_FogArea;
 class DrawnObject;
 class RewardItem;
 class UIPanel_Weekend_Loading;
+class Component_Overlay_DrawnObjectIcon;
 namespace Qelm::Timer {
 class TimerBase;
 }
@@ -139,9 +141,29 @@ public:
 
     // --- Fog goals, the tomato task and the photos ---
 
+    // Lays one sign for each item of each goal over the fog of a freshly built map.
     void CreateFogAreaGoal(const FogMap& fogMap);
+    // Shows the signs of the next areas to open and hides the rest.
     void RefreshWeekendFogAreaGoalsProgress();
     void RefreshOnDrawnObjectChanged(const std::string& prefabName);
+    // The group that opens next among these areas, premium lands aside; NONE for none.
+    FogGroupID GetNextShowFogGroupID(const std::vector<Ref<Component_FogArea>>& fogAreas) const;
+    std::vector<FogGroupID> GetFogGroupIDsInSameGroup(FogGroupID fogGroupID) const;
+    // Given and needed of each item, while the event plays and the group has a goal.
+    std::optional<FogAreaProgress> GetFogAreaProgress(FogGroupID fogGroupID) const;
+    // What is still needed, of the items that still need some.
+    std::optional<engine::OrderedMap<std::string, int>> GetFogAreaNeedCount(FogGroupID fogGroupID) const;
+    int GetFogAreaNeedCount(FogGroupID fogGroupID, const std::string& item) const;
+    // Of that item on the board, those that can be given: not icons, not dying, not under fog.
+    static int GetDrawnObjectCount(const std::string& item);
+    bool CanGiveFogAreaItem(FogGroupID fogGroupID) const;
+    // Where `count` signs stand over the area, spread along its fog from west to east.
+    static std::vector<Vector3> GetFogTipPosition(const Component_FogArea& fogArea, int count);
+    // Flies the items that the sign still needs off the board into it, and counts each that arrives.
+    Task<> GiveFogAreaItem(Ref<UI_WeekendFogAreaGoal> marker, FogGroupID fogGroupID, std::string item,
+                           Ref<Component_Overlay_DrawnObjectIcon> iconHolder);
+    // A complete goal takes its signs away and starts the area's unfog.
+    bool CheckIsFinishFogAreaGoal(FogGroupID fogGroupID, const Ref<Component_FogArea>& fogArea);
     void AddTomatoTaskAction(int count);
     bool CanClaimTomatoTask_PointsReward(int& current, int& step) const;
     // The window of doubled tomatoes: its end and the server time of its last extension, kept across runs. Until they
@@ -173,6 +195,9 @@ public:
     static const StoredText& SaveKey_WEEKEND_PremiumLandBuyed;
     std::optional<engine::OrderedSet<std::string>> PremiumLandBuyed;
     bool hasLoadPremiumLandBuyed = false;
+    // The signs over the fog of the map now built, by group and item; none once they were dropped.
+    using FogGoalMarkers = engine::OrderedMap<FogGroupID, engine::OrderedMap<std::string, Ref<UI_WeekendFogAreaGoal>>>;
+    std::optional<FogGoalMarkers> _cachedFogAreaGoals;
 
 private:
     const OpenEventDate* Run() const { return openEvent.CurrentOpenEvent.Get(); }
@@ -187,6 +212,8 @@ private:
     void QueueTaskFinish() const;
     void RefreshProgressOnHud() const;
     void TimeInfiniteDoubleTomatoEnd();
+    std::vector<Ref<Component_FogArea>> FogAreasOnTheBoard() const;
+    Task<> MakeFogAreaGoal(Ref<Component_FogArea> fogArea, std::string item, Vector3 position, bool shown);
 
     static inline bool isAddListener = false;
     bool isEnteringEventLevel = false;
