@@ -1,9 +1,15 @@
+#include "engine/assets/content.h"
 #include "engine/scene/world.h"
+#include "engine/values/numbers.h"
 #include "engine/values/strings.h"
 #include "host/services/store_service.h"
 #include "platform/bridge/platform_sdk.h"
 #include "platform/bridge/platform_sdk_listener.h"
+#include "platform/config/config_service.h"
 #include "support/platform_test.h"
+
+#include <map>
+#include <set>
 
 namespace {
 
@@ -60,3 +66,30 @@ TEST_F(StoreTest, AnUnconsumedOrderIsReportedAgainAtLaunchUntilConsumed) {
 }
 
 } // namespace
+
+// A pay id that two products share sells one of them under the other's price, and the catalogue's lookups by pay id
+// find whichever came first.
+TEST_F(StoreTest, EachPayIdIsOneProductOfTheStoreAndOnePackOfTheCatalogue) {
+    const std::string store = engine::content::ReadText("host_store.json").value_or("");
+    std::map<std::string, int> listed;
+    for (const std::string& line : engine::Split(store, '\n')) {
+        const std::size_t open = line.find('"');
+        const std::size_t close = open == std::string::npos ? open : line.find('"', open + 1);
+        if (close != std::string::npos && line.find(':', close) != std::string::npos &&
+            line.find("title") != std::string::npos)
+            ++listed[line.substr(open + 1, close - open - 1)];
+    }
+    ASSERT_FALSE(listed.empty());
+    for (const auto& [payID, count] : listed)
+        EXPECT_EQ(count, 1) << "the store lists pay id " << payID << " " << count << " times";
+
+    TestHost::LoadTables();
+    engine::Json rows;
+    ASSERT_TRUE(ConfigService::TryGetValue("Catalog_Gems", rows));
+    std::map<std::string, std::set<std::string>> packs;
+    for (const engine::Json& row : rows.Items())
+        packs[row.GetString("Sorrel ID")].insert(row.GetString("Save ID"));
+    ASSERT_FALSE(packs.empty());
+    for (const auto& [payID, saveIDs] : packs)
+        EXPECT_EQ(saveIDs.size(), 1u) << "pay id " << payID << " is " << engine::Join(", ", saveIDs);
+}

@@ -10,6 +10,7 @@
 #include "engine/math/scalar.h"
 #include "engine/values/format.h"
 #include "engine/values/numbers.h"
+#include "engine/values/strings.h"
 #include "events/battle_pass/battle_pass_config.h"
 #include "events/battle_pass/battle_pass_record.h"
 #include "events/battle_pass/competition_season.h"
@@ -35,9 +36,12 @@ namespace {
 
 constexpr auto kEndTitle = "Script/Competition_Dec_2017_End_Event_Title";
 
-// The month of the year by the server's clock, as the season counts it.
+// The month of the year by the server's clock, as the season counts it: the middle field of the date written
+// "yyyy:MM:dd", and at least 1.
 int CurrentMonth() {
-    return std::max(1, QzDate::UtcNow().Month());
+    const std::vector<std::string> fields = engine::Split(QzDate::UtcNow().ToString("yyyy:MM:dd"), ':');
+    const int month = fields.size() == 3 ? engine::TryParseInt(fields[1]).value_or(0) : 0;
+    return std::max(1, month);
 }
 
 } // namespace

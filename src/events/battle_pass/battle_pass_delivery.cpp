@@ -1,4 +1,5 @@
-// The battle pass's rows of the purchase delivery: its last-card offers, which look at every pack, and its passes.
+// The battle pass's rows of the purchase delivery: its last-card offers, which look at every pack, its passes, and the
+// steps that its credit shop sells at the store.
 
 #include "economy/billing/delivery_rows.h"
 #include "economy/billing/premium_currency_pack_definition.h"
@@ -9,6 +10,12 @@ namespace {
 using delivery::Pack, delivery::Stage;
 
 constexpr int k_premiumPassPoints = 500;
+// The store's pack of the credit shop holds nothing of its own: the shop adds its steps once it is paid.
+constexpr auto kStepsPack = "battlepass_steps";
+
+bool IsPassPack(const Pack& def) {
+    return def->IsBattlePassPayID() || def->SaveID == kStepsPack;
+}
 
 Task<> BuyLastCardPay(Pack) {
     BattlePassActivity::Instance().BuyLastCardPayCB();
@@ -21,6 +28,8 @@ Task<> BuyLastCardNormal(Pack) {
 }
 
 Task<> BuyPass(Pack def) {
+    if (def->SaveID == kStepsPack)
+        co_return;
     BattlePassActivity& pass = BattlePassActivity::Instance();
     pass.OnPayGoldPass();
     if (def->IsPremiumBattlePassPayID()) {
@@ -37,8 +46,7 @@ Task<> BuyPass(Pack def) {
                       [](const Pack& def) { return def->IsBattlePassLastPayOffer_Pay(); }, BuyLastCardPay}),
     delivery::AddRow({2, Stage::Offer, "battle pass last card",
                       [](const Pack& def) { return def->IsBattlePassLastPayOffer_Normal(); }, BuyLastCardNormal}),
-    delivery::AddRow(
-        {8, Stage::Route, "battle pass", [](const Pack& def) { return def->IsBattlePassPayID(); }, BuyPass}),
+    delivery::AddRow({8, Stage::Route, "battle pass", IsPassPack, BuyPass}),
 };
 
 } // namespace
