@@ -9,6 +9,7 @@
 #include "events/battle_pass/panels/battle_pass_purchase_panels.h"
 #include "events/battle_pass/panels/battle_pass_widgets.h"
 #include "platform/config/config_service.h"
+#include "support/battle_pass_rows.h"
 #include "support/game_test.h"
 #include "ui/framework/ui_system.h"
 
@@ -22,22 +23,7 @@ namespace {
 
 // Thirty levels of `count` steps. Level n's free reward is n coins and its gold one n energy, in every month.
 void LoadLevels(int count) {
-    std::vector<Json> rows;
-    for (int level = 1; level <= BattlePassConfig::LEVEL_MAX; ++level) {
-        Json row = Json::Object({{"Level", std::to_string(level)},
-                                 {"Objective Type", "Match"},
-                                 {"Object Target Category", "ANY"},
-                                 {"Count", std::to_string(count)},
-                                 {"Key - Text", "BattlePass/Task/MergeAny"}});
-        for (int month = 1; month <= 12; ++month) {
-            row.Set("FreeItem" + std::to_string(month), "Coins");
-            row.Set("FreeItemCount" + std::to_string(month), std::to_string(level));
-            row.Set("BattlePassItem" + std::to_string(month), "Energy");
-            row.Set("BattlePassItemCount" + std::to_string(month), std::to_string(level));
-        }
-        rows.push_back(std::move(row));
-    }
-    ConfigService::ConfigInfo.Set("battlepass", Json::ArrayOf(rows));
+    ConfigService::ConfigInfo.Set("battlepass", Json::ArrayOf(BattlePassRows(BattlePassConfig::LEVEL_MAX, count)));
     BattlePassActivity::LoadBattlePassConfig();
 }
 

@@ -18,6 +18,7 @@
 #include "progress/goals/goal_manager.h"
 #include "services/config/remote_config.h"
 #include "services/save/qz_save_load.h"
+#include "support/battle_pass_rows.h"
 #include "support/game_test.h"
 
 #include <gmock/gmock.h>
@@ -34,25 +35,8 @@ std::string Month(const TimeStamp& stamp) {
     return stamp.ConvertUtcTime().ToString("yyyy-MM-dd HH:mm:ss");
 }
 
-// Rows of the given task and count. In every month a level's free reward is as many coins as its number, and its
-// gold reward as much energy.
 std::vector<Json> Rows(int levels, int count, const std::string& task = "Match", const std::string& category = "ANY") {
-    std::vector<Json> rows;
-    for (int level = 1; level <= levels; ++level) {
-        Json row = Json::Object({{"Level", std::to_string(level)},
-                                 {"Objective Type", task},
-                                 {"Object Target Category", category},
-                                 {"Count", std::to_string(count)},
-                                 {"Key - Text", "Goal/Match_ANY"}});
-        for (int month = 1; month <= 12; ++month) {
-            row.Set("FreeItem" + std::to_string(month), "Coins");
-            row.Set("FreeItemCount" + std::to_string(month), std::to_string(level));
-            row.Set("BattlePassItem" + std::to_string(month), "Energy");
-            row.Set("BattlePassItemCount" + std::to_string(month), std::to_string(level));
-        }
-        rows.push_back(std::move(row));
-    }
-    return rows;
+    return BattlePassRows(levels, count, task, category);
 }
 
 void SetTable(const std::vector<Json>& rows) {
