@@ -50,6 +50,8 @@ public:
     std::vector<engine::HostArguments> CallsOf(std::string_view method) const;
 
     const std::shared_ptr<host::HeadlessDesktop> desktop = std::make_shared<host::HeadlessDesktop>();
+    // The address of a cloud server for the devices started from now on; empty for the shared cloud folder.
+    std::string cloudServer;
 
 private:
     TemporaryFolder m_folder;

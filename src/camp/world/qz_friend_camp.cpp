@@ -37,9 +37,9 @@ bool QzFriendCamp::IsPremiumLand4AfterSevenDays() const {
 
 // --- Blocking and reporting ---
 
-std::function<void()> QzFriendUtils::GetDefaultBlockAction(const Shared<QzUserModel>& user) {
-    return [user] {
-        if (auto* friendModel = dynamic_cast<QzUserModel::Friend*>(user.Get()))
+std::function<void()> QzFriendUtils::GetDefaultBlockAction(const Shared<QzUserModel>& userModel) {
+    return [userModel] {
+        if (auto* friendModel = dynamic_cast<QzUserModel::Friend*>(userModel.Get()))
             friendModel->IsBlocked = true;
     };
 }

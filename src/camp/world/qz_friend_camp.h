@@ -36,7 +36,7 @@ public:
 class QzFriendUtils {
 public:
     // Blocks the user when it is a friend; otherwise does nothing.
-    static std::function<void()> GetDefaultBlockAction(const Shared<QzUserModel>& user);
+    static std::function<void()> GetDefaultBlockAction(const Shared<QzUserModel>& userModel);
     // Whether reporting is on and the user is a friend who may be reported. Shows nothing and runs nothing.
     static bool ShowBlockOrReportUser(const Shared<QzUserModel>& user, const std::function<void()>& onBlockAction);
 };

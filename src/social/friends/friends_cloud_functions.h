@@ -14,6 +14,8 @@ class FriendsCloudFunctions : public SingletonClass<FriendsCloudFunctions> {
 public:
     using Action = std::function<void()>;
     using TextAction = std::function<void(const std::string&)>;
+    // A failure callback hears "error", or the bridge's own text.
+    using FailCB = TextAction;
 
     // Success gets the answer's "data" as JSON text; failure "error", or the bridge's text.
     void FriendsSystem_MyFriends(TextAction successedCB, TextAction failedCB);

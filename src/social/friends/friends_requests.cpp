@@ -4,7 +4,7 @@
 #include "services/module/time_system.h"
 #include "social/friends/friends_cloud_functions.h"
 #include "social/friends/friends_system.h"
-#include "social/friends/qz_nakama_friend_service.h"
+#include "social/friends/qz_social_friends_service.h"
 
 using engine::Json;
 
@@ -29,7 +29,7 @@ std::function<void(const std::string&)> Failing(Action failCB) {
 // Fills one list from an answer's "data", whose values are the records in the order they stand.
 template <class Row, class Read>
 void ParseList(std::vector<Row>& list, const std::string& jsonStr, const Action& successCB, const Action& failCB,
-               const char* what, Read read) {
+               const char* logLine, Read read) {
     list.clear();
     if (jsonStr.empty()) {
         Run(failCB);
@@ -43,7 +43,7 @@ void ParseList(std::vector<Row>& list, const std::string& jsonStr, const Action&
     } catch (const std::exception& error) {
         list.clear();
         Run(failCB);
-        engine::Log::Error("[{}] Parse error!{}", what, error.what());
+        engine::Log::Error("{}{}", logLine, error.what());
     }
 }
 
@@ -224,7 +224,7 @@ void FriendsSystem::AcceptNextGift(std::vector<std::string> left, std::function<
 // --- Readers of the answers ---
 
 void FriendsSystem::ParseMyFriendsData(const std::string& jsonStr, const Action& successCB, const Action& failCB) {
-    ParseList(MyFriendList, jsonStr, successCB, failCB, "MyFriendsData", [](const Json& record) {
+    ParseList(MyFriendList, jsonStr, successCB, failCB, "[MyFriendsData] Parse error!", [](const Json& record) {
         FriendsData_Friend row;
         static_cast<FriendsData_People&>(row) = ReadPersonRecord(record);
         return row;
@@ -232,13 +232,14 @@ void FriendsSystem::ParseMyFriendsData(const std::string& jsonStr, const Action&
 }
 
 void FriendsSystem::ParseFriendMessageData(const std::string& jsonStr, const Action& successCB, const Action& failCB) {
-    ParseList(messageList, jsonStr, successCB, failCB, "FriendMessageData",
+    ParseList(messageList, jsonStr, successCB, failCB, "[FriendMessageData] Parse error!",
               [this](const Json& record) { return ReadMailAndMarkIt(*this, record); });
 }
 
 void FriendsSystem::ParseRecommendFriendsData(const std::string& jsonStr, const Action& successCB,
                                               const Action& failCB) {
-    ParseList(recommendFriendsList, jsonStr, successCB, failCB, "ReommendFriendsData", &ReadPersonRecord);
+    ParseList(recommendFriendsList, jsonStr, successCB, failCB, "[ReommendFriendsData] Parse error!",
+              &ReadPersonRecord);
 }
 
 void FriendsSystem::ParseSearchFriendByTagData(const std::string& jsonStr,

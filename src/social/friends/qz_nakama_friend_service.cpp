@@ -500,27 +500,3 @@ QzGiftRequestModel::QzGiftRequestModel(std::string senderID, Shared<QzUserModel>
     To = std::move(to);
     RequestKey = std::move(requestKey);
 }
-
-// --- The camp visit ---
-
-void QzSocialFriendsService::SendVisitCampRequest(const std::string& userID,
-                                                  std::function<void(const std::string&)> onReply,
-                                                  std::function<void(const std::string&)> onFail) {
-    if (userID.empty())
-        return;
-    DailyGoalsManager::RegistActionSatisfyOnce(GameActionTypeID::VisitOthers);
-    // The answer ends the progress indicator either way, so that a visit never leaves the game waiting.
-    FirebaseSystem::Instance().ExecuteCloudFunctionAsync(
-        "social-visit_camp", Json::Object({{"friend_uid", userID}}),
-        [onReply = std::move(onReply)](const std::string& reply) {
-            PlatformSdk::Instance().HideProgressBar();
-            if (onReply)
-                onReply(reply);
-        },
-        [onFail = std::move(onFail)](const std::string& error) {
-            PlatformSdk::Instance().HideProgressBar();
-            if (onFail)
-                onFail(error);
-        });
-    PlatformSdk::Instance().ShowProgressBar();
-}

@@ -154,13 +154,3 @@ private:
     NotificationsBook _notifications;
     std::string _notificationCursor;
 };
-
-// The other form of the service, which counts on the player's record. It is not registered: only its camp visit
-// request is used.
-class QzSocialFriendsService {
-public:
-    // Counts a visit for the daily goals and asks the cloud for the friend's camp: `onReply` hears the answer (the
-    // friend's profile and their "camp" document), `onFail` the bridge's failure.
-    static void SendVisitCampRequest(const std::string& userID, std::function<void(const std::string&)> onReply = {},
-                                     std::function<void(const std::string&)> onFail = {});
-};

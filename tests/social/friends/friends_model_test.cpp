@@ -1,5 +1,6 @@
 // The friends' lists, their cache and the answers of their cloud functions, with the answers given by hand.
 
+#include "match3/bridge/match3_energy_manager.h"
 #include "platform/bridge/platform_sdk_listener.h"
 #include "platform/firebase/firebase_system.h"
 #include "platform/storage/save_utils.h"
@@ -202,6 +203,59 @@ TEST_F(FriendsModelTest, TheInviteLadderPaysAtItsCountsAndShowsTheWayToTheNext) 
         EXPECT_EQ(std::tie(current, end, gems, item), std::tie(each.current, each.end, each.gems, each.item))
             << each.count;
     }
+}
+
+} // namespace
+
+namespace {
+
+class FriendsChatTest : public PlatformTest {
+protected:
+    FriendsChatTest() {
+        TestHost::SignIn();
+        friends.chatModule_Friends().StartListenChat("global", "bramble_quests", false);
+    }
+    std::vector<std::string> Sent() const {
+        std::vector<std::string> sent;
+        for (const auto& call : device.CallsOf("sendChat")) {
+            const Json message = Json::Parse(std::get<std::string>(call.at(2)));
+            sent.push_back(message.GetString("type") + " " + message.GetString("content") + message.GetString("emoji") +
+                           message["level"].AsString());
+        }
+        return sent;
+    }
+
+    FriendsSystem& friends = FriendsSystem::Instance();
+};
+
+TEST_F(FriendsChatTest, SendingIsHeldToOneMessageAHalfSecondAndBlankOnesStillCount) {
+    friends.SendChatMessage(FriendsChatMsgType::text, "hello");
+    engine::DeviceClock::Advance(engine::TimeSpan::FromSeconds(0.3));
+    friends.SendChatMessage(FriendsChatMsgType::text, "dropped");
+    engine::DeviceClock::Advance(engine::TimeSpan::FromSeconds(0.5));
+    friends.SendChatMessage(FriendsChatMsgType::text, "  ");
+    engine::DeviceClock::Advance(engine::TimeSpan::FromSeconds(0.2));
+    friends.SendChatMessage(FriendsChatMsgType::emoji, "emoji3");
+    for (const char* level : {"12a", "1000"}) {
+        engine::DeviceClock::Advance(engine::TimeSpan::FromSeconds(0.6));
+        friends.SendChatMessage(FriendsChatMsgType::notice, level);
+    }
+    engine::DeviceClock::Advance(engine::TimeSpan::FromSeconds(0.6));
+    friends.SendChatMessage(FriendsChatMsgType::emoji, "emoji3");
+    EXPECT_THAT(Sent(), ElementsAre("text hello", "notice 1000", "emoji emoji3"));
+}
+
+TEST_F(FriendsChatTest, EnergyIsAskedForOnceAUtcDayAndNotWhenItIsFull) {
+    EXPECT_EQ(friends.GetNextRequestDate(), engine::DateTimeOffset(engine::DateTime(1, 1, 2)));
+    Match3EnergyManager::Instance().SetEnergyCount(Match3EnergyManager::MaxEnergyCount());
+    EXPECT_FALSE(friends.CanRequestMatch3Energy());
+    Match3EnergyManager::Instance().SetEnergyCount(0);
+    ASSERT_TRUE(friends.CanRequestMatch3Energy());
+    friends.SendChatMessage(FriendsChatMsgType::helps, "");
+    EXPECT_FALSE(friends.CanRequestMatch3Energy());
+    const engine::DateTime asked = friends.lastRequestEnergyDate.UtcDateTime();
+    EXPECT_EQ(friends.GetNextRequestDate().UtcDateTime(), asked.Date() + engine::TimeSpan::FromDays(1));
+    EXPECT_THAT(Sent(), ElementsAre("helps "));
 }
 
 } // namespace
