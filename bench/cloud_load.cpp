@@ -31,6 +31,7 @@ struct Player {
     std::string token;
     std::string tag;
     std::int64_t cursor = 0;
+    std::int64_t lastPush = 0;
 };
 
 struct Request {
@@ -145,14 +146,14 @@ int main(int argc, char** argv) {
     if (!driver.Run(Concurrency))
         return 1;
 
-    // The mix: mostly reading the lists, with some searching, writing and the mailbox.
+    // The mix: mostly reading the lists, with some searching, asking and gifting, writing, the mailbox and the room.
     std::mt19937 random(7);
     std::vector<double> latencies;
     const auto timed = [&](const Json&, double milliseconds) { latencies.push_back(milliseconds); };
     for (int call = 0; call < callCount; ++call) {
         const Player& player = players[random() % players.size()];
         const Player& other = players[random() % players.size()];
-        switch (random() % 6) {
+        switch (random() % 10) {
         case 0: driver.Add({"function", player.token, Function("social-my_friends", Json::Object()), timed}); break;
         case 1:
             driver.Add({"function", player.token, Function("social-recommend_friends", Json::Object()), timed});
@@ -166,7 +167,24 @@ int main(int argc, char** argv) {
             driver.Add({"document_set", player.token,
                         Json::Object({{"collection", "camp"}, {"json", Json::Object({{"call", call}})}}), timed});
             break;
-        default: driver.Add({"chat_open", player.token, Room, timed}); break;
+        case 5: driver.Add({"chat_open", player.token, Room, timed}); break;
+        case 6:
+            driver.Add({"function", player.token, Function("social-friend_messages", Json::Object()), timed});
+            break;
+        case 7:
+            driver.Add({"function", player.token,
+                        Function("social-invite_friend", Json::Object({{"friend_uid", other.account}})), timed});
+            break;
+        case 8:
+            driver.Add({"function", player.token,
+                        Function("social-send_gift", Json::Object({{"friend_uid", other.account}})), timed});
+            break;
+        default: {
+            const Json message =
+                Json::Object({{"uid", player.account}, {"name", "Player"}, {"type", "text"}, {"content", "hello"}});
+            driver.Add({"chat_send", player.token, Json(Room).Set("message", message), timed});
+            break;
+        }
         }
     }
     const auto mixStarted = Clock::now();
@@ -174,18 +192,23 @@ int main(int argc, char** argv) {
         return 1;
     const double mixSeconds = std::chrono::duration<double>(Clock::now() - mixStarted).count();
 
-    // The room: every listener waits for news, then one player speaks.
+    // The room: every listener waits for news, then one player speaks. The requests and gifts of the mix left pushes
+    // for the listeners, which they take first, so that only the message is news.
     for (int index = 0; index < listenerCount; ++index) {
         driver.Add({"chat_open", players[index].token, Room,
                     [&, index](const Json& room, double) { players[index].cursor = room.GetLong("cursor"); }});
+        driver.Add({"events", players[index].token, Json::Object({{"rooms", Json::Array()}}),
+                    [&, index](const Json& news, double) { players[index].lastPush = news.GetLong("last_push"); }});
     }
     if (!driver.Run(Concurrency))
         return 1;
     std::vector<double> heard;
     Clock::time_point spoken;
     for (int index = 0; index < listenerCount; ++index) {
-        const Json wait = Json::Object(
-            {{"chat", players[index].cursor}, {"rooms", Json::Array({"bramble_quests/global"})}, {"wait", 20}});
+        const Json wait = Json::Object({{"pushes", players[index].lastPush},
+                                        {"chat", players[index].cursor},
+                                        {"rooms", Json::Array({"bramble_quests/global"})},
+                                        {"wait", 20}});
         driver.Add({"events", players[index].token, wait, [&](const Json& news, double) {
                         if (news["chat"].Count() > 0)
                             heard.push_back(std::chrono::duration<double, std::milli>(Clock::now() - spoken).count());

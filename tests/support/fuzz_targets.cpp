@@ -16,6 +16,8 @@
 #include "services/cloud/cloud_backup.h"
 #include "services/save/event_records.h"
 #include "services/save/level_records.h"
+#include "social/friends/friends_system.h"
+#include "social/mail/mail_manager.h"
 
 #include <unistd.h>
 
@@ -180,19 +182,53 @@ Texts CloudCallSeeds() {
     const auto function = [](const char* name, Json params) {
         return Json::Object({{"name", name}, {"params", std::move(params)}});
     };
+    const Json friend_ = Json::Object({{"friend_uid", "x"}});
     const Json calls[][2] = {
         {"sign_in", Json::Object({{"account", "a"}, {"secret", "b"}})},
+        {"sign_in_with", Json::Object({{"provider", "playgames.google.com"}, {"player", "p"}, {"token", "t"}})},
+        {"unlink", Json::Object({{"provider", "facebook.com"}})},
+        {"links", Json::Object()},
+        {"document_read", Json::Object({{"collection", "camp"}})},
+        {"document_set", Json::Object({{"collection", "c"}, {"json", Json::Object({{"a", 1}})}})},
         {"document_merge",
          Json::Object({{"collection", "c"}, {"json", Json::Object({{"a", Json::Object({{"b", 1}})}})}})},
         {"save_upload", Json::Object({{"part", "all"}, {"data", "AAEC"}, {"meta", Json::Object()}})},
+        {"save_download", Json::Object({{"part", "all"}})},
+        {"save_meta", Json::Object()},
+        {"achievement", Json::Object({{"id", "a1"}, {"steps", 2}})},
+        {"score", Json::Object({{"board", "b"}, {"score", 9}})},
+        {"achievements", Json::Object()},
+        {"leaderboards", Json::Object()},
+        {"function",
+         function("social-init",
+                  Json::Object(
+                      {{"name", "Ann"}, {"avatar", "Profile_picture_2"}, {"power", 3}, {"star", "4"}, {"tag", ""}}))},
+        {"function", function("social-update_profile", Json::Object({{"name", "Ann"}, {"power", 3}}))},
+        {"function", function("social-my_friends", Json::Object())},
+        {"function", function("social-friend_messages", Json::Object())},
+        {"function", function("social-recommend_friends", Json::Object())},
         {"function", function("social-search_friend_by_tag", Json::Object({{"tag", "ABCDEFGH"}}))},
-        {"function", function("social-send_gift", Json::Object({{"friend_uid", "x"}}))},
+        {"function", function("social-accept_friend", friend_)},
+        {"function", function("social-decline_friend", friend_)},
+        {"function", function("social-send_gift", friend_)},
+        {"function", function("social-decline_gift", friend_)},
+        {"function", function("social-accept_gift", friend_)},
+        {"function", function("social-invite_friend", friend_)},
+        {"function", function("social-delete_friend", friend_)},
+        {"function", function("social-confirm_invite", Json::Object())},
+        {"function", function("social-visit_camp", friend_)},
+        {"function", function("share_tag", Json::Object())},
         {"function",
          function("friends-helps_add",
                   Json::Object({{"add_helps", 1}, {"message_id", "0000000000000001"}, {"player_id", "x"}}))},
+        {"function",
+         function("friends-helps_claim", Json::Object({{"message_id", "0000000000000001"}, {"func_unique_id", "7"}}))},
+        {"function", function("confirm_referrer", Json::Object({{"inviter_tag", "abcdefgh"}}))},
         {"chat_open", Json(room).Set("path", "global:0000000000000001")},
         {"chat_send", Json(room).Set("message", Json::Object({{"type", "helps"}, {"need_helps", 5}}))},
+        {"chat_send", Json(room).Set("message", R"({"type":"text","content":"hi","uid":"a"})")},
         {"events", Json::Object({{"pushes", 3}, {"chat", 0}, {"rooms", Json::Array({"bramble_quests/global"})}})},
+        {"mails", Json::Object()},
         {"claim_mail", Json::Object({{"id", 1}})},
         {"claim_code", Json::Object({{"code", "Spring"}})},
         {"translate", Json::Object({{"text", "hello"}, {"target", "de"}})},
@@ -201,6 +237,66 @@ Texts CloudCallSeeds() {
     for (const auto& [operation, body] : calls)
         seeds.push_back(operation.AsString() + "\n" + body.Dump());
     return seeds;
+}
+
+// A message of the friends' room as the bridge hands it on, read as the room reads it and written back.
+void ReadChatMessage(std::string_view input) {
+    static ChatModule_Friends room;
+    const auto message = room.ParseOneChatMessage(Json::Parse(input));
+    if (!message)
+        return;
+    message->ToJson().Dump();
+    if (const auto helps = message.As<Qelm::Chat::ChatMsg_Helps>()) {
+        helps->CanHelp();
+        helps->CanClaim();
+    }
+}
+
+Texts ChatMessageSeeds() {
+    return {
+        R"({"_id":"0000000000000001","type":"text","uid":"a","name":"Ann","avatar":"Profile_picture_2",)"
+        R"("content":"hi","translatedContent":null,"timestamp":"1767225600000","path":"global"})",
+        R"({"_id":"0000000000000002","type":"helps","uid":"a","name":"Ann","need_helps":5,"timestamp":"1",)"
+        R"("current_helps":{"b":{"uid":"b","name":"Ben","claimed":0},"c":null},"claimed_helps":{"b":{"uid":"b"}}})",
+        R"({"_id":"3","type":"notice","uid":"a","name":"Ann","level":500,"timestamp":""})",
+        R"({"_id":"4","type":"emoji","uid":null,"name":"","emoji":"emoji2","timestamp":"12","listener_id":"b"})",
+    };
+}
+
+// The "data" of a friends' answer, read as each list and as a search result. The first byte chooses the reader.
+void ReadFriendsAnswer(std::string_view input) {
+    FriendsSystem& friends = FriendsSystem::Instance();
+    const std::string data(input.substr(1));
+    Json answer;
+    FriendsSystem::TryParseResultDataJson(data, answer);
+    const auto none = [] {};
+    switch (input.at(0) % 4) {
+    case 0: return friends.ParseMyFriendsData(data, none, none);
+    case 1: return friends.ParseFriendMessageData(data, none, none);
+    case 2: return friends.ParseRecommendFriendsData(data, none, none);
+    default: return friends.ParseSearchFriendByTagData(data, [](const FriendsData_People&) {}, none);
+    }
+}
+
+Texts FriendsAnswerSeeds() {
+    const std::string person = R"({"uid":"a","name":"Ann","image":"Profile_picture_2","power":"12","star":3})";
+    const std::string mail = R"({"uid":"a","name":"Ann","image":null,"type":"gift","timestamp":"638712345678901234"})";
+    return {"0{\"k1\":" + person + ",\"k0\":" + person + "}", "1{\"m\":" + mail + "}", "2{}", "3" + person,
+            "0{\"result\":\"ok\",\"data\":{}}"};
+}
+
+// The mailbox's answer, and a mailbox record.
+void ReadMailAnswer(std::string_view input) {
+    MailListResponse::Parse(std::string(input));
+    const Qelm::Mail::MailData mail = Qelm::Mail::MailDataJsonConverter::ReadJson(Json::Parse(input));
+    Qelm::Mail::MailDataJsonConverter::WriteJson(&mail).Dump();
+}
+
+Texts MailAnswerSeeds() {
+    return {R"({"mails":[{"id":7,"sender_id":"","title":"KEY_Welcome","content":"c",)"
+            R"("attachments":"{\"rewards\":\"gems,5\"}","is_read":false,"is_claimed":false,"expires_at":0,)"
+            R"("created_at":1767225600}]})",
+            R"({"type":"default","id":"3","is_read":"True","gift":[{"name":"gems","num":"5","target":"L"}]})"};
 }
 
 } // namespace
@@ -226,6 +322,9 @@ const std::vector<FuzzTarget>& FuzzTargets() {
         {"garden_map", ReadGardenMap, [] { return Texts{ContentText("maps/Level_1_1.xml")}; }},
         {"match3_level", ReadMatch3Level, Match3LevelSeeds},
         {"cloud_call", CallTheCloud, CloudCallSeeds},
+        {"chat_message", ReadChatMessage, ChatMessageSeeds},
+        {"friends_answer", ReadFriendsAnswer, FriendsAnswerSeeds},
+        {"mail_answer", ReadMailAnswer, MailAnswerSeeds},
     };
     return targets;
 }
