@@ -1,3 +1,4 @@
+#include "economy/billing/billing.h"
 #include "economy/billing/premium_currency_pack_definition.h"
 #include "economy/currencies.h"
 #include "economy/rewards/reward_item.h"
@@ -134,4 +135,17 @@ TEST_F(BattlePassScreens, TheCreditShopSellsStepsOnlyWhileALevelIsLeft) {
     Reach(29, 0);
     buyFirstSlot();
     EXPECT_EQ(Currencies::GetCurrencyAmount(CurrencyID::Premium), 70);
+}
+
+// Steps bought at the store arrive with the purchase, also when the shop that sold them has gone by then.
+TEST_F(BattlePassScreens, StepsBoughtAtTheStoreArriveWithTheirDelivery) {
+    ConfigService::ConfigInfo.Set("battlepass_shop", Json::Parse(R"({"items": [
+        {"icon_index": "2", "type": "pay", "num": "10", "pay_id": "1703"}]})"));
+    const auto pack = PremiumCurrencyPackDefinition::GetPackByPayID(1703);
+    ASSERT_TRUE(pack);
+    EXPECT_EQ(UIPanel_BattlePassCreditShop::StepsSoldFor(1703), 10);
+    Billing::Instance().postProcessPurchase(pack);
+    RunFor(3);
+    EXPECT_EQ(Pass().GetCurrentLevel(), 2);
+    EXPECT_EQ(Pass().GetNextLevelDoneTimes(), 2);
 }

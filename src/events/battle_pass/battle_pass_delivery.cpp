@@ -4,17 +4,26 @@
 #include "economy/billing/delivery_rows.h"
 #include "economy/billing/premium_currency_pack_definition.h"
 #include "events/battle_pass/battle_pass_activity.h"
+#include "events/battle_pass/panels/battle_pass_purchase_panels.h"
 
 namespace {
 
 using delivery::Pack, delivery::Stage;
 
 constexpr int k_premiumPassPoints = 500;
-// The store's pack of the credit shop holds nothing of its own: the shop adds its steps once it is paid.
-constexpr auto kStepsPack = "battlepass_steps";
+bool IsStepsPack(const Pack& def) {
+    return def->SaveID == UIPanel_BattlePassCreditShop::kStepsPack;
+}
 
 bool IsPassPack(const Pack& def) {
-    return def->IsBattlePassPayID() || def->SaveID == kStepsPack;
+    return def->IsBattlePassPayID() || IsStepsPack(def);
+}
+
+// The steps that the credit shop sells for this pack, added when it is paid for, with or without the shop.
+void AddBoughtSteps(const Pack& def) {
+    BattlePassActivity& pass = BattlePassActivity::Instance();
+    pass.SatisfyPointNum(UIPanel_BattlePassCreditShop::StepsSoldFor(def->PayID()));
+    pass.RefreshOpenPanel();
 }
 
 Task<> BuyLastCardPay(Pack) {
@@ -28,8 +37,10 @@ Task<> BuyLastCardNormal(Pack) {
 }
 
 Task<> BuyPass(Pack def) {
-    if (def->SaveID == kStepsPack)
+    if (IsStepsPack(def)) {
+        AddBoughtSteps(def);
         co_return;
+    }
     BattlePassActivity& pass = BattlePassActivity::Instance();
     pass.OnPayGoldPass();
     if (def->IsPremiumBattlePassPayID()) {

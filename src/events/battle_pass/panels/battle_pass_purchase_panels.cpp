@@ -326,6 +326,36 @@ bool UIPanel_BattlePassCreditShop::SellsSteps() {
     return BattlePassActivity::Instance().GetNextLevelTotalTimes() >= 1;
 }
 
+namespace {
+
+// The shop's slots, or nothing when "battlepass_shop" is missing or has no list.
+engine::Json ShopItems() {
+    engine::Json shop;
+    if (!ConfigService::TryGetValue("battlepass_shop", shop) || !shop.IsObject() || !shop["items"].IsArray())
+        return engine::Json::Array();
+    return shop["items"];
+}
+
+// Values are read as text, whatever the JSON holds.
+std::string TextOf(const engine::Json& item, std::string_view key) {
+    return item[key].IsString() ? item.GetString(key) : item[key].Dump();
+}
+
+int NumberOf(const engine::Json& item, std::string_view key) {
+    return engine::TryParseInt(TextOf(item, key)).value_or(0);
+}
+
+} // namespace
+
+int UIPanel_BattlePassCreditShop::StepsSoldFor(int payID) {
+    const engine::Json items = ShopItems();
+    for (const engine::Json& item : items.Items()) {
+        if (TextOf(item, "type") == "pay" && NumberOf(item, "pay_id") == payID)
+            return NumberOf(item, "num");
+    }
+    return 0;
+}
+
 void UIPanel_BattlePassCreditShop::RefreshUI() {
     Write(titleText, Localised("BattlePassCoinStore/Title"));
     Write(descText, Localised("BattlePassCoinStore/Describe"));
@@ -336,25 +366,18 @@ void UIPanel_BattlePassCreditShop::RefreshUI() {
         if (slot && slot->buyButton)
             slot->buyButton->interactable = selling;
     }
-    engine::Json shop;
-    if (!ConfigService::TryGetValue("battlepass_shop", shop) || !shop.IsObject() || !shop["items"].IsArray())
-        return;
-    const engine::Json& items = shop["items"];
+    const engine::Json items = ShopItems();
     for (int i = 0; i < static_cast<int>(_creditShopItems.size()) && i < items.Count(); ++i) {
         const engine::Json& item = items[i];
-        const auto text = [&](std::string_view key) {
-            return item[key].IsString() ? item.GetString(key) : item[key].Dump();
-        };
-        const auto number = [&](std::string_view key) { return engine::TryParseInt(text(key)).value_or(0); };
-        const std::string type = text("type");
-        const int num = number("num");
+        const std::string type = TextOf(item, "type");
+        const int num = NumberOf(item, "num");
         if (type == "pay") {
-            const int payID = number("pay_id");
-            _creditShopItems[i]->SetItem(type, number("icon_index"), std::to_string(num), std::to_string(payID),
+            const int payID = NumberOf(item, "pay_id");
+            _creditShopItems[i]->SetItem(type, NumberOf(item, "icon_index"), std::to_string(num), std::to_string(payID),
                                          Guard(this, [this, payID, num] { BuyForMoney(payID, num); }));
         } else if (type == "gems") {
-            const int price = number("price");
-            _creditShopItems[i]->SetItem(type, number("icon_index"), std::to_string(num), std::to_string(price),
+            const int price = NumberOf(item, "price");
+            _creditShopItems[i]->SetItem(type, NumberOf(item, "icon_index"), std::to_string(num), std::to_string(price),
                                          Guard(this, [this, price, num] { BuyForGems(price, num); }));
         }
     }
@@ -364,8 +387,10 @@ void UIPanel_BattlePassCreditShop::BuyForMoney(int payID, int num) {
     const auto pack = PremiumCurrencyPackDefinition::GetPackByPayID(payID);
     if (!pack || !SellsSteps() || IsHiding)
         return;
-    Billing::Instance().TryMakePurchase(pack,
-                                        Guard(this, [this, num](const Billing::Pack&) { AddBattlePassPoints(num); }));
+    // The store's own pack of steps brings them in its delivery; the shop only steps aside.
+    const int steps = pack->SaveID == kStepsPack ? 0 : num;
+    Billing::Instance().TryMakePurchase(
+        pack, Guard(this, [this, steps](const Billing::Pack&) { AddBattlePassPoints(steps); }));
 }
 
 void UIPanel_BattlePassCreditShop::BuyForGems(int price, int num) {
@@ -381,7 +406,8 @@ void UIPanel_BattlePassCreditShop::BuyForGems(int price, int num) {
 
 void UIPanel_BattlePassCreditShop::AddBattlePassPoints(int num) {
     UISystem::Instance().HideUI(Ref<UIBase>(this), {}, [num] {
-        BattlePassActivity::Instance().SatisfyPointNum(num);
+        if (num > 0)
+            BattlePassActivity::Instance().SatisfyPointNum(num);
         if (const auto passPanel = OpenPassPanel())
             passPanel->RefreshUI();
     });

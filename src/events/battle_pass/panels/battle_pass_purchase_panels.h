@@ -104,6 +104,10 @@ public:
     void AddBattlePassPoints(int num);
     // Steps do something only while a level is left to pass.
     static bool SellsSteps();
+    // The store's own pack of steps, which its delivery adds, so that they arrive even when the shop is gone by then.
+    static constexpr auto kStepsPack = "battlepass_steps";
+    // The steps of the "pay" slot that sells this pay id; 0 when none does.
+    static int StepsSoldFor(int payID);
 
 private:
     void BuyForMoney(int payID, int num);
