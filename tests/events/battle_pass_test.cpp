@@ -81,6 +81,19 @@ TEST_F(SeasonTest, FollowsTheServersClockNotTheDevicesOnceItIsKnown) {
     EXPECT_EQ(BattlePassActivity::Instance().MonthlyIndex(), 5);
 }
 
+// The countdowns to the season's end read the clock that the season follows, so that a device set a week on shows
+// the time that is really left.
+TEST_F(SeasonTest, ItsTimeLeftFollowsTheServersClockToo) {
+    DeviceClock::Set(DateTimeOffset::Parse("2026-05-20T12:00:00Z"));
+    TimerSystem::InitSystem();
+    ASSERT_TRUE(RunUntil([] { return TimerSystem::IsGetServerUtcSuccess(); }));
+    CompetitionSeason::Instance().UpdateSeason();
+    const int left = CompetitionSeason::Instance().SecondsLeft();
+    EXPECT_GT(left, 0);
+    DeviceClock::Advance(engine::TimeSpan::FromDays(7));
+    EXPECT_NEAR(CompetitionSeason::Instance().SecondsLeft(), left, 1);
+}
+
 class BattlePassTest : public GameTest {
 protected:
     BattlePassTest() {

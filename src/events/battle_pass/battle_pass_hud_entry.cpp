@@ -47,7 +47,7 @@ void BattlePassHudEntry::Refresh() {
 
 void BattlePassHudEntry::EverySecond() {
     if (Game::InAHomeArea() && BattlePassActivity::Instance().IsOpen())
-        hud::Write(m_seasonEnd, UIGlobal::GetFormatTime(CompetitionSeason::Instance().SeasonEndTime));
+        hud::Write(m_seasonEnd, UIGlobal::GetFormatTime(CompetitionSeason::Instance().SecondsLeft()));
 }
 
 void BattlePassHudEntry::Tap() {

@@ -1,6 +1,7 @@
 #include "events/battle_pass/competition_season.h"
 
 #include "core/time/clocks.h"
+#include "engine/values/numbers.h"
 
 using engine::DateTime, engine::DateTimeKind;
 
@@ -14,4 +15,8 @@ void CompetitionSeason::SetSeasonTimeInMonthly() {
     const DateTime now = QzDate::UtcNow();
     SeasonStartTime = TimeStamp(DateTime(now.Year(), now.Month(), 1, 0, 0, 0, DateTimeKind::Utc));
     SeasonEndTime = TimeStamp(NextMonthStart(now));
+}
+
+int CompetitionSeason::SecondsLeft() const {
+    return engine::TruncateToInt((SeasonEndTime.ConvertUtcTime() - QzDate::UtcNow()).TotalSeconds());
 }

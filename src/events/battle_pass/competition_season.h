@@ -10,6 +10,8 @@ public:
     void UpdateSeason() { SetSeasonTimeInMonthly(); }
     void SetSeasonTimeInMonthly();
 
+    // Whole seconds to the season's end by the server's clock, which the season follows whatever the device says.
+    int SecondsLeft() const;
     // The first instant of the month after that of `utc`.
     static engine::DateTime NextMonthStart(engine::DateTime utc);
 

@@ -228,7 +228,7 @@ void UIPanel_PremiumBattlePass::OnBtnNormalBattlePassClicked() {
         Toast::Instance().ShowTip("TaskResult/AlreadyPay", InfoTextColorID::Blue, TextTypeID::LocKey);
         return;
     }
-    if (CompetitionSeason::Instance().SeasonEndTime.SecondsLeft() <= kLastSellingSeconds)
+    if (CompetitionSeason::Instance().SecondsLeft() <= kLastSellingSeconds)
         return;
     if (const auto pack = PremiumCurrencyPackDefinition::GetBattlePassDefinition())
         Billing::Instance().TryMakePurchase(pack);

@@ -62,7 +62,7 @@ Routine UIPanel_BattlePassPreview::OnHideUI() {
 void UIPanel_BattlePassPreview::UpdateSecond() {
     if (!tmp_CountDown)
         return;
-    const int left = CompetitionSeason::Instance().SeasonEndTime.SecondsLeft();
+    const int left = CompetitionSeason::Instance().SecondsLeft();
     Write(tmp_CountDown, UIGlobal::GetFormatTime_BySecond_TwoUnit(engine::TimeSpan::FromSeconds(left)));
 }
 

@@ -121,7 +121,7 @@ void UIPanel_BattlePass::Update() {
 
 void UIPanel_BattlePass::SetSeasonTime() {
     if (seasonRemainTime)
-        Write(seasonRemainTime, UIGlobal::GetFormatTime(CompetitionSeason::Instance().SeasonEndTime));
+        Write(seasonRemainTime, UIGlobal::GetFormatTime(CompetitionSeason::Instance().SecondsLeft()));
 }
 
 // --- Refreshes ---
