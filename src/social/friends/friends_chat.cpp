@@ -49,6 +49,25 @@ std::string DeviceUnixMilliseconds() {
                           engine::TimeSpan::TicksPerMillisecond);
 }
 
+// The helps fly from the claim button to the HUD's match-3 energy; they are counted already.
+void FlyEnergyHome(int count, Vector3 from) {
+    try {
+        const Ref<CommonUISystem> ui = CommonUISystem::Instance();
+        const Ref<SceneObject> target = ui && ui->mainPanel && ui->mainPanel->btn_Match3Energy
+                                            ? ui->mainPanel->btn_Match3Energy->Object()
+                                            : nullptr;
+        UISystem::Instance().PlayFlyTweenAsync(
+            {{"MatchEnergy_1", count}}, from, target,
+            [] {
+                EventManager::ExecuteEvent(Consts::Match3EnergyChange_UIAddOne,
+                                           Match3EnergyManager::Instance().EnergyCount());
+            },
+            [] { EventManager::ExecuteEvent(Consts::Match3EnergyChange); }, true);
+    } catch (const std::exception& error) {
+        engine::Log::Warning("the helps could not fly to the HUD: {}", error.what());
+    }
+}
+
 } // namespace
 
 // --- Sending ---
@@ -229,17 +248,7 @@ void FriendsSystem::TryChaimMatch3Energy(const MessagePtr& chatMsgBase, Vector3 
                             return;
                         const int count = static_cast<int>(helpers.size());
                         Match3EnergyManager::Instance().AddEnergy(count, true);
-                        const Ref<CommonUISystem> ui = CommonUISystem::Instance();
-                        const Ref<SceneObject> target = ui && ui->mainPanel && ui->mainPanel->btn_Match3Energy
-                                                            ? ui->mainPanel->btn_Match3Energy->Object()
-                                                            : nullptr;
-                        UISystem::Instance().PlayFlyTweenAsync(
-                            {{"MatchEnergy_1", count}}, worldPos, target,
-                            [] {
-                                EventManager::ExecuteEvent(Consts::Match3EnergyChange_UIAddOne,
-                                                           Match3EnergyManager::Instance().EnergyCount());
-                            },
-                            [] { EventManager::ExecuteEvent(Consts::Match3EnergyChange); }, true);
+                        FlyEnergyHome(count, worldPos);
                     },
                     {});
 }

@@ -59,6 +59,13 @@ void Answer(const Wrapped& wrapped, const std::string& reply, const std::functio
 
 void Call(const Wrapped& wrapped, Json parameters, std::function<void(const std::string&)> onReply,
           TextAction failedCB) {
+    // A call that never reached the cloud ends the progress indicator too, or the game would wait behind it for good.
+    if (wrapped.showsProgress) {
+        failedCB = [failedCB = std::move(failedCB)](const std::string& error) {
+            PlatformSdk::Instance().HideProgressBar();
+            Run(failedCB, error);
+        };
+    }
     FirebaseSystem::Instance().ExecuteCloudFunctionAsync(wrapped.function, std::move(parameters), std::move(onReply),
                                                          std::move(failedCB));
     if (wrapped.showsProgress)

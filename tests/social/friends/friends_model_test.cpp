@@ -12,6 +12,7 @@ using engine::Json;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using Listener = Qelm::PlatformSdkListener;
+using namespace Qelm::Chat;
 
 namespace {
 
@@ -256,6 +257,48 @@ TEST_F(FriendsChatTest, EnergyIsAskedForOnceAUtcDayAndNotWhenItIsFull) {
     const engine::DateTime asked = friends.lastRequestEnergyDate.UtcDateTime();
     EXPECT_EQ(friends.GetNextRequestDate().UtcDateTime(), asked.Date() + engine::TimeSpan::FromDays(1));
     EXPECT_THAT(Sent(), ElementsAre("helps "));
+}
+
+} // namespace
+
+namespace {
+
+using FriendsProgressTest = PlatformTest;
+
+// The host's progress indicator is modal: a request that never reached the cloud must take it down as well.
+TEST_F(FriendsProgressTest, ARequestThatFailsOnTheWayEndsTheProgressIndicator) {
+    FirebaseSystem::Instance().InitSystem();
+    std::vector<std::string> heard;
+    FriendsSystem::Instance().DeleteFriend("f1", {}, [&] { heard.push_back("failed"); });
+    EXPECT_EQ(device.CallsOf("showProgressBar").size(), 1u);
+    Listener::Receive("onCloudFunctionFailed", R"(social-delete_friend|{"code":"UNAVAILABLE","message":"offline"})");
+    EXPECT_THAT(heard, ElementsAre("failed"));
+    EXPECT_EQ(device.CallsOf("hideProgressBar").size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FriendsModelTest, ClaimedHelpsBecomeMatch3EnergyAndOnlyMineCanBeClaimed) {
+    TestHost::SignIn();
+    Match3EnergyManager::Instance().SetEnergyCount(0);
+    auto request =
+        MakeShared<ChatMsg_Helps>(FirebaseSystem::Instance().FirebaseID(), "Me", std::nullopt, 5, std::nullopt);
+    request->messageID = "0000000000000009";
+    request->current_helps = ChatMsg_Helps::Helpers{{"a", ChatMsgProfileCore()}};
+    auto others = MakeShared<ChatMsg_Helps>(*request);
+    others->speakerUID = "someone";
+
+    friends.TryChaimMatch3Energy(others, {});
+    EXPECT_EQ(Waiting("friends-helps_claim"), 0u);
+    friends.TryChaimMatch3Energy(request, {});
+    ASSERT_EQ(Waiting("friends-helps_claim"), 1u);
+    const Json helper = Json::Object({{"uid", "a"}, {"name", "A"}, {"claimed", 0}});
+    Answer(
+        "friends-helps_claim",
+        Json::Object({{"result", "ok"}, {"data", Json::Object({{"claim", Json::Array({helper, helper, helper})}})}}));
+    EXPECT_EQ(Match3EnergyManager::Instance().EnergyCount(), 3);
 }
 
 } // namespace
