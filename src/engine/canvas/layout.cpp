@@ -127,6 +127,11 @@ void LayoutGroup::SetFit(Fit fit) {
     Invalidate();
 }
 
+void LayoutGroup::SetMirrored(bool mirrored) {
+    m_mirrored = mirrored;
+    Invalidate();
+}
+
 void LayoutGroup::Invalidate() {
     m_placedIn.reset();
     Layout::MarkDirty();
@@ -165,8 +170,10 @@ void LayoutGroup::Arrange() {
     const std::vector<Vector2> corners = Corners(items, block);
     for (size_t i = 0; i < items.size(); ++i) {
         RectTransform& rect = *items[i].rect;
-        const Vector2 corner = origin + corners[i];
         const Vector2 size = items[i].size;
+        Vector2 corner = origin + corners[i];
+        if (m_mirrored)
+            corner.x = own.Size().x - corner.x - size.x;
         rect.SetAnchors({0, 1}, {0, 1});
         rect.SetSizeDelta(size);
         rect.SetAnchoredPosition(Vector2(corner.x, -corner.y - size.y) + size * rect.Pivot());

@@ -59,6 +59,9 @@ public:
     Alignment Align() const { return m_align; }
     void SetAlign(Alignment align);
     void SetFit(Fit fit);
+    // Lays the children out from the right: each goes where the ordinary layout would put it, seen in a mirror.
+    bool IsMirrored() const { return m_mirrored; }
+    void SetMirrored(bool mirrored);
 
     void Arrange() final;
     // Makes the next pass place the children even though they have not changed.
@@ -92,6 +95,7 @@ private:
     Insets m_padding;
     Alignment m_align = Alignment::Center;
     Fit m_fit = Fit::None;
+    bool m_mirrored = false;
     std::vector<Item> m_placed;
     std::optional<Vector2> m_placedIn;
 };

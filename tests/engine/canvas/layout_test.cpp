@@ -1,5 +1,6 @@
 #include "canvas_fixture.h"
 #include "engine/assets/content.h"
+#include "engine/canvas/mirror.h"
 #include "engine/locale/locale.h"
 #include "engine/render/camera.h"
 #include "engine/system/application.h"
@@ -80,6 +81,43 @@ TEST_F(CanvasLayout, RowsShareOutRoomCloseGapsAndLeaveTweensAlone) {
     Layout::MarkDirty();
     Run(1);
     EXPECT_EQ(Get("C")->AnchoredPosition(), Vector2(0, 0));
+}
+
+// Seen in a mirror: places swap sides, rows and grids run from the right, one-sided texts and bars turn, pictures and
+// a part that turns itself are left as they are.
+TEST_F(CanvasLayout, AMirroredTreeReadsFromTheRight) {
+    Build(R"(<Object name="Panel" size="1000,600">
+               <Object name="Corner" anchor="top-left" pivot="top-left" pos="20,-10" size="100,50"/>
+               <Object name="Band" anchor="stretch-bottom" size="0,40" inset="30,0,10,0"/>
+               <Row name="Row" anchor="top-left" pivot="top-left" size="500,100" spacing="10" padding="20,0">
+                 <Object name="A" size="100"/><Object name="B" size="40"/>
+               </Row>
+               <Grid name="Grid" anchor="bottom-left" pivot="bottom-left" size="300,200" cell="90" spacing="10" align="top-left">
+                 <Object name="G1" size="1"/><Object name="G2" size="1"/>
+               </Grid>
+               <Text name="Words" size="200,50" align="left"/>
+               <Image name="Bar" size="200,20" fill="right"/>
+               <Object name="Own" anchor="left" pos="100,0" size="50"><Object name="Inside" anchor="left" pos="5,0" size="10"/></Object>
+             </Object>)");
+    const auto screenOf = [&](std::string_view name) { return Get(name)->ScreenRect(); };
+    const Rect panel = screenOf("Panel");
+    const auto reflected = [&](const Rect& rect) {
+        return Rect{panel.x + panel.width - (rect.x - panel.x) - rect.width, rect.y, rect.width, rect.height};
+    };
+    std::vector<std::pair<std::string, Rect>> before;
+    for (const char* name : {"Corner", "Band", "Row", "A", "B", "Grid", "G1", "G2", "Own"})
+        before.emplace_back(name, screenOf(name));
+    const Rect inside = screenOf("Inside");
+
+    MirrorBelow(*Get("Panel")->Object(), [](const SceneObject& part) { return part.Name() == "Own"; });
+    Run(1);
+    for (const auto& [name, rect] : before)
+        EXPECT_EQ(screenOf(name), reflected(rect)) << name;
+    EXPECT_GT(screenOf("A").x, screenOf("B").x);
+    EXPECT_EQ(Get<Text>("Words")->Format().alignment, Alignment::Right);
+    EXPECT_EQ(Get<Image>("Bar")->fill, Image::Fill::Left);
+    // The part that turns itself went to the other side whole.
+    EXPECT_EQ(screenOf("Inside").x - screenOf("Own").x, inside.x - before.back().second.x);
 }
 
 TEST_F(CanvasLayout, SizesTravelFromATextOutThroughNestedGroupsInOneFrame) {
