@@ -6,6 +6,7 @@
 #include "engine/values/json.h"
 #include "events/battle_pass/battle_pass_activity.h"
 #include "events/battle_pass/battle_pass_config.h"
+#include "events/battle_pass/battle_pass_hud_entry.h"
 #include "events/battle_pass/battle_pass_system.h"
 #include "events/battle_pass/competition_season.h"
 #include "events/battle_pass/panels/battle_pass_purchase_panels.h"
@@ -150,4 +151,24 @@ TEST_F(BattlePassScreens, StepsBoughtAtTheStoreArriveWithTheirDelivery) {
     RunFor(3);
     EXPECT_EQ(Pass().GetCurrentLevel(), 2);
     EXPECT_EQ(Pass().GetNextLevelDoneTimes(), 2);
+}
+
+// The button on the main panel shows the next level's whole steps until a reward waits, then a full bar and its marker.
+TEST_F(BattlePassScreens, TheButtonShowsTheStepsUntilARewardWaits) {
+    LoadLevels(12);
+    Reach(7, 3);
+    for (int level = 1; level <= 7; ++level)
+        Pass().ReceiveNormal(level);
+    BattlePassSystem::RefreshBattlePassContainer();
+    const auto entry = hud::FindEntry(BattlePassHudEntry::kButton).As<BattlePassHudEntry>();
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->lbl_battlePassProgress->GetText(), "3/12");
+    EXPECT_FLOAT_EQ(entry->slider_bp->NormalizedValue(), 0.25f);
+    EXPECT_FALSE(entry->battlePass_FinishContainer->IsActive());
+
+    Pass().m_isPayGoldPass = true; // seven gold rewards wait now
+    BattlePassSystem::RefreshBattlePassContainer();
+    EXPECT_TRUE(entry->battlePass_FinishContainer->IsActive());
+    EXPECT_FALSE(entry->battlePass_TaskContainer->IsActive());
+    EXPECT_FLOAT_EQ(entry->slider_bp->NormalizedValue(), 1.0f);
 }
