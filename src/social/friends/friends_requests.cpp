@@ -95,30 +95,37 @@ void FriendsSystem::SearchFriendByTag(const std::string& tag, std::function<void
 
 // --- Requests about one player ---
 
+namespace {
+
+using Wrapper = void (FriendsCloudFunctions::*)(const std::string&, Action, std::function<void(const std::string&)>);
+
+// A request about one player: nothing for an empty uid; `onOk` runs after the cloud said "ok".
+void AboutPlayer(Wrapper wrapper, const std::string& friendUID, Action onOk, Action failCB) {
+    if (!friendUID.empty())
+        (Cloud().*wrapper)(friendUID, std::move(onOk), Failing(std::move(failCB)));
+}
+
+} // namespace
+
 void FriendsSystem::AcceptFriendAndRefresh(const std::string& friendUID, Action successCB, Action failCB) {
-    if (friendUID.empty())
-        return;
-    Cloud().FriendsSystem_AcceptFriend(
-        friendUID,
+    AboutPlayer(
+        &FriendsCloudFunctions::FriendsSystem_AcceptFriend, friendUID,
         [this, successCB] {
             RefreshMyFriendsList();
             RefreshMessageList(successCB, successCB);
         },
-        Failing(failCB));
+        std::move(failCB));
 }
 
 void FriendsSystem::DeclineFriendAndRefresh(const std::string& friendUID, Action successCB, Action failCB) {
-    if (friendUID.empty())
-        return;
-    Cloud().FriendsSystem_DeclineFriend(
-        friendUID, [this, successCB] { RefreshMessageList(successCB, successCB); }, Failing(failCB));
+    AboutPlayer(
+        &FriendsCloudFunctions::FriendsSystem_DeclineFriend, friendUID,
+        [this, successCB] { RefreshMessageList(successCB, successCB); }, std::move(failCB));
 }
 
 void FriendsSystem::SendGift(const std::string& friendUID, Action successCB, Action failCB) {
-    if (friendUID.empty())
-        return;
-    Cloud().FriendsSystem_SendGift(
-        friendUID,
+    AboutPlayer(
+        &FriendsCloudFunctions::FriendsSystem_SendGift, friendUID,
         [this, friendUID, successCB] {
             ++TotalGiveGiftCountToday;
             LastGiveGiftCountSaveDateTime = TimeSystem::ServerUtcNow();
@@ -126,57 +133,49 @@ void FriendsSystem::SendGift(const std::string& friendUID, Action successCB, Act
             SaveFriendsSystemData();
             Run(successCB);
         },
-        Failing(failCB));
+        std::move(failCB));
 }
 
 void FriendsSystem::DeclineGiftAndRefresh(const std::string& friendUID, Action successCB, Action failCB) {
-    if (friendUID.empty())
-        return;
-    Cloud().FriendsSystem_DeclineGift(
-        friendUID, [this, successCB] { RefreshMessageList(successCB, successCB); }, Failing(failCB));
+    AboutPlayer(
+        &FriendsCloudFunctions::FriendsSystem_DeclineGift, friendUID,
+        [this, successCB] { RefreshMessageList(successCB, successCB); }, std::move(failCB));
 }
 
 void FriendsSystem::AcceptGiftAndRefresh(const std::string& friendUID, Action successCB, Action failCB) {
-    if (friendUID.empty())
-        return;
-    Cloud().FriendsSystem_AcceptGift(
-        friendUID,
+    AboutPlayer(
+        &FriendsCloudFunctions::FriendsSystem_AcceptGift, friendUID,
         [this, successCB] {
             GiveGiftReward();
             RefreshMessageList(successCB, successCB);
         },
-        Failing(failCB));
+        std::move(failCB));
 }
 
 void FriendsSystem::AcceptGiftOnly(const std::string& friendUID, Action successCB, Action failCB) {
-    if (friendUID.empty())
-        return;
-    Cloud().FriendsSystem_AcceptGift(
-        friendUID,
+    AboutPlayer(
+        &FriendsCloudFunctions::FriendsSystem_AcceptGift, friendUID,
         [this, successCB] {
             GiveGiftReward();
             Run(successCB);
         },
-        Failing(failCB));
+        std::move(failCB));
 }
 
 void FriendsSystem::DeleteFriend(const std::string& friendUID, Action successCB, Action failCB) {
-    if (friendUID.empty())
-        return;
-    Cloud().FriendsSystem_DeleteFriend(
-        friendUID, [this, successCB] { RefreshMyFriendsList(successCB, successCB); }, Failing(failCB));
+    AboutPlayer(
+        &FriendsCloudFunctions::FriendsSystem_DeleteFriend, friendUID,
+        [this, successCB] { RefreshMyFriendsList(successCB, successCB); }, std::move(failCB));
 }
 
 void FriendsSystem::InviteFriend(const std::string& friendUID, Action successCB, Action failCB) {
-    if (friendUID.empty())
-        return;
-    Cloud().FriendsSystem_InviteFriend(
-        friendUID,
+    AboutPlayer(
+        &FriendsCloudFunctions::FriendsSystem_InviteFriend, friendUID,
         [this, friendUID, successCB] {
             AddToAddFriendDict(friendUID);
             Run(successCB);
         },
-        Failing(failCB));
+        std::move(failCB));
 }
 
 void FriendsSystem::VisitCamp(const std::string& uid) {
