@@ -23,7 +23,10 @@ public:
             hud::Write(m_timeLeft, piggy.GetRemainTime(bank));
     }
 
-    void EverySecond() override { ShowOrHide(true); }
+    void EverySecond() override {
+        PiggyBankSystem::Instance().RefreshWindows();
+        ShowOrHide(true);
+    }
 
     void Tap() override { UISystem::Instance().ShowUI(MakeShared<UIPanelData_PiggyBank>("")); }
 

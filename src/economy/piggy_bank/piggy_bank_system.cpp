@@ -108,16 +108,29 @@ void PiggyBankSystem::LoadRemoteConfig() {
         ReadField(item, "discount", bank.discount);
         for (const CountedKind& kind : CountedKinds)
             ReadField(item, kind.name, bank.*kind.rate);
-        // A bank without a positive cycle cannot repeat: once its window has passed it stays closed, where rolling
-        // forward by nothing would never end.
-        const auto cycle = engine::TimeSpan::FromDays(std::max(bank.cycle, 0));
-        if (const auto behind =
-                RepeatingWindow::RepetitionsToReach(bank.endTime, cycle, now, RepeatingWindow::Reach::AtOrAfter)) {
-            bank.startTime = RepeatingWindow::Repeated(bank.startTime, cycle, *behind);
-            bank.endTime = RepeatingWindow::Repeated(bank.endTime, cycle, *behind);
-        }
+        RollToCurrentWindow(bank, now);
         totalPiggyBankDic.Add(bank.saveId, bank); // a second bank of one id ends the reading here
     }
+}
+
+void PiggyBankSystem::RollToCurrentWindow(piggyBankStruct& bank, DateTimeOffset now) {
+    // A bank without a positive cycle cannot repeat: once its window has passed it stays closed, where rolling
+    // forward by nothing would never end.
+    const auto cycle = engine::TimeSpan::FromDays(std::max(bank.cycle, 0));
+    if (const auto behind =
+            RepeatingWindow::RepetitionsToReach(bank.endTime, cycle, now, RepeatingWindow::Reach::AtOrAfter)) {
+        bank.startTime = RepeatingWindow::Repeated(bank.startTime, cycle, *behind);
+        bank.endTime = RepeatingWindow::Repeated(bank.endTime, cycle, *behind);
+    }
+}
+
+void PiggyBankSystem::RefreshWindows() {
+    if (!isOpen_RemoteConfig)
+        return;
+    const DateTimeOffset now = TimerSystem::ServerUtcNow();
+    for (auto& [saveId, bank] : totalPiggyBankDic)
+        RollToCurrentWindow(bank, now);
+    UpdataDataOnLoad();
 }
 
 void PiggyBankSystem::LoadData() {

@@ -75,6 +75,8 @@ public:
     void LoadData();
     void SaveData();
     void UpdataDataOnLoad();
+    // While the game runs: a window that has passed closes its bank, and the next window opens it afresh.
+    void RefreshWindows();
     void AddEvent();
     bool NeedAddNumByAction(std::string_view actionName) const;
 
@@ -93,6 +95,8 @@ public:
     std::string FirstOpenBank() const;
 
 private:
+    // Moves a bank's window on by whole cycles until it ends after `now`.
+    static void RollToCurrentWindow(piggyBankStruct& bank, engine::DateTimeOffset now);
     // Adds to every record, whatever its window or purchase, and saves them all.
     void Gather(int PiggyBankSaveData::* amount, int count);
     void OnSpendGems(int amount);

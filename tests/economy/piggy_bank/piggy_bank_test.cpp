@@ -125,6 +125,32 @@ TEST_F(PiggyBank, WindowsRollForwardByTheirCycleAndRecordsFollowThem) {
     EXPECT_EQ(next->saveDataDic.At("pb").collect, 0);
 }
 
+// A game left running past a window's end neither keeps selling the bank that was bought or ran out, nor waits for a
+// restart to open the next window.
+TEST_F(PiggyBank, AWindowThatEndsWhileTheGameRunsClosesItsBankAndOpensTheNext) {
+    Configure(Json::Array({Bank("pb", Json::Object({{"collect", 1}}), 2)}));
+    auto piggy = Start();
+    EventManager::ExecuteEvent(PiggyBankSystem::Event_PiggyBank_Collect);
+    piggy->BuyCB("pb");
+    const DateTimeOffset firstEnd = piggy->saveDataDic.At("pb").endTime;
+
+    // Between its windows (three days of every seven) it is closed.
+    DeviceClock::Advance(TimeSpan::FromDays(2.5));
+    Tick();
+    piggy->RefreshWindows();
+    EXPECT_FALSE(piggy->saveDataDic.Contains("pb"));
+    EXPECT_EQ(piggy->FirstOpenBank(), "");
+
+    DeviceClock::Advance(TimeSpan::FromDays(4));
+    Tick();
+    piggy->RefreshWindows();
+    ASSERT_TRUE(piggy->saveDataDic.Contains("pb"));
+    EXPECT_EQ(piggy->saveDataDic.At("pb").endTime, firstEnd.AddDays(7));
+    EXPECT_TRUE(piggy->IsPiggyBankOpen("pb"));
+    EXPECT_EQ(piggy->saveDataDic.At("pb").collect, 0);
+    EXPECT_EQ(piggy->FirstOpenBank(), "pb");
+}
+
 TEST_F(PiggyBank, BadConfigurationAndRecordsLeaveTheBankAsTheyFoundIt) {
     Configure(Json::Array({Bank("pb", Json::Object({{"merge", 1}}))}), false);
     auto off = Start();
