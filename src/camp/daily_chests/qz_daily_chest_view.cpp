@@ -16,7 +16,8 @@ REGISTER_COMPONENT(QzDailyChestView);
 
 namespace {
 
-constexpr float kMeterOffset = -3;
+// Below the plinth, whose point reaches about a unit under the chest.
+constexpr float kMeterOffset = -1.3f;
 
 bool IsVisiting() {
     return Game::GameState == GameStateID::LoadingFriendCamp || Game::GameState == GameStateID::InFriendCamp;

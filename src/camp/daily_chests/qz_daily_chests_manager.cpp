@@ -102,10 +102,8 @@ Task<Ref<DrawnObject>> Manager::SpawnChest() {
 Task<> Manager::OnEnterCamp(bool hasChest) {
     if (hasChest)
         ++_numOfTimesPlayerEnteredCamp;
-    // The plinth's template has no display of its chest yet; until it does, the home gets no plinth.
     if (IsEnable())
-        Pending("camp: the daily chest's plinth at home");
-    co_return;
+        co_await SpawnChest();
 }
 
 Task<> Manager::OnEnterFriendCamp() {
