@@ -402,6 +402,39 @@ TEST_F(Weekend, TheDoubledTomatoWindowGrowsFromItsEndOrFromNowAndAClockThatWentB
     EXPECT_EQ(weekend.Data_TomatoTask.points, 30);
 }
 
+TEST_F(Weekend, APhotoIsFoundOnceAndEachOfItsCreditRewardsIsPaidOnce) {
+    ConfigService::ConfigInfo.Set("sidejob1_photo_rewards", Json::Parse(R"({"rewards": [
+        {"start_point": "0", "point": "30", "name": "Gems", "num": "3"},
+        {"start_point": "30", "point": "60", "name": "Gems", "num": "4"},
+        {"start_point": "60", "point": "100", "name": "Gems", "num": "5"}]})"));
+    WeekendRecord::PhotoUnlock.Set("not json"); // read as none found, and written over
+    EXPECT_TRUE(weekend.DiscoveryNewPhoto("SideJob1_PB2"));
+    EXPECT_FALSE(weekend.DiscoveryNewPhoto("SideJob1_PB2"));
+    EXPECT_EQ(weekend.GetPhotoStatus("SideJob1_PB2"), 2);
+    EXPECT_TRUE(weekend.DiscoveryNewPhoto("SideJob1_PF3"));
+    EXPECT_EQ(weekend.GetPhotoDiscoveryCredits(), 90);
+
+    // The desk plays a new photo's unlock once.
+    EXPECT_TRUE(weekend.TrySetSawPhoto("SideJob1_PB2"));
+    EXPECT_EQ(weekend.GetPhotoStatus("SideJob1_PB2"), 1);
+    EXPECT_FALSE(weekend.TrySetSawPhoto("SideJob1_PB2"));
+    EXPECT_FALSE(weekend.DiscoveryNewPhoto("SideJob1_PB2"));
+
+    // 90 credits reach the first two rows: both are paid at once, and neither again.
+    const int gems = Currencies::Premium();
+    weekend.TryClaimWeekend1PhotoCreditReward();
+    EXPECT_EQ(Currencies::Premium(), gems + 7);
+    EXPECT_TRUE(weekend.HasWeekend1PhotoCreditClaimed(1));
+    EXPECT_FALSE(weekend.HasWeekend1PhotoCreditClaimed(2));
+    EXPECT_FALSE(weekend.TryClaimWeekend1PhotoCreditReward(0));
+    weekend.TryClaimWeekend1PhotoCreditReward();
+    EXPECT_EQ(Currencies::Premium(), gems + 7);
+    // A new run forgets the photos and the claims.
+    weekend.ResetData();
+    EXPECT_EQ(weekend.GetPhotoDiscoveryCredits(), 0);
+    EXPECT_FALSE(weekend.HasWeekend1PhotoCreditClaimed(0));
+}
+
 TEST_F(Weekend, ALandIsBoughtOnceAndAnUnreadableRecordIsNoLand) {
     weekend.BuyPremiumLandCallBack("EventLand_Key_B");
     weekend.BuyPremiumLandCallBack("EventLand_Key_B");

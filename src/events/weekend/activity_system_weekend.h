@@ -14,6 +14,7 @@
 #include "ui/rewards/reward_pack_item.h"
 
 #include <functional>
+#include <set>
 
 class FogMap;
 class Component_FogArea;
@@ -25,6 +26,14 @@ namespace Qelm::Timer {
 class TimerBase;
 }
 enum class CategoryID;
+
+// A reward of the photo credits: unlocked at `point`, its bar running from `start_point`.
+struct PhotoCreditReward {
+    int point = 0;
+    int start_point = 0;
+    std::string name;
+    int num = 0;
+};
 
 // The weekend event, the schedule's "weekend": a map of its own with its own energy, points over ten tiers of free and
 // gold-pass rewards, goals that open its fog areas, a match-3 tomato task, photos, packs and premium lands.
@@ -175,8 +184,26 @@ public:
     engine::DateTimeOffset InfiniteDoubleTomato_EndTime = engine::DateTimeOffset::MinValue();
     engine::DateTimeOffset infiniteDoubleTomato_CheckTime = engine::DateTimeOffset::MinValue();
     bool hasLoadInfiniteDoubleTomatoData = false;
+    // --- The photos of the first theme, their letters and the rewards of their credits ---
+
+    // A photo's status: 0 not found, 2 found and not yet seen on the desk, 1 seen.
+    static const engine::OrderedMap<std::string, int> Photo_Credits;
+    // The first time: its status becomes 2. False for a photo already found.
+    bool DiscoveryNewPhoto(const std::string& photo);
+    int GetPhotoStatus(const std::string& photo) const;
+    // Once the desk has played its unlock: 2 becomes 1.
+    bool TrySetSawPhoto(const std::string& photo);
+    int GetPhotoDiscoveryCredits() const;
+    const std::vector<PhotoCreditReward>& GetPhotoCreditRewards();
+    bool HasWeekend1PhotoCreditClaimed(int index) const;
+    // Claimed before it is granted, so that a second tap or the automatic claim finds it taken.
+    bool TryClaimWeekend1PhotoCreditReward(int index);
+    void TryClaimWeekend1PhotoCreditReward();
+    void SetWeekend1PhotoCreditRewardClaimed(int index);
+    // The letter of a photo new to the player; none for one already found.
     Task<> OpenWeekend1Letter(std::string prefabName);
     Task<> OpenWeekend1LetterInDesk(std::string photoName, bool showDialogue);
+    std::optional<std::vector<PhotoCreditReward>> Weekend1PhotoCreditRewards; // read once
 
     // --- State ---
 
@@ -221,4 +248,5 @@ private:
     std::string lastLoadingUIKey;
     Ref<UIPanel_Weekend_Loading> cachedLoadingUI;
     Shared<Qelm::Timer::TimerBase> timer_InfiniteDoubleTomatoEnd;
+    std::set<std::string> m_lettersComing; // the photos whose first letter is on its way
 };

@@ -43,6 +43,7 @@ const State
              {"pass_claimed", Claims(data.GoldPassCollectedArray)},
              {"given", given},
              {"tomato", Json(weekend.Data_TomatoTask.points)},
+             {"photo_credits", Json(weekend.GetPhotoDiscoveryCredits())},
              {"lands", Json(weekend.PremiumLandBuyed ? static_cast<int>(weekend.PremiumLandBuyed->Count()) : 0)}});
     });
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/scroll_view.h"
 #include "engine/canvas/slider.h"
 #include "engine/canvas/ui.h"
 #include "ui/framework/ui_panel_base.h"
@@ -132,4 +133,77 @@ private:
 
     Ref<engine::Button> btn_Close, btn_returnHome, btn_buy1, btn_buy2;
     std::vector<Ref<SceneObject>> flySource_energy;
+};
+
+class UnlockImageFullHide;
+
+// The photo desk of the first theme: the photos found pinned up, each new one unlocking once, the credits against the
+// current credit reward, and the ways to the step rewards and to the help.
+class UIPanel_Weekend1_Desk : public UIPanelBase {
+public:
+    void Describe(Fields& fields) override;
+    void OnInitUI() override;
+    Routine OnShowUI() override;
+
+    void UnlockPiecesAsync();
+    Task<> AddDrawnObjectIcon(std::string rewardName, int num);
+    void TrySetUnlockPhotos();
+
+private:
+    Ref<engine::Button> btn_close, btn_Help, btns_Claim;
+    Ref<SceneObject> photoContainer;
+    Ref<Component_Overlay_DrawnObjectIcon> drawnObjectIcons;
+    Ref<engine::Text> drawnObjectIconNumText, t_ProgressText;
+    Ref<engine::Slider> slider;
+    std::vector<Ref<UnlockImageFullHide>> photoDesks; // each names its photo
+};
+
+// The free rewards of the last tiers, the last first.
+class UIPanel_Weekend1_PhotoHelp : public UIPanelBase {
+public:
+    void Describe(Fields& fields) override;
+    void OnInitUI() override;
+    Routine OnShowUI() override;
+
+private:
+    Ref<engine::Button> btnClose;
+    std::vector<Ref<Component_Overlay_DrawnObjectIcon>> drawnObjectIcon;
+};
+
+class ItemBreathTween;
+
+// One step of the photo credit rewards: its reward, locked, ready or taken, and its claim.
+class Item_StepReward : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    Task<> SetUI(int index, int threshold, std::string rewardName, int rewardNum, bool canClaim, bool claimed);
+
+private:
+    Ref<SceneObject> yellowBg, blueBg, checkIcon, lockIcon, effect1;
+    Ref<ItemBreathTween> effect2;
+    Ref<Component_Overlay_DrawnObjectIcon> drawnObjectIcon;
+    Ref<engine::Text> t_Count, t_ItemIndex;
+    Ref<engine::Button> btn_Claim;
+};
+
+// The photo credit rewards as a row of steps, under a bar of the credits through the current one.
+class UIPanel_StepRewards : public UIPanelBase {
+public:
+    void Describe(Fields& fields) override;
+    void OnInitUI() override;
+    Routine OnShowUI() override;
+
+    void RefreshPointsReward();
+
+private:
+    Ref<engine::Text> t_Title, t_Desc, t_PointsProgress, drawnObjectNum;
+    Ref<engine::Button> btn_Close;
+    Ref<engine::ScrollView> scrollRect_PointsReward;
+    std::vector<Ref<Item_StepReward>> UI_PointsRewards;
+    Ref<engine::Slider> slider_PointsProgress;
+    Ref<Component_Overlay_DrawnObjectIcon> drawnObjectIcon;
+    // Kept for the layout's scrolling, which this panel leaves where it is.
+    int calculate_targetLevel = -1;
+    float calculate_scrollViewWidth = 0, calculate_total = 0, calculate_current = 0;
 };
