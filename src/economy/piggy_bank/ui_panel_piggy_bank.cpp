@@ -16,16 +16,7 @@ namespace {
 
 using L = ScriptLocalization;
 
-void Show(const Ref<SceneObject>& object, bool shown) {
-    if (object)
-        object->SetActive(shown);
-}
-
-template <class Part>
-void Show(const Ref<Part>& part, bool shown) {
-    if (part)
-        part->Object()->SetActive(shown);
-}
+using hud::Show;
 
 // The pack that buys a bank: the catalogue's pack of its pay id, or else the points saved in it, as gems.
 Billing::Pack BankPack(const std::string& saveId, const PiggyBankSystem::piggyBankStruct& bank) {

@@ -13,6 +13,7 @@
 #include "ui/framework/toast.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_system.h"
+#include "ui/hud/hud_parts.h"
 
 REGISTER_COMPONENT(Component_NGUI_PremiumMenuScrollItem);
 
@@ -21,21 +22,7 @@ namespace {
 using Self = Component_NGUI_PremiumMenuScrollItem;
 using engine::Format;
 
-void Show(const Ref<SceneObject>& object, bool shown) {
-    if (object)
-        object->SetActive(shown);
-}
-
-template <class Part>
-void Show(const Ref<Part>& part, bool shown) {
-    if (part)
-        part->Object()->SetActive(shown);
-}
-
-void SetText(const Ref<engine::Text>& text, const std::string& value) {
-    if (text)
-        text->SetText(value);
-}
+using hud::Show;
 
 std::string CountLabel(int count) {
     return count >= 2 ? "x" + std::to_string(count) : std::string();
@@ -120,7 +107,7 @@ Task<> Self::SetInfo(bool initcardIndex, Pack def, bool resetPayInfo) {
     Show(bg_Reward, !gemPack);
     if (doubleTipGO) {
         Show(doubleTipGO, def->isDoubleReward);
-        SetText(lbl_doubleTip, "DOUBLE");
+        hud::Write(lbl_doubleTip, "DOUBLE");
     }
     m_packDefinition = def;
     if (btn_Buy)
@@ -129,9 +116,9 @@ Task<> Self::SetInfo(bool initcardIndex, Pack def, bool resetPayInfo) {
     SetSoldOutAndSpecialStateIfApplicable();
     Show(m_cost, true);
     if (resetPayInfo) {
-        SetText(m_cost, "???");
+        hud::Write(m_cost, "???");
         for (const Ref<engine::Text>& name : m_productName)
-            SetText(name, UIGlobal::GetLocalTitle(*def));
+            hud::Write(name, UIGlobal::GetLocalTitle(*def));
         AskPrice(true);
     }
     Show(CheckSprite, false);
@@ -155,7 +142,7 @@ Task<> Self::SetInfo(bool initcardIndex, Pack def, bool resetPayInfo) {
 void Self::ShowGemAmount(const std::string& text) {
     Show(gemCountGO, true);
     // The label fits its width to the text, up to 232 units (its template's maxWidth).
-    SetText(m_premiumCurrencyAmount, text);
+    hud::Write(m_premiumCurrencyAmount, text);
 }
 
 // The store's price and title, when it answers and the card still shows the same row.
@@ -166,10 +153,10 @@ void Self::AskPrice(bool productName) {
         [self = Ref<Self>(this), setUp, productName](const Qelm::Purchase::BillingPriceInfo& info) {
             if (!self || self->m_setUps != setUp)
                 return;
-            SetText(self->m_cost, info.Price);
+            hud::Write(self->m_cost, info.Price);
             if (productName) {
                 for (const Ref<engine::Text>& name : self->m_productName)
-                    SetText(name, info.Title);
+                    hud::Write(name, info.Title);
             }
         },
         true);
@@ -201,7 +188,7 @@ void Self::FillBonusSlots(std::vector<Task<>>& loads) {
         Show(bundlesRootList[slot], used);
         if (!used)
             continue;
-        SetText(names[slot], CountLabel(bonuses[slot].count));
+        hud::Write(names[slot], CountLabel(bonuses[slot].count));
         if (const Ref<Component_Overlay_DrawnObjectIcon>& icon = drawnObjectIcons[slot]) {
             icon->DestoryIconAndReset();
             loads.push_back(LoadIcon(bonuses[slot].object, icon));
@@ -223,9 +210,9 @@ void Self::PlaceParts(bool gemPack) {
 
 void Self::SetPriceAndProductName(const std::string& price, const std::string& productName) {
     if (!(m_packDefinition && PremiumShopSystem::Instance().HasPaidPermanentCard(m_packDefinition->SaveID)))
-        SetText(m_cost, price);
+        hud::Write(m_cost, price);
     for (const Ref<engine::Text>& name : m_productName)
-        SetText(name, productName);
+        hud::Write(name, productName);
 }
 
 // --- States ---
@@ -275,15 +262,15 @@ void Self::RefreshMonthlyCardSpecialInfo() {
         return;
     }
     const Shared<DailyPass> card = DailyPass::Instance();
-    SetText(txt_total_claim,
-            ScriptLocalization::Get(card && card->CollectedToday() ? "Dialogs/DailyPassCollect_ComeBack"
-                                                                   : "UI/Main/DailyTrade/Collect"));
+    hud::Write(txt_total_claim,
+               ScriptLocalization::Get(card && card->CollectedToday() ? "Dialogs/DailyPassCollect_ComeBack"
+                                                                      : "UI/Main/DailyTrade/Collect"));
     if (card && DailyPass::HasGemsToCollectToday() && card->DaysLeftToCollect() > 0) {
         Show(chaimRoot, true);
         Show(bundlesGO, false);
         Show(bg_Reward, false);
         Show(btn_claim, true);
-        SetText(txt_claim, ScriptLocalization::Get("Dialogs/Messaging_Claim"));
+        hud::Write(txt_claim, ScriptLocalization::Get("Dialogs/Messaging_Claim"));
         if (btn_claim) {
             btn_claim->Clicked.Clear();
             btn_claim->Clicked.Subscribe(this, &Self::ClaimMonthlyGems);
@@ -389,7 +376,7 @@ void Self::SetInfo_PermanentCard(bool initcardIndex, Pack def, bool loading, boo
     m_packDefinition = def;
     Show(m_cost, true);
     if (resetPayInfo) {
-        SetText(m_cost, "???");
+        hud::Write(m_cost, "???");
         AskPrice(false);
     }
     Show(CheckSprite, false);
@@ -400,7 +387,7 @@ void Self::SetInfo_PermanentCard(bool initcardIndex, Pack def, bool loading, boo
         Show(gemCountGO, false);
     if (resetPayInfo) {
         for (const Ref<engine::Text>& name : m_productName)
-            SetText(name, ScriptLocalization::Get("SceneUI/PremiumShop/LifetimeCardTitle"));
+            hud::Write(name, ScriptLocalization::Get("SceneUI/PremiumShop/LifetimeCardTitle"));
     }
     if (btn_Buy)
         btn_Buy->interactable = true;
@@ -410,11 +397,11 @@ void Self::SetInfo_PermanentCard(bool initcardIndex, Pack def, bool loading, boo
         Show(m_soldOut, false);
         Show(buyRoot, false);
     } else if (shop.HasPaidPermanentCard(def->SaveID)) {
-        SetText(m_soldOut, ScriptLocalization::Get("Misc/SOLDOUT"));
+        hud::Write(m_soldOut, ScriptLocalization::Get("Misc/SOLDOUT"));
         Show(buyRoot, false);
         const bool collected = shop.HasCollectedPermanentCardToday(def->SaveID);
         if (!collected)
-            SetText(m_soldOut, ScriptLocalization::Get("Dialogs/Messaging_Claim"));
+            hud::Write(m_soldOut, ScriptLocalization::Get("Dialogs/Messaging_Claim"));
         Show(m_soldOut, !collected);
         Show(CheckSprite, collected);
     } else {

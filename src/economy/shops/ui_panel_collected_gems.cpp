@@ -16,6 +16,7 @@
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/common_ui_system.h"
+#include "ui/hud/hud_parts.h"
 #include "ui/hud/in_level_ui_event_handler.h"
 #include "ui/hud/ui_panel_main_panel.h"
 #include "ui/hud/widgets/shared_spot_buttons.h"
@@ -31,21 +32,7 @@ namespace {
 using engine::Tweens;
 using L = ScriptLocalization;
 
-void Show(const Ref<SceneObject>& object, bool shown) {
-    if (object)
-        object->SetActive(shown);
-}
-
-template <class Part>
-void Show(const Ref<Part>& part, bool shown) {
-    if (part)
-        part->Object()->SetActive(shown);
-}
-
-void SetText(const Ref<engine::Text>& text, const std::string& value) {
-    if (text)
-        text->SetText(value);
-}
+using hud::Show;
 
 void RedToast(const std::string& text) {
     Toast::Instance().ShowTip(text, InfoTextColorID::Red);
@@ -119,15 +106,15 @@ void UIPanel_MonthlyCard::RefreshMonthlyCardSpecialInfo() {
     Show(disaccountFlag, !card);
     Show(purchasedPanel, static_cast<bool>(card));
     if (card) {
-        SetText(daysUsedText, std::to_string(card->DaysCollected()));
-        SetText(daysMissedText, std::to_string(card->DaysMissed()));
-        SetText(daysLeftText, std::to_string(card->DaysLeftToCollect()));
+        hud::Write(daysUsedText, std::to_string(card->DaysCollected()));
+        hud::Write(daysMissedText, std::to_string(card->DaysMissed()));
+        hud::Write(daysLeftText, std::to_string(card->DaysLeftToCollect()));
         if (!card->CollectedToday()) {
-            SetText(claimBtnText, L::Get("UI/Main/DailyTrade/Collect"));
+            hud::Write(claimBtnText, L::Get("UI/Main/DailyTrade/Collect"));
             if (btn_claim)
                 btn_claim->Clicked.Subscribe(this, &UIPanel_MonthlyCard::Collect);
         } else {
-            SetText(claimBtnText, L::Get("TaskResult/Received"));
+            hud::Write(claimBtnText, L::Get("TaskResult/Received"));
             if (const auto breathing = btn_claim ? btn_claim->GetComponent<UIButtonScale_UGUI>() : nullptr)
                 breathing->KillBreathTween();
             if (btn_claim)
@@ -135,7 +122,7 @@ void UIPanel_MonthlyCard::RefreshMonthlyCardSpecialInfo() {
         }
         return;
     }
-    SetText(claimBtnText, "???");
+    hud::Write(claimBtnText, "???");
     const auto row = PremiumCurrencyPackDefinition::GetMonthlyCardDefinition();
     if (!row) {
         // Without the card in the catalogue there is nothing to sell.
@@ -146,7 +133,7 @@ void UIPanel_MonthlyCard::RefreshMonthlyCardSpecialInfo() {
         row->PayID(),
         [self = Ref<UIPanel_MonthlyCard>(this)](const Qelm::Purchase::BillingPriceInfo& info) {
             if (self && !DailyPass::Instance())
-                SetText(self->claimBtnText, info.Price);
+                hud::Write(self->claimBtnText, info.Price);
         },
         true);
     if (btn_claim)
@@ -188,14 +175,14 @@ void UI_CollectedGems_Item::Describe(Fields& fields) {
 void UI_CollectedGems_Item::SetCardInfo(const std::string& cardName, const std::string& tip1, const std::string& tip2,
                                         bool isBuy, bool isCollectedToday, int count, Action buyCB, Action collectedCB,
                                         bool /*loading*/) {
-    SetText(label_cardName, cardName);
-    SetText(label_tip1, tip1);
-    SetText(label_tip2, tip2);
+    hud::Write(label_cardName, cardName);
+    hud::Write(label_tip1, tip1);
+    hud::Write(label_tip2, tip2);
     if (drawnObjectContainer) {
         if (const auto icon = drawnObjectContainer->GetComponent<engine::Image>())
             icon->SetPicture("ui/icon_gem");
     }
-    SetText(label_GemsCount, count < 1 ? std::string() : "x" + std::to_string(count));
+    hud::Write(label_GemsCount, count < 1 ? std::string() : "x" + std::to_string(count));
     Show(buyBtnGO, !isBuy);
     Show(collectedBtnGO, isBuy);
     Show(collectedBtn_LabelGO, !isCollectedToday);
@@ -246,7 +233,7 @@ void UIPanel_CollectedGems::OnShowBegin() {
 }
 
 void UIPanel_CollectedGems::RefreshMonthlyCard() {
-    SetText(txt_Title, L::Get("SceneUI/PremiumShop/MonthlyCardTitle"));
+    hud::Write(txt_Title, L::Get("SceneUI/PremiumShop/MonthlyCardTitle"));
     const auto row = PremiumCurrencyPackDefinition::GetMonthlyCardDefinition();
     if (!row || collectedGems_Items.size() < 3 || !collectedGems_Items[2])
         return;

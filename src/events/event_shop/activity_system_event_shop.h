@@ -4,6 +4,7 @@
 #include "events/event_shop/event_shop_config.h"
 #include "events/event_shop/event_shop_data.h"
 #include "events/jigsaw/jigsaw_cycle_pack.h"
+#include "events/jigsaw/jigsaw_task_track.h"
 #include "events/open_event.h"
 #include "game/activity_state.h"
 #include "platform/common/singleton.h"
@@ -71,6 +72,8 @@ public:
     int DayOfRun() const;
     // Whether a task row counts today.
     bool IsTaskOpen(const JigsawTaskGoal& row) const;
+    // The task rows with their progress, for counting.
+    task_track::Track TaskTrack();
     bool CanClaimEventShopTask(const std::string& goalID) const;
     // Records the claim and pays its task points.
     bool ClaimEventShopTask(const std::string& goalID);

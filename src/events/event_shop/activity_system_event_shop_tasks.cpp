@@ -4,6 +4,7 @@
 #include "events/event_open_system.h"
 #include "events/event_shop/activity_system_event_shop.h"
 #include "events/event_shop/event_shop_track.h"
+#include "events/jigsaw/jigsaw_task_track.h"
 #include "game/facts/garden_facts.h"
 #include "game/facts/play_facts.h"
 #include "game/game.h"
@@ -60,10 +61,6 @@ void CountHealedCell(const facts::CellHealed&) {
     return true;
 }();
 
-bool IsHealLand(GameActionTypeID type) {
-    return type == GameActionTypeID::HealLandCell || type == GameActionTypeID::HealAllLand;
-}
-
 } // namespace
 
 int ActivitySystem_EventShop::DayOfRun() const {
@@ -71,6 +68,11 @@ int ActivitySystem_EventShop::DayOfRun() const {
     if (!run)
         return 0;
     return static_cast<int>(std::floor((TimerSystem::ServerUtcNow() - run->time_Start).TotalDays())) + 1;
+}
+
+task_track::Track ActivitySystem_EventShop::TaskTrack() {
+    return {Config_EventShopTask.shopTaskGoalsDic, Data_EventShopTask.progressDic, Data_EventShopTask.claimedTasks,
+            [this](const JigsawTaskGoal& row) { return IsTaskOpen(row); }};
 }
 
 bool ActivitySystem_EventShop::IsTaskOpen(const JigsawTaskGoal& row) const {
@@ -87,20 +89,10 @@ void ActivitySystem_EventShop::AddShopTaskAction(GameActionTypeID actionType, co
                                                  CategoryID targetCategoryID) {
     if (!IsPlaying())
         return;
-    bool changed = false;
-    for (const auto& [id, row] : Config_EventShopTask.shopTaskGoalsDic) {
-        if (row.ObjectiveType == GameActionTypeID::None || row.ObjectiveType != actionType)
-            continue;
-        const int* progress = Data_EventShopTask.progressDic.Find(id);
-        if (Data_EventShopTask.claimedTasks.Contains(id) || (progress && *progress >= row.targetCount) ||
-            !IsTaskOpen(row))
-            continue;
-        if (!EventShopAcceptsTarget(row, targetObject, targetPrefab, targetCategoryID))
-            continue;
-        Data_EventShopTask.progressDic.Set(id, std::min((progress ? *progress : 0) + count, row.targetCount));
-        changed = true;
-    }
-    if (changed)
+    const auto takes = [&](const JigsawTaskGoal& row) {
+        return EventShopAcceptsTarget(row, targetObject, targetPrefab, targetCategoryID);
+    };
+    if (task_track::CountAction(TaskTrack(), actionType, count, takes))
         SaveTasksAndRefresh();
 }
 
@@ -119,56 +111,12 @@ void ActivitySystem_EventShop::AddProgressTaskAction(GameActionTypeID actionType
 void ActivitySystem_EventShop::TaskCheck_HaveHealedLandTotal() {
     if (!Game::InAHomeArea() || !IsPlaying())
         return;
-    const Ref<Board> board = Board::Instance();
-    if (!board)
-        return;
-    bool changed = false;
-    for (const auto& [id, row] : Config_EventShopTask.shopTaskGoalsDic) {
-        if (Data_EventShopTask.claimedTasks.Contains(id) || !IsTaskOpen(row))
-            continue;
-        const int* progress = Data_EventShopTask.progressDic.Find(id);
-        if (IsHealLand(row.ObjectiveType)) {
-            if (board->IsAllLandHealed_ExcludingFoggedPremium() && (!progress || *progress < row.targetCount)) {
-                Data_EventShopTask.progressDic.Set(id, row.targetCount);
-                changed = true;
-            }
-        } else if (row.ObjectiveType == GameActionTypeID::HaveHealedLand) {
-            const int living = static_cast<int>(engine::CountOf(board->LivingCells));
-            if (!progress || living > *progress) {
-                Data_EventShopTask.progressDic.Set(id, living);
-                changed = true;
-            }
-        }
-    }
-    if (changed)
+    if (const Ref<Board> board = Board::Instance(); board && task_track::CountHealedLand(TaskTrack(), *board))
         SaveTasksAndRefresh();
 }
 
 void ActivitySystem_EventShop::TaskCheck_RefreshHaveObjectGoals() {
-    if (!IsPlaying())
-        return;
-    bool changed = false;
-    for (const auto& [id, row] : Config_EventShopTask.shopTaskGoalsDic) {
-        if (row.ObjectiveType != GameActionTypeID::Have || Data_EventShopTask.claimedTasks.Contains(id) ||
-            !IsTaskOpen(row))
-            continue;
-        const DrawnObjects* objects = nullptr;
-        if (row.targetCategory != CategoryID::NONE)
-            objects = DrawnObject::CategoryObjects.Find(row.targetCategory);
-        else
-            objects = DrawnObject::GetDefObject(row.targetPrefab);
-        if (!objects)
-            continue;
-        const int count = static_cast<int>(std::ranges::count_if(*objects, [](const Ref<DrawnObject>& object) {
-            return object && !object->Dead() && !object->IsIcon && object->MatchState() != MatchStateID::Keyhole;
-        }));
-        const int* progress = Data_EventShopTask.progressDic.Find(id);
-        if (!progress || *progress < count) {
-            Data_EventShopTask.progressDic.Set(id, count);
-            changed = true;
-        }
-    }
-    if (changed)
+    if (IsPlaying() && task_track::CountObjectsOwned(TaskTrack()))
         SaveTasksAndRefresh();
 }
 
@@ -219,23 +167,13 @@ bool ActivitySystem_EventShop::CanClaimEventShopTask_Task() const {
 }
 
 int ActivitySystem_EventShop::GetCurrentEventShopTaskPoint() const {
-    if (!IsPlaying())
-        return 0;
-    int points = 0;
-    for (const std::string& id : Data_EventShopTask.claimedTasks) {
-        if (const JigsawTaskGoal* row = Config_EventShopTask.shopTaskGoalsDic.Find(id))
-            points += row->rewardPoints;
-    }
-    return points;
+    return IsPlaying()
+               ? task_track::ClaimedPoints(Config_EventShopTask.shopTaskGoalsDic, Data_EventShopTask.claimedTasks)
+               : 0;
 }
 
 int ActivitySystem_EventShop::GetEventShopTaskTotalPoints() const {
-    if (!IsPlaying())
-        return 0;
-    int points = 0;
-    for (const auto& [id, row] : Config_EventShopTask.shopTaskGoalsDic)
-        points += row.rewardPoints;
-    return points;
+    return IsPlaying() ? task_track::TotalPoints(Config_EventShopTask.shopTaskGoalsDic) : 0;
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "events/jigsaw/jigsaw_config.h"
 #include "events/jigsaw/jigsaw_cycle_pack.h"
 #include "events/jigsaw/jigsaw_data.h"
+#include "events/jigsaw/jigsaw_task_track.h"
 #include "events/open_event.h"
 #include "game/activity_state.h"
 #include "platform/common/singleton.h"
@@ -164,6 +165,8 @@ private:
     // S + from <= now <= S + to, in days from the run's start.
     bool InWindow(double fromDays, double toDays) const;
     bool IsTaskOpen(const JigsawTaskGoal& row) const;
+    // The task rows with their progress, for counting.
+    task_track::Track TaskTrack();
     void Fail(ActivityState state);
     void ListenToSchedule();
     void SaveTasksAndRefresh();

@@ -377,44 +377,29 @@ void ActivitySystem_Jigsaw::ResetActivity() {
     const OpenEventDate* run = Run();
     if (CyclePackState != ActivityState::Playing || !run)
         return;
-    const int packs = static_cast<int>(Config_CyclePack.GiftPacks.size());
-    if (TimerSystem::ServerUtcNow() > Data_CyclePack.EndDate) {
-        Data_CyclePack.currentIndex = 0;
-        Data_CyclePack.EndDate = run->time_End;
-        Data_CyclePack.SaveToLocal();
-    } else if (run->time_End != Data_CyclePack.EndDate) {
-        if (Data_CyclePack.currentIndex >= packs)
-            Data_CyclePack.currentIndex = 0;
-        Data_CyclePack.EndDate = run->time_End;
-        Data_CyclePack.SaveToLocal();
-    } else if (Data_CyclePack.currentIndex >= packs) {
-        Data_CyclePack.currentIndex = 0;
-        Data_CyclePack.SaveToLocal();
-    }
+    cycle_pack::ResetForRun(Data_CyclePack, static_cast<int>(Config_CyclePack.GiftPacks.size()), run->time_End,
+                            TimerSystem::ServerUtcNow());
 }
 
 bool ActivitySystem_Jigsaw::CanShowCyclePack(DateTimeOffset& endTime) const {
     endTime = DateTimeOffset::MinValue();
     if (!OfferBase() || CyclePackState != ActivityState::Playing)
         return false;
-    const DateTimeOffset now = TimerSystem::ServerUtcNow();
-    if (now < Run()->time_Start.AddDays(4) || now > Run()->time_End)
+    if (!cycle_pack::InWindow(Run()->time_Start, Run()->time_End, TimerSystem::ServerUtcNow()))
         return false;
     endTime = Run()->time_End;
     return true;
 }
 
 bool ActivitySystem_Jigsaw::CanBuy(int index) const {
-    return CyclePackState == ActivityState::Playing && index == Data_CyclePack.currentIndex &&
-           index < static_cast<int>(Config_CyclePack.GiftPacks.size());
+    return CyclePackState == ActivityState::Playing &&
+           cycle_pack::CanBuy(Data_CyclePack, static_cast<int>(Config_CyclePack.GiftPacks.size()), index);
 }
 
 bool ActivitySystem_Jigsaw::ClaimReward(int index) {
     if (!CanBuy(index))
         return false;
-    const int packs = static_cast<int>(Config_CyclePack.GiftPacks.size());
-    Data_CyclePack.currentIndex = (Data_CyclePack.currentIndex + 1) % packs;
-    Data_CyclePack.SaveToLocal();
+    cycle_pack::Advance(Data_CyclePack, static_cast<int>(Config_CyclePack.GiftPacks.size()));
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/definitions/match_object_definition.h"
 #include "events/jigsaw/activity_system_jigsaw.h"
+#include "events/jigsaw/jigsaw_task_track.h"
 #include "game/game.h"
 #include "garden/board/board.h"
 #include "garden/objects/drawn_object.h"
@@ -17,10 +18,6 @@ void RefreshHudTaskBar() {
         hud->RefreshJigsawTaskProgress();
 }
 
-bool IsHealLand(GameActionTypeID type) {
-    return type == GameActionTypeID::HealLandCell || type == GameActionTypeID::HealAllLand;
-}
-
 } // namespace
 
 int ActivitySystem_Jigsaw::DayOfRun() const {
@@ -28,6 +25,11 @@ int ActivitySystem_Jigsaw::DayOfRun() const {
     if (!run)
         return 0;
     return static_cast<int>(std::trunc((TimerSystem::ServerUtcNow() - run->time_Start).TotalDays())) + 1;
+}
+
+task_track::Track ActivitySystem_Jigsaw::TaskTrack() {
+    return {Config_JigsawTask.Rows(), Data_JigsawTask.progressDic, Data_JigsawTask.claimedTasks,
+            [this](const JigsawTaskGoal& row) { return IsTaskOpen(row); }};
 }
 
 bool ActivitySystem_Jigsaw::IsTaskOpen(const JigsawTaskGoal& row) const {
@@ -44,21 +46,10 @@ void ActivitySystem_Jigsaw::AddJigsawTaskAction(GameActionTypeID actionType, con
                                                 CategoryID targetCategoryID) {
     if (!IsPlaying())
         return;
-    const int day = DayOfRun();
-    bool changed = false;
-    for (const auto& [id, row] : Config_JigsawTask.Rows()) {
-        if (row.ObjectiveType == GameActionTypeID::None || row.ObjectiveType != actionType)
-            continue;
-        const int* progress = Data_JigsawTask.progressDic.Find(id);
-        if (Data_JigsawTask.claimedTasks.Contains(id) || (progress && *progress >= row.targetCount) ||
-            day < row.unlockDay || !row.CanUnlockByEvent())
-            continue;
-        if (!row.MatchesTarget(targetObject, targetPrefab, targetCategoryID))
-            continue;
-        Data_JigsawTask.progressDic.Set(id, std::min((progress ? *progress : 0) + count, row.targetCount));
-        changed = true;
-    }
-    if (changed)
+    const auto takes = [&](const JigsawTaskGoal& row) {
+        return row.MatchesTarget(targetObject, targetPrefab, targetCategoryID);
+    };
+    if (task_track::CountAction(TaskTrack(), actionType, count, takes))
         SaveTasksAndRefresh();
 }
 
@@ -76,54 +67,12 @@ void ActivitySystem_Jigsaw::ResetJigsawTaskContinueWin() {
 void ActivitySystem_Jigsaw::TaskCheck_HaveHealedLandTotal() {
     if (!Game::InAHomeArea() || !IsPlaying())
         return;
-    const Ref<Board> board = Board::Instance();
-    if (!board)
-        return;
-    bool changed = false;
-    for (const auto& [id, row] : Config_JigsawTask.Rows()) {
-        if (Data_JigsawTask.claimedTasks.Contains(id) || !IsTaskOpen(row))
-            continue;
-        const int* progress = Data_JigsawTask.progressDic.Find(id);
-        if (IsHealLand(row.ObjectiveType)) {
-            if (board->IsAllLandHealed_ExcludingFoggedPremium() && (!progress || *progress < row.targetCount)) {
-                Data_JigsawTask.progressDic.Set(id, row.targetCount);
-                changed = true;
-            }
-        } else if (row.ObjectiveType == GameActionTypeID::HaveHealedLand) {
-            const int living = static_cast<int>(engine::CountOf(board->LivingCells));
-            if (!progress || *progress < living) {
-                Data_JigsawTask.progressDic.Set(id, living);
-                changed = true;
-            }
-        }
-    }
-    if (changed)
+    if (const Ref<Board> board = Board::Instance(); board && task_track::CountHealedLand(TaskTrack(), *board))
         SaveTasksAndRefresh();
 }
 
 void ActivitySystem_Jigsaw::TaskCheck_RefreshHaveObjectGoals() {
-    if (!IsPlaying())
-        return;
-    bool changed = false;
-    for (const auto& [id, row] : Config_JigsawTask.Rows()) {
-        if (row.ObjectiveType != GameActionTypeID::Have || Data_JigsawTask.claimedTasks.Contains(id) ||
-            !IsTaskOpen(row))
-            continue;
-        const DrawnObjects* objects = row.targetCategory != CategoryID::NONE
-                                          ? DrawnObject::CategoryObjects.Find(row.targetCategory)
-                                          : DrawnObject::GetDefObject(row.targetPrefab);
-        if (!objects)
-            continue;
-        const int count = static_cast<int>(std::ranges::count_if(*objects, [](const Ref<DrawnObject>& object) {
-            return object && !object->Dead() && !object->IsIcon && object->MatchState() != MatchStateID::Keyhole;
-        }));
-        const int* progress = Data_JigsawTask.progressDic.Find(id);
-        if (progress && *progress >= count)
-            continue;
-        Data_JigsawTask.progressDic.Set(id, count);
-        changed = true;
-    }
-    if (changed)
+    if (IsPlaying() && task_track::CountObjectsOwned(TaskTrack()))
         SaveTasksAndRefresh();
 }
 
@@ -149,23 +98,11 @@ bool ActivitySystem_Jigsaw::HasClaimedJigsawTask(const std::string& goalID) cons
 }
 
 int ActivitySystem_Jigsaw::GetCurrentJigsawTaskPoint() const {
-    if (!IsPlaying())
-        return 0;
-    int points = 0;
-    for (const std::string& id : Data_JigsawTask.claimedTasks) {
-        if (const JigsawTaskGoal* row = Config_JigsawTask.Rows().Find(id))
-            points += row->rewardPoints;
-    }
-    return points;
+    return IsPlaying() ? task_track::ClaimedPoints(Config_JigsawTask.Rows(), Data_JigsawTask.claimedTasks) : 0;
 }
 
 int ActivitySystem_Jigsaw::GetJigsawTaskTotalPoints() const {
-    if (!IsPlaying())
-        return 0;
-    int points = 0;
-    for (const auto& [id, row] : Config_JigsawTask.Rows())
-        points += row.rewardPoints;
-    return points;
+    return IsPlaying() ? task_track::TotalPoints(Config_JigsawTask.Rows()) : 0;
 }
 
 bool ActivitySystem_Jigsaw::CanClaimJigsawTaskPointsReward(int point) const {

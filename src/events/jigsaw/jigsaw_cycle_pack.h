@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/values/date_time.h"
 #include "events/activity/activity_cycle_gift.h"
 #include "game/activity_state.h"
 
@@ -19,3 +20,47 @@ public:
     std::vector<CyclePack> GiftPacks;
     ActivityState LoadState = ActivityState::None;
 };
+
+// The turn of a cycle pack in a run: which pack is next, kept with the run's end so that a new run starts from the
+// first. `Data` is the event's record of it, with `currentIndex`, `EndDate` and `SaveToLocal()`; the jigsaw's and the
+// event shop's differ only in their keys.
+namespace cycle_pack {
+
+// After a run's end the turn starts again; a run that has moved keeps its turn unless the packs have become fewer.
+template <class Data>
+void ResetForRun(Data& data, int packs, engine::DateTimeOffset runEnd, engine::DateTimeOffset now) {
+    if (now > data.EndDate) {
+        data.currentIndex = 0;
+        data.EndDate = runEnd;
+    } else if (runEnd != data.EndDate) {
+        if (data.currentIndex >= packs)
+            data.currentIndex = 0;
+        data.EndDate = runEnd;
+    } else if (data.currentIndex >= packs) {
+        data.currentIndex = 0;
+    } else {
+        return;
+    }
+    data.SaveToLocal();
+}
+
+// Only the pack whose turn it is can be taken.
+template <class Data>
+bool CanBuy(const Data& data, int packs, int index) {
+    return index == data.currentIndex && index < packs;
+}
+
+// The turn moves to the next pack, and round again after the last.
+template <class Data>
+void Advance(Data& data, int packs) {
+    data.currentIndex = (data.currentIndex + 1) % packs;
+    data.SaveToLocal();
+}
+
+// The packs are offered from the fourth day of the run to its end.
+inline bool InWindow(const engine::DateTimeOffset& runStart, const engine::DateTimeOffset& runEnd,
+                     engine::DateTimeOffset now) {
+    return now >= runStart.AddDays(4) && now <= runEnd;
+}
+
+} // namespace cycle_pack

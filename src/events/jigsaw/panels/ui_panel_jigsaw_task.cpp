@@ -39,9 +39,7 @@ Jigsaw& TheJigsaw() {
     return Jigsaw::Instance();
 }
 
-void Show(const Ref<SceneObject>& part, bool shown) {
-    hud::Show(part, shown);
-}
+using hud::Show;
 
 // Where a task's button leads once the panel has closed; nothing for the tasks of the garden itself.
 std::function<void()> GoTo(Action objective) {
