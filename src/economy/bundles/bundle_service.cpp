@@ -3,6 +3,7 @@
 #include "data/definitions/prefab_db.h"
 #include "data/definitions/prefab_names.h"
 #include "data/loot/loot_bundle.h"
+#include "game/facts/play_facts.h"
 #include "garden/objects/drawn_object.h"
 #include "platform/storage/stored_key.h"
 #include "services/config/app_config.h"
@@ -57,6 +58,13 @@ void BundleService::Awake() {
 void BundleService::Start() {
     constructBundleMap();
     constructBundleStatusMap();
+    constructStatListenerData();
+}
+
+void BundleService::constructStatListenerData() {
+    facts::OnHomeStarEarned.Subscribe(facts::AnyStep::Any, this, [this](const facts::HomeStarEarned& earned) {
+        statValueChangeListener(kHomeTotalStar, earned.homeStars);
+    });
 }
 
 // --- The bundles ---

@@ -34,6 +34,8 @@ private:
                         BundlePurchaseType purchaseType, int gemCost);
     void AddManuallyTriggeredBundle(const std::string& id, double durationSeconds, std::vector<BundleItem> items,
                                     BundlePurchaseType purchaseType, int gemCost);
+    // Listens to the statistic that the chests' rules watch: the home's stars as they are earned.
+    void constructStatListenerData();
     void constructBundleMap();
     void constructBundleStatusMap();
     static BundleStatus readPersistedBundleStatus(const std::string& id);

@@ -23,6 +23,9 @@ public:
         fields.Add("description", description);
         fields.Add("timer", timer);
         fields.Add("purchaseButtonLabel", purchaseButtonLabel);
+        fields.Add("getNowLabel", getNowLabel);
+        fields.Add("disappearsInLabel", disappearsInLabel);
+        fields.Add("titleLabel", titleLabel);
         fields.Handler("OnPurchase", this, &Modal_ProgressionDupeOffer::OnPurchase);
     }
 
@@ -37,10 +40,18 @@ private:
         glassCase = data->glassCase;
         timerId = QzProgressionDupeController::GetDupeId(glassCase);
         matchObjectDefinition = MatchObjectDefinition::GetDefinition(data->itemInCase);
-        const std::string name = matchObjectDefinition->Name();
+        std::string name = matchObjectDefinition->Name();
+        if (const std::string level = matchObjectDefinition->GetVisibleLevelTextShortParenthetical(); !level.empty())
+            name += " " + level;
         purchaseButtonLabel->SetText(std::to_string(Cost()));
         itemName->SetText(name);
         description->SetText(engine::Format(ScriptLocalization::Get("Script/ProgressionDupe_TimerLabel"), name, "\n"));
+        for (const auto& [label, term] : {std::pair{getNowLabel, "Dialogs/ProgressionDupe_BuyLabel"},
+                                          std::pair{disappearsInLabel, "Dialogs/ProgressionDupe_TimerLabel"},
+                                          std::pair{titleLabel, "Dialogs/ProgressionDupe_Title"}}) {
+            if (label)
+                label->SetText(ScriptLocalization::Get(term));
+        }
         co_await DrawnObject::CreateIcon_ForUIAsync(data->itemInCase, drawnObjectIcon, false, true);
     }
 
@@ -72,6 +83,7 @@ private:
     Ref<engine::Text> description;
     Ref<engine::Text> timer;
     Ref<engine::Text> purchaseButtonLabel;
+    Ref<engine::Text> getNowLabel, disappearsInLabel, titleLabel;
 
     std::string timerId;
     Shared<MatchObjectDefinition> matchObjectDefinition;

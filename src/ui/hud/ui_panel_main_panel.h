@@ -72,6 +72,7 @@ public:
 
     void ClickSettingBtn();
     void ClickSevenDayTask();
+    void ClickPiggyBank();
     void ClickLogInReward();
     void ClickMonthlyCard();
     void OpenMatch3Enter();

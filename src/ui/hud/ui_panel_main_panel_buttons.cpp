@@ -75,6 +75,10 @@ void UIPanel_MainPanel::ClickSevenDayTask() {
     hud::TapEntry("sevenDayTaskRoot");
 }
 
+void UIPanel_MainPanel::ClickPiggyBank() {
+    hud::TapEntry("btnPiggyBank");
+}
+
 void UIPanel_MainPanel::ClickLogInReward() {
     hud::TapEntry("gO_SignIn");
 }
