@@ -10,6 +10,13 @@ std::string MyId() {
     return FirebaseSystem::Instance().FirebaseID();
 }
 
+// A room's reader makes one of these of a message of its type.
+[[maybe_unused]] const bool kKind = AddMessageKind({ChatMsg_CollectCard::kType, [](const engine::Json& json) {
+                                                        auto message = engine::MakeShared<ChatMsg_CollectCard>();
+                                                        message->ReadJson(json);
+                                                        return engine::Shared<ChatMsgBase>(message);
+                                                    }});
+
 } // namespace
 
 ChatMsg_CollectCard::ChatMsg_CollectCard(std::string uid, std::string name, std::string avatar, int needHelps,

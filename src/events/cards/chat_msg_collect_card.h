@@ -7,8 +7,8 @@
 
 namespace Qelm::Chat {
 
-// A player asks the room for a card; others help, and the asker claims their help. Nothing in the game sends one
-// yet: the album's trading has no way into a chat room.
+// A player asks the room for a card; others help, and the asker claims their help. A room reads one by its type;
+// nothing in the game sends one yet: the album's trading has no way into a chat room.
 class ChatMsg_CollectCard : public ChatMsgBase {
 public:
     static constexpr auto kType = "collectcard";

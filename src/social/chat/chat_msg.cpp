@@ -1,5 +1,6 @@
 #include "social/chat/chat_msg.h"
 
+#include "core/containers/registry.h"
 #include "platform/common/json_converters.h"
 #include "platform/firebase/firebase_system.h"
 #include "platform/time/timer_system.h"
@@ -259,7 +260,15 @@ engine::Shared<ChatMsgBase> ReadChatMessage(const Json& json) {
         if (type == name)
             return read(json);
     }
+    for (const MessageKind& kind : Registry<MessageKind>::All()) {
+        if (type == kind.type)
+            return kind.read(json);
+    }
     return nullptr;
+}
+
+bool AddMessageKind(MessageKind kind) {
+    return Registry<MessageKind>::Add(kind);
 }
 
 } // namespace Qelm::Chat

@@ -123,6 +123,17 @@ engine::Json WriteHelpers(const std::optional<ChatMsg_Helps::Helpers>& helpers);
 // The message of the room's types that the JSON is, read whole; none for a type that is not one of them.
 engine::Shared<ChatMsgBase> ReadChatMessage(const engine::Json& json);
 
+// A type of message that another part of the game brings, added from its own folder as the program starts; the
+// reader above knows it by its name.
+struct MessageKind {
+    std::string_view type;
+    engine::Shared<ChatMsgBase> (*read)(const engine::Json& json) = nullptr;
+
+    std::string_view Order() const { return type; }
+};
+
+bool AddMessageKind(MessageKind kind);
+
 // The signed-in player's id, as messages name their speakers.
 std::string MyUserId();
 

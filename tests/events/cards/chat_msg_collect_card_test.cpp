@@ -68,8 +68,12 @@ TEST_F(CardRequest, OthersHelpOnceWhileHelpIsStillWanted) {
 TEST_F(CardRequest, ReadsWhatItWrites) {
     ChatMsg_CollectCard sent("ann", "Ann", "fox", 2, "Season1_Birds_2");
     sent.current_helps = Helpers({"bob"});
-    ChatMsg_CollectCard read;
-    read.ReadJson(sent.ToJson());
+    // A room reads it by its type, as it reads its own messages.
+    const auto message = Qelm::Chat::ReadChatMessage(sent.ToJson());
+    ASSERT_TRUE(message);
+    const auto* request = dynamic_cast<const ChatMsg_CollectCard*>(message.Get());
+    ASSERT_TRUE(request);
+    const ChatMsg_CollectCard& read = *request;
     EXPECT_EQ(read.msgType, "collectcard");
     EXPECT_EQ(read.need_item, "Season1_Birds_2");
     EXPECT_EQ(read.need_helps, 2);
