@@ -175,6 +175,15 @@ public:
     bool CheckIsFinishFogAreaGoal(FogGroupID fogGroupID, const Ref<Component_FogArea>& fogArea);
     void AddTomatoTaskAction(int count);
     bool CanClaimTomatoTask_PointsReward(int& current, int& step) const;
+    // The thresholds of the task, smallest first; each is claimed once the points reach it.
+    std::vector<int> TomatoTaskThresholds() const;
+    bool CanClaimTomatoTaskPointsReward(int threshold) const;
+    bool HasClaimedTomatoTaskPointsReward(int threshold) const;
+    // Records the claim; the caller grants the reward.
+    bool ClaimTomatoTaskPointReward(int threshold);
+    // The level the points are in (all of them once the last is passed), its reward, the points into it and its size.
+    void GetTomatoTask_PointsProgress(int& currentLevel, int& totalLevel, RewardPackItem& reward, int& pointsInLevel,
+                                      int& levelSize) const;
     // The window of doubled tomatoes: its end and the server time of its last extension, kept across runs. Until they
     // are loaded the window reads as shut and nothing is saved.
     void AddInfiniteDoubleTomatoTime(int seconds);

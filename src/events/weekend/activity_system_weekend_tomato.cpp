@@ -30,10 +30,7 @@ bool ActivitySystem_Weekend::CanClaimTomatoTask_PointsReward(int& current, int& 
     const auto& rewards = Config_TomatoTask.tomatoTaskPointReward.points_rewards;
     if (!IsPlaying() || !rewards)
         return false;
-    std::vector<int> thresholds;
-    for (const auto& [threshold, reward] : *rewards)
-        thresholds.push_back(threshold);
-    std::ranges::sort(thresholds);
+    const std::vector<int> thresholds = TomatoTaskThresholds();
     const int points = Data_TomatoTask.points;
     int previous = 0;
     for (const int threshold : thresholds) {
@@ -104,4 +101,57 @@ void ActivitySystem_Weekend::TimeInfiniteDoubleTomatoEnd() {
     if (timer_InfiniteDoubleTomatoEnd)
         TimerSystem::RemoveTimer(timer_InfiniteDoubleTomatoEnd);
     timer_InfiniteDoubleTomatoEnd = TimerSystem::AddTimer(InfiniteDoubleTomato_EndTime, &TellWindowChanged);
+}
+
+std::vector<int> ActivitySystem_Weekend::TomatoTaskThresholds() const {
+    std::vector<int> thresholds;
+    if (const auto& rewards = Config_TomatoTask.tomatoTaskPointReward.points_rewards) {
+        for (const auto& [threshold, reward] : *rewards)
+            thresholds.push_back(threshold);
+    }
+    std::ranges::sort(thresholds);
+    return thresholds;
+}
+
+bool ActivitySystem_Weekend::HasClaimedTomatoTaskPointsReward(int threshold) const {
+    return Data_TomatoTask.claimedPoints.Contains(threshold);
+}
+
+bool ActivitySystem_Weekend::CanClaimTomatoTaskPointsReward(int threshold) const {
+    return !HasClaimedTomatoTaskPointsReward(threshold) && Data_TomatoTask.points >= threshold;
+}
+
+bool ActivitySystem_Weekend::ClaimTomatoTaskPointReward(int threshold) {
+    if (!CanClaimTomatoTaskPointsReward(threshold))
+        return false;
+    Data_TomatoTask.claimedPoints.Add(threshold);
+    Data_TomatoTask.SaveToLocal();
+    return true;
+}
+
+void ActivitySystem_Weekend::GetTomatoTask_PointsProgress(int& currentLevel, int& totalLevel, RewardPackItem& reward,
+                                                          int& pointsInLevel, int& levelSize) const {
+    currentLevel = totalLevel = pointsInLevel = 0;
+    levelSize = 1;
+    reward = {};
+    const auto& rewards = Config_TomatoTask.tomatoTaskPointReward.points_rewards;
+    if (!IsPlaying() || !rewards)
+        return;
+    const std::vector<int> thresholds = TomatoTaskThresholds();
+    totalLevel = static_cast<int>(thresholds.size());
+    const int points = Data_TomatoTask.points;
+    int previous = 0;
+    for (int level = 0; level < totalLevel; ++level) {
+        const int threshold = thresholds[level];
+        const bool last = level == totalLevel - 1;
+        if (points < threshold || (last && points >= threshold)) {
+            pointsInLevel = points - previous;
+            levelSize = threshold - previous;
+            reward = points < threshold ? rewards->Get(threshold)
+                                        : Config_TomatoTask.tomatoTaskPointReward.lastRewardPackItem;
+            currentLevel = points < threshold ? level : totalLevel;
+            return;
+        }
+        previous = threshold;
+    }
 }

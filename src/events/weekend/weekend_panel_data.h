@@ -24,13 +24,16 @@ public:
           saveID(std::move(saveID)),
           payID(payID),
           discount(std::move(discount)),
-          buyCB(std::move(buyCB)) {}
+          buyCB(std::move(buyCB)) {
+        playShowAudioEffect = false; // the pack plays a sound of its own
+    }
 
     std::string title, desc1, desc2; // already in the player's language
     engine::DateTimeOffset endTime;
     RewardPackContainer packContainer;
     std::string saveID;
     int payID = 0;
+    int gemsCost = 0; // its price when it has no store pay id
     std::string discount;
     std::function<void()> buyCB; // after the purchase
 };

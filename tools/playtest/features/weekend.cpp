@@ -47,6 +47,17 @@ const State
              {"lands", Json(weekend.PremiumLandBuyed ? static_cast<int>(weekend.PremiumLandBuyed->Count()) : 0)}});
     });
 
+// Energy as a player who has spent it would have; its countdown starts as a spend would start it.
+const Arrangement kEnergy("weekend-energy N", "Sets the weekend's energy, and starts its refill below fifty",
+                          [](Driver& driver, Words& words) {
+                              ActivitySystem_Weekend& weekend = ActivitySystem_Weekend::Instance();
+                              weekend.Data_Weekend.CurrentEnergy = words.Int();
+                              weekend.Data_Weekend.energy_StartCountDown = engine::DateTimeOffset::MinValue();
+                              weekend.RefreshEnergyResume();
+                              weekend.Data_Weekend.Save_Energy();
+                              driver.RunFrames(1);
+                          });
+
 // The weekend opens from the fifth match-3 level on: a player who has come so far, without playing there now.
 const Arrangement kMatch3Level("match3-level N", "Makes N the player's match-3 level, without entering it",
                                [](Driver& driver, Words& words) {

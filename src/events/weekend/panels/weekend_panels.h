@@ -3,13 +3,20 @@
 #include "engine/canvas/scroll_view.h"
 #include "engine/canvas/slider.h"
 #include "engine/canvas/ui.h"
+#include "events/jigsaw/panels/jigsaw_strip.h"
+#include "events/weekend/weekend_config.h"
 #include "ui/framework/ui_panel_base.h"
+#include "ui/rewards/reward_pack_item.h"
 
 #include <vector>
 
 class Component_Overlay_DrawnObjectIcon;
 class PremiumCurrencyPackDefinition;
 class UI_Activity_Item;
+class Component_FogArea;
+namespace engine {
+class CanvasGroup;
+}
 
 // The weekend's reward track, opened from its button on its map: the time left, the points inside the tier, a bar over
 // the ten tiers, a card per tier with the free reward above the gold pass's, and the gold pass for sale.
@@ -206,4 +213,100 @@ private:
     // Kept for the layout's scrolling, which this panel leaves where it is.
     int calculate_targetLevel = -1;
     float calculate_scrollViewWidth = 0, calculate_total = 0, calculate_current = 0;
+};
+
+// One threshold of the tomato task: its reward, locked, ready or taken, and its claim.
+class UI_TomatoTask_Reward : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    void SetUI(int index, int threshold, const RewardPackItem& reward, bool canClaim, bool claimed);
+
+private:
+    Ref<SceneObject> yellowBg, blueBg, checkIcon, lockIcon, effect1;
+    Ref<ItemBreathTween> effect2;
+    Ref<Component_Overlay_DrawnObjectIcon> drawnObjectIcon;
+    Ref<engine::Text> t_Count, t_ItemIndex;
+    Ref<engine::Button> btn_Claim;
+};
+
+// The tomato task: red pieces collected in match-3 levels climb a row of rewards while the weekend runs.
+class UIPanel_TomatoTask : public UIPanelBase {
+public:
+    void Describe(Fields& fields) override;
+    void OnInitUI() override;
+    Routine OnShowUI() override;
+    Routine OnHideUI() override;
+
+    void RefreshUI();
+    void RefreshSlider(bool useTween);
+    void RefreshPointsReward();
+    void RefreshCountDown();
+    void ScrollViewToCurrentPos(bool first, std::function<void()> finishCB);
+    float CalculateCanCollectedPosX();
+
+private:
+    int CurrentLevel() const;
+
+    Ref<engine::Text> t_Title, t_Desc, t_CountDown, t_PointsProgress;
+    Ref<engine::Button> btn_Close, btn_Play;
+    Ref<engine::ScrollView> scrollRect_PointsReward;
+    std::vector<Ref<UI_TomatoTask_Reward>> UI_PointsRewards;
+    Ref<engine::Slider> slider_PointsProgress;
+    Ref<Component_Overlay_DrawnObjectIcon> drawnObjectIcon;
+    JigsawStrip strip; // its scrolling, and the `calculate_` bookkeeping
+};
+
+class UI_Pack_Item;
+class UIPanelData_Weekend_Pack;
+
+// The weekend map's pack: its rewards for money, or for gems when it has no price in the store, until its end.
+class UIPanel_Weekend_Pack : public UIPanelBase {
+public:
+    void Describe(Fields& fields) override;
+    void OnInitUI() override;
+    Routine OnShowUI() override;
+    Routine OnHideUI() override;
+
+    void RefreshDateTime();
+    void OnBtnBuyClick();
+
+private:
+    Ref<engine::Text> t_Title, t_Desc1, t_Desc2, t_CountDown, t_Price, t_GemsCost, t_Discount;
+    Ref<engine::Button> btn_Close, btn_Buy;
+    std::vector<Ref<UI_Pack_Item>> pack_Items;
+    Ref<SceneObject> gO_PayRoot, gO_GemsCostRoot;
+    Shared<UIPanelData_Weekend_Pack> uiData;
+};
+
+// A premium land of the weekend's map: the camera flies over it, its picture fades in, and buying it lifts its fog.
+class UIPanel_Weekend_PremiumLandInfo : public UIPanelBase {
+public:
+    void Describe(Fields& fields) override;
+    void OnInitUI() override;
+    Routine OnShowUI() override;
+    Routine OnHideUI() override;
+    float ShowTween() override;
+    Routine HideTween() override;
+
+    void Event_PurchaseButtonPressed();
+    void CloseBtnClick();
+    void Event_HidePressed();
+    void ShowForPremiumLandId();
+    Task<> SetLandShow(int index, engine::CancellationToken cancellation);
+
+private:
+    Ref<engine::Button> btn_Close, btn_Buy;
+    Ref<engine::Text> t_Title, t_Desc, t_Price, t_GemPrice;
+    Ref<SceneObject> gemsIcon; // beside the gem price, which it never leaves
+    Ref<engine::CanvasGroup> landImgsRoot;
+    std::vector<Ref<SceneObject>> landImgs;    // by the land's index
+    std::vector<Vector3> camera_landPositions; // by the land's index
+    std::vector<float> cameraSize;             // by the land's index
+    Ref<Component_FogArea> fogArea;
+    PremiumLandInfo premiumLandInfo;
+    Shared<PremiumCurrencyPackDefinition> payDef; // only for a land with a store price
+    Vector3 originWorldPos{0};
+    float originOrthographicSize = 0;
+    bool initialised = false;
 };
