@@ -5,13 +5,17 @@
 #include "economy/currencies.h"
 #include "economy/shop_bookkeeping.h"
 #include "economy/shops/shop_card.h"
+#include "economy/shops/shop_menu_card.h"
 #include "economy/shops/timed_shop_cards.h"
+#include "economy/uber_shop_system.h"
 #include "engine/canvas/ui.h"
 #include "game/game.h"
 #include "game/levels/level_data.h"
 #include "game/levels/level_data_manager.h"
+#include "garden/objects/drawn_object.h"
 #include "services/save/shop_records.h"
 #include "support/game_test.h"
+#include "ui/framework/ui_panel_base.h"
 #include "ui/framework/ui_system.h"
 
 #include <gmock/gmock.h>
@@ -215,3 +219,40 @@ TEST_F(Shops, TheTimedTabSellsEachSlotAtARisingPriceAndOpensTheMysteryOnceTheTie
 }
 
 } // namespace
+
+// While a gem purchase waits for the player's confirmation, another press of the card asks nothing more; the
+// confirmation then charges once for one object.
+TEST_F(Shops, APressWhileAPurchaseWaitsForItsConfirmationBuysNothingMore) {
+    Currencies::SetPremium(100);
+    UberShopSystem::Instance().OpenUberShop();
+    ASSERT_TRUE(
+        RunUntil([] { return Menu::NGUI_EggButton_ShopItems.size() > 1 && Menu::NGUI_EggButton_ShopItems[1]; }));
+    RunFor(1);
+    const Ref<Component_NGUI_ShopMenu_Scroll_Item> card = Menu::NGUI_EggButton_ShopItems[1];
+    ASSERT_EQ(card->Definition()->CurrencyType, CurrencyID::Premium);
+    const std::string egg = card->Definition()->PrefabName();
+    const auto eggs = [&] {
+        return std::ranges::count_if(DrawnObject::GetAllDrawnObjects(), [&](const Ref<DrawnObject>& object) {
+            return object && object->Definition && object->Definition->PrefabName == egg;
+        });
+    };
+    const auto before = eggs();
+    const int price = card->Cost();
+    const Ref<engine::Button> press = card->Object()->Find("Card")->GetComponent<engine::Button>();
+    press->Click();
+    const auto confirm = [] { return UISystem::Instance().TryGetUI<UIPanelBase>("UIPanel_ConfirmPurchase"); };
+    ASSERT_TRUE(RunUntil([&] { return confirm() && confirm()->Object()->IsActive(); }));
+    RunFor(1);
+    press->Click();
+    RunFor(1);
+    EXPECT_EQ(Currencies::Premium(), 100);
+    confirm()->Object()->FindDescendant("Confirm")->GetComponent<engine::Button>()->Click();
+    RunFor(3);
+    EXPECT_EQ(Currencies::Premium(), 100 - price);
+    EXPECT_EQ(eggs(), before + 1);
+    EXPECT_FALSE(confirm() && confirm()->Object()->IsActive());
+
+    // Confirmed, the card sells again.
+    press->Click();
+    EXPECT_TRUE(RunUntil([&] { return confirm() && confirm()->Object()->IsActive(); }));
+}
