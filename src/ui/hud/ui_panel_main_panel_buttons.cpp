@@ -4,6 +4,8 @@
 #include "economy/premium_shop_system.h"
 #include "game/game.h"
 #include "game/levels/challenge_level_controller.h"
+#include "game/levels/level.h"
+#include "garden/objects/drawn_object.h"
 #include "match3/bridge/match3_energy_manager.h"
 #include "match3/model/config/game_config.h"
 #include "ui/framework/ui_panel_scene_change.h"
@@ -29,7 +31,8 @@ void ShowRememberedPack() {
         UISystem::Instance().ShowUI(offer);
 }
 
-// While a timed level's clock still counts, the level asks before it lets the player go.
+// While a timed level's clock still counts, the level asks before it lets the player go. So does an isle that is not
+// won yet, as a puzzle does: the life paid to come is spent, and coming back pays another.
 void ExitLevelToGarden() {
     if (!Game::InAwayLevel() || Game::InAnEventArea())
         return;
@@ -37,6 +40,12 @@ void ExitLevelToGarden() {
     const auto challenge = Game::InAChallengeArea() ? ChallengeLevelController::Instance() : nullptr;
     if (hub && challenge && challenge->IsCounting()) {
         hub->LevelOptionsButtonClicked(false);
+        return;
+    }
+    const Ref<Level> level = DrawnObject::CurrentLevel();
+    if (hub && level && !level->LevelComplete) {
+        // The plain question to leave, not the timed level's offers of more time.
+        hub->LevelOptionsButtonClicked(/*challengePurchaseRejected=*/true);
         return;
     }
     InLevel_UIEventHandler::LeaveLevelForHome();
