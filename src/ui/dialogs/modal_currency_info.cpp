@@ -36,10 +36,12 @@ private:
         txt_Desc2->SetText(NumberedList("UI/Main/WhereToSpend", m_spendWays));
     }
 
+    // Each line is numbered as the language numbers a list: "1、" in Chinese and Japanese, "1." in English.
     static std::string NumberedList(std::string_view heading, const Terms& items) {
         std::string text = ScriptLocalization::Get(heading) + "\n";
+        const std::string line = ScriptLocalization::Get("UI/Main/ListItem");
         for (int number = 1; const std::string& item : items)
-            text += Format("{0}、{1}\n", number++, ScriptLocalization::Get(item));
+            text += Format(line, number++, ScriptLocalization::Get(item)) + "\n";
         return text;
     }
 
