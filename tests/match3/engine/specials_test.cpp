@@ -1,7 +1,9 @@
 // What special pieces hit. Waffles stand still and go with one hit, so they show a blast's shape.
 
 #include "match3/engine/unjudged_board_test.h"
+#include "engine/audio/audio_source.h"
 #include "match3/model/config/game_config.h"
+#include "settings/audio/audio_manager.h"
 
 namespace match3::test {
 namespace {
@@ -113,6 +115,21 @@ TEST_F(Match3Specials, FourMirrorsGoOffInPlaceOfForming) {
     Swap({1, 2}, {0, 2});
     Settle();
     EXPECT_EQ(Shape(), "....# .....");
+}
+
+int rocketsHeard = 0;
+void HearRocket(const engine::AudioClip& clip) {
+    if (&clip == AudioManager::rocket.Clip().Get())
+        ++rocketsHeard;
+}
+
+// The three lines along the rows ask for the rocket at one moment, and those across stay silent; the limiter of
+// starts lets one of the three be heard.
+TEST_F(Match3Specials, ASquareAndALinePieceSoundTheRocketOnce) {
+    engine::AudioSource::ClipStarted().Subscribe(HearRocket);
+    Combine("B", "V");
+    engine::AudioSource::ClipStarted().Unsubscribe(HearRocket);
+    EXPECT_EQ(rocketsHeard, 1);
 }
 
 TEST_F(Match3Specials, TheOlderSquareBombGoesOffTwice) {
