@@ -146,9 +146,10 @@ TEST_F(Match3Rules, AShuffleDealsTheSamePiecesWithAMoveAndNoMatch) {
 }
 
 TEST_F(Match3Rules, AHopelessShuffleGivesUpAndChangesNothing) {
+    // Seventy reds of eighty-one cannot stand without three in a line, however they are dealt.
     std::string nearlyAllRed = "r b g y p r r r r";
     for (int row = 1; row < 9; ++row) {
-        nearlyAllRed += "; r b r r g r r y r";
+        nearlyAllRed += "; r r r r g r r r r";
     }
     for (const std::string& picture : {"r b g; y p o"s, "cupcake cupcake; cupcake cupcake"s, nearlyAllRed}) {
         Load(picture);
@@ -159,15 +160,24 @@ TEST_F(Match3Rules, AHopelessShuffleGivesUpAndChangesNothing) {
 }
 
 // Boards so full of red that the search runs into dead ends before it finds a deal, which it used to give up on after
-// a fixed count of choices; `scripts/bench --only shuffle_deals` measures many more.
-TEST_F(Match3Rules, AShuffleOfATightBoardSearchesOnUntilItFindsTheDeal) {
+// a fixed count of choices, and then to find only after seconds; `scripts/bench --only shuffle_deals` measures many
+// more. Each is dealt within the game's own budget.
+TEST_F(Match3Rules, AShuffleOfATightBoardFindsTheDealWithinTheGamesBudget) {
     for (const char* picture :
          {"r b cupcake r g; r r r cupcake r; r g r r b; r r r b r; r b r r g; r g r g r; g r g r -",
           "r r y r r; g r y y -; r r r r r; - r r r b; b r b r g; b g cupcake r r; r b y r r",
-          "r b r b r r; b r b b r r; r r r g g r; cupcake r g r g r; r cupcake r r r r"}) {
+          "r b r b r r; b r b b r r; r r r g g r; cupcake r g r g r; r cupcake r r r r",
+          "r - b r r r r y r; r r r r r b cupcake r y; b r b r r g r y b; r b g b r b b b r; g y r r r r b r r; "
+          "cupcake - y r b r b cupcake b; y r b b y y r y r; r r r b r g r r r; r r r r r r r b r",
+          "r r r b r g g; r b g r r r r; r r y g y r r; r r r r r r g; r r r r b y y",
+          "r r r r r r r; - r g b r r y; b g r b g r cupcake; r r r r g r r; y b r r b b r; r g y r y r r; "
+          "r r r r r cupcake y; b r g r b r r",
+          "r p p r -; o g r r r; r r r b r; r b r r r; b r r o r; r r r y p",
+          "r b g y p r r r r; r b r r g r r y r; r b r r g r r y r; r b r r g r r y r; r b r r g r r y r; "
+          "r b r r g r r y r; r b r r g r r y r; r b r r g r r y r; r b r r g r r y r"}) {
         Load(picture);
         const std::string before = SortedPieces();
-        ASSERT_FALSE(ShuffleSearch(*rules->Grid).Run(std::chrono::seconds(20)).empty()) << picture;
+        ASSERT_FALSE(rules->Shuffle().empty()) << picture;
         EXPECT_EQ(SortedPieces(), before);
         EXPECT_TRUE(Cascades().empty()) << PictureOf(*rules->Grid);
         EXPECT_TRUE(rules->CheckSwappable()) << PictureOf(*rules->Grid);

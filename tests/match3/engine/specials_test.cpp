@@ -1,7 +1,7 @@
 // What special pieces hit. Waffles stand still and go with one hit, so they show a blast's shape.
 
-#include "match3/engine/unjudged_board_test.h"
 #include "engine/audio/audio_source.h"
+#include "match3/engine/unjudged_board_test.h"
 #include "match3/model/config/game_config.h"
 #include "settings/audio/audio_manager.h"
 

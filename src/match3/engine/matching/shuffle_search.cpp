@@ -1,5 +1,6 @@
 #include "match3/engine/matching/shuffle_search.h"
 
+#include "engine/values/random.h"
 #include "match3/engine/engine.h"
 #include "match3/model/config/game_config.h"
 #include "match3/model/grid/grid_model.h"
@@ -41,10 +42,13 @@ std::vector<Ref<CellModel>> ShuffleSearch::Run(Clock::duration budget) {
     for (int pass = 0; !m_outOfTime && pass < 40; ++pass) {
         // The first pass is bounded by its allowances alone, so that what it finds does not hang on the machine.
         m_timed = pass > 0;
+        m_fewestFirst = pass % 2 == 1;
+        m_chance = engine::Random(static_cast<uint64_t>(pass));
         m_choicesPerFill = kFirstChoicesPerFill << pass;
         m_cutShort = false;
-        // A tight board may have no room for as many units as it has places for.
-        for (int maxUnits = MAX_SHUFFLE_MATCH_CHECK; maxUnits > 0 && !m_outOfTime; --maxUnits) {
+        // A tight board may have no room for as many units as it has places for; the passes that fill the most
+        // constrained cell first plant a single one.
+        for (int maxUnits = m_fewestFirst ? 1 : MAX_SHUFFLE_MATCH_CHECK; maxUnits > 0 && !m_outOfTime; --maxUnits) {
             m_choicesLeft = kFirstChoicesPerAttempt << pass;
             if (ChooseAvailbeFormUnit(m_start, candidates, 0, maxUnits)) {
                 Apply(m_result);
@@ -203,6 +207,59 @@ bool ShuffleSearch::UpdateListBanElements(Deal& deal) const {
             }
         }
     }
+    return PoolFits(deal);
+}
+
+// Of the cells with the fewest colours left, one drawn by the pass's own chance, so that each such pass looks along
+// another way.
+int ShuffleSearch::MostConstrained(const Deal& deal) {
+    size_t fewest = kColorValueCount + 1;
+    std::vector<int> tied;
+    for (const int index : deal.checkCells) {
+        const size_t count = deal.infos[index].availyableKey.count();
+        if (count < fewest) {
+            fewest = count;
+            tied.clear();
+        }
+        if (count == fewest) {
+            tied.push_back(index);
+        }
+    }
+    return tied[m_chance.Next(engine::CountOf(tied))];
+}
+
+// Those of the colours that the pool still holds, the one with the least room to spare first: its pieces have the
+// fewest other cells to go to.
+std::vector<ElementColor> ShuffleSearch::TightestFirst(const Deal& deal, Colors keys) const {
+    const std::array<int, kColorValueCount> room = RoomFor(deal);
+    std::vector<ElementColor> ordered = OrderKeyList(deal, keys);
+    const auto spare = [&](ElementColor key) { return room[ToInt(key)] - deal.pool[ToInt(key)]; };
+    std::ranges::stable_sort(ordered, std::less(), spare);
+    return ordered;
+}
+
+// How many of the cells still to fill may take each colour.
+std::array<int, kColorValueCount> ShuffleSearch::RoomFor(const Deal& deal) const {
+    std::array<int, kColorValueCount> room{};
+    for (const int index : deal.checkCells) {
+        const Colors& allowed = deal.infos[index].availyableKey;
+        for (int key = 0; key < kColorValueCount; ++key) {
+            room[key] += allowed[key] ? 1 : 0;
+        }
+    }
+    return room;
+}
+
+// Every piece still to be dealt needs a cell that may take its colour. On a board that one colour crowds, the search
+// would otherwise fill on for a long while towards a dead end that is certain already; a deal that can succeed is never
+// struck out, so what the search finds, and in which order, stays the same.
+bool ShuffleSearch::PoolFits(const Deal& deal) const {
+    const std::array<int, kColorValueCount> room = RoomFor(deal);
+    for (int key = 0; key < kColorValueCount; ++key) {
+        if (deal.pool[key] > room[key]) {
+            return false;
+        }
+    }
     return true;
 }
 
@@ -302,10 +359,14 @@ bool ShuffleSearch::UnmatchCellsIntoGrid(const Deal& deal) {
         m_result = deal;
         return true;
     }
-    // The cell with the most colours goes first, and of those the last.
+    // The cell with the most colours goes first, and of those the last. Where that has run into the ground, every
+    // other pass tries the cell with the fewest first, which on a crowded board finds the dead ends soonest.
     const auto freedom = [&](int index) { return deal.infos[index].availyableKey.count(); };
-    const int index = *std::ranges::max_element(deal.checkCells.rbegin(), deal.checkCells.rend(), {}, freedom);
-    for (const ElementColor color : OrderKeyList(deal, deal.infos[index].availyableKey)) {
+    const int index = m_fewestFirst
+                          ? MostConstrained(deal)
+                          : *std::ranges::max_element(deal.checkCells.rbegin(), deal.checkCells.rend(), {}, freedom);
+    for (const ElementColor color : m_fewestFirst ? TightestFirst(deal, deal.infos[index].availyableKey)
+                                                  : OrderKeyList(deal, deal.infos[index].availyableKey)) {
         if (--m_fillChoicesLeft < 0 || --m_choicesLeft < 0) {
             m_cutShort = true;
             return false;

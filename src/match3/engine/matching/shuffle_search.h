@@ -8,6 +8,7 @@
 
 #include "core/wq/direction.h"
 #include "engine/prelude.h"
+#include "engine/values/random.h"
 #include "match3/model/grid_geometry.h"
 #include "match3/model/types.h"
 
@@ -85,6 +86,10 @@ private:
     bool UpdateBanElements(Deal& deal, int index) const;
     void PinForcedCells(Deal& deal) const;
     bool UpdateListBanElements(Deal& deal) const;
+    bool PoolFits(const Deal& deal) const;
+    std::array<int, kColorValueCount> RoomFor(const Deal& deal) const;
+    std::vector<ElementColor> TightestFirst(const Deal& deal, Colors keys) const;
+    int MostConstrained(const Deal& deal);
     static void Place(Deal& deal, int index, ElementColor color);
     std::vector<ElementColor> OrderKeyList(const Deal& deal, Colors keys) const;
 
@@ -111,7 +116,9 @@ private:
     int64_t m_choicesLeft = 0;
     int64_t m_choicesPerFill = 0;
     int64_t m_fillChoicesLeft = 0;
-    bool m_cutShort = false; // An attempt or a fill ran out of choices in this pass.
+    bool m_cutShort = false;    // An attempt or a fill ran out of choices in this pass.
+    bool m_fewestFirst = false; // The fill takes the most constrained cell first.
+    engine::Random m_chance;    // Its own, so that the game's chance is untouched.
 };
 
 } // namespace match3
