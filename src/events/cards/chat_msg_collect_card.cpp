@@ -1,14 +1,9 @@
 #include "events/cards/chat_msg_collect_card.h"
 
-#include "platform/firebase/firebase_system.h"
 #include "platform/time/timer_system.h"
 
 namespace Qelm::Chat {
 namespace {
-
-std::string MyId() {
-    return FirebaseSystem::Instance().FirebaseID();
-}
 
 // A room's reader makes one of these of a message of its type.
 [[maybe_unused]] const bool kKind = AddMessageKind({ChatMsg_CollectCard::kType, [](const engine::Json& json) {
@@ -59,17 +54,11 @@ bool ChatMsg_CollectCard::CanClaim() const {
 }
 
 bool ChatMsg_CollectCard::CanHelp() const {
-    if (IsMyself() || need_helps < 1)
-        return false;
-    if (!current_helps)
-        return true;
-    if (current_helps->Count() >= need_helps)
-        return false;
-    return !current_helps->Contains(MyId());
+    return CanHelpWith(*this, need_helps, current_helps);
 }
 
 bool ChatMsg_CollectCard::HadHelp() const {
-    return current_helps && !current_helps->IsEmpty() && current_helps->Contains(MyId());
+    return HasHelpedWith(current_helps);
 }
 
 } // namespace Qelm::Chat

@@ -205,18 +205,26 @@ Json ChatMsg_Helps::ToJson() const {
     return json;
 }
 
-bool ChatMsg_Helps::CanHelp() const {
-    if (IsMyself() || need_helps < 1)
+bool CanHelpWith(const ChatMsgProfileCore& asker, int needHelps, const std::optional<ChatMsg_Helps::Helpers>& helpers) {
+    if (asker.IsMyself() || needHelps < 1)
         return false;
-    if (!current_helps)
+    if (!helpers)
         return true;
-    if (current_helps->Count() >= need_helps)
+    if (helpers->Count() >= needHelps)
         return false;
-    return !current_helps->Contains(MyUserId());
+    return !helpers->Contains(MyUserId());
+}
+
+bool HasHelpedWith(const std::optional<ChatMsg_Helps::Helpers>& helpers) {
+    return helpers && !helpers->IsEmpty() && helpers->Contains(MyUserId());
+}
+
+bool ChatMsg_Helps::CanHelp() const {
+    return CanHelpWith(*this, need_helps, current_helps);
 }
 
 bool ChatMsg_Helps::HadHelp() const {
-    return current_helps && !current_helps->IsEmpty() && current_helps->Contains(MyUserId());
+    return HasHelpedWith(current_helps);
 }
 
 bool ChatMsg_Helps::CanClaim() const {

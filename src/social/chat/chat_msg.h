@@ -116,6 +116,11 @@ public:
     std::optional<Helpers> claimed_helps;
 };
 
+// The help rules of a request, the help message's and the card request's alike: another's request, still short of
+// helpers, that I have not helped yet; and one that I have helped.
+bool CanHelpWith(const ChatMsgProfileCore& asker, int needHelps, const std::optional<ChatMsg_Helps::Helpers>& helpers);
+bool HasHelpedWith(const std::optional<ChatMsg_Helps::Helpers>& helpers);
+
 // Helpers as the service writes them, and back; null stays null.
 std::optional<ChatMsg_Helps::Helpers> ReadHelpers(const engine::Json& json);
 engine::Json WriteHelpers(const std::optional<ChatMsg_Helps::Helpers>& helpers);
