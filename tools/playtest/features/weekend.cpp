@@ -58,6 +58,13 @@ const Arrangement kEnergy("weekend-energy N", "Sets the weekend's energy, and st
                               driver.RunFrames(1);
                           });
 
+// A player who has seen the run's introduction, so that it plays.
+const Arrangement kPreviewSeen("weekend-preview-seen", "Marks the weekend's introduction seen, as its showing does",
+                               [](Driver& driver, Words&) {
+                                   ActivitySystem_Weekend::Instance().ShowPreviewFinish();
+                                   driver.RunFrames(1);
+                               });
+
 // The weekend opens from the fifth match-3 level on: a player who has come so far, without playing there now.
 const Arrangement kMatch3Level("match3-level N", "Makes N the player's match-3 level, without entering it",
                                [](Driver& driver, Words& words) {

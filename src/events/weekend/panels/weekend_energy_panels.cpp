@@ -29,6 +29,8 @@ void FlyEnergy(const Ref<SceneObject>& source, int icons) {
         return;
     hud->PauseWeekEndEnergyTweener = true;
     const Ref<SceneObject> target = hud->mainPanel->flyTarget_Weekend_Energy->Object();
+    // The counter's button, lifted over the panels while the icons fly to it.
+    const Ref<SceneObject> btn_Weekend_Energy = target->Parent();
     const Vector3 from = source ? source->Position() : target->Position();
     UISystem::Instance().PlayFlyTweenAsync(
         {{kEnergyIcon, icons}}, from, target,
@@ -38,7 +40,7 @@ void FlyEnergy(const Ref<SceneObject>& source, int icons) {
                 hud->PauseWeekEndEnergyTweener = false;
             }
         },
-        {}, true, target->Parent());
+        {}, true, btn_Weekend_Energy);
 }
 
 // A gem pack of `bool (Weekend::*)()`: its icons fly only when it was bought.
