@@ -20,6 +20,8 @@ PlatformSettings Load() {
     json.Read("privacyPolicyPage", settings.privacyPolicyPage);
     json.Read("dataDeletionPage", settings.dataDeletionPage);
     json.Read("developmentStore", settings.developmentStore);
+    json.Read("translationEndpoint", settings.translationEndpoint);
+    json.Read("translationToken", settings.translationToken);
     return settings;
 }
 

@@ -22,6 +22,10 @@ struct PlatformSettings {
     std::string dataDeletionPage;
     // What the host reports as its store while the game is being developed.
     std::string developmentStore;
+    // The chat's translation endpoint (an https address whose path is "/") and the token that it asks for. With no
+    // address, chat lines cannot be translated.
+    std::string translationEndpoint;
+    std::string translationToken;
 };
 
 } // namespace Qelm

@@ -1,0 +1,338 @@
+#include "social/panels/ui_panel_edit_profile.h"
+
+#include "engine/values/random.h"
+#include "engine/values/strings.h"
+#include "engine/values/utf.h"
+#include "events/battle_pass/battle_pass_activity.h"
+#include "game/levels/level.h"
+#include "game/scenes/global_asset.h"
+#include "platform/assets/asset_fetch_system.h"
+#include "platform/storage/save_utils.h"
+#include "services/config/app_config.h"
+#include "services/module/friend_service.h"
+#include "services/module/qz_services.h"
+#include "settings/audio/audio_manager.h"
+#include "settings/text/script_localization.h"
+#include "social/friends/friends_cloud_functions.h"
+#include "social/friends/friends_data.h"
+#include "ui/dialogs/modal_dialog_definition.h"
+#include "ui/framework/ui_pool_manager.h"
+#include "ui/framework/ui_system.h"
+#include "ui/hud/common_ui_system.h"
+
+#include <fmt/format.h>
+
+REGISTER_COMPONENT(UI_EditProfile_ProfilePic);
+REGISTER_COMPONENT(UI_EditProfile_ProfileFrame);
+REGISTER_COMPONENT(UIPanel_EditProfile);
+
+namespace {
+
+constexpr auto kPictureItem = "UI_EditProfile_ProfilePic";
+constexpr auto kFrameItem = "UI_EditProfile_ProfileFrame";
+constexpr auto kDefaultPicture = "Profile_picture_1";
+constexpr auto kDefaultFrame = "frame1";
+
+void Show(const Ref<SceneObject>& part, bool shown) {
+    if (part)
+        part->SetActive(shown);
+}
+
+// Loads the picture of `address` into `image`; `loaded` hears whether there was one.
+engine::AssetHandle LoadPicture(const Ref<Component>& owner, Ref<engine::Image> image, const std::string& address,
+                                std::function<void(bool)> loaded) {
+    return AssetFetchSystem::Instance().LoadAssetAsync<engine::Picture>(
+        address,
+        Guard(owner,
+              [image, loaded](Shared<engine::Picture> picture) {
+                  if (image && picture)
+                      image->picture = picture;
+                  loaded(picture != nullptr);
+              }),
+        Guard(owner, [loaded] { loaded(false); }));
+}
+
+int PictureCount() {
+    const auto asset = GlobalAsset::Instance();
+    return asset ? asset->playerProfileCount : ProfilePictureCount;
+}
+
+} // namespace
+
+// --- A picture ---
+
+void UI_EditProfile_ProfilePic::Describe(Fields& fields) {
+    fields.Add("btn_Choose", btn_Choose);
+    fields.Add("ProfilePicture", ProfilePicture);
+    fields.Add("Highlight", Highlight);
+    fields.Add("FbFrame", FbFrame);
+    fields.Add("checkMark", checkMark);
+    fields.Add("BgObject", BgObject);
+}
+
+void UI_EditProfile_ProfilePic::Init(const std::string& key, Clicked callback) {
+    Show(BgObject, false);
+    _onProfilePicClicked = std::move(callback);
+    _pictureUrl = key.empty() ? kDefaultPicture : key;
+    _waitingToLoadPicture = false;
+    _profilePicHandle.Release();
+    bool arrived = false;
+    _profilePicHandle = LoadPicture(this, ProfilePicture, _pictureUrl, [this, &arrived, key = _pictureUrl](bool had) {
+        if (key != _pictureUrl)
+            return;
+        if (had)
+            Show(BgObject, true);
+        _waitingToLoadPicture = !had;
+        Show(FbFrame, !had);
+        arrived = had;
+    });
+    Show(FbFrame, !arrived);
+    if (btn_Choose)
+        btn_Choose->Clicked.Subscribe(this, &UI_EditProfile_ProfilePic::OnPictureClicked);
+}
+
+void UI_EditProfile_ProfilePic::SetIsActive(bool active) {
+    Show(Highlight, active);
+    Show(checkMark, active);
+}
+
+void UI_EditProfile_ProfilePic::OnPictureClicked() {
+    if (!_onProfilePicClicked)
+        return;
+    SetIsActive(true);
+    _onProfilePicClicked(_pictureUrl);
+}
+
+// --- A frame ---
+
+void UI_EditProfile_ProfileFrame::Describe(Fields& fields) {
+    fields.Add("btn_Choose", btn_Choose);
+    fields.Add("ProfileFrame", ProfileFrame);
+    fields.Add("checkMark", checkMark);
+    fields.Add("_profileLock", _profileLock);
+}
+
+bool UI_EditProfile_ProfileFrame::IsFrameLocked(const std::string& key) {
+    const std::string* entry = Fernhollow::Config::PROFILE_LOCKER_KEYS.Find(key);
+    if (!entry)
+        return false;
+    if (BattlePassActivity::Instance().IsPayGoldPass())
+        return false;
+    return SaveUtils::GetInt(*entry, 0) != 1;
+}
+
+void UI_EditProfile_ProfileFrame::Init(const std::string& key, Clicked callback) {
+    _onProfileFrameClicked = std::move(callback);
+    _pictureUrl = key.empty() ? kDefaultFrame : key;
+    profileLocked = IsFrameLocked(_pictureUrl);
+    Show(_profileLock, profileLocked);
+    _profileFrameHandle.Release();
+    _profileFrameHandle = LoadPicture(this, ProfileFrame, "profile_" + _pictureUrl, [](bool) {});
+    if (btn_Choose)
+        btn_Choose->Clicked.Subscribe(this, &UI_EditProfile_ProfileFrame::OnPictureClicked);
+}
+
+void UI_EditProfile_ProfileFrame::SetIsActive(bool active) {
+    Show(checkMark, active);
+}
+
+void UI_EditProfile_ProfileFrame::OnPictureClicked() {
+    if (profileLocked) {
+        UISystem::Instance().OpenUIPanel("UIPanel_BattlePassPurchase", UIShowLayer::Popup);
+        return;
+    }
+    if (!_onProfileFrameClicked)
+        return;
+    Show(checkMark, true);
+    _onProfileFrameClicked(_pictureUrl);
+}
+
+// --- The panel ---
+
+void UIPanel_EditProfile::Describe(Fields& fields) {
+    UIPanelBase::Describe(fields);
+    fields.Add("btn_Close", btn_Close);
+    fields.Add("t_InputName", t_InputName);
+    fields.Add("profileItemLayout", profileItemLayout);
+    fields.Add("profileFrameLayout", profileFrameLayout);
+}
+
+void UIPanel_EditProfile::OnInitUI() {
+    UIPanelBase::OnInitUI();
+    btn_Close->Clicked.Subscribe(this, &UIPanel_EditProfile::OnExitClicked);
+    t_InputName->Changed.Subscribe(this, [this](const std::string&) { OnCampNameInputChange(); });
+}
+
+Routine UIPanel_EditProfile::OnShowUI() {
+    co_await UIPanelBase::OnShowUI();
+    co_await OnRefresh();
+}
+
+Routine UIPanel_EditProfile::OnHideUI() {
+    co_await UIPanelBase::OnHideUI();
+    ReturnItems();
+}
+
+Task<> UIPanel_EditProfile::OnRefresh() {
+    while (m_refreshing)
+        co_await WaitFrame();
+    m_refreshing = true;
+    const auto friends = QzServices::GetFriendService();
+    const Shared<QzUserModel::Player> player = friends ? friends->GetMyUserModel() : nullptr;
+    if (!player) {
+        m_refreshing = false;
+        co_return;
+    }
+    user = player;
+    const bool profileSet = friends->HasCampProfileBeenSet();
+
+    t_InputName->characterLimit = kNameLimit;
+    std::string name = player->CampName();
+    if (name.empty())
+        name = fmt::format("{0} #{1}", ScriptLocalization::Get("Script/Setting_Edit_Profile_Default_Name"),
+                           engine::Random::Range(1000, 10000));
+    t_InputName->SetText(name);
+
+    co_await FillPictures(PictureCount(), player->ProfilePicUrl);
+    Show(btn_Close->Object(), profileSet);
+    co_await FillFrames(player->QuillmarkId);
+    m_refreshing = false;
+}
+
+Task<> UIPanel_EditProfile::FillPictures(int count, std::string selected) {
+    urlToPictureDictionary.clear();
+    if (!ProfilePicsList.empty() && static_cast<int>(ProfilePicsList.size()) != count) {
+        for (const auto& item : std::exchange(ProfilePicsList, {})) {
+            if (item)
+                UIPoolManager::Instance()->UnSpawn(kPictureItem, item->Object());
+        }
+    }
+    for (int j = 1; j <= count; ++j) {
+        const std::string key = fmt::format("{0}{1}", "Profile_picture_", j);
+        if (static_cast<int>(ProfilePicsList.size()) < j) {
+            const Ref<SceneObject> object = co_await UIPoolManager::Instance()->Spawn(kPictureItem, profileItemLayout);
+            const auto item = object ? object->GetComponent<UI_EditProfile_ProfilePic>() : nullptr;
+            if (!item)
+                co_return;
+            object->SetSiblingIndex(j);
+            ProfilePicsList.push_back(item);
+        }
+        const Ref<UI_EditProfile_ProfilePic>& item = ProfilePicsList.at(j - 1);
+        urlToPictureDictionary[key] = item;
+        item->Init(key, Bind(this, &UIPanel_EditProfile::OnProfilePicChanged));
+        item->SetIsActive(false);
+    }
+    const std::string chosen = urlToPictureDictionary.contains(selected) ? selected : kDefaultPicture;
+    if (const auto found = urlToPictureDictionary.find(chosen); found != urlToPictureDictionary.end())
+        found->second->SetIsActive(true);
+    _pictureUrl = _originalPictureUrl = chosen;
+}
+
+// The frames are used again like the pictures: a refresh makes no more than the six.
+Task<> UIPanel_EditProfile::FillFrames(std::string selected) {
+    urlToFrameDictionary.clear();
+    _profileFrameUrl.clear();
+    for (int j = 1; j <= Fernhollow::Config::PLAYER_PROFILE_FRAME_COUNT; ++j) {
+        const std::string key = "frame" + std::to_string(j);
+        if (static_cast<int>(ProfileFrameList.size()) < j) {
+            const Ref<SceneObject> object = co_await UIPoolManager::Instance()->Spawn(kFrameItem, profileFrameLayout);
+            const auto item = object ? object->GetComponent<UI_EditProfile_ProfileFrame>() : nullptr;
+            if (!item)
+                co_return;
+            object->SetSiblingIndex(j);
+            ProfileFrameList.push_back(item);
+        }
+        const Ref<UI_EditProfile_ProfileFrame>& item = ProfileFrameList.at(j - 1);
+        urlToFrameDictionary[key] = item;
+        item->Init(key, Bind(this, &UIPanel_EditProfile::OnProfileFrameChanged));
+        item->SetIsActive(key == selected);
+        if (key == selected)
+            _profileFrameUrl = _originalFrameUrl = key;
+    }
+    if (_profileFrameUrl.empty()) {
+        _profileFrameUrl = _originalFrameUrl = kDefaultFrame;
+        if (!ProfileFrameList.empty())
+            ProfileFrameList.front()->SetIsActive(true);
+    }
+}
+
+void UIPanel_EditProfile::ReturnItems() {
+    for (const auto& item : std::exchange(ProfilePicsList, {})) {
+        if (item)
+            UIPoolManager::Instance()->UnSpawn(kPictureItem, item->Object());
+    }
+    for (const auto& item : std::exchange(ProfileFrameList, {})) {
+        if (item)
+            UIPoolManager::Instance()->UnSpawn(kFrameItem, item->Object());
+    }
+    urlToPictureDictionary.clear();
+    urlToFrameDictionary.clear();
+}
+
+void UIPanel_EditProfile::OnCampNameInputChange() {
+    AudioManager::Instance()->Play(AudioManager::SFX_Friend_TextEntryCharacter);
+}
+
+void UIPanel_EditProfile::OnProfilePicChanged(const std::string& key) {
+    if (key == _pictureUrl)
+        return;
+    if (const auto old = urlToPictureDictionary.find(_pictureUrl); old != urlToPictureDictionary.end())
+        old->second->SetIsActive(false);
+    _pictureUrl = key;
+    if (const auto chosen = urlToPictureDictionary.find(key); chosen != urlToPictureDictionary.end())
+        chosen->second->SetIsActive(true);
+    AudioManager::Instance()->Play(AudioManager::SFX_Friend_Profile_SelectPortrait);
+    if (const auto hud = CommonUISystem::Instance())
+        hud->SetProFilePicUrl(key);
+}
+
+void UIPanel_EditProfile::OnProfileFrameChanged(const std::string& key) {
+    if (key == _profileFrameUrl)
+        return;
+    if (const auto old = urlToFrameDictionary.find(_profileFrameUrl); old != urlToFrameDictionary.end())
+        old->second->SetIsActive(false);
+    _profileFrameUrl = key;
+    if (const auto chosen = urlToFrameDictionary.find(key); chosen != urlToFrameDictionary.end())
+        chosen->second->SetIsActive(true);
+}
+
+bool UIPanel_EditProfile::IsValidCampName(const std::string& name) {
+    if (name.empty())
+        return false;
+    for (const char32_t character : engine::ToUtf32(name)) {
+        if (!engine::IsLetter(character) && !engine::IsDigit(character) && !engine::IsPunctuation(character) &&
+            !engine::IsWhiteSpace(character))
+            return false;
+    }
+    return !name.starts_with("www.") && !engine::Contains(name, "://") && !name.ends_with(".com");
+}
+
+int UIPanel_EditProfile::GetCampScore() {
+    return Level::TryGetCampHighScore();
+}
+
+void UIPanel_EditProfile::OnExitClicked() {
+    if (IsHiding)
+        return;
+    HideSelf();
+    if (const auto hud = CommonUISystem::Instance())
+        hud->SetProFilePicUrl(_originalPictureUrl);
+    const std::string name = engine::Replace(engine::Trim(t_InputName->GetText()), "\n", "");
+    if (!IsValidCampName(name))
+        return;
+    const auto friends = QzServices::GetFriendService();
+    const auto failed = [] {
+        UISystem::Show(ModalGeneric1ButtonDefinition::Presets::Simple1Button(
+            "", ScriptLocalization::Get("Script/Friend_Generic_Error"), ScriptLocalization::Get("Script/Button_Okay"),
+            true));
+    };
+    if (!friends)
+        return failed();
+    friends->SetProfileInfo(
+        name, _pictureUrl, _profileFrameUrl,
+        [] {
+            AudioManager::Instance()->Play(AudioManager::SFX_Friend_Profile_Save);
+            FriendsCloudFunctions::Instance().FriendsSystem_UpdateProfile();
+        },
+        failed);
+}

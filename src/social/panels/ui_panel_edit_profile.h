@@ -1,0 +1,122 @@
+#pragma once
+
+#include "engine/assets/assets.h"
+#include "engine/canvas/input_field.h"
+#include "engine/canvas/ui.h"
+#include "ui/framework/ui_panel_base.h"
+
+#include <functional>
+
+class QzUserModel;
+
+// One profile picture to choose: "Profile_picture_N".
+class UI_EditProfile_ProfilePic : public Component {
+public:
+    using Clicked = std::function<void(const std::string& key)>;
+
+    void Describe(Fields& fields) override;
+
+    // Loads the key's picture; an empty key is the default one.
+    void Init(const std::string& key, Clicked callback);
+    void SetIsActive(bool active);
+    void OnPictureClicked();
+    const std::string& Key() const { return _pictureUrl; }
+
+private:
+    void OnDestroyed() override { _profilePicHandle.Release(); }
+
+    Ref<engine::Button> btn_Choose;
+    Ref<engine::Image> ProfilePicture;
+    Ref<SceneObject> Highlight;
+    // Stands in the picture's place while it has none.
+    Ref<SceneObject> FbFrame;
+    Ref<SceneObject> checkMark;
+    Ref<SceneObject> BgObject;
+    Clicked _onProfilePicClicked;
+    std::string _pictureUrl;
+    // The picture could not be loaded: the key is not one of the game's pictures.
+    bool _waitingToLoadPicture = false;
+    engine::AssetHandle _profilePicHandle;
+};
+
+// One picture frame to choose: "frame1" to "frame6". Some are locked until the battle pass unlocks them.
+class UI_EditProfile_ProfileFrame : public Component {
+public:
+    using Clicked = std::function<void(const std::string& key)>;
+
+    void Describe(Fields& fields) override;
+
+    void Init(const std::string& key, Clicked callback);
+    void SetIsActive(bool active);
+    // A locked frame offers the gold pass instead.
+    void OnPictureClicked();
+    const std::string& Key() const { return _pictureUrl; }
+    bool IsLocked() const { return profileLocked; }
+
+    // A frame listed among the locked ones is locked unless its store entry is 1 or the gold pass is bought.
+    static bool IsFrameLocked(const std::string& key);
+
+private:
+    void OnDestroyed() override { _profileFrameHandle.Release(); }
+
+    Ref<engine::Button> btn_Choose;
+    Ref<engine::Image> ProfileFrame;
+    Ref<SceneObject> checkMark;
+    Ref<SceneObject> _profileLock;
+    Clicked _onProfileFrameClicked;
+    std::string _pictureUrl;
+    bool profileLocked = false;
+    engine::AssetHandle _profileFrameHandle;
+};
+
+// Where the player chooses the camp name, the picture and the frame that friends see. Leaving stores a valid name
+// with the choices and tells the friends; an invalid one leaves the profile as it was.
+class UIPanel_EditProfile : public UIPanelBase {
+public:
+    static constexpr auto kPanelName = "UIPanel_EditProfile";
+    static constexpr int kNameLimit = 16;
+
+    void Describe(Fields& fields) override;
+    void OnInitUI() override;
+    Routine OnShowUI() override;
+    Routine OnHideUI() override;
+
+    // Fills the panel from the player's own user model; the items of an earlier fill are used again.
+    Task<> OnRefresh();
+    void OnCampNameInputChange();
+    void OnProfilePicChanged(const std::string& key);
+    void OnProfileFrameChanged(const std::string& key);
+    void OnExitClicked();
+    void OnBtnUploadPhotoClicked() {}
+
+    // Not empty; letters, digits, punctuation and white space only; no web address ("www." at the start, "://"
+    // anywhere, ".com" at the end, as written).
+    static bool IsValidCampName(const std::string& name);
+    // The camp's points: the current level's in a home area, else the home's saved running score, else 0.
+    static int GetCampScore();
+
+    const std::vector<Ref<UI_EditProfile_ProfilePic>>& Pictures() const { return ProfilePicsList; }
+    const std::vector<Ref<UI_EditProfile_ProfileFrame>>& Frames() const { return ProfileFrameList; }
+    const std::string& ChosenPicture() const { return _pictureUrl; }
+    const std::string& ChosenFrame() const { return _profileFrameUrl; }
+
+private:
+    Task<> FillPictures(int count, std::string selected);
+    Task<> FillFrames(std::string selected);
+    // Returns the items to their pools, so that the next showing takes them again.
+    void ReturnItems();
+
+    Ref<engine::Button> btn_Close;
+    Ref<engine::InputField> t_InputName;
+    Ref<SceneObject> profileItemLayout;
+    Ref<SceneObject> profileFrameLayout;
+    std::vector<Ref<UI_EditProfile_ProfilePic>> ProfilePicsList;
+    std::vector<Ref<UI_EditProfile_ProfileFrame>> ProfileFrameList;
+    std::map<std::string, Ref<UI_EditProfile_ProfilePic>> urlToPictureDictionary;
+    std::map<std::string, Ref<UI_EditProfile_ProfileFrame>> urlToFrameDictionary;
+    std::string _originalPictureUrl, _pictureUrl;
+    std::string _originalFrameUrl, _profileFrameUrl;
+    Shared<QzUserModel> user;
+    // A refresh that starts while one waits for the pool waits its turn, so that two never fill the same lists.
+    bool m_refreshing = false;
+};

@@ -1,0 +1,88 @@
+// The chat tab of the friends panel: its list of messages, the line that the player types, the emojis and the request
+// for match-3 energy.
+
+#include "match3/bridge/match3_energy_manager.h"
+#include "platform/time/timer_system.h"
+#include "settings/text/script_localization.h"
+#include "social/friends/friends_system.h"
+#include "social/panels/friends_chat_view.h"
+#include "social/panels/ui_panel_friends.h"
+#include "ui/framework/ui_global.h"
+
+using namespace Qelm::Chat;
+
+namespace {
+
+template <class Part>
+void Show(const Ref<Part>& part, bool shown) {
+    if (part)
+        part->Object()->SetActive(shown);
+}
+
+bool IsFull(const std::optional<ChatMsg_Helps::Helpers>& helpers, int needed) {
+    return helpers && static_cast<int>(helpers->Count()) >= needed;
+}
+
+// A request that is done with leaves the list: mine once every help is claimed, another's once I helped or it is full.
+bool IsShown(const MessagePtr& message) {
+    const auto helps = message->msgType == ChatMsg_Helps::kType ? message.As<ChatMsg_Helps>() : nullptr;
+    if (!helps)
+        return true;
+    if (helps->IsMyself())
+        return !IsFull(helps->claimed_helps, helps->need_helps);
+    return !helps->HadHelp() && !IsFull(helps->current_helps, helps->need_helps);
+}
+
+} // namespace
+
+void UIPanel_Friends::AddNewChatMessage(const MessagePtr& chatData) {
+    if (chatData)
+        RefreshChatMessages(true);
+}
+
+void UIPanel_Friends::RefreshChatMessages(bool update) {
+    if (!chatController)
+        return;
+    FriendsChat_Controller::Messages shown;
+    for (const MessagePtr& message : FriendsSystem::Instance().chatModule_Friends().ChatMsg().ChatMessage_InOrder) {
+        if (message && IsShown(message))
+            shown.push_back(message);
+    }
+    if (update)
+        chatController->UpdateData(std::move(shown));
+    else
+        chatController->InitData(std::move(shown));
+}
+
+void UIPanel_Friends::RefreshChatMessageEnergyRequest() {
+    FriendsSystem& friends = FriendsSystem::Instance();
+    const bool canAsk = friends.CanRequestMatch3Energy();
+    Show(energyGiftBtn, canAsk);
+    Show(energyGiftBtn_Grey, !canAsk);
+    if (canAsk) {
+        tmp_energyGiftCount->SetText(ScriptLocalization::Get("Dialogs/Friend_Chat_Request"));
+        return;
+    }
+    const Match3EnergyManager& energy = Match3EnergyManager::Instance();
+    if (energy.EnergyCount() < Match3EnergyManager::MaxEnergyCount())
+        tmp_energyGiftCount_Grey->SetText(UIGlobal::GetFormatTime_BySecond_TwoUnit(
+            friends.GetNextRequestDate().UtcDateTime() - TimerSystem::ServerUtcNow().UtcDateTime()));
+    else
+        tmp_energyGiftCount_Grey->SetText(ScriptLocalization::Get("Dialogs/Friend_Chat_Request"));
+}
+
+void UIPanel_Friends::OnBtnRequestGiftClick() {
+    FriendsSystem& friends = FriendsSystem::Instance();
+    if (!friends.CanRequestMatch3Energy())
+        return;
+    friends.SendChatMessage(FriendsChatMsgType::helps, "");
+    RefreshChatMessageEnergyRequest();
+}
+
+// Sent as the player typed it: the friends' rules decide what goes.
+void UIPanel_Friends::SendChatText(const std::string& text) {
+    engine::Log::Info("[Friends] The player typed: {}", text);
+    FriendsSystem::Instance().SendChatMessage(FriendsChatMsgType::text, text);
+    chatInputField->SetText("");
+    Show(chatInputField, false);
+}

@@ -1,0 +1,168 @@
+// The friends' panels and rows as a player meets them: another player's picture and name, the mailbox, the profile.
+
+#include "cloud/operator.h"
+#include "cloud/service.h"
+#include "services/module/qz_services.h"
+#include "services/module/service_locator.h"
+#include "social/friends/friends_system.h"
+#include "social/friends/qz_nakama_friend_service.h"
+#include "social/panels/ui_friends_item.h"
+#include "social/panels/ui_panel_edit_profile.h"
+#include "social/panels/ui_panel_mail.h"
+#include "ui/ui_test.h"
+
+using engine::Json;
+
+namespace {
+
+class FriendsPanels : public UiTest {
+protected:
+    template <class T>
+    Ref<T> Made(const std::string& address) {
+        const Ref<SceneObject> object = engine::Instantiate(address, ui.ugui_popupTran());
+        return object->GetComponent<T>();
+    }
+    template <class T>
+    Ref<T> Panel(const char* name) {
+        return ui.TryGetUI<T>(name);
+    }
+    void Open(const char* name) {
+        ui.OpenUIPanel(name);
+        Settle();
+    }
+};
+
+TEST_F(FriendsPanels, AnotherPlayersPictureMustBeOneOfTheGamesAndTheirNameShowsAsWritten) {
+    const auto row = Made<UI_Friends_Item>("UI_Friends_Item");
+    struct Case {
+        const char* picture;
+        const char* shown;
+    };
+    for (const Case& each : {Case{"Profile_picture_7", "Profile_picture_7"},
+                             {"https://example.org/x.png", "Profile_picture_1"},
+                             {"../../save/cloud.db", "Profile_picture_1"},
+                             {"Profile_picture_3/../x", "Profile_picture_1"},
+                             {"", "Profile_picture_1"}}) {
+        row->SetItemInfo_ForAddFriend(each.picture, "<color=#ff0000>Bo</color>", 1, 2, false, "Add", {});
+        RunFor(0.1);
+        EXPECT_EQ(row->ShownPicture(), each.shown) << each.picture;
+    }
+    const auto name = row->Object()->FindDescendant("Name")->GetComponent<engine::Text>();
+    EXPECT_TRUE(name->IsLiteral());
+    EXPECT_EQ(name->GetText(), "<color=#ff0000>Bo</color>");
+}
+
+TEST_F(FriendsPanels, EachFormOfARowSetsItsWholeLook) {
+    const auto row = Made<UI_Friends_Item>("UI_Friends_Item");
+    const auto shown = [&row](std::string_view part) { return row->Object()->FindDescendant(part)->IsActive(); };
+    row->SetItemInfo_FriendsList_Normal(false, "f1", "", "Fern", 3, 4, true, true, "Visit", {}, {}, {});
+    EXPECT_TRUE(shown("Given"));
+    EXPECT_FALSE(shown("Gift"));
+    EXPECT_TRUE(shown("Visit")); // the way into the friend's camp
+
+    row->SetItemInfo_ForMessage("", "Fern", "sent you a gift!", "Collect", "Remove", true, {}, {});
+    EXPECT_TRUE(shown("MailActions"));
+    EXPECT_FALSE(shown("FriendActions"));
+    EXPECT_FALSE(shown("Figures"));
+
+    row->SetItemInfo_FriendsList_Normal(false, "f2", "", "Moss", 3, 4, false, false, "Visit", {}, {}, {});
+    EXPECT_FALSE(shown("Given"));
+    EXPECT_FALSE(shown("Gift"));
+    EXPECT_FALSE(shown("MailActions"));
+    EXPECT_TRUE(shown("FriendActions"));
+}
+
+TEST_F(FriendsPanels, AMailRowUsedAgainShowsNothingOfItsLastMail) {
+    const auto slot = Made<UI_Mail_Slot>("UI_Mail_Slot");
+    slot->SetEmailInfo({.id = 1, .title = "Old", .attachments = R"({"rewards":"gems,5"})", .is_claimed = true}, {});
+    EXPECT_TRUE(slot->IsDimmed());
+    EXPECT_FALSE(slot->Object()->FindDescendant("Dot")->IsActive());
+    slot->SetEmailInfo({.id = 2, .title = "New", .attachments = R"({"rewards":"gems,5"})"}, {});
+    EXPECT_FALSE(slot->IsDimmed());
+    EXPECT_TRUE(slot->Object()->FindDescendant("Dot")->IsActive());
+}
+
+TEST_F(FriendsPanels, AFailedFetchTakesTheLoadingIndicatorDown) {
+    Open("UIPanel_Mail"); // signed in nowhere, the cloud refuses
+    RunFor(0.3);
+    const auto panel = Panel<UIPanel_MailPanel>("UIPanel_Mail");
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(Control("Loading")->IsActive());
+    EXPECT_TRUE(Control("None")->IsActive());
+    EXPECT_FALSE(Control("Mails")->IsActive());
+}
+
+TEST_F(FriendsPanels, TheMailboxShowsTheFirstMailAndItsClaimGoesOnceTheMailIsClaimed) {
+    TestHost::SignIn();
+    cloud::Service cloud(cloud::OpenSqliteStore(device.DataFolder().parent_path() / "cloud" / "cloud.db"));
+    cloud::operators::SendMail(cloud.GetStore(), {.title = "Hello", .content = "A gift", .rewards = "gems,5"},
+                               cloud.NowMilliseconds());
+    Open("UIPanel_Mail");
+    ASSERT_TRUE(TestHost::RunUntil([this] { return Panel<UIPanel_MailPanel>("UIPanel_Mail")->Rows().size() == 1; }));
+    RunFor(0.3);
+    const auto panel = Panel<UIPanel_MailPanel>("UIPanel_Mail");
+    EXPECT_EQ(panel->Object()->Find("Main/Body/Letter/Title")->GetComponent<engine::Text>()->GetText(), "Hello");
+    EXPECT_EQ(panel->RewardCells().size(), 1u);
+    const Ref<SceneObject> claim = panel->Object()->Find("Main/Body/Letter/Claim");
+    ASSERT_TRUE(claim->IsActive());
+    claim->GetComponent<engine::Button>()->Click();
+    ASSERT_TRUE(TestHost::RunUntil([&claim] { return !claim->IsActive(); }));
+    EXPECT_TRUE(panel->Rows().front()->IsDimmed());
+}
+
+class ProfilePanel : public FriendsPanels {
+protected:
+    ProfilePanel() {
+        Harrowick::Module::Services::ServiceLocator::Instance().LoadServices(
+            {{typeid(ISocialModuleFriendService), MakeShared<QzNakamaFriendService>()}});
+    }
+    Ref<UIPanel_EditProfile> Profile() { return Panel<UIPanel_EditProfile>(UIPanel_EditProfile::kPanelName); }
+};
+
+TEST_F(ProfilePanel, ARefreshUsesTheSameItemsAgain) {
+    Open(UIPanel_EditProfile::kPanelName);
+    ASSERT_TRUE(Profile());
+    EXPECT_EQ(Profile()->Frames().size(), 6u);
+    EXPECT_EQ(Profile()->Pictures().size(), 12u);
+    const Task<> again = Profile()->OnRefresh();
+    ASSERT_TRUE(RunUntil([&again] { return again.IsDone(); }));
+    EXPECT_EQ(Profile()->Frames().size(), 6u);
+    EXPECT_EQ(Control("Frames")->ChildCount(), 6);
+    EXPECT_EQ(Control("Pictures")->ChildCount(), 12);
+}
+
+TEST_F(ProfilePanel, AnUnknownPictureOrFrameOpensOnTheFirstAndAValidNameIsStored) {
+    const auto player = QzServices::GetFriendService()->GetMyUserModel();
+    player->ProfilePicUrl = "https://example.org/me.png";
+    player->QuillmarkId = "frame9";
+    Open(UIPanel_EditProfile::kPanelName);
+    EXPECT_EQ(Profile()->ChosenPicture(), "Profile_picture_1");
+    EXPECT_EQ(Profile()->ChosenFrame(), "frame1");
+    Control("Name")->GetComponent<engine::InputField>()->SetText("  Moss Hollow ");
+    Click("Close");
+    Settle();
+    EXPECT_EQ(player->CampName(), "Moss Hollow");
+    EXPECT_EQ(player->ProfilePicUrl, "Profile_picture_1");
+}
+
+TEST_F(ProfilePanel, CampNamesAreLettersDigitsPunctuationAndSpacesAndNoWebAddress) {
+    struct Case {
+        const char* name;
+        bool valid;
+    };
+    for (const Case& each : {Case{"Moss Hollow", true},
+                             {"Café Ðorđe", true},
+                             {"森の庭", true},
+                             {"Fern's #1 camp!", true},
+                             {"", false},
+                             {"Garden 🌸", false},
+                             {"Sun ☀", false},
+                             {"www.garden", false},
+                             {"WWW.garden", true},
+                             {"a://b", false},
+                             {"garden.com", false},
+                             {"garden.COM", true}})
+        EXPECT_EQ(UIPanel_EditProfile::IsValidCampName(each.name), each.valid) << each.name;
+}
+
+} // namespace
