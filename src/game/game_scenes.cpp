@@ -244,6 +244,8 @@ void Game::Update_FinishLoadingFriendCamp() {
     if (m_currentScene != SceneID::Scene_Level)
         return;
     GameState = GameStateID::InFriendCamp;
+    // Arrived: the way home is an ordinary level load again.
+    m_last_nextLevelID.clear();
     SceneChangeCleanup();
 }
 

@@ -187,6 +187,25 @@ void Driver::ChangeDevice() {
     Restart(false, 0);
 }
 
+void Driver::SwitchDevice(int number) {
+    m_progress.device = number;
+    Restart(false, 0);
+}
+
+void Driver::Note(const std::string& text) {
+    const size_t length = std::min(text.size(), sizeof(m_progress.note) - 1);
+    std::copy_n(text.begin(), length, m_progress.note);
+    m_progress.note[length] = '\0';
+}
+
+std::string Driver::Noted() const {
+    return m_progress.note;
+}
+
+std::filesystem::path Driver::CloudFolder() const {
+    return HostOptions(m_settings, 0).cloudFolder;
+}
+
 void Driver::Resize(app::ScreenSize size) {
     m_window.reset();
     m_progress.size = size;

@@ -24,7 +24,8 @@ struct Progress {
 
     size_t line = 0;
     int starts = 0;
-    int device = 0; // each after the first has a folder of its own inside the data folder
+    int device = 0;      // each after the first has a folder of its own inside the data folder
+    char note[128] = {}; // a text that the player read off the screen, to tell another player
     int64_t clockTicks = 0;
     app::ScreenSize size;
     Ending ending = Ending::Crashed;
@@ -61,6 +62,13 @@ public:
 
     // The same, but onto an empty device that shares the cloud.
     [[noreturn]] void ChangeDevice();
+    // The same, onto device `number` as it was left (0 is the first).
+    [[noreturn]] void SwitchDevice(int number);
+    // A text remembered across processes.
+    void Note(const std::string& text);
+    std::string Noted() const;
+    // The folder of the cloud that the devices share.
+    std::filesystem::path CloudFolder() const;
     void Resize(app::ScreenSize size);
     void Screenshot(const std::filesystem::path& png);
     // A window that nobody sees, with the game's renderer, opened the first time it is wanted.

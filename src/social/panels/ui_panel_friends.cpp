@@ -14,6 +14,7 @@
 #include "social/panels/friends_chat_view.h"
 #include "social/panels/ui_friends_item.h"
 #include "social/panels/ui_panel_inviter.h"
+#include "social/visits/friend_camp_visit.h"
 #include "ui/dialogs/common_popups.h"
 #include "ui/dialogs/modal_dialog_definition.h"
 #include "ui/framework/toast.h"
@@ -201,6 +202,7 @@ Routine UIPanel_Friends::OnHideUI() {
 }
 
 Task<> UIPanel_Friends::OnRefresh() {
+    FriendCampVisit::ShareOwnCamp();
     FriendsSystem& friends = FriendsSystem::Instance();
     friends.uiPanel_Friends = Ref<UIPanelBase>(this);
     friends.LoadFriendList();
@@ -246,8 +248,8 @@ Task<> UIPanel_Friends::SwitchTabBtn(int btnIndex, bool forceUpdate) {
 
     switch (btnIndex) {
     case Friends: {
-        co_await RefreshShareUI();
         giveGiftRefreshEndDateTime = TimerSystem::ServerUtcNow().UtcDateTime().AddDays(1).Date();
+        co_await RefreshShareUI();
         friends.RefreshMyselfData();
         co_await RefreshFriendsUIItemList(true);
         Show(loadingIconGO, false);
@@ -391,7 +393,7 @@ Task<> UIPanel_Friends::RefreshFriendsUIItemList(bool forceResetPos) {
                             panel->RefreshFriendsUIItemList(false);
                     });
                 },
-                [uid] { FriendsSystem::Instance().VisitCamp(uid); }, confirmDelete);
+                [uid] { FriendCampVisit::Visit(uid); }, confirmDelete);
         }));
     if (before != count || forceResetPos)
         Relayout(friendList_Layout);

@@ -1,0 +1,123 @@
+#include "social/visits/friend_camp_visit.h"
+
+#include "camp/world/qz_camp.h"
+#include "camp/world/qz_friend_camp.h"
+#include "engine/log.h"
+#include "engine/values/json.h"
+#include "game/facts/social_facts.h"
+#include "game/game.h"
+#include "platform/firebase/firebase_system.h"
+#include "platform/storage/save_utils.h"
+#include "services/cloud/qz_user_model.h"
+#include "services/save/home_records.h"
+#include "services/save/level_records.h"
+#include "services/save/qz_save_load.h"
+#include "services/sync/qz_sync_object.h"
+#include "settings/text/script_localization.h"
+#include "social/friends/friends_data.h"
+#include "social/friends/qz_nakama_friend_service.h"
+#include "social/panels/ui_friends_item.h"
+#include "ui/framework/toast.h"
+#include "ui/framework/ui_system.h"
+
+using engine::Json;
+
+namespace {
+
+constexpr auto kHome = "Level_Home";
+
+template <class Record>
+Shared<Record> ReadRecord(const Json& text) {
+    if (!text.IsString() || text.AsString().empty())
+        return nullptr;
+    QzSyncObject tree;
+    if (!tree.ReadFromJson(text.AsString()))
+        return nullptr;
+    auto record = MakeShared<Record>();
+    record->Import(tree);
+    return record;
+}
+
+Shared<QzUserModel> Visited(const Json& data) {
+    auto user = MakeShared<QzUserModel::Friend>();
+    user->Id = data.GetString("uid");
+    user->SetCampName(data.GetString("name"));
+    user->ProfilePicUrl = KnownProfilePicture(data.GetString("image"));
+    user->DragonPower = static_cast<int>(data.GetLong("power"));
+    user->StarCount = static_cast<int>(data.GetLong("star"));
+    return user;
+}
+
+// Once the camp scene is up, the view is built in it, with the header that leads home.
+Task<> BuildWhenArrived() {
+    while (Game::GameState == GameStateID::LoadingFriendCamp)
+        co_await WaitFrame();
+    const Ref<Game> game = Game::Instance();
+    if (Game::GameState != GameStateID::InFriendCamp || !game || !game->i_campData)
+        co_return;
+    const Ref<QzCamp> camp = SceneObject::Create("FriendCamp")->AddComponent<QzCamp>();
+    co_await camp->LoadCamp(game->i_user, game->i_campData);
+    const Ref<SceneObject> header = engine::Instantiate("UIPanel_FriendPanel_u", UISystem::Instance().ugui_mainTran());
+    if (const auto panel = header ? header->GetComponent<UIPanel_FriendPanel_u>() : nullptr) {
+        const Shared<QzUserModel>& user = game->i_user;
+        panel->SetPanelForFriends(user->CampName(), user->ProfilePicUrl, user->StarCount, user->DragonPower,
+                                  user->Score);
+    }
+    // The header is the camp's: it goes when the visitor does.
+    while (Game::GameState == GameStateID::InFriendCamp)
+        co_await WaitFrame();
+    if (header)
+        Destroy(header);
+}
+
+void TellNoCamp() {
+    Toast::Instance().ShowTip(ScriptLocalization::Get("Dialogs/Friend_NoCamp"), InfoTextColorID::Red);
+}
+
+// The camp is shared as the player's game comes into the friends' room.
+[[maybe_unused]] const bool kShares =
+    (facts::OnChatRoomListened.Subscribe([](const facts::ChatRoomListened&) { FriendCampVisit::ShareOwnCamp(); }),
+     true);
+
+} // namespace
+
+void FriendCampVisit::ShareOwnCamp() {
+    // At home, the camp as it stands now rather than as the last save left it.
+    if (const Ref<Game> game = Game::Instance(); game && Game::InHomeCampArea() && game->CurrentLevel)
+        game->SaveCurrentSceneAndPlayerData();
+    const std::string level = SaveUtils::GetString(QzSaveLoad::GetLevelFileName(kHome));
+    const std::string monsters = SaveUtils::GetString(QzSaveLoad::kOwnedMonsters);
+    if (level.empty())
+        return;
+    FirebaseSystem::Instance().SetFirestoreAsync(kCampDocument,
+                                                 Json::Object({{"level", level}, {"monsters", monsters}}).Dump());
+}
+
+void FriendCampVisit::Visit(const std::string& friendUid) {
+    QzSocialFriendsService::SendVisitCampRequest(
+        friendUid,
+        [](const std::string& reply) {
+            if (!EnterFromReply(reply))
+                TellNoCamp();
+        },
+        [](const std::string&) { TellNoCamp(); });
+}
+
+bool FriendCampVisit::EnterFromReply(const std::string& reply) {
+    const auto answer = Json::TryParse(reply);
+    if (!answer || answer->GetString("result") != "ok" || !(*answer)["data"].IsObject())
+        return false;
+    const Json& data = (*answer)["data"];
+    const Json& camp = data["camp"];
+    if (!camp.IsObject())
+        return false;
+    const auto level = ReadRecord<SaveData_Level>(camp["level"]);
+    const auto monsters = ReadRecord<SaveData_OwnedMonsters>(camp["monsters"]);
+    const Ref<Game> game = Game::Instance();
+    if (!level || !game)
+        return false;
+    game->LoadFriendCamp(Visited(data),
+                         MakeShared<QzFriendCamp>(level, monsters ? monsters : MakeShared<SaveData_OwnedMonsters>()));
+    BuildWhenArrived();
+    return true;
+}

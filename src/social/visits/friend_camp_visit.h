@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+// Visiting a friend's camp. Each player's game keeps their camp in the cloud (the saved home and its creatures, as the
+// document "camp"); a visit asks for the friend's, opens the camp scene with it, and builds the view there. The
+// visitor leaves by the header's button, back to their own home.
+class FriendCampVisit {
+public:
+    static constexpr auto kCampDocument = "camp";
+
+    // Sends the player's own camp as last saved, so that friends see it as it is.
+    static void ShareOwnCamp();
+    // Asks for the friend's camp and goes there. A friend who has shared no camp yet is said to have none.
+    static void Visit(const std::string& friendUid);
+    // Goes to the camp that a visit's answer holds; false when it holds none that can be read.
+    static bool EnterFromReply(const std::string& reply);
+};

@@ -1,0 +1,61 @@
+// Two players on one cloud: switching between their devices, passing a tag from one to the other as players would,
+// and the cloud's operators at work.
+
+#include "cloud/operator.h"
+#include "cloud/service.h"
+#include "engine/canvas/text.h"
+#include "engine/input/input.h"
+#include "playtest/controls.h"
+#include "playtest/driver.h"
+
+namespace playtest {
+namespace {
+
+std::string TextOfControl(const std::string& path) {
+    const Objects found = FindControls(path);
+    if (found.size() != 1)
+        Fail("{} names {} objects, not one", path, found.size());
+    const auto text = found.front()->GetComponentInChildren<engine::Text>();
+    if (!text)
+        Fail("{} shows no text", path);
+    return text->GetText();
+}
+
+// The cloud as its operators reach it, on the folder that the devices share.
+cloud::Service Operators(Driver& driver) {
+    return cloud::Service(cloud::OpenSqliteStore(driver.CloudFolder() / "cloud.db"));
+}
+
+const Command kDevice("device N", "Quits, and goes on as the game on device N as it was left; 0 is the first",
+                      [](Driver& driver, Words& words) { driver.SwitchDevice(words.Int()); });
+
+const Command kNote("note CONTROL", "Reads the text that a control shows, as a player jots it down",
+                    [](Driver& driver, Words& words) { driver.Note(TextOfControl(words.Text())); });
+
+const Command kTypeNote("type-note", "Types what was noted into the field that has the focus",
+                        [](Driver& driver, Words&) {
+                            if (!engine::Input::WantsTextInput())
+                                Fail("no text field has the focus");
+                            engine::InputFeed::TextTyped(driver.Noted());
+                            driver.RunFrames(2);
+                        });
+
+const Arrangement kMail("mail TITLE REWARDS", "The cloud's operators send every player a mail with these rewards",
+                        [](Driver& driver, Words& words) {
+                            const std::string title = words.Text();
+                            const std::string rewards = words.Text();
+                            cloud::Service cloud = Operators(driver);
+                            cloud::operators::SendMail(cloud.GetStore(), {.title = title, .rewards = rewards},
+                                                       cloud.NowMilliseconds());
+                        });
+
+const Arrangement
+    kCode("code CODE REWARDS", "The cloud's operators make a reward code", [](Driver& driver, Words& words) {
+        const std::string code = words.Text();
+        const std::string rewards = words.Text();
+        cloud::Service cloud = Operators(driver);
+        cloud::operators::AddCode(cloud.GetStore(), {.code = code, .rewards = rewards}, cloud.NowMilliseconds());
+    });
+
+} // namespace
+} // namespace playtest
