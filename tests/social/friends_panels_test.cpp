@@ -6,7 +6,9 @@
 #include "services/module/service_locator.h"
 #include "social/friends/friends_system.h"
 #include "social/friends/qz_nakama_friend_service.h"
+#include "social/panels/friends_chat_view.h"
 #include "social/panels/ui_friends_item.h"
+#include "social/panels/ui_panel_friends.h"
 #include "social/panels/ui_panel_edit_profile.h"
 #include "social/panels/ui_panel_mail.h"
 #include "ui/ui_test.h"
@@ -70,6 +72,35 @@ TEST_F(FriendsPanels, EachFormOfARowSetsItsWholeLook) {
     EXPECT_FALSE(shown("Gift"));
     EXPECT_FALSE(shown("MailActions"));
     EXPECT_TRUE(shown("FriendActions"));
+}
+
+TEST_F(FriendsPanels, AMailOfAKindThatTheGameDoesNotKnowTakesNoRow) {
+    using Type = FriendsMessageType;
+    const std::vector<FriendsData_Message> mail{{"a", "Ann", "", Type::Gift},
+                                                {"b", "Ben", "", Type::None},
+                                                {"c", "Cat", "", Type::FriendsRequest}};
+    const auto shown = UIPanel_Friends::ShownMail(mail);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].uid, "a");
+    EXPECT_EQ(shown[1].uid, "c");
+}
+
+TEST_F(FriendsPanels, AChatCellShowsAnotherPlayersNameAndTextAsWrittenAndOnlyTheGamesPictures) {
+    const auto cell = Made<UI_FriendsChat_Text>("UI_FriendsChat_Text_Cell");
+    auto message = MakeShared<Qelm::Chat::ChatMsg_Text>("other", "<b>Mallory</b>", "file:///etc/passwd",
+                                                        "<color=#f00>hi</color>", std::nullopt);
+    message->messageID = "1";
+    cell->SetData(message);
+    RunFor(0.1);
+    const auto text = [&cell](std::string_view part) {
+        return cell->Object()->FindDescendant(part)->GetComponent<engine::Text>();
+    };
+    EXPECT_TRUE(text("Name")->IsLiteral());
+    EXPECT_EQ(text("Name")->GetText(), "<b>Mallory</b>");
+    EXPECT_TRUE(text("Content")->IsLiteral());
+    EXPECT_EQ(text("Content")->GetText(), "<color=#f00>hi</color>");
+    EXPECT_EQ(cell->Object()->FindDescendant("Portrait")->GetComponent<engine::Image>()->picture,
+              engine::Picture::Get("Profile_picture_1"));
 }
 
 TEST_F(FriendsPanels, AMailRowUsedAgainShowsNothingOfItsLastMail) {

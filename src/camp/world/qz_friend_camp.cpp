@@ -56,11 +56,12 @@ namespace {
 
 using Records = QzCampCreatures::Records;
 
-// The bands of a large collection, in the order in which they are drawn from, with their shares in percent.
+// The three rarity bands of a large collection, each parted by the creatures' level.
+struct Band {
+    Records lowLevels, highLevels;
+};
 struct Catalog {
-    Records highRarityHighLevels, highRarityLowLevels;
-    Records lowRarityHighLevels, lowRarityLowLevels;
-    Records othersHighLevels, othersLowLevels;
+    Band highRarity, lowRarity, others;
 };
 
 constexpr int kHighLevel = 5;
@@ -75,13 +76,10 @@ Catalog BuildCatalog(const Records& collection) {
         if (!definition)
             continue;
         const RarityID rarity = definition->Rarity_ ? definition->Rarity_->Rareness : RarityID::NONE;
-        const bool high = definition->ItemLevel >= kHighLevel;
-        if (rarity == RarityID::Event)
-            (high ? catalog.highRarityHighLevels : catalog.highRarityLowLevels).push_back(creature);
-        else if (rarity == RarityID::Common)
-            (high ? catalog.lowRarityHighLevels : catalog.lowRarityLowLevels).push_back(creature);
-        else
-            (high ? catalog.othersHighLevels : catalog.othersLowLevels).push_back(creature);
+        Band& band = rarity == RarityID::Event    ? catalog.highRarity
+                     : rarity == RarityID::Common ? catalog.lowRarity
+                                                  : catalog.others;
+        (definition->ItemLevel >= kHighLevel ? band.highLevels : band.lowLevels).push_back(creature);
     }
     return catalog;
 }
@@ -102,15 +100,15 @@ Records QzCampCreatures::Choose(const Records& collection, const std::function<v
         return chosen;
     }
     Catalog catalog = BuildCatalog(collection);
-    for (Records* band : {&catalog.highRarityHighLevels, &catalog.highRarityLowLevels, &catalog.lowRarityHighLevels,
-                          &catalog.lowRarityLowLevels, &catalog.othersHighLevels, &catalog.othersLowLevels})
+    // In the order in which they are drawn from, with their shares in percent.
+    const std::pair<Records*, int> shares[] = {
+        {&catalog.highRarity.highLevels, 30}, {&catalog.highRarity.lowLevels, 30}, {&catalog.lowRarity.highLevels, 5},
+        {&catalog.lowRarity.lowLevels, 5},    {&catalog.others.highLevels, 20},    {&catalog.others.lowLevels, 10},
+    };
+    for (const auto& [band, percent] : shares)
         shuffle(*band);
-    TakeShare(catalog.highRarityHighLevels, 30, chosen);
-    TakeShare(catalog.highRarityLowLevels, 30, chosen);
-    TakeShare(catalog.lowRarityHighLevels, 5, chosen);
-    TakeShare(catalog.lowRarityLowLevels, 5, chosen);
-    TakeShare(catalog.othersHighLevels, 20, chosen);
-    TakeShare(catalog.othersLowLevels, 10, chosen);
+    for (const auto& [band, percent] : shares)
+        TakeShare(*band, percent, chosen);
     // Made up from the front of the collection, which may repeat a creature already chosen.
     const int missing = k_maxShown - engine::CountOf(chosen);
     for (int i = 0; i < missing && i < engine::CountOf(collection); ++i)

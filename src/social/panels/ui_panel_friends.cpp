@@ -1,5 +1,6 @@
 #include "social/panels/ui_panel_friends.h"
 
+#include "engine/log.h"
 #include "engine/scene/game_time.h"
 #include "engine/values/strings.h"
 #include "fx/components/component_overlay_drawn_object_icon.h"
@@ -149,6 +150,7 @@ void UIPanel_Friends::OnInitUI() {
     });
     chatInputField->Canceled.Subscribe(this, [this] {
         isKeyboardOpen = false;
+        engine::Log::Info("用户取消输入");
         Show(chatInputField, false);
     });
     emojiBtn->Clicked.Subscribe(this, [this] { Show(emojiPanel, !emojiPanel->IsActive()); });

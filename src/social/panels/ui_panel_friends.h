@@ -13,6 +13,7 @@
 class Component_ConnectionBar;
 class Component_Overlay_DrawnObjectIcon;
 class FriendsChat_Controller;
+class FriendsData_Message;
 class FriendsData_People;
 class UI_Friends_Item;
 class UI_Friends_TabItem;
@@ -52,6 +53,8 @@ public:
     // --- Mail and adding friends (ui_panel_friends_tabs.cpp) ---
 
     Task<> RefreshMessageUIItemList();
+    // The mail that takes rows: gifts and requests. A mail of another kind has nothing to show or do.
+    static std::vector<FriendsData_Message> ShownMail(const std::vector<FriendsData_Message>& mail);
     // Accepts the gifts one after another, each judged by its own answer, then shows the mail again.
     void ClickCollectAllMessageBtn();
     void ClickCopyTagBtn();

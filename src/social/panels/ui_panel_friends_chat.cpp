@@ -1,6 +1,7 @@
 // The chat tab of the friends panel: its list of messages, the line that the player types, the emojis and the request
 // for match-3 energy.
 
+#include "engine/log.h"
 #include "match3/bridge/match3_energy_manager.h"
 #include "platform/time/timer_system.h"
 #include "settings/text/script_localization.h"
@@ -81,7 +82,7 @@ void UIPanel_Friends::OnBtnRequestGiftClick() {
 
 // Sent as the player typed it: the friends' rules decide what goes.
 void UIPanel_Friends::SendChatText(const std::string& text) {
-    engine::Log::Info("[Friends] The player typed: {}", text);
+    engine::Log::Info("用户输入为: {}", text);
     FriendsSystem::Instance().SendChatMessage(FriendsChatMsgType::text, text);
     chatInputField->SetText("");
     Show(chatInputField, false);

@@ -71,12 +71,15 @@ void RebuildMail() {
 // --- Mail ---
 
 // A mail of a kind that the game does not know takes no row: a row used again would keep live actions of another.
-Task<> UIPanel_Friends::RefreshMessageUIItemList() {
+std::vector<FriendsData_Message> UIPanel_Friends::ShownMail(const std::vector<FriendsData_Message>& mail) {
     std::vector<FriendsData_Message> shown;
-    for (const FriendsData_Message& message : FriendsSystem::Instance().messageList) {
-        if (LookOf(message.MessageType))
-            shown.push_back(message);
-    }
+    std::ranges::copy_if(mail, std::back_inserter(shown),
+                         [](const FriendsData_Message& message) { return LookOf(message.MessageType) != nullptr; });
+    return shown;
+}
+
+Task<> UIPanel_Friends::RefreshMessageUIItemList() {
+    const std::vector<FriendsData_Message> shown = ShownMail(FriendsSystem::Instance().messageList);
     Show(message_t_NoneMessage, shown.empty());
     const bool anyGift = std::ranges::any_of(
         shown, [](const FriendsData_Message& message) { return message.MessageType == FriendsMessageType::Gift; });
