@@ -8,8 +8,8 @@
 #include "social/friends/qz_nakama_friend_service.h"
 #include "social/panels/friends_chat_view.h"
 #include "social/panels/ui_friends_item.h"
-#include "social/panels/ui_panel_friends.h"
 #include "social/panels/ui_panel_edit_profile.h"
+#include "social/panels/ui_panel_friends.h"
 #include "social/panels/ui_panel_mail.h"
 #include "ui/ui_test.h"
 
@@ -76,9 +76,8 @@ TEST_F(FriendsPanels, EachFormOfARowSetsItsWholeLook) {
 
 TEST_F(FriendsPanels, AMailOfAKindThatTheGameDoesNotKnowTakesNoRow) {
     using Type = FriendsMessageType;
-    const std::vector<FriendsData_Message> mail{{"a", "Ann", "", Type::Gift},
-                                                {"b", "Ben", "", Type::None},
-                                                {"c", "Cat", "", Type::FriendsRequest}};
+    const std::vector<FriendsData_Message> mail{
+        {"a", "Ann", "", Type::Gift}, {"b", "Ben", "", Type::None}, {"c", "Cat", "", Type::FriendsRequest}};
     const auto shown = UIPanel_Friends::ShownMail(mail);
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].uid, "a");
