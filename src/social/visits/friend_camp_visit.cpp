@@ -6,6 +6,9 @@
 #include "engine/values/json.h"
 #include "game/facts/social_facts.h"
 #include "game/game.h"
+#include "game/levels/level.h"
+#include "garden/board/board.h"
+#include "garden/creatures/owned_monster_manager.h"
 #include "platform/firebase/firebase_system.h"
 #include "platform/storage/save_utils.h"
 #include "services/cloud/qz_user_model.h"
@@ -81,12 +84,15 @@ void TellNoCamp() {
 
 } // namespace
 
+// At home, the camp as it stands now; elsewhere, as it was last saved. Nothing is saved for it.
 void FriendCampVisit::ShareOwnCamp() {
-    // At home, the camp as it stands now rather than as the last save left it.
-    if (const Ref<Game> game = Game::Instance(); game && Game::InHomeCampArea() && game->CurrentLevel)
-        game->SaveCurrentSceneAndPlayerData();
-    const std::string level = SaveUtils::GetString(QzSaveLoad::GetLevelFileName(kHome));
-    const std::string monsters = SaveUtils::GetString(QzSaveLoad::kOwnedMonsters);
+    const Ref<Game> game = Game::Instance();
+    const bool atHome = game && game->CurrentLevel && Game::InHomeCampArea() &&
+                        Game::GameState == GameStateID::InLevel && Board::Instance();
+    const std::string level = atHome ? game->CurrentLevel->GetSaveDataObject()->ExportText()
+                                     : SaveUtils::GetString(QzSaveLoad::GetLevelFileName(kHome));
+    const std::string monsters =
+        atHome ? OwnedMonsterManager::GetSaveData()->ExportText() : SaveUtils::GetString(QzSaveLoad::kOwnedMonsters);
     if (level.empty())
         return;
     FirebaseSystem::Instance().SetFirestoreAsync(kCampDocument,
