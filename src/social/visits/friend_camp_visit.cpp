@@ -18,7 +18,7 @@
 #include "services/sync/qz_sync_object.h"
 #include "settings/text/script_localization.h"
 #include "social/friends/friends_data.h"
-#include "social/friends/qz_nakama_friend_service.h"
+#include "social/friends/qz_social_friends_service.h"
 #include "social/panels/ui_friends_item.h"
 #include "ui/framework/toast.h"
 #include "ui/framework/ui_system.h"
