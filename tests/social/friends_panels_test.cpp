@@ -2,6 +2,7 @@
 
 #include "cloud/operator.h"
 #include "cloud/service.h"
+#include "platform/config/platform_settings.h"
 #include "services/module/qz_services.h"
 #include "services/module/service_locator.h"
 #include "social/friends/friends_system.h"
@@ -11,6 +12,7 @@
 #include "social/panels/ui_panel_edit_profile.h"
 #include "social/panels/ui_panel_friends.h"
 #include "social/panels/ui_panel_mail.h"
+#include "support/loopback_server.h"
 #include "ui/ui_test.h"
 
 using engine::Json;
@@ -100,6 +102,50 @@ TEST_F(FriendsPanels, AChatCellShowsAnotherPlayersNameAndTextAsWrittenAndOnlyThe
     EXPECT_EQ(text("Content")->GetText(), "<color=#f00>hi</color>");
     EXPECT_EQ(cell->Object()->FindDescendant("Portrait")->GetComponent<engine::Image>()->picture,
               engine::Picture::Get("Profile_picture_1"));
+}
+
+TEST_F(FriendsPanels, ALineIsTranslatedOnceAndTheButtonSwitchesBetweenItsTwoTexts) {
+    LoopbackServer translator([](const std::string&) {
+        return LoopbackServer::Reply(200, R"({"translated":"Bonjour Ann !"})", "Content-Type: application/json\r\n");
+    });
+    Qelm::PlatformSettings::Current().translationEndpoint = translator.Url("/");
+    Qelm::PlatformSettings::Current().translationToken = "abc123";
+    const auto cell = Made<UI_FriendsChat_Text>("UI_FriendsChat_Text_Cell");
+    auto message =
+        MakeShared<Qelm::Chat::ChatMsg_Text>("other", "Ben", "Profile_picture_2", "Hello Ann!", std::nullopt);
+    cell->SetData(message);
+    const auto content = cell->Object()->FindDescendant("Content")->GetComponent<engine::Text>();
+    const auto button = cell->Object()->FindDescendant("Translate")->GetComponent<engine::Button>();
+
+    button->Click();
+    EXPECT_FALSE(button->Object()->IsActive());
+    ASSERT_TRUE(TestHost::RunUntil([&content] { return content->GetText() == "Bonjour Ann !"; }));
+    EXPECT_TRUE(button->Object()->IsActive());
+    ASSERT_EQ(translator.Requests().size(), 1u);
+    const std::string request = translator.Requests().front();
+    EXPECT_THAT(request, testing::StartsWith("POST /?token=abc123 "));
+    EXPECT_THAT(request, testing::HasSubstr("Content-Type: application/json"));
+    EXPECT_THAT(request, testing::HasSubstr(R"({"text":"Hello Ann!","target":"en"})"));
+
+    button->Click();
+    EXPECT_EQ(content->GetText(), "Hello Ann!");
+    button->Click();
+    EXPECT_EQ(content->GetText(), "Bonjour Ann !");
+    EXPECT_EQ(translator.Requests().size(), 1u);
+}
+
+TEST_F(FriendsPanels, ALineThatCannotBeTranslatedStaysAsWritten) {
+    LoopbackServer translator([](const std::string&) { return LoopbackServer::Reply(503, R"({"error":"no pair"})"); });
+    Qelm::PlatformSettings::Current().translationEndpoint = translator.Url("/");
+    const auto cell = Made<UI_FriendsChat_Text>("UI_FriendsChat_Text_Cell");
+    auto message = MakeShared<Qelm::Chat::ChatMsg_Text>("other", "Ben", "", "Hello Ann!", std::nullopt);
+    cell->SetData(message);
+    cell->Object()->FindDescendant("Translate")->GetComponent<engine::Button>()->Click();
+    ASSERT_TRUE(TestHost::RunUntil([&translator] { return !translator.Requests().empty(); }));
+    RunFor(0.5);
+    EXPECT_EQ(cell->Object()->FindDescendant("Content")->GetComponent<engine::Text>()->GetText(), "Hello Ann!");
+    EXPECT_FALSE(message->translatedContent);
+    EXPECT_FALSE(cell->Object()->FindDescendant("Translate")->IsActive());
 }
 
 TEST_F(FriendsPanels, AMailRowUsedAgainShowsNothingOfItsLastMail) {
