@@ -302,10 +302,6 @@ Task<> DailyQuestManager::UpdateQuestAction() {
     }
     if (!TradePass().IsInit())
         TradePass().Init();
-    // The ship comes with its pass: while the pass does not run, the camp offers no quest and the timed shop keeps its
-    // stock.
-    if (!TradePass().IsInitSuccess())
-        co_return;
     if (IsEnabled()) {
         if (CanEnable()) {
             Enable();
