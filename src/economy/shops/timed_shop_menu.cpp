@@ -40,6 +40,13 @@ bool Drawable(const Item& row) {
     return !row.RequireDiscoveryOf || row.RequireDiscoveryOf->m_discoveryState != DiscoveryItemStateID::Undiscovered;
 }
 
+// The day's stock is drawn from a generator of its own, which follows the run's seed: when the shop restocks
+// changes nothing of the garden's chances.
+engine::Random& Draws() {
+    static engine::Random draws;
+    return draws;
+}
+
 bool SoldOut(const SaveData_TimedShopEntry& entry) {
     return entry.m_timesPurchased >= entry.m_saleLimit;
 }
@@ -51,7 +58,7 @@ void ChooseObject(Item& row) {
         const std::vector<std::string> loots = table ? table->GetAllLoots() : std::vector<std::string>{};
         if (!loots.empty())
             row.ObjectDef = MatchObjectDefinition::GetDefinition(
-                loots.at(Globals::RandomInt(0, static_cast<int>(loots.size()) - 1)));
+                loots.at(static_cast<size_t>(Draws().Next(0, static_cast<int>(loots.size())))));
     }
     row.PrefabName = row.ObjectDef ? row.ObjectDef->PrefabName : std::string();
 }
@@ -79,7 +86,8 @@ void Menu::AddEntryForSlot(int slot) {
         Log::Warning("The timed shop has nothing to draw for slot {}", slot);
         return;
     }
-    chosen->SaleLimit = chosen->SaleLimitRange.Random();
+    chosen->SaleLimit = Draws().Next(chosen->SaleLimitRange.Min,
+                                     std::max(chosen->SaleLimitRange.Min, chosen->SaleLimitRange.Max + 1));
     smartTimedShopIds.push_back(chosen);
     const auto entry = MakeShared<SaveData_TimedShopEntry>();
     entry->m_timedShopId = chosen->TimedShopId;
@@ -99,7 +107,7 @@ Shared<Item> Menu::GetRandomlyChosenItem(int slot) {
     }
     if (total <= 0)
         return nullptr;
-    const float drawn = Globals::Random(0, static_cast<float>(total));
+    const auto drawn = static_cast<float>(Draws().NextDouble() * total);
     Shared<Item> chosen;
     int sum = 0;
     for (const Shared<Item>& row : candidates) {
