@@ -86,8 +86,8 @@ void Menu::AddEntryForSlot(int slot) {
         Log::Warning("The timed shop has nothing to draw for slot {}", slot);
         return;
     }
-    chosen->SaleLimit = Draws().Next(chosen->SaleLimitRange.Min,
-                                     std::max(chosen->SaleLimitRange.Min, chosen->SaleLimitRange.Max + 1));
+    chosen->SaleLimit =
+        Draws().Next(chosen->SaleLimitRange.Min, std::max(chosen->SaleLimitRange.Min, chosen->SaleLimitRange.Max + 1));
     smartTimedShopIds.push_back(chosen);
     const auto entry = MakeShared<SaveData_TimedShopEntry>();
     entry->m_timedShopId = chosen->TimedShopId;

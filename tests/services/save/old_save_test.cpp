@@ -117,13 +117,13 @@ TEST_F(OldSave, LoadsWithEveryFeaturesStateAndSavesTheSameKeysAndBytes) {
                          "GH_ExtraPack1_AutoShow", QzSaveLoad::kPlayerData}),
                 testing::IsEmpty());
     // So is the player's record, but for its play time, the level it left from (a match-3 level then), the offers
-    // of the timed shop and this visit to the camp, which the ship's quest counts.
+    // of the timed shop, and the trading ship's quest, which this visit to the camp counts and which the ship that it
+    // brings asks for.
     const auto withoutTheDay = [](const std::string& text) {
         Json player = Json::Parse(text);
-        for (const char* member : {"3", "16", "17", "32"})
+        for (const char* member : {"3", "16", "17", "20", "32"})
             player.Remove(member);
         player.GetOrAdd("55").Remove("8");
-        player.GetOrAdd("20").Remove("0");
         return player;
     };
     EXPECT_EQ(withoutTheDay(SaveUtils::GetString(QzSaveLoad::kPlayerData)),
