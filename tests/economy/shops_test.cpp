@@ -225,6 +225,11 @@ TEST_F(Shops, TheTimedTabSellsEachSlotAtARisingPriceAndOpensTheMysteryOnceTheTie
 TEST_F(Shops, APressWhileAPurchaseWaitsForItsConfirmationBuysNothingMore) {
     Currencies::SetPremium(100);
     UberShopSystem::Instance().OpenUberShop();
+    // With the trading ship in the camp the shop opens on the day's stock; the eggs are a tab away.
+    const auto shop = [] { return UISystem::Instance().TryGetUI<UIPanelBase>(UberShopSystem::kPanelName); };
+    ASSERT_TRUE(RunUntil([&] { return shop() && shop()->Object()->FindDescendant("EggsTab"); }));
+    RunFor(1);
+    shop()->Object()->FindDescendant("EggsTab")->GetComponent<engine::Button>()->Click();
     ASSERT_TRUE(
         RunUntil([] { return Menu::NGUI_EggButton_ShopItems.size() > 1 && Menu::NGUI_EggButton_ShopItems[1]; }));
     RunFor(1);
