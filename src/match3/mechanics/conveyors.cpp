@@ -92,6 +92,11 @@ void ConveyorMoveInfo::OnStart() {
     Carry(board.GetRoadNodeView(m_roadNode));
     Carry(board.GetCollection(m_collection));
     m_isFinished = m_views.empty();
+    // A belt of one cell hands its contents to itself: they are where they are going already.
+    if (m_from == m_to) {
+        Arrived();
+        return;
+    }
 
     m_direction = m_from->Conveyor_->outDirection;
     if (m_from->Conveyor_->IsTeleIn() && !m_isFinished) {

@@ -4,7 +4,9 @@
 #include "match3/engine/core/jamming_time_cmd.h"
 #include "match3/engine/game_manager.h"
 #include "match3/engine/matching/swapable_pair.h"
+#include "match3/engine/running.h"
 #include "match3/engine/unjudged_board_test.h"
+#include "match3/view/element.h"
 
 namespace match3::test {
 namespace {
@@ -169,6 +171,24 @@ TEST_F(Match3Test, AShuffleSwirlsEveryPieceToItsNewCell) {
     EXPECT_EQ(Controller().levelLog.shuffleCount, 1);
     EXPECT_TRUE(Engine::Instance()->CheckSwappable());
     EXPECT_THAT(BoardAudit::FindProblems(), testing::IsEmpty());
+}
+
+TEST_F(Match3Test, AOneCellBeltLeavesItsPieceWhereItIs) {
+    Start("y+belt:right:right:to7:from7 b r b; g r b g; b g g y", "generators manual; goal green 9");
+    // Rows count from the bottom: the belt is in the top row.
+    const Shared<ElementModel> rider = CellAt(2, 0)->Element;
+    const Ref<Element> view = Running::ViewOf(rider);
+    const Vector3 home = view->Object()->LocalPosition();
+    Swap({0, 3}, {1, 3});
+    float farthest = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        Tick();
+        farthest = std::max(farthest, engine::Length(view->Object()->LocalPosition() - home));
+    }
+    Settle();
+    EXPECT_EQ(Level().Moves(), 19) << "the swap was made";
+    EXPECT_EQ(CellAt(2, 0)->Element, rider);
+    EXPECT_LT(farthest, 0.01f) << "the piece slid away from its own cell";
 }
 
 TEST_F(Match3Board, LeavingAPassedLevelReadiesTheNext) {
