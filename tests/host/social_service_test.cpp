@@ -1,16 +1,22 @@
+#include "cloud/http_server.h"
 #include "cloud/operator.h"
 #include "cloud/service.h"
+#include "engine/net/http.h"
 #include "host/services/social_service.h"
 #include "platform/bridge/platform_sdk.h"
 #include "platform/bridge/platform_sdk_listener.h"
 #include "platform/firebase/firebase_system.h"
 #include "support/platform_test.h"
 
+#include <chrono>
+#include <thread>
+
 using engine::Json;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::SizeIs;
 using Listener = PlatformSdkListener;
+using Clock = std::chrono::steady_clock;
 
 namespace {
 
@@ -126,6 +132,73 @@ TEST_F(SocialServiceTest, AClaimedMailsRewardsArriveAsAPush) {
     EXPECT_THAT(Heard(), ElementsAre(HasSubstr(R"("title":"Hello")"), "claimed " + std::to_string(id),
                                      "refused no such code", HasSubstr("push mail|"),
                                      R"(push reward_claimed|{"type":"reward_claimed","rewards":"gems,5"})"));
+}
+
+// A game on fernhollow-cloud's server on loopback, which holds the game's call for news open while it has none.
+class SocialServiceOnAServerTest : public PlatformTest {
+protected:
+    SocialServiceOnAServerTest() {
+        Listener::OnChatMessage.Subscribe(this, Note("chat"));
+        device.cloudServer = "http://127.0.0.1:" + std::to_string(server.Port());
+    }
+    ~SocialServiceOnAServerTest() override {
+        device.Stop();
+        server.Stop();
+        thread.join();
+    }
+
+    // A call to the server from another player's game, waited for.
+    Json Post(const std::string& operation, const std::string& token, const Json& body) {
+        engine::HttpHeaders headers{{"Content-Type", "application/json"}};
+        if (!token.empty())
+            headers.emplace_back("Authorization", "Bearer " + token);
+        engine::HttpCall call({.url = device.cloudServer + "/v1/" + operation,
+                               .method = "POST",
+                               .headers = headers,
+                               .body = body.Dump()});
+        const auto giveUp = Clock::now() + std::chrono::seconds(5);
+        while (!call.IsDone() && Clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_EQ(call.Response().status, 200) << operation << ": " << call.Response().body;
+        return Json::TryParse(call.Response().body).value_or(Json());
+    }
+    void Say(const Json& speaker, const std::string& content) {
+        const Json message = Json::Object(
+            {{"uid", speaker.GetString("account")}, {"name", "ben"}, {"type", "text"}, {"content", content}});
+        Post("chat_send", speaker.GetString("token"),
+             Json::Object({{"database", "bramble_quests"}, {"path", "global"}, {"message", message}}));
+    }
+    // Runs the game's frames until it hears something, and gives what it heard.
+    Texts HearSome() {
+        Texts heard;
+        EXPECT_TRUE(TestHost::RunUntil([&] { return !(heard = Heard()).empty(); }));
+        return heard;
+    }
+
+    TemporaryFolder folder;
+    cloud::Service service{cloud::OpenSqliteStore(folder.Path() / "cloud.db")};
+    cloud::HttpServer server{service, {.address = "127.0.0.1", .port = 0}};
+    std::thread thread{[this] { server.Run(); }};
+};
+
+TEST_F(SocialServiceOnAServerTest, ARoomOpenedWhileTheGameWaitsForNewsIsHeardAtOnce) {
+    const Json ben = Post("sign_in", "", Json::Object());
+    Say(ben, "before");
+
+    device.Start("ann");
+    TestHost::SignIn();
+    // Ann's game asks for news once it is signed in, and the server holds that call open while there is none.
+    const auto signedIn = Clock::now();
+    EXPECT_TRUE(TestHost::RunUntil([&] { return Clock::now() - signedIn > std::chrono::milliseconds(300); }));
+    ASSERT_THAT(Heard(), testing::IsEmpty());
+
+    PlatformSdk::Instance().InitChat("bramble_quests", "global", true);
+    EXPECT_THAT(HearSome(), ElementsAre(HasSubstr(R"("content":"before")")));
+
+    const auto sent = Clock::now();
+    Say(ben, "after");
+    EXPECT_THAT(HearSome(), ElementsAre(HasSubstr(R"("content":"after")")));
+    EXPECT_LT(Clock::now() - sent, std::chrono::milliseconds(500));
 }
 
 } // namespace

@@ -22,7 +22,7 @@ class InProcessBackend final : public CloudLink::Backend {
 public:
     explicit InProcessBackend(std::filesystem::path file) : m_file(std::move(file)) {}
 
-    void Send(std::string_view operation, const std::string& token, const std::string& body,
+    void Send(CloudLink::CallId, std::string_view operation, const std::string& token, const std::string& body,
               CloudLink::Answer answer) override {
         cloud::Service* service = Service();
         answer(service ? service->Call(operation, token, std::string_view(body))
@@ -58,12 +58,13 @@ public:
             m_address.pop_back();
     }
 
-    void Send(std::string_view operation, const std::string& token, const std::string& body,
+    void Send(CloudLink::CallId id, std::string_view operation, const std::string& token, const std::string& body,
               CloudLink::Answer answer) override {
         engine::HttpHeaders headers{{"Content-Type", "application/json"}};
         if (!token.empty())
             headers.emplace_back("Authorization", "Bearer " + token);
-        m_calls.push_back({engine::HttpCall({.url = m_address + "/v1/" + std::string(operation),
+        m_calls.push_back({id,
+                           engine::HttpCall({.url = m_address + "/v1/" + std::string(operation),
                                              .method = "POST",
                                              .headers = std::move(headers),
                                              .body = body,
@@ -86,10 +87,16 @@ public:
             call.answer(ReplyOf(call.transfer.Response()));
     }
 
+    // Closing the transfer is what tells the server that nobody waits for this answer any more.
+    void Abandon(CloudLink::CallId id) override {
+        std::erase_if(m_calls, [id](const Call& call) { return call.id == id; });
+    }
+
     static constexpr int WaitSeconds = 20;
 
 private:
     struct Call {
+        CloudLink::CallId id;
         engine::HttpCall transfer;
         CloudLink::Answer answer;
     };
@@ -136,24 +143,38 @@ std::unique_ptr<CloudLink::Backend> CloudLink::Server(std::string address) {
     return std::make_unique<ServerBackend>(std::move(address));
 }
 
-void CloudLink::Call(std::string_view operation, const Json& body, Answer answer) {
-    if (HasSession())
-        return m_backend->Send(operation, m_token, body.Dump(), std::move(answer));
+CloudLink::CallId CloudLink::Call(std::string_view operation, const Json& body, Answer answer) {
+    const CallId id = ++m_lastCall;
+    if (HasSession()) {
+        m_backend->Send(id, operation, m_token, body.Dump(), std::move(answer));
+        return id;
+    }
 
     const std::string account = m_device.Get<std::string>(AccountKey);
-    if (account.empty())
-        return answer(cloud::Reply::Failure(cloud::Status::Unauthorized, "not signed in"));
+    if (account.empty()) {
+        answer(cloud::Reply::Failure(cloud::Status::Unauthorized, "not signed in"));
+        return id;
+    }
     const Json credentials = Json::Object({{"account", account}, {"secret", m_device.Get<std::string>(SecretKey)}});
+    m_waitingForSession.insert(id);
     SignIn("sign_in", credentials,
-           [this, operation = std::string(operation), body = body.Dump(), answer](const cloud::Reply& reply) {
+           [this, id, operation = std::string(operation), body = body.Dump(), answer](const cloud::Reply& reply) {
+               if (m_waitingForSession.erase(id) == 0)
+                   return;
                if (!reply.Succeeded())
                    return answer(reply);
-               m_backend->Send(operation, m_token, body, answer);
+               m_backend->Send(id, operation, m_token, body, answer);
            });
+    return id;
+}
+
+void CloudLink::Abandon(CallId id) {
+    if (m_waitingForSession.erase(id) == 0)
+        m_backend->Abandon(id);
 }
 
 void CloudLink::SignIn(std::string_view operation, const Json& body, Answer answer) {
-    m_backend->Send(operation, {}, body.Dump(), [this, answer](const cloud::Reply& reply) {
+    m_backend->Send(++m_lastCall, operation, {}, body.Dump(), [this, answer](const cloud::Reply& reply) {
         if (reply.Succeeded())
             Keep(reply);
         answer(reply);

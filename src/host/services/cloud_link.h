@@ -3,9 +3,11 @@
 #include "cloud/service.h"
 #include "host/storage/key_value_store.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 
 namespace host {
 
@@ -14,13 +16,17 @@ namespace host {
 class CloudLink {
 public:
     using Answer = std::function<void(const cloud::Reply&)>;
+    // Names a call, so that one still in flight can be given up.
+    using CallId = std::uint64_t;
 
     // Where the service's calls go: answered at once in this process, or in a later frame from a server.
     class Backend {
     public:
         virtual ~Backend() = default;
-        virtual void Send(std::string_view operation, const std::string& token, const std::string& body,
+        virtual void Send(CallId id, std::string_view operation, const std::string& token, const std::string& body,
                           Answer answer) = 0;
+        // Drops the call in flight, if it still is, without its answer.
+        virtual void Abandon(CallId id) { (void)id; }
         // Moves calls in flight along; once a frame.
         virtual void Poll() {}
     };
@@ -37,8 +43,11 @@ public:
     // fernhollow-cloud at `address` ("http://host:port"), through transfers that move along each frame.
     static std::unique_ptr<Backend> Server(std::string address);
 
-    // A call as the signed-in player. The answer always comes, at once or in a later frame.
-    void Call(std::string_view operation, const engine::Json& body, Answer answer);
+    // A call as the signed-in player. The answer always comes, at once or in a later frame, unless it is abandoned.
+    CallId Call(std::string_view operation, const engine::Json& body, Answer answer);
+    // Gives up a call still in flight: its answer never comes, and a transfer to a server is closed. A call that was
+    // answered already is left as it is.
+    void Abandon(CallId id);
     // Signing in: `operation` is one that needs no session and answers with one, which is kept.
     void SignIn(std::string_view operation, const engine::Json& body, Answer answer);
     void SignOut();
@@ -53,6 +62,9 @@ private:
     KeyValueStore::Section& m_device;
     std::unique_ptr<Backend> m_backend;
     std::string m_token;
+    CallId m_lastCall = 0;
+    // Calls that wait for signing in before they are sent.
+    std::set<CallId> m_waitingForSession;
 };
 
 // The name of a failure for the game's cloud calls, such as "INVALID_ARGUMENT" or "UNAVAILABLE".

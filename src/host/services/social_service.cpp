@@ -73,10 +73,13 @@ void SocialService::OpenRoom(const std::string& database, const std::string& pat
     m_cloud.Call("chat_open", body, [this, path](const cloud::Reply& reply) {
         if (!reply.Succeeded())
             return m_bridge.Send("onGrpcDisconnected", reply.Error());
-        if (m_rooms.insert(reply.body.GetString("room")).second)
+        const bool opened = m_rooms.insert(reply.body.GetString("room")).second;
+        if (opened)
             m_chatCursor = std::max(m_chatCursor, reply.body.GetLong("cursor"));
         for (const Json& message : reply.body["messages"].Items())
             m_bridge.Send("onChatMessage", message.Dump());
+        if (opened && m_cloud.HasSession())
+            ListenAgain();
     });
 }
 
@@ -106,11 +109,22 @@ void SocialService::AskForNews() {
     // A server holds the call open until there is news; in this process it is answered at once.
     const Json body =
         Json::Object({{"pushes", m_lastPush}, {"chat", m_chatCursor}, {"rooms", rooms}, {"wait", WaitSeconds}});
-    m_cloud.Call("events", body, [this](const cloud::Reply& reply) {
+    m_newsCall = m_cloud.Call("events", body, [this](const cloud::Reply& reply) {
         m_asking = false;
         if (reply.Succeeded())
             Hear(reply.body);
     });
+}
+
+// A call for news that a server holds open names the rooms as they were when it was made, so a room opened meanwhile
+// would be heard only when that call ends, up to its whole wait later. It is given up and made again with every room.
+void SocialService::ListenAgain() {
+    if (m_asking) {
+        m_cloud.Abandon(m_newsCall);
+        m_asking = false;
+    }
+    m_framesToNews = FramesBetweenNews;
+    AskForNews();
 }
 
 // As a phone's push channel is lost and found again, so that the rooms open again from their last message.

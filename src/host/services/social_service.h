@@ -27,6 +27,7 @@ private:
     void OpenRoom(const std::string& database, const std::string& path, bool history);
     void SendMessage(const std::string& database, const std::string& path, const std::string& message);
     void AskForNews();
+    void ListenAgain();
     void Hear(const engine::Json& news);
     void ReportChannel(bool reached);
 
@@ -37,6 +38,7 @@ private:
     std::int64_t m_lastPush = 0;
     int m_framesToNews = 0;
     bool m_asking = false;
+    CloudLink::CallId m_newsCall = 0;
     bool m_reached = true;
 };
 

@@ -118,10 +118,7 @@ TEST_P(FriendsCloudTest, TwoPlayersBefriendGiftChatAndHelpEachOther) {
     friends.chatModule_Friends().SendChatMessage(
         MakeShared<ChatMsg_Helps>(ben, "Ben's camp", std::nullopt, 5, std::nullopt));
     const auto room = [this] { return friends.chatModule_Friends().ChatMsg().ChatMessage_InOrder; };
-    // Through a server, a room opened while the game waits for news is heard once that wait is over.
-    ASSERT_TRUE(TestHost::RunUntil([&] { return !room().empty(); }) ||
-                TestHost::RunUntil([&] { return !room().empty(); }) ||
-                TestHost::RunUntil([&] { return !room().empty(); }));
+    ASSERT_TRUE(TestHost::RunUntil([&] { return !room().empty(); }));
     const NullableText request = room().back()->messageID;
 
     // Ann takes the gift, and helps.
