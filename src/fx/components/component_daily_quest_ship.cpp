@@ -105,7 +105,7 @@ bool Component_DailyQuest_Ship::IsADuplicate() const {
 Task<> Component_DailyQuest_Ship::UpdateLogicAsync() {
     if (!progressPopup)
         co_return;
-    if (!std::exchange(m_checkedForDupes, true) && IsADuplicate()) {
+    if (!std::exchange(checkedForDupes, true) && IsADuplicate()) {
         drawnObject->DestroyDrawnObject(DeathReasonID::Error);
         co_return;
     }

@@ -41,5 +41,5 @@ private:
     Vector2 upSize{2, 1.8f};
     Vector2 downOffset{0};
     Vector2 downSize{2, 1.8f};
-    bool m_checkedForDupes = false;
+    bool checkedForDupes = false;
 };
