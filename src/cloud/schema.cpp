@@ -45,7 +45,8 @@ std::vector<std::string> SchemaStatements(Dialect dialect) {
     const bool sqlite = dialect == Dialect::Sqlite;
     std::vector<std::string> statements;
     for (const char* table : Tables) {
-        std::string text = engine::Replace(table, "{serial}", sqlite ? "INTEGER PRIMARY KEY" : "BIGSERIAL PRIMARY KEY");
+        std::string text =
+            engine::Replace(table, "{serial}", sqlite ? "INTEGER PRIMARY KEY AUTOINCREMENT" : "BIGSERIAL PRIMARY KEY");
         statements.push_back("CREATE TABLE IF NOT EXISTS " +
                              engine::Replace(text, "{blob}", sqlite ? "BLOB" : "BYTEA"));
     }

@@ -201,4 +201,20 @@ TEST_F(SocialServiceOnAServerTest, ARoomOpenedWhileTheGameWaitsForNewsIsHeardAtO
     EXPECT_LT(Clock::now() - sent, std::chrono::milliseconds(500));
 }
 
+// A push is numbered after every earlier one, also one that the game has taken and the cloud let go, so that
+// taking the first does not take the next with it.
+TEST_F(SocialServiceTest, APushAfterOneThatWasTakenStillArrives) {
+    const std::string tag = Play("ann");
+    cloud::Service cloud = Cloud();
+    const std::int64_t id = cloud::operators::SendMail(
+        cloud.GetStore(), {.to = tag, .title = "Hello", .rewards = "gems,5"}, cloud.NowMilliseconds());
+    Wait();
+    EXPECT_THAT(Heard(), ElementsAre(HasSubstr("push mail|")));
+    PlatformSdk::Instance().claimMail(id);
+    Wait();
+    Wait();
+    EXPECT_THAT(Heard(), ElementsAre("claimed " + std::to_string(id),
+                                     R"(push reward_claimed|{"type":"reward_claimed","rewards":"gems,5"})"));
+}
+
 } // namespace

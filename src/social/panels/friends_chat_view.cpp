@@ -144,15 +144,17 @@ Ref<engine::ListCell> FriendsChat_Controller::GetCellView(engine::RecyclingList&
     const std::string& type = message->msgType;
     const bool mine = message->IsMyself();
     struct Pair {
-        const char* name;
+        const char* theirName;
+        const char* ownName;
         Ref<engine::ListCell> theirs, own;
     };
-    const Pair pair = type == ChatMsg_Helps::kType    ? Pair{"helps", cellView_Helps, cellView_Helps_Myself}
-                      : type == ChatMsg_Emoji::kType  ? Pair{"emoji", cellView_Emoji, cellView_Emoji_Myself}
-                      : type == ChatMsg_Notice::kType ? Pair{"notice", cellView_Notice, cellView_Notice_Myself}
-                                                      : Pair{"text", cellView_Text, cellView_Text_Myself};
+    const Pair pair =
+        type == ChatMsg_Helps::kType    ? Pair{"helps", "helps_myself", cellView_Helps, cellView_Helps_Myself}
+        : type == ChatMsg_Emoji::kType  ? Pair{"emoji", "emoji_myself", cellView_Emoji, cellView_Emoji_Myself}
+        : type == ChatMsg_Notice::kType ? Pair{"notice", "notice_myself", cellView_Notice, cellView_Notice_Myself}
+                                        : Pair{"text", "text_myself", cellView_Text, cellView_Text_Myself};
     const Ref<engine::ListCell> cell = list.GetCellView(mine ? pair.own : pair.theirs);
-    cell->Object()->SetName(std::string(pair.name) + (mine ? "_myself" : ""));
+    cell->Object()->SetName(mine ? pair.ownName : pair.theirName);
     if (const auto view = cell.As<FriendsChat_CellView>())
         view->SetData(message);
     return cell;

@@ -125,7 +125,8 @@ public:
     void SetPanelForFriends(const std::string& name, const std::string& avatar, int starCount, int powerCount,
                             int score);
     void OnClickExitBtn();
-    void SetWidgetRect(float /*leftPixelOffset*/, float /*rightPixelOffset*/) {}
+    // The header keeps its place whatever the screen's edges.
+    void SetWidgetRect([[maybe_unused]] float leftPixelOffset, [[maybe_unused]] float rightPixelOffset) {}
     void ResizeFriendsPanel() {}
 
 private:
