@@ -9,7 +9,6 @@
 #include <cmath>
 
 REGISTER_COMPONENT(UIPanel_RestoreButton);
-REGISTER_COMPONENT(HudPendingFeature);
 REGISTER_COMPONENT(HudChallengeClock);
 
 namespace Harrowick::Garden::Components {
@@ -86,13 +85,6 @@ void UIPanel_RestoreButton::HideRestoreButton() {
     Object()->SetActive(false);
     hud::Show(RestoreButton, false);
     hud::Show(RestoreLabel, false);
-}
-
-void HudPendingFeature::OnEnabled() {
-    if (engine::Templates::Exists(m_panel))
-        return;
-    Pending("ui: " + m_panel);
-    Object()->SetActive(false);
 }
 
 void HudChallengeClock::Describe(Fields& fields) {

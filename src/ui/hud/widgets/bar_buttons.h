@@ -62,17 +62,6 @@ private:
     Ref<engine::Text> RestoreLabel;
 };
 
-// Keeps a button of the HUD hidden, whoever shows it, for as long as the panel that it opens has not been built.
-class HudPendingFeature : public Component {
-public:
-    void Describe(Fields& fields) override { fields.Add("panel", m_panel); }
-
-private:
-    void OnEnabled() override;
-
-    std::string m_panel;
-};
-
 // The clock of a timed level. Elsewhere it shows nothing.
 class HudChallengeClock : public Component {
 public:
