@@ -3,6 +3,8 @@
 #include "engine/prelude.h"
 #include "engine/values/date_time.h"
 
+#include <optional>
+
 // Where a run of a live event stands.
 enum class EventOpenDateStatus : std::int32_t { Closed = 0, WarmUp = 1, Playing = 2, ShowResult = 3 };
 
@@ -21,4 +23,9 @@ struct OpenEvent {
     std::string eventType;
     Shared<OpenEventDate> CurrentOpenEvent; // Null when no run is open.
     Shared<OpenEventDate> NextOpenEvent;    // The next run whose warm-up is still to come; null when none.
+
+    // The end of the open run, which a countdown counts to; none when no run is open.
+    std::optional<engine::DateTimeOffset> CurrentEnd() const {
+        return CurrentOpenEvent ? std::optional(CurrentOpenEvent->time_End) : std::nullopt;
+    }
 };

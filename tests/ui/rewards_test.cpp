@@ -1,9 +1,11 @@
 #include "data/definitions/match_object_definition.h"
 #include "match3/bridge/match3_item_manager.h"
 #include "platform/storage/save_utils.h"
+#include "platform/time/timer_system.h"
 #include "services/analytics/econ_types.h"
 #include "services/config/qz_event_definition.h"
 #include "settings/text/language_manager.h"
+#include "ui/framework/countdown.h"
 #include "ui/framework/toast.h"
 #include "ui/framework/ui_global.h"
 #include "ui_test.h"
@@ -94,6 +96,24 @@ TEST_F(Rewards, DurationsKeepTheirBlanks) {
     const auto now = engine::DateTimeOffset::UtcNow();
     EXPECT_EQ(UIGlobal::GetDateTimeOffsetStringAgo(now - TimeSpan(2, 50, 0)), "2 hours ago");
     EXPECT_EQ(UIGlobal::GetDateTimeOffsetStringAgo(now + TimeSpan(2, 50, 0)), "");
+}
+
+// A countdown counts by the server's clock in its panel's form; with nothing to count to it is empty, and one that
+// stops at its end says nothing from then on.
+TEST_F(Rewards, CountdownsCountToTheirEndInTheirForm) {
+    engine::DeviceClock::Set(engine::DateTimeOffset(2026, 3, 4, 12, 0, 0, TimeSpan()));
+    const engine::DateTimeOffset now = TimerSystem::ServerUtcNow();
+    const engine::DateTimeOffset end = now + TimeSpan(3, 4, 12, 5);
+    EXPECT_EQ(countdown::Until(end, countdown::Form::Short), "3d 4h");
+    EXPECT_EQ(countdown::Until(end), "3d 4h");
+    EXPECT_EQ(countdown::Until(end, countdown::Form::ThreeUnits), "3d 4h 12m");
+    EXPECT_EQ(countdown::Until(now + TimeSpan(0, 12, 3)), " 12m 3s");
+    EXPECT_EQ(countdown::Until(std::nullopt), "");
+    EXPECT_EQ(countdown::Until(now - TimeSpan(0, 0, 5)), "0s");
+    EXPECT_EQ(countdown::WhileAhead(now - TimeSpan(0, 0, 5)), "");
+    EXPECT_EQ(countdown::WhileAhead(now), "");
+    EXPECT_EQ(countdown::WhileAhead(now + TimeSpan(0, 0, 5)), "5s");
+    EXPECT_FALSE(countdown::IsAhead(std::nullopt));
 }
 
 TEST_F(Rewards, JapaneseAndChineseDurationsStandWithoutBlanks) {

@@ -4,7 +4,7 @@
 #include "economy/billing/in_app_message_system.h"
 #include "economy/offers/ui_panel_push_offer.h"
 #include "platform/time/timer_system.h"
-#include "ui/framework/ui_global.h"
+#include "ui/framework/countdown.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/hud_entry.h"
 #include "ui/hud/hud_parts.h"
@@ -40,8 +40,7 @@ public:
         const bool timed = messages.CanShowMainPanelCountDown() && pack->lifeTime > 0;
         hud::Show(m_timeLeft ? m_timeLeft->Object()->Parent() : nullptr, timed);
         if (timed)
-            hud::Write(m_timeLeft,
-                       UIGlobal::GetFormatTime_BySecond_TwoUnit(pack->ShowEndDate - TimerSystem::ServerUtcNow()));
+            hud::Write(m_timeLeft, countdown::Until(pack->ShowEndDate));
     }
 
     void EverySecond() override { ShowOrHide(true); }

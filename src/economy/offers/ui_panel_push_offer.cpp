@@ -8,7 +8,7 @@
 #include "engine/scene/templates.h"
 #include "platform/time/timer_system.h"
 #include "settings/text/script_localization.h"
-#include "ui/framework/ui_global.h"
+#include "ui/framework/countdown.h"
 #include "ui/hud/hud_parts.h"
 #include "ui/rewards/reward_cells.h"
 
@@ -126,8 +126,7 @@ void UIPanel_PushOffer::RefreshDateTime() {
     const bool timed = pack && pack->HasShow() && pack->lifeTime > 0;
     hud::Show(t_CountDown, timed);
     if (timed)
-        hud::Write(t_CountDown,
-                   UIGlobal::GetFormatTime_BySecond_TwoUnit(pack->ShowEndDate - TimerSystem::ServerUtcNow()));
+        hud::Write(t_CountDown, countdown::Until(pack->ShowEndDate));
 }
 
 void UIPanel_PushOffer::OnTake() {

@@ -9,7 +9,7 @@
 #include "platform/storage/stored_key.h"
 #include "platform/time/timer_system.h"
 #include "settings/text/script_localization.h"
-#include "ui/framework/ui_global.h"
+#include "ui/framework/countdown.h"
 
 using engine::DateTimeOffset;
 using engine::Json;
@@ -241,7 +241,7 @@ std::string PiggyBankSystem::GetRemainTime(const std::string& saveId) const {
     const PiggyBankSaveData* record = saveDataDic.Find(saveId);
     if (!record)
         return {};
-    return UIGlobal::GetFormatTime_BySecond_TwoUnit(record->endTime - TimerSystem::ServerUtcNow());
+    return countdown::Until(record->endTime);
 }
 
 int PiggyBankSystem::GetScoreNum(const std::string& saveId) const {

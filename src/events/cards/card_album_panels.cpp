@@ -16,6 +16,7 @@
 #include "services/analytics/econ_types.h"
 #include "settings/audio/audio_manager.h"
 #include "settings/text/script_localization.h"
+#include "ui/framework/countdown.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/hud_entry.h"
@@ -137,8 +138,7 @@ void UIPanel_CardGroup::RefreshPanel() {
 }
 
 void UIPanel_CardGroup::UpdateEverySecond() {
-    const auto left = Album().SeasonEnd() - TimerSystem::ServerUtcNow();
-    hud::Write(t_LeftTime, UIGlobal::GetFormatTime(engine::TimeSpan::FromSeconds(std::floor(left.TotalSeconds())), 2));
+    hud::Write(t_LeftTime, countdown::Until(Album().SeasonEnd(), countdown::Form::Short));
 }
 
 void UIPanel_CardGroup::AddEvent() {

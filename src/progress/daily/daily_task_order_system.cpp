@@ -9,6 +9,7 @@
 #include "platform/time/timer_system.h"
 #include "progress/daily/daily_draws.h"
 #include "progress/goals/game_action_handler.h"
+#include "ui/framework/countdown.h"
 #include "ui/framework/ui_global.h"
 #include "ui/hud/common_ui_system.h"
 
@@ -222,7 +223,7 @@ const JigsawTaskGoal* System::GetInProgressTask() const {
 }
 
 std::string System::GetRemainTime() const {
-    return UIGlobal::GetFormatTime(startTime.AddDays(1) - TimerSystem::ServerUtcNow(), 2);
+    return countdown::Until(startTime.AddDays(1), countdown::Form::Short);
 }
 
 // --- Claiming ---

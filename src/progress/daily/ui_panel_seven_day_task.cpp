@@ -12,6 +12,7 @@
 #include "progress/daily/seven_day_task_system.h"
 #include "settings/text/localization_components.h"
 #include "settings/text/script_localization.h"
+#include "ui/framework/countdown.h"
 #include "ui/framework/toast.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_pool_manager.h"
@@ -355,10 +356,9 @@ Task<> UIPanel_SevenDayTask::RefreshItems(bool needSort) {
 }
 
 void UIPanel_SevenDayTask::RefreshRemainTime() {
-    const engine::DateTimeOffset now = TimerSystem::ServerUtcNow();
     for (const OpenEvent* run :
          {&ActivitySystem_EventShop::Instance().openEvent, &ActivitySystem_Jigsaw::Instance().openEvent}) {
         if (run->CurrentOpenEvent)
-            t_RemainTime->SetText(UIGlobal::GetFormatTime(run->CurrentOpenEvent->time_End - now, 2));
+            t_RemainTime->SetText(countdown::Until(run->CurrentEnd(), countdown::Form::Short));
     }
 }

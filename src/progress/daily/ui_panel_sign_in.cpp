@@ -9,6 +9,7 @@
 #include "settings/text/script_localization.h"
 #include "ui/framework/ui_global.h"
 #include "ui/hud/common_ui_system.h"
+#include "ui/hud/hud_parts.h"
 
 REGISTER_COMPONENT(UI_SignIn_Item);
 REGISTER_COMPONENT(UIPanel_SignIn);
@@ -110,9 +111,7 @@ void UIPanel_SignIn::Update() {
     if (timer < 1)
         return;
     timer -= 1;
-    const engine::DateTimeOffset now = TimerSystem::ServerUtcNow();
-    const engine::DateTimeOffset midnight(now.UtcDateTime().Date().AddDays(1), {});
-    txt_CountDown->SetText(UIGlobal::GetFormatTime(midnight - now, 2));
+    txt_CountDown->SetText(hud::TimeUntilMidnight());
 }
 
 void UIPanel_SignIn::OnStage(int index) {

@@ -1,9 +1,9 @@
 #include "ui/hud/hud_parts.h"
+#include "ui/framework/countdown.h"
 
 #include "platform/firebase/firebase_system.h"
 #include "platform/time/timer_system.h"
 #include "progress/tutorial/ui_tutor_manager.h"
-#include "ui/framework/ui_global.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/common_ui_system.h"
 #include "ui/hud/ui_panel_main_panel.h"
@@ -25,7 +25,7 @@ void OpenPopup(const std::string& panelName) {
 }
 
 std::string TimeUntil(engine::DateTimeOffset end) {
-    return UIGlobal::GetFormatTime(end - TimerSystem::ServerUtcNow());
+    return countdown::Until(end, countdown::Form::Short);
 }
 
 std::string TimeUntilMidnight() {

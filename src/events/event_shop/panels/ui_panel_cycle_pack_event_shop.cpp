@@ -10,7 +10,7 @@
 #include "fx/components/component_overlay_drawn_object_icon.h"
 #include "platform/time/timer_system.h"
 #include "settings/text/script_localization.h"
-#include "ui/framework/ui_global.h"
+#include "ui/framework/countdown.h"
 #include "ui/hud/hud_parts.h"
 
 REGISTER_COMPONENT(UI_CyclePack_Card_EventShop);
@@ -152,7 +152,7 @@ Task<> UIPanel_CyclePack_EventShop::RefreshCard() {
     const CyclePackOwner& source = Owner();
     if (!source.canShow(endDate))
         endDate = engine::DateTimeOffset::MinValue();
-    hud::Write(timeCountDownText, UIGlobal::GetFormatTime(endDate - TimerSystem::ServerUtcNow()));
+    hud::Write(timeCountDownText, countdown::Until(endDate, countdown::Form::Short));
     hud::Write(tmp_title, ScriptLocalization::Get(source.config().title));
     hud::Write(descriptText, ScriptLocalization::Get(source.config().desc));
     CurrentItemList = cardItems;
@@ -223,7 +223,7 @@ void UIPanel_CyclePack_EventShop::Update() {
     if (timer < 1)
         return;
     timer -= 1;
-    const std::string text = UIGlobal::GetFormatTime(endDate - TimerSystem::ServerUtcNow(), 2);
+    const std::string text = countdown::Until(endDate, countdown::Form::Short);
     if (text != _lastFormatTime) {
         hud::Write(timeCountDownText, text);
         _lastFormatTime = text;

@@ -16,6 +16,7 @@
 #include "garden/objects/drawn_object.h"
 #include "platform/time/timer_system.h"
 #include "settings/text/script_localization.h"
+#include "ui/framework/countdown.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_pool_manager.h"
 #include "ui/framework/ui_system.h"
@@ -280,14 +281,12 @@ void UIPanel_EventShop::RefreshEventCoins() {
 
 void UIPanel_EventShop::UpdateCountDown() {
     const Shop& shop = TheShop();
-    const engine::DateTimeOffset now = TimerSystem::ServerUtcNow();
     // Once the run or the sale is over its count-down says nothing, rather than its last or a zero time.
-    const auto& run = shop.openEvent.CurrentOpenEvent;
-    const bool running = run && shop.ActivityState_ == ActivityState::Playing && run->time_End > now;
-    hud::Write(t_CountDown, running ? UIGlobal::GetFormatTime_BySecond_TwoUnit(run->time_End - now) : "");
-    hud::Write(t_SpecialPack_CountDown, running && specialSales_EndTime > now
-                                            ? UIGlobal::GetFormatTime_BySecond_TwoUnit(specialSales_EndTime - now)
-                                            : "");
+    const auto end = shop.ActivityState_ == ActivityState::Playing ? shop.openEvent.CurrentEnd() : std::nullopt;
+    const bool running = countdown::IsAhead(end);
+    hud::Write(t_CountDown, countdown::WhileAhead(end));
+    hud::Write(t_SpecialPack_CountDown,
+               countdown::WhileAhead(running ? std::optional(specialSales_EndTime) : std::nullopt));
 }
 
 // --- The info panels ---

@@ -8,7 +8,7 @@
 #include "events/event_shop/panels/event_shop_ui.h"
 #include "platform/time/timer_system.h"
 #include "settings/text/script_localization.h"
-#include "ui/framework/ui_global.h"
+#include "ui/framework/countdown.h"
 #include "ui/framework/ui_pool_manager.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/common_ui_system.h"
@@ -219,9 +219,7 @@ void UIPanel_EventShopProgress::RefreshEventCoin() {
 
 void UIPanel_EventShopProgress::UpdateCountDown() {
     engine::DateTimeOffset end;
-    hud::Write(t_CountDown, TheShop().CanShowProgressPass(end)
-                                ? UIGlobal::GetFormatTime_BySecond_TwoUnit(end - TimerSystem::ServerUtcNow())
-                                : std::string());
+    hud::Write(t_CountDown, countdown::Until(TheShop().CanShowProgressPass(end) ? std::optional(end) : std::nullopt));
 }
 
 void UIPanel_EventShopProgress::OnBuyPass() {

@@ -12,7 +12,7 @@
 #include "match3/model/config/game_config.h"
 #include "platform/time/timer_system.h"
 #include "settings/text/script_localization.h"
-#include "ui/framework/ui_global.h"
+#include "ui/framework/countdown.h"
 #include "ui/framework/ui_pool_manager.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/common_ui_system.h"
@@ -108,7 +108,7 @@ void UI_EventShopTask_Task::SetCountDownUI(engine::DateTimeOffset moment, std::f
 }
 
 void UI_EventShopTask_Task::WriteCountDown() {
-    hud::Write(t_CountDown, UIGlobal::GetFormatTime_BySecond_TwoUnit(refreshTime - TimerSystem::ServerUtcNow()));
+    hud::Write(t_CountDown, countdown::Until(refreshTime));
 }
 
 void UI_EventShopTask_Task::Update() {
@@ -295,10 +295,6 @@ void UIPanel_EventShopTask::OnClaimBottomReward() {
 
 void UIPanel_EventShopTask::RefreshCountDown() {
     const Shop& shop = TheShop();
-    if (shop.ActivityState_ != ActivityState::Playing || !shop.openEvent.CurrentOpenEvent) {
-        hud::Write(t_CountDown, "");
-        return;
-    }
-    hud::Write(t_CountDown, UIGlobal::GetFormatTime_BySecond_TwoUnit(shop.openEvent.CurrentOpenEvent->time_End -
-                                                                     TimerSystem::ServerUtcNow()));
+    const bool playing = shop.ActivityState_ == ActivityState::Playing;
+    hud::Write(t_CountDown, countdown::Until(playing ? shop.openEvent.CurrentEnd() : std::nullopt));
 }

@@ -7,6 +7,7 @@
 #include "garden/objects/drawn_object.h"
 #include "platform/time/timer_system.h"
 #include "settings/audio/audio_manager.h"
+#include "ui/framework/countdown.h"
 #include "ui/framework/ui_global.h"
 #include "ui/hud/hud_parts.h"
 
@@ -137,7 +138,7 @@ void UIPanel_ThreeAddOnePack::ShowPrice(const Shared<PremiumCurrencyPackDefiniti
 void UIPanel_ThreeAddOnePack::RefreshDateTime() {
     if (!uiData)
         return;
-    std::string text = UIGlobal::GetFormatTime_BySecond_TwoUnit(uiData->endTime - TimerSystem::ServerUtcNow());
+    std::string text = countdown::Until(uiData->endTime);
     if (text == _lastTimeStr)
         return;
     _lastTimeStr = std::move(text);

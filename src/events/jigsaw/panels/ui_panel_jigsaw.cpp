@@ -11,6 +11,7 @@
 #include "platform/assets/asset_fetch_system.h"
 #include "platform/time/timer_system.h"
 #include "settings/text/script_localization.h"
+#include "ui/framework/countdown.h"
 #include "ui/framework/toast.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_system.h"
@@ -100,12 +101,8 @@ Routine UIPanel_Jigsaw::OnHideUI() {
 
 void UIPanel_Jigsaw::RefreshCountDown() {
     const Jigsaw& jigsaw = Jigsaw::Instance();
-    if (jigsaw.ActivityState_ != ActivityState::Playing || !jigsaw.openEvent.CurrentOpenEvent) {
-        hud::Write(t_CountDown, "");
-        return;
-    }
-    hud::Write(t_CountDown, UIGlobal::GetFormatTime_BySecond_TwoUnit(jigsaw.openEvent.CurrentOpenEvent->time_End -
-                                                                     TimerSystem::ServerUtcNow()));
+    const bool playing = jigsaw.ActivityState_ == ActivityState::Playing;
+    hud::Write(t_CountDown, countdown::Until(playing ? jigsaw.openEvent.CurrentEnd() : std::nullopt));
 }
 
 Task<> UIPanel_Jigsaw::RefreshUI() {

@@ -12,6 +12,7 @@
 #include "match3/model/config/game_config.h"
 #include "platform/time/timer_system.h"
 #include "settings/text/script_localization.h"
+#include "ui/framework/countdown.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_pool_manager.h"
 #include "ui/framework/ui_system.h"
@@ -149,7 +150,7 @@ void UI_JigsawTask_Task::SetCountDownUI(engine::DateTimeOffset moment, std::func
 }
 
 void UI_JigsawTask_Task::WriteCountDown() {
-    hud::Write(t_CountDown, UIGlobal::GetFormatTime_BySecond_TwoUnit(refreshTime - TimerSystem::ServerUtcNow()));
+    hud::Write(t_CountDown, countdown::Until(refreshTime));
 }
 
 void UI_JigsawTask_Task::Update() {
@@ -460,12 +461,8 @@ void UIPanel_JigsawTask::RefreshSlider(bool useTween) {
 
 void UIPanel_JigsawTask::RefreshCountDown() {
     const Jigsaw& jigsaw = TheJigsaw();
-    if (jigsaw.ActivityState_ != ActivityState::Playing || !jigsaw.openEvent.CurrentOpenEvent) {
-        hud::Write(t_CountDown, "");
-        return;
-    }
-    hud::Write(t_CountDown, UIGlobal::GetFormatTime_BySecond_TwoUnit(jigsaw.openEvent.CurrentOpenEvent->time_End -
-                                                                     TimerSystem::ServerUtcNow()));
+    const bool playing = jigsaw.ActivityState_ == ActivityState::Playing;
+    hud::Write(t_CountDown, countdown::Until(playing ? jigsaw.openEvent.CurrentEnd() : std::nullopt));
 }
 
 float UIPanel_JigsawTask::CalculateCanCollectedPosX() {

@@ -14,6 +14,7 @@
 #include "garden/objects/drawn_object.h"
 #include "platform/time/timer_system.h"
 #include "settings/text/script_localization.h"
+#include "ui/framework/countdown.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/hud_parts.h"
@@ -62,18 +63,10 @@ void AskPrice(int payID, const Ref<engine::Text>& label, std::function<void(cons
         true);
 }
 
-engine::TimeSpan TimeLeft(const PointsActivity& event) {
-    if (!event.openEvent.CurrentOpenEvent)
-        return {};
-    return event.openEvent.CurrentOpenEvent->time_End - TimerSystem::ServerUtcNow();
-}
-
 // The count-down of a run, which says nothing once the run is over rather than a last or a zero time.
-std::string CountDownText(const PointsActivity& event, std::string (*format)(engine::TimeSpan)) {
-    const engine::TimeSpan left = TimeLeft(event);
-    if (event.ActivityState_ != ActivityState::Playing || left.Ticks() <= 0)
-        return "";
-    return format(left);
+std::string CountDownText(const PointsActivity& event, countdown::Form form) {
+    const bool playing = event.ActivityState_ == ActivityState::Playing;
+    return countdown::WhileAhead(playing ? event.openEvent.CurrentEnd() : std::nullopt, form);
 }
 
 } // namespace
@@ -248,7 +241,7 @@ void UIPanel_PointsEvent::Update() {
     if (timer < 1)
         return;
     timer -= 1;
-    Write(t_CountDown, CountDownText(Event(), &UIGlobal::GetFormatTime_BySecond_ThreeUnit));
+    Write(t_CountDown, CountDownText(Event(), countdown::Form::ThreeUnits));
 }
 
 // --- Help ---
@@ -318,7 +311,7 @@ Routine UIPanel_PointsEvent_Preview::OnHideUI() {
 void UIPanel_PointsEvent_Preview::UpdateSecond() {
     if (!tmp_CountDown)
         return;
-    Write(tmp_CountDown, CountDownText(Event(), &UIGlobal::GetFormatTime_BySecond_TwoUnit));
+    Write(tmp_CountDown, CountDownText(Event(), countdown::Form::TwoUnits));
 }
 
 void UIPanel_PointsEvent_Preview::HideUI() {

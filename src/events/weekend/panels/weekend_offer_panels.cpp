@@ -18,7 +18,7 @@
 #include "platform/time/timer_system.h"
 #include "settings/audio/audio_manager.h"
 #include "settings/text/script_localization.h"
-#include "ui/framework/ui_global.h"
+#include "ui/framework/countdown.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/hud_parts.h"
 
@@ -107,7 +107,7 @@ Routine UIPanel_Weekend_Pack::OnHideUI() {
 
 void UIPanel_Weekend_Pack::RefreshDateTime() {
     if (uiData)
-        Write(t_CountDown, UIGlobal::GetFormatTime_BySecond_TwoUnit(uiData->endTime - TimerSystem::ServerUtcNow()));
+        Write(t_CountDown, countdown::Until(uiData->endTime));
 }
 
 void UIPanel_Weekend_Pack::OnBtnBuyClick() {

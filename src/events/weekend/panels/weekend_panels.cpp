@@ -14,6 +14,7 @@
 #include "platform/storage/stored_key.h"
 #include "platform/time/timer_system.h"
 #include "settings/text/script_localization.h"
+#include "ui/framework/countdown.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/common_ui_system.h"
@@ -57,11 +58,10 @@ void AskPrice(int payID, const Ref<engine::Text>& label, std::function<void(cons
         true);
 }
 
-engine::TimeSpan TimeLeft() {
-    const Weekend& weekend = Weekend::Instance();
-    if (!weekend.openEvent.CurrentOpenEvent)
-        return {};
-    return weekend.openEvent.CurrentOpenEvent->time_End - TimerSystem::ServerUtcNow();
+// Counts to the end of the open run; "0s" when none is open.
+std::string TimeLeft(countdown::Form form) {
+    return countdown::Until(Weekend::Instance().openEvent.CurrentEnd().value_or(engine::DateTimeOffset::MinValue()),
+                            form);
 }
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
@@ -217,7 +217,7 @@ void UIPanel_Weekend::Update() {
     if (timer < 1)
         return;
     timer -= 1;
-    Write(t_CountDown, UIGlobal::GetFormatTime_BySecond_ThreeUnit(TimeLeft()));
+    Write(t_CountDown, TimeLeft(countdown::Form::ThreeUnits));
 }
 
 // --- The introduction ---
@@ -270,7 +270,7 @@ Routine UIPanel_Weekend_Preview::OnHideUI() {
 
 void UIPanel_Weekend_Preview::UpdateSecond() {
     if (tmp_CountDown)
-        Write(tmp_CountDown, UIGlobal::GetFormatTime_BySecond_TwoUnit(TimeLeft()));
+        Write(tmp_CountDown, TimeLeft(countdown::Form::TwoUnits));
 }
 
 void UIPanel_Weekend_Preview::HideUI() {

@@ -11,6 +11,7 @@
 #include "garden/objects/drawn_object.h"
 #include "platform/time/timer_system.h"
 #include "settings/text/script_localization.h"
+#include "ui/framework/countdown.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/common_ui_system.h"
@@ -134,12 +135,7 @@ void UIPanel_TomatoTask::RefreshUI() {
 
 void UIPanel_TomatoTask::RefreshCountDown() {
     const Weekend& weekend = Weekend::Instance();
-    if (!weekend.IsPlaying() || !weekend.openEvent.CurrentOpenEvent) {
-        Write(t_CountDown, "");
-        return;
-    }
-    Write(t_CountDown, UIGlobal::GetFormatTime_BySecond_TwoUnit(weekend.openEvent.CurrentOpenEvent->time_End -
-                                                                TimerSystem::ServerUtcNow()));
+    Write(t_CountDown, countdown::Until(weekend.IsPlaying() ? weekend.openEvent.CurrentEnd() : std::nullopt));
 }
 
 void UIPanel_TomatoTask::RefreshSlider(bool useTween) {
