@@ -26,8 +26,9 @@ void BattlePassHudEntry::ShowOrHide(bool mayShow) {
         hud::Show(Object(), false);
 }
 
-// Claimable rewards take the place of the progress, with a full bar.
+// Claimable rewards take the place of the progress, with a full bar. The time left shows at once, not a second on.
 void BattlePassHudEntry::Refresh() {
+    EverySecond();
     const BattlePassActivity& pass = BattlePassActivity::Instance();
     const bool rewardsWait = pass.CanReceiveCount() >= 1;
     hud::Show(battlePass_FinishContainer, rewardsWait);

@@ -29,6 +29,7 @@ void UIPanel_BattlePassPreview::Describe(Fields& fields) {
     fields.Add("btn_Enter", btn_Enter);
     fields.Add("drawnObjectIcon", drawnObjectIcon);
     fields.Add("tmp_CountDown", tmp_CountDown);
+    fields.Handler("HideUI", this, &UIPanel_BattlePassPreview::HideUI);
 }
 
 void UIPanel_BattlePassPreview::OnInitUI() {
@@ -54,8 +55,11 @@ Routine UIPanel_BattlePassPreview::OnShowUI() {
     TimerSystem::OnUpdatePerSecond.Subscribe(this, &UIPanel_BattlePassPreview::UpdateSecond);
 }
 
+// The season is open from the show on, so its button comes to the main panel however the preview is left: by the
+// back key too, which leads nowhere.
 Routine UIPanel_BattlePassPreview::OnHideUI() {
     TimerSystem::OnUpdatePerSecond.Unsubscribe(this, &UIPanel_BattlePassPreview::UpdateSecond);
+    BattlePassSystem::Instance().ShowOrHideSystem();
     co_await UIPanelBase::OnHideUI();
 }
 
@@ -70,7 +74,6 @@ void UIPanel_BattlePassPreview::HideUI() {
     if (IsHiding)
         return;
     UISystem::Instance().HideUI(Ref<UIBase>(this), {}, [] {
-        BattlePassSystem::Instance().ShowOrHideSystem();
         UISystem::Instance().ShowUI(MakeShared<UIPanelDataBase>(UIPanel_BattlePass::kName, UIShowLayer::Popup));
     });
 }
