@@ -6,6 +6,7 @@
 #include "events/jigsaw/jigsaw_cycle_pack.h"
 #include "events/jigsaw/jigsaw_task_track.h"
 #include "events/open_event.h"
+#include "events/timed_packs.h"
 #include "game/activity_state.h"
 #include "platform/common/singleton.h"
 #include "platform/storage/stored_key.h"
@@ -196,19 +197,26 @@ private:
 
     bool isAddListener = false;
 
+    // Each pack's flags, through the fields below.
+    PackFlags SpecialSaleFlags() const;
+    PackFlags PayPackFlags() const;
+    PackFlags ThreeAddOnePackFlags() const;
+    PackFlags CyclePackFlags() const;
+
     mutable bool hasLoadData_ExtraSpecialSale = false;
     mutable bool hasBuy_ExtraSpecialSale = false;
 
     mutable bool hasLoadData_ExtraPayPack = false;
     mutable bool hasAutoShow_ExtraPayPack = false;
     mutable int LastBuyIndex_ExtraPayPack = 0;
-    bool hasBuy_ExtraPayPack = false; // in this run of the game
+    mutable bool hasBuy_ExtraPayPack = false; // in this run of the game
     engine::OrderedMap<int, RewardPackContainer> cachedRewardPack;
 
     mutable bool hasLoadData_ThreeAddOnePack = false;
     mutable bool hasAutoShow_ThreeAddOnePack = false;
     mutable bool hasBuy_ThreeAddOnePack = false;
-    std::optional<std::array<RewardPackContainer, 3>> LastThreeAddOnePackContainers;
+    // The three parts of the three-plus-one pack, drawn on its first showing; empty until then.
+    RewardPackContainer LastThreeAddOnePackContainer1, LastThreeAddOnePackContainer2, LastThreeAddOnePackContainer3;
 
     mutable bool hasLoadData_ExtraCyclePack = false;
     mutable bool hasAutoShow_ExtraCyclePack = false;

@@ -12,6 +12,7 @@
 #include "events/points/activity_system_find_treasure.h"
 #include "events/points/activity_system_grape_harvest.h"
 #include "events/points/activity_system_mushroom.h"
+#include "events/timed_packs.h"
 #include "events/weekend/activity_system_weekend.h"
 #include "platform/time/timer_system.h"
 #include "services/save/qz_save_load.h"
@@ -26,13 +27,6 @@ using engine::DateTimeOffset;
 void LayOutHudEntries() {
     if (const auto hud = CommonUISystem::Instance())
         hud->ShowOrHideEventShop();
-}
-
-RewardPackContainer Container(std::vector<RewardPack> rewards) {
-    RewardPackContainer container("", "");
-    for (RewardPack& reward : rewards)
-        container.AddReward(std::move(reward));
-    return container;
 }
 
 template <class System>
@@ -61,8 +55,7 @@ bool ActivitySystem_EventShop::CanShowSpecialSale(DateTimeOffset& endDate) const
     const OpenEventDate* run = Run();
     if (!OfferBase() || !run || EventOpenSystem::GetWeekOfMonth(run->time_Start) % 2 == 0 || !InWindow(0, 5))
         return false;
-    LoadExtraSpecialSale();
-    if (hasBuy_ExtraSpecialSale)
+    if (SpecialSaleFlags().Bought())
         return false;
     endDate = run->time_Start.AddDays(5);
     return true;
@@ -103,22 +96,20 @@ ActivitySystem_EventShop::GetExtraSpecialSales(const PremiumCurrencyPackDefiniti
     return rewards;
 }
 
+PackFlags ActivitySystem_EventShop::SpecialSaleFlags() const {
+    return {hasLoadData_ExtraSpecialSale, {.hasBuy = &hasBuy_ExtraSpecialSale}, {.buy = &SaveKey_SpecialSale}};
+}
+
 void ActivitySystem_EventShop::LoadExtraSpecialSale() const {
-    if (std::exchange(hasLoadData_ExtraSpecialSale, true))
-        return;
-    hasBuy_ExtraSpecialSale = SaveKey_SpecialSale.Get();
+    SpecialSaleFlags().Load();
 }
 
 void ActivitySystem_EventShop::SaveExtraSpecialSale_Buy() {
-    LoadExtraSpecialSale();
-    hasBuy_ExtraSpecialSale = true;
-    SaveKey_SpecialSale.Set(true);
+    SpecialSaleFlags().SaveBuy();
 }
 
 void ActivitySystem_EventShop::ResetExtraSpecialSale() {
-    hasLoadData_ExtraSpecialSale = true;
-    hasBuy_ExtraSpecialSale = false;
-    SaveKey_SpecialSale.Set(false);
+    SpecialSaleFlags().Reset();
 }
 
 // --- The lucky pack ---
@@ -128,16 +119,14 @@ bool ActivitySystem_EventShop::CanShowPayPack(DateTimeOffset& endTime) const {
     // Without its panel and texts the pack is not offered.
     if (!OfferBase() || !IsUnlock() || !Config_EventShop.ExtraPack1 || !InWindow(0, 3))
         return false;
-    LoadExtraPayPack();
-    if (hasBuy_ExtraPayPack)
+    if (PayPackFlags().Bought())
         return false;
     endTime = Run()->time_Start.AddDays(3);
     return true;
 }
 
 int ActivitySystem_EventShop::ExtraPayPackIndex() const {
-    LoadExtraPayPack();
-    return LastBuyIndex_ExtraPayPack < 1 ? 1 : std::min(LastBuyIndex_ExtraPayPack + 1, 6);
+    return PayPackFlags().NextNumber(6);
 }
 
 bool ActivitySystem_EventShop::TryGetShowExtraPayPack(Shared<UIPanelDataBase>& panelData) {
@@ -192,44 +181,36 @@ const RewardPackContainer& ActivitySystem_EventShop::GetExtraPayPack(int index) 
         break;
     default: break;
     }
-    cachedRewardPack.Set(index, Container(std::move(rewards)));
+    cachedRewardPack.Set(index, PackOf(std::move(rewards)));
     return *cachedRewardPack.Find(index);
 }
 
+PackFlags ActivitySystem_EventShop::PayPackFlags() const {
+    return {hasLoadData_ExtraPayPack,
+            {.hasAutoShow = &hasAutoShow_ExtraPayPack,
+             .hasBuy = &hasBuy_ExtraPayPack,
+             .lastBuyIndex = &LastBuyIndex_ExtraPayPack},
+            {.autoShow = &SaveKey_PayPackAutoShow, .lastBuyIndex = &SaveKey_PayPackIndex}};
+}
+
 void ActivitySystem_EventShop::LoadExtraPayPack() const {
-    if (std::exchange(hasLoadData_ExtraPayPack, true))
-        return;
-    hasAutoShow_ExtraPayPack = SaveKey_PayPackAutoShow.Get();
-    LastBuyIndex_ExtraPayPack = SaveKey_PayPackIndex.Get();
+    PayPackFlags().Load();
 }
 
 bool ActivitySystem_EventShop::CanAutoShow_ExtraPayPack() const {
-    LoadExtraPayPack();
-    return !hasBuy_ExtraPayPack && !hasAutoShow_ExtraPayPack;
+    return PayPackFlags().CanAutoShow();
 }
 
 void ActivitySystem_EventShop::SaveExtraPayPack_AutoShow() {
-    LoadExtraPayPack();
-    hasAutoShow_ExtraPayPack = true;
-    SaveKey_PayPackAutoShow.Set(true);
+    PayPackFlags().SaveAutoShow();
 }
 
 void ActivitySystem_EventShop::SaveExtraPayPack_Buy(int index) {
-    LoadExtraPayPack();
-    LastBuyIndex_ExtraPayPack = index;
-    SaveKey_PayPackIndex.Set(index);
-    hasAutoShow_ExtraPayPack = false;
-    SaveKey_PayPackAutoShow.Set(false);
-    hasBuy_ExtraPayPack = true;
+    PayPackFlags().SaveBuy(index);
 }
 
 void ActivitySystem_EventShop::ResetExtraPayPack() {
-    hasLoadData_ExtraPayPack = true;
-    hasAutoShow_ExtraPayPack = false;
-    SaveKey_PayPackAutoShow.Set(false);
-    LastBuyIndex_ExtraPayPack = 0;
-    SaveKey_PayPackIndex.Set(0);
-    hasBuy_ExtraPayPack = false;
+    PayPackFlags().Reset();
 }
 
 // --- The three-plus-one pack ---
@@ -239,8 +220,7 @@ bool ActivitySystem_EventShop::CanShowThreeAddOnePack(DateTimeOffset& endTime) c
     if (!OfferBase() || !IsUnlock() || Config_EventShop.UIPanel_ThreeAddOnePack.empty() ||
         !Config_EventShop.ExtraPack1 || !InWindow(3, 6))
         return false;
-    LoadThreeAddOnePack();
-    if (hasBuy_ThreeAddOnePack)
+    if (ThreeAddOnePackFlags().Bought())
         return false;
     endTime = Run()->time_Start.AddDays(6);
     return true;
@@ -251,56 +231,46 @@ bool ActivitySystem_EventShop::TryGetShowThreeAddOnePack(Shared<UIPanelDataBase>
     DateTimeOffset end;
     if (!CanShowThreeAddOnePack(end))
         return false;
-    if (!LastThreeAddOnePackContainers) {
-        LastThreeAddOnePackContainers = std::array{
-            Container({{GetRandomNestInSideJob(), 3}, {"gems", 300}, {"EventCoin", 200}}),
-            Container({{GetRandomNestInSideJob(), 3}, {"gems", 500}, {"EventCoin", 350}}),
-            Container({{GetRandomNestInSideJob(), 5}, {"gems", 1000}, {"EventCoin", 750}}),
-        };
+    // Drawn once, and kept for the life of the game.
+    if (LastThreeAddOnePackContainer1.Count() == 0) {
+        LastThreeAddOnePackContainer1 = three_add_one::Container(GetRandomNestInSideJob(), "EventCoin", {3, 300, 200});
+        LastThreeAddOnePackContainer2 = three_add_one::Container(GetRandomNestInSideJob(), "EventCoin", {3, 500, 350});
+        LastThreeAddOnePackContainer3 = three_add_one::Container(GetRandomNestInSideJob(), "EventCoin", {5, 1000, 750});
     }
-    const auto bought = [] {
-        Instance().SaveThreeAddOnePack_Buy();
-        LayOutHudEntries();
-    };
     const EventShopExtraPack& pack = *Config_EventShop.ExtraPack1;
-    panelData = MakeShared<UIPanelData_ThreeAddOnePack>(
-        Config_EventShop.UIPanel_ThreeAddOnePack, ScriptLocalization::Get(pack.title),
-        ScriptLocalization::Get(pack.desc), end, *LastThreeAddOnePackContainers,
-        std::array<std::string, 4>{"es_3+1_1", "es_3+1_2", "es_3+1_3", "es_3+1_All"}, std::array{210, 211, 212, 213},
-        std::array<std::string, 4>{"es_3+1_1", "es_3+1_2", "es_3+1_3", "es_3+1_All"},
-        std::array<std::function<void()>, 4>{bought, bought, bought, bought});
+    panelData = three_add_one::PanelData(Config_EventShop.UIPanel_ThreeAddOnePack, ScriptLocalization::Get(pack.title),
+                                         ScriptLocalization::Get(pack.desc), end, LastThreeAddOnePackContainer1,
+                                         LastThreeAddOnePackContainer2, LastThreeAddOnePackContainer3, [] {
+                                             Instance().SaveThreeAddOnePack_Buy();
+                                             LayOutHudEntries();
+                                         });
     return true;
 }
 
+PackFlags ActivitySystem_EventShop::ThreeAddOnePackFlags() const {
+    return {hasLoadData_ThreeAddOnePack,
+            {.hasAutoShow = &hasAutoShow_ThreeAddOnePack, .hasBuy = &hasBuy_ThreeAddOnePack},
+            {&SaveKey_ThreeAddOneAutoShow, &SaveKey_ThreeAddOne}};
+}
+
 void ActivitySystem_EventShop::LoadThreeAddOnePack() const {
-    if (std::exchange(hasLoadData_ThreeAddOnePack, true))
-        return;
-    hasAutoShow_ThreeAddOnePack = SaveKey_ThreeAddOneAutoShow.Get();
-    hasBuy_ThreeAddOnePack = SaveKey_ThreeAddOne.Get();
+    ThreeAddOnePackFlags().Load();
 }
 
 bool ActivitySystem_EventShop::CanAutoShow_ThreeAddOnePack() const {
-    LoadThreeAddOnePack();
-    return !hasAutoShow_ThreeAddOnePack;
+    return ThreeAddOnePackFlags().CanAutoShow();
 }
 
 void ActivitySystem_EventShop::SaveThreeAddOnePack_AutoShow() {
-    LoadThreeAddOnePack();
-    hasAutoShow_ThreeAddOnePack = true;
-    SaveKey_ThreeAddOneAutoShow.Set(true);
+    ThreeAddOnePackFlags().SaveAutoShow();
 }
 
 void ActivitySystem_EventShop::SaveThreeAddOnePack_Buy() {
-    LoadThreeAddOnePack();
-    hasBuy_ThreeAddOnePack = true;
-    SaveKey_ThreeAddOne.Set(true);
+    ThreeAddOnePackFlags().SaveBuy();
 }
 
 void ActivitySystem_EventShop::ResetThreeAddOnePack() {
-    hasLoadData_ThreeAddOnePack = true;
-    hasAutoShow_ThreeAddOnePack = hasBuy_ThreeAddOnePack = false;
-    SaveKey_ThreeAddOneAutoShow.Set(false);
-    SaveKey_ThreeAddOne.Set(false);
+    ThreeAddOnePackFlags().Reset();
 }
 
 // --- The cycle pack ---
@@ -368,27 +338,24 @@ bool ActivitySystem_EventShop::TryGetShowExtraCyclePack(Shared<UIPanelDataBase>&
     return true;
 }
 
+PackFlags ActivitySystem_EventShop::CyclePackFlags() const {
+    return {hasLoadData_ExtraCyclePack, {.hasAutoShow = &hasAutoShow_ExtraCyclePack}, {&SaveKey_CyclePackAutoShow}};
+}
+
 void ActivitySystem_EventShop::LoadExtraCyclePack() const {
-    if (std::exchange(hasLoadData_ExtraCyclePack, true))
-        return;
-    hasAutoShow_ExtraCyclePack = SaveKey_CyclePackAutoShow.Get();
+    CyclePackFlags().Load();
 }
 
 bool ActivitySystem_EventShop::CanAutoShow_ExtraCyclePack() const {
-    LoadExtraCyclePack();
-    return !hasAutoShow_ExtraCyclePack;
+    return CyclePackFlags().CanAutoShow();
 }
 
 void ActivitySystem_EventShop::SaveExtraCyclePack_AutoShow() {
-    LoadExtraCyclePack();
-    hasAutoShow_ExtraCyclePack = true;
-    SaveKey_CyclePackAutoShow.Set(true);
+    CyclePackFlags().SaveAutoShow();
 }
 
 void ActivitySystem_EventShop::ResetExtraCyclePack() {
-    hasLoadData_ExtraCyclePack = true;
-    hasAutoShow_ExtraCyclePack = false;
-    SaveKey_CyclePackAutoShow.Set(false);
+    CyclePackFlags().Reset();
 }
 
 // --- Random picks ---

@@ -6,6 +6,7 @@
 #include "events/jigsaw/jigsaw_data.h"
 #include "events/jigsaw/jigsaw_task_track.h"
 #include "events/open_event.h"
+#include "events/timed_packs.h"
 #include "game/activity_state.h"
 #include "platform/common/singleton.h"
 #include "progress/goals/game_action_type_id.h"
@@ -173,6 +174,13 @@ private:
 
     static inline bool isAddListener = false;
 
+    // Each pack's flags, through the fields below.
+    PackFlags PayPackFlags() const;
+    PackFlags GemsPackFlags() const;
+    PackFlags CyclePackFlags() const;
+    PackFlags LuckyPackFlags() const;
+    PackFlags ThreeAddOnePackFlags() const;
+
     mutable bool hasLoadData_ExtraPayPack = false;
     mutable bool hasAutoShow_ExtraPayPack = false;
     mutable bool hasBuy_ExtraPayPack = false;
@@ -184,10 +192,11 @@ private:
     engine::OrderedMap<int, RewardPackContainer> cachedRewardPack2;
     mutable bool hasLoadData_ExtraPayPack2 = false;
     mutable bool hasAutoShow_ExtraPayPack2 = false;
-    bool hasBuy_ExtraPayPack2 = false; // in this run of the game
+    mutable bool hasBuy_ExtraPayPack2 = false; // in this run of the game
     mutable int LastBuyIndex_ExtraPayPack2 = 0;
     mutable bool hasLoadData_ThreeAddOnePack = false;
     mutable bool hasAutoShow_ThreeAddOnePack = false;
     mutable bool hasBuy_ThreeAddOnePack = false;
-    std::optional<std::array<RewardPackContainer, 3>> LastThreeAddOnePackContainers;
+    // The three parts of the three-plus-one pack, drawn on its first showing; empty until then.
+    RewardPackContainer LastThreeAddOnePackContainer1, LastThreeAddOnePackContainer2, LastThreeAddOnePackContainer3;
 };

@@ -6,6 +6,7 @@
 #include "events/event_shop/event_shop_panel_data.h"
 #include "events/jigsaw/activity_system_jigsaw.h"
 #include "events/jigsaw/jigsaw_panel_data.h"
+#include "events/timed_packs.h"
 #include "platform/time/timer_system.h"
 #include "settings/text/script_localization.h"
 #include "ui/hud/common_ui_system.h"
@@ -20,13 +21,6 @@ using Shop = ActivitySystem_EventShop;
 void LayOutHudEntries() {
     if (const auto hud = CommonUISystem::Instance())
         hud->ShowOrHideJigsaw();
-}
-
-RewardPackContainer Container(std::vector<RewardPack> rewards) {
-    RewardPackContainer container("", "");
-    for (RewardPack& reward : rewards)
-        container.AddReward(std::move(reward));
-    return container;
 }
 
 } // namespace
@@ -59,15 +53,14 @@ bool ActivitySystem_Jigsaw::CanShowPayPack(DateTimeOffset& endTime) const {
     endTime = DateTimeOffset::MinValue();
     if (!OfferBase() || !InWindow(0, 2))
         return false;
-    LoadExtraPayPack();
-    if (hasBuy_ExtraPayPack)
+    if (PayPackFlags().Bought())
         return false;
     endTime = Run()->time_Start.AddDays(2);
     return true;
 }
 
 RewardPackContainer ActivitySystem_Jigsaw::GetExtraPayPack() const {
-    return Container(
+    return PackOf(
         {{"GardenElf_004_Lv1", 1}, {"GardenElf_004_Nest", 1}, {"Gems", 100}, {"Jigsaw", 1}, {"Mystic_Topiary_2", 1}});
 }
 
@@ -84,35 +77,30 @@ bool ActivitySystem_Jigsaw::TryGetShowExtraPayPack(Shared<UIPanelDataBase>& pane
     return true;
 }
 
+PackFlags ActivitySystem_Jigsaw::PayPackFlags() const {
+    return {hasLoadData_ExtraPayPack,
+            {.hasAutoShow = &hasAutoShow_ExtraPayPack, .hasBuy = &hasBuy_ExtraPayPack},
+            {&Keys::ExtraPayPack_AutoShow, &Keys::ExtraPayPack}};
+}
+
 void ActivitySystem_Jigsaw::LoadExtraPayPack() const {
-    if (std::exchange(hasLoadData_ExtraPayPack, true))
-        return;
-    hasAutoShow_ExtraPayPack = Keys::ExtraPayPack_AutoShow.Get();
-    hasBuy_ExtraPayPack = Keys::ExtraPayPack.Get();
+    PayPackFlags().Load();
 }
 
 bool ActivitySystem_Jigsaw::CanAutoShow_ExtraPayPack() const {
-    LoadExtraPayPack();
-    return !hasAutoShow_ExtraPayPack;
+    return PayPackFlags().CanAutoShow();
 }
 
 void ActivitySystem_Jigsaw::SaveExtraPayPack_AutoShow() {
-    LoadExtraPayPack();
-    hasAutoShow_ExtraPayPack = true;
-    Keys::ExtraPayPack_AutoShow.Set(true);
+    PayPackFlags().SaveAutoShow();
 }
 
 void ActivitySystem_Jigsaw::SaveExtraPayPack_Buy() {
-    LoadExtraPayPack();
-    hasBuy_ExtraPayPack = true;
-    Keys::ExtraPayPack.Set(true);
+    PayPackFlags().SaveBuy();
 }
 
 void ActivitySystem_Jigsaw::ResetExtraPayPack() {
-    hasLoadData_ExtraPayPack = true;
-    hasAutoShow_ExtraPayPack = hasBuy_ExtraPayPack = false;
-    Keys::ExtraPayPack_AutoShow.Set(false);
-    Keys::ExtraPayPack.Set(false);
+    PayPackFlags().Reset();
 }
 
 // --- The gems pack ---
@@ -121,15 +109,14 @@ bool ActivitySystem_Jigsaw::CanShowGemsPack(DateTimeOffset& endTime) const {
     endTime = DateTimeOffset::MinValue();
     if (!OfferBase() || !InWindow(2, 4))
         return false;
-    LoadExtraGemsPack();
-    if (hasBuy_ExtraGemsPack)
+    if (GemsPackFlags().Bought())
         return false;
     endTime = Run()->time_Start.AddDays(4);
     return true;
 }
 
 RewardPackContainer ActivitySystem_Jigsaw::GetExtarGemsPack() const {
-    return Container({{"Jigsaw", 1}, {"GardenElf_009_Nest", 3}, {"GardenElf_012_Nest", 3}, {"EventElf_001_Nest", 3}});
+    return PackOf({{"Jigsaw", 1}, {"GardenElf_009_Nest", 3}, {"GardenElf_012_Nest", 3}, {"EventElf_001_Nest", 3}});
 }
 
 bool ActivitySystem_Jigsaw::TryGetShowExtraGemsPack(Shared<UIPanelDataBase>& panelData) {
@@ -145,35 +132,30 @@ bool ActivitySystem_Jigsaw::TryGetShowExtraGemsPack(Shared<UIPanelDataBase>& pan
     return true;
 }
 
+PackFlags ActivitySystem_Jigsaw::GemsPackFlags() const {
+    return {hasLoadData_ExtraGemsPack,
+            {.hasAutoShow = &hasAutoShow_ExtraGemsPack, .hasBuy = &hasBuy_ExtraGemsPack},
+            {&Keys::ExtraGemsPack_AutoShow, &Keys::ExtraGemsPack}};
+}
+
 void ActivitySystem_Jigsaw::LoadExtraGemsPack() const {
-    if (std::exchange(hasLoadData_ExtraGemsPack, true))
-        return;
-    hasAutoShow_ExtraGemsPack = Keys::ExtraGemsPack_AutoShow.Get();
-    hasBuy_ExtraGemsPack = Keys::ExtraGemsPack.Get();
+    GemsPackFlags().Load();
 }
 
 bool ActivitySystem_Jigsaw::CanAutoShow_ExtraGemsPack() const {
-    LoadExtraGemsPack();
-    return !hasAutoShow_ExtraGemsPack;
+    return GemsPackFlags().CanAutoShow();
 }
 
 void ActivitySystem_Jigsaw::SaveExtraGemsPack_AutoShow() {
-    LoadExtraGemsPack();
-    hasAutoShow_ExtraGemsPack = true;
-    Keys::ExtraGemsPack_AutoShow.Set(true);
+    GemsPackFlags().SaveAutoShow();
 }
 
 void ActivitySystem_Jigsaw::SaveExtraGemsPack_Buy() {
-    LoadExtraGemsPack();
-    hasBuy_ExtraGemsPack = true;
-    Keys::ExtraGemsPack.Set(true);
+    GemsPackFlags().SaveBuy();
 }
 
 void ActivitySystem_Jigsaw::ResetExtraGemsPack() {
-    hasLoadData_ExtraGemsPack = true;
-    hasAutoShow_ExtraGemsPack = hasBuy_ExtraGemsPack = false;
-    Keys::ExtraGemsPack_AutoShow.Set(false);
-    Keys::ExtraGemsPack.Set(false);
+    GemsPackFlags().Reset();
 }
 
 // --- The lucky pack ---
@@ -183,16 +165,14 @@ bool ActivitySystem_Jigsaw::CanShowPayPack2(DateTimeOffset& endTime) const {
     // Without its panel and texts the pack is not offered.
     if (!OfferBase() || !Config_Jigsaw.ExtraPack2 || !InWindow(0, 3))
         return false;
-    LoadExtraPayPack2();
-    if (hasBuy_ExtraPayPack2)
+    if (LuckyPackFlags().Bought())
         return false;
     endTime = Run()->time_Start.AddDays(3);
     return true;
 }
 
 int ActivitySystem_Jigsaw::ExtraPayPack2Number() const {
-    LoadExtraPayPack2();
-    return LastBuyIndex_ExtraPayPack2 < 1 ? 1 : std::min(LastBuyIndex_ExtraPayPack2 + 1, 6);
+    return LuckyPackFlags().NextNumber(6);
 }
 
 bool ActivitySystem_Jigsaw::TryGetShowExtraPayPack2(Shared<UIPanelDataBase>& panelData) {
@@ -245,44 +225,36 @@ const RewardPackContainer& ActivitySystem_Jigsaw::GetExtraPayPack2(int number) {
         break;
     default: break;
     }
-    cachedRewardPack2.Set(number, Container(std::move(rewards)));
+    cachedRewardPack2.Set(number, PackOf(std::move(rewards)));
     return *cachedRewardPack2.Find(number);
 }
 
+PackFlags ActivitySystem_Jigsaw::LuckyPackFlags() const {
+    return {hasLoadData_ExtraPayPack2,
+            {.hasAutoShow = &hasAutoShow_ExtraPayPack2,
+             .hasBuy = &hasBuy_ExtraPayPack2,
+             .lastBuyIndex = &LastBuyIndex_ExtraPayPack2},
+            {.autoShow = &Keys::ExtraPayPack2_AutoShow, .lastBuyIndex = &Keys::ExtraPayPack2_Index}};
+}
+
 void ActivitySystem_Jigsaw::LoadExtraPayPack2() const {
-    if (std::exchange(hasLoadData_ExtraPayPack2, true))
-        return;
-    hasAutoShow_ExtraPayPack2 = Keys::ExtraPayPack2_AutoShow.Get();
-    LastBuyIndex_ExtraPayPack2 = Keys::ExtraPayPack2_Index.Get();
+    LuckyPackFlags().Load();
 }
 
 bool ActivitySystem_Jigsaw::CanAutoShow_ExtraPayPack2() const {
-    LoadExtraPayPack2();
-    return !hasBuy_ExtraPayPack2 && !hasAutoShow_ExtraPayPack2;
+    return LuckyPackFlags().CanAutoShow();
 }
 
 void ActivitySystem_Jigsaw::SaveExtraPayPack2_AutoShow() {
-    LoadExtraPayPack2();
-    hasAutoShow_ExtraPayPack2 = true;
-    Keys::ExtraPayPack2_AutoShow.Set(true);
+    LuckyPackFlags().SaveAutoShow();
 }
 
 void ActivitySystem_Jigsaw::SaveExtraPayPack2_Buy(int number) {
-    LoadExtraPayPack2();
-    LastBuyIndex_ExtraPayPack2 = number;
-    Keys::ExtraPayPack2_Index.Set(number);
-    hasAutoShow_ExtraPayPack2 = false;
-    Keys::ExtraPayPack2_AutoShow.Set(false);
-    hasBuy_ExtraPayPack2 = true;
+    LuckyPackFlags().SaveBuy(number);
 }
 
 void ActivitySystem_Jigsaw::ResetExtraPayPack2() {
-    hasLoadData_ExtraPayPack2 = true;
-    hasAutoShow_ExtraPayPack2 = false;
-    Keys::ExtraPayPack2_AutoShow.Set(false);
-    LastBuyIndex_ExtraPayPack2 = 0;
-    Keys::ExtraPayPack2_Index.Set(0);
-    hasBuy_ExtraPayPack2 = false;
+    LuckyPackFlags().Reset();
 }
 
 // --- The three-plus-one pack ---
@@ -291,8 +263,7 @@ bool ActivitySystem_Jigsaw::CanShowThreeAddOnePack(DateTimeOffset& endTime) cons
     endTime = DateTimeOffset::MinValue();
     if (!OfferBase() || Config_Jigsaw.UIPanel_ThreeAddOnePack.empty() || !Config_Jigsaw.ExtraPack2 || !InWindow(3, 6))
         return false;
-    LoadThreeAddOnePack();
-    if (hasBuy_ThreeAddOnePack)
+    if (ThreeAddOnePackFlags().Bought())
         return false;
     endTime = Run()->time_Start.AddDays(6);
     return true;
@@ -303,55 +274,47 @@ bool ActivitySystem_Jigsaw::TryGetShowThreeAddOnePack(Shared<UIPanelDataBase>& p
     DateTimeOffset end;
     if (!CanShowThreeAddOnePack(end))
         return false;
-    if (!LastThreeAddOnePackContainers) {
-        LastThreeAddOnePackContainers = std::array{
-            Container({{Shop::GetRandomNestInSideJob(), 3}, {"gems", 300}, {"jigsaw", 2}}),
-            Container({{Shop::GetRandomNestInSideJob(), 3}, {"gems", 500}, {"jigsaw", 5}}),
-            Container({{Shop::GetRandomNestInSideJob(), 5}, {"gems", 1000}, {"jigsaw", 8}}),
-        };
+    // Drawn once, and kept for the life of the game.
+    if (LastThreeAddOnePackContainer1.Count() == 0) {
+        LastThreeAddOnePackContainer1 = three_add_one::Container(Shop::GetRandomNestInSideJob(), "jigsaw", {3, 300, 2});
+        LastThreeAddOnePackContainer2 = three_add_one::Container(Shop::GetRandomNestInSideJob(), "jigsaw", {3, 500, 5});
+        LastThreeAddOnePackContainer3 =
+            three_add_one::Container(Shop::GetRandomNestInSideJob(), "jigsaw", {5, 1000, 8});
     }
-    const auto bought = [this] {
-        SaveThreeAddOnePack_Buy();
-        LayOutHudEntries();
-    };
     const JigsawExtraPack& pack = *Config_Jigsaw.ExtraPack2;
-    const std::array<std::string, 4> ids{"es_3+1_1", "es_3+1_2", "es_3+1_3", "es_3+1_All"};
-    panelData = MakeShared<UIPanelData_ThreeAddOnePack>(
-        Config_Jigsaw.UIPanel_ThreeAddOnePack, ScriptLocalization::Get(pack.title), ScriptLocalization::Get(pack.desc),
-        end, *LastThreeAddOnePackContainers, ids, std::array{210, 211, 212, 213}, ids,
-        std::array<std::function<void()>, 4>{bought, bought, bought, bought});
+    panelData = three_add_one::PanelData(Config_Jigsaw.UIPanel_ThreeAddOnePack, ScriptLocalization::Get(pack.title),
+                                         ScriptLocalization::Get(pack.desc), end, LastThreeAddOnePackContainer1,
+                                         LastThreeAddOnePackContainer2, LastThreeAddOnePackContainer3, [this] {
+                                             SaveThreeAddOnePack_Buy();
+                                             LayOutHudEntries();
+                                         });
     return true;
 }
 
+PackFlags ActivitySystem_Jigsaw::ThreeAddOnePackFlags() const {
+    return {hasLoadData_ThreeAddOnePack,
+            {.hasAutoShow = &hasAutoShow_ThreeAddOnePack, .hasBuy = &hasBuy_ThreeAddOnePack},
+            {&Keys::ThreeAddOnePack_AutoShow, &Keys::ThreeAddOnePack}};
+}
+
 void ActivitySystem_Jigsaw::LoadThreeAddOnePack() const {
-    if (std::exchange(hasLoadData_ThreeAddOnePack, true))
-        return;
-    hasAutoShow_ThreeAddOnePack = Keys::ThreeAddOnePack_AutoShow.Get();
-    hasBuy_ThreeAddOnePack = Keys::ThreeAddOnePack.Get();
+    ThreeAddOnePackFlags().Load();
 }
 
 bool ActivitySystem_Jigsaw::CanAutoShow_ThreeAddOnePack() const {
-    LoadThreeAddOnePack();
-    return !hasAutoShow_ThreeAddOnePack;
+    return ThreeAddOnePackFlags().CanAutoShow();
 }
 
 void ActivitySystem_Jigsaw::SaveThreeAddOnePack_AutoShow() {
-    LoadThreeAddOnePack();
-    hasAutoShow_ThreeAddOnePack = true;
-    Keys::ThreeAddOnePack_AutoShow.Set(true);
+    ThreeAddOnePackFlags().SaveAutoShow();
 }
 
 void ActivitySystem_Jigsaw::SaveThreeAddOnePack_Buy() {
-    LoadThreeAddOnePack();
-    hasBuy_ThreeAddOnePack = true;
-    Keys::ThreeAddOnePack.Set(true);
+    ThreeAddOnePackFlags().SaveBuy();
 }
 
 void ActivitySystem_Jigsaw::ResetThreeAddOnePack() {
-    hasLoadData_ThreeAddOnePack = true;
-    hasAutoShow_ThreeAddOnePack = hasBuy_ThreeAddOnePack = false;
-    Keys::ThreeAddOnePack_AutoShow.Set(false);
-    Keys::ThreeAddOnePack.Set(false);
+    ThreeAddOnePackFlags().Reset();
 }
 
 // --- The cycle pack ---
@@ -412,25 +375,22 @@ bool ActivitySystem_Jigsaw::TryGetShowExtraCyclePack(Shared<UIPanelDataBase>& pa
     return true;
 }
 
+PackFlags ActivitySystem_Jigsaw::CyclePackFlags() const {
+    return {hasLoadData_ExtraCyclePack, {.hasAutoShow = &hasAutoShow_ExtraCyclePack}, {&Keys::ExtraCyclePack_AutoShow}};
+}
+
 void ActivitySystem_Jigsaw::LoadExtraCyclePack() const {
-    if (std::exchange(hasLoadData_ExtraCyclePack, true))
-        return;
-    hasAutoShow_ExtraCyclePack = Keys::ExtraCyclePack_AutoShow.Get();
+    CyclePackFlags().Load();
 }
 
 bool ActivitySystem_Jigsaw::CanAutoShow_ExtraCyclePack() const {
-    LoadExtraCyclePack();
-    return !hasAutoShow_ExtraCyclePack;
+    return CyclePackFlags().CanAutoShow();
 }
 
 void ActivitySystem_Jigsaw::SaveExtraCyclePack_AutoShow() {
-    LoadExtraCyclePack();
-    hasAutoShow_ExtraCyclePack = true;
-    Keys::ExtraCyclePack_AutoShow.Set(true);
+    CyclePackFlags().SaveAutoShow();
 }
 
 void ActivitySystem_Jigsaw::ResetExtraCyclePack() {
-    hasLoadData_ExtraCyclePack = true;
-    hasAutoShow_ExtraCyclePack = false;
-    Keys::ExtraCyclePack_AutoShow.Set(false);
+    CyclePackFlags().Reset();
 }
