@@ -21,6 +21,7 @@
 #include "settings/audio/audio_manager.h"
 #include "settings/text/script_localization.h"
 #include "ui/dialogs/common_popups.h"
+#include "ui/framework/countdown.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/common_ui_system.h"
@@ -159,10 +160,8 @@ Task<> Modal_TimedBundle::Show(Shared<BundleData> bundleData) {
 void Modal_TimedBundle::Update() {
     if (bundleId.empty())
         return;
-    timer += Time::Delta();
-    if (timer < 1)
+    if (!countdown::SecondPassed(timer))
         return;
-    timer -= 1;
     const auto countdown = QzServices::GetTimerService()->GetTimer(bundleId);
     if (!countdown)
         return;

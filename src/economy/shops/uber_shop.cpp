@@ -9,6 +9,7 @@
 #include "match3/level/level_controller.h"
 #include "progress/tutorial/ui_tutor_manager.h"
 #include "settings/audio/audio_manager.h"
+#include "ui/framework/countdown.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_panel_base.h"
 #include "ui/framework/ui_system.h"
@@ -290,10 +291,8 @@ void Component_NGUI_UberShop::RefreshAllPips() {
 
 // The timed tab's countdown to the next draw, written once a second and only when it changes.
 void Component_NGUI_UberShop::Update() {
-    timer += Time::Delta();
-    if (timer < 1)
+    if (!countdown::SecondPassed(timer))
         return;
-    timer -= 1;
     const Ref<Game> game = Game::Instance();
     const auto refresh = game ? game->NextTimedShopRefresh() : std::nullopt;
     if (UberShopSystem::Instance().currentTabIndex != kTimedTab || !refresh || !timedShopCountdownText)

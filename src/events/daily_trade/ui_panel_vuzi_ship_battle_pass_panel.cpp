@@ -14,6 +14,7 @@
 #include "progress/ship_quest/component_daily_quest_progress.h"
 #include "settings/audio/audio_manager.h"
 #include "settings/text/script_localization.h"
+#include "ui/framework/countdown.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/hud_parts.h"
@@ -370,10 +371,8 @@ void UIPanel_VuziShipBattlePassPanel::Update() {
     const Pass& pass = ThePass();
     if (pass.LeftSecondTime() < engine::TimeSpan() || isEndState)
         return;
-    timer += Time::Delta();
-    if (timer < 1)
+    if (!countdown::SecondPassed(timer))
         return;
-    timer -= 1;
     if (std::string text = UIGlobal::GetFormatTime_BySecond_TwoUnit(pass.LeftSecondTime()); text != _lastLeftDownTime) {
         Write(lbl_leftdownTime, text);
         _lastLeftDownTime = std::move(text);

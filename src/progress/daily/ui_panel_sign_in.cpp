@@ -7,6 +7,7 @@
 #include "platform/time/timer_system.h"
 #include "progress/daily/sign_in_activity.h"
 #include "settings/text/script_localization.h"
+#include "ui/framework/countdown.h"
 #include "ui/framework/ui_global.h"
 #include "ui/hud/common_ui_system.h"
 #include "ui/hud/hud_parts.h"
@@ -107,10 +108,8 @@ Routine UIPanel_SignIn::OnHideUI() {
 }
 
 void UIPanel_SignIn::Update() {
-    timer += Time::Delta();
-    if (timer < 1)
+    if (!countdown::SecondPassed(timer))
         return;
-    timer -= 1;
     txt_CountDown->SetText(hud::TimeUntilMidnight());
 }
 

@@ -1,5 +1,6 @@
 #include "ui/framework/countdown.h"
 
+#include "engine/scene/game_time.h"
 #include "platform/time/timer_system.h"
 #include "ui/framework/ui_global.h"
 
@@ -24,6 +25,14 @@ bool IsAhead(std::optional<engine::DateTimeOffset> end) {
 
 std::string WhileAhead(std::optional<engine::DateTimeOffset> end, Form form) {
     return IsAhead(end) ? Until(end, form) : std::string();
+}
+
+bool SecondPassed(float& timer) {
+    timer += Time::Delta();
+    if (timer < 1)
+        return false;
+    timer -= 1;
+    return true;
 }
 
 } // namespace countdown

@@ -24,6 +24,10 @@ bool IsAhead(std::optional<engine::DateTimeOffset> end);
 // A countdown that says nothing once its moment has passed, rather than a last or a zero time.
 std::string WhileAhead(std::optional<engine::DateTimeOffset> end, Form form = Form::TwoUnits);
 
+// For a label rewritten from a per-frame step: gathers the frame's time in `timer`, and once a whole second has
+// gathered takes it off and answers true.
+bool SecondPassed(float& timer);
+
 // The text for a time left that was worked out already.
 std::string Left(engine::TimeSpan left, Form form = Form::TwoUnits);
 

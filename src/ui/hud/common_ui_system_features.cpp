@@ -4,6 +4,7 @@
 #include "game/game.h"
 #include "match3/bridge/match3_energy_manager.h"
 #include "platform/time/timer_system.h"
+#include "ui/framework/countdown.h"
 #include "ui/framework/ui_global.h"
 #include "ui/hud/common_ui_system.h"
 #include "ui/hud/hud_entry.h"
@@ -16,10 +17,8 @@ using namespace hud;
 void CommonUISystem::Update() {
     if (!mainPanel || !(Game::InAHomeArea() || Game::InAnEventArea() || Game::InAwayLevel()))
         return;
-    oneSecondCountDownTimer += Time::Delta();
-    if (oneSecondCountDownTimer < 1)
+    if (!countdown::SecondPassed(oneSecondCountDownTimer))
         return;
-    oneSecondCountDownTimer -= 1;
     UpdatePerSecond_MainPanelIcon();
     mainPanel->ShowOrHidePackBtn();
     UpdatePerSecond_Activity();

@@ -1,4 +1,5 @@
 #include "ui/hud/ui_panel_main_panel.h"
+#include "ui/framework/countdown.h"
 
 #include "ui/hud/widgets/premium_purchase_button.h"
 
@@ -70,10 +71,8 @@ Routine UIPanel_MainPanel::OnHideUI() {
 void UIPanel_MainPanel::Update() {
     if (cycleGiftExpiredTimeOffset == engine::DateTimeOffset::MinValue())
         return;
-    timer += Time::Delta();
-    if (timer < 1)
+    if (!countdown::SecondPassed(timer))
         return;
-    timer -= 1;
     Write(cycleGiftCountDownText, hud::TimeUntil(cycleGiftExpiredTimeOffset));
 }
 

@@ -219,10 +219,8 @@ Routine UIPanel_CyclePack_EventShop::ShowNextCardTween() {
 }
 
 void UIPanel_CyclePack_EventShop::Update() {
-    timer += Time::Delta();
-    if (timer < 1)
+    if (!countdown::SecondPassed(timer))
         return;
-    timer -= 1;
     const std::string text = countdown::Until(endDate, countdown::Form::Short);
     if (text != _lastFormatTime) {
         hud::Write(timeCountDownText, text);

@@ -114,10 +114,8 @@ void UI_EventShopTask_Task::WriteCountDown() {
 void UI_EventShopTask_Task::Update() {
     if (!isCountDownUI)
         return;
-    countDownTimer += Time::Delta();
-    if (countDownTimer < 1)
+    if (!countdown::SecondPassed(countDownTimer))
         return;
-    countDownTimer -= 1;
     WriteCountDown();
     if (refreshTime < TimerSystem::ServerUtcNow() && refreshCB)
         refreshCB();

@@ -156,10 +156,8 @@ void UI_JigsawTask_Task::WriteCountDown() {
 void UI_JigsawTask_Task::Update() {
     if (!isCountDownUI)
         return;
-    countDownTimer += Time::Delta();
-    if (countDownTimer < 1)
+    if (!countdown::SecondPassed(countDownTimer))
         return;
-    countDownTimer -= 1;
     WriteCountDown();
     if (refreshTime < TimerSystem::ServerUtcNow() && refreshCB)
         refreshCB();

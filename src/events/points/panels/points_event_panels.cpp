@@ -237,10 +237,8 @@ void UIPanel_PointsEvent::ClickShowMission() {
 }
 
 void UIPanel_PointsEvent::Update() {
-    timer += Time::Delta();
-    if (timer < 1)
+    if (!countdown::SecondPassed(timer))
         return;
-    timer -= 1;
     Write(t_CountDown, CountDownText(Event(), countdown::Form::ThreeUnits));
 }
 

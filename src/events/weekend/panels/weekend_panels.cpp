@@ -213,10 +213,8 @@ void UIPanel_Weekend::ClickShowMission() {
 void UIPanel_Weekend::Update() {
     if (!Weekend::Instance().IsPlaying())
         return;
-    timer += Time::Delta();
-    if (timer < 1)
+    if (!countdown::SecondPassed(timer))
         return;
-    timer -= 1;
     Write(t_CountDown, TimeLeft(countdown::Form::ThreeUnits));
 }
 
