@@ -4,6 +4,7 @@
 #include "engine/values/numbers.h"
 #include "engine/values/strings.h"
 #include "events/activity/activity_base.h"
+#include "events/jigsaw/jigsaw_cycle_pack.h"
 
 namespace {
 
@@ -158,23 +159,9 @@ void ActivityData_EventShopCyclePack::SaveToLocal() const {
 }
 
 Json ActivityData_EventShopCyclePack::GetLocalDataForCloudData() {
-    if (!SaveKey_EndData.Exists())
-        return Json::Object();
-    return Json::Object(
-        {{SaveKey_EndData.Name(), Json(SaveKey_EndData.Get())}, {SaveKey_Index.Name(), Json(SaveKey_Index.Get())}});
+    return cycle_pack::CloudCopy(SaveKey_EndData, SaveKey_Index);
 }
 
 void ActivityData_EventShopCyclePack::SetCloudDataToLocalData(const Json& cloud) {
-    if (!cloud.IsObject() || cloud.Count() == 0)
-        return;
-    try {
-        if (const Json* end = cloud.Find(SaveKey_EndData.Name()))
-            SaveKey_EndData.Set(TextOf(*end));
-        if (const Json* index = cloud.Find(SaveKey_Index.Name())) {
-            if (const std::optional<int> number = engine::TryParseInt(TextOf(*index)))
-                SaveKey_Index.Set(*number);
-        }
-    } catch (const std::exception&) {
-        // A member that cannot be taken is left out.
-    }
+    cycle_pack::TakeCloudCopy(cloud, SaveKey_EndData, SaveKey_Index);
 }

@@ -1,6 +1,7 @@
 #include "events/jigsaw/jigsaw_cycle_pack.h"
 
 #include "engine/values/json.h"
+#include "engine/values/numbers.h"
 #include "events/event_shop/activity_system_event_shop.h"
 
 #include <array>
@@ -55,3 +56,30 @@ ActivityConfig_JigsawCyclePack::ActivityConfig_JigsawCyclePack(const std::string
         LoadState = ActivityState::Error;
     }
 }
+
+namespace cycle_pack {
+
+engine::Json CloudCopy(const StoredText& endKey, const StoredInt& indexKey) {
+    if (!endKey.Exists())
+        return engine::Json::Object();
+    return engine::Json::Object(
+        {{endKey.Name(), engine::Json(endKey.Get())}, {indexKey.Name(), engine::Json(indexKey.Get())}});
+}
+
+void TakeCloudCopy(const engine::Json& cloud, const StoredText& endKey, const StoredInt& indexKey) {
+    if (!cloud.IsObject() || cloud.Count() == 0)
+        return;
+    const auto text = [](const engine::Json& value) { return value.IsString() ? value.AsString() : value.Dump(); };
+    try {
+        if (const engine::Json* end = cloud.Find(endKey.Name()))
+            endKey.Set(text(*end));
+        if (const engine::Json* index = cloud.Find(indexKey.Name())) {
+            if (const std::optional<int> number = engine::TryParseInt(text(*index)))
+                indexKey.Set(*number);
+        }
+    } catch (const std::exception&) {
+        // A member that cannot be taken is left out.
+    }
+}
+
+} // namespace cycle_pack

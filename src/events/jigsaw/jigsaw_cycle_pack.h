@@ -3,6 +3,11 @@
 #include "engine/values/date_time.h"
 #include "events/activity/activity_cycle_gift.h"
 #include "game/activity_state.h"
+#include "platform/storage/stored_key.h"
+
+namespace engine {
+class Json;
+}
 
 // The cycle pack of a dated event: packs to take one after another, each free or sold in the store.
 // {"title": term, "desc": term, "packages": [{"type": "free" | "pay", "pay_id": n, "cost": gems, "rewards": [...]}]}
@@ -62,5 +67,11 @@ inline bool InWindow(const engine::DateTimeOffset& runStart, const engine::DateT
                      engine::DateTimeOffset now) {
     return now >= runStart.AddDays(4) && now <= runEnd;
 }
+
+// The cloud backup's copy of a turn kept under these keys: both, or an empty object before the turn is first saved.
+engine::Json CloudCopy(const StoredText& endKey, const StoredInt& indexKey);
+// Takes a copy back: each key that it holds, the end as text and the index as a whole number; a damaged member is left
+// out, and an empty copy changes nothing.
+void TakeCloudCopy(const engine::Json& cloud, const StoredText& endKey, const StoredInt& indexKey);
 
 } // namespace cycle_pack

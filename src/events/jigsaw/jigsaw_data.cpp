@@ -5,6 +5,7 @@
 #include "engine/values/strings.h"
 #include "events/activity/activity_base.h"
 #include "events/activity/activity_jigsaw.h"
+#include "events/jigsaw/jigsaw_cycle_pack.h"
 
 namespace {
 
@@ -108,23 +109,9 @@ void ActivityData_JigsawCyclePack::SaveToLocal() const {
 }
 
 Json ActivityData_JigsawCyclePack::GetLocalDataForCloudData() {
-    if (!SaveKey_EndDate.Exists())
-        return Json::Object();
-    return Json::Object(
-        {{SaveKey_EndDate.Name(), Json(SaveKey_EndDate.Get())}, {SaveKey_Index.Name(), Json(SaveKey_Index.Get())}});
+    return cycle_pack::CloudCopy(SaveKey_EndDate, SaveKey_Index);
 }
 
 void ActivityData_JigsawCyclePack::SetCloudDataToLocalData(const Json& cloud) {
-    try {
-        if (!cloud.IsObject() || cloud.Count() == 0)
-            return;
-        if (const Json* end = cloud.Find(SaveKey_EndDate.Name()))
-            SaveKey_EndDate.Set(end->IsString() ? end->AsString() : end->Dump());
-        if (const Json* index = cloud.Find(SaveKey_Index.Name())) {
-            if (const std::optional<int> number = index->TryInt())
-                SaveKey_Index.Set(*number);
-        }
-    } catch (const std::exception&) {
-        // A damaged copy changes nothing.
-    }
+    cycle_pack::TakeCloudCopy(cloud, SaveKey_EndDate, SaveKey_Index);
 }
