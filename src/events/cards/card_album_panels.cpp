@@ -19,8 +19,8 @@
 #include "ui/framework/countdown.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_system.h"
-#include "ui/hud/hud_entry.h"
 #include "ui/hud/hud_parts.h"
+#include "ui/hud/ui_panel_main_panel.h"
 
 using engine::Ease;
 using engine::Haptics;
@@ -40,8 +40,8 @@ void Play(const Shared<AudioClip>& clip) {
 
 // The album's button on the main panel, which the cards of a pack fly into.
 Ref<SceneObject> AlbumButton() {
-    const Ref<HudEntry> entry = hud::FindEntry("collectionRoot");
-    return entry ? entry->Object() : nullptr;
+    const Ref<UIPanel_MainPanel> panel = hud::MainPanel();
+    return panel && panel->btn_collection ? panel->btn_collection->Object() : nullptr;
 }
 
 // A bar filled at an even pace by the frame's time, ending exactly at `target`.

@@ -124,7 +124,7 @@ public:
     Button btn_Discovery;
     // Daily things and the card album
     Node dailyTaskPIP;
-    Button BtnMonthlyCard, btn_RewardCardPack;
+    Button BtnMonthlyCard, btn_collection, btn_RewardCardPack;
     Label MonthlyCardDaysLeft, MonthlyCardNextClaimTimeText;
     // Offers
     Button btn_pack, btn_cycleGift;

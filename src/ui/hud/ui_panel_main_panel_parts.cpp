@@ -75,6 +75,7 @@ void UIPanel_MainPanel::Describe(Fields& fields) {
     fields.Add("btn_Discovery", btn_Discovery);
     fields.Add("dailyTaskPIP", dailyTaskPIP);
     fields.Add("BtnMonthlyCard", BtnMonthlyCard);
+    fields.Add("btn_collection", btn_collection);
     fields.Add("btn_RewardCardPack", btn_RewardCardPack);
     fields.Add("MonthlyCardDaysLeft", MonthlyCardDaysLeft);
     fields.Add("MonthlyCardNextClaimTimeText", MonthlyCardNextClaimTimeText);
