@@ -1,6 +1,8 @@
 #include "engine/render/sprite.h"
+#include "settings/text/language_manager.h"
 #include "support/scratch_content.h"
 #include "ui/framework/material_cache_manager.h"
+#include "ui/framework/mirror_for_right_to_left.h"
 #include "ui/rewards/fly_effects.h"
 #include "ui/views/ui_layer.h"
 #include "ui/widgets/bouncing_arrow.h"
@@ -203,6 +205,30 @@ TEST_F(Widgets, AViewLayerHidesWhatIsCoveredQueuesTheRestAndReusesViews) {
         EXPECT_EQ(visible(), after);
     }
     EXPECT_EQ(PlainView::loads, 4);
+}
+
+// A panel turns to the language's direction as it is made, when the language changes while it is shown, and when it
+// is shown again after a change made while it was hidden, as a pooled panel is; a turned copy is not turned twice.
+TEST_F(Widgets, RightToLeftFollowsTheLanguageWhileShownAndWhenShownAgain) {
+    const auto panel = Build(R"(<Template size="400,100"><MirrorForRightToLeft/>
+        <Object name="Badge" size="40,40" anchor="left" position="30,0"/></Template>)");
+    const auto badgeX = [](const Ref<SceneObject>& root) {
+        return engine::RectTransform::Find(*root->FindDescendant("Badge"))->AnchoredPosition().x;
+    };
+    const float leftToRight = badgeX(panel);
+    ASSERT_NE(leftToRight, 0);
+    LanguageManager::PlayerSelectedNewLanguage("ar");
+    EXPECT_EQ(badgeX(panel), -leftToRight);
+    EXPECT_TRUE(panel->GetComponent<MirrorForRightToLeft>()->IsMirrored());
+    const auto copy = Instantiate(panel);
+    EXPECT_EQ(badgeX(copy), -leftToRight);
+
+    panel->SetActive(false);
+    LanguageManager::PlayerSelectedNewLanguage("en");
+    EXPECT_EQ(badgeX(panel), -leftToRight);
+    panel->SetActive(true);
+    EXPECT_EQ(badgeX(panel), leftToRight);
+    EXPECT_EQ(badgeX(copy), leftToRight);
 }
 
 } // namespace
