@@ -99,13 +99,33 @@ def motif(theme, n, accent, cx, cy, s):
             out.append(f'<circle cx="{cx + r * dx + r * 0.03}" cy="{cy - r * 0.08}" r="{r * 0.03}" fill="#ffffff"/>')
     else:
         shapes = [
-            f'<ellipse cx="{cx}" cy="{cy + r * 0.15}" rx="{r * 0.4}" ry="{r * 0.5}" fill="#c98a4a" stroke="#00000030" stroke-width="2"/>'
-            f'<path d="M{cx - r * 0.5},{cy - r * 0.2} q{r * 0.5},{-r * 0.6} {r},0 z" fill="#7a4a22"/>',
+            # An acorn: a nut that tapers to its tip, a scaly cap and a stalk.
+            f'<ellipse cx="{cx}" cy="{cy + r * 0.72}" rx="{r * 0.4}" ry="{r * 0.08}" fill="#00000022"/>'
+            f'<path d="M{cx - r * 0.4},{cy - r * 0.12} q0,{r * 0.62} {r * 0.4},{r * 0.8} q{r * 0.4},{-r * 0.18} {r * 0.4},{-r * 0.8} z" fill="#c98a4a" stroke="#7a4a22" stroke-width="3" stroke-linejoin="round"/>'
+            f'<path d="M{cx - r * 0.22},{cy + r * 0.05} q{r * 0.02},{r * 0.3} {r * 0.14},{r * 0.42}" stroke="#ffffff70" stroke-width="{s * 0.05}" stroke-linecap="round" fill="none"/>'
+            f'<path d="M{cx - r * 0.5},{cy - r * 0.1} q{r * 0.02},{-r * 0.46} {r * 0.5},{-r * 0.48} q{r * 0.48},{r * 0.02} {r * 0.5},{r * 0.48} q{-r * 0.5},{r * 0.14} {-r},0 z" fill="#8a5a32" stroke="#4a2a12" stroke-width="3" stroke-linejoin="round"/>'
+            f'<path d="M{cx - r * 0.3},{cy - r * 0.38} l{r * 0.2},{r * 0.24} M{cx - r * 0.05},{cy - r * 0.52} l{r * 0.28},{r * 0.36} M{cx + r * 0.22},{cy - r * 0.48} l{r * 0.18},{r * 0.28}" stroke="#4a2a1280" stroke-width="2"/>'
+            f'<path d="M{cx},{cy - r * 0.56} q{r * 0.04},{-r * 0.18} {r * 0.16},{-r * 0.24}" stroke="#4a2a12" stroke-width="{s * 0.05}" stroke-linecap="round" fill="none"/>',
             f'<path d="M{cx},{cy - r * 0.8} q{r * 0.7},{r * 0.8} 0,{r * 1.5} q{-r * 0.7},{-r * 0.7} 0,{-r * 1.5} z" fill="#9a6a3a" stroke="#5a3a1a" stroke-width="3"/>',
             f'<path d="M{cx - r * 0.5},{cy + r * 0.7} q{r * 0.2},{-r * 1.2} {r * 0.9},{-r * 1.4} q{-r * 0.1},{r * 0.9} {-r * 0.9},{r * 1.4} z" fill="{c}" stroke="#00000030" stroke-width="2"/>',
-            f'<ellipse cx="{cx}" cy="{cy + r * 0.1}" rx="{r * 0.65}" ry="{r * 0.45}" fill="#a8a8b8" stroke="#00000030" stroke-width="2"/>',
+            # Two smooth river stones, the small one leaning on the large, with their shine and a speckle or two.
+            f'<ellipse cx="{cx}" cy="{cy + r * 0.55}" rx="{r * 0.8}" ry="{r * 0.12}" fill="#00000022"/>'
+            f'<ellipse cx="{cx + r * 0.42}" cy="{cy + r * 0.3}" rx="{r * 0.32}" ry="{r * 0.24}" fill="#b9a99a" stroke="#6f6152" stroke-width="3"/>'
+            f'<path d="M{cx - r * 0.7},{cy + r * 0.2} q{r * 0.05},{-r * 0.6} {r * 0.7},{-r * 0.6} q{r * 0.62},0 {r * 0.62},{r * 0.5}'
+            f' q0,{r * 0.42} {-r * 0.66},{r * 0.42} q{-r * 0.7},0 {-r * 0.66},{-r * 0.32} z" fill="#9a9cb4" stroke="#565872" stroke-width="3"/>'
+            f'<path d="M{cx - r * 0.45},{cy - r * 0.12} q{r * 0.2},{-r * 0.26} {r * 0.5},{-r * 0.26}" stroke="#ffffffb0" stroke-width="{s * 0.06}" stroke-linecap="round" fill="none"/>'
+            f'<circle cx="{cx + r * 0.15}" cy="{cy + r * 0.18}" r="{r * 0.05}" fill="#6f7090"/><circle cx="{cx - r * 0.2}" cy="{cy + r * 0.3}" r="{r * 0.035}" fill="#6f7090"/>'
+            f'<circle cx="{cx + r * 0.48}" cy="{cy + r * 0.22}" r="{r * 0.04}" fill="#8a7a68"/>',
             f'<path d="M{cx},{cy + r * 0.6} l{-r * 0.65},{-r * 0.9} q{r * 0.65},{-r * 0.5} {r * 1.3},0 z" fill="#ffc8b0" stroke="#c8785a" stroke-width="3"/>',
-            f'<circle cx="{cx}" cy="{cy}" r="{r * 0.7}" fill="#ffe06660"/><rect x="{cx - r * 0.35}" y="{cy - r * 0.5}" width="{r * 0.7}" height="{r}" rx="{r * 0.15}" fill="#ffb43c" stroke="#8a5a12" stroke-width="3"/>',
+            # A garden lantern: a ring to hang it by, a roof, warm glass with a flame behind the bars, and a foot.
+            f'<circle cx="{cx}" cy="{cy + r * 0.05}" r="{r * 0.78}" fill="#ffe06650"/>'
+            f'<circle cx="{cx}" cy="{cy - r * 0.8}" r="{r * 0.14}" fill="none" stroke="#5a3a1a" stroke-width="{s * 0.04}"/>'
+            f'<rect x="{cx - r * 0.34}" y="{cy - r * 0.42}" width="{r * 0.68}" height="{r * 0.86}" rx="{r * 0.1}" fill="#ffe27a" stroke="#5a3a1a" stroke-width="3"/>'
+            f'<path d="M{cx},{cy + r * 0.22} q{-r * 0.16},{-r * 0.12} 0,{-r * 0.42} q{r * 0.16},{r * 0.3} 0,{r * 0.42} z" fill="#ff8a2a"/>'
+            f'<path d="M{cx},{cy + r * 0.16} q{-r * 0.07},{-r * 0.07} 0,{-r * 0.2} q{r * 0.07},{r * 0.13} 0,{r * 0.2} z" fill="#fff6c0"/>'
+            f'<path d="M{cx - r * 0.12},{cy - r * 0.42} v{r * 0.86} M{cx + r * 0.12},{cy - r * 0.42} v{r * 0.86}" stroke="#5a3a1a90" stroke-width="2"/>'
+            f'<path d="M{cx - r * 0.48},{cy - r * 0.4} l{r * 0.2},{-r * 0.28} h{r * 0.56} l{r * 0.2},{r * 0.28} z" fill="#8a5a32" stroke="#4a2a12" stroke-width="3" stroke-linejoin="round"/>'
+            f'<rect x="{cx - r * 0.44}" y="{cy + r * 0.42}" width="{r * 0.88}" height="{r * 0.16}" rx="{r * 0.06}" fill="#8a5a32" stroke="#4a2a12" stroke-width="3"/>',
         ]
         out.append(shapes[n])
     return "".join(out)
