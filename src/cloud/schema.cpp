@@ -2,6 +2,10 @@
 
 #include "engine/values/strings.h"
 
+#include <fmt/format.h>
+
+#include <stdexcept>
+
 namespace cloud {
 namespace {
 
@@ -39,20 +43,43 @@ constexpr const char* Indexes[] = {
     "players_by_seen ON players (seen)",
 };
 
+std::string_view NameOf(std::string_view table) {
+    return table.substr(0, table.find(' '));
+}
+
+std::string Definition(Dialect dialect, std::string_view table) {
+    const bool sqlite = dialect == Dialect::Sqlite;
+    const std::string text = engine::Replace(std::string(table), "{serial}",
+                                             sqlite ? "INTEGER PRIMARY KEY AUTOINCREMENT" : "BIGSERIAL PRIMARY KEY");
+    return engine::Replace(text, "{blob}", sqlite ? "BLOB" : "BYTEA");
+}
+
 } // namespace
 
 std::vector<std::string> SchemaStatements(Dialect dialect) {
-    const bool sqlite = dialect == Dialect::Sqlite;
     std::vector<std::string> statements;
-    for (const char* table : Tables) {
-        std::string text =
-            engine::Replace(table, "{serial}", sqlite ? "INTEGER PRIMARY KEY AUTOINCREMENT" : "BIGSERIAL PRIMARY KEY");
-        statements.push_back("CREATE TABLE IF NOT EXISTS " +
-                             engine::Replace(text, "{blob}", sqlite ? "BLOB" : "BYTEA"));
-    }
+    for (const char* table : Tables)
+        statements.push_back("CREATE TABLE IF NOT EXISTS " + Definition(dialect, table));
     for (const char* index : Indexes)
         statements.push_back(std::string("CREATE INDEX IF NOT EXISTS ") + index);
     return statements;
+}
+
+std::vector<std::string> NumberedTables() {
+    std::vector<std::string> names;
+    for (std::string_view table : Tables) {
+        if (table.find("{serial}") != std::string_view::npos)
+            names.emplace_back(NameOf(table));
+    }
+    return names;
+}
+
+std::string CreateTableStatement(Dialect dialect, std::string_view name, std::string_view as) {
+    for (std::string_view table : Tables) {
+        if (NameOf(table) == name)
+            return "CREATE TABLE " + std::string(as) + Definition(dialect, table).substr(name.size());
+    }
+    throw std::invalid_argument(fmt::format("the cloud has no table {}", name));
 }
 
 } // namespace cloud

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace cloud {
@@ -10,5 +11,10 @@ enum class Dialect { Sqlite, Postgres };
 // The statements that create whatever tables are missing. The first five are the tables of the cloud file from before
 // the service, kept as they were so that an existing cloud folder goes on working.
 std::vector<std::string> SchemaStatements(Dialect dialect);
+
+// The tables whose rows are numbered in the order they are added, such as the pushes.
+std::vector<std::string> NumberedTables();
+// The statement that creates the schema's table `name` under the name `as`.
+std::string CreateTableStatement(Dialect dialect, std::string_view name, std::string_view as);
 
 } // namespace cloud

@@ -3,6 +3,8 @@
 
 #include "engine/log.h"
 
+#include <fmt/format.h>
+
 namespace cloud {
 
 std::optional<std::string> Store::FindText(std::string_view sql, const std::vector<Value>& parameters) {
@@ -23,10 +25,40 @@ namespace {
 
 using engine::Database;
 
+// A file from before its numbered tables were declared AUTOINCREMENT gives a deleted last row's number to the next
+// row: a push added after the game took the last one would then seem taken already. Such a table is copied, numbers
+// and all, into one of the new definition, which goes on after the highest number it holds.
+bool NumbersOnlyPastTheLastRow(Database& database, const std::string& table) {
+    const auto definition = database.Run("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?", {table});
+    return !definition.empty() && definition.front().Text(0).find("AUTOINCREMENT") == std::string::npos;
+}
+
+void KeepNumbersRising(Database& database) {
+    for (const std::string& table : NumberedTables()) {
+        if (!NumbersOnlyPastTheLastRow(database, table))
+            continue;
+        database.Transaction([&] {
+            // Another game on the file may have done it meanwhile.
+            if (!NumbersOnlyPastTheLastRow(database, table))
+                return;
+            std::string columns;
+            for (const auto& column : database.Run(("PRAGMA table_info(" + table + ")").c_str()))
+                columns += (columns.empty() ? "" : ", ") + column.Text(1);
+            const std::string renumbered = table + "_renumbered";
+            database.Run(CreateTableStatement(Dialect::Sqlite, table, renumbered).c_str());
+            database.Run(fmt::format("INSERT INTO {0} ({1}) SELECT {1} FROM {2}", renumbered, columns, table).c_str());
+            database.Run(("DROP TABLE " + table).c_str());
+            database.Run(("ALTER TABLE " + renumbered + " RENAME TO " + table).c_str());
+        });
+        engine::Log::Info("The cloud's table {} now numbers its rows after every earlier one.", table);
+    }
+}
+
 Database Open(const std::filesystem::path& file) {
     if (file.has_parent_path())
         std::filesystem::create_directories(file.parent_path());
     Database database(file, Database::Access::ReadWrite);
+    KeepNumbersRising(database);
     for (const std::string& statement : SchemaStatements(Dialect::Sqlite))
         database.Run(statement.c_str());
     return database;

@@ -1,4 +1,5 @@
 #include "cloud/checks.h"
+#include "engine/storage/database.h"
 #include "support/cloud_fixture.h"
 
 #include <gmock/gmock.h>
@@ -213,3 +214,24 @@ TEST(NameChecksTest, HoldNamesToTheirLengthAndPicturesToTheGamesKeys) {
 }
 
 } // namespace
+
+// A cloud file from before its numbered tables kept their numbers rising: the last push's number was given again
+// once that push was taken, so the game, which asks for pushes after the last it took, never saw the new one.
+TEST(CloudFileTest, AnOldFileNumbersItsPushesAfterEveryEarlierOneOnceOpened) {
+    TemporaryFolder folder;
+    const auto file = folder.Path() / "cloud.db";
+    {
+        engine::Database old(file, engine::Database::Access::ReadWrite);
+        old.Run("CREATE TABLE pushes (seq INTEGER PRIMARY KEY, account TEXT, text TEXT, created BIGINT)");
+        old.Run("INSERT INTO pushes (account, text, created) VALUES ('a', 'mail|{}', 1), ('a', 'social|{}', 2)");
+    }
+    const auto store = cloud::OpenSqliteStore(file);
+    EXPECT_EQ(store->FindInteger("SELECT COUNT(*) FROM pushes WHERE account = 'a'"), 2);
+    store->Run("DELETE FROM pushes WHERE seq <= 2");
+    store->Run("INSERT INTO pushes (account, text, created) VALUES ('a', 'reward_claimed|{}', 3)");
+    EXPECT_EQ(store->FindInteger("SELECT seq FROM pushes WHERE account = 'a'"), 3);
+
+    // Opened again, it is left as it is.
+    const auto again = cloud::OpenSqliteStore(file);
+    EXPECT_EQ(again->FindText("SELECT text FROM pushes WHERE seq = 3"), "reward_claimed|{}");
+}

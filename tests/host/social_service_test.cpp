@@ -6,9 +6,11 @@
 #include "platform/bridge/platform_sdk.h"
 #include "platform/bridge/platform_sdk_listener.h"
 #include "platform/firebase/firebase_system.h"
+#include "social/chat/chat_module.h"
 #include "support/platform_test.h"
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 using engine::Json;
@@ -139,13 +141,30 @@ class SocialServiceOnAServerTest : public PlatformTest {
 protected:
     SocialServiceOnAServerTest() {
         Listener::OnChatMessage.Subscribe(this, Note("chat"));
-        device.cloudServer = "http://127.0.0.1:" + std::to_string(server.Port());
+        device.cloudServer = "http://127.0.0.1:" + std::to_string(served->server.Port());
     }
     ~SocialServiceOnAServerTest() override {
         device.Stop();
-        server.Stop();
-        thread.join();
+        served.reset();
     }
+
+    // The server on its own thread, over the test's store.
+    struct Served {
+        explicit Served(const std::filesystem::path& file, std::uint16_t port = 0)
+            : service(cloud::OpenSqliteStore(file)), server(service, {.address = "127.0.0.1", .port = port}) {}
+        ~Served() {
+            server.Stop();
+            thread.join();
+        }
+        cloud::Service service;
+        cloud::HttpServer server;
+        std::thread thread{[this] { server.Run(); }};
+    };
+
+    // The server goes away, closing every connection, and comes back on the same port and store.
+    void StopServer() { served.reset(); }
+    void StartServer() { served.emplace(folder.Path() / "cloud.db", Port()); }
+    std::uint16_t Port() const { return static_cast<std::uint16_t>(std::stoi(device.cloudServer.substr(17))); }
 
     // A call to the server from another player's game, waited for.
     Json Post(const std::string& operation, const std::string& token, const Json& body) {
@@ -168,6 +187,11 @@ protected:
         Post("chat_send", speaker.GetString("token"),
              Json::Object({{"database", "bramble_quests"}, {"path", "global"}, {"message", message}}));
     }
+    // Signs the game in, and waits until the server has answered.
+    static void SignIn() {
+        TestHost::SignIn();
+        ASSERT_TRUE(TestHost::RunUntil([] { return FirebaseSystem::Instance().IsFirebaseLinked(); }));
+    }
     // Runs the game's frames until it hears something, and gives what it heard.
     Texts HearSome() {
         Texts heard;
@@ -176,9 +200,7 @@ protected:
     }
 
     TemporaryFolder folder;
-    cloud::Service service{cloud::OpenSqliteStore(folder.Path() / "cloud.db")};
-    cloud::HttpServer server{service, {.address = "127.0.0.1", .port = 0}};
-    std::thread thread{[this] { server.Run(); }};
+    std::optional<Served> served{std::in_place, folder.Path() / "cloud.db"};
 };
 
 TEST_F(SocialServiceOnAServerTest, ARoomOpenedWhileTheGameWaitsForNewsIsHeardAtOnce) {
@@ -215,6 +237,95 @@ TEST_F(SocialServiceTest, APushAfterOneThatWasTakenStillArrives) {
     Wait();
     EXPECT_THAT(Heard(), ElementsAre("claimed " + std::to_string(id),
                                      R"(push reward_claimed|{"type":"reward_claimed","rewards":"gems,5"})"));
+}
+
+// The server goes down under a game that listens in the room, and comes back on the same port and store: the game
+// finds it again by itself, opens the room from its last message and hears what was said while it was away.
+TEST_F(SocialServiceOnAServerTest, AGameFindsTheServerAgainByItselfAndCatchesUpOnTheRoom) {
+    Listener::OnGrpcDisconnected.Subscribe(this, Note("lost"));
+    Listener::OnGrpcReady.Subscribe(this, Note("found"));
+    const Json ben = Post("sign_in", "", Json::Object());
+    device.Start("ann");
+    SignIn();
+    Qelm::Chat::ChatModule_Public room;
+    std::vector<std::string> said;
+    room.MessageCallBackEvent.Subscribe(this, [&said](const Qelm::Chat::MessagePtr& message) {
+        said.push_back(message.As<Qelm::Chat::ChatMsg_Text>()->content);
+    });
+    room.StartListenChat("global", "bramble_quests", false);
+    Say(ben, "before");
+    ASSERT_TRUE(TestHost::RunUntil([&] { return said.size() == 1; }));
+
+    // The channel is lost once the server is, and found again once it is back.
+    Texts channel;
+    const auto channelSays = [&](const std::string& news) {
+        return TestHost::RunUntil([&] {
+            for (const std::string& text : Heard()) {
+                if (!text.starts_with("chat"))
+                    channel.push_back(text);
+            }
+            return !channel.empty() && channel.back().starts_with(news);
+        });
+    };
+    StopServer();
+    ASSERT_TRUE(channelSays("lost"));
+    StartServer();
+    Say(ben, "while away");
+    ASSERT_TRUE(channelSays("found"));
+    ASSERT_TRUE(TestHost::RunUntil([&] { return said.size() == 2; }));
+    Say(ben, "after");
+    ASSERT_TRUE(TestHost::RunUntil([&] { return said.size() == 3; }));
+    EXPECT_THAT(said, ElementsAre("before", "while away", "after"));
+    EXPECT_THAT(channel, ElementsAre("lost the cloud cannot be reached", "found "));
+}
+
+// A player who signs out while the game waits for their news, and the next player who signs in on that device: the
+// wait is given up, and none of the first player's pushes reach the second.
+TEST_F(SocialServiceOnAServerTest, TheNextPlayerOnADeviceHearsNoneOfTheLastOnesPushes) {
+    Listener::OnGrpcInAppMessage.Subscribe(this, Note("push"));
+    Listener::OnCloudFunctionResult.Subscribe(this, Note("result"));
+    const auto join = [this](const std::string& name) {
+        const Json player = Post("sign_in", "", Json::Object());
+        Post("function", player.GetString("token"),
+             Json::Object(
+                 {{"name", "social-init"}, {"params", Json::Object({{"name", name}, {"power", 1}, {"star", 1}})}}));
+        return player;
+    };
+    const auto gameJoins = [this](const std::string& name) {
+        SignIn();
+        PlatformSdk::Instance().CloudFunction("social-init",
+                                              Json::Object({{"name", name}, {"power", 1}, {"star", 1}}).Dump());
+        EXPECT_TRUE(TestHost::RunUntil([this] {
+            return std::ranges::any_of(Heard(), [](const std::string& text) { return text.starts_with("result"); });
+        }));
+        // The game then waits for news, which the server holds open.
+        const auto joined = Clock::now();
+        TestHost::RunUntil([&] { return Clock::now() - joined > std::chrono::milliseconds(300); });
+        return FirebaseSystem::Instance().FirebaseID();
+    };
+    const auto ask = [this](const Json& asker, const std::string& uid) {
+        Post("function", asker.GetString("token"),
+             Json::Object({{"name", "social-invite_friend"}, {"params", Json::Object({{"friend_uid", uid}})}}));
+    };
+    const Json cat = join("cat");
+    const Json dan = join("dan");
+
+    device.Start("shared");
+    const std::string ann = gameJoins("ann");
+    PlatformSdk::Instance().SignOutFirestore();
+    const std::string ben = gameJoins("ben");
+    ASSERT_NE(ann, ben);
+    Heard();
+    ask(cat, ann);
+    ask(dan, ben);
+    Texts heard;
+    ASSERT_TRUE(TestHost::RunUntil([&] { return !(heard = Heard()).empty(); }));
+    const auto first = Clock::now();
+    TestHost::RunUntil([&] { return Clock::now() - first > std::chrono::milliseconds(300); });
+    for (const std::string& more : Heard())
+        heard.push_back(more);
+    const Json request = Json::Object({{"type", "friend_request"}, {"uid", dan.GetString("account")}});
+    EXPECT_THAT(heard, ElementsAre("push social|" + request.Dump()));
 }
 
 } // namespace

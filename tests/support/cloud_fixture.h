@@ -26,13 +26,6 @@ public:
         std::string tag;
     };
 
-// Runs the tests of a fixture derived from CloudFixture on both stores.
-#define CLOUD_TEST_ON_BOTH_STORES(Fixture)                                                                             \
-    INSTANTIATE_TEST_SUITE_P(Stores, Fixture, testing::Values(CloudStore::Sqlite, CloudStore::Postgres),               \
-                             [](const testing::TestParamInfo<CloudStore>& info) {                                      \
-                                 return info.param == CloudStore::Sqlite ? "Sqlite" : "Postgres";                      \
-                             })
-
     CloudFixture();
     void SetUp() override;
 
@@ -55,10 +48,3 @@ public:
     TestPostgres postgres;
     cloud::Service service;
 };
-
-// Runs the tests of a fixture derived from CloudFixture on both stores.
-#define CLOUD_TEST_ON_BOTH_STORES(Fixture)                                                                             \
-    INSTANTIATE_TEST_SUITE_P(Stores, Fixture, testing::Values(CloudStore::Sqlite, CloudStore::Postgres),               \
-                             [](const testing::TestParamInfo<CloudStore>& info) {                                      \
-                                 return info.param == CloudStore::Sqlite ? "Sqlite" : "Postgres";                      \
-                             })

@@ -183,12 +183,14 @@ void CloudLink::SignIn(std::string_view operation, const Json& body, Answer answ
 
 void CloudLink::Keep(const cloud::Reply& reply) {
     m_token = reply.body.GetString("token");
+    ++m_session;
     m_device.Set(AccountKey, reply.body.GetString("account"));
     m_device.Set(SecretKey, reply.body.GetString("secret"));
 }
 
 void CloudLink::SignOut() {
     m_token.clear();
+    ++m_session;
     m_device.Remove(AccountKey);
     m_device.Remove(SecretKey);
 }

@@ -53,6 +53,10 @@ public:
     void SignOut();
     bool HasSession() const { return !m_token.empty(); }
     const std::string& Token() const { return m_token; }
+    // Changes with every signing in and out, so that what was asked for one session can be told from the next.
+    std::uint64_t Session() const { return m_session; }
+    // The account that this device signs in as; empty before the first signing in and after signing out.
+    std::string Account() const { return m_device.Get<std::string>(AccountKey); }
 
     void Poll() { m_backend->Poll(); }
 
@@ -62,6 +66,7 @@ private:
     KeyValueStore::Section& m_device;
     std::unique_ptr<Backend> m_backend;
     std::string m_token;
+    std::uint64_t m_session = 0;
     CallId m_lastCall = 0;
     // Calls that wait for signing in before they are sent.
     std::set<CallId> m_waitingForSession;

@@ -72,12 +72,16 @@ void SocialService::OpenRoom(const std::string& database, const std::string& pat
     const Json body = Json::Object({{"database", database}, {"path", path}, {"history", history}});
     m_cloud.Call("chat_open", body, [this, path](const cloud::Reply& reply) {
         if (!reply.Succeeded())
-            return m_bridge.Send("onGrpcDisconnected", reply.Error());
+            return Disconnected(reply.Error());
         const bool opened = m_rooms.insert(reply.body.GetString("room")).second;
         if (opened)
             m_chatCursor = std::max(m_chatCursor, reply.body.GetLong("cursor"));
-        for (const Json& message : reply.body["messages"].Items())
-            m_bridge.Send("onChatMessage", message.Dump());
+        // A room opened from its last message catches up on what the game was not told yet.
+        const bool catchingUp = path.find(':') != std::string::npos;
+        for (const Json& message : reply.body["messages"].Items()) {
+            if (IsNew(message.GetString("_id")) || !catchingUp)
+                m_bridge.Send("onChatMessage", message.Dump());
+        }
         if (opened && m_cloud.HasSession())
             ListenAgain();
     });
@@ -87,13 +91,15 @@ void SocialService::SendMessage(const std::string& database, const std::string& 
     const Json body = Json::Object({{"database", database}, {"path", path}, {"message", message}});
     m_cloud.Call("chat_send", body, [this](const cloud::Reply& reply) {
         if (reply.status == cloud::Status::Unavailable || reply.status == cloud::Status::Unauthorized)
-            m_bridge.Send("onGrpcDisconnected", reply.Error());
+            Disconnected(reply.Error());
         else if (!reply.Succeeded())
             engine::Log::Info("[host] The room refused a message: {}", reply.Error());
     });
 }
 
 void SocialService::Tick() {
+    if (m_session != m_cloud.Session())
+        ForgetPlayer();
     m_cloud.Poll();
     if (!m_cloud.HasSession() || m_asking || --m_framesToNews > 0)
         return;
@@ -109,10 +115,14 @@ void SocialService::AskForNews() {
     // A server holds the call open until there is news; in this process it is answered at once.
     const Json body =
         Json::Object({{"pushes", m_lastPush}, {"chat", m_chatCursor}, {"rooms", rooms}, {"wait", WaitSeconds}});
-    m_newsCall = m_cloud.Call("events", body, [this](const cloud::Reply& reply) {
+    m_newsCall = m_cloud.Call("events", body, [this, session = m_session](const cloud::Reply& reply) {
+        if (session != m_cloud.Session())
+            return;
         m_asking = false;
         if (reply.Succeeded())
             Hear(reply.body);
+        if (reply.Succeeded() || reply.status == cloud::Status::Unavailable)
+            ReportChannel(reply.Succeeded());
     });
 }
 
@@ -127,10 +137,31 @@ void SocialService::ListenAgain() {
     AskForNews();
 }
 
-// As a phone's push channel is lost and found again, so that the rooms open again from their last message.
+// As a phone's push channel is lost and found again, so that the rooms open again from their last message: the calls
+// for news are the channel, and a cloud that answers none is lost until it answers one.
 void SocialService::ReportChannel(bool reached) {
     if (std::exchange(m_reached, reached) != reached)
         m_bridge.Send(reached ? "onGrpcReady" : "onGrpcDisconnected", reached ? "" : "the cloud cannot be reached");
+}
+
+// A room that could not be opened or spoken in is told each time, so that it opens again once the channel is back.
+void SocialService::Disconnected(const std::string& why) {
+    m_reached = false;
+    m_bridge.Send("onGrpcDisconnected", why);
+}
+
+// The news of one player is not another's: a call for it made before signing out or in is given up unheard, and
+// another player's pushes are taken from their first.
+void SocialService::ForgetPlayer() {
+    m_session = m_cloud.Session();
+    if (m_asking)
+        m_cloud.Abandon(m_newsCall);
+    m_asking = false;
+    m_framesToNews = 0;
+    if (std::string account = m_cloud.Account(); account != m_account) {
+        m_account = std::move(account);
+        m_lastPush = 0;
+    }
 }
 
 void SocialService::Hear(const Json& news) {
@@ -138,8 +169,28 @@ void SocialService::Hear(const Json& news) {
     m_chatCursor = news.GetLong("cursor", m_chatCursor);
     for (const Json& push : news["pushes"].Items())
         m_bridge.Send("onGrpcInAppMessage", push.AsString());
-    for (const Json& event : news["chat"].Items())
-        m_bridge.Send(event.GetString("event"), event.GetString("message"));
+    for (const Json& event : news["chat"].Items()) {
+        const std::string name = event.GetString("event");
+        const std::string message = event.GetString("message");
+        if (name == "onChatMessage" && !IsNew(Json::TryParse(message).value_or(Json())["_id"].AsString()))
+            continue;
+        m_bridge.Send(name, message);
+    }
+}
+
+// A room opened again from its last message tells what was said since, and so may the news that was asked for before:
+// each message arrives once. A room's history is given whole whenever it is asked for from its start.
+bool SocialService::IsNew(const std::string& id) {
+    if (id.empty())
+        return true;
+    if (!m_delivered.insert(id).second)
+        return false;
+    m_deliveredInOrder.push_back(id);
+    if (m_deliveredInOrder.size() > RememberedMessages) {
+        m_delivered.erase(m_deliveredInOrder.front());
+        m_deliveredInOrder.pop_front();
+    }
+    return true;
 }
 
 } // namespace host

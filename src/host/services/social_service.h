@@ -4,6 +4,7 @@
 #include "host/desktop.h"
 #include "host/services/cloud_link.h"
 
+#include <deque>
 #include <set>
 
 namespace host {
@@ -30,6 +31,10 @@ private:
     void ListenAgain();
     void Hear(const engine::Json& news);
     void ReportChannel(bool reached);
+    void Disconnected(const std::string& why);
+    void ForgetPlayer();
+    // Notes a message as told to the game; false when it was told already.
+    bool IsNew(const std::string& id);
 
     Bridge& m_bridge;
     CloudLink& m_cloud;
@@ -40,6 +45,12 @@ private:
     bool m_asking = false;
     CloudLink::CallId m_newsCall = 0;
     bool m_reached = true;
+    // The session that the news asked for belongs to.
+    std::uint64_t m_session = 0;
+    std::string m_account;
+    static constexpr std::size_t RememberedMessages = 1000;
+    std::set<std::string> m_delivered;
+    std::deque<std::string> m_deliveredInOrder;
 };
 
 } // namespace host
