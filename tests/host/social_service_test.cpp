@@ -328,4 +328,18 @@ TEST_F(SocialServiceOnAServerTest, TheNextPlayerOnADeviceHearsNoneOfTheLastOnesP
     EXPECT_THAT(heard, ElementsAre("push social|" + request.Dump()));
 }
 
+// A new player's game asks the friends for their tag as soon as it is home, which on a server may be before signing in
+// has been answered: the call waits for it.
+TEST_F(SocialServiceOnAServerTest, ACallMadeWhileSigningInIsSentOnceSignedIn) {
+    Listener::OnCloudFunctionResult.Subscribe(this, Note("result"));
+    Listener::OnCloudFunctionFailed.Subscribe(this, Note("failed"));
+    device.Start("ann");
+    TestHost::SignIn();
+    PlatformSdk::Instance().CloudFunction("social-init",
+                                          Json::Object({{"name", "ann"}, {"power", 1}, {"star", 1}}).Dump());
+    const Texts heard = HearSome();
+    ASSERT_THAT(heard, SizeIs(1));
+    EXPECT_THAT(heard[0], testing::StartsWith(R"(result social-init|{"result":"ok")"));
+}
+
 } // namespace

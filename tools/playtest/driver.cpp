@@ -10,6 +10,9 @@
 #include "match3/engine/matching/shuffle_search.h"
 #include "playtest/controls.h"
 
+#include <chrono>
+#include <thread>
+
 using engine::DeviceClock, engine::InputFeed, engine::Screen;
 
 namespace playtest {
@@ -33,7 +36,8 @@ const Arrangement kBare("bare", "As the first line: runs the engine and the host
 host::Options HostOptions(const Settings& settings, int device) {
     return {.dataFolder = device == 0 ? settings.dataFolder : settings.dataFolder / fmt::format("device{}", device),
             .cloudFolder = settings.cloudFolder.empty() ? settings.dataFolder : settings.cloudFolder,
-            .playerName = "Tester"};
+            .playerName = "Tester",
+            .cloudServer = settings.cloudServer};
 }
 
 } // namespace
@@ -97,9 +101,21 @@ void Driver::RunLine(const std::string& text) {
 
 void Driver::RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame) {
+        KeepToRealTime();
         MoveClock(kFrameSeconds);
         RunFrame(kFrameSeconds);
     }
+}
+
+// A server answers in its own time, which a script's waits of game time cannot hurry: playing through one, a frame
+// takes at least its own time.
+void Driver::KeepToRealTime() {
+    if (m_settings.cloudServer.empty())
+        return;
+    const auto now = std::chrono::steady_clock::now();
+    if (m_nextFrame > now)
+        std::this_thread::sleep_until(m_nextFrame);
+    m_nextFrame = std::max(m_nextFrame, now) + std::chrono::microseconds(static_cast<int>(kFrameSeconds * 1e6));
 }
 
 void Driver::RunFrame(double seconds) {

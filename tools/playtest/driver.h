@@ -4,6 +4,8 @@
 #include "app/screen_size.h"
 #include "playtest/vocabulary.h"
 
+#include <chrono>
+
 namespace engine {
 class Window;
 }
@@ -13,6 +15,8 @@ namespace playtest {
 struct Settings {
     std::filesystem::path dataFolder;
     std::filesystem::path cloudFolder;
+    // A fernhollow-cloud server to play on, serving the cloud folder; empty for the cloud in the game's own process.
+    std::string cloudServer;
     std::filesystem::path screenshotFolder;
     uint64_t seed = 1;
 };
@@ -87,6 +91,7 @@ private:
     ~Driver();
 
     void RunFrame(double seconds);
+    void KeepToRealTime();
     void RunLine(const std::string& text);
     void OnErrorLogged(std::string_view message);
     void FailOnLoggedError() const;
@@ -98,6 +103,7 @@ private:
     std::string m_unexpectedError;
     std::optional<app::App> m_game;
     std::unique_ptr<engine::Window> m_window; // only once a screenshot or a real drawing is wanted
+    std::chrono::steady_clock::time_point m_nextFrame;
 };
 
 } // namespace playtest

@@ -71,6 +71,8 @@ int Run(int argc, char** argv) {
     parser.add_option("file", file, "The script; - reads it from the standard input");
     parser.add_option("--data", settings.dataFolder, "Data folder to play on and keep (default: a fresh one)");
     parser.add_option("--cloud", settings.cloudFolder, "Cloud folder, to share between data folders");
+    parser.add_option("--cloud-server", settings.cloudServer,
+                      "URL of a fernhollow-cloud server that serves the cloud folder, to play through it");
     parser.add_option("--seed", settings.seed, "Seed of every random source")->capture_default_str();
     parser.add_option("--size", size, "Size of the screen")->capture_default_str();
     parser.add_option("--date", date, "What the clock says at the start")->capture_default_str();

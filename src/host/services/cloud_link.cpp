@@ -149,22 +149,21 @@ CloudLink::CallId CloudLink::Call(std::string_view operation, const Json& body, 
         m_backend->Send(id, operation, m_token, body.Dump(), std::move(answer));
         return id;
     }
-
-    const std::string account = m_device.Get<std::string>(AccountKey);
-    if (account.empty()) {
-        answer(cloud::Reply::Failure(cloud::Status::Unauthorized, "not signed in"));
+    // A call made while signing in waits for it; one made without a session signs in again with what this device
+    // holds, and waits too.
+    if (!m_signingIn) {
+        const std::string account = m_device.Get<std::string>(AccountKey);
+        if (account.empty()) {
+            answer(cloud::Reply::Failure(cloud::Status::Unauthorized, "not signed in"));
+            return id;
+        }
+        SignIn("sign_in", Json::Object({{"account", account}, {"secret", m_device.Get<std::string>(SecretKey)}}), {});
+    }
+    if (!HasSession()) {
+        m_waitingForSession.emplace(id, Waiting{std::string(operation), body.Dump(), std::move(answer)});
         return id;
     }
-    const Json credentials = Json::Object({{"account", account}, {"secret", m_device.Get<std::string>(SecretKey)}});
-    m_waitingForSession.insert(id);
-    SignIn("sign_in", credentials,
-           [this, id, operation = std::string(operation), body = body.Dump(), answer](const cloud::Reply& reply) {
-               if (m_waitingForSession.erase(id) == 0)
-                   return;
-               if (!reply.Succeeded())
-                   return answer(reply);
-               m_backend->Send(id, operation, m_token, body, answer);
-           });
+    m_backend->Send(id, operation, m_token, body.Dump(), std::move(answer));
     return id;
 }
 
@@ -174,10 +173,20 @@ void CloudLink::Abandon(CallId id) {
 }
 
 void CloudLink::SignIn(std::string_view operation, const Json& body, Answer answer) {
+    m_signingIn = true;
     m_backend->Send(++m_lastCall, operation, {}, body.Dump(), [this, answer](const cloud::Reply& reply) {
+        m_signingIn = false;
         if (reply.Succeeded())
             Keep(reply);
-        answer(reply);
+        if (answer)
+            answer(reply);
+        for (auto& [id, waiting] : std::exchange(m_waitingForSession, {})) {
+            if (HasSession())
+                m_backend->Send(id, waiting.operation, m_token, waiting.body, std::move(waiting.answer));
+            else
+                waiting.answer(reply.Succeeded() ? cloud::Reply::Failure(cloud::Status::Unauthorized, "not signed in")
+                                                 : reply);
+        }
     });
 }
 

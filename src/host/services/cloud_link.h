@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
-#include <set>
 
 namespace host {
 
@@ -43,7 +43,8 @@ public:
     // fernhollow-cloud at `address` ("http://host:port"), through transfers that move along each frame.
     static std::unique_ptr<Backend> Server(std::string address);
 
-    // A call as the signed-in player. The answer always comes, at once or in a later frame, unless it is abandoned.
+    // A call as the signed-in player; one made while signing in is sent once that is done. The answer always comes, at
+    // once or in a later frame, unless it is abandoned.
     CallId Call(std::string_view operation, const engine::Json& body, Answer answer);
     // Gives up a call still in flight: its answer never comes, and a transfer to a server is closed. A call that was
     // answered already is left as it is.
@@ -69,7 +70,13 @@ private:
     std::uint64_t m_session = 0;
     CallId m_lastCall = 0;
     // Calls that wait for signing in before they are sent.
-    std::set<CallId> m_waitingForSession;
+    struct Waiting {
+        std::string operation;
+        std::string body;
+        Answer answer;
+    };
+    std::map<CallId, Waiting> m_waitingForSession;
+    bool m_signingIn = false;
 };
 
 // The name of a failure for the game's cloud calls, such as "INVALID_ARGUMENT" or "UNAVAILABLE".
