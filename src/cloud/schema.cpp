@@ -65,6 +65,13 @@ std::vector<std::string> SchemaStatements(Dialect dialect) {
     return statements;
 }
 
+std::vector<std::string> TableNames() {
+    std::vector<std::string> names;
+    for (std::string_view table : Tables)
+        names.emplace_back(NameOf(table));
+    return names;
+}
+
 std::vector<std::string> NumberedTables() {
     std::vector<std::string> names;
     for (std::string_view table : Tables) {

@@ -12,6 +12,8 @@ enum class Dialect { Sqlite, Postgres };
 // the service, kept as they were so that an existing cloud folder goes on working.
 std::vector<std::string> SchemaStatements(Dialect dialect);
 
+// Every table of the schema.
+std::vector<std::string> TableNames();
 // The tables whose rows are numbered in the order they are added, such as the pushes.
 std::vector<std::string> NumberedTables();
 // The statement that creates the schema's table `name` under the name `as`.
