@@ -129,7 +129,7 @@ void RecyclingList::UpdateCells() {
     for (int index = first; index < end && index < CellCount(); ++index) {
         if (!m_active.try_emplace(index).second)
             continue;
-        if (const Ref<ListCell> cell = m_source->GetCellView(*this, index)) {
+        if (const Ref<ListCell> cell = m_source->GetCellView(*this, index, index - first)) {
             m_active[index] = cell;
             Place(*cell, index);
         }

@@ -28,8 +28,9 @@ struct IListSource {
     virtual int GetNumberOfCells(RecyclingList& list) = 0;
     // Along the direction of scrolling. Across it, cells fill the content.
     virtual float GetCellViewSize(RecyclingList& list, int dataIndex) = 0;
-    // Takes a cell with `list.GetCellView` and fills it in.
-    virtual Ref<ListCell> GetCellView(RecyclingList& list, int dataIndex) = 0;
+    // Takes a cell with `list.GetCellView` and fills it in. `cellIndex` is its place among the cells in sight, from 0
+    // for the first.
+    virtual Ref<ListCell> GetCellView(RecyclingList& list, int dataIndex, int cellIndex) = 0;
 };
 
 // Fills the scroll view on its object with only those cells that are in sight, from the top or the left.

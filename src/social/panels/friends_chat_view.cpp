@@ -81,6 +81,9 @@ void FriendsChat_Controller::Describe(Fields& fields) {
     fields.Add("cellView_Emoji_Myself", cellView_Emoji_Myself);
     fields.Add("cellView_Notice", cellView_Notice);
     fields.Add("cellView_Notice_Myself", cellView_Notice_Myself);
+    fields.Add("containerRect", containerRect);
+    fields.Add("normalHeight", normalHeight);
+    fields.Add("normalContentHeight", normalContentHeight);
 }
 
 void FriendsChat_Controller::OnStarted() {
@@ -139,7 +142,7 @@ float FriendsChat_Controller::GetCellViewSize(engine::RecyclingList&, int dataIn
     return 0;
 }
 
-Ref<engine::ListCell> FriendsChat_Controller::GetCellView(engine::RecyclingList& list, int dataIndex) {
+Ref<engine::ListCell> FriendsChat_Controller::GetCellView(engine::RecyclingList& list, int dataIndex, int) {
     const MessagePtr& message = _data.at(dataIndex);
     const std::string& type = message->msgType;
     const bool mine = message->IsMyself();
@@ -203,6 +206,10 @@ void UI_FriendsChat_Text::Describe(Fields& fields) {
     fields.Add("rectTrans_Text", rectTrans_Text);
     fields.Add("t_Content", t_Content);
     fields.Add("translateBtn", translateBtn);
+    fields.Add("normalBg", normalBg);
+    fields.Add("normalHeight", normalHeight);
+    fields.Add("normalContentHeight", normalContentHeight);
+    fields.Add("UrlTranslate", UrlTranslate);
 }
 
 void UI_FriendsChat_Text::OnCreated() {

@@ -27,7 +27,7 @@ public:
 
     int GetNumberOfCells(engine::RecyclingList& scroller) override;
     float GetCellViewSize(engine::RecyclingList& scroller, int dataIndex) override;
-    Ref<engine::ListCell> GetCellView(engine::RecyclingList& scroller, int dataIndex) override;
+    Ref<engine::ListCell> GetCellView(engine::RecyclingList& scroller, int dataIndex, int cellIndex) override;
 
     // The height of a text cell: 122, or more for a longer text, always by an even number.
     static int GetChatMessgeBoxHeight(const Ref<engine::Text>& tmp, const std::string& text);
@@ -39,6 +39,10 @@ private:
     Ref<engine::ListCell> cellView_Text, cellView_Text_Myself, cellView_Helps, cellView_Helps_Myself;
     Ref<engine::ListCell> cellView_Emoji, cellView_Emoji_Myself, cellView_Notice, cellView_Notice_Myself;
     Messages _data;
+    // What the layout was drawn for, as the template states it. The sizes above come from fixed figures of their own.
+    Ref<engine::RectTransform> containerRect;
+    float normalHeight = 0;
+    float normalContentHeight = 0;
 };
 
 // What every chat cell shows: who spoke, their picture and when.
@@ -79,6 +83,12 @@ private:
     Ref<engine::RectTransform> rectTrans_Text;
     Ref<engine::Text> t_Content;
     Ref<engine::Button> translateBtn;
+    // The bubble as the layout was drawn, and the translation service it was drawn with, as the template states them;
+    // the bubble is sized by fixed figures and the endpoint is the platform's setting.
+    Ref<engine::Image> normalBg;
+    float normalHeight = 0;
+    float normalContentHeight = 0;
+    std::string UrlTranslate;
     Shared<Qelm::Chat::ChatMsg_Text> chatData;
     bool displayTranslation = false;
     float timer = 1;

@@ -127,7 +127,7 @@ TEST_F(CanvasControls, ADropGoesToWhatLiesUnderTheDraggedObject) {
 struct Messages : Tracked, IListSource {
     int GetNumberOfCells(RecyclingList&) override { return 1000; }
     float GetCellViewSize(RecyclingList&, int index) override { return index % 2 == 0 ? 80 : 120; }
-    Ref<ListCell> GetCellView(RecyclingList& list, int) override { return list.GetCellView(cell); }
+    Ref<ListCell> GetCellView(RecyclingList& list, int, int) override { return list.GetCellView(cell); }
     Ref<ListCell> cell;
 };
 
