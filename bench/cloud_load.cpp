@@ -1,19 +1,24 @@
 // Loads a running fernhollow-cloud from many simulated players on loopback, and prints its figures as one JSON line:
 //
-//     bench_cloud URL [PLAYERS CALLS LISTENERS]
+//     bench_cloud URL [--players N] [--calls N] [--rate N --seconds N] [--listeners N]
+//                     [--accounts N --idle N --server-pid PID]
 //
 // Players sign in and set up their profiles; then a mix of calls goes out, at most CONCURRENCY at a time, each timed
-// from its request to its answer; then LISTENERS players wait for news while one of them speaks in the room, timed
-// until the last has heard it. Everything is bounded in count and time.
+// from its request to its answer; then the same mix goes out at a steady rate, as many players' games would send it,
+// timed the same way; then LISTENERS players wait for news while one of them speaks in the room, timed until the last
+// has heard it. Last, more players join until ACCOUNTS have, IDLE of them wait for news, and the server's memory and
+// threads are read while they wait. Everything is bounded in count and time.
 
 #include "engine/net/http.h"
 #include "engine/values/json.h"
 
+#include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <chrono>
 #include <deque>
+#include <fstream>
 #include <functional>
 #include <random>
 #include <thread>
@@ -24,7 +29,21 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 constexpr int Concurrency = 64;
-constexpr auto GiveUp = std::chrono::seconds(120);
+// A steady load is not held back by answers, but this many calls in flight at once means the server has fallen behind.
+constexpr int MostInFlight = 2000;
+constexpr auto GiveUp = std::chrono::seconds(180);
+
+struct Options {
+    std::string address;
+    int players = 1000;
+    int calls = 20000;
+    int rate = 2000;
+    double seconds = 10;
+    int listeners = 500;
+    int accounts = 10000;
+    int idle = 1000;
+    int serverPid = 0;
+};
 
 struct Player {
     std::string account;
@@ -41,6 +60,10 @@ struct Request {
     std::function<void(const Json&, double milliseconds)> then;
 };
 
+double Milliseconds(Clock::duration duration) {
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
 // Runs requests, at most `concurrency` in flight at once, until all have answered or the time is up.
 class Driver {
 public:
@@ -48,33 +71,25 @@ public:
 
     void Add(Request request) { m_waiting.push_back(std::move(request)); }
 
-    // Called between the checks of the transfers, to add requests as time goes by.
-    std::function<void()> onTick;
+    // Called between the checks of the transfers, to add requests as time goes by; false once it adds no more.
+    std::function<bool()> onTick;
 
     bool Run(int concurrency) {
         const auto deadline = Clock::now() + GiveUp;
-        while ((!m_waiting.empty() || !m_flying.empty()) && Clock::now() < deadline) {
-            if (onTick)
-                onTick();
+        bool adding = static_cast<bool>(onTick);
+        while ((adding || !m_waiting.empty() || !m_flying.empty()) && Clock::now() < deadline) {
+            if (adding)
+                adding = onTick();
             while (!m_waiting.empty() && static_cast<int>(m_flying.size()) < concurrency)
                 Launch();
-            for (auto flying = m_flying.begin(); flying != m_flying.end();) {
-                if (!flying->call.IsDone()) {
-                    ++flying;
-                    continue;
-                }
-                const double milliseconds =
-                    std::chrono::duration<double, std::milli>(Clock::now() - flying->started).count();
-                const engine::HttpResponse& response = flying->call.Response();
-                failures += response.status != 200;
-                if (flying->request.then)
-                    flying->request.then(Json::TryParse(response.body).value_or(Json()), milliseconds);
-                flying = m_flying.erase(flying);
-            }
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            Collect();
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
+        onTick = {};
         return m_waiting.empty() && m_flying.empty();
     }
+
+    int InFlight() const { return static_cast<int>(m_flying.size()); }
 
     int failures = 0;
 
@@ -99,6 +114,25 @@ private:
         m_flying.push_back({std::move(request), Clock::now(), std::move(call)});
     }
 
+    // One call moves every transfer along; then each is only looked at.
+    void Collect() {
+        if (m_flying.empty())
+            return;
+        m_flying.front().call.IsDone();
+        for (auto flying = m_flying.begin(); flying != m_flying.end();) {
+            if (!flying->call.HasFinished()) {
+                ++flying;
+                continue;
+            }
+            const double milliseconds = Milliseconds(Clock::now() - flying->started);
+            const engine::HttpResponse& response = flying->call.Response();
+            failures += response.status != 200;
+            if (flying->request.then)
+                flying->request.then(Json::TryParse(response.body).value_or(Json()), milliseconds);
+            flying = m_flying.erase(flying);
+        }
+    }
+
     std::string m_address;
     std::deque<Request> m_waiting;
     std::deque<Flying> m_flying;
@@ -117,21 +151,9 @@ Json Function(const char* name, Json params) {
 
 const Json Room = Json::Object({{"database", "bramble_quests"}, {"path", "global"}});
 
-} // namespace
-
-int main(int argc, char** argv) {
-    if (argc < 2) {
-        fmt::print(stderr, "usage: bench_cloud URL [PLAYERS CALLS LISTENERS]\n");
-        return 2;
-    }
-    const std::string address = argv[1];
-    const int playerCount = argc > 2 ? std::stoi(argv[2]) : 1000;
-    const int callCount = argc > 3 ? std::stoi(argv[3]) : 20000;
-    const int listenerCount = std::min(playerCount, argc > 4 ? std::stoi(argv[4]) : 500);
-
-    Driver driver(address);
-    std::vector<Player> players(playerCount);
-    for (int index = 0; index < playerCount; ++index) {
+// Players sign in and say who they are.
+bool Join(Driver& driver, std::vector<Player>& players, int from) {
+    for (int index = from; index < static_cast<int>(players.size()); ++index) {
         driver.Add({"sign_in", "", Json::Object(), [&, index](const Json& session, double) {
                         players[index].account = session.GetString("account");
                         players[index].token = session.GetString("token");
@@ -143,102 +165,200 @@ int main(int argc, char** argv) {
                                     }});
                     }});
     }
-    if (!driver.Run(Concurrency))
-        return 1;
+    return driver.Run(Concurrency);
+}
 
-    // The mix: mostly reading the lists, with some searching, asking and gifting, writing, the mailbox and the room.
+// The mix: mostly reading the lists, with some searching, asking and gifting, writing, the mailbox and the room.
+Request MixedCall(std::mt19937& random, const std::vector<Player>& players, int number,
+                  std::function<void(const Json&, double)> timed) {
+    const Player& player = players[random() % players.size()];
+    const Player& other = players[random() % players.size()];
+    const auto function = [&](const char* name, Json params) -> Request {
+        return {"function", player.token, Function(name, std::move(params)), timed};
+    };
+    switch (random() % 10) {
+    case 0: return function("social-my_friends", Json::Object());
+    case 1: return function("social-recommend_friends", Json::Object());
+    case 2: return function("social-search_friend_by_tag", Json::Object({{"tag", other.tag}}));
+    case 3: return {"mails", player.token, Json::Object(), timed};
+    case 4:
+        return {"document_set", player.token,
+                Json::Object({{"collection", "camp"}, {"json", Json::Object({{"call", number}})}}), timed};
+    case 5: return {"chat_open", player.token, Room, timed};
+    case 6: return function("social-friend_messages", Json::Object());
+    case 7: return function("social-invite_friend", Json::Object({{"friend_uid", other.account}}));
+    case 8: return function("social-send_gift", Json::Object({{"friend_uid", other.account}}));
+    default: {
+        const Json message =
+            Json::Object({{"uid", player.account}, {"name", "Player"}, {"type", "text"}, {"content", "hello"}});
+        return {"chat_send", player.token, Json(Room).Set("message", message), timed};
+    }
+    }
+}
+
+// As fast as the server answers, a few dozen at a time.
+Json MixAtFullSpeed(Driver& driver, const std::vector<Player>& players, int calls) {
     std::mt19937 random(7);
     std::vector<double> latencies;
     const auto timed = [&](const Json&, double milliseconds) { latencies.push_back(milliseconds); };
-    for (int call = 0; call < callCount; ++call) {
-        const Player& player = players[random() % players.size()];
-        const Player& other = players[random() % players.size()];
-        switch (random() % 10) {
-        case 0: driver.Add({"function", player.token, Function("social-my_friends", Json::Object()), timed}); break;
-        case 1:
-            driver.Add({"function", player.token, Function("social-recommend_friends", Json::Object()), timed});
-            break;
-        case 2:
-            driver.Add({"function", player.token,
-                        Function("social-search_friend_by_tag", Json::Object({{"tag", other.tag}})), timed});
-            break;
-        case 3: driver.Add({"mails", player.token, Json::Object(), timed}); break;
-        case 4:
-            driver.Add({"document_set", player.token,
-                        Json::Object({{"collection", "camp"}, {"json", Json::Object({{"call", call}})}}), timed});
-            break;
-        case 5: driver.Add({"chat_open", player.token, Room, timed}); break;
-        case 6:
-            driver.Add({"function", player.token, Function("social-friend_messages", Json::Object()), timed});
-            break;
-        case 7:
-            driver.Add({"function", player.token,
-                        Function("social-invite_friend", Json::Object({{"friend_uid", other.account}})), timed});
-            break;
-        case 8:
-            driver.Add({"function", player.token,
-                        Function("social-send_gift", Json::Object({{"friend_uid", other.account}})), timed});
-            break;
-        default: {
-            const Json message =
-                Json::Object({{"uid", player.account}, {"name", "Player"}, {"type", "text"}, {"content", "hello"}});
-            driver.Add({"chat_send", player.token, Json(Room).Set("message", message), timed});
-            break;
-        }
-        }
-    }
-    const auto mixStarted = Clock::now();
+    for (int call = 0; call < calls; ++call)
+        driver.Add(MixedCall(random, players, call, timed));
+    const auto started = Clock::now();
     if (!driver.Run(Concurrency))
-        return 1;
-    const double mixSeconds = std::chrono::duration<double>(Clock::now() - mixStarted).count();
+        return nullptr;
+    const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+    return Json::Object({{"calls", calls},
+                         {"calls_per_second", calls / seconds},
+                         {"p50_ms", Percentile(latencies, 0.5)},
+                         {"p99_ms", Percentile(latencies, 0.99)}});
+}
 
-    // The room: every listener waits for news, then one player speaks. The requests and gifts of the mix left pushes
-    // for the listeners, which they take first, so that only the message is news.
-    for (int index = 0; index < listenerCount; ++index) {
+// At a steady rate, each call sent when its time comes whatever the answers to earlier ones.
+Json MixAtARate(Driver& driver, const std::vector<Player>& players, int rate, double seconds) {
+    std::mt19937 random(11);
+    std::vector<double> latencies;
+    const auto timed = [&](const Json&, double milliseconds) { latencies.push_back(milliseconds); };
+    const int total = static_cast<int>(rate * seconds);
+    int sent = 0;
+    int mostInFlight = 0;
+    const auto started = Clock::now();
+    driver.onTick = [&] {
+        const double elapsed = std::chrono::duration<double>(Clock::now() - started).count();
+        for (const int due = std::min(total, static_cast<int>(elapsed * rate)); sent < due; ++sent)
+            driver.Add(MixedCall(random, players, sent, timed));
+        mostInFlight = std::max(mostInFlight, driver.InFlight());
+        return sent < total;
+    };
+    if (!driver.Run(MostInFlight))
+        return nullptr;
+    const double took = std::chrono::duration<double>(Clock::now() - started).count();
+    return Json::Object({{"rate", rate},
+                         {"calls", total},
+                         {"calls_per_second", total / took},
+                         {"p50_ms", Percentile(latencies, 0.5)},
+                         {"p99_ms", Percentile(latencies, 0.99)},
+                         {"most_in_flight", mostInFlight}});
+}
+
+// Every listener takes the news that is waiting for them, so that what they wait for next is only what is new.
+bool TakeWaitingNews(Driver& driver, std::vector<Player>& players, int from, int count) {
+    for (int index = from; index < from + count; ++index) {
         driver.Add({"chat_open", players[index].token, Room,
                     [&, index](const Json& room, double) { players[index].cursor = room.GetLong("cursor"); }});
         driver.Add({"events", players[index].token, Json::Object({{"rooms", Json::Array()}}),
                     [&, index](const Json& news, double) { players[index].lastPush = news.GetLong("last_push"); }});
     }
-    if (!driver.Run(Concurrency))
-        return 1;
-    std::vector<double> heard;
+    return driver.Run(Concurrency);
+}
+
+Request WaitForNews(const Player& player, std::function<void(const Json&, double)> then) {
+    const Json wait = Json::Object({{"pushes", player.lastPush},
+                                    {"chat", player.cursor},
+                                    {"rooms", Json::Array({"bramble_quests/global"})},
+                                    {"wait", 25}});
+    return {"events", player.token, wait, std::move(then)};
+}
+
+Request Speak(const Player& speaker, const std::string& content) {
+    const Json message =
+        Json::Object({{"uid", speaker.account}, {"name", "Speaker"}, {"type", "text"}, {"content", content}});
+    return {"chat_send", speaker.token, Json(Room).Set("message", message), {}};
+}
+
+// Listeners wait for news; `whileTheyWait` runs once they all have for a while, and then the last player speaks.
+bool SpeakToListeners(Driver& driver, std::vector<Player>& players, int from, int count,
+                      const std::function<void()>& whileTheyWait, std::vector<double>& heard) {
+    if (!TakeWaitingNews(driver, players, from, count))
+        return false;
     Clock::time_point spoken;
-    for (int index = 0; index < listenerCount; ++index) {
-        const Json wait = Json::Object({{"pushes", players[index].lastPush},
-                                        {"chat", players[index].cursor},
-                                        {"rooms", Json::Array({"bramble_quests/global"})},
-                                        {"wait", 20}});
-        driver.Add({"events", players[index].token, wait, [&](const Json& news, double) {
-                        if (news["chat"].Count() > 0)
-                            heard.push_back(std::chrono::duration<double, std::milli>(Clock::now() - spoken).count());
-                    }});
+    for (int index = from; index < from + count; ++index) {
+        driver.Add(WaitForNews(players[index], [&](const Json& news, double) {
+            if (news["chat"].Count() > 0)
+                heard.push_back(Milliseconds(Clock::now() - spoken));
+        }));
     }
     const auto listening = Clock::now();
-    bool spokenYet = false;
     driver.onTick = [&] {
-        if (spokenYet || Clock::now() - listening < std::chrono::seconds(2))
-            return;
-        spokenYet = true;
+        if (Clock::now() - listening < std::chrono::seconds(2))
+            return true;
+        if (whileTheyWait)
+            whileTheyWait();
         spoken = Clock::now();
-        const Player& speaker = players.back();
-        const Json message =
-            Json::Object({{"uid", speaker.account}, {"name", "Speaker"}, {"type", "text"}, {"content", "hello all"}});
-        driver.Add({"chat_send", speaker.token, Json(Room).Set("message", message), {}});
+        driver.Add(Speak(players.back(), "hello all"));
+        return false;
     };
-    if (!driver.Run(listenerCount + 1))
-        return 1;
+    return driver.Run(count + 1);
+}
 
-    const Json figures = Json::Object({{"players", playerCount},
-                                       {"calls", callCount},
-                                       {"calls_per_second", callCount / mixSeconds},
-                                       {"p50_ms", Percentile(latencies, 0.5)},
-                                       {"p99_ms", Percentile(latencies, 0.99)},
-                                       {"listeners", listenerCount},
-                                       {"heard_by", static_cast<int>(heard.size())},
-                                       {"first_heard_ms", Percentile(heard, 0)},
-                                       {"all_heard_ms", Percentile(heard, 1)},
-                                       {"failures", driver.failures}});
+Json SpeakingToTheRoom(Driver& driver, std::vector<Player>& players, int listeners) {
+    std::vector<double> heard;
+    if (!SpeakToListeners(driver, players, 0, listeners, {}, heard))
+        return nullptr;
+    return Json::Object({{"listeners", listeners},
+                         {"heard_by", static_cast<int>(heard.size())},
+                         {"first_heard_ms", Percentile(heard, 0)},
+                         {"all_heard_ms", Percentile(heard, 1)}});
+}
+
+// The server's resident memory in MB and its threads, from the kernel's account of the process.
+Json ServerUse(int pid) {
+    std::ifstream status(fmt::format("/proc/{}/status", pid));
+    Json use = Json::Object();
+    for (std::string line; std::getline(status, line);) {
+        const auto number = [&line] { return std::stod(line.substr(line.find_first_of("0123456789"))); };
+        if (line.starts_with("VmRSS:"))
+            use.Set("rss_mb", number() / 1024);
+        else if (line.starts_with("VmHWM:"))
+            use.Set("peak_rss_mb", number() / 1024);
+        else if (line.starts_with("Threads:"))
+            use.Set("threads", static_cast<int>(number()));
+    }
+    return use;
+}
+
+Json IdleListeners(Driver& driver, std::vector<Player>& players, const Options& options) {
+    const int joined = static_cast<int>(players.size());
+    players.resize(std::max(joined, options.accounts));
+    if (!Join(driver, players, joined))
+        return nullptr;
+    const int idle = std::min(options.idle, static_cast<int>(players.size()) - 1);
+    Json use;
+    std::vector<double> heard;
+    const auto measure = [&] { use = ServerUse(options.serverPid); };
+    if (!SpeakToListeners(driver, players, static_cast<int>(players.size()) - 1 - idle, idle, measure, heard))
+        return nullptr;
+    use.Set("accounts", static_cast<int>(players.size())).Set("idle_listeners", idle);
+    use.Set("heard_by", static_cast<int>(heard.size()));
+    return use;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    CLI::App parser("Loads a running fernhollow-cloud from simulated players on loopback.", "bench_cloud");
+    parser.add_option("url", options.address, "The server, as http://127.0.0.1:PORT")->required();
+    parser.add_option("--players", options.players, "Players in the mixes");
+    parser.add_option("--calls", options.calls, "Calls in the mix at full speed");
+    parser.add_option("--rate", options.rate, "Calls a second in the steady mix");
+    parser.add_option("--seconds", options.seconds, "How long the steady mix lasts");
+    parser.add_option("--listeners", options.listeners, "Players who wait for a message in the room");
+    parser.add_option("--accounts", options.accounts, "Accounts while idle players wait");
+    parser.add_option("--idle", options.idle, "Players who wait while the memory is read");
+    parser.add_option("--server-pid", options.serverPid, "The server's process, whose memory is read; 0 for none");
+    CLI11_PARSE(parser, argc, argv);
+
+    Driver driver(options.address);
+    std::vector<Player> players(options.players);
+    if (!Join(driver, players, 0))
+        return 1;
+    Json figures = Json::Object({{"players", options.players}});
+    figures.Set("full_speed", MixAtFullSpeed(driver, players, options.calls));
+    figures.Set("steady", MixAtARate(driver, players, options.rate, options.seconds));
+    figures.Set("room", SpeakingToTheRoom(driver, players, std::min(options.listeners, options.players - 1)));
+    if (options.serverPid > 0)
+        figures.Set("idle", IdleListeners(driver, players, options));
+    figures.Set("failures", driver.failures);
     fmt::print("{}\n", figures.Dump());
     return 0;
 }

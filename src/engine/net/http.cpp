@@ -113,6 +113,10 @@ bool HttpCall::IsDone() {
     return m_transfer->done;
 }
 
+bool HttpCall::HasFinished() const {
+    return m_transfer->done;
+}
+
 const HttpResponse& HttpCall::Response() const {
     return m_transfer->response;
 }

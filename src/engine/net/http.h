@@ -43,6 +43,8 @@ public:
 
     // Moves every transfer along, so ask once a frame.
     bool IsDone();
+    // Whether the answer came when the transfers were last moved along, by this call or another's IsDone.
+    bool HasFinished() const;
     // Complete once IsDone is true.
     const HttpResponse& Response() const;
 
