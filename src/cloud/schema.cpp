@@ -35,11 +35,17 @@ constexpr const char* Tables[] = {
     "code_claims (code TEXT, account TEXT, PRIMARY KEY (code, account))",
 };
 
+// Besides the lookups by player, the old rows that calls clear away as they go are found by their time or day.
 constexpr const char* Indexes[] = {
     "friend_mail_by_recipient ON friend_mail (recipient, sender)",
+    "friend_mail_by_sender ON friend_mail (sender, recipient)",
+    "gifts_sent_by_day ON gifts_sent (day)",
     "chat_by_room ON chat (room, seq)",
+    "chat_by_speaker ON chat (speaker, sent)",
     "chat_events_by_seq ON chat_events (room, seq)",
+    "chat_events_by_time ON chat_events (created)",
     "pushes_by_account ON pushes (account, seq)",
+    "pushes_by_time ON pushes (created)",
     "players_by_seen ON players (seen)",
 };
 

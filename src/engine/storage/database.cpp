@@ -83,10 +83,52 @@ Database::Database(const fs::path& file, Access access) : m_handle(nullptr, sqli
     }
 }
 
-std::vector<Database::Row> Database::Run(const char* sql, const std::vector<Value>& parameters) {
+Database::Statements& Database::Statements::operator=(Statements&& other) noexcept {
+    FinalizeAll();
+    m_prepared = std::exchange(other.m_prepared, {});
+    return *this;
+}
+
+Database::Statements::~Statements() {
+    FinalizeAll();
+}
+
+void Database::Statements::FinalizeAll() {
+    for (const auto& [sql, statement] : m_prepared)
+        sqlite3_finalize(statement);
+    m_prepared.clear();
+}
+
+sqlite3_stmt* Database::Statements::Find(const std::string& sql) const {
+    const auto found = m_prepared.find(sql);
+    return found == m_prepared.end() ? nullptr : found->second;
+}
+
+// A file whose statements are all different, such as one built from values, keeps only the first ones.
+bool Database::Statements::Keep(const std::string& sql, sqlite3_stmt* statement) {
+    if (m_prepared.size() >= MostKept)
+        return false;
+    m_prepared.emplace(sql, statement);
+    return true;
+}
+
+std::pair<sqlite3_stmt*, bool> Database::Prepare(const char* sql) {
+    if (sqlite3_stmt* kept = m_statements.Find(sql))
+        return {kept, true};
     sqlite3_stmt* statement = nullptr;
-    Check(sqlite3_prepare_v2(m_handle.get(), sql, -1, &statement, nullptr));
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
+    Check(sqlite3_prepare_v3(m_handle.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr));
+    return {statement, m_statements.Keep(sql, statement)};
+}
+
+std::vector<Database::Row> Database::Run(const char* sql, const std::vector<Value>& parameters) {
+    const auto [statement, kept] = Prepare(sql);
+    // A kept statement is reset for its next use, which also lets go of what it read; another is finalized.
+    const std::unique_ptr<sqlite3_stmt, void (*)(sqlite3_stmt*)> owner(
+        statement, kept ? +[](sqlite3_stmt* used) {
+            sqlite3_reset(used);
+            sqlite3_clear_bindings(used);
+        }
+                        : +[](sqlite3_stmt* used) { sqlite3_finalize(used); });
 
     int index = 1;
     for (const Value& parameter : parameters)

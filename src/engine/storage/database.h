@@ -6,10 +6,13 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <variant>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace engine {
 
@@ -42,7 +45,7 @@ public:
     // Opens the file and checks that it is sound. ReadWrite creates a missing one.
     Database(const std::filesystem::path& file, Access access);
 
-    // Runs one statement with `parameters` bound to its question marks.
+    // Runs one statement with `parameters` bound to its question marks. The statements run most are kept prepared.
     std::vector<Row> Run(const char* sql, const std::vector<Value>& parameters = {});
 
     // Everything that `work` writes is stored, or nothing is.
@@ -52,9 +55,31 @@ public:
     static std::filesystem::path MoveAside(const std::filesystem::path& file);
 
 private:
+    // Prepared statements by their text, finalized before the file is closed.
+    class Statements {
+    public:
+        Statements() = default;
+        Statements(Statements&& other) noexcept : m_prepared(std::exchange(other.m_prepared, {})) {}
+        Statements& operator=(Statements&& other) noexcept;
+        ~Statements();
+
+        sqlite3_stmt* Find(const std::string& sql) const;
+        // False when it is not kept, and is the caller's to finalize.
+        bool Keep(const std::string& sql, sqlite3_stmt* statement);
+
+    private:
+        void FinalizeAll();
+
+        static constexpr std::size_t MostKept = 128;
+        std::unordered_map<std::string, sqlite3_stmt*> m_prepared;
+    };
+
+    // The statement, and whether it is kept.
+    std::pair<sqlite3_stmt*, bool> Prepare(const char* sql);
     void Check(int code) const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_handle;
+    Statements m_statements; // after the handle, so that it goes first
 };
 
 } // namespace engine
