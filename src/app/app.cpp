@@ -6,6 +6,7 @@
 #include "engine/locale/locale.h"
 #include "engine/scene/world.h"
 #include "engine/system/application.h"
+#include "platform/config/platform_settings.h"
 
 using engine::World;
 
@@ -26,6 +27,10 @@ host::Options Prepare(host::Options options) {
         }
     }
     engine::Application::SetDataFolder(options.dataFolder);
+    // A cloud server is also where the chat's lines are translated, unless the settings name another place.
+    Qelm::PlatformSettings& settings = Qelm::PlatformSettings::Current();
+    if (!options.cloudServer.empty() && settings.translationEndpoint.empty())
+        settings.translationEndpoint = options.cloudServer + (options.cloudServer.ends_with('/') ? "" : "/");
     return options;
 }
 
