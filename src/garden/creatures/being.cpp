@@ -107,6 +107,23 @@ void Being::CeaseFire() {
         m_projectileLauncher->StopShootingAt(m_actionTarget);
 }
 
+namespace {
+
+// Whether a creature standing there stands on the island and out of the fog: every cell that it touches exists and
+// is clear.
+bool OnOpenLand(const Board& board, Vector2 world) {
+    const Vector2 grid = Board::MapWorldToGrid(world);
+    for (const float dx : {-0.45f, 0.45f}) {
+        for (const float dy : {-0.45f, 0.45f}) {
+            if (!board.InBounds(grid.x + dx, grid.y + dy, true))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 void Being::ChooseDesiredAttackPosition() {
     if (!Definition->AttackDistanceRange)
         return;
@@ -115,10 +132,32 @@ void Being::ChooseDesiredAttackPosition() {
     Vector2 offset{Globals::RandomSignFlip(across), Globals::RandomSignFlip(along)};
     if (!Board::Instance()->InBounds_WorldSpace(offset, false))
         offset.x = -offset.x;
-    m_attackPositionOffsetFromTarget = offset;
+    m_attackPositionOffsetFromTarget = OpenLandBeside(offset);
+}
+
+// A target by the coast would have its attacker hover over the sea: the side drawn is mirrored, and failing that the
+// place is pulled in toward the target, half a cell at a time, to the first open land. No chance is drawn here.
+Vector2 Being::OpenLandBeside(Vector2 offset) const {
+    const Ref<Board> board = Board::Instance();
+    if (!board || !m_actionTarget)
+        return offset;
+    const Vector2 target = m_actionTarget->Position2D();
+    for (const Vector2& side : {offset, Vector2{-offset.x, offset.y}, Vector2{offset.x, -offset.y}, -offset}) {
+        if (OnOpenLand(*board, target + side))
+            return side;
+    }
+    const float length = engine::Length(offset);
+    constexpr float kStep = 0.5f;
+    for (float back = kStep; back < length; back += kStep) {
+        const Vector2 side = offset * (1 - back / length);
+        if (OnOpenLand(*board, target + side))
+            return side;
+    }
+    return offset;
 }
 
 void Being::BeingUpdate_Attack_GetIntoPosition(float speed) {
+    m_attackPositionOffsetFromTarget = OpenLandBeside(m_attackPositionOffsetFromTarget);
     if (Distance(Position2D(), AttackPosition()) <= k_attackPositionTolerance) {
         BeingSubstate_InBattleState = BattleStep::JustArrivedAtTarget;
     } else {
@@ -127,6 +166,8 @@ void Being::BeingUpdate_Attack_GetIntoPosition(float speed) {
 }
 
 void Being::MaintainAttackPosition(float maxSpeed) {
+    // A target that walks drags its attackers' places along, to the coast and beyond.
+    m_attackPositionOffsetFromTarget = OpenLandBeside(m_attackPositionOffsetFromTarget);
     MoveRootToward_WithRubberBand(AttackPosition(), 0.5f, maxSpeed);
 }
 
@@ -167,29 +208,12 @@ void Being::PickWanderDestination() {
     m_travelDestination = OpenLandToward(drawn);
 }
 
-namespace {
-
-// Whether a creature standing there stands on the island and out of the fog: every cell that it touches exists and
-// is clear.
-bool OnOpenLand(const Board& board, Vector2 world) {
-    const Vector2 grid = Board::MapWorldToGrid(world);
-    for (const float dx : {-0.45f, 0.45f}) {
-        for (const float dy : {-0.45f, 0.45f}) {
-            if (!board.InBounds(grid.x + dx, grid.y + dy, true))
-                return false;
-        }
-    }
-    return true;
-}
-
-} // namespace
-
-// At home, a place drawn over the sea or the fog is pulled back along the way from the creature, half a cell at a time,
-// to the first open land; with none on the way, the open cell nearest to the place drawn. No chance is drawn here, so
-// a run repeats as it did before.
+// A place drawn over the sea or the fog is pulled back along the way from the creature, half a cell at a time, to the
+// first open land; with none on the way, the open cell nearest to the place drawn. No chance is drawn here, so a run
+// repeats as it did before.
 Vector2 Being::OpenLandToward(Vector2 drawn) const {
     const Ref<Board> board = Board::Instance();
-    if (!board || !Game::InAHomeArea() || OnOpenLand(*board, drawn))
+    if (!board || OnOpenLand(*board, drawn))
         return drawn;
     const Vector2 from = Position2D();
     const float length = Distance(drawn, from);

@@ -103,6 +103,8 @@ private:
     void MaintainAttackPosition(float maxSpeed);
     Vector2 AttackPosition() const { return m_actionTarget->Position2D() + m_attackPositionOffsetFromTarget; }
 
+    // The attack offset nearest to `offset` that leaves the attacker on open land beside its target.
+    Vector2 OpenLandBeside(Vector2 offset) const;
     void PickWanderDestination();
     // The place to walk to nearest to `drawn` that is open land, so that nobody hovers over the sea or the fog.
     Vector2 OpenLandToward(Vector2 drawn) const;

@@ -2,6 +2,7 @@
 
 #include "data/definitions/match_object_definition.h"
 #include "garden/board/board.h"
+#include "garden/board/cell.h"
 #include "garden/creatures/component_monster_home.h"
 #include "garden/creatures/enemy.h"
 #include "garden/creatures/enemy_director.h"
@@ -35,6 +36,21 @@ const State kElves("elves", "Each elf, oldest first: kind, name, state, jobs, in
 
 const Query kElvesIn("elves_in[STATE]", "How many elves are in a state, such as Harvest", [](const std::string& state) {
     return Json(Monster::CountNumInState(ParseEnum<MonsterStateID>(state).value()));
+});
+
+// An elf stands off the land when the middle of its feet is over the sea or the fog; one indoors or held by the
+// pointer is not counted.
+const State kElvesOffLand("elves_off_land", "The elves that stand over the sea or the fog, as kind and state", [] {
+    Json off = Json::Array();
+    const Ref<Board> board = Board::Instance();
+    for (const Ref<Monster>& elf : Monster::Monsters) {
+        if (!board || !elf || elf->HomeCurrentlyInside || elf->Selected())
+            continue;
+        const Ref<Cell> under = board->GetCell(elf->X(), elf->Y());
+        if (!under || under->Fogged())
+            off.Add(Json(elf->GetPrefabName() + " " + std::string(EnumName(elf->MonsterState))));
+    }
+    return off;
 });
 
 const State kEnemies("enemies", "How many enemies there are", [] { return Json(Enemy::GetNumLivingEnemies()); });

@@ -90,6 +90,10 @@ const Target kPieceTarget("piece X,Y|NAME", "The board object on a cell, or the 
                                   CameraManager::Camera()->WorldToScreenPoint(Require(words)->RootPosition()));
                           });
 
+const Target kPictureTarget(
+    "picture X,Y|NAME", "The middle of a board object's picture, where a finger takes hold of it",
+    [](Words& words) { return Vector2(CameraManager::Camera()->WorldToScreenPoint(Require(words)->DrawnCenter())); });
+
 const Arrangement kPlace("place NAME X,Y...", "Makes a board object with its lower left on each of the cells",
                          [](Driver& driver, Words& words) {
                              const std::string name = words.Text();
