@@ -117,10 +117,71 @@ TEST_F(PointsModel, ARewardCanBeTakenOnceItsTierIsReachedAndTheGoldOneOnlyWithTh
     EXPECT_FALSE(harvest.IsFreeCanCollect(10));
 }
 
+// Each event's keys are the ones that earlier builds wrote: its beginning before the same names.
+TEST_F(PointsModel, ASaveOfAnEarlierBuildReadsTheSameUnderEachEventsKeys) {
+    struct Case {
+        std::string prefix;
+        PointsActivity& event;
+    };
+    for (const Case& c :
+         {Case{"GH_", ActivitySystem_GrapeHarvest::Instance()}, Case{"FT_", ActivitySystem_FindTreasure::Instance()},
+          Case{"MA_", ActivitySystem_Mushroom::Instance()}}) {
+        SCOPED_TRACE(c.prefix);
+        const std::string p = c.prefix;
+        SaveUtils::SetBool(p + "Preview", true);
+        SaveUtils::SetLong(p + "StartDate", 639086112000000000);
+        SaveUtils::SetLong(p + "EndDate", 639088704000000000);
+        SaveUtils::SetBool(p + "BuyGoldPass", true);
+        SaveUtils::SetInt(p + "Points", 123);
+        SaveUtils::SetString(p + "FreeCollected", "[true,false,false,false,false,false,false,false,false,true]");
+        SaveUtils::SetString(p + "GoldPassCollected", "[false,true,false,false,false,false,false,false,false,false]");
+        SaveUtils::SetString(p + "eventID", "old_run");
+        SaveUtils::SetBool(p + "HasFirstOpen", true);
+        SaveUtils::SetBool(p + "ExtraPack1", true);
+        SaveUtils::SetBool(p + "ExtraPack1_AutoShow", true);
+        SaveUtils::SetString(p + "ExtraPack1_BuyTime", "639086976000000000");
+
+        PointsActivity& event = c.event;
+        event.LoadData();
+        event.LoadExtraPack1();
+        EXPECT_TRUE(event.hasPreview);
+        EXPECT_EQ(event.startDate.UtcTicks(), 639086112000000000);
+        EXPECT_EQ(event.endDate.UtcTicks(), 639088704000000000);
+        EXPECT_TRUE(event.BuyGoldPass);
+        EXPECT_EQ(event.CurrentPoints, 123);
+        EXPECT_TRUE(event.FreeCollectedArray[0] && event.FreeCollectedArray[9] && !event.FreeCollectedArray[1]);
+        EXPECT_TRUE(event.GoldPassCollectedArray[1] && !event.GoldPassCollectedArray[0]);
+        EXPECT_EQ(event.currentEventNameID, "old_run");
+        EXPECT_TRUE(event.Record().helpSeen.Get());
+        EXPECT_TRUE(event.hasBuy_ExtraPack1);
+        EXPECT_TRUE(event.hasAutoShow_ExtraPack1);
+        EXPECT_EQ(event.buyTime_ExtraPack1.UtcTicks(), 639086976000000000);
+    }
+    // The events of three packs keep the later two and the last bought beside them.
+    for (const std::string p : {"GH_", "MA_"}) {
+        SaveUtils::SetBool(p + "ExtraPack3", true);
+        SaveUtils::SetBool(p + "ExtraPack2_AutoShow", true);
+        SaveUtils::SetInt(p + "ExtraPack_LastBuyIndex", 3);
+    }
+    for (PointsActivity* event : std::initializer_list<PointsActivity*>{&ActivitySystem_GrapeHarvest::Instance(),
+                                                                        &ActivitySystem_Mushroom::Instance()}) {
+        event->LoadExtraPack1();
+        event->LoadExtraPack2();
+        event->LoadExtraPack3();
+        EXPECT_TRUE(event->hasBuy_ExtraPack3);
+        EXPECT_FALSE(event->hasBuy_ExtraPack2);
+        EXPECT_TRUE(event->hasAutoShow_ExtraPack2);
+        EXPECT_EQ(event->lastBuyPackIndex, 3);
+        event->ResetExtraPack1();
+        EXPECT_FALSE(SaveUtils::HasKey(event->Record().lastPackBought->Name()));
+    }
+    EXPECT_FALSE(ActivitySystem_FindTreasure::Instance().Record().lastPackBought);
+}
+
 TEST_F(PointsModel, TheStreakPaysMoreForLongerRunsUpToEightWins) {
     std::vector<int> points;
     for (int streak : {0, 1, 2, 3, 4, 5, 6, 7, 8, 12})
-        points.push_back(ActivitySystem_GrapeHarvest::PointsForStreak(streak));
+        points.push_back(ActivitySystem_GrapeHarvest::Instance().PointsForStreak(streak));
     EXPECT_THAT(points, ElementsAre(0, 10, 20, 20, 30, 30, 40, 40, 50, 50));
 }
 

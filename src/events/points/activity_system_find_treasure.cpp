@@ -49,7 +49,7 @@ ActivitySystem_FindTreasure& ActivitySystem_FindTreasure::Instance() {
 }
 
 ActivitySystem_FindTreasure::ActivitySystem_FindTreasure()
-    : PointsActivity({"merge5", "mergerush", &PointsEventRecord::Treasure, "point", "ft_free_", true},
+    : PointsActivity({"merge5", "mergerush", &PointsEventRecord::Treasure, "point", "ft_free_", "ft_pay_", true},
                      {{183,
                        "MergeRush_Pack1",
                        "-75%",
@@ -111,9 +111,15 @@ void ActivitySystem_FindTreasure::FlyToFindTreasure(const Ref<DrawnObject>& draw
     const Ref<CommonUISystem> hud = CommonUISystem::Instance();
     if (addCount < 1 || !drawnObject || !hud || !hud->mainPanel)
         return;
-    const Ref<HudEntry> entry = hud::FindEntry(Game::InAnEventArea() ? "weekendRoot" : "matchRushRoot");
-    const auto weekend = entry.As<WeekendHudEntry>();
-    const Ref<SceneObject> target = weekend ? weekend->ExitButton() : entry ? entry->Object() : nullptr;
+    // In the weekend's garden the points fly to its way out, elsewhere to the hunt's own button.
+    Ref<SceneObject> target;
+    if (Game::InAnEventArea()) {
+        const auto weekend = hud::FindEntry("weekendRoot").As<WeekendHudEntry>();
+        const Ref<SceneObject> btn_Weekend_Exit = weekend ? weekend->ExitButton() : nullptr;
+        target = btn_Weekend_Exit;
+    } else if (const Ref<HudEntry> btn_MatchRush = hud::FindEntry("matchRushRoot")) {
+        target = btn_MatchRush->Object();
+    }
     UISystem& ui = UISystem::Instance();
     ui.PlayFlyTweenAsync({{ActivityConfig.EventIconName, addCount}},
                          ui.MainCameraToUICamera(drawnObject->Object()->Position()), target, {}, Guard(this, [this] {
@@ -161,6 +167,6 @@ bool ActivitySystem_FindTreasure::CanShowExtraPack(int pack, engine::DateTimeOff
         return false;
     endDate = start.AddDays(kPackDays);
     LoadAllPacks();
-    const PackState& state = m_packState.front();
+    const PackState state = Pack(1);
     return !(state.hasBuy && state.buyTime.Date() == now.Date());
 }

@@ -17,9 +17,6 @@ constexpr auto kFlyPicture = "EventIcon_Grape";
 constexpr int kMostPictures = 10;
 constexpr float kFlyDelaySeconds = 1;
 
-// Points by the length of the streak, from one win to eight.
-constexpr std::array<int, 8> kPointsByStreak{10, 20, 20, 30, 30, 40, 40, 50};
-
 } // namespace
 
 ActivitySystem_GrapeHarvest& ActivitySystem_GrapeHarvest::Instance() {
@@ -28,7 +25,7 @@ ActivitySystem_GrapeHarvest& ActivitySystem_GrapeHarvest::Instance() {
 }
 
 ActivitySystem_GrapeHarvest::ActivitySystem_GrapeHarvest()
-    : PointsActivity({"grape", "grapeharvest", &PointsEventRecord::Harvest, "total", "gh_free", false},
+    : PointsActivity({"grape", "grapeharvest", &PointsEventRecord::Harvest, "total", "gh_free", "gh_pay"},
                      ThreePointsEventPacks({"Grape_Pack1", "Grape_Pack2", "Grape_Pack3"})) {}
 
 void ActivitySystem_GrapeHarvest::LoadData() {
@@ -66,10 +63,10 @@ void ActivitySystem_GrapeHarvest::ResetMatch3ContinueWin() {
     kStreak.Set(0);
 }
 
-int ActivitySystem_GrapeHarvest::PointsForStreak(int continueWinCount) {
+int ActivitySystem_GrapeHarvest::PointsForStreak(int continueWinCount) const {
     if (continueWinCount <= 0)
         return 0;
-    return kPointsByStreak[std::min<std::size_t>(continueWinCount, kPointsByStreak.size()) - 1];
+    return addPointsDic.at(std::min(continueWinCount, static_cast<int>(addPointsDic.size())));
 }
 
 void ActivitySystem_GrapeHarvest::AddContinueWinTaskPoints(int continueWinCount) {
@@ -103,9 +100,12 @@ void ActivitySystem_GrapeHarvest::FlyToEventIcon() {
         return;
     const int points = std::exchange(LastAddCount, 0);
     const Ref<UIPanel_MainPanel> panel = hud->mainPanel;
+    const Ref<HudEntry> btn_GrapeHarvest = hud::FindEntry("grapeHarvestRoot");
+    if (!btn_GrapeHarvest)
+        return;
     UISystem::Instance().PlayFlyTweenAsync({{kFlyPicture, std::min(points, kMostPictures)}},
-                                           panel->Match3BtnGO->Position(), hud::FindEntry("grapeHarvestRoot")->Object(),
-                                           {}, Guard(this, [this] {
+                                           panel->Match3BtnGO->Position(), btn_GrapeHarvest->Object(), {},
+                                           Guard(this, [this] {
                                                if (HasRewardCollected())
                                                    TryAutoGiveReward();
                                                RefreshHud();

@@ -49,14 +49,21 @@ ActivitySystem_Mushroom& ActivitySystem_Mushroom::Instance() {
 }
 
 ActivitySystem_Mushroom::ActivitySystem_Mushroom()
-    : PointsActivity({"mushroom", "mushroom", &PointsEventRecord::Mushrooms, "total", "ma_free", false},
-                     ThreePointsEventPacks({"Mushroom_Pack1", "Mushroom_Pack2", "Mushroom_Pack3"})) {}
+    : PointsActivity(
+          {"mushroom", "mushroom", &PointsEventRecord::Mushrooms, "total", "ma_free", "ma_pay", false, false},
+          ThreePointsEventPacks({"Mushroom_Pack1", "Mushroom_Pack2", "Mushroom_Pack3"})) {}
 
 void ActivitySystem_Mushroom::ParseExtraKeys(const engine::Json& data, PointsActivityConfig& config) const {
-    for (int level = 1; level <= kMushroomLevels; ++level) {
+    const std::pair<const char*, int PointsActivityConfig::*> levels[] = {
+        {"add_point_1", &PointsActivityConfig::add_point_1},
+        {"add_point_2", &PointsActivityConfig::add_point_2},
+        {"add_point_3", &PointsActivityConfig::add_point_3},
+        {"add_point_4", &PointsActivityConfig::add_point_4},
+        {"add_point_5", &PointsActivityConfig::add_point_5}};
+    for (const auto& [key, field] : levels) {
         // Unreadable text fails the whole reading; a missing key gives nothing.
-        if (const engine::Json* value = data.Find(fmt::format("add_point_{}", level)))
-            config.add_point_levels[level - 1] = engine::ParseInt(TextOf(*value));
+        if (const engine::Json* value = data.Find(key))
+            config.*field = engine::ParseInt(TextOf(*value));
     }
 }
 
@@ -119,7 +126,7 @@ void ActivitySystem_Mushroom::AddTaskPoints(const Ref<DrawnObject>& drawnObject)
         const int level = drawnObject->Definition->ItemLevel;
         if (level < 1 || level > kMushroomLevels)
             return;
-        const int points = ActivityConfig.add_point_levels[level - 1];
+        const int points = ActivityConfig.PointsForMushroomLevel(level);
         CurrentPoints += points;
         Save_CurrentPoints();
         int tier = 0, inside = 0, span = 0;
@@ -135,9 +142,12 @@ void ActivitySystem_Mushroom::FlyToEventIcon(int addCount, Vector3 worldPos) {
     const Ref<CommonUISystem> hud = CommonUISystem::Instance();
     if (!Game::InAHomeArea() || addCount <= 0 || ActivityState_ != ActivityState::Playing || !hud || !hud->mainPanel)
         return;
+    const Ref<HudEntry> btn_Mushroom = hud::FindEntry("mushroomRoot");
+    if (!btn_Mushroom)
+        return;
     UISystem& ui = UISystem::Instance();
     ui.PlayFlyTweenAsync({{kFlyPicture, std::min(addCount, kMostPictures)}}, ui.MainCameraToUICamera(worldPos),
-                         hud::FindEntry("mushroomRoot")->Object(), {}, Guard(this, [this] {
+                         btn_Mushroom->Object(), {}, Guard(this, [this] {
                              if (HasRewardCollected())
                                  TryAutoGiveReward();
                              RefreshHud();

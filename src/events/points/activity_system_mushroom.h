@@ -16,6 +16,31 @@ public:
 
     ActivitySystem_Mushroom();
 
+    // Its keys in the store.
+    static constexpr auto MMKey_MA_HasPreview = "MA_Preview";
+    static constexpr auto MMKey_MA_StartDate = "MA_StartDate";
+    static constexpr auto MMKey_MA_EndDate = "MA_EndDate";
+    static constexpr auto MMKey_MA_BuyGoldPass = "MA_BuyGoldPass";
+    static constexpr auto MMKey_MA_CurrentPoints = "MA_Points";
+    static constexpr auto MMKey_MA_FreeCollectedArray = "MA_FreeCollected";
+    static constexpr auto MMKey_MA_GoldPassCollectedArray = "MA_GoldPassCollected";
+    static constexpr auto MMKey_MA_currentEventNameID = "MA_eventID";
+    static constexpr auto MA_HasFirstOpen = "MA_HasFirstOpen";
+    static constexpr PointsEventKeys Keys{
+        MMKey_MA_HasPreview,
+        MMKey_MA_StartDate,
+        MMKey_MA_EndDate,
+        MMKey_MA_BuyGoldPass,
+        MMKey_MA_CurrentPoints,
+        MMKey_MA_FreeCollectedArray,
+        MMKey_MA_GoldPassCollectedArray,
+        MMKey_MA_currentEventNameID,
+        MA_HasFirstOpen,
+        {"MA_ExtraPack1", "MA_ExtraPack2", "MA_ExtraPack3"},
+        {"MA_ExtraPack1_AutoShow", "MA_ExtraPack2_AutoShow", "MA_ExtraPack3_AutoShow"},
+        {"MA_ExtraPack1_BuyTime", "MA_ExtraPack2_BuyTime", "MA_ExtraPack3_BuyTime"},
+        "MA_ExtraPack_LastBuyIndex"};
+
     void ShowLastRewardFinish() override;
     void AddTaskPoints(const Ref<DrawnObject>& drawnObject);
     void FlyToEventIcon(int addCount, Vector3 worldPos);

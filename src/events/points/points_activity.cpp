@@ -58,7 +58,24 @@ bool IsPlayingState(ActivityState state) {
 } // namespace
 
 PointsActivity::PointsActivity(PointsEventIdentity identity, std::vector<PointsEventPack> packs)
-    : m_packState(packs.size()), m_identity(std::move(identity)), m_packs(std::move(packs)) {}
+    : m_identity(std::move(identity)), m_packs(std::move(packs)) {
+    if (m_packs.size() > 3 || m_packs.size() > Record().packs.size())
+        throw std::logic_error(m_identity.activityName + " sells more packs than it has fields and keys for");
+    const std::array<int*, 3> payIDs{&ExtraPack1_PayID, &ExtraPack2_PayID, &ExtraPack3_PayID};
+    for (int pack = 1; pack <= PackCount(); ++pack)
+        *payIDs.at(pack - 1) = PackInfo(pack).payID;
+}
+
+int PointsActivityConfig::PointsForMushroomLevel(int level) const {
+    switch (level) {
+    case 1: return add_point_1;
+    case 2: return add_point_2;
+    case 3: return add_point_3;
+    case 4: return add_point_4;
+    case 5: return add_point_5;
+    default: return 0;
+    }
+}
 
 // --- Start and the schedule ---
 
@@ -391,9 +408,7 @@ Task<> PointsActivity::GiveReward(bool isFree, int index) {
 }
 
 std::string PointsActivity::RewardsPanelId(bool isFree, int highestTier) const {
-    std::string id = m_identity.rewardsPanelId;
-    if (!isFree)
-        id.replace(id.find("free"), 4, "pay");
+    std::string id = isFree ? m_identity.freePanelId : m_identity.payPanelId;
     if (m_identity.rewardsPanelIdByTier)
         id += std::to_string(highestTier);
     return id;
@@ -502,67 +517,82 @@ bool PointsActivity::NeedShowLastEndBuy() {
 
 // --- Extra packs ---
 
+PointsActivity::PackState PointsActivity::Pack(int pack) const {
+    switch (pack) {
+    case 1:
+        return {ExtraPack1_PayID, hasLoadData_ExtraPack1, hasAutoShow_ExtraPack1, hasBuy_ExtraPack1,
+                buyTime_ExtraPack1};
+    case 2:
+        return {ExtraPack2_PayID, hasLoadData_ExtraPack2, hasAutoShow_ExtraPack2, hasBuy_ExtraPack2,
+                buyTime_ExtraPack2};
+    case 3:
+        return {ExtraPack3_PayID, hasLoadData_ExtraPack3, hasAutoShow_ExtraPack3, hasBuy_ExtraPack3,
+                buyTime_ExtraPack3};
+    default: throw std::out_of_range(m_identity.activityName + " has no pack " + std::to_string(pack));
+    }
+}
+
 void PointsActivity::LoadExtraPack(int pack) const {
-    PackState& state = m_packState.at(pack - 1);
-    const PointsEventRecord& record = Record();
+    const PackState state = Pack(pack);
+    const PointsEventRecord::Pack& keys = Record().PackKeys(pack);
     state.hasLoadData = true;
-    state.hasAutoShow = record.packShown(pack).Get();
-    state.hasBuy = record.packBought(pack).Get();
-    const auto ticks = engine::TryParseLong(record.packBuyTime(pack).Get());
+    state.hasAutoShow = keys.shown.Get();
+    state.hasBuy = keys.bought.Get();
+    const auto ticks = engine::TryParseLong(keys.buyTime.Get());
     state.buyTime = ticks ? FromTicks(*ticks) : engine::DateTimeOffset::MinValue();
-    if (pack == 1 && PackCount() > 1)
-        lastBuyPackIndex = record.lastPackBought.Get();
+    if (pack == 1 && Record().lastPackBought)
+        lastBuyPackIndex = Record().lastPackBought->Get();
 }
 
 void PointsActivity::LoadAllPacks() const {
     for (int pack = 1; pack <= PackCount(); ++pack) {
-        if (!m_packState[pack - 1].hasLoadData)
+        if (!Pack(pack).hasLoadData)
             LoadExtraPack(pack);
     }
 }
 
 void PointsActivity::ResetExtraPack(int pack) {
-    PackState& state = m_packState.at(pack - 1);
-    const PointsEventRecord& record = Record();
+    const PackState state = Pack(pack);
+    const PointsEventRecord::Pack& keys = Record().PackKeys(pack);
     state.hasAutoShow = state.hasBuy = false;
-    record.packShown(pack).Set(false);
-    record.packBought(pack).Set(false);
+    keys.shown.Set(false);
+    keys.bought.Set(false);
     state.buyTime = engine::DateTimeOffset::MinValue();
-    record.packBuyTime(pack).Delete();
-    if (pack == 1 && PackCount() > 1) {
+    keys.buyTime.Delete();
+    if (pack == 1 && Record().lastPackBought) {
         lastBuyPackIndex = 0;
-        record.lastPackBought.Delete();
+        Record().lastPackBought->Delete();
     }
 }
 
 void PointsActivity::SaveExtraPack_Buy(int pack) {
-    PackState& state = m_packState.at(pack - 1);
-    const PointsEventRecord& record = Record();
+    const PackState state = Pack(pack);
+    const PointsEventRecord::Pack& keys = Record().PackKeys(pack);
     state.hasBuy = true;
-    record.packBought(pack).Set(true);
+    keys.bought.Set(true);
     state.buyTime = TimerSystem::ServerUtcNow();
-    record.packBuyTime(pack).Set(std::to_string(state.buyTime.UtcTicks()));
-    if (PackCount() > 1) {
+    keys.buyTime.Set(std::to_string(state.buyTime.UtcTicks()));
+    if (Record().lastPackBought) {
         lastBuyPackIndex = pack;
-        record.lastPackBought.Set(pack);
+        Record().lastPackBought->Set(pack);
     }
 }
 
 bool PointsActivity::HasBoughtExtraPack(int pack) const {
     LoadAllPacks();
-    return m_packState.at(pack - 1).hasBuy;
+    return Pack(pack).hasBuy;
 }
 
 bool PointsActivity::CanAutoShow_ExtraPack(int pack) const {
     if (pack < 1 || pack > PackCount())
         return false;
     LoadAllPacks();
-    return !m_packState[pack - 1].hasAutoShow;
+    return !Pack(pack).hasAutoShow;
 }
 
 void PointsActivity::SaveExtraPack_AutoShow(int pack) {
-    m_packState.at(pack - 1).hasAutoShow = true;
-    Record().packShown(pack).Set(true);
+    Pack(pack).hasAutoShow = true;
+    Record().PackKeys(pack).shown.Set(true);
 }
 
 bool PointsActivity::PackTestsPass() const {
@@ -579,7 +609,7 @@ bool PointsActivity::CanShowExtraPack(int pack, engine::DateTimeOffset& endDate)
 }
 
 bool PointsActivity::CanShowPackInSequence(int pack, engine::DateTimeOffset& endDate) const {
-    const auto bought = [this](int n) { return m_packState.at(n - 1).hasBuy; };
+    const auto bought = [this](int n) { return Pack(n).hasBuy; };
     const engine::DateTimeOffset start = CurrentRun()->time_Start;
     const engine::DateTimeOffset end = CurrentRun()->time_End;
     const engine::DateTimeOffset now = TimerSystem::ServerUtcNow();
@@ -610,7 +640,7 @@ RewardPackContainer PointsActivity::GetExtraPack(int pack) const {
 }
 
 std::string PointsActivity::ExtraPackTitle() const {
-    if (!IsPlayingState(ActivityState_))
+    if (m_identity.packTitleOnlyWhilePlaying && !IsPlayingState(ActivityState_))
         return {};
     return engine::Format(ScriptLocalization::Get("Event/Jigsaw/PackageTitle"),
                           ScriptLocalization::Get(ActivityConfig.NameKey));
@@ -627,7 +657,7 @@ bool PointsActivity::TryGetShowExtraPack(int pack, Shared<UIPanelDataBase>& data
         return false;
     const PointsEventPack& info = PackInfo(pack);
     data_Pack = MakeShared<UIPanelData_Pack2>(ExtraPackTitle(), ExtraPackDesc(), end, GetExtraPack(pack), info.saveID,
-                                              info.payID, info.discount, Guard(this, [this, pack] {
+                                              Pack(pack).payID, info.discount, Guard(this, [this, pack] {
                                                   SaveExtraPack_Buy(pack);
                                                   RefreshHud();
                                               }));

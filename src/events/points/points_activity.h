@@ -43,8 +43,14 @@ struct PointsActivityConfig {
     CategoryID TargetType{};
     int add_point_merge5 = 0;
     int add_point = 0;
-    // The mushroom event's points by the tapped mushroom's level, 1 to 5.
-    std::array<int, 5> add_point_levels{};
+    // The mushroom event's points for a tapped mushroom of item level 1 to 5.
+    int add_point_1 = 0;
+    int add_point_2 = 0;
+    int add_point_3 = 0;
+    int add_point_4 = 0;
+    int add_point_5 = 0;
+    // Those points by item level; 0 for any other level.
+    int PointsForMushroomLevel(int level) const;
 };
 using ActivityConfig_GrapeHarvest = PointsActivityConfig;
 using ActivityConfig_FindTreasure = PointsActivityConfig;
@@ -52,12 +58,14 @@ using ActivityConfig_Mushroom = PointsActivityConfig;
 
 // What tells one points event from another.
 struct PointsEventIdentity {
-    std::string activityName;        // its type in the event schedule
-    std::string assetGroup;          // preloaded before its first use
-    const PointsEventRecord* record; // its saved values
-    std::string tierKey;             // the tier's threshold key in the event JSON
-    std::string rewardsPanelId;      // of the rewards panel of a free batch; "free" is replaced by "pay" for the other
+    std::string activityName;          // its type in the event schedule
+    std::string assetGroup;            // preloaded before its first use
+    const PointsEventRecord* record;   // its saved values
+    std::string tierKey;               // the tier's threshold key in the event JSON
+    std::string freePanelId;           // of the rewards panel of a batch of the free track
+    std::string payPanelId;            // and of the gold-pass track
     bool rewardsPanelIdByTier = false; // the highest tier of the batch follows the id
+    bool packTitleOnlyWhilePlaying = true;
 };
 
 // An extra pack that a points event sells for real money.
@@ -143,6 +151,7 @@ public:
     virtual bool CanShowExtraPack(int pack, engine::DateTimeOffset& endDate) const;
     bool TryGetShowExtraPack(int pack, Shared<UIPanelDataBase>& data_Pack);
     RewardPackContainer GetExtraPack(int pack) const;
+    // The pack panel's texts, the same for every pack.
     std::string ExtraPackTitle() const;
     std::string ExtraPackDesc() const;
     bool CanAutoShow_ExtraPack(int pack) const;
@@ -154,7 +163,7 @@ public:
     const PointsEventPack& PackInfo(int pack) const { return m_packs.at(pack - 1); }
     bool HasBoughtExtraPack(int pack) const;
 
-    // The HUD's names for the same operations.
+    // The HUD's and the panels' names for the same operations.
     bool CanShowExtraPack1(engine::DateTimeOffset& end) const { return CanShowExtraPack(1, end); }
     bool CanShowExtraPack2(engine::DateTimeOffset& end) const { return CanShowExtraPack(2, end); }
     bool CanShowExtraPack3(engine::DateTimeOffset& end) const { return CanShowExtraPack(3, end); }
@@ -167,6 +176,24 @@ public:
     void SaveExtraPack1_AutoShow() { SaveExtraPack_AutoShow(1); }
     void SaveExtraPack2_AutoShow() { SaveExtraPack_AutoShow(2); }
     void SaveExtraPack3_AutoShow() { SaveExtraPack_AutoShow(3); }
+    RewardPackContainer GetExtraPack1() const { return GetExtraPack(1); }
+    RewardPackContainer GetExtraPack2() const { return GetExtraPack(2); }
+    RewardPackContainer GetExtraPack3() const { return GetExtraPack(3); }
+    std::string ExtraPack1_Title() const { return ExtraPackTitle(); }
+    std::string ExtraPack2_Title() const { return ExtraPackTitle(); }
+    std::string ExtraPack3_Title() const { return ExtraPackTitle(); }
+    std::string ExtraPack1_Desc() const { return ExtraPackDesc(); }
+    std::string ExtraPack2_Desc() const { return ExtraPackDesc(); }
+    std::string ExtraPack3_Desc() const { return ExtraPackDesc(); }
+    void SaveExtraPack1_Buy() { SaveExtraPack_Buy(1); }
+    void SaveExtraPack2_Buy() { SaveExtraPack_Buy(2); }
+    void SaveExtraPack3_Buy() { SaveExtraPack_Buy(3); }
+    void LoadExtraPack1() const { LoadExtraPack(1); }
+    void LoadExtraPack2() const { LoadExtraPack(2); }
+    void LoadExtraPack3() const { LoadExtraPack(3); }
+    void ResetExtraPack1() { ResetExtraPack(1); }
+    void ResetExtraPack2() { ResetExtraPack(2); }
+    void ResetExtraPack3() { ResetExtraPack(3); }
 
     // --- State ---
 
@@ -188,6 +215,24 @@ public:
 
     const PointsEventRecord& Record() const { return *m_identity.record; }
 
+    // The extra packs' state, pack by pack; the treasure hunt uses only the first. Read when first needed.
+    int ExtraPack1_PayID = 0;
+    mutable bool hasLoadData_ExtraPack1 = false;
+    mutable bool hasAutoShow_ExtraPack1 = false;
+    mutable bool hasBuy_ExtraPack1 = false;
+    mutable engine::DateTimeOffset buyTime_ExtraPack1;
+    mutable int lastBuyPackIndex = 0; // the number of the pack bought last; 0 for none
+    int ExtraPack2_PayID = 0;
+    mutable bool hasLoadData_ExtraPack2 = false;
+    mutable bool hasAutoShow_ExtraPack2 = false;
+    mutable bool hasBuy_ExtraPack2 = false;
+    mutable engine::DateTimeOffset buyTime_ExtraPack2;
+    int ExtraPack3_PayID = 0;
+    mutable bool hasLoadData_ExtraPack3 = false;
+    mutable bool hasAutoShow_ExtraPack3 = false;
+    mutable bool hasBuy_ExtraPack3 = false;
+    mutable engine::DateTimeOffset buyTime_ExtraPack3;
+
 protected:
     bool HasCurrentRun() const { return HasOpenEvent && openEvent.CurrentOpenEvent; }
     // Extra keys of the event JSON.
@@ -202,14 +247,15 @@ protected:
     std::string RewardsPanelId(bool isFree, int highestTier) const;
     const Shared<OpenEventDate>& CurrentRun() const { return openEvent.CurrentOpenEvent; }
 
+    // One pack's fields, reached by its number.
     struct PackState {
-        bool hasLoadData = false;
-        bool hasAutoShow = false;
-        bool hasBuy = false;
-        engine::DateTimeOffset buyTime;
+        int payID;
+        bool& hasLoadData; // its saved values were read in this run
+        bool& hasAutoShow; // its panel opened by itself in this run of the event
+        bool& hasBuy;
+        engine::DateTimeOffset& buyTime; // server time of the last purchase; recorded only
     };
-    mutable std::vector<PackState> m_packState;
-    mutable int lastBuyPackIndex = 0;
+    PackState Pack(int pack) const;
     void LoadAllPacks() const;
     // The three packs' windows over the first four days, then the all-bought cycle.
     bool CanShowPackInSequence(int pack, engine::DateTimeOffset& endDate) const;

@@ -1,20 +1,26 @@
 #include "events/points/points_records.h"
 
-PointsEventRecord::PointsEventRecord(const std::string& prefix, int firstPlace, std::optional<BackedUp> helpSeenPlace)
-    : preview(prefix + "Preview", BackedUp{firstPlace}),
-      startDate(prefix + "StartDate", BackedUp{firstPlace + 1}),
-      endDate(prefix + "EndDate", BackedUp{firstPlace + 2}),
-      buyGoldPass(prefix + "BuyGoldPass", BackedUp{firstPlace + 3}),
-      points(prefix + "Points", BackedUp{firstPlace + 4}),
-      freeCollected(prefix + "FreeCollected", BackedUp{firstPlace + 5}),
-      goldPassCollected(prefix + "GoldPassCollected", BackedUp{firstPlace + 6}),
-      eventID(prefix + "eventID", BackedUp{firstPlace + 7}),
-      helpSeen(prefix + "HasFirstOpen", helpSeenPlace),
-      packBought(prefix + "ExtraPack"),
-      packShown(prefix + "ExtraPack", "_AutoShow"),
-      packBuyTime(prefix + "ExtraPack", "_BuyTime"),
-      lastPackBought(prefix + "ExtraPack_LastBuyIndex") {}
+#include "events/points/activity_system_find_treasure.h"
+#include "events/points/activity_system_grape_harvest.h"
+#include "events/points/activity_system_mushroom.h"
 
-const PointsEventRecord PointsEventRecord::Harvest{"GH_", 76, BackedUp{130}};
-const PointsEventRecord PointsEventRecord::Treasure{"FT_", 42, std::nullopt};
-const PointsEventRecord PointsEventRecord::Mushrooms{"MA_", 85, BackedUp{93}};
+PointsEventRecord::PointsEventRecord(const PointsEventKeys& keys, int firstPlace, std::optional<BackedUp> helpSeenPlace)
+    : preview(keys.MMKey_HasPreview, BackedUp{firstPlace}),
+      startDate(keys.MMKey_StartDate, BackedUp{firstPlace + 1}),
+      endDate(keys.MMKey_EndDate, BackedUp{firstPlace + 2}),
+      buyGoldPass(keys.MMKey_BuyGoldPass, BackedUp{firstPlace + 3}),
+      points(keys.MMKey_CurrentPoints, BackedUp{firstPlace + 4}),
+      freeCollected(keys.MMKey_FreeCollectedArray, BackedUp{firstPlace + 5}),
+      goldPassCollected(keys.MMKey_GoldPassCollectedArray, BackedUp{firstPlace + 6}),
+      eventID(keys.MMKey_currentEventNameID, BackedUp{firstPlace + 7}),
+      helpSeen(keys.HasFirstOpen, helpSeenPlace) {
+    for (std::size_t i = 0; i < keys.ExtraPack.size() && keys.ExtraPack[i]; ++i)
+        packs.push_back({StoredFlag(keys.ExtraPack[i]), StoredFlag(keys.ExtraPack_AutoShow[i]),
+                         StoredText(keys.ExtraPack_BuyTime[i])});
+    if (keys.ExtraPack_LastBuyIndex)
+        lastPackBought.emplace(keys.ExtraPack_LastBuyIndex);
+}
+
+const PointsEventRecord PointsEventRecord::Harvest{ActivitySystem_GrapeHarvest::Keys, 76, BackedUp{130}};
+const PointsEventRecord PointsEventRecord::Treasure{ActivitySystem_FindTreasure::Keys, 42, std::nullopt};
+const PointsEventRecord PointsEventRecord::Mushrooms{ActivitySystem_Mushroom::Keys, 85, BackedUp{93}};
