@@ -394,6 +394,26 @@ TEST_F(PointsEvent, ACountDownLeftOpenAsItsRunEndsSaysNothing) {
     EXPECT_EQ(countDown("UIPanel_GrapeHarvest_Preview"), "");
 }
 
+// The mushroom festival warms up on the Monday of the third week of March and starts on the Tuesday; the schedule says
+// nothing at the start, and the HUD's tick opens it all the same.
+TEST_F(PointsEvent, ARunThatWarmedUpAtHomeOpensAsItStarts) {
+    DeviceClock::Set(DateTimeOffset::Parse("2026-03-16T06:00:00Z"));
+    BootToHome();
+    DrawnObject::CheatDragonPowerTo(20);
+    ActivitySystem_Mushroom& mushrooms = ActivitySystem_Mushroom::Instance();
+    mushrooms.InitSystem();
+    EXPECT_TRUE(RunUntil([&] { return mushrooms.ActivityState_ != ActivityState::Downloading; }));
+    RunFor(5); // the HUD's start of every event is over
+    EXPECT_EQ(mushrooms.ActivityState_, ActivityState::Closed);
+    EXPECT_EQ(mushrooms.currentEventNameID, "mushroom_1");
+    EXPECT_FALSE(mushrooms.HasRunStartedSince());
+
+    Leap(1);
+    RunFor(2);
+    EXPECT_EQ(mushrooms.ActivityState_, ActivityState::Preview);
+    EXPECT_FALSE(mushrooms.HasRunStartedSince());
+}
+
 TEST_F(PointsEvent, TheHarvestsPacksFollowOneAnotherOverItsFirstFourDays) {
     ActivitySystem_GrapeHarvest& harvest = Harvest();
     const DateTimeOffset start = harvest.startDate;

@@ -83,6 +83,13 @@ bool PointsActivity::IsUnlock() const {
     return DrawnObject::GetCampDragonPower() >= UnlockLimit;
 }
 
+bool PointsActivity::HasRunStartedSince() const {
+    if (ActivityState_ != ActivityState::Closed || !HasCurrentRun() || !IsUnlock())
+        return false;
+    const engine::DateTimeOffset now = TimerSystem::ServerUtcNow();
+    return CurrentRun()->time_Start <= now && now < CurrentRun()->time_End;
+}
+
 void PointsActivity::InitSystem() {
     if (!IsUnlock())
         return;

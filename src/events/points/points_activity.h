@@ -97,6 +97,9 @@ public:
     // Playing, Preview or Closed by the clock; ShowLastReward stays.
     void RefreshActivityState();
     bool IsUnlock() const;
+    // The schedule tells of a run at its warm-up and at its show-result, not as it starts: whether the run that was
+    // waiting to start when the state was last worked out has started since. The HUD then starts the event again.
+    bool HasRunStartedSince() const;
     // The HUD's show-or-hide and progress refresh of this event.
     virtual void RefreshHud() = 0;
     const std::string& ActivityName() const { return m_identity.activityName; }

@@ -36,6 +36,8 @@ void PointsHudEntry::Refresh() {
 
 void PointsHudEntry::EverySecond() {
     PointsActivity& event = Event();
+    if (event.HasRunStartedSince())
+        event.InitSystem();
     if (!IsPlaying(event))
         return;
     WriteCountdowns(event.openEvent, {GetComponent<HudEventEntry>()});
