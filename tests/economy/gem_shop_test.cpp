@@ -5,14 +5,18 @@
 #include "economy/gift_pack_manager.h"
 #include "economy/premium_shop_system.h"
 #include "economy/shop_bookkeeping.h"
+#include "economy/shops/ui_panel_premium_shop.h"
 #include "engine/scene/world.h"
 #include "engine/values/json.h"
+#include "fx/components/component_overlay_drawn_object_icon.h"
+#include "game/levels/level_data_manager.h"
 #include "host/host.h"
 #include "platform/bridge/platform_sdk.h"
 #include "platform/common/event_manager.h"
 #include "platform/storage/save_utils.h"
 #include "services/save/progress_records.h"
 #include "support/game_test.h"
+#include "ui/framework/ui_system.h"
 
 using engine::DateTimeOffset, engine::DeviceClock, engine::TimeSpan;
 using testing::ElementsAre;
@@ -240,6 +244,27 @@ TEST_F(GemShop, AGiftPackOpensInItsWindowUntilBoughtAsOftenAsItsLimit) {
     host.SetRemoteConfig("gift_summer", "");
     gifts.ReInfo();
     EXPECT_FALSE(gifts.isOpeningPack()) << "spring is sold out, and an empty text ends the pass";
+}
+
+} // namespace
+
+namespace {
+
+// The gardens' map shows its gem shortcut from the thirtieth star of the levels; a tap opens the gem shop.
+TEST_F(GemShop, TheMapsShortcutShowsFromThirtyLevelStarsAndOpensTheShop) {
+    const auto picker = [this](int stars) {
+        LevelDataManager::TotalLevelStarsEarned = stars;
+        const Ref<SceneObject> panel = Instantiate("UIPanel_MergeLevelInfo", UISystem::Instance().ugui_popupTran());
+        RunFor(0.5);
+        return panel->Find("Main/Body/GemShortcut");
+    };
+    EXPECT_FALSE(picker(29)->IsActive());
+    const Ref<SceneObject> shortcut = picker(30);
+    ASSERT_TRUE(shortcut->IsActive());
+    EXPECT_TRUE(shortcut->Find("Gems")->GetComponent<Component_Overlay_DrawnObjectIcon>()->HasDrawnObject());
+    shortcut->GetComponent<Component_NGUI_WorldPremiumShortcut>()->Event_Tapped();
+    EXPECT_TRUE(RunUntil(
+        [] { return static_cast<bool>(UISystem::Instance().TryGetUI<UIPanel_PremiumShop>("UIPanel_PremiumShop")); }));
 }
 
 } // namespace

@@ -27,7 +27,7 @@
 
 using engine::Ease, engine::LoopMode, engine::Tween, engine::Tweens;
 
-void ShopCard::Describe(Fields& fields) {
+void CommonShopCardItem::Describe(Fields& fields) {
     fields.Add("m_canvasGroup", m_canvasGroup);
     fields.Add("m_cardButton", m_cardButton);
     fields.Add("m_drawnShopItemIcon", m_drawnShopItemIcon);
@@ -79,6 +79,11 @@ void ShopCard::ShowBackdrop(Backdrop backdrop) {
         _purpleContainer->SetActive(backdrop == Backdrop::Purple);
     if (_grayContainer)
         _grayContainer->SetActive(backdrop == Backdrop::Grey);
+    const Color outline = backdrop == Backdrop::Purple ? _labelEffetColor : _labelGreyEffectColor;
+    for (const Ref<engine::Text>& label : {m_itemName, _tapToUnlock}) {
+        if (label)
+            label->outlineColor = outline;
+    }
 }
 
 void ShopCard::ShowBuyable(bool buyable) {
@@ -135,7 +140,7 @@ Task<> ShopCard::DrawObjectIcon(Shared<MatchObjectDefinition> object, bool grey)
     if (!icon || !grey)
         co_return;
     const Shared<engine::Material> shade = Globals::UI_UberShop_GrayMat()->Copy();
-    shade->color = _greyColor;
+    shade->SetColor("_GrayColor", _greyColor);
     for (const Ref<engine::Renderer>& renderer : icon->Object()->GetComponentsInChildren<engine::Renderer>(true)) {
         if (renderer.Is<engine::ParticleSystem>())
             renderer->Object()->SetActive(false);

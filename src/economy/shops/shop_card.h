@@ -11,16 +11,48 @@ class Component_Overlay_DrawnObjectIcon;
 class DrawnObject;
 class MatchObjectDefinition;
 
+// The widgets and the state of a card of the item shops, laid out by its template; the cards give it behaviour.
+class CommonShopCardItem : public Component {
+public:
+    static constexpr Color _greyColor{0.5157f, 0.4722f, 0.4070f, 1};
+    // The outline of the card's texts over its purple backdrop, and over its grey one.
+    static constexpr Color _labelEffetColor{0.4117f, 0.1176f, 0.6156f, 1};
+    static constexpr Color _labelGreyEffectColor{0.2627f, 0.2627f, 0.2549f, 1};
+
+    void Describe(Fields& fields) override;
+
+protected:
+    Ref<engine::CanvasGroup> m_canvasGroup;
+    Ref<engine::Button> m_cardButton;
+    Ref<Component_Overlay_DrawnObjectIcon> m_drawnShopItemIcon;
+    Ref<Component_Overlay_DrawnObjectIcon> m_drawnCurrencyIcon;
+    Ref<engine::Text> m_itemName;
+    Ref<engine::Text> m_itemLevel;
+    Ref<engine::Text> m_itemDesc;
+    Ref<SceneObject> _purpleContainer;
+    Ref<SceneObject> _grayContainer;
+    Ref<SceneObject> _buyContainerGO;
+    Ref<SceneObject> _soldOutLabelGO;
+    Ref<engine::Text> m_cost;
+    Ref<engine::Text> m_unlockStarCount;
+    Ref<engine::Text> m_unlockText;
+    Ref<engine::Text> _tapToUnlock;
+    Ref<engine::Text> _quantityLeftLabel;
+    Ref<engine::Text> label_Free;
+
+    int CurrentCost = 0;
+    Ref<DrawnObject> m_itemDrawnObject;
+    bool _purchaseInProgress = false;
+};
+
 // What the cards of the item shops share: an object for sale with its name, level and description, a price in a
 // currency, and the states of a star unlock. Each shop's card decides when to show which; the purchase's common steps
 // (confirming a gem price, placing the object near the middle of the screen, telling the goals) are here.
-class ShopCard : public Component {
+class ShopCard : public CommonShopCardItem {
 public:
     // A locked icon is drawn in this tint over grey.
     static constexpr Color _greyColor{0.6666f, 0.6666f, 0.6666f, 1};
     static constexpr float kParticleDepthPush = 0.5f;
-
-    void Describe(Fields& fields) override;
 
     // The card's only listener is its press; it fades in.
     void InitPanel();
@@ -86,28 +118,6 @@ protected:
     // The history and the daily goal; then the first of the categories that `result` has, for the shop tasks.
     static void ReportShopping(const MatchObjectDefinition& object, const MatchObjectDefinition* result,
                                std::initializer_list<CategoryID> categories);
-
-    Ref<engine::CanvasGroup> m_canvasGroup;
-    Ref<engine::Button> m_cardButton;
-    Ref<Component_Overlay_DrawnObjectIcon> m_drawnShopItemIcon;
-    Ref<Component_Overlay_DrawnObjectIcon> m_drawnCurrencyIcon;
-    Ref<engine::Text> m_itemName;
-    Ref<engine::Text> m_itemLevel;
-    Ref<engine::Text> m_itemDesc;
-    Ref<SceneObject> _purpleContainer;
-    Ref<SceneObject> _grayContainer;
-    Ref<SceneObject> _buyContainerGO;
-    Ref<SceneObject> _soldOutLabelGO;
-    Ref<engine::Text> m_cost;
-    Ref<engine::Text> m_unlockStarCount;
-    Ref<engine::Text> m_unlockText;
-    Ref<engine::Text> _tapToUnlock;
-    Ref<engine::Text> _quantityLeftLabel;
-    Ref<engine::Text> label_Free;
-
-    int CurrentCost = 0;
-    Ref<DrawnObject> m_itemDrawnObject;
-    bool _purchaseInProgress = false;
 };
 
 template <class CardT>

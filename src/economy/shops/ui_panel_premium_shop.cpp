@@ -8,8 +8,11 @@
 #include "economy/currencies.h"
 #include "economy/premium_shop_system.h"
 #include "economy/shops/premium_menu_scroll_item.h"
+#include "fx/components/component_overlay_drawn_object_icon.h"
 #include "game/game.h"
 #include "game/levels/level.h"
+#include "game/levels/level_data_manager.h"
+#include "garden/objects/drawn_object.h"
 #include "services/config/remote_config.h"
 #include "settings/audio/audio_manager.h"
 #include "settings/text/script_localization.h"
@@ -23,6 +26,7 @@
 REGISTER_COMPONENT(UIPanel_PremiumShop);
 REGISTER_COMPONENT(Component_NGUI_PremiumPurchaseButton);
 REGISTER_COMPONENT(UI_PayID_Item);
+REGISTER_COMPONENT(Component_NGUI_WorldPremiumShortcut);
 
 namespace {
 
@@ -112,11 +116,27 @@ Task<> UIPanel_PremiumShop::RefreshAllMenuItems() {
 Task<> UIPanel_PremiumShop::CreateCard_ByPos(Packs daily, Packs monthly, Packs pack, Packs diamond) {
     CleanAllUIItems(false);
     Card::totalCardIndex = 0;
-    co_await CreateSection(std::move(monthly), Section::Monthly);
+    co_await CreateMonthlyAreaCard(std::move(monthly));
     if (RemoteConfig::Instance().IsDisplayUserLayerPack())
-        co_await CreateSection(std::move(daily), Section::Daily);
-    co_await CreateSection(std::move(pack), Section::Pack);
-    co_await CreateSection(std::move(diamond), Section::Diamond);
+        co_await CreateDailyCard(std::move(daily));
+    co_await CreatePackAreaCard(std::move(pack));
+    co_await CreateDiamondAreaCard(std::move(diamond));
+}
+
+Task<> UIPanel_PremiumShop::CreateMonthlyAreaCard(Packs list) {
+    return CreateSection(std::move(list), Section::Monthly);
+}
+
+Task<> UIPanel_PremiumShop::CreateDailyCard(Packs list) {
+    return CreateSection(std::move(list), Section::Daily);
+}
+
+Task<> UIPanel_PremiumShop::CreatePackAreaCard(Packs list) {
+    return CreateSection(std::move(list), Section::Pack);
+}
+
+Task<> UIPanel_PremiumShop::CreateDiamondAreaCard(Packs list) {
+    return CreateSection(std::move(list), Section::Diamond);
 }
 
 UIPanel_PremiumShop::Cards& UIPanel_PremiumShop::CardsOf(Section section) {
@@ -251,6 +271,27 @@ void Component_NGUI_PremiumPurchaseButton::Event_Tapped() {
 
 void Component_NGUI_PremiumPurchaseButton::Event_RefillEnergyTapped() {
     Currencies::ShowRefillEnergyDialog();
+}
+
+// --- The shortcut on the gardens' map ---
+
+void Component_NGUI_WorldPremiumShortcut::Describe(Fields& fields) {
+    fields.Add("m_mainIcon", m_mainIcon);
+    fields.Handler("Event_Tapped", this, &Component_NGUI_WorldPremiumShortcut::Event_Tapped);
+}
+
+void Component_NGUI_WorldPremiumShortcut::OnCreated() {
+    if (LevelDataManager::TotalLevelStarsEarned < k_LEVEL_STARS_TO_UNLOCK)
+        Object()->SetActive(false);
+}
+
+void Component_NGUI_WorldPremiumShortcut::OnStarted() {
+    if (m_mainIcon && !m_mainIcon->HasDrawnObject())
+        DrawnObject::CreateIcon_ForUIAsync("PremiumPack_Large", m_mainIcon, false);
+}
+
+void Component_NGUI_WorldPremiumShortcut::Event_Tapped() {
+    PremiumShopSystem::Instance().ShowPanel("default");
 }
 
 // --- A gem pack's line ---

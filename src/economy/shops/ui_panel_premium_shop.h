@@ -5,6 +5,7 @@
 #include "ui/framework/ui_panel_base.h"
 
 class Component_NGUI_PremiumMenuScrollItem;
+class Component_Overlay_DrawnObjectIcon;
 class PremiumCurrencyPackDefinition;
 namespace Qelm::Purchase {
 struct BillingPriceInfo;
@@ -49,6 +50,11 @@ private:
     using Packs = std::vector<Shared<PremiumCurrencyPackDefinition>>;
 
     Task<> CreateCard_ByPos(Packs daily, Packs monthly, Packs pack, Packs diamond);
+    // Each section's cards in the order of its list; the daily cards take the player's own packs.
+    Task<> CreateMonthlyAreaCard(Packs list);
+    Task<> CreateDailyCard(Packs list);
+    Task<> CreatePackAreaCard(Packs list);
+    Task<> CreateDiamondAreaCard(Packs list);
     enum class Section { Monthly, Daily, Pack, Diamond };
     Cards& CardsOf(Section section);
     Task<> CreateSection(Packs list, Section section);
@@ -68,6 +74,22 @@ private:
     bool showMusic = true;
     int _dailyCard1PayID = 0;
     int _dailyCard2PayID = 0;
+};
+
+// A gem shortcut on the gardens' map, for players with 30 stars from the levels.
+class Component_NGUI_WorldPremiumShortcut : public Component {
+public:
+    static constexpr int k_LEVEL_STARS_TO_UNLOCK = 30;
+
+    void Describe(Fields& fields) override;
+    void Event_Tapped();
+
+protected:
+    void OnCreated() override;
+    void OnStarted() override;
+
+private:
+    Ref<Component_Overlay_DrawnObjectIcon> m_mainIcon;
 };
 
 // One line of a gem pack, with its price and an icon by its size.

@@ -129,6 +129,23 @@ void Material::SetFloat(std::string_view property, float number) {
     }
 }
 
+namespace {
+
+bool IsColorProperty(std::string_view property) {
+    return property == "_Color" || property == "_GrayColor";
+}
+
+} // namespace
+
+Color Material::GetColor(std::string_view property) const {
+    return IsColorProperty(property) ? color : Color::Clear();
+}
+
+void Material::SetColor(std::string_view property, Color tint) {
+    if (IsColorProperty(property))
+        color = tint;
+}
+
 void ParseField(std::string_view text, Shared<Material>& material) {
     material = Material::Get(text);
 }

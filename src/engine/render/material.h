@@ -55,6 +55,10 @@ public:
     static bool HasProperty(std::string_view property);
     float GetFloat(std::string_view property) const;
     void SetFloat(std::string_view property, float number);
+    // Colours by name: "_Color", and "_GrayColor", the tint of the grey material; both are `color`. Other names are
+    // ignored and read as clear.
+    Color GetColor(std::string_view property) const;
+    void SetColor(std::string_view property, Color tint);
 };
 
 void ParseField(std::string_view text, Shared<Material>& material);
