@@ -9,6 +9,8 @@
 #include "fx/components/component_daily_quest_ship.h"
 #include "fx/tween/game_tween.h"
 #include "game/game.h"
+#include "game/levels/level.h"
+#include "game/levels/level_data.h"
 #include "game/levels/level_data_manager.h"
 #include "game/quests/ship_pass.h"
 #include "garden/objects/drawn_object.h"
@@ -17,6 +19,7 @@
 #include "services/config/app_config.h"
 #include "services/save/player_data_record.h"
 #include "services/save/progress_records.h"
+#include "services/save/qz_save_load.h"
 #include "settings/audio/audio_manager.h"
 #include "settings/device/vibrate_system.h"
 #include "ui/framework/ui_system.h"
@@ -276,6 +279,7 @@ const DailyQuestActiveInfo& DailyQuestManager::ChooseNewQuest() {
     quest.playerHasLookedAtQuest = false;
     m_exchangeStarted = false;
     TradePass().ResetUnlockCount();
+    Keep();
     return *quest.activeQuestInfo;
 }
 
@@ -285,6 +289,28 @@ void DailyQuestManager::CompleteQuest() {
     if (quest.activeQuestInfo)
         quest.previousQuestId = quest.activeQuestInfo->questId;
     quest.activeQuestInfo.reset();
+    Keep();
+}
+
+// The quest lives in the player's record, which the game writes now and then, while the trade pass writes its own at
+// every change: a kill in between would bring back the request of an exchange or a window gone by. So a new request,
+// or one met, is written at once.
+void DailyQuestManager::Keep() {
+    const Ref<Game> game = Game::Instance();
+    if (game && game->m_gameDataLoaded && !Game::m_gameDataReloadLevel && !Game::IsShuttingDown)
+        QzSaveLoad::SavePlayerData(SaveData_PlayerData::GetSaveDataObject());
+}
+
+// An object handed over has left the camp's board: the board is written with the count, so that a kill neither
+// brings it back nor forgets it.
+void DailyQuestManager::KeepHandOver() {
+    const Ref<Game> game = Game::Instance();
+    const Shared<Level> level = game ? game->CurrentLevel : nullptr;
+    if (Game::GameState == GameStateID::InLevel && level && level->LoadComplete && level->Data &&
+        level->Data->IsAHomeArea && !Game::m_gameDataReloadLevel)
+        QzSaveLoad::AutoSaveLevel();
+    else
+        Keep();
 }
 
 // --- The flow ---
@@ -492,6 +518,7 @@ Task<> DailyQuestManager::FlyToShip(Ref<DrawnObject> object, Vector3 destination
     object->DestroyDrawnObject(DeathReasonID::None);
     ++quest.activeQuestInfo->collectedItemCount;
     TradePass().SetCount(quest.activeQuestInfo->collectedItemCount);
+    KeepHandOver();
     const Ref<SceneObject> hit = co_await PrefabDB::InstantiatePrefabAsync("ItemHitFX");
     if (hit)
         hit->SetPosition(destination);

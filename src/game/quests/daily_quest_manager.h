@@ -137,6 +137,9 @@ public:
 
 private:
     static void InitHandle();
+    // Write the player's record; after a hand-over, with the camp's board when that is the one played.
+    void Keep();
+    void KeepHandOver();
     void RequireQuest();
     // The living objects of the requested kind, in the registry's order.
     std::vector<Ref<DrawnObject>> RequestedObjectsInCamp() const;
