@@ -168,7 +168,7 @@ Routine UIPanel_VuziShipBattlePassPanel::OnHideUI() {
     const Ref<DrawnObject> ship = quests ? quests->GetShip() : nullptr;
     if (!isEndState && quests && quests->HasQuest() && !isColding && ship && quests->VuziShip &&
         quests->VuziShip->progressPopup) {
-        const Ref<Component_DailyQuest_Progress> popup = quests->VuziShip->progressPopup;
+        const Ref<Component_NGUI_DailyQuest_Progress> popup = quests->VuziShip->progressPopup;
         popup->SetItemIcon(quests->GetRequestItemPrefab());
         popup->Object()->SetActive(true);
     }

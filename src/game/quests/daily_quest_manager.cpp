@@ -75,6 +75,11 @@ void Play(const Shared<engine::AudioClip>& clip) {
         AudioManager::Instance()->Play(clip);
 }
 
+// For the log.
+// clang-format off
+constexpr std::string_view kQuestStateText = "NumOfTimesPlayerEnteredCamp: {0}, NumOfQuestsCompleted: {1}, IsEnabled: {2}, PlayerHasLookedAtQuest: {3}, LastRefreshTime: {4}, ActiveQuestInfo: {5}, PreviousQuestId: {6}";
+// clang-format on
+
 DailyQuestData FallbackQuest() {
     DailyQuestData quest;
     quest.questId = "Daily-001";
@@ -138,11 +143,9 @@ DailyQuestActiveInfo::DailyQuestActiveInfo(const DailyQuestData& quest, std::str
                              : kDefaultRequestCount) {}
 
 std::string DailyQuest::ToString() const {
-    return fmt::format("NumOfTimesPlayerEnteredCamp: {0}, NumOfQuestsCompleted: {1}, IsEnabled: {2}, "
-                       "PlayerHasLookedAtQuest: {3}, LastRefreshTime: {4}, ActiveQuestInfo: {5}, PreviousQuestId: {6}",
-                       numOfTimesPlayerEnteredCamp, numOfQuestsCompleted, isEnabled, playerHasLookedAtQuest,
-                       lastRefreshTime.ToString(), activeQuestInfo ? activeQuestInfo->questId : "null",
-                       previousQuestId);
+    return fmt::format(kQuestStateText, numOfTimesPlayerEnteredCamp, numOfQuestsCompleted, isEnabled,
+                       playerHasLookedAtQuest, lastRefreshTime.ToString(),
+                       activeQuestInfo ? activeQuestInfo->questId : "null", previousQuestId);
 }
 
 // --- The manager ---

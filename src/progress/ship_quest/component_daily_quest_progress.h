@@ -34,3 +34,6 @@ private:
     Ref<DrawnObject> requestedItemIcon;
     std::string giveLabel_1, giveLabel_2;
 };
+
+// The name under which the ship's popup and the trade pass's panel know it.
+using Component_NGUI_DailyQuest_Progress = Component_DailyQuest_Progress;
