@@ -2,6 +2,7 @@
 #include "economy/billing/premium_currency_pack_definition.h"
 #include "economy/currencies.h"
 #include "economy/rewards/reward_item.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "engine/values/json.h"
 #include "events/battle_pass/battle_pass_activity.h"
@@ -11,6 +12,7 @@
 #include "events/battle_pass/competition_season.h"
 #include "events/battle_pass/panels/battle_pass_purchase_panels.h"
 #include "events/battle_pass/panels/battle_pass_widgets.h"
+#include "garden/objects/drawn_object.h"
 #include "host/services/store_service.h"
 #include "platform/config/config_service.h"
 #include "support/battle_pass_rows.h"
@@ -100,6 +102,16 @@ TEST_F(BattlePassScreens, RewardStatesFollowTheLevelTheClaimsAndTheGoldPass) {
 TEST_F(BattlePassScreens, ALastGoldRewardOfNoChainPicturesTheSeasonItself) {
     // The season's last gold reward is energy, which belongs to no chain.
     EXPECT_EQ(System().GetPreviewMonsterPrefab(), "Energy");
+}
+
+TEST_F(BattlePassScreens, TheChestWidgetDrawsItsObjectAboveTheBoard) {
+    const auto chest = Make<Component_NGUI_LeagueChest_Progress>("Component_NGUI_LeagueChest_Progress");
+    chest->SetItemIcon("Dreamflower_1");
+    ASSERT_TRUE(chest->requestedItemIcon);
+    const auto renderers = chest->requestedItemIcon->Object()->GetComponentsInChildren<engine::Renderer>(true);
+    ASSERT_FALSE(renderers.empty());
+    for (const Ref<engine::Renderer>& renderer : renderers)
+        EXPECT_EQ(renderer->sortingLayer.Name(), "Flying Shadows");
 }
 
 // The last chance of a month gone by sells each reward as many as its level would have given, not one of each.
