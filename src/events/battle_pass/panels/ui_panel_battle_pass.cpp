@@ -2,6 +2,7 @@
 
 #include "economy/rewards/reward_item.h"
 #include "economy/rewards/reward_item_buff.h"
+#include "engine/canvas/layout.h"
 #include "engine/tween/tweens.h"
 #include "engine/values/format.h"
 #include "engine/values/strings.h"
@@ -288,11 +289,20 @@ bool UIPanel_BattlePass::IsCurrentPosOutsideShow(bool& inLeft) {
     return false;
 }
 
+// Each arrow leads to its own end of the track: the left one to the first level, which a right-to-left language puts
+// on the right, with the arrow.
 void UIPanel_BattlePass::UpdateArrows() {
     bool inLeft = false;
     const bool outside = IsCurrentPosOutsideShow(inLeft);
-    Show(btn_Arrow_Left, outside && inLeft);
-    Show(btn_Arrow_Right, outside && !inLeft);
+    const bool towardsFirst = inLeft != TrackRunsFromTheRight();
+    Show(btn_Arrow_Left, outside && towardsFirst);
+    Show(btn_Arrow_Right, outside && !towardsFirst);
+}
+
+bool UIPanel_BattlePass::TrackRunsFromTheRight() const {
+    const Ref<engine::LayoutGroup> row =
+        contentRectTran ? contentRectTran->Object()->GetComponent<engine::LayoutGroup>() : nullptr;
+    return row && row->IsMirrored();
 }
 
 void UIPanel_BattlePass::ScrollViewToCurrentPos(bool first) {
@@ -300,11 +310,13 @@ void UIPanel_BattlePass::ScrollViewToCurrentPos(bool first) {
     const float end = CalculateCanCollectedPosX();
     scrollView->ends = engine::ScrollView::Ends::Elastic;
     if (first) {
-        if (end < kRunUp) {
+        // The jump stops short on the side of the first level.
+        const float from = TrackRunsFromTheRight() ? end + kRunUp : end - kRunUp;
+        if (from < 0 || from > 1) {
             scrollView->ends = engine::ScrollView::Ends::Unrestricted;
             scrollView->SetHorizontalPosition(end);
         } else {
-            scrollView->SetHorizontalPosition(std::clamp(end - kRunUp, 0.0f, 1.0f));
+            scrollView->SetHorizontalPosition(from);
         }
     }
     const float seconds = std::clamp(2 * std::abs(scrollView->HorizontalPosition() - end), 0.5f, 2.0f);

@@ -78,6 +78,8 @@ private:
     void WriteArrowLabels();
     // The target card's centre from the left end of the content.
     float CardX(int target) const;
+    // In a right-to-left language the cards run from the right, the first level at the right end.
+    bool TrackRunsFromTheRight() const;
 
     Ref<engine::Button> battlePassCloseBtnGO;
     Ref<engine::Text> seasonLabel, seasonName, seasonRemainTime;
