@@ -13,6 +13,8 @@
 #include "ui/framework/countdown.h"
 #include "ui/hud/hud_parts.h"
 
+REGISTER_COMPONENT(UI_CyclePack_Card);
+REGISTER_COMPONENT(UIPanel_CyclePack);
 REGISTER_COMPONENT(UI_CyclePack_Card_EventShop);
 REGISTER_COMPONENT(UIPanel_CyclePack_EventShop);
 
@@ -42,7 +44,7 @@ bool AddCyclePackOwner(const std::string& name, CyclePackOwner owner) {
 
 // --- A card ---
 
-void UI_CyclePack_Card_EventShop::Describe(Fields& fields) {
+void UI_CyclePack_Card::Describe(Fields& fields) {
     fields.Add("drawnObjectIcon1", drawnObjectIcon1);
     fields.Add("itemRoot1", itemRoot1);
     fields.Add("tmp_count1", tmp_count1);
@@ -54,8 +56,7 @@ void UI_CyclePack_Card_EventShop::Describe(Fields& fields) {
     fields.Add("icon_Lock", icon_Lock);
 }
 
-Task<> UI_CyclePack_Card_EventShop::Refresh(int currentIndex, int cardIndex, int, CyclePack cyclePack,
-                                            std::function<void()> cb) {
+Task<> UI_CyclePack_Card::Refresh(int currentIndex, int cardIndex, int, CyclePack cyclePack, std::function<void()> cb) {
     cyclePackInfo = std::move(cyclePack);
     m_currentIndex = currentIndex;
     m_cardIndex = cardIndex;
@@ -91,11 +92,11 @@ Task<> UI_CyclePack_Card_EventShop::Refresh(int currentIndex, int cardIndex, int
     }
     if (btn_buy) {
         btn_buy->Clicked.UnsubscribeAll(this);
-        btn_buy->Clicked.Subscribe(this, &UI_CyclePack_Card_EventShop::OnTake);
+        btn_buy->Clicked.Subscribe(this, &UI_CyclePack_Card::OnTake);
     }
 }
 
-void UI_CyclePack_Card_EventShop::OnTake() {
+void UI_CyclePack_Card::OnTake() {
     if (!m_owner || m_currentIndex != m_cardIndex || !m_owner->canBuy(m_currentIndex))
         return;
     if (cyclePackInfo.type == "free") {
@@ -115,21 +116,21 @@ void UI_CyclePack_Card_EventShop::OnTake() {
 
 // --- The panel ---
 
-UIPanel_CyclePack_EventShop::UIPanel_CyclePack_EventShop()
+UIPanel_CyclePack::UIPanel_CyclePack()
     : cardPosition{Vector3(-422, 177, 0), Vector3(0, 177, 0),     Vector3(422, 177, 0),  Vector3(422, -196, 0),
                    Vector3(0, -196, 0),   Vector3(-422, -196, 0), Vector3(-929, -196, 0)},
       endDate(engine::DateTimeOffset::UtcNow()) {}
 
-const CyclePackOwner& UIPanel_CyclePack_EventShop::Owner() const {
+const CyclePackOwner& UIPanel_CyclePack::Owner() const {
     const CyclePackOwner* found = Owners().Find(owner);
     return found ? *found : *Owners().Find("event_shop");
 }
 
-int UIPanel_CyclePack_EventShop::PackCount() const {
+int UIPanel_CyclePack::PackCount() const {
     return static_cast<int>(Owner().config().GiftPacks.size());
 }
 
-void UIPanel_CyclePack_EventShop::Describe(Fields& fields) {
+void UIPanel_CyclePack::Describe(Fields& fields) {
     UIPanelBase::Describe(fields);
     fields.Add("owner", owner);
     fields.Add("tmp_title", tmp_title);
@@ -139,16 +140,16 @@ void UIPanel_CyclePack_EventShop::Describe(Fields& fields) {
     fields.Add("cardItems", cardItems);
 }
 
-Routine UIPanel_CyclePack_EventShop::OnShowUI() {
+Routine UIPanel_CyclePack::OnShowUI() {
     co_await UIPanelBase::OnShowUI();
     co_await RefreshCard();
 }
 
-Routine UIPanel_CyclePack_EventShop::HideTween() {
+Routine UIPanel_CyclePack::HideTween() {
     co_await UIPanelBase::HideTween();
 }
 
-Task<> UIPanel_CyclePack_EventShop::RefreshCard() {
+Task<> UIPanel_CyclePack::RefreshCard() {
     const CyclePackOwner& source = Owner();
     if (!source.canShow(endDate))
         endDate = engine::DateTimeOffset::MinValue();
@@ -161,7 +162,7 @@ Task<> UIPanel_CyclePack_EventShop::RefreshCard() {
         co_return;
     const int c = source.currentIndex() % n;
     for (std::size_t k = 0; k < CurrentItemList.size() && k < cardPosition.size(); ++k) {
-        const Ref<UI_CyclePack_Card_EventShop> card = CurrentItemList[k];
+        const Ref<UI_CyclePack_Card> card = CurrentItemList[k];
         if (!card)
             continue;
         const int p = (c + static_cast<int>(k)) % n;
@@ -174,16 +175,16 @@ Task<> UIPanel_CyclePack_EventShop::RefreshCard() {
     }
 }
 
-void UIPanel_CyclePack_EventShop::ShowCardTween() {
+void UIPanel_CyclePack::ShowCardTween() {
     StartRoutine(ShowNextCardTween());
 }
 
-Routine UIPanel_CyclePack_EventShop::ShowNextCardTween() {
+Routine UIPanel_CyclePack::ShowNextCardTween() {
     co_await WaitSeconds(0.3f);
     if (CurrentItemList.empty())
         co_return;
     const int m = Owner().currentIndex();
-    const Ref<UI_CyclePack_Card_EventShop> leaving = CurrentItemList.front();
+    const Ref<UI_CyclePack_Card> leaving = CurrentItemList.front();
     CurrentItemList.erase(CurrentItemList.begin());
     if (leaving)
         engine::Tweens::Scale(leaving->Object(), 0.0f, 0.3f);
@@ -193,7 +194,7 @@ Routine UIPanel_CyclePack_EventShop::ShowNextCardTween() {
         co_return;
     const int c = m % n;
     for (std::size_t i = 0; i < CurrentItemList.size(); ++i) {
-        const Ref<UI_CyclePack_Card_EventShop> card = CurrentItemList[i];
+        const Ref<UI_CyclePack_Card> card = CurrentItemList[i];
         if (!card || !card->Object()->IsActive())
             continue;
         const int p = (static_cast<int>(i) + m) % n;
@@ -218,7 +219,7 @@ Routine UIPanel_CyclePack_EventShop::ShowNextCardTween() {
     CurrentItemList.push_back(leaving);
 }
 
-void UIPanel_CyclePack_EventShop::Update() {
+void UIPanel_CyclePack::Update() {
     if (!countdown::SecondPassed(timer))
         return;
     const std::string text = countdown::Until(endDate, countdown::Form::Short);

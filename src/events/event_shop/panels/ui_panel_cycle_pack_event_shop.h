@@ -23,7 +23,7 @@ bool AddCyclePackOwner(const std::string& name, CyclePackOwner owner);
 
 // A card of the cycle pack: the pack's first two rewards, its price or "free", and a lock unless it is the pack that
 // can be taken now.
-class UI_CyclePack_Card_EventShop : public Component {
+class UI_CyclePack_Card : public Component {
 public:
     using CyclePack = ActivityConfig_JigsawCyclePack::CyclePack;
 
@@ -45,10 +45,11 @@ private:
     const CyclePackOwner* m_owner = nullptr;
 };
 
-// The event shop's cycle pack: the pack to take now and the ones after it, along a path of seven places.
-class UIPanel_CyclePack_EventShop : public UIPanelBase {
+// A cycle pack: the pack to take now and the ones after it, along a path of seven places. Its "owner" names whose
+// packs it shows.
+class UIPanel_CyclePack : public UIPanelBase {
 public:
-    UIPanel_CyclePack_EventShop();
+    UIPanel_CyclePack();
 
     void Describe(Fields& fields) override;
     Routine OnShowUI() override;
@@ -59,17 +60,27 @@ public:
     Routine ShowNextCardTween();
     void ShowCardTween();
 
+protected:
+    std::string owner;
+
 private:
     const CyclePackOwner& Owner() const;
     int PackCount() const;
 
-    std::string owner = "event_shop";
     Ref<engine::Text> tmp_title, descriptText, timeCountDownText;
     std::vector<Ref<SceneObject>> arrowItems;
-    std::vector<Ref<UI_CyclePack_Card_EventShop>> cardItems;
-    std::vector<Ref<UI_CyclePack_Card_EventShop>> CurrentItemList;
+    std::vector<Ref<UI_CyclePack_Card>> cardItems;
+    std::vector<Ref<UI_CyclePack_Card>> CurrentItemList;
     std::array<Vector3, 7> cardPosition;
     engine::DateTimeOffset endDate;
     float timer = 0;
     std::string _lastFormatTime;
+};
+
+// The event shop's own cycle pack panel, and its cards.
+class UI_CyclePack_Card_EventShop : public UI_CyclePack_Card {};
+
+class UIPanel_CyclePack_EventShop : public UIPanel_CyclePack {
+public:
+    UIPanel_CyclePack_EventShop() { owner = "event_shop"; }
 };
