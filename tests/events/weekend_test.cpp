@@ -571,10 +571,10 @@ TEST_F(WeekendInGame, ARefusedEntryIntoTheMapLiftsTheLoadingPage) {
 
 namespace {
 
-// A game booted on a Saturday, inside the schedule's weekend run, with the run's tables in the configuration.
+// A game booted on the Saturday of the schedule's first weekend run, with the run's tables in the configuration.
 class WeekendRun : public GameTest {
 protected:
-    WeekendRun() { DeviceClock::Set(At("2026-03-14T12:00:00Z")); }
+    WeekendRun() { DeviceClock::Set(At("2026-03-07T12:00:00Z")); }
 
     ActivitySystem_Weekend& Start() {
         BootToHome();
@@ -631,7 +631,7 @@ TEST_F(WeekendRun, ProgressOfAnEarlierRunOwesItsLastChanceAndThenStartsAfresh) {
     weekend.Data_Weekend.CurrentPoints = 300;
     weekend.Data_Weekend.Save_CurrentPoints();
     // The same event id, but a run that started a week before.
-    WeekendRecord::StartDate.Set(At("2026-03-07T00:00:00Z").UtcTicks());
+    WeekendRecord::StartDate.Set(At("2026-02-28T00:00:00Z").UtcTicks());
     Init();
     EXPECT_EQ(weekend.ActivityState_, ActivityState::ShowLastReward);
     EXPECT_TRUE(weekend.NeedShowLastEndBuy());

@@ -65,10 +65,16 @@ void WriteCountdowns(const OpenEvent& schedule, std::initializer_list<Entry> ent
 
 void QueuePreviewOrLastReward(CommonUISystem& hud, const std::string& keyPrefix, ActivityState state,
                               const std::string& showLastUI, const std::string& previewUI) {
+    QueuePreviewOrLastReward(hud, OnceShownKeys{keyPrefix + ".Preview", keyPrefix + ".ShowLastReward"}, state,
+                             showLastUI, previewUI);
+}
+
+void QueuePreviewOrLastReward(CommonUISystem& hud, const OnceShownKeys& keys, ActivityState state,
+                              const std::string& showLastUI, const std::string& previewUI) {
     if (state == ActivityState::ShowLastReward)
-        hud.QueueOnce(keyPrefix + ".ShowLastReward", MakeShared<UIPanelDataBase>(showLastUI));
+        hud.QueueOnce(keys.lastReward, MakeShared<UIPanelDataBase>(showLastUI));
     else if (state == ActivityState::Preview)
-        hud.QueueOnce(keyPrefix + ".Preview", MakeShared<UIPanelDataBase>(previewUI));
+        hud.QueueOnce(keys.preview, MakeShared<UIPanelDataBase>(previewUI));
 }
 
 } // namespace event_hud

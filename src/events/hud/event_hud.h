@@ -52,8 +52,15 @@ void WirePacks(HudEntry& owner, const std::vector<Entry>& buttons, const std::ve
 // Queues the panel of each pack that may still show by itself, and marks it shown.
 void OfferPacks(const std::vector<PackOffer>& packs);
 void WriteCountdowns(const OpenEvent& schedule, std::initializer_list<Entry> entries);
+// The keys under which the panels of an event's preview and of its last reward show once at a time.
+struct OnceShownKeys {
+    std::string preview;
+    std::string lastReward;
+};
 // Queues, once at a time, the panel of an event's preview or of its last reward, under its key's prefix.
 void QueuePreviewOrLastReward(CommonUISystem& hud, const std::string& keyPrefix, ActivityState state,
+                              const std::string& showLastUI, const std::string& previewUI);
+void QueuePreviewOrLastReward(CommonUISystem& hud, const OnceShownKeys& keys, ActivityState state,
                               const std::string& showLastUI, const std::string& previewUI);
 
 float ShareOf(int count, int whole);

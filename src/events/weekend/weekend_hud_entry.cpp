@@ -55,8 +55,11 @@ public:
 void QueuePanels(CommonUISystem& hud) {
     const Weekend& weekend = Weekend::Instance();
     if (weekend.IsUnlock() && weekend.remoteAssetState == RemoteAssetState::Ready)
-        QueuePreviewOrLastReward(hud, "ActivitySystem_Weekend.PointActivityState", weekend.ActivityState_,
-                                 weekend.Config_Weekend.showLastUI, weekend.Config_Weekend.previewUI);
+        QueuePreviewOrLastReward(hud,
+                                 OnceShownKeys{"ActivitySystem_Weekend.PointActivityState.Preview",
+                                               "ActivitySystem_Weekend.PointActivityState.ShowLastReward"},
+                                 weekend.ActivityState_, weekend.Config_Weekend.showLastUI,
+                                 weekend.Config_Weekend.previewUI);
 }
 
 [[maybe_unused]] const bool kStart = hud::AddEventStart({4, StartRemoteEvent<Weekend>});

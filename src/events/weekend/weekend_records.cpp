@@ -30,3 +30,7 @@ const StoredInt WeekendRecord::TomatoTaskPoints{"TOMATOTASK_Points", BackedUp{12
 const StoredText WeekendRecord::TomatoTaskClaim{"TOMATOTASK_Claim", BackedUp{123}};
 const StoredLong WeekendRecord::InfiniteDoubleTomatoEndTime{"InfiniteDoubleTomato_EndTime", BackedUp{124}};
 const StoredLong WeekendRecord::InfiniteDoubleTomatoCheckTime{"InfiniteDoubleTomato_CheckTime", BackedUp{125}};
+const StoredText WeekendRecord::LaterMapSaves[6]{
+    StoredText{"Level_Sidejob2", BackedUp{133}}, StoredText{"Level_Sidejob2_stats", BackedUp{134}},
+    StoredText{"Level_Sidejob3", BackedUp{135}}, StoredText{"Level_Sidejob3_stats", BackedUp{136}},
+    StoredText{"Level_Sidejob4", BackedUp{137}}, StoredText{"Level_Sidejob4_stats", BackedUp{138}}};

@@ -2,8 +2,8 @@
 
 #include "platform/storage/stored_key.h"
 
-// What the weekend event, its level, its task and its double tomatoes keep in the store; the cloud backup carries all
-// of it but the tutorial's flag. The level's own records are stored under its id and the id followed by "_stats", and
+// What the weekend event, its levels, its task and its double tomatoes keep in the store; the cloud backup carries all
+// of it but the tutorial's flag. Each level's own records are stored under its id and the id followed by "_stats", and
 // carried here as text.
 struct WeekendRecord {
     static const StoredInt Version;
@@ -31,6 +31,7 @@ struct WeekendRecord {
     static const StoredText PremiumLandBuyed;
     static const StoredText LevelSave;
     static const StoredText LevelStats;
+    static const StoredText LaterMapSaves[6]; // the maps of the later runs, each record and its statistics
     static const StoredText FogGoalGiveCount;
     static const StoredInt TomatoTaskPoints;
     static const StoredText TomatoTaskClaim;

@@ -365,7 +365,7 @@ std::optional<Rect> CameraManager::OutlineLimit() const {
     if (isHomeArea || isInFriendArea)
         return m_homeBounds.Flat();
     if (const auto ui = InLevel_UIEventHandler::Instance(); ui && ui->weekendEventBg)
-        return ui->weekendEventBg->bounds.Flat();
+        return ui->weekendEventBg->bounds;
     return std::nullopt;
 }
 

@@ -185,6 +185,8 @@ void CommonUISystem::ResetForArea() {
     if (Game::InAHomeArea()) {
         ResetForHome();
     } else if (Game::InAnEventArea()) {
+        // An event's map has no goals of its own: its signs over the fog stand for them.
+        Show(mainPanel->GoalContainer, false);
         FlyADSystem::Instance().RefreshEventData();
     } else if (Game::InAwayLevel()) {
         Show(mainPanel->GoalContainer, false);
