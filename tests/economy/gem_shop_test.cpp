@@ -8,7 +8,6 @@
 #include "economy/shops/ui_panel_premium_shop.h"
 #include "engine/scene/world.h"
 #include "engine/values/json.h"
-#include "fx/components/component_overlay_drawn_object_icon.h"
 #include "game/levels/level_data_manager.h"
 #include "host/host.h"
 #include "platform/bridge/platform_sdk.h"
@@ -261,7 +260,7 @@ TEST_F(GemShop, TheMapsShortcutShowsFromThirtyLevelStarsAndOpensTheShop) {
     EXPECT_FALSE(picker(29)->IsActive());
     const Ref<SceneObject> shortcut = picker(30);
     ASSERT_TRUE(shortcut->IsActive());
-    EXPECT_TRUE(shortcut->Find("Gems")->GetComponent<Component_Overlay_DrawnObjectIcon>()->HasDrawnObject());
+    EXPECT_TRUE(shortcut->Find("Icon")->GetComponent<engine::Image>()->picture);
     shortcut->GetComponent<Component_NGUI_WorldPremiumShortcut>()->Event_Tapped();
     EXPECT_TRUE(RunUntil(
         [] { return static_cast<bool>(UISystem::Instance().TryGetUI<UIPanel_PremiumShop>("UIPanel_PremiumShop")); }));

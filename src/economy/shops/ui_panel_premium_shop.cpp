@@ -8,11 +8,9 @@
 #include "economy/currencies.h"
 #include "economy/premium_shop_system.h"
 #include "economy/shops/premium_menu_scroll_item.h"
-#include "fx/components/component_overlay_drawn_object_icon.h"
 #include "game/game.h"
 #include "game/levels/level.h"
 #include "game/levels/level_data_manager.h"
-#include "garden/objects/drawn_object.h"
 #include "services/config/remote_config.h"
 #include "settings/audio/audio_manager.h"
 #include "settings/text/script_localization.h"
@@ -286,8 +284,8 @@ void Component_NGUI_WorldPremiumShortcut::OnCreated() {
 }
 
 void Component_NGUI_WorldPremiumShortcut::OnStarted() {
-    if (m_mainIcon && !m_mainIcon->HasDrawnObject())
-        DrawnObject::CreateIcon_ForUIAsync("PremiumPack_Large", m_mainIcon, false);
+    if (m_mainIcon && !m_mainIcon->picture)
+        m_mainIcon->SetPicture("shop/PremiumPack_Large");
 }
 
 void Component_NGUI_WorldPremiumShortcut::Event_Tapped() {

@@ -5,7 +5,6 @@
 #include "ui/framework/ui_panel_base.h"
 
 class Component_NGUI_PremiumMenuScrollItem;
-class Component_Overlay_DrawnObjectIcon;
 class PremiumCurrencyPackDefinition;
 namespace Qelm::Purchase {
 struct BillingPriceInfo;
@@ -76,7 +75,8 @@ private:
     int _dailyCard2PayID = 0;
 };
 
-// A gem shortcut on the gardens' map, for players with 30 stars from the levels.
+// A gem shortcut on the gardens' map, for players with 30 stars from the levels. Its icon is a gem pack's picture, as
+// the gem shop's cards show them.
 class Component_NGUI_WorldPremiumShortcut : public Component {
 public:
     static constexpr int k_LEVEL_STARS_TO_UNLOCK = 30;
@@ -89,7 +89,7 @@ protected:
     void OnStarted() override;
 
 private:
-    Ref<Component_Overlay_DrawnObjectIcon> m_mainIcon;
+    Ref<engine::Image> m_mainIcon;
 };
 
 // One line of a gem pack, with its price and an icon by its size.
