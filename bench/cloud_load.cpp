@@ -20,8 +20,12 @@
 #include <deque>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <random>
+#include <sstream>
 #include <thread>
+
+#include <unistd.h>
 
 using engine::Json;
 using Clock = std::chrono::steady_clock;
@@ -196,21 +200,38 @@ Request MixedCall(std::mt19937& random, const std::vector<Player>& players, int 
     }
 }
 
+// The processor time that the server has used, in milliseconds; 0 when it is not known. Its share of a busy machine
+// varies, and this does not: it tells how many calls one core of its own could answer.
+double ServerCpuMilliseconds(int pid) {
+    if (pid <= 0)
+        return 0;
+    std::ifstream stat(fmt::format("/proc/{}/stat", pid));
+    std::string text((std::istreambuf_iterator<char>(stat)), {});
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::vector<std::string> values{std::istream_iterator<std::string>(fields), {}};
+    if (values.size() < 13)
+        return 0;
+    // User and system time, the 14th and 15th fields of the line, in clock ticks.
+    return (std::stod(values[11]) + std::stod(values[12])) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
 // As fast as the server answers, a few dozen at a time.
-Json MixAtFullSpeed(Driver& driver, const std::vector<Player>& players, int calls) {
+Json MixAtFullSpeed(Driver& driver, const std::vector<Player>& players, int calls, int serverPid) {
     std::mt19937 random(7);
     std::vector<double> latencies;
     const auto timed = [&](const Json&, double milliseconds) { latencies.push_back(milliseconds); };
     for (int call = 0; call < calls; ++call)
         driver.Add(MixedCall(random, players, call, timed));
     const auto started = Clock::now();
+    const double cpuBefore = ServerCpuMilliseconds(serverPid);
     if (!driver.Run(Concurrency))
         return nullptr;
     const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
     return Json::Object({{"calls", calls},
                          {"calls_per_second", calls / seconds},
                          {"p50_ms", Percentile(latencies, 0.5)},
-                         {"p99_ms", Percentile(latencies, 0.99)}});
+                         {"p99_ms", Percentile(latencies, 0.99)},
+                         {"server_cpu_ms_per_call", (ServerCpuMilliseconds(serverPid) - cpuBefore) / calls}});
 }
 
 // At a steady rate, each call sent when its time comes whatever the answers to earlier ones.
@@ -353,7 +374,7 @@ int main(int argc, char** argv) {
     if (!Join(driver, players, 0))
         return 1;
     Json figures = Json::Object({{"players", options.players}});
-    figures.Set("full_speed", MixAtFullSpeed(driver, players, options.calls));
+    figures.Set("full_speed", MixAtFullSpeed(driver, players, options.calls, options.serverPid));
     figures.Set("steady", MixAtARate(driver, players, options.rate, options.seconds));
     figures.Set("room", SpeakingToTheRoom(driver, players, std::min(options.listeners, options.players - 1)));
     if (options.serverPid > 0)

@@ -95,6 +95,9 @@ def run(options):
               f"   {get('room', 'heard_by')}/{get('room', 'listeners')} {show(get('room', 'all_heard_ms'), 9)}"
               f"   {get('idle', 'accounts')} {show(get('idle', 'rss_mb'), 5, 0)} {str(get('idle', 'threads')):>6}"
               f" {figures['failures']:9}")
+        cpu = get("full_speed", "server_cpu_ms_per_call")
+        if isinstance(cpu, (int, float)) and cpu > 0:
+            print(f"    the server's processor time: {cpu:.3f} ms a call, {1000 / cpu:.0f} calls a second on a core of its own")
         for path, most, what in TARGETS_TO_MEET:
             value = figure(figures, path)
             met = isinstance(value, (int, float)) and value <= most
