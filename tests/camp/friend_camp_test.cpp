@@ -87,12 +87,15 @@ TEST_F(FriendCamp, TheCampIsLaidOverTheCurrentHomeMap) {
 
 #include "camp/world/qz_camp.h"
 #include "camp/world/qz_wanderer.h"
+#include "engine/scene/templates.h"
 #include "game/game.h"
 #include "garden/board/cell.h"
 #include "garden/creatures/monster.h"
 #include "garden/objects/drawn_object.h"
 #include "services/save/home_records.h"
+#include "services/save/level_records.h"
 #include "services/save/qz_save_load.h"
+#include "services/sync/qz_sync_object.h"
 
 namespace {
 
@@ -108,8 +111,19 @@ TEST_F(FriendCampView, RebuildsACampFromItsSaveAsPicturesThatWander) {
     RunFor(2);
     Game::Instance()->SaveCurrentSceneAndPlayerData();
     Tick(2);
-    const auto level = QzSaveLoad::LoadLevelData("Level_Home");
-    ASSERT_TRUE(level);
+    const auto saved = QzSaveLoad::LoadLevelData("Level_Home");
+    ASSERT_TRUE(saved);
+    // As a friend has it: the camp document's text of the saved home, read back. Every object keeps its place.
+    QzSyncObject tree;
+    ASSERT_TRUE(tree.ReadFromJson(saved->ExportText()));
+    const auto level = MakeShared<SaveData_Level>();
+    level->Import(tree);
+    ASSERT_EQ(level->m_drawnObjectsData.size(), saved->m_drawnObjectsData.size());
+    for (std::size_t index = 0; index < saved->m_drawnObjectsData.size(); ++index) {
+        EXPECT_EQ(level->m_drawnObjectsData[index]->m_exists_position,
+                  saved->m_drawnObjectsData[index]->m_exists_position);
+        EXPECT_EQ(level->m_drawnObjectsData[index]->m_position, saved->m_drawnObjectsData[index]->m_position);
+    }
     auto user = MakeShared<QzUserModel::Friend>();
     user->SetCampName("Hazel's garden");
     const auto camp = SceneObject::Create("Camp")->AddComponent<QzCamp>();
@@ -126,6 +140,21 @@ TEST_F(FriendCampView, RebuildsACampFromItsSaveAsPicturesThatWander) {
         EXPECT_EQ(camp->Ground().Get(index)->Index(), Vector2Int(index.x, index.y));
     }
     EXPECT_FALSE(camp->FoggedIndices().empty());
+    // The objects stand where they were saved.
+    const auto standsAt = [&](Vector3 place) {
+        return std::ranges::any_of(camp->Object()->Children(), [&](const Ref<SceneObject>& child) {
+            return glm::distance(child->Position(), place) < 1e-3f;
+        });
+    };
+    int placed = 0;
+    for (const auto& object : level->m_drawnObjectsData) {
+        if (object->m_exists_position && !object->m_exists_monsterData && object->m_prefabName != "Vuzi_Ship" &&
+            !object->m_prefabName.starts_with("Loot_Orb") && engine::Templates::Exists(object->m_prefabName)) {
+            EXPECT_TRUE(standsAt(object->m_position)) << object->m_prefabName;
+            ++placed;
+        }
+    }
+    EXPECT_GT(placed, 0);
     EXPECT_FALSE(camp->Object()->GetComponentsInChildren<QzWanderer>().empty());
     ASSERT_TRUE(camp->GetDragonDestination());
     RunFor(8);
