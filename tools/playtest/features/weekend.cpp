@@ -17,8 +17,8 @@ Json Claims(const std::vector<bool>& claims) {
     return list;
 }
 
-const State
-    kWeekend("weekend", "The weekend's state, run, energy, points, tier, claims, gold pass, goals and task", [] {
+const State kWeekend(
+    "weekend", "The weekend's state, run, energy, points, tier, claims, gold pass, goals, task and its doubling", [] {
         const ActivitySystem_Weekend& weekend = ActivitySystem_Weekend::Instance();
         const ActivityData_Weekend& data = weekend.Data_Weekend;
         Json given = Json::Object();
@@ -43,6 +43,7 @@ const State
              {"pass_claimed", Claims(data.GoldPassCollectedArray)},
              {"given", given},
              {"tomato", Json(weekend.Data_TomatoTask.points)},
+             {"double_tomato", Json(weekend.InInfiniteDoubleTomato())},
              {"photo_credits", Json(weekend.GetPhotoDiscoveryCredits())},
              {"lands", Json(weekend.PremiumLandBuyed ? static_cast<int>(weekend.PremiumLandBuyed->Count()) : 0)}});
     });
@@ -55,6 +56,15 @@ const Arrangement kEnergy("weekend-energy N", "Sets the weekend's energy, and st
                               weekend.Data_Weekend.energy_StartCountDown = engine::DateTimeOffset::MinValue();
                               weekend.RefreshEnergyResume();
                               weekend.Data_Weekend.Save_Energy();
+                              driver.RunFrames(1);
+                          });
+
+// A player who has collected that many red pieces in this run's puzzle levels.
+const Arrangement kTomato("weekend-tomato N", "Sets the points of the weekend's tomato task",
+                          [](Driver& driver, Words& words) {
+                              ActivitySystem_Weekend& weekend = ActivitySystem_Weekend::Instance();
+                              weekend.Data_TomatoTask.points = words.Int();
+                              weekend.Data_TomatoTask.SaveToLocal();
                               driver.RunFrames(1);
                           });
 

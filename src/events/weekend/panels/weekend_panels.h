@@ -179,19 +179,31 @@ private:
 
 class ItemBreathTween;
 
-// One step of the photo credit rewards: its reward, locked, ready or taken, and its claim.
-class Item_StepReward : public Component {
+// One step of a row of rewards: its number, its reward, whether it is locked, ready or taken, and its claim button.
+// The photo credits and the tomato task each claim in their own way.
+class WeekendStepSlot : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    Task<> SetUI(int index, int threshold, std::string rewardName, int rewardNum, bool canClaim, bool claimed);
+    // Its reward's icon, with the count of a reward that lasts a while.
+    static Task<> FillIcon(std::string reward, Ref<Component_Overlay_DrawnObjectIcon> holder, bool alignToBottom,
+                           int num);
 
-private:
+protected:
+    // A ready step glows, and pulses while `pulse` holds.
+    void ShowStep(int index, const std::string& count, bool canClaim, bool claimed, bool pulse);
+
     Ref<SceneObject> yellowBg, blueBg, checkIcon, lockIcon, effect1;
     Ref<ItemBreathTween> effect2;
     Ref<Component_Overlay_DrawnObjectIcon> drawnObjectIcon;
     Ref<engine::Text> t_Count, t_ItemIndex;
     Ref<engine::Button> btn_Claim;
+};
+
+// One step of the photo credit rewards: a ready one is claimed by a tap, any other explains its reward.
+class Item_StepReward : public WeekendStepSlot {
+public:
+    Task<> SetUI(int index, int threshold, std::string rewardName, int rewardNum, bool canClaim, bool claimed);
 };
 
 // The photo credit rewards as a row of steps, under a bar of the credits through the current one.
@@ -215,19 +227,10 @@ private:
     float calculate_scrollViewWidth = 0, calculate_total = 0, calculate_current = 0;
 };
 
-// One threshold of the tomato task: its reward, locked, ready or taken, and its claim.
-class UI_TomatoTask_Reward : public Component {
+// One threshold of the tomato task: a tap claims it once the points reach it, or else explains its reward.
+class UI_TomatoTask_Reward : public WeekendStepSlot {
 public:
-    void Describe(Fields& fields) override;
-
     void SetUI(int index, int threshold, const RewardPackItem& reward, bool canClaim, bool claimed);
-
-private:
-    Ref<SceneObject> yellowBg, blueBg, checkIcon, lockIcon, effect1;
-    Ref<ItemBreathTween> effect2;
-    Ref<Component_Overlay_DrawnObjectIcon> drawnObjectIcon;
-    Ref<engine::Text> t_Count, t_ItemIndex;
-    Ref<engine::Button> btn_Claim;
 };
 
 // The tomato task: red pieces collected in match-3 levels climb a row of rewards while the weekend runs.

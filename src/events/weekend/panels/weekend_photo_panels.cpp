@@ -39,14 +39,6 @@ std::string ProgressText(int credits, const PhotoCreditReward& row) {
     return engine::Format("{0}/{1}", credits - row.start_point, row.point - row.start_point);
 }
 
-Task<> FillIcon(std::string reward, Ref<Component_Overlay_DrawnObjectIcon> holder, bool alignToBottom, int num) {
-    if (reward.empty())
-        co_return;
-    co_await DrawnObject::CreateIcon_ForUIAsync(UIGlobal::GetGiftRewardShowPrefabName(reward), holder, alignToBottom);
-    if (holder)
-        holder->FillInfiniteText(num);
-}
-
 // The free rewards of the tiers from the last one back, one to a holder.
 Task<> ShowLastTiers(std::vector<Ref<Component_Overlay_DrawnObjectIcon>> holders) {
     const Weekend& weekend = Weekend::Instance();
@@ -152,7 +144,7 @@ Routine UIPanel_Weekend1_PhotoHelp::OnShowUI() {
 
 // --- The step rewards ---
 
-void Item_StepReward::Describe(Fields& fields) {
+void WeekendStepSlot::Describe(Fields& fields) {
     fields.Add("yellowBg", yellowBg);
     fields.Add("blueBg", blueBg);
     fields.Add("drawnObjectIcon", drawnObjectIcon);
@@ -165,17 +157,30 @@ void Item_StepReward::Describe(Fields& fields) {
     fields.Add("btn_Claim", btn_Claim);
 }
 
-Task<> Item_StepReward::SetUI(int index, int /*threshold*/, std::string rewardName, int rewardNum, bool canClaim,
-                              bool claimed) {
+Task<> WeekendStepSlot::FillIcon(std::string reward, Ref<Component_Overlay_DrawnObjectIcon> holder, bool alignToBottom,
+                                 int num) {
+    if (reward.empty() || !holder)
+        co_return;
+    co_await DrawnObject::CreateIcon_ForUIAsync(UIGlobal::GetGiftRewardShowPrefabName(reward), holder, alignToBottom);
+    if (holder)
+        holder->FillInfiniteText(num);
+}
+
+void WeekendStepSlot::ShowStep(int index, const std::string& count, bool canClaim, bool claimed, bool pulse) {
     Write(t_ItemIndex, engine::Format("{0}", index + 1));
-    Write(t_Count, UIGlobal::GetGiftRewardShowCount(rewardName, rewardNum));
+    Write(t_Count, count);
     Show(checkIcon, claimed);
     Show(effect1, canClaim);
     if (effect2)
-        effect2->SetEnabled(canClaim && !claimed);
+        effect2->SetEnabled(pulse);
     Show(yellowBg, claimed || canClaim);
     Show(blueBg, !claimed && !canClaim);
     Show(lockIcon, !claimed && !canClaim);
+}
+
+Task<> Item_StepReward::SetUI(int index, int /*threshold*/, std::string rewardName, int rewardNum, bool canClaim,
+                              bool claimed) {
+    ShowStep(index, UIGlobal::GetGiftRewardShowCount(rewardName, rewardNum), canClaim, claimed, canClaim && !claimed);
     if (btn_Claim) {
         btn_Claim->Clicked.Clear();
         if (claimed || !canClaim)
@@ -230,7 +235,7 @@ void UIPanel_StepRewards::RefreshPointsReward() {
     Write(t_PointsProgress, ProgressText(credits, current));
     if (slider_PointsProgress)
         slider_PointsProgress->SetNormalizedValue(ShareOf(credits, current));
-    FillIcon(current.name, drawnObjectIcon, false, current.num);
+    WeekendStepSlot::FillIcon(current.name, drawnObjectIcon, false, current.num);
     Show(drawnObjectNum, current.num > 1);
     if (current.num > 1)
         Write(drawnObjectNum, "X" + std::to_string(current.num));

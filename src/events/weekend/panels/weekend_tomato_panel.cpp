@@ -27,41 +27,16 @@ namespace {
 
 using Weekend = ActivitySystem_Weekend;
 
-Task<> FillRewardIcon(RewardPackItem reward, Ref<Component_Overlay_DrawnObjectIcon> holder) {
-    if (reward.Name.empty() || !holder)
-        co_return;
-    co_await DrawnObject::CreateIcon_ForUIAsync(UIGlobal::GetGiftRewardShowPrefabName(reward.Name), holder, false);
-    if (holder)
-        holder->FillInfiniteText(reward.Num);
+void FillRewardIcon(const RewardPackItem& reward, const Ref<Component_Overlay_DrawnObjectIcon>& holder) {
+    WeekendStepSlot::FillIcon(reward.Name, holder, false, reward.Num);
 }
 
 } // namespace
 
 // --- A reward of the row ---
 
-void UI_TomatoTask_Reward::Describe(Fields& fields) {
-    fields.Add("yellowBg", yellowBg);
-    fields.Add("blueBg", blueBg);
-    fields.Add("drawnObjectIcon", drawnObjectIcon);
-    fields.Add("t_Count", t_Count);
-    fields.Add("t_ItemIndex", t_ItemIndex);
-    fields.Add("checkIcon", checkIcon);
-    fields.Add("lockIcon", lockIcon);
-    fields.Add("effect1", effect1);
-    fields.Add("effect2", effect2);
-    fields.Add("btn_Claim", btn_Claim);
-}
-
 void UI_TomatoTask_Reward::SetUI(int index, int threshold, const RewardPackItem& reward, bool canClaim, bool claimed) {
-    Write(t_ItemIndex, engine::Format("{0}", index + 1));
-    Write(t_Count, UIGlobal::GetGiftRewardShowCount(reward));
-    Show(checkIcon, claimed);
-    Show(effect1, canClaim);
-    if (effect2)
-        effect2->SetEnabled(canClaim);
-    Show(yellowBg, claimed || canClaim);
-    Show(blueBg, !claimed && !canClaim);
-    Show(lockIcon, !claimed && !canClaim);
+    ShowStep(index, UIGlobal::GetGiftRewardShowCount(reward), canClaim, claimed, canClaim);
     if (btn_Claim) {
         btn_Claim->Clicked.Clear();
         btn_Claim->Clicked.Subscribe(this, [this, threshold, reward] {
