@@ -3,6 +3,9 @@
 #include "host/services/advert_service.h"
 
 #include "engine/input/input.h"
+#include "engine/render/atlas.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/frame.h"
 #include "engine/render/screen.h"
 #include "engine/scene/world.h"
 #include "engine/system/application.h"
@@ -11,6 +14,7 @@
 #include "playtest/controls.h"
 
 #include <chrono>
+#include <ctime>
 #include <thread>
 
 using engine::DeviceClock, engine::InputFeed, engine::Screen;
@@ -20,6 +24,12 @@ namespace {
 
 int FramesIn(double seconds) {
     return engine::RoundToInt(seconds / Driver::kFrameSeconds);
+}
+
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 bool IsBare(const std::vector<Line>& script) {
@@ -120,8 +130,35 @@ void Driver::KeepToRealTime() {
 
 void Driver::RunFrame(double seconds) {
     if (!engine::Application::IsQuitRequested())
-        m_game->RunFrame(seconds);
+        m_settings.timesFrames ? RunTimedFrame(seconds) : m_game->RunFrame(seconds);
     FailOnLoggedError();
+}
+
+// The game's own time: its update and its draw list, and the pictures that are first shown being read for the
+// graphics card, on this thread's processor time. The rasteriser is not the game's. With a window open, its renderer
+// takes the pictures.
+void Driver::RunTimedFrame(double seconds) {
+    if (!m_timedList)
+        m_timedList = std::make_unique<engine::DrawList>();
+    const double began = ThreadMilliseconds();
+    m_game->RunFrame(seconds);
+    engine::RecordFrame(*m_timedList);
+    if (!m_window) {
+        for (const engine::Atlas::Upload& upload : engine::Atlas::Instance().TakeUploads()) {
+            if (upload.texture->IsBaked())
+                upload.texture->ReadBakedPixels();
+        }
+    }
+    const double took = ThreadMilliseconds() - began;
+
+    if (std::exchange(m_timedLine, m_progress.line) != m_progress.line)
+        m_framesOfLine = 0;
+    ++m_framesOfLine;
+    std::array<TimedFrame, 5>& longest = m_progress.longestFrames;
+    if (took > longest.back().milliseconds) {
+        longest.back() = {took, m_progress.line, m_framesOfLine};
+        std::ranges::sort(longest, std::greater{}, &TimedFrame::milliseconds);
+    }
 }
 
 void Driver::RunFor(double seconds) {

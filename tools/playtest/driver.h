@@ -7,8 +7,9 @@
 #include <chrono>
 
 namespace engine {
+class DrawList;
 class Window;
-}
+} // namespace engine
 
 namespace playtest {
 
@@ -19,6 +20,14 @@ struct Settings {
     std::string cloudServer;
     std::filesystem::path screenshotFolder;
     uint64_t seed = 1;
+    bool timesFrames = false; // keeps the longest frames of the game's own time
+};
+
+// A frame that took long, and the line of the script that ran it.
+struct TimedFrame {
+    double milliseconds = 0;
+    size_t line = 0;
+    int frameOfLine = 0; // counted from 1
 };
 
 // How far the script has come. The game's single instances can only be reset by a new process, so a restart is one,
@@ -33,6 +42,7 @@ struct Progress {
     int64_t clockTicks = 0;
     app::ScreenSize size;
     Ending ending = Ending::Crashed;
+    std::array<TimedFrame, 5> longestFrames{}; // the longest first
 };
 
 // Plays the real game from a script, with no window and as fast as the frames can be run.
@@ -92,6 +102,7 @@ private:
 
     void RunFrame(double seconds);
     void KeepToRealTime();
+    void RunTimedFrame(double seconds);
     void RunLine(const std::string& text);
     void OnErrorLogged(std::string_view message);
     void FailOnLoggedError() const;
@@ -104,6 +115,9 @@ private:
     std::optional<app::App> m_game;
     std::unique_ptr<engine::Window> m_window; // only once a screenshot or a real drawing is wanted
     std::chrono::steady_clock::time_point m_nextFrame;
+    std::unique_ptr<engine::DrawList> m_timedList;
+    size_t m_timedLine = SIZE_MAX;
+    int m_framesOfLine = 0;
 };
 
 } // namespace playtest

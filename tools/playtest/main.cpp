@@ -51,6 +51,16 @@ bool PlayThrough(const Settings& settings, const std::vector<Line>& script, Prog
     return progress.ending == Progress::Ending::Passed;
 }
 
+void PrintLongestFrames(const std::vector<Line>& script, const Progress& progress) {
+    for (const TimedFrame& frame : progress.longestFrames) {
+        if (frame.milliseconds == 0)
+            break;
+        const Line line = frame.line < script.size() ? script[frame.line] : Line{"end", ""};
+        fmt::print("longest frame {:.2f} ms at {}, frame {} of: {}\n", frame.milliseconds, line.place,
+                   frame.frameOfLine, line.text);
+    }
+}
+
 std::filesystem::path MakeTemporaryFolder() {
     std::string pattern = std::filesystem::temp_directory_path() / "playtest-XXXXXX";
     if (!mkdtemp(pattern.data()))
@@ -79,6 +89,8 @@ int Run(int argc, char** argv) {
     parser.add_option("--out", settings.screenshotFolder, "Folder for screenshots")->capture_default_str();
     parser.add_option("--content", content, "Content folder to play with (default: the one beside the driver)");
     parser.add_flag("--verbose", verbose, "Show the whole log");
+    parser.add_flag("--frame-times", settings.timesFrames,
+                    "Time each frame of the game, with its draw list, and list the longest with their lines");
     parser.add_flag("--vocabulary", listsVocabulary, "List what scripts can say");
     CLI11_PARSE(parser, argc, argv);
 
@@ -110,6 +122,8 @@ int Run(int argc, char** argv) {
     const bool passed = PlayThrough(settings, script, progress);
     if (!keepsData)
         std::filesystem::remove_all(settings.dataFolder);
+    if (settings.timesFrames)
+        PrintLongestFrames(script, progress);
     if (passed)
         fmt::print("passed\n");
     return passed ? EXIT_SUCCESS : EXIT_FAILURE;

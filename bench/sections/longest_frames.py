@@ -1,0 +1,47 @@
+"""The longest frame of every play script, in the game's own time: its update, its draw list and the pictures first
+shown being read for the graphics card, on the processor, without the rasteriser. Each is listed with its place."""
+
+import re
+import subprocess
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+TARGETS = ["playtest"]
+TARGET_MS = 8
+LONGEST = re.compile(r"^longest frame ([\d.]+) ms at (\S+), frame (\d+) of: (.*)$", re.M)
+
+
+def add_arguments(parser):
+    parser.add_argument("--scripts", default="tests/play/*.play", help="which play scripts, as a pattern")
+    parser.add_argument("--worst", type=int, default=1, help="how many of each script's longest frames to list")
+
+
+def play(options, script):
+    run = subprocess.run([options.build / "playtest", "--frame-times", script], capture_output=True, text=True,
+                         check=False)
+    frames = [{"ms": float(ms), "place": place, "frame": int(frame), "line": line}
+              for ms, place, frame, line in LONGEST.findall(run.stdout)]
+    return {"script": script.stem, "passed": run.returncode == 0, "frames": frames,
+            "log": run.stderr[-1500:] if run.returncode else ""}
+
+
+def run(options):
+    scripts = sorted(Path().glob(options.scripts))
+    # Each play runs on one processor; too many at once would slow them all alike through the shared caches.
+    with ThreadPoolExecutor(max(1, min(options.jobs, 8) // 2)) as pool:
+        results = list(pool.map(lambda script: play(options, script), scripts))
+    print(f"{'script':28} {'longest frame':>14}  {'must reach':10} met  place")
+    rows = []
+    for result in results:
+        for frame in result["frames"][:options.worst]:
+            met = frame["ms"] <= TARGET_MS
+            place = f"{frame['place']} (frame {frame['frame']}): {frame['line']}"
+            print(f"{result['script']:28} {frame['ms']:>11.2f} ms  {TARGET_MS} ms{'':5} {'yes' if met else 'NO ':3}  {place}")
+            rows.append({"case": result["script"], "figure": f"{frame['ms']:.2f} ms", "place": place,
+                         "target": f"{TARGET_MS} ms", "met": met})
+    failed = [result for result in results if not result["passed"]]
+    for result in failed:
+        print(f"FAILED: {result['script']}\n{result['log']}")
+    worst = max((frame["ms"] for result in results for frame in result["frames"]), default=0)
+    print(f"\nthe longest of all: {worst:.2f} ms; {sum(row['met'] for row in rows)} of {len(rows)} within {TARGET_MS} ms")
+    return {"rows": rows, "runs": results}, not failed
