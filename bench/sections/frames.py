@@ -42,6 +42,9 @@ swap 3,2 3,3
 wait-settled
 report "two colour bombs"
 """
+# The same pan with eight automatic saves along it, one in every fourth drag.
+SAVING_PAN = "".join(("arrange autosave\n" if i % 4 == 0 else "") + f"drag centre by {dx},{dy}\n"
+                     for i, (dx, dy) in enumerate([(-600, 0), (0, -300), (600, 0), (0, 300)] * 8))
 PANELS = ["UIPanel_DecorationCharacter", "UIPanel_ElfStoreHouseTip"]
 OPEN_PANELS = "".join(f"measure\narrange panel {name}\nwait 1\nreport \"opening {name}\"\nkey back\nwait 1\n"
                       for name in PANELS) + "measure\ntap SettingsButton\nwait 1\nreport \"opening the settings\"\n" \
@@ -57,6 +60,8 @@ SCRIPTS = {
     "full garden": crowd(3000, 100) + f"measure\n{PAN}report full\narrange time-saving\n"
                    "arrange window\nprint resident_mb\narrange overview\narrange time-drawing 60\n",
     "quarter garden": crowd(750, 25) + f"measure\n{PAN}report quarter\n",
+    "saving while panning": crowd(3000, 100) + f"measure paced\n{PAN}report panned\n"
+                            f"measure paced\n{SAVING_PAN}report \"panned while saving\"\n",
     "busy moments": f"{HOME}{MERGE}{OPEN_PANELS}{COLOUR_BOMBS}",
     "launch": f"{HOME}arrange save\nrestart\nwait-home\nprint uptime_ms\n",
     "launch into the full garden": crowd(3000, 100) + "arrange save\nrestart\nwait-home\nprint uptime_ms\n",
@@ -79,7 +84,7 @@ EAST_COLUMNS = 44
 STAGE = "templates/garden/board/garden_stage.xml"
 HOME_AREA = ('<Object name="HomeArea" position="19,21">\n    <BoxCollider size="74,44"/>',
              '<Object name="HomeArea" position="51,27">\n    <BoxCollider size="140,60"/>')
-CROWDED = {"full garden", "quarter garden", "launch into the full garden"}
+CROWDED = {"full garden", "quarter garden", "launch into the full garden", "saving while panning"}
 
 
 def widened_map(text, columns):
@@ -164,8 +169,18 @@ def rows(results):
         saving = [item for item in full if item.get("case") == "saving"]
         if saving:
             s = saving[0]
-            out.append(row("saving that garden", f"{s['save_ms']:.1f} ms", "30 ms", s["save_ms"] <= 30))
+            out.append(row("saving that garden, on the game's thread", f"{s['save_ms']:.1f} ms", "30 ms",
+                           s["save_ms"] <= 30))
+            if "worker_ms" in s:
+                out.append(row("  and then its text on a worker", f"{s['worker_ms']:.1f} ms", "", True))
             out.append(row("  reading its stored level back", f"{s['read_ms']:.1f} ms", "(part of loading)", True))
+    paced = results.get("saving while panning", {}).get("figures", [])
+    if len(paced) == 2:
+        plain, saving = (item["in_order_ms"] for item in paced)
+        longer = max(with_save - without for with_save, without in zip(saving, plain))
+        out.append(row("the full garden panned, frames paced: longest frame", f"{max(plain):.2f} ms", "", True))
+        out.append(row("  with eight automatic saves: longest frame", f"{max(saving):.2f} ms", "", True))
+        out.append(row("  the most that a save made a frame longer", f"{longer:.2f} ms", "4 ms", longer <= 4))
     busy = results.get("busy moments", {}).get("figures", [])
     for item in busy:
         out.append(row(f"longest frame: {item['case']}", f"{item['max_ms']:.2f} ms", "8 ms", item["max_ms"] <= 8))

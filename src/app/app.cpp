@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "engine/system/application.h"
 #include "platform/config/platform_settings.h"
+#include "platform/storage/save_utils.h"
 
 using engine::World;
 
@@ -64,6 +65,7 @@ void App::SetPaused(bool paused) {
     engine::InputFeed::CancelAll();
     engine::Mixer::SetSuspended(paused);
     World::NotifyPause(paused);
+    SaveUtils::StoreHeldWrites();
     m_host.Flush();
 }
 
@@ -71,6 +73,7 @@ void App::Quit() {
     // A phone always pauses an application before ending it, and much of the game saves only then.
     SetPaused(true);
     World::NotifyQuit();
+    SaveUtils::StoreHeldWrites();
     m_host.Flush();
 }
 

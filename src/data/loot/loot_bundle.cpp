@@ -166,7 +166,9 @@ void LootBundle::Clear() {
 Shared<SaveData_LootBundle> LootBundle::GetSaveDataObject() const {
     const auto record = MakeShared<SaveData_LootBundle>();
     record->m_lootPrefabNames = PrefabLoot;
-    record->m_instanceLoot = InstanceLoot;
+    // Copies, since a save's text may be written on a worker while the bundle's own items change.
+    for (const SavedItem& item : InstanceLoot)
+        record->m_instanceLoot.push_back(item ? ImportRecord<SaveData_DrawnObject>(item->Export()) : item);
     return record;
 }
 

@@ -1,56 +1,204 @@
 #include "platform/storage/save_utils.h"
 
+#include "engine/log.h"
+#include "engine/scene/world.h"
 #include "engine/values/numbers.h"
 #include "platform/bridge/platform_sdk.h"
 
+#include <algorithm>
+#include <exception>
+#include <future>
+#include <optional>
+#include <variant>
+#include <vector>
+
 namespace Qelm::SaveData {
+namespace {
+
+// A value as the store keeps it; none stands for a removal.
+using Value = std::variant<std::monostate, std::string, int, std::int64_t, bool>;
+
+struct HeldWrite {
+    std::string key;
+    Value value;
+    std::function<std::string()> make; // the text, while the worker is still to make it
+};
+
+// The writes of a save that is being made: collected while a HeldWrites lives, then waiting for the worker.
+struct Held {
+    int depth = 0;
+    std::vector<HeldWrite> writes;
+    std::future<std::vector<std::exception_ptr>> made; // the worker's failures, by write
+    bool subscribed = false;
+
+    bool IsCollecting() const { return depth > 0; }
+    bool IsWaiting() const { return made.valid(); }
+};
+
+Held& TheHeld() {
+    static Held held;
+    return held;
+}
+
+void Store(const std::string& key, const Value& value) {
+    PlatformSdkBase& sdk = PlatformSdk::Instance();
+    if (const auto* text = std::get_if<std::string>(&value))
+        sdk.MMSetStringValue(key, *text);
+    else if (const auto* integer = std::get_if<int>(&value))
+        sdk.MMSetIntValue(key, *integer);
+    else if (const auto* wide = std::get_if<std::int64_t>(&value))
+        sdk.MMSetLongValue(key, *wide);
+    else if (const auto* flag = std::get_if<bool>(&value))
+        sdk.MMSetBoolValue(key, *flag);
+    else
+        sdk.MMRemoveKey(key);
+}
+
+// The texts are made in order, and a text that cannot be made leaves it and the rest unsaved, as a save that throws
+// does.
+std::vector<std::exception_ptr> MakeTexts(std::vector<HeldWrite>* writes) {
+    std::vector<std::exception_ptr> failures(writes->size());
+    for (std::size_t i = 0; i < writes->size(); ++i) {
+        HeldWrite& write = (*writes)[i];
+        if (!write.make)
+            continue;
+        try {
+            write.value = write.make();
+        } catch (...) {
+            failures[i] = std::current_exception();
+            break;
+        }
+    }
+    return failures;
+}
+
+void StoreInOrder(std::vector<HeldWrite> writes, const std::vector<std::exception_ptr>& failures) {
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        if (i < failures.size() && failures[i]) {
+            try {
+                std::rethrow_exception(failures[i]);
+            } catch (const std::exception& error) {
+                engine::Log::Error("Cannot save {}: {}", writes[i].key, error.what());
+            }
+            return;
+        }
+        Store(writes[i].key, writes[i].value);
+    }
+}
+
+// Any use of the store outside a save that is being collected waits for the one before it.
+void Settle() {
+    Held& held = TheHeld();
+    if (!held.IsCollecting() && held.IsWaiting())
+        SaveUtils::StoreHeldWrites();
+}
+
+// While writes are being collected, what they hold is what a read sees.
+const HeldWrite* FindHeld(std::string_view key) {
+    Held& held = TheHeld();
+    if (!held.IsCollecting())
+        return nullptr;
+    for (auto write = held.writes.rbegin(); write != held.writes.rend(); ++write) {
+        if (write->key == key) {
+            if (write->make)
+                write->value = std::exchange(write->make, {})();
+            return &*write;
+        }
+    }
+    return nullptr;
+}
+
+void Set(std::string_view key, Value value) {
+    Held& held = TheHeld();
+    if (held.IsCollecting()) {
+        held.writes.push_back({std::string(key), std::move(value), {}});
+        return;
+    }
+    Settle();
+    Store(std::string(key), value);
+}
+
+template <class T>
+T Get(std::string_view key, T defaultValue, T (PlatformSdkBase::*read)(PlatformSdkBase::Text, T)) {
+    if (const HeldWrite* write = FindHeld(key)) {
+        const T* value = std::get_if<T>(&write->value);
+        return value ? *value : defaultValue;
+    }
+    Settle();
+    return (PlatformSdk::Instance().*read)(key, defaultValue);
+}
+
+} // namespace
 
 void SaveUtils::CreateID(std::string_view collectionName) {
+    Settle();
     PlatformSdk::Instance().MMKVWithId(collectionName);
 }
 
 bool SaveUtils::HasKey(std::string_view key) {
+    if (const HeldWrite* write = FindHeld(key))
+        return !std::holds_alternative<std::monostate>(write->value);
+    Settle();
     return PlatformSdk::Instance().MMContainsKey(key);
 }
 
 void SaveUtils::DeleteKey(std::string_view key) {
-    PlatformSdk::Instance().MMRemoveKey(key);
+    Set(key, std::monostate{});
 }
 
+// What is held is stored first, so that the removal follows it.
 void SaveUtils::DeleteAll() {
+    Held& held = TheHeld();
+    if (held.IsCollecting())
+        StoreInOrder(std::exchange(held.writes, {}), {});
+    Settle();
     PlatformSdk::Instance().MMDeleteAll();
 }
 
 std::string SaveUtils::GetString(std::string_view key, std::string_view defaultValue) {
+    if (const HeldWrite* write = FindHeld(key)) {
+        const auto* text = std::get_if<std::string>(&write->value);
+        return text ? *text : std::string(defaultValue);
+    }
+    Settle();
     return PlatformSdk::Instance().MMGetStringValue(key, defaultValue);
 }
 
 void SaveUtils::SetString(std::string_view key, std::string_view value) {
-    PlatformSdk::Instance().MMSetStringValue(key, value);
+    Set(key, std::string(value));
 }
 
+// The store keeps integers of both sizes alike, so a held one of either size reads as the other too.
 int SaveUtils::GetInt(std::string_view key, int defaultValue) {
-    return PlatformSdk::Instance().MMGetIntValue(key, defaultValue);
+    if (const HeldWrite* write = FindHeld(key)) {
+        if (const auto* wide = std::get_if<std::int64_t>(&write->value))
+            return static_cast<int>(*wide);
+    }
+    return Get<int>(key, defaultValue, &PlatformSdkBase::MMGetIntValue);
 }
 
 void SaveUtils::SetInt(std::string_view key, int value) {
-    PlatformSdk::Instance().MMSetIntValue(key, value);
+    Set(key, value);
 }
 
 std::int64_t SaveUtils::GetLong(std::string_view key, std::int64_t defaultValue) {
-    return PlatformSdk::Instance().MMGetLongValue(key, defaultValue);
+    if (const HeldWrite* write = FindHeld(key)) {
+        if (const auto* narrow = std::get_if<int>(&write->value))
+            return *narrow;
+    }
+    return Get<std::int64_t>(key, defaultValue, &PlatformSdkBase::MMGetLongValue);
 }
 
 void SaveUtils::SetLong(std::string_view key, std::int64_t value) {
-    PlatformSdk::Instance().MMSetLongValue(key, value);
+    Set(key, value);
 }
 
 bool SaveUtils::GetBool(std::string_view key, bool defaultValue) {
-    return PlatformSdk::Instance().MMGetBoolValue(key, defaultValue);
+    return Get<bool>(key, defaultValue, &PlatformSdkBase::MMGetBoolValue);
 }
 
 void SaveUtils::SetBool(std::string_view key, bool value) {
-    PlatformSdk::Instance().MMSetBoolValue(key, value);
+    Set(key, value);
 }
 
 float SaveUtils::GetFloat(std::string_view key, float defaultValue) {
@@ -59,6 +207,43 @@ float SaveUtils::GetFloat(std::string_view key, float defaultValue) {
 
 void SaveUtils::SetFloat(std::string_view key, float value) {
     SetString(key, engine::FloatText(value));
+}
+
+// --- Saving in the background ---
+
+SaveUtils::HeldWrites::HeldWrites() {
+    Settle();
+    ++TheHeld().depth;
+}
+
+SaveUtils::HeldWrites::~HeldWrites() {
+    Held& held = TheHeld();
+    if (--held.depth > 0)
+        return;
+    if (std::ranges::none_of(held.writes, [](const HeldWrite& write) { return bool(write.make); })) {
+        StoreInOrder(std::exchange(held.writes, {}), {});
+        return;
+    }
+    if (!std::exchange(held.subscribed, true))
+        engine::World::On(engine::Phase::FrameStart).Subscribe(&SaveUtils::StoreHeldWrites);
+    held.made = std::async(std::launch::async, MakeTexts, &held.writes);
+}
+
+void SaveUtils::SetStringLater(std::string_view key, std::function<std::string()> make) {
+    Held& held = TheHeld();
+    if (!held.IsCollecting()) {
+        SetString(key, make());
+        return;
+    }
+    held.writes.push_back({std::string(key), {}, std::move(make)});
+}
+
+void SaveUtils::StoreHeldWrites() {
+    Held& held = TheHeld();
+    if (held.IsCollecting() || !held.IsWaiting())
+        return;
+    const std::vector<std::exception_ptr> failures = held.made.get();
+    StoreInOrder(std::exchange(held.writes, {}), failures);
 }
 
 } // namespace Qelm::SaveData

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,24 @@ public:
     static void SetBool(std::string_view key, bool value);
     // Stored as text of at most seven significant digits.
     static void SetFloat(std::string_view key, float value);
+
+    // --- Saving in the background ---
+
+    // While one lives, the writes are held back, and texts can be given that a worker thread is to make. Once it has
+    // gone, they all reach the store together, in their order: at the next frame's start, or before any other use of
+    // the store if that comes first, waiting for the worker if need be. A kill before then loses all of them and
+    // nothing else, as if the save had come a frame later.
+    class HeldWrites {
+    public:
+        HeldWrites();
+        ~HeldWrites();
+        HeldWrites(const HeldWrites&) = delete;
+        HeldWrites& operator=(const HeldWrites&) = delete;
+    };
+    // Outside HeldWrites, `make` runs at once. It must read nothing that the game may change meanwhile.
+    static void SetStringLater(std::string_view key, std::function<std::string()> make);
+    // Stores whatever is held back now.
+    static void StoreHeldWrites();
 };
 
 } // namespace Qelm::SaveData

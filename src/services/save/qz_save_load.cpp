@@ -69,19 +69,28 @@ void ForgetDroppedEventRewards(const std::string& savedLevelId) {
     }
 }
 
-// Stores `records` with the level's own, if the level is whole. Returns whether it was.
+// Stores a record that was made for this save alone and that nothing else holds, such as a level's: its text can then
+// be written on a worker while the game goes on.
+void SaveSnapshot(const Shared<ISyncObject>& record, const std::string& fileId) {
+    if (record && !QzSaveLoad::IsLocked(fileId)) {
+        SaveUtils::SetStringLater(fileId, [record] { return record->ExportText(); });
+    }
+}
+
+// Stores `records` with the level's own, if the level is whole. Returns whether it was. Callers hold the writes back,
+// so that the essentials, the level and what follows them reach the disk together.
 bool SaveWithLevel(QzSaveLoad::SaveObjects records, Level& level, bool withHomeStats = false) {
     if (!level.LoadComplete) {
         Log::Warning("'{}' did not finish loading; its last save is kept", level.ID);
         QzSaveLoad::Save(records);
         return false;
     }
-    records.Set(QzSaveLoad::GetLevelFileName(level.ID), level.GetSaveDataObject());
-    records.Set(QzSaveLoad::GetLevelStatsFileName(level.ID), level.Data->GetSaveDataObject());
-    if (withHomeStats) {
-        records.Set(kHomeStats, level.GetHomeStatsSaveDataObject());
-    }
     QzSaveLoad::Save(records);
+    SaveSnapshot(level.GetSaveDataObject(), QzSaveLoad::GetLevelFileName(level.ID));
+    SaveSnapshot(level.Data->GetSaveDataObject(), QzSaveLoad::GetLevelStatsFileName(level.ID));
+    if (withHomeStats) {
+        QzSaveLoad::Save(level.GetHomeStatsSaveDataObject(), kHomeStats);
+    }
     ForgetDroppedEventRewards(level.ID);
     return true;
 }
@@ -107,11 +116,13 @@ void QzSaveLoad::SaveEssentials() {
 }
 
 void QzSaveLoad::SaveLevel(const Shared<Level>& level) {
+    const SaveUtils::HeldWrites held;
     SaveWithLevel(GetEssentialSaveObjects(), *level);
     MMHelper::VerifiySaveLocalData(SaveData_PlayerData::GetSaveDataObject());
 }
 
 void QzSaveLoad::SaveCamp(const Shared<Level>& camp) {
+    const SaveUtils::HeldWrites held;
     MMHelper::VerifiySaveLocalData(SaveData_PlayerData::GetSaveDataObject());
     if (SaveWithLevel(GetEssentialSaveObjects(), *camp, true)) {
         ClearBringHomeData();
@@ -125,6 +136,7 @@ void QzSaveLoad::AutoSaveLevel() {
     // The creatures' records are brought up to date from the board first, as leaving it does.
     if (level->LoadComplete)
         OwnedMonsterManager::UpdateAllOwnedMonsterDataFromCurrentLevel();
+    const SaveUtils::HeldWrites held;
     const SaveObjects essentials = GetEssentialSaveObjects();
     if (SaveWithLevel(essentials, *level) && level->Data->IsAHomeArea) {
         ClearBringHomeData();

@@ -12,6 +12,7 @@
 #include "garden/board/meta_cell.h"
 #include "garden/creatures/monster.h"
 #include "garden/objects/drawn_object.h"
+#include "platform/storage/save_utils.h"
 #include "playtest/driver.h"
 #include "services/save/qz_save_load.h"
 
@@ -19,6 +20,7 @@
 #include <ctime>
 #include <fstream>
 #include <pthread.h>
+#include <thread>
 #include <unistd.h>
 
 namespace playtest {
@@ -49,53 +51,76 @@ double lifeBegan = [] {
 // Times each frame, with its draw list but without the rasteriser.
 class FrameTimer : public engine::Tracked {
 public:
+    enum class Mode {
+        Headless, // a run such as the robot's, which has nothing to draw
+        Drawn,
+        // On the wall clock, with frames sixty times a second as on a screen, so that work on other threads counts
+        // where it holds a frame up and not where it would overlap the wait for the next one.
+        Paced,
+    };
+
     // The driver draws nothing unless it is measuring, and the game has drawn every frame before this one: what is on
     // the screen already, with its text, is drawn once before the timing starts.
-    // A headless run, such as the robot's, has nothing to draw.
-    explicit FrameTimer(bool draws) : m_draws(draws) {
-        if (m_draws)
+    explicit FrameTimer(Mode mode) : m_mode(mode) {
+        if (m_mode != Mode::Headless)
             engine::RecordFrame(m_list);
-        m_frameBegan = ProcessorMilliseconds();
+        m_frameBegan = Now();
         engine::World::On(engine::Phase::FrameEnd).Subscribe(this, &FrameTimer::EndFrame);
     }
 
     Json Figures() {
         if (m_frames.empty())
             Fail("no frame has run since `measure`");
+        const std::vector<double> inOrder = m_frames;
         std::ranges::sort(m_frames);
         const double total = std::accumulate(m_frames.begin(), m_frames.end(), 0.0);
-        return Json::Object({{"frames", engine::CountOf(m_frames)},
-                             {"total_ms", total},
-                             {"mean_ms", total / static_cast<double>(m_frames.size())},
-                             {"p99_ms", m_frames[m_frames.size() * 99 / 100]},
-                             {"max_ms", m_frames.back()},
-                             {"draw_commands", m_mostCommands},
-                             {"resident_mb", ResidentMegabytes()}});
+        Json figures = Json::Object({{"frames", engine::CountOf(m_frames)},
+                                     {"total_ms", total},
+                                     {"mean_ms", total / static_cast<double>(m_frames.size())},
+                                     {"p99_ms", m_frames[m_frames.size() * 99 / 100]},
+                                     {"max_ms", m_frames.back()},
+                                     {"draw_commands", m_mostCommands},
+                                     {"resident_mb", ResidentMegabytes()}});
+        // Paced runs are compared frame by frame.
+        if (m_mode == Mode::Paced)
+            figures.Set("in_order_ms", Json::ArrayOf(inOrder));
+        return figures;
     }
 
 private:
+    static constexpr double kFrameMilliseconds = 1000.0 / 60;
+
+    double Now() const { return m_mode == Mode::Paced ? WallMilliseconds() : ProcessorMilliseconds(); }
+
     void EndFrame() {
-        if (m_draws) {
+        if (m_mode != Mode::Headless) {
             engine::RecordFrame(m_list);
             m_mostCommands = std::max(m_mostCommands, m_list.CommandCount());
         }
-        const double now = ProcessorMilliseconds();
-        m_frames.push_back(now - std::exchange(m_frameBegan, now));
+        const double took = Now() - m_frameBegan;
+        m_frames.push_back(took);
+        if (m_mode == Mode::Paced && took < kFrameMilliseconds)
+            std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(kFrameMilliseconds - took));
+        m_frameBegan = Now();
     }
 
-    bool m_draws;
+    Mode m_mode;
     engine::DrawList m_list;
     std::vector<double> m_frames;
-    double m_frameBegan = ProcessorMilliseconds();
+    double m_frameBegan = 0;
     int m_mostCommands = 0;
 };
 
 std::unique_ptr<FrameTimer> timer;
 
-const Command kMeasure("measure [headless]", "Starts timing frames, with their draw list unless headless",
+const Command kMeasure("measure [headless|paced]",
+                       "Starts timing frames, with their draw list unless headless; paced, on the wall clock at sixty "
+                       "frames a second",
                        [](Driver&, Words& words) {
-                           const bool headless = words.Accept("headless");
-                           timer = std::make_unique<FrameTimer>(!headless);
+                           const auto mode = words.Accept("headless") ? FrameTimer::Mode::Headless
+                                             : words.Accept("paced")  ? FrameTimer::Mode::Paced
+                                                                      : FrameTimer::Mode::Drawn;
+                           timer = std::make_unique<FrameTimer>(mode);
                        });
 
 const Command kReport("report NAME", "Prints what the frames since `measure` cost", [](Driver&, Words& words) {
@@ -154,6 +179,15 @@ const Arrangement
                           board.DeadCells.size(), board.EmptyLivingCells.size());
            });
 
+// In the middle of the next frame, among the components' updates, where the level's own automatic save comes.
+void AutoSaveNow() {
+    engine::World::On(engine::Phase::Input).Unsubscribe(&AutoSaveNow);
+    QzSaveLoad::AutoSaveLevel();
+}
+
+const Arrangement kAutoSave("autosave", "Saves the garden as its automatic save does, in the next frame",
+                            [](Driver&, Words&) { engine::World::On(engine::Phase::Input).Subscribe(&AutoSaveNow); });
+
 const Arrangement kSave("save", "Saves the level and the player now", [](Driver& driver, Words&) {
     Game::Instance()->SaveCurrentSceneAndPlayerData();
     driver.RunFrames(1);
@@ -165,7 +199,9 @@ const State kUptime("uptime_ms", "Milliseconds of wall time since this life of t
 const State kResident("resident_mb", "The memory that the game holds, in megabytes",
                       [] { return Json(ResidentMegabytes()); });
 
-const Arrangement kTimeSaving("time-saving", "Prints how long saving the level, and reading it back, take",
+const Arrangement kTimeSaving("time-saving",
+                              "Prints how long saving the level takes on the game's thread, how long its text is "
+                              "then made for on a worker, and how long reading it back takes",
                               [](Driver& driver, Words&) {
                                   const std::string id = DrawnObject::CurrentLevel()->ID;
                                   double began = WallMilliseconds();
@@ -174,12 +210,16 @@ const Arrangement kTimeSaving("time-saving", "Prints how long saving the level, 
                                   const double saving = WallMilliseconds() - began;
                                   const double savingProcessor = ProcessorMilliseconds() - processorBegan;
                                   began = WallMilliseconds();
+                                  SaveUtils::StoreHeldWrites();
+                                  const double writing = WallMilliseconds() - began;
+                                  began = WallMilliseconds();
                                   if (!QzSaveLoad::LoadLevelData(id))
                                       Fail("the level {} that was just saved cannot be read", id);
                                   const double reading = WallMilliseconds() - began;
                                   fmt::print("figures {}\n", Json::Object({{"case", "saving"},
                                                                            {"save_ms", saving},
                                                                            {"save_processor_ms", savingProcessor},
+                                                                           {"worker_ms", writing},
                                                                            {"read_ms", reading}})
                                                                  .Dump());
                                   driver.RunFrames(1);

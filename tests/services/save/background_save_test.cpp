@@ -1,0 +1,172 @@
+// A level's text is written on a worker while the game goes on; its save still reaches the disk whole and in order.
+
+#include "data/definitions/match_object_definition.h"
+#include "game/game.h"
+#include "game/levels/level.h"
+#include "garden/board/board.h"
+#include "garden/board/cell.h"
+#include "garden/board/fog/component_fog_area.h"
+#include "garden/board/meta_cell.h"
+#include "garden/creatures/monster.h"
+#include "garden/objects/drawn_object.h"
+#include "host/services/storage_service.h"
+#include "host/storage/key_value_store.h"
+#include "platform/storage/save_utils.h"
+#include "services/save/level_records.h"
+#include "services/save/player_data_record.h"
+#include "services/save/qz_save_load.h"
+#include "support/game_test.h"
+
+#include <chrono>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using testing::ElementsAre, testing::HasSubstr;
+
+namespace {
+
+using BackgroundSave = PlatformTest;
+
+TEST_F(BackgroundSave, HeldWritesReachTheStoreTogetherAndInTheirOrder) {
+    SaveUtils::SetString("kept", "old");
+    SaveUtils::SetString("level", "old");
+    {
+        const SaveUtils::HeldWrites held;
+        SaveUtils::SetInt("coins", 5);
+        SaveUtils::SetStringLater("level", [] { return std::string("made on the worker"); });
+        SaveUtils::DeleteKey("kept");
+        // Within the save, reads see what it holds.
+        EXPECT_EQ(SaveUtils::GetInt("coins"), 5);
+        EXPECT_FALSE(SaveUtils::HasKey("kept"));
+    }
+    // A write after the save lands after it, though the worker may not have finished.
+    SaveUtils::SetString("level", "newer");
+    EXPECT_EQ(SaveUtils::GetString("level"), "newer");
+    EXPECT_EQ(SaveUtils::GetLong("coins"), 5);
+    EXPECT_FALSE(SaveUtils::HasKey("kept"));
+
+    {
+        const SaveUtils::HeldWrites held;
+        SaveUtils::SetStringLater("level", [] { return std::string("later"); });
+    }
+    Tick(); // the next frame stores it
+    device.Restart();
+    EXPECT_EQ(SaveUtils::GetString("level"), "later");
+}
+
+TEST_F(BackgroundSave, ATextThatCannotBeMadeLeavesItAndTheRestUnsaved) {
+    {
+        const SaveUtils::HeldWrites held;
+        SaveUtils::SetInt("before", 1);
+        SaveUtils::SetStringLater("level", []() -> std::string { throw std::runtime_error("no room"); });
+        SaveUtils::SetInt("after", 1);
+    }
+    Tick();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot save level: no room")));
+    EXPECT_EQ(SaveUtils::GetInt("before"), 1);
+    EXPECT_FALSE(SaveUtils::HasKey("level"));
+    EXPECT_FALSE(SaveUtils::HasKey("after"));
+}
+
+class KilledWhileSaving : public GameTest {
+protected:
+    // Clears what fog it can, heals the land and fills the free cells, for a large save.
+    void Crowd() {
+        for (const auto& area : engine::World::FindComponents<Component_FogArea>())
+            area->DEBUG_UnfogInstantly();
+        RunFor(10);
+        for (const Ref<Cell>& cell : Board::Instance()->DeadCells)
+            cell->TryInstantHeal();
+        Tick(2);
+        const Board& board = *Board::Instance();
+        const std::string_view kinds[] = {"Dreamflower_1", "Bush_2", "Grass_3"};
+        for (std::size_t i = 0; board.EmptyLivingCells.size() > 20; ++i)
+            MatchObjectDefinition::GetDefinition(std::string(kinds[i % 3]))
+                ->CreateInMetaCell(MakeShared<MetaCell>(board.EmptyLivingCells.back()));
+    }
+
+    // Plays on, saving the garden in every frame as its automatic save does, among the updates, with a new tally in
+    // both the level and the player's record, until killed.
+    [[noreturn]] void SaveUntilKilled(int readyPipe) {
+        engine::World::On(engine::Phase::Input).Subscribe(&SaveWithNextTally);
+        Tick(2);
+        (void)write(readyPipe, "r", 1);
+        for (;;)
+            Tick();
+    }
+
+    static void SaveWithNextTally() {
+        static int tally = 0;
+        Game::Instance()->CurrentLevel->Points = ++tally;
+        Monster::s_earnedAdditionalConcurrentHarvesters = tally;
+        QzSaveLoad::AutoSaveLevel();
+    }
+
+    template <class Record>
+    static Shared<ISyncObject> Make() {
+        return MakeShared<Record>();
+    }
+
+    struct Stored {
+        std::size_t objects = 0;
+        int levelTally = -1;
+        int playerTally = -1;
+    };
+
+    // What the file holds, read as the next launch reads it: a damaged record throws.
+    Stored ReadStored() const {
+        host::KeyValueStore store(device.DataFolder() / host::StorageService::FileName);
+        const auto text = [&](const std::string& key) { return store["game"].Get<std::string>(key); };
+        const auto level =
+            QzSaveLoad::LoadFromString(Make<SaveData_Level>, "Level_Home", text("Level_Home")).As<SaveData_Level>();
+        const auto player = QzSaveLoad::LoadFromString(Make<SaveData_PlayerData>, QzSaveLoad::kPlayerData,
+                                                       text(QzSaveLoad::kPlayerData))
+                                .As<SaveData_PlayerData>();
+        return {level->m_drawnObjectsData.size(), level->m_currentPoints,
+                player->m_earnedAdditionalConcurrentHarvesters};
+    }
+};
+
+// Each life is forked from one booted game and killed at a random moment of its saves: in the building of the
+// records, the worker's text, the commit or between them.
+TEST_F(KilledWhileSaving, TheLastWholeSaveIsWhatTheFileHolds) {
+    BootToHome();
+    Crowd();
+    Tick(2);
+    const std::size_t crowd = DrawnObject::GetSaveList().size();
+    ASSERT_GT(crowd, 300U);
+    // Kills fall anywhere in the first few saves of a life.
+    const auto began = std::chrono::steady_clock::now();
+    SaveWithNextTally();
+    Tick(2);
+    const auto round = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began);
+    engine::Random random;
+    constexpr int kLives = 40;
+    for (int life = 0; life < kLives; ++life) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        if (child == 0) {
+            close(ready[0]);
+            SaveUntilKilled(ready[1]);
+        }
+        close(ready[1]);
+        char signal = 0;
+        ASSERT_EQ(read(ready[0], &signal, 1), 1) << "the game died before its first save";
+        close(ready[0]);
+        usleep(static_cast<useconds_t>(random.Next(static_cast<int>(3 * round.count()))));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+        const Stored stored = ReadStored();
+        EXPECT_GE(stored.objects, crowd) << "life " << life;
+        EXPECT_GE(stored.levelTally, 1) << "life " << life;
+        EXPECT_EQ(stored.levelTally, stored.playerTally) << "life " << life;
+    }
+}
+
+} // namespace
