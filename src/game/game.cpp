@@ -20,6 +20,7 @@
 #include "match3/engine/game_manager.h"
 #include "platform/bridge/platform_sdk.h"
 #include "platform/bridge/platform_sdk_listener.h"
+#include "platform/storage/save_utils.h"
 #include "progress/achievements/google_achievement_manager.h"
 #include "progress/goals/goal_manager.h"
 #include "services/analytics/qz_analytics_helper.h"
@@ -320,8 +321,10 @@ void Game::Quit() {
         Script::Button_Exit(), Bind(this, &Game::AndroidQuitConfirmed), nullptr));
 }
 
+// The game ends in this frame, so its last save is stored now and not in a next one.
 void Game::AndroidQuitConfirmed() {
     RunShutdownTasks();
+    SaveUtils::StoreHeldWrites();
     PlatformSdk::Instance().OnKill();
 }
 

@@ -106,6 +106,17 @@ TEST_F(StorageTest, AKillKeepsWholeFramesOnly) {
     EXPECT_EQ(SaveUtils::GetInt("coins"), 10);
 }
 
+// The journal is copied into the file by a thread of the store's own, which takes the commits' place in that.
+TEST_F(StorageTest, WhatIsCommittedReachesTheFileWhileTheGameRuns) {
+    const fs::path file = device.DataFolder() / StorageService::FileName;
+    for (int frame = 0; frame < 150; ++frame) {
+        SaveUtils::SetString(fmt::format("level{}", frame % 10),
+                             std::string(64 * 1024, static_cast<char>('a' + frame % 26)));
+        Tick();
+    }
+    EXPECT_TRUE(RunUntil([&] { return fs::file_size(file) > 512 * 1024; }, 5)) << fs::file_size(file) << " bytes";
+}
+
 TEST_F(StorageTest, AFailedWriteIsReportedOnceAndRetried) {
     const fs::path file = device.DataFolder() / StorageService::FileName;
     const auto stored = [&] { return host::KeyValueStore(file)["game"].Get<std::int64_t>("coins"); };

@@ -1,7 +1,10 @@
 #include "engine/storage/database.h"
 
+#include <condition_variable>
 #include <fmt/format.h>
+#include <mutex>
 #include <sqlite3.h>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -143,6 +146,86 @@ std::vector<Database::Row> Database::Run(const char* sql, const std::vector<Valu
     }
     Check(code);
     return rows;
+}
+
+// Waits for the journal to grow past SQLite's usual mark, then copies it into the file without stopping the writer.
+class Database::Checkpointer {
+public:
+    static constexpr int kPagesBeforeCheckpoint = 1000;
+
+    explicit Checkpointer(sqlite3* connection) : m_connection(connection), m_thread([this] { Run(); }) {}
+    Checkpointer(const Checkpointer&) = delete;
+    Checkpointer& operator=(const Checkpointer&) = delete;
+    ~Checkpointer() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_wake.notify_one();
+        m_thread.join();
+        sqlite3_close(m_connection);
+    }
+
+    // SQLite calls this after each commit, with the pages that the journal holds.
+    static int AfterCommit(void* self, sqlite3*, const char*, int pages) {
+        if (pages >= kPagesBeforeCheckpoint)
+            static_cast<Checkpointer*>(self)->Wake();
+        return SQLITE_OK;
+    }
+
+private:
+    void Wake() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_due = true;
+        }
+        m_wake.notify_one();
+    }
+
+    void Run() {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return m_due || m_stopping; });
+            if (m_stopping)
+                return;
+            m_due = false;
+            lock.unlock();
+            // A checkpoint that is busy or fails leaves the journal as it was, to be copied the next time.
+            sqlite3_wal_checkpoint_v2(m_connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            lock.lock();
+        }
+    }
+
+    sqlite3* m_connection;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_due = false;
+    bool m_stopping = false;
+    std::thread m_thread;
+};
+
+Database::Database(Database&&) noexcept = default;
+Database& Database::operator=(Database&&) noexcept = default;
+Database::~Database() = default;
+
+void Database::CheckpointInTheBackground() {
+    if (m_checkpointer)
+        return;
+    sqlite3* connection = nullptr;
+    const char* file = sqlite3_db_filename(m_handle.get(), "main");
+    if (sqlite3_open_v2(file, &connection, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close(connection);
+        return;
+    }
+    sqlite3_busy_timeout(connection, BusyTimeoutMilliseconds);
+    // A connection learns that the file keeps a journal only once it reads the file.
+    if (sqlite3_exec(connection, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_close(connection);
+        return;
+    }
+    m_checkpointer = std::make_unique<Checkpointer>(connection);
+    // This takes the place of the commits' own checkpoints.
+    sqlite3_wal_hook(m_handle.get(), &Checkpointer::AfterCommit, m_checkpointer.get());
 }
 
 void Database::Transaction(const std::function<void()>& work) {

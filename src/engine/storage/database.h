@@ -44,12 +44,20 @@ public:
 
     // Opens the file and checks that it is sound. ReadWrite creates a missing one.
     Database(const std::filesystem::path& file, Access access);
+    Database(Database&&) noexcept;
+    Database& operator=(Database&&) noexcept;
+    ~Database();
 
     // Runs one statement with `parameters` bound to its question marks. The statements run most are kept prepared.
     std::vector<Row> Run(const char* sql, const std::vector<Value>& parameters = {});
 
     // Everything that `work` writes is stored, or nothing is.
     void Transaction(const std::function<void()>& work);
+
+    // From now on the journal is copied into the file on a thread of its own as it grows, with a connection of its
+    // own, so that no commit waits for that copy or for the disk. The copies are SQLite's checkpoints, each safe from a
+    // kill. Where that connection cannot be had, commits go on copying as before.
+    void CheckpointInTheBackground();
 
     // Renames a damaged file, with its journal, to a name that is not taken, and returns that name.
     static std::filesystem::path MoveAside(const std::filesystem::path& file);
@@ -74,12 +82,15 @@ private:
         std::unordered_map<std::string, sqlite3_stmt*> m_prepared;
     };
 
+    class Checkpointer;
+
     // The statement, and whether it is kept.
     std::pair<sqlite3_stmt*, bool> Prepare(const char* sql);
     void Check(int code) const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_handle;
-    Statements m_statements; // after the handle, so that it goes first
+    Statements m_statements;                      // after the handle, so that it goes first
+    std::unique_ptr<Checkpointer> m_checkpointer; // goes first, while the file is still open here
 };
 
 } // namespace engine

@@ -88,6 +88,7 @@ void KeyValueStore::ReadAll(Database& database) {
 Database& KeyValueStore::OpenForWriting() {
     if (!m_database) {
         m_database.emplace(m_file, Database::Access::ReadWrite);
+        m_database->CheckpointInTheBackground();
         m_database->Run("CREATE TABLE IF NOT EXISTS entries"
                         " (section TEXT NOT NULL, key TEXT NOT NULL, value, PRIMARY KEY (section, key))");
     }
