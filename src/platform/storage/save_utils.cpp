@@ -9,6 +9,7 @@
 #include <exception>
 #include <future>
 #include <optional>
+#include <system_error>
 #include <variant>
 #include <vector>
 
@@ -216,17 +217,29 @@ SaveUtils::HeldWrites::HeldWrites() {
     ++TheHeld().depth;
 }
 
+// A destructor must not throw, so a store that refuses a write is logged here as the save's failure.
 SaveUtils::HeldWrites::~HeldWrites() {
     Held& held = TheHeld();
     if (--held.depth > 0)
         return;
-    if (std::ranges::none_of(held.writes, [](const HeldWrite& write) { return bool(write.make); })) {
-        StoreInOrder(std::exchange(held.writes, {}), {});
-        return;
+    try {
+        if (std::ranges::none_of(held.writes, [](const HeldWrite& write) { return bool(write.make); })) {
+            StoreInOrder(std::exchange(held.writes, {}), {});
+            return;
+        }
+        if (!std::exchange(held.subscribed, true))
+            engine::World::On(engine::Phase::FrameStart).Subscribe(&SaveUtils::StoreHeldWrites);
+        try {
+            held.made = std::async(std::launch::async, MakeTexts, &held.writes);
+        } catch (const std::system_error&) {
+            // No thread could be had: the texts are made here and now.
+            const std::vector<std::exception_ptr> failures = MakeTexts(&held.writes);
+            StoreInOrder(std::exchange(held.writes, {}), failures);
+        }
+    } catch (const std::exception& error) {
+        held.writes.clear();
+        engine::Log::Error("Cannot save: {}", error.what());
     }
-    if (!std::exchange(held.subscribed, true))
-        engine::World::On(engine::Phase::FrameStart).Subscribe(&SaveUtils::StoreHeldWrites);
-    held.made = std::async(std::launch::async, MakeTexts, &held.writes);
 }
 
 void SaveUtils::SetStringLater(std::string_view key, std::function<std::string()> make) {
