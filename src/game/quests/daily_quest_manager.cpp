@@ -15,6 +15,7 @@
 #include "game/quests/ship_pass.h"
 #include "garden/objects/drawn_object.h"
 #include "platform/config/remote_config_system.h"
+#include "platform/storage/save_utils.h"
 #include "platform/time/timer_system.h"
 #include "services/config/app_config.h"
 #include "services/save/player_data_record.h"
@@ -310,10 +311,13 @@ void DailyQuestManager::KeepHandOver() {
     const Ref<Game> game = Game::Instance();
     const Shared<Level> level = game ? game->CurrentLevel : nullptr;
     if (Game::GameState == GameStateID::InLevel && level && level->LoadComplete && level->Data &&
-        level->Data->IsAHomeArea && !Game::m_gameDataReloadLevel)
+        level->Data->IsAHomeArea && !Game::m_gameDataReloadLevel) {
         QzSaveLoad::AutoSaveLevel();
-    else
+        // In this frame's commit, and not the next one's: a kill right after the hand-over keeps it.
+        SaveUtils::StoreHeldWrites();
+    } else {
         Keep();
+    }
 }
 
 // --- The flow ---
