@@ -162,11 +162,12 @@ TEST_F(Match3GeneratorTest, RollsComeUntilThereIsCarpetEnough) {
     EXPECT_EQ(CountDrops(6, "RedCarpetRolls"), 2);
 }
 
-TEST_F(Match3GeneratorTest, TheCommonGeneratorUsesAllSevenColours) {
-    Start("_", "colors r");
+// The last cascades of a won level bring no piece of a colour that the level never showed, nor keep going on new ones.
+TEST_F(Match3GeneratorTest, TheCommonGeneratorEndsTheDrops) {
+    Start("_", "colors r b g");
+    EXPECT_THAT(Drops(3), Each(testing::StartsWith("Jelly")));
     m_level->ItemGeneratorManager_->EnableCommonGenerator();
-    const auto names = Drops(200);
-    EXPECT_EQ(std::set(names.begin(), names.end()).size(), 7u);
+    EXPECT_THAT(Drops(50), Each("-"));
 }
 
 TEST_F(Match3GeneratorTest, AClassicGeneratorKeepsItsPeriodAndTheLevelsCaps) {

@@ -57,9 +57,4 @@ std::string ItemGenerator::ToString() const {
     return text;
 }
 
-Shared<ElementModel> CommonItemGenerator::GenerateElementModel() const {
-    const int color = engine::Random::Range(ToInt(ElementColor::Red), ToInt(ElementColor::Pink) + 1);
-    return ElementModel::CreateJelly(static_cast<ElementColor>(color));
-}
-
 } // namespace match3

@@ -27,10 +27,12 @@ private:
     std::vector<Shared<IGenerateCondition>> m_activeConditions;
 };
 
-// Drops jellies of all seven basic colours, whatever the level uses, so that the cascades of a won level die down.
+// Stands in for every generator once the cascades of a won level run long, and drops nothing, so that they die down
+// on the pieces that the level dealt. Jellies of any colour would bring in some that the level never showed, and
+// jellies of its own colours would keep the cascades going.
 class CommonItemGenerator {
 public:
-    Shared<ElementModel> GenerateElementModel() const;
+    Shared<ElementModel> GenerateElementModel() const { return nullptr; }
 };
 
 } // namespace match3

@@ -27,7 +27,7 @@ public:
     Shared<ElementModel> GenerateElementModel(int generatorId, GridPosition position);
     void OnDestroy();
 
-    // From now on every request gets a random jelly, which is not counted.
+    // From now on no request gets anything.
     void EnableCommonGenerator() { CommonGenerator.emplace(); }
     std::optional<CommonItemGenerator> CommonGenerator;
 
