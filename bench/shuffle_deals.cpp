@@ -1,11 +1,15 @@
 // Deals random boards, many of them skewed towards one colour, for bench/sections/shuffle_deals.py: with the game's
-// budget, and again with a long one where that found nothing. Prints a line of JSON for each board.
+// budget, a slice a frame as the game spreads it, and again at once with a long budget where that found nothing.
+// Prints a line of JSON for each board.
 
 #include "engine/values/random.h"
 #include "match3/engine/engine.h"
 #include "match3/engine/matching/shuffle_search.h"
+#include "match3/level/level_controller.h"
 #include "support/engine_test.h"
 #include "support/match3_boards.h"
+
+#include <ctime>
 
 namespace match3::test {
 namespace {
@@ -15,9 +19,15 @@ int Setting(const char* variable, int fallback) {
     return engine::TryParseInt(text ? text : "").value_or(fallback);
 }
 
-int MillisecondsSince(ShuffleSearch::Clock::time_point start) {
-    return static_cast<int>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(ShuffleSearch::Clock::now() - start).count());
+double MillisecondsSince(ShuffleSearch::Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(ShuffleSearch::Clock::now() - start).count();
+}
+
+// The processor's time of this thread, which a busy machine disturbs little.
+double ProcessorMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 using ShuffleDeals = EngineTest;
@@ -48,13 +58,22 @@ TEST_F(ShuffleDeals, Deal) {
 
         engine::Json result;
         result.Set("board", picture);
-        auto start = ShuffleSearch::Clock::now();
-        const bool dealt = !ShuffleSearch(*rules->Grid).Run().empty();
+        // As the game runs it: a slice a frame.
+        ShuffleSearch search(*rules->Grid);
+        int frames = 0;
+        double longestSlice = 0;
+        for (bool done = false; !done; ++frames) {
+            const double began = ProcessorMilliseconds();
+            done = search.Advance(LevelController::kShuffleSlice);
+            longestSlice = std::max(longestSlice, ProcessorMilliseconds() - began);
+        }
+        const bool dealt = !search.Dealt().empty();
         result.Set("dealt", dealt);
-        result.Set("ms", MillisecondsSince(start));
+        result.Set("frames", frames);
+        result.Set("longest_slice_ms", longestSlice);
         if (!dealt) {
-            start = ShuffleSearch::Clock::now();
-            result.Set("dealt_later", !ShuffleSearch(*rules->Grid).Run(longBudget).empty());
+            const auto start = ShuffleSearch::Clock::now();
+            result.Set("dealt_later", !ShuffleSearch(*rules->Grid, longBudget).Run().empty());
             result.Set("later_ms", MillisecondsSince(start));
         }
         fmt::print("BOARD {}\n", result.Dump());

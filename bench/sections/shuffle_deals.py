@@ -1,5 +1,6 @@
 """How the shuffle fares on random boards, many of them skewed towards one colour: which it deals within the game's
-budget, how long that takes, and which of the others a long search deals after all."""
+budget, over how many frames, the longest slice of search in a frame, and which of the others a long search deals
+after all."""
 
 import json
 import os
@@ -21,12 +22,14 @@ def run(options):
     boards = [json.loads(line[6:]) for line in process.stdout.splitlines() if line.startswith("BOARD ")]
     dealt = [board for board in boards if board["dealt"]]
     later = [board for board in boards if board.get("dealt_later")]
-    times = sorted(board["ms"] for board in dealt)
+    frames = sorted(board["frames"] for board in dealt)
+    slices = sorted(board["longest_slice_ms"] for board in boards)
     print(f"{len(dealt)} of {len(boards)} boards dealt within the game's budget, "
-          f"the slowest in {times[-1] if times else 0} ms, half within {times[len(times) // 2] if times else 0} ms")
+          f"the slowest in {frames[-1] if frames else 0} frames, half within {frames[len(frames) // 2] if frames else 0}")
+    print(f"the longest slice of search in a frame: {slices[-1] if slices else 0:.2f} ms")
     print(f"{len(later)} more dealt within {options.long_budget_ms} ms:")
     for board in later:
         print(f"  after {board['later_ms']} ms: {board['board']}")
     figures = {"boards": len(boards), "dealt": len(dealt), "dealt_later": len(later),
-               "slowest_ms": times[-1] if times else 0}
+               "slowest_frames": frames[-1] if frames else 0, "longest_slice_ms": slices[-1] if slices else 0}
     return figures, process.returncode == 0

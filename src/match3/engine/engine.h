@@ -136,8 +136,11 @@ public:
     std::vector<Shared<SwapablePair>> GetAllSwapablePairs(const GridRange& range);
     Shared<SwapablePair> GetRandomSwapablePairs(const GridModel& grid, const GridRange& range);
     bool CheckSwappable();
-    // Deals the plain pieces anew, in the model. Gives the cells for a `ShuffleCmd`; none when no deal has a move.
+    // Deals the plain pieces anew, in the model, at once. Gives the cells for a `ShuffleCmd`; none when no deal has a
+    // move.
     Cells Shuffle();
+    // What follows a deal that a `ShuffleSearch` found on this board, spread over frames: gives back its cells.
+    Cells OnShuffled(Cells cells);
 
     void EliminateMatches(const Matches& matchInfos);
     // Counts the element towards its goal and sends its view there. Gives the goal's index, or -1.

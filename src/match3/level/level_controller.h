@@ -165,7 +165,8 @@ public:
     bool IsOperableBasically() const;
     bool isMoveAble() const;
     bool IsSwaping() const { return isSwapping; }
-    bool IsShuffling() const { return static_cast<bool>(m_shuffleCmd); }
+    // From the start of the search for a deal to the end of its swirl.
+    bool IsShuffling() const { return m_shuffle.IsRunning() || m_shuffleCmd; }
 
     void DoSwap();
     // Forgets the chosen pieces, unless they are being swapped.
@@ -178,7 +179,12 @@ public:
     // Judging, winning and giving up (level_controller_rounds.cpp)
 
     void OnEngineStateChange(EngineState state);
-    bool DoShuffle();
+    // The search for a deal works this long in a frame, and spreads over frames where it needs more.
+    static constexpr std::chrono::milliseconds kShuffleSlice{4};
+    // Deals the board anew. The search may take some frames, in which the board takes no touch and shows no hint;
+    // then `then` hears whether a deal was found, and the pieces swirl to their new cells. Without `then`, as for the
+    // bell in the middle of a turn, the turn's hints start again.
+    void DoShuffle(std::function<void(bool dealt)> then = {});
     void ShowShuffling();
     // Shows a word of praise, and gives the time before which no win is announced.
     float ShowCombAnim(const std::string& animName);
@@ -333,6 +339,8 @@ private:
 
     void OnGoalsMet();
     void LoseStuckLevel();
+    Routine Shuffle(std::function<void(bool dealt)> then);
+    void ContinueAfterRound();
     void BeginTurn();
     void OfferExtraMoves() const;
     void OnLevelSucceed();
@@ -371,6 +379,7 @@ private:
     bool m_winEnded = false;
     bool m_winSkipped = false;
     RoutineHandle m_bonusPhase;
+    RoutineHandle m_shuffle;
     Shared<BaseCommand> m_shuffleCmd;
 
     std::vector<Ref<ItemView>> m_hintedViews;

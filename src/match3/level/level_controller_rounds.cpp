@@ -6,6 +6,7 @@
 #include "match3/engine/engine.h"
 #include "match3/engine/game_manager.h"
 #include "match3/engine/matching/shuffle_cmd.h"
+#include "match3/engine/matching/shuffle_search.h"
 #include "match3/level/hud/level_top_bar.h"
 #include "match3/level/hud/match3_ui_top_bar.h"
 #include "match3/level/hud/match3_ui_you_win.h"
@@ -61,13 +62,23 @@ void LevelController::OnEngineStateChange(EngineState) {
         return;
 
     const bool isStuck = !m_engine->CheckSwappable() && !Level->CurrentGrid->HasAnyTriggerableElement();
-    if (isStuck && !DoShuffle()) {
-        LoseStuckLevel();
-    } else if (MeetGameOverCondition()) {
-        OfferExtraMoves();
-    } else {
-        BeginTurn();
+    if (!isStuck) {
+        ContinueAfterRound();
+        return;
     }
+    DoShuffle([this](bool dealt) {
+        if (dealt)
+            ContinueAfterRound();
+        else
+            LoseStuckLevel();
+    });
+}
+
+void LevelController::ContinueAfterRound() {
+    if (MeetGameOverCondition())
+        OfferExtraMoves();
+    else
+        BeginTurn();
 }
 
 // A board that has no move and cannot be shuffled cannot be played on: the level is lost, and the player goes home.
@@ -113,21 +124,42 @@ void LevelController::PlayClockTimeOverAnim() const {
 
 // --- Shuffles and words ---
 
-bool LevelController::DoShuffle() {
-    Cells moved = m_engine->Shuffle();
-    if (moved.empty()) {
-        m_engine->Round.shuffleType = ShuffleType::ContainCellsUnderCurtains;
-        moved = m_engine->Shuffle();
+void LevelController::DoShuffle(std::function<void(bool dealt)> then) {
+    if (!IsShuffling())
+        m_shuffle = StartRoutine(Shuffle(std::move(then)));
+}
+
+// Where no deal leaves the pieces under closed curtains as they are, the search takes them in too.
+Routine LevelController::Shuffle(std::function<void(bool dealt)> then) {
+    StopGuideActions();
+    Cells moved;
+    bool announced = false;
+    for (const ShuffleType type : {ShuffleType::Normal, ShuffleType::ContainCellsUnderCurtains}) {
+        m_engine->Round.shuffleType = type;
+        ShuffleSearch search(*m_engine->Grid);
+        while (!search.Advance(kShuffleSlice)) {
+            // A search that takes a while is announced at once.
+            if (!std::exchange(announced, true))
+                ShowShuffling();
+            co_await WaitFrame();
+        }
+        moved = m_engine->OnShuffled(search.Dealt());
+        if (!moved.empty())
+            break;
     }
+    m_engine->Round.shuffleType = ShuffleType::Normal;
     if (!moved.empty()) {
         m_shuffleCmd = MakeShared<ShuffleCmd>(moved);
         m_shuffleCmd->DoneEvent.Subscribe(this, [this](const Shared<BaseCommand>&) { m_shuffleCmd = nullptr; });
         Shared<BaseCommand>(m_shuffleCmd)->Start();
         ++levelLog.shuffleCount;
-        ShowShuffling();
+        if (!announced)
+            ShowShuffling();
     }
-    m_engine->Round.shuffleType = ShuffleType::Normal;
-    return !moved.empty();
+    if (then)
+        then(!moved.empty());
+    else
+        StartGuideActions();
 }
 
 void LevelController::CentreComboAnim() const {

@@ -173,6 +173,32 @@ TEST_F(Match3Test, AShuffleSwirlsEveryPieceToItsNewCell) {
     EXPECT_THAT(BoardAudit::FindProblems(), testing::IsEmpty());
 }
 
+// A search too long for one frame is spread over several, while the board waits: it takes no touch, shows no hint and
+// keeps its pieces until the deal is found.
+TEST_F(Match3Test, ALongShuffleWaitsForItsDealOverFrames) {
+    Start("r r cupcake r r; g r g cupcake r; r b r r g; b r r g r; r r g r r; r g r r b; g r r b -",
+          "generators manual; goal green 99");
+    Settle();
+    const std::string before = Picture();
+    std::optional<bool> dealt;
+    Controller().DoShuffle([&](bool found) { dealt = found; });
+    int frames = 0;
+    for (; !dealt && frames < 600; ++frames) {
+        EXPECT_TRUE(Controller().IsShuffling());
+        EXPECT_FALSE(Controller().isMoveAble());
+        EXPECT_FALSE(Controller().SwapHintPair);
+        EXPECT_EQ(Picture(), before);
+        Tick();
+    }
+    EXPECT_GT(frames, 1) << "the search was made in one frame";
+    ASSERT_EQ(dealt, true);
+    EXPECT_TRUE(Controller().IsShuffling()) << "the pieces swirl";
+    Settle();
+    EXPECT_FALSE(Controller().IsShuffling());
+    EXPECT_EQ(Controller().levelLog.shuffleCount, 1);
+    EXPECT_THAT(BoardAudit::FindProblems(), testing::IsEmpty());
+}
+
 TEST_F(Match3Test, AOneCellBeltLeavesItsPieceWhereItIs) {
     Start("y+belt:right:right:to7:from7 b r b; g r b g; b g g y", "generators manual; goal green 9");
     // Rows count from the bottom: the belt is in the top row.

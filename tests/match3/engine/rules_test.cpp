@@ -154,7 +154,8 @@ TEST_F(Match3Rules, AHopelessShuffleGivesUpAndChangesNothing) {
     for (const std::string& picture : {"r b g; y p o"s, "cupcake cupcake; cupcake cupcake"s, nearlyAllRed}) {
         Load(picture);
         const std::string before = PictureOf(*rules->Grid);
-        EXPECT_TRUE(rules->Shuffle().empty());
+        // The last may take all its budget, which need not be the game's.
+        EXPECT_TRUE(ShuffleSearch(*rules->Grid, std::chrono::milliseconds(100)).Run().empty());
         EXPECT_EQ(PictureOf(*rules->Grid), before);
     }
 }
@@ -182,6 +183,34 @@ TEST_F(Match3Rules, AShuffleOfATightBoardFindsTheDealWithinTheGamesBudget) {
         EXPECT_TRUE(Cascades().empty()) << PictureOf(*rules->Grid);
         EXPECT_TRUE(rules->CheckSwappable()) << PictureOf(*rules->Grid);
     }
+}
+
+// The game spreads a long search over frames, a slice in each: it comes out as the search made at once, and each slice
+// keeps to its time.
+TEST_F(Match3Rules, AShuffleSpreadOverSlicesDealsAsOneMadeAtOnce) {
+    const auto slice = std::chrono::microseconds(100); // 50 choices
+    std::vector<int> slicesTaken;
+    for (const char* picture :
+         {"r b cupcake r g; r r r cupcake r; r g r r b; r r r b r; r b r r g; r g r g r; g r g r -",
+          "r r r b r g g; r b g r r r r; r r y g y r r; r r r r r r g; r r r r b y y", "r b g; b g r; y r b",
+          "r g y; y r g; g y r"}) {
+        Load(picture);
+        const std::string before = PictureOf(*rules->Grid);
+        ASSERT_FALSE(ShuffleSearch(*rules->Grid).Run().empty()) << picture;
+        const std::string atOnce = PictureOf(*rules->Grid);
+
+        Load(before);
+        ShuffleSearch search(*rules->Grid);
+        int slices = 1;
+        for (; !search.Advance(slice); ++slices) {
+            ASSERT_EQ(PictureOf(*rules->Grid), before) << "the board changed before the deal was found";
+        }
+        EXPECT_EQ(PictureOf(*rules->Grid), atOnce);
+        EXPECT_FALSE(search.Dealt().empty());
+        slicesTaken.push_back(slices);
+    }
+    // The tight boards take over a hundred slices each, the easy ones one.
+    EXPECT_THAT(slicesTaken, ElementsAre(testing::Gt(100), testing::Gt(100), 1, 1));
 }
 
 TEST_F(Match3Rules, TheGuardPassesOneHitForEachCellOfAnItem) {

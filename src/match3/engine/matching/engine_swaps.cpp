@@ -151,7 +151,10 @@ bool Engine::CheckSwappable() {
 }
 
 Engine::Cells Engine::Shuffle() {
-    const Cells cells = Matcher::Shuffle(*Grid);
+    return OnShuffled(Matcher::Shuffle(*Grid));
+}
+
+Engine::Cells Engine::OnShuffled(Cells cells) {
     if (!cells.empty()) {
         Grid->InitPosWeights();
     }

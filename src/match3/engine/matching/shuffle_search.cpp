@@ -20,59 +20,114 @@ const std::array<Vector2, 4> kSides{kStepUp, kStepRight, kStepDown, kStepLeft};
 
 } // namespace
 
-ShuffleSearch::ShuffleSearch(const GridModel& grid) : m_grid(grid), m_range(grid.activeRange) {
+ShuffleSearch::ShuffleSearch(const GridModel& grid, Clock::duration budget)
+    : m_grid(grid), m_range(grid.activeRange), m_budget(budget) {
     Collect();
     for (MatchCellInfo& info : m_cells) {
         if (info.cell) {
             FindFormUnits(info);
         }
     }
-}
-
-std::vector<Ref<CellModel>> ShuffleSearch::Run(Clock::duration budget) {
-    m_deadline = Clock::now() + budget;
-    m_budget = budget;
     PinForcedCells(m_start);
-    std::vector<int> candidates;
     for (int i = 0; i < engine::CountOf(m_cells); ++i) {
         if (!m_cells[i].matchUnitFormInfos.empty()) {
-            candidates.push_back(i);
+            m_candidates.push_back(i);
         }
     }
-    for (int pass = 0; !m_outOfTime && pass < 40; ++pass) {
+}
+
+std::vector<Ref<CellModel>> ShuffleSearch::Run() {
+    while (!Advance(Clock::duration::max())) {
+    }
+    return Dealt();
+}
+
+std::vector<Ref<CellModel>> ShuffleSearch::Dealt() const {
+    std::vector<Ref<CellModel>> cells;
+    if (m_dealt) {
+        for (const int index : m_shuffled) {
+            cells.push_back(m_cells[index].cell);
+        }
+    }
+    return cells;
+}
+
+bool ShuffleSearch::Advance(Clock::duration slice) {
+    m_sliceBegan = Clock::now();
+    m_slice = slice;
+    m_sliceChoices = 0;
+    while (!m_done && !SliceIsOver()) {
+        if (m_steps.empty()) {
+            BeginAttempt();
+        } else {
+            TakeChoice();
+        }
+    }
+    if (!timeByChoices) {
+        m_spent += Clock::now() - m_sliceBegan;
+    }
+    return m_done;
+}
+
+// The next attempt, of this pass or of the next.
+void ShuffleSearch::BeginAttempt() {
+    if (m_outOfTime) {
+        Finish(false);
+        return;
+    }
+    if (m_maxUnits <= 1) {
+        // Every way was tried to its end: there is no deal.
+        if (m_pass >= 0 && !m_cutShort) {
+            Finish(false);
+            return;
+        }
+        if (++m_pass == 40) {
+            Finish(false);
+            return;
+        }
         // The first pass is bounded by its allowances alone, so that what it finds does not hang on the machine.
-        m_timed = pass > 0;
-        m_fewestFirst = pass % 2 == 1;
-        m_chance = engine::Random(static_cast<uint64_t>(pass));
-        m_choicesPerFill = kFirstChoicesPerFill << pass;
+        m_timed = m_pass > 0;
+        m_fewestFirst = m_pass % 2 == 1;
+        m_chance = engine::Random(static_cast<uint64_t>(m_pass));
+        m_choicesPerFill = kFirstChoicesPerFill << m_pass;
         m_cutShort = false;
         // A tight board may have no room for as many units as it has places for; the passes that fill the most
         // constrained cell first plant a single one.
-        for (int maxUnits = m_fewestFirst ? 1 : MAX_SHUFFLE_MATCH_CHECK; maxUnits > 0 && !m_outOfTime; --maxUnits) {
-            m_choicesLeft = kFirstChoicesPerAttempt << pass;
-            if (ChooseAvailbeFormUnit(m_start, candidates, 0, maxUnits)) {
-                Apply(m_result);
-                std::vector<Ref<CellModel>> cells;
-                for (const int index : m_shuffled) {
-                    cells.push_back(m_cells[index].cell);
-                }
-                return cells;
-            }
-        }
-        // Every way was tried to its end: there is no deal.
-        if (!m_cutShort) {
-            break;
-        }
+        m_maxUnits = m_fewestFirst ? 1 : MAX_SHUFFLE_MATCH_CHECK;
+    } else {
+        --m_maxUnits;
     }
-    return {};
+    m_choicesLeft = kFirstChoicesPerAttempt << m_pass;
+    if (ChooseAvailbeFormUnit(m_start, m_candidates, 0) == Outcome::Dealt) {
+        Finish(true);
+    }
+}
+
+void ShuffleSearch::Finish(bool dealt) {
+    if (dealt) {
+        Apply(m_steps.back().deal);
+    }
+    m_steps.clear();
+    m_dealt = dealt;
+    m_done = true;
 }
 
 bool ShuffleSearch::OutOfTime() {
     if (m_outOfTime || !m_timed) {
         return m_outOfTime;
     }
-    m_outOfTime = timeByChoices ? ++m_timedChoices * kTimePerChoice > m_budget : Clock::now() > m_deadline;
+    m_outOfTime = timeByChoices ? ++m_timedChoices * kTimePerChoice > m_budget
+                                : m_spent + (Clock::now() - m_sliceBegan) > m_budget;
     return m_outOfTime;
+}
+
+// Each choice counts towards the slice; the clock is read only every so often, since a choice takes microseconds.
+bool ShuffleSearch::SliceIsOver() {
+    const int64_t choices = m_sliceChoices++;
+    if (timeByChoices) {
+        return choices > 0 && choices * kTimePerChoice >= m_slice;
+    }
+    return choices % 8 == 7 && Clock::now() - m_sliceBegan >= m_slice;
 }
 
 int ShuffleSearch::IndexOf(GridPosition pos) const {
@@ -324,40 +379,90 @@ bool ShuffleSearch::TryPlant(Deal& deal, const Planting& planting, ElementColor 
     return UpdateListBanElements(deal);
 }
 
-bool ShuffleSearch::ChooseAvailbeFormUnit(const Deal& deal, const std::vector<int>& candidates, int planted,
-                                          int maxUnits) {
-    const std::vector<int> best = planted < maxUnits ? GetMaxAvaibleCellInfos(deal, candidates) : std::vector<int>();
+// Plants another unit on the deal, when there is room and a unit fits, or else fills the rest of the board.
+ShuffleSearch::Outcome ShuffleSearch::ChooseAvailbeFormUnit(Deal deal, std::vector<int> candidates, int planted) {
+    std::vector<int> best = planted < m_maxUnits ? GetMaxAvaibleCellInfos(deal, candidates) : std::vector<int>();
     if (best.empty()) {
         m_fillChoicesLeft = m_choicesPerFill;
-        return planted > 0 && UnmatchCellsIntoGrid(deal);
+        return planted > 0 ? UnmatchCellsIntoGrid(std::move(deal)) : Outcome::Failed;
     }
-    for (const int base : best) {
-        std::vector<int> others = candidates;
-        engine::RemoveFirst(others, base);
-        for (const MatchUnitFormInfo& unit : m_cells[base].matchUnitFormInfos) {
-            const std::optional<Planting> planting = FindPlanting(deal, base, unit);
-            for (const ElementColor color : OrderKeyList(deal, planting ? planting->keys : Colors())) {
-                if (--m_choicesLeft < 0) {
-                    m_cutShort = true;
-                    return false;
-                }
-                if (OutOfTime()) {
-                    return false;
-                }
-                Deal next = deal;
-                if (TryPlant(next, *planting, color) && ChooseAvailbeFormUnit(next, others, planted + 1, maxUnits)) {
-                    return true;
-                }
-            }
-        }
-    }
-    return false;
+    m_steps.push_back(
+        {.deal = std::move(deal), .planted = planted, .candidates = std::move(candidates), .best = std::move(best)});
+    return Outcome::Going;
 }
 
-bool ShuffleSearch::UnmatchCellsIntoGrid(const Deal& deal) {
+// Goes on to the next colour of a unit that can be planted, the next unit, or the next best candidate. False when
+// there is none left.
+bool ShuffleSearch::NextPlanting(ChoicePoint& step) const {
+    while (step.colorAt == step.colors.size()) {
+        if (step.bestAt == step.best.size()) {
+            return false;
+        }
+        const int base = step.best[step.bestAt];
+        const std::vector<MatchUnitFormInfo>& units = m_cells[base].matchUnitFormInfos;
+        if (step.unitAt == units.size()) {
+            ++step.bestAt;
+            step.unitAt = 0;
+            continue;
+        }
+        if (step.unitAt == 0) {
+            step.others = step.candidates;
+            engine::RemoveFirst(step.others, base);
+        }
+        step.planting = FindPlanting(step.deal, base, units[step.unitAt++]);
+        step.colors = OrderKeyList(step.deal, step.planting ? step.planting->keys : Colors());
+        step.colorAt = 0;
+    }
+    return true;
+}
+
+// Tries the next way on from the latest choice, or goes back from it when it has none.
+void ShuffleSearch::TakeChoice() {
+    ChoicePoint& step = m_steps.back();
+    const bool hasNext = step.isFilling ? step.colorAt < step.colors.size() : NextPlanting(step);
+    if (!hasNext) {
+        m_steps.pop_back();
+        return;
+    }
+    const ElementColor color = step.colors[step.colorAt++];
+    if (step.isFilling ? --m_fillChoicesLeft < 0 || --m_choicesLeft < 0 : --m_choicesLeft < 0) {
+        m_cutShort = true;
+        // A fill out of choices gives its board up, and the units go on to their next choice; an attempt out of
+        // choices ends.
+        if (m_choicesLeft >= 0) {
+            while (m_steps.back().isFilling) {
+                m_steps.pop_back();
+            }
+        } else {
+            m_steps.clear();
+        }
+        return;
+    }
+    if (OutOfTime()) {
+        m_steps.clear();
+        return;
+    }
+    Deal next = step.deal;
+    Outcome outcome = Outcome::Failed;
+    if (step.isFilling) {
+        Place(next, step.cell, color);
+        if (UpdateListBanElements(next)) {
+            outcome = UnmatchCellsIntoGrid(std::move(next));
+        }
+    } else if (TryPlant(next, *step.planting, color)) {
+        // The arguments are taken before the next step is added, which may move this one.
+        outcome = ChooseAvailbeFormUnit(std::move(next), step.others, step.planted + 1);
+    }
+    if (outcome == Outcome::Dealt) {
+        Finish(true);
+    }
+}
+
+// Fills one more cell, or has the deal when none is left.
+ShuffleSearch::Outcome ShuffleSearch::UnmatchCellsIntoGrid(Deal deal) {
     if (deal.checkCells.empty()) {
-        m_result = deal;
-        return true;
+        m_steps.push_back({.isFilling = true, .deal = std::move(deal)});
+        return Outcome::Dealt;
     }
     // The cell with the most colours goes first, and of those the last. Where that has run into the ground, every
     // other pass tries the cell with the fewest first, which on a crowded board finds the dead ends soonest.
@@ -365,22 +470,10 @@ bool ShuffleSearch::UnmatchCellsIntoGrid(const Deal& deal) {
     const int index = m_fewestFirst
                           ? MostConstrained(deal)
                           : *std::ranges::max_element(deal.checkCells.rbegin(), deal.checkCells.rend(), {}, freedom);
-    for (const ElementColor color : m_fewestFirst ? TightestFirst(deal, deal.infos[index].availyableKey)
-                                                  : OrderKeyList(deal, deal.infos[index].availyableKey)) {
-        if (--m_fillChoicesLeft < 0 || --m_choicesLeft < 0) {
-            m_cutShort = true;
-            return false;
-        }
-        if (OutOfTime()) {
-            return false;
-        }
-        Deal next = deal;
-        Place(next, index, color);
-        if (UpdateListBanElements(next) && UnmatchCellsIntoGrid(next)) {
-            return true;
-        }
-    }
-    return false;
+    std::vector<ElementColor> colors = m_fewestFirst ? TightestFirst(deal, deal.infos[index].availyableKey)
+                                                     : OrderKeyList(deal, deal.infos[index].availyableKey);
+    m_steps.push_back({.isFilling = true, .deal = std::move(deal), .cell = index, .colors = std::move(colors)});
+    return Outcome::Going;
 }
 
 void ShuffleSearch::Apply(const Deal& deal) const {
