@@ -46,9 +46,16 @@ void BattlePassHudEntry::Refresh() {
         slider_bp->SetNormalizedValue(std::clamp(ratio, 0.0f, 1.0f));
 }
 
+// Once the month runs out the button goes, rather than count on at nothing.
 void BattlePassHudEntry::EverySecond() {
-    if (Game::InAHomeArea() && BattlePassActivity::Instance().IsOpen())
-        hud::Write(m_seasonEnd, UIGlobal::GetFormatTime(CompetitionSeason::Instance().SecondsLeft()));
+    if (!Game::InAHomeArea() || !BattlePassActivity::Instance().IsOpen())
+        return;
+    const CompetitionSeason& season = CompetitionSeason::Instance();
+    if (season.HasEnded()) {
+        hud::Show(Object(), false);
+        return;
+    }
+    hud::Write(m_seasonEnd, UIGlobal::GetFormatTime(season.SecondsLeft()));
 }
 
 void BattlePassHudEntry::Tap() {

@@ -12,6 +12,8 @@ public:
 
     // Whole seconds to the season's end by the server's clock, which the season follows whatever the device says.
     int SecondsLeft() const;
+    // Whether the month has run out while the game ran on: the season changes only at the next load.
+    bool HasEnded() const { return SecondsLeft() <= 0; }
     // The first instant of the month after that of `utc`.
     static engine::DateTime NextMonthStart(engine::DateTime utc);
 
