@@ -76,17 +76,16 @@ void UI_EditProfile_ProfilePic::Init(const std::string& key, Clicked callback) {
     _pictureUrl = key.empty() ? kDefaultPicture : key;
     _waitingToLoadPicture = false;
     _profilePicHandle.Release();
-    bool arrived = false;
-    _profilePicHandle = LoadPicture(this, ProfilePicture, _pictureUrl, [this, &arrived, key = _pictureUrl](bool had) {
+    // The frame stands in for the picture until it arrives, which may be at once or frames later.
+    Show(FbFrame, true);
+    _profilePicHandle = LoadPicture(this, ProfilePicture, _pictureUrl, [this, key = _pictureUrl](bool had) {
         if (key != _pictureUrl)
             return;
         if (had)
             Show(BgObject, true);
         _waitingToLoadPicture = !had;
         Show(FbFrame, !had);
-        arrived = had;
     });
-    Show(FbFrame, !arrived);
     if (btn_Choose)
         btn_Choose->Clicked.Subscribe(this, &UI_EditProfile_ProfilePic::OnPictureClicked);
 }
