@@ -6,6 +6,12 @@
 #include "core/formats/qz_binary.h"
 #include "engine/assets/content.h"
 #include "engine/values/json.h"
+#include "events/activity/activity_task_pass.h"
+#include "events/cards/collect_card_system.h"
+#include "events/jigsaw/jigsaw_config.h"
+#include "events/jigsaw/jigsaw_cycle_pack.h"
+#include "events/weekend/weekend_config.h"
+#include "events/weekend/weekend_goal_configs.h"
 #include "game/maps/loaded_xml_data.h"
 #include "game/maps/map_data.h"
 #include "match3/level/level_config.h"
@@ -13,12 +19,17 @@
 #include "match3/model/grid/grid_model.h"
 #include "platform/bridge/listener_messages.h"
 #include "platform/bridge/platform_sdk_listener.h"
+#include "platform/config/config_service.h"
 #include "services/cloud/cloud_backup.h"
 #include "services/save/event_records.h"
 #include "services/save/level_records.h"
 #include "social/friends/friends_system.h"
 #include "social/mail/mail_manager.h"
 
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <sstream>
 #include <unistd.h>
 
 using engine::Json;
@@ -299,6 +310,115 @@ Texts MailAnswerSeeds() {
             R"({"type":"default","id":"3","is_read":"True","gift":[{"name":"gems","num":"5","target":"L"}]})"};
 }
 
+// The tables of the events, as the game's document of tables brings them. The first byte chooses the reader; where one
+// reads two tables, a line break parts them.
+std::pair<std::string, std::string> TwoTables(std::string_view input) {
+    const size_t end = input.find('\n');
+    if (end == std::string_view::npos)
+        return {std::string(input), ""};
+    return {std::string(input.substr(0, end)), std::string(input.substr(end + 1))};
+}
+
+// A table of the document of tables that the build makes, as the game's config service hands it on.
+std::string Table(std::string name) {
+    static const Json tables = Json::Parse(ContentText("net_config.json"));
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return tables[name].Dump();
+}
+
+Texts WithChoices(const std::vector<std::pair<char, std::string>>& tables) {
+    Texts seeds;
+    for (const auto& [choice, text] : tables)
+        seeds.push_back(choice + text);
+    return seeds;
+}
+
+void ReadJigsawConfig(std::string_view input) {
+    const std::string text(input.substr(1));
+    switch (input.at(0) % 3) {
+    case 0: {
+        const ActivityConfig_Jigsaw run(text);
+        for (const int threshold : run.RewardThresholds())
+            run.RewardAt(threshold);
+        run.TipThresholds();
+        return;
+    }
+    case 1: {
+        const auto [goals, rewards] = TwoTables(text);
+        const ActivityConfig_JigsawTask tasks(goals, rewards);
+        tasks.Rows();
+        tasks.PointThresholds();
+        return;
+    }
+    default: ActivityConfig_JigsawCyclePack{text};
+    }
+}
+
+Texts JigsawConfigSeeds() {
+    return WithChoices({{0, Table("jigsaw2_garden")},
+                        {0, Table("jigsaw2_pond")},
+                        {1, Table("jigsaw_goals") + "\n" + Table("jigsaw_goals_rewards")},
+                        {2, Table("jigsaw_cycle_pack")}});
+}
+
+void ReadWeekendConfig(std::string_view input) {
+    const std::string text(input.substr(1));
+    switch (input.at(0) % 3) {
+    case 0: ActivityConfig_Weekend(text).TierCount(); return;
+    case 1: {
+        const ActivityConfig_WeekendFogGoal goals(text, "Sidejob1");
+        for (const auto& [fog, goal] : goals.weekendFogGoalDict)
+            goals.GetFogGroupsInSameGroup(fog);
+        return;
+    }
+    default: ActivityConfig_TomatoTask(text, "Sidejob1");
+    }
+}
+
+Texts WeekendConfigSeeds() {
+    return WithChoices({{0, Table("Sidejob1")}, {1, Table("Sidejob_fogKeyID")}, {2, Table("Match3_Tomato")}});
+}
+
+// An album of its own for each input, so that one input's cards are not the next one's duplicates.
+void ReadAlbumConfig(std::string_view input) {
+    CollectCardSystem album;
+    const std::string text(input.substr(1));
+    switch (input.at(0) % 4) {
+    case 0: return album.ParseCardJson(text);
+    case 1: return album.ParsePondJson(text);
+    case 2: {
+        const auto [seasons, rewards] = TwoTables(text);
+        for (const auto& [name, table] : {std::pair{"collectcard", seasons}, {"collectcardreward", rewards}})
+            ConfigService::ConfigInfo.Set(name, Json::TryParse(table).value_or(Json()));
+        return album.ParseRemoteConfig();
+    }
+    default:
+        // The album's record as the cloud gives it back.
+        album.SetSaveDataFromFirestore(text);
+        album.LoadData();
+        album.GetSaveDataToFirestore();
+        CollectCardSystem::SaveKey_CollectCard.Delete();
+    }
+}
+
+Texts AlbumConfigSeeds() {
+    return WithChoices({{0, Table("CollectCards")},
+                        {1, Table("Lootable_CollectCards")},
+                        {2, Table("collectCard") + "\n" + Table("collectCardReward")},
+                        {3, R"({"season":"Season3","startTime":"2026-03-01T00:00:00Z","totalCards":"{\"c1\":2}",)"
+                            R"("lastSendTime":"2026-03-02T00:00:00Z","sendCountToday":1,"isShowDontHave":true})"}});
+}
+
+// The task pass, as the remote settings bring it.
+void ReadPassConfig(std::string_view input) {
+    Qelm::Activity::TaskPass::ActivityConfig_TaskPass(std::string(input));
+}
+
+Texts PassConfigSeeds() {
+    std::ostringstream text;
+    text << std::ifstream("tests/play/templates/activities/task_pass.json").rdbuf();
+    return {text.str()};
+}
 } // namespace
 
 bool FuzzTarget::Accepts(std::string_view input) const {
@@ -325,6 +445,10 @@ const std::vector<FuzzTarget>& FuzzTargets() {
         {"chat_message", ReadChatMessage, ChatMessageSeeds},
         {"friends_answer", ReadFriendsAnswer, FriendsAnswerSeeds},
         {"mail_answer", ReadMailAnswer, MailAnswerSeeds},
+        {"jigsaw_config", ReadJigsawConfig, JigsawConfigSeeds},
+        {"weekend_config", ReadWeekendConfig, WeekendConfigSeeds},
+        {"album_config", ReadAlbumConfig, AlbumConfigSeeds},
+        {"pass_config", ReadPassConfig, PassConfigSeeds},
     };
     return targets;
 }
