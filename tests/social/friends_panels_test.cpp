@@ -207,6 +207,18 @@ TEST_F(ProfilePanel, ARefreshUsesTheSameItemsAgain) {
     EXPECT_EQ(Control("Pictures")->ChildCount(), 12);
 }
 
+TEST_F(ProfilePanel, HiddenWhileItsPicturesAreStillComingItLetsThemGoAndOpensWholeAgain) {
+    ui.OpenUIPanel(UIPanel_EditProfile::kPanelName);
+    ASSERT_TRUE(RunUntil([this] { return Profile() && !Profile()->Pictures().empty(); }));
+    ASSERT_LT(Profile()->Pictures().size(), 12u) << "the pictures came too soon to hide the panel among them";
+    ui.HideUI(Profile());
+    Settle();
+    Open(UIPanel_EditProfile::kPanelName);
+    EXPECT_EQ(Profile()->Pictures().size(), 12u);
+    EXPECT_EQ(Profile()->Frames().size(), 6u);
+    EXPECT_EQ(Control("Pictures")->ChildCount(), 12);
+}
+
 TEST_F(ProfilePanel, AnUnknownPictureOrFrameOpensOnTheFirstAndAValidNameIsStored) {
     const auto player = QzServices::GetFriendService()->GetMyUserModel();
     player->ProfilePicUrl = "https://example.org/me.png";

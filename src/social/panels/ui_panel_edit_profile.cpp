@@ -192,9 +192,12 @@ Task<> UIPanel_EditProfile::OnRefresh() {
                            engine::Random::Range(1000, 10000));
     t_InputName->SetText(name);
 
+    // The panel may be hidden while the pool makes its items; then the fill stops, and so does the refresh.
+    const int showing = m_showing;
     co_await FillPictures(PictureCount(), player->ProfilePicUrl);
     Show(btn_Close->Object(), profileSet);
-    co_await FillFrames(player->QuillmarkId);
+    if (showing == m_showing)
+        co_await FillFrames(player->QuillmarkId);
     m_refreshing = false;
 }
 
@@ -206,12 +209,15 @@ Task<> UIPanel_EditProfile::FillPictures(int count, std::string selected) {
                 UIPoolManager::Instance()->UnSpawn(kPictureItem, item->Object());
         }
     }
+    const int showing = m_showing;
     for (int j = 1; j <= count; ++j) {
         const std::string key = fmt::format("{0}{1}", "Profile_picture_", j);
         if (static_cast<int>(ProfilePicsList.size()) < j) {
             const Ref<SceneObject> object = co_await UIPoolManager::Instance()->Spawn(kPictureItem, profileItemLayout);
+            if (object && showing != m_showing)
+                UIPoolManager::Instance()->UnSpawn(kPictureItem, object);
             const auto item = object ? object->GetComponent<UI_EditProfile_ProfilePic>() : nullptr;
-            if (!item)
+            if (!item || showing != m_showing)
                 co_return;
             object->SetSiblingIndex(j);
             ProfilePicsList.push_back(item);
@@ -231,12 +237,15 @@ Task<> UIPanel_EditProfile::FillPictures(int count, std::string selected) {
 Task<> UIPanel_EditProfile::FillFrames(std::string selected) {
     urlToFrameDictionary.clear();
     _profileFrameUrl.clear();
+    const int showing = m_showing;
     for (int j = 1; j <= Fernhollow::Config::PLAYER_PROFILE_FRAME_COUNT; ++j) {
         const std::string key = "frame" + std::to_string(j);
         if (static_cast<int>(ProfileFrameList.size()) < j) {
             const Ref<SceneObject> object = co_await UIPoolManager::Instance()->Spawn(kFrameItem, profileFrameLayout);
+            if (object && showing != m_showing)
+                UIPoolManager::Instance()->UnSpawn(kFrameItem, object);
             const auto item = object ? object->GetComponent<UI_EditProfile_ProfileFrame>() : nullptr;
-            if (!item)
+            if (!item || showing != m_showing)
                 co_return;
             object->SetSiblingIndex(j);
             ProfileFrameList.push_back(item);
@@ -256,6 +265,7 @@ Task<> UIPanel_EditProfile::FillFrames(std::string selected) {
 }
 
 void UIPanel_EditProfile::ReturnItems() {
+    ++m_showing;
     for (const auto& item : std::exchange(ProfilePicsList, {})) {
         if (item)
             UIPoolManager::Instance()->UnSpawn(kPictureItem, item->Object());

@@ -119,4 +119,6 @@ private:
     Shared<QzUserModel> user;
     // A refresh that starts while one waits for the pool waits its turn, so that two never fill the same lists.
     bool m_refreshing = false;
+    // Counts the times the items were let go, so that a fill that was waiting for the pool knows it is too late.
+    int m_showing = 0;
 };
