@@ -120,6 +120,8 @@ TEST(WeekendConfig, ReadsItsTiersInOrderOfNeedAndItsPacksAndLandsByTheirNames) {
     EXPECT_EQ(groupA[0].rate, 0.5f);
     EXPECT_EQ(groupA[1].rate, 0);
     EXPECT_EQ(groupA[1].rewards.Count(), 1);
+    // Bought on the map, a merge pack's rewards wait for the map, not for home.
+    EXPECT_EQ(groupA[1].rewards.Rewards.at(0).Target(), "Level_Sidejob6");
     EXPECT_EQ(config.SpecialPacks.at(0).pay_id, 11);
     EXPECT_EQ(config.loadingUI, "UIPanel_Weekend_Loading");
     EXPECT_EQ(PremiumLandInfo{.fogGroupID = FogGroupID::B}.SaveID(), "EventLand_B");

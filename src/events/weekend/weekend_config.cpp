@@ -110,9 +110,9 @@ PremiumLandInfo LandOf(const Json& json) {
     return land;
 }
 
-RewardPackContainer RewardsOf(const Json& json) {
+RewardPackContainer RewardsOf(const Json& json, std::string target = {}) {
     if (const Json* rewards = Present(json, "rewards"))
-        return RewardPackContainer::JsonArrayToContainer(ListAt(*rewards, "a pack's rewards"), {}, {});
+        return RewardPackContainer::JsonArrayToContainer(ListAt(*rewards, "a pack's rewards"), {}, std::move(target));
     return {};
 }
 
@@ -123,7 +123,8 @@ float RateOf(const Json& value) {
     return engine::TryParseFloat(TextOf(value)).value_or(0);
 }
 
-WeekendMergePack MergePackOf(const Json& json) {
+// A merge pack is sold on the map, and what it brings lands there: its energy and pieces are the map's.
+WeekendMergePack MergePackOf(const Json& json, const std::string& mapLevelID) {
     ObjectAt(json, "a merge pack");
     WeekendMergePack pack;
     ReadText(json, "target", pack.target);
@@ -131,7 +132,7 @@ WeekendMergePack MergePackOf(const Json& json) {
     if (const Json* rate = Present(json, "rate"))
         pack.rate = RateOf(*rate);
     ReadNumber(json, "pay_id", pack.pay_id);
-    pack.rewards = RewardsOf(json);
+    pack.rewards = RewardsOf(json, mapLevelID);
     return pack;
 }
 
@@ -228,7 +229,7 @@ ActivityConfig_Weekend::ActivityConfig_Weekend(const std::string& config) {
         }
         if (const Json* packs = Present(json, "merge_pack")) {
             for (const Json& pack : ListAt(*packs, "the merge packs").Items())
-                MergePacks.push_back(MergePackOf(pack));
+                MergePacks.push_back(MergePackOf(pack, mapLevelID));
             for (const WeekendMergePack& pack : MergePacks) {
                 if (!MergePackDic.Find(pack.target))
                     MergePackDic.Set(pack.target, {});

@@ -68,6 +68,25 @@ const Arrangement kTomato("weekend-tomato N", "Sets the points of the weekend's 
                               driver.RunFrames(1);
                           });
 
+// A merge on the map that happened to bring its offer: the game's own draw, made sure of its chance.
+const Arrangement kMergePack("weekend-merge-pack TARGET",
+                             "Offers the merge pack of a merge into TARGET, as a lucky merge on the map does",
+                             [](Driver& driver, Words& words) {
+                                 ActivitySystem_Weekend& weekend = ActivitySystem_Weekend::Instance();
+                                 const std::string target = words.Text();
+                                 std::vector<WeekendMergePack>* group =
+                                     weekend.Config_Weekend.MergePackDic.Find(target);
+                                 if (!group || group->empty())
+                                     Fail("the weekend has no merge pack for {}", target);
+                                 const float rate = group->front().rate;
+                                 group->front().rate = 1;
+                                 const bool offered = weekend.TriggerMergePack(target);
+                                 group->front().rate = rate;
+                                 if (!offered)
+                                     Fail("no merge pack is offered now: off the map, or another runs");
+                                 driver.RunFrames(1);
+                             });
+
 // A player who has seen the run's introduction, so that it plays.
 const Arrangement kPreviewSeen("weekend-preview-seen", "Marks the weekend's introduction seen, as its showing does",
                                [](Driver& driver, Words&) {
