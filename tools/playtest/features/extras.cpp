@@ -32,11 +32,14 @@ const State kStorehouse("storehouse", "The egg in each open slot of the storehou
     return slots;
 });
 
-const Arrangement kElfPower("elf-power N", "Sets the garden's elf power", [](Driver& driver, Words& words) {
-    DrawnObject::CheatDragonPowerTo(words.Int());
-    ElfStoreHouseManager::Instance().UpdatePower();
-    driver.RunFrames(1);
-});
+const Arrangement kElfPower("elf-power N",
+                            "Sets the garden's elf power until the garden is loaded again, by a restart or on the way "
+                            "home from a level, when it is counted from its elves once more",
+                            [](Driver& driver, Words& words) {
+                                DrawnObject::CheatDragonPowerTo(words.Int());
+                                ElfStoreHouseManager::Instance().UpdatePower();
+                                driver.RunFrames(1);
+                            });
 
 const Arrangement kCase("case NAME", "Drops a glass case that holds that object", [](Driver& driver, Words& words) {
     const auto item = Kind(words);

@@ -147,11 +147,10 @@ const Query kOverlap("overlap[CONTROL,CONTROL]",
                      "are active",
                      Overlap);
 
-const Query kObject(
-    "object[CONTROL]",
-    "path, count, reachable, text, the board object that its first icon shows, x, y, its width and height on the "
-    "screen in pixels, and its own scale; null unless it is active",
-    DescribeObject);
+const Query kObject("object[CONTROL]",
+                    "path, count, reachable, text, the board object that its first icon shows, x and y in world units, "
+                    "its width and height on the screen in pixels, and its own scale; null unless it is active",
+                    DescribeObject);
 
 } // namespace
 } // namespace playtest
