@@ -14,6 +14,7 @@
 #include "progress/tutorial/tutor_steps.h"
 #include "progress/tutorial/ui_tutor_layer.h"
 #include "progress/tutorial/ui_tutor_manager.h"
+#include "ui/framework/ui_system.h"
 
 namespace QelmCore {
 namespace {
@@ -189,7 +190,8 @@ bool MergeHarvestCheck(const UI_TutorMergeHarvest& step, bool) {
 }
 
 // Shows the drag hint's hand only while the piece to drag still stands on the cell that the hint starts from: a
-// piece that the player moved elsewhere leaves no hand pointing at an empty cell.
+// piece that the player moved elsewhere leaves no hand pointing at an empty cell. A panel over the board hides it too,
+// so that it points at nothing in the panel, such as a card of the shop that happens to lie over the egg.
 class DragHintWatch : public Component {
 public:
     void Watch(Ref<Cell> start, std::string prefab, Ref<SceneObject> hand) {
@@ -204,7 +206,8 @@ private:
         if (!m_hand)
             return;
         const Ref<DrawnObject> occupant = m_start ? m_start->Occupant() : nullptr;
-        const bool stays = occupant && occupant->Definition && occupant->Definition->PrefabName == m_prefab;
+        const bool stays = occupant && occupant->Definition && occupant->Definition->PrefabName == m_prefab &&
+                           !UISystem::Instance().HasUIShow();
         if (m_hand->IsActive() != stays)
             m_hand->SetActive(stays);
     }
