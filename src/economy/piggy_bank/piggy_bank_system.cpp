@@ -265,13 +265,14 @@ std::string PiggyBankSystem::GetDesc(const std::string& saveId) const {
 }
 
 std::string PiggyBankSystem::Describe(const std::function<bool(const CountedKind&)>& named) {
+    const std::string separator = ScriptLocalization::Get("EventPack/PiggyBank/ListSeparator");
     std::string kinds;
     for (const int index : DescriptionOrder) {
         const CountedKind& kind = CountedKinds[static_cast<std::size_t>(index)];
         if (!named(kind))
             continue;
         if (!kinds.empty())
-            kinds += ",";
+            kinds += separator;
         kinds += ScriptLocalization::Get(kind.term);
     }
     if (kinds.empty())
