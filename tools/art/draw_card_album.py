@@ -106,8 +106,20 @@ def motif(theme, n, accent, cx, cy, s):
             f'<path d="M{cx - r * 0.5},{cy - r * 0.1} q{r * 0.02},{-r * 0.46} {r * 0.5},{-r * 0.48} q{r * 0.48},{r * 0.02} {r * 0.5},{r * 0.48} q{-r * 0.5},{r * 0.14} {-r},0 z" fill="#8a5a32" stroke="#4a2a12" stroke-width="3" stroke-linejoin="round"/>'
             f'<path d="M{cx - r * 0.3},{cy - r * 0.38} l{r * 0.2},{r * 0.24} M{cx - r * 0.05},{cy - r * 0.52} l{r * 0.28},{r * 0.36} M{cx + r * 0.22},{cy - r * 0.48} l{r * 0.18},{r * 0.28}" stroke="#4a2a1280" stroke-width="2"/>'
             f'<path d="M{cx},{cy - r * 0.56} q{r * 0.04},{-r * 0.18} {r * 0.16},{-r * 0.24}" stroke="#4a2a12" stroke-width="{s * 0.05}" stroke-linecap="round" fill="none"/>',
-            f'<path d="M{cx},{cy - r * 0.8} q{r * 0.7},{r * 0.8} 0,{r * 1.5} q{-r * 0.7},{-r * 0.7} 0,{-r * 1.5} z" fill="#9a6a3a" stroke="#5a3a1a" stroke-width="3"/>',
-            f'<path d="M{cx - r * 0.5},{cy + r * 0.7} q{r * 0.2},{-r * 1.2} {r * 0.9},{-r * 1.4} q{-r * 0.1},{r * 0.9} {-r * 0.9},{r * 1.4} z" fill="{c}" stroke="#00000030" stroke-width="2"/>',
+            # A pine cone: rows of overlapping scales, each with a lighter lip, under a sprig of needles.
+            f'<ellipse cx="{cx}" cy="{cy + r * 0.78}" rx="{r * 0.36}" ry="{r * 0.07}" fill="#00000022"/>'
+            f'<path d="M{cx},{cy - r * 0.72} q{r * 0.62},{r * 0.5} {r * 0.44},{r * 1.0} q{-r * 0.16},{r * 0.44} {-r * 0.44},{r * 0.5} q{-r * 0.28},{-r * 0.06} {-r * 0.44},{-r * 0.5} q{-r * 0.18},{-r * 0.5} {r * 0.44},{-r * 1.0} z" fill="#8a5a32" stroke="#4a2a12" stroke-width="3" stroke-linejoin="round"/>'
+            + "".join(
+                f'<path d="M{cx + r * dx - r * 0.13},{cy + r * dy} q{r * 0.13},{r * 0.16} {r * 0.26},0 q{-r * 0.13},{-r * 0.08} {-r * 0.26},0 z" fill="#c98a4a" stroke="#4a2a12" stroke-width="2"/>'
+                for dx, dy in ((-0.15, -0.35), (0.15, -0.35), (-0.28, -0.05), (0, -0.05), (0.28, -0.05), (-0.22, 0.25), (0.06, 0.25), (0.3, 0.22), (-0.08, 0.52), (0.2, 0.5)))
+            + f'<path d="M{cx},{cy - r * 0.7} l{-r * 0.3},{-r * 0.2} M{cx},{cy - r * 0.7} l{-r * 0.08},{-r * 0.3} M{cx},{cy - r * 0.7} l{r * 0.22},{-r * 0.24}" stroke="#4f9a2c" stroke-width="{s * 0.035}" stroke-linecap="round"/>',
+            # A feather: a vane in the card's colour with a notch and barbs, on a pale quill.
+            f'<path d="M{cx - r * 0.44},{cy + r * 0.62} q{r * 0.02},{-r * 0.9} {r * 0.86},{-r * 1.36} q{r * 0.08},{r * 0.6} {-r * 0.3},{r * 0.98} l{-r * 0.04},{-r * 0.1} l{-r * 0.12},{r * 0.2} q{-r * 0.2},{r * 0.14} {-r * 0.4},{r * 0.28} z" fill="{c}" stroke="#00000050" stroke-width="3" stroke-linejoin="round"/>'
+            + "".join(
+                f'<path d="M{cx + r * (-0.36 + 0.13 * k)},{cy + r * (0.5 - 0.2 * k)} l{r * (0.2 - 0.02 * k)},{-r * 0.04}" stroke="#ffffff90" stroke-width="2" stroke-linecap="round"/>'
+                for k in range(6))
+            + f'<path d="M{cx - r * 0.56},{cy + r * 0.8} q{r * 0.36},{-r * 0.66} {r * 0.96},{-r * 1.5}" stroke="#f4ead8" stroke-width="{s * 0.04}" stroke-linecap="round" fill="none"/>'
+            f'<path d="M{cx - r * 0.56},{cy + r * 0.8} q{r * 0.36},{-r * 0.66} {r * 0.96},{-r * 1.5}" stroke="#00000040" stroke-width="1.5" fill="none"/>',
             # Two smooth river stones, the small one leaning on the large, with their shine and a speckle or two.
             f'<ellipse cx="{cx}" cy="{cy + r * 0.55}" rx="{r * 0.8}" ry="{r * 0.12}" fill="#00000022"/>'
             f'<ellipse cx="{cx + r * 0.42}" cy="{cy + r * 0.3}" rx="{r * 0.32}" ry="{r * 0.24}" fill="#b9a99a" stroke="#6f6152" stroke-width="3"/>'
@@ -116,7 +128,14 @@ def motif(theme, n, accent, cx, cy, s):
             f'<path d="M{cx - r * 0.45},{cy - r * 0.12} q{r * 0.2},{-r * 0.26} {r * 0.5},{-r * 0.26}" stroke="#ffffffb0" stroke-width="{s * 0.06}" stroke-linecap="round" fill="none"/>'
             f'<circle cx="{cx + r * 0.15}" cy="{cy + r * 0.18}" r="{r * 0.05}" fill="#6f7090"/><circle cx="{cx - r * 0.2}" cy="{cy + r * 0.3}" r="{r * 0.035}" fill="#6f7090"/>'
             f'<circle cx="{cx + r * 0.48}" cy="{cy + r * 0.22}" r="{r * 0.04}" fill="#8a7a68"/>',
-            f'<path d="M{cx},{cy + r * 0.6} l{-r * 0.65},{-r * 0.9} q{r * 0.65},{-r * 0.5} {r * 1.3},0 z" fill="#ffc8b0" stroke="#c8785a" stroke-width="3"/>',
+            # A scallop shell: a fan with a scalloped rim, ribs to its hinge, and the two little ears there.
+            f'<ellipse cx="{cx}" cy="{cy + r * 0.68}" rx="{r * 0.5}" ry="{r * 0.08}" fill="#00000022"/>'
+            f'<path d="M{cx - r * 0.2},{cy + r * 0.5} l{-r * 0.14},{r * 0.14} h{r * 0.68} l{-r * 0.14},{-r * 0.14} z" fill="#f0a888" stroke="#c8785a" stroke-width="3" stroke-linejoin="round"/>'
+            f'<path d="M{cx},{cy + r * 0.55} L{cx - r * 0.7},{cy - r * 0.15} q{-r * 0.02},{-r * 0.2} {r * 0.14},{-r * 0.28}'
+            + "".join(f' q{r * 0.14},{-r * (0.14 if k % 2 else 0.1)} {r * 0.28},{-r * (0.04 if k < 2 else -0.04 if k > 2 else 0)}' for k in range(5))
+            + f' q{r * 0.16},{r * 0.08} {r * 0.14},{r * 0.28} z" fill="#ffd2bc" stroke="#c8785a" stroke-width="3" stroke-linejoin="round"/>'
+            + "".join(f'<path d="M{cx},{cy + r * 0.5} L{cx + r * x},{cy - r * 0.36}" stroke="#e09474" stroke-width="2.5" stroke-linecap="round"/>' for x in (-0.42, -0.16, 0.12, 0.38))
+            + f'<path d="M{cx - r * 0.45},{cy - r * 0.1} q{r * 0.1},{-r * 0.14} {r * 0.24},{-r * 0.2}" stroke="#ffffffb0" stroke-width="{s * 0.04}" stroke-linecap="round" fill="none"/>',
             # A garden lantern: a ring to hang it by, a roof, warm glass with a flame behind the bars, and a foot.
             f'<circle cx="{cx}" cy="{cy + r * 0.05}" r="{r * 0.78}" fill="#ffe06650"/>'
             f'<circle cx="{cx}" cy="{cy - r * 0.8}" r="{r * 0.14}" fill="none" stroke="#5a3a1a" stroke-width="{s * 0.04}"/>'
