@@ -94,8 +94,11 @@ void Manager::FastForwardToNextChest() {
 Task<Ref<DrawnObject>> Manager::SpawnChest() {
     const Ref<DrawnObject> plinth =
         co_await DrawnObject::CreateAsync(PrefabNames::kPrefabName_DailyChestPlinth, nullptr, -0.5f, true);
-    if (plinth)
+    if (plinth) {
+        // The stand is part of the garden's furniture, not something the player made.
+        plinth->CreatedDuringFreshMapLoad = true;
         plinth->Root()->SetPosition(k_chestSpawnPoint);
+    }
     co_return plinth;
 }
 

@@ -99,6 +99,8 @@ void FogMap::CreateFogObjectAtIndex(Vector2Int index, bool animate, const TiledR
     if (!tile)
         return;
     tile->Definition->IsFog = true;
+    // Fog is laid with the map, and nothing that the player made.
+    tile->CreatedDuringFreshMapLoad = true;
     tile->SetRootPosition(Board::CellCenter(index));
     if (const auto idle = animate ? tile->GetComponentInChildren<Component_BaseAnimTween>() : nullptr)
         idle->SetEnabled(true);
@@ -113,6 +115,7 @@ void FogMap::AddToFogAreas(const Ref<DrawnObject>& tile, FogGroupID group) {
         const auto area = sign ? sign->GetComponent<Component_FogArea>() : nullptr;
         if (!area)
             return;
+        sign->CreatedDuringFreshMapLoad = true;
         if (!isEventMap)
             sign->Object()->SetLocalPosition(sign->Object()->LocalPosition() + Vector3(0, 0, kHomeSignDepthPush));
         area->Init(group, m_levelOwner);
