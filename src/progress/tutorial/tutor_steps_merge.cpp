@@ -12,6 +12,7 @@
 #include "garden/objects/drawn_object.h"
 #include "platform/time/timer_system.h"
 #include "progress/tutorial/tutor_steps.h"
+#include "progress/tutorial/ui_dialogue_tip.h"
 #include "progress/tutorial/ui_tutor_layer.h"
 #include "progress/tutorial/ui_tutor_manager.h"
 #include "ui/framework/ui_system.h"
@@ -191,13 +192,15 @@ bool MergeHarvestCheck(const UI_TutorMergeHarvest& step, bool) {
 
 // Shows the drag hint's hand only while the piece to drag still stands on the cell that the hint starts from: a
 // piece that the player moved elsewhere leaves no hand pointing at an empty cell. A panel over the board hides it too,
-// so that it points at nothing in the panel, such as a card of the shop that happens to lie over the egg.
+// so that it points at nothing in the panel, such as a card of the shop that happens to lie over the egg, and hides
+// the guide's bubble with it, which would cover the panel's title and buttons; both come back as the panel closes.
 class DragHintWatch : public Component {
 public:
-    void Watch(Ref<Cell> start, std::string prefab, Ref<SceneObject> hand) {
+    void Watch(Ref<Cell> start, std::string prefab, Ref<SceneObject> hand, Ref<SceneObject> bubble) {
         m_start = std::move(start);
         m_prefab = std::move(prefab);
         m_hand = std::move(hand);
+        m_bubble = std::move(bubble);
         LateUpdate();
     }
 
@@ -205,16 +208,33 @@ private:
     void LateUpdate() override {
         if (!m_hand)
             return;
+        const bool panelOver = UISystem::Instance().HasUIShow();
         const Ref<DrawnObject> occupant = m_start ? m_start->Occupant() : nullptr;
-        const bool stays = occupant && occupant->Definition && occupant->Definition->PrefabName == m_prefab &&
-                           !UISystem::Instance().HasUIShow();
+        const bool stays =
+            occupant && occupant->Definition && occupant->Definition->PrefabName == m_prefab && !panelOver;
         if (m_hand->IsActive() != stays)
             m_hand->SetActive(stays);
+        KeepBubbleClearOfPanels(panelOver);
+    }
+
+    // Only a bubble that this hid is brought back, so that one that its step took away stays away.
+    void KeepBubbleClearOfPanels(bool panelOver) {
+        if (!m_bubble)
+            return;
+        if (panelOver && m_bubble->IsActive()) {
+            m_bubble->SetActive(false);
+            m_hidBubble = true;
+        } else if (!panelOver && m_hidBubble) {
+            m_bubble->SetActive(true);
+            m_hidBubble = false;
+        }
     }
 
     Ref<Cell> m_start;
     std::string m_prefab;
     Ref<SceneObject> m_hand;
+    Ref<SceneObject> m_bubble;
+    bool m_hidBubble = false;
 };
 
 } // namespace
@@ -298,7 +318,8 @@ bool UI_TutorMergeTarget::ShowDragHint(const Ref<UI_TutorLayer>& layer) {
         return true;
     ShowObject_->SetPosition(moveStartPos);
     if (const Ref<SceneObject> hand = ShowObject_->Find("Hand"))
-        ShowObject_->AddComponent<DragHintWatch>()->Watch(start, targetPrefab, hand);
+        ShowObject_->AddComponent<DragHintWatch>()->Watch(start, targetPrefab, hand,
+                                                          layer->dialogueTip ? layer->dialogueTip->Object() : nullptr);
     const Ref<engine::CanvasGroup> group = ShowObject_->GetOrAddComponent<engine::CanvasGroup>();
     group->alpha = 0;
     m_hint = engine::Tweens::Sequence(ShowObject_)
@@ -312,6 +333,9 @@ bool UI_TutorMergeTarget::ShowDragHint(const Ref<UI_TutorLayer>& layer) {
 }
 
 void UI_TutorMergeTarget::OnEndTutor(const Ref<UI_TutorLayer>& layer) {
+    // The hint's watch stops at once, before it could bring back the bubble that the step's end takes away.
+    if (const Ref<DragHintWatch> watch = ShowObject_ ? ShowObject_->GetComponent<DragHintWatch>() : nullptr)
+        watch->SetEnabled(false);
     UI_TutorAtomBaseData::OnEndTutor(layer);
     m_hint.Kill();
     if (ShowObject_)
