@@ -53,6 +53,8 @@ Json Outgoing(const Row& row, const std::string& chatId) {
 }
 
 void QueueChatEvent(Call& call, const Room& room, std::string_view event, const Json& message) {
+    call.store.KeepNumbersInCommitOrder();
+    NoteRoomNews();
     call.store.Run("INSERT INTO chat_events (room, event, message, created) VALUES (?, ?, ?, ?)",
                    {room.key, std::string(event), message.Dump(), call.now});
 }
@@ -145,6 +147,8 @@ Json SendMessage(Call& call) {
         Refuse(Status::TooMany, "too many messages: wait a moment");
 
     const Json message = CheckedMessage(call, sent);
+    // A game that opens the room again after the last message it has goes on in the messages' order.
+    call.store.KeepNumbersInCommitOrder();
     const std::int64_t seq =
         call.store
             .Run("INSERT INTO chat (room, speaker, type, sent, message) VALUES (?, ?, ?, ?, ?) RETURNING seq",

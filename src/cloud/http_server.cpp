@@ -8,11 +8,15 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 
 #include <atomic>
 #include <chrono>
+#include <deque>
+#include <map>
 #include <list>
 #include <thread>
 
@@ -52,31 +56,100 @@ std::string QueryValue(std::string_view target, std::string_view name) {
     return {};
 }
 
-bool HasNews(const Reply& reply) {
-    return reply.body["pushes"].Count() > 0 || reply.body["chat"].Count() > 0;
+bool HasNews(const Json& news) {
+    return news["pushes"].Count() > 0 || news["chat"].Count() > 0;
+}
+
+// An answer made on a thread that answers calls, for the connections' thread to send.
+struct Answered {
+    Status status;
+    std::string body;
+};
+
+Answered Text(const Reply& reply) {
+    return {reply.status, reply.body.Dump()};
 }
 
 } // namespace
 
 class Session;
 
+// The news that players wait for, read from the store once for all of them as it comes: the latest of the rooms'
+// events, and who was given the latest pushes. Only the connections' thread touches it.
+struct NewsDesk {
+    struct RoomEvent {
+        std::int64_t seq;
+        std::string room;
+        std::string event;
+        std::string message;
+    };
+    struct Push {
+        std::int64_t seq;
+        std::string account;
+    };
+
+    static constexpr std::size_t MostKept = 4096;
+    static constexpr std::int64_t ReadAtOnce = 1000;
+
+    std::int64_t LatestEvent() const { return events.empty() ? eventsFrom : events.back().seq; }
+    std::int64_t LatestPush() const { return pushes.empty() ? pushesFrom : pushes.back().seq; }
+
+    void Keep(std::vector<Row> readEvents, std::vector<Row> readPushes) {
+        for (Row& row : readEvents) {
+            if (row.Integer(0) > LatestEvent())
+                events.push_back({row.Integer(0), row.Text(1), row.Text(2), std::move(std::get<std::string>(row.values.at(3)))});
+        }
+        for (const Row& row : readPushes) {
+            if (row.Integer(0) > LatestPush())
+                pushes.push_back({row.Integer(0), row.Text(1)});
+        }
+        for (; events.size() > MostKept; events.pop_front())
+            eventsFrom = events.front().seq;
+        for (; pushes.size() > MostKept; pushes.pop_front())
+            pushesFrom = pushes.front().seq;
+    }
+
+    // Everything with a number above these is here.
+    std::int64_t eventsFrom = 0;
+    std::int64_t pushesFrom = 0;
+    std::deque<RoomEvent> events;
+    std::deque<Push> pushes;
+    bool reading = false;
+    bool readAgain = false;
+};
+
 struct HttpServer::State {
     State(Service& service, Options options)
-        : service(service), options(std::move(options)), acceptor(io), recheck(io), signals(io) {}
+        : service(service),
+          options(std::move(options)),
+          workers(static_cast<std::size_t>(std::max(1, this->options.threads))),
+          acceptor(io),
+          recheck(io),
+          sweep(io),
+          signals(io) {}
+    ~State() {
+        workers.stop();
+        workers.join();
+    }
 
     void Accept();
     void Recheck();
-    // Lets every player who waits for news look again.
-    void WakeListeners();
+    void Sweep();
+    // Reads what is new in the store, then tells every waiting player whose news it is.
+    void ReadNews();
+    void TellListeners();
 
     Service& service;
     Options options;
     net::io_context io;
+    net::thread_pool workers;
     tcp::acceptor acceptor;
     net::steady_timer recheck;
+    net::steady_timer sweep;
     net::signal_set signals;
     // Held here while they wait; a listener that went away is let go when its wait is over.
     std::list<std::shared_ptr<Session>> listeners;
+    NewsDesk desk;
     std::atomic<int> translations = 0;
 };
 
@@ -94,20 +167,57 @@ public:
                          [self = shared_from_this()](beast::error_code error, std::size_t) { self->OnRead(error); });
     }
 
-    // Looks for a waiting player's news, and answers when there is some or the wait is over.
     bool IsWaiting() const { return m_waiting; }
 
-    void LookForNews() {
-        if (!m_waiting)
+    // Tells a waiting player their news from what the desk holds, or looks in the store for what it cannot tell: the
+    // pushes given to them, news older than the desk keeps, and everything once the wait is over.
+    void Consider(std::map<std::pair<std::int64_t, std::string>, std::pair<std::string, std::int64_t>>& chatTexts) {
+        if (!m_waiting || m_looking)
             return;
-        const Reply reply = m_state.service.Call("events", m_token, std::string_view(m_body));
-        if (HasNews(reply) || !reply.Succeeded() || std::chrono::steady_clock::now() >= m_deadline) {
-            m_waiting = false;
-            Answer(reply);
+        const NewsDesk& desk = m_state.desk;
+        // Once the store has been asked, what it did not tell of the older news is not for this player.
+        const bool behind = !m_rooms.empty() && m_cursor < desk.eventsFrom && !m_askedBehind;
+        if (Clock::now() >= m_deadline || behind || m_pushMark < desk.pushesFrom) {
+            m_askedBehind |= behind;
+            return Look();
         }
+        for (auto push = desk.pushes.rbegin(); push != desk.pushes.rend() && push->seq > m_pushMark; ++push) {
+            if (push->account == m_account)
+                return Look();
+        }
+        m_pushMark = desk.LatestPush();
+        if (m_rooms.empty())
+            return;
+        // The news of the rooms as the store would give it: the events after the cursor, at most as many as it
+        // reads at once, of which those of the rooms listened to. Players at one place hear the same text.
+        auto [found, made] = chatTexts.try_emplace({m_cursor, m_roomsKey});
+        if (made) {
+            Json chat = Json::Array();
+            std::int64_t cursor = m_cursor;
+            const auto first = std::ranges::upper_bound(desk.events, std::max(m_cursor, desk.eventsFrom), {},
+                                                        &NewsDesk::RoomEvent::seq);
+            int read = 0;
+            for (auto event = first; event != desk.events.end() && read < EventsAtOnce; ++event, ++read) {
+                cursor = event->seq;
+                if (std::ranges::find(m_rooms, event->room) != m_rooms.end())
+                    chat.Add(Json::Object({{"event", event->event}, {"message", event->message}}));
+            }
+            found->second = {chat.Count() > 0 ? chat.Dump() : std::string(), cursor};
+        }
+        const auto& [chatText, cursor] = found->second;
+        m_cursor = cursor;
+        if (chatText.empty())
+            return;
+        m_waiting = false;
+        Answer(Status::Ok, fmt::format(R"({{"pushes":[],"last_push":{},"chat":{},"cursor":{}}})", m_lastPush,
+                                       chatText, cursor));
     }
 
 private:
+    using Clock = std::chrono::steady_clock;
+    // As many of the rooms' events as one call for news reads.
+    static constexpr int EventsAtOnce = 200;
+
     void OnRead(beast::error_code error) {
         if (error == http::error::end_of_stream)
             return Close();
@@ -129,26 +239,69 @@ private:
         if (!target.starts_with(CallPrefix))
             return Answer(Reply::Failure(Status::NotFound, "no such address"));
 
-        const std::string operation(target.substr(CallPrefix.size()));
+        std::string operation(target.substr(CallPrefix.size()));
         const auto authorization = request[http::field::authorization];
         m_token = BearerToken(std::string_view(authorization.data(), authorization.size()));
         if (operation == "events")
             return Listen(std::move(request.body()));
-        const Reply reply = m_state.service.Call(operation, m_token, std::string_view(request.body()));
-        Answer(reply);
-        if (reply.Succeeded())
-            m_state.WakeListeners();
+        net::post(m_state.workers, [self = shared_from_this(), operation = std::move(operation), token = m_token,
+                                    body = std::move(request.body())] {
+            const Reply reply = self->m_state.service.Call(operation, token, std::string_view(body));
+            net::post(self->m_state.io, [self, answered = Text(reply), news = reply.news.Any()]() mutable {
+                self->Answer(answered.status, std::move(answered.body));
+                if (news)
+                    self->m_state.ReadNews();
+            });
+        });
     }
 
     void Listen(std::string body) {
-        const int wait = std::clamp(Json::TryParse(body).value_or(Json())["wait"].AsInt(0), 0, MaxWaitSeconds);
-        m_body = std::move(body);
-        m_deadline = std::chrono::steady_clock::now() + std::chrono::seconds(wait);
+        const Json request = Json::TryParse(body).value_or(Json());
+        const int wait = std::clamp(request["wait"].AsInt(0), 0, MaxWaitSeconds);
+        m_request = request.IsObject() ? request : Json::Object();
+        m_rooms.clear();
+        m_roomsKey.clear();
+        for (const Json& room : m_request["rooms"].Items()) {
+            m_rooms.push_back(room.AsString());
+            m_roomsKey += m_rooms.back() + '\n';
+        }
+        m_deadline = Clock::now() + std::chrono::seconds(wait);
         m_waiting = true;
+        m_askedBehind = false;
         m_stream.expires_never();
-        LookForNews();
-        if (m_waiting)
-            m_state.listeners.push_back(shared_from_this());
+        m_state.listeners.push_back(shared_from_this());
+        Look(std::move(body));
+    }
+
+    // Asks the store for the player's news, as the game would without waiting, and answers when there is some, the
+    // call fails or the wait is over; else the player waits on from where the store left them.
+    void Look(std::string body = {}) {
+        m_looking = true;
+        if (body.empty()) {
+            Json request = m_request;
+            body = request.Set("chat", m_cursor).Set("pushes", m_lastPush).Dump();
+        }
+        const std::int64_t pushMark = m_state.desk.LatestPush();
+        net::post(m_state.workers, [self = shared_from_this(), token = m_token, body = std::move(body), pushMark] {
+            const Reply reply = self->m_state.service.Call("events", token, std::string_view(body));
+            const bool done = !reply.Succeeded() || HasNews(reply.body);
+            net::post(self->m_state.io, [self, answered = Text(reply), account = reply.account, done,
+                                         cursor = reply.body["cursor"].AsLong(0),
+                                         lastPush = reply.body["last_push"].AsLong(0), pushMark]() mutable {
+                self->m_looking = false;
+                if (done || Clock::now() >= self->m_deadline) {
+                    self->m_waiting = false;
+                    return self->Answer(answered.status, std::move(answered.body));
+                }
+                self->m_account = account;
+                self->m_cursor = cursor;
+                self->m_lastPush = lastPush;
+                self->m_pushMark = pushMark;
+                // What came while it looked is told at once.
+                std::map<std::pair<std::int64_t, std::string>, std::pair<std::string, std::int64_t>> chatTexts;
+                self->Consider(chatTexts);
+            });
+        });
     }
 
     void Translate(std::string_view target, const std::string& body) {
@@ -179,13 +332,15 @@ private:
         }).detach();
     }
 
-    void Answer(const Reply& reply, bool keepAlive = true) {
+    void Answer(const Reply& reply, bool keepAlive = true) { Answer(reply.status, reply.body.Dump(), keepAlive); }
+
+    void Answer(Status status, std::string body, bool keepAlive = true) {
         m_response = {};
         m_response.version(11);
-        m_response.result(static_cast<unsigned>(reply.status));
+        m_response.result(static_cast<unsigned>(status));
         m_response.set(http::field::content_type, "application/json");
         m_response.keep_alive(keepAlive && m_keepAlive);
-        m_response.body() = reply.body.Dump();
+        m_response.body() = std::move(body);
         m_response.prepare_payload();
         m_stream.expires_after(ReadTimeout);
         http::async_write(m_stream, m_response, [self = shared_from_this()](beast::error_code error, std::size_t) {
@@ -206,11 +361,21 @@ private:
     std::optional<http::request_parser<http::string_body>> m_parser;
     http::response<http::string_body> m_response;
     bool m_keepAlive = true;
-
-    bool m_waiting = false;
     std::string m_token;
-    std::string m_body;
-    std::chrono::steady_clock::time_point m_deadline;
+
+    // While the player waits for news: what they asked, and where they are in it.
+    bool m_waiting = false;
+    bool m_looking = false;
+    Json m_request;
+    std::vector<std::string> m_rooms;
+    std::string m_roomsKey;
+    std::string m_account;
+    std::int64_t m_cursor = 0;
+    std::int64_t m_lastPush = 0;
+    // The pushes up to this one have been looked for.
+    std::int64_t m_pushMark = 0;
+    bool m_askedBehind = false;
+    Clock::time_point m_deadline;
 };
 
 void HttpServer::State::Accept() {
@@ -223,26 +388,66 @@ void HttpServer::State::Accept() {
     });
 }
 
-// News written by another process that shares the store is found by looking again now and then, or at once when the
-// store hears of it.
+// News written by another process that shares the store is read at once when the store hears of it, or else every
+// second while players wait.
 void HttpServer::State::Recheck() {
     Store& store = service.GetStore();
     recheck.expires_after(store.HearsAnnouncements() ? std::chrono::milliseconds(50) : std::chrono::seconds(1));
     recheck.async_wait([this, &store](beast::error_code error) {
         if (error)
             return;
-        const bool heard = store.AwaitAnnouncement(0);
-        if (heard || (!store.HearsAnnouncements() && !listeners.empty()))
-            WakeListeners();
+        if (store.HearsAnnouncements() ? store.AwaitAnnouncement(0) : !listeners.empty())
+            ReadNews();
         Recheck();
     });
 }
 
-void HttpServer::State::WakeListeners() {
+// Answers the players whose wait is over.
+void HttpServer::State::Sweep() {
+    sweep.expires_after(std::chrono::milliseconds(250));
+    sweep.async_wait([this](beast::error_code error) {
+        if (error)
+            return;
+        TellListeners();
+        Sweep();
+    });
+}
+
+void HttpServer::State::ReadNews() {
+    if (desk.reading) {
+        desk.readAgain = true;
+        return;
+    }
+    desk.reading = true;
+    net::post(workers, [this, afterEvent = desk.LatestEvent(), afterPush = desk.LatestPush()] {
+        std::vector<Row> events, pushes;
+        try {
+            Store& store = service.GetStore();
+            events = store.Run("SELECT seq, room, event, message FROM chat_events WHERE seq > ? ORDER BY seq LIMIT ?",
+                               {afterEvent, NewsDesk::ReadAtOnce});
+            pushes = store.Run("SELECT seq, account FROM pushes WHERE seq > ? ORDER BY seq LIMIT ?",
+                               {afterPush, NewsDesk::ReadAtOnce});
+        } catch (const std::exception& error) {
+            engine::Log::Error("[cloud] the news could not be read: {}", error.what());
+        }
+        net::post(io, [this, events = std::move(events), pushes = std::move(pushes)]() mutable {
+            const bool more = std::cmp_equal(events.size(), NewsDesk::ReadAtOnce) ||
+                              std::cmp_equal(pushes.size(), NewsDesk::ReadAtOnce);
+            desk.Keep(std::move(events), std::move(pushes));
+            desk.reading = false;
+            TellListeners();
+            if (std::exchange(desk.readAgain, false) || more)
+                ReadNews();
+        });
+    });
+}
+
+void HttpServer::State::TellListeners() {
+    std::map<std::pair<std::int64_t, std::string>, std::pair<std::string, std::int64_t>> chatTexts;
     // An answer may start another wait, so the list is walked as a copy.
     const auto waiting = listeners;
     for (const std::shared_ptr<Session>& session : waiting)
-        session->LookForNews();
+        session->Consider(chatTexts);
     listeners.remove_if([](const std::shared_ptr<Session>& session) { return !session->IsWaiting(); });
 }
 
@@ -253,8 +458,12 @@ HttpServer::HttpServer(Service& service, Options options)
     m_state->acceptor.set_option(net::socket_base::reuse_address(true));
     m_state->acceptor.bind(endpoint);
     m_state->acceptor.listen(net::socket_base::max_listen_connections);
+    Store& store = service.GetStore();
+    m_state->desk.eventsFrom = store.FindInteger("SELECT max(seq) FROM chat_events").value_or(0);
+    m_state->desk.pushesFrom = store.FindInteger("SELECT max(seq) FROM pushes").value_or(0);
     m_state->Accept();
     m_state->Recheck();
+    m_state->Sweep();
 }
 
 HttpServer::~HttpServer() = default;

@@ -8,13 +8,15 @@ namespace cloud {
 
 class Service;
 
-// The service over HTTP, on one thread, for players on several machines.
+// The service over HTTP for players on several machines: one thread keeps the connections, and a few others answer the
+// calls.
 //
 //     POST /v1/<call>      Authorization: Bearer <token>, a JSON object as body; the answer's status and JSON object
 //     POST /v1/events      waits up to "wait" seconds (at most 25) while there is no news
 //     POST /?token=<key>   the chat's translation endpoint: {"text", "target"} -> {"translated"}
 //
-// A player waiting for news costs a socket and a timer, and no thread.
+// A player waiting for news costs a socket and no thread. The news that the players wait for is read once for all of
+// them as it comes, and each is told theirs from memory.
 class HttpServer {
 public:
     struct Options {
@@ -24,6 +26,8 @@ public:
         std::string translationKey;
         // Stop on SIGINT and SIGTERM.
         bool stopOnSignals = false;
+        // The threads that answer calls, each with a connection of its own to the store.
+        int threads = 6;
     };
 
     HttpServer(Service& service, Options options);

@@ -70,6 +70,9 @@ std::span<const Operation> MailOperations();
 void QueuePush(Store& store, const std::string& account, std::string_view kind, const engine::Json& message,
                std::int64_t now);
 
+// Tells the call in hand that a room has news, for the players waiting to hear it.
+void NoteRoomNews();
+
 // The text of a player's push, with the bar escaped: the channel splits a push at every bar.
 std::string PushText(std::string_view kind, const engine::Json& message);
 

@@ -1,3 +1,4 @@
+#include "cloud/connection_pool.h"
 #include "cloud/schema.h"
 #include "cloud/store.h"
 
@@ -5,7 +6,10 @@
 
 #include <pqxx/pqxx>
 
+#include <map>
+#include <mutex>
 #include <optional>
+#include <set>
 
 namespace cloud {
 namespace {
@@ -82,7 +86,7 @@ Value ReadField(const pqxx::field& field) {
     }
 }
 
-// Hears the other servers' announcements on the store's connection.
+// Hears the other servers' announcements, on a connection of its own.
 class Announcements final : public pqxx::notification_receiver {
 public:
     explicit Announcements(pqxx::connection_base& connection) : notification_receiver(connection, Channel) {}
@@ -90,82 +94,200 @@ public:
     bool heard = false;
 };
 
-// Several servers may share the database. Each call's transaction is serialisable and tried again when another
-// server's got in its way, so that two servers never both pass a check that only one should.
+using Serialisable = pqxx::transaction<pqxx::isolation_level::serializable>;
+
+// A connection of the pool, with the statements that it has prepared and the transaction that it is in.
+struct Connection {
+    explicit Connection(const std::string& options) : link(options) {}
+
+    // The name of `sql` prepared on this connection, or empty when it has prepared as many as it keeps.
+    std::string Prepared(std::string_view sql) {
+        const auto found = prepared.find(sql);
+        if (found != prepared.end())
+            return found->second;
+        if (prepared.size() >= MostPrepared)
+            return {};
+        std::string name = "s" + std::to_string(prepared.size());
+        link.prepare(name, Numbered(sql));
+        prepared.emplace(std::string(sql), name);
+        return name;
+    }
+
+    static constexpr std::size_t MostPrepared = 256;
+
+    pqxx::connection link;
+    std::map<std::string, std::string, std::less<>> prepared;
+    std::optional<Serialisable> work;
+    bool inNumberOrder = false;
+};
+
+// Several servers may share the database, and each answers calls on several threads, with a connection apiece from
+// a pool. Each call's transaction is serialisable and tried again when another's got in its way, so that two calls
+// never both pass a check that only one should.
 class PostgresStore final : public Store {
 public:
-    explicit PostgresStore(const std::string& connection) : m_connection(connection), m_announcements(m_connection) {
-        pqxx::work work(m_connection);
+    explicit PostgresStore(const std::string& options)
+        : m_pool([options] { return std::make_unique<Connection>(options); }, MostConnections),
+          m_listening(options),
+          m_announcements(m_listening) {
+        auto first = std::make_unique<Connection>(options);
+        pqxx::work work(first->link);
         work.exec("SELECT pg_advisory_xact_lock(7226)"); // two servers starting at once create the tables once
         for (const std::string& statement : SchemaStatements(Dialect::Postgres))
             work.exec(statement);
         work.commit();
+        m_pool.Add(std::move(first));
     }
 
     std::vector<Row> Run(std::string_view sql, const std::vector<Value>& parameters) override {
         std::vector<Parameter> converted;
+        converted.reserve(parameters.size());
         for (const Value& value : parameters)
             converted.push_back(ToParameter(value));
-        const auto run = [&](pqxx::transaction_base& transaction) {
-            return transaction.exec_params(Numbered(sql), pqxx::prepare::make_dynamic_params(converted));
+        const auto run = [&](Connection& connection, pqxx::transaction_base& transaction) {
+            const std::string name = connection.Prepared(sql);
+            const auto values = pqxx::prepare::make_dynamic_params(converted);
+            return name.empty() ? transaction.exec_params(Numbered(sql), values)
+                                : transaction.exec_prepared(name, values);
         };
         pqxx::result result;
-        if (m_work) {
-            result = run(*m_work);
+        if (Connection* current = Current()) {
+            result = run(*current, *current->work);
         } else {
-            pqxx::nontransaction single(m_connection);
-            result = run(single);
+            auto lease = m_pool.Take();
+            try {
+                pqxx::nontransaction single(lease->link);
+                result = run(*lease, single);
+            } catch (const pqxx::broken_connection&) {
+                lease.Discard();
+                throw;
+            }
         }
         std::vector<Row> rows;
+        rows.reserve(result.size());
         for (const pqxx::row& row : result) {
             Row& read = rows.emplace_back();
+            read.values.reserve(row.size());
             for (const pqxx::field& field : row)
                 read.values.push_back(ReadField(field));
         }
         return rows;
     }
 
-    void Transaction(const std::function<void()>& work) override {
-        if (m_work)
+    void Transaction(const std::function<void()>& work, std::string_view kind) override {
+        if (Current())
             return work();
+        auto lease = m_pool.Take();
+        Connection& connection = *lease;
+        const InTransaction inside(this, &connection);
         for (int attempt = 1;; ++attempt) {
             try {
-                m_work.emplace(m_connection);
-                m_work->exec("SET TRANSACTION ISOLATION LEVEL SERIALIZABLE");
+                connection.work.emplace(connection.link);
+                // A kind of work that has added news waits for its turn before it reads anything, so that it reads
+                // what the one before it wrote and does not have to start again.
+                connection.inNumberOrder = !kind.empty() && AddsNews(kind);
+                if (connection.inNumberOrder)
+                    connection.work->exec(NewsTurn);
                 work();
-                m_work->commit();
-                m_work.reset();
+                if (connection.inNumberOrder && !kind.empty())
+                    LearnAddsNews(kind);
+                connection.work->commit();
+                connection.work.reset();
                 return;
-            } catch (const pqxx::serialization_failure&) {
-                m_work.reset();
+            } catch (const pqxx::transaction_rollback&) {
+                // A serialisation failure, or a deadlock that the database broke: the other went on, and this tries
+                // again from the start.
+                connection.work.reset();
                 if (attempt == SerialisationRetries)
                     throw;
+            } catch (const pqxx::broken_connection&) {
+                connection.work.reset();
+                lease.Discard();
+                throw;
             } catch (...) {
-                m_work.reset();
+                connection.work.reset();
                 throw;
             }
         }
     }
 
+    void KeepNumbersInCommitOrder() override {
+        Connection* current = Current();
+        if (!current || std::exchange(current->inNumberOrder, true))
+            return;
+        current->work->exec(NewsTurn);
+    }
+
+    bool AddsNews(std::string_view kind) {
+        const std::lock_guard lock(m_kindsInUse);
+        return m_kindsAddingNews.contains(kind);
+    }
+
+    void LearnAddsNews(std::string_view kind) {
+        const std::lock_guard lock(m_kindsInUse);
+        if (m_kindsAddingNews.size() < MostKinds)
+            m_kindsAddingNews.emplace(kind);
+    }
+
     void Announce() override {
-        pqxx::nontransaction notify(m_connection);
+        // Within a transaction the announcement goes out as it commits, and not at all if it does not.
+        if (Connection* current = Current()) {
+            current->work->exec(std::string("NOTIFY ") + Channel);
+            return;
+        }
+        auto lease = m_pool.Take();
+        pqxx::nontransaction notify(lease->link);
         notify.exec(std::string("NOTIFY ") + Channel);
     }
 
     bool HearsAnnouncements() const override { return true; }
 
     bool AwaitAnnouncement(int milliseconds) override {
+        const std::lock_guard lock(m_listeningInUse);
         m_announcements.heard = false;
-        if (m_connection.get_notifs() == 0 && milliseconds > 0)
-            m_connection.await_notification(milliseconds / 1000, (milliseconds % 1000) * 1000);
+        if (m_listening.get_notifs() == 0 && milliseconds > 0)
+            m_listening.await_notification(milliseconds / 1000, (milliseconds % 1000) * 1000);
         return std::exchange(m_announcements.heard, false);
     }
 
 private:
-    pqxx::connection m_connection;
+    static constexpr std::size_t MostConnections = 24;
+    // Held to the end of a transaction that adds rows numbered in commit order: one such transaction at a time. Only
+    // those write to the rooms' news, and nobody's reading waits for it. Taken first, it comes before the snapshot
+    // that a serialisable transaction reads, which its first query fixes.
+    static constexpr const char* NewsTurn = "LOCK TABLE chat_events IN SHARE ROW EXCLUSIVE MODE";
+    static constexpr std::size_t MostKinds = 256;
+
+    // The connection whose transaction this thread is in, for the statements of that transaction.
+    Connection* Current() const {
+        for (const auto& [store, connection] : t_inTransaction) {
+            if (store == this)
+                return connection;
+        }
+        return nullptr;
+    }
+
+    struct InTransaction {
+        InTransaction(const PostgresStore* store, Connection* connection) : store(store) {
+            t_inTransaction.emplace_back(store, connection);
+        }
+        ~InTransaction() {
+            std::erase_if(t_inTransaction, [this](const auto& entry) { return entry.first == store; });
+        }
+        const PostgresStore* store;
+    };
+
+    static thread_local std::vector<std::pair<const PostgresStore*, Connection*>> t_inTransaction;
+
+    ConnectionPool<Connection> m_pool;
+    std::mutex m_kindsInUse;
+    std::set<std::string, std::less<>> m_kindsAddingNews;
+    std::mutex m_listeningInUse;
+    pqxx::connection m_listening;
     Announcements m_announcements;
-    std::optional<pqxx::work> m_work;
 };
+
+thread_local std::vector<std::pair<const PostgresStore*, Connection*>> PostgresStore::t_inTransaction;
 
 } // namespace
 

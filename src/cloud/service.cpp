@@ -30,15 +30,25 @@ const Operation* FindOperation(std::string_view name) {
 std::string AccountOfToken(Store& store, std::string_view token, std::int64_t now, bool evenBanned) {
     if (token.empty() || token.size() > 128)
         Refuse(Status::Unauthorized, "not signed in");
-    const auto rows =
-        store.Run("SELECT account, issued FROM sessions WHERE token = ?", {engine::Sha256Hex(engine::AsBytes(token))});
+    const auto rows = store.Run("SELECT s.account, s.issued, p.banned FROM sessions s"
+                                " LEFT JOIN players p ON p.account = s.account WHERE s.token = ?",
+                                {engine::Sha256Hex(engine::AsBytes(token))});
     if (rows.empty() || rows.front().Integer(1) + SessionDays * MillisecondsPerDay < now)
         Refuse(Status::Unauthorized, "the session has ended: sign in again");
-    std::string account = rows.front().Text(0);
-    if (!evenBanned && store.FindInteger("SELECT banned FROM players WHERE account = ?", {account}).value_or(0) != 0)
+    const Value& banned = rows.front().values.at(2);
+    if (!evenBanned && std::holds_alternative<std::int64_t>(banned) && std::get<std::int64_t>(banned) != 0)
         Refuse(Status::Forbidden, "banned");
-    return account;
+    return rows.front().Text(0);
 }
+
+// The news of the call that this thread is answering, if it is answering one.
+thread_local Reply::News* t_news = nullptr;
+
+struct CollectingNews {
+    explicit CollectingNews(Reply::News& news) : outer(std::exchange(t_news, &news)) {}
+    ~CollectingNews() { t_news = outer; }
+    Reply::News* outer;
+};
 
 } // namespace
 
@@ -83,7 +93,15 @@ std::string PushText(std::string_view kind, const Json& message) {
 }
 
 void QueuePush(Store& store, const std::string& account, std::string_view kind, const Json& message, std::int64_t now) {
+    store.KeepNumbersInCommitOrder();
+    if (t_news && std::ranges::find(t_news->pushed, account) == t_news->pushed.end())
+        t_news->pushed.push_back(account);
     store.Run("INSERT INTO pushes (account, text, created) VALUES (?, ?, ?)", {account, PushText(kind, message), now});
+}
+
+void NoteRoomNews() {
+    if (t_news)
+        t_news->rooms = true;
 }
 
 Service::Service(std::unique_ptr<Store> store, Settings settings)
@@ -120,12 +138,23 @@ Reply Service::Call(std::string_view operation, std::string_view token, std::str
                 return Reply::Failure(Status::TooMany, "too many calls: wait a moment");
         }
         Reply reply;
+        reply.account = call.account;
+        const CollectingNews collecting(reply.news);
         if (found->access == Access::Reads) {
             reply.body = found->handler(call);
         } else {
-            m_store->Transaction([&] { reply.body = found->handler(call); });
-            if (found->announces)
-                m_store->Announce();
+            const std::string kind =
+                operation == "function" ? fmt::format("function {}", parsed->GetString("name")) : std::string(operation);
+            m_store->Transaction(
+                [&] {
+                    // A transaction tried again starts its news again.
+                    reply.news = {};
+                    reply.body = found->handler(call);
+                    // The other servers hear of it only if it commits.
+                    if (found->announces && reply.news.Any())
+                        m_store->Announce();
+                },
+                kind);
         }
         return reply;
     } catch (const Refusal& refusal) {
@@ -142,6 +171,7 @@ Reply Service::Call(std::string_view operation, std::string_view token, std::str
 
 bool Service::TakeCall(const std::string& account) {
     const std::int64_t now = NowMilliseconds();
+    const std::lock_guard lock(m_bucketsInUse);
     // A player idle for a minute has a full allowance again, and need not be remembered.
     if (m_buckets.size() > MaxRemembered)
         std::erase_if(m_buckets, [now](const auto& entry) { return now - entry.second.since > 60'000; });

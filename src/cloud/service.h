@@ -7,8 +7,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class WordFilter;
@@ -35,9 +37,20 @@ enum class Status {
 };
 
 struct Reply {
+    // What a call wrote that players waiting for news are to hear: pushes for these accounts, news in a room.
+    struct News {
+        std::vector<std::string> pushed;
+        bool rooms = false;
+
+        bool Any() const { return rooms || !pushed.empty(); }
+    };
+
     Status status = Status::Ok;
     // What the call answers; on failure {"error": why}, with "code" when the reason has a name.
     engine::Json body = engine::Json::Object();
+    // The signed-in caller, and the news that the call made; both empty when it failed.
+    std::string account;
+    News news;
 
     bool Succeeded() const { return status == Status::Ok; }
     std::string Error() const { return body.GetString("error"); }
@@ -69,7 +82,7 @@ struct Settings {
 // formats and knows nothing of the game's internals. The host runs it in-process; fernhollow-cloud serves it over HTTP.
 //
 // Every call but signing in carries the token that signing in gave, and acts only as that account. A call that is
-// refused changes nothing.
+// refused changes nothing. Several threads may call at once.
 class Service {
 public:
     // The largest body of most calls, and of the calls that carry documents and backups.
@@ -108,6 +121,7 @@ private:
     std::unique_ptr<Store> m_store;
     Settings m_settings;
     std::unique_ptr<engine::WordFilter> m_filter;
+    std::mutex m_bucketsInUse;
     std::map<std::string, Bucket> m_buckets;
 };
 

@@ -1,9 +1,14 @@
+#include "cloud/connection_pool.h"
 #include "cloud/schema.h"
 #include "cloud/store.h"
 
 #include "engine/log.h"
 
 #include <fmt/format.h>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
 
 namespace cloud {
 
@@ -78,30 +83,49 @@ Database OpenOrStartAfresh(const std::filesystem::path& file) {
 
 // Several games on one machine may share the file: SQLite's write-ahead log lets them read while one writes, and a
 // writer that finds the file locked waits for its turn (the database's busy timeout) before failing the call.
+//
+// Within one process the threads that answer calls read at once, each on a connection of its own, and write one after
+// another on the writer's connection: a writer waiting for another here waits on a lock, which lets it in as soon as
+// the other is done, rather than on SQLite's timer. The journal is copied into the file on a thread of its own, so no
+// commit waits for the disk; a commit is in the journal before its call is answered, which a kill does not undo.
 class SqliteStore final : public Store {
 public:
-    explicit SqliteStore(const std::filesystem::path& file) : m_database(OpenOrStartAfresh(file)) {}
-
-    std::vector<Row> Run(std::string_view sql, const std::vector<Value>& parameters) override {
-        return m_database.Run(std::string(sql).c_str(), parameters);
+    explicit SqliteStore(const std::filesystem::path& file)
+        : m_writer(OpenOrStartAfresh(file)),
+          m_readers([file] { return std::make_unique<Database>(file, Database::Access::ReadWrite); }, MostReaders) {
+        m_writer.CheckpointInTheBackground();
     }
 
-    void Transaction(const std::function<void()>& work) override {
-        if (m_depth > 0)
+    std::vector<Row> Run(std::string_view sql, const std::vector<Value>& parameters) override {
+        const std::string statement(sql);
+        if (m_writing == std::this_thread::get_id())
+            return m_writer.Run(statement.c_str(), parameters);
+        const auto reader = m_readers.Take();
+        return reader->Run(statement.c_str(), parameters);
+    }
+
+    void Transaction(const std::function<void()>& work, std::string_view) override {
+        if (m_writing == std::this_thread::get_id())
             return work();
-        ++m_depth;
+        const std::lock_guard lock(m_writerInUse);
+        m_writing = std::this_thread::get_id();
         try {
-            m_database.Transaction(work);
+            m_writer.Transaction(work);
         } catch (...) {
-            --m_depth;
+            m_writing = std::thread::id();
             throw;
         }
-        --m_depth;
+        m_writing = std::thread::id();
     }
 
 private:
-    Database m_database;
-    int m_depth = 0;
+    static constexpr std::size_t MostReaders = 16;
+
+    Database m_writer;
+    std::mutex m_writerInUse;
+    // The thread whose transaction holds the writer's connection.
+    std::atomic<std::thread::id> m_writing;
+    ConnectionPool<Database> m_readers;
 };
 
 } // namespace

@@ -22,8 +22,17 @@ public:
     virtual ~Store() = default;
 
     virtual std::vector<Row> Run(std::string_view sql, const std::vector<Value>& parameters = {}) = 0;
-    // Everything that `work` writes is stored, or nothing is. Nested calls join the outer one.
-    virtual void Transaction(const std::function<void()>& work) = 0;
+    // Everything that `work` writes is stored, or nothing is. Nested calls join the outer one. Any thread may call
+    // either; each thread's transaction is its own. `kind` names what the work does, the same for the same work, so
+    // that a store may learn what each kind needs before it starts.
+    virtual void Transaction(const std::function<void()>& work, std::string_view kind) = 0;
+    void Transaction(const std::function<void()>& work) { Transaction(work, {}); }
+
+    // From here to its end, the transaction in hand is the only one adding rows to the tables that listeners read in
+    // the order of their numbers (the pushes, the rooms and their news): a reader that goes on from the highest number
+    // it has seen then passes no row that is still to be committed. Only a store whose transactions write side by side
+    // needs to do anything.
+    virtual void KeepNumbersInCommitOrder() {}
 
     // Tells the other processes that share this store that something they may be waiting for was written.
     virtual void Announce() {}
