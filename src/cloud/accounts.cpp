@@ -37,7 +37,6 @@ Json Session(Call& call, const std::string& account, std::string secret) {
     RefuseIfBanned(call.store, account);
     const std::string token = NewId() + NewId();
     call.store.Run("INSERT INTO sessions VALUES (?, ?, ?)", {Hash(token), account, call.now});
-    call.store.Run("DELETE FROM sessions WHERE issued < ?", {call.now - 31 * MillisecondsPerDay});
     return Json::Object(
         {{"account", account}, {"secret", std::move(secret)}, {"token", token}, {"links", Links(call.store, account)}});
 }
@@ -213,6 +212,14 @@ Json Leaderboards(Call& call) {
 
 constexpr std::size_t Small = Service::MaxBodyBytes;
 constexpr std::size_t Large = Service::MaxLargeBodyBytes;
+
+} // namespace
+
+void ClearAwayOldSessions(Store& store, std::int64_t now) {
+    store.Run("DELETE FROM sessions WHERE issued < ?", {now - 31 * MillisecondsPerDay});
+}
+
+namespace {
 
 constexpr Operation Operations[] = {
     {"sign_in", Access::Anyone, Small, SignIn},

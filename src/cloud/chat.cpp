@@ -159,7 +159,6 @@ Json SendMessage(Call& call) {
     const Json outgoing = Outgoing(row, room.chatId);
     QueueChatEvent(call, room, "onChatMessage", outgoing);
     call.store.Run("DELETE FROM chat WHERE room = ? AND seq <= ?", {room.key, seq - KeptMessages});
-    call.store.Run("DELETE FROM chat_events WHERE created < ?", {call.now - KeptEventMilliseconds});
     return Json::Object({{"message", outgoing}});
 }
 
@@ -246,7 +245,6 @@ namespace {
 Json News(Call& call) {
     const std::int64_t taken = call.body["pushes"].AsLong(0);
     call.store.Run("DELETE FROM pushes WHERE account = ? AND seq <= ?", {call.account, taken});
-    call.store.Run("DELETE FROM pushes WHERE created < ?", {call.now - 30 * MillisecondsPerDay});
     Json pushes = Json::Array();
     std::int64_t lastPush = taken;
     for (const Row& row :
@@ -288,10 +286,20 @@ Json Translate(Call& call) {
     return Json::Object({{"translated", *translated}});
 }
 
+} // namespace
+
+void ClearAwayOldNews(Store& store, std::int64_t now) {
+    store.Run("DELETE FROM chat_events WHERE created < ?", {now - KeptEventMilliseconds});
+    store.Run("DELETE FROM pushes WHERE created < ?", {now - 30 * MillisecondsPerDay});
+}
+
+namespace {
+
 constexpr Operation Operations[] = {
     {"chat_open", Access::Reads, Service::MaxBodyBytes, OpenRoom},
     {"chat_send", Access::Writes, Service::MaxBodyBytes, SendMessage},
-    {"events", Access::Writes, Service::MaxBodyBytes, News, nullptr, true, false},
+    // It takes only the caller's own pushes, and reads the rooms' news in the order in which it was committed.
+    {"events", Access::Writes, Service::MaxBodyBytes, News, nullptr, true, false, false},
     {"translate", Access::Reads, Service::MaxBodyBytes, Translate},
 };
 

@@ -17,6 +17,7 @@
 #include <chrono>
 #include <deque>
 #include <map>
+#include <unordered_map>
 #include <list>
 #include <thread>
 
@@ -138,6 +139,11 @@ struct HttpServer::State {
     // Reads what is new in the store, then tells every waiting player whose news it is.
     void ReadNews();
     void TellListeners();
+    // Runs `call` on a thread that answers calls, after the calls before it with the same token: a player's calls
+    // are answered in the order they came, as one game sends them. It is to post its end to the connections' thread,
+    // and there call Done(token).
+    void InTurn(const std::string& token, std::function<void()> call);
+    void Done(const std::string& token);
 
     Service& service;
     Options options;
@@ -150,6 +156,8 @@ struct HttpServer::State {
     // Held here while they wait; a listener that went away is let go when its wait is over.
     std::list<std::shared_ptr<Session>> listeners;
     NewsDesk desk;
+    // The calls waiting for the one in hand of the same token, by token.
+    std::unordered_map<std::string, std::deque<std::function<void()>>> turns;
     std::atomic<int> translations = 0;
 };
 
@@ -244,10 +252,11 @@ private:
         m_token = BearerToken(std::string_view(authorization.data(), authorization.size()));
         if (operation == "events")
             return Listen(std::move(request.body()));
-        net::post(m_state.workers, [self = shared_from_this(), operation = std::move(operation), token = m_token,
-                                    body = std::move(request.body())] {
+        m_state.InTurn(m_token, [self = shared_from_this(), operation = std::move(operation), token = m_token,
+                                 body = std::move(request.body())] {
             const Reply reply = self->m_state.service.Call(operation, token, std::string_view(body));
-            net::post(self->m_state.io, [self, answered = Text(reply), news = reply.news.Any()]() mutable {
+            net::post(self->m_state.io, [self, token, answered = Text(reply), news = reply.news.Any()]() mutable {
+                self->m_state.Done(token);
                 self->Answer(answered.status, std::move(answered.body));
                 if (news)
                     self->m_state.ReadNews();
@@ -282,12 +291,13 @@ private:
             body = request.Set("chat", m_cursor).Set("pushes", m_lastPush).Dump();
         }
         const std::int64_t pushMark = m_state.desk.LatestPush();
-        net::post(m_state.workers, [self = shared_from_this(), token = m_token, body = std::move(body), pushMark] {
+        m_state.InTurn(m_token, [self = shared_from_this(), token = m_token, body = std::move(body), pushMark] {
             const Reply reply = self->m_state.service.Call("events", token, std::string_view(body));
             const bool done = !reply.Succeeded() || HasNews(reply.body);
-            net::post(self->m_state.io, [self, answered = Text(reply), account = reply.account, done,
+            net::post(self->m_state.io, [self, token, answered = Text(reply), account = reply.account, done,
                                          cursor = reply.body["cursor"].AsLong(0),
                                          lastPush = reply.body["last_push"].AsLong(0), pushMark]() mutable {
+                self->m_state.Done(token);
                 self->m_looking = false;
                 if (done || Clock::now() >= self->m_deadline) {
                     self->m_waiting = false;
@@ -440,6 +450,28 @@ void HttpServer::State::ReadNews() {
                 ReadNews();
         });
     });
+}
+
+void HttpServer::State::InTurn(const std::string& token, std::function<void()> call) {
+    if (token.empty())
+        return net::post(workers, std::move(call));
+    const auto [waiting, first] = turns.try_emplace(token);
+    if (first)
+        net::post(workers, std::move(call));
+    else
+        waiting->second.push_back(std::move(call));
+}
+
+void HttpServer::State::Done(const std::string& token) {
+    const auto waiting = turns.find(token);
+    if (waiting == turns.end())
+        return;
+    if (waiting->second.empty()) {
+        turns.erase(waiting);
+        return;
+    }
+    net::post(workers, std::move(waiting->second.front()));
+    waiting->second.pop_front();
 }
 
 void HttpServer::State::TellListeners() {

@@ -27,7 +27,7 @@ public:
         // Stop on SIGINT and SIGTERM.
         bool stopOnSignals = false;
         // The threads that answer calls, each with a connection of its own to the store.
-        int threads = 6;
+        int threads = 5;
     };
 
     HttpServer(Service& service, Options options);

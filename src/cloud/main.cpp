@@ -111,6 +111,8 @@ int main(int argc, char** argv) {
     CLI::App* serve = app.add_subcommand("serve", "Serve the games over HTTP until stopped");
     serve->add_option("--address", options.server.address, "The address to listen on");
     serve->add_option("--port", options.server.port, "The port to listen on; 0 picks a free one");
+    serve->add_option("--threads", options.server.threads,
+                      "The threads that answer calls, each with a connection of its own to the store");
     serve->add_option("--translation-key", options.server.translationKey,
                       "The key that the chat's translation endpoint asks for");
     serve->add_option("--blocked-words", options.blockedWords,

@@ -58,6 +58,8 @@ struct Operation {
     bool evenBanned = false;
     // Whether what it writes is news for the other servers of the store; asking for news itself is not.
     bool announces = true;
+    // Whether it checks what another call could change meanwhile, and so must run as if alone (see Store::Kind).
+    bool checks = true;
 };
 
 std::span<const Operation> AccountOperations();
@@ -72,6 +74,12 @@ void QueuePush(Store& store, const std::string& account, std::string_view kind, 
 
 // Tells the call in hand that a room has news, for the players waiting to hear it.
 void NoteRoomNews();
+
+// Clears away the rows that have had their day: sessions, the rooms' old news, old pushes and the gifts of days gone
+// by. Nothing reads them any longer but they would slow down what does.
+void ClearAwayOldSessions(Store& store, std::int64_t now);
+void ClearAwayOldNews(Store& store, std::int64_t now);
+void ClearAwayOldGifts(Store& store, std::int64_t now);
 
 // The text of a player's push, with the bar escaped: the channel splits a push at every bar.
 std::string PushText(std::string_view kind, const engine::Json& message);

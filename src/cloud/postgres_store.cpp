@@ -9,13 +9,15 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <random>
+#include <thread>
 #include <set>
 
 namespace cloud {
 namespace {
 
 constexpr const char* Channel = "fernhollow_cloud";
-constexpr int SerialisationRetries = 8;
+constexpr int SerialisationRetries = 12;
 
 // One parameter as libpq takes it: text, or null. Bytes go as bytea's hexadecimal text.
 struct Parameter {
@@ -95,6 +97,7 @@ public:
 };
 
 using Serialisable = pqxx::transaction<pqxx::isolation_level::serializable>;
+using ReadCommitted = pqxx::transaction<pqxx::isolation_level::read_committed>;
 
 // A connection of the pool, with the statements that it has prepared and the transaction that it is in.
 struct Connection {
@@ -117,7 +120,7 @@ struct Connection {
 
     pqxx::connection link;
     std::map<std::string, std::string, std::less<>> prepared;
-    std::optional<Serialisable> work;
+    std::unique_ptr<pqxx::transaction_base> work;
     bool inNumberOrder = false;
 };
 
@@ -174,7 +177,7 @@ public:
         return rows;
     }
 
-    void Transaction(const std::function<void()>& work, std::string_view kind) override {
+    void Transaction(const std::function<void()>& work, const Kind& kind) override {
         if (Current())
             return work();
         auto lease = m_pool.Take();
@@ -182,24 +185,29 @@ public:
         const InTransaction inside(this, &connection);
         for (int attempt = 1;; ++attempt) {
             try {
-                connection.work.emplace(connection.link);
+                if (kind.checks)
+                    connection.work = std::make_unique<Serialisable>(connection.link);
+                else
+                    connection.work = std::make_unique<ReadCommitted>(connection.link);
                 // A kind of work that has added news waits for its turn before it reads anything, so that it reads
                 // what the one before it wrote and does not have to start again.
-                connection.inNumberOrder = !kind.empty() && AddsNews(kind);
+                connection.inNumberOrder = !kind.name.empty() && AddsNews(kind.name);
                 if (connection.inNumberOrder)
                     connection.work->exec(NewsTurn);
                 work();
-                if (connection.inNumberOrder && !kind.empty())
-                    LearnAddsNews(kind);
+                if (connection.inNumberOrder && !kind.name.empty())
+                    LearnAddsNews(kind.name);
                 connection.work->commit();
                 connection.work.reset();
                 return;
             } catch (const pqxx::transaction_rollback&) {
                 // A serialisation failure, or a deadlock that the database broke: the other went on, and this tries
-                // again from the start.
+                // again from the start, a moment later so that the two do not meet again.
                 connection.work.reset();
                 if (attempt == SerialisationRetries)
                     throw;
+                thread_local std::minstd_rand random(std::random_device{}());
+                std::this_thread::sleep_for(std::chrono::microseconds(random() % (100 * attempt)));
             } catch (const pqxx::broken_connection&) {
                 connection.work.reset();
                 lease.Discard();

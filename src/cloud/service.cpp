@@ -137,13 +137,15 @@ Reply Service::Call(std::string_view operation, std::string_view token, std::str
             if (!TakeCall(call.account))
                 return Reply::Failure(Status::TooMany, "too many calls: wait a moment");
         }
+        if (found->access == Access::Writes)
+            ClearAwayWhenDue(call.now);
         Reply reply;
         reply.account = call.account;
         const CollectingNews collecting(reply.news);
         if (found->access == Access::Reads) {
             reply.body = found->handler(call);
         } else {
-            const std::string kind =
+            const std::string name =
                 operation == "function" ? fmt::format("function {}", parsed->GetString("name")) : std::string(operation);
             m_store->Transaction(
                 [&] {
@@ -154,7 +156,7 @@ Reply Service::Call(std::string_view operation, std::string_view token, std::str
                     if (found->announces && reply.news.Any())
                         m_store->Announce();
                 },
-                kind);
+                {name, found->checks});
         }
         return reply;
     } catch (const Refusal& refusal) {
@@ -166,6 +168,24 @@ Reply Service::Call(std::string_view operation, std::string_view token, std::str
     } catch (const std::exception& error) {
         engine::Log::Error("[cloud] {} failed: {}", operation, error.what());
         return Reply::Failure(Status::Failed, "the cloud could not do that just now");
+    }
+}
+
+// Old rows are cleared away once a minute rather than by every call that adds some, each kind in a transaction of its
+// own: clearing them away is nobody's check, and so need not wait on anybody's, nor they on it. It comes before the
+// call, so that what has had its day is gone before anything reads it.
+void Service::ClearAwayWhenDue(std::int64_t now) {
+    std::int64_t last = m_clearedAt.load();
+    if (now - last < ClearAwayMilliseconds && now >= last)
+        return;
+    if (!m_clearedAt.compare_exchange_strong(last, now))
+        return;
+    for (void (*clear)(Store&, std::int64_t) : {ClearAwayOldSessions, ClearAwayOldNews, ClearAwayOldGifts}) {
+        try {
+            m_store->Transaction([&] { clear(*m_store, now); }, {"clearing away", false});
+        } catch (const std::exception& error) {
+            engine::Log::Warning("[cloud] old rows could not be cleared away just now: {}", error.what());
+        }
     }
 }
 

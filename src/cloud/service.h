@@ -3,7 +3,9 @@
 #include "cloud/store.h"
 #include "engine/values/json.h"
 
+#include <atomic>
 #include <cstdint>
+#include <limits>
 #include <functional>
 #include <map>
 #include <memory>
@@ -117,10 +119,14 @@ private:
     static constexpr std::size_t MaxRemembered = 100'000;
 
     bool TakeCall(const std::string& account);
+    void ClearAwayWhenDue(std::int64_t now);
+
+    static constexpr std::int64_t ClearAwayMilliseconds = 60'000;
 
     std::unique_ptr<Store> m_store;
     Settings m_settings;
     std::unique_ptr<engine::WordFilter> m_filter;
+    std::atomic<std::int64_t> m_clearedAt = std::numeric_limits<std::int64_t>::min() / 2;
     std::mutex m_bucketsInUse;
     std::map<std::string, Bucket> m_buckets;
 };

@@ -218,7 +218,6 @@ Json SendGift(FunctionCall& function) {
     if (call.store.FindInteger("SELECT count(*) FROM gifts_sent WHERE sender = ? AND day = ?", {call.account, day})
             .value_or(0) >= GiftsPerDay)
         Refuse(Status::Conflict, "no gifts are left today");
-    call.store.Run("DELETE FROM gifts_sent WHERE day < ?", {day - 1});
     call.store.Run("INSERT INTO gifts_sent VALUES (?, ?, ?)", {call.account, other, day});
     call.store.Run("INSERT INTO friend_mail (recipient, sender, kind, ticks) VALUES (?, ?, 'gift', ?)",
                    {other, call.account, Ticks(call.now)});
@@ -345,6 +344,10 @@ constexpr Operation Operations[] = {
 };
 
 } // namespace
+
+void ClearAwayOldGifts(Store& store, std::int64_t now) {
+    store.Run("DELETE FROM gifts_sent WHERE day < ?", {now / MillisecondsPerDay - 1});
+}
 
 std::string FunctionCall::Text(std::string_view key, std::size_t maxLength) const {
     const Json& value = params[key];

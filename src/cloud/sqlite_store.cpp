@@ -104,7 +104,7 @@ public:
         return reader->Run(statement.c_str(), parameters);
     }
 
-    void Transaction(const std::function<void()>& work, std::string_view) override {
+    void Transaction(const std::function<void()>& work, const Kind&) override {
         if (m_writing == std::this_thread::get_id())
             return work();
         const std::lock_guard lock(m_writerInUse);

@@ -22,11 +22,20 @@ public:
     virtual ~Store() = default;
 
     virtual std::vector<Row> Run(std::string_view sql, const std::vector<Value>& parameters = {}) = 0;
+    // What a transaction does, the same for the same work.
+    struct Kind {
+        // So that a store may learn what each kind needs before it starts.
+        std::string_view name;
+        // Whether the work checks what another transaction could change before it commits (a count, a limit, a
+        // claim), and so must run as if alone. Work that only takes what is its own needs no more than to see what
+        // was committed.
+        bool checks = true;
+    };
+
     // Everything that `work` writes is stored, or nothing is. Nested calls join the outer one. Any thread may call
-    // either; each thread's transaction is its own. `kind` names what the work does, the same for the same work, so
-    // that a store may learn what each kind needs before it starts.
-    virtual void Transaction(const std::function<void()>& work, std::string_view kind) = 0;
-    void Transaction(const std::function<void()>& work) { Transaction(work, {}); }
+    // either; each thread's transaction is its own.
+    virtual void Transaction(const std::function<void()>& work, const Kind& kind) = 0;
+    void Transaction(const std::function<void()>& work) { Transaction(work, Kind{}); }
 
     // From here to its end, the transaction in hand is the only one adding rows to the tables that listeners read in
     // the order of their numbers (the pushes, the rooms and their news): a reader that goes on from the highest number
