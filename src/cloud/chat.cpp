@@ -158,7 +158,7 @@ Json SendMessage(Call& call) {
     Row row{{seq, message.Dump()}};
     const Json outgoing = Outgoing(row, room.chatId);
     QueueChatEvent(call, room, "onChatMessage", outgoing);
-    call.store.Run("DELETE FROM chat WHERE room = ? AND seq <= ?", {room.key, seq - KeptMessages});
+    call.store.WriteAfterwards("DELETE FROM chat WHERE room = ? AND seq <= ?", {room.key, seq - KeptMessages});
     return Json::Object({{"message", outgoing}});
 }
 

@@ -17,6 +17,7 @@
 #include <chrono>
 #include <deque>
 #include <map>
+#include <set>
 #include <unordered_map>
 #include <list>
 #include <thread>
@@ -57,6 +58,37 @@ std::string QueryValue(std::string_view target, std::string_view name) {
     return {};
 }
 
+void Configure(http::request_parser<http::string_body>& parser) {
+    parser.header_limit(MaxHeaderBytes);
+    parser.body_limit(Service::MaxLargeBodyBytes + MaxHeaderBytes);
+}
+
+HttpRequest Route(http::request<http::string_body> request) {
+    HttpRequest routed;
+    routed.keepAlive = request.keep_alive();
+    const std::string target(request.target());
+    const auto refuse = [&](Status status, std::string_view why) {
+        routed.kind = HttpRequest::Kind::Refused;
+        routed.refusal = Reply::Failure(status, why);
+        return routed;
+    };
+    if (request.method() != http::verb::post)
+        return refuse(Status::BadRequest, "only POST is understood");
+    routed.body = std::move(request.body());
+    if (target == "/" || target.starts_with("/?")) {
+        routed.kind = HttpRequest::Kind::Translate;
+        routed.token = QueryValue(target, "token");
+        return routed;
+    }
+    if (!target.starts_with(CallPrefix))
+        return refuse(Status::NotFound, "no such address");
+    routed.operation = target.substr(CallPrefix.size());
+    routed.kind = routed.operation == "events" ? HttpRequest::Kind::Listen : HttpRequest::Kind::Call;
+    const auto authorization = request[http::field::authorization];
+    routed.token = BearerToken(std::string_view(authorization.data(), authorization.size()));
+    return routed;
+}
+
 bool HasNews(const Json& news) {
     return news["pushes"].Count() > 0 || news["chat"].Count() > 0;
 }
@@ -77,6 +109,10 @@ class Session;
 
 // The news that players wait for, read from the store once for all of them as it comes: the latest of the rooms'
 // events, and who was given the latest pushes. Only the connections' thread touches it.
+//
+// The rooms' events are committed in the order of their numbers, so everything after the last one read is still to
+// come. A player's pushes are in order only among themselves, so those of another server may come in behind the
+// latest: the last few hundred numbers are read again, and each push is told once, numbered in the order heard.
 struct NewsDesk {
     struct RoomEvent {
         std::int64_t seq;
@@ -85,36 +121,48 @@ struct NewsDesk {
         std::string message;
     };
     struct Push {
-        std::int64_t seq;
+        std::uint64_t heard; // in the order that this server heard of them
         std::string account;
     };
 
     static constexpr std::size_t MostKept = 4096;
     static constexpr std::int64_t ReadAtOnce = 1000;
+    static constexpr std::int64_t PushesReadAgain = 256;
 
     std::int64_t LatestEvent() const { return events.empty() ? eventsFrom : events.back().seq; }
-    std::int64_t LatestPush() const { return pushes.empty() ? pushesFrom : pushes.back().seq; }
+    std::uint64_t LatestPush() const { return pushes.empty() ? pushesFrom : pushes.back().heard; }
+    std::int64_t PushesReadFrom() const { return std::max<std::int64_t>(0, pushSeqs.empty() ? pushSeqFrom : *pushSeqs.rbegin()) - PushesReadAgain; }
 
-    void Keep(std::vector<Row> readEvents, std::vector<Row> readPushes) {
+    void HeardPush(std::string account) { pushes.push_back({LatestPush() + 1, std::move(account)}); }
+
+    void Keep(std::vector<Row> readEvents, const std::vector<Row>& readPushes) {
         for (Row& row : readEvents) {
             if (row.Integer(0) > LatestEvent())
                 events.push_back({row.Integer(0), row.Text(1), row.Text(2), std::move(std::get<std::string>(row.values.at(3)))});
         }
         for (const Row& row : readPushes) {
-            if (row.Integer(0) > LatestPush())
-                pushes.push_back({row.Integer(0), row.Text(1)});
+            if (row.Integer(0) > pushSeqFrom && pushSeqs.insert(row.Integer(0)).second)
+                HeardPush(row.Text(1));
         }
         for (; events.size() > MostKept; events.pop_front())
             eventsFrom = events.front().seq;
         for (; pushes.size() > MostKept; pushes.pop_front())
-            pushesFrom = pushes.front().seq;
+            pushesFrom = pushes.front().heard;
+        while (pushSeqs.size() > MostKept) {
+            pushSeqFrom = *pushSeqs.begin();
+            pushSeqs.erase(pushSeqs.begin());
+        }
     }
 
-    // Everything with a number above these is here.
+    // Every event with a number above this one is here.
     std::int64_t eventsFrom = 0;
-    std::int64_t pushesFrom = 0;
     std::deque<RoomEvent> events;
+    // Every push heard of after this one is here.
+    std::uint64_t pushesFrom = 0;
     std::deque<Push> pushes;
+    // The numbers of the pushes read from the store, above the first that it held.
+    std::int64_t pushSeqFrom = 0;
+    std::set<std::int64_t> pushSeqs;
     bool reading = false;
     bool readAgain = false;
 };
@@ -138,6 +186,8 @@ struct HttpServer::State {
     void Sweep();
     // Reads what is new in the store, then tells every waiting player whose news it is.
     void ReadNews();
+    // The news of a call answered here.
+    void Heard(Reply::News news);
     void TellListeners();
     // Runs `call` on a thread that answers calls, after the calls before it with the same token: a player's calls
     // are answered in the order they came, as one game sends them. It is to post its end to the connections' thread,
@@ -168,8 +218,7 @@ public:
 
     void Read() {
         m_parser.emplace();
-        m_parser->header_limit(MaxHeaderBytes);
-        m_parser->body_limit(Service::MaxLargeBodyBytes + MaxHeaderBytes);
+        Configure(*m_parser);
         m_stream.expires_after(ReadTimeout);
         http::async_read(m_stream, m_buffer, *m_parser,
                          [self = shared_from_this()](beast::error_code error, std::size_t) { self->OnRead(error); });
@@ -189,7 +238,7 @@ public:
             m_askedBehind |= behind;
             return Look();
         }
-        for (auto push = desk.pushes.rbegin(); push != desk.pushes.rend() && push->seq > m_pushMark; ++push) {
+        for (auto push = desk.pushes.rbegin(); push != desk.pushes.rend() && push->heard > m_pushMark; ++push) {
             if (push->account == m_account)
                 return Look();
         }
@@ -238,28 +287,24 @@ private:
     }
 
     void Handle(http::request<http::string_body> request) {
-        m_keepAlive = request.keep_alive();
-        const std::string target(request.target());
-        if (request.method() != http::verb::post)
-            return Answer(Reply::Failure(Status::BadRequest, "only POST is understood"));
-        if (target == "/" || target.starts_with("/?"))
-            return Translate(target, request.body());
-        if (!target.starts_with(CallPrefix))
-            return Answer(Reply::Failure(Status::NotFound, "no such address"));
-
-        std::string operation(target.substr(CallPrefix.size()));
-        const auto authorization = request[http::field::authorization];
-        m_token = BearerToken(std::string_view(authorization.data(), authorization.size()));
-        if (operation == "events")
-            return Listen(std::move(request.body()));
+        HttpRequest routed = Route(std::move(request));
+        m_keepAlive = routed.keepAlive;
+        switch (routed.kind) {
+        case HttpRequest::Kind::Refused: return Answer(routed.refusal);
+        case HttpRequest::Kind::Translate: return Translate(routed.token, routed.body);
+        case HttpRequest::Kind::Listen: m_token = std::move(routed.token); return Listen(std::move(routed.body));
+        case HttpRequest::Kind::Call: break;
+        }
+        m_token = std::move(routed.token);
+        std::string operation = std::move(routed.operation);
         m_state.InTurn(m_token, [self = shared_from_this(), operation = std::move(operation), token = m_token,
-                                 body = std::move(request.body())] {
+                                 body = std::move(routed.body)] {
             const Reply reply = self->m_state.service.Call(operation, token, std::string_view(body));
-            net::post(self->m_state.io, [self, token, answered = Text(reply), news = reply.news.Any()]() mutable {
+            net::post(self->m_state.io, [self, token, answered = Text(reply), news = reply.news]() mutable {
                 self->m_state.Done(token);
                 self->Answer(answered.status, std::move(answered.body));
-                if (news)
-                    self->m_state.ReadNews();
+                if (news.Any())
+                    self->m_state.Heard(std::move(news));
             });
         });
     }
@@ -290,7 +335,7 @@ private:
             Json request = m_request;
             body = request.Set("chat", m_cursor).Set("pushes", m_lastPush).Dump();
         }
-        const std::int64_t pushMark = m_state.desk.LatestPush();
+        const std::uint64_t pushMark = m_state.desk.LatestPush();
         m_state.InTurn(m_token, [self = shared_from_this(), token = m_token, body = std::move(body), pushMark] {
             const Reply reply = self->m_state.service.Call("events", token, std::string_view(body));
             const bool done = !reply.Succeeded() || HasNews(reply.body);
@@ -314,9 +359,9 @@ private:
         });
     }
 
-    void Translate(std::string_view target, const std::string& body) {
+    void Translate(std::string_view given, const std::string& body) {
         const std::string& key = m_state.options.translationKey;
-        if (!key.empty() && QueryValue(target, "token") != key)
+        if (!key.empty() && given != key)
             return Answer(Reply::Failure(Status::Forbidden, "wrong key"));
         const Json request = Json::TryParse(body).value_or(Json());
         const std::string text = request.GetString("text");
@@ -382,8 +427,8 @@ private:
     std::string m_account;
     std::int64_t m_cursor = 0;
     std::int64_t m_lastPush = 0;
-    // The pushes up to this one have been looked for.
-    std::int64_t m_pushMark = 0;
+    // The pushes heard of up to this one have been looked for.
+    std::uint64_t m_pushMark = 0;
     bool m_askedBehind = false;
     Clock::time_point m_deadline;
 };
@@ -429,21 +474,21 @@ void HttpServer::State::ReadNews() {
         return;
     }
     desk.reading = true;
-    net::post(workers, [this, afterEvent = desk.LatestEvent(), afterPush = desk.LatestPush()] {
+    net::post(workers, [this, afterEvent = desk.LatestEvent(), afterPush = desk.PushesReadFrom()] {
         std::vector<Row> events, pushes;
         try {
             Store& store = service.GetStore();
             events = store.Run("SELECT seq, room, event, message FROM chat_events WHERE seq > ? ORDER BY seq LIMIT ?",
                                {afterEvent, NewsDesk::ReadAtOnce});
             pushes = store.Run("SELECT seq, account FROM pushes WHERE seq > ? ORDER BY seq LIMIT ?",
-                               {afterPush, NewsDesk::ReadAtOnce});
+                               {afterPush, NewsDesk::PushesReadAgain + NewsDesk::ReadAtOnce});
         } catch (const std::exception& error) {
             engine::Log::Error("[cloud] the news could not be read: {}", error.what());
         }
         net::post(io, [this, events = std::move(events), pushes = std::move(pushes)]() mutable {
             const bool more = std::cmp_equal(events.size(), NewsDesk::ReadAtOnce) ||
-                              std::cmp_equal(pushes.size(), NewsDesk::ReadAtOnce);
-            desk.Keep(std::move(events), std::move(pushes));
+                              std::cmp_equal(pushes.size(), NewsDesk::PushesReadAgain + NewsDesk::ReadAtOnce);
+            desk.Keep(std::move(events), pushes);
             desk.reading = false;
             TellListeners();
             if (std::exchange(desk.readAgain, false) || more)
@@ -474,6 +519,14 @@ void HttpServer::State::Done(const std::string& token) {
     waiting->second.pop_front();
 }
 
+void HttpServer::State::Heard(Reply::News news) {
+    for (std::string& account : news.pushed)
+        desk.HeardPush(std::move(account));
+    if (news.rooms)
+        return ReadNews();
+    TellListeners();
+}
+
 void HttpServer::State::TellListeners() {
     std::map<std::pair<std::int64_t, std::string>, std::pair<std::string, std::int64_t>> chatTexts;
     // An answer may start another wait, so the list is walked as a copy.
@@ -481,6 +534,35 @@ void HttpServer::State::TellListeners() {
     for (const std::shared_ptr<Session>& session : waiting)
         session->Consider(chatTexts);
     listeners.remove_if([](const std::shared_ptr<Session>& session) { return !session->IsWaiting(); });
+}
+
+std::vector<HttpRequest> ReadHttpRequests(std::string_view bytes, std::size_t most) {
+    std::vector<HttpRequest> requests;
+    beast::flat_buffer buffer;
+    net::buffer_copy(buffer.prepare(bytes.size()), net::buffer(bytes.data(), bytes.size()));
+    buffer.commit(bytes.size());
+    while (requests.size() < most) {
+        http::request_parser<http::string_body> parser;
+        Configure(parser);
+        beast::error_code error;
+        while (!parser.is_done() && !error && buffer.size() > 0)
+            buffer.consume(parser.put(buffer.data(), error));
+        if (!parser.is_done() && !error) {
+            // The bytes end here, which is where a closed connection's last request ends.
+            parser.put_eof(error);
+        }
+        if (error == http::error::body_limit) {
+            requests.push_back({.kind = HttpRequest::Kind::Refused,
+                                .refusal = Reply::Failure(Status::TooLarge, "the request is too large")});
+            break;
+        }
+        if (error || !parser.is_done())
+            break;
+        requests.push_back(Route(parser.release()));
+        if (!requests.back().keepAlive)
+            break;
+    }
+    return requests;
 }
 
 HttpServer::HttpServer(Service& service, Options options)
@@ -492,7 +574,7 @@ HttpServer::HttpServer(Service& service, Options options)
     m_state->acceptor.listen(net::socket_base::max_listen_connections);
     Store& store = service.GetStore();
     m_state->desk.eventsFrom = store.FindInteger("SELECT max(seq) FROM chat_events").value_or(0);
-    m_state->desk.pushesFrom = store.FindInteger("SELECT max(seq) FROM pushes").value_or(0);
+    m_state->desk.pushSeqFrom = store.FindInteger("SELECT max(seq) FROM pushes").value_or(0);
     m_state->Accept();
     m_state->Recheck();
     m_state->Sweep();

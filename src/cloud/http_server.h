@@ -1,12 +1,14 @@
 #pragma once
 
+#include "cloud/service.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace cloud {
-
-class Service;
 
 // The service over HTTP for players on several machines: one thread keeps the connections, and a few others answer the
 // calls.
@@ -45,5 +47,19 @@ public:
 private:
     std::unique_ptr<State> m_state;
 };
+
+// What one request asks of the server, read as its connections read them.
+struct HttpRequest {
+    enum class Kind { Call, Listen, Translate, Refused };
+    Kind kind = Kind::Refused;
+    std::string operation; // of a call: its name
+    std::string token;     // of a call, the bearer's token; of a translation, the key in the address
+    std::string body;
+    bool keepAlive = false; // whether the connection goes on to another request
+    Reply refusal;          // of a request refused as it stands
+};
+
+// The requests that one connection would read from `bytes`, at most `most`, to the first that cannot be read.
+std::vector<HttpRequest> ReadHttpRequests(std::string_view bytes, std::size_t most);
 
 } // namespace cloud

@@ -88,6 +88,7 @@ void Ban(Store& store, const std::string& tag, const std::string& reason, std::i
         store.Run("UPDATE players SET banned = 1 WHERE account = ?", {account});
         QueuePush(store, account, "account_banned", Json::Object({{"type", "account_banned"}, {"reason", reason}}),
                   now);
+        store.KeepNumbersInCommitOrder();
         for (const Row& row : store.Run("SELECT seq, room, message FROM chat WHERE speaker = ?", {account})) {
             Json message = Json::TryParse(row.Text(2)).value_or(Json::Object());
             message.Set("_id", fmt::format("{:016}", row.Integer(0)))

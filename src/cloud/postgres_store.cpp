@@ -2,6 +2,7 @@
 #include "cloud/schema.h"
 #include "cloud/store.h"
 
+#include "engine/log.h"
 #include "engine/values/encoding.h"
 
 #include <pqxx/pqxx>
@@ -122,6 +123,8 @@ struct Connection {
     std::map<std::string, std::string, std::less<>> prepared;
     std::unique_ptr<pqxx::transaction_base> work;
     bool inNumberOrder = false;
+    // Written once the transaction has committed.
+    std::vector<std::pair<std::string, std::vector<Value>>> afterwards;
 };
 
 // Several servers may share the database, and each answers calls on several threads, with a connection apiece from
@@ -143,38 +146,16 @@ public:
     }
 
     std::vector<Row> Run(std::string_view sql, const std::vector<Value>& parameters) override {
-        std::vector<Parameter> converted;
-        converted.reserve(parameters.size());
-        for (const Value& value : parameters)
-            converted.push_back(ToParameter(value));
-        const auto run = [&](Connection& connection, pqxx::transaction_base& transaction) {
-            const std::string name = connection.Prepared(sql);
-            const auto values = pqxx::prepare::make_dynamic_params(converted);
-            return name.empty() ? transaction.exec_params(Numbered(sql), values)
-                                : transaction.exec_prepared(name, values);
-        };
-        pqxx::result result;
-        if (Connection* current = Current()) {
-            result = run(*current, *current->work);
-        } else {
-            auto lease = m_pool.Take();
-            try {
-                pqxx::nontransaction single(lease->link);
-                result = run(*lease, single);
-            } catch (const pqxx::broken_connection&) {
-                lease.Discard();
-                throw;
-            }
+        if (Connection* current = Current())
+            return Execute(*current, *current->work, sql, parameters);
+        auto lease = m_pool.Take();
+        try {
+            pqxx::nontransaction single(lease->link);
+            return Execute(*lease, single, sql, parameters);
+        } catch (const pqxx::broken_connection&) {
+            lease.Discard();
+            throw;
         }
-        std::vector<Row> rows;
-        rows.reserve(result.size());
-        for (const pqxx::row& row : result) {
-            Row& read = rows.emplace_back();
-            read.values.reserve(row.size());
-            for (const pqxx::field& field : row)
-                read.values.push_back(ReadField(field));
-        }
-        return rows;
     }
 
     void Transaction(const std::function<void()>& work, const Kind& kind) override {
@@ -192,6 +173,7 @@ public:
                 // A kind of work that has added news waits for its turn before it reads anything, so that it reads
                 // what the one before it wrote and does not have to start again.
                 connection.inNumberOrder = !kind.name.empty() && AddsNews(kind.name);
+                connection.afterwards.clear();
                 if (connection.inNumberOrder)
                     connection.work->exec(NewsTurn);
                 work();
@@ -199,6 +181,15 @@ public:
                     LearnAddsNews(kind.name);
                 connection.work->commit();
                 connection.work.reset();
+                // The transaction stands whether or not these are written.
+                auto afterwards = std::exchange(connection.afterwards, {});
+                try {
+                    pqxx::nontransaction single(connection.link);
+                    for (const auto& [sql, parameters] : afterwards)
+                        Execute(connection, single, sql, parameters);
+                } catch (const std::exception& error) {
+                    engine::Log::Warning("[cloud] a write after a transaction was lost: {}", error.what());
+                }
                 return;
             } catch (const pqxx::transaction_rollback&) {
                 // A serialisation failure, or a deadlock that the database broke: the other went on, and this tries
@@ -219,11 +210,24 @@ public:
         }
     }
 
-    void KeepNumbersInCommitOrder() override {
+    void KeepNumbersInCommitOrder(std::string_view owner) override {
         Connection* current = Current();
-        if (!current || std::exchange(current->inNumberOrder, true))
+        if (!current)
             return;
-        current->work->exec(NewsTurn);
+        if (!owner.empty()) {
+            // Only the owner's own rows wait for each other, from here on.
+            Execute(*current, *current->work, "SELECT pg_advisory_xact_lock(7227, hashtext(?))", {std::string(owner)});
+            return;
+        }
+        if (!std::exchange(current->inNumberOrder, true))
+            current->work->exec(NewsTurn);
+    }
+
+    void WriteAfterwards(std::string_view sql, const std::vector<Value>& parameters) override {
+        if (Connection* current = Current())
+            current->afterwards.emplace_back(std::string(sql), parameters);
+        else
+            Run(sql, parameters);
     }
 
     bool AddsNews(std::string_view kind) {
@@ -260,11 +264,32 @@ public:
 
 private:
     static constexpr std::size_t MostConnections = 24;
-    // Held to the end of a transaction that adds rows numbered in commit order: one such transaction at a time. Only
+    // Held to the end of a transaction that adds to the rooms or their news: one such transaction at a time. Only
     // those write to the rooms' news, and nobody's reading waits for it. Taken first, it comes before the snapshot
     // that a serialisable transaction reads, which its first query fixes.
     static constexpr const char* NewsTurn = "LOCK TABLE chat_events IN SHARE ROW EXCLUSIVE MODE";
     static constexpr std::size_t MostKinds = 256;
+
+    static std::vector<Row> Execute(Connection& connection, pqxx::transaction_base& transaction, std::string_view sql,
+                                    const std::vector<Value>& parameters) {
+        std::vector<Parameter> converted;
+        converted.reserve(parameters.size());
+        for (const Value& value : parameters)
+            converted.push_back(ToParameter(value));
+        const std::string name = connection.Prepared(sql);
+        const auto values = pqxx::prepare::make_dynamic_params(converted);
+        const pqxx::result result =
+            name.empty() ? transaction.exec_params(Numbered(sql), values) : transaction.exec_prepared(name, values);
+        std::vector<Row> rows;
+        rows.reserve(result.size());
+        for (const pqxx::row& row : result) {
+            Row& read = rows.emplace_back();
+            read.values.reserve(row.size());
+            for (const pqxx::field& field : row)
+                read.values.push_back(ReadField(field));
+        }
+        return rows;
+    }
 
     // The connection whose transaction this thread is in, for the statements of that transaction.
     Connection* Current() const {

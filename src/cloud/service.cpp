@@ -93,7 +93,7 @@ std::string PushText(std::string_view kind, const Json& message) {
 }
 
 void QueuePush(Store& store, const std::string& account, std::string_view kind, const Json& message, std::int64_t now) {
-    store.KeepNumbersInCommitOrder();
+    store.KeepNumbersInCommitOrder(account);
     if (t_news && std::ranges::find(t_news->pushed, account) == t_news->pushed.end())
         t_news->pushed.push_back(account);
     store.Run("INSERT INTO pushes (account, text, created) VALUES (?, ?, ?)", {account, PushText(kind, message), now});

@@ -373,7 +373,7 @@ Json Ok(Json data) {
 
 void EnsurePlayer(Call& call) {
     if (call.store.FindInteger("SELECT 1 FROM players WHERE account = ?", {call.account})) {
-        call.store.Run("UPDATE players SET seen = ? WHERE account = ?", {call.now, call.account});
+        call.store.WriteAfterwards("UPDATE players SET seen = ? WHERE account = ?", {call.now, call.account});
         return;
     }
     // Tags are drawn from a billion and more; a clash only means drawing again.

@@ -38,10 +38,15 @@ public:
     void Transaction(const std::function<void()>& work) { Transaction(work, Kind{}); }
 
     // From here to its end, the transaction in hand is the only one adding rows to the tables that listeners read in
-    // the order of their numbers (the pushes, the rooms and their news): a reader that goes on from the highest number
-    // it has seen then passes no row that is still to be committed. Only a store whose transactions write side by side
-    // needs to do anything.
-    virtual void KeepNumbersInCommitOrder() {}
+    // the order of their numbers (the rooms and their news, or with `owner` a player's pushes, which only that player
+    // reads): a reader that goes on from the highest number it has seen then passes no row still to be committed.
+    // Only a store whose transactions write side by side needs to do anything.
+    virtual void KeepNumbersInCommitOrder(std::string_view owner = {}) { (void)owner; }
+
+    // A write that no check reads, such as when a player was last seen. A store whose transactions run side by side
+    // makes it once the transaction in hand has committed, and not at all if it does not, so that it does not set
+    // that transaction against every other that reads what it writes.
+    virtual void WriteAfterwards(std::string_view sql, const std::vector<Value>& parameters) { Run(sql, parameters); }
 
     // Tells the other processes that share this store that something they may be waiting for was written.
     virtual void Announce() {}
