@@ -152,6 +152,50 @@ TEST_P(CloudServerTest, AListenerHearsAMessageAsSoonAsItIsSent) {
     EXPECT_THAT(heard, HasSubstr(R"(\"content\":\"hi\")"));
 }
 
+// The waiting players are told from memory: just what asking without waiting would have told them.
+TEST_P(CloudServerTest, WaitingPlayersHearWhatAskingWouldHaveToldThem) {
+    const Player ann = Join("Ann");
+    std::vector<Player> listeners{Join("Ben"), Join("Cat"), Join("Dan")};
+    const std::int64_t cursor =
+        Post("/v1/chat_open", ann.token, R"({"database": "bramble_quests", "path": "global"})").body.GetLong("cursor");
+    std::vector<engine::HttpCall> listening;
+    for (const Player& player : listeners)
+        listening.push_back(Listen(player));
+    const auto [took, heard] = SayAndHear(ann, "to all", listening.front());
+    EXPECT_LT(took, std::chrono::seconds(2));
+    const Json asked = Json::Object({{"chat", cursor}, {"rooms", Json::Array({"bramble_quests/global"})}});
+    for (std::size_t index = 0; index < listeners.size(); ++index) {
+        const Json told = Json::Parse(index == 0 ? heard : Finish(listening[index]).body);
+        EXPECT_EQ(told, Post("/v1/events", listeners[index].token, asked.Dump()).body) << index;
+        EXPECT_THAT(told["chat"][0].GetString("message"), HasSubstr("to all"));
+    }
+}
+
+// A push for a waiting player, from another player's call on this server or on another one, is heard at once.
+TEST_P(CloudServerTest, AWaitingPlayerHearsAPushAtOnce) {
+    Running second(OpenStore());
+    const Player ann = Join("Ann");
+    const Player ben = Join("Ben");
+    const Player cat = Join("Cat");
+    const std::string first = address;
+    for (const std::string& server : {first, second.Address()}) {
+        address = server;
+        engine::HttpCall listening = Listen(ben);
+        address = first;
+        const auto sent = Clock::now();
+        const Player& asking = server == first ? ann : cat;
+        ASSERT_EQ(Function(asking, "social-invite_friend", Json::Object({{"friend_uid", ben.account}}))
+                      .GetString("result"),
+                  "ok");
+        const Json news = Json::Parse(Finish(listening).body);
+        EXPECT_LT(Clock::now() - sent, std::chrono::seconds(3)) << server;
+        ASSERT_EQ(news["pushes"].Count(), 1) << news.Dump();
+        EXPECT_THAT(news["pushes"][0].AsString(), HasSubstr(asking.account));
+        // Taken, so that the next wait is for a new one.
+        Post("/v1/events", ben.token, Json::Object({{"pushes", news["last_push"]}}).Dump());
+    }
+}
+
 TEST_P(CloudServerTest, WrongRequestsAreRefused) {
     const Player ann = Join("Ann");
     EXPECT_EQ(Post("/v1/mails", "", "{}").status, 401);

@@ -4,6 +4,10 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <future>
+#include <thread>
+
 using engine::Json;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -211,6 +215,47 @@ TEST(NameChecksTest, HoldNamesToTheirLengthAndPicturesToTheGamesKeys) {
     EXPECT_EQ(cloud::PictureOrDefault("Profile_picture_12"), "Profile_picture_12");
     EXPECT_EQ(cloud::PictureOrDefault("http://x/y.png"), "Profile_picture_1");
     EXPECT_EQ(cloud::PictureOrDefault("Profile_picture_1/../../z"), "Profile_picture_1");
+}
+
+// A reader goes on from the highest number it has seen: a push or a room's news numbered before another but committed
+// after it would be passed for ever. While one transaction holds such a number, another waits to take the next.
+TEST_P(CloudServiceTest, NewsIsNumberedInTheOrderItIsCommitted) {
+    cloud::Store& store = service.GetStore();
+    const struct {
+        std::string owner;
+        const char* insert;
+    } cases[] = {
+        {ann.account, "INSERT INTO pushes (account, text, created) VALUES ('x', ?, 1)"},
+        {"", "INSERT INTO chat_events (room, event, message, created) VALUES ('r', 'e', ?, 1)"},
+    };
+    for (const auto& each : cases) {
+        const auto write = [&](const std::string& text, const std::function<void()>& beforeCommit) {
+            store.Transaction([&] {
+                store.KeepNumbersInCommitOrder(each.owner);
+                store.Run(each.insert, {text});
+                beforeCommit();
+            });
+        };
+        std::promise<void> firstWrote, firstMayCommit;
+        std::thread first([&] {
+            write("first", [&] {
+                firstWrote.set_value();
+                firstMayCommit.get_future().wait();
+            });
+        });
+        firstWrote.get_future().wait();
+        std::atomic<bool> secondCommitted = false;
+        std::thread second([&] {
+            write("second", [] {});
+            secondCommitted = true;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_FALSE(secondCommitted) << each.insert;
+        firstMayCommit.set_value();
+        first.join();
+        second.join();
+        EXPECT_TRUE(secondCommitted);
+    }
 }
 
 } // namespace
