@@ -6,21 +6,21 @@
 #include "engine/values/json.h"
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/thread_pool.hpp>
-#include <boost/asio/post.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 
 #include <atomic>
 #include <chrono>
 #include <deque>
+#include <list>
 #include <map>
 #include <set>
-#include <unordered_map>
-#include <list>
 #include <thread>
+#include <unordered_map>
 
 namespace cloud {
 namespace {
@@ -131,14 +131,17 @@ struct NewsDesk {
 
     std::int64_t LatestEvent() const { return events.empty() ? eventsFrom : events.back().seq; }
     std::uint64_t LatestPush() const { return pushes.empty() ? pushesFrom : pushes.back().heard; }
-    std::int64_t PushesReadFrom() const { return std::max<std::int64_t>(0, pushSeqs.empty() ? pushSeqFrom : *pushSeqs.rbegin()) - PushesReadAgain; }
+    std::int64_t PushesReadFrom() const {
+        return std::max<std::int64_t>(0, pushSeqs.empty() ? pushSeqFrom : *pushSeqs.rbegin()) - PushesReadAgain;
+    }
 
     void HeardPush(std::string account) { pushes.push_back({LatestPush() + 1, std::move(account)}); }
 
     void Keep(std::vector<Row> readEvents, const std::vector<Row>& readPushes) {
         for (Row& row : readEvents) {
             if (row.Integer(0) > LatestEvent())
-                events.push_back({row.Integer(0), row.Text(1), row.Text(2), std::move(std::get<std::string>(row.values.at(3)))});
+                events.push_back(
+                    {row.Integer(0), row.Text(1), row.Text(2), std::move(std::get<std::string>(row.values.at(3)))});
         }
         for (const Row& row : readPushes) {
             if (row.Integer(0) > pushSeqFrom && pushSeqs.insert(row.Integer(0)).second)
@@ -266,8 +269,8 @@ public:
         if (chatText.empty())
             return;
         m_waiting = false;
-        Answer(Status::Ok, fmt::format(R"({{"pushes":[],"last_push":{},"chat":{},"cursor":{}}})", m_lastPush,
-                                       chatText, cursor));
+        Answer(Status::Ok,
+               fmt::format(R"({{"pushes":[],"last_push":{},"chat":{},"cursor":{}}})", m_lastPush, chatText, cursor));
     }
 
 private:

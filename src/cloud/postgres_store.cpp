@@ -11,8 +11,8 @@
 #include <mutex>
 #include <optional>
 #include <random>
-#include <thread>
 #include <set>
+#include <thread>
 
 namespace cloud {
 namespace {

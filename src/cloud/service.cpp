@@ -145,8 +145,8 @@ Reply Service::Call(std::string_view operation, std::string_view token, std::str
         if (found->access == Access::Reads) {
             reply.body = found->handler(call);
         } else {
-            const std::string name =
-                operation == "function" ? fmt::format("function {}", parsed->GetString("name")) : std::string(operation);
+            const std::string name = operation == "function" ? fmt::format("function {}", parsed->GetString("name"))
+                                                             : std::string(operation);
             m_store->Transaction(
                 [&] {
                     // A transaction tried again starts its news again.

@@ -184,9 +184,9 @@ TEST_P(CloudServerTest, AWaitingPlayerHearsAPushAtOnce) {
         address = first;
         const auto sent = Clock::now();
         const Player& asking = server == first ? ann : cat;
-        ASSERT_EQ(Function(asking, "social-invite_friend", Json::Object({{"friend_uid", ben.account}}))
-                      .GetString("result"),
-                  "ok");
+        ASSERT_EQ(
+            Function(asking, "social-invite_friend", Json::Object({{"friend_uid", ben.account}})).GetString("result"),
+            "ok");
         const Json news = Json::Parse(Finish(listening).body);
         EXPECT_LT(Clock::now() - sent, std::chrono::seconds(3)) << server;
         ASSERT_EQ(news["pushes"].Count(), 1) << news.Dump();
