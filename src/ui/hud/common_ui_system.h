@@ -126,11 +126,18 @@ private:
     void RunWeekendCounter(int targetEnergy, int maxEnergy);
 
     Task<> StartEvents(bool reload);
+    // Keeps the columns of events and packs out of sight and reach while the events start, so that they appear once,
+    // each button at its final place, instead of shifting along as each event's button comes.
+    void HoldEventButtons();
+    void RevealEventButtons(int hold);
+    Routine RevealEventButtonsLate(int hold);
 
     static inline std::optional<float> last_get_total_revenue;
     static inline std::optional<float> last_get_max_order_revenue;
 
     bool hasInitOnce = false;
+    int eventButtonsHold = 0; // counts the holds, so that a late reveal leaves a later hold alone
+    bool eventButtonsHeld = false;
     // The keys of what has been queued and has not finished hiding.
     std::set<std::string> hasAutoShowActivityDict;
     std::string currentTipHeadLineStrKey;

@@ -1,5 +1,6 @@
 // The start of the scheduled events, and the panels that open at home without being asked for.
 
+#include "engine/canvas/canvas_group.h"
 #include "game/game.h"
 #include "match3/bridge/match3_item_manager.h"
 #include "match3/bridge/match3_panel_data.h"
@@ -9,6 +10,7 @@
 #include "ui/framework/ui_system.h"
 #include "ui/hud/auto_show_rows.h"
 #include "ui/hud/common_ui_system.h"
+#include "ui/hud/hud_entry.h"
 #include "ui/hud/hud_parts.h"
 #include "ui/hud/ui_panel_main_panel.h"
 
@@ -23,12 +25,56 @@ namespace {
 
 } // namespace
 
+// A download can keep an event's start going for long; the buttons of the others are not held back for it.
+constexpr float kLongestHold = 2;
+
 Task<> CommonUISystem::StartEvents(bool reload) {
     if (std::exchange(hasInitOnce, true) && !reload)
         co_return;
+    HoldEventButtons();
+    const int hold = eventButtonsHold;
+    StartRoutine(RevealEventButtonsLate(hold));
     co_await WaitFrames(3);
     for (const EventStartRow& event : Registry<EventStartRow>::All())
         co_await event.start();
+    RevealEventButtons(hold);
+}
+
+namespace {
+
+void HoldColumns(const Ref<UIPanel_MainPanel>& panel, bool held) {
+    for (const char* column : {"Main/Events", "Main/Packs"}) {
+        const Ref<SceneObject> part = panel ? panel->Object()->Find(column) : nullptr;
+        if (!part)
+            continue;
+        const auto group = part->GetOrAddComponent<engine::CanvasGroup>();
+        group->alpha = held ? 0 : 1;
+        group->interactable = group->blocksRaycasts = !held;
+    }
+}
+
+} // namespace
+
+void CommonUISystem::HoldEventButtons() {
+    ++eventButtonsHold;
+    eventButtonsHeld = true;
+    HoldColumns(mainPanel, true);
+}
+
+void CommonUISystem::RevealEventButtons(int hold) {
+    if (!eventButtonsHeld || hold != eventButtonsHold)
+        return;
+    eventButtonsHeld = false;
+    // Every button shown or hidden as it now stands, with its countdown written, in the one frame that reveals them.
+    ResetEntries();
+    UpdatePerSecond_MainPanelIcon();
+    UpdatePerSecond_Activity();
+    HoldColumns(mainPanel, false);
+}
+
+Routine CommonUISystem::RevealEventButtonsLate(int hold) {
+    co_await WaitSeconds(kLongestHold);
+    RevealEventButtons(hold);
 }
 
 void CommonUISystem::AutoShowActivityUI() {
