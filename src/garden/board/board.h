@@ -147,9 +147,10 @@ public:
     // The object `dropped` is to be put there, and counts as being there for the searches that follow it.
     Vector2 GetEmptyWorldPointNear(Vector2 nearPosition, int searchCellRadius, CellProximitySearchTypeID searchType,
                                    bool allowDeadCells, const Ref<DrawnObject>& dropped = nullptr);
-    // The point itself when nothing stands on its cell or floats there, else the middle of the nearest empty cell,
-    // best one with no such object beside it: where objects off the grid that come to one place, such as the orbs
-    // of rewards, land side by side. `dropped` counts as there from now on.
+    // The point itself when nothing stands on its cell or floats there and it is out of the fog, else the middle of
+    // the nearest empty cell out of the fog, best one with no such object nor fog beside it: where objects off the
+    // grid that come to one place, such as the orbs of rewards, land side by side, clear of the clouds. `dropped`
+    // counts as there from now on.
     Vector2 GetFreeOffGridPointNear(Vector2 point, const Ref<DrawnObject>& dropped);
     // The nearest first.
     CellList GetDeadCellsClosestTo(Vector2 searchStart, int numToFind, DeadCellSearchID deadSearchType) const;

@@ -4,6 +4,7 @@
 #include "garden/board/board.h"
 #include "garden/board/cell.h"
 #include "garden/board/component_filled_with_death.h"
+#include "garden/board/fog/fog_map.h"
 #include "garden/board/meta_cell.h"
 #include "garden/objects/drawn_object.h"
 
@@ -65,6 +66,19 @@ Ref<Cell> NearestCellThat(const Board& board, Vector2 nearPosition, const Test& 
 Ref<Cell> CellNotFloatedOverNear(const Board& board, Vector2 nearPosition, const Ref<DrawnObject>& dropped) {
     return NearestCellThat(board, nearPosition,
                            [&](const Cell& cell) { return !board.HasOffGridObjectOver(cell.Index(), dropped); });
+}
+
+// No fog on the cell, nor on any within `reach` of it, so that an orb resting there stands clear of the clouds.
+bool OpenAround(const Board& board, Vector2Int index, int reach) {
+    if (!board.m_fogMap)
+        return true;
+    for (int dx = -reach; dx <= reach; ++dx) {
+        for (int dy = -reach; dy <= reach; ++dy) {
+            if (board.m_fogMap->FoggedAt(index.x + dx, index.y + dy))
+                return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -236,13 +250,16 @@ Vector2 Board::GetEmptyWorldPointNear(Vector2 nearPosition, int searchCellRadius
 Vector2 Board::GetFreeOffGridPointNear(Vector2 point, const Ref<DrawnObject>& dropped) {
     NoteOffGridArrival(dropped);
     const Ref<Cell> under = GetCell(point.x, point.y);
-    if (!HasOffGridObjectOver(IndexAt(point), dropped) && !(under && under->Occupied()))
+    if (!HasOffGridObjectOver(IndexAt(point), dropped) && !(under && under->Occupied()) &&
+        OpenAround(*this, IndexAt(point), 0))
         return point;
-    // Best with a cell between them, so that their labels stay apart; living land before dead.
+    // Best with a cell between them, and between them and the fog, so that their labels stay apart and the clouds
+    // hide no part of them; living land before dead; never on fog.
     for (const int reach : {1, 0}) {
         for (const bool allowDeadCells : {false, true}) {
             const Ref<Cell> cell = NearestCellThat(*this, point, [&](const Cell& candidate) {
                 return !candidate.Occupied() && (allowDeadCells || !candidate.DeathComponent()) &&
+                       OpenAround(*this, candidate.Index(), reach) &&
                        !HasOffGridObjectOver(candidate.Index(), dropped, reach);
             });
             if (cell)

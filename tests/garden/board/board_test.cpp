@@ -111,6 +111,28 @@ TEST_F(BoardTest, OrbsThatComeToOnePlaceLandOnCellsOfTheirOwn) {
     EXPECT_FALSE(TheBoard().HasOffGridObjectOver(Board::IndexAt(orbs[1]->Position2D()), orbs[1], 1));
 }
 
+TEST_F(BoardTest, OrbsLandClearOfTheFog) {
+    // Rows are laid from the top: the fog covers the two upper rows and the left of the third.
+    Lay({"AAAAAAAAAAAA", "AAAAAAAAAAAA", "AAAA........", "............", "............"});
+    const auto landing = [&](Vector2Int cell) {
+        const Ref<DrawnObject> orb = LootOrb::Create("Dreamflower_2");
+        return Board::IndexAt(Level::RewardOrbLandingPointNear(Board::CellCenter(cell), orb));
+    };
+    // Asked to come down in the fog, an orb lands on open land with no fog beside it.
+    for (const Vector2Int& asked : {Vector2Int(3, 4), Vector2Int(1, 2), Vector2Int(10, 3)}) {
+        const Vector2Int landed = landing(asked);
+        ASSERT_TRUE(At(landed.x, landed.y)) << asked.x << "," << asked.y;
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy)
+                EXPECT_FALSE(TheBoard().m_fogMap->FoggedAt(landed.x + dx, landed.y + dy))
+                    << "asked " << asked.x << "," << asked.y;
+        }
+    }
+    // Open land asked for is kept, at the fog's edge too.
+    EXPECT_EQ(landing({9, 0}), Vector2Int(9, 0));
+    EXPECT_EQ(landing({5, 2}), Vector2Int(5, 2));
+}
+
 TEST_F(BoardTest, ObjectsShovedIntoOrbsOnAFullBoardFloatApart) {
     Lay({"............", "............"});
     for (int x = 0; x < 12; ++x) {
