@@ -534,6 +534,26 @@ TEST_F(WeekendInGame, ATierIsPaidOnceHoweverOftenItIsClaimedWhileItsGrantRuns) {
               "[true,false,false,false,false,false,false,false,false,false]");
 }
 
+// What the tracks and the photos pay is for the home garden: claimed elsewhere, the rewards panel says that it waits
+// there, unless it is a currency, which is paid at once, or meant for the level where the player is.
+TEST_F(WeekendInGame, RewardsClaimedAwayFromHomeAreSaidToWaitThere) {
+    Playing(EventText());
+    using Rewards = std::vector<RewardPackItem>;
+    const Rewards objects{{"Magic_Coin_3_Root", 2}, {"GardenElf_009_Egg", 1}};
+    EXPECT_EQ(ActivitySystem_Weekend::HomeSplit(objects), 0);
+
+    EnterLevel("Level_1_1");
+    const std::tuple<Rewards, int> cases[] = {
+        {objects, -1},
+        {{{"Gems", 5}}, 0},
+        {{{"Magic_Coin_3_Root", 2}, {"Gems", 5}}, 0},
+        {{{"Magic_Coin_3_Root", 2, "Level_1_1"}}, 0},
+        {{}, 0},
+    };
+    for (const auto& [rewards, split] : cases)
+        EXPECT_EQ(ActivitySystem_Weekend::HomeSplit(rewards), split) << RewardPackItem::ListToString(rewards);
+}
+
 // The last chance sells what its rows show: a tier of a hundred gems pays a hundred, and not one.
 TEST_F(WeekendInGame, TheLastChanceSellsEachRewardWithItsCountAndItsClosingEndsTheRun) {
     ActivitySystem_Weekend& weekend = Playing(EventText());

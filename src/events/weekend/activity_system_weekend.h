@@ -114,6 +114,9 @@ public:
     bool NeedShowLastEndBuy();
     // What a won match-3 level adds to its rewards, for the event's map; empty for none.
     std::vector<RewardPackItem> GetMatch3Reward();
+    // The tracks' and the photos' rewards are for the home garden. Claimed elsewhere, the rewards panel says that they
+    // wait there: -1 when every one waits at home, 0 for nothing to say.
+    static int HomeSplit(const std::vector<RewardPackItem>& rewards);
 
     // --- Packs and premium lands ---
 

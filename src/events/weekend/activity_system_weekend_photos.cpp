@@ -127,7 +127,8 @@ bool ActivitySystem_Weekend::TryClaimWeekend1PhotoCreditReward(int index) {
     if (GetPhotoDiscoveryCredits() < row.point || HasWeekend1PhotoCreditClaimed(index))
         return false;
     SetWeekend1PhotoCreditRewardClaimed(index);
-    RewardPackSystem::Instance().GiveReward(RewardPackSystem::Rewards{RewardPackItem(row.name, row.num)}, true);
+    const RewardPackSystem::Rewards reward{RewardPackItem(row.name, row.num)};
+    RewardPackSystem::Instance().GiveReward(HomeSplit(reward), reward, true);
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "events/weekend/weekend_panel_data.h"
 #include "events/weekend/weekend_records.h"
 #include "game/game.h"
+#include "game/levels/level.h"
 #include "garden/board/fog/component_fog_area.h"
 #include "garden/objects/drawn_object.h"
 #include "platform/time/timer_system.h"
@@ -215,6 +216,16 @@ RewardPackItem ActivitySystem_Weekend::TierReward(bool isFree, int index) const 
                   : RewardPackItem(tier.goldPassPrefabName, tier.goldPassNum);
 }
 
+int ActivitySystem_Weekend::HomeSplit(const std::vector<RewardPackItem>& rewards) {
+    if (rewards.empty() || Game::InAHomeArea())
+        return 0;
+    const bool allWaitAtHome = std::ranges::all_of(rewards, [](RewardPackItem item) {
+        item.FixTargetLevelID();
+        return !item.IsCurrency() && item.TargetLevelID == Level::LevelHomeID;
+    });
+    return allWaitAtHome ? -1 : 0;
+}
+
 std::vector<bool>& ActivitySystem_Weekend::Claims(bool isFree) {
     std::vector<bool>& flags = isFree ? Data_Weekend.FreeCollectedArray : Data_Weekend.GoldPassCollectedArray;
     if (flags.empty())
@@ -242,7 +253,8 @@ Task<> ActivitySystem_Weekend::GiveReward(bool isFree, int index) {
     // Marked before the grant is awaited, so that a second tap or the automatic claim meanwhile finds it taken.
     flags[static_cast<std::size_t>(index)] = true;
     isFree ? Data_Weekend.Save_FreeCollected() : Data_Weekend.Save_GoldPassCollected();
-    co_await RewardPackSystem::Instance().GiveReward(RewardPackSystem::Rewards{TierReward(isFree, index)}, true);
+    const RewardPackSystem::Rewards reward{TierReward(isFree, index)};
+    co_await RewardPackSystem::Instance().GiveReward(HomeSplit(reward), reward, true);
     RefreshProgressOnHud();
     if (isFree && AllFreeClaimed())
         QueueTaskFinish();
@@ -267,7 +279,8 @@ Task<> ActivitySystem_Weekend::TryGiveRewards(bool isFree, bool addToWaitShow) {
     std::vector<GiftReward> gifts;
     for (const RewardPackItem& item : list)
         gifts.push_back({item.Name, item.Num});
-    Shared<UIDataBase> panel = MakeShared<UIPanelData_RewardsPanel>(0, std::move(gifts), UIShowLayer::Popup);
+    const auto panel = MakeShared<UIPanelData_RewardsPanel>(0, std::move(gifts), UIShowLayer::Popup);
+    panel->SplitNum = HomeSplit(list);
     panel->SetUniqueID(isFree ? "ft_free" : "ft_pay");
     if (addToWaitShow)
         UISystem::Instance().AddToWaitShowList(panel);

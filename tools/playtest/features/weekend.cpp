@@ -68,6 +68,14 @@ const Arrangement kTomato("weekend-tomato N", "Sets the points of the weekend's 
                               driver.RunFrames(1);
                           });
 
+// A photo counted as found whose letter was never read, so that nothing claimed its credits' rewards.
+const Arrangement kPhotoFound("weekend-photo-found NAME",
+                              "Marks a photo found without its letter, and so without the claims that its letter makes",
+                              [](Driver& driver, Words& words) {
+                                  ActivitySystem_Weekend::Instance().DiscoveryNewPhoto(words.Text());
+                                  driver.RunFrames(1);
+                              });
+
 // A merge on the map that happened to bring its offer: the game's own draw, made sure of its chance.
 const Arrangement kMergePack("weekend-merge-pack TARGET",
                              "Offers the merge pack of a merge into TARGET, as a lucky merge on the map does",
