@@ -551,6 +551,8 @@ std::vector<HttpRequest> ReadHttpRequests(std::string_view bytes, std::size_t mo
         while (!parser.is_done() && !error && buffer.size() > 0)
             buffer.consume(parser.put(buffer.data(), error));
         if (!parser.is_done() && !error) {
+            if (!parser.got_some())
+                break;
             // The bytes end here, which is where a closed connection's last request ends.
             parser.put_eof(error);
         }

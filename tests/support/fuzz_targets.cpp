@@ -1,5 +1,6 @@
 #include "support/fuzz_targets.h"
 
+#include "cloud/http_server.h"
 #include "cloud/service.h"
 #include "core/formats/custom_json.h"
 #include "core/formats/excel_text_database.h"
@@ -7,7 +8,10 @@
 #include "engine/assets/content.h"
 #include "engine/values/json.h"
 #include "events/activity/activity_task_pass.h"
+#include "events/battle_pass/battle_pass_activity.h"
+#include "events/battle_pass/battle_pass_config.h"
 #include "events/cards/collect_card_system.h"
+#include "events/daily_trade/vuzi_ship_battle_pass_manager.h"
 #include "events/jigsaw/jigsaw_config.h"
 #include "events/jigsaw/jigsaw_cycle_pack.h"
 #include "events/weekend/weekend_config.h"
@@ -20,6 +24,7 @@
 #include "platform/bridge/listener_messages.h"
 #include "platform/bridge/platform_sdk_listener.h"
 #include "platform/config/config_service.h"
+#include "platform/bridge/platform_sdk.h"
 #include "services/cloud/cloud_backup.h"
 #include "services/save/event_records.h"
 #include "services/save/level_records.h"
@@ -29,6 +34,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <unistd.h>
 
@@ -419,6 +425,99 @@ Texts PassConfigSeeds() {
     text << std::ifstream("tests/play/templates/activities/task_pass.json").rdbuf();
     return {text.str()};
 }
+
+// The monthly pass's levels, as the remote settings bring them.
+void ReadMonthlyPassConfig(std::string_view input) {
+    ConfigService::ConfigInfo.Set("battlepass", Json::TryParse(input).value_or(Json()));
+    BattlePassActivity::LoadBattlePassConfig();
+    for (int level = 0; level <= BattlePassConfig::LEVEL_MAX + 1; ++level) {
+        if (const auto row = BattlePassConfig::GetData(level))
+            row->LocKeyText();
+    }
+}
+
+// The remote settings as an input gives them, in place of the host's.
+class RemoteSettings final : public Qelm::PlatformSdkBase {
+public:
+    static RemoteSettings& Installed() {
+        static RemoteSettings* const installed = [] {
+            auto settings = std::make_unique<RemoteSettings>();
+            RemoteSettings* kept = settings.get();
+            Qelm::PlatformSdk::SetInstance(std::move(settings));
+            return kept;
+        }();
+        return *installed;
+    }
+
+    std::string GetRemoteConfigString(Text key) override {
+        const auto found = values.find(key);
+        return found == values.end() ? std::string() : found->second;
+    }
+
+    std::map<std::string, std::string, std::less<>> values;
+};
+
+// The trade pass, as the remote settings bring it: its deals, a line break and the creatures that take turns in them;
+// then the pass's record as it is saved and read back.
+void ReadTradePassConfig(std::string_view input) {
+    const auto [deals, creatures] = TwoTables(input);
+    RemoteSettings& remote = RemoteSettings::Installed();
+    remote.values["daily_deals"] = deals;
+    remote.values["daily_deals_elf"] = creatures;
+    VuziShipBattlePassManager& pass = VuziShipBattlePassManager::Instance();
+    pass.battlePassData = {};
+    pass.elfReplaceTimes = 0;
+    pass.lastDailyEventID.clear();
+    pass.isInitSuccess = true;
+    pass.UpdateJson();
+    pass.TryRefrehElfReward("first");
+    pass.TryRefrehElfReward("second");
+    pass.GetElfReward_NO1();
+    pass.GetElfReward_NO2();
+    pass.LoadData();
+    pass.ResetData();
+}
+
+Texts TradePassConfigSeeds() {
+    Json rewards = Json::Array();
+    for (int slot = 1; slot <= 3; ++slot)
+        rewards.Add(Json::Object({{"point", slot},
+                                  {"item", "Coin"},
+                                  {"num", slot},
+                                  {"buy_item", "Gems"},
+                                  {"buy_num", slot},
+                                  {"buy_item_v2", slot % 2 ? "Elf1_Egg" : "Elf2_Egg"},
+                                  {"buy_num_v2", 1},
+                                  {"gems", 10 + slot}}));
+    const Json deals = Json::Object({{"payid", 3},
+                                     {"start", "2026-03-01T00:00:00Z"},
+                                     {"end", "2026-03-15T00:00:00Z"},
+                                     {"cycle", 14},
+                                     {"rewards", rewards}});
+    return {deals.Dump() + "\n" + R"(["GardenElf_005","GardenElf_006","GardenElf_007"])"};
+}
+
+// Bytes as they come over a connection to the cloud's server, one request after another.
+void ReadHttpRequests(std::string_view input) {
+    if (cloud::ReadHttpRequests(input, 16).empty())
+        throw std::runtime_error("no whole request");
+}
+
+Texts HttpRequestSeeds() {
+    const std::string events = R"({"pushes":3,"chat":0,"rooms":["bramble_quests/global"],"wait":25})";
+    const std::string line = R"({"text":"hallo","target":"en"})";
+    return {
+        "POST /v1/sign_in HTTP/1.1\r\nHost: a\r\nContent-Type: application/json\r\nContent-Length: 2\r\n\r\n{}",
+        fmt::format("POST /v1/mails HTTP/1.1\r\nHost: a\r\nAuthorization: Bearer t0k\r\nContent-Length: 2\r\n\r\n{{}}"
+                    "POST /v1/events HTTP/1.1\r\nHost: a\r\nAuthorization: Bearer t0k\r\nContent-Length: {}\r\n"
+                    "Connection: close\r\n\r\n{}",
+                    events.size(), events),
+        "POST /v1/chat_open HTTP/1.1\r\nHost: a\r\nAuthorization: Bearer t0k\r\nTransfer-Encoding: chunked\r\n\r\n"
+        "4\r\n{\"a\"\r\n3\r\n:1}\r\n0\r\n\r\n",
+        fmt::format("POST /?token=k3y&x=1 HTTP/1.0\r\nContent-Length: {}\r\n\r\n{}", line.size(), line),
+        "GET /v1/mails HTTP/1.1\r\nHost: a\r\n\r\n",
+    };
+}
 } // namespace
 
 bool FuzzTarget::Accepts(std::string_view input) const {
@@ -449,6 +548,9 @@ const std::vector<FuzzTarget>& FuzzTargets() {
         {"weekend_config", ReadWeekendConfig, WeekendConfigSeeds},
         {"album_config", ReadAlbumConfig, AlbumConfigSeeds},
         {"pass_config", ReadPassConfig, PassConfigSeeds},
+        {"monthly_pass_config", ReadMonthlyPassConfig, [] { return Texts{Table("BattlePass")}; }},
+        {"trade_pass_config", ReadTradePassConfig, TradePassConfigSeeds},
+        {"http_request", ReadHttpRequests, HttpRequestSeeds},
     };
     return targets;
 }
