@@ -268,6 +268,48 @@ TEST_P(CloudServerTest, ServersSharingADatabaseHearEachOthersRooms) {
               ann.account);
 }
 
+// The framing of requests as a connection reads them, one after another while it is kept alive.
+TEST(CloudHttpFraming, RequestsAreReadOneAfterAnotherAndSentWhereTheyAsk) {
+    using Kind = cloud::HttpRequest::Kind;
+    const auto read = [](const std::string& bytes) { return cloud::ReadHttpRequests(bytes, 8); };
+
+    const auto two = read("POST /v1/mails HTTP/1.1\r\nAuthorization: Bearer t0k\r\nContent-Length: 2\r\n\r\n{}"
+                          "POST /v1/events HTTP/1.1\r\nAuthorization: Bearer t0k\r\nTransfer-Encoding: chunked\r\n"
+                          "\r\n3\r\n{\"a\r\n4\r\n\":1}\r\n0\r\n\r\n");
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_EQ(two[0].kind, Kind::Call);
+    EXPECT_EQ(two[0].operation, "mails");
+    EXPECT_EQ(two[0].token, "t0k");
+    EXPECT_EQ(two[1].kind, Kind::Listen);
+    EXPECT_EQ(two[1].body, R"({"a":1})");
+
+    const auto translation = read("POST /?x=1&token=k3y HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}");
+    ASSERT_EQ(translation.size(), 1u);
+    EXPECT_EQ(translation[0].kind, Kind::Translate);
+    EXPECT_EQ(translation[0].token, "k3y");
+
+    const struct {
+        const char* bytes;
+        cloud::Status refused;
+    } refusals[] = {
+        {"GET /v1/mails HTTP/1.1\r\n\r\n", cloud::Status::BadRequest},
+        {"POST /v2/mails HTTP/1.1\r\nContent-Length: 0\r\n\r\n", cloud::Status::NotFound},
+        {"POST /v1/save_upload HTTP/1.1\r\nContent-Length: 99999999\r\n\r\n", cloud::Status::TooLarge},
+    };
+    for (const auto& each : refusals) {
+        const auto requests = read(each.bytes);
+        ASSERT_EQ(requests.size(), 1u) << each.bytes;
+        EXPECT_EQ(requests[0].kind, Kind::Refused);
+        EXPECT_EQ(requests[0].refusal.status, each.refused) << each.bytes;
+    }
+    // A request cut short, or a connection closed after one, ends the reading.
+    EXPECT_TRUE(read("POST /v1/mails HTTP/1.1\r\nContent-Length: 9\r\n\r\n{}").empty());
+    EXPECT_EQ(read("POST /v1/mails HTTP/1.1\r\nConnection: close\r\nContent-Length: 2\r\n\r\n{}"
+                   "POST /v1/mails HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}")
+                  .size(),
+              1u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, CloudServerTest, testing::Values(Kind::Sqlite, Kind::Postgres),
                          [](const testing::TestParamInfo<Kind>& info) {
                              return info.param == Kind::Sqlite ? "Sqlite" : "Postgres";
