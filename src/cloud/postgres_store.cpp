@@ -18,7 +18,7 @@ namespace cloud {
 namespace {
 
 constexpr const char* Channel = "fernhollow_cloud";
-constexpr int SerialisationRetries = 12;
+constexpr int SerialisationRetries = 16;
 
 // One parameter as libpq takes it: text, or null. Bytes go as bytea's hexadecimal text.
 struct Parameter {
@@ -184,9 +184,15 @@ public:
                 // The transaction stands whether or not these are written.
                 auto afterwards = std::exchange(connection.afterwards, {});
                 try {
-                    pqxx::nontransaction single(connection.link);
-                    for (const auto& [sql, parameters] : afterwards)
-                        Execute(connection, single, sql, parameters);
+                    if (!afterwards.empty()) {
+                        // What no check reads is worth no wait for the disk: a crash of the database could lose
+                        // these, and nothing that a call answered.
+                        ReadCommitted relaxed(connection.link);
+                        relaxed.exec("SET LOCAL synchronous_commit TO off");
+                        for (const auto& [sql, parameters] : afterwards)
+                            Execute(connection, relaxed, sql, parameters);
+                        relaxed.commit();
+                    }
                 } catch (const std::exception& error) {
                     engine::Log::Warning("[cloud] a write after a transaction was lost: {}", error.what());
                 }
@@ -198,7 +204,7 @@ public:
                 if (attempt == SerialisationRetries)
                     throw;
                 thread_local std::minstd_rand random(std::random_device{}());
-                std::this_thread::sleep_for(std::chrono::microseconds(random() % (100 * attempt)));
+                std::this_thread::sleep_for(std::chrono::microseconds(random() % (1000 * attempt)));
             } catch (const pqxx::broken_connection&) {
                 connection.work.reset();
                 lease.Discard();

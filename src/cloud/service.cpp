@@ -166,7 +166,7 @@ Reply Service::Call(std::string_view operation, std::string_view token, std::str
             return {Status::Ok, found->answerRefusal(*parsed, refusal)};
         return Reply::Failure(refusal.status, refusal.what(), refusal.code);
     } catch (const std::exception& error) {
-        engine::Log::Error("[cloud] {} failed: {}", operation, error.what());
+        engine::Log::Error("[cloud] {} {} failed: {}", operation, parsed->GetString("name"), error.what());
         return Reply::Failure(Status::Failed, "the cloud could not do that just now");
     }
 }

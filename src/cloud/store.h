@@ -45,7 +45,7 @@ public:
 
     // A write that no check reads, such as when a player was last seen. A store whose transactions run side by side
     // makes it once the transaction in hand has committed, and not at all if it does not, so that it does not set
-    // that transaction against every other that reads what it writes.
+    // that transaction against every other that reads what it writes; nor need it outlast a crash of the database.
     virtual void WriteAfterwards(std::string_view sql, const std::vector<Value>& parameters) { Run(sql, parameters); }
 
     // Tells the other processes that share this store that something they may be waiting for was written.
