@@ -6,8 +6,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <mutex>
+#include <set>
 #include <thread>
 
 namespace cloud {
@@ -81,13 +84,31 @@ Database OpenOrStartAfresh(const std::filesystem::path& file) {
     }
 }
 
+// Whether a statement writes, by its first word; the service's statements begin with what they do.
+bool Writes(std::string_view sql) {
+    const auto start = sql.find_first_not_of(" \n\t(");
+    const std::string_view word = start == std::string_view::npos ? std::string_view() : sql.substr(start, 7);
+    for (const std::string_view writing : {"INSERT", "UPDATE", "DELETE", "REPLACE", "CREATE", "DROP", "ALTER"}) {
+        if (word.size() >= writing.size() &&
+            std::ranges::equal(word.substr(0, writing.size()), writing,
+                               [](char a, char b) { return std::toupper(static_cast<unsigned char>(a)) == b; }))
+            return true;
+    }
+    return false;
+}
+
+// Thrown by a write within a transaction that was begun as one that only reads, which then starts again as a writer.
+struct NeedsTheWriter {};
+
 // Several games on one machine may share the file: SQLite's write-ahead log lets them read while one writes, and a
 // writer that finds the file locked waits for its turn (the database's busy timeout) before failing the call.
 //
 // Within one process the threads that answer calls read at once, each on a connection of its own, and write one after
 // another on the writer's connection: a writer waiting for another here waits on a lock, which lets it in as soon as
-// the other is done, rather than on SQLite's timer. The journal is copied into the file on a thread of its own, so no
-// commit waits for the disk; a commit is in the journal before its call is answered, which a kill does not undo.
+// the other is done, rather than on SQLite's timer. A kind of transaction that wrote nothing the last time reads on a
+// connection of its own too, and starts again as a writer if it finds that it has to write. The writes that no check
+// reads wait for the next writer. The journal is copied into the file on a thread of its own, so no commit waits for
+// the disk; a commit is in the journal before its call is answered, which a kill does not undo.
 class SqliteStore final : public Store {
 public:
     explicit SqliteStore(const std::filesystem::path& file)
@@ -96,37 +117,167 @@ public:
         m_writer.CheckpointInTheBackground();
     }
 
+    ~SqliteStore() override {
+        try {
+            Write([] {}, {});
+        } catch (const std::exception& error) {
+            engine::Log::Warning("The cloud's last writes after its calls were lost: {}", error.what());
+        }
+    }
+
     std::vector<Row> Run(std::string_view sql, const std::vector<Value>& parameters) override {
         const std::string statement(sql);
-        if (m_writing == std::this_thread::get_id())
+        if (m_writing == std::this_thread::get_id()) {
+            m_wrote |= Writes(sql);
             return m_writer.Run(statement.c_str(), parameters);
+        }
+        if (Database* reading = ReadingHere()) {
+            if (Writes(sql))
+                throw NeedsTheWriter{};
+            return reading->Run(statement.c_str(), parameters);
+        }
+        if (Writes(sql)) {
+            std::vector<Row> rows;
+            Write([&] { rows = m_writer.Run(statement.c_str(), parameters); }, {});
+            return rows;
+        }
         const auto reader = m_readers.Take();
         return reader->Run(statement.c_str(), parameters);
     }
 
-    void Transaction(const std::function<void()>& work, const Kind&) override {
-        if (m_writing == std::this_thread::get_id())
+    void Transaction(const std::function<void()>& work, const Kind& kind) override {
+        if (m_writing == std::this_thread::get_id() || ReadingHere())
             return work();
-        const std::lock_guard lock(m_writerInUse);
-        m_writing = std::this_thread::get_id();
-        try {
-            m_writer.Transaction(work);
-        } catch (...) {
-            m_writing = std::thread::id();
-            throw;
+        if (!kind.name.empty() && ReadsOnly(kind.name)) {
+            try {
+                return Read(work);
+            } catch (const NeedsTheWriter&) {
+                Learn(kind.name, false);
+            }
         }
-        m_writing = std::thread::id();
+        Write(work, kind.name);
+    }
+
+    void WriteAfterwards(std::string_view sql, const std::vector<Value>& parameters) override {
+        if (!ReadingHere())
+            return (void)Run(sql, parameters);
+        const std::lock_guard lock(m_afterwardsInUse);
+        m_afterwards.emplace_back(std::string(sql), parameters);
     }
 
 private:
     static constexpr std::size_t MostReaders = 16;
+    static constexpr std::size_t MostKinds = 256;
+    static constexpr std::size_t MostWaitingWrites = 256;
+
+    void Read(const std::function<void()>& work) {
+        const auto reader = m_readers.Take();
+        t_reading.emplace_back(this, &*reader);
+        const auto leave = [this] {
+            std::erase_if(t_reading, [this](const auto& entry) { return entry.first == this; });
+        };
+        try {
+            reader->Run("BEGIN");
+            work();
+            reader->Run("COMMIT");
+        } catch (...) {
+            try {
+                reader->Run("ROLLBACK");
+            } catch (const std::exception&) {
+                // SQLite has rolled it back already.
+            }
+            leave();
+            throw;
+        }
+        leave();
+        bool many = false;
+        {
+            const std::lock_guard lock(m_afterwardsInUse);
+            many = m_afterwards.size() >= MostWaitingWrites;
+        }
+        if (many)
+            Write([] {}, {});
+    }
+
+    void Write(const std::function<void()>& work, std::string_view kind) {
+        const std::lock_guard lock(m_writerInUse);
+        m_writing = std::this_thread::get_id();
+        m_wrote = false;
+        std::vector<std::pair<std::string, std::vector<Value>>> afterwards;
+        bool workWrote = false;
+        try {
+            m_writer.Transaction([&] {
+                work();
+                workWrote = m_wrote;
+                {
+                    const std::lock_guard taking(m_afterwardsInUse);
+                    afterwards = std::exchange(m_afterwards, {});
+                }
+                if (!afterwards.empty())
+                    WriteWithin(afterwards);
+            });
+        } catch (...) {
+            m_writing = std::thread::id();
+            // Nothing was committed: they wait for the next writer.
+            const std::lock_guard giving(m_afterwardsInUse);
+            m_afterwards.insert(m_afterwards.begin(), afterwards.begin(), afterwards.end());
+            throw;
+        }
+        m_writing = std::thread::id();
+        if (!kind.empty())
+            Learn(kind, !workWrote);
+    }
+
+    // The writes that waited for a writer, within its transaction; if they fail, they alone are undone and dropped.
+    void WriteWithin(const std::vector<std::pair<std::string, std::vector<Value>>>& afterwards) {
+        m_writer.Run("SAVEPOINT afterwards");
+        try {
+            for (const auto& [sql, parameters] : afterwards)
+                m_writer.Run(sql.c_str(), parameters);
+        } catch (const std::exception& error) {
+            engine::Log::Warning("The cloud's {} writes after its calls were lost: {}", afterwards.size(),
+                                 error.what());
+            m_writer.Run("ROLLBACK TO afterwards");
+        }
+        m_writer.Run("RELEASE afterwards");
+    }
+
+    bool ReadsOnly(std::string_view kind) {
+        const std::lock_guard lock(m_kindsInUse);
+        return m_readingKinds.contains(kind);
+    }
+
+    void Learn(std::string_view kind, bool readsOnly) {
+        const std::lock_guard lock(m_kindsInUse);
+        if (!readsOnly)
+            m_readingKinds.erase(std::string(kind));
+        else if (m_readingKinds.size() < MostKinds)
+            m_readingKinds.emplace(kind);
+    }
+
+    Database* ReadingHere() const {
+        for (const auto& [store, reader] : t_reading) {
+            if (store == this)
+                return reader;
+        }
+        return nullptr;
+    }
+
+    static thread_local std::vector<std::pair<const SqliteStore*, Database*>> t_reading;
 
     Database m_writer;
     std::mutex m_writerInUse;
-    // The thread whose transaction holds the writer's connection.
+    // The thread whose transaction holds the writer's connection, and whether it has written.
     std::atomic<std::thread::id> m_writing;
+    bool m_wrote = false;
     ConnectionPool<Database> m_readers;
+    std::mutex m_kindsInUse;
+    std::set<std::string, std::less<>> m_readingKinds;
+    std::mutex m_afterwardsInUse;
+    std::vector<std::pair<std::string, std::vector<Value>>> m_afterwards;
 };
+
+thread_local std::vector<std::pair<const SqliteStore*, Database*>> SqliteStore::t_reading;
 
 } // namespace
 
