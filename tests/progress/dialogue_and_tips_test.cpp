@@ -6,6 +6,7 @@
 #include "progress/tutorial/actions/action_sequence.h"
 #include "progress/tutorial/actions/game_action_manager.h"
 #include "progress/tutorial/dialogue_system.h"
+#include "ui/framework/android_back_path_item.h"
 #include "ui/ui_test.h"
 
 using testing::ElementsAre, testing::IsEmpty;
@@ -57,6 +58,16 @@ TEST_F(Dialogue, TheCompletionRunsOnceForEachShowing) {
     panel->OnBtnSkipClick();
     Settle();
     EXPECT_THAT(Heard(), ElementsAre("complete"));
+}
+
+// The back key skips the rest of the talk, whose completion still runs, where hiding the panel would have lost it.
+TEST_F(Dialogue, TheBackKeySkipsTheTalkAndCompletesIt) {
+    Open("talk")->OnBtnContinueClick();
+    AndroidBackPathItem::AndroidBackButtonPressed();
+    AndroidBackPathItem::AndroidBackButtonPressed();
+    Settle();
+    EXPECT_THAT(Heard(), ElementsAre("complete"));
+    EXPECT_THAT(OnScreen(), IsEmpty());
 }
 
 TEST_F(Dialogue, ATalkWithoutLinesClosesAtOnceAndStillCompletes) {

@@ -69,6 +69,9 @@ public:
     void CloseDialogue();
     void OnBtnContinueClick();
     void OnBtnSkipClick() { CloseDialogue(); }
+    // The back key skips the rest, as the skip button does, also while a tutorial waits on the conversation.
+    void AnswerBackKey() override { CloseDialogue(); }
+    bool AnswersBackKeyInTutorial() const override { return true; }
 
     int CurrentLeft() const { return currentLeft; }
     int DialogueIndex() const { return dialogueIndex; }

@@ -31,10 +31,16 @@ void AndroidBackPathItem::AndroidBackButtonPressed() {
         return;
     if (ui.uIPanel_TomeTip && ui.uIPanel_TomeTip->Object()->IsActive())
         return ui.uIPanel_TomeTip->Tapped();
-    if (const auto tutor = UI_TutorManager::Instance(); tutor && tutor->IsTutoring())
+    // A tutorial keeps the key from everything but the prompt that it waits on, which takes it as the tap that closes
+    // it.
+    if (const auto tutor = UI_TutorManager::Instance(); tutor && tutor->IsTutoring()) {
+        ui.BackKeyToStackFirst(true);
+        return;
+    }
+    if (ui.BackKeyToStackFirst())
         return;
     if (ui.HasUIShow())
-        return ui.CloseUIPanel_StackFirst();
+        return;
 
     const Shared<Level> level = CurrentLevel();
     if (level && level->State() != LevelStateID::Playing)

@@ -2,6 +2,7 @@
 
 #include "engine/tween/tweens.h"
 #include "platform/common/singleton.h"
+#include "ui/framework/ui_system.h"
 
 using engine::CanvasGroup, engine::Tweens;
 
@@ -23,6 +24,10 @@ void SetGroupAlpha(const Ref<CanvasGroup>& group, bool show, bool withTween) {
 }
 
 } // namespace
+
+void UIBase::AnswerBackKey() {
+    ::UISystem::Instance().HideUI(Ref(this));
+}
 
 void UIBase::Describe(Fields& fields) {
     fields.Add("_mainGroup", _mainGroup);

@@ -16,6 +16,13 @@ public:
     virtual Routine OnShowUI() { return {}; }
     virtual Routine OnHideUI() { return {}; }
 
+    // The back key, while this panel is the top of the stack: it hides the panel without pressing any of its buttons.
+    // A panel whose closing must do more (a prompt that moves its tutorial on) closes as its own button does.
+    virtual void AnswerBackKey();
+    // Whether the back key reaches it while a tutorial runs: only the prompts that a tutorial waits on take it, as
+    // the tap that closes them, so that the tutorial goes on as it would after that tap.
+    virtual bool AnswersBackKeyInTutorial() const { return false; }
+
     virtual void SetMaskGroupAlpha(bool show, bool withTween);
     virtual void SetMainGroupAlpha(bool show);
     virtual void SetMainGroupAlpha(bool show, bool withTween);

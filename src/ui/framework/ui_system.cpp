@@ -103,6 +103,14 @@ void UISystem::CloseUIPanel_StackFirst() {
         HideUI(Ref(_uiList.back()));
 }
 
+bool UISystem::BackKeyToStackFirst(bool inTutorial) {
+    const Ref<UIBase> top = HasUIInStack() ? _uiList.back() : nullptr;
+    if (!top || (inTutorial && !top->AnswersBackKeyInTutorial()))
+        return false;
+    top->AnswerBackKey();
+    return true;
+}
+
 bool UISystem::ContainesUI(std::string_view prefabName) const {
     if (prefabName.empty()) {
         Log::Error("prefabName is empty!");

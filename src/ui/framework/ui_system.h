@@ -47,6 +47,9 @@ public:
     void HideUI(const Ref<UIBase>& ui, UIAction startCB = {}, UIAction endCB = {}) override;
     using UISystemBase::HideUI;
     void CloseUIPanel_StackFirst();
+    // The back key, given to the top panel of the stack, which decides what it does (`UIBase::AnswerBackKey`). With
+    // `inTutorial`, only a prompt that its tutorial waits on takes it. Whether a panel took it.
+    bool BackKeyToStackFirst(bool inTutorial = false);
 
     // --- What is up. Unmanaged panels never count. ---
 

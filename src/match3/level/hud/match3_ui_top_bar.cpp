@@ -163,8 +163,8 @@ void Match3UI_TopBar::OnBackKey() {
     const Ref<LevelController> controller = LevelController::Current();
     if (MMHelper::IsBlockAccount() || !controller)
         return;
-    if (ui.HasUIInStack())
-        return ui.CloseUIPanel_StackFirst();
+    if (ui.BackKeyToStackFirst())
+        return;
     // A lesson's words that wait for a tap take this key as that tap.
     if (tutorPanel && tutorPanel->TouchBroad && tutorPanel->TouchBroad->IsActiveInHierarchy())
         return tutorPanel->OnTouchBroad();
