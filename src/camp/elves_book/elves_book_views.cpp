@@ -410,7 +410,8 @@ Ref<ElvesBookTabView> ElvesBookView::GetTab(const std::string& breedId) const {
 }
 
 void ElvesBookView::SetTitleState(int elfPower, int) {
-    hud::Write(t_Title, ScriptLocalization::Get("SceneUI/ElvesBook/Title") + " : " + std::to_string(elfPower));
+    hud::Write(t_Title, ScriptLocalization::Get("SceneUI/ElvesBook/Title") +
+                            ScriptLocalization::Get("SceneUI/ElvesBook/TitleColon") + std::to_string(elfPower));
 }
 
 Task<> ElvesBookView::ShowCardTween(float delay) {
