@@ -72,8 +72,10 @@ public:
     Routine HideTween() override { return HideTween_HalfUI(); }
 
     Task<> OnTabClicked(int tabIndex, CancellationToken token);
-    Task<> SwitchTabTo(int index);
-    Task<> RefreshPanel();
+    Task<> SwitchTabTo(int index, bool withClick = true);
+    // The cards write their words from the stock, and are drawn again in the new language.
+    void OnLanguageChanged() override { RefreshPanel(false); }
+    Task<> RefreshPanel(bool withClick = true);
     void RefreshAllPips();
     static bool GetCanActiveAtIndex(int index);
     static int GetPipCountAtIndex(int index);
@@ -220,7 +222,7 @@ Routine Component_NGUI_UberShop::OnHideUI() {
     UberShopSystem::Instance().CleanUberShop();
 }
 
-Task<> Component_NGUI_UberShop::RefreshPanel() {
+Task<> Component_NGUI_UberShop::RefreshPanel(bool withClick) {
     Object()->SetActive(true);
     btn_Match3->Object()->SetActive(Game::InAHomeArea() &&
                                     match3::LevelController::CurrentLevel() >= kFirstMatch3ShopLevel);
@@ -235,7 +237,7 @@ Task<> Component_NGUI_UberShop::RefreshPanel() {
             chosen = i;
     }
     if (chosen >= 0)
-        co_await SwitchTabTo(chosen);
+        co_await SwitchTabTo(chosen, withClick);
 }
 
 Task<> Component_NGUI_UberShop::OnTabClicked(int tabIndex, CancellationToken token) {
@@ -245,9 +247,10 @@ Task<> Component_NGUI_UberShop::OnTabClicked(int tabIndex, CancellationToken tok
         co_await SwitchTabTo(tabIndex);
 }
 
-Task<> Component_NGUI_UberShop::SwitchTabTo(int index) {
+Task<> Component_NGUI_UberShop::SwitchTabTo(int index, bool withClick) {
     UberShopSystem::Instance().currentTabIndex = index;
-    AudioManager::Instance()->PLayButtonClicked();
+    if (withClick)
+        AudioManager::Instance()->PLayButtonClicked();
     for (size_t i = 0; i < TabButtons.size(); ++i) {
         if (TabButtons[i])
             TabButtons[i]->SetBtnState(static_cast<int>(i) == index, GetCanActiveAtIndex(static_cast<int>(i)));

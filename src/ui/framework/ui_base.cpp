@@ -1,5 +1,6 @@
 #include "ui/framework/ui_base.h"
 
+#include "engine/locale/locale.h"
 #include "engine/tween/tweens.h"
 #include "platform/common/singleton.h"
 #include "ui/framework/ui_system.h"
@@ -40,6 +41,18 @@ void UIBase::OnLoaded() {
         _mainGroup = Part<CanvasGroup>("Main");
     if (!_maskGroup)
         _maskGroup = Part<CanvasGroup>("Mask");
+    engine::Locale::Changed().Subscribe(this, &UIBase::HearLanguageChanged);
+}
+
+void UIBase::HearLanguageChanged() {
+    if (Object()->IsActiveInHierarchy() && !IsHiding)
+        StartRoutine(FollowLanguage());
+}
+
+Routine UIBase::FollowLanguage() {
+    co_await WaitFrame();
+    if (!IsHiding)
+        OnLanguageChanged();
 }
 
 void UIBase::SetMaskGroupAlpha(bool show, bool withTween) {

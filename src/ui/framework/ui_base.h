@@ -23,6 +23,10 @@ public:
     // the tap that closes them, so that the tutorial goes on as it would after that tap.
     virtual bool AnswersBackKeyInTutorial() const { return false; }
 
+    // The language changed while it is up, a frame ago, once the old words are forgotten. Texts that name a term
+    // follow by themselves; a panel that writes words from code writes them again here.
+    virtual void OnLanguageChanged() {}
+
     virtual void SetMaskGroupAlpha(bool show, bool withTween);
     virtual void SetMainGroupAlpha(bool show);
     virtual void SetMainGroupAlpha(bool show, bool withTween);
@@ -65,6 +69,9 @@ protected:
     }
 
 private:
+    void HearLanguageChanged();
+    Routine FollowLanguage();
+
     Shared<UIDataBase> m_data;
     bool m_isInit = false;
 };
