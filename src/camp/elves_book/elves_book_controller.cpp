@@ -249,6 +249,19 @@ Task<> ElvesBookController::UpdateTabViews(std::vector<Ref<ElvesBookTabView>> ta
         co_await icon;
 }
 
+// An egg's card names its kind in the language of the moment the book was built: the book is built again from what it
+// keeps, as it was just written down.
+Task<> ElvesBookController::RefreshWords() {
+    if (!view)
+        co_return;
+    PersistDragonBook();
+    if (const Shared<SaveData_ElvesBook> record = QzSaveLoad::LoadDragonBook())
+        book = ElvesBookBuilder::BuildBook(record);
+    view->SetTitleState(DrawnObject::TotalDragonPower, Monster::GetTotalDragonsDiscovered());
+    co_await UpdateTabViews(view->tabs, book->breeds);
+    co_await RefreshCurrentTabItem();
+}
+
 Task<> ElvesBookController::RefreshCurrentTabItem() {
     if (!view || !view->Object()->IsActiveInHierarchy())
         co_return;

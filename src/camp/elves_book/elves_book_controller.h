@@ -33,6 +33,8 @@ public:
     Task<> CreateFirstCardItem(Ref<ElvesBookItemView> buyEggItemView, std::string breedID);
     Task<> UpdateTabViews(std::vector<Ref<ElvesBookTabView>> tabViews, std::vector<Shared<ElvesBookTab>> breeds);
     Task<> RefreshCurrentTabItem();
+    // Writes the title, the tabs and the cards again, as the language changed.
+    Task<> RefreshWords();
     // The egg's offer in the egg shop, when it may be shown.
     static bool IsShowBuyEggCard(const Shared<MatchObjectDefinition>& def, Shared<ShopMenu_ItemDefinition>& eggShopDef);
     // With the setting to prefer fives on, only a five will do.

@@ -409,6 +409,11 @@ Ref<ElvesBookTabView> ElvesBookView::GetTab(const std::string& breedId) const {
     return nullptr;
 }
 
+void ElvesBookView::OnLanguageChanged() {
+    if (_controller)
+        _controller->RefreshWords();
+}
+
 void ElvesBookView::SetTitleState(int elfPower, int) {
     hud::Write(t_Title, ScriptLocalization::Get("SceneUI/ElvesBook/Title") +
                             ScriptLocalization::Get("SceneUI/ElvesBook/TitleColon") + std::to_string(elfPower));

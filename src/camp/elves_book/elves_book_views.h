@@ -140,6 +140,8 @@ public:
     int GetIndex(const Ref<ElvesBookTabView>& tab) const;
     Ref<ElvesBookTabView> GetTab(const std::string& breedId) const;
     void SetTitleState(int elfPower, int discovered);
+    // The title, the tabs and the cards of the open breed are written again.
+    void OnLanguageChanged() override;
     Task<> ShowCardTween(float delay);
     void OnCloseClick();
 

@@ -33,6 +33,7 @@ public:
     Routine OnShowUI() override;
 
     void Refresh();
+    void OnLanguageChanged() override { Refresh(); }
     void OnCircle(int index);
 
 private:

@@ -237,6 +237,21 @@ void UIPanel_Friends::ShowTabParts(int tab) {
     Show(chat_Container, tab == Chat);
 }
 
+void UIPanel_Friends::OnLanguageChanged() {
+    if (currentBtnIndex < 0)
+        return;
+    ShowTabParts(currentBtnIndex);
+    switch (currentBtnIndex) {
+    case Friends:
+        RefreshShareUI();
+        RefreshFriendsUIItemList(false);
+        break;
+    case Mail: RefreshMessageUIItemList(); break;
+    case Chat: RefreshChatMessages(true); break;
+    default: break;
+    }
+}
+
 Task<> UIPanel_Friends::SwitchTabBtn(int btnIndex, bool forceUpdate) {
     if (btnIndex < 0 || btnIndex > Chat || (btnIndex == currentBtnIndex && !forceUpdate))
         co_return;

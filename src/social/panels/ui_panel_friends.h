@@ -36,6 +36,8 @@ public:
     // Shows a tab; the tab shown already is shown again only when forced.
     Task<> SwitchTabBtn(int btnIndex, bool forceUpdate);
     int CurrentTab() const { return currentBtnIndex; }
+    // The tab that is up writes its words again from what it has, asking the cloud for nothing.
+    void OnLanguageChanged() override;
     bool IsEditMode() const { return isActiveEditMode; }
 
     // --- The friends (ui_panel_friends.cpp) ---

@@ -23,6 +23,7 @@ public:
         OnShowBegin();
         return UIPanelBase::OnShowUI();
     }
+    void OnLanguageChanged() override { OnShowBegin(); }
 
 private:
     using Terms = std::vector<std::string>;

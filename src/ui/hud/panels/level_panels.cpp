@@ -12,6 +12,7 @@
 #include "settings/device/vibrate_system.h"
 #include "settings/text/script_localization.h"
 #include "ui/dialogs/modal_dialog_definition.h"
+#include "ui/framework/mirror_for_right_to_left.h"
 #include "ui/framework/toast.h"
 #include "ui/framework/ui_panel_scene_change.h"
 #include "ui/framework/ui_system.h"
@@ -121,7 +122,12 @@ void UIPanel_MergeLevelInfo::ListLevels() {
         isles.push_back(level);
         rows.push_back(WorldOf(id.substr(kLevelPrefix.size())));
     }
-    const std::vector<Vector2> positions = SnakeLayout(rows);
+    // The map is laid out from the right already in a right-to-left language, and its path starts there too.
+    std::vector<Vector2> positions = SnakeLayout(rows);
+    if (const auto mirror = GetComponent<MirrorForRightToLeft>(); mirror && mirror->IsMirrored()) {
+        for (Vector2& position : positions)
+            position.x = -position.x;
+    }
     DrawPath(positions);
 
     // The isle chosen at first is the first open one not yet won, or else the last open one.
@@ -171,6 +177,14 @@ void UIPanel_MergeLevelInfo::DrawPath(const std::vector<Vector2>& stops) {
             dot->GetComponent<engine::RectTransform>()->SetAnchoredPosition(from + (to - from) * (along / length));
         }
     }
+}
+
+void UIPanel_MergeLevelInfo::OnLanguageChanged() {
+    for (const Ref<SceneObject>& card : m_cards->Children()) {
+        if (const Shared<LevelData> level = LevelDataManager::Get(card->Name()))
+            card->Find("Name")->GetComponent<engine::Text>()->SetText(level->LevelBanner());
+    }
+    MarkChosenCard();
 }
 
 void UIPanel_MergeLevelInfo::Choose(const std::string& number) {

@@ -15,6 +15,8 @@ public:
     void OnInitUI() override;
 
     void PlayLevelClicked();
+    // The isles' names are written again.
+    void OnLanguageChanged() override;
 
 private:
     void ListLevels();
