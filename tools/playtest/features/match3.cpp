@@ -85,35 +85,44 @@ void Enter(Driver& driver, int level) {
         Fail("match-3 level {} was not built", level);
 }
 
+// The level's bars go a frame or more before the level itself, as it is left: what they show is then null.
 Json GoalsOf(const LevelController& controller) {
+    const Ref<match3::LevelTopBar>& bar = controller.topBar;
     std::vector<Json> goals;
     for (const Shared<match3::TargetModel>& goal : controller.Level->targets) {
-        const Ref<match3::Require>& icon = controller.topBar->requires_.at(goals.size());
-        goals.push_back(
-            Json::Object({{"left", goal->GetRemainNum()}, {"shown", icon->num()}, {"ticked", icon->Completed()}}));
+        const Ref<match3::Require> icon =
+            bar && goals.size() < bar->requires_.size() ? bar->requires_[goals.size()] : Ref<match3::Require>();
+        goals.push_back(Json::Object({{"left", goal->GetRemainNum()},
+                                      {"shown", icon ? Json(icon->num()) : Json()},
+                                      {"ticked", icon ? Json(icon->Completed()) : Json()}}));
     }
     return goals;
 }
 
-const State kMatch3("match3", "The match-3 level: level, step, moves, goals, board, settled, hint, shuffles, booster",
-                    [] {
-                        if (!IsLevelUp())
-                            return Json();
-                        const LevelController& controller = Controller();
-                        return Json::Object({
-                            {"level", controller.Level->id},
-                            {"step", EnumName(controller.PlayStep)},
-                            {"moves", controller.Level->Moves()},
-                            {"moves_shown", controller.topBar->movesPanel->currentMoves},
-                            {"goals", GoalsOf(controller)},
-                            {"won", controller.Level->IsComplete()},
-                            {"board", match3::test::PictureOf(*controller.Level->CurrentGrid)},
-                            {"settled", BoardAudit::IsSettled()},
-                            {"hint", static_cast<bool>(controller.SwapHintPair)},
-                            {"shuffles", controller.levelLog.shuffleCount},
-                            {"booster", EnumName(controller.bottomBar->activeProp)},
-                        });
-                    });
+Json MovesShown(const LevelController& controller) {
+    const Ref<match3::LevelTopBar>& bar = controller.topBar;
+    return bar && bar->movesPanel ? Json(bar->movesPanel->currentMoves) : Json();
+}
+
+const State
+    kMatch3("match3", "The match-3 level: level, step, moves, goals, board, settled, hint, shuffles, booster", [] {
+        if (!IsLevelUp())
+            return Json();
+        const LevelController& controller = Controller();
+        return Json::Object({
+            {"level", controller.Level->id},
+            {"step", EnumName(controller.PlayStep)},
+            {"moves", controller.Level->Moves()},
+            {"moves_shown", MovesShown(controller)},
+            {"goals", GoalsOf(controller)},
+            {"won", controller.Level->IsComplete()},
+            {"board", match3::test::PictureOf(*controller.Level->CurrentGrid)},
+            {"settled", BoardAudit::IsSettled()},
+            {"hint", static_cast<bool>(controller.SwapHintPair)},
+            {"shuffles", controller.levelLog.shuffleCount},
+            {"booster", controller.bottomBar ? Json(EnumName(controller.bottomBar->activeProp)) : Json()},
+        });
+    });
 
 const State kNextLevel("match3_level", "The match-3 level that the player has reached",
                        [] { return Game::IsLoaded() ? Json(LevelController::CurrentLevel()) : Json(); });
