@@ -2,6 +2,7 @@
 
 #include "data/definitions/match_object_definition.h"
 #include "engine/canvas/button.h"
+#include "engine/canvas/input_field.h"
 #include "engine/input/input.h"
 #include "engine/locale/locale.h"
 #include "engine/render/camera.h"
@@ -36,14 +37,19 @@ void Say(Driver& driver, const std::string& line) {
     Command::Find(words.Text())->function(driver, words);
 }
 
-std::vector<Vector2> ButtonPoints() {
+template <class Control>
+std::vector<Vector2> PointsOf() {
     std::vector<Vector2> points;
-    for (const auto& button : engine::World::FindComponents<engine::Button>()) {
-        const auto point = button->IsInteractable() ? ReachablePoint(button->Object()) : std::nullopt;
+    for (const auto& control : engine::World::FindComponents<Control>()) {
+        const auto point = control->IsInteractable() ? ReachablePoint(control->Object()) : std::nullopt;
         if (point)
             points.push_back(*point);
     }
     return points;
+}
+
+std::vector<Vector2> ButtonPoints() {
+    return PointsOf<engine::Button>();
 }
 
 class RandomPlayer {
@@ -73,7 +79,7 @@ private:
             {18, &RandomPlayer::TapButton},     {14, &RandomPlayer::TapPiece}, {30, &RandomPlayer::DragToItsLike},
             {8, &RandomPlayer::DragAnywhere},   {20, &RandomPlayer::Swipe},    {4, &RandomPlayer::TapAnywhere},
             {2, &RandomPlayer::Zoom},           {3, &RandomPlayer::PressBack}, {1, &RandomPlayer::MeddleWithTime},
-            {2, &RandomPlayer::ChangeLanguage},
+            {2, &RandomPlayer::ChangeLanguage}, {3, &RandomPlayer::Write},
         };
         static constexpr int kTotal = [] {
             int total = 0;
@@ -125,6 +131,21 @@ private:
             OneOf<std::string>({"pinch centre 1.5", "pinch centre 0.6", "wheel centre 2", "wheel centre -2"}));
     }
     void PressBack() { Say(m_driver, "key back"); }
+    // Into a chat's line, a friend's tag, a name or a code: words of any script, markup, and a line too long.
+    void Write() {
+        if (!engine::Input::WantsTextInput()) {
+            if (const auto fields = PointsOf<engine::InputField>(); !fields.empty())
+                m_driver.Tap(OneOf(fields));
+            if (!engine::Input::WantsTextInput())
+                return;
+        }
+        engine::InputFeed::TextTyped(
+            OneOf<std::string>({"Hello!", "Good morning, garden \U0001F337", "مرحبا بكم", "こんにちは",
+                                "<b>{0}</b> %s \\n [url]", "7", "", std::string(300, 'W')}));
+        m_driver.RunFrames(2);
+        if (m_random.Next(3) != 0)
+            Say(m_driver, "key enter");
+    }
     void MeddleWithTime() {
         Say(m_driver, OneOf<std::string>(
                           {"pause 5", "pause 40m", "clock 10m", "clock 26h", "clock device -3h", "clock device 2d"}));
@@ -211,6 +232,7 @@ private:
         if (!m_driver.RunUntil(canGoOn, kPatience))
             Fail("the player can do nothing any more");
         Draw();
+        SayWhere();
         if (StateOf("load_failed").AsBool())
             Fail("something failed to load");
         const Json wallet = StateOf("wallet");
@@ -231,6 +253,15 @@ private:
             return;
         const size_t from = std::max<ptrdiff_t>(0, std::ranges::mismatch(saved, again).in1 - saved.begin() - 40);
         Fail("reading and writing the level's save turns {} into {}", saved.substr(from, 80), again.substr(from, 80));
+    }
+
+    // Where the player is, once a check: the scene, the garden level and the topmost panel, so that a long run can
+    // tell how much of it went to each part of the game.
+    static void SayWhere() {
+        const Json level = StateOf("level");
+        const Json top = StateOf("panels")["top"];
+        fmt::print("at {} {} {}\n", StateOf("scene").AsString(), level.IsNull() ? "-" : level["id"].AsString(),
+                   top.IsNull() ? "-" : top.AsString());
     }
 
     Driver& m_driver;
