@@ -25,6 +25,8 @@ struct Wrapped {
     const char* function;
     bool showsProgress;
     bool needsData; // success needs "data", and is given it
+    // The cloud's refusal answers what the player typed, such as a tag that nobody has: no fault of the game's.
+    bool refusalAnswersThePlayer = false;
 };
 
 void Run(const TextAction& callback, const std::string& text) {
@@ -38,7 +40,7 @@ void Run(const Action& callback) {
 }
 
 // The answer of a wrapped function: nothing without "result"; "ok" (with "data" where it is needed) is success;
-// anything else is logged with the server's message and fails with "error".
+// anything else is logged with the server's message, as an error unless it answers the player, and fails with "error".
 void Answer(const Wrapped& wrapped, const std::string& reply, const std::function<void(const Json& data)>& succeed,
             const std::function<void()>& fail) {
     const Json answer = Json::TryParse(reply).value_or(Json());
@@ -51,7 +53,9 @@ void Answer(const Wrapped& wrapped, const std::string& reply, const std::functio
         succeed(answer);
         return;
     }
-    if (answer.Has("message"))
+    if (answer.Has("message") && wrapped.refusalAnswersThePlayer)
+        engine::Log::Info("[Friends Cloud Function] : {} refused: {}", wrapped.function, answer["message"].AsString());
+    else if (answer.Has("message"))
         engine::Log::Error("[Friends Cloud Function] : Get {} false:{}", wrapped.function,
                            answer["message"].AsString());
     fail();
@@ -178,7 +182,7 @@ void FriendsCloudFunctions::FriendsSystem_RecommendFriends(TextAction successedC
 
 void FriendsCloudFunctions::FriendsSystem_SearchFriendByTag(const std::string& tag, TextAction successedCB,
                                                             TextAction failedCB) {
-    CallForData({"social-search_friend_by_tag", false, true}, Json::Object({{"tag", tag}}),
+    CallForData({"social-search_friend_by_tag", false, true, true}, Json::Object({{"tag", tag}}),
                 &Self::onFriendsSystem_SearchFriendByTagSuccessCB, &Self::onFriendsSystem_SearchFriendByTagFailCB,
                 std::move(successedCB), std::move(failedCB));
 }

@@ -96,6 +96,10 @@ TEST_P(FriendsCloudTest, TwoPlayersBefriendGiftChatAndHelpEachOther) {
     friends.SearchFriendByTag(bensTag, [&](const FriendsData_People& person) { found = person; });
     ASSERT_TRUE(TestHost::RunUntil([&] { return found.has_value(); }));
     EXPECT_EQ(found->uid, ben);
+    // A tag that nobody has is told to the player, and is no fault of the game's.
+    bool missed = false;
+    friends.SearchFriendByTag("NOBODY99", [](const FriendsData_People&) {}, [&] { missed = true; });
+    ASSERT_TRUE(TestHost::RunUntil([&] { return missed; }));
     EXPECT_TRUE(Finish([&](auto ok, auto fail) { friends.InviteFriend(ben, ok, fail); }));
     EXPECT_TRUE(friends.ContainsInTryAddFriendDict(ben));
 
