@@ -233,23 +233,30 @@ Json ClaimHelps(FunctionCall& function) {
             newly.Add(helper);
         }
     }
-    if (newly.Count() > 0)
-        StoreChange(call, request);
-    return Ok(Json::Object({{"claim", newly}}));
+    if (newly.Count() == 0)
+        return Ok(Json::Object({{"claim", newly}}));
+    StoreChange(call, request);
+    // Each claim of a request takes more helps than the one before, so their count names it.
+    const std::string claim = fmt::format("help:{}:{}", function.Text("message_id", 32), claimed.Count());
+    QueueReward(call, claim, Json::Object({{"helps", newly.Count()}}));
+    return Ok(Json::Object({{"claim", newly}, {"claim_id", claim}}));
 }
 
 namespace {
 
 // {"pushes": the last push the game has taken, "chat": its place in the rooms' news, "rooms": the rooms it listens
-// to}: what is new. Pushes up to the one named are taken and gone.
+// to}: what is new. Pushes up to the one named are taken and gone; the others come again, each with its number in
+// "seqs", so that a game can hold on to one until it has stored what it brought.
 Json News(Call& call) {
     const std::int64_t taken = call.body["pushes"].AsLong(0);
     call.store.Run("DELETE FROM pushes WHERE account = ? AND seq <= ?", {call.account, taken});
     Json pushes = Json::Array();
+    Json seqs = Json::Array();
     std::int64_t lastPush = taken;
     for (const Row& row :
          call.store.Run("SELECT seq, text FROM pushes WHERE account = ? ORDER BY seq LIMIT 100", {call.account})) {
         pushes.Add(row.Text(1));
+        seqs.Add(row.Integer(0));
         lastPush = row.Integer(0);
     }
 
@@ -272,7 +279,8 @@ Json News(Call& call) {
                 chat.Add(Json::Object({{"event", row.Text(2)}, {"message", row.Text(3)}}));
         }
     }
-    return Json::Object({{"pushes", pushes}, {"last_push", lastPush}, {"chat", chat}, {"cursor", cursor}});
+    return Json::Object(
+        {{"pushes", pushes}, {"seqs", seqs}, {"last_push", lastPush}, {"chat", chat}, {"cursor", cursor}});
 }
 
 // {"text", "target"}: the text in the target language, or a refusal saying that it cannot be had.

@@ -15,9 +15,8 @@ std::string RewardsOf(const std::string& attachments) {
     return Json::TryParse(attachments).value_or(Json())["rewards"].AsString();
 }
 
-void PushRewards(Call& call, const std::string& rewards) {
-    QueuePush(call.store, call.account, "reward_claimed",
-              Json::Object({{"type", "reward_claimed"}, {"rewards", rewards}}), call.now);
+void PushRewards(Call& call, const std::string& claimId, const std::string& rewards) {
+    QueueReward(call, claimId, Json::Object({{"rewards", rewards}}));
 }
 
 Json Mails(Call& call) {
@@ -53,7 +52,7 @@ Json ClaimMail(Call& call) {
     if (call.store.FindInteger("SELECT 1 FROM mail_claims WHERE mail = ? AND account = ?", {id, call.account}))
         Refuse(Status::Conflict, "already claimed");
     call.store.Run("INSERT INTO mail_claims VALUES (?, ?)", {id, call.account});
-    PushRewards(call, rewards);
+    PushRewards(call, "mail:" + std::to_string(id), rewards);
     return Json::Object();
 }
 
@@ -72,7 +71,7 @@ Json ClaimCode(Call& call) {
         Refuse(Status::Conflict, "already redeemed");
     call.store.Run("INSERT INTO code_claims VALUES (?, ?)", {code, call.account});
     call.store.Run("UPDATE codes SET uses_left = uses_left - 1 WHERE code = ? AND uses_left > 0", {code});
-    PushRewards(call, row.Text(0));
+    PushRewards(call, "code:" + code, row.Text(0));
     return Json::Object();
 }
 

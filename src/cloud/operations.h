@@ -81,6 +81,12 @@ void ClearAwayOldSessions(Store& store, std::int64_t now);
 void ClearAwayOldNews(Store& store, std::int64_t now);
 void ClearAwayOldGifts(Store& store, std::int64_t now);
 
+// What a claim pays the caller, as a push of kind "reward_claimed" that names the claim by `claimId`: "mail:7",
+// "code:spring", "gift:12", "help:<message id>:<helps claimed so far>". The push stays until the game says that a whole
+// save holds what it paid, so a game killed meanwhile is paid after its restart, once. `reward` holds what it pays:
+// "rewards" in the reward text form, "gift" (the friend who gave it) or "helps" (how many).
+void QueueReward(Call& call, const std::string& claimId, const engine::Json& reward);
+
 // The text of a player's push, with the bar escaped: the channel splits a push at every bar.
 std::string PushText(std::string_view kind, const engine::Json& message);
 

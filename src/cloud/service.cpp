@@ -104,6 +104,13 @@ void NoteRoomNews() {
         t_news->rooms = true;
 }
 
+void QueueReward(Call& call, const std::string& claimId, const Json& reward) {
+    Json push = Json::Object({{"type", "reward_claimed"}, {"claim_id", claimId}});
+    for (const auto& [key, value] : reward.Members())
+        push.Set(key, value);
+    QueuePush(call.store, call.account, "reward_claimed", push, call.now);
+}
+
 Service::Service(std::unique_ptr<Store> store, Settings settings)
     : m_store(std::move(store)),
       m_settings(std::move(settings)),

@@ -225,8 +225,8 @@ Json SendGift(FunctionCall& function) {
     return Ok();
 }
 
-// Takes the friend's oldest waiting gift away, so that each is accepted or declined once.
-void TakeGift(FunctionCall& function) {
+// Takes the friend's oldest waiting gift away, so that each is accepted or declined once. Gives its number.
+std::int64_t TakeGift(FunctionCall& function) {
     Call& call = function.call;
     const std::string other = function.Text("friend_uid", 64);
     const auto gift = call.store.FindInteger(
@@ -234,11 +234,15 @@ void TakeGift(FunctionCall& function) {
     if (!gift)
         Refuse(Status::NotFound, "no gift from that player");
     call.store.Run("DELETE FROM friend_mail WHERE id = ?", {*gift});
+    return *gift;
 }
 
+// The gift's reward is the game's to choose. The answer names the claim, so that the game pays it at once; the push of
+// the same name pays it after a restart if the game was killed first.
 Json AcceptGift(FunctionCall& function) {
-    TakeGift(function);
-    return Ok();
+    const std::string claim = "gift:" + std::to_string(TakeGift(function));
+    QueueReward(function.call, claim, Json::Object({{"gift", function.Text("friend_uid", 64)}}));
+    return Ok(Json::Object({{"claim_id", claim}}));
 }
 
 Json DeclineGift(FunctionCall& function) {

@@ -3,6 +3,7 @@
 #include "game/game.h"
 
 #include "core/globals/garden_utils.h"
+#include "economy/rewards/claimed_rewards.h"
 #include "economy/rewards/reward_pack_system.h"
 #include "engine/input/input.h"
 #include "engine/system/preferences.h"
@@ -75,6 +76,8 @@ void Game::OnCreated() {
     s_instance = this;
     Object()->KeepAcrossScenes();
     engine::World::SceneLoaded().Subscribe(this, &Game::OnSceneLoaded);
+    // What the cloud pays for claims waits for the home, so that it can be saved with the claims' names.
+    ClaimedRewards::Instance().Listen();
     // The area tests ask for it many times a frame, and looking for one that is absent means searching the scene.
     match3::GameManager::GetInstance();
 }
@@ -343,7 +346,6 @@ void Game::OnGameEnterCamp() {
     StartRoutine(QueryBilling());
     GoogleAchievementManager::Instance().UpdateGoogleRank(DrawnObject::GetCampDragonPower());
     PlatformSdkListener::OnAccountBanned.Subscribe(this, &Game::OnAccountBanned);
-    PlatformSdkListener::OnRemoteRewards.Subscribe(this, &Game::OnRemoteRewardReceived);
 }
 
 Routine Game::QueryBilling() {
@@ -361,9 +363,4 @@ void Game::OnInAppMessage(const std::string& payload) {
 
 void Game::OnAccountBanned(const std::string& /*json*/) {
     UISystem::Instance().ShowUI(MakeShared<UIPanelDataBase>(Consts::UIPanel_Forbidden, UIShowLayer::Popup));
-}
-
-void Game::OnRemoteRewardReceived(const std::string& message) {
-    const std::string rewards = Json::TryParse(message).value_or(Json())["rewards"].AsString();
-    RewardPackSystem::Instance().GiveReward(RewardPackContainer::ToContainer(rewards), true);
 }

@@ -140,7 +140,6 @@ public:
     // --- Messages from the server ---
 
     void OnAccountBanned(const std::string& json);
-    void OnRemoteRewardReceived(const std::string& message);
 
     // --- Tuning of merge points ---
 

@@ -43,7 +43,7 @@ struct Host::Services {
                                          : CloudLink::Server(options.cloudServer)};
     AccountService accounts{bridge, link, storage.Device(), options.playerName};
     CloudService cloud{bridge, link, options.dataFolder / "downloads"};
-    SocialService social{bridge, *options.desktop, link};
+    SocialService social{bridge, *options.desktop, link, storage};
     StoreService store{bridge, storage.Orders()};
     AdvertService adverts{bridge};
     MessagingService messaging{bridge, storage.Device()};

@@ -153,9 +153,56 @@ TEST_P(ChatAndMailTest, AMailPaysOnceAndOnlyItsRecipient) {
     EXPECT_EQ(Call(ben, "claim_mail", Json::Object({{"id", id}})).status, cloud::Status::NotFound);
     EXPECT_TRUE(Call(ann, "claim_mail", Json::Object({{"id", id}})).Succeeded());
     EXPECT_EQ(Call(ann, "claim_mail", Json::Object({{"id", id}})).status, cloud::Status::Conflict);
-    EXPECT_THAT(Pushes(ann),
-                ElementsAre(R"(reward_claimed|{"type":"reward_claimed","rewards":"gems,50;Dreamflower_1,2"})"));
+    EXPECT_THAT(Pushes(ann), ElementsAre("reward_claimed|{\"type\":\"reward_claimed\",\"claim_id\":\"mail:" +
+                                         std::to_string(id) + R"(","rewards":"gems,50;Dreamflower_1,2"})"));
     EXPECT_TRUE(Call(ann, "mails").body["mails"][1].GetBool("is_claimed"));
+}
+
+// Whatever a claim pays waits as a push named as the claim's answer names it, and comes again with its number until the
+// game takes it, so that a game killed before it stored the reward is paid after its restart.
+TEST_P(ChatAndMailTest, EveryClaimsRewardWaitsUntilTheGameTakesIt) {
+    const auto about = [](const Player& player) { return Json::Object({{"friend_uid", player.account}}); };
+    Function(ann, "social-invite_friend", about(ben));
+    Function(ben, "social-accept_friend", about(ann));
+    Function(ben, "social-send_gift", about(ann));
+    const std::string gift = Function(ann, "social-accept_gift", about(ben))["data"].GetString("claim_id");
+    const std::string request =
+        Say(ann, Json::Object({{"type", "helps"}, {"need_helps", 1}})).body["message"].GetString("_id");
+    Helps(request, ben);
+    const std::string help =
+        Function(ann, "friends-helps_claim", Json::Object({{"message_id", request}}))["data"].GetString("claim_id");
+    const std::int64_t mail =
+        cloud::operators::SendMail(service.GetStore(), {.to = ann.tag, .title = "Hello", .rewards = "gems,5"}, now);
+    ASSERT_TRUE(Call(ann, "claim_mail", Json::Object({{"id", mail}})).Succeeded());
+    EXPECT_THAT(gift, testing::StartsWith("gift:"));
+    EXPECT_EQ(help, "help:" + request + ":1");
+
+    // The claims' pushes, with their numbers.
+    const auto claims = [&](std::int64_t taken) {
+        const Json news = Call(ann, "events", Json::Object({{"pushes", taken}})).body;
+        EXPECT_EQ(news["seqs"].Count(), news["pushes"].Count());
+        std::vector<std::pair<Json, std::int64_t>> found;
+        for (int index = 0; index < news["pushes"].Count(); ++index) {
+            const std::string text = news["pushes"][index].AsString();
+            if (text.starts_with("reward_claimed|"))
+                found.emplace_back(Json::Parse(text.substr(text.find('|') + 1)), news["seqs"][index].AsLong());
+        }
+        return found;
+    };
+    const auto waiting = claims(0);
+    ASSERT_EQ(waiting.size(), 3u);
+    EXPECT_EQ(waiting[0].first.GetString("claim_id"), gift);
+    EXPECT_EQ(waiting[0].first.GetString("gift"), ben.account);
+    EXPECT_EQ(waiting[1].first.GetString("claim_id"), help);
+    EXPECT_EQ(waiting[1].first.GetInt("helps"), 1);
+    EXPECT_EQ(waiting[2].first.GetString("claim_id"), "mail:" + std::to_string(mail));
+    EXPECT_EQ(waiting[2].first.GetString("rewards"), "gems,5");
+
+    // Taking the gift's leaves the others.
+    const auto left = claims(waiting[1].second - 1);
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_EQ(left[0].first.GetString("claim_id"), help);
+    EXPECT_EQ(claims(waiting[2].second).size(), 0u);
 }
 
 TEST_P(ChatAndMailTest, ACodeIsRedeemedOnceByEachPlayerWhileUsesAreLeft) {
@@ -169,7 +216,7 @@ TEST_P(ChatAndMailTest, ACodeIsRedeemedOnceByEachPlayerWhileUsesAreLeft) {
     EXPECT_EQ(redeem(ann), cloud::Status::Conflict);
     EXPECT_EQ(redeem(ben), cloud::Status::Ok);
     EXPECT_EQ(redeem(Join("Cat")), cloud::Status::Conflict);
-    EXPECT_THAT(Pushes(ann), ElementsAre(HasSubstr("gems,5")));
+    EXPECT_THAT(Pushes(ann), ElementsAre(HasSubstr(R"("claim_id":"code:spring","rewards":"gems,5")")));
     EXPECT_EQ(Call(ann, "claim_code", Json::Object({{"code", "autumn"}})).status, cloud::Status::NotFound);
 }
 

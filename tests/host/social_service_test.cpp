@@ -133,7 +133,7 @@ TEST_F(SocialServiceTest, AClaimedMailsRewardsArriveAsAPush) {
     Wait();
     EXPECT_THAT(Heard(), ElementsAre(HasSubstr(R"("title":"Hello")"), "claimed " + std::to_string(id),
                                      "refused no such code", HasSubstr("push mail|"),
-                                     R"(push reward_claimed|{"type":"reward_claimed","rewards":"gems,5"})"));
+                                     HasSubstr(R"(push reward_claimed|{"type":"reward_claimed","claim_id":"mail:)")));
 }
 
 // A game on fernhollow-cloud's server on loopback, which holds the game's call for news open while it has none.
@@ -223,6 +223,36 @@ TEST_F(SocialServiceOnAServerTest, ARoomOpenedWhileTheGameWaitsForNewsIsHeardAtO
     EXPECT_LT(Clock::now() - sent, std::chrono::milliseconds(500));
 }
 
+// The push of a claim's reward is told once in a run, and again after a restart, until the game has confirmed it and
+// this device's store has committed since. Those before it are taken as they are told.
+TEST_F(SocialServiceTest, AClaimsRewardIsToldAgainUntilTheGameConfirmsIt) {
+    const std::string tag = Play("ann");
+    cloud::Service cloud = Cloud();
+    const std::int64_t id = cloud::operators::SendMail(
+        cloud.GetStore(), {.to = tag, .title = "Hello", .rewards = "gems,5"}, cloud.NowMilliseconds());
+    PlatformSdk::Instance().claimMail(id);
+    Wait();
+    const std::string reward =
+        "push reward_claimed|{\"type\":\"reward_claimed\",\"claim_id\":\"mail:" + std::to_string(id) +
+        R"(","rewards":"gems,5"})";
+    EXPECT_THAT(Heard(), ElementsAre("claimed " + std::to_string(id), HasSubstr("push mail|"), reward));
+    Wait();
+    EXPECT_THAT(Heard(), testing::IsEmpty());
+
+    arrivals.clear();
+    Play("ann");
+    Wait();
+    EXPECT_THAT(arrivals, ElementsAre(reward));
+    PlatformSdk::Instance().confirmClaim("mail:" + std::to_string(id));
+    Wait();
+
+    arrivals.clear();
+    Play("ann");
+    Wait();
+    EXPECT_THAT(arrivals, testing::IsEmpty());
+    EXPECT_THAT(Heard(), testing::IsEmpty());
+}
+
 // A push is numbered after every earlier one, also one that the game has taken and the cloud let go, so that
 // taking the first does not take the next with it.
 TEST_F(SocialServiceTest, APushAfterOneThatWasTakenStillArrives) {
@@ -236,7 +266,7 @@ TEST_F(SocialServiceTest, APushAfterOneThatWasTakenStillArrives) {
     Wait();
     Wait();
     EXPECT_THAT(Heard(), ElementsAre("claimed " + std::to_string(id),
-                                     R"(push reward_claimed|{"type":"reward_claimed","rewards":"gems,5"})"));
+                                     HasSubstr(R"(push reward_claimed|{"type":"reward_claimed","claim_id":"mail:)")));
 }
 
 // The server goes down under a game that listens in the room, and comes back on the same port and store: the game

@@ -86,7 +86,7 @@ TEST_F(BridgeTest, TheHostHasEveryMethodThatTheBridgeCalls) {
             &B::ShareWithURL, &B::CopyText, &B::OpenUrl, &B::DisplayUrl, &B::OpenFacebookPage, &B::InvitePlayers,
             &B::GetApp, &B::CheckAppInstalled, &B::InAppReview, &B::DisplayLeaderboards, &B::DisplayArchievements,
             &B::UpdateArchievement, &B::UpdateLeaderboard, &B::getMails, &B::claimMail, &B::claimRewardCode,
-            &B::HasGreatHapticCapacity),
+            &B::confirmClaim, &B::HasGreatHapticCapacity),
         testing::Each(true));
 }
 

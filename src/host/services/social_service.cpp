@@ -16,10 +16,20 @@ std::string FunctionFailure(const cloud::Reply& reply, const Json& parameters) {
     return failure.Dump();
 }
 
+// The claim that a push pays, if it pays one: "reward_claimed|{..., "claim_id": "mail:7", ...}".
+std::string ClaimOf(const std::string& push) {
+    constexpr std::string_view Kind = "reward_claimed|";
+    if (!push.starts_with(Kind))
+        return {};
+    return Json::TryParse(push.substr(Kind.size())).value_or(Json())["claim_id"].AsString();
+}
+
 } // namespace
 
-SocialService::SocialService(Bridge& bridge, Desktop& desktop, CloudLink& cloud) : m_bridge(bridge), m_cloud(cloud) {
+SocialService::SocialService(Bridge& bridge, Desktop& desktop, CloudLink& cloud, StorageService& storage)
+    : m_bridge(bridge), m_cloud(cloud), m_storage(storage) {
     bridge.Define("cloudfunction", this, &SocialService::RunFunction);
+    bridge.Define("confirmClaim", this, &SocialService::Confirm);
     bridge.Define("checkGRPC", [this] { return m_cloud.HasSession() && m_reached; });
     bridge.Define("initChat", this, &SocialService::OpenRoom, {"onGrpcDisconnected", "{1}"});
     bridge.Define("sendChat", this, &SocialService::SendMessage);
@@ -100,6 +110,12 @@ void SocialService::SendMessage(const std::string& database, const std::string& 
 void SocialService::Tick() {
     if (m_session != m_cloud.Session())
         ForgetPlayer();
+    std::erase_if(m_confirmed, [this](const auto& confirmed) {
+        if (m_storage.Commits() <= confirmed.second)
+            return false;
+        m_heldClaims.erase(confirmed.first);
+        return true;
+    });
     m_cloud.Poll();
     if (!m_cloud.HasSession() || m_asking || --m_framesToNews > 0)
         return;
@@ -114,7 +130,7 @@ void SocialService::AskForNews() {
     m_asking = true;
     // A server holds the call open until there is news; in this process it is answered at once.
     const Json body =
-        Json::Object({{"pushes", m_lastPush}, {"chat", m_chatCursor}, {"rooms", rooms}, {"wait", WaitSeconds}});
+        Json::Object({{"pushes", TakenPushes()}, {"chat", m_chatCursor}, {"rooms", rooms}, {"wait", WaitSeconds}});
     m_newsCall = m_cloud.Call("events", body, [this, session = m_session](const cloud::Reply& reply) {
         if (session != m_cloud.Session())
             return;
@@ -160,15 +176,42 @@ void SocialService::ForgetPlayer() {
     m_framesToNews = 0;
     if (std::string account = m_cloud.Account(); account != m_account) {
         m_account = std::move(account);
-        m_lastPush = 0;
+        m_toldPush = 0;
+        m_heldClaims.clear();
+        m_confirmed.clear();
     }
 }
 
+// The game confirms a claim once it has stored what the claim paid, in this frame at the latest.
+void SocialService::Confirm(const std::string& claimId) {
+    m_confirmed.emplace_back(claimId, m_storage.Commits());
+}
+
+std::int64_t SocialService::TakenPushes() const {
+    std::int64_t taken = m_toldPush;
+    for (const auto& [claim, seq] : m_heldClaims)
+        taken = std::min(taken, seq - 1);
+    return taken;
+}
+
+// Pushes from the first one held come again with every answer, and only the new ones are told. A cloud that does not
+// number its pushes has them all taken at once.
 void SocialService::Hear(const Json& news) {
-    m_lastPush = news.GetLong("last_push", m_lastPush);
     m_chatCursor = news.GetLong("cursor", m_chatCursor);
-    for (const Json& push : news["pushes"].Items())
+    const Json& seqs = news["seqs"];
+    const bool numbered = seqs.Count() == news["pushes"].Count();
+    std::size_t index = 0;
+    for (const Json& push : news["pushes"].Items()) {
+        const std::int64_t seq = numbered ? seqs[static_cast<int>(index++)].AsLong(0) : m_toldPush + 1;
+        if (seq <= m_toldPush)
+            continue;
+        m_toldPush = seq;
+        if (const std::string claim = ClaimOf(push.AsString()); numbered && !claim.empty())
+            m_heldClaims.emplace(claim, seq);
         m_bridge.Send("onGrpcInAppMessage", push.AsString());
+    }
+    if (!numbered)
+        m_toldPush = std::max(m_toldPush, news.GetLong("last_push", m_toldPush));
     for (const Json& event : news["chat"].Items()) {
         const std::string name = event.GetString("event");
         const std::string message = event.GetString("message");

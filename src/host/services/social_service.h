@@ -3,14 +3,19 @@
 #include "host/bridge.h"
 #include "host/desktop.h"
 #include "host/services/cloud_link.h"
+#include "host/services/storage_service.h"
 
 #include <deque>
+#include <map>
 #include <set>
+#include <vector>
 
 namespace host {
 
 // The cloud's side of the friends: cloud functions, the chat rooms, mail and reward codes, and the pushes that the
-// cloud queues for this player, which stand in for a phone's push channel.
+// cloud queues for this player, which stand in for a phone's push channel. The push of a claim's reward is taken only
+// once the game has confirmed it and a commit of this device's store has followed, so that the reward and the note
+// that it was paid are stored before the cloud lets it go.
 class SocialService {
 public:
     // How often the cloud is asked for news while a session is open.
@@ -18,7 +23,7 @@ public:
     // How long a server may hold a call for news open while it has none.
     static constexpr int WaitSeconds = 20;
 
-    SocialService(Bridge& bridge, Desktop& desktop, CloudLink& cloud);
+    SocialService(Bridge& bridge, Desktop& desktop, CloudLink& cloud, StorageService& storage);
 
     // Asks for news now and then; once a frame.
     void Tick();
@@ -33,14 +38,23 @@ private:
     void ReportChannel(bool reached);
     void Disconnected(const std::string& why);
     void ForgetPlayer();
+    void Confirm(const std::string& claimId);
+    // The last push that may be taken: the one before the first claim still held, or the last one told.
+    std::int64_t TakenPushes() const;
     // Notes a message as told to the game; false when it was told already.
     bool IsNew(const std::string& id);
 
     Bridge& m_bridge;
     CloudLink& m_cloud;
+    StorageService& m_storage;
     std::set<std::string> m_rooms;
     std::int64_t m_chatCursor = 0;
-    std::int64_t m_lastPush = 0;
+    // The last push told to the game in this run; pushes up to it that come again are not told again.
+    std::int64_t m_toldPush = 0;
+    // The claims told and not yet confirmed, by their id, with their push.
+    std::map<std::string, std::int64_t> m_heldClaims;
+    // Claims confirmed, with the count of commits when they were: released once a later commit has succeeded.
+    std::vector<std::pair<std::string, std::uint64_t>> m_confirmed;
     int m_framesToNews = 0;
     bool m_asking = false;
     CloudLink::CallId m_newsCall = 0;

@@ -110,6 +110,7 @@ void StorageService::DefineMethods(Bridge& bridge) {
 void StorageService::Commit() {
     try {
         m_store.Commit();
+        ++m_commits;
         if (std::exchange(m_isFailing, false))
             Log::Info("{} can be written again", m_file.string());
     } catch (const std::exception& error) {

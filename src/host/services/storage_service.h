@@ -25,6 +25,8 @@ public:
     // Commits the frame's writes. After a failure it tries again every so often.
     void EndFrame();
     void Commit();
+    // How many commits have succeeded: a write made before a count was read is stored once it has grown.
+    std::uint64_t Commits() const { return m_commits; }
 
 private:
     void DefineMethods(Bridge& bridge);
@@ -33,6 +35,7 @@ private:
     std::filesystem::path m_file;
     FolderLock m_lock;
     KeyValueStore m_store;
+    std::uint64_t m_commits = 0;
     int m_framesUntilRetry = 0;
     bool m_isFailing = false;
     bool m_hasToldPlayer = false;

@@ -225,6 +225,8 @@ public:
     virtual void getMails() {}
     virtual void claimMail(std::int64_t mailId) {}
     virtual void claimRewardCode(Text code) {}
+    // Says that a whole save holds what the claim of that id paid, so that the cloud may let its reward go.
+    virtual void confirmClaim(Text claimId) {}
     virtual bool HasGreatHapticCapacity() { return false; }
 
     static std::string BytesPrefsKey(Text key) { return "__b_" + std::string(key); }

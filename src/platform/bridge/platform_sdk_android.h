@@ -154,6 +154,7 @@ public:
     void getMails() override { Send(ByName("getMails").Catching()); }
     void claimMail(std::int64_t mailId) override { Send(ByName("claimMail").Catching(), mailId); }
     void claimRewardCode(Text code) override { Send(ByName("claimRewardCode").Catching(), code); }
+    void confirmClaim(Text claimId) override { Send(ByName("confirmClaim").Catching(), claimId); }
     bool HasGreatHapticCapacity() override { return Ask(ByName("hasGreatHapticCapacity").Catching(), false); }
 
 private:

@@ -1,5 +1,6 @@
 // The friends' room: what the player says in it, the level notices, and the match-3 energy that others help with.
 
+#include "economy/rewards/claimed_rewards.h"
 #include "engine/canvas/ui.h"
 #include "engine/values/numbers.h"
 #include "engine/values/strings.h"
@@ -23,6 +24,12 @@ using namespace Qelm::Chat;
 namespace {
 
 const StoredLong kLastEnergyRequest{"lastRequestMatch3EnergyDate"};
+
+// Helps that the game was killed before saving are paid from the cloud's push after the restart.
+[[maybe_unused]] const bool kPaysHelps =
+    (ClaimedRewards::Instance().SetPayer(
+         "helps", [](const Json& push) { Match3EnergyManager::Instance().AddEnergy(push["helps"].AsInt(), true); }),
+     true);
 
 struct Speaker {
     std::string uid;
@@ -212,7 +219,8 @@ void FriendsSystem::HelpOthersAsync(const std::optional<AddHelpsParams>& addHelp
 }
 
 void FriendsSystem::ClaimHelpsAsync(const std::optional<ClaimHelpsParams>& claimHelpParms,
-                                    std::function<void(const Speakers&)> completedCallBack, TextAction errorCallBack) {
+                                    std::function<void(const Speakers&, const std::string&)> completedCallBack,
+                                    TextAction errorCallBack) {
     if (!claimHelpParms || !claimHelpParms->message_id || claimHelpParms->message_id->empty())
         return;
     try {
@@ -229,7 +237,7 @@ void FriendsSystem::ClaimHelpsAsync(const std::optional<ClaimHelpsParams>& claim
                 for (const Json& helper : data["claim"].Items())
                     helpers.push_back(ChatMsgProfileCore::FromJson(helper));
                 if (completedCallBack)
-                    completedCallBack(helpers);
+                    completedCallBack(helpers, data.GetString("claim_id"));
             },
             errorCallBack, DeviceUnixMilliseconds());
     } catch (const std::exception& error) {
@@ -243,11 +251,12 @@ void FriendsSystem::TryChaimMatch3Energy(const MessagePtr& chatMsgBase, Vector3 
         *helps->speakerUID != FirebaseSystem::Instance().FirebaseID() || !helps->CanClaim())
         return;
     ClaimHelpsAsync(ClaimHelpsParams(helps->messageID),
-                    [worldPos](const Speakers& helpers) {
+                    [worldPos](const Speakers& helpers, const std::string& claimId) {
                         if (helpers.empty())
                             return;
                         const int count = static_cast<int>(helpers.size());
-                        Match3EnergyManager::Instance().AddEnergy(count, true);
+                        ClaimedRewards::Instance().Pay(
+                            claimId, [count] { Match3EnergyManager::Instance().AddEnergy(count, true); });
                         FlyEnergyHome(count, worldPos);
                     },
                     {});

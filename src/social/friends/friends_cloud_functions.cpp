@@ -101,7 +101,7 @@ void CallForData(const Wrapped& wrapped, Json parameters, TextAction Self::* suc
 // A request about one friend: its stored pair hears success with nothing, or "error".
 void CallForFriend(const Wrapped& wrapped, const std::string& friendUID, Action Self::* success,
                    TextAction Self::* failure, Action successedCB, TextAction failedCB,
-                   std::function<void()> beforeSuccess = {}) {
+                   std::function<void(const Json&)> beforeSuccess = {}) {
     Self& self = Self::Instance();
     self.*success = std::move(successedCB);
     self.*failure = failedCB;
@@ -111,9 +111,9 @@ void CallForFriend(const Wrapped& wrapped, const std::string& friendUID, Action 
             Self& self = Self::Instance();
             Answer(
                 wrapped, reply,
-                [&](const Json&) {
+                [&](const Json& answer) {
                     if (beforeSuccess)
-                        beforeSuccess();
+                        beforeSuccess(answer);
                     Run(self.*success);
                 },
                 [&] { Run(self.*failure, "error"); });
@@ -204,7 +204,7 @@ void FriendsCloudFunctions::FriendsSystem_DeclineFriend(const std::string& frien
 void FriendsCloudFunctions::FriendsSystem_SendGift(const std::string& friendUID, Action successedCB,
                                                    TextAction failedCB) {
     CallForFriend({"social-send_gift", true, false}, friendUID, &Self::onFriendsSystem_SendGiftSuccessCB,
-                  &Self::onFriendsSystem_SendGiftFailCB, std::move(successedCB), std::move(failedCB), [] {
+                  &Self::onFriendsSystem_SendGiftFailCB, std::move(successedCB), std::move(failedCB), [](const Json&) {
                       try {
                           DailyGoalsManager::RegistActionSatisfyOnce(GameActionTypeID::GiveGifts);
                       } catch (const std::exception& error) {
@@ -221,8 +221,10 @@ void FriendsCloudFunctions::FriendsSystem_DeclineGift(const std::string& friendU
 
 void FriendsCloudFunctions::FriendsSystem_AcceptGift(const std::string& friendUID, Action successedCB,
                                                      TextAction failedCB) {
-    CallForFriend({"social-accept_gift", true, false}, friendUID, &Self::onFriendsSystem_AcceptGiftSuccessCB,
-                  &Self::onFriendsSystem_AcceptGiftFailCB, std::move(successedCB), std::move(failedCB));
+    CallForFriend(
+        {"social-accept_gift", true, false}, friendUID, &Self::onFriendsSystem_AcceptGiftSuccessCB,
+        &Self::onFriendsSystem_AcceptGiftFailCB, std::move(successedCB), std::move(failedCB),
+        [](const Json& answer) { Self::Instance().acceptedGiftClaim = answer["data"].GetString("claim_id"); });
 }
 
 void FriendsCloudFunctions::FriendsSystem_InviteFriend(const std::string& friendUID, Action successedCB,

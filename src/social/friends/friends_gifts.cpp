@@ -1,5 +1,6 @@
 // Gifts between friends, five a day, and the rewards for invites that the cloud confirmed.
 
+#include "economy/rewards/claimed_rewards.h"
 #include "economy/rewards/reward_pack_system.h"
 #include "engine/values/numbers.h"
 #include "engine/values/random.h"
@@ -30,6 +31,11 @@ std::optional<int> PayingRow(int count) {
         return 3;
     return std::nullopt;
 }
+
+// A gift that the game was killed before saving is paid from the cloud's push after the restart.
+[[maybe_unused]] const bool kPaysGifts =
+    (ClaimedRewards::Instance().SetPayer("gift", [](const Json&) { FriendsSystem::Instance().GiveGiftReward(); }),
+     true);
 
 } // namespace
 
@@ -90,6 +96,10 @@ Task<> FriendsSystem::GiveGiftReward() {
     } catch (const std::exception& error) {
         engine::Log::Warning("a friend's gift was not given: {}", error.what());
     }
+}
+
+void FriendsSystem::PayAcceptedGift() {
+    ClaimedRewards::Instance().Pay(FriendsCloudFunctions::Instance().acceptedGiftClaim, [this] { GiveGiftReward(); });
 }
 
 // --- Invites ---

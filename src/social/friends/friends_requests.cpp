@@ -146,7 +146,7 @@ void FriendsSystem::AcceptGiftAndRefresh(const std::string& friendUID, Action su
     AboutPlayer(
         &FriendsCloudFunctions::FriendsSystem_AcceptGift, friendUID,
         [this, successCB] {
-            GiveGiftReward();
+            PayAcceptedGift();
             RefreshMessageList(successCB, successCB);
         },
         std::move(failCB));
@@ -156,7 +156,7 @@ void FriendsSystem::AcceptGiftOnly(const std::string& friendUID, Action successC
     AboutPlayer(
         &FriendsCloudFunctions::FriendsSystem_AcceptGift, friendUID,
         [this, successCB] {
-            GiveGiftReward();
+            PayAcceptedGift();
             Run(successCB);
         },
         std::move(failCB));

@@ -109,6 +109,8 @@ public:
     // Today's gifts sent; a new UTC day starts again at 0, and before the server's time is known no gift may go.
     void RefreshTodayTotalCanGiveCount();
     Task<> GiveGiftReward();
+    // The reward of the gift just accepted, once for its claim.
+    void PayAcceptedGift();
 
     void ShareToFriend();
     void OnShareFriendSuccessCB();
@@ -154,7 +156,8 @@ public:
     void HelpOthersAsync(const std::optional<AddHelpsParams>& addHelpParms, TextAction completedCallBack,
                          TextAction errorCallBack);
     void ClaimHelpsAsync(const std::optional<ClaimHelpsParams>& claimHelpParms,
-                         std::function<void(const Speakers&)> completedCallBack, TextAction errorCallBack);
+                         std::function<void(const Speakers&, const std::string& claimId)> completedCallBack,
+                         TextAction errorCallBack);
     // The claim button of my own help request; the energy flies from `worldPos`.
     void TryChaimMatch3Energy(const Qelm::Chat::MessagePtr& chatMsgBase, Vector3 worldPos);
 

@@ -151,7 +151,7 @@ TEST_P(FriendsCloudTest, TwoPlayersBefriendGiftChatAndHelpEachOther) {
         std::optional<size_t> helpers;
         friends.ClaimHelpsAsync(
             FriendsSystem::ClaimHelpsParams(request),
-            [&](const FriendsSystem::Speakers& paid) { helpers = paid.size(); },
+            [&](const FriendsSystem::Speakers& paid, const std::string&) { helpers = paid.size(); },
             [&](const std::string&) { helpers = 0; });
         EXPECT_TRUE(TestHost::RunUntil([&] { return helpers.has_value(); }));
         return helpers.value_or(99);

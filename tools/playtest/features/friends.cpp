@@ -3,10 +3,12 @@
 
 #include "cloud/operator.h"
 #include "cloud/service.h"
+#include "economy/rewards/claimed_rewards.h"
 #include "engine/canvas/text.h"
 #include "engine/input/input.h"
 #include "playtest/controls.h"
 #include "playtest/driver.h"
+#include "social/friends/friends_system.h"
 
 namespace playtest {
 namespace {
@@ -56,6 +58,30 @@ const Arrangement
         cloud::Service cloud = Operators(driver);
         cloud::operators::AddCode(cloud.GetStore(), {.code = code, .rewards = rewards}, cloud.NowMilliseconds());
     });
+
+const State
+    kClaims("claims", "The claims of mail, codes, gifts and helps: paid (their names) and waiting (to be paid)", [] {
+        engine::Json stored = engine::Json::TryParse(ClaimedRewards::kPaid.Get()).value_or(engine::Json());
+        if (!stored.IsObject())
+            stored = engine::Json::Object();
+        engine::Json paid = engine::Json::Array();
+        for (const auto& [name, when] : stored.Members())
+            paid.Add(name);
+        return engine::Json::Object({{"paid", paid}, {"waiting", ClaimedRewards::Instance().WaitingCount()}});
+    });
+
+const State kFriendsRoom("friends_room", "The friends' room as this game holds it: each message's id, type and text",
+                         [] {
+                             engine::Json messages = engine::Json::Array();
+                             for (const Qelm::Chat::MessagePtr& message :
+                                  FriendsSystem::Instance().chatModule_Friends().ChatMsg().ChatMessage_InOrder) {
+                                 const auto text = message.As<Qelm::Chat::ChatMsg_Text>();
+                                 messages.Add(engine::Json::Object({{"id", message->messageID.value_or("")},
+                                                                    {"type", message->msgType},
+                                                                    {"text", text ? text->content : std::string()}}));
+                             }
+                             return messages;
+                         });
 
 } // namespace
 } // namespace playtest

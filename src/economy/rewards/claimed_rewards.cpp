@@ -1,0 +1,138 @@
+#include "economy/rewards/claimed_rewards.h"
+
+#include "economy/rewards/reward_pack_system.h"
+#include "engine/log.h"
+#include "engine/scene/world.h"
+#include "engine/values/date_time.h"
+#include "game/game.h"
+#include "game/levels/level.h"
+#include "garden/extras/save_load.h"
+#include "platform/bridge/platform_sdk.h"
+#include "platform/bridge/platform_sdk_listener.h"
+#include "platform/storage/save_utils.h"
+#include "services/save/qz_save_load.h"
+
+using engine::Json;
+
+const StoredText ClaimedRewards::kPaid{"ClaimedRewards", BackedUp{139}};
+
+namespace {
+
+std::int64_t NowMilliseconds() {
+    return engine::DateTimeOffset::UtcNow().ToUnixTimeMilliseconds();
+}
+
+// The kinds of reward that a push may pay besides "rewards", by the member that holds it.
+constexpr const char* PaidByFeature[] = {"gift", "helps"};
+
+// The board and the essentials as they stand, in this frame's commit, with the claim's name written after them.
+void SaveWith(const std::string& claimId, Json paid) {
+    const Ref<Game> game = Game::Instance();
+    const Shared<Level> level = game ? game->CurrentLevel : nullptr;
+    if (Game::GameState == GameStateID::InLevel && level && level->LoadComplete && level->Data)
+        QzSaveLoad::AutoSaveLevel();
+    else
+        QzSaveLoad::SaveEssentials();
+    const std::int64_t now = NowMilliseconds();
+    Json kept = Json::Object();
+    for (const auto& [name, when] : paid.Members()) {
+        if (now - when.AsLong(now) <= ClaimedRewards::KeptMilliseconds)
+            kept.Set(name, when);
+    }
+    kept.Set(claimId, now);
+    // A write outside a save stores what the save holds first.
+    ClaimedRewards::kPaid.Set(kept.Dump());
+}
+
+} // namespace
+
+ClaimedRewards& ClaimedRewards::Instance() {
+    static ClaimedRewards instance;
+    return instance;
+}
+
+void ClaimedRewards::Listen() {
+    if (std::exchange(m_listening, true))
+        return;
+    PlatformSdkListener::OnRemoteRewards.Subscribe(+[](const std::string& text) { Instance().Receive(text); });
+    engine::World::On(engine::Phase::FrameStart).Subscribe(+[] { Instance().PayWaiting(); });
+}
+
+void ClaimedRewards::SetPayer(const std::string& kind, Payer payer) {
+    m_payers[kind] = std::move(payer);
+}
+
+Json ClaimedRewards::Paid() {
+    Json paid = Json::TryParse(kPaid.Get()).value_or(Json());
+    return paid.IsObject() ? paid : Json::Object();
+}
+
+bool ClaimedRewards::WasPaid(const std::string& claimId) const {
+    return !claimId.empty() && Paid().Has(claimId);
+}
+
+// The game saves only once it has loaded, and not while it changes scenes or reloads: a claim is paid then, so that
+// no save of the game's own can hold what it paid without its name.
+bool ClaimedRewards::CanPay() {
+    const Ref<Game> game = Game::Instance();
+    return game && game->m_gameDataLoaded && Game::m_numOfTimesPlayerEnteredCamp > 0 && !Game::m_gameDataReloadLevel &&
+           !Game::IsChangingScenes && !Game::IsShuttingDown && !SaveLoad::SAVE_DISABLED();
+}
+
+bool ClaimedRewards::Pay(const std::string& claimId, const std::function<void()>& pay) {
+    if (claimId.empty()) {
+        pay();
+        return true;
+    }
+    if (!CanPay()) {
+        m_waiting.push_back({Json::Object({{"claim_id", claimId}}), pay});
+        return false;
+    }
+    Json paid = Paid();
+    const bool paysNow = !paid.Has(claimId);
+    if (paysNow) {
+        pay();
+        SaveWith(claimId, std::move(paid));
+    }
+    // Stored in this frame; the host lets the cloud know once it has committed the frame.
+    PlatformSdk::Instance().confirmClaim(claimId);
+    return paysNow;
+}
+
+void ClaimedRewards::Receive(const std::string& text) {
+    Json push = Json::TryParse(text).value_or(Json());
+    if (!push.IsObject())
+        return;
+    m_waiting.push_back({std::move(push), {}});
+    PayWaiting();
+}
+
+void ClaimedRewards::PayWaiting() {
+    while (!m_waiting.empty() && CanPay()) {
+        if (!TryPay(m_waiting.front()))
+            return;
+        m_waiting.pop_front();
+    }
+}
+
+// False while the push's kind has no payer yet.
+bool ClaimedRewards::TryPay(const Waiting& waiting) {
+    const Json& push = waiting.push;
+    const std::string claimId = push.GetString("claim_id");
+    if (waiting.pay) {
+        Pay(claimId, waiting.pay);
+        return true;
+    }
+    for (const char* kind : PaidByFeature) {
+        if (!push.Has(kind))
+            continue;
+        const auto payer = m_payers.find(kind);
+        if (payer == m_payers.end())
+            return false;
+        Pay(claimId, [&] { payer->second(push); });
+        return true;
+    }
+    const std::string rewards = push.GetString("rewards");
+    Pay(claimId, [&] { RewardPackSystem::Instance().GiveReward(RewardPackContainer::ToContainer(rewards), true); });
+    return true;
+}
