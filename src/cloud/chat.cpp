@@ -246,15 +246,18 @@ namespace {
 
 // {"pushes": the last push the game has taken, "chat": its place in the rooms' news, "rooms": the rooms it listens
 // to}: what is new. Pushes up to the one named are taken and gone; the others come again, each with its number in
-// "seqs", so that a game can hold on to one until it has stored what it brought.
+// "seqs", so that a game can hold on to one until it has stored what it brought, unless "told" says that the game has
+// them up to that number already.
 Json News(Call& call) {
     const std::int64_t taken = call.body["pushes"].AsLong(0);
     call.store.Run("DELETE FROM pushes WHERE account = ? AND seq <= ?", {call.account, taken});
     Json pushes = Json::Array();
     Json seqs = Json::Array();
     std::int64_t lastPush = taken;
+    const std::int64_t told = std::max(taken, call.body["told"].AsLong(0));
     for (const Row& row :
-         call.store.Run("SELECT seq, text FROM pushes WHERE account = ? ORDER BY seq LIMIT 100", {call.account})) {
+         call.store.Run("SELECT seq, text FROM pushes WHERE account = ? AND seq > ? ORDER BY seq LIMIT 100",
+                        {call.account, told})) {
         pushes.Add(row.Text(1));
         seqs.Add(row.Integer(0));
         lastPush = row.Integer(0);
@@ -279,8 +282,11 @@ Json News(Call& call) {
                 chat.Add(Json::Object({{"event", row.Text(2)}, {"message", row.Text(3)}}));
         }
     }
-    return Json::Object(
-        {{"pushes", pushes}, {"seqs", seqs}, {"last_push", lastPush}, {"chat", chat}, {"cursor", cursor}});
+    // The numbers go with pushes only, so that an answer without any reads as the one that a waiting server gives.
+    Json news = Json::Object({{"pushes", pushes}, {"last_push", lastPush}, {"chat", chat}, {"cursor", cursor}});
+    if (seqs.Count() > 0)
+        news.Set("seqs", std::move(seqs));
+    return news;
 }
 
 // {"text", "target"}: the text in the target language, or a refusal saying that it cannot be had.

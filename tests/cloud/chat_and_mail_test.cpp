@@ -159,7 +159,8 @@ TEST_P(ChatAndMailTest, AMailPaysOnceAndOnlyItsRecipient) {
 }
 
 // Whatever a claim pays waits as a push named as the claim's answer names it, and comes again with its number until the
-// game takes it, so that a game killed before it stored the reward is paid after its restart.
+// game takes it, so that a game killed before it stored the reward is paid after its restart. A game that has it
+// already is not sent it again.
 TEST_P(ChatAndMailTest, EveryClaimsRewardWaitsUntilTheGameTakesIt) {
     const auto about = [](const Player& player) { return Json::Object({{"friend_uid", player.account}}); };
     Function(ann, "social-invite_friend", about(ben));
@@ -202,6 +203,10 @@ TEST_P(ChatAndMailTest, EveryClaimsRewardWaitsUntilTheGameTakesIt) {
     const auto left = claims(waiting[1].second - 1);
     ASSERT_EQ(left.size(), 2u);
     EXPECT_EQ(left[0].first.GetString("claim_id"), help);
+    EXPECT_EQ(Call(ann, "events", Json::Object({{"pushes", waiting[1].second - 1}, {"told", waiting[2].second}}))
+                  .body["pushes"]
+                  .Count(),
+              0);
     EXPECT_EQ(claims(waiting[2].second).size(), 0u);
 }
 

@@ -29,7 +29,8 @@ constexpr const char* PaidByFeature[] = {"gift", "helps"};
 void SaveWith(const std::string& claimId, Json paid) {
     const Ref<Game> game = Game::Instance();
     const Shared<Level> level = game ? game->CurrentLevel : nullptr;
-    if (Game::GameState == GameStateID::InLevel && level && level->LoadComplete && level->Data)
+    if (game && game->m_currentScene == SceneID::Scene_Level && Game::GameState == GameStateID::InLevel && level &&
+        level->LoadComplete && level->Data)
         QzSaveLoad::AutoSaveLevel();
     else
         QzSaveLoad::SaveEssentials();
@@ -129,10 +130,11 @@ bool ClaimedRewards::TryPay(const Waiting& waiting) {
         const auto payer = m_payers.find(kind);
         if (payer == m_payers.end())
             return false;
-        Pay(claimId, [&] { payer->second(push); });
+        Pay(claimId, [pay = payer->second, push] { pay(push); });
         return true;
     }
     const std::string rewards = push.GetString("rewards");
-    Pay(claimId, [&] { RewardPackSystem::Instance().GiveReward(RewardPackContainer::ToContainer(rewards), true); });
+    Pay(claimId,
+        [rewards] { RewardPackSystem::Instance().GiveReward(RewardPackContainer::ToContainer(rewards), true); });
     return true;
 }

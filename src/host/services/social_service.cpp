@@ -129,8 +129,11 @@ void SocialService::AskForNews() {
         rooms.Add(room);
     m_asking = true;
     // A server holds the call open until there is news; in this process it is answered at once.
-    const Json body =
-        Json::Object({{"pushes", TakenPushes()}, {"chat", m_chatCursor}, {"rooms", rooms}, {"wait", WaitSeconds}});
+    const Json body = Json::Object({{"pushes", TakenPushes()},
+                                    {"told", m_toldPush},
+                                    {"chat", m_chatCursor},
+                                    {"rooms", rooms},
+                                    {"wait", WaitSeconds}});
     m_newsCall = m_cloud.Call("events", body, [this, session = m_session](const cloud::Reply& reply) {
         if (session != m_cloud.Session())
             return;
