@@ -9,8 +9,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <iterator>
 #include <mutex>
 #include <set>
+#include <stdexcept>
 #include <thread>
 
 namespace cloud {
@@ -159,20 +161,34 @@ public:
     }
 
     void WriteAfterwards(std::string_view sql, const std::vector<Value>& parameters) override {
-        if (!ReadingHere())
-            return (void)Run(sql, parameters);
-        const std::lock_guard lock(m_afterwardsInUse);
-        m_afterwards.emplace_back(std::string(sql), parameters);
+        // Within a writer's transaction it is written there, and does not make the work a writer's.
+        if (m_writing == std::this_thread::get_id())
+            return (void)m_writer.Run(std::string(sql).c_str(), parameters);
+        for (auto& [store, reading] : t_reading) {
+            if (store == this) {
+                reading.afterwards.emplace_back(std::string(sql), parameters);
+                return;
+            }
+        }
+        Run(sql, parameters);
     }
 
 private:
+    using Afterwards = std::vector<std::pair<std::string, std::vector<Value>>>;
+
+    // A transaction that reads, on this thread, and what it leaves for a writer.
+    struct Reading {
+        Database* reader;
+        Afterwards afterwards;
+    };
+
     static constexpr std::size_t MostReaders = 16;
     static constexpr std::size_t MostKinds = 256;
     static constexpr std::size_t MostWaitingWrites = 256;
 
     void Read(const std::function<void()>& work) {
         const auto reader = m_readers.Take();
-        t_reading.emplace_back(this, &*reader);
+        t_reading.emplace_back(this, Reading{&*reader, {}});
         const auto leave = [this] {
             std::erase_if(t_reading, [this](const auto& entry) { return entry.first == this; });
         };
@@ -180,6 +196,10 @@ private:
             reader->Run("BEGIN");
             work();
             reader->Run("COMMIT");
+            // What waits for a writer waits only once the work stands.
+            Afterwards& afterwards = ReadingEntry().afterwards;
+            const std::lock_guard lock(m_afterwardsInUse);
+            std::ranges::move(afterwards, std::back_inserter(m_afterwards));
         } catch (...) {
             try {
                 reader->Run("ROLLBACK");
@@ -203,18 +223,19 @@ private:
         const std::lock_guard lock(m_writerInUse);
         m_writing = std::this_thread::get_id();
         m_wrote = false;
-        std::vector<std::pair<std::string, std::vector<Value>>> afterwards;
+        Afterwards afterwards;
         bool workWrote = false;
         try {
             m_writer.Transaction([&] {
-                work();
-                workWrote = m_wrote;
+                // What waited comes first, being older.
                 {
                     const std::lock_guard taking(m_afterwardsInUse);
                     afterwards = std::exchange(m_afterwards, {});
                 }
                 if (!afterwards.empty())
                     WriteWithin(afterwards);
+                work();
+                workWrote = m_wrote;
             });
         } catch (...) {
             m_writing = std::thread::id();
@@ -229,7 +250,7 @@ private:
     }
 
     // The writes that waited for a writer, within its transaction; if they fail, they alone are undone and dropped.
-    void WriteWithin(const std::vector<std::pair<std::string, std::vector<Value>>>& afterwards) {
+    void WriteWithin(const Afterwards& afterwards) {
         m_writer.Run("SAVEPOINT afterwards");
         try {
             for (const auto& [sql, parameters] : afterwards)
@@ -255,15 +276,23 @@ private:
             m_readingKinds.emplace(kind);
     }
 
-    Database* ReadingHere() const {
-        for (const auto& [store, reader] : t_reading) {
+    Reading& ReadingEntry() const {
+        for (auto& [store, reading] : t_reading) {
             if (store == this)
-                return reader;
+                return reading;
+        }
+        throw std::logic_error("not reading");
+    }
+
+    Database* ReadingHere() const {
+        for (const auto& [store, reading] : t_reading) {
+            if (store == this)
+                return reading.reader;
         }
         return nullptr;
     }
 
-    static thread_local std::vector<std::pair<const SqliteStore*, Database*>> t_reading;
+    static thread_local std::vector<std::pair<const SqliteStore*, Reading>> t_reading;
 
     Database m_writer;
     std::mutex m_writerInUse;
@@ -274,10 +303,10 @@ private:
     std::mutex m_kindsInUse;
     std::set<std::string, std::less<>> m_readingKinds;
     std::mutex m_afterwardsInUse;
-    std::vector<std::pair<std::string, std::vector<Value>>> m_afterwards;
+    Afterwards m_afterwards;
 };
 
-thread_local std::vector<std::pair<const SqliteStore*, Database*>> SqliteStore::t_reading;
+thread_local std::vector<std::pair<const SqliteStore*, SqliteStore::Reading>> SqliteStore::t_reading;
 
 } // namespace
 

@@ -258,6 +258,53 @@ TEST_P(CloudServiceTest, NewsIsNumberedInTheOrderItIsCommitted) {
     }
 }
 
+// A kind of transaction that only read the last time may have to write the next: it is written all the same, and
+// what waited to be written after a reading call is written by the next writer.
+TEST_P(CloudServiceTest, WorkThatOnlyReadLastTimeMayWriteTheNext) {
+    cloud::Store& store = service.GetStore();
+    const auto documents = [&] { return store.FindInteger("SELECT count(*) FROM documents WHERE account = 'x'"); };
+    for (int round = 0; round < 3; ++round) {
+        store.Transaction([&] { store.Run("SELECT count(*) FROM documents"); }, {"now and then"});
+        store.Transaction(
+            [&] {
+                store.Run("SELECT count(*) FROM documents");
+                store.WriteAfterwards("UPDATE players SET seen = ? WHERE account = ?",
+                                      {std::int64_t{round}, ann.account});
+                if (round == 2)
+                    store.Run("INSERT INTO documents VALUES ('x', 'c', '{}')");
+            },
+            {"now and then"});
+    }
+    EXPECT_EQ(documents(), 1);
+    store.Transaction([&] { store.Run("DELETE FROM documents WHERE account = 'nobody'"); });
+    EXPECT_EQ(store.FindInteger("SELECT seen FROM players WHERE account = ?", {ann.account}), 2);
+
+    // Work that only reads, and leaves when a player was seen for later, does not wait for a writer.
+    const auto look = [&] {
+        store.Transaction(
+            [&] {
+                store.Run("SELECT count(*) FROM documents");
+                store.WriteAfterwards("UPDATE players SET seen = 5 WHERE account = ?", {ann.account});
+            },
+            {"looking"});
+    };
+    look();
+    std::promise<void> writing, mayCommit;
+    std::thread writer([&] {
+        store.Transaction([&] {
+            store.Run("INSERT INTO documents VALUES ('y', 'c', '{}')");
+            writing.set_value();
+            mayCommit.get_future().wait();
+        });
+    });
+    writing.get_future().wait();
+    auto looked = std::async(std::launch::async, look);
+    EXPECT_EQ(looked.wait_for(std::chrono::seconds(2)), std::future_status::ready);
+    mayCommit.set_value();
+    writer.join();
+    looked.get();
+}
+
 } // namespace
 
 // A cloud file from before its numbered tables kept their numbers rising: the last push's number was given again
