@@ -209,6 +209,8 @@ struct HttpServer::State {
     // Held here while they wait; a listener that went away is let go when its wait is over.
     std::list<std::shared_ptr<Session>> listeners;
     NewsDesk desk;
+    // Whether the store's announcements could not be heard the last time.
+    bool deaf = false;
     // The calls waiting for the one in hand of the same token, by token.
     std::unordered_map<std::string, std::deque<std::function<void()>>> turns;
     std::atomic<int> translations = 0;
@@ -454,7 +456,18 @@ void HttpServer::State::Recheck() {
     recheck.async_wait([this, &store](beast::error_code error) {
         if (error)
             return;
-        if (store.HearsAnnouncements() ? store.AwaitAnnouncement(0) : !listeners.empty())
+        bool heard = !listeners.empty();
+        try {
+            heard = store.HearsAnnouncements() ? store.AwaitAnnouncement(0) : heard;
+            deaf = false;
+        } catch (const std::exception& failure) {
+            // The store is out of reach for now: what came meanwhile is found by the players' own looks at the end
+            // of their waits.
+            if (!std::exchange(deaf, true))
+                engine::Log::Warning("[cloud] the other servers cannot be heard just now: {}", failure.what());
+            heard = false;
+        }
+        if (heard)
             ReadNews();
         Recheck();
     });

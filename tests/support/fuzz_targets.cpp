@@ -479,22 +479,12 @@ void ReadTradePassConfig(std::string_view input) {
 }
 
 Texts TradePassConfigSeeds() {
-    Json rewards = Json::Array();
-    for (int slot = 1; slot <= 3; ++slot)
-        rewards.Add(Json::Object({{"point", slot},
-                                  {"item", "Coin"},
-                                  {"num", slot},
-                                  {"buy_item", "Gems"},
-                                  {"buy_num", slot},
-                                  {"buy_item_v2", slot % 2 ? "Elf1_Egg" : "Elf2_Egg"},
-                                  {"buy_num_v2", 1},
-                                  {"gems", 10 + slot}}));
-    const Json deals = Json::Object({{"payid", 3},
-                                     {"start", "2026-03-01T00:00:00Z"},
-                                     {"end", "2026-03-15T00:00:00Z"},
-                                     {"cycle", 14},
-                                     {"rewards", rewards}});
-    return {deals.Dump() + "\n" + R"(["GardenElf_005","GardenElf_006","GardenElf_007"])"};
+    return {R"({"payid":3,"start":"2026-03-01T00:00:00Z","end":"2026-03-15T00:00:00Z","cycle":14,"rewards":[)"
+            R"({"point":1,"item":"Coin","num":1,"buy_item":"Gems","buy_num":1,"buy_item_v2":"Elf1_Egg","buy_num_v2":1,)"
+            R"("gems":11},{"point":2,"item":"Coin","num":2,"buy_item":"Gems","buy_num":2,"buy_item_v2":"Elf2_Egg",)"
+            R"("buy_num_v2":1,"gems":12}]})"
+            "\n"
+            R"(["GardenElf_005","GardenElf_006","GardenElf_007"])"};
 }
 
 // Bytes as they come over a connection to the cloud's server, one request after another.
