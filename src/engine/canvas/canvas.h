@@ -52,6 +52,8 @@ public:
     // Screen pixels to the unit.
     float ScaleFactor() const;
     Vector2 WorldToScreen(Vector2 world) const;
+    // The same for many points.
+    Affine ScreenTransform() const;
     Vector2 ScreenToWorld(Vector2 screenPoint) const;
 
     // Brings the canvases and all layouts up to date now, instead of before the frame is drawn.
@@ -89,7 +91,6 @@ private:
 
     bool SortsOnItsOwn() const { return m_overrideSorting || IsRoot(); }
     void FitToScreen();
-    Affine ScreenTransform() const;
 
     void UpdateNodes();
     void AddNode(SceneObject& object);

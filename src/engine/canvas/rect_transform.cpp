@@ -257,7 +257,11 @@ Rect RectTransform::ScreenRect() const {
     const Ref<Canvas> canvas = Canvas::RootOf(Object());
     if (!canvas)
         return WorldRect();
-    return Enclose(WorldCorners(), [&](Vector3 corner) { return canvas->WorldToScreen(corner); });
+    return RectThrough(canvas->ScreenTransform());
+}
+
+Rect RectTransform::RectThrough(const Affine& map) const {
+    return Enclose(WorldCorners(), [&](Vector3 corner) { return map.Point(Vector2(corner)); });
 }
 
 Rect RectTransform::TreeRectIn(const Ref<SceneObject>& space) const {

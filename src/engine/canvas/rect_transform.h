@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/rect.h"
+#include "engine/render/affine.h"
 #include "engine/scene/component.h"
 
 #include <array>
@@ -80,6 +81,8 @@ public:
     Rect WorldRect() const;
     Rect RectIn(const Ref<SceneObject>& space) const;
     Rect ScreenRect() const;
+    // Through a given map from the world, such as a canvas's `ScreenTransform`.
+    Rect RectThrough(const Affine& map) const;
     // Together with the rectangles of all active objects below.
     Rect TreeRectIn(const Ref<SceneObject>& space) const;
 

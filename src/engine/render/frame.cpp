@@ -25,7 +25,9 @@ class FrameRecorder {
 public:
     // Finds the renderers that each view may show. A crowded scene does not fit the processor's caches, so the
     // renderers are walked once for all views, with their objects asked for well before they are read. Of a sprite,
-    // only the line that culling reads is asked for; of any other renderer, all of it.
+    // only the line that culling reads is asked for, and of its object the line that tells whether it has moved:
+    // most of a crowd stands still, and a sprite whose object and picture are as they were keeps the bounds that
+    // were found for it before. Only a moved one's matrices are asked for. Of any other renderer, all of it.
     void Cull(std::span<const ViewCut> views) {
         m_shown.resize(views.size());
         for (std::vector<Renderer*>& shown : m_shown) {
@@ -33,28 +35,36 @@ public:
         }
         const std::vector<Renderer*>& renderers = m_scene.Renderers();
         const std::vector<SceneObject*>& objects = m_scene.ListedObjects();
+        std::vector<RenderScene::KnownBounds>& bounds = m_scene.Bounds();
         // An object is asked for first, and its parent, whose matrix a moved object's own is made from, later.
         constexpr std::size_t kAhead = 8;
         for (std::size_t i = 0, count = renderers.size(); i < count; ++i) {
             if (i + 2 * kAhead < count) {
                 PrefetchCulled(*renderers[i + 2 * kAhead]);
-                objects[i + 2 * kAhead]->Prefetch();
+                objects[i + 2 * kAhead]->PrefetchState();
             }
             if (i + kAhead < count) {
-                if (!renderers[i + kAhead]->m_isSprite) {
+                const SceneObject& ahead = *objects[i + kAhead];
+                const bool sprite = renderers[i + kAhead]->m_isSprite;
+                if (!sprite) {
                     Prefetch(*renderers[i + kAhead]);
                 }
-                if (const SceneObject* parent = objects[i + kAhead]->ParentPointer()) {
-                    parent->Prefetch();
+                if (!sprite || ahead.PlacementVersion() != bounds[i + kAhead].version) {
+                    ahead.Prefetch();
+                    if (const SceneObject* parent = ahead.ParentPointer()) {
+                        parent->Prefetch();
+                    }
                 }
             }
             Renderer& renderer = *renderers[i];
             const int layer = objects[i]->Layer();
+            const Rect* world = renderer.m_isSprite
+                                    ? &SpriteBounds(static_cast<const Sprite&>(renderer), *objects[i], bounds[i])
+                                    : nullptr;
             for (std::size_t view = 0; view < views.size(); ++view) {
                 const ViewCut& cut = views[view];
                 if (renderer.m_overlay == cut.overlays && (cut.layers >> layer & 1) &&
-                    (renderer.m_isSprite ? static_cast<const Sprite&>(renderer).MayShowIn(cut.visible)
-                                         : renderer.MayShowIn(cut.visible))) {
+                    (world ? world->Overlaps(cut.visible) : renderer.MayShowIn(cut.visible))) {
                     m_shown[view].push_back(&renderer);
                 }
             }
@@ -152,6 +162,17 @@ private:
     }
 
     static void PrefetchCulled(const Renderer& renderer) { __builtin_prefetch(&renderer.m_listedObject); }
+
+    // The world rectangle that a sprite covers, as its `MayShowIn` finds it, found again only when its object has
+    // moved or its own rectangle has changed.
+    static const Rect& SpriteBounds(const Sprite& sprite, const SceneObject& object, RenderScene::KnownBounds& known) {
+        const Rect local = sprite.LocalRect();
+        const std::uint32_t version = object.PlacementVersion();
+        if (!known.known || known.version != version || known.local != local) {
+            known = {local, static_cast<const Renderer&>(sprite).ToWorld().Around(local), version, true};
+        }
+        return known.world;
+    }
 
     // The whole of a renderer is asked for: what culling and drawing read lies in its subclass's fields too.
     static void Prefetch(const Renderer& renderer) {

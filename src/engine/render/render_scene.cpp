@@ -23,6 +23,7 @@ void RenderScene::Add(Renderer& renderer) {
     renderer.m_ancestryVersion = 0;
     m_renderers.push_back(&renderer);
     m_listedObjects.push_back(renderer.m_listedObject);
+    m_bounds.emplace_back();
     if (renderer.m_drawsDescendants) {
         m_hosts[renderer.m_listedObject] = &renderer;
         ++m_ancestryVersion;
@@ -41,6 +42,8 @@ void RenderScene::Remove(Renderer& renderer) {
     m_renderers.pop_back();
     m_listedObjects[renderer.m_slot] = m_listedObjects.back();
     m_listedObjects.pop_back();
+    m_bounds[renderer.m_slot] = m_bounds.back();
+    m_bounds.pop_back();
     renderer.m_slot = -1;
     if (renderer.m_drawsDescendants) {
         m_hosts.erase(renderer.m_listedObject);

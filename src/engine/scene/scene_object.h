@@ -3,9 +3,12 @@
 #include "engine/math/vector.h"
 #include "engine/scene/destroyable.h"
 
+#include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -104,6 +107,8 @@ public:
         __builtin_prefetch(&m_worldMatrix);
         __builtin_prefetch(&m_matrixStale);
     }
+    // Asks only for what `Layer`, `ParentPointer` and `PlacementVersion` read.
+    void PrefetchState() const { __builtin_prefetch(&m_matrixStale); }
     // Changes whenever the world matrix does, for those that cache by it.
     uint32_t PlacementVersion() const { return m_matrixStale ? m_placementVersion + 1 : m_placementVersion; }
     // For an index of world placements. While the object has a watcher, the listener hears of it each time the world
@@ -169,9 +174,22 @@ private:
 
     explicit SceneObject(std::string name) : m_name(std::move(name)) {}
 
+    // Whether a component is a `T`, worked out once for each type of component that is asked about and then
+    // remembered by its type: the language's own cast compares the names of the types on its way up the hierarchy,
+    // which a search through a crowded scene would pay thousands of times a frame. Each thread has its own answers.
     template <class T>
     static bool Matches(Tracked* component) {
-        return dynamic_cast<T*>(component) != nullptr;
+        struct Answer {
+            const std::type_info* type = nullptr;
+            bool matches = false;
+        };
+        static thread_local std::array<Answer, 128> answers;
+        const std::type_info& type = typeid(*component);
+        const auto key = reinterpret_cast<std::uintptr_t>(&type);
+        Answer& answer = answers[(key >> 4 ^ key >> 11) % answers.size()];
+        if (answer.type != &type)
+            answer = {&type, dynamic_cast<T*>(component) != nullptr};
+        return answer.matches;
     }
     template <class T>
     std::vector<Ref<T>> AllOf(Search search) const {

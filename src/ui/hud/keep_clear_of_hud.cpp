@@ -1,6 +1,7 @@
 #include "ui/hud/keep_clear_of_hud.h"
 
 #include "engine/canvas/button.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/render/camera.h"
@@ -18,10 +19,45 @@ namespace {
 // Room left between a label and a control, in pixels.
 constexpr float kMargin = 6;
 
-// The screen rectangles of the HUD's controls: each button with all that it shows, its tags and counters too.
-// Worked out once a frame for all the labels.
+// The HUD's controls, each with the rectangles of all that it shows, its tags and counters too, and the canvas that
+// carries each rectangle to the screen. Searching the HUD for them is the costly part, so they are found again only
+// when the scene's structure has changed or another main panel has come.
+struct HudShapes {
+    struct Shape {
+        Ref<engine::RectTransform> rect;
+        Ref<engine::Canvas> canvas; // none where it stands in the world
+    };
+
+    Ref<UIPanel_MainPanel> panel;
+    std::uint64_t structure = 0;
+    std::vector<std::vector<Shape>> controls; // the button's own rectangle first
+
+    void Renew(const Ref<UIPanel_MainPanel>& now) {
+        panel = now;
+        structure = SceneObject::StructureVersion();
+        controls.clear();
+        const auto shape = [](const Ref<engine::RectTransform>& rect) {
+            return Shape{rect, engine::Canvas::RootOf(rect->Object())};
+        };
+        for (const Ref<engine::Button>& button : panel->Object()->GetComponentsInChildren<engine::Button>()) {
+            std::vector<Shape>& shapes = controls.emplace_back();
+            shapes.push_back(shape(engine::RectTransform::Of(button->Object())));
+            for (const Ref<engine::Graphic>& part : button->Object()->GetComponentsInChildren<engine::Graphic>()) {
+                if (const Ref<engine::RectTransform>& rect = part->GetRectTransform())
+                    shapes.push_back(shape(rect));
+            }
+        }
+    }
+
+    bool IsCurrent(const Ref<UIPanel_MainPanel>& now) const {
+        return panel == now && structure == SceneObject::StructureVersion();
+    }
+};
+
+// The screen rectangles of the HUD's controls, worked out once a frame for all the labels.
 const std::vector<Rect>& HudRects() {
     static std::vector<Rect> rects;
+    static HudShapes shapes;
     static std::int64_t frame = -1;
     if (std::exchange(frame, Time::Frame()) == Time::Frame())
         return rects;
@@ -29,14 +65,18 @@ const std::vector<Rect>& HudRects() {
     const Ref<UIPanel_MainPanel> panel = hud::MainPanel();
     if (!panel || !panel->Object()->IsActiveInHierarchy())
         return rects;
-    for (const Ref<engine::Button>& button : panel->Object()->GetComponentsInChildren<engine::Button>()) {
-        const Ref<engine::RectTransform> own = engine::RectTransform::Of(button->Object());
-        Rect rect = own->ScreenRect();
-        for (const Ref<engine::Graphic>& part : button->Object()->GetComponentsInChildren<engine::Graphic>()) {
-            if (const Ref<engine::RectTransform>& shape = part->GetRectTransform())
-                rect = rect.Union(shape->ScreenRect());
+    if (!shapes.IsCurrent(panel))
+        shapes.Renew(panel);
+    for (const std::vector<HudShapes::Shape>& control : shapes.controls) {
+        std::optional<Rect> rect;
+        for (const auto& [shape, canvas] : control) {
+            if (!shape)
+                continue;
+            const Rect screen = canvas ? shape->RectThrough(canvas->ScreenTransform()) : shape->WorldRect();
+            rect = rect ? rect->Union(screen) : screen;
         }
-        rects.push_back(Rect::FromMinMax(rect.Min() - kMargin, rect.Max() + kMargin));
+        if (rect)
+            rects.push_back(Rect::FromMinMax(rect->Min() - kMargin, rect->Max() + kMargin));
     }
     return rects;
 }

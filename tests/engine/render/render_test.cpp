@@ -6,6 +6,9 @@
 #include "engine/system/window.h"
 #include "support/engine_test.h"
 
+#include <functional>
+#include <tuple>
+
 namespace engine {
 namespace {
 
@@ -51,6 +54,48 @@ TEST_F(RenderTest, SortsByLayerOrderDepthAndCreationAndCulls) {
             <Object position="-3,0" layer="UI"><Sprite picture="white"/></Object>)");
     camera->cullingMask = ~Layers::MaskOf("UI");
     EXPECT_THAT(DrawnOrder(), ElementsAre(-2, -1, 0, 1, 2, 3, 4));
+}
+
+// Culling remembers where a still sprite lies, and finds it again when its object, a parent, its picture, its size
+// or its flip moves it, and for whatever renderer takes the place of one that goes.
+TEST_F(RenderTest, CullingFollowsWhatMovesASprite) {
+    const auto scene = Show(R"(<Object name="Parent">
+                                 <Object name="Near" position="5.6,0"><Sprite picture="white"/></Object>
+                               </Object>)");
+    const Ref<SceneObject> near = scene->Find("Parent/Near");
+    const Ref<Sprite> sprite = near->GetComponent<Sprite>();
+    const Picture& white = *sprite->picture;
+    const auto quads = [&] {
+        RecordFrame(list);
+        return list.Vertices().size() / 4;
+    };
+    // The view ends at 5, and the sprite's unit square begins just beyond it.
+    const std::tuple<const char*, std::function<void()>, std::size_t> steps[] = {
+        {"still, out of view", [] {}, 0},
+        {"wider", [&] { sprite->size = Vector2(12, 1); }, 1},
+        {"as it was", [&] { sprite->size.reset(); }, 0},
+        {"its pivot at its left edge",
+         [&] {
+             sprite->picture =
+                 white.Cut({0, 0, white.PixelSize().x, white.PixelSize().y}, {0, 0.5f}, white.pixelsPerUnit);
+         },
+         0},
+        {"flipped", [&] { sprite->flipX = true; }, 1},
+        {"not flipped", [&] { sprite->flipX = false; }, 0},
+        {"moved in", [&] { near->SetLocalPosition({4, 0, 0}); }, 1},
+        {"its parent moved away", [&] { scene->Find("Parent")->SetLocalPosition({-20, 0, 0}); }, 0},
+        {"its parent moved back", [&] { scene->Find("Parent")->SetLocalPosition({0, 0, 0}); }, 1},
+        {"its own picture again", [&] { sprite->picture = Picture::White(); }, 1},
+    };
+    for (const auto& [step, change, expected] : steps) {
+        change();
+        EXPECT_EQ(quads(), expected) << step;
+    }
+    // Another sprite is listed in the place of one that goes, out of view where that one was in it.
+    Destroy(near);
+    Tick();
+    Show(R"(<Object position="30,0"><Sprite picture="white"/></Object>)");
+    EXPECT_EQ(quads(), 0u);
 }
 
 TEST_F(RenderTest, AGroupSortsAsOnePieceUntilItGoesOrAMemberLeaves) {

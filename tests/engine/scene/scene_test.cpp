@@ -63,6 +63,48 @@ public:
 };
 REGISTER_COMPONENT_AS(Poker, "SceneTestPoker");
 
+// Kinds of component for finding by type: a base, its derived kinds, an interface that one of them adds, and
+// an unrelated one.
+class Shape : public Component {};
+class Round : public Shape {};
+class Ball final : public Round {};
+struct Bouncing {
+    virtual ~Bouncing() = default;
+};
+class Spring : public Shape, public Bouncing {};
+class Label : public Component {};
+
+template <class T>
+int CountBelow(const Ref<SceneObject>& root) {
+    return static_cast<int>(root->GetComponentsInChildren<T>().size());
+}
+
+// What a search finds depends on each component's own type, whichever types were asked about before, in any order.
+TEST(Scene, ComponentsAreFoundByEveryTypeTheyHave) {
+    const Ref<SceneObject> root = SceneObject::Create("Root");
+    root->AddComponent<Shape>();
+    root->AddComponent<Label>();
+    const Ref<SceneObject> child = SceneObject::Create("Child", root);
+    child->AddComponent<Round>();
+    child->AddComponent<Ball>();
+    child->AddComponent<Spring>();
+
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(CountBelow<Component>(root), 5);
+        EXPECT_EQ(CountBelow<Shape>(root), 4);
+        EXPECT_EQ(CountBelow<Round>(root), 2);
+        EXPECT_EQ(CountBelow<Ball>(root), 1);
+        EXPECT_EQ(CountBelow<Bouncing>(root), 1);
+        EXPECT_EQ(CountBelow<Spring>(root), 1);
+        EXPECT_EQ(CountBelow<Label>(root), 1);
+        EXPECT_FALSE(child->GetComponent<Label>());
+        EXPECT_TRUE(child->GetComponent<Bouncing>());
+        EXPECT_TRUE(child->GetComponentInParent<Label>());
+    }
+    Destroy(root);
+    Tick();
+}
+
 TEST(Scene, ComponentsStartLateAndDieAtTheEndOfTheFrame) {
     g_calls.clear();
     const auto object = SceneObject::Create();
