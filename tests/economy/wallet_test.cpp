@@ -10,6 +10,7 @@
 #include "garden/objects/drawn_object.h"
 #include "platform/common/event_manager.h"
 #include "platform/storage/save_utils.h"
+#include "services/save/qz_save_load.h"
 #include "support/game_test.h"
 
 using enum CurrencyID;
@@ -127,6 +128,10 @@ TEST_F(Wallet, CurrenciesComeAtOnceAndObjectsWaitForTheirLevel) {
     const Ref<DrawnObject> orb = Named("Loot_Orb_1_Root").front();
     EXPECT_EQ(orb->CustomLootBundle()->Count(), 2);
     EXPECT_NEAR(orb->X(), Level::Level_Home_Spring_Position.x, 0.1);
+    // A kill now would lose the orb, which no save of the home holds yet: the stored list keeps what it brings until
+    // one does, and lets it go in that same save.
+    EXPECT_EQ(SaveUtils::GetString("RewardPackSave_Level_Home"), "Mushroom_3,2;NoSuchThing,1");
+    QzSaveLoad::AutoSaveLevel();
     EXPECT_FALSE(SaveUtils::HasKey("RewardPackSave_Level_Home"));
 
     // The home has been saved by now, so an orb on its board would be lost.

@@ -50,6 +50,16 @@ void AddObjects(const RewardPackItem& item, ObjectRecords& objects) {
     objects.insert(objects.end(), std::max(item.Num, 0), record);
 }
 
+bool IsBoardObject(const RewardPackItem& item) {
+    switch (UIGlobal::JustifyRewardType(item.Name)) {
+    case Kind::Prefab:
+    case Kind::Organize_Props:
+    case Kind::Plane:
+    case Kind::Billing: return true;
+    default: return false;
+    }
+}
+
 // Board objects are only gathered, so that they can drop together.
 void Grant(const RewardPackItem& item, ObjectRecords& objects) {
     const int n = item.Num;
@@ -161,25 +171,40 @@ Task<> RewardPackSystem::TryGiveRewardInCurrentScene(std::string tip, bool isLoc
         co_return;
     const std::string levelID = Game::CurrentLevelID();
     TryLoadRewardDataInLevel(levelID);
-    // Taken out before the wait, so that a grant which overlaps this one neither repeats nor loses any.
+    // Taken out before the wait, so that a grant which overlaps this one neither repeats nor loses any. The board
+    // objects among them stay in the stored list until a save of the board holds their orb.
     Rewards due = std::exchange(packDict.At(levelID), {});
     if (due.empty())
         co_return;
-    co_await GiveRewardDirectly(tip, std::move(due), isLockCamera);
+    const Ref<DrawnObject> orb = GrantAll(tip, due);
+    HandedOut batch{{}, orb};
+    std::ranges::copy_if(due, std::back_inserter(batch.objects), IsBoardObject);
+    if (orb && !batch.objects.empty())
+        handedOut.GetOrAdd(levelID).push_back(std::move(batch));
     SaveRewardData_Level(levelID);
+    co_await DropOrb(orb, isLockCamera);
 }
 
 Task<> RewardPackSystem::GiveRewardDirectly(std::string tipName, Rewards rewardList, bool isLockCamera) {
+    co_await DropOrb(GrantAll(tipName, rewardList), isLockCamera);
+}
+
+Ref<DrawnObject> RewardPackSystem::GrantAll(const std::string& tipName, const Rewards& rewardList) {
     ObjectRecords objects;
     for (const RewardPackItem& item : rewardList)
         Grant(item, objects);
     if (objects.empty())
-        co_return;
-
+        return nullptr;
     const Ref<DrawnObject> orb = Level::CreateLevelLootOrb(objects);
     orb->SetLabel(tipName, false);
     orb->CustomLootBundle()->IsLevelReward = true;
     orb->SetRootPosition(Level::RewardOrbLandingPointNear(OrbLandingPoint(), orb));
+    return orb;
+}
+
+Task<> RewardPackSystem::DropOrb(Ref<DrawnObject> orb, bool isLockCamera) {
+    if (!orb)
+        co_return;
     co_await Level::DropLevelLootOrb_UseForGiveReward(orb);
     if (!orb || isLockCamera)
         co_return;
@@ -216,7 +241,9 @@ void RewardPackSystem::LoadRewardData_Level(const std::string& levelID) {
 }
 
 void RewardPackSystem::SaveRewardData_Level(const std::string& levelID) {
-    const Rewards waiting = packDict.Get(levelID);
+    Rewards waiting = packDict.Get(levelID);
+    for (const HandedOut& batch : handedOut.Get(levelID))
+        waiting.insert(waiting.end(), batch.objects.begin(), batch.objects.end());
     if (waiting.empty())
         SaveKey_RewardPack(levelID).Delete();
     else
@@ -225,4 +252,20 @@ void RewardPackSystem::SaveRewardData_Level(const std::string& levelID) {
 
 void RewardPackSystem::ForgetLoadedLists() {
     packDict.Clear();
+    handedOut.Clear();
+}
+
+void RewardPackSystem::ForgetHandedOut(const std::string& levelID) {
+    std::vector<HandedOut>* batches = handedOut.Find(levelID);
+    if (!batches || batches->empty())
+        return;
+    // An orb that is gone or going has let its objects out onto the board, where the save finds them; one that is
+    // still arriving is not saved yet.
+    const DrawnObjects saved = DrawnObject::GetSaveList();
+    const size_t erased = std::erase_if(*batches, [&](const HandedOut& batch) {
+        const Ref<DrawnObject>& orb = batch.orb;
+        return !orb || orb->IsDying() || engine::Contains(saved, orb);
+    });
+    if (erased > 0)
+        SaveRewardData_Level(levelID);
 }

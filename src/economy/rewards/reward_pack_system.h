@@ -13,6 +13,8 @@
 
 // The one way by which lists of rewards are granted. Currencies are applied at once. Everything else is stored for its
 // target level and handed out when that level is on screen, board objects as one loot orb.
+class DrawnObject;
+
 class RewardPackSystem : public SingletonClass<RewardPackSystem> {
 public:
     using Rewards = std::vector<RewardPackItem>;
@@ -43,7 +45,22 @@ public:
     void SaveRewardData_Level(const std::string& levelID);
     // Drops the lists held in memory, for when the store has been replaced.
     void ForgetLoadedLists();
+    // The board of `levelID` is being saved with the objects that were handed out to it: the stored list lets them go
+    // in that same save.
+    void ForgetHandedOut(const std::string& levelID);
 
 private:
+    // Board objects taken from a level's list, and the orb that brings them, which is not yet in the board's save. The
+    // stored list keeps them until then, so that a kill in between neither loses them nor pays them twice.
+    struct HandedOut {
+        Rewards objects;
+        Ref<DrawnObject> orb;
+    };
+
+    // Applies everything in the list; the board objects come in one orb, which is returned, or null if none did.
+    Ref<DrawnObject> GrantAll(const std::string& tipName, const Rewards& rewardList);
+    Task<> DropOrb(Ref<DrawnObject> orb, bool isLockCamera);
+
     engine::OrderedMap<std::string, Rewards> packDict;
+    engine::OrderedMap<std::string, std::vector<HandedOut>> handedOut;
 };

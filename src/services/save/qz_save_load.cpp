@@ -1,6 +1,7 @@
 #include "services/save/qz_save_load.h"
 
 #include "core/containers/registry.h"
+#include "economy/rewards/reward_pack_system.h"
 #include "game/game.h"
 #include "game/levels/level.h"
 #include "game/levels/level_data.h"
@@ -92,6 +93,7 @@ bool SaveWithLevel(QzSaveLoad::SaveObjects records, Level& level, bool withHomeS
         QzSaveLoad::Save(level.GetHomeStatsSaveDataObject(), kHomeStats);
     }
     ForgetDroppedEventRewards(level.ID);
+    RewardPackSystem::Instance().ForgetHandedOut(level.ID);
     return true;
 }
 
