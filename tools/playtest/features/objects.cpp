@@ -9,6 +9,9 @@
 #include "garden/board/meta_cell.h"
 #include "garden/objects/drawn_object.h"
 #include "playtest/driver.h"
+#include "services/save/drawn_object_record.h"
+
+#include <algorithm>
 
 namespace playtest {
 namespace {
@@ -68,6 +71,21 @@ const Query kPiece("piece[X,Y|NAME]",
 
 const Query kCount("count[NAME]", "How many board objects of a kind there are",
                    [](const std::string& name) { return Json(engine::CountOf(Named(name))); });
+
+// Objects that wait inside loot orbs count as well: they are on the board as much as the orb is.
+const Query kHeld("held[NAME]", "How many objects of a kind the board holds, those inside loot orbs included",
+                  [](const std::string& name) {
+                      int held = engine::CountOf(Named(name));
+                      for (const Ref<DrawnObject>& obj : DrawnObject::GetAllDrawnObjects()) {
+                          if (!obj->m_customLootBundle)
+                              continue;
+                          held += static_cast<int>(std::ranges::count(obj->m_customLootBundle->PrefabLoot, name));
+                          held += static_cast<int>(std::ranges::count_if(
+                              obj->m_customLootBundle->InstanceLoot,
+                              [&](const LootBundle::SavedItem& item) { return item && item->m_prefabName == name; }));
+                      }
+                      return Json(held);
+                  });
 
 const Query kDiscovery("discovery[NAME]",
                        "Whether a kind of object is Undiscovered, JustDiscoveredAndUnlockable or Discovered",
