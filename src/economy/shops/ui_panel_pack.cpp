@@ -3,6 +3,7 @@
 #include "data/definitions/match_object_definition.h"
 #include "economy/billing/billing.h"
 #include "economy/billing/premium_currency_pack_definition.h"
+#include "economy/billing/price_label.h"
 #include "economy/currencies.h"
 #include "economy/rewards/reward_pack_system.h"
 #include "economy/shops/ui_panel_data_pack.h"
@@ -42,13 +43,11 @@ Task<> UI_Pack_Item::SetUI(std::string rewardName, int count, std::string target
         drawnObjectIcon->FillInfiniteText(count);
 }
 
-// --- The panel ---
+// --- An offer of one pack ---
 
-void UIPanel_Pack::Describe(Fields& fields) {
+void PackOfferPanel::Describe(Fields& fields) {
     UIPanelBase::Describe(fields);
-    fields.Add("bgGOs", bgGOs);
     fields.Add("t_Title", t_Title);
-    fields.Add("t_Desc", t_Desc);
     fields.Add("t_CountDown", t_CountDown);
     fields.Add("btn_Close", btn_Close);
     fields.Add("pack_Items", pack_Items);
@@ -60,21 +59,19 @@ void UIPanel_Pack::Describe(Fields& fields) {
     fields.Add("t_Discount", t_Discount);
 }
 
-void UIPanel_Pack::OnInitUI() {
+void PackOfferPanel::OnInitUI() {
     UIPanelBase::OnInitUI();
-    btn_Close->Clicked.Subscribe(this, &UIPanel_Pack::HideSelf);
-    btn_Buy->Clicked.Subscribe(this, &UIPanel_Pack::OnBtnBuyClick);
+    btn_Close->Clicked.Subscribe(this, &PackOfferPanel::HideSelf);
+    btn_Buy->Clicked.Subscribe(this, &PackOfferPanel::OnBtnBuyClick);
 }
 
-Routine UIPanel_Pack::OnShowUI() {
-    uiData = DataAs<UIPanelData_Pack>();
+void PackOfferPanel::ShowOffer(const Shared<UIPanelData_Pack>& data) {
+    uiData = data;
     if (uiData) {
-        Write(t_Title, !uiData->title.empty()
-                           ? uiData->title
-                           : engine::Format(ScriptLocalization::Get("Event/Jigsaw/PackageTitle"), ""));
-        Write(t_Desc, !uiData->desc.empty() ? uiData->desc : ScriptLocalization::Get("Script/ElfPack_Content"));
         const auto& rewards = uiData->packContainer.Rewards;
         for (std::size_t k = 0; k < pack_Items.size(); ++k) {
+            if (!pack_Items[k])
+                continue;
             Show(pack_Items[k], k < rewards.size());
             if (k < rewards.size())
                 pack_Items[k]->SetUI(rewards[k].Name(), rewards[k].Num, "");
@@ -84,61 +81,77 @@ Routine UIPanel_Pack::OnShowUI() {
         Show(gO_GemsCostRoot, !atStore);
         if (atStore) {
             Write(t_Price, "???");
-            Billing::AddToPriceInfoWaitSearchList(
-                uiData->payID,
-                [label = t_Price](const Qelm::Purchase::BillingPriceInfo& info) {
-                    if (label)
-                        Write(label, info.Price);
-                },
-                true);
+            WritePriceWhenKnown(uiData->payID, t_Price);
         } else {
             Write(t_GemsCost, std::to_string(uiData->gemsCost));
         }
+        Write(t_Discount, uiData->discount);
+    }
+    RefreshDateTime();
+    TimerSystem::OnUpdatePerSecond.Subscribe(this, &PackOfferPanel::RefreshDateTime);
+}
+
+Routine PackOfferPanel::OnHideUI() {
+    TimerSystem::OnUpdatePerSecond.Unsubscribe(this, &PackOfferPanel::RefreshDateTime);
+    co_await UIPanelBase::OnHideUI();
+}
+
+void PackOfferPanel::RefreshDateTime() {
+    if (uiData)
+        Write(t_CountDown, countdown::Until(uiData->endTime));
+}
+
+Shared<PremiumCurrencyPackDefinition> PackOfferPanel::StorePack(const UIPanelData_Pack& data) const {
+    std::vector<GiftReward> gifts;
+    for (const RewardPack& reward : data.packContainer.Rewards)
+        gifts.push_back({reward.Name(), reward.Num});
+    return PremiumCurrencyPackDefinition::Register(data.saveID, std::to_string(data.payID), std::move(gifts), 0, 0);
+}
+
+void PackOfferPanel::OnBtnBuyClick() {
+    if (!uiData)
+        return;
+    const Shared<UIPanelData_Pack> data = uiData;
+    const auto bought = Guard(this, [this, data] {
+        if (data->buyCB)
+            data->buyCB();
+        HideSelf();
+    });
+    if (data->payID > 0) {
+        Billing::Instance().TryMakePurchase(StorePack(*data), [bought](const Billing::Pack&) { bought(); });
+        return;
+    }
+    if (!Currencies::CanAffordOrTip(CurrencyID::Premium, data->gemsCost))
+        return;
+    Currencies::Charge(CurrencyID::Premium, data->gemsCost, SpendReason());
+    RewardPackSystem::Instance().GiveReward(data->packContainer, true);
+    bought();
+}
+
+// --- The panel ---
+
+void UIPanel_Pack::Describe(Fields& fields) {
+    PackOfferPanel::Describe(fields);
+    fields.Add("bgGOs", bgGOs);
+    fields.Add("t_Desc", t_Desc);
+}
+
+Routine UIPanel_Pack::OnShowUI() {
+    const auto data = DataAs<UIPanelData_Pack>();
+    if (data) {
+        Write(t_Title, !data->title.empty() ? data->title
+                                            : engine::Format(ScriptLocalization::Get("Event/Jigsaw/PackageTitle"), ""));
+        Write(t_Desc, !data->desc.empty() ? data->desc : ScriptLocalization::Get("Script/ElfPack_Content"));
+        const bool atStore = data->payID > 0;
         if (bgGOs.size() >= 2) {
             Show(bgGOs[0], atStore);
             Show(bgGOs[1], !atStore);
         } else if (bgGOs.size() == 1) {
             Show(bgGOs[0], true);
         }
-        Write(t_Discount, uiData->discount);
     }
-    RefreshDateTime();
-    TimerSystem::OnUpdatePerSecond.Subscribe(this, &UIPanel_Pack::RefreshDateTime);
+    ShowOffer(data);
     co_await UIPanelBase::OnShowUI();
     if (const auto audio = AudioManager::Instance())
         audio->Play(AudioManager::SFX_AwesomeActivityDialog);
-}
-
-Routine UIPanel_Pack::OnHideUI() {
-    TimerSystem::OnUpdatePerSecond.Unsubscribe(this, &UIPanel_Pack::RefreshDateTime);
-    co_await UIPanelBase::OnHideUI();
-}
-
-void UIPanel_Pack::RefreshDateTime() {
-    if (uiData)
-        Write(t_CountDown, countdown::Until(uiData->endTime));
-}
-
-void UIPanel_Pack::OnBtnBuyClick() {
-    if (!uiData)
-        return;
-    const auto bought = Guard(this, [this] {
-        if (uiData && uiData->buyCB)
-            uiData->buyCB();
-        HideSelf();
-    });
-    if (uiData->payID > 0) {
-        std::vector<GiftReward> gifts;
-        for (const RewardPack& reward : uiData->packContainer.Rewards)
-            gifts.push_back({reward.Name(), reward.Num});
-        const auto pack = PremiumCurrencyPackDefinition::Register(uiData->saveID, std::to_string(uiData->payID),
-                                                                  std::move(gifts), 0, 0);
-        Billing::Instance().TryMakePurchase(pack, [bought](const Billing::Pack&) { bought(); });
-        return;
-    }
-    if (!Currencies::CanAffordOrTip(CurrencyID::Premium, uiData->gemsCost))
-        return;
-    Currencies::Charge(CurrencyID::Premium, uiData->gemsCost, "UI_Pack_Buy");
-    RewardPackSystem::Instance().GiveReward(uiData->packContainer, true);
-    bought();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/shops/ui_panel_data_pack.h"
 #include "engine/values/date_time.h"
 #include "events/weekend/weekend_config.h"
 #include "platform/common/reward_pack.h"
@@ -9,33 +10,18 @@
 
 class Component_FogArea;
 
-// The weekend's merge pack, offered for a while after a merge brought it.
-class UIPanelData_Weekend_Pack : public UIPanelDataBase {
+// The weekend's merge pack, offered for a while after a merge brought it, sold at the store; its rewards keep their
+// targets, so that what is for the map lands there. Its description has a second line.
+class UIPanelData_Weekend_Pack : public UIPanelData_Pack {
 public:
     UIPanelData_Weekend_Pack(std::string uiPrefab, std::string title, std::string desc1, std::string desc2,
                              engine::DateTimeOffset endTime, RewardPackContainer packContainer, std::string saveID,
                              int payID, std::string discount, std::function<void()> buyCB)
-        : UIPanelDataBase(std::move(uiPrefab)),
-          title(std::move(title)),
-          desc1(std::move(desc1)),
-          desc2(std::move(desc2)),
-          endTime(endTime),
-          packContainer(std::move(packContainer)),
-          saveID(std::move(saveID)),
-          payID(payID),
-          discount(std::move(discount)),
-          buyCB(std::move(buyCB)) {
-        playShowAudioEffect = false; // the pack plays a sound of its own
-    }
+        : UIPanelData_Pack(std::move(uiPrefab), std::move(title), std::move(desc1), endTime, std::move(packContainer),
+                           std::move(saveID), payID, std::move(discount), std::move(buyCB)),
+          desc2(std::move(desc2)) {}
 
-    std::string title, desc1, desc2; // already in the player's language
-    engine::DateTimeOffset endTime;
-    RewardPackContainer packContainer;
-    std::string saveID;
-    int payID = 0;
-    int gemsCost = 0; // its price when it has no store pay id
-    std::string discount;
-    std::function<void()> buyCB; // after the purchase
+    std::string desc2; // already in the player's language, as the rest
 };
 
 // A premium land of the weekend's map, for sale.

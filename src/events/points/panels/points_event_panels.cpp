@@ -3,6 +3,7 @@
 #include "data/definitions/match_object_definition.h"
 #include "economy/billing/billing.h"
 #include "economy/billing/premium_currency_pack_definition.h"
+#include "economy/billing/price_label.h"
 #include "economy/rewards/reward_item.h"
 #include "engine/values/format.h"
 #include "engine/values/numbers.h"
@@ -47,20 +48,6 @@ constexpr auto kPriceUnknown = "???";
 
 std::string Localised(std::string_view term) {
     return ScriptLocalization::Get(term);
-}
-
-// Writes the price of `payID` to the label once the store gives it, if the panel is still there.
-void AskPrice(int payID, const Ref<engine::Text>& label, std::function<void(const std::string&)> then = {}) {
-    Billing::AddToPriceInfoWaitSearchList(
-        payID,
-        [label, then = std::move(then)](const Qelm::Purchase::BillingPriceInfo& info) {
-            if (!label)
-                return;
-            Write(label, info.Price);
-            if (then)
-                then(info.Price);
-        },
-        true);
 }
 
 // The count-down of a run, which says nothing once the run is over rather than a last or a zero time.
@@ -166,45 +153,27 @@ Task<> UIPanel_PointsEvent::SetMiddleInfo() {
         Write(t_buy, Localised("UI/Btn/Active"));
     } else {
         Write(t_buy, kPriceUnknown);
-        AskPrice(premiumCurrency->PayID(), t_buy);
+        WritePriceWhenKnown(premiumCurrency->PayID(), t_buy);
     }
     itemsSlider->SetNormalizedValue(event.CalculateSliderProgress());
     int tier = 0, done = 0, needed = 0;
     if (!event.GetCurrentProgress(tier, done, needed))
         co_return;
-    WriteProgress(tier, done, needed);
+    Write(t_missionProgress, TrackProgressText(tier, PointsActivity::TotalLevel, done, needed));
     for (std::size_t k = 1; k <= taskItemCircleGOs.size(); ++k)
         Show(taskItemCircleGOs[k - 1], tier >= static_cast<int>(k));
 
-    const std::vector<PointsReward>& tiers = *config.Rewards;
-    const std::string chain = Look().chainBackground && finalDefinition ? finalDefinition->ChainLocID() : "";
-    for (std::size_t i = 0; i < ui_FindTreasure_Items.size(); ++i) {
-        const Ref<UI_Activity_Item> slot = ui_FindTreasure_Items[i];
-        if (i >= tiers.size()) {
-            Show(slot, false);
-            continue;
-        }
-        const PointsReward& reward = tiers[i];
-        const int index = static_cast<int>(i);
-        co_await slot->SetItemInfo(reward.freePrefabName, reward.freeNum, reward.goldPassPrefabName, reward.goldPassNum,
-                                   tier >= index + 1, event.BuyGoldPass, event.FreeCollectedArray.at(i),
-                                   event.GoldPassCollectedArray.at(i),
-                                   Guard(this, [this, index] { Claim(true, index); }),
-                                   Guard(this, [this, index] { Claim(false, index); }), chain);
-        if (Look().event == Treasure && !Object())
-            co_return; // the treasure panel gives up its refresh once it is gone
-    }
-}
-
-void UIPanel_PointsEvent::WriteProgress(int tier, int done, int needed) {
-    if (tier < PointsActivity::TotalLevel) {
-        Write(t_missionProgress, engine::Format("{0}/{1}", done, needed));
-        return;
-    }
-    std::string text = engine::Format(Localised("Script/Competition_Dec_2017_End_Event_Title"), "");
-    for (std::size_t at; (at = text.find("！")) != std::string::npos;)
-        text.replace(at, std::string("！").size(), "!");
-    Write(t_missionProgress, text);
+    TrackCards track{.cards = ui_FindTreasure_Items,
+                     .tiers = *config.Rewards,
+                     .tier = tier,
+                     .goldPass = event.BuyGoldPass,
+                     .freeClaims = event.FreeCollectedArray,
+                     .passClaims = event.GoldPassCollectedArray,
+                     .claim = Guard(this, [this](bool isFree, int index) { Claim(isFree, index); }),
+                     .chain = Look().chainBackground && finalDefinition ? finalDefinition->ChainLocID() : ""};
+    if (Look().event == Treasure) // the treasure panel gives up its refresh once it is gone
+        track.goOn = [panel = Ref<UIPanel_PointsEvent>(this)] { return static_cast<bool>(panel) && panel->Object(); };
+    co_await FillTrackCards(std::move(track));
 }
 
 void UIPanel_PointsEvent::Claim(bool isFree, int index) {
@@ -255,13 +224,8 @@ Routine UIPanel_PointsEvent_Help::OnShowUI() {
     Write(t_goldPassTitle, Localised("OtherSystem/GoldPass/Title"));
     Write(t_goldPassGuide, Localised("OtherSystem/PremiumGoldPass/Guide"));
     const PointsActivity& event = Event();
-    if (event.HasActivityConfig && event.ActivityConfig.Rewards) {
-        const auto& tiers = *event.ActivityConfig.Rewards;
-        const int count = static_cast<int>(tiers.size());
-        for (int j = 0; j < static_cast<int>(drawnObjectIcon.size()) && count - 1 - j >= 0; ++j)
-            co_await DrawnObject::CreateIcon_ForUIAsync(
-                UIGlobal::GetGiftRewardShowPrefabName(tiers[count - 1 - j].freePrefabName), drawnObjectIcon[j], false);
-    }
+    if (event.HasActivityConfig && event.ActivityConfig.Rewards)
+        co_await ShowLastTiersFreeRewards(drawnObjectIcon, *event.ActivityConfig.Rewards);
     co_await UIPanelBase::OnShowUI();
 }
 
@@ -358,14 +322,14 @@ void UIPanel_PointsEvent_ShowLast::ChooseOffer(const std::vector<Shared<RewardIt
     const auto offer = [&](const char* payID, float price) {
         premiumCurrencyPackDefinition =
             PremiumCurrencyPackDefinition::Register(look.endBuySaveID, payID, gifts, 0, price);
-        AskPrice(premiumCurrencyPackDefinition->PayID(), tmp_Buy);
+        WritePriceWhenKnown(premiumCurrencyPackDefinition->PayID(), tmp_Buy);
     };
     // The treasure hunt makes one offer, at the gold pass's price.
     if (!look.passOwnedPayID) {
         offer(look.goldPassPayID, look.goldPassPrice);
         const std::string pattern = Localised("OtherSystem/GoldPass/Endsdescribe");
         Write(tmp_desc, engine::Format(pattern, kPriceUnknown));
-        AskPrice(
+        WritePriceWhenKnown(
             premiumCurrencyPackDefinition->PayID(), tmp_Buy,
             [label = tmp_desc, pattern](const std::string& price) { Write(label, engine::Format(pattern, price)); });
         return;
@@ -386,9 +350,10 @@ void UIPanel_PointsEvent_ShowLast::ChooseOffer(const std::vector<Shared<RewardIt
         texts("OtherSystem/GoldPass/Endstitle_2",
               Localised("OtherSystem/GoldPass/Endsdescribe_2") + "\n" + engine::Format(purchase, kPriceUnknown));
         // The purchase line carries the price once the store gives it.
-        AskPrice(premiumCurrencyPackDefinition->PayID(), tmp_Buy,
-                 [label = tmp_desc, first = Localised("OtherSystem/GoldPass/Endsdescribe_2"), purchase](
-                     const std::string& price) { Write(label, first + "\n" + engine::Format(purchase, price)); });
+        WritePriceWhenKnown(
+            premiumCurrencyPackDefinition->PayID(), tmp_Buy,
+            [label = tmp_desc, first = Localised("OtherSystem/GoldPass/Endsdescribe_2"),
+             purchase](const std::string& price) { Write(label, first + "\n" + engine::Format(purchase, price)); });
     }
 }
 

@@ -65,7 +65,6 @@ protected:
 private:
     Task<> SetItem();
     void Claim(bool isFree, int index);
-    void WriteProgress(int tier, int done, int needed);
 
     Ref<engine::Text> t_title, t_CountDown, t_missionProgress, t_buy, t_bottomTip;
     Ref<engine::Button> btn_Close, btn_buy, btn_BottomTip, tutorPanel;

@@ -1,9 +1,12 @@
 #include "events/points/panels/ui_activity_item.h"
 
 #include "data/definitions/match_object_definition.h"
+#include "engine/values/format.h"
+#include "events/points/points_tiers.h"
 #include "fx/components/component_overlay_drawn_object_icon.h"
 #include "fx/tween/tween_components.h"
 #include "garden/objects/drawn_object.h"
+#include "settings/text/script_localization.h"
 #include "ui/framework/ui_global.h"
 #include "ui/hud/hud_parts.h"
 #include "ui/rewards/reward_name_type.h"
@@ -105,4 +108,48 @@ void UI_Activity_Item::ClickUpItemBtn() {
 void UI_Activity_Item::ClickDownItemBtn() {
     if (downCB)
         downCB();
+}
+
+// --- The track's cards ---
+
+Task<> FillTrackCards(TrackCards track) {
+    const auto claimed = [](const std::vector<bool>& claims, std::size_t at) {
+        return at < claims.size() && claims[at];
+    };
+    for (std::size_t i = 0; i < track.cards.size(); ++i) {
+        const Ref<UI_Activity_Item> card = track.cards[i];
+        if (i >= track.tiers.size()) {
+            hud::Show(card, false);
+            continue;
+        }
+        if (!card)
+            continue;
+        const PointsReward& reward = track.tiers[i];
+        const int index = static_cast<int>(i);
+        co_await card->SetItemInfo(
+            reward.freePrefabName, reward.freeNum, reward.goldPassPrefabName, reward.goldPassNum,
+            track.tier >= index + 1, track.goldPass, claimed(track.freeClaims, i), claimed(track.passClaims, i),
+            [claim = track.claim, index] { claim(true, index); }, [claim = track.claim, index] { claim(false, index); },
+            track.chain, track.specialBackgrounds);
+        if (track.goOn && !track.goOn())
+            co_return;
+    }
+}
+
+std::string TrackProgressText(int tier, int tiers, int done, int needed) {
+    if (tier < tiers)
+        return engine::Format("{0}/{1}", done, needed);
+    // The words of the track's end may close on a full-width mark, which the game's fonts draw as a plain one.
+    std::string text = engine::Format(ScriptLocalization::Get("Script/Competition_Dec_2017_End_Event_Title"), "");
+    for (std::size_t at; (at = text.find("！")) != std::string::npos;)
+        text.replace(at, std::string_view("！").size(), "!");
+    return text;
+}
+
+Task<> ShowLastTiersFreeRewards(std::vector<Ref<Component_Overlay_DrawnObjectIcon>> icons,
+                                std::vector<PointsReward> tiers) {
+    const int count = static_cast<int>(tiers.size());
+    for (int i = 0; i < static_cast<int>(icons.size()) && count - 1 - i >= 0; ++i)
+        co_await DrawnObject::CreateIcon_ForUIAsync(
+            UIGlobal::GetGiftRewardShowPrefabName(tiers[count - 1 - i].freePrefabName), icons[i], false);
 }

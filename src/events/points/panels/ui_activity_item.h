@@ -5,10 +5,13 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 class Component_Overlay_DrawnObjectIcon;
 class ItemBreathTween;
 class ItemScaleTween;
+struct PointsReward;
 
 // One tier of an event's reward track: its free reward above its gold-pass reward, each with a lock until it can be
 // had, a glow and a pulse while it waits to be taken, and a check once it was.
@@ -51,3 +54,24 @@ private:
     Backgrounds down;
     Claim upCB, downCB;
 };
+
+// A track's cards over its tiers, as the track panels of the points events and of the weekend lay them out.
+struct TrackCards {
+    std::vector<Ref<UI_Activity_Item>> cards; // those beyond the tiers hide
+    std::vector<PointsReward> tiers;
+    int tier = 0; // the tier that the points are in: the tiers below it are reached
+    bool goldPass = false;
+    std::vector<bool> freeClaims, passClaims;
+    std::function<void(bool isFree, int index)> claim; // a card's tap
+    std::string chain;
+    std::optional<std::vector<std::string>> specialBackgrounds;
+    std::function<bool()> goOn; // when given, the cards stop filling once it says no, as for a panel that is gone
+};
+Task<> FillTrackCards(TrackCards track);
+
+// Over a track's bar: the points inside the tier of its size, or, once every tier is done, the words that say so.
+std::string TrackProgressText(int tier, int tiers, int done, int needed);
+
+// The free rewards of the last tiers in `icons`, the last tier's first.
+Task<> ShowLastTiersFreeRewards(std::vector<Ref<Component_Overlay_DrawnObjectIcon>> icons,
+                                std::vector<PointsReward> tiers);

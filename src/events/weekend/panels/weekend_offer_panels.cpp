@@ -3,6 +3,7 @@
 
 #include "economy/billing/billing.h"
 #include "economy/billing/premium_currency_pack_definition.h"
+#include "economy/billing/price_label.h"
 #include "economy/currencies.h"
 #include "economy/rewards/reward_pack_system.h"
 #include "economy/shops/ui_panel_pack.h"
@@ -32,106 +33,32 @@ namespace {
 constexpr auto kPriceUnknown = "???";
 constexpr float kCameraSeconds = 0.5f;
 
-void AskPrice(int payID, const Ref<engine::Text>& label) {
-    Billing::AddToPriceInfoWaitSearchList(
-        payID,
-        [label](const Qelm::Purchase::BillingPriceInfo& info) {
-            if (label)
-                Write(label, info.Price);
-        },
-        true);
-}
-
 } // namespace
 
 // --- The pack ---
 
 void UIPanel_Weekend_Pack::Describe(Fields& fields) {
-    UIPanelBase::Describe(fields);
-    fields.Add("t_Title", t_Title);
+    PackOfferPanel::Describe(fields);
     fields.Add("t_Desc1", t_Desc1);
     fields.Add("t_Desc2", t_Desc2);
-    fields.Add("t_CountDown", t_CountDown);
-    fields.Add("btn_Close", btn_Close);
-    fields.Add("pack_Items", pack_Items);
-    fields.Add("btn_Buy", btn_Buy);
-    fields.Add("gO_PayRoot", gO_PayRoot);
-    fields.Add("t_Price", t_Price);
-    fields.Add("gO_GemsCostRoot", gO_GemsCostRoot);
-    fields.Add("t_GemsCost", t_GemsCost);
-    fields.Add("t_Discount", t_Discount);
-}
-
-void UIPanel_Weekend_Pack::OnInitUI() {
-    UIPanelBase::OnInitUI();
-    btn_Close->Clicked.Subscribe(this, &UIPanel_Weekend_Pack::HideSelf);
-    btn_Buy->Clicked.Subscribe(this, &UIPanel_Weekend_Pack::OnBtnBuyClick);
 }
 
 Routine UIPanel_Weekend_Pack::OnShowUI() {
-    uiData = DataAs<UIPanelData_Weekend_Pack>();
-    if (uiData) {
-        Write(t_Title, uiData->title);
-        Write(t_Desc1, uiData->desc1);
-        Write(t_Desc2, uiData->desc2);
-        const auto& packs = uiData->packContainer.Rewards;
-        for (std::size_t i = 0; i < pack_Items.size(); ++i) {
-            if (!pack_Items[i])
-                continue;
-            Show(pack_Items[i], i < packs.size());
-            if (i < packs.size())
-                pack_Items[i]->SetUI(packs[i].Name(), packs[i].Num, "");
-        }
-        const bool forGems = uiData->payID <= 0;
-        Show(gO_PayRoot, !forGems);
-        Show(gO_GemsCostRoot, forGems);
-        if (forGems) {
-            Write(t_GemsCost, std::to_string(uiData->gemsCost));
-        } else {
-            Write(t_Price, kPriceUnknown);
-            AskPrice(uiData->payID, t_Price);
-        }
-        Write(t_Discount, uiData->discount);
+    const auto data = DataAs<UIPanelData_Weekend_Pack>();
+    if (data) {
+        Write(t_Title, data->title);
+        Write(t_Desc1, data->desc);
+        Write(t_Desc2, data->desc2);
     }
-    RefreshDateTime();
-    TimerSystem::OnUpdatePerSecond.Subscribe(this, &UIPanel_Weekend_Pack::RefreshDateTime);
+    ShowOffer(data);
     co_await UIPanelBase::OnShowUI();
     if (const auto audio = AudioManager::Instance())
         audio->Play(AudioManager::SFX_AwesomeActivityDialog, 1);
 }
 
-Routine UIPanel_Weekend_Pack::OnHideUI() {
-    TimerSystem::OnUpdatePerSecond.Unsubscribe(this, &UIPanel_Weekend_Pack::RefreshDateTime);
-    co_await UIPanelBase::OnHideUI();
-}
-
-void UIPanel_Weekend_Pack::RefreshDateTime() {
-    if (uiData)
-        Write(t_CountDown, countdown::Until(uiData->endTime));
-}
-
-void UIPanel_Weekend_Pack::OnBtnBuyClick() {
-    if (!uiData)
-        return;
-    const Shared<UIPanelData_Weekend_Pack> data = uiData;
-    if (data->payID > 0) {
-        const auto pack = PremiumCurrencyPackDefinition::Register(data->saveID, std::to_string(data->payID),
-                                                                  data->packContainer, 0, 0);
-        Billing::Instance().TryMakePurchase(pack, Guard(this, [this, data](const Billing::Pack&) {
-                                                if (data->buyCB)
-                                                    data->buyCB();
-                                                HideSelf();
-                                            }));
-        return;
-    }
-    if (!Currencies::CanAffordOrTip(CurrencyID::Premium, data->gemsCost))
-        return;
-    if (data->gemsCost > 0)
-        Currencies::Charge(CurrencyID::Premium, data->gemsCost, "UI_Weekend_Pack_Buy");
-    RewardPackSystem::Instance().GiveReward(data->packContainer, true);
-    if (data->buyCB)
-        data->buyCB();
-    HideSelf();
+// With its rewards as they are, targets and all: what is for the map lands there.
+Shared<PremiumCurrencyPackDefinition> UIPanel_Weekend_Pack::StorePack(const UIPanelData_Pack& data) const {
+    return PremiumCurrencyPackDefinition::Register(data.saveID, std::to_string(data.payID), data.packContainer, 0, 0);
 }
 
 // --- The premium land ---
@@ -204,7 +131,7 @@ void UIPanel_Weekend_PremiumLandInfo::ShowForPremiumLandId() {
         Show(t_GemPrice, false);
         payDef = MakeShared<PremiumCurrencyPackDefinition>(premiumLandInfo.SaveID(),
                                                            std::to_string(premiumLandInfo.payID), 0.0f);
-        AskPrice(premiumLandInfo.payID, t_Price);
+        WritePriceWhenKnown(premiumLandInfo.payID, t_Price);
     }
     SetLandShow(premiumLandInfo.index, _token);
 }

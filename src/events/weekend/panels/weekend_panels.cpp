@@ -3,6 +3,7 @@
 #include "data/definitions/match_object_definition.h"
 #include "economy/billing/billing.h"
 #include "economy/billing/premium_currency_pack_definition.h"
+#include "economy/billing/price_label.h"
 #include "economy/rewards/reward_item.h"
 #include "engine/tween/tweens.h"
 #include "engine/values/format.h"
@@ -42,20 +43,6 @@ constexpr float kPassPrice = 3.99f;
 
 std::string Localised(std::string_view term) {
     return ScriptLocalization::Get(term);
-}
-
-// Writes the store's price of `payID` once it comes, while the label is still there.
-void AskPrice(int payID, const Ref<engine::Text>& label, std::function<void(const std::string&)> then = {}) {
-    Billing::AddToPriceInfoWaitSearchList(
-        payID,
-        [label, then = std::move(then)](const Qelm::Purchase::BillingPriceInfo& info) {
-            if (!label)
-                return;
-            Write(label, info.Price);
-            if (then)
-                then(info.Price);
-        },
-        true);
 }
 
 // Counts to the end of the open run; "0s" when none is open.
@@ -144,41 +131,27 @@ Task<> UIPanel_Weekend::SetMiddleInfo() {
         Write(t_buy, Localised("UI/Btn/Active"));
     } else {
         Write(t_buy, kPriceUnknown);
-        AskPrice(premiumCurrency->PayID(), t_buy);
+        WritePriceWhenKnown(premiumCurrency->PayID(), t_buy);
     }
     itemsSlider->SetNormalizedValue(weekend.CalculateSliderProgress());
     int tier = 0, done = 0, needed = 0;
     if (!weekend.GetCurrentProgress(tier, done, needed))
         co_return;
-    if (tier < Weekend::TotalLevel)
-        Write(t_missionProgress, engine::Format("{0}/{1}", done, needed));
-    else
-        Write(t_missionProgress,
-              ReplaceAll(ReplaceAll(Localised("Script/Competition_Dec_2017_End_Event_Title"), "{0}", ""), "！", "!"));
+    Write(t_missionProgress, TrackProgressText(tier, Weekend::TotalLevel, done, needed));
     for (std::size_t j = 1; j <= taskItemCircleGOs.size(); ++j)
         Show(taskItemCircleGOs[j - 1], tier >= static_cast<int>(j));
 
     Shared<MatchObjectDefinition> finalDefinition;
     MatchObjectDefinition::TryGetValue(config.finalReward, finalDefinition);
-    const std::string chain = finalDefinition ? finalDefinition->ChainLocID() : "";
-    const std::vector<WeekendReward>& tiers = *config.Rewards;
-    for (std::size_t i = 0; i < ui_FindTreasure_Items.size(); ++i) {
-        const Ref<UI_Activity_Item> card = ui_FindTreasure_Items[i];
-        if (i >= tiers.size()) {
-            Show(card, false);
-            continue;
-        }
-        const WeekendReward& reward = tiers[i];
-        const int index = static_cast<int>(i);
-        const auto claimed = [](const std::vector<bool>& claims, std::size_t at) {
-            return at < claims.size() && claims[at];
-        };
-        co_await card->SetItemInfo(
-            reward.freePrefabName, reward.freeNum, reward.goldPassPrefabName, reward.goldPassNum, tier >= index + 1,
-            data.BuyGoldPass, claimed(data.FreeCollectedArray, i), claimed(data.GoldPassCollectedArray, i),
-            Guard(this, [this, index] { Claim(true, index); }), Guard(this, [this, index] { Claim(false, index); }),
-            chain, config.show_special_card_bg);
-    }
+    co_await FillTrackCards({.cards = ui_FindTreasure_Items,
+                             .tiers = *config.Rewards,
+                             .tier = tier,
+                             .goldPass = data.BuyGoldPass,
+                             .freeClaims = data.FreeCollectedArray,
+                             .passClaims = data.GoldPassCollectedArray,
+                             .claim = Guard(this, [this](bool isFree, int index) { Claim(isFree, index); }),
+                             .chain = finalDefinition ? finalDefinition->ChainLocID() : "",
+                             .specialBackgrounds = config.show_special_card_bg});
 }
 
 void UIPanel_Weekend::Claim(bool isFree, int index) {
@@ -313,9 +286,9 @@ Routine UIPanel_Weekend_ShowLast::OnShowUI() {
     }
     premiumCurrencyPackDefinition = PremiumCurrencyPackDefinition::Register(SaveID, PayID, gifts, 0, 3.99f);
     RefreshUI();
-    AskPrice(premiumCurrencyPackDefinition->PayID(), tmp_Buy, [label = tmp_desc, pattern](const std::string& price) {
-        Write(label, ReplaceAll(pattern, "{0}", price));
-    });
+    WritePriceWhenKnown(
+        premiumCurrencyPackDefinition->PayID(), tmp_Buy,
+        [label = tmp_desc, pattern](const std::string& price) { Write(label, ReplaceAll(pattern, "{0}", price)); });
     co_await UIPanelBase::OnShowUI();
 }
 
@@ -355,13 +328,8 @@ Routine UIPanel_Weekend_Help::OnShowUI() {
     Write(textMeshProUGUI_ticket, Localised("OtherSystem/GoldPass/Title"));
     Write(textMeshProUGUI_buyTip, Localised("OtherSystem/PremiumGoldPass/Guide"));
     const Weekend& weekend = Weekend::Instance();
-    if (weekend.HasConfig && weekend.Config_Weekend.Rewards) {
-        const auto& tiers = *weekend.Config_Weekend.Rewards;
-        const int count = static_cast<int>(tiers.size());
-        for (int i = 0; i < static_cast<int>(drawnObjectIcon.size()) && count - 1 - i >= 0; ++i)
-            co_await DrawnObject::CreateIcon_ForUIAsync(
-                UIGlobal::GetGiftRewardShowPrefabName(tiers[count - 1 - i].freePrefabName), drawnObjectIcon[i], false);
-    }
+    if (weekend.HasConfig && weekend.Config_Weekend.Rewards)
+        co_await ShowLastTiersFreeRewards(drawnObjectIcon, *weekend.Config_Weekend.Rewards);
     co_await UIPanelBase::OnShowUI();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/shops/ui_panel_pack.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/canvas/slider.h"
 #include "engine/canvas/ui.h"
@@ -260,26 +261,18 @@ private:
     JigsawStrip strip; // its scrolling, and the `calculate_` bookkeeping
 };
 
-class UI_Pack_Item;
-class UIPanelData_Weekend_Pack;
-
 // The weekend map's pack: its rewards for money, or for gems when it has no price in the store, until its end.
-class UIPanel_Weekend_Pack : public UIPanelBase {
+class UIPanel_Weekend_Pack : public PackOfferPanel {
 public:
     void Describe(Fields& fields) override;
-    void OnInitUI() override;
     Routine OnShowUI() override;
-    Routine OnHideUI() override;
 
-    void RefreshDateTime();
-    void OnBtnBuyClick();
+protected:
+    Shared<PremiumCurrencyPackDefinition> StorePack(const UIPanelData_Pack& data) const override;
+    std::string SpendReason() const override { return "UI_Weekend_Pack_Buy"; }
 
 private:
-    Ref<engine::Text> t_Title, t_Desc1, t_Desc2, t_CountDown, t_Price, t_GemsCost, t_Discount;
-    Ref<engine::Button> btn_Close, btn_Buy;
-    std::vector<Ref<UI_Pack_Item>> pack_Items;
-    Ref<SceneObject> gO_PayRoot, gO_GemsCostRoot;
-    Shared<UIPanelData_Weekend_Pack> uiData;
+    Ref<engine::Text> t_Desc1, t_Desc2;
 };
 
 // A premium land of the weekend's map: the camera flies over it, its picture fades in, and buying it lifts its fog.
