@@ -85,29 +85,16 @@ Routine PointsEventPanel::HideTween() {
 
 void UIPanel_PointsEvent::Describe(Fields& fields) {
     PointsEventPanel::Describe(fields);
-    fields.Add("t_title", t_title);
-    fields.Add("t_CountDown", t_CountDown);
-    fields.Add("btn_Close", btn_Close);
-    fields.Add("t_missionProgress", t_missionProgress);
-    fields.Add("taskItemCircleGOs", taskItemCircleGOs);
-    fields.Add("ui_FindTreasure_Items", ui_FindTreasure_Items);
-    fields.Add("itemsSlider", itemsSlider);
-    fields.Add("btn_buy", btn_buy);
-    fields.Add("t_buy", t_buy);
-    fields.Add("drawnObjectIcon", drawnObjectIcon);
-    fields.Add("t_bottomTip", t_bottomTip);
-    fields.Add("gO_check", gO_check);
-    fields.Add("btn_BottomTip", btn_BottomTip);
-    fields.Add("tutorPanel", tutorPanel);
+    track.Describe(fields);
 }
 
 void UIPanel_PointsEvent::OnInitUI() {
     UIPanelBase::OnInitUI();
     premiumCurrency =
         MakeShared<PremiumCurrencyPackDefinition>(Look().goldPassSaveID, Look().goldPassPayID, Look().goldPassPrice);
-    btn_Close->Clicked.Subscribe(this, &UIPanel_PointsEvent::HideSelf);
-    btn_buy->Clicked.Subscribe(this, &UIPanel_PointsEvent::ClickBuyGoldPassBtn);
-    btn_BottomTip->Clicked.Subscribe(this, &UIPanel_PointsEvent::ClickShowMission);
+    track.btn_Close->Clicked.Subscribe(this, &UIPanel_PointsEvent::HideSelf);
+    track.btn_buy->Clicked.Subscribe(this, &UIPanel_PointsEvent::ClickBuyGoldPassBtn);
+    track.btn_BottomTip->Clicked.Subscribe(this, &UIPanel_PointsEvent::ClickShowMission);
 }
 
 Routine UIPanel_PointsEvent::OnShowUI() {
@@ -115,17 +102,17 @@ Routine UIPanel_PointsEvent::OnShowUI() {
     co_await SetItem();
     const StoredFlag& helpSeen = Look().event().Record().helpSeen;
     if (helpSeen.Get()) {
-        Show(tutorPanel, false);
+        Show(track.tutorPanel, false);
         co_return;
     }
     helpSeen.Set(true);
-    Show(tutorPanel, true);
-    tutorPanel->Clicked.Clear();
-    tutorPanel->Clicked.Subscribe(this, &UIPanel_PointsEvent::ClickTutorPanel);
+    Show(track.tutorPanel, true);
+    track.tutorPanel->Clicked.Clear();
+    track.tutorPanel->Clicked.Subscribe(this, &UIPanel_PointsEvent::ClickTutorPanel);
 }
 
 void UIPanel_PointsEvent::ClickTutorPanel() {
-    Show(tutorPanel, false);
+    Show(track.tutorPanel, false);
     ClickShowMission();
 }
 
@@ -143,37 +130,25 @@ Task<> UIPanel_PointsEvent::SetMiddleInfo() {
     if (!event.HasActivityConfig || !event.ActivityConfig.Rewards)
         co_return;
     const PointsActivityConfig& config = event.ActivityConfig;
+    Write(track.t_title, Localised(config.NameKey));
+    TrackMiddle middle{.finalReward = config.finalReward,
+                       .goldPass = event.BuyGoldPass,
+                       .passPayID = premiumCurrency->PayID(),
+                       .slider = event.CalculateSliderProgress(),
+                       .tierCount = PointsActivity::TotalLevel};
+    int tier = 0, done = 0, needed = 0;
+    if (event.GetCurrentProgress(tier, done, needed))
+        middle.progress = TrackMiddle::Progress{tier, done, needed};
     Shared<MatchObjectDefinition> finalDefinition;
     MatchObjectDefinition::TryGetValue(config.finalReward, finalDefinition);
-    co_await DrawnObject::CreateIcon_ForUIAsync(config.finalReward, drawnObjectIcon, false);
-    Write(t_title, Localised(config.NameKey));
-    Show(gO_check, event.BuyGoldPass);
-    Write(t_bottomTip, Localised("OtherSystem/PremiumGoldPass/Guide"));
-    if (event.BuyGoldPass) {
-        Write(t_buy, Localised("UI/Btn/Active"));
-    } else {
-        Write(t_buy, kPriceUnknown);
-        WritePriceWhenKnown(premiumCurrency->PayID(), t_buy);
-    }
-    itemsSlider->SetNormalizedValue(event.CalculateSliderProgress());
-    int tier = 0, done = 0, needed = 0;
-    if (!event.GetCurrentProgress(tier, done, needed))
-        co_return;
-    Write(t_missionProgress, TrackProgressText(tier, PointsActivity::TotalLevel, done, needed));
-    for (std::size_t k = 1; k <= taskItemCircleGOs.size(); ++k)
-        Show(taskItemCircleGOs[k - 1], tier >= static_cast<int>(k));
-
-    TrackCards track{.cards = ui_FindTreasure_Items,
-                     .tiers = *config.Rewards,
-                     .tier = tier,
-                     .goldPass = event.BuyGoldPass,
-                     .freeClaims = event.FreeCollectedArray,
-                     .passClaims = event.GoldPassCollectedArray,
-                     .claim = Guard(this, [this](bool isFree, int index) { Claim(isFree, index); }),
-                     .chain = Look().chainBackground && finalDefinition ? finalDefinition->ChainLocID() : ""};
+    middle.cards = {.tiers = *config.Rewards,
+                    .freeClaims = event.FreeCollectedArray,
+                    .passClaims = event.GoldPassCollectedArray,
+                    .claim = Guard(this, [this](bool isFree, int index) { Claim(isFree, index); }),
+                    .chain = Look().chainBackground && finalDefinition ? finalDefinition->ChainLocID() : ""};
     if (Look().event == Treasure) // the treasure panel gives up its refresh once it is gone
-        track.goOn = [panel = Ref<UIPanel_PointsEvent>(this)] { return static_cast<bool>(panel) && panel->Object(); };
-    co_await FillTrackCards(std::move(track));
+        middle.cards.goOn = [panel = Ref<UIPanel_PointsEvent>(this)] { return panel && panel->Object(); };
+    co_await ShowTrackMiddle(track, std::move(middle));
 }
 
 void UIPanel_PointsEvent::Claim(bool isFree, int index) {
@@ -208,7 +183,7 @@ void UIPanel_PointsEvent::ClickShowMission() {
 void UIPanel_PointsEvent::Update() {
     if (!countdown::SecondPassed(timer))
         return;
-    Write(t_CountDown, CountDownText(Event(), countdown::Form::ThreeUnits));
+    Write(track.t_CountDown, CountDownText(Event(), countdown::Form::ThreeUnits));
 }
 
 // --- Help ---

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/ui.h"
+#include "events/points/panels/ui_activity_item.h"
 #include "ui/framework/ui_panel_base.h"
 
 #include <vector>
@@ -66,13 +67,7 @@ private:
     Task<> SetItem();
     void Claim(bool isFree, int index);
 
-    Ref<engine::Text> t_title, t_CountDown, t_missionProgress, t_buy, t_bottomTip;
-    Ref<engine::Button> btn_Close, btn_buy, btn_BottomTip, tutorPanel;
-    std::vector<Ref<SceneObject>> taskItemCircleGOs;
-    std::vector<Ref<UI_Activity_Item>> ui_FindTreasure_Items;
-    Ref<engine::Slider> itemsSlider;
-    Ref<Component_Overlay_DrawnObjectIcon> drawnObjectIcon;
-    Ref<SceneObject> gO_check;
+    RewardTrackParts track;
     Shared<PremiumCurrencyPackDefinition> premiumCurrency;
     float timer = 1; // seconds towards the next count-down
 };

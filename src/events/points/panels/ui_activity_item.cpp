@@ -1,6 +1,7 @@
 #include "events/points/panels/ui_activity_item.h"
 
 #include "data/definitions/match_object_definition.h"
+#include "economy/billing/price_label.h"
 #include "engine/values/format.h"
 #include "events/points/points_tiers.h"
 #include "fx/components/component_overlay_drawn_object_icon.h"
@@ -152,4 +153,47 @@ Task<> ShowLastTiersFreeRewards(std::vector<Ref<Component_Overlay_DrawnObjectIco
     for (int i = 0; i < static_cast<int>(icons.size()) && count - 1 - i >= 0; ++i)
         co_await DrawnObject::CreateIcon_ForUIAsync(
             UIGlobal::GetGiftRewardShowPrefabName(tiers[count - 1 - i].freePrefabName), icons[i], false);
+}
+
+// --- A track's panel ---
+
+void RewardTrackParts::Describe(Fields& fields) {
+    fields.Add("t_title", t_title);
+    fields.Add("t_CountDown", t_CountDown);
+    fields.Add("btn_Close", btn_Close);
+    fields.Add("t_missionProgress", t_missionProgress);
+    fields.Add("taskItemCircleGOs", taskItemCircleGOs);
+    fields.Add("ui_FindTreasure_Items", ui_FindTreasure_Items);
+    fields.Add("itemsSlider", itemsSlider);
+    fields.Add("btn_buy", btn_buy);
+    fields.Add("t_buy", t_buy);
+    fields.Add("drawnObjectIcon", drawnObjectIcon);
+    fields.Add("t_bottomTip", t_bottomTip);
+    fields.Add("gO_check", gO_check);
+    fields.Add("btn_BottomTip", btn_BottomTip);
+    fields.Add("tutorPanel", tutorPanel);
+}
+
+Task<> ShowTrackMiddle(RewardTrackParts parts, TrackMiddle middle) {
+    co_await DrawnObject::CreateIcon_ForUIAsync(middle.finalReward, parts.drawnObjectIcon, false);
+    hud::Show(parts.gO_check, middle.goldPass);
+    hud::Write(parts.t_bottomTip, ScriptLocalization::Get("OtherSystem/PremiumGoldPass/Guide"));
+    if (middle.goldPass) {
+        hud::Write(parts.t_buy, ScriptLocalization::Get("UI/Btn/Active"));
+    } else {
+        hud::Write(parts.t_buy, "???");
+        WritePriceWhenKnown(middle.passPayID, parts.t_buy);
+    }
+    if (parts.itemsSlider)
+        parts.itemsSlider->SetNormalizedValue(middle.slider);
+    if (!middle.progress)
+        co_return;
+    const auto [tier, done, needed] = *middle.progress;
+    hud::Write(parts.t_missionProgress, TrackProgressText(tier, middle.tierCount, done, needed));
+    for (std::size_t k = 1; k <= parts.taskItemCircleGOs.size(); ++k)
+        hud::Show(parts.taskItemCircleGOs[k - 1], tier >= static_cast<int>(k));
+    middle.cards.cards = parts.ui_FindTreasure_Items;
+    middle.cards.tier = tier;
+    middle.cards.goldPass = middle.goldPass;
+    co_await FillTrackCards(std::move(middle.cards));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/slider.h"
 #include "engine/canvas/ui.h"
 #include "engine/prelude.h"
 
@@ -75,3 +76,32 @@ std::string TrackProgressText(int tier, int tiers, int done, int needed);
 // The free rewards of the last tiers in `icons`, the last tier's first.
 Task<> ShowLastTiersFreeRewards(std::vector<Ref<Component_Overlay_DrawnObjectIcon>> icons,
                                 std::vector<PointsReward> tiers);
+
+// The parts of a track's panel, as its template names them: the title, the time left, the points inside the tier, the
+// marks of the tiers reached, a bar over the tiers, the cards, the final prize, and the gold pass for sale.
+struct RewardTrackParts {
+    Ref<engine::Text> t_title, t_CountDown, t_missionProgress, t_buy, t_bottomTip;
+    Ref<engine::Button> btn_Close, btn_buy, btn_BottomTip, tutorPanel;
+    std::vector<Ref<SceneObject>> taskItemCircleGOs;
+    std::vector<Ref<UI_Activity_Item>> ui_FindTreasure_Items;
+    Ref<engine::Slider> itemsSlider;
+    Ref<Component_Overlay_DrawnObjectIcon> drawnObjectIcon;
+    Ref<SceneObject> gO_check;
+
+    void Describe(Fields& fields);
+};
+
+// What the middle of a track's panel shows. Without `progress`, the points not being known, it stops at the bar.
+struct TrackMiddle {
+    std::string finalReward;
+    bool goldPass = false;
+    int passPayID = 0; // whose price the buy button shows until the pass is bought
+    float slider = 0;
+    struct Progress {
+        int tier = 0, done = 0, needed = 0;
+    };
+    std::optional<Progress> progress;
+    int tierCount = 0; // past the last tier, the progress says that all are done
+    TrackCards cards;  // its `cards`, `tier` and `goldPass` are those of the parts and the progress
+};
+Task<> ShowTrackMiddle(RewardTrackParts parts, TrackMiddle middle);

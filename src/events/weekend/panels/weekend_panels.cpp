@@ -68,43 +68,31 @@ void OpenPopup(const std::string& panel) {
 
 void UIPanel_Weekend::Describe(Fields& fields) {
     UIPanelBase::Describe(fields);
-    fields.Add("t_title", t_title);
-    fields.Add("t_CountDown", t_CountDown);
-    fields.Add("btn_Close", btn_Close);
-    fields.Add("t_missionProgress", t_missionProgress);
-    fields.Add("taskItemCircleGOs", taskItemCircleGOs);
-    fields.Add("ui_FindTreasure_Items", ui_FindTreasure_Items);
-    fields.Add("itemsSlider", itemsSlider);
-    fields.Add("btn_buy", btn_buy);
-    fields.Add("t_buy", t_buy);
-    fields.Add("drawnObjectIcon", drawnObjectIcon);
-    fields.Add("t_bottomTip", t_bottomTip);
-    fields.Add("gO_check", gO_check);
-    fields.Add("btn_BottomTip", btn_BottomTip);
-    fields.Add("tutorPanel", tutorPanel);
+    track.Describe(fields);
 }
 
 void UIPanel_Weekend::OnInitUI() {
     UIPanelBase::OnInitUI();
     premiumCurrency = MakeShared<PremiumCurrencyPackDefinition>(kPassSaveID, kPassPayID, kPassPrice);
-    btn_Close->Clicked.Subscribe(this, &UIPanel_Weekend::HideSelf);
-    btn_buy->Clicked.Subscribe(this, &UIPanel_Weekend::ClickBuyGoldPassBtn);
-    btn_BottomTip->Clicked.Subscribe(this, &UIPanel_Weekend::ClickShowMission);
+    track.btn_Close->Clicked.Subscribe(this, &UIPanel_Weekend::HideSelf);
+    track.btn_buy->Clicked.Subscribe(this, &UIPanel_Weekend::ClickBuyGoldPassBtn);
+    track.btn_BottomTip->Clicked.Subscribe(this, &UIPanel_Weekend::ClickShowMission);
 }
 
 Routine UIPanel_Weekend::OnShowUI() {
-    Write(t_title, Localised(Weekend::Instance().Config_Weekend.NameKey));
+    Write(track.t_title, Localised(Weekend::Instance().Config_Weekend.NameKey));
     co_await UIPanelBase::OnShowUI();
     co_await SetItem();
+    const Ref<engine::Button>& tutor = track.tutorPanel;
     if (kHasFirstOpen.Get()) {
-        Show(tutorPanel, false);
+        Show(tutor, false);
         co_return;
     }
     kHasFirstOpen.Set(true);
-    Show(tutorPanel, true);
-    tutorPanel->Clicked.Clear();
-    tutorPanel->Clicked.Subscribe(this, [this] {
-        Show(tutorPanel, false);
+    Show(tutor, true);
+    tutor->Clicked.Clear();
+    tutor->Clicked.Subscribe(this, [this] {
+        Show(track.tutorPanel, false);
         ClickShowMission();
     });
 }
@@ -114,8 +102,6 @@ Task<> UIPanel_Weekend::SetItem() {
     if (!weekend.HasConfig || !weekend.Config_Weekend.Rewards)
         co_return;
     co_await SetMiddleInfo();
-    int tier = 0, done = 0, needed = 0;
-    weekend.GetCurrentProgress(tier, done, needed);
 }
 
 Task<> UIPanel_Weekend::SetMiddleInfo() {
@@ -124,34 +110,23 @@ Task<> UIPanel_Weekend::SetMiddleInfo() {
         co_return;
     const ActivityConfig_Weekend& config = weekend.Config_Weekend;
     const ActivityData_Weekend& data = weekend.Data_Weekend;
-    co_await DrawnObject::CreateIcon_ForUIAsync(config.finalReward, drawnObjectIcon, false);
-    Show(gO_check, data.BuyGoldPass);
-    Write(t_bottomTip, Localised("OtherSystem/PremiumGoldPass/Guide"));
-    if (data.BuyGoldPass) {
-        Write(t_buy, Localised("UI/Btn/Active"));
-    } else {
-        Write(t_buy, kPriceUnknown);
-        WritePriceWhenKnown(premiumCurrency->PayID(), t_buy);
-    }
-    itemsSlider->SetNormalizedValue(weekend.CalculateSliderProgress());
+    TrackMiddle middle{.finalReward = config.finalReward,
+                       .goldPass = data.BuyGoldPass,
+                       .passPayID = premiumCurrency->PayID(),
+                       .slider = weekend.CalculateSliderProgress(),
+                       .tierCount = Weekend::TotalLevel};
     int tier = 0, done = 0, needed = 0;
-    if (!weekend.GetCurrentProgress(tier, done, needed))
-        co_return;
-    Write(t_missionProgress, TrackProgressText(tier, Weekend::TotalLevel, done, needed));
-    for (std::size_t j = 1; j <= taskItemCircleGOs.size(); ++j)
-        Show(taskItemCircleGOs[j - 1], tier >= static_cast<int>(j));
-
+    if (weekend.GetCurrentProgress(tier, done, needed))
+        middle.progress = TrackMiddle::Progress{tier, done, needed};
     Shared<MatchObjectDefinition> finalDefinition;
     MatchObjectDefinition::TryGetValue(config.finalReward, finalDefinition);
-    co_await FillTrackCards({.cards = ui_FindTreasure_Items,
-                             .tiers = *config.Rewards,
-                             .tier = tier,
-                             .goldPass = data.BuyGoldPass,
-                             .freeClaims = data.FreeCollectedArray,
-                             .passClaims = data.GoldPassCollectedArray,
-                             .claim = Guard(this, [this](bool isFree, int index) { Claim(isFree, index); }),
-                             .chain = finalDefinition ? finalDefinition->ChainLocID() : "",
-                             .specialBackgrounds = config.show_special_card_bg});
+    middle.cards = {.tiers = *config.Rewards,
+                    .freeClaims = data.FreeCollectedArray,
+                    .passClaims = data.GoldPassCollectedArray,
+                    .claim = Guard(this, [this](bool isFree, int index) { Claim(isFree, index); }),
+                    .chain = finalDefinition ? finalDefinition->ChainLocID() : "",
+                    .specialBackgrounds = config.show_special_card_bg};
+    co_await ShowTrackMiddle(track, std::move(middle));
 }
 
 void UIPanel_Weekend::Claim(bool isFree, int index) {
@@ -188,7 +163,7 @@ void UIPanel_Weekend::Update() {
         return;
     if (!countdown::SecondPassed(timer))
         return;
-    Write(t_CountDown, TimeLeft(countdown::Form::ThreeUnits));
+    Write(track.t_CountDown, TimeLeft(countdown::Form::ThreeUnits));
 }
 
 // --- The introduction ---

@@ -5,6 +5,7 @@
 #include "engine/canvas/slider.h"
 #include "engine/canvas/ui.h"
 #include "events/jigsaw/panels/jigsaw_strip.h"
+#include "events/points/panels/ui_activity_item.h"
 #include "events/weekend/weekend_config.h"
 #include "ui/framework/ui_panel_base.h"
 #include "ui/rewards/reward_pack_item.h"
@@ -40,13 +41,7 @@ protected:
 private:
     void Claim(bool isFree, int index);
 
-    Ref<engine::Text> t_title, t_CountDown, t_missionProgress, t_buy, t_bottomTip;
-    Ref<engine::Button> btn_Close, btn_buy, btn_BottomTip, tutorPanel;
-    std::vector<Ref<SceneObject>> taskItemCircleGOs;
-    std::vector<Ref<UI_Activity_Item>> ui_FindTreasure_Items;
-    Ref<engine::Slider> itemsSlider;
-    Ref<Component_Overlay_DrawnObjectIcon> drawnObjectIcon;
-    Ref<SceneObject> gO_check;
+    RewardTrackParts track;
     Shared<PremiumCurrencyPackDefinition> premiumCurrency;
     float timer = 1; // seconds towards the next count-down
 };
