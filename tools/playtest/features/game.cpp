@@ -11,7 +11,9 @@
 #include "game/scenes/game_loader.h"
 #include "platform/firebase/firebase_system.h"
 #include "playtest/driver.h"
+#include "ui/framework/ui_panel_data_base.h"
 #include "ui/framework/ui_panel_scene_change.h"
+#include "ui/framework/ui_system.h"
 
 namespace playtest {
 namespace {
@@ -25,9 +27,17 @@ const engine::OrderedMap<std::string, CurrencyID> kCurrencies{
     {"energy", CurrencyID::Energy},
 };
 
+// A page on the loading layer, such as an event's own loading page, covers the whole screen while it is up.
+bool IsLoadingPageUp() {
+    const auto& panels = UISystem::Instance().UnmanagedPanels();
+    return std::ranges::any_of(panels, [](const Ref<UIBase>& panel) {
+        return panel && panel->UIPanelData() && panel->UIPanelData()->UIShowLayer_ == EnumName(UIShowLayer::Loading);
+    });
+}
+
 bool IsPlayable() {
     const Ref<UIPanel_SceneChange> cover = UIPanel_SceneChange::Instance();
-    return Game::IsLevelUp() && !GameLoader::IsSplashUp() && !(cover && cover->IsUp());
+    return Game::IsLevelUp() && !GameLoader::IsSplashUp() && !(cover && cover->IsUp()) && !IsLoadingPageUp();
 }
 
 void WaitForLevel(Driver& driver, const std::string& id) {
