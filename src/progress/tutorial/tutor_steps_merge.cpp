@@ -196,8 +196,9 @@ bool MergeHarvestCheck(const UI_TutorMergeHarvest& step, bool) {
 // the guide's bubble with it, which would cover the panel's title and buttons; both come back as the panel closes.
 class DragHintWatch : public Component {
 public:
-    void Watch(Ref<Cell> start, std::string prefab, Ref<SceneObject> hand, Ref<SceneObject> bubble) {
+    void Watch(Ref<Cell> start, Ref<Cell> end, std::string prefab, Ref<SceneObject> hand, Ref<SceneObject> bubble) {
         m_start = std::move(start);
+        m_end = std::move(end);
         m_prefab = std::move(prefab);
         m_hand = std::move(hand);
         m_bubble = std::move(bubble);
@@ -209,12 +210,17 @@ private:
         if (!m_hand)
             return;
         const bool panelOver = UISystem::Instance().HasUIShow();
-        const Ref<DrawnObject> occupant = m_start ? m_start->Occupant() : nullptr;
-        const bool stays =
-            occupant && occupant->Definition && occupant->Definition->PrefabName == m_prefab && !panelOver;
+        // The hand shows the drag only while both of its ends hold what it drags: once the player has moved either,
+        // it would point from or at an empty cell.
+        const bool stays = Holds(m_start) && Holds(m_end) && !panelOver;
         if (m_hand->IsActive() != stays)
             m_hand->SetActive(stays);
         KeepBubbleClearOfPanels(panelOver);
+    }
+
+    bool Holds(const Ref<Cell>& cell) const {
+        const Ref<DrawnObject> occupant = cell ? cell->Occupant() : nullptr;
+        return occupant && occupant->Definition && occupant->Definition->PrefabName == m_prefab;
     }
 
     // Only a bubble that this hid is brought back, so that one that its step took away stays away.
@@ -231,6 +237,7 @@ private:
     }
 
     Ref<Cell> m_start;
+    Ref<Cell> m_end;
     std::string m_prefab;
     Ref<SceneObject> m_hand;
     Ref<SceneObject> m_bubble;
@@ -318,7 +325,7 @@ bool UI_TutorMergeTarget::ShowDragHint(const Ref<UI_TutorLayer>& layer) {
         return true;
     ShowObject_->SetPosition(moveStartPos);
     if (const Ref<SceneObject> hand = ShowObject_->Find("Hand"))
-        ShowObject_->AddComponent<DragHintWatch>()->Watch(start, targetPrefab, hand,
+        ShowObject_->AddComponent<DragHintWatch>()->Watch(start, end, targetPrefab, hand,
                                                           layer->dialogueTip ? layer->dialogueTip->Object() : nullptr);
     const Ref<engine::CanvasGroup> group = ShowObject_->GetOrAddComponent<engine::CanvasGroup>();
     group->alpha = 0;
