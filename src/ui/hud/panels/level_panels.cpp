@@ -4,6 +4,7 @@
 #include "engine/values/values.h"
 #include "game/game.h"
 #include "game/levels/challenge_level_controller.h"
+#include "game/levels/level.h"
 #include "game/levels/level_data.h"
 #include "game/levels/level_data_manager.h"
 #include "game/levels/level_manager.h"
@@ -226,6 +227,16 @@ void UIPanel_LevelComplete::Describe(Fields& fields) {
     fields.Add("bannerAnimation", bannerAnimation);
     fields.Add("youwinAnim", youwinAnim);
     fields.Add("effectTran", effectTran);
+    fields.Add("continueLabel", continueLabel);
+}
+
+void UIPanel_LevelComplete::Update() {
+    if (!continueLabel)
+        return;
+    const bool waiting = Game::CurrentLevelDataExists() &&
+                         Game::Instance()->CurrentLevel->PointsTallyState() == PointsTallyStateID::WaitForContinueTap;
+    if (continueLabel->IsActive() != waiting)
+        continueLabel->SetActive(waiting);
 }
 
 void UIPanel_LevelComplete::OnInitUI() {

@@ -33,11 +33,13 @@ private:
     Ref<engine::Text> m_chosenName;
 };
 
-// The banner over a garden level that has been won. A tap closes it once it has made its entrance.
+// The banner over a garden level that has been won. A tap closes it once it has made its entrance. Its "Tap to
+// continue" shows only while the level waits for that tap, not under the choice of rewards that follows it.
 class UIPanel_LevelComplete : public UIPanelBase {
 public:
     void Describe(Fields& fields) override;
     void OnInitUI() override;
+    void Update() override;
     Routine OnShowUI() override;
     float ShowTween() override;
     Routine HideTween() override;
@@ -49,6 +51,7 @@ private:
     Ref<engine::Rig> bannerAnimation;
     Ref<engine::Rig> youwinAnim;
     Ref<SceneObject> effectTran;
+    Ref<SceneObject> continueLabel;
     bool canClose = true;
 };
 
