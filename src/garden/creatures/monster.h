@@ -24,6 +24,7 @@ struct DragonIntent {
 // tires and sleeps in a house. The groups below each have a source file: monster_<group>.cpp.
 class Monster : public Being {
 public:
+    bool IsAMonster() const override { return true; }
     using List = std::vector<Ref<Monster>>;
 
     static constexpr float k_chanceOfDragonGreeting = 0.3f;

@@ -12,6 +12,7 @@
 #include "engine/render/gradient.h"
 #include "engine/render/renderer.h"
 #include "engine/rig/rig.h"
+#include "fx/components/component_alarm_bonus.h"
 #include "fx/components/component_base_anim_tween.h"
 #include "fx/components/component_constructible.h"
 #include "fx/components/component_progress_meter.h"
@@ -25,6 +26,7 @@
 #include "garden/creatures/being.h"
 #include "garden/creatures/component_monster_home.h"
 #include "garden/creatures/enemy.h"
+#include "garden/creatures/enemy_spawn_nexus.h"
 #include "garden/creatures/monster.h"
 #include "garden/creatures/shadow_companion.h"
 #include "garden/creatures/workable_on.h"
@@ -47,6 +49,8 @@ void DrawnObject::OnCreated() {
     Constructible = GetComponent<Component_Constructible>();
     WorkableComponent = GetComponent<WorkableOn>();
     m_loot = GetComponent<LootOrb>();
+    m_savedNexus = GetComponent<EnemySpawnNexus>();
+    m_savedAlarmBonus = GetComponent<Component_AlarmBonus>();
     BuildNodes();
 
     m_originalPosition = m_localPositionAnimTarget->LocalPosition();
@@ -313,10 +317,6 @@ Ref<Enemy> DrawnObject::AsEnemy() const {
 
 Ref<Being> DrawnObject::AsBeing() const {
     return dynamic_cast<Being*>(const_cast<DrawnObject*>(this));
-}
-
-bool DrawnObject::IsAMonster() const {
-    return dynamic_cast<const Monster*>(this);
 }
 
 bool DrawnObject::IsAnEnemy() const {

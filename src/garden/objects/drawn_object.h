@@ -23,6 +23,7 @@ class SortingGroup;
 
 class Being;
 class Cell;
+class Component_AlarmBonus;
 class Component_BaseAnimTween;
 class Component_Constructible;
 class Component_DragMomentum;
@@ -38,6 +39,7 @@ class Component_ProjectileLauncher;
 class Component_Spawner;
 class DrawnObject;
 class Enemy;
+class EnemySpawnNexus;
 class Level;
 class LootBundle;
 class LootOrb;
@@ -155,10 +157,10 @@ public:
     Ref<Monster> AsMonster() const;
     Ref<Enemy> AsEnemy() const;
     Ref<Being> AsBeing() const;
-    bool IsAMonster() const;
     bool IsAnEnemy() const;
-    // Asked each frame, so answered by the class rather than by a cast.
+    // Asked each frame and by every save, so answered by the class rather than by a cast.
     virtual bool IsABeing() const { return false; }
+    virtual bool IsAMonster() const { return false; }
     bool IsLoot() const { return static_cast<bool>(m_loot); }
     bool IsFogChest() const { return !FogChest_ID.empty(); }
     bool IsProgressionDupe() const;
@@ -669,6 +671,11 @@ public:
 
     int m_tweenRotateThrottle = 0;
     int m_tweenBuildVFXThrottle = 0;
+
+private:
+    // Parts that a save asks about of every object, so found once: they come with the template, and nothing adds them.
+    Ref<EnemySpawnNexus> m_savedNexus;
+    Ref<Component_AlarmBonus> m_savedAlarmBonus;
 
 protected:
     void OnCreated() override;

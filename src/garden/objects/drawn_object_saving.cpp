@@ -122,7 +122,7 @@ void DrawnObject::SaveComponents(SaveData_DrawnObject& record) const {
         record.m_exists_monsterData = true;
         record.m_monsterData = AsMonster()->GetMonsterSaveDataObject();
     }
-    if (const auto nexus = GetComponent<EnemySpawnNexus>()) {
+    if (const auto& nexus = m_savedNexus) {
         record.m_exists_enemyNexus = true;
         record.m_enemyNexus = nexus->GetSaveDataObject();
     }
@@ -130,7 +130,7 @@ void DrawnObject::SaveComponents(SaveData_DrawnObject& record) const {
         record.m_exists_monsterHome = true;
         record.m_monsterHomeComponent = m_homeComponent->GetSaveDataObject();
     }
-    if (const auto bonus = GetComponent<Component_AlarmBonus>()) {
+    if (const auto& bonus = m_savedAlarmBonus) {
         record.m_exists_alarmBonus = true;
         record.m_alarmBonusId = bonus->AlarmClockId();
         record.m_alarmBonusStartingTime = bonus->startingTime;

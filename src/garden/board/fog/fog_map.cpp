@@ -62,8 +62,10 @@ void FogMap::VerifyLoadedFogMapData_AddNewFog() {
 }
 
 void FogMap::Set(int x, int y, FogGroupID group) {
-    if (FogGroupID* entry = m_fogMapDict.Find({x, y}))
+    if (FogGroupID* entry = m_fogMapDict.Find({x, y}); entry && *entry != group) {
         *entry = group;
+        m_savedRecord = nullptr;
+    }
 }
 
 int FogMap::CountLiftedGroups() const {
@@ -201,7 +203,9 @@ std::string FogMap::GetFogPrefabName(GameActionTypeID goalType) {
 }
 
 Shared<SaveData_FogMap> FogMap::GetSaveDataObject() const {
-    const auto record = MakeShared<SaveData_FogMap>();
+    if (m_savedRecord)
+        return m_savedRecord;
+    const auto record = m_savedRecord = MakeShared<SaveData_FogMap>();
     record->mapversion = Consts::HomeMapCurrentVersion;
     record->m_fogGroupIDMapDict = m_fogMapDict;
     record->fogMapVerson = Consts::HomeFogMapCurrentVersion;

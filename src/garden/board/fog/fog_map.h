@@ -22,7 +22,7 @@ public:
 
     // In the order of their making. An area removes itself once it is lifted.
     UberDictionary<FogGroupID, Ref<Component_FogArea>> FogAreas{"FogAreas"};
-    // Lifted cells keep their entry, as NONE.
+    // Lifted cells keep their entry, as NONE. Changed through Set alone, so that the saved record follows it.
     FogCellMap m_fogMapDict;
 
     FogGroupID GetFogGroupId(int x, int y) const { return m_fogMapDict.Get({x, y}, FogGroupID::NONE); }
@@ -55,4 +55,6 @@ private:
 
     Ref<Board> m_board;
     Ref<Level> m_levelOwner;
+    // The record of the last save, which nothing changes once made: the next save shares it while the fog is the same.
+    mutable Shared<SaveData_FogMap> m_savedRecord;
 };
