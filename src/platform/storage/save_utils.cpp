@@ -6,7 +6,6 @@
 #include "platform/bridge/platform_sdk.h"
 
 #include <algorithm>
-#include <chrono>
 #include <exception>
 #include <future>
 #include <optional>
@@ -88,27 +87,10 @@ void StoreInOrder(std::vector<HeldWrite> writes, const std::vector<std::exceptio
     }
 }
 
-// Any change to the store outside a save that is being collected waits for the one before it.
+// Any use of the store outside a save that is being collected waits for the one before it.
 void Settle() {
     Held& held = TheHeld();
     if (!held.IsCollecting() && held.IsWaiting())
-        SaveUtils::StoreHeldWrites();
-}
-
-// A read waits only if the save before it writes that key: the store's other keys are as that save leaves them. The
-// worker changes no key.
-void SettleFor(std::string_view key) {
-    Held& held = TheHeld();
-    if (!held.IsCollecting() && held.IsWaiting() &&
-        std::ranges::any_of(held.writes, [&](const HeldWrite& write) { return write.key == key; }))
-        SaveUtils::StoreHeldWrites();
-}
-
-// At a frame's start the save is stored if its texts are made; otherwise it waits for a later frame, so that the
-// game does not wait for the worker.
-void StoreHeldWritesIfMade() {
-    Held& held = TheHeld();
-    if (held.IsWaiting() && held.made.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
         SaveUtils::StoreHeldWrites();
 }
 
@@ -143,7 +125,7 @@ T Get(std::string_view key, T defaultValue, T (PlatformSdkBase::*read)(PlatformS
         const T* value = std::get_if<T>(&write->value);
         return value ? *value : defaultValue;
     }
-    SettleFor(key);
+    Settle();
     return (PlatformSdk::Instance().*read)(key, defaultValue);
 }
 
@@ -157,7 +139,7 @@ void SaveUtils::CreateID(std::string_view collectionName) {
 bool SaveUtils::HasKey(std::string_view key) {
     if (const HeldWrite* write = FindHeld(key))
         return !std::holds_alternative<std::monostate>(write->value);
-    SettleFor(key);
+    Settle();
     return PlatformSdk::Instance().MMContainsKey(key);
 }
 
@@ -179,7 +161,7 @@ std::string SaveUtils::GetString(std::string_view key, std::string_view defaultV
         const auto* text = std::get_if<std::string>(&write->value);
         return text ? *text : std::string(defaultValue);
     }
-    SettleFor(key);
+    Settle();
     return PlatformSdk::Instance().MMGetStringValue(key, defaultValue);
 }
 
@@ -246,7 +228,7 @@ SaveUtils::HeldWrites::~HeldWrites() {
             return;
         }
         if (!std::exchange(held.subscribed, true))
-            engine::World::On(engine::Phase::FrameStart).Subscribe(&StoreHeldWritesIfMade);
+            engine::World::On(engine::Phase::FrameStart).Subscribe(&SaveUtils::StoreHeldWrites);
         try {
             held.made = std::async(std::launch::async, MakeTexts, &held.writes);
         } catch (const std::system_error&) {

@@ -32,9 +32,9 @@ public:
     // --- Saving in the background ---
 
     // While one lives, the writes are held back, and texts can be given that a worker thread is to make. Once it has
-    // gone, they all reach the store together, in their order: at the first frame's start by which the worker has made
-    // the texts, or before any other change to the store or read of a key that they write if that comes first, waiting
-    // for the worker if need be. A kill before then loses all of them and nothing else, as if the save had come later.
+    // gone, they all reach the store together, in their order: at the next frame's start, or before any other use of
+    // the store if that comes first, waiting for the worker if need be. A kill before then loses all of them and
+    // nothing else, as if the save had come a frame later.
     class HeldWrites {
     public:
         HeldWrites();

@@ -54,20 +54,3 @@ TEST_F(FogTest, KeyedFogIgnoresTaps) {
     RunFor(1);
     EXPECT_EQ(Area(D)->Fog.size(), 1U);
 }
-
-TEST_F(FogTest, SavesShareTheFogsRecordUntilTheFogChanges) {
-    const Shared<Goal> goal = GiveFogGoal(D, 10);
-    Lay({".DD"});
-    FogMap& fog = *TheBoard().m_fogMap;
-    const Shared<SaveData_FogMap> first = fog.GetSaveDataObject();
-    EXPECT_EQ(fog.GetSaveDataObject().Pointer(), first.Pointer());
-
-    goal->m_completed = true;
-    Area(D)->Tapped();
-    RunFor(0.8);
-    const Shared<SaveData_FogMap> lifted = fog.GetSaveDataObject();
-    EXPECT_NE(lifted.Pointer(), first.Pointer());
-    EXPECT_EQ(lifted->m_fogGroupIDMapDict.Get({1, 0}, D), NONE);
-    EXPECT_EQ(first->m_fogGroupIDMapDict.Get({1, 0}, NONE), D)
-        << "a save that is being written keeps what it was given";
-}

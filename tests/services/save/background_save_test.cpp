@@ -19,9 +19,7 @@
 
 #include <chrono>
 #include <csignal>
-#include <future>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 using testing::ElementsAre, testing::HasSubstr;
@@ -52,31 +50,9 @@ TEST_F(BackgroundSave, HeldWritesReachTheStoreTogetherAndInTheirOrder) {
         const SaveUtils::HeldWrites held;
         SaveUtils::SetStringLater("level", [] { return std::string("later"); });
     }
-    // The first frame by which the worker is done stores it.
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    Tick();
+    Tick(); // the next frame stores it
     device.Restart();
     EXPECT_EQ(SaveUtils::GetString("level"), "later");
-}
-
-TEST_F(BackgroundSave, NoFrameNorAReadOfAnotherKeyWaitsForTheWorker) {
-    SaveUtils::SetString("other", "kept");
-    std::promise<void> open;
-    const std::shared_future<void> gate = open.get_future().share();
-    {
-        const SaveUtils::HeldWrites held;
-        SaveUtils::SetInt("coins", 7);
-        SaveUtils::SetStringLater("level", [gate] {
-            gate.wait();
-            return std::string("made on the worker");
-        });
-    }
-    Tick(3);
-    EXPECT_EQ(SaveUtils::GetString("other"), "kept");
-    open.set_value();
-    EXPECT_EQ(SaveUtils::GetInt("coins"), 7) << "a key of the save waits for it";
-    device.Restart();
-    EXPECT_EQ(SaveUtils::GetString("level"), "made on the worker");
 }
 
 TEST_F(BackgroundSave, ATextThatCannotBeMadeLeavesItAndTheRestUnsaved) {
@@ -86,7 +62,6 @@ TEST_F(BackgroundSave, ATextThatCannotBeMadeLeavesItAndTheRestUnsaved) {
         SaveUtils::SetStringLater("level", []() -> std::string { throw std::runtime_error("no room"); });
         SaveUtils::SetInt("after", 1);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     Tick();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot save level: no room")));
     EXPECT_EQ(SaveUtils::GetInt("before"), 1);
@@ -165,8 +140,6 @@ TEST_F(KilledWhileSaving, TheLastWholeSaveIsWhatTheFileHolds) {
     const auto began = std::chrono::steady_clock::now();
     SaveWithNextTally();
     Tick(2);
-    // Stored before the fork, whose lives have no worker of this one.
-    SaveUtils::StoreHeldWrites();
     const auto round = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began);
     engine::Random random;
     constexpr int kLives = 40;
