@@ -1,5 +1,6 @@
 #include "engine/canvas/recycling_list.h"
 
+#include "engine/canvas/layout.h"
 #include "engine/scene/fields.h"
 
 namespace engine {
@@ -26,6 +27,11 @@ void RecyclingList::SetSource(const Ref<IListSource>& source) {
 void RecyclingList::LateUpdate() {
     if (m_needsReload)
         ReloadData();
+    if (std::exchange(m_scrollToEnd, false)) {
+        Layout::UpdateAll();
+        SetScrollPosition(ScrollSize());
+        return;
+    }
     UpdateCells();
 }
 
@@ -110,6 +116,10 @@ void RecyclingList::JumpToDataIndex(int dataIndex) {
         ReloadData();
     if (!m_spans.empty())
         SetScrollPosition(m_spans[Clamp(dataIndex, 0, CellCount() - 1)].start - m_padding);
+}
+
+void RecyclingList::ScrollToEnd() {
+    m_scrollToEnd = true;
 }
 
 void RecyclingList::UpdateCells() {

@@ -56,6 +56,9 @@ public:
     float ScrollSize() const;
     // Puts the entry at the start of the view, or as near as the end allows.
     void JumpToDataIndex(int dataIndex);
+    // Shows the end of the list once it is laid out, before the next frame is drawn: a list just shown or just
+    // filled may not know its size yet, and a reload asked for meanwhile comes first.
+    void ScrollToEnd();
 
 private:
     struct Span {
@@ -75,6 +78,7 @@ private:
     float m_padding = 0;
     Ref<IListSource> m_source;
     bool m_needsReload = false;
+    bool m_scrollToEnd = false;
     std::vector<Span> m_spans;
     std::map<int, Ref<ListCell>> m_active;
     std::vector<Ref<ListCell>> m_waiting;

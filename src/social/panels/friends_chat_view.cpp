@@ -95,14 +95,18 @@ void FriendsChat_Controller::InitData(Messages list) {
     _data = std::move(list);
     scroller->SetSource(this);
     scroller->ReloadData(0);
-    if (!_data.empty())
-        scroller->JumpToDataIndex(static_cast<int>(_data.size()) - 1);
+    // The tab has only just been shown, and the list is laid out before the frame is drawn.
+    scroller->ScrollToEnd();
 }
 
 void FriendsChat_Controller::UpdateData(Messages list) {
     const float position = scroller->ScrollPosition();
+    const bool wasEmpty = _data.empty();
     _data = std::move(list);
     scroller->ReloadData(0);
+    // A room that arrives after the tab was opened is read from its newest line, as one there at the opening is.
+    if (wasEmpty)
+        return scroller->ScrollToEnd();
     scroller->SetScrollPosition(position);
     if (scroller->ScrollSize() - position >= kNearTheBottom)
         return;

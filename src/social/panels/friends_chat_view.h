@@ -21,7 +21,8 @@ public:
 
     // Takes the list and shows the newest message.
     void InitData(Messages list);
-    // Takes the list where the player is reading; near the bottom, it glides to the newest.
+    // Takes the list where the player is reading; near the bottom, it glides to the newest. Into an empty list, it
+    // shows the newest as `InitData` does.
     void UpdateData(Messages list);
     const Messages& Data() const { return _data; }
 

@@ -149,6 +149,24 @@ TEST_F(CanvasControls, ARecyclingListKeepsOnlyTheCellsInSight) {
     EXPECT_LT(Get("Content")->Object()->ChildCount(), 10);
 }
 
+TEST_F(CanvasControls, ARecyclingListJustShownScrollsToItsEndOnceLaidOut) {
+    Build(R"(<Object name="Tab" inset="0,0,0,400" active="false">
+               <Object name="Chat" base="kit/scroll" inset="0"><RecyclingList/></Object>
+             </Object><Object name="Cell" active="false"><ListCell/></Object>)");
+    Messages messages;
+    messages.cell = Get<ListCell>("Cell");
+    const Ref<RecyclingList> list = Get<RecyclingList>("Chat");
+    Get("Tab")->Object()->SetActive(true);
+    list->SetSource(&messages);
+    list->ReloadData(0);
+    list->ScrollToEnd();
+    list->SetSource(&messages); // a second load asked for before the frame, as a panel's start does
+    Run(1);
+    const Ref<ListCell> last = list->ActiveCells().back();
+    EXPECT_EQ(last->DataIndex(), 999);
+    EXPECT_NEAR(last->GetComponent<RectTransform>()->ScreenRect().y, Get("Chat")->ScreenRect().y, 0.1);
+}
+
 TEST_F(CanvasControls, AFieldEditsByCharacterAndKeepsItsBackKey) {
     Build(R"(<InputField name="Name" base="kit/input" limit="4"/>)");
     const Ref<InputField> field = Get<InputField>("Name");
