@@ -1,8 +1,10 @@
 // The scene as a tree of objects, and the texts on the screen.
 
+#include "engine/canvas/canvas_group.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
 #include "engine/locale/locale.h"
+#include "engine/render/screen.h"
 #include "engine/scene/world.h"
 #include "fx/components/component_overlay_drawn_object_icon.h"
 #include "playtest/controls.h"
@@ -40,8 +42,26 @@ std::vector<std::string> TermKeysShown() {
     return keys;
 }
 
-Json DescribeObject(const std::string& path) {
-    const Objects found = FindControls(path);
+// Whether the whole rectangle shows: on the screen, and cut by no clip above it, such as a list's viewport.
+bool ShowsWhole(const SceneObject& object, const engine::RectTransform& rect) {
+    constexpr float kSlack = 1; // pixels
+    const Rect shown = rect.ScreenRect();
+    const auto within = [&shown](const Rect& bounds) {
+        return shown.x >= bounds.x - kSlack && shown.y >= bounds.y - kSlack && shown.XMax() <= bounds.XMax() + kSlack &&
+               shown.YMax() <= bounds.YMax() + kSlack;
+    };
+    if (!within({0, 0, engine::Screen::Size().x, engine::Screen::Size().y}))
+        return false;
+    for (const SceneObject* above = object.ParentPointer(); above; above = above->ParentPointer()) {
+        const Ref<engine::RectTransform> clip =
+            above->GetComponent<engine::ClipRect>() ? above->GetComponent<engine::RectTransform>() : nullptr;
+        if (clip && !within(clip->ScreenRect()))
+            return false;
+    }
+    return true;
+}
+
+Json Describe(const Objects& found) {
     if (found.empty())
         return {};
     const Ref<SceneObject>& object = found.back();
@@ -60,7 +80,21 @@ Json DescribeObject(const std::string& path) {
                          {"y", object->Position().y},
                          {"width", size.x},
                          {"height", size.y},
+                         {"whole", rect && ShowsWhole(*object, *rect)},
                          {"scale", object->LocalScale().x}});
+}
+
+Json DescribeObject(const std::string& path) {
+    return Describe(FindControls(path));
+}
+
+Objects LabelsShowing(const std::string& text) {
+    Objects showing;
+    for (const Ref<Text>& label : World::FindComponents<Text>()) {
+        if (label->IsActiveAndEnabled() && label->GetText() == text)
+            showing.push_back(label->Object());
+    }
+    return showing;
 }
 
 void PrintTree(const Objects& objects, int indent, int depthLeft) {
@@ -105,12 +139,7 @@ const Arrangement kArrangements[] = {
 
 const Target kText("text TEXT", "The control that shows exactly this text", [](Words& words) {
     const std::string text = words.Text();
-    Objects showing;
-    for (const Ref<Text>& label : World::FindComponents<Text>()) {
-        if (label->GetText() == text)
-            showing.push_back(label->Object());
-    }
-    return PointOfControl(showing, text);
+    return PointOfControl(LabelsShowing(text), text);
 });
 
 const State kStates[] = {
@@ -147,10 +176,15 @@ const Query kOverlap("overlap[CONTROL,CONTROL]",
                      "are active",
                      Overlap);
 
-const Query kObject("object[CONTROL]",
-                    "path, count, reachable, text, the board object that its first icon shows, x and y in world units, "
-                    "its width and height on the screen in pixels, and its own scale; null unless it is active",
-                    DescribeObject);
+const Query
+    kObject("object[CONTROL]",
+            "path, count, reachable, text, the board object that its first icon shows, x and y in world units, "
+            "its width and height on the screen in pixels, its own scale, and whether it shows whole (on the screen "
+            "and uncut by the view of a list around it); null unless it is active",
+            DescribeObject);
+
+const Query kLabel("label[TEXT]", "The label that shows exactly this text, as object[] describes a control",
+                   [](const std::string& text) { return Describe(LabelsShowing(text)); });
 
 } // namespace
 } // namespace playtest
