@@ -20,6 +20,7 @@
 #include "social/friends/friends_system.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_system.h"
+#include "ui/hud/hud_parts.h"
 
 #include <cmath>
 
@@ -32,28 +33,14 @@ REGISTER_COMPONENT(UI_FriendsChat_Notice);
 using namespace Qelm::Chat;
 using engine::Tweens;
 
+using hud::Show, hud::Write;
+
 namespace {
 
 constexpr float kMeasureWidth = 730;
 constexpr int kTextCellHeight = 122;
 constexpr float kNearTheBottom = 600;
 constexpr float kGlideSeconds = 0.6f;
-
-template <class Part>
-void Show(const Ref<Part>& part, bool shown) {
-    if (part)
-        part->Object()->SetActive(shown);
-}
-
-void Show(const Ref<SceneObject>& part, bool shown) {
-    if (part)
-        part->SetActive(shown);
-}
-
-void Write(const Ref<engine::Text>& label, const std::string& text) {
-    if (label)
-        label->SetText(text);
-}
 
 int Count(const std::optional<ChatMsg_Helps::Helpers>& helpers) {
     return helpers ? static_cast<int>(helpers->Count()) : 0;

@@ -6,6 +6,7 @@
 #include "social/friends/friends_data.h"
 #include "social/friends/friends_system.h"
 #include "ui/framework/ui_system.h"
+#include "ui/hud/hud_parts.h"
 
 #include <cmath>
 
@@ -14,23 +15,9 @@ REGISTER_COMPONENT(UI_Friends_TabItem);
 REGISTER_COMPONENT(Component_ConnectionBar);
 REGISTER_COMPONENT(UIPanel_FriendPanel_u);
 
+using hud::Show, hud::Write;
+
 namespace {
-
-void Show(const Ref<SceneObject>& part, bool shown) {
-    if (part)
-        part->SetActive(shown);
-}
-
-template <class Part>
-void Show(const Ref<Part>& part, bool shown) {
-    if (part)
-        part->Object()->SetActive(shown);
-}
-
-void Write(const Ref<engine::Text>& label, const std::string& text) {
-    if (label)
-        label->SetText(text);
-}
 
 void Run(const std::function<void()>& action) {
     if (action)

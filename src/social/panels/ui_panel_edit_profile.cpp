@@ -19,6 +19,7 @@
 #include "ui/framework/ui_pool_manager.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/common_ui_system.h"
+#include "ui/hud/hud_parts.h"
 
 #include <fmt/format.h>
 
@@ -26,17 +27,14 @@ REGISTER_COMPONENT(UI_EditProfile_ProfilePic);
 REGISTER_COMPONENT(UI_EditProfile_ProfileFrame);
 REGISTER_COMPONENT(UIPanel_EditProfile);
 
+using hud::Show;
+
 namespace {
 
 constexpr auto kPictureItem = "UI_EditProfile_ProfilePic";
 constexpr auto kFrameItem = "UI_EditProfile_ProfileFrame";
 constexpr auto kDefaultPicture = "Profile_picture_1";
 constexpr auto kDefaultFrame = "frame1";
-
-void Show(const Ref<SceneObject>& part, bool shown) {
-    if (part)
-        part->SetActive(shown);
-}
 
 // Loads the picture of `address` into `image`; `loaded` hears whether there was one.
 engine::AssetHandle LoadPicture(const Ref<Component>& owner, Ref<engine::Image> image, const std::string& address,

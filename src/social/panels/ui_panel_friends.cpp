@@ -29,6 +29,8 @@
 
 REGISTER_COMPONENT(UIPanel_Friends);
 
+using hud::Show, hud::Write;
+
 namespace {
 
 constexpr auto kRow = "UI_Friends_Item";
@@ -43,22 +45,6 @@ constexpr std::array<TabLook, 4> kTabs{{
     {"Dialogs/Friend_Add_Tab_Title"},
     {"Dialogs/Friend_Chat_Title"},
 }};
-
-void Show(const Ref<SceneObject>& part, bool shown) {
-    if (part)
-        part->SetActive(shown);
-}
-
-template <class Part>
-void Show(const Ref<Part>& part, bool shown) {
-    if (part)
-        part->Object()->SetActive(shown);
-}
-
-void Write(const Ref<engine::Text>& label, const std::string& text) {
-    if (label)
-        label->SetText(text);
-}
 
 std::string Term(const char* term) {
     return ScriptLocalization::Get(term);

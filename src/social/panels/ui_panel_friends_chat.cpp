@@ -9,16 +9,13 @@
 #include "social/panels/friends_chat_view.h"
 #include "social/panels/ui_panel_friends.h"
 #include "ui/framework/ui_global.h"
+#include "ui/hud/hud_parts.h"
 
 using namespace Qelm::Chat;
 
-namespace {
+using hud::Show;
 
-template <class Part>
-void Show(const Ref<Part>& part, bool shown) {
-    if (part)
-        part->Object()->SetActive(shown);
-}
+namespace {
 
 bool IsFull(const std::optional<ChatMsg_Helps::Helpers>& helpers, int needed) {
     return helpers && static_cast<int>(helpers->Count()) >= needed;

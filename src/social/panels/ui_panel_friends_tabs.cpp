@@ -13,18 +13,9 @@
 #include "ui/hud/hud_parts.h"
 #include "ui/hud/ui_panel_main_panel.h"
 
+using hud::Show;
+
 namespace {
-
-void Show(const Ref<SceneObject>& part, bool shown) {
-    if (part)
-        part->SetActive(shown);
-}
-
-template <class Part>
-void Show(const Ref<Part>& part, bool shown) {
-    if (part)
-        part->Object()->SetActive(shown);
-}
 
 std::string Term(const char* term) {
     return ScriptLocalization::Get(term);

@@ -7,6 +7,7 @@
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_pool_manager.h"
 #include "ui/framework/ui_system.h"
+#include "ui/hud/hud_parts.h"
 #include "ui/hud/x_utils.h"
 #include "ui/rewards/reward_cells.h"
 
@@ -14,6 +15,8 @@ REGISTER_COMPONENT(UI_Mail_Slot);
 REGISTER_COMPONENT(UIPanel_MailPanel);
 
 using Qelm::RewardPacks::RewardPack, Qelm::RewardPacks::RewardPackContainer;
+
+using hud::Show;
 
 namespace {
 
@@ -23,11 +26,6 @@ constexpr int kPoolCap = 20;
 constexpr float kTextWidth = 740;
 constexpr float kTextHeightWithRewards = 291;
 constexpr float kTextHeightAlone = 440;
-
-void Show(const Ref<SceneObject>& part, bool shown) {
-    if (part && part->IsActive() != shown)
-        part->SetActive(shown);
-}
 
 std::string Age(std::int64_t createdAt) {
     return XUtils::Tools::ToHumanReadable(XUtils::Tools::ConvertTimeStampToDateTime(createdAt));

@@ -26,6 +26,7 @@
 #include "settings/text/localization_components.h"
 #include "settings/text/script_localization.h"
 #include "ui/hud/common_ui_system.h"
+#include "ui/hud/hud_parts.h"
 #include "ui/hud/in_level_ui_event_handler.h"
 #include "ui/hud/ui_panel_main_panel.h"
 #include "ui/widgets/bouncing_arrow.h"
@@ -33,6 +34,8 @@
 const StoredFamily<std::int64_t> Component_FogArea::SaveKey_fogUnlock{"InFogUnlock_"};
 
 REGISTER_COMPONENT(Component_FogArea);
+
+using hud::Show;
 
 namespace {
 
@@ -68,11 +71,6 @@ Vector2Int CellOf(const Ref<DrawnObject>& tile) {
 
 FogMap& TheFog() {
     return *Board::Instance()->m_fogMap;
-}
-
-void Show(const Ref<SceneObject>& part, bool shown) {
-    if (part)
-        part->SetActive(shown);
 }
 
 Ref<Localization_TextObjectToggler> TextOf(const Ref<SceneObject>& part) {
