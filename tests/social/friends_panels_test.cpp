@@ -219,6 +219,34 @@ TEST_F(ProfilePanel, HiddenWhileItsPicturesAreStillComingItLetsThemGoAndOpensWho
     EXPECT_EQ(Control("Pictures")->ChildCount(), 12);
 }
 
+// Only the last picture and the last frame chosen are ticked; a locked frame is never chosen.
+TEST_F(ProfilePanel, ChoosingAPictureOrAFrameMovesItsTick) {
+    Open(UIPanel_EditProfile::kPanelName);
+    const auto ticked = [](const auto& items) {
+        std::vector<std::string> keys;
+        for (const auto& item : items) {
+            if (item->Object()->FindDescendant("Tick")->IsActive())
+                keys.push_back(item->Key());
+        }
+        return keys;
+    };
+    using Keys = std::vector<std::string>;
+    for (const int index : {2, 3, 3, 0}) {
+        Profile()->Pictures().at(index)->Object()->GetComponent<engine::Button>()->Click();
+        Profile()->Frames().at(index)->Object()->GetComponent<engine::Button>()->Click();
+        const std::string picture = "Profile_picture_" + std::to_string(index + 1);
+        const std::string frame = "frame" + std::to_string(index + 1);
+        EXPECT_EQ(Profile()->ChosenPicture(), picture);
+        EXPECT_EQ(ticked(Profile()->Pictures()), Keys{picture});
+        EXPECT_EQ(Profile()->ChosenFrame(), frame);
+        EXPECT_EQ(ticked(Profile()->Frames()), Keys{frame});
+    }
+    ASSERT_TRUE(Profile()->Frames().at(4)->IsLocked());
+    Profile()->Frames().at(4)->Object()->GetComponent<engine::Button>()->Click();
+    EXPECT_EQ(Profile()->ChosenFrame(), "frame1");
+    EXPECT_EQ(ticked(Profile()->Frames()), Keys{"frame1"});
+}
+
 TEST_F(ProfilePanel, AnUnknownPictureOrFrameOpensOnTheFirstAndAValidNameIsStored) {
     const auto player = QzServices::GetFriendService()->GetMyUserModel();
     player->ProfilePicUrl = "https://example.org/me.png";

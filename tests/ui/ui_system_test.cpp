@@ -196,6 +196,19 @@ TEST_F(Panels, ThePoolHandsObjectsBackInOrderAndKeepsOnlySoMany) {
     EXPECT_FALSE(orphan.Result());
 }
 
+TEST_F(Panels, AListOfRowsGoesBackInItsOrderPassingOverAGapAndEndsEmpty) {
+    const Ref<UIPoolManager> pool = UIPoolManager::Instance();
+    const auto row = [] { return Instantiate("Row")->GetComponent<engine::RectTransform>(); };
+    std::vector<Ref<engine::RectTransform>> rows{row(), nullptr, row(), row()};
+    const Ref<SceneObject> first = rows.at(0)->Object(), second = rows.at(2)->Object(), surplus = rows.at(3)->Object();
+    pool->UnSpawnAll("Row", rows, 2);
+    Tick();
+    EXPECT_TRUE(rows.empty());
+    EXPECT_FALSE(surplus);
+    EXPECT_EQ(pool->Spawn("Row", ui.ugui_mainTran()).Result(), first);
+    EXPECT_EQ(pool->Spawn("Row", ui.ugui_mainTran()).Result(), second);
+}
+
 TEST_F(Panels, TheCoverRunsOnlyTheLastActionAndWaitsForItsSignal) {
     UIPanel_SceneChange::EnterScene(Note("too early"));
     ui.InitSceneChange();

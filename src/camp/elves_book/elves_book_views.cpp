@@ -431,9 +431,7 @@ void ElvesBookView::OnCloseClick() {
 }
 
 void ElvesBookView::ClearTabs() {
-    for (const auto& tab : std::exchange(tabs, {}))
-        if (tab)
-            UIPoolManager::Instance()->UnSpawn(UI_ElvesBook_TabPrefab, tab->Object(), 1);
+    UIPoolManager::Instance()->UnSpawnAll(UI_ElvesBook_TabPrefab, tabs, 1);
 }
 
 void ElvesBookView::ClearItems() {

@@ -230,13 +230,8 @@ Task<> UIPanel_PremiumShop::RefreshMonthlyCard(std::vector<Shared<PremiumCurrenc
 }
 
 void UIPanel_PremiumShop::CleanAllUIItems(bool destroy) {
-    for (Cards* cards : {&monthlyCardItemList, &dailyCardItemList, &packCardItemList, &diamondCardItemList}) {
-        for (const Ref<Card>& card : std::exchange(*cards, {})) {
-            if (card)
-                UIPoolManager::Instance()->UnSpawn(CardPoolKey, card->Object(),
-                                                   destroy ? 1 : UIPoolManager::kDefaultCap);
-        }
-    }
+    for (Cards* cards : {&monthlyCardItemList, &dailyCardItemList, &packCardItemList, &diamondCardItemList})
+        UIPoolManager::Instance()->UnSpawnAll(CardPoolKey, *cards, destroy ? 1 : UIPoolManager::kDefaultCap);
 }
 
 // --- The HUD's gem button ---

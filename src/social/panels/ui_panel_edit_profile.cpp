@@ -50,6 +50,19 @@ engine::AssetHandle LoadPicture(const Ref<Component>& owner, Ref<engine::Image> 
         Guard(owner, [loaded] { loaded(false); }));
 }
 
+// Moves the check from the item of `current` to that of `key`, which becomes the current one; false when it is already.
+template <class Item>
+bool MoveCheck(const std::map<std::string, Ref<Item>>& byKey, std::string& current, const std::string& key) {
+    if (key == current)
+        return false;
+    if (const auto old = byKey.find(current); old != byKey.end())
+        old->second->SetIsActive(false);
+    current = key;
+    if (const auto chosen = byKey.find(key); chosen != byKey.end())
+        chosen->second->SetIsActive(true);
+    return true;
+}
+
 int PictureCount() {
     const auto asset = GlobalAsset::Instance();
     return asset ? asset->playerProfileCount : ProfilePictureCount;
@@ -199,32 +212,42 @@ Task<> UIPanel_EditProfile::OnRefresh() {
     m_refreshing = false;
 }
 
-Task<> UIPanel_EditProfile::FillPictures(int count, std::string selected) {
-    urlToPictureDictionary.clear();
-    if (!ProfilePicsList.empty() && static_cast<int>(ProfilePicsList.size()) != count) {
-        for (const auto& item : std::exchange(ProfilePicsList, {})) {
-            if (item)
-                UIPoolManager::Instance()->UnSpawn(kPictureItem, item->Object());
-        }
-    }
+// Takes an item for each of the keys `prefix` 1 to `count` into `layout`, using the items of an earlier fill again, and
+// checks the one of `marked`. Stops, giving false, once the panel was hidden meanwhile or the pool has no item.
+template <class Item>
+Task<bool> UIPanel_EditProfile::FillChoices(std::string pool, Ref<SceneObject> layout, Items<Item> items,
+                                            ItemsByKey<Item> byKey, std::string prefix, int count, std::string marked,
+                                            Chosen chosen) {
+    (this->*byKey).clear();
     const int showing = m_showing;
     for (int j = 1; j <= count; ++j) {
-        const std::string key = fmt::format("{0}{1}", "Profile_picture_", j);
-        if (static_cast<int>(ProfilePicsList.size()) < j) {
-            const Ref<SceneObject> object = co_await UIPoolManager::Instance()->Spawn(kPictureItem, profileItemLayout);
+        const std::string key = prefix + std::to_string(j);
+        if (static_cast<int>((this->*items).size()) < j) {
+            const Ref<SceneObject> object = co_await UIPoolManager::Instance()->Spawn(pool, layout);
             if (object && showing != m_showing)
-                UIPoolManager::Instance()->UnSpawn(kPictureItem, object);
-            const auto item = object ? object->GetComponent<UI_EditProfile_ProfilePic>() : nullptr;
+                UIPoolManager::Instance()->UnSpawn(pool, object);
+            const auto item = object ? object->GetComponent<Item>() : nullptr;
             if (!item || showing != m_showing)
-                co_return;
+                co_return false;
             object->SetSiblingIndex(j);
-            ProfilePicsList.push_back(item);
+            (this->*items).push_back(item);
         }
-        const Ref<UI_EditProfile_ProfilePic>& item = ProfilePicsList.at(j - 1);
-        urlToPictureDictionary[key] = item;
-        item->Init(key, Bind(this, &UIPanel_EditProfile::OnProfilePicChanged));
-        item->SetIsActive(false);
+        const Ref<Item>& item = (this->*items).at(j - 1);
+        (this->*byKey)[key] = item;
+        item->Init(key, Bind(this, chosen));
+        item->SetIsActive(key == marked);
     }
+    co_return true;
+}
+
+Task<> UIPanel_EditProfile::FillPictures(int count, std::string selected) {
+    if (!ProfilePicsList.empty() && static_cast<int>(ProfilePicsList.size()) != count)
+        UIPoolManager::Instance()->UnSpawnAll(kPictureItem, ProfilePicsList);
+    if (!co_await FillChoices<UI_EditProfile_ProfilePic>(
+            kPictureItem, profileItemLayout, &UIPanel_EditProfile::ProfilePicsList,
+            &UIPanel_EditProfile::urlToPictureDictionary, "Profile_picture_", count, "",
+            &UIPanel_EditProfile::OnProfilePicChanged))
+        co_return;
     const std::string chosen = urlToPictureDictionary.contains(selected) ? selected : kDefaultPicture;
     if (const auto found = urlToPictureDictionary.find(chosen); found != urlToPictureDictionary.end())
         found->second->SetIsActive(true);
@@ -233,28 +256,15 @@ Task<> UIPanel_EditProfile::FillPictures(int count, std::string selected) {
 
 // The frames are used again like the pictures: a refresh makes no more than the six.
 Task<> UIPanel_EditProfile::FillFrames(std::string selected) {
-    urlToFrameDictionary.clear();
     _profileFrameUrl.clear();
-    const int showing = m_showing;
-    for (int j = 1; j <= Fernhollow::Config::PLAYER_PROFILE_FRAME_COUNT; ++j) {
-        const std::string key = "frame" + std::to_string(j);
-        if (static_cast<int>(ProfileFrameList.size()) < j) {
-            const Ref<SceneObject> object = co_await UIPoolManager::Instance()->Spawn(kFrameItem, profileFrameLayout);
-            if (object && showing != m_showing)
-                UIPoolManager::Instance()->UnSpawn(kFrameItem, object);
-            const auto item = object ? object->GetComponent<UI_EditProfile_ProfileFrame>() : nullptr;
-            if (!item || showing != m_showing)
-                co_return;
-            object->SetSiblingIndex(j);
-            ProfileFrameList.push_back(item);
-        }
-        const Ref<UI_EditProfile_ProfileFrame>& item = ProfileFrameList.at(j - 1);
-        urlToFrameDictionary[key] = item;
-        item->Init(key, Bind(this, &UIPanel_EditProfile::OnProfileFrameChanged));
-        item->SetIsActive(key == selected);
-        if (key == selected)
-            _profileFrameUrl = _originalFrameUrl = key;
-    }
+    const bool filled = co_await FillChoices<UI_EditProfile_ProfileFrame>(
+        kFrameItem, profileFrameLayout, &UIPanel_EditProfile::ProfileFrameList,
+        &UIPanel_EditProfile::urlToFrameDictionary, "frame", Fernhollow::Config::PLAYER_PROFILE_FRAME_COUNT, selected,
+        &UIPanel_EditProfile::OnProfileFrameChanged);
+    if (urlToFrameDictionary.contains(selected))
+        _profileFrameUrl = _originalFrameUrl = selected;
+    if (!filled)
+        co_return;
     if (_profileFrameUrl.empty()) {
         _profileFrameUrl = _originalFrameUrl = kDefaultFrame;
         if (!ProfileFrameList.empty())
@@ -264,14 +274,8 @@ Task<> UIPanel_EditProfile::FillFrames(std::string selected) {
 
 void UIPanel_EditProfile::ReturnItems() {
     ++m_showing;
-    for (const auto& item : std::exchange(ProfilePicsList, {})) {
-        if (item)
-            UIPoolManager::Instance()->UnSpawn(kPictureItem, item->Object());
-    }
-    for (const auto& item : std::exchange(ProfileFrameList, {})) {
-        if (item)
-            UIPoolManager::Instance()->UnSpawn(kFrameItem, item->Object());
-    }
+    UIPoolManager::Instance()->UnSpawnAll(kPictureItem, ProfilePicsList);
+    UIPoolManager::Instance()->UnSpawnAll(kFrameItem, ProfileFrameList);
     urlToPictureDictionary.clear();
     urlToFrameDictionary.clear();
 }
@@ -281,26 +285,15 @@ void UIPanel_EditProfile::OnCampNameInputChange() {
 }
 
 void UIPanel_EditProfile::OnProfilePicChanged(const std::string& key) {
-    if (key == _pictureUrl)
+    if (!MoveCheck(urlToPictureDictionary, _pictureUrl, key))
         return;
-    if (const auto old = urlToPictureDictionary.find(_pictureUrl); old != urlToPictureDictionary.end())
-        old->second->SetIsActive(false);
-    _pictureUrl = key;
-    if (const auto chosen = urlToPictureDictionary.find(key); chosen != urlToPictureDictionary.end())
-        chosen->second->SetIsActive(true);
     AudioManager::Instance()->Play(AudioManager::SFX_Friend_Profile_SelectPortrait);
     if (const auto hud = CommonUISystem::Instance())
         hud->SetProFilePicUrl(key);
 }
 
 void UIPanel_EditProfile::OnProfileFrameChanged(const std::string& key) {
-    if (key == _profileFrameUrl)
-        return;
-    if (const auto old = urlToFrameDictionary.find(_profileFrameUrl); old != urlToFrameDictionary.end())
-        old->second->SetIsActive(false);
-    _profileFrameUrl = key;
-    if (const auto chosen = urlToFrameDictionary.find(key); chosen != urlToFrameDictionary.end())
-        chosen->second->SetIsActive(true);
+    MoveCheck(urlToFrameDictionary, _profileFrameUrl, key);
 }
 
 bool UIPanel_EditProfile::IsValidCampName(const std::string& name) {

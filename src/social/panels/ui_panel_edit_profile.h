@@ -101,6 +101,14 @@ public:
     const std::string& ChosenFrame() const { return _profileFrameUrl; }
 
 private:
+    using Chosen = void (UIPanel_EditProfile::*)(const std::string& key);
+    template <class Item>
+    using Items = std::vector<Ref<Item>> UIPanel_EditProfile::*;
+    template <class Item>
+    using ItemsByKey = std::map<std::string, Ref<Item>> UIPanel_EditProfile::*;
+    template <class Item>
+    Task<bool> FillChoices(std::string pool, Ref<SceneObject> layout, Items<Item> items, ItemsByKey<Item> byKey,
+                           std::string prefix, int count, std::string marked, Chosen chosen);
     Task<> FillPictures(int count, std::string selected);
     Task<> FillFrames(std::string selected);
     // Returns the items to their pools, so that the next showing takes them again.

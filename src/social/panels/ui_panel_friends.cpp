@@ -331,10 +331,7 @@ Task<int> UIPanel_Friends::RecycleRows(Rows UIPanel_Friends::* rows, Ref<SceneOb
 }
 
 void UIPanel_Friends::ParkRows(Rows& rows) {
-    for (const auto& row : std::exchange(rows, {})) {
-        if (row)
-            UIPoolManager::Instance()->UnSpawn(kRow, row->Object(), kRowPoolCap);
-    }
+    UIPoolManager::Instance()->UnSpawnAll(kRow, rows, kRowPoolCap);
 }
 
 void UIPanel_Friends::Relayout(const Ref<SceneObject>& layout) {

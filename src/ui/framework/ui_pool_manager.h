@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <functional>
+#include <utility>
 
 // Keeps interface objects that are used again and again, such as the rows of lists, by the address of their template.
 // An object comes back out as it went in, so whoever takes one fills it anew.
@@ -32,6 +33,14 @@ public:
     Task<> WarmSpawn(std::vector<std::string> names);
     // Parks the object, or destroys it when so many are parked already.
     void UnSpawn(const std::string& name, const Ref<SceneObject>& object, int maxCycleCount = kDefaultCap);
+    // Parks the objects of a list of rows in its order, passing over an empty one, and leaves the list empty.
+    template <class Rows>
+    void UnSpawnAll(const std::string& name, Rows& rows, int maxCycleCount = kDefaultCap) {
+        for (const auto& row : std::exchange(rows, {})) {
+            if (row)
+                UnSpawn(name, row->Object(), maxCycleCount);
+        }
+    }
 
 private:
     void OnCreated() override;

@@ -210,10 +210,7 @@ Routine UIPanel_EventShopTask::OnHideUI() {
 
 Task<> UIPanel_EventShopTask::RefreshUI() {
     RefreshBottomReward(false);
-    for (const Ref<UI_EventShopTask_Task>& row : std::exchange(cachedTaskUI, {})) {
-        if (row)
-            UIPoolManager::Instance()->UnSpawn(uiPrefabName_TaskItem, row->Object(), UIPoolManager::kDefaultCap);
-    }
+    UIPoolManager::Instance()->UnSpawnAll(uiPrefabName_TaskItem, cachedTaskUI);
     const Shop& shop = TheShop();
     const int today = shop.DayOfRun();
     std::vector<JigsawTaskGoal> visible;

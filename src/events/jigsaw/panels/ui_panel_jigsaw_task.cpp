@@ -359,10 +359,7 @@ bool UIPanel_JigsawTask::ListsBefore(const std::string& a, bool aClaimable, cons
 }
 
 Task<> UIPanel_JigsawTask::RefreshUI() {
-    for (const Ref<UI_JigsawTask_Task>& row : std::exchange(cachedTaskUI, {})) {
-        if (row)
-            UIPoolManager::Instance()->UnSpawn(kRow, row->Object(), UIPoolManager::kDefaultCap);
-    }
+    UIPoolManager::Instance()->UnSpawnAll(kRow, cachedTaskUI);
     RefreshPointsReward();
 
     const Jigsaw& jigsaw = TheJigsaw();

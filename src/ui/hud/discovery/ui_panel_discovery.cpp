@@ -117,10 +117,7 @@ Task<UIPanel_Discovery::Place> UIPanel_Discovery::AddAllItems(Shared<MatchObject
 }
 
 void UIPanel_Discovery::ClearAllItems(bool destroy) {
-    for (const auto& card : std::exchange(itemList, {})) {
-        if (card)
-            UIPoolManager::Instance()->UnSpawn(kCard, card->Object(), destroy ? 1 : UIPoolManager::kDefaultCap);
-    }
+    UIPoolManager::Instance()->UnSpawnAll(kCard, itemList, destroy ? 1 : UIPoolManager::kDefaultCap);
 }
 
 Task<> UIPanel_Discovery::ScrollViewToCurrentPos(Place value) {
