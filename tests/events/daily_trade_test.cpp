@@ -279,6 +279,25 @@ TEST_F(DailyTradeTest, ANewWindowSetsAnUnfinishedPassAsideAndAFinishedOneGoes) {
     EXPECT_FALSE(pass.battlePassData.isPay);
 }
 
+// A first start and a new window alike take the running window, mark the ship's new quest and store the pass.
+TEST_F(DailyTradeTest, AWindowIsOpenedWithANewQuestAndStored) {
+    Boot();
+    Pass& pass = ThePass();
+    for (const std::string& stored : {std::string(), TimeSystem::ServerDateTimeOffsetNow().AddDays(-20).ToString()}) {
+        pass.battlePassData.startId = stored;
+        pass.battlePassData.isnewQuestIndicator = false;
+        pass.SaveData();
+        Restart();
+        EXPECT_FALSE(pass.startIdFromJson.empty());
+        EXPECT_EQ(pass.battlePassData.startId, pass.startIdFromJson) << stored;
+        EXPECT_TRUE(pass.battlePassData.isnewQuestIndicator) << stored;
+        PassData read;
+        std::vector<Shared<DailyQuestData>> pool;
+        read.ReadJson(Json::Parse(SaveUtils::GetString("vuzi_data3")), pool);
+        EXPECT_EQ(read.startId, pass.startIdFromJson) << stored;
+    }
+}
+
 TEST_F(DailyTradeTest, TheBarAlongTheSlotsFollowsTheSlotsAndTheDelivery) {
     const std::tuple<int, float, float> cases[] = {{3, 0.5f, 0.215f}, {0, 0.5f, 0.015f}, {14, 0.3f, 1}, {4, 1, 0.252f}};
     for (const auto& [unlocked, delivered, bar] : cases)

@@ -160,12 +160,7 @@ void VuziShipBattlePassManager::Init() {
         VuziShipBattlePassData& pass = battlePassData;
         const auto saved = DateTimeOffset::TryParse(pass.startId), running = DateTimeOffset::TryParse(startIdFromJson);
         if (pass.startId.empty() && pass.startId != startIdFromJson) {
-            pass.startId = startIdFromJson;
-            if (const auto quests = Quests())
-                quests->ChooseNewQuest();
-            pass.isnewQuestIndicator = true;
-            ShowShipPopup(false);
-            SaveData();
+            OpenWindow();
         } else if (saved && running && *saved != *running) {
             StartNewWindow();
         } else if (pass.unLockCount > 0 && pass.unLockCount < kSlotCount) {
@@ -200,6 +195,11 @@ void VuziShipBattlePassManager::StartNewWindow() {
             UISystem::Instance().AddToWaitShowList(
                 MakeShared<UIPanelDataBase>(std::string(kPanelName), UIShowLayer::Popup));
     }
+    OpenWindow();
+}
+
+void VuziShipBattlePassManager::OpenWindow() {
+    VuziShipBattlePassData& pass = battlePassData;
     pass.startId = startIdFromJson;
     if (const auto quests = Quests())
         quests->ChooseNewQuest();

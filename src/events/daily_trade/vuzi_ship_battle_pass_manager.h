@@ -141,6 +141,8 @@ private:
     static Task<> RefreshOpenPanel();
     static bool IsPanelOpen();
     void StartNewWindow();
+    // Takes the window of the remote settings as the pass's own, with a new quest for the ship, and stores it.
+    void OpenWindow();
     void ReadElfForm();
     Task<> GiveGifts(std::vector<RewardPackItem> rewards);
 
