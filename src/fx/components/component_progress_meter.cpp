@@ -3,6 +3,7 @@
 #include "engine/canvas/slider.h"
 #include "engine/canvas/text.h"
 #include "garden/board/camera/scene_info_service.h"
+#include "ui/hud/keep_clear_of_hud.h"
 #include "ui/widgets/progress_meter_time_down.h"
 
 REGISTER_COMPONENT(Component_ProgressMeterRider);
@@ -35,6 +36,9 @@ void Component_ProgressMeter::Init(const Ref<SceneObject>& positionRelativeTo, c
     }
     bar->SetLocalEulerAngles(Vector3(0));
     bar->SetLocalScale(k_OverlaytoWorldProgressMeterScale);
+    // The bar keeps out of the HUD's way as the garden's labels do, unless it belongs to a label that sees to both.
+    if (!Object()->GetComponentInParent<KeepClearOfHud>())
+        bar->GetOrAddComponent<KeepClearOfHud>();
 
     timeDownUI = bar->GetComponentInChildren<ProgressMeter_TimeDown>();
     slider_Progress = bar->GetComponentInChildren<engine::Slider>();

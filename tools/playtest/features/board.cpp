@@ -5,6 +5,7 @@
 #include "core/globals/globals.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/event_system.h"
+#include "engine/canvas/slider.h"
 #include "engine/canvas/text.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
@@ -156,37 +157,53 @@ const Query kFog("fog[GROUP]",
                      return json;
                  });
 
-// The labels drawn in the garden that a control of the HUD covers somewhere: each is tried at points across its
-// rectangle, as a tap would find what lies on top there.
+// Whether a control of the HUD covers a rectangle of the garden somewhere: it is tried at points across it, as a tap
+// would find what lies on top there.
+bool UnderHud(const engine::Camera& camera, const SceneObject& object, const Rect& local) {
+    const Vector2 a(camera.WorldToScreenPoint(object.TransformPoint(Vector3(local.Min(), 0))));
+    const Vector2 b(camera.WorldToScreenPoint(object.TransformPoint(Vector3(local.Max(), 0))));
+    const Rect rect = Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
+    for (int i = 0; i <= 4; ++i) {
+        for (int j = 0; j <= 2; ++j) {
+            const Ref<SceneObject> top =
+                engine::EventSystem::Raycast(rect.Min() + rect.Size() * Vector2(i / 4.0f, j / 2.0f));
+            if (top && top->GetComponentInParent<UIPanel_MainPanel>())
+                return true;
+        }
+    }
+    return false;
+}
+
+// Whether a part is drawn in the garden itself, or on a canvas that stands in it, as the bars over objects do.
+bool InGarden(const Ref<SceneObject>& object) {
+    const Ref<engine::Canvas> canvas = engine::Canvas::RootOf(object);
+    return !canvas || canvas->mode == engine::Canvas::Mode::World;
+}
+
+// The labels and bars drawn in the garden that a control of the HUD covers: a label by its text, a bar by its name.
 Json LabelsUnderHud() {
     std::vector<std::string> labels;
     const Ref<engine::Camera> camera = CameraManager::Instance() ? CameraManager::Camera() : engine::Camera::Main();
     if (!camera)
         return Json(labels);
     for (const Ref<engine::Text>& text : engine::World::FindComponents<engine::Text>()) {
-        if (!text->IsEnabled() || text->GetText().empty() || engine::Canvas::RootOf(text->Object()))
-            continue;
-        const Rect local = text->LocalRect();
-        const SceneObject& object = *text->Object();
-        const Vector2 a(camera->WorldToScreenPoint(object.TransformPoint(Vector3(local.Min(), 0))));
-        const Vector2 b(camera->WorldToScreenPoint(object.TransformPoint(Vector3(local.Max(), 0))));
-        const Rect rect = Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
-        bool covered = false;
-        for (int i = 0; i <= 4 && !covered; ++i) {
-            for (int j = 0; j <= 2 && !covered; ++j) {
-                const Vector2 point = rect.Min() + rect.Size() * Vector2(i / 4.0f, j / 2.0f);
-                const Ref<SceneObject> top = engine::EventSystem::Raycast(point);
-                covered = top && top->GetComponentInParent<UIPanel_MainPanel>();
-            }
-        }
-        if (covered)
+        if (text->IsEnabled() && !text->GetText().empty() && InGarden(text->Object()) &&
+            UnderHud(*camera, *text->Object(), text->LocalRect()))
             labels.push_back(text->GetText());
+    }
+    for (const Ref<engine::Slider>& bar : engine::World::FindComponents<engine::Slider>()) {
+        const Ref<engine::Graphic> shown = bar->Object()->GetComponent<engine::Graphic>();
+        if (shown && shown->IsEnabled() && InGarden(bar->Object()) &&
+            UnderHud(*camera, *bar->Object(), shown->LocalRect()))
+            labels.push_back(bar->Object()->Name());
     }
     return Json(labels);
 }
 
-const State kLabelsUnderHud("labels_under_hud", "The texts of the garden's labels that a control of the HUD covers",
-                            LabelsUnderHud);
+const State
+    kLabelsUnderHud("labels_under_hud",
+                    "The garden's labels (by their texts) and bars (by their names) that a control of the HUD covers",
+                    LabelsUnderHud);
 
 const State kCamera("camera", "The garden's camera: x, y, zoom, state, and the view's left, right, bottom and top", [] {
     if (!CameraManager::Instance())
