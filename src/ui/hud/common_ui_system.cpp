@@ -117,7 +117,8 @@ void CommonUISystem::ResetButtons(const LevelData& level) {
     Show(mainPanel->hud_Button_Discovery, HasStarted(kTutorEnterLevel));
     Show(mainPanel->btn_Setting, HasStarted(kTutorTapEggNests));
     Show(mainPanel->Match3BtnGO, level.IsAHomeArea && HasStarted(kTutorTapEggNests));
-    Show(mainPanel->btn_LevelPicker, level.IsAHomeArea);
+    Show(mainPanel->btn_LevelPicker,
+         level.IsAHomeArea && (HasStarted(kTutorEnterLevel) || HasStarted(kTutorTapEggNests)));
     Show(mainPanel->btn_MergeHelp, level.IsAHomeArea && HasStarted(kTutorEnterLevel));
     Show(mainPanel->btnExitLevelToGarden, !Game::InAnEventArea() && !Game::InAHomeArea());
     Write(mainPanel->txt_MatchLevel, std::to_string(match3::LevelController::CurrentLevel()));

@@ -91,6 +91,7 @@ void EndOpening() {
     if (ui && ui->mainPanel) {
         Show(ui->mainPanel->btn_Restore, false);
         Show(ui->mainPanel->Match3BtnGO, true);
+        Show(ui->mainPanel->btn_LevelPicker, true);
         Show(ui->mainPanel->btn_Setting, true);
     }
     if (const auto quests = Game::Instance()->DailyQuestManager_)
