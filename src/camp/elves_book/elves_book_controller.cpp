@@ -26,10 +26,12 @@ using State = ElvesBookTabView::State;
 constexpr auto kTutorial = "tap_egg_nests";
 constexpr auto kTutorialBreed = "Obj/Chain/GardenElf008";
 
+// The book may come up a few frames after its button's step, when the tutorial already waits on the tip about it.
 bool TutorialWaitsInTheBook() {
     const auto tutor = UI_TutorManager::Instance();
     return tutor && tutor->IsInTutorName(kTutorial) &&
-           (tutor->IsInTutorType<UI_TutorDelayTime>() || tutor->IsInTutorType<UI_TutorTouchUIObjet>());
+           (tutor->IsInTutorType<UI_TutorDelayTime>() || tutor->IsInTutorType<UI_TutorTouchUIObjet>() ||
+            tutor->IsInTutorType<UI_TutorClickTutorTip>());
 }
 
 } // namespace
