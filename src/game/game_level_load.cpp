@@ -92,7 +92,10 @@ Task<> Game::Update_FinishLevelLoad() {
     co_await MaterialCacheManager::PreloadAsync(
         std::vector<std::string>{"UI_Color_vary", "SkeletonGraphicDefault", "SkeletonGraphic_BPElf_012"});
 
-    const Shared<Level> level = Level::Load(m_nextLevelID);
+    const Shared<Level> level = co_await Level::Load(m_nextLevelID);
+    // Another scene was asked for while this one was being built, and comes next: this one is never played.
+    if (IsChangingScenes)
+        co_return;
     if (!level->LoadComplete && !level->IsHomeLevel()) {
         // There is nothing to play here, and its save has not been touched. Leaving undoes the enabling.
         GoalManager::EnableGoalProgression();

@@ -1,5 +1,8 @@
 #include "engine/scene/update_loop.h"
 
+#include <iterator>
+#include <stdexcept>
+
 namespace engine {
 namespace {
 
@@ -14,14 +17,45 @@ std::vector<Ref<Component>>& Newcomers() {
     return newcomers;
 }
 
+// Null when nothing is held.
+std::vector<Ref<Component>>*& HeldBack() {
+    static std::vector<Ref<Component>>* held = nullptr;
+    return held;
+}
+
 } // namespace
 
 void UpdateLoop::Enter(Component& component) {
     if (component.m_started) {
         Enlist(component);
+    } else if (HeldBack()) {
+        HeldBack()->emplace_back(&component);
     } else {
         Newcomers().emplace_back(&component);
     }
+}
+
+UpdateLoop::HeldStarts::HeldStarts() {
+    if (HeldBack())
+        throw std::logic_error("the starts of components are held already");
+    HeldBack() = new std::vector<Ref<Component>>;
+}
+
+UpdateLoop::HeldStarts::~HeldStarts() {
+    Release(Held());
+    delete std::exchange(HeldBack(), nullptr);
+}
+
+bool UpdateLoop::HeldStarts::Release(int count) {
+    std::vector<Ref<Component>>& held = *HeldBack();
+    const auto end = held.begin() + std::min<ptrdiff_t>(std::max(count, 0), std::ssize(held));
+    std::move(held.begin(), end, std::back_inserter(Newcomers()));
+    held.erase(held.begin(), end);
+    return !held.empty();
+}
+
+int UpdateLoop::HeldStarts::Held() const {
+    return static_cast<int>(HeldBack()->size());
 }
 
 void UpdateLoop::Leave(Component& component) {

@@ -17,6 +17,21 @@ public:
     static void RunUpdates() { Run(Component::kUpdatePass, &Component::Update, "Update"); }
     static void RunLateUpdates() { Run(Component::kLatePass, &Component::LateUpdate, "LateUpdate"); }
 
+    // Components that come while one lives do not start, and so have no per-frame work, until it lets them go: a
+    // scene that is built over several frames then starts together, as if built in one. There is one at a time.
+    class HeldStarts {
+    public:
+        HeldStarts();
+        // Lets the rest go.
+        ~HeldStarts();
+        HeldStarts(const HeldStarts&) = delete;
+        HeldStarts& operator=(const HeldStarts&) = delete;
+
+        // Lets up to `count` more go, to start at the next chance in the frame; false once none is held.
+        bool Release(int count);
+        int Held() const;
+    };
+
 private:
     static void Enlist(Component& component);
     static void Strike(Component& component, int pass);

@@ -2,6 +2,8 @@
 
 #include "game/levels/level.h"
 
+#include "engine/async/frame_budget.h"
+#include "engine/scene/update_loop.h"
 #include "game/consts.h"
 #include "game/game.h"
 #include "game/levels/challenge_level_controller.h"
@@ -32,6 +34,10 @@
 namespace {
 
 constexpr auto kAwayLevelMusic = "bgm_weekend6";
+// A level is built behind the loading page over as many frames as it needs, so that the page moves meanwhile: this
+// many tiles and objects are made a frame, and then this many of their components start a frame.
+constexpr int kObjectsMadePerFrame = 100;
+constexpr int kStartsPerFrame = 1500;
 
 Shared<MapData> ParseMap(const LoadedXmlData& xml, Vector2Int offset, const std::string& levelID = {}) {
     if (xml.HadLoadError)
@@ -61,11 +67,19 @@ GameTipTypeID TipFor(ChallengeLevelDifficultyID difficulty) {
 
 // --- Loading ---
 
-Shared<Level> Level::Load(const std::string& levelName) {
+Task<Shared<Level>> Level::Load(std::string levelName) {
     Game::Instance()->DeleteCurrentLevel = false;
     const auto level = MakeShared<Level>();
-    level->InitLevel(GetLevelResourceName(levelName), levelName);
-    return level;
+    {
+        // What the build makes starts once all of it is there, as if it had been made in one frame.
+        engine::UpdateLoop::HeldStarts starts;
+        const auto budget = MakeShared<engine::FrameBudget>(kObjectsMadePerFrame,
+                                                             engine::CancellationToken::WhileAlive(Board::Instance()));
+        co_await level->InitLevel(GetLevelResourceName(levelName), levelName, budget);
+        while (starts.Release(kStartsPerFrame))
+            co_await WaitFrame();
+    }
+    co_return level;
 }
 
 std::string Level::GetLevelResourceName(const std::string& levelName) {
@@ -77,18 +91,18 @@ void Level::ReloadFromSave() {
     mapDataHome = nullptr;
 }
 
-void Level::InitLevel(const std::string& path, const std::string& levelName) {
+Task<> Level::InitLevel(std::string path, std::string levelName, Shared<engine::FrameBudget> budget) {
     if (!Game::Instance()->m_last_nextLevelID.empty())
-        return;
+        co_return;
     try {
-        Build(path, levelName);
+        co_await Build(path, levelName, budget);
     } catch (const std::exception& error) {
         Log::Error("The level '{}' failed to load: {}", levelName, error.what());
         FirebaseSystem::Instance().SetForbidUploadCloudData(true);
     }
 }
 
-void Level::Build(const std::string& path, const std::string& levelName) {
+Task<> Level::Build(std::string path, std::string levelName, Shared<engine::FrameBudget> budget) {
     ID = levelName;
     if (!Exists(ID) && ID.starts_with("Level_Event"))
         LevelDataManager::LevelData_.Set(ID, LevelData::CreateLevelForDefaultEvent(ID));
@@ -99,7 +113,7 @@ void Level::Build(const std::string& path, const std::string& levelName) {
 
     LoadSaveFileIntoMemoryIfExists();
     Game::isHideLand_P3Decoration = false;
-    if (!Board::Instance()->LoadNewBoard(this, ReadMap(path)))
+    if (!co_await Board::Instance()->LoadNewBoard(this, ReadMap(path), budget))
         throw std::runtime_error("its board could not be built");
 
     if (SaveData_Level::CurrentLoadedData)

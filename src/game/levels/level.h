@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class FrameBudget;
+}
+
 class Cell;
 class DrawnObject;
 class Goal;
@@ -34,12 +38,13 @@ public:
 
     // --- Loading ---
 
-    // Always gives a level, which is then the game's current one; LoadComplete tells whether it was wholly built.
-    static Shared<Level> Load(const std::string& levelName);
+    // Always gives a level, which is then the game's current one; LoadComplete tells whether it was wholly built. The
+    // build is spread over frames, and what it makes starts together at its end.
+    static Task<Shared<Level>> Load(std::string levelName);
     static std::string GetLevelResourceName(const std::string& levelName);
     // Forgets the home's map, so that it is read again.
     static void ReloadFromSave();
-    void InitLevel(const std::string& path, const std::string& levelName);
+    Task<> InitLevel(std::string path, std::string levelName, Shared<engine::FrameBudget> budget);
 
     // --- Saving ---
 
@@ -131,7 +136,7 @@ public:
 
 private:
     // Loading (level.cpp)
-    void Build(const std::string& path, const std::string& levelName);
+    Task<> Build(std::string path, std::string levelName, Shared<engine::FrameBudget> budget);
     Shared<MapData> ReadMap(const std::string& path) const;
     void LoadSaveFileIntoMemoryIfExists();
     void InitWithSaveFileData();

@@ -9,7 +9,8 @@
 
 namespace engine {
 class Collider;
-}
+class FrameBudget;
+} // namespace engine
 
 class Cell;
 class Component_FilledWithDeath;
@@ -73,7 +74,8 @@ public:
     CellList OutterRingDeadCells;
 
     // Loading and saving. A failed load is logged and forbids the cloud upload; it then gives false.
-    bool LoadNewBoard(const Ref<Level>& levelOwner, const Shared<MapData>& mapData);
+    // Spreads the work over frames within the budget; gives whether all was laid.
+    Task<bool> LoadNewBoard(Ref<Level> levelOwner, Shared<MapData> mapData, Shared<engine::FrameBudget> budget);
     void LoadCellDuringGameplay_Unfogged(int x, int y, bool IsNotPremium);
     // The other cells that the map's object at (x, y) covers.
     std::vector<Vector2Int> Fog_PreLoadCellEntity_GetDependentCellCoords(int x, int y) const;

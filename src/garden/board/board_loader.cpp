@@ -1,4 +1,5 @@
 #include "core/globals/globals.h"
+#include "engine/async/frame_budget.h"
 #include "core/pools/u_pool_cache.h"
 #include "data/definitions/match_object_definition.h"
 #include "game/game.h"
@@ -36,11 +37,16 @@ void ForbidCloudUpload() {
 } // namespace
 
 // Lays a board's map and its saved state, layer by layer, or one cell of it as the fog lifts.
-class BoardLoader {
+class BoardLoader : public engine::Tracked {
 public:
-    explicit BoardLoader(Board& board) : m_board(board), m_map(*board.m_mapData), m_level(*board.m_ownerLevel) {}
+    // A loader without a budget lays everything at once.
+    explicit BoardLoader(Board& board)
+        : BoardLoader(board, MakeShared<engine::FrameBudget>(engine::FrameBudget::kUnbounded)) {}
+    BoardLoader(Board& board, Shared<engine::FrameBudget> budget)
+        : m_board(board), m_map(*board.m_mapData), m_level(*board.m_ownerLevel), m_budget(std::move(budget)) {}
 
-    void LoadBoard();
+    // Each tile and each saved object spends a unit of the budget.
+    Task<> LoadBoard();
     void LoadCellFromMapData(Vector2Int index, MapTileLayerID layerID);
     Shared<TiledTile> TileAt(Vector2Int index, MapTileLayerID layerID) const;
 
@@ -51,8 +57,9 @@ private:
     void PlaceCamera() const;
     void SetCameraPositionIfNecessary() const;
     void InitOutterRingDeadCells();
+    Task<> LayFog();
 
-    void LoadBoardLayerFromData(MapTileLayerID layerID, bool skipCellsAlreadyLoadedFromSave);
+    Task<> LoadBoardLayerFromData(MapTileLayerID layerID, bool skipCellsAlreadyLoadedFromSave);
     bool Fog_ShouldLoadCell(MapTileLayerID layerID, Vector2Int index) const;
     void LoadTile(const Shared<TiledTile>& tile, Vector2Int index, MapTileLayerID layerID);
     void CreateCell(const TiledTile& tile, Vector2Int index);
@@ -61,29 +68,30 @@ private:
     void GatherEggDataFromMapEntitiesLayer();
 
     void LoadFromSave_DeathLayer() const;
-    void LoadSaveDrawnObjects() const;
+    Task<> LoadSaveDrawnObjects();
     bool LoadFromSave_EntitiesLayer_SingleEntity(const Shared<SaveData_DrawnObject>& record) const;
     bool TryRestoreKeyhole(const SaveData_DrawnObject& record, const Shared<MatchObjectDefinition>& definition) const;
-    void LoadSaveMonsterObjects() const;
+    Task<> LoadSaveMonsterObjects();
 
     Board& m_board;
     MapData& m_map;
     Level& m_level;
+    Shared<engine::FrameBudget> m_budget;
     const Shared<SaveData_Level> m_save = SaveData_Level::CurrentLoadedData;
     TiledReplacements m_tiledReplace;
     bool m_cameraLocationFoundInMapFile = false;
 };
 
 // Fog comes before any layer, what was saved before the same layer of the map, and the links once every cell exists.
-void BoardLoader::LoadBoard() {
+Task<> BoardLoader::LoadBoard() {
     InitCellArray();
     SurveySavedCells();
     if (const EventMap& map = EventMap::Current(); map.IsPlayingOn(m_level.ID))
         m_tiledReplace = map.TiledReplace();
     m_board.m_fogMap = MakeShared<FogMap>(&m_board);
-    m_board.m_fogMap->FinishInitialization(m_tiledReplace);
+    co_await LayFog();
 
-    LoadBoardLayerFromData(MapTileLayerID::Ground, false);
+    co_await LoadBoardLayerFromData(MapTileLayerID::Ground, false);
     LockInBounds();
     PlaceCamera();
 
@@ -92,20 +100,29 @@ void BoardLoader::LoadBoard() {
     const auto isLocked = [](const Ref<Cell>& cell) { return cell->IsLockedKeyhole(); };
     std::erase_if(m_board.EmptyCells, isLocked);
     std::erase_if(m_board.EmptyLivingCells, isLocked);
-    LoadBoardLayerFromData(MapTileLayerID::Death, true);
+    co_await LoadBoardLayerFromData(MapTileLayerID::Death, true);
 
     GatherEggDataFromMapEntitiesLayer();
     if (m_save) {
-        LoadSaveDrawnObjects();
-        LoadSaveMonsterObjects();
+        co_await LoadSaveDrawnObjects();
+        co_await LoadSaveMonsterObjects();
     }
-    LoadBoardLayerFromData(MapTileLayerID::Entities, true);
+    co_await LoadBoardLayerFromData(MapTileLayerID::Entities, true);
 
     m_board.m_fogMap->SetVisibilityOfFogUI();
     m_board.SetAllCellDirectionalLinks();
     InitOutterRingDeadCells();
     SetCameraPositionIfNecessary();
     m_board.m_initialHealedCellCount = m_board.GetHealedCellCount();
+}
+
+Task<> BoardLoader::LayFog() {
+    FogMap& fog = *m_board.m_fogMap;
+    for (const Vector2Int& index : fog.TileIndexes()) {
+        co_await m_budget->Spend();
+        fog.CreateTile(index, m_tiledReplace);
+    }
+    fog.FinishInitialization();
 }
 
 void BoardLoader::InitCellArray() {
@@ -178,12 +195,15 @@ Shared<TiledTile> BoardLoader::TileAt(Vector2Int index, MapTileLayerID layerID) 
     return m_map.LayersDict(layerID).Get(index);
 }
 
-void BoardLoader::LoadBoardLayerFromData(MapTileLayerID layerID, bool skipCellsAlreadyLoadedFromSave) {
+Task<> BoardLoader::LoadBoardLayerFromData(MapTileLayerID layerID, bool skipCellsAlreadyLoadedFromSave) {
+    // The map's layers are not changed while the board is built, so the walk may wait between tiles.
     for (const auto& [index, tile] : m_map.LayersDict(layerID)) {
         if (skipCellsAlreadyLoadedFromSave && m_board.HadSaveDataWithLastLoad(index))
             continue;
-        if (Fog_ShouldLoadCell(layerID, index))
+        if (Fog_ShouldLoadCell(layerID, index)) {
+            co_await m_budget->Spend();
             LoadTile(tile, index, layerID);
+        }
     }
 }
 
@@ -286,8 +306,9 @@ void BoardLoader::LoadFromSave_DeathLayer() const {
     }
 }
 
-void BoardLoader::LoadSaveDrawnObjects() const {
+Task<> BoardLoader::LoadSaveDrawnObjects() {
     for (const auto& record : m_save->m_drawnObjectsData) {
+        co_await m_budget->Spend();
         bool restored = false;
         engine::RunContained("loading a saved object", [&] {
             const bool dropped = m_level.IsHomeLevel() && record->m_prefabName.starts_with("SideJob");
@@ -323,7 +344,7 @@ bool BoardLoader::TryRestoreKeyhole(const SaveData_DrawnObject& record,
     return true;
 }
 
-void BoardLoader::LoadSaveMonsterObjects() const {
+Task<> BoardLoader::LoadSaveMonsterObjects() {
     if (m_level.IsHomeLevel()) {
         for (const auto& traveller : OwnedMonsterManager::GetHomeMonstersWithPortalsTraval()) {
             if (const Shared<MatchObjectDefinition> definition = traveller->Definition())
@@ -332,6 +353,7 @@ void BoardLoader::LoadSaveMonsterObjects() const {
     }
 
     for (const auto& record : OwnedMonsterManager::GetMonstersWithCurrentLevel(m_level.ID)) {
+        co_await m_budget->Spend();
         if (!record || !record->IsValid() || !MatchObjectDefinition::GetDefinition(record->m_prefabName) ||
             !DrawnObject::CanCreateObjectPrefab(record->m_prefabName))
             continue;
@@ -346,13 +368,20 @@ void BoardLoader::LoadSaveMonsterObjects() const {
     }
 }
 
-bool Board::LoadNewBoard(const Ref<Level>& levelOwner, const Shared<MapData>& mapData) {
+Task<bool> Board::LoadNewBoard(Ref<Level> levelOwner, Shared<MapData> mapData, Shared<engine::FrameBudget> budget) {
     m_ownerLevel = levelOwner;
     m_mapData = mapData;
-    const bool loaded = engine::RunContained("loading the board", [&] { BoardLoader(*this).LoadBoard(); });
+    bool loaded = true;
+    try {
+        BoardLoader loader(*this, budget);
+        co_await loader.LoadBoard();
+    } catch (...) {
+        engine::LogException(std::current_exception(), "loading the board");
+        loaded = false;
+    }
     if (!loaded)
         ForbidCloudUpload();
-    return loaded;
+    co_return loaded;
 }
 
 void Board::LoadCellDuringGameplay_Unfogged(int x, int y, bool IsNotPremium) {

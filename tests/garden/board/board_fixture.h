@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/definitions/match_object_definition.h"
+#include "engine/async/frame_budget.h"
 #include "game/game.h"
 #include "game/levels/level.h"
 #include "game/levels/level_data.h"
@@ -71,7 +72,9 @@ protected:
         SaveData_Level::CurrentLoadedData = save;
         const Shared<Level> level = Game::Instance()->CurrentLevel;
         level->LoadComplete = false;
-        ASSERT_TRUE(TheBoard().LoadNewBoard(level, map));
+        const auto atOnce = MakeShared<engine::FrameBudget>(engine::FrameBudget::kUnbounded);
+        const Task<bool> laid = TheBoard().LoadNewBoard(level, map, atOnce);
+        ASSERT_TRUE(laid.IsDone() && laid.Result());
         level->LoadComplete = true;
         SaveData_Level::CurrentLoadedData = nullptr;
         Tick(2);

@@ -79,11 +79,16 @@ int FogMap::CountLiftedGroups() const {
     return static_cast<int>(lifted.size());
 }
 
-void FogMap::FinishInitialization(const TiledReplacements& tiledReplace) {
+std::vector<Vector2Int> FogMap::TileIndexes() const {
+    std::vector<Vector2Int> indexes;
     for (const auto& [index, tile] : m_board->m_mapData->GroundDict) {
-        if (tile)
-            CreateFogObjectAtIndex(index, false, tiledReplace);
+        if (tile && IsLiftable(GetFogGroupId(index.x, index.y)))
+            indexes.push_back(index);
     }
+    return indexes;
+}
+
+void FogMap::FinishInitialization() {
     for (const auto& [group, area] : FogAreas) {
         area->LockInFinalPosition();
         area->FindNeighborFogAreas();

@@ -6,6 +6,7 @@
 #include "services/save/board_records.h"
 
 #include <string>
+#include <vector>
 
 class Component_FogArea;
 enum class GameActionTypeID;
@@ -15,8 +16,13 @@ class FogMap {
 public:
     // Lays the fog of the board's map, or that of the save being loaded, brought in line with the map.
     explicit FogMap(const Ref<Board>& board);
-    // Makes the fog's tiles and areas.
-    void FinishInitialization(const TiledReplacements& tiledReplace);
+    // The cells of the board's map whose fog has a tile, in the order in which they are made.
+    std::vector<Vector2Int> TileIndexes() const;
+    void CreateTile(Vector2Int index, const TiledReplacements& tiledReplace) {
+        CreateFogObjectAtIndex(index, false, tiledReplace);
+    }
+    // Once the tiles are made, sets their areas up.
+    void FinishInitialization();
     // Decides which areas show their goal.
     void SetVisibilityOfFogUI();
 

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/async/wait.h"
+
+#include <cstdint>
+
+namespace engine {
+
+// Long work spread over frames, so that no frame is held up by much of it. Each step costs some units, and a frame
+// takes at most its share of them: `co_await budget.Spend()` goes on at once while the share lasts, and otherwise in
+// the next frame. The units are counted rather than timed, so that a run repeats exactly whatever the machine.
+class FrameBudget {
+public:
+    // A share too large to run out: the work is done in one go.
+    static constexpr int kUnbounded = 0;
+
+    // A cancelled token ends the work at its next wait for a frame.
+    explicit FrameBudget(int unitsPerFrame, CancellationToken token = {})
+        : m_share(unitsPerFrame), m_token(std::move(token)) {}
+
+    Wait Spend(int units = 1);
+    // How many frames the work has run in so far.
+    int Frames() const { return m_frames; }
+
+private:
+    int m_share;
+    CancellationToken m_token;
+    int m_spent = 0;
+    int64_t m_frame = -1;
+    int m_frames = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,91 @@
+#include "engine/async/frame_budget.h"
+#include "engine/prelude.h"
+#include "engine/scene/update_loop.h"
+#include "engine/scene/world.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+
+namespace {
+
+void Tick(int frames = 1) {
+    for (int i = 0; i < frames; ++i)
+        engine::World::Tick(1.0 / 60);
+}
+
+// Notes the frame in which each step ran.
+Task<> Steps(Shared<engine::FrameBudget> budget, int count, Shared<std::vector<int64_t>> frames) {
+    for (int i = 0; i < count; ++i) {
+        co_await budget->Spend();
+        frames->push_back(engine::Time::Frame());
+    }
+}
+
+class Starter : public Component {
+public:
+    void OnStarted() override { ++started; }
+    void Update() override { ++updates; }
+    int started = 0;
+    int updates = 0;
+};
+
+Ref<Starter> MakeStarter() {
+    return SceneObject::Create()->AddComponent<Starter>();
+}
+
+TEST(FrameBudget, AFrameTakesItsShareAndTheRestWaitsForTheNext) {
+    const auto frames = MakeShared<std::vector<int64_t>>();
+    const auto budget = MakeShared<engine::FrameBudget>(3);
+    const int64_t first = engine::Time::Frame();
+    const Task<> work = Steps(budget, 7, frames);
+    Tick(3);
+    ASSERT_TRUE(work.IsDone());
+    EXPECT_THAT(*frames, ElementsAre(first, first, first, first + 1, first + 1, first + 1, first + 2));
+    EXPECT_EQ(budget->Frames(), 3);
+
+    frames->clear();
+    const Task<> atOnce = Steps(MakeShared<engine::FrameBudget>(engine::FrameBudget::kUnbounded), 500, frames);
+    EXPECT_TRUE(atOnce.IsDone());
+    EXPECT_EQ(frames->back(), frames->front());
+}
+
+TEST(FrameBudget, ACancelledTokenEndsTheWorkAtItsNextFrame) {
+    engine::CancellationSource cancellation;
+    const auto frames = MakeShared<std::vector<int64_t>>();
+    const Task<> work = Steps(MakeShared<engine::FrameBudget>(2, cancellation.Token()), 10, frames);
+    cancellation.Cancel();
+    Tick(2);
+    ASSERT_TRUE(work.IsDone());
+    EXPECT_THROW(work.Result(), engine::OperationCanceled);
+    EXPECT_EQ(frames->size(), 2u);
+}
+
+TEST(HeldStarts, WhatComesMeanwhileStartsOnlyWhenLetGo) {
+    const auto before = MakeStarter();
+    std::vector<Ref<Starter>> held;
+    {
+        engine::UpdateLoop::HeldStarts starts;
+        for (int i = 0; i < 5; ++i)
+            held.push_back(MakeStarter());
+        Tick(2);
+        EXPECT_EQ(before->started, 1) << "what came before is not held";
+        EXPECT_EQ(held[0]->started + held[0]->updates, 0);
+        EXPECT_EQ(starts.Held(), 5);
+
+        EXPECT_TRUE(starts.Release(2));
+        Tick();
+        EXPECT_EQ(held[1]->started, 1);
+        EXPECT_EQ(held[2]->started, 0);
+        Destroy(held[2]->Object());
+    }
+    Tick();
+    EXPECT_EQ(held[3]->started, 1);
+    EXPECT_EQ(held[4]->started, 1);
+    EXPECT_GT(held[4]->updates, 0);
+
+    engine::UpdateLoop::HeldStarts again;
+    EXPECT_THROW(engine::UpdateLoop::HeldStarts(), std::logic_error) << "there is one at a time";
+}
+
+} // namespace
