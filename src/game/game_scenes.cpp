@@ -124,7 +124,7 @@ void Game::TrySaveLevel_OrResetCompletedLevel() {
         return;
     }
 
-    if (CurrentLevel->LoadComplete)
+    if (CurrentLevel->IsWhole())
         OwnedMonsterManager::UpdateAllOwnedMonsterDataFromCurrentLevel();
     if (DeleteCurrentLevel) {
         DeleteCurrentLevelNow();

@@ -1,5 +1,6 @@
 #include "game/levels/level.h"
 
+#include "data/definitions/match_object_definition.h"
 #include "economy/currencies.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
@@ -7,6 +8,8 @@
 #include "game/levels/challenge_level_controller.h"
 #include "game/levels/level_data.h"
 #include "garden/board/board.h"
+#include "garden/board/fog/component_fog_area.h"
+#include "garden/board/meta_cell.h"
 #include "garden/creatures/monster.h"
 #include "garden/creatures/owned_monster_manager.h"
 #include "match3/level/level_controller.h"
@@ -151,6 +154,67 @@ TEST_F(Levels, TheAutoSaveStoresTheCreaturesAsTheyAreNow) {
     const Shared<SaveData_OwnedMonsters> stored = QzSaveLoad::LoadMonsters();
     ASSERT_TRUE(stored && stored->OwnedMonsters.ContainsKey(owned->GUID()));
     EXPECT_EQ(stored->OwnedMonsters.At(owned->GUID())->m_position, now);
+}
+
+// What the garden's save holds, as the next start reads it: its objects, its cells and where its creatures stand on
+// the ground.
+struct StoredGarden {
+    std::size_t objects = 0;
+    std::size_t cells = 0;
+    std::vector<Vector2> creatures;
+    bool operator==(const StoredGarden&) const = default;
+};
+
+StoredGarden ReadStoredGarden() {
+    const auto level = QzSaveLoad::LoadFromString([]() -> Shared<ISyncObject> { return MakeShared<SaveData_Level>(); },
+                                                  "Level_Home", SaveUtils::GetString("Level_Home"))
+                           .As<SaveData_Level>();
+    StoredGarden stored{level->m_drawnObjectsData.size(), level->m_boardData->m_cellsData.size(), {}};
+    const Shared<SaveData_OwnedMonsters> owned = QzSaveLoad::LoadMonsters();
+    for (const auto& [guid, creature] : owned->OwnedMonsters) {
+        if (creature)
+            stored.creatures.emplace_back(creature->m_position);
+    }
+    return stored;
+}
+
+// The garden is built over many frames behind the loading page. A save in any of them, automatic or on leaving, keeps
+// the garden's last whole save, and the garden once built saves all that it had.
+TEST_F(Levels, ASaveWhileTheGardenIsBuiltKeepsItsLastWholeSave) {
+    BootToHome();
+    for (const auto& area : engine::World::FindComponents<Component_FogArea>())
+        area->DEBUG_UnfogInstantly();
+    RunFor(10);
+    const Board& board = *Board::Instance();
+    for (int i = 0; i < 30 && !board.EmptyLivingCells.empty(); ++i)
+        MatchObjectDefinition::GetDefinition("Dreamflower_1")
+            ->CreateInMetaCell(MakeShared<MetaCell>(board.EmptyLivingCells.back()));
+    DrawnObject::Create("GardenElf_009_Lv1");
+    Tick(2);
+    QzSaveLoad::AutoSaveLevel();
+    const StoredGarden whole = ReadStoredGarden();
+    ASSERT_GT(whole.objects, 20U);
+    ASSERT_FALSE(whole.creatures.empty());
+
+    Game::Instance()->LoadLevel("Level_Home");
+    int loadingFrames = 0;
+    int buildingFrames = 0;
+    while (!Game::IsLevelUp()) {
+        Tick();
+        if (Game::GameState != GameStateID::LoadingLevel)
+            continue;
+        ASSERT_LT(++loadingFrames, 1000);
+        const Shared<Level> level = Game::Instance()->CurrentLevel;
+        const Ref<Board> building = Board::Instance();
+        buildingFrames += level && !level->LoadComplete && building && !building->AllCells.empty();
+        QzSaveLoad::AutoSaveLevel();
+        Game::Instance()->SaveCurrentSceneAndPlayerData();
+        ASSERT_EQ(ReadStoredGarden(), whole) << "in the load's frame " << loadingFrames;
+    }
+    EXPECT_GT(buildingFrames, 3) << "the build is spread over frames";
+
+    QzSaveLoad::AutoSaveLevel();
+    EXPECT_EQ(ReadStoredGarden(), whole);
 }
 
 } // namespace

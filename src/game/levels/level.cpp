@@ -70,16 +70,24 @@ GameTipTypeID TipFor(ChallengeLevelDifficultyID difficulty) {
 Task<Shared<Level>> Level::Load(std::string levelName) {
     Game::Instance()->DeleteCurrentLevel = false;
     const auto level = MakeShared<Level>();
+    level->m_startsHeld = true;
     {
-        // What the build makes starts once all of it is there, as if it had been made in one frame.
+        // What the build makes starts once all of it is there, as if it had been made in one frame. A build whose
+        // board is taken away ends there, and its level is never whole.
         engine::UpdateLoop::HeldStarts starts;
         const auto budget = MakeShared<engine::FrameBudget>(kObjectsMadePerFrame,
-                                                             engine::CancellationToken::WhileAlive(Board::Instance()));
+                                                            engine::CancellationToken::WhileAlive(Board::Instance()));
         co_await level->InitLevel(GetLevelResourceName(levelName), levelName, budget);
         while (starts.Release(kStartsPerFrame))
             co_await WaitFrame();
     }
+    level->m_startsHeld = false;
     co_return level;
+}
+
+bool Level::IsWhole() const {
+    const Ref<Board> board = Board::Instance();
+    return LoadComplete && !m_startsHeld && board && board->m_ownerLevel == this;
 }
 
 std::string Level::GetLevelResourceName(const std::string& levelName) {
@@ -96,6 +104,8 @@ Task<> Level::InitLevel(std::string path, std::string levelName, Shared<engine::
         co_return;
     try {
         co_await Build(path, levelName, budget);
+    } catch (const engine::OperationCanceled&) {
+        throw;
     } catch (const std::exception& error) {
         Log::Error("The level '{}' failed to load: {}", levelName, error.what());
         FirebaseSystem::Instance().SetForbidUploadCloudData(true);

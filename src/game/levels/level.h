@@ -127,6 +127,9 @@ public:
     int Points = 0;
     // Set once the level is wholly built; until then it is never saved.
     bool LoadComplete = false;
+    // Built, with all that the build made started, and its board still standing: only then does a save hold the whole
+    // level. Once the scene is left, the level stays the current one until the next is built, and has no board.
+    bool IsWhole() const;
     bool RewardsSavedToFile = false;
     bool LevelComplete = false;
     // These count upwards: the play time over all visits, and that of this one.
@@ -171,6 +174,8 @@ private:
     void LockInProgressReward();
 
     static inline Shared<MapData> mapDataHome;
+    // From the build's start until all that it made has started.
+    bool m_startsHeld = false;
 
     LevelStateID m_state = LevelStateID::NONE;
     LevelCompleteStateID m_completedState = LevelCompleteStateID::NONE;

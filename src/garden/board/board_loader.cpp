@@ -1,7 +1,7 @@
 #include "core/globals/globals.h"
-#include "engine/async/frame_budget.h"
 #include "core/pools/u_pool_cache.h"
 #include "data/definitions/match_object_definition.h"
+#include "engine/async/frame_budget.h"
 #include "game/game.h"
 #include "game/levels/event_map.h"
 #include "game/levels/level.h"
@@ -375,6 +375,9 @@ Task<bool> Board::LoadNewBoard(Ref<Level> levelOwner, Shared<MapData> mapData, S
     try {
         BoardLoader loader(*this, budget);
         co_await loader.LoadBoard();
+    } catch (const engine::OperationCanceled&) {
+        // The board was taken away during the build: nothing failed.
+        throw;
     } catch (...) {
         engine::LogException(std::current_exception(), "loading the board");
         loaded = false;

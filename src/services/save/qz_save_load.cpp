@@ -81,7 +81,7 @@ void SaveSnapshot(const Shared<ISyncObject>& record, const std::string& fileId) 
 // Stores `records` with the level's own, if the level is whole. Returns whether it was. Callers hold the writes back,
 // so that the essentials, the level and what follows them reach the disk together.
 bool SaveWithLevel(QzSaveLoad::SaveObjects records, Level& level, bool withHomeStats = false) {
-    if (!level.LoadComplete) {
+    if (!level.IsWhole()) {
         Log::Warning("'{}' did not finish loading; its last save is kept", level.ID);
         QzSaveLoad::Save(records);
         return false;
@@ -136,7 +136,7 @@ void QzSaveLoad::SaveCamp(const Shared<Level>& camp) {
 void QzSaveLoad::AutoSaveLevel() {
     const Shared<Level> level = Game::Instance()->CurrentLevel;
     // The creatures' records are brought up to date from the board first, as leaving it does.
-    if (level->LoadComplete)
+    if (level->IsWhole())
         OwnedMonsterManager::UpdateAllOwnedMonsterDataFromCurrentLevel();
     const SaveUtils::HeldWrites held;
     const SaveObjects essentials = GetEssentialSaveObjects();
