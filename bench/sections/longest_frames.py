@@ -1,5 +1,6 @@
-"""The longest frame of every play script, in the game's own time: its update, its draw list and the pictures first
-shown being read for the graphics card, on the processor, without the rasteriser. Each is listed with its place."""
+"""The longest frame of every play script, in the game's own time: its update and its draw list on the processor, and
+the pictures first shown being read for the graphics card by the clock on the wall, without the rasteriser. Each is
+listed with its place."""
 
 import re
 import subprocess

@@ -143,13 +143,19 @@ void Driver::RunTimedFrame(double seconds) {
     const double began = ThreadMilliseconds();
     m_game->RunFrame(seconds);
     engine::RecordFrame(*m_timedList);
+    double took = ThreadMilliseconds() - began;
     if (!m_window) {
-        for (const engine::Atlas::Upload& upload : engine::Atlas::Instance().TakeUploads()) {
+        // The pictures are read on several threads, as the renderer reads them, and so timed by the clock on the wall.
+        std::vector<const engine::Texture*> baked;
+        const std::vector<engine::Atlas::Upload> uploads = engine::Atlas::Instance().TakeUploads();
+        for (const engine::Atlas::Upload& upload : uploads) {
             if (upload.texture->IsBaked())
-                upload.texture->ReadBakedPixels();
+                baked.push_back(upload.texture.get());
         }
+        const auto reading = std::chrono::steady_clock::now();
+        engine::ReadBakedPixels(baked);
+        took += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - reading).count();
     }
-    const double took = ThreadMilliseconds() - began;
 
     if (std::exchange(m_timedLine, m_progress.line) != m_progress.line)
         m_framesOfLine = 0;

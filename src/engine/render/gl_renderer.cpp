@@ -149,7 +149,8 @@ GLuint NewSheet(int width, int height, int pages) {
     return sheet;
 }
 
-void CopyPixels(const Atlas::Upload& upload) {
+// `baked` holds the stored pixels of a baked texture.
+void CopyPixels(const Atlas::Upload& upload, const std::vector<std::uint8_t>& baked) {
     const Texture& texture = *upload.texture;
     const TexturePlace& place = upload.place;
     const PixelRect& area = upload.area;
@@ -161,8 +162,7 @@ void CopyPixels(const Atlas::Upload& upload) {
         glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
         return;
     }
-    const std::vector<std::uint8_t> pixels = texture.ReadBakedPixels();
-    const std::uint8_t* next = pixels.data();
+    const std::uint8_t* next = baked.data();
     for (int level = 0; level < Texture::kBakedLevels; ++level) {
         const int width = area.width >> level;
         const int height = area.height >> level;
@@ -305,13 +305,23 @@ struct GlRenderer::Device {
         if (atlas.PageCount() > sharedPages) {
             GrowSharedSheet(atlas.PageCount());
         }
-        for (const Atlas::Upload& upload : atlas.TakeUploads()) {
+        const std::vector<Atlas::Upload> uploads = atlas.TakeUploads();
+        std::vector<const Texture*> baked;
+        for (const Atlas::Upload& upload : uploads) {
+            if (upload.texture->IsBaked()) {
+                baked.push_back(upload.texture.get());
+            }
+        }
+        const std::vector<std::vector<std::uint8_t>> pixels = ReadBakedPixels(baked);
+        std::size_t nextBaked = 0;
+        for (const Atlas::Upload& upload : uploads) {
             GLuint& sheet = sheets[upload.place.sheet];
             if (sheet == 0) {
                 sheet = NewSheet(upload.texture->StoredWidth(), upload.texture->StoredHeight(), 1);
             }
             glBindTexture(GL_TEXTURE_2D_ARRAY, sheet);
-            CopyPixels(upload);
+            static const std::vector<std::uint8_t> kNone;
+            CopyPixels(upload, upload.texture->IsBaked() ? pixels[nextBaked++] : kNone);
         }
     }
 

@@ -2,12 +2,16 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <zlib.h>
+#include <libdeflate.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <fstream>
+#include <future>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 
 #include "engine/log.h"
 
@@ -166,15 +170,47 @@ std::vector<std::uint8_t> Texture::ReadBakedPixels() const {
     }
     std::error_code error;
     const auto fileSize = std::filesystem::file_size(m_file, error);
-    std::vector<Bytef> packed(error ? 0 : fileSize);
-    std::ifstream(m_file, std::ios::binary)
-        .read(reinterpret_cast<char*>(packed.data()), static_cast<std::streamsize>(packed.size()));
+    std::vector<char> packed(error ? 0 : fileSize);
+    std::ifstream(m_file, std::ios::binary).read(packed.data(), static_cast<std::streamsize>(packed.size()));
 
+    // The files are zlib streams; this reader unpacks them some times faster than zlib's own.
+    static thread_local const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)>
+        decompressor(libdeflate_alloc_decompressor(), &libdeflate_free_decompressor);
     std::vector<std::uint8_t> pixels(size);
-    uLongf unpacked = size;
-    if (uncompress(pixels.data(), &unpacked, packed.data(), packed.size()) != Z_OK || unpacked != size) {
+    std::size_t unpacked = 0;
+    if (!decompressor ||
+        libdeflate_zlib_decompress(decompressor.get(), packed.data(), packed.size(), pixels.data(), size, &unpacked) !=
+            LIBDEFLATE_SUCCESS ||
+        unpacked != size) {
         Log::Error("Cannot read the picture file {}", m_file.string());
         std::ranges::fill(pixels, 0);
+    }
+    return pixels;
+}
+
+std::vector<std::vector<std::uint8_t>> ReadBakedPixels(std::span<const Texture* const> textures) {
+    constexpr std::size_t kMostThreads = 4;
+    std::vector<std::vector<std::uint8_t>> pixels(textures.size());
+    std::atomic<std::size_t> next = 0;
+    const auto readOn = [&] {
+        for (std::size_t i = next++; i < textures.size(); i = next++) {
+            pixels[i] = textures[i]->ReadBakedPixels();
+        }
+    };
+    std::vector<std::future<void>> helpers;
+    const std::size_t threads =
+        std::min({kMostThreads, textures.size(), std::size_t{std::thread::hardware_concurrency()}});
+    for (std::size_t i = 1; i < threads; ++i) {
+        try {
+            helpers.push_back(std::async(std::launch::async, readOn));
+        } catch (const std::system_error&) {
+            // No more threads could be had: those there are do the rest.
+            break;
+        }
+    }
+    readOn();
+    for (std::future<void>& helper : helpers) {
+        helper.get();
     }
     return pixels;
 }

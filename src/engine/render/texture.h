@@ -91,4 +91,7 @@ private:
     TexturePlace m_place;
 };
 
+// The stored pixels of several baked textures, read side by side on a few threads, in their order.
+std::vector<std::vector<std::uint8_t>> ReadBakedPixels(std::span<const Texture* const> textures);
+
 } // namespace engine

@@ -1,11 +1,14 @@
 #include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame.h"
+#include "engine/render/picture.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/system/window.h"
 #include "support/engine_test.h"
 
+#include <algorithm>
 #include <functional>
 #include <tuple>
 
@@ -195,6 +198,23 @@ TEST(BitmapTest, RefusesRubbishAndHugeHeaders) {
     EXPECT_FALSE(Picture::Decode("not a picture"));
     EXPECT_FALSE(Picture::Decode("\xFF\xD8\xFF"));
     EXPECT_FALSE(Picture::Decode("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\x01\0\0\0\x01\0\0\x08\x06\0\0\0"s));
+}
+
+// The baked pictures, read together on several threads as a frame's uploads are, are those read one by one.
+TEST(BakedPictures, ReadTogetherAreReadWhole) {
+    std::vector<const Texture*> textures;
+    for (const std::string& path : Picture::List("")) {
+        const Texture& texture = *Picture::Get(path)->texture;
+        if (texture.IsBaked() && textures.size() < 12)
+            textures.push_back(&texture);
+    }
+    ASSERT_EQ(textures.size(), 12U);
+    const std::vector<std::vector<std::uint8_t>> together = ReadBakedPixels(textures);
+    ASSERT_EQ(together.size(), textures.size());
+    for (std::size_t i = 0; i < textures.size(); ++i) {
+        EXPECT_EQ(together[i], textures[i]->ReadBakedPixels()) << i;
+        EXPECT_TRUE(std::ranges::any_of(together[i], [](std::uint8_t byte) { return byte != 0; })) << i;
+    }
 }
 
 // The same through the graphics driver.
