@@ -202,4 +202,32 @@ TEST_F(Rewards, ToastsTakeRowsAroundTheMiddleAndFreeThem) {
     EXPECT_NEAR(reused->LocalPosition().y, 50, 0.01);
 }
 
+TEST_F(Rewards, NewsMakesWayForALetterThatTellsOfItAndComesAgainAfterIt) {
+    const auto shown = [this] {
+        Texts texts;
+        for (const Ref<SceneObject>& toast : ui.ugui_mostTopTran()->Children()) {
+            if (toast->IsActive())
+                texts.push_back(toast->GetComponentInChildren<engine::Text>()->GetText());
+        }
+        return texts;
+    };
+    Toast::Instance().ShowNews("Found a shell!");
+    RunFor(0.5);
+    EXPECT_THAT(shown(), ElementsAre("Found a shell!"));
+
+    const Ref<SceneObject> letter = Build(R"(<Template><Object name="Letter"/></Template>)", ui.ugui_popupTran());
+    Toast::Instance().KeepNewsOffWhileShown(letter);
+    RunFor(0.5);
+    EXPECT_THAT(shown(), ElementsAre());
+    Toast::Instance().ShowNews("Found a pearl!");
+    RunFor(5);
+    EXPECT_THAT(shown(), ElementsAre());
+
+    DestroyNow(letter);
+    RunFor(1.5);
+    EXPECT_THAT(shown(), testing::UnorderedElementsAre("Found a shell!", "Found a pearl!"));
+    RunFor(4);
+    EXPECT_THAT(shown(), ElementsAre());
+}
+
 } // namespace

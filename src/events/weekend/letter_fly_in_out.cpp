@@ -8,6 +8,7 @@
 #include "engine/tween/tweens.h"
 #include "events/weekend/activity_system_weekend.h"
 #include "settings/audio/audio_manager.h"
+#include "ui/framework/toast.h"
 #include "ui/hud/hud_parts.h"
 
 REGISTER_COMPONENT(LetterFlyInOut);
@@ -110,6 +111,8 @@ void LetterFlyInOut::PlayIn(const std::string& title, const std::string& content
         return;
     ResetState();
     isPlaying = true;
+    // The letter tells of its photo itself: the news of the find comes after it.
+    Toast::Instance().KeepNewsOffWhileShown(Object());
     autoShowDialog = autoShow;
     photoAddressKey = postcardAddress;
     photoDialogKey = dialogId;

@@ -1,5 +1,6 @@
 #include "ui/framework/toast.h"
 
+#include "engine/async/wait.h"
 #include "engine/canvas/ui.h"
 #include "engine/tween/tweens.h"
 #include "settings/text/script_localization.h"
@@ -18,6 +19,8 @@ constexpr float kFadeSeconds = 0.3f;
 constexpr float kLifeSeconds = 3.5f;
 constexpr float kGiveWaySeconds = 0.15f;
 constexpr float kLookSeconds = 0.1f; // how often news looks for a panel over it
+// After a view that kept news off, what follows it, such as a letter's story, has this long to open first.
+constexpr float kAfterKeptOffSeconds = 0.5f;
 
 void Fill(const SceneObject& toast, const std::string& text) {
     const auto label = toast.GetComponentInChildren<engine::Text>();
@@ -53,34 +56,68 @@ void Toast::ShowTip(const std::string& textOrLocKey, InfoTextColorID, TextTypeID
 
 void Toast::ShowNews(const std::string& text) {
     if (!text.empty())
-        Present(text, true);
+        TellNews(text);
 }
 
-Task<> Toast::Present(std::string text, bool givesWayToPanels) {
+void Toast::KeepNewsOffWhileShown(const Ref<SceneObject>& view) {
+    if (view)
+        m_newsKeptOffBy.push_back(view);
+}
+
+bool Toast::NewsIsKeptOff() {
+    std::erase_if(m_newsKeptOffBy, [](const Ref<SceneObject>& view) { return !view || !view->IsActiveInHierarchy(); });
+    return !m_newsKeptOffBy.empty();
+}
+
+Task<> Toast::TellNews(std::string text) {
+    for (;;) {
+        if (NewsIsKeptOff()) {
+            co_await WaitUntil([this] { return !NewsIsKeptOff(); });
+            co_await WaitSeconds(kAfterKeptOffSeconds);
+            // A panel that came after the view has the screen first, as it would have had before the news.
+            if (UISystem::Instance().HasUIShow()) {
+                UISystem::Instance().TryShowTipActionWithoutUI(true, [text] { Toast::Instance().ShowNews(text); });
+                co_return;
+            }
+            continue; // another view may have come meanwhile
+        }
+        if (co_await Present(text, true) != Ending::KeptOff)
+            co_return;
+    }
+}
+
+Task<Toast::Ending> Toast::Present(std::string text, bool isNews) {
     const auto toast = co_await UIPoolManager::Instance()->Spawn(kTemplate, UISystem::Instance().ugui_mostTopTran());
     if (!toast)
-        co_return;
+        co_return Ending::Lived;
     Fill(*toast, text);
     const int row = ChooseIndex();
     Animate(toast, row);
-    if (!givesWayToPanels) {
+    Ending ending = Ending::Lived;
+    if (!isNews) {
         co_await WaitSeconds(kLifeSeconds);
     } else {
         for (float shown = 0; shown < kLifeSeconds; shown += kLookSeconds) {
             co_await WaitSeconds(kLookSeconds);
-            if (toast && UISystem::Instance().HasUIShow()) {
+            ending = UISystem::Instance().HasUIShow() ? Ending::PanelOver
+                     : NewsIsKeptOff()                ? Ending::KeptOff
+                                                      : Ending::Lived;
+            if (ending == Ending::Lived)
+                continue;
+            if (toast) {
                 const auto group = toast->GetOrAddComponent<CanvasGroup>();
                 Tweens::KillOn(toast);
                 Tweens::KillOn(group);
                 Tweens::Fade(group, 0, kGiveWaySeconds);
                 co_await WaitSeconds(kGiveWaySeconds);
-                break;
             }
+            break;
         }
     }
     if (toast)
         UIPoolManager::Instance()->UnSpawn(kTemplate, toast);
     ReleaseIndex(row);
+    co_return ending;
 }
 
 int Toast::ChooseIndex() {

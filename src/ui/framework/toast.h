@@ -14,14 +14,24 @@ public:
     // All toasts look alike, whatever the colour.
     void ShowTip(const std::string& textOrLocKey, InfoTextColorID infoColor, TextTypeID typeID = TextTypeID::Text);
     // News of the garden, such as a discovery: the same toast, but it gives way at once to a panel that opens over it.
+    // While a view that keeps news off is up, it waits until that has gone, and comes after what follows it.
     void ShowNews(const std::string& text);
+    // A view that is no panel, and tells of the news itself, such as the letter that comes with a photo: news stays
+    // off the screen while it is active, and what was showing makes way for it and comes again afterwards.
+    void KeepNewsOffWhileShown(const Ref<SceneObject>& view);
 
     // Takes the free row nearest the middle; when none is free, the middle one is shared.
     int ChooseIndex();
     void ReleaseIndex(int index) { tipCountInShow.erase(index); }
 
 private:
-    Task<> Present(std::string text, bool givesWayToPanels);
+    // How a toast's time ended.
+    enum class Ending { Lived, PanelOver, KeptOff };
+
+    Task<> TellNews(std::string text);
+    Task<Ending> Present(std::string text, bool isNews);
+    bool NewsIsKeptOff();
 
     std::set<int> tipCountInShow;
+    std::vector<Ref<SceneObject>> m_newsKeptOffBy;
 };
