@@ -92,7 +92,12 @@ Task<> Game::Update_FinishLevelLoad() {
     co_await MaterialCacheManager::PreloadAsync(
         std::vector<std::string>{"UI_Color_vary", "SkeletonGraphicDefault", "SkeletonGraphic_BPElf_012"});
 
+    // The garden is built over several frames, behind the splash or the cover of the change of scene. Where neither
+    // is up, the cover is, until the garden stands and shows at once, as one built in a single frame would.
+    const bool covered = !GameLoader::IsSplashUp() && UIPanel_SceneChange::RaiseAtOnce();
     const Shared<Level> level = co_await Level::Load(m_nextLevelID);
+    if (covered)
+        UIPanel_SceneChange::DropAtOnce();
     // Another scene was asked for while this one was being built, and comes next: this one is never played.
     if (IsChangingScenes)
         co_return;

@@ -19,6 +19,7 @@
 #include "services/save/level_records.h"
 #include "services/save/qz_save_load.h"
 #include "support/game_test.h"
+#include "ui/framework/ui_panel_scene_change.h"
 
 namespace {
 
@@ -178,8 +179,8 @@ StoredGarden ReadStoredGarden() {
     return stored;
 }
 
-// The garden is built over many frames behind the loading page. A save in any of them, automatic or on leaving, keeps
-// the garden's last whole save, and the garden once built saves all that it had.
+// The garden is built over many frames behind the cover of the change of scene. A save in any of them, automatic or on
+// leaving, keeps the garden's last whole save, and the garden once built saves all that it had.
 TEST_F(Levels, ASaveWhileTheGardenIsBuiltKeepsItsLastWholeSave) {
     BootToHome();
     for (const auto& area : engine::World::FindComponents<Component_FogArea>())
@@ -206,7 +207,12 @@ TEST_F(Levels, ASaveWhileTheGardenIsBuiltKeepsItsLastWholeSave) {
         ASSERT_LT(++loadingFrames, 1000);
         const Shared<Level> level = Game::Instance()->CurrentLevel;
         const Ref<Board> building = Board::Instance();
-        buildingFrames += level && !level->LoadComplete && building && !building->AllCells.empty();
+        if (level && !level->LoadComplete && building && !building->AllCells.empty()) {
+            ++buildingFrames;
+            const Ref<UIPanel_SceneChange> cover = UIPanel_SceneChange::Instance();
+            EXPECT_TRUE(cover && cover->IsUp())
+                << "the garden is built behind the cover, in the load's frame " << loadingFrames;
+        }
         QzSaveLoad::AutoSaveLevel();
         Game::Instance()->SaveCurrentSceneAndPlayerData();
         ASSERT_EQ(ReadStoredGarden(), whole) << "in the load's frame " << loadingFrames;

@@ -13,6 +13,7 @@ namespace {
 constexpr float kFadeInSeconds = 0.15f;
 constexpr float kFadeOutSeconds = 0.25f;
 constexpr float kDotSeconds = 0.8f;
+constexpr float kShineDegreesPerSecond = 30;
 constexpr std::array kDots{"   ", ".  ", ".. ", "...", "..."};
 
 } // namespace
@@ -23,6 +24,7 @@ REGISTER_COMPONENT(UIPanel_Loading);
 void UIPanel_SceneChange::Describe(Fields& fields) {
     fields.Add("mainGroup", mainGroup);
     fields.Add("tmp_Loading", tmp_Loading);
+    fields.Add("shine", shine);
 }
 
 void UIPanel_SceneChange::OnCreated() {
@@ -66,6 +68,32 @@ void UIPanel_SceneChange::CloseWhenReady() {
         s_instance->EnterSuccessAction();
 }
 
+bool UIPanel_SceneChange::RaiseAtOnce() {
+    // A cover that waits for its closing, or whose action is still to come, is left to it; one that is going away
+    // with its scene loaded is held up.
+    if (!s_instance || (s_instance->showSpine && (s_instance->_manualCloseSignal || s_instance->handleAction)))
+        return false;
+    UIPanel_SceneChange& cover = *s_instance;
+    Tweens::KillOn(cover.mainGroup);
+    cover._manualCloseSignal = true;
+    if (!cover.showSpine) {
+        cover.baseText = ScriptLocalization::Get("MonthlyCard/Loading");
+        cover.tmp_Loading->SetText(cover.baseText + "...");
+    }
+    cover.Object()->SetActive(true);
+    cover.mainGroup->alpha = 1;
+    cover.showSpine = true;
+    return true;
+}
+
+void UIPanel_SceneChange::DropAtOnce() {
+    if (!s_instance)
+        return;
+    Tweens::KillOn(s_instance->mainGroup);
+    s_instance->showSpine = false;
+    s_instance->Object()->SetActive(false);
+}
+
 Task<> UIPanel_SceneChange::EnterSuccessAction() {
     // The new scene is drawn once behind the cover.
     co_await WaitEndOfFrame();
@@ -79,6 +107,8 @@ Task<> UIPanel_SceneChange::EnterSuccessAction() {
 }
 
 void UIPanel_SceneChange::Update() {
+    if (shine)
+        shine->SetLocalEulerAngles({0, 0, shine->LocalEulerAngles().z - kShineDegreesPerSecond * Time::RealDelta()});
     timer += Time::Delta();
     if (timer < kDotSeconds)
         return;

@@ -19,6 +19,10 @@ public:
     // down when a playable scene has loaded or, with `ManualCloseSignal`, at `CloseWhenReady`.
     static void EnterScene(UIAction enterCompleteAction, bool ManualCloseSignal = false);
     static void CloseWhenReady();
+    // Puts the cover up at once, or holds it up if it is going away, for work that no one should see in the making;
+    // false where it waits for `CloseWhenReady` already or there is none. `DropAtOnce` takes it away with no fade.
+    static bool RaiseAtOnce();
+    static void DropAtOnce();
 
     void StartEnterAction();
     Task<> EnterSuccessAction();
@@ -34,6 +38,8 @@ private:
 
     Ref<engine::CanvasGroup> mainGroup;
     Ref<engine::Text> tmp_Loading;
+    // Turns slowly while the cover is up, so that it is seen to be at work.
+    Ref<SceneObject> shine;
     UIAction handleAction;
     bool showSpine = false;
     bool _manualCloseSignal = false;
