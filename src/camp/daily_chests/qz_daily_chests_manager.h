@@ -11,7 +11,7 @@ class SaveData_PlayerData;
 class QzDailyChestsManager {
 public:
     static constexpr auto Daily_Chest_Prefab = "DailyChestPlinth_Root";
-    static constexpr Vector3 k_chestSpawnPoint{-3.73f, 10.5f, 0};
+    static constexpr Vector3 k_chestSpawnPoint{-3.3f, 11.9f, 0};
     static constexpr engine::TimeSpan dailyChestInterval{23, 0, 0};
 
     // --- Reading the plinth ---

@@ -70,7 +70,7 @@ class DailyQuestManager : public engine::SharedObject {
 public:
     static constexpr std::string_view kShipName = "Vuzi_Ship";
     static constexpr std::string_view kPoolKey = "daily_quests";
-    static inline const Vector3 k_VuziSpawnPoint{-0.93f, 15.44f, 0};
+    static inline const Vector3 k_VuziSpawnPoint{0.1f, 15.15f, 0};
     static const std::array<std::string, 10> QUEST_TEXT_KEYS;
 
     DailyQuestManager();

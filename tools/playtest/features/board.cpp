@@ -19,6 +19,7 @@
 #include "garden/board/input/master_object_mover.h"
 #include "garden/board/meta_cell.h"
 #include "garden/objects/drawn_object.h"
+#include "playtest/controls.h"
 #include "playtest/driver.h"
 #include "progress/goals/goal.h"
 #include "ui/hud/ui_panel_main_panel.h"
@@ -204,6 +205,33 @@ const State
     kLabelsUnderHud("labels_under_hud",
                     "The garden's labels (by their texts) and bars (by their names) that a control of the HUD covers",
                     LabelsUnderHud);
+
+// Whether an object of the garden shows whole on the screen, with no control of the HUD over any part of it.
+Json InSight(const std::string& path) {
+    const Objects found = FindControls(path);
+    const Ref<engine::Camera> camera = CameraManager::Instance() ? CameraManager::Camera() : engine::Camera::Main();
+    if (found.empty() || !camera)
+        return Json();
+    const Rect screen = Rect::FromMinMax(Vector2(0), engine::Screen::Size());
+    const auto shows = [&](const Ref<engine::Renderer>& part) {
+        const Rect local = part->LocalRect();
+        const SceneObject& object = *part->Object();
+        return screen.Contains(Vector2(camera->WorldToScreenPoint(object.TransformPoint(Vector3(local.Min(), 0))))) &&
+               screen.Contains(Vector2(camera->WorldToScreenPoint(object.TransformPoint(Vector3(local.Max(), 0))))) &&
+               !UnderHud(*camera, object, local);
+    };
+    std::vector<Ref<engine::Renderer>> parts;
+    for (const Ref<engine::Renderer>& part : found.back()->GetComponentsInChildren<engine::Renderer>()) {
+        if (part->IsActiveAndEnabled() && InGarden(part->Object()))
+            parts.push_back(part);
+    }
+    return Json(!parts.empty() && std::ranges::all_of(parts, shows));
+}
+
+const Query kInSight("in_sight[OBJECT]",
+                     "Whether that object of the garden, such as the message bottle, shows whole on the screen with no "
+                     "control of the HUD over it",
+                     InSight);
 
 const State kCamera("camera", "The garden's camera: x, y, zoom, state, and the view's left, right, bottom and top", [] {
     if (!CameraManager::Instance())
