@@ -10,6 +10,9 @@
 #include "services/save/qz_save_load.h"
 #include "support/game_test.h"
 
+#include <chrono>
+#include <future>
+
 using testing::ElementsAre, testing::IsEmpty;
 
 namespace {
@@ -78,6 +81,26 @@ TEST_F(BillingTest, AnOrderIsDeliveredOnceRecordedAndConsumedAgainWhenReportedAg
     EXPECT_FALSE(orders.At("token-1").IsConsumed());
     EXPECT_TRUE(ShopSaveManager::IsBuyToday(*gems));
     EXPECT_EQ(gems->Cost, 4.99f); // the store's dollar price
+}
+
+// The store forgets an order once it is consumed: that waits until what the delivery wrote is in the store, here a
+// board whose text a worker is still making.
+TEST_F(BillingTest, AnOrderIsConsumedOnlyOnceItsDeliveryIsStored) {
+    std::promise<void> open;
+    const std::shared_future<void> gate = open.get_future().share();
+    Billing::Instance().TryMakePurchase(gems, [gate](const Shared<Pack>&) {
+        SaveUtils::SetStringLater("level", [gate] {
+            gate.wait_for(std::chrono::seconds(10));
+            return std::string("the board");
+        });
+    });
+    Report("token-6", engine::Split(StoreSdk::paid.back(), '|').back());
+    EXPECT_EQ(Currencies::Premium(), 100);
+    EXPECT_THAT(StoreSdk::consumed, IsEmpty());
+
+    open.set_value();
+    ASSERT_TRUE(TestHost::RunUntil([] { return !StoreSdk::consumed.empty(); }));
+    EXPECT_THAT(StoreSdk::consumed, ElementsAre("token-6"));
 }
 
 TEST_F(BillingTest, AnOrderWithoutTokenIsDeliveredEachTimeAndNeverRecorded) {

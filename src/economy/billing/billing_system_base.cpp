@@ -6,6 +6,7 @@
 #include "engine/values/strings.h"
 #include "platform/bridge/platform_sdk_listener.h"
 #include "platform/firebase/firebase_system.h"
+#include "platform/storage/save_utils.h"
 #include "platform/storage/stored_key.h"
 
 namespace Qelm::Purchase {
@@ -179,6 +180,9 @@ void BillingSystemBase<T>::ConsumeOrder(BillingInfo billingInfo) {
             PaySuccessDataRuntimeCacheList.push_back(std::move(billingInfo));
             return;
         }
+        // The delivery and its record reach the store together, and no sooner: an order is reported again until it
+        // is consumed, and one delivered in part would be delivered again.
+        const SaveUtils::HeldWrites held;
         try {
             GiveNormalReward(item);
         } catch (const std::exception& error) {
@@ -202,10 +206,13 @@ void BillingSystemBase<T>::ConsumeOrder(BillingInfo billingInfo) {
             // the consume request below still goes out
         }
     }
-    try {
-        PlatformSdk::Instance().ConsumePurchase(token);
-    } catch (const std::exception&) {
-    }
+    // The store forgets the order once it is consumed, so that happens only once what it delivered is in the store.
+    SaveUtils::AfterStored([token] {
+        try {
+            PlatformSdk::Instance().ConsumePurchase(token);
+        } catch (const std::exception&) {
+        }
+    });
 }
 
 template <typename T>

@@ -25,7 +25,8 @@ std::int64_t NowMilliseconds() {
 // The kinds of reward that a push may pay besides "rewards", by the member that holds it.
 constexpr const char* PaidByFeature[] = {"gift", "helps"};
 
-// The board and the essentials as they stand, in this frame's commit, with the claim's name written after them.
+// The board and the essentials as they stand, with the claim's name written after them: they reach the store
+// together, once the save's text is made.
 void SaveWith(const std::string& claimId, Json paid) {
     const Ref<Game> game = Game::Instance();
     const Shared<Level> level = game ? game->CurrentLevel : nullptr;
@@ -41,7 +42,6 @@ void SaveWith(const std::string& claimId, Json paid) {
             kept.Set(name, when);
     }
     kept.Set(claimId, now);
-    // A write outside a save stores what the save holds first.
     ClaimedRewards::kPaid.Set(kept.Dump());
 }
 
@@ -92,11 +92,15 @@ bool ClaimedRewards::Pay(const std::string& claimId, const std::function<void()>
     Json paid = Paid();
     const bool paysNow = !paid.Has(claimId);
     if (paysNow) {
+        // What it pays reaches the store with the save and the claim's name, and no sooner: a reward that is stored
+        // without its claim's name would be paid again.
+        const SaveUtils::HeldWrites held;
         pay();
         SaveWith(claimId, std::move(paid));
     }
-    // Stored in this frame; the host lets the cloud know once it has committed the frame.
-    PlatformSdk::Instance().confirmClaim(claimId);
+    // The cloud hears of it only once the save that holds the claim's name is in the store, and from the host only
+    // once the store has committed that frame.
+    SaveUtils::AfterStored([claimId] { PlatformSdk::Instance().confirmClaim(claimId); });
     return paysNow;
 }
 

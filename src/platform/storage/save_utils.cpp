@@ -6,6 +6,7 @@
 #include "platform/bridge/platform_sdk.h"
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 #include <future>
 #include <optional>
@@ -25,11 +26,15 @@ struct HeldWrite {
     std::function<std::string()> make; // the text, while the worker is still to make it
 };
 
-// The writes of a save that is being made: collected while a HeldWrites lives, then waiting for the worker.
+// The writes of a save that is being made: collected while a HeldWrites lives, then waiting for the worker. The
+// worker reads the writes and fills in the texts that it makes, so nothing else changes them while it works: writes
+// made meanwhile wait after them, and so does whatever must not happen before they are stored.
 struct Held {
     int depth = 0;
     std::vector<HeldWrite> writes;
     std::future<std::vector<std::exception_ptr>> made; // the worker's failures, by write
+    std::vector<HeldWrite> following;                  // written while the worker works
+    std::vector<std::function<void()>> after;          // to run once all of them are stored
     bool subscribed = false;
 
     bool IsCollecting() const { return depth > 0; }
@@ -87,45 +92,78 @@ void StoreInOrder(std::vector<HeldWrite> writes, const std::vector<std::exceptio
     }
 }
 
-// Any use of the store outside a save that is being collected waits for the one before it.
+void RunAfterStored() {
+    for (const std::function<void()>& then : std::exchange(TheHeld().after, {})) {
+        try {
+            then();
+        } catch (const std::exception& error) {
+            engine::Log::Error("After a save: {}", error.what());
+        }
+    }
+}
+
+// The store's key-value list as a whole waits for the save before it.
 void Settle() {
     Held& held = TheHeld();
     if (!held.IsCollecting() && held.IsWaiting())
         SaveUtils::StoreHeldWrites();
 }
 
-// While writes are being collected, what they hold is what a read sees.
-const HeldWrite* FindHeld(std::string_view key) {
+// At a frame's start the save is stored if its texts are made; otherwise it waits for a later frame, so that the
+// game does not wait for the worker.
+void StoreHeldWritesIfMade() {
     Held& held = TheHeld();
-    if (!held.IsCollecting())
-        return nullptr;
-    for (auto write = held.writes.rbegin(); write != held.writes.rend(); ++write) {
-        if (write->key == key) {
-            if (write->make)
-                write->value = std::exchange(write->make, {})();
-            return &*write;
-        }
+    if (held.IsWaiting() && held.made.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        SaveUtils::StoreHeldWrites();
+}
+
+HeldWrite* Newest(std::vector<HeldWrite>& writes, std::string_view key) {
+    const auto write = std::ranges::find_if(writes.rbegin(), writes.rend(),
+                                            [&](const HeldWrite& each) { return each.key == key; });
+    return write == writes.rend() ? nullptr : &*write;
+}
+
+// What a read sees of the writes that are not stored yet, or null if none of them writes the key. While a save is
+// collected, a text is made at once for the read; while the worker works, a read of a text that it makes waits for it,
+// and of any other key does not.
+const Value* FindHeld(std::string_view key) {
+    Held& held = TheHeld();
+    if (held.IsCollecting()) {
+        HeldWrite* write = Newest(held.writes, key);
+        if (write && write->make)
+            write->value = std::exchange(write->make, {})();
+        return write ? &write->value : nullptr;
     }
-    return nullptr;
+    if (!held.IsWaiting())
+        return nullptr;
+    if (const HeldWrite* write = Newest(held.following, key))
+        return &write->value;
+    const HeldWrite* write = Newest(held.writes, key);
+    if (!write)
+        return nullptr;
+    if (write->make) {
+        SaveUtils::StoreHeldWrites();
+        return nullptr;
+    }
+    return &write->value;
 }
 
 void Set(std::string_view key, Value value) {
     Held& held = TheHeld();
-    if (held.IsCollecting()) {
+    if (held.IsCollecting())
         held.writes.push_back({std::string(key), std::move(value), {}});
-        return;
-    }
-    Settle();
-    Store(std::string(key), value);
+    else if (held.IsWaiting())
+        held.following.push_back({std::string(key), std::move(value), {}});
+    else
+        Store(std::string(key), value);
 }
 
 template <class T>
 T Get(std::string_view key, T defaultValue, T (PlatformSdkBase::*read)(PlatformSdkBase::Text, T)) {
-    if (const HeldWrite* write = FindHeld(key)) {
-        const T* value = std::get_if<T>(&write->value);
-        return value ? *value : defaultValue;
+    if (const Value* value = FindHeld(key)) {
+        const T* held = std::get_if<T>(value);
+        return held ? *held : defaultValue;
     }
-    Settle();
     return (PlatformSdk::Instance().*read)(key, defaultValue);
 }
 
@@ -137,9 +175,8 @@ void SaveUtils::CreateID(std::string_view collectionName) {
 }
 
 bool SaveUtils::HasKey(std::string_view key) {
-    if (const HeldWrite* write = FindHeld(key))
-        return !std::holds_alternative<std::monostate>(write->value);
-    Settle();
+    if (const Value* value = FindHeld(key))
+        return !std::holds_alternative<std::monostate>(*value);
     return PlatformSdk::Instance().MMContainsKey(key);
 }
 
@@ -157,11 +194,10 @@ void SaveUtils::DeleteAll() {
 }
 
 std::string SaveUtils::GetString(std::string_view key, std::string_view defaultValue) {
-    if (const HeldWrite* write = FindHeld(key)) {
-        const auto* text = std::get_if<std::string>(&write->value);
+    if (const Value* value = FindHeld(key)) {
+        const auto* text = std::get_if<std::string>(value);
         return text ? *text : std::string(defaultValue);
     }
-    Settle();
     return PlatformSdk::Instance().MMGetStringValue(key, defaultValue);
 }
 
@@ -171,8 +207,8 @@ void SaveUtils::SetString(std::string_view key, std::string_view value) {
 
 // The store keeps integers of both sizes alike, so a held one of either size reads as the other too.
 int SaveUtils::GetInt(std::string_view key, int defaultValue) {
-    if (const HeldWrite* write = FindHeld(key)) {
-        if (const auto* wide = std::get_if<std::int64_t>(&write->value))
+    if (const Value* value = FindHeld(key)) {
+        if (const auto* wide = std::get_if<std::int64_t>(value))
             return static_cast<int>(*wide);
     }
     return Get<int>(key, defaultValue, &PlatformSdkBase::MMGetIntValue);
@@ -183,8 +219,8 @@ void SaveUtils::SetInt(std::string_view key, int value) {
 }
 
 std::int64_t SaveUtils::GetLong(std::string_view key, std::int64_t defaultValue) {
-    if (const HeldWrite* write = FindHeld(key)) {
-        if (const auto* narrow = std::get_if<int>(&write->value))
+    if (const Value* value = FindHeld(key)) {
+        if (const auto* narrow = std::get_if<int>(value))
             return *narrow;
     }
     return Get<std::int64_t>(key, defaultValue, &PlatformSdkBase::MMGetLongValue);
@@ -212,6 +248,7 @@ void SaveUtils::SetFloat(std::string_view key, float value) {
 
 // --- Saving in the background ---
 
+// A save begins once the one before it is stored.
 SaveUtils::HeldWrites::HeldWrites() {
     Settle();
     ++TheHeld().depth;
@@ -225,20 +262,23 @@ SaveUtils::HeldWrites::~HeldWrites() {
     try {
         if (std::ranges::none_of(held.writes, [](const HeldWrite& write) { return bool(write.make); })) {
             StoreInOrder(std::exchange(held.writes, {}), {});
+            RunAfterStored();
             return;
         }
         if (!std::exchange(held.subscribed, true))
-            engine::World::On(engine::Phase::FrameStart).Subscribe(&SaveUtils::StoreHeldWrites);
+            engine::World::On(engine::Phase::FrameStart).Subscribe(&StoreHeldWritesIfMade);
         try {
             held.made = std::async(std::launch::async, MakeTexts, &held.writes);
         } catch (const std::system_error&) {
             // No thread could be had: the texts are made here and now.
             const std::vector<std::exception_ptr> failures = MakeTexts(&held.writes);
             StoreInOrder(std::exchange(held.writes, {}), failures);
+            RunAfterStored();
         }
     } catch (const std::exception& error) {
         held.writes.clear();
         engine::Log::Error("Cannot save: {}", error.what());
+        RunAfterStored();
     }
 }
 
@@ -251,12 +291,26 @@ void SaveUtils::SetStringLater(std::string_view key, std::function<std::string()
     held.writes.push_back({std::string(key), {}, std::move(make)});
 }
 
+void SaveUtils::AfterStored(std::function<void()> then) {
+    Held& held = TheHeld();
+    if (held.IsCollecting() || held.IsWaiting())
+        held.after.push_back(std::move(then));
+    else
+        then();
+}
+
+// A save whose text could not be made is stored in part, as one made here would be, and what follows it still is.
 void SaveUtils::StoreHeldWrites() {
     Held& held = TheHeld();
-    if (held.IsCollecting() || !held.IsWaiting())
+    if (held.IsCollecting())
         return;
-    const std::vector<std::exception_ptr> failures = held.made.get();
-    StoreInOrder(std::exchange(held.writes, {}), failures);
+    if (held.IsWaiting()) {
+        const std::vector<std::exception_ptr> failures = held.made.get();
+        std::vector<HeldWrite> following = std::exchange(held.following, {});
+        StoreInOrder(std::exchange(held.writes, {}), failures);
+        StoreInOrder(std::move(following), {});
+    }
+    RunAfterStored();
 }
 
 } // namespace Qelm::SaveData

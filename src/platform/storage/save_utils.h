@@ -32,9 +32,10 @@ public:
     // --- Saving in the background ---
 
     // While one lives, the writes are held back, and texts can be given that a worker thread is to make. Once it has
-    // gone, they all reach the store together, in their order: at the next frame's start, or before any other use of
-    // the store if that comes first, waiting for the worker if need be. A kill before then loses all of them and
-    // nothing else, as if the save had come a frame later.
+    // gone, they all reach the store together, in their order: at the first frame's start by which the worker has made
+    // the texts, or when something waits for them (a read of a text that the worker makes, the next save, clearing the
+    // store, StoreHeldWrites). Writes made meanwhile are held after them, and reads see those and their values. A kill
+    // before then loses the save and what came after it, as if the save had come later.
     class HeldWrites {
     public:
         HeldWrites();
@@ -44,7 +45,11 @@ public:
     };
     // Outside HeldWrites, `make` runs at once. It must read nothing that the game may change meanwhile.
     static void SetStringLater(std::string_view key, std::function<std::string()> make);
-    // Stores whatever is held back now.
+    // Runs `then` once every write made so far is in the store: at once if none is held back. What tells anyone
+    // outside the game that something was paid (a claim confirmed, a purchase consumed) waits so for the save that
+    // holds what it paid.
+    static void AfterStored(std::function<void()> then);
+    // Stores whatever is held back now, waiting for the worker if need be.
     static void StoreHeldWrites();
 };
 

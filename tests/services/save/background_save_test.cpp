@@ -11,6 +11,7 @@
 #include "garden/objects/drawn_object.h"
 #include "host/services/storage_service.h"
 #include "host/storage/key_value_store.h"
+#include "platform/bridge/platform_sdk.h"
 #include "platform/storage/save_utils.h"
 #include "services/save/level_records.h"
 #include "services/save/player_data_record.h"
@@ -19,7 +20,9 @@
 
 #include <chrono>
 #include <csignal>
+#include <future>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using testing::ElementsAre, testing::HasSubstr;
@@ -27,6 +30,12 @@ using testing::ElementsAre, testing::HasSubstr;
 namespace {
 
 using BackgroundSave = PlatformTest;
+
+// What the file holds now, as a launch after a kill would find it.
+std::string Committed(const TestHost& device, const std::string& key) {
+    host::KeyValueStore store(device.DataFolder() / host::StorageService::FileName);
+    return store["game"].Get<std::string>(key);
+}
 
 TEST_F(BackgroundSave, HeldWritesReachTheStoreTogetherAndInTheirOrder) {
     SaveUtils::SetString("kept", "old");
@@ -45,28 +54,82 @@ TEST_F(BackgroundSave, HeldWritesReachTheStoreTogetherAndInTheirOrder) {
     EXPECT_EQ(SaveUtils::GetString("level"), "newer");
     EXPECT_EQ(SaveUtils::GetLong("coins"), 5);
     EXPECT_FALSE(SaveUtils::HasKey("kept"));
-
-    {
-        const SaveUtils::HeldWrites held;
-        SaveUtils::SetStringLater("level", [] { return std::string("later"); });
-    }
-    Tick(); // the next frame stores it
+    SaveUtils::StoreHeldWrites();
     device.Restart();
-    EXPECT_EQ(SaveUtils::GetString("level"), "later");
+    EXPECT_EQ(SaveUtils::GetString("level"), "newer");
+    EXPECT_EQ(SaveUtils::GetInt("coins"), 5);
 }
 
-TEST_F(BackgroundSave, ATextThatCannotBeMadeLeavesItAndTheRestUnsaved) {
+// The worker is held back until the test lets it go: meanwhile the frames go on, and so do reads and writes of other
+// keys, while the save, what was written after it and what was to follow its store all wait.
+TEST_F(BackgroundSave, TheGameGoesOnWhileTheWorkerWorksAndWhatMustFollowTheSaveWaitsForIt) {
+    SaveUtils::SetString("other", "kept");
+    Tick();
+    std::promise<void> open;
+    const std::shared_future<void> gate = open.get_future().share();
+    {
+        const SaveUtils::HeldWrites held;
+        SaveUtils::SetInt("coins", 7);
+        SaveUtils::SetStringLater("level", [gate] {
+            gate.wait();
+            return std::string("made on the worker");
+        });
+    }
+    SaveUtils::SetString("paid", "claim");
+    std::vector<std::string> seenByTheStep;
+    SaveUtils::AfterStored([&] {
+        Qelm::PlatformSdkBase& store = PlatformSdk::Instance();
+        seenByTheStep = {std::to_string(store.MMGetIntValue("coins", -1)), store.MMGetStringValue("level", "missing"),
+                         store.MMGetStringValue("paid", "missing")};
+    });
+    Tick(3);
+    EXPECT_TRUE(seenByTheStep.empty());
+    EXPECT_EQ(SaveUtils::GetString("other"), "kept");
+    EXPECT_EQ(SaveUtils::GetInt("coins"), 7);
+    EXPECT_EQ(SaveUtils::GetString("paid"), "claim");
+    EXPECT_EQ(Committed(device, "paid"), "") << "a write after the save is not stored before it";
+    EXPECT_EQ(Committed(device, "other"), "kept");
+
+    open.set_value();
+    ASSERT_TRUE(TestHost::RunUntil([&] { return !seenByTheStep.empty(); }));
+    EXPECT_THAT(seenByTheStep, ElementsAre("7", "made on the worker", "claim"));
+    EXPECT_EQ(Committed(device, "paid"), "claim") << "the step and the save are in the same frame's commit";
+    EXPECT_EQ(Committed(device, "level"), "made on the worker");
+
+    bool ran = false;
+    SaveUtils::AfterStored([&] { ran = true; });
+    EXPECT_TRUE(ran) << "with nothing held back, at once";
+}
+
+TEST_F(BackgroundSave, AReadOfATextThatTheWorkerMakesWaitsForIt) {
+    {
+        const SaveUtils::HeldWrites held;
+        SaveUtils::SetStringLater("level", [] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            return std::string("made on the worker");
+        });
+    }
+    EXPECT_EQ(SaveUtils::GetString("level"), "made on the worker");
+    EXPECT_TRUE(SaveUtils::HasKey("level"));
+}
+
+TEST_F(BackgroundSave, ATextThatCannotBeMadeLeavesItAndTheRestOfItsSaveUnsaved) {
+    int steps = 0;
     {
         const SaveUtils::HeldWrites held;
         SaveUtils::SetInt("before", 1);
         SaveUtils::SetStringLater("level", []() -> std::string { throw std::runtime_error("no room"); });
         SaveUtils::SetInt("after", 1);
     }
-    Tick();
+    SaveUtils::SetInt("later", 1);
+    SaveUtils::AfterStored([&] { ++steps; });
+    SaveUtils::StoreHeldWrites();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot save level: no room")));
     EXPECT_EQ(SaveUtils::GetInt("before"), 1);
     EXPECT_FALSE(SaveUtils::HasKey("level"));
     EXPECT_FALSE(SaveUtils::HasKey("after"));
+    EXPECT_EQ(SaveUtils::GetInt("later"), 1) << "a write after the save is its own";
+    EXPECT_EQ(steps, 1);
 }
 
 class KilledWhileSaving : public GameTest {
@@ -140,6 +203,8 @@ TEST_F(KilledWhileSaving, TheLastWholeSaveIsWhatTheFileHolds) {
     const auto began = std::chrono::steady_clock::now();
     SaveWithNextTally();
     Tick(2);
+    // Stored before the fork, whose lives have no worker of this one.
+    SaveUtils::StoreHeldWrites();
     const auto round = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began);
     engine::Random random;
     constexpr int kLives = 40;

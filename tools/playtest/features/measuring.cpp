@@ -188,8 +188,10 @@ void AutoSaveNow() {
 const Arrangement kAutoSave("autosave", "Saves the garden as its automatic save does, in the next frame",
                             [](Driver&, Words&) { engine::World::On(engine::Phase::Input).Subscribe(&AutoSaveNow); });
 
-const Arrangement kSave("save", "Saves the level and the player now", [](Driver& driver, Words&) {
+const Arrangement kSave("save", "Saves the level and the player now, and stores the save at once",
+                        [](Driver& driver, Words&) {
     Game::Instance()->SaveCurrentSceneAndPlayerData();
+    SaveUtils::StoreHeldWrites();
     driver.RunFrames(1);
 });
 
