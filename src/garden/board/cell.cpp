@@ -312,8 +312,29 @@ std::vector<Ref<DrawnObject>> Cell::GetOffGridObjectsAboveMe() const {
     return above;
 }
 
+namespace {
+
+bool SavesAs(const SaveData_Cell& record, Vector2Int index, const Component_FilledWithDeath* death, bool isKeyhole,
+             bool isUnlocked, FogGroupID keyedGroup, const MatchObjectDefinition* keyObject) {
+    // A cell of the pool may stand for another one since.
+    if (record.m_xIndex != index.x || record.m_yIndex != index.y)
+        return false;
+    const bool dead = death && death->DeadEnoughToSave();
+    if (record.m_exists_deathComponent != dead || (dead && !death->SavesAs(*record.m_deathSaveData)))
+        return false;
+    if (record.m_isKeyhole != isKeyhole)
+        return false;
+    return !isKeyhole || (record.m_isUnlocked == isUnlocked && record.m_keyedFogGroupIdName == EnumName(keyedGroup) &&
+                          record.m_keyObjectPrefabName == (keyObject ? keyObject->PrefabName : ""));
+}
+
+} // namespace
+
 Shared<SaveData_Cell> Cell::GetSaveDataObject() const {
-    const auto record = MakeShared<SaveData_Cell>();
+    if (m_savedRecord && SavesAs(*m_savedRecord, {m_xIndex, m_yIndex}, m_deathComponent.Get(), IsKeyhole, IsUnlocked,
+                                 KeyedFogGroupId, KeyObjectDefinition.Get()))
+        return m_savedRecord;
+    const auto record = m_savedRecord = MakeShared<SaveData_Cell>();
     record->m_xIndex = m_xIndex;
     record->m_yIndex = m_yIndex;
     if (m_deathComponent && m_deathComponent->DeadEnoughToSave()) {

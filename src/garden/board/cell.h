@@ -142,6 +142,7 @@ public:
     void TryShowDeadeningMeter();
     void TryDestroyDeadeningMeter();
 
+    // The record of the last save while the cell would save the same; nothing changes a record once it is made.
     Shared<SaveData_Cell> GetSaveDataObject() const;
     void InitFromLoadedData(const Shared<SaveData_Cell>& data);
     std::string ToString() const;
@@ -182,4 +183,5 @@ private:
     Ref<Component_ProgressMeter> m_deadeningMeter;
     Timer m_deadeningMeterTimeOutTimer{k_deadingMeterTimout};
     float m_deadeningProgressPercent = 0;
+    mutable Shared<SaveData_Cell> m_savedRecord;
 };

@@ -91,6 +91,12 @@ Shared<SaveData_DeathComponent> Component_FilledWithDeath::GetSaveDataObject() c
     return record;
 }
 
+bool Component_FilledWithDeath::SavesAs(const SaveData_DeathComponent& record) const {
+    return record.m_deadLevel == (m_deadLevel ? m_deadLevel->Level : 0) &&
+           record.m_HP_Target == TruncateToInt(m_HP_Target) && record.m_maxHP == TruncateToInt(m_maxHP) &&
+           record.m_revivalPoints == m_revivalPoints && record.m_revivalPointsMultiplier == m_revivalPointsMultiplier;
+}
+
 void Component_FilledWithDeath::HitByLifeParticle(float strength, int particleItemLevel) {
     m_HP_Target -= strength;
     if (m_HP_Target < 1)

@@ -34,6 +34,8 @@ public:
                        float revivalPointsMult);
     void InitFromSave(const Shared<SaveData_DeathComponent>& loadedDeathData, const Ref<SceneObject>& root);
     Shared<SaveData_DeathComponent> GetSaveDataObject() const;
+    // Whether GetSaveDataObject would give a record like this one.
+    bool SavesAs(const SaveData_DeathComponent& record) const;
     bool DeadEnoughToSave() const { return engine::TruncateToInt(m_HP_Target) != 0; }
 
     // The current level, which drops with the hit points.

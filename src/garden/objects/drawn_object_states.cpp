@@ -231,7 +231,10 @@ void DrawnObject::UpdateSorting() {
 }
 
 bool DrawnObject::InFog() const {
-    return m_metaCell && m_metaCell->Anchor() && m_metaCell->Anchor()->Fogged();
+    if (!m_metaCell || !m_metaCell->HasCell())
+        return false;
+    const Ref<Cell>& anchor = m_metaCell->Cells.front();
+    return anchor && anchor->Fogged();
 }
 
 bool DrawnObject::CanLoseLifetimeRightNow() const {

@@ -118,8 +118,8 @@ void StoreHeldWritesIfMade() {
 }
 
 HeldWrite* Newest(std::vector<HeldWrite>& writes, std::string_view key) {
-    const auto write = std::ranges::find_if(writes.rbegin(), writes.rend(),
-                                            [&](const HeldWrite& each) { return each.key == key; });
+    const auto write =
+        std::ranges::find_if(writes.rbegin(), writes.rend(), [&](const HeldWrite& each) { return each.key == key; });
     return write == writes.rend() ? nullptr : &*write;
 }
 

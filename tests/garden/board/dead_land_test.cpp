@@ -59,3 +59,23 @@ TEST_F(DeadLandTest, LandThatIsEatenDiesAndTakesItsOccupantAlong) {
     EXPECT_EQ(TheBoard().EmptyLivingCells.size(), 6U);
     EXPECT_FALSE(engine::World::Find("ParticleRoot_LevelIsDying"));
 }
+
+TEST_F(DeadLandTest, SavesShareACellsRecordUntilWhatItSavesChanges) {
+    Lay({".3"});
+    const Shared<SaveData_Cell> living = At(0, 0)->GetSaveDataObject();
+    const Shared<SaveData_Cell> dead = At(1, 0)->GetSaveDataObject();
+    EXPECT_EQ(At(0, 0)->GetSaveDataObject().Get(), living.Get());
+    EXPECT_EQ(At(1, 0)->GetSaveDataObject().Get(), dead.Get());
+    ASSERT_TRUE(dead->m_exists_deathComponent);
+    const int before = dead->m_deathSaveData->m_HP_Target;
+
+    At(1, 0)->DeathComponent()->HitByLifeParticle(1, 1);
+    const Shared<SaveData_Cell> hit = At(1, 0)->GetSaveDataObject();
+    EXPECT_NE(hit.Get(), dead.Get());
+    EXPECT_EQ(hit->m_deathSaveData->m_HP_Target, before - 1);
+    EXPECT_EQ(dead->m_deathSaveData->m_HP_Target, before) << "a save that is being written keeps what it was given";
+
+    At(1, 0)->TryInstantHeal();
+    EXPECT_FALSE(At(1, 0)->GetSaveDataObject()->m_exists_deathComponent);
+    EXPECT_EQ(At(0, 0)->GetSaveDataObject().Get(), living.Get());
+}

@@ -190,10 +190,10 @@ const Arrangement kAutoSave("autosave", "Saves the garden as its automatic save 
 
 const Arrangement kSave("save", "Saves the level and the player now, and stores the save at once",
                         [](Driver& driver, Words&) {
-    Game::Instance()->SaveCurrentSceneAndPlayerData();
-    SaveUtils::StoreHeldWrites();
-    driver.RunFrames(1);
-});
+                            Game::Instance()->SaveCurrentSceneAndPlayerData();
+                            SaveUtils::StoreHeldWrites();
+                            driver.RunFrames(1);
+                        });
 
 const State kUptime("uptime_ms", "Milliseconds of wall time since this life of the game began",
                     [] { return Json(WallMilliseconds() - lifeBegan); });

@@ -13,6 +13,7 @@
 #include "progress/goals/goal.h"
 #include "services/save/level_records.h"
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -30,11 +31,34 @@ FogMap::FogMap(const Ref<Board>& board) : m_board(board), m_levelOwner(board->m_
     if (!Board::LoadedFromSave()) {
         for (const auto& [index, tile] : board->m_mapData->FogDict)
             m_fogMapDict.Set(index, GroupInMap(index));
+        LayGrid();
         return;
     }
     m_fogMapDict = SaveData_Level::CurrentLoadedData->m_boardData->m_fogMapData->m_fogGroupIDMapDict;
+    LayGrid();
     VerifyLoadedFogMapData_RemoveOutdatedFog();
     VerifyLoadedFogMapData_AddNewFog();
+}
+
+void FogMap::LayGrid() {
+    if (m_fogMapDict.IsEmpty()) {
+        m_grid.clear();
+        m_gridWidth = m_gridHeight = 0;
+        return;
+    }
+    Vector2Int low = m_fogMapDict.begin()->first;
+    Vector2Int high = low;
+    for (const auto& [index, group] : m_fogMapDict) {
+        low = {std::min(low.x, index.x), std::min(low.y, index.y)};
+        high = {std::max(high.x, index.x), std::max(high.y, index.y)};
+    }
+    m_gridLeft = low.x;
+    m_gridBottom = low.y;
+    m_gridWidth = unsigned(high.x - low.x + 1);
+    m_gridHeight = unsigned(high.y - low.y + 1);
+    m_grid.assign(std::size_t(m_gridWidth) * m_gridHeight, FogGroupID::NONE);
+    for (const auto& [index, group] : m_fogMapDict)
+        m_grid[unsigned(index.x - m_gridLeft) * m_gridHeight + unsigned(index.y - m_gridBottom)] = group;
 }
 
 FogGroupID FogMap::GroupInMap(Vector2Int index) const {
@@ -64,6 +88,7 @@ void FogMap::VerifyLoadedFogMapData_AddNewFog() {
 void FogMap::Set(int x, int y, FogGroupID group) {
     if (FogGroupID* entry = m_fogMapDict.Find({x, y}); entry && *entry != group) {
         *entry = group;
+        m_grid[unsigned(x - m_gridLeft) * m_gridHeight + unsigned(y - m_gridBottom)] = group;
         m_savedRecord = nullptr;
     }
 }

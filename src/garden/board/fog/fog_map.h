@@ -31,7 +31,12 @@ public:
     // Lifted cells keep their entry, as NONE. Changed through Set alone, so that the saved record follows it.
     FogCellMap m_fogMapDict;
 
-    FogGroupID GetFogGroupId(int x, int y) const { return m_fogMapDict.Get({x, y}, FogGroupID::NONE); }
+    // From a grid over the cells that have an entry, which follows the entries: it is asked for every object often.
+    FogGroupID GetFogGroupId(int x, int y) const {
+        const unsigned column = unsigned(x - m_gridLeft);
+        const unsigned row = unsigned(y - m_gridBottom);
+        return column < m_gridWidth && row < m_gridHeight ? m_grid[column * m_gridHeight + row] : FogGroupID::NONE;
+    }
     bool FoggedAt(int x, int y) const { return GetFogGroupId(x, y) != FogGroupID::NONE; }
     bool IsClearAt(int x, int y) const { return !FoggedAt(x, y); }
     Ref<Component_FogArea> GetFogAreaAt(int tileX, int tileY) const { return FogAreas[GetFogGroupId(tileX, tileY)]; }
@@ -59,8 +64,16 @@ private:
     Ref<Component_FogArea> FirstAreaWithGoal(GameActionTypeID goalType) const;
     int GetShowMaxPower() const;
 
+    void LayGrid();
+
     Ref<Board> m_board;
     Ref<Level> m_levelOwner;
+    // The entries' groups, column by column over the box that holds them; NONE where a cell has none.
+    std::vector<FogGroupID> m_grid;
+    int m_gridLeft = 0;
+    int m_gridBottom = 0;
+    unsigned m_gridWidth = 0;
+    unsigned m_gridHeight = 0;
     // The record of the last save, which nothing changes once made: the next save shares it while the fog is the same.
     mutable Shared<SaveData_FogMap> m_savedRecord;
 };
