@@ -24,7 +24,7 @@ bool IsOn(const Component* component) {
 template <class T>
 void Take(T*& slot, Component* component) {
     if (!slot)
-        slot = dynamic_cast<T*>(component);
+        slot = CachedCast<T>(component);
 }
 
 // What the groups above an object come to.
@@ -217,19 +217,19 @@ void Canvas::AddNode(SceneObject& object) {
     for (Component* component : object.ComponentPointers()) {
         if (component == rect)
             continue;
-        if (auto* renderer = dynamic_cast<Renderer*>(component)) {
+        if (auto* renderer = CachedCast<Renderer>(component)) {
             Take(node.canvas, component);
             if (renderer != node.canvas)
-                node.renderers.emplace_back(renderer, dynamic_cast<Graphic*>(renderer));
+                node.renderers.emplace_back(renderer, CachedCast<Graphic>(renderer));
         } else {
             Take(node.group, component);
             Take(node.clip, component);
             Take(node.mask, component);
             Take(node.control, component);
         }
-        if (auto* target = dynamic_cast<IRaycastTarget*>(component))
+        if (auto* target = CachedCast<IRaycastTarget>(component))
             node.targets.emplace_back(component, target);
-        if (auto* filter = dynamic_cast<IRaycastFilter*>(component))
+        if (auto* filter = CachedCast<IRaycastFilter>(component))
             node.filters.emplace_back(component, filter);
     }
     for (SceneObject* child : object.ChildPointers()) {

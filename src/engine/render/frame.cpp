@@ -66,6 +66,7 @@ public:
                 if (renderer.m_overlay == cut.overlays && (cut.layers >> layer & 1) &&
                     (world ? world->Overlaps(cut.visible) : renderer.MayShowIn(cut.visible))) {
                     m_shown[view].push_back(&renderer);
+                    objects[i]->MarkSeen();
                 }
             }
         }
@@ -204,6 +205,7 @@ void RecordFrame(DrawList& list) {
     Atlas::Instance().BeginFrame();
     list.Clear();
     const std::vector<Ref<Camera>> cameras = Camera::All();
+    SceneObject::BeginSighting();
     cuts.clear();
     for (const Ref<Camera>& camera : cameras) {
         cuts.push_back({camera->VisibleRect(), camera->cullingMask, false});

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/core/cached_cast.h"
 #include "engine/math/vector.h"
 #include "engine/scene/destroyable.h"
+#include "engine/scene/game_time.h"
 
 #include <array>
 #include <cstdint>
@@ -122,6 +124,17 @@ public:
         s_placementListener = listener;
     }
 
+    // Whether it was seen: drawing marks what each camera shows, with all above it, so that idle motion that nobody
+    // sees can hold still. Everything counts as seen while no frame is being drawn, as with no screen.
+    static void BeginSighting() { s_sighting = Time::Frame(); }
+    void MarkSeen() {
+        const auto stamp = static_cast<uint32_t>(s_sighting);
+        for (SceneObject* object = this; object && object->m_seenIn != stamp; object = object->m_parent)
+            object->m_seenIn = stamp;
+    }
+    // In the frame drawn last, if that was this frame or the one before.
+    bool WasSeen() const { return Time::Frame() - s_sighting > 1 || m_seenIn == static_cast<uint32_t>(s_sighting); }
+
     // Components. `T` may be a base class or an interface.
     template <class T>
     Ref<T> AddComponent();
@@ -176,7 +189,9 @@ private:
 
     // Whether a component is a `T`, worked out once for each type of component that is asked about and then
     // remembered by its type: the language's own cast compares the names of the types on its way up the hierarchy,
-    // which a search through a crowded scene would pay thousands of times a frame. Each thread has its own answers.
+    // which a search through a crowded scene would pay thousands of times a frame. The last answers are at hand in a
+    // small table, and the rest behind it, as a scene has more types of component than the table has room for. Each
+    // thread has its own answers.
     template <class T>
     static bool Matches(Tracked* component) {
         struct Answer {
@@ -188,7 +203,7 @@ private:
         const auto key = reinterpret_cast<std::uintptr_t>(&type);
         Answer& answer = answers[(key >> 4 ^ key >> 11) % answers.size()];
         if (answer.type != &type)
-            answer = {&type, dynamic_cast<T*>(component) != nullptr};
+            answer = {&type, CachedCast<T>(component) != nullptr};
         return answer.matches;
     }
     template <class T>
@@ -220,6 +235,7 @@ private:
 
     static inline uint64_t s_structureVersion = 0;
     static inline void (*s_placementListener)(Component&, bool) = nullptr;
+    static inline int64_t s_sighting = -2; // the frame drawn last
 
     std::string m_name;
     std::string m_tag;
@@ -244,6 +260,7 @@ private:
     bool m_watcherSkipsTurns = false;
     int m_layer = Layers::kDefault;
     SceneObject* m_parent = nullptr;
+    uint32_t m_seenIn = ~0u; // the frame in which it was last drawn
     std::vector<SceneObject*> m_children;
 };
 

@@ -68,6 +68,12 @@ void Timeline::SetTarget(const AnyRef& target) {
     m_target = target;
     if (listed)
         List();
+    if (m_sighted)
+        SetOnlyWhileSeen();
+}
+
+void Timeline::SetOnlyWhileSeen() {
+    m_sighted = m_target ? dynamic_cast<const SceneObject*>(m_target.Memory()) : nullptr;
 }
 
 void Timeline::List() {
@@ -173,7 +179,7 @@ void Timeline::AdvanceAll() {
         if (timeline.m_nested)
             continue;
         const float seconds = timeline.realTime ? Time::RealDelta() : Time::Delta();
-        if (!timeline.paused)
+        if (!timeline.paused && timeline.InSight())
             timeline.Advance(timeline.backwards ? -seconds : seconds);
         if (!timeline.IsActive())
             timeline.Kill();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/scene_object.h"
 #include "engine/tween/driver.h"
 #include "engine/tween/tween.h"
 
@@ -44,6 +45,8 @@ public:
 
     const AnyRef& Target() const { return m_target; }
     void SetTarget(const AnyRef& target);
+    // Holds it still in each frame after one in which its target, a scene object, was not drawn.
+    void SetOnlyWhileSeen();
 
     void Add(Item item);
     void Bind();
@@ -67,6 +70,8 @@ public:
 
 private:
     float m_clock = 0; // since the start, delay included
+    // The target, while it moves only when seen.
+    const SceneObject* m_sighted = nullptr;
     int m_loop = 0;
     bool m_started = false;
     bool m_complete = false;
@@ -89,6 +94,7 @@ public:
 
 private:
     static void AdvanceAll();
+    bool InSight() const { return !m_sighted || !IsActive() || m_sighted->WasSeen(); }
     // Asks the memory for what the next step reads, so that it is at hand by then.
     void FetchSelf() const;
     void FetchTarget() const;

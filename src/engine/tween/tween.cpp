@@ -58,6 +58,10 @@ Tween Tween::SetTarget(const AnyRef& target) const {
     return With([&](Timeline& t) { t.SetTarget(target); });
 }
 
+Tween Tween::OnlyWhileSeen() const {
+    return With([](Timeline& t) { t.SetOnlyWhileSeen(); });
+}
+
 Tween Tween::SetName(std::string name) const {
     return With([&](Timeline& t) { t.name = std::move(name); });
 }

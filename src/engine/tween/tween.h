@@ -41,6 +41,9 @@ public:
     Tween SetName(std::string name) const;
     // A word for what it animates, by whose beginning it can be found and stopped.
     Tween SetKind(std::string kind) const;
+    // For idle motion that nobody need see: while its target, a scene object, is out of every camera's view, it holds
+    // still, and it goes on from there once the object is drawn again.
+    Tween OnlyWhileSeen() const;
 
     Tween OnStart(Callback callback) const;
     Tween OnUpdate(Callback callback) const;

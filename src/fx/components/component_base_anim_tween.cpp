@@ -71,18 +71,21 @@ void Component_BaseAnimTween::StartAnim() {
     m_startAnim = true;
 }
 
-// The bob moves the position-animation target, which labels follow and which other animations put back at rest.
+// The bob moves the position-animation target, which labels follow and which other animations put back at rest. Both
+// hold still while the object is out of view, where a crowded garden would pay for thousands that nobody sees.
 void Component_BaseAnimTween::StartTweens() const {
     if (m_motion.Moves()) {
         const bool byRoot = m_motion.m_pullOverallMovementScaleFactorFromRoot;
         const float reach = byRoot ? m_owner->Root()->LocalScale().x / kFullRootScale : 1;
         GameTween::MoveTo(m_owner->LocalPositionAnimTarget(), kMove, true,
                           m_motion.m_animTimePos * (byRoot ? 2.0f : 1.0f), reach * m_motion.m_TweenPosX,
-                          reach * m_motion.m_TweenPosY, LoopType::PingPong, m_motion.m_PosEase);
+                          reach * m_motion.m_TweenPosY, LoopType::PingPong, m_motion.m_PosEase)
+            .OnlyWhileSeen();
     }
     if (m_motion.m_TweenRot != 0) {
         GameTween::RotateTo(Object(), kRotate, m_motion.m_animTimeRot, m_motion.m_TweenRot, m_motion.m_RotLoop,
-                            m_motion.RotationEase());
+                            m_motion.RotationEase())
+            .OnlyWhileSeen();
     }
 }
 

@@ -182,8 +182,9 @@ void GameTween::MoveTo(Object object, Name name, bool isLocal, float time, float
     StartMoveTo(object, name, isLocal, time, {x, y}, LoopType::None, ease);
 }
 
-void GameTween::MoveTo(Object object, Name name, bool isLocal, float time, float x, float y, LoopType loop, Ease ease) {
-    StartMoveTo(object, name, isLocal, time, {x, y}, loop, ease);
+Tween GameTween::MoveTo(Object object, Name name, bool isLocal, float time, float x, float y, LoopType loop,
+                        Ease ease) {
+    return StartMoveTo(object, name, isLocal, time, {x, y}, loop, ease);
 }
 
 void GameTween::MoveTo(Drawn drawn, Name name, float time, float x, float y) {
@@ -244,8 +245,8 @@ void GameTween::RotateByWithCallback(Drawn drawn, Name name, float time, float d
     loop == LoopType::None ? tween.OnComplete(tell) : tween.OnLoop(tell);
 }
 
-void GameTween::RotateTo(Object object, Name name, float time, float degrees, LoopType loop, Ease ease) {
-    Start(object, name, "RotateTo", loop, [&] { return Tweens::Turn(object, degrees, time).SetEase(ease); });
+Tween GameTween::RotateTo(Object object, Name name, float time, float degrees, LoopType loop, Ease ease) {
+    return Start(object, name, "RotateTo", loop, [&] { return Tweens::Turn(object, degrees, time).SetEase(ease); });
 }
 
 void GameTween::RotateTo(Drawn drawn, Name name, float time, float degrees, LoopType loop, Ease ease) {

@@ -48,7 +48,8 @@ public:
 
     // Moves
     static void MoveTo(Object object, Name name, bool isLocal, float time, float x, float y, Ease ease = Ease::OutQuad);
-    static void MoveTo(Object object, Name name, bool isLocal, float time, float x, float y, LoopType loop, Ease ease);
+    static engine::Tween MoveTo(Object object, Name name, bool isLocal, float time, float x, float y, LoopType loop,
+                                Ease ease);
     static void MoveTo(Drawn drawn, Name name, float time, float x, float y);
     static void MoveTo_Root(Drawn drawn, Name name, float time, float x, float y);
     static void MoveBy(Object object, Name name, float time, float x, float y, LoopType loop, Ease ease);
@@ -69,7 +70,7 @@ public:
     static void RotateBy(Drawn drawn, Name name, float time, float degrees, LoopType loop, Ease ease = Ease::OutQuad);
     // Tells the board object at the end, or at the end of every leg of a loop.
     static void RotateByWithCallback(Drawn drawn, Name name, float time, float degrees, LoopType loop, Ease ease);
-    static void RotateTo(Object object, Name name, float time, float degrees, LoopType loop, Ease ease);
+    static engine::Tween RotateTo(Object object, Name name, float time, float degrees, LoopType loop, Ease ease);
     static void RotateTo(Drawn drawn, Name name, float time, float degrees, LoopType loop = LoopType::None,
                          Ease ease = Ease::OutQuad);
 

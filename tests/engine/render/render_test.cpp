@@ -6,6 +6,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/system/window.h"
+#include "engine/tween/tweens.h"
 #include "support/engine_test.h"
 
 #include <algorithm>
@@ -356,6 +357,37 @@ TEST_F(RenderTest, ACameraTurnedOnByANoticeSeesTheRestAtOnce) {
     const auto watcher = distant->AddComponent<Watcher>();
     Tick();
     EXPECT_EQ(watcher->seen, "+");
+}
+
+// Idle motion moves only what some camera showed in the frame before, and goes on from where it stopped once it is
+// shown again: a sprite below the turning object keeps it going. While nothing is drawn, all of it runs.
+TEST_F(RenderTest, IdleMotionHoldsStillOutOfViewAndGoesOnFromWhereItStopped) {
+    const Ref<SceneObject> near = Show(R"(<Object name="Body"><Object name="Leaf"><Sprite picture="white"/></Object>
+                                          </Object>)")
+                                      ->Find("Body");
+    const Ref<SceneObject> far = Show(R"(<Sprite picture="white"/>)");
+    far->SetPosition({20, 0, 0});
+    for (const Ref<SceneObject>& object : {near, far})
+        Tweens::Turn(object, 90, 1).SetEase(Ease::Linear).OnlyWhileSeen();
+    const auto turns = [&](float nearDegrees, float farDegrees) {
+        EXPECT_NEAR(near->LocalEulerAngles().z, nearDegrees, 0.01f);
+        EXPECT_NEAR(far->LocalEulerAngles().z, farDegrees, 0.01f);
+    };
+    const auto drawnFrames = [&](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            Tick();
+            RecordFrame(list);
+        }
+    };
+    constexpr float kDegreesAFrame = 1.5f;
+    Tick(10);
+    turns(10 * kDegreesAFrame, 10 * kDegreesAFrame);
+    // The first drawn frame follows one that nothing drew.
+    drawnFrames(10);
+    turns(20 * kDegreesAFrame, 11 * kDegreesAFrame);
+    camera->Object()->SetPosition({20, 0, camera->Object()->Position().z});
+    drawnFrames(10);
+    turns(21 * kDegreesAFrame, 20 * kDegreesAFrame);
 }
 
 } // namespace
