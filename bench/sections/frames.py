@@ -152,9 +152,9 @@ def rows(results):
         counts = [results[name]["states"]["objects"] for name in ("full garden", "quarter garden")]
         out.append(row("objects in the full and the quarter garden", f"{counts[0][0]} and {counts[1][0]}",
                        "3,000 and 750", counts[0][0] >= 3000))
-        out.append(row("the full garden, 100 elves, panned: mean", f"{f['mean_ms']:.2f} ms", "2 ms",
-                       f["mean_ms"] <= 2))
-        out.append(row("  99th percentile", f"{f['p99_ms']:.2f} ms", "4 ms", f["p99_ms"] <= 4))
+        out.append(row("the full garden, 100 elves, panned: mean", f"{f['mean_ms']:.2f} ms", "0.6 ms",
+                       f["mean_ms"] <= 0.6))
+        out.append(row("  99th percentile", f"{f['p99_ms']:.2f} ms", "1.2 ms", f["p99_ms"] <= 1.2))
         out.append(row("a quarter of it: mean", f"{q['mean_ms']:.2f} ms", "", True))
         ratio = f["mean_ms"] / q["mean_ms"]
         out.append(row("  full over quarter", f"{ratio:.2f} x", "at most 4.5 x", ratio <= 4.5))
@@ -165,7 +165,8 @@ def rows(results):
                            "at most 40", d["draw_calls"] <= 40))
             out.append(row("  its frame, with the rasteriser", f"{d['game_ms']:.1f} ms", "", True))
             out.append(row("  a bare GL loop drawing the same quads", f"{d['bare_ms']:.1f} ms", "", True))
-            out.append(row("  the game over the bare loop", f"{d['ratio']:.2f} x", "at most 1.3 x", d["ratio"] <= 1.3))
+            out.append(row("  the game over the bare loop", f"{d['ratio']:.2f} x", "at most 1.03 x",
+                           d["ratio"] <= 1.03))
         saving = [item for item in full if item.get("case") == "saving"]
         if saving:
             s = saving[0]
