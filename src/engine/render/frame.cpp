@@ -1,5 +1,6 @@
 #include "engine/render/frame.h"
 
+#include <array>
 #include <bit>
 #include <span>
 
@@ -27,11 +28,29 @@ public:
     // renderers are walked once for all views, with their objects asked for well before they are read. Of a sprite,
     // only the line that culling reads is asked for, and of its object the line that tells whether it has moved:
     // most of a crowd stands still, and a sprite whose object and picture are as they were keeps the bounds that
-    // were found for it before. Only a moved one's matrices are asked for. Of any other renderer, all of it.
+    // were found for it before. Only a moved one's matrices are asked for. Of any other renderer, all of it. Which
+    // views take a renderer's layer is known before its bounds are looked at, so that each is measured only against
+    // the views that could show it.
     void Cull(std::span<const ViewCut> views) {
         m_shown.resize(views.size());
         for (std::vector<Renderer*>& shown : m_shown) {
             shown.clear();
+        }
+        for (std::size_t first = 0; first < views.size(); first += kMostViews) {
+            CullFor(views.subspan(first, std::min(kMostViews, views.size() - first)), first);
+        }
+    }
+
+    // For as many views as a set has room for, the first of which is `firstView`.
+    void CullFor(std::span<const ViewCut> views, std::size_t firstView) {
+        // By whether a renderer is an overlay and by its object's layer, a bit for each view that may show it.
+        std::array<std::array<ViewSet, kLayers>, 2> takers{};
+        for (std::size_t view = 0; view < views.size(); ++view) {
+            for (unsigned layer = 0; layer < kLayers; ++layer) {
+                if ((views[view].layers >> layer & 1) != 0) {
+                    takers[views[view].overlays ? 1 : 0][layer] |= ViewSet{1} << view;
+                }
+            }
         }
         const std::vector<Renderer*>& renderers = m_scene.Renderers();
         const std::vector<SceneObject*>& objects = m_scene.ListedObjects();
@@ -57,17 +76,25 @@ public:
                 }
             }
             Renderer& renderer = *renderers[i];
-            const int layer = objects[i]->Layer();
+            // A layer that no mask has room for is in no view.
+            const auto layer = static_cast<unsigned>(objects[i]->Layer());
+            ViewSet maybe = layer < kLayers ? takers[renderer.m_overlay ? 1 : 0][layer] : 0;
+            if (maybe == 0) {
+                continue;
+            }
             const Rect* world = renderer.m_isSprite
                                     ? &SpriteBounds(static_cast<const Sprite&>(renderer), *objects[i], bounds[i])
                                     : nullptr;
-            for (std::size_t view = 0; view < views.size(); ++view) {
-                const ViewCut& cut = views[view];
-                if (renderer.m_overlay == cut.overlays && (cut.layers >> layer & 1) &&
-                    (world ? world->Overlaps(cut.visible) : renderer.MayShowIn(cut.visible))) {
-                    m_shown[view].push_back(&renderer);
-                    objects[i]->MarkSeen();
+            bool seen = false;
+            for (; maybe != 0; maybe &= maybe - 1) {
+                const auto view = static_cast<std::size_t>(std::countr_zero(maybe));
+                if (world ? world->Overlaps(views[view].visible) : renderer.MayShowIn(views[view].visible)) {
+                    m_shown[firstView + view].push_back(&renderer);
+                    seen = true;
                 }
+            }
+            if (seen) {
+                objects[i]->MarkSeen();
             }
         }
     }
@@ -95,6 +122,9 @@ public:
 
 private:
     static constexpr std::uint32_t kNoGroup = 0;
+    using ViewSet = std::uint64_t;
+    static constexpr std::size_t kMostViews = 64;
+    static constexpr unsigned kLayers = 32; // as many as a view's mask has bits
 
     // A renderer or a group, with its place in the order packed into two numbers.
     struct Entry {
