@@ -3,18 +3,29 @@
 #include "engine/scene/world.h"
 #include "events/battle_pass/battle_pass_activity.h"
 #include "game/game.h"
+#include "game/levels/level.h"
 #include "game/scenes/game_loader.h"
 #include "platform/storage/save_utils.h"
 #include "progress/tutorial/ui_tutor_manager.h"
 
 void GameTest::BootToLoaded() {
-    if (!Game::Instance()) {
+    if (!std::exchange(m_onThisDevice, true)) {
         if (!playTutorials) {
             for (const char* flag : {UI_TutorManager::Key_tutor_first_enter, UI_TutorManager::Key_tutor_tap_coin,
                                      UI_TutorManager::Key_tutor_tap_egg_nests, UI_TutorManager::Key_tutor_enter_level})
                 SaveUtils::SetBool(flag, true);
         }
-        engine::World::LoadScene("Scene__AppLoader");
+        if (!Game::Instance()) {
+            engine::World::LoadScene("Scene__AppLoader");
+        } else {
+            // A game left up by an earlier test in this process still holds that test's records, such as the
+            // levels' tallies, while this test has a new device: the game reads it anew, as after a restore from the
+            // cloud, and comes home on it.
+            Game::Instance()->ReloadFromSave();
+            Tick();
+            Require([] { return Game::IsLevelUp() && Level::IsHomeLevel(Game::CurrentLevelID()); },
+                    "reload on the new device");
+        }
     }
     Require(Game::IsLoaded, "load its data");
     // A player who has seen the tutorials has seen this month's pass introduced too, which would otherwise open at
