@@ -7,10 +7,13 @@
 #include "game/levels/level.h"
 #include "game/levels/level_data.h"
 #include "game/levels/level_data_manager.h"
+#include "match3/bridge/match3_energy_manager.h"
 #include "platform/storage/save_utils.h"
 #include "platform/time/timer_system.h"
 #include "services/save/home_records.h"
+#include "support/game_test.h"
 #include "support/platform_test.h"
+#include "ui/framework/ui_system.h"
 
 #include <gmock/gmock.h>
 
@@ -448,6 +451,39 @@ TEST(JigsawTaskPanel, ListsClaimableTasksFirstThenByIdAsEnglishOrdersThem) {
 TEST(JigsawTaskPanel, FillsTheCountAndLeavesTheObjectsWordsWithoutAnObject) {
     EXPECT_EQ(UI_JigsawTask_Task::DoSubstitutions("Merge {#} {NAME} {Lvl}", "", 3), "Merge 3 {NAME} {Lvl}");
     EXPECT_EQ(UI_JigsawTask_Task::DoSubstitutions("Have {#} {PLURAL}", "NoSuchObject", 2), "Have 2 {PLURAL}");
+}
+
+using TaskGoButton = GameTest;
+
+// The event shop's task rows lead the same way: to the shop, or to the match-3's entry and, with no energy, its
+// energy panel; a task of the garden itself leads nowhere.
+TEST_F(TaskGoButton, LeadsToTheShopOrTheMatch3AsTheTaskAsks) {
+    BootToHome();
+    struct Case {
+        GameActionTypeID objective;
+        int energy;
+        const char* panel;
+    };
+    for (const Case& each : {Case{GameActionTypeID::Shop, 5, "UIPanel_UberShop"},
+                             {GameActionTypeID::CoinSpend, 5, "UIPanel_UberShop"},
+                             {GameActionTypeID::Puzzle, 5, "Match3Enter"},
+                             {GameActionTypeID::PuzzlePlus, 0, "UIPanel_Match3_Energy"},
+                             {GameActionTypeID::Match, 5, nullptr}}) {
+        Match3EnergyManager::Instance().SetEnergyCount(each.energy);
+        JigsawTaskGoal task;
+        task.ObjectiveType = each.objective;
+        const std::function<void()> go = task.GoTo();
+        if (!each.panel) {
+            EXPECT_FALSE(go);
+            continue;
+        }
+        ASSERT_TRUE(go) << each.panel;
+        go();
+        EXPECT_TRUE(RunUntil([&] { return static_cast<bool>(UISystem::Instance().TryGetUI<UIBase>(each.panel)); }))
+            << each.panel;
+        UISystem::Instance().HideAllUI();
+        RunFor(1);
+    }
 }
 
 } // namespace

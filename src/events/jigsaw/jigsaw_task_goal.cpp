@@ -7,7 +7,10 @@
 #include "events/points/activity_system_mushroom.h"
 #include "events/weekend/activity_system_weekend.h"
 #include "garden/objects/drawn_object.h"
+#include "match3/bridge/match3_energy_manager.h"
+#include "match3/model/config/game_config.h"
 #include "progress/goals/goal.h"
+#include "ui/hud/hud_parts.h"
 
 namespace {
 
@@ -102,6 +105,26 @@ std::optional<JigsawTaskGoal::Rows> JigsawTaskGoal::TryParseTask(std::string_vie
 
 std::string JigsawTaskGoal::Text() const {
     return Goal::FillGoalText(desc, targetPrefab, targetCategory, targetCount);
+}
+
+std::function<void()> JigsawTaskGoal::GoTo() const {
+    switch (ObjectiveType) {
+    case GameActionTypeID::CoinSpend:
+    case GameActionTypeID::Shop: return [] { hud::OpenPopup("UIPanel_UberShop"); };
+    case GameActionTypeID::Puzzle:
+    case GameActionTypeID::PuzzlePropsSpend:
+    case GameActionTypeID::PuzzleFruitCollect:
+    case GameActionTypeID::PuzzlePropsCreate:
+    case GameActionTypeID::PuzzlePlus:
+        return [] {
+            const auto config = match3::GameConfig::Instance();
+            if (!config || !config->IsLoadConfigSuccess)
+                return;
+            hud::OpenPopup(Match3EnergyManager::Instance().IsCanEnterMatch3() ? "Match3Enter"
+                                                                              : "UIPanel_Match3_Energy");
+        };
+    default: return {};
+    }
 }
 
 bool JigsawTaskGoal::CanUnlockByEvent() const {

@@ -7,6 +7,7 @@
 #include "progress/goals/game_action_type_id.h"
 #include "ui/rewards/reward_pack_item.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -25,6 +26,9 @@ public:
     std::string Text() const;
     // Whether the event that the row is limited to is running now.
     bool CanUnlockByEvent() const;
+    // Where the row's go button leads once its panel has closed: the shop, or the match-3's entry (its energy panel
+    // while there is too little to play); nothing for the tasks of the garden itself.
+    std::function<void()> GoTo() const;
     // Whether a reported object, object name or category is what the row asks for; the row's action type is the
     // caller's to compare.
     bool MatchesTarget(const Ref<DrawnObject>& targetObject, const std::string& targetPrefabName,

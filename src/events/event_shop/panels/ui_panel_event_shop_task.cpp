@@ -8,8 +8,6 @@
 #include "fx/components/component_overlay_drawn_object_icon.h"
 #include "fx/tween/tween_components.h"
 #include "garden/objects/drawn_object.h"
-#include "match3/bridge/match3_energy_manager.h"
-#include "match3/model/config/game_config.h"
 #include "platform/time/timer_system.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/countdown.h"
@@ -24,31 +22,10 @@ REGISTER_COMPONENT(UIPanel_EventShopTask);
 namespace {
 
 using Shop = ActivitySystem_EventShop;
-using Action = GameActionTypeID;
 using namespace event_shop_ui;
 
 Shop& TheShop() {
     return Shop::Instance();
-}
-
-// Where a go tap leads once the task panel has closed.
-std::function<void()> GoTo(Action objective) {
-    switch (objective) {
-    case Action::CoinSpend:
-    case Action::Shop: return [] { OpenPopup("UIPanel_UberShop"); };
-    case Action::Puzzle:
-    case Action::PuzzlePropsSpend:
-    case Action::PuzzleFruitCollect:
-    case Action::PuzzlePropsCreate:
-    case Action::PuzzlePlus:
-        return [] {
-            const auto config = match3::GameConfig::Instance();
-            if (!config || !config->IsLoadConfigSuccess)
-                return;
-            OpenPopup(Match3EnergyManager::Instance().IsCanEnterMatch3() ? "Match3Enter" : "UIPanel_Match3_Energy");
-        };
-    default: return {};
-    }
 }
 
 } // namespace
@@ -155,7 +132,7 @@ void UI_EventShopTask_Task::OnClickBtn() {
     }
     if (shop.HasClaimedEventShopTask(task.goalID))
         return;
-    const std::function<void()> next = GoTo(task.ObjectiveType);
+    const std::function<void()> next = task.GoTo();
     UISystem::Instance().HideUI(uiPrefab, {}, next ? UIAction(next) : UIAction());
 }
 

@@ -8,8 +8,6 @@
 #include "fx/components/component_overlay_drawn_object_icon.h"
 #include "fx/tween/tween_components.h"
 #include "garden/objects/drawn_object.h"
-#include "match3/bridge/match3_energy_manager.h"
-#include "match3/model/config/game_config.h"
 #include "platform/time/timer_system.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/countdown.h"
@@ -30,7 +28,6 @@ REGISTER_COMPONENT(UIPanel_JigsawTask_Info);
 namespace {
 
 using Jigsaw = ActivitySystem_Jigsaw;
-using Action = GameActionTypeID;
 using engine::Tweens;
 
 constexpr auto kPanel = "UIPanel_JigsawTask";
@@ -41,27 +38,6 @@ Jigsaw& TheJigsaw() {
 }
 
 using hud::Show;
-
-// Where a task's button leads once the panel has closed; nothing for the tasks of the garden itself.
-std::function<void()> GoTo(Action objective) {
-    switch (objective) {
-    case Action::CoinSpend:
-    case Action::Shop: return [] { hud::OpenPopup("UIPanel_UberShop"); };
-    case Action::Puzzle:
-    case Action::PuzzlePropsSpend:
-    case Action::PuzzleFruitCollect:
-    case Action::PuzzlePropsCreate:
-    case Action::PuzzlePlus:
-        return [] {
-            const auto config = match3::GameConfig::Instance();
-            if (!config || !config->IsLoadConfigSuccess)
-                return;
-            hud::OpenPopup(Match3EnergyManager::Instance().IsCanEnterMatch3() ? "Match3Enter"
-                                                                              : "UIPanel_Match3_Energy");
-        };
-    default: return {};
-    }
-}
 
 // How the fixed English culture orders a character, before its case: marks, then digits, then letters.
 int Weight(unsigned char c) {
@@ -220,7 +196,7 @@ void UI_JigsawTask_Task::OnClickBtn() {
     }
     if (jigsaw.HasClaimedJigsawTask(id))
         return;
-    const std::function<void()> next = GoTo(_jigsawTaskGoal->ObjectiveType);
+    const std::function<void()> next = _jigsawTaskGoal->GoTo();
     UISystem::Instance().HideUI(kPanel, {}, next ? UIAction(next) : UIAction());
 }
 
