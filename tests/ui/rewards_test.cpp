@@ -116,6 +116,49 @@ TEST_F(Rewards, CountdownsCountToTheirEndInTheirForm) {
     EXPECT_FALSE(countdown::IsAhead(std::nullopt));
 }
 
+// A ticking countdown is written when it starts and at each whole second after, and once its moment has passed it
+// calls at each of those seconds; stopped it does neither, and started again it counts its seconds afresh.
+TEST_F(Rewards, ATickingCountdownIsWrittenEachSecondAndCallsOnceItsMomentHasPassed) {
+    const Ref<engine::Text> label = Build("<Template><Text/></Template>")->GetComponent<engine::Text>();
+    countdown::Ticker ticker;
+    int calls = 0;
+    const auto runFor = [&](double seconds) {
+        for (double run = 0; run < seconds; run += 1.0 / 60) {
+            Tick();
+            ticker.Step();
+        }
+    };
+    const auto in = [](int milliseconds) {
+        return TimerSystem::ServerUtcNow() + TimeSpan::FromMilliseconds(milliseconds);
+    };
+    ticker.Start(label, in(2500), [&] { ++calls; });
+    EXPECT_EQ(label->GetText(), "2s");
+    label->SetText("");
+    runFor(0.9);
+    EXPECT_EQ(label->GetText(), "");
+    runFor(0.2);
+    EXPECT_EQ(label->GetText(), "1s");
+    runFor(1);
+    EXPECT_EQ(label->GetText(), "0s");
+    EXPECT_EQ(calls, 0);
+    runFor(2);
+    EXPECT_EQ(calls, 2);
+    ticker.Stop();
+    label->SetText("");
+    runFor(2);
+    EXPECT_EQ(label->GetText(), "");
+    EXPECT_EQ(calls, 2);
+
+    ticker.Start(label, in(9500), [&] { ++calls; });
+    runFor(0.6);
+    ticker.Start(label, in(5500), [&] { ++calls; });
+    label->SetText("");
+    runFor(0.5);
+    EXPECT_EQ(label->GetText(), "") << "the restarted countdown kept the time of the one before";
+    runFor(0.6);
+    EXPECT_EQ(label->GetText(), "4s");
+}
+
 TEST_F(Rewards, JapaneseAndChineseDurationsStandWithoutBlanks) {
     const TimeSpan span(0, 59, 31);
     const struct {

@@ -3,6 +3,7 @@
 #include "engine/scene/game_time.h"
 #include "platform/time/timer_system.h"
 #include "ui/framework/ui_global.h"
+#include "ui/hud/hud_parts.h"
 
 namespace countdown {
 
@@ -33,6 +34,27 @@ bool SecondPassed(float& timer) {
         return false;
     timer -= 1;
     return true;
+}
+
+void Ticker::Start(Ref<engine::Text> label, engine::DateTimeOffset moment, std::function<void()> onPassed) {
+    m_label = std::move(label);
+    m_moment = moment;
+    m_onPassed = std::move(onPassed);
+    m_timer = 0;
+    m_running = true;
+    Write();
+}
+
+void Ticker::Step() {
+    if (!m_running || !SecondPassed(m_timer))
+        return;
+    Write();
+    if (m_moment < TimerSystem::ServerUtcNow() && m_onPassed)
+        m_onPassed();
+}
+
+void Ticker::Write() const {
+    hud::Write(m_label, Until(m_moment));
 }
 
 } // namespace countdown

@@ -1,9 +1,15 @@
 #pragma once
 
+#include "engine/prelude.h"
 #include "engine/values/date_time.h"
 
+#include <functional>
 #include <optional>
 #include <string>
+
+namespace engine {
+class Text;
+}
 
 // The text of a countdown label: the time from the server's now to a moment, in one of the forms the panels use.
 // Each panel keeps the form its design gives it; what they share is the clock and the rule that with nothing to
@@ -30,5 +36,25 @@ bool SecondPassed(float& timer);
 
 // The text for a time left that was worked out already.
 std::string Left(engine::TimeSpan left, Form form = Form::TwoUnits);
+
+// A label that counts down to a moment from its owner's per-frame step: written when started and again at each whole
+// second, with `onPassed` called at each of those seconds once the moment has passed, until it is stopped.
+class Ticker {
+public:
+    void Start(Ref<engine::Text> label, engine::DateTimeOffset moment, std::function<void()> onPassed);
+    void Stop() { m_running = false; }
+    bool Running() const { return m_running; }
+    // For the owner's Update.
+    void Step();
+
+private:
+    void Write() const;
+
+    Ref<engine::Text> m_label;
+    engine::DateTimeOffset m_moment;
+    std::function<void()> m_onPassed;
+    float m_timer = 0;
+    bool m_running = false;
+};
 
 } // namespace countdown

@@ -55,7 +55,7 @@ Task<> UI_EventShopTask_Task::SetUI(std::string prefab, JigsawTaskGoal goal, Ref
     _eventShopTaskGoal = std::move(goal);
     _flyTargetRectTran = std::move(flyTarget);
     _refreshSliderCB = std::move(refreshSliderCB);
-    isCountDownUI = false;
+    countDown.Stop();
     SetActive(normalRoot, true);
     SetActive(countDownRoot, false);
     const JigsawTaskGoal& task = *_eventShopTaskGoal;
@@ -75,27 +75,14 @@ Task<> UI_EventShopTask_Task::SetUI(std::string prefab, JigsawTaskGoal goal, Ref
 }
 
 void UI_EventShopTask_Task::SetCountDownUI(engine::DateTimeOffset moment, std::function<void()> onPassed) {
-    refreshTime = moment;
-    refreshCB = std::move(onPassed);
-    isCountDownUI = true;
     _eventShopTaskGoal.reset();
     SetActive(normalRoot, false);
     SetActive(countDownRoot, true);
-    WriteCountDown();
-}
-
-void UI_EventShopTask_Task::WriteCountDown() {
-    hud::Write(t_CountDown, countdown::Until(refreshTime));
+    countDown.Start(t_CountDown, moment, std::move(onPassed));
 }
 
 void UI_EventShopTask_Task::Update() {
-    if (!isCountDownUI)
-        return;
-    if (!countdown::SecondPassed(countDownTimer))
-        return;
-    WriteCountDown();
-    if (refreshTime < TimerSystem::ServerUtcNow() && refreshCB)
-        refreshCB();
+    countDown.Step();
 }
 
 void UI_EventShopTask_Task::RefreshBtnState() {

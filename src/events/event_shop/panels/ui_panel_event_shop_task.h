@@ -4,6 +4,7 @@
 #include "engine/canvas/slider.h"
 #include "engine/canvas/ui.h"
 #include "events/jigsaw/jigsaw_task_goal.h"
+#include "ui/framework/countdown.h"
 #include "ui/framework/ui_panel_base.h"
 
 #include <optional>
@@ -25,8 +26,6 @@ public:
     void OnClickBtn();
 
 private:
-    void WriteCountDown();
-
     Ref<SceneObject> normalRoot;
     Ref<Component_Overlay_DrawnObjectIcon> drawnObjectIcon;
     Ref<engine::Text> t_Desc, t_Progress, t_Points;
@@ -39,10 +38,7 @@ private:
     std::optional<JigsawTaskGoal> _eventShopTaskGoal;
     Ref<SceneObject> _flyTargetRectTran;
     std::function<void()> _refreshSliderCB;
-    bool isCountDownUI = false;
-    engine::DateTimeOffset refreshTime;
-    std::function<void()> refreshCB;
-    float countDownTimer = 0;
+    countdown::Ticker countDown;
 };
 
 // The event shop's tasks open today, the count-down to the next ones, and the track that their points climb.

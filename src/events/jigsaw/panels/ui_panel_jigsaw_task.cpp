@@ -96,7 +96,7 @@ Task<> UI_JigsawTask_Task::SetUI(JigsawTaskGoal jigsawTaskGoal,
     _recenterScrollviewCB = std::move(recenterScrollviewCB);
     _flyTargetRectTran = std::move(flyTarget);
     _refreshSliderCB = std::move(refreshSliderCB);
-    isCountDownUI = false;
+    countDown.Stop();
     RefreshBtnState();
     const JigsawTaskGoal& task = *_jigsawTaskGoal;
     hud::Write(t_Desc, DoSubstitutions(ScriptLocalization::Get(task.desc), task.targetPrefab, task.targetCount));
@@ -116,31 +116,17 @@ Task<> UI_JigsawTask_Task::SetUI(JigsawTaskGoal jigsawTaskGoal,
 }
 
 void UI_JigsawTask_Task::SetCountDownUI(engine::DateTimeOffset moment, std::function<void()> onPassed) {
-    refreshTime = moment;
-    refreshCB = std::move(onPassed);
-    isCountDownUI = true;
-    countDownTimer = 0;
     _jigsawTaskGoal.reset();
+    countDown.Start(t_CountDown, moment, std::move(onPassed));
     RefreshBtnState();
-    WriteCountDown();
-}
-
-void UI_JigsawTask_Task::WriteCountDown() {
-    hud::Write(t_CountDown, countdown::Until(refreshTime));
 }
 
 void UI_JigsawTask_Task::Update() {
-    if (!isCountDownUI)
-        return;
-    if (!countdown::SecondPassed(countDownTimer))
-        return;
-    WriteCountDown();
-    if (refreshTime < TimerSystem::ServerUtcNow() && refreshCB)
-        refreshCB();
+    countDown.Step();
 }
 
 void UI_JigsawTask_Task::RefreshBtnState() {
-    if (isCountDownUI) {
+    if (countDown.Running()) {
         Show(normalBg, true);
         Show(normalRoot, false);
         Show(greenRoot, false);
@@ -181,7 +167,7 @@ std::string UI_JigsawTask_Task::DoSubstitutions(std::string targetString, const 
 }
 
 void UI_JigsawTask_Task::OnClickBtn() {
-    if (isCountDownUI || !_jigsawTaskGoal)
+    if (countDown.Running() || !_jigsawTaskGoal)
         return;
     const Jigsaw& jigsaw = TheJigsaw();
     const std::string id = _jigsawTaskGoal->goalID;

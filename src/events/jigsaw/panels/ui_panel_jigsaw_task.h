@@ -5,6 +5,7 @@
 #include "engine/canvas/ui.h"
 #include "events/jigsaw/jigsaw_task_goal.h"
 #include "events/jigsaw/panels/jigsaw_strip.h"
+#include "ui/framework/countdown.h"
 #include "ui/framework/ui_panel_base.h"
 
 #include <optional>
@@ -29,7 +30,6 @@ public:
 
 private:
     void Claim();
-    void WriteCountDown();
 
     Ref<SceneObject> normalBg, normalRoot, greenRoot, mainRoot;
     Ref<engine::Button> btn;
@@ -43,10 +43,7 @@ private:
     Ref<SceneObject> _flyTargetRectTran;
     std::function<void()> _refreshSliderCB;
     std::function<void(std::function<void()>)> _recenterScrollviewCB;
-    bool isCountDownUI = false;
-    engine::DateTimeOffset refreshTime;
-    std::function<void()> refreshCB;
-    float countDownTimer = 0;
+    countdown::Ticker countDown;
 };
 
 // A threshold of the points track: its reward, the fraction while it fills, and its claim.
