@@ -1,3 +1,5 @@
+#include "engine/canvas/input_field.h"
+#include "engine/canvas/ui.h"
 #include "engine/scene/templates.h"
 #include "platform/bridge/platform_sdk.h"
 #include "services/module/qz_services.h"
@@ -34,6 +36,31 @@ TEST_F(AccountPanels, TheLastSaveIsToldInItsLargestWholeUnit) {
                           {TimeSpan::FromDays(3), "Last saved: 3 days ago"},
                           {TimeSpan::FromHours(-2), "Last saved: Just now"}})
         EXPECT_EQ(UIPanel_AccountLogin::GetLastSaveString(Ago(c.ago)), c.text) << c.ago.TotalSeconds();
+}
+
+// The gift code panel closes by its close button, and however often it was shown, one press sends one claim.
+TEST_F(AccountPanels, AGiftCodeShownAgainIsSentOnceAPress) {
+    UISystem& ui = UISystem::Instance();
+    const auto open = [&] {
+        ui.ShowUI(MakeShared<UIPanelDataBase>("UIPanel_RewardCode"));
+        EXPECT_TRUE(RunUntil([&] { return static_cast<bool>(ui.TryGetUI("UIPanel_RewardCode")); }));
+        RunFor(1);
+        return ui.TryGetUI("UIPanel_RewardCode");
+    };
+    const auto press = [](const Ref<UIBase>& panel, std::string_view button) {
+        panel->Object()->FindDescendant(button)->GetComponent<engine::Button>()->Click();
+    };
+    for (int showing = 0; showing < 3; ++showing) {
+        const Ref<UIBase> panel = open();
+        press(panel, "Close");
+        RunFor(1);
+        EXPECT_FALSE(panel && panel->Object()->IsActiveInHierarchy()) << showing;
+    }
+    const Ref<UIBase> panel = open();
+    panel->Object()->FindDescendant("Code")->GetComponent<engine::InputField>()->SetText("Spring");
+    press(panel, "Okay");
+    RunFor(0.5);
+    EXPECT_EQ(device.CallsOf("claimRewardCode").size(), 1u);
 }
 
 // An account that is signed in as the id given, or signed out with none, and a clipboard.

@@ -10,6 +10,7 @@
 #include "platform/bridge/platform_sdk.h"
 #include "platform/config/platform_settings.h"
 #include "settings/text/script_localization.h"
+#include "ui/dialogs/code_entry_panel.h"
 #include "ui/framework/ui_panel_base.h"
 
 using Qelm::PlatformSdk, Qelm::PlatformSettings;
@@ -154,28 +155,13 @@ private:
 REGISTER_COMPONENT(UIPanel_MoreGame);
 
 // The tag of the creator who brought the player, read-only once one is stored.
-class UIPanel_SupportCreator : public UIPanelBase {
+class UIPanel_SupportCreator : public UIPanel_CodeEntry {
 public:
-    void Describe(Fields& fields) override {
-        UIPanelBase::Describe(fields);
-        fields.Add("btn_Close", btn_Close);
-        fields.Add("uiInput", uiInput);
-        fields.Add("btn_OK", btn_OK);
-        fields.Add("lbl_OK", lbl_OK);
-        fields.Add("lbl_Title", lbl_Title);
-    }
-
-    void OnInitUI() override {
-        UIPanelBase::OnInitUI();
-        btn_Close->Clicked.Subscribe(this, &UIPanel_SupportCreator::HideSelf);
-    }
-
     Routine OnShowUI() override {
         const std::string tag = Consts::SaveKey_InviterTag.Get();
         if (tag.empty()) {
             uiInput->SetText("");
             uiInput->interactable = true;
-            btn_OK->Clicked.Subscribe(this, &UIPanel_SupportCreator::OnBtnClick);
         } else {
             uiInput->interactable = false;
             uiInput->SetText(tag);
@@ -184,15 +170,8 @@ public:
         return UIPanelBase::OnShowUI();
     }
 
-private:
     // What a typed tag should do is not settled, so it does nothing that the player could see.
-    void OnBtnClick() {}
-
-    Ref<engine::Button> btn_Close;
-    Ref<engine::InputField> uiInput;
-    Ref<engine::Button> btn_OK;
-    Ref<engine::Text> lbl_OK;
-    Ref<engine::Text> lbl_Title;
+    void OnBtnClick() override {}
 };
 REGISTER_COMPONENT(UIPanel_SupportCreator);
 

@@ -8,6 +8,7 @@
 #include "platform/storage/stored_key.h"
 #include "settings/text/script_localization.h"
 #include "social/mail/reward_code_manager.h"
+#include "ui/dialogs/code_entry_panel.h"
 #include "ui/dialogs/common_popups.h"
 #include "ui/framework/ui_panel_base.h"
 #include "ui/framework/ui_system.h"
@@ -43,23 +44,8 @@ void ShowRefusal() {
 
 // Takes a gift code. The couple offer's code, a remote setting, is worth its gems once on this device; every other
 // code goes to the reward-code service.
-class UIPanel_RewardCode : public UIPanelBase {
+class UIPanel_RewardCode : public UIPanel_CodeEntry {
 public:
-    void Describe(Fields& fields) override {
-        UIPanelBase::Describe(fields);
-        fields.Add("btn_Close", btn_Close);
-        fields.Add("uiInput", uiInput);
-        fields.Add("btn_OK", btn_OK);
-        fields.Add("lbl_OK", lbl_OK);
-        fields.Add("lbl_Title", lbl_Title);
-    }
-
-    void OnInitUI() override {
-        UIPanelBase::OnInitUI();
-        btn_Close->Clicked.Subscribe(this, &UIPanel_RewardCode::HideSelf);
-        btn_OK->Clicked.Subscribe(this, &UIPanel_RewardCode::OnBtnClick);
-    }
-
     Routine OnShowUI() override {
         if (const auto offer = ReadCoupleOffer()) {
             freshmanKey = offer->first;
@@ -71,7 +57,7 @@ public:
         return UIPanelBase::OnShowUI();
     }
 
-    void OnBtnClick() {
+    void OnBtnClick() override {
         if (uiInput->GetText().empty() || IsHiding)
             return;
         const std::string code = engine::ToLower(uiInput->GetText());
@@ -97,11 +83,6 @@ private:
 
     void CloseThen(UIAction then) { UISystem::Instance().HideUI(Ref<UIBase>(this), {}, std::move(then)); }
 
-    Ref<engine::Button> btn_Close;
-    Ref<engine::InputField> uiInput;
-    Ref<engine::Button> btn_OK;
-    Ref<engine::Text> lbl_OK;
-    Ref<engine::Text> lbl_Title;
     std::string freshmanKey;
     int freshmanGemCount = 0;
 };

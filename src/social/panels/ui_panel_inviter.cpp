@@ -18,22 +18,6 @@ REGISTER_COMPONENT(UIPanel_InviteFriend);
 
 // --- The referrer ---
 
-void UIPanel_Inviter::Describe(Fields& fields) {
-    UIPanelBase::Describe(fields);
-    fields.Add("btn_Close", btn_Close);
-    fields.Add("uiInput", uiInput);
-    fields.Add("btn_OK", btn_OK);
-    fields.Add("lbl_OK", lbl_OK);
-    fields.Add("lbl_Title", lbl_Title);
-}
-
-// The button is wired once: a second showing must not make one press send twice.
-void UIPanel_Inviter::OnInitUI() {
-    UIPanelBase::OnInitUI();
-    btn_Close->Clicked.Subscribe(this, &UIPanel_Inviter::HideSelf);
-    btn_OK->Clicked.Subscribe(this, &UIPanel_Inviter::OnBtnClick);
-}
-
 Routine UIPanel_Inviter::OnShowUI() {
     const std::string tag = Consts::SaveKey_InviterTag.Get();
     if (tag.empty()) {

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/input_field.h"
 #include "engine/canvas/ui.h"
+#include "ui/dialogs/code_entry_panel.h"
 #include "ui/framework/ui_panel_base.h"
 #include "ui/framework/ui_panel_data_base.h"
 
@@ -12,17 +13,15 @@ public:
 };
 
 // The tag of the friend who invited the player, given once. The cloud confirms it and may pay for it.
-class UIPanel_Inviter : public UIPanelBase {
+class UIPanel_Inviter : public UIPanel_CodeEntry {
 public:
     static constexpr auto kConfirmFunction = "confirm_referrer";
 
-    void Describe(Fields& fields) override;
-    void OnInitUI() override;
     Routine OnShowUI() override;
 
     // Sends the typed tag in upper case, unless it is empty or the player's own. One call at a time; a confirmed tag
     // is stored and the button is done.
-    void OnBtnClick();
+    void OnBtnClick() override;
     bool IsConfirming() const { return m_confirming; }
 
 private:
@@ -30,11 +29,6 @@ private:
     void OnConfirmed(const std::string& code, const std::string& reply);
     void OnRefused();
 
-    Ref<engine::Button> btn_Close;
-    Ref<engine::InputField> uiInput;
-    Ref<engine::Button> btn_OK;
-    Ref<engine::Text> lbl_OK;
-    Ref<engine::Text> lbl_Title;
     bool m_confirming = false;
     bool m_received = false;
 };
