@@ -247,6 +247,21 @@ TEST_F(ProfilePanel, ChoosingAPictureOrAFrameMovesItsTick) {
     EXPECT_EQ(ticked(Profile()->Frames()), Keys{"frame1"});
 }
 
+// A choice that a later fill takes again tells the panel once a press, not once for each fill.
+TEST_F(ProfilePanel, AChoiceFilledAgainTellsOfAPressOnce) {
+    const auto picture = Made<UI_EditProfile_ProfilePic>("UI_EditProfile_ProfilePic");
+    const auto frame = Made<UI_EditProfile_ProfileFrame>("UI_EditProfile_ProfileFrame");
+    std::vector<std::string> heard;
+    const auto hear = [&heard](const std::string& key) { heard.push_back(key); };
+    for (int fill = 0; fill < 3; ++fill) {
+        picture->Init("Profile_picture_4", hear);
+        frame->Init("frame2", hear);
+    }
+    picture->Object()->GetComponent<engine::Button>()->Click();
+    frame->Object()->GetComponent<engine::Button>()->Click();
+    EXPECT_EQ(heard, (std::vector<std::string>{"Profile_picture_4", "frame2"}));
+}
+
 TEST_F(ProfilePanel, AnUnknownPictureOrFrameOpensOnTheFirstAndAValidNameIsStored) {
     const auto player = QzServices::GetFriendService()->GetMyUserModel();
     player->ProfilePicUrl = "https://example.org/me.png";

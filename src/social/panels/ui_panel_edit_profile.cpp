@@ -70,26 +70,52 @@ int PictureCount() {
 
 } // namespace
 
+// --- A choice ---
+
+void UI_EditProfile_Choice::Describe(Fields& fields) {
+    fields.Add("btn_Choose", btn_Choose);
+    fields.Add("checkMark", checkMark);
+}
+
+void UI_EditProfile_Choice::OnCreated() {
+    if (btn_Choose)
+        btn_Choose->Clicked.Subscribe(this, &UI_EditProfile_Choice::OnPictureClicked);
+}
+
+void UI_EditProfile_Choice::Take(const std::string& key, const char* fallback, Clicked callback) {
+    _onClicked = std::move(callback);
+    _pictureUrl = key.empty() ? fallback : key;
+    _pictureHandle.Release();
+}
+
+void UI_EditProfile_Choice::SetIsActive(bool active) {
+    Show(checkMark, active);
+}
+
+void UI_EditProfile_Choice::OnPictureClicked() {
+    if (!_onClicked)
+        return;
+    SetIsActive(true);
+    _onClicked(_pictureUrl);
+}
+
 // --- A picture ---
 
 void UI_EditProfile_ProfilePic::Describe(Fields& fields) {
-    fields.Add("btn_Choose", btn_Choose);
+    UI_EditProfile_Choice::Describe(fields);
     fields.Add("ProfilePicture", ProfilePicture);
     fields.Add("Highlight", Highlight);
     fields.Add("FbFrame", FbFrame);
-    fields.Add("checkMark", checkMark);
     fields.Add("BgObject", BgObject);
 }
 
 void UI_EditProfile_ProfilePic::Init(const std::string& key, Clicked callback) {
     Show(BgObject, false);
-    _onProfilePicClicked = std::move(callback);
-    _pictureUrl = key.empty() ? kDefaultPicture : key;
+    Take(key, kDefaultPicture, std::move(callback));
     _waitingToLoadPicture = false;
-    _profilePicHandle.Release();
     // The frame stands in for the picture until it arrives, which may be at once or frames later.
     Show(FbFrame, true);
-    _profilePicHandle = LoadPicture(this, ProfilePicture, _pictureUrl, [this, key = _pictureUrl](bool had) {
+    _pictureHandle = LoadPicture(this, ProfilePicture, _pictureUrl, [this, key = _pictureUrl](bool had) {
         if (key != _pictureUrl)
             return;
         if (had)
@@ -97,28 +123,18 @@ void UI_EditProfile_ProfilePic::Init(const std::string& key, Clicked callback) {
         _waitingToLoadPicture = !had;
         Show(FbFrame, !had);
     });
-    if (btn_Choose)
-        btn_Choose->Clicked.Subscribe(this, &UI_EditProfile_ProfilePic::OnPictureClicked);
 }
 
 void UI_EditProfile_ProfilePic::SetIsActive(bool active) {
     Show(Highlight, active);
-    Show(checkMark, active);
-}
-
-void UI_EditProfile_ProfilePic::OnPictureClicked() {
-    if (!_onProfilePicClicked)
-        return;
-    SetIsActive(true);
-    _onProfilePicClicked(_pictureUrl);
+    UI_EditProfile_Choice::SetIsActive(active);
 }
 
 // --- A frame ---
 
 void UI_EditProfile_ProfileFrame::Describe(Fields& fields) {
-    fields.Add("btn_Choose", btn_Choose);
+    UI_EditProfile_Choice::Describe(fields);
     fields.Add("ProfileFrame", ProfileFrame);
-    fields.Add("checkMark", checkMark);
     fields.Add("_profileLock", _profileLock);
 }
 
@@ -132,18 +148,10 @@ bool UI_EditProfile_ProfileFrame::IsFrameLocked(const std::string& key) {
 }
 
 void UI_EditProfile_ProfileFrame::Init(const std::string& key, Clicked callback) {
-    _onProfileFrameClicked = std::move(callback);
-    _pictureUrl = key.empty() ? kDefaultFrame : key;
+    Take(key, kDefaultFrame, std::move(callback));
     profileLocked = IsFrameLocked(_pictureUrl);
     Show(_profileLock, profileLocked);
-    _profileFrameHandle.Release();
-    _profileFrameHandle = LoadPicture(this, ProfileFrame, "profile_" + _pictureUrl, [](bool) {});
-    if (btn_Choose)
-        btn_Choose->Clicked.Subscribe(this, &UI_EditProfile_ProfileFrame::OnPictureClicked);
-}
-
-void UI_EditProfile_ProfileFrame::SetIsActive(bool active) {
-    Show(checkMark, active);
+    _pictureHandle = LoadPicture(this, ProfileFrame, "profile_" + _pictureUrl, [](bool) {});
 }
 
 void UI_EditProfile_ProfileFrame::OnPictureClicked() {
@@ -151,10 +159,7 @@ void UI_EditProfile_ProfileFrame::OnPictureClicked() {
         UISystem::Instance().OpenUIPanel("UIPanel_BattlePassPurchase", UIShowLayer::Popup);
         return;
     }
-    if (!_onProfileFrameClicked)
-        return;
-    Show(checkMark, true);
-    _onProfileFrameClicked(_pictureUrl);
+    UI_EditProfile_Choice::OnPictureClicked();
 }
 
 // --- The panel ---

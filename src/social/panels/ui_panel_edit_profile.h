@@ -9,64 +9,70 @@
 
 class QzUserModel;
 
-// One profile picture to choose: "Profile_picture_N".
-class UI_EditProfile_ProfilePic : public Component {
+// One choice of the profile, a picture or a frame: its key, its tick, and a press that ticks it and tells the panel.
+class UI_EditProfile_Choice : public Component {
 public:
     using Clicked = std::function<void(const std::string& key)>;
 
+    void Describe(Fields& fields) override;
+
+    virtual void SetIsActive(bool active);
+    virtual void OnPictureClicked();
+    const std::string& Key() const { return _pictureUrl; }
+
+protected:
+    // Takes the key, `fallback` for an empty one, and the callback of the panel's fill.
+    void Take(const std::string& key, const char* fallback, Clicked callback);
+
+    Ref<engine::Button> btn_Choose;
+    Ref<SceneObject> checkMark;
+    std::string _pictureUrl;
+    engine::AssetHandle _pictureHandle;
+
+private:
+    // The button is wired once: a choice used again by another fill still tells the panel once a press.
+    void OnCreated() override;
+    void OnDestroyed() override { _pictureHandle.Release(); }
+
+    Clicked _onClicked;
+};
+
+// One profile picture to choose: "Profile_picture_N".
+class UI_EditProfile_ProfilePic : public UI_EditProfile_Choice {
+public:
     void Describe(Fields& fields) override;
 
     // Loads the key's picture; an empty key is the default one.
     void Init(const std::string& key, Clicked callback);
-    void SetIsActive(bool active);
-    void OnPictureClicked();
-    const std::string& Key() const { return _pictureUrl; }
+    void SetIsActive(bool active) override;
 
 private:
-    void OnDestroyed() override { _profilePicHandle.Release(); }
-
-    Ref<engine::Button> btn_Choose;
     Ref<engine::Image> ProfilePicture;
     Ref<SceneObject> Highlight;
     // Stands in the picture's place while it has none.
     Ref<SceneObject> FbFrame;
-    Ref<SceneObject> checkMark;
     Ref<SceneObject> BgObject;
-    Clicked _onProfilePicClicked;
-    std::string _pictureUrl;
     // The picture could not be loaded: the key is not one of the game's pictures.
     bool _waitingToLoadPicture = false;
-    engine::AssetHandle _profilePicHandle;
 };
 
 // One picture frame to choose: "frame1" to "frame6". Some are locked until the battle pass unlocks them.
-class UI_EditProfile_ProfileFrame : public Component {
+class UI_EditProfile_ProfileFrame : public UI_EditProfile_Choice {
 public:
-    using Clicked = std::function<void(const std::string& key)>;
-
     void Describe(Fields& fields) override;
 
     void Init(const std::string& key, Clicked callback);
-    void SetIsActive(bool active);
     // A locked frame offers the gold pass instead.
-    void OnPictureClicked();
-    const std::string& Key() const { return _pictureUrl; }
+    void OnPictureClicked() override;
     bool IsLocked() const { return profileLocked; }
 
     // A frame listed among the locked ones is locked unless its store entry is 1 or the gold pass is bought.
     static bool IsFrameLocked(const std::string& key);
 
 private:
-    void OnDestroyed() override { _profileFrameHandle.Release(); }
-
-    Ref<engine::Button> btn_Choose;
     Ref<engine::Image> ProfileFrame;
-    Ref<SceneObject> checkMark;
     Ref<SceneObject> _profileLock;
-    Clicked _onProfileFrameClicked;
-    std::string _pictureUrl;
     bool profileLocked = false;
-    engine::AssetHandle _profileFrameHandle;
 };
 
 // Where the player chooses the camp name, the picture and the frame that friends see. Leaving stores a valid name
