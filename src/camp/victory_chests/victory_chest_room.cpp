@@ -17,6 +17,7 @@
 #include "ui/framework/toast.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_system.h"
+#include "ui/hud/hud_parts.h"
 
 using Room = Component_NGUI_ModalVictoryChestRoom;
 using Card = Component_NGUI_VictoryChestRoom_ChestItem;
@@ -59,11 +60,6 @@ void Play(const Shared<engine::AudioClip>& clip) {
 // paid for. It is given before the slot is emptied.
 void GiveOut(const VictoryChestVO& chest) {
     UIGlobal::GiveRewardInGarden_ByNameCount(chest.m_chestPrefabName, 1, EnumEconEarnType::COLLECT, false);
-}
-
-void SetActive(const Ref<SceneObject>& object, bool active) {
-    if (object)
-        object->SetActive(active);
 }
 
 } // namespace
@@ -133,25 +129,25 @@ Shared<VictoryChestVO> Card::Slot() const {
 
 void Card::Show(Look look) {
     const bool filled = look != Look::Empty;
-    SetActive(progressBarFrame, look != Look::Ready);
-    SetActive(progressBarReady, look == Look::Ready);
-    SetActive(slider_progress->Object(),
+    hud::Show(progressBarFrame, look != Look::Ready);
+    hud::Show(progressBarReady, look == Look::Ready);
+    hud::Show(slider_progress->Object(),
               look == Look::StartUnlock || look == Look::CantUnlock || look == Look::Unlocking);
-    SetActive(labelName->Object(), filled);
-    SetActive(labelEmpty, look == Look::Empty);
-    SetActive(labelProgressBar->Object(), filled);
-    SetActive(labelOtherUnlockInProgress, look == Look::CantUnlock);
-    SetActive(labelFindChestsInLevelsToUnlock->Object(), look == Look::Empty);
-    SetActive(labelOpenNow->Object(), look == Look::Unlocking);
+    hud::Show(labelName->Object(), filled);
+    hud::Show(labelEmpty, look == Look::Empty);
+    hud::Show(labelProgressBar->Object(), filled);
+    hud::Show(labelOtherUnlockInProgress, look == Look::CantUnlock);
+    hud::Show(labelFindChestsInLevelsToUnlock->Object(), look == Look::Empty);
+    hud::Show(labelOpenNow->Object(), look == Look::Unlocking);
     if (look != Look::StartUnlock)
-        SetActive(gem, look == Look::Unlocking); // the start look leaves it as it was
-    SetActive(buttonBuy, look == Look::Unlocking);
-    SetActive(buttonCantUnlock, look == Look::CantUnlock);
-    SetActive(buttonCollect, look == Look::Ready);
-    SetActive(buttonStartUnlocking, look == Look::StartUnlock);
-    SetActive(drawnObjectIcon->Object(), filled);
-    SetActive(effect, filled);
-    SetActive(adBtnContainer, look == Look::Unlocking && AdvertAllowed());
+        hud::Show(gem, look == Look::Unlocking); // the start look leaves it as it was
+    hud::Show(buttonBuy, look == Look::Unlocking);
+    hud::Show(buttonCantUnlock, look == Look::CantUnlock);
+    hud::Show(buttonCollect, look == Look::Ready);
+    hud::Show(buttonStartUnlocking, look == Look::StartUnlock);
+    hud::Show(drawnObjectIcon->Object(), filled);
+    hud::Show(effect, filled);
+    hud::Show(adBtnContainer, look == Look::Unlocking && AdvertAllowed());
 
     const VictoryChestVO& chest = *Slot();
     switch (look) {
@@ -236,7 +232,7 @@ void Card::ShowPurchaseConfirmation() {
 
 void Card::ClickADBtn() {
     if (!AdManager::Instance().CanShowAD_Normal())
-        return SetActive(adBtnContainer, false);
+        return hud::Show(adBtnContainer, false);
     const Shared<VictoryChestVO> chest = Slot(); // the slot as it is now, whatever happens to the card meanwhile
     UISystem::Instance().ShowUI(MakeShared<UIPanelData_AD>(
         ScriptLocalization::Get("Script/RV_VictoryChestSpeed_GetDialog_Header"),
@@ -300,13 +296,13 @@ Shared<VictoryChestVO> Popup::Slot() const {
 
 void Popup::Show(Look look) {
     const VictoryChestVO& chest = *Slot();
-    SetActive(gem, look != Look::Ready);
-    SetActive(labelOpenNow, look != Look::Ready);
-    SetActive(labelOtherUnlockInProgress, look == Look::Locked);
-    SetActive(buttonBuy, look != Look::Ready);
-    SetActive(buttonCollect->Object(), look == Look::Ready);
-    SetActive(progressBarUnlocking, look == Look::Unlocking);
-    SetActive(labelReadyIn->Object(), look != Look::Locked);
+    hud::Show(gem, look != Look::Ready);
+    hud::Show(labelOpenNow, look != Look::Ready);
+    hud::Show(labelOtherUnlockInProgress, look == Look::Locked);
+    hud::Show(buttonBuy, look != Look::Ready);
+    hud::Show(buttonCollect->Object(), look == Look::Ready);
+    hud::Show(progressBarUnlocking, look == Look::Unlocking);
+    hud::Show(labelReadyIn->Object(), look != Look::Locked);
     switch (look) {
     case Look::Locked:
         slider->SetValue(0);

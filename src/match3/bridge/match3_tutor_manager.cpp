@@ -13,12 +13,15 @@
 #include "match3/view/board/grid_mask_for_use_prop.h"
 #include "platform/common/event_manager.h"
 #include "settings/text/script_localization.h"
+#include "ui/hud/hud_parts.h"
 
 using engine::Tweens;
 using match3::LevelController;
 using match3::TutorConfig;
 
 REGISTER_COMPONENT(TutorPanel);
+
+using hud::Show;
 
 namespace {
 
@@ -41,11 +44,6 @@ Ref<TutorPanel> Panel() {
 Ref<match3::LevelTopBar> TopBar() {
     const Ref<LevelController> controller = LevelController::Current();
     return controller ? controller->topBar : nullptr;
-}
-
-void SetActive(const Ref<SceneObject>& object, bool active) {
-    if (object)
-        object->SetActive(active);
 }
 
 Vector3 FingerPlace(match3::GridPosition cell) {
@@ -143,8 +141,8 @@ void Match3TutorManager::TutorInit() {
         panel->PlaceFingers(LevelController::Current()->board);
         if (panel->DescBox)
             panel->DescBox->alpha = 0;
-        SetActive(panel->PropMask, false);
-        SetActive(panel->TouchBroad, false);
+        Show(panel->PropMask, false);
+        Show(panel->TouchBroad, false);
     }
 }
 
@@ -171,7 +169,7 @@ void Match3TutorManager::ExecuteTutor(Step step) {
     const Ref<LevelController> controller = LevelController::Current();
     const Ref<TutorPanel> panel = Panel();
     if (panel)
-        SetActive(panel->PropMask, step->isMask == 1);
+        Show(panel->PropMask, step->isMask == 1);
 
     if (controller && controller->gridMaskForUseProp) {
         controller->gridMaskForUseProp->Hide();
@@ -197,7 +195,7 @@ void Match3TutorManager::ExecuteTutor(Step step) {
     if (step->touchDelay > 0)
         touchDelayTweener = Tweens::DelayedCall({}, static_cast<float>(step->touchDelay), {});
     if (panel && step->tutoType == TutorConfig::kTapToContinue)
-        SetActive(panel->TouchBroad, true);
+        Show(panel->TouchBroad, true);
     DealGuideHolder();
 
     if (panel) {
@@ -213,8 +211,8 @@ void Match3TutorManager::DealGuideHolder() {
     const auto& cells = currTutor->ctrlCells;
     if (panel->moveFinger)
         Tweens::KillOn(panel->moveFinger);
-    SetActive(panel->moveFinger, cells.size() == 2);
-    SetActive(panel->doubleClickFinger, cells.size() == 1);
+    Show(panel->moveFinger, cells.size() == 2);
+    Show(panel->doubleClickFinger, cells.size() == 1);
     if (cells.size() == 2 && panel->moveFinger) {
         panel->moveFinger->SetLocalPosition(FingerPlace(cells[0]));
         Tweens::LocalMove(panel->moveFinger, FingerPlace(cells[1]), kFingerMoveSeconds)
@@ -264,10 +262,10 @@ void Match3TutorManager::HideStepPieces() {
     if (!panel)
         return;
     panel->StopTimeout();
-    SetActive(panel->PropMask, false);
-    SetActive(panel->TouchBroad, false);
-    SetActive(panel->moveFinger, false);
-    SetActive(panel->doubleClickFinger, false);
+    Show(panel->PropMask, false);
+    Show(panel->TouchBroad, false);
+    Show(panel->moveFinger, false);
+    Show(panel->doubleClickFinger, false);
     if (panel->moveFinger)
         Tweens::KillOn(panel->moveFinger);
     FadeDesc(panel, 0, kDescFadeOut);

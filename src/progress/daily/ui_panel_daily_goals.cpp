@@ -11,19 +11,17 @@
 #include "progress/goals/goal.h"
 #include "services/analytics/econ_types.h"
 #include "ui/framework/ui_global.h"
+#include "ui/hud/hud_parts.h"
 
 REGISTER_COMPONENT(UI_DailyGoal_Item);
 REGISTER_COMPONENT(UIPanel_DailyGoals);
+
+using hud::Show;
 
 namespace {
 
 DailyGoalsManager& Goals() {
     return DailyGoalsManager::Instance();
-}
-
-void SetActive(const Ref<SceneObject>& object, bool active) {
-    if (object)
-        object->SetActive(active);
 }
 
 // The rows re-sort as goals are claimed, so a row keeps its picture only while it still shows the same thing.
@@ -68,8 +66,8 @@ void UI_DailyGoal_Item::SetGoal(const Shared<DailyGoals>& goal) {
     }
     progressText->SetText(fmt::format("{0}/{1}", std::min(goal->TimesDoneSoFar, count), count));
     progressSlider->SetTargetValue(count > 0 ? std::min(1.0f, static_cast<float>(goal->TimesDoneSoFar) / count) : 1);
-    SetActive(claimBtn, goal->Complete() && !goal->Receive());
-    SetActive(doneIcon, goal->Receive());
+    Show(claimBtn, goal->Complete() && !goal->Receive());
+    Show(doneIcon, goal->Receive());
 }
 
 void UI_DailyGoal_Item::OnClaim() {
@@ -108,9 +106,9 @@ void UIPanel_DailyGoals::Refresh() {
         const DailyGoalPermanentReward& entry = *circle[i];
         ShowPicture(circleIcons[i], entry.item->PrefabName());
         const bool reached = static_cast<int>(i) <= Goals().CurentPermanentIndex;
-        SetActive(circleToday.at(i), entry.m_today && entry.m_receivedTimes == 0);
-        SetActive(circleTaken.at(i), entry.m_receivedTimes > 0);
-        SetActive(circleAgain.at(i), reached && entry.m_receivedTimes == 1);
+        Show(circleToday.at(i), entry.m_today && entry.m_receivedTimes == 0);
+        Show(circleTaken.at(i), entry.m_receivedTimes > 0);
+        Show(circleAgain.at(i), reached && entry.m_receivedTimes == 1);
         circleAgainPrice.at(i)->SetText(std::to_string(entry.m_gemsToAgain));
     }
     const engine::TimeSpan left = Goals().GetDailyRefreshTime() - TimerSystem::ServerUtcNow().UtcDateTime();

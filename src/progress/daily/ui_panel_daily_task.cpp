@@ -8,6 +8,7 @@
 #include "progress/daily/daily_task_order_system.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/ui_global.h"
+#include "ui/hud/hud_parts.h"
 #include "ui/rewards/reward_cells.h"
 
 REGISTER_COMPONENT(UI_DailyTask_Item);
@@ -15,15 +16,12 @@ REGISTER_COMPONENT(UIPanel_DailyTask);
 
 using Qelm::EventManager::EventManager;
 
+using hud::Show;
+
 namespace {
 
 DailyTaskOrderSystem& Order() {
     return DailyTaskOrderSystem::Instance();
-}
-
-void SetActive(const Ref<SceneObject>& object, bool active) {
-    if (object)
-        object->SetActive(active);
 }
 
 void Breathe(const Ref<ItemBreathTween>& effect, bool on) {
@@ -61,14 +59,14 @@ void UI_DailyTask_Item::Describe(Fields& fields) {
 
 void UI_DailyTask_Item::SetTask(const JigsawTaskGoal& taskData, int progress, TaskState taskState) {
     _taskGoal = taskData;
-    SetActive(unLockRoot, true);
-    SetActive(lockRoot, false);
+    Show(unLockRoot, true);
+    Show(lockRoot, false);
     if (taskState == TaskState::claimed) {
         SetTaskClaimed();
     } else {
-        SetActive(finishIcon, false);
+        Show(finishIcon, false);
         m_claimable = taskState == TaskState::canClaim;
-        SetActive(canClaimFlagImage, m_claimable);
+        Show(canClaimFlagImage, m_claimable);
         claimBtn->Object()->SetActive(m_claimable);
         claimBtn->interactable = m_claimable;
         Breathe(canClaimBreathEffect, m_claimable);
@@ -81,8 +79,8 @@ void UI_DailyTask_Item::SetTask(const JigsawTaskGoal& taskData, int progress, Ta
 }
 
 void UI_DailyTask_Item::SetTaskClaimed() {
-    SetActive(finishIcon, true);
-    SetActive(canClaimFlagImage, false);
+    Show(finishIcon, true);
+    Show(canClaimFlagImage, false);
     if (_drawnObjectIcon)
         _drawnObjectIcon->DestoryIconAndReset();
     unLockCanvas->alpha = 0.5f;
@@ -92,8 +90,8 @@ void UI_DailyTask_Item::SetTaskClaimed() {
 }
 
 void UI_DailyTask_Item::SetLocked() {
-    SetActive(unLockRoot, false);
-    SetActive(lockRoot, true);
+    Show(unLockRoot, false);
+    Show(lockRoot, true);
 }
 
 void UI_DailyTask_Item::ClaimRewardPoint() {
@@ -165,12 +163,12 @@ void UIPanel_DailyTask::RefreshStageReward() {
 void UIPanel_DailyTask::RefreshDailyFinalRewardItem() {
     Order().TryResetData();
     if (Order().IsAllTaskFinished() && Order().IsDailyFinalRewardClaimed()) {
-        SetActive(_dailyFinalRewardGiftEffect, false);
-        SetActive(_dailyFinalRewardClaimedIcon, true);
+        Show(_dailyFinalRewardGiftEffect, false);
+        Show(_dailyFinalRewardClaimedIcon, true);
         _dailyFinalRewardCanvasGroup->alpha = 0.5f;
         _taskRefreshTimeText->SetText(ScriptLocalization::Get("Event/Jigsaw_Goals/MoreMisson"));
     } else {
-        SetActive(_dailyFinalRewardClaimedIcon, false);
+        Show(_dailyFinalRewardClaimedIcon, false);
         _dailyFinalRewardCanvasGroup->alpha = 1;
     }
 }
@@ -180,10 +178,10 @@ void UIPanel_DailyTask::RefreshStageRewardStatus() {
         std::min(Order().StageTrack().points_rewards.Count(), static_cast<int>(_stageRewardDrawnObjectIcons.size()));
     for (int i = 0; i < stages; ++i) {
         const auto slot = static_cast<size_t>(i);
-        SetActive(_stageRewardClaimedIcon.at(slot), Order().IsStageClaimed(i));
+        Show(_stageRewardClaimedIcon.at(slot), Order().IsStageClaimed(i));
         const bool claimable = Order().IsStageCanClaim(i);
         Breathe(_stageRewardCanClaimEffect.at(slot), claimable);
-        SetActive(_stageRewardCanClaimBoxEffect.at(slot), claimable);
+        Show(_stageRewardCanClaimBoxEffect.at(slot), claimable);
     }
 }
 

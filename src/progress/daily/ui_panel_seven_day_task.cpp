@@ -16,6 +16,7 @@
 #include "ui/framework/toast.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_pool_manager.h"
+#include "ui/hud/hud_parts.h"
 
 REGISTER_COMPONENT(UI_SevenDayTaskTab);
 REGISTER_COMPONENT(UI_SevenDayTask);
@@ -24,17 +25,14 @@ REGISTER_COMPONENT(UIPanel_SevenDayTask);
 
 using Qelm::EventManager::EventManager;
 
+using hud::Show;
+
 namespace {
 
 constexpr float kFadeSeconds = 0.5f;
 
 SevenDayTaskSystem& Week() {
     return SevenDayTaskSystem::Instance();
-}
-
-void SetActive(const Ref<SceneObject>& object, bool active) {
-    if (object)
-        object->SetActive(active);
 }
 
 std::vector<int> Thresholds() {
@@ -60,11 +58,11 @@ void UI_SevenDayTaskTab::Refresh(bool chosen, int dayOfWeek, const Ref<UIPanel_S
     day = dayOfWeek;
     isLock = Week().IsDayLock(day);
     t_Day->SetText(engine::Replace(ScriptLocalization::Get("EventPack/SevenDayTask/Days"), "{0}", std::to_string(day)));
-    SetActive(gouObj, Week().HasClaimAll(day));
-    SetActive(redPoint, !isLock && Week().HasTaskCanClaim(day));
-    SetActive(InChooseBg, chosen);
-    SetActive(btn_Choose, !chosen);
-    SetActive(lockObj, isLock);
+    Show(gouObj, Week().HasClaimAll(day));
+    Show(redPoint, !isLock && Week().HasTaskCanClaim(day));
+    Show(InChooseBg, chosen);
+    Show(btn_Choose, !chosen);
+    Show(lockObj, isLock);
 }
 
 void UI_SevenDayTaskTab::OnChoose() {
@@ -110,27 +108,27 @@ void UI_SevenDayTask::Refresh(const JigsawTaskGoal& row, const Ref<UIPanel_Seven
 }
 
 void UI_SevenDayTask::SetState(TaskState state) {
-    SetActive(btn_GoTo, state == TaskState::inProgress);
-    SetActive(btn_Claimed, state == TaskState::claimed);
-    SetActive(claimedIconRoot, state == TaskState::claimed);
-    SetActive(claimLockIcon, false);
+    Show(btn_GoTo, state == TaskState::inProgress);
+    Show(btn_Claimed, state == TaskState::claimed);
+    Show(claimedIconRoot, state == TaskState::claimed);
+    Show(claimLockIcon, false);
     m_locked = curTaskStruct && Week().IsDayLock(curTaskStruct->unlockDay);
     if (state == TaskState::canClaim) {
-        SetActive(claimLockIcon, m_locked);
-        SetActive(canClaimBg, true);
-        SetActive(btn_Claim, true);
-        SetActive(scoreIcon, false);
+        Show(claimLockIcon, m_locked);
+        Show(canClaimBg, true);
+        Show(btn_Claim, true);
+        Show(scoreIcon, false);
         _canvasGroup->alpha = 1;
     } else if (state == TaskState::claimed) {
-        SetActive(canClaimBg, false);
-        SetActive(btn_Claim, false);
-        SetActive(scoreIcon, false);
+        Show(canClaimBg, false);
+        Show(btn_Claim, false);
+        Show(scoreIcon, false);
         _canvasGroup->alpha = 0.8f;
     } else {
         _canvasGroup->alpha = 1;
-        SetActive(scoreIcon, true);
-        SetActive(btn_Claim, false);
-        SetActive(canClaimBg, false);
+        Show(scoreIcon, true);
+        Show(btn_Claim, false);
+        Show(canClaimBg, false);
     }
 }
 
@@ -160,7 +158,7 @@ void UI_SevenDayTask_StageReward::Describe(Fields& fields) {
 void UI_SevenDayTask_StageReward::SetUp(int index, int threshold, const RewardPackItem& reward, bool last) {
     claimIndex = index;
     if (last) {
-        SetActive(boxEffectObj, false);
+        Show(boxEffectObj, false);
         if (rewardCountText)
             rewardCountText->Object()->SetActive(false);
         m_tappable = false;
@@ -178,10 +176,10 @@ void UI_SevenDayTask_StageReward::SetUp(int index, int threshold, const RewardPa
 }
 
 void UI_SevenDayTask_StageReward::SetClaimState(bool canClaim, bool claimed) {
-    SetActive(boxEffectObj, canClaim && !claimed);
+    Show(boxEffectObj, canClaim && !claimed);
     if (_breathTween)
         _breathTween->SetEnabled(canClaim && !claimed);
-    SetActive(claimedIcon, claimed);
+    Show(claimedIcon, claimed);
 }
 
 void UI_SevenDayTask_StageReward::OnTap() {

@@ -15,15 +15,12 @@
 REGISTER_COMPONENT(UI_SignIn_Item);
 REGISTER_COMPONENT(UIPanel_SignIn);
 
+using hud::Show;
+
 namespace {
 
 SignInActivity& SignIn() {
     return SignInActivity::Instance();
-}
-
-void SetActive(const Ref<SceneObject>& object, bool active) {
-    if (object)
-        object->SetActive(active);
 }
 
 void ShowPicture(const Ref<Component_Overlay_DrawnObjectIcon>& container, const std::string& name) {
@@ -63,11 +60,11 @@ void UI_SignIn_Item::SetData(int day, const RewardPack* rewardPack, int currentD
     if (m_reward)
         txt_Reward->SetText(RewardPackItem(m_reward->Name(), m_reward->Num).ShowCountText());
     const bool today = day == currentDay && !hasClaimed;
-    SetActive(bg_normal, !today);
-    SetActive(bg_Collect, today);
+    Show(bg_normal, !today);
+    Show(bg_Collect, today);
     breathTween->SetEnabled(today);
-    SetActive(btn_claim, today);
-    SetActive(checkIcon, hasClaimed);
+    Show(btn_claim, today);
+    Show(checkIcon, hasClaimed);
     if (m_reward && drawnObjectIcon && !drawnObjectIcon->HasDrawnObject())
         ShowPicture(drawnObjectIcon, m_reward->Name());
 }
@@ -139,9 +136,9 @@ void UIPanel_SignIn::RefreshUI() {
             if (!totalRewardIcons.at(k)->HasDrawnObject())
                 ShowPicture(totalRewardIcons[k], reward.Name());
             const bool collectable = SignIn().CanCollcetCumulativeRewardAtDay(day);
-            SetActive(totalRewardIconCanClaimed.at(k), collectable);
+            Show(totalRewardIconCanClaimed.at(k), collectable);
             bottomItemBreathTweens.at(k)->SetEnabled(collectable);
-            SetActive(totalRewardIconCheck.at(k), SignIn().HasCollectedCumulativeRewardAtDay(day));
+            Show(totalRewardIconCheck.at(k), SignIn().HasCollectedCumulativeRewardAtDay(day));
             if (day <= c)
                 reached = static_cast<int>(k);
             else if (!next)

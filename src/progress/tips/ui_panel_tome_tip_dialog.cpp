@@ -8,8 +8,11 @@
 #include "garden/objects/drawn_object.h"
 #include "progress/tips/tome_tip.h"
 #include "settings/text/script_localization.h"
+#include "ui/hud/hud_parts.h"
 #include "ui/widgets/bouncing_arrow.h"
 #include "ui/widgets/ui_transition.h"
+
+using hud::Show;
 
 namespace {
 
@@ -20,11 +23,6 @@ constexpr auto kSpeaker = "GardenElf_Ladybug_4";
 void FaceTheText(const Ref<DrawnObject>& icon, const Ref<Component_Overlay_DrawnObjectIcon>& container) {
     if (icon && icon->IsABeing() && icon->Object()->LocalScale().x > 0)
         container->Object()->SetLocalScale(Vector3(-1, 1, 1));
-}
-
-void ShowPart(const Ref<Component>& part, bool shown) {
-    if (part)
-        part->Object()->SetActive(shown);
 }
 
 } // namespace
@@ -61,7 +59,7 @@ Task<> UIPanel_TomeTipDialog::SetData(Shared<TomeTip> tomeTip, Shared<MatchObjec
     m_currentTomeTip = tomeTip;
     TomeTipStep& page = tomeTip->CurrentStep;
 
-    ShowPart(m_drawnSpeaker, page.HasSpeaker());
+    Show(m_drawnSpeaker, page.HasSpeaker());
     if (page.HasSpeaker() && m_drawnSpeaker) {
         m_drawnSpeaker->Object()->SetLocalScale(Vector3(1));
         page.SpeakerPrefab = kSpeaker;
@@ -69,8 +67,8 @@ Task<> UIPanel_TomeTipDialog::SetData(Shared<TomeTip> tomeTip, Shared<MatchObjec
         FaceTheText(co_await DrawnObject::CreateIcon_ForUIAsync(kSpeaker, m_drawnSpeaker, true, true), m_drawnSpeaker);
     }
 
-    ShowPart(m_drawnFocalObject, page.HasFocalObject());
-    ShowPart(m_label_focusObject, page.HasFocalObject());
+    Show(m_drawnFocalObject, page.HasFocalObject());
+    Show(m_label_focusObject, page.HasFocalObject());
     if (page.HasFocalObject() && m_drawnFocalObject) {
         m_drawnFocalObject->Object()->SetLocalScale(Vector3(1));
         m_drawnFocalObject->DestoryIconAndReset();
@@ -85,12 +83,12 @@ Task<> UIPanel_TomeTipDialog::SetData(Shared<TomeTip> tomeTip, Shared<MatchObjec
     if (m_label_header)
         m_label_header->SetText(tomeTip->m_locKey_header.empty() ? ""
                                                                  : ScriptLocalization::Get(tomeTip->m_locKey_header));
-    ShowPart(m_label_pageCount, tomeTip->HasMultiplePages());
+    Show(m_label_pageCount, tomeTip->HasMultiplePages());
     if (m_label_pageCount && tomeTip->HasMultiplePages())
         m_label_pageCount->SetText(fmt::format("{}/{}", page.PageNumber, tomeTip->NumPages()));
     const Ref<engine::Text> body = page.HasFocalObject() ? m_label_textNarrow : m_label_textWide;
-    ShowPart(m_label_textNarrow, page.HasFocalObject());
-    ShowPart(m_label_textWide, !page.HasFocalObject());
+    Show(m_label_textNarrow, page.HasFocalObject());
+    Show(m_label_textWide, !page.HasFocalObject());
     if (body)
         body->SetText(page.Text());
 

@@ -9,11 +9,6 @@
 
 namespace event_shop_ui {
 
-void SetActive(const Ref<SceneObject>& object, bool active) {
-    if (object)
-        object->SetActive(active);
-}
-
 void Breathe(const Ref<ItemBreathTween>& effect, bool on) {
     if (effect)
         effect->SetEnabled(on);

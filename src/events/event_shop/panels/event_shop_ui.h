@@ -9,7 +9,6 @@ class ItemBreathTween;
 // What the event shop's panels share.
 namespace event_shop_ui {
 
-void SetActive(const Ref<SceneObject>& object, bool active);
 void Breathe(const Ref<ItemBreathTween>& effect, bool on);
 // The picture of a reward, by the object that shows it; nothing for no name.
 Task<> ShowReward(Ref<Component_Overlay_DrawnObjectIcon> holder, std::string rewardName);

@@ -22,6 +22,7 @@ namespace {
 
 using Shop = ActivitySystem_EventShop;
 using namespace event_shop_ui;
+using hud::Show;
 
 engine::OrderedMap<std::string, CyclePackOwner>& Owners() {
     static engine::OrderedMap<std::string, CyclePackOwner> owners;
@@ -61,7 +62,7 @@ Task<> UI_CyclePack_Card::Refresh(int currentIndex, int cardIndex, int, CyclePac
     m_currentIndex = currentIndex;
     m_cardIndex = cardIndex;
     m_cb = std::move(cb);
-    SetActive(icon_Lock, currentIndex != cardIndex);
+    Show(icon_Lock, currentIndex != cardIndex);
     Object()->SetLocalScale(Vector3(1));
     const std::vector<RewardPack> rewards = cyclePackInfo.rewards.Rewards;
     if (!rewards.empty()) {
@@ -69,13 +70,13 @@ Task<> UI_CyclePack_Card::Refresh(int currentIndex, int cardIndex, int, CyclePac
         hud::Write(tmp_count1, "x" + std::to_string(rewards[0].Num));
     }
     if (rewards.size() < 2) {
-        SetActive(itemRoot2, false);
+        Show(itemRoot2, false);
         if (itemRoot1)
             itemRoot1->SetLocalPosition(Vector3(0, 47, 0));
     } else {
         co_await ShowReward(drawnObjectIcon2, rewards[1].Name());
         hud::Write(tmp_count2, "x" + std::to_string(rewards[1].Num));
-        SetActive(itemRoot2, true);
+        Show(itemRoot2, true);
         if (itemRoot1)
             itemRoot1->SetLocalPosition(Vector3(-75, 47, 0));
         if (itemRoot2)

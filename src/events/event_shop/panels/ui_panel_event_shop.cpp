@@ -31,6 +31,7 @@ namespace {
 
 using Shop = ActivitySystem_EventShop;
 using namespace event_shop_ui;
+using hud::Show;
 
 Shop& TheShop() {
     return Shop::Instance();
@@ -193,7 +194,7 @@ Task<> UIPanel_EventShop::RefreshShopItem() {
     if (layout)
         layout->SetEnabled(true);
     for (const Ref<UI_EventShop_Item>& row : cachedItems)
-        SetActive(row ? row->Object() : nullptr, true);
+        Show(row ? row->Object() : nullptr, true);
     RefreshEventCoins();
 
     if (config.Rewards && config.Rewards->Count() > 0) {
@@ -215,7 +216,7 @@ Task<> UIPanel_EventShop::RefreshBottomReward(bool useTween) {
     const int span = rightPoint - leftPoint;
     FillStepBar(slider_BottomReward, Share(currentPoint - leftPoint, span), useTween);
     hud::Write(t_BottomReward_Progress, fmt::format("{0}/{1}", currentPoint - leftPoint, span));
-    SetActive(gO_BottomRewardRoot, !shop.HasClaimedEventShop_PointsReward(rightPoint));
+    Show(gO_BottomRewardRoot, !shop.HasClaimedEventShop_PointsReward(rightPoint));
     const auto& rewards = shop.Config_EventShop.Rewards;
     if (const RewardPackContainer* container = rewards ? rewards->Find(rightPoint) : nullptr;
         container && container->Count() > 0) {
@@ -243,11 +244,11 @@ Task<> UIPanel_EventShop::RefreshSpecialPack() {
     engine::DateTimeOffset end;
     Shared<PremiumCurrencyPackDefinition> pack;
     if (!shop.CanShowSpecialSale(end) || !shop.TryGetShowExtraPaySale(pack)) {
-        SetActive(specialPackRoot, false);
+        Show(specialPackRoot, false);
         co_return;
     }
     specialSales_EndTime = end;
-    SetActive(specialPackRoot, true);
+    Show(specialPackRoot, true);
     hud::Write(t_SpecialPack_Title, ScriptLocalization::Get("Dialogs/DailyPack_MysteryOffer_Title"));
     if (const std::vector<GiftReward>& gifts = pack->Gifts(); gifts.size() >= 2) {
         const GiftReward first = gifts[0], second = gifts[1];

@@ -21,6 +21,7 @@ namespace {
 
 using Shop = ActivitySystem_EventShop;
 using namespace event_shop_ui;
+using hud::Show;
 
 Shop& TheShop() {
     return Shop::Instance();
@@ -61,12 +62,12 @@ void UI_EventShopProgress_Task::RefreshItem() {
     const Shop& shop = TheShop();
     const ActivityData_EventShopProgress& data = shop.Data_EventShopProgress;
     hud::Write(t_Points, fmt::format("{0}", progressTask.eventCoin));
-    SetActive(gO_Lock, !data.buyProgressPass);
-    SetActive(rewardRoot, true);
+    Show(gO_Lock, !data.buyProgressPass);
+    Show(rewardRoot, true);
     const bool reached =
         data.progress_Count >= progressTask.num && !shop.HasClaimedEventShopProgressTask(progressTask.num);
-    SetActive(gO_Bg1, !reached);
-    SetActive(gO_Bg2, reached);
+    Show(gO_Bg1, !reached);
+    Show(gO_Bg2, reached);
     if (!reached) {
         hud::Write(t_Desc, DoSubstitutions(ScriptLocalization::Get(shop.Config_EventShopProgress.missionDesc),
                                            shop.Config_EventShopProgress.targetPrefab, progressTask.num));
@@ -86,7 +87,7 @@ void UI_EventShopProgress_Task::OnClaim() {
     if (!TheShop().TryClaimEventShopProgressTask(progressTask.num))
         return;
     hud::Write(t_Desc2, ScriptLocalization::Get("TaskResult/Received"));
-    SetActive(rewardRoot, false);
+    Show(rewardRoot, false);
     const Vector3 start = eventCoinTran ? eventCoinTran->Position() : Object()->Position();
     UISystem::Instance().PlayFlyTweenAsync({{"EventIcon_EventShopCoin", 5}}, start, targetTrans, {},
                                            Guard(this, [this] {

@@ -23,6 +23,7 @@ namespace {
 
 using Shop = ActivitySystem_EventShop;
 using namespace event_shop_ui;
+using hud::Show;
 
 Shop& TheShop() {
     return Shop::Instance();
@@ -56,8 +57,8 @@ Task<> UI_EventShopTask_Task::SetUI(std::string prefab, JigsawTaskGoal goal, Ref
     _flyTargetRectTran = std::move(flyTarget);
     _refreshSliderCB = std::move(refreshSliderCB);
     countDown.Stop();
-    SetActive(normalRoot, true);
-    SetActive(countDownRoot, false);
+    Show(normalRoot, true);
+    Show(countDownRoot, false);
     const JigsawTaskGoal& task = *_eventShopTaskGoal;
     hud::Write(t_Desc, task.Text());
     hud::Write(t_Points, fmt::format("x{0}", task.rewardPoints));
@@ -76,8 +77,8 @@ Task<> UI_EventShopTask_Task::SetUI(std::string prefab, JigsawTaskGoal goal, Ref
 
 void UI_EventShopTask_Task::SetCountDownUI(engine::DateTimeOffset moment, std::function<void()> onPassed) {
     _eventShopTaskGoal.reset();
-    SetActive(normalRoot, false);
-    SetActive(countDownRoot, true);
+    Show(normalRoot, false);
+    Show(countDownRoot, true);
     countDown.Start(t_CountDown, moment, std::move(onPassed));
 }
 
@@ -91,9 +92,9 @@ void UI_EventShopTask_Task::RefreshBtnState() {
     const Shop& shop = TheShop();
     const bool claimable = shop.CanClaimEventShopTask(_eventShopTaskGoal->goalID);
     const bool claimed = !claimable && shop.HasClaimedEventShopTask(_eventShopTaskGoal->goalID);
-    SetActive(btn_claim ? btn_claim->Object() : nullptr, claimable);
-    SetActive(btn_goto ? btn_goto->Object() : nullptr, !claimable && !claimed);
-    SetActive(checkGO, claimed);
+    Show(btn_claim ? btn_claim->Object() : nullptr, claimable);
+    Show(btn_goto ? btn_goto->Object() : nullptr, !claimable && !claimed);
+    Show(checkGO, claimed);
     if (claimable)
         hud::Write(t_claim, ScriptLocalization::Get("Script/RV_ClaimButton"));
     else if (!claimed)
@@ -228,7 +229,7 @@ Task<> UIPanel_EventShopTask::RefreshBottomReward(bool useTween) {
     FillStepBar(slider_PointsProgress, Share(currentPoint - leftPoint, span), useTween);
     hud::Write(t_CurrentProgress, fmt::format("{0}/{1}", currentPoint - leftPoint, span));
     Breathe(itemBreathTween_BottomReward, shop.CanClaimEventShopTask_PointsReward(rightPoint));
-    SetActive(gO_NextRewardRoot, !shop.HasClaimedEventShopTask_PointsReward(rightPoint));
+    Show(gO_NextRewardRoot, !shop.HasClaimedEventShopTask_PointsReward(rightPoint));
     const RewardPackItem* item = shop.Config_EventShopTask.shopTaskPointReward.points_rewards.Find(rightPoint);
     if (!item) {
         hud::Write(t_NextRewardCount, "");

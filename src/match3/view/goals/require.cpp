@@ -8,8 +8,12 @@
 #include "match3/model/target_model.h"
 #include "match3/view/asset_utility.h"
 #include "match3/view/effect_controller.h"
+#include "ui/hud/hud_parts.h"
 
 namespace match3 {
+
+using hud::Show;
+
 namespace {
 
 // A goal whose icon is a rig.
@@ -61,11 +65,6 @@ const MovingIcon* FindMovingIcon(const TargetModel& goal) {
     const auto found = std::ranges::find_if(
         kMovingIcons, [&](const MovingIcon& icon) { return icon.item == goal.Type && icon.subType == goal.SubType; });
     return found != std::end(kMovingIcons) ? found : nullptr;
-}
-
-void SetShown(const Ref<SceneObject>& part, bool shown) {
-    if (part)
-        part->SetActive(shown);
 }
 
 } // namespace
@@ -200,15 +199,15 @@ void Require::UpdateNumView() {
             numLabel->SetText(std::to_string(m_num));
         numLabel->Object()->SetActive(m_showNum);
     }
-    SetShown(numBg, m_showNum);
+    Show(numBg, m_showNum);
 }
 
 void Require::UpdateCompleteView() {
     const bool isTicked = m_showCompleted && m_completed;
-    SetShown(complete, isTicked);
+    Show(complete, isTicked);
     if (complete && numLabel)
         numLabel->Object()->SetActive(!isTicked);
-    SetShown(uncomplete, m_showCompleted && !m_completed);
+    Show(uncomplete, m_showCompleted && !m_completed);
 }
 
 void Require::UpdateItemView() {
