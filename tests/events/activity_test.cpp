@@ -56,6 +56,35 @@ TEST(ActivityPeriods, ArePresentStrictlyInsideEachRepetition) {
     EXPECT_FALSE(ActivityUtils::TryCalculateActivityDate(start.AddDays(1), end, end, end, 7));      // empty period
 }
 
+// --- Settings ---
+
+// What the runs' settings read, the same for every event: a member missing or null leaves its field as it was, a
+// number may be written as a text, and a value of the wrong kind is refused.
+TEST(ActivitySettings, AreReadStrictlyAndAnAbsentMemberLeavesItsField) {
+    using namespace ActivityText;
+    const Json config = Json::Parse(R"({"name": "Fern", "code": 7, "count": "12", "none": null, "list": [1],
+                                        "word": "many"})");
+    std::string text = "kept";
+    int number = 3;
+    for (const char* absent : {"none", "missing"}) {
+        ReadConfigText(config, absent, text);
+        ReadConfigNumber(config, absent, number);
+        EXPECT_FALSE(PresentMember(config, absent)) << absent;
+    }
+    EXPECT_EQ(text, "kept");
+    EXPECT_EQ(number, 3);
+    ReadConfigText(config, "name", text);
+    EXPECT_EQ(text, "Fern");
+    EXPECT_EQ(ConfigText(config["code"]), "7");
+    ReadConfigNumber(config, "count", number);
+    EXPECT_EQ(number, 12);
+    EXPECT_EQ(ConfigNumber(config["code"]), 7);
+    EXPECT_THROW(ConfigText(config["list"]), std::invalid_argument);
+    for (const char* wrong : {"word", "list"})
+        EXPECT_THROW(ReadConfigNumber(config, wrong, number), std::invalid_argument) << wrong;
+    EXPECT_EQ(number, 12);
+}
+
 // --- The system ---
 
 class TwiceSignIn : public ActivitySystemConfig {

@@ -98,6 +98,36 @@ engine::OrderedSet<int> ReadNumbers(std::string_view text) {
     return numbers;
 }
 
+const engine::Json* PresentMember(const engine::Json& config, std::string_view key) {
+    const engine::Json* value = config.Find(key);
+    return value && !value->IsNull() ? value : nullptr;
+}
+
+std::string ConfigText(const engine::Json& value) {
+    if (value.IsString())
+        return value.AsString();
+    if (value.IsObject() || value.IsArray())
+        throw std::invalid_argument("a text is a list or an object: " + value.Dump());
+    return value.Dump();
+}
+
+int ConfigNumber(const engine::Json& value) {
+    const std::optional<int> number = value.IsString() ? engine::TryParseInt(value.AsString()) : value.TryInt();
+    if (!number)
+        throw std::invalid_argument("no whole number: " + value.Dump());
+    return *number;
+}
+
+void ReadConfigText(const engine::Json& config, std::string_view key, std::string& into) {
+    if (const engine::Json* value = PresentMember(config, key))
+        into = ConfigText(*value);
+}
+
+void ReadConfigNumber(const engine::Json& config, std::string_view key, int& into) {
+    if (const engine::Json* value = PresentMember(config, key))
+        into = ConfigNumber(*value);
+}
+
 engine::OrderedSet<int> ReadStrictNumbers(std::string_view text) {
     engine::OrderedSet<int> numbers;
     if (text.empty())

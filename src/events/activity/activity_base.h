@@ -125,6 +125,17 @@ std::optional<NoticedPeriod> ReadNoticedPeriod(const engine::Json& config);
 // The UTC calendar day of an instant, for comparisons by day.
 engine::DateTime UtcDay(engine::DateTimeOffset date);
 
+// The members of a run's settings, in the strict forms they are read in: a value of the wrong kind throws
+// std::invalid_argument. A member that is missing or null is not present, and leaves the field it is read into as it
+// was.
+const engine::Json* PresentMember(const engine::Json& config, std::string_view key);
+// A string's content, or any other plain value as written; a list or an object throws.
+std::string ConfigText(const engine::Json& value);
+// A whole number, written as a number or as a text.
+int ConfigNumber(const engine::Json& value);
+void ReadConfigText(const engine::Json& config, std::string_view key, std::string& into);
+void ReadConfigNumber(const engine::Json& config, std::string_view key, int& into);
+
 std::string JoinNumbers(const engine::OrderedSet<int>& numbers);
 // Items that are no whole number are skipped.
 engine::OrderedSet<int> ReadNumbers(std::string_view text);

@@ -2,10 +2,12 @@
 
 #include "engine/values/json.h"
 #include "engine/values/numbers.h"
+#include "events/activity/activity_base.h"
 
 namespace {
 
 using engine::Json;
+using Qelm::Activity::ActivityText::ConfigNumber;
 
 struct BadConfig : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -19,16 +21,6 @@ void ReadText(const Json& json, std::string_view key, std::string& into) {
     if (!value->IsString())
         throw BadConfig(fmt::format("\"{}\" is no text", key));
     into = value->AsString();
-}
-
-int WholeNumber(const Json& value) {
-    if (value.IsString()) {
-        if (const auto number = engine::TryParseInt(value.AsString()))
-            return *number;
-    } else if (const auto number = value.TryInt()) {
-        return *number;
-    }
-    throw BadConfig("not a whole number: " + value.Dump());
 }
 
 // An enumeration written by its name or its number.
@@ -99,12 +91,12 @@ ActivityConfig_EventShop::ActivityConfig_EventShop(const std::string& config) {
                 if (!whole)
                     continue;
                 EventShopItem item;
-                item.pos = WholeNumber(element["position"]);
+                item.pos = ConfigNumber(element["position"]);
                 std::string name;
                 ReadText(element, "name", name);
-                item.rewardPack = RewardPack(name, WholeNumber(element["num"]));
-                item.cost = WholeNumber(element["cost"]);
-                item.limit = WholeNumber(element["limit"]);
+                item.rewardPack = RewardPack(name, ConfigNumber(element["num"]));
+                item.cost = ConfigNumber(element["cost"]);
+                item.limit = ConfigNumber(element["limit"]);
                 Shops->TryAdd(std::to_string(item.pos), item);
             }
         }
@@ -186,7 +178,7 @@ ActivityConfig_EventShopProgress::ActivityConfig_EventShopProgress(const std::st
             for (const auto& [name, step] : json["task"].Members()) {
                 if (!Present(step, "num") || !Present(step, "EventCoin"))
                     throw BadConfig(fmt::format("the step \"{}\" lacks its count or its coins", name));
-                const EventShopProgressTask task{WholeNumber(step["num"]), WholeNumber(step["EventCoin"])};
+                const EventShopProgressTask task{ConfigNumber(step["num"]), ConfigNumber(step["EventCoin"])};
                 if (!progressGoalsDic->TryAdd(task.num, task))
                     throw BadConfig(fmt::format("two steps at {}", task.num));
             }

@@ -2,30 +2,20 @@
 
 #include "engine/values/json.h"
 #include "engine/values/numbers.h"
+#include "events/activity/activity_base.h"
 
 #include <algorithm>
 
 namespace {
 
 using engine::Json;
+using Qelm::Activity::ActivityText::ConfigText;
+using Qelm::Activity::ActivityText::ReadConfigNumber;
+using Qelm::Activity::ActivityText::ReadConfigText;
 
 struct BadConfig : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
-
-// A member's text: a string's content, any other plain value as written.
-std::string TextOf(const Json& value) {
-    if (value.IsString())
-        return value.AsString();
-    if (value.IsObject() || value.IsArray())
-        throw BadConfig("a text is a list or an object: " + value.Dump());
-    return value.Dump();
-}
-
-void ReadText(const Json& json, std::string_view key, std::string& into) {
-    if (const Json* value = json.Find(key); value && !value->IsNull())
-        into = TextOf(*value);
-}
 
 int Threshold(const std::string& name) {
     const std::optional<int> number = engine::TryParseInt(name);
@@ -66,14 +56,8 @@ ActivityConfig_Jigsaw::ActivityConfig_Jigsaw(const std::string& config) {
         }
         if (json.Count() == 0)
             return; // None: the event treats it as a fault
-        ReadText(json, "id", Id);
-        if (const Json* total = json.Find("total_jigsaw"); total && !total->IsNull()) {
-            const std::optional<int> number =
-                total->IsString() ? engine::TryParseInt(total->AsString()) : total->TryInt();
-            if (!number)
-                throw BadConfig("the picture's size is no whole number");
-            TotalJigsaw = *number;
-        }
+        ReadConfigText(json, "id", Id);
+        ReadConfigNumber(json, "total_jigsaw", TotalJigsaw);
         for (auto [key, field] : {std::pair{"title", &Title},
                                   {"desc", &Desc},
                                   {"config_goals", &Config_Goals},
@@ -85,19 +69,19 @@ ActivityConfig_Jigsaw::ActivityConfig_Jigsaw(const std::string& config) {
                                   {"UIPanel_Pack", &UIPanel_Pack},
                                   {"UIPanel_CyclePack", &UIPanel_CyclePack},
                                   {"UIPanel_ThreeAddOnePack", &UIPanel_ThreeAddOnePack}})
-            ReadText(json, key, *field);
+            ReadConfigText(json, key, *field);
         if (const Json* labels = json.Find("asset_label"); labels && !labels->IsNull()) {
             if (!labels->IsArray())
                 throw BadConfig("the asset labels are no list");
             for (const Json& label : labels->Items())
-                Asset_Labels.push_back(TextOf(label));
+                Asset_Labels.push_back(ConfigText(label));
         }
         if (const Json* tips = json.Find("unlock_tips")) {
             if (!tips->IsObject())
                 throw BadConfig("the tips are no object");
             UnlockTips.emplace();
             for (const auto& [name, tip] : tips->Members())
-                AddThreshold(*UnlockTips, Threshold(name), TextOf(tip));
+                AddThreshold(*UnlockTips, Threshold(name), ConfigText(tip));
         }
         if (const Json* rewards = json.Find("rewards")) {
             if (!rewards->IsObject())
@@ -113,9 +97,9 @@ ActivityConfig_Jigsaw::ActivityConfig_Jigsaw(const std::string& config) {
             if (!extra->IsObject())
                 throw BadConfig("the extra pack is no object");
             ExtraPack2.emplace();
-            ReadText(*extra, "ui", ExtraPack2->uiPrefab);
-            ReadText(*extra, "title", ExtraPack2->title);
-            ReadText(*extra, "desc", ExtraPack2->desc);
+            ReadConfigText(*extra, "ui", ExtraPack2->uiPrefab);
+            ReadConfigText(*extra, "title", ExtraPack2->title);
+            ReadConfigText(*extra, "desc", ExtraPack2->desc);
         }
         LoadState = ActivityModuleState::Success;
     } catch (const std::exception&) {

@@ -3,10 +3,12 @@
 #include "engine/core/enum_names.h"
 #include "engine/values/json.h"
 #include "engine/values/numbers.h"
+#include "events/activity/activity_base.h"
 
 namespace {
 
 using engine::Json;
+using Qelm::Activity::ActivityText::ConfigNumber;
 
 struct BadConfig : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -14,13 +16,6 @@ struct BadConfig : std::runtime_error {
 
 std::string TextOf(const Json& value) {
     return value.IsString() ? value.AsString() : value.Dump();
-}
-
-int NumberOf(const Json& value) {
-    const std::optional<int> number = value.IsString() ? engine::TryParseInt(value.AsString()) : value.TryInt();
-    if (!number)
-        throw BadConfig("no whole number: " + value.Dump());
-    return *number;
 }
 
 } // namespace
@@ -53,7 +48,7 @@ ActivityConfig_WeekendFogGoal::ActivityConfig_WeekendFogGoal(const std::string& 
             const Json* num = row.Find("Num");
             if (!prefab || !num)
                 continue;
-            const int count = NumberOf(*num);
+            const int count = ConfigNumber(*num);
             const Json* label = row.Find("UnfogGroup");
             const std::string item = TextOf(*prefab);
             if (item.empty())
@@ -108,12 +103,12 @@ ActivityConfig_TomatoTask::ActivityConfig_TomatoTask(const std::string& config, 
                 if (!row.IsObject())
                     throw BadConfig("a reward is no object");
                 const Json* total = row.Find("total");
-                const int threshold = total ? NumberOf(*total) : 0;
+                const int threshold = total ? ConfigNumber(*total) : 0;
                 RewardPackItem reward;
                 const Json* item = row.Find("item");
                 const Json* num = row.Find("num");
                 if (item && num) {
-                    reward = RewardPackItem(TextOf(*item), NumberOf(*num));
+                    reward = RewardPackItem(TextOf(*item), ConfigNumber(*num));
                     // That run pays its tomatoes in match-3 energy, twenty of the event's to one.
                     if (reward.Name == "EventEnergy" && eventID == "Sidejob2")
                         reward = RewardPackItem("MatchEnergy_1", reward.Num / 20);
