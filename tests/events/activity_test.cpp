@@ -427,6 +427,23 @@ TEST_F(JigsawActivity, IsShownFromItsNoticeAndClearedForEachRepetition) {
     EXPECT_EQ(jigsaw.InitState(), Error);
 }
 
+// A repeating activity's first period: its notice is its start unless given, and without a start or an end it is
+// closed, whichever activity it is.
+TEST(RepeatingActivities, ReadTheirFirstPeriodAndCycleAlike) {
+    const std::string dated = R"({"start": "2026-03-01T00:00:00", "end": "2026-03-08T00:00:00", "cycle": 14})";
+    const std::string open = R"({"start": "2026-03-01T00:00:00", "cycle": 14})";
+    const auto check = [&](const auto& read, const auto& unended) {
+        EXPECT_EQ(read.LoadState, Success);
+        EXPECT_EQ(read.NoticeDate, At("2026-03-01T00:00:00Z"));
+        EXPECT_EQ(read.StartDate, At("2026-03-01T00:00:00Z"));
+        EXPECT_EQ(read.EndDate, At("2026-03-08T00:00:00Z"));
+        EXPECT_EQ(read.Cycle, 14);
+        EXPECT_EQ(unended.LoadState, Closed);
+    };
+    check(CycleGift2::ActivityConfig_CycleGift2(dated), CycleGift2::ActivityConfig_CycleGift2(open));
+    check(Jigsaw::ActivityConfig_Jigsaw(dated), Jigsaw::ActivityConfig_Jigsaw(open));
+}
+
 // --- Cycle gifts ---
 
 using CycleGiftActivity = Activities;

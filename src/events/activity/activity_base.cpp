@@ -42,6 +42,19 @@ void ActivityConfigBase::ReadConfig(const std::string& config, const std::functi
     }
 }
 
+bool ActivityConfig_Repeating::ReadPeriod(const engine::Json& config) {
+    const auto period = ActivityText::ReadNoticedPeriod(config);
+    if (!period) {
+        LoadState = ActivityModuleState::Closed;
+        return false;
+    }
+    NoticeDate = period->notice;
+    StartDate = period->start;
+    EndDate = period->end;
+    Cycle = config.GetInt("cycle");
+    return true;
+}
+
 void ActivityBase::ArmRefreshTimer(engine::DateTimeOffset deadline) {
     TimerSystem::RemoveTimer(m_refreshTimer);
     const ActivityType type = m_type;

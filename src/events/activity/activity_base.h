@@ -94,6 +94,17 @@ protected:
     void ReadConfig(const std::string& config, const std::function<void(const engine::Json&)>& parse);
 };
 
+// The settings of an activity announced from its notice date and repeating every few days.
+class ActivityConfig_Repeating : public ActivityConfigBase {
+public:
+    engine::DateTimeOffset NoticeDate, StartDate, EndDate; // of the first period
+    int Cycle = 0;                                         // days
+
+protected:
+    // Reads the first period and the cycle; false, and Closed, without a start and an end.
+    bool ReadPeriod(const engine::Json& config);
+};
+
 // Saved values of an activity, in the key-value store.
 class ActivityDataBase {
 public:

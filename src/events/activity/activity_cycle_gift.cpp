@@ -236,15 +236,8 @@ const StoredInt kIndexKey{"CycleGift2_Index"};
 
 ActivityConfig_CycleGift2::ActivityConfig_CycleGift2(const std::string& config) {
     ReadConfig(config, [this](const Json& json) {
-        const auto period = ReadNoticedPeriod(json);
-        if (!period) {
-            LoadState = ActivityModuleState::Closed;
+        if (!ReadPeriod(json))
             return;
-        }
-        NoticeDate = period->notice;
-        StartDate = period->start;
-        EndDate = period->end;
-        Cycle = json.GetInt("cycle");
         OpenLevel = json.GetInt("open_lv");
         title = json.GetString("title");
         desc = json.GetString("desc");

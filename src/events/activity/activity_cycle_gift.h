@@ -96,13 +96,11 @@ struct Cycle2Pack {
     Cycle2Pack Clone() const { return *this; }
 };
 
-class ActivityConfig_CycleGift2 : public ActivityConfigBase {
+class ActivityConfig_CycleGift2 : public ActivityConfig_Repeating {
 public:
     explicit ActivityConfig_CycleGift2(const std::string& config);
 
-    engine::DateTimeOffset NoticeDate, StartDate, EndDate;
     int OpenLevel = 0;
-    int Cycle = 0; // days
     std::string title, desc;
     std::vector<Cycle2Pack> GiftPacks;
 };

@@ -33,15 +33,8 @@ ActivityConfig_Jigsaw::ActivityConfig_Jigsaw(const std::string& config) {
     ReadConfig(config, [this](const Json& json) {
         if (json.IsObject() && json.Count() == 0)
             return;
-        const auto period = ReadNoticedPeriod(json);
-        if (!period) {
-            LoadState = ActivityModuleState::Closed;
+        if (!ReadPeriod(json))
             return;
-        }
-        NoticeDate = period->notice;
-        StartDate = period->start;
-        EndDate = period->end;
-        Cycle = json.GetInt("cycle");
         TotalJigsaw = json.GetInt("total_jigsaw");
         for (const auto& [key, rewards] : json["rewards"].Members()) {
             const auto count = engine::TryParseInt(key);

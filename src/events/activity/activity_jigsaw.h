@@ -17,14 +17,12 @@ struct PictureKeys {
 };
 
 // A dated picture to collect piece by piece, announced from its notice date and repeating every few days.
-class ActivityConfig_Jigsaw : public ActivityConfigBase {
+class ActivityConfig_Jigsaw : public ActivityConfig_Repeating {
 public:
     explicit ActivityConfig_Jigsaw(const std::string& config);
 
-    engine::DateTimeOffset NoticeDate, StartDate, EndDate; // of the first period
-    int Cycle = 0;                                         // days
-    int TotalJigsaw = 0;                                   // pieces of the picture
-    engine::OrderedMap<int, RewardPackContainer> Rewards;  // by pieces collected
+    int TotalJigsaw = 0;                                  // pieces of the picture
+    engine::OrderedMap<int, RewardPackContainer> Rewards; // by pieces collected
 };
 
 class ActivityData_Jigsaw : public ActivityDataBase {
