@@ -244,6 +244,10 @@ Routine InLevel_UIEventHandler::RecountStars(float delay) {
 }
 
 void InLevel_UIEventHandler::StarTallyTapped() {
+    // A goal met a moment ago is counted already on the HUD, while the total waits for its recount; the dialog
+    // would then say one star less than the counter beside it.
+    if (Game::InAHomeArea())
+        LevelDataManager::ReTallyNumStarsEarned();
     const std::string body =
         engine::Format(ScriptLocalization::Get("Script/Dialog_LevelStarsEarned_Body"),
                        LevelDataManager::TotalStarsEarned(), LevelDataManager::TotalStarsPossible());
