@@ -4,6 +4,7 @@
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
+#include "engine/locale/locale.h"
 #include "engine/render/material.h"
 #include "engine/tween/tweens.h"
 #include "match3/level/hud/level_top_bar.h"
@@ -110,6 +111,32 @@ void TutorPanel::OnTouchBroad() {
     LevelController::TryTutorEnd();
 }
 
+void TutorPanel::WriteDesc(std::string term) {
+    m_descTerm = std::move(term);
+    if (DescContent)
+        DescContent->SetText(m_descTerm.empty() ? "" : ScriptLocalization::Get(m_descTerm));
+}
+
+void TutorPanel::OnEnabled() {
+    engine::Locale::Changed().Subscribe(this, &TutorPanel::HearLanguageChanged);
+}
+
+void TutorPanel::OnDisabled() {
+    engine::Locale::Changed().Unsubscribe(this, &TutorPanel::HearLanguageChanged);
+}
+
+void TutorPanel::HearLanguageChanged() {
+    if (!m_descTerm.empty())
+        StartRoutine(FollowLanguage());
+}
+
+Routine TutorPanel::FollowLanguage() {
+    // As the panels do, a frame later, once the old words are forgotten.
+    co_await WaitFrame();
+    if (!m_descTerm.empty())
+        WriteDesc(m_descTerm);
+}
+
 // --- The configuration ---
 
 void Match3TutorManager::TutorInit() {
@@ -177,14 +204,13 @@ void Match3TutorManager::ExecuteTutor(Step step) {
         controller->gridMaskForUseProp->Object()->SetActive(true);
     }
 
-    const std::string desc = step->desc.empty() ? "" : ScriptLocalization::Get(step->desc);
     if (panel && panel->DescBox) {
-        if (desc.empty()) {
+        if (step->desc.empty()) {
+            panel->WriteDesc({});
             Tweens::KillOn(panel->DescBox);
             panel->DescBox->alpha = 0;
         } else {
-            if (panel->DescContent)
-                panel->DescContent->SetText(desc);
+            panel->WriteDesc(step->desc);
             panel->DescBox->alpha = 0;
             FadeDesc(panel, 1, kDescFadeIn);
         }

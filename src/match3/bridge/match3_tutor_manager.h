@@ -39,9 +39,17 @@ public:
     // Runs a step's timeout for as long as this scene lives.
     void StartTimeout(Routine routine) { m_timeout = StartRoutine(std::move(routine)); }
     void StopTimeout() { m_timeout.Stop(); }
+    // Writes a step's words, by their term, into the description; it writes them again when the language changes.
+    void WriteDesc(std::string term);
 
 private:
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void HearLanguageChanged();
+    Routine FollowLanguage();
+
     RoutineHandle m_timeout;
+    std::string m_descTerm;
 };
 
 // Runs the scripted tutorial steps of match-3 levels: when the board of a level settles after a given number of moves,
