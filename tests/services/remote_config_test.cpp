@@ -15,6 +15,10 @@ namespace {
 
 class GameConfigTest : public PlatformTest {
 protected:
+    // The game reads its settings once a run and keeps them; each test here is a run of its own, also when several
+    // share one process.
+    GameConfigTest() { config = RemoteConfig(); }
+
     static std::string Spell(const RemoteConfig::Rewards& rewards) {
         std::string text;
         for (const Shared<RewardItem>& reward : rewards)
