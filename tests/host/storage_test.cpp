@@ -114,7 +114,8 @@ TEST_F(StorageTest, WhatIsCommittedReachesTheFileWhileTheGameRuns) {
                              std::string(64 * 1024, static_cast<char>('a' + frame % 26)));
         Tick();
     }
-    EXPECT_TRUE(RunUntil([&] { return fs::file_size(file) > 512 * 1024; }, 5)) << fs::file_size(file) << " bytes";
+    // That thread's turn comes by the clock on the wall, which frames that do no work hardly move.
+    EXPECT_TRUE(device.RunUntil([&] { return fs::file_size(file) > 512 * 1024; })) << fs::file_size(file) << " bytes";
 }
 
 TEST_F(StorageTest, AFailedWriteIsReportedOnceAndRetried) {
