@@ -17,6 +17,15 @@ const Query kSaved("saved[KEY]",
 const State kBackup("backup", "How the last `arrange back-up` went: none, waiting, sent or failed",
                     [] { return Json(s_backup); });
 
+// A save's texts are made on a worker thread, which a busy machine may hold up for many frames.
+const Command kWaitStored("wait-stored", "Runs until every save made so far has reached the device's store",
+                          [](Driver& driver, Words&) {
+                              const auto stored = std::make_shared<bool>(false);
+                              SaveUtils::AfterStored([stored] { *stored = true; });
+                              if (!driver.RunUntil([&] { return *stored; }, 60))
+                                  Fail("the save had not reached the store after a minute");
+                          });
+
 const Command kNewDevice("new-device", "Quits, and starts a new game on another device that shares the cloud",
                          [](Driver& driver, Words&) { driver.ChangeDevice(); });
 
