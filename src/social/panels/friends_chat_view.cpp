@@ -220,6 +220,9 @@ void UI_FriendsChat_Text::SetData(const MessagePtr& data) {
         return;
     }
     chatData = text;
+    // The player's own lines are in their own language already.
+    if (text->IsMyself())
+        Show(translateBtn, false);
     Write(t_MessageTime, UIGlobal::GetDateTimeOffsetStringAgo(text->sendDate));
     t_Content->SetLiteral(true);
     displayTranslation = text->translatedContent && !text->translatedContent->empty();
