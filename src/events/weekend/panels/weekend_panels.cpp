@@ -279,10 +279,12 @@ void UIPanel_Weekend_ShowLast::RefreshUI() {
     }
 }
 
+// Once the offer is going, whether let go or bought, a tap on it buys nothing.
 void UIPanel_Weekend_ShowLast::BuyItem() {
-    if (premiumCurrencyPackDefinition)
-        Billing::Instance().TryMakePurchase(premiumCurrencyPackDefinition,
-                                            Guard(this, [this](const Billing::Pack&) { HideSelf(); }));
+    if (IsHiding || !premiumCurrencyPackDefinition)
+        return;
+    Billing::Instance().TryMakePurchase(premiumCurrencyPackDefinition,
+                                        Guard(this, [this](const Billing::Pack&) { HideSelf(); }));
 }
 
 Routine UIPanel_Weekend_ShowLast::OnHideUI() {
