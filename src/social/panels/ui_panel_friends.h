@@ -95,6 +95,7 @@ private:
     void Relayout(const Ref<SceneObject>& layout);
     void ShowTabParts(int tab);
     void ShowTagLine();
+    void ShowSearchHeading(bool isSearch);
     void SendChatText(const std::string& text);
 
     // State

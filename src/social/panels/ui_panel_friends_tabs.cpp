@@ -163,16 +163,20 @@ void UIPanel_Friends::ClickSearchBtn() {
         [answered] { answered(std::nullopt); });
 }
 
+// The list's heading and its empty line follow a language chosen while they are up.
+void UIPanel_Friends::ShowSearchHeading(bool isSearch) {
+    search_t_ScrollViewTip->SetLocalized(
+        [isSearch] { return Term(isSearch ? "Dialogs/Friend_Search_Result" : "Dialogs/Friend_Suggested_Players"); });
+}
+
 void UIPanel_Friends::ClearSearchUIItemList(bool isSearch) {
-    search_t_ScrollViewTip->SetText(
-        Term(isSearch ? "Dialogs/Friend_Search_Result" : "Dialogs/Friend_Suggested_Players"));
+    ShowSearchHeading(isSearch);
     ParkRows(search_ItemList);
     Relayout(search_Layout);
 }
 
 Task<> UIPanel_Friends::RefreshSearchUIItemList(bool isSearch, std::optional<FriendsData_People> friendData) {
-    search_t_ScrollViewTip->SetText(
-        Term(isSearch ? "Dialogs/Friend_Search_Result" : "Dialogs/Friend_Suggested_Players"));
+    ShowSearchHeading(isSearch);
     FriendsSystem& friends = FriendsSystem::Instance();
     std::vector<FriendsData_People> people;
     if (isSearch) {
@@ -181,7 +185,11 @@ Task<> UIPanel_Friends::RefreshSearchUIItemList(bool isSearch, std::optional<Fri
     } else {
         people = friends.recommendFriendsList;
     }
-    Show(search_t_NoneSearched, isSearch && people.empty());
+    // An empty list says why: the tag belongs to nobody, or there is no one to suggest.
+    Show(search_t_NoneSearched, people.empty());
+    if (const auto none = search_t_NoneSearched ? search_t_NoneSearched->GetComponent<engine::Text>() : nullptr)
+        none->SetLocalized(
+            [isSearch] { return Term(isSearch ? "Dialogs/Friend_NobodyFound" : "Dialogs/Friend_NoSuggestions"); });
 
     co_await RecycleRows(&UIPanel_Friends::search_ItemList, search_Layout, static_cast<int>(people.size()),
                          [people, isSearch, friendData](UI_Friends_Item& row, int index) {
