@@ -8,6 +8,9 @@
 #include "engine/tween/tweens.h"
 #include "fx/components/component_shake_watcher.h"
 #include "game/game.h"
+#include "game/levels/level.h"
+#include "game/levels/level_data.h"
+#include "game/scenes/game_loader.h"
 #include "garden/board/input/input_manager.h"
 #include "garden/board/input/master_object_mover.h"
 #include "garden/board/weekend_event_bg_root.h"
@@ -78,6 +81,22 @@ void CameraManager::OnCreated() {
         m_homeBounds = m_homeAreaCollider->WorldBounds();
         m_homeAreaCollider->SetEnabled(false);
     }
+    m_zoomIsFor4x3 = GameLoader::UseAspect4x3();
+    Screen::Changed.Subscribe(this, &CameraManager::OnScreenChanged);
+}
+
+void CameraManager::OnScreenChanged() {
+    const bool is4x3 = GameLoader::UseAspect4x3();
+    if (is4x3 == std::exchange(m_zoomIsFor4x3, is4x3))
+        return;
+    float ratio = LevelData::StartZoomMultiplierIf4x3;
+    if (const Shared<Level> level = Game::Instance() ? Game::Instance()->CurrentLevel : nullptr; level && level->Data) {
+        const LevelData& data = *level->Data;
+        if (data.HasStartCameraVars && data.StartZoom4x3Override > 0 && data.StartCameraVars.z > 0)
+            ratio = data.StartZoom4x3Override / data.StartCameraVars.z;
+    }
+    SetZoom(std::clamp(Zoom() * (is4x3 ? ratio : 1 / ratio), zoomMin, zoomMax));
+    StayInBounds();
 }
 
 Ref<engine::Camera> CameraManager::Camera() {

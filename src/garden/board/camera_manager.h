@@ -114,6 +114,8 @@ public:
 
 private:
     void OnCreated() override;
+    // A window reshaped across the two layouts zooms as the level would have opened in the new one.
+    void OnScreenChanged();
 
     // The player's moves
     bool CheckForDrag();
@@ -144,6 +146,7 @@ private:
     Ref<Component_ShakeWatcher> m_shakeHandler;
     Ref<engine::BoxCollider> m_homeAreaCollider;
     Bounds m_homeBounds;
+    bool m_zoomIsFor4x3 = false; // the layout that the zoom was chosen in
 
     CameraStateID m_state = CameraStateID::Idle;
     Ref<DrawnObject> m_target;
