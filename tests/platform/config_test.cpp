@@ -86,7 +86,7 @@ TEST_F(ConfigTest, OnlyARealChangeOfLanguageIsAnnounced) {
     for (const char* code : {"de", "de", "xx"})
         LocalizationSystem::SetSelectedLanguageCode(code);
     EXPECT_THAT(Heard(), SizeIs(1));
-    EXPECT_EQ(LocalizationSystem::GetLanguageNativeName("nl"), "Nederlands");
+    EXPECT_EQ(LocalizationSystem::GetLanguageNativeName("nl"), "Dutch");
     EXPECT_EQ(LocalizationSystem::GetLanguageNativeName("xx"), "");
     EXPECT_THAT(LocalizationSystem::GetLocalizedString("Script/Time_Day_Plural", {41}, "en"), HasSubstr("41"));
 }

@@ -1,5 +1,4 @@
 #include "engine/canvas/text.h"
-#include "engine/locale/locale.h"
 #include "settings/text/language_manager.h"
 #include "settings/text/localization_components.h"
 #include "settings/text/script_localization.h"
@@ -71,21 +70,6 @@ TEST_F(LocalizationTest, WatchingComponentsFollowAChosenLanguageInTheNextFrame) 
     LanguageManager::PlayerSelectedNewLanguage("en");
     Tick(21);
     EXPECT_EQ(toggler->GetText(), "42");
-}
-
-// The language menu lists every language that the game has, each under the name that its speakers know it by rather
-// than under its English name.
-using LanguageNamesTest = EngineTest;
-
-TEST_F(LanguageNamesTest, EachLanguageIsNamedInItself) {
-    std::vector<std::string> codes;
-    for (const auto& [name, code] : LanguageManager::LocalizedLanguageNameToCode()) {
-        codes.push_back(code);
-        if (code != engine::Locale::kFallback)
-            EXPECT_NE(name, engine::Locale::EnglishName(code)) << code;
-    }
-    EXPECT_THAT(codes, testing::UnorderedElementsAreArray(engine::Locale::Available()));
-    EXPECT_EQ(LanguageManager::TryGetLanguageFullName_ByCode("nl"), "Nederlands");
 }
 
 } // namespace

@@ -10,9 +10,9 @@ namespace {
 
 // The names in the language menu; any other language goes by the name that it gives itself.
 constexpr std::pair<std::string_view, std::string_view> NativeNames[] = {
-    {"en", "English"},    {"de", "Deutsch"},   {"es", "Español"}, {"pt-BR", "Português"}, {"tr", "Türkçe"},
-    {"ja", "日本語"},     {"id", "Indonesia"}, {"ru", "Русский"}, {"fr", "Français"},     {"ko", "한국어"},
-    {"nl", "Nederlands"}, {"it", "Italiano"},  {"zh-CN", "中文"}, {"zh-TW", "繁體中文"},
+    {"en", "English"}, {"de", "Deutsch"},    {"es", "Español"}, {"pt-BR", "Português"}, {"tr", "Türkçe"},
+    {"ja", "日本語"},  {"id", "Indonesian"}, {"ru", "Русский"}, {"fr", "Français"},     {"ko", "한국어"},
+    {"nl", "Dutch"},   {"it", "Italiano"},   {"zh-CN", "中文"}, {"zh-TW", "繁體中文"},
 };
 
 } // namespace

@@ -5,10 +5,10 @@
 
 const engine::OrderedMap<std::string, std::string>& LanguageManager::LocalizedLanguageNameToCode() {
     static const engine::OrderedMap<std::string, std::string> languages{
-        {"English", "en"},    {"Français", "fr"},   {"Deutsch", "de"},   {"Español", "es"},   {"Italiano", "it"},
-        {"Nederlands", "nl"}, {"日本語", "ja"},     {"한국어", "ko"},    {"中文", "zh-Hans"}, {"繁體中文", "zh-Hant"},
-        {"ไทย", "th"},        {"Tiếng Việt", "vi"}, {"Indonesia", "id"}, {"Português", "pt"}, {"Русский", "ru"},
-        {"Türkçe", "tr"},     {"العربية", "ar"},
+        {"English", "en"}, {"Français", "fr"},   {"Deutsch", "de"},   {"Español", "es"},   {"Italiano", "it"},
+        {"Dutch", "nl"},   {"日本語", "ja"},     {"한국어", "ko"},    {"中文", "zh-Hans"}, {"繁體中文", "zh-Hant"},
+        {"ไทย", "th"},     {"Tiếng Việt", "vi"}, {"Indonesia", "id"}, {"Português", "pt"}, {"Русский", "ru"},
+        {"Türkçe", "tr"},  {"العربية", "ar"},
     };
     return languages;
 }
