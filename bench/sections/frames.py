@@ -42,7 +42,8 @@ swap 3,2 3,3
 wait-settled
 report "two colour bombs"
 """
-# The same pan with eight automatic saves along it, one in every fourth drag.
+# The same pan with eight automatic saves along it, one in every fourth drag. The two pans take turns, so that a
+# moment when the machine is busy elsewhere falls on one round and not on all of them.
 SAVING_PAN = "".join(("arrange autosave\n" if i % 4 == 0 else "") + f"drag centre by {dx},{dy}\n"
                      for i, (dx, dy) in enumerate([(-600, 0), (0, -300), (600, 0), (0, 300)] * 8))
 PANELS = ["UIPanel_DecorationCharacter", "UIPanel_ElfStoreHouseTip"]
@@ -50,6 +51,9 @@ OPEN_PANELS = "".join(f"measure\narrange panel {name}\nwait 1\nreport \"opening 
                       for name in PANELS) + "measure\ntap SettingsButton\nwait 1\nreport \"opening the settings\"\n" \
                                             "key back\nwait 1\n"
 TRIPS = 200
+SAVING_ROUNDS = 3
+# The frames after a save's own in which its text is written on a worker and stored.
+SAVE_WINDOW = 10
 
 
 def crowd(objects, elves):
@@ -61,7 +65,7 @@ SCRIPTS = {
                    "arrange window\nprint resident_mb\narrange overview\narrange time-drawing 60\n",
     "quarter garden": crowd(750, 25) + f"measure\n{PAN}report quarter\n",
     "saving while panning": crowd(3000, 100) + f"measure paced\n{PAN}report panned\n"
-                            f"measure paced\n{SAVING_PAN}report \"panned while saving\"\n",
+                            f"measure paced\n{SAVING_PAN}report \"panned while saving\"\n" * SAVING_ROUNDS,
     "busy moments": f"{HOME}{MERGE}{OPEN_PANELS}{COLOUR_BOMBS}",
     "launch": f"{HOME}arrange save\nrestart\nwait-home\nprint uptime_ms\n",
     "launch into the full garden": crowd(3000, 100) + "arrange save\nrestart\nwait-home\nprint uptime_ms\n",
@@ -143,6 +147,44 @@ def row(case, figure, target, met):
     return {"case": case, "figure": figure, "target": target, "met": met}
 
 
+def save_costs(plain_pans, saving_pans, times):
+    """The most that each save made a frame longer, against the plain pans' quickest at the same frame, and the same
+    measure between plain pans, which is the noise left in it.
+
+    A save costs a frame in every round, wherever the machine's other work falls, so for each save the round in the
+    middle counts: a cost that one round shows is noise, a cost that most show is the save's."""
+    plain = [pan[times] for pan in plain_pans]
+    saves = saving_pans[0].get("saves_at", [])
+
+    def most_over(frames, against, at):
+        return max(mine - theirs for mine, theirs in zip(frames[at:at + SAVE_WINDOW], against[at:at + SAVE_WINDOW]))
+
+    def middle(values):
+        return sorted(values)[len(values) // 2]
+
+    def quickest(pans):
+        return [min(frames) for frames in zip(*pans)]
+
+    costs = [middle([most_over(pan[times], quickest(plain), at) for pan in saving_pans]) for at in saves]
+    # Each plain pan against the quickest of the others, at the saves' places.
+    noise = [middle([most_over(frames, quickest(plain[:i] + plain[i + 1:]), at) for i, frames in enumerate(plain)])
+             for at in saves]
+    return max(costs, default=float("nan")), max(noise, default=float("nan"))
+
+
+def saving_rows(plain_pans, saving_pans):
+    longer, noise = save_costs(plain_pans, saving_pans, "in_order_ms")
+    own, own_noise = save_costs(plain_pans, saving_pans, "in_order_processor_ms")
+    return [row("the full garden panned, frames paced: longest frame",
+                f"{max(max(pan['in_order_ms']) for pan in plain_pans):.2f} ms", "", True),
+            row("  with eight automatic saves: longest frame",
+                f"{max(max(pan['in_order_ms']) for pan in saving_pans):.2f} ms", "", True),
+            row("  the most that a save made a frame longer", f"{longer:.2f} ms", "4 ms", longer <= 4),
+            row("    the same measure between plain pans (noise)", f"{noise:.2f} ms", "", True),
+            row("  of it, the game thread's own work", f"{own:.2f} ms", "", True),
+            row("    its noise, between plain pans", f"{own_noise:.2f} ms", "", True)]
+
+
 def rows(results):
     full = results.get("full garden", {}).get("figures", [{}])
     quarter = results.get("quarter garden", {}).get("figures", [{}])
@@ -176,12 +218,8 @@ def rows(results):
                 out.append(row("  and then its text on a worker", f"{s['worker_ms']:.1f} ms", "", True))
             out.append(row("  reading its stored level back", f"{s['read_ms']:.1f} ms", "(part of loading)", True))
     paced = results.get("saving while panning", {}).get("figures", [])
-    if len(paced) == 2:
-        plain, saving = (item["in_order_ms"] for item in paced)
-        longer = max(with_save - without for with_save, without in zip(saving, plain))
-        out.append(row("the full garden panned, frames paced: longest frame", f"{max(plain):.2f} ms", "", True))
-        out.append(row("  with eight automatic saves: longest frame", f"{max(saving):.2f} ms", "", True))
-        out.append(row("  the most that a save made a frame longer", f"{longer:.2f} ms", "4 ms", longer <= 4))
+    if len(paced) == 2 * SAVING_ROUNDS:
+        out += saving_rows(paced[0::2], paced[1::2])
     busy = results.get("busy moments", {}).get("figures", [])
     for item in busy:
         out.append(row(f"longest frame: {item['case']}", f"{item['max_ms']:.2f} ms", "8 ms", item["max_ms"] <= 8))

@@ -65,6 +65,7 @@ public:
         if (m_mode != Mode::Headless)
             engine::RecordFrame(m_list);
         m_frameBegan = Now();
+        m_processorBegan = ProcessorMilliseconds();
         engine::World::On(engine::Phase::FrameEnd).Subscribe(this, &FrameTimer::EndFrame);
     }
 
@@ -82,10 +83,17 @@ public:
                                      {"draw_commands", m_mostCommands},
                                      {"resident_mb", ResidentMegabytes()}});
         // Paced runs are compared frame by frame.
-        if (m_mode == Mode::Paced)
+        if (m_mode == Mode::Paced) {
             figures.Set("in_order_ms", Json::ArrayOf(inOrder));
+            figures.Set("in_order_processor_ms", Json::ArrayOf(m_processor));
+        }
+        if (!m_saves.empty())
+            figures.Set("saves_at", Json::ArrayOf(m_saves));
         return figures;
     }
+
+    // An automatic save is made in the frame that runs now.
+    void NoteSave() { m_saves.push_back(engine::CountOf(m_frames)); }
 
 private:
     static constexpr double kFrameMilliseconds = 1000.0 / 60;
@@ -99,15 +107,22 @@ private:
         }
         const double took = Now() - m_frameBegan;
         m_frames.push_back(took);
+        // On the wall clock, the game thread's own work too, which other threads and processes do not lengthen.
+        if (m_mode == Mode::Paced)
+            m_processor.push_back(ProcessorMilliseconds() - m_processorBegan);
         if (m_mode == Mode::Paced && took < kFrameMilliseconds)
             std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(kFrameMilliseconds - took));
         m_frameBegan = Now();
+        m_processorBegan = ProcessorMilliseconds();
     }
 
     Mode m_mode;
     engine::DrawList m_list;
     std::vector<double> m_frames;
+    std::vector<int> m_saves;
+    std::vector<double> m_processor;
     double m_frameBegan = 0;
+    double m_processorBegan = 0;
     int m_mostCommands = 0;
 };
 
@@ -182,6 +197,8 @@ const Arrangement
 // In the middle of the next frame, among the components' updates, where the level's own automatic save comes.
 void AutoSaveNow() {
     engine::World::On(engine::Phase::Input).Unsubscribe(&AutoSaveNow);
+    if (timer)
+        timer->NoteSave();
     QzSaveLoad::AutoSaveLevel();
 }
 
