@@ -23,7 +23,10 @@ using Value = std::variant<std::monostate, std::string, int, std::int64_t, bool>
 struct HeldWrite {
     std::string key;
     Value value;
-    std::function<std::string()> make; // the text, while the worker is still to make it
+    // The text, while the worker is still to make it. The worker lets go of it once it has made the text, so that the
+    // record behind it is freed there and not in a frame.
+    std::function<std::string()> make;
+    bool isMadeLater = false; // whether `make` was given, which the game reads while the worker clears it
 };
 
 // The writes of a save that is being made: collected while a HeldWrites lives, then waiting for the worker. The
@@ -69,7 +72,7 @@ std::vector<std::exception_ptr> MakeTexts(std::vector<HeldWrite>* writes) {
         if (!write.make)
             continue;
         try {
-            write.value = write.make();
+            write.value = std::exchange(write.make, {})();
         } catch (...) {
             failures[i] = std::current_exception();
             break;
@@ -130,8 +133,10 @@ const Value* FindHeld(std::string_view key) {
     Held& held = TheHeld();
     if (held.IsCollecting()) {
         HeldWrite* write = Newest(held.writes, key);
-        if (write && write->make)
+        if (write && write->make) {
             write->value = std::exchange(write->make, {})();
+            write->isMadeLater = false;
+        }
         return write ? &write->value : nullptr;
     }
     if (!held.IsWaiting())
@@ -141,7 +146,7 @@ const Value* FindHeld(std::string_view key) {
     const HeldWrite* write = Newest(held.writes, key);
     if (!write)
         return nullptr;
-    if (write->make) {
+    if (write->isMadeLater) {
         SaveUtils::StoreHeldWrites();
         return nullptr;
     }
@@ -151,9 +156,9 @@ const Value* FindHeld(std::string_view key) {
 void Set(std::string_view key, Value value) {
     Held& held = TheHeld();
     if (held.IsCollecting())
-        held.writes.push_back({std::string(key), std::move(value), {}});
+        held.writes.push_back({std::string(key), std::move(value), {}, false});
     else if (held.IsWaiting())
-        held.following.push_back({std::string(key), std::move(value), {}});
+        held.following.push_back({std::string(key), std::move(value), {}, false});
     else
         Store(std::string(key), value);
 }
@@ -260,7 +265,7 @@ SaveUtils::HeldWrites::~HeldWrites() {
     if (--held.depth > 0)
         return;
     try {
-        if (std::ranges::none_of(held.writes, [](const HeldWrite& write) { return bool(write.make); })) {
+        if (std::ranges::none_of(held.writes, &HeldWrite::isMadeLater)) {
             StoreInOrder(std::exchange(held.writes, {}), {});
             RunAfterStored();
             return;
@@ -288,7 +293,7 @@ void SaveUtils::SetStringLater(std::string_view key, std::function<std::string()
         SetString(key, make());
         return;
     }
-    held.writes.push_back({std::string(key), {}, std::move(make)});
+    held.writes.push_back({std::string(key), {}, std::move(make), true});
 }
 
 void SaveUtils::AfterStored(std::function<void()> then) {

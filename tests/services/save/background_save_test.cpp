@@ -113,6 +113,25 @@ TEST_F(BackgroundSave, AReadOfATextThatTheWorkerMakesWaitsForIt) {
     EXPECT_TRUE(SaveUtils::HasKey("level"));
 }
 
+// Freeing a crowded garden's record takes long enough to be felt in a frame.
+TEST_F(BackgroundSave, TheRecordBehindATextMadeOnTheWorkerIsFreedThere) {
+    struct Record {
+        explicit Record(std::thread::id* freedOn) : freedOn(freedOn) {}
+        ~Record() { *freedOn = std::this_thread::get_id(); }
+        std::thread::id* freedOn;
+    };
+    std::thread::id freedOn;
+    {
+        const SaveUtils::HeldWrites held;
+        auto record = std::make_shared<Record>(&freedOn);
+        SaveUtils::SetStringLater("level", [record] { return std::string("made on the worker"); });
+    }
+    SaveUtils::StoreHeldWrites();
+    EXPECT_EQ(SaveUtils::GetString("level"), "made on the worker");
+    EXPECT_NE(freedOn, std::thread::id());
+    EXPECT_NE(freedOn, std::this_thread::get_id());
+}
+
 TEST_F(BackgroundSave, ATextThatCannotBeMadeLeavesItAndTheRestOfItsSaveUnsaved) {
     int steps = 0;
     {
