@@ -42,6 +42,8 @@ public:
     static std::string GetCurrencyPrefabByCurrencyID(CurrencyID currencyID);
     // "+5", "x2" or a duration; empty for less than one.
     static std::string GetGiftRewardShowCount(const std::string& name, int num, bool showInfiniteText = false);
+    // Whether the reward's number is a length of time, such as the seconds of unlimited lives.
+    static bool IsRewardOfTime(const std::string& name);
     static std::string GetGiftRewardShowCount(const RewardPackItem& item, bool showInfiniteText = false) {
         return GetGiftRewardShowCount(item.Name, item.Num, showInfiniteText);
     }

@@ -127,6 +127,12 @@ std::string UIGlobal::GetGiftRewardShowCount(const std::string& name, int num, b
     return duration.empty() ? Format("x{0}", num) : duration;
 }
 
+bool UIGlobal::IsRewardOfTime(const std::string& name) {
+    const RewardNameType type = JustifyRewardType(name);
+    return IsUnlimitedInMatch3(type) || type == RewardNameType::ElfInfinityEnergy ||
+           !DurationOfObjects(name, 1).empty();
+}
+
 std::string UIGlobal::GetCurrencyNameOrPrefabName(const std::string& name, const Shared<MatchObjectDefinition>& def) {
     switch (JustifyRewardType(name)) {
     case Prefab: return def ? def->Name() : "";

@@ -40,7 +40,11 @@ void UI_Activity_Item::Describe(Fields& fields) {
     fields.Handler("ClickDownItemBtn", this, &UI_Activity_Item::ClickDownItemBtn);
 }
 
-std::string UI_Activity_Item::CountText(int count) {
+// A reward that lasts a while, such as an hour of unlimited lives, tells how long, as the rewards panel does: its
+// seconds are no count.
+std::string UI_Activity_Item::CountText(const std::string& name, int count) {
+    if (UIGlobal::IsRewardOfTime(name))
+        return UIGlobal::GetGiftRewardShowCount(name, count, true);
     return count > 1 ? fmt::format("x{}", count) : std::string();
 }
 
@@ -57,10 +61,10 @@ Task<> UI_Activity_Item::SetItemInfo(std::string upPrefabName, int upCount, std:
 
     co_await DrawnObject::CreateIcon_ForUIAsync(UIGlobal::GetGiftRewardShowPrefabName(upPrefabName), upIconContaienr,
                                                 false, true);
-    hud::Write(uPCountLabel, CountText(upCount));
+    hud::Write(uPCountLabel, CountText(upPrefabName, upCount));
     co_await DrawnObject::CreateIcon_ForUIAsync(UIGlobal::GetGiftRewardShowPrefabName(downPrefabName),
                                                 downIconContainer, false, true);
-    hud::Write(downCountLabel, CountText(downCount));
+    hud::Write(downCountLabel, CountText(downPrefabName, downCount));
 
     const bool upWaits = isFinish && !isUpCollected;
     const bool downWaits = isFinish && isBuyPass && !isDownCollected;

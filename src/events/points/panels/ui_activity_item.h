@@ -38,7 +38,7 @@ private:
     static void ShowBackground(const Backgrounds& backgrounds, const std::string& prefabName,
                                const std::string& eventChain,
                                const std::optional<std::vector<std::string>>& showSpecialBgList);
-    static std::string CountText(int count);
+    static std::string CountText(const std::string& name, int count);
 
     Ref<Component_Overlay_DrawnObjectIcon> upIconContaienr;
     Ref<engine::Text> uPCountLabel;
