@@ -145,26 +145,46 @@ std::unique_ptr<CloudLink::Backend> CloudLink::Server(std::string address) {
 
 CloudLink::CallId CloudLink::Call(std::string_view operation, const Json& body, Answer answer) {
     const CallId id = ++m_lastCall;
-    if (HasSession()) {
-        m_backend->Send(id, operation, m_token, body.Dump(), std::move(answer));
-        return id;
-    }
+    if (HasSession())
+        SendWithSession(id, std::string(operation), body.Dump(), std::move(answer));
+    else
+        SendAfterSigningIn(id, std::string(operation), body.Dump(), std::move(answer));
+    return id;
+}
+
+// A game that runs longer than its session, which the service ends after a month, would otherwise be refused every
+// call until it is started again.
+void CloudLink::SendWithSession(CallId id, std::string operation, std::string body, Answer answer) {
+    const std::string token = m_token;
+    m_backend->Send(id, operation, token, body,
+                    [this, id, token, account = Account(), operation, body,
+                     answer = std::move(answer)](const cloud::Reply& reply) mutable {
+                        // A call of another player's, made before signing out or in as someone else, is not theirs to
+                        // make.
+                        if (reply.status != cloud::Status::Unauthorized || Account() != account)
+                            return answer(reply);
+                        // Once only: the call sent again is answered as it is. Another call may have signed in again
+                        // already, or be doing so.
+                        if (m_token == token)
+                            m_token.clear();
+                        SendAfterSigningIn(id, std::move(operation), std::move(body), std::move(answer));
+                    });
+}
+
+void CloudLink::SendAfterSigningIn(CallId id, std::string operation, std::string body, Answer answer) {
     // A call made while signing in waits for it; one made without a session signs in again with what this device
     // holds, and waits too.
-    if (!m_signingIn) {
+    if (!m_signingIn && !HasSession()) {
         const std::string account = m_device.Get<std::string>(AccountKey);
-        if (account.empty()) {
-            answer(cloud::Reply::Failure(cloud::Status::Unauthorized, "not signed in"));
-            return id;
-        }
+        if (account.empty())
+            return answer(cloud::Reply::Failure(cloud::Status::Unauthorized, "not signed in"));
         SignIn("sign_in", Json::Object({{"account", account}, {"secret", m_device.Get<std::string>(SecretKey)}}), {});
     }
     if (!HasSession()) {
-        m_waitingForSession.emplace(id, Waiting{std::string(operation), body.Dump(), std::move(answer)});
-        return id;
+        m_waitingForSession.emplace(id, Waiting{std::move(operation), std::move(body), std::move(answer)});
+        return;
     }
-    m_backend->Send(id, operation, m_token, body.Dump(), std::move(answer));
-    return id;
+    m_backend->Send(id, operation, m_token, body, std::move(answer));
 }
 
 void CloudLink::Abandon(CallId id) {

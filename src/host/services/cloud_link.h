@@ -43,8 +43,9 @@ public:
     // fernhollow-cloud at `address` ("http://host:port"), through transfers that move along each frame.
     static std::unique_ptr<Backend> Server(std::string address);
 
-    // A call as the signed-in player; one made while signing in is sent once that is done. The answer always comes, at
-    // once or in a later frame, unless it is abandoned.
+    // A call as the signed-in player; one made while signing in is sent once that is done. A session that the service
+    // has ended, as it does after a month, is given up: the call signs in again and is sent once more. The answer
+    // always comes, at once or in a later frame, unless it is abandoned.
     CallId Call(std::string_view operation, const engine::Json& body, Answer answer);
     // Gives up a call still in flight: its answer never comes, and a transfer to a server is closed. A call that was
     // answered already is left as it is.
@@ -63,6 +64,9 @@ public:
 
 private:
     void Keep(const cloud::Reply& reply);
+    void SendWithSession(CallId id, std::string operation, std::string body, Answer answer);
+    // Sends the call once this device has signed in again, as it does first when it has no session.
+    void SendAfterSigningIn(CallId id, std::string operation, std::string body, Answer answer);
 
     KeyValueStore::Section& m_device;
     std::unique_ptr<Backend> m_backend;
