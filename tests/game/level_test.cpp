@@ -150,7 +150,13 @@ TEST_F(Levels, TheAutoSaveStoresTheCreaturesAsTheyAreNow) {
     ASSERT_TRUE(OwnedMonsterManager::MonsterBelongsInOwnedList(owned));
     owned->SetRootPosition(owned->X() + 3, owned->Y() + 2);
     const Vector3 now = owned->RootPosition();
-    QzSaveLoad::AutoSaveLevel();
+    {
+        // The save's texts are made once this is gone: a change to the creatures' live record meanwhile is not the
+        // save's.
+        const SaveUtils::HeldWrites held;
+        QzSaveLoad::AutoSaveLevel();
+        OwnedMonsterManager::GetSaveData()->OwnedMonsters.At(owned->GUID())->m_position = now + Vector3(5, 5, 0);
+    }
 
     const Shared<SaveData_OwnedMonsters> stored = QzSaveLoad::LoadMonsters();
     ASSERT_TRUE(stored && stored->OwnedMonsters.ContainsKey(owned->GUID()));

@@ -16,6 +16,9 @@
 #include "settings/text/script_localization.h"
 #include "ui/hud/floating_text.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 void OwnedMonsterManager::Init(const Shared<SaveData_OwnedMonsters>& data) {
     _loadedMonstersData = data ? data : MakeShared<SaveData_OwnedMonsters>();
 }
@@ -57,6 +60,27 @@ void OwnedMonsterManager::UpdateMonsterData(const Ref<Monster>& monsterToUpdate)
 void OwnedMonsterManager::UpdateAllOwnedMonsterDataFromCurrentLevel() {
     for (const Ref<Monster>& monster : Monster::Monsters)
         UpdateMonsterData(monster);
+}
+
+Shared<SaveData_OwnedMonsters> OwnedMonsterManager::UpdateFromCurrentLevelForSave() {
+    if (!_loadedMonstersData)
+        return nullptr;
+    auto& live = _loadedMonstersData->OwnedMonsters;
+    std::unordered_map<const SaveData_DrawnObject*, Ref<Monster>> madeNow;
+    for (const Ref<Monster>& monster : Monster::Monsters) {
+        Shared<SaveData_DrawnObject> before;
+        live.TryGetValue(monster->GUID(), before);
+        UpdateMonsterData(monster);
+        Shared<SaveData_DrawnObject> after;
+        if (live.TryGetValue(monster->GUID(), after) && after != before)
+            madeNow.emplace(after.Get(), monster);
+    }
+    if (!std::ranges::all_of(live, [&](const auto& entry) { return madeNow.contains(entry.second.Get()); }))
+        return nullptr;
+    auto copy = MakeShared<SaveData_OwnedMonsters>(*_loadedMonstersData);
+    for (const auto& [guid, record] : copy->OwnedMonsters)
+        live.Set(guid, madeNow.at(record.Get())->GetSaveDataObject());
+    return copy;
 }
 
 int OwnedMonsterManager::GetOwnedMonstersCount() {

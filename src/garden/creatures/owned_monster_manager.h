@@ -26,6 +26,11 @@ public:
     static void TryRemoveMonster(const Ref<Monster>& monster);
     static void UpdateMonsterData(const Ref<Monster>& monsterToUpdate);
     static void UpdateAllOwnedMonsterDataFromCurrentLevel();
+    // Does the same, and gives a copy of the whole record, for a save whose text is written on a worker while the game
+    // goes on: the copy takes the records just made from the board, and the live record gets records of its own. Null,
+    // with the update made all the same, when a creature's record was not made now (one away, or on its way home),
+    // since the game may still change that record in place.
+    static Shared<SaveData_OwnedMonsters> UpdateFromCurrentLevelForSave();
 
     static int GetOwnedMonstersCount();
     static Records GetMonstersWithHomeLevel(const std::string& levelId);

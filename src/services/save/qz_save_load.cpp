@@ -135,11 +135,16 @@ void QzSaveLoad::SaveCamp(const Shared<Level>& camp) {
 // taken.
 void QzSaveLoad::AutoSaveLevel() {
     const Shared<Level> level = Game::Instance()->CurrentLevel;
-    // The creatures' records are brought up to date from the board first, as leaving it does.
-    if (level->IsWhole())
-        OwnedMonsterManager::UpdateAllOwnedMonsterDataFromCurrentLevel();
+    // The creatures' records are brought up to date from the board first, as leaving it does. Their text is then made
+    // on the worker from a copy, when there is one.
+    const Shared<SaveData_OwnedMonsters> creatures =
+        level->IsWhole() ? OwnedMonsterManager::UpdateFromCurrentLevelForSave() : nullptr;
     const SaveUtils::HeldWrites held;
-    const SaveObjects essentials = GetEssentialSaveObjects();
+    SaveObjects essentials = GetEssentialSaveObjects();
+    if (creatures) {
+        essentials.Remove(kOwnedMonsters);
+        SaveSnapshot(creatures, kOwnedMonsters);
+    }
     if (SaveWithLevel(essentials, *level) && level->Data->IsAHomeArea) {
         ClearBringHomeData();
     }
