@@ -121,7 +121,7 @@ Bounds Globals::GetSpriteTotalBounds(const std::vector<Ref<Sprite>>& sprites,
                                      const std::vector<Ref<Renderer>>& meshes) {
     std::optional<Bounds> total;
     for (const auto& sprite : sprites) {
-        if (sprite && sprite->picture)
+        if (sprite && sprite->Picture())
             Include(total, sprite->WorldBounds());
     }
     for (const auto& mesh : meshes) {

@@ -65,11 +65,11 @@ void IconConversion::ConvertSprites() {
         if (MoveUnderAnimatedChild(object))
             object->SetSiblingIndex(index);
         ++index;
-        if (sprite->picture) {
+        if (sprite->Picture()) {
             AddImageFor(*sprite);
-            if (m_isNest && engine::Contains(sprite->picture->name, "Bottom"))
+            if (m_isNest && engine::Contains(sprite->Picture()->name, "Bottom"))
                 object->SetAsLastSibling();
-            else if (m_isNest && engine::Contains(sprite->picture->name, "Top"))
+            else if (m_isNest && engine::Contains(sprite->Picture()->name, "Top"))
                 object->SetAsFirstSibling();
         }
         Destroy(sprite);
@@ -80,13 +80,13 @@ void IconConversion::AddImageFor(const Sprite& sprite) {
     const Ref<SceneObject>& object = sprite.Object();
     const Vector3 position = object->LocalPosition();
     const Ref<Image> image = object->AddComponent<Image>();
-    image->picture = sprite.picture;
+    image->picture = sprite.Picture();
     image->mode = Image::Mode::Stretch;
     image->SetEnabled(sprite.IsEnabled());
-    image->GetRectTransform()->SetPivot(sprite.picture->pivot);
-    image->GetRectTransform()->SetSize(sprite.size.value_or(sprite.picture->Size()));
+    image->GetRectTransform()->SetPivot(sprite.Picture()->pivot);
+    image->GetRectTransform()->SetSize(sprite.Size().value_or(sprite.Picture()->Size()));
     object->SetLocalPosition(position);
-    object->SetLocalScale(object->LocalScale() * Vector3(sprite.flipX ? -1 : 1, sprite.flipY ? -1 : 1, 1));
+    object->SetLocalScale(object->LocalScale() * Vector3(sprite.FlipX() ? -1 : 1, sprite.FlipY() ? -1 : 1, 1));
 
     if (!sprite.material || !sprite.material->colorVary) {
         image->color = sprite.color;

@@ -226,7 +226,7 @@ Task<> LootOrb::RefreshOrbSprite() {
     if (!look || IsDestroyed())
         co_return;
     if (const auto sprite = GetComponent<engine::Sprite>())
-        sprite->picture = look->picture;
+        sprite->SetPicture(look->Picture());
     else if (const auto image = GetComponent<engine::Image>())
-        image->picture = look->picture;
+        image->picture = look->Picture();
 }

@@ -24,24 +24,41 @@ struct ViewCut {
 // Culls, sorts and draws the renderers of one view after another.
 class FrameRecorder {
 public:
-    // Finds the renderers that each view may show. A crowded scene does not fit the processor's caches, so the
-    // renderers are walked once for all views, with their objects asked for well before they are read. Of a sprite,
-    // only the line that culling reads is asked for, and of its object the line that tells whether it has moved:
-    // most of a crowd stands still, and a sprite whose object and picture are as they were keeps the bounds that
-    // were found for it before. Only a moved one's matrices are asked for. Of any other renderer, all of it. Which
-    // views take a renderer's layer is known before its bounds are looked at, so that each is measured only against
-    // the views that could show it.
+    // Finds the renderers that each view may show: the filed sprites in the squares that it reaches, and then the
+    // renderers that are walked in every frame.
     void Cull(std::span<const ViewCut> views) {
         m_shown.resize(views.size());
         for (std::vector<Renderer*>& shown : m_shown) {
             shown.clear();
+        }
+        m_scene.FileChanged();
+        for (std::size_t view = 0; view < views.size(); ++view) {
+            if (!views[view].overlays) {
+                LookUp(views[view], m_shown[view]);
+            }
         }
         for (std::size_t first = 0; first < views.size(); first += kMostViews) {
             CullFor(views.subspan(first, std::min(kMostViews, views.size() - first)), first);
         }
     }
 
-    // For as many views as a set has room for, the first of which is `firstView`.
+    // The filed sprites that a view shows, which count as seen.
+    void LookUp(const ViewCut& view, std::vector<Renderer*>& shown) const {
+        m_scene.VisitFiled(view.visible, [&](const RenderScene::Filed& sprite) {
+            if (sprite.layer < kLayers && (view.layers >> sprite.layer & 1) != 0 &&
+                sprite.world.Overlaps(view.visible)) {
+                shown.push_back(sprite.renderer);
+                sprite.object->MarkSeen();
+            }
+        });
+    }
+
+    // The renderers that are walked are walked once for all views, with their objects asked for well before they are
+    // read. Of a sprite, only the line that culling reads is asked for, and of its object the line that tells
+    // whether it has moved: a sprite whose object and picture are as they were keeps the bounds that were found for
+    // it before. Only a moved one's matrices are asked for. Of any other renderer, all of it. Which views take a
+    // renderer's layer is known before its bounds are looked at, so that each is measured only against the views
+    // that could show it. This is for as many views as a set has room for, the first of which is `firstView`.
     void CullFor(std::span<const ViewCut> views, std::size_t firstView) {
         // By whether a renderer is an overlay and by its object's layer, a bit for each view that may show it.
         std::array<std::array<ViewSet, kLayers>, 2> takers{};
@@ -52,9 +69,9 @@ public:
                 }
             }
         }
-        const std::vector<Renderer*>& renderers = m_scene.Renderers();
-        const std::vector<SceneObject*>& objects = m_scene.ListedObjects();
-        std::vector<RenderScene::KnownBounds>& bounds = m_scene.Bounds();
+        const std::vector<Renderer*>& renderers = m_scene.Walked();
+        const std::vector<SceneObject*>& objects = m_scene.WalkedObjects();
+        std::vector<RenderScene::KnownBounds>& bounds = m_scene.WalkedBounds();
         // An object is asked for first, and its parent, whose matrix a moved object's own is made from, later.
         constexpr std::size_t kAhead = 8;
         for (std::size_t i = 0, count = renderers.size(); i < count; ++i) {

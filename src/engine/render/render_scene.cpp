@@ -1,6 +1,7 @@
 #include "engine/render/render_scene.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -12,18 +13,22 @@ RenderScene& RenderScene::Instance() {
 
 RenderScene::RenderScene() {
     World::On(Phase::Render).Subscribe(&SendVisibilityNotices);
+    SceneObject::SetCullingListener(&ObjectChanged);
 }
 
 void RenderScene::Add(Renderer& renderer) {
-    if (renderer.m_slot >= 0) {
+    if (renderer.m_listed) {
         return;
     }
-    renderer.m_slot = static_cast<int>(m_renderers.size());
+    renderer.m_listed = true;
     renderer.m_listedObject = &*renderer.Object();
     renderer.m_ancestryVersion = 0;
-    m_renderers.push_back(&renderer);
-    m_listedObjects.push_back(renderer.m_listedObject);
-    m_bounds.emplace_back();
+    if (renderer.m_isSprite && !renderer.m_overlay) {
+        Watch(renderer);
+        Queue(renderer);
+    } else {
+        Walk(renderer);
+    }
     if (renderer.m_drawsDescendants) {
         m_hosts[renderer.m_listedObject] = &renderer;
         ++m_ancestryVersion;
@@ -34,6 +39,40 @@ void RenderScene::Add(Renderer& renderer) {
 }
 
 void RenderScene::Remove(Renderer& renderer) {
+    if (!renderer.m_listed) {
+        return;
+    }
+    renderer.m_listed = false;
+    StopWalking(renderer);
+    Unfile(renderer);
+    Unqueue(renderer);
+    Unwatch(renderer);
+    if (renderer.m_drawsDescendants) {
+        m_hosts.erase(renderer.m_listedObject);
+        ++m_ancestryVersion;
+    }
+    if (renderer.m_notifiesVisibility) {
+        std::erase(m_notifying, &renderer);
+    }
+}
+
+void RenderScene::Reshaped(Renderer& renderer) {
+    if (renderer.m_filedAt >= 0) {
+        Queue(renderer);
+    }
+}
+
+void RenderScene::Walk(Renderer& renderer) {
+    if (renderer.m_slot >= 0) {
+        return;
+    }
+    renderer.m_slot = static_cast<int>(m_renderers.size());
+    m_renderers.push_back(&renderer);
+    m_listedObjects.push_back(renderer.m_listedObject);
+    m_bounds.emplace_back();
+}
+
+void RenderScene::StopWalking(Renderer& renderer) {
     if (renderer.m_slot < 0) {
         return;
     }
@@ -45,13 +84,113 @@ void RenderScene::Remove(Renderer& renderer) {
     m_bounds[renderer.m_slot] = m_bounds.back();
     m_bounds.pop_back();
     renderer.m_slot = -1;
-    if (renderer.m_drawsDescendants) {
-        m_hosts.erase(renderer.m_listedObject);
-        ++m_ancestryVersion;
+}
+
+void RenderScene::Queue(Renderer& renderer) {
+    if (renderer.m_queuedAt < 0) {
+        renderer.m_queuedAt = static_cast<int>(m_queue.size());
+        m_queue.push_back(&renderer);
     }
-    if (renderer.m_notifiesVisibility) {
-        std::erase(m_notifying, &renderer);
+}
+
+void RenderScene::Unqueue(Renderer& renderer) {
+    if (renderer.m_queuedAt < 0) {
+        return;
     }
+    m_queue.back()->m_queuedAt = renderer.m_queuedAt;
+    m_queue[renderer.m_queuedAt] = m_queue.back();
+    m_queue.pop_back();
+    renderer.m_queuedAt = -1;
+}
+
+void RenderScene::Watch(Renderer& renderer) {
+    Renderer*& first = m_watched[renderer.m_listedObject];
+    renderer.m_nextOnObject = first;
+    first = &renderer;
+    renderer.m_watchesObject = true;
+    renderer.m_listedObject->WatchForCulling(true);
+}
+
+void RenderScene::Unwatch(Renderer& renderer) {
+    if (!std::exchange(renderer.m_watchesObject, false)) {
+        return;
+    }
+    renderer.m_listedObject->WatchForCulling(false);
+    const auto found = m_watched.find(renderer.m_listedObject);
+    for (Renderer** link = &found->second; *link; link = &(*link)->m_nextOnObject) {
+        if (*link == &renderer) {
+            *link = renderer.m_nextOnObject;
+            break;
+        }
+    }
+    renderer.m_nextOnObject = nullptr;
+    if (!found->second) {
+        m_watched.erase(found);
+    }
+}
+
+void RenderScene::ObjectChanged(SceneObject& object) {
+    RenderScene& scene = Instance();
+    const auto found = scene.m_watched.find(&object);
+    if (found == scene.m_watched.end()) {
+        return;
+    }
+    for (Renderer* sprite = found->second; sprite; sprite = sprite->m_nextOnObject) {
+        if (sprite->m_filedAt >= 0) {
+            scene.Queue(*sprite);
+        }
+    }
+}
+
+void RenderScene::File(Renderer& renderer) {
+    const Rect world = renderer.ToWorld().Around(static_cast<const Sprite&>(renderer).LocalRect());
+    const Vector2 middle = world.Center();
+    const float most = kSquare * kMostFiledSquares;
+    if (!(world.width <= most && world.height <= most && std::isfinite(middle.x) && std::isfinite(middle.y))) {
+        Unfile(renderer);
+        Walk(renderer);
+        return;
+    }
+    const int x = static_cast<int>(std::floor(middle.x / kSquare));
+    const int y = static_cast<int>(std::floor(middle.y / kSquare));
+    const std::uint64_t key = KeyOf(x, y);
+    const Filed filed{world, &renderer, renderer.m_listedObject,
+                      static_cast<unsigned>(renderer.m_listedObject->Layer())};
+    if (renderer.m_filedAt >= 0 && renderer.m_square != key) {
+        Unfile(renderer);
+    }
+    Square& square = m_squares.try_emplace(key, Square{x, y}).first->second;
+    if (renderer.m_filedAt >= 0) {
+        square.sprites[renderer.m_filedAt] = filed;
+    } else {
+        renderer.m_square = key;
+        renderer.m_filedAt = static_cast<int>(square.sprites.size());
+        square.sprites.push_back(filed);
+    }
+    // What it covers lies within half its size of its middle, which lies in the square.
+    square.reachX = std::max(square.reachX, world.width / 2);
+    square.reachY = std::max(square.reachY, world.height / 2);
+    m_reach = std::max({m_reach, square.reachX, square.reachY});
+}
+
+void RenderScene::Unfile(Renderer& renderer) {
+    if (renderer.m_filedAt < 0) {
+        return;
+    }
+    std::vector<Filed>& sprites = m_squares.at(renderer.m_square).sprites;
+    sprites.back().renderer->m_filedAt = renderer.m_filedAt;
+    sprites[renderer.m_filedAt] = sprites.back();
+    sprites.pop_back();
+    renderer.m_filedAt = -1;
+}
+
+void RenderScene::FileChanged() {
+    // Filing reads world matrices, which changes no placement, so the queue stays as it is while it is worked off.
+    for (Renderer* renderer : m_queue) {
+        renderer->m_queuedAt = -1;
+        File(*renderer);
+    }
+    m_queue.clear();
 }
 
 void RenderScene::Add(SortingGroup& group) {

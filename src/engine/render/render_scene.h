@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <unordered_map>
 #include <vector>
 
@@ -8,6 +9,11 @@
 namespace engine {
 
 // The live renderers and sorting groups, kept by those components themselves.
+//
+// A crowd is mostly sprites that stand still, so culling files each sprite that is no overlay under the square of the
+// world that holds the middle of what it covers, and looks only in the squares that a view reaches. A sprite is filed
+// again when its object's world matrix or layer changes, or its own picture, size or flip; one too large for a square
+// or two, and every other renderer, is walked in every frame.
 class RenderScene {
 public:
     static RenderScene& Instance();
@@ -17,21 +23,37 @@ public:
     void Add(SortingGroup& group);
     void Remove(SortingGroup& group);
     std::uint32_t NextSerial() { return ++m_lastSerial; }
+    // A sprite's picture, size or flip has changed.
+    void Reshaped(Renderer& renderer);
 
-    // What culling last found of a sprite: the rectangle that it covers in its object's space and in the world,
-    // and the object's placement version then. It holds while neither has changed; a new listing knows nothing.
+    // What culling last found of a walked sprite: the rectangle that it covers in its object's space and in the
+    // world, and the object's placement version then. It holds while neither has changed; a new listing knows nothing.
     struct KnownBounds {
         Rect local;
         Rect world;
         std::uint32_t version = 0;
         bool known = false;
     };
+    // A filed sprite, with what it covers in the world and its object's layer when it was filed.
+    struct Filed {
+        Rect world;
+        Renderer* renderer;
+        SceneObject* object;
+        unsigned layer;
+    };
 
-    const std::vector<Renderer*>& Renderers() const { return m_renderers; }
+    // The renderers that culling walks in every frame.
+    const std::vector<Renderer*>& Walked() const { return m_renderers; }
     // The object of each of those, at the same place.
-    const std::vector<SceneObject*>& ListedObjects() const { return m_listedObjects; }
+    const std::vector<SceneObject*>& WalkedObjects() const { return m_listedObjects; }
     // And what culling knows of its bounds, at the same place again.
-    std::vector<KnownBounds>& Bounds() { return m_bounds; }
+    std::vector<KnownBounds>& WalkedBounds() { return m_bounds; }
+    // Files again the sprites that have changed.
+    void FileChanged();
+    // Calls `visit` with each filed sprite whose square may hold part of it that lies inside `area`.
+    template <class Visit>
+    void VisitFiled(const Rect& area, const Visit& visit) const;
+
     // Brings up to date what the renderer knows of the groups and canvases above it.
     void FindAncestry(Renderer& renderer) const {
         if (renderer.m_ancestryVersion != m_ancestryVersion) {
@@ -42,19 +64,82 @@ public:
     SortingGroup* GroupOf(const SceneObject* object) const;
 
 private:
+    // The side of a square, in world units, and how many a sprite may span across or up and still be filed.
+    static constexpr float kSquare = 4;
+    static constexpr float kMostFiledSquares = 4;
+
+    struct Square {
+        int x, y;
+        // How far beyond the square its sprites may reach, across and up.
+        float reachX = 0;
+        float reachY = 0;
+        std::vector<Filed> sprites;
+    };
+
     RenderScene();
+
+    static std::uint64_t KeyOf(int x, int y) {
+        return static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32 | static_cast<std::uint32_t>(y);
+    }
 
     void SearchAncestry(Renderer& renderer) const;
     static void SendVisibilityNotices();
+    static void ObjectChanged(SceneObject& object);
+
+    void Walk(Renderer& renderer);
+    void StopWalking(Renderer& renderer);
+    void Queue(Renderer& renderer);
+    void Unqueue(Renderer& renderer);
+    void File(Renderer& renderer);
+    void Unfile(Renderer& renderer);
+    void Watch(Renderer& renderer);
+    void Unwatch(Renderer& renderer);
 
     std::vector<Renderer*> m_renderers;
     std::vector<SceneObject*> m_listedObjects;
     std::vector<KnownBounds> m_bounds;
+    std::unordered_map<std::uint64_t, Square> m_squares;
+    float m_reach = 0; // the most of any square
+    std::vector<Renderer*> m_queue;
+    std::unordered_map<const SceneObject*, Renderer*> m_watched; // the first sprite of each
     std::vector<Ref<Renderer>> m_notifying;
     std::unordered_map<const SceneObject*, SortingGroup*> m_groups;
     std::unordered_map<const SceneObject*, Renderer*> m_hosts; // those that draw their descendants
     std::uint32_t m_ancestryVersion = 1;
     std::uint32_t m_lastSerial = 0;
 };
+
+template <class Visit>
+void RenderScene::VisitFiled(const Rect& area, const Visit& visit) const {
+    const double left = std::floor((area.x - m_reach) / kSquare);
+    const double right = std::floor((area.x + area.width + m_reach) / kSquare);
+    const double bottom = std::floor((area.y - m_reach) / kSquare);
+    const double top = std::floor((area.y + area.height + m_reach) / kSquare);
+    const auto visitSquare = [&](const Square& square) {
+        const Rect reached{static_cast<float>(square.x) * kSquare - square.reachX,
+                           static_cast<float>(square.y) * kSquare - square.reachY, kSquare + 2 * square.reachX,
+                           kSquare + 2 * square.reachY};
+        if (reached.Overlaps(area)) {
+            for (const Filed& sprite : square.sprites) {
+                visit(sprite);
+            }
+        }
+    };
+    // A view over much of the world looks through the squares there are rather than those it could reach.
+    if (!((right - left + 1) * (top - bottom + 1) < static_cast<double>(m_squares.size()))) {
+        for (const auto& [key, square] : m_squares) {
+            visitSquare(square);
+        }
+        return;
+    }
+    for (auto y = static_cast<int>(bottom); y <= static_cast<int>(top); ++y) {
+        for (auto x = static_cast<int>(left); x <= static_cast<int>(right); ++x) {
+            const auto found = m_squares.find(KeyOf(x, y));
+            if (found != m_squares.end()) {
+                visitSquare(found->second);
+            }
+        }
+    }
+}
 
 } // namespace engine

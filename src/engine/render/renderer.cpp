@@ -64,6 +64,17 @@ void Renderer::SetDrawsDescendants(bool draws) {
     }
 }
 
+void Renderer::SetOverlay(bool overlay) {
+    if (overlay == m_overlay) {
+        return;
+    }
+    RenderScene::Instance().Remove(*this);
+    m_overlay = overlay;
+    if (IsActiveAndEnabled()) {
+        RenderScene::Instance().Add(*this);
+    }
+}
+
 void Renderer::OnEnabled() {
     RenderScene::Instance().Add(*this);
 }

@@ -49,7 +49,7 @@ public:
     // For canvases: cameras then leave out all other renderers on this object and below it.
     void SetDrawsDescendants(bool draws);
     // An overlay is drawn after all cameras, and its world units are screen pixels from the lower left.
-    void SetOverlay(bool overlay) { m_overlay = overlay; }
+    void SetOverlay(bool overlay);
     bool IsOverlay() const { return m_overlay; }
 
 protected:
@@ -79,6 +79,15 @@ private:
     bool m_drawsDescendants = false;
     bool m_notifiesVisibility = false;
     bool m_wasVisible = false;
+
+    // A sprite that is no overlay is filed by culling under the square of the world that holds its middle, at a place
+    // there, or is waiting to be filed again; the others are walked in every frame, at a slot of that list.
+    bool m_listed = false;
+    bool m_watchesObject = false; // a sprite that its object's changes reach, filed or not
+    int m_filedAt = -1;
+    int m_queuedAt = -1;
+    std::uint64_t m_square = 0;
+    Renderer* m_nextOnObject = nullptr; // of the sprites that its object's changes reach
 
     // What culling reads of every renderer, last, so that it shares a line of the processor's cache with what a
     // sprite's bounds are made of.

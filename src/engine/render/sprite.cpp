@@ -1,5 +1,6 @@
 #include "engine/render/sprite.h"
 
+#include "engine/render/render_scene.h"
 #include "engine/scene/fields.h"
 
 namespace engine {
@@ -8,23 +9,53 @@ REGISTER_COMPONENT(Sprite);
 
 void Sprite::Describe(Fields& fields) {
     Renderer::Describe(fields);
-    fields.Add("picture", picture);
-    fields.Add("flipX", flipX);
-    fields.Add("flipY", flipY);
+    fields.Add("picture", m_picture);
+    fields.Add("flipX", m_flipX);
+    fields.Add("flipY", m_flipY);
     fields.Add("drawMode", drawMode);
-    fields.Add("size", size);
+    fields.Add("size", m_size);
     fields.Add("clip", clip);
 }
 
+void Sprite::SetPicture(Shared<engine::Picture> picture) {
+    if (picture != m_picture) {
+        m_picture = std::move(picture);
+        Reshaped();
+    }
+}
+
+void Sprite::SetSize(std::optional<Vector2> size) {
+    if (size != m_size) {
+        m_size = size;
+        Reshaped();
+    }
+}
+
+void Sprite::SetFlipX(bool flip) {
+    if (std::exchange(m_flipX, flip) != flip) {
+        Reshaped();
+    }
+}
+
+void Sprite::SetFlipY(bool flip) {
+    if (std::exchange(m_flipY, flip) != flip) {
+        Reshaped();
+    }
+}
+
+void Sprite::Reshaped() {
+    RenderScene::Instance().Reshaped(*this);
+}
+
 void Sprite::Draw(DrawList& list) {
-    if (!picture) {
+    if (!m_picture) {
         return;
     }
     if (clip) {
         list.PushClip(*clip);
     }
-    list.AddPicture(*picture, ToWorld() * Flip(), UnflippedRect(), {color, material.Get()}, drawMode,
-                    1 / picture->pixelsPerUnit);
+    list.AddPicture(*m_picture, ToWorld() * Flip(), UnflippedRect(), {color, material.Get()}, drawMode,
+                    1 / m_picture->pixelsPerUnit);
     if (clip) {
         list.PopClip();
     }

@@ -7,33 +7,48 @@
 namespace engine {
 
 // Draws a picture with its pivot at the object's position.
+//
+// What decides the rectangle that it covers changes through setters, so that culling, which keeps that rectangle for
+// a sprite that stands still, learns of the change.
 class Sprite final : public Renderer {
+    // What `LocalRect` reads comes first, on the line of the processor's cache that culling reads of the renderer.
+    std::optional<Vector2> m_size;
+    bool m_flipX = false;
+    bool m_flipY = false;
+    Shared<engine::Picture> m_picture;
+
 public:
     Sprite() { m_isSprite = true; }
 
     void Describe(Fields& fields) override;
 
-    // What `LocalRect` reads comes first, on the line of the processor's cache that culling reads of the renderer.
-    std::optional<Vector2> size; // in local units; the picture's own unless given
-    bool flipX = false;
-    bool flipY = false;
-    Shared<Picture> picture;
+    const Shared<engine::Picture>& Picture() const { return m_picture; }
+    void SetPicture(Shared<engine::Picture> picture);
+    // In local units; the picture's own unless given.
+    const std::optional<Vector2>& Size() const { return m_size; }
+    void SetSize(std::optional<Vector2> size);
+    bool FlipX() const { return m_flipX; }
+    void SetFlipX(bool flip);
+    bool FlipY() const { return m_flipY; }
+    void SetFlipY(bool flip);
+
     DrawMode drawMode = DrawMode::Simple;
     std::optional<Rect> clip; // a world rectangle to stay inside; each different one costs a draw call
 
     void Draw(DrawList& list) override;
     Rect LocalRect() const override {
-        if (!picture) {
+        if (!m_picture) {
             return {};
         }
-        return flipX || flipY ? Flip().Around(UnflippedRect()) : UnflippedRect();
+        return m_flipX || m_flipY ? Flip().Around(UnflippedRect()) : UnflippedRect();
     }
     // The same as every renderer's, but inline, for culling.
     bool MayShowIn(const Rect& world) const override { return ToWorld().Around(LocalRect()).Overlaps(world); }
 
 private:
-    Rect UnflippedRect() const { return picture->RectAt(size ? *size : picture->Size()); }
-    Affine Flip() const { return Affine::Scale(flipX ? -1 : 1, flipY ? -1 : 1); }
+    Rect UnflippedRect() const { return m_picture->RectAt(m_size ? *m_size : m_picture->Size()); }
+    Affine Flip() const { return Affine::Scale(m_flipX ? -1 : 1, m_flipY ? -1 : 1); }
+    void Reshaped();
 };
 
 } // namespace engine

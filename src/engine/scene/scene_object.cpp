@@ -31,8 +31,11 @@ Ref<SceneObject> SceneObject::Create(std::string name, const Ref<SceneObject>& p
 }
 
 void SceneObject::SetLayer(int layer) {
-    if (std::exchange(m_layer, layer) != layer)
-        ++s_structureVersion;
+    if (std::exchange(m_layer, layer) == layer)
+        return;
+    ++s_structureVersion;
+    if (m_cullingSprites != 0)
+        s_cullingListener(*this);
 }
 
 void SceneObject::SetLayerRecursively(int layer) {

@@ -123,6 +123,11 @@ public:
     static void SetPlacementListener(void (*listener)(Component& watcher, bool turnedAboutZ)) {
         s_placementListener = listener;
     }
+    // For culling, which files sprites that stand still by where they stand: while an object holds such sprites,
+    // the listener hears each time its world matrix goes out of date, as a placement watcher does, and each time its
+    // layer changes.
+    void WatchForCulling(bool watch) { m_cullingSprites = static_cast<uint16_t>(m_cullingSprites + (watch ? 1 : -1)); }
+    static void SetCullingListener(void (*listener)(SceneObject& object)) { s_cullingListener = listener; }
 
     // Whether it was seen: drawing marks what each camera shows, with all above it, so that idle motion that nobody
     // sees can hold still. Everything counts as seen while no frame is being drawn, as with no screen.
@@ -235,6 +240,7 @@ private:
 
     static inline uint64_t s_structureVersion = 0;
     static inline void (*s_placementListener)(Component&, bool) = nullptr;
+    static inline void (*s_cullingListener)(SceneObject&) = nullptr;
     static inline int64_t s_sighting = -2; // the frame drawn last
 
     std::string m_name;
@@ -258,6 +264,7 @@ private:
     Component* m_placementWatcher = nullptr;
     bool m_watcherHeardOnlyTurns = false; // or nothing, if it skips them
     bool m_watcherSkipsTurns = false;
+    uint16_t m_cullingSprites = 0; // how many sprites on it culling files by where they stand
     int m_layer = Layers::kDefault;
     SceneObject* m_parent = nullptr;
     uint32_t m_seenIn = ~0u; // the frame in which it was last drawn

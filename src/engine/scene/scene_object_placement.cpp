@@ -51,6 +51,8 @@ void SceneObject::MarkMatrixStale(bool turnedAboutZ) {
         }
         return;
     }
+    if (m_cullingSprites != 0)
+        s_cullingListener(*this);
     if (m_placementWatcher) {
         m_watcherHeardOnlyTurns = turnedAboutZ;
         if (!turnedAboutZ || !m_watcherSkipsTurns)

@@ -60,15 +60,18 @@ void GaussianBlurEffect::AddPasses(std::vector<ImagePass>& passes) {
 }
 
 void FullscreenSprite::SetSprite(const Shared<engine::Picture>& newSprite) {
-    if (std::exchange(GetComponent<Sprite>()->picture, newSprite) != newSprite)
+    const Ref<Sprite> sprite = GetComponent<Sprite>();
+    if (sprite->Picture() != newSprite) {
+        sprite->SetPicture(newSprite);
         RefreshSize();
+    }
 }
 
 void FullscreenSprite::RefreshSize() {
     const auto sprite = GetComponent<Sprite>();
-    if (sprite && sprite->picture && Camera::Main())
+    if (sprite && sprite->Picture() && Camera::Main())
         Object()->SetLocalScale(
-            {Camera::Main()->VisibleRect().Size() / sprite->picture->Size(), Object()->LocalScale().z});
+            {Camera::Main()->VisibleRect().Size() / sprite->Picture()->Size(), Object()->LocalScale().z});
 }
 
 void EffectAreaClip::Describe(Fields& fields) {

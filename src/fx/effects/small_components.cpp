@@ -79,7 +79,7 @@ void Component_RandomizedSprite::Describe(Fields& fields) {
 void Component_RandomizedSprite::OnCreated() {
     std::erase(sprites, nullptr);
     if (!sprites.empty())
-        spriteRenderer->picture = Globals::RandomElement(sprites);
+        spriteRenderer->SetPicture(Globals::RandomElement(sprites));
 }
 
 void Component_FollowUITarget::Init(const Ref<SceneObject>& follower, const Ref<SceneObject>& uiTarget) {

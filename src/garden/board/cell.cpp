@@ -62,9 +62,9 @@ void Cell::InitHomeTileRender(bool inHomeArea) {
     if (!m_renderer)
         return;
     if (!defaultSprite)
-        defaultSprite = m_renderer->picture;
+        defaultSprite = m_renderer->Picture();
     const bool homeLook = inHomeArea && homeTileSprite;
-    m_renderer->picture = homeLook ? homeTileSprite : defaultSprite;
+    m_renderer->SetPicture(homeLook ? homeTileSprite : defaultSprite);
     m_renderer->color = homeLook ? Globals::normalColor : m_defaultRenderColor;
 }
 
@@ -77,7 +77,7 @@ void Cell::OnCacheReuse() {
 // The wall, the tufts and the markers stay with the pooled object.
 void Cell::OnCacheRecycle() {
     if (m_renderer && defaultSprite)
-        m_renderer->picture = defaultSprite;
+        m_renderer->SetPicture(defaultSprite);
     if (const auto death = std::exchange(m_deathComponent, nullptr)) {
         death->OnRecycle();
         Destroy(death);

@@ -325,7 +325,7 @@ Task<> LevelController::LoadBackground() {
         co_await AssetFetchSystem::Instance().LoadAssetAsync<engine::Picture>(address);
     AssetFetchSystem::Instance().ReleaseAsset(address);
     if (picture && match3Bg) {
-        match3Bg->picture = picture;
+        match3Bg->SetPicture(picture);
         match3Bg->GetComponent<Match3BgFullScreen>()->RefreshSize();
     }
 }

@@ -74,7 +74,7 @@ void CloudFogSpawner2D::MakeCloud(Vector2 offset) const {
 
     const Ref<SceneObject> cloud = SceneObject::Create("Cloud", Object());
     const Ref<Sprite> sprite = cloud->AddComponent<Sprite>();
-    sprite->picture = cloudSprites.at(Random::Range(0, engine::CountOf(cloudSprites)));
+    sprite->SetPicture(cloudSprites.at(Random::Range(0, engine::CountOf(cloudSprites))));
     sprite->sortingOrder = 5;
     sprite->color.a = Lerp(minAlpha, maxAlpha, outward);
     cloud->SetPosition({Vector2(target->Position()) + offset, 0});

@@ -16,7 +16,7 @@ class GlobalHelpers : public EngineTest {
 protected:
     static Ref<Sprite> AddSprite(const Ref<SceneObject>& parent, const char* name, int order = 0) {
         const auto sprite = SceneObject::Create(name, parent)->AddComponent<Sprite>();
-        sprite->picture = engine::Picture::White();
+        sprite->SetPicture(engine::Picture::White());
         sprite->sortingOrder = order;
         return sprite;
     }

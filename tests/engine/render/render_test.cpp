@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <random>
 #include <tuple>
 
 namespace engine {
@@ -68,7 +69,7 @@ TEST_F(RenderTest, CullingFollowsWhatMovesASprite) {
                                </Object>)");
     const Ref<SceneObject> near = scene->Find("Parent/Near");
     const Ref<Sprite> sprite = near->GetComponent<Sprite>();
-    const Picture& white = *sprite->picture;
+    const Picture& white = *sprite->Picture();
     const auto quads = [&] {
         RecordFrame(list);
         return list.Vertices().size() / 4;
@@ -76,20 +77,20 @@ TEST_F(RenderTest, CullingFollowsWhatMovesASprite) {
     // The view ends at 5, and the sprite's unit square begins just beyond it.
     const std::tuple<const char*, std::function<void()>, std::size_t> steps[] = {
         {"still, out of view", [] {}, 0},
-        {"wider", [&] { sprite->size = Vector2(12, 1); }, 1},
-        {"as it was", [&] { sprite->size.reset(); }, 0},
+        {"wider", [&] { sprite->SetSize(Vector2(12, 1)); }, 1},
+        {"as it was", [&] { sprite->SetSize(std::nullopt); }, 0},
         {"its pivot at its left edge",
          [&] {
-             sprite->picture =
-                 white.Cut({0, 0, white.PixelSize().x, white.PixelSize().y}, {0, 0.5f}, white.pixelsPerUnit);
+             sprite->SetPicture(
+                 white.Cut({0, 0, white.PixelSize().x, white.PixelSize().y}, {0, 0.5f}, white.pixelsPerUnit));
          },
          0},
-        {"flipped", [&] { sprite->flipX = true; }, 1},
-        {"not flipped", [&] { sprite->flipX = false; }, 0},
+        {"flipped", [&] { sprite->SetFlipX(true); }, 1},
+        {"not flipped", [&] { sprite->SetFlipX(false); }, 0},
         {"moved in", [&] { near->SetLocalPosition({4, 0, 0}); }, 1},
         {"its parent moved away", [&] { scene->Find("Parent")->SetLocalPosition({-20, 0, 0}); }, 0},
         {"its parent moved back", [&] { scene->Find("Parent")->SetLocalPosition({0, 0, 0}); }, 1},
-        {"its own picture again", [&] { sprite->picture = Picture::White(); }, 1},
+        {"its own picture again", [&] { sprite->SetPicture(Picture::White()); }, 1},
     };
     for (const auto& [step, change, expected] : steps) {
         change();
@@ -100,6 +101,77 @@ TEST_F(RenderTest, CullingFollowsWhatMovesASprite) {
     Tick();
     Show(R"(<Object position="30,0"><Sprite picture="white"/></Object>)");
     EXPECT_EQ(quads(), 0u);
+}
+
+// Culling finds the sprites that a look at every one of them would, whatever moves, turns, grows, flips, changes
+// layer, comes or goes, near the camera or far from it, and wherever the camera goes.
+TEST_F(RenderTest, CullingFindsWhatALookAtEverySpriteWould) {
+    std::mt19937 random(11);
+    const auto uniform = [&](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(random);
+    };
+    const auto pick = [&](std::size_t count) { return static_cast<std::size_t>(random() % count); };
+    const Shared<Picture> white = Picture::White();
+    const Shared<Picture> fromLeft =
+        white->Cut({0, 0, white->PixelSize().x, white->PixelSize().y}, {0, 0.5f}, white->pixelsPerUnit);
+    camera->cullingMask = ~Layers::MaskOf("UI");
+    const std::vector<Ref<SceneObject>> parents{SceneObject::Create("A"), SceneObject::Create("B")};
+    std::vector<Ref<Sprite>> sprites;
+    const auto place = [&] { return Vector3(uniform(-30, 30), uniform(-30, 30), 0); };
+    const auto add = [&] {
+        const auto object = SceneObject::Create("Sprite", pick(3) == 0 ? parents[pick(2)] : nullptr);
+        object->SetLocalPosition(place());
+        const auto sprite = object->AddComponent<Sprite>();
+        sprite->SetPicture(pick(2) == 0 ? white : fromLeft);
+        sprites.push_back(sprite);
+    };
+    for (int i = 0; i < 400; ++i)
+        add();
+    const std::vector<std::function<void(Sprite&)>> changes{
+        [&](Sprite& sprite) { sprite.Object()->SetLocalPosition(place()); },
+        [&](Sprite& sprite) {
+            sprite.Object()->SetLocalPosition(sprite.Object()->LocalPosition() + Vector3(0.3f, 0, 0));
+        },
+        [&](Sprite& sprite) { sprite.Object()->SetLocalEulerAngles({0, 0, uniform(0, 360)}); },
+        [&](Sprite& sprite) { sprite.Object()->SetLocalScale(Vector3(uniform(-3, 3), uniform(0.1f, 3), 1)); },
+        [&](Sprite& sprite) { sprite.SetSize(Vector2(uniform(0.1f, 30), uniform(0.1f, 3))); },
+        [&](Sprite& sprite) { sprite.SetSize(std::nullopt); },
+        [&](Sprite& sprite) { sprite.SetFlipX(!sprite.FlipX()); },
+        [&](Sprite& sprite) { sprite.SetFlipY(!sprite.FlipY()); },
+        [&](Sprite& sprite) { sprite.SetPicture(sprite.Picture() == white ? fromLeft : white); },
+        [&](Sprite& sprite) { sprite.Object()->SetLayer(sprite.Object()->Layer() == 0 ? Layers::kUI : 0); },
+        [&](Sprite& sprite) { sprite.SetEnabled(!sprite.IsEnabled()); },
+        [&](Sprite& sprite) { sprite.Object()->SetActive(!sprite.Object()->IsActive()); },
+        [&](Sprite& sprite) { sprite.SetOverlay(!sprite.IsOverlay()); },
+        [&](Sprite& sprite) { DestroyNow(sprite.Object()); },
+        [&](Sprite& sprite) { sprite.Object()->SetParent(parents[pick(2)]); },
+        [&](Sprite&) { parents[pick(2)]->SetLocalPosition({uniform(-10, 10), uniform(-10, 10), 0}); },
+        [&](Sprite&) { camera->Object()->SetLocalPosition(place()); },
+    };
+    // The quads of the camera's view, and the sprites that it should show.
+    const auto drawn = [&] {
+        RecordFrame(list);
+        unsigned indices = 0;
+        for (const DrawList::Command& command : list.Views().front().commands)
+            indices += command.indexCount;
+        return indices / 6;
+    };
+    const auto seen = [&] {
+        return static_cast<unsigned>(std::ranges::count_if(sprites, [&](const Ref<Sprite>& sprite) {
+            return sprite && sprite->IsActiveAndEnabled() && !sprite->IsOverlay() && sprite->Object()->Layer() == 0 &&
+                   sprite->MayShowIn(camera->VisibleRect());
+        }));
+    };
+    for (int frame = 0; frame < 300; ++frame) {
+        for (int change = 0; change < 12; ++change) {
+            const Ref<Sprite>& sprite = sprites[pick(sprites.size())];
+            if (sprite)
+                changes[pick(changes.size())](*sprite);
+            else
+                add();
+        }
+        ASSERT_EQ(drawn(), seen()) << "frame " << frame;
+    }
 }
 
 TEST_F(RenderTest, AGroupSortsAsOnePieceUntilItGoesOrAMemberLeaves) {
@@ -163,7 +235,7 @@ TEST_F(RenderTest, EachViewTakesItsOwnRenderers) {
 TEST_F(RenderTest, PicturesAndColourMaterialsShareOneDrawCall) {
     for (int i = 0; i < 300; ++i) {
         const auto sprite = SceneObject::Create()->AddComponent<Sprite>();
-        sprite->picture = Picture::FromTexture(Texture::Create(200, 150 + i % 70));
+        sprite->SetPicture(Picture::FromTexture(Texture::Create(200, 150 + i % 70)));
         sprite->material = Material::Get(i % 2 ? "additive" : fmt::format("grey; hue={}", i));
     }
     RecordFrame(list);
@@ -243,7 +315,7 @@ protected:
 TEST_F(PixelTest, MaterialsChangeColour) {
     camera->background = Color{0, 0, 1};
     const auto sprite = SceneObject::Create()->AddComponent<Sprite>();
-    sprite->picture = Filled(100, {1, 0, 0});
+    sprite->SetPicture(Filled(100, {1, 0, 0}));
     const std::pair<const char*, const char*> cases[] = {
         {"default", "f00"},           {"default; hue=120", "0f0"}, {"grey", "555"},     {"default; value=10", "fff"},
         {"default; value=-1", "000"}, {"default; flash=1", "fff"}, {"additive", "f0f"},
@@ -321,11 +393,11 @@ TEST_F(PixelTest, EachCallDrawsWhatItsShapesAskFor) {
 
 TEST_F(PixelTest, PicturesSurviveTheAtlasGrowingAndStartingAfresh) {
     const auto kept = SceneObject::Create()->AddComponent<Sprite>();
-    kept->picture = Filled(100, {1, 1, 0});
+    kept->SetPicture(Filled(100, {1, 1, 0}));
     const auto passing = SceneObject::Create()->AddComponent<Sprite>();
     int mostPages = 0;
     for (int i = 0; i < 9; ++i) {
-        passing->picture = Picture::FromTexture(Texture::Create(1024, 1024));
+        passing->SetPicture(Picture::FromTexture(Texture::Create(1024, 1024)));
         EXPECT_EQ(At(0, 0), "ff0") << i;
         mostPages = std::max(mostPages, Atlas::Instance().PageCount());
     }

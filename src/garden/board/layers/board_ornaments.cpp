@@ -25,7 +25,7 @@ private:
             return;
         const glm::uvec2 cell(Board::IndexAt(Object()->Position()));
         const unsigned mixed = (cell.x * 73856093U ^ cell.y * 19349663U) * 2654435761U;
-        sprite->picture = m_pictures[(mixed >> 16) % m_pictures.size()];
+        sprite->SetPicture(m_pictures[(mixed >> 16) % m_pictures.size()]);
 
         const Vector2 drift = Vector2(cell) / kDriftSize;
         const float depth = engine::InverseLerp(0.35f, 0.75f, engine::PerlinNoise(drift.x, drift.y));

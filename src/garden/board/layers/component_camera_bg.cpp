@@ -35,11 +35,11 @@ bool Component_CameraBg::BelongsHere() const {
 
 // The scene is there before its level is known, and the zoom changes late in the frame, so this runs before drawing.
 void Component_CameraBg::Fit() {
-    if (!m_camera || !m_sprite || !m_sprite->picture) {
+    if (!m_camera || !m_sprite || !m_sprite->Picture()) {
         Object()->SetActive(false);
         return;
     }
     m_sprite->SetEnabled(BelongsHere());
-    const Vector2 needed = m_camera->VisibleRect().Size() * kMargin / m_sprite->picture->Size();
+    const Vector2 needed = m_camera->VisibleRect().Size() * kMargin / m_sprite->Picture()->Size();
     Object()->SetLocalScale({Vector2(std::max(needed.x, needed.y)), 1});
 }

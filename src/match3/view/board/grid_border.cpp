@@ -72,7 +72,7 @@ void GridBorderNode::SetClipRect(const Rect& clip) {
     const Rect cell = Grid::AtlasCell(AssetId);
     const Rect part = Rect::FromMinMax(cell.Min() + glm::round(clip.Min() * cell.Size()),
                                        cell.Min() + glm::round(clip.Max() * cell.Size()));
-    m_sprite->picture = m_atlas->Cut(part, (cell.Center() - part.Min()) / part.Size());
+    m_sprite->SetPicture(m_atlas->Cut(part, (cell.Center() - part.Min()) / part.Size()));
 }
 
 void GridOutline::DrawWindow(const GridViewport& window, const Shared<engine::Picture>& atlas) {

@@ -121,7 +121,7 @@ void Grid::CreateTile(int row, int col) {
         SceneObject::Create(fmt::format("Tile{}_{}", row, col), GetHolder(GridHolderType::Tiles));
     tile->SetLocalPosition(Vector3(col, row, 0));
     const auto sprite = tile->AddComponent<engine::Sprite>();
-    sprite->picture = TileAtlas()->Cut(AtlasCell((row + col) % 2 == 0 ? 0 : 15));
+    sprite->SetPicture(TileAtlas()->Cut(AtlasCell((row + col) % 2 == 0 ? 0 : 15)));
     sprite->sortingOrder = kTileSortingOrder;
     GridMask::Mask(tile);
 }

@@ -74,7 +74,7 @@ Shared<Material> GridMask::CreateSpriteMask(bool mask, int stencilRef) {
 
 Ref<SceneObject> GridMask::CreateMaskObject(std::string name, const Shared<Material>& material) {
     const auto sprite = SceneObject::Create(std::move(name), Object())->AddComponent<engine::Sprite>();
-    sprite->picture = engine::Picture::White();
+    sprite->SetPicture(engine::Picture::White());
     sprite->color.a = 0;
     sprite->material = material;
     sprite->sortingOrder = kMaskSortingOrder;

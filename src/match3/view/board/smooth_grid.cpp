@@ -62,7 +62,7 @@ void BaseSmoothGrid::Redraw(GridPosition point, Corner& corner) {
         return;
     }
     if (corner.piece)
-        corner.piece->GetComponent<engine::Sprite>()->picture = look->GetComponent<engine::Sprite>()->picture;
+        corner.piece->GetComponent<engine::Sprite>()->SetPicture(look->GetComponent<engine::Sprite>()->Picture());
     else
         corner.piece = Instantiate(look);
     PutOnCorner(corner.piece, Holder(), point);

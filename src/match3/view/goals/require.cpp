@@ -217,7 +217,7 @@ void Require::UpdateItemView() {
     m_handles.push_back(engine::Assets::LoadAsync<SceneObject>("Eliminate/requires/" + wanted));
     m_handles.back().OnCompleted(Guard(this, [this, wanted](const engine::AssetHandle& load) {
         if (const Ref<SceneObject> icon = load.Result<SceneObject>(); icon && wanted == m_currIconDir)
-            itemRender->picture = icon->GetComponent<engine::Sprite>()->picture;
+            itemRender->picture = icon->GetComponent<engine::Sprite>()->Picture();
     }));
 }
 

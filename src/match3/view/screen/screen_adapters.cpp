@@ -13,7 +13,7 @@ namespace {
 
 // The scale at which a sprite covers a camera's view; none when something is missing.
 std::optional<float> CoverScale(const Ref<engine::Sprite>& sprite, const Ref<engine::Camera>& camera) {
-    const Vector2 size = camera && sprite && sprite->picture ? sprite->picture->Size() : Vector2(0);
+    const Vector2 size = camera && sprite && sprite->Picture() ? sprite->Picture()->Size() : Vector2(0);
     if (size.x == 0 || size.y == 0)
         return std::nullopt;
     const float height = 2 * camera->orthographicSize;
