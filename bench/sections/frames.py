@@ -209,6 +209,9 @@ def rows(results):
             out.append(row("  a bare GL loop drawing the same quads", f"{d['bare_ms']:.1f} ms", "", True))
             out.append(row("  the game over the bare loop", f"{d['ratio']:.2f} x", "at most 1.03 x",
                            d["ratio"] <= 1.03))
+            if "gl_ratio" in d:
+                out.append(row("  of which building the draw list", f"{d['draw_list_ms']:.2f} ms", "", True))
+                out.append(row("  the same list played again, over the bare loop", f"{d['gl_ratio']:.2f} x", "", True))
         saving = [item for item in full if item.get("case") == "saving"]
         if saving:
             s = saving[0]

@@ -144,6 +144,8 @@ const Arrangement kTimeDrawing(
         std::vector<double> game;
         std::vector<double> plain;
         std::vector<double> listing;
+        std::vector<double> sending; // the same list played again: what the game's own shaders and states cost
+        std::vector<double> sendingRatios;
         std::vector<double> ratios; // of neighbouring frames, which a busy machine slows alike
         engine::DrawList list;
         for (int frame = 0; frame < frames; ++frame) {
@@ -159,6 +161,11 @@ const Arrangement kTimeDrawing(
             glFinish();
             plain.push_back(WallMilliseconds() - began);
             ratios.push_back(game.back() / plain.back());
+            began = WallMilliseconds();
+            renderer.Play(renderer.LastList());
+            glFinish();
+            sending.push_back(WallMilliseconds() - began);
+            sendingRatios.push_back(sending.back() / plain.back());
         }
         if (const GLenum error = glGetError(); error != GL_NO_ERROR)
             Fail("OpenGL said {:#x} while drawing", error);
@@ -167,6 +174,8 @@ const Arrangement kTimeDrawing(
                                                  {"bare_ms", Median(plain)},
                                                  {"ratio", Median(ratios)},
                                                  {"draw_list_ms", Median(listing)},
+                                                 {"gl_ms", Median(sending)},
+                                                 {"gl_ratio", Median(sendingRatios)},
                                                  {"draw_calls", renderer.LastDrawCalls()},
                                                  {"quads", static_cast<int>(list.Indices().size() / 6)}})
                                        .Dump());
