@@ -73,7 +73,10 @@ void Game::LoadLevel(const std::string& levelID) {
     if (row && m_last_nextLevelID.empty())
         GameState = GameStateID::LoadingLevel;
     m_nextLevelID = levelID;
-    FlushAndLoadScene(InMatch3Area() ? SceneID::PlayScene : SceneID::Scene_Level, loadText);
+    const bool toMatch3 = InMatch3Area();
+    if (!toMatch3)
+        Level::ReadSaveAhead(levelID);
+    FlushAndLoadScene(toMatch3 ? SceneID::PlayScene : SceneID::Scene_Level, loadText);
 }
 
 void Game::Request_LoadHome(bool /*fallbackToWorld*/) {

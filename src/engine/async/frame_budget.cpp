@@ -20,4 +20,13 @@ Wait FrameBudget::Spend(int units) {
     return WaitFrame(m_token);
 }
 
+Wait FrameBudget::SpendFrame() {
+    if (m_share == kUnbounded)
+        return Wait({.condition = [] { return true; }});
+    m_spent = m_share;
+    m_frame = Time::Frame() + 1;
+    ++m_frames;
+    return WaitFrame(m_token);
+}
+
 } // namespace engine

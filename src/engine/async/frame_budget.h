@@ -19,6 +19,9 @@ public:
         : m_share(unitsPerFrame), m_token(std::move(token)) {}
 
     Wait Spend(int units = 1);
+    // Goes on in the next frame and takes all of its share: for a step that costs about a frame by itself, or whose
+    // effects (such as pictures first shown) do. A budget without a share goes on at once.
+    Wait SpendFrame();
     // How many frames the work has run in so far.
     int Frames() const { return m_frames; }
 

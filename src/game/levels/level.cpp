@@ -34,10 +34,11 @@
 namespace {
 
 constexpr auto kAwayLevelMusic = "bgm_weekend6";
-// A level is built behind the loading page over as many frames as it needs, so that the page moves meanwhile: this
-// many tiles and objects are made a frame, and then this many of their components start a frame.
-constexpr int kObjectsMadePerFrame = 100;
-constexpr int kStartsPerFrame = 1500;
+// A level is built behind the loading page over as many frames as it needs, so that the page moves meanwhile and no
+// frame takes long: a frame spends this many units on making tiles and objects (a unit being about what a tile of fog
+// costs), and then this many of their components start a frame, which also gives their first updates a frame.
+constexpr int kUnitsPerFrame = 100;
+constexpr int kStartsPerFrame = 400;
 
 Shared<MapData> ParseMap(const LoadedXmlData& xml, Vector2Int offset, const std::string& levelID = {}) {
     if (xml.HadLoadError)
@@ -55,6 +56,11 @@ Shared<SaveData_HomeStats> SavedHomeStats() {
 
 Ref<Board> HomeBoard() {
     return Game::InAHomeArea() ? Board::Instance() : nullptr;
+}
+
+Shared<QzSaveLoad::LevelReading>& SaveReadAhead() {
+    static Shared<QzSaveLoad::LevelReading> reading;
+    return reading;
 }
 
 GameTipTypeID TipFor(ChallengeLevelDifficultyID difficulty) {
@@ -75,8 +81,8 @@ Task<Shared<Level>> Level::Load(std::string levelName) {
         // What the build makes starts once all of it is there, as if it had been made in one frame. A build whose
         // board is taken away ends there, and its level is never whole.
         engine::UpdateLoop::HeldStarts starts;
-        const auto budget = MakeShared<engine::FrameBudget>(kObjectsMadePerFrame,
-                                                            engine::CancellationToken::WhileAlive(Board::Instance()));
+        const auto budget =
+            MakeShared<engine::FrameBudget>(kUnitsPerFrame, engine::CancellationToken::WhileAlive(Board::Instance()));
         co_await level->InitLevel(GetLevelResourceName(levelName), levelName, budget);
         while (starts.Release(kStartsPerFrame))
             co_await WaitFrame();
@@ -88,6 +94,10 @@ Task<Shared<Level>> Level::Load(std::string levelName) {
 bool Level::IsWhole() const {
     const Ref<Board> board = Board::Instance();
     return LoadComplete && !m_startsHeld && board && board->m_ownerLevel == this;
+}
+
+void Level::ReadSaveAhead(const std::string& levelName) {
+    SaveReadAhead() = Exists(levelName) ? QzSaveLoad::ReadLevelAhead(levelName) : nullptr;
 }
 
 std::string Level::GetLevelResourceName(const std::string& levelName) {
@@ -121,9 +131,15 @@ Task<> Level::Build(std::string path, std::string levelName, Shared<engine::Fram
     if (!Data)
         throw std::runtime_error("it has no row in the level table");
 
-    LoadSaveFileIntoMemoryIfExists();
+    // The level's kind shows its sky, whose picture is first read in this frame: the save and the map are read in
+    // frames of their own.
+    co_await budget->SpendFrame();
+    co_await LoadSaveFileIntoMemoryIfExists(budget);
+    co_await budget->SpendFrame();
     Game::isHideLand_P3Decoration = false;
-    if (!co_await Board::Instance()->LoadNewBoard(this, ReadMap(path), budget))
+    const Shared<MapData> map = ReadMap(path);
+    co_await budget->SpendFrame();
+    if (!co_await Board::Instance()->LoadNewBoard(this, map, budget))
         throw std::runtime_error("its board could not be built");
 
     if (SaveData_Level::CurrentLoadedData)
@@ -155,8 +171,9 @@ Shared<MapData> Level::ReadMap(const std::string& path) const {
     return mapDataHome;
 }
 
-void Level::LoadSaveFileIntoMemoryIfExists() {
-    SaveData_Level::CurrentLoadedData = LoadSaveFileWithID(ID);
+Task<> Level::LoadSaveFileIntoMemoryIfExists(Shared<engine::FrameBudget> budget) {
+    SaveData_Level::CurrentLoadedData =
+        co_await QzSaveLoad::LoadLevelData(ID, std::exchange(SaveReadAhead(), nullptr), budget);
     if (SaveData_Level::CurrentLoadedData && !Data->IsAHomeArea && Data->IsDeleteCurrentLevel) {
         Game::Instance()->DeleteCurrentLevelOnEnterLevelExist();
         SaveData_Level::DisposeLoadedData();

@@ -41,6 +41,8 @@ public:
     // Always gives a level, which is then the game's current one; LoadComplete tells whether it was wholly built. The
     // build is spread over frames, and what it makes starts together at its end.
     static Task<Shared<Level>> Load(std::string levelName);
+    // Begins to read the level's save on a worker, for its build to take up; a save stored before then is read again.
+    static void ReadSaveAhead(const std::string& levelName);
     static std::string GetLevelResourceName(const std::string& levelName);
     // Forgets the home's map, so that it is read again.
     static void ReloadFromSave();
@@ -141,7 +143,7 @@ private:
     // Loading (level.cpp)
     Task<> Build(std::string path, std::string levelName, Shared<engine::FrameBudget> budget);
     Shared<MapData> ReadMap(const std::string& path) const;
-    void LoadSaveFileIntoMemoryIfExists();
+    Task<> LoadSaveFileIntoMemoryIfExists(Shared<engine::FrameBudget> budget);
     void InitWithSaveFileData();
     void TryInitLevelGoal(const Shared<SaveData_Goal>& goalData);
 

@@ -13,6 +13,7 @@
 #include "garden/board/cell.h"
 #include "garden/board/component_filled_with_death.h"
 #include "garden/board/fog/cloud_dungeon.h"
+#include "garden/board/fog/component_fog_area.h"
 #include "garden/board/fog/fog_map.h"
 #include "garden/board/meta_cell.h"
 #include "garden/creatures/owned_monster_manager.h"
@@ -23,6 +24,18 @@
 #include "services/save/level_records.h"
 
 namespace {
+
+// What each step of a build spends of its frame's budget, in units of about what a tile of fog costs to make. A
+// tile of land costs less, but is counted as one.
+constexpr int kTileCost = 1;
+constexpr int kObjectCost = 2;
+constexpr int kCreatureCost = 4;
+// Setting an area of fog in place, and choosing whether it shows its goal, cost a unit for this many of its tiles.
+constexpr int kFogTilesPerUnit = 4;
+
+int CostOfArea(const Component_FogArea& area) {
+    return 1 + engine::CountOf(area.Fog) / kFogTilesPerUnit;
+}
 
 constexpr float kBoundsDepth = 999999;
 constexpr int kWideMargin = 3; // cells
@@ -45,7 +58,7 @@ public:
     BoardLoader(Board& board, Shared<engine::FrameBudget> budget)
         : m_board(board), m_map(*board.m_mapData), m_level(*board.m_ownerLevel), m_budget(std::move(budget)) {}
 
-    // Each tile and each saved object spends a unit of the budget.
+    // Each tile, area of fog and object spends its cost from the budget.
     Task<> LoadBoard();
     void LoadCellFromMapData(Vector2Int index, MapTileLayerID layerID);
     Shared<TiledTile> TileAt(Vector2Int index, MapTileLayerID layerID) const;
@@ -58,6 +71,7 @@ private:
     void SetCameraPositionIfNecessary() const;
     void InitOutterRingDeadCells();
     Task<> LayFog();
+    Task<> ShowFogGoals();
 
     Task<> LoadBoardLayerFromData(MapTileLayerID layerID, bool skipCellsAlreadyLoadedFromSave);
     bool Fog_ShouldLoadCell(MapTileLayerID layerID, Vector2Int index) const;
@@ -109,7 +123,7 @@ Task<> BoardLoader::LoadBoard() {
     }
     co_await LoadBoardLayerFromData(MapTileLayerID::Entities, true);
 
-    m_board.m_fogMap->SetVisibilityOfFogUI();
+    co_await ShowFogGoals();
     m_board.SetAllCellDirectionalLinks();
     InitOutterRingDeadCells();
     SetCameraPositionIfNecessary();
@@ -119,10 +133,25 @@ Task<> BoardLoader::LoadBoard() {
 Task<> BoardLoader::LayFog() {
     FogMap& fog = *m_board.m_fogMap;
     for (const Vector2Int& index : fog.TileIndexes()) {
-        co_await m_budget->Spend();
+        co_await m_budget->Spend(kTileCost);
         fog.CreateTile(index, m_tiledReplace);
     }
+    for (const Ref<Component_FogArea>& area : fog.FogAreas.Values()) {
+        co_await m_budget->Spend(CostOfArea(*area));
+        if (area)
+            fog.FinishArea(*area);
+    }
     fog.FinishInitialization();
+}
+
+Task<> BoardLoader::ShowFogGoals() {
+    FogMap& fog = *m_board.m_fogMap;
+    const int showMaxPower = fog.GetShowMaxPower();
+    for (const Ref<Component_FogArea>& area : fog.FogAreas.Values()) {
+        co_await m_budget->Spend(CostOfArea(*area));
+        if (area)
+            fog.SetVisibilityOfFogUI(*area, showMaxPower);
+    }
 }
 
 void BoardLoader::InitCellArray() {
@@ -201,7 +230,7 @@ Task<> BoardLoader::LoadBoardLayerFromData(MapTileLayerID layerID, bool skipCell
         if (skipCellsAlreadyLoadedFromSave && m_board.HadSaveDataWithLastLoad(index))
             continue;
         if (Fog_ShouldLoadCell(layerID, index)) {
-            co_await m_budget->Spend();
+            co_await m_budget->Spend(layerID == MapTileLayerID::Entities ? kObjectCost : kTileCost);
             LoadTile(tile, index, layerID);
         }
     }
@@ -308,7 +337,7 @@ void BoardLoader::LoadFromSave_DeathLayer() const {
 
 Task<> BoardLoader::LoadSaveDrawnObjects() {
     for (const auto& record : m_save->m_drawnObjectsData) {
-        co_await m_budget->Spend();
+        co_await m_budget->Spend(kObjectCost);
         bool restored = false;
         engine::RunContained("loading a saved object", [&] {
             const bool dropped = m_level.IsHomeLevel() && record->m_prefabName.starts_with("SideJob");
@@ -353,7 +382,7 @@ Task<> BoardLoader::LoadSaveMonsterObjects() {
     }
 
     for (const auto& record : OwnedMonsterManager::GetMonstersWithCurrentLevel(m_level.ID)) {
-        co_await m_budget->Spend();
+        co_await m_budget->Spend(kCreatureCost);
         if (!record || !record->IsValid() || !MatchObjectDefinition::GetDefinition(record->m_prefabName) ||
             !DrawnObject::CanCreateObjectPrefab(record->m_prefabName))
             continue;

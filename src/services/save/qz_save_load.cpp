@@ -2,6 +2,7 @@
 
 #include "core/containers/registry.h"
 #include "economy/rewards/reward_pack_system.h"
+#include "engine/async/frame_budget.h"
 #include "game/game.h"
 #include "game/levels/level.h"
 #include "game/levels/level_data.h"
@@ -15,6 +16,7 @@
 #include "services/save/mm_helper.h"
 #include "services/save/player_data_record.h"
 #include "services/save/profile_records.h"
+#include "services/sync/sync_mirrors.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -365,6 +367,74 @@ void QzSaveLoad::Save(const Shared<ISyncObject>& data, const std::string& fileId
 void QzSaveLoad::SaveAllSyncObjects(const SaveObjects& saveDatas, const std::function<void(bool)>& callback) {
     Save(saveDatas);
     callback(true);
+}
+
+// --- A level's record read over frames ---
+
+namespace {
+
+// Made from a tree, this many board objects cost about a unit of a frame's budget.
+constexpr int kObjectsImportedPerUnit = 8;
+
+} // namespace
+
+Shared<QzSaveLoad::LevelReading> QzSaveLoad::ReadLevelAhead(const std::string& levelId) {
+    auto reading = MakeShared<LevelReading>(LevelReading{levelId, SaveUtils::GetString(GetLevelFileName(levelId)), {}});
+    const auto read = [](std::string_view text) {
+        std::pair<QzSyncObject, bool> tree;
+        tree.second = tree.first.ReadFromJson(text);
+        return tree;
+    };
+    try {
+        reading->tree = std::async(std::launch::async, read, std::string_view(reading->text)).share();
+    } catch (const std::system_error&) {
+        // No thread could be had: the text is read now.
+        reading->tree = std::async(std::launch::deferred, read, std::string_view(reading->text)).share();
+    }
+    return reading;
+}
+
+Task<Shared<SaveData_Level>> QzSaveLoad::LoadLevelData(std::string levelId, Shared<LevelReading> ahead,
+                                                       Shared<engine::FrameBudget> budget) {
+    const std::string fileId = GetLevelFileName(levelId);
+    if (!ahead || ahead->levelId != levelId || ahead->text != SaveUtils::GetString(fileId))
+        ahead = ReadLevelAhead(levelId);
+    if (ahead->text.empty())
+        co_return nullptr;
+
+    const auto record = MakeShared<SaveData_Level>();
+    std::optional<std::string> damage;
+    try {
+        const auto& [tree, isObject] = ahead->tree.get();
+        if (!isObject)
+            ReportDamage(fileId, "it is not a JSON object");
+        // All but the board objects at once, and then those a share at a time, in the order of the tree.
+        const SyncKey objectsKey{SyncData_Level::Keys::DrawnObjects};
+        QzSyncObject rest;
+        for (const auto& [key, value] : tree.Entries()) {
+            if (key != objectsKey.text)
+                rest.SetValue(key, value);
+        }
+        record->Import(rest);
+        int made = 0;
+        for (const auto& [key, value] : tree.Child(objectsKey).Entries()) {
+            const QzSyncObject* child = value.AsTree();
+            if (!child || child->IsEmpty())
+                continue;
+            if (++made % kObjectsImportedPerUnit == 0)
+                co_await budget->Spend();
+            record->m_drawnObjectsData.push_back(ImportRecord<SaveData_DrawnObject>(*child));
+        }
+    } catch (const engine::OperationCanceled&) {
+        throw;
+    } catch (const std::exception& error) {
+        damage = error.what();
+    }
+    if (damage) {
+        ReportDamage(fileId, *damage);
+        throw std::runtime_error(*damage);
+    }
+    co_return record;
 }
 
 bool QzSaveLoad::LoadInto(ISyncObject& record, const std::string& fileId) try {

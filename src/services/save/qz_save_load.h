@@ -2,6 +2,12 @@
 
 #include "services/sync/save_record.h"
 
+#include <future>
+
+namespace engine {
+class FrameBudget;
+}
+
 class Level;
 class SaveData_BattlePassActivity;
 class SaveData_BringEventLevel;
@@ -133,6 +139,22 @@ public:
         auto record = MakeShared<T>();
         return LoadInto(*record, fileId) ? record : nullptr;
     }
+
+    // --- A level's record read over frames ---
+
+    // What ReadLevelAhead has taken of a level's stored text, which a worker reads into a tree meanwhile.
+    struct LevelReading {
+        std::string levelId;
+        std::string text;
+        // The tree, and whether the text was a JSON object; what the reading throws is thrown by get().
+        std::shared_future<std::pair<QzSyncObject, bool>> tree;
+    };
+    static Shared<LevelReading> ReadLevelAhead(const std::string& levelId);
+    // The level's record, as LoadLevelData gives it and with the same reports of damage. It comes from the reading
+    // ahead if that has read the text that is stored now, and otherwise from a new one. The record is made from the
+    // tree in steps, its board objects a share at a time, each step spending from the budget.
+    static Task<Shared<SaveData_Level>> LoadLevelData(std::string levelId, Shared<LevelReading> ahead,
+                                                      Shared<engine::FrameBudget> budget);
 
     // --- For the cloud backup ---
 

@@ -75,18 +75,22 @@ void InLevel_UIEventHandler::OnDestroyed() {
 
 // --- The level is ready ---
 
+// Behind the cover, each of the heavier steps has a frame of its own, so that none adds to another's.
 Task<> InLevel_UIEventHandler::CurrentLevelReady() {
     engine::RunContained("the account's sign-in", [this] {
         PlatformSdkListener::CompletedLoadPayData();
         AutoSignInAccount();
     });
+    co_await WaitFrame();
 
     std::string_view step = "main panel";
     try {
         const Shared<LevelData> level = Game::CurrentLevelData();
         const bool atHome = level->IsAHomeArea;
         CommonUISystem::Instance()->ResetMainPanel_ForLevelOrHome(level);
+        co_await WaitFrame();
         PremiumShopSystem::Instance().RefreshShowMainPanelTip();
+        co_await WaitFrame();
         if (atHome && ShouldAutoShowCampProfileUI())
             UISystem::Instance().OpenUIPanel(ModalDialogDefinition::Create("UIPanel_EditProfile"));
 

@@ -50,6 +50,29 @@ TEST(FrameBudget, AFrameTakesItsShareAndTheRestWaitsForTheNext) {
     EXPECT_EQ(frames->back(), frames->front());
 }
 
+Task<> SpendFrameBetween(Shared<engine::FrameBudget> budget, Shared<std::vector<int64_t>> frames) {
+    co_await budget->Spend();
+    frames->push_back(engine::Time::Frame());
+    co_await budget->SpendFrame();
+    frames->push_back(engine::Time::Frame());
+    co_await budget->Spend();
+    frames->push_back(engine::Time::Frame());
+}
+
+TEST(FrameBudget, AStepThatTakesAFrameHasItToItself) {
+    const auto frames = MakeShared<std::vector<int64_t>>();
+    const int64_t first = engine::Time::Frame();
+    const Task<> work = SpendFrameBetween(MakeShared<engine::FrameBudget>(3), frames);
+    Tick(3);
+    ASSERT_TRUE(work.IsDone());
+    EXPECT_THAT(*frames, ElementsAre(first, first + 1, first + 2)) << "what follows it waits for the frame after";
+
+    frames->clear();
+    const Task<> atOnce = SpendFrameBetween(MakeShared<engine::FrameBudget>(engine::FrameBudget::kUnbounded), frames);
+    ASSERT_TRUE(atOnce.IsDone());
+    EXPECT_EQ(frames->back(), frames->front());
+}
+
 TEST(FrameBudget, ACancelledTokenEndsTheWorkAtItsNextFrame) {
     engine::CancellationSource cancellation;
     const auto frames = MakeShared<std::vector<int64_t>>();

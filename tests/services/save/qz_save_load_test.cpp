@@ -1,6 +1,7 @@
 #include "services/save/qz_save_load.h"
 
 #include "economy/shop_bookkeeping.h"
+#include "engine/async/frame_budget.h"
 #include "platform/storage/save_utils.h"
 #include "services/cloud/server_manager.h"
 #include "services/save/home_records.h"
@@ -60,6 +61,59 @@ TEST_F(SaveLoad, ADamagedRecordIsLoggedAndKeepsTheGameOutOfTheCloud) {
     SaveUtils::SetString("Level_1_1", R"({"7":"True"})");
     EXPECT_THROW(QzSaveLoad::LoadLevelData("Level_1_1"), SyncCastError);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("'_Settings'"), HasSubstr("'Level_1_1'")));
+}
+
+// A level's record read ahead and made over frames is the one that LoadLevelData makes of the text stored when it is
+// taken up, damage and all.
+TEST_F(SaveLoad, ALevelReadOverFramesIsTheOneReadAtOnce) {
+    constexpr auto kLevel = "Level_1_1";
+    const auto loadInSteps = [&](Shared<QzSaveLoad::LevelReading> ahead) {
+        const Task<Shared<SaveData_Level>> loading =
+            QzSaveLoad::LoadLevelData(kLevel, ahead, MakeShared<engine::FrameBudget>(1));
+        int frames = 0;
+        for (; !loading.IsDone() && frames < 100; ++frames)
+            Tick();
+        EXPECT_TRUE(loading.IsDone());
+        return std::pair(loading.Result(), frames);
+    };
+    const auto saved = [&](int objects, int points) {
+        const auto level = MakeShared<SaveData_Level>();
+        level->m_currentPoints = points;
+        level->m_mapVersion = 3;
+        for (int i = 0; i < objects; ++i) {
+            const auto& object = level->m_drawnObjectsData.emplace_back(MakeShared<SaveData_DrawnObject>());
+            object->m_prefabName = "Dreamflower_" + std::to_string(i % 8 + 1);
+            object->m_guid = 100 + i;
+        }
+        QzSaveLoad::SaveLevelData(level, kLevel);
+        return QzSaveLoad::LoadLevelData(kLevel)->ExportText();
+    };
+
+    EXPECT_EQ(loadInSteps(QzSaveLoad::ReadLevelAhead(kLevel)).first, nullptr) << "nothing is stored";
+
+    const std::string whole = saved(40, 7);
+    const auto [record, frames] = loadInSteps(QzSaveLoad::ReadLevelAhead(kLevel));
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->ExportText(), whole);
+    EXPECT_GE(frames, 4) << "forty objects are made a few a frame";
+
+    const auto early = QzSaveLoad::ReadLevelAhead(kLevel);
+    const std::string later = saved(3, 9);
+    const auto [again, _] = loadInSteps(early);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->ExportText(), later) << "a save stored after the reading ahead is read again";
+    EXPECT_EQ(again->m_currentPoints, 9);
+
+    SaveUtils::SetString(kLevel, "[1]");
+    const auto [defaults, __] = loadInSteps(QzSaveLoad::ReadLevelAhead(kLevel));
+    ASSERT_TRUE(defaults);
+    EXPECT_TRUE(defaults->m_drawnObjectsData.empty());
+    SaveUtils::SetString(kLevel, R"({"7":"True"})");
+    const Task<Shared<SaveData_Level>> damaged =
+        QzSaveLoad::LoadLevelData(kLevel, nullptr, MakeShared<engine::FrameBudget>(1));
+    ASSERT_TRUE(damaged.IsDone());
+    EXPECT_ANY_THROW(damaged.Result());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("not a JSON object"), HasSubstr("'Level_1_1'")));
 }
 
 TEST_F(SaveLoad, EventRewardsLeaveWithTheSaveThatHoldsThem) {

@@ -113,11 +113,12 @@ std::vector<Vector2Int> FogMap::TileIndexes() const {
     return indexes;
 }
 
+void FogMap::FinishArea(Component_FogArea& area) {
+    area.LockInFinalPosition();
+    area.FindNeighborFogAreas();
+}
+
 void FogMap::FinishInitialization() {
-    for (const auto& [group, area] : FogAreas) {
-        area->LockInFinalPosition();
-        area->FindNeighborFogAreas();
-    }
     if (EventMap& map = EventMap::Current(); map.IsPlayingOn(m_levelOwner->ID))
         map.CreateFogAreaGoal(*this);
 }
@@ -175,12 +176,15 @@ int FogMap::GetShowMaxPower() const {
 
 void FogMap::SetVisibilityOfFogUI() {
     const int showMaxPower = GetShowMaxPower();
-    for (const Ref<Component_FogArea>& area : FogAreas.Values()) {
-        if (Game::InAHomeArea())
-            area->SetVisibilityBasedOnMaxPower(showMaxPower);
-        else
-            area->SetVisibilityBasedOnNeighbors();
-    }
+    for (const Ref<Component_FogArea>& area : FogAreas.Values())
+        SetVisibilityOfFogUI(*area, showMaxPower);
+}
+
+void FogMap::SetVisibilityOfFogUI(Component_FogArea& area, int showMaxPower) const {
+    if (Game::InAHomeArea())
+        area.SetVisibilityBasedOnMaxPower(showMaxPower);
+    else
+        area.SetVisibilityBasedOnNeighbors();
 }
 
 Ref<Component_FogArea> FogMap::FirstAreaWithGoal(GameActionTypeID goalType) const {

@@ -21,10 +21,13 @@ public:
     void CreateTile(Vector2Int index, const TiledReplacements& tiledReplace) {
         CreateFogObjectAtIndex(index, false, tiledReplace);
     }
-    // Once the tiles are made, sets their areas up.
+    // Once the tiles are made, sets each area up, one after another in the order of `FogAreas`, and then the map.
+    void FinishArea(Component_FogArea& area);
     void FinishInitialization();
-    // Decides which areas show their goal.
+    // Decides which areas show their goal: all at once, or one area with the figure that all of them share.
     void SetVisibilityOfFogUI();
+    void SetVisibilityOfFogUI(Component_FogArea& area, int showMaxPower) const;
+    int GetShowMaxPower() const;
 
     // In the order of their making. An area removes itself once it is lifted.
     UberDictionary<FogGroupID, Ref<Component_FogArea>> FogAreas{"FogAreas"};
@@ -62,7 +65,6 @@ private:
     void CreateFogObjectAtIndex(Vector2Int index, bool animate, const TiledReplacements& tiledReplace);
     void AddToFogAreas(const Ref<DrawnObject>& tile, FogGroupID group);
     Ref<Component_FogArea> FirstAreaWithGoal(GameActionTypeID goalType) const;
-    int GetShowMaxPower() const;
 
     void LayGrid();
 
