@@ -20,6 +20,7 @@
 #include "match3/bridge/match3_reward_manager.h"
 #include "platform/audio/audio_service.h"
 #include "platform/firebase/firebase_system.h"
+#include "platform/storage/save_utils.h"
 #include "progress/goals/goal.h"
 #include "progress/goals/goal_manager.h"
 #include "progress/tips/tome_tip.h"
@@ -63,6 +64,17 @@ Shared<QzSaveLoad::LevelReading>& SaveReadAhead() {
     return reading;
 }
 
+// A save read whole before its level is built, with the reading that it was made from.
+struct ReadSave {
+    Shared<QzSaveLoad::LevelReading> reading;
+    Shared<SaveData_Level> record;
+};
+
+ReadSave& SaveReadBefore() {
+    static ReadSave read;
+    return read;
+}
+
 GameTipTypeID TipFor(ChallengeLevelDifficultyID difficulty) {
     constexpr std::array kTips{GameTipTypeID::Tip_Challenge_Stage1, GameTipTypeID::Tip_Challenge_Stage2,
                                GameTipTypeID::Tip_Challenge_Stage3};
@@ -97,7 +109,7 @@ bool Level::IsWhole() const {
 }
 
 void Level::ReadSaveAhead(const std::string& levelName) {
-    SaveReadAhead() = Exists(levelName) ? QzSaveLoad::ReadLevelAhead(levelName) : nullptr;
+    SaveReadAhead() = QzSaveLoad::ReadLevelAhead(levelName);
 }
 
 std::string Level::GetLevelResourceName(const std::string& levelName) {
@@ -172,8 +184,14 @@ Shared<MapData> Level::ReadMap(const std::string& path) const {
 }
 
 Task<> Level::LoadSaveFileIntoMemoryIfExists(Shared<engine::FrameBudget> budget) {
-    SaveData_Level::CurrentLoadedData =
-        co_await QzSaveLoad::LoadLevelData(ID, std::exchange(SaveReadAhead(), nullptr), budget);
+    const ReadSave before = std::exchange(SaveReadBefore(), {});
+    if (before.reading && before.reading->levelId == ID &&
+        before.reading->text == SaveUtils::GetString(QzSaveLoad::GetLevelFileName(ID))) {
+        SaveData_Level::CurrentLoadedData = before.record;
+    } else {
+        SaveData_Level::CurrentLoadedData =
+            co_await QzSaveLoad::LoadLevelData(ID, std::exchange(SaveReadAhead(), nullptr), budget);
+    }
     if (SaveData_Level::CurrentLoadedData && !Data->IsAHomeArea && Data->IsDeleteCurrentLevel) {
         Game::Instance()->DeleteCurrentLevelOnEnterLevelExist();
         SaveData_Level::DisposeLoadedData();
@@ -266,6 +284,19 @@ int Level::GetMostCurrentMapVersionNumber(const std::string& levelID) {
 
 bool Level::IsSaveFileMapVersionCurrent(const std::string& levelID) {
     return Exists(levelID) && GetSaveFileMapVersion_IfSaveExists(levelID) == GetMostCurrentMapVersionNumber(levelID);
+}
+
+Task<bool> Level::IsSaveFileMapVersionCurrentOverFrames(std::string levelID) {
+    if (!Exists(levelID))
+        co_return false;
+    Shared<QzSaveLoad::LevelReading> reading = std::exchange(SaveReadAhead(), nullptr);
+    if (!reading || reading->levelId != levelID)
+        reading = QzSaveLoad::ReadLevelAhead(levelID);
+    const auto budget = MakeShared<engine::FrameBudget>(kUnitsPerFrame);
+    const Shared<SaveData_Level> record = co_await QzSaveLoad::LoadLevelData(levelID, reading, budget);
+    SaveReadBefore() = {reading, record};
+    // A level with no save reads as version 0, as it always has.
+    co_return (record ? record->m_mapVersion : 0) == GetMostCurrentMapVersionNumber(levelID);
 }
 
 // --- Points, goals and music ---

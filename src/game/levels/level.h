@@ -60,6 +60,9 @@ public:
     static int GetSaveFileMapVersion_IfSaveExists(const std::string& levelID);
     static int GetMostCurrentMapVersionNumber(const std::string& levelID);
     static bool IsSaveFileMapVersionCurrent(const std::string& levelID);
+    // The same, with the save read over frames as a build reads it; the level's next build takes that record up while
+    // the stored text stays the same. A damaged save throws.
+    static Task<bool> IsSaveFileMapVersionCurrentOverFrames(std::string levelID);
     bool HasSaveFile() const { return LevelSaveFileExists(ID); }
     // File names for a level. The store itself goes by the id.
     static std::string GetSaveFileName(const std::string& levelID) { return levelID + ".txt"; }

@@ -35,17 +35,18 @@ Task<> FadeAway(Ref<SceneObject> canvas) {
     Destroy(canvas);
 }
 
-// Whether the level that the last run ended in can be resumed. An away level's save of an older map is dropped.
-bool CheckLevelToResume(Game& game) {
-    const Shared<LevelData> row = LevelDataManager::Get(game.GamePreviouslyExitedOnLevelID);
+// Whether the level that the last run ended in can be resumed. An away level's save of an older map is dropped. The
+// save is read over frames, and its level's build takes that reading up.
+Task<bool> CheckLevelToResume(Ref<Game> game) {
+    const Shared<LevelData> row = LevelDataManager::Get(game->GamePreviouslyExitedOnLevelID);
     if (!row || row->IsEventLevel())
-        return false;
-    if (Level::IsSaveFileMapVersionCurrent(row->LevelID))
-        return true;
+        co_return false;
+    if (co_await Level::IsSaveFileMapVersionCurrentOverFrames(row->LevelID))
+        co_return true;
     if (!row->IsAHomeArea)
         Level::DeleteSaveFileAndBackup(row->LevelID);
-    game.GamePreviouslyExitedOnLevelID.clear();
-    return false;
+    game->GamePreviouslyExitedOnLevelID.clear();
+    co_return false;
 }
 
 } // namespace
@@ -88,7 +89,8 @@ void GameLoader::OnStarted() {
 
 void GameLoader::Update() {
     if (Game::IsLoaded()) {
-        LoadLevelOrWorld();
+        if (!m_loadTriggered)
+            StartRoutine(LoadLevelOrWorld());
     } else if (m_loadingTextTimer.IsUpdateDone(Time::RealDelta())) {
         SetLoadingText(
             ScriptLocalization::Get(fmt::format("LoadText/Load_{}", Globals::RandomInt(0, kLoadingTexts - 1))));
@@ -96,13 +98,17 @@ void GameLoader::Update() {
     }
 }
 
-void GameLoader::LoadLevelOrWorld() {
+Routine GameLoader::LoadLevelOrWorld() {
     if (std::exchange(m_loadTriggered, true))
-        return;
+        co_return;
     const Ref<Game> game = Game::Instance();
     // A save that cannot be read must not keep the player on the splash screen.
     bool resumes = false;
-    engine::RunContained("checking the level to resume", [&] { resumes = CheckLevelToResume(*game); });
+    try {
+        resumes = co_await CheckLevelToResume(game);
+    } catch (...) {
+        engine::LogException(std::current_exception(), "checking the level to resume");
+    }
     if (resumes)
         game->LoadLevel(game->GamePreviouslyExitedOnLevelID);
     else

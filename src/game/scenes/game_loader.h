@@ -38,7 +38,7 @@ private:
     void OnCreated() override;
     void OnStarted() override;
     void Update() override;
-    void LoadLevelOrWorld();
+    Routine LoadLevelOrWorld();
 
     static inline Ref<GameLoader> s_instance;
     static inline Ref<SceneObject> LoadingCanvas;

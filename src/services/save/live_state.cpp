@@ -122,6 +122,8 @@ void SaveData_PlayerData::InitGameWithLoadedPlayerData(int /*subType*/) {
     Level::UnlockedAnyCamps = m_unlockedAnyCamps;
     if (m_wasSavedInLevel) {
         game->GamePreviouslyExitedOnLevelID = m_savedInLevelID;
+        // Whether that level can be resumed is asked once the game has loaded, of a save that is read meanwhile.
+        Level::ReadSaveAhead(m_savedInLevelID);
     }
     game->ShowingObjectInfoBar = m_showingInfoBar;
     game->ScrollLock_SavedState = m_scrollLockActive;

@@ -11,6 +11,7 @@
 #include "platform/firebase/firebase_system.h"
 #include "platform/storage/save_utils.h"
 #include "progress/tips/tome_tip.h"
+#include "services/save/board_records.h"
 #include "services/save/home_records.h"
 #include "services/save/level_records.h"
 #include "services/save/mm_helper.h"
@@ -373,8 +374,19 @@ void QzSaveLoad::SaveAllSyncObjects(const SaveObjects& saveDatas, const std::fun
 
 namespace {
 
-// Made from a tree, this many board objects cost about a unit of a frame's budget.
+// Made from a tree, this many board objects, or this many cells, cost about a unit of a frame's budget.
 constexpr int kObjectsImportedPerUnit = 8;
+constexpr int kCellsImportedPerUnit = 10;
+
+// The tree without the entries under these keys.
+QzSyncObject Without(const QzSyncObject& tree, std::initializer_list<SyncKey> keys) {
+    QzSyncObject rest;
+    for (const auto& [key, value] : tree.Entries()) {
+        if (std::ranges::none_of(keys, [&](const SyncKey& left) { return left.text == key; }))
+            rest.SetValue(key, value);
+    }
+    return rest;
+}
 
 } // namespace
 
@@ -408,14 +420,25 @@ Task<Shared<SaveData_Level>> QzSaveLoad::LoadLevelData(std::string levelId, Shar
         const auto& [tree, isObject] = ahead->tree.get();
         if (!isObject)
             ReportDamage(fileId, "it is not a JSON object");
-        // All but the board objects at once, and then those a share at a time, in the order of the tree.
+        // All but the cells and the board objects at once, and then those a share at a time, in the order of the tree,
+        // as the record's own fields read them.
         const SyncKey objectsKey{SyncData_Level::Keys::DrawnObjects};
-        QzSyncObject rest;
-        for (const auto& [key, value] : tree.Entries()) {
-            if (key != objectsKey.text)
-                rest.SetValue(key, value);
+        const SyncKey boardKey{SyncData_Level::Keys::BoardData};
+        const SyncKey cellsKey{SyncData_Board::Keys::Cells};
+        record->Import(Without(tree, {objectsKey, boardKey}));
+        if (tree.ContainsKey(boardKey)) {
+            const QzSyncObject& board = tree.Child(boardKey);
+            record->m_boardData = ImportRecord<SaveData_Board>(Without(board, {cellsKey}));
+            int cells = 0;
+            for (const auto& [key, value] : board.Child(cellsKey).Entries()) {
+                const QzSyncObject* child = value.AsTree();
+                if (!child)
+                    continue;
+                if (++cells % kCellsImportedPerUnit == 0)
+                    co_await budget->Spend();
+                record->m_boardData->m_cellsData.push_back(ImportRecord<SaveData_Cell>(*child));
+            }
         }
-        record->Import(rest);
         int made = 0;
         for (const auto& [key, value] : tree.Child(objectsKey).Entries()) {
             const QzSyncObject* child = value.AsTree();

@@ -23,6 +23,8 @@
 #include "ui/framework/toast.h"
 #include "ui/framework/ui_system.h"
 
+#include <future>
+
 using engine::Json;
 
 namespace {
@@ -73,6 +75,20 @@ Task<> BuildWhenArrived() {
         Destroy(header);
 }
 
+// The camp's document is made on a worker, since a crowded home's text is long to make, and sent this many frames
+// later.
+constexpr int kFramesToMakeTheCamp = 2;
+
+std::string CampDocument(const std::string& level, const std::string& monsters) {
+    return Json::Object({{"level", level}, {"monsters", monsters}}).Dump();
+}
+
+Task<> SendCampWhenMade(std::shared_future<std::string> document) {
+    for (int frame = 0; frame < kFramesToMakeTheCamp; ++frame)
+        co_await WaitFrame();
+    FirebaseSystem::Instance().SetFirestoreAsync(FriendCampVisit::kCampDocument, document.get());
+}
+
 void TellNoCamp() {
     Toast::Instance().ShowTip(ScriptLocalization::Get("Dialogs/Friend_NoCamp"), InfoTextColorID::Red);
 }
@@ -89,14 +105,25 @@ void FriendCampVisit::ShareOwnCamp() {
     const Ref<Game> game = Game::Instance();
     const bool atHome = game && game->CurrentLevel && Game::InHomeCampArea() &&
                         Game::GameState == GameStateID::InLevel && Board::Instance();
-    const std::string level = atHome ? game->CurrentLevel->GetSaveDataObject()->ExportText()
-                                     : SaveUtils::GetString(QzSaveLoad::GetLevelFileName(kHome));
-    const std::string monsters =
-        atHome ? OwnedMonsterManager::GetSaveData()->ExportText() : SaveUtils::GetString(QzSaveLoad::kOwnedMonsters);
-    if (level.empty())
+    if (!atHome) {
+        const std::string level = SaveUtils::GetString(QzSaveLoad::GetLevelFileName(kHome));
+        if (!level.empty())
+            FirebaseSystem::Instance().SetFirestoreAsync(
+                kCampDocument, CampDocument(level, SaveUtils::GetString(QzSaveLoad::kOwnedMonsters)));
         return;
-    FirebaseSystem::Instance().SetFirestoreAsync(kCampDocument,
-                                                 Json::Object({{"level", level}, {"monsters", monsters}}).Dump());
+    }
+    // The records are taken now, and their texts made as a save makes them.
+    const Shared<SaveData_Level> level = game->CurrentLevel->GetSaveDataObject();
+    const Shared<SaveData_OwnedMonsters> monsters = OwnedMonsterManager::GetSaveData();
+    const auto make = [level, monsters] { return CampDocument(level->ExportText(), monsters->ExportText()); };
+    std::shared_future<std::string> document;
+    try {
+        document = std::async(std::launch::async, make).share();
+    } catch (const std::system_error&) {
+        // No thread could be had: the document is made when it is sent.
+        document = std::async(std::launch::deferred, make).share();
+    }
+    SendCampWhenMade(std::move(document));
 }
 
 void FriendCampVisit::Visit(const std::string& friendUid) {

@@ -4,6 +4,7 @@
 #include "engine/async/frame_budget.h"
 #include "platform/storage/save_utils.h"
 #include "services/cloud/server_manager.h"
+#include "services/save/board_records.h"
 #include "services/save/home_records.h"
 #include "services/save/level_records.h"
 #include "services/save/mm_helper.h"
@@ -80,6 +81,12 @@ TEST_F(SaveLoad, ALevelReadOverFramesIsTheOneReadAtOnce) {
         const auto level = MakeShared<SaveData_Level>();
         level->m_currentPoints = points;
         level->m_mapVersion = 3;
+        level->m_boardData = MakeShared<SaveData_Board>();
+        for (int i = 0; i < objects; ++i) {
+            const auto& cell = level->m_boardData->m_cellsData.emplace_back(MakeShared<SaveData_Cell>());
+            cell->m_xIndex = i % 5;
+            cell->m_yIndex = i / 5;
+        }
         for (int i = 0; i < objects; ++i) {
             const auto& object = level->m_drawnObjectsData.emplace_back(MakeShared<SaveData_DrawnObject>());
             object->m_prefabName = "Dreamflower_" + std::to_string(i % 8 + 1);
@@ -95,7 +102,7 @@ TEST_F(SaveLoad, ALevelReadOverFramesIsTheOneReadAtOnce) {
     const auto [record, frames] = loadInSteps(QzSaveLoad::ReadLevelAhead(kLevel));
     ASSERT_TRUE(record);
     EXPECT_EQ(record->ExportText(), whole);
-    EXPECT_GE(frames, 4) << "forty objects are made a few a frame";
+    EXPECT_GE(frames, 8) << "forty cells and forty objects are made a few a frame";
 
     const auto early = QzSaveLoad::ReadLevelAhead(kLevel);
     const std::string later = saved(3, 9);
