@@ -17,6 +17,9 @@
 #include "progress/tutorial/ui_tutor_manager.h"
 #include "ui/framework/ui_system.h"
 
+#include <optional>
+#include <utility>
+
 namespace QelmCore {
 namespace {
 
@@ -190,23 +193,46 @@ bool MergeHarvestCheck(const UI_TutorMergeHarvest& step, bool) {
     return step.IsAvailable();
 }
 
+// Where a cell of the board shows on the screen, in the units of the tutorial's overlay.
+Vector3 CellOnScreen(Vector2Int cell) {
+    Ref<engine::Camera> camera = CameraManager::Camera();
+    if (!camera)
+        camera = engine::Camera::Main();
+    Vector3 point = camera->WorldToScreenPoint(Vector3(Board::CellCenter(cell), 0));
+    point.z = 0;
+    return point;
+}
+
 // Shows the drag hint's hand only while the piece to drag still stands on the cell that the hint starts from: a
 // piece that the player moved elsewhere leaves no hand pointing at an empty cell. A panel over the board hides it too,
 // so that it points at nothing in the panel, such as a card of the shop that happens to lie over the egg, and hides
 // the guide's bubble with it, which would cover the panel's title and buttons; both come back as the panel closes.
+// The hand's loop runs between the two cells as they showed when it began; when the view moves or the window changes
+// its size, as when a purchase brings the view round to what was bought, the watch carries the hand along with the
+// cells, so that it still drags from the one to the other.
 class DragHintWatch : public Component {
 public:
-    void Watch(Ref<Cell> start, Ref<Cell> end, std::string prefab, Ref<SceneObject> hand, Ref<SceneObject> bubble) {
+    void Watch(Ref<Cell> start, Ref<Cell> end, std::string prefab, Ref<SceneObject> hand, Ref<SceneObject> bubble,
+               Vector3 loopStart, Vector3 loopEnd) {
         m_start = std::move(start);
         m_end = std::move(end);
         m_prefab = std::move(prefab);
         m_hand = std::move(hand);
         m_bubble = std::move(bubble);
+        m_loopStart = loopStart;
+        m_loopEnd = loopEnd;
         LateUpdate();
     }
 
 private:
+    // The loop moves the hint in the screen of its start: it finds it there again each frame.
+    void Update() override {
+        if (m_carried)
+            Object()->SetPosition(std::exchange(m_carried, std::nullopt).value());
+    }
+
     void LateUpdate() override {
+        FollowCells();
         if (!m_hand)
             return;
         const bool panelOver = UISystem::Instance().HasUIShow();
@@ -216,6 +242,22 @@ private:
         if (m_hand->IsActive() != stays)
             m_hand->SetActive(stays);
         KeepBubbleClearOfPanels(panelOver);
+    }
+
+    // Maps the loop's point from where the cells showed as it began to where they show now: the view only pans and
+    // zooms, so a shift and a scale that take the one pair of cells onto the other take the hand along.
+    void FollowCells() {
+        if (!m_start || !m_end)
+            return;
+        const Vector3 start = CellOnScreen(m_start->Index());
+        const Vector3 end = CellOnScreen(m_end->Index());
+        if (engine::Approximately(start, m_loopStart) && engine::Approximately(end, m_loopEnd))
+            return;
+        const float before = engine::Distance(m_loopStart, m_loopEnd);
+        const float scale = before > 1e-3f ? engine::Distance(start, end) / before : 1.0f;
+        const Vector3 looped = Object()->Position();
+        Object()->SetPosition(start + (looped - m_loopStart) * scale);
+        m_carried = looped;
     }
 
     bool Holds(const Ref<Cell>& cell) const {
@@ -242,6 +284,9 @@ private:
     Ref<SceneObject> m_hand;
     Ref<SceneObject> m_bubble;
     bool m_hidBubble = false;
+    Vector3 m_loopStart{0};
+    Vector3 m_loopEnd{0};
+    std::optional<Vector3> m_carried; // where the loop had put the hint before it was carried along
 };
 
 } // namespace
@@ -314,19 +359,16 @@ bool UI_TutorMergeTarget::ShowDragHint(const Ref<UI_TutorLayer>& layer) {
         UI_TutorManager::ForceEndRunning();
         return false;
     }
-    Ref<engine::Camera> camera = CameraManager::Camera();
-    if (!camera)
-        camera = engine::Camera::Main();
-    moveStartPos = camera->WorldToScreenPoint(Vector3(Board::CellCenter(DragStartPos), 0));
-    moveEndPos = camera->WorldToScreenPoint(Vector3(Board::CellCenter(DragEndPos), 0));
-    moveStartPos.z = moveEndPos.z = 0;
+    moveStartPos = CellOnScreen(DragStartPos);
+    moveEndPos = CellOnScreen(DragEndPos);
     ShowObject_ = layer->AddShowObject(prefabShowObject_);
     if (!ShowObject_)
         return true;
     ShowObject_->SetPosition(moveStartPos);
     if (const Ref<SceneObject> hand = ShowObject_->Find("Hand"))
         ShowObject_->AddComponent<DragHintWatch>()->Watch(start, end, targetPrefab, hand,
-                                                          layer->dialogueTip ? layer->dialogueTip->Object() : nullptr);
+                                                          layer->dialogueTip ? layer->dialogueTip->Object() : nullptr,
+                                                          moveStartPos, moveEndPos);
     const Ref<engine::CanvasGroup> group = ShowObject_->GetOrAddComponent<engine::CanvasGroup>();
     group->alpha = 0;
     m_hint = engine::Tweens::Sequence(ShowObject_)
