@@ -112,9 +112,10 @@ TEST_F(OldSave, LoadsWithEveryFeaturesStateAndSavesTheSameKeysAndBytes) {
     QzSaveLoad::SaveEssentials();
     Tick();
     // The game was saved on a day that it had started on before, so this is a new day of play: the daily goals, the
-    // timed shop, the sign-in's showing and a harvest pack's showing are drawn or marked anew.
+    // timed shop, the sign-in's showing and the showings of a harvest pack and the market's lucky pack are drawn or
+    // marked anew.
     EXPECT_THAT(Changed({"LastLoginDate", "mk_dailytask", "timeshop_refreshtime", "SIGNIN_AutoShowUI",
-                         "GH_ExtraPack1_AutoShow", QzSaveLoad::kPlayerData}),
+                         "GH_ExtraPack1_AutoShow", "ES_ExtraPayPack_AutoShow", QzSaveLoad::kPlayerData}),
                 testing::IsEmpty());
     // So is the player's record, but for its play time, the level it left from (a match-3 level then), the offers
     // of the timed shop, and the trading ship's quest, which this visit to the camp counts and which the ship that it
