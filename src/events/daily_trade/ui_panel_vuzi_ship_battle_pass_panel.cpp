@@ -348,6 +348,9 @@ void UIPanel_VuziShipBattlePassPanel::ShowEndState() {
 }
 
 void UIPanel_VuziShipBattlePassPanel::ShowExchangeLabel() {
+    // A pass that is over takes nothing more: its button reads "Ended" greyed, as a state rather than a thing to tap.
+    if (exchangeBtn)
+        exchangeBtn->interactable = !isEndState;
     if (isallow && nowData.unLockCount != kSlots) {
         if (isEndState) {
             Write(lbl_exchange, Term("Script/Thanksgiving_End_of_Event_Title"));

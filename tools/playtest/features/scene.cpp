@@ -1,6 +1,7 @@
 // The scene as a tree of objects, and the texts on the screen.
 
 #include "engine/canvas/canvas_group.h"
+#include "engine/canvas/control.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
 #include "engine/locale/locale.h"
@@ -71,10 +72,12 @@ Json Describe(const Objects& found) {
     const Ref<engine::RectTransform> rect = object->GetComponent<engine::RectTransform>();
     const Vector2 size = rect ? rect->ScreenRect().Size() : Vector2(0);
     const auto icon = object->GetComponentInChildren<Component_Overlay_DrawnObjectIcon>();
+    const Ref<engine::Control> control = object->GetComponent<engine::Control>();
     return Json::Object({{"path", object->Path()},
                          {"icon", icon && icon->HasDrawnObject() ? Json(icon->PrefabNameOfDrawnObject()) : Json()},
                          {"count", static_cast<int>(found.size())},
                          {"reachable", reachable},
+                         {"interactable", control ? Json(control->IsInteractable()) : Json()},
                          {"text", engine::Join(" ", texts)},
                          {"x", object->Position().x},
                          {"y", object->Position().y},
@@ -178,7 +181,8 @@ const Query kOverlap("overlap[CONTROL,CONTROL]",
 
 const Query
     kObject("object[CONTROL]",
-            "path, count, reachable, text, the board object that its first icon shows, x and y in world units, "
+            "path, count, reachable, whether a button or other control takes input (interactable), text, the board "
+            "object that its first icon shows, x and y in world units, "
             "its width and height on the screen in pixels, its own scale, and whether it shows whole (on the screen "
             "and uncut by the view of a list around it); null unless it is active",
             DescribeObject);
