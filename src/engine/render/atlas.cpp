@@ -78,10 +78,20 @@ std::optional<PixelRect> Atlas::TakeRoom(Skyline& page, int width, int height) {
     return best;
 }
 
+void Atlas::Keep(const std::shared_ptr<Texture>& texture) {
+    if (!texture || std::ranges::find(m_kept, texture) != m_kept.end()) {
+        return;
+    }
+    m_kept.push_back(texture);
+    ReadAhead(*texture);
+}
+
 void Atlas::BeginFrame() {
-    std::erase_if(m_ownSheets, [](OwnSheet& sheet) {
+    Texture::ForgetStaleReadings();
+    std::erase_if(m_ownSheets, [&](OwnSheet& sheet) {
         const auto texture = sheet.texture.lock();
-        if (texture && ++sheet.idleFrames > kIdleFramesBeforeDrop) {
+        if (texture && ++sheet.idleFrames > kIdleFramesBeforeDrop &&
+            std::ranges::find(m_kept, texture) == m_kept.end()) {
             texture->m_place = {};
         }
         return !texture || texture->m_place.generation == 0;
@@ -93,6 +103,15 @@ void Atlas::BeginFrame() {
     if (PageCount() > m_pageBudget) {
         Reset();
         m_justReset = true;
+    }
+    // Those kept are placed once read, and read again after a fresh start.
+    for (const std::shared_ptr<Texture>& texture : m_kept) {
+        if (texture->m_place.generation == m_generation) {
+            continue;
+        }
+        if (!texture->IsReadingAhead() || texture->IsReadAhead()) {
+            texture->IsReadingAhead() ? Refresh(*texture) : texture->ReadAhead();
+        }
     }
 }
 

@@ -35,6 +35,18 @@ public:
         return place;
     }
 
+    // Reads a texture that is soon to be shown ahead, on a worker, unless it has its place already.
+    void ReadAhead(Texture& texture) const {
+        if (texture.m_place.generation != m_generation) {
+            texture.ReadAhead();
+        }
+    }
+
+    // Keeps a picture that shows now and then and must show at once, such as a cover over a change of scene: it is
+    // read ahead now, placed as soon as it is read, and never dropped for being idle; after a fresh start it is read
+    // and placed again in the same way.
+    void Keep(const std::shared_ptr<Texture>& texture);
+
     // Drops idle sheets, and starts afresh when the pages have filled up with pictures that may be long gone.
     void BeginFrame();
     // Forgets every place.
@@ -68,6 +80,7 @@ private:
     std::vector<OwnSheet> m_ownSheets;
     int m_lastSheet = kSharedSheet;
     std::vector<Upload> m_uploads;
+    std::vector<std::shared_ptr<Texture>> m_kept;
 };
 
 } // namespace engine

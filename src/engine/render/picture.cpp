@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/assets/content.h"
+#include "engine/render/atlas.h"
 
 namespace engine {
 namespace {
@@ -75,6 +76,14 @@ std::vector<std::string> Picture::List(std::string_view prefix) {
         paths.push_back(entry->first);
     }
     return paths;
+}
+
+void Picture::ReadAhead(std::span<const std::string_view> paths) {
+    for (const std::string_view path : paths) {
+        if (const Shared<Picture> picture = Find(path); picture && picture->texture) {
+            Atlas::Instance().ReadAhead(*picture->texture);
+        }
+    }
 }
 
 const Shared<Picture>& Picture::White() {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,8 @@ public:
     static Shared<Picture> Get(std::string_view path);
     // The paths of all pictures whose path starts with `prefix`, sorted.
     static std::vector<std::string> List(std::string_view prefix = {});
+    // Reads the pictures at these paths ahead, for a showing that is coming; a path with no picture is passed over.
+    static void ReadAhead(std::span<const std::string_view> paths);
     // One world unit of plain white, also found as "white".
     static const Shared<Picture>& White();
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <future>
@@ -19,6 +20,8 @@ namespace engine {
 namespace {
 
 constexpr int kLargestSide = 4088;
+// How long pixels read ahead wait to be shown before they are let go.
+constexpr auto kReadingKept = std::chrono::seconds(20);
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -54,6 +57,47 @@ PixelRect Union(PixelRect a, PixelRect b) {
     const int x = std::min(a.x, b.x);
     const int y = std::min(a.y, b.y);
     return {x, y, std::max(a.x + a.width, b.x + b.width) - x, std::max(a.y + a.height, b.y + b.height) - y};
+}
+
+} // namespace
+
+struct Texture::Reading {
+    std::future<std::vector<std::uint8_t>> pixels;
+    std::chrono::steady_clock::time_point began = std::chrono::steady_clock::now();
+};
+
+namespace {
+
+// The textures whose pixels are being read ahead, for letting go of those that are never shown.
+std::vector<std::weak_ptr<Texture>>& ReadingAhead() {
+    static auto& textures = *new std::vector<std::weak_ptr<Texture>>;
+    return textures;
+}
+
+// All levels of a baked file of that stored size, one after another; transparent if the file cannot be read.
+std::vector<std::uint8_t> ReadBakedFile(const std::filesystem::path& file, int storedWidth, int storedHeight) {
+    std::size_t size = 0;
+    for (int level = 0; level < Texture::kBakedLevels; ++level) {
+        size += std::size_t{4} * (storedWidth >> level) * (storedHeight >> level);
+    }
+    std::error_code error;
+    const auto fileSize = std::filesystem::file_size(file, error);
+    std::vector<char> packed(error ? 0 : fileSize);
+    std::ifstream(file, std::ios::binary).read(packed.data(), static_cast<std::streamsize>(packed.size()));
+
+    // The files are zlib streams; this reader unpacks them some times faster than zlib's own.
+    static thread_local const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)>
+        decompressor(libdeflate_alloc_decompressor(), &libdeflate_free_decompressor);
+    std::vector<std::uint8_t> pixels(size);
+    std::size_t unpacked = 0;
+    if (!decompressor ||
+        libdeflate_zlib_decompress(decompressor.get(), packed.data(), packed.size(), pixels.data(), size, &unpacked) !=
+            LIBDEFLATE_SUCCESS ||
+        unpacked != size) {
+        Log::Error("Cannot read the picture file {}", file.string());
+        std::ranges::fill(pixels, 0);
+    }
+    return pixels;
 }
 
 } // namespace
@@ -164,42 +208,66 @@ void Texture::RepeatEdges() {
 }
 
 std::vector<std::uint8_t> Texture::ReadBakedPixels() const {
-    std::size_t size = 0;
-    for (int level = 0; level < kBakedLevels; ++level) {
-        size += std::size_t{4} * (StoredWidth() >> level) * (StoredHeight() >> level);
-    }
-    std::error_code error;
-    const auto fileSize = std::filesystem::file_size(m_file, error);
-    std::vector<char> packed(error ? 0 : fileSize);
-    std::ifstream(m_file, std::ios::binary).read(packed.data(), static_cast<std::streamsize>(packed.size()));
+    return ReadBakedFile(m_file, StoredWidth(), StoredHeight());
+}
 
-    // The files are zlib streams; this reader unpacks them some times faster than zlib's own.
-    static thread_local const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)>
-        decompressor(libdeflate_alloc_decompressor(), &libdeflate_free_decompressor);
-    std::vector<std::uint8_t> pixels(size);
-    std::size_t unpacked = 0;
-    if (!decompressor ||
-        libdeflate_zlib_decompress(decompressor.get(), packed.data(), packed.size(), pixels.data(), size, &unpacked) !=
-            LIBDEFLATE_SUCCESS ||
-        unpacked != size) {
-        Log::Error("Cannot read the picture file {}", m_file.string());
-        std::ranges::fill(pixels, 0);
+void Texture::ReadAhead() {
+    if (!IsBaked() || m_ahead) {
+        return;
     }
-    return pixels;
+    m_ahead = std::make_shared<Reading>();
+    try {
+        m_ahead->pixels = std::async(std::launch::async, ReadBakedFile, m_file, StoredWidth(), StoredHeight());
+    } catch (const std::system_error&) {
+        // No thread could be had: the first showing reads the file, as it would have.
+        m_ahead = nullptr;
+        return;
+    }
+    ReadingAhead().push_back(weak_from_this());
+}
+
+bool Texture::IsReadAhead() const {
+    return m_ahead && m_ahead->pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void Texture::ForgetStaleReadings() {
+    const auto now = std::chrono::steady_clock::now();
+    std::erase_if(ReadingAhead(), [&](const std::weak_ptr<Texture>& entry) {
+        const std::shared_ptr<Texture> texture = entry.lock();
+        if (!texture || !texture->IsReadingAhead()) {
+            return true;
+        }
+        const Texture::Reading& reading = *texture->m_ahead;
+        if (now - reading.began < kReadingKept ||
+            reading.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            return false;
+        }
+        texture->m_ahead = nullptr;
+        return true;
+    });
 }
 
 std::vector<std::vector<std::uint8_t>> ReadBakedPixels(std::span<const Texture* const> textures) {
     constexpr std::size_t kMostThreads = 4;
     std::vector<std::vector<std::uint8_t>> pixels(textures.size());
+    // Those read ahead are taken first, so that the threads below read only the others.
+    std::vector<std::size_t> toRead;
+    for (std::size_t i = 0; i < textures.size(); ++i) {
+        if (const std::shared_ptr<Texture::Reading> reading = std::exchange(textures[i]->m_ahead, nullptr)) {
+            pixels[i] = reading->pixels.get();
+        } else {
+            toRead.push_back(i);
+        }
+    }
     std::atomic<std::size_t> next = 0;
     const auto readOn = [&] {
-        for (std::size_t i = next++; i < textures.size(); i = next++) {
-            pixels[i] = textures[i]->ReadBakedPixels();
+        for (std::size_t i = next++; i < toRead.size(); i = next++) {
+            pixels[toRead[i]] = textures[toRead[i]]->ReadBakedPixels();
         }
     };
     std::vector<std::future<void>> helpers;
     const std::size_t threads =
-        std::min({kMostThreads, textures.size(), std::size_t{std::thread::hardware_concurrency()}});
+        std::min({kMostThreads, toRead.size(), std::size_t{std::thread::hardware_concurrency()}});
     for (std::size_t i = 1; i < threads; ++i) {
         try {
             helpers.push_back(std::async(std::launch::async, readOn));

@@ -74,9 +74,20 @@ public:
     std::span<const std::uint8_t> StoredPixels() const { return m_pixels; }
     // All levels, one after another; transparent if the file cannot be read.
     std::vector<std::uint8_t> ReadBakedPixels() const;
+    // Starts reading a baked texture's pixels on a worker, for a first showing that is coming, so that the frame
+    // that shows it need not wait for the file: `ReadBakedPixels` below takes what was read. `Atlas::ReadAhead` is the
+    // way in, which leaves alone a texture already placed.
+    void ReadAhead();
+    bool IsReadingAhead() const { return m_ahead != nullptr; }
+    // True once what is read ahead is there to be taken.
+    bool IsReadAhead() const;
+    // Lets go of pixels read ahead that no upload has taken for a while, since the picture was not shown after all.
+    static void ForgetStaleReadings();
 
 private:
     friend class Atlas;
+    friend std::vector<std::vector<std::uint8_t>> ReadBakedPixels(std::span<const Texture* const> textures);
+    struct Reading;
 
     Texture(int width, int height) : m_width(width), m_height(height) {}
     static int StoredSize(int size) { return (size + 3) / 4 * 4 + 2 * kMargin; }
@@ -89,9 +100,11 @@ private:
     std::vector<std::uint8_t> m_pixels;
     PixelRect m_changed; // in stored pixels
     TexturePlace m_place;
+    mutable std::shared_ptr<Reading> m_ahead; // pixels being read ahead, until the first upload takes them
 };
 
-// The stored pixels of several baked textures, read side by side on a few threads, in their order.
+// The stored pixels of several baked textures, read side by side on a few threads, in their order; those read ahead
+// are taken as they are, or waited for.
 std::vector<std::vector<std::uint8_t>> ReadBakedPixels(std::span<const Texture* const> textures);
 
 } // namespace engine

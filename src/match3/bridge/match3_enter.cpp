@@ -378,6 +378,7 @@ void Match3Enter::EnterGameWithInitReplaceItems(Props extra) {
     items.grapeHarvestReplaceLevel = HarvestPlaying() ? StreakBonusPieces(harvest.ContinueWinCount) : 0;
 
     const int level = m_level;
+    match3::LevelController::ReadBackdropAhead(level);
     UIPanel_SceneChange::EnterScene([level] {
         if (!Match3EnergyManager::Instance().InInfiniteEnergy())
             Match3EnergyManager::Instance().LoseEnergy();

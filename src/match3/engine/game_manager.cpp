@@ -3,6 +3,7 @@
 #include "core/time/clocks.h"
 #include "game/game.h"
 #include "match3/engine/running.h"
+#include "match3/level/level_controller.h"
 #include "match3/level/popup/popup_panel_manager.h"
 #include "match3/level/popup/ui_manager.h"
 #include "match3/level/util/time_manager.h"
@@ -34,12 +35,14 @@ bool GameManager::IsLevelScene() const {
 }
 
 void GameManager::GotoLevelScene(int level) {
+    LevelController::ReadBackdropAhead(level);
     ExitScene();
     CurrLevelStatus = MakeShared<LevelStatus>(level, LevelGroupType::Other);
     GoToScene(SceneID::PlayScene);
 }
 
 void GameManager::GotoLevelSceneDirect(int level) {
+    LevelController::ReadBackdropAhead(level);
     CurrLevelStatus = MakeShared<LevelStatus>(level, LevelGroupType::Other);
     ChangeScene(SceneID::PlayScene);
 }

@@ -7,6 +7,7 @@
 #include "core/wq/model_binder.h"
 #include "core/wq/transform_util.h"
 #include "engine/physics/collider.h"
+#include "engine/render/picture.h"
 #include "engine/render/sprite.h"
 #include "engine/rig/rig.h"
 #include "events/weekend/activity_system_weekend.h"
@@ -125,6 +126,16 @@ int LevelController::Difficulty() const {
     return Conf && Conf->match3Reward ? ToInt(Conf->match3Reward->difficulty) : 0;
 }
 
+std::string LevelController::BackdropOf(int level) {
+    const Shared<Match3Reward> reward = Match3RewardManager::Instance().GetRewardByIndex(level);
+    return fmt::format("match3_bg_{}", reward ? ToInt(reward->difficulty) : 0);
+}
+
+void LevelController::ReadBackdropAhead(int level) {
+    const std::string backdrop = BackdropOf(level);
+    engine::Picture::ReadAhead(std::array<std::string_view, 1>{backdrop});
+}
+
 Ref<Grid> LevelController::CurrGridView() const {
     return Level && Level->CurrentGrid ? GetGridViewById(Level->CurrentGrid->id) : nullptr;
 }
@@ -147,6 +158,12 @@ void LevelController::UpView(const Ref<Component>& view, int count) const {
 
 Task<> LevelController::Init() {
     const Ref<LevelController> self = this;
+    // The backdrop of the level's difficulty, read ahead as the level was asked for, is the first one drawn.
+    if (const Shared<engine::Picture> backdrop = engine::Picture::Find(BackdropOf(CurrentLevel()));
+        backdrop && match3Bg) {
+        match3Bg->SetPicture(backdrop);
+        StartRoutine(ShowBackdropOnceRead());
+    }
     LeaveTheGardenBehind();
     co_await WaitFrame();
     if (!self)
@@ -312,6 +329,16 @@ void LevelController::InitPart2() {
     combo->SetActive(false);
 }
 
+// Behind the cover that raised the level, the backdrop waits a few frames for its reading rather than stop a frame.
+Routine LevelController::ShowBackdropOnceRead() {
+    constexpr int kMostFrames = 30;
+    const std::shared_ptr<engine::Texture> texture = match3Bg->Picture()->texture;
+    match3Bg->SetEnabled(false);
+    for (int frame = 0; frame < kMostFrames && texture->IsReadingAhead() && !texture->IsReadAhead(); ++frame)
+        co_await WaitFrame();
+    match3Bg->SetEnabled(true);
+}
+
 // A background that is missing leaves the scene's own in place.
 Task<> LevelController::LoadBackground() {
     const Shared<Match3Reward> reward = Conf->match3Reward;
@@ -320,7 +347,7 @@ Task<> LevelController::LoadBackground() {
         LoadExtraBackground(reward->bg);
         co_return;
     }
-    const std::string address = fmt::format("match3_bg_{}", Difficulty());
+    const std::string address = BackdropOf(CurrentLevel());
     const Shared<engine::Picture> picture =
         co_await AssetFetchSystem::Instance().LoadAssetAsync<engine::Picture>(address);
     AssetFetchSystem::Instance().ReleaseAsset(address);

@@ -133,6 +133,10 @@ public:
 
     // 0 for a normal level, 1 for a hard and 2 for a very hard one.
     int Difficulty() const;
+    // The backdrop picture of a level's difficulty; read ahead as the level is asked for, so that entering it need
+    // not wait for the file.
+    static std::string BackdropOf(int level);
+    static void ReadBackdropAhead(int level);
     // The board view of the current grid; empty until it is built.
     Ref<Grid> CurrGridView() const;
     Ref<Grid> GetGridViewById(int id) const;
@@ -312,6 +316,7 @@ private:
     Task<> LoadBackground();
     Task<> LoadExtraBackground(std::string address);
     Routine ShowFairyEnter();
+    Routine ShowBackdropOnceRead();
     Routine PopInHud();
     Routine DelayDone(float delay);
     Routine DoStart();

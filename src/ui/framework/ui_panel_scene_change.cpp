@@ -1,6 +1,7 @@
 #include "ui/framework/ui_panel_scene_change.h"
 
 #include "engine/canvas/ui.h"
+#include "engine/render/atlas.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tweens.h"
 #include "settings/audio/audio_manager.h"
@@ -16,6 +17,14 @@ constexpr float kDotSeconds = 0.8f;
 constexpr float kShineDegreesPerSecond = 30;
 constexpr std::array kDots{"   ", ".  ", ".. ", "...", "..."};
 
+// A cover shows at once when it is called for, often after a long while unseen: its pictures stay ready for it.
+void KeepPicturesOf(const SceneObject& cover) {
+    for (const Ref<engine::Image>& image : cover.GetComponentsInChildren<engine::Image>(true)) {
+        if (image->picture)
+            engine::Atlas::Instance().Keep(image->picture->texture);
+    }
+}
+
 } // namespace
 
 REGISTER_COMPONENT(UIPanel_SceneChange);
@@ -29,6 +38,7 @@ void UIPanel_SceneChange::Describe(Fields& fields) {
 
 void UIPanel_SceneChange::OnCreated() {
     s_instance = this;
+    KeepPicturesOf(*Object());
     Object()->SetActive(false);
     engine::World::SceneLoaded().Subscribe(this, &UIPanel_SceneChange::OnSceneLoaded);
 }
@@ -122,6 +132,10 @@ void UIPanel_Loading::Describe(Fields& fields) {
     fields.Add("LoadTransitionLabel", LoadTransitionLabel);
     fields.Add("LoadTransitionProgressBar", LoadTransitionProgressBar);
     fields.Add("LoadTransitionProgressLabel", LoadTransitionProgressLabel);
+}
+
+void UIPanel_Loading::OnCreated() {
+    KeepPicturesOf(*Object());
 }
 
 void UIPanel_Loading::ShowLoadTransition(const std::string& loadingText) {

@@ -65,5 +65,7 @@ public:
     Ref<engine::Text> LoadTransitionProgressLabel;
 
 private:
+    void OnCreated() override;
+
     bool m_showLoading = false;
 };

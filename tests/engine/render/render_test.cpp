@@ -10,8 +10,11 @@
 #include "support/engine_test.h"
 
 #include <algorithm>
+#include <array>
+#include <chrono>
 #include <functional>
 #include <random>
+#include <thread>
 #include <tuple>
 
 namespace engine {
@@ -288,6 +291,41 @@ TEST(BakedPictures, ReadTogetherAreReadWhole) {
         EXPECT_EQ(together[i], textures[i]->ReadBakedPixels()) << i;
         EXPECT_TRUE(std::ranges::any_of(together[i], [](std::uint8_t byte) { return byte != 0; })) << i;
     }
+}
+
+// A picture read ahead is the one read as it is shown; the atlas reads ahead only what has no place yet, and what it
+// keeps it places as soon as it is read and holds however long it goes unseen.
+TEST(BakedPictures, ReadAheadAreReadWholeAndKeptOnesStay) {
+    Atlas& atlas = Atlas::Instance();
+    atlas.Reset();
+    const std::shared_ptr<Texture> ahead = Picture::Get("match3_bg_1")->texture;
+    const std::shared_ptr<Texture> other = Picture::Get("match3_bg_2")->texture;
+    atlas.ReadAhead(*ahead);
+    EXPECT_TRUE(ahead->IsReadingAhead());
+    const std::array<const Texture*, 2> both{ahead.get(), other.get()};
+    const std::vector<std::vector<std::uint8_t>> pixels = ReadBakedPixels(both);
+    EXPECT_FALSE(ahead->IsReadingAhead());
+    EXPECT_EQ(pixels[0], ahead->ReadBakedPixels());
+    EXPECT_EQ(pixels[1], other->ReadBakedPixels());
+    EXPECT_TRUE(std::ranges::any_of(pixels[0], [](std::uint8_t byte) { return byte != 0; }));
+
+    const int otherSheet = atlas.Place(*other).sheet;
+    atlas.ReadAhead(*other);
+    EXPECT_FALSE(other->IsReadingAhead());
+
+    const std::shared_ptr<Texture> kept = Picture::Get("match3_bg_0")->texture;
+    atlas.Keep(kept);
+    for (int wait = 0; wait < 5000 && !kept->IsReadAhead(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    atlas.BeginFrame();
+    const std::vector<Atlas::Upload> uploads = atlas.TakeUploads();
+    const auto upload = std::ranges::find(uploads, kept, &Atlas::Upload::texture);
+    ASSERT_NE(upload, uploads.end());
+    for (int frame = 0; frame < 700; ++frame)
+        atlas.BeginFrame();
+    EXPECT_TRUE(atlas.HasSheet(upload->place.sheet));
+    EXPECT_FALSE(atlas.HasSheet(otherSheet));
+    EXPECT_TRUE(atlas.TakeUploads().empty());
 }
 
 // The same through the graphics driver.
