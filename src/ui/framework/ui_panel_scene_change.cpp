@@ -1,11 +1,11 @@
 #include "ui/framework/ui_panel_scene_change.h"
 
 #include "engine/canvas/ui.h"
-#include "engine/render/atlas.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tweens.h"
 #include "settings/audio/audio_manager.h"
 #include "settings/text/script_localization.h"
+#include "ui/framework/pictures_ahead.h"
 
 using engine::Ease, engine::Tweens;
 
@@ -16,14 +16,6 @@ constexpr float kFadeOutSeconds = 0.25f;
 constexpr float kDotSeconds = 0.8f;
 constexpr float kShineDegreesPerSecond = 30;
 constexpr std::array kDots{"   ", ".  ", ".. ", "...", "..."};
-
-// A cover shows at once when it is called for, often after a long while unseen: its pictures stay ready for it.
-void KeepPicturesOf(const SceneObject& cover) {
-    for (const Ref<engine::Image>& image : cover.GetComponentsInChildren<engine::Image>(true)) {
-        if (image->picture)
-            engine::Atlas::Instance().Keep(image->picture->texture);
-    }
-}
 
 } // namespace
 
@@ -38,7 +30,8 @@ void UIPanel_SceneChange::Describe(Fields& fields) {
 
 void UIPanel_SceneChange::OnCreated() {
     s_instance = this;
-    KeepPicturesOf(*Object());
+    // A cover shows at once when it is called for, often after a long while unseen.
+    pictures_ahead::Keep(*Object());
     Object()->SetActive(false);
     engine::World::SceneLoaded().Subscribe(this, &UIPanel_SceneChange::OnSceneLoaded);
 }
@@ -135,7 +128,7 @@ void UIPanel_Loading::Describe(Fields& fields) {
 }
 
 void UIPanel_Loading::OnCreated() {
-    KeepPicturesOf(*Object());
+    pictures_ahead::Keep(*Object());
 }
 
 void UIPanel_Loading::ShowLoadTransition(const std::string& loadingText) {

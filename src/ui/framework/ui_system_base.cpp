@@ -1,6 +1,7 @@
 #include "ui/framework/ui_system_base.h"
 
 #include "platform/common/scene_hooks.h"
+#include "ui/framework/pictures_ahead.h"
 
 #include <ranges>
 
@@ -46,6 +47,7 @@ Routine UISystemBase::ShowSequence(Shared<UIDataBase> data, UIAction startCB, UI
     if (!panel->IsInit()) {
         panel->OnInitUI();
         panel->SetInitUI();
+        pictures_ahead::Read(*panel->Object());
         co_await WaitFrame();
         if (!panel)
             co_return AbandonShow();

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/prelude.h"
+
+// The pictures of a panel or cover are read on workers before its first showing, so that the frame that shows it need
+// not stop for them.
+namespace pictures_ahead {
+
+// Reads ahead the pictures of the images that are active under `root`.
+void Read(const SceneObject& root);
+// Keeps the pictures of every image under `root` ready for good, for a cover that must show at once whenever it is
+// called for.
+void Keep(const SceneObject& root);
+
+} // namespace pictures_ahead
