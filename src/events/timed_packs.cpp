@@ -1,5 +1,7 @@
 #include "events/timed_packs.h"
 
+#include "economy/billing/premium_currency_pack_definition.h"
+#include "engine/values/strings.h"
 #include "events/event_shop/event_shop_panel_data.h"
 
 #include <algorithm>
@@ -11,6 +13,17 @@ RewardPackContainer PackOf(std::vector<RewardPack> rewards) {
     for (RewardPack& reward : rewards)
         container.AddReward(std::move(reward));
     return container;
+}
+
+int LuckyPackNumber(const std::string& saveID) {
+    const auto found = std::ranges::find(kLuckyPackSaveIDs, saveID);
+    return found == kLuckyPackSaveIDs.end() ? 0 : static_cast<int>(found - kLuckyPackSaveIDs.begin()) + 1;
+}
+
+bool PaysReward(const PremiumCurrencyPackDefinition& pack, std::string_view name) {
+    const std::string wanted = engine::ToLower(name);
+    return std::ranges::any_of(pack.Gifts(),
+                               [&](const GiftReward& gift) { return engine::ToLower(gift.name) == wanted; });
 }
 
 void PackFlags::Load() const {

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class PremiumCurrencyPackDefinition;
 class UIPanelDataBase;
 
 // What the timed packs of the jigsaw and the event shop share: the flags that each pack remembers, and the
@@ -56,6 +57,13 @@ private:
     Fields fields_;
     Keys keys_;
 };
+
+// The number of a lucky pack by its save id, 1 to 6; 0 for any other pack.
+int LuckyPackNumber(const std::string& saveID);
+
+// Whether a paid pack carries a reward of that name, in any case: the lucky packs of the jigsaw and the event shop
+// share their save ids and store products, and are told apart by the currency that each pays.
+bool PaysReward(const PremiumCurrencyPackDefinition& pack, std::string_view name);
 
 // The three-plus-one offer: three packs, each of a nest, gems and the event's own currency, and the three together.
 // Any of the four purchases ends the offer.

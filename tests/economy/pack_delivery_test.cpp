@@ -80,7 +80,8 @@ TEST(DeliveryTable, RunsItsRowsInTheirOrder) {
         return named;
     };
     EXPECT_EQ(names(delivery::Stage::Offer),
-              (std::vector<std::string>{"1 battle pass last card, paid", "2 battle pass last card"}));
+              (std::vector<std::string>{"1 battle pass last card, paid", "2 battle pass last card",
+                                        "3 event shop lucky pack", "4 jigsaw pay pack", "5 jigsaw lucky pack"}));
     EXPECT_EQ(names(delivery::Stage::Route), (std::vector<std::string>{"1 subscription",
                                                                        "2 premium lands",
                                                                        "7 starter pack",

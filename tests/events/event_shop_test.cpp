@@ -1,9 +1,11 @@
 #include "data/definitions/match_object_definition.h"
+#include "economy/billing/delivery_rows.h"
 #include "economy/billing/premium_currency_pack_definition.h"
 #include "engine/values/json.h"
 #include "events/activity/activity_base.h"
 #include "events/event_shop/activity_system_event_shop.h"
 #include "events/event_shop/event_shop_panel_data.h"
+#include "events/jigsaw/activity_system_jigsaw.h"
 #include "game/levels/level.h"
 #include "game/levels/level_data.h"
 #include "game/levels/level_data_manager.h"
@@ -372,6 +374,32 @@ TEST_F(EventShop, TheLuckyPackShowsForThreeDaysAndOffersTheNextAfterEachPurchase
     nextStart.SaveExtraPayPack_Buy(6);
     EXPECT_EQ(nextStart.ExtraPayPackIndex(), 6);
     EXPECT_EQ(nextStart.GetExtraPayPack(9).Count(), 0);
+}
+
+// The delivery keeps a lucky pack's purchase, so that a store's report after a kill, when the panel's callback is gone,
+// still moves its owner on to the next pack; the event shop's and the jigsaw's share their save ids, and are told apart
+// by the currency that each pays.
+TEST_F(EventShop, TheDeliveryOfALuckyPackMovesOnlyItsOwnerToTheNextPack) {
+    const auto deliver = [](const char* saveID, const char* currency) {
+        const auto pack = PremiumCurrencyPackDefinition::Register(
+            saveID, "189", std::vector<GiftReward>{{"gems", 300}, {currency, 2}}, 0, 0);
+        for (const delivery::DeliveryRow& row : delivery::RowsOf(delivery::Stage::Offer)) {
+            if (row.takes(pack))
+                row.deliver(pack);
+        }
+    };
+    deliver("luckypack2", "EventCoin");
+    EXPECT_EQ(ActivitySystem_EventShop().ExtraPayPackIndex(), 3);
+    EXPECT_EQ(ActivitySystem_Jigsaw().ExtraPayPack2Number(), 1);
+
+    deliver("luckypack4", "Jigsaw");
+    deliver("lucksales2", "EventCoin"); // the special sale is no lucky pack
+    EXPECT_EQ(ActivitySystem_EventShop().ExtraPayPackIndex(), 3);
+    EXPECT_EQ(ActivitySystem_Jigsaw().ExtraPayPack2Number(), 5);
+
+    EXPECT_FALSE(JigsawPackKeys::ExtraPayPack.Get());
+    deliver("Jigsaw_Pack", "Jigsaw"); // the jigsaw's first pack is sold once in a run
+    EXPECT_TRUE(JigsawPackKeys::ExtraPayPack.Get());
 }
 
 TEST_F(EventShop, TheSpecialSaleFollowsThePlayersPurchases) {
