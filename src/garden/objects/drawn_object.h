@@ -127,6 +127,9 @@ public:
     static const DrawnObjects* GetDefObject(std::string_view name);
     // Creatures first, then by falling creation score.
     static DrawnObjects GetCanBringHomeList();
+    // Starts the tutorial of an object that came back to life while another tutorial ran, as its return to life would
+    // have, once the home garden is up and no tutorial runs.
+    static void StartMissedRevivalTutorial();
     // The item levels of what the loot orbs hold of a category.
     static std::vector<int> GetLootTreasuresList(CategoryID category);
     static bool IsTypeMergeableFromDragonBook(const DefinitionRef& definition);

@@ -451,6 +451,25 @@ void DrawnObject::TryStartRevivalTutorial() const {
     tutor->RunTutorWithName(entry->tutorial);
 }
 
+void DrawnObject::StartMissedRevivalTutorial() {
+    if (!Game::IsLevelUp() || !Game::InAHomeArea())
+        return;
+    const auto tutor = UI_TutorManager::Instance();
+    for (const RevivalTutorial& entry : kRevivalTutorials) {
+        if (!tutor || tutor->IsTutoring())
+            return;
+        const DrawnObjects* objects = GetDefObject(entry.object);
+        if (!objects)
+            continue;
+        for (const Ref<DrawnObject>& object : DrawnObjects(*objects)) {
+            if (object && !object->Dead() && !object->InFog()) {
+                object->TryStartRevivalTutorial();
+                break;
+            }
+        }
+    }
+}
+
 void DrawnObject::TryAddFillDeathColor() {
     constexpr int kFillLevel = 4;
     if (Dead())

@@ -7,6 +7,7 @@
 #include "garden/objects/drawn_object.h"
 #include "platform/bridge/platform_sdk.h"
 #include "platform/storage/stored_key.h"
+#include "platform/time/timer_system.h"
 #include "progress/tutorial/ui_tutor_data.h"
 #include "progress/tutorial/ui_tutor_layer.h"
 
@@ -22,6 +23,9 @@ const StoredFlag kBackedUp[] = {
     StoredFlag{UI_TutorManager::Key_tutor_tap_coin, BackedUp{21}},
     StoredFlag{UI_TutorManager::Key_tutor_enter_level, BackedUp{22}},
 };
+
+// Seconds after a tutorial's end before one that an object's return to life missed meanwhile may start.
+constexpr float kMissedTutorialDelay = 1.0f;
 
 // The elf power at home from which a tutorial counts as started, for players who came so far without it.
 int PowerThreshold(std::string_view name) {
@@ -135,6 +139,9 @@ void UI_TutorManager::EndCurrentTutor() {
     CurrentRunningDataIndex_ = -1;
     if (auto callback = std::exchange(mTutorEndAction_, {}))
         callback();
+    // A coin or the treant's nest that came back to life meanwhile starts its own tutorial now, a moment later, so
+    // that the wallet and the rest of the HUD that those tutorials open are not kept from the player.
+    TimerSystem::AddTimer(kMissedTutorialDelay, [] { DrawnObject::StartMissedRevivalTutorial(); });
 }
 
 // An abort is no completion: it is reported as a failure, and the layer goes with what the step left on it.
