@@ -1,6 +1,7 @@
 #include "economy/billing/billing_system_base.h"
 
 #include "economy/billing/billing.h"
+#include "engine/locale/locale.h"
 #include "engine/values/json.h"
 #include "engine/values/numbers.h"
 #include "engine/values/strings.h"
@@ -46,6 +47,7 @@ void BillingSystemBase<T>::AddListener() {
     for (const std::string& report : std::exchange(Listener::OnPaymentSuccessWithPurchaseDelayQueue, {}))
         OnPaymentSuccessWithPurchase(report);
     Listener::OnPaymentData.Subscribe(&BillingSystemBase::OnPaymentAsynData);
+    engine::Locale::Changed().Subscribe(&BillingSystemBase::ForgetPrices);
 }
 
 template <typename T>

@@ -94,6 +94,8 @@ private:
     Task<> HandleConsumeError(std::string text);
     static void OnPaymentAsynData(const std::string& jsonPayInfo);
     static void AskAgainLater(int payID);
+    // A store names its products in the language it is asked in: after a change of language they are asked again.
+    static void ForgetPrices() { billingPriceDict = {}; }
     void StoreRecord(const std::string& token, const BillingInfo& record);
 
     static inline engine::OrderedMap<std::string, SuccessCallback> paySuccessCBDict;

@@ -1,6 +1,7 @@
 #include "host/services/store_service.h"
 
 #include "engine/assets/content.h"
+#include "engine/locale/locale.h"
 #include "engine/values/guid.h"
 #include "host/bridge.h"
 
@@ -12,10 +13,17 @@ namespace {
 
 using engine::Json;
 
-// The products that the sandbox store sells, by pay id: "title", "price" (the shown text) and "usd".
+// The products that the sandbox store sells, by pay id: "title", "price" (the shown text) and "usd", and the "term"
+// of the host's texts that gives the title in other languages.
 Json ReadProducts() {
     const std::optional<Json> table = Json::TryParse(engine::content::ReadText("host_store.json").value_or("{}"));
     return table && table->IsObject() ? *table : Json::Object();
+}
+
+// A product's name in the player's language, as a phone's store gives it in the phone's.
+std::string TitleOf(const Json& product) {
+    const std::string term = product.GetString("term");
+    return !term.empty() && engine::Locale::HasTerm(term) ? engine::Locale::Text(term) : product.GetString("title");
 }
 
 } // namespace
@@ -48,7 +56,7 @@ void StoreService::Pay(int payId, const std::string& itemId, const std::string& 
     const Ref<SceneObject> card = Instantiate("host/store");
     card->KeepAcrossScenes();
     m_card = card->GetComponent<StoreCard>();
-    m_card->Begin(*this, product.GetString("title"), product.GetString("price"));
+    m_card->Begin(*this, TitleOf(product), product.GetString("price"));
 }
 
 void StoreService::OnConfirmed() {
@@ -110,10 +118,11 @@ std::string StoreService::Product(int payId) const {
     const Json product = m_products[std::to_string(payId)];
     if (!product.IsObject())
         return "{}";
+    const std::string title = TitleOf(product);
     return Json::Object({{"price", product.GetString("price")},
                          {"usd", product.GetString("usd")},
-                         {"title", product.GetString("title")},
-                         {"descStr", product.GetString("title")}})
+                         {"title", title},
+                         {"descStr", title}})
         .Dump();
 }
 
