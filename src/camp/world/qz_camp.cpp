@@ -99,7 +99,7 @@ Task<> QzCamp::LoadCamp(Shared<QzUserModel> user_, Shared<QzFriendCamp> campData
     co_await LoadObjects();
     co_await LoadCreatures();
     QzDailyChestsManager::OnEnterFriendCamp();
-    SetUpCamera(size);
+    SetUpCamera(size, fogs);
 
     SetEnabled(true);
     AudioManager::Instance()->StopBackgroundMusic();
@@ -224,12 +224,16 @@ Task<> QzCamp::LoadCreatures() {
     }
 }
 
-void QzCamp::SetUpCamera(QzIndex size) {
+// The view has the home's first size, over the camp's clear land: a camp is flatter than the home's board, so the
+// home's first place would show the fog above it.
+void QzCamp::SetUpCamera(QzIndex size, const QzGrid<bool>& fogs) {
     const Ref<CameraManager> camera = CameraManager::Instance();
     if (!camera)
         return;
     auto record = MakeShared<SaveData_Camera>();
     record->m_position = kCameraPosition;
+    if (const std::optional<Vector2> centre = ClearLandCentre(fogs))
+        record->m_position = {centre->x, centre->y, kCameraPosition.z};
     record->m_orthographicSize = kCameraSize;
     InputManager::allowDrag = true;
     camera->InitFromSaveData(record);
@@ -242,6 +246,21 @@ void QzCamp::SetUpCamera(QzIndex size) {
     camera->CheckForZoom();
     camera->isInFriendArea = true;
     camera->StayInBounds();
+}
+
+std::optional<Vector2> QzCamp::ClearLandCentre(const QzGrid<bool>& fogs) const {
+    Vector2 sum{0, 0};
+    int count = 0;
+    ground.Enumerate([&](QzIndex index, const Ref<Cell>& cell) {
+        if (!cell || fogs.Get(index))
+            return;
+        const Vector3 place = iso->GetPosition3D(Centre(index));
+        sum += Vector2{place.x, place.y};
+        ++count;
+    });
+    if (count == 0)
+        return std::nullopt;
+    return sum / static_cast<float>(count);
 }
 
 Ref<SceneObject> QzCamp::Place(const Ref<SceneObject>& root, Vector3 position) const {

@@ -2,6 +2,8 @@
 
 #include "camp/world/qz_friend_camp.h"
 
+#include <optional>
+
 class Cell;
 class SaveData_DeathComponent;
 enum class GameActionTypeID;
@@ -37,7 +39,9 @@ private:
     Task<> LoadFogCovers(QzGrid<bool> fogs);
     Task<> LoadObjects();
     Task<> LoadCreatures();
-    void SetUpCamera(QzIndex size);
+    void SetUpCamera(QzIndex size, const QzGrid<bool>& fogs);
+    // The middle of the land that no fog covers, where the visitor's view opens; none without such land.
+    std::optional<Vector2> ClearLandCentre(const QzGrid<bool>& fogs) const;
     Ref<SceneObject> Place(const Ref<SceneObject>& root, Vector3 position) const;
 
     std::optional<QzIsometric> iso;

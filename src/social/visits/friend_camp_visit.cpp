@@ -149,7 +149,10 @@ bool FriendCampVisit::EnterFromReply(const std::string& reply) {
     const Ref<Game> game = Game::Instance();
     if (!level || !game)
         return false;
-    game->LoadFriendCamp(Visited(data),
+    // The friend's record holds the stars and the power; the score is the camp's own, as its garden counts it.
+    const Shared<QzUserModel> user = Visited(data);
+    user->Score = level->m_currentPoints;
+    game->LoadFriendCamp(user,
                          MakeShared<QzFriendCamp>(level, monsters ? monsters : MakeShared<SaveData_OwnedMonsters>()));
     BuildWhenArrived();
     return true;
