@@ -14,6 +14,7 @@
 #include "game/scenes/game_loader.h"
 #include "game/scenes/scene_loading.h"
 #include "garden/board/input/master_object_mover.h"
+#include "garden/board/layers/component_camera_bg.h"
 #include "garden/creatures/enemy.h"
 #include "garden/creatures/monster.h"
 #include "garden/creatures/owned_monster_manager.h"
@@ -74,8 +75,10 @@ void Game::LoadLevel(const std::string& levelID) {
         GameState = GameStateID::LoadingLevel;
     m_nextLevelID = levelID;
     const bool toMatch3 = InMatch3Area();
-    if (!toMatch3)
+    if (!toMatch3) {
         Level::ReadSaveAhead(levelID);
+        Component_CameraBg::ReadSkyAhead(row && row->IsAHomeArea);
+    }
     FlushAndLoadScene(toMatch3 ? SceneID::PlayScene : SceneID::Scene_Level, loadText);
 }
 

@@ -143,8 +143,7 @@ Task<> Level::Build(std::string path, std::string levelName, Shared<engine::Fram
     if (!Data)
         throw std::runtime_error("it has no row in the level table");
 
-    // The level's kind shows its sky, whose picture is first read in this frame: the save and the map are read in
-    // frames of their own.
+    // The save and the map are read in frames of their own.
     co_await budget->SpendFrame();
     co_await LoadSaveFileIntoMemoryIfExists(budget);
     co_await budget->SpendFrame();

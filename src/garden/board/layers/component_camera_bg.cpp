@@ -1,9 +1,11 @@
 #include "garden/board/layers/component_camera_bg.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/picture.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/world.h"
 #include "game/game.h"
+#include "game/levels/level.h"
 
 REGISTER_COMPONENT(Component_CameraBg);
 
@@ -11,6 +13,9 @@ namespace {
 
 constexpr float kDistance = 37;
 constexpr float kMargin = 1.01f;
+// The skies of the garden's stage: the home has its own, levels and events share one.
+constexpr std::string_view kHomeSky = "garden/terrain/Sky_Home";
+constexpr std::string_view kAwaySky = "garden/terrain/Sky_Level";
 
 } // namespace
 
@@ -25,7 +30,15 @@ void Component_CameraBg::OnCreated() {
     engine::World::On(engine::Phase::Layout).Subscribe(this, &Component_CameraBg::Fit);
 }
 
+void Component_CameraBg::ReadSkyAhead(bool home) {
+    engine::Picture::ReadAhead(std::array{home ? kHomeSky : kAwaySky});
+}
+
+// The sky shows once its garden stands. Until then the cover of the change of scene hides it, and its picture, read
+// ahead as the garden was asked for, has had the build's frames to be read.
 bool Component_CameraBg::BelongsHere() const {
+    if (const Shared<Level>& level = Game::Instance()->CurrentLevel; !level || !level->LoadComplete)
+        return false;
     if (Game::InAHomeArea())
         return m_place == Place::Home;
     if (Game::InAnEventArea())

@@ -13,6 +13,9 @@ public:
     enum class Place { Level, Event, Home };
 
     void Describe(Fields& fields) override;
+    // Reads the sky of a garden about to be entered on a worker, as it is asked for, so that the frame that first
+    // shows the sky need not stop to read a screen-sized picture.
+    static void ReadSkyAhead(bool home);
 
 private:
     void OnCreated() override;
