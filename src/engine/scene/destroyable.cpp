@@ -35,11 +35,18 @@ void Destroyable::DestroyDue() {
     std::erase_if(sentences, [](const Sentence& sentence) { return !sentence.target; });
 }
 
+// A scene's teardown leaves thousands to free, which go a share a frame, the oldest first, so that leaving a garden
+// does not stop a frame for them. Each was torn down and answers as destroyed, so that nothing sees it half freed.
 void Destroyable::FreeUnpinned() {
     std::vector<Destroyable*>& unpinned = TheDisposal().unpinned;
-    while (!unpinned.empty()) {
-        for (Destroyable* object : std::exchange(unpinned, {}))
-            delete object;
+    for (size_t freed = 0; !unpinned.empty() && freed < kFreedPerFrame;) {
+        std::vector<Destroyable*> due = std::exchange(unpinned, {});
+        const size_t now = std::min(due.size(), kFreedPerFrame - freed);
+        for (size_t i = 0; i < now; ++i)
+            delete due[i];
+        freed += now;
+        // Those left wait before any that these freed in turn.
+        unpinned.insert(unpinned.begin(), due.begin() + static_cast<std::ptrdiff_t>(now), due.end());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/ref.h"
 
+#include <cstddef>
 #include <memory>
 
 namespace engine {
@@ -16,7 +17,11 @@ public:
 
     bool IsDestroyed() const { return !TrackingLine()->alive; }
 
-    // The end of the frame's work: carries out what is due, and frees what nothing pins any more.
+    // How many objects and components a frame frees at most.
+    static constexpr size_t kFreedPerFrame = 2000;
+
+    // The end of the frame's work: carries out what is due, and frees what nothing pins any more, up to the share of
+    // a frame; the rest are freed in the frames after.
     static void DestroyDue();
     static void FreeUnpinned();
 

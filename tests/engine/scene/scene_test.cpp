@@ -122,6 +122,37 @@ TEST(Scene, ComponentsStartLateAndDieAtTheEndOfTheFrame) {
     EXPECT_NE(probe, Ref<Probe>()) << "a dead handle keeps its identity";
 }
 
+// Counts its kind's frees, which come after the teardown.
+class Counted : public Component {
+public:
+    ~Counted() override { ++freed; }
+    static inline size_t freed = 0;
+};
+
+// A crowd torn down at once is dead at once, and freed a share a frame after.
+TEST(Scene, ALargeTeardownIsFreedOverFrames) {
+    constexpr size_t kCount = engine::Destroyable::kFreedPerFrame * 2;
+    Counted::freed = 0;
+    const auto crowd = SceneObject::Create("Crowd");
+    std::vector<Ref<Counted>> members;
+    for (size_t i = 0; i < kCount; ++i)
+        members.push_back(SceneObject::Create("Member", crowd)->AddComponent<Counted>());
+    Destroy(crowd);
+    Tick();
+    EXPECT_TRUE(std::ranges::none_of(members, [](const Ref<Counted>& member) { return bool(member); }));
+    EXPECT_LT(Counted::freed, kCount);
+
+    // The crowd, its members and their components, a share a frame.
+    constexpr size_t kShare = engine::Destroyable::kFreedPerFrame;
+    constexpr size_t kFrames = (2 * kCount + 1 + kShare - 1) / kShare;
+    for (size_t frame = 1; frame < kFrames; ++frame) {
+        const size_t before = Counted::freed;
+        Tick();
+        EXPECT_LE(Counted::freed - before, kShare);
+    }
+    EXPECT_EQ(Counted::freed, kCount);
+}
+
 TEST(Scene, ReparentingKeepsWorldOrLocalPlacement) {
     const auto parent = SceneObject::Create();
     parent->SetPosition({10, 0, 0});
