@@ -119,6 +119,7 @@ public:
     void Record(DrawList& list, std::size_t view) {
         ++m_viewStamp;
         m_entries.clear();
+        m_arrivals.clear();
         m_groupCount = 0;
         const std::vector<Renderer*>& shown = m_shown[view];
         for (std::size_t i = 0; i < shown.size(); ++i) {
@@ -127,9 +128,7 @@ public:
             }
             Add(*shown[i]);
         }
-        std::ranges::sort(m_entries, [](const Entry& a, const Entry& b) {
-            return a.major != b.major ? a.major < b.major : a.minor < b.minor;
-        });
+        Sort(view);
         m_firstOfGroup.assign(m_groupCount + 1, 0);
         for (std::size_t i = m_entries.size(); i-- > 0;) {
             m_firstOfGroup[m_entries[i].Container()] = i;
@@ -143,14 +142,23 @@ private:
     static constexpr std::size_t kMostViews = 64;
     static constexpr unsigned kLayers = 32; // as many as a view's mask has bits
 
-    // A renderer or a group, with its place in the order packed into two numbers.
+    // A renderer or a group, with its place in the order packed into two numbers, which no two share.
     struct Entry {
         std::uint64_t major; // containing group, layer, order, queue
         std::uint64_t minor; // depth, serial
         Renderer* renderer;
         std::uint32_t group;
+        std::uint32_t arrival; // its place among the entries as they were added
 
         std::uint32_t Container() const { return static_cast<std::uint32_t>(major >> 40); }
+        bool operator<(const Entry& other) const {
+            return major != other.major ? major < other.major : minor < other.minor;
+        }
+    };
+    // How a view's entries came and the order that sorting found for them, as places among them.
+    struct SortedBefore {
+        std::vector<const void*> arrivals;
+        std::vector<std::uint32_t> order;
     };
 
     static std::uint64_t Major(std::uint64_t container, SortingLayer layer, int order, int queue) {
@@ -167,6 +175,61 @@ private:
         return std::uint64_t{farFirst} << 32 | serial;
     }
 
+    // Mostly the same renderers come in the same order as in the view's frame before, and few have changed their place
+    // in the drawing order since: the order found then is taken again, and put right by insertion, which costs next
+    // to nothing while so few have moved. Where too many have, or the entries are others, they are sorted afresh.
+    void Sort(std::size_t view) {
+        if (m_sortedBefore.size() <= view) {
+            m_sortedBefore.resize(view + 1);
+        }
+        SortedBefore& before = m_sortedBefore[view];
+        const std::size_t count = m_entries.size();
+        bool sorted = false;
+        if (before.arrivals == m_arrivals) {
+            m_arranged.resize(count);
+            for (std::size_t i = 0; i < count; ++i) {
+                m_arranged[i] = m_entries[before.order[i]];
+            }
+            m_entries.swap(m_arranged);
+            sorted = PutRightByInsertion(m_entries, count);
+        }
+        if (!sorted) {
+            std::sort(m_entries.begin(), m_entries.end());
+        }
+        before.arrivals.swap(m_arrivals);
+        before.order.resize(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            before.order[i] = m_entries[i].arrival;
+        }
+    }
+
+    // Sorts entries that are nearly in order, or gives up after moving them `budget` places in all, leaving them all
+    // there in some order.
+    static bool PutRightByInsertion(std::vector<Entry>& entries, std::size_t budget) {
+        for (std::size_t i = 1; i < entries.size(); ++i) {
+            if (!(entries[i] < entries[i - 1])) {
+                continue;
+            }
+            const Entry moving = entries[i];
+            std::size_t hole = i;
+            do {
+                entries[hole] = entries[hole - 1];
+                --hole;
+            } while (hole > 0 && moving < entries[hole - 1] && --budget > 0);
+            entries[hole] = moving;
+            if (budget == 0) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void Enter(const Entry& entry, const void* who) {
+        m_entries.push_back(entry);
+        m_entries.back().arrival = static_cast<std::uint32_t>(m_arrivals.size());
+        m_arrivals.push_back(who);
+    }
+
     void Add(Renderer& renderer) {
         m_scene.FindAncestry(renderer);
         if (renderer.m_drawnByAncestor) {
@@ -174,8 +237,9 @@ private:
         }
         const int queue = renderer.material ? renderer.material->renderQueue : Material::kDefaultQueue;
         const std::uint32_t container = NumberOf(renderer.m_group);
-        m_entries.push_back({Major(container, renderer.sortingLayer, renderer.sortingOrder, queue),
-                             Minor(*renderer.m_listedObject, renderer.m_serial), &renderer, kNoGroup});
+        Enter({Major(container, renderer.sortingLayer, renderer.sortingOrder, queue),
+               Minor(*renderer.m_listedObject, renderer.m_serial), &renderer, kNoGroup},
+              &renderer);
     }
 
     // A group enters the view with its first visible member.
@@ -187,8 +251,9 @@ private:
             const std::uint32_t container = NumberOf(m_scene.GroupOf(group->m_listedObject->ParentPointer()));
             group->m_viewStamp = m_viewStamp;
             group->m_number = ++m_groupCount;
-            m_entries.push_back({Major(container, group->sortingLayer, group->sortingOrder, Material::kDefaultQueue),
-                                 Minor(*group->m_listedObject, group->m_serial), nullptr, group->m_number});
+            Enter({Major(container, group->sortingLayer, group->sortingOrder, Material::kDefaultQueue),
+                   Minor(*group->m_listedObject, group->m_serial), nullptr, group->m_number},
+                  group);
         }
         return group->m_number;
     }
@@ -241,6 +306,9 @@ private:
     RenderScene& m_scene = RenderScene::Instance();
     std::vector<std::vector<Renderer*>> m_shown; // by view, in the order of the live renderers
     std::vector<Entry> m_entries;
+    std::vector<const void*> m_arrivals; // the renderer or group of each entry, in the order they came
+    std::vector<Entry> m_arranged;
+    std::vector<SortedBefore> m_sortedBefore; // by view
     std::vector<std::size_t> m_firstOfGroup;
     std::uint32_t m_groupCount = 0;
     std::uint64_t m_viewStamp = 0;

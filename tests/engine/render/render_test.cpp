@@ -13,6 +13,7 @@
 #include <array>
 #include <chrono>
 #include <functional>
+#include <numeric>
 #include <random>
 #include <thread>
 #include <tuple>
@@ -174,6 +175,67 @@ TEST_F(RenderTest, CullingFindsWhatALookAtEverySpriteWould) {
                 add();
         }
         ASSERT_EQ(drawn(), seen()) << "frame " << frame;
+    }
+}
+
+// Frame after frame the drawing order is the one that sorting every renderer afresh would give, whether a few change
+// their depth or order, many do, or some go and others come.
+TEST_F(RenderTest, TheOrderStaysRightAsDepthsAndOrdersChange) {
+    std::mt19937 random(5);
+    const auto pick = [&](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
+    struct Placed {
+        Ref<Sprite> sprite;
+        int order, z, born;
+    };
+    std::vector<Placed> placed; // one for each point of a grid that the camera shows
+    int born = 0;
+    const auto put = [&](int at, int order, int z) {
+        const auto object = SceneObject::Create("Sprite");
+        object->SetLocalPosition(Vector3(static_cast<float>(at % 9 - 4), static_cast<float>(at / 9 - 4), z));
+        placed[at] = {object->AddComponent<Sprite>(), order, z, born++};
+        placed[at].sprite->SetPicture(Picture::White());
+        placed[at].sprite->sortingOrder = order;
+    };
+    placed.resize(81);
+    for (int at = 0; at < 81; ++at)
+        put(at, pick(2), pick(4));
+    const auto drawn = [&] {
+        RecordFrame(list);
+        std::vector<int> order;
+        for (std::size_t i = 0; i < list.Vertices().size(); i += 4) {
+            const auto x = RoundToInt((list.Vertices()[i].x + list.Vertices()[i + 2].x) / 2);
+            const auto y = RoundToInt((list.Vertices()[i].y + list.Vertices()[i + 2].y) / 2);
+            order.push_back((y + 4) * 9 + x + 4);
+        }
+        return order;
+    };
+    const auto expected = [&] {
+        std::vector<int> order(81);
+        std::iota(order.begin(), order.end(), 0);
+        std::ranges::sort(order, [&](int a, int b) {
+            const Placed &p = placed[a], &q = placed[b];
+            return std::tuple(p.order, -p.z, p.born) < std::tuple(q.order, -q.z, q.born);
+        });
+        return order;
+    };
+    for (int frame = 0; frame < 200; ++frame) {
+        const int changes = std::array{0, 1, 3, 80}[pick(4)];
+        for (int change = 0; change < changes; ++change) {
+            Placed& one = placed[pick(81)];
+            switch (pick(3)) {
+            case 0:
+                one.z = pick(4);
+                one.sprite->Object()->SetLocalPosition(
+                    Vector3(one.sprite->Object()->LocalPosition().x, one.sprite->Object()->LocalPosition().y, one.z));
+                break;
+            case 1: one.sprite->sortingOrder = one.order = pick(2); break;
+            default:
+                const int at = static_cast<int>(&one - placed.data());
+                DestroyNow(one.sprite->Object());
+                put(at, pick(2), pick(4));
+            }
+        }
+        ASSERT_EQ(drawn(), expected()) << "frame " << frame << ", after " << changes << " changes";
     }
 }
 
