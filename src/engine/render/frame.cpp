@@ -123,6 +123,10 @@ public:
         m_groupCount = 0;
         const std::vector<Renderer*>& shown = m_shown[view];
         for (std::size_t i = 0; i < shown.size(); ++i) {
+            // A renderer is asked for before its object, which is found through it.
+            if (i + 16 < shown.size()) {
+                Prefetch(*shown[i + 16]);
+            }
             if (i + 8 < shown.size()) {
                 shown[i + 8]->m_listedObject->Prefetch();
             }
@@ -260,11 +264,11 @@ private:
 
     void DrawGroup(DrawList& list, std::uint32_t group) const {
         for (std::size_t i = m_firstOfGroup[group]; i < m_entries.size() && m_entries[i].Container() == group; ++i) {
-            if (i + 8 < m_entries.size() && m_entries[i + 8].renderer) {
-                Prefetch(*m_entries[i + 8].renderer);
+            if (i + 16 < m_entries.size() && m_entries[i + 16].renderer) {
+                Prefetch(*m_entries[i + 16].renderer);
             }
-            if (i + 4 < m_entries.size() && m_entries[i + 4].renderer) {
-                m_entries[i + 4].renderer->m_listedObject->Prefetch();
+            if (i + 8 < m_entries.size() && m_entries[i + 8].renderer) {
+                m_entries[i + 8].renderer->m_listedObject->Prefetch();
             }
             if (Renderer* renderer = m_entries[i].renderer) {
                 Draw(list, *renderer);

@@ -120,8 +120,13 @@ void RenderScene::VisitFiled(const Rect& area, const Visit& visit) const {
                            static_cast<float>(square.y) * kSquare - square.reachY, kSquare + 2 * square.reachX,
                            kSquare + 2 * square.reachY};
         if (reached.Overlaps(area)) {
-            for (const Filed& sprite : square.sprites) {
-                visit(sprite);
+            // What a visit reads of a sprite's object is asked for a few sprites ahead.
+            const std::vector<Filed>& sprites = square.sprites;
+            for (std::size_t i = 0, count = sprites.size(); i < count; ++i) {
+                if (i + 8 < count) {
+                    sprites[i + 8].object->PrefetchState();
+                }
+                visit(sprites[i]);
             }
         }
     };
