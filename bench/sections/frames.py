@@ -209,6 +209,9 @@ def rows(results):
             out.append(row("  a bare GL loop drawing the same quads", f"{d['bare_ms']:.1f} ms", "", True))
             out.append(row("  the game over the bare loop", f"{d['ratio']:.2f} x", "at most 1.03 x",
                            d["ratio"] <= 1.03))
+            if "sharp_ratio" in d:
+                out.append(row("  the game over a bare loop that keeps its sharper levels", f"{d['sharp_ratio']:.2f} x",
+                               "", True))
             if "gl_ratio" in d:
                 out.append(row("  of which building the draw list", f"{d['draw_list_ms']:.2f} ms", "", True))
                 out.append(row("  the same list played again, over the bare loop", f"{d['gl_ratio']:.2f} x", "", True))

@@ -14,7 +14,8 @@
 namespace playtest {
 namespace {
 
-constexpr const char* kVertexShader = R"(#version 300 es
+// The loop's shaders, with SHARP for one that keeps a picture on its larger level as long as the game's own does.
+constexpr const char* kVertexShader = R"(
 uniform mat3 u_worldToClip;
 layout(location = 0) in vec4 a_place;
 layout(location = 1) in vec4 a_color;
@@ -22,23 +23,37 @@ layout(location = 2) in vec4 a_source;
 out vec2 v_texel;
 out vec4 v_color;
 flat out float v_page;
+#ifdef SHARP
+flat out float v_bias;
+#endif
 void main() {
     gl_Position = vec4((u_worldToClip * vec3(a_place.xy, 1.0)).xy, 0.0, 1.0);
     v_texel = a_place.zw;
     v_color = a_color;
     v_page = a_source.x;
+#ifdef SHARP
+    v_bias = a_source.y > 0.0 ? -0.4 : -15.0;
+#endif
 })";
 
-constexpr const char* kFragmentShader = R"(#version 300 es
+constexpr const char* kFragmentShader = R"(
 precision mediump float;
 uniform highp sampler2DArray u_image;
 in vec2 v_texel;
 in vec4 v_color;
 flat in float v_page;
 out vec4 color;
+#ifdef SHARP
+flat in float v_bias;
+void main() {
+    color = texture(u_image, vec3(v_texel, v_page), v_bias) * v_color;
+}
+#else
 void main() {
     color = texture(u_image, vec3(v_texel, v_page)) * v_color;
-})";
+}
+#endif
+)";
 
 double WallMilliseconds() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -49,14 +64,16 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-// What any program that draws textured quads must do each frame: send them, and draw each run of one texture.
+// What any program that draws textured quads must do each frame: send them, and draw each run of one texture. A
+// sharp loop also picks the level of each picture as the game does, so that both draw the same pixels.
 class BareLoop {
 public:
-    BareLoop() : m_program(glCreateProgram()) {
+    explicit BareLoop(bool sharp) : m_program(glCreateProgram()) {
         for (const auto& [kind, source] :
              {std::pair(GL_VERTEX_SHADER, kVertexShader), {GL_FRAGMENT_SHADER, kFragmentShader}}) {
             const GLuint shader = glCreateShader(kind);
-            glShaderSource(shader, 1, &source, nullptr);
+            const char* sources[] = {"#version 300 es\n", sharp ? "#define SHARP\n" : "", source};
+            glShaderSource(shader, 3, sources, nullptr);
             glCompileShader(shader);
             glAttachShader(m_program, shader);
             glDeleteShader(shader);
@@ -140,9 +157,11 @@ const Arrangement kTimeDrawing(
         engine::GlRenderer& renderer = driver.Window().Renderer();
         renderer.RenderFrame(); // sends the pictures
         glFinish();
-        const BareLoop bare;
+        const BareLoop bare(false);
+        const BareLoop sharp(true);
         std::vector<double> game;
         std::vector<double> plain;
+        std::vector<double> sharpRatios; // against a bare loop that draws the same pixels as the game
         std::vector<double> listing;
         std::vector<double> sending; // the same list played again: what the game's own shaders and states cost
         std::vector<double> sendingRatios;
@@ -162,6 +181,10 @@ const Arrangement kTimeDrawing(
             plain.push_back(WallMilliseconds() - began);
             ratios.push_back(game.back() / plain.back());
             began = WallMilliseconds();
+            sharp.Draw(renderer.LastList(), renderer);
+            glFinish();
+            sharpRatios.push_back(game.back() / (WallMilliseconds() - began));
+            began = WallMilliseconds();
             renderer.Play(renderer.LastList());
             glFinish();
             sending.push_back(WallMilliseconds() - began);
@@ -173,6 +196,7 @@ const Arrangement kTimeDrawing(
                                                  {"game_ms", Median(game)},
                                                  {"bare_ms", Median(plain)},
                                                  {"ratio", Median(ratios)},
+                                                 {"sharp_ratio", Median(sharpRatios)},
                                                  {"draw_list_ms", Median(listing)},
                                                  {"gl_ms", Median(sending)},
                                                  {"gl_ratio", Median(sendingRatios)},
