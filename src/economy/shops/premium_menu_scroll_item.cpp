@@ -7,6 +7,8 @@
 #include "economy/premium_shop_system.h"
 #include "economy/shop_bookkeeping.h"
 #include "economy/shops/ui_panel_collected_gems.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/text.h"
 #include "fx/components/component_overlay_drawn_object_icon.h"
 #include "garden/objects/drawn_object.h"
 #include "settings/text/script_localization.h"
@@ -36,6 +38,21 @@ std::string ClaimedToast() {
 bool MonthlyCardActive(const PremiumCurrencyPackDefinition& row) {
     const Shared<DailyPass> card = DailyPass::Instance();
     return row.IsSubscription() && card && card->DaysLeftToCollect() > 0;
+}
+
+// The claim strip's note stands beside the claim button, or has the strip to itself when there is
+// nothing to claim, so that "come back tomorrow" sits in the middle of the card and not against its edge.
+void PlaceClaimNote(const Ref<engine::Text>& note, bool besideButton) {
+    if (!note)
+        return;
+    const Ref<engine::RectTransform> rect = engine::RectTransform::Of(note->Object());
+    if (besideButton) {
+        rect->SetAnchors({1, 0.5f}, {1, 0.5f});
+        rect->SetSizeDelta({152, 90});
+        rect->SetAnchoredPosition({-84, 0});
+    } else {
+        rect->Stretch({16, 8, 16, 8});
+    }
 }
 
 Task<> LoadIcon(std::string name, Ref<Component_Overlay_DrawnObjectIcon> holder) {
@@ -270,6 +287,7 @@ void Self::RefreshMonthlyCardSpecialInfo() {
         Show(bundlesGO, false);
         Show(bg_Reward, false);
         Show(btn_claim, true);
+        PlaceClaimNote(txt_total_claim, true);
         hud::Write(txt_claim, ScriptLocalization::Get("Dialogs/Messaging_Claim"));
         if (btn_claim) {
             btn_claim->Clicked.Clear();
@@ -281,6 +299,7 @@ void Self::RefreshMonthlyCardSpecialInfo() {
         Show(bundlesGO, false);
         Show(bg_Reward, false);
         Show(btn_claim, false);
+        PlaceClaimNote(txt_total_claim, false);
         Show(m_soldOut, false);
         Show(CheckSprite, true);
     } else {
