@@ -236,6 +236,8 @@ Task<> ActivitySystem_Weekend::MakeFogAreaGoal(Ref<Component_FogArea> fogArea, s
     marker->Init(fogArea, item);
     _cachedFogAreaGoals->GetOrAdd(fogArea->m_fogGroup).Set(item, marker);
     sign->SetActive(shown);
+    // The signs say what the area asks, where its padlock would stand over their Give.
+    fogArea->ShowLock(!shown);
 }
 
 void ActivitySystem_Weekend::RefreshWeekendFogAreaGoalsProgress() {
@@ -248,6 +250,8 @@ void ActivitySystem_Weekend::RefreshWeekendFogAreaGoalsProgress() {
             if (!marker)
                 continue;
             marker->Object()->SetActive(visible);
+            if (marker->FogArea())
+                marker->FogArea()->ShowLock(!visible);
             if (!visible)
                 continue;
             marker->RefreshProgress();

@@ -237,6 +237,10 @@ void Component_FogArea::UpdateIconAndTextColor() {
     DropProgressBar();
 }
 
+void Component_FogArea::ShowLock(bool shown) {
+    Show(InfoIcon, shown && !IsGoalComplete());
+}
+
 void Component_FogArea::UpdateProgressBar() {
     const auto& meter = m_drawnObject->GetProgressBar();
     if (meter && meter->slider_Progress) {

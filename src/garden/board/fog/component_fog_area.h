@@ -48,6 +48,8 @@ public:
     void UpdateCountText();
     void GoalComplete() { UpdateIconAndTextColor(); }
     std::string GetIndicatorTextAppend() const;
+    // The padlock over the area, which gives way where the area's goal has signs of its own to stand there.
+    void ShowLock(bool shown);
 
     // Whether the sign is shown
     void SetVisibilityBasedOnMaxPower(int showMaxPower);
