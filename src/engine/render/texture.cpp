@@ -7,12 +7,17 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <future>
+#include <mutex>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
+
+#include <unistd.h>
 
 #include "engine/log.h"
 
@@ -98,6 +103,65 @@ std::vector<std::uint8_t> ReadBakedFile(const std::filesystem::path& file, int s
         std::ranges::fill(pixels, 0);
     }
     return pixels;
+}
+
+// A few threads that read pictures ahead for the rest of the run, where a thread made for each picture cost the frame
+// that asked for a panel's dozens of them more than their reading would have.
+class AheadReaders {
+public:
+    std::future<std::vector<std::uint8_t>> Read(std::filesystem::path file, int storedWidth, int storedHeight) {
+        std::packaged_task<std::vector<std::uint8_t>()> reading([file = std::move(file), storedWidth, storedHeight] {
+            return ReadBakedFile(file, storedWidth, storedHeight);
+        });
+        std::future<std::vector<std::uint8_t>> pixels = reading.get_future();
+        {
+            const std::scoped_lock lock(m_mutex);
+            // A process forked from this one has none of its threads.
+            if (m_owner != getpid()) {
+                m_owner = getpid();
+                m_threads = 0;
+            }
+            if (m_threads < kThreads) {
+                try {
+                    std::thread(&AheadReaders::Work, this).detach();
+                    ++m_threads;
+                } catch (const std::system_error&) {
+                    // Those there are do the reading; with none, the caller reads in the frame that shows it.
+                    if (m_threads == 0) {
+                        throw;
+                    }
+                }
+            }
+            m_queue.push_back(std::move(reading));
+        }
+        m_queued.notify_one();
+        return pixels;
+    }
+
+private:
+    static constexpr int kThreads = 3;
+
+    [[noreturn]] void Work() {
+        for (;;) {
+            std::unique_lock lock(m_mutex);
+            m_queued.wait(lock, [this] { return !m_queue.empty(); });
+            std::packaged_task<std::vector<std::uint8_t>()> reading = std::move(m_queue.front());
+            m_queue.pop_front();
+            lock.unlock();
+            reading();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_queued;
+    std::deque<std::packaged_task<std::vector<std::uint8_t>()>> m_queue;
+    pid_t m_owner = 0;
+    int m_threads = 0;
+};
+
+AheadReaders& TheAheadReaders() {
+    static auto& readers = *new AheadReaders;
+    return readers;
 }
 
 } // namespace
@@ -217,7 +281,7 @@ void Texture::ReadAhead() {
     }
     m_ahead = std::make_shared<Reading>();
     try {
-        m_ahead->pixels = std::async(std::launch::async, ReadBakedFile, m_file, StoredWidth(), StoredHeight());
+        m_ahead->pixels = TheAheadReaders().Read(m_file, StoredWidth(), StoredHeight());
     } catch (const std::system_error&) {
         // No thread could be had: the first showing reads the file, as it would have.
         m_ahead = nullptr;

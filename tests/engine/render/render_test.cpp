@@ -355,6 +355,29 @@ TEST(BakedPictures, ReadTogetherAreReadWhole) {
     }
 }
 
+// Pictures read ahead all at once, more of them than there are readers, are each the one read as it is shown.
+TEST(BakedPictures, ManyReadAheadAtOnceAreEachReadWhole) {
+    Atlas& atlas = Atlas::Instance();
+    atlas.Reset();
+    std::vector<std::shared_ptr<Texture>> textures;
+    for (const std::string& path : Picture::List("")) {
+        const std::shared_ptr<Texture>& texture = Picture::Get(path)->texture;
+        if (texture->IsBaked() && textures.size() < 40 && std::ranges::find(textures, texture) == textures.end())
+            textures.push_back(texture);
+    }
+    ASSERT_EQ(textures.size(), 40U);
+    for (const std::shared_ptr<Texture>& texture : textures)
+        atlas.ReadAhead(*texture);
+    std::vector<const Texture*> shown;
+    for (const std::shared_ptr<Texture>& texture : textures) {
+        EXPECT_TRUE(texture->IsReadingAhead());
+        shown.push_back(texture.get());
+    }
+    const std::vector<std::vector<std::uint8_t>> pixels = ReadBakedPixels(shown);
+    for (std::size_t i = 0; i < textures.size(); ++i)
+        EXPECT_EQ(pixels[i], textures[i]->ReadBakedPixels()) << i;
+}
+
 // A picture read ahead is the one read as it is shown; the atlas reads ahead only what has no place yet, and what it
 // keeps it places as soon as it is read and holds however long it goes unseen.
 TEST(BakedPictures, ReadAheadAreReadWholeAndKeptOnesStay) {
