@@ -1,10 +1,13 @@
 #include "engine/text/shaped_text.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <numeric>
-#include <raqm.h>
+#include <hb-ft.h>
+#include <hb.h>
 #include <unicode/brkiter.h>
+#include <unicode/ubidi.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
@@ -46,6 +49,86 @@ std::unique_ptr<icu::BreakIterator> MakeIterator(IteratorFactory create) {
 
 bool IsHangul(char32_t character) {
     return character >= 0xac00 && character <= 0xd7a3;
+}
+
+// A font for shaping, made once for each face: making one reads the face's layout tables, which costs far more than
+// shaping a label with it.
+hb_font_t* ShapingFont(FontId font) {
+    static std::map<FontId, std::unique_ptr<hb_font_t, decltype(&hb_font_destroy)>> fonts;
+    auto found = fonts.find(font);
+    if (found == fonts.end()) {
+        hb_font_t* made = hb_ft_font_create_referenced(FontLibrary::Face(font));
+        hb_ft_font_set_load_flags(made, FT_LOAD_NO_HINTING);
+        found = fonts.emplace(font, std::unique_ptr<hb_font_t, decltype(&hb_font_destroy)>(made, &hb_font_destroy))
+                    .first;
+    }
+    return found->second.get();
+}
+
+using Script = hb_script_t;
+
+// The script of each character, where marks, digits and punctuation take that of the letters before them, or else of
+// the first letters after them.
+std::vector<Script> ScriptsOf(std::u32string_view characters) {
+    hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
+    std::vector<Script> scripts(characters.size(), HB_SCRIPT_COMMON);
+    Script last = HB_SCRIPT_INVALID;
+    for (size_t i = 0; i < characters.size(); ++i) {
+        const Script own = hb_unicode_script(unicode, characters[i]);
+        const bool borrows = own == HB_SCRIPT_COMMON || own == HB_SCRIPT_INHERITED || own == HB_SCRIPT_UNKNOWN;
+        if (!borrows) {
+            if (last == HB_SCRIPT_INVALID) {
+                std::fill_n(scripts.begin(), i, own);
+            }
+            last = own;
+        }
+        scripts[i] = borrows && last != HB_SCRIPT_INVALID ? last : own;
+    }
+    return scripts;
+}
+
+// A run of characters of one direction, from `begin` up to `end` of the line.
+struct DirectionRun {
+    size_t begin = 0;
+    size_t end = 0;
+    bool rightToLeft = false;
+};
+
+// The line's runs in the order in which they stand from left to right, by the bidirectional algorithm.
+std::vector<DirectionRun> DirectionRuns(std::u32string_view characters, bool rightToLeft) {
+    const bool anyRightToLeft = std::ranges::any_of(characters, [](char32_t character) {
+        const UCharDirection direction = u_charDirection(static_cast<UChar32>(character));
+        return direction == U_RIGHT_TO_LEFT || direction == U_RIGHT_TO_LEFT_ARABIC ||
+               direction == U_RIGHT_TO_LEFT_EMBEDDING || direction == U_RIGHT_TO_LEFT_OVERRIDE ||
+               direction == U_RIGHT_TO_LEFT_ISOLATE;
+    });
+    if (!rightToLeft && !anyRightToLeft) {
+        return {{0, characters.size(), false}};
+    }
+    icu::UnicodeString utf16;
+    std::vector<size_t> characterAt; // for each UTF-16 unit
+    for (size_t i = 0; i < characters.size(); ++i) {
+        utf16.append(static_cast<UChar32>(characters[i]));
+        characterAt.resize(static_cast<size_t>(utf16.length()), i);
+    }
+    characterAt.push_back(characters.size());
+
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<UBiDi, decltype(&ubidi_close)> bidi(ubidi_open(), &ubidi_close);
+    ubidi_setPara(bidi.get(), utf16.getBuffer(), utf16.length(), rightToLeft ? 1 : 0, nullptr, &status);
+    const int32_t count = ubidi_countRuns(bidi.get(), &status);
+    if (U_FAILURE(status)) {
+        return {{0, characters.size(), rightToLeft}};
+    }
+    std::vector<DirectionRun> runs;
+    for (int32_t run = 0; run < count; ++run) {
+        int32_t start = 0;
+        int32_t units = 0;
+        const UBiDiDirection direction = ubidi_getVisualRun(bidi.get(), run, &start, &units);
+        runs.push_back({characterAt[static_cast<size_t>(start)], characterAt[static_cast<size_t>(start + units)],
+                        direction == UBIDI_RTL});
+    }
+    return runs;
 }
 
 } // namespace
@@ -104,29 +187,55 @@ std::vector<PlacedGlyph> ShapedText::Shape(const TextLine& line) const {
     if (length == 0 || !FontLibrary::Face(FontId::Main)) {
         return {};
     }
-    const std::unique_ptr<raqm_t, decltype(&raqm_destroy)> shaper(raqm_create(), &raqm_destroy);
-    const std::u32string_view characters = std::u32string_view(m_text.characters).substr(line.begin, length);
-    const std::vector<uint32_t> codes(characters.begin(), characters.end());
-    raqm_set_text(shaper.get(), codes.data(), length);
-    raqm_set_par_direction(shaper.get(), line.rightToLeft ? RAQM_DIRECTION_RTL : RAQM_DIRECTION_LTR);
-    raqm_set_language(shaper.get(), m_language.c_str(), 0, length);
-    raqm_set_freetype_load_flags(shaper.get(), FT_LOAD_NO_HINTING);
-    for (size_t i = 0; i < length; ++i) {
-        raqm_set_freetype_face_range(shaper.get(), FontLibrary::Face(m_fonts[line.begin + i]), i, 1);
-    }
-    size_t count = 0;
-    const raqm_glyph_t* shaped = raqm_layout(shaper.get()) ? raqm_get_glyphs(shaper.get(), &count) : nullptr;
+    const std::u32string_view text = m_text.characters;
+    const std::vector<Script> scripts = ScriptsOf(text.substr(line.begin, length));
+    const hb_language_t language = hb_language_from_string(m_language.c_str(), -1);
+    const std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)> buffer(hb_buffer_create(), &hb_buffer_destroy);
 
     std::vector<PlacedGlyph> glyphs;
     float pen = 0;
-    for (size_t i = 0; shaped && i < count; ++i) {
-        const size_t character = line.begin + shaped[i].cluster;
-        glyphs.push_back({.font = m_fonts.at(character),
-                          .index = shaped[i].index,
-                          .character = character,
-                          .offset = Vector2(pen, 0) + Vector2(shaped[i].x_offset, shaped[i].y_offset) / kUnitsPerEm,
-                          .advance = static_cast<float>(shaped[i].x_advance) / kUnitsPerEm});
-        pen += glyphs.back().advance;
+    // Each run of one direction, in visual order, is shaped a piece at a time wherever the font or the script changes;
+    // the pieces of a right-to-left run stand from right to left.
+    for (const DirectionRun& run : DirectionRuns(text.substr(line.begin, length), line.rightToLeft)) {
+        std::vector<std::pair<size_t, size_t>> pieces;
+        for (size_t begin = run.begin; begin < run.end;) {
+            size_t end = begin + 1;
+            while (end < run.end && m_fonts[line.begin + end] == m_fonts[line.begin + begin] &&
+                   scripts[end] == scripts[begin]) {
+                ++end;
+            }
+            pieces.emplace_back(begin, end);
+            begin = end;
+        }
+        if (run.rightToLeft) {
+            std::ranges::reverse(pieces);
+        }
+        for (const auto& [begin, end] : pieces) {
+            const FontId font = m_fonts[line.begin + begin];
+            hb_buffer_clear_contents(buffer.get());
+            // The whole line is the context, so that letters join across a change of font.
+            hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const uint32_t*>(text.data() + line.begin),
+                                static_cast<int>(length), static_cast<unsigned>(begin),
+                                static_cast<int>(end - begin));
+            hb_buffer_set_direction(buffer.get(), run.rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+            hb_buffer_set_script(buffer.get(), scripts[begin]);
+            hb_buffer_set_language(buffer.get(), language);
+            hb_shape(ShapingFont(font), buffer.get(), nullptr, 0);
+
+            unsigned count = 0;
+            const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
+            const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), &count);
+            for (unsigned i = 0; i < count; ++i) {
+                const size_t character = line.begin + infos[i].cluster;
+                const hb_glyph_position_t& at = positions[i];
+                glyphs.push_back({.font = font,
+                                  .index = infos[i].codepoint,
+                                  .character = character,
+                                  .offset = Vector2(pen, 0) + Vector2(at.x_offset, at.y_offset) / kUnitsPerEm,
+                                  .advance = static_cast<float>(at.x_advance) / kUnitsPerEm});
+                pen += glyphs.back().advance;
+            }
+        }
     }
     return glyphs;
 }
