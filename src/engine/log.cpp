@@ -1,5 +1,7 @@
 #include "engine/log.h"
 
+#include "engine/log_keeping.h"
+
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
@@ -35,9 +37,15 @@ spdlog::level::level_enum ToSpdlog(Log::Level level) {
     return kLevels[static_cast<int>(level)];
 }
 
+thread_local std::vector<LogLine>* keptLines = nullptr;
+
 } // namespace
 
 void Log::Write(Level level, std::string_view message) {
+    if (keptLines) {
+        keptLines->emplace_back(level, std::string(message));
+        return;
+    }
     Output& output = TheOutput();
     output.logger.log(ToSpdlog(level), message);
     if (output.observer)
@@ -62,6 +70,10 @@ void Log::SetTerminalLevel(Level level) {
 
 void Log::SetObserver(Observer observer) {
     TheOutput().observer = std::move(observer);
+}
+
+void KeepLogOnThisThread(std::vector<LogLine>* lines) {
+    keptLines = lines;
 }
 
 } // namespace engine

@@ -79,6 +79,10 @@ void Host::Flush() {
     m_services->storage.Commit();
 }
 
+void Host::SettleCloud() {
+    m_services->link.Settle();
+}
+
 void Host::Push(const std::string& kind, const std::string& json) {
     m_services->bridge.Send("onGrpcInAppMessage", kind + "|" + json);
 }

@@ -34,6 +34,8 @@ public:
 
     // Stores what was written outside a frame, such as the save that a pause makes.
     void Flush();
+    // Waits until the cloud has done every call made so far, for a tool that writes to its store beside the game.
+    void SettleCloud();
 
     // What a server could do: push a message, or change the remote configuration.
     void Push(const std::string& kind, const std::string& json);

@@ -3,6 +3,7 @@
 #include "host/storage/key_value_store.h"
 #include "support/test_host.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 using engine::Json;
@@ -16,6 +17,11 @@ public:
     host::CloudLink::Answer Keeping() {
         return [this](const cloud::Reply& reply) { Keep(reply); };
     }
+    // The cloud in this process answers at the start of a later frame.
+    void Answered(size_t count) {
+        for (int frame = 0; frame < 10 && replies.size() < count; ++frame)
+            link.Poll();
+    }
 
     TemporaryFolder folder;
     host::KeyValueStore device{folder.Path() / "save.db"};
@@ -27,13 +33,16 @@ public:
 // everything until it is started anew. A call refused for what it asks is answered as it is.
 TEST_F(CloudLinkTest, ASessionThatTheServiceEndedIsTakenUpAgainWithoutLosingTheCall) {
     link.SignIn("sign_in", Json::Object(), Keeping());
+    Answered(1);
     ASSERT_TRUE(link.HasSession());
     const std::string account = link.Account();
     link.Call("document_set", Json::Object({{"collection", "card"}, {"json", Json::Object({{"a", 1}})}}), Keeping());
+    Answered(2);
     const std::uint64_t session = link.Session();
 
     cloud::OpenSqliteStore(folder.Path() / "cloud.db")->Run("DELETE FROM sessions");
     link.Call("document_read", Json::Object({{"collection", "card"}}), Keeping());
+    Answered(3);
     ASSERT_EQ(replies.size(), 3u);
     EXPECT_TRUE(replies[2].Succeeded()) << replies[2].Error();
     EXPECT_EQ(replies[2].body.GetString("json"), R"({"a":1})");
@@ -41,9 +50,64 @@ TEST_F(CloudLinkTest, ASessionThatTheServiceEndedIsTakenUpAgainWithoutLosingTheC
     EXPECT_NE(link.Session(), session);
 
     link.Call("document_read", Json::Object({{"collection", 7}}), Keeping());
+    Answered(4);
     ASSERT_EQ(replies.size(), 4u);
     EXPECT_EQ(replies[3].status, cloud::Status::BadRequest);
     EXPECT_EQ(link.Session(), session + 1);
+}
+
+} // namespace
+
+namespace {
+
+// The cloud in the game's process works on a thread of its own and answers in a later frame, in the order of the
+// calls: a large document's answer comes some frames later, and a small call made after it waits for it. A call made
+// is done even when the game closes before its answer, as a kill after it would find it in the store.
+TEST_F(CloudLinkTest, AnswersComeInTheOrderOfTheCallsAndWhatWasCalledIsDoneBeforeClosing) {
+    link.SignIn("sign_in", Json::Object(), Keeping());
+    EXPECT_TRUE(replies.empty());
+    Answered(1);
+    ASSERT_TRUE(link.HasSession());
+
+    const std::string camp(100 << 10, 'x');
+    link.Call("document_set", Json::Object({{"collection", "camp"}, {"json", Json::Object({{"level", camp}})}}),
+              Keeping());
+    link.Call("document_read", Json::Object({{"collection", "camp"}}), Keeping());
+    link.Poll();
+    EXPECT_EQ(replies.size(), 1u) << "a large body is answered some frames later, and what follows it waits";
+    Answered(3);
+    ASSERT_EQ(replies.size(), 3u);
+    EXPECT_TRUE(replies[1].Succeeded()) << replies[1].Error();
+    EXPECT_THAT(replies[2].body.GetString("json"), testing::HasSubstr(camp));
+
+    const host::CloudLink::CallId abandoned = link.Call(
+        "document_set", Json::Object({{"collection", "card"}, {"json", Json::Object({{"a", 2}})}}), Keeping());
+    link.Abandon(abandoned);
+    link.Call("document_set", Json::Object({{"collection", "card"}, {"json", Json::Object({{"a", 3}})}}), Keeping());
+    Answered(5);
+    EXPECT_EQ(replies.size(), 4u) << "an abandoned call is not answered";
+
+    {
+        host::CloudLink closing{device["device"], host::CloudLink::InProcess(folder.Path() / "cloud.db")};
+        closing.SignIn("sign_in",
+                       Json::Object({{"account", link.Account()},
+                                     {"secret", device["device"].Get<std::string>(host::CloudLink::SecretKey)}}),
+                       {});
+        for (int frame = 0; frame < 10 && !closing.HasSession(); ++frame)
+            closing.Poll();
+        ASSERT_TRUE(closing.HasSession());
+        closing.Call("document_set", Json::Object({{"collection", "card"}, {"json", Json::Object({{"a", 5}})}}),
+                     Keeping());
+    }
+    EXPECT_EQ(replies.size(), 4u);
+    host::CloudLink reopened{device["device"], host::CloudLink::InProcess(folder.Path() / "cloud.db")};
+    std::vector<cloud::Reply> read;
+    reopened.Call("document_read", Json::Object({{"collection", "card"}}),
+                  [&read](const cloud::Reply& reply) { read.push_back(reply); });
+    for (int frame = 0; frame < 10 && read.empty(); ++frame)
+        reopened.Poll();
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].body.GetString("json"), R"({"a":5})");
 }
 
 } // namespace

@@ -49,6 +49,7 @@ TEST_F(ServerMessageTest, AGardenWithTheDefaultNameTakesTheAccounts) {
     named.SetCampName("Mossy End");
     EXPECT_EQ(unnamed.CampName(), "Garden");
     PlatformSdk::Instance().SignInWithPlayGames();
+    TestHost::RunFrames();
     EXPECT_EQ(unnamed.CampName(), "Tester");
     EXPECT_EQ(QzUserModel::Friend(named).CampName(), "Mossy End");
 }

@@ -3,10 +3,16 @@
 #include "cloud/checks.h"
 #include "engine/assets/content.h"
 #include "engine/log.h"
+#include "engine/log_keeping.h"
 #include "engine/net/http.h"
+#include "engine/values/date_time.h"
 #include "engine/values/word_filter.h"
 
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 using engine::Json;
 
@@ -18,24 +24,156 @@ std::vector<std::string> OwnWords(std::string_view file) {
     return engine::WordFilter::ReadList(engine::content::ReadText(file).value_or(""));
 }
 
+// The service in this process, on a thread of its own, so that no frame waits for its store: opening it, and writing
+// a large document such as a crowded camp or the backup, take longer than a frame. The store is opened as the thread
+// starts. The calls run one after another in the order they were made, each on the clock as it was when it was made,
+// and the answers are given in that order at the start of the next frame, as the host's messages are, or a few frames
+// later for a large body; the game waits for the thread if it is late, so that play does not depend on how fast it is.
 class InProcessBackend final : public CloudLink::Backend {
 public:
-    explicit InProcessBackend(std::filesystem::path file) : m_file(std::move(file)) {}
+    explicit InProcessBackend(std::filesystem::path file)
+        : m_file(std::move(file)),
+          m_clock(engine::DateTimeOffset::UtcNow().ToUnixTimeMilliseconds()),
+          m_thread([this] { Work(); }) {}
 
-    void Send(CloudLink::CallId, std::string_view operation, const std::string& token, const std::string& body,
-              CloudLink::Answer answer) override {
-        cloud::Service* service = Service();
-        answer(service ? service->Call(operation, token, std::string_view(body))
-                       : cloud::Reply::Failure(cloud::Status::Unavailable, "the cloud cannot be opened"));
+    // Every call made is done before the store is closed, as it would have been by the time of its answer; the answers
+    // not yet given are not.
+    ~InProcessBackend() override {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_closing = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
     }
 
+    void Send(CloudLink::CallId id, std::string_view operation, const std::string& token, const std::string& body,
+              CloudLink::Answer answer) override {
+        auto call = std::make_shared<Call>();
+        call->id = id;
+        call->operation = operation;
+        call->token = token;
+        call->body = body;
+        call->clock = engine::DateTimeOffset::UtcNow().ToUnixTimeMilliseconds();
+        call->due = m_polls + (body.size() < LargeBody ? 1 : PollsForALargeBody);
+        call->answer = std::move(answer);
+        {
+            const std::lock_guard lock(m_mutex);
+            m_queue.push_back(call);
+        }
+        m_wake.notify_all();
+        m_answering.push_back(std::move(call));
+    }
+
+    void Abandon(CloudLink::CallId id) override {
+        for (const std::shared_ptr<Call>& call : m_answering) {
+            if (call->id == id)
+                call->answer = nullptr;
+        }
+    }
+
+    void Poll() override {
+        ++m_polls;
+        // An answer may make another call, which is answered later still, so each is taken out before it is given.
+        while (!m_answering.empty() && m_answering.front()->due <= m_polls) {
+            const std::shared_ptr<Call> call = std::move(m_answering.front());
+            m_answering.pop_front();
+            WaitFor(*call);
+            WriteOpeningLines();
+            for (const auto& [level, line] : call->lines)
+                engine::Log::Write(level, line);
+            if (call->answer)
+                call->answer(call->reply);
+        }
+    }
+
+    void Settle() override {
+        for (const std::shared_ptr<Call>& call : m_answering)
+            WaitFor(*call);
+    }
+
+    // A body this long, and the frames from its call to its answer: time enough for the thread to write a crowded
+    // camp while the game goes on.
+    static constexpr std::size_t LargeBody = 64 << 10;
+    static constexpr std::uint64_t PollsForALargeBody = 4;
+
 private:
+    struct Call {
+        CloudLink::CallId id = 0;
+        std::string operation;
+        std::string token;
+        std::string body;
+        std::int64_t clock = 0;
+        std::uint64_t due = 0;
+        CloudLink::Answer answer;
+        // Written by the thread before `done`.
+        cloud::Reply reply;
+        std::vector<engine::LogLine> lines;
+        bool done = false;
+    };
+
+    // What opening the store logged, with the first answer.
+    void WriteOpeningLines() {
+        std::vector<engine::LogLine> lines;
+        {
+            const std::lock_guard lock(m_mutex);
+            lines = std::move(m_openingLines);
+            m_openingLines.clear();
+        }
+        for (const auto& [level, line] : lines)
+            engine::Log::Write(level, line);
+    }
+
+    void WaitFor(const Call& call) {
+        std::unique_lock lock(m_mutex);
+        m_finished.wait(lock, [&call] { return call.done; });
+    }
+
+    void Work() {
+        {
+            std::vector<engine::LogLine> lines;
+            engine::KeepLogOnThisThread(&lines);
+            Service();
+            engine::KeepLogOnThisThread(nullptr);
+            const std::lock_guard lock(m_mutex);
+            m_openingLines = std::move(lines);
+        }
+        for (;;) {
+            std::shared_ptr<Call> call;
+            {
+                std::unique_lock lock(m_mutex);
+                m_wake.wait(lock, [this] { return m_closing || !m_queue.empty(); });
+                if (m_queue.empty())
+                    return;
+                call = std::move(m_queue.front());
+                m_queue.pop_front();
+            }
+            Run(*call);
+            {
+                const std::lock_guard lock(m_mutex);
+                call->done = true;
+            }
+            m_finished.notify_all();
+        }
+    }
+
+    void Run(Call& call) {
+        engine::KeepLogOnThisThread(&call.lines);
+        m_clock = call.clock;
+        cloud::Service* service = Service();
+        call.reply = service ? service->Call(call.operation, call.token, std::string_view(call.body))
+                             : cloud::Reply::Failure(cloud::Status::Unavailable, "the cloud cannot be opened");
+        engine::KeepLogOnThisThread(nullptr);
+    }
+
+    // On the thread only.
     cloud::Service* Service() {
         if (!m_service) {
             try {
                 // Every game on this cloud folder runs on this machine, whose login names the player.
                 m_service.emplace(cloud::OpenSqliteStore(m_file),
-                                  cloud::Settings{.blockedWords = OwnWords(cloud::BlockedWordsFile),
+                                  cloud::Settings{.clock = [this] { return m_clock; },
+                                                  .blockedWords = OwnWords(cloud::BlockedWordsFile),
                                                   .allowedWords = OwnWords(cloud::AllowedWordsFile),
                                                   .trustProviderNames = true});
             } catch (const std::exception& error) {
@@ -47,7 +185,20 @@ private:
     }
 
     std::filesystem::path m_file;
+    // The game's side.
+    std::uint64_t m_polls = 0;
+    std::deque<std::shared_ptr<Call>> m_answering; // in the order made
+    // Shared with the thread.
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_finished;
+    std::deque<std::shared_ptr<Call>> m_queue;
+    bool m_closing = false;
+    std::vector<engine::LogLine> m_openingLines;
+    // The thread's.
+    std::int64_t m_clock; // of the call that runs, or of the start
     std::optional<cloud::Service> m_service;
+    std::thread m_thread; // last, so that it starts when all else is ready
 };
 
 // Calls to fernhollow-cloud. Each is a transfer of its own, and a wait for news is one that the server holds open.

@@ -19,7 +19,7 @@ public:
     // Names a call, so that one still in flight can be given up.
     using CallId = std::uint64_t;
 
-    // Where the service's calls go: answered at once in this process, or in a later frame from a server.
+    // Where the service's calls go: in this process, or to a server. Either answers in a later frame.
     class Backend {
     public:
         virtual ~Backend() = default;
@@ -29,6 +29,8 @@ public:
         virtual void Abandon(CallId id) { (void)id; }
         // Moves calls in flight along; once a frame.
         virtual void Poll() {}
+        // Waits until the service has done every call made so far, answered or not.
+        virtual void Settle() {}
     };
 
     // The device keeps the account and its secret under these keys.
@@ -38,7 +40,7 @@ public:
     CloudLink(KeyValueStore::Section& device, std::unique_ptr<Backend> backend);
 
     // The service on the SQLite file of a cloud folder, opened at the first call, so that a cloud that is out of
-    // order fails its calls and not the start of the game.
+    // order fails its calls and not the start of the game. It answers a few frames after each call.
     static std::unique_ptr<Backend> InProcess(std::filesystem::path file);
     // fernhollow-cloud at `address` ("http://host:port"), through transfers that move along each frame.
     static std::unique_ptr<Backend> Server(std::string address);
@@ -61,6 +63,8 @@ public:
     std::string Account() const { return m_device.Get<std::string>(AccountKey); }
 
     void Poll() { m_backend->Poll(); }
+    // For a tool that writes to the service's store beside the game: the calls made so far are done first.
+    void Settle() { m_backend->Settle(); }
 
 private:
     void Keep(const cloud::Reply& reply);

@@ -6,6 +6,7 @@
 #include "economy/rewards/claimed_rewards.h"
 #include "engine/canvas/text.h"
 #include "engine/input/input.h"
+#include "host/host.h"
 #include "playtest/controls.h"
 #include "playtest/driver.h"
 #include "social/friends/friends_system.h"
@@ -23,8 +24,10 @@ std::string TextOfControl(const std::string& path) {
     return text->GetText();
 }
 
-// The cloud as its operators reach it, on the folder that the devices share.
+// The cloud as its operators reach it, on the folder that the devices share, once the game's calls so far are done.
 cloud::Service Operators(Driver& driver) {
+    if (host::Host* running = host::Host::Current())
+        running->SettleCloud();
     return cloud::Service(cloud::OpenSqliteStore(driver.CloudFolder() / "cloud.db"));
 }
 
