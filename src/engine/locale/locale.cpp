@@ -2,9 +2,13 @@
 
 #include "engine/assets/content.h"
 #include "engine/log.h"
+#include "engine/log_keeping.h"
 #include "engine/system/preferences.h"
 #include "engine/values/json.h"
 
+#include <atomic>
+#include <future>
+#include <thread>
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
@@ -32,15 +36,86 @@ void AddFile(Table& table, const std::string& path) {
     }
 }
 
+Table ReadTable(std::string_view code) {
+    Table table;
+    for (const std::string& path : content::List(fmt::format("text/{}", code), ".json"))
+        AddFile(table, path);
+    return table;
+}
+
+// The tables of other languages, read one after another on a thread of their own, so that choosing another language
+// does not stop a frame to read its texts. A table that is wanted before the thread has read it is waited for: it is
+// the same table either way.
+class TablesAhead {
+public:
+    ~TablesAhead() {
+        m_stopping = true;
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    void Start(const std::vector<std::string>& codes) {
+        if (m_thread.joinable() || codes.empty())
+            return;
+        std::vector<std::pair<std::string, std::promise<Read>>> work;
+        for (const std::string& code : codes) {
+            std::promise<Read> promise;
+            m_tables.emplace(code, promise.get_future());
+            work.emplace_back(code, std::move(promise));
+        }
+        try {
+            m_thread = std::thread([this, work = std::move(work)]() mutable {
+                for (auto& [code, promise] : work) {
+                    Read read;
+                    if (!m_stopping) {
+                        KeepLogOnThisThread(&read.lines);
+                        read.table = ReadTable(code);
+                        KeepLogOnThisThread(nullptr);
+                    }
+                    promise.set_value(std::move(read));
+                }
+            });
+        } catch (const std::system_error&) {
+            // No thread could be had: each table is read when it is first wanted.
+            m_tables.clear();
+        }
+    }
+
+    // Empty for a language that is not read ahead.
+    std::optional<Table> Take(std::string_view code) {
+        const auto found = m_tables.find(code);
+        if (found == m_tables.end())
+            return std::nullopt;
+        Read read = found->second.get();
+        m_tables.erase(found);
+        for (const auto& [level, line] : read.lines)
+            Log::Write(level, line);
+        return std::move(read.table);
+    }
+
+private:
+    struct Read {
+        Table table;
+        std::vector<LogLine> lines;
+    };
+
+    std::map<std::string, std::future<Read>, std::less<>> m_tables;
+    std::atomic<bool> m_stopping = false;
+    std::thread m_thread;
+};
+
+TablesAhead& Ahead() {
+    static TablesAhead ahead;
+    return ahead;
+}
+
 const Table& TableOf(std::string_view code) {
     static std::map<std::string, Table, std::less<>> tables;
     if (const auto found = tables.find(code); found != tables.end())
         return found->second;
 
-    Table& table = tables[std::string(code)];
-    for (const std::string& path : content::List(fmt::format("text/{}", code), ".json"))
-        AddFile(table, path);
-    return table;
+    std::optional<Table> ahead = Ahead().Take(code);
+    return tables[std::string(code)] = ahead ? std::move(*ahead) : ReadTable(code);
 }
 
 icu::Locale IcuLocale(std::string_view tag) {
@@ -97,6 +172,15 @@ void Locale::Select(std::string_view code) {
 void Locale::Restore(std::string_view systemLanguage) {
     const std::string remembered = Preferences::GetString(kPreferenceKey);
     Switch(IsAvailable(remembered) ? remembered : NearestTo(systemLanguage));
+}
+
+void Locale::ReadAllAhead() {
+    std::vector<std::string> others;
+    for (const std::string& code : Available()) {
+        if (code != Selected() && code != kFallback)
+            others.push_back(code);
+    }
+    Ahead().Start(others);
 }
 
 Event<>& Locale::Changed() {

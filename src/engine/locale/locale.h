@@ -23,6 +23,9 @@ public:
     // At start-up: selects the remembered language, or else the one nearest to the system's ("pt-BR", "zh-TW").
     static void Restore(std::string_view systemLanguage);
     static Event<>& Changed();
+    // Starts reading the other languages' texts on a thread, so that a change of language is quick. Whatever asks for
+    // a language before it is read waits for it.
+    static void ReadAllAhead();
 
     // In the language of `code`, or in the selected one. Empty for an unknown term.
     static const std::string& Text(std::string_view term, std::string_view code = {});
