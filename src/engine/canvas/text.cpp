@@ -210,7 +210,13 @@ void Text::UpdateVertices() {
     const std::array colors{color.WithAlpha(1), gradient};
     if (!m_verticesStale && colors == m_builtColors)
         return;
-    m_verticesStale = false;
+    if (std::exchange(m_verticesStale, false)) {
+        // A new text's glyphs are made together, which is quicker than one by one.
+        std::vector<std::pair<FontId, uint32_t>> glyphs;
+        for (const PlacedGlyph& glyph : layout.glyphs)
+            glyphs.emplace_back(glyph.font, glyph.index);
+        GlyphSheets::Prepare(glyphs);
+    }
     m_builtColors = colors;
     m_vertices.clear();
     m_batches.clear();

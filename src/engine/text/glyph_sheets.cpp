@@ -3,7 +3,9 @@
 #include "engine/text/distance_field.h"
 
 #include <ft2build.h>
+#include <future>
 #include <map>
+#include <optional>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 
@@ -43,29 +45,93 @@ std::vector<uint8_t> WithMargin(const FT_Bitmap& bitmap, int width, int height) 
     return coverage;
 }
 
+// A glyph's coverage with room around it for its field, and where it stands from its origin.
+struct Coverage {
+    std::vector<uint8_t> pixels;
+    int width = 0;
+    int height = 0;
+    Vector2 corner{0};
+};
+
+std::optional<Coverage> CoverageOf(FontId font, uint32_t index) {
+    const FT_GlyphSlot glyph = Rasterise(font, index);
+    if (!glyph || glyph->bitmap.width == 0 || glyph->bitmap.rows == 0)
+        return std::nullopt;
+    Coverage coverage;
+    coverage.width = static_cast<int>(glyph->bitmap.width) + 2 * kSpread;
+    coverage.height = static_cast<int>(glyph->bitmap.rows) + 2 * kSpread;
+    coverage.pixels = WithMargin(glyph->bitmap, coverage.width, coverage.height);
+    coverage.corner = Vector2(glyph->bitmap_left - kSpread, glyph->bitmap_top + kSpread - coverage.height);
+    return coverage;
+}
+
+std::vector<uint8_t> FieldOf(const Coverage& coverage) {
+    return MakeDistanceField(coverage.pixels, coverage.width, coverage.height, kSpread);
+}
+
 class Cache {
 public:
+    using Key = std::pair<FontId, uint32_t>;
+
     const GlyphImage& Find(FontId font, uint32_t index) {
         if (const auto found = m_images.find({font, index}); found != m_images.end())
             return found->second;
-        GlyphImage image = Make(font, index);
-        return m_images[{font, index}] = std::move(image);
+        const std::optional<Coverage> coverage = CoverageOf(font, index);
+        return Keep({font, index}, coverage, coverage ? FieldOf(*coverage) : std::vector<uint8_t>());
+    }
+
+    // The glyphs not made yet are rasterised here, where the fonts are, and their fields, which take most of the
+    // time, are made on several threads. They are packed in the order given, as one Find after another would.
+    void Prepare(std::span<const Key> keys) {
+        std::vector<Key> missing;
+        for (const Key& key : keys) {
+            if (!m_images.contains(key) && std::ranges::find(missing, key) == missing.end())
+                missing.push_back(key);
+        }
+        if (missing.size() < kFewGlyphs)
+            return;
+        std::vector<std::optional<Coverage>> coverages;
+        for (const auto& [font, index] : missing)
+            coverages.push_back(CoverageOf(font, index));
+        std::vector<std::vector<uint8_t>> fields(missing.size());
+        const auto makeEvery = [&](size_t first, size_t step) {
+            for (size_t i = first; i < fields.size(); i += step) {
+                if (coverages[i])
+                    fields[i] = FieldOf(*coverages[i]);
+            }
+        };
+        const size_t threads = std::min<size_t>(kMostThreads, missing.size() / kFewGlyphs + 1);
+        std::vector<std::future<void>> helpers;
+        for (size_t thread = 1; thread < threads; ++thread) {
+            try {
+                helpers.push_back(std::async(std::launch::async, makeEvery, thread, threads));
+            } catch (const std::system_error&) {
+                // No thread could be had: the fields are made below, on this one.
+                helpers.push_back(std::async(std::launch::deferred, makeEvery, thread, threads));
+            }
+        }
+        makeEvery(0, threads);
+        for (std::future<void>& helper : helpers)
+            helper.get();
+        for (size_t i = 0; i < missing.size(); ++i)
+            Keep(missing[i], coverages[i], std::move(fields[i]));
     }
 
 private:
-    GlyphImage Make(FontId font, uint32_t index) {
-        const FT_GlyphSlot glyph = Rasterise(font, index);
-        if (!glyph || glyph->bitmap.width == 0 || glyph->bitmap.rows == 0)
-            return {};
-        const int width = static_cast<int>(glyph->bitmap.width) + 2 * kSpread;
-        const int height = static_cast<int>(glyph->bitmap.rows) + 2 * kSpread;
-        const auto field = MakeDistanceField(WithMargin(glyph->bitmap, width, height), width, height, kSpread);
-        const PixelRect area = Reserve(width, height);
-        m_sheet->WriteAlpha(area, field.data(), width);
+    // Fewer new glyphs than this are made one by one, as they are drawn.
+    static constexpr size_t kFewGlyphs = 2;
+    static constexpr size_t kMostThreads = 4;
 
-        const Vector2 corner(glyph->bitmap_left - kSpread, glyph->bitmap_top + kSpread - height);
-        return {m_sheet, area,
-                Rect::FromMinMax(corner / kPixelsPerEm, (corner + Vector2(width, height)) / kPixelsPerEm)};
+    const GlyphImage& Keep(const Key& key, const std::optional<Coverage>& coverage, std::vector<uint8_t> field) {
+        GlyphImage image;
+        if (coverage) {
+            const PixelRect area = Reserve(coverage->width, coverage->height);
+            m_sheet->WriteAlpha(area, field.data(), coverage->width);
+            image = {m_sheet, area,
+                     Rect::FromMinMax(coverage->corner / kPixelsPerEm,
+                                      (coverage->corner + Vector2(coverage->width, coverage->height)) / kPixelsPerEm)};
+        }
+        return m_images[key] = std::move(image);
     }
 
     // Fills the sheet shelf by shelf.
@@ -89,17 +155,25 @@ private:
         m_shelf = {};
     }
 
-    std::map<std::pair<FontId, uint32_t>, GlyphImage> m_images;
+    std::map<Key, GlyphImage> m_images;
     std::shared_ptr<Texture> m_sheet;
     PixelRect m_shelf; // the used part of the one being filled
     int m_sheetCount = 0;
 };
 
+Cache& TheCache() {
+    static Cache cache;
+    return cache;
+}
+
 } // namespace
 
 const GlyphImage& GlyphSheets::Find(FontId font, uint32_t index) {
-    static Cache cache;
-    return cache.Find(font, index);
+    return TheCache().Find(font, index);
+}
+
+void GlyphSheets::Prepare(std::span<const std::pair<FontId, uint32_t>> glyphs) {
+    TheCache().Prepare(glyphs);
 }
 
 float GlyphSheets::EdgeAt(float ems) {

@@ -4,6 +4,9 @@
 #include "engine/render/texture.h"
 #include "engine/text/font_library.h"
 
+#include <span>
+#include <utility>
+
 namespace engine {
 
 // One glyph as a distance field, which serves for every size and for outlines too.
@@ -18,6 +21,8 @@ class GlyphSheets {
 public:
     // Valid until the next call.
     static const GlyphImage& Find(FontId font, uint32_t index);
+    // Makes those of these glyphs that are not made yet, several at a time, for a text about to be drawn.
+    static void Prepare(std::span<const std::pair<FontId, uint32_t>> glyphs);
     // The field's value at this many ems outside a glyph, as far as the field reaches.
     static float EdgeAt(float ems);
 };

@@ -1,11 +1,11 @@
 #include "engine/text/shaped_text.h"
 
 #include <algorithm>
+#include <hb-ft.h>
+#include <hb.h>
 #include <map>
 #include <memory>
 #include <numeric>
-#include <hb-ft.h>
-#include <hb.h>
 #include <unicode/brkiter.h>
 #include <unicode/ubidi.h>
 #include <unicode/uchar.h>
@@ -59,8 +59,8 @@ hb_font_t* ShapingFont(FontId font) {
     if (found == fonts.end()) {
         hb_font_t* made = hb_ft_font_create_referenced(FontLibrary::Face(font));
         hb_ft_font_set_load_flags(made, FT_LOAD_NO_HINTING);
-        found = fonts.emplace(font, std::unique_ptr<hb_font_t, decltype(&hb_font_destroy)>(made, &hb_font_destroy))
-                    .first;
+        found =
+            fonts.emplace(font, std::unique_ptr<hb_font_t, decltype(&hb_font_destroy)>(made, &hb_font_destroy)).first;
     }
     return found->second.get();
 }
@@ -215,8 +215,7 @@ std::vector<PlacedGlyph> ShapedText::Shape(const TextLine& line) const {
             hb_buffer_clear_contents(buffer.get());
             // The whole line is the context, so that letters join across a change of font.
             hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const uint32_t*>(text.data() + line.begin),
-                                static_cast<int>(length), static_cast<unsigned>(begin),
-                                static_cast<int>(end - begin));
+                                static_cast<int>(length), static_cast<unsigned>(begin), static_cast<int>(end - begin));
             hb_buffer_set_direction(buffer.get(), run.rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
             hb_buffer_set_script(buffer.get(), scripts[begin]);
             hb_buffer_set_language(buffer.get(), language);
