@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <future>
 
 const StoredLong ServerManager::LastUploadKey{"LastUploadGameSaveTimestamp"};
 const StoredInt ServerManager::LastUploadSaved_Power{"LUGS_Power"};
@@ -59,6 +60,38 @@ void Call(Callback callback, const Args&... args) {
     if (callback) {
         callback(args...);
     }
+}
+
+// A grown garden's backup takes longer than a frame to pack, so it is packed on a worker and sent this many frames
+// later, waiting for the worker if it is late: when it is sent does not depend on how fast the worker is.
+constexpr int kFramesToPackTheBackup = 2;
+
+std::shared_future<engine::Bytes> Pack(std::string text) {
+    const auto pack = [text = std::move(text)] { return engine::GzipCompress(engine::AsBytes(text)); };
+    try {
+        return std::async(std::launch::async, pack).share();
+    } catch (const std::system_error&) {
+        // No thread could be had: the backup is packed when it is sent.
+        return std::async(std::launch::deferred, pack).share();
+    }
+}
+
+Task<> SendWhenPacked(std::shared_future<engine::Bytes> packed, std::function<void(const engine::Bytes&)> send,
+                      std::function<void()> refuse) {
+    for (int frame = 0; frame < kFramesToPackTheBackup; ++frame)
+        co_await WaitFrame();
+    engine::Bytes bytes;
+    try {
+        bytes = packed.get();
+    } catch (const std::exception& error) {
+        Log::Warning("The game was not backed up: {}", error.what());
+        co_return refuse();
+    }
+    if (bytes.size() < ServerManager::MIN_UPLOAD_SIZE || bytes.size() > ServerManager::MAX_UPLOAD_SIZE) {
+        Log::Info("A backup of {} bytes is not uploaded", bytes.size());
+        co_return refuse();
+    }
+    send(bytes);
 }
 
 template <class Reply, class... Listener>
@@ -150,20 +183,18 @@ bool ServerManager::TryUpload(Callback onSuccess, Callback onFailure) try {
     if (!IsCanSend()) {
         return false;
     }
-    const std::string text = CloudBackup::BuildText();
-    const engine::Bytes bytes = engine::GzipCompress(engine::AsBytes(text));
-    if (bytes.size() < MIN_UPLOAD_SIZE || bytes.size() > MAX_UPLOAD_SIZE) {
-        Log::Info("A backup of {} bytes is not uploaded", bytes.size());
-        return false;
-    }
+    std::string text = CloudBackup::BuildText();
     // Throws for a backup that could not be restored, which must not take the place of one that can.
     const CloudBackup checked(text);
 
     m_onUploaded = std::move(onSuccess);
     m_onUploadFailed = std::move(onFailure);
-    SubscribeOnce(PlatformSdkListener::OnUploadSuccess, this, &ServerManager::GameSaveUploadSuccess);
-    SubscribeOnce(PlatformSdkListener::OnUploadError, this, &ServerManager::GameSaveUploadError);
-    PlatformSdk::Instance().UploadSave(SAVE_PART_NAME, bytes, Progress::Current().ToJson().Dump(2));
+    const auto send = [this, meta = Progress::Current().ToJson().Dump(2)](const engine::Bytes& bytes) {
+        SubscribeOnce(PlatformSdkListener::OnUploadSuccess, this, &ServerManager::GameSaveUploadSuccess);
+        SubscribeOnce(PlatformSdkListener::OnUploadError, this, &ServerManager::GameSaveUploadError);
+        PlatformSdk::Instance().UploadSave(SAVE_PART_NAME, bytes, meta);
+    };
+    SendWhenPacked(Pack(std::move(text)), Guard(this, send), Guard(this, [this] { Call(m_onUploadFailed); }));
     return true;
 } catch (const std::exception& error) {
     Log::Warning("The game was not backed up: {}", error.what());
