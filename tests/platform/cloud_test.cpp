@@ -147,6 +147,26 @@ TEST_F(CloudTest, DocumentsAreWrittenMergedAndRead) {
                 ElementsAre("refused", "second", "first", R"(read {"a":"x|y","b":{"c":1,"d":[2]}})", "days [1]"));
 }
 
+// A document is passed on as the text it is, so one that ends early and goes on with members of its own cannot name
+// another collection: it is refused, and nothing is written, as is one that the cloud cannot read. Brackets inside its
+// texts are only text.
+TEST_F(CloudTest, ADocumentIsOneObjectOrIsRefused) {
+    TestHost::SignIn();
+    for (const char* document : {R"({"a":"}{"} ,"collection":"camp","json":{"b":1}})", R"({"a":[1,2} )", R"({"a":1,})",
+                                 R"( {"a":"} \" {"} )"}) {
+        cloud.SetFirestoreAsync("card", document, Note("set"), Note("refused"));
+        Tick();
+    }
+    EXPECT_THAT(Heard(), ElementsAre("refused", "refused", "refused", "set"));
+    cloud.ReadFirestoreCallBack.Set("camp", {{"default", Note("camp")}});
+    PlatformSdk::Instance().ReadFirestore("camp");
+    Tick();
+    cloud.ReadFirestoreCallBack.Set("card", {{"default", Note("card")}});
+    PlatformSdk::Instance().ReadFirestore("card");
+    Tick();
+    EXPECT_THAT(Heard(), ElementsAre("camp {}", R"(card {"a":"} \" {"})"));
+}
+
 TEST_F(CloudTest, FunctionAnswersFindTheirCallers) {
     cloud.ExecuteCloudFunctionAsync("gift", {}, Note("done"), Note("failed"), "9");
     Tick();

@@ -295,11 +295,15 @@ std::unique_ptr<CloudLink::Backend> CloudLink::Server(std::string address) {
 }
 
 CloudLink::CallId CloudLink::Call(std::string_view operation, const Json& body, Answer answer) {
+    return CallWithText(operation, body.Dump(), std::move(answer));
+}
+
+CloudLink::CallId CloudLink::CallWithText(std::string_view operation, std::string body, Answer answer) {
     const CallId id = ++m_lastCall;
     if (HasSession())
-        SendWithSession(id, std::string(operation), body.Dump(), std::move(answer));
+        SendWithSession(id, std::string(operation), std::move(body), std::move(answer));
     else
-        SendAfterSigningIn(id, std::string(operation), body.Dump(), std::move(answer));
+        SendAfterSigningIn(id, std::string(operation), std::move(body), std::move(answer));
     return id;
 }
 

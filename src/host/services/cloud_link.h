@@ -49,6 +49,8 @@ public:
     // has ended, as it does after a month, is given up: the call signs in again and is sent once more. The answer
     // always comes, at once or in a later frame, unless it is abandoned.
     CallId Call(std::string_view operation, const engine::Json& body, Answer answer);
+    // The same with the body's text, for a body too large to build as a tree within a frame.
+    CallId CallWithText(std::string_view operation, std::string body, Answer answer);
     // Gives up a call still in flight: its answer never comes, and a transfer to a server is closed. A call that was
     // answered already is left as it is.
     void Abandon(CallId id);

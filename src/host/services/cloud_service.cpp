@@ -29,6 +29,43 @@ Json ParseObject(const std::string& text) {
     return json;
 }
 
+// Whether the text is one JSON object and nothing after it, by its brackets alone: what is inside is read by the
+// service, which refuses the call when it cannot. A camp's document is too long to read here within a frame.
+bool IsOneObject(std::string_view text) {
+    const auto blank = [](char character) {
+        return character == ' ' || character == '\t' || character == '\n' || character == '\r';
+    };
+    size_t at = 0;
+    while (at < text.size() && blank(text[at]))
+        ++at;
+    if (at == text.size() || text[at] != '{')
+        return false;
+    int depth = 0;
+    bool inString = false;
+    for (; at < text.size(); ++at) {
+        const char character = text[at];
+        if (inString) {
+            if (character == '\\')
+                ++at;
+            else if (character == '"')
+                inString = false;
+        } else if (character == '"') {
+            inString = true;
+        } else if (character == '{' || character == '[') {
+            ++depth;
+        } else if ((character == '}' || character == ']') && --depth == 0) {
+            break;
+        }
+    }
+    if (at == text.size() || text[at] != '}')
+        return false;
+    while (++at < text.size()) {
+        if (!blank(text[at]))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 CloudService::CloudService(Bridge& bridge, CloudLink& cloud, std::filesystem::path downloadFolder)
@@ -80,8 +117,14 @@ void CloudService::ReadDocument(const std::string& collection) {
 
 void CloudService::SetDocument(const std::string& collection, const std::string& json, const char* operation,
                                const Failure& failure, const char* success) {
-    Relay(operation, Json::Object({{"collection", collection}, {"json", ParseObject(json)}}), failure, collection,
-          [this, collection, success](const Json&) { m_bridge.Send(success, collection); });
+    if (!IsOneObject(json))
+        throw std::runtime_error("not a JSON object");
+    std::string body = R"({"collection":)" + Json(collection).Dump() + R"(,"json":)" + json + "}";
+    m_cloud.CallWithText(operation, std::move(body), [this, failure, collection, success](const cloud::Reply& reply) {
+        if (!reply.Succeeded())
+            return m_bridge.SendFailure(failure, collection, reply.Error());
+        m_bridge.Send(success, collection);
+    });
 }
 
 void CloudService::UploadSave(const std::string& part, const engine::HostBytes& data, const std::string& metaJson) {
