@@ -7,6 +7,7 @@
 #include "engine/values/json.h"
 
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <thread>
 #include <unicode/locid.h>
@@ -81,11 +82,16 @@ public:
         }
     }
 
-    // Empty for a language that is not read ahead.
+    // Empty for a language that is not read ahead, or not yet: one wanted before the thread has come to it, as the
+    // chosen one is at a start in another language, is read here rather than waited for.
     std::optional<Table> Take(std::string_view code) {
         const auto found = m_tables.find(code);
         if (found == m_tables.end())
             return std::nullopt;
+        if (found->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            m_tables.erase(found);
+            return std::nullopt;
+        }
         Read read = found->second.get();
         m_tables.erase(found);
         for (const auto& [level, line] : read.lines)
