@@ -130,19 +130,20 @@ void Driver::KeepToRealTime() {
 
 void Driver::RunFrame(double seconds) {
     if (!engine::Application::IsQuitRequested())
-        m_settings.timesFrames ? RunTimedFrame(seconds) : m_game->RunFrame(seconds);
+        RunDrawnFrame(seconds);
     FailOnLoggedError();
 }
 
-// The game's own time: its update and its draw list, and the pictures that are first shown being read for the
-// graphics card, on this thread's processor time. The rasteriser is not the game's. With a window open, its renderer
-// takes the pictures.
-void Driver::RunTimedFrame(double seconds) {
-    if (!m_timedList)
-        m_timedList = std::make_unique<engine::DrawList>();
+// Every frame is drawn, as on a screen: what a camera shows decides what moves, and a run must play the same whether
+// its frames are timed, a screenshot is taken, or neither. The game's own time is its update and its draw list, and the
+// pictures that are first shown being read for the graphics card, on this thread's processor time. The rasteriser is
+// not the game's. With a window open, its renderer takes the pictures.
+void Driver::RunDrawnFrame(double seconds) {
+    if (!m_drawList)
+        m_drawList = std::make_unique<engine::DrawList>();
     const double began = ThreadMilliseconds();
     m_game->RunFrame(seconds);
-    engine::RecordFrame(*m_timedList);
+    engine::RecordFrame(*m_drawList);
     double took = ThreadMilliseconds() - began;
     if (!m_window) {
         // The pictures are read on several threads, as the renderer reads them, and so timed by the clock on the wall.
@@ -156,7 +157,11 @@ void Driver::RunTimedFrame(double seconds) {
         engine::ReadBakedPixels(baked);
         took += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - reading).count();
     }
+    if (m_settings.timesFrames)
+        KeepIfLongest(took);
+}
 
+void Driver::KeepIfLongest(double took) {
     if (std::exchange(m_timedLine, m_progress.line) != m_progress.line)
         m_framesOfLine = 0;
     ++m_framesOfLine;

@@ -102,7 +102,8 @@ private:
 
     void RunFrame(double seconds);
     void KeepToRealTime();
-    void RunTimedFrame(double seconds);
+    void RunDrawnFrame(double seconds);
+    void KeepIfLongest(double milliseconds);
     void RunLine(const std::string& text);
     void OnErrorLogged(std::string_view message);
     void FailOnLoggedError() const;
@@ -115,7 +116,7 @@ private:
     std::optional<app::App> m_game;
     std::unique_ptr<engine::Window> m_window; // only once a screenshot or a real drawing is wanted
     std::chrono::steady_clock::time_point m_nextFrame;
-    std::unique_ptr<engine::DrawList> m_timedList;
+    std::unique_ptr<engine::DrawList> m_drawList;
     size_t m_timedLine = SIZE_MAX;
     int m_framesOfLine = 0;
 };

@@ -261,10 +261,27 @@ const Command kPrintBoard("print-board", "Prints the board: . living, O occupied
                               }
                           });
 
-// A spot that a drag can start from to move the view: no control and no board object lies under it.
-bool IsFreeGround(Vector2 point) {
+// A spot that a drag can start from to move the view: no control lies under it, nor a board object, which the press
+// would take in hand. Bare ground is what a player looks for first; the fog and the clouds move the view as well.
+bool MovesTheView(Vector2 point, bool bareOnly) {
     return !engine::EventSystem::Raycast(point) && !Globals::GetObjectUnderScreenPoint(point.x, point.y) &&
-           !Globals::GetSceneObjectUnderScreenPoint(point.x, point.y);
+           !(bareOnly && Globals::GetSceneObjectUnderScreenPoint(point.x, point.y));
+}
+
+// Where a stroke of `way` can start, so that it begins and ends on the screen.
+std::optional<Vector2> StartOfStroke(Vector2 way) {
+    const Vector2 screen = engine::Screen::Size();
+    const Rect starts =
+        Rect::FromMinMax(glm::max(Vector2(40), Vector2(40) - way), glm::min(screen - 40.0f, screen - 40.0f - way));
+    for (const bool bareOnly : {true, false}) {
+        for (float y = starts.y; y <= starts.YMax(); y += 30) {
+            for (float x = starts.x; x <= starts.XMax(); x += 30) {
+                if (MovesTheView({x, y}, bareOnly))
+                    return Vector2(x, y);
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 // Where a target is on the screen, or would be, since a cell or an object may lie beyond the edge.
@@ -280,27 +297,28 @@ Vector2 WhereIs(Words words) {
     return target->function(words);
 }
 
-// Drags from free ground, as a player does who looks for something, in strokes of at most a third of the screen,
-// until the place that `where` gives is near the middle.
+// Drags the view, as a player does who looks for something, in strokes of at most a third of the screen, until the
+// place that `where` gives is near the middle. Where nothing on the screen serves to start a whole stroke, as when the
+// place lies out among the clouds, the strokes are shorter.
 void Pan(Driver& driver, const std::function<Vector2()>& where) {
     const Vector2 screen = engine::Screen::Size();
-    for (int strokes = 0; strokes < 12; ++strokes) {
-        const Vector2 way = engine::ClampLength(screen / 2.0f - where(), screen.y / 3);
+    for (int strokes = 0; strokes < 16; ++strokes) {
+        Vector2 way = engine::ClampLength(screen / 2.0f - where(), screen.y / 3);
         if (engine::Length(way) < screen.y / 8)
             return;
-        const Rect starts =
-            Rect::FromMinMax(glm::max(Vector2(40), Vector2(40) - way), glm::min(screen - 40.0f, screen - 40.0f - way));
-        std::optional<Vector2> from;
-        for (float y = starts.y; !from && y <= starts.YMax(); y += 30) {
-            for (float x = starts.x; !from && x <= starts.XMax(); x += 30) {
-                if (IsFreeGround({x, y}))
-                    from = Vector2(x, y);
-            }
+        std::optional<Vector2> from = StartOfStroke(way);
+        while (!from && engine::Length(way) > screen.y / 16) {
+            way /= 2.0f;
+            from = StartOfStroke(way);
         }
         if (!from)
-            Fail("no free ground to drag the view by");
+            Fail("no ground, fog or cloud to drag the view by");
+        const Vector2 before = where();
         driver.Drag(*from, *from + way, 0.3);
         driver.RunFrames(10);
+        // At the edge of the land the view goes no further, and a place that is in sight by then will do.
+        if (engine::Distance(before, where()) < 4 && Rect::FromMinMax(Vector2(60), screen - 60.0f).Contains(where()))
+            return;
     }
     Fail("the view does not come to that place");
 }
@@ -327,15 +345,26 @@ Vector2 OnScreen(const Ref<DrawnObject>& obj) {
     return CameraManager::Camera()->WorldToScreenPoint(obj->RootPosition());
 }
 
-// Where a player takes hold of an object: at its foot, or, where something else lies over that, a little higher up
-// its picture, where it shows.
-Vector2 GrabPoint(const Ref<DrawnObject>& obj) {
+// Where a player takes hold of an object: at its foot, or, where something else lies over that, such as a neighbour or
+// the button that stands over a house, the nearest point of it that shows, within a cell's width. Null where nothing of
+// it shows. A tutorial's mask lies over the whole screen, and lets through what it points at.
+std::optional<Vector2> GrabPoint(const Ref<DrawnObject>& obj) {
     const Vector2 foot = OnScreen(obj);
-    for (float up = 0; up <= 60; up += 15) {
-        if (Globals::GetObjectUnderScreenPoint(foot.x, foot.y - up) == obj)
-            return {foot.x, foot.y - up};
+    const engine::Camera& camera = *CameraManager::Camera();
+    const float cell = engine::Distance(Vector2(camera.WorldToScreenPoint({Board::CellCenter({1, 0}), 0})),
+                                        Vector2(camera.WorldToScreenPoint({Board::CellCenter({0, 0}), 0})));
+    std::vector<Vector2> points;
+    for (int y = -4; y <= 4; ++y) {
+        for (int x = -4; x <= 4; ++x)
+            points.push_back(foot + Vector2(x, y) * (cell / 8));
     }
-    return foot;
+    std::ranges::stable_sort(points, {}, [&](Vector2 point) { return engine::Distance(point, foot); });
+    for (const Vector2& point : points) {
+        const Ref<SceneObject> control = engine::EventSystem::Raycast(point);
+        if (!(control && InGarden(control)) && Globals::GetObjectUnderScreenPoint(point.x, point.y) == obj)
+            return point;
+    }
+    return std::nullopt;
 }
 
 bool IsOnScreen(Vector2 point) {
@@ -344,14 +373,18 @@ bool IsOnScreen(Vector2 point) {
 
 // A player who clears the garden of something: each one that is alive and out of the fog when this starts is looked
 // for and tapped, if it is still there.
-const Command kTapEach("tap-each NAME", "Pans to each living object of a kind, out of the fog, and taps it",
+const Command kTapEach("tap-each NAME",
+                       "Pans to each living object of a kind, out of the fog, and taps it where it shows",
                        [](Driver& driver, Words& words) {
                            for (const Ref<DrawnObject>& obj : InHand(words.Text())) {
                                if (!obj || obj->IsDying() || obj->Dead() || obj->InFog())
                                    continue;
                                Pan(driver, [&] { return OnScreen(obj); });
-                               driver.Tap(OnScreen(obj));
-                               driver.RunFor(1);
+                               // One that is hidden whole, as under another's button, cannot be tapped.
+                               if (const std::optional<Vector2> point = GrabPoint(obj)) {
+                                   driver.Tap(*point);
+                                   driver.RunFor(1);
+                               }
                            }
                        });
 
@@ -432,7 +465,10 @@ const Command kGather(
             Pan(driver, [&] { return (OnScreen(moved) + to()) / 2.0f; });
             if (!IsOnScreen(OnScreen(moved)) || !IsOnScreen(to()))
                 Fail("the {} are too far apart to drag one to the other", name);
-            driver.Drag(GrabPoint(moved), to(), 0.3);
+            const std::optional<Vector2> grab = GrabPoint(moved);
+            if (!grab)
+                Fail("no part of the {} shows to take hold of", name);
+            driver.Drag(*grab, to(), 0.3);
             WaitUntilLanded(driver, name);
         };
         if (!LikeBeside(*keeper)) {
