@@ -329,12 +329,13 @@ void LevelController::InitPart2() {
     combo->SetActive(false);
 }
 
-// Behind the cover that raised the level, the backdrop waits a few frames for its reading rather than stop a frame.
+// Behind the cover that raised the level, the backdrop waits a few frames for the reading that began as the level was
+// asked for, rather than stop a frame. They are always as many, so that the level comes the same way on any machine;
+// a reading later still is waited for where the backdrop is first drawn.
 Routine LevelController::ShowBackdropOnceRead() {
-    constexpr int kMostFrames = 30;
-    const std::shared_ptr<engine::Texture> texture = match3Bg->Picture()->texture;
+    constexpr int kFramesToRead = 3;
     match3Bg->SetEnabled(false);
-    for (int frame = 0; frame < kMostFrames && texture->IsReadingAhead() && !texture->IsReadAhead(); ++frame)
+    for (int frame = 0; frame < kFramesToRead; ++frame)
         co_await WaitFrame();
     match3Bg->SetEnabled(true);
 }

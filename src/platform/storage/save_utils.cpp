@@ -38,6 +38,7 @@ struct Held {
     std::future<std::vector<std::exception_ptr>> made; // the worker's failures, by write
     std::vector<HeldWrite> following;                  // written while the worker works
     std::vector<std::function<void()>> after;          // to run once all of them are stored
+    int framesWaited = 0;                              // frames begun since the worker was given the writes
     bool subscribed = false;
 
     bool IsCollecting() const { return depth > 0; }
@@ -112,11 +113,14 @@ void Settle() {
         SaveUtils::StoreHeldWrites();
 }
 
-// At a frame's start the save is stored if its texts are made; otherwise it waits for a later frame, so that the
-// game does not wait for the worker.
-void StoreHeldWritesIfMade() {
+// The worker's texts are taken at the start of a set frame after the save, time enough for them to be made, and the
+// game waits there only for a worker that is later still. Whatever waits for the store, a claim's confirmation or a
+// purchase's consumption, then comes in the same frame on any machine, however busy.
+constexpr int kFramesToMakeTexts = 30;
+
+void StoreHeldWritesWhenDue() {
     Held& held = TheHeld();
-    if (held.IsWaiting() && held.made.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+    if (held.IsWaiting() && ++held.framesWaited >= kFramesToMakeTexts)
         SaveUtils::StoreHeldWrites();
 }
 
@@ -271,8 +275,9 @@ SaveUtils::HeldWrites::~HeldWrites() {
             return;
         }
         if (!std::exchange(held.subscribed, true))
-            engine::World::On(engine::Phase::FrameStart).Subscribe(&StoreHeldWritesIfMade);
+            engine::World::On(engine::Phase::FrameStart).Subscribe(&StoreHeldWritesWhenDue);
         try {
+            held.framesWaited = 0;
             held.made = std::async(std::launch::async, MakeTexts, &held.writes);
         } catch (const std::system_error&) {
             // No thread could be had: the texts are made here and now.

@@ -32,10 +32,11 @@ public:
     // --- Saving in the background ---
 
     // While one lives, the writes are held back, and texts can be given that a worker thread is to make. Once it has
-    // gone, they all reach the store together, in their order: at the first frame's start by which the worker has made
-    // the texts, or when something waits for them (a read of a text that the worker makes, the next save, clearing the
-    // store, StoreHeldWrites). Writes made meanwhile are held after them, and reads see those and their values. A kill
-    // before then loses the save and what came after it, as if the save had come later.
+    // gone, they all reach the store together, in their order: at the start of the thirtieth frame after, the same on
+    // any machine, waiting there for a worker that is late, or sooner when something waits for them (a read of a text
+    // that the worker makes, the next save, clearing the store, StoreHeldWrites). Writes made meanwhile are held after
+    // them, and reads see those and their values. A kill before then loses the save and what came after it, as if the
+    // save had come later.
     class HeldWrites {
     public:
         HeldWrites();

@@ -101,6 +101,27 @@ TEST_F(BackgroundSave, TheGameGoesOnWhileTheWorkerWorksAndWhatMustFollowTheSaveW
     EXPECT_TRUE(ran) << "with nothing held back, at once";
 }
 
+// What waits for the store, and so the game's play, comes in the same frame whether the worker is quick or slow.
+TEST_F(BackgroundSave, ASaveIsStoredInTheSameFrameHoweverLongTheWorkerTakes) {
+    for (const int workerMilliseconds : {0, 700}) {
+        {
+            const SaveUtils::HeldWrites held;
+            SaveUtils::SetStringLater("level", [workerMilliseconds] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(workerMilliseconds));
+                return std::string("made on the worker");
+            });
+        }
+        bool stored = false;
+        SaveUtils::AfterStored([&] { stored = true; });
+        int frames = 0;
+        for (; !stored && frames < 60; ++frames)
+            Tick();
+        EXPECT_EQ(frames, 30) << "with a worker that takes " << workerMilliseconds << " ms";
+        EXPECT_EQ(Committed(device, "level"), "made on the worker");
+        SaveUtils::SetString("level", "");
+    }
+}
+
 TEST_F(BackgroundSave, AReadOfATextThatTheWorkerMakesWaitsForIt) {
     {
         const SaveUtils::HeldWrites held;
