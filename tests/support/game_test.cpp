@@ -5,10 +5,12 @@
 #include "game/game.h"
 #include "game/levels/level.h"
 #include "game/scenes/game_loader.h"
+#include "garden/objects/drawn_object.h"
 #include "platform/storage/save_utils.h"
 #include "progress/tutorial/ui_tutor_manager.h"
 
 void GameTest::BootToLoaded() {
+    DrawnObject::CheckReusedSaveRecords = true;
     if (!std::exchange(m_onThisDevice, true)) {
         if (!playTutorials) {
             for (const char* flag : {UI_TutorManager::Key_tutor_first_enter, UI_TutorManager::Key_tutor_tap_coin,

@@ -562,6 +562,11 @@ public:
 
     // ---- Saving
     Shared<SaveData_DrawnObject> GetSaveDataObject();
+    // For the level's save: the record of its last save while it stores the same, which nothing may change.
+    Shared<SaveData_DrawnObject> GetLevelSaveDataObject();
+    // Whether each record that the level's save reuses is checked against one made afresh, an error when they differ.
+    // The tests check, and so do play scripts but for the release build's.
+    static inline bool CheckReusedSaveRecords = false;
     // For an object that was just created; runs its main initialisation last. False when the record is damaged.
     bool InitFromSaveData(const Shared<SaveData_DrawnObject>& record);
     void InitCustomLootBundleData(const Shared<SaveData_LootBundle>& record);
@@ -679,6 +684,8 @@ private:
     // Parts that a save asks about of every object, so found once: they come with the template, and nothing adds them.
     Ref<EnemySpawnNexus> m_savedNexus;
     Ref<Component_AlarmBonus> m_savedAlarmBonus;
+    // What the level's last save stored of it, which the worker may still be writing out.
+    Shared<SaveData_DrawnObject> m_levelSaveRecord;
 
 protected:
     void OnCreated() override;
@@ -796,6 +803,7 @@ private:
     void DropRemains();
     void LeaveTheBoard();
     Vector3 PositionToSave() const;
+    void FillSaveData(SaveData_DrawnObject& record);
     void SaveCounters(SaveData_DrawnObject& record) const;
     void SaveComponents(SaveData_DrawnObject& record) const;
     void RestoreIdentity(SaveData_DrawnObject& record);

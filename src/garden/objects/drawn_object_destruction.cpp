@@ -186,6 +186,7 @@ void DrawnObject::OnCacheInit() {
 
 void DrawnObject::OnCacheRecycle() {
     m_initialized = false;
+    m_levelSaveRecord = nullptr;
     LoadedFromSave = false;
     m_deathReason = DeathReasonID::None;
     _matchState = MatchStateID::Idle;

@@ -46,11 +46,30 @@ bool RechargesTaps(const DrawnObject::DefinitionRef& definition) {
 } // namespace
 
 Shared<SaveData_DrawnObject> DrawnObject::GetSaveDataObject() {
+    const auto record = MakeShared<SaveData_DrawnObject>();
+    FillSaveData(*record);
+    return record;
+}
+
+// Most of a crowded garden stands still between two saves, so most records are the last save's.
+Shared<SaveData_DrawnObject> DrawnObject::GetLevelSaveDataObject() {
+    SaveData_DrawnObject made;
+    FillSaveData(made);
+    if (m_levelSaveRecord && made.SavesTheSameAs(*m_levelSaveRecord)) {
+        if (CheckReusedSaveRecords && made.ExportText() != m_levelSaveRecord->ExportText())
+            Log::Error("The save of {} ({}) reused a record that no longer holds what it stores", PrefabName, m_guid);
+        return m_levelSaveRecord;
+    }
+    m_levelSaveRecord = MakeShared<SaveData_DrawnObject>(std::move(made));
+    return m_levelSaveRecord;
+}
+
+void DrawnObject::FillSaveData(SaveData_DrawnObject& saved) {
     // One that was made in this frame has no counters yet, and is saved with fresh ones.
     if (IsTemporary || (!m_initialized && !LoadedFromSave))
         SaveDataConvertOriginalDefinition_Universal();
     const DefinitionRef& def = OriginalDefinition;
-    const auto record = MakeShared<SaveData_DrawnObject>();
+    SaveData_DrawnObject* const record = &saved;
     record->SetDefinition(def);
     record->m_guid = m_guid;
     record->m_isOriginalObjectInitialized = isOriginalObjectInitialized;
@@ -70,7 +89,6 @@ Shared<SaveData_DrawnObject> DrawnObject::GetSaveDataObject() {
     record->m_wasDeadWhenSaved = Dead();
     SaveCounters(*record);
     SaveComponents(*record);
-    return record;
 }
 
 Vector3 DrawnObject::PositionToSave() const {
@@ -324,7 +342,7 @@ DrawnObjects DrawnObject::GetSaveList() {
 std::vector<Shared<SaveData_DrawnObject>> DrawnObject::GetSaveDataForAllDrawnObjects() {
     std::vector<Shared<SaveData_DrawnObject>> records;
     for (const Ref<DrawnObject>& obj : GetSaveList())
-        engine::RunContained("saving an object", [&] { records.push_back(obj->GetSaveDataObject()); });
+        engine::RunContained("saving an object", [&] { records.push_back(obj->GetLevelSaveDataObject()); });
     return records;
 }
 

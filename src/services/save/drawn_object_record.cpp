@@ -6,6 +6,9 @@
 #include "services/sync/server_utils.h"
 #include "services/sync/tree_fields.h"
 
+#include <cstring>
+#include <tuple>
+
 using ServerUtils::MessageText, ServerUtils::SendBool, ServerUtils::SendInt, ServerUtils::SendString;
 
 namespace {
@@ -42,6 +45,35 @@ void ParsePart(const Json& message, std::string_view name, bool& exists, Shared<
 }
 
 } // namespace
+
+bool SaveData_DrawnObject::HasParts() const {
+    return m_tapRechargeTimer || m_deathTimerData || m_constructibleData || m_customLootData ||
+           m_objectLabelComponent || m_monsterData || m_enemyNexus || m_monsterHomeComponent || m_exists_alarmBonus ||
+           m_exists_tapRechargeTimer || m_exists_deathTimer || m_exists_constructible || m_exists_customLootBundle ||
+           m_exists_objectLabelComponent || m_exists_monsterData || m_exists_enemyNexus || m_exists_monsterHome;
+}
+
+// A field added to the record belongs here too; the check of reused records in the tests finds one that is not.
+bool SaveData_DrawnObject::SavesTheSameAs(const SaveData_DrawnObject& other) const {
+    if (HasParts() || other.HasParts())
+        return false;
+    const auto plain = [](const SaveData_DrawnObject& r) {
+        return std::tie(r.m_guid, r.m_exists_position, r.m_exists_tapsLeft, r.m_tapsLeft, r.m_startingTaps,
+                        r.m_onTapCostPaid, r.m_exists_harvestCharges, r.m_harvestChargesLeft,
+                        r.m_startingHarvestCharges, r.m_exists_spawnChargesLeft, r.m_spawnChargesLeft,
+                        r.m_exists_dynamicStrength, r.m_dynamicStrength, r.m_hp, r.m_isBeingCarried,
+                        r.m_wasDeadWhenSaved, r.m_alarmBonusStartingTime, r.m_widthInTiles, r.m_heightInTiles,
+                        r.m_requiresCellPlacement, r.m_isOriginalObjectInitialized, r.dupeADCount);
+    };
+    const auto texts = [](const SaveData_DrawnObject& r) {
+        return std::tie(r.m_prefabName, r.m_alarmBonusId, r.seasonIslandWaterOriginPrefab, r.fogChestID,
+                        r.fogChestStartUtc, r.fogChestEndUtc);
+    };
+    // Bitwise, so that a position that is not a number counts as unchanged only when it is the same.
+    const auto samePosition = std::memcmp(&m_position, &other.m_position, sizeof(m_position)) == 0;
+    return _definition.Get() == other._definition.Get() && plain(*this) == plain(other) && samePosition &&
+           texts(*this) == texts(other);
+}
 
 Shared<MatchObjectDefinition> SaveData_DrawnObject::Definition() {
     if (!_definition) {

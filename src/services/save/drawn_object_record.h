@@ -18,6 +18,12 @@ public:
     bool IsValid() const;
 
     bool HasLoot() const { return m_exists_customLootBundle && m_customLootData && m_customLootData->HasLoot(); }
+    // Whether it holds a part of its own (a timer, a site, loot, a label, a creature, a nest, a home, an alarm's
+    // bonus).
+    bool HasParts() const;
+    // Whether two records without parts store the same: the fields that a save writes, and the definition. Records
+    // with parts are never the same, since a timer's part holds the moment it was saved.
+    bool SavesTheSameAs(const SaveData_DrawnObject& other) const;
 
     // The low 32 bits of the id, under which levels and the owned creatures store their objects.
     int ShortGuid() const { return static_cast<int>(m_guid); }

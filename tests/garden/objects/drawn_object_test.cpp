@@ -169,6 +169,27 @@ TEST_F(DrawnObjectTest, ARecordRestoresWhatTheObjectHeld) {
     EXPECT_THAT(copy->CustomLootBundle()->PrefabLoot, testing::ElementsAre("Wood_1"));
 }
 
+TEST_F(DrawnObjectTest, TheLevelsSaveReusesTheRecordsOfObjectsThatStoodStill) {
+    const auto stone = Place("Stone_1_Root", {{0, 0}});
+    const auto counted = Place("Stone_1_Root", {{2, 2}});
+    const auto tapped = Place("Stone_2_Root", {{4, 2}});
+    const auto before = DrawnObject::GetSaveDataForAllDrawnObjects();
+    const auto first = stone->GetLevelSaveDataObject();
+    const auto countedFirst = counted->GetLevelSaveDataObject();
+    const auto tappedFirst = tapped->GetLevelSaveDataObject();
+
+    ++counted->dupeADCount;
+    tapped->m_tapsLeft = tappedFirst->m_tapsLeft + 1;
+    EXPECT_EQ(stone->GetLevelSaveDataObject().Get(), first.Get());
+    EXPECT_NE(counted->GetLevelSaveDataObject().Get(), countedFirst.Get());
+    EXPECT_EQ(counted->GetLevelSaveDataObject()->dupeADCount, counted->dupeADCount);
+    EXPECT_NE(tapped->GetLevelSaveDataObject().Get(), tappedFirst.Get());
+    EXPECT_EQ(tapped->GetLevelSaveDataObject()->m_tapsLeft, tappedFirst->m_tapsLeft + 1);
+    // A reused record is never changed: what the last save holds stays as it was stored.
+    EXPECT_EQ(countedFirst->dupeADCount, counted->dupeADCount - 1);
+    EXPECT_EQ(before.size(), DrawnObject::GetSaveDataForAllDrawnObjects().size());
+}
+
 TEST_F(DrawnObjectTest, ADamagedRecordIsLoggedAndLeavesNothingBehind) {
     const auto record = DrawnObject::Create_SaveData(Def("Stone_1_Root"));
     record->m_exists_objectLabelComponent = true;

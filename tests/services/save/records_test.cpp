@@ -168,6 +168,64 @@ TEST_F(Records, KeepEveryEntryInItsPlace) {
 }
 
 // A tree holds one entry per key, so two objects of one guid leave one entry, where the first stood, holding the last.
+// A save reuses an object's last record only while a fresh one would store the same.
+TEST_F(Records, AnObjectsRecordIsTheSameOnlyWhileEveryFieldIs) {
+    const auto saved = Imported<SaveData_DrawnObject>(kPlainObject);
+    saved->m_exists_position = true;
+    saved->m_position = {1, 2, 3};
+    EXPECT_TRUE(SaveData_DrawnObject(*saved).SavesTheSameAs(*saved));
+
+    using Change = std::function<void(SaveData_DrawnObject&)>;
+    const std::vector<std::pair<std::string, Change>> changes = {
+        {"guid", [](auto& r) { r.m_guid += 1; }},
+        {"prefab", [](auto& r) { r.m_prefabName = "Stone"; }},
+        {"definition", [](auto& r) { r.SetDefinition(MakeShared<MatchObjectDefinition>()); }},
+        {"has position", [](auto& r) { r.m_exists_position = false; }},
+        {"position", [](auto& r) { r.m_position.z = -0.0f; }},
+        {"has taps", [](auto& r) { r.m_exists_tapsLeft = !r.m_exists_tapsLeft; }},
+        {"taps", [](auto& r) { r.m_tapsLeft += 1; }},
+        {"starting taps", [](auto& r) { r.m_startingTaps += 1; }},
+        {"tap cost paid", [](auto& r) { r.m_onTapCostPaid = !r.m_onTapCostPaid; }},
+        {"has harvests", [](auto& r) { r.m_exists_harvestCharges = !r.m_exists_harvestCharges; }},
+        {"harvests", [](auto& r) { r.m_harvestChargesLeft += 1; }},
+        {"starting harvests", [](auto& r) { r.m_startingHarvestCharges += 1; }},
+        {"has spawns", [](auto& r) { r.m_exists_spawnChargesLeft = !r.m_exists_spawnChargesLeft; }},
+        {"spawns", [](auto& r) { r.m_spawnChargesLeft += 1; }},
+        {"has strength", [](auto& r) { r.m_exists_dynamicStrength = !r.m_exists_dynamicStrength; }},
+        {"strength", [](auto& r) { r.m_dynamicStrength += 0.5f; }},
+        {"hit points", [](auto& r) { r.m_hp += 1; }},
+        {"carried", [](auto& r) { r.m_isBeingCarried = !r.m_isBeingCarried; }},
+        {"dead", [](auto& r) { r.m_wasDeadWhenSaved = !r.m_wasDeadWhenSaved; }},
+        {"width", [](auto& r) { r.m_widthInTiles += 1; }},
+        {"height", [](auto& r) { r.m_heightInTiles += 1; }},
+        {"on cells", [](auto& r) { r.m_requiresCellPlacement = !r.m_requiresCellPlacement; }},
+        {"initialised", [](auto& r) { r.m_isOriginalObjectInitialized = !r.m_isOriginalObjectInitialized; }},
+        {"advert copies", [](auto& r) { r.dupeADCount += 1; }},
+        {"water origin", [](auto& r) { r.seasonIslandWaterOriginPrefab = "Pond"; }},
+        {"fog chest", [](auto& r) { r.fogChestID = "chest"; }},
+        {"fog chest start", [](auto& r) { r.fogChestStartUtc = "start"; }},
+        {"fog chest end", [](auto& r) { r.fogChestEndUtc = "end"; }},
+        {"alarm bonus", [](auto& r) { r.m_exists_alarmBonus = true; }},
+        {"tap timer", [](auto& r) { r.m_tapRechargeTimer = MakeShared<SaveData_Timer>(); }},
+        {"death timer", [](auto& r) { r.m_exists_deathTimer = true; }},
+        {"site", [](auto& r) { r.m_constructibleData = MakeShared<SaveData_Constructible>(); }},
+        {"loot", [](auto& r) { r.m_exists_customLootBundle = true; }},
+        {"label", [](auto& r) { r.m_objectLabelComponent = MakeShared<SaveData_ObjectLabelComponent>(); }},
+        {"creature", [](auto& r) { r.m_monsterData = MakeShared<SaveData_Monster>(); }},
+        {"nest", [](auto& r) { r.m_exists_enemyNexus = true; }},
+        {"home", [](auto& r) { r.m_monsterHomeComponent = MakeShared<SaveData_MonsterHome>(); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SaveData_DrawnObject changed(*saved);
+        change(changed);
+        EXPECT_FALSE(changed.SavesTheSameAs(*saved)) << name;
+        EXPECT_FALSE(saved->SavesTheSameAs(changed)) << name;
+    }
+    // A record with a part of its own is made afresh at every save.
+    const auto creature = Imported<SaveData_DrawnObject>(kFullObject);
+    EXPECT_FALSE(SaveData_DrawnObject(*creature).SavesTheSameAs(*creature));
+}
+
 TEST_F(Records, ObjectsOfOneGuidAreStoredAsTheTreeHoldsThem) {
     const auto home = MakeShared<SaveData_BringHome>();
     for (const std::string& name : {"Fern", "Moss", "Reed"}) {

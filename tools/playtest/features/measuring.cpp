@@ -48,6 +48,11 @@ double lifeBegan = [] {
     return WallMilliseconds();
 }();
 
+#ifndef NDEBUG
+// Play scripts check every record that a save reuses, but for the release build, whose frames are timed.
+[[maybe_unused]] const bool checkingReusedRecords = (DrawnObject::CheckReusedSaveRecords = true);
+#endif
+
 // Times each frame, with its draw list but without the rasteriser.
 class FrameTimer : public engine::Tracked {
 public:
