@@ -83,6 +83,10 @@ void Host::SettleCloud() {
     m_services->link.Settle();
 }
 
+void Host::FinishWriting() {
+    m_services->storage.FinishWriting();
+}
+
 void Host::Push(const std::string& kind, const std::string& json) {
     m_services->bridge.Send("onGrpcInAppMessage", kind + "|" + json);
 }

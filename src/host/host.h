@@ -36,6 +36,8 @@ public:
     void Flush();
     // Waits until the cloud has done every call made so far, for a tool that writes to its store beside the game.
     void SettleCloud();
+    // Waits until the frames that have ended are in the file.
+    void FinishWriting();
 
     // What a server could do: push a message, or change the remote configuration.
     void Push(const std::string& kind, const std::string& json);

@@ -73,7 +73,8 @@ TEST_F(ClaimedRewardsTest, AKillAtAnyMomentOfAClaimLosesNothingAndPaysNothingTwi
     Monster::s_earnedAdditionalConcurrentHarvesters = 0;
     QzSaveLoad::AutoSaveLevel();
     SaveUtils::StoreHeldWrites();
-    Tick();
+    // The next frame's end waits for this one's commit.
+    Tick(2);
     ASSERT_EQ(AfterAKill(device, "mail:1").levelTally, 0);
 
     const auto pay = [] {
@@ -97,6 +98,9 @@ TEST_F(ClaimedRewardsTest, AKillAtAnyMomentOfAClaimLosesNothingAndPaysNothingTwi
         Tick();
     }
     ASSERT_TRUE(confirmed());
+    // That frame's commit is written while the next frame runs, whose end waits for it; the host tells the cloud only
+    // then.
+    Tick();
     const Found found = AfterAKill(device, "mail:1");
     EXPECT_TRUE(found.paid) << "the claim was confirmed in the frame whose commit holds it";
     EXPECT_EQ(found.levelTally, 7);

@@ -92,7 +92,8 @@ TEST_F(StorageTest, AKillKeepsWholeFramesOnly) {
         device.Restart();
         SaveUtils::SetInt("level", 1);
         SaveUtils::SetInt("coins", 10);
-        Tick();
+        // The next frame's end waits for this one's writes.
+        Tick(2);
         SaveUtils::DeleteAll();
         SaveUtils::SetInt("level", 2);
         std::raise(SIGKILL);
@@ -122,7 +123,8 @@ TEST_F(StorageTest, AFailedWriteIsReportedOnceAndRetried) {
     const fs::path file = device.DataFolder() / StorageService::FileName;
     const auto stored = [&] { return host::KeyValueStore(file)["game"].Get<std::int64_t>("coins"); };
     SaveUtils::SetInt("coins", 1);
-    Tick();
+    // A frame's writes are written while the next frame runs.
+    Tick(2);
     {
         const FullDisk fullDisk;
         SaveUtils::SetInt("coins", 2);
@@ -137,6 +139,25 @@ TEST_F(StorageTest, AFailedWriteIsReportedOnceAndRetried) {
     EXPECT_EQ(stored(), 2);
 }
 
+// A commit in the background that failed is written with the changes made after it, as one.
+TEST_F(StorageTest, ACommitThatFailedInTheBackgroundIsWrittenWithTheNext) {
+    const fs::path file = device.DataFolder() / "other.db";
+    host::KeyValueStore store(file);
+    store["game"].Set("a", std::int64_t{1});
+    {
+        const FullDisk fullDisk;
+        store.CommitInTheBackground();
+        EXPECT_THROW(store.FinishBackgroundCommit(), engine::DatabaseError);
+    }
+    store["game"].Set("b", std::int64_t{2});
+    store.CommitInTheBackground();
+    store.FinishBackgroundCommit();
+    EXPECT_EQ(store.CommitsStored() + 1, store.CommitsBegun());
+    host::KeyValueStore read(file);
+    EXPECT_EQ(read["game"].Get<std::int64_t>("a"), 1);
+    EXPECT_EQ(read["game"].Get<std::int64_t>("b"), 2);
+}
+
 TEST_F(StorageTest, AReadOnlyFolderStillLoads) {
     ObeyFilePermissions();
     SaveUtils::SetInt("coins", 1);
@@ -146,7 +167,8 @@ TEST_F(StorageTest, AReadOnlyFolderStillLoads) {
     EXPECT_EQ(SaveUtils::GetInt("coins"), 1);
 
     SaveUtils::SetInt("coins", 2);
-    Tick();
+    // The failure is known at the end of the next frame, which waits for the write.
+    Tick(2);
     EXPECT_THAT(TakeErrors(), SizeIs(1));
     fs::permissions(device.DataFolder(), fs::perms::owner_write, fs::perm_options::add);
     device.Restart();

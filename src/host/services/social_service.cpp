@@ -187,7 +187,7 @@ void SocialService::ForgetPlayer() {
 
 // The game confirms a claim once it has stored what the claim paid, in this frame at the latest.
 void SocialService::Confirm(const std::string& claimId) {
-    m_confirmed.emplace_back(claimId, m_storage.Commits());
+    m_confirmed.emplace_back(claimId, m_storage.CommitsBegun());
 }
 
 std::int64_t SocialService::TakenPushes() const {

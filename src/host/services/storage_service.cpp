@@ -87,9 +87,10 @@ StorageService::~StorageService() {
     engine::Preferences::SetStore(nullptr);
 }
 
+// The frame's writes are written while the next frame runs, and that frame's end waits for them.
 void StorageService::EndFrame() {
     if (m_framesUntilRetry == 0 || --m_framesUntilRetry == 0)
-        Commit();
+        Commit(&KeyValueStore::CommitInTheBackground);
 }
 
 void StorageService::DefineMethods(Bridge& bridge) {
@@ -108,10 +109,18 @@ void StorageService::DefineMethods(Bridge& bridge) {
 }
 
 void StorageService::Commit() {
+    Commit(&KeyValueStore::Commit);
+}
+
+void StorageService::FinishWriting() {
+    Commit(&KeyValueStore::FinishBackgroundCommit);
+}
+
+void StorageService::Commit(void (KeyValueStore::*commit)()) {
+    const std::uint64_t stored = m_store.CommitsStored();
     try {
-        m_store.Commit();
-        ++m_commits;
-        if (std::exchange(m_isFailing, false))
+        (m_store.*commit)();
+        if (m_store.CommitsStored() > stored && std::exchange(m_isFailing, false))
             Log::Info("{} can be written again", m_file.string());
     } catch (const std::exception& error) {
         m_framesUntilRetry = FramesBetweenRetries;

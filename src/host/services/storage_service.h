@@ -22,20 +22,25 @@ public:
     // The sandbox store's orders, committed with the game's writes of the same frame.
     KeyValueStore::Section& Orders() { return m_store["store"]; }
 
-    // Commits the frame's writes. After a failure it tries again every so often.
+    // Commits the frame's writes, in the background. After a failure it tries again every so often.
     void EndFrame();
+    // Commits at once, what is being written in the background first.
     void Commit();
-    // How many commits have succeeded: a write made before a count was read is stored once it has grown.
-    std::uint64_t Commits() const { return m_commits; }
+    // Waits for what is being written in the background.
+    void FinishWriting();
+    // How many commits have begun and how many are stored: a write made before the first count was read is stored
+    // once the second has passed it.
+    std::uint64_t CommitsBegun() const { return m_store.CommitsBegun(); }
+    std::uint64_t Commits() const { return m_store.CommitsStored(); }
 
 private:
     void DefineMethods(Bridge& bridge);
+    void Commit(void (KeyValueStore::*commit)());
 
     Desktop& m_desktop;
     std::filesystem::path m_file;
     FolderLock m_lock;
     KeyValueStore m_store;
-    std::uint64_t m_commits = 0;
     int m_framesUntilRetry = 0;
     bool m_isFailing = false;
     bool m_hasToldPlayer = false;

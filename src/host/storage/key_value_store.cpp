@@ -1,6 +1,88 @@
 #include "host/storage/key_value_store.h"
 
+#include <condition_variable>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <unistd.h>
+
 namespace host {
+
+// Writes one set of changes at a time on a thread of its own. The changes are the thread's while they are written,
+// and are freed there once stored.
+class KeyValueStore::Writer {
+public:
+    using Work = std::function<void(const std::vector<Change>&)>;
+
+    explicit Writer(Work work) : m_work(std::move(work)), m_thread([this] { Run(); }) {}
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+    // Finishes what it was given first.
+    ~Writer() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_wake.notify_one();
+        m_thread.join();
+    }
+
+    // Whether it was given changes whose outcome has not been asked for.
+    bool IsBusy() const { return m_given; }
+
+    void Start(std::vector<Change> changes) {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_changes = std::move(changes);
+            m_writing = true;
+        }
+        m_given = true;
+        m_wake.notify_one();
+    }
+
+    // Waits for the changes to be written. Gives their error, and the changes back, if they could not be.
+    std::exception_ptr Finish(std::vector<Change>& unwritten) {
+        std::unique_lock lock(m_mutex);
+        m_written.wait(lock, [this] { return !m_writing; });
+        m_given = false;
+        unwritten = std::exchange(m_changes, {});
+        return std::exchange(m_error, nullptr);
+    }
+
+private:
+    void Run() {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return m_writing || m_stopping; });
+            if (!m_writing)
+                return;
+            lock.unlock();
+            std::exception_ptr error;
+            try {
+                m_work(m_changes);
+                m_changes.clear();
+            } catch (...) {
+                error = std::current_exception();
+            }
+            lock.lock();
+            m_error = error;
+            m_writing = false;
+            m_written.notify_all();
+        }
+    }
+
+    Work m_work;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_written;
+    std::vector<Change> m_changes;
+    std::exception_ptr m_error;
+    bool m_writing = false; // from Start until the thread has written them
+    bool m_stopping = false;
+    bool m_given = false; // the caller's own: from Start until Finish
+    std::thread m_thread;
+};
 
 const KeyValueStore::Value* KeyValueStore::Section::Find(const std::string& key) const {
     const auto found = m_values.find(key);
@@ -39,6 +121,86 @@ KeyValueStore::KeyValueStore(std::filesystem::path file) : m_file(std::move(file
     }
 }
 
+KeyValueStore::KeyValueStore(KeyValueStore&& other) noexcept
+    : m_file((other.StopWriting(), std::move(other.m_file))),
+      m_database(std::move(other.m_database)),
+      m_sections(std::move(other.m_sections)),
+      m_damagedFile(std::move(other.m_damagedFile)),
+      m_commitsBegun(other.m_commitsBegun),
+      m_commitsStored(other.m_commitsStored) {}
+
+KeyValueStore::~KeyValueStore() = default;
+
+// Changes that could not be written wait for the next commit.
+void KeyValueStore::StopWriting() noexcept {
+    try {
+        FinishBackgroundCommit();
+    } catch (...) {
+        // Marked as changes again.
+    }
+    m_writer.reset();
+}
+
+void KeyValueStore::CommitInTheBackground() {
+    FinishBackgroundCommit();
+    ++m_commitsBegun;
+    std::vector<Change> changes = TakeChanges();
+    if (changes.empty()) {
+        ++m_commitsStored;
+        return;
+    }
+    // A process forked from this one has none of its threads: its store starts a writer of its own.
+    if (m_writer && m_writerProcess != getpid())
+        (void)m_writer.release();
+    if (!m_writer) {
+        m_writer = std::make_unique<Writer>([this](const std::vector<Change>& written) { Write(written); });
+        m_writerProcess = getpid();
+    }
+    m_writer->Start(std::move(changes));
+}
+
+void KeyValueStore::FinishBackgroundCommit() {
+    if (!m_writer || !m_writer->IsBusy())
+        return;
+    std::vector<Change> unwritten;
+    if (const std::exception_ptr error = m_writer->Finish(unwritten)) {
+        for (const Change& change : unwritten)
+            m_sections[change.section].m_changed.insert(change.key);
+        std::rethrow_exception(error);
+    }
+    ++m_commitsStored;
+}
+
+std::vector<KeyValueStore::Change> KeyValueStore::TakeChanges() {
+    std::vector<Change> changes;
+    for (auto& [name, section] : m_sections) {
+        for (const std::string& key : section.m_changed) {
+            const Value* value = section.Find(key);
+            changes.push_back({name, key, value ? std::optional(*value) : std::nullopt});
+        }
+        section.m_changed.clear();
+    }
+    return changes;
+}
+
+// On the writer's thread, while the caller leaves the database alone.
+void KeyValueStore::Write(const std::vector<Change>& changes) {
+    try {
+        OpenForWriting().Transaction([&] {
+            for (const Change& change : changes) {
+                if (change.value)
+                    m_database->Run("REPLACE INTO entries VALUES (?, ?, ?)",
+                                    {change.section, change.key, *change.value});
+                else
+                    m_database->Run("DELETE FROM entries WHERE section = ? AND key = ?", {change.section, change.key});
+            }
+        });
+    } catch (const DatabaseError&) {
+        m_database.reset();
+        throw;
+    }
+}
+
 void KeyValueStore::Commit() {
     std::vector<std::string> sections;
     for (const auto& [name, section] : m_sections)
@@ -51,9 +213,13 @@ void KeyValueStore::CommitSection(const std::string& section) {
 }
 
 void KeyValueStore::Commit(std::vector<std::string> sections) {
+    FinishBackgroundCommit();
+    ++m_commitsBegun;
     std::erase_if(sections, [&](const std::string& name) { return m_sections[name].m_changed.empty(); });
-    if (sections.empty())
+    if (sections.empty()) {
+        ++m_commitsStored;
         return;
+    }
     try {
         OpenForWriting().Transaction([&] {
             for (const std::string& name : sections)
@@ -66,6 +232,7 @@ void KeyValueStore::Commit(std::vector<std::string> sections) {
     }
     for (const std::string& name : sections)
         m_sections[name].m_changed.clear();
+    ++m_commitsStored;
 }
 
 void KeyValueStore::Load() {

@@ -2,7 +2,9 @@
 
 #include "engine/storage/database.h"
 
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -43,18 +45,46 @@ public:
     // Loads `file`. A damaged one is moved aside and the store starts empty; one that cannot be read is a
     // DatabaseError, because starting afresh would overwrite it.
     explicit KeyValueStore(std::filesystem::path file);
+    // What is being written in the background is finished first.
+    KeyValueStore(KeyValueStore&& other) noexcept;
+    KeyValueStore& operator=(KeyValueStore&&) = delete;
+    ~KeyValueStore();
 
     Section& operator[](const std::string& section) { return m_sections[section]; }
 
-    // After a DatabaseError the file is as it was and the changes wait for the next commit.
+    // After a DatabaseError the file is as it was and the changes wait for the next commit. A commit waits for the one
+    // in the background, if any, first.
     void Commit();
     void CommitSection(const std::string& section);
+    // Takes the changes as they are now and writes them on a thread of the store's own, all or nothing, while the
+    // caller goes on. One is written at a time: this waits for the one before, and throws its DatabaseError, whose
+    // changes then wait for the next commit, together with those made since.
+    void CommitInTheBackground();
+    // Waits for the commit in the background and throws its DatabaseError, as above. Before a fork, so that the
+    // forked process has nothing being written by a thread that it lacks.
+    void FinishBackgroundCommit();
+
+    // Commits begun and commits stored, those with nothing to write included: a change made before the first count
+    // was read is in the file once the second has passed it.
+    std::uint64_t CommitsBegun() const { return m_commitsBegun; }
+    std::uint64_t CommitsStored() const { return m_commitsStored; }
 
     // Where the damaged file went, if there was one.
     const std::optional<std::filesystem::path>& DamagedFile() const { return m_damagedFile; }
 
 private:
+    class Writer;
+    // A change as it is written: the value, or none for a removal.
+    struct Change {
+        std::string section;
+        std::string key;
+        std::optional<Value> value;
+    };
+
     void Load();
+    void StopWriting() noexcept;
+    std::vector<Change> TakeChanges();
+    void Write(const std::vector<Change>& changes);
     void ReadAll(Database& database);
     Database& OpenForWriting();
     void Commit(std::vector<std::string> sections);
@@ -64,6 +94,10 @@ private:
     std::optional<Database> m_database;
     std::map<std::string, Section> m_sections;
     std::optional<std::filesystem::path> m_damagedFile;
+    std::uint64_t m_commitsBegun = 0;
+    std::uint64_t m_commitsStored = 0;
+    int m_writerProcess = 0;          // the process whose thread the writer has
+    std::unique_ptr<Writer> m_writer; // last, so that it stops first
 };
 
 } // namespace host

@@ -9,6 +9,7 @@
 #include "garden/board/meta_cell.h"
 #include "garden/creatures/monster.h"
 #include "garden/objects/drawn_object.h"
+#include "host/host.h"
 #include "host/services/storage_service.h"
 #include "host/storage/key_value_store.h"
 #include "platform/bridge/platform_sdk.h"
@@ -245,6 +246,7 @@ TEST_F(KilledWhileSaving, TheLastWholeSaveIsWhatTheFileHolds) {
     Tick(2);
     // Stored before the fork, whose lives have no worker of this one.
     SaveUtils::StoreHeldWrites();
+    host::Host::Current()->FinishWriting();
     const auto round = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began);
     engine::Random random;
     constexpr int kLives = 40;

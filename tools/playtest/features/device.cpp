@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/locale/locale.h"
 #include "engine/system/application.h"
+#include "host/host.h"
 #include "playtest/driver.h"
 #include "settings/text/language_manager.h"
 
@@ -44,6 +45,9 @@ void Restart(Driver& driver, Words& words) {
     const double secondsAway = words.Accept("after") ? words.Duration() : 1;
     if (!words.AtEnd())
         Fail("\"{}\" is left over", words.Text());
+    // A kill comes between frames, once the frame before is on the disk, so that a script plays the same each time.
+    if (Killed && host::Host::Current())
+        host::Host::Current()->FinishWriting();
     driver.Restart(Killed, secondsAway);
 }
 
