@@ -14,7 +14,8 @@ using engine::World;
 namespace app {
 namespace {
 
-constexpr char kFirstScene[] = "Scene__AppLoader";
+// By its whole address, which is found before the other templates are read.
+constexpr char kFirstScene[] = "scenes/Scene__AppLoader";
 // One file of each bake step.
 constexpr std::string_view kEssentialContent[] = {"text/locales.json", "art/index.tsv", "sound/index.tsv",
                                                   "net_config.json"};

@@ -1,7 +1,7 @@
 #include "engine/render/picture.h"
 
+#include <charconv>
 #include <map>
-#include <sstream>
 #include <stdexcept>
 
 #include "engine/assets/content.h"
@@ -19,28 +19,47 @@ struct Catalogue {
 
     Catalogue() {
         byPath.emplace("white", Picture::White());
-        std::istringstream lines(content::ReadText(kIndexFile).value_or(""));
-        lines.imbue(std::locale::classic());
-        while (const Shared<Picture> picture = ReadLine(lines)) {
+        const std::string text = content::ReadText(kIndexFile).value_or("");
+        const std::filesystem::path folder = content::Path("art");
+        for (size_t start = 0; start < text.size();) {
+            const size_t end = std::min(text.find('\n', start), text.size());
+            const Shared<Picture> picture = ReadLine(std::string_view(text).substr(start, end - start), folder);
+            if (!picture) {
+                break;
+            }
             byPath.emplace(picture->path, picture);
             if (!byName.emplace(picture->name, picture).second) {
                 byName[picture->name] = nullptr;
             }
+            start = end + 1;
         }
     }
 
-    static Shared<Picture> ReadLine(std::istream& lines) {
+    // A line of the index: the path, the file, the size, the pivot, the border and the pixels per unit, between tabs.
+    // Null when it is not one.
+    static Shared<Picture> ReadLine(std::string_view line, const std::filesystem::path& folder) {
+        std::vector<std::string_view> fields;
+        for (size_t start = 0; start <= line.size();) {
+            const size_t end = std::min(line.find('\t', start), line.size());
+            fields.push_back(line.substr(start, end - start));
+            start = end + 1;
+        }
         Picture picture;
         Picture::Border& border = picture.border;
-        std::string file;
-        std::getline(lines >> std::ws, picture.path, '\t');
-        lines >> file >> picture.area.width >> picture.area.height >> picture.pivot.x >> picture.pivot.y;
-        lines >> border.left >> border.bottom >> border.right >> border.top >> picture.pixelsPerUnit;
-        if (!lines) {
+        const auto read = [&](size_t field, auto& value) {
+            const std::string_view text = field < fields.size() ? fields[field] : std::string_view();
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+            return error == std::errc() && end == text.data() + text.size() && !text.empty();
+        };
+        if (fields.size() != 11 || fields[0].empty() || fields[1].empty() || !read(2, picture.area.width) ||
+            !read(3, picture.area.height) || !read(4, picture.pivot.x) || !read(5, picture.pivot.y) ||
+            !read(6, border.left) || !read(7, border.bottom) || !read(8, border.right) || !read(9, border.top) ||
+            !read(10, picture.pixelsPerUnit)) {
             return nullptr;
         }
+        picture.path = fields[0];
         picture.name = picture.path.substr(picture.path.rfind('/') + 1);
-        picture.texture = Texture::Baked(content::Path("art/" + file), picture.area.width, picture.area.height);
+        picture.texture = Texture::Baked(folder / fields[1], picture.area.width, picture.area.height);
         return MakeShared<Picture>(std::move(picture));
     }
 };

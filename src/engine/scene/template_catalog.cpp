@@ -274,6 +274,11 @@ TemplateCatalog::Entry* TemplateCatalog::Find(std::string_view address) {
     return nullptr;
 }
 
+TemplateCatalog::Entry* TemplateCatalog::FindExactly(std::string_view address) {
+    const auto exact = m_entries.find(Fold(address));
+    return exact == m_entries.end() ? nullptr : &exact->second;
+}
+
 std::vector<std::string> TemplateCatalog::Addresses() const {
     std::vector<std::string> addresses;
     for (const auto& [key, entry] : m_entries)
@@ -304,7 +309,7 @@ Blueprint TemplateCatalog::Start(const FieldValue& element, const Parameters& pa
                                  int depth) {
     Blueprint blueprint;
     if (const std::string base = Attribute(element, "base", parameters); !base.empty()) {
-        const Entry* included = Find(base);
+        const Entry* included = m_baseLookup ? m_baseLookup(base) : Find(base);
         if (!included)
             Fail(element, fmt::format("no single template is called {}", base));
         for (const FieldValue& member : element.members) {

@@ -3,6 +3,7 @@
 #include "engine/scene/templates.h"
 #include "engine/scene/tree_builder.h"
 
+#include <functional>
 #include <map>
 #include <unordered_map>
 
@@ -23,6 +24,10 @@ public:
 
     // Null when there is none, or when an ending fits several.
     Entry* Find(std::string_view address);
+    // Only by the whole address.
+    Entry* FindExactly(std::string_view address);
+    // How the bases that templates name are looked up; `Find` unless set.
+    void SetBaseLookup(std::function<Entry*(std::string_view)> lookup) { m_baseLookup = std::move(lookup); }
     std::vector<std::string> Addresses() const;
     Blueprint Expand(const Entry& entry);
 
@@ -37,6 +42,7 @@ private:
 
     std::map<std::string, Entry> m_entries;             // by folded address
     std::unordered_map<std::string, Entry*> m_byEnding; // null where several end so
+    std::function<Entry*(std::string_view)> m_baseLookup;
 };
 
 } // namespace engine

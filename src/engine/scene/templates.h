@@ -22,6 +22,10 @@ class Templates {
 public:
     using Parameters = std::map<std::string, std::string, std::less<>>;
 
+    // The content's templates are read when first needed, all at once, unless this reads them ahead a slice at a
+    // time: files of about that many bytes a call. True once all are read. Until then a template named by its whole
+    // address is found by reading only the files that may hold it.
+    static bool ReadAhead(std::uintmax_t bytes);
     static void AddFolder(const std::filesystem::path& folder);
     // Adds the templates of one file's text.
     static void AddText(const std::string& address, const std::string& xml);

@@ -1,11 +1,20 @@
 #include "engine/prelude.h"
+#include "engine/render/picture.h"
+#include "engine/scene/templates.h"
+#include "game/scenes/game_loader.h"
 #include "platform/assets/asset_fetch_system.h"
 #include "platform/bridge/platform_sdk_listener.h"
 #include "platform/common/game_util.h"
+#include "platform/config/config_service.h"
 #include "platform/config/localization_system.h"
 #include "platform/time/timer_system.h"
+#include "settings/text/script_localization.h"
+#include "ui/framework/pictures_ahead.h"
 
 namespace {
+
+// The templates are read a slice a frame before the game loader opens, so that no frame of the start-up is long.
+constexpr std::uintmax_t kTemplateBytesPerFrame = 48 * 1024;
 
 // The first scene's component. It readies the process and opens the game loader.
 class AppLoader : public Component {
@@ -17,7 +26,21 @@ class AppLoader : public Component {
         GameUtil::AutoCheckGameQuality(20, 60);
         TimerSystem::InitSystem();
         LocalizationSystem::InitSystem("LanguageSource");
-        if (!co_await AssetFetchSystem::Instance().LoadSceneAsync("Scene__GameLoader"))
+        Qelm::Config::ConfigService::ReadLocalAhead();
+        // A frame each: the pictures' index, the splash, and the language's texts. The splash is built from the few
+        // files that it needs, so that its large pictures are read on other threads while the rest of the templates
+        // are read here. Then the loader's scene is built a part a frame.
+        engine::Picture::Find(GameLoader::kSplashPicture);
+        co_await WaitFrame();
+        pictures_ahead::Read(*engine::Templates::Load(GameLoader::kSplashAddress));
+        co_await WaitFrame();
+        ScriptLocalization::Get(GameLoader::kFirstTip);
+        co_await WaitFrame();
+        while (!engine::Templates::ReadAhead(kTemplateBytesPerFrame))
+            co_await WaitFrame();
+        engine::Templates::Load(GameLoader::kSceneAddress);
+        co_await WaitFrame();
+        if (!co_await AssetFetchSystem::Instance().LoadSceneAsync(GameLoader::kSceneAddress))
             Log::Error("The game loader's scene is missing");
     }
 };

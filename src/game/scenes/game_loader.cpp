@@ -75,7 +75,7 @@ void GameLoader::OnCreated() {
     m_progressBarContainer->SetActive(true);
     m_debugLoadText->SetText("");
     m_debugLoadText->Object()->SetActive(kIsDebugBuild);
-    SetLoadingText(ScriptLocalization::Get("Garden/Loading"));
+    SetLoadingText(ScriptLocalization::Get(kFirstTip));
     SetLoadProgressTo(0);
 
     LoadingCanvas = engine::World::Find("LoadingCanvas");

@@ -16,6 +16,10 @@ class Text;
 class GameLoader : public Component {
 public:
     static constexpr auto kSceneName = "Scene__GameLoader";
+    static constexpr auto kSceneAddress = "scenes/Scene__GameLoader";
+    static constexpr auto kSplashAddress = "scenes/splash";
+    static constexpr auto kSplashPicture = "Loading_screen_Back";
+    static constexpr auto kFirstTip = "Garden/Loading";
     static constexpr float m_aspectCutoffFor16x9 = 1.6777778f;
 
     // Empty once its scene has gone.

@@ -1,6 +1,7 @@
 #include "platform/config/config_service.h"
 
 #include "engine/assets/assets.h"
+#include "engine/async/wait.h"
 #include "engine/net/http.h"
 #include "engine/system/application.h"
 #include "engine/values/encoding.h"
@@ -10,6 +11,8 @@
 #include "platform/storage/files.h"
 #include "platform/storage/stored_key.h"
 #include "platform/time/timer_system.h"
+
+#include <future>
 
 using engine::HttpResponse;
 using engine::Json;
@@ -21,15 +24,39 @@ constexpr const char* Address = "net_config";
 const StoredText ETagKey{"etag_net_config"};
 const StoredLong LastVersionKey{"net_config_lastversion"};
 
-// A text that is no JSON object gives a document without tables.
-Json ParseDocument(std::string_view text, std::string_view source) {
+// The document, or why it cannot be read.
+struct Parsed {
+    std::optional<Json> document;
     std::string error = "it is not an object";
-    std::optional<Json> document = Json::TryParse(text, &error);
-    if (document && document->IsObject())
-        return std::move(*document);
-    Log::Error("The tables in {} cannot be read: {}", source, error);
+};
+
+Parsed Parse(std::string_view text) {
+    Parsed parsed;
+    parsed.document = Json::TryParse(text, &parsed.error);
+    if (parsed.document && !parsed.document->IsObject())
+        parsed.document.reset();
+    return parsed;
+}
+
+// A text that is no JSON object gives a document without tables.
+Json Accept(Parsed parsed, std::string_view source) {
+    if (parsed.document)
+        return std::move(*parsed.document);
+    Log::Error("The tables in {} cannot be read: {}", source, parsed.error);
     return Json::Object();
 }
+
+Json ParseDocument(std::string_view text, std::string_view source) {
+    return Accept(Parse(text), source);
+}
+
+// Empty when the shipped document is missing.
+std::optional<Parsed> ReadLocal() {
+    const auto asset = engine::Assets::Get<engine::TextAsset>(Address);
+    return asset ? std::optional(Parse(asset->text)) : std::nullopt;
+}
+
+std::future<std::optional<Parsed>> localAhead;
 
 Task<HttpResponse> Fetch(std::string url, std::string method, float timeoutSeconds) {
     engine::HttpCall call({.url = fmt::format("{}?t={}", url, TimerSystem::ServerUtcNow().ToUnixTimeSeconds()),
@@ -41,14 +68,23 @@ Task<HttpResponse> Fetch(std::string url, std::string method, float timeoutSecon
 
 } // namespace
 
+void ConfigService::ReadLocalAhead() {
+    if (localAhead.valid())
+        return;
+    try {
+        localAhead = std::async(std::launch::async, ReadLocal);
+    } catch (const std::system_error&) {
+        // With no thread to be had, it is read when asked for.
+    }
+}
+
 Task<> ConfigService::InitializeWithLocal() {
-    const engine::AssetHandle handle = engine::Assets::LoadAsync<engine::TextAsset>(Address);
-    co_await handle.Completion();
-    const auto asset = handle.Result<engine::TextAsset>();
-    handle.Release();
-    if (!asset)
+    // As a load of the asset would, this ends in the next frame.
+    co_await engine::WaitFrame();
+    std::optional<Parsed> parsed = localAhead.valid() ? localAhead.get() : ReadLocal();
+    if (!parsed)
         throw std::runtime_error("The asset net_config is missing");
-    Adopt(ParseDocument(asset->text, Address));
+    Adopt(Accept(std::move(*parsed), Address));
 }
 
 std::string ConfigService::GetJson(std::string_view key, bool clear) {

@@ -12,6 +12,9 @@ namespace Qelm::Config {
 class ConfigService {
 public:
     static engine::Task<> InitializeWithLocal();
+    // Starts reading the shipped document on another thread, for the next `InitializeWithLocal` to take: the document
+    // is large, and a frame that read it would be long.
+    static void ReadLocalAhead();
 
     // The table as JSON text; empty when there is none.
     static std::string GetJson(std::string_view key, bool clear = false);

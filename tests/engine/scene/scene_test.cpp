@@ -1,5 +1,7 @@
 #include "engine/prelude.h"
 #include "engine/scene/world.h"
+#include "support/engine_test.h"
+#include "support/scratch_content.h"
 
 #include <gmock/gmock.h>
 
@@ -231,6 +233,48 @@ TEST(Scene, LoadingASceneKeepsOnlyWhatAskedToStay) {
     EXPECT_FALSE(dropped);
     EXPECT_FALSE(World::Find("Sun")->Parent());
     EXPECT_EQ(World::ActiveScene(), "meadow");
+}
+
+// Templates read a slice at a time are found as they would be with all of them read: by their whole address from the
+// files that may hold it, and by anything else once every file is read.
+using TemplatesReadAhead = EngineTest;
+
+TEST_F(TemplatesReadAhead, FindWhatTheWholeCatalogueWould) {
+    const std::string one = "<Template><Object name='One'/></Template>";
+    UseScratchContent(
+        {{"templates/a/b.xml", "<Templates><Template address='c/d'><Object name='D'/></Template></Templates>"},
+         {"templates/a/c/e.xml", one},
+         {"templates/q/r.xml", "<Templates><Template address='/a/far'><Object name='Far'/></Template></Templates>"},
+         {"templates/y/e.xml", one},
+         {"templates/z/f.xml", one}});
+
+    // From their own folders' files alone.
+    EXPECT_EQ(Templates::Load("a/c/d")->ChildCount(), 1);
+    EXPECT_TRUE(Templates::Exists("A/C/E"));
+    EXPECT_FALSE(Templates::ReadAhead(0));
+    // One defined elsewhere, named in full: every file is read to find it.
+    EXPECT_TRUE(Templates::Exists("a/far"));
+    EXPECT_TRUE(Templates::ReadAhead(0));
+    // Two end in e, so that ending names neither.
+    EXPECT_FALSE(Templates::Exists("e"));
+    EXPECT_TRUE(Templates::Exists("f"));
+}
+
+// Read once: a second reading of a file would find its templates defined already, and log that.
+TEST_F(TemplatesReadAhead, SlicesReadEveryFileOnce) {
+    const std::string one = "<Template><Object name='One'/></Template>";
+    UseScratchContent({{"templates/a/one.xml", one}, {"templates/b/two.xml", one}, {"templates/c/three.xml", one}});
+    EXPECT_FALSE(Templates::ReadAhead(1));
+    EXPECT_TRUE(Templates::Exists("b/two"));
+    EXPECT_TRUE(Templates::ReadAhead(1));
+    EXPECT_THAT(Templates::Addresses(), ElementsAre("a/one", "b/two", "c/three"));
+}
+
+TEST_F(TemplatesReadAhead, AnEndingReadsTheRest) {
+    const std::string one = "<Template><Object name='One'/></Template>";
+    UseScratchContent({{"templates/a/one.xml", one}, {"templates/b/two.xml", one}});
+    EXPECT_TRUE(Templates::Exists("two"));
+    EXPECT_TRUE(Templates::ReadAhead(0));
 }
 
 TEST(Content, EveryTemplateLoads) {
