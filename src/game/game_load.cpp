@@ -4,6 +4,7 @@
 #include "economy/billing/in_app_message_system.h"
 #include "economy/premium_shop_system.h"
 #include "economy/rewards/reward_pack_system.h"
+#include "engine/scene/templates.h"
 #include "game/consts.h"
 #include "game/game.h"
 #include "game/levels/level.h"
@@ -151,8 +152,12 @@ Routine Game::StartPlatform() {
     co_await WaitFrame();
 }
 
-// The main panel is made once, and stays hidden until the first level is up.
+// The main panel is made once, and stays hidden until the first level is up. Its template is built in a frame of its
+// own, before the frame that makes the panel from it, as both together would make a long frame.
 Routine Game::PrepareMainPanel() {
+    if (engine::Templates::Exists(Consts::UIPanel_MainPanel))
+        engine::Templates::Load(Consts::UIPanel_MainPanel);
+    co_await WaitFrame();
     const TaskSource<> shown;
     const auto request = MakeShared<UIPanelDataBase>(Consts::UIPanel_MainPanel, UIShowLayer::Main);
     UISystem::Instance().ShowUI(request->SetManagedBySystem(false), {}, [shown] {
