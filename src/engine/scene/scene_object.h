@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -196,17 +197,21 @@ private:
     // remembered by its type: the language's own cast compares the names of the types on its way up the hierarchy,
     // which a search through a crowded scene would pay thousands of times a frame. The last answers are at hand in a
     // small table, and the rest behind it, as a scene has more types of component than the table has room for. Each
-    // thread has its own answers.
+    // thread has its own answers, made when it first asks, so that a thread that never asks, such as one that reads a
+    // picture, starts without clearing a table for every type.
     template <class T>
     static bool Matches(Tracked* component) {
         struct Answer {
             const std::type_info* type = nullptr;
             bool matches = false;
         };
-        static thread_local std::array<Answer, 128> answers;
+        using Answers = std::array<Answer, 128>;
+        static thread_local std::unique_ptr<Answers> answers;
+        if (!answers)
+            answers = std::make_unique<Answers>();
         const std::type_info& type = typeid(*component);
         const auto key = reinterpret_cast<std::uintptr_t>(&type);
-        Answer& answer = answers[(key >> 4 ^ key >> 11) % answers.size()];
+        Answer& answer = (*answers)[(key >> 4 ^ key >> 11) % answers->size()];
         if (answer.type != &type)
             answer = {&type, CachedCast<T>(component) != nullptr};
         return answer.matches;
