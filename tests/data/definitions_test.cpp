@@ -16,7 +16,8 @@ using testing::ElementsAre, testing::HasSubstr, testing::ThrowsMessage;
 using Definitions = PlatformTest;
 
 TEST_F(Definitions, LongTablesAreReadInSlices) {
-    GiveTable("Object_Definitions", "[" + engine::Join(",", Texts(9999, "{}")) + "]");
+    GiveTable("Object_Definitions",
+              "[" + engine::Join(",", Texts(2 * MatchObjectDefinition::k_rowsToLoadPerFrame - 1, "{}")) + "]");
     GiveTable("Sidejob_Definitions", R"([{"Prefab": "Last"}])");
 
     DataLoadStateID state{};

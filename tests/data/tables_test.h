@@ -16,9 +16,10 @@ inline void GiveTable(std::string_view table, std::string_view rows) {
 inline void DefineObjects(std::string_view rows) {
     GiveTable("Object_Definitions", rows);
     MatchObjectDefinition::CleanUpAfterLoad();
-    DataLoadStateID state{};
+    DataLoadStateID state = DataLoadStateID::MoreDataToLoad;
     float progress = 0;
-    MatchObjectDefinition::LoadMatchObjectDefs(state, progress);
+    while (state == DataLoadStateID::MoreDataToLoad)
+        MatchObjectDefinition::LoadMatchObjectDefs(state, progress);
 }
 
 inline Shared<MatchObjectDefinition> Kind(std::string_view name) {

@@ -88,9 +88,10 @@ void MatchObjectDefinition::ReloadGameData() {
     CategoryObjects.Clear();
     CleanUpAfterLoad();
 
-    DataLoadStateID state{};
+    DataLoadStateID state = DataLoadStateID::MoreDataToLoad;
     float progress = 0;
-    LoadMatchObjectDefs(state, progress);
+    while (state == DataLoadStateID::MoreDataToLoad)
+        LoadMatchObjectDefs(state, progress);
 }
 
 void MatchObjectDefinition::ParseCategories(const std::vector<std::string>& names) {
