@@ -29,15 +29,23 @@ class AppLoader : public Component {
         Qelm::Config::ConfigService::ReadLocalAhead();
         // A frame each: the pictures' index, the splash, and the language's texts. The splash is built from the few
         // files that it needs, so that its large pictures are read on other threads while the rest of the templates
-        // are read here. Then the loader's scene is built a part a frame.
+        // are read here. It shows in a frame of its own, as soon as they are read, or else once the templates are.
+        // Then the loader's scene is built a part a frame.
         engine::Picture::Find(GameLoader::kSplashPicture);
         co_await WaitFrame();
-        pictures_ahead::Read(*engine::Templates::Load(GameLoader::kSplashAddress));
+        const Ref<SceneObject> splash = engine::Templates::Load(GameLoader::kSplashAddress);
+        pictures_ahead::Read(*splash);
         co_await WaitFrame();
         ScriptLocalization::Get(GameLoader::kFirstTip);
         co_await WaitFrame();
-        while (!engine::Templates::ReadAhead(kTemplateBytesPerFrame))
-            co_await WaitFrame();
+        for (bool shown = false, read = false; !shown || !read; co_await WaitFrame()) {
+            if (!shown && (read || pictures_ahead::AreRead(*splash))) {
+                GameLoader::ShowSplashAhead();
+                shown = true;
+            } else {
+                read = engine::Templates::ReadAhead(kTemplateBytesPerFrame);
+            }
+        }
         engine::Templates::Load(GameLoader::kSceneAddress);
         co_await WaitFrame();
         if (!co_await AssetFetchSystem::Instance().LoadSceneAsync(GameLoader::kSceneAddress))

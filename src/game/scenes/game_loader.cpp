@@ -4,6 +4,7 @@
 #include "engine/canvas/ui.h"
 #include "engine/render/camera.h"
 #include "engine/render/picture.h"
+#include "engine/scene/templates.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tweens.h"
 #include "engine/values/numbers.h"
@@ -49,6 +50,10 @@ Task<bool> CheckLevelToResume(Ref<Game> game) {
     co_return false;
 }
 
+std::string ProgressLabel(float progress) {
+    return fmt::format("{}%", engine::TruncateToInt(progress * 100));
+}
+
 } // namespace
 
 void GameLoader::Describe(Fields& fields) {
@@ -68,6 +73,13 @@ void GameLoader::DismissSplash() {
     if (LoadingCanvas)
         FadeAway(LoadingCanvas);
     loadingLogoBgHandle.Release();
+}
+
+void GameLoader::ShowSplashAhead() {
+    const Ref<SceneObject> splash = engine::Instantiate(kSplashAddress);
+    splash->Find("Progress/Tip")->GetComponent<engine::Text>()->SetText(ScriptLocalization::Get(kFirstTip));
+    splash->Find("Progress/Bar")->GetComponent<engine::Slider>()->SetValue(0);
+    splash->Find("Progress/Bar/Label")->GetComponent<engine::Text>()->SetText(ProgressLabel(0));
 }
 
 void GameLoader::OnCreated() {
@@ -117,7 +129,7 @@ Routine GameLoader::LoadLevelOrWorld() {
 
 void GameLoader::SetLoadProgressTo(float progress) {
     m_loadProgressBar->SetValue(progress);
-    m_label_loadProgress->SetText(fmt::format("{}%", engine::TruncateToInt(progress * 100)));
+    m_label_loadProgress->SetText(ProgressLabel(progress));
 }
 
 void GameLoader::SetLoadingText(const std::string& text) {

@@ -29,6 +29,9 @@ public:
     // The splash outlasts its scene, to hide the building of the first level. This fades it away for good.
     static void DismissSplash();
     static bool IsSplashUp() { return static_cast<bool>(LoadingCanvas); }
+    // A copy of the splash as this first shows it, for the frames before the game loader's scene is built, which
+    // brings a splash of its own.
+    static void ShowSplashAhead();
 
     void Describe(Fields& fields) override;
     void SetLoadProgressTo(float progress);

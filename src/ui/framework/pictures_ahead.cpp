@@ -4,6 +4,8 @@
 #include "engine/render/atlas.h"
 #include "engine/render/picture.h"
 
+#include <algorithm>
+
 namespace pictures_ahead {
 
 void Read(const SceneObject& root) {
@@ -11,6 +13,13 @@ void Read(const SceneObject& root) {
         if (image->picture && image->picture->texture)
             engine::Atlas::Instance().ReadAhead(*image->picture->texture);
     }
+}
+
+bool AreRead(const SceneObject& root) {
+    return std::ranges::all_of(root.GetComponentsInChildren<engine::Image>(), [](const Ref<engine::Image>& image) {
+        const engine::Texture* texture = image->picture ? image->picture->texture.get() : nullptr;
+        return !texture || !texture->IsReadingAhead() || texture->IsReadAhead();
+    });
 }
 
 void Keep(const SceneObject& root) {

@@ -8,6 +8,8 @@ namespace pictures_ahead {
 
 // Reads ahead the pictures of the images that are active under `root`.
 void Read(const SceneObject& root);
+// Whether those pictures are read, so that the first frame that shows them need not wait.
+bool AreRead(const SceneObject& root);
 // Keeps the pictures of every image under `root` ready for good, for a cover that must show at once whenever it is
 // called for.
 void Keep(const SceneObject& root);
