@@ -79,7 +79,9 @@ void ConfigService::ReadLocalAhead() {
 }
 
 Task<> ConfigService::InitializeWithLocal() {
-    // As a load of the asset would, this ends in the next frame.
+    // Read on another thread, unless that has begun already, as it does at start-up: so it is for the reload after a
+    // cloud restore too. As a load of the asset would, this ends in the next frame.
+    ReadLocalAhead();
     co_await engine::WaitFrame();
     std::optional<Parsed> parsed = localAhead.valid() ? localAhead.get() : ReadLocal();
     if (!parsed)
