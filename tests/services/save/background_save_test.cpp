@@ -94,6 +94,7 @@ TEST_F(BackgroundSave, TheGameGoesOnWhileTheWorkerWorksAndWhatMustFollowTheSaveW
     open.set_value();
     ASSERT_TRUE(TestHost::RunUntil([&] { return !seenByTheStep.empty(); }));
     EXPECT_THAT(seenByTheStep, ElementsAre("7", "made on the worker", "claim"));
+    Tick(); // A frame's commit reaches the file by the end of the next.
     EXPECT_EQ(Committed(device, "paid"), "claim") << "the step and the save are in the same frame's commit";
     EXPECT_EQ(Committed(device, "level"), "made on the worker");
 
@@ -118,6 +119,7 @@ TEST_F(BackgroundSave, ASaveIsStoredInTheSameFrameHoweverLongTheWorkerTakes) {
         for (; !stored && frames < 60; ++frames)
             Tick();
         EXPECT_EQ(frames, 30) << "with a worker that takes " << workerMilliseconds << " ms";
+        Tick(); // A frame's commit reaches the file by the end of the next.
         EXPECT_EQ(Committed(device, "level"), "made on the worker");
         SaveUtils::SetString("level", "");
     }
