@@ -205,8 +205,11 @@ bool Game::isInLoadingScene() const {
 
 // --- Status ---
 
+// A friend's camp stands in the level's scene while the current level is still the one left for it, whose board is
+// gone: that level is not up again until the player is back.
 bool Game::IsLevelUp() {
-    return s_instance && s_instance->m_isLevelLoadFinished && !IsChangingScenes && !m_gameDataReloadLevel;
+    return s_instance && s_instance->m_isLevelLoadFinished && !IsChangingScenes && !m_gameDataReloadLevel &&
+           GameState != GameStateID::InFriendCamp;
 }
 
 bool Game::IsSimulationPaused() {

@@ -76,17 +76,31 @@ char SignOf(const Board& board, int x, int y) {
     return cell->Occupied() ? 'O' : '.';
 }
 
-// Dead, living and empty cells are listed exactly, and occupants know their cells.
-bool ListsAgree(const Board& board) {
-    return std::ranges::all_of(board.AllCells, [&](const Ref<Cell>& cell) {
-        const auto listedIf = [&](const Board::CellList& list, bool expected) {
-            return std::ranges::count(list, cell) == (expected && !cell->Fogged() ? 1 : 0);
+// Dead, living and empty cells are listed exactly, and occupants know their cells. Gives the first cell that breaks
+// that, and how, or nothing where all agree.
+std::string Disagreement(const Board& board) {
+    for (const Ref<Cell>& cell : board.AllCells) {
+        const auto listed = [&](const Board::CellList& list, bool expected, std::string_view name) -> std::string {
+            const auto times = std::ranges::count(list, cell);
+            const auto wanted = expected && !cell->Fogged() ? 1 : 0;
+            return times == wanted ? "" : fmt::format("is in the {} cells {} times, not {}", name, times, wanted);
         };
+        std::string how = listed(board.DeadCells, cell->Dead(), "dead");
+        if (how.empty())
+            how = listed(board.LivingCells, !cell->Dead(), "living");
+        if (how.empty() && !cell->IsKeyhole)
+            how = listed(board.EmptyLivingCells, cell->EmptyAndAlive(), "empty living");
         const Ref<DrawnObject>& occupant = cell->Occupant();
-        return listedIf(board.DeadCells, cell->Dead()) && listedIf(board.LivingCells, !cell->Dead()) &&
-               (cell->IsKeyhole || listedIf(board.EmptyLivingCells, cell->EmptyAndAlive())) &&
-               (!occupant || (occupant->m_metaCell && occupant->m_metaCell->Contain(cell)));
-    });
+        if (how.empty() && occupant && !(occupant->m_metaCell && occupant->m_metaCell->Contain(cell)))
+            how = fmt::format("holds a {} that {}", occupant->GetPrefabName(),
+                              occupant->m_metaCell ? "stands on other cells" : "stands on none");
+        if (!how.empty()) {
+            return fmt::format("cell {},{} ({}{}{}) {}", cell->XIndex(), cell->YIndex(),
+                               cell->Dead() ? "dead" : "alive", cell->Fogged() ? ", fogged" : "",
+                               cell->Occupied() ? ", occupied" : "", how);
+        }
+    }
+    return {};
 }
 
 const Target kCell("cell X,Y", "The middle of a cell of the board",
@@ -95,21 +109,26 @@ const Target kCell("cell X,Y", "The middle of a cell of the board",
 const Target kFogSign("fog GROUP", "The sign of an area of fog",
                       [](Words& words) { return OnScreen(RequireArea(words)->m_drawnObject->Position2D()); });
 
-const State kBoard("board", "The garden's board: level, cells, living, dead, free, fogAreas, mover, consistent", [] {
-    if (!HasBoard())
-        return Json();
-    const Board& board = TheBoard();
-    Json json = Json::Object();
-    json.Set("level", board.GetLevelName());
-    json.Set("cells", CountOf(board.AllCells));
-    json.Set("living", CountOf(board.LivingCells));
-    json.Set("dead", CountOf(board.DeadCells));
-    json.Set("free", CountOf(board.EmptyLivingCells));
-    json.Set("fogAreas", board.m_fogMap->FogAreas.Count());
-    json.Set("mover", std::string(EnumName(MasterObjectMover::Instance().State)));
-    json.Set("consistent", ListsAgree(board));
-    return json;
-});
+const State
+    kBoard("board",
+           "The garden's board: level, cells, living, dead, free, fogAreas, mover, consistent, and the disagreement",
+           [] {
+               if (!HasBoard())
+                   return Json();
+               const Board& board = TheBoard();
+               Json json = Json::Object();
+               json.Set("level", board.GetLevelName());
+               json.Set("cells", CountOf(board.AllCells));
+               json.Set("living", CountOf(board.LivingCells));
+               json.Set("dead", CountOf(board.DeadCells));
+               json.Set("free", CountOf(board.EmptyLivingCells));
+               json.Set("fogAreas", board.m_fogMap->FogAreas.Count());
+               json.Set("mover", std::string(EnumName(MasterObjectMover::Instance().State)));
+               const std::string disagreement = Disagreement(board);
+               json.Set("consistent", disagreement.empty());
+               json.Set("disagreement", disagreement);
+               return json;
+           });
 
 const Query kCellState("cell[X,Y]", "A place on the board: exists, fog, dead, hp, meter, occupant",
                        [](const std::string& where) {

@@ -14,6 +14,8 @@
 #include "engine/values/regex.h"
 #include "game/game.h"
 #include "game/levels/level.h"
+#include "garden/board/board.h"
+#include "garden/board/fog/fog_map.h"
 #include "garden/objects/drawn_object.h"
 #include "playtest/controls.h"
 #include "playtest/driver.h"
@@ -242,8 +244,10 @@ private:
         }
         if (!StateOf("playable").AsBool() || Game::InMatch3Area())
             return;
-        if (!StateOf("board")["consistent"].AsBool())
-            Fail("cells and objects disagree");
+        if (!Board::Exists() || !Board::Instance()->m_fogMap)
+            Fail("the garden counts as playable with {}", Board::Exists() ? "a board without its fog" : "no board");
+        if (const Json board = StateOf("board"); !board["consistent"].AsBool())
+            Fail("cells and objects disagree: {}", board["disagreement"].AsString());
         // The stored form reads a float such as 1E-45 back as 0.
         static const engine::Regex kNextToNothing(R"((?<=:)-?\dE-\d+)");
         const std::string saved =
