@@ -69,8 +69,8 @@ SCRIPTS = {
     "busy moments": f"{HOME}{MERGE}{OPEN_PANELS}{COLOUR_BOMBS}",
     "launch": f"{HOME}arrange save\nrestart\nwait-home\nprint uptime_ms\n",
     "launch into the full garden": crowd(3000, 100) + "arrange save\nrestart\nwait-home\nprint uptime_ms\n",
-    "headless match-3": "arrange tutorials done\narrange match3 5\nmeasure headless\narrange robot 25\n"
-                        "report match-3\narrange match3 12\nmeasure headless\narrange robot 25\nreport match-3\n",
+    "headless match-3": "arrange headless\narrange tutorials done\narrange match3 5\nmeasure\narrange robot 25\n"
+                        "report match-3\narrange match3 12\nmeasure\narrange robot 25\nreport match-3\n",
     "entering match-3": "arrange tutorials done\nwait-home\nwait 3\narrange save\nmeasure\narrange match3 5\n"
                         "report \"entering match-3 level 5\"\nmeasure\narrange enter Level_Home\nwait-home\n"
                         "report \"going home from match-3\"\n",

@@ -130,8 +130,15 @@ void Driver::KeepToRealTime() {
 
 void Driver::RunFrame(double seconds) {
     if (!engine::Application::IsQuitRequested())
-        RunDrawnFrame(seconds);
+        m_progress.headless ? RunHeadlessFrame(seconds) : RunDrawnFrame(seconds);
     FailOnLoggedError();
+}
+
+void Driver::RunHeadlessFrame(double seconds) {
+    const double began = ThreadMilliseconds();
+    m_game->RunFrame(seconds);
+    if (m_settings.timesFrames)
+        KeepIfLongest(ThreadMilliseconds() - began);
 }
 
 // Every frame is drawn, as on a screen: what a camera shows decides what moves, and a run must play the same whether
@@ -278,11 +285,24 @@ void Driver::Resize(app::ScreenSize size) {
 }
 
 engine::Window& Driver::Window() {
+    if (m_progress.headless)
+        Fail("a headless run has no screen to draw on");
     if (!m_window) {
         m_window = std::make_unique<engine::Window>(
             engine::WindowOptions{.width = Screen::Width(), .height = Screen::Height(), .offscreen = true});
     }
     return *m_window;
+}
+
+void Driver::GoHeadless() {
+    m_progress.headless = true;
+    m_window.reset();
+    if (m_drawList)
+        m_drawList->Clear();
+}
+
+int Driver::LastDrawCommands() const {
+    return m_drawList ? m_drawList->CommandCount() : 0;
 }
 
 void Driver::Screenshot(const std::filesystem::path& png) {

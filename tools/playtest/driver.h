@@ -43,6 +43,7 @@ struct Progress {
     app::ScreenSize size;
     Ending ending = Ending::Crashed;
     std::array<TimedFrame, 5> longestFrames{}; // the longest first
+    bool headless = false;                     // no frame is drawn, as on a device without a screen, from then on
 };
 
 // Plays the real game from a script, with no window and as fast as the frames can be run.
@@ -87,6 +88,11 @@ public:
     void Screenshot(const std::filesystem::path& png);
     // A window that nobody sees, with the game's renderer, opened the first time it is wanted.
     engine::Window& Window();
+    // From now on, in this life and the next, the game runs as on a device without a screen: no frame is drawn, and
+    // all that moves counts as seen.
+    void GoHeadless();
+    // The draw commands of the frame drawn last; none while headless.
+    int LastDrawCommands() const;
 
     // From now on an error that contains `text` is no failure, and one must come before the game ends.
     void ExpectError(std::string text);
@@ -103,6 +109,7 @@ private:
     void RunFrame(double seconds);
     void KeepToRealTime();
     void RunDrawnFrame(double seconds);
+    void RunHeadlessFrame(double seconds);
     void KeepIfLongest(double milliseconds);
     void RunLine(const std::string& text);
     void OnErrorLogged(std::string_view message);

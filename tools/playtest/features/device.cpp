@@ -66,6 +66,11 @@ const Arrangement kLanguage("language CODE", "Switches the language", [](Driver&
     driver.RunFrames(1);
 });
 
+const Arrangement kHeadless("headless",
+                            "Runs on as a device without a screen, for good: no frame is drawn, and all that moves "
+                            "counts as seen",
+                            [](Driver& driver, Words&) { driver.GoHeadless(); });
+
 const State kStates[] = {
     {"time", "frame, game and real seconds since the start; the clock, in UTC",
      [] {

@@ -1,8 +1,6 @@
 // What frames cost, for scripts/bench. Times are the processor's, so a busy machine disturbs them little.
 
 #include "data/definitions/match_object_definition.h"
-#include "engine/render/draw_list.h"
-#include "engine/render/frame.h"
 #include "engine/scene/world.h"
 #include "game/game.h"
 #include "game/levels/level.h"
@@ -53,22 +51,18 @@ double lifeBegan = [] {
 [[maybe_unused]] const bool checkingReusedRecords = (DrawnObject::CheckReusedSaveRecords = true);
 #endif
 
-// Times each frame, with its draw list but without the rasteriser.
+// Times each frame, with the draw list that the driver makes of it but without the rasteriser. The driver draws each
+// frame once its update is over, so a frame's time runs from the end of one update to the end of the next.
 class FrameTimer : public engine::Tracked {
 public:
     enum class Mode {
-        Headless, // a run such as the robot's, which has nothing to draw
-        Drawn,
+        Processor,
         // On the wall clock, with frames sixty times a second as on a screen, so that work on other threads counts
         // where it holds a frame up and not where it would overlap the wait for the next one.
         Paced,
     };
 
-    // The driver draws nothing unless it is measuring, and the game has drawn every frame before this one: what is on
-    // the screen already, with its text, is drawn once before the timing starts.
-    explicit FrameTimer(Mode mode) : m_mode(mode) {
-        if (m_mode != Mode::Headless)
-            engine::RecordFrame(m_list);
+    FrameTimer(const Driver& driver, Mode mode) : m_driver(driver), m_mode(mode) {
         m_frameBegan = Now();
         m_processorBegan = ProcessorMilliseconds();
         engine::World::On(engine::Phase::FrameEnd).Subscribe(this, &FrameTimer::EndFrame);
@@ -106,10 +100,7 @@ private:
     double Now() const { return m_mode == Mode::Paced ? WallMilliseconds() : ProcessorMilliseconds(); }
 
     void EndFrame() {
-        if (m_mode != Mode::Headless) {
-            engine::RecordFrame(m_list);
-            m_mostCommands = std::max(m_mostCommands, m_list.CommandCount());
-        }
+        m_mostCommands = std::max(m_mostCommands, m_driver.LastDrawCommands());
         const double took = Now() - m_frameBegan;
         m_frames.push_back(took);
         // On the wall clock, the game thread's own work too, which other threads and processes do not lengthen.
@@ -121,8 +112,8 @@ private:
         m_processorBegan = ProcessorMilliseconds();
     }
 
+    const Driver& m_driver;
     Mode m_mode;
-    engine::DrawList m_list;
     std::vector<double> m_frames;
     std::vector<int> m_saves;
     std::vector<double> m_processor;
@@ -133,14 +124,12 @@ private:
 
 std::unique_ptr<FrameTimer> timer;
 
-const Command kMeasure("measure [headless|paced]",
-                       "Starts timing frames, with their draw list unless headless; paced, on the wall clock at sixty "
-                       "frames a second",
-                       [](Driver&, Words& words) {
-                           const auto mode = words.Accept("headless") ? FrameTimer::Mode::Headless
-                                             : words.Accept("paced")  ? FrameTimer::Mode::Paced
-                                                                      : FrameTimer::Mode::Drawn;
-                           timer = std::make_unique<FrameTimer>(mode);
+const Command kMeasure("measure [paced]",
+                       "Starts timing frames, with their draw list; paced, on the wall clock at sixty frames a second",
+                       [](Driver& driver, Words& words) {
+                           const auto mode =
+                               words.Accept("paced") ? FrameTimer::Mode::Paced : FrameTimer::Mode::Processor;
+                           timer = std::make_unique<FrameTimer>(driver, mode);
                        });
 
 const Command kReport("report NAME", "Prints what the frames since `measure` cost", [](Driver&, Words& words) {
