@@ -131,7 +131,12 @@ TEST_F(FriendCampView, RebuildsACampFromItsSaveAsPicturesThatWander) {
     const auto monsters = QzSaveLoad::LoadMonsters();
     ASSERT_TRUE(monsters);
     EXPECT_GE(monsters->OwnedMonsters.Count(), 2);
+    // The camp is built over frames, as the home's board is, so that no frame holds all of it.
     const Task<> loading = camp->LoadCamp(user, MakeShared<QzFriendCamp>(level, monsters));
+    int frames = 0;
+    for (; !camp->IsEnabled() && frames < 600; ++frames)
+        Tick();
+    EXPECT_GT(frames, 1);
     ASSERT_TRUE(RunUntil([&] { return loading.IsDone(); }, 20));
     EXPECT_TRUE(camp->IsEnabled());
     ASSERT_FALSE(camp->VisibleIndices().empty());

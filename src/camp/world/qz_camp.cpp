@@ -4,6 +4,7 @@
 #include "camp/world/qz_wanderer.h"
 #include "core/globals/globals.h"
 #include "data/loot/loot_orb.h"
+#include "engine/async/frame_budget.h"
 #include "engine/tween/tweens.h"
 #include "game/game.h"
 #include "game/levels/level.h"
@@ -24,6 +25,7 @@
 #include "services/save/home_records.h"
 #include "services/save/level_records.h"
 #include "settings/audio/audio_manager.h"
+#include "ui/framework/ui_panel_scene_change.h"
 #include "ui/hud/common_ui_system.h"
 #include "ui/hud/in_level_ui_event_handler.h"
 
@@ -45,6 +47,31 @@ constexpr float kDepthExtent = 499999.5f;
 constexpr float kMusicDelay = 2;
 constexpr auto kDailyQuestShip = "Vuzi_Ship";
 constexpr auto kLootOrbPrefix = "Loot_Orb";
+// The camp is built behind the cover of the change of scene over as many frames as it needs, as the home's board is:
+// a frame spends this many units, a unit being about what a tile of land costs to make or to lay. A camp's pieces
+// are pictures alone, lighter than the home's, so a frame takes more of them.
+constexpr int kUnitsPerFrame = 400;
+constexpr int kTileCost = 1;
+constexpr int kCoverCost = 2;
+constexpr int kObjectCost = 2;
+constexpr int kCreatureCost = 4;
+
+// The cover of the change of scene, held up while the camp is built and taken away however the build ends.
+class HeldCover {
+public:
+    HeldCover() : m_up(UIPanel_SceneChange::RaiseAtOnce()) {}
+    HeldCover(const HeldCover&) = delete;
+    HeldCover& operator=(const HeldCover&) = delete;
+    ~HeldCover() { Drop(); }
+
+    void Drop() {
+        if (std::exchange(m_up, false))
+            UIPanel_SceneChange::DropAtOnce();
+    }
+
+private:
+    bool m_up;
+};
 
 Vector2 Centre(QzIndex index) {
     return {index.x + 0.5f, index.y + 0.5f};
@@ -75,6 +102,9 @@ Task<> QzCamp::LoadCamp(Shared<QzUserModel> user_, Shared<QzFriendCamp> campData
     if (const auto hud = CommonUISystem::Instance(); hud && user)
         hud->ResetMainPanel_ForFriendsCamp(user->CampName(), user->ProfilePicUrl, user->StarCount, user->DragonPower,
                                            user->Score);
+    // The camp is built over frames behind the cover of the change of scene, and shows at once when it stands, as
+    // one built in a single frame would.
+    HeldCover cover;
 
     const MapData& map = *friendCampData->map;
     const QzIndex size{map.m_widthInCells, map.m_heightInCells};
@@ -94,12 +124,14 @@ Task<> QzCamp::LoadCamp(Shared<QzUserModel> user_, Shared<QzFriendCamp> campData
         }
     }
 
-    LoadTiles(fogs, deaths, deathComps);
-    co_await LoadFogCovers(fogs);
-    co_await LoadObjects();
-    co_await LoadCreatures();
+    const auto budget = MakeShared<engine::FrameBudget>(kUnitsPerFrame, engine::CancellationToken::WhileAlive(this));
+    co_await LoadTiles(fogs, deaths, deathComps, budget);
+    co_await LoadFogCovers(fogs, budget);
+    co_await LoadObjects(budget);
+    co_await LoadCreatures(budget);
     QzDailyChestsManager::OnEnterFriendCamp();
     SetUpCamera(size, fogs);
+    cover.Drop();
 
     SetEnabled(true);
     AudioManager::Instance()->StopBackgroundMusic();
@@ -108,13 +140,14 @@ Task<> QzCamp::LoadCamp(Shared<QzUserModel> user_, Shared<QzFriendCamp> campData
     StartMusic();
 }
 
-void QzCamp::LoadTiles(const QzGrid<bool>& fogs, const QzGrid<bool>& deaths,
-                       const QzGrid<Shared<SaveData_DeathComponent>>& deathComps) {
+Task<> QzCamp::LoadTiles(QzGrid<bool> fogs, QzGrid<bool> deaths, QzGrid<Shared<SaveData_DeathComponent>> deathComps,
+                         Shared<engine::FrameBudget> budget) {
     const MapData& map = *friendCampData->map;
     ground = QzGrid<Ref<Cell>>(fogs.dimensions());
     for (const auto& [position, tile] : map.GroundDict) {
         if (!tile || position.x < 0 || position.y < kFirstRow)
             continue;
+        co_await budget->Spend(kTileCost);
         const QzIndex index{position.x, position.y};
         const Ref<SceneObject> object = Instantiate(tile->PrefabName());
         if (!object)
@@ -123,9 +156,16 @@ void QzCamp::LoadTiles(const QzGrid<bool>& fogs, const QzGrid<bool>& deaths,
         ground.Set(index, object->GetComponent<Cell>());
     }
 
-    ground.Enumerate([&](QzIndex index, Ref<Cell> cell) {
+    std::vector<QzIndex> laid;
+    ground.Enumerate([&](QzIndex index, const Ref<Cell>& cell) {
+        if (cell)
+            laid.push_back(index);
+    });
+    for (const QzIndex index : laid) {
+        co_await budget->Spend(kTileCost);
+        const Ref<Cell> cell = ground.Get(index);
         if (!cell)
-            return;
+            continue;
         cell->SetIndex(index.x, index.y);
         cell->m_right = ground.Get({index.x + 1, index.y});
         cell->m_left = ground.Get({index.x - 1, index.y});
@@ -142,10 +182,10 @@ void QzCamp::LoadTiles(const QzGrid<bool>& fogs, const QzGrid<bool>& deaths,
                                                                                      cell->Object(), true);
         }
         visibleIndices.push_back(index);
-    });
+    }
 }
 
-Task<> QzCamp::LoadFogCovers(QzGrid<bool> fogs) {
+Task<> QzCamp::LoadFogCovers(QzGrid<bool> fogs, Shared<engine::FrameBudget> budget) {
     const auto home = LevelDataManager::Get(Level::LevelHomeID);
     const auto& level = friendCampData->level;
     if (!home || !level || !level->m_boardData || !level->m_boardData->m_fogMapData)
@@ -161,6 +201,7 @@ Task<> QzCamp::LoadFogCovers(QzGrid<bool> fogs) {
         const Shared<Goal> goal = home->FogGoals.ContainsKey(group) ? home->FogGoals[group] : nullptr;
         if (!goal || !fogPrefabMap.contains(goal->GoalType))
             continue;
+        co_await budget->Spend(kCoverCost);
         const Ref<DrawnObject> cover =
             co_await DrawnObject::CreateIcon_ForInWorldAsync(fogPrefabMap.at(goal->GoalType));
         if (!cover)
@@ -170,7 +211,7 @@ Task<> QzCamp::LoadFogCovers(QzGrid<bool> fogs) {
     }
 }
 
-Task<> QzCamp::LoadObjects() {
+Task<> QzCamp::LoadObjects(Shared<engine::FrameBudget> budget) {
     const auto& level = friendCampData->level;
     if (!level)
         co_return;
@@ -185,6 +226,7 @@ Task<> QzCamp::LoadObjects() {
             if (treasure.empty() || !engine::Templates::Exists(treasure))
                 continue;
         }
+        co_await budget->Spend(kObjectCost);
         const Ref<DrawnObject> picture = co_await DrawnObject::CreateIcon_ForInWorldAsync(record->m_prefabName);
         if (!picture)
             continue;
@@ -197,7 +239,7 @@ Task<> QzCamp::LoadObjects() {
     }
 }
 
-Task<> QzCamp::LoadCreatures() {
+Task<> QzCamp::LoadCreatures(Shared<engine::FrameBudget> budget) {
     const auto& monsters = friendCampData->monsters;
     if (!monsters)
         co_return;
@@ -208,6 +250,7 @@ Task<> QzCamp::LoadCreatures() {
     for (const auto& record : QzCampCreatures::Choose(collection, shuffle)) {
         if (!record || !engine::Templates::Exists(record->m_prefabName))
             continue;
+        co_await budget->Spend(kCreatureCost);
         const Ref<DrawnObject> picture = co_await DrawnObject::CreateIcon_ForInWorldAsync(record->m_prefabName);
         if (!picture)
             continue;

@@ -5,6 +5,9 @@
 #include <optional>
 
 class Cell;
+namespace engine {
+class FrameBudget;
+}
 class SaveData_DeathComponent;
 enum class GameActionTypeID;
 
@@ -34,11 +37,12 @@ private:
     void OnCreated() override { SetEnabled(false); }
     void LateUpdate() override;
 
-    void LoadTiles(const QzGrid<bool>& fogs, const QzGrid<bool>& deaths,
-                   const QzGrid<Shared<SaveData_DeathComponent>>& deathComps);
-    Task<> LoadFogCovers(QzGrid<bool> fogs);
-    Task<> LoadObjects();
-    Task<> LoadCreatures();
+    // Each tile, cover, object and creature spends its cost from the budget.
+    Task<> LoadTiles(QzGrid<bool> fogs, QzGrid<bool> deaths, QzGrid<Shared<SaveData_DeathComponent>> deathComps,
+                     Shared<engine::FrameBudget> budget);
+    Task<> LoadFogCovers(QzGrid<bool> fogs, Shared<engine::FrameBudget> budget);
+    Task<> LoadObjects(Shared<engine::FrameBudget> budget);
+    Task<> LoadCreatures(Shared<engine::FrameBudget> budget);
     void SetUpCamera(QzIndex size, const QzGrid<bool>& fogs);
     // The middle of the land that no fog covers, where the visitor's view opens; none without such land.
     std::optional<Vector2> ClearLandCentre(const QzGrid<bool>& fogs) const;
