@@ -28,6 +28,7 @@ host::Options Prepare(host::Options options) {
                 fmt::format("The game's content is missing: there is no {}.", engine::content::Path(path).string()));
         }
     }
+    engine::Application::HandBackLargeBlocks();
     engine::Application::SetDataFolder(options.dataFolder);
     // A cloud server is also where the chat's lines are translated, unless the settings name another place.
     Qelm::PlatformSettings& settings = Qelm::PlatformSettings::Current();

@@ -3,12 +3,23 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <stdexcept>
 
 namespace fs = std::filesystem;
 
 namespace engine {
 namespace {
+
+// A picture read on a worker takes up to some 11 MB. Left to itself, the allocator serves every block below the
+// largest one freed so far from its arenas, and a block freed there is kept by the arena of the thread that made it:
+// each thread that reads pictures ahead ends up holding a screen-sized picture of its own for the rest of the run, and
+// memory grows with each trip until every such thread has one. Blocks from this size up are mapped and unmapped
+// on their own instead, and a heap whose free end passes kTrimFrom gives it back.
+[[maybe_unused]] constexpr int kMappedFrom = 4 << 20;
+[[maybe_unused]] constexpr int kTrimFrom = 1 << 20;
 
 // Signal handlers set it.
 std::atomic<bool> quitRequested = false;
@@ -63,6 +74,13 @@ int Application::TargetFrameRate() {
 
 void Application::SetTargetFrameRate(int framesPerSecond) {
     targetFrameRate = framesPerSecond > 0 ? std::min(framesPerSecond, kMaxFrameRate) : kMaxFrameRate;
+}
+
+void Application::HandBackLargeBlocks() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, kMappedFrom);
+    mallopt(M_TRIM_THRESHOLD, kTrimFrom);
+#endif
 }
 
 std::string Application::SystemLanguage() {

@@ -26,6 +26,10 @@ public:
 
     // The user's language as a tag such as "pt-BR", or "en" when the environment names none.
     static std::string SystemLanguage();
+
+    // Has the allocator hand large blocks back to the system once they are freed, where it would keep the largest
+    // for reuse by the thread that made them. Called once at start-up, before the game is built.
+    static void HandBackLargeBlocks();
 };
 
 } // namespace engine
