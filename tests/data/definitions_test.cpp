@@ -18,7 +18,7 @@ using Definitions = PlatformTest;
 TEST_F(Definitions, LongTablesAreReadInSlices) {
     GiveTable("Object_Definitions",
               "[" + engine::Join(",", Texts(2 * MatchObjectDefinition::k_rowsToLoadPerFrame - 1, "{}")) + "]");
-    GiveTable("Sidejob_Definitions", R"([{"Prefab": "Last"}])");
+    GiveTable("Sidejob_Definitions", R"([{"Prefab": "Last", "Categories": "Nonsense"}])");
 
     DataLoadStateID state{};
     std::vector<float> progress;
@@ -26,6 +26,9 @@ TEST_F(Definitions, LongTablesAreReadInSlices) {
         MatchObjectDefinition::LoadMatchObjectDefs(state, progress.emplace_back());
     EXPECT_THAT(progress, ElementsAre(0.5f, 1, 1));
     EXPECT_THAT(MatchObjectDefinition::Definitions.Keys(), ElementsAre("Last"));
+    // Each row is counted within its own table, and the tables are taken from the configuration.
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Sidejob_Definitions, row 1")));
+    EXPECT_EQ(ConfigService::GetJson("Object_Definitions"), "");
 }
 
 TEST_F(Definitions, SomeColumnsActByBeingPresentOrOnlyBesideAnother) {

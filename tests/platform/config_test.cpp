@@ -54,6 +54,15 @@ TEST_F(ConfigTest, TheBakedTablesAreFoundInAnyCaseAndCanBeDropped) {
     EXPECT_TRUE(ConfigService::TryGetValue("COMBOS", rows, true));
     EXPECT_TRUE(rows.at(0).IsObject());
     EXPECT_EQ(ConfigService::GetJson("Combos"), "");
+
+    // Rows are taken whole; a table that is no list stays.
+    EXPECT_THAT(ConfigService::TakeRows("object_DEFINITIONS"),
+                testing::Contains(testing::Property(&Json::IsObject, true)));
+    EXPECT_EQ(ConfigService::GetJson("Object_Definitions"), "");
+    EXPECT_THAT(ConfigService::TakeRows("Object_Definitions"), testing::IsEmpty());
+    ConfigService::ConfigInfo.Set("plain", Json::Object({{"a", 1}}));
+    EXPECT_THAT(ConfigService::TakeRows("Plain"), testing::IsEmpty());
+    EXPECT_NE(ConfigService::GetJson("plain"), "");
 }
 
 TEST_F(ConfigTest, AnUnreadableDocumentGivesNoTablesAndAnError) {

@@ -29,6 +29,7 @@ class SpawnBehaviorDefinition;
 enum class DataLoadStateID;
 enum class DeathReasonID;
 struct TableRow;
+class TableRows;
 
 enum class MatchObjectDefinitionTypeID { Base, Monster, Enemy };
 enum class DiscoveryItemStateID { NONE, Undiscovered, JustDiscoveredAndUnlockable, Discovered };
@@ -288,6 +289,6 @@ private:
     std::string NameOfEggsInside() const;
 
     // The rows of both tables, while they are being read.
-    static std::optional<std::vector<TableRow>> matchDataDB;
+    static std::optional<TableRows> matchDataDB;
     static inline int currentLoadRow = 0;
 };

@@ -41,28 +41,27 @@ void ReportUnboundNames(const TableRow& row, const MatchObjectDefinition& defini
 
 } // namespace
 
-std::optional<std::vector<TableRow>> MatchObjectDefinition::matchDataDB;
+std::optional<TableRows> MatchObjectDefinition::matchDataDB;
 
 void MatchObjectDefinition::LoadMatchObjectDefs(DataLoadStateID& state, float& progress) {
     if (!matchDataDB) {
-        matchDataDB.emplace();
+        matchDataDB.emplace(k_DataResourceFileNames);
         currentLoadRow = 0;
-        for (const char* table : k_DataResourceFileNames)
-            std::ranges::move(TableRow::TakeAll(table), std::back_inserter(*matchDataDB));
     }
 
     state = DataLoadStateID::MoreDataToLoad;
     for (int calls = 0; calls < k_rowsToLoadPerFrame && state == DataLoadStateID::MoreDataToLoad; ++calls)
         state = LoadRowBaseData(currentLoadRow);
-    progress = matchDataDB->empty() ? 1 : static_cast<float>(currentLoadRow) / static_cast<float>(matchDataDB->size());
+    progress =
+        matchDataDB->IsEmpty() ? 1 : static_cast<float>(currentLoadRow) / static_cast<float>(matchDataDB->Count());
 }
 
 DataLoadStateID MatchObjectDefinition::LoadRowBaseData(int index) {
-    if (!matchDataDB || index >= engine::CountOf(*matchDataDB))
+    if (!matchDataDB || index >= matchDataDB->Count())
         return DataLoadStateID::AllDataLoaded;
 
     ++currentLoadRow;
-    matchDataDB->at(index).Read([](const TableRow& row) {
+    matchDataDB->Row(index).Read([](const TableRow& row) {
         if (!row["Prefab"].HasValue())
             return;
         const auto definition = MakeShared<MatchObjectDefinition>();

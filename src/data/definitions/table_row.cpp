@@ -5,14 +5,26 @@
 
 namespace {
 
-std::vector<TableRow> RowsOf(std::string_view table, bool consume) {
-    std::vector<engine::Json> source;
-    ConfigService::TryGetValue(table, source, consume);
+// The rows of a table; taken from the configuration when `consume` is set.
+std::vector<engine::Json> JsonRowsOf(std::string_view table, bool consume) {
+    if (!consume) {
+        std::vector<engine::Json> rows;
+        ConfigService::TryGetValue(table, rows);
+        return rows;
+    }
+    return ConfigService::TakeRows(table);
+}
 
+TableRow MakeRow(const engine::Json& cells, std::string table, int number) {
+    return {ExcelRow(ExcelRow::FromJson(cells).Data, std::move(table)), number};
+}
+
+std::vector<TableRow> RowsOf(std::string_view table, bool consume) {
+    const std::vector<engine::Json> source = JsonRowsOf(table, consume);
     std::vector<TableRow> rows;
     rows.reserve(source.size());
     for (const engine::Json& json : source)
-        rows.push_back({ExcelRow(ExcelRow::FromJson(json).Data, std::string(table)), engine::CountOf(rows) + 1});
+        rows.push_back(MakeRow(json, std::string(table), engine::CountOf(rows) + 1));
     return rows;
 }
 
@@ -45,6 +57,21 @@ void TableRow::Report(std::string_view problem) const {
 
 std::string TableRow::Place() const {
     return fmt::format("{}, row {}", ResourceName(), number);
+}
+
+TableRows::TableRows(std::span<const char* const> tables) {
+    for (const char* table : tables) {
+        const int index = engine::CountOf(m_tables);
+        m_tables.emplace_back(table);
+        int number = 0;
+        for (engine::Json& cells : JsonRowsOf(table, true))
+            m_rows.push_back({index, ++number, std::move(cells)});
+    }
+}
+
+TableRow TableRows::Row(int index) const {
+    const Source& source = m_rows.at(index);
+    return MakeRow(source.cells, m_tables[source.table], source.number);
 }
 
 const ExcelCell& TableRow::Required(std::string_view header) const {

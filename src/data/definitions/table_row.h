@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/formats/excel_cell.h"
+#include "engine/values/json.h"
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,4 +34,25 @@ struct TableRow : ExcelRow {
     }
 
     int number = 0; // from 1
+};
+
+// Tables taken from the configuration whose rows are made into `TableRow`s only as they are read, so that a long
+// table can be read a share a frame without a frame that makes all its rows at once.
+class TableRows {
+public:
+    // Takes the tables, one after another; a missing one has no rows.
+    explicit TableRows(std::span<const char* const> tables);
+
+    int Count() const { return static_cast<int>(m_rows.size()); }
+    bool IsEmpty() const { return m_rows.empty(); }
+    TableRow Row(int index) const;
+
+private:
+    struct Source {
+        int table = 0;
+        int number = 0;
+        engine::Json cells;
+    };
+    std::vector<std::string> m_tables;
+    std::vector<Source> m_rows;
 };

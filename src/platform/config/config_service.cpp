@@ -153,6 +153,19 @@ const Json* ConfigService::Find(std::string_view key) {
     return std::as_const(ConfigInfo).Find(engine::ToLower(key));
 }
 
+Json* ConfigService::FindToEdit(std::string_view key) {
+    return ConfigInfo.Find(engine::ToLower(key));
+}
+
+std::vector<Json> ConfigService::TakeRows(std::string_view key) {
+    Json* table = FindToEdit(key);
+    if (!table || !table->IsArray())
+        return {};
+    std::vector<Json> rows = std::move(table->EditItems());
+    Remove(key);
+    return rows;
+}
+
 void ConfigService::Remove(std::string_view key) {
     ConfigInfo.Remove(engine::ToLower(key));
 }

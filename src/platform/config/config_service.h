@@ -38,6 +38,10 @@ public:
         return true;
     }
 
+    // Takes a table of rows, which the configuration then forgets, without copying them. No rows, and the table
+    // stays, when it is missing or no list.
+    static std::vector<engine::Json> TakeRows(std::string_view key);
+
     // Prefers a stored download to the local document, then fetches a newer one if the server has it.
     static engine::Task<> InitializeWithRemote(std::string remoteUrl);
     static bool TryLoadRemoteFile();
@@ -52,6 +56,7 @@ public:
 
 private:
     static const engine::Json* Find(std::string_view key);
+    static engine::Json* FindToEdit(std::string_view key);
     static void Remove(std::string_view key);
     static void LogMisfit(std::string_view key, const std::exception& error);
     static void Adopt(engine::Json document);
