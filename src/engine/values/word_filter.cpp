@@ -1,6 +1,5 @@
 #include "engine/values/word_filter.h"
 
-#include "engine/values/regex.h"
 #include "engine/values/strings.h"
 
 #include <algorithm>
@@ -23,13 +22,19 @@ std::vector<std::string> WordFilter::ReadList(std::string_view text) {
 std::string WordFilter::Reduce(std::string_view text) {
     static constexpr std::string_view From = "!@0123456789";
     static constexpr std::string_view To = "iaoizeastbgg";
-    static const Regex Dropped{NonAlphanumeric};
-    std::string lower = ToLower(text);
-    for (char& character : lower) {
+    // Byte by byte: every byte of a character beyond ASCII is dropped with it, as the pattern drops the character.
+    const auto kept = [](char character) {
+        return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') ||
+               (character >= '0' && character <= '9') || character == ' ' || character == '-';
+    };
+    std::string reduced;
+    for (char character : ToLower(text)) {
         if (const auto at = From.find(character); at != std::string_view::npos)
             character = To[at];
+        if (kept(character))
+            reduced += character;
     }
-    return Dropped.Replace(lower, "");
+    return reduced;
 }
 
 bool WordFilter::IsProfane(std::string_view text) const {

@@ -12,6 +12,9 @@ TEST(WordFilterTest, ReducesDisguisesToPlainLetters) {
     EXPECT_EQ(WordFilter::Reduce("a b-c_d.e"), "a b-cde");
     EXPECT_EQ(WordFilter::Reduce("Ромашка"), "");
     EXPECT_EQ(WordFilter::Reduce("Café 🌸"), "caf ");
+    EXPECT_EQ(WordFilter::Reduce("a\xff\xc3"
+                                 "b"),
+              "ab"); // broken characters are dropped too
 }
 
 TEST(WordFilterTest, FindsBlockedFragmentsAndSparesAllowedWords) {
