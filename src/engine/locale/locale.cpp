@@ -82,6 +82,12 @@ public:
         }
     }
 
+    // False while the language is still being read.
+    bool IsReady(std::string_view code) const {
+        const auto found = m_tables.find(code);
+        return found == m_tables.end() || found->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
+
     // Empty for a language that is not read ahead, or not yet: one wanted before the thread has come to it, as the
     // chosen one is at a start in another language, is read here rather than waited for.
     std::optional<Table> Take(std::string_view code) {
@@ -181,12 +187,20 @@ void Locale::Restore(std::string_view systemLanguage) {
 }
 
 void Locale::ReadAllAhead() {
-    std::vector<std::string> others;
-    for (const std::string& code : Available()) {
-        if (code != Selected() && code != kFallback)
-            others.push_back(code);
+    std::vector<std::string> codes;
+    for (const std::string_view first : {std::string_view(Selected()), kFallback}) {
+        if (IsAvailable(first) && std::ranges::find(codes, first) == codes.end())
+            codes.emplace_back(first);
     }
-    Ahead().Start(others);
+    for (const std::string& code : Available()) {
+        if (std::ranges::find(codes, code) == codes.end())
+            codes.push_back(code);
+    }
+    Ahead().Start(codes);
+}
+
+bool Locale::IsReady(std::string_view code) {
+    return Ahead().IsReady(code);
 }
 
 Event<>& Locale::Changed() {

@@ -23,9 +23,12 @@ public:
     // At start-up: selects the remembered language, or else the one nearest to the system's ("pt-BR", "zh-TW").
     static void Restore(std::string_view systemLanguage);
     static Event<>& Changed();
-    // Starts reading the other languages' texts on a thread, so that a change of language is quick. Whatever asks for
-    // a language before it is read waits for it.
+    // Starts reading every language's texts on a thread, the selected one and the fallback first, so that neither the
+    // first text shown nor a change of language stops a frame to read them. A language asked for before the thread has
+    // come to it is read where it is asked for.
     static void ReadAllAhead();
+    // True unless the language's texts are still being read ahead: asked for now, they are had without reading them.
+    static bool IsReady(std::string_view code);
 
     // In the language of `code`, or in the selected one. Empty for an unknown term.
     static const std::string& Text(std::string_view term, std::string_view code = {});

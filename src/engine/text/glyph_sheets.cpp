@@ -143,6 +143,7 @@ private:
         const PixelRect area{m_shelf.width, m_shelf.y, width, height};
         m_shelf.width += width + 1;
         m_shelf.height = std::max(m_shelf.height, height + 1);
+        MakeNextAheadOnceHalfFull();
         return area;
     }
 
@@ -151,10 +152,29 @@ private:
             m_images.clear();
             m_sheetCount = 1;
         }
-        m_sheet = Texture::Create(kSheetSize, kSheetSize);
+        m_sheet = m_next.valid() ? m_next.get() : Texture::Create(kSheetSize, kSheetSize);
         m_shelf = {};
     }
 
+public:
+    // A sheet's pixels are megabytes to clear: the next is made on another thread while this one is half empty.
+    void MakeNextAhead() {
+        if (m_next.valid())
+            return;
+        try {
+            m_next = std::async(std::launch::async, [] { return Texture::Create(kSheetSize, kSheetSize); });
+        } catch (const std::system_error&) {
+            // With no thread to be had, the sheet is made when it is needed.
+        }
+    }
+
+private:
+    void MakeNextAheadOnceHalfFull() {
+        if (m_sheet && m_shelf.y >= kSheetSize / 2)
+            MakeNextAhead();
+    }
+
+    std::future<std::shared_ptr<Texture>> m_next;
     std::map<Key, GlyphImage> m_images;
     std::shared_ptr<Texture> m_sheet;
     PixelRect m_shelf; // the used part of the one being filled
@@ -174,6 +194,10 @@ const GlyphImage& GlyphSheets::Find(FontId font, uint32_t index) {
 
 void GlyphSheets::Prepare(std::span<const std::pair<FontId, uint32_t>> glyphs) {
     TheCache().Prepare(glyphs);
+}
+
+void GlyphSheets::MakeFirstSheetAhead() {
+    TheCache().MakeNextAhead();
 }
 
 float GlyphSheets::EdgeAt(float ems) {

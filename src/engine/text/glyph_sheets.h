@@ -23,6 +23,8 @@ public:
     static const GlyphImage& Find(FontId font, uint32_t index);
     // Makes those of these glyphs that are not made yet, several at a time, for a text about to be drawn.
     static void Prepare(std::span<const std::pair<FontId, uint32_t>> glyphs);
+    // Starts making the first sheet on another thread, for the first text that is drawn.
+    static void MakeFirstSheetAhead();
     // The field's value at this many ems outside a glyph, as far as the field reaches.
     static float EdgeAt(float ems);
 };

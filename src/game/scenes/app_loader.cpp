@@ -1,6 +1,8 @@
+#include "engine/locale/locale.h"
 #include "engine/prelude.h"
 #include "engine/render/picture.h"
 #include "engine/scene/templates.h"
+#include "engine/text/glyph_sheets.h"
 #include "game/scenes/game_loader.h"
 #include "platform/assets/asset_fetch_system.h"
 #include "platform/bridge/platform_sdk_listener.h"
@@ -8,7 +10,6 @@
 #include "platform/config/config_service.h"
 #include "platform/config/localization_system.h"
 #include "platform/time/timer_system.h"
-#include "settings/text/script_localization.h"
 #include "ui/framework/pictures_ahead.h"
 
 namespace {
@@ -21,25 +22,25 @@ class AppLoader : public Component {
     void OnStarted() override { StartUp(); }
 
     static Task<> StartUp() {
+        engine::GlyphSheets::MakeFirstSheetAhead();
         co_await WaitFrame();
         PlatformSdkListener::Init();
         GameUtil::AutoCheckGameQuality(20, 60);
         TimerSystem::InitSystem();
         LocalizationSystem::InitSystem("LanguageSource");
         Qelm::Config::ConfigService::ReadLocalAhead();
-        // A frame each: the pictures' index, the splash, and the language's texts. The splash is built from the few
-        // files that it needs, so that its large pictures are read on other threads while the rest of the templates
-        // are read here. It shows in a frame of its own, as soon as they are read, or else once the templates are.
-        // Then the loader's scene is built a part a frame.
+        // A frame each: the pictures' index and the splash. The splash is built from the few files that it needs, so
+        // that its large pictures, and the language's texts for its tip, are read on other threads while the rest of
+        // the templates are read here. It shows in a frame of its own, as soon as they are read, or else once the
+        // templates are. Then the loader's scene is built a part a frame.
         engine::Picture::Find(GameLoader::kSplashPicture);
         co_await WaitFrame();
         const Ref<SceneObject> splash = engine::Templates::Load(GameLoader::kSplashAddress);
         pictures_ahead::Read(*splash);
         co_await WaitFrame();
-        ScriptLocalization::Get(GameLoader::kFirstTip);
-        co_await WaitFrame();
         for (bool shown = false, read = false; !shown || !read; co_await WaitFrame()) {
-            if (!shown && (read || pictures_ahead::AreRead(*splash))) {
+            const bool ready = pictures_ahead::AreRead(*splash) && engine::Locale::IsReady(engine::Locale::Selected());
+            if (!shown && (read || ready)) {
                 GameLoader::ShowSplashAhead();
                 shown = true;
             } else {
