@@ -242,6 +242,9 @@ void Component_NGUI_PremiumPurchaseButton::Describe(Fields& fields) {
 }
 
 void Component_NGUI_PremiumPurchaseButton::OnCreated() {
+    // The first is known from the start, so that the HUD's first look for it is no walk over the whole scene.
+    if (!instance)
+        instance = this;
     if (m_button)
         m_button->Clicked.Subscribe(this, &Component_NGUI_PremiumPurchaseButton::Event_Tapped);
 }

@@ -17,6 +17,12 @@ constexpr float kMargin = 1.01f;
 constexpr std::string_view kHomeSky = "garden/terrain/Sky_Home";
 constexpr std::string_view kAwaySky = "garden/terrain/Sky_Level";
 
+// A sky that is still being read ahead waits for it behind the cover, rather than stop the frame that would show it.
+bool IsRead(const engine::Picture& sky) {
+    const engine::Texture* texture = sky.texture.get();
+    return !texture || !texture->IsReadingAhead() || texture->IsReadAhead();
+}
+
 } // namespace
 
 void Component_CameraBg::Describe(Fields& fields) {
@@ -52,7 +58,7 @@ void Component_CameraBg::Fit() {
         Object()->SetActive(false);
         return;
     }
-    m_sprite->SetEnabled(BelongsHere());
+    m_sprite->SetEnabled(BelongsHere() && IsRead(*m_sprite->Picture()));
     const Vector2 needed = m_camera->VisibleRect().Size() * kMargin / m_sprite->Picture()->Size();
     Object()->SetLocalScale({Vector2(std::max(needed.x, needed.y)), 1});
 }
