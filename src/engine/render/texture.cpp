@@ -330,8 +330,9 @@ std::vector<std::vector<std::uint8_t>> ReadBakedPixels(std::span<const Texture* 
         }
     };
     std::vector<std::future<void>> helpers;
-    const std::size_t threads =
-        std::min({kMostThreads, toRead.size(), std::size_t{std::thread::hardware_concurrency()}});
+    // Asking for the cores reads a file of the system's, which would cost every frame more than the rest of this.
+    static const std::size_t cores = std::thread::hardware_concurrency();
+    const std::size_t threads = std::min({kMostThreads, toRead.size(), cores});
     for (std::size_t i = 1; i < threads; ++i) {
         try {
             helpers.push_back(std::async(std::launch::async, readOn));
