@@ -332,9 +332,17 @@ bool SavesAs(const SaveData_Cell& record, Vector2Int index, const Component_Fill
 
 Shared<SaveData_Cell> Cell::GetSaveDataObject() const {
     if (m_savedRecord && SavesAs(*m_savedRecord, {m_xIndex, m_yIndex}, m_deathComponent.Get(), IsKeyhole, IsUnlocked,
-                                 KeyedFogGroupId, KeyObjectDefinition.Get()))
+                                 KeyedFogGroupId, KeyObjectDefinition.Get())) {
+        if (DrawnObject::CheckReusedSaveRecords && MakeSaveRecord()->ExportText() != m_savedRecord->ExportText())
+            Log::Error("The save of the cell {},{} reused a record that no longer holds what it stores", m_xIndex,
+                       m_yIndex);
         return m_savedRecord;
-    const auto record = m_savedRecord = MakeShared<SaveData_Cell>();
+    }
+    return m_savedRecord = MakeSaveRecord();
+}
+
+Shared<SaveData_Cell> Cell::MakeSaveRecord() const {
+    const auto record = MakeShared<SaveData_Cell>();
     record->m_xIndex = m_xIndex;
     record->m_yIndex = m_yIndex;
     if (m_deathComponent && m_deathComponent->DeadEnoughToSave()) {

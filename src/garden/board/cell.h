@@ -183,5 +183,8 @@ private:
     Ref<Component_ProgressMeter> m_deadeningMeter;
     Timer m_deadeningMeterTimeOutTimer{k_deadingMeterTimout};
     float m_deadeningProgressPercent = 0;
+    // The last save's record, given again while the cell saves the same.
     mutable Shared<SaveData_Cell> m_savedRecord;
+
+    Shared<SaveData_Cell> MakeSaveRecord() const;
 };

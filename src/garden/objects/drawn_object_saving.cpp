@@ -341,8 +341,11 @@ DrawnObjects DrawnObject::GetSaveList() {
 
 std::vector<Shared<SaveData_DrawnObject>> DrawnObject::GetSaveDataForAllDrawnObjects() {
     std::vector<Shared<SaveData_DrawnObject>> records;
-    for (const Ref<DrawnObject>& obj : GetSaveList())
-        engine::RunContained("saving an object", [&] { records.push_back(obj->GetLevelSaveDataObject()); });
+    for (const Ref<DrawnObject>& obj : GetAllDrawnObjects())
+        engine::RunContained("saving an object", [&] {
+            if (obj->ShouldSaveToLevelFile())
+                records.push_back(obj->GetLevelSaveDataObject());
+        });
     return records;
 }
 

@@ -12,6 +12,7 @@
 #include "garden/board/cell.h"
 #include "garden/board/component_filled_with_death.h"
 #include "garden/board/fog/cloud_dungeon.h"
+#include "garden/board/fog/fog_map.h"
 #include "garden/board/fog_group_id.h"
 #include "garden/board/input/master_object_mover.h"
 #include "garden/board/meta_cell.h"
@@ -230,11 +231,13 @@ void DrawnObject::UpdateSorting() {
     }
 }
 
+// Read from the fog's grid at the footprint's lower left, its anchor's index, which a save asks of every object.
 bool DrawnObject::InFog() const {
-    if (!m_metaCell || !m_metaCell->HasCell())
+    const MetaCell* meta = m_metaCell.Get();
+    if (!meta || !meta->HasCell())
         return false;
-    const Ref<Cell>& anchor = m_metaCell->Cells.front();
-    return anchor && anchor->Fogged();
+    const Board* board = Board::Instance().Get();
+    return board && board->m_fogMap->FoggedAt(meta->m_xCellIndexLowerLeft, meta->m_yCellIndexLowerLeft);
 }
 
 bool DrawnObject::CanLoseLifetimeRightNow() const {
