@@ -3,7 +3,7 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SYSTEM REQUIRED
     sdl2 SDL2_mixer SDL2_image glesv2 egl x11
-    freetype2 harfbuzz fribidi raqm icu-uc icu-i18n
+    freetype2 harfbuzz icu-uc icu-i18n
     pugixml zlib libdeflate libmd sqlite3 libcurl fmt spdlog libpqxx)
 
 add_library(fernhollow_libraries INTERFACE)
