@@ -1,4 +1,5 @@
 #include "engine/assets/content.h"
+#include "engine/locale/locale.h"
 #include "engine/scene/world.h"
 #include "engine/values/numbers.h"
 #include "engine/values/strings.h"
@@ -63,6 +64,27 @@ TEST_F(StoreTest, AnUnconsumedOrderIsReportedAgainAtLaunchUntilConsumed) {
     Qelm::PlatformSdk::Instance().HasPaid(0);
     TestHost::RunFrames(2);
     EXPECT_EQ(reports.size(), 2u);
+}
+
+// A phone's store names every product in the phone's language, and the game shows that name on its cards and in the
+// purchase sheet: a product without a term of its own would stay in English.
+TEST_F(StoreTest, EveryProductIsNamedInThePlayersLanguage) {
+    const std::optional<engine::Json> products =
+        engine::Json::TryParse(engine::content::ReadText("host_store.json").value_or(""));
+    ASSERT_TRUE(products && products->Count() > 0);
+    const auto titleAsked = [](int payID) {
+        return engine::Json::Parse(Qelm::PlatformSdk::Instance().GetPaymentData(payID)).GetString("title");
+    };
+    engine::Locale::Select("de");
+    for (const auto& [payID, product] : products->Members()) {
+        const std::string term = product.GetString("term");
+        EXPECT_EQ(engine::Locale::Text(term, "en"), product.GetString("title")) << "pay id " << payID;
+        EXPECT_EQ(titleAsked(engine::ParseInt(payID)), engine::Locale::Text(term, "de")) << "pay id " << payID;
+    }
+    EXPECT_EQ(titleAsked(184), "Event-Paket I");
+    EXPECT_EQ(titleAsked(1606), "Goldene Wiese");
+    engine::Locale::Select("en");
+    EXPECT_EQ(titleAsked(184), "Event Pack I");
 }
 
 } // namespace
