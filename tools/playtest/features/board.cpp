@@ -5,6 +5,7 @@
 #include "core/globals/globals.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/event_system.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/canvas/slider.h"
 #include "engine/canvas/text.h"
 #include "engine/render/camera.h"
@@ -309,11 +310,16 @@ Vector2 WhereIs(Words words) {
         return CameraManager::Camera()->WorldToScreenPoint({Board::CellCenter(words.Pair()), 0});
     if (words.Accept("fog"))
         return CameraManager::Camera()->WorldToScreenPoint({RequireArea(words)->m_drawnObject->Position2D(), 0});
-    const Target* target = Target::Find(words.PeekKeyword());
-    if (!target)
-        Fail("pan to a cell, a piece or a living object");
-    words.Text();
-    return target->function(words);
+    if (const Target* target = Target::Find(words.PeekKeyword())) {
+        words.Text();
+        return target->function(words);
+    }
+    // A thing of the garden that is no board object, such as the fountain off the shore, by its name.
+    const std::string path = words.Text();
+    const Objects found = FindControls(path);
+    if (found.size() != 1 || found.front()->GetComponent<engine::RectTransform>())
+        Fail("pan to a cell, a piece, a living object or one thing of the garden by name, not \"{}\"", path);
+    return CameraManager::Camera()->WorldToScreenPoint(found.front()->Position());
 }
 
 // Drags the view, as a player does who looks for something, in strokes of at most a third of the screen, until the
@@ -342,7 +348,9 @@ void Pan(Driver& driver, const std::function<Vector2()>& where) {
     Fail("the view does not come to that place");
 }
 
-const Command kPan("pan TARGET", "Drags the garden's view, from free ground, until a cell or object is near the middle",
+const Command kPan("pan TARGET",
+                   "Drags the garden's view, from free ground, until a cell, a board object or a thing of the garden "
+                   "named as a control is near the middle",
                    [](Driver& driver, Words& words) {
                        Pan(driver, [&] { return WhereIs(words); });
                        while (!words.AtEnd())

@@ -1,16 +1,32 @@
 // The pointer and the keyboard. Everything goes through the same queue as a window's events.
 
 #include "engine/input/input.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "playtest/controls.h"
 #include "playtest/driver.h"
 
-using engine::Input, engine::InputFeed, engine::Screen;
+using engine::Input, engine::InputFeed, engine::RectTransform, engine::Screen;
 
 namespace playtest {
 namespace {
 
 constexpr double kGestureSeconds = 0.3;
+
+// "960,820" in pixels, or "50%,76%" in shares of the screen's width and height: a place on free ground or beside a
+// panel that is the same at any size of the screen.
+Vector2 ScreenPair(Words& words) {
+    const std::string text = words.Text();
+    const std::vector<std::string> halves = engine::Split(text, ',');
+    if (halves.size() != 2)
+        Fail("\"{}\" is not a pair such as 960,820 or 50%,76%", text);
+    const auto read = [](const std::string& half, float whole) {
+        return half.ends_with('%') ? engine::ParseFloat(half.substr(0, half.size() - 1)) / 100 * whole
+                                   : engine::ParseFloat(half);
+    };
+    return {read(halves[0], Screen::Size().x), read(halves[1], Screen::Size().y)};
+}
 
 double GestureLength(Words& words) {
     return words.Accept("over") ? words.Duration() : kGestureSeconds;
@@ -26,7 +42,7 @@ void Drag(Driver& driver, Words& words) {
     const bool relative = words.Accept("by");
     if (!relative)
         words.Require("to");
-    const Vector2 to = relative ? from + words.Pair() * Vector2(1, -1) : driver.ReadTarget(words);
+    const Vector2 to = relative ? from + ScreenPair(words) * Vector2(1, -1) : driver.ReadTarget(words);
     driver.Drag(from, to, GestureLength(words));
 }
 
@@ -86,7 +102,8 @@ void Type(Driver& driver, Words& words) {
 
 const Command kCommands[] = {
     {"tap TARGET [for TIME]", "Presses and lets go; with a time, holds", Tap},
-    {"drag TARGET to TARGET | by X,Y [over TIME]", "Presses, moves, comes to rest and lets go", Drag},
+    {"drag TARGET to TARGET | by X,Y [over TIME]",
+     "Presses, moves, comes to rest and lets go; by pixels, or by shares of the screen as in 50%,0", Drag},
     {"press TARGET", "Puts the pointer down and leaves it there", Press},
     {"move TARGET [over TIME]", "Moves the pointer, down or up", Move},
     {"release", "Lets go", Release},
@@ -101,8 +118,24 @@ Vector2 FromUpperLeft(Vector2 pixel) {
 }
 
 const Target kTargets[] = {
-    {"at X,Y", "A pixel, counted from the upper left as in a screenshot",
-     [](Words& words) { return FromUpperLeft(words.Pair()); }},
+    {"at X,Y", "A pixel, counted from the upper left as in a screenshot; or shares of the screen, as in 50%,76%",
+     [](Words& words) { return FromUpperLeft(ScreenPair(words)); }},
+    {"over CONTROL [X,Y]",
+     "A point of a control's rectangle, its middle or shares of its width and height from its upper left, whether or "
+     "not a tap there reaches the control: for a tap that must come to nothing",
+     [](Words& words) {
+         const std::string path = words.Text();
+         const Objects found = FindControls(path);
+         if (found.size() != 1)
+             Fail("\"{}\" is {} active controls, not one", path, found.size());
+         const Ref<RectTransform> transform = found.front()->GetComponent<RectTransform>();
+         if (!transform)
+             Fail("{} is no control", found.front()->Path());
+         const bool sharesGiven = engine::Contains(words.PeekKeyword(), ",");
+         const Vector2 share = sharesGiven ? words.Pair() : Vector2(0.5f);
+         const Rect rect = transform->ScreenRect();
+         return Vector2(rect.x + rect.width * share.x, rect.YMax() - rect.height * share.y);
+     }},
     {"centre", "The middle of the screen", [](Words&) { return Screen::Size() / 2.0f; }},
     {"world X,Y", "A point of the world, through the main camera",
      [](Words& words) -> Vector2 { return engine::Camera::Main()->WorldToScreenPoint(Vector3(words.Pair(), 0)); }},

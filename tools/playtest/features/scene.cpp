@@ -1,5 +1,6 @@
 // The scene as a tree of objects, and the texts on the screen.
 
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/control.h"
 #include "engine/canvas/rect_transform.h"
@@ -71,6 +72,12 @@ Json Describe(const Objects& found) {
         std::ranges::any_of(found, [](const auto& each) { return ReachablePoint(each).has_value(); });
     const Ref<engine::RectTransform> rect = object->GetComponent<engine::RectTransform>();
     const Vector2 size = rect ? rect->ScreenRect().Size() : Vector2(0);
+    // The units that layouts are written in, which the canvas scales to the screen: the same at every size of it.
+    const Ref<engine::Canvas> canvas = rect ? engine::Canvas::RootOf(object) : nullptr;
+    const Vector2 layout = size / (canvas ? canvas->ScaleFactor() : 1.0f);
+    const Vector2 screen = engine::Screen::Size();
+    const Rect common = rect ? rect->ScreenRect().Intersection({0, 0, screen.x, screen.y}) : Rect{};
+    const float screenShare = std::max(0.0f, common.width) * std::max(0.0f, common.height) / (screen.x * screen.y);
     const auto icon = object->GetComponentInChildren<Component_Overlay_DrawnObjectIcon>();
     const Ref<engine::Control> control = object->GetComponent<engine::Control>();
     return Json::Object({{"path", object->Path()},
@@ -83,6 +90,8 @@ Json Describe(const Objects& found) {
                          {"y", object->Position().y},
                          {"width", size.x},
                          {"height", size.y},
+                         {"layout", Json::Object({{"width", layout.x}, {"height", layout.y}})},
+                         {"screen_share", screenShare},
                          {"whole", rect && ShowsWhole(*object, *rect)},
                          {"scale", object->LocalScale().x}});
 }
@@ -183,7 +192,9 @@ const Query
     kObject("object[CONTROL]",
             "path, count, reachable, whether a button or other control takes input (interactable), text, the board "
             "object that its first icon shows, x and y in world units, "
-            "its width and height on the screen in pixels, its own scale, and whether it shows whole (on the screen "
+            "its width and height on the screen in pixels, and in the units of its layout (layout.width and .height, "
+            "the same at every size of the screen), how much of the screen it covers (screen_share, from 0 to 1), "
+            "its own scale, and whether it shows whole (on the screen "
             "and uncut by the view of a list around it); null unless it is active",
             DescribeObject);
 
