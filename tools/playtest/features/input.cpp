@@ -117,6 +117,20 @@ Vector2 FromUpperLeft(Vector2 pixel) {
     return {pixel.x, Screen::Size().y - pixel.y};
 }
 
+// Points are counted from the lower left.
+Vector2 LowestReachable(Words& words) {
+    const std::string path = words.Text();
+    std::optional<Vector2> lowest;
+    for (const Ref<SceneObject>& control : FindControls(path)) {
+        const std::optional<Vector2> point = ReachablePoint(control);
+        if (point && (!lowest || point->y < lowest->y))
+            lowest = point;
+    }
+    if (!lowest)
+        return PointOfControl(FindControls(path), path); // which says why none can be tapped
+    return *lowest;
+}
+
 const Target kTargets[] = {
     {"at X,Y", "A pixel, counted from the upper left as in a screenshot; or shares of the screen, as in 50%,76%",
      [](Words& words) { return FromUpperLeft(ScreenPair(words)); }},
@@ -139,6 +153,9 @@ const Target kTargets[] = {
     {"centre", "The middle of the screen", [](Words&) { return Screen::Size() / 2.0f; }},
     {"world X,Y", "A point of the world, through the main camera",
      [](Words& words) -> Vector2 { return engine::Camera::Main()->WorldToScreenPoint(Vector3(words.Pair(), 0)); }},
+    {"lowest CONTROL",
+     "Of the controls so named that a tap reaches, the lowest on the screen, such as the newest of a list",
+     LowestReachable},
 };
 
 } // namespace
