@@ -122,7 +122,6 @@ std::optional<DrawList::Brush> DrawList::Prepare(Texture& texture, const Paint& 
 
     const TexturePlace& place = Atlas::Instance().Place(texture);
     brush.model.page = static_cast<std::uint8_t>(place.page);
-    brush.model.hasLevels = texture.IsBaked() ? 1 : 0;
     brush.texelWidth = place.texelWidth;
     brush.texelHeight = place.texelHeight;
     brush.u = static_cast<float>(place.x + Texture::kMargin) * place.texelWidth;
@@ -131,13 +130,33 @@ std::optional<DrawList::Brush> DrawList::Prepare(Texture& texture, const Paint& 
     m_state.sheet = place.sheet;
     m_state.stencil = material.stencil;
     m_state.circle = material.circle;
+    const bool plainShape = brush.model.edge == 0 && brush.model.mix == kUnchangedMix;
     std::vector<Command>& commands = m_views.back().commands;
     if (commands.empty() || commands.back().state != m_state) {
+        CutPlainTail();
+        commands.push_back({m_state, static_cast<std::uint32_t>(m_indexCount)});
+        m_plainFrom = m_indexCount;
+    } else if (!plainShape && m_indexCount - m_plainFrom >= kLongPlainRun) {
+        CutPlainTail();
         commands.push_back({m_state, static_cast<std::uint32_t>(m_indexCount)});
     }
     commands.back().hasDistanceFields |= brush.model.edge != 0;
     commands.back().hasColorMixes |= brush.model.mix != kUnchangedMix;
+    m_shapeIsPlain = plainShape;
     return brush;
+}
+
+// A long run of plain shapes after some that need more of the shader is drawn by a call of its own, so that its many
+// pixels do not pay for the few words or colour changes before it.
+void DrawList::CutPlainTail() {
+    std::vector<Command>& commands = m_views.back().commands;
+    const std::size_t tail = m_indexCount - m_plainFrom;
+    if (commands.empty() || tail < kLongPlainRun || m_plainFrom <= commands.back().firstIndex) {
+        return;
+    }
+    Command& last = commands.back();
+    last.indexCount -= static_cast<std::uint32_t>(tail);
+    commands.push_back({last.state, static_cast<std::uint32_t>(m_plainFrom), static_cast<std::uint32_t>(tail)});
 }
 
 DrawList::Vertex* DrawList::NewVertices(std::size_t count) {
@@ -154,6 +173,9 @@ std::uint32_t* DrawList::NewIndices(std::size_t count) {
         m_indices.resize(m_indexCount + 4096);
     }
     m_views.back().commands.back().indexCount += static_cast<std::uint32_t>(count);
+    if (!m_shapeIsPlain) {
+        m_plainFrom = m_indexCount;
+    }
     return m_indices.data() + m_indexCount - count;
 }
 
@@ -300,12 +322,14 @@ void DrawList::PopMask() {
         shape.state.maskStep = MaskStep::Lower;
         m_views.back().commands.push_back(shape);
     }
+    m_plainFrom = m_indexCount;
     m_masks.pop_back();
     --m_state.maskDepth;
 }
 
 void DrawList::Clear() {
     m_views.clear();
+    m_plainFrom = 0;
     m_vertexCount = 0;
     m_indexCount = 0;
 }

@@ -76,7 +76,8 @@ public:
     struct Vertex {
         float x, y, u, v;
         std::array<std::uint8_t, 4> color; // premultiplied; additive drawing has alpha 0
-        std::uint8_t page, hasLevels, edge, softness;
+        std::uint8_t page, edge, softness;
+        std::uint8_t unused = 0; // keeps what follows on four bytes
         // Weights, in 1/1024ths, of the colour, its hue turned a quarter, its grey, and white.
         std::array<std::int16_t, 4> mix;
     };
@@ -130,6 +131,7 @@ private:
     std::uint32_t* NewIndices(std::size_t count);
     void IndexQuad(std::uint32_t first);
     void ApplyClip();
+    void CutPlainTail();
 
     std::vector<View> m_views;
     // The buffers only grow, so that a frame does not pay for initialising them.
@@ -138,7 +140,13 @@ private:
     std::vector<std::uint32_t> m_indices;
     std::size_t m_indexCount = 0;
 
+    // Indices of plain shapes at the end of the last command that are drawn apart from those before them.
+    static constexpr std::size_t kLongPlainRun = 6 * 128;
+
     State m_state;
+    // Where the plain shapes at the end of the last command begin, and whether the shape being added is plain.
+    std::size_t m_plainFrom = 0;
+    bool m_shapeIsPlain = true;
     std::vector<float> m_alphas{1.0f};
     std::vector<Rect> m_clips{Rect{}};
     std::vector<Mask> m_masks;

@@ -32,8 +32,7 @@ void main() {
     v_world = a_place.xy;
     v_texel = a_place.zw;
     v_color = a_color;
-    // The bias keeps a picture on its larger level until it has shrunk to nearly the next.
-    v_source = vec4(a_source.x, a_source.y > 0.0 ? -0.4 : -15.0, a_source.zw / 255.0);
+    v_source = vec4(a_source.x, 0.0, a_source.yz / 255.0);
     v_mix = a_mix / 1024.0;
 })";
 
@@ -50,7 +49,9 @@ flat in vec4 v_source;
 flat in vec4 v_mix;
 out vec4 color;
 void main() {
-    vec4 texel = texture(u_image, vec3(v_texel, v_source.x), v_source.y);
+    // The bias keeps a picture on its larger size until it has shrunk to nearly the next. Every picture has the same,
+    // which lets the driver pick the size once for many pixels.
+    vec4 texel = texture(u_image, vec3(v_texel, v_source.x), -0.4);
 #ifdef DISTANCE_FIELDS
     float blur = max(max(fwidth(texel.a) * 0.7, v_source.w), 0.001);
     if (v_source.z > 0.0) texel = vec4(smoothstep(v_source.z - blur, v_source.z + blur, texel.a));
@@ -160,6 +161,13 @@ void CopyPixels(const Atlas::Upload& upload, const std::vector<std::uint8_t>& ba
                         1, GL_RGBA, GL_UNSIGNED_BYTE,
                         &texture.StoredPixels()[4 * (area.y * texture.StoredWidth() + area.x)]);
         glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        // Its smaller sizes are made here, as the baked ones come with theirs, so that every picture is drawn alike.
+        for (int level = 1; level < Texture::kBakedLevels; ++level) {
+            const PixelRect smaller = Texture::LevelArea(area, level);
+            glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, (place.x >> level) + smaller.x, (place.y >> level) + smaller.y,
+                            place.page, smaller.width, smaller.height, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                            texture.StoredLevel(area, level).data());
+        }
         return;
     }
     const std::uint8_t* next = baked.data();

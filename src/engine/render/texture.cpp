@@ -5,6 +5,7 @@
 #include <libdeflate.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -269,6 +270,40 @@ void Texture::RepeatEdges() {
             std::memmove(&m_pixels[4 * (y * stride + x)], &m_pixels[4 * (fromY * stride + fromX)], 4);
         }
     }
+}
+
+PixelRect Texture::LevelArea(PixelRect area, int level) {
+    constexpr int kBlock = 1 << (kBakedLevels - 1);
+    const int left = area.x / kBlock * kBlock;
+    const int top = area.y / kBlock * kBlock;
+    const int right = (area.x + area.width + kBlock - 1) / kBlock * kBlock;
+    const int bottom = (area.y + area.height + kBlock - 1) / kBlock * kBlock;
+    return {left >> level, top >> level, (right - left) >> level, (bottom - top) >> level};
+}
+
+std::vector<std::uint8_t> Texture::StoredLevel(PixelRect area, int level) const {
+    const PixelRect whole = LevelArea(area, 0);
+    const PixelRect out = LevelArea(area, level);
+    const int side = 1 << level;
+    const int stride = StoredWidth();
+    const int half = side * side / 2;
+    std::vector<std::uint8_t> pixels(std::size_t{4} * out.width * out.height);
+    std::uint8_t* next = pixels.data();
+    for (int y = 0; y < out.height; ++y) {
+        for (int x = 0; x < out.width; ++x, next += 4) {
+            std::array<int, 4> sum{};
+            for (int dy = 0; dy < side; ++dy) {
+                const std::uint8_t* from = &m_pixels[4 * ((whole.y + y * side + dy) * stride + whole.x + x * side)];
+                for (int i = 0; i < 4 * side; ++i) {
+                    sum[i % 4] += from[i];
+                }
+            }
+            for (int channel = 0; channel < 4; ++channel) {
+                next[channel] = static_cast<std::uint8_t>((sum[channel] + half) >> (2 * level));
+            }
+        }
+    }
+    return pixels;
 }
 
 std::vector<std::uint8_t> Texture::ReadBakedPixels() const {

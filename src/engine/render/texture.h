@@ -72,6 +72,11 @@ public:
     int StoredWidth() const { return StoredSize(m_width); }
     int StoredHeight() const { return StoredSize(m_height); }
     std::span<const std::uint8_t> StoredPixels() const { return m_pixels; }
+    // The stored pixels of `area` of a texture made by `Create`, at one of the smaller sizes that baked ones come
+    // with: each pixel is the mean of those that it covers. The area grows to whole pixels of the smallest size, and
+    // `LevelArea` tells what it becomes.
+    std::vector<std::uint8_t> StoredLevel(PixelRect area, int level) const;
+    static PixelRect LevelArea(PixelRect area, int level);
     // All levels, one after another; transparent if the file cannot be read.
     std::vector<std::uint8_t> ReadBakedPixels() const;
     // Starts reading a baked texture's pixels on a worker, for a first showing that is coming, so that the frame

@@ -308,6 +308,37 @@ TEST_F(RenderTest, PicturesAndColourMaterialsShareOneDrawCall) {
     EXPECT_EQ(list.CommandCount(), 1);
 }
 
+// A long run of plain pictures is drawn apart from the words beside it, and a short one with them.
+TEST_F(RenderTest, LongRunsOfPlainPicturesTakeACallOfTheirOwn) {
+    struct Case {
+        std::vector<int> runs;                   // plain shapes, then words, then plain and so on
+        std::vector<std::pair<int, bool>> calls; // shapes and whether they draw words
+    };
+    const Case cases[] = {
+        {{200, 1, 200, 1}, {{200, false}, {1, true}, {200, false}, {1, true}}},
+        {{10, 1, 10, 1, 10}, {{32, true}}},
+        {{0, 3, 200, 2, 5}, {{3, true}, {200, false}, {7, true}}},
+        {{300}, {{300, false}}},
+    };
+    for (const Case& each : cases) {
+        list.Clear();
+        list.BeginView({}, {-10, -10, 20, 20});
+        for (std::size_t run = 0; run < each.runs.size(); ++run) {
+            for (int shape = 0; shape < each.runs[run]; ++shape) {
+                list.AddRect({}, {0, 0, 1, 1}, {.edge = run % 2 != 0 ? 0.5f : 0.0f});
+            }
+        }
+        std::vector<std::pair<int, bool>> calls;
+        std::uint32_t next = 0;
+        for (const DrawList::Command& command : list.Views().back().commands) {
+            EXPECT_EQ(command.firstIndex, next);
+            next += command.indexCount;
+            calls.emplace_back(command.indexCount / 6, command.hasDistanceFields);
+        }
+        EXPECT_EQ(calls, each.calls) << testing::PrintToString(each.runs);
+    }
+}
+
 TEST_F(RenderTest, CameraConvertsBothWays) {
     Screen::SetSize(200, 100);
     camera->Object()->SetPosition({3, 1, -10});
@@ -450,6 +481,27 @@ TEST_F(PixelTest, MaterialsChangeColour) {
     sprite->material = Material::Get("color_vary");
     sprite->color = {1, 0.5f, 0.5f};
     EXPECT_EQ(At(0, 0), "f00");
+}
+
+// A picture made in the game, such as a sheet of letters, is drawn from smaller sizes of itself when shrunk, as a
+// baked one is: each pixel shows the mean of those it covers rather than whichever falls nearest.
+TEST_F(PixelTest, MadePicturesShrinkAsBakedOnesDo) {
+    constexpr int kSide = 400;
+    Bitmap bitmap{kSide, kSide, std::vector<std::uint8_t>(4 * kSide * kSide)};
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            // The left half red; on the right, every fourth column green.
+            const bool green = x >= kSide / 2 && x % 4 == 3;
+            std::uint8_t* pixel = &bitmap.rgba[4 * (y * kSide + x)];
+            pixel[green ? 1 : 0] = 255;
+            pixel[3] = 255;
+        }
+    }
+    const auto sprite = SceneObject::Create()->AddComponent<Sprite>();
+    sprite->SetPicture(Picture::FromTexture(Texture::Create(bitmap)));
+    sprite->SetSize(Vector2{10, 10});
+    EXPECT_EQ(At(-2.5f, 0), "f00");
+    EXPECT_EQ(At(2.5f, 0), "b40");
 }
 
 TEST_F(PixelTest, StencilsAndClipsConfineSprites) {
