@@ -212,9 +212,14 @@ def rows(results):
             if "sharp_ratio" in d:
                 out.append(row("  the game over a bare loop that keeps its sharper levels", f"{d['sharp_ratio']:.2f} x",
                                "", True))
+            if "processor_ratio" in d:
+                out.append(row("  the same in processor time, which a busy machine changes less",
+                               f"{d['processor_ratio']:.2f} x", "", True))
             if "gl_ratio" in d:
                 out.append(row("  of which building the draw list", f"{d['draw_list_ms']:.2f} ms", "", True))
                 out.append(row("  the same list played again, over the bare loop", f"{d['gl_ratio']:.2f} x", "", True))
+            if "processor_gl_ratio" in d:
+                out.append(row("    in processor time", f"{d['processor_gl_ratio']:.2f} x", "", True))
         saving = [item for item in full if item.get("case") == "saving"]
         if saving:
             s = saving[0]

@@ -10,6 +10,7 @@
 #include <GLES3/gl3.h>
 
 #include <chrono>
+#include <ctime>
 
 namespace playtest {
 namespace {
@@ -23,17 +24,11 @@ layout(location = 2) in vec4 a_source;
 out vec2 v_texel;
 out vec4 v_color;
 flat out float v_page;
-#ifdef SHARP
-flat out float v_bias;
-#endif
 void main() {
     gl_Position = vec4((u_worldToClip * vec3(a_place.xy, 1.0)).xy, 0.0, 1.0);
     v_texel = a_place.zw;
     v_color = a_color;
     v_page = a_source.x;
-#ifdef SHARP
-    v_bias = a_source.y > 0.0 ? -0.4 : -15.0;
-#endif
 })";
 
 constexpr const char* kFragmentShader = R"(
@@ -44,9 +39,8 @@ in vec4 v_color;
 flat in float v_page;
 out vec4 color;
 #ifdef SHARP
-flat in float v_bias;
 void main() {
-    color = texture(u_image, vec3(v_texel, v_page), v_bias) * v_color;
+    color = texture(u_image, vec3(v_texel, v_page), -0.4) * v_color;
 }
 #else
 void main() {
@@ -57,6 +51,29 @@ void main() {
 
 double WallMilliseconds() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// The processor time of the whole process, the rasteriser's threads with it, which a machine busy with other work
+// changes less than the time on the wall.
+double ProcessorMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// How long something takes, on the wall and in processor time.
+struct Took {
+    double wall;
+    double processor;
+};
+
+template <typename Work>
+Took Time(Work&& work) {
+    const double wall = WallMilliseconds();
+    const double processor = ProcessorMilliseconds();
+    work();
+    glFinish();
+    return {WallMilliseconds() - wall, ProcessorMilliseconds() - processor};
 }
 
 double Median(std::vector<double> values) {
@@ -166,29 +183,23 @@ const Arrangement kTimeDrawing(
         std::vector<double> sending; // the same list played again: what the game's own shaders and states cost
         std::vector<double> sendingRatios;
         std::vector<double> ratios; // of neighbouring frames, which a busy machine slows alike
+        std::vector<double> processorRatios;
+        std::vector<double> processorSendingRatios;
         engine::DrawList list;
         for (int frame = 0; frame < frames; ++frame) {
-            double began = WallMilliseconds();
-            engine::RecordFrame(list);
-            listing.push_back(WallMilliseconds() - began);
-            began = WallMilliseconds();
-            renderer.RenderFrame();
-            glFinish();
-            game.push_back(WallMilliseconds() - began);
-            began = WallMilliseconds();
-            bare.Draw(renderer.LastList(), renderer);
-            glFinish();
-            plain.push_back(WallMilliseconds() - began);
-            ratios.push_back(game.back() / plain.back());
-            began = WallMilliseconds();
-            sharp.Draw(renderer.LastList(), renderer);
-            glFinish();
-            sharpRatios.push_back(game.back() / (WallMilliseconds() - began));
-            began = WallMilliseconds();
-            renderer.Play(renderer.LastList());
-            glFinish();
-            sending.push_back(WallMilliseconds() - began);
-            sendingRatios.push_back(sending.back() / plain.back());
+            listing.push_back(Time([&] { engine::RecordFrame(list); }).wall);
+            const Took ours = Time([&] { renderer.RenderFrame(); });
+            const Took theirs = Time([&] { bare.Draw(renderer.LastList(), renderer); });
+            const Took sharpened = Time([&] { sharp.Draw(renderer.LastList(), renderer); });
+            const Took again = Time([&] { renderer.Play(renderer.LastList()); });
+            game.push_back(ours.wall);
+            plain.push_back(theirs.wall);
+            ratios.push_back(ours.wall / theirs.wall);
+            sharpRatios.push_back(ours.wall / sharpened.wall);
+            sending.push_back(again.wall);
+            sendingRatios.push_back(again.wall / theirs.wall);
+            processorRatios.push_back(ours.processor / theirs.processor);
+            processorSendingRatios.push_back(again.processor / theirs.processor);
         }
         if (const GLenum error = glGetError(); error != GL_NO_ERROR)
             Fail("OpenGL said {:#x} while drawing", error);
@@ -200,6 +211,8 @@ const Arrangement kTimeDrawing(
                                                  {"draw_list_ms", Median(listing)},
                                                  {"gl_ms", Median(sending)},
                                                  {"gl_ratio", Median(sendingRatios)},
+                                                 {"processor_ratio", Median(processorRatios)},
+                                                 {"processor_gl_ratio", Median(processorSendingRatios)},
                                                  {"draw_calls", renderer.LastDrawCalls()},
                                                  {"quads", static_cast<int>(list.Indices().size() / 6)}})
                                        .Dump());
