@@ -61,11 +61,12 @@ void main() {
 #endif
 #ifdef MIXES
     float rest = v_mix.z * dot(texel.rgb, vec3(0.32, 0.46, 0.22)) + v_mix.w * texel.a;
-    vec3 rgb = v_mix.x * texel.rgb + v_mix.y * (texel.brg - texel.gbr) + rest;
+    vec3 rgb = clamp(v_mix.x * texel.rgb + v_mix.y * (texel.brg - texel.gbr) + rest, 0.0, texel.a);
 #else
+    // Premultiplied, as every picture is, it needs no clamping.
     vec3 rgb = texel.rgb;
 #endif
-    color = vec4(clamp(rgb, 0.0, texel.a), texel.a) * v_color;
+    color = vec4(rgb, texel.a) * v_color;
 })";
 
 constexpr const char* kImageVertexShader = R"(
