@@ -174,7 +174,7 @@ Task<> Game::LoadGameScene(SceneID scene) {
 
     if (World::ActiveScene() != GameLoader::kSceneName)
         co_await OpenScene(kTransitionScene);
-    GardenUtils::CleanMemory();
+    GardenUtils::CleanMemoryOnceFreed();
     if (scene == SceneID::PlayScene)
         co_await ShowMatch3TopBar();
     co_await OpenScene(EnumName(scene));

@@ -5,6 +5,7 @@
 #include "engine/assets/content.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/render/camera.h"
+#include "engine/scene/freeing.h"
 #include "engine/tween/tweens.h"
 #include "engine/values/json.h"
 #include "engine/values/utf.h"
@@ -13,7 +14,10 @@
 #include "progress/goals/task_lists.h"
 #include "ui/framework/ui_global.h"
 
+#include <chrono>
+#include <future>
 #include <malloc.h>
+#include <system_error>
 
 using engine::DateTime, engine::DateTimeOffset, engine::Tweens;
 
@@ -100,6 +104,20 @@ void GardenUtils::PlayShakeAnimation(const Ref<SceneObject>& targetButton) {
 
 void GardenUtils::CleanMemory() {
     malloc_trim(0);
+}
+
+void GardenUtils::CleanMemoryOnceFreed() {
+    engine::WhenAllFreed([] {
+        static std::future<void> trimming;
+        // One trim at a time: a later change of scene while one still runs finds what it leaves.
+        if (trimming.valid() && trimming.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return;
+        try {
+            trimming = std::async(std::launch::async, [] { malloc_trim(0); });
+        } catch (const std::system_error&) {
+            // No thread could be had: the memory stays with the process until the next change of scene.
+        }
+    });
 }
 
 void GardenUtils::ExecuteShopCategoryTask(CategoryID categoryID) {

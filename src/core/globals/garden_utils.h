@@ -75,6 +75,9 @@ public:
     static void PlayShakeAnimation(const Ref<SceneObject>& targetButton);
     // Hands freed memory back to the system.
     static void CleanMemory();
+    // The same on another thread, once what the scenes let go of is all freed, which after a change of scene takes
+    // some frames: trimmed sooner it would find little to hand back, and it would stop the frame that trimmed.
+    static void CleanMemoryOnceFreed();
     // Reports a purchase to every task list that counts them.
     static void ExecuteShopCategoryTask(CategoryID categoryID);
 };

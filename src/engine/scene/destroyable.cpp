@@ -1,8 +1,10 @@
 #include "engine/scene/destroyable.h"
 
+#include "engine/scene/freeing.h"
 #include "engine/scene/game_time.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -16,6 +18,7 @@ struct Sentence {
 struct Disposal {
     std::vector<Sentence> sentences;
     std::vector<Destroyable*> unpinned;
+    std::vector<std::function<void()>> whenAllFreed;
 };
 
 Disposal& TheDisposal() {
@@ -48,6 +51,15 @@ void Destroyable::FreeUnpinned() {
         // Those left wait before any that these freed in turn.
         unpinned.insert(unpinned.begin(), due.begin() + static_cast<std::ptrdiff_t>(now), due.end());
     }
+    if (unpinned.empty() && !TheDisposal().whenAllFreed.empty()) {
+        // By value: one of them can ask for more.
+        for (const std::function<void()>& then : std::exchange(TheDisposal().whenAllFreed, {}))
+            then();
+    }
+}
+
+void WhenAllFreed(std::function<void()> then) {
+    TheDisposal().whenAllFreed.push_back(std::move(then));
 }
 
 // Freeing waits for the end of the frame, so that `this` stays good in a method that destroys its own object.

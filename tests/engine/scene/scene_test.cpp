@@ -1,4 +1,5 @@
 #include "engine/prelude.h"
+#include "engine/scene/freeing.h"
 #include "engine/scene/world.h"
 #include "support/engine_test.h"
 #include "support/scratch_content.h"
@@ -131,7 +132,8 @@ public:
     static inline size_t freed = 0;
 };
 
-// A crowd torn down at once is dead at once, and freed a share a frame after.
+// A crowd torn down at once is dead at once, and freed a share a frame after; what waits for all to be freed runs
+// in the frame that frees the last.
 TEST(Scene, ALargeTeardownIsFreedOverFrames) {
     constexpr size_t kCount = engine::Destroyable::kFreedPerFrame * 2;
     Counted::freed = 0;
@@ -140,9 +142,12 @@ TEST(Scene, ALargeTeardownIsFreedOverFrames) {
     for (size_t i = 0; i < kCount; ++i)
         members.push_back(SceneObject::Create("Member", crowd)->AddComponent<Counted>());
     Destroy(crowd);
+    std::vector<size_t> freedWhenCalled;
+    engine::WhenAllFreed([&] { freedWhenCalled.push_back(Counted::freed); });
     Tick();
     EXPECT_TRUE(std::ranges::none_of(members, [](const Ref<Counted>& member) { return bool(member); }));
     EXPECT_LT(Counted::freed, kCount);
+    EXPECT_TRUE(freedWhenCalled.empty());
 
     // The crowd, its members and their components, a share a frame.
     constexpr size_t kShare = engine::Destroyable::kFreedPerFrame;
@@ -151,8 +156,16 @@ TEST(Scene, ALargeTeardownIsFreedOverFrames) {
         const size_t before = Counted::freed;
         Tick();
         EXPECT_LE(Counted::freed - before, kShare);
+        EXPECT_EQ(freedWhenCalled.empty(), frame + 1 < kFrames);
     }
     EXPECT_EQ(Counted::freed, kCount);
+    EXPECT_EQ(freedWhenCalled, std::vector<size_t>{kCount});
+
+    // With nothing left to free, it runs at the end of this frame, once.
+    engine::WhenAllFreed([&] { freedWhenCalled.push_back(0); });
+    Tick();
+    Tick();
+    EXPECT_EQ(freedWhenCalled.size(), 2u);
 }
 
 TEST(Scene, ReparentingKeepsWorldOrLocalPlacement) {
