@@ -45,11 +45,20 @@ TEST_F(AssetSystemTest, AnInstanceHoldsItsTemplateUntilItIsDestroyed) {
     const auto made = assets.InstantiateAsync("test/lamp", parent);
     const auto orphan = assets.InstantiateAsync("test/lamp", doomed);
     engine::DestroyNow(doomed);
-    Tick(2);
+    // The template is built in the frame that loads it, and copied in the next.
+    Tick();
+    EXPECT_TRUE(engine::Templates::IsBuilt("test/lamp"));
+    EXPECT_FALSE(made.IsDone());
+    Tick();
     EXPECT_EQ(made.Result()->Name(), "test/lamp");
     EXPECT_EQ(made.Result()->Parent(), parent);
     EXPECT_FALSE(orphan.Result());
     EXPECT_EQ(Assets::HolderCount("test/lamp"), 1);
+    // Once built, it is copied in the frame that loads it.
+    const auto again = assets.InstantiateAsync("test/lamp", parent);
+    Tick();
+    ASSERT_TRUE(again.IsDone());
+    engine::DestroyNow(again.Result());
     engine::DestroyNow(parent);
     EXPECT_EQ(Assets::HolderCount("test/lamp"), 0);
 }

@@ -159,6 +159,11 @@ Ref<SceneObject> Templates::Load(std::string_view address) {
     return entry->loaded;
 }
 
+bool Templates::IsBuilt(std::string_view address) {
+    const TemplateCatalog::Entry* entry = FindReading(address);
+    return entry && entry->loaded;
+}
+
 Ref<SceneObject> Instantiate(std::string_view address, const Ref<SceneObject>& parent) {
     return Instantiate(Templates::Load(address), parent);
 }

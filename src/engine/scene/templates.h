@@ -36,6 +36,8 @@ public:
     static std::vector<std::string> Addresses();
     // The tree to copy with `Instantiate`, built on first use. Throws `TemplateError`.
     static Ref<SceneObject> Load(std::string_view address);
+    // Whether that tree is built already, so that a copy of it costs no more than the copy.
+    static bool IsBuilt(std::string_view address);
 };
 
 // A new copy of the template at `address`.

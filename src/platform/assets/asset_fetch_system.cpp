@@ -1,6 +1,7 @@
 #include "platform/assets/asset_fetch_system.h"
 
 #include "engine/render/picture.h"
+#include "engine/scene/templates.h"
 #include "engine/values/strings.h"
 
 using engine::AssetHandle;
@@ -39,8 +40,13 @@ Ref<SceneObject> AssetFetchSystem::Instantiate(const std::string& key, const Ref
 Task<Ref<SceneObject>> AssetFetchSystem::InstantiateAsync(std::string key, Ref<SceneObject> parent) {
     if (key.empty())
         co_return nullptr;
+    // A template built in the frame that loads it is copied in the next, as both in one would make a long frame,
+    // such as that of a large panel's first showing.
+    const bool built = engine::Templates::IsBuilt(key);
     const AssetHandle handle = Assets::LoadAsync<SceneObject>(key);
     co_await handle.Completion();
+    if (!built && handle.Succeeded())
+        co_await WaitFrame();
     co_return MakeInstance(handle, key, parent);
 }
 
