@@ -210,12 +210,15 @@ void Text::UpdateVertices() {
     const std::array colors{color.WithAlpha(1), gradient};
     if (!m_verticesStale && colors == m_builtColors)
         return;
-    if (std::exchange(m_verticesStale, false)) {
-        // A new text's glyphs are made together, which is quicker than one by one.
+    if (m_verticesStale) {
+        // A new text's glyphs are made together, which is quicker than one by one. When this frame has made its
+        // share of them, the text shows what it showed until a later frame has made its glyphs.
         std::vector<std::pair<FontId, uint32_t>> glyphs;
         for (const PlacedGlyph& glyph : layout.glyphs)
             glyphs.emplace_back(glyph.font, glyph.index);
-        GlyphSheets::Prepare(glyphs);
+        if (!GlyphSheets::Prepare(glyphs))
+            return;
+        m_verticesStale = false;
     }
     m_builtColors = colors;
     m_vertices.clear();

@@ -1,5 +1,6 @@
 #include "engine/text/glyph_sheets.h"
 
+#include "engine/scene/game_time.h"
 #include "engine/text/distance_field.h"
 
 #include <ft2build.h>
@@ -82,14 +83,25 @@ public:
 
     // The glyphs not made yet are rasterised here, where the fonts are, and their fields, which take most of the
     // time, are made on several threads. They are packed in the order given, as one Find after another would.
-    void Prepare(std::span<const Key> keys) {
+    bool Prepare(std::span<const Key> keys) {
         std::vector<Key> missing;
         for (const Key& key : keys) {
             if (!m_images.contains(key) && std::ranges::find(missing, key) == missing.end())
                 missing.push_back(key);
         }
-        if (missing.size() < kFewGlyphs)
-            return;
+        if (missing.empty())
+            return true;
+        if (std::exchange(m_frame, Time::Frame()) != Time::Frame())
+            m_madeThisFrame = 0;
+        const size_t room = kGlyphsPerFrame - std::min(m_madeThisFrame, kGlyphsPerFrame);
+        const bool all = missing.size() <= room;
+        missing.resize(std::min(missing.size(), room));
+        m_madeThisFrame += missing.size();
+        if (missing.size() < kFewGlyphs) {
+            for (const auto& [font, index] : missing)
+                Find(font, index);
+            return all;
+        }
         std::vector<std::optional<Coverage>> coverages;
         for (const auto& [font, index] : missing)
             coverages.push_back(CoverageOf(font, index));
@@ -115,12 +127,16 @@ public:
             helper.get();
         for (size_t i = 0; i < missing.size(); ++i)
             Keep(missing[i], coverages[i], std::move(fields[i]));
+        return all;
     }
 
 private:
     // Fewer new glyphs than this are made one by one, as they are drawn.
     static constexpr size_t kFewGlyphs = 2;
     static constexpr size_t kMostThreads = 4;
+    // About what a frame can make of them without being held up: a change of language or a panel full of words in a
+    // script not seen yet needs many more, which then come over a few frames.
+    static constexpr size_t kGlyphsPerFrame = 32;
 
     const GlyphImage& Keep(const Key& key, const std::optional<Coverage>& coverage, std::vector<uint8_t> field) {
         GlyphImage image;
@@ -176,6 +192,8 @@ private:
 
     std::future<std::shared_ptr<Texture>> m_next;
     std::map<Key, GlyphImage> m_images;
+    int64_t m_frame = -1;
+    size_t m_madeThisFrame = 0; // in m_frame
     std::shared_ptr<Texture> m_sheet;
     PixelRect m_shelf; // the used part of the one being filled
     int m_sheetCount = 0;
@@ -192,8 +210,8 @@ const GlyphImage& GlyphSheets::Find(FontId font, uint32_t index) {
     return TheCache().Find(font, index);
 }
 
-void GlyphSheets::Prepare(std::span<const std::pair<FontId, uint32_t>> glyphs) {
-    TheCache().Prepare(glyphs);
+bool GlyphSheets::Prepare(std::span<const std::pair<FontId, uint32_t>> glyphs) {
+    return TheCache().Prepare(glyphs);
 }
 
 void GlyphSheets::MakeFirstSheetAhead() {

@@ -21,8 +21,10 @@ class GlyphSheets {
 public:
     // Valid until the next call.
     static const GlyphImage& Find(FontId font, uint32_t index);
-    // Makes those of these glyphs that are not made yet, several at a time, for a text about to be drawn.
-    static void Prepare(std::span<const std::pair<FontId, uint32_t>> glyphs);
+    // Makes those of these glyphs that are not made yet, several at a time, for a text about to be drawn. A frame
+    // makes at most a share of new glyphs: what is past it waits, and this gives false until all of them are made,
+    // for the text to keep what it showed and ask again in the next frame.
+    static bool Prepare(std::span<const std::pair<FontId, uint32_t>> glyphs);
     // Starts making the first sheet on another thread, for the first text that is drawn.
     static void MakeFirstSheetAhead();
     // The field's value at this many ems outside a glyph, as far as the field reaches.

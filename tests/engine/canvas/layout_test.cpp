@@ -4,6 +4,7 @@
 #include "engine/locale/locale.h"
 #include "engine/render/camera.h"
 #include "engine/system/application.h"
+#include "engine/values/utf.h"
 
 #include <fstream>
 
@@ -152,6 +153,36 @@ TEST_F(CanvasLayout, VertexListenersAreServedWithoutDrawing) {
     Get<Text>("Story")->SetText("a <color=red>bc</color>");
     Run(1);
     EXPECT_EQ(vertices, 12u);
+}
+
+// Letters never made before come a share a frame, and a text shows what it showed until all of its own are made.
+TEST_F(CanvasLayout, NewLettersComeAShareAFrame) {
+    Build(R"(<Text name="Long"/><Text name="Short"/>)");
+    const auto ideographs = [](char32_t first, int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i)
+            AppendUtf8(text, first + static_cast<char32_t>(i));
+        return text;
+    };
+    size_t longVertices = 0, shortVertices = 0;
+    Get<Text>("Long")->VerticesBuilt.Subscribe(this,
+                                               [&](std::span<ShapeVertex> built) { longVertices = built.size(); });
+    Get<Text>("Short")->VerticesBuilt.Subscribe(this,
+                                                [&](std::span<ShapeVertex> built) { shortVertices = built.size(); });
+    Get<Text>("Short")->SetText("ab");
+    Run(1);
+    ASSERT_EQ(shortVertices, 8u);
+    // More new letters than a frame makes: the long text waits a frame, and the short one keeps its old words. A
+    // text that waits asks again when it is next drawn, or here, laid out.
+    Get<Text>("Long")->SetText(ideographs(U'\u5000', 40));
+    Get<Text>("Short")->SetText(ideographs(U'\u5100', 10));
+    Run(1);
+    EXPECT_EQ(longVertices, 0u);
+    EXPECT_EQ(shortVertices, 8u);
+    Layout::MarkDirty();
+    Run(1);
+    EXPECT_EQ(longVertices, 160u);
+    EXPECT_EQ(shortVertices, 40u);
 }
 
 } // namespace
