@@ -10,6 +10,7 @@
 #include "garden/board/meta_cell.h"
 #include "garden/creatures/monster.h"
 #include "garden/objects/drawn_object.h"
+#include "host/host.h"
 #include "platform/storage/save_utils.h"
 #include "playtest/driver.h"
 #include "services/save/qz_save_load.h"
@@ -204,6 +205,10 @@ const Arrangement kSave("save", "Saves the level and the player now, and stores 
                             Game::Instance()->SaveCurrentSceneAndPlayerData();
                             SaveUtils::StoreHeldWrites();
                             driver.RunFrames(1);
+                            // The frame's commit is written while the next frame runs: wait for it here, so that
+                            // what the script does after the save can rely on its being on the disk.
+                            if (host::Host::Current())
+                                host::Host::Current()->FinishWriting();
                         });
 
 const State kUptime("uptime_ms", "Milliseconds of wall time since this life of the game began",
