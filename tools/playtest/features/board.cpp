@@ -25,6 +25,9 @@
 #include "progress/goals/goal.h"
 #include "ui/hud/ui_panel_main_panel.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace playtest {
 namespace {
 
@@ -372,10 +375,24 @@ Vector2 OnScreen(const Ref<DrawnObject>& obj) {
     return CameraManager::Camera()->WorldToScreenPoint(obj->RootPosition());
 }
 
+// Whether a creature shows within `radius` of a point, where one that walks on could come under the finger before the
+// game takes hold.
+bool CreatureNear(Vector2 point, float radius) {
+    for (int step = 0; step < 8; ++step) {
+        const float angle = static_cast<float>(step) * std::numbers::pi_v<float> / 4;
+        const Vector2 near = point + Vector2(std::cos(angle), std::sin(angle)) * radius;
+        const Ref<DrawnObject> under = Globals::GetObjectUnderScreenPoint(near.x, near.y);
+        if (under && under->IsAMonster())
+            return true;
+    }
+    return false;
+}
+
 // Where a player takes hold of an object: at its foot, or, where something else lies over that, such as a neighbour or
 // the button that stands over a house, the nearest point of it that shows, within a cell's width. Null where nothing of
-// it shows. A tutorial's mask lies over the whole screen, and lets through what it points at.
-std::optional<Vector2> GrabPoint(const Ref<DrawnObject>& obj) {
+// it shows. A tutorial's mask lies over the whole screen, and lets through what it points at. A player who is to drag
+// it takes hold where no elf is passing, as one would pick up the elf instead.
+std::optional<Vector2> GrabPoint(const Ref<DrawnObject>& obj, bool clearOfCreatures = false) {
     const Vector2 foot = OnScreen(obj);
     const engine::Camera& camera = *CameraManager::Camera();
     const float cell = engine::Distance(Vector2(camera.WorldToScreenPoint({Board::CellCenter({1, 0}), 0})),
@@ -388,7 +405,8 @@ std::optional<Vector2> GrabPoint(const Ref<DrawnObject>& obj) {
     std::ranges::stable_sort(points, {}, [&](Vector2 point) { return engine::Distance(point, foot); });
     for (const Vector2& point : points) {
         const Ref<SceneObject> control = engine::EventSystem::Raycast(point);
-        if (!(control && InGarden(control)) && Globals::GetObjectUnderScreenPoint(point.x, point.y) == obj)
+        if (!(control && InGarden(control)) && Globals::GetObjectUnderScreenPoint(point.x, point.y) == obj &&
+            !(clearOfCreatures && CreatureNear(point, cell / 4)))
             return point;
     }
     return std::nullopt;
@@ -492,7 +510,12 @@ const Command kGather(
             Pan(driver, [&] { return (OnScreen(moved) + to()) / 2.0f; });
             if (!IsOnScreen(OnScreen(moved)) || !IsOnScreen(to()))
                 Fail("the {} are too far apart to drag one to the other", name);
-            const std::optional<Vector2> grab = GrabPoint(moved);
+            // An elf that walks over it is waited for.
+            std::optional<Vector2> grab = GrabPoint(moved, true);
+            for (int wait = 0; !grab && wait < 20 && GrabPoint(moved); ++wait) {
+                driver.RunFor(0.25);
+                grab = GrabPoint(moved, true);
+            }
             if (!grab)
                 Fail("no part of the {} shows to take hold of", name);
             driver.Drag(*grab, to(), 0.3);
