@@ -2,7 +2,10 @@
 #include "cloud/operator.h"
 #include "cloud/service.h"
 #include "engine/net/http.h"
+#include "engine/storage/database.h"
 #include "host/services/social_service.h"
+#include "host/services/storage_service.h"
+#include "host/storage/key_value_store.h"
 #include "platform/bridge/platform_sdk.h"
 #include "platform/bridge/platform_sdk_listener.h"
 #include "platform/firebase/firebase_system.h"
@@ -251,6 +254,46 @@ TEST_F(SocialServiceTest, AClaimsRewardIsToldAgainUntilTheGameConfirmsIt) {
     Wait();
     EXPECT_THAT(arrivals, testing::IsEmpty());
     EXPECT_THAT(Heard(), testing::IsEmpty());
+}
+
+// A claim's reward is stored and confirmed in one frame, whose commit reaches the disk while the next runs. A kill at
+// any moment finds the reward on the disk, or the push still kept by the cloud, so that it comes again: never neither.
+// Here another program holds the file, so that the commit fails and waits for its next try, and the cloud keeps the
+// push all that while.
+TEST_F(SocialServiceTest, TheCloudLetsGoOfAClaimOnlyOnceWhatItPaidIsOnTheDisk) {
+    const std::string tag = Play("ann");
+    cloud::Service cloud = Cloud();
+    const std::int64_t id = cloud::operators::SendMail(
+        cloud.GetStore(), {.to = tag, .title = "Hello", .rewards = "gems,5"}, cloud.NowMilliseconds());
+    PlatformSdk::Instance().claimMail(id);
+    Wait();
+    const std::string claim = "mail:" + std::to_string(id);
+    ASSERT_THAT(Heard(), testing::Contains(HasSubstr(claim)));
+    const auto kept = [&] {
+        return cloud.GetStore()
+                   .FindInteger("SELECT count(*) FROM pushes WHERE text LIKE ?", {"%" + claim + "%"})
+                   .value_or(0) > 0;
+    };
+    const std::filesystem::path file = device.DataFolder() / host::StorageService::FileName;
+    const auto onTheDisk = [&] { return host::KeyValueStore(file)["game"].Get<std::string>("paid") == claim; };
+    ASSERT_TRUE(kept());
+
+    {
+        engine::Database holder(file, engine::Database::Access::ReadWrite);
+        holder.Run("BEGIN EXCLUSIVE");
+        PlatformSdk::Instance().MMSetStringValue("paid", claim);
+        PlatformSdk::Instance().confirmClaim(claim);
+        for (int frame = 0; frame < 3 * host::SocialService::FramesBetweenNews; ++frame) {
+            TestHost::RunFrames();
+            ASSERT_TRUE(kept()) << "the cloud let go of the claim while only the game's memory held it, frame "
+                                << frame;
+        }
+        holder.Run("ROLLBACK");
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be written")));
+    EXPECT_FALSE(onTheDisk());
+    EXPECT_TRUE(TestHost::RunUntil([&] { return !kept(); })) << "the cloud never heard that the claim was paid";
+    EXPECT_TRUE(onTheDisk());
 }
 
 // A push is numbered after every earlier one, also one that the game has taken and the cloud let go, so that
