@@ -205,6 +205,8 @@ void Match3Enter::OnInitUI() {
 Routine Match3Enter::OnShowUI() {
     isClickEnterGame = false;
     m_level = LevelController::CurrentLevel();
+    // The level's backdrop is read while the player looks the level over, so that it is there as the level comes up.
+    match3::LevelController::ReadBackdropAhead(m_level);
     Show(m_adButton, m_level > 8 && PlatformSdk::Instance().HasRewardAd());
     co_await InitMainUI();
 

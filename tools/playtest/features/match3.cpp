@@ -1,6 +1,8 @@
 // A match-3 level. Cells are ROW,COLUMN, from the lower left.
 
 #include "engine/render/camera.h"
+#include "engine/render/picture.h"
+#include "engine/render/texture.h"
 #include "game/game.h"
 #include "game/scenes/game_loader.h"
 #include "match3/bridge/match3_item_manager.h"
@@ -20,6 +22,9 @@
 #include "match3/view/grid.h"
 #include "playtest/driver.h"
 #include "support/match3_boards.h"
+
+#include <chrono>
+#include <thread>
 
 namespace playtest {
 namespace {
@@ -77,7 +82,21 @@ void WaitLoaded(Driver& driver) {
     GameLoader::DismissSplash();
 }
 
+// A player comes to a level through its start panel, which reads the level's backdrop while it is looked over. Going
+// straight in, the script waits for that reading between frames, as the player's looking would have.
+void ReadBackdropAsThePanelWould(int level) {
+    constexpr auto kLongest = std::chrono::seconds(10);
+    LevelController::ReadBackdropAhead(level);
+    const Shared<engine::Picture> backdrop = engine::Picture::Find(LevelController::BackdropOf(level));
+    const engine::Texture* texture = backdrop ? backdrop->texture.get() : nullptr;
+    const auto began = std::chrono::steady_clock::now();
+    while (texture && texture->IsReadingAhead() && !texture->IsReadAhead() &&
+           std::chrono::steady_clock::now() - began < kLongest)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
 void Enter(Driver& driver, int level) {
+    ReadBackdropAsThePanelWould(level);
     const Ref<LevelController> previous = LevelController::Current();
     LevelController::kLevelKey.Set(level);
     match3::GameManager::GetInstance()->GotoLevelScene(level);
