@@ -25,6 +25,7 @@
 #include "services/save/mm_helper.h"
 #include "settings/audio/audio_manager.h"
 #include "settings/text/script_localization.h"
+#include "ui/framework/ui_pool_manager.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/common_ui_system.h"
 #include "ui/hud/in_level_ui_event_handler.h"
@@ -219,6 +220,8 @@ Task<> Level::UnSummonNext() {
     if (m_monstersToUnSummon.empty()) {
         m_stateDelay.Set(kPauseBeforeBanner);
         m_completedState = Step::LevelWinBanner;
+        // The banner is made, and its large pictures read, while the land rests.
+        UIPoolManager::Instance()->Prepare(Consts::UIPanel_LevelComplete);
     } else if (NextBeat()) {
         if (const Ref<Monster> monster = TakeFirst(m_monstersToUnSummon))
             co_await OwnedMonsterManager::UnSummon(monster);

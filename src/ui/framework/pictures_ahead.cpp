@@ -3,22 +3,55 @@
 #include "engine/canvas/image.h"
 #include "engine/render/atlas.h"
 #include "engine/render/picture.h"
+#include "engine/render/sprite.h"
+#include "engine/rig/rig.h"
 
 #include <algorithm>
 
 namespace pictures_ahead {
 
-void Read(const SceneObject& root) {
-    for (const Ref<engine::Image>& image : root.GetComponentsInChildren<engine::Image>()) {
-        if (image->picture && image->picture->texture)
-            engine::Atlas::Instance().ReadAhead(*image->picture->texture);
+namespace {
+
+// The pictures that the images, sprites and rigs active under `root` may show: a rig's default and chosen skins, and
+// those that its clips swap in.
+std::vector<engine::Texture*> TexturesUnder(const SceneObject& root) {
+    std::vector<engine::Texture*> textures;
+    const auto add = [&](const Shared<engine::Picture>& picture) {
+        if (picture && picture->texture)
+            textures.push_back(picture->texture.get());
+    };
+    for (const Ref<engine::Image>& image : root.GetComponentsInChildren<engine::Image>())
+        add(image->picture);
+    for (const Ref<engine::Sprite>& sprite : root.GetComponentsInChildren<engine::Sprite>())
+        add(sprite->Picture());
+    for (const Ref<engine::Rig>& rig : root.GetComponentsInChildren<engine::Rig>()) {
+        const Shared<engine::RigData>& data = rig->Data();
+        if (!data || data->skins.empty())
+            continue;
+        const engine::RigData::Skin* shown = data->FindSkin(rig->Skin());
+        const engine::RigData::Skin* first = &data->skins.front();
+        for (const engine::RigData::Skin* skin : {first, shown ? shown : first}) {
+            for (const engine::RigData::Look& look : skin->looks)
+                add(look.picture);
+        }
+        for (const engine::RigData::Clip& clip : data->clips) {
+            for (const engine::RigData::Clip::Swap& swap : clip.swaps)
+                add(swap.picture);
+        }
     }
+    return textures;
+}
+
+} // namespace
+
+void Read(const SceneObject& root) {
+    for (engine::Texture* texture : TexturesUnder(root))
+        engine::Atlas::Instance().ReadAhead(*texture);
 }
 
 bool AreRead(const SceneObject& root) {
-    return std::ranges::all_of(root.GetComponentsInChildren<engine::Image>(), [](const Ref<engine::Image>& image) {
-        const engine::Texture* texture = image->picture ? image->picture->texture.get() : nullptr;
-        return !texture || !texture->IsReadingAhead() || texture->IsReadAhead();
+    return std::ranges::all_of(TexturesUnder(root), [](const engine::Texture* texture) {
+        return !texture->IsReadingAhead() || texture->IsReadAhead();
     });
 }
 

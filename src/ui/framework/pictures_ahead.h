@@ -6,7 +6,7 @@
 // not stop for them.
 namespace pictures_ahead {
 
-// Reads ahead the pictures of the images that are active under `root`.
+// Reads ahead the pictures of the images, sprites and rigs that are active under `root`.
 void Read(const SceneObject& root);
 // Whether those pictures are read, so that the first frame that shows them need not wait.
 bool AreRead(const SceneObject& root);

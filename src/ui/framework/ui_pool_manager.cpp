@@ -2,6 +2,7 @@
 
 #include "platform/assets/asset_fetch_system.h"
 #include "platform/common/scene_hooks.h"
+#include "ui/framework/pictures_ahead.h"
 #include "ui/framework/ui_system.h"
 
 using engine::Quaternion;
@@ -97,6 +98,16 @@ Routine UIPoolManager::Coroutine_Create(std::string name, Ref<SceneObject> paren
 Task<> UIPoolManager::WarmSpawn(std::vector<std::string> names) {
     for (const std::string& name : names)
         UnSpawn(name, co_await Spawn(name, Object()));
+}
+
+Task<> UIPoolManager::Prepare(std::string name) {
+    const Ref<UIPoolManager> self = this;
+    if (const auto* parked = gOPoollDict.Find(name); !parked || parked->empty())
+        UnSpawn(name, co_await Spawn(name, Object()));
+    if (!self)
+        co_return;
+    if (const auto* parked = gOPoollDict.Find(name); parked && !parked->empty() && parked->front())
+        pictures_ahead::Read(*parked->front());
 }
 
 void UIPoolManager::UnSpawn(const std::string& name, const Ref<SceneObject>& object, int maxCycleCount) {
