@@ -35,6 +35,46 @@ std::array<std::int16_t, 4> ColorMix(float hue, float saturation, float value, f
     return {ToWeight(scale * along), ToWeight(scale * across), ToWeight(scale * (1 - along)), ToWeight(white)};
 }
 
+// A shrunk picture is drawn from the size of it whose texels come nearest to a screen pixel across, but each size is
+// kept a little longer, until the picture has shrunk nearly to the next, so that it stays crisp: size k is taken while
+// a screen pixel spans at most 1.9 * 2^k of the largest size's texels, along the direction in which it spans the
+// most. The list picks the size of each shape so, which spares the graphics card working it out pixel by pixel.
+constexpr float kMostTexelsAPixel = 1.9f;
+const std::array<float, Texture::kBakedLevels - 1> kMostTexelsSquared = [] {
+    std::array<float, Texture::kBakedLevels - 1> most{};
+    for (std::size_t level = 0; level < most.size(); ++level) {
+        const float texels = kMostTexelsAPixel * static_cast<float>(1 << level);
+        most[level] = texels * texels;
+    }
+    return most;
+}();
+
+// The size to draw a triangle from, given its corners on the screen and the texels that they show; none for a
+// triangle that covers no pixels.
+std::optional<std::uint8_t> LevelOf(Vector2 e1, Vector2 e2, Vector2 t1, Vector2 t2) {
+    // The texels that a screen pixel spans, across and up, are these divided by the determinant.
+    const float determinant = e1.x * e2.y - e2.x * e1.y;
+    if (!(determinant != 0) || !std::isfinite(determinant)) {
+        return std::nullopt;
+    }
+    const Vector2 across = t1 * e2.y - t2 * e1.y;
+    const Vector2 up = t2 * e1.x - t1 * e2.x;
+    const float spanned = std::max(glm::dot(across, across), glm::dot(up, up));
+    const float scale = determinant * determinant;
+    std::uint8_t level = 0;
+    while (level < kMostTexelsSquared.size() && spanned > kMostTexelsSquared[level] * scale) {
+        ++level;
+    }
+    return level;
+}
+
+// The same for corners in a shape's space, taken to the screen by `toScreen`.
+std::optional<std::uint8_t> LevelOf(const Affine& toScreen, const ShapeVertex& a, const ShapeVertex& b,
+                                    const ShapeVertex& c) {
+    return LevelOf(toScreen.Direction(b.position - a.position), toScreen.Direction(c.position - a.position),
+                   b.texel - a.texel, c.texel - a.texel);
+}
+
 // A stretch of one axis of a sliced or tiled picture: where it goes and what it shows, as fractions of the picture.
 struct Strip {
     float from, to;
@@ -95,7 +135,7 @@ struct DrawList::Brush {
     }
 };
 
-std::optional<DrawList::Brush> DrawList::Prepare(Texture& texture, const Paint& paint) {
+std::optional<DrawList::Brush> DrawList::Prepare(Texture& texture, const Paint& paint, bool levelsByCard) {
     static const Material plain;
     const Material& material = paint.material ? *paint.material : plain;
     const float alpha = paint.color.a * material.color.a * m_alphas.back();
@@ -130,7 +170,7 @@ std::optional<DrawList::Brush> DrawList::Prepare(Texture& texture, const Paint& 
     m_state.sheet = place.sheet;
     m_state.stencil = material.stencil;
     m_state.circle = material.circle;
-    const bool plainShape = brush.model.edge == 0 && brush.model.mix == kUnchangedMix;
+    const bool plainShape = brush.model.edge == 0 && brush.model.mix == kUnchangedMix && !levelsByCard;
     std::vector<Command>& commands = m_views.back().commands;
     if (commands.empty() || commands.back().state != m_state) {
         CutPlainTail();
@@ -142,6 +182,7 @@ std::optional<DrawList::Brush> DrawList::Prepare(Texture& texture, const Paint& 
     }
     commands.back().hasDistanceFields |= brush.model.edge != 0;
     commands.back().hasColorMixes |= brush.model.mix != kUnchangedMix;
+    commands.back().levelsByCard |= levelsByCard;
     m_shapeIsPlain = plainShape;
     return brush;
 }
@@ -195,12 +236,25 @@ void DrawList::AddQuad(const Brush& brush, const Affine& toWorld, Vector2 low, V
     brush.Fill(out[1], toWorld, low.x, high.y, lowTexel.x, highTexel.y);
     brush.Fill(out[2], toWorld, high.x, high.y, highTexel.x, highTexel.y);
     brush.Fill(out[3], toWorld, high.x, low.y, highTexel.x, lowTexel.y);
+    // Its sides go along its texture's, so one size fits all of it.
+    const Affine toScreen = m_toScreen * toWorld;
+    const Vector2 size = high - low;
+    const Vector2 texels = highTexel - lowTexel;
+    const std::uint8_t level =
+        LevelOf(toScreen.Direction({size.x, 0}), toScreen.Direction({0, size.y}), {texels.x, 0}, {0, texels.y})
+            .value_or(0);
+    for (int corner = 0; corner < 4; ++corner) {
+        out[corner].level = level;
+    }
 }
 
-void DrawList::AddVertices(const Brush& brush, const Affine& toWorld, std::span<const ShapeVertex> vertices) {
+// Each triangle's size goes with its last corner, whose value the card takes for the whole triangle.
+void DrawList::AddVertices(const Brush& brush, const Affine& toWorld, std::span<const ShapeVertex> vertices,
+                           std::uint8_t level) {
     Vertex* out = NewVertices(vertices.size());
     for (const ShapeVertex& vertex : vertices) {
         brush.Fill(*out, toWorld, vertex.position.x, vertex.position.y, vertex.texel.x, vertex.texel.y);
+        out->level = level;
         out++->color = brush.Pack(vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a);
     }
 }
@@ -250,10 +304,19 @@ void DrawList::AddQuads(Texture& texture, const Affine& toWorld, std::span<const
     if (!brush) {
         return;
     }
-    for (std::size_t first = 0; first + 4 <= vertices.size(); first += 4) {
-        IndexQuad(static_cast<std::uint32_t>(m_vertexCount + first));
+    const std::size_t first = m_vertexCount;
+    for (std::size_t quad = 0; quad + 4 <= vertices.size(); quad += 4) {
+        IndexQuad(static_cast<std::uint32_t>(first + quad));
     }
-    AddVertices(*brush, toWorld, vertices);
+    AddVertices(*brush, toWorld, vertices, 0);
+    // A quad is two triangles, which end on its third corner and its fourth.
+    const Affine toScreen = m_toScreen * toWorld;
+    for (std::size_t quad = 0; quad + 4 <= vertices.size(); quad += 4) {
+        const ShapeVertex* corners = &vertices[quad];
+        Vertex* out = &m_vertices[first + quad];
+        out[2].level = LevelOf(toScreen, corners[0], corners[1], corners[2]).value_or(0);
+        out[3].level = LevelOf(toScreen, corners[0], corners[2], corners[3]).value_or(0);
+    }
 }
 
 void DrawList::AddTriangles(Texture& texture, const Affine& toWorld, std::span<const ShapeVertex> vertices,
@@ -262,7 +325,17 @@ void DrawList::AddTriangles(Texture& texture, const Affine& toWorld, std::span<c
     if (indices.size() % 3 != 0 || std::ranges::any_of(indices, isOutside)) {
         throw std::out_of_range("triangle indices do not fit their vertices");
     }
-    const auto brush = indices.empty() ? std::nullopt : Prepare(texture, paint);
+    // Triangles share corners, so they can have a size of their own only when all have the same.
+    const Affine toScreen = m_toScreen * toWorld;
+    std::optional<std::uint8_t> level;
+    bool levelsByCard = false;
+    for (std::size_t first = 0; first < indices.size() && !levelsByCard; first += 3) {
+        const auto corner = [&](std::size_t at) { return vertices[static_cast<std::size_t>(indices[first + at])]; };
+        const auto own = LevelOf(toScreen, corner(0), corner(1), corner(2));
+        levelsByCard = own && level && own != level;
+        level = level ? level : own;
+    }
+    const auto brush = indices.empty() ? std::nullopt : Prepare(texture, paint, levelsByCard);
     if (!brush) {
         return;
     }
@@ -270,7 +343,7 @@ void DrawList::AddTriangles(Texture& texture, const Affine& toWorld, std::span<c
     for (const int index : indices) {
         *out++ = static_cast<std::uint32_t>(m_vertexCount) + static_cast<std::uint32_t>(index);
     }
-    AddVertices(*brush, toWorld, vertices);
+    AddVertices(*brush, toWorld, vertices, level.value_or(0));
 }
 
 void DrawList::PushAlpha(float alpha) {
@@ -340,6 +413,7 @@ DrawList::View& DrawList::BeginView(const Affine& worldToScreen, Rect visibleWor
     m_clips = {visibleWorld};
     m_masks.clear();
     ApplyClip();
+    m_toScreen = worldToScreen;
     View& view = m_views.emplace_back();
     view.worldToScreen = worldToScreen;
     return view;

@@ -77,7 +77,8 @@ public:
         float x, y, u, v;
         std::array<std::uint8_t, 4> color; // premultiplied; additive drawing has alpha 0
         std::uint8_t page, edge, softness;
-        std::uint8_t unused = 0; // keeps what follows on four bytes
+        // Which of its picture's sizes to draw from, 0 the largest, as its size on the screen asks; see `levelsByCard`.
+        std::uint8_t level = 0;
         // Weights, in 1/1024ths, of the colour, its hue turned a quarter, its grey, and white.
         std::array<std::int16_t, 4> mix;
     };
@@ -99,6 +100,9 @@ public:
         std::uint32_t indexCount = 0;
         bool hasDistanceFields = false;
         bool hasColorMixes = false; // some vertex changes its picture's colours
+        // Some shape is stretched unevenly, so that no one size of its picture fits all of it, and leaves the choice
+        // to the graphics card, pixel by pixel.
+        bool levelsByCard = false;
     };
     // What one camera draws.
     struct View {
@@ -123,10 +127,11 @@ private:
         std::size_t firstCommand = 0;
     };
 
-    std::optional<Brush> Prepare(Texture& texture, const Paint& paint);
+    std::optional<Brush> Prepare(Texture& texture, const Paint& paint, bool levelsByCard = false);
     void AddQuad(const Brush& brush, const Affine& toWorld, Vector2 low, Vector2 high, Vector2 lowTexel,
                  Vector2 highTexel);
-    void AddVertices(const Brush& brush, const Affine& toWorld, std::span<const ShapeVertex> vertices);
+    void AddVertices(const Brush& brush, const Affine& toWorld, std::span<const ShapeVertex> vertices,
+                     std::uint8_t level);
     Vertex* NewVertices(std::size_t count);
     std::uint32_t* NewIndices(std::size_t count);
     void IndexQuad(std::uint32_t first);
@@ -143,6 +148,7 @@ private:
     // Indices of plain shapes at the end of the last command that are drawn apart from those before them.
     static constexpr std::size_t kLongPlainRun = 6 * 128;
 
+    Affine m_toScreen; // of the view that is being recorded
     State m_state;
     // Where the plain shapes at the end of the last command begin, and whether the shape being added is plain.
     std::size_t m_plainFrom = 0;

@@ -20,7 +20,7 @@ constexpr const char* kShapeVertexShader = R"(
 uniform mat3 u_worldToClip;
 layout(location = 0) in vec4 a_place;
 layout(location = 1) in vec4 a_color;
-layout(location = 2) in vec4 a_source;
+layout(location = 2) in vec4 a_source; // page, edge, softness, size
 layout(location = 3) in vec4 a_mix;
 out vec2 v_world;
 out vec2 v_texel;
@@ -32,7 +32,7 @@ void main() {
     v_world = a_place.xy;
     v_texel = a_place.zw;
     v_color = a_color;
-    v_source = vec4(a_source.x, 0.0, a_source.yz / 255.0);
+    v_source = vec4(a_source.xw, a_source.yz / 255.0);
     v_mix = a_mix / 1024.0;
 })";
 
@@ -49,9 +49,13 @@ flat in vec4 v_source;
 flat in vec4 v_mix;
 out vec4 color;
 void main() {
-    // The bias keeps a picture on its larger size until it has shrunk to nearly the next. Every picture has the same,
-    // which lets the driver pick the size once for many pixels.
+#ifdef LEVELS_BY_CARD
+    // The bias keeps a picture on its larger size until it has shrunk to nearly the next, near enough as the draw list
+    // does for the shapes whose size it picks itself.
     vec4 texel = texture(u_image, vec3(v_texel, v_source.x), -0.4);
+#else
+    vec4 texel = textureLod(u_image, vec3(v_texel, v_source.x), v_source.y);
+#endif
 #ifdef DISTANCE_FIELDS
     float blur = max(max(fwidth(texel.a) * 0.7, v_source.w), 0.001);
     if (v_source.z > 0.0) texel = vec4(smoothstep(v_source.z - blur, v_source.z + blur, texel.a));
@@ -89,9 +93,15 @@ void main() {
 // What a command's shapes may need of the shader beyond plain pictures. Each is a bit of a program's place among
 // `Device::shapes`, so that a command pays only for what its own shapes use: a shape that uses none of them is drawn
 // the same by every program.
-enum ShapeFeature : unsigned { kColorMixes = 1, kDistanceFields = 2, kCuts = 4, kShapePrograms = 8 };
-constexpr std::array<const char*, 3> kShapeFeatureDefines{"#define MIXES\n", "#define DISTANCE_FIELDS\n",
-                                                          "#define CUTS\n"};
+enum ShapeFeature : unsigned {
+    kColorMixes = 1,
+    kDistanceFields = 2,
+    kCuts = 4,
+    kLevelsByCard = 8,
+    kShapePrograms = 16
+};
+constexpr std::array<const char*, 4> kShapeFeatureDefines{"#define MIXES\n", "#define DISTANCE_FIELDS\n",
+                                                          "#define CUTS\n", "#define LEVELS_BY_CARD\n"};
 
 // The low bits of the stencil count nested masks; the rest hold the materials' reference values.
 constexpr int kMaskBits = 3;
@@ -346,9 +356,9 @@ struct GlRenderer::Device {
     void Draw(const DrawList::View& view, const DrawList::Command& command) {
         const DrawList::State& state = command.state;
         const bool clipsAlpha = state.stencil.alphaClip || state.maskStep != DrawList::MaskStep::None;
-        const unsigned features = (command.hasColorMixes ? kColorMixes : 0U) |
-                                  (command.hasDistanceFields ? kDistanceFields : 0U) |
-                                  (clipsAlpha || state.circle.z > 0 ? kCuts : 0U);
+        const unsigned features =
+            (command.hasColorMixes ? kColorMixes : 0U) | (command.hasDistanceFields ? kDistanceFields : 0U) |
+            (clipsAlpha || state.circle.z > 0 ? kCuts : 0U) | (command.levelsByCard ? kLevelsByCard : 0U);
         const Program& program = *shapes[features];
         const Vector2 size = Screen::Size();
         const Affine m = Affine{2 / size.x, 0, 0, 2 / size.y, -1, -1} * view.worldToScreen;

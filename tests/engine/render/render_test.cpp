@@ -339,6 +339,90 @@ TEST_F(RenderTest, LongRunsOfPlainPicturesTakeACallOfTheirOwn) {
     }
 }
 
+// A picture of 400 x 400 texels, all red but for every fourth column, which is green: its half size shows stripes of
+// red and yellow, and its quarter size is one orange.
+Shared<Picture> Striped() {
+    constexpr int kSide = 400;
+    Bitmap bitmap{kSide, kSide, std::vector<std::uint8_t>(4 * kSide * kSide)};
+    for (int i = 0; i < kSide * kSide; ++i) {
+        bitmap.rgba[4 * i + (i % 4 == 3 ? 1 : 0)] = 255;
+        bitmap.rgba[4 * i + 3] = 255;
+    }
+    return Picture::FromTexture(Texture::Create(bitmap));
+}
+
+// Shapes of a striped picture, for the sizes of it that they are drawn from.
+struct StripedShapes : Renderer {
+    Rect LocalRect() const override { return {-5, -5, 10, 10}; }
+    void Draw(DrawList& list) override {
+        Texture& texture = *picture->texture;
+        if (!quads.empty())
+            list.AddQuads(texture, {}, quads, {});
+        if (!corners.empty())
+            list.AddTriangles(texture, {}, corners, triangles, {});
+    }
+    Shared<Picture> picture = Striped();
+    std::vector<ShapeVertex> quads;
+    std::vector<ShapeVertex> corners;
+    std::vector<int> triangles;
+};
+
+// Two squares side by side with a side in common, five units high over 100 texels: the left one across 75 texels
+// and the right one across `rightTexels`.
+void SideBySide(StripedShapes& shapes, float rightTexels) {
+    shapes.corners = {{{-5, -5}, {0, 100}}, {{0, -5}, {75, 100}}, {{5, -5}, {75 + rightTexels, 100}},
+                      {{-5, 5}, {0, 0}},    {{0, 5}, {75, 0}},    {{5, 5}, {75 + rightTexels, 0}}};
+    shapes.triangles = {0, 1, 4, 0, 4, 3, 1, 2, 5, 1, 5, 4};
+}
+
+// A shrunk picture is drawn from its largest size until a screen pixel spans 1.9 of its texels in some direction, from
+// its half size until one spans 3.8, and from its quarter size beyond.
+TEST_F(RenderTest, EachShapeIsDrawnFromTheSizeOfItsPictureThatItsSizeOnTheScreenAsksFor) {
+    const auto sprite = SceneObject::Create()->AddComponent<Sprite>();
+    sprite->SetPicture(Striped());
+    struct Case {
+        Vector2 size; // in units of 10 pixels, over 400 texels
+        float degrees;
+        bool flipped;
+        int level;
+    };
+    const Case cases[] = {
+        {{40, 40}, 0, false, 0},       {{21.3f, 21.3f}, 0, false, 0},  {{20.8f, 20.8f}, 0, false, 1},
+        {{10.6f, 10.6f}, 0, false, 1}, {{10.4f, 10.4f}, 0, false, 2},  {{2, 2}, 0, false, 2},
+        {{40, 20}, 0, false, 1},       {{40, 10}, 0, false, 2},        {{20, 20}, 0, true, 1},
+        {{21.3f, 21.3f}, 30, true, 0}, {{20.8f, 20.8f}, 45, false, 1}, {{40, 10}, 90, false, 2},
+    };
+    for (const Case& each : cases) {
+        sprite->SetSize(each.size);
+        sprite->SetFlipX(each.flipped);
+        sprite->Object()->SetEulerAngles({0, 0, each.degrees});
+        RecordFrame(list);
+        ASSERT_EQ(list.Vertices().size(), 4U);
+        for (const DrawList::Vertex& vertex : list.Vertices())
+            EXPECT_EQ(vertex.level, each.level) << each.size.x << " x " << each.size.y << " at " << each.degrees;
+    }
+    sprite->SetEnabled(false);
+
+    // Each triangle of a quad has its own, which its last corner carries.
+    const auto shapes = SceneObject::Create()->AddComponent<StripedShapes>();
+    shapes->quads = {{{-5, -5}, {0, 100}}, {{-5, 5}, {0, 0}}, {{5, 5}, {100, 0}}, {{5, -5}, {400, 100}}};
+    RecordFrame(list);
+    EXPECT_EQ(list.Vertices()[2].level, 0);
+    EXPECT_EQ(list.Vertices()[3].level, 2);
+
+    // Triangles that share corners have one for all, and where they would each need another, the graphics card picks
+    // the size pixel by pixel.
+    shapes->quads.clear();
+    for (const auto& [rightTexels, level, byCard] : {std::tuple(75.0f, 0, false), std::tuple(200.0f, 0, true)}) {
+        SideBySide(*shapes, rightTexels);
+        RecordFrame(list);
+        ASSERT_EQ(list.Views()[0].commands.size(), 1U);
+        EXPECT_EQ(list.Views()[0].commands[0].levelsByCard, byCard) << rightTexels;
+        for (const DrawList::Vertex& vertex : list.Vertices())
+            EXPECT_EQ(vertex.level, level) << rightTexels;
+    }
+}
+
 TEST_F(RenderTest, CameraConvertsBothWays) {
     Screen::SetSize(200, 100);
     camera->Object()->SetPosition({3, 1, -10});
@@ -502,6 +586,36 @@ TEST_F(PixelTest, MadePicturesShrinkAsBakedOnesDo) {
     sprite->SetSize(Vector2{10, 10});
     EXPECT_EQ(At(-2.5f, 0), "f00");
     EXPECT_EQ(At(2.5f, 0), "b40");
+}
+
+// Which size of the striped picture shows along the middle row of the screen between two columns: 0 where some pixel
+// is nearly green, 2 where all are the same orange, and 1 otherwise.
+int SizeShown(const Bitmap& shot, int fromColumn, int toColumn) {
+    int mostGreen = 0;
+    bool even = true;
+    for (int x = fromColumn; x < toColumn; ++x) {
+        const std::uint8_t* rgb = &shot.rgba[4 * (50 * shot.width + x)];
+        mostGreen = std::max<int>(mostGreen, rgb[1]);
+        even &= std::abs(rgb[0] - 191) <= 3 && std::abs(rgb[1] - 64) <= 3;
+    }
+    return mostGreen >= 160 ? 0 : even ? 2 : 1;
+}
+
+TEST_F(PixelTest, ShrunkPicturesAreDrawnFromTheSizesThatTheyAskFor) {
+    const auto sprite = SceneObject::Create()->AddComponent<Sprite>();
+    sprite->SetPicture(Striped());
+    for (const auto& [side, level] : {std::pair(26.0f, 0), std::pair(16.0f, 1), std::pair(9.5f, 2)}) {
+        sprite->SetSize(Vector2{side, side});
+        EXPECT_EQ(SizeShown(window.Capture(), 10, 90), level) << side;
+    }
+    sprite->SetEnabled(false);
+
+    // Where the graphics card picks, each triangle still shows the size that it asks for.
+    const auto shapes = SceneObject::Create()->AddComponent<StripedShapes>();
+    SideBySide(*shapes, 210);
+    const Bitmap shot = window.Capture();
+    EXPECT_EQ(SizeShown(shot, 5, 45), 0);
+    EXPECT_EQ(SizeShown(shot, 55, 95), 2);
 }
 
 TEST_F(PixelTest, StencilsAndClipsConfineSprites) {
