@@ -183,10 +183,14 @@ const Query kFog("fog[GROUP]",
 
 // Whether a control of the HUD covers a rectangle of the garden somewhere: it is tried at points across it, as a tap
 // would find what lies on top there.
-bool UnderHud(const engine::Camera& camera, const SceneObject& object, const Rect& local) {
+Rect OnScreenRect(const engine::Camera& camera, const SceneObject& object, const Rect& local) {
     const Vector2 a(camera.WorldToScreenPoint(object.TransformPoint(Vector3(local.Min(), 0))));
     const Vector2 b(camera.WorldToScreenPoint(object.TransformPoint(Vector3(local.Max(), 0))));
-    const Rect rect = Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
+    return Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
+}
+
+bool UnderHud(const engine::Camera& camera, const SceneObject& object, const Rect& local) {
+    const Rect rect = OnScreenRect(camera, object, local);
     for (int i = 0; i <= 4; ++i) {
         for (int j = 0; j <= 2; ++j) {
             const Ref<SceneObject> top =
@@ -250,6 +254,37 @@ Json InSight(const std::string& path) {
     }
     return Json(!parts.empty() && std::ranges::all_of(parts, shows));
 }
+
+// Whether a bar over a board object, such as a sleeping elf's over its house, with its header and buttons, lies over
+// any part of an object of the garden.
+Json UnderABar(const std::string& path) {
+    const Objects found = FindControls(path);
+    const Ref<engine::Camera> camera = CameraManager::Instance() ? CameraManager::Camera() : engine::Camera::Main();
+    if (found.empty() || !camera)
+        return Json();
+    std::vector<Rect> bars;
+    for (const Ref<engine::Slider>& bar : engine::World::FindComponents<engine::Slider>()) {
+        if (!bar->Object()->IsActiveInHierarchy() || !InGarden(bar->Object()))
+            continue;
+        for (const Ref<engine::Graphic>& part : bar->Object()->GetComponentsInChildren<engine::Graphic>()) {
+            if (part->IsActiveAndEnabled())
+                bars.push_back(OnScreenRect(*camera, *part->Object(), part->LocalRect()));
+        }
+    }
+    for (const Ref<engine::Renderer>& part : found.back()->GetComponentsInChildren<engine::Renderer>()) {
+        if (!part->IsActiveAndEnabled() || !InGarden(part->Object()))
+            continue;
+        const Rect shown = OnScreenRect(*camera, *part->Object(), part->LocalRect());
+        if (std::ranges::any_of(bars, [&](const Rect& bar) { return bar.Overlaps(shown); }))
+            return Json(true);
+    }
+    return Json(false);
+}
+
+const Query kUnderABar("under_a_bar[OBJECT]",
+                       "Whether a bar over a board object, such as a sleeping elf's over its house, lies over part of "
+                       "that object of the garden",
+                       UnderABar);
 
 const Query kInSight("in_sight[OBJECT]",
                      "Whether that object of the garden, such as the message bottle, shows whole on the screen with no "
