@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -39,12 +38,15 @@ bool Exists(std::string_view path) {
 std::optional<std::string> ReadText(std::string_view path) {
     if (!Exists(path))
         return std::nullopt;
-    std::ifstream file(Path(path), std::ios::binary);
+    std::ifstream file(Path(path), std::ios::binary | std::ios::ate);
     if (!file)
         return std::nullopt;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return std::move(bytes).str();
+    // Read at its size in one go, where a stream of a string would grow and copy it as it came.
+    std::string bytes(static_cast<size_t>(std::max<std::streamoff>(file.tellg(), 0)), '\0');
+    file.seekg(0);
+    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<size_t>(file.gcount()));
+    return bytes;
 }
 
 std::vector<std::string> List(std::string_view folder, std::string_view suffix) {

@@ -15,6 +15,7 @@
 #include <functional>
 #include <numeric>
 #include <random>
+#include <ranges>
 #include <thread>
 #include <tuple>
 
@@ -451,6 +452,53 @@ TEST(BitmapTest, RefusesRubbishAndHugeHeaders) {
     EXPECT_FALSE(Picture::Decode("not a picture"));
     EXPECT_FALSE(Picture::Decode("\xFF\xD8\xFF"));
     EXPECT_FALSE(Picture::Decode("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\x01\0\0\0\x01\0\0\x08\x06\0\0\0"s));
+}
+
+// The index makes each picture once, when it is first asked for: threads that ask for them all at the same time get
+// the same ones, and a picture is found by its path, or by its name unless another picture shares that name.
+TEST(BakedPictures, IndexGivesOnePictureForEachPath) {
+    const std::vector<std::string> paths = Picture::List("");
+    ASSERT_GT(paths.size(), 1000U);
+    EXPECT_TRUE(std::ranges::is_sorted(paths));
+    EXPECT_EQ(std::ranges::adjacent_find(paths), paths.end());
+    EXPECT_EQ(Picture::List("ProfileIcon/").size(),
+              std::ranges::count_if(paths, [](const std::string& path) { return path.starts_with("ProfileIcon/"); }));
+
+    std::array<std::vector<const Picture*>, 4> found;
+    std::vector<std::thread> threads;
+    for (std::vector<const Picture*>& pictures : found) {
+        threads.emplace_back([&] {
+            for (const std::string& path : std::views::reverse(paths))
+                pictures.push_back(Picture::Get(path).Get());
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    for (const std::vector<const Picture*>& pictures : found)
+        EXPECT_EQ(pictures, found[0]);
+
+    int shared = 0;
+    for (const std::string& path : paths) {
+        const Shared<Picture> picture = Picture::Get(path);
+        EXPECT_EQ(picture->path, path);
+        EXPECT_TRUE(picture->texture) << path;
+        if (std::ranges::binary_search(paths, picture->name))
+            continue;
+        if (const Shared<Picture> named = Picture::Find(picture->name)) {
+            EXPECT_EQ(named, picture) << path;
+        } else {
+            ++shared;
+            EXPECT_THAT([&] { Picture::Get(picture->name); },
+                        testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr("several pictures")));
+        }
+    }
+    EXPECT_LT(shared, static_cast<int>(paths.size()) / 2);
+    EXPECT_EQ(Picture::Find("white"), Picture::White());
+    for (const std::string_view missing : {"", "ProfileIcon/", "ProfileIcon/Nothing", "Nothing"}) {
+        EXPECT_FALSE(Picture::Find(missing)) << missing;
+        EXPECT_THAT([&] { Picture::Get(missing); },
+                    testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr("there is no picture")));
+    }
 }
 
 // The baked pictures, read together on several threads as a frame's uploads are, are those read one by one.
