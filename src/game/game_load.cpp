@@ -5,6 +5,7 @@
 #include "economy/premium_shop_system.h"
 #include "economy/rewards/reward_pack_system.h"
 #include "engine/scene/templates.h"
+#include "engine/scene/templates_ahead.h"
 #include "game/consts.h"
 #include "game/game.h"
 #include "game/levels/level.h"
@@ -37,6 +38,8 @@ namespace {
 
 constexpr float kMusicVolume = 0.3f;
 constexpr float kSoundVolume = 1;
+// How much of the main panel's template is built a frame: it has over a thousand components.
+constexpr int kMainPanelComponentsAFrame = 300;
 
 void SetAllActive(const std::vector<Ref<SceneObject>>& objects, bool active) {
     for (const Ref<SceneObject>& object : objects) {
@@ -152,11 +155,13 @@ Routine Game::StartPlatform() {
     co_await WaitFrame();
 }
 
-// The main panel is made once, and stays hidden until the first level is up. Its template is built in a frame of its
-// own, before the frame that makes the panel from it, as both together would make a long frame.
+// The main panel is made once, and stays hidden until the first level is up. Its template is built a share a frame,
+// before the frame that makes the panel from it, as all of it in one frame would make a long frame.
 Routine Game::PrepareMainPanel() {
-    if (engine::Templates::Exists(Consts::UIPanel_MainPanel))
-        engine::Templates::Load(Consts::UIPanel_MainPanel);
+    if (engine::Templates::Exists(Consts::UIPanel_MainPanel)) {
+        while (!engine::BuildTemplateAhead(Consts::UIPanel_MainPanel, kMainPanelComponentsAFrame))
+            co_await WaitFrame();
+    }
     co_await WaitFrame();
     const TaskSource<> shown;
     const auto request = MakeShared<UIPanelDataBase>(Consts::UIPanel_MainPanel, UIShowLayer::Main);

@@ -1,10 +1,14 @@
 #include "engine/scene/templates.h"
+#include "engine/scene/templates_ahead.h"
 
 #include "engine/assets/content.h"
 #include "engine/log.h"
 #include "engine/scene/template_catalog.h"
 
 #include <fstream>
+#include <future>
+#include <limits>
+#include <memory>
 #include <set>
 #include <sstream>
 
@@ -26,11 +30,28 @@ struct TemplateFile {
     bool read = false;
 };
 
+// A tree being built a share at a time. Its blueprint is worked out on a thread of its own once every file is read,
+// since the catalogue is then only looked at until something is added to it.
+struct Building {
+    std::future<Blueprint> blueprint;
+    std::unique_ptr<TreeBuilder> tree;
+    bool isStepping = false; // within a share of its work, whose fields may name the template itself
+};
+
 struct State {
     TemplateCatalog catalog;
     std::vector<TemplateFile> unread; // in order of path
     size_t firstUnread = 0;
+    std::map<const TemplateCatalog::Entry*, Building> building;
 };
+
+// Before the catalogue changes.
+void WaitForBlueprints(State& state) {
+    for (auto& [entry, building] : state.building) {
+        if (building.blueprint.valid())
+            building.blueprint.wait();
+    }
+}
 
 void ReadFile(State& state, TemplateFile& file) {
     if (std::exchange(file.read, true))
@@ -40,11 +61,13 @@ void ReadFile(State& state, TemplateFile& file) {
     RunContained("reading templates", [&] { state.catalog.AddFile(file.address, xml.str()); });
 }
 
+bool IsAllRead(const State& state) {
+    return state.firstUnread >= state.unread.size();
+}
+
 void ReadRest(State& state) {
     for (; state.firstUnread < state.unread.size(); ++state.firstUnread)
         ReadFile(state, state.unread[state.firstUnread]);
-    state.unread.clear();
-    state.firstUnread = 0;
 }
 
 std::vector<TemplateFile> ListFolder(const std::filesystem::path& folder) {
@@ -105,6 +128,51 @@ TemplateCatalog::Entry* FindReading(std::string_view address) {
     return Catalog().Find(address);
 }
 
+TemplateCatalog::Entry& FindEntry(std::string_view address) {
+    TemplateCatalog::Entry* entry = FindReading(address);
+    if (!entry)
+        throw TemplateError(fmt::format("no single template is called {}", address));
+    return *entry;
+}
+
+// False when no thread could be had for it.
+bool ExpandAside(State& state, const TemplateCatalog::Entry& entry, Building& building) {
+    try {
+        building.blueprint = std::async(std::launch::async, [&state, &entry] { return state.catalog.Expand(entry); });
+        return true;
+    } catch (const std::system_error&) {
+        return false;
+    }
+}
+
+// A share of the work of a tree being built, or the rest of it; true once it is whole. The first works out its
+// blueprint, on another thread if it can, and the rest make the tree from it once it is there.
+bool BuildSome(State& state, TemplateCatalog::Entry& entry, int components) {
+    Building& building = state.building.at(&entry);
+    const bool isRest = components == std::numeric_limits<int>::max();
+    building.isStepping = true;
+    try {
+        bool isWhole = false;
+        if (building.tree) {
+            isWhole = building.tree->Build(components, [&entry](Ref<SceneObject> root) { entry.loaded = root; });
+        } else if (building.blueprint.valid()) {
+            if (isRest || building.blueprint.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+                building.tree = std::make_unique<TreeBuilder>(building.blueprint.get());
+        } else if (isRest || !IsAllRead(state) || !ExpandAside(state, entry, building)) {
+            building.tree = std::make_unique<TreeBuilder>(state.catalog.Expand(entry));
+        }
+        if (isRest && !isWhole)
+            return BuildSome(state, entry, components);
+        building.isStepping = false;
+        if (isWhole)
+            state.building.erase(&entry);
+        return isWhole;
+    } catch (...) {
+        state.building.erase(&entry);
+        throw;
+    }
+}
+
 } // namespace
 
 bool Templates::ReadAhead(std::uintmax_t bytes) {
@@ -119,6 +187,7 @@ bool Templates::ReadAhead(std::uintmax_t bytes) {
 }
 
 void Templates::AddFolder(const std::filesystem::path& folder) {
+    WaitForBlueprints(TheState());
     TemplateCatalog& catalog = Catalog();
     for (TemplateFile& file : ListFolder(folder))
         RunContained("reading templates", [&] {
@@ -129,10 +198,12 @@ void Templates::AddFolder(const std::filesystem::path& folder) {
 }
 
 void Templates::AddText(const std::string& address, const std::string& xml) {
+    WaitForBlueprints(TheState());
     Catalog().AddFile(address, xml);
 }
 
 void Templates::Define(const std::string& address, const std::string& base, const Parameters& parameters) {
+    WaitForBlueprints(TheState());
     FieldValue element{.name = "Template", .place = address, .isElement = true};
     element.members.push_back({"base", base, {}, address});
     for (const auto& [name, value] : parameters)
@@ -149,19 +220,32 @@ std::vector<std::string> Templates::Addresses() {
 }
 
 Ref<SceneObject> Templates::Load(std::string_view address) {
-    TemplateCatalog::Entry* entry = FindReading(address);
-    if (!entry)
-        throw TemplateError(fmt::format("no single template is called {}", address));
-    if (!entry->loaded) {
-        TreeBuilder::BuildTemplate(TheState().catalog.Expand(*entry),
-                                   [entry](Ref<SceneObject> root) { entry->loaded = root; });
+    State& state = TheState();
+    TemplateCatalog::Entry& entry = FindEntry(address);
+    if (const auto building = state.building.find(&entry); building != state.building.end()) {
+        if (!building->second.isStepping)
+            BuildSome(state, entry, std::numeric_limits<int>::max());
+    } else if (!entry.loaded) {
+        TreeBuilder::BuildTemplate(state.catalog.Expand(entry),
+                                   [&entry](Ref<SceneObject> root) { entry.loaded = root; });
     }
-    return entry->loaded;
+    return entry.loaded;
+}
+
+bool BuildTemplateAhead(std::string_view address, int components) {
+    State& state = TheState();
+    TemplateCatalog::Entry& entry = FindEntry(address);
+    const auto [building, isNew] = state.building.try_emplace(&entry);
+    if (isNew && entry.loaded) {
+        state.building.erase(building);
+        return true;
+    }
+    return !building->second.isStepping && BuildSome(state, entry, components);
 }
 
 bool Templates::IsBuilt(std::string_view address) {
     const TemplateCatalog::Entry* entry = FindReading(address);
-    return entry && entry->loaded;
+    return entry && entry->loaded && !TheState().building.contains(entry);
 }
 
 Ref<SceneObject> Instantiate(std::string_view address, const Ref<SceneObject>& parent) {

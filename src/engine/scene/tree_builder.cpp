@@ -4,22 +4,56 @@
 
 #include <fmt/core.h>
 
+#include <limits>
+
 namespace engine {
 
-void TreeBuilder::BuildTemplate(const Blueprint& blueprint, const std::function<void(Ref<SceneObject>)>& announce) {
-    SceneObject* root = SceneObject::CreateLoose(blueprint.name);
-    root->m_isTemplate = true;
+void TreeBuilder::BuildTemplate(const Blueprint& blueprint, const Announce& announce) {
+    TreeBuilder builder(&blueprint);
+    builder.Build(std::numeric_limits<int>::max(), announce);
+}
+
+TreeBuilder::TreeBuilder(Blueprint blueprint) : m_ownBlueprint(std::move(blueprint)), m_blueprint(&m_ownBlueprint) {}
+
+// A tree left half built is no template: what was made goes.
+TreeBuilder::~TreeBuilder() {
+    if (m_root && !m_whole)
+        DestroyNow(m_root);
+}
+
+bool TreeBuilder::Build(int components, const Announce& announce) {
+    if (m_whole || !m_blueprint)
+        return m_whole;
     try {
-        TreeBuilder builder;
-        builder.Raise(blueprint, *root);
-        announce(root);
-        for (size_t i = 0; i < builder.m_components.size(); ++i) {
-            Component& component = *builder.m_components[i];
-            FieldsOf(component).Read(*builder.m_elements[i], *component.Object());
+        int done = 0;
+        if (!m_root) {
+            m_root = SceneObject::CreateLoose(m_blueprint->name);
+            m_root->m_isTemplate = true;
+            done += RaiseOwn(*m_blueprint, *m_root);
         }
-        builder.FinishLoading();
+        for (; m_raisedChildren < m_blueprint->children.size() && done < components; ++m_raisedChildren) {
+            const Blueprint& plan = m_blueprint->children[m_raisedChildren];
+            SceneObject* child = SceneObject::CreateLoose(plan.name);
+            child->m_layer = m_root->m_layer;
+            child->Link(m_root);
+            done += Raise(plan, *child);
+        }
+        if (m_raisedChildren < m_blueprint->children.size())
+            return false;
+        if (!std::exchange(m_announced, true))
+            announce(m_root);
+        for (; m_readComponents < m_components.size() && done < components; ++m_readComponents, ++done) {
+            Component& component = *m_components[m_readComponents];
+            FieldsOf(component).Read(*m_elements[m_readComponents], *component.Object());
+        }
+        for (; m_readComponents == m_components.size() && m_loadedComponents < m_components.size() && done < components;
+             ++done)
+            m_components[m_loadedComponents++]->Invoke(&Component::OnLoaded, "OnLoaded");
+        m_whole = m_loadedComponents == m_components.size();
+        return m_whole;
     } catch (...) {
-        DestroyNow(root);
+        DestroyNow(std::exchange(m_root, nullptr));
+        m_blueprint = nullptr;
         throw;
     }
 }
@@ -42,7 +76,20 @@ Ref<SceneObject> TreeBuilder::Copy(SceneObject& source, const Ref<SceneObject>& 
     return root;
 }
 
-void TreeBuilder::Raise(const Blueprint& blueprint, SceneObject& object) {
+// Each makes the objects and components of a blueprint, and tells how many components it made.
+int TreeBuilder::Raise(const Blueprint& blueprint, SceneObject& object) {
+    int made = RaiseOwn(blueprint, object);
+    for (const Blueprint& plan : blueprint.children) {
+        SceneObject* child = SceneObject::CreateLoose(plan.name);
+        child->m_layer = object.m_layer;
+        child->Link(&object);
+        made += Raise(plan, *child);
+    }
+    return made;
+}
+
+// Without its children.
+int TreeBuilder::RaiseOwn(const Blueprint& blueprint, SceneObject& object) {
     ReadProperties(blueprint.properties, object);
     for (const auto& [element, inherited] : blueprint.components) {
         const auto create = ComponentTypes::Find(element.name);
@@ -51,12 +98,7 @@ void TreeBuilder::Raise(const Blueprint& blueprint, SceneObject& object) {
         object.Attach(m_components.emplace_back(create()));
         m_elements.push_back(&element);
     }
-    for (const Blueprint& plan : blueprint.children) {
-        SceneObject* child = SceneObject::CreateLoose(plan.name);
-        child->m_layer = object.m_layer;
-        child->Link(&object);
-        Raise(plan, *child);
-    }
+    return static_cast<int>(blueprint.components.size());
 }
 
 void TreeBuilder::ReadProperties(const FieldValue& properties, SceneObject& object) {

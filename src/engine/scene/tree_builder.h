@@ -24,14 +24,28 @@ struct Blueprint {
 // Makes object trees, from a blueprint or from another tree.
 class TreeBuilder {
 public:
+    using Announce = std::function<void(Ref<SceneObject>)>;
+
     // `announce` gets the root before any field is read, which lets templates refer to each other.
-    static void BuildTemplate(const Blueprint& blueprint, const std::function<void(Ref<SceneObject>)>& announce);
+    static void BuildTemplate(const Blueprint& blueprint, const Announce& announce);
     static Ref<SceneObject> Copy(SceneObject& source, const Ref<SceneObject>& parent, std::optional<Vector3> position);
+
+    // A template's tree built a share at a time, where a large one would stop a frame: its objects, a child of the
+    // root with all that it holds at a time, then its components' fields, then their `OnLoaded`.
+    explicit TreeBuilder(Blueprint blueprint);
+    TreeBuilder(const TreeBuilder&) = delete;
+    TreeBuilder& operator=(const TreeBuilder&) = delete;
+    ~TreeBuilder();
+    // Does about this many components' work, and is true once the tree is whole. A failure destroys what was made
+    // and throws.
+    bool Build(int components, const Announce& announce);
 
 private:
     TreeBuilder() = default;
+    explicit TreeBuilder(const Blueprint* blueprint) : m_blueprint(blueprint) {}
 
-    void Raise(const Blueprint& blueprint, SceneObject& object);
+    int Raise(const Blueprint& blueprint, SceneObject& object);
+    int RaiseOwn(const Blueprint& blueprint, SceneObject& object);
     static void ReadProperties(const FieldValue& properties, SceneObject& object);
     SceneObject* CopyShape(SceneObject& source);
     static Fields FieldsOf(Component& component);
@@ -41,6 +55,16 @@ private:
     std::vector<const FieldValue*> m_elements; // of each component, when building
     std::vector<Component*> m_sources;         // of each component, when copying
     Copies m_copies;
+
+    // Of a tree built a share at a time.
+    Blueprint m_ownBlueprint;
+    const Blueprint* m_blueprint = nullptr;
+    SceneObject* m_root = nullptr;
+    size_t m_raisedChildren = 0;
+    size_t m_readComponents = 0;
+    size_t m_loadedComponents = 0;
+    bool m_announced = false;
+    bool m_whole = false;
 };
 
 } // namespace engine

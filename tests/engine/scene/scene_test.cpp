@@ -1,10 +1,13 @@
 #include "engine/prelude.h"
 #include "engine/scene/freeing.h"
+#include "engine/scene/templates_ahead.h"
 #include "engine/scene/world.h"
 #include "support/engine_test.h"
 #include "support/scratch_content.h"
 
 #include <gmock/gmock.h>
+
+#include <limits>
 
 using engine::Templates;
 using engine::World;
@@ -48,8 +51,10 @@ public:
     std::vector<Step> steps;
     engine::NamedHandler onPoke;
     int picked = 0;
+    int loadings = 0;
 
 private:
+    void OnLoaded() override { ++loadings; }
     void OnCreated() override { g_calls.push_back("created"); }
     void OnEnabled() override { g_calls.push_back("enabled"); }
     void OnStarted() override { g_calls.push_back("started " + label); }
@@ -231,6 +236,87 @@ TEST(Scene, TemplateMistakesNameTheirLine) {
         Templates::AddText(address, fmt::format("<Template>\n{}\n</Template>", mistakes[i]));
         EXPECT_THAT([&] { Templates::Load(address); },
                     testing::ThrowsMessage<engine::TemplateError>(HasSubstr(address + ".xml:2")));
+    }
+}
+
+// The objects of a tree, with each probe's label, mood, the object that it refers to and how often it was loaded.
+std::string TreeOf(const Ref<SceneObject>& object) {
+    std::string text = object->Name();
+    for (const Ref<Probe>& probe : object->GetComponents<Probe>())
+        text += fmt::format("[{} {} {} {}]", probe->label, static_cast<int>(probe->mood),
+                            probe->other ? probe->other->Object()->Path() : "-", probe->loadings);
+    for (const Ref<SceneObject>& child : object->Children())
+        text += " (" + TreeOf(child) + ")";
+    return text;
+}
+
+// A template built a share at a time is the one built at once, however its building is broken off: each share is
+// about so many components, the template is not built until the last, and a load meanwhile builds the rest.
+TEST(Scene, TemplatesBuiltAheadAreThoseBuiltAtOnce) {
+    Templates::AddText("scene_test/_post", R"(<Template default.mood="Calm">
+        <SceneTestProbe mood="${mood}" label="post" other="Lamp"/>
+        <Object name="Lamp"><SceneTestProbe label="lamp" other=".."/></Object>
+    </Template>)");
+    const std::string avenue = R"(<Template>
+        <SceneTestProbe label="avenue" other="@scene_test/avenue_{}"/>
+        <Repeat for="name,mood" in="A|Wild; B|Lost; C|Calm; D|Wild; E|Lost; F|Calm">
+            <Object name="${{name}}" base="_post" with.mood="${{mood}}">
+                <SceneTestProbe label="${{name}}"/>
+                <Object name="Lamp"><SceneTestProbe extra="true" label="${{name}} lamp" other="../.."/></Object>
+            </Object>
+        </Repeat>
+        <Object name="End"><SceneTestProbe label="end" other="A/Lamp"/></Object>
+    </Template>)";
+    Templates::AddText("scene_test/avenue_at_once", fmt::format(fmt::runtime(avenue), "at_once"));
+    const std::string whole = TreeOf(Templates::Load("scene_test/avenue_at_once"));
+    ASSERT_THAT(whole, HasSubstr("(Lamp[lamp 0 avenue_at_once/F 1][F lamp 0 avenue_at_once 1])"));
+
+    // Broken off at once, within the blueprint's working out or the tree's making, or never.
+    for (const int broken : {1, 4, std::numeric_limits<int>::max()}) {
+        const std::string address = fmt::format("scene_test/avenue_{}", broken);
+        Templates::AddText(address, fmt::format(fmt::runtime(avenue), broken));
+        int shares = 0;
+        bool isWhole = false;
+        for (; shares < broken && !(isWhole = engine::BuildTemplateAhead(address, 3)); ++shares)
+            EXPECT_FALSE(Templates::IsBuilt(address)) << shares;
+        EXPECT_EQ(isWhole, broken == std::numeric_limits<int>::max());
+        if (isWhole)
+            EXPECT_GT(shares, 8);
+        const Ref<SceneObject> built = Templates::Load(address);
+        EXPECT_TRUE(Templates::IsBuilt(address));
+        EXPECT_TRUE(engine::BuildTemplateAhead(address, 3));
+        EXPECT_EQ(Templates::Load(address), built);
+        std::string tree = TreeOf(built);
+        for (size_t at = tree.find(address.substr(11)); at != std::string::npos; at = tree.find(address.substr(11)))
+            tree.replace(at, address.size() - 11, "avenue_at_once");
+        EXPECT_EQ(tree, whole) << broken;
+    }
+}
+
+// A mistake, in the blueprint or in a later share of the tree, is thrown there, leaves nothing half built, and is
+// found again by a load.
+TEST(Scene, ATemplateBuiltAheadFailsWhereItsMistakeIs) {
+    const std::pair<std::string_view, std::string_view> mistakes[] = {{"other='Nobody'", "Nobody"},
+                                                                      {"base='nowhere'", "nowhere"}};
+    for (const auto& [mistake, message] : mistakes) {
+        const std::string address = fmt::format("scene_test/_faulty_{}", message);
+        Templates::AddText(address, fmt::format(R"(<Template>
+            <Object name="A"><SceneTestProbe/></Object>
+            <Object name="B"><SceneTestProbe/></Object>
+            <Object name="C" {}><SceneTestProbe/></Object>
+        </Template>)",
+                                                mistake));
+        int shares = 0;
+        EXPECT_THAT(
+            [&] {
+                while (!engine::BuildTemplateAhead(address, 1))
+                    ++shares;
+            },
+            testing::ThrowsMessage<engine::TemplateError>(HasSubstr(message)));
+        EXPECT_GT(shares, message == "Nobody" ? 4 : 0);
+        EXPECT_FALSE(Templates::IsBuilt(address));
+        EXPECT_THAT([&] { Templates::Load(address); },
+                    testing::ThrowsMessage<engine::TemplateError>(HasSubstr(message)));
     }
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+
+// Builds the tree of the template at `address` a share at a time, ahead of a `Templates::Load` that is coming, where
+// a large one would stop a frame: about this many components' work a call. True once it is built. A `Load` meanwhile
+// builds the rest at once. Throws `TemplateError`.
+bool BuildTemplateAhead(std::string_view address, int components);
+
+} // namespace engine
