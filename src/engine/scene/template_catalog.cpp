@@ -227,27 +227,42 @@ FieldValue WidgetAsObject(const FieldValue& widget) {
 } // namespace
 
 void TemplateCatalog::AddFile(const std::string& address, const std::string& xml) {
-    FieldValue root = XmlReader(address + ".xml", xml).Root();
-    if (root.name == "Template")
-        return Add(address, std::move(root));
-    if (root.name != "Templates")
-        Fail(root, "the root must be <Template> or <Templates>");
-    AddMembers(address.substr(0, address.rfind('/') + 1), root, {});
+    AddAll(ReadFile(address, xml));
 }
 
-void TemplateCatalog::AddMembers(const std::string& folder, const FieldValue& group, const Parameters& parameters) {
+TemplateCatalog::Members TemplateCatalog::ReadFile(const std::string& address, const std::string& xml) {
+    FieldValue root = XmlReader(address + ".xml", xml).Root();
+    Members members;
+    if (root.name == "Template") {
+        members.emplace_back(address, std::move(root));
+        return members;
+    }
+    if (root.name != "Templates")
+        Fail(root, "the root must be <Template> or <Templates>");
+    AddMembers(address.substr(0, address.rfind('/') + 1), root, {}, members);
+    return members;
+}
+
+void TemplateCatalog::AddAll(Members members) {
+    for (auto& [address, element] : members)
+        Add(address, std::move(element));
+}
+
+void TemplateCatalog::AddMembers(const std::string& folder, const FieldValue& group, const Parameters& parameters,
+                                 Members& members) {
     for (const FieldValue& member : group.members) {
         if (!member.isElement)
             continue;
         if (member.name == "Repeat") {
             for (const Parameters& round : RoundsOf(member, parameters))
-                AddMembers(folder, member, round);
+                AddMembers(folder, member, round, members);
             continue;
         }
         const std::string address = Attribute(member, "address", parameters);
         if (member.name != "Template" || address.empty())
             Fail(member, "expected <Template address=...>");
-        Add(address.starts_with('/') ? address.substr(1) : folder + address, SubstituteAll(member, parameters, true));
+        members.emplace_back(address.starts_with('/') ? address.substr(1) : folder + address,
+                             SubstituteAll(member, parameters, true));
     }
 }
 

@@ -22,6 +22,13 @@ public:
     void AddFile(const std::string& address, const std::string& xml);
     void Add(const std::string& address, FieldValue element);
 
+    // One file's templates with their addresses, not yet added. Reading them needs nothing of the catalogue, so that
+    // files can be read on other threads. Throws `TemplateError` for malformed XML.
+    using Members = std::vector<std::pair<std::string, FieldValue>>;
+    static Members ReadFile(const std::string& address, const std::string& xml);
+    // Throws `TemplateError` for an address that is taken, having added those before it.
+    void AddAll(Members members);
+
     // Null when there is none, or when an ending fits several.
     Entry* Find(std::string_view address);
     // Only by the whole address.
@@ -34,7 +41,8 @@ public:
 private:
     using Parameters = Templates::Parameters;
 
-    void AddMembers(const std::string& folder, const FieldValue& group, const Parameters& parameters);
+    static void AddMembers(const std::string& folder, const FieldValue& group, const Parameters& parameters,
+                           Members& members);
     Blueprint Expand(const Entry& entry, Parameters parameters, int depth);
     Blueprint Start(const FieldValue& element, const Parameters& parameters, Parameters passedOn, int depth);
     void Apply(const FieldValue& element, Blueprint& target, const Parameters& parameters, int depth);

@@ -5,12 +5,15 @@
 #include "engine/log.h"
 #include "engine/scene/template_catalog.h"
 
+#include <atomic>
 #include <fstream>
 #include <future>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -38,10 +41,81 @@ struct Building {
     bool isStepping = false; // within a share of its work, whose fields may name the template itself
 };
 
+TemplateCatalog::Members ReadMembers(const std::filesystem::path& path, const std::string& address) {
+    std::ostringstream xml;
+    xml << std::ifstream(path).rdbuf();
+    return TemplateCatalog::ReadFile(address, xml.str());
+}
+
+// The templates of the folder's files, read on a thread of its own in their order, ahead of the slices that add them
+// to the catalogue, as reading a file needs nothing of the catalogue. One wanted before the thread has come to it is
+// read where it is wanted.
+class FilesAhead {
+public:
+    explicit FilesAhead(const std::vector<TemplateFile>& files) : m_files(files.size()) {
+        for (size_t i = 0; i < files.size(); ++i) {
+            m_files[i].path = files[i].path;
+            m_files[i].address = files[i].address;
+            m_files[i].members = m_files[i].promise.get_future();
+        }
+    }
+
+    ~FilesAhead() {
+        m_stopping = true;
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    // False when no thread could be had for it.
+    bool Start() {
+        try {
+            m_thread = std::thread([this] {
+                for (File& file : m_files) {
+                    if (m_stopping)
+                        return;
+                    if (file.isClaimed.exchange(true))
+                        continue;
+                    try {
+                        file.promise.set_value(ReadMembers(file.path, file.address));
+                    } catch (...) {
+                        file.promise.set_exception(std::current_exception());
+                    }
+                }
+            });
+            return true;
+        } catch (const std::system_error&) {
+            return false;
+        }
+    }
+
+    // Waits for the thread to read it, or reads it here when the thread has not come to it yet and `mayClaim`.
+    // Throws what reading it threw.
+    TemplateCatalog::Members Take(size_t index, bool mayClaim) {
+        File& file = m_files.at(index);
+        if (mayClaim && !file.isClaimed.exchange(true))
+            return ReadMembers(file.path, file.address);
+        return file.members.get();
+    }
+
+private:
+    struct File {
+        std::filesystem::path path;
+        std::string address;
+        std::atomic<bool> isClaimed = false; // by the thread, or by a lookup that came to it first
+        std::promise<TemplateCatalog::Members> promise;
+        std::future<TemplateCatalog::Members> members;
+    };
+
+    std::vector<File> m_files;
+    std::atomic<bool> m_stopping = false;
+    std::thread m_thread;
+};
+
 struct State {
     TemplateCatalog catalog;
     std::vector<TemplateFile> unread; // in order of path
     size_t firstUnread = 0;
+    FilesAhead* ahead = nullptr; // once reading ahead has begun
     std::map<const TemplateCatalog::Entry*, Building> building;
 };
 
@@ -53,12 +127,15 @@ void WaitForBlueprints(State& state) {
     }
 }
 
-void ReadFile(State& state, TemplateFile& file) {
+// Adds the templates of one of the folder's files. One that the thread reading ahead has not come to yet is read here,
+// unless this waits for the thread.
+void ReadFile(State& state, size_t index, bool mayClaim = true) {
+    TemplateFile& file = state.unread[index];
     if (std::exchange(file.read, true))
         return;
-    std::ostringstream xml;
-    xml << std::ifstream(file.path).rdbuf();
-    RunContained("reading templates", [&] { state.catalog.AddFile(file.address, xml.str()); });
+    RunContained("reading templates", [&] {
+        state.catalog.AddAll(state.ahead ? state.ahead->Take(index, mayClaim) : ReadMembers(file.path, file.address));
+    });
 }
 
 bool IsAllRead(const State& state) {
@@ -67,7 +144,7 @@ bool IsAllRead(const State& state) {
 
 void ReadRest(State& state) {
     for (; state.firstUnread < state.unread.size(); ++state.firstUnread)
-        ReadFile(state, state.unread[state.firstUnread]);
+        ReadFile(state, state.firstUnread);
 }
 
 std::vector<TemplateFile> ListFolder(const std::filesystem::path& folder) {
@@ -118,9 +195,9 @@ TemplateCatalog::Entry* FindReading(std::string_view address) {
             return entry;
         const std::string folded = Folded(std::string(address));
         for (size_t i = state.firstUnread; i < state.unread.size(); ++i) {
-            TemplateFile& file = state.unread[i];
+            const TemplateFile& file = state.unread[i];
             if (!file.read && (folded.starts_with(file.foldedFolder) || Folded(file.address) == folded))
-                ReadFile(state, file);
+                ReadFile(state, i);
         }
         if (TemplateCatalog::Entry* entry = state.catalog.FindExactly(address))
             return entry;
@@ -146,7 +223,7 @@ bool ExpandAside(State& state, const TemplateCatalog::Entry& entry, Building& bu
 }
 
 // A share of the work of a tree being built, or the rest of it; true once it is whole. The first works out its
-// blueprint, on another thread if it can, and the rest make the tree from it once it is there.
+// blueprint, on another thread if it can, and the rest make the tree from it.
 bool BuildSome(State& state, TemplateCatalog::Entry& entry, int components) {
     Building& building = state.building.at(&entry);
     const bool isRest = components == std::numeric_limits<int>::max();
@@ -156,8 +233,9 @@ bool BuildSome(State& state, TemplateCatalog::Entry& entry, int components) {
         if (building.tree) {
             isWhole = building.tree->Build(components, [&entry](Ref<SceneObject> root) { entry.loaded = root; });
         } else if (building.blueprint.valid()) {
-            if (isRest || building.blueprint.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-                building.tree = std::make_unique<TreeBuilder>(building.blueprint.get());
+            // Taken in the next share whether or not it is there yet, so that a build takes the same frames on any
+            // machine.
+            building.tree = std::make_unique<TreeBuilder>(building.blueprint.get());
         } else if (isRest || !IsAllRead(state) || !ExpandAside(state, entry, building)) {
             building.tree = std::make_unique<TreeBuilder>(state.catalog.Expand(entry));
         }
@@ -177,13 +255,22 @@ bool BuildSome(State& state, TemplateCatalog::Entry& entry, int components) {
 
 bool Templates::ReadAhead(std::uintmax_t bytes) {
     State& state = TheState();
+    if (!state.ahead && !IsAllRead(state)) {
+        // Let go when the program ends, which may come before the thread is through.
+        static std::optional<FilesAhead> ahead;
+        // The first slice is left for the next call, so that the thread is ahead of the slices that wait for it.
+        if (ahead.emplace(state.unread).Start()) {
+            state.ahead = &*ahead;
+            return false;
+        }
+    }
     for (std::uintmax_t taken = 0; state.firstUnread < state.unread.size() && taken < bytes; ++state.firstUnread) {
         TemplateFile& file = state.unread[state.firstUnread];
         if (!file.read)
             taken += file.size;
-        ReadFile(state, file);
+        ReadFile(state, state.firstUnread, false);
     }
-    return state.firstUnread == state.unread.size();
+    return IsAllRead(state);
 }
 
 void Templates::AddFolder(const std::filesystem::path& folder) {

@@ -359,14 +359,25 @@ TEST_F(TemplatesReadAhead, FindWhatTheWholeCatalogueWould) {
     EXPECT_TRUE(Templates::Exists("f"));
 }
 
-// Read once: a second reading of a file would find its templates defined already, and log that.
+// Read once, whether by the thread that reads ahead or by a lookup that comes to a file first: a second reading of a
+// file would find its templates defined already, and log that.
 TEST_F(TemplatesReadAhead, SlicesReadEveryFileOnce) {
     const std::string one = "<Template><Object name='One'/></Template>";
-    UseScratchContent({{"templates/a/one.xml", one}, {"templates/b/two.xml", one}, {"templates/c/three.xml", one}});
+    std::map<std::string, std::string> files;
+    std::vector<std::string> addresses;
+    for (int i = 0; i < 60; ++i) {
+        addresses.push_back(fmt::format("f{:02}/t", i));
+        files.emplace(fmt::format("templates/{}.xml", addresses.back()), one);
+    }
+    UseScratchContent(files);
     EXPECT_FALSE(Templates::ReadAhead(1));
-    EXPECT_TRUE(Templates::Exists("b/two"));
-    EXPECT_TRUE(Templates::ReadAhead(1));
-    EXPECT_THAT(Templates::Addresses(), ElementsAre("a/one", "b/two", "c/three"));
+    EXPECT_TRUE(Templates::Exists("f30/t"));
+    for (int slice = 0; !Templates::ReadAhead(1); ++slice) {
+        ASSERT_LT(slice, 10'000);
+        if (slice % 3 == 0 && slice < 90)
+            EXPECT_TRUE(Templates::Exists(fmt::format("f{:02}/t", 59 - slice / 3)));
+    }
+    EXPECT_EQ(Templates::Addresses(), addresses);
 }
 
 TEST_F(TemplatesReadAhead, AnEndingReadsTheRest) {
