@@ -447,6 +447,9 @@ void DrawnObject::TryStartRevivalTutorial() const {
     const std::string key = std::string("tutor_") + entry->tutorial;
     if (!tutor || tutor->IsTutoring() || tutor->HasStartTutor(key))
         return;
+    // Its bubble and hand are about the garden, so a panel that is open or waiting keeps it until the panels close.
+    if (UISystem::Instance().HasUIShow())
+        return UISystem::Instance().TryShowTipActionWithoutUI(false, &DrawnObject::StartMissedRevivalTutorial);
     tutor->SaveStartTutor(key);
     tutor->RunTutorWithName(entry->tutorial);
 }
