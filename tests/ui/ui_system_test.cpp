@@ -1,3 +1,5 @@
+#include "engine/render/atlas.h"
+#include "engine/render/picture.h"
 #include "engine/scene/world.h"
 #include "ui/dialogs/modal_dialog_definition.h"
 #include "ui/framework/android_back_path_item.h"
@@ -194,6 +196,35 @@ TEST_F(Panels, ThePoolHandsObjectsBackInOrderAndKeepsOnlySoMany) {
     DestroyNow(doomed);
     Settle();
     EXPECT_FALSE(orphan.Result());
+}
+
+// A panel soon to show is parked ahead with the pictures of its images, sprites and rigs read, a hidden part's
+// excepted; the next showing takes the parked one.
+TEST_F(Panels, APreparedPanelIsParkedWithItsPicturesReadAhead) {
+    engine::Atlas::Instance().Reset();
+    engine::Templates::AddText("test/banner",
+                               R"(<Template address="Banner" base="kit/panel"><UIPanelBase/><Button name="Mask"/>
+        <Image name="Glow" picture="ui/glow"/>
+        <Object name="Sun"><Sprite picture="ui/rays"/></Object>
+        <Object name="Ribbon"><RigGraphic rig="victory_banner"/></Object>
+        <Object name="Hidden" active="false"><Image picture="hud/isles_map"/></Object>
+        </Template>)");
+    const auto texture = [](std::string_view path) { return engine::Picture::Get(path)->texture; };
+    const Ref<UIPoolManager> pool = UIPoolManager::Instance();
+    pool->Prepare("Banner");
+    Settle();
+    ASSERT_EQ(pool->Object()->ChildCount(), 1);
+    const Ref<SceneObject> parked = pool->Object()->Child(0);
+    for (const std::string_view path : {"ui/glow", "ui/rays", "hud/victory_wreath", "hud/victory_ribbon"})
+        EXPECT_TRUE(texture(path)->IsReadingAhead()) << path;
+    EXPECT_FALSE(texture("hud/isles_map")->IsReadingAhead());
+
+    pool->Prepare("Banner");
+    Settle();
+    EXPECT_EQ(pool->Object()->ChildCount(), 1);
+    ui.ShowUI(Request("Banner"));
+    Settle();
+    EXPECT_EQ(ui.TryGetUI("Banner")->Object(), parked);
 }
 
 TEST_F(Panels, AListOfRowsGoesBackInItsOrderPassingOverAGapAndEndsEmpty) {

@@ -205,8 +205,9 @@ void Match3Enter::OnInitUI() {
 Routine Match3Enter::OnShowUI() {
     isClickEnterGame = false;
     m_level = LevelController::CurrentLevel();
-    // The level's backdrop is read while the player looks the level over, so that it is there as the level comes up.
-    match3::LevelController::ReadBackdropAhead(m_level);
+    // The pictures of the level's start are read while the player looks the level over, so that they are there as the
+    // level comes up.
+    match3::LevelController::ReadPicturesAhead(m_level);
     Show(m_adButton, m_level > 8 && PlatformSdk::Instance().HasRewardAd());
     co_await InitMainUI();
 
@@ -380,7 +381,7 @@ void Match3Enter::EnterGameWithInitReplaceItems(Props extra) {
     items.grapeHarvestReplaceLevel = HarvestPlaying() ? StreakBonusPieces(harvest.ContinueWinCount) : 0;
 
     const int level = m_level;
-    match3::LevelController::ReadBackdropAhead(level);
+    match3::LevelController::ReadPicturesAhead(level);
     UIPanel_SceneChange::EnterScene([level] {
         if (!Match3EnergyManager::Instance().InInfiniteEnergy())
             Match3EnergyManager::Instance().LoseEnergy();

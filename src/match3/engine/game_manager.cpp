@@ -35,14 +35,14 @@ bool GameManager::IsLevelScene() const {
 }
 
 void GameManager::GotoLevelScene(int level) {
-    LevelController::ReadBackdropAhead(level);
+    LevelController::ReadPicturesAhead(level);
     ExitScene();
     CurrLevelStatus = MakeShared<LevelStatus>(level, LevelGroupType::Other);
     GoToScene(SceneID::PlayScene);
 }
 
 void GameManager::GotoLevelSceneDirect(int level) {
-    LevelController::ReadBackdropAhead(level);
+    LevelController::ReadPicturesAhead(level);
     CurrLevelStatus = MakeShared<LevelStatus>(level, LevelGroupType::Other);
     ChangeScene(SceneID::PlayScene);
 }

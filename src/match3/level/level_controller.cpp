@@ -7,6 +7,7 @@
 #include "core/wq/model_binder.h"
 #include "core/wq/transform_util.h"
 #include "engine/physics/collider.h"
+#include "engine/render/atlas.h"
 #include "engine/render/picture.h"
 #include "engine/render/sprite.h"
 #include "engine/rig/rig.h"
@@ -131,9 +132,34 @@ std::string LevelController::BackdropOf(int level) {
     return fmt::format("match3_bg_{}", reward ? ToInt(reward->difficulty) : 0);
 }
 
-void LevelController::ReadBackdropAhead(int level) {
-    const std::string backdrop = BackdropOf(level);
-    engine::Picture::ReadAhead(std::array<std::string_view, 1>{backdrop});
+std::vector<Shared<engine::Picture>> LevelController::PicturesOfTheStart(int level) {
+    using Type = Match3AdditionalConfig::Type;
+    const Shared<Match3Reward> reward = Match3RewardManager::Instance().GetRewardByIndex(level);
+    const int difficulty = reward ? ToInt(reward->difficulty) : 0;
+    std::vector<Shared<engine::Picture>> pictures;
+    const auto add = [&](const Shared<engine::Picture>& picture) {
+        if (picture)
+            pictures.push_back(picture);
+    };
+    add(engine::Picture::Find(BackdropOf(level)));
+    const Match3AdditionalConfig& art = Match3AdditionalConfig::Get();
+    for (int type = ToInt(Type::bgs); type <= ToInt(Type::enterUIExtraRewardTextMat); ++type)
+        add(art.PictureOf(static_cast<Type>(type), difficulty));
+    for (const std::string_view folder : {"match3/pieces/", "match3/specials/", "match3/fx/", "match3/board/"}) {
+        for (const std::string& path : engine::Picture::List(folder)) {
+            // The board's tiles are those of its difficulty, among the art above.
+            if (!path.starts_with("match3/board/tiles_"))
+                add(engine::Picture::Find(path));
+        }
+    }
+    return pictures;
+}
+
+void LevelController::ReadPicturesAhead(int level) {
+    for (const Shared<engine::Picture>& picture : PicturesOfTheStart(level)) {
+        if (picture->texture)
+            engine::Atlas::Instance().ReadAhead(*picture->texture);
+    }
 }
 
 Ref<Grid> LevelController::CurrGridView() const {

@@ -16,8 +16,9 @@ class Match3UI_TopBar;
 class TutorPanel;
 
 namespace engine {
+class Picture;
 class Sprite;
-}
+} // namespace engine
 namespace WqKit {
 class CameraAdapter;
 }
@@ -133,10 +134,13 @@ public:
 
     // 0 for a normal level, 1 for a hard and 2 for a very hard one.
     int Difficulty() const;
-    // The backdrop picture of a level's difficulty; read ahead as the level is asked for, so that entering it need
-    // not wait for the file.
+    // The backdrop picture of a level's difficulty.
     static std::string BackdropOf(int level);
-    static void ReadBackdropAhead(int level);
+    // What a level shows in its first moments: the backdrop and the rest of the art of its difficulty, and the pieces,
+    // specials, bursts and parts of the board that any level may show. They are read ahead as the level is asked
+    // for, so that entering it need not wait for the files.
+    static std::vector<Shared<engine::Picture>> PicturesOfTheStart(int level);
+    static void ReadPicturesAhead(int level);
     // The board view of the current grid; empty until it is built.
     Ref<Grid> CurrGridView() const;
     Ref<Grid> GetGridViewById(int id) const;

@@ -1,5 +1,9 @@
 // The way into a match-3 level from the garden.
 
+#include "engine/render/atlas.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/frame.h"
+#include "engine/render/picture.h"
 #include "match3/bridge/match3_energy_manager.h"
 #include "match3/bridge/match3_enter.h"
 #include "match3/bridge/match3_item_manager.h"
@@ -8,6 +12,11 @@
 #include "support/game_test.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/hud_parts.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <thread>
 
 using match3::LevelController;
 using match3::PropsType;
@@ -64,6 +73,42 @@ TEST_F(EntryPanel, TheFreeTryLevelTakesAllThreeForNothing) {
     WaitForLevel();
     for (const PropsType type : Match3Enter::kBoosters)
         EXPECT_EQ(items.GetItemNum(type), 3) << EnumName(type);
+}
+
+// The panel reads the pictures of the level's start while it is looked over, so that none of them is read in a frame
+// that shows it, from the cover's coming to the level's first move.
+TEST_F(EntryPanel, TheLevelsStartShowsOnlyPicturesReadAhead) {
+    engine::Atlas::Instance().Reset();
+    const Ref<Match3Enter> panel = Open(12);
+    std::vector<const engine::Texture*> start;
+    for (const Shared<engine::Picture>& picture : LevelController::PicturesOfTheStart(12)) {
+        start.push_back(picture->texture.get());
+        EXPECT_TRUE(picture->texture->IsReadingAhead()) << picture->path;
+    }
+    ASSERT_TRUE(std::ranges::any_of(start, [](const engine::Texture* texture) { return texture->Width() == 1920; }));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (const engine::Texture* texture : start) {
+        while (!texture->IsReadAhead() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+    panel->EnterGame();
+    engine::DrawList list;
+    int shown = 0, readThen = 0;
+    const auto drawn = [&] {
+        engine::RecordFrame(list);
+        for (const engine::Atlas::Upload& upload : engine::Atlas::Instance().TakeUploads()) {
+            if (std::ranges::find(start, upload.texture.get()) == start.end())
+                continue;
+            ++shown;
+            readThen += !upload.texture->IsReadAhead();
+            (void)engine::ReadBakedPixels(std::array{static_cast<const engine::Texture*>(upload.texture.get())});
+        }
+        return LevelController::Current() && LevelController::Current()->IsOperatable();
+    };
+    ASSERT_TRUE(RunUntil(drawn, 30));
+    EXPECT_GT(shown, 5);
+    EXPECT_EQ(readThen, 0);
 }
 
 TEST_F(EntryPanel, WithoutLivesPlayDoesNothing) {

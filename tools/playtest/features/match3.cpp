@@ -82,21 +82,22 @@ void WaitLoaded(Driver& driver) {
     GameLoader::DismissSplash();
 }
 
-// A player comes to a level through its start panel, which reads the level's backdrop while it is looked over. Going
-// straight in, the script waits for that reading between frames, as the player's looking would have.
-void ReadBackdropAsThePanelWould(int level) {
+// A player comes to a level through its start panel, which reads the pictures of the level's start while it is looked
+// over. Going straight in, the script waits for that reading between frames, as the player's looking would have.
+void ReadPicturesAsThePanelWould(int level) {
     constexpr auto kLongest = std::chrono::seconds(10);
-    LevelController::ReadBackdropAhead(level);
-    const Shared<engine::Picture> backdrop = engine::Picture::Find(LevelController::BackdropOf(level));
-    const engine::Texture* texture = backdrop ? backdrop->texture.get() : nullptr;
+    LevelController::ReadPicturesAhead(level);
     const auto began = std::chrono::steady_clock::now();
-    while (texture && texture->IsReadingAhead() && !texture->IsReadAhead() &&
-           std::chrono::steady_clock::now() - began < kLongest)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (const Shared<engine::Picture>& picture : LevelController::PicturesOfTheStart(level)) {
+        const engine::Texture* texture = picture->texture.get();
+        while (texture && texture->IsReadingAhead() && !texture->IsReadAhead() &&
+               std::chrono::steady_clock::now() - began < kLongest)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 void Enter(Driver& driver, int level) {
-    ReadBackdropAsThePanelWould(level);
+    ReadPicturesAsThePanelWould(level);
     const Ref<LevelController> previous = LevelController::Current();
     LevelController::kLevelKey.Set(level);
     match3::GameManager::GetInstance()->GotoLevelScene(level);
