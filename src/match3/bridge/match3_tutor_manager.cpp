@@ -140,7 +140,26 @@ Routine TutorPanel::FollowLanguage() {
 // --- The configuration ---
 
 void Match3TutorManager::TutorInit() {
+    // The configuration ships with the game: it is read once, by the first level of the run.
+    if (!IsInit)
+        ReadConfiguration();
     IsInit = true;
+
+    EventManager::RegisterEvent(LevelController::LEVEL_DESTROY_EVENT, this, &Match3TutorManager::OnLevelDestroyed);
+    if (const Ref<match3::LevelTopBar> bar = TopBar()) {
+        OwnMaterial(bar->moveImage);
+        OwnMaterial(bar->rewardImage);
+    }
+    if (const Ref<TutorPanel> panel = Panel()) {
+        panel->PlaceFingers(LevelController::Current()->board);
+        if (panel->DescBox)
+            panel->DescBox->alpha = 0;
+        Show(panel->PropMask, false);
+        Show(panel->TouchBroad, false);
+    }
+}
+
+void Match3TutorManager::ReadConfiguration() {
     const engine::AssetHandle handle = engine::Assets::Load<engine::TextAsset>(kConfigAddress);
     const auto asset = handle.Result<engine::TextAsset>();
     handle.Release();
@@ -157,19 +176,6 @@ void Match3TutorManager::TutorInit() {
         auto step = MakeShared<TutorConfig>(record, name);
         hasTutorLevels.insert(step->actLv + 1);
         tutorConfigs.push_back(std::move(step));
-    }
-
-    EventManager::RegisterEvent(LevelController::LEVEL_DESTROY_EVENT, this, &Match3TutorManager::OnLevelDestroyed);
-    if (const Ref<match3::LevelTopBar> bar = TopBar()) {
-        OwnMaterial(bar->moveImage);
-        OwnMaterial(bar->rewardImage);
-    }
-    if (const Ref<TutorPanel> panel = Panel()) {
-        panel->PlaceFingers(LevelController::Current()->board);
-        if (panel->DescBox)
-            panel->DescBox->alpha = 0;
-        Show(panel->PropMask, false);
-        Show(panel->TouchBroad, false);
     }
 }
 

@@ -74,7 +74,7 @@ public:
     std::vector<Step> tutorConfigs;
     std::set<int> hasTutorLevels; // The level numbers with at least one step.
 
-    // Loads the configuration; the level calls it as it starts.
+    // Readies the steps for the level, which calls it as it starts; the first call reads the configuration.
     void TutorInit();
     // Whether a step is due; it becomes the current one.
     bool HasTutorInStart(int level, int movestep);
@@ -101,6 +101,7 @@ public:
     void Debug_EndTutor() { TutorEnd(); }
 
 private:
+    void ReadConfiguration();
     void OnLevelDestroyed();
     void HideStepPieces();
     static void LightTopBar(const std::string& part);
