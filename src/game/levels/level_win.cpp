@@ -19,6 +19,7 @@
 #include "garden/creatures/monster.h"
 #include "garden/creatures/owned_monster_manager.h"
 #include "garden/extras/save_load.h"
+#include "match3/bridge/ui_panel_match3_select_reward.h"
 #include "platform/bridge/analytics_utils.h"
 #include "services/analytics/level_utils.h"
 #include "services/analytics/qz_analytics_helper.h"
@@ -220,8 +221,9 @@ Task<> Level::UnSummonNext() {
     if (m_monstersToUnSummon.empty()) {
         m_stateDelay.Set(kPauseBeforeBanner);
         m_completedState = Step::LevelWinBanner;
-        // The banner is made, and its large pictures read, while the land rests.
+        // The banner and the reward cards after it are made, and their pictures read, while the land rests.
         UIPoolManager::Instance()->Prepare(Consts::UIPanel_LevelComplete);
+        UIPanel_Match3_SelectReward::Prepare();
     } else if (NextBeat()) {
         if (const Ref<Monster> monster = TakeFirst(m_monstersToUnSummon))
             co_await OwnedMonsterManager::UnSummon(monster);

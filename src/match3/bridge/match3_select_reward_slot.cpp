@@ -1,12 +1,15 @@
 #include "data/definitions/match_object_definition.h"
 #include "economy/currencies.h"
 #include "economy/premium_shop_system.h"
+#include "engine/render/atlas.h"
+#include "engine/render/picture.h"
 #include "engine/tween/tweens.h"
 #include "fx/components/component_overlay_drawn_object_icon.h"
 #include "garden/objects/drawn_object.h"
 #include "match3/bridge/ui_panel_match3_select_reward.h"
 #include "match3/level/hud/difficulty_skins.h"
 #include "settings/text/script_localization.h"
+#include "ui/framework/pictures_ahead.h"
 #include "ui/framework/ui_global.h"
 
 using engine::Ease, engine::Tweens, match3::PropsType;
@@ -121,6 +124,18 @@ void Card::ShowDefinition(const std::string& name) {
     levelText->SetText(definition->HasVisibleLevel()
                            ? Term("Script/ObjectLevelLabel") + " " + std::to_string(definition->VisibleLevel)
                            : "");
+}
+
+void Card::ReadFacesAhead() const {
+    for (const Shared<engine::Picture>& face : {rareSprite, freeSprite, basicSprite, selectSprite}) {
+        if (face && face->texture)
+            engine::Atlas::Instance().ReadAhead(*face->texture);
+    }
+    // The strip along the bottom, of which one shows.
+    for (const Ref<SceneObject>& strip : {bottomGemsRoot, bottomADRoot, bottomNormalRoot, bottomChooseRoot}) {
+        if (strip)
+            pictures_ahead::Read(*strip);
+    }
 }
 
 void Card::RefreshCard() {

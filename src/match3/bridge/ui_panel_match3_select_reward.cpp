@@ -73,6 +73,14 @@ void Panel::OnInitUI() {
     continueBtn->Clicked.Subscribe(this, &Panel::Continue);
 }
 
+Task<> Panel::Prepare() {
+    const Ref<UIPoolManager> pool = UIPoolManager::Instance();
+    co_await pool->Prepare(kName);
+    const Ref<SceneObject> card = pool ? co_await pool->Prepare(kSlotName) : nullptr;
+    if (const Ref<Match3_SelectRewardSlot> slot = card ? card->GetComponent<Match3_SelectRewardSlot>() : nullptr)
+        slot->ReadFacesAhead();
+}
+
 Routine Panel::OnShowUI() {
     co_await RefreshRewards();
     co_await UIPanelBase::OnShowUI();

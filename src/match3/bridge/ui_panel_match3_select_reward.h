@@ -31,6 +31,8 @@ public:
     float ShowTween() override;
     Routine HideTween() override;
 
+    // Makes the panel and a card, and reads their pictures, ahead of a showing that is coming.
+    static Task<> Prepare();
     // Builds the cards of the won level, which is the one before the current.
     Task<> RefreshRewards();
 
@@ -89,6 +91,8 @@ public:
               BoosterAction removeAction, BoosterExtraAction selectExtraAction, bool isDifficultyExtra);
     void RefreshCard();
     void PlayShowTween();
+    // Reads the faces that a card may take ahead, for a showing that is coming.
+    void ReadFacesAhead() const;
     // Once the player has pressed "Continue", taps change nothing.
     void Lock() { m_locked = true; }
 

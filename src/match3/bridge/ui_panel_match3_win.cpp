@@ -52,6 +52,7 @@ void Panel::OnInitUI() {
 }
 
 Routine Panel::OnShowUI() {
+    UIPanel_Match3_SelectReward::Prepare();
     coins = 0;
     m_clicked = m_paid = m_choiceOpened = false;
     titleText->SetText(ScriptLocalization::Get("Misc/Headline_LevelComplete"));

@@ -100,14 +100,15 @@ Task<> UIPoolManager::WarmSpawn(std::vector<std::string> names) {
         UnSpawn(name, co_await Spawn(name, Object()));
 }
 
-Task<> UIPoolManager::Prepare(std::string name) {
+Task<Ref<SceneObject>> UIPoolManager::Prepare(std::string name) {
     const Ref<UIPoolManager> self = this;
     if (const auto* parked = gOPoollDict.Find(name); !parked || parked->empty())
         UnSpawn(name, co_await Spawn(name, Object()));
-    if (!self)
-        co_return;
-    if (const auto* parked = gOPoollDict.Find(name); parked && !parked->empty() && parked->front())
-        pictures_ahead::Read(*parked->front());
+    const auto* parked = self ? gOPoollDict.Find(name) : nullptr;
+    if (!parked || parked->empty() || !parked->front())
+        co_return nullptr;
+    pictures_ahead::Read(*parked->front());
+    co_return parked->front();
 }
 
 void UIPoolManager::UnSpawn(const std::string& name, const Ref<SceneObject>& object, int maxCycleCount) {

@@ -5,6 +5,8 @@
 #include "economy/currencies.h"
 #include "economy/piggy_bank/piggy_bank_system.h"
 #include "engine/canvas/button.h"
+#include "engine/render/atlas.h"
+#include "engine/render/picture.h"
 #include "match3/bridge/match3_energy_manager.h"
 #include "match3/bridge/match3_reward_manager.h"
 #include "match3/bridge/ui_panel_match3_energy.h"
@@ -62,6 +64,16 @@ protected:
     }
     static void Tap(const Ref<SceneObject>& object) { object->GetComponent<engine::Button>()->Click(); }
 };
+
+// The choice of rewards is made, and its cards' faces and strips read, while the win panel shows.
+TEST_F(RewardPanels, TheWinPanelReadsTheCardsAheadOfTheChoice) {
+    engine::Atlas::Instance().Reset();
+    Open<UIPanel_Match3_Win>(5);
+    for (const std::string_view path : {"ui/card_gold", "ui/card_green", "ui/button_cream", "ui/icon_tick"}) {
+        const engine::Texture& texture = *engine::Picture::Get(path)->texture;
+        EXPECT_TRUE(texture.IsReadingAhead()) << path;
+    }
+}
 
 TEST_F(RewardPanels, FreeCardsStartChosenAndTheChestGoesStraightToTheRoom) {
     const auto panel = Open<UIPanel_Match3_SelectReward>(6);
