@@ -50,7 +50,7 @@ void Bridge::DeliverMessages() {
 }
 
 void Bridge::Publish(const std::string& name, engine::HostMethod method, HostValue emptyResult, Failure failure) {
-    const auto guarded = [this, name, body = method.body, emptyResult, failure](const HostArguments& arguments) {
+    const auto guarded = [this, name, body = method.body, emptyResult, failure](HostArguments& arguments) {
         if (observer)
             observer(name, arguments);
         const Fault fault = FaultOf(name);

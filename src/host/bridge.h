@@ -63,11 +63,12 @@ private:
 
     template <typename Result, typename... Arguments>
     void DefineFunction(const std::string& name, std::function<Result(Arguments...)> body, Failure failure) {
-        const auto unpack = [body]<std::size_t... Index>(const engine::HostArguments& arguments,
+        // A body that takes an argument by value takes it from the call.
+        const auto unpack = [body]<std::size_t... Index>(engine::HostArguments& arguments,
                                                          std::index_sequence<Index...>) {
-            return body(std::get<std::remove_cvref_t<Arguments>>(arguments.at(Index))...);
+            return body(std::get<std::remove_cvref_t<Arguments>>(std::move(arguments.at(Index)))...);
         };
-        const auto call = [unpack](const engine::HostArguments& arguments) -> engine::HostValue {
+        const auto call = [unpack](engine::HostArguments& arguments) -> engine::HostValue {
             if constexpr (std::is_void_v<Result>) {
                 unpack(arguments, std::index_sequence_for<Arguments...>());
                 return {};

@@ -158,6 +158,34 @@ TEST_F(StorageTest, ACommitThatFailedInTheBackgroundIsWrittenWithTheNext) {
     EXPECT_EQ(read["game"].Get<std::int64_t>("b"), 2);
 }
 
+// The thread that writes a commit shares its values with the store: a value set anew, removed or wiped while it writes
+// leaves the commit as it was taken, and reaches the file with the next.
+TEST_F(StorageTest, ValuesChangedWhileTheirCommitIsWrittenReachTheFileWithTheNext) {
+    const fs::path file = device.DataFolder() / "other.db";
+    host::KeyValueStore store(file);
+    const std::string level(1 << 20, 'x');
+    store["game"].Set("level", level);
+    store["game"].Set("coins", std::int64_t{5});
+    store["other"].Set("note", std::string("kept"));
+    store.CommitInTheBackground();
+    store["game"].Set("level", std::string("changed"));
+    store["game"].Remove("coins");
+    store["other"].Clear();
+    store.FinishBackgroundCommit();
+    {
+        host::KeyValueStore read(file);
+        EXPECT_EQ(read["game"].Get<std::string>("level"), level);
+        EXPECT_EQ(read["game"].Get<std::int64_t>("coins"), 5);
+        EXPECT_EQ(read["other"].Get<std::string>("note"), "kept");
+    }
+    EXPECT_EQ(store["game"].Get<std::string>("level"), "changed");
+    store.CommitInTheBackground();
+    store.FinishBackgroundCommit();
+    host::KeyValueStore read(file);
+    EXPECT_EQ(read["game"].Get<std::string>("level"), "changed");
+    EXPECT_EQ(read["game"].Find("coins"), nullptr);
+    EXPECT_EQ(read["other"].Find("note"), nullptr);
+}
 TEST_F(StorageTest, AReadOnlyFolderStillLoads) {
     ObeyFilePermissions();
     SaveUtils::SetInt("coins", 1);

@@ -10,7 +10,7 @@ std::map<std::string, std::shared_ptr<HostClass>>& Classes() {
 
 } // namespace
 
-HostValue HostMethod::Call(const HostArguments& arguments) const {
+HostValue HostMethod::Call(HostArguments arguments) const {
     if (!body)
         throw HostError("The host application has gone");
     return body(arguments);

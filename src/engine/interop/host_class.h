@@ -33,12 +33,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A static method of the host application.
+// A static method of the host application. Its body is given the call's own arguments, and may take them: a long
+// text then reaches the host with no copy.
 struct HostMethod {
     HostSignature signature;
-    std::function<HostValue(const HostArguments&)> body;
+    std::function<HostValue(HostArguments&)> body;
 
-    HostValue Call(const HostArguments& arguments) const;
+    HostValue Call(HostArguments arguments) const;
 };
 
 // A class of the host application, whose methods the game finds by name and signature. This and HostMessages are all

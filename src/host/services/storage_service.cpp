@@ -56,11 +56,11 @@ KeyValueStore OpenStore(const std::filesystem::path& file) {
     }
 }
 
-// Integers of both sizes and bools are all stored as 64-bit integers.
+// Integers of both sizes and bools are all stored as 64-bit integers. A text is taken from the call as it is.
 template <typename T, typename Stored>
 void DefineAccessors(Bridge& bridge, KeyValueStore::Section& values, const std::string& type) {
     bridge.Define("mmSet" + type + "Value",
-                  [&values](const std::string& key, const T& value) { values.Set(key, Stored(value)); });
+                  [&values](const std::string& key, T value) { values.Set(key, Stored(std::move(value))); });
     bridge.Define("mmGet" + type + "Value", [&values](const std::string& key, const T& fallback) {
         return static_cast<T>(values.Get<Stored>(key, fallback));
     });

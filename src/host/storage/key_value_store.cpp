@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <exception>
 #include <functional>
+#include <iterator>
 #include <mutex>
 #include <thread>
 #include <unistd.h>
@@ -10,7 +11,7 @@
 namespace host {
 
 // Writes one set of changes at a time on a thread of its own. The changes are the thread's while they are written,
-// and are freed there once stored.
+// and are let go of there once stored, with the values that they replaced.
 class KeyValueStore::Writer {
 public:
     using Work = std::function<void(const std::vector<Change>&)>;
@@ -31,7 +32,7 @@ public:
     // Whether it was given changes whose outcome has not been asked for.
     bool IsBusy() const { return m_given; }
 
-    void Start(std::vector<Change> changes) {
+    void Start(Changes changes) {
         {
             const std::lock_guard lock(m_mutex);
             m_changes = std::move(changes);
@@ -46,7 +47,7 @@ public:
         std::unique_lock lock(m_mutex);
         m_written.wait(lock, [this] { return !m_writing; });
         m_given = false;
-        unwritten = std::exchange(m_changes, {});
+        unwritten = std::exchange(m_changes, {}).changes;
         return std::exchange(m_error, nullptr);
     }
 
@@ -59,9 +60,10 @@ private:
                 return;
             lock.unlock();
             std::exception_ptr error;
+            m_changes.replaced.clear();
             try {
-                m_work(m_changes);
-                m_changes.clear();
+                m_work(m_changes.changes);
+                m_changes.changes.clear();
             } catch (...) {
                 error = std::current_exception();
             }
@@ -76,7 +78,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_written;
-    std::vector<Change> m_changes;
+    Changes m_changes;
     std::exception_ptr m_error;
     bool m_writing = false; // from Start until the thread has written them
     bool m_stopping = false;
@@ -86,24 +88,33 @@ private:
 
 const KeyValueStore::Value* KeyValueStore::Section::Find(const std::string& key) const {
     const auto found = m_values.find(key);
-    return found != m_values.end() ? &found->second : nullptr;
+    return found != m_values.end() ? found->second.get() : nullptr;
 }
 
 void KeyValueStore::Section::Set(const std::string& key, Value value) {
-    if (const Value* stored = Find(key); stored && *stored == value)
+    SharedValue& stored = m_values[key];
+    if (stored && *stored == value)
         return;
-    m_values[key] = std::move(value);
+    if (stored)
+        m_replaced.push_back(std::move(stored));
+    stored = std::make_shared<const Value>(std::move(value));
     m_changed.insert(key);
 }
 
 void KeyValueStore::Section::Remove(const std::string& key) {
-    if (m_values.erase(key) > 0)
-        m_changed.insert(key);
+    const auto found = m_values.find(key);
+    if (found == m_values.end())
+        return;
+    m_replaced.push_back(std::move(found->second));
+    m_values.erase(found);
+    m_changed.insert(key);
 }
 
 void KeyValueStore::Section::Clear() {
-    for (const auto& [key, value] : m_values)
+    for (auto& [key, value] : m_values) {
         m_changed.insert(key);
+        m_replaced.push_back(std::move(value));
+    }
     m_values.clear();
 }
 
@@ -144,8 +155,8 @@ void KeyValueStore::StopWriting() noexcept {
 void KeyValueStore::CommitInTheBackground() {
     FinishBackgroundCommit();
     ++m_commitsBegun;
-    std::vector<Change> changes = TakeChanges();
-    if (changes.empty()) {
+    Changes changes = TakeChanges();
+    if (changes.changes.empty()) {
         ++m_commitsStored;
         return;
     }
@@ -171,16 +182,19 @@ void KeyValueStore::FinishBackgroundCommit() {
     ++m_commitsStored;
 }
 
-std::vector<KeyValueStore::Change> KeyValueStore::TakeChanges() {
-    std::vector<Change> changes;
+// The values are shared with the writer, not copied: a level's long text reaches the file with no copy in the frame.
+KeyValueStore::Changes KeyValueStore::TakeChanges() {
+    Changes taken;
     for (auto& [name, section] : m_sections) {
         for (const std::string& key : section.m_changed) {
-            const Value* value = section.Find(key);
-            changes.push_back({name, key, value ? std::optional(*value) : std::nullopt});
+            const auto found = section.m_values.find(key);
+            taken.changes.push_back({name, key, found != section.m_values.end() ? found->second : nullptr});
         }
         section.m_changed.clear();
+        std::ranges::move(section.m_replaced, std::back_inserter(taken.replaced));
+        section.m_replaced.clear();
     }
-    return changes;
+    return taken;
 }
 
 // On the writer's thread, while the caller leaves the database alone.
@@ -230,8 +244,10 @@ void KeyValueStore::Commit(std::vector<std::string> sections) {
         m_database.reset();
         throw;
     }
-    for (const std::string& name : sections)
+    for (const std::string& name : sections) {
         m_sections[name].m_changed.clear();
+        m_sections[name].m_replaced.clear();
+    }
     ++m_commitsStored;
 }
 
@@ -249,7 +265,7 @@ void KeyValueStore::Load() {
 
 void KeyValueStore::ReadAll(Database& database) {
     for (Database::Row& row : database.Run("SELECT CAST(section AS TEXT), CAST(key AS TEXT), value FROM entries"))
-        m_sections[row.Text(0)].m_values[row.Text(1)] = std::move(row.values[2]);
+        m_sections[row.Text(0)].m_values[row.Text(1)] = std::make_shared<const Value>(std::move(row.values[2]));
 }
 
 Database& KeyValueStore::OpenForWriting() {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <vector>
 
 namespace host {
 
@@ -14,9 +15,11 @@ using engine::Database;
 using engine::DatabaseError;
 
 // Values by key, held in memory and mirrored in a database file. Changes reach the file only at Commit, all together.
+// A value is never changed once set, so that the thread that writes it shares it instead of copying it.
 class KeyValueStore {
 public:
     using Value = Database::Value;
+    using SharedValue = std::shared_ptr<const Value>;
 
     // Keys that can be wiped without touching the others.
     class Section {
@@ -26,7 +29,7 @@ public:
         void Set(const std::string& key, Value value);
         void Remove(const std::string& key);
         void Clear();
-        const std::map<std::string, Value>& Values() const { return m_values; }
+        const std::map<std::string, SharedValue>& Values() const { return m_values; }
 
         // A key that holds another type reads as missing.
         template <typename T>
@@ -38,8 +41,10 @@ public:
     private:
         friend KeyValueStore;
 
-        std::map<std::string, Value> m_values;
+        std::map<std::string, SharedValue> m_values;
         std::set<std::string> m_changed;
+        // Values replaced or removed since the last commit, which the writer's thread frees in the place of the game's.
+        std::vector<SharedValue> m_replaced;
     };
 
     // Loads `file`. A damaged one is moved aside and the store starts empty; one that cannot be read is a
@@ -78,12 +83,17 @@ private:
     struct Change {
         std::string section;
         std::string key;
-        std::optional<Value> value;
+        SharedValue value;
+    };
+    // The changes of a commit, and the values that they replaced, for the writer to let go of.
+    struct Changes {
+        std::vector<Change> changes;
+        std::vector<SharedValue> replaced;
     };
 
     void Load();
     void StopWriting() noexcept;
-    std::vector<Change> TakeChanges();
+    Changes TakeChanges();
     void Write(const std::vector<Change>& changes);
     void ReadAll(Database& database);
     Database& OpenForWriting();

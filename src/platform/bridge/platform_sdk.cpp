@@ -62,8 +62,8 @@ bool PlatformSdkBase::MMContainsKey(Text key) {
     return Preferences::HasKey(std::string(key)) || Preferences::HasKey(BytesPrefsKey(key));
 }
 
-void PlatformSdkBase::MMSetStringValue(Text key, Text value) {
-    Preferences::SetString(std::string(key), std::string(value));
+void PlatformSdkBase::MMSetStringValue(Text key, std::string value) {
+    Preferences::SetString(std::string(key), value);
 }
 
 std::string PlatformSdkBase::MMGetStringValue(Text key, Text defaultValue) {

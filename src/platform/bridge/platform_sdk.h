@@ -160,12 +160,13 @@ public:
     virtual void ClubSendChat(Text leagueID, Text json, Text url) {}
     virtual bool CheckGRPC() { return true; }
 
-    // Key-value storage, which the game uses through SaveUtils
+    // Key-value storage, which the game uses through SaveUtils. The store takes a text that it is given, so that a
+    // level's long one reaches it with no copy.
     virtual void MMKVWithId(Text collectionName) {}
     virtual void MMRemoveKey(Text key);
     virtual void MMDeleteAll();
     virtual bool MMContainsKey(Text key);
-    virtual void MMSetStringValue(Text key, Text value);
+    virtual void MMSetStringValue(Text key, std::string value);
     virtual std::string MMGetStringValue(Text key, Text defaultValue);
     virtual void MMSetIntValue(Text key, int value);
     virtual int MMGetIntValue(Text key, int defaultValue);

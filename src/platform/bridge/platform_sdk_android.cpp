@@ -105,7 +105,7 @@ void PlatformSdk_Android::TrackEventWithJson(Text eventId, const engine::Json& d
     TrackEventWithJsonString(eventId, dict.Count() > 0 ? dict.Dump() : "");
 }
 
-HostValue PlatformSdk_Android::Call(Route route, HostValue unavailable, const engine::HostArguments& arguments) {
+HostValue PlatformSdk_Android::Call(Route route, HostValue unavailable, engine::HostArguments arguments) {
     if (!CanCall())
         return unavailable;
 
@@ -114,7 +114,7 @@ HostValue PlatformSdk_Android::Call(Route route, HostValue unavailable, const en
         method = _class->FindMethod(route.method, SignatureOf(unavailable, arguments));
     try {
         if (method)
-            return std::shared_ptr(method)->Call(arguments);
+            return std::shared_ptr(method)->Call(std::move(arguments));
         if (route.way == Route::Way::ByName)
             throw engine::HostError(fmt::format("The host has no method {}", route.method));
     } catch (const engine::HostError& error) {

@@ -69,7 +69,9 @@ public:
     void MMRemoveKey(Text key) override { Send(Cached("mmRemoveKey").Catching(), key); }
     void MMDeleteAll() override { Send(ByName("mmClearAll")); }
     bool MMContainsKey(Text key) override { return Ask(Cached("mmContainsKey").Catching(), false, key); }
-    void MMSetStringValue(Text key, Text value) override { Send(Prebound("mmSetStringValue"), key, value); }
+    void MMSetStringValue(Text key, std::string value) override {
+        Send(Prebound("mmSetStringValue"), key, std::move(value));
+    }
     std::string MMGetStringValue(Text key, Text defaultValue) override {
         return AskText(Prebound("mmGetStringValue"), defaultValue, key, defaultValue);
     }
@@ -176,25 +178,33 @@ private:
     static Route Cached(const char* method) { return {method, Route::Way::Cached}; }
 
     template <typename... Arguments>
-    void Send(Route route, const Arguments&... arguments) {
-        Call(route, {}, {OnWire(arguments)...});
+    void Send(Route route, Arguments&&... arguments) {
+        Call(route, {}, Wire(std::forward<Arguments>(arguments)...));
     }
     template <typename Result, typename... Arguments>
     Result Ask(Route route, Result unavailable, const Arguments&... arguments) {
-        return std::get<Result>(Call(route, std::move(unavailable), {OnWire(arguments)...}));
+        return std::get<Result>(Call(route, std::move(unavailable), Wire(arguments...)));
     }
     template <typename... Arguments>
     std::string AskText(Route route, Text unavailable, const Arguments&... arguments) {
         return Ask(route, std::string(unavailable), arguments...);
     }
+    // A text given as a string is moved onto the wire, not copied.
+    template <typename... Arguments>
+    static engine::HostArguments Wire(Arguments&&... arguments) {
+        engine::HostArguments wired;
+        wired.reserve(sizeof...(arguments));
+        (wired.push_back(OnWire(std::forward<Arguments>(arguments))), ...);
+        return wired;
+    }
     template <typename T>
-    static engine::HostValue OnWire(const T& value) {
-        return value;
+    static engine::HostValue OnWire(T&& value) {
+        return std::forward<T>(value);
     }
     static engine::HostValue OnWire(Text text) { return std::string(text); }
 
     bool CanCall() const { return _class && !engineDestroyed; }
-    engine::HostValue Call(Route route, engine::HostValue unavailable, const engine::HostArguments& arguments);
+    engine::HostValue Call(Route route, engine::HostValue unavailable, engine::HostArguments arguments);
     void BindHost();
 
     std::shared_ptr<const engine::HostClass> _class;

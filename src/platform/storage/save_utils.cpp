@@ -50,10 +50,11 @@ Held& TheHeld() {
     return held;
 }
 
-void Store(const std::string& key, const Value& value) {
+// The store takes a text as it is, with no copy.
+void Store(const std::string& key, Value value) {
     PlatformSdkBase& sdk = PlatformSdk::Instance();
-    if (const auto* text = std::get_if<std::string>(&value))
-        sdk.MMSetStringValue(key, *text);
+    if (auto* text = std::get_if<std::string>(&value))
+        sdk.MMSetStringValue(key, std::move(*text));
     else if (const auto* integer = std::get_if<int>(&value))
         sdk.MMSetIntValue(key, *integer);
     else if (const auto* wide = std::get_if<std::int64_t>(&value))
@@ -92,7 +93,7 @@ void StoreInOrder(std::vector<HeldWrite> writes, const std::vector<std::exceptio
             }
             return;
         }
-        Store(writes[i].key, writes[i].value);
+        Store(writes[i].key, std::move(writes[i].value));
     }
 }
 
@@ -164,7 +165,7 @@ void Set(std::string_view key, Value value) {
     else if (held.IsWaiting())
         held.following.push_back({std::string(key), std::move(value), {}, false});
     else
-        Store(std::string(key), value);
+        Store(std::string(key), std::move(value));
 }
 
 template <class T>
