@@ -1,5 +1,6 @@
 #include "platform/storage/save_utils.h"
 
+#include "engine/async/worker_thread.h"
 #include "engine/log.h"
 #include "engine/scene/world.h"
 #include "engine/values/numbers.h"
@@ -48,6 +49,13 @@ struct Held {
 Held& TheHeld() {
     static Held held;
     return held;
+}
+
+// The thread that makes the saves' texts, one save after another, for the rest of the run: a thread made for each
+// save cost the frame that made it, and began with no memory of its own.
+engine::WorkerThread& TextMaker() {
+    static engine::WorkerThread worker;
+    return worker;
 }
 
 // The store takes a text as it is, with no copy.
@@ -279,7 +287,7 @@ SaveUtils::HeldWrites::~HeldWrites() {
             engine::World::On(engine::Phase::FrameStart).Subscribe(&StoreHeldWritesWhenDue);
         try {
             held.framesWaited = 0;
-            held.made = std::async(std::launch::async, MakeTexts, &held.writes);
+            held.made = TextMaker().Run<std::vector<std::exception_ptr>>([&held] { return MakeTexts(&held.writes); });
         } catch (const std::system_error&) {
             // No thread could be had: the texts are made here and now.
             const std::vector<std::exception_ptr> failures = MakeTexts(&held.writes);
