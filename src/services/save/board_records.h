@@ -3,6 +3,13 @@
 #include "garden/board/fog_group_id.h"
 #include "services/sync/save_record.h"
 
+#include <tsl/ordered_map.h>
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
 // Dead land, and how much healing it still needs.
 class SaveData_DeathComponent : public SaveRecord, public BinaryForms {
 public:
@@ -54,8 +61,41 @@ struct CellIndexHash {
     }
 };
 
-// The fog group of each cell, in the order in which the cells were added.
-using FogCellMap = engine::OrderedMap<Vector2Int, FogGroupID, CellIndexHash>;
+// The fog group of each cell, in the order in which the cells were added. Its entries and their index each lie in one
+// block, so that a save copies the fog of a whole garden at the cost of two, and frees it as cheaply.
+class FogCellMap {
+public:
+    int Count() const { return static_cast<int>(m_entries.size()); }
+    bool IsEmpty() const { return m_entries.empty(); }
+    // Null when the cell has no entry.
+    FogGroupID* Find(Vector2Int cell) {
+        auto found = m_entries.find(cell);
+        return found != m_entries.end() ? &found.value() : nullptr;
+    }
+    const FogGroupID* Find(Vector2Int cell) const {
+        const auto found = m_entries.find(cell);
+        return found != m_entries.end() ? &found->second : nullptr;
+    }
+    FogGroupID Get(Vector2Int cell, FogGroupID fallback) const {
+        const FogGroupID* group = Find(cell);
+        return group ? *group : fallback;
+    }
+    // Adds the cell at the end, or changes its group in place.
+    void Set(Vector2Int cell, FogGroupID group) { m_entries.insert_or_assign(cell, group); }
+    // Throws std::invalid_argument when the cell has an entry already.
+    void Add(Vector2Int cell, FogGroupID group);
+    void Clear() { m_entries.clear(); }
+    std::vector<FogGroupID> Values() const;
+
+    auto begin() const { return m_entries.cbegin(); }
+    auto end() const { return m_entries.cend(); }
+
+private:
+    using Entry = std::pair<Vector2Int, FogGroupID>;
+    tsl::ordered_map<Vector2Int, FogGroupID, CellIndexHash, std::equal_to<Vector2Int>, std::allocator<Entry>,
+                     std::vector<Entry>>
+        m_entries;
+};
 
 // The fog of a board. Every form also reads the older layouts, which stored whole rectangles of cells.
 class SaveData_FogMap : public SaveRecord, public StreamForm {

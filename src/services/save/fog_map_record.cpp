@@ -62,6 +62,19 @@ void FillColumns(FogCellMap& map, const std::vector<Id>& ids, int width, int hei
 
 } // namespace
 
+void FogCellMap::Add(Vector2Int cell, FogGroupID group) {
+    if (!m_entries.try_emplace(cell, group).second)
+        throw std::invalid_argument(fmt::format("The fog's cell {}_{} is given twice", cell.x, cell.y));
+}
+
+std::vector<FogGroupID> FogCellMap::Values() const {
+    std::vector<FogGroupID> groups;
+    groups.reserve(m_entries.size());
+    for (const auto& [cell, group] : m_entries)
+        groups.push_back(group);
+    return groups;
+}
+
 void SaveData_FogMap::CreateFogMapFromIDList(const std::vector<std::int8_t>& fogIDs, int mapWidth, int mapHeight) {
     FillColumns(m_fogGroupIDMapDict, fogIDs, mapWidth, mapHeight,
                 [](std::int8_t id) { return static_cast<FogGroupID>(id); });
