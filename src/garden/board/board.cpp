@@ -2,6 +2,7 @@
 
 #include "core/globals/globals.h"
 #include "data/definitions/match_object_definition.h"
+#include "engine/core/prefetch.h"
 #include "engine/physics/collider.h"
 #include "game/levels/level.h"
 #include "game/levels/level_data.h"
@@ -212,10 +213,19 @@ bool Board::HadSaveDataWithLastLoad(Vector2Int index) const {
     return InBounds(index.x, index.y, false) && m_hadSaveData.at(SlotOf(index.x, index.y));
 }
 
+// The cells lie all over memory, each reached through its handle's lifeline: the pass asks for those of the cells
+// further on while it saves one, so that it seldom waits for memory.
 Shared<SaveData_Board> Board::GetSaveDataObject() const {
+    constexpr std::size_t kLinesAhead = 16;
+    constexpr std::size_t kCellsAhead = 8;
     const auto record = MakeShared<SaveData_Board>();
-    for (const Ref<Cell>& cell : m_cellGrid) {
-        if (cell && !cell->Fogged())
+    record->m_cellsData.reserve(m_cellGrid.size());
+    for (std::size_t i = 0; i < m_cellGrid.size(); ++i) {
+        if (i + kLinesAhead < m_cellGrid.size())
+            __builtin_prefetch(m_cellGrid[i + kLinesAhead].Line());
+        if (i + kCellsAhead < m_cellGrid.size())
+            engine::Prefetch(m_cellGrid[i + kCellsAhead].Get());
+        if (const Ref<Cell>& cell = m_cellGrid[i]; cell && !cell->Fogged())
             record->m_cellsData.push_back(cell->GetSaveDataObject());
     }
     record->m_fogMapData = m_fogMap->GetSaveDataObject();

@@ -7,6 +7,7 @@
 #include "data/definitions/spawn_behavior_definition.h"
 #include "data/loot/loot_bundle.h"
 #include "data/taps/on_tap_behavior_definition.h"
+#include "engine/core/prefetch.h"
 #include "fx/components/component_alarm_bonus.h"
 #include "fx/components/component_constructible.h"
 #include "fx/components/component_object_label.h"
@@ -42,6 +43,9 @@ Shared<SaveData_Timer> RecordOf(const std::optional<Timer>& timer) {
 bool RechargesTaps(const DrawnObject::DefinitionRef& definition) {
     return definition && definition->TapBehavior && definition->TapBehavior->RechargesTaps;
 }
+
+// How far ahead of the one being saved the pass asks for an object's memory: far enough for it to arrive meanwhile.
+constexpr std::size_t kObjectsAhead = 6;
 
 } // namespace
 
@@ -339,13 +343,27 @@ DrawnObjects DrawnObject::GetSaveList() {
     return kept;
 }
 
+// A crowded garden's objects lie all over memory, and the pass over them would mostly wait for it: while it saves one,
+// it asks for what a save reads of one further on, the object, its root and its cell.
 std::vector<Shared<SaveData_DrawnObject>> DrawnObject::GetSaveDataForAllDrawnObjects() {
+    const auto prefetch = [](const DrawnObject& ahead) {
+        engine::Prefetch(&ahead);
+        engine::Prefetch(ahead.m_root.Get());
+        engine::Prefetch(ahead.m_metaCell.Get());
+    };
+    const DrawnObjects all = GetAllDrawnObjects();
     std::vector<Shared<SaveData_DrawnObject>> records;
-    for (const Ref<DrawnObject>& obj : GetAllDrawnObjects())
+    records.reserve(all.size());
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (i + kObjectsAhead < all.size())
+            if (const DrawnObject* ahead = all[i + kObjectsAhead].Get())
+                prefetch(*ahead);
+        const Ref<DrawnObject>& obj = all[i];
         engine::RunContained("saving an object", [&] {
             if (obj->ShouldSaveToLevelFile())
                 records.push_back(obj->GetLevelSaveDataObject());
         });
+    }
     return records;
 }
 
