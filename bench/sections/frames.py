@@ -52,8 +52,9 @@ OPEN_PANELS = "".join(f"measure\narrange panel {name}\nwait 1\nreport \"opening 
                                             "key back\nwait 1\n"
 TRIPS = 200
 SAVING_ROUNDS = 3
-# The frames after a save's own in which its text is written on a worker and stored.
-SAVE_WINDOW = 10
+# The save's own frame and those after it in which its text is written on a worker, stored at the thirtieth, and
+# committed to the file while the next runs, whose end waits for that.
+SAVE_WINDOW = 32
 
 
 def crowd(objects, elves):
