@@ -27,6 +27,7 @@
 #include "services/module/time_system.h"
 #include "settings/panels/ui_panel_rate_us.h"
 #include "ui/framework/material_cache_manager.h"
+#include "ui/framework/pictures_ahead.h"
 #include "ui/framework/ui_panel_scene_change.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/common_ui_system.h"
@@ -87,6 +88,8 @@ Task<> Game::Update_FinishLevelLoad() {
         co_return;
     m_isLevelLoadFinished = false;
     CommonUISystem::Instance()->mainPanel->Object()->SetActive(true);
+    // The heads-up display first shows as the cover lifts; its pictures have the build's frames to be read.
+    pictures_ahead::ReadAll(*CommonUISystem::Instance()->mainPanel->Object());
     SceneChangeCleanup();
     co_await PreloadLevelResources();
     co_await MaterialCacheManager::PreloadAsync(

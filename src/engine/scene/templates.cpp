@@ -251,6 +251,21 @@ bool BuildSome(State& state, TemplateCatalog::Entry& entry, int components) {
     }
 }
 
+void GatherTexts(const FieldValue& value, std::vector<std::string>& texts) {
+    if (!value.text.empty())
+        texts.push_back(value.text);
+    for (const FieldValue& member : value.members)
+        GatherTexts(member, texts);
+}
+
+void GatherTexts(const Blueprint& blueprint, std::vector<std::string>& texts) {
+    GatherTexts(blueprint.properties, texts);
+    for (const Blueprint::ComponentPlan& component : blueprint.components)
+        GatherTexts(component.element, texts);
+    for (const Blueprint& child : blueprint.children)
+        GatherTexts(child, texts);
+}
+
 } // namespace
 
 bool Templates::ReadAhead(std::uintmax_t bytes) {
@@ -333,6 +348,19 @@ bool BuildTemplateAhead(std::string_view address, int components) {
 bool Templates::IsBuilt(std::string_view address) {
     const TemplateCatalog::Entry* entry = FindReading(address);
     return entry && entry->loaded && !TheState().building.contains(entry);
+}
+
+std::vector<std::string> Templates::FieldTexts(std::string_view address) {
+    TemplateCatalog::Entry* entry = FindReading(address);
+    if (!entry)
+        return {};
+    std::vector<std::string> texts;
+    try {
+        GatherTexts(TheState().catalog.Expand(*entry), texts);
+    } catch (const TemplateError&) {
+        return {};
+    }
+    return texts;
 }
 
 Ref<SceneObject> Instantiate(std::string_view address, const Ref<SceneObject>& parent) {

@@ -38,6 +38,10 @@ public:
     static Ref<SceneObject> Load(std::string_view address);
     // Whether that tree is built already, so that a copy of it costs no more than the copy.
     static bool IsBuilt(std::string_view address);
+    // The texts that the tree's objects and components would be given, its parameters worked in, without building
+    // it: what it names, such as its pictures, can be read ahead of its first copy. None for an unknown address or a
+    // template that is wrong, whose build will say so.
+    static std::vector<std::string> FieldTexts(std::string_view address);
 };
 
 // A new copy of the template at `address`.

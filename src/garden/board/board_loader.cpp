@@ -2,6 +2,9 @@
 #include "core/pools/u_pool_cache.h"
 #include "data/definitions/match_object_definition.h"
 #include "engine/async/frame_budget.h"
+#include "engine/render/picture.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/templates.h"
 #include "game/game.h"
 #include "game/levels/event_map.h"
 #include "game/levels/level.h"
@@ -22,6 +25,8 @@
 #include "platform/firebase/firebase_system.h"
 #include "services/save/drawn_object_record.h"
 #include "services/save/level_records.h"
+
+#include <set>
 
 namespace {
 
@@ -70,6 +75,7 @@ private:
     void PlaceCamera() const;
     void SetCameraPositionIfNecessary() const;
     void InitOutterRingDeadCells();
+    void ReadPicturesAhead() const;
     Task<> LayFog();
     Task<> ShowFogGoals();
 
@@ -103,6 +109,7 @@ Task<> BoardLoader::LoadBoard() {
     if (const EventMap& map = EventMap::Current(); map.IsPlayingOn(m_level.ID))
         m_tiledReplace = map.TiledReplace();
     m_board.m_fogMap = MakeShared<FogMap>(&m_board);
+    ReadPicturesAhead();
     co_await LayFog();
 
     co_await LoadBoardLayerFromData(MapTileLayerID::Ground, false);
@@ -128,6 +135,44 @@ Task<> BoardLoader::LoadBoard() {
     InitOutterRingDeadCells();
     SetCameraPositionIfNecessary();
     m_board.m_initialHealedCellCount = m_board.GetHealedCellCount();
+}
+
+// What the board will lay is known before the first of it is made: the pictures that its templates name are read on
+// workers meanwhile, so that the frames that first show the board need not stop to read them. The templates are
+// looked through, not built, so that nothing is made sooner than it would have been; so a won level's stand-ins, which
+// are templates of their own, are left to be read as they show.
+void BoardLoader::ReadPicturesAhead() const {
+    std::set<std::string, std::less<>> named;
+    for (const MapTileLayerID layer : {MapTileLayerID::Ground, MapTileLayerID::Death, MapTileLayerID::Entities}) {
+        for (const auto& [index, tile] : m_map.LayersDict(layer)) {
+            if (tile && Fog_ShouldLoadCell(layer, index))
+                named.insert(tile->PrefabName());
+        }
+    }
+    if (m_save) {
+        for (const Shared<SaveData_DrawnObject>& record : m_save->m_drawnObjectsData) {
+            if (record)
+                named.insert(record->m_prefabName);
+        }
+    }
+    for (const auto& record : OwnedMonsterManager::GetMonstersWithCurrentLevel(m_level.ID)) {
+        if (record)
+            named.insert(record->m_prefabName);
+    }
+    std::set<std::string> addresses;
+    for (const std::string& name : named) {
+        const Shared<MatchObjectDefinition> definition = MatchObjectDefinition::GetDefinition(name);
+        addresses.insert(definition ? definition->PrefabName : m_tiledReplace.Get(name, name));
+    }
+    for (const std::string& address : addresses) {
+        std::vector<std::string_view> pictures;
+        const std::vector<std::string> texts = engine::Templates::FieldTexts(address);
+        for (const std::string& text : texts) {
+            for (const std::string_view piece : engine::SplitField(text, ';'))
+                pictures.push_back(piece);
+        }
+        engine::Picture::ReadAhead(pictures);
+    }
 }
 
 Task<> BoardLoader::LayFog() {

@@ -12,19 +12,19 @@ namespace pictures_ahead {
 
 namespace {
 
-// The pictures that the images, sprites and rigs active under `root` may show: a rig's default and chosen skins, and
-// those that its clips swap in.
-std::vector<engine::Texture*> TexturesUnder(const SceneObject& root) {
+// The pictures that the images, sprites and rigs active under `root`, or all of them, may show: a rig's default and
+// chosen skins, and those that its clips swap in.
+std::vector<engine::Texture*> TexturesUnder(const SceneObject& root, bool inactiveToo = false) {
     std::vector<engine::Texture*> textures;
     const auto add = [&](const Shared<engine::Picture>& picture) {
         if (picture && picture->texture)
             textures.push_back(picture->texture.get());
     };
-    for (const Ref<engine::Image>& image : root.GetComponentsInChildren<engine::Image>())
+    for (const Ref<engine::Image>& image : root.GetComponentsInChildren<engine::Image>(inactiveToo))
         add(image->picture);
-    for (const Ref<engine::Sprite>& sprite : root.GetComponentsInChildren<engine::Sprite>())
+    for (const Ref<engine::Sprite>& sprite : root.GetComponentsInChildren<engine::Sprite>(inactiveToo))
         add(sprite->Picture());
-    for (const Ref<engine::Rig>& rig : root.GetComponentsInChildren<engine::Rig>()) {
+    for (const Ref<engine::Rig>& rig : root.GetComponentsInChildren<engine::Rig>(inactiveToo)) {
         const Shared<engine::RigData>& data = rig->Data();
         if (!data || data->skins.empty())
             continue;
@@ -46,6 +46,11 @@ std::vector<engine::Texture*> TexturesUnder(const SceneObject& root) {
 
 void Read(const SceneObject& root) {
     for (engine::Texture* texture : TexturesUnder(root))
+        engine::Atlas::Instance().ReadAhead(*texture);
+}
+
+void ReadAll(const SceneObject& root) {
+    for (engine::Texture* texture : TexturesUnder(root, true))
         engine::Atlas::Instance().ReadAhead(*texture);
 }
 

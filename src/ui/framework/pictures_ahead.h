@@ -8,6 +8,8 @@ namespace pictures_ahead {
 
 // Reads ahead the pictures of the images, sprites and rigs that are active under `root`.
 void Read(const SceneObject& root);
+// The same for all of them, shown or not, as for a display whose parts show as the game comes to need them.
+void ReadAll(const SceneObject& root);
 // Whether those pictures are read, so that the first frame that shows them need not wait.
 bool AreRead(const SceneObject& root);
 // Keeps the pictures of every image under `root` ready for good, for a cover that must show at once whenever it is

@@ -1,9 +1,13 @@
 #include "board_fixture.h"
 #include "core/globals/globals.h"
 #include "data/loot/loot_orb.h"
+#include "engine/canvas/image.h"
+#include "engine/render/sprite.h"
 #include "garden/board/fog/cloud_dungeon.h"
 #include "platform/firebase/firebase_system.h"
 #include "services/save/drawn_object_record.h"
+#include "ui/hud/common_ui_system.h"
+#include "ui/hud/ui_panel_main_panel.h"
 
 using BoardTest = BoardFixture;
 using enum CellProximitySearchTypeID;
@@ -190,4 +194,28 @@ TEST_F(BoardTest, AKeyholeTakesOnlyItsKey) {
     ASSERT_TRUE(indicator);
     At(2, 0)->MakeDead(1);
     EXPECT_FALSE(indicator->Object()->Find("Glints")->IsActive());
+}
+
+// Nothing is drawn here, so what is read ahead stays so: the pictures of what a board lays, from its map and its save,
+// are read on workers before any of it shows, as are the heads-up display's.
+TEST_F(BoardTest, ThePicturesOfWhatIsLaidAreReadAhead) {
+    const auto readingAhead = [](const Ref<DrawnObject>& object) {
+        const auto sprite = object->Object()->GetComponentInChildren<engine::Sprite>(true);
+        return sprite && sprite->Picture() && sprite->Picture()->texture->IsReadingAhead();
+    };
+    Lay({"..."});
+    const Ref<DrawnObject> placed = Place("Bush_6", 0, 0);
+    ASSERT_FALSE(readingAhead(placed)) << "a kind that the home has not laid";
+    const auto save = MakeShared<SaveData_Level>();
+    save->m_boardData = TheBoard().GetSaveDataObject();
+    save->m_drawnObjectsData = DrawnObject::GetSaveDataForAllDrawnObjects();
+    Lay({"..."}, save);
+    ASSERT_TRUE(At(0, 0)->Occupied());
+    EXPECT_TRUE(readingAhead(At(0, 0)->Occupant()));
+
+    const Ref<SceneObject> hud = CommonUISystem::Instance()->mainPanel->Object();
+    for (const Ref<engine::Image>& image : hud->GetComponentsInChildren<engine::Image>(true)) {
+        if (image->picture && image->picture->texture->IsBaked())
+            EXPECT_TRUE(image->picture->texture->IsReadingAhead()) << image->Object()->Name();
+    }
 }
