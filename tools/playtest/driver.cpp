@@ -161,7 +161,7 @@ void Driver::RunDrawnFrame(double seconds) {
                 baked.push_back(upload.texture.get());
         }
         const auto reading = std::chrono::steady_clock::now();
-        engine::ReadBakedPixels(baked);
+        engine::FreeBakedPixels(engine::ReadBakedPixels(baked));
         took += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - reading).count();
     }
     if (m_settings.timesFrames)

@@ -331,7 +331,7 @@ struct GlRenderer::Device {
                 baked.push_back(upload.texture.get());
             }
         }
-        const std::vector<std::vector<std::uint8_t>> pixels = ReadBakedPixels(baked);
+        std::vector<std::vector<std::uint8_t>> pixels = ReadBakedPixels(baked);
         std::size_t nextBaked = 0;
         for (const Atlas::Upload& upload : uploads) {
             GLuint& sheet = sheets[upload.place.sheet];
@@ -342,6 +342,7 @@ struct GlRenderer::Device {
             static const std::vector<std::uint8_t> kNone;
             CopyPixels(upload, upload.texture->IsBaked() ? pixels[nextBaked++] : kNone);
         }
+        FreeBakedPixels(std::move(pixels));
     }
 
     void UploadGeometry(const DrawList& list) const {

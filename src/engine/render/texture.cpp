@@ -28,6 +28,9 @@ namespace {
 constexpr int kLargestSide = 4088;
 // How long pixels read ahead wait to be shown before they are let go.
 constexpr auto kReadingKept = std::chrono::seconds(20);
+// Blocks this large go back to the system as soon as they are freed (Application::HandBackLargeBlocks), and giving
+// back their pages holds up the thread that frees them for a millisecond or more.
+constexpr std::size_t kHandedBackAtOnce = std::size_t{4} << 20;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -115,6 +118,22 @@ public:
             return ReadBakedFile(file, storedWidth, storedHeight);
         });
         std::future<std::vector<std::uint8_t>> pixels = reading.get_future();
+        Queue(std::move(reading));
+        return pixels;
+    }
+
+    // Frees the pixels on one of the threads, after what is queued before them.
+    void Free(std::vector<std::uint8_t> pixels) {
+        Queue(std::packaged_task<std::vector<std::uint8_t>()>([pixels = std::move(pixels)]() mutable {
+            std::vector<std::uint8_t>().swap(pixels);
+            return std::vector<std::uint8_t>();
+        }));
+    }
+
+private:
+    static constexpr int kThreads = 3;
+
+    void Queue(std::packaged_task<std::vector<std::uint8_t>()> task) {
         {
             const std::scoped_lock lock(m_mutex);
             // A process forked from this one has none of its threads.
@@ -133,14 +152,10 @@ public:
                     }
                 }
             }
-            m_queue.push_back(std::move(reading));
+            m_queue.push_back(std::move(task));
         }
         m_queued.notify_one();
-        return pixels;
     }
-
-private:
-    static constexpr int kThreads = 3;
 
     [[noreturn]] void Work() {
         for (;;) {
@@ -344,6 +359,19 @@ void Texture::ForgetStaleReadings() {
         texture->m_ahead = nullptr;
         return true;
     });
+}
+
+void FreeBakedPixels(std::vector<std::vector<std::uint8_t>> pixels) {
+    for (std::vector<std::uint8_t>& one : pixels) {
+        if (one.capacity() < kHandedBackAtOnce) {
+            continue;
+        }
+        try {
+            TheAheadReaders().Free(std::move(one));
+        } catch (const std::system_error&) {
+            // No thread could be had: they are freed here, as they would have been.
+        }
+    }
 }
 
 std::vector<std::vector<std::uint8_t>> ReadBakedPixels(std::span<const Texture* const> textures) {
