@@ -346,19 +346,22 @@ bool Texture::IsReadAhead() const {
 
 void Texture::ForgetStaleReadings() {
     const auto now = std::chrono::steady_clock::now();
+    std::vector<std::vector<std::uint8_t>> stale;
     std::erase_if(ReadingAhead(), [&](const std::weak_ptr<Texture>& entry) {
         const std::shared_ptr<Texture> texture = entry.lock();
         if (!texture || !texture->IsReadingAhead()) {
             return true;
         }
-        const Texture::Reading& reading = *texture->m_ahead;
+        Texture::Reading& reading = *texture->m_ahead;
         if (now - reading.began < kReadingKept ||
             reading.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
             return false;
         }
+        stale.push_back(reading.pixels.get());
         texture->m_ahead = nullptr;
         return true;
     });
+    FreeBakedPixels(std::move(stale));
 }
 
 void FreeBakedPixels(std::vector<std::vector<std::uint8_t>> pixels) {
