@@ -4,6 +4,7 @@
 #include "data/catalogues/shop_menus.h"
 #include "data/definitions/match_object_definition.h"
 #include "economy/billing/billing.h"
+#include "engine/scene/world.h"
 #include "game/consts.h"
 #include "game/game.h"
 #include "game/home_entry_rows.h"
@@ -90,6 +91,11 @@ Task<> Game::Update_FinishLevelLoad() {
     CommonUISystem::Instance()->mainPanel->Object()->SetActive(true);
     // The heads-up display first shows as the cover lifts; its pictures have the build's frames to be read.
     pictures_ahead::ReadAll(*CommonUISystem::Instance()->mainPanel->Object());
+    // So do what the scene brings with the board, such as the home's fountain off its shore.
+    for (const Ref<SceneObject>& root : engine::World::Roots()) {
+        if (root && root->IsActiveInHierarchy())
+            pictures_ahead::Read(*root);
+    }
     SceneChangeCleanup();
     co_await PreloadLevelResources();
     co_await MaterialCacheManager::PreloadAsync(
@@ -149,15 +155,20 @@ bool Game::IsLevelSceneUp() {
 
 Task<> Game::PreloadLevelResources() {
     // clang-format off
-    return PreloadedGameObjectPool::PreloadAllAsync({
+    std::vector<std::string> keys{
         "Tile_Green_0", "Tile_Green_1", "Fog_Purple", "Fog_Gold", "WorldUI_Slider_Fog", "WorldUI_Slider_AlarmBonus",
         "WorldUI_Slider_Harvest", "TapArrow_Root", "Tile_Yellow_1", "Tile_Yellow_0", "WorldUI_TimedownMeter_Dupe",
         "WorldUI_Slider_Build", "FloatingSeed_Flying_Root", "Life_Particle_1_Root", "Life_Particle_2_Root",
         "Life_Particle_3_Root", "Life_Particle_4_Root", "Life_Particle_5_Root", "WorldUI_Slider_HP_Normal",
         "WorldUI_Slider_Sleep", "Highlight_Red1x1", "ParticleRoot_ChimneySmoke", "ParticleRoot_Zzz",
         "GreenDownArrow_Root", "Loot_Orb_1_Root", "ParticleRoot_LootOrbBurst", "Life_Particle_Dynamic_Root",
-    });
+    };
     // clang-format on
+    // Their copies show as the garden comes to need them, such as the bars over its objects and the arrow over a
+    // tap: their pictures are read meanwhile.
+    for (const std::string& key : keys)
+        pictures_ahead::ReadNamedBy(key);
+    return PreloadedGameObjectPool::PreloadAllAsync(std::move(keys));
 }
 
 void Game::SetUpCamera() {

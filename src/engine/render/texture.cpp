@@ -28,9 +28,6 @@ namespace {
 constexpr int kLargestSide = 4088;
 // How long pixels read ahead wait to be shown before they are let go.
 constexpr auto kReadingKept = std::chrono::seconds(20);
-// Blocks this large go back to the system as soon as they are freed (Application::HandBackLargeBlocks), and giving
-// back their pages holds up the thread that frees them for a millisecond or more.
-constexpr std::size_t kHandedBackAtOnce = std::size_t{4} << 20;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -123,9 +120,9 @@ public:
     }
 
     // Frees the pixels on one of the threads, after what is queued before them.
-    void Free(std::vector<std::uint8_t> pixels) {
+    void Free(std::vector<std::vector<std::uint8_t>> pixels) {
         Queue(std::packaged_task<std::vector<std::uint8_t>()>([pixels = std::move(pixels)]() mutable {
-            std::vector<std::uint8_t>().swap(pixels);
+            std::vector<std::vector<std::uint8_t>>().swap(pixels);
             return std::vector<std::uint8_t>();
         }));
     }
@@ -365,15 +362,14 @@ void Texture::ForgetStaleReadings() {
 }
 
 void FreeBakedPixels(std::vector<std::vector<std::uint8_t>> pixels) {
-    for (std::vector<std::uint8_t>& one : pixels) {
-        if (one.capacity() < kHandedBackAtOnce) {
-            continue;
-        }
-        try {
-            TheAheadReaders().Free(std::move(one));
-        } catch (const std::system_error&) {
-            // No thread could be had: they are freed here, as they would have been.
-        }
+    std::erase_if(pixels, [](const std::vector<std::uint8_t>& one) { return one.capacity() == 0; });
+    if (pixels.empty()) {
+        return;
+    }
+    try {
+        TheAheadReaders().Free(std::move(pixels));
+    } catch (const std::system_error&) {
+        // No thread could be had: they are freed here, as they would have been.
     }
 }
 

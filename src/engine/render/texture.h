@@ -111,8 +111,9 @@ private:
 // The stored pixels of several baked textures, read side by side on a few threads, in their order; those read ahead
 // are taken as they are, or waited for.
 std::vector<std::vector<std::uint8_t>> ReadBakedPixels(std::span<const Texture* const> textures);
-// Lets go of pixels once uploaded: the large ones, which the system takes back at once, are freed on another thread,
-// so that a frame that shows a screen-sized picture does not wait for its pages to be handed back.
+// Lets go of pixels once uploaded, on another thread: a large block goes back to the system at once, which holds up the
+// thread that frees it, and a reading thread's block is freed under the lock of that thread's heap, which the trim
+// after a change of scene holds while it walks the heap. A frame that shows pictures waits for neither.
 void FreeBakedPixels(std::vector<std::vector<std::uint8_t>> pixels);
 
 } // namespace engine

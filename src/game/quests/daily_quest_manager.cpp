@@ -23,6 +23,7 @@
 #include "services/save/qz_save_load.h"
 #include "settings/audio/audio_manager.h"
 #include "settings/device/vibrate_system.h"
+#include "ui/framework/pictures_ahead.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/hud_parts.h"
 
@@ -324,6 +325,12 @@ void DailyQuestManager::KeepHandOver() {
 
 void DailyQuestManager::OnEnterCamp(bool /*forceSpawn*/) {
     ++quest.numOfTimesPlayerEnteredCamp;
+    // The ship comes in once the trade pass has started, some while after the camp shows: its pictures are read
+    // meanwhile.
+    if (!VuziShip && !GetShip()) {
+        if (const Shared<MatchObjectDefinition> ship = MatchObjectDefinition::GetDefinition(kShipName))
+            pictures_ahead::ReadNamedBy(ship->PrefabName);
+    }
     UpdateQuestAction();
 }
 

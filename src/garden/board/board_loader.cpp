@@ -2,9 +2,6 @@
 #include "core/pools/u_pool_cache.h"
 #include "data/definitions/match_object_definition.h"
 #include "engine/async/frame_budget.h"
-#include "engine/render/picture.h"
-#include "engine/scene/fields.h"
-#include "engine/scene/templates.h"
 #include "game/game.h"
 #include "game/levels/event_map.h"
 #include "game/levels/level.h"
@@ -25,6 +22,7 @@
 #include "platform/firebase/firebase_system.h"
 #include "services/save/drawn_object_record.h"
 #include "services/save/level_records.h"
+#include "ui/framework/pictures_ahead.h"
 
 #include <set>
 
@@ -159,20 +157,26 @@ void BoardLoader::ReadPicturesAhead() const {
         if (record)
             named.insert(record->m_prefabName);
     }
+    // The fog, with its other looks, and the signs over its areas.
+    const FogMap& fog = *m_board.m_fogMap;
+    std::set<FogGroupID> groups;
+    for (const Vector2Int& index : fog.TileIndexes())
+        groups.insert(fog.GetFogGroupId(index.x, index.y));
+    for (const FogGroupID group : groups) {
+        const std::string name = FogMap::GetFogPrefabName(fog.GetFogGoalId(group));
+        named.insert(m_tiledReplace.Get(name, name));
+    }
+    if (!groups.empty()) {
+        const EventMap& map = EventMap::Current();
+        named.insert(map.IsPlayingOn(m_level.ID) ? map.FogAreaSign() : "FloatingTextPro_Fog_Goal");
+    }
     std::set<std::string> addresses;
     for (const std::string& name : named) {
         const Shared<MatchObjectDefinition> definition = MatchObjectDefinition::GetDefinition(name);
         addresses.insert(definition ? definition->PrefabName : m_tiledReplace.Get(name, name));
     }
-    for (const std::string& address : addresses) {
-        std::vector<std::string_view> pictures;
-        const std::vector<std::string> texts = engine::Templates::FieldTexts(address);
-        for (const std::string& text : texts) {
-            for (const std::string_view piece : engine::SplitField(text, ';'))
-                pictures.push_back(piece);
-        }
-        engine::Picture::ReadAhead(pictures);
-    }
+    for (const std::string& address : addresses)
+        pictures_ahead::ReadNamedBy(address);
 }
 
 Task<> BoardLoader::LayFog() {

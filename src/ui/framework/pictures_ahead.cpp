@@ -5,8 +5,12 @@
 #include "engine/render/picture.h"
 #include "engine/render/sprite.h"
 #include "engine/rig/rig.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/templates.h"
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 namespace pictures_ahead {
 
@@ -51,6 +55,27 @@ void Read(const SceneObject& root) {
 
 void ReadAll(const SceneObject& root) {
     for (engine::Texture* texture : TexturesUnder(root, true))
+        engine::Atlas::Instance().ReadAhead(*texture);
+}
+
+void ReadNamedBy(std::string_view address) {
+    static auto& named = *new std::map<std::string, std::vector<std::shared_ptr<engine::Texture>>, std::less<>>;
+    auto found = named.find(address);
+    if (found == named.end()) {
+        const std::vector<std::string> texts = engine::Templates::FieldTexts(address);
+        // An address not read yet names nothing so far, and is looked through again when it is next asked for.
+        if (texts.empty())
+            return;
+        std::vector<std::shared_ptr<engine::Texture>> textures;
+        for (const std::string& text : texts) {
+            for (const std::string_view piece : engine::SplitField(text, ';')) {
+                if (const Shared<engine::Picture> picture = engine::Picture::Find(piece); picture && picture->texture)
+                    textures.push_back(picture->texture);
+            }
+        }
+        found = named.emplace(std::string(address), std::move(textures)).first;
+    }
+    for (const std::shared_ptr<engine::Texture>& texture : found->second)
         engine::Atlas::Instance().ReadAhead(*texture);
 }
 

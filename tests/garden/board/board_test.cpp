@@ -2,6 +2,7 @@
 #include "core/globals/globals.h"
 #include "data/loot/loot_orb.h"
 #include "engine/canvas/image.h"
+#include "engine/render/picture.h"
 #include "engine/render/sprite.h"
 #include "garden/board/fog/cloud_dungeon.h"
 #include "platform/firebase/firebase_system.h"
@@ -217,5 +218,17 @@ TEST_F(BoardTest, ThePicturesOfWhatIsLaidAreReadAhead) {
     for (const Ref<engine::Image>& image : hud->GetComponentsInChildren<engine::Image>(true)) {
         if (image->picture && image->picture->texture->IsBaked())
             EXPECT_TRUE(image->picture->texture->IsReadingAhead()) << image->Object()->Name();
+    }
+}
+
+// A tile of fog shows one of several looks, chosen by its cell: all of them are read ahead with the fog, as is the sign
+// over its area, so that neither the first showing of the fog nor of a look is kept waiting.
+TEST_F(BoardTest, TheFogsLooksAndSignsAreReadAhead) {
+    Lay({"AA.", "AA."});
+    for (const std::string_view name :
+         {"garden/objects/Fog_Purple", "garden/objects/Fog_Purple_2", "garden/objects/Fog_Purple_3", "ui/icon_alert"}) {
+        const Shared<engine::Picture> picture = engine::Picture::Find(name);
+        ASSERT_TRUE(picture && picture->texture) << name;
+        EXPECT_TRUE(picture->texture->IsReadingAhead()) << name;
     }
 }
