@@ -12,6 +12,7 @@
 #include <cstring>
 #include <deque>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <stdexcept>
@@ -106,6 +107,46 @@ std::vector<std::uint8_t> ReadBakedFile(const std::filesystem::path& file, int s
     return pixels;
 }
 
+// Files read in the frame that first shows them, shared by the threads that take them one at a time. What a thread
+// needs stays with the job, which lives as long as the last of them holds it.
+struct InFrameReading {
+    struct File {
+        std::filesystem::path path;
+        int storedWidth;
+        int storedHeight;
+    };
+
+    std::vector<File> files;
+    std::vector<std::vector<std::uint8_t>> pixels;
+    std::atomic<std::size_t> next = 0;
+    std::atomic<std::size_t> done = 0;
+    std::mutex failureMutex;
+    std::exception_ptr failure;
+
+    void Work() {
+        for (std::size_t i = next++; i < files.size(); i = next++) {
+            try {
+                pixels[i] = ReadBakedFile(files[i].path, files[i].storedWidth, files[i].storedHeight);
+            } catch (...) {
+                const std::scoped_lock lock(failureMutex);
+                failure = std::current_exception();
+            }
+            if (++done == files.size()) {
+                done.notify_all();
+            }
+        }
+    }
+
+    void WaitForAll() {
+        for (std::size_t seen = done; seen < files.size(); seen = done) {
+            done.wait(seen);
+        }
+        if (failure) {
+            std::rethrow_exception(failure);
+        }
+    }
+};
+
 // A few threads that read pictures ahead for the rest of the run, where a thread made for each picture cost the frame
 // that asked for a panel's dozens of them more than their reading would have.
 class AheadReaders {
@@ -119,6 +160,15 @@ public:
         return pixels;
     }
 
+    // Runs `work` on one of the threads ahead of everything queued, for a frame that is waiting on it.
+    void Help(std::function<void()> work) {
+        Queue(std::packaged_task<std::vector<std::uint8_t>()>([work = std::move(work)] {
+                  work();
+                  return std::vector<std::uint8_t>();
+              }),
+              true);
+    }
+
     // Frees the pixels on one of the threads, after what is queued before them.
     void Free(std::vector<std::vector<std::uint8_t>> pixels) {
         Queue(std::packaged_task<std::vector<std::uint8_t>()>([pixels = std::move(pixels)]() mutable {
@@ -130,7 +180,7 @@ public:
 private:
     static constexpr int kThreads = 3;
 
-    void Queue(std::packaged_task<std::vector<std::uint8_t>()> task) {
+    void Queue(std::packaged_task<std::vector<std::uint8_t>()> task, bool first = false) {
         {
             const std::scoped_lock lock(m_mutex);
             // A process forked from this one has none of its threads.
@@ -149,7 +199,11 @@ private:
                     }
                 }
             }
-            m_queue.push_back(std::move(task));
+            if (first) {
+                m_queue.push_front(std::move(task));
+            } else {
+                m_queue.push_back(std::move(task));
+            }
         }
         m_queued.notify_one();
     }
@@ -374,38 +428,37 @@ void FreeBakedPixels(std::vector<std::vector<std::uint8_t>> pixels) {
 }
 
 std::vector<std::vector<std::uint8_t>> ReadBakedPixels(std::span<const Texture* const> textures) {
-    constexpr std::size_t kMostThreads = 4;
+    constexpr std::size_t kMostHelpers = 3;
     std::vector<std::vector<std::uint8_t>> pixels(textures.size());
-    // Those read ahead are taken first, so that the threads below read only the others.
+    // Those read ahead are taken first, so that the rest of the work is only the others.
+    const auto job = std::make_shared<InFrameReading>();
     std::vector<std::size_t> toRead;
     for (std::size_t i = 0; i < textures.size(); ++i) {
         if (const std::shared_ptr<Texture::Reading> reading = std::exchange(textures[i]->m_ahead, nullptr)) {
             pixels[i] = reading->pixels.get();
         } else {
             toRead.push_back(i);
+            job->files.push_back({textures[i]->m_file, textures[i]->StoredWidth(), textures[i]->StoredHeight()});
         }
     }
-    std::atomic<std::size_t> next = 0;
-    const auto readOn = [&] {
-        for (std::size_t i = next++; i < toRead.size(); i = next++) {
-            pixels[toRead[i]] = textures[toRead[i]]->ReadBakedPixels();
-        }
-    };
-    std::vector<std::future<void>> helpers;
-    // Asking for the cores reads a file of the system's, which would cost every frame more than the rest of this.
-    static const std::size_t cores = std::thread::hardware_concurrency();
-    const std::size_t threads = std::min({kMostThreads, toRead.size(), cores});
-    for (std::size_t i = 1; i < threads; ++i) {
+    if (toRead.empty()) {
+        return pixels;
+    }
+    job->pixels.resize(toRead.size());
+    // The reading threads help as they come free; this thread reads whatever none has taken, and then waits only for
+    // those taken, never for a thread that has yet to start.
+    for (std::size_t i = 1; i < std::min(kMostHelpers + 1, toRead.size()); ++i) {
         try {
-            helpers.push_back(std::async(std::launch::async, readOn));
+            TheAheadReaders().Help([job] { job->Work(); });
         } catch (const std::system_error&) {
-            // No more threads could be had: those there are do the rest.
+            // No thread could be had: this one does the rest.
             break;
         }
     }
-    readOn();
-    for (std::future<void>& helper : helpers) {
-        helper.get();
+    job->Work();
+    job->WaitForAll();
+    for (std::size_t i = 0; i < toRead.size(); ++i) {
+        pixels[toRead[i]] = std::move(job->pixels[i]);
     }
     return pixels;
 }

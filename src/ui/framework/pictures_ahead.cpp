@@ -46,6 +46,37 @@ std::vector<engine::Texture*> TexturesUnder(const SceneObject& root, bool inacti
     return textures;
 }
 
+using Textures = std::vector<std::shared_ptr<engine::Texture>>;
+
+// The pictures that a template names, and those of the templates that it refers to, such as the parts that its
+// components make: each template's are worked out once.
+const Textures* NamedBy(std::string_view address) {
+    static auto& named = *new std::map<std::string, Textures, std::less<>>;
+    if (const auto found = named.find(address); found != named.end())
+        return &found->second;
+    const std::vector<std::string> texts = engine::Templates::FieldTexts(address);
+    // An address not read yet names nothing so far, and is looked through again when it is next asked for.
+    if (texts.empty())
+        return nullptr;
+    // Entered before the references are followed, so that a template that refers back to one of those is no loop.
+    Textures& textures = named[std::string(address)];
+    Textures found;
+    for (const std::string& text : texts) {
+        for (const std::string_view piece : engine::SplitField(text, ';')) {
+            if (const Shared<engine::Picture> picture = engine::Picture::Find(piece); picture && picture->texture)
+                found.push_back(picture->texture);
+        }
+        for (const std::string_view piece : engine::SplitField(text, ',')) {
+            if (!piece.starts_with('@'))
+                continue;
+            if (const Textures* referred = NamedBy(piece.substr(1)))
+                found.insert(found.end(), referred->begin(), referred->end());
+        }
+    }
+    textures = std::move(found);
+    return &textures;
+}
+
 } // namespace
 
 void Read(const SceneObject& root) {
@@ -59,24 +90,10 @@ void ReadAll(const SceneObject& root) {
 }
 
 void ReadNamedBy(std::string_view address) {
-    static auto& named = *new std::map<std::string, std::vector<std::shared_ptr<engine::Texture>>, std::less<>>;
-    auto found = named.find(address);
-    if (found == named.end()) {
-        const std::vector<std::string> texts = engine::Templates::FieldTexts(address);
-        // An address not read yet names nothing so far, and is looked through again when it is next asked for.
-        if (texts.empty())
-            return;
-        std::vector<std::shared_ptr<engine::Texture>> textures;
-        for (const std::string& text : texts) {
-            for (const std::string_view piece : engine::SplitField(text, ';')) {
-                if (const Shared<engine::Picture> picture = engine::Picture::Find(piece); picture && picture->texture)
-                    textures.push_back(picture->texture);
-            }
-        }
-        found = named.emplace(std::string(address), std::move(textures)).first;
+    if (const Textures* textures = NamedBy(address)) {
+        for (const std::shared_ptr<engine::Texture>& texture : *textures)
+            engine::Atlas::Instance().ReadAhead(*texture);
     }
-    for (const std::shared_ptr<engine::Texture>& texture : found->second)
-        engine::Atlas::Instance().ReadAhead(*texture);
 }
 
 bool AreRead(const SceneObject& root) {

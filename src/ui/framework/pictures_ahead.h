@@ -12,9 +12,9 @@ namespace pictures_ahead {
 void Read(const SceneObject& root);
 // The same for all of them, shown or not, as for a display whose parts show as the game comes to need them.
 void ReadAll(const SceneObject& root);
-// Reads ahead the pictures that the template at `address` names, its parameters worked in, without building it: for
-// a copy that is to be made later, as the game comes to need it. What each template names is kept, so that asking
-// again costs a look-up.
+// Reads ahead the pictures that the template at `address` names, its parameters worked in, and those of the templates
+// that it refers to, without building any: for a copy that is to be made later, as the game comes to need it. What
+// each template names is kept, so that asking again costs a look-up.
 void ReadNamedBy(std::string_view address);
 // Whether those pictures are read, so that the first frame that shows them need not wait.
 bool AreRead(const SceneObject& root);

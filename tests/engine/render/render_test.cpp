@@ -518,6 +518,39 @@ TEST(BakedPictures, ReadTogetherAreReadWhole) {
     }
 }
 
+// The readers help with a frame's own reading as they come free, even while they are busy reading others ahead: each
+// picture, whichever thread read it, is the one read alone, and a frame after frame of them all come whole.
+TEST(BakedPictures, ReadInAFrameWhileOthersAreReadAheadAreReadWhole) {
+    Atlas& atlas = Atlas::Instance();
+    atlas.Reset();
+    std::vector<std::shared_ptr<Texture>> ahead;
+    std::vector<const Texture*> shown;
+    for (const std::string& path : Picture::List("")) {
+        const std::shared_ptr<Texture>& texture = Picture::Get(path)->texture;
+        if (!texture->IsBaked() || std::ranges::find(ahead, texture) != ahead.end() ||
+            std::ranges::find(shown, texture.get()) != shown.end())
+            continue;
+        if (ahead.size() < 30)
+            ahead.push_back(texture);
+        else if (shown.size() < 24)
+            shown.push_back(texture.get());
+    }
+    ASSERT_EQ(shown.size(), 24U);
+    for (const std::shared_ptr<Texture>& texture : ahead)
+        atlas.ReadAhead(*texture);
+    for (std::size_t first = 0; first < shown.size(); first += 6) {
+        const std::span<const Texture* const> frame(shown.data() + first, 6);
+        const std::vector<std::vector<std::uint8_t>> pixels = ReadBakedPixels(frame);
+        ASSERT_EQ(pixels.size(), frame.size());
+        for (std::size_t i = 0; i < frame.size(); ++i)
+            EXPECT_EQ(pixels[i], frame[i]->ReadBakedPixels()) << first + i;
+    }
+    std::vector<const Texture*> rest;
+    for (const std::shared_ptr<Texture>& texture : ahead)
+        rest.push_back(texture.get());
+    FreeBakedPixels(ReadBakedPixels(rest));
+}
+
 // Pictures read ahead all at once, more of them than there are readers, are each the one read as it is shown.
 TEST(BakedPictures, ManyReadAheadAtOnceAreEachReadWhole) {
     Atlas& atlas = Atlas::Instance();

@@ -222,11 +222,12 @@ TEST_F(BoardTest, ThePicturesOfWhatIsLaidAreReadAhead) {
 }
 
 // A tile of fog shows one of several looks, chosen by its cell: all of them are read ahead with the fog, as is the sign
-// over its area, so that neither the first showing of the fog nor of a look is kept waiting.
-TEST_F(BoardTest, TheFogsLooksAndSignsAreReadAhead) {
+// over its area, and so are the tufts that a tile of ground adds at its edges, so that no first showing is kept
+// waiting.
+TEST_F(BoardTest, TheFogsLooksSignsAndTuftsAreReadAhead) {
     Lay({"AA.", "AA."});
-    for (const std::string_view name :
-         {"garden/objects/Fog_Purple", "garden/objects/Fog_Purple_2", "garden/objects/Fog_Purple_3", "ui/icon_alert"}) {
+    for (const std::string_view name : {"garden/objects/Fog_Purple", "garden/objects/Fog_Purple_2",
+                                        "garden/objects/Fog_Purple_3", "ui/icon_alert", "garden/terrain/Tuft_Up"}) {
         const Shared<engine::Picture> picture = engine::Picture::Find(name);
         ASSERT_TRUE(picture && picture->texture) << name;
         EXPECT_TRUE(picture->texture->IsReadingAhead()) << name;
