@@ -2,10 +2,13 @@
 
 #include "engine/async/wait.h"
 #include "engine/canvas/ui.h"
+#include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/ui_pool_manager.h"
 #include "ui/framework/ui_system.h"
+
+#include <limits>
 
 using engine::Axes, engine::CanvasGroup, engine::Tweens;
 
@@ -31,7 +34,19 @@ void Fill(const SceneObject& toast, const std::string& text) {
 }
 
 engine::Tween Rise(const Ref<SceneObject>& toast) {
-    return Tweens::LocalMove(toast, {0, 50, 0}, 0.5f, Axes::Y).SetRelative();
+    return Tweens::LocalMove(toast, {0, kRowHeight / 2, 0}, 0.5f, Axes::Y).SetRelative();
+}
+
+// Where a toast lies on the screen over its life in a row: it rises twice, by half a row each time.
+Rect RectOverLife(const Ref<SceneObject>& toast, int row) {
+    const auto background = toast->GetComponentInChildren<engine::Image>()->GetRectTransform();
+    const Vector3 was = toast->LocalPosition();
+    toast->SetLocalPosition({0, static_cast<float>(row) * kRowHeight, 0});
+    const Rect shown = background->ScreenRect();
+    toast->SetLocalPosition({0, static_cast<float>(row + 1) * kRowHeight, 0});
+    const Rect risen = background->ScreenRect();
+    toast->SetLocalPosition(was);
+    return shown.Union(risen);
 }
 
 void Animate(const Ref<SceneObject>& toast, int row) {
@@ -70,6 +85,7 @@ bool Toast::NewsIsKeptOff() {
 }
 
 Task<> Toast::TellNews(std::string text) {
+    bool mayMakeWay = true;
     for (;;) {
         if (NewsIsKeptOff()) {
             co_await WaitUntil([this] { return !NewsIsKeptOff(); });
@@ -81,17 +97,22 @@ Task<> Toast::TellNews(std::string text) {
             }
             continue; // another view may have come meanwhile
         }
-        if (co_await Present(text, true) != Ending::KeptOff)
+        const Ending ending = co_await Present(text, true, mayMakeWay);
+        if (ending == Ending::MadeWay) {
+            mayMakeWay = false; // it comes again in a row clear of the words, where there is one
+            continue;
+        }
+        if (ending != Ending::KeptOff)
             co_return;
     }
 }
 
-Task<Toast::Ending> Toast::Present(std::string text, bool isNews) {
+Task<Toast::Ending> Toast::Present(std::string text, bool isNews, bool mayMakeWay) {
     const auto toast = co_await UIPoolManager::Instance()->Spawn(kTemplate, UISystem::Instance().ugui_mostTopTran());
     if (!toast)
         co_return Ending::Lived;
     Fill(*toast, text);
-    const int row = ChooseIndex();
+    const int row = ChooseIndex([&](int at) { return RectOverLife(toast, at); }, ViewsToKeepClearOf());
     Animate(toast, row);
     Ending ending = Ending::Lived;
     if (!isNews) {
@@ -99,9 +120,10 @@ Task<Toast::Ending> Toast::Present(std::string text, bool isNews) {
     } else {
         for (float shown = 0; shown < kLifeSeconds; shown += kLookSeconds) {
             co_await WaitSeconds(kLookSeconds);
-            ending = UISystem::Instance().HasUIShow() ? Ending::PanelOver
-                     : NewsIsKeptOff()                ? Ending::KeptOff
-                                                      : Ending::Lived;
+            ending = UISystem::Instance().HasUIShow()          ? Ending::PanelOver
+                     : NewsIsKeptOff()                         ? Ending::KeptOff
+                     : mayMakeWay && LiesOverAView(toast, row) ? Ending::MadeWay
+                                                               : Ending::Lived;
             if (ending == Ending::Lived)
                 continue;
             if (toast) {
@@ -118,6 +140,55 @@ Task<Toast::Ending> Toast::Present(std::string text, bool isNews) {
         UIPoolManager::Instance()->UnSpawn(kTemplate, toast);
     ReleaseIndex(row);
     co_return ending;
+}
+
+void Toast::KeepClearOf(const Ref<SceneObject>& view, const Ref<engine::Camera>& camera) {
+    if (view && camera)
+        m_keptClearOf.push_back({view, camera});
+}
+
+std::vector<Rect> Toast::ViewsToKeepClearOf() {
+    std::erase_if(m_keptClearOf, [](const KeptClear& kept) {
+        return !kept.view || !kept.camera || !kept.view->IsActiveInHierarchy();
+    });
+    std::vector<Rect> rects;
+    for (const auto& [view, camera] : m_keptClearOf) {
+        const auto transform = view->GetComponent<engine::RectTransform>();
+        if (!transform)
+            continue;
+        Vector2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
+        for (const Vector3& corner : transform->WorldCorners()) {
+            const Vector2 point(camera->WorldToScreenPoint(corner));
+            min = glm::min(min, point);
+            max = glm::max(max, point);
+        }
+        rects.push_back(Rect::FromMinMax(min, max));
+    }
+    return rects;
+}
+
+bool Toast::LiesOverAView(const Ref<SceneObject>& toast, int row) {
+    if (!toast)
+        return false;
+    const Rect covered = RectOverLife(toast, row);
+    return std::ranges::any_of(ViewsToKeepClearOf(), [&](const Rect& view) { return view.Overlaps(covered); });
+}
+
+int Toast::ChooseIndex(const std::function<Rect(int row)>& rectAtRow, const std::vector<Rect>& keepClearOf) {
+    if (!keepClearOf.empty()) {
+        for (int distance = 0; distance <= kRowsEachWay; ++distance) {
+            for (const int row : {distance, -distance}) {
+                if (tipCountInShow.contains(row))
+                    continue;
+                const Rect covered = rectAtRow(row);
+                if (std::ranges::none_of(keepClearOf, [&](const Rect& view) { return view.Overlaps(covered); })) {
+                    tipCountInShow.insert(row);
+                    return row;
+                }
+            }
+        }
+    }
+    return ChooseIndex();
 }
 
 int Toast::ChooseIndex() {

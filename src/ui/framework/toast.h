@@ -4,6 +4,11 @@
 #include "engine/prelude.h"
 #include "settings/text/localization_components.h"
 
+namespace engine {
+class Camera;
+}
+
+#include <functional>
 #include <set>
 
 enum class TextTypeID { Text, LocKey };
@@ -20,18 +25,33 @@ public:
     // off the screen while it is active, and what was showing makes way for it and comes again afterwards.
     void KeepNewsOffWhileShown(const Ref<SceneObject>& view);
 
+    // A view in the garden that toasts keep clear of while it shows, such as what an elf says, with the camera that
+    // shows it.
+    void KeepClearOf(const Ref<SceneObject>& view, const Ref<engine::Camera>& camera);
+
     // Takes the free row nearest the middle; when none is free, the middle one is shared.
     int ChooseIndex();
+    // The same, but a row where the toast, from where it shows to where it has risen, would lie over one of these
+    // rectangles of the screen is taken only when no other is free.
+    int ChooseIndex(const std::function<Rect(int row)>& rectAtRow, const std::vector<Rect>& keepClearOf);
     void ReleaseIndex(int index) { tipCountInShow.erase(index); }
 
 private:
-    // How a toast's time ended.
-    enum class Ending { Lived, PanelOver, KeptOff };
+    // How a toast's time ended. News that comes to lie over words said in the garden makes way for them, once.
+    enum class Ending { Lived, PanelOver, KeptOff, MadeWay };
 
     Task<> TellNews(std::string text);
-    Task<Ending> Present(std::string text, bool isNews);
+    Task<Ending> Present(std::string text, bool isNews, bool mayMakeWay = true);
+    bool LiesOverAView(const Ref<SceneObject>& toast, int row);
     bool NewsIsKeptOff();
+    std::vector<Rect> ViewsToKeepClearOf();
+
+    struct KeptClear {
+        Ref<SceneObject> view;
+        Ref<engine::Camera> camera;
+    };
 
     std::set<int> tipCountInShow;
     std::vector<Ref<SceneObject>> m_newsKeptOffBy;
+    std::vector<KeptClear> m_keptClearOf;
 };

@@ -7,6 +7,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/values/values.h"
 #include "fx/tween/game_tween.h"
+#include "garden/board/camera_manager.h"
 #include "garden/objects/drawn_object.h"
 #include "settings/audio/audio_manager.h"
 #include "ui/framework/ui_action.h"
@@ -101,7 +102,11 @@ Ref<FloatingText> FloatingText::CreateOverheadSpeech(const std::string& text, Te
         return nullptr;
     // It is attached before it starts to rise, since the rise is in its parent's space.
     const Ref<SceneObject> obj = Instantiate(textTemplate, position, attachTo);
-    return FinishCreation(obj, text, TextTypeID::Text, position, kSpeechMotion, true);
+    const Ref<FloatingText> speech = FinishCreation(obj, text, TextTypeID::Text, position, kSpeechMotion, true);
+    // News that comes while it is said shows where it leaves the words to be read.
+    if (speech)
+        Toast::Instance().KeepClearOf(obj, CameraManager::Camera());
+    return speech;
 }
 
 void FloatingText::CreateChainText(const std::string& textLocKey, int chainCount,

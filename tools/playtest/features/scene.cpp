@@ -6,9 +6,11 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
 #include "engine/locale/locale.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/world.h"
 #include "fx/components/component_overlay_drawn_object_icon.h"
+#include "garden/board/camera_manager.h"
 #include "playtest/controls.h"
 #include "playtest/driver.h"
 
@@ -161,8 +163,18 @@ const State kStates[] = {
      [] { return Json(TermKeysShown()); }},
 };
 
+// A label that stands in the garden itself, such as what an elf says, shows through the garden's camera.
+Rect OnScreen(const engine::RectTransform& transform) {
+    if (engine::Canvas::RootOf(transform.Object()) || !CameraManager::Instance())
+        return transform.ScreenRect();
+    const engine::Camera& camera = *CameraManager::Camera();
+    const auto corners = transform.WorldCorners();
+    const Vector2 a(camera.WorldToScreenPoint(corners[0])), b(camera.WorldToScreenPoint(corners[2]));
+    return Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
+}
+
 // The share of one control's rectangle on the screen that another's covers: a caption that spills over its button's
-// border, or a tip that hides a badge.
+// border, a tip that hides a badge, or news over what an elf says.
 Json Overlap(const std::string& pair) {
     const std::vector<std::string> paths = engine::Split(pair, ',');
     if (paths.size() != 2)
@@ -174,7 +186,7 @@ Json Overlap(const std::string& pair) {
             found.empty() ? nullptr : found.back()->GetComponent<engine::RectTransform>();
         if (!transform)
             return {};
-        rects.push_back(transform->ScreenRect());
+        rects.push_back(OnScreen(*transform));
     }
     const float area = rects[0].width * rects[0].height;
     if (area <= 0)
