@@ -56,6 +56,7 @@ Host::Host(Options options) {
     DefineDeviceMethods(m_services->bridge, *m_services->options.desktop);
     DefineLoggedMethods(m_services->bridge);
     DefineReviewPrompt(m_services->bridge);
+    m_services->storage.SetFramesWaitForTheDisk(m_services->options.framesWaitForTheDisk);
 
     engine::World::On(engine::Phase::FrameStart).Subscribe(this, [this] {
         m_services->social.Tick();
@@ -85,6 +86,10 @@ void Host::SettleCloud() {
 
 void Host::FinishWriting() {
     m_services->storage.FinishWriting();
+}
+
+void Host::SetFramesWaitForTheDisk(bool wait) {
+    m_services->storage.SetFramesWaitForTheDisk(wait);
 }
 
 void Host::Push(const std::string& kind, const std::string& json) {

@@ -17,6 +17,9 @@ struct Options {
     std::shared_ptr<Desktop> desktop = std::make_shared<HeadlessDesktop>();
     // The address of a cloud server ("http://host:port") to use instead of the cloud folder.
     std::string cloudServer;
+    // Whether each frame's end waits for the frames before it to be in the file (StorageService), as a test or a play
+    // script may, so that it plays the same each time.
+    bool framesWaitForTheDisk = false;
 };
 
 // The desktop's counterpart of the phone application around the game: storage, account, cloud and configuration,
@@ -38,6 +41,7 @@ public:
     void SettleCloud();
     // Waits until the frames that have ended are in the file.
     void FinishWriting();
+    void SetFramesWaitForTheDisk(bool wait);
 
     // What a server could do: push a message, or change the remote configuration.
     void Push(const std::string& kind, const std::string& json);

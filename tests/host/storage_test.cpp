@@ -1,16 +1,21 @@
+#include "engine/storage/database.h"
 #include "engine/system/preferences.h"
+#include "host/host.h"
 #include "host/services/storage_service.h"
+#include "host/storage/key_value_store.h"
 #include "platform/firebase/firebase_system.h"
 #include "platform/storage/files.h"
 #include "platform/storage/save_utils.h"
 #include "support/platform_test.h"
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <thread>
 
 namespace fs = std::filesystem;
 using host::StorageService;
@@ -105,6 +110,36 @@ TEST_F(StorageTest, AKillKeepsWholeFramesOnly) {
     device.Restart();
     EXPECT_EQ(SaveUtils::GetInt("level"), 1);
     EXPECT_EQ(SaveUtils::GetInt("coins"), 10);
+}
+
+// A game's frame does not wait for a commit that the disk is slow to take: the frames that end meanwhile are written
+// together with a later one, whole, and a frame's end that waits for the disk finds them all in the file.
+TEST_F(StorageTest, AFrameDoesNotWaitForASlowDiskAndWhatEndedMeanwhileFollowsWhole) {
+    device.framesWaitForTheDisk = false;
+    device.Restart();
+    const fs::path file = device.DataFolder() / StorageService::FileName;
+    const auto stored = [&](const char* key) { return host::KeyValueStore(file)["game"].Get<std::int64_t>(key); };
+    SaveUtils::SetInt("coins", 1);
+    SaveUtils::SetInt("gems", 1);
+    Tick(2);
+    host::Host::Current()->FinishWriting();
+    {
+        // Another connection's write holds the store's writer up, as a slow disk would.
+        engine::Database slowDisk(file, engine::Database::Access::ReadWrite);
+        slowDisk.Run("BEGIN IMMEDIATE");
+        SaveUtils::SetInt("coins", 2);
+        Tick();
+        SaveUtils::SetInt("coins", 3);
+        SaveUtils::SetInt("gems", 3);
+        const auto began = std::chrono::steady_clock::now();
+        Tick(5);
+        EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(500));
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        slowDisk.Run("ROLLBACK");
+    }
+    host::Host::Current()->FinishWriting();
+    EXPECT_EQ(stored("coins"), 3);
+    EXPECT_EQ(stored("gems"), 3);
 }
 
 // The journal is copied into the file by a thread of the store's own, which takes the commits' place in that.

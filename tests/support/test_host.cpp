@@ -28,7 +28,8 @@ void TestHost::Start(const std::string& device) {
     Stop();
     m_device = device;
     engine::Application::SetDataFolder(DataFolder());
-    m_host.emplace(host::Options{DataFolder(), m_folder.Path() / "cloud", "Tester", desktop, cloudServer});
+    m_host.emplace(
+        host::Options{DataFolder(), m_folder.Path() / "cloud", "Tester", desktop, cloudServer, framesWaitForTheDisk});
     m_host->GetBridge().observer = [this](const std::string& method, const engine::HostArguments& arguments) {
         m_calls.push_back({method, arguments});
     };

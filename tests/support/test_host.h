@@ -52,6 +52,8 @@ public:
     const std::shared_ptr<host::HeadlessDesktop> desktop = std::make_shared<host::HeadlessDesktop>();
     // The address of a cloud server for the devices started from now on; empty for the shared cloud folder.
     std::string cloudServer;
+    // A test's frames wait for the disk, so that the file is a frame behind at most; the game's do not.
+    bool framesWaitForTheDisk = true;
 
 private:
     TemporaryFolder m_folder;

@@ -43,11 +43,14 @@ const Arrangement kBare("bare", "As the first line: runs the engine and the host
                                 Fail("this must be the script's first line");
                         });
 
+// A script's frames wait for the disk, so that it plays the same each time; frames measured paced are a screen's, and
+// do not.
 host::Options HostOptions(const Settings& settings, int device) {
     return {.dataFolder = device == 0 ? settings.dataFolder : settings.dataFolder / fmt::format("device{}", device),
             .cloudFolder = settings.cloudFolder.empty() ? settings.dataFolder : settings.cloudFolder,
             .playerName = "Tester",
-            .cloudServer = settings.cloudServer};
+            .cloudServer = settings.cloudServer,
+            .framesWaitForTheDisk = true};
 }
 
 } // namespace

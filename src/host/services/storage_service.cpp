@@ -5,6 +5,9 @@
 
 #include <fmt/format.h>
 
+#include <functional>
+#include <utility>
+
 using engine::Log;
 using engine::PreferenceValue;
 
@@ -87,10 +90,18 @@ StorageService::~StorageService() {
     engine::Preferences::SetStore(nullptr);
 }
 
-// The frame's writes are written while the next frame runs, and that frame's end waits for them.
+// The frame's writes are written while the next frames run. A frame's end that finds them still being written leaves
+// its own for a later one, whose commit takes them too: they reach the file whole, a little later.
 void StorageService::EndFrame() {
-    if (m_framesUntilRetry == 0 || --m_framesUntilRetry == 0)
+    if (m_framesUntilRetry != 0 && --m_framesUntilRetry != 0)
+        return;
+    if (m_framesWaitForTheDisk) {
         Commit(&KeyValueStore::CommitInTheBackground);
+        return;
+    }
+    bool begun = true;
+    Commit([&](KeyValueStore& store) { begun = store.CommitUnlessWriting(); });
+    m_hasUnwrittenFrames = !begun;
 }
 
 void StorageService::DefineMethods(Bridge& bridge) {
@@ -110,16 +121,27 @@ void StorageService::DefineMethods(Bridge& bridge) {
 
 void StorageService::Commit() {
     Commit(&KeyValueStore::Commit);
+    m_hasUnwrittenFrames = false;
 }
 
 void StorageService::FinishWriting() {
     Commit(&KeyValueStore::FinishBackgroundCommit);
+    if (std::exchange(m_hasUnwrittenFrames, false)) {
+        Commit([](KeyValueStore& store) {
+            store.CommitInTheBackground();
+            store.FinishBackgroundCommit();
+        });
+    }
 }
 
 void StorageService::Commit(void (KeyValueStore::*commit)()) {
+    Commit([commit](KeyValueStore& store) { (store.*commit)(); });
+}
+
+void StorageService::Commit(const std::function<void(KeyValueStore&)>& commit) {
     const std::uint64_t stored = m_store.CommitsStored();
     try {
-        (m_store.*commit)();
+        commit(m_store);
         if (m_store.CommitsStored() > stored && std::exchange(m_isFailing, false))
             Log::Info("{} can be written again", m_file.string());
     } catch (const std::exception& error) {

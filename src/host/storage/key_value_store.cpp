@@ -31,6 +31,11 @@ public:
 
     // Whether it was given changes whose outcome has not been asked for.
     bool IsBusy() const { return m_given; }
+    // Whether it is still writing them, so that Finish would wait.
+    bool IsWriting() {
+        const std::lock_guard lock(m_mutex);
+        return m_writing;
+    }
 
     void Start(Changes changes) {
         {
@@ -168,6 +173,13 @@ void KeyValueStore::CommitInTheBackground() {
         m_writerProcess = getpid();
     }
     m_writer->Start(std::move(changes));
+}
+
+bool KeyValueStore::CommitUnlessWriting() {
+    if (m_writer && m_writer->IsBusy() && m_writer->IsWriting())
+        return false;
+    CommitInTheBackground();
+    return true;
 }
 
 void KeyValueStore::FinishBackgroundCommit() {

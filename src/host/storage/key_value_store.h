@@ -65,6 +65,9 @@ public:
     // caller goes on. One is written at a time: this waits for the one before, and throws its DatabaseError, whose
     // changes then wait for the next commit, together with those made since.
     void CommitInTheBackground();
+    // The same, unless the one before is still being written: then the changes wait for a later call, which takes them
+    // with those made since, and this returns false at once.
+    bool CommitUnlessWriting();
     // Waits for the commit in the background and throws its DatabaseError, as above. Before a fork, so that the
     // forked process has nothing being written by a thread that it lacks.
     void FinishBackgroundCommit();

@@ -238,6 +238,8 @@ protected:
 // records, the worker's text, the commit or between them.
 TEST_F(KilledWhileSaving, TheLastWholeSaveIsWhatTheFileHolds) {
     BootToHome();
+    // As in the game, no frame waits for the disk.
+    host::Host::Current()->SetFramesWaitForTheDisk(false);
     Crowd();
     Tick(2);
     const std::size_t crowd = DrawnObject::GetSaveList().size();
