@@ -225,6 +225,9 @@ Shared<SaveData_Board> Board::GetSaveDataObject() const {
             __builtin_prefetch(m_cellGrid[i + kLinesAhead].Line());
         if (i + kCellsAhead < m_cellGrid.size())
             engine::Prefetch(m_cellGrid[i + kCellsAhead].Get());
+        if (i + kCellsAhead / 2 < m_cellGrid.size())
+            if (const Cell* cell = m_cellGrid[i + kCellsAhead / 2].Get())
+                cell->PrefetchSavedRecord();
         if (const Ref<Cell>& cell = m_cellGrid[i]; cell && !cell->Fogged())
             record->m_cellsData.push_back(cell->GetSaveDataObject());
     }

@@ -144,6 +144,8 @@ public:
 
     // The record of the last save while the cell would save the same; nothing changes a record once it is made.
     Shared<SaveData_Cell> GetSaveDataObject() const;
+    // Asks for the memory of the record that the last save made, which the next compares with, for a pass over many.
+    void PrefetchSavedRecord() const { __builtin_prefetch(m_savedRecord.Get()); }
     void InitFromLoadedData(const Shared<SaveData_Cell>& data);
     std::string ToString() const;
 

@@ -44,8 +44,9 @@ bool RechargesTaps(const DrawnObject::DefinitionRef& definition) {
     return definition && definition->TapBehavior && definition->TapBehavior->RechargesTaps;
 }
 
-// How far ahead of the one being saved the pass asks for an object's memory: far enough for it to arrive meanwhile.
-constexpr std::size_t kObjectsAhead = 6;
+// How many objects apart the steps are in which the pass asks for an object's memory: far enough for each to arrive
+// before the next step reads it.
+constexpr std::size_t kObjectsAhead = 4;
 
 } // namespace
 
@@ -343,22 +344,36 @@ DrawnObjects DrawnObject::GetSaveList() {
     return kept;
 }
 
-// A crowded garden's objects lie all over memory, and the pass over them would mostly wait for it: while it saves one,
-// it asks for what a save reads of one further on, the object, its root and its cell.
+// A crowded garden's objects lie all over memory, and the pass over them would mostly wait for it. So it asks for the
+// memory of those further on in steps, each step reading only what the one before it brought in, so that none waits:
+// an object's lifeline, then the object, then its cell, its last record and its root's lifeline, and last its root.
+// The handles are those of the lists, in the order of GetAllDrawnObjects, and not copies, which would each touch a
+// lifeline before it was asked for. Nothing in the pass makes or removes an object.
 std::vector<Shared<SaveData_DrawnObject>> DrawnObject::GetSaveDataForAllDrawnObjects() {
-    const auto prefetch = [](const DrawnObject& ahead) {
-        engine::Prefetch(&ahead);
-        engine::Prefetch(ahead.m_root.Get());
-        engine::Prefetch(ahead.m_metaCell.Get());
+    std::vector<const Ref<DrawnObject>*> all;
+    for (const auto& [definition, objects] : DrawnObjectLists)
+        for (const Ref<DrawnObject>& obj : objects)
+            all.push_back(&obj);
+    const auto ahead = [&](std::size_t i, std::size_t by) {
+        return i + by < all.size() ? all[i + by]->Get() : nullptr;
     };
-    const DrawnObjects all = GetAllDrawnObjects();
     std::vector<Shared<SaveData_DrawnObject>> records;
     records.reserve(all.size());
     for (std::size_t i = 0; i < all.size(); ++i) {
-        if (i + kObjectsAhead < all.size())
-            if (const DrawnObject* ahead = all[i + kObjectsAhead].Get())
-                prefetch(*ahead);
-        const Ref<DrawnObject>& obj = all[i];
+        if (i + 4 * kObjectsAhead < all.size())
+            engine::Prefetch(all[i + 4 * kObjectsAhead]->Line());
+        if (const DrawnObject* further = ahead(i, 3 * kObjectsAhead))
+            engine::Prefetch(further);
+        if (const DrawnObject* further = ahead(i, 2 * kObjectsAhead)) {
+            engine::Prefetch(further->m_root.Line());
+            engine::Prefetch(further->m_metaCell.Get());
+            engine::Prefetch(further->m_levelSaveRecord.Get());
+        }
+        if (const DrawnObject* further = ahead(i, kObjectsAhead); further && further->m_root)
+            further->m_root->Prefetch();
+        const Ref<DrawnObject>& obj = *all[i];
+        if (!obj)
+            continue;
         engine::RunContained("saving an object", [&] {
             if (obj->ShouldSaveToLevelFile())
                 records.push_back(obj->GetLevelSaveDataObject());
