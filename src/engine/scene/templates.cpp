@@ -345,6 +345,40 @@ bool BuildTemplateAhead(std::string_view address, int components) {
     return !building->second.isStepping && BuildSome(state, entry, components);
 }
 
+namespace {
+
+int ComponentsOf(const Blueprint& blueprint) {
+    int count = static_cast<int>(blueprint.components.size());
+    for (const Blueprint& child : blueprint.children)
+        count += ComponentsOf(child);
+    return count;
+}
+
+} // namespace
+
+// Each component is made, read and loaded, a share of the work apiece.
+bool BuildTemplateSoon(std::string_view address, int components) {
+    State& state = TheState();
+    TemplateCatalog::Entry& entry = FindEntry(address);
+    const auto [building, isNew] = state.building.try_emplace(&entry);
+    if (isNew && entry.loaded) {
+        state.building.erase(building);
+        return true;
+    }
+    if (!isNew)
+        return !building->second.isStepping && BuildSome(state, entry, components);
+    bool isSmall = false;
+    try {
+        Blueprint blueprint = state.catalog.Expand(entry);
+        isSmall = 3 * ComponentsOf(blueprint) <= components;
+        building->second.tree = std::make_unique<TreeBuilder>(std::move(blueprint));
+    } catch (...) {
+        state.building.erase(&entry);
+        throw;
+    }
+    return isSmall && BuildSome(state, entry, std::numeric_limits<int>::max());
+}
+
 bool Templates::IsBuilt(std::string_view address) {
     const TemplateCatalog::Entry* entry = FindReading(address);
     return entry && entry->loaded && !TheState().building.contains(entry);

@@ -8,5 +8,8 @@ namespace engine {
 // a large one would stop a frame: about this many components' work a call. True once it is built. A `Load` meanwhile
 // builds the rest at once. Throws `TemplateError`.
 bool BuildTemplateAhead(std::string_view address, int components);
+// The same for a template that is wanted now, such as a panel's at its first showing: the first call works out its
+// blueprint, and builds all of a small one as a load would, and each call after builds a share of a larger one.
+bool BuildTemplateSoon(std::string_view address, int components);
 
 } // namespace engine

@@ -2,6 +2,8 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/render/camera.h"
+#include "engine/scene/templates.h"
+#include "engine/scene/templates_ahead.h"
 #include "game/game.h"
 #include "game/levels/level.h"
 #include "platform/assets/asset_fetch_system.h"
@@ -12,6 +14,9 @@
 #include "ui/framework/popup_ui_base.h"
 #include "ui/framework/ui_panel_base.h"
 #include "ui/framework/ui_pool_manager.h"
+
+#include <memory>
+#include <set>
 
 UISystem& UISystem::Instance() {
     static UISystem* const instance = new UISystem; // outlives everything that might use it while the program ends
@@ -71,7 +76,50 @@ void UISystem::ShowUI(const Shared<UIDataBase>& uiData, UIAction startCB, UIActi
     });
 }
 
+namespace {
+
+// About this many components' work a frame, in building a panel's template before its first showing: the pass's over
+// two frames.
+constexpr int kPanelComponentsAFrame = 2500;
+
+// The templates of panels being built, by the first request for each; one that comes meanwhile waits for it, so that
+// panels open in the order asked for.
+std::set<std::string, std::less<>>& TemplatesBeingBuilt() {
+    static std::set<std::string, std::less<>> building;
+    return building;
+}
+
+// A panel's template is worked out in the frame that asks for it, and a large one such as the pass's is built over the
+// frames after, a share a frame, where all of it in one frame would stop that frame; the frame after it is whole
+// makes the panel from it, as after a small one built at once.
+Task<> BuildTemplateOf(std::string name) {
+    if (TemplatesBeingBuilt().contains(name)) {
+        while (TemplatesBeingBuilt().contains(name))
+            co_await WaitFrame();
+        co_await WaitFrame();
+        co_return;
+    }
+    try {
+        if (!engine::Templates::Exists(name) || engine::Templates::IsBuilt(name))
+            co_return;
+    } catch (const engine::TemplateError&) {
+        co_return; // the copy that follows says what is wrong with it
+    }
+    TemplatesBeingBuilt().insert(name);
+    const std::shared_ptr<void> done(nullptr, [name](void*) { TemplatesBeingBuilt().erase(name); });
+    try {
+        while (!engine::BuildTemplateSoon(name, kPanelComponentsAFrame))
+            co_await WaitFrame();
+    } catch (const engine::TemplateError&) {
+        co_return;
+    }
+    co_await WaitFrame();
+}
+
+} // namespace
+
 Routine UISystem::GetOrCreateUIAsync(Shared<UIDataBase> panelData, PanelAction tempUIFinish) {
+    co_await BuildTemplateOf(panelData->UIPrefabName);
     const Ref<SceneObject> layer = GetUIParent(panelData->UIShowLayer_);
     const auto place = [&](const Ref<SceneObject>& object) {
         const Ref<UIBase> panel = object->GetComponent<UIBase>();

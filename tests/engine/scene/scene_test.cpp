@@ -293,6 +293,34 @@ TEST(Scene, TemplatesBuiltAheadAreThoseBuiltAtOnce) {
     }
 }
 
+// A template wanted soon is built whole in the first call when small, and over shares from the second call when
+// large, the same as one built at once.
+TEST(Scene, ATemplateWantedSoonIsBuiltAtOnceWhenSmallAndOverSharesWhenLarge) {
+    const std::string lane = R"(<Template>
+        <SceneTestProbe label="lane" other="Gate"/>
+        <Repeat for="name" in="A,B,C,D,E,F"><Object name="${name}"><SceneTestProbe label="${name}" other=".."/></Object></Repeat>
+        <Object name="Gate"><SceneTestProbe label="gate" other="../A"/></Object>
+    </Template>)";
+    Templates::AddText("scene_test/lane_at_once", lane);
+    const std::string whole = TreeOf(Templates::Load("scene_test/lane_at_once"));
+    for (const int share : {100, 3}) {
+        const std::string address = fmt::format("scene_test/lane_{}", share);
+        Templates::AddText(address, lane);
+        int made = 1;
+        for (; !engine::BuildTemplateSoon(address, share); ++made)
+            EXPECT_FALSE(Templates::IsBuilt(address)) << made;
+        if (share == 100)
+            EXPECT_EQ(made, 1);
+        else
+            EXPECT_GT(made, 4);
+        EXPECT_TRUE(Templates::IsBuilt(address));
+        std::string tree = TreeOf(Templates::Load(address));
+        for (size_t at = tree.find(address.substr(11)); at != std::string::npos; at = tree.find(address.substr(11)))
+            tree.replace(at, address.size() - 11, "lane_at_once");
+        EXPECT_EQ(tree, whole) << share;
+    }
+}
+
 // A mistake, in the blueprint or in a later share of the tree, is thrown there, leaves nothing half built, and is
 // found again by a load.
 TEST(Scene, ATemplateBuiltAheadFailsWhereItsMistakeIs) {
