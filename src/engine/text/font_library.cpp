@@ -3,9 +3,10 @@
 #include "engine/assets/content.h"
 #include "engine/log.h"
 
-#include <array>
+#include <condition_variable>
 #include <ft2build.h>
-#include <optional>
+#include <future>
+#include <mutex>
 #include FT_FREETYPE_H
 
 namespace engine {
@@ -17,7 +18,7 @@ struct FontFile {
 };
 
 // In the order of `FontId`.
-constexpr std::array<FontFile, 9> kFontFiles{{
+constexpr std::array<FontFile, kFontCount> kFontFiles{{
     {"Quicksand-Bold.ttf", 0},
     {"NotoSans-Bold.ttf", 0},
     {"NotoSansThai-Bold.ttf", 0},
@@ -29,36 +30,58 @@ constexpr std::array<FontFile, 9> kFontFiles{{
     {"NotoSansCJK-Bold.ttc", 3},
 }};
 
-class OpenFonts {
+// The game thread's set, which another thread may be filling in order. Only that thread opens files while it runs;
+// the game thread uses those already open, as FreeType allows.
+class GameFaces {
 public:
-    OpenFonts() { FT_Init_FreeType(&m_library); }
-    ~OpenFonts() { FT_Done_FreeType(m_library); }
-    OpenFonts(const OpenFonts&) = delete;
-    OpenFonts& operator=(const OpenFonts&) = delete;
-
     FT_Face Get(FontId font) {
         const auto index = static_cast<size_t>(font);
-        if (!m_faces.at(index)) {
-            m_faces[index] = Open(kFontFiles[index]);
-        }
-        return *m_faces[index];
-    }
-
-private:
-    FT_Face Open(const FontFile& file) {
-        const std::string path = (content::Root() / "fonts" / file.name).string();
-        FT_Face face = nullptr;
-        if (FT_New_Face(m_library, path.c_str(), file.faceIndex, &face) != 0) {
-            Log::Error("Cannot open the font {}", path);
-            return nullptr;
-        }
-        FT_Set_Pixel_Sizes(face, 0, FontLibrary::kEmPixels);
+        WaitUntilOpened(index);
+        FT_Face face = m_faces.Face(font);
+        if (!face && !std::exchange(m_reported.at(index), true))
+            Log::Error("Cannot open the font {}", m_faces.PathOf(font));
         return face;
     }
 
-    FT_Library m_library = nullptr;
-    std::array<std::optional<FT_Face>, kFontFiles.size()> m_faces;
+    void OpenAhead() {
+        if (m_ahead.valid())
+            return;
+        try {
+            m_ahead = std::async(std::launch::async, [this] { OpenInOrder(); });
+        } catch (const std::system_error&) {
+            // With no thread to be had, each font is opened when it is first needed.
+        }
+    }
+
+private:
+    void OpenInOrder() {
+        for (size_t index = 0; index < kFontCount; ++index) {
+            m_faces.Face(static_cast<FontId>(index));
+            const std::lock_guard lock(m_mutex);
+            m_opened = index + 1;
+            m_changed.notify_all();
+        }
+    }
+
+    void WaitUntilOpened(size_t index) {
+        if (!m_ahead.valid())
+            return;
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [&] { return m_opened > index; });
+    }
+
+    FontFaces m_faces{FontLibrary::Folder()};
+    std::array<bool, kFontCount> m_reported{};
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    size_t m_opened = 0;       // how many, from the first, the other thread has opened
+    std::future<void> m_ahead; // last, so that it is waited for before the rest goes
 };
+
+GameFaces& TheGameFaces() {
+    static GameFaces faces;
+    return faces;
+}
 
 FontId IdeographFont(std::string_view language) {
     if (language == "ja") {
@@ -71,6 +94,38 @@ FontId IdeographFont(std::string_view language) {
 }
 
 } // namespace
+
+FontFaces::FontFaces(std::filesystem::path folder) : m_folder(std::move(folder)) {
+    FT_Init_FreeType(&m_library);
+}
+
+FontFaces::~FontFaces() {
+    FT_Done_FreeType(m_library);
+}
+
+FT_Face FontFaces::Face(FontId font) {
+    const auto index = static_cast<size_t>(font);
+    std::optional<FT_Face>& face = m_faces.at(index);
+    if (!face) {
+        FT_Face opened = nullptr;
+        if (!m_library || FT_New_Face(m_library, PathOf(font).c_str(), kFontFiles[index].faceIndex, &opened) != 0) {
+            opened = nullptr;
+        } else {
+            FT_Set_Pixel_Sizes(opened, 0, FontLibrary::kEmPixels);
+        }
+        face = opened;
+    }
+    return *face;
+}
+
+std::string FontFaces::PathOf(FontId font) const {
+    return (m_folder / kFontFiles.at(static_cast<size_t>(font)).name).string();
+}
+
+void FontFaces::OpenAll() {
+    for (size_t index = 0; index < kFontCount; ++index)
+        Face(static_cast<FontId>(index));
+}
 
 FontId FontLibrary::FontFor(char32_t character, std::string_view language) {
     for (const FontId font :
@@ -88,8 +143,15 @@ bool FontLibrary::HasCharacter(FontId font, char32_t character) {
 }
 
 FT_Face FontLibrary::Face(FontId font) {
-    static OpenFonts fonts;
-    return fonts.Get(font);
+    return TheGameFaces().Get(font);
+}
+
+std::filesystem::path FontLibrary::Folder() {
+    return content::Root() / "fonts";
+}
+
+void FontLibrary::OpenAhead() {
+    TheGameFaces().OpenAhead();
 }
 
 } // namespace engine

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
 struct FT_FaceRec_;
+struct FT_LibraryRec_;
 
 namespace engine {
 
@@ -19,8 +24,32 @@ enum class FontId : uint8_t {
     SimplifiedChinese,
     TraditionalChinese
 };
+inline constexpr size_t kFontCount = 9;
 
-// Opens the font files beside the content, each when a text first needs it.
+// The font files opened for one thread. A FreeType face serves one thread at a time, so each thread that rasterises
+// glyphs beside the game's has a set of its own.
+class FontFaces {
+public:
+    // The files are read from `folder`.
+    explicit FontFaces(std::filesystem::path folder);
+    ~FontFaces();
+    FontFaces(const FontFaces&) = delete;
+    FontFaces& operator=(const FontFaces&) = delete;
+
+    // Opens the file when it is first asked for; null when it cannot be opened.
+    FT_FaceRec_* Face(FontId font);
+    // Opens every file now, in the order of `FontId`, on a thread that will soon need them.
+    void OpenAll();
+    std::string PathOf(FontId font) const;
+
+private:
+    std::filesystem::path m_folder;
+    FT_LibraryRec_* m_library = nullptr;
+    std::array<std::optional<FT_FaceRec_*>, kFontCount> m_faces;
+};
+
+// The game thread's fonts: they are opened on another thread at start-up, each when a text first needs it if that
+// comes sooner.
 class FontLibrary {
 public:
     // The one size, in pixels to the em, at which glyphs are shaped and rasterised.
@@ -32,6 +61,11 @@ public:
 
     // Null when the file is missing, which is logged once.
     static FT_FaceRec_* Face(FontId font);
+    // Where the game's font files are.
+    static std::filesystem::path Folder();
+    // Starts opening every font file on another thread, so that no frame stops to open one: a large one takes
+    // milliseconds, and the first text in another script would wait for it.
+    static void OpenAhead();
 };
 
 } // namespace engine

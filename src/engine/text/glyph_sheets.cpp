@@ -1,11 +1,15 @@
 #include "engine/text/glyph_sheets.h"
 
+#include "engine/async/worker_thread.h"
 #include "engine/scene/game_time.h"
 #include "engine/text/distance_field.h"
 
+#include <atomic>
+#include <condition_variable>
 #include <ft2build.h>
 #include <future>
 #include <map>
+#include <mutex>
 #include <optional>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
@@ -21,9 +25,8 @@ constexpr int kSpread = 9;
 // The main typeface is a little slender for a storybook, so its strokes are thickened by this many ems.
 constexpr float kMainFontExtraWeight = 0.028f;
 
-// The glyph at the sheets' size; null when it cannot be drawn.
-FT_GlyphSlot Rasterise(FontId font, uint32_t index) {
-    FT_Face face = FontLibrary::Face(font);
+// The glyph at the sheets' size, in the face's slot; null when it cannot be drawn.
+FT_GlyphSlot Rasterise(FT_Face face, FontId font, uint32_t index) {
     if (!face || FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
         return nullptr;
     FT_Outline& outline = face->glyph->outline;
@@ -54,8 +57,8 @@ struct Coverage {
     Vector2 corner{0};
 };
 
-std::optional<Coverage> CoverageOf(FontId font, uint32_t index) {
-    const FT_GlyphSlot glyph = Rasterise(font, index);
+std::optional<Coverage> CoverageOf(FT_Face face, FontId font, uint32_t index) {
+    const FT_GlyphSlot glyph = Rasterise(face, font, index);
     if (!glyph || glyph->bitmap.width == 0 || glyph->bitmap.rows == 0)
         return std::nullopt;
     Coverage coverage;
@@ -70,19 +73,107 @@ std::vector<uint8_t> FieldOf(const Coverage& coverage) {
     return MakeDistanceField(coverage.pixels, coverage.width, coverage.height, kSpread);
 }
 
+using Key = std::pair<FontId, uint32_t>;
+
+// A glyph made, before it is packed.
+struct MadeGlyph {
+    std::optional<Coverage> coverage;
+    std::vector<uint8_t> field;
+};
+
+MadeGlyph Make(FT_Face face, const Key& key) {
+    MadeGlyph made{.coverage = CoverageOf(face, key.first, key.second)};
+    if (made.coverage)
+        made.field = FieldOf(*made.coverage);
+    return made;
+}
+
+// Lasting threads that make glyphs beside the game's thread, each with fonts of its own, opened as it starts. The
+// game's thread takes a share too: it takes glyphs from the same list until none is left, and then waits only for
+// those that the others are still making, however late a busy processor lets them begin.
+class GlyphMakers {
+public:
+    static constexpr size_t kHelpers = 3;
+
+    void Start() {
+        if (m_started)
+            return;
+        m_started = true;
+        for (size_t i = 0; i < kHelpers; ++i) {
+            auto helper = std::make_unique<Helper>();
+            try {
+                (void)helper->thread.Run<void>([faces = helper->faces.get()] { faces->OpenAll(); });
+            } catch (const std::system_error&) {
+                break; // with no more threads to be had, this one makes the rest
+            }
+            m_helpers.push_back(std::move(helper));
+        }
+    }
+
+    // In the order of the keys.
+    std::vector<MadeGlyph> MakeAll(std::span<const Key> keys) {
+        Start();
+        const auto batch = std::make_shared<Batch>();
+        batch->keys.assign(keys.begin(), keys.end());
+        batch->made.resize(keys.size());
+        for (const std::unique_ptr<Helper>& helper : m_helpers) {
+            try {
+                (void)helper->thread.Run<void>([batch, faces = helper->faces.get()] {
+                    batch->Work([faces](FontId font) { return faces->Face(font); });
+                });
+            } catch (const std::system_error&) {
+                // The thread is gone: the others and this one share its glyphs.
+            }
+        }
+        batch->Work(&FontLibrary::Face);
+        batch->WaitUntilMade();
+        return std::move(batch->made);
+    }
+
+private:
+    struct Helper {
+        std::unique_ptr<FontFaces> faces = std::make_unique<FontFaces>(FontLibrary::Folder());
+        WorkerThread thread; // after the fonts, so that it stops before they close
+    };
+
+    struct Batch {
+        std::vector<Key> keys;
+        std::vector<MadeGlyph> made;
+        std::atomic<size_t> next{0};
+        std::mutex mutex;
+        std::condition_variable madeOne;
+        size_t madeCount = 0;
+
+        template <class FaceOf>
+        void Work(const FaceOf& faceOf) {
+            for (size_t i = next++; i < keys.size(); i = next++) {
+                made[i] = Make(faceOf(keys[i].first), keys[i]);
+                const std::lock_guard lock(mutex);
+                if (++madeCount == keys.size())
+                    madeOne.notify_all();
+            }
+        }
+
+        void WaitUntilMade() {
+            std::unique_lock lock(mutex);
+            madeOne.wait(lock, [this] { return madeCount == keys.size(); });
+        }
+    };
+
+    bool m_started = false;
+    std::vector<std::unique_ptr<Helper>> m_helpers;
+};
+
 class Cache {
 public:
-    using Key = std::pair<FontId, uint32_t>;
-
     const GlyphImage& Find(FontId font, uint32_t index) {
         if (const auto found = m_images.find({font, index}); found != m_images.end())
             return found->second;
-        const std::optional<Coverage> coverage = CoverageOf(font, index);
-        return Keep({font, index}, coverage, coverage ? FieldOf(*coverage) : std::vector<uint8_t>());
+        return Keep({font, index}, Make(FontLibrary::Face(font), {font, index}));
     }
 
-    // The glyphs not made yet are rasterised here, where the fonts are, and their fields, which take most of the
-    // time, are made on several threads. They are packed in the order given, as one Find after another would.
+    // The glyphs not made yet are made on several threads, and packed here in the order given, as one Find after
+    // another would pack them.
     bool Prepare(std::span<const Key> keys) {
         std::vector<Key> missing;
         for (const Key& key : keys) {
@@ -102,47 +193,27 @@ public:
                 Find(font, index);
             return all;
         }
-        std::vector<std::optional<Coverage>> coverages;
-        for (const auto& [font, index] : missing)
-            coverages.push_back(CoverageOf(font, index));
-        std::vector<std::vector<uint8_t>> fields(missing.size());
-        const auto makeEvery = [&](size_t first, size_t step) {
-            for (size_t i = first; i < fields.size(); i += step) {
-                if (coverages[i])
-                    fields[i] = FieldOf(*coverages[i]);
-            }
-        };
-        const size_t threads = std::min<size_t>(kMostThreads, missing.size() / kFewGlyphs + 1);
-        std::vector<std::future<void>> helpers;
-        for (size_t thread = 1; thread < threads; ++thread) {
-            try {
-                helpers.push_back(std::async(std::launch::async, makeEvery, thread, threads));
-            } catch (const std::system_error&) {
-                // No thread could be had: the fields are made below, on this one.
-                helpers.push_back(std::async(std::launch::deferred, makeEvery, thread, threads));
-            }
-        }
-        makeEvery(0, threads);
-        for (std::future<void>& helper : helpers)
-            helper.get();
+        std::vector<MadeGlyph> made = m_makers.MakeAll(missing);
         for (size_t i = 0; i < missing.size(); ++i)
-            Keep(missing[i], coverages[i], std::move(fields[i]));
+            Keep(missing[i], made[i]);
         return all;
     }
+
+    // Starts the threads that make glyphs, which open their fonts as they start.
+    void StartMakers() { m_makers.Start(); }
 
 private:
     // Fewer new glyphs than this are made one by one, as they are drawn.
     static constexpr size_t kFewGlyphs = 2;
-    static constexpr size_t kMostThreads = 4;
     // About what a frame can make of them without being held up: a change of language or a panel full of words in a
     // script not seen yet needs many more, which then come over a few frames.
     static constexpr size_t kGlyphsPerFrame = 32;
 
-    const GlyphImage& Keep(const Key& key, const std::optional<Coverage>& coverage, std::vector<uint8_t> field) {
+    const GlyphImage& Keep(const Key& key, const MadeGlyph& made) {
         GlyphImage image;
-        if (coverage) {
+        if (const std::optional<Coverage>& coverage = made.coverage) {
             const PixelRect area = Reserve(coverage->width, coverage->height);
-            m_sheet->WriteAlpha(area, field.data(), coverage->width);
+            m_sheet->WriteAlpha(area, made.field.data(), coverage->width);
             image = {m_sheet, area,
                      Rect::FromMinMax(coverage->corner / kPixelsPerEm,
                                       (coverage->corner + Vector2(coverage->width, coverage->height)) / kPixelsPerEm)};
@@ -190,6 +261,7 @@ private:
             MakeNextAhead();
     }
 
+    GlyphMakers m_makers;
     std::future<std::shared_ptr<Texture>> m_next;
     std::map<Key, GlyphImage> m_images;
     int64_t m_frame = -1;
@@ -214,8 +286,10 @@ bool GlyphSheets::Prepare(std::span<const std::pair<FontId, uint32_t>> glyphs) {
     return TheCache().Prepare(glyphs);
 }
 
-void GlyphSheets::MakeFirstSheetAhead() {
+void GlyphSheets::ReadyAhead() {
+    FontLibrary::OpenAhead();
     TheCache().MakeNextAhead();
+    TheCache().StartMakers();
 }
 
 float GlyphSheets::EdgeAt(float ems) {

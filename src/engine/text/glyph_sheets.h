@@ -25,8 +25,9 @@ public:
     // makes at most a share of new glyphs: what is past it waits, and this gives false until all of them are made,
     // for the text to keep what it showed and ask again in the next frame.
     static bool Prepare(std::span<const std::pair<FontId, uint32_t>> glyphs);
-    // Starts making the first sheet on another thread, for the first text that is drawn.
-    static void MakeFirstSheetAhead();
+    // Starts opening the fonts, making the first sheet and starting the threads that make glyphs, all on other
+    // threads, for the first text that is drawn.
+    static void ReadyAhead();
     // The field's value at this many ems outside a glyph, as far as the field reaches.
     static float EdgeAt(float ems);
 };

@@ -22,7 +22,7 @@ class AppLoader : public Component {
     void OnStarted() override { StartUp(); }
 
     static Task<> StartUp() {
-        engine::GlyphSheets::MakeFirstSheetAhead();
+        engine::GlyphSheets::ReadyAhead();
         co_await WaitFrame();
         PlatformSdkListener::Init();
         GameUtil::AutoCheckGameQuality(20, 60);

@@ -1,0 +1,74 @@
+#include "engine/text/glyph_sheets.h"
+
+#include "engine/text/shaped_text.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+using Key = std::pair<FontId, uint32_t>;
+
+// The glyphs of a text in several fonts, as a label would ask for them.
+std::vector<Key> GlyphsOf(std::string_view text, std::string_view language) {
+    const ShapedText shaped(RichText::Parse(text), language);
+    std::vector<Key> keys;
+    for (const TextLine& line : shaped.BreakLines(ShapedText::kUnlimited)) {
+        for (const PlacedGlyph& glyph : shaped.Glyphs(line))
+            keys.emplace_back(glyph.font, glyph.index);
+    }
+    return keys;
+}
+
+// Each glyph's place in its sheet and its pixels there, in the order of the keys.
+std::vector<uint8_t> Fingerprint(std::span<const Key> keys) {
+    std::vector<uint8_t> print;
+    for (const auto& [font, index] : keys) {
+        const GlyphImage& image = GlyphSheets::Find(font, index);
+        if (!image.sheet)
+            continue;
+        for (const int value : {image.area.x, image.area.y, image.area.width, image.area.height})
+            print.push_back(static_cast<uint8_t>(value));
+        const std::vector<uint8_t> pixels = image.sheet->StoredLevel(image.area, 0);
+        print.insert(print.end(), pixels.begin(), pixels.end());
+    }
+    return print;
+}
+
+// Glyphs made together, on the threads that make them, are the same and packed in the same places as glyphs made one
+// at a time on the game's thread. A child process makes them one at a time, so that both start from empty sheets.
+TEST(GlyphSheets, GlyphsMadeTogetherMatchThoseMadeOneByOne) {
+    const std::vector<Key> keys = GlyphsOf("Garden 日本語の庭 ยินดี العربية ★ Größe", "ja");
+    ASSERT_GT(keys.size(), 20u);
+
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(pipe[0]);
+        const std::vector<uint8_t> alone = Fingerprint(keys);
+        const auto written = ::write(pipe[1], alone.data(), alone.size());
+        _exit(written == static_cast<ssize_t>(alone.size()) ? 0 : 1);
+    }
+    ::close(pipe[1]);
+    std::vector<uint8_t> alone;
+    uint8_t buffer[65536];
+    for (ssize_t count; (count = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
+        alone.insert(alone.end(), buffer, buffer + count);
+    ::close(pipe[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    GlyphSheets::ReadyAhead();
+    ASSERT_TRUE(GlyphSheets::Prepare(keys));
+    const std::vector<uint8_t> together = Fingerprint(keys);
+    ASSERT_FALSE(alone.empty());
+    EXPECT_TRUE(together == alone);
+}
+
+} // namespace
+} // namespace engine
