@@ -130,6 +130,13 @@ std::optional<CloudBackup> ReadBackup(const fs::path& path) try {
     return std::nullopt;
 }
 
+// The backup, read and checked in the frame that it came in, takes the store's place in the next, so that reading a
+// crowded garden's backup and writing it to the store do not stop one frame together.
+Task<> ReplaceStoreNextFrame(CloudBackup backup, std::function<void(bool)> then) {
+    co_await WaitFrame();
+    backup.ReplaceStore(then);
+}
+
 bool IsAbsentOrCountUpTo(const Json& meta, std::string_view name, int max) {
     const int count = engine::TryParseInt(meta.GetString(name)).value_or(0);
     return !meta.Has(name) || (count >= 1 && count <= max);
@@ -268,7 +275,11 @@ void ServerManager::gameSaveDownloadHandler(const std::string& text) {
     const auto backup = ReadBackup(*path);
     std::error_code ignored;
     fs::remove(*path, ignored);
-    backup ? backup->ReplaceStore(&OnSaveAllCloud) : OnSaveAllCloud(false);
+    if (backup) {
+        ReplaceStoreNextFrame(std::move(*backup), &OnSaveAllCloud);
+    } else {
+        OnSaveAllCloud(false);
+    }
 }
 
 void ServerManager::gameSaveDownloadErrorHandler(const std::string& /*text*/) {
