@@ -4,6 +4,7 @@
 #include "engine/scene/game_time.h"
 
 #include <algorithm>
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -17,7 +18,7 @@ struct Sentence {
 
 struct Disposal {
     std::vector<Sentence> sentences;
-    std::vector<Destroyable*> unpinned;
+    std::deque<Destroyable*> unpinned;
     std::vector<std::function<void()>> whenAllFreed;
 };
 
@@ -41,15 +42,12 @@ void Destroyable::DestroyDue() {
 // A scene's teardown leaves thousands to free, which go a share a frame, the oldest first, so that leaving a garden
 // does not stop a frame for them. Each was torn down and answers as destroyed, so that nothing sees it half freed.
 void Destroyable::FreeUnpinned() {
-    std::vector<Destroyable*>& unpinned = TheDisposal().unpinned;
-    for (size_t freed = 0; !unpinned.empty() && freed < kFreedPerFrame;) {
-        std::vector<Destroyable*> due = std::exchange(unpinned, {});
-        const size_t now = std::min(due.size(), kFreedPerFrame - freed);
-        for (size_t i = 0; i < now; ++i)
-            delete due[i];
-        freed += now;
-        // Those left wait before any that these freed in turn.
-        unpinned.insert(unpinned.begin(), due.begin() + static_cast<std::ptrdiff_t>(now), due.end());
+    // In turn: those that these free go behind those that were waiting already, and no frame copies those left.
+    std::deque<Destroyable*>& unpinned = TheDisposal().unpinned;
+    for (size_t freed = 0; !unpinned.empty() && freed < kFreedPerFrame; ++freed) {
+        Destroyable* const due = unpinned.front();
+        unpinned.pop_front();
+        delete due;
     }
     if (unpinned.empty() && !TheDisposal().whenAllFreed.empty()) {
         // By value: one of them can ask for more.
