@@ -3,12 +3,15 @@
 #include "engine/async/wait.h"
 #include "engine/canvas/ui.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/tween/tweens.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/ui_pool_manager.h"
 #include "ui/framework/ui_system.h"
 
+#include <array>
 #include <limits>
+#include <optional>
 
 using engine::Axes, engine::CanvasGroup, engine::Tweens;
 
@@ -69,9 +72,9 @@ void Toast::ShowTip(const std::string& textOrLocKey, InfoTextColorID, TextTypeID
         Present(typeID == TextTypeID::LocKey ? ScriptLocalization::Get(textOrLocKey) : textOrLocKey, false);
 }
 
-void Toast::ShowNews(const std::string& text) {
+void Toast::ShowNews(const std::string& text, const Ref<SceneObject>& about, const Ref<engine::Camera>& camera) {
     if (!text.empty())
-        TellNews(text);
+        TellNews(text, {about, camera});
 }
 
 void Toast::KeepNewsOffWhileShown(const Ref<SceneObject>& view) {
@@ -84,7 +87,24 @@ bool Toast::NewsIsKeptOff() {
     return !m_newsKeptOffBy.empty();
 }
 
-Task<> Toast::TellNews(std::string text) {
+Task<> Toast::TellNews(std::string text, KeptClear about) {
+    // What the news tells of is kept clear of for as long as it is told, however that ends.
+    struct Told {
+        Toast& toast;
+        const KeptClear& about;
+        ~Told() {
+            const auto kept = std::ranges::find_if(toast.m_keptClearOf, [this](const KeptClear& kept) {
+                return kept.view == about.view && kept.camera == about.camera;
+            });
+            if (kept != toast.m_keptClearOf.end())
+                toast.m_keptClearOf.erase(kept);
+        }
+    };
+    std::optional<Told> told;
+    if (about.view && about.camera) {
+        KeepClearOf(about.view, about.camera);
+        told.emplace(*this, about);
+    }
     bool mayMakeWay = true;
     for (;;) {
         if (NewsIsKeptOff()) {
@@ -92,7 +112,8 @@ Task<> Toast::TellNews(std::string text) {
             co_await WaitSeconds(kAfterKeptOffSeconds);
             // A panel that came after the view has the screen first, as it would have had before the news.
             if (UISystem::Instance().HasUIShow()) {
-                UISystem::Instance().TryShowTipActionWithoutUI(true, [text] { Toast::Instance().ShowNews(text); });
+                UISystem::Instance().TryShowTipActionWithoutUI(
+                    true, [text, about] { Toast::Instance().ShowNews(text, about.view, about.camera); });
                 co_return;
             }
             continue; // another view may have come meanwhile
@@ -153,11 +174,18 @@ std::vector<Rect> Toast::ViewsToKeepClearOf() {
     });
     std::vector<Rect> rects;
     for (const auto& [view, camera] : m_keptClearOf) {
-        const auto transform = view->GetComponent<engine::RectTransform>();
-        if (!transform)
+        std::array<Vector3, 4> corners;
+        if (const auto transform = view->GetComponent<engine::RectTransform>()) {
+            corners = transform->WorldCorners();
+        } else if (const auto renderer = view->GetComponentInChildren<engine::Renderer>()) {
+            const Bounds drawn = renderer->WorldBounds();
+            const Vector3 low = drawn.Min(), high = drawn.Max();
+            corners = {low, Vector3(low.x, high.y, low.z), high, Vector3(high.x, low.y, low.z)};
+        } else {
             continue;
+        }
         Vector2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
-        for (const Vector3& corner : transform->WorldCorners()) {
+        for (const Vector3& corner : corners) {
             const Vector2 point(camera->WorldToScreenPoint(corner));
             min = glm::min(min, point);
             max = glm::max(max, point);

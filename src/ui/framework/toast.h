@@ -19,14 +19,16 @@ public:
     // All toasts look alike, whatever the colour.
     void ShowTip(const std::string& textOrLocKey, InfoTextColorID infoColor, TextTypeID typeID = TextTypeID::Text);
     // News of the garden, such as a discovery: the same toast, but it gives way at once to a panel that opens over it.
-    // While a view that keeps news off is up, it waits until that has gone, and comes after what follows it.
-    void ShowNews(const std::string& text);
+    // While a view that keeps news off is up, it waits until that has gone, and comes after what follows it. News of
+    // something in the garden, such as what a merge made, keeps clear of it, shown by `camera`, while it is told.
+    void ShowNews(const std::string& text, const Ref<SceneObject>& about = nullptr,
+                  const Ref<engine::Camera>& camera = nullptr);
     // A view that is no panel, and tells of the news itself, such as the letter that comes with a photo: news stays
     // off the screen while it is active, and what was showing makes way for it and comes again afterwards.
     void KeepNewsOffWhileShown(const Ref<SceneObject>& view);
 
     // A view in the garden that toasts keep clear of while it shows, such as what an elf says, with the camera that
-    // shows it.
+    // shows it. A view without a rectangle transform is kept clear of where its renderer draws.
     void KeepClearOf(const Ref<SceneObject>& view, const Ref<engine::Camera>& camera);
 
     // Takes the free row nearest the middle; when none is free, the middle one is shared.
@@ -40,16 +42,16 @@ private:
     // How a toast's time ended. News that comes to lie over words said in the garden makes way for them, once.
     enum class Ending { Lived, PanelOver, KeptOff, MadeWay };
 
-    Task<> TellNews(std::string text);
-    Task<Ending> Present(std::string text, bool isNews, bool mayMakeWay = true);
-    bool LiesOverAView(const Ref<SceneObject>& toast, int row);
-    bool NewsIsKeptOff();
-    std::vector<Rect> ViewsToKeepClearOf();
-
     struct KeptClear {
         Ref<SceneObject> view;
         Ref<engine::Camera> camera;
     };
+
+    Task<> TellNews(std::string text, KeptClear about);
+    Task<Ending> Present(std::string text, bool isNews, bool mayMakeWay = true);
+    bool LiesOverAView(const Ref<SceneObject>& toast, int row);
+    bool NewsIsKeptOff();
+    std::vector<Rect> ViewsToKeepClearOf();
 
     std::set<int> tipCountInShow;
     std::vector<Ref<SceneObject>> m_newsKeptOffBy;

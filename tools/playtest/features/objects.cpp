@@ -2,12 +2,15 @@
 
 #include "data/definitions/match_object_definition.h"
 #include "data/loot/loot_bundle.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "garden/board/board.h"
 #include "garden/board/camera_manager.h"
 #include "garden/board/cell.h"
 #include "garden/board/meta_cell.h"
 #include "garden/objects/drawn_object.h"
+#include "playtest/controls.h"
 #include "playtest/driver.h"
 #include "services/save/drawn_object_record.h"
 
@@ -101,6 +104,38 @@ const State kSettled("settled", "Whether no board object is swooping to a cell, 
 });
 
 const State kPower("power", "The elf power on the board", [] { return Json(DrawnObject::TotalDragonPower); });
+
+// How much of a board object's picture on the screen the controls of a path cover at most, such as news over what a
+// merge made.
+Json PictureCovered(const std::string& pair) {
+    const std::vector<std::string> parts = engine::SplitN(pair, ',', 2);
+    if (parts.size() != 2)
+        Fail("picture_covered[] takes a board object's name and a control, as in picture_covered[Dreamflower_2,Tip]");
+    const Ref<DrawnObject> obj = Find(parts[0]);
+    const Ref<engine::Renderer> renderer = obj ? obj->Renderer() : nullptr;
+    const Objects controls = FindControls(parts[1]);
+    if (!renderer || controls.empty())
+        return {};
+    const Bounds drawn = renderer->WorldBounds();
+    const engine::Camera& camera = *CameraManager::Camera();
+    const Vector2 a(camera.WorldToScreenPoint(drawn.Min())), b(camera.WorldToScreenPoint(drawn.Max()));
+    const Rect picture = Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
+    const float area = picture.width * picture.height;
+    float most = 0;
+    for (const Ref<SceneObject>& control : controls) {
+        const auto transform = control->GetComponent<engine::RectTransform>();
+        if (!transform || area <= 0)
+            continue;
+        const Rect common = picture.Intersection(transform->ScreenRect());
+        most = std::max(most, std::max(0.0f, common.width) * std::max(0.0f, common.height) / area);
+    }
+    return most;
+}
+
+const Query kPictureCovered("picture_covered[NAME,CONTROL]",
+                            "How much of a board object's picture (NAME#2 the next of a kind) the controls of a path "
+                            "cover on the screen at most, from 0 to 1; null unless both show",
+                            PictureCovered);
 
 const Target kPieceTarget("piece X,Y|NAME", "The board object on a cell, or the oldest of a kind; NAME#2 the next",
                           [](Words& words) {

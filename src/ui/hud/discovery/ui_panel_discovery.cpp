@@ -7,6 +7,7 @@
 #include "engine/tween/tweens.h"
 #include "game/game.h"
 #include "game/levels/level.h"
+#include "garden/board/camera_manager.h"
 #include "garden/objects/drawn_object.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/toast.h"
@@ -30,9 +31,11 @@ constexpr float kRunUp = 0.15f;
 // long, so that it follows the tip instead of covering it.
 constexpr float kNewsDelaySeconds = 0.6f;
 
-Task<> TellOfDiscovery(std::string news) {
+// The news keeps clear of what was found, so that the player sees both.
+Task<> TellOfDiscovery(std::string news, Ref<SceneObject> found) {
     co_await WaitSeconds(kNewsDelaySeconds);
-    UISystem::Instance().TryShowTipActionWithoutUI(true, [news] { Toast::Instance().ShowNews(news); });
+    UISystem::Instance().TryShowTipActionWithoutUI(
+        true, [news, found] { Toast::Instance().ShowNews(news, found, CameraManager::Camera()); });
 }
 
 bool CanDiscoverNow() {
@@ -52,7 +55,7 @@ void UIPanel_Discovery::TryItemDiscovered(const Ref<DrawnObject>& obj) {
     def->m_discoveryState = DiscoveryItemStateID::JustDiscoveredAndUnlockable;
     const std::string news =
         engine::Replace(ScriptLocalization::Get("Script/Info_ObjectDiscovered"), "{0}", def->Name());
-    TellOfDiscovery(news);
+    TellOfDiscovery(news, obj->Object());
     AddToNewDiscoveryList(def);
     PremiumShopSystem::Instance().RefreshShowMainPanelTip();
 }
