@@ -59,7 +59,7 @@ void BattlePassSystem::RefreshBattlePassContainer() {
 }
 
 void BattlePassSystem::ClickBattlePassBtn() {
-    UISystem::Instance().ShowUI(MakeShared<UIPanelDataBase>(UIPanel_BattlePass::kName, UIShowLayer::Popup));
+    UIPanel_BattlePass::OpenPass();
 }
 
 // --- What the panels ask ---

@@ -74,7 +74,7 @@ void UIPanel_BattlePassPreview::HideUI() {
     if (IsHiding)
         return;
     UISystem::Instance().HideUI(Ref<UIBase>(this), {}, [] {
-        UISystem::Instance().ShowUI(MakeShared<UIPanelDataBase>(UIPanel_BattlePass::kName, UIShowLayer::Popup));
+        UIPanel_BattlePass::OpenPass();
     });
 }
 

@@ -1,5 +1,6 @@
 #include "events/battle_pass/panels/ui_panel_battle_pass.h"
 
+#include "data/definitions/match_object_definition.h"
 #include "economy/rewards/reward_item.h"
 #include "economy/rewards/reward_item_buff.h"
 #include "engine/canvas/layout.h"
@@ -16,6 +17,7 @@
 #include "garden/objects/drawn_object.h"
 #include "settings/text/localization_components.h"
 #include "settings/text/script_localization.h"
+#include "ui/framework/pictures_ahead.h"
 #include "ui/framework/toast.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_system.h"
@@ -79,8 +81,30 @@ void UIPanel_BattlePass::Describe(Fields& fields) {
     fields.Add("otherOfferButton", otherOfferButton);
 }
 
+void UIPanel_BattlePass::OpenPass() {
+    ReadIconsAhead();
+    UISystem::Instance().ShowUI(MakeShared<UIPanelDataBase>(kName, UIShowLayer::Popup));
+}
+
+void UIPanel_BattlePass::ReadIconsAhead() {
+    const BattlePassActivity& pass = BattlePassActivity::Instance();
+    const auto read = [](const std::string& name) {
+        if (const Shared<MatchObjectDefinition> definition = MatchObjectDefinition::GetDefinition(name))
+            pictures_ahead::ReadNamedBy(definition->PrefabName);
+    };
+    read(BattlePassSystem::Instance().GetPreviewMonsterPrefab());
+    for (const std::vector<Shared<RewardItem>>& rewards : {pass.GetRewardPays(), pass.GetRewardNormals()}) {
+        for (const Shared<RewardItem>& reward : rewards) {
+            if (reward)
+                read(UIGlobal::GetGiftRewardShowPrefabName(reward->PrefabName()));
+        }
+    }
+}
+
 void UIPanel_BattlePass::OnInitUI() {
     UIPanelBase::OnInitUI();
+    // Opened from elsewhere, such as a message, the panel reads its icons ahead here, frames before its cards come.
+    ReadIconsAhead();
     battlePassCloseBtnGO->Clicked.Subscribe(this, &UIPanel_BattlePass::ClickCloseBattlePassBtn);
     activeGoldPassBtn->Clicked.Subscribe(this, &UIPanel_BattlePass::ClickActiveGoldPassBtn);
     btn_Question->Clicked.Subscribe(this, [] { Open("UIPanel_BattlePassInfo"); });

@@ -20,6 +20,11 @@ struct BillingPriceInfo;
 class UIPanel_BattlePass : public UIPanelBase {
 public:
     static constexpr auto kName = "UIPanel_BattlePass";
+    // Opens the panel, reading ahead the pictures of its rewards' icons while it is being made.
+    static void OpenPass();
+    // Reads ahead the pictures of the icons that the cards and the creature show, so that the frames that make them
+    // need not wait for the files.
+    static void ReadIconsAhead();
 
     void Describe(Fields& fields) override;
     void OnInitUI() override;
