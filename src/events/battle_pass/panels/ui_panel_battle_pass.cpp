@@ -92,6 +92,8 @@ void UIPanel_BattlePass::ReadIconsAhead() {
         if (const Shared<MatchObjectDefinition> definition = MatchObjectDefinition::GetDefinition(name))
             pictures_ahead::ReadNamedBy(definition->PrefabName);
     };
+    // A card's pictures, the sparkle of a reward waiting among them, which shows as its state is set.
+    pictures_ahead::ReadNamedBy("bp_reward");
     read(BattlePassSystem::Instance().GetPreviewMonsterPrefab());
     for (const std::vector<Shared<RewardItem>>& rewards : {pass.GetRewardPays(), pass.GetRewardNormals()}) {
         for (const Shared<RewardItem>& reward : rewards) {
