@@ -73,9 +73,9 @@ void UIPanel_BattlePassPreview::UpdateSecond() {
 void UIPanel_BattlePassPreview::HideUI() {
     if (IsHiding)
         return;
-    UISystem::Instance().HideUI(Ref<UIBase>(this), {}, [] {
-        UIPanel_BattlePass::OpenPass();
-    });
+    // The track's icons are read while this one goes.
+    UIPanel_BattlePass::ReadIconsAhead();
+    UISystem::Instance().HideUI(Ref<UIBase>(this), {}, [] { UIPanel_BattlePass::OpenPass(); });
 }
 
 // --- The completion ---
