@@ -360,13 +360,9 @@ int ComponentsOf(const Blueprint& blueprint) {
 bool BuildTemplateSoon(std::string_view address, int components) {
     State& state = TheState();
     TemplateCatalog::Entry& entry = FindEntry(address);
-    const auto [building, isNew] = state.building.try_emplace(&entry);
-    if (isNew && entry.loaded) {
-        state.building.erase(building);
-        return true;
-    }
-    if (!isNew)
-        return !building->second.isStepping && BuildSome(state, entry, components);
+    if (entry.loaded || state.building.contains(&entry))
+        return BuildTemplateAhead(address, components);
+    const auto building = state.building.try_emplace(&entry).first;
     bool isSmall = false;
     try {
         Blueprint blueprint = state.catalog.Expand(entry);
