@@ -4,9 +4,15 @@
 #include "engine/log.h"
 
 #include <condition_variable>
+#include <fcntl.h>
 #include <ft2build.h>
 #include <future>
+#include <map>
 #include <mutex>
+#include <span>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include FT_FREETYPE_H
 
 namespace engine {
@@ -29,6 +35,30 @@ constexpr std::array<FontFile, kFontCount> kFontFiles{{
     {"NotoSansCJK-Bold.ttc", 2},
     {"NotoSansCJK-Bold.ttc", 3},
 }};
+
+// A font's file, mapped once for the whole run and shared by every set of faces, as FreeType only reads it: each set
+// that mapped the file anew counted again every page that its faces read, some 26 MB for the four sets' ideographs.
+// A file that cannot be mapped is tried again when next asked for.
+std::span<const FT_Byte> MappedFile(const std::string& path) {
+    static std::mutex mutex;
+    static std::map<std::string, std::span<const FT_Byte>> files;
+    const std::lock_guard lock(mutex);
+    if (const auto found = files.find(path); found != files.end())
+        return found->second;
+    std::span<const FT_Byte> bytes;
+    if (const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC); file >= 0) {
+        struct stat status{};
+        if (fstat(file, &status) == 0 && status.st_size > 0) {
+            const auto size = static_cast<size_t>(status.st_size);
+            if (void* at = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file, 0); at != MAP_FAILED)
+                bytes = {static_cast<const FT_Byte*>(at), size};
+        }
+        close(file);
+    }
+    if (!bytes.empty())
+        files.emplace(path, bytes);
+    return bytes;
+}
 
 // The game thread's set, which another thread may be filling in order. Only that thread opens files while it runs;
 // the game thread uses those already open, as FreeType allows.
@@ -108,7 +138,10 @@ FT_Face FontFaces::Face(FontId font) {
     std::optional<FT_Face>& face = m_faces.at(index);
     if (!face) {
         FT_Face opened = nullptr;
-        if (!m_library || FT_New_Face(m_library, PathOf(font).c_str(), kFontFiles[index].faceIndex, &opened) != 0) {
+        const std::span<const FT_Byte> file = MappedFile(PathOf(font));
+        if (!m_library || file.empty() ||
+            FT_New_Memory_Face(m_library, file.data(), static_cast<FT_Long>(file.size()), kFontFiles[index].faceIndex,
+                               &opened) != 0) {
             opened = nullptr;
         } else {
             FT_Set_Pixel_Sizes(opened, 0, FontLibrary::kEmPixels);
@@ -122,9 +155,8 @@ std::string FontFaces::PathOf(FontId font) const {
     return (m_folder / kFontFiles.at(static_cast<size_t>(font)).name).string();
 }
 
-void FontFaces::OpenAll() {
-    for (size_t index = 0; index < kFontCount; ++index)
-        Face(static_cast<FontId>(index));
+bool FontFaces::IsOpen(FontId font) const {
+    return m_faces.at(static_cast<size_t>(font)).has_value();
 }
 
 FontId FontLibrary::FontFor(char32_t character, std::string_view language) {

@@ -38,8 +38,8 @@ public:
 
     // Opens the file when it is first asked for; null when it cannot be opened.
     FT_FaceRec_* Face(FontId font);
-    // Opens every file now, in the order of `FontId`, on a thread that will soon need them.
-    void OpenAll();
+    // Whether the file has been opened, or tried.
+    bool IsOpen(FontId font) const;
     std::string PathOf(FontId font) const;
 
 private:

@@ -88,9 +88,10 @@ MadeGlyph Make(FT_Face face, const Key& key) {
     return made;
 }
 
-// Lasting threads that make glyphs beside the game's thread, each with fonts of its own, opened as it starts. The
-// game's thread takes a share too: it takes glyphs from the same list until none is left, and then waits only for
-// those that the others are still making, however late a busy processor lets them begin.
+// Lasting threads that make glyphs beside the game's thread, each with fonts of its own: the main one opened as it
+// starts, and each other once a batch has had letters of it. The game's thread takes a share too: it takes glyphs from
+// the same list until none is left, and then waits only for those that the others are still making, however late a busy
+// processor lets them begin.
 class GlyphMakers {
 public:
     static constexpr size_t kHelpers = 3;
@@ -102,7 +103,7 @@ public:
         for (size_t i = 0; i < kHelpers; ++i) {
             auto helper = std::make_unique<Helper>();
             try {
-                (void)helper->thread.Run<void>([faces = helper->faces.get()] { faces->OpenAll(); });
+                (void)helper->thread.Run<void>([faces = helper->faces.get()] { faces->Face(FontId::Main); });
             } catch (const std::system_error&) {
                 break; // with no more threads to be had, this one makes the rest
             }
@@ -119,7 +120,8 @@ public:
         for (const std::unique_ptr<Helper>& helper : m_helpers) {
             try {
                 (void)helper->thread.Run<void>([batch, faces = helper->faces.get()] {
-                    batch->Work([faces](FontId font) { return faces->Face(font); });
+                    if (const std::optional<FontId> missing = batch->WorkWhileOpen(*faces))
+                        faces->Face(*missing);
                 });
             } catch (const std::system_error&) {
                 // The thread is gone: the others and this one share its glyphs.
@@ -146,12 +148,30 @@ private:
 
         template <class FaceOf>
         void Work(const FaceOf& faceOf) {
-            for (size_t i = next++; i < keys.size(); i = next++) {
-                made[i] = Make(faceOf(keys[i].first), keys[i]);
-                const std::lock_guard lock(mutex);
-                if (++madeCount == keys.size())
-                    madeOne.notify_all();
+            for (size_t i = next++; i < keys.size(); i = next++)
+                MakeAt(i, faceOf(keys[i].first));
+        }
+
+        // A helper takes letters while their fonts are open in its set, and leaves the rest to the others: opening a
+        // font, the ideographs' above all, would hold up the frame that waits for the letter. Gives the font of the
+        // first letter left, for the helper to open before the next batch.
+        std::optional<FontId> WorkWhileOpen(FontFaces& faces) {
+            for (size_t i = next.load(); i < keys.size();) {
+                if (!faces.IsOpen(keys[i].first))
+                    return keys[i].first;
+                if (next.compare_exchange_weak(i, i + 1)) {
+                    MakeAt(i, faces.Face(keys[i].first));
+                    i = next.load();
+                }
             }
+            return std::nullopt;
+        }
+
+        void MakeAt(size_t i, FT_Face face) {
+            made[i] = Make(face, keys[i]);
+            const std::lock_guard lock(mutex);
+            if (++madeCount == keys.size())
+                madeOne.notify_all();
         }
 
         void WaitUntilMade() {
@@ -199,7 +219,7 @@ public:
         return all;
     }
 
-    // Starts the threads that make glyphs, which open their fonts as they start.
+    // Starts the threads that make glyphs, which open the main font as they start.
     void StartMakers() { m_makers.Start(); }
 
 private:
