@@ -38,10 +38,12 @@ constexpr std::array<FontFile, kFontCount> kFontFiles{{
 
 // A font's file, mapped once for the whole run and shared by every set of faces, as FreeType only reads it: each set
 // that mapped the file anew counted again every page that its faces read, some 26 MB for the four sets' ideographs.
-// A file that cannot be mapped is tried again when next asked for.
+// A file that cannot be mapped is tried again when next asked for. The list lasts past the end of the run, as a thread
+// may still be opening fonts while the program exits.
 std::span<const FT_Byte> MappedFile(const std::string& path) {
-    static std::mutex mutex;
-    static std::map<std::string, std::span<const FT_Byte>> files;
+    static std::mutex& mutex = *new std::mutex;
+    static std::map<std::string, std::span<const FT_Byte>>& files =
+        *new std::map<std::string, std::span<const FT_Byte>>;
     const std::lock_guard lock(mutex);
     if (const auto found = files.find(path); found != files.end())
         return found->second;
