@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -21,6 +20,7 @@
 
 #include <unistd.h>
 
+#include "engine/async/shared_work.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -107,44 +107,11 @@ std::vector<std::uint8_t> ReadBakedFile(const std::filesystem::path& file, int s
     return pixels;
 }
 
-// Files read in the frame that first shows them, shared by the threads that take them one at a time. What a thread
-// needs stays with the job, which lives as long as the last of them holds it.
-struct InFrameReading {
-    struct File {
-        std::filesystem::path path;
-        int storedWidth;
-        int storedHeight;
-    };
-
-    std::vector<File> files;
-    std::vector<std::vector<std::uint8_t>> pixels;
-    std::atomic<std::size_t> next = 0;
-    std::atomic<std::size_t> done = 0;
-    std::mutex failureMutex;
-    std::exception_ptr failure;
-
-    void Work() {
-        for (std::size_t i = next++; i < files.size(); i = next++) {
-            try {
-                pixels[i] = ReadBakedFile(files[i].path, files[i].storedWidth, files[i].storedHeight);
-            } catch (...) {
-                const std::scoped_lock lock(failureMutex);
-                failure = std::current_exception();
-            }
-            if (++done == files.size()) {
-                done.notify_all();
-            }
-        }
-    }
-
-    void WaitForAll() {
-        for (std::size_t seen = done; seen < files.size(); seen = done) {
-            done.wait(seen);
-        }
-        if (failure) {
-            std::rethrow_exception(failure);
-        }
-    }
+// A file read in the frame that first shows it.
+struct BakedFile {
+    std::filesystem::path path;
+    int storedWidth;
+    int storedHeight;
 };
 
 // A few threads that read pictures ahead for the rest of the run, where a thread made for each picture cost the frame
@@ -431,34 +398,36 @@ std::vector<std::vector<std::uint8_t>> ReadBakedPixels(std::span<const Texture* 
     constexpr std::size_t kMostHelpers = 3;
     std::vector<std::vector<std::uint8_t>> pixels(textures.size());
     // Those read ahead are taken first, so that the rest of the work is only the others.
-    const auto job = std::make_shared<InFrameReading>();
+    std::vector<BakedFile> files;
     std::vector<std::size_t> toRead;
     for (std::size_t i = 0; i < textures.size(); ++i) {
         if (const std::shared_ptr<Texture::Reading> reading = std::exchange(textures[i]->m_ahead, nullptr)) {
             pixels[i] = reading->pixels.get();
         } else {
             toRead.push_back(i);
-            job->files.push_back({textures[i]->m_file, textures[i]->StoredWidth(), textures[i]->StoredHeight()});
+            files.push_back({textures[i]->m_file, textures[i]->StoredWidth(), textures[i]->StoredHeight()});
         }
     }
     if (toRead.empty()) {
         return pixels;
     }
-    job->pixels.resize(toRead.size());
     // The reading threads help as they come free; this thread reads whatever none has taken, and then waits only for
     // those taken, never for a thread that has yet to start.
+    const auto job = std::make_shared<SharedWork<BakedFile, std::vector<std::uint8_t>>>(std::move(files));
+    const auto readFile = [](const BakedFile& file) {
+        return ReadBakedFile(file.path, file.storedWidth, file.storedHeight);
+    };
     for (std::size_t i = 1; i < std::min(kMostHelpers + 1, toRead.size()); ++i) {
         try {
-            TheAheadReaders().Help([job] { job->Work(); });
+            TheAheadReaders().Help([job, readFile] { job->Help(readFile); });
         } catch (const std::system_error&) {
             // No thread could be had: this one does the rest.
             break;
         }
     }
-    job->Work();
-    job->WaitForAll();
+    std::vector<std::vector<std::uint8_t>> read = job->Finish(readFile);
     for (std::size_t i = 0; i < toRead.size(); ++i) {
-        pixels[toRead[i]] = std::move(job->pixels[i]);
+        pixels[toRead[i]] = std::move(read[i]);
     }
     return pixels;
 }

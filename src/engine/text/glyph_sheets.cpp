@@ -1,15 +1,13 @@
 #include "engine/text/glyph_sheets.h"
 
+#include "engine/async/shared_work.h"
 #include "engine/async/worker_thread.h"
 #include "engine/scene/game_time.h"
 #include "engine/text/distance_field.h"
 
-#include <atomic>
-#include <condition_variable>
 #include <ft2build.h>
 #include <future>
 #include <map>
-#include <mutex>
 #include <optional>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
@@ -89,9 +87,7 @@ MadeGlyph Make(FT_Face face, const Key& key) {
 }
 
 // Lasting threads that make glyphs beside the game's thread, each with fonts of its own: the main one opened as it
-// starts, and each other once a batch has had letters of it. The game's thread takes a share too: it takes glyphs from
-// the same list until none is left, and then waits only for those that the others are still making, however late a busy
-// processor lets them begin.
+// starts, and each other once a batch has had letters of it. The game's thread takes a share of each batch too.
 class GlyphMakers {
 public:
     static constexpr size_t kHelpers = 3;
@@ -114,22 +110,23 @@ public:
     // In the order of the keys.
     std::vector<MadeGlyph> MakeAll(std::span<const Key> keys) {
         Start();
-        const auto batch = std::make_shared<Batch>();
-        batch->keys.assign(keys.begin(), keys.end());
-        batch->made.resize(keys.size());
+        const auto batch = std::make_shared<Batch>(std::vector<Key>(keys.begin(), keys.end()));
         for (const std::unique_ptr<Helper>& helper : m_helpers) {
             try {
                 (void)helper->thread.Run<void>([batch, faces = helper->faces.get()] {
-                    if (const std::optional<FontId> missing = batch->WorkWhileOpen(*faces))
-                        faces->Face(*missing);
+                    // A helper takes letters while their fonts are open in its set, and leaves the rest to the others:
+                    // opening a font, the ideographs' above all, would hold up the frame that waits for the letter.
+                    // The font of the first letter it left is opened before the next batch.
+                    const auto isOpen = [faces](const Key& key) { return faces->IsOpen(key.first); };
+                    const auto make = [faces](const Key& key) { return Make(faces->Face(key.first), key); };
+                    if (const std::optional<Key> left = batch->HelpWhile(isOpen, make))
+                        faces->Face(left->first);
                 });
             } catch (const std::system_error&) {
                 // The thread is gone: the others and this one share its glyphs.
             }
         }
-        batch->Work(&FontLibrary::Face);
-        batch->WaitUntilMade();
-        return std::move(batch->made);
+        return batch->Finish([](const Key& key) { return Make(FontLibrary::Face(key.first), key); });
     }
 
 private:
@@ -138,47 +135,7 @@ private:
         WorkerThread thread; // after the fonts, so that it stops before they close
     };
 
-    struct Batch {
-        std::vector<Key> keys;
-        std::vector<MadeGlyph> made;
-        std::atomic<size_t> next{0};
-        std::mutex mutex;
-        std::condition_variable madeOne;
-        size_t madeCount = 0;
-
-        template <class FaceOf>
-        void Work(const FaceOf& faceOf) {
-            for (size_t i = next++; i < keys.size(); i = next++)
-                MakeAt(i, faceOf(keys[i].first));
-        }
-
-        // A helper takes letters while their fonts are open in its set, and leaves the rest to the others: opening a
-        // font, the ideographs' above all, would hold up the frame that waits for the letter. Gives the font of the
-        // first letter left, for the helper to open before the next batch.
-        std::optional<FontId> WorkWhileOpen(FontFaces& faces) {
-            for (size_t i = next.load(); i < keys.size();) {
-                if (!faces.IsOpen(keys[i].first))
-                    return keys[i].first;
-                if (next.compare_exchange_weak(i, i + 1)) {
-                    MakeAt(i, faces.Face(keys[i].first));
-                    i = next.load();
-                }
-            }
-            return std::nullopt;
-        }
-
-        void MakeAt(size_t i, FT_Face face) {
-            made[i] = Make(face, keys[i]);
-            const std::lock_guard lock(mutex);
-            if (++madeCount == keys.size())
-                madeOne.notify_all();
-        }
-
-        void WaitUntilMade() {
-            std::unique_lock lock(mutex);
-            madeOne.wait(lock, [this] { return madeCount == keys.size(); });
-        }
-    };
+    using Batch = SharedWork<Key, MadeGlyph>;
 
     bool m_started = false;
     std::vector<std::unique_ptr<Helper>> m_helpers;
