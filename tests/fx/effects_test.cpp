@@ -1,7 +1,10 @@
 #include "engine/particles/particle_system.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "fx/components/flasher.h"
+#include "fx/effects/render_effects.h"
 #include "fx/effects/snow_globe.h"
 #include "fx/ui/follow_arrow.h"
 #include "fx/ui/slider_effects.h"
@@ -103,6 +106,34 @@ TEST_F(Effects, ALockRattlesAndComesToRest) {
     ASSERT_TRUE(RunUntil([&] { return turn() < -9; }, 16));
     RunFor(3);
     EXPECT_EQ(turn(), 0);
+}
+
+TEST_F(Effects, ABackdropFillsTheViewAndEveryBlurFollowsTheLastSetting) {
+    engine::Screen::SetSize(2000, 1000);
+    const auto scene = Build(R"(<Template><Object name="Eye" tag="MainCamera"><Camera/><GaussianBlurEffect/></Object>
+        <Object name="Backdrop"><Sprite/><FullscreenSprite/></Object></Template>)");
+    const auto picture = MakeShared<engine::Picture>(*engine::Picture::White());
+    picture->area = {0, 0, 1000, 500};
+    picture->pixelsPerUnit = 100;
+    scene->Find("Backdrop")->GetComponent<FullscreenSprite>()->SetSprite(picture);
+    EXPECT_EQ(Vector2(scene->Find("Backdrop")->LocalScale()), Vector2(2, 2));
+
+    const auto camera = scene->GetComponentInChildren<engine::Camera>();
+    const auto blur = scene->GetComponentInChildren<GaussianBlurEffect>();
+    const auto passes = [&] {
+        std::vector<engine::ImagePass> drawn;
+        camera->ImageRendered.Raise(drawn);
+        return drawn;
+    };
+    Tick();
+    EXPECT_EQ(passes().size(), 1 + 2 * 3u);
+    blur->SetBlurValue(true);
+    EXPECT_EQ(passes().size(), 1 + 2 * 4u);
+    EXPECT_EQ(passes().back().downSample, 0);
+    // Switched off, it leaves a blur that is switched on again with nothing to do but draw the image through.
+    blur->SetBlurValue(false);
+    blur->SetEnabled(true);
+    EXPECT_EQ(passes().size(), 1u);
 }
 
 TEST(FollowArrow, ReachesTheEdgeThatItsLineMeets) {

@@ -4,6 +4,7 @@
 #include "core/wq/laser_ray.h"
 #include "core/wq/modal_overlay.h"
 #include "core/wq/model_binder.h"
+#include "engine/canvas/ui.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -84,6 +85,32 @@ TEST_F(WqComponents, AnOverlayHearsClicksExceptHastyRepeats) {
     EXPECT_EQ(tapAfter(0.1), 2);
     overlay->SetOverlayEnabled(false);
     EXPECT_EQ(tapAfter(1), 2);
+}
+
+TEST_F(WqComponents, WithoutMultiTouchASecondFingerPressesNothingUntilTheFirstHasLifted) {
+    const auto scene = Build(R"(<Canvas/><WqStandaloneInputModule multiTouchEnabled="false"/>
+        <Object name="A" pos="-300,0" size="200"><Image/><Button/></Object>
+        <Object name="B" pos="300,0" size="200"><Image/><Button/></Object>)");
+    std::string clicked;
+    for (const char* name : {"A", "B"})
+        scene->Find(name)->GetComponent<engine::Button>()->Clicked.Subscribe(this,
+                                                                             [&clicked, name] { clicked += name; });
+    const Vector2 a = engine::Screen::Size() / 2.0f - Vector2(300, 0);
+    const Vector2 b = engine::Screen::Size() / 2.0f + Vector2(300, 0);
+    InputFeed::FingerDown(1, a);
+    Tick();
+    InputFeed::FingerDown(2, b);
+    Tick();
+    InputFeed::FingerUp(1, a);
+    Tick();
+    InputFeed::FingerUp(2, b);
+    Tick();
+    EXPECT_EQ(clicked, "A");
+    InputFeed::FingerDown(3, b);
+    Tick();
+    InputFeed::FingerUp(3, b);
+    Tick();
+    EXPECT_EQ(clicked, "AB");
 }
 
 TEST_F(WqComponents, TheCameraKeepsTheDesignsWidthOnNarrowScreens) {
