@@ -1,10 +1,11 @@
 #include "engine/storage/database.h"
 
-#include <condition_variable>
+#include "engine/async/worker_thread.h"
+
+#include <atomic>
 #include <fmt/format.h>
-#include <mutex>
 #include <sqlite3.h>
-#include <thread>
+#include <system_error>
 
 namespace fs = std::filesystem;
 
@@ -153,18 +154,7 @@ class Database::Checkpointer {
 public:
     static constexpr int kPagesBeforeCheckpoint = 1000;
 
-    explicit Checkpointer(sqlite3* connection) : m_connection(connection), m_thread([this] { Run(); }) {}
-    Checkpointer(const Checkpointer&) = delete;
-    Checkpointer& operator=(const Checkpointer&) = delete;
-    ~Checkpointer() {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_stopping = true;
-        }
-        m_wake.notify_one();
-        m_thread.join();
-        sqlite3_close(m_connection);
-    }
+    explicit Checkpointer(sqlite3* connection) : m_connection(connection, &sqlite3_close) {}
 
     // SQLite calls this after each commit, with the pages that the journal holds.
     static int AfterCommit(void* self, sqlite3*, const char*, int pages) {
@@ -174,34 +164,25 @@ public:
     }
 
 private:
+    // Commits that come while a checkpoint waits to begin ask for no other.
     void Wake() {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_due = true;
-        }
-        m_wake.notify_one();
-    }
-
-    void Run() {
-        std::unique_lock lock(m_mutex);
-        for (;;) {
-            m_wake.wait(lock, [this] { return m_due || m_stopping; });
-            if (m_stopping)
-                return;
+        if (m_due.exchange(true))
+            return;
+        try {
+            (void)m_thread.Run<void>([this] {
+                m_due = false;
+                // A checkpoint that is busy or fails leaves the journal as it was, to be copied the next time.
+                sqlite3_wal_checkpoint_v2(m_connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            });
+        } catch (const std::system_error&) {
+            // With no thread to be had, the next commit asks again.
             m_due = false;
-            lock.unlock();
-            // A checkpoint that is busy or fails leaves the journal as it was, to be copied the next time.
-            sqlite3_wal_checkpoint_v2(m_connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-            lock.lock();
         }
     }
 
-    sqlite3* m_connection;
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    bool m_due = false;
-    bool m_stopping = false;
-    std::thread m_thread;
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> m_connection;
+    std::atomic<bool> m_due = false;
+    WorkerThread m_thread; // after the connection, so that it finishes the checkpoint it was given before that closes
 };
 
 Database::Database(Database&&) noexcept = default;
