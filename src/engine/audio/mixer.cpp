@@ -1,6 +1,7 @@
 #include "engine/audio/mixer.h"
 
 #include "engine/assets/content.h"
+#include "engine/async/aside.h"
 #include "engine/log.h"
 
 #include <SDL.h>
@@ -45,7 +46,7 @@ Chunk Decode(const std::filesystem::path& path) {
 
 Samples SamplesOf(const AudioClip& clip) {
     if (clip.length > kLongestEffectSeconds)
-        return std::async(std::launch::async, Decode, content::Path(clip.path));
+        return RunAside([path = content::Path(clip.path)] { return Decode(path); });
 
     Samples& samples = device->effects[clip.path];
     if (!samples.valid())

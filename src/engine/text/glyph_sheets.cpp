@@ -1,5 +1,6 @@
 #include "engine/text/glyph_sheets.h"
 
+#include "engine/async/aside.h"
 #include "engine/async/shared_work.h"
 #include "engine/async/worker_thread.h"
 #include "engine/scene/game_time.h"
@@ -223,13 +224,8 @@ private:
 public:
     // A sheet's pixels are megabytes to clear: the next is made on another thread while this one is half empty.
     void MakeNextAhead() {
-        if (m_next.valid())
-            return;
-        try {
-            m_next = std::async(std::launch::async, [] { return Texture::Create(kSheetSize, kSheetSize); });
-        } catch (const std::system_error&) {
-            // With no thread to be had, the sheet is made when it is needed.
-        }
+        if (!m_next.valid())
+            m_next = RunAside([] { return Texture::Create(kSheetSize, kSheetSize); });
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "platform/config/config_service.h"
 
 #include "engine/assets/assets.h"
+#include "engine/async/aside.h"
 #include "engine/async/wait.h"
 #include "engine/net/http.h"
 #include "engine/system/application.h"
@@ -69,13 +70,8 @@ Task<HttpResponse> Fetch(std::string url, std::string method, float timeoutSecon
 } // namespace
 
 void ConfigService::ReadLocalAhead() {
-    if (localAhead.valid())
-        return;
-    try {
-        localAhead = std::async(std::launch::async, ReadLocal);
-    } catch (const std::system_error&) {
-        // With no thread to be had, it is read when asked for.
-    }
+    if (!localAhead.valid())
+        localAhead = engine::RunAside(ReadLocal);
 }
 
 Task<> ConfigService::InitializeWithLocal() {
@@ -83,7 +79,7 @@ Task<> ConfigService::InitializeWithLocal() {
     // cloud restore too. As a load of the asset would, this ends in the next frame.
     ReadLocalAhead();
     co_await engine::WaitFrame();
-    std::optional<Parsed> parsed = localAhead.valid() ? localAhead.get() : ReadLocal();
+    std::optional<Parsed> parsed = localAhead.get();
     if (!parsed)
         throw std::runtime_error("The asset net_config is missing");
     Adopt(Accept(std::move(*parsed), Address));

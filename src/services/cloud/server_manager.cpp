@@ -1,5 +1,6 @@
 #include "services/cloud/server_manager.h"
 
+#include "engine/async/aside.h"
 #include "engine/values/encoding.h"
 #include "game/game.h"
 #include "game/levels/level_data_manager.h"
@@ -67,13 +68,7 @@ void Call(Callback callback, const Args&... args) {
 constexpr int kFramesToPackTheBackup = 2;
 
 std::shared_future<engine::Bytes> Pack(std::string text) {
-    const auto pack = [text = std::move(text)] { return engine::GzipCompress(engine::AsBytes(text)); };
-    try {
-        return std::async(std::launch::async, pack).share();
-    } catch (const std::system_error&) {
-        // No thread could be had: the backup is packed when it is sent.
-        return std::async(std::launch::deferred, pack).share();
-    }
+    return engine::RunAside([text = std::move(text)] { return engine::GzipCompress(engine::AsBytes(text)); }).share();
 }
 
 Task<> SendWhenPacked(std::shared_future<engine::Bytes> packed, std::function<void(const engine::Bytes&)> send,

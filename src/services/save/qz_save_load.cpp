@@ -2,6 +2,7 @@
 
 #include "core/containers/registry.h"
 #include "economy/rewards/reward_pack_system.h"
+#include "engine/async/aside.h"
 #include "engine/async/frame_budget.h"
 #include "game/game.h"
 #include "game/levels/level.h"
@@ -392,17 +393,11 @@ QzSyncObject Without(const QzSyncObject& tree, std::initializer_list<SyncKey> ke
 
 Shared<QzSaveLoad::LevelReading> QzSaveLoad::ReadLevelAhead(const std::string& levelId) {
     auto reading = MakeShared<LevelReading>(LevelReading{levelId, SaveUtils::GetString(GetLevelFileName(levelId)), {}});
-    const auto read = [](std::string_view text) {
-        std::pair<QzSyncObject, bool> tree;
-        tree.second = tree.first.ReadFromJson(text);
-        return tree;
-    };
-    try {
-        reading->tree = std::async(std::launch::async, read, std::string_view(reading->text)).share();
-    } catch (const std::system_error&) {
-        // No thread could be had: the text is read now.
-        reading->tree = std::async(std::launch::deferred, read, std::string_view(reading->text)).share();
-    }
+    reading->tree = engine::RunAside([text = std::string_view(reading->text)] {
+                        std::pair<QzSyncObject, bool> tree;
+                        tree.second = tree.first.ReadFromJson(text);
+                        return tree;
+                    }).share();
     return reading;
 }
 

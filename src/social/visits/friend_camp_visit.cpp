@@ -2,6 +2,7 @@
 
 #include "camp/world/qz_camp.h"
 #include "camp/world/qz_friend_camp.h"
+#include "engine/async/aside.h"
 #include "engine/log.h"
 #include "engine/values/json.h"
 #include "game/facts/social_facts.h"
@@ -116,14 +117,7 @@ void FriendCampVisit::ShareOwnCamp() {
     const Shared<SaveData_Level> level = game->CurrentLevel->GetSaveDataObject();
     const Shared<SaveData_OwnedMonsters> monsters = OwnedMonsterManager::GetSaveData();
     const auto make = [level, monsters] { return CampDocument(level->ExportText(), monsters->ExportText()); };
-    std::shared_future<std::string> document;
-    try {
-        document = std::async(std::launch::async, make).share();
-    } catch (const std::system_error&) {
-        // No thread could be had: the document is made when it is sent.
-        document = std::async(std::launch::deferred, make).share();
-    }
-    SendCampWhenMade(std::move(document));
+    SendCampWhenMade(engine::RunAside(make).share());
 }
 
 void FriendCampVisit::Visit(const std::string& friendUid) {
