@@ -1,6 +1,7 @@
 // What special pieces hit. Waffles stand still and go with one hit, so they show a blast's shape.
 
 #include "engine/audio/audio_source.h"
+#include "match3/engine/specials/elim_square_striped_cmd.h"
 #include "match3/engine/unjudged_board_test.h"
 #include "match3/model/config/game_config.h"
 #include "settings/audio/audio_manager.h"
@@ -21,6 +22,12 @@ protected:
         Rules().Unsettle();
     }
     int Gone() const { return static_cast<int>(std::ranges::count(Shape(), '.')); }
+    static bool IsHeld(int row, int col) { return Rules().Commander_.IsContainDelayRecvs(CellAt(row, col).Get()); }
+};
+
+// No piece of the game's own stops a line blast: a test marks one that does.
+struct BlockingMark : ItemModel {
+    static void Mark(ItemModel& item) { item.*(&BlockingMark::m_flags) |= kBlockStripedBomb; }
 };
 
 TEST_F(Match3Specials, BlastsHaveTheirShapes) {
@@ -115,6 +122,27 @@ TEST_F(Match3Specials, FourMirrorsGoOffInPlaceOfForming) {
     Swap({1, 2}, {0, 2});
     Settle();
     EXPECT_EQ(Shape(), "....# .....");
+}
+
+// The lanes along the rows all meet blockers within a step, and the sweep across reaches the middle's cells after that:
+// the rows' sweep still runs on to the edges, so those cells are held as long as the ones that it reached itself.
+TEST_F(Match3Specials, ABlockedCrossSweepsOnToTheEdges) {
+    const std::vector<GridPosition> blockers{{2, 3}, {3, 3}, {4, 3}, {2, 4}, {3, 4}, {4, 4}};
+    std::map<GridPosition, std::string> others;
+    for (const GridPosition pos : blockers) {
+        others[pos] = "waffle:3";
+    }
+    Open(Filled(7, 7, "waffle", others));
+    for (const GridPosition pos : blockers) {
+        BlockingMark::Mark(*CellAt(pos.row, pos.col)->Element);
+    }
+    Rules().Commander_.Run<ElimSquareStripedCmd>(GridPosition{3, 3});
+    Rules().Unsettle();
+    RunFor(0.8);
+    EXPECT_TRUE(IsHeld(2, 2) && IsHeld(4, 2)) << "the middle of the cross waits longer for its refill";
+    EXPECT_FALSE(IsHeld(1, 2)) << "beyond the middle, it does not";
+    Settle();
+    EXPECT_EQ(Shape(), "##.#### ##.#### ##.#### ##.#### ##.#### ##.#### ##.####");
 }
 
 int rocketsHeard = 0;

@@ -32,6 +32,14 @@ void BlastLane::Sweep(int step, const HitCell& hit) {
     }
 }
 
+bool BlastLane::HasLeftRange(int step) const {
+    const GridRange& range = Running::GridModel_().activeRange;
+    const auto isPast = [&](const Arm& arm) {
+        return IsPastEdge(range, Step(m_origin, arm.direction * static_cast<float>(step)), arm.direction);
+    };
+    return step > 0 && isPast(m_minus) && isPast(m_plus);
+}
+
 void BlastLane::Advance(Arm& arm, int step, const HitCell& hit) const {
     const GridModel& grid = Running::GridModel_();
     const GridPosition pos = Step(m_origin, arm.direction * static_cast<float>(step));

@@ -23,6 +23,9 @@ public:
     // Hits the cells at that distance from the origin.
     void Sweep(int step, const HitCell& hit);
     bool HasStopped() const { return m_minus.hasStopped && m_plus.hasStopped; }
+    // Whether both arms, at that distance from the origin, lie beyond the edges of the active range: a blocker
+    // stops an arm, but not this.
+    bool HasLeftRange(int step) const;
 
 private:
     struct Arm {

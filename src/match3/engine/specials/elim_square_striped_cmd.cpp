@@ -103,7 +103,9 @@ void ElimSquareStripedCmd::Advance(Sweep& sweep) {
         }
         Engine::Instance()->StartSideEliminate();
         Engine::Instance()->StartSideShake();
-        sweep.isDone = std::ranges::all_of(sweep.lanes, &BlastLane::HasStopped);
+        // Blocked lanes hit nothing more, but the sweep runs on to the edges, and keeps the centre's longer delay.
+        sweep.isDone =
+            std::ranges::all_of(sweep.lanes, [&](const BlastLane& lane) { return lane.HasLeftRange(sweep.step); });
         ++sweep.step;
     }
 }

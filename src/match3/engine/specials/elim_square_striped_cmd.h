@@ -26,7 +26,7 @@ private:
     struct Sweep {
         std::vector<BlastLane> lanes;
         int step = 0;
-        bool isDone = false;
+        bool isDone = false; // Both ends have left the active range, whatever blocked the lanes.
     };
 
     Sweep MakeSweep(Vector2 axis) const;
