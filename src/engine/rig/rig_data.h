@@ -78,6 +78,8 @@ public:
     // By a rig's name, which parameters may follow: "flier; kind=owl". Throws, naming file and line, if it is missing
     // or wrong.
     static Shared<RigData> Get(std::string_view description);
+    // Whether the rig that a description names, as `Get` finds it, is known: any text may be asked about.
+    static bool Exists(std::string_view description);
     // Adds the rigs of one file's text.
     static void AddText(const std::string& name, std::string xml);
     static std::vector<std::string> Names();

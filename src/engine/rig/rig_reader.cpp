@@ -52,28 +52,49 @@ public:
         }
         const pugi::xml_node root = file->document.document_element();
         if (root.name() != std::string_view("Rigs")) {
-            sources[name] = {file, root};
+            Enter(name, {file, root});
         }
         const std::string folder = name.substr(0, name.rfind('/') + 1);
         for (const pugi::xml_node rig : root.children("Rig")) {
-            sources[folder + rig.attribute("name").value()] = {file, rig};
+            Enter(folder + rig.attribute("name").value(), {file, rig});
         }
+    }
+
+    void Enter(const std::string& name, RigSource source) {
+        if (!sources.contains(name) && name.find('/') != std::string::npos) {
+            byLastPart.emplace(name.substr(name.rfind('/') + 1), name);
+        }
+        sources[name] = std::move(source);
     }
 
     // By its whole name, or by an ending that is unique.
     const RigSource& Find(std::string_view name) const {
+        if (const RigSource* source = TryFind(name)) {
+            return *source;
+        }
+        throw std::invalid_argument(fmt::format("there is no one rig called \"{}\"", name));
+    }
+
+    const RigSource* TryFind(std::string_view name) const {
         if (const auto exact = sources.find(name); exact != sources.end()) {
-            return exact->second;
+            return &exact->second;
+        }
+        // A name without a folder is looked up by the last part of each whole name, as most texts asked about
+        // are no rig's.
+        if (name.find('/') == std::string_view::npos) {
+            const auto [first, last] = byLastPart.equal_range(name);
+            return first != last && std::next(first) == last ? &sources.at(first->second) : nullptr;
         }
         const std::string ending = fmt::format("/{}", name);
         const auto endsSo = [&](const auto& entry) { return entry.first.ends_with(ending); };
         if (std::ranges::count_if(sources, endsSo) != 1) {
-            throw std::invalid_argument(fmt::format("there is no one rig called \"{}\"", name));
+            return nullptr;
         }
-        return std::ranges::find_if(sources, endsSo)->second;
+        return &std::ranges::find_if(sources, endsSo)->second;
     }
 
     std::map<std::string, RigSource, std::less<>> sources;
+    std::multimap<std::string, std::string, std::less<>> byLastPart; // of the names in folders
     std::map<std::string, Shared<RigData>, std::less<>> built;
 
 private:
@@ -361,6 +382,11 @@ Shared<RigData> RigData::Get(std::string_view description) {
     std::ranges::stable_sort(data->drawOrder, {}, [&](int bone) { return data->bones[bone].order; });
     built.emplace(description, data);
     return data;
+}
+
+bool RigData::Exists(std::string_view description) {
+    const std::vector<std::string_view> parts = SplitField(description, ';');
+    return !parts.empty() && !parts.front().empty() && RigCatalogue::Instance().TryFind(parts.front()) != nullptr;
 }
 
 void RigData::AddText(const std::string& name, std::string xml) {

@@ -85,6 +85,11 @@ public:
         }
     }
 
+    bool HasOpenedAll() {
+        const std::lock_guard lock(m_mutex);
+        return !m_ahead.valid() || m_opened == kFontCount;
+    }
+
 private:
     void OpenInOrder() {
         for (size_t index = 0; index < kFontCount; ++index) {
@@ -186,6 +191,10 @@ std::filesystem::path FontLibrary::Folder() {
 
 void FontLibrary::OpenAhead() {
     TheGameFaces().OpenAhead();
+}
+
+bool FontLibrary::AreOpenAhead() {
+    return TheGameFaces().HasOpenedAll();
 }
 
 } // namespace engine

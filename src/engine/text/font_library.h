@@ -66,6 +66,8 @@ public:
     // Starts opening every font file on another thread, so that no frame stops to open one: a large one takes
     // milliseconds, and the first text in another script would wait for it.
     static void OpenAhead();
+    // Whether those started by `OpenAhead` are all open, or tried, so that no text stops for one.
+    static bool AreOpenAhead();
 };
 
 } // namespace engine

@@ -9,12 +9,27 @@
 #include "engine/scene/templates.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
+#include <span>
 #include <string>
 
 namespace pictures_ahead {
 
 namespace {
+
+// What a rig may show in `skins`, and the pictures that its clips swap in.
+template <class Add>
+void AddRigPictures(const engine::RigData& data, std::span<const engine::RigData::Skin* const> skins, const Add& add) {
+    for (const engine::RigData::Skin* skin : skins) {
+        for (const engine::RigData::Look& look : skin->looks)
+            add(look.picture);
+    }
+    for (const engine::RigData::Clip& clip : data.clips) {
+        for (const engine::RigData::Clip::Swap& swap : clip.swaps)
+            add(swap.picture);
+    }
+}
 
 // The pictures that the images, sprites and rigs active under `root`, or all of them, may show: a rig's default and
 // chosen skins, and those that its clips swap in.
@@ -34,16 +49,21 @@ std::vector<engine::Texture*> TexturesUnder(const SceneObject& root, bool inacti
             continue;
         const engine::RigData::Skin* shown = data->FindSkin(rig->Skin());
         const engine::RigData::Skin* first = &data->skins.front();
-        for (const engine::RigData::Skin* skin : {first, shown ? shown : first}) {
-            for (const engine::RigData::Look& look : skin->looks)
-                add(look.picture);
-        }
-        for (const engine::RigData::Clip& clip : data->clips) {
-            for (const engine::RigData::Clip::Swap& swap : clip.swaps)
-                add(swap.picture);
-        }
+        AddRigPictures(*data, std::array{first, shown ? shown : first}, add);
     }
     return textures;
+}
+
+// The rig that a text describes, such as a creature's "_elf; picture=...": a copy's rig is built from it. Null for a
+// text that names no rig, or a rig that is wrong, which its copy will report.
+Shared<engine::RigData> RigDescribedBy(const std::string& text) {
+    if (!engine::RigData::Exists(text))
+        return nullptr;
+    try {
+        return engine::RigData::Get(text);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
 }
 
 using Textures = std::vector<std::shared_ptr<engine::Texture>>;
@@ -61,10 +81,19 @@ const Textures* NamedBy(std::string_view address) {
     // Entered before the references are followed, so that a template that refers back to one of those is no loop.
     Textures& textures = named[std::string(address)];
     Textures found;
+    const auto add = [&](const Shared<engine::Picture>& picture) {
+        if (picture && picture->texture)
+            found.push_back(picture->texture);
+    };
     for (const std::string& text : texts) {
-        for (const std::string_view piece : engine::SplitField(text, ';')) {
-            if (const Shared<engine::Picture> picture = engine::Picture::Find(piece); picture && picture->texture)
-                found.push_back(picture->texture);
+        for (const std::string_view piece : engine::SplitField(text, ';'))
+            add(engine::Picture::Find(piece));
+        // Which skin a copy's rig wears is not known from its texts, so all of them are read.
+        if (const Shared<engine::RigData> rig = RigDescribedBy(text)) {
+            std::vector<const engine::RigData::Skin*> skins;
+            for (const engine::RigData::Skin& skin : rig->skins)
+                skins.push_back(&skin);
+            AddRigPictures(*rig, skins, add);
         }
         for (const std::string_view piece : engine::SplitField(text, ',')) {
             if (!piece.starts_with('@'))
@@ -96,10 +125,21 @@ void ReadNamedBy(std::string_view address) {
     }
 }
 
+namespace {
+
+bool IsRead(const engine::Texture& texture) {
+    return !texture.IsReadingAhead() || texture.IsReadAhead();
+}
+
+} // namespace
+
 bool AreRead(const SceneObject& root) {
-    return std::ranges::all_of(TexturesUnder(root), [](const engine::Texture* texture) {
-        return !texture->IsReadingAhead() || texture->IsReadAhead();
-    });
+    return std::ranges::all_of(TexturesUnder(root), [](const engine::Texture* texture) { return IsRead(*texture); });
+}
+
+bool AreReadNamedBy(std::string_view address) {
+    const Textures* textures = NamedBy(address);
+    return !textures || std::ranges::all_of(*textures, [](const auto& texture) { return IsRead(*texture); });
 }
 
 void Keep(const SceneObject& root) {

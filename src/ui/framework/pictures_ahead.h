@@ -16,6 +16,8 @@ void ReadAll(const SceneObject& root);
 // that it refers to, without building any: for a copy that is to be made later, as the game comes to need it. What
 // each template names is kept, so that asking again costs a look-up.
 void ReadNamedBy(std::string_view address);
+// Whether those are read, as `AreRead` tells of a copy's.
+bool AreReadNamedBy(std::string_view address);
 // Whether those pictures are read, so that the first frame that shows them need not wait.
 bool AreRead(const SceneObject& root);
 // Keeps the pictures of every image under `root` ready for good, for a cover that must show at once whenever it is

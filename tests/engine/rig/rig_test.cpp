@@ -89,6 +89,14 @@ TEST_F(RigTest, AMistakeNamesItsLine) {
     EXPECT_THAT([] { RigData::Get("_broken"); }, testing::ThrowsMessage<std::exception>(HasSubstr("rig_test.xml:12")));
 }
 
+TEST_F(RigTest, TellsWhichTextsNameARig) {
+    RigData::AddText("rig_test/more", R"(<Rigs><Rig name="_leg"><Bone name="leg"/></Rig></Rigs>)");
+    for (const std::string_view text : {"_arm", "_arm; reach=300", "_leg", "rig_test/_leg; kind=owl", "_elf"})
+        EXPECT_TRUE(RigData::Exists(text)) << text;
+    for (const std::string_view text : {"", "; reach=3", "Collect", "ui/icon_star", "more/_leg", "_le"})
+        EXPECT_FALSE(RigData::Exists(text)) << text;
+}
+
 TEST_F(RigTest, EveryRigOfTheGameLoads) {
     for (const std::string& name : RigData::Names()) {
         if (name[name.rfind('/') + 1] != '_')

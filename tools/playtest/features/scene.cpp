@@ -8,13 +8,18 @@
 #include "engine/locale/locale.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/scene/templates_ahead.h"
 #include "engine/scene/world.h"
+#include "engine/text/glyph_sheets.h"
 #include "fx/components/component_overlay_drawn_object_icon.h"
 #include "garden/board/camera_manager.h"
 #include "playtest/controls.h"
 #include "playtest/driver.h"
+#include "ui/framework/pictures_ahead.h"
 
+#include <chrono>
 #include <regex>
+#include <thread>
 
 using engine::Text, engine::World;
 
@@ -134,6 +139,29 @@ const Command kTree("tree [CONTROL] [depth N]", "Prints the active objects, to f
                         PrintTree(roots, 0, words.Accept("depth") ? words.Int() : whole ? 2 : 99);
                     });
 
+// A template's copy is made as the game makes a panel's: its tree built a share a frame, its pictures read ahead, and
+// the fonts open and the letters' threads started, as the game does as it starts, so that the frame that first shows
+// the copy stops for none of them. Those are other threads' work, which takes the time of the wall, so the frames in
+// between are paced as on a screen. A template that is ready takes no frame.
+void ReadyToShow(Driver& driver, const std::string& address) {
+    constexpr int kComponentsAFrame = 2500;
+    constexpr auto kPatience = std::chrono::seconds(20);
+    engine::GlyphSheets::ReadyAhead();
+    pictures_ahead::ReadNamedBy(address);
+    const auto ready = [&] {
+        return engine::BuildTemplateSoon(address, kComponentsAFrame) && pictures_ahead::AreReadNamedBy(address) &&
+               engine::FontLibrary::AreOpenAhead();
+    };
+    for (const auto began = std::chrono::steady_clock::now(); !ready();) {
+        if (std::chrono::steady_clock::now() - began > kPatience)
+            Fail("{} is not ready to show after {} s", address, kPatience.count());
+        const auto next = std::chrono::steady_clock::now() +
+                          std::chrono::microseconds(engine::RoundToInt(Driver::kFrameSeconds * 1e6));
+        driver.RunFrames(1);
+        std::this_thread::sleep_until(next);
+    }
+}
+
 const Arrangement kArrangements[] = {
     {"scene ADDRESS", "Loads a scene in place of the open ones",
      [](Driver& driver, Words& words) {
@@ -143,10 +171,12 @@ const Arrangement kArrangements[] = {
      }},
     {"templates FOLDER", "Adds templates that are no part of the game",
      [](Driver&, Words& words) { engine::Templates::AddFolder(words.Text()); }},
-    {"instantiate ADDRESS [in CONTROL]", "Makes a copy of a template",
+    {"instantiate ADDRESS [in CONTROL]", "Makes a copy of a template, once what it shows is ready",
      [](Driver& driver, Words& words) {
          const std::string address = words.Text();
-         Instantiate(address, words.Accept("in") ? FindControls(words.Text()).at(0) : nullptr);
+         const std::string parent = words.Accept("in") ? words.Text() : "";
+         ReadyToShow(driver, address);
+         Instantiate(address, parent.empty() ? nullptr : FindControls(parent).at(0));
          driver.RunFrames(1);
      }},
 };
