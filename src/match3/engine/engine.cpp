@@ -1,5 +1,6 @@
 #include "match3/engine/engine.h"
 
+#include "core/wq/model_binder.h"
 #include "match3/engine/core/jamming_time_cmd.h"
 #include "match3/engine/matching/matcher.h"
 #include "match3/engine/running.h"
@@ -9,6 +10,7 @@
 #include "match3/mechanics/firework.h"
 #include "match3/mechanics/fish.h"
 #include "match3/mechanics/mice_helper.h"
+#include "match3/model/generate/generate_conditions.h"
 #include "match3/model/generate/item_generator_manager.h"
 #include "match3/model/unmatch/un_match_handler.h"
 #include "match3/view/grid.h"
@@ -86,6 +88,7 @@ void Engine::SetState(EngineState state) {
 void Engine::SetIsStable(bool stable) {
     if (stable) {
         m_isStable = true;
+        ModelBinder::OnPropChanged(GenerateConditionElim::ON_GRID_STABLE);
         Stop();
     } else {
         Unsettle();

@@ -73,6 +73,19 @@ TEST_F(Match3Board, AMatchHitsTheLayersOnAndBesideIt) {
     EXPECT_EQ(Level().targets[0]->NumElim, 1);
 }
 
+// A refill rule that keeps a piece coming until the player clears one hears what the swap's match has hit.
+TEST_F(Match3Test, APieceThatComesUntilClearedSkipsTheRoundThatClearedOne) {
+    const auto cupcakesAfterSwap = [&](const char* picture) {
+        Start(picture,
+              R"(goal red 99; generator 1 {"geneConditionElim": [{"element": {"type": 3}, "maxOnBoard": 3}]})");
+        Swap({0, 2}, {0, 3});
+        Settle();
+        return engine::CountOf(Engine::GetActiveCells(*Level().CurrentGrid, ElementType::CupCake));
+    };
+    EXPECT_EQ(cupcakesAfterSwap("g y g cupcake; y g y b; r r b r"), 3) << "two come, up to the cap";
+    EXPECT_EQ(cupcakesAfterSwap("g y g y; cupcake g y b; r r b r"), 0) << "the match beside one clears it";
+}
+
 TEST_F(Match3Board, ACellRefillsWhenTheObstacleOverNothingBreaks) {
     // A firework and a fish's blast each break it, and so does the spoon.
     for (const ElimSource source : {ElimSource::FireWork, ElimSource::Bomb}) {

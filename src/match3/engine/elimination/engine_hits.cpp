@@ -1,3 +1,4 @@
+#include "core/wq/model_binder.h"
 #include "match3/engine/elimination/elim_element_cmd.h"
 #include "match3/engine/engine.h"
 #include "match3/engine/running.h"
@@ -24,6 +25,7 @@
 #include "match3/mechanics/train/toy_train.h"
 #include "match3/mechanics/umbrella.h"
 #include "match3/model/config/game_config.h"
+#include "match3/model/generate/generate_conditions.h"
 #include "match3/model/steps.h"
 #include "match3/view/effect_controller.h"
 #include "match3/view/element.h"
@@ -367,6 +369,13 @@ void Engine::OnElementFinished(const Piece& element, bool isOnRoad) {
 void Engine::StartSideEliminate() {
     if (std::exchange(m_isSideEliminating, true)) {
         return;
+    }
+    if (!m_sideElims.empty()) {
+        GenerateConditionElim::Cells cells;
+        for (const auto& [cell, side] : m_sideElims) {
+            cells.push_back(cell);
+        }
+        ModelBinder::OnPropChanged(GenerateConditionElim::ON_START_SIDE_ELIM, std::move(cells));
     }
     for (size_t i = 0; i < m_sideElims.size(); ++i) {
         const std::pair<Cell, SideElimData> hit = m_sideElims[i];

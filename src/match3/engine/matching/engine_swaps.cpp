@@ -1,9 +1,11 @@
+#include "core/wq/model_binder.h"
 #include "match3/engine/engine.h"
 #include "match3/engine/matching/matcher.h"
 #include "match3/engine/matching/swapable_pair.h"
 #include "match3/engine/running.h"
 #include "match3/level/level_log.h"
 #include "match3/level/level_model.h"
+#include "match3/model/generate/generate_conditions.h"
 #include "match3/model/steps.h"
 
 namespace match3 {
@@ -84,8 +86,24 @@ bool Engine::CheckIfSwapFailedOperation(const SwapablePair& pair) const {
            !isUseful(pair.passiveMatchInfo, pair.passiveCell->Element);
 }
 
+namespace {
+
+// The refill rules that wait for the player to clear a piece watch what the swap's own matches touch.
+void AnnounceSwapMatches(const SwapablePair& pair) {
+    std::vector<GenerateConditionElim::Cells> matches;
+    for (const Shared<MatchInfo>& match : pair.Matches()) {
+        matches.push_back(match->matchCells);
+    }
+    if (!matches.empty()) {
+        ModelBinder::OnPropChanged(GenerateConditionElim::ON_SWITCH_MATCH, std::move(matches));
+    }
+}
+
+} // namespace
+
 void Engine::EliminateSwap(const SwapablePair& pair) {
     using enum SwapType;
+    AnnounceSwapMatches(pair);
     switch (pair.type) {
     case Normal: EliminateMatches(pair.Matches()); break;
     case Square_Normal:
