@@ -49,13 +49,24 @@ void Panel::OnInitUI() {
         return;
     }
     battlePassPromoRoot->SetActive(true);
-    if (BattlePassActivity::Instance().m_isPayGoldPass) {
-        activeBtnLabel->SetText(ScriptLocalization::Get("UI/Btn/Active"));
-    } else {
-        activeBtnLabel->SetText(ScriptLocalization::Get("Btn/ActiveBattpePass"));
-        activeGoldPassBtn->Clicked.Subscribe(this, &Panel::OpenBattlePassPromo);
-    }
+    activeGoldPassBtn->Clicked.Subscribe(this, &Panel::TapGoldPass);
     activeGoldProText->SetText(ScriptLocalization::Get("Text/PromBattlePass/Energy"));
+    ShowGoldPass();
+}
+
+// The offer's button says whether the gold pass is bought, also when it was bought from the offer while this panel
+// stood open beneath the store.
+void Panel::ShowGoldPass() {
+    const bool paid = BattlePassActivity::Instance().m_isPayGoldPass;
+    if (paid == goldPassShownPaid)
+        return;
+    goldPassShownPaid = paid;
+    activeBtnLabel->SetText(ScriptLocalization::Get(paid ? "UI/Btn/Active" : "Btn/ActiveBattpePass"));
+}
+
+void Panel::TapGoldPass() {
+    if (!BattlePassActivity::Instance().m_isPayGoldPass)
+        OpenBattlePassPromo();
 }
 
 Routine Panel::OnShowUI() {
@@ -73,6 +84,8 @@ void Panel::Update() {
     if (!Time::SecondPassed(timer))
         return;
     energyText->SetText(std::to_string(Lives().EnergyCount()));
+    if (battlePassPromoRoot->IsActive())
+        ShowGoldPass();
     if (Lives().InCountDown()) {
         const engine::TimeSpan left = Lives().NextFillTime - TimerSystem::ServerUtcNow();
         // The countdown may begin with a blank, and the sentence already has one before it.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/canvas/ui.h"
 #include "ui/framework/ui_panel_base.h"
 
@@ -22,6 +24,8 @@ private:
     void BuyWithGems();
     void WatchAdvert();
     Task<> AddAdvertLife();
+    void ShowGoldPass();
+    void TapGoldPass();
 
     Ref<engine::Text> titleText;
     Ref<engine::Text> energyText;
@@ -34,7 +38,8 @@ private:
     Ref<engine::Text> activeGoldProText;
     Ref<engine::Button> activeGoldPassBtn;
 
-    float timer = 1; // seconds since the refill line was last written
+    float timer = 1;                       // seconds since the refill line was last written
+    std::optional<bool> goldPassShownPaid; // what the offer's button says of the gold pass
 };
 
 // A small notice of lives that the game keeps for a later use; nothing opens it yet.
