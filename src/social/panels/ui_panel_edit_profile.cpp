@@ -15,6 +15,7 @@
 #include "settings/text/script_localization.h"
 #include "social/friends/friends_cloud_functions.h"
 #include "social/friends/friends_data.h"
+#include "social/panels/ui_panel_friends.h"
 #include "ui/dialogs/modal_dialog_definition.h"
 #include "ui/framework/ui_pool_manager.h"
 #include "ui/framework/ui_system.h"
@@ -338,6 +339,7 @@ void UIPanel_EditProfile::OnExitClicked() {
         [] {
             AudioManager::Instance()->Play(AudioManager::SFX_Friend_Profile_Save);
             FriendsCloudFunctions::Instance().FriendsSystem_UpdateProfile();
+            UIPanel_Friends::OwnProfileChanged();
         },
         failed);
 }

@@ -399,6 +399,13 @@ Task<> UIPanel_Friends::RefreshFriendsUIItemList(bool forceResetPos) {
         Relayout(friendList_Layout);
 }
 
+void UIPanel_Friends::OwnProfileChanged() {
+    if (const Ref<UIPanel_Friends> panel = ShownFor(Friends)) {
+        FriendsSystem::Instance().RefreshMyselfData();
+        panel->RefreshFriendsUIItemList(false);
+    }
+}
+
 Task<> UIPanel_Friends::RefreshShareUI() {
     int current = 0, target = 1, gems = 0;
     std::string rewardName;

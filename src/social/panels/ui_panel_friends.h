@@ -43,6 +43,8 @@ public:
     // --- The friends (ui_panel_friends.cpp) ---
 
     Task<> RefreshFriendsUIItemList(bool forceResetPos);
+    // The friends' tab, when it is up, shows the player's own row again with the profile just saved.
+    static void OwnProfileChanged();
     Task<> RefreshShareUI();
     // After a share was confirmed and paid: its progress again, on the friends tab.
     void OnShareSucessCB();
