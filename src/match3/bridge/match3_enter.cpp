@@ -421,6 +421,12 @@ void Match3Enter::Jump() {
 // --- Once a second ---
 
 void Match3Enter::UpdateUICountDown() {
+    // The gold pass, bought from the promotion while this panel stood beneath the store, takes the promotion away.
+    const bool promoted =
+        (m_passPromoLarge && m_passPromoLarge->IsActive()) || (m_passPromoSmall && m_passPromoSmall->IsActive());
+    if (promoted && BattlePassActivity::Instance().m_isPayGoldPass)
+        ShowBattlePassPromo();
+
     const ActivitySystem_Weekend& weekend = ActivitySystem_Weekend::Instance();
     const bool tomatoes = weekend.IsPlaying() && weekend.InInfiniteDoubleTomato();
     Show(m_tomatoRoot, tomatoes);
