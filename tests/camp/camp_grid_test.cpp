@@ -1,5 +1,6 @@
 #include "camp/world/qz_grid.h"
 #include "camp/world/qz_isometric.h"
+#include "camp/world/staging_tool.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -78,6 +79,39 @@ TEST_F(CampGrid, TheTransformMapsCellsAndEveryConstructionSetsTheDeterminant) {
     EXPECT_EQ(QzIsometric::AD_minus_BC, 5);
     EXPECT_EQ(other.ToString(), "(A: 2, B: 1, C: 1, D: 3)");
     EXPECT_EQ(QzDestination(centre).position, centre);
+}
+
+TEST_F(CampGrid, StagingSnapsToCellCentresAlongOddSidesAndToCornersAlongEvenOnes) {
+    using Staging = StagingTool_CenterOnGridScript;
+    struct Case {
+        float coord;
+        int tiles;
+        float snapped;
+    };
+    for (const auto [coord, tiles, snapped] :
+         {Case{2.2f, 1, 2.5f}, Case{2.9f, 3, 2.5f}, Case{-2.2f, 1, -2.5f}, Case{-0.3f, 1, -0.5f}, Case{2.3f, 2, 2},
+          Case{2.7f, 2, 3}, Case{-2.3f, 2, -2}, Case{-2.7f, 4, -3}, Case{0.5f, 2, 0}}) {
+        EXPECT_EQ(Staging::SnapAlong(coord, tiles), snapped) << coord << " over " << tiles;
+    }
+
+    const engine::Vector2 grid{3.25f, -1.75f};
+    const engine::Vector2 world = Staging::MapGridToWorld(grid);
+    EXPECT_EQ(world, QzIsometric::Camp().GetPosition2D(grid));
+    EXPECT_THAT(Staging::MapWorldToGrid(world).x, FloatNear(grid.x, 1e-5f));
+    EXPECT_THAT(Staging::MapWorldToGrid(world).y, FloatNear(grid.y, 1e-5f));
+
+    const auto staging = SceneObject::Create("Fountain")->AddComponent<Staging>();
+    staging->m_tilesWide = 2;
+    staging->Object()->SetPosition({Staging::MapGridToWorld({4.8f, 1.2f}), 7});
+    staging->SnapToGameGrid();
+    const engine::Vector2 placed = Staging::MapWorldToGrid({staging->X(), staging->Y()});
+    EXPECT_THAT(placed.x, FloatNear(5, 1e-4f));
+    EXPECT_THAT(placed.y, FloatNear(1.5f, 1e-4f));
+    EXPECT_EQ(staging->Z(), 7);
+
+    // In the game it takes itself off, and leaves the object where it stands.
+    Tick();
+    EXPECT_FALSE(staging);
 }
 
 } // namespace
