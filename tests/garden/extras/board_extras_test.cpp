@@ -1,10 +1,15 @@
+#include "core/globals/globals.h"
+#include "data/definitions/category_id.h"
 #include "economy/currencies.h"
 #include "events/battle_pass/battle_pass_activity.h"
 #include "garden/board/fog_group_id.h"
 #include "garden/extras/elf_store_house_manager.h"
 #include "garden/extras/fog_chest_system.h"
+#include "garden/extras/save_load.h"
 #include "garden/objects/meadow_test.h"
 #include "platform/storage/save_utils.h"
+#include "services/module/persistency_service.h"
+#include "services/module/qz_services.h"
 #include "services/save/home_records.h"
 #include "services/save/qz_save_load.h"
 
@@ -103,6 +108,28 @@ TEST_F(BoardExtras, AFogChestBoughtBelowItsLimitCountsDownAfresh) {
     EXPECT_EQ(Count("Fog_Chest"), 1);
     passOver(0.5); // and of the second
     EXPECT_EQ(Count("Fog_Chest"), 0);
+}
+
+TEST_F(BoardExtras, StorageCapsAreRaisedToWhatTheStoresHoldAndNeverLowered) {
+    using FixUp = CurrencyStorage_FixUp;
+    // The first visit home has already made the one forced repair.
+    EXPECT_TRUE(QzServices::GetDB()->GetBool("sttg/homecapvaluefixexecuted", false));
+    ASSERT_TRUE(DrawnObject::GetDrawnObjectsByCategoryID(CategoryID::CoinStorage).empty());
+    ASSERT_TRUE(DrawnObject::GetDrawnObjectsByCategoryID(CategoryID::StoneStorage).empty());
+
+    Place("GoldStorage_1", {{0, 0}});
+    Place("GoldStorage_2", {{2, 0}});
+    Currencies::SetBaseCurrencyCaps(CurrencyID::Emblems, 10);
+    Currencies::SetBaseCurrencyCaps(CurrencyID::Stone, 5);
+    FixUp::CheckStorage();
+    EXPECT_EQ(Currencies::GetBaseCurrencyCaps(CurrencyID::Emblems),
+              Globals::CurrencyBaseStorageAmounts[CurrencyID::Emblems] + 100 + 350);
+    // Without a stone store the stone's cap is left alone.
+    EXPECT_EQ(Currencies::GetBaseCurrencyCaps(CurrencyID::Stone), 5);
+
+    Currencies::SetBaseCurrencyCaps(CurrencyID::Emblems, 99999);
+    FixUp::CheckStorage();
+    EXPECT_EQ(Currencies::GetBaseCurrencyCaps(CurrencyID::Emblems), 99999);
 }
 
 } // namespace
