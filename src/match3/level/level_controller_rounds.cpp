@@ -17,6 +17,8 @@
 #include "match3/view/camera/grid_camera.h"
 #include "match3/view/effects/combo_anim.h"
 #include "match3/view/element.h"
+#include "match3/view/elements/element_fairy.h"
+#include "match3/view/grid.h"
 #include "platform/bridge/platform_sdk.h"
 #include "platform/common/event_manager.h"
 #include "progress/achievements/google_achievement_manager.h"
@@ -53,6 +55,9 @@ void LevelController::OnEngineStateChange(EngineState) {
         return;
 
     ElemMoveSpeedController_.Reset();
+    // While she waits on her road, the fairy fidgets now and then.
+    if (const Ref<Grid> board = CurrGridView(); board && board->GetShip())
+        board->GetShip()->OnRoundEnded();
     if (Level->IsComplete() || PlayStep == LevelPlayStep::JammingTime) {
         OnGoalsMet();
         return;

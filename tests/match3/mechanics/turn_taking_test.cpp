@@ -103,6 +103,25 @@ TEST_F(TurnTaking, TheFairyCheersAClearedRoadAndWorriesAtFiveMoves) {
     EXPECT_EQ(fairy->CurrentAnimName(), "worried");
 }
 
+TEST_F(TurnTaking, TheFairyFidgetsNowAndThenButNotInHerFirstRounds) {
+    Lay("fairy+road:left:right r+road:left:right");
+    const Ref<ElementFairy> fairy = Running::Board().GetShip();
+    const auto isFidgeting = [&] {
+        return fairy->TestStates({ElementFairy::State::Idle}) || fairy->CurrentAnimName() == "idle";
+    };
+    for (int round = 1; round < ElementFairy::ROUND_COUNT_PLAY_IDLE; ++round) {
+        PassTurn();
+        EXPECT_FALSE(isFidgeting()) << round;
+    }
+    // Two in five rounds from then on.
+    bool hasFidgeted = false;
+    for (int round = 0; round < 40 && !hasFidgeted; ++round) {
+        PassTurn();
+        hasFidgeted = isFidgeting();
+    }
+    EXPECT_TRUE(hasFidgeted);
+}
+
 TEST(EdgeFade, FallsFromHalfACellInsideTheOutlineToTheOverhang) {
     const EdgeFade fade({0, 0, 10, 10}, 2, 0.1f);
     EXPECT_EQ(fade.AlphaAt({9, 1}), 1);
