@@ -16,6 +16,8 @@
 #include "ui/hud/hud_parts.h"
 #include "ui/hud/ui_panel_main_panel.h"
 
+#include <optional>
+
 REGISTER_COMPONENT(Harrowick::Garden::ElvesBook::ElvesBookView);
 REGISTER_COMPONENT(Harrowick::Garden::ElvesBook::ElvesBookTabView);
 REGISTER_COMPONENT(Harrowick::Garden::ElvesBook::ElvesBookItemView);
@@ -48,23 +50,26 @@ template <class View>
 Task<std::vector<Ref<View>>> Rebuild(std::vector<Ref<View>> old, int count, std::string key, Ref<SceneObject> parent,
                                      std::function<void(const Ref<View>&, int, bool)> prepare) {
     std::vector<Ref<View>> built(static_cast<size_t>(std::max(count, 0)));
-    for (int i = 0; i < count; ++i) {
-        Ref<View> view;
-        bool isNew = false;
-        while (!old.empty() && !view) {
-            view = old.front();
+    // The views that are missing are all asked for at once, so that they come together rather than a frame apiece.
+    std::vector<std::optional<Task<Ref<SceneObject>>>> spawning(built.size());
+    for (size_t i = 0; i < built.size(); ++i) {
+        while (!old.empty() && !built[i]) {
+            built[i] = old.front();
             old.erase(old.begin());
         }
-        if (!view) {
-            const Ref<SceneObject> object = co_await UIPoolManager::Instance()->Spawn(key, parent);
+        if (!built[i])
+            spawning[i].emplace(UIPoolManager::Instance()->Spawn(key, parent));
+    }
+    for (size_t i = 0; i < built.size(); ++i) {
+        const bool isNew = spawning[i].has_value();
+        if (isNew) {
+            const Ref<SceneObject> object = co_await *spawning[i];
             if (!object)
                 continue;
-            view = object->GetComponent<View>();
-            isNew = true;
+            built[i] = object->GetComponent<View>();
         }
-        if (prepare)
-            prepare(view, i, isNew);
-        built[static_cast<size_t>(i)] = view;
+        if (prepare && built[i])
+            prepare(built[i], static_cast<int>(i), isNew);
     }
     for (const Ref<View>& left : old)
         if (left)
@@ -329,12 +334,14 @@ Routine ElvesBookView::OnShowUI() {
         mainPanel->SetPremiumBtnDepth(true, true);
         mainPanel->SetCoinBtnDepth(true);
     }
-    co_await UIPanelBase::OnShowUI();
+    // The tabs and cards are made and filled while the book is unseen, so that it shows whole, title and all.
+    SetMainGroupAlpha(false);
     _controller = MakeShared<ElvesBookController>(this);
     co_await _controller->initElvesBookController();
     if (!_controller)
         co_return;
     co_await _controller->Show();
+    co_await UIPanelBase::OnShowUI();
     if (_controller)
         _controller->ActiveEvent();
 }

@@ -79,18 +79,19 @@ public:
         if (const auto exact = sources.find(name); exact != sources.end()) {
             return &exact->second;
         }
-        // A name without a folder is looked up by the last part of each whole name, as most texts asked about
-        // are no rig's.
-        if (name.find('/') == std::string_view::npos) {
-            const auto [first, last] = byLastPart.equal_range(name);
-            return first != last && std::next(first) == last ? &sources.at(first->second) : nullptr;
-        }
+        // Only the names in folders that end in the same last part can end so: most texts asked about are no rig's.
         const std::string ending = fmt::format("/{}", name);
-        const auto endsSo = [&](const auto& entry) { return entry.first.ends_with(ending); };
-        if (std::ranges::count_if(sources, endsSo) != 1) {
-            return nullptr;
+        const auto [first, last] = byLastPart.equal_range(name.substr(name.rfind('/') + 1));
+        const RigSource* found = nullptr;
+        for (auto candidate = first; candidate != last; ++candidate) {
+            if (candidate->second.ends_with(ending)) {
+                if (found) {
+                    return nullptr;
+                }
+                found = &sources.at(candidate->second);
+            }
         }
-        return &std::ranges::find_if(sources, endsSo)->second;
+        return found;
     }
 
     std::map<std::string, RigSource, std::less<>> sources;

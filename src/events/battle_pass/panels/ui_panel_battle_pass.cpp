@@ -129,8 +129,12 @@ Routine UIPanel_BattlePass::OnShowUI() {
     Write(seasonLabel, engine::Format(Localised("OtherSystem/BattlePass/Season"), month));
     Write(seasonName, Localised(engine::Format("OtherSystem/BattlePass/Season{0}/Name", month)));
     SetSeasonTime();
+    // The cards and their icons are made as the panel comes up, in the frame before it shows, so that the frame that
+    // first shows it does not make them too: they show with it, as before.
+    Task<> cards = CreateBattlePassCard();
     co_await UIPanelBase::OnShowUI();
-    co_await RefreshUI();
+    co_await RefreshAboveTheCards();
+    co_await cards;
 }
 
 Routine UIPanel_BattlePass::OnHideUI() {
@@ -154,6 +158,11 @@ void UIPanel_BattlePass::SetSeasonTime() {
 // --- Refreshes ---
 
 Task<> UIPanel_BattlePass::RefreshUI() {
+    co_await RefreshAboveTheCards();
+    co_await CreateBattlePassCard();
+}
+
+Task<> UIPanel_BattlePass::RefreshAboveTheCards() {
     SetActiveGoldPassInfo(BattlePassActivity::Instance().m_isPayGoldPass);
     RefreshTop();
     UpdateArrows();
@@ -163,7 +172,6 @@ Task<> UIPanel_BattlePass::RefreshUI() {
     }
     co_await RefreshLastPayCardInfo();
     _token.ThrowIfCanceled();
-    co_await CreateBattlePassCard();
 }
 
 Task<> UIPanel_BattlePass::RefreshData() {

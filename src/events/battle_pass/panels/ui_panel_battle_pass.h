@@ -34,6 +34,8 @@ public:
     // --- Refreshes ---
     // Everything, cards and icons too.
     Task<> RefreshUI();
+    // All that `RefreshUI` refreshes before the cards.
+    Task<> RefreshAboveTheCards();
     // After a claim, a skip or a purchase: the states of the cards, the button and the last card.
     Task<> RefreshData();
     void RefreshTop();
