@@ -334,13 +334,18 @@ Routine ElvesBookView::OnShowUI() {
         mainPanel->SetPremiumBtnDepth(true, true);
         mainPanel->SetCoinBtnDepth(true);
     }
-    // The tabs and cards are made and filled while the book is unseen, so that it shows whole, title and all.
+    // The tabs and cards are made and filled while the book is unseen, and out of reach of taps, so that it shows
+    // whole, title and all.
     SetMainGroupAlpha(false);
+    if (_mainGroup)
+        _mainGroup->blocksRaycasts = false;
     _controller = MakeShared<ElvesBookController>(this);
     co_await _controller->initElvesBookController();
     if (!_controller)
         co_return;
     co_await _controller->Show();
+    if (_mainGroup)
+        _mainGroup->blocksRaycasts = true;
     co_await UIPanelBase::OnShowUI();
     if (_controller)
         _controller->ActiveEvent();
