@@ -15,7 +15,8 @@
 namespace playtest {
 namespace {
 
-// The loop's shaders, with SHARP for one that keeps a picture on its larger level as long as the game's own does.
+// The loop's shaders: every quad a plain textured one, the letters' distance fields too, which the game works its
+// letters out of, so that the loop is, if anything, a shade cheaper than the game's own drawing.
 constexpr const char* kVertexShader = R"(
 uniform mat3 u_worldToClip;
 layout(location = 0) in vec4 a_place;
@@ -38,16 +39,9 @@ in vec2 v_texel;
 in vec4 v_color;
 flat in float v_page;
 out vec4 color;
-#ifdef SHARP
-void main() {
-    color = texture(u_image, vec3(v_texel, v_page), -0.4) * v_color;
-}
-#else
 void main() {
     color = texture(u_image, vec3(v_texel, v_page)) * v_color;
-}
-#endif
-)";
+})";
 
 double WallMilliseconds() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -81,16 +75,15 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-// What any program that draws textured quads must do each frame: send them, and draw each run of one texture. A
-// sharp loop also picks the level of each picture as the game does, so that both draw the same pixels.
+// What any program that draws textured quads must do each frame: send them, and draw each run of one texture.
 class BareLoop {
 public:
-    explicit BareLoop(bool sharp) : m_program(glCreateProgram()) {
+    BareLoop() : m_program(glCreateProgram()) {
         for (const auto& [kind, source] :
              {std::pair(GL_VERTEX_SHADER, kVertexShader), {GL_FRAGMENT_SHADER, kFragmentShader}}) {
             const GLuint shader = glCreateShader(kind);
-            const char* sources[] = {"#version 300 es\n", sharp ? "#define SHARP\n" : "", source};
-            glShaderSource(shader, 3, sources, nullptr);
+            const char* sources[] = {"#version 300 es\n", source};
+            glShaderSource(shader, 2, sources, nullptr);
             glCompileShader(shader);
             glAttachShader(m_program, shader);
             glDeleteShader(shader);
@@ -167,39 +160,43 @@ const Arrangement kWindow("window",
 
 const Arrangement kTimeDrawing(
     "time-drawing FRAMES",
-    "Prints how long drawing what the cameras see takes, with the game's renderer and with a bare loop that draws "
-    "the same quads with the same pictures, frame about",
+    "Prints how long drawing what the cameras see takes: the game's frame as it is drawn, its draw list recorded and "
+    "played, against a bare loop that draws the same quads with the same pictures, frame about; `ratio`, the one "
+    "to judge the game by, is the first over the second",
     [](Driver& driver, Words& words) {
         const int frames = words.Int();
         engine::GlRenderer& renderer = driver.Window().Renderer();
         renderer.RenderFrame(); // sends the pictures
         glFinish();
-        const BareLoop bare(false);
-        const BareLoop sharp(true);
+        const BareLoop bare;
         std::vector<double> game;
         std::vector<double> plain;
-        std::vector<double> sharpRatios; // against a bare loop that draws the same pixels as the game
+        std::vector<double> ratios; // of neighbouring frames, which a busy machine slows alike
+        std::vector<double> processorRatios;
         std::vector<double> listing;
         std::vector<double> sending; // the same list played again: what the game's own shaders and states cost
         std::vector<double> sendingRatios;
-        std::vector<double> ratios; // of neighbouring frames, which a busy machine slows alike
-        std::vector<double> processorRatios;
         std::vector<double> processorSendingRatios;
         engine::DrawList list;
+        // The game's frame follows the last round's drawing, as a frame follows the one before. Nothing records the
+        // list just before it, which would read what its own recording reads into the cache.
         for (int frame = 0; frame < frames; ++frame) {
-            listing.push_back(Time([&] { engine::RecordFrame(list); }).wall);
             const Took ours = Time([&] { renderer.RenderFrame(); });
             const Took theirs = Time([&] { bare.Draw(renderer.LastList(), renderer); });
-            const Took sharpened = Time([&] { sharp.Draw(renderer.LastList(), renderer); });
             const Took again = Time([&] { renderer.Play(renderer.LastList()); });
             game.push_back(ours.wall);
             plain.push_back(theirs.wall);
             ratios.push_back(ours.wall / theirs.wall);
-            sharpRatios.push_back(ours.wall / sharpened.wall);
+            processorRatios.push_back(ours.processor / theirs.processor);
             sending.push_back(again.wall);
             sendingRatios.push_back(again.wall / theirs.wall);
-            processorRatios.push_back(ours.processor / theirs.processor);
             processorSendingRatios.push_back(again.processor / theirs.processor);
+        }
+        // The recording alone, each after a frame's drawing as in the game's frame.
+        for (int frame = 0; frame < frames; ++frame) {
+            bare.Draw(renderer.LastList(), renderer);
+            glFinish();
+            listing.push_back(Time([&] { engine::RecordFrame(list); }).wall);
         }
         if (const GLenum error = glGetError(); error != GL_NO_ERROR)
             Fail("OpenGL said {:#x} while drawing", error);
@@ -207,11 +204,10 @@ const Arrangement kTimeDrawing(
                                                  {"game_ms", Median(game)},
                                                  {"bare_ms", Median(plain)},
                                                  {"ratio", Median(ratios)},
-                                                 {"sharp_ratio", Median(sharpRatios)},
+                                                 {"processor_ratio", Median(processorRatios)},
                                                  {"draw_list_ms", Median(listing)},
                                                  {"gl_ms", Median(sending)},
                                                  {"gl_ratio", Median(sendingRatios)},
-                                                 {"processor_ratio", Median(processorRatios)},
                                                  {"processor_gl_ratio", Median(processorSendingRatios)},
                                                  {"draw_calls", renderer.LastDrawCalls()},
                                                  {"quads", static_cast<int>(list.Indices().size() / 6)}})
