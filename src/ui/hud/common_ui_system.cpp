@@ -115,10 +115,9 @@ void CommonUISystem::ResetButtons(const LevelData& level) {
     isInLevelCompletedPanel = false;
     Show(mainPanel->btn_Restore, false);
     Show(mainPanel->hud_Button_Discovery, HasStarted(kTutorEnterLevel));
-    Show(mainPanel->btn_Setting, HasStarted(kTutorTapEggNests));
-    Show(mainPanel->Match3BtnGO, level.IsAHomeArea && HasStarted(kTutorTapEggNests));
-    Show(mainPanel->btn_LevelPicker,
-         level.IsAHomeArea && (HasStarted(kTutorEnterLevel) || HasStarted(kTutorTapEggNests)));
+    Show(mainPanel->btn_Setting, SettingsLetIn());
+    Show(mainPanel->Match3BtnGO, level.IsAHomeArea && Match3LetIn());
+    Show(mainPanel->btn_LevelPicker, level.IsAHomeArea && LevelPickerLetIn());
     Show(mainPanel->btn_MergeHelp, level.IsAHomeArea && HasStarted(kTutorEnterLevel));
     Show(mainPanel->btnExitLevelToGarden, !Game::InAnEventArea() && !Game::InAHomeArea());
     Write(mainPanel->txt_MatchLevel, std::to_string(match3::LevelController::CurrentLevel()));
@@ -153,7 +152,7 @@ void CommonUISystem::ResetFeatures(const LevelData& level) {
 
     Show(mainPanel->UberShopButton, (HasStarted(kTutorFirstEnter) && level.IsAHomeArea) || Game::InPassLevel());
 
-    const bool hasBook = HasStarted(kTutorTapEggNests);
+    const bool hasBook = ElfBookLetIn();
     Show(mainPanel->Obj_DragonBookButton, hasBook && level.IsAHomeArea);
     if (hasBook)
         RefreshElvesBookPIP();

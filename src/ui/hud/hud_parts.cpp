@@ -15,6 +15,19 @@ bool HasStarted(const std::string& tutorial) {
     return !tutor || tutor->HasStartTutor(tutorial);
 }
 
+bool SettingsLetIn() {
+    return HasStarted(kTutorTapEggNests);
+}
+bool Match3LetIn() {
+    return HasStarted(kTutorTapEggNests);
+}
+bool LevelPickerLetIn() {
+    return HasStarted(kTutorEnterLevel) || HasStarted(kTutorTapEggNests);
+}
+bool ElfBookLetIn() {
+    return HasStarted(kTutorTapEggNests);
+}
+
 Ref<UIPanel_MainPanel> MainPanel() {
     const auto system = CommonUISystem::Instance();
     return system ? system->mainPanel : nullptr;

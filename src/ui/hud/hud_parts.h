@@ -16,6 +16,13 @@ constexpr auto kTutorEnterLevel = "tutor_enter_level";
 constexpr auto kTutorTapEggNests = "tutor_tap_egg_nests";
 
 bool HasStarted(const std::string& tutorial);
+// The buttons that a tutorial lets into the HUD. The resets show them by these, and whatever else shows one of them
+// waits for its tutorial too, since the next reset would otherwise take the button away again.
+bool SettingsLetIn();
+// The match-3 button, the isles' map and the elf book also want a home.
+bool Match3LetIn();
+bool LevelPickerLetIn();
+bool ElfBookLetIn();
 // Empty until the start-up has made it.
 Ref<UIPanel_MainPanel> MainPanel();
 void OpenPopup(const std::string& panelName);

@@ -4,6 +4,7 @@
 #include "game/game.h"
 #include "garden/objects/drawn_object.h"
 #include "ui/hud/common_ui_system.h"
+#include "ui/hud/hud_parts.h"
 #include "ui/hud/ui_panel_main_panel.h"
 
 namespace {
@@ -18,7 +19,7 @@ Ref<UIPanel_MainPanel> MainPanel() {
 } // namespace
 
 bool DragonBookPip::ShouldDragonBookButtonBeVisible() {
-    return Game::InHomeCampArea() && DrawnObject::TotalDragonPower >= kPowerForBook;
+    return Game::InHomeCampArea() && DrawnObject::TotalDragonPower >= kPowerForBook && hud::ElfBookLetIn();
 }
 
 void DragonBookPip::TryUpdateDragonBookPIP(const Ref<DrawnObject>& thingCreatedOrDestroyed) {

@@ -90,9 +90,14 @@ void EndOpening() {
     const auto ui = CommonUISystem::Instance();
     if (ui && ui->mainPanel) {
         Show(ui->mainPanel->btn_Restore, false);
-        Show(ui->mainPanel->Match3BtnGO, true);
-        Show(ui->mainPanel->btn_LevelPicker, true);
-        Show(ui->mainPanel->btn_Setting, true);
+        // Each waits for the tutorial that lets it in, as the HUD's resets do.
+        const UIPanel_MainPanel& panel = *ui->mainPanel;
+        if (hud::Match3LetIn())
+            Show(panel.Match3BtnGO, true);
+        if (hud::LevelPickerLetIn())
+            Show(panel.btn_LevelPicker, true);
+        if (hud::SettingsLetIn())
+            Show(panel.btn_Setting, true);
     }
     if (const auto quests = Game::Instance()->DailyQuestManager_)
         quests->UpdateQuestAction();
