@@ -19,6 +19,7 @@ class RigGraphic;
 class Sprite;
 } // namespace engine
 
+class Board;
 class Component_Overlay_DrawnObjectIcon;
 class DrawnObject;
 class LootTable;
@@ -156,6 +157,9 @@ public:
     static Vector2 InfinityAndNaNCheck(Vector2 vector) { return InfinityAndNaNCheck(Vec3(vector)); }
     // The position, or a random point of the board when it has run away.
     static Vector3 WideLevelBoundsCheck(const Shared<MatchObjectDefinition>& definition, Vector3 position);
+    // The same within `board`, the board of the level or the home that is up, or none.
+    static Vector3 WideLevelBoundsCheck(const Board* board, const Shared<MatchObjectDefinition>& definition,
+                                        Vector3 position);
     static void SetLocalScaleToXOnLargestSide(const Ref<SceneObject>& obj, float largestSideTargetSize);
 
     // Bounds. These two give a unit box when nothing is usable,

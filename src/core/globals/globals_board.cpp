@@ -96,6 +96,11 @@ Ref<Monster> Globals::GetRandomMonsterFromList(const std::vector<Ref<DrawnObject
 
 Vector3 Globals::WideLevelBoundsCheck(const Shared<MatchObjectDefinition>& definition, Vector3 position) {
     const Ref<Board> board = Game::InLevelOrHome() ? Board::Instance() : nullptr;
+    return WideLevelBoundsCheck(board.Get(), definition, position);
+}
+
+Vector3 Globals::WideLevelBoundsCheck(const Board* board, const Shared<MatchObjectDefinition>& definition,
+                                      Vector3 position) {
     if (!board || !definition)
         return position;
     constexpr RangeF kSane = k_CRAZY_FLOAT_POSITION_CHECK_RANGE;

@@ -22,6 +22,7 @@ class SortingGroup;
 } // namespace engine
 
 class Being;
+class Board;
 class Cell;
 class Component_AlarmBonus;
 class Component_BaseAnimTween;
@@ -211,6 +212,7 @@ public:
     bool Dead() const { return static_cast<bool>(DeathComponent); }
     bool ShowDead() const { return Dead() || FillDeathColor; }
     bool InFog() const;
+    bool InFogOf(const Board* board) const;
     bool CanLoseLifetimeRightNow() const;
     bool CanDieFromTimeoutRightNow() const;
     bool ShouldCheckForSpriteFlip() const { return CanDieFromTimeoutRightNow(); }
@@ -561,9 +563,18 @@ public:
     void RecycleDefaultScale();
 
     // ---- Saving
+    // What a save asks of the garden about each object, looked up once for a pass over them all.
+    struct SaveSurroundings {
+        const Board* board = nullptr; // the loaded board, if any
+        // The same while a level or the home is up, which keeps the positions saved within it.
+        const Board* boundingBoard = nullptr;
+        bool inHomeArea = false;
+        static SaveSurroundings Now();
+    };
     Shared<SaveData_DrawnObject> GetSaveDataObject();
     // For the level's save: the record of its last save while it stores the same, which nothing may change.
-    Shared<SaveData_DrawnObject> GetLevelSaveDataObject();
+    Shared<SaveData_DrawnObject> GetLevelSaveDataObject() { return GetLevelSaveDataObject(SaveSurroundings::Now()); }
+    Shared<SaveData_DrawnObject> GetLevelSaveDataObject(const SaveSurroundings& around);
     // Whether each record that the level's save reuses is checked against one made afresh, an error when they differ.
     // The tests check, and so do play scripts but for the release build's.
     static inline bool CheckReusedSaveRecords = false;
@@ -571,7 +582,8 @@ public:
     bool InitFromSaveData(const Shared<SaveData_DrawnObject>& record);
     void InitCustomLootBundleData(const Shared<SaveData_LootBundle>& record);
     void SaveDataConvertOriginalDefinition_Universal();
-    bool ShouldSaveToLevelFile() const;
+    bool ShouldSaveToLevelFile() const { return ShouldSaveToLevelFile(SaveSurroundings::Now()); }
+    bool ShouldSaveToLevelFile(const SaveSurroundings& around) const;
     // Gives nothing for a record that cannot be restored.
     static Ref<DrawnObject> LoadFromSave_Entity(const Shared<SaveData_DrawnObject>& record,
                                                 bool droppedFromInstanceLoot = false);
@@ -803,7 +815,7 @@ private:
     void DropRemains();
     void LeaveTheBoard();
     Vector3 PositionToSave() const;
-    void FillSaveData(SaveData_DrawnObject& record);
+    void FillSaveData(SaveData_DrawnObject& record, const SaveSurroundings& around);
     void SaveCounters(SaveData_DrawnObject& record) const;
     void SaveComponents(SaveData_DrawnObject& record) const;
     void RestoreIdentity(SaveData_DrawnObject& record);

@@ -50,16 +50,21 @@ constexpr std::size_t kObjectsAhead = 4;
 
 } // namespace
 
+DrawnObject::SaveSurroundings DrawnObject::SaveSurroundings::Now() {
+    const Board* const board = Board::Instance().Get();
+    return {board, Game::InLevelOrHome() ? board : nullptr, Game::InAHomeArea()};
+}
+
 Shared<SaveData_DrawnObject> DrawnObject::GetSaveDataObject() {
     const auto record = MakeShared<SaveData_DrawnObject>();
-    FillSaveData(*record);
+    FillSaveData(*record, SaveSurroundings::Now());
     return record;
 }
 
 // Most of a crowded garden stands still between two saves, so most records are the last save's.
-Shared<SaveData_DrawnObject> DrawnObject::GetLevelSaveDataObject() {
+Shared<SaveData_DrawnObject> DrawnObject::GetLevelSaveDataObject(const SaveSurroundings& around) {
     SaveData_DrawnObject made;
-    FillSaveData(made);
+    FillSaveData(made, around);
     if (m_levelSaveRecord && made.SavesTheSameAs(*m_levelSaveRecord)) {
         if (CheckReusedSaveRecords && made.ExportText() != m_levelSaveRecord->ExportText())
             Log::Error("The save of {} ({}) reused a record that no longer holds what it stores", PrefabName, m_guid);
@@ -69,7 +74,7 @@ Shared<SaveData_DrawnObject> DrawnObject::GetLevelSaveDataObject() {
     return m_levelSaveRecord;
 }
 
-void DrawnObject::FillSaveData(SaveData_DrawnObject& saved) {
+void DrawnObject::FillSaveData(SaveData_DrawnObject& saved, const SaveSurroundings& around) {
     // One that was made in this frame has no counters yet, and is saved with fresh ones.
     if (IsTemporary || (!m_initialized && !LoadedFromSave))
         SaveDataConvertOriginalDefinition_Universal();
@@ -89,7 +94,8 @@ void DrawnObject::FillSaveData(SaveData_DrawnObject& saved) {
     record->m_requiresCellPlacement = RequiresCellPlacement();
     record->m_exists_position = HasSavablePosition();
     if (record->m_exists_position)
-        record->m_position = def ? Globals::WideLevelBoundsCheck(Definition, PositionToSave()) : PositionToSave();
+        record->m_position =
+            def ? Globals::WideLevelBoundsCheck(around.boundingBoard, Definition, PositionToSave()) : PositionToSave();
     record->m_isBeingCarried = _matchState == MatchStateID::BeingCarried;
     record->m_wasDeadWhenSaved = Dead();
     SaveCounters(*record);
@@ -317,12 +323,12 @@ Shared<SaveData_DrawnObject> DrawnObject::Create_SaveData(const DefinitionRef& d
     return record;
 }
 
-bool DrawnObject::ShouldSaveToLevelFile() const {
+bool DrawnObject::ShouldSaveToLevelFile(const SaveSurroundings& around) const {
     if (IsAMonster())
         return OwnedMonsterManager::ShouldSaveMonsterToNormalLevelFile(AsMonster());
     const bool isUndownloadedDragon =
         HasCategory(CategoryID::Dragons) && Object()->Name().starts_with(object_names::kUndownloadedPrefix);
-    if ((isUndownloadedDragon && Game::InAHomeArea()) || InFog())
+    if ((isUndownloadedDragon && around.inHomeArea) || InFogOf(around.board))
         return false;
     // What shows through the fog is put there by the map on every load.
     if (ShowDead()) {
@@ -346,7 +352,8 @@ DrawnObjects DrawnObject::GetSaveList() {
 
 // A crowded garden's objects lie all over memory, and the pass over them would mostly wait for it. So it asks for the
 // memory of those further on in steps, each step reading only what the one before it brought in, so that none waits:
-// an object's lifeline, then the object, then its cell, its last record and its root's lifeline, and last its root.
+// an object's lifeline, then the part of the object that it reads, then its cell, its last record and its root's
+// lifeline, and last its root.
 // The handles are those of the lists, in the order of GetAllDrawnObjects, and not copies, which would each touch a
 // lifeline before it was asked for. Nothing in the pass makes or removes an object.
 std::vector<Shared<SaveData_DrawnObject>> DrawnObject::GetSaveDataForAllDrawnObjects() {
@@ -357,13 +364,21 @@ std::vector<Shared<SaveData_DrawnObject>> DrawnObject::GetSaveDataForAllDrawnObj
     const auto ahead = [&](std::size_t i, std::size_t by) {
         return i + by < all.size() ? all[i + by]->Get() : nullptr;
     };
+    // What the pass reads of an object lies in its members up to its match state's flags; those after them are for
+    // matching, dragging and the interface, a third of the object, which it leaves where they are.
+    const auto savedPart = [](const DrawnObject& obj) {
+        return static_cast<std::size_t>(reinterpret_cast<const char*>(&obj.spawnComponentExists + 1) -
+                                        reinterpret_cast<const char*>(&obj));
+    };
     std::vector<Shared<SaveData_DrawnObject>> records;
     records.reserve(all.size());
+    // The garden around the objects, the same for them all.
+    const SaveSurroundings around = SaveSurroundings::Now();
     for (std::size_t i = 0; i < all.size(); ++i) {
         if (i + 4 * kObjectsAhead < all.size())
             engine::Prefetch(all[i + 4 * kObjectsAhead]->Line());
         if (const DrawnObject* further = ahead(i, 3 * kObjectsAhead))
-            engine::Prefetch(further);
+            engine::Prefetch(further, savedPart(*further));
         if (const DrawnObject* further = ahead(i, 2 * kObjectsAhead)) {
             engine::Prefetch(further->m_root.Line());
             engine::Prefetch(further->m_metaCell.Get());
@@ -375,8 +390,8 @@ std::vector<Shared<SaveData_DrawnObject>> DrawnObject::GetSaveDataForAllDrawnObj
         if (!obj)
             continue;
         engine::RunContained("saving an object", [&] {
-            if (obj->ShouldSaveToLevelFile())
-                records.push_back(obj->GetLevelSaveDataObject());
+            if (obj->ShouldSaveToLevelFile(around))
+                records.push_back(obj->GetLevelSaveDataObject(around));
         });
     }
     return records;

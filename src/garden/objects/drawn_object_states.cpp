@@ -233,10 +233,13 @@ void DrawnObject::UpdateSorting() {
 
 // Read from the fog's grid at the footprint's lower left, its anchor's index, which a save asks of every object.
 bool DrawnObject::InFog() const {
+    return InFogOf(Board::Instance().Get());
+}
+
+bool DrawnObject::InFogOf(const Board* board) const {
     const MetaCell* meta = m_metaCell.Get();
     if (!meta || !meta->HasCell())
         return false;
-    const Board* board = Board::Instance().Get();
     return board && board->m_fogMap->FoggedAt(meta->m_xCellIndexLowerLeft, meta->m_yCellIndexLowerLeft);
 }
 
