@@ -7,6 +7,7 @@
 #include "data/definitions/sleeping_time_data.h"
 #include "data/tables_test.h"
 #include "data/taps/on_tap_behavior_definition.h"
+#include "services/save/profile_records.h"
 #include "support/platform_test.h"
 
 #include <gmock/gmock.h>
@@ -57,7 +58,7 @@ TEST_F(Definitions, SomeColumnsActByBeingPresentOrOnlyBesideAnother) {
     EXPECT_EQ(full->TapBehavior->BonusLoot_2_Chance, 1);
     EXPECT_GT(*full->Rarity_, *bare->Rarity_);
     EXPECT_EQ(full->GetDupeChance(false), 1);
-    full->m_discoveryState = DiscoveryItemStateID::Discovered;
+    full->SetDiscoveryState(DiscoveryItemStateID::Discovered);
     EXPECT_EQ(full->GetDupeChance(false), 0.95f);
 }
 
@@ -103,8 +104,32 @@ TEST_F(Definitions, AChainEndsAtAGapAndIsNotDiscoveredByItsEgg) {
     EXPECT_EQ(chain->GetNextAfter(Kind("Egg")), Kind("Two"));
     EXPECT_FALSE(chain->GetNextAfter(Kind("Two")) || chain->GetNextAfter(Kind("Five")));
     EXPECT_FALSE(DiscoveryChain::IsDiscoveredBreed("c"));
-    Kind("Two")->m_discoveryState = DiscoveryItemStateID::Discovered;
+    Kind("Two")->SetDiscoveryState(DiscoveryItemStateID::Discovered);
     EXPECT_TRUE(DiscoveryChain::IsDiscoveredBreed("c"));
+}
+
+// Each save gives the discoveries' last record until one changes, and then a record that holds the change.
+TEST_F(Definitions, TheDiscoveriesAreListedAgainOnlyOnceOneChanges) {
+    DefineObjects(R"([{"Prefab": "Egg", "Key - Chain": "c", "Chain Order": "1", "Prediscovered?": "x"},
+                      {"Prefab": "Two", "Key - Chain": "c", "Chain Order": "2"}])");
+    const auto first = SaveData_ObjectDefState::GetSaveDataObject();
+    EXPECT_THAT(first->m_discoveredItems, ElementsAre("Egg"));
+    Kind("Egg")->SetDiscoveryState(DiscoveryItemStateID::Discovered);
+    EXPECT_EQ(SaveData_ObjectDefState::GetSaveDataObject().Get(), first.Get());
+
+    Kind("Two")->SetDiscoveryState(DiscoveryItemStateID::JustDiscoveredAndUnlockable);
+    const auto found = SaveData_ObjectDefState::GetSaveDataObject();
+    EXPECT_THAT(found->m_justDiscoveredItems, ElementsAre("Two"));
+    EXPECT_THAT(first->m_justDiscoveredItems, ElementsAre());
+
+    MatchObjectDefinition::TapArrow_EverTappedList.emplace_back("Two");
+    EXPECT_THAT(SaveData_ObjectDefState::GetSaveDataObject()->m_everTappedForTapArrows, ElementsAre("Two"));
+    MatchObjectDefinition::TapArrow_EverTappedList.clear();
+    // So do kinds that come with the registry's tables, and go from it.
+    DefineObjects(R"([{"Prefab": "Three", "Key - Chain": "d", "Chain Order": "1", "Prediscovered?": "x"}])");
+    EXPECT_THAT(SaveData_ObjectDefState::GetSaveDataObject()->m_discoveredItems, ElementsAre("Egg", "Three"));
+    MatchObjectDefinition::Definitions.Remove("Egg");
+    EXPECT_THAT(SaveData_ObjectDefState::GetSaveDataObject()->m_discoveredItems, ElementsAre("Three"));
 }
 
 TEST_F(Definitions, SleepTiersFollowTheStars) {

@@ -122,7 +122,7 @@ TEST_F(Shops, BuildingsAreOfferedUnlockedByOrderThenLockedByStars) {
 TEST_F(Shops, ATimedSlotDrawsByWeightAmongTheRowsThatCanBeDrawn) {
     auto undiscovered = Row("hidden", 50);
     undiscovered->RequireDiscoveryOf = MatchObjectDefinition::GetDefinition("Gold_Tree_1");
-    undiscovered->RequireDiscoveryOf->m_discoveryState = DiscoveryItemStateID::Undiscovered;
+    undiscovered->RequireDiscoveryOf->SetDiscoveryState(DiscoveryItemStateID::Undiscovered);
     Timed::Slot2MenuItemDefinitions = {Row("one", 1), Row("never", 0), undiscovered, Row("three", 3)};
     std::map<std::string, int> drawn;
     for (int i = 0; i < 4000; ++i)

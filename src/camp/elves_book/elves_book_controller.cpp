@@ -170,7 +170,7 @@ Task<> ElvesBookController::UpdateItemViews(std::vector<Shared<ElvesBookItem>> c
         hud::Show(cardView->dragonInfo, isElf && !canMerge);
 
         const Ref<DrawnObject> obj = DrawnObject::TryGetFromGuidMap(card->guid);
-        if (obj && obj->Definition->HasChain && obj->Definition->m_discoveryState <= DiscoveryItemStateID::Undiscovered)
+        if (obj && obj->Definition->HasChain && obj->Definition->DiscoveryState() <= DiscoveryItemStateID::Undiscovered)
             UIPanel_Discovery::TryItemDiscovered(obj);
     }
 }

@@ -38,7 +38,7 @@ bool DiscoveryChain::IsDiscoveredBreed(std::string_view chainLocKey) {
     if (!chain)
         return false;
     for (int slot = 0; const Member member = chain->At(slot); ++slot) {
-        const DiscoveryItemStateID state = member->m_discoveryState;
+        const DiscoveryItemStateID state = member->DiscoveryState();
         if (state == DiscoveryItemStateID::JustDiscoveredAndUnlockable)
             return true;
         if (state == DiscoveryItemStateID::Discovered && !member->IsEgg)

@@ -32,6 +32,11 @@ MatchObjectDefinition::List MatchObjectDefinition::GetDefinitionsForCategories(c
     return found;
 }
 
+void MatchObjectDefinition::SetDiscoveryState(DiscoveryItemStateID state) {
+    if (std::exchange(m_discoveryState, state) != state)
+        ++s_discoveryChanges;
+}
+
 bool MatchObjectDefinition::IsSameSize(const Shared<MatchObjectDefinition>& other) const {
     return WidthInTiles == other->WidthInTiles && HeightInTiles == other->HeightInTiles;
 }

@@ -178,7 +178,11 @@ public:
     bool HasChain = false;
     int ChainPosition = -1; // from 1
     Ref<DiscoveryChain> ChainObj;
-    DiscoveryItemStateID m_discoveryState = DiscoveryItemStateID::Undiscovered;
+    DiscoveryItemStateID DiscoveryState() const { return m_discoveryState; }
+    void SetDiscoveryState(DiscoveryItemStateID state);
+    // Counts the changes of any kind's discovery, and of the registry, so that a save can tell that none has come
+    // since the last.
+    static unsigned DiscoveryChanges() { return s_discoveryChanges; }
     int DiscoveryRewardLevel = 0;
 
     // ---- On the board
@@ -287,6 +291,9 @@ private:
     bool HoldsEggs() const;
     Shared<MatchObjectDefinition> DefaultTapCreation() const;
     std::string NameOfEggsInside() const;
+
+    DiscoveryItemStateID m_discoveryState = DiscoveryItemStateID::Undiscovered;
+    static inline unsigned s_discoveryChanges = 0;
 
     // The rows of both tables, while they are being read.
     static std::optional<TableRows> matchDataDB;

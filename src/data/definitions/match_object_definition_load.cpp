@@ -73,6 +73,7 @@ DataLoadStateID MatchObjectDefinition::LoadRowBaseData(int index) {
 }
 
 void MatchObjectDefinition::AddDefinitionToDictionary(const Shared<MatchObjectDefinition>& definition) {
+    ++s_discoveryChanges;
     if (Definitions.TryAdd(definition->PrefabName, definition))
         ObjCodeDict.TryAdd(definition->Code, definition->PrefabName);
 }
@@ -82,6 +83,7 @@ void MatchObjectDefinition::CleanUpAfterLoad() {
 }
 
 void MatchObjectDefinition::ReloadGameData() {
+    ++s_discoveryChanges;
     Definitions.Clear();
     ObjCodeDict.Clear();
     CategoryObjects.Clear();
@@ -160,7 +162,7 @@ void MatchObjectDefinition::ReadChain(const ExcelRow& row) {
     ChainPosition = row["Chain Order"].Int32();
     ChainObj = DiscoveryChain::AddToChain(Share(this));
     if (row["Prediscovered?"].Bool())
-        m_discoveryState = DiscoveryItemStateID::Discovered;
+        SetDiscoveryState(DiscoveryItemStateID::Discovered);
 }
 
 void MatchObjectDefinition::ReadPlacement(const ExcelRow& row) {

@@ -222,7 +222,7 @@ Task<> Modal_TimedBundle::AwardBundleContents() {
     for (const auto& [id, count] : itemsAndQuantity) {
         for (int copy = 0; copy < count; ++copy) {
             if (const auto definition = MatchObjectDefinition::GetDefinition(id); definition && definition->HasChain)
-                definition->m_discoveryState = DiscoveryItemStateID::JustDiscoveredAndUnlockable;
+                definition->SetDiscoveryState(DiscoveryItemStateID::JustDiscoveredAndUnlockable);
             if (home)
                 loot->AddLoot(id);
             else

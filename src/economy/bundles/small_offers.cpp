@@ -157,8 +157,8 @@ void Component_ChainItem::Describe(Fields& fields) {
 Task<> Component_ChainItem::Info(Shared<MatchObjectDefinition> def, bool isNow, bool isLast) {
     if (!def)
         co_return;
-    const bool undiscovered = def->m_discoveryState == DiscoveryItemStateID::NONE ||
-                              def->m_discoveryState == DiscoveryItemStateID::Undiscovered;
+    const bool undiscovered = def->DiscoveryState() == DiscoveryItemStateID::NONE ||
+                              def->DiscoveryState() == DiscoveryItemStateID::Undiscovered;
     hud::Show(lockObj, undiscovered);
     hud::Show(icon, !undiscovered);
     if (!undiscovered && icon)

@@ -37,7 +37,7 @@ const Menu::Definitions& RowsOf(int slot) {
 }
 
 bool Drawable(const Item& row) {
-    return !row.RequireDiscoveryOf || row.RequireDiscoveryOf->m_discoveryState != DiscoveryItemStateID::Undiscovered;
+    return !row.RequireDiscoveryOf || row.RequireDiscoveryOf->DiscoveryState() != DiscoveryItemStateID::Undiscovered;
 }
 
 // The day's stock is drawn from a generator of its own, which follows the run's seed: when the shop restocks

@@ -186,29 +186,43 @@ void SaveData_Settings::InitSettingsFromSaveData() const {
 
 // --- Discoveries ---
 
+// The discoveries change seldom, and to list them is to visit every kind, so each save gives the last one's record
+// until a kind's discovery, the registry of kinds or the tapped arrows change. Nothing may change a record given.
 Shared<SaveData_ObjectDefState> SaveData_ObjectDefState::GetSaveDataObject() {
+    struct Last {
+        Shared<SaveData_ObjectDefState> record;
+        unsigned changes = 0;
+        int kinds = 0;
+    };
+    static Last last;
+    const unsigned changes = MatchObjectDefinition::DiscoveryChanges();
+    const int kinds = MatchObjectDefinition::Definitions.Count();
+    if (last.record && last.changes == changes && last.kinds == kinds &&
+        last.record->m_everTappedForTapArrows == MatchObjectDefinition::TapArrow_EverTappedList)
+        return last.record;
     auto record = MakeShared<SaveData_ObjectDefState>();
     for (const auto& [name, definition] : MatchObjectDefinition::Definitions) {
-        if (definition->m_discoveryState == DiscoveryItemStateID::JustDiscoveredAndUnlockable) {
+        if (definition->DiscoveryState() == DiscoveryItemStateID::JustDiscoveredAndUnlockable) {
             record->m_justDiscoveredItems.push_back(definition->PrefabName);
-        } else if (definition->m_discoveryState == DiscoveryItemStateID::Discovered) {
+        } else if (definition->DiscoveryState() == DiscoveryItemStateID::Discovered) {
             record->m_discoveredItems.push_back(definition->PrefabName);
         }
     }
     record->m_everTappedForTapArrows = MatchObjectDefinition::TapArrow_EverTappedList;
+    last = {record, changes, kinds};
     return record;
 }
 
 void SaveData_ObjectDefState::InitObjectDefStateFromSaveData() const try {
     for (const auto& definition : DefinitionsOf(m_discoveredItems)) {
-        definition->m_discoveryState = DiscoveryItemStateID::Discovered;
+        definition->SetDiscoveryState(DiscoveryItemStateID::Discovered);
     }
 
     if (!m_justDiscoveredItems.empty()) {
         UIPanel_Discovery::NewDiscoveryList.clear();
     }
     for (const auto& definition : DefinitionsOf(m_justDiscoveredItems)) {
-        definition->m_discoveryState = DiscoveryItemStateID::JustDiscoveredAndUnlockable;
+        definition->SetDiscoveryState(DiscoveryItemStateID::JustDiscoveredAndUnlockable);
         UIPanel_Discovery::AddToNewDiscoveryList(definition);
     }
 

@@ -94,7 +94,7 @@ const Query kDiscovery("discovery[NAME]",
                        "Whether a kind of object is Undiscovered, JustDiscoveredAndUnlockable or Discovered",
                        [](const std::string& name) {
                            const auto definition = MatchObjectDefinition::GetDefinition(name);
-                           return definition ? Json(std::string(EnumName(definition->m_discoveryState))) : Json();
+                           return definition ? Json(std::string(EnumName(definition->DiscoveryState()))) : Json();
                        });
 
 const State kSettled("settled", "Whether no board object is swooping to a cell, merging or dying", [] {

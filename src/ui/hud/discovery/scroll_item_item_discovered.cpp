@@ -51,7 +51,7 @@ Task<> Card::SetInfo(Ref<UIPanel_Discovery> book, Shared<MatchObjectDefinition> 
         co_return;
     }
     m_def = def;
-    m_discoveryState = def->m_discoveryState;
+    m_discoveryState = def->DiscoveryState();
     co_await InitSubPageItem();
 }
 
@@ -142,7 +142,8 @@ Task<> Card::TriggerUnlock() {
         co_return;
     TryPlayAudioCueForDiscovery();
     m_drawnIcon_main->Object()->SetActive(true);
-    m_discoveryState = def->m_discoveryState = DiscoveryItemStateID::Discovered;
+    def->SetDiscoveryState(DiscoveryItemStateID::Discovered);
+    m_discoveryState = DiscoveryItemStateID::Discovered;
     co_await ShowAsSubPageDiscovered();
 
     if (std::erase(UIPanel_Discovery::NewDiscoveryList, def) == 0)
@@ -171,7 +172,7 @@ bool Card::ShouldShowDescriptionBasedOnChainPosition() const {
         return true;
     const auto isKnown = [this](int stepsBack) {
         const auto sibling = DiscoveryChain::GetChainSiblingAtIndex(m_def, m_def->ChainPosition - stepsBack);
-        return sibling && sibling->m_discoveryState == DiscoveryItemStateID::Discovered;
+        return sibling && sibling->DiscoveryState() == DiscoveryItemStateID::Discovered;
     };
     return !m_def->IsWonder() && (isKnown(1) || isKnown(2));
 }

@@ -52,7 +52,7 @@ void UIPanel_Discovery::TryItemDiscovered(const Ref<DrawnObject>& obj) {
     if (!CanDiscoverNow() || !def || !def->HasChain || def->HasBeenDiscovered())
         return;
 
-    def->m_discoveryState = DiscoveryItemStateID::JustDiscoveredAndUnlockable;
+    def->SetDiscoveryState(DiscoveryItemStateID::JustDiscoveredAndUnlockable);
     const std::string news =
         engine::Replace(ScriptLocalization::Get("Script/Info_ObjectDiscovered"), "{0}", def->Name());
     TellOfDiscovery(news, obj->Object());

@@ -153,7 +153,7 @@ void HUD_Button_Discovery::HideBtn() {
 void HUD_Button_Discovery::DiscoveryBtnClick() {
     auto& waiting = UIPanel_Discovery::NewDiscoveryList;
     const auto isUnclaimed = [](const auto& def) {
-        return def->m_discoveryState == DiscoveryItemStateID::JustDiscoveredAndUnlockable;
+        return def->DiscoveryState() == DiscoveryItemStateID::JustDiscoveredAndUnlockable;
     };
     waiting.erase(waiting.begin(), std::ranges::find_if(waiting, isUnclaimed));
     if (waiting.empty())
