@@ -151,16 +151,37 @@ TEST_F(Levels, TheAutoSaveStoresTheCreaturesAsTheyAreNow) {
     owned->SetRootPosition(owned->X() + 3, owned->Y() + 2);
     const Vector3 now = owned->RootPosition();
     {
-        // The save's texts are made once this is gone: a change to the creatures' live record meanwhile is not the
-        // save's.
+        // The save's texts are made once this is gone: a creature that moves meanwhile, and its live record brought
+        // up to date, are not the save's.
         const SaveUtils::HeldWrites held;
         QzSaveLoad::AutoSaveLevel();
-        OwnedMonsterManager::GetSaveData()->OwnedMonsters.At(owned->GUID())->m_position = now + Vector3(5, 5, 0);
+        owned->SetRootPosition(owned->X() + 5, owned->Y() + 5);
+        OwnedMonsterManager::UpdateMonsterData(owned);
     }
 
     const Shared<SaveData_OwnedMonsters> stored = QzSaveLoad::LoadMonsters();
     ASSERT_TRUE(stored && stored->OwnedMonsters.ContainsKey(owned->GUID()));
     EXPECT_EQ(stored->OwnedMonsters.At(owned->GUID())->m_position, now);
+}
+
+// The save's copy of the creatures shares the records just made with the game, which gives a creature a record of its
+// own before it changes one: one sent home while the save's text is made goes home in the live record alone.
+TEST_F(Levels, ACreatureSentHomeWhileItsSaveIsWrittenGoesHomeInTheLiveRecordAlone) {
+    BootToHome();
+    Monster::Cheat_AllAutonomyOn = false;
+    const Ref<Monster> visitor = DrawnObject::Create("GardenElf_009_Lv1")->AsMonster();
+    Tick(2);
+    visitor->m_currentLevelID = kFirst;
+    const Shared<SaveData_OwnedMonsters> saved = OwnedMonsterManager::UpdateFromCurrentLevelForSave();
+    ASSERT_TRUE(saved);
+    const auto& live = OwnedMonsterManager::GetSaveData()->OwnedMonsters;
+    const Shared<SaveData_DrawnObject> record = saved->OwnedMonsters.At(visitor->GUID());
+    EXPECT_EQ(live.At(visitor->GUID()).Get(), record.Get());
+
+    const Task<> goingHome = OwnedMonsterManager::UnSummon(visitor);
+    EXPECT_EQ(record->m_monsterData->m_currentLevelID, kFirst);
+    EXPECT_EQ(live.At(visitor->GUID())->m_monsterData->m_currentLevelID, visitor->m_homeLevelID);
+    EXPECT_FALSE(visitor->m_homeLevelID.empty());
 }
 
 // What the garden's save holds, as the next start reads it: its objects, its cells and where its creatures stand on

@@ -17,7 +17,7 @@
 #include "ui/hud/floating_text.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <unordered_set>
 
 void OwnedMonsterManager::Init(const Shared<SaveData_OwnedMonsters>& data) {
     _loadedMonstersData = data ? data : MakeShared<SaveData_OwnedMonsters>();
@@ -66,21 +66,25 @@ Shared<SaveData_OwnedMonsters> OwnedMonsterManager::UpdateFromCurrentLevelForSav
     if (!_loadedMonstersData)
         return nullptr;
     auto& live = _loadedMonstersData->OwnedMonsters;
-    std::unordered_map<const SaveData_DrawnObject*, Ref<Monster>> madeNow;
+    std::unordered_set<const SaveData_DrawnObject*> madeNow;
     for (const Ref<Monster>& monster : Monster::Monsters) {
         Shared<SaveData_DrawnObject> before;
         live.TryGetValue(monster->GUID(), before);
         UpdateMonsterData(monster);
         Shared<SaveData_DrawnObject> after;
         if (live.TryGetValue(monster->GUID(), after) && after != before)
-            madeNow.emplace(after.Get(), monster);
+            madeNow.insert(after.Get());
     }
     if (!std::ranges::all_of(live, [&](const auto& entry) { return madeNow.contains(entry.second.Get()); }))
         return nullptr;
-    auto copy = MakeShared<SaveData_OwnedMonsters>(*_loadedMonstersData);
-    for (const auto& [guid, record] : copy->OwnedMonsters)
-        live.Set(guid, madeNow.at(record.Get())->GetSaveDataObject());
-    return copy;
+    return MakeShared<SaveData_OwnedMonsters>(*_loadedMonstersData);
+}
+
+SaveData_Monster& OwnedMonsterManager::WritableCreature(std::uint64_t guid) {
+    auto copy = MakeShared<SaveData_DrawnObject>(*_loadedMonstersData->OwnedMonsters.At(guid));
+    copy->m_monsterData = MakeShared<SaveData_Monster>(*copy->m_monsterData);
+    _loadedMonstersData->OwnedMonsters.Set(guid, copy);
+    return *copy->m_monsterData;
 }
 
 int OwnedMonsterManager::GetOwnedMonstersCount() {
@@ -139,7 +143,7 @@ Task<> OwnedMonsterManager::UnSummon(Ref<Monster> monster) {
     if (!_loadedMonstersData)
         co_return;
     monster->m_currentLevelID = monster->m_homeLevelID;
-    _loadedMonstersData->OwnedMonsters.At(monster->GUID())->m_monsterData->m_currentLevelID = monster->m_homeLevelID;
+    WritableCreature(monster->GUID()).m_currentLevelID = monster->m_homeLevelID;
     QzSaveLoad::SaveMonsters(_loadedMonstersData, true);
 
     co_await Globals::CreateFromPrefabAtAsync("ParticleRoot_UnSummon", monster->RootPosition());
@@ -174,9 +178,9 @@ void OwnedMonsterManager::SendHomeFrom(bool (*isLevelToLeave)(const std::string&
         return;
     engine::RunContained("sending creatures home", [&] {
         for (const auto& record : GetHomeMonstersWithPortalsTraval()) {
-            SaveData_Monster& monster = *record->m_monsterData;
+            const SaveData_Monster& monster = *record->m_monsterData;
             if (isLevelToLeave(monster.m_currentLevelID))
-                monster.m_currentLevelID = monster.m_homeLevelID;
+                WritableCreature(record->m_guid).m_currentLevelID = monster.m_homeLevelID;
         }
         QzSaveLoad::SaveMonsters(_loadedMonstersData, true);
     });

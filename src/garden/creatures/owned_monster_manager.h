@@ -27,9 +27,9 @@ public:
     static void UpdateMonsterData(const Ref<Monster>& monsterToUpdate);
     static void UpdateAllOwnedMonsterDataFromCurrentLevel();
     // Does the same, and gives a copy of the whole record, for a save whose text is written on a worker while the game
-    // goes on: the copy takes the records just made from the board, and the live record gets records of its own. Null,
-    // with the update made all the same, when a creature's record was not made now (one away, or on its way home),
-    // since the game may still change that record in place.
+    // goes on: the copy shares the records just made from the board with the live record, which never changes one in
+    // place but gives a creature a copy of its own to change. Null, with the update made all the same, when a
+    // creature's record was not made now (one away, or on its way home).
     static Shared<SaveData_OwnedMonsters> UpdateFromCurrentLevelForSave();
 
     static int GetOwnedMonstersCount();
@@ -55,6 +55,8 @@ private:
     using Test = std::function<bool(const SaveData_Monster&)>;
 
     static Records Where(const Test& test);
+    // The creature's record to change, a copy made for it now: the one before may be shared with a save.
+    static SaveData_Monster& WritableCreature(std::uint64_t guid);
     static void SendHomeFrom(bool (*isLevelToLeave)(const std::string& levelId));
 
     static inline Shared<SaveData_OwnedMonsters> _loadedMonstersData;

@@ -212,8 +212,8 @@ void DrawnObject::RestoreIdentity(SaveData_DrawnObject& record) {
 
     if (!record.m_exists_position)
         return;
-    record.m_position = Globals::WideLevelBoundsCheck(OriginalDefinition, record.m_position);
-    SetRootPosition(record.m_position);
+    // The record may be shared with a save that is still being written, so it is read and left as it is.
+    SetRootPosition(Globals::WideLevelBoundsCheck(OriginalDefinition, record.m_position));
 }
 
 // What the record lacks, an ordinary object takes fresh from its definition. A placeholder only keeps what was saved.
