@@ -11,6 +11,7 @@
 #include "garden/buffs/buff_improve_info.h"
 #include "garden/buffs/buff_improve_manager.h"
 #include "garden/objects/drawn_object.h"
+#include "match3/bridge/match3_energy_manager.h"
 #include "platform/config/config_service.h"
 #include "platform/time/timer_system.h"
 #include "progress/goals/game_action_handler.h"
@@ -258,6 +259,32 @@ TEST_F(BattlePassTest, ClaimsFollowTheLevelReachedAndTheGoldPass) {
 }
 
 class GoldPassTest : public GameTest {};
+
+// Bought at full lives, the pass's higher most starts the refill at once; a purchase delivered before the lives are
+// read leaves the stored count alone, and the load then catches up against the new most.
+TEST_F(GoldPassTest, RaisesTheMostLivesAtOnceButOnlyOnceTheyAreRead) {
+    Match3EnergyManager& lives = Match3EnergyManager::Instance();
+    Match3EnergyManager::SaveString_EnergyCount.Set(5);
+    BattlePassActivity::Instance().OnPayGoldPass();
+    EXPECT_EQ(Match3EnergyManager::SaveString_EnergyCount.Get(), 5);
+    EXPECT_FALSE(lives.InCountDown());
+
+    BootToLoaded();
+    EXPECT_EQ(lives.EnergyCount(), 5);
+    EXPECT_TRUE(lives.InCountDown());
+    EXPECT_EQ(lives.NextFillTime, lives.StartCountDownTime + engine::TimeSpan::FromMinutes(30));
+}
+
+TEST_F(GoldPassTest, BoughtAtFullLivesStartsTheRefillToEight) {
+    BootToLoaded();
+    Match3EnergyManager& lives = Match3EnergyManager::Instance();
+    ASSERT_EQ(lives.EnergyCount(), 5);
+    ASSERT_FALSE(lives.InCountDown());
+    BattlePassActivity::Instance().OnPayGoldPass();
+    EXPECT_EQ(Match3EnergyManager::MaxEnergyCount(), 8);
+    EXPECT_TRUE(lives.InCountDown());
+    EXPECT_EQ(lives.StartCountDownTime, TimerSystem::ServerUtcNow());
+}
 
 TEST_F(GoldPassTest, ItsBuffsLastToTheMonthsEnd) {
     DeviceClock::Set(DateTimeOffset::Parse("2026-04-30T12:00:00Z"));

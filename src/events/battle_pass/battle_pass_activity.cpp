@@ -19,6 +19,7 @@
 #include "garden/buffs/buff_improve_manager.h"
 #include "garden/creatures/creature_definitions.h"
 #include "garden/objects/drawn_object.h"
+#include "match3/bridge/match3_energy_manager.h"
 #include "progress/goals/game_action_handler.h"
 #include "services/analytics/econ_types.h"
 #include "services/config/remote_config.h"
@@ -420,6 +421,11 @@ void BattlePassActivity::OnPayGoldPass() try {
     m_payGoldTime = TimeStamp::Current();
     SaveData();
     RefreshContainer();
+    // The pass raises the most lives: below the new most, the refill starts now rather than when a life is next spent.
+    if (Match3EnergyManager& lives = Match3EnergyManager::Instance(); lives.HasLoaded()) {
+        bool changed = false;
+        lives.RefreshData(changed, true);
+    }
 
     // Until the month ends by the server's clock, counted on from the device's.
     const engine::DateTime now = QzDate::UtcNow();

@@ -68,6 +68,7 @@ void Match3EnergyManager::LoadData() {
     m_energyCount = SaveString_EnergyCount.Get(MaxEnergyCount());
     const auto start = engine::TryParseLong(SaveString_StartCountDown.Get("0"));
     StartCountDownTime = FromTicks(start.value_or(0));
+    m_hasLoaded = true;
 }
 
 void Match3EnergyManager::SaveData() const {

@@ -27,6 +27,8 @@ public:
     void ReloadAction();
     void LoadData();
     void SaveData() const;
+    // The stored lives have been read; before that, a refresh would save a count of nothing over them.
+    bool HasLoaded() const { return m_hasLoaded; }
 
     // The count
 
@@ -70,6 +72,7 @@ private:
     void OnResume(bool paused);
 
     int m_energyCount = 0;
+    bool m_hasLoaded = false;
     Shared<Qelm::Timer::TimerBase> countDownTimer;
     // Each armed refill timer carries the number it was armed with. One that fires after it was replaced is stale,
     // which keeps a timer that could not be removed any more from adding a second life.
