@@ -3,7 +3,10 @@
 #include "core/globals/globals.h"
 #include "data/definitions/match_object_definition.h"
 #include "data/definitions/prefab_db.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/tween/tweens.h"
 #include "engine/values/values.h"
 #include "fx/tween/game_tween.h"
@@ -13,6 +16,7 @@
 #include "ui/framework/ui_action.h"
 #include "ui/hud/app_resource_constant.h"
 #include "ui/hud/floating_text_manager.h"
+#include "ui/hud/keep_clear_of_hud.h"
 
 #include <cmath>
 
@@ -27,6 +31,8 @@ constexpr float kGrowSeconds = 0.5f;
 constexpr Motion kSpeechMotion{0.25f, 0.1f, 2};
 constexpr Motion kCheerMotion{1.5f, 0.2f, 22, 1.2f};
 constexpr auto kEventCurrencyTemplate = "FloatingTextPro_EngagementEventCurrency";
+// Room kept between a warning and the screen's edge, in pixels.
+constexpr float kEdgeRoom = 8;
 
 // From 1 for an amount of 1 to 1 + `increase` for `most`, by the logarithm.
 float GrowthFor(int amount, int most, float increase) {
@@ -66,6 +72,35 @@ bool WriteText(const Ref<SceneObject>& obj, const std::string& textOrLocKey, Tex
     return static_cast<bool>(FloatingText::InitTextToggler(obj, textOrLocKey));
 }
 
+// A label is fitted to its words when the frame's layout runs; measuring it before then needs that done at once.
+void FitNow(const Ref<SceneObject>& shown) {
+    if (const auto label = shown ? shown->GetComponent<engine::Text>() : nullptr)
+        label->Arrange();
+}
+
+// Where a text centred at `centre` can be read whole over all its rise and sway: on the screen's safe part and clear of
+// the HUD's controls. It stays put where it already is, and is otherwise moved the least way that is.
+Vector3 InSight(const Ref<SceneObject>& shown, Vector3 centre, const Motion& motion) {
+    const Ref<engine::Camera> camera = CameraManager::Camera();
+    if (!camera || !shown)
+        return centre;
+    FitNow(shown);
+    const auto rect = shown->GetComponent<engine::RectTransform>();
+    const Vector3 half = rect ? Vector3(rect->WorldRect().Size() / 2.0f, 0) : Globals::GetTotalBounds(shown).Extents();
+    const Vector3 reach(half.x + motion.randomXMovement, half.y, 0);
+    const Vector2 a(camera->WorldToScreenPoint(centre - reach));
+    const Vector2 b(camera->WorldToScreenPoint(centre + reach + Vector3(0, motion.riseYDistance, 0)));
+    const Rect safe = engine::Screen::SafeArea();
+    const Rect area = Rect::FromMinMax(safe.Min() + kEdgeRoom, safe.Max() - kEdgeRoom);
+    const Vector2 shift =
+        hud::ShiftIntoClear(Rect::FromMinMax(glm::min(a, b), glm::max(a, b)), area, hud::ControlRects());
+    const Vector2 perUnit =
+        Vector2(camera->WorldToScreenPoint(centre + Vector3(1, 1, 0))) - Vector2(camera->WorldToScreenPoint(centre));
+    if (shift == Vector2(0) || perUnit.x == 0 || perUnit.y == 0)
+        return centre;
+    return centre + Vector3(shift / perUnit, 0);
+}
+
 } // namespace
 
 // --- Words ---
@@ -83,10 +118,13 @@ Task<Ref<FloatingText>> FloatingText::CreateInfoText(std::string text, InfoTextC
     const auto toggler = InitTextToggler(obj, text);
     if (!toggler)
         co_return nullptr;
-    const Vector3 position = GetPositionForText(toggler, showOver, textAppearLocation);
+    const Motion motion{moveY ? Globals::Random(0.5f, 1) : 0.2f, moveX ? 0.5f : 0, rotate ? 6.0f : 0};
+    FitNow(toggler->GetActiveTextObject());
+    // A warning at an object by the screen's edge or under the HUD is moved to where it can be read.
+    const Vector3 position =
+        InSight(toggler->GetActiveTextObject(), GetPositionForText(toggler, showOver, textAppearLocation), motion);
     if (parentToObject)
         obj->SetParent(showOver->LocalPositionAnimTarget());
-    const Motion motion{moveY ? Globals::Random(0.5f, 1) : 0.2f, moveX ? 0.5f : 0, rotate ? 6.0f : 0};
     co_return FinishCreation(obj, text, TextTypeID::Text, position, motion, false);
 }
 
@@ -102,6 +140,12 @@ Ref<FloatingText> FloatingText::CreateOverheadSpeech(const std::string& text, Te
         return nullptr;
     // It is attached before it starts to rise, since the rise is in its parent's space.
     const Ref<SceneObject> obj = Instantiate(textTemplate, position, attachTo);
+    // Its bottom stands at `position`, unless that would leave it cut by the screen's edge or under the HUD.
+    if (const auto renderer = obj->GetComponent<engine::Renderer>();
+        renderer && WriteText(obj, text, TextTypeID::Text)) {
+        const Vector3 lift(0, renderer->WorldBounds().Extents().y, 0);
+        position = InSight(obj, position + lift, kSpeechMotion) - lift;
+    }
     const Ref<FloatingText> speech = FinishCreation(obj, text, TextTypeID::Text, position, kSpeechMotion, true);
     // News that comes while it is said shows where it leaves the words to be read.
     if (speech)

@@ -54,33 +54,6 @@ struct HudShapes {
     }
 };
 
-// The screen rectangles of the HUD's controls, worked out once a frame for all the labels.
-const std::vector<Rect>& HudRects() {
-    static std::vector<Rect> rects;
-    static HudShapes shapes;
-    static std::int64_t frame = -1;
-    if (std::exchange(frame, Time::Frame()) == Time::Frame())
-        return rects;
-    rects.clear();
-    const Ref<UIPanel_MainPanel> panel = hud::MainPanel();
-    if (!panel || !panel->Object()->IsActiveInHierarchy())
-        return rects;
-    if (!shapes.IsCurrent(panel))
-        shapes.Renew(panel);
-    for (const std::vector<HudShapes::Shape>& control : shapes.controls) {
-        std::optional<Rect> rect;
-        for (const auto& [shape, canvas] : control) {
-            if (!shape)
-                continue;
-            const Rect screen = canvas ? shape->RectThrough(canvas->ScreenTransform()) : shape->WorldRect();
-            rect = rect ? rect->Union(screen) : screen;
-        }
-        if (rect)
-            rects.push_back(Rect::FromMinMax(rect->Min() - kMargin, rect->Max() + kMargin));
-    }
-    return rects;
-}
-
 std::optional<Rect> ScreenRectOf(const std::vector<Ref<engine::Renderer>>& parts) {
     Ref<engine::Camera> camera = CameraManager::Camera();
     if (!camera)
@@ -123,7 +96,8 @@ void KeepClearOfHud::LateUpdate() {
             add(meter->ProgressBar);
     }
     const std::optional<Rect> mine = ScreenRectOf(parts);
-    if (!mine || std::ranges::none_of(HudRects(), [&](const Rect& control) { return control.Overlaps(*mine); })) {
+    if (!mine ||
+        std::ranges::none_of(hud::ControlRects(), [&](const Rect& control) { return control.Overlaps(*mine); })) {
         Reveal();
         return;
     }
@@ -144,4 +118,81 @@ void KeepClearOfHud::Reveal() {
         if (part)
             part->SetEnabled(true);
     }
+}
+
+// Worked out once a frame for all that asks.
+const std::vector<Rect>& hud::ControlRects() {
+    static std::vector<Rect> rects;
+    static HudShapes shapes;
+    static std::int64_t frame = -1;
+    if (std::exchange(frame, Time::Frame()) == Time::Frame())
+        return rects;
+    rects.clear();
+    const Ref<UIPanel_MainPanel> panel = hud::MainPanel();
+    if (!panel || !panel->Object()->IsActiveInHierarchy())
+        return rects;
+    if (!shapes.IsCurrent(panel))
+        shapes.Renew(panel);
+    for (const std::vector<HudShapes::Shape>& control : shapes.controls) {
+        std::optional<Rect> rect;
+        for (const auto& [shape, canvas] : control) {
+            if (!shape)
+                continue;
+            const Rect screen = canvas ? shape->RectThrough(canvas->ScreenTransform()) : shape->WorldRect();
+            rect = rect ? rect->Union(screen) : screen;
+        }
+        if (rect)
+            rects.push_back(Rect::FromMinMax(rect->Min() - kMargin, rect->Max() + kMargin));
+    }
+    return rects;
+}
+
+namespace {
+
+Rect Moved(const Rect& rect, Vector2 by) {
+    return {rect.x + by.x, rect.y + by.y, rect.width, rect.height};
+}
+
+// The shift on one axis that brings [low, high) inside [from, to), or its start into sight where it is too long.
+float IntoRange(float low, float high, float from, float to, bool keepHigh) {
+    if (high - low > to - from)
+        return keepHigh ? to - high : from - low;
+    return low < from ? from - low : high > to ? to - high : 0.0f;
+}
+
+} // namespace
+
+Vector2 hud::ShiftIntoClear(const Rect& shown, const Rect& area, std::span<const Rect> avoid) {
+    const auto inside = [&](Vector2 shift) {
+        const Rect rect = Moved(shown, shift);
+        return Vector2(IntoRange(rect.x, rect.XMax(), area.x, area.XMax(), false),
+                       IntoRange(rect.y, rect.YMax(), area.y, area.YMax(), true));
+    };
+    const Vector2 start = inside(Vector2(0));
+    // Each step tries the four ways off each control that the rectangle still overlaps; two steps clear a corner
+    // where two controls meet.
+    std::optional<Vector2> best;
+    std::vector<Vector2> tries{start};
+    for (int step = 0; step < 3 && !tries.empty(); ++step) {
+        std::vector<Vector2> next;
+        for (const Vector2& shift : tries) {
+            const Rect rect = Moved(shown, shift);
+            if (glm::length(inside(shift)) > 0.5f)
+                continue;
+            bool clear = true;
+            for (const Rect& control : avoid) {
+                if (!control.Overlaps(rect))
+                    continue;
+                clear = false;
+                next.push_back(shift + Vector2(0, control.y - rect.YMax()));
+                next.push_back(shift + Vector2(0, control.YMax() - rect.y));
+                next.push_back(shift + Vector2(control.x - rect.XMax(), 0));
+                next.push_back(shift + Vector2(control.XMax() - rect.x, 0));
+            }
+            if (clear && (!best || glm::length(shift) < glm::length(*best)))
+                best = shift;
+        }
+        tries = std::move(next);
+    }
+    return best.value_or(start);
 }

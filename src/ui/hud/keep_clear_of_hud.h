@@ -2,6 +2,8 @@
 
 #include "engine/prelude.h"
 
+#include <span>
+
 namespace engine {
 class Renderer;
 }
@@ -21,3 +23,15 @@ private:
 
     std::vector<Ref<engine::Renderer>> m_hidden;
 };
+
+namespace hud {
+
+// The rectangles on the screen of the main panel's controls this frame, each with a little room around it; none while
+// the panel is away.
+const std::vector<Rect>& ControlRects();
+
+// The least shift that puts a rectangle on the screen inside `area` and clear of every one of `avoid`. Where nothing
+// clears them all, it is only brought inside `area`; one too large for it keeps its left and upper edges in sight.
+Vector2 ShiftIntoClear(const Rect& shown, const Rect& area, std::span<const Rect> avoid);
+
+} // namespace hud
