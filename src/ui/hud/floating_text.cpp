@@ -143,6 +143,7 @@ Ref<FloatingText> FloatingText::CreateOverheadSpeech(const std::string& text, Te
     // Its bottom stands at `position`, unless that would leave it cut by the screen's edge or under the HUD.
     if (const auto renderer = obj->GetComponent<engine::Renderer>();
         renderer && WriteText(obj, text, TextTypeID::Text)) {
+        FitNow(obj);
         const Vector3 lift(0, renderer->WorldBounds().Extents().y, 0);
         position = InSight(obj, position + lift, kSpeechMotion) - lift;
     }

@@ -51,10 +51,20 @@ std::vector<std::string> TermKeysShown() {
     return keys;
 }
 
+// A label that stands in the garden itself, such as what an elf says, shows through the garden's camera.
+Rect OnScreen(const engine::RectTransform& transform) {
+    if (engine::Canvas::RootOf(transform.Object()) || !CameraManager::Instance())
+        return transform.ScreenRect();
+    const engine::Camera& camera = *CameraManager::Camera();
+    const auto corners = transform.WorldCorners();
+    const Vector2 a(camera.WorldToScreenPoint(corners[0])), b(camera.WorldToScreenPoint(corners[2]));
+    return Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
+}
+
 // Whether the whole rectangle shows: on the screen, and cut by no clip above it, such as a list's viewport.
 bool ShowsWhole(const SceneObject& object, const engine::RectTransform& rect) {
     constexpr float kSlack = 1; // pixels
-    const Rect shown = rect.ScreenRect();
+    const Rect shown = OnScreen(rect);
     const auto within = [&shown](const Rect& bounds) {
         return shown.x >= bounds.x - kSlack && shown.y >= bounds.y - kSlack && shown.XMax() <= bounds.XMax() + kSlack &&
                shown.YMax() <= bounds.YMax() + kSlack;
@@ -192,16 +202,6 @@ const State kStates[] = {
     {"term_keys", "The active labels that show a term's key instead of its words",
      [] { return Json(TermKeysShown()); }},
 };
-
-// A label that stands in the garden itself, such as what an elf says, shows through the garden's camera.
-Rect OnScreen(const engine::RectTransform& transform) {
-    if (engine::Canvas::RootOf(transform.Object()) || !CameraManager::Instance())
-        return transform.ScreenRect();
-    const engine::Camera& camera = *CameraManager::Camera();
-    const auto corners = transform.WorldCorners();
-    const Vector2 a(camera.WorldToScreenPoint(corners[0])), b(camera.WorldToScreenPoint(corners[2]));
-    return Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
-}
 
 // The share of one control's rectangle on the screen that another's covers: a caption that spills over its button's
 // border, a tip that hides a badge, or news over what an elf says.
