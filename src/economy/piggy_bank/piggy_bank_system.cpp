@@ -11,6 +11,8 @@
 #include "settings/text/script_localization.h"
 #include "ui/framework/countdown.h"
 
+#include <vector>
+
 using engine::DateTimeOffset;
 using engine::Json;
 
@@ -265,18 +267,20 @@ std::string PiggyBankSystem::GetDesc(const std::string& saveId) const {
 }
 
 std::string PiggyBankSystem::Describe(const std::function<bool(const CountedKind&)>& named) {
-    const std::string separator = ScriptLocalization::Get("EventPack/PiggyBank/ListSeparator");
-    std::string kinds;
+    std::vector<std::string> names;
     for (const int index : DescriptionOrder) {
         const CountedKind& kind = CountedKinds[static_cast<std::size_t>(index)];
-        if (!named(kind))
-            continue;
-        if (!kinds.empty())
-            kinds += separator;
-        kinds += ScriptLocalization::Get(kind.term);
+        if (named(kind))
+            names.push_back(ScriptLocalization::Get(kind.term));
     }
-    if (kinds.empty())
+    if (names.empty())
         return {};
+    // "a, b and c": the language's own word goes before the last name.
+    const std::string separator = ScriptLocalization::Get("EventPack/PiggyBank/ListSeparator");
+    const std::string lastSeparator = ScriptLocalization::Get("EventPack/PiggyBank/ListLastSeparator", separator);
+    std::string kinds = names.front();
+    for (std::size_t i = 1; i < names.size(); ++i)
+        kinds += (i + 1 == names.size() ? lastSeparator : separator) + names[i];
     return engine::Format(ScriptLocalization::Get("EventPack/PiggyBank/TopTips"), kinds);
 }
 

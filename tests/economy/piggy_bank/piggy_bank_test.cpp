@@ -3,8 +3,11 @@
 #include "platform/common/event_manager.h"
 #include "platform/storage/save_utils.h"
 #include "platform/time/timer_system.h"
+#include "settings/text/language_manager.h"
 #include "support/game_test.h"
 #include "support/platform_test.h"
+
+#include <set>
 
 using engine::DateTimeOffset, engine::DeviceClock, engine::Json, engine::TimeSpan;
 
@@ -65,6 +68,32 @@ TEST_F(PiggyBank, SpendingFillsTheBankUpToItsTop) {
     EXPECT_FALSE(piggy->CanBuy("pb"));
     Spend(PiggyBankSystem::Event_PiggyBank_SpendGems, 5); // a bought bank still gathers
     EXPECT_EQ(piggy->saveDataDic.At("pb").spendGems, 1'000'060);
+}
+
+TEST_F(PiggyBank, TheTipJoinsItsKindsAsTheLanguageJoinsAList) {
+    struct Case {
+        const char* language;
+        std::set<std::string_view> kinds;
+        const char* tip;
+    };
+    const Case cases[] = {
+        {"en", {"merge"}, "Your piggy bank fills by merging!"},
+        {"en", {"spendCoins", "merge"}, "Your piggy bank fills by spending coins and merging!"},
+        {"en",
+         {"spendGems", "spendCoins", "merge", "collect"},
+         "Your piggy bank fills by spending coins, spending gems, merging and collecting!"},
+        {"fr",
+         {"spendCoins", "spendGems", "merge"},
+         "Ta tirelire se remplit en dépensant des pièces, en dépensant des gemmes et en fusionnant !"},
+        {"de", {"merge", "collect"}, "Dein Sparschwein füllt sich durch Verschmelzen und Sammeln!"},
+        {"zh-Hans", {"spendCoins", "spendGems", "collect"}, "花费金币、花费宝石和收集都能让存钱罐变满！"},
+    };
+    for (const Case& c : cases) {
+        LanguageManager::PlayerSelectedNewLanguage(c.language);
+        EXPECT_EQ(PiggyBankSystem::Describe([&](const auto& kind) { return c.kinds.contains(kind.name); }), c.tip)
+            << c.language << " with " << c.kinds.size() << " kinds";
+    }
+    LanguageManager::PlayerSelectedNewLanguage("en");
 }
 
 TEST_F(PiggyBank, AKindWithoutRateGathersButGivesNoPointsAndIsNotHeardUnlessAnotherBankCounts) {
