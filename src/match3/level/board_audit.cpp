@@ -1,7 +1,5 @@
 #include "match3/level/board_audit.h"
 
-#include "match3/model/generate/item_generator_manager.h"
-
 #include "fx/actions/custom_action_extension.h"
 #include "match3/engine/engine.h"
 #include "match3/level/level_controller.h"
@@ -79,16 +77,13 @@ std::vector<std::string> BoardAudit::FindProblems() {
     const GridModel& grid = *controller->Level->CurrentGrid;
     const Grid& board = *controller->CurrGridView();
     const bool isAtRest = !controller->IsSwaping() && !controller->IsShuffling();
-    // The last cascades of a won level drop nothing more.
-    const auto& generators = controller->Level->ItemGeneratorManager_;
-    const bool dropsEnded = generators && generators->CommonGenerator;
     std::vector<std::string> found;
 
     for (const Cell& cell : grid.ActiveCells()) {
         if (cell->HasElement()) {
             if (const std::string problem = ProblemOfPiece(cell, grid, board, isAtRest); !problem.empty())
                 found.push_back(fmt::format("{} at {} {}", cell->Element->Name(), cell->Pos().ToString(), problem));
-        } else if (!cell->isShaft && !dropsEnded && ShouldHaveRefilled(grid, cell)) {
+        } else if (!cell->isShaft && ShouldHaveRefilled(grid, cell)) {
             found.push_back(cell->Pos().ToString() + " was not refilled");
         }
         if (cell->HasObstacle() && !cell->HasChain() && !board.GetObstacle(cell->Obstacle))

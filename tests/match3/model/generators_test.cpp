@@ -162,12 +162,21 @@ TEST_F(Match3GeneratorTest, RollsComeUntilThereIsCarpetEnough) {
     EXPECT_EQ(CountDrops(6, "RedCarpetRolls"), 2);
 }
 
-// The last cascades of a won level bring no piece of a colour that the level never showed, nor keep going on new ones.
-TEST_F(Match3GeneratorTest, TheCommonGeneratorEndsTheDrops) {
-    Start("_", "colors r b g");
+// Once a won level's cascades run long, every drop is a plain jelly of any of the seven basic colours, even those the
+// level never uses, and none of them counts against the generators' caps.
+TEST_F(Match3GeneratorTest, TheCommonGeneratorDropsAllSevenColoursUncounted) {
+    Start("_", "colors r b g y");
     EXPECT_THAT(Drops(3), Each(testing::StartsWith("Jelly")));
+    const ItemGeneratorManager& manager = *m_level->ItemGeneratorManager_;
+    const int spawned = manager.ItemCounter().SpawnTotalThisRound;
+    const auto totals = manager.ItemCounter().totalGeneCount;
     m_level->ItemGeneratorManager_->EnableCommonGenerator();
-    EXPECT_THAT(Drops(50), Each("-"));
+    m_level->ItemGeneratorManager_->EnableCommonGenerator();
+    const auto names = Drops(300);
+    EXPECT_THAT(names, Each(testing::MatchesRegex("Jelly(Red|Blue|Green|Yellow|Purple|Brown|Pink)")));
+    EXPECT_EQ(std::set(names.begin(), names.end()).size(), 7u);
+    EXPECT_EQ(manager.ItemCounter().SpawnTotalThisRound, spawned);
+    EXPECT_EQ(manager.ItemCounter().totalGeneCount, totals);
 }
 
 TEST_F(Match3GeneratorTest, AClassicGeneratorKeepsItsPeriodAndTheLevelsCaps) {

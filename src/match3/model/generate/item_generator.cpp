@@ -57,4 +57,24 @@ std::string ItemGenerator::ToString() const {
     return text;
 }
 
+CommonItemGenerator::CommonItemGenerator() {
+    for (int color = ToInt(ElementColor::Red); color <= ToInt(ElementColor::Pink); ++color) {
+        m_availableColors.push_back(static_cast<ElementColor>(color));
+    }
+}
+
+Shared<ElementModel> CommonItemGenerator::GenerateElementModel() const {
+    const int index = engine::Random::Range(0, engine::CountOf(m_availableColors));
+    return ElementModel::CreateJelly(m_availableColors[index]);
+}
+
+bool CommonItemGenerator::AddOneColor() {
+    if (waitingColors.empty()) {
+        return false;
+    }
+    m_availableColors.push_back(waitingColors.back());
+    waitingColors.pop_back();
+    return true;
+}
+
 } // namespace match3

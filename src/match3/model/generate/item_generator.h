@@ -27,12 +27,20 @@ private:
     std::vector<Shared<IGenerateCondition>> m_activeConditions;
 };
 
-// Stands in for every generator once the cascades of a won level run long, and drops nothing, so that they die down
-// on the pieces that the level dealt. Jellies of any colour would bring in some that the level never showed, and
-// jellies of its own colours would keep the cascades going.
+// Stands in for every generator once the cascades of a won level run long: plain jellies of all seven basic colours,
+// whatever the level uses, so that the cascades die down.
 class CommonItemGenerator {
 public:
-    Shared<ElementModel> GenerateElementModel() const { return nullptr; }
+    CommonItemGenerator();
+
+    Shared<ElementModel> GenerateElementModel() const;
+    // Moves the last waiting colour among those that drop; false when none waits.
+    bool AddOneColor();
+
+    std::vector<ElementColor> waitingColors; // Nothing fills it.
+
+private:
+    std::vector<ElementColor> m_availableColors;
 };
 
 } // namespace match3

@@ -27,13 +27,18 @@ public:
     Shared<ElementModel> GenerateElementModel(int generatorId, GridPosition position);
     void OnDestroy();
 
-    // From now on no request gets anything.
-    void EnableCommonGenerator() { CommonGenerator.emplace(); }
+    // From now on every request gets a random jelly of the seven basic colours, which is not counted.
+    void EnableCommonGenerator() {
+        if (!CommonGenerator) {
+            CommonGenerator.emplace();
+        }
+    }
     std::optional<CommonItemGenerator> CommonGenerator;
 
     engine::OrderedMap<ElementColor, int> GetAvailableElementColors() const;
     engine::OrderedMap<ElementColor, ElementColorPairWeight> GetAvailableElementColorsWithMarkedJelly() const;
     bool IsGeneratorIdHasKeepCondition(int id) const;
+    const ItemGenerateCounter& ItemCounter() const { return *m_context.counter; }
 
 private:
     Shared<ElementModel> GenerateCounted(int generatorId, GridPosition position);
