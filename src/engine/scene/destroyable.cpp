@@ -2,6 +2,7 @@
 
 #include "engine/scene/freeing.h"
 #include "engine/scene/game_time.h"
+#include "engine/scene/teardown.h"
 
 #include <algorithm>
 #include <deque>
@@ -49,7 +50,7 @@ void Destroyable::FreeUnpinned() {
         unpinned.pop_front();
         delete due;
     }
-    if (unpinned.empty() && !TheDisposal().whenAllFreed.empty()) {
+    if (unpinned.empty() && !Teardown::AnyUnderway() && !TheDisposal().whenAllFreed.empty()) {
         // By value: one of them can ask for more.
         for (const std::function<void()>& then : std::exchange(TheDisposal().whenAllFreed, {}))
             then();

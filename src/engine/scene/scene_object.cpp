@@ -1,6 +1,7 @@
 #include "engine/scene/scene_object.h"
 
 #include "engine/scene/fields.h"
+#include "engine/scene/teardown.h"
 #include "engine/scene/world.h"
 
 #include <algorithm>
@@ -288,32 +289,30 @@ void SceneObject::SpreadActivity(std::vector<Component*>& affected) {
 
 // Every component of the tree hears of it while the whole tree still stands; only then do the handles go dead.
 void SceneObject::TearDown() {
-    std::vector<SceneObject*> tree;
-    CollectTree(tree);
-    for (SceneObject* object : tree)
-        object->m_tearingDown = true;
-    UpdateActivity();
-    for (SceneObject* object : tree) {
-        for (Component* component : std::vector(object->m_components)) {
-            if (std::exchange(component->m_created, false))
-                component->Invoke(&Component::OnDestroyed, "OnDestroyed");
-        }
-    }
+    Teardown(*this).Finish();
+}
 
-    // Code that pins one of them can still ask where it last stood.
-    for (SceneObject* object : tree)
-        object->WorldMatrix();
-    SceneObject* parent = m_parent;
-    Unlink();
-    for (SceneObject* object : tree) {
-        while (!object->m_components.empty())
-            object->m_components.back()->TearDown();
-        object->m_parent = nullptr;
-        object->m_children.clear();
-        object->Expire();
+void SceneObject::SayFarewells() {
+    for (Component* component : std::vector(m_components)) {
+        if (std::exchange(component->m_created, false))
+            component->Invoke(&Component::OnDestroyed, "OnDestroyed");
     }
-    if (parent)
-        parent->NotifyChildrenChanged();
+}
+
+// Its children have gone before it, so that it is the last child of its parent that is left.
+void SceneObject::Vanish() {
+    while (!m_components.empty())
+        m_components.back()->TearDown();
+    if (m_parent) {
+        std::vector<SceneObject*>& siblings = m_parent->m_children;
+        if (!siblings.empty() && siblings.back() == this)
+            siblings.pop_back();
+        else
+            std::erase(siblings, this);
+    }
+    m_parent = nullptr;
+    m_children.clear();
+    Expire();
 }
 
 void SceneObject::CollectTree(std::vector<SceneObject*>& objects) {

@@ -187,6 +187,7 @@ private:
     friend class Component;
     friend class World;
     friend class TreeBuilder;
+    friend class Teardown;
 
     enum class Search { Self, ActiveBelow, AllBelow, Above };
     using Filter = bool (*)(Tracked*);
@@ -242,6 +243,10 @@ private:
     const Matrix4& UpdateMatrix() const;
     void TearDown() override;
     void CollectTree(std::vector<SceneObject*>& objects);
+    // The steps of a teardown, for `Teardown`: each created component hears that it is destroyed; and then, once the
+    // children have gone, the components and the object itself go.
+    void SayFarewells();
+    void Vanish();
 
     static inline uint64_t s_structureVersion = 0;
     static inline void (*s_placementListener)(Component&, bool) = nullptr;

@@ -2,8 +2,12 @@
 
 #include "engine/async/wait.h"
 #include "engine/scene/game_time.h"
+#include "engine/scene/teardown.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/update_loop.h"
+
+#include <deque>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -42,6 +46,17 @@ std::string SceneNameOf(const std::string& address) {
 }
 
 } // namespace
+
+// The scenes that a scene replaces, on their way out. Their farewells see the scene that was active, as they would
+// have with no scene after them yet, and what they make goes with it.
+struct World::Leaving {
+    std::vector<std::string> scenes;
+    std::string active;
+    std::deque<std::unique_ptr<Teardown>> teardowns; // of their roots, in the roots' order
+    int round = 0;
+
+    bool IsUnderway() const { return !scenes.empty(); }
+};
 
 void World::Tick(double realSeconds) {
     AdvanceClocks(realSeconds);
@@ -94,24 +109,43 @@ Task<> World::LoadScene(std::string address, SceneMode mode) {
 }
 
 void World::LoadRequestedScenes() {
-    for (const SceneRequest& request : std::exchange(State().requests, {})) {
+    size_t share = kTornDownPerFrame;
+    if (Going().IsUnderway()) {
+        if (!GoOnLeaving(Going(), share))
+            return;
+        FinishLeaving(Going());
+    }
+    std::vector<SceneRequest> requests = std::exchange(State().requests, {});
+    for (auto request = requests.begin(); request != requests.end(); ++request) {
         try {
-            OpenScene(request.address, request.mode);
-            request.loaded.SetResult();
+            OpenScene(request->address, request->mode, share);
+            request->loaded.SetResult();
         } catch (const TemplateError&) {
-            request.loaded.SetException(std::current_exception());
+            request->loaded.SetException(std::current_exception());
+        }
+        if (Going().IsUnderway()) {
+            // Those after it wait for the scenes that it replaced to be gone.
+            State().requests.insert(State().requests.begin(), std::make_move_iterator(std::next(request)),
+                                    std::make_move_iterator(requests.end()));
+            return;
         }
     }
 }
 
-void World::OpenScene(const std::string& address, SceneMode mode) {
+void World::OpenScene(const std::string& address, SceneMode mode, size_t& share) {
     const Ref<SceneObject> source = Templates::Load(address);
     const std::string name = SceneNameOf(address);
     if (mode == SceneMode::Replace) {
-        if (State().openScenes.empty())
-            State().openScenes.push_back(ActiveScene());
-        for (const std::string& open : std::vector(State().openScenes))
-            UnloadScene(open);
+        Leaving& leaving = Going();
+        std::vector<std::string>& open = State().openScenes;
+        leaving.scenes = open.empty() ? std::vector{ActiveScene()} : std::exchange(open, {});
+        leaving.active = ActiveScene();
+        StartLeaving(leaving, share);
+        // What its farewells leave behind could not be told from the new scene's own: it goes at once.
+        size_t all = std::numeric_limits<size_t>::max();
+        const bool sameName = std::ranges::find(leaving.scenes, name) != leaving.scenes.end();
+        if (GoOnLeaving(leaving, sameName ? all : share))
+            FinishLeaving(leaving);
         SetActiveScene(name);
         Time::s_sceneLoadedAt = Time::s_now;
     }
@@ -136,18 +170,56 @@ void World::OpenScene(const std::string& address, SceneMode mode) {
 }
 
 void World::UnloadScene(const std::string& name) {
-    // Twice, for what the first round's farewells leave behind.
-    for (int round = 0; round < 2; ++round) {
-        for (const Ref<SceneObject>& root : Roots()) {
-            if (root && root->m_isSceneRoot && root->m_scene == name)
-                DestroyNow(root);
-        }
-    }
+    Leaving leaving{.scenes = {name}, .active = ActiveScene()};
+    size_t all = std::numeric_limits<size_t>::max();
+    StartLeaving(leaving, all);
+    GoOnLeaving(leaving, all);
     std::vector<std::string>& open = State().openScenes;
     std::erase(open, name);
     if (ActiveScene() == name && !open.empty())
         SetActiveScene(open.back());
-    SceneUnloaded().Raise(name);
+    FinishLeaving(leaving);
+}
+
+World::Leaving& World::Going() {
+    static auto& going = *new Leaving;
+    return going;
+}
+
+// Their roots leave the world and go to sleep, all in this frame, so that nothing of theirs runs any more.
+void World::StartLeaving(Leaving& leaving, size_t& share) {
+    for (const Ref<SceneObject>& root : Roots()) {
+        if (!root || !root->m_isSceneRoot || std::ranges::find(leaving.scenes, root->m_scene) == leaving.scenes.end())
+            continue;
+        root->Unlink();
+        const Teardown& teardown = *leaving.teardowns.emplace_back(std::make_unique<Teardown>(*root));
+        share -= std::min(share, teardown.Size());
+    }
+}
+
+// Twice, for what the first round's farewells leave behind.
+bool World::GoOnLeaving(Leaving& leaving, size_t& share) {
+    const std::string active = std::exchange(State().activeScene, leaving.active);
+    bool gone = false;
+    while (!gone) {
+        for (; !leaving.teardowns.empty(); leaving.teardowns.pop_front()) {
+            if (!leaving.teardowns.front()->Advance(share))
+                break;
+        }
+        if (!leaving.teardowns.empty())
+            break;
+        gone = ++leaving.round == 2;
+        if (!gone)
+            StartLeaving(leaving, share);
+    }
+    State().activeScene = active;
+    return gone;
+}
+
+void World::FinishLeaving(Leaving& leaving) {
+    for (const std::string& name : std::exchange(leaving.scenes, {}))
+        SceneUnloaded().Raise(name);
+    leaving.round = 0;
 }
 
 const std::string& World::ActiveScene() {

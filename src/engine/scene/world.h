@@ -31,8 +31,16 @@ public:
 
     // A scene is a template whose children become roots. It is loaded at the start of the next frame and announced
     // after its components are created, before they start. Its name is the last part of its address.
+    //
+    // The scenes that it replaces go to sleep at once, in that frame, and the new one comes in their place; they are
+    // then torn down a share a frame, as they would have been at once: a garden over that frame and the next. A later
+    // change of scene waits until they are gone, and comes in the frame that ends their teardown.
     static Task<> LoadScene(std::string address, SceneMode mode = SceneMode::Replace);
+    // At once.
     static void UnloadScene(const std::string& name);
+    // How many objects and components a scene's teardown goes through in a frame, counting each once for going to
+    // sleep, once for hearing that it is destroyed, and once for going.
+    static constexpr size_t kTornDownPerFrame = 32000;
     // The scene to which new roots belong.
     static const std::string& ActiveScene();
     static void SetActiveScene(std::string name);
@@ -73,10 +81,18 @@ public:
     static void NotifyLowMemory();
 
 private:
+    struct Leaving;
+
     static void AdvanceClocks(double realSeconds);
     static void RunFixedSteps();
     static void LoadRequestedScenes();
-    static void OpenScene(const std::string& address, SceneMode mode);
+    static void OpenScene(const std::string& address, SceneMode mode, size_t& share);
+    // The scenes that were replaced last, while they are torn down.
+    static Leaving& Going();
+    static void StartLeaving(Leaving& leaving, size_t& share);
+    // True once all is gone.
+    static bool GoOnLeaving(Leaving& leaving, size_t& share);
+    static void FinishLeaving(Leaving& leaving);
     template <class Notice>
     static void NotifyAll(std::string_view name, const Notice& notice);
 };

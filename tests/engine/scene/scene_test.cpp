@@ -362,6 +362,80 @@ TEST(Scene, LoadingASceneKeepsOnlyWhatAskedToStay) {
     EXPECT_EQ(World::ActiveScene(), "meadow");
 }
 
+// One of many in a garden that is left: it counts what it hears, and whether its tree still stood for its farewell.
+class Leaver : public Component {
+public:
+    int index = 0;
+    static inline int updates = 0;
+    static inline int disabled = 0;
+    static inline int heardInAWholeTree = 0;
+    static inline std::vector<int> farewells;
+
+private:
+    void Update() override { ++updates; }
+    void OnDisabled() override { ++disabled; }
+    void OnDestroyed() override {
+        farewells.push_back(index);
+        heardInAWholeTree += Object()->Root()->ChildCount() == static_cast<int>(World::kTornDownPerFrame / 2);
+    }
+};
+
+// A scene too large to tear down in a frame goes to sleep at once, in the frame in which the next scene comes, and is
+// torn down over the frames after in the order of an ordinary teardown. A change of scene after that waits until it is
+// gone, and comes in the frame of its last share.
+TEST(Scene, ALargeSceneGoesOverFramesBeforeTheNextChange) {
+    Templates::AddText("scene_test/garden", "<Template><Object name='Garden'/></Template>");
+    Templates::AddText("scene_test/porch", "<Template><Object name='Porch'/></Template>");
+    Templates::AddText("scene_test/shed", "<Template><Object name='Shed'/></Template>");
+    World::LoadScene("scene_test/garden");
+    Tick();
+    const Ref<SceneObject> garden = World::Find("Garden");
+    ASSERT_TRUE(garden);
+    std::vector<Ref<SceneObject>> beds;
+    for (size_t i = 0; i < World::kTornDownPerFrame / 2; ++i) {
+        beds.push_back(SceneObject::Create("Bed", garden));
+        beds.back()->AddComponent<Leaver>()->index = static_cast<int>(i) + 1;
+    }
+    garden->AddComponent<Leaver>();
+    Tick();
+    Leaver::updates = Leaver::disabled = Leaver::heardInAWholeTree = 0;
+    Leaver::farewells.clear();
+
+    const Task<> porch = World::LoadScene("scene_test/porch");
+    bool allFreed = false;
+    engine::WhenAllFreed([&] { allFreed = true; });
+    Tick();
+    const int leavers = static_cast<int>(beds.size()) + 1;
+    EXPECT_TRUE(porch.IsDone());
+    EXPECT_TRUE(World::Find("Porch"));
+    EXPECT_EQ(World::ActiveScene(), "porch");
+    EXPECT_EQ(Leaver::disabled, leavers);
+    EXPECT_FALSE(World::Find("Garden"));
+    EXPECT_TRUE(garden) << "asleep, and still standing";
+
+    const Task<> shed = World::LoadScene("scene_test/shed");
+    int frame = 1;
+    int goneAt = 0;
+    int shedAt = 0;
+    for (; !shed.IsDone() && frame < 100; ++frame) {
+        Tick();
+        if (!goneAt && !garden)
+            goneAt = frame;
+        if (!shedAt && World::Find("Shed"))
+            shedAt = frame;
+        EXPECT_TRUE(!allFreed || !garden) << "freed with a teardown still on its way, in frame " << frame;
+    }
+    EXPECT_GE(goneAt, 3);
+    EXPECT_EQ(shedAt, goneAt);
+    EXPECT_EQ(World::ActiveScene(), "shed");
+    EXPECT_EQ(Leaver::updates, 0);
+    EXPECT_TRUE(std::ranges::none_of(beds, [](const Ref<SceneObject>& bed) { return bool(bed); }));
+    // The garden first, then its beds in order, each while all still stood.
+    ASSERT_EQ(std::ssize(Leaver::farewells), leavers);
+    EXPECT_TRUE(std::ranges::is_sorted(Leaver::farewells));
+    EXPECT_EQ(Leaver::heardInAWholeTree, leavers);
+}
+
 // Templates read a slice at a time are found as they would be with all of them read: by their whole address from the
 // files that may hold it, and by anything else once every file is read.
 using TemplatesReadAhead = EngineTest;
