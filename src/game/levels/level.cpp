@@ -3,6 +3,7 @@
 #include "game/levels/level.h"
 
 #include "engine/async/frame_budget.h"
+#include "engine/scene/teardown.h"
 #include "engine/scene/update_loop.h"
 #include "game/consts.h"
 #include "game/game.h"
@@ -103,9 +104,12 @@ Task<Shared<Level>> Level::Load(std::string levelName) {
     co_return level;
 }
 
+// A scene that was left is torn down over a frame or two: its board, asleep from the start, still stands while its
+// objects hear that they go, and is no longer the level's whole garden.
 bool Level::IsWhole() const {
     const Ref<Board> board = Board::Instance();
-    return LoadComplete && !m_startsHeld && board && board->m_ownerLevel == this;
+    const bool boardGoing = engine::Teardown::AnyUnderway() && board && !board->IsActiveAndEnabled();
+    return LoadComplete && !m_startsHeld && board && board->m_ownerLevel == this && !boardGoing;
 }
 
 void Level::ReadSaveAhead(const std::string& levelName) {
