@@ -55,8 +55,7 @@ Routine UIPanel_BattlePassPreview::OnShowUI() {
     TimerSystem::OnUpdatePerSecond.Subscribe(this, &UIPanel_BattlePassPreview::UpdateSecond);
 }
 
-// The season is open from the show on, so its button comes to the main panel however the preview is left: by the
-// back key too, which leads nowhere.
+// The season is open from the show on, so its button comes to the main panel however the preview is left.
 Routine UIPanel_BattlePassPreview::OnHideUI() {
     TimerSystem::OnUpdatePerSecond.Unsubscribe(this, &UIPanel_BattlePassPreview::UpdateSecond);
     BattlePassSystem::Instance().ShowOrHideSystem();

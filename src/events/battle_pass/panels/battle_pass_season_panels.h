@@ -17,6 +17,8 @@ public:
     void OnInitUI() override;
     Routine OnShowUI() override;
     Routine OnHideUI() override;
+    // As its close button: into the pass.
+    void AnswerBackKey() override { HideUI(); }
 
     void HideUI();
     void UpdateSecond();
