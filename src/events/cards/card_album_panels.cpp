@@ -453,10 +453,13 @@ Task<std::vector<std::string>> UIPanel_OpenCardPakage::OnOpenComplete() {
     if (skeletonGraphic) {
         skeletonGraphic->Play("idel_2", true, 0);
         const Ref<SceneObject> rig = skeletonGraphic->Object();
-        // Below the words that asked for the tap, measured in the pack's own frame.
-        const float height = t_TapToOpen && rig->Parent()
-                                 ? t_TapToOpen->Object()->Position().y - rig->Parent()->Position().y - 220
-                                 : rig->LocalPosition().y;
+        // Below the words that asked for the tap, measured in the pack's own frame: clear of the words that ask for
+        // the next one, which stand where they did.
+        constexpr float kBelowWords = 220;
+        const float height =
+            t_TapToOpen && rig->Parent()
+                ? rig->Parent()->InverseTransformPoint(t_TapToOpen->Object()->Position()).y - kBelowWords
+                : rig->LocalPosition().y;
         Tweens::Sequence(rig)
             .Append(Tweens::Fade(skeletonGraphic, 1, 0.2f))
             .Join(Tweens::Scale(rig, 0.6f, 0.2f))

@@ -7,6 +7,7 @@
 #include "engine/canvas/text.h"
 #include "engine/locale/locale.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/templates_ahead.h"
 #include "engine/scene/world.h"
@@ -203,6 +204,23 @@ const State kStates[] = {
      [] { return Json(TermKeysShown()); }},
 };
 
+// Where an object of the heads-up display shows: its rectangle, or, for one that draws with none of its own, such as
+// the figure of a rig on a panel, what it draws.
+std::optional<Rect> ShownRect(const Ref<SceneObject>& object) {
+    const Ref<engine::RectTransform> transform = object->GetComponent<engine::RectTransform>();
+    const Ref<engine::Renderer> renderer = object->GetComponent<engine::Renderer>();
+    const Ref<engine::Canvas> canvas = engine::Canvas::RootOf(object);
+    if (renderer && canvas && (!transform || transform->ScreenRect().width * transform->ScreenRect().height <= 0)) {
+        const Bounds drawn = renderer->WorldBounds();
+        const engine::Affine toScreen = canvas->ScreenTransform();
+        const Vector2 a = toScreen.Point(Vector2(drawn.Min())), b = toScreen.Point(Vector2(drawn.Max()));
+        return Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
+    }
+    if (!transform)
+        return std::nullopt;
+    return OnScreen(*transform);
+}
+
 // The share of one control's rectangle on the screen that another's covers: a caption that spills over its button's
 // border, a tip that hides a badge, or news over what an elf says.
 Json Overlap(const std::string& pair) {
@@ -212,11 +230,10 @@ Json Overlap(const std::string& pair) {
     std::vector<Rect> rects;
     for (const std::string& path : paths) {
         const Objects found = FindControls(path);
-        const Ref<engine::RectTransform> transform =
-            found.empty() ? nullptr : found.back()->GetComponent<engine::RectTransform>();
-        if (!transform)
+        const std::optional<Rect> shown = found.empty() ? std::nullopt : ShownRect(found.back());
+        if (!shown)
             return {};
-        rects.push_back(OnScreen(*transform));
+        rects.push_back(*shown);
     }
     const float area = rects[0].width * rects[0].height;
     if (area <= 0)
@@ -226,8 +243,8 @@ Json Overlap(const std::string& pair) {
 }
 
 const Query kOverlap("overlap[CONTROL,CONTROL]",
-                     "How much of the first control's rectangle the second one's covers, from 0 to 1; null unless both "
-                     "are active",
+                     "How much of the first control's rectangle the second one's covers, from 0 to 1 (a figure drawn with "
+                     "no rectangle of its own, such as a rig on a panel, by what it draws); null unless both are active",
                      Overlap);
 
 const Query
