@@ -78,6 +78,21 @@ void FitNow(const Ref<SceneObject>& shown) {
         label->Arrange();
 }
 
+// The least move in the world that brings what spans `low` to `high` in it onto the screen's safe part and clear of
+// the HUD's controls; none where it is there already.
+Vector3 ShiftInSight(const engine::Camera& camera, Vector3 low, Vector3 high) {
+    const Vector2 a(camera.WorldToScreenPoint(low)), b(camera.WorldToScreenPoint(high));
+    const Rect safe = engine::Screen::SafeArea();
+    const Rect area = Rect::FromMinMax(safe.Min() + kEdgeRoom, safe.Max() - kEdgeRoom);
+    const Vector2 shift =
+        hud::ShiftIntoClear(Rect::FromMinMax(glm::min(a, b), glm::max(a, b)), area, hud::ControlRects());
+    const Vector2 perUnit =
+        Vector2(camera.WorldToScreenPoint(low + Vector3(1, 1, 0))) - Vector2(camera.WorldToScreenPoint(low));
+    if (shift == Vector2(0) || perUnit.x == 0 || perUnit.y == 0)
+        return Vector3(0);
+    return Vector3(shift / perUnit, 0);
+}
+
 // Where a text centred at `centre` can be read whole over all its rise and sway: on the screen's safe part and clear of
 // the HUD's controls. It stays put where it already is, and is otherwise moved the least way that is.
 Vector3 InSight(const Ref<SceneObject>& shown, Vector3 centre, const Motion& motion) {
@@ -88,17 +103,7 @@ Vector3 InSight(const Ref<SceneObject>& shown, Vector3 centre, const Motion& mot
     const auto rect = shown->GetComponent<engine::RectTransform>();
     const Vector3 half = rect ? Vector3(rect->WorldRect().Size() / 2.0f, 0) : Globals::GetTotalBounds(shown).Extents();
     const Vector3 reach(half.x + motion.randomXMovement, half.y, 0);
-    const Vector2 a(camera->WorldToScreenPoint(centre - reach));
-    const Vector2 b(camera->WorldToScreenPoint(centre + reach + Vector3(0, motion.riseYDistance, 0)));
-    const Rect safe = engine::Screen::SafeArea();
-    const Rect area = Rect::FromMinMax(safe.Min() + kEdgeRoom, safe.Max() - kEdgeRoom);
-    const Vector2 shift =
-        hud::ShiftIntoClear(Rect::FromMinMax(glm::min(a, b), glm::max(a, b)), area, hud::ControlRects());
-    const Vector2 perUnit =
-        Vector2(camera->WorldToScreenPoint(centre + Vector3(1, 1, 0))) - Vector2(camera->WorldToScreenPoint(centre));
-    if (shift == Vector2(0) || perUnit.x == 0 || perUnit.y == 0)
-        return centre;
-    return centre + Vector3(shift / perUnit, 0);
+    return centre + ShiftInSight(*camera, centre - reach, centre + reach + Vector3(0, motion.riseYDistance, 0));
 }
 
 } // namespace
@@ -148,9 +153,12 @@ Ref<FloatingText> FloatingText::CreateOverheadSpeech(const std::string& text, Te
         position = InSight(obj, position + lift, kSpeechMotion) - lift;
     }
     const Ref<FloatingText> speech = FinishCreation(obj, text, TextTypeID::Text, position, kSpeechMotion, true);
+    if (!speech)
+        return nullptr;
+    // It follows the one who speaks, who may walk or be carried by the view towards the edge, but stays in sight.
+    speech->m_keepInSight = true;
     // News that comes while it is said shows where it leaves the words to be read.
-    if (speech)
-        Toast::Instance().KeepClearOf(obj, CameraManager::Camera());
+    Toast::Instance().KeepClearOf(obj, CameraManager::Camera());
     return speech;
 }
 
@@ -335,6 +343,21 @@ void FloatingText::Update() {
         GameTween::ScaleTo(Object(), "Floating Text - Scale Out", k_fadeOverSeconds, 1, 0, Ease::OutQuad);
     if (Done())
         End();
+}
+
+// After its rise for the frame, so that the words are drawn where they are moved to.
+void FloatingText::LateUpdate() {
+    const Ref<engine::Camera> camera = m_keepInSight ? CameraManager::Camera() : nullptr;
+    if (!camera)
+        return;
+    const auto rect = Object()->GetComponent<engine::RectTransform>();
+    if (!rect)
+        return;
+    const Rect shown = rect->WorldRect();
+    const float z = Object()->Position().z;
+    if (const Vector3 shift = ShiftInSight(*camera, Vector3(shown.Min(), z), Vector3(shown.Max(), z));
+        shift != Vector3(0))
+        Object()->SetPosition(Object()->Position() + shift);
 }
 
 void FloatingText::End() {

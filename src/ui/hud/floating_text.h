@@ -93,6 +93,7 @@ public:
 
 private:
     void Update() override;
+    void LateUpdate() override;
     void End();
 
     static inline int64_t _muteUntil = 0; // a second of the minute
@@ -101,6 +102,8 @@ private:
     bool m_startedToMoveToPosition = false;
     bool m_startedScaleOut = false;
     bool m_initialized = false;
+    // Kept whole on the screen and off the HUD's controls in every frame, however what it is attached to moves.
+    bool m_keepInSight = false;
     Vector2 _targetPosition{0};
     float _additionalTravelTime = 0;
     std::function<void()> _callback;

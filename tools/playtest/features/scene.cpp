@@ -242,10 +242,11 @@ Json Overlap(const std::string& pair) {
     return std::max(0.0f, common.width) * std::max(0.0f, common.height) / area;
 }
 
-const Query kOverlap("overlap[CONTROL,CONTROL]",
-                     "How much of the first control's rectangle the second one's covers, from 0 to 1 (a figure drawn with "
-                     "no rectangle of its own, such as a rig on a panel, by what it draws); null unless both are active",
-                     Overlap);
+const Query
+    kOverlap("overlap[CONTROL,CONTROL]",
+             "How much of the first control's rectangle the second one's covers, from 0 to 1 (a figure drawn with "
+             "no rectangle of its own, such as a rig on a panel, by what it draws); null unless both are active",
+             Overlap);
 
 const Query
     kObject("object[CONTROL]",
