@@ -2,7 +2,9 @@
 
 #include "cloud/operator.h"
 #include "cloud/service.h"
+#include "engine/render/texture.h"
 #include "platform/config/platform_settings.h"
+#include "platform/storage/files.h"
 #include "services/module/qz_services.h"
 #include "services/module/service_locator.h"
 #include "social/friends/friends_system.h"
@@ -260,6 +262,27 @@ TEST_F(ProfilePanel, AChoiceFilledAgainTellsOfAPressOnce) {
     picture->Object()->GetComponent<engine::Button>()->Click();
     frame->Object()->GetComponent<engine::Button>()->Click();
     EXPECT_EQ(heard, (std::vector<std::string>{"Profile_picture_4", "frame2"}));
+}
+
+// A picture that the game does not have is asked of the web, once, and only when the item is shown.
+TEST_F(ProfilePanel, APictureThatIsNotOneOfTheGamesIsFetchedFromTheWebOnceShown) {
+    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "portrait.png";
+    engine::Bitmap{8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 255)}.SavePng(file);
+    LoopbackServer server([png = Qelm::ReadFile(file).value()](const std::string&) {
+        return LoopbackServer::Reply(200, png, "Content-Type: image/png\r\n");
+    });
+    const auto item = Made<UI_EditProfile_ProfilePic>("UI_EditProfile_ProfilePic");
+    const auto image = item->Object()->FindDescendant("Picture")->GetComponent<engine::Image>();
+    item->Object()->SetActive(false);
+    item->Init(server.Url("/me.png"), {});
+    RunFor(0.3);
+    EXPECT_TRUE(server.Requests().empty());
+
+    item->Object()->SetActive(true);
+    ASSERT_TRUE(RunUntil([&image] { return image->picture && image->picture->area.width == 8; }));
+    RunFor(0.3);
+    EXPECT_EQ(server.Requests().size(), 1u);
+    EXPECT_THAT(server.Requests().front(), testing::StartsWith("GET /me.png "));
 }
 
 TEST_F(ProfilePanel, AnUnknownPictureOrFrameOpensOnTheFirstAndAValidNameIsStored) {

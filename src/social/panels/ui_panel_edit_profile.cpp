@@ -1,5 +1,7 @@
 #include "social/panels/ui_panel_edit_profile.h"
 
+#include "engine/net/http.h"
+#include "engine/net/links.h"
 #include "engine/values/random.h"
 #include "engine/values/strings.h"
 #include "engine/values/utf.h"
@@ -124,6 +126,27 @@ void UI_EditProfile_ProfilePic::Init(const std::string& key, Clicked callback) {
         _waitingToLoadPicture = !had;
         Show(FbFrame, !had);
     });
+}
+
+void UI_EditProfile_ProfilePic::Update() {
+    if (!_waitingToLoadPicture || !Object()->IsActiveInHierarchy())
+        return;
+    _waitingToLoadPicture = false;
+    StartRoutine(DownloadPicture(_pictureUrl));
+}
+
+// Only a web address is asked for: a key that is none fails here as a failed download does, and leaves the picture
+// empty.
+Routine UI_EditProfile_ProfilePic::DownloadPicture(std::string address) {
+    if (!engine::IsWebAddress(address))
+        co_return;
+    engine::HttpCall call({.url = address});
+    co_await WaitUntil([&call] { return call.IsDone(); });
+    if (address != _pictureUrl || !call.Response().Succeeded())
+        co_return;
+    if (const Shared<engine::Picture> picture = engine::Picture::Decode(call.Response().body);
+        picture && ProfilePicture)
+        ProfilePicture->picture = picture;
 }
 
 void UI_EditProfile_ProfilePic::SetIsActive(bool active) {

@@ -54,6 +54,10 @@ private:
     Ref<SceneObject> BgObject;
     // The picture could not be loaded: the key is not one of the game's pictures.
     bool _waitingToLoadPicture = false;
+
+    // A picture that is not one of the game's is fetched from the web, once, as soon as the item is shown.
+    void Update() override;
+    Routine DownloadPicture(std::string address);
 };
 
 // One picture frame to choose: "frame1" to "frame6". Some are locked until the battle pass unlocks them.
