@@ -91,6 +91,7 @@ TEST_F(FriendCamp, TheCampIsLaidOverTheCurrentHomeMap) {
 #include "game/game.h"
 #include "garden/board/cell.h"
 #include "garden/creatures/monster.h"
+#include "garden/extras/scenery_motion.h"
 #include "garden/objects/drawn_object.h"
 #include "services/save/home_records.h"
 #include "services/save/level_records.h"
@@ -160,9 +161,21 @@ TEST_F(FriendCampView, RebuildsACampFromItsSaveAsPicturesThatWander) {
         }
     }
     EXPECT_GT(placed, 0);
-    EXPECT_FALSE(camp->Object()->GetComponentsInChildren<QzWanderer>().empty());
+    // The creatures wander, each hovering as it goes and turning to face the way that it walks.
+    const auto walkers = camp->Object()->GetComponentsInChildren<QzWanderer>();
+    EXPECT_FALSE(walkers.empty());
+    const auto turners = camp->Object()->GetComponentsInChildren<QzRotator>();
+    EXPECT_EQ(turners.size(), walkers.size());
+    EXPECT_EQ(camp->Object()->GetComponentsInChildren<QzFlying>().size(), walkers.size());
     ASSERT_TRUE(camp->GetDragonDestination());
-    RunFor(8);
+    // Drawn looking left, a creature that sets off to the right turns round.
+    bool turnedRight = false;
+    for (int frame = 0; frame < 8 * 60 && !turnedRight; ++frame) {
+        Tick();
+        turnedRight = std::ranges::any_of(
+            turners, [](const auto& turner) { return turner->Object()->LocalEulerAngles().y > 90; });
+    }
+    EXPECT_TRUE(turnedRight);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "garden/board/component_filled_with_death.h"
 #include "garden/board/fog_group_id.h"
 #include "garden/board/input/input_manager.h"
+#include "garden/extras/scenery_motion.h"
 #include "garden/objects/drawn_object.h"
 #include "progress/goals/game_action_type_id.h"
 #include "progress/goals/goal.h"
@@ -40,6 +41,7 @@ constexpr int kFirstRow = 3;
 constexpr float kWalkerSpeed = 2, kWalkerSpeedFactor = 0.65f;
 constexpr RangeF kWalkerIdle{2.5f, 5.5f};
 constexpr float kHoverHeight = 0.22f, kHoverSeconds = 2;
+constexpr RangeF kHoverDelay{0, 1};
 constexpr Vector3 kCameraPosition{-1.3920093f, 22.62644f, -10};
 constexpr float kCameraSize = 8.104266f;
 constexpr float kZoomMin = 3.02f, kZoomMax = 11.3f;
@@ -259,11 +261,12 @@ Task<> QzCamp::LoadCreatures(Shared<engine::FrameBudget> budget) {
         walker->Init(kWalkerSpeed, kWalkerSpeedFactor, kWalkerIdle,
                      [camp = Ref<QzCamp>(this)] { return camp ? camp->GetDragonDestination() : nullptr; });
         walker->StartWandering();
+        // The creature itself hovers as it goes, and turns to face the way that it walks.
         const Ref<SceneObject> body = picture->Object();
-        const Vector3 rest = body->LocalPosition();
-        engine::Tweens::LocalMove(body, rest + Vector3(0, kHoverHeight, 0), kHoverSeconds)
-            .SetDelay(engine::Random::Range(0.0f, 1.0f))
-            .SetLoops(-1, engine::LoopMode::PingPong);
+        const Ref<QzFlying> hover = body->AddComponent<QzFlying>();
+        hover->Init(kHoverHeight, kHoverSeconds, kHoverDelay);
+        hover->StartFlying();
+        body->AddComponent<QzRotator>();
     }
 }
 
