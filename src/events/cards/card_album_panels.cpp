@@ -3,7 +3,6 @@
 #include "core/globals/garden_utils.h"
 #include "economy/currencies.h"
 #include "engine/rig/rig.h"
-#include "engine/system/haptics.h"
 #include "engine/tween/tweens.h"
 #include "events/cards/card_album_panel_data.h"
 #include "events/cards/collect_card_system.h"
@@ -15,6 +14,7 @@
 #include "platform/time/timer_system.h"
 #include "services/analytics/econ_types.h"
 #include "settings/audio/audio_manager.h"
+#include "settings/device/vibrate_system.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/countdown.h"
 #include "ui/framework/ui_global.h"
@@ -23,7 +23,6 @@
 #include "ui/hud/ui_panel_main_panel.h"
 
 using engine::Ease;
-using engine::Haptics;
 using engine::HapticType;
 using engine::Tweens;
 
@@ -403,7 +402,7 @@ void UIPanel_OpenCardPakage::RefreshPanel(const std::string& name, std::function
 Task<> UIPanel_OpenCardPakage::TapToOpen() {
     if (cardPackOpened || !btn_TapToOpen || !btn_TapToOpen->Object()->IsActiveInHierarchy())
         co_return;
-    Haptics::Play(HapticType::RigidImpact);
+    VibrateSystem::Haptic(HapticType::RigidImpact);
     Play(AudioManager::SFX_CardOpen);
     hud::Show(btn_TapToOpen, false);
     if (skeletonGraphic)
@@ -486,7 +485,7 @@ Task<std::vector<std::string>> UIPanel_OpenCardPakage::OnOpenComplete() {
         if (IsDestroyed())
             co_return cards;
         Play(AudioManager::SFX_Card_RewardShow);
-        Haptics::Play(HapticType::Selection);
+        VibrateSystem::Haptic(HapticType::Selection);
     }
     co_return cards;
 }
@@ -494,7 +493,7 @@ Task<std::vector<std::string>> UIPanel_OpenCardPakage::OnOpenComplete() {
 void UIPanel_OpenCardPakage::Claim() {
     if (!cardPackOpened || std::exchange(m_claiming, true))
         return;
-    Haptics::Play(HapticType::RigidImpact);
+    VibrateSystem::Haptic(HapticType::RigidImpact);
     hud::Show(t_CardPack, false);
     hud::Show(maskObject, false);
     hud::Show(btn_TapToClaim, false);
@@ -529,7 +528,7 @@ void UIPanel_OpenCardPakage::Claim() {
             } else {
                 finished();
             }
-            Haptics::Play(HapticType::LightImpact);
+            VibrateSystem::Haptic(HapticType::LightImpact);
             Play(AudioManager::SFX_OpenTomeTip);
             if (const Ref<SceneObject> button = AlbumButton())
                 GardenUtils::PlayShakeAnimation(button);

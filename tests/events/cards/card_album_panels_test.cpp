@@ -1,6 +1,8 @@
+#include "engine/system/haptics.h"
 #include "engine/values/json.h"
 #include "events/cards/card_album_panels.h"
 #include "events/cards/collect_card_system.h"
+#include "game/game.h"
 #include "platform/common/event_manager.h"
 #include "platform/config/config_service.h"
 #include "support/game_test.h"
@@ -68,6 +70,21 @@ TEST_F(CardAlbumPanels, ACopyTurnsIntoCreditsOfItsRarity) {
     OpenAndClaim();
     EXPECT_EQ(album.GetCreditCoins(), credits + 1 + 1 + 2);
     EXPECT_EQ(album.saveCardDic.Get("Season1_A2"), 1) << "a copy is paid for, not kept";
+}
+
+// The pack's taps are felt as every other haptic of the game is: only while vibration is switched on.
+TEST_F(CardAlbumPanels, APackIsFeltOnlyWhileVibrationIsOn) {
+    std::vector<engine::HapticType> felt;
+    engine::Haptics::Played().Subscribe(this, [&felt](engine::HapticType type) { felt.push_back(type); });
+    Game::ShakeOn = false;
+    OpenAndClaim();
+    EXPECT_THAT(felt, testing::IsEmpty());
+
+    Game::ShakeOn = true;
+    OpenAndClaim();
+    EXPECT_THAT(felt, testing::Contains(engine::HapticType::RigidImpact).Times(2));
+    EXPECT_THAT(felt, testing::Contains(engine::HapticType::Selection));
+    EXPECT_THAT(felt, testing::Contains(engine::HapticType::LightImpact));
 }
 
 TEST(CardAlbumPack, LaysTheCardsOutLeftRightThenCentre) {
