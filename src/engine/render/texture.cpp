@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -70,6 +71,9 @@ PixelRect Union(PixelRect a, PixelRect b) {
 
 struct Texture::Reading {
     std::future<std::vector<std::uint8_t>> pixels;
+    // Set by whichever comes to the reading first, a reader or the frame that shows the picture: a frame that finds
+    // it still queued reads the file itself, and the reader then passes it by.
+    std::shared_ptr<std::atomic<bool>> taken = std::make_shared<std::atomic<bool>>(false);
     std::chrono::steady_clock::time_point began = std::chrono::steady_clock::now();
 };
 
@@ -118,9 +122,12 @@ struct BakedFile {
 // that asked for a panel's dozens of them more than their reading would have.
 class AheadReaders {
 public:
-    std::future<std::vector<std::uint8_t>> Read(std::filesystem::path file, int storedWidth, int storedHeight) {
-        std::packaged_task<std::vector<std::uint8_t>()> reading([file = std::move(file), storedWidth, storedHeight] {
-            return ReadBakedFile(file, storedWidth, storedHeight);
+    // Reads the file unless `taken` is already set when its turn comes, and sets it.
+    std::future<std::vector<std::uint8_t>> Read(std::filesystem::path file, int storedWidth, int storedHeight,
+                                                std::shared_ptr<std::atomic<bool>> taken) {
+        std::packaged_task<std::vector<std::uint8_t>()> reading([file = std::move(file), storedWidth, storedHeight,
+                                                                 taken = std::move(taken)] {
+            return taken->exchange(true) ? std::vector<std::uint8_t>() : ReadBakedFile(file, storedWidth, storedHeight);
         });
         std::future<std::vector<std::uint8_t>> pixels = reading.get_future();
         Queue(std::move(reading));
@@ -349,7 +356,7 @@ void Texture::ReadAhead() {
     }
     m_ahead = std::make_shared<Reading>();
     try {
-        m_ahead->pixels = TheAheadReaders().Read(m_file, StoredWidth(), StoredHeight());
+        m_ahead->pixels = TheAheadReaders().Read(m_file, StoredWidth(), StoredHeight(), m_ahead->taken);
     } catch (const std::system_error&) {
         // No thread could be had: the first showing reads the file, as it would have.
         m_ahead = nullptr;
@@ -397,18 +404,30 @@ void FreeBakedPixels(std::vector<std::vector<std::uint8_t>> pixels) {
 std::vector<std::vector<std::uint8_t>> ReadBakedPixels(std::span<const Texture* const> textures) {
     constexpr std::size_t kMostHelpers = 3;
     std::vector<std::vector<std::uint8_t>> pixels(textures.size());
-    // Those read ahead are taken first, so that the rest of the work is only the others.
+    // Those read ahead are taken first, so that the rest of the work is only the others. One whose reading is still
+    // queued behind others is read here with them, however long the queue, and one that a reader has begun is waited
+    // for once the rest are read.
     std::vector<BakedFile> files;
     std::vector<std::size_t> toRead;
+    std::vector<std::pair<std::size_t, std::shared_ptr<Texture::Reading>>> begun;
     for (std::size_t i = 0; i < textures.size(); ++i) {
-        if (const std::shared_ptr<Texture::Reading> reading = std::exchange(textures[i]->m_ahead, nullptr)) {
+        const std::shared_ptr<Texture::Reading> reading = std::exchange(textures[i]->m_ahead, nullptr);
+        if (reading && reading->pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
             pixels[i] = reading->pixels.get();
+        } else if (reading && reading->taken->exchange(true)) {
+            begun.emplace_back(i, reading);
         } else {
             toRead.push_back(i);
             files.push_back({textures[i]->m_file, textures[i]->StoredWidth(), textures[i]->StoredHeight()});
         }
     }
+    const auto takeBegun = [&] {
+        for (const auto& [i, reading] : begun) {
+            pixels[i] = reading->pixels.get();
+        }
+    };
     if (toRead.empty()) {
+        takeBegun();
         return pixels;
     }
     // The reading threads help as they come free; this thread reads whatever none has taken, and then waits only for
@@ -429,6 +448,7 @@ std::vector<std::vector<std::uint8_t>> ReadBakedPixels(std::span<const Texture* 
     for (std::size_t i = 0; i < toRead.size(); ++i) {
         pixels[toRead[i]] = std::move(read[i]);
     }
+    takeBegun();
     return pixels;
 }
 

@@ -551,7 +551,8 @@ TEST(BakedPictures, ReadInAFrameWhileOthersAreReadAheadAreReadWhole) {
     FreeBakedPixels(ReadBakedPixels(rest));
 }
 
-// Pictures read ahead all at once, more of them than there are readers, are each the one read as it is shown.
+// Pictures read ahead all at once, more of them than there are readers, are each the one read as it is shown, whether
+// a reader had it or the frame took it from the queue; the readers then pass those by and go on with the next.
 TEST(BakedPictures, ManyReadAheadAtOnceAreEachReadWhole) {
     Atlas& atlas = Atlas::Instance();
     atlas.Reset();
@@ -570,8 +571,18 @@ TEST(BakedPictures, ManyReadAheadAtOnceAreEachReadWhole) {
         shown.push_back(texture.get());
     }
     const std::vector<std::vector<std::uint8_t>> pixels = ReadBakedPixels(shown);
-    for (std::size_t i = 0; i < textures.size(); ++i)
+    for (std::size_t i = 0; i < textures.size(); ++i) {
         EXPECT_EQ(pixels[i], textures[i]->ReadBakedPixels()) << i;
+        EXPECT_FALSE(textures[i]->IsReadingAhead()) << i;
+    }
+
+    Texture& again = *textures.back();
+    atlas.ReadAhead(again);
+    for (int wait = 0; wait < 5000 && !again.IsReadAhead(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(again.IsReadAhead());
+    const std::array<const Texture*, 1> one{&again};
+    EXPECT_EQ(ReadBakedPixels(one).front(), pixels.back());
 }
 
 // A picture read ahead is the one read as it is shown; the atlas reads ahead only what has no place yet, and what it
