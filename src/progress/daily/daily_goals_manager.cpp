@@ -36,9 +36,10 @@ bool Conforms(DailyGoals& goal, const Ref<DrawnObject>& object) {
         return true;
     if (!object || !object->Definition)
         return false;
-    if (!definition->ObjectTargetPrefabName.empty())
-        return Goal::PassesNameTest(definition->ObjectTargetPrefabName, object);
-    return Goal::PassesCategoryTest(definition->ObjectTargetCategory, object);
+    // The name is tried first, and a goal that names an object may also take a whole category.
+    const std::string& name = definition->ObjectTargetPrefabName;
+    return (!name.empty() && Goal::PassesNameTest(name, object)) ||
+           Goal::PassesCategoryTest(definition->ObjectTargetCategory, object);
 }
 
 // Spending counts towards the goals of the day that ask for it.
