@@ -4,6 +4,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <memory>
 
 namespace engine {
 namespace {
@@ -301,8 +302,34 @@ std::vector<std::string> TemplateCatalog::Addresses() const {
     return addresses;
 }
 
+namespace {
+
+// The bases that one expansion has worked out, with the parameters that each was given: a panel names the same pieces
+// many times over, such as thirty cards alike, each with its labels and buttons, and each is worked out once and then
+// copied. Kept only while that expansion lasts, on its own thread, since blueprints are also expanded aside.
+using ExpandedBases = std::map<std::pair<std::string, Parameters>, Blueprint>;
+thread_local ExpandedBases* t_expandedBases = nullptr;
+
+} // namespace
+
 Blueprint TemplateCatalog::Expand(const Entry& entry) {
+    if (t_expandedBases)
+        return Expand(entry, {}, 0);
+    ExpandedBases bases;
+    t_expandedBases = &bases;
+    const std::shared_ptr<void> done(nullptr, [](void*) { t_expandedBases = nullptr; });
     return Expand(entry, {}, 0);
+}
+
+Blueprint TemplateCatalog::ExpandBase(const Entry& entry, Parameters parameters, int depth) {
+    if (!t_expandedBases)
+        return Expand(entry, std::move(parameters), depth);
+    auto key = std::make_pair(entry.address, std::move(parameters));
+    if (const auto found = t_expandedBases->find(key); found != t_expandedBases->end())
+        return found->second;
+    Blueprint blueprint = Expand(entry, key.second, depth);
+    t_expandedBases->emplace(std::move(key), blueprint);
+    return blueprint;
 }
 
 Blueprint TemplateCatalog::Expand(const Entry& entry, Parameters parameters, int depth) {
@@ -332,7 +359,7 @@ Blueprint TemplateCatalog::Start(const FieldValue& element, const Parameters& pa
                 continue;
             passedOn[member.name.substr(kArgumentPrefix.size())] = Substitute(member, parameters);
         }
-        blueprint = Expand(*included, std::move(passedOn), depth + 1);
+        blueprint = ExpandBase(*included, std::move(passedOn), depth + 1);
         MarkInherited(blueprint);
         blueprint.inherited = false;
     }

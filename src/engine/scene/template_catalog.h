@@ -44,6 +44,8 @@ private:
     static void AddMembers(const std::string& folder, const FieldValue& group, const Parameters& parameters,
                            Members& members);
     Blueprint Expand(const Entry& entry, Parameters parameters, int depth);
+    // The same for a base that an object names, as worked out once in this expansion.
+    Blueprint ExpandBase(const Entry& entry, Parameters parameters, int depth);
     Blueprint Start(const FieldValue& element, const Parameters& parameters, Parameters passedOn, int depth);
     void Apply(const FieldValue& element, Blueprint& target, const Parameters& parameters, int depth);
     void ApplyObject(const FieldValue& element, Blueprint& parent, const Parameters& parameters, int depth);

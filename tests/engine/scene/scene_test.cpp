@@ -293,6 +293,30 @@ TEST(Scene, TemplatesBuiltAheadAreThoseBuiltAtOnce) {
     }
 }
 
+// A base that a template names many times over with the same parameters, at any depth, gives each place a copy of
+// its own: what one place changes or removes shows in no other.
+TEST(Scene, ABaseNamedOftenWithTheSameParametersGivesEachPlaceItsOwn) {
+    Templates::AddText("scene_test/_bell", R"(<Template default.mood="Calm">
+        <SceneTestProbe mood="${mood}" label="bell"/>
+        <Object name="Clapper"><SceneTestProbe label="clapper"/></Object>
+    </Template>)");
+    Templates::AddText("scene_test/_tower", R"(<Template>
+        <Object name="High" base="_bell"/>
+        <Object name="Low" base="_bell" with.mood="Wild"/>
+    </Template>)");
+    Templates::AddText("scene_test/belfry", R"(<Template>
+        <Object name="One" base="_tower"><Object name="High/Clapper"><SceneTestProbe label="one"/></Object></Object>
+        <Object name="Two" base="_tower"><Remove object="Low"/></Object>
+        <Object name="Three" base="_tower"><Object name="Low"><SceneTestProbe label="three"/></Object></Object>
+        <Object name="Four" base="_bell" with.mood="Wild"/>
+    </Template>)");
+    EXPECT_EQ(TreeOf(Templates::Load("scene_test/belfry")),
+              "belfry (One (High[bell 0 - 1] (Clapper[one 0 - 1])) (Low[bell 40 - 1] (Clapper[clapper 0 - 1]))) "
+              "(Two (High[bell 0 - 1] (Clapper[clapper 0 - 1]))) "
+              "(Three (High[bell 0 - 1] (Clapper[clapper 0 - 1])) (Low[three 40 - 1] (Clapper[clapper 0 - 1]))) "
+              "(Four[bell 40 - 1] (Clapper[clapper 0 - 1]))");
+}
+
 // A template wanted soon is built whole in the first call when small, and over shares from the second call when
 // large, the same as one built at once.
 TEST(Scene, ATemplateWantedSoonIsBuiltAtOnceWhenSmallAndOverSharesWhenLarge) {
