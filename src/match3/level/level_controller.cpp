@@ -48,6 +48,7 @@
 #include "match3/view/goals/require.h"
 #include "match3/view/grid.h"
 #include "match3/view/obstacle.h"
+#include "match3/view/pools/game_object_pool_manager.h"
 #include "match3/view/pools/object_pool.h"
 #include "match3/view/screen/device_orientation_info.h"
 #include "match3/view/screen/screen_adapters.h"
@@ -194,6 +195,13 @@ Task<> LevelController::Init() {
     co_await WaitFrame();
     if (!self)
         co_return;
+    // The first level of a run waits behind its cover for the pools that every level shares.
+    for (Ref<GameObjectPoolManager> pools = GameObjectPoolManager::Instance(); pools && !pools->GlobalPoolsFilled();
+         pools = GameObjectPoolManager::Instance()) {
+        co_await WaitFrame();
+        if (!self)
+            co_return;
+    }
 
     if (const auto hud = UISystem::Instance().TryGetUI<Match3UI_TopBar>(Match3UI_TopBar::kName))
         hud->ResetUI();

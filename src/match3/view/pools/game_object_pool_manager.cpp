@@ -9,6 +9,10 @@ namespace {
 constexpr std::pair<PoolPlace, std::string_view> kPlaces[] = {
     {PoolPlace::Map, "Map"}, {PoolPlace::Level, "Level"}, {PoolPlace::Global, "Global"}};
 
+// What a frame spends on the shared pools as they are filled: a copy counts one, reading a template as many copies.
+constexpr int kFillPerFrame = 40;
+constexpr int kTemplateCost = 8;
+
 // The template's full address, in lower case.
 std::string KeyOf(std::string_view path) {
     return engine::ToLower(path.starts_with(AssetUtility::kRoot) ? std::string(path)
@@ -37,7 +41,7 @@ void GameObjectPoolManager::OnCreated() {
     s_instance = this;
     Object()->KeepAcrossScenes();
     CreateHolders();
-    PreLoad(PoolPlace::Global);
+    StartRoutine(FillGlobalPools());
 }
 
 void GameObjectPoolManager::CreateHolders() {
@@ -122,10 +126,11 @@ void GameObjectPoolManager::PoolOneObjType(PoolPlace place, const PoolObjConfig&
     pool->PreLoad(count - pool->CountInactive());
 }
 
-void GameObjectPoolManager::CreatePool(PoolPlace place, const PoolObjConfig& config) {
+Ref<GameObjectPool> GameObjectPoolManager::CreatePool(PoolPlace place, const PoolObjConfig& config,
+                                                      std::optional<int> count) {
     const Ref<SceneObject> source = engine::Assets::Get<SceneObject>(KeyOf(config.path));
     if (!source)
-        return;
+        return nullptr;
     const auto pool = SceneObject::Create(config.path, GetHolder(place))->AddComponent<GameObjectPool>();
     pool->prefab = source->GetComponent<PooledObj>();
     if (!pool->prefab) {
@@ -138,8 +143,9 @@ void GameObjectPoolManager::CreatePool(PoolPlace place, const PoolObjConfig& con
     }
     pool->place = pool->prefab->place;
     pool->path = config.path;
-    pool->PreLoad(config.countReal);
+    pool->PreLoad(count.value_or(config.countReal));
     m_pools.Set(KeyOf(config.path), pool);
+    return pool;
 }
 
 void GameObjectPoolManager::OnSceneLoad(PoolPlace place, const Configs& neadAdded) {
@@ -163,6 +169,40 @@ Routine GameObjectPoolManager::PreLoadSync(PoolPlace place) {
         co_await WaitFrame();
     }
     PreloadProgress = 1;
+}
+
+// Made all at once, the shared pools held up the first level's coming by a frame of several milliseconds. The level
+// waits for them before it builds its board; what runs short later is made as it is asked for.
+Routine GameObjectPoolManager::FillGlobalPools() {
+    // The scene's first frame is full enough with its own building.
+    co_await WaitFrame();
+    int left = kFillPerFrame;
+    for (size_t index = 0; index < GetConfig(PoolPlace::Global).size(); ++index) {
+        GetConfig(PoolPlace::Global)[index].countReal = GetConfig(PoolPlace::Global)[index].countConfig;
+        const PoolObjConfig config = GetConfig(PoolPlace::Global)[index];
+        if (config.countReal < 1 || FindPool(config.path))
+            continue;
+        if (left < kTemplateCost) {
+            co_await WaitFrame();
+            left = kFillPerFrame;
+        }
+        left -= kTemplateCost;
+        int made = std::min(left, config.countReal);
+        const Ref<GameObjectPool> pool = CreatePool(PoolPlace::Global, config, made);
+        left -= made;
+        while (pool && made < config.countReal) {
+            if (left <= 0) {
+                co_await WaitFrame();
+                left = kFillPerFrame;
+                continue;
+            }
+            const int now = std::min(left, config.countReal - made);
+            pool->PreLoad(now);
+            made += now;
+            left -= now;
+        }
+    }
+    m_globalPoolsFilled = true;
 }
 
 void GameObjectPoolManager::ClearExceptGlobal() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "match3/view/pools/game_object_pool.h"
 
@@ -64,6 +65,8 @@ public:
     void Describe(Fields& fields) override;
 
     float PreloadProgress = 0; // Of the last change of place, in 0..1.
+    // The pools that every level shares are filled a share a frame from the first scene that brings them.
+    bool GlobalPoolsFilled() const { return m_globalPoolsFilled; }
 
     // Empty when no pool serves the path.
     Ref<PooledObj> Get(std::string_view path);
@@ -97,16 +100,19 @@ private:
     void OnCreated() override;
 
     void CreateHolders();
-    void CreatePool(PoolPlace place, const PoolObjConfig& config);
+    // With `count` objects made in advance, or the config's `countReal`.
+    Ref<GameObjectPool> CreatePool(PoolPlace place, const PoolObjConfig& config, std::optional<int> count = {});
     void DropPools(const std::function<bool(int place)>& isUnwanted);
     Routine CallDelay(float time, std::function<void()> func);
     Routine PreLoadSync(PoolPlace place);
+    Routine FillGlobalPools();
 
     inline static Ref<GameObjectPoolManager> s_instance;
 
     std::map<PoolPlace, Configs> m_poolConfig;
     std::map<PoolPlace, Ref<SceneObject>> m_holders;
     engine::OrderedMap<std::string, Ref<GameObjectPool>> m_pools;
+    bool m_globalPoolsFilled = false;
 };
 
 } // namespace match3
