@@ -165,10 +165,18 @@ Task<> Game::PreloadLevelResources() {
     };
     // clang-format on
     // Their copies show as the garden comes to need them, such as the bars over its objects and the arrow over a
-    // tap: their pictures are read meanwhile.
-    for (const std::string& key : keys)
-        pictures_ahead::ReadNamedBy(key);
+    // tap: their pictures are read meanwhile, one template a frame as the garden is built, since working out what the
+    // templates name, the first time, took most of a frame.
+    StartRoutine(ReadPicturesNamedBy(keys));
     return PreloadedGameObjectPool::PreloadAllAsync(std::move(keys));
+}
+
+Routine Game::ReadPicturesNamedBy(std::vector<std::string> keys) {
+    co_await WaitFrame();
+    for (const std::string& key : keys) {
+        pictures_ahead::ReadNamedBy(key);
+        co_await WaitFrame();
+    }
 }
 
 void Game::SetUpCamera() {
