@@ -10,6 +10,9 @@ class Component_MonthlyCardGems : public Component {
 public:
     void Describe(Fields& fields) override;
 
+    // The first made of those active in the scene; empty when none is.
+    static Ref<Component_MonthlyCardGems> Shown();
+
     void UpdateMonthlyGemsInCampFountain(bool forceHide);
     void Touch_Gems();
 
@@ -19,6 +22,8 @@ protected:
     void OnStarted() override;
 
 private:
+    static inline std::vector<Ref<Component_MonthlyCardGems>> s_made; // those alive, as they were made
+
     Ref<SceneObject> m_receiveRender; // the owned look
     Ref<SceneObject> m_unRender;      // the look while none are owned
     Ref<SceneObject> m_receiveParticle;

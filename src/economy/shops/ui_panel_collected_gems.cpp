@@ -332,7 +332,17 @@ void Component_MonthlyCardGems::Describe(Fields& fields) {
     fields.Add("m_LightParticle", m_LightParticle);
 }
 
+Ref<Component_MonthlyCardGems> Component_MonthlyCardGems::Shown() {
+    std::erase_if(s_made, [](const Ref<Component_MonthlyCardGems>& fountain) { return !fountain; });
+    for (const Ref<Component_MonthlyCardGems>& fountain : s_made) {
+        if (fountain->Object()->IsActiveInHierarchy() && !fountain->Object()->IsTemplate())
+            return fountain;
+    }
+    return nullptr;
+}
+
 void Component_MonthlyCardGems::OnCreated() {
+    s_made.emplace_back(this);
     if (const auto spots = HUDButtonSpotManager::Instance())
         spots->DailyGemsInCampFountain = Ref<Component_MonthlyCardGems>(this);
 }

@@ -29,6 +29,12 @@ void HUDButtonSpotManager::Describe(Fields& fields) {
     fields.Add("DailyGemsInCampFountain", DailyGemsInCampFountain);
 }
 
+// Known from the start, so that the first to ask for it, once the garden stands, does not look through all of it.
+void HUDButtonSpotManager::OnCreated() {
+    if (!instance && !Object()->IsTemplate())
+        instance = this;
+}
+
 void HUDButtonSpotManager::OnStarted() {
     TimerSystem::TryExcuteWithServerUtc(Guard(this, [this] {
         if (Game::InAHomeArea())
@@ -73,11 +79,8 @@ HUDButtonSharedSpotIDs HUDButtonSpotManager::GetButtonThatShouldBeShowing() {
 
 void HUDButtonSpotManager::UpdateButtonVisibility(bool forceHide) {
     // A home whose fountain was made before this manager has it found here.
-    if (Game::InHomeCampArea() && !DailyGemsInCampFountain) {
-        const auto fountains = engine::World::FindComponents<Component_MonthlyCardGems>();
-        if (!fountains.empty())
-            DailyGemsInCampFountain = fountains.front();
-    }
+    if (Game::InHomeCampArea() && !DailyGemsInCampFountain)
+        DailyGemsInCampFountain = Component_MonthlyCardGems::Shown();
     if (Game::InHomeCampArea() && DailyGemsInCampFountain)
         DailyGemsInCampFountain->UpdateMonthlyGemsInCampFountain(forceHide);
     hud::Show(AdButtonObj(), ShouldShow(HUDButtonSharedSpotIDs::Ad));

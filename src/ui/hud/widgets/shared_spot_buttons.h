@@ -29,6 +29,7 @@ public:
     Ref<Component_MonthlyCardGems> DailyGemsInCampFountain;
 
 private:
+    void OnCreated() override;
     void OnStarted() override;
 };
 
