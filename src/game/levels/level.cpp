@@ -150,9 +150,12 @@ Task<> Level::Build(std::string path, std::string levelName, Shared<engine::Fram
     // The save and the map are read in frames of their own.
     co_await budget->SpendFrame();
     co_await LoadSaveFileIntoMemoryIfExists(budget);
+    // The map's text and its tilesets are read with the save, and its cells in a frame of their own: all in one frame,
+    // the first load of a run spent most of it on them.
+    const std::optional<LoadedXmlData> mapText = ReadMapText(path);
     co_await budget->SpendFrame();
     Game::isHideLand_P3Decoration = false;
-    const Shared<MapData> map = ReadMap(path);
+    const Shared<MapData> map = ReadMap(path, mapText);
     co_await budget->SpendFrame();
     if (!co_await Board::Instance()->LoadNewBoard(this, map, budget))
         throw std::runtime_error("its board could not be built");
@@ -175,13 +178,22 @@ Task<> Level::Build(std::string path, std::string levelName, Shared<engine::Fram
         UnlockedAnyCamps = true;
 }
 
-Shared<MapData> Level::ReadMap(const std::string& path) const {
+std::optional<LoadedXmlData> Level::ReadMapText(const std::string& path) const {
+    if (IsHomeLevel() && mapDataHome)
+        return std::nullopt;
+    LoadedXmlData text = IsHomeLevel() ? LoadedXmlData(fmt::format("{}v{}", path, Consts::HomeMapCurrentVersion))
+                                       : LoadedXmlData(path, false, ID);
+    MapData::ReadTilesetsOf(text);
+    return text;
+}
+
+Shared<MapData> Level::ReadMap(const std::string& path, const std::optional<LoadedXmlData>& text) const {
     if (!IsHomeLevel())
-        return ParseMap(LoadedXmlData(path, false, ID), {0, 0}, ID);
+        return ParseMap(text ? *text : LoadedXmlData(path, false, ID), {0, 0}, ID);
     if (!mapDataHome) {
         constexpr int kVersion = Consts::HomeMapCurrentVersion;
-        mapDataHome =
-            ParseMap(LoadedXmlData(fmt::format("{}v{}", path, kVersion)), Consts::LevelHomeMapOffsetDict.at(kVersion));
+        mapDataHome = ParseMap(text ? *text : LoadedXmlData(fmt::format("{}v{}", path, kVersion)),
+                               Consts::LevelHomeMapOffsetDict.at(kVersion));
     }
     return mapDataHome;
 }

@@ -17,6 +17,7 @@ class Cell;
 class DrawnObject;
 class Goal;
 class LevelData;
+class LoadedXmlData;
 class LootTable;
 class MapData;
 class Monster;
@@ -145,7 +146,9 @@ public:
 private:
     // Loading (level.cpp)
     Task<> Build(std::string path, std::string levelName, Shared<engine::FrameBudget> budget);
-    Shared<MapData> ReadMap(const std::string& path) const;
+    // The map's text, with its tilesets read; empty where the map is known already.
+    std::optional<LoadedXmlData> ReadMapText(const std::string& path) const;
+    Shared<MapData> ReadMap(const std::string& path, const std::optional<LoadedXmlData>& text) const;
     Task<> LoadSaveFileIntoMemoryIfExists(Shared<engine::FrameBudget> budget);
     void InitWithSaveFileData();
     void TryInitLevelGoal(const Shared<SaveData_Goal>& goalData);

@@ -48,6 +48,16 @@ std::vector<std::string> TileIdsOf(const XmlDataItem& gridData) {
 
 } // namespace
 
+void MapData::ReadTilesetsOf(const LoadedXmlData& xmlData) {
+    // What is wrong with them is reported as the map is parsed.
+    try {
+        const XmlDataItem& map = *xmlData.Data().RequiredElements("map").front();
+        for (const auto& element : map.RequiredElements("tileset"))
+            TilesetManager::Instance().GetTileset(Globals::StripExtensionFromFilename(element->Attributes["source"]));
+    } catch (const std::exception&) {
+    }
+}
+
 MapData::MapData(const LoadedXmlData& xmlData, int xOffset, int yOffset, const std::string& levelID)
     : xCellOffset(xOffset), yCellOffset(yOffset) {
     try {

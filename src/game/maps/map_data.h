@@ -30,6 +30,8 @@ public:
     MapData() = default;
     // With the id of a level, that level's row also takes the map's start camera and event background.
     MapData(const LoadedXmlData& xmlData, int xOffset, int yOffset, const std::string& levelID = {});
+    // Reads the tilesets that a map names ahead of its parsing, which then finds them read.
+    static void ReadTilesetsOf(const LoadedXmlData& xmlData);
 
     Layer& LayersDict(MapTileLayerID layerID);
     // Lays further maps over this one. Its size stays.
