@@ -83,6 +83,17 @@ TEST_F(BoardViewTest, EveryConfiguredPoolServesTheFactory) {
         EXPECT_TRUE(AssetUtility::InstantiatePrefab(config.path)->GetComponent<PooledObj>()) << config.path;
 }
 
+TEST_F(BoardViewTest, TheSharedPoolsAreWholeBeforeTheBoardIsBuilt) {
+    Start("r g H; b y C", kGoal);
+    const Ref<GameObjectPoolManager> pools = GameObjectPoolManager::Instance();
+    EXPECT_TRUE(pools->GlobalPoolsFilled());
+    for (const auto& config : pools->GetConfig(PoolPlace::Global)) {
+        const Ref<GameObjectPool> pool = pools->FindPool(config.path);
+        ASSERT_TRUE(pool) << config.path;
+        EXPECT_GE(pool->CountAll(), config.countConfig) << config.path;
+    }
+}
+
 TEST_F(BoardViewTest, WallsAreDrawnOnLaterScreensToo) {
     Start(TallBoard("H+wall:right . .+wall:left:2"), kGoal);
     const Ref<Grid> grid = Grid::Current();
