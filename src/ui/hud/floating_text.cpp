@@ -130,7 +130,11 @@ Task<Ref<FloatingText>> FloatingText::CreateInfoText(std::string text, InfoTextC
         InSight(toggler->GetActiveTextObject(), GetPositionForText(toggler, showOver, textAppearLocation), motion);
     if (parentToObject)
         obj->SetParent(showOver->LocalPositionAnimTarget());
-    co_return FinishCreation(obj, text, TextTypeID::Text, position, motion, false);
+    const Ref<FloatingText> warning = FinishCreation(obj, text, TextTypeID::Text, position, motion, false);
+    // News that comes while it shows leaves it to be read, as it does what an elf says.
+    if (warning)
+        Toast::Instance().KeepClearOf(obj, CameraManager::Camera());
+    co_return warning;
 }
 
 Task<Ref<FloatingText>> FloatingText::CreateInfoText(std::string text, InfoTextColorID infoColor,
