@@ -183,9 +183,13 @@ const TextLayout& Text::CurrentLayout() const {
 
 // Takes in whatever sticks out of the rectangle.
 Rect Text::LocalRect() const {
+    return m_layoutRect.Union(WordsRect());
+}
+
+Rect Text::WordsRect() const {
     const Vector2 size = CurrentLayout().size;
     const Vector2 corner = m_layoutRect.Min() + (m_layoutRect.Size() - size) * AlignmentPoint(m_format.alignment);
-    return m_layoutRect.Union(Rect::FromMinMax(corner, corner + size));
+    return Rect::FromMinMax(corner, corner + size);
 }
 
 void Text::Arrange() {

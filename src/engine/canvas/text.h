@@ -61,6 +61,8 @@ public:
     // As it is shown, from the lower left corner of its rectangle.
     const TextLayout& CurrentLayout() const;
     Rect LocalRect() const override;
+    // Where the words stand, in its object's space: a short line fills only part of its rectangle.
+    Rect WordsRect() const;
 
     // Raised with four vertices for each visible glyph, in reading order, whenever they are made. Listeners may move
     // and recolour them. While there are listeners that happens in the frame of a change, drawn or not.

@@ -1,9 +1,11 @@
 #include "ui/framework/toast.h"
 
 #include "engine/async/wait.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/ui.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screen.h"
 #include "engine/tween/tweens.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/ui_pool_manager.h"
@@ -40,16 +42,60 @@ engine::Tween Rise(const Ref<SceneObject>& toast) {
     return Tweens::LocalMove(toast, {0, kRowHeight / 2, 0}, 0.5f, Axes::Y).SetRelative();
 }
 
-// Where a toast lies on the screen over its life in a row: it rises twice, by half a row each time.
-Rect RectOverLife(const Ref<SceneObject>& toast, int row) {
+// Where a toast lies on the screen at a height in rows.
+Rect RectAt(const Ref<SceneObject>& toast, float rows) {
     const auto background = toast->GetComponentInChildren<engine::Image>()->GetRectTransform();
     const Vector3 was = toast->LocalPosition();
-    toast->SetLocalPosition({0, static_cast<float>(row) * kRowHeight, 0});
+    toast->SetLocalPosition({0, rows * kRowHeight, 0});
     const Rect shown = background->ScreenRect();
-    toast->SetLocalPosition({0, static_cast<float>(row + 1) * kRowHeight, 0});
-    const Rect risen = background->ScreenRect();
     toast->SetLocalPosition(was);
-    return shown.Union(risen);
+    return shown;
+}
+
+// Where a toast lies on the screen over its life in a row: it rises twice, by half a row each time.
+Rect RectOverLife(const Ref<SceneObject>& toast, int row) {
+    return RectAt(toast, static_cast<float>(row)).Union(RectAt(toast, static_cast<float>(row + 1)));
+}
+
+// Where it stands to be read, between its two rises.
+Rect RectAtRest(const Ref<SceneObject>& toast, int row) {
+    return RectAt(toast, static_cast<float>(row) + 0.5f);
+}
+
+bool NoneOverlaps(const std::vector<Rect>& rects, const Rect& shown) {
+    return std::ranges::none_of(rects, [&](const Rect& rect) { return rect.Overlaps(shown); });
+}
+
+// How much of these rectangles it hides, in square pixels.
+float AreaCovered(const std::vector<Rect>& rects, const Rect& shown) {
+    float area = 0;
+    for (const Rect& rect : rects) {
+        const Rect common = rect.Intersection(shown);
+        area += std::max(0.0f, common.width) * std::max(0.0f, common.height);
+    }
+    return area;
+}
+
+// Where the words of the panel on top stand on the screen, which a toast shown over it leaves to be read.
+std::vector<Rect> WordsOfTopPanel() {
+    const std::vector<Ref<UIBase>>& stack = UISystem::Instance().Stack();
+    const Ref<UIBase> top = stack.empty() ? nullptr : stack.back();
+    const Ref<engine::Canvas> canvas = top ? engine::Canvas::RootOf(top->Object()) : nullptr;
+    if (!canvas)
+        return {};
+    const engine::Affine toScreen = canvas->ScreenTransform();
+    std::vector<Rect> words;
+    for (const Ref<engine::Text>& label : top->Object()->GetComponentsInChildren<engine::Text>()) {
+        if (label->IsActiveAndEnabled() && !label->GetText().empty())
+            words.push_back(
+                (toScreen * engine::Affine::From(label->Object()->WorldMatrix())).Around(label->WordsRect()));
+    }
+    return words;
+}
+
+bool OnTheScreen(const Rect& shown) {
+    const Rect screen = engine::Screen::SafeArea();
+    return shown.x >= screen.x && shown.y >= screen.y && shown.XMax() <= screen.XMax() && shown.YMax() <= screen.YMax();
 }
 
 void Animate(const Ref<SceneObject>& toast, int row) {
@@ -133,7 +179,15 @@ Task<Toast::Ending> Toast::Present(std::string text, bool isNews, bool mayMakeWa
     if (!toast)
         co_return Ending::Lived;
     Fill(*toast, text);
-    const int row = ChooseIndex([&](int at) { return RectOverLife(toast, at); }, ViewsToKeepClearOf());
+    // What it tells of in the garden is kept clear of all its life; the words of a panel under it while it is read.
+    const std::vector<Rect> views = ViewsToKeepClearOf();
+    const std::vector<Rect> words = WordsOfTopPanel();
+    const int row = views.empty() && words.empty() ? ChooseIndex() : ChooseIndex([&](int at) -> std::optional<float> {
+        const Rect life = RectOverLife(toast, at);
+        if (!OnTheScreen(life))
+            return std::nullopt;
+        return AreaCovered(views, life) + AreaCovered(words, RectAtRest(toast, at));
+    });
     Animate(toast, row);
     Ending ending = Ending::Lived;
     if (!isNews) {
@@ -198,25 +252,31 @@ std::vector<Rect> Toast::ViewsToKeepClearOf() {
 bool Toast::LiesOverAView(const Ref<SceneObject>& toast, int row) {
     if (!toast)
         return false;
-    const Rect covered = RectOverLife(toast, row);
-    return std::ranges::any_of(ViewsToKeepClearOf(), [&](const Rect& view) { return view.Overlaps(covered); });
+    return !NoneOverlaps(ViewsToKeepClearOf(), RectOverLife(toast, row));
 }
 
-int Toast::ChooseIndex(const std::function<Rect(int row)>& rectAtRow, const std::vector<Rect>& keepClearOf) {
-    if (!keepClearOf.empty()) {
-        for (int distance = 0; distance <= kRowsEachWay; ++distance) {
-            for (const int row : {distance, -distance}) {
-                if (tipCountInShow.contains(row))
-                    continue;
-                const Rect covered = rectAtRow(row);
-                if (std::ranges::none_of(keepClearOf, [&](const Rect& view) { return view.Overlaps(covered); })) {
-                    tipCountInShow.insert(row);
-                    return row;
-                }
+int Toast::ChooseIndex(const std::function<std::optional<float>(int row)>& covers) {
+    std::optional<int> least;
+    float leastCovered = std::numeric_limits<float>::max();
+    for (int distance = 0; distance <= kRowsEachWay; ++distance) {
+        for (const int row : {distance, -distance}) {
+            const std::optional<float> covered = tipCountInShow.contains(row) ? std::nullopt : covers(row);
+            if (!covered)
+                continue;
+            if (*covered <= 0) {
+                tipCountInShow.insert(row);
+                return row;
+            }
+            if (*covered < leastCovered) {
+                least = row;
+                leastCovered = *covered;
             }
         }
     }
-    return ChooseIndex();
+    if (!least)
+        return ChooseIndex();
+    tipCountInShow.insert(*least);
+    return *least;
 }
 
 int Toast::ChooseIndex() {

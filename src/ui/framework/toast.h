@@ -9,6 +9,7 @@ class Camera;
 }
 
 #include <functional>
+#include <optional>
 #include <set>
 
 enum class TextTypeID { Text, LocKey };
@@ -16,7 +17,8 @@ enum class TextTypeID { Text, LocKey };
 // Short messages that rise over everything and fade. Several can show at once, each on a row of its own.
 class Toast : public Singleton<Toast> {
 public:
-    // All toasts look alike, whatever the colour.
+    // All toasts look alike, whatever the colour. One over a panel shows in a row clear of its words, where there is
+    // one.
     void ShowTip(const std::string& textOrLocKey, InfoTextColorID infoColor, TextTypeID typeID = TextTypeID::Text);
     // News of the garden, such as a discovery: the same toast, but it gives way at once to a panel that opens over it.
     // While a view that keeps news off is up, it waits until that has gone, and comes after what follows it. News of
@@ -33,9 +35,10 @@ public:
 
     // Takes the free row nearest the middle; when none is free, the middle one is shared.
     int ChooseIndex();
-    // The same, but a row where the toast, from where it shows to where it has risen, would lie over one of these
-    // rectangles of the screen is taken only when no other is free.
-    int ChooseIndex(const std::function<Rect(int row)>& rectAtRow, const std::vector<Rect>& keepClearOf);
+    // The same, but among the rows for which `covers` tells how much the toast would hide of what it must leave in
+    // sight, in square pixels: the first free one that hides nothing, or else the one that hides least. A row that it
+    // tells nothing of, such as one off the screen, is taken only when none of the others is free.
+    int ChooseIndex(const std::function<std::optional<float>(int row)>& covers);
     void ReleaseIndex(int index) { tipCountInShow.erase(index); }
 
 private:
