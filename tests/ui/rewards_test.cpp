@@ -95,6 +95,8 @@ TEST_F(Rewards, DurationsKeepTheirBlanks) {
     }
     const auto now = engine::DateTimeOffset::UtcNow();
     EXPECT_EQ(UIGlobal::GetDateTimeOffsetStringAgo(now - TimeSpan(2, 50, 0)), "2 hours ago");
+    EXPECT_EQ(UIGlobal::GetDateTimeOffsetStringAgo(now - TimeSpan(1, 50, 0)), "An hour ago");
+    EXPECT_EQ(UIGlobal::GetDateTimeOffsetStringAgo(now - TimeSpan(0, 1, 30)), "A minute ago");
     EXPECT_EQ(UIGlobal::GetDateTimeOffsetStringAgo(now + TimeSpan(2, 50, 0)), "");
 }
 

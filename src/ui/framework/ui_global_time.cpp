@@ -94,10 +94,17 @@ std::string UIGlobal::GetTimespanString_OneUnit(TimeSpan timeSpan) {
 std::string UIGlobal::GetDateTimeOffsetStringAgo(DateTimeOffset dateTimeOffset) {
     constexpr std::array kTerms{"Script/CloudSave_LastSave_Days_Plural", "Script/CloudSave_LastSave_Hours_Plural",
                                 "Script/CloudSave_LastSave_Minutes_Plural", "Script/CloudSave_LastSave_JustNow"};
+    // One of a unit has words of its own ("A minute ago"), where the plural would say "1 minutes ago".
+    constexpr std::array kOneTerms{"Script/CloudSave_LastSave_Days_Singular",
+                                   "Script/CloudSave_LastSave_Hours_Singular",
+                                   "Script/CloudSave_LastSave_Minutes_Singular", "Script/CloudSave_LastSave_JustNow"};
     if (dateTimeOffset <= DateTimeOffset::MinValue())
         return {};
     const std::vector<Amount> age = LargestUnits(DateTimeOffset::UtcNow() - dateTimeOffset, 1);
-    return age.empty() ? "" : engine::Format(ScriptLocalization::Get(kTerms.at(age[0].unit)), age[0].count);
+    if (age.empty())
+        return "";
+    const auto& terms = age[0].count == 1 ? kOneTerms : kTerms;
+    return engine::Format(ScriptLocalization::Get(terms.at(age[0].unit)), age[0].count);
 }
 
 bool UIGlobal::IsDateTimeToday(DateTime dateTime) {
