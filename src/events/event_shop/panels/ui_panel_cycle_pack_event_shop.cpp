@@ -168,7 +168,10 @@ Task<> UIPanel_CyclePack::RefreshCard() {
             continue;
         const int p = (c + static_cast<int>(k)) % n;
         card->SetOwner(&Owner());
-        co_await card->Refresh(c, p, n - 1, Owner().config().GiftPacks[static_cast<std::size_t>(p)],
+        // A card is known by its place along the path, which runs past the last pack and round to the first again:
+        // only the first card is the one to take, even where a later one shows the same pack.
+        co_await card->Refresh(c, c + static_cast<int>(k), n - 1,
+                               Owner().config().GiftPacks[static_cast<std::size_t>(p)],
                                Guard(this, [this] { ShowCardTween(); }));
         card->Object()->SetLocalPosition(cardPosition[k]);
         card->Object()->SetLocalScale(Vector3(1));
@@ -200,7 +203,8 @@ Routine UIPanel_CyclePack::ShowNextCardTween() {
             continue;
         const int p = (static_cast<int>(i) + m) % n;
         card->SetOwner(&Owner());
-        co_await card->Refresh(c, p, n - 1, Owner().config().GiftPacks[static_cast<std::size_t>(p)],
+        co_await card->Refresh(c, c + static_cast<int>(i), n - 1,
+                               Owner().config().GiftPacks[static_cast<std::size_t>(p)],
                                Guard(this, [this] { ShowCardTween(); }));
         engine::Tweens::LocalMove(card->Object(), cardPosition[i], 0.5f);
     }
@@ -212,7 +216,7 @@ Routine UIPanel_CyclePack::ShowNextCardTween() {
     if (q > n - 1)
         q %= n;
     leaving->SetOwner(&Owner());
-    co_await leaving->Refresh(c, q, n - 1, Owner().config().GiftPacks[static_cast<std::size_t>(q)],
+    co_await leaving->Refresh(c, c + 6, n - 1, Owner().config().GiftPacks[static_cast<std::size_t>(q)],
                               Guard(this, [this] { ShowCardTween(); }));
     leaving->Object()->SetLocalPosition(cardPosition[6]);
     leaving->Object()->SetLocalScale(Vector3(1));
