@@ -8,12 +8,10 @@
 #include "garden/board/board.h"
 #include "garden/board/meta_cell.h"
 #include "garden/creatures/monster.h"
-#include "host/services/storage_service.h"
-#include "host/storage/key_value_store.h"
-#include "platform/bridge/platform_sdk.h"
 #include "services/save/level_records.h"
 #include "services/save/player_data_record.h"
 #include "services/save/qz_save_load.h"
+#include "support/after_a_kill.h"
 #include "support/game_test.h"
 
 namespace {
@@ -34,30 +32,27 @@ struct Found {
     bool paid = false;
 };
 
-using Texts = std::function<std::string(const std::string& key)>;
-
-Found Holds(const Texts& text, const std::string& claimId) {
+Found Holds(const StoredAfterAKill& stored, const std::string& claimId) {
     const auto level =
-        QzSaveLoad::LoadFromString(Make<SaveData_Level>, "Level_Home", text("Level_Home")).As<SaveData_Level>();
-    const auto player =
-        QzSaveLoad::LoadFromString(Make<SaveData_PlayerData>, QzSaveLoad::kPlayerData, text(QzSaveLoad::kPlayerData))
-            .As<SaveData_PlayerData>();
-    const auto paid = engine::Json::TryParse(text(ClaimedRewards::kPaid.Name()));
+        QzSaveLoad::LoadFromString(Make<SaveData_Level>, "Level_Home", stored.text("Level_Home")).As<SaveData_Level>();
+    const auto player = QzSaveLoad::LoadFromString(Make<SaveData_PlayerData>, QzSaveLoad::kPlayerData,
+                                                   stored.text(QzSaveLoad::kPlayerData))
+                            .As<SaveData_PlayerData>();
+    const auto paid = engine::Json::TryParse(stored.text(ClaimedRewards::kPaid.Name()));
     return {level->m_currentPoints, player->m_earnedAdditionalConcurrentHarvesters,
-            text(RewardPackSystem::SaveKey_RewardPack(Game::CurrentLevelID()).Name()).find("Dreamflower_5") !=
+            stored.text(RewardPackSystem::SaveKey_RewardPack(Game::CurrentLevelID()).Name()).find("Dreamflower_5") !=
                 std::string::npos,
             paid && paid->IsObject() && paid->Has(claimId)};
 }
 
 // The file as it is, for a kill now.
 Found AfterAKill(const TestHost& device, const std::string& claimId) {
-    host::KeyValueStore store(device.DataFolder() / host::StorageService::FileName);
-    return Holds([&](const std::string& key) { return store["game"].Get<std::string>(key); }, claimId);
+    return Holds(InTheFile(device), claimId);
 }
 
 // What the store holds now, which this frame commits, for a kill in the next.
 Found AfterTheFramesCommit(const std::string& claimId) {
-    return Holds([](const std::string& key) { return PlatformSdk::Instance().MMGetStringValue(key, ""); }, claimId);
+    return Holds(OnceThisFrameCommits(), claimId);
 }
 
 // A crowded home, so that its save's text takes the worker several frames. The claim pays into the board's save,

@@ -13,12 +13,15 @@
 #include "garden/objects/drawn_object.h"
 #include "match3/bridge/match3_energy_manager.h"
 #include "platform/config/config_service.h"
+#include "platform/storage/save_utils.h"
 #include "platform/time/timer_system.h"
 #include "progress/goals/game_action_handler.h"
 #include "progress/goals/game_action_type_id.h"
 #include "progress/goals/goal_manager.h"
 #include "services/config/remote_config.h"
+#include "services/save/level_records.h"
 #include "services/save/qz_save_load.h"
+#include "support/after_a_kill.h"
 #include "support/battle_pass_rows.h"
 #include "support/game_test.h"
 
@@ -405,6 +408,9 @@ protected:
     BattlePassPurchases() {
         BootToHome();
         Currencies::SetPremium(0);
+        // The game may be one that an earlier test left up, with its last cards bought.
+        Pass().LastPayCardHasPaid_Normal = Pass().LastPayCardHasPaid_Pay = false;
+        Pass().SaveData();
     }
     static BattlePassActivity& Pass() { return BattlePassActivity::Instance(); }
     void Deliver(const Shared<PremiumCurrencyPackDefinition>& pack) {
@@ -453,6 +459,64 @@ TEST_F(BattlePassPurchases, ALastCardForGemsIsChargedOnlyWhenItCanBePaid) {
     EXPECT_TRUE(Pass().LastPayCardHasPaid_Normal);
     EXPECT_EQ(Currencies::Premium(), 0);
     EXPECT_EQ(count(), before + reward->num);
+}
+
+namespace {
+
+// What a launch after a kill finds of a last card bought for gems: the card's mark, the gems and how many of its
+// reward lie on the home's board.
+struct LastCardFound {
+    bool paid = false;
+    int gems = -1;
+    int rewards = 0;
+};
+
+LastCardFound LastCardIn(const StoredAfterAKill& stored, const std::string& rewardName) {
+    LastCardFound found;
+    if (const auto pass = QzSaveLoad::LoadFromString(
+                              []() -> Shared<ISyncObject> { return MakeShared<SaveData_BattlePassActivity>(); },
+                              QzSaveLoad::Activity_BattlePass, stored.text(QzSaveLoad::Activity_BattlePass))
+                              .As<SaveData_BattlePassActivity>())
+        found.paid = pass->hasPayLastCard_Normal;
+    found.gems = stored.number("play_base_premium");
+    if (const auto level =
+            QzSaveLoad::LoadFromString([]() -> Shared<ISyncObject> { return MakeShared<SaveData_Level>(); },
+                                       "Level_Home", stored.text("Level_Home"))
+                .As<SaveData_Level>())
+        found.rewards = static_cast<int>(std::ranges::count_if(
+            level->m_drawnObjectsData, [&](const auto& object) { return object->m_prefabName == rewardName; }));
+    return found;
+}
+
+} // namespace
+
+// The gems, the reward and the card's mark reach the store in one commit: a launch after a kill in any frame of the
+// purchase finds the card bought and paid for, or not bought and the gems still there.
+TEST_F(BattlePassPurchases, ALastCardForGemsIsWholeAfterAKillAtAnyMoment) {
+    const auto reward = RemoteConfig::Instance().TryGetBattlePassLastPayOffer().at(0).rewardItems.at(
+        static_cast<std::size_t>(Pass().MonthlyIndex() - 1));
+    ASSERT_TRUE(reward);
+    Currencies::SetPremium(300);
+    QzSaveLoad::AutoSaveLevel();
+    SaveUtils::StoreHeldWrites();
+    Tick(2);
+    const LastCardFound before = LastCardIn(InTheFile(device), reward->prefabName);
+    ASSERT_EQ(std::tuple(before.paid, before.gems), std::tuple(false, 300));
+
+    const Task<> bought = Pass().BuyLastCard_Normal();
+    bool stored = false;
+    for (int frame = 0; frame < 600 && !stored; ++frame) {
+        for (const LastCardFound& found : {LastCardIn(InTheFile(device), reward->prefabName),
+                                           LastCardIn(OnceThisFrameCommits(), reward->prefabName)}) {
+            EXPECT_EQ(found.gems, found.paid ? 0 : 300) << "frame " << frame;
+            EXPECT_EQ(found.rewards, before.rewards + (found.paid ? reward->num : 0)) << "frame " << frame;
+        }
+        stored = bought.IsDone() && LastCardIn(InTheFile(device), reward->prefabName).paid;
+        Tick();
+    }
+    EXPECT_TRUE(stored);
+    EXPECT_TRUE(Pass().LastPayCardHasPaid_Normal);
+    EXPECT_EQ(Currencies::Premium(), 0);
 }
 
 TEST_F(BattlePassPurchases, ALastCardForMoneyIsAStorePackOfThisMonthsReward) {

@@ -5,7 +5,6 @@
 #include "engine/scene/world.h"
 #include "engine/values/date_time.h"
 #include "game/game.h"
-#include "game/levels/level.h"
 #include "garden/extras/save_load.h"
 #include "platform/bridge/platform_sdk.h"
 #include "platform/bridge/platform_sdk_listener.h"
@@ -25,16 +24,8 @@ std::int64_t NowMilliseconds() {
 // The kinds of reward that a push may pay besides "rewards", by the member that holds it.
 constexpr const char* PaidByFeature[] = {"gift", "helps"};
 
-// The board and the essentials as they stand, with the claim's name written after them: they reach the store
-// together, once the save's text is made.
-void SaveWith(const std::string& claimId, Json paid) {
-    const Ref<Game> game = Game::Instance();
-    const Shared<Level> level = game ? game->CurrentLevel : nullptr;
-    if (game && game->m_currentScene == SceneID::Scene_Level && Game::GameState == GameStateID::InLevel && level &&
-        level->LoadComplete && level->Data)
-        QzSaveLoad::AutoSaveLevel();
-    else
-        QzSaveLoad::SaveEssentials();
+// The claims kept, with `claimId` paid now.
+void MarkPaid(const std::string& claimId, const Json& paid) {
     const std::int64_t now = NowMilliseconds();
     Json kept = Json::Object();
     for (const auto& [name, when] : paid.Members()) {
@@ -94,9 +85,10 @@ bool ClaimedRewards::Pay(const std::string& claimId, const std::function<void()>
     if (paysNow) {
         // What it pays reaches the store with the save and the claim's name, and no sooner: a reward that is stored
         // without its claim's name would be paid again.
-        const SaveUtils::HeldWrites held;
-        pay();
-        SaveWith(claimId, std::move(paid));
+        QzSaveLoad::SaveTogether([&] {
+            pay();
+            MarkPaid(claimId, paid);
+        });
     }
     // The cloud hears of it only once the save that holds the claim's name is in the store, and from the host only
     // once the store has committed that frame.

@@ -155,6 +155,22 @@ void QzSaveLoad::AutoSaveLevel() {
     MMHelper::VerifiySaveLocalData(essentials.At(kPlayerData).As<SaveData_PlayerData>());
 }
 
+void QzSaveLoad::SaveAsItStands() {
+    const Ref<Game> game = Game::Instance();
+    const Shared<Level> level = game ? game->CurrentLevel : nullptr;
+    if (game && game->m_currentScene == SceneID::Scene_Level && Game::GameState == GameStateID::InLevel && level &&
+        level->LoadComplete && level->Data)
+        AutoSaveLevel();
+    else
+        SaveEssentials();
+}
+
+void QzSaveLoad::SaveTogether(const std::function<void()>& change) {
+    const SaveUtils::HeldWrites held;
+    change();
+    SaveAsItStands();
+}
+
 void QzSaveLoad::SetLocked(const std::string& fileId, bool locked) {
     std::erase(s_lockedKeys, fileId);
     if (locked) {

@@ -2,6 +2,7 @@
 
 #include "services/sync/save_record.h"
 
+#include <functional>
 #include <future>
 
 namespace engine {
@@ -57,6 +58,12 @@ public:
     static void SaveLevel(const Shared<Level>& level);
     static void SaveCamp(const Shared<Level>& camp);
     static void AutoSaveLevel();
+    // The board, when a level is on screen and whole, and the essentials, as they stand.
+    static void SaveAsItStands();
+    // Runs `change` and saves the game as it stands after it: what `change` writes, the board and the essentials reach
+    // the store in one commit, and none of them sooner, so that a kill at any moment finds all or none of it. A spend
+    // and what it buys go through here, made in this frame with no wait between.
+    static void SaveTogether(const std::function<void()>& change);
     static SaveObjects GetEssentialSaveObjects();
     // Forgets the local game, all but the home's level record and the creatures.
     static void ClearAllCache();

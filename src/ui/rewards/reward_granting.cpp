@@ -58,6 +58,10 @@ const std::map<Kind, PropsType> kUnlimitedBoosters{
 };
 
 // False for a kind that is no currency.
+bool IsCurrency(Kind kind) {
+    return kind == Kind::Gems || kUncappedCurrencies.contains(kind);
+}
+
 bool GrantCurrency(Kind kind, int num, EnumEconEarnType earnType) {
     if (kind == Kind::Gems) {
         Currencies::Credit(CurrencyID::Premium, num, earnType);
@@ -166,15 +170,13 @@ Task<> ReplayPending() {
     }
 }
 
-Task<> JumpInFromScreenCenter(Shared<SaveData_DrawnObject> record) {
+void JumpInFromScreenCenter(const Shared<SaveData_DrawnObject>& record, const Ref<SceneObject>& impact) {
     const Ref<DrawnObject> object = DrawnObject::LoadFromSave_Entity(record, false);
     if (!object)
-        co_return;
+        return;
     const Vector3 center = Globals::GetScreenCenterInWorldSpace();
     object->SetLocalRootPosition(center.x, center.y);
-    const Ref<SceneObject> impact = co_await PrefabDB::GetPrefabAsync(Consts::ParticleRoot_ShopBuyImpact);
-    if (object)
-        Globals::JumpDropToFreeMetaCell_OrShoveIntoOrb(object, true, impact, true, true);
+    Globals::JumpDropToFreeMetaCell_OrShoveIntoOrb(object, true, impact, true, true);
 }
 
 } // namespace
@@ -268,17 +270,30 @@ Task<> UIGlobal::TryGiveRewardInGarden() {
 }
 
 Task<> UIGlobal::GiveRewardInGarden_ByNameCount(std::string name, int count, EnumEconEarnType earnType, bool ShowTip) {
+    Ref<SceneObject> impact;
+    if (count >= 1 && !IsCurrency(JustifyRewardType(name)) && Game::InAHomeArea() &&
+        MatchObjectDefinition::ContainsKey(name))
+        impact = co_await LoadGardenRewardImpact();
+    GiveRewardInGardenNow(name, count, earnType, ShowTip, impact);
+}
+
+Task<Ref<SceneObject>> UIGlobal::LoadGardenRewardImpact() {
+    co_return co_await PrefabDB::GetPrefabAsync(Consts::ParticleRoot_ShopBuyImpact);
+}
+
+void UIGlobal::GiveRewardInGardenNow(const std::string& name, int count, EnumEconEarnType earnType, bool ShowTip,
+                                     const Ref<SceneObject>& impact) {
     Shared<MatchObjectDefinition> definition;
     if (count < 1 || GrantCurrency(JustifyRewardType(name), count, earnType) ||
         !MatchObjectDefinition::TryGetValue(name, definition))
-        co_return;
+        return;
 
     for (int i = 0; i < count; ++i) {
         const Shared<SaveData_DrawnObject> record = GiftRecord(name);
         if (!record)
             continue;
         if (Game::InAHomeArea())
-            co_await JumpInFromScreenCenter(record);
+            JumpInFromScreenCenter(record, impact);
         else
             SaveLoad::AddItemToSavedBringHomeRewards(record);
     }
