@@ -149,6 +149,8 @@ TEST_F(BattlePassScreens, TheCreditShopSellsStepsOnlyWhileALevelIsLeft) {
 
     Reach(29, 0);
     buyFirstSlot();
+    // The gems are taken with the steps, as the shop goes.
+    RunFor(1);
     EXPECT_EQ(Currencies::GetCurrencyAmount(CurrencyID::Premium), 70);
 }
 

@@ -12,6 +12,7 @@
 #include "garden/objects/drawn_object.h"
 #include "services/analytics/econ_types.h"
 #include "services/config/remote_config.h"
+#include "services/save/qz_save_load.h"
 #include "settings/audio/audio_manager.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/toast.h"
@@ -58,8 +59,15 @@ void Play(const Shared<engine::AudioClip>& clip) {
 
 // The chest goes to the home board, dropped from the middle of the screen, or waits to be taken home; its tap is
 // paid for. It is given before the slot is emptied.
-void GiveOut(const VictoryChestVO& chest) {
-    UIGlobal::GiveRewardInGarden_ByNameCount(chest.m_chestPrefabName, 1, EnumEconEarnType::COLLECT, false);
+// The chest's slot is emptied with the player's record, and the chest lands on the board or waits to be brought home:
+// both reach the store in one commit, with the gems that opened it early.
+void GiveOut(const VictoryChestVO& chest, int chestIndex, bool skipped, int gems = 0) {
+    QzSaveLoad::SaveTogether([&] {
+        if (gems > 0)
+            Currencies::Charge(CurrencyID::Premium, gems, EnumEconSpendType::SPEEDUP);
+        UIGlobal::GiveRewardInGarden_ByNameCount(chest.m_chestPrefabName, 1, EnumEconEarnType::COLLECT, false);
+        VictoryChestManager::CollectChest(chestIndex, skipped);
+    });
 }
 
 } // namespace
@@ -201,8 +209,7 @@ void Card::ChestPressed() {
     const Shared<VictoryChestVO> chest = Slot();
     switch (chest->GetState()) {
     case VictoryChestState::Ready:
-        GiveOut(*chest);
-        VictoryChestManager::CollectChest(chestIndex, false);
+        GiveOut(*chest, chestIndex, false);
         Show(Look::Empty);
         if (Game::InAHomeArea()) {
             if (const Ref<Room> room = UISystem::Instance().TryGetUI<Room>(Room::kName))
@@ -348,9 +355,8 @@ void Popup::ButtonPressed() {
         if (!Currencies::CanAfford(CurrencyID::Premium, cost))
             return Currencies::ShowNotEnoughPremiumCurrency();
         m_done = true;
-        Currencies::Charge(CurrencyID::Premium, cost, EnumEconSpendType::SPEEDUP);
         Play(AudioManager::SFX_VictoryChest_UnlockNow);
-        Collect();
+        Collect(cost);
         break;
     }
     case VictoryChestState::Ready:
@@ -361,9 +367,8 @@ void Popup::ButtonPressed() {
     }
 }
 
-void Popup::Collect() {
-    GiveOut(*Slot());
-    VictoryChestManager::CollectChest(_chestIndex, true);
+void Popup::Collect(int gems) {
+    GiveOut(*Slot(), _chestIndex, true, gems);
     if (const Ref<Room> room = UISystem::Instance().TryGetUI<Room>(Room::kName))
         room->Hide();
     Hide();

@@ -96,7 +96,8 @@ private:
     void Update() override;
     void SetChest();
     void Show(Look look);
-    void Collect();
+    // With `gems` taken for opening the chest early.
+    void Collect(int gems = 0);
     Shared<VictoryChestVO> Slot() const;
 
     int _chestIndex = 0;

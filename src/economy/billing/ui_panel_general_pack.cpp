@@ -9,6 +9,7 @@
 #include "garden/extras/fog_chest_system.h"
 #include "garden/objects/drawn_object.h"
 #include "platform/time/timer_system.h"
+#include "services/save/qz_save_load.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_panel_base.h"
@@ -137,8 +138,10 @@ public:
         }
         if (!Currencies::CanAffordOrTip(CurrencyID::Premium, PremiumPackDef->NumberOfGems))
             return;
-        Currencies::Charge(CurrencyID::Premium, PremiumPackDef->NumberOfGems, "generalpack");
-        GeneralPackManager::Instance().OnPaySuccessAction(PremiumPackDef);
+        QzSaveLoad::SaveTogether([&] {
+            Currencies::Charge(CurrencyID::Premium, PremiumPackDef->NumberOfGems, "generalpack");
+            GeneralPackManager::Instance().OnPaySuccessAction(PremiumPackDef);
+        });
     }
 
     void ClickCloseBtn() { HideSelf(); }

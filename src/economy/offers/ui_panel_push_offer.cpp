@@ -7,6 +7,7 @@
 #include "economy/currencies.h"
 #include "engine/scene/templates.h"
 #include "platform/time/timer_system.h"
+#include "services/save/qz_save_load.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/countdown.h"
 #include "ui/hud/hud_parts.h"
@@ -139,8 +140,10 @@ void UIPanel_PushOffer::OnTake() {
             pack->packType == InAppMessagePackType::Gems ? CurrencyID::Premium : CurrencyID::Emblems;
         if (!Currencies::CanAffordOrTip(currency, pack->costNum))
             return;
-        Currencies::Charge(currency, pack->costNum, kSpendReason);
-        return Grant();
+        return QzSaveLoad::SaveTogether([&] {
+            Currencies::Charge(currency, pack->costNum, kSpendReason);
+            Grant();
+        });
     }
     case InAppMessagePackType::AD:
         AdManager::Instance().PlayAd(ADTag::InAppMessage, Guard(this, [this] { Grant(); }));

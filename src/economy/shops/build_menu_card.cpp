@@ -9,6 +9,7 @@
 #include "fx/components/component_constructible.h"
 #include "garden/objects/drawn_object.h"
 #include "services/analytics/econ_types.h"
+#include "services/save/qz_save_load.h"
 #include "settings/audio/audio_manager.h"
 #include "settings/text/script_localization.h"
 #include "ui/dialogs/modal_dialog_definition.h"
@@ -92,10 +93,13 @@ Task<> Card::CompletePurchase() {
     }
     if (!site->Constructible)
         co_return;
-    site->Constructible->Init(*item);
+    // Charged in the frame that placed the site, so that both reach the store in one commit.
+    QzSaveLoad::SaveTogether([&] {
+        site->Constructible->Init(*item);
+        Currencies::Charge(item->CurrencyType, cost, EnumEconSpendType::BUY_ITEM);
+    });
     co_await Celebrate(site,
                        "+ " + ScriptLocalization::Get("Script/FloatingText_BuildSite") + " " + item->ObjectDef->Name());
-    Currencies::Charge(item->CurrencyType, cost, EnumEconSpendType::BUY_ITEM);
     co_await Component_NGUI_BuildMenu::TriggerBuildMenu(false);
     ReportShopping(*item->ObjectDef, item->ObjectDef.Get(), {CategoryID::MonsterHouse, CategoryID::CoinStorage});
 }

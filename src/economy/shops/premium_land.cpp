@@ -288,8 +288,10 @@ void Component_NGUI_PremiumLand::Event_PurchaseButtonPressed() {
         Currencies::ShowNotEnoughPremiumCurrency(true);
         return;
     }
-    Currencies::Charge(CurrencyID::Premium, land4GemsCost, EnumEconSpendType::SPINNER_PREMIUM);
-    TryConfirmPurchasePremiumLand4();
+    QzSaveLoad::SaveTogether([] {
+        Currencies::Charge(CurrencyID::Premium, land4GemsCost, EnumEconSpendType::SPINNER_PREMIUM);
+        TryConfirmPurchasePremiumLand4();
+    });
 }
 
 void Component_NGUI_PremiumLand::PurchaseSuccessCallback(const Pack& /*billingData*/) {

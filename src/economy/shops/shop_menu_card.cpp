@@ -176,14 +176,16 @@ Task<> Card::CompletePurchase() {
     if (!bought)
         co_return;
     Celebrate(bought, "+" + bought->Definition->Name() + "!");
-    Currencies::Charge(item->CurrencyType, cost, EnumEconSpendType::BUY_ITEM);
-    // Counted here, so that a limited item does sell out.
-    if (item->HasLimit()) {
-        ++LimitRecord(*item)->m_totalPurchased;
-        SavePlayer();
-    }
-    if (item->HasPermaCostIncrement())
-        PermaCostIncManager::ItemPurchasedWithIncrementTag(item->PermaIncrementTag, item->PermaCostIncrement);
+    QzSaveLoad::SaveTogether([&] {
+        Currencies::Charge(item->CurrencyType, cost, EnumEconSpendType::BUY_ITEM);
+        // Counted here, so that a limited item does sell out.
+        if (item->HasLimit()) {
+            ++LimitRecord(*item)->m_totalPurchased;
+            SavePlayer();
+        }
+        if (item->HasPermaCostIncrement())
+            PermaCostIncManager::ItemPurchasedWithIncrementTag(item->PermaIncrementTag, item->PermaCostIncrement);
+    });
     SetGuildEggBuy();
     Component_NGUI_ShopMenu::RefreshCurrentlyShowingMenuItems();
     ReportShopping(*item->ObjectDef, bought->Definition.Get(),

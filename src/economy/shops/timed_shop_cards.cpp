@@ -8,6 +8,7 @@
 #include "fx/components/component_overlay_drawn_object_icon.h"
 #include "garden/objects/drawn_object.h"
 #include "services/analytics/econ_types.h"
+#include "services/save/qz_save_load.h"
 #include "services/save/shop_records.h"
 #include "settings/text/script_localization.h"
 
@@ -100,9 +101,12 @@ Task<> Card::CompletePurchase() {
         _purchaseInProgress = false;
         co_return;
     }
+    // Charged in the frame that placed it, so that both reach the store in one commit.
+    QzSaveLoad::SaveTogether([&] {
+        Currencies::Charge(item->CurrencyType, cost, EnumEconSpendType::BUY_ITEM_VUZI);
+        ShopSaveManager::PurchaseSmartTimedShopItem(*item);
+    });
     co_await Celebrate(bought, "+" + bought->Definition->Name() + "!");
-    Currencies::Charge(item->CurrencyType, cost, EnumEconSpendType::BUY_ITEM_VUZI);
-    ShopSaveManager::PurchaseSmartTimedShopItem(*item);
     co_await Component_NGUI_TimedShopMenu::UpdateAllMenuItems();
     _purchaseInProgress = false;
     ReportShopping(*item->ObjectDef, bought ? bought->Definition.Get() : nullptr,

@@ -11,6 +11,7 @@
 #include "fx/components/component_overlay_drawn_object_icon.h"
 #include "garden/objects/drawn_object.h"
 #include "platform/time/timer_system.h"
+#include "services/save/qz_save_load.h"
 #include "settings/audio/audio_manager.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/countdown.h"
@@ -123,8 +124,10 @@ void PackOfferPanel::OnBtnBuyClick() {
     }
     if (!Currencies::CanAffordOrTip(CurrencyID::Premium, data->gemsCost))
         return;
-    Currencies::Charge(CurrencyID::Premium, data->gemsCost, SpendReason());
-    RewardPackSystem::Instance().GiveReward(data->packContainer, true);
+    QzSaveLoad::SaveTogether([&] {
+        Currencies::Charge(CurrencyID::Premium, data->gemsCost, SpendReason());
+        RewardPackSystem::Instance().GiveReward(data->packContainer, true);
+    });
     bought();
 }
 

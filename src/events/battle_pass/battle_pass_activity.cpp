@@ -482,17 +482,11 @@ Task<> BattlePassActivity::BuyLastCard(bool goldSide) {
         if (!Currencies::CanAffordOrTip(CurrencyID::Premium, offer->gemsCost))
             co_return;
         const Shared<RewardItem> reward = offer->rewardItems[monthlyIndex - 1];
-        // What the reward lands with is loaded first, so that the gems, the reward and the card's mark are made in one
-        // frame and stored in one commit.
-        const Ref<SceneObject> impact = co_await UIGlobal::LoadGardenRewardImpact();
-        const bool paid = goldSide ? LastPayCardHasPaid_Pay : LastPayCardHasPaid_Normal;
-        if (paid || !Currencies::CanAfford(CurrencyID::Premium, offer->gemsCost))
-            co_return;
+        // The gems, the reward and the card's mark are made in one frame and stored in one commit.
         QzSaveLoad::SaveTogether([&] {
             Currencies::Charge(CurrencyID::Premium, offer->gemsCost,
                                goldSide ? EnumEconSpendType::BATTLEPASS_CARD2 : EnumEconSpendType::BATTLEPASS_CARD1);
-            UIGlobal::GiveRewardInGardenNow(reward->prefabName, reward->num, EnumEconEarnType::BATTLEPASS, true,
-                                            impact);
+            UIGlobal::GiveRewardInGardenNow(reward->prefabName, reward->num, EnumEconEarnType::BATTLEPASS);
             goldSide ? BuyLastCardPayCB() : BuyLastCardNormalCB();
         });
     } else if (offer->payType == BattlePassLastPayType::Bill) {

@@ -13,6 +13,7 @@
 #include "platform/config/remote_config_system.h"
 #include "platform/time/timer_system.h"
 #include "services/analytics/econ_types.h"
+#include "services/save/qz_save_load.h"
 #include "settings/audio/audio_manager.h"
 #include "settings/device/vibrate_system.h"
 #include "settings/text/script_localization.h"
@@ -631,10 +632,12 @@ Routine UIPanel_CardGroup_Love::OnHideUI() {
 void UIPanel_CardGroup_Love::BuyCardAction(const CardShopItem& item) {
     if (IsHiding || Album().GetCreditCoins() < item.Cost)
         return;
-    Album().AddCreditCoins(-item.Cost);
+    QzSaveLoad::SaveTogether([&] {
+        Album().AddCreditCoins(-item.Cost);
+        Currencies::Credit(CurrencyID::Premium, item.Gems, EnumEconEarnType::COLLECT);
+    });
     HideCardShop();
     HideSelf();
-    Currencies::Credit(CurrencyID::Premium, item.Gems, EnumEconEarnType::COLLECT);
     Album().RewardCardPack(item.Pack, [] { EventManager::ExecuteEvent(CollectCardSystem::Event_OpenCardGroupPanel); });
 }
 

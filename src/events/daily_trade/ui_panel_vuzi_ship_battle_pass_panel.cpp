@@ -12,6 +12,7 @@
 #include "game/quests/daily_quest_manager.h"
 #include "garden/objects/drawn_object.h"
 #include "progress/ship_quest/component_daily_quest_progress.h"
+#include "services/save/qz_save_load.h"
 #include "settings/audio/audio_manager.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/countdown.h"
@@ -424,8 +425,10 @@ void UIPanel_VuziShipBattlePassPanel::PayEvent() {
     const int gems = pass.packRemoteConfigPriceInfo.gems;
     if (!Currencies::CanAffordOrTip(CurrencyID::Premium, gems))
         return;
-    Currencies::Charge(CurrencyID::Premium, gems, "event_pass");
-    pass.PaySucessAction(pass.PremiumPackDef());
+    QzSaveLoad::SaveTogether([&] {
+        Currencies::Charge(CurrencyID::Premium, gems, "event_pass");
+        pass.PaySucessAction(pass.PremiumPackDef());
+    });
 }
 
 void UIPanel_VuziShipBattlePassPanel::Pay_LastEvent() {
@@ -444,13 +447,15 @@ void UIPanel_VuziShipBattlePassPanel::Pay_LastEvent() {
             MakeShared<UIPanelDataBase>(std::string(Pass::kPanelName), UIShowLayer::Popup), UIShowLayer::Popup);
         return;
     }
-    Currencies::Charge(CurrencyID::Premium, cost, "vuzi_gems");
     std::vector<RewardPackItem> rewards;
     if (const GiftItem* normal = nowData.Normal(nowIndex))
         rewards.emplace_back(normal->name, normal->num);
     if (const GiftItem* gold = nowData.Gold(nowIndex); gold && nowData.isPay)
         rewards.emplace_back(gold->name, gold->num);
-    RewardPackSystem::Instance().GiveReward(std::move(rewards), true);
+    QzSaveLoad::SaveTogether([&] {
+        Currencies::Charge(CurrencyID::Premium, cost, "vuzi_gems");
+        RewardPackSystem::Instance().GiveReward(std::move(rewards), true);
+    });
 
     const auto at = static_cast<size_t>(nowIndex);
     if (at < upUIItems.size() && upUIItems[at])

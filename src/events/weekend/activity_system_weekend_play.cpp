@@ -19,6 +19,7 @@
 #include "platform/time/timer_system.h"
 #include "progress/daily/event_notice_panels.h"
 #include "progress/goals/goal_manager.h"
+#include "services/save/qz_save_load.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/common_ui_system.h"
@@ -113,8 +114,10 @@ void ActivitySystem_Weekend::AddEnergy(int count) {
 bool ActivitySystem_Weekend::TryBuyEnergy(int gems, int energy) {
     if (!IsPlaying() || !Currencies::CanAffordOrTip(CurrencyID::Premium, gems))
         return false;
-    Currencies::Charge(CurrencyID::Premium, gems, "weekend energy");
-    AddEnergy(energy);
+    QzSaveLoad::SaveTogether([&] {
+        Currencies::Charge(CurrencyID::Premium, gems, "weekend energy");
+        AddEnergy(energy);
+    });
     return true;
 }
 

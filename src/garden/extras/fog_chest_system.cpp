@@ -12,6 +12,7 @@
 #include "garden/objects/drawn_object.h"
 #include "platform/config/remote_config_system.h"
 #include "services/module/time_system.h"
+#include "services/save/qz_save_load.h"
 #include "ui/framework/ui_system.h"
 
 const StoredText FogChestSystem::fogChestLimitDataStr{"FogChest_LimitData"};
@@ -157,18 +158,19 @@ bool FogChestSystem::BuyFogChest(const Ref<DrawnObject>& chest) {
     const CurrencyID currency = kind->costType == RewardCostType::Gems ? CurrencyID::Premium : CurrencyID::Emblems;
     if (!Currencies::CanAffordOrTip(currency, kind->Cost))
         return false;
-    Currencies::Charge(currency, kind->Cost, "fogchest");
-
     const std::string group = fogChestIDDataDic.Get(chest->GUID_String());
-    if (group.empty()) {
-        UISystem::Instance().HideUI(kOfferPanel);
-        chest->DestroyDrawnObject(DeathReasonID::ChestOpen);
-    } else {
-        chest->Deselect();
-        // A chest from before groups were recorded is counted under its own marker.
-        CountPurchase(chest, *kind, ParseEnum<FogGroupID>(group) ? kind->FogChestID + group : group);
-    }
-    RewardPackSystem::Instance().GiveReward(kind->Rewards, true);
+    QzSaveLoad::SaveTogether([&] {
+        Currencies::Charge(currency, kind->Cost, "fogchest");
+        if (group.empty()) {
+            UISystem::Instance().HideUI(kOfferPanel);
+            chest->DestroyDrawnObject(DeathReasonID::ChestOpen);
+        } else {
+            chest->Deselect();
+            // A chest from before groups were recorded is counted under its own marker.
+            CountPurchase(chest, *kind, ParseEnum<FogGroupID>(group) ? kind->FogChestID + group : group);
+        }
+        RewardPackSystem::Instance().GiveReward(kind->Rewards, true);
+    });
     return !group.empty();
 }
 

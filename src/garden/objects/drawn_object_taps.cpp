@@ -23,6 +23,7 @@
 #include "progress/tutorial/tutor_steps.h"
 #include "progress/tutorial/ui_tutor_manager.h"
 #include "services/analytics/econ_types.h"
+#include "services/save/qz_save_load.h"
 #include "settings/audio/audio_manager.h"
 #include "ui/framework/ui_pool_manager.h"
 #include "ui/hud/common_ui_system.h"
@@ -110,10 +111,12 @@ void DrawnObject::TapPaymentConfirmed() {
     const int price = cost - engine::Clamp(engine::Preferences::GetInt(reductionKey), 0, cost);
     if (!Currencies::CanAfford(CurrencyID::Premium, price))
         return;
-    engine::Preferences::DeleteKey(reductionKey);
-    Currencies::Charge(CurrencyID::Premium, price, EnumEconSpendType::UNLOCK);
-    m_onTapCostPaid = true;
-    TryRemoveLock(true);
+    QzSaveLoad::SaveTogether([&] {
+        engine::Preferences::DeleteKey(reductionKey);
+        Currencies::Charge(CurrencyID::Premium, price, EnumEconSpendType::UNLOCK);
+        m_onTapCostPaid = true;
+        TryRemoveLock(true);
+    });
 }
 
 bool DrawnObject::HasTapsAvailable() const {

@@ -7,6 +7,7 @@
 #include "match3/bridge/match3_energy_manager.h"
 #include "platform/bridge/platform_sdk.h"
 #include "platform/time/timer_system.h"
+#include "services/save/qz_save_load.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_system.h"
@@ -99,8 +100,10 @@ void Panel::Update() {
 void Panel::BuyWithGems() {
     if (IsHiding || !Currencies::CanAffordOrTip(CurrencyID::Premium, kLifeGems))
         return;
-    Currencies::Charge(CurrencyID::Premium, kLifeGems, "BuyEnergy");
-    Lives().AddEnergy(1, true);
+    QzSaveLoad::SaveTogether([] {
+        Currencies::Charge(CurrencyID::Premium, kLifeGems, "BuyEnergy");
+        Lives().AddEnergy(1, true);
+    });
     Refresh();
 }
 

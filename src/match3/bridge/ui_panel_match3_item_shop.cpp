@@ -15,6 +15,7 @@
 #include "match3/level/level_controller.h"
 #include "match3/level/level_model.h"
 #include "platform/bridge/platform_sdk.h"
+#include "services/save/qz_save_load.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/ui_system.h"
 
@@ -185,11 +186,16 @@ void Panel::OnBuy() {
     if (!Currencies::CanAfford(CurrencyID::Premium, panelData->gems))
         return Currencies::ShowNotEnoughPremiumCurrency();
     m_giving = true;
-    Currencies::Charge(CurrencyID::Premium, panelData->gems, "");
-    if (InFailShop())
+    if (InFailShop()) {
+        // What the failed level is given lives in that level alone.
+        Currencies::Charge(CurrencyID::Premium, panelData->gems, "");
         GiveFailShopRewards();
-    else
+        return;
+    }
+    QzSaveLoad::SaveTogether([this] {
+        Currencies::Charge(CurrencyID::Premium, panelData->gems, "");
         GiveRewards();
+    });
 }
 
 void Panel::OnClose() {

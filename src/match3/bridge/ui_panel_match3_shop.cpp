@@ -6,6 +6,7 @@
 #include "garden/objects/drawn_object.h"
 #include "match3/bridge/match3_item_manager.h"
 #include "platform/assets/asset_fetch_system.h"
+#include "services/save/qz_save_load.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/common_ui_system.h"
@@ -73,14 +74,16 @@ Task<> UI_Match3Shop_Common::Init(Match3ShopPack pack) {
 void UI_Match3Shop_Common::OnBtnBuyClick() {
     if (!Currencies::CanAffordOrTip(CurrencyID::Premium, shopPack.gemsCost))
         return;
-    Currencies::Charge(CurrencyID::Premium, shopPack.gemsCost, "");
     std::vector<PropsType> boosters;
     UISystem::FlyList flights;
     for (const Match3RewardPack& reward : shopPack.rewards) {
         boosters.insert(boosters.end(), static_cast<size_t>(std::max(reward.count, 0)), reward.propsType);
         flights.emplace_back(std::string(EnumName(reward.propsType)), reward.count);
     }
-    Match3ItemManager::Instance().AddItems(boosters);
+    QzSaveLoad::SaveTogether([&] {
+        Currencies::Charge(CurrencyID::Premium, shopPack.gemsCost, "");
+        Match3ItemManager::Instance().AddItems(boosters);
+    });
 
     const Ref<CommonUISystem> hud = CommonUISystem::Instance();
     if (const Ref<UIPanel_MainPanel> main = hud ? hud->mainPanel : nullptr) {

@@ -4,6 +4,7 @@
 #include "economy/rewards/reward_pack_system.h"
 #include "engine/async/aside.h"
 #include "engine/async/frame_budget.h"
+#include "engine/scene/update_loop.h"
 #include "game/game.h"
 #include "game/levels/level.h"
 #include "game/levels/level_data.h"
@@ -157,8 +158,11 @@ void QzSaveLoad::AutoSaveLevel() {
 
 void QzSaveLoad::SaveAsItStands() {
     const Ref<Game> game = Game::Instance();
-    const Shared<Level> level = game ? game->CurrentLevel : nullptr;
-    if (game && game->m_currentScene == SceneID::Scene_Level && Game::GameState == GameStateID::InLevel && level &&
+    // Nothing of a game that has not loaded is saved.
+    if (!game || !game->m_gameDataLoaded)
+        return;
+    const Shared<Level> level = game->CurrentLevel;
+    if (game->m_currentScene == SceneID::Scene_Level && Game::GameState == GameStateID::InLevel && level &&
         level->LoadComplete && level->Data)
         AutoSaveLevel();
     else
@@ -168,6 +172,9 @@ void QzSaveLoad::SaveAsItStands() {
 void QzSaveLoad::SaveTogether(const std::function<void()>& change) {
     const SaveUtils::HeldWrites held;
     change();
+    // An object made by the change joins the board as it starts, which would otherwise wait for a later moment of the
+    // frame than this save.
+    engine::UpdateLoop::StartNewcomers();
     SaveAsItStands();
 }
 

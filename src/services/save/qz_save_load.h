@@ -58,7 +58,7 @@ public:
     static void SaveLevel(const Shared<Level>& level);
     static void SaveCamp(const Shared<Level>& camp);
     static void AutoSaveLevel();
-    // The board, when a level is on screen and whole, and the essentials, as they stand.
+    // The board, when a level is on screen and whole, and the essentials, as they stand, once the game has loaded.
     static void SaveAsItStands();
     // Runs `change` and saves the game as it stands after it: what `change` writes, the board and the essentials reach
     // the store in one commit, and none of them sooner, so that a kill at any moment finds all or none of it. A spend

@@ -74,11 +74,9 @@ public:
     // Objects jump onto the board from the middle of the screen, or wait to be brought home.
     static Task<> GiveRewardInGarden_ByNameCount(std::string name, int count, EnumEconEarnType earnType,
                                                  bool ShowTip = true);
-    // The same in this frame, with the particles of their landing loaded before (LoadGardenRewardImpact), for a
-    // grant that is to reach the store with what paid for it.
-    static void GiveRewardInGardenNow(const std::string& name, int count, EnumEconEarnType earnType, bool ShowTip,
-                                      const Ref<SceneObject>& impact);
-    static Task<Ref<SceneObject>> LoadGardenRewardImpact();
+    // The same, all in this frame, for a grant that is to reach the store with what paid for it.
+    static void GiveRewardInGardenNow(const std::string& name, int count, EnumEconEarnType earnType,
+                                      bool ShowTip = true);
 
     // --- Times (ui_global_time.cpp). Under a second is "0s". ---
 

@@ -58,10 +58,6 @@ const std::map<Kind, PropsType> kUnlimitedBoosters{
 };
 
 // False for a kind that is no currency.
-bool IsCurrency(Kind kind) {
-    return kind == Kind::Gems || kUncappedCurrencies.contains(kind);
-}
-
 bool GrantCurrency(Kind kind, int num, EnumEconEarnType earnType) {
     if (kind == Kind::Gems) {
         Currencies::Credit(CurrencyID::Premium, num, earnType);
@@ -170,15 +166,6 @@ Task<> ReplayPending() {
     }
 }
 
-void JumpInFromScreenCenter(const Shared<SaveData_DrawnObject>& record, const Ref<SceneObject>& impact) {
-    const Ref<DrawnObject> object = DrawnObject::LoadFromSave_Entity(record, false);
-    if (!object)
-        return;
-    const Vector3 center = Globals::GetScreenCenterInWorldSpace();
-    object->SetLocalRootPosition(center.x, center.y);
-    Globals::JumpDropToFreeMetaCell_OrShoveIntoOrb(object, true, impact, true, true);
-}
-
 } // namespace
 
 void UIGlobal::GiveReward_WithTip(const std::string& tipName, const std::vector<GiftReward>& rewardList,
@@ -270,32 +257,28 @@ Task<> UIGlobal::TryGiveRewardInGarden() {
 }
 
 Task<> UIGlobal::GiveRewardInGarden_ByNameCount(std::string name, int count, EnumEconEarnType earnType, bool ShowTip) {
-    Ref<SceneObject> impact;
-    if (count >= 1 && !IsCurrency(JustifyRewardType(name)) && Game::InAHomeArea() &&
-        MatchObjectDefinition::ContainsKey(name))
-        impact = co_await LoadGardenRewardImpact();
-    GiveRewardInGardenNow(name, count, earnType, ShowTip, impact);
+    GiveRewardInGardenNow(name, count, earnType, ShowTip);
+    co_return;
 }
 
-Task<Ref<SceneObject>> UIGlobal::LoadGardenRewardImpact() {
-    co_return co_await PrefabDB::GetPrefabAsync(Consts::ParticleRoot_ShopBuyImpact);
-}
-
-void UIGlobal::GiveRewardInGardenNow(const std::string& name, int count, EnumEconEarnType earnType, bool ShowTip,
-                                     const Ref<SceneObject>& impact) {
+void UIGlobal::GiveRewardInGardenNow(const std::string& name, int count, EnumEconEarnType earnType, bool ShowTip) {
     Shared<MatchObjectDefinition> definition;
     if (count < 1 || GrantCurrency(JustifyRewardType(name), count, earnType) ||
         !MatchObjectDefinition::TryGetValue(name, definition))
         return;
 
+    const Ref<SceneObject> impact = PrefabDB::GetPrefab(Consts::ParticleRoot_ShopBuyImpact);
+    const Vector3 center = Globals::GetScreenCenterInWorldSpace();
     for (int i = 0; i < count; ++i) {
         const Shared<SaveData_DrawnObject> record = GiftRecord(name);
         if (!record)
             continue;
-        if (Game::InAHomeArea())
-            JumpInFromScreenCenter(record, impact);
-        else
+        if (!Game::InAHomeArea()) {
             SaveLoad::AddItemToSavedBringHomeRewards(record);
+        } else if (const Ref<DrawnObject> object = DrawnObject::LoadFromSave_Entity(record, false)) {
+            object->SetLocalRootPosition(center.x, center.y);
+            Globals::JumpDropToFreeMetaCell_OrShoveIntoOrb(object, true, impact, true, true);
+        }
     }
     AudioManager::Instance()->Play(AudioManager::SFX_VictoryChest_TapCollect);
     if (ShowTip) {

@@ -16,6 +16,7 @@
 #include "fx/components/component_overlay_drawn_object_icon.h"
 #include "garden/objects/drawn_object.h"
 #include "platform/config/config_service.h"
+#include "services/save/qz_save_load.h"
 #include "settings/text/localization_components.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/toast.h"
@@ -400,14 +401,20 @@ void UIPanel_BattlePassCreditShop::BuyForGems(int price, int num) {
         Currencies::ShowNotEnoughPremiumCurrency();
         return;
     }
-    Currencies::Charge(CurrencyID::Premium, price);
-    AddBattlePassPoints(num);
+    AddBattlePassPoints(num, price);
 }
 
-void UIPanel_BattlePassCreditShop::AddBattlePassPoints(int num) {
-    UISystem::Instance().HideUI(Ref<UIBase>(this), {}, [num] {
-        if (num > 0)
-            BattlePassActivity::Instance().SatisfyPointNum(num);
+void UIPanel_BattlePassCreditShop::AddBattlePassPoints(int num, int gems) {
+    UISystem::Instance().HideUI(Ref<UIBase>(this), {}, [num, gems] {
+        // The gems go with the steps that they buy, in one commit.
+        QzSaveLoad::SaveTogether([&] {
+            if (gems > 0 && !Currencies::CanAfford(CurrencyID::Premium, gems))
+                return;
+            if (gems > 0)
+                Currencies::Charge(CurrencyID::Premium, gems);
+            if (num > 0)
+                BattlePassActivity::Instance().SatisfyPointNum(num);
+        });
         if (const auto passPanel = OpenPassPanel())
             passPanel->RefreshUI();
     });

@@ -101,7 +101,8 @@ public:
 
     void RefreshUI();
     // Closes the shop, then adds the steps.
-    void AddBattlePassPoints(int num);
+    // As the panel goes, with `gems` taken for them.
+    void AddBattlePassPoints(int num, int gems = 0);
     // Steps do something only while a level is left to pass.
     static bool SellsSteps();
     // The store's own pack of steps, which its delivery adds, so that they arrive even when the shop is gone by then.

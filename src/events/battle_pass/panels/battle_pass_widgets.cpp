@@ -7,6 +7,7 @@
 #include "events/battle_pass/battle_pass_activity.h"
 #include "fx/components/component_overlay_drawn_object_icon.h"
 #include "garden/objects/drawn_object.h"
+#include "services/save/qz_save_load.h"
 #include "settings/text/script_localization.h"
 #include "ui/dialogs/common_popups.h"
 #include "ui/framework/ui_global.h"
@@ -134,8 +135,10 @@ void UI_BattlePassItem::ClickSkipBtn() {
     if (!Currencies::CanAffordOrTip(CurrencyID::Premium, cost))
         return;
     const auto confirmed = [cost] {
-        BattlePassSystem::Instance().SkipCurrentLevel();
-        Currencies::Charge(CurrencyID::Premium, cost, "battlePassSkipTask");
+        QzSaveLoad::SaveTogether([cost] {
+            BattlePassSystem::Instance().SkipCurrentLevel();
+            Currencies::Charge(CurrencyID::Premium, cost, "battlePassSkipTask");
+        });
     };
     UISystem::Instance().ShowUI(MakeShared<UIPanelData_CommonPopupSmall>(
         ScriptLocalization::Get("Script/Dialog_ConfirmPurchase_Header"),

@@ -15,6 +15,7 @@
 #include "fx/tween/tween_components.h"
 #include "garden/objects/drawn_object.h"
 #include "platform/time/timer_system.h"
+#include "services/save/qz_save_load.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/countdown.h"
 #include "ui/framework/ui_global.h"
@@ -82,9 +83,14 @@ void UI_EventShop_Item::RefreshItem() {
 }
 
 void UI_EventShop_Item::OnBuy() {
-    if (!TheShop().TryBuyEventShopItem(std::to_string(eventShopItem.pos)))
+    bool bought = false;
+    QzSaveLoad::SaveTogether([&] {
+        bought = TheShop().TryBuyEventShopItem(std::to_string(eventShopItem.pos));
+        if (bought)
+            RewardPackSystem::Instance().GiveReward(eventShopItem.rewardPack, true);
+    });
+    if (!bought)
         return;
-    RewardPackSystem::Instance().GiveReward(eventShopItem.rewardPack, true);
     RefreshItem();
     if (buyCB)
         buyCB();

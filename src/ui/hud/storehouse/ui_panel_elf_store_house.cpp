@@ -5,6 +5,7 @@
 #include "garden/extras/component_elf_store_slot_drag_item.h"
 #include "garden/extras/elf_store_house_manager.h"
 #include "garden/objects/drawn_object.h"
+#include "services/save/qz_save_load.h"
 #include "settings/audio/audio_manager.h"
 #include "ui/framework/ui_pool_manager.h"
 #include "ui/framework/ui_system.h"
@@ -162,8 +163,10 @@ void Slot::ClickBtn() {
         return Currencies::ShowNotEnoughPremiumCurrency();
     // The panel may be fading, and then no refresh says so.
     isUnlock = true;
-    Currencies::Charge(CurrencyID::Premium, gems);
-    Store().UnlockArea(gems);
+    QzSaveLoad::SaveTogether([this] {
+        Currencies::Charge(CurrencyID::Premium, gems);
+        Store().UnlockArea(gems);
+    });
 }
 
 void Slot::ClickSelf() {
