@@ -18,6 +18,7 @@
 #include "services/analytics/econ_types.h"
 #include "services/config/app_config.h"
 #include "services/module/qz_services.h"
+#include "services/save/qz_save_load.h"
 #include "settings/audio/audio_manager.h"
 #include "settings/text/script_localization.h"
 #include "ui/dialogs/common_popups.h"
@@ -201,46 +202,60 @@ Task<> Modal_TimedBundle::PurchaseAndCreditTimedBundle(int cost) {
         co_return;
     }
     if (pack && pack->IsTimedBundle()) {
-        Currencies::Charge(CurrencyID::Premium, cost, EnumEconSpendType::BUY_BUNDLE);
-        MarkPurchased(pack->SaveID);
-        for (const Ref<DrawnObject>& chest : DrawnObject::GetDrawnObjectsByCategoryID(CategoryID::TreasureChests)) {
-            if (chest && engine::ToLower(chest->Definition->PrefabName) == pack->SaveID) {
-                chest->TryRemoveLock(true);
-                chest->DetachProgressBar();
+        QzSaveLoad::SaveTogether([&] {
+            Currencies::Charge(CurrencyID::Premium, cost, EnumEconSpendType::BUY_BUNDLE);
+            MarkPurchased(pack->SaveID);
+            for (const Ref<DrawnObject>& chest : DrawnObject::GetDrawnObjectsByCategoryID(CategoryID::TreasureChests)) {
+                if (chest && engine::ToLower(chest->Definition->PrefabName) == pack->SaveID) {
+                    chest->TryRemoveLock(true);
+                    chest->DetachProgressBar();
+                }
             }
-        }
+        });
     } else {
-        Currencies::Charge(CurrencyID::Premium, cost, EnumEconSpendType::BUY_BUNDLE2);
-        co_await AwardBundleContents();
+        co_await AwardBundleContents(cost);
     }
     Hide();
 }
 
-Task<> Modal_TimedBundle::AwardBundleContents() {
-    auto loot = MakeShared<LootBundle>();
+// The chest is made first; the gems, what it holds and the bundle's mark then reach the store in one commit. Nothing
+// is charged for a chest that could not be made.
+Task<> Modal_TimedBundle::AwardBundleContents(int gems) {
     const bool home = Game::InAHomeArea();
-    for (const auto& [id, count] : itemsAndQuantity) {
-        for (int copy = 0; copy < count; ++copy) {
-            if (const auto definition = MatchObjectDefinition::GetDefinition(id); definition && definition->HasChain)
-                definition->SetDiscoveryState(DiscoveryItemStateID::JustDiscoveredAndUnlockable);
-            if (home)
-                loot->AddLoot(id);
-            else
-                SaveLoad::AddItemToSavedBringHomeRewards(id);
-        }
-    }
+    Ref<DrawnObject> chest;
     if (home) {
-        const Ref<DrawnObject> chest = co_await DrawnObject::CreateInFreeCell(
-            kBabyDragonsChest, PrefabDB::GetPrefab(Consts::ParticleRoot_ShopBuyImpact), true, true, true, {}, -0.5f,
-            false);
-        if (chest) {
-            chest->SetCustomLootBundle(loot);
-            AudioManager::Instance()->Play(AudioManager::SFX_Moon_GachaHit);
-            if (const auto camera = CameraManager::Instance())
-                camera->SetFollowTarget(chest, true);
+        chest = co_await DrawnObject::CreateInFreeCell(kBabyDragonsChest,
+                                                       PrefabDB::GetPrefab(Consts::ParticleRoot_ShopBuyImpact), true,
+                                                       true, true, {}, -0.5f, false);
+        if (!chest && gems > 0) {
+            Hide();
+            co_return;
         }
     }
-    MarkPurchased(bundleId);
+    QzSaveLoad::SaveTogether([&] {
+        if (gems > 0)
+            Currencies::Charge(CurrencyID::Premium, gems, EnumEconSpendType::BUY_BUNDLE2);
+        auto loot = MakeShared<LootBundle>();
+        for (const auto& [id, count] : itemsAndQuantity) {
+            for (int copy = 0; copy < count; ++copy) {
+                if (const auto definition = MatchObjectDefinition::GetDefinition(id);
+                    definition && definition->HasChain)
+                    definition->SetDiscoveryState(DiscoveryItemStateID::JustDiscoveredAndUnlockable);
+                if (home)
+                    loot->AddLoot(id);
+                else
+                    SaveLoad::AddItemToSavedBringHomeRewards(id);
+            }
+        }
+        if (chest)
+            chest->SetCustomLootBundle(loot);
+        MarkPurchased(bundleId);
+    });
+    if (chest) {
+        AudioManager::Instance()->Play(AudioManager::SFX_Moon_GachaHit);
+        if (const auto camera = CameraManager::Instance())
+            camera->SetFollowTarget(chest, true);
+    }
     Hide();
 }
 

@@ -21,7 +21,8 @@ public:
     void OnPurchase();
     Task<> PurchaseAndCreditTimedBundle(int cost);
     // Drops what the bundle shown last holds in a chest at home, or keeps it for the way home elsewhere.
-    Task<> AwardBundleContents();
+    // With `gems` taken for it.
+    Task<> AwardBundleContents(int gems = 0);
 
     Shared<PremiumCurrencyPackDefinition> GetCurrencyDefinition() const;
     bool IsBabyDragonPack() const;

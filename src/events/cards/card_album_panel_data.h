@@ -9,15 +9,19 @@
 
 class UIPanel_OpenCardPakageData : public UIPanelDataBase {
 public:
-    UIPanel_OpenCardPakageData(std::string pack, std::function<void()> onOpen, std::function<void()> onClaim)
+    UIPanel_OpenCardPakageData(std::string pack, std::function<void()> onOpen, std::function<void()> onClaim,
+                               std::optional<CollectCardSystem::GrantedPack> granted = {})
         : UIPanelDataBase("UIPanel_OpenCardPakage_" + CollectCardSystem::Instance().curSeason),
           cardPackName(std::move(pack)),
           openPackAction(std::move(onOpen)),
-          claimPackAction(std::move(onClaim)) {}
+          claimPackAction(std::move(onClaim)),
+          grantedPack(std::move(granted)) {}
 
     std::string cardPackName;
     std::function<void()> openPackAction;
     std::function<void()> claimPackAction;
+    // A pack whose cards the album has already.
+    std::optional<CollectCardSystem::GrantedPack> grantedPack;
 };
 
 class UIPanel_CompleteCardGroupData : public UIPanelDataBase {

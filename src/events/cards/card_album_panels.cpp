@@ -368,8 +368,10 @@ void UIPanel_OpenCardPakage::InitPanel() {
 }
 
 void UIPanel_OpenCardPakage::RefreshPanel(const std::string& name, std::function<void()> open,
-                                          std::function<void()> claim) {
+                                          std::function<void()> claim,
+                                          std::optional<CollectCardSystem::GrantedPack> grantedPack) {
     cardPackageName = name;
+    m_grantedPack = std::move(grantedPack);
     openPackAction = std::move(open);
     claimPackAction = std::move(claim);
     hud::Show(btn_TapToOpen, true);
@@ -414,25 +416,16 @@ Task<> UIPanel_OpenCardPakage::TapToOpen() {
     const std::vector<std::string> cards = co_await OnOpenComplete();
     if (IsDestroyed())
         co_return;
-    std::vector<std::string> newCards;
-    for (std::size_t k = 0; k < cards.size(); ++k) {
-        if (Album().IsOwned(cards[k])) {
-            const CollectCardDefinition* card = Album().totalCardDic.Find(cards[k]);
-            const int credits = card ? card->rarity : 0;
-            co_await WaitSeconds(0.3f);
-            if (IsDestroyed())
-                co_return;
-            if (k < items.size() && items[k] && items[k]->Card())
-                items[k]->Card()->SwitchToCardCredit(credits);
-            Album().AddCardCredits(credits);
-        } else {
-            Album().AddCardByList({cards[k]});
-            newCards.push_back(cards[k]);
-        }
+    // The whole pack is the album's in one frame, and so in one commit: only the cards already owned turn into their
+    // credits one after the other.
+    const CollectCardSystem::GrantedPack granted = m_grantedPack ? *m_grantedPack : Album().GrantCards(cards);
+    for (const auto& [k, credits] : granted.credited) {
+        co_await WaitSeconds(0.3f);
+        if (IsDestroyed())
+            co_return;
+        if (k < items.size() && items[k] && items[k]->Card())
+            items[k]->Card()->SwitchToCardCredit(credits);
     }
-    // Every new card of the pack is checked as its cards are claimed, so that a group that any of them completed
-    // is announced, not only one that the last of them completed.
-    Album().ResetNeedCheckCardListAction(newCards);
     if (openPackAction)
         openPackAction();
     cardPackOpened = true;
@@ -467,7 +460,8 @@ Task<std::vector<std::string>> UIPanel_OpenCardPakage::OnOpenComplete() {
     }
     if (!packageDef)
         co_return std::vector<std::string>{};
-    const std::vector<std::string> cards = Album().OpenCardPackage(cardPackageName);
+    const std::vector<std::string> cards =
+        m_grantedPack ? m_grantedPack->cards : Album().OpenCardPackage(cardPackageName);
     if (openPackAction)
         openPackAction();
     if (static_cast<int>(cards.size()) > packageDef->createCount)
@@ -632,13 +626,17 @@ Routine UIPanel_CardGroup_Love::OnHideUI() {
 void UIPanel_CardGroup_Love::BuyCardAction(const CardShopItem& item) {
     if (IsHiding || Album().GetCreditCoins() < item.Cost)
         return;
+    // The credits, the gems and the pack's cards reach the store in one commit; the pack's panel only shows them.
+    std::optional<CollectCardSystem::GrantedPack> pack;
     QzSaveLoad::SaveTogether([&] {
         Album().AddCreditCoins(-item.Cost);
         Currencies::Credit(CurrencyID::Premium, item.Gems, EnumEconEarnType::COLLECT);
+        pack = Album().GrantCards(Album().OpenCardPackage(item.Pack));
     });
     HideCardShop();
     HideSelf();
-    Album().RewardCardPack(item.Pack, [] { EventManager::ExecuteEvent(CollectCardSystem::Event_OpenCardGroupPanel); });
+    Album().RewardCardPack(
+        item.Pack, [] { EventManager::ExecuteEvent(CollectCardSystem::Event_OpenCardGroupPanel); }, std::move(pack));
 }
 
 void UIPanel_CardGroup_Love::Open(const Ref<SceneObject>& body) {
@@ -810,7 +808,8 @@ Routine UIPanel_OpenCardPakage_Love::OnShowUI() {
     if (trans_card)
         trans_card->SetLocalScale(Vector3(1));
     if (const auto data = DataAs<UIPanel_OpenCardPakageData>(); data && uIPanel_OpenCardPakage)
-        uIPanel_OpenCardPakage->RefreshPanel(data->cardPackName, data->openPackAction, data->claimPackAction);
+        uIPanel_OpenCardPakage->RefreshPanel(data->cardPackName, data->openPackAction, data->claimPackAction,
+                                             data->grantedPack);
     co_await UIPanelBase::OnShowUI();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/canvas/ui.h"
 #include "engine/prelude.h"
 #include "events/cards/card_album_widgets.h"
+#include "events/cards/collect_card_system.h"
 #include "platform/common/reward_pack.h"
 #include "ui/framework/ui_panel_base.h"
 
@@ -104,7 +105,8 @@ public:
     void Describe(Fields& fields) override;
     void InitPanel();
     void RefreshPanel(const std::string& cardPackageName, std::function<void()> openPackAction,
-                      std::function<void()> claimPackAction);
+                      std::function<void()> claimPackAction,
+                      std::optional<CollectCardSystem::GrantedPack> grantedPack = {});
     Task<> TapToOpen();
     Task<std::vector<std::string>> OnOpenComplete();
     void Claim();
@@ -124,6 +126,7 @@ private:
     std::function<void()> openPackAction, claimPackAction;
     std::optional<CollectCardDefinition> packageDef;
     std::string cardPackageName;
+    std::optional<CollectCardSystem::GrantedPack> m_grantedPack;
     bool cardPackOpened = false;
     bool m_claiming = false;
     Vector2 center{0, 360};

@@ -366,11 +366,33 @@ void CollectCardSystem::SetSaveDataFromFirestore(const std::string& dataStr) {
 
 // --- Packs and cards ---
 
-void CollectCardSystem::RewardCardPack(const std::string& cardPackName, std::function<void()> claimPackAction) {
+void CollectCardSystem::RewardCardPack(const std::string& cardPackName, std::function<void()> claimPackAction,
+                                       std::optional<GrantedPack> granted) {
     if (!hasInitSystem)
         return;
     UISystem::Instance().ShowUI(
-        MakeShared<UIPanel_OpenCardPakageData>(cardPackName, [] {}, std::move(claimPackAction)));
+        MakeShared<UIPanel_OpenCardPakageData>(cardPackName, [] {}, std::move(claimPackAction), std::move(granted)));
+}
+
+CollectCardSystem::GrantedPack CollectCardSystem::GrantCards(const std::vector<std::string>& cards) {
+    GrantedPack granted{cards, {}};
+    std::vector<std::string> newCards;
+    for (std::size_t k = 0; k < cards.size(); ++k) {
+        if (IsOwned(cards[k])) {
+            const CollectCardDefinition* card = totalCardDic.Find(cards[k]);
+            granted.credited.emplace_back(k, card ? card->rarity : 0);
+        } else {
+            newCards.push_back(cards[k]);
+        }
+    }
+    for (const auto& [k, credits] : granted.credited)
+        AddCardCredits(credits);
+    if (!newCards.empty())
+        AddCardByList(newCards);
+    // Every new card of the pack is checked as its cards are claimed, so that a group that any of them completed
+    // is announced, not only one that the last of them completed.
+    ResetNeedCheckCardListAction(newCards);
+    return granted;
 }
 
 std::string CollectCardSystem::SeasonPondName(const std::string& pondName) const {

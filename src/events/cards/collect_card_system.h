@@ -10,6 +10,9 @@
 #include "platform/common/singleton.h"
 
 #include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace Qelm::Timer {
 class Timer_DeadTime;
@@ -65,8 +68,19 @@ public:
 
     // --- Packs and cards ---
 
-    // Opens the pack panel, once the album is built.
-    void RewardCardPack(const std::string& cardPackName, std::function<void()> claimPackAction = {});
+    // A pack's cards as they were put into the album: all of them, and the places of those owned already, with the
+    // credits that each of those turned into.
+    struct GrantedPack {
+        std::vector<std::string> cards;
+        std::vector<std::pair<std::size_t, int>> credited;
+    };
+    // Puts the cards of an opened pack into the album at once, so that they reach the store in one commit.
+    GrantedPack GrantCards(const std::vector<std::string>& cards);
+
+    // Opens the pack panel, once the album is built. A pack that `granted` holds is in the album already, and the
+    // panel only shows it.
+    void RewardCardPack(const std::string& cardPackName, std::function<void()> claimPackAction = {},
+                        std::optional<GrantedPack> granted = {});
     // The distinct cards drawn for one pack, at most four; changes nothing.
     std::vector<std::string> OpenCardPackage(const std::string& packageName) const;
     std::string GetRandomCardTagFromPond(const std::vector<RandomCardWithWidget>& widgetList) const;

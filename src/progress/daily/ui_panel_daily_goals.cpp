@@ -10,6 +10,7 @@
 #include "progress/daily/daily_goals_manager.h"
 #include "progress/goals/goal.h"
 #include "services/analytics/econ_types.h"
+#include "services/save/qz_save_load.h"
 #include "ui/framework/ui_global.h"
 #include "ui/hud/hud_parts.h"
 
@@ -126,8 +127,10 @@ void UIPanel_DailyGoals::OnCircle(int index) {
     } else if (index <= Goals().CurentPermanentIndex && entry.m_receivedTimes == 1) {
         if (!Currencies::CanAffordOrTip(CurrencyID::Premium, entry.m_gemsToAgain))
             return;
-        Currencies::Charge(CurrencyID::Premium, entry.m_gemsToAgain, EnumEconSpendType::BUY_ITEM);
-        Goals().PayGemsAgainCompleteDaily(index, position);
+        QzSaveLoad::SaveTogether([&] {
+            Currencies::Charge(CurrencyID::Premium, entry.m_gemsToAgain, EnumEconSpendType::BUY_ITEM);
+            Goals().PayGemsAgainCompleteDaily(index, position);
+        });
     } else {
         return;
     }

@@ -41,13 +41,13 @@ protected:
     static void Heard(std::string group) { announced.push_back(group); }
 
     // The reveal of a pack, tapped open and claimed, as the player does it.
-    void OpenAndClaim() {
+    void OpenAndClaim(std::optional<CollectCardSystem::GrantedPack> granted = {}) {
         const Ref<SceneObject> panel =
             Instantiate("UIPanel_OpenCardPakage_Season1", UISystem::Instance().ugui_popupTran());
         const auto pack = panel->GetComponent<Activity::CollectCard::UIPanel_OpenCardPakage>();
         pack->InitPanel();
         bool claimed = false;
-        pack->RefreshPanel("Season_Pack1", {}, [&] { claimed = true; });
+        pack->RefreshPanel("Season_Pack1", {}, [&] { claimed = true; }, std::move(granted));
         const Task<> opening = pack->TapToOpen();
         ASSERT_TRUE(RunUntil([&] { return pack->Opened(); }));
         pack->Claim();
@@ -70,6 +70,24 @@ TEST_F(CardAlbumPanels, ACopyTurnsIntoCreditsOfItsRarity) {
     OpenAndClaim();
     EXPECT_EQ(album.GetCreditCoins(), credits + 1 + 1 + 2);
     EXPECT_EQ(album.saveCardDic.Get("Season1_A2"), 1) << "a copy is paid for, not kept";
+}
+
+// A pack that the card shop sells is the album's in the frame that buys it, so that it reaches the store with the
+// credits that paid for it; its panel then only shows it.
+TEST_F(CardAlbumPanels, ABoughtPackIsTheAlbumsAsItIsBoughtAndItsPanelGivesItNoMore) {
+    album.AddCardByList({"Season1_B2"});
+    const int credits = album.GetCreditCoins();
+    const auto granted = album.GrantCards(album.OpenCardPackage("Season_Pack1"));
+    EXPECT_THAT(granted.cards, UnorderedElementsAre("Season1_A2", "Season1_B2", "Season1_B1"));
+    ASSERT_EQ(granted.credited.size(), 1U);
+    EXPECT_EQ(album.GetCreditCoins(), credits + 1);
+    EXPECT_TRUE(album.IsOwned("Season1_A2") && album.IsOwned("Season1_B1"));
+
+    OpenAndClaim(granted);
+    EXPECT_EQ(album.GetCreditCoins(), credits + 1);
+    EXPECT_EQ(album.saveCardDic.Get("Season1_A2"), 1);
+    EXPECT_EQ(album.saveCardDic.Get("Season1_B1"), 1);
+    EXPECT_THAT(announced, ElementsAre("Season1_B")) << "the group that the pack completed is announced as it lands";
 }
 
 // The pack's taps are felt as every other haptic of the game is: only while vibration is switched on.

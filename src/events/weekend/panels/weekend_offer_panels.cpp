@@ -17,6 +17,7 @@
 #include "garden/board/camera_manager.h"
 #include "garden/board/fog/component_fog_area.h"
 #include "platform/time/timer_system.h"
+#include "services/save/qz_save_load.h"
 #include "settings/audio/audio_manager.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/countdown.h"
@@ -183,6 +184,13 @@ void UIPanel_Weekend_PremiumLandInfo::Event_PurchaseButtonPressed() {
         Currencies::ShowNotEnoughPremiumCurrency(true);
         return;
     }
-    Currencies::Charge(CurrencyID::Premium, premiumLandInfo.gems, "");
-    unfogOnceHidden();
+    // The gems are taken as the land opens, in one commit with it.
+    UISystem::Instance().HideUI(Ref<UIBase>(this), {}, [area, gems = premiumLandInfo.gems] {
+        QzSaveLoad::SaveTogether([&] {
+            if (!area || !Currencies::CanAfford(CurrencyID::Premium, gems))
+                return;
+            Currencies::Charge(CurrencyID::Premium, gems, "");
+            area->Unfog();
+        });
+    });
 }
