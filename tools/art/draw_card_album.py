@@ -40,8 +40,23 @@ THEMES = [
 RARITY = [1, 1, 2, 2, 3, 4]
 VARIANT_COLOURS = ["#f05a5a", "#ffb43c", "#ffe14d", "#6cc644", "#4aa8ff", "#a66cff"]
 
-SEASON_DAYS = 28
-FIRST_START = "2026-01-05T00:00:00+00:00"
+# When each season first runs and for how many weeks, in the order of SEASONS. Every season comes back 52 weeks later,
+# on the same weekday, so the seasons keep to the time of year they show (a day a year behind, five in four years).
+CALENDAR = [
+    ("2026-02-16", 6),  # Spring Blossom, to the end of March
+    ("2026-03-30", 5),  # Meadow Song, April
+    ("2026-09-21", 3),  # Mushroom Glade, autumn's first weeks
+    ("2026-07-27", 4),  # Orchard Days, August
+    ("2026-05-04", 4),  # Pond Life, May
+    ("2026-06-01", 4),  # Midsummer, June
+    ("2026-08-24", 4),  # Harvest Moon, September
+    ("2026-10-12", 4),  # Falling Leaves, October
+    ("2026-01-12", 5),  # Woodland Friends, January
+    ("2025-11-10", 4),  # First Frost, November
+    ("2025-12-08", 5),  # Winter Lights, December
+    ("2026-06-29", 4),  # Starry Nights, July
+]
+CYCLE_DAYS = 52 * 7
 
 
 def season_id(index):
@@ -226,8 +241,9 @@ def write_tables():
     cards.append({"Prefab": "Season_Pack2", "Type": "pond", "Rarity": 2, "CreateCount": 4, "Pond": "Lootable_Season_Pack2"})
     for i in range(len(SEASONS)):
         season = season_id(i)
-        seasons[f"season{i + 1}"] = {"season": season, "startTime": shift(FIRST_START, i * SEASON_DAYS),
-                                     "lastDay": SEASON_DAYS, "cycle": SEASON_DAYS * len(SEASONS)}
+        first, weeks = CALENDAR[i]
+        seasons[f"season{i + 1}"] = {"season": season, "startTime": f"{first}T00:00:00+00:00", "lastDay": weeks * 7,
+                                     "cycle": CYCLE_DAYS}
         for theme, _ in themes_of(i):
             group = f"{season}_{theme}"
             rewards[group] = [{"name": "gems", "num": 10 + 5 * (i % 3)}, {"name": "coins", "num": 300}]
@@ -251,11 +267,6 @@ def write_tables():
     for name, value in (("collectCard", seasons), ("collectCardReward", rewards), ("CollectCards", cards),
                         ("Lootable_CollectCards", pools)):
         (tables / f"{name}.json").write_text(json.dumps(value, indent=1) + "\n")
-
-
-def shift(start, days):
-    from datetime import datetime, timedelta
-    return (datetime.fromisoformat(start) + timedelta(days=days)).isoformat()
 
 
 def write_terms():

@@ -70,6 +70,15 @@ std::string Dump(const engine::OrderedMap<std::string, Value>& map) {
     return Json(map).Dump();
 }
 
+// A season's cards and groups are named after it: "Season1_Birds_2" is of "Season1", but "Season10_Fruit_1" is not,
+// though it too begins with "Season1".
+bool OfSeason(std::string_view name, std::string_view season) {
+    if (!name.starts_with(season))
+        return false;
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    return season.empty() || name.size() == season.size() || !isDigit(season.back()) || !isDigit(name[season.size()]);
+}
+
 } // namespace
 
 // --- Life ---
@@ -555,7 +564,7 @@ engine::OrderedMap<std::string, CollectCardDefinition> CollectCardSystem::GetCom
 engine::OrderedMap<std::string, CollectCardDefinition> CollectCardSystem::GetCurSeasonCommonCardDic() const {
     engine::OrderedMap<std::string, CollectCardDefinition> cards;
     for (const auto& [name, card] : GetCommonCardDic()) {
-        if (name.starts_with(curSeason))
+        if (OfSeason(name, curSeason))
             cards.Set(name, card);
     }
     return cards;
@@ -568,7 +577,7 @@ engine::OrderedMap<std::string, CardGroupData> CollectCardSystem::cur_cardGroupD
         return cardGroupDic;
     engine::OrderedMap<std::string, CardGroupData> groups;
     for (const auto& [name, group] : cardGroupDic) {
-        if (name.starts_with(curSeason))
+        if (OfSeason(name, curSeason))
             groups.Set(name, group);
     }
     return groups;
@@ -738,13 +747,13 @@ CollectCardSystem::SeasonTally CollectCardSystem::EndedSeasonTally(const std::st
     if (season.empty())
         return tally;
     for (const auto& [name, card] : totalCardDic) {
-        if (name.starts_with(season) && !card.isJokeyCard && !card.isGoldJokeyCard) {
+        if (OfSeason(name, season) && !card.isJokeyCard && !card.isGoldJokeyCard) {
             ++tally.cards;
             tally.ownedCards += m_endedSeasonCards.Contains(name) ? 1 : 0;
         }
     }
     for (const auto& [name, group] : cardGroupDic) {
-        if (!name.starts_with(season))
+        if (!OfSeason(name, season))
             continue;
         ++tally.groups;
         const bool complete = std::ranges::all_of(group.cardList, [&](const CollectCardDefinition& card) {

@@ -265,6 +265,17 @@ TEST_F(CardAlbum, TheAlbumIsCompleteWithTheSeasonsOwnCardsAndPaysItsRewardOnce) 
     EXPECT_THAT(announced, ElementsAre("album")) << "nothing is left to announce";
 }
 
+TEST_F(CardAlbum, TheCardsOfTheTenthSeasonAreNotTheFirstSeasons) {
+    Init(R"([
+        {"Prefab": "Season1_A1", "Type": "common", "Rarity": 1, "Group_Icon": "Season1_A"},
+        {"Prefab": "Season10_A1", "Type": "common", "Rarity": 1, "Group_Icon": "Season10_A"},
+        {"Prefab": "Season10_A2", "Type": "common", "Rarity": 1, "Group_Icon": "Season10_A"}])");
+    EXPECT_EQ(Album().DefinedCardCount(), 1);
+    EXPECT_EQ(Album().cur_cardGroupDic().Count(), 1);
+    Album().AddCardByList({"Season1_A1"});
+    EXPECT_TRUE(Album().CheckAllCardCollected());
+}
+
 TEST_F(CardAlbum, DrawsDistinctCardsFromThePoolsOfTheSeason) {
     Init();
     engine::Random::SetSeed(7);
