@@ -75,6 +75,10 @@ void Game::LoadLevel(const std::string& levelID) {
         GameState = GameStateID::LoadingLevel;
     m_nextLevelID = levelID;
     const bool toMatch3 = InMatch3Area();
+    // The level's bar shows as its scene opens, in the frame that starts to tear down this one: its template is built
+    // from now on.
+    if (toMatch3)
+        UISystem::BuildPanelAhead(Consts::Match3UI_TopBar);
     if (!toMatch3) {
         Level::ReadSaveAhead(levelID);
         Component_CameraBg::ReadSkyAhead(row && row->IsAHomeArea);

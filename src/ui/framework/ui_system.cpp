@@ -118,6 +118,18 @@ Task<> BuildTemplateOf(std::string name) {
 
 } // namespace
 
+namespace {
+
+Routine BuildTemplateAhead(std::string name) {
+    co_await BuildTemplateOf(std::move(name));
+}
+
+} // namespace
+
+void UISystem::BuildPanelAhead(std::string name) {
+    Run(BuildTemplateAhead(std::move(name)));
+}
+
 Routine UISystem::GetOrCreateUIAsync(Shared<UIDataBase> panelData, PanelAction tempUIFinish) {
     co_await BuildTemplateOf(panelData->UIPrefabName);
     const Ref<SceneObject> layer = GetUIParent(panelData->UIShowLayer_);

@@ -44,6 +44,9 @@ public:
     // --- Showing and hiding ---
 
     void ShowUI(const Shared<UIDataBase>& uiData, UIAction startCB = {}, UIAction endCB = {}) override;
+    // Begins to build a panel's template, as its first showing would, ahead of a showing that is coming; the showing
+    // waits for what is still to build.
+    static void BuildPanelAhead(std::string name);
     void HideUI(const Ref<UIBase>& ui, UIAction startCB = {}, UIAction endCB = {}) override;
     using UISystemBase::HideUI;
     void CloseUIPanel_StackFirst();
