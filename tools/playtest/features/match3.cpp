@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/picture.h"
 #include "engine/render/texture.h"
+#include "engine/scene/world.h"
 #include "game/game.h"
 #include "game/scenes/game_loader.h"
 #include "match3/bridge/match3_item_manager.h"
@@ -96,11 +97,21 @@ void ReadPicturesAsThePanelWould(int level) {
     }
 }
 
+int levelAskedFor = 0;
+
+// In the middle of the next frame, where the player's press on the start panel asks for the level, so that what
+// asking for it does is in a frame as it is for the player.
+void AskForTheLevel() {
+    engine::World::On(engine::Phase::Input).Unsubscribe(&AskForTheLevel);
+    match3::GameManager::GetInstance()->GotoLevelScene(levelAskedFor);
+}
+
 void Enter(Driver& driver, int level) {
     ReadPicturesAsThePanelWould(level);
     const Ref<LevelController> previous = LevelController::Current();
     LevelController::kLevelKey.Set(level);
-    match3::GameManager::GetInstance()->GotoLevelScene(level);
+    levelAskedFor = level;
+    engine::World::On(engine::Phase::Input).Subscribe(&AskForTheLevel);
     if (!driver.RunUntil([&] { return !previous && IsLevelUp(); }, kPatience))
         Fail("match-3 level {} was not built", level);
 }
