@@ -73,6 +73,131 @@ def card_id(season, theme, n):
 
 # --- Pictures ---
 
+def bird(n, cx, cy, r):
+    """One of the six birds, each of its own shape and colours, centred at (cx, cy) and about 2r across."""
+    def p(x, y):
+        return f"{cx + r * x:.1f},{cy + r * y:.1f}"
+
+    def e(x, y, rx, ry, fill, extra=""):
+        return (f'<ellipse cx="{cx + r * x:.1f}" cy="{cy + r * y:.1f}" rx="{r * rx:.1f}" ry="{r * ry:.1f}" '
+                f'fill="{fill}" {extra}/>')
+
+    def path(d, fill, extra=""):
+        return f'<path d="{d}" fill="{fill}" {extra}/>'
+
+    line = 'stroke="#3a2418" stroke-width="2.5" stroke-linejoin="round"'
+    soft = 'stroke="#00000040" stroke-width="2"'
+
+    def eye(x, y, size=0.09):
+        return (f'<circle cx="{cx + r * x:.1f}" cy="{cy + r * y:.1f}" r="{r * size:.1f}" fill="#2a2030"/>'
+                f'<circle cx="{cx + r * (x + size * 0.35):.1f}" cy="{cy + r * (y - size * 0.35):.1f}" '
+                f'r="{r * size * 0.38:.1f}" fill="#ffffff"/>')
+
+    def legs(x0, x1, y0, y1):
+        return "".join(f'<path d="M{p(x, y0)} L{p(x, y1)} m{-r * 0.08:.1f},0 h{r * 0.16:.1f}" stroke="#d07a2a" '
+                       f'stroke-width="{r * 0.06:.1f}" stroke-linecap="round" fill="none"/>' for x in (x0, x1))
+
+    shadow = e(0, 0.86, 0.6, 0.09, "#00000022")
+    if n == 0:  # Robin: a round brown bird with a red-orange breast, a fine beak and a short tail.
+        return (shadow + legs(-0.12, 0.1, 0.55, 0.82)
+                + path(f"M{p(-0.5, 0.2)} L{p(-0.95, 0.45)} L{p(-0.85, 0.1)} Z", "#8a5a32", line)
+                + e(0, 0.1, 0.62, 0.55, "#9a6a3e", line)
+                + path(f"M{p(0.15, -0.42)} Q{p(0.62, -0.2)} {p(0.5, 0.3)} Q{p(0.2, 0.62)} {p(-0.1, 0.4)} "
+                       f"Q{p(0.05, -0.05)} {p(0.15, -0.42)} Z", "#f0642a")
+                + path(f"M{p(-0.45, -0.05)} Q{p(-0.15, 0.0)} {p(-0.05, 0.35)} Q{p(-0.4, 0.35)} {p(-0.45, -0.05)} Z",
+                       "#7a4a26")
+                + path(f"M{p(0.55, -0.12)} l{r * 0.28:.1f},{r * 0.05:.1f} l{-r * 0.28:.1f},{r * 0.07:.1f} Z",
+                       "#3a2418")
+                + eye(0.32, -0.2))
+    if n == 1:  # Owl: upright, a pale face disc with great ringed eyes, ear tufts, a hooked beak and barred chest.
+        return (shadow
+                + path(f"M{p(-0.5, -0.55)} L{p(-0.42, -0.95)} L{p(-0.18, -0.62)} Z", "#7a5230", line)
+                + path(f"M{p(0.5, -0.55)} L{p(0.42, -0.95)} L{p(0.18, -0.62)} Z", "#7a5230", line)
+                + e(0, 0.05, 0.58, 0.78, "#9a6a3e", line)
+                + e(0, 0.38, 0.36, 0.38, "#e8cfa0")
+                + "".join(path(f"M{p(x - 0.08, y)} q{r * 0.08:.1f},{r * 0.08:.1f} {r * 0.16:.1f},0", "none",
+                               'stroke="#9a6a3e" stroke-width="2.5" stroke-linecap="round"')
+                          for x, y in ((-0.15, 0.22), (0.15, 0.22), (0, 0.36), (-0.18, 0.5), (0.18, 0.5), (0, 0.62)))
+                + path(f"M{p(-0.58, 0.0)} Q{p(-0.72, 0.45)} {p(-0.35, 0.75)} Q{p(-0.45, 0.3)} {p(-0.58, 0.0)} Z",
+                       "#7a5230")
+                + path(f"M{p(0.58, 0.0)} Q{p(0.72, 0.45)} {p(0.35, 0.75)} Q{p(0.45, 0.3)} {p(0.58, 0.0)} Z",
+                       "#7a5230")
+                + e(-0.22, -0.3, 0.26, 0.26, "#f4e4c4", soft) + e(0.22, -0.3, 0.26, 0.26, "#f4e4c4", soft)
+                + e(-0.22, -0.3, 0.15, 0.15, "#ffb43c") + e(0.22, -0.3, 0.15, 0.15, "#ffb43c")
+                + eye(-0.22, -0.3, 0.09) + eye(0.22, -0.3, 0.09)
+                + path(f"M{p(-0.07, -0.15)} L{p(0.07, -0.15)} L{p(0, 0.02)} Z", "#e0a040", line)
+                + "".join(f'<path d="M{p(x - 0.1, 0.8)} l{r * 0.1:.1f},{-r * 0.06:.1f} l{r * 0.1:.1f},{r * 0.06:.1f}" '
+                          f'stroke="#e0a040" stroke-width="{r * 0.06:.1f}" stroke-linecap="round" fill="none"/>'
+                          for x in (-0.2, 0.2)))
+    if n == 2:  # Sparrow: streaked brown back, a grey cap and cheek, a black bib and a stubby seed-cracking beak.
+        return (shadow + legs(-0.1, 0.12, 0.5, 0.82)
+                + path(f"M{p(-0.45, 0.15)} L{p(-1.0, 0.0)} L{p(-0.95, 0.25)} Z", "#6e4a2a", line)
+                + e(-0.05, 0.15, 0.6, 0.45, "#c8a47a", line)
+                + path(f"M{p(-0.6, 0.1)} Q{p(-0.2, -0.25)} {p(0.3, 0.0)} Q{p(0.0, 0.35)} {p(-0.6, 0.1)} Z",
+                       "#8a5a32", line)
+                + "".join(path(f"M{p(x, y)} l{r * 0.16:.1f},{r * 0.04:.1f}", "none",
+                               'stroke="#3a2418" stroke-width="2.5" stroke-linecap="round"')
+                          for x, y in ((-0.4, 0.05), (-0.2, 0.0), (-0.3, 0.16), (-0.05, 0.12)))
+                + e(0.38, -0.25, 0.32, 0.3, "#b07a48", line)
+                + path(f"M{p(0.12, -0.4)} Q{p(0.38, -0.62)} {p(0.62, -0.38)} Q{p(0.4, -0.35)} {p(0.12, -0.4)} Z",
+                       "#9a9aa8")
+                + e(0.4, -0.1, 0.16, 0.1, "#e8e4dc")
+                + path(f"M{p(0.5, -0.02)} Q{p(0.62, 0.08)} {p(0.5, 0.16)} Q{p(0.42, 0.06)} {p(0.5, -0.02)} Z",
+                       "#2a2030")
+                + path(f"M{p(0.66, -0.3)} l{r * 0.18:.1f},{r * 0.08:.1f} l{-r * 0.16:.1f},{r * 0.1:.1f} Z",
+                       "#4a4048", line)
+                + eye(0.46, -0.3, 0.07))
+    if n == 3:  # Duck: afloat, a boat of a body, a green head on a white collar and a broad flat bill.
+        return (e(0, 0.6, 0.85, 0.12, "#4aa8ff60")
+                + path(f"M{p(-0.75, 0.0)} Q{p(-0.8, 0.55)} {p(-0.2, 0.6)} L{p(0.45, 0.6)} Q{p(0.8, 0.5)} "
+                       f"{p(0.62, 0.05)} Q{p(0.0, -0.08)} {p(-0.75, 0.0)} Z", "#d8d0c4", line)
+                + path(f"M{p(-0.75, 0.0)} L{p(-0.95, -0.2)} L{p(-0.7, 0.15)} Z", "#3a3a40", line)
+                + path(f"M{p(-0.45, 0.15)} Q{p(0.0, 0.0)} {p(0.35, 0.25)} Q{p(0.0, 0.45)} {p(-0.45, 0.15)} Z",
+                       "#8a7a6a")
+                + path(f"M{p(-0.32, 0.22)} L{p(-0.05, 0.25)} L{p(-0.1, 0.32)} Z", "#4a6aff")
+                + path(f"M{p(0.35, 0.1)} Q{p(0.6, 0.2)} {p(0.62, 0.05)}", "#8a4a2a")
+                + path(f"M{p(0.28, 0.1)} L{p(0.3, -0.3)} L{p(0.55, -0.3)} L{p(0.6, 0.1)} Z", "#2e8a4a", line)
+                + e(0.42, 0.08, 0.2, 0.05, "#ffffff")
+                + e(0.45, -0.45, 0.28, 0.25, "#2e8a4a", line)
+                + path(f"M{p(0.65, -0.48)} Q{p(1.02, -0.5)} {p(1.0, -0.36)} Q{p(0.85, -0.3)} {p(0.66, -0.36)} Z",
+                       "#ffb43c", line)
+                + eye(0.5, -0.52, 0.07))
+    if n == 4:  # Wren: a tiny round bird, tail cocked straight up, a pale eyebrow and a thin curved beak.
+        return (shadow + legs(-0.1, 0.1, 0.5, 0.82)
+                + path(f"M{p(-0.35, -0.05)} Q{p(-0.55, -0.55)} {p(-0.42, -0.95)} L{p(-0.2, -0.9)} "
+                       f"Q{p(-0.28, -0.45)} {p(-0.1, -0.12)} Z", "#8a5a32", line)
+                + "".join(path(f"M{p(-0.46, y)} l{r * 0.18:.1f},{r * 0.02:.1f}", "none",
+                               'stroke="#3a2418" stroke-width="2" stroke-linecap="round"') for y in (-0.7, -0.52, -0.34))
+                + e(0.05, 0.15, 0.5, 0.42, "#a87448", line)
+                + e(0.12, 0.32, 0.3, 0.2, "#e8cfa0")
+                + "".join(path(f"M{p(x, 0.05)} l{r * 0.06:.1f},{r * 0.14:.1f}", "none",
+                               'stroke="#5a3a1e" stroke-width="2" stroke-linecap="round"') for x in (-0.3, -0.15, 0.0))
+                + path(f"M{p(0.2, -0.12)} Q{p(0.38, -0.22)} {p(0.52, -0.08)}", "none",
+                       'stroke="#f4e4c4" stroke-width="3" stroke-linecap="round"')
+                + path(f"M{p(0.52, -0.02)} Q{p(0.75, 0.0)} {p(0.82, 0.1)} Q{p(0.7, 0.06)} {p(0.52, 0.06)} Z",
+                       "#3a2418")
+                + eye(0.38, -0.02, 0.06))
+    # Jay: a pinkish-brown bird with a raised crest, a black moustache, and a bright blue wing patch barred in black.
+    return (shadow + legs(-0.1, 0.12, 0.55, 0.82)
+            + path(f"M{p(-0.5, 0.2)} L{p(-1.0, 0.3)} L{p(-0.95, 0.05)} Z", "#2a2030", line)
+            + e(0, 0.15, 0.6, 0.48, "#d4a89a", line)
+            + path(f"M{p(0.12, -0.4)} L{p(-0.02, -0.88)} L{p(0.22, -0.6)} L{p(0.26, -0.95)} L{p(0.4, -0.62)} "
+                   f"L{p(0.55, -0.82)} L{p(0.55, -0.42)} Z", "#e8d8d0", line)
+            + "".join(path(f"M{p(x, y)} l{r * 0.04:.1f},{r * 0.14:.1f}", "none",
+                           'stroke="#2a2030" stroke-width="2.5" stroke-linecap="round"')
+                      for x, y in ((0.12, -0.66), (0.28, -0.7), (0.44, -0.62)))
+            + e(0.35, -0.22, 0.3, 0.28, "#d4a89a", line)
+            + path(f"M{p(-0.5, 0.05)} Q{p(-0.1, -0.15)} {p(0.2, 0.1)} Q{p(-0.1, 0.45)} {p(-0.5, 0.05)} Z",
+                   "#2a2030")
+            + path(f"M{p(-0.35, 0.02)} Q{p(-0.1, -0.08)} {p(0.12, 0.08)} L{p(-0.05, 0.2)} Z", "#3a7ae0")
+            + "".join(path(f"M{p(x, -0.05 + 0.06 * k)} l{r * 0.06:.1f},{r * 0.12:.1f}", "none",
+                           'stroke="#1a1a30" stroke-width="2.5"') for k, x in enumerate((-0.25, -0.12, 0.0)))
+            + path(f"M{p(0.38, -0.08)} Q{p(0.5, 0.02)} {p(0.62, 0.0)}", "none",
+                   'stroke="#2a2030" stroke-width="4" stroke-linecap="round"')
+            + path(f"M{p(0.62, -0.28)} l{r * 0.22:.1f},{r * 0.06:.1f} l{-r * 0.22:.1f},{r * 0.08:.1f} Z", "#3a3040")
+            + eye(0.45, -0.28, 0.07))
+
+
 def motif(theme, n, accent, cx, cy, s):
     """One picture of a theme's card n, centred at (cx, cy), about s across."""
     c = VARIANT_COLOURS[n]
@@ -99,16 +224,14 @@ def motif(theme, n, accent, cx, cy, s):
         out.append(f'<path d="M{cx - r * 0.7},{cy} q0,{-r * 0.85} {r * 0.7},{-r * 0.85} q{r * 0.7},0 {r * 0.7},{r * 0.85} z" fill="{c}" stroke="#00000030" stroke-width="2"/>')
         for dx, dy in ((-0.35, -0.3), (0.1, -0.55), (0.4, -0.2)):
             out.append(f'<circle cx="{cx + r * dx}" cy="{cy + r * dy}" r="{r * 0.1}" fill="#ffffffd0"/>')
-    elif theme in ("Critters", "Birds"):
+    elif theme == "Birds":
+        out.append(bird(n, cx, cy, r))
+    elif theme == "Critters":
         body = c
         out.append(f'<ellipse cx="{cx}" cy="{cy + r * 0.1}" rx="{r * 0.6}" ry="{r * 0.55}" fill="{body}" stroke="#00000030" stroke-width="2"/>')
-        if theme == "Critters":
-            for dx in (-0.35, 0.35):
-                out.append(f'<ellipse cx="{cx + r * dx}" cy="{cy - r * 0.45}" rx="{r * 0.16}" ry="{r * (0.3 if n == 1 else 0.18)}" fill="{body}" stroke="#00000030" stroke-width="2"/>')
-            out.append(f'<ellipse cx="{cx}" cy="{cy + r * 0.28}" rx="{r * 0.12}" ry="{r * 0.08}" fill="#5a3a2a"/>')
-        else:
-            out.append(f'<path d="M{cx + r * 0.55},{cy} l{r * 0.35},{r * 0.1} l{-r * 0.35},{r * 0.12} z" fill="#ffb43c"/>')
-            out.append(f'<ellipse cx="{cx - r * 0.15}" cy="{cy + r * 0.25}" rx="{r * 0.35}" ry="{r * 0.2}" fill="#00000025"/>')
+        for dx in (-0.35, 0.35):
+            out.append(f'<ellipse cx="{cx + r * dx}" cy="{cy - r * 0.45}" rx="{r * 0.16}" ry="{r * (0.3 if n == 1 else 0.18)}" fill="{body}" stroke="#00000030" stroke-width="2"/>')
+        out.append(f'<ellipse cx="{cx}" cy="{cy + r * 0.28}" rx="{r * 0.12}" ry="{r * 0.08}" fill="#5a3a2a"/>')
         for dx in (-0.2, 0.2):
             out.append(f'<circle cx="{cx + r * dx}" cy="{cy - r * 0.05}" r="{r * 0.09}" fill="#2a2030"/>')
             out.append(f'<circle cx="{cx + r * dx + r * 0.03}" cy="{cy - r * 0.08}" r="{r * 0.03}" fill="#ffffff"/>')
