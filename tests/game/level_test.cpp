@@ -3,6 +3,7 @@
 #include "data/definitions/match_object_definition.h"
 #include "economy/currencies.h"
 #include "engine/input/input.h"
+#include "engine/scene/teardown.h"
 #include "engine/scene/world.h"
 #include "game/game.h"
 #include "game/levels/challenge_level_controller.h"
@@ -26,6 +27,8 @@ namespace {
 constexpr auto kFirst = "Level_1_1";
 constexpr auto kChallenge = "Level_1_4_Challenge";
 
+struct StoredGarden;
+
 class Levels : public GameTest {
 protected:
     static Level& Current() { return *Game::Instance()->CurrentLevel; }
@@ -36,6 +39,9 @@ protected:
         TomeTip::Tips.Clear();
         EnterLevel(levelID);
     }
+
+    // The home with its fog lifted, up to `flowers` flowers more and a creature, saved whole: what its save holds.
+    StoredGarden FillAndSaveTheHome(int flowers);
 };
 
 TEST_F(Levels, AWinHealsTheLandAndIsRecordedOnceTheRewardsAreTaken) {
@@ -206,21 +212,25 @@ StoredGarden ReadStoredGarden() {
     return stored;
 }
 
-// The garden is built over many frames behind the cover of the change of scene. A save in any of them, automatic or on
-// leaving, keeps the garden's last whole save, and the garden once built saves all that it had.
-TEST_F(Levels, ASaveWhileTheGardenIsBuiltKeepsItsLastWholeSave) {
-    BootToHome();
+StoredGarden Levels::FillAndSaveTheHome(int flowers) {
     for (const auto& area : engine::World::FindComponents<Component_FogArea>())
         area->DEBUG_UnfogInstantly();
     RunFor(10);
     const Board& board = *Board::Instance();
-    for (int i = 0; i < 30 && !board.EmptyLivingCells.empty(); ++i)
+    for (int i = 0; i < flowers && !board.EmptyLivingCells.empty(); ++i)
         MatchObjectDefinition::GetDefinition("Dreamflower_1")
             ->CreateInMetaCell(MakeShared<MetaCell>(board.EmptyLivingCells.back()));
     DrawnObject::Create("GardenElf_009_Lv1");
     Tick(2);
     QzSaveLoad::AutoSaveLevel();
-    const StoredGarden whole = ReadStoredGarden();
+    return ReadStoredGarden();
+}
+
+// The garden is built over many frames behind the cover of the change of scene. A save in any of them, automatic or on
+// leaving, keeps the garden's last whole save, and the garden once built saves all that it had.
+TEST_F(Levels, ASaveWhileTheGardenIsBuiltKeepsItsLastWholeSave) {
+    BootToHome();
+    const StoredGarden whole = FillAndSaveTheHome(30);
     ASSERT_GT(whole.objects, 20U);
     ASSERT_FALSE(whole.creatures.empty());
 
@@ -248,6 +258,32 @@ TEST_F(Levels, ASaveWhileTheGardenIsBuiltKeepsItsLastWholeSave) {
 
     QzSaveLoad::AutoSaveLevel();
     EXPECT_EQ(ReadStoredGarden(), whole);
+}
+
+// A garden that is left is torn down over frames, a share in each, while the next level is built; its board, asleep,
+// still stands meanwhile. A save in those frames, automatic or on leaving, keeps the garden's last whole save rather
+// than the part of it that has not heard yet that it goes.
+TEST_F(Levels, ASaveWhileTheGardenIsTornDownKeepsItsLastWholeSave) {
+    BootToHome();
+    const StoredGarden whole = FillAndSaveTheHome(30);
+    ASSERT_GT(whole.objects, 20U);
+    // Stones of the garden's ground, enough that the teardown takes several frames.
+    for (size_t i = 0; i < engine::World::kTornDownPerFrame; ++i)
+        engine::SceneObject::Create("Pebble", Board::Instance()->Object());
+
+    Game::Instance()->LoadLevel(kFirst);
+    int teardownFrames = 0;
+    for (int frame = 0; !Game::IsLevelUp(); ++frame) {
+        ASSERT_LT(frame, 1000);
+        Tick();
+        if (!engine::Teardown::AnyUnderway())
+            continue;
+        ++teardownFrames;
+        QzSaveLoad::AutoSaveLevel();
+        Game::Instance()->SaveCurrentSceneAndPlayerData();
+        ASSERT_EQ(ReadStoredGarden(), whole) << "in the teardown's frame " << teardownFrames;
+    }
+    EXPECT_GT(teardownFrames, 1) << "the garden is torn down over frames";
 }
 
 } // namespace
