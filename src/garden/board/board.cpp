@@ -11,6 +11,7 @@
 #include "garden/board/fog/component_fog_area.h"
 #include "garden/board/fog/fog_map.h"
 #include "garden/extras/particle_manager.h"
+#include "garden/objects/drawn_object.h"
 #include "services/save/level_records.h"
 
 using engine::CountOf;
@@ -213,9 +214,21 @@ bool Board::HadSaveDataWithLastLoad(Vector2Int index) const {
     return InBounds(index.x, index.y, false) && m_hadSaveData.at(SlotOf(index.x, index.y));
 }
 
+// Most saves find the cells as the last one left them, and then give its record without visiting them.
+Shared<SaveData_Board> Board::GetSaveDataObject() const {
+    const Shared<SaveData_FogMap> fog = m_fogMap->GetSaveDataObject();
+    if (m_savedRecord && m_savedRecordChanges == Cell::SavedChanges() && m_savedRecord->m_fogMapData == fog) {
+        if (DrawnObject::CheckReusedSaveRecords && MakeSaveRecord(fog)->ExportText() != m_savedRecord->ExportText())
+            Log::Error("The save of the board reused a record of its cells that no longer holds what they store");
+        return m_savedRecord;
+    }
+    m_savedRecordChanges = Cell::SavedChanges();
+    return m_savedRecord = MakeSaveRecord(fog);
+}
+
 // The cells lie all over memory, each reached through its handle's lifeline: the pass asks for those of the cells
 // further on while it saves one, so that it seldom waits for memory.
-Shared<SaveData_Board> Board::GetSaveDataObject() const {
+Shared<SaveData_Board> Board::MakeSaveRecord(const Shared<SaveData_FogMap>& fog) const {
     constexpr std::size_t kLinesAhead = 16;
     constexpr std::size_t kCellsAhead = 8;
     const auto record = MakeShared<SaveData_Board>();
@@ -231,6 +244,6 @@ Shared<SaveData_Board> Board::GetSaveDataObject() const {
         if (const Ref<Cell>& cell = m_cellGrid[i]; cell && !cell->Fogged())
             record->m_cellsData.push_back(cell->GetSaveDataObject());
     }
-    record->m_fogMapData = m_fogMap->GetSaveDataObject();
+    record->m_fogMapData = fog;
     return record;
 }

@@ -21,6 +21,7 @@ class MapData;
 class MatchObjectDefinition;
 class MetaCell;
 class SaveData_Board;
+class SaveData_FogMap;
 enum class MapTileLayerID;
 
 enum class CellProximitySearchTypeID { RandomFromAll, PreferCloser };
@@ -82,6 +83,8 @@ public:
     void LoadGroundCellFromData(MapTileLayerID layerID, int boardX, int boardY);
     void AdditivelyAddBoardLayerFromData(MapTileLayerID layerID);
     Ref<Component_FilledWithDeath> AddDeathComponentToCell(const Ref<Cell>& cell);
+    // The last save's record while no cell has changed what it saves and the fog is the same; nothing changes a record
+    // once it is made.
     Shared<SaveData_Board> GetSaveDataObject() const;
     static bool LoadedFromSave();
     bool HadSaveDataWithLastLoad(Vector2Int index) const;
@@ -203,11 +206,15 @@ private:
 
     size_t SlotOf(int x, int y) const { return size_t(x - xCellOffset) * m_heightInCells + size_t(y - yCellOffset); }
     std::string LevelDyingParticleKey() const;
+    Shared<SaveData_Board> MakeSaveRecord(const Shared<SaveData_FogMap>& fog) const;
     std::vector<Ref<DrawnObject>> AnchoredOccupants(bool allowDeadCells) const;
     void NoteOffGridArrival(const Ref<DrawnObject>& obj);
 
     // One for each index, in the order of `Indexes`.
     CellList m_cellGrid;
+    // The last save's record, and the count of the cells' changes when it was made.
+    mutable Shared<SaveData_Board> m_savedRecord;
+    mutable unsigned m_savedRecordChanges = 0;
     std::vector<bool> m_hadSaveData;
 
     std::vector<Bounds> m_boundsForbiddenAreas;

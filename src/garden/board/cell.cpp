@@ -51,6 +51,7 @@ void Cell::Initialize(const Ref<Board>& board, int xIndex, int yIndex) {
     m_board = board;
     m_xIndex = xIndex;
     m_yIndex = yIndex;
+    NoteSavedChange();
     const Vector2 center = Board::CellCenter(Index());
     Object()->SetActive(true);
     Object()->SetPosition({center, center.y});
@@ -72,6 +73,7 @@ void Cell::OnCacheReuse() {
     if (m_deathComponent)
         Destroy(m_deathComponent);
     m_deathComponent = nullptr;
+    NoteSavedChange();
 }
 
 // The wall, the tufts and the markers stay with the pooled object.
@@ -97,6 +99,7 @@ void Cell::OnCacheRecycle() {
     IsOutterRingCell = IsKeyhole = IsUnlocked = false;
     KeyedFogGroupId = FogGroupID::NONE;
     KeyObjectDefinition = nullptr;
+    NoteSavedChange();
     Object()->SetActive(false);
 }
 
@@ -367,6 +370,7 @@ void Cell::InitFromLoadedData(const Shared<SaveData_Cell>& data) {
     IsUnlocked = data->m_isUnlocked;
     KeyedFogGroupId = Globals::GetEnumValue<FogGroupID>(data->m_keyedFogGroupIdName);
     KeyObjectDefinition = MatchObjectDefinition::GetDefinition(data->m_keyObjectPrefabName);
+    NoteSavedChange();
 }
 
 std::string Cell::ToString() const {

@@ -60,6 +60,7 @@ public:
     void SetIndex(int xIndex, int yIndex) {
         m_xIndex = xIndex;
         m_yIndex = yIndex;
+        NoteSavedChange();
     }
     void InitHomeTileRender(bool inHomeArea);
     void InitWallsAndTufts(bool isHomeArea, bool show);
@@ -144,6 +145,10 @@ public:
 
     // The record of the last save while the cell would save the same; nothing changes a record once it is made.
     Shared<SaveData_Cell> GetSaveDataObject() const;
+    // Counts the changes to what any cell saves, its place, its death, its keyhole or its fog, so that the board's
+    // save can tell that none has changed since the last one. Whatever changes one of them notes it.
+    static void NoteSavedChange() { ++s_savedChanges; }
+    static unsigned SavedChanges() { return s_savedChanges; }
     // Asks for the memory of the record that the last save made, which the next compares with, for a pass over many.
     void PrefetchSavedRecord() const { __builtin_prefetch(m_savedRecord.Get()); }
     void InitFromLoadedData(const Shared<SaveData_Cell>& data);
@@ -187,6 +192,7 @@ private:
     float m_deadeningProgressPercent = 0;
     // The last save's record, given again while the cell saves the same.
     mutable Shared<SaveData_Cell> m_savedRecord;
+    static inline unsigned s_savedChanges = 0;
 
     Shared<SaveData_Cell> MakeSaveRecord() const;
 };

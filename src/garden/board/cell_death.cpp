@@ -51,6 +51,7 @@ Ref<Component_FilledWithDeath> Cell::AttachDeathComponent() {
     if (!m_deathComponent) {
         m_deathComponent = Object()->AddComponent<Component_FilledWithDeath>();
         m_deathComponent->Event_OnRevived.Subscribe(this, &Cell::CellReturnedToLife);
+        NoteSavedChange();
     }
     return m_deathComponent;
 }
@@ -160,6 +161,7 @@ void Cell::TryRemoveFillDeathColor() {
 
 void Cell::CellReturnedToLife() {
     m_deathComponent = nullptr;
+    NoteSavedChange();
     if (!m_board || engine::World::ActiveScene() == "Scene_Loading")
         return;
 

@@ -10,6 +10,7 @@
 #include "game/levels/level.h"
 #include "garden/board/board.h"
 #include "garden/board/camera/scene_info_service.h"
+#include "garden/board/cell.h"
 #include "garden/objects/drawn_object.h"
 #include "services/analytics/level_utils.h"
 #include "services/save/board_records.h"
@@ -71,6 +72,7 @@ void Component_FilledWithDeath::InitDeadLevel(int level, const Ref<SceneObject>&
     m_revivalPoints = revivalPoints;
     m_revivalPointsMultiplier = revivalPointsMult;
     m_InitDeadLevelFlag = true;
+    Cell::NoteSavedChange();
     UpdateRendererSetAndAlignVisuals();
 }
 
@@ -97,8 +99,15 @@ bool Component_FilledWithDeath::SavesAs(const SaveData_DeathComponent& record) c
            record.m_revivalPoints == m_revivalPoints && record.m_revivalPointsMultiplier == m_revivalPointsMultiplier;
 }
 
+// A cell's record holds its death for as long as it has one.
+void Component_FilledWithDeath::OnDestroyed() {
+    TryDestroyMeter();
+    Cell::NoteSavedChange();
+}
+
 void Component_FilledWithDeath::HitByLifeParticle(float strength, int particleItemLevel) {
     m_HP_Target -= strength;
+    Cell::NoteSavedChange();
     if (m_HP_Target < 1)
         ++LevelUtils::Stats().noOfTilesHealedByHearts;
     if (m_HP_Target < 0)
@@ -110,6 +119,7 @@ void Component_FilledWithDeath::HitByLifeParticle(float strength, int particleIt
 
 void Component_FilledWithDeath::HitByInfiniteHeal() {
     m_HP_Target = 0;
+    Cell::NoteSavedChange();
     if (m_HP != 0)
         StartHealing(kStrongestHit);
 }
@@ -124,6 +134,7 @@ void Component_FilledWithDeath::StartHealing(int particleItemLevel) {
 void Component_FilledWithDeath::InstantHeal(float pointsMultiplier) {
     m_HP = m_HP_Target = 0;
     m_revivalPointsMultiplier = pointsMultiplier;
+    Cell::NoteSavedChange();
     StartMeterTimeout(k_METER_TIMEOUT_HEAL_SEQUENCE);
 }
 
@@ -158,6 +169,7 @@ void Component_FilledWithDeath::TrySetNewDeadLevel() {
     if (level == LowToHighDeadLevels.rend() || *level == m_deadLevel)
         return;
     m_deadLevel = *level;
+    Cell::NoteSavedChange();
     if (m_currentFlashDeadLevel > m_deadLevel->Level)
         m_look.Paint(*m_deadLevel, DeadLook::Tint::Softened);
 }

@@ -73,7 +73,7 @@ public:
 
 private:
     void Update() override;
-    void OnDestroyed() override { TryDestroyMeter(); }
+    void OnDestroyed() override;
 
     void StartHealing(int particleItemLevel);
     void UpdateHP();

@@ -79,3 +79,43 @@ TEST_F(DeadLandTest, SavesShareACellsRecordUntilWhatItSavesChanges) {
     EXPECT_FALSE(At(1, 0)->GetSaveDataObject()->m_exists_deathComponent);
     EXPECT_EQ(At(0, 0)->GetSaveDataObject().Get(), living.Get());
 }
+
+// The board's save gives the last one's record while no cell has changed what it saves: a hit, a heal or a death
+// makes a new one, which holds the change, and leaves the last as it was stored.
+TEST_F(DeadLandTest, TheBoardsSaveIsTheLastOneUntilACellChangesWhatItSaves) {
+    Lay({".3."});
+    // The hit points that the record stores for the cell at (x, 0), or none while it saves as living land.
+    const auto storedDeath = [](const Shared<SaveData_Board>& record, int x) -> std::optional<int> {
+        for (const Shared<SaveData_Cell>& cell : record->m_cellsData) {
+            if (cell->m_xIndex == x && cell->m_yIndex == 0)
+                return cell->m_exists_deathComponent ? std::optional(cell->m_deathSaveData->m_HP_Target) : std::nullopt;
+        }
+        ADD_FAILURE() << "no record of the cell " << x << ",0";
+        return std::nullopt;
+    };
+    Shared<SaveData_Board> last = TheBoard().GetSaveDataObject();
+    EXPECT_EQ(TheBoard().GetSaveDataObject().Get(), last.Get());
+    const std::optional<int> dead = storedDeath(last, 1);
+    ASSERT_TRUE(dead);
+
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        int x;
+        std::optional<int> stored;
+    } changes[] = {
+        {"a hit", [] { At(1, 0)->DeathComponent()->HitByLifeParticle(1, 1); }, 1, *dead - 1},
+        {"a heal", [] { At(1, 0)->TryInstantHeal(); }, 1, std::nullopt},
+        {"a death", [] { At(2, 0)->MakeDead(3); }, 2, dead},
+    };
+    for (const auto& [change, make, x, stored] : changes) {
+        const std::string before = last->ExportText();
+        make();
+        const Shared<SaveData_Board> next = TheBoard().GetSaveDataObject();
+        EXPECT_NE(next.Get(), last.Get()) << change;
+        EXPECT_EQ(storedDeath(next, x), stored) << change;
+        EXPECT_EQ(last->ExportText(), before) << change << ": a save that is being written keeps what it was given";
+        EXPECT_EQ(TheBoard().GetSaveDataObject().Get(), next.Get()) << "after " << change;
+        last = next;
+    }
+}

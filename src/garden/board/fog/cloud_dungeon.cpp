@@ -107,6 +107,7 @@ void CloudDungeon::MakeCellKeyhole(const MetaCell& metaCell, FogGroupID fogId,
     anchor->IsKeyhole = true;
     anchor->KeyedFogGroupId = fogId;
     anchor->KeyObjectDefinition = std::move(keyDefinition);
+    Cell::NoteSavedChange();
     anchor->KeyObjectSilhoutte = CreateSilhoutte(anchor->KeyObjectDefinition->PrefabName, metaCell);
     if (anchor->Dead())
         anchor->KeyObjectSilhoutte->MakeDead();

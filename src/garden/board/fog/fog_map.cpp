@@ -7,6 +7,7 @@
 #include "game/levels/event_map.h"
 #include "game/levels/level.h"
 #include "game/maps/map_data.h"
+#include "garden/board/cell.h"
 #include "garden/board/fog/component_fog_area.h"
 #include "garden/objects/drawn_object.h"
 #include "progress/goals/game_action_type_id.h"
@@ -90,6 +91,7 @@ void FogMap::Set(int x, int y, FogGroupID group) {
         *entry = group;
         m_grid[unsigned(x - m_gridLeft) * m_gridHeight + unsigned(y - m_gridBottom)] = group;
         m_savedRecord = nullptr;
+        Cell::NoteSavedChange();
     }
 }
 
