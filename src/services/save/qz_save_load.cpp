@@ -83,15 +83,31 @@ void SaveSnapshot(const Shared<ISyncObject>& record, const std::string& fileId) 
     }
 }
 
+// The essentials whose records are made for each save alone, or never changed once given (the discoveries'), so that
+// their texts can be made on the worker with the level's. The player's record shares parts with the live game, such as
+// the timed offers' entries, so its text is made at once.
+constexpr const char* kEssentialsMadeLater[] = {QzSaveLoad::kTutorial, kObjectDefState, QzSaveLoad::kSettings,
+                                                QzSaveLoad::kPurchaseHistory};
+
+void StoreEssentials(QzSaveLoad::SaveObjects records) {
+    for (const char* key : kEssentialsMadeLater) {
+        if (const Shared<ISyncObject>* record = records.Find(key)) {
+            SaveSnapshot(*record, key);
+            records.Remove(key);
+        }
+    }
+    QzSaveLoad::Save(records);
+}
+
 // Stores `records` with the level's own, if the level is whole. Returns whether it was. Callers hold the writes back,
 // so that the essentials, the level and what follows them reach the disk together.
 bool SaveWithLevel(QzSaveLoad::SaveObjects records, Level& level, bool withHomeStats = false) {
     if (!level.IsWhole()) {
         Log::Warning("'{}' did not finish loading; its last save is kept", level.ID);
-        QzSaveLoad::Save(records);
+        StoreEssentials(std::move(records));
         return false;
     }
-    QzSaveLoad::Save(records);
+    StoreEssentials(std::move(records));
     SaveSnapshot(level.GetSaveDataObject(), QzSaveLoad::GetLevelFileName(level.ID));
     SaveSnapshot(level.Data->GetSaveDataObject(), QzSaveLoad::GetLevelStatsFileName(level.ID));
     if (withHomeStats) {
