@@ -1,5 +1,6 @@
 #include "engine/assets/content.h"
 #include "engine/locale/locale.h"
+#include "engine/render/picture.h"
 #include "engine/scene/world.h"
 #include "engine/values/numbers.h"
 #include "engine/values/strings.h"
@@ -85,6 +86,31 @@ TEST_F(StoreTest, EveryProductIsNamedInThePlayersLanguage) {
     EXPECT_EQ(titleAsked(1606), "Goldene Wiese");
     engine::Locale::Select("en");
     EXPECT_EQ(titleAsked(184), "Event Pack I");
+}
+
+// The confirmation shows the picture of the product's own card, and none for a product whose card has none: a gem
+// over a pass or a bundle would tell the player they are buying gems.
+TEST_F(StoreTest, TheCardShowsTheProductsOwnPicture) {
+    const engine::Json products = engine::Json::Parse(engine::content::ReadText("host_store.json").value_or("{}"));
+    for (const auto& [payID, product] : products.Members()) {
+        if (const std::string path = product.GetString("picture"); !path.empty())
+            EXPECT_TRUE(engine::Picture::Find(path)) << "pay id " << payID << " shows " << path;
+    }
+    const auto shownFor = [](int payID, const std::string& saveID) {
+        Qelm::PlatformSdk::Instance().PayWithPayload2(payID, saveID, "");
+        TestHost::RunFrames(2);
+        const auto cards = engine::World::FindComponents<host::StoreCard>();
+        EXPECT_EQ(cards.size(), 1u);
+        const Ref<SceneObject> shown = cards.at(0)->Object()->Find("TestPurchase/Picture");
+        const Shared<engine::Picture> picture = shown->GetComponent<engine::Image>()->picture;
+        const std::string path = shown->IsActive() && picture ? picture->path : "";
+        cards.at(0)->OnCancelTapped();
+        TestHost::RunFrames(2);
+        return path;
+    };
+    EXPECT_EQ(shownFor(1101, "gems_pouch"), "shop/PremiumPack_Tiny");
+    EXPECT_EQ(shownFor(1701, "battlepass"), "hud/gold_pass_ticket");
+    EXPECT_EQ(shownFor(184, "event_pack_1"), "");
 }
 
 } // namespace

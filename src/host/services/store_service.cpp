@@ -13,8 +13,9 @@ namespace {
 
 using engine::Json;
 
-// The products that the sandbox store sells, by pay id: "title", "price" (the shown text) and "usd", and the "term"
-// of the host's texts that gives the title in other languages.
+// The products that the sandbox store sells, by pay id: "title", "price" (the shown text) and "usd", the "term" of
+// the host's texts that gives the title in other languages, and the "picture" that the product's card in the game
+// shows, which the confirmation shows too (none where the card shows none of its own).
 Json ReadProducts() {
     const std::optional<Json> table = Json::TryParse(engine::content::ReadText("host_store.json").value_or("{}"));
     return table && table->IsObject() ? *table : Json::Object();
@@ -56,7 +57,7 @@ void StoreService::Pay(int payId, const std::string& itemId, const std::string& 
     const Ref<SceneObject> card = Instantiate("host/store");
     card->KeepAcrossScenes();
     m_card = card->GetComponent<StoreCard>();
-    m_card->Begin(*this, TitleOf(product), product.GetString("price"));
+    m_card->Begin(*this, TitleOf(product), product.GetString("price"), product.GetString("picture"));
 }
 
 void StoreService::OnConfirmed() {
@@ -135,14 +136,20 @@ void StoreService::CloseCard() {
 void StoreCard::Describe(Fields& fields) {
     fields.Add("title", title);
     fields.Add("price", price);
+    fields.Add("picture", picture);
     fields.Handler("OnBuyTapped", this, &StoreCard::OnBuyTapped);
     fields.Handler("OnCancelTapped", this, &StoreCard::OnCancelTapped);
 }
 
-void StoreCard::Begin(StoreService& service, const std::string& productTitle, const std::string& productPrice) {
+void StoreCard::Begin(StoreService& service, const std::string& productTitle, const std::string& productPrice,
+                      const std::string& productPicture) {
     m_service = &service;
     title->SetText(productTitle);
     price->SetText(productPrice);
+    const Shared<engine::Picture> shown = productPicture.empty() ? nullptr : engine::Picture::Find(productPicture);
+    if (shown)
+        picture->picture = shown;
+    picture->Object()->SetActive(shown != nullptr);
 }
 
 void StoreCard::OnBuyTapped() {

@@ -59,7 +59,8 @@ class StoreCard : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    void Begin(StoreService& service, const std::string& title, const std::string& price);
+    // A picture that is empty or not found is left out.
+    void Begin(StoreService& service, const std::string& title, const std::string& price, const std::string& picture);
     // The card's two buttons.
     void OnBuyTapped();
     void OnCancelTapped();
@@ -68,6 +69,7 @@ private:
     StoreService* m_service = nullptr;
     Ref<engine::Text> title;
     Ref<engine::Text> price;
+    Ref<engine::Image> picture;
 };
 
 } // namespace host

@@ -3,6 +3,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/control.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
 #include "engine/locale/locale.h"
@@ -98,7 +99,9 @@ Json Describe(const Objects& found) {
     const float screenShare = std::max(0.0f, common.width) * std::max(0.0f, common.height) / (screen.x * screen.y);
     const auto icon = object->GetComponentInChildren<Component_Overlay_DrawnObjectIcon>();
     const Ref<engine::Control> control = object->GetComponent<engine::Control>();
+    const Ref<engine::Image> image = object->GetComponent<engine::Image>();
     return Json::Object({{"path", object->Path()},
+                         {"picture", image && image->picture ? Json(image->picture->path) : Json()},
                          {"icon", icon && icon->HasDrawnObject() ? Json(icon->PrefabNameOfDrawnObject()) : Json()},
                          {"count", static_cast<int>(found.size())},
                          {"reachable", reachable},
@@ -251,7 +254,7 @@ const Query
 const Query
     kObject("object[CONTROL]",
             "path, count, reachable, whether a button or other control takes input (interactable), text, the board "
-            "object that its first icon shows, x and y in world units, "
+            "object that its first icon shows, the picture that its own image shows, x and y in world units, "
             "its width and height on the screen in pixels, and in the units of its layout (layout.width and .height, "
             "the same at every size of the screen), how much of the screen it covers (screen_share, from 0 to 1), "
             "its own scale, and whether it shows whole (on the screen "
