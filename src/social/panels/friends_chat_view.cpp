@@ -18,6 +18,7 @@
 #include "settings/text/script_localization.h"
 #include "social/friends/friends_data.h"
 #include "social/friends/friends_system.h"
+#include "ui/framework/toast.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/hud_parts.h"
@@ -339,7 +340,11 @@ void UI_FriendsChat_Helps::Help() {
         FriendsSystem::AddHelpsParams(1, chatData->messageID, FirebaseSystem::Instance().FirebaseID(),
                                       me ? NullableText(me->CampName()) : std::nullopt,
                                       me ? NullableText(me->ProfilePicUrl) : std::nullopt),
-        {}, {});
+        // The request leaves the helper's list as soon as the room shows the help, so this says that it went.
+        [](const std::string&) {
+            Toast::Instance().ShowTip(ScriptLocalization::Get("Dialogs/Friend_Chat_HelpSent"), InfoTextColorID::Green);
+        },
+        {});
 }
 
 void UI_FriendsChat_Helps::Claim() {
