@@ -83,6 +83,11 @@ int LevelDataManager::GetNumLevelsWon() {
         std::ranges::count_if(LevelData_, [](const auto& entry) { return entry.second->EverCompleted(); }));
 }
 
+bool LevelDataManager::AnIsleWon() {
+    return std::ranges::any_of(
+        LevelData_, [](const auto& entry) { return entry.second->IsPassLevel() && entry.second->EverCompleted(); });
+}
+
 int LevelDataManager::GetTotalDragonPowerInAllCamps() {
     int power = 0;
     for (const auto& [id, row] : LevelData_) {

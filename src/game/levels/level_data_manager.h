@@ -38,6 +38,7 @@ public:
     static int TotalStarsPossible() { return TotalLevelStarsPossible + TotalHomeStarsPossible; }
 
     static int GetNumLevelsWon();
+    static bool AnIsleWon();
     static int GetTotalDragonPowerInAllCamps();
     static std::string GetIdOfBestHome();
     static int GetBestHomeDiscount();

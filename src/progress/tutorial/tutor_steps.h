@@ -125,6 +125,8 @@ public:
     bool FlipprefabShowY = false;
     bool prefabShowObjectAutoDestory_ = true;
     bool mEnableMaskObjectAlwaysFollowControl_ = false;
+    // The step is passed over for a player who has won an isle already, and so knows the way to their map.
+    bool skipOnceAnIsleIsWon = false;
 
 private:
     void CutHole(const Ref<UI_TutorLayer>& layer, const Ref<SceneObject>& window, const Ref<SceneObject>& control);

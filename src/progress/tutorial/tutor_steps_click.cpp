@@ -10,6 +10,7 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tweens.h"
 #include "game/game.h"
+#include "game/levels/level_data_manager.h"
 #include "progress/tutorial/actions/action_sequence.h"
 #include "progress/tutorial/dialogue_system.h"
 #include "progress/tutorial/tutor_steps.h"
@@ -152,6 +153,10 @@ std::string UI_TutorTouchUIObjet::CheckMember() const {
 }
 
 void UI_TutorTouchUIObjet::OnBeginTutor(const Ref<UI_TutorLayer>& layer) {
+    if (skipOnceAnIsleIsWon && LevelDataManager::AnIsleWon()) {
+        UI_TutorManager::AdvanceRunning();
+        return;
+    }
     const Ref<SceneObject> window = FindWindow(WindowName_);
     const Ref<SceneObject> control = FindControl(window, mControlFindType_, ControlName_, ControlPath_);
     if (!window || !control || !layer) {

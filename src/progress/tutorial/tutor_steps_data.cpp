@@ -127,6 +127,7 @@ void UI_TutorTouchUIObjet::Read(const Json& json) {
     READ(FlipprefabShowY);
     READ(prefabShowObjectAutoDestory_);
     READ(mEnableMaskObjectAlwaysFollowControl_);
+    READ(skipOnceAnIsleIsWon);
 }
 
 // The find type, path, draw type, size settings, touch delay, flips and following stay at their defaults.
@@ -140,6 +141,7 @@ Shared<UI_TutorAtomBaseData> UI_TutorTouchUIObjet::Clone() const {
     copy->MaskImageOutAction_ = CloneOf(MaskImageOutAction_);
     copy->prefabShowObject_ = prefabShowObject_;
     copy->prefabShowObjectAutoDestory_ = prefabShowObjectAutoDestory_;
+    copy->skipOnceAnIsleIsWon = skipOnceAnIsleIsWon;
     copy->DialogInfo = CloneBubble();
     return copy;
 }

@@ -80,6 +80,7 @@ void CommonUISystem::OnTutorialStarted(const std::string& flag) {
         ResetCurrencies();
         ResetScore(*level);
         ResetFeatures(*level);
+        mainPanel->ResetPosition_RightBottomContainer(!HasStarted(kTutorEnterLevel));
     } catch (const std::exception& error) {
         ReportSetUpFailure(fmt::format("unlocking for {}", flag), error);
     }
