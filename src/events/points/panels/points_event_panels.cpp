@@ -129,8 +129,21 @@ Task<> UIPanel_PointsEvent::SetMiddleInfo() {
     PointsActivity& event = Event();
     if (!event.HasActivityConfig || !event.ActivityConfig.Rewards)
         co_return;
+    Write(track.t_title, Localised(event.ActivityConfig.NameKey));
+    co_await ShowTrackMiddle(track, Middle());
+}
+
+void UIPanel_PointsEvent::OnLanguageChanged() {
+    const PointsActivity& event = Event();
+    if (!event.HasActivityConfig || !event.ActivityConfig.Rewards)
+        return;
+    Write(track.t_title, Localised(event.ActivityConfig.NameKey));
+    WriteTrackWords(track, Middle());
+}
+
+TrackMiddle UIPanel_PointsEvent::Middle() {
+    PointsActivity& event = Event();
     const PointsActivityConfig& config = event.ActivityConfig;
-    Write(track.t_title, Localised(config.NameKey));
     TrackMiddle middle{.finalReward = config.finalReward,
                        .goldPass = event.BuyGoldPass,
                        .passPayID = premiumCurrency->PayID(),
@@ -148,7 +161,7 @@ Task<> UIPanel_PointsEvent::SetMiddleInfo() {
                     .chain = Look().chainBackground && finalDefinition ? finalDefinition->ChainLocID() : ""};
     if (Look().event == Treasure) // the treasure panel gives up its refresh once it is gone
         middle.cards.goOn = [panel = Ref<UIPanel_PointsEvent>(this)] { return panel && panel->Object(); };
-    co_await ShowTrackMiddle(track, std::move(middle));
+    return middle;
 }
 
 void UIPanel_PointsEvent::Claim(bool isFree, int index) {

@@ -62,9 +62,12 @@ public:
 protected:
     void Update() override;
     void OnEnabled() override { timer = 1; }
+    void OnLanguageChanged() override;
 
 private:
     Task<> SetItem();
+    // What the middle shows of the run now. Its config must be there.
+    TrackMiddle Middle();
     void Claim(bool isFree, int index);
 
     RewardTrackParts track;

@@ -178,9 +178,7 @@ void RewardTrackParts::Describe(Fields& fields) {
     fields.Add("tutorPanel", tutorPanel);
 }
 
-Task<> ShowTrackMiddle(RewardTrackParts parts, TrackMiddle middle) {
-    co_await DrawnObject::CreateIcon_ForUIAsync(middle.finalReward, parts.drawnObjectIcon, false);
-    hud::Show(parts.gO_check, middle.goldPass);
+void WriteTrackWords(const RewardTrackParts& parts, const TrackMiddle& middle) {
     hud::Write(parts.t_bottomTip, ScriptLocalization::Get("OtherSystem/PremiumGoldPass/Guide"));
     if (middle.goldPass) {
         hud::Write(parts.t_buy, ScriptLocalization::Get("UI/Btn/Active"));
@@ -188,12 +186,20 @@ Task<> ShowTrackMiddle(RewardTrackParts parts, TrackMiddle middle) {
         hud::Write(parts.t_buy, "???");
         WritePriceWhenKnown(middle.passPayID, parts.t_buy);
     }
+    if (const auto& progress = middle.progress)
+        hud::Write(parts.t_missionProgress,
+                   TrackProgressText(progress->tier, middle.tierCount, progress->done, progress->needed));
+}
+
+Task<> ShowTrackMiddle(RewardTrackParts parts, TrackMiddle middle) {
+    co_await DrawnObject::CreateIcon_ForUIAsync(middle.finalReward, parts.drawnObjectIcon, false);
+    hud::Show(parts.gO_check, middle.goldPass);
+    WriteTrackWords(parts, middle);
     if (parts.itemsSlider)
         parts.itemsSlider->SetNormalizedValue(middle.slider);
     if (!middle.progress)
         co_return;
-    const auto [tier, done, needed] = *middle.progress;
-    hud::Write(parts.t_missionProgress, TrackProgressText(tier, middle.tierCount, done, needed));
+    const int tier = middle.progress->tier;
     for (std::size_t k = 1; k <= parts.taskItemCircleGOs.size(); ++k)
         hud::Show(parts.taskItemCircleGOs[k - 1], tier >= static_cast<int>(k));
     middle.cards.cards = parts.ui_FindTreasure_Items;

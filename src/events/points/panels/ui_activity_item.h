@@ -105,3 +105,6 @@ struct TrackMiddle {
     TrackCards cards;  // its `cards`, `tier` and `goldPass` are those of the parts and the progress
 };
 Task<> ShowTrackMiddle(RewardTrackParts parts, TrackMiddle middle);
+// Of those, the words alone: the guide below the track, the gold pass's button and the progress. A panel writes them
+// again when the language changes.
+void WriteTrackWords(const RewardTrackParts& parts, const TrackMiddle& middle);

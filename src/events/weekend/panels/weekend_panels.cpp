@@ -108,6 +108,19 @@ Task<> UIPanel_Weekend::SetMiddleInfo() {
     Weekend& weekend = Weekend::Instance();
     if (!weekend.HasConfig || !weekend.Config_Weekend.Rewards)
         co_return;
+    co_await ShowTrackMiddle(track, Middle());
+}
+
+void UIPanel_Weekend::OnLanguageChanged() {
+    const Weekend& weekend = Weekend::Instance();
+    if (!weekend.HasConfig || !weekend.Config_Weekend.Rewards)
+        return;
+    Write(track.t_title, Localised(weekend.Config_Weekend.NameKey));
+    WriteTrackWords(track, Middle());
+}
+
+TrackMiddle UIPanel_Weekend::Middle() {
+    Weekend& weekend = Weekend::Instance();
     const ActivityConfig_Weekend& config = weekend.Config_Weekend;
     const ActivityData_Weekend& data = weekend.Data_Weekend;
     TrackMiddle middle{.finalReward = config.finalReward,
@@ -126,7 +139,7 @@ Task<> UIPanel_Weekend::SetMiddleInfo() {
                     .claim = Guard(this, [this](bool isFree, int index) { Claim(isFree, index); }),
                     .chain = finalDefinition ? finalDefinition->ChainLocID() : "",
                     .specialBackgrounds = config.show_special_card_bg};
-    co_await ShowTrackMiddle(track, std::move(middle));
+    return middle;
 }
 
 void UIPanel_Weekend::Claim(bool isFree, int index) {

@@ -37,8 +37,11 @@ public:
 protected:
     void Update() override;
     void OnEnabled() override { timer = 1; }
+    void OnLanguageChanged() override;
 
 private:
+    // What the middle shows of the run now. Its config must be there.
+    TrackMiddle Middle();
     void Claim(bool isFree, int index);
 
     RewardTrackParts track;
