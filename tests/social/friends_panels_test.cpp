@@ -279,7 +279,8 @@ TEST_F(ProfilePanel, APictureThatIsNotOneOfTheGamesIsFetchedFromTheWebOnceShown)
     EXPECT_TRUE(server.Requests().empty());
 
     item->Object()->SetActive(true);
-    ASSERT_TRUE(RunUntil([&image] { return image->picture && image->picture->area.width == 8; }));
+    // The download runs beside the frames, for as long as a busy machine takes: the wait goes by the wall clock.
+    ASSERT_TRUE(TestHost::RunUntil([&image] { return image->picture && image->picture->area.width == 8; }));
     RunFor(0.3);
     EXPECT_EQ(server.Requests().size(), 1u);
     EXPECT_THAT(server.Requests().front(), testing::StartsWith("GET /me.png "));
