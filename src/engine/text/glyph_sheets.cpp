@@ -183,9 +183,10 @@ public:
 private:
     // Fewer new glyphs than this are made one by one, as they are drawn.
     static constexpr size_t kFewGlyphs = 2;
-    // About what a frame can make of them without being held up: a change of language or a panel full of words in a
-    // script not seen yet needs many more, which then come over a few frames.
-    static constexpr size_t kGlyphsPerFrame = 32;
+    // About what a frame can make of them without being held up, also when the other threads are kept busy and the
+    // game's thread makes most of them itself (an ideograph takes 0.1 to 0.3 ms): a change of language or a panel full
+    // of words in a script not seen yet needs many more, which then come over a few frames.
+    static constexpr size_t kGlyphsPerFrame = 16;
 
     const GlyphImage& Keep(const Key& key, const MadeGlyph& made) {
         GlyphImage image;

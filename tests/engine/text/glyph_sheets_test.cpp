@@ -1,5 +1,6 @@
 #include "engine/text/glyph_sheets.h"
 
+#include "engine/scene/world.h"
 #include "engine/text/shaped_text.h"
 
 #include <gtest/gtest.h>
@@ -63,7 +64,12 @@ TEST(GlyphSheets, GlyphsMadeTogetherMatchThoseMadeOneByOne) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
+    // A frame makes only a share of them: the rest come in the frames after.
     GlyphSheets::ReadyAhead();
+    int frames = 1;
+    for (; !GlyphSheets::Prepare(keys) && frames < 10; ++frames)
+        World::Tick(1.0 / 60);
+    ASSERT_GT(frames, 1);
     ASSERT_TRUE(GlyphSheets::Prepare(keys));
     const std::vector<uint8_t> together = Fingerprint(keys);
     ASSERT_FALSE(alone.empty());
