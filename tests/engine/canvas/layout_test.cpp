@@ -174,14 +174,14 @@ TEST_F(CanvasLayout, NewLettersComeAShareAFrame) {
     ASSERT_EQ(shortVertices, 8u);
     // More new letters than a frame makes: the long text waits a frame, and the short one keeps its old words. A
     // text that waits asks again when it is next drawn, or here, laid out.
-    Get<Text>("Long")->SetText(ideographs(U'\u5000', 40));
+    Get<Text>("Long")->SetText(ideographs(U'\u5000', 20));
     Get<Text>("Short")->SetText(ideographs(U'\u5100', 10));
     Run(1);
     EXPECT_EQ(longVertices, 0u);
     EXPECT_EQ(shortVertices, 8u);
     Layout::MarkDirty();
     Run(1);
-    EXPECT_EQ(longVertices, 160u);
+    EXPECT_EQ(longVertices, 80u);
     EXPECT_EQ(shortVertices, 40u);
 }
 
