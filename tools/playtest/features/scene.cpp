@@ -7,6 +7,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
 #include "engine/locale/locale.h"
+#include "engine/math/color.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
@@ -82,6 +83,14 @@ bool ShowsWhole(const SceneObject& object, const engine::RectTransform& rect) {
     return true;
 }
 
+// "#rrggbbaa", as templates write colours.
+std::string ColorText(const engine::Color& color) {
+    const auto byte = [](float channel) {
+        return static_cast<int>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
+    };
+    return fmt::format("#{:02x}{:02x}{:02x}{:02x}", byte(color.r), byte(color.g), byte(color.b), byte(color.a));
+}
+
 Json Describe(const Objects& found) {
     if (found.empty())
         return {};
@@ -102,6 +111,7 @@ Json Describe(const Objects& found) {
     const Ref<engine::Image> image = object->GetComponent<engine::Image>();
     return Json::Object({{"path", object->Path()},
                          {"picture", image && image->picture ? Json(image->picture->path) : Json()},
+                         {"color", image ? Json(ColorText(image->color)) : Json()},
                          {"icon", icon && icon->HasDrawnObject() ? Json(icon->PrefabNameOfDrawnObject()) : Json()},
                          {"count", static_cast<int>(found.size())},
                          {"reachable", reachable},
@@ -254,7 +264,8 @@ const Query
 const Query
     kObject("object[CONTROL]",
             "path, count, reachable, whether a button or other control takes input (interactable), text, the board "
-            "object that its first icon shows, the picture that its own image shows, x and y in world units, "
+            "object that its first icon shows, the picture that its own image shows and its colour (color, as "
+            "\"#rrggbbaa\"), x and y in world units, "
             "its width and height on the screen in pixels, and in the units of its layout (layout.width and .height, "
             "the same at every size of the screen), how much of the screen it covers (screen_share, from 0 to 1), "
             "its own scale, and whether it shows whole (on the screen "
