@@ -6,6 +6,7 @@
 #include "garden/objects/drawn_object.h"
 #include "platform/time/timer_system.h"
 #include "progress/daily/sign_in_activity.h"
+#include "services/save/qz_save_load.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/countdown.h"
 #include "ui/framework/ui_global.h"
@@ -70,10 +71,17 @@ void UI_SignIn_Item::SetData(int day, const RewardPack* rewardPack, int currentD
 }
 
 void UI_SignIn_Item::OnClaim() {
-    if (!SignIn().IsToday(m_day) || SignIn().HasSignedInAtDay(m_day) || !SignIn().TrySignInNow())
+    if (!SignIn().IsToday(m_day) || SignIn().HasSignedInAtDay(m_day))
         return;
-    if (m_reward)
-        Grant(*m_reward);
+    // The day is stored with what it pays, so that a kill finds both or neither.
+    bool signedIn = false;
+    QzSaveLoad::SaveTogether([&] {
+        signedIn = SignIn().TrySignInNow();
+        if (signedIn && m_reward)
+            Grant(*m_reward);
+    });
+    if (!signedIn)
+        return;
     if (m_refresh)
         m_refresh();
 }
@@ -115,10 +123,14 @@ void UIPanel_SignIn::OnStage(int index) {
     if (IsHiding || index < 0 || index >= static_cast<int>(stages.size()))
         return;
     const auto& [day, reward] = stages[static_cast<size_t>(index)];
-    if (!SignIn().TryCollectCumulativeReward(day))
-        return;
-    Grant(reward);
-    RefreshUI();
+    bool collected = false;
+    QzSaveLoad::SaveTogether([&] {
+        collected = SignIn().TryCollectCumulativeReward(day);
+        if (collected)
+            Grant(reward);
+    });
+    if (collected)
+        RefreshUI();
 }
 
 void UIPanel_SignIn::RefreshUI() {
