@@ -72,7 +72,12 @@ void UI_DailyGoal_Item::SetGoal(const Shared<DailyGoals>& goal) {
 }
 
 void UI_DailyGoal_Item::OnClaim() {
-    if (!m_goal || !Goals().FinishDailyGoals(m_goal->GoalID, Object()->Position()))
+    if (!m_goal)
+        return;
+    // The goal's mark is stored with its reward, so that a kill finds both or neither.
+    bool claimed = false;
+    QzSaveLoad::SaveTogether([&] { claimed = Goals().FinishDailyGoals(m_goal->GoalID, Object()->Position()); });
+    if (!claimed)
         return;
     if (const auto panel = Object()->GetComponentInParent<UIPanel_DailyGoals>())
         panel->Refresh();
@@ -123,7 +128,7 @@ void UIPanel_DailyGoals::OnCircle(int index) {
     const DailyGoalPermanentReward& entry = *circle[static_cast<size_t>(index)];
     const Vector3 position = circleIcons.at(static_cast<size_t>(index))->Object()->Position();
     if (index == Goals().CurentPermanentIndex && entry.m_receivedTimes == 0) {
-        Goals().FinishCompleteDaily(position);
+        QzSaveLoad::SaveTogether([&] { Goals().FinishCompleteDaily(position); });
     } else if (index <= Goals().CurentPermanentIndex && entry.m_receivedTimes == 1) {
         if (!Currencies::CanAffordOrTip(CurrencyID::Premium, entry.m_gemsToAgain))
             return;
