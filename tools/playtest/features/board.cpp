@@ -597,9 +597,17 @@ const Arrangement kDeaden("deaden LEVEL X,Y...", "Kills living cells, to that de
                               driver.RunFrames(1);
                           });
 
+// A share a frame: every cell that comes back to life looks for what stands over it, so a whole garden's dead land in
+// one frame would make it far longer than any that a player meets, who heals a few cells at a time.
 const Arrangement kHeal("heal", "Heals all dead land that is clear of fog", [](Driver& driver, Words&) {
-    for (const Ref<Cell>& cell : TheBoard().DeadCells)
-        cell->TryInstantHeal();
+    constexpr size_t kCellsPerFrame = 16;
+    const std::vector<Ref<Cell>> dead(TheBoard().DeadCells.begin(), TheBoard().DeadCells.end());
+    for (size_t first = 0; first < dead.size(); first += kCellsPerFrame) {
+        if (first > 0)
+            driver.RunFrames(1);
+        for (size_t i = first; i < std::min(first + kCellsPerFrame, dead.size()); ++i)
+            dead[i]->TryInstantHeal();
+    }
     driver.RunFrames(2);
 });
 
