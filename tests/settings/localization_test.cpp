@@ -1,9 +1,11 @@
 #include "engine/canvas/text.h"
+#include "engine/locale/locale.h"
 #include "settings/text/language_manager.h"
 #include "settings/text/localization_components.h"
 #include "settings/text/script_localization.h"
 #include "support/engine_test.h"
 #include "support/scratch_content.h"
+#include "ui/hud/hud_parts.h"
 
 namespace {
 
@@ -37,6 +39,24 @@ TEST_F(LocalizationTest, TheFirstAnswerIsKeptUntilThePlayerSwitchesLanguage) {
     EXPECT_EQ(ScriptLocalization::LABEL_DAY(), "j");
     EXPECT_EQ(ScriptLocalization::Get("Missing", "???"), "???");
     EXPECT_EQ(LanguageManager::GetCurrentLanguageName(), "Français");
+}
+
+// What a label read while the change was announced, as a layout that measures it then does.
+Ref<engine::Text> heardLabel;
+std::string heardText;
+void ReadHeardLabel() {
+    heardText = heardLabel->GetText();
+}
+
+TEST_F(LocalizationTest, WordsMadeFromTermsAreTheNewLanguagesAlreadyAsTheChangeIsAnnounced) {
+    heardLabel = Make("<Template><Text/></Template>")->GetComponent<engine::Text>();
+    hud::WriteTerm(heardLabel, "UI/Time/Day");
+    EXPECT_EQ(heardLabel->GetText(), "d");
+    engine::Locale::Changed().Subscribe(&ReadHeardLabel);
+    LanguageManager::PlayerSelectedNewLanguage("fr");
+    engine::Locale::Changed().Unsubscribe(&ReadHeardLabel);
+    EXPECT_EQ(heardText, "j");
+    EXPECT_EQ(heardLabel->GetText(), "j");
 }
 
 TEST_F(LocalizationTest, ArabicLosesItsMarksAndWesternDigitsButNotItsTags) {

@@ -10,10 +10,10 @@
 #include "platform/time/timer_system.h"
 #include "progress/tutorial/ui_tutor_manager.h"
 #include "settings/audio/audio_manager.h"
-#include "settings/text/script_localization.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/auto_show_rows.h"
 #include "ui/hud/common_ui_system.h"
+#include "ui/hud/hud_parts.h"
 #include "ui/hud/ui_panel_main_panel.h"
 #include "ui/widgets/ui_transition.h"
 
@@ -103,7 +103,7 @@ Ref<SceneObject> EntryButton::GetChestTransform() {
 }
 
 void EntryButton::ShowNewChestTip(const std::string& chestName) {
-    uiTipDesc->SetText(ScriptLocalization::Get("Tip/NewChest"));
+    hud::WriteTerm(uiTipDesc, "Tip/NewChest");
     DrawnObject::CreateIcon_ForUI(chestName, uiTipIcon, true);
     uiTipTransition->Show();
 }

@@ -222,6 +222,13 @@ bool Locale::HasTerm(std::string_view term) {
     return TableOf(kFallback).contains(term);
 }
 
+std::vector<std::string> Locale::Terms() {
+    std::vector<std::string> terms;
+    for (const auto& [term, text] : TableOf(kFallback))
+        terms.push_back(term);
+    return terms;
+}
+
 std::string Locale::NativeName(std::string_view code) {
     return DisplayName(code, IcuLocale(code));
 }

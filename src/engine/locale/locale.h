@@ -33,6 +33,8 @@ public:
     // In the language of `code`, or in the selected one. Empty for an unknown term.
     static const std::string& Text(std::string_view term, std::string_view code = {});
     static bool HasTerm(std::string_view term);
+    // Every term of the fallback language, in order.
+    static std::vector<std::string> Terms();
 
     static std::string NativeName(std::string_view code);
     static std::string EnglishName(std::string_view code);

@@ -55,7 +55,16 @@ void BattlePassHudEntry::EverySecond() {
         hud::Show(Object(), false);
         return;
     }
-    hud::Write(m_seasonEnd, UIGlobal::GetFormatTime(season.SecondsLeft()));
+    WriteTimeLeft();
+}
+
+void BattlePassHudEntry::OnLanguageChanged() {
+    if (BattlePassActivity::Instance().IsOpen() && !CompetitionSeason::Instance().HasEnded())
+        WriteTimeLeft();
+}
+
+void BattlePassHudEntry::WriteTimeLeft() {
+    hud::Write(m_seasonEnd, UIGlobal::GetFormatTime(CompetitionSeason::Instance().SecondsLeft()));
 }
 
 void BattlePassHudEntry::Tap() {

@@ -17,6 +17,8 @@ public:
     void Refresh() override;
     void EverySecond() override;
     void Tap() override;
+    // Away from home its time left stands still, in the words of the language that it was written in.
+    void OnLanguageChanged() override;
 
     Ref<Component_Overlay_DrawnObjectIcon> battlePassDrawnObjectIcon;
     Ref<engine::Slider> slider_bp;
@@ -25,5 +27,7 @@ public:
     Ref<SceneObject> battlePass_FinishContainer;
 
 private:
+    void WriteTimeLeft();
+
     Ref<engine::Text> m_seasonEnd;
 };

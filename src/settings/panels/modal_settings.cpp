@@ -197,9 +197,7 @@ Routine Modal_Settings::OnHideUI() {
 }
 
 void Modal_Settings::Refresh() {
-    lbl_DeleteAccount->SetText(ScriptLocalization::Get("Dialogs/Delete_Account"));
-    m_languageButtonLabel->SetText(LanguageManager::GetCurrentLanguageName());
-
+    WriteWords();
     const UPushNotification& notifications = *UPushNotification::Instance();
     m_soundToggle->Turn(AudioManager::Instance()->IsSoundOn);
     m_musicToggle->Turn(AudioModel::IsMusicActive);
@@ -214,6 +212,11 @@ void Modal_Settings::Refresh() {
     m_versionLabel->SetText(PlatformSdk::Instance().GetConfig(kVersionConfigId));
     m_PlayerId->SetText(FirebaseSystem::Instance().FirebaseID());
     scrollView->SetVerticalPosition(1);
+}
+
+void Modal_Settings::WriteWords() {
+    lbl_DeleteAccount->SetText(ScriptLocalization::Get("Dialogs/Delete_Account"));
+    m_languageButtonLabel->SetText(LanguageManager::GetCurrentLanguageName());
     CodeRewardUILabel->SetText(ScriptLocalization::Get("Script/CloudSave_Upload_UploadFail_Header"));
 }
 

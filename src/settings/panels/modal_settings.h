@@ -19,7 +19,12 @@ public:
     // Shows every setting as it now stands.
     void Refresh();
 
+protected:
+    void OnLanguageChanged() override { WriteWords(); }
+
 private:
+    // The words that it writes itself: the chosen language's name and two buttons' captions.
+    void WriteWords();
     void DescribeHandlers(Fields& fields);
     void FitToStore();
     void HideLinksThatLeadNowhere();

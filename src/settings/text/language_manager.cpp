@@ -36,6 +36,9 @@ std::optional<std::string> LanguageManager::TryGetLanguageFullName_ByCode(std::s
 }
 
 void LanguageManager::PlayerSelectedNewLanguage(const std::string& chooseLanguageCode) {
+    // Emptied before as well: labels that make their words from terms make them again as the change is announced,
+    // and must not be given the old language's words from the cache then.
+    ScriptLocalization::Reset();
     SetCurrentLangaugeCode(chooseLanguageCode);
     ScriptLocalization::Reset();
 }

@@ -99,6 +99,13 @@ void ResetEntries() {
     }
 }
 
+void EntriesHearLanguageChanged() {
+    for (const Placed& each : Entries()) {
+        if (each.entry && each.entry->Object()->IsActiveInHierarchy())
+            each.entry->OnLanguageChanged();
+    }
+}
+
 void TickEntries(Tick tick) {
     for (const Placed& each : Sorted(&EntryRow::tickPlace)) {
         if (each.row->tick == tick)

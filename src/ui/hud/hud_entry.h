@@ -26,6 +26,9 @@ public:
     virtual void EverySecond() {}
     // What a tap of its own button does.
     virtual void Tap() {}
+    // The language changed while the panel is up. Its countdowns are written again within a second where they run;
+    // one that also shows where they stand still writes its words again here.
+    virtual void OnLanguageChanged() {}
 
 protected:
     // Wires the other buttons that it keeps.
@@ -76,6 +79,7 @@ void TapEntry(std::string_view button);
 // Lays out every entry that has a place, in their places: each shows or hides, then refreshes.
 void ResetEntries();
 void TickEntries(Tick tick);
+void EntriesHearLanguageChanged();
 
 } // namespace hud
 

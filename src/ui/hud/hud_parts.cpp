@@ -4,6 +4,7 @@
 #include "platform/firebase/firebase_system.h"
 #include "platform/time/timer_system.h"
 #include "progress/tutorial/ui_tutor_manager.h"
+#include "settings/text/script_localization.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/common_ui_system.h"
 #include "ui/hud/ui_panel_main_panel.h"
@@ -26,6 +27,15 @@ bool LevelPickerLetIn() {
 }
 bool ElfBookLetIn() {
     return HasStarted(kTutorTapEggNests);
+}
+
+void WriteTerm(const Ref<engine::Text>& label, std::string term) {
+    WriteLocalized(label, [term = std::move(term)] { return ScriptLocalization::Get(term); });
+}
+
+void WriteLocalized(const Ref<engine::Text>& label, std::function<std::string()> make) {
+    if (label)
+        label->SetLocalized(std::move(make));
 }
 
 Ref<UIPanel_MainPanel> MainPanel() {

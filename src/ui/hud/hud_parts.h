@@ -48,4 +48,10 @@ inline void Write(const Ref<engine::Text>& label, std::string text) {
         label->SetText(std::move(text));
 }
 
+// Words that follow a change of language by themselves, while the label is up: a term's words, or words that `make`
+// puts together from terms and the values that it holds. `make` may run again whenever another language is chosen,
+// so it keeps copies, never references.
+void WriteTerm(const Ref<engine::Text>& label, std::string term);
+void WriteLocalized(const Ref<engine::Text>& label, std::function<std::string()> make);
+
 } // namespace hud

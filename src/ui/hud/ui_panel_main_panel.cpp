@@ -59,6 +59,10 @@ Routine UIPanel_MainPanel::OnShowUI() {
     co_return;
 }
 
+void UIPanel_MainPanel::OnLanguageChanged() {
+    hud::EntriesHearLanguageChanged();
+}
+
 Routine UIPanel_MainPanel::OnHideUI() {
     EventManager::UnregisterEvent(Consts::Match3EnergyChange, this, &UIPanel_MainPanel::RefreshEnergyText);
     EventManager::UnregisterEvent(Consts::Match3EnergyChange_UIAddOne, this,

@@ -32,6 +32,7 @@ public:
     void OnInitUI() override;
     Routine OnShowUI() override;
     Routine OnHideUI() override;
+    void OnLanguageChanged() override;
 
     // --- Refreshing ---
 

@@ -19,6 +19,7 @@
 #include "playtest/controls.h"
 #include "playtest/driver.h"
 #include "ui/framework/pictures_ahead.h"
+#include "ui/framework/ui_base.h"
 
 #include <chrono>
 #include <regex>
@@ -46,6 +47,44 @@ bool LooksLikeATermKey(const std::string& text) {
     // Some terms are named by their English words, which are then no sign of a missing lookup.
     const std::string& words = engine::Locale::Text(text);
     return !words.empty() && words != text;
+}
+
+// The words that some term has in a language other than the chosen one, where the chosen one has other words, with
+// that term; those that are also the words of a term in the chosen language are left out.
+const std::map<std::string, std::string>& WordsOfOtherLanguages() {
+    static std::string builtFor;
+    static std::map<std::string, std::string> words;
+    const std::string& chosen = engine::Locale::Selected();
+    if (builtFor == chosen)
+        return words;
+    builtFor = chosen;
+    words.clear();
+    const std::vector<std::string> terms = engine::Locale::Terms();
+    for (const std::string& term : terms) {
+        const std::string& here = engine::Locale::Text(term);
+        for (const std::string& code : engine::Locale::Available()) {
+            const std::string& there = engine::Locale::Text(term, code);
+            if (code != chosen && there != here)
+                words.emplace(there, term);
+        }
+    }
+    for (const std::string& term : terms)
+        words.erase(engine::Locale::Text(term));
+    return words;
+}
+
+// The panels' labels that kept the words of the language before, after a change: each as its text and the term it
+// shows. A passing message, such as a toast, may keep its words for the moment that it stays.
+Json OldWordsShown() {
+    Json shown = Json::Object();
+    const auto& other = WordsOfOtherLanguages();
+    for (const Ref<Text>& label : World::FindComponents<Text>()) {
+        if (!label->IsActiveAndEnabled() || !label->Object()->GetComponentInParent<Qelm::UI::UIBase>())
+            continue;
+        if (const auto found = other.find(label->GetText()); found != other.end())
+            shown.Set(label->GetText(), Json(found->second));
+    }
+    return shown;
 }
 
 std::vector<std::string> TermKeysShown() {
@@ -215,6 +254,10 @@ const State kStates[] = {
     {"texts", "The text of every active label", [] { return Json(TextsOf(World::FindComponents<Text>())); }},
     {"term_keys", "The active labels that show a term's key instead of its words",
      [] { return Json(TermKeysShown()); }},
+    {"old_words",
+     "The active labels of the panels that show a term's words in another language than the chosen "
+     "one, by their texts, each with its term",
+     OldWordsShown},
 };
 
 // Where an object of the heads-up display shows: its rectangle, or, for one that draws with none of its own, such as

@@ -21,7 +21,7 @@
 #include "ui/hud/hud_parts.h"
 #include "ui/rewards/reward_cells.h"
 
-using hud::Show, hud::Write;
+using hud::Show, hud::Write, hud::WriteLocalized, hud::WriteTerm;
 
 namespace {
 
@@ -48,6 +48,20 @@ constexpr auto kPriceUnknown = "???";
 
 std::string Localised(std::string_view term) {
     return ScriptLocalization::Get(term);
+}
+
+// The last chance's offer, with its price; "???" until the store gives it.
+void WriteOfferWords(const Ref<engine::Text>& label, std::string term, std::string price) {
+    WriteLocalized(
+        label, [term = std::move(term), price = std::move(price)] { return engine::Format(Localised(term), price); });
+}
+
+// The same for a run with tiers left: what was missed, and then the offer.
+void WriteUnfinishedWords(const Ref<engine::Text>& label, std::string price) {
+    WriteLocalized(label, [price = std::move(price)] {
+        return Localised("OtherSystem/GoldPass/Endsdescribe_2") + "\n" +
+               engine::Format(Localised("OtherSystem/GoldPass/Endsdescribe_2_Purchase"), price);
+    });
 }
 
 // The count-down of a run, which says nothing once the run is over rather than a last or a zero time.
@@ -209,8 +223,8 @@ void UIPanel_PointsEvent_Help::Describe(Fields& fields) {
 }
 
 Routine UIPanel_PointsEvent_Help::OnShowUI() {
-    Write(t_goldPassTitle, Localised("OtherSystem/GoldPass/Title"));
-    Write(t_goldPassGuide, Localised("OtherSystem/PremiumGoldPass/Guide"));
+    WriteTerm(t_goldPassTitle, "OtherSystem/GoldPass/Title");
+    WriteTerm(t_goldPassGuide, "OtherSystem/PremiumGoldPass/Guide");
     const PointsActivity& event = Event();
     if (event.HasActivityConfig && event.ActivityConfig.Rewards)
         co_await ShowLastTiersFreeRewards(drawnObjectIcon, *event.ActivityConfig.Rewards);
@@ -243,8 +257,8 @@ Routine UIPanel_PointsEvent_Preview::OnShowUI() {
     PointsActivity& event = Event();
     event.ShowPreviewFinish();
     if (event.HasActivityConfig) {
-        Write(tmp_Title, Localised(event.ActivityConfig.NameKey));
-        Write(tmp_Desc, Localised(event.ActivityConfig.TipLocKey));
+        WriteTerm(tmp_Title, event.ActivityConfig.NameKey);
+        WriteTerm(tmp_Desc, event.ActivityConfig.TipLocKey);
         DrawnObject::CreateIcon_ForUI(UIGlobal::GetGiftRewardShowPrefabName(event.ActivityConfig.finalReward),
                                       drawnObjectIcon, false);
     }
@@ -315,33 +329,28 @@ void UIPanel_PointsEvent_ShowLast::ChooseOffer(const std::vector<Shared<RewardIt
     // The treasure hunt makes one offer, at the gold pass's price.
     if (!look.passOwnedPayID) {
         offer(look.goldPassPayID, look.goldPassPrice);
-        const std::string pattern = Localised("OtherSystem/GoldPass/Endsdescribe");
-        Write(tmp_desc, engine::Format(pattern, kPriceUnknown));
-        WritePriceWhenKnown(
-            premiumCurrencyPackDefinition->PayID(), tmp_Buy,
-            [label = tmp_desc, pattern](const std::string& price) { Write(label, engine::Format(pattern, price)); });
+        WriteOfferWords(tmp_desc, "OtherSystem/GoldPass/Endsdescribe", kPriceUnknown);
+        WritePriceWhenKnown(premiumCurrencyPackDefinition->PayID(), tmp_Buy,
+                            [label = tmp_desc](const std::string& price) {
+                                WriteOfferWords(label, "OtherSystem/GoldPass/Endsdescribe", price);
+                            });
         return;
     }
-    const auto texts = [&](std::string_view title, std::string description) {
-        Write(tmp_title, Localised(title));
-        Write(tmp_desc, std::move(description));
-    };
     if (Event().BuyGoldPass) {
         offer(look.passOwnedPayID, kOwnedPassPrice);
-        texts("OtherSystem/GoldPass/Endstitle_3", Localised("OtherSystem/GoldPass/Endsdescribe_3"));
+        WriteTerm(tmp_title, "OtherSystem/GoldPass/Endstitle_3");
+        WriteTerm(tmp_desc, "OtherSystem/GoldPass/Endsdescribe_3");
     } else if (allReached) {
         offer(look.goldPassPayID, look.goldPassPrice);
-        texts("OtherSystem/GoldPass/Endstitle_1", Localised("OtherSystem/GoldPass/Endsdescribe_1"));
+        WriteTerm(tmp_title, "OtherSystem/GoldPass/Endstitle_1");
+        WriteTerm(tmp_desc, "OtherSystem/GoldPass/Endsdescribe_1");
     } else {
         offer(look.unfinishedPayID, kUnfinishedPrice);
-        const std::string purchase = Localised("OtherSystem/GoldPass/Endsdescribe_2_Purchase");
-        texts("OtherSystem/GoldPass/Endstitle_2",
-              Localised("OtherSystem/GoldPass/Endsdescribe_2") + "\n" + engine::Format(purchase, kPriceUnknown));
+        WriteTerm(tmp_title, "OtherSystem/GoldPass/Endstitle_2");
+        WriteUnfinishedWords(tmp_desc, kPriceUnknown);
         // The purchase line carries the price once the store gives it.
-        WritePriceWhenKnown(
-            premiumCurrencyPackDefinition->PayID(), tmp_Buy,
-            [label = tmp_desc, first = Localised("OtherSystem/GoldPass/Endsdescribe_2"),
-             purchase](const std::string& price) { Write(label, first + "\n" + engine::Format(purchase, price)); });
+        WritePriceWhenKnown(premiumCurrencyPackDefinition->PayID(), tmp_Buy,
+                            [label = tmp_desc](const std::string& price) { WriteUnfinishedWords(label, price); });
     }
 }
 

@@ -28,7 +28,7 @@ REGISTER_COMPONENT(UIPanel_Weekend_ShowLast);
 REGISTER_COMPONENT(UIPanel_Weekend_Help);
 REGISTER_COMPONENT(UIPanel_Weekend_Loading);
 
-using hud::Show, hud::Write;
+using hud::Show, hud::Write, hud::WriteLocalized, hud::WriteTerm;
 
 namespace {
 
@@ -55,6 +55,13 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
     for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
         text.replace(at, from.size(), to);
     return text;
+}
+
+// The last chance's offer, with its price; "???" until the store gives it.
+void WriteOfferWords(const Ref<engine::Text>& label, std::string price) {
+    WriteLocalized(label, [price = std::move(price)] {
+        return ReplaceAll(Localised("OtherSystem/GoldPass/Endsdescribe"), "{0}", price);
+    });
 }
 
 void OpenPopup(const std::string& panel) {
@@ -198,15 +205,16 @@ void UIPanel_Weekend_Preview::OnInitUI() {
         _maskCloseBtn->Clicked.Subscribe(this, &UIPanel_Weekend_Preview::HideUI);
     }
     const Weekend& weekend = Weekend::Instance();
-    Write(tmp_Title, Localised(weekend.Config_Weekend.NameKey));
+    WriteTerm(tmp_Title, weekend.Config_Weekend.NameKey);
     if (weekend.CanEnter()) {
-        Write(tmp_Desc, Localised(weekend.Config_Weekend.TipLocKey));
+        WriteTerm(tmp_Desc, weekend.Config_Weekend.TipLocKey);
         btn_Enter->Clicked.Subscribe(this, &UIPanel_Weekend_Preview::Enter);
     } else {
         Show(btn_Enter, false);
-        Write(tmp_Desc,
-              Qelm::StringUtil::SafeFormat(Localised("Script/Pre_Event_Popup_Requirements"),
-                                           "<color=#2E7D32>" + std::to_string(Weekend::UnlockLimit) + "</color>"));
+        WriteLocalized(tmp_Desc, [] {
+            return Qelm::StringUtil::SafeFormat(Localised("Script/Pre_Event_Popup_Requirements"),
+                                                "<color=#2E7D32>" + std::to_string(Weekend::UnlockLimit) + "</color>");
+        });
     }
     btn_Close->Clicked.Subscribe(this, &UIPanel_Weekend_Preview::HideUI);
 }
@@ -263,8 +271,7 @@ void UIPanel_Weekend_ShowLast::OnInitUI() {
 }
 
 Routine UIPanel_Weekend_ShowLast::OnShowUI() {
-    const std::string pattern = Localised("OtherSystem/GoldPass/Endsdescribe");
-    Write(tmp_desc, ReplaceAll(pattern, "{0}", kPriceUnknown));
+    WriteOfferWords(tmp_desc, kPriceUnknown);
     std::vector<Shared<RewardItem>> rewards;
     std::vector<GiftReward> gifts;
     if (Weekend::Instance().TryGetLastBuyItems(rewards)) {
@@ -274,9 +281,8 @@ Routine UIPanel_Weekend_ShowLast::OnShowUI() {
     }
     premiumCurrencyPackDefinition = PremiumCurrencyPackDefinition::Register(SaveID, PayID, gifts, 0, 3.99f);
     RefreshUI();
-    WritePriceWhenKnown(
-        premiumCurrencyPackDefinition->PayID(), tmp_Buy,
-        [label = tmp_desc, pattern](const std::string& price) { Write(label, ReplaceAll(pattern, "{0}", price)); });
+    WritePriceWhenKnown(premiumCurrencyPackDefinition->PayID(), tmp_Buy,
+                        [label = tmp_desc](const std::string& price) { WriteOfferWords(label, price); });
     co_await UIPanelBase::OnShowUI();
 }
 
@@ -315,8 +321,8 @@ void UIPanel_Weekend_Help::Describe(Fields& fields) {
 }
 
 Routine UIPanel_Weekend_Help::OnShowUI() {
-    Write(textMeshProUGUI_ticket, Localised("OtherSystem/GoldPass/Title"));
-    Write(textMeshProUGUI_buyTip, Localised("OtherSystem/PremiumGoldPass/Guide"));
+    WriteTerm(textMeshProUGUI_ticket, "OtherSystem/GoldPass/Title");
+    WriteTerm(textMeshProUGUI_buyTip, "OtherSystem/PremiumGoldPass/Guide");
     const Weekend& weekend = Weekend::Instance();
     if (weekend.HasConfig && weekend.Config_Weekend.Rewards)
         co_await ShowLastTiersFreeRewards(drawnObjectIcon, *weekend.Config_Weekend.Rewards);
