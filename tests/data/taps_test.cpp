@@ -9,7 +9,10 @@
 #include "engine/scene/world.h"
 #include "garden/objects/meadow_test.h"
 #include "progress/tips/tome_tip.h"
+#include "services/save/level_records.h"
 #include "services/save/object_part_records.h"
+#include "services/save/qz_save_load.h"
+#include "support/after_a_kill.h"
 #include "ui/framework/ui_system.h"
 
 class Taps : public MeadowTest {
@@ -92,6 +95,40 @@ TEST_F(Taps, TapsInOneFrameEachDropTheirOwn) {
     Tap(chest);
     EXPECT_EQ(Count(kTwig), 6);
     EXPECT_FALSE(chest);
+}
+
+// The save of a kill's moment holds the chest between its last tap and its death, a few drops later: the launch after
+// finds it emptied, and it dies as it would have, with nothing of its loot paid again. One with a tap left stays.
+TEST_F(Taps, AChestSavedEmptiedBeforeAKillDiesWhenLoaded) {
+    const auto chest = PlaceChest(R"({"On Tap: Create": "Bush_2", "On Tap: Creation Count": "4", "On Tap: Die": "x"})");
+    Place(chest->Definition->PrefabName, {{4, 2}});
+    chest->TriggerTapBehavior();
+    Tick();
+    ASSERT_TRUE(chest);
+    ASSERT_EQ(chest->m_tapsLeft, 0);
+    QzSaveLoad::AutoSaveLevel();
+    SaveUtils::StoreHeldWrites();
+    Tick(3);
+
+    const StoredAfterAKill stored = InTheFile(device);
+    const auto level = QzSaveLoad::LoadFromString([] { return Shared<ISyncObject>(MakeShared<SaveData_Level>()); },
+                                                  Game::CurrentLevelID(), stored.text(Game::CurrentLevelID()))
+                           .As<SaveData_Level>();
+    ASSERT_TRUE(level);
+    std::map<int, Shared<SaveData_DrawnObject>> chests;
+    for (const auto& record : level->m_drawnObjectsData) {
+        if (record->m_prefabName == chest->Definition->PrefabName)
+            chests[record->m_tapsLeft] = record;
+    }
+    ASSERT_EQ(chests.size(), 2U) << "the emptied chest and the spare are in the save";
+    Clear();
+
+    const auto emptied = DrawnObject::LoadFromSave_Entity(chests[0]);
+    const auto untapped = DrawnObject::LoadFromSave_Entity(chests[1]);
+    RunFor(2);
+    EXPECT_FALSE(emptied) << "nothing else would ever take the emptied chest away";
+    EXPECT_TRUE(untapped);
+    EXPECT_EQ(Count(kTwig), 0);
 }
 
 TEST_F(Taps, ALockedChestOpensOnlyOnceItIsPaidFor) {

@@ -745,6 +745,8 @@ private:
 
     // Each frame
     void Update_FirstIdle();
+    // A save made between an object's last tap and its death, a few frames on, holds it emptied: it dies now.
+    void DieIfLoadedEmptied();
     void UpdateLifetimeAndTimers();
     void UpdateDying();
     void Update_FlyingToUI();

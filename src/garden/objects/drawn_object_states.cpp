@@ -3,6 +3,8 @@
 #include "data/definitions/match_object_definition.h"
 #include "data/loot/loot_orb.h"
 #include "data/loot/loot_table.h"
+#include "data/taps/component_on_tap_behavior.h"
+#include "data/taps/on_tap_behavior_definition.h"
 #include "economy/currency_id.h"
 #include "engine/canvas/slider.h"
 #include "fx/components/component_progress_meter.h"
@@ -99,7 +101,16 @@ void DrawnObject::Update_FirstIdle() {
     if (std::exchange(m_didFirstIdleUpdate, true))
         return;
     UpdateZ(true);
+    DieIfLoadedEmptied();
     TryChainReactionMatch();
+}
+
+void DrawnObject::DieIfLoadedEmptied() {
+    const auto& taps = Definition ? Definition->TapBehavior : nullptr;
+    if (!LoadedFromSave || IsTemporary || !taps || !taps->DieOnTap || HasTapsAvailable() || HasDropCountInLoot())
+        return;
+    if (!GetComponent<Component_OnTapBehavior>())
+        TrySetToSetToDying(DeathReasonID::Tapped);
 }
 
 void DrawnObject::UpdateLifetimeAndTimers() {
