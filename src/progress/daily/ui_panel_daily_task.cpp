@@ -162,6 +162,9 @@ void UIPanel_DailyTask::RefreshStageReward() {
 
 void UIPanel_DailyTask::RefreshDailyFinalRewardItem() {
     Order().TryResetData();
+    // Grey until every order of the day is done, and once it is taken.
+    claimFinalRewardBtn->interactable =
+        !m_finalRewardTaken && Order().IsAllTaskFinished() && !Order().IsDailyFinalRewardClaimed();
     if (Order().IsAllTaskFinished() && Order().IsDailyFinalRewardClaimed()) {
         Show(_dailyFinalRewardGiftEffect, false);
         Show(_dailyFinalRewardClaimedIcon, true);
@@ -233,7 +236,6 @@ void UIPanel_DailyTask::ClaimFinalReward() {
         return;
     Order().ClaimDailyFinalReward();
     m_finalRewardTaken = true;
-    claimFinalRewardBtn->interactable = false;
     RefreshDailyFinalRewardItem();
 }
 
