@@ -201,7 +201,7 @@ Task<> Card::SetChest() {
         co_return;
     GameTween::PunchScale(icon, "Punch Chest", 1.5f, 0.15f);
     if (const Shared<MatchObjectDefinition> definition = DefinitionOf(*victoryChestVO))
-        labelName->SetText(definition->Name());
+        hud::WriteName(labelName, definition);
     timer = 1;
 }
 
@@ -340,7 +340,7 @@ void Popup::SetChest() {
     if (const Ref<DrawnObject> icon = DrawnObject::CreateIcon_ForUI(chest->m_chestPrefabName, drawnObjectIcon, true))
         GameTween::PunchScale(icon, "Punch Chest", 1.5f, 0.25f);
     if (const Shared<MatchObjectDefinition> definition = DefinitionOf(*chest))
-        labelName->SetText(definition->Name());
+        hud::WriteName(labelName, definition);
 }
 
 void Popup::ButtonPressed() {

@@ -11,6 +11,7 @@
 #include "settings/text/script_localization.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_panel_base.h"
+#include "ui/hud/hud_parts.h"
 
 // Lets the copy in a glass case out for a number of watched adverts. The count lives on the case, so the player may
 // come back to it until the case's time runs out, which also closes the panel.
@@ -58,9 +59,9 @@ public:
                                             matchObjectDefinition->GetDupeADNumber()));
         t_Desc->SetText(engine::Format(ScriptLocalization::Get("Script/ProgressionDupe_TimerLabel"),
                                        matchObjectDefinition->Name(), "\n\n"));
-        t_ClockBg->SetText(ScriptLocalization::Get("Dialogs/ProgressionDupe_TimerLabel"));
-        t_Title->SetText(ScriptLocalization::Get("Dialogs/ProgressionDupe_Title"));
-        t_WatchAD->SetText(ScriptLocalization::Get("Script/RV_Watch"));
+        hud::WriteTerm(t_ClockBg, "Dialogs/ProgressionDupe_TimerLabel");
+        hud::WriteTerm(t_Title, "Dialogs/ProgressionDupe_Title");
+        hud::WriteTerm(t_WatchAD, "Script/RV_Watch");
     }
 
     void OnWatchADCB() {

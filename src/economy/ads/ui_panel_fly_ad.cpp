@@ -11,6 +11,7 @@
 #include "settings/text/script_localization.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_panel_base.h"
+#include "ui/hud/hud_parts.h"
 
 namespace {
 
@@ -45,8 +46,8 @@ public:
         if (const auto data = DataAs<UIPanelData_FlyAD>())
             drawnObject = data->drawnObject;
         flyADData = FlyADSystem::Instance().CurrentAreaData();
-        t_Title->SetText(ScriptLocalization::Get("Script/RV_Float_Title"));
-        t_Desc->SetText(ScriptLocalization::Get("Script/RV_Float_Body"));
+        hud::WriteTerm(t_Title, "Script/RV_Float_Title");
+        hud::WriteTerm(t_Desc, "Script/RV_Float_Body");
         if (flyADData)
             ShowRewards();
         return UIPanelBase::OnShowUI();

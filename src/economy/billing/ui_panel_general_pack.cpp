@@ -10,10 +10,10 @@
 #include "garden/objects/drawn_object.h"
 #include "platform/time/timer_system.h"
 #include "services/save/qz_save_load.h"
-#include "settings/text/script_localization.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_panel_base.h"
 #include "ui/framework/ui_pool_manager.h"
+#include "ui/hud/hud_parts.h"
 
 namespace {
 
@@ -108,7 +108,7 @@ public:
         ShowPaymentLook();
         countdonwObj->SetActive(true);
         if (packEndType == GeneralPackEndType::OneTime)
-            countdonwlabel->SetText(ScriptLocalization::Get("IncrementalPackage/NameTips"));
+            hud::WriteTerm(countdonwlabel, "IncrementalPackage/NameTips");
         co_await FillSlots();
         if (const auto payId = engine::TryParseInt(pack->SorrelID))
             Billing::AddToPriceInfoWaitSearchList(

@@ -12,6 +12,7 @@
 #include "settings/text/script_localization.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_panel_base.h"
+#include "ui/hud/hud_parts.h"
 
 // Sells, for gems, the copy in a glass case. It closes by itself when the case's time runs out.
 class Modal_ProgressionDupeOffer : public UIPanelBase {
@@ -50,7 +51,7 @@ private:
                                           std::pair{disappearsInLabel, "Dialogs/ProgressionDupe_TimerLabel"},
                                           std::pair{titleLabel, "Dialogs/ProgressionDupe_Title"}}) {
             if (label)
-                label->SetText(ScriptLocalization::Get(term));
+                hud::WriteTerm(label, term);
         }
         co_await DrawnObject::CreateIcon_ForUIAsync(data->itemInCase, drawnObjectIcon, false, true);
     }

@@ -165,7 +165,7 @@ Task<> Component_ChainItem::Info(Shared<MatchObjectDefinition> def, bool isNow, 
         drawnObject = co_await DrawnObject::CreateIcon_ForUIAsync(def->PrefabName, icon, false, true);
     hud::Show(nowArrow, isNow);
     hud::Show(nextArrow, !isLast);
-    hud::Write(text, def->Name());
+    hud::WriteName(text, def);
 }
 
 Ref<SceneObject> Component_ChainItem::GetTweenTrans() const {

@@ -8,7 +8,6 @@
 #include "engine/scene/templates.h"
 #include "platform/time/timer_system.h"
 #include "services/save/qz_save_load.h"
-#include "settings/text/script_localization.h"
 #include "ui/framework/countdown.h"
 #include "ui/hud/hud_parts.h"
 #include "ui/rewards/reward_cells.h"
@@ -101,7 +100,7 @@ void UIPanel_PushOffer::ShowPrice() {
     switch (type) {
     case InAppMessagePackType::Gems:
     case InAppMessagePackType::Coins: hud::Write(t_Take, std::to_string(pack->costNum)); break;
-    case InAppMessagePackType::AD: hud::Write(t_Take, ScriptLocalization::Get("Script/RV_Watch")); break;
+    case InAppMessagePackType::AD: hud::WriteTerm(t_Take, "Script/RV_Watch"); break;
     case InAppMessagePackType::Pay: {
         hud::Write(t_Take, "???");
         const int payID = engine::TryParseInt(pack->payID).value_or(0);
@@ -114,7 +113,7 @@ void UIPanel_PushOffer::ShowPrice() {
             true);
         break;
     }
-    default: hud::Write(t_Take, ScriptLocalization::Get("Dialogs/Messaging_Claim")); break;
+    default: hud::WriteTerm(t_Take, "Dialogs/Messaging_Claim"); break;
     }
 }
 

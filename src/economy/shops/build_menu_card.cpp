@@ -14,6 +14,7 @@
 #include "settings/text/script_localization.h"
 #include "ui/dialogs/modal_dialog_definition.h"
 #include "ui/framework/ui_system.h"
+#include "ui/hud/hud_parts.h"
 
 using Card = Component_NGUI_BuildMenu_Scroll_Item;
 
@@ -34,13 +35,13 @@ Task<> Card::UpdateLockedState(bool forceCreate) {
     ShowStars(!unlocked, item->StarsToUnlock);
     ShowTapToUnlock(item->ReadyToUnlock());
     if (item->ReadyToUnlock())
-        _quantityLeftLabel->SetText(ScriptLocalization::Get("Dialogs/Shop_Label_New"));
+        hud::WriteTerm(_quantityLeftLabel, "Dialogs/Shop_Label_New");
     if (!unlocked) {
-        m_itemName->SetText(ScriptLocalization::Get("Dialogs/DragonBook_QuestionMarks"));
+        hud::WriteTerm(m_itemName, "Dialogs/DragonBook_QuestionMarks");
         co_await DrawObjectIcon(item->ObjectDef, true);
         co_return;
     }
-    m_itemName->SetText(item->ObjectDef->Name());
+    hud::WriteName(m_itemName, item->ObjectDef);
     // So that a card that was grey shows colour again.
     if (m_itemDrawnObject && (forceCreate || IconIsGrey()))
         ClearIcon();

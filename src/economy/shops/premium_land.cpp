@@ -19,6 +19,7 @@
 #include "services/save/qz_save_load.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/ui_panel_base.h"
+#include "ui/hud/hud_parts.h"
 #include "ui/hud/in_level_ui_event_handler.h"
 
 using engine::Preferences, engine::Tweens;
@@ -188,8 +189,8 @@ void Component_NGUI_PremiumLand::ShowForPremiumLandId(const std::string& id, boo
     if (!land)
         return;
     const std::string number = std::to_string(index + 1);
-    t_Title->SetText(ScriptLocalization::Get("Dialogs/PremiumLand_Title" + number));
-    t_Desc->SetText(ScriptLocalization::Get("Dialogs/PremiumLand_Description" + number));
+    hud::WriteTerm(t_Title, "Dialogs/PremiumLand_Title" + number);
+    hud::WriteTerm(t_Desc, "Dialogs/PremiumLand_Description" + number);
     if (land->pack) {
         t_GemPrice->Object()->SetActive(false);
         m_drawnCurrencyIcon->Object()->SetActive(false);
@@ -244,7 +245,7 @@ void Component_NGUI_PremiumLand::RefreshInfo() {
     const int days = Preferences::GetInt(land->adDayKey);
     t_AdDay->SetText(line(days));
     if (days >= land->adDays) {
-        t_Price->SetText(ScriptLocalization::Get("UI/Btn/Free"));
+        hud::WriteTerm(t_Price, "UI/Btn/Free");
         t_Discount->Object()->SetActive(false);
     }
 }

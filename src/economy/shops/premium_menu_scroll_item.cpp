@@ -242,7 +242,7 @@ void Self::SetSoldOutAndSpecialStateIfApplicable() {
         const bool shown = !soldOut && !row.SizzleTextLocKey.empty();
         Show(m_sizzleLabelObj, shown);
         if (shown)
-            m_sizzleLabel->SetText(ScriptLocalization::Get(row.SizzleTextLocKey));
+            hud::WriteTerm(m_sizzleLabel, row.SizzleTextLocKey);
     }
     if (!m_soldOut)
         return;
@@ -254,14 +254,14 @@ void Self::SetSoldOutAndSpecialStateIfApplicable() {
     Show(buyRoot, false);
     if (row.IsSubscription()) {
         const bool waiting = DailyPass::HasGemsToCollectToday();
-        m_soldOut->SetText(ScriptLocalization::Get(waiting ? "Dialogs/Messaging_Claim" : "Misc/SOLDOUT"));
+        hud::WriteTerm(m_soldOut, waiting ? "Dialogs/Messaging_Claim" : "Misc/SOLDOUT");
         Show(m_soldOut, waiting);
         if (btn_Buy)
             btn_Buy->interactable = true;
         Show(CheckSprite, !waiting);
         return;
     }
-    m_soldOut->SetText(ScriptLocalization::Get("Misc/SOLDOUTToday"));
+    hud::WriteTerm(m_soldOut, "Misc/SOLDOUTToday");
     Show(m_soldOut, true);
     Show(m_cost, true);
     if (btn_Buy)
@@ -288,7 +288,7 @@ void Self::RefreshMonthlyCardSpecialInfo() {
         Show(bg_Reward, false);
         Show(btn_claim, true);
         PlaceClaimNote(txt_total_claim, true);
-        hud::Write(txt_claim, ScriptLocalization::Get("Dialogs/Messaging_Claim"));
+        hud::WriteTerm(txt_claim, "Dialogs/Messaging_Claim");
         if (btn_claim) {
             btn_claim->Clicked.Clear();
             btn_claim->Clicked.Subscribe(this, &Self::ClaimMonthlyGems);
@@ -406,7 +406,7 @@ void Self::SetInfo_PermanentCard(bool initcardIndex, Pack def, bool loading, boo
         Show(gemCountGO, false);
     if (resetPayInfo) {
         for (const Ref<engine::Text>& name : m_productName)
-            hud::Write(name, ScriptLocalization::Get("SceneUI/PremiumShop/LifetimeCardTitle"));
+            hud::WriteTerm(name, "SceneUI/PremiumShop/LifetimeCardTitle");
     }
     if (btn_Buy)
         btn_Buy->interactable = true;
@@ -416,11 +416,11 @@ void Self::SetInfo_PermanentCard(bool initcardIndex, Pack def, bool loading, boo
         Show(m_soldOut, false);
         Show(buyRoot, false);
     } else if (shop.HasPaidPermanentCard(def->SaveID)) {
-        hud::Write(m_soldOut, ScriptLocalization::Get("Misc/SOLDOUT"));
+        hud::WriteTerm(m_soldOut, "Misc/SOLDOUT");
         Show(buyRoot, false);
         const bool collected = shop.HasCollectedPermanentCardToday(def->SaveID);
         if (!collected)
-            hud::Write(m_soldOut, ScriptLocalization::Get("Dialogs/Messaging_Claim"));
+            hud::WriteTerm(m_soldOut, "Dialogs/Messaging_Claim");
         Show(m_soldOut, !collected);
         Show(CheckSprite, collected);
     } else {

@@ -24,6 +24,7 @@
 #include "ui/framework/ui_pool_manager.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/floating_text.h"
+#include "ui/hud/hud_parts.h"
 
 using engine::Ease, engine::LoopMode, engine::Tween, engine::Tweens;
 
@@ -108,7 +109,7 @@ void ShopCard::ShowTapToUnlock(bool shown) {
     label->SetActive(shown);
     if (!shown)
         return;
-    _tapToUnlock->SetText(ScriptLocalization::Get("Script/TapToUnlock"));
+    hud::WriteTerm(_tapToUnlock, "Script/TapToUnlock");
     Tweens::Scale(label, {1.2f, 1.2f, 1}, 0.5f)
         .SetName("tweenScaleUnlock")
         .SetEase(Ease::InOutQuad)

@@ -15,6 +15,7 @@
 #include "services/save/shop_records.h"
 #include "settings/audio/audio_manager.h"
 #include "settings/text/script_localization.h"
+#include "ui/hud/hud_parts.h"
 
 const StoredFlag Component_NGUI_ShopMenu_Scroll_Item::kGuildEggFirstBuyKey{"GUILD_EGG_FIRST_BUY", BackedUp{29}};
 
@@ -68,7 +69,7 @@ Task<> Card::UpdateLockedState() {
     const bool unlocked = item.Unlocked();
     ShowBackdrop(item.Locked() ? Backdrop::Grey : Backdrop::Purple);
     if (item.Locked())
-        m_itemName->SetText(ScriptLocalization::Get("Dialogs/DragonBook_QuestionMarks"));
+        hud::WriteTerm(m_itemName, "Dialogs/DragonBook_QuestionMarks");
     ShowStars(!unlocked, item.StarsToUnlock);
     ShowBuyable(unlocked);
     _quantityLeftLabel->SetText(item.ReadyToUnlock() ? ScriptLocalization::Get("Dialogs/Shop_Label_New") : "");
@@ -83,7 +84,7 @@ Task<> Card::UpdateLockedGraphics(bool force) {
     if (!item->Unlocked()) {
         co_await DrawObjectIcon(item->ObjectDef, true);
         if (!IsDestroyed())
-            m_itemName->SetText(ScriptLocalization::Get("Dialogs/DragonBook_QuestionMarks"));
+            hud::WriteTerm(m_itemName, "Dialogs/DragonBook_QuestionMarks");
         co_return;
     }
     // A grey icon of the same object would otherwise stay.
@@ -91,7 +92,7 @@ Task<> Card::UpdateLockedGraphics(bool force) {
         ClearIcon();
     co_await DrawObjectIcon(item->ObjectDef, false);
     if (!IsDestroyed())
-        m_itemName->SetText(item->ObjectDef->Name());
+        hud::WriteName(m_itemName, item->ObjectDef);
 }
 
 void Card::UpdateCost() {

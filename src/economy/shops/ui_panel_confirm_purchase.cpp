@@ -15,6 +15,7 @@
 #include "ui/framework/material_cache_manager.h"
 #include "ui/framework/ui_panel_base.h"
 #include "ui/framework/ui_system.h"
+#include "ui/hud/hud_parts.h"
 
 using engine::Preferences, engine::Text;
 
@@ -134,7 +135,7 @@ Task<> Component_NGUI_ModalConfirmPurchase::InitFromDefinition() {
     m_purchaseCancelledCallback = modalConfirmPurchaseDefinition->CloseCallback;
     m_ADRewardType = modalConfirmPurchaseDefinition->adRewardType;
     showADButton = modalConfirmPurchaseDefinition->showAdButton;
-    t_Ad->SetText(ScriptLocalization::Get(AdLabelFor(m_ADRewardType)));
+    hud::WriteTerm(t_Ad, AdLabelFor(m_ADRewardType));
     showADButton = OffersAdvert();
     // Here a paid tap on an object offers no video.
     if (m_ADRewardType == ADRewardType::WaitForSet)

@@ -37,7 +37,7 @@ Task<> UI_Pack_Item::SetUI(std::string rewardName, int count, std::string target
     const std::string shown = UIGlobal::GetGiftRewardShowPrefabName(rewardName);
     Write(t_Count, UIGlobal::GetGiftRewardShowCount(rewardName, count, false));
     Shared<MatchObjectDefinition> definition;
-    Write(t_Name, MatchObjectDefinition::TryGetValue(shown, definition) ? definition->Name() : "");
+    hud::WriteName(t_Name, MatchObjectDefinition::TryGetValue(shown, definition) ? definition : nullptr);
     Write(t_Target, target);
     co_await DrawnObject::CreateIcon_ForUIAsync(shown, drawnObjectIcon, false);
     if (drawnObjectIcon)

@@ -16,7 +16,6 @@
 #include "services/save/qz_save_load.h"
 #include "settings/audio/audio_manager.h"
 #include "settings/device/vibrate_system.h"
-#include "settings/text/script_localization.h"
 #include "ui/framework/countdown.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_system.h"
@@ -232,7 +231,7 @@ Task<> UIPanel_CollectCard::RefreshCardGroup(int pageIndex) {
         collectGroupPages.empty() ? nullptr : groups.Find(collectGroupPages[static_cast<std::size_t>(pageIndex)]);
     if (!group)
         co_return;
-    hud::Write(t_title, ScriptLocalization::Get(group->key_GroupName));
+    hud::WriteTerm(t_title, group->key_GroupName);
     for (std::size_t i = 0; i < group->cardList.size() && i < collectCards.size(); ++i) {
         if (!collectCards[i])
             continue;
@@ -313,7 +312,7 @@ Task<> UIPanel_CompleteCardGroup::RefreshPanel(std::string name) {
     if (!found)
         co_return;
     const CardGroupData group = *found;
-    hud::Write(t_GroupName, ScriptLocalization::Get(group.key_GroupName));
+    hud::WriteTerm(t_GroupName, group.key_GroupName);
     for (std::size_t i = 0; i < itemCards.size() && i < group.cardList.size(); ++i) {
         const Ref<Item_CollectCard_Simple> card = itemCards[i];
         if (!card)
@@ -609,7 +608,7 @@ void UIPanel_CardGroup_Love::OnInitUI() {
 
 Routine UIPanel_CardGroup_Love::OnShowUI() {
     co_await UIPanelBase::OnShowUI();
-    hud::Write(t_title, ScriptLocalization::Get("Obj/Name/" + Album().curSeason));
+    hud::WriteTerm(t_title, "Obj/Name/" + Album().curSeason);
     if (m_cardGroup) {
         m_cardGroup->AddEvent();
         m_cardGroup->RefreshPanel();
@@ -722,14 +721,14 @@ Routine UIPanel_CollectCard_Love::OnShowUI() {
         if (uiPanel_CollectCard)
             uiPanel_CollectCard->RefreshPanel(data->groupName);
         if (const CardGroupData* group = Album().cardGroupDic.Find(data->groupName))
-            hud::Write(t_title, ScriptLocalization::Get(group->key_GroupName));
+            hud::WriteTerm(t_title, group->key_GroupName);
     }
     co_await UIPanelBase::OnShowUI();
 }
 
 void UIPanel_CollectCard_Love::ChangeTitle(int page) {
     if (const CardGroupData* group = m_CardData.Find(page))
-        hud::Write(t_title, ScriptLocalization::Get(group->key_GroupName));
+        hud::WriteTerm(t_title, group->key_GroupName);
 }
 
 // --- One card ---
@@ -775,8 +774,8 @@ void UIPanel_ShowCollectCard::OnInitUI() {
 }
 
 Routine UIPanel_ShowCollectCard::OnShowUI() {
-    hud::Write(text_title, ScriptLocalization::Get("Obj/CollectCards/NewCard"));
-    hud::Write(text_continue, ScriptLocalization::Get("Obj/Chain/DiacoverDescribe4"));
+    hud::WriteTerm(text_title, "Obj/CollectCards/NewCard");
+    hud::WriteTerm(text_continue, "Obj/Chain/DiacoverDescribe4");
     if (const auto data = DataAs<UIPanelData_ShowCollectCard>(); data && item_CollectCard) {
         if (const CollectCardDefinition* card = Album().totalCardDic.Find(data->cardName)) {
             item_CollectCard->InitCard(*card);

@@ -7,7 +7,6 @@
 #include "garden/objects/drawn_object.h"
 #include "platform/assets/asset_fetch_system.h"
 #include "platform/common/event_manager.h"
-#include "settings/text/script_localization.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_panel_base.h"
 #include "ui/hud/hud_parts.h"
@@ -63,13 +62,13 @@ void Item_CardGroup::InitCardGroup(const CardGroupData& group) {
             img_GroupCard->color.a = 0;
             Tweens::Fade(img_GroupCard, 1, 0.5f);
         }));
-    hud::Write(t_GroupName, ScriptLocalization::Get(group.key_GroupName));
+    hud::WriteTerm(t_GroupName, group.key_GroupName);
 }
 
 void Item_CardGroup::RefreshCardGroup() {
     if (!groupData)
         return;
-    hud::Write(t_GroupName, ScriptLocalization::Get(groupData->key_GroupName));
+    hud::WriteTerm(t_GroupName, groupData->key_GroupName);
     int owned = 0;
     for (const auto& [name, count] : Album().saveCardDic) {
         const CollectCardDefinition* card = Album().totalCardDic.Find(name);
@@ -263,7 +262,7 @@ void Item_CollectCard_Simple::RefreshCard(const std::function<void()>& cardActiv
     ShowStars(cardData->isGold ? activeStars_Common : activeStars_Gold, 0);
     ShowStars(activeStars, hideStars ? 0 : cardData->rarity);
     if (t_CardName)
-        t_CardName->SetText(ScriptLocalization::Get(cardData->key_Name));
+        hud::WriteTerm(t_CardName, cardData->key_Name);
     Wobble(*this);
     if (cardActiveCB)
         cardActiveCB();

@@ -8,6 +8,7 @@
 #include "services/utils/profanity_check.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/ui_system.h"
+#include "ui/hud/hud_parts.h"
 
 REGISTER_COMPONENT(UIPanel_SetElvesName);
 
@@ -59,7 +60,7 @@ void UIPanel_SetElvesName::InitFromDefinition(const Shared<ModalDialogDefinition
     const auto request = definition.As<SetElfNamePopupDefinition>();
     if (!request || !request->Elf)
         return;
-    t_Title->SetText(ScriptLocalization::Get(request->IsFirstElf ? "Script/FirstDragon_Header" : kHeaderTerm));
+    hud::WriteTerm(t_Title, request->IsFirstElf ? "Script/FirstDragon_Header" : kHeaderTerm);
     t_FirstDragon->Object()->SetActive(request->IsFirstElf);
     _currentDragon = request->Elf;
     _callback = request->Callback;

@@ -234,8 +234,10 @@ Task<> Match3Enter::InitMainUI() {
     if (m_skip)
         m_skip->Object()->SetActive(false);
     // The word for a level is written to stand in a sentence; here it begins the title.
-    Write(m_title, engine::UpperFirst(fmt::format("{} {}", Term("Script/GameLevel_Singular"), m_level)));
-    Write(m_playText, Term("Script/Level_Play"));
+    hud::WriteLocalized(m_title, [level = m_level] {
+        return engine::UpperFirst(fmt::format("{} {}", Term("Script/GameLevel_Singular"), level));
+    });
+    hud::WriteTerm(m_playText, "Script/Level_Play");
     const Shared<match3::LevelConfig> conf = co_await LevelConfigOf(m_level);
     if (self && conf)
         ShowGoals(conf);
@@ -275,7 +277,7 @@ bool Match3Enter::InInfinite(PropsType type) {
 void Match3Enter::RefreshUIState() {
     Show(btn_TutorPanel, InFreeTry());
     Show(tutorPropsUI, InFreeTry());
-    Write(m_tipText, Term(IsLocked() ? "Script/Match3Game/Entrance/Tip3" : "Script/Match3Game/Entrance/Tip4"));
+    hud::WriteTerm(m_tipText, IsLocked() ? "Script/Match3Game/Entrance/Tip3" : "Script/Match3Game/Entrance/Tip4");
     for (int slot = 0; slot < 3; ++slot)
         RefreshSlot(slot);
     ShowExtraReward(m_level);
@@ -510,10 +512,10 @@ void Match3Leave::OnInitUI() {
 }
 
 Routine Match3Leave::OnShowUI() {
-    Write(titleText, Term("Dialogs/Settings_OpenTipsButton"));
-    Write(bodyText, Term("Dialogs/LevelExit_Title"));
-    Write(txt_Continue, Term("UI/Btn/OK"));
-    Write(txt_Quit, Term("Give up"));
+    hud::WriteTerm(titleText, "Dialogs/Settings_OpenTipsButton");
+    hud::WriteTerm(bodyText, "Dialogs/LevelExit_Title");
+    hud::WriteTerm(txt_Continue, "UI/Btn/OK");
+    hud::WriteTerm(txt_Quit, "Give up");
     Show(ui_GrapeHarvest_FailTip, false);
     co_await UIPanelBase::OnShowUI();
 }
@@ -544,9 +546,9 @@ void Match3Fail::Describe(Fields& fields) {
 
 void Match3Fail::OnInitUI() {
     UIPanelBase::OnInitUI();
-    Write(titleText, Term("Script/Match3Game/Level/FailTipName"));
-    Write(bodyText, Term("Script/Match3Game/Level/FailTips"));
-    Write(btnText, Term("Dialogs/LevelExit_ReturnToCamp"));
+    hud::WriteTerm(titleText, "Script/Match3Game/Level/FailTipName");
+    hud::WriteTerm(bodyText, "Script/Match3Game/Level/FailTips");
+    hud::WriteTerm(btnText, "Dialogs/LevelExit_ReturnToCamp");
     if (_maskCloseBtn) {
         _maskCloseBtn->Clicked.Clear();
         _maskCloseBtn->Clicked.Subscribe(this, &Match3Fail::Leave);

@@ -11,6 +11,7 @@
 #include "settings/text/script_localization.h"
 #include "ui/framework/pictures_ahead.h"
 #include "ui/framework/ui_global.h"
+#include "ui/hud/hud_parts.h"
 
 using engine::Ease, engine::Tweens, match3::PropsType;
 using Card = Match3_SelectRewardSlot;
@@ -119,7 +120,7 @@ void Card::ShowDefinition(const std::string& name) {
     Shared<MatchObjectDefinition> definition;
     if (!MatchObjectDefinition::TryGetValue(name, definition))
         return;
-    nameText->SetText(definition->Name());
+    hud::WriteName(nameText, definition);
     bottomText->SetText(definition->DescriptionShort_Base());
     levelText->SetText(definition->HasVisibleLevel()
                            ? Term("Script/ObjectLevelLabel") + " " + std::to_string(definition->VisibleLevel)

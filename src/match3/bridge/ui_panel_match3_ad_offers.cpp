@@ -18,6 +18,7 @@
 #include "settings/text/script_localization.h"
 #include "ui/framework/ui_panel_scene_change.h"
 #include "ui/framework/ui_system.h"
+#include "ui/hud/hud_parts.h"
 
 using match3::LevelBottomBar, match3::LevelController, match3::PropsType;
 
@@ -232,7 +233,7 @@ void UIPanel_Match3_ADReward::ShowLeftCards() {
         icon_lefts[i]->Object()->Parent()->SetActive(true);
         DrawnObject::CreateIcon_ForUI(shown[i].Name, icon_lefts[i], false, true);
         if (const Shared<MatchObjectDefinition> definition = MatchObjectDefinition::GetDefinition(shown[i].Name))
-            cardText_lefts[i]->SetText(definition->Name());
+            hud::WriteName(cardText_lefts[i], definition);
     }
 }
 

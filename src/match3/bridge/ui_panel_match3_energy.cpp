@@ -11,6 +11,7 @@
 #include "settings/text/script_localization.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_system.h"
+#include "ui/hud/hud_parts.h"
 
 using Panel = UIPanel_Match3_Energy;
 
@@ -51,7 +52,7 @@ void Panel::OnInitUI() {
     }
     battlePassPromoRoot->SetActive(true);
     activeGoldPassBtn->Clicked.Subscribe(this, &Panel::TapGoldPass);
-    activeGoldProText->SetText(ScriptLocalization::Get("Text/PromBattlePass/Energy"));
+    hud::WriteTerm(activeGoldProText, "Text/PromBattlePass/Energy");
     ShowGoldPass();
 }
 
@@ -62,7 +63,7 @@ void Panel::ShowGoldPass() {
     if (paid == goldPassShownPaid)
         return;
     goldPassShownPaid = paid;
-    activeBtnLabel->SetText(ScriptLocalization::Get(paid ? "UI/Btn/Active" : "Btn/ActiveBattpePass"));
+    hud::WriteTerm(activeBtnLabel, paid ? "UI/Btn/Active" : "Btn/ActiveBattpePass");
 }
 
 void Panel::TapGoldPass() {
@@ -71,10 +72,10 @@ void Panel::TapGoldPass() {
 }
 
 Routine Panel::OnShowUI() {
-    titleText->SetText(ScriptLocalization::Get("Script/Match3Game/Entrance/Title"));
+    hud::WriteTerm(titleText, "Script/Match3Game/Entrance/Title");
     energyText->SetText(std::to_string(Lives().EnergyCount()));
     if (!Lives().InCountDown())
-        lbl_leftdownTime->SetText(ScriptLocalization::Get("Script/Match3Game/Entrance/Tip2"));
+        hud::WriteTerm(lbl_leftdownTime, "Script/Match3Game/Entrance/Tip2");
     const bool none = Lives().EnergyCount() < 1;
     btn_AddEnergy->Object()->SetActive(none);
     match3AdEnergy->Object()->SetActive(none && Qelm::PlatformSdk::Instance().HasRewardAd());

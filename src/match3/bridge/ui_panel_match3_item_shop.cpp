@@ -16,8 +16,8 @@
 #include "match3/level/level_model.h"
 #include "platform/bridge/platform_sdk.h"
 #include "services/save/qz_save_load.h"
-#include "settings/text/script_localization.h"
 #include "ui/framework/ui_system.h"
+#include "ui/hud/hud_parts.h"
 
 using engine::Ease, engine::Tweens, match3::LevelController, match3::LevelBottomBar, match3::PropsType;
 using Panel = UIPanel_Match3_ItemShop;
@@ -109,16 +109,16 @@ void Panel::Refresh() {
         return;
     const size_t cards = panelData->items.size();
     if (InFailShop()) {
-        titleText->SetText(ScriptLocalization::Get("Script/Match3Game/Level/NoTimeTitle"));
-        infoText->SetText(ScriptLocalization::Get(cards == 3   ? "Script/Match3Game/Level/NoTimeTip1"
-                                                  : cards == 2 ? "Script/Match3Game/Level/NoTimeTip2"
-                                                               : "Script/Match3Game/Level/NoTimeTip3"));
+        hud::WriteTerm(titleText, "Script/Match3Game/Level/NoTimeTitle");
+        hud::WriteTerm(infoText, cards == 3   ? "Script/Match3Game/Level/NoTimeTip1"
+                                 : cards == 2 ? "Script/Match3Game/Level/NoTimeTip2"
+                                              : "Script/Match3Game/Level/NoTimeTip3");
     } else if (!panelData->items.empty()) {
         for (const ShopTerms& terms : kShopTerms) {
             if (terms.kind != panelData->items.front().first)
                 continue;
-            titleText->SetText(ScriptLocalization::Get(terms.title));
-            infoText->SetText(ScriptLocalization::Get(terms.info));
+            hud::WriteTerm(titleText, terms.title);
+            hud::WriteTerm(infoText, terms.info);
         }
     }
 
@@ -126,7 +126,7 @@ void Panel::Refresh() {
     const bool advert = InFailShop() && controller && controller->buyItemFailShopCountInCurrent == 0 &&
                         Qelm::PlatformSdk::Instance().HasRewardAd();
     adAddMovesBtn->Object()->SetActive(advert);
-    adAddMovesText->SetText(ScriptLocalization::Get("Btn/ExtraSteps"));
+    hud::WriteTerm(adAddMovesText, "Btn/ExtraSteps");
     btnText->SetText(std::to_string(panelData->gems));
     RefreshItems();
 }

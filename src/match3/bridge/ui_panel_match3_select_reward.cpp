@@ -16,6 +16,7 @@
 #include "ui/framework/ui_pool_manager.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/component_currency_bar.h"
+#include "ui/hud/hud_parts.h"
 
 using engine::Ease, engine::Tweens, match3::LevelController, match3::PropsType;
 using Panel = UIPanel_Match3_SelectReward;
@@ -260,8 +261,8 @@ void Panel::RemoveDifficultyReward(PropsType kind) {
 }
 
 void Panel::RefreshTip() {
-    continueBtnText->SetText(ScriptLocalization::Get("Script/Button_Continue"));
-    titleText->SetText(ScriptLocalization::Get("Misc/BringHomeMenu_Header"));
+    hud::WriteTerm(continueBtnText, "Script/Button_Continue");
+    hud::WriteTerm(titleText, "Misc/BringHomeMenu_Header");
     tipText->SetText(engine::Format("{0}{1}/{2}", ScriptLocalization::Get("SceneUI/LevelReward/ChooseItem/Chose"),
                                     selectedRewardCount(), totalRewardCount));
 }

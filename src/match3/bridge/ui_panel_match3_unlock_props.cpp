@@ -11,8 +11,8 @@
 #include "match3/view/asset_utility.h"
 #include "match3/view/board/grid_mask_for_use_prop.h"
 #include "match3/view/effect_controller.h"
-#include "settings/text/script_localization.h"
 #include "ui/framework/ui_system.h"
+#include "ui/hud/hud_parts.h"
 
 using match3::GridPosition, match3::LevelBottomBar, match3::LevelController, match3::PropsType;
 
@@ -91,10 +91,10 @@ void UIPanel_Match3_UnlockProps::OnInitUI() {
 Routine UIPanel_Match3_UnlockProps::OnShowUI() {
     if (const auto data = DataAs<UIPanelData_Match3_UnlockProps>())
         propsType = data->propsType;
-    t_Title->SetText(ScriptLocalization::Get("Dialogs/Chest_Room_Unlock"));
+    hud::WriteTerm(t_Title, "Dialogs/Chest_Room_Unlock");
     const UnlockLesson* lesson = LessonOf(propsType);
     if (lesson)
-        t_Desc->SetText(ScriptLocalization::Get(lesson->notice));
+        hud::WriteTerm(t_Desc, lesson->notice);
     Match3ItemManager::Instance().SaveHasShowUnlock(propsType);
     for (size_t i = 0; i < icon_UnlockProps.size(); ++i)
         icon_UnlockProps[i]->SetActive(lesson && lesson->iconSlot == i);
@@ -122,7 +122,7 @@ Routine UIPanel_Match3Props_ShowUnlockTutor::OnShowUI() {
         bar->ShowUIBlackMask(propsType, true);
     }
     if (const UnlockLesson* lesson = LessonOf(propsType))
-        t_Desc->SetText(ScriptLocalization::Get(lesson->step1));
+        hud::WriteTerm(t_Desc, lesson->step1);
     co_await UIPanelBase::OnShowUI();
 }
 
@@ -148,7 +148,7 @@ Routine UIPanel_Match3Props_ShowUnlockTutorStep2::OnShowUI() {
     if (const auto data = DataAs<UIPanelData_Match3Props_ShowUnlockTutorStep2>())
         propsType = data->propsType;
     if (const UnlockLesson* lesson = LessonOf(propsType); lesson && lesson->step2)
-        t_desc->SetText(ScriptLocalization::Get(lesson->step2));
+        hud::WriteTerm(t_desc, lesson->step2);
     co_await UIPanelBase::OnShowUI();
 }
 

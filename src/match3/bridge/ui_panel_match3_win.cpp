@@ -9,9 +9,9 @@
 #include "match3/bridge/ui_panel_match3_select_reward.h"
 #include "match3/level/level_controller.h"
 #include "settings/audio/audio_manager.h"
-#include "settings/text/script_localization.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_system.h"
+#include "ui/hud/hud_parts.h"
 
 using engine::Ease, engine::Tweens, match3::LevelController;
 using Panel = UIPanel_Match3_Win;
@@ -55,8 +55,8 @@ Routine Panel::OnShowUI() {
     UIPanel_Match3_SelectReward::Prepare();
     coins = 0;
     m_clicked = m_paid = m_choiceOpened = false;
-    titleText->SetText(ScriptLocalization::Get("Misc/Headline_LevelComplete"));
-    continueText->SetText(ScriptLocalization::Get("UI/Taptocontinue"));
+    hud::WriteTerm(titleText, "Misc/Headline_LevelComplete");
+    hud::WriteTerm(continueText, "UI/Taptocontinue");
     // The stored level is already the next one, and its row is the one that pays.
     if (const Shared<Match3Reward> row =
             Match3RewardManager::Instance().GetRewardByIndex(LevelController::CurrentLevel()))

@@ -6,6 +6,7 @@
 #include "garden/objects/drawn_object.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/ui_global.h"
+#include "ui/hud/hud_parts.h"
 
 REGISTER_COMPONENT(UIPanel_ActivityTaskFinish);
 REGISTER_COMPONENT(UIPanel_Activity_EventCountDown);
@@ -45,7 +46,7 @@ Routine UIPanel_ActivityTaskFinish::OnShowUI() {
     for (size_t i = 0; i < prefabName.size() && i < drawnObjectIcon.size(); ++i) {
         DrawnObject::CreateIcon_ForUI(prefabName[i], drawnObjectIcon[i], false);
         const auto definition = MatchObjectDefinition::GetDefinition(prefabName[i]);
-        tmp_Name.at(i)->SetText(definition ? definition->Name() : std::string());
+        hud::WriteName(tmp_Name.at(i), definition);
         tmp_Level.at(i)->SetText(definition && definition->VisibleLevel >= 1
                                      ? engine::Replace(ScriptLocalization::Get("Script/ObjectLevelLabel_WithNumber"),
                                                        "{0}", std::to_string(definition->VisibleLevel))
@@ -88,7 +89,7 @@ void UIPanel_CollectCard_Ended::Describe(Fields& fields) {
 Routine UIPanel_CollectCard_Ended::OnShowUI() {
     const auto data = DataAs<UIPanel_CollectCard_EndedData>();
     if (data)
-        seasonNameText->SetText(ScriptLocalization::Get("Obj/Name/" + data->oldSeason));
+        hud::WriteTerm(seasonNameText, "Obj/Name/" + data->oldSeason);
     // The season that ended, not the one about to begin.
     const auto tally = CollectCardSystem::Instance().EndedSeasonTally(data ? data->oldSeason : std::string());
     statsCardsText->SetText(fmt::format("{0}/{1}", tally.ownedCards, tally.cards));

@@ -6,7 +6,6 @@
 #include "garden/objects/drawn_object.h"
 #include "platform/common/event_manager.h"
 #include "progress/daily/daily_task_order_system.h"
-#include "settings/text/script_localization.h"
 #include "ui/framework/ui_global.h"
 #include "ui/hud/hud_parts.h"
 #include "ui/rewards/reward_cells.h"
@@ -169,7 +168,7 @@ void UIPanel_DailyTask::RefreshDailyFinalRewardItem() {
         Show(_dailyFinalRewardGiftEffect, false);
         Show(_dailyFinalRewardClaimedIcon, true);
         _dailyFinalRewardCanvasGroup->alpha = 0.5f;
-        _taskRefreshTimeText->SetText(ScriptLocalization::Get("Event/Jigsaw_Goals/MoreMisson"));
+        hud::WriteTerm(_taskRefreshTimeText, "Event/Jigsaw_Goals/MoreMisson");
     } else {
         Show(_dailyFinalRewardClaimedIcon, false);
         _dailyFinalRewardCanvasGroup->alpha = 1;

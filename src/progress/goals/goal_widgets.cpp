@@ -13,6 +13,7 @@
 #include "settings/text/script_localization.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/common_ui_system.h"
+#include "ui/hud/hud_parts.h"
 #include "ui/hud/in_level_ui_event_handler.h"
 #include "ui/hud/ui_panel_main_panel.h"
 #include "ui/widgets/bouncing_arrow.h"
@@ -156,7 +157,7 @@ Task<> Component_ToWinPanel::TryInit() {
     if (const Vector3 scale = icon->Object()->LocalScale(); icon->IsABeing() && scale.x > 0)
         icon->Object()->SetLocalScale({-scale.x, scale.y, scale.z});
     m_label_count->SetText(std::to_string(level->LevelCompletion_PrefabAmount));
-    m_label_objectName->SetText(icon->Definition->Name());
+    hud::WriteName(m_label_objectName, icon->Definition);
 }
 
 void Component_ToWinStar::Describe(Fields& fields) {

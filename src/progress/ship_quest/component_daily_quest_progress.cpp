@@ -7,6 +7,7 @@
 #include "settings/audio/audio_manager.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/ui_global.h"
+#include "ui/hud/hud_parts.h"
 
 REGISTER_COMPONENT(Component_DailyQuest_Progress);
 
@@ -54,7 +55,7 @@ void Component_DailyQuest_Progress::OnItemTapped() {
 
 void Component_DailyQuest_Progress::SetProgress(int current, int requested) {
     if (current == requested) {
-        progressLabel->SetText(ScriptLocalization::Get("Script/Daily_Quest_Complete"));
+        hud::WriteTerm(progressLabel, "Script/Daily_Quest_Complete");
         ShowCheckmarkIcon();
     } else {
         progressLabel->SetText(fmt::format("{0}/{1}", current, requested));

@@ -77,7 +77,7 @@ Task<> UIPanel_TomeTipDialog::SetData(Shared<TomeTip> tomeTip, Shared<MatchObjec
             co_await DrawnObject::CreateIcon_ForUIAsync(focal, m_drawnFocalObject, false, true);
         FaceTheText(icon, m_drawnFocalObject);
         if (icon && def && m_label_focusObject)
-            m_label_focusObject->SetText(def->Name());
+            hud::WriteName(m_label_focusObject, def);
     }
 
     if (m_label_header)

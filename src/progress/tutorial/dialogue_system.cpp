@@ -9,8 +9,8 @@
 #include "engine/values/json.h"
 #include "platform/config/config_service.h"
 #include "progress/tutorial/ui_tutor_manager.h"
-#include "settings/text/script_localization.h"
 #include "ui/framework/ui_system.h"
+#include "ui/hud/hud_parts.h"
 #include "ui/widgets/image_switchers.h"
 
 using engine::Tweens;
@@ -20,10 +20,6 @@ namespace {
 constexpr float kShowSeconds = 0.3f;
 constexpr float kHideSeconds = 0.3f;
 constexpr float kGuideSlide = 260; // design pixels from which a guide slides in
-
-std::string Localized(const std::string& term) {
-    return ScriptLocalization::Get(term);
-}
 
 } // namespace
 
@@ -145,9 +141,9 @@ void UIPanel_Dialogue::ShowDialogue(int index) {
     else
         ShowRight();
     if (text_content)
-        text_content->SetText(Localized(line.content));
+        hud::WriteTerm(text_content, line.content);
     if (lbl_skip)
-        lbl_skip->SetText(Localized("Dialogs/Skip"));
+        hud::WriteTerm(lbl_skip, "Dialogs/Skip");
 }
 
 void UIPanel_Dialogue::ShowLeft(const DialogueConfig& line) {
@@ -157,7 +153,7 @@ void UIPanel_Dialogue::ShowLeft(const DialogueConfig& line) {
             part->SetActive(shown);
     }
     if (text_Name_Content_Left)
-        text_Name_Content_Left->SetText(Localized("Guide/Dizezu"));
+        hud::WriteTerm(text_Name_Content_Left, "Guide/Dizezu");
     if (leftDialogFace)
         leftDialogFace->SetSprite(line.emotion.empty() ? "normal" : line.emotion);
     if (currentLeft == -1)
@@ -175,7 +171,7 @@ void UIPanel_Dialogue::ShowRight() {
             part->SetActive(shown);
     }
     if (text_Name_Content_Right)
-        text_Name_Content_Right->SetText(Localized("Guide/Vazevuz"));
+        hud::WriteTerm(text_Name_Content_Right, "Guide/Vazevuz");
     if (currentLeft == 1)
         return;
     if (currentLeft == -1)

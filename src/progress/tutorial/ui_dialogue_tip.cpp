@@ -7,7 +7,6 @@
 #include "game/game.h"
 #include "game/levels/level_data.h"
 #include "garden/objects/drawn_object.h"
-#include "settings/text/script_localization.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/hud_parts.h"
 #include "ui/hud/ui_panel_main_panel.h"
@@ -38,7 +37,7 @@ void UI_DialogueTip::ShowDialogue(const std::string& icon, const std::string& co
         txt_Power->SetText(Game::InAHomeArea() && level ? std::to_string(level->GoalsCompleteInAllChains()) : "");
     }
     if (txt_Content) {
-        txt_Content->SetText(ScriptLocalization::Get(content));
+        hud::WriteTerm(txt_Content, content);
         if (const Ref<engine::RectTransform> rect = txt_Content->GetComponent<engine::RectTransform>()) {
             if (m_textLeftBesideIcon < 0)
                 m_textLeftBesideIcon = rect->OffsetMin().x;

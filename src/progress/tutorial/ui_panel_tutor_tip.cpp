@@ -4,8 +4,8 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/text.h"
 #include "progress/tutorial/ui_tutor_manager.h"
-#include "settings/text/script_localization.h"
 #include "ui/framework/ui_system.h"
+#include "ui/hud/hud_parts.h"
 
 REGISTER_COMPONENT(UIPanel_TutorTip);
 
@@ -33,12 +33,12 @@ Routine UIPanel_TutorTip::OnShowUI() {
         tutorTipPrefab = data->tutorTipPrefab;
     }
     if (txt_Title)
-        txt_Title->SetText(tutorTipTitle.empty() ? "" : ScriptLocalization::Get(tutorTipTitle));
+        hud::WriteTerm(txt_Title, tutorTipTitle);
     if (txt_Tip)
-        txt_Tip->SetText(tutorTipContent.empty() ? "" : ScriptLocalization::Get(tutorTipContent));
+        hud::WriteTerm(txt_Tip, tutorTipContent);
     co_await IntPanelData();
     if (txt_Continue)
-        txt_Continue->SetText(ScriptLocalization::Get("UI/Taptocontinue"));
+        hud::WriteTerm(txt_Continue, "UI/Taptocontinue");
     co_await UIPanelBase::OnShowUI();
 }
 

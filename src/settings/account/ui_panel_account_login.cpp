@@ -11,6 +11,7 @@
 #include "settings/text/script_localization.h"
 #include "ui/framework/toast.h"
 #include "ui/framework/ui_system.h"
+#include "ui/hud/hud_parts.h"
 #include "ui/hud/x_utils.h"
 
 using Qelm::PlatformSdk;
@@ -101,7 +102,7 @@ void UIPanel_AccountLogin::OnInitUI() {
 
 Routine UIPanel_AccountLogin::OnShowUI() {
     Refresh();
-    lbl_Recovery->SetText(Term("window.account.recovery"));
+    hud::WriteTerm(lbl_Recovery, "window.account.recovery");
     return UIPanelBase::OnShowUI();
 }
 
@@ -123,20 +124,20 @@ void UIPanel_AccountLogin::Refresh() {
         lbl_LoginState->SetText(lastTime.empty() ? "" : "(" + GetLastSaveString(lastTime) + ")");
     }
 
-    const std::string connected = "(" + Term("Dialogs/Cloud_Settings_Connectted") + ")";
-    const auto label = [&](const Provider& provider, const Ref<engine::Text>& text) {
-        std::string words = Term(provider.term);
-        if ((Account().*provider.linked)()) {
-            const std::string name = Account().GetProviderLinkedDisplayName(provider.id);
-            words = (name.empty() ? words : name) + connected;
-        }
-        text->SetText(words);
+    const auto label = [](const Provider& provider, const Ref<engine::Text>& text) {
+        const bool linked = (Account().*provider.linked)();
+        const std::string name = linked ? Account().GetProviderLinkedDisplayName(provider.id) : "";
+        hud::WriteLocalized(text, [term = provider.term, linked, name] {
+            if (!linked)
+                return Term(term);
+            return (name.empty() ? Term(term) : name) + "(" + Term("Dialogs/Cloud_Settings_Connectted") + ")";
+        });
     };
     btn_Google->Object()->SetActive(true);
     label(kGoogle, lbl_Google);
     btn_gameCenter->Object()->SetActive(false);
     label(kFacebook, lbl_Facebook);
-    lbl_Save->SetText(Term("window.account.save"));
+    hud::WriteTerm(lbl_Save, "window.account.save");
 }
 
 std::string UIPanel_AccountLogin::GetLastSaveString(std::string_view time) {

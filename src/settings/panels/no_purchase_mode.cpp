@@ -8,6 +8,7 @@
 #include "settings/text/script_localization.h"
 #include "ui/framework/ui_panel_base.h"
 #include "ui/framework/ui_system.h"
+#include "ui/hud/hud_parts.h"
 
 // Says how purchases stand and leads to the code panel.
 class Modal_NoPurchaseModeEntry : public UIPanelBase {
@@ -74,16 +75,15 @@ public:
     void InvalidCodeEntered() {
         GenerateNewCode();
         m_input->SetText("");
-        m_bodyLabel->SetText(ScriptLocalization::Get("Script/NoPurchaseMode_IncorrectCode"));
+        hud::WriteTerm(m_bodyLabel, "Script/NoPurchaseMode_IncorrectCode");
     }
 
 private:
     void SetInfo() {
         const bool allowed = Game::CanMakePurchase();
-        m_bodyLabel->SetText(ScriptLocalization::Get(allowed ? "Script/Dialog_NoPurchaseMode_Directions_Enable"
-                                                             : "Script/Dialog_NoPurchaseMode_Directions_Disable"));
-        m_headerLabel->SetText(
-            ScriptLocalization::Get(allowed ? "Script/NoPurchaseMode_Enable" : "Script/NoPurchaseMode_Disable"));
+        hud::WriteTerm(m_bodyLabel, allowed ? "Script/Dialog_NoPurchaseMode_Directions_Enable"
+                                            : "Script/Dialog_NoPurchaseMode_Directions_Disable");
+        hud::WriteTerm(m_headerLabel, allowed ? "Script/NoPurchaseMode_Enable" : "Script/NoPurchaseMode_Disable");
         GenerateNewCode();
     }
 

@@ -12,6 +12,7 @@
 #include "settings/text/script_localization.h"
 #include "ui/dialogs/code_entry_panel.h"
 #include "ui/framework/ui_panel_base.h"
+#include "ui/hud/hud_parts.h"
 
 using Qelm::PlatformSdk, Qelm::PlatformSettings;
 using Qelm::Activity::CrossPromotion::Activity_CrossPromotion;
@@ -67,7 +68,7 @@ public:
         btn->Clicked.Clear();
         btn->Clicked.Subscribe(this,
                                [this] { Activity_CrossPromotion::Instance().GetMoreGameApp(packid, trackLabel); });
-        label->SetText(ScriptLocalization::Get("Script/PlayNow"));
+        hud::WriteTerm(label, "Script/PlayNow");
     }
 
     // An empty id hides the button, and the banner says that more games are to come.
@@ -116,7 +117,7 @@ public:
     }
 
     Routine OnShowUI() override {
-        lbl_Title->SetText(ScriptLocalization::Get("Script/MoreGames"));
+        hud::WriteTerm(lbl_Title, "Script/MoreGames");
         DestroyBanners();
         const auto& config = Activity_CrossPromotion::Instance().ActivityConfig;
         if (config) {
@@ -165,7 +166,7 @@ public:
         } else {
             uiInput->interactable = false;
             uiInput->SetText(tag);
-            lbl_OK->SetText(ScriptLocalization::Get("TaskResult/Received"));
+            hud::WriteTerm(lbl_OK, "TaskResult/Received");
         }
         return UIPanelBase::OnShowUI();
     }
@@ -201,8 +202,8 @@ public:
 
     void OnInitUI() override {
         UIPanelBase::OnInitUI();
-        titleText->SetText(ScriptLocalization::Get("UI/Title/Forbidden"));
-        descriptionText->SetText(ScriptLocalization::Get("UI/Desc/Forbidden"));
+        hud::WriteTerm(titleText, "UI/Title/Forbidden");
+        hud::WriteTerm(descriptionText, "UI/Desc/Forbidden");
         contactBtn->Clicked.Subscribe(
             this, [] { PlatformSdk::Instance().OpenFacebookPage(PlatformSettings::Current().facebookPageId); });
     }

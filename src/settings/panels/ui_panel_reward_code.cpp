@@ -12,6 +12,7 @@
 #include "ui/dialogs/common_popups.h"
 #include "ui/framework/ui_panel_base.h"
 #include "ui/framework/ui_system.h"
+#include "ui/hud/hud_parts.h"
 
 using Qelm::RewardPacks::RewardPack, Qelm::RewardPacks::RewardPackContainer;
 
@@ -52,8 +53,8 @@ public:
             freshmanGemCount = offer->second;
         }
         uiInput->SetText("");
-        lbl_Title->SetText(ScriptLocalization::Get("Script/CloudSave_Upload_UploadFail_Header"));
-        lbl_OK->SetText(ScriptLocalization::Get("UI/Btn/OK"));
+        hud::WriteTerm(lbl_Title, "Script/CloudSave_Upload_UploadFail_Header");
+        hud::WriteTerm(lbl_OK, "UI/Btn/OK");
         return UIPanelBase::OnShowUI();
     }
 

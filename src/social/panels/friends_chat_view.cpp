@@ -309,7 +309,7 @@ void UI_FriendsChat_Helps::SetData(const MessagePtr& data) {
     chatData = data.As<ChatMsg_Helps>();
     if (!chatData)
         return;
-    Write(t_MessageTime, ScriptLocalization::Get("Dialogs/Friend_Chat_LoveRequest"));
+    hud::WriteTerm(t_MessageTime, "Dialogs/Friend_Chat_LoveRequest");
     const int helped = Count(chatData->current_helps);
     const int needed = std::max(chatData->need_helps, 1);
     if (slider)
@@ -323,12 +323,12 @@ void UI_FriendsChat_Helps::SetData(const MessagePtr& data) {
     Show(btn_claim_grey, mine && !canClaim);
     Show(btn_help, canHelp);
     Show(btn_help_grey, !mine && !canHelp);
-    Write(t_btn_claim, ScriptLocalization::Get("Script/RV_ClaimButton"));
+    hud::WriteTerm(t_btn_claim, "Script/RV_ClaimButton");
     Write(t_btn_claim_grey,
           ScriptLocalization::Get(Count(chatData->claimed_helps) == chatData->need_helps ? "TaskResult/Received"
                                                                                          : "Script/RV_ClaimButton"));
-    Write(t_btn_help, ScriptLocalization::Get("Dialogs/Friend_Chat_Help"));
-    Write(t_btn_help_grey, ScriptLocalization::Get("Dialogs/Friend_Chat_Help"));
+    hud::WriteTerm(t_btn_help, "Dialogs/Friend_Chat_Help");
+    hud::WriteTerm(t_btn_help_grey, "Dialogs/Friend_Chat_Help");
 }
 
 void UI_FriendsChat_Helps::Help() {
@@ -408,7 +408,7 @@ void UI_FriendsChat_Notice::SetData(const MessagePtr& data) {
         t_Desc->SetText(chatData->speakerName + engine::Replace(ScriptLocalization::Get("Dialogs/Friend_Chat_Puzzle"),
                                                                 "{0}", std::to_string(chatData->level)));
     }
-    Write(t_btn, ScriptLocalization::Get("Script/Button_Go"));
+    hud::WriteTerm(t_btn, "Script/Button_Go");
 }
 
 void UI_FriendsChat_Notice::Go() {

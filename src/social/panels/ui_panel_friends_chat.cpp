@@ -4,7 +4,6 @@
 #include "engine/log.h"
 #include "match3/bridge/match3_energy_manager.h"
 #include "platform/time/timer_system.h"
-#include "settings/text/script_localization.h"
 #include "social/friends/friends_system.h"
 #include "social/panels/friends_chat_view.h"
 #include "social/panels/ui_panel_friends.h"
@@ -58,7 +57,7 @@ void UIPanel_Friends::RefreshChatMessageEnergyRequest() {
     Show(energyGiftBtn, canAsk);
     Show(energyGiftBtn_Grey, !canAsk);
     if (canAsk) {
-        tmp_energyGiftCount->SetText(ScriptLocalization::Get("Dialogs/Friend_Chat_Request"));
+        hud::WriteTerm(tmp_energyGiftCount, "Dialogs/Friend_Chat_Request");
         return;
     }
     const Match3EnergyManager& energy = Match3EnergyManager::Instance();
@@ -66,7 +65,7 @@ void UIPanel_Friends::RefreshChatMessageEnergyRequest() {
         tmp_energyGiftCount_Grey->SetText(UIGlobal::GetFormatTime_BySecond_TwoUnit(
             friends.GetNextRequestDate().UtcDateTime() - TimerSystem::ServerUtcNow().UtcDateTime()));
     else
-        tmp_energyGiftCount_Grey->SetText(ScriptLocalization::Get("Dialogs/Friend_Chat_Request"));
+        hud::WriteTerm(tmp_energyGiftCount_Grey, "Dialogs/Friend_Chat_Request");
 }
 
 void UIPanel_Friends::OnBtnRequestGiftClick() {

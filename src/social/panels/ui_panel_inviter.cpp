@@ -9,6 +9,7 @@
 #include "platform/storage/save_utils.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/toast.h"
+#include "ui/hud/hud_parts.h"
 #include "ui/rewards/reward_pack_item.h"
 
 #include <array>
@@ -35,7 +36,7 @@ void UIPanel_Inviter::ShowReceived(const std::string& tag) {
     m_received = true;
     uiInput->interactable = false;
     uiInput->SetText(tag);
-    lbl_OK->SetText(ScriptLocalization::Get("TaskResult/Received"));
+    hud::WriteTerm(lbl_OK, "TaskResult/Received");
     btn_OK->interactable = false;
 }
 
@@ -119,7 +120,7 @@ Routine UIPanel_InviteFriend::OnShowUI() {
     }};
     for (const auto& [label, term] : texts) {
         if (label)
-            label->SetText(ScriptLocalization::Get(term));
+            hud::WriteTerm(label, term);
     }
     RefreshInviteBar();
     return UIPanelBase::OnShowUI();

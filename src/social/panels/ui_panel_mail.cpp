@@ -134,8 +134,8 @@ void UIPanel_MailPanel::OnInitUI() {
 }
 
 Routine UIPanel_MailPanel::OnShowUI() {
-    titleText->SetText(ScriptLocalization::Get("Mail/Title"));
-    noMailLabel->SetText(ScriptLocalization::Get("Mail/NoMailTips"));
+    hud::WriteTerm(titleText, "Mail/Title");
+    hud::WriteTerm(noMailLabel, "Mail/NoMailTips");
     Show(getBtn->Object(), false);
     Show(linkBtn->Object(), false);
     RefreshTotalMail(true);

@@ -1,6 +1,7 @@
 #include "ui/hud/hud_parts.h"
 #include "ui/framework/countdown.h"
 
+#include "data/definitions/match_object_definition.h"
 #include "platform/firebase/firebase_system.h"
 #include "platform/time/timer_system.h"
 #include "progress/tutorial/ui_tutor_manager.h"
@@ -36,6 +37,12 @@ void WriteTerm(const Ref<engine::Text>& label, std::string term) {
 void WriteLocalized(const Ref<engine::Text>& label, std::function<std::string()> make) {
     if (label)
         label->SetLocalized(std::move(make));
+}
+
+void WriteName(const Ref<engine::Text>& label, Shared<MatchObjectDefinition> definition, std::string otherwise) {
+    if (!definition)
+        return Write(label, std::move(otherwise));
+    WriteLocalized(label, [definition = std::move(definition)] { return definition->Name(); });
 }
 
 Ref<UIPanel_MainPanel> MainPanel() {

@@ -4,6 +4,7 @@
 #include "engine/prelude.h"
 #include "engine/values/date_time.h"
 
+class MatchObjectDefinition;
 class UIPanel_MainPanel;
 
 // Small helpers that the sources of the HUD share. A layout may leave any part out, so they all accept an empty one.
@@ -53,5 +54,7 @@ inline void Write(const Ref<engine::Text>& label, std::string text) {
 // so it keeps copies, never references.
 void WriteTerm(const Ref<engine::Text>& label, std::string term);
 void WriteLocalized(const Ref<engine::Text>& label, std::function<std::string()> make);
+// A board object's name so; `otherwise` where there is no object.
+void WriteName(const Ref<engine::Text>& label, Shared<MatchObjectDefinition> definition, std::string otherwise = {});
 
 } // namespace hud

@@ -84,12 +84,12 @@ void UIPanel_BattlePassPurchase::Describe(Fields& fields) {
 
 void UIPanel_BattlePassPurchase::OnInitUI() {
     UIPanelBase::OnInitUI();
-    Write(goldPassPurchaseTitleText, Localised("Title/GoldBattlePassPurchase"));
-    Write(maxEnergyLabelText, Localised("Label/MaxLife"));
-    Write(goldPassNameText, Localised("Name/GoldBattlePass"));
-    Write(whiteGoldPassDescText, Localised("Tip/WhiteGoldBattlePass"));
-    Write(activeGoldBtnLabel, Localised("Btn/ActiveBattpePass"));
-    Write(activeWhiteGoldBtnLabel, Localised("Btn/ActiveBattpePass"));
+    hud::WriteTerm(goldPassPurchaseTitleText, "Title/GoldBattlePassPurchase");
+    hud::WriteTerm(maxEnergyLabelText, "Label/MaxLife");
+    hud::WriteTerm(goldPassNameText, "Name/GoldBattlePass");
+    hud::WriteTerm(whiteGoldPassDescText, "Tip/WhiteGoldBattlePass");
+    hud::WriteTerm(activeGoldBtnLabel, "Btn/ActiveBattpePass");
+    hud::WriteTerm(activeWhiteGoldBtnLabel, "Btn/ActiveBattpePass");
     activeGoldPassBtn->Clicked.Subscribe(this, &UIPanel_BattlePassPurchase::ClickActiveGoldPassBtn);
     activeWhiteGoldPassBtn->Clicked.Subscribe(this, &UIPanel_BattlePassPurchase::ClickActiveWhiteGoldPass);
     if (closeBtn)
@@ -112,8 +112,8 @@ void UIPanel_BattlePassPurchase::SetActiveGoldPassInfo(bool isBuy) {
     Show(uiEffect_activeGoldBtn, !isBuy);
     Show(uiEffect_activeWhiteGoldBtn, !isBuy);
     if (isBuy) {
-        Write(activeGoldBtnLabel, Localised("UI/Btn/Active"));
-        Write(activeWhiteGoldBtnLabel, Localised("UI/Btn/Active"));
+        hud::WriteTerm(activeGoldBtnLabel, "UI/Btn/Active");
+        hud::WriteTerm(activeWhiteGoldBtnLabel, "UI/Btn/Active");
         return;
     }
     Write(activeGoldBtnLabel, kPriceUnknown);
@@ -207,7 +207,7 @@ void UIPanel_PremiumBattlePass::RefreshBtnState() {
             area->SetEnabled(!bought);
     }
     if (bought)
-        Write(lbl_Bottom_Buy, Localised("UI/Btn/Active"));
+        hud::WriteTerm(lbl_Bottom_Buy, "UI/Btn/Active");
     else if (!isGetPrice_Bottom)
         Write(lbl_Bottom_Buy, kPriceUnknown);
 }
@@ -358,8 +358,8 @@ int UIPanel_BattlePassCreditShop::StepsSoldFor(int payID) {
 }
 
 void UIPanel_BattlePassCreditShop::RefreshUI() {
-    Write(titleText, Localised("BattlePassCoinStore/Title"));
-    Write(descText, Localised("BattlePassCoinStore/Describe"));
+    hud::WriteTerm(titleText, "BattlePassCoinStore/Title");
+    hud::WriteTerm(descText, "BattlePassCoinStore/Describe");
     // After the last level steps do nothing, so none are sold.
     const bool selling = SellsSteps();
     Show(soldOut, !selling);

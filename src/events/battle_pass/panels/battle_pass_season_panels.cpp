@@ -46,8 +46,8 @@ Routine UIPanel_BattlePassPreview::OnShowUI() {
     BattlePassActivity::Instance().ShowBattlePassPreviewFinish();
     // The season being announced is the one of the server's month.
     const int month = TimerSystem::ServerUtcNow().Month();
-    Write(tmp_Title, ScriptLocalization::Get(engine::Format("OtherSystem/BattlePass/Season{0}/Name", month)));
-    Write(tmp_Desc, ScriptLocalization::Get(engine::Format("OtherSystem/BattlePass/Season{0}/Describe", month)));
+    hud::WriteTerm(tmp_Title, engine::Format("OtherSystem/BattlePass/Season{0}/Name", month));
+    hud::WriteTerm(tmp_Desc, engine::Format("OtherSystem/BattlePass/Season{0}/Describe", month));
     co_await DrawnObject::CreateIcon_ForUIAsync(BattlePassSystem::Instance().GetPreviewMonsterPrefab(), drawnObjectIcon,
                                                 false);
     UpdateSecond();
@@ -109,7 +109,7 @@ void UIPanel_BattlePassFinish::RefreshUI() {
                                                        definition->VisibleLevel)
                                       : std::string();
         if (i < tmp_Name.size())
-            Write(tmp_Name[i], known ? definition->Name() : std::string());
+            hud::WriteName(tmp_Name[i], known ? definition : nullptr);
         if (i < tmp_Level.size())
             Write(tmp_Level[i], level);
     }

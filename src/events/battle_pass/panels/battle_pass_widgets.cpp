@@ -188,9 +188,9 @@ UI_BattlePass_PayItem::Side UI_BattlePass_PayItem::Down() const {
 void UI_BattlePass_PayItem::ResetCardLabel() {
     const auto title = [](std::string_view term) { return engine::Replace(ScriptLocalization::Get(term), "！", ""); };
     Write(leftTopLabel, title("OtherSystem/GoldPass/SpecialOffer/Free/Title"));
-    Write(leftDescLabel, ScriptLocalization::Get("OtherSystem/GoldPass/SpecialOffer/Free/Body"));
+    hud::WriteTerm(leftDescLabel, "OtherSystem/GoldPass/SpecialOffer/Free/Body");
     Write(RightTopLabel, title("OtherSystem/GoldPass/SpecialOffer/Purchase/Title"));
-    Write(RightDescLabel, ScriptLocalization::Get("OtherSystem/GoldPass/SpecialOffer/Purchase/Body"));
+    hud::WriteTerm(RightDescLabel, "OtherSystem/GoldPass/SpecialOffer/Purchase/Body");
 }
 
 void UI_BattlePass_PayItem::SetCurrencyOrPayCost_Up(BattlePassLastPayType type, const std::string& cost) {

@@ -127,7 +127,7 @@ Routine UIPanel_BattlePass::OnShowUI() {
         BattlePassKeys::TutorPanelShown.Set(true);
     const int month = BattlePassActivity::Instance().MonthlyIndex();
     Write(seasonLabel, engine::Format(Localised("OtherSystem/BattlePass/Season"), month));
-    Write(seasonName, Localised(engine::Format("OtherSystem/BattlePass/Season{0}/Name", month)));
+    hud::WriteTerm(seasonName, engine::Format("OtherSystem/BattlePass/Season{0}/Name", month));
     SetSeasonTime();
     // The cards and their icons are made as the panel comes up, in the frame before it shows, so that the frame that
     // first shows it does not make them too: they show with it, as before.
@@ -183,7 +183,7 @@ Task<> UIPanel_BattlePass::RefreshData() {
 }
 
 void UIPanel_BattlePass::SetActiveGoldPassInfo(bool isBuy) {
-    Write(activeBtnLabel, Localised(isBuy ? "UI/Btn/Active" : "Btn/ActiveBattpePass"));
+    hud::WriteTerm(activeBtnLabel, isBuy ? "UI/Btn/Active" : "Btn/ActiveBattpePass");
     Show(uiEffect_activeBtn, !isBuy);
     Show(otherOfferButton, !isBuy);
 }

@@ -9,7 +9,6 @@
 #include "events/event_shop/panels/event_shop_ui.h"
 #include "fx/components/component_overlay_drawn_object_icon.h"
 #include "platform/time/timer_system.h"
-#include "settings/text/script_localization.h"
 #include "ui/framework/countdown.h"
 #include "ui/hud/hud_parts.h"
 
@@ -83,7 +82,7 @@ Task<> UI_CyclePack_Card::Refresh(int currentIndex, int cardIndex, int, CyclePac
             itemRoot2->SetLocalPosition(Vector3(75, 47, 0));
     }
     if (cyclePackInfo.type == "free") {
-        hud::Write(tmp_buy, ScriptLocalization::Get("InAppMessage_Sub_Free"));
+        hud::WriteTerm(tmp_buy, "InAppMessage_Sub_Free");
     } else if (cyclePackInfo.type == "pay") {
         hud::Write(tmp_buy, "???");
         Billing::AddToPriceInfoWaitSearchList(
@@ -155,8 +154,8 @@ Task<> UIPanel_CyclePack::RefreshCard() {
     if (!source.canShow(endDate))
         endDate = engine::DateTimeOffset::MinValue();
     hud::Write(timeCountDownText, countdown::Until(endDate, countdown::Form::Short));
-    hud::Write(tmp_title, ScriptLocalization::Get(source.config().title));
-    hud::Write(descriptText, ScriptLocalization::Get(source.config().desc));
+    hud::WriteTerm(tmp_title, source.config().title);
+    hud::WriteTerm(descriptText, source.config().desc);
     CurrentItemList = cardItems;
     const int n = PackCount();
     if (n == 0)

@@ -75,7 +75,7 @@ void UI_EventShop_Item::RefreshItem() {
     if (drawnObjectIcon)
         DrawnObject::CreateIcon_ForUIAsync(shown, drawnObjectIcon, false);
     Shared<MatchObjectDefinition> definition;
-    hud::Write(t_Name, MatchObjectDefinition::TryGetValue(shown, definition) && definition ? definition->Name() : "");
+    hud::WriteName(t_Name, MatchObjectDefinition::TryGetValue(shown, definition) ? definition : nullptr);
     if (btn) {
         btn->Clicked.UnsubscribeAll(this);
         btn->Clicked.Subscribe(this, &UI_EventShop_Item::OnBuy);
@@ -139,9 +139,9 @@ void UIPanel_EventShop::OnInfo() {
 
 Routine UIPanel_EventShop::OnShowUI() {
     const ActivityConfig_EventShop& config = TheShop().Config_EventShop;
-    hud::Write(t_Title, ScriptLocalization::Get(config.Title));
-    hud::Write(t_Desc, ScriptLocalization::Get(config.Desc1));
-    hud::Write(t_BottomReward_Desc, ScriptLocalization::Get(config.Desc2));
+    hud::WriteTerm(t_Title, config.Title);
+    hud::WriteTerm(t_Desc, config.Desc1);
+    hud::WriteTerm(t_BottomReward_Desc, config.Desc2);
     ui_shopItem = config.UI_EventShop_Item;
     co_await UIPanelBase::OnShowUI();
     co_await RefreshShopItem();
@@ -211,7 +211,7 @@ Task<> UIPanel_EventShop::RefreshShopItem() {
         if (highest >= 1 && grand && grand->Count() > 0)
             co_await ShowReward(drawnObjectIcon_LastPointsReward, grand->Rewards[0].Name());
     }
-    hud::Write(t_LastPointsReward, ScriptLocalization::Get("OtherSystem/GoldPass/SpecialOffer/Free/Title"));
+    hud::WriteTerm(t_LastPointsReward, "OtherSystem/GoldPass/SpecialOffer/Free/Title");
 }
 
 Task<> UIPanel_EventShop::RefreshBottomReward(bool useTween) {
@@ -255,7 +255,7 @@ Task<> UIPanel_EventShop::RefreshSpecialPack() {
     }
     specialSales_EndTime = end;
     Show(specialPackRoot, true);
-    hud::Write(t_SpecialPack_Title, ScriptLocalization::Get("Dialogs/DailyPack_MysteryOffer_Title"));
+    hud::WriteTerm(t_SpecialPack_Title, "Dialogs/DailyPack_MysteryOffer_Title");
     if (const std::vector<GiftReward>& gifts = pack->Gifts(); gifts.size() >= 2) {
         const GiftReward first = gifts[0], second = gifts[1];
         co_await ShowReward(drawnObjectIcon_SpecialPack1, first.name);

@@ -76,7 +76,7 @@ void UI_EventShopProgress_Task::RefreshItem() {
         hud::Write(t_Progress, fmt::format("{0}/{1}", data.progress_Count, progressTask.num));
         return;
     }
-    hud::Write(t_Desc2, ScriptLocalization::Get("Script/RV_Progess_ClaimButton"));
+    hud::WriteTerm(t_Desc2, "Script/RV_Progess_ClaimButton");
     if (btn) {
         btn->Clicked.UnsubscribeAll(this);
         btn->Clicked.Subscribe(this, &UI_EventShopProgress_Task::OnClaim);
@@ -86,7 +86,7 @@ void UI_EventShopProgress_Task::RefreshItem() {
 void UI_EventShopProgress_Task::OnClaim() {
     if (!TheShop().TryClaimEventShopProgressTask(progressTask.num))
         return;
-    hud::Write(t_Desc2, ScriptLocalization::Get("TaskResult/Received"));
+    hud::WriteTerm(t_Desc2, "TaskResult/Received");
     Show(rewardRoot, false);
     const Vector3 start = eventCoinTran ? eventCoinTran->Position() : Object()->Position();
     UISystem::Instance().PlayFlyTweenAsync({{"EventIcon_EventShopCoin", 5}}, start, targetTrans, {},
@@ -139,15 +139,15 @@ void UIPanel_EventShopProgress::OnInfo() {
 Routine UIPanel_EventShopProgress::OnShowUI() {
     const Shop& shop = TheShop();
     const ActivityConfig_EventShopProgress& config = shop.Config_EventShopProgress;
-    hud::Write(t_Title, ScriptLocalization::Get(config.title));
-    hud::Write(t_Desc, ScriptLocalization::Get(config.desc_1));
-    hud::Write(t_Pass_Desc, ScriptLocalization::Get(config.desc_2));
+    hud::WriteTerm(t_Title, config.title);
+    hud::WriteTerm(t_Desc, config.desc_1);
+    hud::WriteTerm(t_Pass_Desc, config.desc_2);
     RefreshEventCoin();
     co_await UIPanelBase::OnShowUI();
     ui_ProgressTask = shop.Config_EventShop.UI_EventShopProgress_Task;
     co_await CreateProgressTask();
     if (shop.Data_EventShopProgress.buyProgressPass) {
-        hud::Write(t_Pass, ScriptLocalization::Get("UI/Btn/Active"));
+        hud::WriteTerm(t_Pass, "UI/Btn/Active");
     } else {
         hud::Write(t_Pass, "???");
         Billing::AddToPriceInfoWaitSearchList(std::stoi(kPassPayID),

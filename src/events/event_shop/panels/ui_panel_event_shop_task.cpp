@@ -96,9 +96,9 @@ void UI_EventShopTask_Task::RefreshBtnState() {
     Show(btn_goto ? btn_goto->Object() : nullptr, !claimable && !claimed);
     Show(checkGO, claimed);
     if (claimable)
-        hud::Write(t_claim, ScriptLocalization::Get("Script/RV_ClaimButton"));
+        hud::WriteTerm(t_claim, "Script/RV_ClaimButton");
     else if (!claimed)
-        hud::Write(t_goto, ScriptLocalization::Get("Script/Button_Go"));
+        hud::WriteTerm(t_goto, "Script/Button_Go");
 }
 
 void UI_EventShopTask_Task::OnClickBtn() {

@@ -110,8 +110,8 @@ Task<> UIPanel_Jigsaw::RefreshUI() {
     if (jigsaw.ActivityState_ != ActivityState::Playing)
         co_return;
     const ActivityConfig_Jigsaw& config = jigsaw.Config_Jigsaw;
-    hud::Write(t_Title, ScriptLocalization::Get(config.Title));
-    hud::Write(t_Desc, ScriptLocalization::Get(config.Desc));
+    hud::WriteTerm(t_Title, config.Title);
+    hud::WriteTerm(t_Desc, config.Desc);
 
     if (_picture_GO)
         Destroy(std::exchange(_picture_GO, nullptr));

@@ -454,10 +454,10 @@ void UIPanel_JigsawTask_Info::OnInitUI() {
 
 Routine UIPanel_JigsawTask_Info::OnShowUI() {
     if (const auto& track = TheJigsaw().Config_JigsawTask.jigsawTaskPointReward) {
-        hud::Write(t_Title, ScriptLocalization::Get(track->title));
-        hud::Write(t_Tip1, ScriptLocalization::Get(track->tip1));
-        hud::Write(t_Tip2, ScriptLocalization::Get(track->tip2));
-        hud::Write(t_Tip3, ScriptLocalization::Get(track->tip3));
+        hud::WriteTerm(t_Title, track->title);
+        hud::WriteTerm(t_Tip1, track->tip1);
+        hud::WriteTerm(t_Tip2, track->tip2);
+        hud::WriteTerm(t_Tip3, track->tip3);
         if (icon3 && !track->info_icon3.empty())
             co_await DrawnObject::CreateIcon_ForUIAsync(UIGlobal::GetGiftRewardShowPrefabName(track->info_icon3), icon3,
                                                         false);

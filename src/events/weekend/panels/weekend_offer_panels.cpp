@@ -19,7 +19,6 @@
 #include "platform/time/timer_system.h"
 #include "services/save/qz_save_load.h"
 #include "settings/audio/audio_manager.h"
-#include "settings/text/script_localization.h"
 #include "ui/framework/countdown.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/hud_parts.h"
@@ -120,8 +119,8 @@ Routine UIPanel_Weekend_PremiumLandInfo::HideTween() {
 }
 
 void UIPanel_Weekend_PremiumLandInfo::ShowForPremiumLandId() {
-    Write(t_Title, ScriptLocalization::Get(premiumLandInfo.title));
-    Write(t_Desc, ScriptLocalization::Get(premiumLandInfo.desc));
+    hud::WriteTerm(t_Title, premiumLandInfo.title);
+    hud::WriteTerm(t_Desc, premiumLandInfo.desc);
     if (premiumLandInfo.payID <= 0) {
         Write(t_GemPrice, std::to_string(premiumLandInfo.gems));
         Show(t_Price, false);

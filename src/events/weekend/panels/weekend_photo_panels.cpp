@@ -6,7 +6,6 @@
 #include "fx/components/component_overlay_drawn_object_icon.h"
 #include "fx/tween/tween_components.h"
 #include "garden/objects/drawn_object.h"
-#include "settings/text/script_localization.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/hud_parts.h"
@@ -211,8 +210,8 @@ void UIPanel_StepRewards::OnInitUI() {
 }
 
 Routine UIPanel_StepRewards::OnShowUI() {
-    Write(t_Title, ScriptLocalization::Get("Script/Event_OrbRewardsLable"));
-    Write(t_Desc, ScriptLocalization::Get("Sidejob1/Photo_2"));
+    hud::WriteTerm(t_Title, "Script/Event_OrbRewardsLable");
+    hud::WriteTerm(t_Desc, "Sidejob1/Photo_2");
     co_await UIPanelBase::OnShowUI();
     RefreshPointsReward();
 }

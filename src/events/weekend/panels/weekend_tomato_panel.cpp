@@ -10,7 +10,6 @@
 #include "fx/tween/tween_components.h"
 #include "garden/objects/drawn_object.h"
 #include "platform/time/timer_system.h"
-#include "settings/text/script_localization.h"
 #include "ui/framework/countdown.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_system.h"
@@ -86,8 +85,8 @@ void UIPanel_TomatoTask::OnInitUI() {
 
 Routine UIPanel_TomatoTask::OnShowUI() {
     const TomatoTaskPointReward& config = Weekend::Instance().Config_TomatoTask.tomatoTaskPointReward;
-    Write(t_Title, ScriptLocalization::Get(config.title));
-    Write(t_Desc, ScriptLocalization::Get(config.desc));
+    hud::WriteTerm(t_Title, config.title);
+    hud::WriteTerm(t_Desc, config.desc);
     RefreshCountDown();
     TimerSystem::OnUpdatePerSecond.Subscribe(this, &UIPanel_TomatoTask::RefreshCountDown);
     co_await UIPanelBase::OnShowUI();

@@ -17,6 +17,7 @@
 #include "ui/framework/toast.h"
 #include "ui/framework/ui_global.h"
 #include "ui/hud/discovery/ui_panel_discovery.h"
+#include "ui/hud/hud_parts.h"
 #include "ui/hud/widgets/shared_spot_buttons.h"
 
 using engine::Ease, engine::LoopMode, engine::Tween, engine::Tweens;
@@ -94,7 +95,7 @@ Task<> Card::ShowAsSubPageDiscovered() {
     const std::string level = LevelText();
     t_Level->SetText(level);
     t_Level->Object()->SetActive(!level.empty());
-    t_Name->SetText(m_def->Name());
+    hud::WriteName(t_Name, m_def);
     t_Rarity->SetText("");
     if (m_def->Rarity_)
         m_def->Rarity_->FormatRarityLabel(t_Rarity, "(" + m_def->Rarity_->Name() + ")");

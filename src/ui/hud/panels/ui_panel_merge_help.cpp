@@ -60,7 +60,7 @@ void UIPanel_MergeHelp::ListMerges() {
             const Ref<SceneObject> card = Instantiate("hud/merge_card", m_cards);
             card->SetName(name);
             const auto definition = MatchObjectDefinition::GetDefinition(name);
-            hud::Write(card->Find("Name")->GetComponent<engine::Text>(), definition ? definition->Name() : name);
+            hud::WriteName(card->Find("Name")->GetComponent<engine::Text>(), definition, name);
             hud::Write(card->Find("Group")->GetComponent<engine::Text>(), ScriptLocalization::Get(term));
             card->Find("Five")->SetActive(fives && engine::Contains(*fives, name));
             DrawnObject::CreateIcon_ForUIAsync(
