@@ -105,7 +105,9 @@ Task<> UIPanel_CardGroup::InitPanel() {
 void UIPanel_CardGroup::RefreshPanel() {
     hud::Write(ownedCardCreditText, std::to_string(Album().GetCreditCoins()));
     if (t_RewardDesc && Album().GetNameByKey)
-        t_RewardDesc->SetText(Album().GetNameByKey("Obj/CollectCards/AlbumReward"));
+        hud::WriteLocalized(t_RewardDesc, [] {
+            return Album().GetNameByKey ? Album().GetNameByKey("Obj/CollectCards/AlbumReward") : std::string();
+        });
     const int total = Album().DefinedCardCount();
     const int owned = Album().CollectedCardCount();
     if (slider_Progress)

@@ -84,7 +84,9 @@ void Item_CardGroup::RefreshCardGroup() {
     if (t_Complete) {
         hud::Show(t_Complete, owned >= size);
         if (Album().GetNameByKey)
-            t_Complete->SetText(Album().GetNameByKey("Obj/CollectCards/Completed"));
+            hud::WriteLocalized(t_Complete, [] {
+                return Album().GetNameByKey ? Album().GetNameByKey("Obj/CollectCards/Completed") : std::string();
+            });
     }
 }
 
@@ -195,8 +197,10 @@ void Item_CollectCard::RefreshCard(const std::function<void()>& cardActiveCB) {
         ShowStars(card.isGold ? InActiveStars_Common : InActiveStars_Gold, 0);
     }
     if (t_CardName) {
-        std::string name = Album().GetNameByKey ? Album().GetNameByKey(card.key_Name) : std::string();
-        t_CardName->SetText(name.empty() ? card.key_Name : name);
+        hud::WriteLocalized(t_CardName, [key = card.key_Name] {
+            const std::string name = Album().GetNameByKey ? Album().GetNameByKey(key) : std::string();
+            return name.empty() ? key : name;
+        });
     }
     RefreshIsNew();
     Wobble(*this);

@@ -153,11 +153,11 @@ Routine UIPanel_EventShopTask::OnShowUI() {
     const std::size_t cut = id.rfind('_');
     const std::optional<int> number =
         cut == std::string::npos ? std::nullopt : engine::TryParseInt(std::string_view(id).substr(cut + 1));
-    const std::string term = fmt::format("Event/Shop_Task/Title_{0}", number.value_or(0));
-    std::string title = number ? ScriptLocalization::Get(term) : std::string();
-    if (title.empty() || title == term)
-        title = ScriptLocalization::Get(shop.Config_EventShopTask.shopTaskPointReward.title);
-    hud::Write(t_Title, title);
+    hud::WriteLocalized(t_Title, [term = number ? fmt::format("Event/Shop_Task/Title_{0}", *number) : std::string(),
+                                  otherwise = shop.Config_EventShopTask.shopTaskPointReward.title] {
+        const std::string title = term.empty() ? std::string() : ScriptLocalization::Get(term);
+        return title.empty() || title == term ? ScriptLocalization::Get(otherwise) : title;
+    });
     uiPrefabName_Task = shop.Config_EventShop.UIPanel_EventShopTask;
     uiPrefabName_TaskItem = shop.Config_EventShop.UI_EventShopTask_Task;
     RefreshCountDown();

@@ -1,4 +1,5 @@
 #include "ui/hud/discovery/ui_panel_discovery.h"
+#include "ui/hud/hud_parts.h"
 #include "ui/hud/widgets/shared_spot_buttons.h"
 
 #include "data/definitions/discovery_chain.h"
@@ -80,7 +81,7 @@ Routine UIPanel_Discovery::OnShowUI() {
     ClearAllItems(false);
     Place place;
     if (discoveryDef) {
-        t_labelChain->SetText(discoveryDef->Definition->ChainName());
+        hud::WriteLocalized(t_labelChain, [definition = discoveryDef->Definition] { return definition->ChainName(); });
         place = co_await AddAllItems(discoveryDef->Definition);
     }
     ScrollViewToCurrentPos(place);
