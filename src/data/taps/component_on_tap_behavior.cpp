@@ -176,8 +176,10 @@ Task<bool> Component_OnTapBehavior::DropLoot_NotInOrbs() {
         --m_lootLeftToDrop;
         CountDropForWeekend();
         if (drop.dropped->HasCategory(CategoryID::SeasonPack)) {
-            facts::OnCardPackDropped.Raise({drop.dropped->Definition->PrefabName});
+            // Gone before the album takes it, so that the save which holds its cards holds no pack on the board.
+            const std::string pack = drop.dropped->Definition->PrefabName;
             drop.dropped->TrySetToSetToDying(DeathReasonID::Tapped);
+            facts::OnCardPackDropped.Raise({pack});
             break;
         }
         TryAttachDropParticlesTo(drop.dropped);

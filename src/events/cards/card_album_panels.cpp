@@ -6,6 +6,7 @@
 #include "engine/tween/tweens.h"
 #include "events/cards/card_album_panel_data.h"
 #include "events/cards/collect_card_system.h"
+#include "events/cards/collect_card_system_forest.h"
 #include "fx/components/component_overlay_drawn_object_icon.h"
 #include "garden/objects/drawn_object.h"
 #include "platform/assets/asset_fetch_system.h"
@@ -13,7 +14,6 @@
 #include "platform/config/remote_config_system.h"
 #include "platform/time/timer_system.h"
 #include "services/analytics/econ_types.h"
-#include "services/save/qz_save_load.h"
 #include "settings/audio/audio_manager.h"
 #include "settings/device/vibrate_system.h"
 #include "ui/framework/countdown.h"
@@ -419,7 +419,9 @@ Task<> UIPanel_OpenCardPakage::TapToOpen() {
         co_return;
     // The whole pack is the album's in one frame, and so in one commit: only the cards already owned turn into their
     // credits one after the other.
-    const CollectCardSystem::GrantedPack granted = m_grantedPack ? *m_grantedPack : Album().GrantCards(cards);
+    if (!m_grantedPack)
+        m_grantedPack = Album().GrantCards(cards);
+    const CollectCardSystem::GrantedPack granted = *m_grantedPack;
     for (const auto& [k, credits] : granted.credited) {
         co_await WaitSeconds(0.3f);
         if (IsDestroyed())
@@ -506,12 +508,15 @@ void UIPanel_OpenCardPakage::Claim() {
     }
     const std::size_t total = items.size();
     *remaining = total;
+    // This pack's own new cards, whatever packs were given since: each group that one of them completed is announced
+    // as they land.
+    const std::vector<std::string> newCards = m_grantedPack ? m_grantedPack->NewCards() : std::vector<std::string>{};
     for (std::size_t k = 0; k < total; ++k) {
         const Ref<Item_OpenPackageCard> slot = items[k];
-        const auto finished = [remaining] {
+        const auto finished = [remaining, newCards] {
             if (--*remaining == 0) {
-                if (Album().CheckCompleteGroupByOpenPackage)
-                    Album().CheckCompleteGroupByOpenPackage();
+                for (const std::string& card : newCards)
+                    Album().CheckOnGetCard(card);
                 EventManager::ExecuteEvent(CollectCardSystem::Event_HideUI, Album().UIPanel_OpenCardPakage());
             }
         };
@@ -627,17 +632,17 @@ Routine UIPanel_CardGroup_Love::OnHideUI() {
 void UIPanel_CardGroup_Love::BuyCardAction(const CardShopItem& item) {
     if (IsHiding || Album().GetCreditCoins() < item.Cost)
         return;
-    // The credits, the gems and the pack's cards reach the store in one commit; the pack's panel only shows them.
-    std::optional<CollectCardSystem::GrantedPack> pack;
-    QzSaveLoad::SaveTogether([&] {
-        Album().AddCreditCoins(-item.Cost);
-        Currencies::Credit(CurrencyID::Premium, item.Gems, EnumEconEarnType::COLLECT);
-        pack = Album().GrantCards(Album().OpenCardPackage(item.Pack));
-    });
+    const CardShopItem bought = item;
     HideCardShop();
     HideSelf();
-    Album().RewardCardPack(
-        item.Pack, [] { EventManager::ExecuteEvent(CollectCardSystem::Event_OpenCardGroupPanel); }, std::move(pack));
+    // The credits, the gems and the pack's cards reach the store in one commit.
+    CollectCardSystem_Forest::GivePack(
+        bought.Pack,
+        [&bought] {
+            Album().AddCreditCoins(-bought.Cost);
+            Currencies::Credit(CurrencyID::Premium, bought.Gems, EnumEconEarnType::COLLECT);
+        },
+        [] { EventManager::ExecuteEvent(CollectCardSystem::Event_OpenCardGroupPanel); });
 }
 
 void UIPanel_CardGroup_Love::Open(const Ref<SceneObject>& body) {

@@ -404,6 +404,15 @@ CollectCardSystem::GrantedPack CollectCardSystem::GrantCards(const std::vector<s
     return granted;
 }
 
+std::vector<std::string> CollectCardSystem::GrantedPack::NewCards() const {
+    std::vector<std::string> added;
+    for (std::size_t k = 0; k < cards.size(); ++k) {
+        if (std::ranges::none_of(credited, [k](const auto& copy) { return copy.first == k; }))
+            added.push_back(cards[k]);
+    }
+    return added;
+}
+
 std::string CollectCardSystem::SeasonPondName(const std::string& pondName) const {
     return engine::Replace(pondName, "Lootable_Season", "Lootable_Season" + engine::Replace(curSeason, "Season", ""));
 }

@@ -73,6 +73,9 @@ public:
     struct GrantedPack {
         std::vector<std::string> cards;
         std::vector<std::pair<std::size_t, int>> credited;
+
+        // The cards that were not owned before.
+        std::vector<std::string> NewCards() const;
     };
     // Puts the cards of an opened pack into the album at once, so that they reach the store in one commit.
     GrantedPack GrantCards(const std::vector<std::string>& cards);

@@ -10,6 +10,7 @@
 #include "platform/common/event_manager.h"
 #include "platform/config/config_service.h"
 #include "progress/daily/event_notice_panels.h"
+#include "services/save/qz_save_load.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/ui_system.h"
 
@@ -121,10 +122,24 @@ void CollectCardSystem_Forest::AddRegisterEvent() {
 void CollectCardSystem_Forest::TryStartCollectGuide() {
     if (CardAlbumRecord::FirstCardGuide.Get())
         return;
-    UISystem::Instance().ShowUI(MakeShared<UIPanel_CollectCard_HelpData>([] {
-        Album().RewardCardPack(kGuidePack);
-        CardAlbumRecord::FirstCardGuide.Set(true);
-    }));
+    UISystem::Instance().ShowUI(MakeShared<UIPanel_CollectCard_HelpData>(
+        [] { GivePack(kGuidePack, [] { CardAlbumRecord::FirstCardGuide.Set(true); }); }));
+}
+
+void CollectCardSystem_Forest::GivePack(const std::string& packName, const std::function<void()>& alongside,
+                                        std::function<void()> claimPackAction) {
+    if (!Album().hasInitSystem) {
+        if (alongside)
+            alongside();
+        return;
+    }
+    std::optional<CollectCardSystem::GrantedPack> granted;
+    QzSaveLoad::SaveTogether([&] {
+        if (alongside)
+            alongside();
+        granted = Album().GrantCards(Album().OpenCardPackage(packName));
+    });
+    Album().RewardCardPack(packName, std::move(claimPackAction), std::move(granted));
 }
 
 bool CollectCardSystem_Forest::IsDifferenceSeasonReward(const std::string& rewardName) {

@@ -18,6 +18,12 @@ public:
     void TryCheckCollectCardSystem(std::function<void(bool)> onSuccess);
     // The guide, once, until its help panel has been closed.
     void TryStartCollectGuide();
+    // Gives the player a pack, once the album is built: its cards are the album's at once, in one commit with the game
+    // as it stands and with what `alongside` changes (what paid for the pack, or the mark that it was given), so that a
+    // kill at any moment keeps the pack exactly once; its panel then only shows them. Before the album is built only
+    // `alongside` happens.
+    static void GivePack(const std::string& packName, const std::function<void()>& alongside = {},
+                         std::function<void()> claimPackAction = {});
     void InitCollectCardSystem();
     void AddRegisterEvent();
 

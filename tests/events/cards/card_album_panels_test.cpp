@@ -1,10 +1,23 @@
+#include "data/definitions/match_object_definition.h"
+#include "data/taps/on_tap_behavior_definition.h"
 #include "engine/system/haptics.h"
 #include "engine/values/json.h"
 #include "events/cards/card_album_panels.h"
+#include "events/cards/card_records.h"
 #include "events/cards/collect_card_system.h"
+#include "events/cards/collect_card_system_forest.h"
 #include "game/game.h"
+#include "garden/board/board.h"
+#include "garden/board/cell.h"
+#include "garden/board/fog/fog_map.h"
+#include "garden/board/meta_cell.h"
+#include "garden/objects/drawn_object.h"
 #include "platform/common/event_manager.h"
 #include "platform/config/config_service.h"
+#include "platform/storage/save_utils.h"
+#include "services/save/level_records.h"
+#include "services/save/qz_save_load.h"
+#include "support/after_a_kill.h"
 #include "support/game_test.h"
 #include "ui/framework/ui_system.h"
 
@@ -103,6 +116,102 @@ TEST_F(CardAlbumPanels, APackIsFeltOnlyWhileVibrationIsOn) {
     EXPECT_THAT(felt, testing::Contains(engine::HapticType::RigidImpact).Times(2));
     EXPECT_THAT(felt, testing::Contains(engine::HapticType::Selection));
     EXPECT_THAT(felt, testing::Contains(engine::HapticType::LightImpact));
+}
+
+// What a launch after a kill finds: how many chests with a tap left and how many packs lie on the home's board, how
+// many cards the album owns and whether the guide has given its pack.
+struct FoundAfterAKill {
+    int chests = 0;
+    int packs = 0;
+    int cards = 0;
+    bool guided = false;
+    bool operator==(const FoundAfterAKill&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const FoundAfterAKill& found) {
+        return out << "{chests " << found.chests << ", packs " << found.packs << ", cards " << found.cards
+                   << (found.guided ? ", guided}" : "}");
+    }
+};
+
+FoundAfterAKill Found(const StoredAfterAKill& stored) {
+    FoundAfterAKill found;
+    if (const auto level =
+            QzSaveLoad::LoadFromString([]() -> Shared<ISyncObject> { return MakeShared<SaveData_Level>(); },
+                                       "Level_Home", stored.text("Level_Home"))
+                .As<SaveData_Level>()) {
+        for (const auto& object : level->m_drawnObjectsData) {
+            const bool tappable = !object->m_exists_tapsLeft || object->m_tapsLeft > 0;
+            found.chests += object->m_prefabName == "Treasure_Chest_1" && tappable ? 1 : 0;
+            found.packs += object->m_prefabName == "Season_Pack1" ? 1 : 0;
+        }
+    }
+    if (const auto album = Json::TryParse(stored.text(CardAlbumRecord::CollectCard.Name())); album && album->IsObject())
+        if (const auto cards = Json::TryParse(album->Find("totalCards")->AsString()))
+            found.cards = static_cast<int>(cards->Members().size());
+    found.guided = stored.number(CardAlbumRecord::FirstCardGuide.Name()) > 0;
+    return found;
+}
+
+class CardPacksGiven : public CardAlbumPanels {
+protected:
+    // Runs the frames until the file holds `after`: at every frame a launch after a kill, now or once the frame has
+    // committed, finds either `before` or `after`. Gives how many frames the file held `before`.
+    int KillableUntil(const FoundAfterAKill& before, const FoundAfterAKill& after) {
+        int frames = 0;
+        for (; frames < 600 && Found(InTheFile(device)) != after; ++frames) {
+            for (const FoundAfterAKill& found : {Found(InTheFile(device)), Found(OnceThisFrameCommits())})
+                EXPECT_TRUE(found == before || found == after) << found << " in frame " << frames;
+            Tick();
+        }
+        EXPECT_EQ(Found(InTheFile(device)), after);
+        return frames;
+    }
+
+    FoundAfterAKill StoredNow() {
+        QzSaveLoad::AutoSaveLevel();
+        SaveUtils::StoreHeldWrites();
+        Tick(2);
+        return Found(InTheFile(device));
+    }
+};
+
+// A chest's pack is the album's in the commit that spends the chest's tap: never both, never neither, and before its
+// panel is touched.
+TEST_F(CardPacksGiven, APackThatATapDropsIsTheAlbumsInOneCommitWithTheTap) {
+    const auto chest = MatchObjectDefinition::GetDefinition("Treasure_Chest_1");
+    chest->TapBehavior = MakeShared<OnTapBehaviorDefinition>(
+        ExcelRow::FromJson(Json::Parse(R"({"On Tap: Create": "Season_Pack1", "On Tap: Creation Count": "1",
+                                           "On Tap: Die": "x"})")),
+        false);
+    chest->NumTaps = {1, 1};
+    const Board& board = *Board::Instance();
+    const auto open = std::ranges::find_if(board.EmptyLivingCells, [&](const Ref<Cell>& cell) {
+        return board.m_fogMap->IsClearAt(cell->XIndex(), cell->YIndex());
+    });
+    ASSERT_NE(open, board.EmptyLivingCells.end());
+    const Ref<DrawnObject> tapped = chest->CreateInMetaCell(MakeShared<MetaCell>(*open));
+    Tick(2);
+    const FoundAfterAKill before = StoredNow();
+    ASSERT_EQ(before.chests, 1);
+
+    tapped->TriggerTapBehavior();
+    const FoundAfterAKill after{0, 0, 3, before.guided};
+    EXPECT_GE(KillableUntil(before, after), 2) << "the board's text was made while the game went on";
+    EXPECT_EQ(album.saveCardDic.Count(), 3);
+    EXPECT_TRUE(UISystem::Instance().ContainesUI(album.UIPanel_OpenCardPakage()));
+}
+
+// The guide's free pack and the mark that it was given: a kill between them would give it again, or lose it.
+TEST_F(CardPacksGiven, TheGuidesPackAndItsMarkReachTheStoreTogether) {
+    const FoundAfterAKill before = StoredNow();
+    ASSERT_FALSE(before.guided);
+    CollectCardSystem_Forest::Instance().TryStartCollectGuide();
+    const std::string help = "UIPanel_CollectCard_Help_" + album.curSeason;
+    ASSERT_TRUE(RunUntil([&] { return UISystem::Instance().ContainesUI(help); }));
+    UISystem::Instance().HideUI(help);
+    FoundAfterAKill after = before;
+    after.cards = 3;
+    after.guided = true;
+    KillableUntil(before, after);
 }
 
 TEST(CardAlbumPack, LaysTheCardsOutLeftRightThenCentre) {

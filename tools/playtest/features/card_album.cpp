@@ -1,6 +1,7 @@
 // The card album.
 
 #include "events/cards/collect_card_system.h"
+#include "events/cards/collect_card_system_forest.h"
 #include "game/game.h"
 #include "game/levels/level_data.h"
 #include "playtest/driver.h"
@@ -46,9 +47,10 @@ const Arrangement kGoalsDone("goals-done N", "Completes that many goals of the c
                              });
 
 // A pack that arrives as a reward or a drop would bring it.
-const Arrangement kCardPack("card-pack NAME", "Hands the player a card pack, whose panel then opens",
+const Arrangement kCardPack("card-pack NAME",
+                            "Hands the player a card pack, as a drop or a reward does; its panel then opens",
                             [](Driver& driver, Words& words) {
-                                CollectCardSystem::Instance().RewardCardPack(words.Text());
+                                CollectCardSystem_Forest::GivePack(words.Text());
                                 driver.RunFrames(1);
                             });
 
