@@ -13,6 +13,7 @@
 #include "progress/tips/tome_tip.h"
 #include "services/analytics/econ_types.h"
 #include "services/save/object_part_records.h"
+#include "services/save/qz_save_load.h"
 #include "settings/audio/audio_manager.h"
 #include "settings/device/u_push_notification.h"
 #include "settings/text/localization_components.h"
@@ -281,8 +282,6 @@ float Component_MonsterHome::GetSleepSecondsLeftForAllOccupants() const {
 }
 
 void Component_MonsterHome::UpdateSleepers() {
-    if (m_spedUp)
-        return SpedUp_WakeAllDragons();
     if (currentSleeper) {
         Update_Sleeper();
     } else {
@@ -358,14 +357,17 @@ void Component_MonsterHome::Event_SpeedUpClicked() {
 
 void Component_MonsterHome::Event_SpeedUpConfirmed() {
     // They may have woken by themselves while the dialog was open.
-    if (Sleepers.empty() || m_spedUp || !Currencies::CanAfford(CurrencyID::Premium, m_agreedUponSpeedUpCost))
+    if (Sleepers.empty() || !Currencies::CanAfford(CurrencyID::Premium, m_agreedUponSpeedUpCost))
         return;
-    m_spedUp = true;
     if (m_progressMeter)
         m_progressMeter->ActivateSpeedUp();
     Globals::CreateFromPrefabAtAsync("ParticleRoot_SpeedUp", m_drawnObject->RootPosition());
     AudioManager::Instance()->Play(AudioManager::SFX_WakeDragons);
-    Currencies::Charge(CurrencyID::Premium, m_agreedUponSpeedUpCost, EnumEconSpendType::WAKE_UP);
+    // The gems and the waking reach the store together, so that no save, and no kill, parts them.
+    QzSaveLoad::SaveTogether([&] {
+        Currencies::Charge(CurrencyID::Premium, m_agreedUponSpeedUpCost, EnumEconSpendType::WAKE_UP);
+        SpedUp_WakeAllDragons();
+    });
 }
 
 void Component_MonsterHome::SpedUp_WakeAllDragons() {
@@ -373,7 +375,6 @@ void Component_MonsterHome::SpedUp_WakeAllDragons() {
     const int bonus =
         CalculateBonusWorkCapacityPerDragonForPurchaseWakeAll(count) + GetNewPlayerBonusEnergyForSingleDragon();
     Wake_N_Sleepers(count, std::min(k_BONUS_WORK_CAPACITY_CAP_PER_DRAGON, bonus));
-    m_spedUp = false;
     FloatingText::CreateInfoText(ScriptLocalization::Get("Script/Info_BonusEnergy"), InfoTextColorID::Green,
                                  m_drawnObject);
 }

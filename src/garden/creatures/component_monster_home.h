@@ -122,6 +122,5 @@ private:
     bool m_playedEnterExitSoundThisFrame = false;
     float lastBgAdjust = 0;
 
-    bool m_spedUp = false; // paid for, and acted on in the next frame
     int m_agreedUponSpeedUpCost = 1;
 };

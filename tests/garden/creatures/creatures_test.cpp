@@ -1,5 +1,6 @@
 #include "data/catalogues/shop_menus.h"
 #include "data/loot/loot_table.h"
+#include "economy/currencies.h"
 #include "fx/components/component_constructible.h"
 #include "fx/components/component_projectile_launcher.h"
 #include "garden/creatures/component_monster_home.h"
@@ -7,7 +8,12 @@
 #include "garden/creatures/enemy.h"
 #include "garden/creatures/monster.h"
 #include "garden/objects/meadow_test.h"
+#include "platform/storage/save_utils.h"
+#include "services/save/level_records.h"
+#include "services/save/object_part_records.h"
+#include "services/save/qz_save_load.h"
 #include "settings/device/u_push_notification.h"
+#include "support/after_a_kill.h"
 
 #include <gmock/gmock.h>
 
@@ -191,6 +197,52 @@ TEST_F(Creatures, TheActiveHousesAreThoseThatTheSceneHoldsAsTheyComeAndGo) {
     Tick(2);
     expectAsInTheScene();
     EXPECT_EQ(std::ranges::count(Component_MonsterHome::ActiveHomes(), otherHome), 0);
+}
+
+// The gems, and how many sleep in the houses of the home, as a launch after a kill finds them.
+std::pair<int, int> GemsAndSleepers(const StoredAfterAKill& stored) {
+    int sleepers = 0;
+    if (const auto level =
+            QzSaveLoad::LoadFromString([]() -> Shared<ISyncObject> { return MakeShared<SaveData_Level>(); },
+                                       "Level_Home", stored.text("Level_Home"))
+                .As<SaveData_Level>()) {
+        for (const auto& object : level->m_drawnObjectsData) {
+            if (object->m_monsterHomeComponent)
+                sleepers += static_cast<int>(object->m_monsterHomeComponent->m_sleeperGuids.size());
+        }
+    }
+    return {stored.number("play_base_premium"), sleepers};
+}
+
+// Waking a house for gems is paid and done in one commit: a kill at any moment, whenever the automatic save comes,
+// finds the gems spent and the elves up, or neither.
+TEST_F(Creatures, AHouseWokenForGemsIsPaidAndWokenInOneCommit) {
+    const Ref<DrawnObject> house = Place("MonsterHouse_1", {{0, 4}});
+    const Ref<Component_MonsterHome> home = house->Home();
+    for (const Vector2Int& cell : {Vector2Int{0, 0}, Vector2Int{2, 0}})
+        home->EnterHome(Spawn("GardenElf_009_Lv1", cell), HomeEnterReasonID::Sleep, false);
+    Tick(2);
+    ASSERT_EQ(home->Sleepers.size(), 2U);
+    Currencies::SetPremium(500);
+    QzSaveLoad::AutoSaveLevel();
+    SaveUtils::StoreHeldWrites();
+    Tick(2);
+    const auto before = GemsAndSleepers(InTheFile(device));
+    ASSERT_EQ(before, std::pair(500, 2));
+
+    home->Event_SpeedUpClicked();
+    const auto after = std::pair(500 - home->GetSpeedUpCost(), 0);
+    home->Event_SpeedUpConfirmed();
+    // The game's automatic save may come in the same frame.
+    QzSaveLoad::AutoSaveLevel();
+    for (int frame = 0; frame < 600 && GemsAndSleepers(InTheFile(device)) != after; ++frame) {
+        for (const auto& found : {GemsAndSleepers(InTheFile(device)), GemsAndSleepers(OnceThisFrameCommits())})
+            EXPECT_TRUE(found == before || found == after)
+                << found.first << " gems and " << found.second << " asleep in frame " << frame;
+        Tick();
+    }
+    EXPECT_EQ(GemsAndSleepers(InTheFile(device)), after);
+    EXPECT_TRUE(home->Sleepers.empty());
 }
 
 } // namespace
