@@ -12,6 +12,8 @@
 #include "ui/hud/common_ui_system.h"
 #include "ui/hud/ui_panel_main_panel.h"
 
+#include <algorithm>
+
 using engine::Json;
 
 namespace {
@@ -252,7 +254,8 @@ void FriendsCloudFunctions::FriendsSystem_SocialInit(TextAction showPipSuccessed
                 return;
             Self& self = Self::Instance();
             const Json& data = answer["data"];
-            if (data.Has("num") && CountOf(data["num"]) >= 1)
+            self.WaitingMailCount = data.Has("num") ? std::max(0, CountOf(data["num"])) : 0;
+            if (self.WaitingMailCount >= 1)
                 Run(self.onFriendsSystem_ShowPipSuccessCB, "");
             if (data.Has("tag")) {
                 self.SetMyselfTag(data["tag"].AsString());

@@ -45,6 +45,9 @@ public:
 
     // Of the last "social-init" or "social-confirm_invite" answer.
     int ConfirmInviteNum = 0;
+    // Of the last "social-init" answer: the mail, friend requests among it, that waits to be read; the mail tab's
+    // fetch reads it.
+    int WaitingMailCount = 0;
     // The claim that the last gift accepted pays; empty when the cloud named none.
     std::string acceptedGiftClaim;
     // Seconds until the next share can count, and the real time since start when that was heard; -1 when unknown.

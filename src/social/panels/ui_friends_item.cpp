@@ -189,6 +189,7 @@ void UI_Friends_TabItem::Describe(Fields& fields) {
     fields.Add("btn_ClickTap", btn_ClickTap);
     fields.Add("selectedBg", selectedBg);
     fields.Add("unSelectedBg", unSelectedBg);
+    fields.Add("pip", pip);
 }
 
 void UI_Friends_TabItem::OnCreated() {
@@ -199,6 +200,10 @@ void UI_Friends_TabItem::OnCreated() {
 void UI_Friends_TabItem::SetTabInfo(bool isSelect) {
     Show(selectedBg, isSelect);
     Show(unSelectedBg, !isSelect);
+}
+
+void UI_Friends_TabItem::ShowPip(bool show) {
+    Show(pip, show);
 }
 
 void UI_Friends_TabItem::ClickTabCB() {

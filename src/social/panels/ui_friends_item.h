@@ -84,6 +84,8 @@ public:
     void OnCreated() override;
 
     void SetTabInfo(bool isSelect);
+    // The dot that tells of something waiting under this tab.
+    void ShowPip(bool show);
     void SetTabListener(std::function<void()> clickCB) { ClickCB = std::move(clickCB); }
     void ClickTabCB();
 
@@ -91,7 +93,7 @@ public:
 
 private:
     Ref<engine::Button> btn_ClickTap;
-    Ref<SceneObject> selectedBg, unSelectedBg;
+    Ref<SceneObject> selectedBg, unSelectedBg, pip;
 };
 
 // The headline that breathes while the chat's channel connects.

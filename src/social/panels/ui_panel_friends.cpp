@@ -238,6 +238,13 @@ void UIPanel_Friends::OnLanguageChanged() {
     }
 }
 
+// The panel opens on the friends tab: the mail tab wears a dot while mail that the HUD told of waits under it.
+void UIPanel_Friends::RefreshTabPips() {
+    if (friendsTabItem.size() > Mail)
+        friendsTabItem.at(Mail)->ShowPip(currentBtnIndex != Mail &&
+                                         FriendsCloudFunctions::Instance().WaitingMailCount > 0);
+}
+
 Task<> UIPanel_Friends::SwitchTabBtn(int btnIndex, bool forceUpdate) {
     if (btnIndex < 0 || btnIndex > Chat || (btnIndex == currentBtnIndex && !forceUpdate))
         co_return;
@@ -245,6 +252,7 @@ Task<> UIPanel_Friends::SwitchTabBtn(int btnIndex, bool forceUpdate) {
     currentBtnIndex = btnIndex;
     for (int i = 0; i < static_cast<int>(friendsTabItem.size()); ++i)
         friendsTabItem.at(i)->SetTabInfo(i == btnIndex);
+    RefreshTabPips();
     isActiveEditMode = false;
     ShowTabParts(btnIndex);
     FriendsSystem& friends = FriendsSystem::Instance();
@@ -270,6 +278,8 @@ Task<> UIPanel_Friends::SwitchTabBtn(int btnIndex, bool forceUpdate) {
             if (const auto panel = ShownFor(Mail)) {
                 if (const auto hud = hud::MainPanel())
                     hud->ShowOrHideFriendPip(false);
+                FriendsCloudFunctions::Instance().WaitingMailCount = 0;
+                panel->RefreshTabPips();
                 panel->RefreshMessageUIItemList();
             }
         };

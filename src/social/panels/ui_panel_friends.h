@@ -35,6 +35,7 @@ public:
     Task<> OnRefresh();
     // Shows a tab; the tab shown already is shown again only when forced.
     Task<> SwitchTabBtn(int btnIndex, bool forceUpdate);
+    void RefreshTabPips();
     int CurrentTab() const { return currentBtnIndex; }
     // The tab that is up writes its words again from what it has, asking the cloud for nothing.
     void OnLanguageChanged() override;
