@@ -9,6 +9,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/world.h"
 #include "engine/system/application.h"
+#include "engine/system/idle_work.h"
 #include "engine/system/window.h"
 #include "match3/engine/matching/shuffle_search.h"
 #include "playtest/controls.h"
@@ -131,10 +132,15 @@ void Driver::KeepToRealTime() {
     m_nextFrame = std::max(m_nextFrame, now) + std::chrono::microseconds(static_cast<int>(kFrameSeconds * 1e6));
 }
 
+// Between frames the game's loop sleeps until the next is due, and does its idle work first if there is room: so does
+// this, as if each frame were due a frame's time after the last began.
 void Driver::RunFrame(double seconds) {
+    const auto began = std::chrono::steady_clock::now();
     if (!engine::Application::IsQuitRequested())
         m_progress.headless ? RunHeadlessFrame(seconds) : RunDrawnFrame(seconds);
     FailOnLoggedError();
+    const auto due = began + std::chrono::microseconds(static_cast<int>(kFrameSeconds * 1e6));
+    engine::RunIdleWork(due - std::chrono::steady_clock::now());
 }
 
 void Driver::RunHeadlessFrame(double seconds) {

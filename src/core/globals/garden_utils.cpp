@@ -6,6 +6,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/render/camera.h"
 #include "engine/scene/freeing.h"
+#include "engine/system/idle_work.h"
 #include "engine/tween/tweens.h"
 #include "engine/values/json.h"
 #include "engine/values/utf.h"
@@ -14,10 +15,8 @@
 #include "progress/goals/task_lists.h"
 #include "ui/framework/ui_global.h"
 
-#include <chrono>
-#include <future>
 #include <malloc.h>
-#include <system_error>
+#include <utility>
 
 using engine::DateTime, engine::DateTimeOffset, engine::Tweens;
 
@@ -107,16 +106,15 @@ void GardenUtils::CleanMemory() {
 }
 
 void GardenUtils::CleanMemoryOnceFreed() {
+    static bool waiting = false;
+    // One trim at a time: a later change of scene while one waits finds what it leaves.
+    if (std::exchange(waiting, true))
+        return;
     engine::WhenAllFreed([] {
-        static std::future<void> trimming;
-        // One trim at a time: a later change of scene while one still runs finds what it leaves.
-        if (trimming.valid() && trimming.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-            return;
-        try {
-            trimming = std::async(std::launch::async, [] { malloc_trim(0); });
-        } catch (const std::system_error&) {
-            // No thread could be had: the memory stays with the process until the next change of scene.
-        }
+        engine::WhenIdle([] {
+            waiting = false;
+            malloc_trim(0);
+        });
     });
 }
 

@@ -75,8 +75,10 @@ public:
     static void PlayShakeAnimation(const Ref<SceneObject>& targetButton);
     // Hands freed memory back to the system.
     static void CleanMemory();
-    // The same on another thread, once what the scenes let go of is all freed, which after a change of scene takes
-    // some frames: trimmed sooner it would find little to hand back, and it would stop the frame that trimmed.
+    // The same once what the scenes let go of is all freed, which after a change of scene takes some frames (trimmed
+    // sooner it would find little to hand back), in the main loop's idle time between frames. The trim holds each
+    // heap's lock while it walks it: on a thread of its own it would stop the frame at its first allocation until it
+    // was done, for as long as a busy processor kept the trimming thread waiting.
     static void CleanMemoryOnceFreed();
     // Reports a purchase to every task list that counts them.
     static void ExecuteShopCategoryTask(CategoryID categoryID);

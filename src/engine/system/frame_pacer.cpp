@@ -1,6 +1,7 @@
 #include "engine/system/frame_pacer.h"
 
 #include "engine/system/application.h"
+#include "engine/system/idle_work.h"
 
 #include <thread>
 
@@ -10,6 +11,7 @@ double FramePacer::WaitForNextFrame() {
     // Counting from the last deadline keeps the rate exact. A late frame is not made up for.
     const Clock::duration period = Clock::duration(std::chrono::seconds(1)) / Application::TargetFrameRate();
     m_due = std::max(m_due + period, Clock::now());
+    RunIdleWork(m_due - Clock::now());
     std::this_thread::sleep_until(m_due);
 
     const Clock::time_point now = Clock::now();

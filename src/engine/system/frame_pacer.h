@@ -7,7 +7,8 @@ namespace engine {
 // Holds the main loop to the application's target frame rate, whatever the display's own rate is.
 class FramePacer {
 public:
-    // Sleeps until the next frame is due, and gives the seconds since the last one began.
+    // Sleeps until the next frame is due, doing first any idle work that there is room for (see idle_work.h), and gives
+    // the seconds since the last one began.
     double WaitForNextFrame();
 
 private:
