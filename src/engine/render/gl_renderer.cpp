@@ -162,7 +162,7 @@ GLuint NewSheet(int width, int height, int pages) {
 }
 
 // `baked` holds the stored pixels of a baked texture.
-void CopyPixels(const Atlas::Upload& upload, const std::vector<std::uint8_t>& baked) {
+void CopyPixels(const Atlas::Upload& upload, const BakedPixels& baked) {
     const Texture& texture = *upload.texture;
     const TexturePlace& place = upload.place;
     const PixelRect& area = upload.area;
@@ -331,7 +331,7 @@ struct GlRenderer::Device {
                 baked.push_back(upload.texture.get());
             }
         }
-        std::vector<std::vector<std::uint8_t>> pixels = ReadBakedPixels(baked);
+        std::vector<BakedPixels> pixels = ReadBakedPixels(baked);
         std::size_t nextBaked = 0;
         for (const Atlas::Upload& upload : uploads) {
             GLuint& sheet = sheets[upload.place.sheet];
@@ -339,7 +339,7 @@ struct GlRenderer::Device {
                 sheet = NewSheet(upload.texture->StoredWidth(), upload.texture->StoredHeight(), 1);
             }
             glBindTexture(GL_TEXTURE_2D_ARRAY, sheet);
-            static const std::vector<std::uint8_t> kNone;
+            static const BakedPixels kNone;
             CopyPixels(upload, upload.texture->IsBaked() ? pixels[nextBaked++] : kNone);
         }
         FreeBakedPixels(std::move(pixels));

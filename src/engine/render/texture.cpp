@@ -70,7 +70,7 @@ PixelRect Union(PixelRect a, PixelRect b) {
 } // namespace
 
 struct Texture::Reading {
-    std::future<std::vector<std::uint8_t>> pixels;
+    std::future<BakedPixels> pixels;
     // Set by whichever comes to the reading first, a reader or the frame that shows the picture: a frame that finds
     // it still queued reads the file itself, and the reader then passes it by.
     std::shared_ptr<std::atomic<bool>> taken = std::make_shared<std::atomic<bool>>(false);
@@ -86,20 +86,20 @@ std::vector<std::weak_ptr<Texture>>& ReadingAhead() {
 }
 
 // All levels of a baked file of that stored size, one after another; transparent if the file cannot be read.
-std::vector<std::uint8_t> ReadBakedFile(const std::filesystem::path& file, int storedWidth, int storedHeight) {
+BakedPixels ReadBakedFile(const std::filesystem::path& file, int storedWidth, int storedHeight) {
     std::size_t size = 0;
     for (int level = 0; level < Texture::kBakedLevels; ++level) {
         size += std::size_t{4} * (storedWidth >> level) * (storedHeight >> level);
     }
     std::error_code error;
     const auto fileSize = std::filesystem::file_size(file, error);
-    std::vector<char> packed(error ? 0 : fileSize);
+    std::vector<char, MappedAllocator<char>> packed(error ? 0 : fileSize);
     std::ifstream(file, std::ios::binary).read(packed.data(), static_cast<std::streamsize>(packed.size()));
 
     // The files are zlib streams; this reader unpacks them some times faster than zlib's own.
     static thread_local const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)>
         decompressor(libdeflate_alloc_decompressor(), &libdeflate_free_decompressor);
-    std::vector<std::uint8_t> pixels(size);
+    BakedPixels pixels(size);
     std::size_t unpacked = 0;
     if (!decompressor ||
         libdeflate_zlib_decompress(decompressor.get(), packed.data(), packed.size(), pixels.data(), size, &unpacked) !=
@@ -123,38 +123,38 @@ struct BakedFile {
 class AheadReaders {
 public:
     // Reads the file unless `taken` is already set when its turn comes, and sets it.
-    std::future<std::vector<std::uint8_t>> Read(std::filesystem::path file, int storedWidth, int storedHeight,
-                                                std::shared_ptr<std::atomic<bool>> taken) {
-        std::packaged_task<std::vector<std::uint8_t>()> reading([file = std::move(file), storedWidth, storedHeight,
-                                                                 taken = std::move(taken)] {
-            return taken->exchange(true) ? std::vector<std::uint8_t>() : ReadBakedFile(file, storedWidth, storedHeight);
-        });
-        std::future<std::vector<std::uint8_t>> pixels = reading.get_future();
+    std::future<BakedPixels> Read(std::filesystem::path file, int storedWidth, int storedHeight,
+                                  std::shared_ptr<std::atomic<bool>> taken) {
+        std::packaged_task<BakedPixels()> reading(
+            [file = std::move(file), storedWidth, storedHeight, taken = std::move(taken)] {
+                return taken->exchange(true) ? BakedPixels() : ReadBakedFile(file, storedWidth, storedHeight);
+            });
+        std::future<BakedPixels> pixels = reading.get_future();
         Queue(std::move(reading));
         return pixels;
     }
 
     // Runs `work` on one of the threads ahead of everything queued, for a frame that is waiting on it.
     void Help(std::function<void()> work) {
-        Queue(std::packaged_task<std::vector<std::uint8_t>()>([work = std::move(work)] {
+        Queue(std::packaged_task<BakedPixels()>([work = std::move(work)] {
                   work();
-                  return std::vector<std::uint8_t>();
+                  return BakedPixels();
               }),
               true);
     }
 
     // Frees the pixels on one of the threads, after what is queued before them.
-    void Free(std::vector<std::vector<std::uint8_t>> pixels) {
-        Queue(std::packaged_task<std::vector<std::uint8_t>()>([pixels = std::move(pixels)]() mutable {
-            std::vector<std::vector<std::uint8_t>>().swap(pixels);
-            return std::vector<std::uint8_t>();
+    void Free(std::vector<BakedPixels> pixels) {
+        Queue(std::packaged_task<BakedPixels()>([pixels = std::move(pixels)]() mutable {
+            std::vector<BakedPixels>().swap(pixels);
+            return BakedPixels();
         }));
     }
 
 private:
     static constexpr int kThreads = 3;
 
-    void Queue(std::packaged_task<std::vector<std::uint8_t>()> task, bool first = false) {
+    void Queue(std::packaged_task<BakedPixels()> task, bool first = false) {
         {
             const std::scoped_lock lock(m_mutex);
             // A process forked from this one has none of its threads.
@@ -186,7 +186,7 @@ private:
         for (;;) {
             std::unique_lock lock(m_mutex);
             m_queued.wait(lock, [this] { return !m_queue.empty(); });
-            std::packaged_task<std::vector<std::uint8_t>()> reading = std::move(m_queue.front());
+            std::packaged_task<BakedPixels()> reading = std::move(m_queue.front());
             m_queue.pop_front();
             lock.unlock();
             reading();
@@ -195,7 +195,7 @@ private:
 
     std::mutex m_mutex;
     std::condition_variable m_queued;
-    std::deque<std::packaged_task<std::vector<std::uint8_t>()>> m_queue;
+    std::deque<std::packaged_task<BakedPixels()>> m_queue;
     pid_t m_owner = 0;
     int m_threads = 0;
 };
@@ -346,7 +346,7 @@ std::vector<std::uint8_t> Texture::StoredLevel(PixelRect area, int level) const 
     return pixels;
 }
 
-std::vector<std::uint8_t> Texture::ReadBakedPixels() const {
+BakedPixels Texture::ReadBakedPixels() const {
     return ReadBakedFile(m_file, StoredWidth(), StoredHeight());
 }
 
@@ -371,7 +371,7 @@ bool Texture::IsReadAhead() const {
 
 void Texture::ForgetStaleReadings() {
     const auto now = std::chrono::steady_clock::now();
-    std::vector<std::vector<std::uint8_t>> stale;
+    std::vector<BakedPixels> stale;
     std::erase_if(ReadingAhead(), [&](const std::weak_ptr<Texture>& entry) {
         const std::shared_ptr<Texture> texture = entry.lock();
         if (!texture || !texture->IsReadingAhead()) {
@@ -389,8 +389,8 @@ void Texture::ForgetStaleReadings() {
     FreeBakedPixels(std::move(stale));
 }
 
-void FreeBakedPixels(std::vector<std::vector<std::uint8_t>> pixels) {
-    std::erase_if(pixels, [](const std::vector<std::uint8_t>& one) { return one.capacity() == 0; });
+void FreeBakedPixels(std::vector<BakedPixels> pixels) {
+    std::erase_if(pixels, [](const BakedPixels& one) { return one.capacity() == 0; });
     if (pixels.empty()) {
         return;
     }
@@ -401,9 +401,9 @@ void FreeBakedPixels(std::vector<std::vector<std::uint8_t>> pixels) {
     }
 }
 
-std::vector<std::vector<std::uint8_t>> ReadBakedPixels(std::span<const Texture* const> textures) {
+std::vector<BakedPixels> ReadBakedPixels(std::span<const Texture* const> textures) {
     constexpr std::size_t kMostHelpers = 3;
-    std::vector<std::vector<std::uint8_t>> pixels(textures.size());
+    std::vector<BakedPixels> pixels(textures.size());
     // Those read ahead are taken first, so that the rest of the work is only the others. One whose reading is still
     // queued behind others is read here with them, however long the queue, and one that a reader has begun is waited
     // for once the rest are read.
@@ -432,7 +432,7 @@ std::vector<std::vector<std::uint8_t>> ReadBakedPixels(std::span<const Texture* 
     }
     // The reading threads help as they come free; this thread reads whatever none has taken, and then waits only for
     // those taken, never for a thread that has yet to start.
-    const auto job = std::make_shared<SharedWork<BakedFile, std::vector<std::uint8_t>>>(std::move(files));
+    const auto job = std::make_shared<SharedWork<BakedFile, BakedPixels>>(std::move(files));
     const auto readFile = [](const BakedFile& file) {
         return ReadBakedFile(file.path, file.storedWidth, file.storedHeight);
     };
@@ -444,7 +444,7 @@ std::vector<std::vector<std::uint8_t>> ReadBakedPixels(std::span<const Texture* 
             break;
         }
     }
-    std::vector<std::vector<std::uint8_t>> read = job->Finish(readFile);
+    std::vector<BakedPixels> read = job->Finish(readFile);
     for (std::size_t i = 0; i < toRead.size(); ++i) {
         pixels[toRead[i]] = std::move(read[i]);
     }

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/system/mapped_memory.h"
+
 namespace engine {
 
 // A rectangle of whole pixels, counted from the upper left corner of an image.
@@ -19,6 +21,10 @@ struct PixelRect {
     bool IsEmpty() const { return width <= 0 || height <= 0; }
     bool operator==(const PixelRect&) const = default;
 };
+
+// The stored pixels of a baked picture, read from its file for an upload and let go of after it. Each is in pages of
+// its own, so that the megabytes that every change of scene reads and frees leave no free space behind in the heaps.
+using BakedPixels = std::vector<std::uint8_t, MappedAllocator<std::uint8_t>>;
 
 // Pixels in memory: four bytes each (red, green, blue, alpha), rows from the top.
 struct Bitmap {
@@ -78,7 +84,7 @@ public:
     std::vector<std::uint8_t> StoredLevel(PixelRect area, int level) const;
     static PixelRect LevelArea(PixelRect area, int level);
     // All levels, one after another; transparent if the file cannot be read.
-    std::vector<std::uint8_t> ReadBakedPixels() const;
+    BakedPixels ReadBakedPixels() const;
     // Starts reading a baked texture's pixels on a worker, for a first showing that is coming, so that the frame
     // that shows it need not wait for the file: `ReadBakedPixels` below takes what was read. `Atlas::ReadAhead` is the
     // way in, which leaves alone a texture already placed.
@@ -91,7 +97,7 @@ public:
 
 private:
     friend class Atlas;
-    friend std::vector<std::vector<std::uint8_t>> ReadBakedPixels(std::span<const Texture* const> textures);
+    friend std::vector<BakedPixels> ReadBakedPixels(std::span<const Texture* const> textures);
     struct Reading;
 
     Texture(int width, int height) : m_width(width), m_height(height) {}
@@ -110,10 +116,9 @@ private:
 
 // The stored pixels of several baked textures, read side by side on a few threads, in their order; those read ahead
 // are taken as they are, or waited for.
-std::vector<std::vector<std::uint8_t>> ReadBakedPixels(std::span<const Texture* const> textures);
-// Lets go of pixels once uploaded, on another thread: a large block goes back to the system at once, which holds up the
-// thread that frees it, and a reading thread's block is freed under the lock of that thread's heap, which the trim
-// after a change of scene holds while it walks the heap. A frame that shows pictures waits for neither.
-void FreeBakedPixels(std::vector<std::vector<std::uint8_t>> pixels);
+std::vector<BakedPixels> ReadBakedPixels(std::span<const Texture* const> textures);
+// Lets go of pixels once uploaded, on another thread: handing a block's pages back to the system holds up the thread
+// that does it, which a frame that shows pictures need not wait for.
+void FreeBakedPixels(std::vector<BakedPixels> pixels);
 
 } // namespace engine

@@ -13,11 +13,11 @@ namespace fs = std::filesystem;
 namespace engine {
 namespace {
 
-// A picture read on a worker takes up to some 11 MB. Left to itself, the allocator serves every block below the
-// largest one freed so far from its arenas, and a block freed there is kept by the arena of the thread that made it:
-// each thread that reads pictures ahead ends up holding a screen-sized picture of its own for the rest of the run, and
-// memory grows with each trip until every such thread has one. Blocks from this size up are mapped and unmapped
-// on their own instead, and a heap whose free end passes kTrimFrom gives it back.
+// Left to itself, the allocator serves every block below the largest one freed so far from its arenas, and a block
+// freed there is kept by the arena of the thread that made it: each worker that makes blocks of megabytes from time to
+// time ends up holding one of its own for the rest of the run, and memory grows until every such thread has one.
+// Blocks from this size up are mapped and unmapped on their own instead, and a heap whose free end passes kTrimFrom
+// gives it back.
 [[maybe_unused]] constexpr int kMappedFrom = 4 << 20;
 [[maybe_unused]] constexpr int kTrimFrom = 1 << 20;
 

@@ -510,7 +510,7 @@ TEST(BakedPictures, ReadTogetherAreReadWhole) {
             textures.push_back(&texture);
     }
     ASSERT_EQ(textures.size(), 12U);
-    const std::vector<std::vector<std::uint8_t>> together = ReadBakedPixels(textures);
+    const std::vector<BakedPixels> together = ReadBakedPixels(textures);
     ASSERT_EQ(together.size(), textures.size());
     for (std::size_t i = 0; i < textures.size(); ++i) {
         EXPECT_EQ(together[i], textures[i]->ReadBakedPixels()) << i;
@@ -540,7 +540,7 @@ TEST(BakedPictures, ReadInAFrameWhileOthersAreReadAheadAreReadWhole) {
         atlas.ReadAhead(*texture);
     for (std::size_t first = 0; first < shown.size(); first += 6) {
         const std::span<const Texture* const> frame(shown.data() + first, 6);
-        const std::vector<std::vector<std::uint8_t>> pixels = ReadBakedPixels(frame);
+        const std::vector<BakedPixels> pixels = ReadBakedPixels(frame);
         ASSERT_EQ(pixels.size(), frame.size());
         for (std::size_t i = 0; i < frame.size(); ++i)
             EXPECT_EQ(pixels[i], frame[i]->ReadBakedPixels()) << first + i;
@@ -570,7 +570,7 @@ TEST(BakedPictures, ManyReadAheadAtOnceAreEachReadWhole) {
         EXPECT_TRUE(texture->IsReadingAhead());
         shown.push_back(texture.get());
     }
-    const std::vector<std::vector<std::uint8_t>> pixels = ReadBakedPixels(shown);
+    const std::vector<BakedPixels> pixels = ReadBakedPixels(shown);
     for (std::size_t i = 0; i < textures.size(); ++i) {
         EXPECT_EQ(pixels[i], textures[i]->ReadBakedPixels()) << i;
         EXPECT_FALSE(textures[i]->IsReadingAhead()) << i;
@@ -595,7 +595,7 @@ TEST(BakedPictures, ReadAheadAreReadWholeAndKeptOnesStay) {
     atlas.ReadAhead(*ahead);
     EXPECT_TRUE(ahead->IsReadingAhead());
     const std::array<const Texture*, 2> both{ahead.get(), other.get()};
-    const std::vector<std::vector<std::uint8_t>> pixels = ReadBakedPixels(both);
+    const std::vector<BakedPixels> pixels = ReadBakedPixels(both);
     EXPECT_FALSE(ahead->IsReadingAhead());
     EXPECT_EQ(pixels[0], ahead->ReadBakedPixels());
     EXPECT_EQ(pixels[1], other->ReadBakedPixels());

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstddef>
+#include <new>
+#include <utility>
+
+namespace engine {
+
+// Pages of their own for a block of `bytes`, from the system rather than the allocator's heaps, and handing them back.
+// A block so made is never any heap's to keep, to split or to trim: see `MappedAllocator`.
+void* MapPages(std::size_t bytes);
+void UnmapPages(void* block, std::size_t bytes);
+
+// An allocator for large blocks that come and go by the dozen, such as the pixels of pictures read for showing: each
+// block from kMappedFrom up has pages of its own, which go back to the system when it is freed, and smaller ones come
+// from the heaps as usual. Such blocks left in the heaps, between those that stay, would be kept there as free space
+// that only a trim of the whole heap hands back, and that trim holds the heap's lock while it walks it, stopping every
+// thread that allocates meanwhile. Elements are left uninitialised when none is given, since the blocks are written
+// whole: the pages come zeroed from the system anyway.
+template <class T>
+class MappedAllocator {
+public:
+    using value_type = T;
+    static constexpr std::size_t kMappedFrom = std::size_t{64} << 10;
+
+    MappedAllocator() = default;
+    template <class U>
+    MappedAllocator(const MappedAllocator<U>& /*other*/) noexcept {}
+
+    T* allocate(std::size_t count) {
+        const std::size_t bytes = count * sizeof(T);
+        return static_cast<T*>(bytes < kMappedFrom ? ::operator new(bytes) : MapPages(bytes));
+    }
+    void deallocate(T* block, std::size_t count) noexcept {
+        const std::size_t bytes = count * sizeof(T);
+        if (bytes < kMappedFrom) {
+            ::operator delete(block);
+        } else {
+            UnmapPages(block, bytes);
+        }
+    }
+
+    template <class U>
+    void construct(U* at) noexcept {
+        ::new (static_cast<void*>(at)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* at, Args&&... args) {
+        ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+    }
+
+    template <class U>
+    bool operator==(const MappedAllocator<U>& /*other*/) const noexcept {
+        return true;
+    }
+};
+
+} // namespace engine
