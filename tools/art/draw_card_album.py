@@ -198,18 +198,114 @@ def bird(n, cx, cy, r):
             + eye(0.45, -0.28, 0.07))
 
 
+def flower(n, cx, cy, r):
+    """One of the six flowers, each of its own shape and colours, centred at (cx, cy) and about 2r across."""
+    def p(x, y):
+        return f"{cx + r * x:.1f},{cy + r * y:.1f}"
+
+    def petal(angle, length, width, fill, stroke, ox=0.0, oy=0.0):
+        # A petal from the flower's heart at (ox, oy) outwards, pointed at its tip.
+        a = math.radians(angle)
+        ux, uy = math.cos(a), math.sin(a)
+        vx, vy = -uy, ux
+        tip = (ox + ux * length, oy + uy * length)
+        side = lambda k: (ox + ux * length * 0.45 + vx * width * k, oy + uy * length * 0.45 + vy * width * k)
+        (lx, ly), (rx, ry) = side(1), side(-1)
+        return (f'<path d="M{p(ox, oy)} Q{p(lx, ly)} {p(*tip)} Q{p(rx, ry)} {p(ox, oy)} Z" fill="{fill}" '
+                f'stroke="{stroke}" stroke-width="2" stroke-linejoin="round"/>')
+
+    def stem(d, width=0.09):
+        return f'<path d="{d}" stroke="#3f8a24" stroke-width="{r * width:.1f}" stroke-linecap="round" fill="none"/>'
+
+    def leaf(x, y, angle, length, fill="#5fb33a"):
+        return petal(angle, length, length * 0.34, fill, "#2f6a1a", x, y)
+
+    shadow = f'<ellipse cx="{cx:.1f}" cy="{cy + r * 0.9:.1f}" rx="{r * 0.42:.1f}" ry="{r * 0.07:.1f}" fill="#00000022"/>'
+    out = [shadow]
+    if n == 0:
+        # A daisy: many narrow white petals round a small golden heart.
+        out.append(stem(f"M{p(0, 0.88)} Q{p(-0.08, 0.4)} {p(0, -0.1)}"))
+        out.append(leaf(-0.04, 0.55, 200, 0.38))
+        for k in range(16):
+            out.append(petal(k * 22.5, 0.62, 0.1, "#ffffff", "#c9c2d6", 0, -0.22))
+        out.append(f'<circle cx="{cx:.1f}" cy="{cy - r * 0.22:.1f}" r="{r * 0.2:.1f}" fill="#ffc928" stroke="#c98a00" stroke-width="2"/>')
+    elif n == 1:
+        # A tulip: a closed cup of three pointed petals on a tall stem with one long leaf.
+        out.append(stem(f"M{p(0, 0.88)} L{p(0, 0.0)}"))
+        out.append(leaf(0.02, 0.78, -62, 0.78))
+        out.append(f'<path d="M{p(-0.42, -0.5)} Q{p(-0.5, 0.12)} {p(0, 0.16)} Q{p(0.5, 0.12)} {p(0.42, -0.5)} '
+                   f'L{p(0.24, -0.26)} L{p(0, -0.62)} L{p(-0.24, -0.26)} Z" fill="#e8364e" stroke="#8e1426" stroke-width="2.5" stroke-linejoin="round"/>')
+        out.append(f'<path d="M{p(-0.2, -0.3)} Q{p(0, 0.1)} {p(0.2, -0.3)} L{p(0, -0.62)} Z" fill="#ff6b7d" stroke="#8e1426" stroke-width="2" stroke-linejoin="round"/>')
+        out.append(f'<path d="M{p(-0.3, -0.3)} Q{p(-0.3, 0.0)} {p(-0.12, 0.06)}" stroke="#ffffff80" stroke-width="{r * 0.06:.1f}" stroke-linecap="round" fill="none"/>')
+    elif n == 2:
+        # A poppy: four broad scarlet petals, crinkled at the rim, round a dark heart ringed with stamens.
+        out.append(stem(f"M{p(0, 0.88)} Q{p(0.12, 0.4)} {p(0, -0.1)}", 0.07))
+        for angle in (45, 135, 225, 315):
+            a = math.radians(angle)
+            x, y = math.cos(a) * 0.34, -0.2 + math.sin(a) * 0.34
+            out.append(f'<circle cx="{cx + r * x:.1f}" cy="{cy + r * y:.1f}" r="{r * 0.4:.1f}" fill="#e62e22" stroke="#8c140c" stroke-width="2.5"/>')
+        for angle in (45, 135, 225, 315):
+            a = math.radians(angle)
+            out.append(f'<path d="M{p(math.cos(a) * 0.12, -0.2 + math.sin(a) * 0.12)} L{p(math.cos(a) * 0.5, -0.2 + math.sin(a) * 0.5)}" '
+                       f'stroke="#b81e14" stroke-width="2" stroke-linecap="round"/>')
+        for k in range(12):
+            a = 2 * math.pi * k / 12
+            out.append(f'<circle cx="{cx + r * math.cos(a) * 0.22:.1f}" cy="{cy + r * (-0.2 + math.sin(a) * 0.22):.1f}" r="{r * 0.04:.1f}" fill="#2a1a24"/>')
+        out.append(f'<circle cx="{cx:.1f}" cy="{cy - r * 0.2:.1f}" r="{r * 0.15:.1f}" fill="#2a1a24" stroke="#000000" stroke-width="1.5"/>')
+        out.append(f'<circle cx="{cx:.1f}" cy="{cy - r * 0.2:.1f}" r="{r * 0.06:.1f}" fill="#6a5a70"/>')
+    elif n == 3:
+        # A bluebell: an arching stem hung along its curve with violet-blue bells, smaller towards the tip, whose
+        # rims curl out.
+        (x0, y0), (x1, y1), (x2, y2) = (-0.3, 0.88), (-0.3, -0.8), (0.62, -0.42)
+        out.append(stem(f"M{p(x0, y0)} Q{p(x1, y1)} {p(x2, y2)}", 0.07))
+        out.append(leaf(-0.3, 0.85, -100, 0.8, "#4f9e30"))
+        out.append(leaf(-0.26, 0.85, -70, 0.62))
+        for t, k in ((0.5, 1.0), (0.72, 0.88), (0.93, 0.74)):
+            x = (1 - t) ** 2 * x0 + 2 * (1 - t) * t * x1 + t * t * x2
+            y = (1 - t) ** 2 * y0 + 2 * (1 - t) * t * y1 + t * t * y2 + 0.08 * k
+            w, h = 0.15 * k, 0.42 * k
+            out.append(f'<path d="M{p(x, y - 0.1 * k)} L{p(x, y)}" stroke="#3f8a24" stroke-width="3" fill="none"/>')
+            out.append(f'<path d="M{p(x - w, y + 0.08 * k)} Q{p(x, y - 0.02 * k)} {p(x + w, y + 0.08 * k)} L{p(x + w * 1.1, y + h)} '
+                       f'Q{p(x + w * 1.7, y + h * 1.12)} {p(x + w * 1.4, y + h * 1.28)} Q{p(x + w * 0.7, y + h * 1.05)} {p(x + w * 0.4, y + h * 1.28)} '
+                       f'Q{p(x, y + h * 1.05)} {p(x - w * 0.4, y + h * 1.28)} Q{p(x - w * 0.7, y + h * 1.05)} {p(x - w * 1.4, y + h * 1.28)} '
+                       f'Q{p(x - w * 1.7, y + h * 1.12)} {p(x - w * 1.1, y + h)} Z" fill="#5a6ee8" stroke="#2a348c" stroke-width="2" stroke-linejoin="round"/>')
+            out.append(f'<path d="M{p(x - w * 0.5, y + h * 0.3)} L{p(x - w * 0.6, y + h * 0.85)}" stroke="#ffffff70" stroke-width="{r * 0.04:.1f}" stroke-linecap="round"/>')
+    elif n == 4:
+        # A rose: a tight swirl of crimson petals in a cup of green, with a thorny stem and a toothed leaf.
+        out.append(stem(f"M{p(0, 0.88)} L{p(0, -0.05)}", 0.08))
+        for y in (0.3, 0.6):
+            out.append(f'<path d="M{p(0.03, y)} l{r * 0.1:.1f},{-r * 0.04:.1f} l{-r * 0.1:.1f},{-r * 0.04:.1f}" fill="#3f8a24"/>')
+        out.append(leaf(0.02, 0.45, -30, 0.42))
+        out.append(leaf(-0.02, 0.1, 210, 0.34))
+        out.append(f'<circle cx="{cx:.1f}" cy="{cy - r * 0.28:.1f}" r="{r * 0.5:.1f}" fill="#c8203c" stroke="#6e0c1e" stroke-width="2.5"/>')
+        out.append(f'<path d="M{p(-0.5, -0.2)} Q{p(-0.3, 0.28)} {p(0, 0.22)} Q{p(0.32, 0.26)} {p(0.5, -0.2)} '
+                   f'Q{p(0.2, 0.04)} {p(0, 0.04)} Q{p(-0.2, 0.04)} {p(-0.5, -0.2)} Z" fill="#a8142e" stroke="#6e0c1e" stroke-width="2"/>')
+        out.append(f'<path d="M{p(0.02, -0.3)} m{-r * 0.06:.1f},0 a{r * 0.06:.1f},{r * 0.06:.1f} 0 1 1 {r * 0.12:.1f},0 '
+                   f'a{r * 0.14:.1f},{r * 0.14:.1f} 0 1 1 {-r * 0.26:.1f},0 a{r * 0.22:.1f},{r * 0.22:.1f} 0 1 1 {r * 0.42:.1f},0 '
+                   f'a{r * 0.3:.1f},{r * 0.3:.1f} 0 1 1 {-r * 0.58:.1f},{r * 0.04:.1f}" stroke="#6e0c1e" stroke-width="2.5" fill="none" stroke-linecap="round"/>')
+        out.append(f'<path d="M{p(-0.32, -0.52)} Q{p(-0.1, -0.72)} {p(0.16, -0.64)}" stroke="#ffffff60" stroke-width="{r * 0.06:.1f}" stroke-linecap="round" fill="none"/>')
+    else:
+        # A sunflower: a ring of golden pointed petals round a broad brown heart set with seeds, on a stout stem.
+        out.append(stem(f"M{p(0, 0.88)} L{p(0, 0.0)}", 0.12))
+        out.append(leaf(0.0, 0.55, -35, 0.45))
+        out.append(leaf(0.0, 0.38, 215, 0.42))
+        for k in range(18):
+            out.append(petal(k * 20 + 10, 0.72, 0.13, "#f7b90f", "#b87400", 0, -0.25))
+        out.append(f'<circle cx="{cx:.1f}" cy="{cy - r * 0.25:.1f}" r="{r * 0.36:.1f}" fill="#6b3d17" stroke="#3a1e08" stroke-width="2.5"/>')
+        for k in range(14):
+            a = k * 2.4
+            d = 0.28 * math.sqrt((k + 0.5) / 14)
+            out.append(f'<circle cx="{cx + r * math.cos(a) * d:.1f}" cy="{cy + r * (-0.25 + math.sin(a) * d):.1f}" r="{r * 0.035:.1f}" fill="#3a1e08"/>')
+    return "".join(out)
+
+
 def motif(theme, n, accent, cx, cy, s):
     """One picture of a theme's card n, centred at (cx, cy), about s across."""
     c = VARIANT_COLOURS[n]
     r = s / 2
     out = []
     if theme == "Flowers":
-        petals = 5 + n % 3
-        out.append(f'<path d="M{cx},{cy + r * 0.2} q{-r * 0.1},{r * 0.5} 0,{r}" stroke="#4f9a2c" stroke-width="{s * 0.07}" fill="none"/>')
-        for k in range(petals):
-            a = 2 * math.pi * k / petals
-            out.append(f'<ellipse cx="{cx + math.cos(a) * r * 0.42:.1f}" cy="{cy - r * 0.15 + math.sin(a) * r * 0.42:.1f}" rx="{r * 0.3:.1f}" ry="{r * 0.22:.1f}" transform="rotate({math.degrees(a):.0f} {cx + math.cos(a) * r * 0.42:.1f} {cy - r * 0.15 + math.sin(a) * r * 0.42:.1f})" fill="{c}" stroke="#00000030" stroke-width="2"/>')
-        out.append(f'<circle cx="{cx}" cy="{cy - r * 0.15}" r="{r * 0.22:.1f}" fill="#ffd23c" stroke="#c28a00" stroke-width="2"/>')
+        out.append(flower(n, cx, cy, r))
     elif theme == "Fruit":
         out.append(f'<path d="M{cx},{cy - r * 0.55} q{r * 0.1},{-r * 0.3} {r * 0.2},{-r * 0.35}" stroke="#6b4226" stroke-width="{s * 0.05}" fill="none"/>')
         out.append(f'<ellipse cx="{cx + r * 0.3}" cy="{cy - r * 0.75}" rx="{r * 0.25}" ry="{r * 0.12}" fill="#6cc644" transform="rotate(-25 {cx + r * 0.3} {cy - r * 0.75})"/>')
