@@ -299,6 +299,156 @@ def flower(n, cx, cy, r):
     return "".join(out)
 
 
+def fruit(n, cx, cy, r):
+    """One of the six fruits, each of its own shape and colours, centred at (cx, cy) and about 2r across."""
+    def p(x, y):
+        return f"{cx + r * x:.1f},{cy + r * y:.1f}"
+
+    def stalk(x0, y0, x1, y1, bend=0.08):
+        return (f'<path d="M{p(x0, y0)} Q{p((x0 + x1) / 2 + bend, (y0 + y1) / 2)} {p(x1, y1)}" stroke="#6b4226" '
+                f'stroke-width="{r * 0.07:.1f}" stroke-linecap="round" fill="none"/>')
+
+    def leaf(x, y, angle, length):
+        a = math.radians(angle)
+        ux, uy = math.cos(a), math.sin(a)
+        vx, vy = -uy * length * 0.32, ux * length * 0.32
+        tip = (x + ux * length, y + uy * length)
+        mid = (x + ux * length * 0.5, y + uy * length * 0.5)
+        return (f'<path d="M{p(x, y)} Q{p(mid[0] + vx, mid[1] + vy)} {p(*tip)} Q{p(mid[0] - vx, mid[1] - vy)} {p(x, y)} Z" '
+                f'fill="#5fb33a" stroke="#2f6a1a" stroke-width="2" stroke-linejoin="round"/>'
+                f'<path d="M{p(x, y)} L{p(mid[0], mid[1])}" stroke="#2f6a1a80" stroke-width="1.5"/>')
+
+    def shine(x, y, rx, ry, angle=-25):
+        return (f'<ellipse cx="{cx + r * x:.1f}" cy="{cy + r * y:.1f}" rx="{r * rx:.1f}" ry="{r * ry:.1f}" fill="#ffffff90" '
+                f'transform="rotate({angle} {cx + r * x:.1f} {cy + r * y:.1f})"/>')
+
+    out = [f'<ellipse cx="{cx:.1f}" cy="{cy + r * 0.78:.1f}" rx="{r * 0.5:.1f}" ry="{r * 0.08:.1f}" fill="#00000022"/>']
+    line = 'stroke-width="2.5" stroke-linejoin="round"'
+    if n == 0:
+        # An apple: round and red, dimpled at its stalk, with a leaf.
+        out.append(f'<path d="M{p(0, -0.42)} Q{p(0.3, -0.64)} {p(0.55, -0.36)} Q{p(0.78, 0.1)} {p(0.4, 0.62)} '
+                   f'Q{p(0.2, 0.78)} {p(0, 0.66)} Q{p(-0.2, 0.78)} {p(-0.4, 0.62)} Q{p(-0.78, 0.1)} {p(-0.55, -0.36)} '
+                   f'Q{p(-0.3, -0.64)} {p(0, -0.42)} Z" fill="#e0302e" stroke="#7e1212" {line}/>')
+        out.append(stalk(0, -0.4, 0.06, -0.74))
+        out.append(leaf(0.06, -0.62, -30, 0.42))
+        out.append(shine(-0.3, -0.1, 0.1, 0.2))
+    elif n == 1:
+        # A pear: narrow at the neck and full below, green turning gold, with a freckle or two.
+        out.append(f'<path d="M{p(0, -0.6)} Q{p(0.24, -0.6)} {p(0.24, -0.24)} Q{p(0.62, 0.1)} {p(0.5, 0.46)} '
+                   f'Q{p(0.34, 0.8)} {p(0, 0.78)} Q{p(-0.34, 0.8)} {p(-0.5, 0.46)} Q{p(-0.62, 0.1)} {p(-0.24, -0.24)} '
+                   f'Q{p(-0.24, -0.6)} {p(0, -0.6)} Z" fill="#c8d83a" stroke="#6b7a12" {line}/>')
+        out.append(stalk(0, -0.58, -0.08, -0.86, -0.06))
+        out.append(leaf(-0.04, -0.76, -20, 0.36))
+        out.append(shine(-0.26, 0.2, 0.08, 0.2, -10))
+        for x, y in ((0.2, 0.3), (0.1, 0.5), (0.3, 0.52)):
+            out.append(f'<circle cx="{cx + r * x:.1f}" cy="{cy + r * y:.1f}" r="{r * 0.025:.1f}" fill="#8a7a20"/>')
+    elif n == 2:
+        # Cherries: a dark red pair on long stalks that join under a leaf.
+        for x, y in ((-0.32, 0.36), (0.3, 0.46)):
+            out.append(stalk(x, y - 0.28, 0.04, -0.62, 0.1 if x < 0 else -0.05))
+        out.append(leaf(0.04, -0.6, -10, 0.46))
+        for x, y in ((-0.32, 0.36), (0.3, 0.46)):
+            out.append(f'<circle cx="{cx + r * x:.1f}" cy="{cy + r * y:.1f}" r="{r * 0.3:.1f}" fill="#b3122e" stroke="#5a0414" {line}/>')
+            out.append(shine(x - 0.12, y - 0.1, 0.06, 0.11))
+    elif n == 3:
+        # A plum: a deep purple oval with its seam and the dusty bloom on its skin.
+        out.append(f'<ellipse cx="{cx:.1f}" cy="{cy + r * 0.1:.1f}" rx="{r * 0.56:.1f}" ry="{r * 0.62:.1f}" fill="#6a2a8a" stroke="#34104a" {line}/>')
+        out.append(f'<path d="M{p(0.02, -0.5)} Q{p(0.3, 0.1)} {p(0.08, 0.7)}" stroke="#34104a" stroke-width="2" fill="none"/>')
+        out.append(f'<ellipse cx="{cx - r * 0.2:.1f}" cy="{cy - r * 0.05:.1f}" rx="{r * 0.22:.1f}" ry="{r * 0.34:.1f}" fill="#b58ad050"/>')
+        out.append(stalk(0.02, -0.5, 0.1, -0.76))
+        out.append(leaf(0.08, -0.68, -40, 0.36))
+        out.append(shine(-0.26, -0.18, 0.07, 0.14))
+    elif n == 4:
+        # A strawberry: a red heart-shaped berry flecked with golden seeds under a crown of leaves.
+        out.append(f'<path d="M{p(0, 0.78)} Q{p(-0.34, 0.56)} {p(-0.56, 0.06)} Q{p(-0.64, -0.36)} {p(-0.3, -0.42)} '
+                   f'Q{p(0, -0.46)} {p(0, -0.46)} Q{p(0, -0.46)} {p(0.3, -0.42)} Q{p(0.64, -0.36)} {p(0.56, 0.06)} '
+                   f'Q{p(0.34, 0.56)} {p(0, 0.78)} Z" fill="#e8283a" stroke="#7e0c18" {line}/>')
+        for k in range(13):
+            x = ((k * 37) % 100) / 100 * 0.8 - 0.4
+            y = -0.26 + ((k * 53) % 100) / 100 * 0.8
+            if abs(x) < 0.52 - 0.4 * max(0.0, y):
+                out.append(f'<ellipse cx="{cx + r * x:.1f}" cy="{cy + r * y:.1f}" rx="{r * 0.025:.1f}" ry="{r * 0.04:.1f}" fill="#ffe27a"/>')
+        for angle in (-160, -120, -90, -60, -20):
+            out.append(leaf(0, -0.44, angle, 0.32))
+        out.append(stalk(0, -0.46, 0.04, -0.72, 0.02))
+    else:
+        # Blueberries: three round dusky blue berries, each with its little star-shaped crown.
+        for x, y, k in ((-0.3, 0.34, 0.34), (0.32, 0.36, 0.32), (0.0, -0.12, 0.34)):
+            out.append(f'<circle cx="{cx + r * x:.1f}" cy="{cy + r * y:.1f}" r="{r * k:.1f}" fill="#3b4fa8" stroke="#1a2258" {line}/>')
+            out.append(f'<circle cx="{cx + r * (x - 0.1):.1f}" cy="{cy + r * (y - 0.1):.1f}" r="{r * k * 0.5:.1f}" fill="#8fa0e050"/>')
+            star = " ".join(p(x + math.cos(math.radians(a)) * (0.08 if i % 2 == 0 else 0.035),
+                              y - k * 0.45 + math.sin(math.radians(a)) * (0.08 if i % 2 == 0 else 0.035))
+                            for i, a in enumerate(range(-90, 270, 36)))
+            out.append(f'<polygon points="{star}" fill="#1a2258"/>')
+        out.append(leaf(0.1, -0.44, -40, 0.4))
+    return "".join(out)
+
+
+def mushroom(n, cx, cy, r):
+    """One of the six mushrooms, each of its own shape and colours, centred at (cx, cy) and about 2r across."""
+    def p(x, y):
+        return f"{cx + r * x:.1f},{cy + r * y:.1f}"
+
+    line = 'stroke-width="2.5" stroke-linejoin="round"'
+    out = [f'<ellipse cx="{cx:.1f}" cy="{cy + r * 0.8:.1f}" rx="{r * 0.55:.1f}" ry="{r * 0.08:.1f}" fill="#00000022"/>',
+           f'<path d="M{p(-0.5, 0.8)} q{r * 0.2:.1f},{-r * 0.14:.1f} {r * 0.4:.1f},0 q{r * 0.2:.1f},{-r * 0.12:.1f} {r * 0.4:.1f},0 '
+           f'q{r * 0.1:.1f},{-r * 0.1:.1f} {r * 0.2:.1f},0" stroke="#5fb33a" stroke-width="{r * 0.06:.1f}" fill="none" stroke-linecap="round"/>']
+    if n == 0:
+        # A button mushroom: small and plump, a smooth cream cap over a short white stalk.
+        out.append(f'<path d="M{p(-0.18, 0.0)} L{p(-0.2, 0.72)} Q{p(0, 0.8)} {p(0.2, 0.72)} L{p(0.18, 0.0)} Z" fill="#fbf4e6" stroke="#8a7a62" {line}/>')
+        out.append(f'<path d="M{p(-0.52, 0.1)} Q{p(-0.56, -0.5)} {p(0, -0.52)} Q{p(0.56, -0.5)} {p(0.52, 0.1)} '
+                   f'Q{p(0, 0.24)} {p(-0.52, 0.1)} Z" fill="#efe3cc" stroke="#8a7a62" {line}/>')
+        out.append(f'<path d="M{p(-0.3, -0.26)} Q{p(-0.14, -0.42)} {p(0.08, -0.42)}" stroke="#ffffffc0" stroke-width="{r * 0.07:.1f}" stroke-linecap="round" fill="none"/>')
+    elif n == 1:
+        # A toadstool: a scarlet dome flecked with white, a skirt round its tall white stalk.
+        out.append(f'<path d="M{p(-0.14, -0.05)} L{p(-0.2, 0.74)} Q{p(0, 0.82)} {p(0.2, 0.74)} L{p(0.14, -0.05)} Z" fill="#fbf4e6" stroke="#8a7a62" {line}/>')
+        out.append(f'<path d="M{p(-0.24, 0.24)} Q{p(0, 0.36)} {p(0.24, 0.24)} L{p(0.2, 0.34)} Q{p(0, 0.46)} {p(-0.2, 0.34)} Z" fill="#ffffff" stroke="#8a7a62" stroke-width="2"/>')
+        out.append(f'<path d="M{p(-0.7, 0.02)} Q{p(-0.66, -0.7)} {p(0, -0.72)} Q{p(0.66, -0.7)} {p(0.7, 0.02)} '
+                   f'Q{p(0, 0.1)} {p(-0.7, 0.02)} Z" fill="#e02a1e" stroke="#7a0c06" {line}/>')
+        for x, y, k in ((-0.38, -0.22, 0.09), (-0.08, -0.5, 0.08), (0.26, -0.32, 0.1), (0.5, -0.1, 0.06), (0.0, -0.18, 0.06), (-0.56, -0.06, 0.05)):
+            out.append(f'<ellipse cx="{cx + r * x:.1f}" cy="{cy + r * y:.1f}" rx="{r * k:.1f}" ry="{r * k * 0.8:.1f}" fill="#ffffff"/>')
+    elif n == 2:
+        # A chanterelle: a golden trumpet whose wavy rim curls over the ridges that run down its stalk.
+        out.append(f'<path d="M{p(-0.62, -0.34)} Q{p(-0.4, -0.5)} {p(-0.2, -0.4)} Q{p(0, -0.54)} {p(0.2, -0.4)} '
+                   f'Q{p(0.42, -0.52)} {p(0.62, -0.34)} Q{p(0.44, -0.06)} {p(0.14, 0.16)} L{p(0.12, 0.72)} '
+                   f'Q{p(0, 0.8)} {p(-0.12, 0.72)} L{p(-0.14, 0.16)} Q{p(-0.44, -0.06)} {p(-0.62, -0.34)} Z" '
+                   f'fill="#f4a81c" stroke="#8a5200" {line}/>')
+        for x in (-0.36, -0.18, 0.0, 0.18, 0.36):
+            out.append(f'<path d="M{p(x, -0.3)} Q{p(x * 0.5, 0.0)} {p(x * 0.2, 0.5)}" stroke="#c07a08" stroke-width="2" fill="none"/>')
+        out.append(f'<path d="M{p(-0.5, -0.38)} Q{p(0, -0.5)} {p(0.5, -0.38)}" stroke="#ffe08a" stroke-width="{r * 0.05:.1f}" stroke-linecap="round" fill="none"/>')
+    elif n == 3:
+        # A morel: a tall cone of brown honeycomb pits on a pale hollow stalk.
+        out.append(f'<path d="M{p(-0.2, 0.16)} L{p(-0.24, 0.74)} Q{p(0, 0.82)} {p(0.24, 0.74)} L{p(0.2, 0.16)} Z" fill="#f3e6c8" stroke="#8a7a62" {line}/>')
+        out.append(f'<path d="M{p(0, -0.82)} Q{p(0.46, -0.6)} {p(0.4, 0.2)} Q{p(0, 0.3)} {p(-0.4, 0.2)} Q{p(-0.46, -0.6)} {p(0, -0.82)} Z" '
+                   f'fill="#a8763e" stroke="#4a2e12" {line}/>')
+        for row, y in enumerate((-0.56, -0.34, -0.12, 0.08)):
+            half = 0.2 + 0.06 * row
+            for k in range(3 + (row > 0)):
+                x = -half + (2 * half) * (k + 0.5 * (row % 2 == 0)) / (3 + (row > 0)) + 0.04
+                out.append(f'<ellipse cx="{cx + r * x:.1f}" cy="{cy + r * y:.1f}" rx="{r * 0.07:.1f}" ry="{r * 0.08:.1f}" fill="#5a3816"/>')
+    elif n == 4:
+        # A puffball: a round cream ball with a wrinkled foot, its skin speckled, a wisp of spores at its top.
+        out.append(f'<circle cx="{cx:.1f}" cy="{cy + r * 0.1:.1f}" r="{r * 0.6:.1f}" fill="#f6efdc" stroke="#8a7a62" {line}/>')
+        out.append(f'<path d="M{p(-0.34, 0.58)} Q{p(0, 0.86)} {p(0.34, 0.58)}" stroke="#8a7a62" stroke-width="2" fill="none"/>')
+        for x, y in ((-0.24, -0.1), (0.12, -0.26), (0.3, 0.06), (-0.06, 0.22), (-0.34, 0.3), (0.22, 0.36), (0.02, -0.02)):
+            out.append(f'<circle cx="{cx + r * x:.1f}" cy="{cy + r * y:.1f}" r="{r * 0.035:.1f}" fill="#c8b890"/>')
+        out.append(f'<path d="M{p(-0.3, -0.3)} Q{p(-0.14, -0.44)} {p(0.06, -0.44)}" stroke="#ffffffd0" stroke-width="{r * 0.07:.1f}" stroke-linecap="round" fill="none"/>')
+        for x, y in ((0.0, -0.66), (0.12, -0.78), (-0.1, -0.8)):
+            out.append(f'<circle cx="{cx + r * x:.1f}" cy="{cy + r * y:.1f}" r="{r * 0.04:.1f}" fill="#b8a87880"/>')
+    else:
+        # A porcini: a broad glossy brown bun of a cap on a fat, pale, bulging stalk.
+        out.append(f'<path d="M{p(-0.22, -0.02)} Q{p(-0.46, 0.4)} {p(-0.3, 0.72)} Q{p(0, 0.84)} {p(0.3, 0.72)} Q{p(0.46, 0.4)} {p(0.22, -0.02)} Z" '
+                   f'fill="#efe0bc" stroke="#8a7a62" {line}/>')
+        for y in (0.2, 0.36, 0.52):
+            out.append(f'<path d="M{p(-0.2, y)} q{r * 0.1:.1f},{r * 0.04:.1f} {r * 0.2:.1f},0 m{r * 0.06:.1f},{r * 0.02:.1f} q{r * 0.08:.1f},{r * 0.04:.1f} {r * 0.14:.1f},0" '
+                       f'stroke="#c8b48a" stroke-width="1.5" fill="none"/>')
+        out.append(f'<path d="M{p(-0.72, 0.04)} Q{p(-0.74, -0.62)} {p(0, -0.64)} Q{p(0.74, -0.62)} {p(0.72, 0.04)} '
+                   f'Q{p(0, 0.16)} {p(-0.72, 0.04)} Z" fill="#8a4e22" stroke="#3e1e08" {line}/>')
+        out.append(f'<path d="M{p(-0.66, 0.04)} Q{p(0, 0.16)} {p(0.66, 0.04)}" stroke="#e8d49a" stroke-width="{r * 0.05:.1f}" fill="none"/>')
+        out.append(f'<path d="M{p(-0.42, -0.3)} Q{p(-0.2, -0.52)} {p(0.14, -0.52)}" stroke="#ffffff70" stroke-width="{r * 0.08:.1f}" stroke-linecap="round" fill="none"/>')
+    return "".join(out)
+
+
 def motif(theme, n, accent, cx, cy, s):
     """One picture of a theme's card n, centred at (cx, cy), about s across."""
     c = VARIANT_COLOURS[n]
@@ -307,19 +457,9 @@ def motif(theme, n, accent, cx, cy, s):
     if theme == "Flowers":
         out.append(flower(n, cx, cy, r))
     elif theme == "Fruit":
-        out.append(f'<path d="M{cx},{cy - r * 0.55} q{r * 0.1},{-r * 0.3} {r * 0.2},{-r * 0.35}" stroke="#6b4226" stroke-width="{s * 0.05}" fill="none"/>')
-        out.append(f'<ellipse cx="{cx + r * 0.3}" cy="{cy - r * 0.75}" rx="{r * 0.25}" ry="{r * 0.12}" fill="#6cc644" transform="rotate(-25 {cx + r * 0.3} {cy - r * 0.75})"/>')
-        if n == 2:
-            for dx in (-0.3, 0.3):
-                out.append(f'<circle cx="{cx + r * dx}" cy="{cy + r * 0.15}" r="{r * 0.38}" fill="#d62d4a" stroke="#00000030" stroke-width="2"/>')
-        else:
-            out.append(f'<ellipse cx="{cx}" cy="{cy}" rx="{r * (0.62 - 0.04 * (n % 2))}" ry="{r * (0.62 + 0.08 * (n == 1))}" fill="{c}" stroke="#00000030" stroke-width="2"/>')
-            out.append(f'<ellipse cx="{cx - r * 0.25}" cy="{cy - r * 0.2}" rx="{r * 0.12}" ry="{r * 0.2}" fill="#ffffff80"/>')
+        out.append(fruit(n, cx, cy, r))
     elif theme == "Mushrooms":
-        out.append(f'<rect x="{cx - r * 0.18}" y="{cy - r * 0.05}" width="{r * 0.36}" height="{r * 0.75}" rx="{r * 0.12}" fill="#fff4dc" stroke="#00000030" stroke-width="2"/>')
-        out.append(f'<path d="M{cx - r * 0.7},{cy} q0,{-r * 0.85} {r * 0.7},{-r * 0.85} q{r * 0.7},0 {r * 0.7},{r * 0.85} z" fill="{c}" stroke="#00000030" stroke-width="2"/>')
-        for dx, dy in ((-0.35, -0.3), (0.1, -0.55), (0.4, -0.2)):
-            out.append(f'<circle cx="{cx + r * dx}" cy="{cy + r * dy}" r="{r * 0.1}" fill="#ffffffd0"/>')
+        out.append(mushroom(n, cx, cy, r))
     elif theme == "Birds":
         out.append(bird(n, cx, cy, r))
     elif theme == "Critters":
