@@ -449,6 +449,111 @@ def mushroom(n, cx, cy, r):
     return "".join(out)
 
 
+def critter(n, cx, cy, r):
+    """One of the six critters, each of its own shape and colours, centred at (cx, cy) and about 2r across."""
+    def p(x, y):
+        return f"{cx + r * x:.1f},{cy + r * y:.1f}"
+
+    def e(x, y, rx, ry, fill, extra=""):
+        return (f'<ellipse cx="{cx + r * x:.1f}" cy="{cy + r * y:.1f}" rx="{r * rx:.1f}" ry="{r * ry:.1f}" '
+                f'fill="{fill}" {extra}/>')
+
+    def eye(x, y, size=0.08):
+        return (f'<circle cx="{cx + r * x:.1f}" cy="{cy + r * y:.1f}" r="{r * size:.1f}" fill="#2a2030"/>'
+                f'<circle cx="{cx + r * (x + size * 0.35):.1f}" cy="{cy + r * (y - size * 0.35):.1f}" '
+                f'r="{r * size * 0.38:.1f}" fill="#ffffff"/>')
+
+    line = 'stroke="#3a2418" stroke-width="2.5" stroke-linejoin="round"'
+    out = [e(0, 0.8, 0.62, 0.08, "#00000022")]
+    if n == 0:
+        # A hedgehog: a dome of brown spines over a pale face with a pointed snout and a black nose.
+        spikes = " ".join(p(-0.64 + 1.1 * k / 16 + (0.035 if k % 2 else 0),
+                            0.52 - math.sin(math.pi * k / 16) * (0.98 if k % 2 else 0.78)) for k in range(17))
+        out.append(f'<polygon points="{p(-0.64, 0.62)} {spikes} {p(0.52, 0.62)}" fill="#7a4e2a" {line}/>')
+        out.append(f'<path d="M{p(0.2, 0.62)} Q{p(0.18, 0.0)} {p(0.5, -0.02)} Q{p(0.72, 0.12)} {p(0.86, 0.34)} '
+                   f'Q{p(0.8, 0.5)} {p(0.56, 0.6)} Z" fill="#e8c89a" {line}/>')
+        out.append(e(0.86, 0.33, 0.07, 0.06, "#2a2030"))
+        out.append(eye(0.56, 0.18, 0.06))
+        out.append(e(0.36, -0.02, 0.08, 0.06, "#c8a070", line))
+        for x in (-0.4, 0.3):
+            out.append(e(x, 0.66, 0.1, 0.06, "#5a3416"))
+    elif n == 1:
+        # A rabbit: sitting up, long ears with pink inside, a round body and a white puff of a tail.
+        for x, a in ((-0.02, -12), (0.2, 10)):
+            out.append(f'<ellipse cx="{cx + r * x:.1f}" cy="{cy - r * 0.52:.1f}" rx="{r * 0.1:.1f}" ry="{r * 0.34:.1f}" fill="#b89a84" {line} '
+                       f'transform="rotate({a} {cx + r * x:.1f} {cy - r * 0.28:.1f})"/>')
+            out.append(f'<ellipse cx="{cx + r * x:.1f}" cy="{cy - r * 0.52:.1f}" rx="{r * 0.05:.1f}" ry="{r * 0.24:.1f}" fill="#f2a8b8" '
+                       f'transform="rotate({a} {cx + r * x:.1f} {cy - r * 0.28:.1f})"/>')
+        out.append(e(-0.12, 0.38, 0.46, 0.38, "#b89a84", line))
+        out.append(e(-0.56, 0.42, 0.14, 0.13, "#ffffff", line))
+        out.append(e(0.12, -0.04, 0.28, 0.26, "#b89a84", line))
+        out.append(e(0.3, 0.66, 0.18, 0.07, "#a08670", line))
+        out.append(eye(0.2, -0.1, 0.06))
+        out.append(e(0.38, 0.04, 0.04, 0.03, "#e86a88"))
+        out.append(f'<path d="M{p(0.38, 0.06)} l{r * 0.18:.1f},{-r * 0.03:.1f} M{p(0.38, 0.07)} l{r * 0.17:.1f},{r * 0.04:.1f}" stroke="#5a4030" stroke-width="1.5"/>')
+    elif n == 2:
+        # A squirrel: russet, sitting up behind its great curled tail, an acorn held to its chest.
+        out.append(f'<path d="M{p(-0.2, 0.66)} Q{p(-0.9, 0.5)} {p(-0.7, -0.2)} Q{p(-0.56, -0.7)} {p(-0.16, -0.62)} '
+                   f'Q{p(0.06, -0.5)} {p(-0.06, -0.34)} Q{p(-0.36, -0.4)} {p(-0.42, -0.08)} Q{p(-0.46, 0.3)} {p(-0.06, 0.5)} Z" '
+                   f'fill="#d2682a" {line}/>')
+        out.append(f'<path d="M{p(-0.6, -0.1)} Q{p(-0.5, -0.5)} {p(-0.2, -0.5)}" stroke="#f0a060" stroke-width="{r * 0.06:.1f}" fill="none" stroke-linecap="round"/>')
+        out.append(e(0.14, 0.34, 0.3, 0.36, "#c45a22", line))
+        out.append(e(0.2, 0.42, 0.16, 0.22, "#f6d2a8"))
+        out.append(e(0.24, -0.1, 0.24, 0.2, "#c45a22", line))
+        out.append(f'<path d="M{p(0.1, -0.24)} L{p(0.08, -0.46)} L{p(0.24, -0.28)} Z" fill="#c45a22" {line}/>')
+        out.append(eye(0.3, -0.14, 0.055))
+        out.append(e(0.47, -0.06, 0.04, 0.03, "#2a2030"))
+        out.append(e(0.3, 0.3, 0.09, 0.1, "#b07a3a", line))
+        out.append(f'<path d="M{p(0.2, 0.24)} Q{p(0.3, 0.14)} {p(0.4, 0.24)} Z" fill="#6a4420" {line}/>')
+        out.append(e(0.2, 0.7, 0.16, 0.06, "#a84a1a", line))
+    elif n == 3:
+        # A frog: squat and green, its eyes up on top, a wide smile and a pale belly between its folded legs.
+        for x in (-0.5, 0.5):
+            out.append(e(x, 0.56, 0.26, 0.14, "#4a9a2c", line))
+        out.append(e(0, 0.26, 0.6, 0.44, "#5cb83a", line))
+        out.append(e(0, 0.4, 0.34, 0.26, "#d8ec9a"))
+        for x in (-0.3, 0.3):
+            out.append(e(x, -0.2, 0.2, 0.2, "#5cb83a", line))
+            out.append(e(x, -0.2, 0.12, 0.12, "#ffffff"))
+            out.append(e(x + 0.02, -0.19, 0.07, 0.08, "#2a2030"))
+        out.append(f'<path d="M{p(-0.3, 0.14)} Q{p(0, 0.34)} {p(0.3, 0.14)}" stroke="#2a5a14" stroke-width="3" fill="none" stroke-linecap="round"/>')
+        for x in (-0.2, 0.2):
+            out.append(e(x, 0.7, 0.12, 0.06, "#4a9a2c", line))
+        for x, y in ((-0.36, 0.06), (0.4, 0.1), (0.0, -0.06)):
+            out.append(e(x, y, 0.04, 0.03, "#3a8a20"))
+    elif n == 4:
+        # A snail: a coiled shell of amber on its back and a soft grey-green body with two stalked eyes.
+        out.append(f'<path d="M{p(-0.7, 0.66)} Q{p(-0.6, 0.46)} {p(-0.2, 0.5)} L{p(0.5, 0.44)} Q{p(0.6, 0.2)} {p(0.62, -0.1)} '
+                   f'Q{p(0.8, -0.1)} {p(0.8, 0.2)} Q{p(0.8, 0.66)} {p(0.4, 0.68)} Z" fill="#a8bc8a" {line}/>')
+        for x, tip in ((0.62, (0.56, -0.5)), (0.76, (0.86, -0.46))):
+            out.append(f'<path d="M{p(x, -0.04)} L{p(*tip)}" stroke="#7a8c5a" stroke-width="{r * 0.05:.1f}" stroke-linecap="round"/>')
+            out.append(f'<circle cx="{cx + r * tip[0]:.1f}" cy="{cy + r * tip[1]:.1f}" r="{r * 0.06:.1f}" fill="#2a2030"/>')
+        out.append(f'<circle cx="{cx - r * 0.12:.1f}" cy="{cy + r * 0.06:.1f}" r="{r * 0.44:.1f}" fill="#d88a2a" {line}/>')
+        spiral = []
+        for k in range(40):
+            a = k * 0.42
+            d = 0.38 * (1 - k / 44)
+            spiral.append(p(-0.12 + math.cos(a) * d, 0.06 + math.sin(a) * d))
+        out.append(f'<polyline points="{" ".join(reversed(spiral))}" stroke="#7a3e0a" stroke-width="3" fill="none" stroke-linecap="round"/>')
+        out.append(f'<path d="M{p(-0.42, -0.12)} Q{p(-0.3, -0.32)} {p(-0.08, -0.34)}" stroke="#ffffff70" stroke-width="{r * 0.06:.1f}" stroke-linecap="round" fill="none"/>')
+    else:
+        # A mouse: small and grey, big round pink-lined ears, a pointed snout with whiskers and a long thin tail.
+        out.append(f'<path d="M{p(-0.5, 0.56)} Q{p(-0.9, 0.6)} {p(-0.86, 0.2)} Q{p(-0.8, -0.06)} {p(-0.6, 0.0)}" stroke="#d89aa8" '
+                   f'stroke-width="{r * 0.05:.1f}" fill="none" stroke-linecap="round"/>')
+        out.append(f'<path d="M{p(-0.56, 0.62)} Q{p(-0.66, 0.0)} {p(-0.06, -0.02)} Q{p(0.4, -0.04)} {p(0.78, 0.44)} '
+                   f'Q{p(0.7, 0.64)} {p(0.3, 0.64)} Z" fill="#a8a4b4" {line}/>')
+        for x, y, k in ((0.1, -0.2, 0.22), (0.42, -0.14, 0.2)):
+            out.append(e(x, y, k, k, "#a8a4b4", line))
+            out.append(e(x, y, k * 0.62, k * 0.62, "#f2a8b8"))
+        out.append(e(0.8, 0.44, 0.05, 0.045, "#e86a88"))
+        out.append(eye(0.5, 0.2, 0.06))
+        out.append(f'<path d="M{p(0.72, 0.44)} l{r * 0.2:.1f},{-r * 0.08:.1f} M{p(0.72, 0.47)} l{r * 0.22:.1f},{r * 0.02:.1f} '
+                   f'M{p(0.72, 0.5)} l{r * 0.18:.1f},{r * 0.1:.1f}" stroke="#5a5468" stroke-width="1.5" stroke-linecap="round"/>')
+        for x in (-0.2, 0.3):
+            out.append(e(x, 0.66, 0.1, 0.05, "#f2a8b8", line))
+    return "".join(out)
+
+
 def motif(theme, n, accent, cx, cy, s):
     """One picture of a theme's card n, centred at (cx, cy), about s across."""
     c = VARIANT_COLOURS[n]
@@ -463,14 +568,7 @@ def motif(theme, n, accent, cx, cy, s):
     elif theme == "Birds":
         out.append(bird(n, cx, cy, r))
     elif theme == "Critters":
-        body = c
-        out.append(f'<ellipse cx="{cx}" cy="{cy + r * 0.1}" rx="{r * 0.6}" ry="{r * 0.55}" fill="{body}" stroke="#00000030" stroke-width="2"/>')
-        for dx in (-0.35, 0.35):
-            out.append(f'<ellipse cx="{cx + r * dx}" cy="{cy - r * 0.45}" rx="{r * 0.16}" ry="{r * (0.3 if n == 1 else 0.18)}" fill="{body}" stroke="#00000030" stroke-width="2"/>')
-        out.append(f'<ellipse cx="{cx}" cy="{cy + r * 0.28}" rx="{r * 0.12}" ry="{r * 0.08}" fill="#5a3a2a"/>')
-        for dx in (-0.2, 0.2):
-            out.append(f'<circle cx="{cx + r * dx}" cy="{cy - r * 0.05}" r="{r * 0.09}" fill="#2a2030"/>')
-            out.append(f'<circle cx="{cx + r * dx + r * 0.03}" cy="{cy - r * 0.08}" r="{r * 0.03}" fill="#ffffff"/>')
+        out.append(critter(n, cx, cy, r))
     else:
         shapes = [
             # An acorn: a nut that tapers to its tip, a scaly cap and a stalk.
