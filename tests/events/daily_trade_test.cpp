@@ -9,6 +9,7 @@
 #include "services/module/time_system.h"
 #include "support/game_test.h"
 #include "ui/framework/ui_system.h"
+#include "ui/hud/common_ui_system.h"
 
 using engine::DateTimeOffset, engine::Json;
 
@@ -277,6 +278,48 @@ TEST_F(DailyTradeTest, ANewWindowSetsAnUnfinishedPassAsideAndAFinishedOneGoes) {
     Restart();
     EXPECT_FALSE(pass.battlePassEndata);
     EXPECT_FALSE(pass.battlePassData.isPay);
+}
+
+// The end panel opens by itself at home in a turn of the stay; with none left it opens on the next return, once.
+TEST_F(DailyTradeTest, AnEndPanelThatFindsNoTurnAtHomeOpensOnTheNextReturnOnce) {
+    Boot();
+    Pass& pass = ThePass();
+    CommonUISystem& hud = *CommonUISystem::Instance();
+    const auto endWindow = [&] {
+        pass.battlePassData.unLockCount = 6;
+        pass.battlePassData.startId = TimeSystem::ServerDateTimeOffsetNow().AddDays(-20).ToString();
+        pass.SaveData();
+        Restart();
+        ASSERT_TRUE(pass.isShowEndPanel);
+    };
+    const auto panelOpen = [] {
+        return static_cast<bool>(UISystem::Instance().TryGetUI<UIPanel_VuziShipBattlePassPanel>(Pass::kPanelName));
+    };
+    const auto endPanelComes = [&] { return RunUntil(panelOpen, 3); };
+    const auto closePanels = [&] {
+        return RunUntil([&] {
+            UISystem::Instance().HideAllUI();
+            return !UISystem::Instance().HasUIShow();
+        });
+    };
+
+    ASSERT_TRUE(closePanels());
+    hud.StartStayAtHome();
+    endWindow();
+    EXPECT_TRUE(endPanelComes());
+    ASSERT_TRUE(closePanels());
+
+    while (hud.TakeAutoShowTurn()) {
+    }
+    endWindow();
+    EXPECT_FALSE(endPanelComes());
+    hud.StartStayAtHome();
+    pass.QueueEndPanel(hud);
+    EXPECT_TRUE(endPanelComes());
+    ASSERT_TRUE(closePanels());
+    hud.StartStayAtHome();
+    pass.QueueEndPanel(hud);
+    EXPECT_FALSE(endPanelComes());
 }
 
 // A first start and a new window alike take the running window, mark the ship's new quest and store the pass.

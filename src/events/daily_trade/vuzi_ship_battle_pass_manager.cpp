@@ -16,6 +16,8 @@
 #include "settings/text/script_localization.h"
 #include "ui/dialogs/common_popups.h"
 #include "ui/framework/ui_system.h"
+#include "ui/hud/auto_show_rows.h"
+#include "ui/hud/common_ui_system.h"
 
 using engine::DateTimeOffset, engine::Json, engine::TimeSpan;
 
@@ -191,11 +193,20 @@ void VuziShipBattlePassManager::StartNewWindow() {
         ShowShipPopup(false);
         ResetData();
         isShowEndPanel = true;
-        if (!ServerManager::FirestoreRestoring && Game::InAHomeArea() && !isReInit)
-            UISystem::Instance().AddToWaitShowList(
-                MakeShared<UIPanelDataBase>(std::string(kPanelName), UIShowLayer::Popup));
+        if (!ServerManager::FirestoreRestoring && Game::InAHomeArea() && !isReInit) {
+            isEndPanelOwed = true;
+            if (const Ref<CommonUISystem> hud = CommonUISystem::Instance())
+                QueueEndPanel(*hud);
+        }
     }
     OpenWindow();
+}
+
+void VuziShipBattlePassManager::QueueEndPanel(CommonUISystem& hud) {
+    if (!isEndPanelOwed || !isShowEndPanel || !battlePassEndata || !Game::InAHomeArea())
+        return;
+    if (hud.QueueOnce(std::string(kEndPanelKey), MakeShared<UIPanelDataBase>(std::string(kPanelName), UIShowLayer::Popup)))
+        isEndPanelOwed = false;
 }
 
 void VuziShipBattlePassManager::OpenWindow() {
@@ -614,3 +625,11 @@ Task<> VuziShipBattlePassManager::RefreshOpenPanel() {
     if (const auto panel = UISystem::Instance().TryGetUI<UIPanel_VuziShipBattlePassPanel>(kPanelName))
         co_await panel->OnRefresh();
 }
+
+namespace {
+
+// An ended pass whose end panel found no turn at home opens on a later return, after the events' panels.
+[[maybe_unused]] const bool kEndPanelStep = hud::AddAutoShow(
+    {48, true, [](CommonUISystem& hud) { VuziShipBattlePassManager::Instance().QueueEndPanel(hud); }});
+
+} // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class CommonUISystem;
 class PremiumCurrencyPackDefinition;
 namespace engine {
 class Json;
@@ -30,6 +31,8 @@ public:
     static constexpr std::string_view SaveID_LastDailyEventID = "LastDailyEventID";
     static constexpr std::string_view SaveID_DailyEventReplaceTimes = "DailyEventReplaceTimes";
     static constexpr std::string_view kPanelName = "UIPanel_VuziShipBattlePassPanel";
+    // The key under which the end panel is queued by itself, once at a time.
+    static constexpr std::string_view kEndPanelKey = "VuziShipBattlePassManager.EndPanel";
     static constexpr int kSlotCount = 14;
     static constexpr int kDefaultPayID = 170;
 
@@ -118,6 +121,8 @@ public:
     bool isReInit = false;
     bool isInit = false;
     bool isShowEndPanel = false;
+    // The end panel is to open by itself at home: at once when the stay has a turn for it, else on a later return.
+    bool isEndPanelOwed = false;
     int end_Index = 0; // slots of the ended pass handled in its panel
     bool isClosePanelByRefresh = false;
     bool isNeedReloadJson = false;
@@ -127,6 +132,9 @@ public:
     std::vector<int> dailyElfNum_v2;
     int elfReplaceTimes = 0;
     std::string lastDailyEventID;
+
+    // Queues the end panel that is owed to the player at home, in a turn of the stay.
+    void QueueEndPanel(CommonUISystem& hud);
 
 private:
     // The three ways a cooldown or a window ends.

@@ -125,9 +125,9 @@ public:
     }
 };
 
-void QueuePacks(CommonUISystem&) {
+void QueuePacks(CommonUISystem& hud) {
     if (const Shop& shop = Shop::Instance(); shop.IsUnlock() && IsLive(shop))
-        OfferPacks(Packs());
+        OfferPacks(hud, Packs());
 }
 
 [[maybe_unused]] const bool kStart = hud::AddEventStart({6, StartRemoteEvent<Shop>});

@@ -45,9 +45,10 @@ void WirePacks(HudEntry& owner, const std::vector<Entry>& buttons, const std::ve
     }
 }
 
-void OfferPacks(const std::vector<PackOffer>& packs) {
+void OfferPacks(CommonUISystem& hud, const std::vector<PackOffer>& packs) {
     for (const PackOffer& pack : packs) {
-        if (Shared<UIPanelDataBase> offer; pack.canAutoShow() && pack.tryGetPanel(offer)) {
+        if (Shared<UIPanelDataBase> offer;
+            pack.canAutoShow() && pack.tryGetPanel(offer) && hud.TakeAutoShowTurn()) {
             pack.saveAutoShow();
             UISystem::Instance().AddToWaitShowList(offer);
         }

@@ -186,7 +186,7 @@ TEST(AutoShow, TheStepsRunInTheirOrder) {
     std::vector<int> places;
     for (const hud::AutoShowRow& step : Registry<hud::AutoShowRow>::All())
         places.push_back(step.place);
-    EXPECT_EQ(places, (std::vector<int>{20, 30, 41, 42, 43, 44, 45, 46, 47, 60}));
+    EXPECT_EQ(places, (std::vector<int>{20, 30, 41, 42, 43, 44, 45, 46, 47, 48, 60}));
 }
 
 TEST(LevelReady, TheFeaturesRowsRunInTheirStagesAndPlaces) {

@@ -88,11 +88,24 @@ void CommonUISystem::AutoShowActivityUI() {
     }
 }
 
-void CommonUISystem::QueueOnce(const std::string& key, const Shared<UIPanelDataBase>& panel) {
-    if (!hasAutoShowActivityDict.insert(key).second)
-        return;
+bool CommonUISystem::TakeAutoShowTurn() {
+    if (autoShowTurnsLeft <= 0)
+        return false;
+    --autoShowTurnsLeft;
+    return true;
+}
+
+bool CommonUISystem::QueueOnce(const std::string& key, const Shared<UIPanelDataBase>& panel, Turn turn) {
+    if (hasAutoShowActivityDict.contains(key))
+        return false;
+    if (turn == Turn::Always)
+        autoShowTurnsLeft = std::max(autoShowTurnsLeft - 1, 0);
+    else if (!TakeAutoShowTurn())
+        return false;
+    hasAutoShowActivityDict.insert(key);
     panel->SetHideCallBack({}, Guard(this, [this, key](Ref<UIBase>) { hasAutoShowActivityDict.erase(key); }));
     UISystem::Instance().AddToWaitShowList(panel);
+    return true;
 }
 
 void CommonUISystem::QueueBoosterHint() {
@@ -106,7 +119,9 @@ void CommonUISystem::QueueBoosterHint() {
     };
     for (const auto& [type, level, wasShown] : boosters) {
         if (!wasShown && level == match3::LevelController::CurrentLevel())
+            // The hint belongs to the level that the player has just reached, and would not be due on the next
+            // return: it never waits.
             QueueOnce(fmt::format("Match3ItemManager.UnlockLevel_{}", EnumName(type)),
-                      MakeShared<UIPanelData_Match3_UnlockProps>(type, UIShowLayer::Popup));
+                      MakeShared<UIPanelData_Match3_UnlockProps>(type, UIShowLayer::Popup), Turn::Always);
     }
 }
