@@ -205,7 +205,8 @@ void VuziShipBattlePassManager::StartNewWindow() {
 void VuziShipBattlePassManager::QueueEndPanel(CommonUISystem& hud) {
     if (!isEndPanelOwed || !isShowEndPanel || !battlePassEndata || !Game::InAHomeArea())
         return;
-    if (hud.QueueOnce(std::string(kEndPanelKey), MakeShared<UIPanelDataBase>(std::string(kPanelName), UIShowLayer::Popup)))
+    if (hud.QueueOnce(std::string(kEndPanelKey),
+                      MakeShared<UIPanelDataBase>(std::string(kPanelName), UIShowLayer::Popup)))
         isEndPanelOwed = false;
 }
 
@@ -629,7 +630,7 @@ Task<> VuziShipBattlePassManager::RefreshOpenPanel() {
 namespace {
 
 // An ended pass whose end panel found no turn at home opens on a later return, after the events' panels.
-[[maybe_unused]] const bool kEndPanelStep = hud::AddAutoShow(
-    {48, true, [](CommonUISystem& hud) { VuziShipBattlePassManager::Instance().QueueEndPanel(hud); }});
+[[maybe_unused]] const bool kEndPanelStep =
+    hud::AddAutoShow({48, true, [](CommonUISystem& hud) { VuziShipBattlePassManager::Instance().QueueEndPanel(hud); }});
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/prelude.h"
 #include "engine/tween/tween.h"
+#include "engine/values/date_time.h"
 #include "platform/common/singleton.h"
 
 #include <optional>
@@ -76,8 +77,8 @@ public:
     // A stay at home opens at most this many panels by itself, so that a player who comes back after a long time
     // reaches the garden after a few of them. The steps leave the others due, and they open on the next returns.
     static constexpr int kPanelsOfAStay = 3;
-    // Each arrival at home starts a stay.
-    void StartStayAtHome() { autoShowTurnsLeft = kPanelsOfAStay; }
+    // Each arrival at home starts a stay, and so does a new server day during one.
+    void StartStayAtHome();
     // Takes a turn of this stay for a panel that is due and opens by itself; false once the stay's turns are used
     // up, and then the panel is left due and nothing of it is marked shown.
     bool TakeAutoShowTurn();
@@ -152,6 +153,7 @@ private:
     // The keys of what has been queued and has not finished hiding.
     std::set<std::string> hasAutoShowActivityDict;
     int autoShowTurnsLeft = kPanelsOfAStay;
+    engine::DateTime stayDay; // the server's date, in UTC, on which the stay began
     std::string currentTipHeadLineStrKey;
     float oneSecondCountDownTimer = 1;
     int currentWeekEndDisplayedEnergy = 0;

@@ -88,7 +88,22 @@ void CommonUISystem::AutoShowActivityUI() {
     }
 }
 
+namespace {
+
+engine::DateTime ServerDay() {
+    return TimerSystem::ServerUtcNow().UtcDateTime().Date();
+}
+
+} // namespace
+
+void CommonUISystem::StartStayAtHome() {
+    autoShowTurnsLeft = kPanelsOfAStay;
+    stayDay = ServerDay();
+}
+
 bool CommonUISystem::TakeAutoShowTurn() {
+    if (ServerDay() != stayDay)
+        StartStayAtHome();
     if (autoShowTurnsLeft <= 0)
         return false;
     --autoShowTurnsLeft;
@@ -98,9 +113,7 @@ bool CommonUISystem::TakeAutoShowTurn() {
 bool CommonUISystem::QueueOnce(const std::string& key, const Shared<UIPanelDataBase>& panel, Turn turn) {
     if (hasAutoShowActivityDict.contains(key))
         return false;
-    if (turn == Turn::Always)
-        autoShowTurnsLeft = std::max(autoShowTurnsLeft - 1, 0);
-    else if (!TakeAutoShowTurn())
+    if (!TakeAutoShowTurn() && turn != Turn::Always)
         return false;
     hasAutoShowActivityDict.insert(key);
     panel->SetHideCallBack({}, Guard(this, [this, key](Ref<UIBase>) { hasAutoShowActivityDict.erase(key); }));
