@@ -110,11 +110,11 @@ void UIPanel_MonthlyCard::RefreshMonthlyCardSpecialInfo() {
         hud::Write(daysMissedText, std::to_string(card->DaysMissed()));
         hud::Write(daysLeftText, std::to_string(card->DaysLeftToCollect()));
         if (!card->CollectedToday()) {
-            hud::Write(claimBtnText, L::Get("UI/Main/DailyTrade/Collect"));
+            hud::WriteTerm(claimBtnText, "UI/Main/DailyTrade/Collect");
             if (btn_claim)
                 btn_claim->Clicked.Subscribe(this, &UIPanel_MonthlyCard::Collect);
         } else {
-            hud::Write(claimBtnText, L::Get("TaskResult/Received"));
+            hud::WriteTerm(claimBtnText, "TaskResult/Received");
             if (const auto breathing = btn_claim ? btn_claim->GetComponent<UIButtonScale_UGUI>() : nullptr)
                 breathing->KillBreathTween();
             if (btn_claim)
@@ -233,7 +233,7 @@ void UIPanel_CollectedGems::OnShowBegin() {
 }
 
 void UIPanel_CollectedGems::RefreshMonthlyCard() {
-    hud::Write(txt_Title, L::Get("SceneUI/PremiumShop/MonthlyCardTitle"));
+    hud::WriteTerm(txt_Title, "SceneUI/PremiumShop/MonthlyCardTitle");
     const auto row = PremiumCurrencyPackDefinition::GetMonthlyCardDefinition();
     if (!row || collectedGems_Items.size() < 3 || !collectedGems_Items[2])
         return;

@@ -14,7 +14,6 @@
 #include "progress/ship_quest/component_daily_quest_progress.h"
 #include "services/save/qz_save_load.h"
 #include "settings/audio/audio_manager.h"
-#include "settings/text/script_localization.h"
 #include "ui/framework/countdown.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_system.h"
@@ -36,10 +35,6 @@ constexpr float kSlotStep = 0.074f;
 
 VuziShipBattlePassManager& ThePass() {
     return VuziShipBattlePassManager::Instance();
-}
-
-std::string Term(const char* key) {
-    return ScriptLocalization::Get(key);
 }
 
 std::string Fraction(int done, int of) {
@@ -234,14 +229,14 @@ Task<> UIPanel_VuziShipBattlePassPanel::OnRefresh() {
         isallow = pass.isAllowed();
     timer = 1;
 
-    Write(lbl_title, Term("UI/Main/DailyTrade"));
-    Write(lbl_tip1, Term("NewDailyDeals/Tips1"));
-    Write(lbl_tip2, Term("NewDailyDeals/Tips3"));
+    hud::WriteTerm(lbl_title, "UI/Main/DailyTrade");
+    hud::WriteTerm(lbl_tip1, "NewDailyDeals/Tips1");
+    hud::WriteTerm(lbl_tip2, "NewDailyDeals/Tips3");
     if (nowData.isPay)
-        Write(lbl_pay, Term("UI/Btn/Active"));
+        hud::WriteTerm(lbl_pay, "UI/Btn/Active");
     isAllFinish = nowData.unLockCount == kSlots;
     if (isAllFinish)
-        Write(lbl_exchange, Term("Goals/Help/CompleteAllTasks"));
+        hud::WriteTerm(lbl_exchange, "Goals/Help/CompleteAllTasks");
 
     co_await ShowItem();
     if (IsDestroyed())
@@ -296,7 +291,7 @@ Task<> UIPanel_VuziShipBattlePassPanel::ShowItem() {
             ShowDelivery(nowData.lastUnlockCount, nowData.lastUnlockIconCount);
     }
     if (isEndState) {
-        Write(lbl_leftdownTime, Term("Script/Thanksgiving_End_of_Event_Title"));
+        hud::WriteTerm(lbl_leftdownTime, "Script/Thanksgiving_End_of_Event_Title");
         Write(lbl_tip1, "");
     }
     Bind<UIPanel_VuziShipBattlePassPanel>(btn_ShowItem, this, [shown](auto&) {
@@ -326,7 +321,7 @@ Task<> UIPanel_VuziShipBattlePassPanel::ShowSlots(int reached) {
 
 // Every slot handled, a pass not bought still offers itself; one bought has nothing left to sell.
 void UIPanel_VuziShipBattlePassPanel::OnSlotsHandled() {
-    Write(lbl_tip2, Term("NewDailyDeals/Tips4"));
+    hud::WriteTerm(lbl_tip2, "NewDailyDeals/Tips4");
     Show(pay_lastBtn, false);
     Show(payBtn, true);
 }
@@ -342,7 +337,7 @@ void UIPanel_VuziShipBattlePassPanel::ShowEndState() {
     if (!HasSlotToBuy()) {
         OnSlotsHandled();
     } else {
-        Write(lbl_tip2, Term("NewDailyDeals/Tips5"));
+        hud::WriteTerm(lbl_tip2, "NewDailyDeals/Tips5");
         Show(pay_lastBtn, true);
         Show(payBtn, false);
     }
@@ -354,19 +349,19 @@ void UIPanel_VuziShipBattlePassPanel::ShowExchangeLabel() {
         exchangeBtn->interactable = !isEndState;
     if (isallow && nowData.unLockCount != kSlots) {
         if (isEndState) {
-            Write(lbl_exchange, Term("Script/Thanksgiving_End_of_Event_Title"));
+            hud::WriteTerm(lbl_exchange, "Script/Thanksgiving_End_of_Event_Title");
         } else {
             const auto quests = Quests();
             const bool canGive = quests && quests->GetCountOfRequestedItemAvailableInCamp() > 0;
-            Write(lbl_exchange,
-                  Term(canGive ? "Dialogs/Daily_Quest _Giver_UI_ButtonGive" : "Dialogs/Daily_Quest NotEnough"));
+            hud::WriteTerm(lbl_exchange,
+                           canGive ? "Dialogs/Daily_Quest _Giver_UI_ButtonGive" : "Dialogs/Daily_Quest NotEnough");
         }
     } else if (!isallow) {
         if (isEndState) {
-            Write(lbl_exchange, Term("Script/Thanksgiving_End_of_Event_Title"));
+            hud::WriteTerm(lbl_exchange, "Script/Thanksgiving_End_of_Event_Title");
         } else if (nowData.unLockCount != kSlots) {
             isColding = true;
-            Write(lbl_tip1, Term("NewDailyDeals/Tips1_1"));
+            hud::WriteTerm(lbl_tip1, "NewDailyDeals/Tips1_1");
         }
     }
 }

@@ -57,7 +57,9 @@ void UI_SevenDayTaskTab::Refresh(bool chosen, int dayOfWeek, const Ref<UIPanel_S
     curPanel = panel;
     day = dayOfWeek;
     isLock = Week().IsDayLock(day);
-    t_Day->SetText(engine::Replace(ScriptLocalization::Get("EventPack/SevenDayTask/Days"), "{0}", std::to_string(day)));
+    hud::WriteLocalized(t_Day, [day = day] {
+        return engine::Replace(ScriptLocalization::Get("EventPack/SevenDayTask/Days"), "{0}", std::to_string(day));
+    });
     Show(gouObj, Week().HasClaimAll(day));
     Show(redPoint, !isLock && Week().HasTaskCanClaim(day));
     Show(InChooseBg, chosen);

@@ -54,10 +54,11 @@ void UI_SignIn_Item::SetData(int day, const RewardPack* rewardPack, int currentD
     m_day = day;
     m_reward = rewardPack ? std::optional(*rewardPack) : std::nullopt;
     m_refresh = std::move(refreshCB);
-    const std::string label =
-        engine::Replace(ScriptLocalization::Get("Script/Login_Bonus_Day"), "{0}", std::to_string(day));
-    for (const Ref<engine::Text>& text : txt_Days)
-        text->SetText(label);
+    for (const Ref<engine::Text>& text : txt_Days) {
+        hud::WriteLocalized(text, [day] {
+            return engine::Replace(ScriptLocalization::Get("Script/Login_Bonus_Day"), "{0}", std::to_string(day));
+        });
+    }
     if (m_reward)
         txt_Reward->SetText(RewardPackItem(m_reward->Name(), m_reward->Num).ShowCountText());
     const bool today = day == currentDay && !hasClaimed;

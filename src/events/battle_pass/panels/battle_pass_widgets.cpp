@@ -186,10 +186,14 @@ UI_BattlePass_PayItem::Side UI_BattlePass_PayItem::Down() const {
 }
 
 void UI_BattlePass_PayItem::ResetCardLabel() {
-    const auto title = [](std::string_view term) { return engine::Replace(ScriptLocalization::Get(term), "！", ""); };
-    Write(leftTopLabel, title("OtherSystem/GoldPass/SpecialOffer/Free/Title"));
+    // The titles go without their exclamation marks.
+    const auto title = [](const Ref<engine::Text>& label, std::string term) {
+        hud::WriteLocalized(
+            label, [term = std::move(term)] { return engine::Replace(ScriptLocalization::Get(term), "！", ""); });
+    };
+    title(leftTopLabel, "OtherSystem/GoldPass/SpecialOffer/Free/Title");
     hud::WriteTerm(leftDescLabel, "OtherSystem/GoldPass/SpecialOffer/Free/Body");
-    Write(RightTopLabel, title("OtherSystem/GoldPass/SpecialOffer/Purchase/Title"));
+    title(RightTopLabel, "OtherSystem/GoldPass/SpecialOffer/Purchase/Title");
     hud::WriteTerm(RightDescLabel, "OtherSystem/GoldPass/SpecialOffer/Purchase/Body");
 }
 

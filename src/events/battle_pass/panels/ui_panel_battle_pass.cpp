@@ -126,7 +126,8 @@ Routine UIPanel_BattlePass::OnShowUI() {
     if (!seen)
         BattlePassKeys::TutorPanelShown.Set(true);
     const int month = BattlePassActivity::Instance().MonthlyIndex();
-    Write(seasonLabel, engine::Format(Localised("OtherSystem/BattlePass/Season"), month));
+    hud::WriteLocalized(seasonLabel,
+                        [month] { return engine::Format(Localised("OtherSystem/BattlePass/Season"), month); });
     hud::WriteTerm(seasonName, engine::Format("OtherSystem/BattlePass/Season{0}/Name", month));
     SetSeasonTime();
     // The cards and their icons are made as the panel comes up, in the frame before it shows, so that the frame that
