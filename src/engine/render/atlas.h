@@ -35,6 +35,9 @@ public:
         return place;
     }
 
+    // Changes each time the atlas starts afresh, and every place with it; places on the shared sheet hold until then.
+    std::uint32_t Generation() const { return m_generation; }
+
     // Reads a texture that is soon to be shown ahead, on a worker, unless it has its place already.
     void ReadAhead(Texture& texture) const {
         if (texture.m_place.generation != m_generation) {

@@ -135,15 +135,32 @@ struct DrawList::Brush {
     }
 };
 
-std::optional<DrawList::Brush> DrawList::Prepare(Texture& texture, const Paint& paint, bool levelsByCard) {
+namespace {
+
+const Material& PaintMaterial(const Paint& paint) {
     static const Material plain;
-    const Material& material = paint.material ? *paint.material : plain;
+    return paint.material ? *paint.material : plain;
+}
+
+} // namespace
+
+// Whether a shape in this paint changes any pixel or the stencil.
+bool DrawList::Shows(const Paint& paint) const {
+    const Material& material = PaintMaterial(paint);
     const float alpha = paint.color.a * material.color.a * m_alphas.back();
-    const bool marksStencil = material.stencil.action != StencilAction::Keep || m_state.maskStep != MaskStep::None;
-    if (!(alpha > 0) && !marksStencil) {
+    return alpha > 0 || material.stencil.action != StencilAction::Keep || m_state.maskStep != MaskStep::None;
+}
+
+std::optional<DrawList::Brush> DrawList::Prepare(Texture& texture, const Paint& paint, bool levelsByCard) {
+    if (!Shows(paint)) {
         return std::nullopt;
     }
+    return Prepare(Atlas::Instance().Place(texture), paint, levelsByCard);
+}
 
+DrawList::Brush DrawList::Prepare(const TexturePlace& place, const Paint& paint, bool levelsByCard) {
+    const Material& material = PaintMaterial(paint);
+    const float alpha = paint.color.a * material.color.a * m_alphas.back();
     Brush brush;
     const Color& own = paint.color;
     const Color& tint = material.color;
@@ -160,7 +177,6 @@ std::optional<DrawList::Brush> DrawList::Prepare(Texture& texture, const Paint& 
     brush.model.edge = ToByte(paint.edge);
     brush.model.softness = ToByte(paint.softness);
 
-    const TexturePlace& place = Atlas::Instance().Place(texture);
     brush.model.page = static_cast<std::uint8_t>(place.page);
     brush.texelWidth = place.texelWidth;
     brush.texelHeight = place.texelHeight;
@@ -264,6 +280,56 @@ void DrawList::AddPicture(const Picture& picture, const Affine& toWorld, Rect wh
         AddQuad(*brush, toWorld, {where.x, where.y}, {where.x + where.width, where.y + where.height},
                 picture.Texel({0, 0}), picture.Texel({1, 1}));
     }
+}
+
+bool DrawList::AddKept(KeptPicture& kept, std::uint32_t key, const Paint& paint) {
+    if (!kept.m_made || kept.m_key != key || kept.m_generation != Atlas::Instance().Generation() ||
+        kept.m_viewTurn != ViewTurn()) {
+        return false;
+    }
+    if (!Shows(paint)) {
+        return true;
+    }
+    const Brush brush = Prepare(TexturePlace{kept.m_generation, Atlas::kSharedSheet, kept.m_page}, paint, false);
+    IndexQuad(static_cast<std::uint32_t>(m_vertexCount));
+    Vertex* out = NewVertices(4);
+    for (std::size_t corner = 0; corner < 4; ++corner) {
+        out[corner] = brush.model;
+        out[corner].x = kept.m_corners[corner].x;
+        out[corner].y = kept.m_corners[corner].y;
+        out[corner].u = kept.m_u[corner / 2];
+        out[corner].v = kept.m_v[(corner + 1) / 2 % 2];
+        out[corner].level = kept.m_level;
+    }
+    return true;
+}
+
+void DrawList::AddPicture(const Picture& picture, const Affine& toWorld, Rect where, const Paint& paint,
+                          KeptPicture& kept, std::uint32_t key) {
+    kept.Forget();
+    if (!Shows(paint)) {
+        return;
+    }
+    Texture& texture = *picture.texture;
+    const TexturePlace& place = Atlas::Instance().Place(texture);
+    AddQuad(Prepare(place, paint, false), toWorld, {where.x, where.y}, {where.x + where.width, where.y + where.height},
+            picture.Texel({0, 0}), picture.Texel({1, 1}));
+    // A texture that the game writes to, or one with a sheet of its own, must be looked up in every frame.
+    if (!texture.IsBaked() || place.sheet != Atlas::kSharedSheet) {
+        return;
+    }
+    const Vertex* added = &m_vertices[m_vertexCount - 4];
+    for (std::size_t corner = 0; corner < 4; ++corner) {
+        kept.m_corners[corner] = {added[corner].x, added[corner].y};
+    }
+    kept.m_u = {added[0].u, added[2].u};
+    kept.m_v = {added[0].v, added[1].v};
+    kept.m_viewTurn = ViewTurn();
+    kept.m_key = key;
+    kept.m_generation = place.generation;
+    kept.m_page = static_cast<std::uint8_t>(place.page);
+    kept.m_level = added[0].level;
+    kept.m_made = true;
 }
 
 void DrawList::AddPicture(const Picture& picture, const Affine& toWorld, Rect where, const Paint& paint, DrawMode mode,

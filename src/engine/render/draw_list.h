@@ -15,6 +15,7 @@ namespace engine {
 
 class Picture;
 class Texture;
+struct TexturePlace;
 
 enum class DrawMode { Simple, Sliced, Tiled };
 
@@ -43,6 +44,29 @@ struct ImagePass {
     float spread = 0;   // pixels between samples
 };
 
+// A simple picture as a list last added it, kept for a renderer that draws the same one frame after frame: a frame in
+// which none of it has changed copies its corners rather than working them out again from its object's matrix, its
+// picture and its texture's place in the atlas. Its owner forgets it when the picture, its size or its flip change; it
+// is made again by itself when the key that its owner gives with it changes, when the atlas has started afresh since,
+// and when a view turns or scales the world otherwise than the one that it was made in.
+class KeptPicture {
+public:
+    void Forget() { m_made = false; }
+
+private:
+    friend class DrawList;
+
+    // What tells whether it holds comes first, on one line of the processor's cache with most of the rest.
+    std::uint32_t m_key = 0;
+    std::uint32_t m_generation = 0;    // of the atlas, whose shared sheet holds the picture
+    std::array<float, 4> m_viewTurn{}; // what the view made of the world's axes
+    std::uint8_t m_page = 0;
+    std::uint8_t m_level = 0;
+    bool m_made = false;
+    std::array<Vector2, 4> m_corners{}; // in the world, in the order of the quad's vertices
+    std::array<float, 2> m_u{}, m_v{};  // of the lower left corner and the upper right
+};
+
 // Everything that one frame draws, as triangles in world space and as few commands as their states allow. It needs no
 // graphics card; `GlRenderer` plays it.
 class DrawList {
@@ -51,6 +75,11 @@ public:
     // Borders and tiles are drawn `unitsPerPixel` large. Borders shrink when `where` is too small for them.
     void AddPicture(const Picture& picture, const Affine& toWorld, Rect where, const Paint& paint, DrawMode mode,
                     float unitsPerPixel, bool fillCenter = true);
+    // Adds a simple picture as it was kept, if it still holds for `key`, and says whether it did.
+    bool AddKept(KeptPicture& kept, std::uint32_t key, const Paint& paint);
+    // The same as the plain `AddPicture`, and keeps it for `key` where its texture stays where the atlas put it.
+    void AddPicture(const Picture& picture, const Affine& toWorld, Rect where, const Paint& paint, KeptPicture& kept,
+                    std::uint32_t key);
     void AddRect(const Affine& toWorld, Rect where, const Paint& paint);
     // Four vertices for each quad, in order around it.
     void AddQuads(Texture& texture, const Affine& toWorld, std::span<const ShapeVertex> vertices, const Paint& paint);
@@ -127,7 +156,10 @@ private:
         std::size_t firstCommand = 0;
     };
 
+    bool Shows(const Paint& paint) const;
     std::optional<Brush> Prepare(Texture& texture, const Paint& paint, bool levelsByCard = false);
+    Brush Prepare(const TexturePlace& place, const Paint& paint, bool levelsByCard);
+    std::array<float, 4> ViewTurn() const { return {m_toScreen.xx, m_toScreen.xy, m_toScreen.yx, m_toScreen.yy}; }
     void AddQuad(const Brush& brush, const Affine& toWorld, Vector2 low, Vector2 high, Vector2 lowTexel,
                  Vector2 highTexel);
     void AddVertices(const Brush& brush, const Affine& toWorld, std::span<const ShapeVertex> vertices,

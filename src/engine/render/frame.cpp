@@ -21,6 +21,14 @@ struct ViewCut {
     bool overlays;
 };
 
+// What drawing a sprite as it kept its last drawing takes, found as it is listed, so that drawing it reads nothing
+// more of the sprite; `at` is its place in the scene's table, or none for a renderer that draws itself.
+struct KeptDraw {
+    int at = -1;
+    std::uint32_t placement = 0;
+    Paint paint;
+};
+
 // Culls, sorts and draws the renderers of one view after another.
 class FrameRecorder {
 public:
@@ -120,15 +128,18 @@ public:
         ++m_viewStamp;
         m_entries.clear();
         m_arrivals.clear();
+        m_keptDraws.clear();
         m_groupCount = 0;
         const std::vector<Renderer*>& shown = m_shown[view];
         for (std::size_t i = 0; i < shown.size(); ++i) {
-            // A renderer is asked for before its object, which is found through it.
+            // A renderer is asked for before its object, which is found through it. A sprite that keeps its last
+            // drawing needs only the line of its object that tells whether it has moved.
             if (i + 16 < shown.size()) {
-                Prefetch(*shown[i + 16]);
+                PrefetchForListing(*shown[i + 16]);
             }
             if (i + 8 < shown.size()) {
-                shown[i + 8]->m_listedObject->Prefetch();
+                const Renderer& ahead = *shown[i + 8];
+                ahead.m_keptAt >= 0 ? ahead.m_listedObject->PrefetchState() : ahead.m_listedObject->Prefetch();
             }
             Add(*shown[i]);
         }
@@ -172,10 +183,12 @@ private:
         return container << 40 | static_cast<std::uint64_t>(layer.Index()) << 32 | field(order) << 16 | field(queue);
     }
 
-    // The bits of a float, turned so that a larger z gives a smaller number.
-    static std::uint64_t Minor(const SceneObject& object, std::uint32_t serial) {
+    // The bits of the object's z, turned so that a larger z gives a smaller number.
+    static std::uint32_t FarFirst(const SceneObject& object) {
         const auto bits = std::bit_cast<std::uint32_t>(object.WorldMatrix()[3][2] + 0.0f);
-        const std::uint32_t farFirst = (bits >> 31) != 0 ? bits : bits ^ 0x7FFF'FFFFu;
+        return (bits >> 31) != 0 ? bits : bits ^ 0x7FFF'FFFFu;
+    }
+    static std::uint64_t Minor(std::uint32_t farFirst, std::uint32_t serial) {
         return std::uint64_t{farFirst} << 32 | serial;
     }
 
@@ -228,10 +241,11 @@ private:
         return true;
     }
 
-    void Enter(const Entry& entry, const void* who) {
+    void Enter(const Entry& entry, const void* who, const KeptDraw& kept = {}) {
         m_entries.push_back(entry);
         m_entries.back().arrival = static_cast<std::uint32_t>(m_arrivals.size());
         m_arrivals.push_back(who);
+        m_keptDraws.push_back(kept);
     }
 
     void Add(Renderer& renderer) {
@@ -241,9 +255,25 @@ private:
         }
         const int queue = renderer.material ? renderer.material->renderQueue : Material::kDefaultQueue;
         const std::uint32_t container = NumberOf(renderer.m_group);
-        Enter({Major(container, renderer.sortingLayer, renderer.sortingOrder, queue),
-               Minor(*renderer.m_listedObject, renderer.m_serial), &renderer, kNoGroup},
-              &renderer);
+        const SceneObject& object = *renderer.m_listedObject;
+        KeptDraw kept;
+        std::uint32_t depth = 0;
+        if (renderer.m_isSprite && static_cast<const Sprite&>(renderer).IsKeptWhole()) {
+            const std::uint32_t placement = object.PlacementVersion();
+            RenderScene::Kept& known = m_scene.Keep(renderer);
+            if (!known.depthKnown || known.depthPlacement != placement) {
+                known.depth = FarFirst(object);
+                known.depthPlacement = placement;
+                known.depthKnown = true;
+            }
+            depth = known.depth;
+            kept = {renderer.m_keptAt, placement, {renderer.color, renderer.material.Get()}};
+        } else {
+            depth = FarFirst(object);
+        }
+        Enter({Major(container, renderer.sortingLayer, renderer.sortingOrder, queue), Minor(depth, renderer.m_serial),
+               &renderer, kNoGroup},
+              &renderer, kept);
     }
 
     // A group enters the view with its first visible member.
@@ -256,24 +286,38 @@ private:
             group->m_viewStamp = m_viewStamp;
             group->m_number = ++m_groupCount;
             Enter({Major(container, group->sortingLayer, group->sortingOrder, Material::kDefaultQueue),
-                   Minor(*group->m_listedObject, group->m_serial), nullptr, group->m_number},
+                   Minor(FarFirst(*group->m_listedObject), group->m_serial), nullptr, group->m_number},
                   group);
         }
         return group->m_number;
     }
 
+    // A sprite drawn as it kept its last drawing reads only what its listing found and its place in the scene's table;
+    // one that must draw itself is asked for ahead, with its object.
     void DrawGroup(DrawList& list, std::uint32_t group) const {
         for (std::size_t i = m_firstOfGroup[group]; i < m_entries.size() && m_entries[i].Container() == group; ++i) {
-            if (i + 16 < m_entries.size() && m_entries[i + 16].renderer) {
+            if (i + 16 < m_entries.size() && m_entries[i + 16].renderer &&
+                m_keptDraws[m_entries[i + 16].arrival].at < 0) {
                 Prefetch(*m_entries[i + 16].renderer);
             }
             if (i + 8 < m_entries.size() && m_entries[i + 8].renderer) {
-                m_entries[i + 8].renderer->m_listedObject->Prefetch();
+                const KeptDraw& ahead = m_keptDraws[m_entries[i + 8].arrival];
+                if (ahead.at >= 0) {
+                    const auto* kept = reinterpret_cast<const char*>(&m_scene.KeptAt(ahead.at));
+                    __builtin_prefetch(kept);
+                    __builtin_prefetch(kept + sizeof(RenderScene::Kept) - 1);
+                } else {
+                    m_entries[i + 8].renderer->m_listedObject->Prefetch();
+                }
             }
-            if (Renderer* renderer = m_entries[i].renderer) {
-                Draw(list, *renderer);
+            const Entry& entry = m_entries[i];
+            if (Renderer* renderer = entry.renderer) {
+                const KeptDraw& kept = m_keptDraws[entry.arrival];
+                if (kept.at < 0 || !list.AddKept(m_scene.KeptAt(kept.at).picture, kept.placement, kept.paint)) {
+                    Draw(list, *renderer);
+                }
             } else {
-                DrawGroup(list, m_entries[i].group);
+                DrawGroup(list, entry.group);
             }
         }
     }
@@ -289,6 +333,15 @@ private:
             known = {local, static_cast<const Renderer&>(sprite).ToWorld().Around(local), version, true};
         }
         return known.world;
+    }
+
+    // What listing reads of a renderer lies past its component's own fields: its colour, material and order, what it
+    // knows of the groups above it and its object, and a sprite's picture and how it is drawn.
+    static void PrefetchForListing(const Renderer& renderer) {
+        const auto* bytes = reinterpret_cast<const char*>(&renderer);
+        for (std::size_t offset = sizeof(Component); offset < sizeof(Renderer) + 64; offset += 64) {
+            __builtin_prefetch(bytes + offset);
+        }
     }
 
     // The whole of a renderer is asked for: what culling and drawing read lies in its subclass's fields too.
@@ -311,6 +364,7 @@ private:
     std::vector<std::vector<Renderer*>> m_shown; // by view, in the order of the live renderers
     std::vector<Entry> m_entries;
     std::vector<const void*> m_arrivals; // the renderer or group of each entry, in the order they came
+    std::vector<KeptDraw> m_keptDraws;   // in the same order
     std::vector<Entry> m_arranged;
     std::vector<SortedBefore> m_sortedBefore; // by view
     std::vector<std::size_t> m_firstOfGroup;

@@ -43,6 +43,9 @@ void RenderScene::Remove(Renderer& renderer) {
         return;
     }
     renderer.m_listed = false;
+    if (renderer.m_keptAt >= 0) {
+        m_freeKept.push_back(std::exchange(renderer.m_keptAt, -1));
+    }
     StopWalking(renderer);
     Unfile(renderer);
     Unqueue(renderer);
@@ -57,9 +60,26 @@ void RenderScene::Remove(Renderer& renderer) {
 }
 
 void RenderScene::Reshaped(Renderer& renderer) {
+    if (renderer.m_keptAt >= 0) {
+        KeptAt(renderer.m_keptAt).picture.Forget();
+    }
     if (renderer.m_filedAt >= 0) {
         Queue(renderer);
     }
+}
+
+RenderScene::Kept& RenderScene::Keep(Renderer& sprite) {
+    if (sprite.m_keptAt < 0) {
+        if (m_freeKept.empty()) {
+            sprite.m_keptAt = static_cast<int>(m_kept.size());
+            m_kept.emplace_back();
+        } else {
+            sprite.m_keptAt = m_freeKept.back();
+            m_freeKept.pop_back();
+            KeptAt(sprite.m_keptAt) = {};
+        }
+    }
+    return KeptAt(sprite.m_keptAt);
 }
 
 void RenderScene::Walk(Renderer& renderer) {

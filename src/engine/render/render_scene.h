@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
@@ -25,6 +26,19 @@ public:
     std::uint32_t NextSerial() { return ++m_lastSerial; }
     // A sprite's picture, size or flip has changed.
     void Reshaped(Renderer& renderer);
+
+    // What a listed sprite keeps of its last drawing, and the depth that its object's matrix gave it then, each found
+    // again when the placement version that it was found at is not its object's. They are in a table of their own,
+    // dense so that a frame of a crowd reads little memory for them.
+    struct Kept {
+        KeptPicture picture;
+        std::uint32_t depthPlacement = 0;
+        std::uint32_t depth = 0;
+        bool depthKnown = false;
+    };
+    // The sprite's, made when it first asks while listed, and dropped when it leaves the list.
+    Kept& Keep(Renderer& sprite);
+    Kept& KeptAt(int at) { return m_kept[static_cast<std::size_t>(at)]; }
 
     // What culling last found of a walked sprite: the rectangle that it covers in its object's space and in the
     // world, and the object's placement version then. It holds while neither has changed; a new listing knows nothing.
@@ -105,6 +119,8 @@ private:
     std::vector<Ref<Renderer>> m_notifying;
     std::unordered_map<const SceneObject*, SortingGroup*> m_groups;
     std::unordered_map<const SceneObject*, Renderer*> m_hosts; // those that draw their descendants
+    std::vector<Kept> m_kept;
+    std::vector<int> m_freeKept; // places in that table that no sprite holds
     std::uint32_t m_ancestryVersion = 1;
     std::uint32_t m_lastSerial = 0;
 };

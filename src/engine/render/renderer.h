@@ -74,6 +74,7 @@ private:
 
     // What was found above it, good while the version is the scene's.
     std::uint32_t m_ancestryVersion = 0;
+    int m_keptAt = -1; // of a sprite, in the scene's table of what sprites keep of their last drawing
     SortingGroup* m_group = nullptr;
     bool m_drawnByAncestor = false;
     bool m_drawsDescendants = false;

@@ -51,11 +51,20 @@ void Sprite::Draw(DrawList& list) {
     if (!m_picture) {
         return;
     }
+    const Paint paint{color, material.Get()};
+    // While listed, a simple picture is kept as it was drawn, for as long as its object stays where it is.
+    if (m_listed && IsKeptWhole()) {
+        KeptPicture& kept = RenderScene::Instance().Keep(*this).picture;
+        const std::uint32_t placement = m_listedObject->PlacementVersion();
+        if (!list.AddKept(kept, placement, paint)) {
+            list.AddPicture(*m_picture, ToWorld() * Flip(), UnflippedRect(), paint, kept, placement);
+        }
+        return;
+    }
     if (clip) {
         list.PushClip(*clip);
     }
-    list.AddPicture(*m_picture, ToWorld() * Flip(), UnflippedRect(), {color, material.Get()}, drawMode,
-                    1 / m_picture->pixelsPerUnit);
+    list.AddPicture(*m_picture, ToWorld() * Flip(), UnflippedRect(), paint, drawMode, 1 / m_picture->pixelsPerUnit);
     if (clip) {
         list.PopClip();
     }

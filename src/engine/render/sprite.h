@@ -34,6 +34,8 @@ public:
 
     DrawMode drawMode = DrawMode::Simple;
     std::optional<Rect> clip; // a world rectangle to stay inside; each different one costs a draw call
+    // Whether it is drawn as one picture, which a frame may copy as it was drawn before.
+    bool IsKeptWhole() const { return drawMode == DrawMode::Simple && !clip && m_picture; }
 
     void Draw(DrawList& list) override;
     Rect LocalRect() const override {

@@ -424,6 +424,75 @@ TEST_F(RenderTest, EachShapeIsDrawnFromTheSizeOfItsPictureThatItsSizeOnTheScreen
     }
 }
 
+// A sprite that keeps its last drawing is drawn as it would be drawn afresh, frame after frame, through each change of
+// what it shows and of how the view sees it.
+TEST_F(RenderTest, ASpriteThatKeepsItsLastDrawingDrawsAsItWouldAfresh) {
+    std::vector<Shared<Picture>> baked;
+    for (const std::string& path : Picture::List("")) {
+        const Shared<Picture> picture = Picture::Get(path);
+        if (picture->texture->IsBaked() && picture->Size().x < 4 && baked.size() < 3)
+            baked.push_back(picture);
+    }
+    ASSERT_EQ(baked.size(), 3U);
+    const auto scene = Show(R"(<Object name="Parent" position="0.5,0.25">
+                                 <Object name="A" position="-2,1,3" rotation="0,0,30" scale="1.5,0.5,1"><Sprite/></Object>
+                                 <Object name="B" position="2,-1"><Sprite flipX="true"/></Object>
+                                 <Object name="C" position="0,0,-2"><Sprite/></Object>
+                               </Object>)");
+    std::vector<Ref<Sprite>> sprites;
+    for (const char* name : {"Parent/A", "Parent/B", "Parent/C"}) {
+        sprites.push_back(scene->Find(name)->GetComponent<Sprite>());
+        sprites.back()->SetPicture(baked[sprites.size() - 1]);
+    }
+    const auto drawn = [&] {
+        RecordFrame(list);
+        const auto bytes = std::as_bytes(list.Vertices());
+        return std::tuple(std::vector(bytes.begin(), bytes.end()), list.CommandCount());
+    };
+    // Turning a sprite's flip over and back makes it forget what it kept.
+    const auto afresh = [&] {
+        for (const Ref<Sprite>& sprite : sprites) {
+            sprite->SetFlipX(!sprite->FlipX());
+            sprite->SetFlipX(!sprite->FlipX());
+        }
+        return drawn();
+    };
+    const Ref<Sprite>& a = sprites[0];
+    const Ref<Sprite>& b = sprites[1];
+    const Ref<Sprite>& c = sprites[2];
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"a move", [&] { a->Object()->SetLocalPosition({-1, 2, 3}); }},
+        {"a move of the parent", [&] { scene->Find("Parent")->SetLocalEulerAngles({0, 0, 10}); }},
+        {"a colour", [&] { b->color = {1, 0.5f, 0.25f, 0.8f}; }},
+        {"no alpha", [&] { b->color.a = 0; }},
+        {"alpha again", [&] { b->color.a = 1; }},
+        {"a material", [&] { c->material = Material::Get("grey; hue=40"); }},
+        {"a change of the material", [&] { c->OwnMaterial()->flash = 0.5f; }},
+        {"a picture", [&] { a->SetPicture(baked[2]); }},
+        {"a size", [&] { b->SetSize(Vector2{1, 3}); }},
+        {"a flip", [&] { c->SetFlipY(true); }},
+        {"an order", [&] { a->sortingOrder = -1; }},
+        {"a depth", [&] { c->Object()->SetLocalPosition({0, 0, 5}); }},
+        {"a pan", [&] { camera->Object()->SetLocalPosition({1, 0.5f, -10}); }},
+        // Close enough that the pictures are drawn from their largest size.
+        {"a zoom",
+         [&] {
+             camera->Object()->SetPosition(b->Object()->Position() * Vector3(1, 1, 0));
+             camera->orthographicSize = 0.5f;
+         }},
+        {"the atlas starting afresh", [] { Atlas::Instance().Reset(); }},
+    };
+    drawn();
+    for (const auto& [name, change] : changes) {
+        change();
+        const auto kept = drawn();
+        EXPECT_FALSE(std::get<0>(kept).empty()) << name;
+        EXPECT_EQ(kept, afresh()) << name;
+        EXPECT_EQ(drawn(), kept) << name;
+    }
+}
+
 TEST_F(RenderTest, CameraConvertsBothWays) {
     Screen::SetSize(200, 100);
     camera->Object()->SetPosition({3, 1, -10});
