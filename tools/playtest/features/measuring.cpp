@@ -158,9 +158,9 @@ const Arrangement
                    area->DEBUG_UnfogInstantly();
                driver.RunFor(10); // while the fog clears
                fmt::print("{} areas of fog left\n", engine::World::FindComponents<Component_FogArea>().size());
-               for (const Ref<Cell>& cell : Board::Instance()->DeadCells)
-                   cell->TryInstantHeal();
-               driver.RunFrames(2);
+               // A share a frame, as `arrange heal` does it.
+               Words heal("");
+               Arrangement::Find("heal")->function(driver, heal);
                const std::string_view kinds[] = {"Dreamflower_", "Bush_", "Grass_"};
                const Board& board = *Board::Instance();
                engine::Random random;
