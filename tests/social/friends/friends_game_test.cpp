@@ -35,4 +35,18 @@ TEST_F(FriendsGameTest, AnInviteIsPaidOnlyWhenTheConfirmRaisedTheCount) {
     EXPECT_EQ(Currencies::GetCurrencyAmount(CurrencyID::Premium), gems + 10);
 }
 
+// The invitation that the invite button shares says who sent it: the desktop puts it on the clipboard.
+TEST_F(FriendsGameTest, TheSharedInvitationCarriesThePlayersTag) {
+    BootToHome();
+    FriendsCloudFunctions& cloud = FriendsCloudFunctions::Instance();
+    ASSERT_TRUE(RunUntil([&] { return !cloud.MyselfTag().empty(); }));
+
+    FriendsSystem::Instance().ShareToFriend();
+    RunFor(1);
+    const std::string& invitation = device.desktop->clipboard;
+    EXPECT_NE(invitation.find(cloud.MyselfTag()), std::string::npos) << invitation;
+    EXPECT_GT(invitation.size(), cloud.MyselfTag().size() + 20) << invitation;
+    EXPECT_EQ(invitation.find("{tag}"), std::string::npos) << invitation;
+}
+
 } // namespace
