@@ -256,10 +256,13 @@ Task<> UIPanel_Friends::SwitchTabBtn(int btnIndex, bool forceUpdate) {
     isActiveEditMode = false;
     ShowTabParts(btnIndex);
     FriendsSystem& friends = FriendsSystem::Instance();
+    giveGiftRefreshEndDateTime = TimerSystem::ServerUtcNow().UtcDateTime().AddDays(1).Date();
+    // The tab's countdowns are written as it comes up, not a second later: the labels would show another tab's
+    // moment, or the time before the panel knew the day.
+    UpdatePerSecond();
 
     switch (btnIndex) {
     case Friends: {
-        giveGiftRefreshEndDateTime = TimerSystem::ServerUtcNow().UtcDateTime().AddDays(1).Date();
         co_await RefreshShareUI();
         friends.RefreshMyselfData();
         co_await RefreshFriendsUIItemList(true);
@@ -300,7 +303,6 @@ Task<> UIPanel_Friends::SwitchTabBtn(int btnIndex, bool forceUpdate) {
     case Chat:
         chatInputField->SetText("");
         Show(chatInputField, false);
-        RefreshChatMessageEnergyRequest();
         RefreshChatMessages(false);
         break;
     }
