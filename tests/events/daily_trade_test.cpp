@@ -7,6 +7,7 @@
 #include "garden/objects/drawn_object.h"
 #include "platform/storage/save_utils.h"
 #include "services/module/time_system.h"
+#include "support/after_a_kill.h"
 #include "support/game_test.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/common_ui_system.h"
@@ -339,6 +340,97 @@ TEST_F(DailyTradeTest, AWindowIsOpenedWithANewQuestAndStored) {
         read.ReadJson(Json::Parse(SaveUtils::GetString("vuzi_data3")), pool);
         EXPECT_EQ(read.startId, pass.startIdFromJson) << stored;
     }
+}
+
+namespace {
+
+// The ended pass and what its panel has handled, as a launch would find them.
+struct EndedFound {
+    int unlocked = -1; // of the ended pass; -1 for none stored
+    int endIndex = -1;
+    bool opensItself = false;
+    int gems = -1;
+};
+
+EndedFound EndedIn(const StoredAfterAKill& stored) {
+    EndedFound found;
+    found.gems = stored.number("play_base_premium");
+    const std::string text = stored.text(std::string(Pass::SaveID_Ended));
+    if (text.empty())
+        return found;
+    const Json ended = Json::Parse(text);
+    PassData read;
+    std::vector<Shared<DailyQuestData>> pool;
+    read.ReadJson(ended["pass"], pool);
+    found.unlocked = read.unLockCount;
+    found.endIndex = ended.GetInt("endIndex");
+    found.opensItself = ended["opensItself"].AsBool();
+    return found;
+}
+
+} // namespace
+
+// A quit or a kill loses neither the ended pass nor its panel: they reach the store with the new window, the panel
+// opens on the next start, a slot bought for gems is stored as handled with the gems that paid it, and once the panel
+// has been seen and closed nothing of it is left.
+TEST_F(DailyTradeTest, AnEndedPassAndItsPanelOutlastAKill) {
+    Boot();
+    Pass& pass = ThePass();
+    const auto panelShown = [] {
+        const auto panel = UISystem::Instance().TryGetUI<UIPanel_VuziShipBattlePassPanel>(Pass::kPanelName);
+        return panel && !panel->IsShowing && panel->IsEndState() ? panel : Ref<UIPanel_VuziShipBattlePassPanel>();
+    };
+    ASSERT_TRUE(RunUntil([&] {
+        UISystem::Instance().HideAllUI();
+        return !UISystem::Instance().HasUIShow();
+    }));
+    // The stay has no turn left for it: the panel is owed to a later return, which a quit never reaches.
+    while (CommonUISystem::Instance()->TakeAutoShowTurn()) {
+    }
+    pass.battlePassData.unLockCount = 2;
+    pass.battlePassData.startId = TimeSystem::ServerDateTimeOffsetNow().AddDays(-20).ToString();
+    pass.SaveData();
+    Restart();
+    const EndedFound atTheEnd = EndedIn(OnceThisFrameCommits());
+    EXPECT_EQ(std::tuple(atTheEnd.unlocked, atTheEnd.endIndex, atTheEnd.opensItself), std::tuple(2, 0, true));
+    PassData current;
+    std::vector<Shared<DailyQuestData>> pool;
+    current.ReadJson(Json::Parse(OnceThisFrameCommits().text("vuzi_data3")), pool);
+    EXPECT_EQ(current.unLockCount, 0) << "the new window is stored in the same commit";
+
+    // The game stops; the next start has only the store.
+    RunFor(1);
+    ASSERT_FALSE(UISystem::Instance().HasUIShow());
+    pass.battlePassEndata.reset();
+    pass.isShowEndPanel = pass.isEndPanelOwed = pass.endPanelOpensItself = false;
+    pass.end_Index = 0;
+    CommonUISystem::Instance()->StartStayAtHome();
+    pass.LoadEndedData();
+    ASSERT_TRUE(pass.battlePassEndata);
+    EXPECT_EQ(pass.battlePassEndata->unLockCount, 2);
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(panelShown()); }));
+    const Ref<UIPanel_VuziShipBattlePassPanel> panel = panelShown();
+    EXPECT_EQ(panel->NowIndex(), 2);
+
+    // The third slot for 13 gems: at every moment the store holds both the gems and the slot, or neither.
+    Currencies::SetPremium(100);
+    SaveUtils::StoreHeldWrites();
+    Tick(2);
+    ASSERT_EQ(EndedIn(InTheFile(device)).gems, 100);
+    panel->Pay_LastEvent();
+    bool stored = false;
+    for (int frame = 0; frame < 300 && !stored; ++frame) {
+        for (const EndedFound& found : {EndedIn(InTheFile(device)), EndedIn(OnceThisFrameCommits())})
+            EXPECT_EQ(found.gems, found.endIndex == 3 ? 87 : 100) << "frame " << frame;
+        stored = EndedIn(InTheFile(device)).endIndex == 3;
+        Tick();
+    }
+    EXPECT_TRUE(stored);
+
+    UISystem::Instance().HideAllUI();
+    ASSERT_TRUE(RunUntil([] { return !UISystem::Instance().HasUIShow(); }));
+    EXPECT_FALSE(pass.isShowEndPanel);
+    EXPECT_EQ(EndedIn(OnceThisFrameCommits()).unlocked, -1) << "a panel seen and closed is not owed again";
 }
 
 TEST_F(DailyTradeTest, TheBarAlongTheSlotsFollowsTheSlotsAndTheDelivery) {

@@ -177,6 +177,7 @@ Routine UIPanel_VuziShipBattlePassPanel::OnHideUI() {
         isEndState = false;
         pass.isShowEndPanel = false;
         pass.end_Index = 0;
+        pass.SaveEndedData();
     }
     co_await UIPanelBase::OnHideUI();
 }
@@ -330,6 +331,7 @@ void UIPanel_VuziShipBattlePassPanel::ShowEndState() {
     if (nowIndex == 0) {
         nowIndex = nowData.unLockCount;
         ThePass().end_Index = nowIndex;
+        ThePass().SaveEndedData();
     }
     if (!nowData.gems.empty())
         Write(lbl_last_pay, std::to_string(nowData.gems.at(static_cast<size_t>(std::min<int>(
@@ -447,9 +449,14 @@ void UIPanel_VuziShipBattlePassPanel::Pay_LastEvent() {
         rewards.emplace_back(normal->name, normal->num);
     if (const GiftItem* gold = nowData.Gold(nowIndex); gold && nowData.isPay)
         rewards.emplace_back(gold->name, gold->num);
+    Pass& pass = ThePass();
+    const bool more = nowIndex + 1 < static_cast<int>(nowData.gems.size()) && nowIndex + 1 < kSlots;
     QzSaveLoad::SaveTogether([&] {
         Currencies::Charge(CurrencyID::Premium, cost, "vuzi_gems");
         RewardPackSystem::Instance().GiveReward(std::move(rewards), true);
+        // The slot is stored as handled with the gems that bought it, so that a kill can never sell it twice.
+        pass.end_Index = more ? nowIndex + 1 : kSlots;
+        pass.SaveEndedData();
     });
 
     const auto at = static_cast<size_t>(nowIndex);
@@ -458,15 +465,11 @@ void UIPanel_VuziShipBattlePassPanel::Pay_LastEvent() {
     if (nowData.isPay && at < downpUIItems.size() && downpUIItems[at])
         downpUIItems[at]->SetCompleted();
 
-    Pass& pass = ThePass();
-    if (nowIndex + 1 < static_cast<int>(nowData.gems.size()) && nowIndex + 1 < kSlots) {
-        ++nowIndex;
+    nowIndex = pass.end_Index;
+    if (more) {
         Write(lbl_last_pay, std::to_string(nowData.gems.at(static_cast<size_t>(nowIndex))));
-        pass.end_Index = nowIndex;
         return;
     }
-    pass.end_Index = kSlots;
-    nowIndex = kSlots;
     if (nowData.isPay)
         Close();
     else

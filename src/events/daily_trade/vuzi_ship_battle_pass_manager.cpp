@@ -30,6 +30,7 @@ constexpr size_t kRewardsInOnePresentation = 10;
 const StoredText kSaveData{std::string(VuziShipBattlePassManager::SaveID)};
 const StoredText kLastDailyEventID{std::string(VuziShipBattlePassManager::SaveID_LastDailyEventID)};
 const StoredInt kDailyEventReplaceTimes{std::string(VuziShipBattlePassManager::SaveID_DailyEventReplaceTimes)};
+const StoredText kEndedData{std::string(VuziShipBattlePassManager::SaveID_Ended)};
 
 // The timers of the cooldown and of the window's end; each new one takes the place of the one before.
 Shared<ZarizIveva::Timer_DeadTime> coldingTimer;
@@ -152,6 +153,8 @@ void VuziShipBattlePassManager::Init() {
     try {
         LoadData();
         LoadElfData();
+        if (!std::exchange(isEndedRead, true))
+            LoadEndedData();
         ReadJson();
         // A window that had to be read again has been through a whole Init of its own.
         if (isInit)
@@ -193,11 +196,11 @@ void VuziShipBattlePassManager::StartNewWindow() {
         ShowShipPopup(false);
         ResetData();
         isShowEndPanel = true;
-        if (!ServerManager::FirestoreRestoring && Game::InAHomeArea() && !isReInit) {
-            isEndPanelOwed = true;
-            if (const Ref<CommonUISystem> hud = CommonUISystem::Instance())
-                QueueEndPanel(*hud);
-        }
+        isEndPanelOwed = endPanelOpensItself = !ServerManager::FirestoreRestoring && Game::InAHomeArea() && !isReInit;
+        // Stored in the frame that stored the new window, so that neither is found without the other.
+        SaveEndedData();
+        if (const Ref<CommonUISystem> hud = CommonUISystem::Instance(); hud && isEndPanelOwed)
+            QueueEndPanel(*hud);
     }
     OpenWindow();
 }
@@ -425,6 +428,41 @@ void VuziShipBattlePassManager::LoadData() {
     }
 }
 
+// A panel that is to open by itself stays so in the store until it has been seen and closed: one that was queued,
+// or open, when the game stopped opens again on the next start.
+void VuziShipBattlePassManager::SaveEndedData() {
+    if (!isShowEndPanel || !battlePassEndata) {
+        kEndedData.Delete();
+        return;
+    }
+    kEndedData.Set(
+        Json::Object(
+            {{"pass", battlePassEndata->ToJson()}, {"endIndex", end_Index}, {"opensItself", endPanelOpensItself}})
+            .Dump());
+}
+
+void VuziShipBattlePassManager::LoadEndedData() {
+    if (!kEndedData.Exists())
+        return;
+    try {
+        const Json stored = Json::Parse(kEndedData.Get());
+        VuziShipBattlePassData ended;
+        std::vector<Shared<DailyQuestData>> unused;
+        ended.ReadJson(stored["pass"], unused);
+        battlePassEndata = std::move(ended);
+        isShowEndPanel = true;
+        stored["endIndex"].Into(end_Index);
+        end_Index = std::clamp(end_Index, 0, kSlotCount);
+        stored["opensItself"].Into(endPanelOpensItself);
+        isEndPanelOwed = endPanelOpensItself;
+    } catch (const std::exception& error) {
+        Log::Warning("The ended daily trade pass could not be read: {}", error.what());
+        return;
+    }
+    if (const Ref<CommonUISystem> hud = CommonUISystem::Instance())
+        QueueEndPanel(*hud);
+}
+
 void VuziShipBattlePassManager::ResetData() {
     if (const auto quests = Quests()) {
         quests->SetAllData({});
@@ -532,7 +570,9 @@ Task<> VuziShipBattlePassManager::PaySucessAction(Shared<PremiumCurrencyPackDefi
     const bool ended = battlePassEndata && isShowEndPanel;
     VuziShipBattlePassData& bought = ended ? *battlePassEndata : battlePassData;
     bought.isPay = true;
-    if (!ended)
+    if (ended)
+        SaveEndedData();
+    else
         SaveData();
     const int slots = std::min(ended ? std::max(end_Index, bought.unLockCount) : bought.unLockCount, kSlotCount);
     std::vector<RewardPackItem> first, second;

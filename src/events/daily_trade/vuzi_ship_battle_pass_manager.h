@@ -30,6 +30,9 @@ public:
     static constexpr std::string_view SaveID = "vuzi_data3";
     static constexpr std::string_view SaveID_LastDailyEventID = "LastDailyEventID";
     static constexpr std::string_view SaveID_DailyEventReplaceTimes = "DailyEventReplaceTimes";
+    // The ended pass that waits for its panel, with what the panel has handled of it and whether it is to open by
+    // itself; absent while none waits.
+    static constexpr std::string_view SaveID_Ended = "vuzi_data3_ended";
     static constexpr std::string_view kPanelName = "UIPanel_VuziShipBattlePassPanel";
     // The key under which the end panel is queued by itself, once at a time.
     static constexpr std::string_view kEndPanelKey = "VuziShipBattlePassManager.EndPanel";
@@ -98,6 +101,9 @@ public:
     std::string GetElfReward_NO2() const;
 
     void SaveData();
+    // Stores the ended pass as it waits for its panel, or forgets it once the panel is done with it. The ended pass
+    // and what it owes outlast a quit or a kill, and show on the next start.
+    void SaveEndedData();
 
     // --- Steps, open for the tests ---
 
@@ -109,6 +115,8 @@ public:
     void TryRefrehElfReward(const std::string& eventName);
     void SaveElfData();
     void LoadElfData();
+    // Takes back a stored ended pass, once a run; one that was owed its panel queues it.
+    void LoadEndedData();
     void SetEndTimer();
 
     std::optional<VuziShipBattlePassData> battlePassEndata; // the ended pass, held for its panel
@@ -123,6 +131,8 @@ public:
     bool isShowEndPanel = false;
     // The end panel is to open by itself at home: at once when the stay has a turn for it, else on a later return.
     bool isEndPanelOwed = false;
+    // The ended pass's panel was to open by itself; it stays so until the panel has been seen and closed.
+    bool endPanelOpensItself = false;
     int end_Index = 0; // slots of the ended pass handled in its panel
     bool isClosePanelByRefresh = false;
     bool isNeedReloadJson = false;
@@ -156,4 +166,5 @@ private:
 
     Shared<PremiumCurrencyPackDefinition> _premiumPackDef;
     bool isExchanging = false;
+    bool isEndedRead = false;
 };
