@@ -210,6 +210,13 @@ void UIPanel_PremiumBattlePass::RefreshBtnState() {
         hud::WriteTerm(lbl_Bottom_Buy, "UI/Btn/Active");
     else if (!isGetPrice_Bottom)
         Write(lbl_Bottom_Buy, kPriceUnknown);
+    // In the season's last five days the lower offer sells nothing, and reads so: it is grey, as the upper one is.
+    if (btn_Bottom_Buy)
+        btn_Bottom_Buy->interactable = bought || !SalesClosed();
+}
+
+bool UIPanel_PremiumBattlePass::SalesClosed() {
+    return CompetitionSeason::Instance().SecondsLeft() <= kLastSellingSeconds;
 }
 
 void UIPanel_PremiumBattlePass::MarketPaymentCB_BottomPass(const Qelm::Purchase::BillingPriceInfo& info) {
@@ -229,8 +236,10 @@ void UIPanel_PremiumBattlePass::OnBtnNormalBattlePassClicked() {
         Toast::Instance().ShowTip("TaskResult/AlreadyPay", InfoTextColorID::Blue, TextTypeID::LocKey);
         return;
     }
-    if (CompetitionSeason::Instance().SecondsLeft() <= kLastSellingSeconds)
+    if (SalesClosed()) {
+        RefreshBtnState(); // the five days began while the panel was open
         return;
+    }
     if (const auto pack = PremiumCurrencyPackDefinition::GetBattlePassDefinition())
         Billing::Instance().TryMakePurchase(pack);
 }

@@ -54,6 +54,8 @@ public:
     void MarketPaymentCB_TopPass(const Qelm::Purchase::BillingPriceInfo& info);
     void OnBtnNormalBattlePassClicked();
     void OnBtnPremiumBattlePassClicked();
+    // The season has five days or less left, when the lower offer no longer sells.
+    static bool SalesClosed();
 
 private:
     void DestroyIcons();
