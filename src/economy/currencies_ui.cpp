@@ -60,8 +60,8 @@ void Currencies::ShowNotEnoughPremiumCurrency(bool /*openUberShopAfterComplete*/
     if (!confirmCB)
         confirmCB = [] { PremiumShopSystem::Instance().ShowPanel("Currencies"); };
     UISystem::Instance().OpenUIPanel(ModalGeneric1ButtonDefinition::Presets::Simple1Button(
-        Script::Dialog_NotEnoughGems_Title(), Script::Dialog_NotEnoughGems_Body(),
-        ScriptLocalization::Get("UI/Btn/BuyGem"), true, [] {}, UIShowLayer::Popup, std::move(confirmCB)));
+        Wording::Term("Script/Dialog_NotEnoughGems_Title"), Wording::Term("Script/Dialog_NotEnoughGems_Body"),
+        Wording::Term("UI/Btn/BuyGem"), true, [] {}, UIShowLayer::Popup, std::move(confirmCB)));
 }
 
 // --- Energy ---
@@ -95,9 +95,10 @@ void Currencies::Event_BuyEnergyCancelledAfterNotEnoughEnergyDialog() {
     if (!Game::InWorld() || !Game::Instance()->IsCampUnlocked())
         return;
     const auto dialog = ModalGeneric1ButtonDefinition::Presets::Simple1Button(
-        Script::Dialog_NoEnergy_ShortcutToCamp_Header(), Script::Dialog_NoEnergy_ShortcutToCamp_Body(),
-        Script::Button_PlayCamp(), true, MatchObjectDefinition::GetDefinition("Tutorial_GoToCamp"), false, {},
-        UIShowLayer::Popup, [] { GoHomeAfterPanelsClose(); });
+        Wording::Term("Script/Dialog_NoEnergy_ShortcutToCamp_Header"),
+        Wording::Term("Script/Dialog_NoEnergy_ShortcutToCamp_Body"), Wording::Term("Script/Button_PlayCamp"), true,
+        MatchObjectDefinition::GetDefinition("Tutorial_GoToCamp"), false, {}, UIShowLayer::Popup,
+        [] { GoHomeAfterPanelsClose(); });
     UISystem::Instance().OpenUIPanel(dialog, UIShowLayer::Popup, ShowUIType::ReplaceFirst);
 }
 

@@ -321,10 +321,9 @@ void Game::Quit() {
         ui.CloseUIPanel_StackFirst();
         return;
     }
-    using Script = ScriptLocalization::Script;
     ui.ShowUI(MakeShared<UIPanelData_CommonPopupSmall>(
-        Script::Android_BackExitConfirm_Header(), Script::Android_BackExitConfirm_Body(), UIBtnType::Red,
-        Script::Button_Exit(), Bind(this, &Game::AndroidQuitConfirmed), nullptr));
+        Wording::Term("Script/Android_BackExitConfirm_Header"), Wording::Term("Script/Android_BackExitConfirm_Body"),
+        UIBtnType::Red, Wording::Term("Script/Button_Exit"), Bind(this, &Game::AndroidQuitConfirmed), nullptr));
 }
 
 // The game ends in this frame, so its last save is stored now and not in a next one.
@@ -359,8 +358,8 @@ Routine Game::QueryBilling() {
 void Game::OnInAppMessage(const std::string& payload) {
     if (Json::TryParse(payload).value_or(Json())["action"].AsString() != "block")
         return;
-    UISystem::Instance().ShowUI(MakeShared<UIPanelData_CommonPopupSmall>(
-        ScriptLocalization::Get("TaskResult/DataError"), ScriptLocalization::Get("Dialogs/Account_Error")));
+    UISystem::Instance().ShowUI(MakeShared<UIPanelData_CommonPopupSmall>(Wording::Term("TaskResult/DataError"),
+                                                                         Wording::Term("Dialogs/Account_Error")));
     MMHelper::BlockedAccount();
 }
 

@@ -68,7 +68,7 @@ void ElvesBookController::ShowInfoDialog(const Ref<DrawnObject>& obj, std::strin
         def->IsAMonsterDef() ? MonsterBody(*def, creature, levelClose) : def->DescriptionShort_Base();
     const std::string header = monster && !monster->FirstName.empty() ? monster->FirstName : def->Name();
     const auto dialog = ModalGeneric1ButtonDefinition::Presets::Simple1Button(
-        header, body, ScriptLocalization::Get("Script/Button_Okay"), true, def, false, {}, UIShowLayer::Popup);
+        header, body, Wording::Term("Script/Button_Okay"), true, def, false, {}, UIShowLayer::Popup);
     UISystem::Instance().ShowUI(MakeShared<UIPanelData_ElvesBook1WithObject>(dialog));
 }
 
@@ -116,12 +116,14 @@ void ElvesBookController::OnMerge(Ref<ElvesBookItemView> itemView) {
         return;
     const std::string n = std::to_string(MergeCountOf(card));
     const auto def = MatchObjectDefinition::GetDefinition(card->prefab);
-    const std::string header = engine::Replace(ScriptLocalization::Get("Script/MergeN"), "{N}", n);
-    std::string body = engine::Replace(ScriptLocalization::Get("Script/Dialog_ConfirmMerge_Body"), "{N}", n);
-    body = engine::Replace(body, "{PLURAL}", def ? def->NamePlural() : card->name);
-    body = engine::Replace(body, "{0}", def ? def->Name() : card->name);
+    Wording header = Wording::Made([n] { return engine::Replace(ScriptLocalization::Get("Script/MergeN"), "{N}", n); });
+    Wording body = Wording::Made([n, def, name = card->name] {
+        std::string words = engine::Replace(ScriptLocalization::Get("Script/Dialog_ConfirmMerge_Body"), "{N}", n);
+        words = engine::Replace(words, "{PLURAL}", def ? def->NamePlural() : name);
+        return engine::Replace(words, "{0}", def ? def->Name() : name);
+    });
     const auto dialog = ModalGeneric2ButtonDefinition::Presets::Simple2Button(
-        header, body, ScriptLocalization::Get("Script/Button_Merge"), ScriptLocalization::Get("Script/Button_Cancel"),
+        std::move(header), std::move(body), Wording::Term("Script/Button_Merge"), Wording::Term("Script/Button_Cancel"),
         Guard(this, [this, card] { MergeConfirmed(card); }), [] {}, {}, true, true, def, false);
     UISystem::Instance().ShowUI(MakeShared<UIPanelData_ElvesBook2>(dialog));
 }
@@ -193,11 +195,13 @@ void ElvesBookController::OnBuyEgg(Shared<ShopMenu_ItemDefinition> itemDefinitio
 
 void ElvesBookController::TryConfirmPurchase() {
     const auto& item = *m_itemDefinition;
-    const std::string body = engine::Replace(ScriptLocalization::Get("Script/Dialog_ConfirmPurchase_Body"), "{NAME}",
-                                             item.ObjectDef ? item.ObjectDef->Name() : item.PrefabName());
+    Wording body = Wording::Made([object = item.ObjectDef, prefab = item.PrefabName()] {
+        return engine::Replace(ScriptLocalization::Get("Script/Dialog_ConfirmPurchase_Body"), "{NAME}",
+                               object ? object->Name() : prefab);
+    });
     const auto dialog = ModalDialogDefinition::Presets::PurchaseConfirmation(
-        ScriptLocalization::Get("Script/Dialog_ConfirmPurchase_Header"), body, item.CurrencyType, item.GetCurrentCost(),
-        true, item.ObjectDef, true, Bind(this, &ElvesBookController::EventCompletePurchase),
+        Wording::Term("Script/Dialog_ConfirmPurchase_Header"), std::move(body), item.CurrencyType,
+        item.GetCurrentCost(), true, item.ObjectDef, true, Bind(this, &ElvesBookController::EventCompletePurchase),
         Bind(this, &ElvesBookController::ResetPurchaseInProgressFlag), false);
     UISystem::Instance().ShowUI(MakeShared<UIPanelData_ConfirmPurchase>(dialog));
 }

@@ -242,8 +242,8 @@ void Card::ClickADBtn() {
         return hud::Show(adBtnContainer, false);
     const Shared<VictoryChestVO> chest = Slot(); // the slot as it is now, whatever happens to the card meanwhile
     UISystem::Instance().ShowUI(MakeShared<UIPanelData_AD>(
-        ScriptLocalization::Get("Script/RV_VictoryChestSpeed_GetDialog_Header"),
-        ScriptLocalization::Get("Script/RV_EventChestSpeed_GetDialog_Body"), ADTag::ChestRoom, false, kAdKey, true,
+        Wording::Term("Script/RV_VictoryChestSpeed_GetDialog_Header"),
+        Wording::Term("Script/RV_EventChestSpeed_GetDialog_Body"), ADTag::ChestRoom, false, kAdKey, true,
         [chest] {
             VictoryChestManager::SpeedUpByAnHour(chest);
             Toast::Instance().ShowTip("-1" + ScriptLocalization::Get("UI/Time/Hour"), InfoTextColorID::Blue);

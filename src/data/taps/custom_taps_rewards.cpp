@@ -196,10 +196,12 @@ void Component_OnTapBehavior::GrantBoosters(int count) {
 
 void Component_OnTapBehavior::CustomCall_InfiniteEnergy() {
     const int seconds = engine::CeilToInt(m_owner->Definition->Strength);
-    const std::string duration = UIGlobal::GetTimespanString_OneUnit(
-        engine::TimeSpan::FromSeconds(seconds < 1 ? kDefaultInfiniteEnergySeconds : seconds));
-    const auto withDuration = [&](const char* term) {
-        return engine::Replace(ScriptLocalization::Get(term), "{0}", duration);
+    const engine::TimeSpan lasting =
+        engine::TimeSpan::FromSeconds(seconds < 1 ? kDefaultInfiniteEnergySeconds : seconds);
+    const auto withDuration = [lasting](const char* term) {
+        return Wording::Made([term, lasting] {
+            return engine::Replace(ScriptLocalization::Get(term), "{0}", UIGlobal::GetTimespanString_OneUnit(lasting));
+        });
     };
     const auto grant = Guard(m_owner, [object = m_owner, seconds] {
         InfiniteEnergySystem::Instance().AddInfiniteEnergyOneTime(seconds);
@@ -207,8 +209,7 @@ void Component_OnTapBehavior::CustomCall_InfiniteEnergy() {
     });
     UISystem::Instance().ShowUI(MakeShared<UIPanelData_CommonPopupDoubleBtn>(
         withDuration("Obj/Name/Element_InfiniteEnergy"), withDuration("Script/Element_InfiniteEnergy"), UIBtnType::Red,
-        ScriptLocalization::Get("Script/Button_Cancel"), UIBtnType::Green, ScriptLocalization::Get("UI/Btn/Continue"),
-        UIAction(), grant));
+        Wording::Term("Script/Button_Cancel"), UIBtnType::Green, Wording::Term("UI/Btn/Continue"), UIAction(), grant));
 }
 
 void Component_OnTapBehavior::CustomCall_ElfInfinityEnergy() {
@@ -218,6 +219,6 @@ void Component_OnTapBehavior::CustomCall_ElfInfinityEnergy() {
         object->DestroyDrawnObject(DeathReasonID::Tapped);
     });
     UISystem::Instance().ShowUI(MakeShared<UIPanelData_CommonPopupSmall>(
-        kind->Name(), kind->DescriptionShort_Base(), UIBtnType::Green,
-        ScriptLocalization::Get("Dialogs/TimedBonus_Alarm_Offer_ButtonLabel"), grant, UIAction()));
+        Wording::Made([kind] { return kind->Name(); }), Wording::Made([kind] { return kind->DescriptionShort_Base(); }),
+        UIBtnType::Green, Wording::Term("Dialogs/TimedBonus_Alarm_Offer_ButtonLabel"), grant, UIAction()));
 }

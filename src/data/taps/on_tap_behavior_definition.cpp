@@ -125,8 +125,9 @@ void OnTapBehaviorDefinition::TryCollectTapPayment(const Ref<DrawnObject>& objec
     const Shared<MatchObjectDefinition> kind = objectTapped->Definition;
     const bool isChest = kind->HasCategory(CategoryID::TreasureChests);
     UISystem::Instance().ShowUI(ModalDialogDefinition::Presets::PurchaseConfirmation(
-        ScriptLocalization::Get("Script/UnlockAsk"),
-        engine::Replace(ScriptLocalization::Get("Script/Dialog_ConfirmUnlock_Body"), "{0}", kind->Name()),
+        Wording::Term("Script/UnlockAsk"), Wording::Made([kind] {
+            return engine::Replace(ScriptLocalization::Get("Script/Dialog_ConfirmUnlock_Body"), "{0}", kind->Name());
+        }),
         CurrencyID::Premium, OnTapGemCost, /*obscureScreen=*/true, kind, /*showSpinningRaysForFocalObject=*/true,
         Bind(objectTapped.Get(), &DrawnObject::TapPaymentConfirmed), {}, /*showAdButton=*/true,
         isChest ? ADRewardType::ReduceOpenChestCost : ADRewardType::WaitForSet, objectTapped->GUID_String()));

@@ -93,9 +93,9 @@ private:
     bool m_finished = false;
 };
 
-UIPanelData_AD::UIPanelData_AD(std::string text, ADTag tag, Action onWatched, Action onCancel)
-    : UIPanelData_AD(ScriptLocalization::Get("Script/RV_VideoRewards_Button"), std::move(text), tag,
-                     std::move(onWatched), std::move(onCancel)) {}
+UIPanelData_AD::UIPanelData_AD(Wording text, ADTag tag, Action onWatched, Action onCancel)
+    : UIPanelData_AD(Wording::Term("Script/RV_VideoRewards_Button"), std::move(text), tag, std::move(onWatched),
+                     std::move(onCancel)) {}
 
 // --- Asking for an advert ---
 

@@ -4,6 +4,7 @@
 #include "engine/values/date_time.h"
 #include "platform/bridge/platform_sdk.h"
 #include "platform/common/singleton.h"
+#include "settings/text/wording.h"
 #include "ui/framework/ui_panel_data_base.h"
 
 class RewardItem;
@@ -116,8 +117,8 @@ class UIPanelData_AD : public UIPanelDataBase {
 public:
     using Action = std::function<void()>;
 
-    UIPanelData_AD(std::string title, std::string text, ADTag tag, bool useInterval, std::string key,
-                   bool countsWatches, Action onWatched, Action onCancel)
+    UIPanelData_AD(Wording title, Wording text, ADTag tag, bool useInterval, std::string key, bool countsWatches,
+                   Action onWatched, Action onCancel)
         : UIPanelDataBase("UIPanel_AdConfirm"),
           titleStr(std::move(title)),
           DescStr(std::move(text)),
@@ -127,17 +128,17 @@ public:
           recordWatchTimes(countsWatches),
           clickPlayBtnCB(std::move(onWatched)),
           clickCancelBtnCB(std::move(onCancel)) {}
-    UIPanelData_AD(std::string title, std::string text, ADTag tag, Action onWatched, Action onCancel)
+    UIPanelData_AD(Wording title, Wording text, ADTag tag, Action onWatched, Action onCancel)
         : UIPanelData_AD(std::move(title), std::move(text), tag, false, {}, false, std::move(onWatched),
                          std::move(onCancel)) {}
     // Titled "Video Rewards".
-    UIPanelData_AD(std::string text, ADTag tag, Action onWatched, Action onCancel);
+    UIPanelData_AD(Wording text, ADTag tag, Action onWatched, Action onCancel);
 
     // Whether it counts down and then starts the advert by itself.
     virtual bool IsAutoAD() const { return false; }
 
-    std::string titleStr;
-    std::string DescStr;
+    Wording titleStr;
+    Wording DescStr;
     ADTag adTag;
     bool useIntervel;
     std::string adKey;

@@ -3,6 +3,7 @@
 #include "engine/canvas/ui.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/ui_panel_base.h"
+#include "ui/hud/hud_parts.h"
 
 #include <cmath>
 
@@ -36,8 +37,8 @@ public:
     void InitFromDefinition(const Shared<UIPanelData_AD>& def) {
         if (!label_Body)
             return;
-        label_title->SetText(def->titleStr);
-        label_Body->SetText(def->DescStr);
+        hud::Write(label_title, def->titleStr);
+        hud::Write(label_Body, def->DescStr);
         adTag = def->adTag;
         clickPlayBtnCB = def->clickPlayBtnCB;
         clickCancelBtnCB = def->clickCancelBtnCB;
@@ -88,8 +89,10 @@ private:
     }
 
     void ShowAutoLabel() {
-        AutoADLabel->SetText(engine::Replace(ScriptLocalization::Get("Script/RV_Chalice_Autoplay_Play"), "{0}",
-                                             std::to_string(ShowTime)));
+        hud::WriteLocalized(AutoADLabel, [seconds = ShowTime] {
+            return engine::Replace(ScriptLocalization::Get("Script/RV_Chalice_Autoplay_Play"), "{0}",
+                                   std::to_string(seconds));
+        });
     }
 
     // What runs once the advert was watched: the caller's action, while it is still wanted.

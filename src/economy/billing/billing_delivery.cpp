@@ -52,12 +52,12 @@ void SavePlayer() {
 
 void ShowRewards(int gems, const std::vector<GiftReward>& gifts) {
     UISystem::Instance().ShowUI(MakeShared<UIPanelData_RewardsPanel>(
-        gems, gifts, ScriptLocalization::Get("Dialogs/Level_UI_Reward"), "", "", UIShowLayer::Popup));
+        gems, gifts, Wording::Term("Dialogs/Level_UI_Reward"), "", "", UIShowLayer::Popup));
 }
 
 void ShowRewards(int gems, const std::vector<BundleItem>& items) {
     UISystem::Instance().ShowUI(MakeShared<UIPanelData_RewardsPanel>(
-        gems, items, ScriptLocalization::Get("Dialogs/Level_UI_Reward"), "", "", UIShowLayer::Popup));
+        gems, items, Wording::Term("Dialogs/Level_UI_Reward"), "", "", UIShowLayer::Popup));
 }
 
 void CreditGems(int gems, EnumEconEarnType earnType) {

@@ -77,8 +77,10 @@ void DailyPass::TryGiveTodaysGems() {
     RefreshHudDays();
     m_lastCollectedTime = m_lastUpdatedTime = QzDate::UtcNow();
     if (m_gemsPerDay > 0) {
-        const std::string tip = ScriptLocalization::Get("Dialogs/DailyPassClaimed") +
-                                ScriptLocalization::Get("Dialogs/DailyPassCollect_ComeBack");
+        const Wording tip = Wording::Made([] {
+            return ScriptLocalization::Get("Dialogs/DailyPassClaimed") +
+                   ScriptLocalization::Get("Dialogs/DailyPassCollect_ComeBack");
+        });
         UISystem::Instance().ShowUI(MakeShared<UIPanelData_RewardsPanel>(m_gemsPerDay, std::vector<GiftReward>(), "",
                                                                          tip, "", UIShowLayer::Popup));
     }

@@ -180,9 +180,9 @@ void Modal_TimedBundle::OnPurchase() {
     if (IsHiding || bundleId.empty())
         return;
     if (!Game::CanMakePurchase()) {
-        UISystem::Instance().ShowUI(MakeShared<UIPanelData_CommonPopupSmall>(
-            ScriptLocalization::Get("Script/Dialog_PurchaseFail_NoPurchaseMode_Title"),
-            ScriptLocalization::Get("Script/Dialog_PurchaseFail_NoPurchaseMode_Body")));
+        UISystem::Instance().ShowUI(
+            MakeShared<UIPanelData_CommonPopupSmall>(Wording::Term("Script/Dialog_PurchaseFail_NoPurchaseMode_Title"),
+                                                     Wording::Term("Script/Dialog_PurchaseFail_NoPurchaseMode_Body")));
         return;
     }
     if (bundleConfig.PurchaseType == BundlePurchaseType::GEM) {

@@ -7,7 +7,6 @@
 
 RewardItemBuff::RewardItemBuff(std::string iconPicName, int showNum, const std::string& configBuffStr)
     : RewardItem(std::move(iconPicName), showNum, "secret") {
-    std::vector<std::string> names;
     for (const std::string& part : engine::Split(configBuffStr, ';')) {
         const std::vector<std::string> fields = engine::Split(part, ',');
         if (fields.size() != 2)
@@ -16,8 +15,6 @@ RewardItemBuff::RewardItemBuff(std::string iconPicName, int showNum, const std::
         if (!id)
             throw std::invalid_argument("there is no buff named " + fields[0]);
         configBuffList.push_back({*id, engine::ParseInt(fields[1]), true});
-        if (const Shared<BuffData> data = BuffData::GetBuffDataByID(*id))
-            names.push_back(ScriptLocalization::Get(data->key_name));
     }
     if (configBuffList.empty())
         return;
@@ -25,7 +22,15 @@ RewardItemBuff::RewardItemBuff(std::string iconPicName, int showNum, const std::
     const Shared<BuffData> first = BuffData::GetBuffDataByID(configBuffList.front().buffId);
     num = configBuffList.front().buffValue;
     isbuffDouble = first && first->percentage;
-    buffText = engine::Join(",", names);
+}
+
+std::string RewardItemBuff::BuffNames() const {
+    std::vector<std::string> names;
+    for (const BuffItem& buff : configBuffList) {
+        if (const Shared<BuffData> data = BuffData::GetBuffDataByID(buff.buffId))
+            names.push_back(ScriptLocalization::Get(data->key_name));
+    }
+    return engine::Join(",", names);
 }
 
 std::string RewardItemBuff::GetNumText() const {

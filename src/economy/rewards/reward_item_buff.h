@@ -14,8 +14,8 @@ public:
     void GetRewardLucky() override;
     void SetCutOffTime(TimeStamp time) { endCutOff = time; }
 
-    // The buffs' names, in the player's language.
-    std::string buffText;
+    // The buffs' names, in the language chosen now.
+    std::string BuffNames() const;
     // Whether the first buff is a percentage.
     bool isbuffDouble = false;
     std::vector<BuffItem> configBuffList;

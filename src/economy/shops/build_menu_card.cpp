@@ -88,8 +88,7 @@ Task<> Card::CompletePurchase() {
     const Ref<DrawnObject> site = co_await PlaceNearScreenCentre(item->BuildSitePrefabName(), false);
     if (!site) {
         UISystem::Instance().ShowUI(ModalGeneric1ButtonDefinition::Presets::Simple1Button(
-            ScriptLocalization::Get("Script/Dialog_NotEnoughSpace_Title"),
-            ScriptLocalization::Get("Script/Dialog_NotEnoughSpace_Body")));
+            Wording::Term("Script/Dialog_NotEnoughSpace_Title"), Wording::Term("Script/Dialog_NotEnoughSpace_Body")));
         co_return;
     }
     if (!site->Constructible)

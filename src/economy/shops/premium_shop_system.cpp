@@ -184,8 +184,10 @@ bool PremiumShopSystem::TryGiveTodayGemsReward(const std::string& saveID) {
     Currencies::Credit(CurrencyID::Premium, gems, "TryGiveTodayGemsReward");
     SavePermanentCardData_Collect(saveID, TimeSystem::ServerUtcNow(), days, false);
     RefreshShowMainPanelTip();
-    const std::string tip = ScriptLocalization::Get("Dialogs/DailyPassClaimed") +
-                            ScriptLocalization::Get("Dialogs/DailyPassCollect_ComeBack");
+    const Wording tip = Wording::Made([] {
+        return ScriptLocalization::Get("Dialogs/DailyPassClaimed") +
+               ScriptLocalization::Get("Dialogs/DailyPassCollect_ComeBack");
+    });
     UISystem::Instance().ShowUI(
         MakeShared<UIPanelData_RewardsPanel>(gems, std::vector<GiftReward>(), "", tip, "", UIShowLayer::Popup));
     return true;

@@ -171,11 +171,12 @@ void ShopCard::ClearIcon() {
 
 void ShopCard::AskToConfirm(const Shared<MatchObjectDefinition>& object, CurrencyID currency, UIAction confirmed,
                             UIAction cancelled) const {
-    std::string body =
-        engine::Replace(ScriptLocalization::Get("Script/Dialog_ConfirmPurchase_Body"), "{NAME}", object->Name());
+    Wording body = Wording::Made([object] {
+        return engine::Replace(ScriptLocalization::Get("Script/Dialog_ConfirmPurchase_Body"), "{NAME}", object->Name());
+    });
     const auto dialog = ModalDialogDefinition::Presets::PurchaseConfirmation(
-        ScriptLocalization::Get("Script/Dialog_ConfirmPurchase_Header"), std::move(body), currency, CurrentCost, true,
-        object, true, std::move(confirmed), std::move(cancelled), false, ADRewardType::None);
+        Wording::Term("Script/Dialog_ConfirmPurchase_Header"), std::move(body), currency, CurrentCost, true, object,
+        true, std::move(confirmed), std::move(cancelled), false, ADRewardType::None);
     UISystem::Instance().ShowUI(MakeShared<UIPanelData_ConfirmPurchase>(dialog, UIShowLayer::Popup));
 }
 

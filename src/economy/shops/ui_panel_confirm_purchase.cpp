@@ -127,7 +127,7 @@ void Component_NGUI_ModalConfirmPurchase::Cancelled() {
 
 Task<> Component_NGUI_ModalConfirmPurchase::InitFromDefinition() {
     const CurrencyID currency = modalConfirmPurchaseDefinition->CurrencyType;
-    t_Title->SetText(modalConfirmPurchaseDefinition->HeaderText);
+    hud::Write(t_Title, modalConfirmPurchaseDefinition->HeaderText);
     m_currencyCost = modalConfirmPurchaseDefinition->Cost -
                      std::min(Preferences::GetInt(ReductionKey()), modalConfirmPurchaseDefinition->Cost);
     t_Cost->SetText(engine::Format("{0:n0}", m_currencyCost));
@@ -153,7 +153,7 @@ Task<> Component_NGUI_ModalConfirmPurchase::ShowFocalObject() {
     m_drawnFocalObject->Object()->SetActive(static_cast<bool>(focal));
     t_BodyShort->SetEnabled(static_cast<bool>(focal));
     t_BodyTall->SetEnabled(!focal);
-    (focal ? t_BodyShort : t_BodyTall)->SetText(modalConfirmPurchaseDefinition->BodyText);
+    hud::Write(focal ? t_BodyShort : t_BodyTall, modalConfirmPurchaseDefinition->BodyText);
     if (!focal)
         co_return;
     // A creature moves by itself.
@@ -210,8 +210,9 @@ void Component_NGUI_ModalConfirmPurchase::Click_AdBtn() {
 }
 
 void Component_NGUI_ModalConfirmPurchase::OfferAdvert(const char* bodyTerm, ADTag tag, UIAction onWatched) const {
-    UISystem::Instance().ShowUI(MakeShared<UIPanelData_AD>(t_Ad->GetText(), ScriptLocalization::Get(bodyTerm), tag,
-                                                           false, "", false, std::move(onWatched), UIAction()));
+    UISystem::Instance().ShowUI(MakeShared<UIPanelData_AD>(Wording::Term(AdLabelFor(m_ADRewardType)),
+                                                           Wording::Term(bodyTerm), tag, false, "", false,
+                                                           std::move(onWatched), UIAction()));
 }
 
 // Each advert takes one gem off, and the chest remembers it until it is paid for.

@@ -256,9 +256,9 @@ void Component_NGUI_PremiumPurchaseButton::OnEnabled() {
 
 void Component_NGUI_PremiumPurchaseButton::Event_Tapped() {
     if (!Game::CanMakePurchase()) {
-        UISystem::Instance().ShowUI(MakeShared<UIPanelData_CommonPopupSmall>(
-            ScriptLocalization::Get("Script/Dialog_PurchaseFail_NoPurchaseMode_Title"),
-            ScriptLocalization::Get("Script/Dialog_PurchaseFail_NoPurchaseMode_Body")));
+        UISystem::Instance().ShowUI(
+            MakeShared<UIPanelData_CommonPopupSmall>(Wording::Term("Script/Dialog_PurchaseFail_NoPurchaseMode_Title"),
+                                                     Wording::Term("Script/Dialog_PurchaseFail_NoPurchaseMode_Body")));
         return;
     }
     PremiumShopSystem::Instance().ShowPanel("default");

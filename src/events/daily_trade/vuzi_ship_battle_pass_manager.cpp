@@ -631,10 +631,9 @@ void VuziShipBattlePassManager::ColdingEnd(bool chooseQuest) {
 
 void VuziShipBattlePassManager::OnWindowEnd() {
     if (const auto panel = UISystem::Instance().TryGetUI<UIPanel_VuziShipBattlePassPanel>(kPanelName)) {
-        const auto term = [](const char* key) { return ScriptLocalization::Get(key); };
         UISystem::Instance().ShowUI(MakeShared<UIPanelData_CommonPopupSmall>(
-            term("Dialogs/Settings_OpenTipsButton"), term("OnlineRewards/Activity_Update"), UIBtnType::Green,
-            term("UI/Btn/OK"), UIAction(), UIAction(), UIShowLayer::Popup));
+            Wording::Term("Dialogs/Settings_OpenTipsButton"), Wording::Term("OnlineRewards/Activity_Update"),
+            UIBtnType::Green, Wording::Term("UI/Btn/OK"), UIAction(), UIAction(), UIShowLayer::Popup));
         isClosePanelByRefresh = true;
         UISystem::Instance().HideUI(panel);
     }

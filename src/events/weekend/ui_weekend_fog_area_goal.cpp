@@ -98,7 +98,7 @@ Task<> UI_WeekendFogAreaGoal::Tapped() {
     if (MatchObjectDefinition::TryGetValue(_drawnObjectName, definition) && definition) {
         const FogItemProgress* progress = _progressDict ? _progressDict->Find(_drawnObjectName) : nullptr;
         UIGlobal::ShowFogAreaRequiredItemInfo(
-            definition->Name(), definition->PrefabName, ScriptLocalization::Get(kTooltip),
+            Wording::Made([definition] { return definition->Name(); }), definition->PrefabName, Wording::Term(kTooltip),
             progress ? engine::Format("{0}/{1}", progress->given, progress->needed) : std::string());
         co_return;
     }

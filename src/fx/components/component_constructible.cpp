@@ -75,9 +75,9 @@ void Component_Constructible::FinishBuilding() {
 
 void Component_Constructible::Event_SpeedUpClicked() {
     UISystem::Show(ModalDialogDefinition::Presets::PurchaseConfirmation(
-        ScriptLocalization::Get("Script/Dialog_SpeedUpConstruction_Title"),
-        ScriptLocalization::Get("Script/Dialog_SpeedUpConstruction_Body"), CurrencyID::Premium, m_speedUpCost, true,
-        nullptr, false, Bind(this, &Component_Constructible::Event_SpeedUpConfirmed), {}));
+        Wording::Term("Script/Dialog_SpeedUpConstruction_Title"),
+        Wording::Term("Script/Dialog_SpeedUpConstruction_Body"), CurrencyID::Premium, m_speedUpCost, true, nullptr,
+        false, Bind(this, &Component_Constructible::Event_SpeedUpConfirmed), {}));
 }
 
 void Component_Constructible::Event_SpeedUpConfirmed() {

@@ -243,7 +243,9 @@ void Component_ObjectInfoBar::DragonPowerClicked() {
     if (!m_activeInfoObject || !m_activeInfoObject->IsAMonster())
         return;
     UISystem::Show(ModalGeneric1ButtonDefinition::Presets::Simple1Button(
-        Format("{0}: {1}", ScriptLocalization::Get("Script/DragonPower"), m_activeInfoObject->Definition->DragonPower),
-        ScriptLocalization::Get("Script/Dialog_DragonPowerInfo_Body"), ScriptLocalization::Get("Script/Button_GotIt"),
-        false, MatchObjectDefinition::GetDefinition("Fog_Purple"), false, {}));
+        Wording::Made([power = m_activeInfoObject->Definition->DragonPower] {
+            return Format("{0}: {1}", ScriptLocalization::Get("Script/DragonPower"), power);
+        }),
+        Wording::Term("Script/Dialog_DragonPowerInfo_Body"), Wording::Term("Script/Button_GotIt"), false,
+        MatchObjectDefinition::GetDefinition("Fog_Purple"), false, {}));
 }

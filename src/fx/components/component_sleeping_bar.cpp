@@ -35,16 +35,16 @@ void Component_SleepingBar::RefreshShowState() {
 void Component_SleepingBar::OnRewardedButtonClicked() {
     if (!showingForHome || !AdManager::Instance().CanShowAD_Normal())
         return HideRewardedVideoButton();
-    const std::string title = ScriptLocalization::Get("Script/RV_Wake_GetDialog_Header");
+    const Wording title = Wording::Term("Script/RV_Wake_GetDialog_Header");
     // The bar may be gone by the end of the advert.
     const auto reward = [home = showingForHome, title] {
         UISystem::Instance().CloseAllUI();
         if (!home)
             return;
         WakeOneSleeper(home);
-        Toast::Instance().ShowTip(title, InfoTextColorID::Green);
+        Toast::Instance().ShowTip(title.Text(), InfoTextColorID::Green);
     };
-    UISystem::Instance().ShowUI(MakeShared<UIPanelData_AD>(title, ScriptLocalization::Get("SceneUI/AD/AwakeElf/Desc"),
+    UISystem::Instance().ShowUI(MakeShared<UIPanelData_AD>(title, Wording::Term("SceneUI/AD/AwakeElf/Desc"),
                                                            ADTag::WakeUpElf, false, "", false, reward, UIAction()));
 }
 

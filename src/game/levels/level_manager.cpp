@@ -35,9 +35,8 @@ bool DiscardStaleSave(const LevelData& row) {
         return false;
     if (!row.IsAHomeArea) {
         Level::DeleteSaveFileAndBackup(row.LevelID);
-        UISystem::Instance().ShowUI(
-            MakeShared<UIPanelData_CommonPopupSmall>(ScriptLocalization::Script::Dialog_LevelUpdated_Title(),
-                                                     ScriptLocalization::Script::Dialog_LevelUpdated_Body()));
+        UISystem::Instance().ShowUI(MakeShared<UIPanelData_CommonPopupSmall>(
+            Wording::Term("Script/Dialog_LevelUpdated_Title"), Wording::Term("Script/Dialog_LevelUpdated_Body")));
         return true;
     }
     const bool isCorrupted = Level::GetSaveFileMapVersion_IfSaveExists(row.LevelID) < 0;

@@ -350,9 +350,9 @@ void Component_MonsterHome::Event_SpeedUpClicked() {
         return;
     currentWaveSleeperHome = this;
     UISystem::Instance().ShowUI(ModalDialogDefinition::Presets::PurchaseConfirmation(
-        ScriptLocalization::Get("Script/Dialog_WakeAll_Title"), ScriptLocalization::Get("Script/Dialog_WakeAll_Body"),
-        CurrencyID::Premium, m_agreedUponSpeedUpCost, true, nullptr, false,
-        Bind(this, &Component_MonsterHome::Event_SpeedUpConfirmed), {}, true, ADRewardType::SleeperTime));
+        Wording::Term("Script/Dialog_WakeAll_Title"), Wording::Term("Script/Dialog_WakeAll_Body"), CurrencyID::Premium,
+        m_agreedUponSpeedUpCost, true, nullptr, false, Bind(this, &Component_MonsterHome::Event_SpeedUpConfirmed), {},
+        true, ADRewardType::SleeperTime));
 }
 
 void Component_MonsterHome::Event_SpeedUpConfirmed() {

@@ -77,8 +77,8 @@ void UIPanel_SetElvesName::Event_OkayPressed() {
         return;
     if (!HasOnlyAllowedCharacters(t_InputName->GetText())) {
         return UISystem::Instance().ShowUI(ModalGeneric1ButtonDefinition::Presets::Simple1Button(
-            ScriptLocalization::Get(kHeaderTerm), ScriptLocalization::Get("Script/String_Not_Valid"),
-            ScriptLocalization::Get("Script/Button_Okay"), true));
+            Wording::Term(kHeaderTerm), Wording::Term("Script/String_Not_Valid"), Wording::Term("Script/Button_Okay"),
+            true));
     }
     const std::string name = Quoted(t_InputName->GetText());
     if (ProfanityCheck::IsProfane(name)) {

@@ -71,10 +71,9 @@ void Tell(const char* term) {
 }
 
 void ShowNoRoomPopup() {
-    const auto text = [](const char* term) { return ScriptLocalization::Get(term); };
     UISystem::Instance().ShowUI(MakeShared<UIPanelData_CommonPopupSmall>(
-        text("Dialogs/Settings_OpenTipsButton"), text("Obj/ElfHouse/tip8"), UIBtnType::Green,
-        text("Dialogs/Redemption_Code/Claim"), UIAction(), UIAction(), UIShowLayer::Top));
+        Wording::Term("Dialogs/Settings_OpenTipsButton"), Wording::Term("Obj/ElfHouse/tip8"), UIBtnType::Green,
+        Wording::Term("Dialogs/Redemption_Code/Claim"), UIAction(), UIAction(), UIShowLayer::Top));
 }
 
 void GlideCameraTo(Vector2 target) {

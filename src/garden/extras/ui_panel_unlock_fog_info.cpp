@@ -5,6 +5,7 @@
 #include "engine/tween/tweens.h"
 #include "fx/components/component_overlay_drawn_object_icon.h"
 #include "garden/objects/drawn_object.h"
+#include "ui/hud/hud_parts.h"
 
 using engine::RectTransform;
 
@@ -19,15 +20,15 @@ void UI_UnlockFogInfo_Item::Describe(Fields& fields) {
     fields.Add("lockedFlag", lockedFlag);
 }
 
-void UI_UnlockFogInfo_Item::SetUI(const std::string& prefab, const std::string& desc, bool islast, bool isCurrent,
+void UI_UnlockFogInfo_Item::SetUI(const Shared<MatchObjectDefinition>& member, bool islast, bool isCurrent,
                                   bool locked) const {
-    t_Desc->SetText(desc);
+    hud::WriteName(t_Desc, member);
     SetArrowActive(!islast);
     go_Current->SetActive(isCurrent);
     lockedFlag->SetActive(locked);
     drawnObjectIcon->Object()->SetActive(!locked);
     if (!locked)
-        DrawnObject::CreateIcon_ForUIAsync(prefab, drawnObjectIcon, false);
+        DrawnObject::CreateIcon_ForUIAsync(member->PrefabName, drawnObjectIcon, false);
 }
 
 void UIPanel_UnlockFogInfo::Describe(Fields& fields) {
@@ -50,7 +51,7 @@ Routine UIPanel_UnlockFogInfo::OnShowUI() {
 }
 
 void UIPanel_UnlockFogInfo::RefreshUI() {
-    t_Title->SetText(panelData->title);
+    hud::Write(t_Title, panelData->title);
     t_Count->SetText(panelData->count);
     Items spare = std::exchange(cachedItemList, {});
     FillStrip(spare);
@@ -63,15 +64,15 @@ void UIPanel_UnlockFogInfo::FillStrip(Items& spare) {
     if (!wanted)
         return;
     DrawnObject::CreateIcon_ForUIAsync(panelData->prefab, drawnObjectIcon, false);
-    t_Desc->SetText(panelData->desc);
+    hud::Write(t_Desc, panelData->desc);
     if (!wanted->HasChain || !wanted->ChainObj)
-        return AppendItem(spare)->SetUI(panelData->prefab, wanted->Name(), true, true, false);
+        return AppendItem(spare)->SetUI(wanted, true, true, false);
 
     for (const auto& member : wanted->ChainObj->Chain) {
         if (!member)
             continue;
         const auto item = AppendItem(spare);
-        item->SetUI(member->PrefabName, member->Name(), false, member == wanted, !member->HasBeenDiscovered());
+        item->SetUI(member, false, member == wanted, !member->HasBeenDiscovered());
         if (member == wanted)
             selectedItem = item;
     }

@@ -1,14 +1,16 @@
 #pragma once
 
 #include "engine/canvas/ui.h"
+#include "settings/text/wording.h"
 #include "ui/framework/ui_panel_base.h"
 
 class Component_Overlay_DrawnObjectIcon;
+class MatchObjectDefinition;
 
 // Asks for the window that tells what a fog area wants before it lifts.
 class UIPanelData_UnlockFogInfo : public UIPanelDataBase {
 public:
-    UIPanelData_UnlockFogInfo(std::string objectName, std::string heading, std::string description, std::string amount)
+    UIPanelData_UnlockFogInfo(std::string objectName, Wording heading, Wording description, std::string amount)
         : UIPanelDataBase("UIPanel_UnlockFogInfo"),
           prefab(std::move(objectName)),
           title(std::move(heading)),
@@ -16,8 +18,8 @@ public:
           count(std::move(amount)) {}
 
     std::string prefab;
-    std::string title;
-    std::string desc;
+    Wording title;
+    Wording desc;
     std::string count;
 };
 
@@ -26,7 +28,8 @@ class UI_UnlockFogInfo_Item : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    void SetUI(const std::string& prefab, const std::string& desc, bool islast, bool isCurrent, bool locked) const;
+    // Shows the member by its picture and name.
+    void SetUI(const Shared<MatchObjectDefinition>& member, bool islast, bool isCurrent, bool locked) const;
     void SetArrowActive(bool isActive) const { go_Arrow->SetActive(isActive); }
 
 private:

@@ -34,8 +34,12 @@ namespace {
 constexpr int kSellGuardSeconds = 1;
 constexpr float kSellGuardRadius = 1.25f;
 
-std::string WithName(std::string_view term, const MatchObjectDefinition& definition) {
-    return engine::Replace(ScriptLocalization::Get(term), "{0}", definition.Name());
+// A term's words with the object's name and, where the term has a place for it, an amount.
+Wording WithName(std::string term, const Shared<MatchObjectDefinition>& definition, int amount = 0) {
+    return Wording::Made([term = std::move(term), definition, amount] {
+        const std::string named = engine::Replace(ScriptLocalization::Get(term), "{0}", definition->Name());
+        return engine::Replace(named, "{AMOUNT}", std::to_string(amount));
+    });
 }
 
 } // namespace
@@ -46,8 +50,8 @@ void DrawnObject::TrySell(bool disableConfirmation, bool ignoreSellable) {
     const CategoryID keptCategory = Definition->PreventSellIfLastInThisCategory;
     if (keptCategory != CategoryID::NONE && CategoryObjects[keptCategory].size() == 1) {
         UISystem::Instance().ShowUI(
-            MakeShared<UIPanelData_CommonPopupSmall>(WithName("Script/DialogCannotSellLast_Title", *Definition),
-                                                     ScriptLocalization::Get("Script/DialogCannotSellLast_Body")));
+            MakeShared<UIPanelData_CommonPopupSmall>(WithName("Script/DialogCannotSellLast_Title", Definition),
+                                                     Wording::Term("Script/DialogCannotSellLast_Body")));
     } else if (Definition->ConfirmSell && !disableConfirmation) {
         ShowSellConfirmation(true);
     } else if (WasJustSelectedBesideSellButton()) {
@@ -68,21 +72,19 @@ bool DrawnObject::WasJustSelectedBesideSellButton() const {
 void DrawnObject::ShowSellConfirmation(bool withFullText) {
     const int value = SellValue();
     const bool sells = value > 0;
-    const std::string title =
-        WithName(sells ? "Script/Dialog_SellConfirm_Title" : "Script/Dialog_TrashConfirm_Title", *Definition);
-    const std::string fullText = engine::Replace(
-        WithName(sells ? "Script/Dialog_SellConfirm_Body" : "Script/Dialog_TrashConfirm_Body", *Definition), "{AMOUNT}",
-        std::to_string(value));
+    Wording title =
+        WithName(sells ? "Script/Dialog_SellConfirm_Title" : "Script/Dialog_TrashConfirm_Title", Definition);
+    Wording fullText =
+        WithName(sells ? "Script/Dialog_SellConfirm_Body" : "Script/Dialog_TrashConfirm_Body", Definition, value);
     const bool showsContents =
         withFullText && IsProgressionDupe() && m_customLootBundle && !m_customLootBundle->PrefabLoot.empty();
 
     // The red button only closes the dialog, but would be hidden without a callback.
     const auto dialog = ModalGeneric2ButtonDefinition::Presets::Simple2Button(
-        title, withFullText ? fullText : ScriptLocalization::Get("Dialogs/TapConfirm_Label"),
-        ScriptLocalization::Get(sells ? "Script/Button_Sell" : "Script/Button_Trash"),
-        ScriptLocalization::Get("Script/Button_Cancel"), Bind(this, &DrawnObject::Event_TrySellConfirmed), [] {}, {},
-        true, true, Definition, showsContents ? m_customLootBundle->PrefabLoot.front() : "", false,
-        showsContents ? -1 : 0);
+        std::move(title), withFullText ? std::move(fullText) : Wording::Term("Dialogs/TapConfirm_Label"),
+        Wording::Term(sells ? "Script/Button_Sell" : "Script/Button_Trash"), Wording::Term("Script/Button_Cancel"),
+        Bind(this, &DrawnObject::Event_TrySellConfirmed), [] {}, {}, true, true, Definition,
+        showsContents ? m_customLootBundle->PrefabLoot.front() : "", false, showsContents ? -1 : 0);
     if (withFullText)
         UISystem::Instance().ShowUI(MakeShared<UIPanelData_ElvesBook1WithObject>(dialog));
     else

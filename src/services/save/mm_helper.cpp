@@ -100,8 +100,8 @@ bool MMHelper::IsBlockLocalAccount() {
 }
 
 void MMHelper::OpenBlockAccountPanel() {
-    UISystem::Instance().ShowUI(MakeShared<UIPanelData_CommonPopupSmall>(
-        ScriptLocalization::Get("TaskResult/DataError"), ScriptLocalization::Get("Dialogs/Account_Error")));
+    UISystem::Instance().ShowUI(MakeShared<UIPanelData_CommonPopupSmall>(Wording::Term("TaskResult/DataError"),
+                                                                         Wording::Term("Dialogs/Account_Error")));
 }
 
 void MMSyncManager::Initialize() {

@@ -36,9 +36,8 @@ std::optional<std::pair<std::string, int>> ReadCoupleOffer() {
 
 void ShowRefusal() {
     UISystem::Instance().ShowUI(MakeShared<UIPanelData_CommonPopupSmall>(
-        ScriptLocalization::Get("Dialogs/Redemption_Code"), ScriptLocalization::Get("Dialogs/Redemption_Code/NotTip4"),
-        UIBtnType::Green, ScriptLocalization::Get("Dialogs/Notifications_Small_Popup_Button_Yes"), UIAction(),
-        UIAction(), UIShowLayer::Popup));
+        Wording::Term("Dialogs/Redemption_Code"), Wording::Term("Dialogs/Redemption_Code/NotTip4"), UIBtnType::Green,
+        Wording::Term("Dialogs/Notifications_Small_Popup_Button_Yes"), UIAction(), UIAction(), UIShowLayer::Popup));
 }
 
 } // namespace

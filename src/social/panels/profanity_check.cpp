@@ -22,8 +22,10 @@ const engine::WordFilter& Filter() {
     return filter;
 }
 
-std::string RefusalBody(const std::string& input) {
-    return input + "\n\n" + ScriptLocalization::Get("Script/Dialog_ProfaneName_Body");
+// The name stays as the player wrote it.
+Wording RefusalBody(const std::string& input) {
+    return Wording::Made(
+        [input] { return input + "\n\n" + ScriptLocalization::Get("Script/Dialog_ProfaneName_Body"); });
 }
 
 } // namespace
@@ -52,12 +54,12 @@ const std::unordered_set<std::string>& ProfanityCheck::K_SAFE_NAMES() {
 
 void ProfanityCheck::ShowNameNotAllowedModal(const std::string& input) {
     UISystem::Instance().ShowUI(MakeShared<UIPanelData_CommonPopupSmall>(
-        ScriptLocalization::Get("Script/Dialog_ProfaneName_Header"), RefusalBody(input)));
+        Wording::Term("Script/Dialog_ProfaneName_Header"), RefusalBody(input)));
 }
 
 void ProfanityCheck::ShowNameNotAllowedModal(const std::string& input, std::function<void()> callback) {
     UISystem::Show(ModalGeneric1ButtonDefinition::Presets::Simple1Button(
-                       ScriptLocalization::Get("Script/Dialog_ProfaneName_Header"), RefusalBody(input),
-                       ScriptLocalization::Get("Script/Button_Okay"), true, UIAction(std::move(callback))),
+                       Wording::Term("Script/Dialog_ProfaneName_Header"), RefusalBody(input),
+                       Wording::Term("Script/Button_Okay"), true, UIAction(std::move(callback))),
                    ShowUIType::AddFirst);
 }

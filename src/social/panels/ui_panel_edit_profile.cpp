@@ -352,8 +352,7 @@ void UIPanel_EditProfile::OnExitClicked() {
     const auto friends = QzServices::GetFriendService();
     const auto failed = [] {
         UISystem::Show(ModalGeneric1ButtonDefinition::Presets::Simple1Button(
-            "", ScriptLocalization::Get("Script/Friend_Generic_Error"), ScriptLocalization::Get("Script/Button_Okay"),
-            true));
+            "", Wording::Term("Script/Friend_Generic_Error"), Wording::Term("Script/Button_Okay"), true));
     };
     if (!friends)
         return failed();

@@ -380,8 +380,9 @@ Task<> UIPanel_Friends::RefreshFriendsUIItemList(bool forceResetPos) {
             const std::string uid = person.uid.value_or("");
             const auto confirmDelete = [uid] {
                 UISystem::Instance().ShowUI(MakeShared<UIPanelData_CommonPopupSmall>(
-                    Term("Dialogs/Friend_Alredy_Friend_Button"), Term("Dialogs/Friend_Gift_Left_Popup_Desc"),
-                    UIBtnType::Red, Term("Dialogs/Friend_Delete_Message"),
+                    Wording::Term("Dialogs/Friend_Alredy_Friend_Button"),
+                    Wording::Term("Dialogs/Friend_Gift_Left_Popup_Desc"), UIBtnType::Red,
+                    Wording::Term("Dialogs/Friend_Delete_Message"),
                     [uid] {
                         FriendsSystem::Instance().DeleteFriend(uid, [] {
                             if (const auto panel = Found())
@@ -456,8 +457,8 @@ void UIPanel_Friends::ClickReferrerBtn() {
 
 void UIPanel_Friends::ClickShareInfoBtn() {
     UISystem::Instance().ShowUI(MakeShared<UIPanelData_CommonPopupSmall>(
-        Term("Dialogs/Facebook_Info_Title"), Term("Dialogs/Friend_Invite_Helps"), UIBtnType::Green, Term("UI/Btn/OK"),
-        UIAction(), UIAction(), UIShowLayer::Popup));
+        Wording::Term("Dialogs/Facebook_Info_Title"), Wording::Term("Dialogs/Friend_Invite_Helps"), UIBtnType::Green,
+        Wording::Term("UI/Btn/OK"), UIAction(), UIAction(), UIShowLayer::Popup));
 }
 
 void UIPanel_Friends::ClickLoginBtnEvent() {

@@ -88,7 +88,8 @@ Task<> UIPanel_Friends::RefreshMessageUIItemList() {
                 [uid, call = look.acceptCall] { (FriendsSystem::Instance().*call)(uid, RebuildMail, {}); },
                 [uid, &look] {
                     UISystem::Instance().ShowUI(MakeShared<UIPanelData_CommonPopupSmall>(
-                        Term(look.popupTitle), Term(look.popupBody), UIBtnType::Red, Term(look.popupButton),
+                        Wording::Term(look.popupTitle), Wording::Term(look.popupBody), UIBtnType::Red,
+                        Wording::Term(look.popupButton),
                         [uid, call = look.declineCall] { (FriendsSystem::Instance().*call)(uid, RebuildMail, {}); },
                         UIAction(), UIShowLayer::Popup));
                 });

@@ -10,6 +10,7 @@
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_panel_base.h"
 #include "ui/framework/ui_system.h"
+#include "ui/hud/hud_parts.h"
 
 using engine::Ease, engine::Image, engine::Text, engine::Tweens;
 
@@ -53,8 +54,8 @@ private:
     }
 
     void InitFromDefinition(const UIPanelData_CommonPopupSmall& def) {
-        titleLabel->SetText(def.titleStr);
-        bodyLabel->SetText(def.bodyStr);
+        hud::Write(titleLabel, def.titleStr);
+        hud::Write(bodyLabel, def.bodyStr);
         OKCallback = def.OKCallback;
         cancelCallback = def.cancelCallback;
         manualClosePanel = def.manualClosePanel;
@@ -68,7 +69,7 @@ private:
         for (size_t i = 0; i < kLooks.size(); ++i)
             mainBtnImg.at(i)->Object()->SetActive(kLooks[i] == look);
         const Ref<Text> label = def.isCurrency ? currencyCountLabel : simpleLabel;
-        label->SetText(def.btnTxt);
+        hud::Write(label, def.btnTxt);
         label->outlineColor = UIGlobal::GetUIBtnLabelEffectColor(look);
     }
 
@@ -124,10 +125,10 @@ public:
 
 private:
     void InitFromDefinition(const UIPanelData_CommonPopupDoubleBtn& def) {
-        titleLabel->SetText(def.titleStr);
-        bodyLabel->SetText(def.bodyStr);
-        btnLeftLabel->SetText(def.btnLeftTxt);
-        btnRightLabel->SetText(def.btnRightTxt);
+        hud::Write(titleLabel, def.titleStr);
+        hud::Write(bodyLabel, def.bodyStr);
+        hud::Write(btnLeftLabel, def.btnLeftTxt);
+        hud::Write(btnRightLabel, def.btnRightTxt);
         btnLeftCallback = def.btnLeftCallback;
         btnRightCallback = def.btnRightCallback;
         closeCallback = def.closeCallback;

@@ -1,13 +1,11 @@
 #include "ui/dialogs/common_popups.h"
 
-#include "settings/text/script_localization.h"
+UIPanelData_CommonPopupSmall::UIPanelData_CommonPopupSmall(Wording title, Wording body)
+    : UIPanelData_CommonPopupSmall(std::move(title), std::move(body), UIBtnType::Green_Big, Wording::Term("UI/Btn/OK"),
+                                   {}, {}) {}
 
-UIPanelData_CommonPopupSmall::UIPanelData_CommonPopupSmall(std::string title, std::string body)
-    : UIPanelData_CommonPopupSmall(std::move(title), std::move(body), UIBtnType::Green_Big,
-                                   ScriptLocalization::Get("UI/Btn/OK"), {}, {}) {}
-
-UIPanelData_CommonPopupSmall::UIPanelData_CommonPopupSmall(std::string title, std::string body, UIBtnType buttonType,
-                                                           std::string buttonText, UIAction onOK, UIAction onCancel,
+UIPanelData_CommonPopupSmall::UIPanelData_CommonPopupSmall(Wording title, Wording body, UIBtnType buttonType,
+                                                           Wording buttonText, UIAction onOK, UIAction onCancel,
                                                            UIShowLayer layer, bool closesManually, bool showsPrice,
                                                            CurrencyID currency)
     : UIPanelDataBase("UIPanel_CommonPopupSmall", layer),
@@ -21,11 +19,10 @@ UIPanelData_CommonPopupSmall::UIPanelData_CommonPopupSmall(std::string title, st
       cancelCallback(std::move(onCancel)),
       manualClosePanel(closesManually) {}
 
-UIPanelData_CommonPopupDoubleBtn::UIPanelData_CommonPopupDoubleBtn(std::string title, std::string body,
-                                                                   UIBtnType leftType, std::string leftText,
-                                                                   UIBtnType rightType, std::string rightText,
-                                                                   UIAction onLeft, UIAction onRight, UIAction onClose,
-                                                                   bool withoutCloseButton)
+UIPanelData_CommonPopupDoubleBtn::UIPanelData_CommonPopupDoubleBtn(Wording title, Wording body, UIBtnType leftType,
+                                                                   Wording leftText, UIBtnType rightType,
+                                                                   Wording rightText, UIAction onLeft, UIAction onRight,
+                                                                   UIAction onClose, bool withoutCloseButton)
     : UIPanelDataBase("UIPanel_CommonPopupDoubleBtn"),
       titleStr(std::move(title)),
       bodyStr(std::move(body)),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/currency_id.h"
+#include "settings/text/wording.h"
 #include "ui/framework/ui_action.h"
 #include "ui/framework/ui_panel_data_base.h"
 
@@ -28,16 +29,15 @@ enum class UIBtnType {
 class UIPanelData_CommonPopupSmall : public UIPanelDataBase {
 public:
     // With a green OK button that only closes it.
-    UIPanelData_CommonPopupSmall(std::string title, std::string body);
-    UIPanelData_CommonPopupSmall(std::string title, std::string body, UIBtnType buttonType, std::string buttonText,
-                                 UIAction onOK, UIAction onCancel, UIShowLayer layer = UIShowLayer::Popup,
-                                 bool closesManually = false, bool showsPrice = false,
-                                 CurrencyID currency = CurrencyID::NONE);
+    UIPanelData_CommonPopupSmall(Wording title, Wording body);
+    UIPanelData_CommonPopupSmall(Wording title, Wording body, UIBtnType buttonType, Wording buttonText, UIAction onOK,
+                                 UIAction onCancel, UIShowLayer layer = UIShowLayer::Popup, bool closesManually = false,
+                                 bool showsPrice = false, CurrencyID currency = CurrencyID::NONE);
 
-    std::string titleStr;
-    std::string bodyStr;
+    Wording titleStr;
+    Wording bodyStr;
     UIBtnType uiBtnType;
-    std::string btnTxt;
+    Wording btnTxt;
     bool isCurrency;
     CurrencyID currencyID;
     UIAction OKCallback;
@@ -50,16 +50,16 @@ public:
 // A title, a text and two buttons. They are red and green whatever their types say.
 class UIPanelData_CommonPopupDoubleBtn : public UIPanelDataBase {
 public:
-    UIPanelData_CommonPopupDoubleBtn(std::string title, std::string body, UIBtnType leftType, std::string leftText,
-                                     UIBtnType rightType, std::string rightText, UIAction onLeft, UIAction onRight,
+    UIPanelData_CommonPopupDoubleBtn(Wording title, Wording body, UIBtnType leftType, Wording leftText,
+                                     UIBtnType rightType, Wording rightText, UIAction onLeft, UIAction onRight,
                                      UIAction onClose = {}, bool withoutCloseButton = false);
 
-    std::string titleStr;
-    std::string bodyStr;
+    Wording titleStr;
+    Wording bodyStr;
     UIBtnType btnLeftType;
-    std::string btnLeftTxt;
+    Wording btnLeftTxt;
     UIBtnType btnRightType;
-    std::string btnRightTxt;
+    Wording btnRightTxt;
     UIAction btnLeftCallback;
     UIAction btnRightCallback;
     // For the close button only.

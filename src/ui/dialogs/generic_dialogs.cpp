@@ -5,9 +5,19 @@
 #include "fx/components/component_game_obj_base_anim_tween.h"
 #include "fx/components/component_overlay_drawn_object_icon.h"
 #include "garden/objects/drawn_object.h"
+#include "ui/hud/hud_parts.h"
 
 using OneButtonDialog = Component_NGUI_ModalDialog1ButtonPlain;
 using TwoButtonDialog = Component_NGUI_ModalDialog2ButtonPlain;
+
+namespace {
+
+// The text beside an object, in the colour of the parchment's ink.
+Wording Tinted(Wording body) {
+    return Wording::Made([body = std::move(body)] { return "<color=#B75E43>" + body.Text() + "</color>"; });
+}
+
+} // namespace
 
 REGISTER_COMPONENT(Component_NGUI_ModalDialog1ButtonPlain);
 REGISTER_COMPONENT(Component_NGUI_ModalDialog2ButtonPlain);
@@ -34,10 +44,9 @@ void OneButtonDialog::InitFromDefinition(const Shared<ModalDialogDefinition>& de
     const auto dialog = def.As<ModalGeneric1ButtonDefinition>();
     if (!dialog)
         return;
-    t_Title->SetText(dialog->HeaderText);
-    t_Body->SetText(dialog->FocalObjectDefinition ? "<color=#B75E43>" + dialog->BodyText + "</color>"
-                                                  : dialog->BodyText);
-    t_FixToClose->SetText(dialog->ConfirmButtonLabel);
+    hud::Write(t_Title, dialog->HeaderText);
+    hud::Write(t_Body, dialog->FocalObjectDefinition ? Tinted(dialog->BodyText) : dialog->BodyText);
+    hud::Write(t_FixToClose, dialog->ConfirmButtonLabel);
     ModalClosedCallback = dialog->CloseCallback;
     ButtonPressed = dialog->ConfirmCallback;
     if (t_Num && dialog->num != 0 && dialog->num != -1)
@@ -87,14 +96,14 @@ void TwoButtonDialog::InitFromDefinition(const Shared<ModalDialogDefinition>& de
     if (!dialog)
         return;
     OneButtonDialog::InitFromDefinition(def);
-    t_FixToClose->SetText(dialog->DeclineButtonLabel);
-    t_ActionButtton->SetText(dialog->ConfirmButtonLabel);
-    t_ActionButtton2->SetText(dialog->ConfirmButtonLabel);
+    hud::Write(t_FixToClose, dialog->DeclineButtonLabel);
+    hud::Write(t_ActionButtton, dialog->ConfirmButtonLabel);
+    hud::Write(t_ActionButtton2, dialog->ConfirmButtonLabel);
     _buttonRedPressedCallback = dialog->DeclineCallback;
 
     const bool hasObject = static_cast<bool>(dialog->FocalObjectDefinition);
-    t_Body->SetText(hasObject ? "" : dialog->BodyText);
-    t_BodyBottom->SetText(hasObject ? dialog->BodyText : "");
+    hud::Write(t_Body, hasObject ? Wording() : dialog->BodyText);
+    hud::Write(t_BodyBottom, hasObject ? dialog->BodyText : Wording());
 
     const bool canDecline = static_cast<bool>(dialog->DeclineCallback);
     btn_FixToClose->SetActive(canDecline);

@@ -2,7 +2,6 @@
 
 #include "game/game.h"
 #include "garden/creatures/monster.h"
-#include "settings/text/script_localization.h"
 
 namespace {
 
@@ -41,7 +40,7 @@ Made ModalDialogDefinition::SetAD(bool show, ADRewardType aDRewardType) {
     return Share(this);
 }
 
-Made ModalDialogDefinition::Presets::AutoToAdDialog(std::string headerText, std::string bodyText, float delaySeconds,
+Made ModalDialogDefinition::Presets::AutoToAdDialog(Wording headerText, Wording bodyText, float delaySeconds,
                                                     UIAction eventPlayerConfirmed, UIAction eventCancelled, ADTag aDTag,
                                                     bool useIntervel, std::string adID, bool reocrdWatchTimes,
                                                     engine::TimeSpan interval, ADRewardType aDRewardType) {
@@ -57,16 +56,15 @@ Made ModalDialogDefinition::Presets::AutoToAdDialog(std::string headerText, std:
     return dialog->SetCallbacks(std::move(eventPlayerConfirmed), std::move(eventCancelled));
 }
 
-Made ModalDialogDefinition::Presets::PurchaseConfirmation(std::string headerText, std::string bodyText,
-                                                          CurrencyID currencyType, int cost, bool, Focal focalObject,
+Made ModalDialogDefinition::Presets::PurchaseConfirmation(Wording headerText, Wording bodyText, CurrencyID currencyType,
+                                                          int cost, bool, Focal focalObject,
                                                           bool showSpinningRaysForFocalObject,
                                                           UIAction eventPlayerConfirmed, UIAction eventCancelled,
                                                           bool showAdButton, ADRewardType aDRewardType,
                                                           std::string guidString) {
     if (currencyType == CurrencyID::Premium && !Game::CanMakePurchase()) {
-        return OneButton::Presets::Simple1Button(
-            ScriptLocalization::Get("Script/Dialog_PurchaseFail_NoPurchaseMode_Title"),
-            ScriptLocalization::Get("Script/Dialog_PurchaseFail_NoPurchaseMode_Body"));
+        return OneButton::Presets::Simple1Button(Wording::Term("Script/Dialog_PurchaseFail_NoPurchaseMode_Title"),
+                                                 Wording::Term("Script/Dialog_PurchaseFail_NoPurchaseMode_Body"));
     }
     const auto dialog = MakeShared<ModalConfirmPurchaseDefinition>();
     dialog->guidString = std::move(guidString);
@@ -81,13 +79,13 @@ OneButton::Self OneButton::Create(UIShowLayer layer) {
     return MakeShared<OneButton>(kOneButtonPanel, layer);
 }
 
-OneButton::Self OneButton::SetTexts(std::string headerText, std::string bodyText) {
+OneButton::Self OneButton::SetTexts(Wording headerText, Wording bodyText) {
     HeaderText = std::move(headerText);
     BodyText = std::move(bodyText);
     return Share(this);
 }
 
-OneButton::Self OneButton::SetConfirmLabel(std::string value) {
+OneButton::Self OneButton::SetConfirmLabel(Wording value) {
     ConfirmButtonLabel = std::move(value);
     return Share(this);
 }
@@ -105,31 +103,31 @@ OneButton::Self OneButton::SetFocalObject(Focal value, std::string prefabName, b
     return SetFocalObject(value, enableRays);
 }
 
-Made OneButton::Presets::Simple1Button(std::string headerText, std::string bodyText, UIShowLayer layer) {
-    return Simple1Button(std::move(headerText), std::move(bodyText), ScriptLocalization::Script::Button_Okay(), layer);
+Made OneButton::Presets::Simple1Button(Wording headerText, Wording bodyText, UIShowLayer layer) {
+    return Simple1Button(std::move(headerText), std::move(bodyText), Wording::Term("Script/Button_Okay"), layer);
 }
 
-Made OneButton::Presets::Simple1Button(std::string headerText, std::string bodyText, std::string closeButtonText,
+Made OneButton::Presets::Simple1Button(Wording headerText, Wording bodyText, Wording closeButtonText,
                                        UIShowLayer layer) {
     return Create(layer)
         ->SetTexts(std::move(headerText), std::move(bodyText))
         ->SetConfirmLabel(std::move(closeButtonText));
 }
 
-Made OneButton::Presets::Simple1Button(std::string headerText, std::string bodyText, std::string closeButtonText,
+Made OneButton::Presets::Simple1Button(Wording headerText, Wording bodyText, Wording closeButtonText,
                                        bool obscureScreen, UIShowLayer layer) {
     return Simple1Button(std::move(headerText), std::move(bodyText), std::move(closeButtonText), layer)
         ->SetObscureScreen(obscureScreen);
 }
 
-Made OneButton::Presets::Simple1Button(std::string headerText, std::string bodyText, std::string closeButtonText,
+Made OneButton::Presets::Simple1Button(Wording headerText, Wording bodyText, Wording closeButtonText,
                                        bool obscureScreen, UIAction modalClosedCallback, UIShowLayer layer,
                                        UIAction confirmCallback) {
     return Simple1Button(std::move(headerText), std::move(bodyText), std::move(closeButtonText), obscureScreen, layer)
         ->SetCallbacks(std::move(confirmCallback), std::move(modalClosedCallback));
 }
 
-Made OneButton::Presets::Simple1Button(std::string headerText, std::string bodyText, std::string closeButtonText,
+Made OneButton::Presets::Simple1Button(Wording headerText, Wording bodyText, Wording closeButtonText,
                                        bool obscureScreen, Focal focalObject, bool showSpinningRaysForFocalObject,
                                        UIAction modalClosedCallback, UIShowLayer layer, UIAction confirmCallback) {
     const Made dialog = Simple1Button(std::move(headerText), std::move(bodyText), std::move(closeButtonText),
@@ -137,13 +135,13 @@ Made OneButton::Presets::Simple1Button(std::string headerText, std::string bodyT
     return dialog.As<OneButton>()->SetFocalObject(focalObject, showSpinningRaysForFocalObject);
 }
 
-Made OneButton::Presets::Scrollable1Button(std::string headerText, std::string bodyText, UIShowLayer layer) {
+Made OneButton::Presets::Scrollable1Button(Wording headerText, Wording bodyText, UIShowLayer layer) {
     const Made dialog = Simple1Button(std::move(headerText), std::move(bodyText), layer);
     dialog->SetUIPrefabName("UIPanel_GenericScrollableText");
     return dialog;
 }
 
-TwoButtons::Self TwoButtons::SetDeclineLabel(std::string value) {
+TwoButtons::Self TwoButtons::SetDeclineLabel(Wording value) {
     DeclineButtonLabel = std::move(value);
     return Share(this);
 }
@@ -153,27 +151,27 @@ TwoButtons::Self TwoButtons::SetDeclineCallback(UIAction declineCallback) {
     return Share(this);
 }
 
-Made TwoButtons::Presets::Simple2Button(std::string headerText, std::string bodyText, std::string actionButtonText,
+Made TwoButtons::Presets::Simple2Button(Wording headerText, Wording bodyText, Wording actionButtonText,
                                         bool obscureScreen, UIAction confirmCallback) {
     return Simple2Button(std::move(headerText), std::move(bodyText), std::move(actionButtonText),
-                         ScriptLocalization::Get("Script/Button_Cancel"), std::move(confirmCallback), {}, {}, true,
+                         Wording::Term("Script/Button_Cancel"), std::move(confirmCallback), {}, {}, true,
                          obscureScreen);
 }
 
-Made TwoButtons::Presets::Simple2Button(std::string headerText, std::string bodyText, std::string greenButtonText,
-                                        std::string redButtonText, UIAction greenButtonCallback,
-                                        UIAction redButtonCallback, UIAction closedCallback, bool closeWithExternalTap,
-                                        bool obscureScreen, Focal focalObject, bool showSpinningRaysForFocalObject) {
+Made TwoButtons::Presets::Simple2Button(Wording headerText, Wording bodyText, Wording greenButtonText,
+                                        Wording redButtonText, UIAction greenButtonCallback, UIAction redButtonCallback,
+                                        UIAction closedCallback, bool closeWithExternalTap, bool obscureScreen,
+                                        Focal focalObject, bool showSpinningRaysForFocalObject) {
     return Simple2Button(std::move(headerText), std::move(bodyText), std::move(greenButtonText),
                          std::move(redButtonText), std::move(greenButtonCallback), std::move(redButtonCallback),
                          std::move(closedCallback), closeWithExternalTap, obscureScreen, focalObject, "",
                          showSpinningRaysForFocalObject, 0);
 }
 
-Made TwoButtons::Presets::Simple2Button(std::string headerText, std::string bodyText, std::string greenButtonText,
-                                        std::string redButtonText, UIAction greenButtonCallback,
-                                        UIAction redButtonCallback, UIAction closedCallback, bool closeWithExternalTap,
-                                        bool obscureScreen, Focal focalObject, std::string showPrefabName,
+Made TwoButtons::Presets::Simple2Button(Wording headerText, Wording bodyText, Wording greenButtonText,
+                                        Wording redButtonText, UIAction greenButtonCallback, UIAction redButtonCallback,
+                                        UIAction closedCallback, bool closeWithExternalTap, bool obscureScreen,
+                                        Focal focalObject, std::string showPrefabName,
                                         bool showSpinningRaysForFocalObject, int num) {
     return Create()
         ->SetDeclineLabel(std::move(redButtonText))
@@ -189,8 +187,8 @@ Made TwoButtons::Presets::Simple2Button(std::string headerText, std::string body
 
 ModalAutoToAdDefinition::ModalAutoToAdDefinition()
     : ModalGeneric1ButtonDefinition("UIPanel_AutoToAd"),
-      leftLabel(ScriptLocalization::Get("Script/RV_Chalice_Autoplay_Nothanks")),
-      rightLabel(ScriptLocalization::Get("Script/RV_Chalice_Autoplay_Play")) {}
+      leftLabel(Wording::Term("Script/RV_Chalice_Autoplay_Nothanks")),
+      rightLabel(Wording::Term("Script/RV_Chalice_Autoplay_Play")) {}
 
 Shared<ModalConfirmPurchaseDefinition> ModalConfirmPurchaseDefinition::SetCost(int value, CurrencyID currencyType) {
     Cost = value;

@@ -2,6 +2,7 @@
 
 #include "economy/ads/ad_tag.h"
 #include "economy/currency_id.h"
+#include "settings/text/wording.h"
 #include "ui/framework/ui_action.h"
 #include "ui/framework/ui_panel_data_base.h"
 
@@ -10,7 +11,8 @@ class Monster;
 class QzUserModel;
 class SaveData_Event;
 
-// The requests for dialogs. Their texts are already in the player's language, and their setters can be chained.
+// The requests for dialogs. Their words are terms, or texts already in the player's language, and their setters can be
+// chained.
 //
 //     UISystem::Show(ModalGeneric1ButtonDefinition::Presets::Simple1Button(title, body));
 
@@ -30,16 +32,16 @@ public:
     Made SetAD(bool show, ADRewardType aDRewardType);
 
     struct Presets {
-        static Made AutoToAdDialog(std::string headerText, std::string bodyText, float delaySeconds,
+        static Made AutoToAdDialog(Wording headerText, Wording bodyText, float delaySeconds,
                                    UIAction eventPlayerConfirmed, UIAction eventCancelled, ADTag aDTag,
                                    bool useIntervel, std::string adID, bool reocrdWatchTimes, engine::TimeSpan interval,
                                    ADRewardType aDRewardType);
         // It never obscures the screen, whatever is asked.
-        static Made PurchaseConfirmation(std::string headerText, std::string bodyText, CurrencyID currencyType,
-                                         int cost, bool obscureScreen, Focal focalObject,
-                                         bool showSpinningRaysForFocalObject, UIAction eventPlayerConfirmed,
-                                         UIAction eventCancelled, bool showAdButton = false,
-                                         ADRewardType aDRewardType = ADRewardType::None, std::string guidString = {});
+        static Made PurchaseConfirmation(Wording headerText, Wording bodyText, CurrencyID currencyType, int cost,
+                                         bool obscureScreen, Focal focalObject, bool showSpinningRaysForFocalObject,
+                                         UIAction eventPlayerConfirmed, UIAction eventCancelled,
+                                         bool showAdButton = false, ADRewardType aDRewardType = ADRewardType::None,
+                                         std::string guidString = {});
     };
 
     bool ObscureScreen = false;
@@ -61,32 +63,30 @@ public:
     using ModalDialogDefinition::ModalDialogDefinition;
     static Self Create(UIShowLayer layer = UIShowLayer::Popup);
 
-    Self SetTexts(std::string headerText, std::string bodyText);
-    Self SetConfirmLabel(std::string value);
+    Self SetTexts(Wording headerText, Wording bodyText);
+    Self SetConfirmLabel(Wording value);
     // These move the plain one-button dialog to the panel that has room for an object.
     Self SetFocalObject(Focal value, bool enableRays);
     Self SetFocalObject(Focal value, std::string prefabName, bool enableRays);
 
     struct Presets {
-        static Made Simple1Button(std::string headerText, std::string bodyText, UIShowLayer layer = UIShowLayer::Popup);
-        static Made Simple1Button(std::string headerText, std::string bodyText, std::string closeButtonText,
+        static Made Simple1Button(Wording headerText, Wording bodyText, UIShowLayer layer = UIShowLayer::Popup);
+        static Made Simple1Button(Wording headerText, Wording bodyText, Wording closeButtonText,
                                   UIShowLayer layer = UIShowLayer::Popup);
-        static Made Simple1Button(std::string headerText, std::string bodyText, std::string closeButtonText,
-                                  bool obscureScreen, UIShowLayer layer = UIShowLayer::Popup);
-        static Made Simple1Button(std::string headerText, std::string bodyText, std::string closeButtonText,
-                                  bool obscureScreen, UIAction modalClosedCallback,
-                                  UIShowLayer layer = UIShowLayer::Popup, UIAction confirmCallback = {});
-        static Made Simple1Button(std::string headerText, std::string bodyText, std::string closeButtonText,
-                                  bool obscureScreen, Focal focalObject, bool showSpinningRaysForFocalObject,
+        static Made Simple1Button(Wording headerText, Wording bodyText, Wording closeButtonText, bool obscureScreen,
+                                  UIShowLayer layer = UIShowLayer::Popup);
+        static Made Simple1Button(Wording headerText, Wording bodyText, Wording closeButtonText, bool obscureScreen,
                                   UIAction modalClosedCallback, UIShowLayer layer = UIShowLayer::Popup,
                                   UIAction confirmCallback = {});
-        static Made Scrollable1Button(std::string headerText, std::string bodyText,
-                                      UIShowLayer layer = UIShowLayer::Popup);
+        static Made Simple1Button(Wording headerText, Wording bodyText, Wording closeButtonText, bool obscureScreen,
+                                  Focal focalObject, bool showSpinningRaysForFocalObject, UIAction modalClosedCallback,
+                                  UIShowLayer layer = UIShowLayer::Popup, UIAction confirmCallback = {});
+        static Made Scrollable1Button(Wording headerText, Wording bodyText, UIShowLayer layer = UIShowLayer::Popup);
     };
 
-    std::string HeaderText;
-    std::string BodyText;
-    std::string ConfirmButtonLabel;
+    Wording HeaderText;
+    Wording BodyText;
+    Wording ConfirmButtonLabel;
     Shared<MatchObjectDefinition> FocalObjectDefinition;
     // Pictured in place of the focal object, unless empty.
     std::string showPrefabName;
@@ -101,24 +101,23 @@ public:
     ModalGeneric2ButtonDefinition() : ModalGeneric1ButtonDefinition("UIPanel_GenericPopup2") {}
     static Self Create() { return MakeShared<ModalGeneric2ButtonDefinition>(); }
 
-    Self SetDeclineLabel(std::string value);
+    Self SetDeclineLabel(Wording value);
     Self SetDeclineCallback(UIAction declineCallback);
 
     struct Presets {
-        static Made Simple2Button(std::string headerText, std::string bodyText, std::string actionButtonText,
-                                  bool obscureScreen, UIAction confirmCallback);
-        static Made Simple2Button(std::string headerText, std::string bodyText, std::string greenButtonText,
-                                  std::string redButtonText, UIAction greenButtonCallback, UIAction redButtonCallback,
-                                  UIAction closedCallback, bool closeWithExternalTap, bool obscureScreen,
-                                  Focal focalObject = nullptr, bool showSpinningRaysForFocalObject = false);
-        static Made Simple2Button(std::string headerText, std::string bodyText, std::string greenButtonText,
-                                  std::string redButtonText, UIAction greenButtonCallback, UIAction redButtonCallback,
-                                  UIAction closedCallback, bool closeWithExternalTap, bool obscureScreen,
-                                  Focal focalObject, std::string showPrefabName, bool showSpinningRaysForFocalObject,
-                                  int num);
+        static Made Simple2Button(Wording headerText, Wording bodyText, Wording actionButtonText, bool obscureScreen,
+                                  UIAction confirmCallback);
+        static Made Simple2Button(Wording headerText, Wording bodyText, Wording greenButtonText, Wording redButtonText,
+                                  UIAction greenButtonCallback, UIAction redButtonCallback, UIAction closedCallback,
+                                  bool closeWithExternalTap, bool obscureScreen, Focal focalObject = nullptr,
+                                  bool showSpinningRaysForFocalObject = false);
+        static Made Simple2Button(Wording headerText, Wording bodyText, Wording greenButtonText, Wording redButtonText,
+                                  UIAction greenButtonCallback, UIAction redButtonCallback, UIAction closedCallback,
+                                  bool closeWithExternalTap, bool obscureScreen, Focal focalObject,
+                                  std::string showPrefabName, bool showSpinningRaysForFocalObject, int num);
     };
 
-    std::string DeclineButtonLabel;
+    Wording DeclineButtonLabel;
     UIAction DeclineCallback;
 };
 
@@ -128,8 +127,8 @@ public:
     ModalAutoToAdDefinition();
 
     float DelayTime = 0;
-    std::string leftLabel;
-    std::string rightLabel;
+    Wording leftLabel;
+    Wording rightLabel;
     ADTag ADTag_ = ADTag::Default;
     bool useIntervel = false;
     std::string adID;

@@ -3,6 +3,7 @@
 #include "core/globals/gift_reward.h"
 #include "core/time/time_stamp.h"
 #include "engine/prelude.h"
+#include "settings/text/wording.h"
 #include "ui/rewards/reward_name_type.h"
 #include "ui/rewards/reward_pack_item.h"
 
@@ -104,8 +105,8 @@ public:
     // Only for a reward of which there is something to say.
     static void ShowDrawnObjectInfoWindow(const std::string& prefabName, bool hideFirstUI = false);
     static void ShowBuffWindow(const Shared<RewardItemBuff>& rewardItemBuff);
-    static void ShowFogAreaRequiredItemInfo(const std::string& name, const std::string& prefabName,
-                                            const std::string& desc, const std::string& count);
+    static void ShowFogAreaRequiredItemInfo(Wording name, const std::string& prefabName, Wording desc,
+                                            const std::string& count);
 
     // --- Cards, buttons and the rest (ui_global.cpp) ---
 

@@ -22,6 +22,7 @@ bool IsInfoWindowOnTop() {
            UISystem::Instance().IsFirstUI("UIPanel_BuffInfo");
 }
 
+// In the language chosen when it is shown.
 std::string Describe(const Shared<MatchObjectDefinition>& def) {
     std::string text;
     if (def->HasVisibleLevel())
@@ -37,9 +38,9 @@ std::string Describe(const Shared<MatchObjectDefinition>& def) {
 void UIGlobal::ShowDrawnObjectInfoWindow(const Shared<MatchObjectDefinition>& def, bool hideFirstUI) {
     if (!def || IsInfoWindowOnTop())
         return;
-    UISystem::Instance().ShowUI(
-        MakeShared<UIPanelData_DrawnObjectInfo>(def->Name(), def->PrefabName, Describe(def), UIBtnType::Green,
-                                                ScriptLocalization::Script::Button_Okay(), hideFirstUI));
+    UISystem::Instance().ShowUI(MakeShared<UIPanelData_DrawnObjectInfo>(
+        Wording::Made([def] { return def->Name(); }), def->PrefabName, Wording::Made([def] { return Describe(def); }),
+        UIBtnType::Green, Wording::Term("Script/Button_Okay"), hideFirstUI));
 }
 
 void UIGlobal::ShowDrawnObjectInfoWindow(const Ref<DrawnObject>& drawnObject, bool hideFirstUI) {
@@ -59,11 +60,11 @@ void UIGlobal::ShowBuffWindow(const Shared<RewardItemBuff>& rewardItemBuff) {
         return;
     const int value = rewardItemBuff->configBuffList.at(0).buffValue;
     UISystem::Instance().ShowUI(MakeShared<ModalDefinition_BuffInfo>(
-        ScriptLocalization::Get("UI/BuffTitle"), rewardItemBuff->buffText, rewardItemBuff->prefabName,
-        static_cast<float>(std::max(value - kBuffStep, 0)), static_cast<float>(value)));
+        Wording::Term("UI/BuffTitle"), Wording::Made([buff = rewardItemBuff] { return buff->BuffNames(); }),
+        rewardItemBuff->prefabName, static_cast<float>(std::max(value - kBuffStep, 0)), static_cast<float>(value)));
 }
 
-void UIGlobal::ShowFogAreaRequiredItemInfo(const std::string& name, const std::string& prefabName,
-                                           const std::string& desc, const std::string& count) {
+void UIGlobal::ShowFogAreaRequiredItemInfo(Wording name, const std::string& prefabName, Wording desc,
+                                           const std::string& count) {
     UISystem::Instance().ShowUI(MakeShared<UIPanelData_UnlockFogInfo>(prefabName, name, desc, count));
 }

@@ -30,13 +30,21 @@ bool ElfBookLetIn() {
     return HasStarted(kTutorTapEggNests);
 }
 
+void Write(const Ref<engine::Text>& label, Wording words) {
+    if (!label)
+        return;
+    if (words.Maker())
+        return label->SetLocalized(words.Maker());
+    if (std::string text = std::move(words).TakeText(); label->GetText() != text)
+        label->SetText(std::move(text));
+}
+
 void WriteTerm(const Ref<engine::Text>& label, std::string term) {
-    WriteLocalized(label, [term = std::move(term)] { return ScriptLocalization::Get(term); });
+    Write(label, Wording::Term(std::move(term)));
 }
 
 void WriteLocalized(const Ref<engine::Text>& label, std::function<std::string()> make) {
-    if (label)
-        label->SetLocalized(std::move(make));
+    Write(label, Wording::Made(std::move(make)));
 }
 
 void WriteName(const Ref<engine::Text>& label, Shared<MatchObjectDefinition> definition, std::string otherwise) {

@@ -3,6 +3,7 @@
 #include "engine/canvas/text.h"
 #include "engine/prelude.h"
 #include "engine/values/date_time.h"
+#include "settings/text/wording.h"
 
 class MatchObjectDefinition;
 class UIPanel_MainPanel;
@@ -44,10 +45,8 @@ void Show(const Ref<Part>& part, bool shown) {
         part->Object()->SetActive(shown);
 }
 
-inline void Write(const Ref<engine::Text>& label, std::string text) {
-    if (label && label->GetText() != text)
-        label->SetText(std::move(text));
-}
+// Words that a request or a caller hands over: those made from terms follow a change of language while the label is up.
+void Write(const Ref<engine::Text>& label, Wording words);
 
 // Words that follow a change of language by themselves, while the label is up: a term's words, or words that `make`
 // puts together from terms and the values that it holds. `make` may run again whenever another language is chosen,

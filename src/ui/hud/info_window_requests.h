@@ -5,8 +5,8 @@
 // Asks for the window that tells what a board object is.
 class UIPanelData_DrawnObjectInfo : public UIPanelDataBase {
 public:
-    UIPanelData_DrawnObjectInfo(std::string heading, std::string objectName, std::string description,
-                                UIBtnType buttonType, std::string buttonLabel, bool showLastUI)
+    UIPanelData_DrawnObjectInfo(Wording heading, std::string objectName, Wording description, UIBtnType buttonType,
+                                Wording buttonLabel, bool showLastUI)
         : UIPanelDataBase("UIPanel_DrawnObjectInfo"),
           title(std::move(heading)),
           desc(std::move(description)),
@@ -15,10 +15,10 @@ public:
           closeWithShowLastUI(showLastUI),
           assetName(std::move(objectName)) {}
 
-    std::string title;
-    std::string desc;
+    Wording title;
+    Wording desc;
     UIBtnType btnType;
-    std::string btnLabel;
+    Wording btnLabel;
     bool closeWithShowLastUI;
     // The object to draw; empty for none.
     std::string assetName;
@@ -27,7 +27,7 @@ public:
 // Asks for the window that shows a buff rising from one percentage to another.
 class ModalDefinition_BuffInfo : public UIPanelDataBase {
 public:
-    ModalDefinition_BuffInfo(std::string heading, std::string description, std::string assetName, float from, float to)
+    ModalDefinition_BuffInfo(Wording heading, Wording description, std::string assetName, float from, float to)
         : UIPanelDataBase("UIPanel_BuffInfo"),
           oldCount(from),
           newCount(to),
@@ -37,17 +37,17 @@ public:
 
     float oldCount;
     float newCount;
-    std::string title;
-    std::string desc;
+    Wording title;
+    Wording desc;
     std::string spriteName;
 };
 
 // Asks for the window that tells what goal lifts a fog area.
 class UIPanelData_GoalFogInfo : public UIPanelDataBase {
 public:
-    UIPanelData_GoalFogInfo(std::string count, std::string goal)
+    UIPanelData_GoalFogInfo(std::string count, Wording goal)
         : UIPanelDataBase("UIPanel_GoalFogInfo"), objectiveCount(std::move(count)), goalText(std::move(goal)) {}
 
     std::string objectiveCount;
-    std::string goalText;
+    Wording goalText;
 };

@@ -4,6 +4,7 @@
 #include "fx/components/component_overlay_drawn_object_icon.h"
 #include "garden/objects/drawn_object.h"
 #include "ui/framework/ui_panel_base.h"
+#include "ui/hud/hud_parts.h"
 #include "ui/hud/info_window_requests.h"
 
 // A board object's picture, name and description.
@@ -25,9 +26,9 @@ public:
 
 private:
     Task<> InitFromDefinition(Shared<UIPanelData_DrawnObjectInfo> data) {
-        titleLabel->SetText(data->title);
-        descLabel->SetText(data->desc);
-        btnLabel->SetText(data->btnLabel);
+        hud::Write(titleLabel, data->title);
+        hud::Write(descLabel, data->desc);
+        hud::Write(btnLabel, data->btnLabel);
         if (data->assetName.empty())
             drawnObjectIcon->DestoryIconAndReset();
         else
@@ -63,8 +64,8 @@ private:
     void InitFromDefinition(const ModalDefinition_BuffInfo& def) const {
         oldLabel->SetText(engine::Format("+{0}%", def.oldCount));
         newLabel->SetText(engine::Format("+{0}%", def.newCount));
-        titleLabel->SetText(def.title);
-        descLabel->SetText(def.desc);
+        hud::Write(titleLabel, def.title);
+        hud::Write(descLabel, def.desc);
         DrawnObject::CreateIcon_ForUI(def.spriteName, drawnContainer, false);
     }
 
@@ -89,7 +90,7 @@ public:
     Routine OnShowUI() override {
         if (const auto def = DataAs<UIPanelData_GoalFogInfo>()) {
             FogGoals_ObjectiveCount->SetText(def->objectiveCount);
-            FogGoals_GoalText->SetText(def->goalText);
+            hud::Write(FogGoals_GoalText, def->goalText);
             helpText->SetTerm("Dialogs/EvilFog_HelpText");
         }
         return UIPanelBase::OnShowUI();

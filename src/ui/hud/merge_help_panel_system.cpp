@@ -52,7 +52,7 @@ bool CanJoin(const Ref<DrawnObject>& obj) {
 
 void ShowNotice(std::string_view bodyTerm) {
     UISystem::Instance().ShowUI(MakeShared<UIPanelData_CommonPopupSmall>(
-        ScriptLocalization::Get("Dialogs/Settings_OpenTipsButton"), ScriptLocalization::Get(bodyTerm)));
+        Wording::Term("Dialogs/Settings_OpenTipsButton"), Wording::Term(std::string(bodyTerm))));
 }
 
 void UnblockHud() {

@@ -5,6 +5,7 @@
 #include "engine/tween/tweens.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/ui_global.h"
+#include "ui/hud/hud_parts.h"
 #include "ui/rewards/reward_cells.h"
 
 using engine::Ease, engine::Tweens;
@@ -34,7 +35,7 @@ void ShowTip(const Ref<engine::Text>& label, const char* term) {
 } // namespace
 
 UIPanelData_RewardsPanel::UIPanelData_RewardsPanel(int index, int gems, Gifts rewards, UIShowLayer layer,
-                                                   std::string heading, UIAction onHidden)
+                                                   Wording heading, UIAction onHidden)
     : UIPanelDataBase("UIPanel_RewardsPanel", layer),
       title(std::move(heading)),
       numOfGems(gems),
@@ -42,8 +43,8 @@ UIPanelData_RewardsPanel::UIPanelData_RewardsPanel(int index, int gems, Gifts re
       callback(std::move(onHidden)),
       SplitNum(index) {}
 
-UIPanelData_RewardsPanel::UIPanelData_RewardsPanel(int gems, Gifts rewards, std::string bonusTitle, std::string middle,
-                                                   std::string bottom, UIShowLayer layer, std::string heading)
+UIPanelData_RewardsPanel::UIPanelData_RewardsPanel(int gems, Gifts rewards, Wording bonusTitle, Wording middle,
+                                                   Wording bottom, UIShowLayer layer, Wording heading)
     : UIPanelData_RewardsPanel(gems, std::move(rewards), layer, std::move(heading)) {
     isShopPack = true;
     bounsTitle = std::move(bonusTitle);
@@ -52,8 +53,8 @@ UIPanelData_RewardsPanel::UIPanelData_RewardsPanel(int gems, Gifts rewards, std:
 }
 
 UIPanelData_RewardsPanel::UIPanelData_RewardsPanel(int gems, const std::vector<BundleItem>& bundleRewards,
-                                                   std::string bonusTitle, std::string middle, std::string bottom,
-                                                   UIShowLayer layer, std::string heading)
+                                                   Wording bonusTitle, Wording middle, Wording bottom,
+                                                   UIShowLayer layer, Wording heading)
     : UIPanelData_RewardsPanel(gems, GiftsOf(bundleRewards), std::move(bonusTitle), std::move(middle),
                                std::move(bottom), layer, std::move(heading)) {}
 
@@ -119,8 +120,8 @@ Task<> RewardsPanel::PlayParticle() {
 }
 
 void RewardsPanel::OnShowBegin() {
-    const std::string& title = panelData->title;
-    label_Uptitle->SetText(title.empty() ? ScriptLocalization::Get("SceneUI/Congrats_forRewards") : title);
+    const Wording& title = panelData->title;
+    hud::Write(label_Uptitle, title.IsEmpty() ? Wording::Term("SceneUI/Congrats_forRewards") : title);
     if (panelData->isShopPack)
         SetPanel_ForGemsPack();
     else
@@ -129,15 +130,15 @@ void RewardsPanel::OnShowBegin() {
 
 void RewardsPanel::SetPanel_ForGemsPack() {
     std::vector<GiftReward> gifts = panelData->giftRewards;
-    if (panelData->numOfGems <= 0 || (gifts.empty() && panelData->middleTip.empty()))
+    if (panelData->numOfGems <= 0 || (gifts.empty() && panelData->middleTip.IsEmpty()))
         return SetPanel_ForCommon();
 
     ShopPackRewardContainer->SetActive(true);
     rewardItem_Big->SetRewardItem(GemCell());
     label_MiddleTip->Object()->SetActive(gifts.empty());
-    label_MiddleTip->SetText(panelData->middleTip);
-    label_BonusTitle->SetText(panelData->bounsTitle);
-    label_BottomTip->SetText(panelData->bottomTip);
+    hud::Write(label_MiddleTip, panelData->middleTip);
+    hud::Write(label_BonusTitle, panelData->bounsTitle);
+    hud::Write(label_BottomTip, panelData->bottomTip);
     uiGrid1->SetActive(!gifts.empty());
     uiGrid1->SetLocalPosition({0, -kRowOffset, 0});
     FillRow(grid1_Items, gifts);

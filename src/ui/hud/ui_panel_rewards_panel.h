@@ -2,6 +2,7 @@
 
 #include "core/globals/gift_reward.h"
 #include "engine/canvas/ui.h"
+#include "settings/text/wording.h"
 #include "ui/framework/ui_panel_base.h"
 
 namespace engine {
@@ -16,25 +17,25 @@ class UIPanelData_RewardsPanel : public UIPanelDataBase {
 public:
     using Gifts = std::vector<GiftReward>;
 
-    UIPanelData_RewardsPanel(int gems, Gifts rewards, UIShowLayer layer, std::string heading = {},
-                             UIAction onHidden = {})
+    UIPanelData_RewardsPanel(int gems, Gifts rewards, UIShowLayer layer, Wording heading = {}, UIAction onHidden = {})
         : UIPanelData_RewardsPanel(0, gems, std::move(rewards), layer, std::move(heading), std::move(onHidden)) {}
     // `index` is the `SplitNum`.
-    UIPanelData_RewardsPanel(int index, int gems, Gifts rewards, UIShowLayer layer, std::string heading = {},
+    UIPanelData_RewardsPanel(int index, int gems, Gifts rewards, UIShowLayer layer, Wording heading = {},
                              UIAction onHidden = {});
     // For a pack from the shop.
-    UIPanelData_RewardsPanel(int gems, Gifts rewards, std::string bonusTitle, std::string middle, std::string bottom,
-                             UIShowLayer layer, std::string heading = {});
-    UIPanelData_RewardsPanel(int gems, const std::vector<BundleItem>& bundleRewards, std::string bonusTitle,
-                             std::string middle, std::string bottom, UIShowLayer layer, std::string heading = {});
+    UIPanelData_RewardsPanel(int gems, Gifts rewards, Wording bonusTitle, Wording middle, Wording bottom,
+                             UIShowLayer layer, Wording heading = {});
+    UIPanelData_RewardsPanel(int gems, const std::vector<BundleItem>& bundleRewards, Wording bonusTitle, Wording middle,
+                             Wording bottom, UIShowLayer layer, Wording heading = {});
 
-    std::string title;
+    // Empty for the usual congratulations.
+    Wording title;
     bool isShopPack = false;
     int numOfGems = 0;
     Gifts giftRewards;
-    std::string bounsTitle;
-    std::string middleTip;
-    std::string bottomTip;
+    Wording bounsTitle;
+    Wording middleTip;
+    Wording bottomTip;
     UIAction callback;
     // How many cells went to the garden, the rest having gone to the event. -1 says that all went to the garden, -2
     // that all went to the event, and 0 says nothing.

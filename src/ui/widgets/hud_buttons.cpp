@@ -65,8 +65,7 @@ void Discuss_Button::Event_Pressed() {
     Shared<MatchObjectDefinition> picture;
     MatchObjectDefinition::TryGetValue("Icon_SpeechWithDragon", picture);
     UISystem::Show(ModalGeneric2ButtonDefinition::Presets::Simple2Button(
-        ScriptLocalization::Get("Script/Dialog_DiscussConfirm_Title"),
-        ScriptLocalization::Get("Script/Dialog_DiscussConfirm_Body"), ScriptLocalization::Get("Script/Button_Discuss"),
-        ScriptLocalization::Get("Script/Button_Cancel"), Bind(this, &Discuss_Button::Discuss_Confirmed), {}, {}, true,
-        true, picture, false));
+        Wording::Term("Script/Dialog_DiscussConfirm_Title"), Wording::Term("Script/Dialog_DiscussConfirm_Body"),
+        Wording::Term("Script/Button_Discuss"), Wording::Term("Script/Button_Cancel"),
+        Bind(this, &Discuss_Button::Discuss_Confirmed), {}, {}, true, true, picture, false));
 }

@@ -74,8 +74,9 @@ const Arrangement kInfo("info object|fog|key NAME, or info buff NAME BUFFS",
                             }
                             const auto kind = Kind(words);
                             if (how == "fog")
-                                UIGlobal::ShowFogAreaRequiredItemInfo(kind->Name(), kind->PrefabName,
-                                                                      kind->DescriptionShort_Base(), "0/1");
+                                UIGlobal::ShowFogAreaRequiredItemInfo(
+                                    Wording::Made([kind] { return kind->Name(); }), kind->PrefabName,
+                                    Wording::Made([kind] { return kind->DescriptionShort_Base(); }), "0/1");
                             else if (how == "key")
                                 UI_CloudKey_Tip::ShowUI(kind->PrefabName);
                             else

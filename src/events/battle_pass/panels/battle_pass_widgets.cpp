@@ -141,9 +141,9 @@ void UI_BattlePassItem::ClickSkipBtn() {
         });
     };
     UISystem::Instance().ShowUI(MakeShared<UIPanelData_CommonPopupSmall>(
-        ScriptLocalization::Get("Script/Dialog_ConfirmPurchase_Header"),
-        ScriptLocalization::Get("OtherSystem/BattlePass/SubPanelTitle"), UIBtnType::Green, std::to_string(cost),
-        confirmed, UIAction(), UIShowLayer::Popup, false, true, CurrencyID::Premium));
+        Wording::Term("Script/Dialog_ConfirmPurchase_Header"), Wording::Term("OtherSystem/BattlePass/SubPanelTitle"),
+        UIBtnType::Green, std::to_string(cost), confirmed, UIAction(), UIShowLayer::Popup, false, true,
+        CurrencyID::Premium));
 }
 
 // --- The last card ---

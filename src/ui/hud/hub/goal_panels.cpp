@@ -248,13 +248,11 @@ void InLevel_UIEventHandler::StarTallyTapped() {
     // would then say one star less than the counter beside it.
     if (Game::InAHomeArea())
         LevelDataManager::ReTallyNumStarsEarned();
-    const std::string body =
-        engine::Format(ScriptLocalization::Get("Script/Dialog_LevelStarsEarned_Body"),
-                       LevelDataManager::TotalStarsEarned(), LevelDataManager::TotalStarsPossible());
+    Wording body = Wording::Format("Script/Dialog_LevelStarsEarned_Body", LevelDataManager::TotalStarsEarned(),
+                                   LevelDataManager::TotalStarsPossible());
     const auto dialog = ModalGeneric1ButtonDefinition::Presets::Simple1Button(
-        ScriptLocalization::Get("Script/Dialog_LevelStarsEarned_Title"), body,
-        ScriptLocalization::Get("Script/Button_Okay"), true,
-        MatchObjectDefinition::GetDefinition(AppResourceConstant::AssetTemplate_Tutorial_GoalStar), true, {});
+        Wording::Term("Script/Dialog_LevelStarsEarned_Title"), std::move(body), Wording::Term("Script/Button_Okay"),
+        true, MatchObjectDefinition::GetDefinition(AppResourceConstant::AssetTemplate_Tutorial_GoalStar), true, {});
     UISystem::Instance().ShowUI(MakeShared<UIPanelData_ElvesBook1WithObject>(dialog));
 }
 
@@ -271,7 +269,8 @@ void InLevel_UIEventHandler::CheckToShowLegendaryShowcase() {
 
 void InLevel_UIEventHandler::TryShowFogGoalInfoPanel(const Ref<Component_FogArea>& fogArea) {
     if (const Shared<Goal> goal = fogArea->m_fogGoal)
-        UISystem::Instance().ShowUI(MakeShared<UIPanelData_GoalFogInfo>(goal->m_countLabelText, goal->Text()));
+        UISystem::Instance().ShowUI(MakeShared<UIPanelData_GoalFogInfo>(
+            goal->m_countLabelText, Wording::Made([goal] { return goal->Text(); })));
 }
 
 void InLevel_UIEventHandler::ShowPremiumLand2TimedOffer(bool isGoalComplete) {

@@ -121,11 +121,10 @@ void HUD_Button_Ad::RefreshButtonRewardIcon() {
 }
 
 void HUD_Button_Ad::Event_Pressed() {
-    const auto text = [](const char* term) { return ScriptLocalization::Get(term); };
     UISystem::Show(ModalGeneric2ButtonDefinition::Presets::Simple2Button(
-        text("Script/Dialog_WatchAdConfirm_Title"), text("Script/Dialog_WatchAdConfirm_Body"),
-        text("Script/Button_WatchForEgg"), text("Script/Button_HideThis"), Bind(this, &HUD_Button_Ad::Event_TriggerAd),
-        {}, Bind(this, &HUD_Button_Ad::Event_DialogClosed), false, true,
+        Wording::Term("Script/Dialog_WatchAdConfirm_Title"), Wording::Term("Script/Dialog_WatchAdConfirm_Body"),
+        Wording::Term("Script/Button_WatchForEgg"), Wording::Term("Script/Button_HideThis"),
+        Bind(this, &HUD_Button_Ad::Event_TriggerAd), {}, Bind(this, &HUD_Button_Ad::Event_DialogClosed), false, true,
         MatchObjectDefinition::GetDefinition("Category_MysteryEggs_Root"), true));
     PremiumShopSystem::Instance().RefreshShowMainPanelTip();
 }
