@@ -96,10 +96,9 @@ RewardPackContainer Container(const std::string& nest, const std::string& curren
     return PackOf({{nest, part.nests}, {"gems", part.gems}, {currency, part.currency}});
 }
 
-Shared<UIPanelDataBase> PanelData(const std::string& asset, std::string title, std::string desc,
-                                  engine::DateTimeOffset end, const RewardPackContainer& part1,
-                                  const RewardPackContainer& part2, const RewardPackContainer& part3,
-                                  const std::function<void()>& bought) {
+Shared<UIPanelDataBase> PanelData(const std::string& asset, Wording title, Wording desc, engine::DateTimeOffset end,
+                                  const RewardPackContainer& part1, const RewardPackContainer& part2,
+                                  const RewardPackContainer& part3, const std::function<void()>& bought) {
     // The discount labels are the purchase ids, as the offer has always shown them.
     const std::array<std::string, 4> ids{"es_3+1_1", "es_3+1_2", "es_3+1_3", "es_3+1_All"};
     return MakeShared<UIPanelData_ThreeAddOnePack>(asset, std::move(title), std::move(desc), end,

@@ -4,6 +4,7 @@
 #include "engine/values/date_time.h"
 #include "platform/common/reward_pack.h"
 #include "platform/storage/stored_key.h"
+#include "settings/text/wording.h"
 
 #include <functional>
 
@@ -79,9 +80,8 @@ struct Part {
 RewardPackContainer Container(const std::string& nest, const std::string& currency, const Part& part);
 
 // The panel data of the offer in `asset`, counting down to `end`; `bought` runs after any of the four purchases.
-Shared<UIPanelDataBase> PanelData(const std::string& asset, std::string title, std::string desc,
-                                  engine::DateTimeOffset end, const RewardPackContainer& part1,
-                                  const RewardPackContainer& part2, const RewardPackContainer& part3,
-                                  const std::function<void()>& bought);
+Shared<UIPanelDataBase> PanelData(const std::string& asset, Wording title, Wording desc, engine::DateTimeOffset end,
+                                  const RewardPackContainer& part1, const RewardPackContainer& part2,
+                                  const RewardPackContainer& part3, const std::function<void()>& bought);
 
 } // namespace three_add_one

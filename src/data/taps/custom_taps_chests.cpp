@@ -127,7 +127,6 @@ void Component_OnTapBehavior::CustomCall_FogChestTapped() {
     // The offer may be paid for with money or with gems; either way, this is the chest that the payment settles.
     FogChestSystem::currentPayDrawnObject = m_owner;
     const engine::TimeSpan timeLeft = m_owner->FogChest_EndDateTimeOffset - TimeSystem::ServerDateTimeOffsetNow();
-    UISystem::Instance().ShowUI(MakeShared<UIPanelData_GeneralPack>(GeneralPackType::GeneralPack_fogChest,
-                                                                    ScriptLocalization::Get("Obj/Name/Fog_Chest"), tip,
-                                                                    pack, timeLeft, m_owner, ""));
+    UISystem::Instance().ShowUI(MakeShared<UIPanelData_GeneralPack>(
+        GeneralPackType::GeneralPack_fogChest, Wording::Term("Obj/Name/Fog_Chest"), tip, pack, timeLeft, m_owner, ""));
 }

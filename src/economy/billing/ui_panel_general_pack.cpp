@@ -91,18 +91,18 @@ public:
         GeneralPackManager::Instance().Clear();
     }
 
-    Task<> SetDefinition(GeneralPackType packType, std::string titleText, std::string tipText,
+    Task<> SetDefinition(GeneralPackType packType, Wording titleText, Wording tipText,
                          Shared<PremiumCurrencyPackDefinition> pack, GeneralPackEndType endType,
-                         engine::TimeSpan timeLeft, Ref<DrawnObject> tapped, std::string offerText) {
+                         engine::TimeSpan timeLeft, Ref<DrawnObject> tapped, Wording offerText) {
         type = packType;
-        offerLabel->Object()->Parent()->SetActive(!offerText.empty());
-        offerLabel->SetText(offerText);
+        offerLabel->Object()->Parent()->SetActive(!offerText.IsEmpty());
+        hud::Write(offerLabel, std::move(offerText));
         clickObj = tapped;
         PremiumPackDef = pack;
         packEndType = endType;
         leftTime = timeLeft;
-        titlelabel->SetText(titleText);
-        tiplabel->SetText(tipText);
+        hud::Write(titlelabel, std::move(titleText));
+        hud::Write(tiplabel, std::move(tipText));
         pack->SaveID = engine::EnumName(packType);
         payUseGems = ChestCost() != nullptr;
         ShowPaymentLook();

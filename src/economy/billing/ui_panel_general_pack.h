@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/prelude.h"
+#include "settings/text/wording.h"
 #include "ui/framework/ui_panel_data_base.h"
 #include "ui/rewards/reward_pack_item.h"
 
@@ -21,12 +22,12 @@ enum class GeneralPackType {
 // A one-time pack shows a label saying so; a countdown pack closes when its time is up.
 enum class GeneralPackEndType { OneTime, CountDown };
 
-// The offer of a pack in the shared panel. The texts are already localised.
+// The offer of a pack in the shared panel.
 class UIPanelData_GeneralPack : public UIPanelDataBase {
 public:
     // One-time.
-    UIPanelData_GeneralPack(GeneralPackType packType, std::string title, std::string tip,
-                            Shared<PremiumCurrencyPackDefinition> pack, std::string offer)
+    UIPanelData_GeneralPack(GeneralPackType packType, Wording title, Wording tip,
+                            Shared<PremiumCurrencyPackDefinition> pack, Wording offer)
         : UIPanelDataBase("UIPanel_GeneralPack"),
           type(packType),
           titleText(std::move(title)),
@@ -35,9 +36,9 @@ public:
           packEndType(GeneralPackEndType::OneTime),
           offerText(std::move(offer)) {}
     // With a countdown.
-    UIPanelData_GeneralPack(GeneralPackType packType, std::string title, std::string tip,
+    UIPanelData_GeneralPack(GeneralPackType packType, Wording title, Wording tip,
                             Shared<PremiumCurrencyPackDefinition> pack, engine::TimeSpan timeLeft,
-                            Ref<DrawnObject> tapped, std::string offer)
+                            Ref<DrawnObject> tapped, Wording offer)
         : UIPanelDataBase("UIPanel_GeneralPack"),
           type(packType),
           titleText(std::move(title)),
@@ -49,14 +50,14 @@ public:
           offerText(std::move(offer)) {}
 
     GeneralPackType type;
-    std::string titleText;
-    std::string tipText;
+    Wording titleText;
+    Wording tipText;
     Shared<PremiumCurrencyPackDefinition> packDefinition;
     GeneralPackEndType packEndType;
     engine::TimeSpan leftTime;
     Ref<DrawnObject> clickObj;
     // Empty hides the offer label.
-    std::string offerText;
+    Wording offerText;
     // One info text for each slot.
     std::vector<std::string> levelInfoText;
 

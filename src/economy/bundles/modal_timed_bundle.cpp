@@ -124,8 +124,10 @@ Task<> Modal_TimedBundle::Show(Shared<BundleData> bundleData) {
         if (slot >= names.size())
             break;
         const auto definition = MatchObjectDefinition::GetDefinition(id);
-        const std::string name = definition ? definition->Name() : id;
-        hud::Write(names[slot], count > 1 ? name + " x" + std::to_string(count) : name);
+        hud::WriteLocalized(names[slot], [definition, id, count] {
+            const std::string name = definition ? definition->Name() : id;
+            return count > 1 ? name + " x" + std::to_string(count) : name;
+        });
         if (slot < drawnObjectIcons.size())
             icons.push_back(DrawnObject::CreateIcon_ForUIAsync(id, drawnObjectIcons[slot], false, true));
         if (slot < bundleItemsGO.size())

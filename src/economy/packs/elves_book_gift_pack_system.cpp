@@ -62,9 +62,9 @@ bool ElvesBookGiftPackSystem::CheckCanPushElvesBookGiftPack(bool isMatch5, const
     pack->RewardPackList.clear();
     for (const GiftReward& gift : pack->Gifts())
         pack->RewardPackList.emplace_back(gift.name, gift.num);
-    UISystem::Instance().ShowUI(MakeShared<UIPanelData_GeneralPack>(
-        GeneralPackType::GeneralPack_elvesBook, ScriptLocalization::Get("Script/ElfPack_Title"),
-        ScriptLocalization::Get("Script/ElfPack_Content"), pack, ""));
+    UISystem::Instance().ShowUI(MakeShared<UIPanelData_GeneralPack>(GeneralPackType::GeneralPack_elvesBook,
+                                                                    Wording::Term("Script/ElfPack_Title"),
+                                                                    Wording::Term("Script/ElfPack_Content"), pack, ""));
 
     const engine::DateTime today = TimeSystem::ServerUtcNow().Date();
     endDateTime = engine::DateTimeOffset(today.AddDays(1), engine::TimeSpan());

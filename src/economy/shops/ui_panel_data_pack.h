@@ -2,6 +2,7 @@
 
 #include "engine/values/date_time.h"
 #include "platform/common/reward_pack.h"
+#include "settings/text/wording.h"
 #include "ui/framework/ui_panel_data_base.h"
 
 #include <functional>
@@ -12,7 +13,7 @@ public:
     using BuyCallback = std::function<void()>;
 
     // Sold for gems.
-    UIPanelData_Pack(std::string prefabName, std::string title, std::string desc, engine::DateTimeOffset endTime,
+    UIPanelData_Pack(std::string prefabName, Wording title, Wording desc, engine::DateTimeOffset endTime,
                      RewardPackContainer packContainer, int gemsCost, std::string discount, BuyCallback buyCB)
         : UIPanelDataBase(std::move(prefabName)),
           title(std::move(title)),
@@ -25,7 +26,7 @@ public:
         playShowAudioEffect = false;
     }
     // Sold at the store.
-    UIPanelData_Pack(std::string prefabName, std::string title, std::string desc, engine::DateTimeOffset endTime,
+    UIPanelData_Pack(std::string prefabName, Wording title, Wording desc, engine::DateTimeOffset endTime,
                      RewardPackContainer packContainer, std::string saveID, int payID, std::string discount,
                      BuyCallback buyCB)
         : UIPanelDataBase(std::move(prefabName)),
@@ -40,8 +41,8 @@ public:
         playShowAudioEffect = false;
     }
 
-    std::string title; // already in the player's language; empty for the usual words
-    std::string desc;
+    Wording title; // empty for the usual words
+    Wording desc;
     engine::DateTimeOffset endTime;
     RewardPackContainer packContainer;
     int gemsCost = 0;
@@ -54,9 +55,8 @@ public:
 // A store pack in the panel's second layout.
 class UIPanelData_Pack2 : public UIPanelData_Pack {
 public:
-    UIPanelData_Pack2(std::string title, std::string desc, engine::DateTimeOffset endTime,
-                      RewardPackContainer packContainer, std::string saveID, int payID, std::string discount,
-                      BuyCallback buyCB)
+    UIPanelData_Pack2(Wording title, Wording desc, engine::DateTimeOffset endTime, RewardPackContainer packContainer,
+                      std::string saveID, int payID, std::string discount, BuyCallback buyCB)
         : UIPanelData_Pack("UIPanel_Pack2", std::move(title), std::move(desc), endTime, std::move(packContainer),
                            std::move(saveID), payID, std::move(discount), std::move(buyCB)) {}
 };

@@ -142,9 +142,8 @@ void UIPanel_Pack::Describe(Fields& fields) {
 Routine UIPanel_Pack::OnShowUI() {
     const auto data = DataAs<UIPanelData_Pack>();
     if (data) {
-        Write(t_Title, !data->title.empty() ? data->title
-                                            : engine::Format(ScriptLocalization::Get("Event/Jigsaw/PackageTitle"), ""));
-        Write(t_Desc, !data->desc.empty() ? data->desc : ScriptLocalization::Get("Script/ElfPack_Content"));
+        Write(t_Title, !data->title.IsEmpty() ? data->title : Wording::Format("Event/Jigsaw/PackageTitle", ""));
+        Write(t_Desc, !data->desc.IsEmpty() ? data->desc : Wording::Term("Script/ElfPack_Content"));
         const bool atStore = data->payID > 0;
         if (bgGOs.size() >= 2) {
             Show(bgGOs[0], atStore);

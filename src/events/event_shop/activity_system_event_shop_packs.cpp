@@ -137,8 +137,8 @@ bool ActivitySystem_EventShop::TryGetShowExtraPayPack(Shared<UIPanelDataBase>& p
     const int index = ExtraPayPackIndex();
     const EventShopExtraPack& pack = *Config_EventShop.ExtraPack1;
     panelData = MakeShared<UIPanelData_Pack_EventShop>(
-        pack.uiPrefab, ScriptLocalization::Get(pack.title), ScriptLocalization::Get(pack.desc), end,
-        GetExtraPayPack(index), kLuckyPackSaveIDs.at(index - 1), kLuckyPackPayIdBase + index, "-85%", [index] {
+        pack.uiPrefab, Wording::Term(pack.title), Wording::Term(pack.desc), end, GetExtraPayPack(index),
+        kLuckyPackSaveIDs.at(index - 1), kLuckyPackPayIdBase + index, "-85%", [index] {
             Instance().SaveExtraPayPack_Buy(index);
             LayOutHudEntries();
         });
@@ -238,8 +238,8 @@ bool ActivitySystem_EventShop::TryGetShowThreeAddOnePack(Shared<UIPanelDataBase>
         LastThreeAddOnePackContainer3 = three_add_one::Container(GetRandomNestInSideJob(), "EventCoin", {5, 1000, 750});
     }
     const EventShopExtraPack& pack = *Config_EventShop.ExtraPack1;
-    panelData = three_add_one::PanelData(Config_EventShop.UIPanel_ThreeAddOnePack, ScriptLocalization::Get(pack.title),
-                                         ScriptLocalization::Get(pack.desc), end, LastThreeAddOnePackContainer1,
+    panelData = three_add_one::PanelData(Config_EventShop.UIPanel_ThreeAddOnePack, Wording::Term(pack.title),
+                                         Wording::Term(pack.desc), end, LastThreeAddOnePackContainer1,
                                          LastThreeAddOnePackContainer2, LastThreeAddOnePackContainer3, [] {
                                              Instance().SaveThreeAddOnePack_Buy();
                                              LayOutHudEntries();

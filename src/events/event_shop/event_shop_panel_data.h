@@ -19,9 +19,9 @@ inline constexpr int kLuckyPackPayIdBase = 187;
 // A single paid pack with a count-down, in the pack panel of the jigsaw and the points events.
 class UIPanelData_Pack_EventShop : public UIPanelData_Pack {
 public:
-    UIPanelData_Pack_EventShop(std::string uiPrefab, std::string title, std::string desc,
-                               engine::DateTimeOffset endTime, RewardPackContainer packContainer, std::string saveID,
-                               int payID, std::string discount, std::function<void()> buyCB)
+    UIPanelData_Pack_EventShop(std::string uiPrefab, Wording title, Wording desc, engine::DateTimeOffset endTime,
+                               RewardPackContainer packContainer, std::string saveID, int payID, std::string discount,
+                               std::function<void()> buyCB)
         : UIPanelData_Pack(std::move(uiPrefab), std::move(title), std::move(desc), endTime, std::move(packContainer),
                            std::move(saveID), payID, std::move(discount), std::move(buyCB)) {}
 };
@@ -29,10 +29,10 @@ public:
 // Three packs, and the three together; each of the four with its own store entry.
 class UIPanelData_ThreeAddOnePack : public UIPanelDataBase {
 public:
-    UIPanelData_ThreeAddOnePack(std::string uiPrefab, std::string title, std::string desc,
-                                engine::DateTimeOffset endTime, std::array<RewardPackContainer, 3> containers,
-                                std::array<std::string, 4> saveIDs, std::array<int, 4> payIDs,
-                                std::array<std::string, 4> discounts, std::array<std::function<void()>, 4> buyCBs)
+    UIPanelData_ThreeAddOnePack(std::string uiPrefab, Wording title, Wording desc, engine::DateTimeOffset endTime,
+                                std::array<RewardPackContainer, 3> containers, std::array<std::string, 4> saveIDs,
+                                std::array<int, 4> payIDs, std::array<std::string, 4> discounts,
+                                std::array<std::function<void()>, 4> buyCBs)
         : UIPanelDataBase(std::move(uiPrefab)),
           title(std::move(title)),
           desc(std::move(desc)),
@@ -43,7 +43,7 @@ public:
           discounts(std::move(discounts)),
           buyCBs(std::move(buyCBs)) {}
 
-    std::string title, desc;
+    Wording title, desc;
     engine::DateTimeOffset endTime;
     std::array<RewardPackContainer, 3> containers;
     std::array<std::string, 4> saveIDs; // the three packs, then all of them

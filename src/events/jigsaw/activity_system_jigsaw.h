@@ -136,10 +136,10 @@ public:
     void ResetThreeAddOnePack();
     void SaveThreeAddOnePack_Buy();
 
-    std::string ExtraPayPack_Title() const;
-    std::string ExtraPayPack_Desc() const;
-    std::string ExtraGemsPack_Title() const { return ExtraPayPack_Title(); }
-    std::string ExtraGemsPack_Desc() const { return ExtraPayPack_Desc(); }
+    Wording ExtraPayPack_Title() const;
+    Wording ExtraPayPack_Desc() const;
+    Wording ExtraGemsPack_Title() const { return ExtraPayPack_Title(); }
+    Wording ExtraGemsPack_Desc() const { return ExtraPayPack_Desc(); }
 
     // --- State ---
 

@@ -38,13 +38,15 @@ bool ActivitySystem_Jigsaw::InWindow(double fromDays, double toDays) const {
     return run->time_Start.AddDays(fromDays) <= now && now <= run->time_Start.AddDays(toDays);
 }
 
-std::string ActivitySystem_Jigsaw::ExtraPayPack_Title() const {
-    const std::string title = IsPlaying() ? ScriptLocalization::Get(Config_Jigsaw.Title) : std::string();
-    return engine::Replace(ScriptLocalization::Get("Event/Jigsaw/PackageTitle"), "{0}", title);
+Wording ActivitySystem_Jigsaw::ExtraPayPack_Title() const {
+    return Wording::Made([name = IsPlaying() ? Config_Jigsaw.Title : std::string()] {
+        return engine::Replace(ScriptLocalization::Get("Event/Jigsaw/PackageTitle"), "{0}",
+                               name.empty() ? std::string() : ScriptLocalization::Get(name));
+    });
 }
 
-std::string ActivitySystem_Jigsaw::ExtraPayPack_Desc() const {
-    return ScriptLocalization::Get("Event/Jigsaw/PackageDescribe");
+Wording ActivitySystem_Jigsaw::ExtraPayPack_Desc() const {
+    return Wording::Term("Event/Jigsaw/PackageDescribe");
 }
 
 // --- The pay pack ---
@@ -182,13 +184,12 @@ bool ActivitySystem_Jigsaw::TryGetShowExtraPayPack2(Shared<UIPanelDataBase>& pan
         return false;
     const int number = ExtraPayPack2Number();
     const JigsawExtraPack& pack = *Config_Jigsaw.ExtraPack2;
-    panelData = MakeShared<UIPanelData_Pack_EventShop>(pack.uiPrefab, ScriptLocalization::Get(pack.title),
-                                                       ScriptLocalization::Get(pack.desc), end,
-                                                       GetExtraPayPack2(number), kLuckyPackSaveIDs.at(number - 1),
-                                                       kLuckyPackPayIdBase + number, "-85%", [this, number] {
-                                                           SaveExtraPayPack2_Buy(number);
-                                                           LayOutHudEntries();
-                                                       });
+    panelData = MakeShared<UIPanelData_Pack_EventShop>(
+        pack.uiPrefab, Wording::Term(pack.title), Wording::Term(pack.desc), end, GetExtraPayPack2(number),
+        kLuckyPackSaveIDs.at(number - 1), kLuckyPackPayIdBase + number, "-85%", [this, number] {
+            SaveExtraPayPack2_Buy(number);
+            LayOutHudEntries();
+        });
     return true;
 }
 
@@ -282,8 +283,8 @@ bool ActivitySystem_Jigsaw::TryGetShowThreeAddOnePack(Shared<UIPanelDataBase>& p
             three_add_one::Container(Shop::GetRandomNestInSideJob(), "jigsaw", {5, 1000, 8});
     }
     const JigsawExtraPack& pack = *Config_Jigsaw.ExtraPack2;
-    panelData = three_add_one::PanelData(Config_Jigsaw.UIPanel_ThreeAddOnePack, ScriptLocalization::Get(pack.title),
-                                         ScriptLocalization::Get(pack.desc), end, LastThreeAddOnePackContainer1,
+    panelData = three_add_one::PanelData(Config_Jigsaw.UIPanel_ThreeAddOnePack, Wording::Term(pack.title),
+                                         Wording::Term(pack.desc), end, LastThreeAddOnePackContainer1,
                                          LastThreeAddOnePackContainer2, LastThreeAddOnePackContainer3, [this] {
                                              SaveThreeAddOnePack_Buy();
                                              LayOutHudEntries();

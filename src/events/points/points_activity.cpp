@@ -646,15 +646,16 @@ RewardPackContainer PointsActivity::GetExtraPack(int pack) const {
     return container;
 }
 
-std::string PointsActivity::ExtraPackTitle() const {
+Wording PointsActivity::ExtraPackTitle() const {
     if (m_identity.packTitleOnlyWhilePlaying && !IsPlayingState(ActivityState_))
         return {};
-    return engine::Format(ScriptLocalization::Get("Event/Jigsaw/PackageTitle"),
-                          ScriptLocalization::Get(ActivityConfig.NameKey));
+    return Wording::Made([name = ActivityConfig.NameKey] {
+        return engine::Format(ScriptLocalization::Get("Event/Jigsaw/PackageTitle"), ScriptLocalization::Get(name));
+    });
 }
 
-std::string PointsActivity::ExtraPackDesc() const {
-    return ScriptLocalization::Get("Script/ElfPack_Content");
+Wording PointsActivity::ExtraPackDesc() const {
+    return Wording::Term("Script/ElfPack_Content");
 }
 
 bool PointsActivity::TryGetShowExtraPack(int pack, Shared<UIPanelDataBase>& data_Pack) {

@@ -7,6 +7,7 @@
 #include "events/points/points_tiers.h"
 #include "game/activity_state.h"
 #include "platform/common/reward_pack.h"
+#include "settings/text/wording.h"
 #include "ui/framework/ui_panel_data_base.h"
 #include "ui/rewards/reward_pack_item.h"
 
@@ -155,8 +156,8 @@ public:
     bool TryGetShowExtraPack(int pack, Shared<UIPanelDataBase>& data_Pack);
     RewardPackContainer GetExtraPack(int pack) const;
     // The pack panel's texts, the same for every pack.
-    std::string ExtraPackTitle() const;
-    std::string ExtraPackDesc() const;
+    Wording ExtraPackTitle() const;
+    Wording ExtraPackDesc() const;
     bool CanAutoShow_ExtraPack(int pack) const;
     void SaveExtraPack_AutoShow(int pack);
     virtual void SaveExtraPack_Buy(int pack);
@@ -182,12 +183,12 @@ public:
     RewardPackContainer GetExtraPack1() const { return GetExtraPack(1); }
     RewardPackContainer GetExtraPack2() const { return GetExtraPack(2); }
     RewardPackContainer GetExtraPack3() const { return GetExtraPack(3); }
-    std::string ExtraPack1_Title() const { return ExtraPackTitle(); }
-    std::string ExtraPack2_Title() const { return ExtraPackTitle(); }
-    std::string ExtraPack3_Title() const { return ExtraPackTitle(); }
-    std::string ExtraPack1_Desc() const { return ExtraPackDesc(); }
-    std::string ExtraPack2_Desc() const { return ExtraPackDesc(); }
-    std::string ExtraPack3_Desc() const { return ExtraPackDesc(); }
+    Wording ExtraPack1_Title() const { return ExtraPackTitle(); }
+    Wording ExtraPack2_Title() const { return ExtraPackTitle(); }
+    Wording ExtraPack3_Title() const { return ExtraPackTitle(); }
+    Wording ExtraPack1_Desc() const { return ExtraPackDesc(); }
+    Wording ExtraPack2_Desc() const { return ExtraPackDesc(); }
+    Wording ExtraPack3_Desc() const { return ExtraPackDesc(); }
     void SaveExtraPack1_Buy() { SaveExtraPack_Buy(1); }
     void SaveExtraPack2_Buy() { SaveExtraPack_Buy(2); }
     void SaveExtraPack3_Buy() { SaveExtraPack_Buy(3); }

@@ -454,9 +454,9 @@ void ActivitySystem_Weekend::ShowCurrentMergePack() {
     if (!TryGetCurrentMergePack(pack, end))
         return;
     UISystem::Instance().AddToWaitShowList(MakeShared<UIPanelData_Weekend_Pack>(
-        "UIPanel_Weekend_Pack", ScriptLocalization::Get("Sidejob/Vcan_Title"),
-        ScriptLocalization::Get("Sidejob/Vcan_Describe1"), ScriptLocalization::Get("Sidejob/Vcan_Describe2"), end,
-        pack->rewards, "weekend_merge", pack->pay_id, "80%", Guard(this, [this] { ClearCurrentMergePack(); })));
+        "UIPanel_Weekend_Pack", Wording::Term("Sidejob/Vcan_Title"), Wording::Term("Sidejob/Vcan_Describe1"),
+        Wording::Term("Sidejob/Vcan_Describe2"), end, pack->rewards, "weekend_merge", pack->pay_id, "80%",
+        Guard(this, [this] { ClearCurrentMergePack(); })));
 }
 
 void ActivitySystem_Weekend::ClearCurrentMergePack() {
@@ -513,8 +513,8 @@ void ActivitySystem_Weekend::ShowCurrentSpecialPack() {
     DateTimeOffset end;
     if (!TryGetCurrentSpecialPack(pack, end))
         return;
-    const auto term = [](const std::string& key, std::string_view fallback) {
-        return ScriptLocalization::Get(key.empty() ? fallback : std::string_view(key));
+    const auto term = [](const std::string& key, const char* fallback) {
+        return Wording::Term(key.empty() ? std::string(fallback) : key);
     };
     UISystem::Instance().ShowUI(MakeShared<UIPanelData_Pack_EventShop>(
         Config_Weekend.pushPackUI, term(Config_Weekend.pushPackTitle, "Sidejob/Vcan_Title"),

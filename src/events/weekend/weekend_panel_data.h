@@ -14,14 +14,14 @@ class Component_FogArea;
 // targets, so that what is for the map lands there. Its description has a second line.
 class UIPanelData_Weekend_Pack : public UIPanelData_Pack {
 public:
-    UIPanelData_Weekend_Pack(std::string uiPrefab, std::string title, std::string desc1, std::string desc2,
+    UIPanelData_Weekend_Pack(std::string uiPrefab, Wording title, Wording desc1, Wording desc2,
                              engine::DateTimeOffset endTime, RewardPackContainer packContainer, std::string saveID,
                              int payID, std::string discount, std::function<void()> buyCB)
         : UIPanelData_Pack(std::move(uiPrefab), std::move(title), std::move(desc1), endTime, std::move(packContainer),
                            std::move(saveID), payID, std::move(discount), std::move(buyCB)),
           desc2(std::move(desc2)) {}
 
-    std::string desc2; // already in the player's language, as the rest
+    Wording desc2;
 };
 
 // A premium land of the weekend's map, for sale.

@@ -80,7 +80,7 @@ void UI_GoalContainer::FillSlot(int slot, const Goal& goal) const {
     GoalStarNewLabels.at(slot)->SetActive(isNew && !goal.m_completed);
     icons.at(slot)->Object()->SetActive(!goal.m_completed);
     if (goal.m_completed) {
-        t_ItemNum.at(slot)->SetText(ScriptLocalization::Script::Daily_Quest_Complete());
+        hud::WriteTerm(t_ItemNum.at(slot), "Script/Daily_Quest_Complete");
         return;
     }
     ShowCount(slot, goal);

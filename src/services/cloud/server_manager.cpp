@@ -292,8 +292,7 @@ void ServerManager::OnSaveAllCloud(bool isSucessfull) {
     }
     game->HideScreenTransition();
     game->LoadLevel("Level_Home");
-    UISystem::Instance().ShowUI(
-        MakeShared<UIPanelData_LoginTip>(ScriptLocalization::Get("Dialogs/CloudSave_Name_Header"),
-                                         ScriptLocalization::Get("Dialogs/CloudSave_Upload_Fail"),
-                                         ScriptLocalization::Get("Script/Button_Okay"), nullptr, UIShowLayer::Popup));
+    UISystem::Instance().ShowUI(MakeShared<UIPanelData_LoginTip>(
+        Wording::Term("Dialogs/CloudSave_Name_Header"), Wording::Term("Dialogs/CloudSave_Upload_Fail"),
+        Wording::Term("Script/Button_Okay"), nullptr, UIShowLayer::Popup));
 }

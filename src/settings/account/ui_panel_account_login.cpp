@@ -52,9 +52,9 @@ std::string Term(const char* term) {
     return ScriptLocalization::Get(term);
 }
 
-void ShowMessage(const char* title, std::string body, const char* button, std::function<void()> onOk = {}) {
-    UISystem::Instance().ShowUI(MakeShared<UIPanelData_LoginTip>(Term(title), std::move(body), Term(button),
-                                                                 std::move(onOk), UIShowLayer::Popup));
+void ShowMessage(const char* title, Wording body, const char* button, std::function<void()> onOk = {}) {
+    UISystem::Instance().ShowUI(MakeShared<UIPanelData_LoginTip>(
+        Wording::Term(title), std::move(body), Wording::Term(button), std::move(onOk), UIShowLayer::Popup));
 }
 
 // "x ago" of a time in Unix seconds, as a cloud save's metadata gives it.
@@ -107,21 +107,24 @@ Routine UIPanel_AccountLogin::OnShowUI() {
 }
 
 void UIPanel_AccountLogin::Refresh() {
-    ServerManager::Instance()->QueryGameSaveMeta(Guard(this,
-                                                       [this](const engine::Json& meta) {
-                                                           if (!meta.Has("timestamp"))
-                                                               return;
-                                                           lbl_LoginState->SetText(HowLongAgo(meta["timestamp"]));
-                                                           recoveryReady = true;
-                                                       }),
-                                                 [](const std::string&) {});
+    ServerManager::Instance()->QueryGameSaveMeta(
+        Guard(this,
+              [this](const engine::Json& meta) {
+                  if (!meta.Has("timestamp"))
+                      return;
+                  hud::WriteLocalized(lbl_LoginState, [stamp = meta["timestamp"]] { return HowLongAgo(stamp); });
+                  recoveryReady = true;
+              }),
+        [](const std::string&) {});
 
     if (Account().IsFirebaseLinked()) {
         lbl_Account->SetText(Account().FirebaseID());
         btn_Copy->Object()->SetActive(true);
         const auto record = Player_BaseInfo::Instance();
         const std::string lastTime = record ? record->last_time : "";
-        lbl_LoginState->SetText(lastTime.empty() ? "" : "(" + GetLastSaveString(lastTime) + ")");
+        hud::WriteLocalized(lbl_LoginState, [lastTime] {
+            return lastTime.empty() ? std::string() : "(" + GetLastSaveString(lastTime) + ")";
+        });
     }
 
     const auto label = [](const Provider& provider, const Ref<engine::Text>& text) {
@@ -196,7 +199,7 @@ void UIPanel_AccountLogin::OnProvider(const Provider& provider) {
         static void Failed(const std::string& code, const std::string& message) {
             if (code != kChangeAccount)
                 return ShowMessage("window.accounterror.tips1", message + " (" + code + ")", "UI/Btn/OK");
-            ShowMessage("window.accounterror.tips2", Term("window.accounterror.tips4"), "UI/Btn/OK",
+            ShowMessage("window.accounterror.tips2", Wording::Term("window.accounterror.tips4"), "UI/Btn/OK",
                         [] { Account().RelinkLastChooseProvider([](const std::string&) {}, &Retry::Failed); });
         }
     };
@@ -218,11 +221,11 @@ void UIPanel_AccountLogin::OnUpload(Ref<UIPanel_AccountLogin> panel) {
         [panel] {
             if (panel)
                 panel->lbl_LoginState->SetText("(" + Term("Script/CloudSave_LastSave_JustNow") + ")");
-            ShowMessage("Dialogs/CloudSave_Name_Header", Term("Dialogs/CloudSave_Upload_SaveSuccess"),
+            ShowMessage("Dialogs/CloudSave_Name_Header", Wording::Term("Dialogs/CloudSave_Upload_SaveSuccess"),
                         "Script/Button_Okay");
         },
         [] {
-            ShowMessage("Dialogs/CloudSave_Name_Header", Term("Dialogs/CloudSave_Upload_FailDescription"),
+            ShowMessage("Dialogs/CloudSave_Name_Header", Wording::Term("Dialogs/CloudSave_Upload_FailDescription"),
                         "Script/Button_Okay");
         });
 }

@@ -4,6 +4,7 @@
 #include "ui/framework/ui_panel_base.h"
 #include "ui/framework/ui_panel_scene_change.h"
 #include "ui/framework/ui_system.h"
+#include "ui/hud/hud_parts.h"
 #include "ui/hud/x_utils.h"
 
 // What the cloud holds, by its elf power, stars and upload time, and the button that puts it in the place of the
@@ -36,9 +37,12 @@ public:
 
 private:
     void Show(const engine::Json& meta) {
-        if (meta.Has("timestamp"))
-            text_last_upload->SetText(
-                XUtils::Tools::ToHumanReadable(XUtils::Tools::ConvertTimeStampToDateTime(meta["timestamp"].AsLong())));
+        if (meta.Has("timestamp")) {
+            hud::WriteLocalized(text_last_upload,
+                                [uploaded = XUtils::Tools::ConvertTimeStampToDateTime(meta["timestamp"].AsLong())] {
+                                    return XUtils::Tools::ToHumanReadable(uploaded);
+                                });
+        }
         if (meta.Has("stars"))
             text_star->SetText(meta["stars"].Dump());
         if (meta.Has("power"))

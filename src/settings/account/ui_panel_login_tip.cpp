@@ -2,6 +2,7 @@
 
 #include "engine/canvas/ui.h"
 #include "ui/framework/ui_panel_base.h"
+#include "ui/hud/hud_parts.h"
 
 // A one-button message about the account or its cloud save.
 class UIPanel_LoginTip : public UIPanelBase {
@@ -29,9 +30,9 @@ public:
 
     Routine OnShowUI() override {
         if ((panelData_LoginTip = DataAs<UIPanelData_LoginTip>())) {
-            tmp_title->SetText(panelData_LoginTip->titleStr);
-            tmp_body->SetText(panelData_LoginTip->bodyStr);
-            tmp_btn->SetText(panelData_LoginTip->btnStr);
+            hud::Write(tmp_title, panelData_LoginTip->titleStr);
+            hud::Write(tmp_body, panelData_LoginTip->bodyStr);
+            hud::Write(tmp_btn, panelData_LoginTip->btnStr);
         }
         return UIPanelBase::OnShowUI();
     }

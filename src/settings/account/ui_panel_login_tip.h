@@ -1,20 +1,20 @@
 #pragma once
 
+#include "settings/text/wording.h"
 #include "ui/framework/ui_panel_data_base.h"
 
-// A one-button message about the account or its cloud save. The texts are already localised.
+// A one-button message about the account or its cloud save: terms, or a server's message as it came.
 class UIPanelData_LoginTip : public UIPanelDataBase {
 public:
-    UIPanelData_LoginTip(std::string title, std::string body, std::string button, std::function<void()> onOk,
-                         UIShowLayer layer)
+    UIPanelData_LoginTip(Wording title, Wording body, Wording button, std::function<void()> onOk, UIShowLayer layer)
         : UIPanelDataBase("UIPanel_LoginTip", layer),
           titleStr(std::move(title)),
           bodyStr(std::move(body)),
           btnStr(std::move(button)),
           OkCB(std::move(onOk)) {}
 
-    std::string titleStr;
-    std::string bodyStr;
-    std::string btnStr;
+    Wording titleStr;
+    Wording bodyStr;
+    Wording btnStr;
     std::function<void()> OkCB;
 };

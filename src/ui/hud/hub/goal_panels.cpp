@@ -210,7 +210,7 @@ Routine InLevel_UIEventHandler::CelebrateAndReward(int uiIndex, Shared<Goal> goa
         // The player may have moved the slot on to its next goal already.
         if (engine::Contains(level->Data->ActiveStarGoals, goal)) {
             hud::Show(Slots().GoalButtons_Full.at(uiIndex), true);
-            hud::Write(Slots().t_ItemNum.at(uiIndex), ScriptLocalization::Get("Script/Daily_Quest_Complete"));
+            hud::WriteTerm(Slots().t_ItemNum.at(uiIndex), "Script/Daily_Quest_Complete");
             hud::Show(Slots().icons.at(uiIndex), false);
         }
         PlayFeedback(uiIndex, goal, AudioManager::SFX_QuestComplete);
