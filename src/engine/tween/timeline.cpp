@@ -18,9 +18,30 @@ constexpr float kSlackSeconds = 1e-5f;
 constexpr size_t kFetchAhead = 4;
 constexpr size_t kCacheLine = 64;
 
+// The running timelines but those parked, in the order they were made, which is the order they move in.
 std::vector<std::shared_ptr<Timeline>>& Timelines() {
     static auto& timelines = *new std::vector<std::shared_ptr<Timeline>>;
     return timelines;
+}
+
+// Those that hold still until their target is seen, in no order, each beside what tells whether its target is seen or
+// gone: a crowded garden keeps thousands out of view, and reading each whole timeline in every frame to find it still
+// out of view cost more than all the tweens that move.
+struct ParkedTimeline {
+    const SceneObject* sighted;
+    const Lifeline* line;
+    std::shared_ptr<Timeline> timeline;
+};
+
+std::vector<ParkedTimeline>& Parked() {
+    static auto& parked = *new std::vector<ParkedTimeline>;
+    return parked;
+}
+
+// Those taken out of `Parked()` that have not yet gone back among the others.
+std::vector<std::shared_ptr<Timeline>>& Woken() {
+    static auto& woken = *new std::vector<std::shared_ptr<Timeline>>;
+    return woken;
 }
 
 // The running timelines by the id of their target, so that asking after one object's tweens is cheap in a crowd.
@@ -45,8 +66,13 @@ Tween Timeline::Start(const AnyRef& target, float duration, Binder binder, std::
     return Tween(timeline);
 }
 
-const std::vector<std::shared_ptr<Timeline>>& Timeline::Running() {
-    return Timelines();
+std::vector<std::shared_ptr<Timeline>> Timeline::Running() {
+    std::vector<std::shared_ptr<Timeline>> all = Timelines();
+    all.insert(all.end(), Woken().begin(), Woken().end());
+    for (const ParkedTimeline& parked : Parked())
+        all.push_back(parked.timeline);
+    std::ranges::sort(all, {}, [](const auto& timeline) { return timeline->m_serial; });
+    return all;
 }
 
 std::span<Timeline* const> Timeline::RunningOn(std::uint64_t targetId) {
@@ -59,6 +85,7 @@ bool Timeline::AnyActiveOn(const AnyRef& target) {
 }
 
 void Timeline::SetTarget(const AnyRef& target) {
+    Unpark();
     if (m_target.Id() == target.Id()) {
         m_target = target;
         return;
@@ -113,6 +140,7 @@ float Timeline::TotalDuration() const {
 void Timeline::Add(Item item) {
     float end = item.time;
     if (item.child) {
+        item.child->Unpark();
         // Inside a sequence everything must end.
         if (item.child->loops == Tween::kForever)
             item.child->loops = 1;
@@ -134,6 +162,7 @@ void Timeline::Bind() {
 }
 
 void Timeline::Rewind() {
+    Unpark();
     if (m_started && m_driver && IsActive())
         m_driver(0);
     RewindItems();
@@ -143,6 +172,7 @@ void Timeline::Rewind() {
 }
 
 void Timeline::Complete() {
+    Unpark();
     if (loops != Tween::kForever && !m_complete)
         Advance(delay + TotalDuration());
 }
@@ -151,6 +181,7 @@ void Timeline::Kill() {
     const bool wasActive = IsActive();
     if (std::exchange(m_killed, true))
         return;
+    Unpark();
     Recount();
     if (wasActive && onKill)
         RunContained("a tween's callback", onKill);
@@ -168,8 +199,21 @@ Task<> Timeline::Ended() {
     return m_ended->GetTask();
 }
 
+// A parked timeline is one that would do nothing in each frame, as its target is out of sight, until the target is
+// seen or goes or the timeline is changed from outside; each of those wakes it. Woken, it moves again in its place
+// among the others, in the same pass if it was changed by another's callback whose place comes before its own, so
+// that all happens as if it had never been set aside. One thing comes a frame late: a parked timeline whose target a
+// callback of this pass destroys ends in the next.
 void Timeline::AdvanceAll() {
     auto& timelines = Timelines();
+    auto& parked = Parked();
+    for (size_t i = 0; i < parked.size();) {
+        if (parked[i].line->alive && !parked[i].sighted->WasSeen())
+            ++i;
+        else
+            parked[i].timeline->Unpark(); // brings the last one here
+    }
+    Rejoin(timelines, 0);
     for (size_t i = 0, count = timelines.size(); i < count; ++i) {
         if (i + 2 * kFetchAhead < count)
             timelines[i + 2 * kFetchAhead]->FetchSelf();
@@ -185,13 +229,59 @@ void Timeline::AdvanceAll() {
             timeline.Kill();
         if (timeline.m_killed || timeline.m_complete)
             timeline.FinishWaiters();
+        if (!Woken().empty()) [[unlikely]] {
+            count += Woken().size();
+            i = Rejoin(timelines, i);
+        }
     }
     std::erase_if(timelines, [](const auto& timeline) {
-        const bool leaves = timeline->m_nested || (timeline->m_killed && !timeline->m_ended);
-        if (leaves)
+        if (timeline->m_nested || (timeline->m_killed && !timeline->m_ended)) {
             timeline->Unlist();
-        return leaves;
+            return true;
+        }
+        if (!timeline->AwaitsSight())
+            return false;
+        Park(timeline);
+        return true;
     });
+}
+
+size_t Timeline::Rejoin(std::vector<std::shared_ptr<Timeline>>& timelines, size_t at) {
+    auto& woken = Woken();
+    if (woken.empty())
+        return at;
+    const auto bySerial = [](const auto& a, const auto& b) { return a->m_serial < b->m_serial; };
+    std::ranges::sort(woken, bySerial);
+    if (at < timelines.size())
+        at += std::ranges::count_if(woken, [&](const auto& timeline) { return bySerial(timeline, timelines[at]); });
+    static auto& merged = *new std::vector<std::shared_ptr<Timeline>>;
+    merged.reserve(timelines.size() + woken.size());
+    std::merge(std::make_move_iterator(timelines.begin()), std::make_move_iterator(timelines.end()),
+               std::make_move_iterator(woken.begin()), std::make_move_iterator(woken.end()), std::back_inserter(merged),
+               bySerial);
+    timelines.swap(merged);
+    merged.clear();
+    woken.clear();
+    return at;
+}
+
+void Timeline::Park(const std::shared_ptr<Timeline>& timeline) {
+    timeline->m_parked = true;
+    timeline->m_parkSlot = Parked().size();
+    Parked().push_back({timeline->m_sighted, timeline->m_target.Line(), timeline});
+}
+
+void Timeline::Unpark() {
+    if (!std::exchange(m_parked, false))
+        return;
+    auto& parked = Parked();
+    std::shared_ptr<Timeline> self = std::move(parked[m_parkSlot].timeline);
+    if (m_parkSlot + 1 < parked.size()) {
+        parked[m_parkSlot] = std::move(parked.back());
+        parked[m_parkSlot].timeline->m_parkSlot = m_parkSlot;
+    }
+    parked.pop_back();
+    Woken().push_back(std::move(self));
 }
 
 void Timeline::FetchSelf() const {

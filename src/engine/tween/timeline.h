@@ -31,8 +31,8 @@ public:
 
     // Makes one and sets it running. `touches` is the memory that its driver changes, if known.
     static Tween Start(const AnyRef& target, float duration, Binder binder, std::span<const std::byte> touches = {});
-    // Every timeline that is not inside a sequence.
-    static const std::vector<std::shared_ptr<Timeline>>& Running();
+    // Every timeline that is not inside a sequence, in the order they were made.
+    static std::vector<std::shared_ptr<Timeline>> Running();
     // Those of them that belong to the object with this id, in the order they were made.
     static std::span<Timeline* const> RunningOn(std::uint64_t targetId);
     // Whether any of those is active, without a search.
@@ -79,6 +79,7 @@ private:
     bool m_nested = false;
     bool m_listed = false;  // in `Running()`
     bool m_counted = false; // among its target's running tweens
+    bool m_parked = false;  // set aside while its target is out of sight
     AnyRef m_target;
     std::span<const std::byte> m_touches; // only ever fetched, never read, as it may outlive its object
     Driver m_driver;
@@ -95,6 +96,12 @@ public:
 private:
     static void AdvanceAll();
     bool InSight() const { return !m_sighted || !IsActive() || m_sighted->WasSeen(); }
+    // Whether it would do nothing in each frame until its target is seen or goes, or it is changed from outside.
+    bool AwaitsSight() const { return m_sighted && !m_nested && !m_complete && IsActive() && !m_sighted->WasSeen(); }
+    static void Park(const std::shared_ptr<Timeline>& timeline);
+    // Puts the woken back among the others, and gives the place that the one at `at` moves to.
+    static size_t Rejoin(std::vector<std::shared_ptr<Timeline>>& timelines, size_t at);
+    void Unpark();
     // Asks the memory for what the next step reads, so that it is at hand by then.
     void FetchSelf() const;
     void FetchTarget() const;
@@ -111,6 +118,7 @@ private:
     void Recount();
 
     std::uint64_t m_serial = 0;
+    size_t m_parkSlot = 0;
     Binder m_binder;
     std::optional<TaskSource<>> m_ended;
 };

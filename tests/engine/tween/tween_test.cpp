@@ -168,6 +168,73 @@ TEST(Tween, WhetherAnObjectIsTweeningFollowsEveryWayATweenStartsAndEnds) {
         EXPECT_FALSE(Tweens::IsTweening(object));
 }
 
+// A frame, and then the drawing of it, in which only these objects are in view.
+void RunSeeing(std::initializer_list<SceneObject*> seen) {
+    engine::World::Tick(0.05);
+    SceneObject::BeginSighting();
+    for (SceneObject* object : seen)
+        object->MarkSeen();
+}
+
+// Idle motion out of view holds still, and all else about it stays as for a tween that moves: it is found, it is
+// stopped and heard stopping, it ends with its object, stopped by a callback that comes before it it ends in that
+// frame, and once its object is seen again it moves in its place among the others.
+TEST(Tween, IdleMotionOutOfViewIsFoundStoppedAndEndedAndComesBackInItsPlace) {
+    const auto shared = SceneObject::Create();
+    const auto stopped = SceneObject::Create();
+    const auto going = SceneObject::Create();
+    std::string heard;
+    bool stop = false;
+    const auto idle = [&](const Ref<SceneObject>& object, char name) {
+        Tweens::LocalMove(object, {10, 0, 0}, 1)
+            .SetEase(Ease::Linear)
+            .SetLoops(engine::Tween::kForever, LoopMode::PingPong)
+            .SetName(std::string(1, name))
+            .OnUpdate([&heard, name] { heard += name; })
+            .OnKill([&heard, name] { heard += std::string("~") + name; })
+            .OnlyWhileSeen();
+    };
+    idle(shared, 'a');
+    // Made after the first, on the same object, and always moving: it comes after it in each frame.
+    Tweens::DelayedCall(shared, 1000, [] {}).OnUpdate([&] {
+        heard += 'b';
+        if (std::exchange(stop, false))
+            Tweens::Kill({.target = stopped});
+    });
+    idle(stopped, 'c');
+    idle(going, 'g');
+    const auto frame = [&](std::initializer_list<SceneObject*> seen) {
+        heard.clear();
+        RunSeeing(seen);
+        return heard;
+    };
+
+    RunFor(0.1f);
+    EXPECT_EQ(frame({}), "abcg") << "after frames that nothing drew, everything counts as seen";
+    EXPECT_EQ(frame({}), "b");
+    const float x = shared->LocalPosition().x;
+    EXPECT_EQ(frame({}), "b");
+    EXPECT_EQ(shared->LocalPosition().x, x);
+    EXPECT_EQ(Tweens::Find({.target = stopped}).size(), 1);
+    EXPECT_EQ(Tweens::Find({.name = "c"}).size(), 1);
+    EXPECT_TRUE(Tweens::IsTweening(going));
+
+    const Task<> stoppedEnds = Tweens::Find({.target = stopped}).at(0).Ended();
+    const Task<> goingEnds = Tweens::Find({.target = going}).at(0).Ended();
+    stop = true;
+    Destroy(going);
+    EXPECT_EQ(frame({}), "b~c");
+    EXPECT_TRUE(stoppedEnds.IsDone());
+    EXPECT_EQ(frame({}), "b") << "the end of its object is silent";
+    EXPECT_TRUE(goingEnds.IsDone());
+    EXPECT_TRUE(Tweens::Find({.name = "g"}).empty());
+
+    EXPECT_EQ(frame({shared.Get()}), "b") << "seen in the drawing of this frame, it moves in the next";
+    EXPECT_EQ(frame({shared.Get()}), "ab");
+    EXPECT_NE(shared->LocalPosition().x, x);
+    Tweens::Kill({.target = shared});
+}
+
 TEST(Tween, ADriverRunsMovesAndLetsGoOfWhatItHoldsWhateverItsSize) {
     const auto held = std::make_shared<float>(0);
     const std::array<float, 32> large{};
