@@ -4,6 +4,8 @@
 #include "engine/async/wait.h"
 #include "engine/values/json.h"
 
+#include <unordered_map>
+
 namespace engine {
 namespace {
 
@@ -19,8 +21,8 @@ std::vector<AssetType>& Types() {
 }
 
 // Never freed, because handles in other statics count themselves out at exit.
-std::map<std::string, int>& HolderCounts() {
-    static auto& counts = *new std::map<std::string, int>;
+std::unordered_map<std::string, int>& HolderCounts() {
+    static auto& counts = *new std::unordered_map<std::string, int>;
     return counts;
 }
 
@@ -69,8 +71,11 @@ struct AssetHandle::Request {
     ~Request() { Release(); }
 
     void Release() {
-        if (!std::exchange(released, true) && --HolderCounts()[key] == 0)
-            HolderCounts().erase(key);
+        if (!std::exchange(released, true)) {
+            const auto count = HolderCounts().find(key);
+            if (--count->second == 0)
+                HolderCounts().erase(count);
+        }
         asset.reset();
     }
 

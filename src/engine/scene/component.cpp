@@ -41,6 +41,8 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 }
 
 void Component::StopAllRoutines() {
+    if (m_routines.empty())
+        return;
     for (const auto& run : std::exchange(m_routines, {}))
         run->Stop();
 }

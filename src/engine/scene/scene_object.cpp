@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace engine {
@@ -292,8 +293,20 @@ void SceneObject::TearDown() {
     Teardown(*this).Finish();
 }
 
+// Over a copy of the list, which a farewell may change; most objects have few components, so it is seldom allocated.
 void SceneObject::SayFarewells() {
-    for (Component* component : std::vector(m_components)) {
+    constexpr size_t kMostInPlace = 8;
+    std::array<Component*, kMostInPlace> inPlace{};
+    std::vector<Component*> onHeap;
+    std::span<Component*> components;
+    if (m_components.size() <= kMostInPlace) {
+        components = std::span(inPlace).first(m_components.size());
+        std::ranges::copy(m_components, components.begin());
+    } else {
+        onHeap = m_components;
+        components = onHeap;
+    }
+    for (Component* component : components) {
         if (std::exchange(component->m_created, false))
             component->Invoke(&Component::OnDestroyed, "OnDestroyed");
     }
