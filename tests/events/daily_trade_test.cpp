@@ -433,6 +433,21 @@ TEST_F(DailyTradeTest, AnEndedPassAndItsPanelOutlastAKill) {
     EXPECT_EQ(EndedIn(OnceThisFrameCommits()).unlocked, -1) << "a panel seen and closed is not owed again";
 }
 
+// A start saves the pass once, at its end: the record is the pass as it stands then, after a first start's reset, a
+// new window's and the creatures' rotation.
+TEST_F(DailyTradeTest, AStartStoresThePassAsItStandsAtItsEnd) {
+    Boot();
+    Pass& pass = ThePass();
+    const auto stored = [] { return SaveUtils::GetString("vuzi_data3"); };
+    EXPECT_EQ(stored(), pass.battlePassData.ToJson().Dump());
+    pass.battlePassData.startId = TimeSystem::ServerDateTimeOffsetNow().AddDays(-20).ToString();
+    pass.battlePassData.unLockCount = 3;
+    pass.SaveData();
+    Restart();
+    EXPECT_EQ(pass.battlePassData.unLockCount, 0);
+    EXPECT_EQ(stored(), pass.battlePassData.ToJson().Dump());
+}
+
 TEST_F(DailyTradeTest, TheBarAlongTheSlotsFollowsTheSlotsAndTheDelivery) {
     const std::tuple<int, float, float> cases[] = {{3, 0.5f, 0.215f}, {0, 0.5f, 0.015f}, {14, 0.3f, 1}, {4, 1, 0.252f}};
     for (const auto& [unlocked, delivered, bar] : cases)

@@ -147,9 +147,23 @@ const GiftItem* VuziShipBattlePassManager::VuziShipBattlePassData::Gold(int slot
 
 // --- Its life ---
 
+// Starting, the pass is saved up to six times over as it is read, renewed and given its quest; the last record holds
+// all of them, and nothing reads the record in between but a new start, which finds it stored first.
 void VuziShipBattlePassManager::Init() {
     if (isInit)
         return;
+    ++savesHeld;
+    Start();
+    if (--savesHeld == 0 && saveDue) {
+        try {
+            WriteSave();
+        } catch (const std::exception& error) {
+            Log::Warning("The daily trade pass was not saved: {}", error.what());
+        }
+    }
+}
+
+void VuziShipBattlePassManager::Start() {
     try {
         LoadData();
         LoadElfData();
@@ -398,12 +412,22 @@ void VuziShipBattlePassManager::LoadElfData() {
 // --- Saving ---
 
 void VuziShipBattlePassManager::SaveData() {
+    if (savesHeld > 0)
+        saveDue = true;
+    else
+        WriteSave();
+}
+
+void VuziShipBattlePassManager::WriteSave() {
+    saveDue = false;
     if (const auto quests = Quests())
         battlePassData.allData = quests->GetAllData();
     kSaveData.Set(battlePassData.ToJson().Dump());
 }
 
 void VuziShipBattlePassManager::LoadData() {
+    if (saveDue)
+        WriteSave();
     if (!kSaveData.Exists()) {
         ResetData();
         battlePassData.isnewQuestIndicator = true;

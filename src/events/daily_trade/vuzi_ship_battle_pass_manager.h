@@ -163,8 +163,13 @@ private:
     void OpenWindow();
     void ReadElfForm();
     Task<> GiveGifts(std::vector<RewardPackItem> rewards);
+    // Init's own steps; it holds their saves back and stores the pass once at its end.
+    void Start();
+    void WriteSave();
 
     Shared<PremiumCurrencyPackDefinition> _premiumPackDef;
     bool isExchanging = false;
     bool isEndedRead = false;
+    int savesHeld = 0;
+    bool saveDue = false;
 };
