@@ -82,26 +82,29 @@ Json VuziShipBattlePassManager::VuziShipBattlePassData::ToJson() const {
     for (const GiftItem& gift : golds)
         goldList.Add(GiftJson(gift));
     for (const auto& quest : allData) {
-        pool.Add(quest->ToJson());
-        byId.Set(quest->questId, quest->ToJson());
+        Json row = quest->ToJson();
+        byId.Set(quest->questId, row);
+        pool.Add(std::move(row));
     }
-    return Json::Object({{"startId", startId},
-                         {"isPay", isPay},
-                         {"payID", payID},
-                         {"unLockCount", unLockCount},
-                         {"lastCompletedTime", lastCompletedTime},
-                         {"lastUnlockCount", lastUnlockCount},
-                         {"isnewQuestIndicator", isnewQuestIndicator},
-                         {"lastUnlockIcon", lastUnlockIcon},
-                         {"lastUnlockIconCount", lastUnlockIconCount},
-                         {"_startTime", _startTime},
-                         {"_endTime", _endTime},
-                         {"cycle", cycle},
-                         {"normals", normalList},
-                         {"golds", goldList},
-                         {"gems", Json(gems)},
-                         {"allData", pool},
-                         {"dataById", byId}});
+    // The lists are moved in after the figures, in the same order, rather than copied through the list of members.
+    Json pass = Json::Object({{"startId", startId},
+                              {"isPay", isPay},
+                              {"payID", payID},
+                              {"unLockCount", unLockCount},
+                              {"lastCompletedTime", lastCompletedTime},
+                              {"lastUnlockCount", lastUnlockCount},
+                              {"isnewQuestIndicator", isnewQuestIndicator},
+                              {"lastUnlockIcon", lastUnlockIcon},
+                              {"lastUnlockIconCount", lastUnlockIconCount},
+                              {"_startTime", _startTime},
+                              {"_endTime", _endTime},
+                              {"cycle", cycle}});
+    pass.Set("normals", std::move(normalList));
+    pass.Set("golds", std::move(goldList));
+    pass.Set("gems", Json(gems));
+    pass.Set("allData", std::move(pool));
+    pass.Set("dataById", std::move(byId));
+    return pass;
 }
 
 void VuziShipBattlePassManager::VuziShipBattlePassData::ReadJson(const Json& json,
