@@ -66,9 +66,11 @@ void ElvesBookController::ShowInfoDialog(const Ref<DrawnObject>& obj, std::strin
     const auto* creature = dynamic_cast<const MonsterDefinition*>(def.Get());
     const std::string body =
         def->IsAMonsterDef() ? MonsterBody(*def, creature, levelClose) : def->DescriptionShort_Base();
-    const std::string header = monster && !monster->FirstName.empty() ? monster->FirstName : def->Name();
+    // A creature's own name stays as it was given.
+    Wording header = monster && !monster->FirstName.empty() ? Wording(monster->FirstName)
+                                                            : Wording::Made([def] { return def->Name(); });
     const auto dialog = ModalGeneric1ButtonDefinition::Presets::Simple1Button(
-        header, body, Wording::Term("Script/Button_Okay"), true, def, false, {}, UIShowLayer::Popup);
+        std::move(header), body, Wording::Term("Script/Button_Okay"), true, def, false, {}, UIShowLayer::Popup);
     UISystem::Instance().ShowUI(MakeShared<UIPanelData_ElvesBook1WithObject>(dialog));
 }
 

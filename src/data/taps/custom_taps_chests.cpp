@@ -34,7 +34,7 @@ void CreditCurrencyItems(const BundleData& bundle) {
 }
 
 // Purchases are counted by fog group. A chest whose group was never recorded counts as a group of its own.
-std::string FogChestLimitText(const FogChestConfigData& config, const std::string& guid) {
+Wording FogChestLimitText(const FogChestConfigData& config, const std::string& guid) {
     if (config.Limit == 0)
         return {};
     auto& chests = FogChestSystem::Instance();
@@ -42,7 +42,7 @@ std::string FogChestLimitText(const FogChestConfigData& config, const std::strin
     if (chests.fogChestIDDataDic.TryAdd(guid, ownGroup)) {
         chests.fogChestLimitDataDic.Set(ownGroup, 0);
         chests.SaveLimitData();
-        return engine::Format(ScriptLocalization::Get("Script/Smart_Timed_Shop_Quantity_Left"), config.Limit);
+        return Wording::Format("Script/Smart_Timed_Shop_Quantity_Left", config.Limit);
     }
 
     const std::string group = chests.fogChestIDDataDic.At(guid);
@@ -53,7 +53,9 @@ std::string FogChestLimitText(const FogChestConfigData& config, const std::strin
     if (chests.fogChestLimitDataDic.TryAdd(key, 0))
         chests.SaveLimitData();
     const int left = config.Limit - chests.fogChestLimitDataDic.At(key);
-    return engine::Replace(ScriptLocalization::Get("FogChest/Tips3"), "{0}", fmt::format("{}/{}", left, config.Limit));
+    return Wording::Made([counted = fmt::format("{}/{}", left, config.Limit)] {
+        return engine::Replace(ScriptLocalization::Get("FogChest/Tips3"), "{0}", counted);
+    });
 }
 
 } // namespace
@@ -122,7 +124,7 @@ void Component_OnTapBehavior::CustomCall_FogChestTapped() {
     if (!pack || !engine::TryParseInt(pack->SorrelID))
         return;
 
-    const std::string tip = FogChestLimitText(*config, m_owner->GUID_String());
+    const Wording tip = FogChestLimitText(*config, m_owner->GUID_String());
     pack->RewardPackList = config->Rewards;
     // The offer may be paid for with money or with gems; either way, this is the chest that the payment settles.
     FogChestSystem::currentPayDrawnObject = m_owner;

@@ -107,7 +107,7 @@ Task<> Modal_TimedBundle::Show(Shared<BundleData> bundleData) {
     isGenericOffer = !IsBabyDragonPack();
     hud::Show(GenericOfferContainer, isGenericOffer);
     hud::Show(CustomOfferContainer, !isGenericOffer);
-    hud::Write(Discount, engine::Format(ScriptLocalization::Get("Script/Discount_Off"), "85%"));
+    hud::Write(Discount, Wording::Format("Script/Discount_Off", "85%"));
 
     itemsAndQuantity.clear();
     for (const BundleItem& item : bundleData->BundleItems) {

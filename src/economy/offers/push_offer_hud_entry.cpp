@@ -40,7 +40,7 @@ public:
         const bool timed = messages.CanShowMainPanelCountDown() && pack->lifeTime > 0;
         hud::Show(m_timeLeft ? m_timeLeft->Object()->Parent() : nullptr, timed);
         if (timed)
-            hud::Write(m_timeLeft, countdown::Until(pack->ShowEndDate));
+            countdown::Write(m_timeLeft, pack->ShowEndDate);
     }
 
     void EverySecond() override { ShowOrHide(true); }

@@ -126,7 +126,7 @@ void UIPanel_PushOffer::RefreshDateTime() {
     const bool timed = pack && pack->HasShow() && pack->lifeTime > 0;
     hud::Show(t_CountDown, timed);
     if (timed)
-        hud::Write(t_CountDown, countdown::Until(pack->ShowEndDate));
+        countdown::Write(t_CountDown, pack->ShowEndDate);
 }
 
 void UIPanel_PushOffer::OnTake() {

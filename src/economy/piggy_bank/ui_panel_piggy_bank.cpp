@@ -95,10 +95,15 @@ void UIPanel_PiggyBank::Refresh() {
     const int points = piggy.GetScoreNum(m_saveId);
     const std::string desc = piggy.GetDesc(m_saveId);
     // Before anything is gathered, the kinds that the bank counts.
-    hud::Write(descText, desc.empty()
-                             ? PiggyBankSystem::Describe([bank](const auto& kind) { return bank->*kind.rate > 0; })
-                             : desc);
-    hud::Write(goalText, engine::Format(L::Get("EventPack/PiggyBank/Goal"), bank->progress_1));
+    if (desc.empty())
+        hud::WriteLocalized(descText, [counted = *bank] {
+            return PiggyBankSystem::Describe([&counted](const auto& kind) { return counted.*kind.rate > 0; });
+        });
+    else
+        hud::WriteLocalized(descText, [saved = *record] {
+            return PiggyBankSystem::Describe([&saved](const auto& kind) { return saved.*kind.amount > 0; });
+        });
+    hud::Write(goalText, Wording::Format("EventPack/PiggyBank/Goal", bank->progress_1));
     hud::Write(timeText, piggy.GetRemainTime(m_saveId));
     hud::Write(discountText, bank->discount);
     Show(discountText, !bank->discount.empty());

@@ -99,7 +99,7 @@ Routine PackOfferPanel::OnHideUI() {
 
 void PackOfferPanel::RefreshDateTime() {
     if (uiData)
-        Write(t_CountDown, countdown::Until(uiData->endTime));
+        countdown::Write(t_CountDown, uiData->endTime);
 }
 
 Shared<PremiumCurrencyPackDefinition> PackOfferPanel::StorePack(const UIPanelData_Pack& data) const {

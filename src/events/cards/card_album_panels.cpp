@@ -139,7 +139,7 @@ void UIPanel_CardGroup::RefreshPanel() {
 }
 
 void UIPanel_CardGroup::UpdateEverySecond() {
-    hud::Write(t_LeftTime, countdown::Until(Album().SeasonEnd(), countdown::Form::Short));
+    countdown::Write(t_LeftTime, Album().SeasonEnd(), countdown::Form::Short);
 }
 
 void UIPanel_CardGroup::AddEvent() {

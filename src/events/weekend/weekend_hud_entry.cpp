@@ -1,6 +1,7 @@
 // The weekend's entries on the main panel, and its panels that open by themselves.
 
 #include "events/weekend/weekend_hud_entry.h"
+#include "ui/framework/countdown.h"
 
 #include "events/hud/event_hud.h"
 #include "events/weekend/activity_system_weekend.h"
@@ -126,8 +127,9 @@ void WeekendHudEntry::EverySecond() {
         m_energySlider->SetValue(ShareOf(energy, kMaxEnergy));
     hud::Show(m_energyCountdown, energy < kMaxEnergy);
     if (energy < kMaxEnergy)
-        hud::Write(m_energyCountdownTime,
-                   hud::TimeUntil(weekend.Data_Weekend.energy_StartCountDown.AddSeconds(kSecondsPerEnergy)));
+        countdown::Write(m_energyCountdownTime,
+                         weekend.Data_Weekend.energy_StartCountDown.AddSeconds(kSecondsPerEnergy),
+                         countdown::Form::Short);
     ShowPacks(true);
 }
 

@@ -47,10 +47,10 @@ Routine UIPanel_ActivityTaskFinish::OnShowUI() {
         DrawnObject::CreateIcon_ForUI(prefabName[i], drawnObjectIcon[i], false);
         const auto definition = MatchObjectDefinition::GetDefinition(prefabName[i]);
         hud::WriteName(tmp_Name.at(i), definition);
-        tmp_Level.at(i)->SetText(definition && definition->VisibleLevel >= 1
-                                     ? engine::Replace(ScriptLocalization::Get("Script/ObjectLevelLabel_WithNumber"),
-                                                       "{0}", std::to_string(definition->VisibleLevel))
-                                     : std::string());
+        hud::Write(tmp_Level.at(i),
+                   definition && definition->VisibleLevel >= 1
+                       ? Wording::Format("Script/ObjectLevelLabel_WithNumber", std::to_string(definition->VisibleLevel))
+                       : Wording());
     }
     co_await UIPanelBase::OnShowUI();
 }

@@ -74,7 +74,7 @@ void UI_DailyTask_Item::SetTask(const JigsawTaskGoal& taskData, int progress, Ta
     const int count = std::max(1, taskData.targetCount);
     progressText->SetText(Fraction(std::min(progress, taskData.targetCount), taskData.targetCount));
     progressSlider->SetTargetValue(std::min(static_cast<float>(progress) / static_cast<float>(count), 1.0f));
-    taskNameText->SetText(taskData.Text());
+    hud::WriteLocalized(taskNameText, [task = taskData] { return task.Text(); });
 }
 
 void UI_DailyTask_Item::SetTaskClaimed() {

@@ -97,7 +97,7 @@ void UI_SevenDayTask::Refresh(const JigsawTaskGoal& row, const Ref<UIPanel_Seven
     curTaskStruct = row;
     curPanel = panel;
     SetState(Week().GetTaskState(row));
-    t_TaskName->SetText(row.Text());
+    hud::WriteLocalized(t_TaskName, [task = row] { return task.Text(); });
     t_Score->SetText(std::to_string(row.rewardPoints));
     t_Progress->SetText(
         fmt::format("{0}/{1}", std::min(Week().GetTaskProgress(row.goalID), row.targetCount), row.targetCount));

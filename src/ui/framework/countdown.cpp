@@ -20,6 +20,10 @@ std::string Until(std::optional<engine::DateTimeOffset> end, Form form) {
     return end ? Left(*end - TimerSystem::ServerUtcNow(), form) : std::string();
 }
 
+void Write(const Ref<engine::Text>& label, std::optional<engine::DateTimeOffset> end, Form form) {
+    hud::WriteLocalized(label, [end, form] { return Until(end, form); });
+}
+
 bool IsAhead(std::optional<engine::DateTimeOffset> end) {
     return end && *end > TimerSystem::ServerUtcNow();
 }
@@ -54,7 +58,7 @@ void Ticker::Step() {
 }
 
 void Ticker::Write() const {
-    hud::Write(m_label, Until(m_moment));
+    countdown::Write(m_label, m_moment);
 }
 
 } // namespace countdown

@@ -77,7 +77,7 @@ void UIPanel_MainPanel::Update() {
         return;
     if (!countdown::SecondPassed(timer))
         return;
-    Write(cycleGiftCountDownText, hud::TimeUntil(cycleGiftExpiredTimeOffset));
+    countdown::Write(cycleGiftCountDownText, cycleGiftExpiredTimeOffset, countdown::Form::Short);
 }
 
 Task<> UIPanel_MainPanel::UpdatePlayerProfile() {

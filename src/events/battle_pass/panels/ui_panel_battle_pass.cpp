@@ -43,9 +43,11 @@ void Open(const char* panel) {
     UISystem::Instance().ShowUI(MakeShared<UIPanelDataBase>(panel, UIShowLayer::Popup));
 }
 
-// The task's text, with its count.
-std::string TaskText(const BattlePassActivity& pass) {
-    return engine::Replace(Localised(pass.UILocKeyText()), "{#}", std::to_string(pass.GetNextLevelTotalTimes()));
+// The task's text, with its count, in whichever language is chosen.
+void WriteTaskText(const Ref<engine::Text>& label, const BattlePassActivity& pass) {
+    hud::WriteLocalized(label, [term = pass.UILocKeyText(), times = pass.GetNextLevelTotalTimes()] {
+        return engine::Replace(Localised(term), "{#}", std::to_string(times));
+    });
 }
 
 } // namespace
@@ -202,7 +204,10 @@ void UIPanel_BattlePass::RefreshTop() {
                                           static_cast<float>(pass.GetNextLevelTotalTimes());
         slider_progress->SetNormalizedValue(std::clamp(ratio, 0.0f, 1.0f));
     }
-    Write(txt_desc, allDone ? std::string() : TaskText(pass));
+    if (allDone)
+        Write(txt_desc, "");
+    else
+        WriteTaskText(txt_desc, pass);
     std::string sprite;
     const bool hasIcon = BattlePassSystem::GetCurrentTaskIconSpriteName(pass.GetCurrentTaskIconType(), sprite);
     Show(taskIcon, hasIcon && !allDone);

@@ -153,7 +153,7 @@ Task<> UIPanel_CyclePack::RefreshCard() {
     const CyclePackOwner& source = Owner();
     if (!source.canShow(endDate))
         endDate = engine::DateTimeOffset::MinValue();
-    hud::Write(timeCountDownText, countdown::Until(endDate, countdown::Form::Short));
+    countdown::Write(timeCountDownText, endDate, countdown::Form::Short);
     hud::WriteTerm(tmp_title, source.config().title);
     hud::WriteTerm(descriptText, source.config().desc);
     CurrentItemList = cardItems;

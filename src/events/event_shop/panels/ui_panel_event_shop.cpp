@@ -65,9 +65,11 @@ void UI_EventShop_Item::RefreshItem() {
         const int* stored = TheShop().Data_EventShop.buyShopItems.Find(std::to_string(eventShopItem.pos));
         const int bought = stored ? *stored : 0;
         const bool left = bought < eventShopItem.limit;
-        hud::Write(t_Left, left ? engine::Replace(ScriptLocalization::Get("Script/Smart_Timed_Shop_Quantity_Left"),
-                                                  "{0}", std::to_string(eventShopItem.limit - bought))
-                                : ScriptLocalization::Get("Misc/SOLDOUT"));
+        if (left)
+            hud::Write(t_Left, Wording::Format("Script/Smart_Timed_Shop_Quantity_Left",
+                                               std::to_string(eventShopItem.limit - bought)));
+        else
+            hud::WriteTerm(t_Left, "Misc/SOLDOUT");
         Breathe(itemBreathTween, left);
     }
     hud::Write(t_Points, std::to_string(eventShopItem.cost));

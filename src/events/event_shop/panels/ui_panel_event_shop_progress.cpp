@@ -69,8 +69,10 @@ void UI_EventShopProgress_Task::RefreshItem() {
     Show(gO_Bg1, !reached);
     Show(gO_Bg2, reached);
     if (!reached) {
-        hud::Write(t_Desc, DoSubstitutions(ScriptLocalization::Get(shop.Config_EventShopProgress.missionDesc),
-                                           shop.Config_EventShopProgress.targetPrefab, progressTask.num));
+        hud::WriteLocalized(t_Desc, [term = shop.Config_EventShopProgress.missionDesc,
+                                     target = shop.Config_EventShopProgress.targetPrefab, count = progressTask.num] {
+            return DoSubstitutions(ScriptLocalization::Get(term), target, count);
+        });
         if (slider_Progress)
             slider_Progress->SetValue(Share(data.progress_Count, progressTask.num));
         hud::Write(t_Progress, fmt::format("{0}/{1}", data.progress_Count, progressTask.num));
@@ -220,7 +222,7 @@ void UIPanel_EventShopProgress::RefreshEventCoin() {
 
 void UIPanel_EventShopProgress::UpdateCountDown() {
     engine::DateTimeOffset end;
-    hud::Write(t_CountDown, countdown::Until(TheShop().CanShowProgressPass(end) ? std::optional(end) : std::nullopt));
+    countdown::Write(t_CountDown, TheShop().CanShowProgressPass(end) ? std::optional(end) : std::nullopt);
 }
 
 void UIPanel_EventShopProgress::OnBuyPass() {

@@ -60,7 +60,7 @@ Task<> UI_EventShopTask_Task::SetUI(std::string prefab, JigsawTaskGoal goal, Ref
     Show(normalRoot, true);
     Show(countDownRoot, false);
     const JigsawTaskGoal& task = *_eventShopTaskGoal;
-    hud::Write(t_Desc, task.Text());
+    hud::WriteLocalized(t_Desc, [task] { return task.Text(); });
     hud::Write(t_Points, fmt::format("x{0}", task.rewardPoints));
     const int* progress = TheShop().Data_EventShopTask.progressDic.Find(task.goalID);
     hud::Write(t_Progress, fmt::format("{0}/{1}", progress ? *progress : 0, task.targetCount));
@@ -256,5 +256,5 @@ void UIPanel_EventShopTask::OnClaimBottomReward() {
 void UIPanel_EventShopTask::RefreshCountDown() {
     const Shop& shop = TheShop();
     const bool playing = shop.ActivityState_ == ActivityState::Playing;
-    hud::Write(t_CountDown, countdown::Until(playing ? shop.openEvent.CurrentEnd() : std::nullopt));
+    countdown::Write(t_CountDown, playing ? shop.openEvent.CurrentEnd() : std::nullopt);
 }

@@ -102,7 +102,7 @@ Routine UIPanel_Jigsaw::OnHideUI() {
 void UIPanel_Jigsaw::RefreshCountDown() {
     const Jigsaw& jigsaw = Jigsaw::Instance();
     const bool playing = jigsaw.ActivityState_ == ActivityState::Playing;
-    hud::Write(t_CountDown, countdown::Until(playing ? jigsaw.openEvent.CurrentEnd() : std::nullopt));
+    countdown::Write(t_CountDown, playing ? jigsaw.openEvent.CurrentEnd() : std::nullopt);
 }
 
 Task<> UIPanel_Jigsaw::RefreshUI() {

@@ -419,7 +419,7 @@ void UIPanel_JigsawTask::RefreshSlider(bool useTween) {
 void UIPanel_JigsawTask::RefreshCountDown() {
     const Jigsaw& jigsaw = TheJigsaw();
     const bool playing = jigsaw.ActivityState_ == ActivityState::Playing;
-    hud::Write(t_CountDown, countdown::Until(playing ? jigsaw.openEvent.CurrentEnd() : std::nullopt));
+    countdown::Write(t_CountDown, playing ? jigsaw.openEvent.CurrentEnd() : std::nullopt);
 }
 
 float UIPanel_JigsawTask::CalculateCanCollectedPosX() {

@@ -109,7 +109,7 @@ void UIPanel_TomatoTask::RefreshUI() {
 
 void UIPanel_TomatoTask::RefreshCountDown() {
     const Weekend& weekend = Weekend::Instance();
-    Write(t_CountDown, countdown::Until(weekend.IsPlaying() ? weekend.openEvent.CurrentEnd() : std::nullopt));
+    countdown::Write(t_CountDown, weekend.IsPlaying() ? weekend.openEvent.CurrentEnd() : std::nullopt);
 }
 
 void UIPanel_TomatoTask::RefreshSlider(bool useTween) {

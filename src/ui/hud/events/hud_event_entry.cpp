@@ -1,4 +1,5 @@
 #include "ui/hud/events/hud_event_entry.h"
+#include "ui/framework/countdown.h"
 
 #include "data/definitions/prefab_db.h"
 #include "engine/tween/tweens.h"
@@ -38,7 +39,7 @@ Task<> HudEventEntry::ShowIcon(std::string name) {
 }
 
 void HudEventEntry::ShowTimeUntil(engine::DateTimeOffset end) const {
-    hud::Write(m_countDown, hud::TimeUntil(end));
+    countdown::Write(m_countDown, end, countdown::Form::Short);
 }
 
 void HudEventEntry::FillTo(float share) {
