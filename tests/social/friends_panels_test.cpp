@@ -150,6 +150,20 @@ TEST_F(FriendsPanels, ALineThatCannotBeTranslatedStaysAsWritten) {
     EXPECT_FALSE(cell->Object()->FindDescendant("Translate")->IsActive());
 }
 
+// Where no service translates, another player's line offers no button that would only vanish when tapped.
+TEST_F(FriendsPanels, ALineOffersTranslationOnlyWhereAServiceTranslates) {
+    const auto cell = Made<UI_FriendsChat_Text>("UI_FriendsChat_Text_Cell");
+    const auto button = cell->Object()->FindDescendant("Translate");
+    auto message = MakeShared<Qelm::Chat::ChatMsg_Text>("other", "Ben", "", "Hello Ann!", std::nullopt);
+    Qelm::PlatformSettings::Current().translationEndpoint.clear();
+    cell->SetData(message);
+    EXPECT_FALSE(button->IsActive());
+
+    Qelm::PlatformSettings::Current().translationEndpoint = "http://127.0.0.1:9/";
+    cell->SetData(message);
+    EXPECT_TRUE(button->IsActive());
+}
+
 TEST_F(FriendsPanels, AMailRowUsedAgainShowsNothingOfItsLastMail) {
     const auto slot = Made<UI_Mail_Slot>("UI_Mail_Slot");
     slot->SetEmailInfo({.id = 1, .title = "Old", .attachments = R"({"rewards":"gems,5"})", .is_claimed = true}, {});

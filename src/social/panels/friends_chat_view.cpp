@@ -221,9 +221,8 @@ void UI_FriendsChat_Text::SetData(const MessagePtr& data) {
         return;
     }
     chatData = text;
-    // The player's own lines are in their own language already.
-    if (text->IsMyself())
-        Show(translateBtn, false);
+    // The player's own lines are in their own language already, and without a place to ask there is no translation.
+    Show(translateBtn, !text->IsMyself() && CanTranslate());
     Write(t_MessageTime, UIGlobal::GetDateTimeOffsetStringAgo(text->sendDate));
     t_Content->SetLiteral(true);
     displayTranslation = text->translatedContent && !text->translatedContent->empty();
@@ -255,11 +254,15 @@ void UI_FriendsChat_Text::Translate() {
     }
 }
 
+bool UI_FriendsChat_Text::CanTranslate() {
+    return !Qelm::PlatformSettings::Current().translationEndpoint.empty();
+}
+
 // The translation belongs to the message it was asked for; the cell shows it only while it still shows that message.
 // A failed request leaves the button hidden and the message untranslated.
 Routine UI_FriendsChat_Text::RequestTranslation(Shared<ChatMsg_Text> message) {
     const Qelm::PlatformSettings& settings = Qelm::PlatformSettings::Current();
-    if (settings.translationEndpoint.empty())
+    if (!CanTranslate())
         co_return;
     const std::string url = settings.translationEndpoint + "?token=" + settings.translationToken;
     const std::string body =

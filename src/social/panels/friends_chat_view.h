@@ -76,6 +76,8 @@ public:
     // Between the line as written and its translation; the first time, asks for one.
     void Translate();
     bool IsShowingTranslation() const { return displayTranslation; }
+    // Lines are translated where the platform names a translation service; the button is offered only then.
+    static bool CanTranslate();
 
 private:
     void Update() override;
