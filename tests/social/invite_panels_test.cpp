@@ -88,6 +88,29 @@ TEST_F(InvitePanels, TheReferrerIsSentOnceInCapitalsAndPaysOnce) {
     EXPECT_EQ(Part("Okay")->GetComponentInChildren<engine::Text>()->GetText(), "Received");
 }
 
+// The settings' panel for the creator who brought the player takes that one tag as the referrer panel does.
+TEST_F(InvitePanels, TheCreatorsTagIsConfirmedAsTheReferrer) {
+    const std::string annTag = Play("ann");
+    Consts::SaveKey_MyselfTag.Set(Play("ben"));
+    ui.OpenUIPanel("UIPanel_SupportCreator");
+    Settle();
+    ASSERT_TRUE(ui.TryGetUI<UIPanel_Inviter>("UIPanel_SupportCreator"));
+    const auto part = [this](std::string_view name) {
+        return ui.TryGetUI<UIPanel_Inviter>("UIPanel_SupportCreator")->Object()->FindDescendant(name);
+    };
+    part("Tag")->GetComponent<engine::InputField>()->SetText(annTag);
+    part("Okay")->GetComponent<engine::Button>()->Click();
+    EXPECT_TRUE(TestHost::RunUntil([&annTag] { return Consts::SaveKey_InviterTag.Get() == annTag; }));
+    EXPECT_THAT(Confirmations(), ElementsAre(testing::HasSubstr(annTag)));
+    TestHost::RunFrames(2);
+    ui.CloseAllUI();
+    Settle();
+    ui.OpenUIPanel("UIPanel_SupportCreator");
+    Settle();
+    EXPECT_FALSE(part("Tag")->GetComponent<engine::InputField>()->interactable);
+    EXPECT_EQ(part("Okay")->GetComponentInChildren<engine::Text>()->GetText(), "Received");
+}
+
 TEST_F(InvitePanels, ARefusedTagMayBeTriedAgain) {
     Consts::SaveKey_MyselfTag.Set(Play("ben"));
     OpenReferrer();
@@ -107,6 +130,7 @@ TEST_F(InvitePanels, TheInvitationsCountTowardFiveAndTheMilestonesPayTheirOwnGem
     ASSERT_TRUE(panel);
     EXPECT_EQ(TextOf("Progress"), "0/5");
     EXPECT_EQ(Control("Progress")->GetComponent<engine::Slider>()->NormalizedValue(), 0);
+    EXPECT_FALSE(Control("Share")->IsActive()); // sharing is the friends panel's; no button here would answer
 
     struct Case {
         int count;

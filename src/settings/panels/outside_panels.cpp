@@ -1,16 +1,14 @@
 // The small panels that lead out of the game or tell the player of the account: rate us, more games, support a
 // creator, contact us and the ban.
 
-#include "engine/canvas/input_field.h"
 #include "engine/canvas/ui.h"
 #include "engine/rig/rig.h"
 #include "events/activity/activity_cross_promotion.h"
-#include "game/consts.h"
 #include "platform/assets/remote_texture_system.h"
 #include "platform/bridge/platform_sdk.h"
 #include "platform/config/platform_settings.h"
 #include "settings/text/script_localization.h"
-#include "ui/dialogs/code_entry_panel.h"
+#include "social/panels/ui_panel_inviter.h"
 #include "ui/framework/ui_panel_base.h"
 #include "ui/hud/hud_parts.h"
 
@@ -155,25 +153,9 @@ private:
 };
 REGISTER_COMPONENT(UIPanel_MoreGame);
 
-// The tag of the creator who brought the player, read-only once one is stored.
-class UIPanel_SupportCreator : public UIPanel_CodeEntry {
-public:
-    Routine OnShowUI() override {
-        const std::string tag = Consts::SaveKey_InviterTag.Get();
-        if (tag.empty()) {
-            uiInput->SetText("");
-            uiInput->interactable = true;
-        } else {
-            uiInput->interactable = false;
-            uiInput->SetText(tag);
-            hud::WriteTerm(lbl_OK, "TaskResult/Received");
-        }
-        return UIPanelBase::OnShowUI();
-    }
-
-    // What a typed tag should do is not settled, so it does nothing that the player could see.
-    void OnBtnClick() override {}
-};
+// The tag of the creator who brought the player: the one tag of whoever invited them, so it is confirmed and kept as
+// the referrer panel does a friend's, and shown read-only once one is stored.
+class UIPanel_SupportCreator : public UIPanel_Inviter {};
 REGISTER_COMPONENT(UIPanel_SupportCreator);
 
 // A button that opens the support forum in the host's web view.
