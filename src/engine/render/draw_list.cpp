@@ -159,6 +159,7 @@ std::optional<DrawList::Brush> DrawList::Prepare(Texture& texture, const Paint& 
 }
 
 DrawList::Brush DrawList::Prepare(const TexturePlace& place, const Paint& paint, bool levelsByCard) {
+    m_keptModel.holds = false;
     const Material& material = PaintMaterial(paint);
     const float alpha = paint.color.a * material.color.a * m_alphas.back();
     Brush brush;
@@ -287,14 +288,18 @@ bool DrawList::AddKept(KeptPicture& kept, std::uint32_t key, const Paint& paint)
         kept.m_viewTurn != ViewTurn()) {
         return false;
     }
-    if (!Shows(paint)) {
-        return true;
+    KeptModel& model = m_keptModel;
+    if (!model.holds || model.page != kept.m_page || !(model.paint == paint)) {
+        if (!Shows(paint)) {
+            return true;
+        }
+        const Brush brush = Prepare(TexturePlace{kept.m_generation, Atlas::kSharedSheet, kept.m_page}, paint, false);
+        model = {brush.model, paint, kept.m_page, true};
     }
-    const Brush brush = Prepare(TexturePlace{kept.m_generation, Atlas::kSharedSheet, kept.m_page}, paint, false);
     IndexQuad(static_cast<std::uint32_t>(m_vertexCount));
     Vertex* out = NewVertices(4);
     for (std::size_t corner = 0; corner < 4; ++corner) {
-        out[corner] = brush.model;
+        out[corner] = model.vertex;
         out[corner].x = kept.m_corners[corner].x;
         out[corner].y = kept.m_corners[corner].y;
         out[corner].u = kept.m_u[corner / 2];
@@ -413,10 +418,12 @@ void DrawList::AddTriangles(Texture& texture, const Affine& toWorld, std::span<c
 }
 
 void DrawList::PushAlpha(float alpha) {
+    m_keptModel.holds = false;
     m_alphas.push_back(m_alphas.back() * alpha);
 }
 
 void DrawList::PopAlpha() {
+    m_keptModel.holds = false;
     m_alphas.pop_back();
 }
 
@@ -436,17 +443,20 @@ void DrawList::PopClip() {
 }
 
 void DrawList::ApplyClip() {
+    m_keptModel.holds = false;
     const Rect clip = m_clips.back();
     m_state.clipped = m_clips.size() > 1;
     m_state.clip = {clip.x, clip.y, clip.x + clip.width, clip.y + clip.height};
 }
 
 void DrawList::BeginMask(bool showShapes) {
+    m_keptModel.holds = false;
     m_masks.push_back({{}, m_views.back().commands.size()});
     m_state.maskStep = showShapes ? MaskStep::RaiseShown : MaskStep::Raise;
 }
 
 void DrawList::EndMask() {
+    m_keptModel.holds = false;
     const std::vector<Command>& commands = m_views.back().commands;
     Mask& mask = m_masks.back();
     mask.shapes.assign(commands.begin() + static_cast<std::ptrdiff_t>(mask.firstCommand), commands.end());
@@ -456,6 +466,7 @@ void DrawList::EndMask() {
 
 // The mask's triangles are drawn once more, to take back what they added to the stencil.
 void DrawList::PopMask() {
+    m_keptModel.holds = false;
     for (Command shape : m_masks.back().shapes) {
         shape.state.maskDepth = m_state.maskDepth;
         shape.state.maskStep = MaskStep::Lower;
@@ -467,6 +478,7 @@ void DrawList::PopMask() {
 }
 
 void DrawList::Clear() {
+    m_keptModel.holds = false;
     m_views.clear();
     m_plainFrom = 0;
     m_vertexCount = 0;

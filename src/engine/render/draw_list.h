@@ -26,6 +26,8 @@ struct Paint {
     // Above 0, the texture's alpha is a distance field whose shape ends at this value; lower it to draw an outline.
     float edge = 0;
     float softness = 0; // half the width of that edge; never sharper than a screen pixel
+
+    bool operator==(const Paint&) const = default;
 };
 
 // A corner of a shape, in the shape's own space.
@@ -188,6 +190,17 @@ private:
     std::vector<float> m_alphas{1.0f};
     std::vector<Rect> m_clips{Rect{}};
     std::vector<Mask> m_masks;
+
+    // The vertex that the last kept picture was made from, and what it was made of. A crowd of them mostly comes in
+    // runs of one paint, and while nothing else has been added and no state has changed since, the next of a run takes
+    // it as it is: preparing it again would give the same and change nothing.
+    struct KeptModel {
+        Vertex vertex;
+        Paint paint;
+        std::uint8_t page = 0;
+        bool holds = false;
+    };
+    KeptModel m_keptModel;
 };
 
 } // namespace engine

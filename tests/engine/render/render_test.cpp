@@ -467,6 +467,7 @@ TEST_F(RenderTest, ASpriteThatKeepsItsLastDrawingDrawsAsItWouldAfresh) {
         {"a colour", [&] { b->color = {1, 0.5f, 0.25f, 0.8f}; }},
         {"no alpha", [&] { b->color.a = 0; }},
         {"alpha again", [&] { b->color.a = 1; }},
+        {"the colour of the next", [&] { a->color = b->color; }},
         {"a material", [&] { c->material = Material::Get("grey; hue=40"); }},
         {"a change of the material", [&] { c->OwnMaterial()->flash = 0.5f; }},
         {"a picture", [&] { a->SetPicture(baked[2]); }},
