@@ -1,6 +1,7 @@
 #include "match3/bridge/ui_panel_match3_unlock_props.h"
 
 #include "core/wq/model_binder.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/render/camera.h"
 #include "fx/actions/actions.h"
 #include "match3/bridge/match3_item_manager.h"
@@ -32,6 +33,15 @@ struct UnlockLesson {
     const char* step2; // none for the bell, which needs no aim
     std::vector<GridPosition> cells;
 };
+
+// Puts the hand's fingertip on the lower left of the booster to tap, wherever the bar has it, the hand below it.
+void PointAt(const Ref<SceneObject>& hand, const Ref<SceneObject>& item) {
+    if (!hand || !item)
+        return;
+    const auto rect = item->GetComponent<engine::RectTransform>();
+    const Vector2 size = rect ? rect->WorldRect().Size() : Vector2(0);
+    hand->SetPosition({Vector2(item->Position()) + Vector2(-0.3f, -0.2f) * size, hand->Position().z});
+}
 
 const std::vector<UnlockLesson>& Lessons() {
     static const std::vector<UnlockLesson> lessons = {
@@ -106,6 +116,7 @@ Routine UIPanel_Match3_UnlockProps::OnShowUI() {
 void UIPanel_Match3Props_ShowUnlockTutor::Describe(Fields& fields) {
     UIPanelBase::Describe(fields);
     fields.Add("t_Desc", t_Desc);
+    fields.Add("hand", hand);
 }
 
 void UIPanel_Match3Props_ShowUnlockTutor::OnInitUI() {
@@ -120,6 +131,7 @@ Routine UIPanel_Match3Props_ShowUnlockTutor::OnShowUI() {
     if (const Ref<LevelBottomBar> bar = LevelBottomBar::Current()) {
         bar->ShowTutorFreeTry(propsType, true);
         bar->ShowUIBlackMask(propsType, true);
+        PointAt(hand, bar->GetItem(propsType));
     }
     if (const UnlockLesson* lesson = LessonOf(propsType))
         hud::WriteTerm(t_Desc, lesson->step1);

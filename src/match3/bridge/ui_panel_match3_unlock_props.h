@@ -33,6 +33,7 @@ public:
 
 private:
     Ref<engine::Text> t_Desc;
+    Ref<SceneObject> hand;
 };
 
 // The second step: use it on the lit cell.
