@@ -1,7 +1,9 @@
 #include "host/services/advert_service.h"
 
 #include "engine/canvas/ui.h"
+#include "engine/scene/world.h"
 #include "host/bridge.h"
+#include "host/services/back_key.h"
 
 #include <cmath>
 
@@ -66,6 +68,13 @@ void AdvertCard::Begin(AdvertService& service, float seconds) {
     m_service = &service;
     m_left = seconds;
     countdown->SetText(std::to_string(static_cast<int>(std::ceil(seconds))));
+    // Heard before the game's updates, so that a back key pressed over the advert reaches no panel under it.
+    engine::World::On(engine::Phase::Input).Subscribe(this, &AdvertCard::OnInput);
+}
+
+void AdvertCard::OnInput() {
+    if (TakeBackKey())
+        OnCloseTapped();
 }
 
 // The advert runs in real time, whatever the game's own clock is doing.

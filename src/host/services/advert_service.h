@@ -54,6 +54,8 @@ public:
 
 private:
     void Update() override;
+    // The back key is the advert's while it is up, as on a phone: it does what the card's button does.
+    void OnInput();
 
     AdvertService* m_service = nullptr;
     float m_left = 0;

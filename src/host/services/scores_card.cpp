@@ -2,10 +2,10 @@
 
 #include "engine/assets/content.h"
 #include "engine/canvas/ui.h"
-#include "engine/input/input.h"
 #include "engine/locale/locale.h"
 #include "engine/scene/world.h"
 #include "engine/values/strings.h"
+#include "host/services/back_key.h"
 
 #include <fmt/format.h>
 
@@ -129,11 +129,7 @@ void ScoresCard::Fill(const std::string& titleTerm, const std::vector<Row>& list
 }
 
 void ScoresCard::OnInput() {
-    if (!engine::Input::WasKeyReleased(engine::Key::Back) && !engine::Input::WasKeyPressed(engine::Key::Back))
-        return;
-    const bool released = engine::Input::WasKeyReleased(engine::Key::Back);
-    engine::Input::ConsumeKey(engine::Key::Back);
-    if (released)
+    if (TakeBackKey())
         OnCloseTapped();
 }
 
