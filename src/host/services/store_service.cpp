@@ -2,8 +2,10 @@
 
 #include "engine/assets/content.h"
 #include "engine/locale/locale.h"
+#include "engine/scene/world.h"
 #include "engine/values/guid.h"
 #include "host/bridge.h"
+#include "host/services/back_key.h"
 
 namespace host {
 
@@ -150,6 +152,13 @@ void StoreCard::Begin(StoreService& service, const std::string& productTitle, co
     if (shown)
         picture->picture = shown;
     picture->Object()->SetActive(shown != nullptr);
+    // Heard before the game's updates, so that a back key pressed over the card reaches no panel under it.
+    engine::World::On(engine::Phase::Input).Subscribe(this, &StoreCard::OnInput);
+}
+
+void StoreCard::OnInput() {
+    if (TakeBackKey())
+        OnCancelTapped();
 }
 
 void StoreCard::OnBuyTapped() {

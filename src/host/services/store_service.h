@@ -66,6 +66,9 @@ public:
     void OnCancelTapped();
 
 private:
+    // The back key is the card's while it is up, as on a phone: it cancels.
+    void OnInput();
+
     StoreService* m_service = nullptr;
     Ref<engine::Text> title;
     Ref<engine::Text> price;
