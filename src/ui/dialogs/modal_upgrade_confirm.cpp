@@ -40,7 +40,9 @@ private:
         ShowStage(def.ToDefinition, ToItem, *ToDescription, *ToLevel);
         if (def.BonusItem) {
             DrawnObject::CreateIcon_ForUI(def.BonusItem->PrefabName, BonusItem, true);
-            BonusDescription->SetText(Format("{0} x{1}", def.BonusItem->Name(), def.BonusQuantity));
+            BonusDescription->SetLocalized([bonus = def.BonusItem, count = def.BonusQuantity] {
+                return Format("{0} x{1}", bonus->Name(), count);
+            });
         }
         UpgradeCostLabel->SetText(std::to_string(def.UpgradeCost));
         _onPurchaseConfirmed = def.confirmCB;
@@ -51,8 +53,10 @@ private:
         if (!object)
             return;
         DrawnObject::CreateIcon_ForUI(object->PrefabName, holder, true);
-        name.SetText(object->Name());
-        level.SetText(Format(ScriptLocalization::Get("Script/ObjectLevelLabel_WithNumber"), object->ItemLevel));
+        name.SetLocalized([object] { return object->Name(); });
+        level.SetLocalized([object] {
+            return Format(ScriptLocalization::Get("Script/ObjectLevelLabel_WithNumber"), object->ItemLevel);
+        });
     }
 
     void BuyClick() { Answer(_onPurchaseConfirmed); }

@@ -99,7 +99,9 @@ Task<> UI_JigsawTask_Task::SetUI(JigsawTaskGoal jigsawTaskGoal,
     countDown.Stop();
     RefreshBtnState();
     const JigsawTaskGoal& task = *_jigsawTaskGoal;
-    hud::Write(t_Desc, DoSubstitutions(ScriptLocalization::Get(task.desc), task.targetPrefab, task.targetCount));
+    hud::WriteLocalized(t_Desc, [term = task.desc, target = task.targetPrefab, count = task.targetCount] {
+        return DoSubstitutions(ScriptLocalization::Get(term), target, count);
+    });
     hud::Write(t_Points, fmt::format("x{0}", task.rewardPoints));
     if (btn) {
         btn->Clicked.UnsubscribeAll(this);
@@ -292,7 +294,7 @@ void UIPanel_JigsawTask::OnInitUI() {
 
 Routine UIPanel_JigsawTask::OnShowUI() {
     const auto& track = TheJigsaw().Config_JigsawTask.jigsawTaskPointReward;
-    const std::string title = track ? ScriptLocalization::Get(track->title) : std::string();
+    const Wording title = track ? Wording::Term(track->title) : Wording();
     hud::Write(t_Title, title);
     hud::Write(t_Desc, title);
     RefreshCountDown();
@@ -376,7 +378,7 @@ Task<> UIPanel_JigsawTask::RefreshUI() {
 void UIPanel_JigsawTask::RefreshPointsReward() {
     const Jigsaw& jigsaw = TheJigsaw();
     const auto& track = jigsaw.Config_JigsawTask.jigsawTaskPointReward;
-    const std::string title = track ? ScriptLocalization::Get(track->title) : std::string();
+    const Wording title = track ? Wording::Term(track->title) : Wording();
     hud::Write(t_Title, title);
     hud::Write(t_Desc, title);
     const std::vector<int> thresholds = jigsaw.Config_JigsawTask.PointThresholds();
