@@ -61,16 +61,21 @@ Shared<SaveData_DrawnObject> DrawnObject::GetSaveDataObject() {
     return record;
 }
 
-// Most of a crowded garden stands still between two saves, so most records are the last save's.
+// Most of a crowded garden stands still between two saves, so most records are the last save's. Each object is filled
+// into one record that serves them all, and only one that saves something new is given a record of its own: no record
+// is made and freed for an object that stood still, and the names are copied into room that is already there. A record
+// with parts never saves the same, so the one that serves them all never keeps a part. Only the game's thread saves.
 Shared<SaveData_DrawnObject> DrawnObject::GetLevelSaveDataObject(const SaveSurroundings& around) {
-    SaveData_DrawnObject made;
+    static SaveData_DrawnObject made;
     FillSaveData(made, around);
-    if (m_levelSaveRecord && made.SavesTheSameAs(*m_levelSaveRecord)) {
-        if (CheckReusedSaveRecords && made.ExportText() != m_levelSaveRecord->ExportText())
-            Log::Error("The save of {} ({}) reused a record that no longer holds what it stores", PrefabName, m_guid);
-        return m_levelSaveRecord;
+    if (!m_levelSaveRecord || !made.SavesTheSameAs(*m_levelSaveRecord))
+        m_levelSaveRecord = MakeShared<SaveData_DrawnObject>(std::move(made));
+    if (CheckReusedSaveRecords) {
+        SaveData_DrawnObject fresh;
+        FillSaveData(fresh, around);
+        if (fresh.ExportText() != m_levelSaveRecord->ExportText())
+            Log::Error("The save of {} ({}) holds a record that differs from a fresh one", PrefabName, m_guid);
     }
-    m_levelSaveRecord = MakeShared<SaveData_DrawnObject>(std::move(made));
     return m_levelSaveRecord;
 }
 
@@ -93,9 +98,9 @@ void DrawnObject::FillSaveData(SaveData_DrawnObject& saved, const SaveSurroundin
     record->m_heightInTiles = def ? def->HeightInTiles : HeightCell;
     record->m_requiresCellPlacement = RequiresCellPlacement();
     record->m_exists_position = HasSavablePosition();
-    if (record->m_exists_position)
-        record->m_position =
-            def ? Globals::WideLevelBoundsCheck(around.boundingBoard, Definition, PositionToSave()) : PositionToSave();
+    record->m_position = !record->m_exists_position ? Vector3(0)
+                         : def ? Globals::WideLevelBoundsCheck(around.boundingBoard, Definition, PositionToSave())
+                               : PositionToSave();
     record->m_isBeingCarried = _matchState == MatchStateID::BeingCarried;
     record->m_wasDeadWhenSaved = Dead();
     SaveCounters(*record);
@@ -134,36 +139,24 @@ void DrawnObject::SaveCounters(SaveData_DrawnObject& record) const {
     record.m_dynamicStrength = m_dynamicStrength;
 }
 
+// Every part is written, there or not, since one record is filled again and again.
 void DrawnObject::SaveComponents(SaveData_DrawnObject& record) const {
-    if (Constructible) {
-        record.m_exists_constructible = true;
-        record.m_constructibleData = Constructible->GetSaveDataObject();
-    }
-    if (HasCustomLoot()) {
-        record.m_exists_customLootBundle = true;
-        record.m_customLootData = m_customLootBundle->GetSaveDataObject();
-    }
-    if (ObjectLabel && !ObjectLabel->Text().empty()) {
-        record.m_exists_objectLabelComponent = true;
-        record.m_objectLabelComponent = ObjectLabel->GetSaveDataObject();
-    }
-    if (IsAMonster()) {
-        record.m_exists_monsterData = true;
-        record.m_monsterData = AsMonster()->GetMonsterSaveDataObject();
-    }
-    if (const auto& nexus = m_savedNexus) {
-        record.m_exists_enemyNexus = true;
-        record.m_enemyNexus = nexus->GetSaveDataObject();
-    }
-    if (m_homeComponent) {
-        record.m_exists_monsterHome = true;
-        record.m_monsterHomeComponent = m_homeComponent->GetSaveDataObject();
-    }
-    if (const auto& bonus = m_savedAlarmBonus) {
-        record.m_exists_alarmBonus = true;
-        record.m_alarmBonusId = bonus->AlarmClockId();
-        record.m_alarmBonusStartingTime = bonus->startingTime;
-    }
+    record.m_exists_constructible = static_cast<bool>(Constructible);
+    record.m_constructibleData = Constructible ? Constructible->GetSaveDataObject() : nullptr;
+    record.m_exists_customLootBundle = HasCustomLoot();
+    record.m_customLootData = record.m_exists_customLootBundle ? m_customLootBundle->GetSaveDataObject() : nullptr;
+    record.m_exists_objectLabelComponent = ObjectLabel && !ObjectLabel->Text().empty();
+    record.m_objectLabelComponent = record.m_exists_objectLabelComponent ? ObjectLabel->GetSaveDataObject() : nullptr;
+    record.m_exists_monsterData = IsAMonster();
+    record.m_monsterData = record.m_exists_monsterData ? AsMonster()->GetMonsterSaveDataObject() : nullptr;
+    record.m_exists_enemyNexus = static_cast<bool>(m_savedNexus);
+    record.m_enemyNexus = m_savedNexus ? m_savedNexus->GetSaveDataObject() : nullptr;
+    record.m_exists_monsterHome = static_cast<bool>(m_homeComponent);
+    record.m_monsterHomeComponent = m_homeComponent ? m_homeComponent->GetSaveDataObject() : nullptr;
+    const auto& bonus = m_savedAlarmBonus;
+    record.m_exists_alarmBonus = static_cast<bool>(bonus);
+    record.m_alarmBonusId = bonus ? bonus->AlarmClockId() : std::string();
+    record.m_alarmBonusStartingTime = bonus ? bonus->startingTime : 0;
 }
 
 void DrawnObject::SaveDataConvertOriginalDefinition_Universal() {

@@ -190,6 +190,23 @@ TEST_F(DrawnObjectTest, TheLevelsSaveReusesTheRecordsOfObjectsThatStoodStill) {
     EXPECT_EQ(before.size(), DrawnObject::GetSaveDataForAllDrawnObjects().size());
 }
 
+// The level's save fills every object into one record: nothing of one with parts may stay for the next.
+TEST_F(DrawnObjectTest, ALevelRecordHoldsNothingOfTheObjectSavedBeforeIt) {
+    const auto pond = Place("Water_3", {{1, 1}});
+    pond->CustomLootBundle()->AddLoot("Wood_1");
+    pond->SetLabel("Tut/Header/Tome_Rewards_1", true);
+    const auto stone = Place("Stone_1_Root", {{4, 2}});
+    const auto first = stone->GetLevelSaveDataObject();
+    ++stone->dupeADCount;
+    ASSERT_TRUE(pond->GetLevelSaveDataObject()->HasParts());
+
+    const auto changed = stone->GetLevelSaveDataObject();
+    EXPECT_NE(changed.Get(), first.Get());
+    EXPECT_FALSE(changed->HasParts());
+    EXPECT_EQ(changed->ExportText(), stone->GetSaveDataObject()->ExportText());
+    EXPECT_EQ(pond->GetLevelSaveDataObject()->ExportText(), pond->GetSaveDataObject()->ExportText());
+}
+
 TEST_F(DrawnObjectTest, ADamagedRecordIsLoggedAndLeavesNothingBehind) {
     const auto record = DrawnObject::Create_SaveData(Def("Stone_1_Root"));
     record->m_exists_objectLabelComponent = true;
