@@ -593,13 +593,14 @@ public:
     static std::vector<Shared<SaveData_DrawnObject>> GetSaveDataForAllDrawnObjects();
     static void ClampAllSavedLootOrbsIntoPlayableBounds();
 
+    // What a save reads of every object comes first, up to m_offGridSwoopTarget, so that it lies together and the save
+    // of a crowded garden reads as little memory as it can. What it never reads follows.
+
     // ---- What it is
     DefinitionRef Definition;         // what it behaves as
     DefinitionRef OriginalDefinition; // differs only for a placeholder, which may have none
     std::string PrefabName;           // holds over the definition's when given
     uint64_t m_guid = k_NO_GUID;
-    std::string m_guidString;
-    std::function<void()> SetGuidCallBack;
     int WidthCell = 0; // as saved
     int HeightCell = 0;
     bool IsTemporary = false;
@@ -624,25 +625,9 @@ public:
     int ChainReactionDepth = 0;
     uint64_t MatchChainOriginatorGuid = k_NO_GUID;
 
-    // ---- Its nodes and rest pose
+    // ---- Its node and its place
     Ref<SceneObject> m_root;
-    Ref<SceneObject> m_localPositionAnimTarget;
-    Ref<SceneObject> Icon_SuperRootForAnchor;
-    Vector3 m_restingScale{1};
-    Vector3 m_originalScale{1};
-    Vector3 defaultScale{1};
-    Vector3 m_originalPosition{0};
-    engine::Quaternion m_originalRotation{1, 0, 0, 0};
-    float m_originalHeightOffsetToTop = 0;
-    Vector3 LastPosition{0};
-    bool ForceUpdateZ = false;
-
-    // ---- Its place
     Footprint m_metaCell;
-    Footprint m_targetMetaCell;
-    Footprint autoSortAnchorCellTarget;
-    bool m_userDirectedOnGridSwoop = false;
-    float swoopMoveSpeed = 1;
 
     // ---- What it holds
     int m_tapsLeft = 0;
@@ -662,35 +647,20 @@ public:
     bool didDestroyComponent = false;
 
     // ---- What features keep on it
-    std::string AssignedBundleID;
     int dupeADCount = 0;
     std::string seasonIslandWaterOriginPrefab;
     std::string FogChest_ID;
     engine::DateTimeOffset FogChest_StartDateTimeOffset;
     engine::DateTimeOffset FogChest_EndDateTimeOffset;
-    Shared<engine::AudioClip> OnTapAudioOverride;
 
     // ---- The components around it, any of which may be missing
     Ref<Component_FilledWithDeath> DeathComponent;
     Ref<Component_FilledDeathColor> FillDeathColor;
     Ref<Component_ObjectLabel> ObjectLabel;
     Ref<Component_Constructible> Constructible;
-    Ref<WorkableOn> WorkableComponent;
-    Ref<Component_ObjectContainer> ObjContainer;
-    Ref<Component_BaseAnimTween> m_baseAnimComponent;
     Ref<Component_Spawner> m_spawnComponent;
-    Ref<Component_ProjectileLauncher> m_projectileLauncher;
     Ref<Component_MonsterHome> m_homeComponent;
-    Ref<Component_ProgressMeter> m_meter;
-    Ref<Component_DragMomentum> m_dragMomentum;
-    Ref<TapsLeft_Visualizer> m_tapVisualizer;
     Ref<LootOrb> m_loot;
-    Ref<ShadowCompanion> shadow;
-    Ref<engine::SortingGroup> sortGroup;
-    Ref<engine::Rig> cachedRig;
-
-    int m_tweenRotateThrottle = 0;
-    int m_tweenBuildVFXThrottle = 0;
 
 private:
     // Parts that a save asks about of every object, so found once: they come with the template, and nothing adds them.
@@ -698,6 +668,53 @@ private:
     Ref<Component_AlarmBonus> m_savedAlarmBonus;
     // What the level's last save stored of it, which the worker may still be writing out.
     Shared<SaveData_DrawnObject> m_levelSaveRecord;
+    MatchStateID _matchState = MatchStateID::Idle;
+    bool _requiresCellPlacement = false; // as saved
+    bool spawnComponentExists = false;   // as saved
+
+protected:
+    Vector2 m_offGridSwoopTarget{0};
+
+public:
+    // ---- Its identifier as text, and who hears of a new one
+    std::string m_guidString;
+    std::function<void()> SetGuidCallBack;
+
+    // ---- Its rest pose
+    Ref<SceneObject> m_localPositionAnimTarget;
+    Ref<SceneObject> Icon_SuperRootForAnchor;
+    Vector3 m_restingScale{1};
+    Vector3 m_originalScale{1};
+    Vector3 defaultScale{1};
+    Vector3 m_originalPosition{0};
+    engine::Quaternion m_originalRotation{1, 0, 0, 0};
+    float m_originalHeightOffsetToTop = 0;
+    Vector3 LastPosition{0};
+    bool ForceUpdateZ = false;
+
+    // ---- Where it goes
+    Footprint m_targetMetaCell;
+    Footprint autoSortAnchorCellTarget;
+    bool m_userDirectedOnGridSwoop = false;
+    float swoopMoveSpeed = 1;
+
+    std::string AssignedBundleID;
+    Shared<engine::AudioClip> OnTapAudioOverride;
+
+    // ---- More components around it, any of which may be missing
+    Ref<WorkableOn> WorkableComponent;
+    Ref<Component_ObjectContainer> ObjContainer;
+    Ref<Component_BaseAnimTween> m_baseAnimComponent;
+    Ref<Component_ProjectileLauncher> m_projectileLauncher;
+    Ref<Component_ProgressMeter> m_meter;
+    Ref<Component_DragMomentum> m_dragMomentum;
+    Ref<TapsLeft_Visualizer> m_tapVisualizer;
+    Ref<ShadowCompanion> shadow;
+    Ref<engine::SortingGroup> sortGroup;
+    Ref<engine::Rig> cachedRig;
+
+    int m_tweenRotateThrottle = 0;
+    int m_tweenBuildVFXThrottle = 0;
 
 protected:
     void OnCreated() override;
@@ -714,7 +731,6 @@ protected:
 
     bool m_selected = false;
     DrawnObjects m_matchPartners;
-    Vector2 m_offGridSwoopTarget{0};
     bool m_userDirectedOffGridSwoop = false;
 
 private:
@@ -829,10 +845,7 @@ private:
     static inline int lastTrackTotalDragonPower = -1;
     static inline engine::DateTimeOffset lastTrackDate;
 
-    MatchStateID _matchState = MatchStateID::Idle;
     bool m_didFirstIdleUpdate = false;
-    bool _requiresCellPlacement = false; // as saved
-    bool spawnComponentExists = false;   // as saved
     bool m_instakillOverride = false;
     bool m_destroyedImmediately = false;
     bool m_destroyedProperly = false;

@@ -357,10 +357,10 @@ std::vector<Shared<SaveData_DrawnObject>> DrawnObject::GetSaveDataForAllDrawnObj
     const auto ahead = [&](std::size_t i, std::size_t by) {
         return i + by < all.size() ? all[i + by]->Get() : nullptr;
     };
-    // What the pass reads of an object lies in its members up to its match state's flags; those after them are for
-    // matching, dragging and the interface, a third of the object, which it leaves where they are.
+    // What the pass reads of an object lies in its first members, up to where it swoops to; those after them are for
+    // its looks, matching, dragging and the interface, over half of the object, which it leaves where they are.
     const auto savedPart = [](const DrawnObject& obj) {
-        return static_cast<std::size_t>(reinterpret_cast<const char*>(&obj.spawnComponentExists + 1) -
+        return static_cast<std::size_t>(reinterpret_cast<const char*>(&obj.m_offGridSwoopTarget + 1) -
                                         reinterpret_cast<const char*>(&obj));
     };
     std::vector<Shared<SaveData_DrawnObject>> records;
