@@ -133,12 +133,17 @@ void Component_ToWinPanel::Describe(Fields& fields) {
 
 void Component_ToWinPanel::Show() {
     BouncingArrow::Disable(HelpArrowTypeID::LevelWinGoal);
-    TryInit();
+    // Shown first, so that a level without a win condition, which hides the panel at once, leaves it hidden.
     m_transitioner->Show();
+    TryInit();
 }
 
 void Component_ToWinPanel::Hide() {
     m_transitioner->HideWithParams(true);
+}
+
+bool Component_ToWinPanel::IsShown() const {
+    return Object()->IsActive() && m_transitioner->IsShowing();
 }
 
 Task<> Component_ToWinPanel::TryInit() {
@@ -164,6 +169,29 @@ void Component_ToWinStar::Describe(Fields& fields) {
     fields.Add("button", button);
     fields.Add("itemParent", itemParent);
     fields.Add("t_ItemNum", t_ItemNum);
+    fields.Handler("ClickToWinBtn", this, &Component_ToWinStar::ClickToWinBtn);
+}
+
+void Component_ToWinStar::OnCreated() {
+    if (button)
+        button->Clicked.Subscribe(this, &Component_ToWinStar::ClickToWinBtn);
+}
+
+// The panel closes the goal card that is open, as one card closes another. It stays shut once the level is won.
+void Component_ToWinStar::ClickToWinBtn() {
+    const Ref<UIPanel_MainPanel> mainPanel = hud::MainPanel();
+    const Ref<Component_ToWinPanel> panel = mainPanel ? mainPanel->ToWinPanel : nullptr;
+    if (!panel)
+        return;
+    AudioManager::Instance()->PLayButtonClicked();
+    const Shared<Level> level = Game::Instance() ? Game::Instance()->CurrentLevel : nullptr;
+    if (panel->IsShown() || (level && level->State() == LevelStateID::Complete)) {
+        panel->Hide();
+        return;
+    }
+    if (const auto hub = InLevel_UIEventHandler::Instance())
+        hub->ShowToWinInfoPanel();
+    panel->Show();
 }
 
 // The main panel outlives the levels, so the badge is filled each time that it is shown.

@@ -109,6 +109,8 @@ public:
 
     void Show();
     void Hide();
+    // While it shows or fades in.
+    bool IsShown() const;
     // The next showing reads the level again.
     void ResetInfo() { m_initialized = false; }
     Task<> TryInit();
@@ -122,12 +124,15 @@ private:
     bool m_initialized = false;
 };
 
-// The same as a badge of the HUD.
+// The same as a badge of the HUD. A tap on it opens the to-win panel beside it, and a second tap closes it.
 class Component_ToWinStar : public Component {
 public:
     void Describe(Fields& fields) override;
 
+    void ClickToWinBtn();
+
 private:
+    void OnCreated() override;
     void OnEnabled() override;
     void LateUpdate() override;
     // The count of the level's win objects on living land, or all of them once the level is won.

@@ -143,6 +143,10 @@ void CommonUISystem::ResetScore(const LevelData& level) {
     Show(mainPanel->scoreInnerRoot, unlocked && !level.IsEventLevel());
     Show(mainPanel->ToWinGoalStar, false); // it reads its level as it appears
     Show(mainPanel->ToWinGoalStar, Game::InPassLevel());
+    if (const auto& toWin = mainPanel->ToWinPanel) {
+        toWin->Hide();
+        toWin->ResetInfo();
+    }
     Write(mainPanel->t_ScorePoints, std::to_string(level.GoalsCompleteInAllChains()));
 }
 
@@ -242,6 +246,8 @@ void CommonUISystem::HideMainPanel_ForNoLevelWinUI() {
     Show(panel.hud_Button_Discovery, false);
     Show(panel.Bar_Coins, false);
     Show(UISystem::Instance().uIPanel_TomeTip, false);
+    if (panel.ToWinPanel) // as the goal cards close
+        panel.ToWinPanel->Hide();
     mainPanel->ShowOrHideLeagueBtn(false);
     if (const auto& goals = panel.GoalContainer) {
         for (const auto* parts : {&goals->GoalStarNewLabels, &goals->GoalButtons_Empty, &goals->GoalButtons_Full}) {

@@ -13,6 +13,7 @@ class Component_NGUI_UITransition;
 class Component_ObjectInfoBar;
 class Component_Overlay_DrawnObjectIcon;
 class Component_ProfileTopBar;
+class Component_ToWinPanel;
 class HUD_Button_Discovery;
 class HudEntry;
 class HudEventEntry;
@@ -96,6 +97,8 @@ public:
     Label t_ScorePoints;
     Button btn_StarTally;
     Ref<UI_GoalContainer> GoalContainer;
+    // Opened from the to-win star.
+    Ref<Component_ToWinPanel> ToWinPanel;
     Ref<Component_ProfileTopBar> ProfileTopBar;
     // Currencies and the selected object
     Ref<Component_CurrencyBar> Bar_Coins, Bar_Premium;

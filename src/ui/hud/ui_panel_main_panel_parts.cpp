@@ -30,6 +30,7 @@ void UIPanel_MainPanel::Describe(Fields& fields) {
     fields.Add("ScoreRoot", ScoreRoot);
     fields.Add("scoreInnerRoot", scoreInnerRoot);
     fields.Add("ToWinGoalStar", ToWinGoalStar);
+    fields.Add("ToWinPanel", ToWinPanel);
     fields.Add("profileBgTran", profileBgTran);
     fields.Add("dialogueTipRoot", dialogueTipRoot);
     fields.Add("t_ScorePoints", t_ScorePoints);

@@ -133,6 +133,8 @@ void InLevel_UIEventHandler::ToggleGoalInfoPanel(int index) {
     OpenSlot() = index;
     GoalManager::SetGoalInfoPanelTextAndState(index);
     PopInfoPanelOpen();
+    if (const auto& toWin = hud::MainPanel()->ToWinPanel) // one card at a time
+        toWin->Hide();
 }
 
 void InLevel_UIEventHandler::ShowGoalInfoPanel(int index) {
