@@ -172,11 +172,17 @@ void Match3EnergyManager::AddEnergy(int count, bool refreshUI) {
         RaiseChange();
 }
 
+// The lives are stored before they fly, so that a kill or a flight that fails loses none; the counter steps up with
+// each one that arrives.
 void Match3EnergyManager::RewardMatch3Energy(int count) {
     if (!Game::InAHomeArea()) {
         AddEnergy(count, true);
         return;
     }
+    if (count < 1)
+        return;
+    const auto shown = MakeShared<int>(m_energyCount);
+    AddEnergy(count, false);
     try {
         const Ref<UIPanel_MainPanel> hud = CommonUISystem::Instance()->mainPanel;
         const Ref<SceneObject> target = hud && hud->btn_Match3Energy ? hud->btn_Match3Energy->Object() : nullptr;
@@ -184,13 +190,11 @@ void Match3EnergyManager::RewardMatch3Energy(int count) {
         const Vector3 start = ui.UICamera()->ScreenToWorldPoint(engine::Screen::Size() / 2.0f);
         ui.PlayFlyTweenAsync(
             {{"MatchEnergy_1", count}}, start, target,
-            Guard(this, [this] { EventManager::ExecuteEvent(Consts::Match3EnergyChange_UIAddOne, m_energyCount); }),
-            Guard(this, [this, count] {
-                AddEnergy(count, true);
-                RaiseChange();
-            }));
+            Guard(this, [shown] { EventManager::ExecuteEvent(Consts::Match3EnergyChange_UIAddOne, ++*shown); }),
+            Guard(this, [] { RaiseChange(); }));
     } catch (const std::exception& error) {
         Log::Warning("the lives could not fly to the HUD: {}", error.what());
+        RaiseChange();
     }
 }
 
