@@ -178,24 +178,17 @@ const Arrangement
                    driver.RunFrames(extra % 100 == 0 ? 1 : 0);
                }
                driver.RunFrames(2);
-               // The objects and elves come a share a frame too, as a player's garden grows.
-               constexpr int kObjectsPerFrame = 25;
-               constexpr int kElvesPerFrame = 4;
-               int made = 0;
                for (int left = wanted - engine::CountOf(DrawnObject::GetAllDrawnObjects());
                     left > 0 && board.EmptyLivingCells.size() > kCellsLeftFree; --left) {
                    const auto kind =
                        MatchObjectDefinition::GetDefinition(fmt::format("{}{}", kinds[left % 3], 1 + random.Next(4)));
                    kind->CreateInMetaCell(MakeShared<MetaCell>(anyFreeCell()));
-                   driver.RunFrames(++made % kObjectsPerFrame == 0 ? 1 : 0);
                }
                const int elves = words.Int();
                Monster::s_earnedAdditionalConcurrentHarvesters = elves;
-               for (int i = 0; i < elves; ++i) {
+               for (int i = 0; i < elves; ++i)
                    DrawnObject::Create(fmt::format("GardenElf_00{}_Lv{}", 3 + i % 7, 1 + i % 4))
                        ->SetRootPosition(anyFreeCell()->Center());
-                   driver.RunFrames((i + 1) % kElvesPerFrame == 0 ? 1 : 0);
-               }
                driver.RunFrames(2);
                size_t fogTiles = 0;
                for (const auto& area : engine::World::FindComponents<Component_FogArea>())
