@@ -6,6 +6,8 @@
 #include "match3/level/level_controller.h"
 #include "platform/config/remote_config_system.h"
 #include "platform/time/timer_system.h"
+#include "ui/hud/common_ui_system.h"
+#include "ui/hud/hud_parts.h"
 
 using Activity = SignInActivity;
 using Data = SignInActivityData;
@@ -181,9 +183,12 @@ void Activity::InitActivity() {
         TimerSystem::RefreshOnNextDay.Subscribe(this, &Activity::OnNextDay);
 }
 
+// A new day's gift brings the HUD's button back at once, where the player would otherwise wait for a change of scene.
 void Activity::OnNextDay() {
     InitState = ActivityModuleState::NeedRefresh;
     InitActivity();
+    if (const Ref<CommonUISystem> ui = CommonUISystem::Instance())
+        ui->ShowOrHideSignIn(!hud::HasStarted(hud::kTutorTapEggNests));
 }
 
 void Activity::Recount(const DateTimeOffset& serverDate) {
