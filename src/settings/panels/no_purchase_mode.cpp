@@ -1,5 +1,5 @@
 // The no-purchase mode: a lock on purchases that is switched by typing a code shown in words. Purchases are always
-// allowed for now, so the panels show the words for turning them off and their confirmation changes nothing.
+// allowed for now, so the panels show the words for turning them off, and the right code only closes the code panel.
 
 #include "core/globals/globals.h"
 #include "engine/canvas/input_field.h"
@@ -68,8 +68,14 @@ public:
 
     const std::string& Code() const { return m_code; }
 
-    // What a right code would do is not settled: there is no lock to switch yet.
-    void TryEnterValidCode() {}
+    // There is no lock to switch yet, so the right code closes the panel and leaves purchases on, as the panel that
+    // opened it still says; any other code is told so and gets a new one.
+    void TryEnterValidCode() {
+        if (m_input->GetText() == m_code)
+            HideSelf();
+        else
+            InvalidCodeEntered();
+    }
 
     // A wrong code gets a new one to type.
     void InvalidCodeEntered() {
