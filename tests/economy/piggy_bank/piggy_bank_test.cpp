@@ -85,7 +85,7 @@ TEST_F(PiggyBank, TheTipJoinsItsKindsAsTheLanguageJoinsAList) {
         {"fr",
          {"spendCoins", "spendGems", "merge"},
          "Ta tirelire se remplit en dépensant des pièces, en dépensant des gemmes et en fusionnant !"},
-        {"de", {"merge", "collect"}, "Dein Sparschwein füllt sich durch Verschmelzen und Sammeln!"},
+        {"de", {"merge", "collect"}, "Dein Sparschwein füllt sich durch Kombinieren und Sammeln!"},
         {"zh-Hans", {"spendCoins", "spendGems", "collect"}, "花费金币、花费宝石和收集都能让存钱罐变满！"},
     };
     for (const Case& c : cases) {
