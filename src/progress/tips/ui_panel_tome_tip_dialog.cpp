@@ -76,8 +76,10 @@ Task<> UIPanel_TomeTipDialog::SetData(Shared<TomeTip> tomeTip, Shared<MatchObjec
         const Ref<DrawnObject> icon =
             co_await DrawnObject::CreateIcon_ForUIAsync(focal, m_drawnFocalObject, false, true);
         FaceTheText(icon, m_drawnFocalObject);
-        if (icon && def && m_label_focusObject)
-            hud::WriteName(m_label_focusObject, def);
+        // The name is that of the object shown, also on a page that names it itself; without one, no earlier tip's
+        // name is left under it.
+        if (m_label_focusObject)
+            hud::WriteName(m_label_focusObject, icon ? icon->Definition : nullptr);
     }
 
     if (m_label_header)
