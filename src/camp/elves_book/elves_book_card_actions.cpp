@@ -63,14 +63,16 @@ void ElvesBookController::ShowInfoDialog(const Ref<DrawnObject>& obj, std::strin
         return;
     const auto& def = obj->Definition;
     const Ref<Monster> monster = obj->AsMonster();
-    const auto* creature = dynamic_cast<const MonsterDefinition*>(def.Get());
-    const std::string body =
-        def->IsAMonsterDef() ? MonsterBody(*def, creature, levelClose) : def->DescriptionShort_Base();
+    Wording body = Wording::Made([def, levelClose = std::string(levelClose)] {
+        const auto* creature = dynamic_cast<const MonsterDefinition*>(def.Get());
+        return def->IsAMonsterDef() ? MonsterBody(*def, creature, levelClose) : def->DescriptionShort_Base();
+    });
     // A creature's own name stays as it was given.
     Wording header = monster && !monster->FirstName.empty() ? Wording(monster->FirstName)
                                                             : Wording::Made([def] { return def->Name(); });
-    const auto dialog = ModalGeneric1ButtonDefinition::Presets::Simple1Button(
-        std::move(header), body, Wording::Term("Script/Button_Okay"), true, def, false, {}, UIShowLayer::Popup);
+    const auto dialog = ModalGeneric1ButtonDefinition::Presets::Simple1Button(std::move(header), std::move(body),
+                                                                              Wording::Term("Script/Button_Okay"), true,
+                                                                              def, false, {}, UIShowLayer::Popup);
     UISystem::Instance().ShowUI(MakeShared<UIPanelData_ElvesBook1WithObject>(dialog));
 }
 

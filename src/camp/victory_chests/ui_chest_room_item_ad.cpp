@@ -11,6 +11,7 @@
 #include "services/save/progress_records.h"
 #include "services/save/qz_save_load.h"
 #include "settings/text/script_localization.h"
+#include "ui/framework/countdown.h"
 #include "ui/framework/toast.h"
 #include "ui/framework/ui_global.h"
 
@@ -176,7 +177,8 @@ void Card::Update() {
     if (!startCountDown || !Time::SecondPassed(countDownTimer))
         return;
     const TimeSpan left = endDateTime - TimeSystem::ServerUtcNow();
-    (isRefreshCountDown ? refreshBtnLabel : countLabel)->SetText(UIGlobal::GetFormatTime(std::max(left, TimeSpan())));
+    countdown::WriteLeft(isRefreshCountDown ? refreshBtnLabel : countLabel, std::max(left, TimeSpan()),
+                         countdown::Form::Short);
     if (left >= TimeSpan())
         return;
     if (isRefreshCountDown)

@@ -48,8 +48,15 @@ int GemCostOf(const VictoryChestVO& chest) {
     return definition ? definition->OnTapGemCost : 0;
 }
 
-std::string DurationOf(const VictoryChestVO& chest) {
-    return UIGlobal::GetFormatTime(chest.TimeToUnlockFromDefinition(), 2);
+// How long the chest takes to open, and how long it has still to go while it opens, worded anew in a language chosen
+// while they show.
+void WriteDuration(const Ref<engine::Text>& label, const VictoryChestVO& chest) {
+    hud::WriteLocalized(
+        label, [duration = chest.TimeToUnlockFromDefinition()] { return UIGlobal::GetFormatTime(duration, 2); });
+}
+
+void WriteTimeRemaining(const Ref<engine::Text>& label, Shared<VictoryChestVO> chest) {
+    hud::WriteLocalized(label, [chest = std::move(chest)] { return chest->GetFormattedTimeRemaining(); });
 }
 
 void Play(const Shared<engine::AudioClip>& clip) {
@@ -157,23 +164,22 @@ void Card::Show(Look look) {
     hud::Show(effect, filled);
     hud::Show(adBtnContainer, look == Look::Unlocking && AdvertAllowed());
 
-    const VictoryChestVO& chest = *Slot();
+    const Shared<VictoryChestVO> slot = Slot();
+    const VictoryChestVO& chest = *slot;
     switch (look) {
-    case Look::Empty:
-        labelFindChestsInLevelsToUnlock->SetText(ScriptLocalization::Get("ScreenUI/ChestRoot/FindOtherChest"));
-        break;
+    case Look::Empty: hud::WriteTerm(labelFindChestsInLevelsToUnlock, "ScreenUI/ChestRoot/FindOtherChest"); break;
     case Look::StartUnlock:
     case Look::CantUnlock:
-        labelProgressBar->SetText(DurationOf(chest));
+        WriteDuration(labelProgressBar, chest);
         slider_progress->SetValue(0);
         break;
     case Look::Unlocking:
-        labelOpenNow->SetText(ScriptLocalization::Get("ScreenUI/ChestRoot/GetNow"));
+        hud::WriteTerm(labelOpenNow, "ScreenUI/ChestRoot/GetNow");
         labelGemCost->SetText(std::to_string(GemCostOf(chest)));
-        labelProgressBar->SetText(chest.GetFormattedTimeRemaining());
+        WriteTimeRemaining(labelProgressBar, slot);
         slider_progress->SetValue(static_cast<float>(chest.GetRemainingTimePercentage()));
         break;
-    case Look::Ready: labelProgressBar->SetText(ScriptLocalization::Get(kReadyTerm)); break;
+    case Look::Ready: hud::WriteTerm(labelProgressBar, kReadyTerm); break;
     }
 }
 
@@ -264,7 +270,7 @@ void Card::Update() {
         }
         return;
     }
-    labelProgressBar->SetText(victoryChestVO->GetFormattedTimeRemaining());
+    WriteTimeRemaining(labelProgressBar, victoryChestVO);
     slider_progress->SetValue(static_cast<float>(victoryChestVO->GetRemainingTimePercentage()));
 }
 
@@ -291,8 +297,8 @@ Routine Popup::OnShowUI() {
     if (const auto data = DataAs<PurchaseConfirmationDefinition>()) {
         _chestIndex = data->ChestId;
         SetChest();
-        buttonCollect->Object()->FindDescendant("Label")->GetComponent<engine::Text>()->SetText(
-            ScriptLocalization::Get("Script/Chest_Room_Collect"));
+        hud::WriteTerm(buttonCollect->Object()->FindDescendant("Label")->GetComponent<engine::Text>(),
+                       "Script/Chest_Room_Collect");
     }
     co_await UIPanelBase::OnShowUI();
 }
@@ -302,7 +308,8 @@ Shared<VictoryChestVO> Popup::Slot() const {
 }
 
 void Popup::Show(Look look) {
-    const VictoryChestVO& chest = *Slot();
+    const Shared<VictoryChestVO> slot = Slot();
+    const VictoryChestVO& chest = *slot;
     hud::Show(gem, look != Look::Ready);
     hud::Show(labelOpenNow, look != Look::Ready);
     hud::Show(labelOtherUnlockInProgress, look == Look::Locked);
@@ -313,18 +320,18 @@ void Popup::Show(Look look) {
     switch (look) {
     case Look::Locked:
         slider->SetValue(0);
-        labelProgress->SetText(DurationOf(chest));
+        WriteDuration(labelProgress, chest);
         labelGemCost->SetText(std::to_string(GemCostOf(chest)));
         break;
     case Look::Unlocking:
-        labelProgress->SetText(chest.GetFormattedTimeRemaining());
+        WriteTimeRemaining(labelProgress, slot);
         labelGemCost->SetText(std::to_string(GemCostOf(chest)));
         timer = 1;
         break;
     case Look::Ready:
         slider->SetValue(1);
-        labelReadyIn->SetText(ScriptLocalization::Get(kReadyTerm));
-        labelProgress->SetText(ScriptLocalization::Get(kReadyTerm));
+        hud::WriteTerm(labelReadyIn, kReadyTerm);
+        hud::WriteTerm(labelProgress, kReadyTerm);
         break;
     }
 }
@@ -390,6 +397,6 @@ void Popup::Update() {
         Show(Look::Ready);
         return;
     }
-    labelProgress->SetText(chest->GetFormattedTimeRemaining());
+    WriteTimeRemaining(labelProgress, chest);
     slider->SetValue(static_cast<float>(chest->GetRemainingTimePercentage() + 0.01));
 }

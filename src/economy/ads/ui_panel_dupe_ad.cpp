@@ -9,6 +9,7 @@
 #include "services/module/qz_services.h"
 #include "services/module/timer_service.h"
 #include "settings/text/script_localization.h"
+#include "ui/framework/countdown.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_panel_base.h"
 #include "ui/hud/hud_parts.h"
@@ -88,7 +89,8 @@ private:
             return;
         if (timerData->Status == EnumTimerStatus::EXPIRED)
             return CloseBtnClick();
-        t_CountDown->SetText(UIGlobal::GetFormatTime(static_cast<int>(timerData->RemainingTime), 2));
+        countdown::WriteLeft(t_CountDown, engine::TimeSpan::FromSeconds(static_cast<int>(timerData->RemainingTime)),
+                             countdown::Form::Short);
     }
 
     Ref<engine::Button> btn_Close;

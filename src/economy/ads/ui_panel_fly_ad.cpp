@@ -106,8 +106,8 @@ private:
         if (!flyADData || !currentReward)
             return;
         const bool inEvent = Game::InAnEventArea();
-        UIGlobal::GiveReward_WithTip(ScriptLocalization::Get("Script/RV_Progess"), *currentReward,
-                                     EnumEconEarnType::AD_FLY, inEvent);
+        UIGlobal::GiveReward_WithTip(Wording::Term("Script/RV_Progess"), *currentReward, EnumEconEarnType::AD_FLY,
+                                     inEvent);
         FlyADSystem& adverts = FlyADSystem::Instance();
         if (Game::InAHomeArea())
             adverts.OnWatchGardenADCB();

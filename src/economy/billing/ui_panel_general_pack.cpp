@@ -10,6 +10,7 @@
 #include "garden/objects/drawn_object.h"
 #include "platform/time/timer_system.h"
 #include "services/save/qz_save_load.h"
+#include "ui/framework/countdown.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_panel_base.h"
 #include "ui/framework/ui_pool_manager.h"
@@ -203,7 +204,7 @@ private:
         while (timer >= 1 && !IsHiding) {
             timer -= 1;
             leftTime = leftTime - engine::TimeSpan::FromSeconds(1);
-            countdonwlabel->SetText(UIGlobal::GetFormatTime_BySecond_ThreeUnit(leftTime));
+            countdown::WriteLeft(countdonwlabel, leftTime, countdown::Form::ThreeUnits);
             if (leftTime.Ticks() < 1)
                 HideSelf();
         }

@@ -10,6 +10,7 @@
 #include "services/module/qz_services.h"
 #include "services/module/timer_service.h"
 #include "settings/text/script_localization.h"
+#include "ui/framework/countdown.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_panel_base.h"
 #include "ui/hud/hud_parts.h"
@@ -63,8 +64,8 @@ private:
         if (!glassCase || (countdown && countdown->Status == EnumTimerStatus::EXPIRED))
             HideSelf();
         else if (countdown)
-            timer->SetText(
-                UIGlobal::GetFormatTime_BySecond_ThreeUnit(engine::TimeSpan::FromSeconds(countdown->RemainingTime)));
+            countdown::WriteLeft(timer, engine::TimeSpan::FromSeconds(countdown->RemainingTime),
+                                 countdown::Form::ThreeUnits);
     }
 
     int Cost() const { return matchObjectDefinition->GetDupeCostGems(Game::InAnEventArea()); }

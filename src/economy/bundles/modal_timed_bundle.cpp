@@ -15,6 +15,7 @@
 #include "garden/board/camera_manager.h"
 #include "garden/extras/save_load.h"
 #include "garden/objects/drawn_object.h"
+#include "platform/time/timer_system.h"
 #include "services/analytics/econ_types.h"
 #include "services/config/app_config.h"
 #include "services/module/qz_services.h"
@@ -168,12 +169,11 @@ void Modal_TimedBundle::Update() {
     const auto countdown = QzServices::GetTimerService()->GetTimer(bundleId);
     if (!countdown)
         return;
-    const std::string left =
-        UIGlobal::GetFormatTime_BySecond_ThreeUnit(engine::TimeSpan::FromSeconds(countdown->RemainingTime));
+    const auto end = TimerSystem::ServerUtcNow() + engine::TimeSpan::FromSeconds(countdown->RemainingTime);
     if (isGenericOffer)
-        hud::Write(t_LdftTime, left);
+        countdown::Write(t_LdftTime, end, countdown::Form::ThreeUnits);
     else
-        hud::Write(timerLabelCustom, engine::Format(ScriptLocalization::Get(kTimeLeft), left));
+        countdown::WriteWithin(timerLabelCustom, kTimeLeft, end, countdown::Form::ThreeUnits);
 }
 
 // --- Buying ---

@@ -20,7 +20,7 @@ public:
         const std::string bank = unlocked ? piggy.FirstOpenBank() : std::string();
         hud::Show(Object(), !bank.empty());
         if (!bank.empty())
-            hud::Write(m_timeLeft, piggy.GetRemainTime(bank));
+            hud::WriteLocalized(m_timeLeft, [bank] { return PiggyBankSystem::Instance().GetRemainTime(bank); });
     }
 
     void EverySecond() override {

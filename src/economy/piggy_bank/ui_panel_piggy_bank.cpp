@@ -104,7 +104,7 @@ void UIPanel_PiggyBank::Refresh() {
             return PiggyBankSystem::Describe([&saved](const auto& kind) { return saved.*kind.amount > 0; });
         });
     hud::Write(goalText, Wording::Format("EventPack/PiggyBank/Goal", bank->progress_1));
-    hud::Write(timeText, piggy.GetRemainTime(m_saveId));
+    hud::WriteLocalized(timeText, [bank = m_saveId] { return PiggyBankSystem::Instance().GetRemainTime(bank); });
     hud::Write(discountText, bank->discount);
     Show(discountText, !bank->discount.empty());
     hud::Write(pointsText, fmt::format("{}/{}", points, bank->progress_2));

@@ -140,9 +140,10 @@ Task<> Self::SetInfo(bool initcardIndex, Pack def, bool resetPayInfo) {
     }
     Show(CheckSprite, false);
     if (def->NumberOfGems > 0) {
-        ShowGemAmount(tag == "monthcard"
-                          ? Format(" 30 {0} x {1}", ScriptLocalization::Get("Script/Days"), def->NumberOfGems)
-                          : "+" + std::to_string(def->NumberOfGems));
+        ShowGemAmount(tag == "monthcard" ? Wording::Made([gems = def->NumberOfGems] {
+            return Format(" 30 {0} x {1}", ScriptLocalization::Get("Script/Days"), gems);
+        })
+                                         : Wording("+" + std::to_string(def->NumberOfGems)));
     } else {
         Show(gemCountGO, false);
     }
@@ -156,10 +157,15 @@ Task<> Self::SetInfo(bool initcardIndex, Pack def, bool resetPayInfo) {
     RefreshMonthlyCardSpecialInfo();
 }
 
-void Self::ShowGemAmount(const std::string& text) {
+void Self::ShowGemAmount(Wording text) {
     Show(gemCountGO, true);
     // The label fits its width to the text, up to 232 units (its template's maxWidth).
-    hud::Write(m_premiumCurrencyAmount, text);
+    hud::Write(m_premiumCurrencyAmount, std::move(text));
+}
+
+void Self::AskTitleAgain() {
+    if (m_packDefinition && !isPermanentCard)
+        AskPrice(true);
 }
 
 // The store's price and title, when it answers and the card still shows the same row.
@@ -171,7 +177,7 @@ void Self::AskPrice(bool productName) {
             if (!self || self->m_setUps != setUp)
                 return;
             hud::Write(self->m_cost, info.Price);
-            if (productName) {
+            if (productName && !info.Title.empty()) {
                 for (const Ref<engine::Text>& name : self->m_productName)
                     hud::Write(name, info.Title);
             }
@@ -279,9 +285,8 @@ void Self::RefreshMonthlyCardSpecialInfo() {
         return;
     }
     const Shared<DailyPass> card = DailyPass::Instance();
-    hud::Write(txt_total_claim,
-               ScriptLocalization::Get(card && card->CollectedToday() ? "Dialogs/DailyPassCollect_ComeBack"
-                                                                      : "UI/Main/DailyTrade/Collect"));
+    hud::WriteTerm(txt_total_claim,
+                   card && card->CollectedToday() ? "Dialogs/DailyPassCollect_ComeBack" : "UI/Main/DailyTrade/Collect");
     if (card && DailyPass::HasGemsToCollectToday() && card->DaysLeftToCollect() > 0) {
         Show(chaimRoot, true);
         Show(bundlesGO, false);
@@ -400,8 +405,9 @@ void Self::SetInfo_PermanentCard(bool initcardIndex, Pack def, bool loading, boo
     }
     Show(CheckSprite, false);
     if (def->NumberOfGems > 0)
-        ShowGemAmount(engine::Replace(ScriptLocalization::Get("Script/Login_Bonus_Day_Permanent"), "{0}",
-                                      std::to_string(def->NumberOfGems)));
+        ShowGemAmount(Wording::Made([gems = std::to_string(def->NumberOfGems)] {
+            return engine::Replace(ScriptLocalization::Get("Script/Login_Bonus_Day_Permanent"), "{0}", gems);
+        }));
     else
         Show(gemCountGO, false);
     if (resetPayInfo) {

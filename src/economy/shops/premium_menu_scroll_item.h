@@ -2,6 +2,7 @@
 
 #include "engine/canvas/ui.h"
 #include "engine/prelude.h"
+#include "settings/text/wording.h"
 
 class Component_Overlay_DrawnObjectIcon;
 class PremiumCurrencyPackDefinition;
@@ -26,6 +27,8 @@ public:
     void SetPriceAndProductName(const std::string& price, const std::string& productName);
     void SetSoldOutAndSpecialStateIfApplicable();
     void RefreshMonthlyCardSpecialInfo();
+    // After a change of language: the store names its products in the new one once asked again.
+    void AskTitleAgain();
 
     // Taps
     void Event_Pressed();
@@ -41,7 +44,7 @@ public:
 private:
     void BonusItemPressed(int slot);
     void TakeCardNumber(bool initcardIndex);
-    void ShowGemAmount(const std::string& text);
+    void ShowGemAmount(Wording text);
     void AskPrice(bool productName);
     void ClaimMonthlyGems();
     void FillBonusSlots(std::vector<Task<>>& loads);

@@ -197,7 +197,7 @@ void PremiumShopSystem::GivePayPermanentCardReward(const PremiumCurrencyPackDefi
     if (!TimeSystem::IsGetServerSuccess())
         return;
     UISystem::Instance().HideUI("UIPanel_ConfirmDailyPass_V2");
-    UIGlobal::GiveReward_WithTip(ScriptLocalization::Get("Dialogs/IAP_Bonus_Objects"), def.Gifts(),
+    UIGlobal::GiveReward_WithTip(Wording::Term("Dialogs/IAP_Bonus_Objects"), def.Gifts(),
                                  EnumEconEarnType::PERMANENT_CARD, false, true);
     SavePermanentCardData_BuyInfo(def.SaveID, true, def.NumberOfGems, false);
     RefreshShowMainPanelTip();

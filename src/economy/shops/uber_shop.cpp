@@ -95,7 +95,6 @@ private:
     std::vector<Ref<Component_NGUI_UberShop_Tab>> TabButtons;
     std::vector<Ref<Component_NGUI_ShopButton>> TabPips;
     float timer = 1; // seconds since the countdown was last written
-    std::string _lastTimeText;
 };
 REGISTER_COMPONENT(Component_NGUI_UberShop);
 
@@ -300,10 +299,6 @@ void Component_NGUI_UberShop::Update() {
     const auto refresh = game ? game->NextTimedShopRefresh() : std::nullopt;
     if (UberShopSystem::Instance().currentTabIndex != kTimedTab || !refresh || !timedShopCountdownText)
         return;
-    const engine::TimeSpan left = *refresh - engine::DateTimeOffset(QzDate::UtcNow());
-    std::string text = UIGlobal::GetFormatTime(left, 2);
-    if (text == _lastTimeText)
-        return;
-    timedShopCountdownText->SetText(text);
-    _lastTimeText = std::move(text);
+    countdown::WriteLeft(timedShopCountdownText, *refresh - engine::DateTimeOffset(QzDate::UtcNow()),
+                         countdown::Form::Short);
 }

@@ -42,8 +42,8 @@ std::string ClaimedText() {
     return L::Get("Dialogs/DailyPassClaimed") + L::Get("Dialogs/DailyPassCollect_ComeBack");
 }
 
-std::string ComeBackOrCollect(bool collectedToday) {
-    return L::Get(collectedToday ? "Dialogs/DailyPassCollect_ComeBack" : "UI/Main/DailyTrade/Collect");
+Wording ComeBackOrCollect(bool collectedToday) {
+    return Wording::Term(collectedToday ? "Dialogs/DailyPassCollect_ComeBack" : "UI/Main/DailyTrade/Collect");
 }
 
 void RefreshHudDays() {
@@ -172,12 +172,11 @@ void UI_CollectedGems_Item::Describe(Fields& fields) {
     fields.Handler("OnClickCollectedBtn", this, &UI_CollectedGems_Item::OnClickCollectedBtn);
 }
 
-void UI_CollectedGems_Item::SetCardInfo(const std::string& cardName, const std::string& tip1, const std::string& tip2,
-                                        bool isBuy, bool isCollectedToday, int count, Action buyCB, Action collectedCB,
-                                        bool /*loading*/) {
-    hud::Write(label_cardName, cardName);
-    hud::Write(label_tip1, tip1);
-    hud::Write(label_tip2, tip2);
+void UI_CollectedGems_Item::SetCardInfo(Wording cardName, Wording tip1, Wording tip2, bool isBuy, bool isCollectedToday,
+                                        int count, Action buyCB, Action collectedCB, bool /*loading*/) {
+    hud::Write(label_cardName, std::move(cardName));
+    hud::Write(label_tip1, std::move(tip1));
+    hud::Write(label_tip2, std::move(tip2));
     if (drawnObjectContainer) {
         if (const auto icon = drawnObjectContainer->GetComponent<engine::Image>())
             icon->SetPicture("ui/icon_gem");
@@ -239,12 +238,13 @@ void UIPanel_CollectedGems::RefreshMonthlyCard() {
         return;
     const Shared<DailyPass> card = DailyPass::Instance();
     const bool collectedToday = card && card->CollectedToday();
-    const std::string days = L::Get("Script/Days");
-    const std::string tip1 = card ? engine::Format("{0} {1} {2}/30 {3}", L::Get("Dialogs/DailyPassCollect_Num"),
-                                                   card->DaysCollected(), days, days)
-                                  : L::Get("UI/Btn/BuyGem");
+    Wording tip1 = card ? Wording::Made([collected = card->DaysCollected()] {
+        const std::string days = L::Get("Script/Days");
+        return engine::Format("{0} {1} {2}/30 {3}", L::Get("Dialogs/DailyPassCollect_Num"), collected, days, days);
+    })
+                        : Wording::Term("UI/Btn/BuyGem");
     collectedGems_Items[2]->SetCardInfo(
-        L::Get("SceneUI/PremiumShop/MonthlyCardTitle"), tip1, ComeBackOrCollect(collectedToday),
+        Wording::Term("SceneUI/PremiumShop/MonthlyCardTitle"), std::move(tip1), ComeBackOrCollect(collectedToday),
         static_cast<bool>(card), collectedToday, card ? card->GemsPerDay() : 0,
         [row] {
             if (row->IsSubscription()) {
@@ -281,12 +281,12 @@ void UIPanel_CollectedGems::RefreshPremiumCard() {
             continue;
         const PermanentCardData card = cards[i];
         const bool collectedToday = shop.HasCollectedPermanentCardToday(card.saveID);
-        const std::string tip1 = card.isBuyPermanentCard
-                                     ? engine::Format("{0} {1} {2}", L::Get("Dialogs/DailyPassCollect_Num"),
-                                                      card.totalCollectedDays, L::Get("Script/Days"))
-                                     : L::Get("UI/Btn/BuyGem");
+        Wording tip1 = card.isBuyPermanentCard ? Wording::Made([days = card.totalCollectedDays] {
+            return engine::Format("{0} {1} {2}", L::Get("Dialogs/DailyPassCollect_Num"), days, L::Get("Script/Days"));
+        })
+                                               : Wording::Term("UI/Btn/BuyGem");
         collectedGems_Items[i]->SetCardInfo(
-            L::Get("SceneUI/PremiumShop/LifetimeCardTitle"), tip1, ComeBackOrCollect(collectedToday),
+            Wording::Term("SceneUI/PremiumShop/LifetimeCardTitle"), std::move(tip1), ComeBackOrCollect(collectedToday),
             card.isBuyPermanentCard, collectedToday, card.gemsPerDay,
             [] {
                 const PremiumShopSystem& system = PremiumShopSystem::Instance();
@@ -318,8 +318,8 @@ void UIPanel_CollectedGems::ResetPremiumShopCardUIToLoading() {
             continue;
         const bool last = i + 1 == collectedGems_Items.size();
         collectedGems_Items[i]->SetCardInfo(
-            L::Get(last ? "SceneUI/PremiumShop/MonthlyCardTitle" : "SceneUI/PremiumShop/LifetimeCardTitle"), "", "",
-            false, false, 0, unavailable, unavailable, true);
+            Wording::Term(last ? "SceneUI/PremiumShop/MonthlyCardTitle" : "SceneUI/PremiumShop/LifetimeCardTitle"), "",
+            "", false, false, 0, unavailable, unavailable, true);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/text/wording.h"
+
 #include "engine/canvas/ui.h"
 #include "ui/framework/ui_panel_base.h"
 
@@ -47,8 +49,8 @@ public:
 
     void Describe(Fields& fields) override;
 
-    void SetCardInfo(const std::string& cardName, const std::string& tip1, const std::string& tip2, bool isBuy,
-                     bool isCollectedToday, int count, Action buyCB, Action collectedCB, bool loading);
+    void SetCardInfo(Wording cardName, Wording tip1, Wording tip2, bool isBuy, bool isCollectedToday, int count,
+                     Action buyCB, Action collectedCB, bool loading);
     void OnClickBuyBtn();
     void OnClickCollectedBtn();
 

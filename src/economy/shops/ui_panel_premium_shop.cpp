@@ -77,6 +77,15 @@ Routine UIPanel_PremiumShop::OnShowUI() {
     co_await RefreshUI();
 }
 
+void UIPanel_PremiumShop::OnLanguageChanged() {
+    for (const Cards* cards : {&monthlyCardItemList, &dailyCardItemList, &packCardItemList, &diamondCardItemList}) {
+        for (const Ref<Component_NGUI_PremiumMenuScrollItem>& card : *cards) {
+            if (card)
+                card->AskTitleAgain();
+        }
+    }
+}
+
 Routine UIPanel_PremiumShop::OnHideUI() {
     co_await UIPanelBase::OnHideUI();
     EnableHudGemButton(true);

@@ -29,6 +29,7 @@ public:
     void OnInitUI() override;
     Routine OnShowUI() override;
     Routine OnHideUI() override;
+    void OnLanguageChanged() override;
     float ShowTween() override { return ShowTween_HalfUI(); }
     Routine HideTween() override { return HideTween_HalfUI(); }
 

@@ -7,6 +7,7 @@
 #include "events/battle_pass/competition_season.h"
 #include "fx/components/component_overlay_drawn_object_icon.h"
 #include "game/game.h"
+#include "ui/framework/countdown.h"
 #include "ui/framework/ui_global.h"
 #include "ui/hud/hud_parts.h"
 
@@ -64,7 +65,8 @@ void BattlePassHudEntry::OnLanguageChanged() {
 }
 
 void BattlePassHudEntry::WriteTimeLeft() {
-    hud::Write(m_seasonEnd, UIGlobal::GetFormatTime(CompetitionSeason::Instance().SecondsLeft()));
+    countdown::WriteLeft(m_seasonEnd, engine::TimeSpan::FromSeconds(CompetitionSeason::Instance().SecondsLeft()),
+                         countdown::Form::Short);
 }
 
 void BattlePassHudEntry::Tap() {

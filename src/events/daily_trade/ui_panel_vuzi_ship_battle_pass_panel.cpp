@@ -374,17 +374,9 @@ void UIPanel_VuziShipBattlePassPanel::Update() {
         return;
     if (!countdown::SecondPassed(timer))
         return;
-    if (std::string text = UIGlobal::GetFormatTime_BySecond_TwoUnit(pass.LeftSecondTime()); text != _lastLeftDownTime) {
-        Write(lbl_leftdownTime, text);
-        _lastLeftDownTime = std::move(text);
-    }
-    if (!isColding)
-        return;
-    if (std::string text = UIGlobal::GetFormatTime_BySecond_TwoUnit(pass.LeftColdingTime());
-        text != _lastExchangeTime) {
-        Write(lbl_exchange, text);
-        _lastExchangeTime = std::move(text);
-    }
+    countdown::WriteLeft(lbl_leftdownTime, pass.LeftSecondTime());
+    if (isColding)
+        countdown::WriteLeft(lbl_exchange, pass.LeftColdingTime());
 }
 
 void UIPanel_VuziShipBattlePassPanel::MarketPaymentCB_Pass(const Qelm::Purchase::BillingPriceInfo& info) {

@@ -114,5 +114,4 @@ private:
     bool isEndState = false;
     int nowIndex = 0; // end state: the next slot to buy; 14 when none is left
     bool isallow = false;
-    std::string _lastLeftDownTime, _lastExchangeTime;
 };

@@ -30,6 +30,7 @@
 #include "platform/time/timer_system.h"
 #include "settings/audio/audio_manager.h"
 #include "settings/text/script_localization.h"
+#include "ui/framework/countdown.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_panel_scene_change.h"
 #include "ui/framework/ui_system.h"
@@ -85,10 +86,6 @@ std::string RewardNameOf(PropsType type) {
     case PropsType::BigBomb: return "bigbomb";
     default: return "plane";
     }
-}
-
-std::string TimeLeft(engine::DateTimeOffset end) {
-    return UIGlobal::GetFormatTime_BySecond_TwoUnit(end - TimerSystem::ServerUtcNow());
 }
 
 engine::DateTimeOffset InfiniteEnd(PropsType type) {
@@ -433,13 +430,13 @@ void Match3Enter::UpdateUICountDown() {
     const bool tomatoes = weekend.IsPlaying() && weekend.InInfiniteDoubleTomato();
     Show(m_tomatoRoot, tomatoes);
     if (tomatoes)
-        Write(m_tomatoTime, TimeLeft(weekend.InfiniteDoubleTomato_EndTime));
+        countdown::Write(m_tomatoTime, weekend.InfiniteDoubleTomato_EndTime);
 
     for (int index = 0; index < 3; ++index) {
         const Slot& slot = m_slots.at(index);
         if (!InFreeTry() && !IsLocked() && InInfinite(kBoosters[index])) {
             Show(slot.infinite, true);
-            Write(slot.infiniteText, TimeLeft(InfiniteEnd(kBoosters[index])));
+            countdown::Write(slot.infiniteText, InfiniteEnd(kBoosters[index]));
         } else if (slot.infinite && slot.infinite->IsActive()) {
             Show(slot.infinite, false);
             RefreshUIState(); // the window has just ended
@@ -465,7 +462,7 @@ Task<> Match3Enter::RefreshGraphHarvestUI() {
     if (!HarvestPlaying())
         co_return;
     if (const auto& run = harvest.openEvent.CurrentOpenEvent)
-        Write(m_harvestTime, TimeLeft(run->time_End));
+        countdown::Write(m_harvestTime, run->time_End);
     const int count = harvest.ContinueWinCount;
     if (!harvest.HasAddContinueWinCount_UsedForEnterUI || count > kStreakSteps) {
         DrawHarvestStreak(std::min(count, kStreakSteps));

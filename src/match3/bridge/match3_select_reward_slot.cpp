@@ -121,10 +121,13 @@ void Card::ShowDefinition(const std::string& name) {
     if (!MatchObjectDefinition::TryGetValue(name, definition))
         return;
     hud::WriteName(nameText, definition);
-    bottomText->SetText(definition->DescriptionShort_Base());
-    levelText->SetText(definition->HasVisibleLevel()
-                           ? Term("Script/ObjectLevelLabel") + " " + std::to_string(definition->VisibleLevel)
-                           : "");
+    hud::WriteLocalized(bottomText, [definition] { return definition->DescriptionShort_Base(); });
+    if (definition->HasVisibleLevel())
+        hud::WriteLocalized(levelText, [level = definition->VisibleLevel] {
+            return Term("Script/ObjectLevelLabel") + " " + std::to_string(level);
+        });
+    else
+        levelText->SetText("");
 }
 
 void Card::ReadFacesAhead() const {
@@ -147,11 +150,11 @@ void Card::RefreshCard() {
         ShowStrip(bottomADRoot);
         bgImage->picture = basicSprite;
         isSelected = false;
-        nameText->SetText(Term("Script/RV_Progess"));
+        hud::WriteTerm(nameText, "Script/RV_Progess");
         numText->SetText("");
         bottomText->SetText("");
         levelText->SetText("");
-        txt_ad->SetText(Term("UI/Btn/Free"));
+        hud::WriteTerm(txt_ad, "UI/Btn/Free");
         adIcon->SetActive(true);
         break;
     case Kind::CostGems:
@@ -166,14 +169,14 @@ void Card::RefreshCard() {
         ShowStrip(bottomNormalRoot);
         bgImage->picture = freeSprite;
         isSelected = false;
-        txt_Normal->SetText(Term("UI/Btn/Free"));
+        hud::WriteTerm(txt_Normal, "UI/Btn/Free");
         adIcon->SetActive(false);
         break;
     case Kind::ForceChoose:
         ShowStrip(bottomChooseRoot);
         bgImage->picture = selectSprite;
         isSelected = true;
-        txt_Choose->SetText(Term("Script/EggBank_Decision_Selected"));
+        hud::WriteTerm(txt_Choose, "Script/EggBank_Decision_Selected");
         adIcon->SetActive(false);
         break;
     }
@@ -227,7 +230,7 @@ void Card::Unchoose() {
     if (_rewardType == Kind::Free) {
         ShowStrip(bottomNormalRoot);
         bgImage->picture = freeSprite;
-        txt_Normal->SetText(Term("UI/Btn/Free"));
+        hud::WriteTerm(txt_Normal, "UI/Btn/Free");
     } else if (_rewardType == Kind::CostGems || _rewardType == Kind::ChestRoomFull) {
         ShowStrip(bottomGemsRoot);
         bgImage->picture = rareSprite;
@@ -264,5 +267,5 @@ void Card::Choose() {
 void Card::ShowChosen() {
     ShowStrip(bottomChooseRoot);
     chooseBgEffect->SetActive(isSelected);
-    txt_Choose->SetText(Term("Script/EggBank_Decision_Selected"));
+    hud::WriteTerm(txt_Choose, "Script/EggBank_Decision_Selected");
 }

@@ -6,10 +6,8 @@
 #include "events/battle_pass/battle_pass_system.h"
 #include "match3/bridge/match3_energy_manager.h"
 #include "platform/bridge/platform_sdk.h"
-#include "platform/time/timer_system.h"
 #include "services/save/qz_save_load.h"
-#include "settings/text/script_localization.h"
-#include "ui/framework/ui_global.h"
+#include "ui/framework/countdown.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/hud_parts.h"
 
@@ -88,14 +86,11 @@ void Panel::Update() {
     energyText->SetText(std::to_string(Lives().EnergyCount()));
     if (battlePassPromoRoot->IsActive())
         ShowGoldPass();
-    if (Lives().InCountDown()) {
-        const engine::TimeSpan left = Lives().NextFillTime - TimerSystem::ServerUtcNow();
-        // The countdown may begin with a blank, and the sentence already has one before it.
-        lbl_leftdownTime->SetText(engine::Format(ScriptLocalization::Get("Script/Match3Game/Entrance/Tip1"),
-                                                 engine::Trim(UIGlobal::GetFormatTime_BySecond_ThreeUnit(left))));
-    } else {
-        lbl_leftdownTime->SetText(ScriptLocalization::Get("Script/Match3Game/Entrance/Tip2"));
-    }
+    if (Lives().InCountDown())
+        countdown::WriteWithin(lbl_leftdownTime, "Script/Match3Game/Entrance/Tip1", Lives().NextFillTime,
+                               countdown::Form::ThreeUnits);
+    else
+        hud::WriteTerm(lbl_leftdownTime, "Script/Match3Game/Entrance/Tip2");
 }
 
 void Panel::BuyWithGems() {

@@ -263,8 +263,10 @@ void Panel::RemoveDifficultyReward(PropsType kind) {
 void Panel::RefreshTip() {
     hud::WriteTerm(continueBtnText, "Script/Button_Continue");
     hud::WriteTerm(titleText, "Misc/BringHomeMenu_Header");
-    tipText->SetText(engine::Format("{0}{1}/{2}", ScriptLocalization::Get("SceneUI/LevelReward/ChooseItem/Chose"),
-                                    selectedRewardCount(), totalRewardCount));
+    hud::WriteLocalized(tipText, [chosen = selectedRewardCount(), total = totalRewardCount] {
+        return engine::Format("{0}{1}/{2}", ScriptLocalization::Get("SceneUI/LevelReward/ChooseItem/Chose"), chosen,
+                              total);
+    });
 }
 
 // --- Going home ---

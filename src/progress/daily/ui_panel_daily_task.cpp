@@ -136,7 +136,7 @@ Routine UIPanel_DailyTask::OnShowUI() {
     const int done = index < 0 ? tasks : index;
     _finalRewardProgressText->SetText(Fraction(done, tasks));
     _finalRewardSlider->SetNormalizedValue(tasks > 0 ? static_cast<float>(done) / static_cast<float>(tasks) : 1.0f);
-    _countDownTimeText->SetText(Order().GetRemainTime());
+    hud::WriteLocalized(_countDownTimeText, [] { return Order().GetRemainTime(); });
     EventManager::RegisterEvent(DailyTaskOrderSystem::EventKey_StageUpdated, this,
                                 &UIPanel_DailyTask::RefreshStageReward);
     RefreshStageReward();

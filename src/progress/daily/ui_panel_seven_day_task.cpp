@@ -359,6 +359,6 @@ void UIPanel_SevenDayTask::RefreshRemainTime() {
     for (const OpenEvent* run :
          {&ActivitySystem_EventShop::Instance().openEvent, &ActivitySystem_Jigsaw::Instance().openEvent}) {
         if (run->CurrentOpenEvent)
-            t_RemainTime->SetText(countdown::Until(run->CurrentEnd(), countdown::Form::Short));
+            countdown::Write(t_RemainTime, run->CurrentEnd(), countdown::Form::Short);
     }
 }

@@ -116,7 +116,7 @@ Routine UIPanel_SignIn::OnHideUI() {
 void UIPanel_SignIn::Update() {
     if (!countdown::SecondPassed(timer))
         return;
-    txt_CountDown->SetText(hud::TimeUntilMidnight());
+    hud::WriteTimeUntilMidnight(txt_CountDown);
 }
 
 void UIPanel_SignIn::OnStage(int index) {

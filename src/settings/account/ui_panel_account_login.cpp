@@ -220,7 +220,8 @@ void UIPanel_AccountLogin::OnUpload(Ref<UIPanel_AccountLogin> panel) {
     ServerManager::Instance()->SendAutoSaveInfo(
         [panel] {
             if (panel)
-                panel->lbl_LoginState->SetText("(" + Term("Script/CloudSave_LastSave_JustNow") + ")");
+                hud::WriteLocalized(panel->lbl_LoginState,
+                                    [] { return "(" + Term("Script/CloudSave_LastSave_JustNow") + ")"; });
             ShowMessage("Dialogs/CloudSave_Name_Header", Wording::Term("Dialogs/CloudSave_Upload_SaveSuccess"),
                         "Script/Button_Okay");
         },

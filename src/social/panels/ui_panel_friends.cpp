@@ -18,6 +18,7 @@
 #include "social/visits/friend_camp_visit.h"
 #include "ui/dialogs/common_popups.h"
 #include "ui/dialogs/modal_dialog_definition.h"
+#include "ui/framework/countdown.h"
 #include "ui/framework/toast.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_pool_manager.h"
@@ -487,21 +488,25 @@ void UIPanel_Friends::UpdatePerSecond() {
         } else if (!cloud.MyselfTag().empty()) {
             recommendTimeAgo = cloud.getRecommendFriendRealtimeSinceStartUp - now +
                                static_cast<float>(cloud.lastRecommendFriendRemainTime);
-            Write(search_t_RecommendFriendCountDown,
-                  engine::Replace(Term("Script/Friend_List_Refresh"), "{0}",
-                                  UIGlobal::GetFormatTime(std::max(0, static_cast<int>(recommendTimeAgo)), 2)));
+            countdown::WriteWithin(search_t_RecommendFriendCountDown, "Script/Friend_List_Refresh",
+                                   TimerSystem::ServerUtcNow() +
+                                       engine::TimeSpan::FromSeconds(std::max(0, static_cast<int>(recommendTimeAgo))),
+                                   countdown::Form::Short);
         }
         break;
     case Friends:
         timeSpan = giveGiftRefreshEndDateTime - TimerSystem::ServerUtcNow().UtcDateTime();
-        Write(t_CountDown, UIGlobal::GetFormatTime_BySecond_TwoUnit(timeSpan));
+        countdown::WriteLeft(t_CountDown, timeSpan);
         if (cloud.lastConfirmInviteRemainSeconds > 0) {
             inviteShareTimeAgo = cloud.getConfirmInviteRealtimeSinceStartUp - now +
                                  static_cast<float>(cloud.lastConfirmInviteRemainSeconds);
-            Write(t_Tips, inviteShareTimeAgo >= 0
-                              ? engine::Replace(Term("Script/Friend_Social_Dragon_Come_Back"), "{0}",
-                                                UIGlobal::GetFormatTime(static_cast<int>(inviteShareTimeAgo), 2))
-                              : Term("Dialogs/Friend_Social_Dragon_Desc_Short_Daily"));
+            if (inviteShareTimeAgo >= 0)
+                countdown::WriteWithin(t_Tips, "Script/Friend_Social_Dragon_Come_Back",
+                                       TimerSystem::ServerUtcNow() +
+                                           engine::TimeSpan::FromSeconds(static_cast<int>(inviteShareTimeAgo)),
+                                       countdown::Form::Short);
+            else
+                hud::WriteTerm(t_Tips, "Dialogs/Friend_Social_Dragon_Desc_Short_Daily");
         }
         break;
     default: break;

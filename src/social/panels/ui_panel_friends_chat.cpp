@@ -7,6 +7,7 @@
 #include "social/friends/friends_system.h"
 #include "social/panels/friends_chat_view.h"
 #include "social/panels/ui_panel_friends.h"
+#include "ui/framework/countdown.h"
 #include "ui/framework/ui_global.h"
 #include "ui/hud/hud_parts.h"
 
@@ -62,8 +63,7 @@ void UIPanel_Friends::RefreshChatMessageEnergyRequest() {
     }
     const Match3EnergyManager& energy = Match3EnergyManager::Instance();
     if (energy.EnergyCount() < Match3EnergyManager::MaxEnergyCount())
-        tmp_energyGiftCount_Grey->SetText(UIGlobal::GetFormatTime_BySecond_TwoUnit(
-            friends.GetNextRequestDate().UtcDateTime() - TimerSystem::ServerUtcNow().UtcDateTime()));
+        countdown::Write(tmp_energyGiftCount_Grey, friends.GetNextRequestDate());
     else
         hud::WriteTerm(tmp_energyGiftCount_Grey, "Dialogs/Friend_Chat_Request");
 }

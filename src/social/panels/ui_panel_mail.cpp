@@ -27,8 +27,16 @@ constexpr float kTextWidth = 740;
 constexpr float kTextHeightWithRewards = 291;
 constexpr float kTextHeightAlone = 440;
 
-std::string Age(std::int64_t createdAt) {
-    return XUtils::Tools::ToHumanReadable(XUtils::Tools::ConvertTimeStampToDateTime(createdAt));
+// How long ago the mail came, worded anew in a language chosen while it shows.
+void WriteAge(const Ref<engine::Text>& label, std::int64_t createdAt) {
+    hud::WriteLocalized(label, [createdAt] {
+        return XUtils::Tools::ToHumanReadable(XUtils::Tools::ConvertTimeStampToDateTime(createdAt));
+    });
+}
+
+// A mail's title or text: a term's words where the server sends a term, else its own text.
+void WriteMailWords(const Ref<engine::Text>& label, std::string words) {
+    hud::WriteLocalized(label, [words = std::move(words)] { return ScriptLocalization::GetIfKey(words); });
 }
 
 // The rewards of the mail's "rewards" member; none for an empty or unreadable attachment.
@@ -75,8 +83,8 @@ void UI_Mail_Slot::SetEmailInfo(const MailInfo& mail, Chosen callback) {
     if (defaultBg)
         defaultBg->color = mail.is_claimed ? blendColor : defaultColor;
     Show(pipObj, !mail.is_claimed);
-    t_Tip->SetText(ScriptLocalization::GetIfKey(mail.title));
-    t_SendTime->SetText(Age(mail.created_at));
+    WriteMailWords(t_Tip, mail.title);
+    WriteAge(t_SendTime, mail.created_at);
 }
 
 void UI_Mail_Slot::ClickEmailBtn() {
@@ -203,9 +211,9 @@ Task<> UIPanel_MailPanel::ProcessShowEmails(std::vector<MailInfo> list, bool fir
 Task<> UIPanel_MailPanel::RefreshSelectMail(MailInfo mail) {
     const int fill = ++m_fill;
     m_shownMail = mail.id;
-    tipLabel->SetText(ScriptLocalization::GetIfKey(mail.title));
-    mainLabel->SetText(ScriptLocalization::GetIfKey(mail.content));
-    t_SendTime->SetText(Age(mail.created_at));
+    WriteMailWords(tipLabel, mail.title);
+    WriteMailWords(mainLabel, mail.content);
+    WriteAge(t_SendTime, mail.created_at);
     ReturnRewardCells();
 
     const std::vector<RewardPack> rewards = RewardsOf(mail);
@@ -221,8 +229,9 @@ Task<> UIPanel_MailPanel::RefreshSelectMail(MailInfo mail) {
         giftObjs.push_back(cell);
         co_await DrawnObject::CreateIcon_ForUIAsync(UIGlobal::GetGiftRewardShowPrefabName(reward.Name()),
                                                     cell->drawnObjectContainer, true);
-        if (cell->countLabel)
-            cell->countLabel->SetText(UIGlobal::GetGiftRewardShowCount(reward.Name(), reward.Num));
+        hud::WriteLocalized(cell->countLabel, [name = reward.Name(), count = reward.Num] {
+            return UIGlobal::GetGiftRewardShowCount(name, count);
+        });
     }
     if (fill != m_fill)
         co_return;

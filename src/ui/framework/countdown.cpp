@@ -2,6 +2,7 @@
 
 #include "engine/scene/game_time.h"
 #include "platform/time/timer_system.h"
+#include "settings/text/script_localization.h"
 #include "ui/framework/ui_global.h"
 #include "ui/hud/hud_parts.h"
 
@@ -22,6 +23,17 @@ std::string Until(std::optional<engine::DateTimeOffset> end, Form form) {
 
 void Write(const Ref<engine::Text>& label, std::optional<engine::DateTimeOffset> end, Form form) {
     hud::WriteLocalized(label, [end, form] { return Until(end, form); });
+}
+
+void WriteLeft(const Ref<engine::Text>& label, engine::TimeSpan left, Form form) {
+    Write(label, TimerSystem::ServerUtcNow() + left, form);
+}
+
+void WriteWithin(const Ref<engine::Text>& label, std::string term, std::optional<engine::DateTimeOffset> end,
+                 Form form) {
+    hud::WriteLocalized(label, [term = std::move(term), end, form] {
+        return end ? engine::Format(ScriptLocalization::Get(term), engine::Trim(Until(end, form))) : std::string();
+    });
 }
 
 bool IsAhead(std::optional<engine::DateTimeOffset> end) {

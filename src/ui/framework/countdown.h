@@ -39,6 +39,12 @@ std::string Left(engine::TimeSpan left, Form form = Form::TwoUnits);
 
 // Writes `Until` on a label so that a change of language words it anew at once, between the seconds that rewrite it.
 void Write(const Ref<engine::Text>& label, std::optional<engine::DateTimeOffset> end, Form form = Form::TwoUnits);
+// The same for a time left that was worked out already, counted on from now.
+void WriteLeft(const Ref<engine::Text>& label, engine::TimeSpan left, Form form = Form::TwoUnits);
+// The same within a format term's words, in place of its "{0}", without the blank that a form may begin with; the
+// empty text without an end.
+void WriteWithin(const Ref<engine::Text>& label, std::string term, std::optional<engine::DateTimeOffset> end,
+                 Form form = Form::TwoUnits);
 
 // A label that counts down to a moment from its owner's per-frame step: written when started and again at each whole
 // second, with `onPassed` called at each of those seconds once the moment has passed, until it is stopped.

@@ -59,12 +59,12 @@ public:
 
     // Grants currencies and boosters at once. Board objects arrive in an orb labelled `tipName`: now when the player is
     // at home or `giveInCurrentLevel` is set, and otherwise on the next return home.
-    static void GiveReward_WithTip(const std::string& tipName, const std::vector<GiftReward>& rewardList,
+    static void GiveReward_WithTip(const Wording& tipName, const std::vector<GiftReward>& rewardList,
                                    EnumEconEarnType earnType, bool giveInCurrentLevel = false,
                                    bool showRewardPanel = true);
     static void GiveReward_WithTip(const std::string& tipName, const std::string& prefabName, int num,
                                    EnumEconEarnType earnType, bool giveInCurrentLevel = false);
-    static void GiveReward_WithTip(const std::string& tipName, const std::vector<Shared<RewardItem>>& rewardItems,
+    static void GiveReward_WithTip(const Wording& tipName, const std::vector<Shared<RewardItem>>& rewardItems,
                                    EnumEconEarnType earnType, bool giveInCurrentLevel = false);
     // Drops the list's board objects in one orb.
     static Task<> GiveRewardDirectly(std::string tipName, std::vector<GiftReward> rewardList);

@@ -75,10 +75,8 @@ std::string UIGlobal::GetFormatTime(const std::optional<TimeStamp>& endTimeStamp
 
 std::string UIGlobal::GetFormatTime_BySecond_TwoUnit(TimeSpan timeSpan) {
     const std::vector<Amount> amounts = LargestUnits(timeSpan, 2);
-    if (amounts.empty()) {
-        static const std::string _zeroSecond = ZeroSeconds();
-        return _zeroSecond;
-    }
+    if (amounts.empty())
+        return ZeroSeconds();
     return amounts.front().unit == kSeconds ? amounts.front().ToString() : WithLeadingBlanks(amounts);
 }
 

@@ -45,12 +45,12 @@ void CommonUISystem::RefreshElfInfinityEnergy(bool canShow) {
         return;
     const ElfInfinityEnergy& period = ElfInfinityEnergy::Instance();
     if (!canShow || !period.IsInInfinity()) {
-        mainPanel->SetElfInfinityEnergy(false, 0, "");
+        mainPanel->SetElfInfinityEnergy(false, 0, {});
         return;
     }
     const engine::TimeSpan left = period.GetInfinityTimeLeft();
     const double share = left.TotalSeconds() / std::max(period.GetInfinityTotalSecond(), 1);
-    mainPanel->SetElfInfinityEnergy(true, static_cast<float>(share), UIGlobal::GetFormatTime(left));
+    mainPanel->SetElfInfinityEnergy(true, static_cast<float>(share), left);
 }
 
 void CommonUISystem::RefreshElvesBookPIP() {
@@ -75,6 +75,6 @@ void CommonUISystem::RefreshMatch3EnergyCountDown() {
     if (mainPanel->slider_Match3EnergyCountDown)
         mainPanel->slider_Match3EnergyCountDown->SetValue(infinite || whole <= 0 ? 0
                                                                                  : static_cast<float>(waited / whole));
-    Write(mainPanel->tmp_Match3EnergyCountDown,
-          TimeUntil(infinite ? lives.InfiniteEnergy_EndTime() : lives.NextFillTime));
+    countdown::Write(mainPanel->tmp_Match3EnergyCountDown,
+                     infinite ? lives.InfiniteEnergy_EndTime() : lives.NextFillTime, countdown::Form::Short);
 }

@@ -71,6 +71,10 @@ std::string TimeUntilMidnight() {
         engine::DateTimeOffset(TimerSystem::ServerUtcNow().UtcDateTime().Date().AddDays(1), engine::TimeSpan()));
 }
 
+void WriteTimeUntilMidnight(const Ref<engine::Text>& label) {
+    WriteLocalized(label, [] { return TimeUntilMidnight(); });
+}
+
 void ReportSetUpFailure(std::string_view step, const std::exception& error) {
     Log::Error("Setting up the HUD failed at '{}': {}", step, error.what());
     FirebaseSystem::Instance().SetForbidUploadCloudData(true);

@@ -31,6 +31,8 @@ void OpenPopup(const std::string& panelName);
 // In two units, by the server's clock.
 std::string TimeUntil(engine::DateTimeOffset end);
 std::string TimeUntilMidnight();
+// That countdown on a label, worded anew when another language is chosen.
+void WriteTimeUntilMidnight(const Ref<engine::Text>& label);
 // Logs why the interface could not be set up. What is saved from then on may be unsound, so it stays out of the cloud.
 void ReportSetUpFailure(std::string_view step, const std::exception& error);
 

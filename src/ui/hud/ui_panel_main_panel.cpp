@@ -117,8 +117,10 @@ void UIPanel_MainPanel::RefreshMonthlyCardDaysLeft() {
     const Shared<DailyPass> card = shown ? DailyPass::Instance() : nullptr;
     if (!card)
         return;
-    Write(MonthlyCardNextClaimTimeText,
-          card->CollectedToday() ? hud::TimeUntilMidnight() : ScriptLocalization::Get("Title/Claim"));
+    if (card->CollectedToday())
+        hud::WriteTimeUntilMidnight(MonthlyCardNextClaimTimeText);
+    else
+        hud::WriteTerm(MonthlyCardNextClaimTimeText, "Title/Claim");
     Write(MonthlyCardDaysLeft, std::to_string(card->DaysLeftToCollect()));
 }
 
@@ -190,13 +192,13 @@ void UIPanel_MainPanel::ShowFriendBtnArrow() {
     Show(friendBtnArrow, true);
 }
 
-void UIPanel_MainPanel::SetElfInfinityEnergy(bool isShow, float sliderValue, const std::string& countDownStr) {
+void UIPanel_MainPanel::SetElfInfinityEnergy(bool isShow, float sliderValue, engine::TimeSpan left) {
     Show(elfInfinityEnergyContainer, isShow);
     if (!isShow)
         return;
     if (elfInfinityEnergySlider)
         elfInfinityEnergySlider->SetValue(sliderValue);
-    Write(elfInfinityCountDown, countDownStr);
+    countdown::WriteLeft(elfInfinityCountDown, left, countdown::Form::Short);
 }
 
 void UIPanel_MainPanel::ResetPosition_RightBottomContainer(bool hideInTutor) {

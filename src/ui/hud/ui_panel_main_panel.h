@@ -55,7 +55,7 @@ public:
     void SetBlockObj(bool show);
     void ShowOrHideFriendPip(bool show);
     void ShowFriendBtnArrow();
-    void SetElfInfinityEnergy(bool isShow, float sliderValue, const std::string& countDownStr);
+    void SetElfInfinityEnergy(bool isShow, float sliderValue, engine::TimeSpan left);
     void ResetPosition_RightBottomContainer(bool hideInTutor);
     void ResetPosition_RightPip_RightBottomMiddle();
     void ShowOrHidePackBtn();

@@ -40,9 +40,9 @@ std::string Tools::ToHumanReadable(engine::DateTime time) {
     if (ago.TotalMinutes() < 1)
         return say("JustNow");
     if (ago.TotalHours() < 1)
-        return say("Minutes_Plural", ago.Minutes());
+        return ago.Minutes() == 1 ? say("Minutes_Singular") : say("Minutes_Plural", ago.Minutes());
     if (ago.TotalDays() < 1)
-        return say("Hours_Plural", ago.Hours());
+        return ago.Hours() == 1 ? say("Hours_Singular") : say("Hours_Plural", ago.Hours());
     return ago.Days() < 2 ? say("Days_Singular") : say("Days_Plural", ago.Days());
 }
 

@@ -168,7 +168,7 @@ Task<> ReplayPending() {
 
 } // namespace
 
-void UIGlobal::GiveReward_WithTip(const std::string& tipName, const std::vector<GiftReward>& rewardList,
+void UIGlobal::GiveReward_WithTip(const Wording& tipName, const std::vector<GiftReward>& rewardList,
                                   EnumEconEarnType earnType, bool giveInCurrentLevel, bool showRewardPanel) {
     if (rewardList.empty())
         return;
@@ -179,9 +179,9 @@ void UIGlobal::GiveReward_WithTip(const std::string& tipName, const std::vector<
     }
     if (!objects.empty()) {
         if (giveInCurrentLevel || Game::InAHomeArea())
-            GiveRewardDirectly(tipName, objects);
+            GiveRewardDirectly(tipName.Text(), objects);
         else
-            AppendPending({objects, tipName});
+            AppendPending({objects, tipName.Text()});
     }
     if (showRewardPanel && AudioManager::Exists()) {
         AudioManager::Instance()->Play(AudioManager::SFX_VictoryChest_TapCollect);
@@ -194,7 +194,7 @@ void UIGlobal::GiveReward_WithTip(const std::string& tipName, const std::string&
     GiveReward_WithTip(tipName, std::vector{GiftReward{prefabName, num}}, earnType, giveInCurrentLevel);
 }
 
-void UIGlobal::GiveReward_WithTip(const std::string& tipName, const std::vector<Shared<RewardItem>>& rewardItems,
+void UIGlobal::GiveReward_WithTip(const Wording& tipName, const std::vector<Shared<RewardItem>>& rewardItems,
                                   EnumEconEarnType earnType, bool giveInCurrentLevel) {
     std::vector<GiftReward> rewards;
     for (const Shared<RewardItem>& item : rewardItems)

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/ui.h"
 #include "ui/framework/ui_global.h"
+#include "ui/hud/hud_parts.h"
 
 REGISTER_COMPONENT(ProgressMeter_TimeDown);
 
@@ -21,7 +22,9 @@ void ProgressMeter_TimeDown::Update() {
         return;
     if (m_secondsLeft < 0)
         return RunOut();
-    m_label_timer->SetText(m_secondsLeft == 0 ? "" : UIGlobal::GetFormatTime(engine::TruncateToInt(m_secondsLeft), 3));
+    hud::WriteLocalized(m_label_timer, [seconds = engine::TruncateToInt(m_secondsLeft)] {
+        return seconds == 0 ? std::string() : UIGlobal::GetFormatTime(seconds, 3);
+    });
     m_meter->SetValue(ProgressValue(m_secondsLeft, m_duration));
 }
 

@@ -121,9 +121,6 @@ const std::vector<WordsWithValues>& PatternsOfOtherLanguages() {
     builtFor = chosen;
     patterns.clear();
     for (const std::string& term : engine::Locale::Terms()) {
-        // Countdowns are written again at each second, and may keep their units for as long.
-        if (term.starts_with("Script/Time_"))
-            continue;
         const std::string& here = engine::Locale::Text(term);
         for (const std::string& code : engine::Locale::Available()) {
             const std::string& there = engine::Locale::Text(term, code);

@@ -18,7 +18,6 @@
 #include "platform/config/config_service.h"
 #include "services/save/qz_save_load.h"
 #include "settings/text/localization_components.h"
-#include "settings/text/script_localization.h"
 #include "ui/framework/toast.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/common_ui_system.h"
@@ -34,12 +33,9 @@ REGISTER_COMPONENT(UIPanel_BattlePassCreditShop);
 namespace {
 
 constexpr auto kPriceUnknown = "???";
+constexpr auto kEndBuyWords = "OtherSystem/GoldPass/Endsdescribe";
 // The lower offer of the premium panel sells only while the season has five full days or more left.
 constexpr int kLastSellingSeconds = 431999;
-
-std::string Localised(std::string_view term) {
-    return ScriptLocalization::Get(term);
-}
 
 bool GoldPassBought() {
     return BattlePassActivity::Instance().m_isPayGoldPass;
@@ -275,16 +271,15 @@ Shared<PremiumCurrencyPackDefinition> UIPanel_BattlePassEndBuy::MakeOffer() {
 }
 
 Routine UIPanel_BattlePassEndBuy::OnShowUI() {
-    const std::string pattern = Localised("OtherSystem/GoldPass/Endsdescribe");
-    Write(tmp_desc, engine::Format(pattern, kPriceUnknown));
+    Write(tmp_desc, Wording::Format(kEndBuyWords, std::string(kPriceUnknown)));
     premiumCurrencyPackDefinition = MakeOffer();
     RefreshUI();
     if (premiumCurrencyPackDefinition) {
         Billing::AddToPriceInfoWaitSearchList(premiumCurrencyPackDefinition->PayID(),
                                               Guard(this,
-                                                    [this, pattern](const Qelm::Purchase::BillingPriceInfo& info) {
+                                                    [this](const Qelm::Purchase::BillingPriceInfo& info) {
                                                         Write(tmp_Buy, info.Price);
-                                                        Write(tmp_desc, engine::Format(pattern, info.Price));
+                                                        Write(tmp_desc, Wording::Format(kEndBuyWords, info.Price));
                                                     }),
                                               true);
     }

@@ -11,6 +11,7 @@
 #include "garden/objects/drawn_object.h"
 #include "platform/time/timer_system.h"
 #include "settings/text/script_localization.h"
+#include "ui/framework/countdown.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/hud_parts.h"
@@ -65,8 +66,7 @@ Routine UIPanel_BattlePassPreview::OnHideUI() {
 void UIPanel_BattlePassPreview::UpdateSecond() {
     if (!tmp_CountDown)
         return;
-    const int left = CompetitionSeason::Instance().SecondsLeft();
-    Write(tmp_CountDown, UIGlobal::GetFormatTime_BySecond_TwoUnit(engine::TimeSpan::FromSeconds(left)));
+    countdown::WriteLeft(tmp_CountDown, engine::TimeSpan::FromSeconds(CompetitionSeason::Instance().SecondsLeft()));
 }
 
 void UIPanel_BattlePassPreview::HideUI() {

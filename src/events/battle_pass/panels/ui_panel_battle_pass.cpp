@@ -17,6 +17,7 @@
 #include "garden/objects/drawn_object.h"
 #include "settings/text/localization_components.h"
 #include "settings/text/script_localization.h"
+#include "ui/framework/countdown.h"
 #include "ui/framework/pictures_ahead.h"
 #include "ui/framework/toast.h"
 #include "ui/framework/ui_global.h"
@@ -155,7 +156,9 @@ void UIPanel_BattlePass::Update() {
 
 void UIPanel_BattlePass::SetSeasonTime() {
     if (seasonRemainTime)
-        Write(seasonRemainTime, UIGlobal::GetFormatTime(CompetitionSeason::Instance().SecondsLeft()));
+        countdown::WriteLeft(seasonRemainTime,
+                             engine::TimeSpan::FromSeconds(CompetitionSeason::Instance().SecondsLeft()),
+                             countdown::Form::Short);
 }
 
 // --- Refreshes ---

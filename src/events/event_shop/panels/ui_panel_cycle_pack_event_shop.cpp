@@ -226,9 +226,5 @@ Routine UIPanel_CyclePack::ShowNextCardTween() {
 void UIPanel_CyclePack::Update() {
     if (!countdown::SecondPassed(timer))
         return;
-    const std::string text = countdown::Until(endDate, countdown::Form::Short);
-    if (text != _lastFormatTime) {
-        hud::Write(timeCountDownText, text);
-        _lastFormatTime = text;
-    }
+    countdown::Write(timeCountDownText, endDate, countdown::Form::Short);
 }

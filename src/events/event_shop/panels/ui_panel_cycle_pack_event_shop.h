@@ -74,7 +74,6 @@ private:
     std::array<Vector3, 7> cardPosition;
     engine::DateTimeOffset endDate;
     float timer = 0;
-    std::string _lastFormatTime;
 };
 
 // The event shop's own cycle pack panel, and its cards.

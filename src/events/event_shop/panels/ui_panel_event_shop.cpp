@@ -293,9 +293,10 @@ void UIPanel_EventShop::UpdateCountDown() {
     // Once the run or the sale is over its count-down says nothing, rather than its last or a zero time.
     const auto end = shop.ActivityState_ == ActivityState::Playing ? shop.openEvent.CurrentEnd() : std::nullopt;
     const bool running = countdown::IsAhead(end);
-    hud::Write(t_CountDown, countdown::WhileAhead(end));
-    hud::Write(t_SpecialPack_CountDown,
-               countdown::WhileAhead(running ? std::optional(specialSales_EndTime) : std::nullopt));
+    countdown::Write(t_CountDown, running ? end : std::nullopt);
+    countdown::Write(t_SpecialPack_CountDown, running && countdown::IsAhead(specialSales_EndTime)
+                                                  ? std::optional(specialSales_EndTime)
+                                                  : std::nullopt);
 }
 
 // --- The info panels ---

@@ -138,11 +138,7 @@ void UIPanel_ThreeAddOnePack::ShowPrice(const Shared<PremiumCurrencyPackDefiniti
 void UIPanel_ThreeAddOnePack::RefreshDateTime() {
     if (!uiData)
         return;
-    std::string text = countdown::Until(uiData->endTime);
-    if (text == _lastTimeStr)
-        return;
-    _lastTimeStr = std::move(text);
-    hud::Write(t_CountDown, _lastTimeStr);
+    countdown::Write(t_CountDown, uiData->endTime);
 }
 
 void UIPanel_ThreeAddOnePack::Buy(const Shared<PremiumCurrencyPackDefinition>& pack, std::size_t callback) {

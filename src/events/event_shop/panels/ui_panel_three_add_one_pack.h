@@ -53,5 +53,4 @@ private:
     Shared<UIPanelData_ThreeAddOnePack> uiData;
     std::vector<Shared<PremiumCurrencyPackDefinition>> payDefs; // one for each pack
     Shared<PremiumCurrencyPackDefinition> payAllDef;            // every reward of the three, under the last save id
-    std::string _lastTimeStr;
 };

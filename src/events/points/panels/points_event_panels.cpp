@@ -65,9 +65,9 @@ void WriteUnfinishedWords(const Ref<engine::Text>& label, std::string price) {
 }
 
 // The count-down of a run, which says nothing once the run is over rather than a last or a zero time.
-std::string CountDownText(const PointsActivity& event, countdown::Form form) {
-    const bool playing = event.ActivityState_ == ActivityState::Playing;
-    return countdown::WhileAhead(playing ? event.openEvent.CurrentEnd() : std::nullopt, form);
+void WriteCountDown(const Ref<engine::Text>& label, const PointsActivity& event, countdown::Form form) {
+    const auto end = event.ActivityState_ == ActivityState::Playing ? event.openEvent.CurrentEnd() : std::nullopt;
+    countdown::Write(label, countdown::IsAhead(end) ? end : std::nullopt, form);
 }
 
 } // namespace
@@ -143,7 +143,7 @@ Task<> UIPanel_PointsEvent::SetMiddleInfo() {
     PointsActivity& event = Event();
     if (!event.HasActivityConfig || !event.ActivityConfig.Rewards)
         co_return;
-    Write(track.t_title, Localised(event.ActivityConfig.NameKey));
+    WriteTerm(track.t_title, event.ActivityConfig.NameKey);
     co_await ShowTrackMiddle(track, Middle());
 }
 
@@ -151,7 +151,7 @@ void UIPanel_PointsEvent::OnLanguageChanged() {
     const PointsActivity& event = Event();
     if (!event.HasActivityConfig || !event.ActivityConfig.Rewards)
         return;
-    Write(track.t_title, Localised(event.ActivityConfig.NameKey));
+    WriteTerm(track.t_title, event.ActivityConfig.NameKey);
     WriteTrackWords(track, Middle());
 }
 
@@ -210,7 +210,7 @@ void UIPanel_PointsEvent::ClickShowMission() {
 void UIPanel_PointsEvent::Update() {
     if (!countdown::SecondPassed(timer))
         return;
-    Write(track.t_CountDown, CountDownText(Event(), countdown::Form::ThreeUnits));
+    WriteCountDown(track.t_CountDown, Event(), countdown::Form::ThreeUnits);
 }
 
 // --- Help ---
@@ -275,7 +275,7 @@ Routine UIPanel_PointsEvent_Preview::OnHideUI() {
 void UIPanel_PointsEvent_Preview::UpdateSecond() {
     if (!tmp_CountDown)
         return;
-    Write(tmp_CountDown, CountDownText(Event(), countdown::Form::TwoUnits));
+    WriteCountDown(tmp_CountDown, Event(), countdown::Form::TwoUnits);
 }
 
 void UIPanel_PointsEvent_Preview::HideUI() {

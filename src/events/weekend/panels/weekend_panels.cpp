@@ -46,9 +46,9 @@ std::string Localised(std::string_view term) {
 }
 
 // Counts to the end of the open run; "0s" when none is open.
-std::string TimeLeft(countdown::Form form) {
-    return countdown::Until(Weekend::Instance().openEvent.CurrentEnd().value_or(engine::DateTimeOffset::MinValue()),
-                            form);
+void WriteTimeLeft(const Ref<engine::Text>& label, countdown::Form form) {
+    countdown::Write(label, Weekend::Instance().openEvent.CurrentEnd().value_or(engine::DateTimeOffset::MinValue()),
+                     form);
 }
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
@@ -183,7 +183,7 @@ void UIPanel_Weekend::Update() {
         return;
     if (!countdown::SecondPassed(timer))
         return;
-    Write(track.t_CountDown, TimeLeft(countdown::Form::ThreeUnits));
+    WriteTimeLeft(track.t_CountDown, countdown::Form::ThreeUnits);
 }
 
 // --- The introduction ---
@@ -237,7 +237,7 @@ Routine UIPanel_Weekend_Preview::OnHideUI() {
 
 void UIPanel_Weekend_Preview::UpdateSecond() {
     if (tmp_CountDown)
-        Write(tmp_CountDown, TimeLeft(countdown::Form::TwoUnits));
+        WriteTimeLeft(tmp_CountDown, countdown::Form::TwoUnits);
 }
 
 void UIPanel_Weekend_Preview::HideUI() {

@@ -18,6 +18,7 @@
 #include "match3/view/pools/object_pool.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/ui_system.h"
+#include "ui/hud/hud_parts.h"
 
 namespace match3 {
 namespace {
@@ -226,7 +227,10 @@ void LevelBottomBar::Arm(PropsType type) {
         m_activeHolo->SetLocalScale({87, 87, 1});
     }
     m_propIntroBox->SetActive(true);
-    m_propContent->SetText(GetPropNoticeText(type));
+    if (const auto* info = InfoOf(type))
+        hud::WriteTerm(m_propContent, info->tipTerm);
+    else
+        m_propContent->SetText("");
     ShowUIBlackMask(type, false);
     ModelBinder::OnPropChanged(ModelPropKey::UserProps);
 }

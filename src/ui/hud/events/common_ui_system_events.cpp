@@ -71,5 +71,5 @@ void CommonUISystem::UpdatePerSecond_Activity() {
         return;
     TickEntries(Tick::WithEvents);
     if (const Shared<DailyPass> card = DailyPass::Instance(); card && card->CollectedToday())
-        Write(mainPanel->MonthlyCardNextClaimTimeText, TimeUntilMidnight());
+        WriteTimeUntilMidnight(mainPanel->MonthlyCardNextClaimTimeText);
 }

@@ -17,6 +17,7 @@
 #include "ui/framework/toast.h"
 #include "ui/framework/ui_panel_scene_change.h"
 #include "ui/framework/ui_system.h"
+#include "ui/hud/hud_parts.h"
 #include "ui/hud/in_level_ui_event_handler.h"
 
 #include <map>
@@ -311,9 +312,8 @@ void UIPanel_BuyMoreTime::Describe(Fields& fields) {
 Routine UIPanel_BuyMoreTime::OnShowUI() {
     const Ref<ChallengeLevelController> challenge = ChallengeLevelController::Instance();
     const int cost = challenge->GetTimeBoostCost();
-    m_amount->SetText(engine::Format(ScriptLocalization::Get("Hud/MoreTime_Amount"),
-                                     engine::TruncateToInt(challenge->GetTimeAwarded())));
-    m_price->SetText(cost > 0 ? std::to_string(cost) : ScriptLocalization::Get("Hud/MoreTime_Free"));
+    hud::Write(m_amount, Wording::Format("Hud/MoreTime_Amount", engine::TruncateToInt(challenge->GetTimeAwarded())));
+    hud::Write(m_price, cost > 0 ? Wording(std::to_string(cost)) : Wording::Term("Hud/MoreTime_Free"));
     m_priceIcon->SetActive(cost > 0);
     return UIPanelBase::OnShowUI();
 }

@@ -4,7 +4,6 @@
 #include "engine/values/values.h"
 #include "fx/components/component_overlay_drawn_object_icon.h"
 #include "garden/objects/drawn_object.h"
-#include "settings/text/script_localization.h"
 #include "ui/hud/hud_parts.h"
 #include "ui/hud/merge_help_panel_system.h"
 #include "ui/hud/ui_panel_main_panel.h"
@@ -61,7 +60,7 @@ void UIPanel_MergeHelp::ListMerges() {
             card->SetName(name);
             const auto definition = MatchObjectDefinition::GetDefinition(name);
             hud::WriteName(card->Find("Name")->GetComponent<engine::Text>(), definition, name);
-            hud::Write(card->Find("Group")->GetComponent<engine::Text>(), ScriptLocalization::Get(term));
+            hud::WriteTerm(card->Find("Group")->GetComponent<engine::Text>(), term);
             card->Find("Five")->SetActive(fives && engine::Contains(*fives, name));
             DrawnObject::CreateIcon_ForUIAsync(
                 name, card->Find("Icon")->GetComponent<Component_Overlay_DrawnObjectIcon>(), false, true);
