@@ -1,8 +1,7 @@
 #include "playtest/samples/test_activity_ui_task_pass.h"
 
-#include "engine/values/format.h"
 #include "events/activity/activity_task_pass.h"
-#include "settings/text/script_localization.h"
+#include "ui/framework/countdown.h"
 #include "ui/hud/hud_parts.h"
 #include "ui/rewards/reward_cells.h"
 
@@ -20,14 +19,10 @@ Ref<T> Part(const Ref<SceneObject>& row, std::string_view path) {
     return row->Find(path)->GetComponent<T>();
 }
 
-std::string Localised(std::string_view term, const std::string& value) {
-    return engine::Format(ScriptLocalization::Get(term), value);
-}
-
 void FillTask(const Ref<SceneObject>& row, const TaskInfo& task) {
     if (!task.Icon.empty())
         Part<Image>(row, "Icon")->SetPicture(task.Icon);
-    hud::Write(Part<Text>(row, "Description"), ScriptLocalization::Get(task.Description));
+    hud::WriteTerm(Part<Text>(row, "Description"), task.Description);
     const int shown = task.IsFinish ? task.targtCount : std::min(task.progress, task.targtCount);
     Part<Slider>(row, "Bar")->SetNormalizedValue(task.targtCount > 0 ? static_cast<float>(shown) / task.targtCount : 1);
     hud::Write(Part<Text>(row, "Bar/Label"), fmt::format("{}/{}", shown, task.targtCount));
@@ -88,7 +83,7 @@ void TestActivity_UI_TaskPass::Update() {
         HideSelf();
         return;
     }
-    hud::Write(m_countdown, Localised("TaskPass/EndsIn", hud::TimeUntil(info->EndDate)));
+    countdown::WriteWithin(m_countdown, "TaskPass/EndsIn", info->EndDate, countdown::Form::Short);
 }
 
 void TestActivity_UI_TaskPass::OnBuy() {
@@ -109,8 +104,8 @@ void TestActivity_UI_TaskPass::Fill() {
     const auto info = Activity_TaskPass::Instance().GetCurrentInfo();
     if (!info)
         return;
-    hud::Write(m_points, Localised("TaskPass/Points", std::to_string(info->Points)));
-    hud::Write(m_countdown, Localised("TaskPass/EndsIn", hud::TimeUntil(info->EndDate)));
+    hud::Write(m_points, Wording::Format("TaskPass/Points", std::to_string(info->Points)));
+    countdown::WriteWithin(m_countdown, "TaskPass/EndsIn", info->EndDate, countdown::Form::Short);
     FillTasks();
     FillPass();
 }
