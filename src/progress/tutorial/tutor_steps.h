@@ -42,6 +42,8 @@ public:
     virtual Shared<UI_TutorAtomBaseData> Clone() const;
     // Takes the authored fields from the data.
     virtual void Read(const engine::Json& json);
+    // The step waits for something done on the garden itself, so that a panel over the garden hides what it is about.
+    virtual bool PointsAtGarden() const { return false; }
 
     static Shared<UI_TutorAtomBaseData> Create();
     static std::string GetShowInMenuName() { return "UI_TutorAtomBaseData"; }
@@ -230,6 +232,7 @@ public:
 // Waits for a tap on an area of fog.
 class UI_TutorClickFogArea : public UI_TutorAtomBaseData {
 public:
+    bool PointsAtGarden() const override { return true; }
     void OnBeginTutor(const Ref<UI_TutorLayer>& layer) override;
     void OnEndTutor(const Ref<UI_TutorLayer>& layer) override;
     // The copy shares the bubble.
@@ -274,6 +277,7 @@ public:
 // below 0 checks nothing; 0 checks at once that the board has enough of the target; above, after so many seconds.
 class UI_TutorMergeClick : public UI_TutorAtomBaseData {
 public:
+    bool PointsAtGarden() const override { return true; }
     void OnBeginTutor(const Ref<UI_TutorLayer>& layer) override;
     void OnEndTutor(const Ref<UI_TutorLayer>& layer) override;
     Shared<UI_TutorAtomBaseData> Clone() const override;
@@ -296,6 +300,7 @@ private:
 
 class UI_TutorMergeTarget : public UI_TutorAtomBaseData {
 public:
+    bool PointsAtGarden() const override { return true; }
     void OnBeginTutor(const Ref<UI_TutorLayer>& layer) override;
     void OnEndTutor(const Ref<UI_TutorLayer>& layer) override;
     Shared<UI_TutorAtomBaseData> Clone() const override;
@@ -323,6 +328,7 @@ private:
 
 class UI_TutorMergeHarvest : public UI_TutorAtomBaseData {
 public:
+    bool PointsAtGarden() const override { return true; }
     void OnBeginTutor(const Ref<UI_TutorLayer>& layer) override;
     void OnEndTutor(const Ref<UI_TutorLayer>& layer) override;
     Shared<UI_TutorAtomBaseData> Clone() const override;

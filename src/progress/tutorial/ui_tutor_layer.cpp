@@ -1,12 +1,15 @@
 #include "progress/tutorial/ui_tutor_layer.h"
 
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "progress/tutorial/actions/action_sequence.h"
 #include "progress/tutorial/actions/game_action_manager.h"
 #include "progress/tutorial/ui_dialogue_tip.h"
+#include "progress/tutorial/ui_tutor_manager.h"
+#include "ui/framework/ui_system.h"
 
 namespace QelmCore {
 
@@ -33,6 +36,15 @@ void UI_TutorLayer::Describe(Fields& fields) {
     fields.Add("mask", MaskLayer_);
     fields.Add("filter", UI_RayIgnore_);
     fields.Add("dialogueTip", dialogueTip);
+    fields.Add("group", group);
+}
+
+void UI_TutorLayer::LateUpdate() {
+    const Ref<UI_TutorManager> runner = UI_TutorManager::Instance();
+    const Shared<UI_TutorAtomBaseData> step = runner ? runner->CurrentStep() : nullptr;
+    m_givesWay = step && step->PointsAtGarden() && UISystem::Instance().HasUIInStack();
+    if (group)
+        group->alpha = m_givesWay ? 0.0f : 1.0f;
 }
 
 void UI_TutorLayer::ShowDialogue(const std::string& icon, const std::string& content, bool showProfile) {

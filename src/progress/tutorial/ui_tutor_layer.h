@@ -9,6 +9,7 @@
 
 namespace engine {
 class Canvas;
+class CanvasGroup;
 class Image;
 class RectTransform;
 } // namespace engine
@@ -39,9 +40,14 @@ private:
 };
 
 // The full-screen overlay of the tutorials: a dim image that takes touches outside its hole, and a speech bubble.
+// It stands above every panel, but while the current step points at the garden and a panel has come up over the
+// garden all the same, the bubble and the pointers give way until the panel is gone: they speak of what it hides.
 class UI_TutorLayer : public Component {
 public:
     void Describe(Fields& fields) override;
+    void LateUpdate() override;
+    // The bubble and the pointers are held back for a panel.
+    bool GivesWay() const { return m_givesWay; }
 
     void ShowDialogue(const std::string& icon, const std::string& content, bool showProfile);
     void HideDialog();
@@ -52,6 +58,10 @@ public:
     Ref<engine::Image> MaskLayer_;
     Ref<UI_RayIgnore> UI_RayIgnore_;
     Ref<UI_DialogueTip> dialogueTip; // optional
+    Ref<engine::CanvasGroup> group;  // fades the whole layer; optional
+
+private:
+    bool m_givesWay = false;
 };
 
 // On a show object: the action sequences that it plays as it comes and as its step ends.

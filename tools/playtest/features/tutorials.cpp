@@ -70,7 +70,8 @@ const State
                       json.Set("shown", layer->Object()->IsActive());
                       json.Set("dimmed", layer->MaskLayer_ && layer->MaskLayer_->Object()->IsActiveInHierarchy());
                       json.Set("hole", layer->UI_RayIgnore_ && layer->UI_RayIgnore_->HasZone());
-                      json.Set("bubble", layer->dialogueTip && layer->dialogueTip->Object()->IsActiveInHierarchy());
+                      json.Set("bubble", layer->dialogueTip && layer->dialogueTip->Object()->IsActiveInHierarchy() &&
+                                             !layer->GivesWay());
                       if (const auto step = tutor->CurrentStep())
                           json.Set("hint_off", HintOffLine(*step, *layer));
                   }
