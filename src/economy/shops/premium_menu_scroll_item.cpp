@@ -312,6 +312,8 @@ void Self::RefreshMonthlyCardSpecialInfo() {
         Show(bundlesGO, true);
         Show(bg_Reward, true);
         Show(monthlyCardPitch, true);
+        if (monthlyCardPitch)
+            hud::Write(monthlyCardPitch->GetComponent<engine::Text>(), UIPanel_MonthlyCard::Pitch(*m_packDefinition));
         Show(m_soldOut, false);
         Show(CheckSprite, false);
     }

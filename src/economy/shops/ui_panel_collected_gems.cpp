@@ -127,8 +127,10 @@ void UIPanel_MonthlyCard::RefreshMonthlyCardSpecialInfo() {
     if (!row) {
         // Without the card in the catalogue there is nothing to sell.
         Show(btn_claim, false);
+        Show(claimTip, false);
         return;
     }
+    hud::Write(claimTip, Pitch(*row));
     Billing::AddToPriceInfoWaitSearchList(
         row->PayID(),
         [self = Ref<UIPanel_MonthlyCard>(this)](const Qelm::Purchase::BillingPriceInfo& info) {
@@ -138,6 +140,10 @@ void UIPanel_MonthlyCard::RefreshMonthlyCardSpecialInfo() {
         true);
     if (btn_claim)
         btn_claim->Clicked.Subscribe(this, &UIPanel_MonthlyCard::Buy);
+}
+
+Wording UIPanel_MonthlyCard::Pitch(const PremiumCurrencyPackDefinition& row) {
+    return Wording::Format("MonthlyCard/Pitch", row.NumberOfGems, row.SubscriptionDays);
 }
 
 void UIPanel_MonthlyCard::Collect() {

@@ -3,6 +3,7 @@
 #include "settings/text/wording.h"
 
 #include "engine/canvas/ui.h"
+#include "settings/text/wording.h"
 #include "ui/framework/ui_panel_base.h"
 
 #include <functional>
@@ -17,6 +18,9 @@ public:
     Routine OnShowUI() override;
 
     void RefreshMonthlyCardSpecialInfo();
+    // What the card of that catalogue row pays: its gems at once, and as many every day of its days. The gem shop's
+    // card says it too.
+    static Wording Pitch(const PremiumCurrencyPackDefinition& row);
 
 private:
     void Collect();
