@@ -8,6 +8,7 @@
 #include "platform/time/timer_system.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/ui_global.h"
+#include "ui/hud/hud_parts.h"
 
 using RechargePanel = UIPanel_DrawnObjectNextRecharge;
 
@@ -71,7 +72,7 @@ void RechargePanel::UpdateCountDown() {
     t_CountDown->SetText(countdown->GetDisplayString());
     slider_CountDown->SetValue(countdown->PercentElapsed());
     const int price = Price(*countdown);
-    t_Price->SetText(price > 0 ? std::to_string(price) : ScriptLocalization::Get("Script/FreeExclamation"));
+    hud::Write(t_Price, price > 0 ? Wording(std::to_string(price)) : Wording::Term("Script/FreeExclamation"));
 }
 
 void RechargePanel::OnBtnBuyClick() {

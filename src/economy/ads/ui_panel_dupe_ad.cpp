@@ -55,11 +55,15 @@ public:
     void Refresh() {
         if (!glassCase || !matchObjectDefinition)
             return;
-        t_NeedCountTip->SetText(fmt::format("{} <color=#B75E43>{}/{}</color>",
-                                            ScriptLocalization::Get("Script/RV_Shop_WatchNum"), glassCase->dupeADCount,
-                                            matchObjectDefinition->GetDupeADNumber()));
-        t_Desc->SetText(engine::Format(ScriptLocalization::Get("Script/ProgressionDupe_TimerLabel"),
-                                       matchObjectDefinition->Name(), "\n\n"));
+        hud::WriteLocalized(t_NeedCountTip,
+                            [watched = glassCase->dupeADCount, needed = matchObjectDefinition->GetDupeADNumber()] {
+                                return fmt::format("{} <color=#B75E43>{}/{}</color>",
+                                                   ScriptLocalization::Get("Script/RV_Shop_WatchNum"), watched, needed);
+                            });
+        hud::WriteLocalized(t_Desc, [definition = matchObjectDefinition] {
+            return engine::Format(ScriptLocalization::Get("Script/ProgressionDupe_TimerLabel"), definition->Name(),
+                                  "\n\n");
+        });
         hud::WriteTerm(t_ClockBg, "Dialogs/ProgressionDupe_TimerLabel");
         hud::WriteTerm(t_Title, "Dialogs/ProgressionDupe_Title");
         hud::WriteTerm(t_WatchAD, "Script/RV_Watch");

@@ -42,12 +42,17 @@ private:
         glassCase = data->glassCase;
         timerId = QzProgressionDupeController::GetDupeId(glassCase);
         matchObjectDefinition = MatchObjectDefinition::GetDefinition(data->itemInCase);
-        std::string name = matchObjectDefinition->Name();
-        if (const std::string level = matchObjectDefinition->GetVisibleLevelTextShortParenthetical(); !level.empty())
-            name += " " + level;
+        const auto name = [definition = matchObjectDefinition] {
+            std::string name = definition->Name();
+            if (const std::string level = definition->GetVisibleLevelTextShortParenthetical(); !level.empty())
+                name += " " + level;
+            return name;
+        };
         purchaseButtonLabel->SetText(std::to_string(Cost()));
-        itemName->SetText(name);
-        description->SetText(engine::Format(ScriptLocalization::Get("Script/ProgressionDupe_TimerLabel"), name, "\n"));
+        hud::WriteLocalized(itemName, name);
+        hud::WriteLocalized(description, [name] {
+            return engine::Format(ScriptLocalization::Get("Script/ProgressionDupe_TimerLabel"), name(), "\n");
+        });
         for (const auto& [label, term] : {std::pair{getNowLabel, "Dialogs/ProgressionDupe_BuyLabel"},
                                           std::pair{disappearsInLabel, "Dialogs/ProgressionDupe_TimerLabel"},
                                           std::pair{titleLabel, "Dialogs/ProgressionDupe_Title"}}) {

@@ -72,7 +72,7 @@ Task<> Card::UpdateLockedState() {
         hud::WriteTerm(m_itemName, "Dialogs/DragonBook_QuestionMarks");
     ShowStars(!unlocked, item.StarsToUnlock);
     ShowBuyable(unlocked);
-    _quantityLeftLabel->SetText(item.ReadyToUnlock() ? ScriptLocalization::Get("Dialogs/Shop_Label_New") : "");
+    hud::Write(_quantityLeftLabel, item.ReadyToUnlock() ? Wording::Term("Dialogs/Shop_Label_New") : Wording());
     ShowTapToUnlock(item.ReadyToUnlock());
     if (unlocked)
         co_await DrawCurrencyIcon(item.CurrencyType);

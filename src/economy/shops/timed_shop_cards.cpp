@@ -11,6 +11,7 @@
 #include "services/save/qz_save_load.h"
 #include "services/save/shop_records.h"
 #include "settings/text/script_localization.h"
+#include "ui/hud/hud_parts.h"
 
 using Card = Component_NGUI_TimedShopMenu_Scroll_Item;
 
@@ -48,14 +49,14 @@ void Card::UpdateInfo() {
         return;
     }
     const int left = entry->m_saleLimit - entry->m_timesPurchased;
-    _quantityLeftLabel->SetText(
-        left >= 1 ? engine::Format(ScriptLocalization::Get("Script/Smart_Timed_Shop_Quantity_Left"), left) : "");
+    hud::Write(_quantityLeftLabel,
+               left >= 1 ? Wording::Format("Script/Smart_Timed_Shop_Quantity_Left", left) : Wording());
     _soldOutLabelGO->SetActive(left < 1);
     _buyContainerGO->SetActive(left >= 1);
     ShowTapToUnlock(false);
     UpdateCost();
-    m_cost->SetText(CurrentCost < 1 ? ScriptLocalization::Get("Script/FreeExclamation")
-                                    : engine::Format("{0:n0}", CurrentCost));
+    hud::Write(m_cost, CurrentCost < 1 ? Wording::Term("Script/FreeExclamation")
+                                       : Wording(engine::Format("{0:n0}", CurrentCost)));
     UpdateBuyBtnState();
 }
 

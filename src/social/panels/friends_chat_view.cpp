@@ -408,8 +408,9 @@ void UI_FriendsChat_Notice::SetData(const MessagePtr& data) {
     Write(t_Level, std::to_string(chatData->level));
     if (t_Desc) {
         t_Desc->SetLiteral(true);
-        t_Desc->SetText(chatData->speakerName + engine::Replace(ScriptLocalization::Get("Dialogs/Friend_Chat_Puzzle"),
-                                                                "{0}", std::to_string(chatData->level)));
+        hud::WriteLocalized(t_Desc, [speaker = chatData->speakerName, level = std::to_string(chatData->level)] {
+            return speaker + engine::Replace(ScriptLocalization::Get("Dialogs/Friend_Chat_Puzzle"), "{0}", level);
+        });
     }
     hud::WriteTerm(t_btn, "Script/Button_Go");
 }

@@ -124,8 +124,7 @@ void UIPanel_Friends::ShowTagLine() {
     }
     search_t_BottomTag->SetText("");
     Show(btn_Login, true);
-    if (t_Login)
-        t_Login->SetText(Term("Script/Btn_Bind_Account"));
+    hud::WriteTerm(t_Login, "Script/Btn_Bind_Account");
     Show(search_TagLine, false);
     FriendsCloudFunctions::Instance().FriendsSystem_SocialInit({}, [](const std::string&) {
         const auto panel = Found();
