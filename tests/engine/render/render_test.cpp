@@ -790,6 +790,17 @@ TEST_F(PixelTest, StencilsAndClipsConfineSprites) {
     EXPECT_EQ(At(3, -3), "000");
 }
 
+// A see-through colour over a picture mixes with it: black darkens, red tints, as a shade over a board must.
+TEST_F(PixelTest, SeeThroughColoursBlendWithWhatIsBehind) {
+    camera->background = Color{0, 0, 1};
+    Show(R"(<Object><Sprite picture="white" size="10,10" color="#00ff00"/></Object>
+            <Object position="0,0,-1"><Sprite picture="white" size="10,10" color="#000000a0"/></Object>
+            <Object position="-2.5,0,-2" scale="5"><Sprite picture="white" color="#ff000080"/></Object>)");
+    // 0xa0 of black leaves 0x5f of 0xff; half a red over that darkened green gives 0x80 and 0x2f.
+    EXPECT_EQ(At(2.5f, 0), "060");
+    EXPECT_EQ(At(-2.5f, 0), "830");
+}
+
 struct NestedMasks : Renderer {
     Rect LocalRect() const override { return {-5, -5, 10, 10}; }
     void Draw(DrawList& list) override {
