@@ -3,6 +3,7 @@
 #include "game/game.h"
 #include "economy/currencies.h"
 #include "economy/rewards/reward_pack_system.h"
+#include "engine/scene/world.h"
 #include "game/levels/challenge_level_controller.h"
 #include "game/levels/level.h"
 #include "game/levels/level_data.h"
@@ -35,9 +36,11 @@ bool IsLoadingPageUp() {
     });
 }
 
+// A garden is playable once it is loaded, shown and not left for a match-3 level.
 bool IsPlayable() {
     const Ref<UIPanel_SceneChange> cover = UIPanel_SceneChange::Instance();
-    return Game::IsLevelUp() && !GameLoader::IsSplashUp() && !(cover && cover->IsUp()) && !IsLoadingPageUp();
+    return Game::IsLevelUp() && engine::World::ActiveScene() != "PlayScene" && !GameLoader::IsSplashUp() &&
+           !(cover && cover->IsUp()) && !IsLoadingPageUp();
 }
 
 void WaitForLevel(Driver& driver, const std::string& id) {
