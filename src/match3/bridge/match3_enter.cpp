@@ -125,14 +125,15 @@ Task<Shared<match3::LevelConfig>> LevelConfigOf(int level) {
     co_return conf;
 }
 
-// The advert's piece is shown as a reward, and then the level is entered with it.
+// The advert's piece is shown as a reward, and once its panel has been seen and closed, the level is entered with it.
 Routine EnterWithAdvertPiece(Ref<Match3Enter> panel) {
     co_await WaitSeconds(0.1f);
     const Match3Enter::Props piece = Match3ItemManager::GenOneRandomItem();
     co_await RewardPackSystem::Instance().GiveReward(
-        RewardPackSystem::Rewards{RewardPackItem(RewardNameOf(piece.at(0)), 1)}, true);
-    if (panel)
-        panel->EnterGameWithInitReplaceItems(piece);
+        RewardPackSystem::Rewards{RewardPackItem(RewardNameOf(piece.at(0)), 1)}, true, {}, false, [panel, piece] {
+            if (panel)
+                panel->EnterGameWithInitReplaceItems(piece);
+        });
 }
 
 } // namespace
