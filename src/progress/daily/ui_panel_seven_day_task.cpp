@@ -356,9 +356,15 @@ Task<> UIPanel_SevenDayTask::RefreshItems(bool needSort) {
 }
 
 void UIPanel_SevenDayTask::RefreshRemainTime() {
+    bool counting = false;
     for (const OpenEvent* run :
          {&ActivitySystem_EventShop::Instance().openEvent, &ActivitySystem_Jigsaw::Instance().openEvent}) {
-        if (run->CurrentOpenEvent)
+        if (run->CurrentOpenEvent) {
             countdown::Write(t_RemainTime, run->CurrentEnd(), countdown::Form::Short);
+            counting = true;
+        }
     }
+    // With no run to end, the timer's frame goes with its words, where it stood as an empty bar.
+    if (t_RemainTime)
+        Show(t_RemainTime->Object()->Parent(), counting);
 }
