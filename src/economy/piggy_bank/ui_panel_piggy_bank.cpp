@@ -18,10 +18,9 @@ using L = ScriptLocalization;
 
 using hud::Show;
 
-// The pack that buys a bank: the catalogue's pack of its pay id, or else the points saved in it, as gems.
+// The pack that breaks a bank open: the gems saved in it, one for each point, sold under the bank's pay id at its
+// price. The order carries the count, so a delivery after a restart pays what was saved when the player paid.
 Billing::Pack BankPack(const std::string& saveId, const PiggyBankSystem::piggyBankStruct& bank) {
-    if (auto pack = PremiumCurrencyPackDefinition::GetPackByPayID(bank.payId))
-        return pack;
     auto pack = PremiumCurrencyPackDefinition::Register("piggy_bank_" + saveId, std::to_string(bank.payId),
                                                         PiggyBankSystem::Instance().GetScoreNum(saveId),
                                                         std::vector<BundleItem>{});
