@@ -18,14 +18,22 @@ using L = ScriptLocalization;
 
 using hud::Show;
 
-// The pack that breaks a bank open: the gems saved in it, one for each point, sold under the bank's pay id at its
-// price. The order carries the count, so a delivery after a restart pays what was saved when the player paid.
+// The pack that buys a bank: the catalogue's pack of its pay id, or else the points saved in it, as gems.
 Billing::Pack BankPack(const std::string& saveId, const PiggyBankSystem::piggyBankStruct& bank) {
+    if (auto pack = PremiumCurrencyPackDefinition::GetPackByPayID(bank.payId))
+        return pack;
     auto pack = PremiumCurrencyPackDefinition::Register("piggy_bank_" + saveId, std::to_string(bank.payId),
                                                         PiggyBankSystem::Instance().GetScoreNum(saveId),
                                                         std::vector<BundleItem>{});
     pack->Cost = bank.price;
     return pack;
+}
+
+// The gems that breaking a bank open gives, as its pack above would pay them.
+int BankGems(const std::string& saveId, const PiggyBankSystem::piggyBankStruct& bank) {
+    if (auto pack = PremiumCurrencyPackDefinition::GetPackByPayID(bank.payId))
+        return pack->NumberOfGems;
+    return PiggyBankSystem::Instance().GetScoreNum(saveId);
 }
 
 } // namespace
@@ -41,6 +49,8 @@ void UIPanel_PiggyBank::Describe(Fields& fields) {
     fields.Add("discountText", discountText);
     fields.Add("pointsText", pointsText);
     fields.Add("pointsBar", pointsBar);
+    fields.Add("gemsRoot", gemsRoot);
+    fields.Add("gemsText", gemsText);
     fields.Add("boughtMark", boughtMark);
     fields.Add("closedText", closedText);
     fields.Add("bankRoot", bankRoot);
@@ -109,6 +119,9 @@ void UIPanel_PiggyBank::Refresh() {
     hud::Write(pointsText, fmt::format("{}/{}", points, bank->progress_2));
     if (pointsBar)
         pointsBar->SetValueWithoutNotice(bank->progress_2 > 0 ? static_cast<float>(points) / bank->progress_2 : 0);
+    const int gems = BankGems(m_saveId, *bank);
+    Show(gemsRoot, gems > 0);
+    hud::Write(gemsText, fmt::format("x{}", gems));
     Show(boughtMark, record->hasBuy);
     Show(buyBtn, !record->hasBuy);
     hud::Write(buyLabel, m_price);

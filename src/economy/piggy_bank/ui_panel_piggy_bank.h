@@ -36,6 +36,8 @@ private:
     Ref<engine::Text> discountText;
     Ref<engine::Text> pointsText;
     Ref<engine::Slider> pointsBar;
+    Ref<SceneObject> gemsRoot; // the gems that breaking it open gives
+    Ref<engine::Text> gemsText;
     Ref<SceneObject> boughtMark;
     Ref<SceneObject> closedText;
     Ref<SceneObject> bankRoot;
