@@ -111,7 +111,7 @@ TEST_F(BattlePassScreens, TheChestWidgetDrawsItsObjectAboveTheBoard) {
     const auto renderers = chest->requestedItemIcon->Object()->GetComponentsInChildren<engine::Renderer>(true);
     ASSERT_FALSE(renderers.empty());
     for (const Ref<engine::Renderer>& renderer : renderers)
-        EXPECT_EQ(renderer->sortingLayer.Name(), "Flying Shadows");
+        EXPECT_EQ(renderer->GetSortingLayer().Name(), "Flying Shadows");
 }
 
 // The last chance of a month gone by sells each reward as many as its level would have given, not one of each.

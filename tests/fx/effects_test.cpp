@@ -22,14 +22,14 @@ TEST_F(Effects, AFlashGivesEachSpriteItsOwnMaterialBack) {
     const auto sprites = object->GetComponentsInChildren<Sprite>();
     Flasher::FlashWhite(object);
     Flasher::NudgeHue(object, true);
-    EXPECT_EQ(sprites[1]->material->value, HSV::V_WHITE);
-    EXPECT_EQ(sprites[1]->material->hue, 0);
+    EXPECT_EQ(sprites[1]->GetMaterial()->value, HSV::V_WHITE);
+    EXPECT_EQ(sprites[1]->GetMaterial()->hue, 0);
     Tick(9);
-    EXPECT_NEAR(sprites[1]->material->value, 1, 0.3);
+    EXPECT_NEAR(sprites[1]->GetMaterial()->value, 1, 0.3);
     RunFor(0.3);
     EXPECT_FALSE(Flasher::IsFlashing(object));
-    EXPECT_EQ(sprites[0]->material, Material::Get("grey"));
-    EXPECT_EQ(sprites[1]->material, Material::Get("additive"));
+    EXPECT_EQ(sprites[0]->GetMaterial(), Material::Get("grey"));
+    EXPECT_EQ(sprites[1]->GetMaterial(), Material::Get("additive"));
 }
 
 TEST_F(Effects, ASliderRunsFromWhatAnEarlierPanelShowed) {

@@ -233,19 +233,19 @@ TEST_F(TutorialRunner, ATipThatMovesOnByTimeAndByTapMovesOnOnce) {
 }
 
 TEST_F(TutorialRunner, AMutedPauseSwallowsTouchesAndGivesTheDimItsColourBack) {
-    const Color before = layer->MaskLayer_->color;
+    const Color before = layer->MaskLayer_->GetColor();
     auto pause = MakeShared<UI_TutorDelayTime>();
     pause->muteInput = true;
     pause->DelayTime_ = 0.5f;
     layer->Object()->SetActive(true);
     Play("t", {pause, Step("next")});
     EXPECT_TRUE(layer->MaskLayer_->Object()->IsActiveInHierarchy());
-    EXPECT_EQ(layer->MaskLayer_->color.a, 0);
+    EXPECT_EQ(layer->MaskLayer_->GetColor().a, 0);
     EXPECT_TRUE(layer->UI_RayIgnore_->IsRaycastLocationValid({10, 10}));
     RunFor(0.6);
     EXPECT_THAT(log, ElementsAre("begin next"));
     EXPECT_FALSE(layer->MaskLayer_->Object()->IsActive());
-    EXPECT_EQ(layer->MaskLayer_->color, before);
+    EXPECT_EQ(layer->MaskLayer_->GetColor(), before);
 }
 
 TEST_F(TutorialRunner, AControlThatCannotBeFoundEndsTheTutorial) {

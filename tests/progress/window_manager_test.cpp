@@ -60,11 +60,11 @@ TEST_F(CoreWindows, TheMusicSwitchGreysAndStrikesThroughWhenOff) {
     window->imgLineMusic = SceneObject::Create("Line")->AddComponent<engine::Image>();
     window->ChangeBtnMusicState(false);
     EXPECT_TRUE(window->imgLineMusic->Object()->IsActive());
-    EXPECT_FLOAT_EQ(back->color.r, 140 / 255.0f);
-    EXPECT_FLOAT_EQ(window->imgMusic->color.g, 140 / 255.0f);
+    EXPECT_FLOAT_EQ(back->GetColor().r, 140 / 255.0f);
+    EXPECT_FLOAT_EQ(window->imgMusic->GetColor().g, 140 / 255.0f);
     window->ChangeBtnMusicState(true);
     EXPECT_FALSE(window->imgLineMusic->Object()->IsActive());
-    EXPECT_EQ(back->color, Color(1, 1, 1, 1));
+    EXPECT_EQ(back->GetColor(), Color(1, 1, 1, 1));
 }
 
 TEST(CoreWindowData, AScenesWindowsMoveWithinTheirLayerAndAnEmptyLayerGoes) {

@@ -114,7 +114,7 @@ TEST_F(Widgets, SwitchersEndOnTheLastChoice) {
         Build(R"(<Template><RotateYoyoSwitch items="A,B"/><Object name="A"/><Object name="B"/></Template>)");
     RunFor(1.5);
     EXPECT_EQ(fading->GetComponent<engine::Image>()->picture, engine::Picture::Get("ui/icon_star"));
-    EXPECT_EQ(fading->GetComponent<engine::Image>()->color.a, 1);
+    EXPECT_EQ(fading->GetComponent<engine::Image>()->GetColor().a, 1);
     EXPECT_TRUE(carousel->Find("B")->IsActive() && !carousel->Find("A")->IsActive());
     RunFor(2.1);
     EXPECT_TRUE(carousel->Find("A")->IsActive() && !carousel->Find("B")->IsActive());

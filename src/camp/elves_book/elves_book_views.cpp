@@ -206,7 +206,7 @@ void ElvesBookItemView::SetBuyLabelColor() {
     const auto& item = *shopMenu_ItemDefinition;
     const bool affordable = Currencies::CanAfford(item.CurrencyType, item.GetCurrentCost()) ||
                             (item.CurrencyType == CurrencyID::Premium && !Game::CanMakePurchase());
-    t_BuyEggCost->color = affordable ? Color::White() : Currencies::Color_CurrencyTextUnaffordable;
+    t_BuyEggCost->SetColor(affordable ? Color::White() : Currencies::Color_CurrencyTextUnaffordable);
 }
 
 Task<> ElvesBookItemView::SetBuyInfo(CurrencyID currencyType, int cost) {

@@ -56,9 +56,9 @@ int CustomExtension::GetRandomInt() {
 
 void CustomExtension::SetSortingLayer(const Ref<SceneObject>& object, std::string_view name) {
     if (const auto rig = FirstPartOf<Rig>(object))
-        rig->sortingLayer = name;
+        rig->SetSortingLayer(name);
     if (const auto sprite = FirstPartOf<Sprite>(object))
-        sprite->sortingLayer = name;
+        sprite->SetSortingLayer(name);
 }
 
 void CustomExtension::SetSortingLayer(const Ref<Component>& component, std::string_view name) {
@@ -68,12 +68,12 @@ void CustomExtension::SetSortingLayer(const Ref<Component>& component, std::stri
 
 void CustomExtension::SetSortingOrder(const Ref<SceneObject>& object, int order) {
     if (const auto rig = FirstPartOf<Rig>(object))
-        rig->sortingOrder = order;
+        rig->SetSortingOrder(order);
 }
 
 std::string CustomExtension::GetSortingLayer(const Ref<SceneObject>& object) {
     const auto rig = FirstPartOf<Rig>(object);
-    return rig ? rig->sortingLayer.Name() : "";
+    return rig ? rig->GetSortingLayer().Name() : "";
 }
 
 void CustomExtension::SetAllLayer(const Ref<SceneObject>& object, std::string_view name) {
@@ -122,7 +122,7 @@ void CustomExtension::SetAlpha(const Ref<SceneObject>& object, float alpha, bool
     if (!object)
         return;
     if (const auto renderer = FadingRendererOn(object))
-        renderer->color.a = alpha;
+        renderer->SetColor(renderer->GetColor().WithAlpha(alpha));
     const auto group = ignoreCanvasGroup ? nullptr : object->GetComponent<engine::CanvasGroup>();
     if (group)
         group->alpha = alpha;

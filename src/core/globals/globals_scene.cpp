@@ -125,7 +125,7 @@ Bounds Globals::GetSpriteTotalBounds(const std::vector<Ref<Sprite>>& sprites,
             Include(total, sprite->WorldBounds());
     }
     for (const auto& mesh : meshes) {
-        if (mesh && mesh->material)
+        if (mesh && mesh->GetMaterial())
             Include(total, mesh->WorldBounds());
     }
     return total.value_or(UnitBounds());
@@ -154,7 +154,7 @@ void Globals::SetSortingLayerOnAll(const Ref<SceneObject>& root, std::string_vie
     const engine::SortingLayer layer(sortingLayerName);
     for (const auto& renderer : root->GetComponentsInChildren<Renderer>(true)) {
         if (renderer.Is<Sprite>() || renderer.Is<Rig>())
-            renderer->sortingLayer = layer;
+            renderer->SetSortingLayer(layer);
     }
 }
 
@@ -162,11 +162,11 @@ Shared<Material> Globals::SetMaterialOnAll(const Ref<SceneObject>& replaceOn, co
                                            MaterialTypeID materialTypeToReturn, MaterialTypeID materialTypeToSet) {
     Shared<Material> replaced;
     for (const auto& sprite : replaceOn->GetComponentsInChildren<Sprite>(true)) {
-        if (!replaced && sprite->material) {
+        if (!replaced && sprite->GetMaterial()) {
             const bool instanced = materialTypeToReturn == MaterialTypeID::InstancedMaterial;
-            replaced = instanced ? sprite->OwnMaterial() : sprite->material;
+            replaced = instanced ? sprite->OwnMaterial() : sprite->GetMaterial();
         }
-        sprite->material = targetMaterial;
+        sprite->SetMaterial(targetMaterial);
         if (targetMaterial && materialTypeToSet == MaterialTypeID::InstancedMaterial)
             sprite->OwnMaterial();
     }

@@ -18,8 +18,8 @@ bool IsNeutral(Color color) {
 }
 
 bool IsDrawnBefore(const Ref<Sprite>& a, const Ref<Sprite>& b) {
-    if (a->sortingOrder != b->sortingOrder)
-        return a->sortingOrder < b->sortingOrder;
+    if (a->GetSortingOrder() != b->GetSortingOrder())
+        return a->GetSortingOrder() < b->GetSortingOrder();
     return a->Object()->LocalPosition().z > b->Object()->LocalPosition().z;
 }
 
@@ -88,11 +88,11 @@ void IconConversion::AddImageFor(const Sprite& sprite) {
     object->SetLocalPosition(position);
     object->SetLocalScale(object->LocalScale() * Vector3(sprite.FlipX() ? -1 : 1, sprite.FlipY() ? -1 : 1, 1));
 
-    if (!sprite.material || !sprite.material->colorVary) {
-        image->color = sprite.color;
-    } else if (!IsNeutral(sprite.color)) {
-        image->material = Material::Get("color_vary");
-        image->color = sprite.color;
+    if (!sprite.GetMaterial() || !sprite.GetMaterial()->colorVary) {
+        image->SetColor(sprite.GetColor());
+    } else if (!IsNeutral(sprite.GetColor())) {
+        image->SetMaterial(Material::Get("color_vary"));
+        image->SetColor(sprite.GetColor());
     }
     if (sprite.IsEnabled() && object->IsActive())
         images.push_back(image);

@@ -47,7 +47,7 @@ void ModalOverlay::CreateView() {
     m_isNewView = !GetComponent<Image>();
     m_view = Object()->GetOrAddComponent<Image>();
     m_view->picture = AssetManager::GetSmallTexture(color);
-    m_view->material = AssetManager::SpritesDefaultMaterial();
+    m_view->SetMaterial(AssetManager::SpritesDefaultMaterial());
     m_view->mode = Image::Mode::Stretch;
     m_view->GetRectTransform()->Stretch();
 }

@@ -28,7 +28,7 @@ std::string Rarity::Name() const {
 }
 
 void Rarity::FormatRarityLabel(const Ref<engine::Text>& label) const {
-    label->color = TextColor;
+    label->SetColor(TextColor);
 }
 
 void Rarity::FormatRarityLabel(const Ref<engine::Text>& label, const std::string& text) const {

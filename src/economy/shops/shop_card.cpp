@@ -123,7 +123,7 @@ void ShopCard::WritePrice(int cost) {
 void ShopCard::ColourPrice(CurrencyID currency) {
     const bool payable =
         Currencies::CanAfford(currency, CurrentCost) || (currency == CurrencyID::Premium && Game::CanMakePurchase());
-    m_cost->color = payable ? Color::White() : Currencies::Color_CurrencyTextUnaffordable;
+    m_cost->SetColor(payable ? Color::White() : Currencies::Color_CurrencyTextUnaffordable);
 }
 
 Task<> ShopCard::DrawCurrencyIcon(CurrencyID currency) {
@@ -146,7 +146,7 @@ Task<> ShopCard::DrawObjectIcon(Shared<MatchObjectDefinition> object, bool grey)
         if (renderer.Is<engine::ParticleSystem>())
             renderer->Object()->SetActive(false);
         else
-            renderer->material = shade;
+            renderer->SetMaterial(shade);
     }
 }
 
@@ -156,7 +156,7 @@ bool ShopCard::IconIsGrey() const {
     const std::string& grey = Globals::UI_UberShop_GrayMat()->name;
     for (const Ref<engine::Renderer>& renderer :
          m_itemDrawnObject->Object()->GetComponentsInChildren<engine::Renderer>(true)) {
-        if (renderer->material && renderer->material->name == grey)
+        if (renderer->GetMaterial() && renderer->GetMaterial()->name == grey)
             return true;
     }
     return false;

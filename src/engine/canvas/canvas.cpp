@@ -191,8 +191,8 @@ std::vector<Ref<Canvas>> Canvas::FrontToBack() {
         const bool seen = canvas->IsOverlay() || (view && view->IsActiveAndEnabled());
         if (!seen || !canvas->SortsOnItsOwn())
             continue;
-        ranked.emplace_back(Rank(!view, view ? view->depth : 0, canvas->sortingLayer.Index(), canvas->sortingOrder,
-                                 -canvas->Object()->Position().z, ranked.size()),
+        ranked.emplace_back(Rank(!view, view ? view->depth : 0, canvas->GetSortingLayer().Index(),
+                                 canvas->GetSortingOrder(), -canvas->Object()->Position().z, ranked.size()),
                             canvas);
     }
     std::ranges::sort(ranked, [](const auto& a, const auto& b) { return a.first > b.first; });

@@ -17,7 +17,7 @@ void Graphic::Describe(Fields& fields) {
 }
 
 void Graphic::DrawShaded(DrawList& list, Shade shade) {
-    const Material& own = material ? *material : *Material::Default();
+    const Material& own = GetMaterial() ? *GetMaterial() : *Material::Default();
     if (shade == Shade::None)
         return DrawWith(list, own);
 

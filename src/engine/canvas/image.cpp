@@ -86,7 +86,7 @@ void Image::DrawWith(DrawList& list, const Material& shaded) {
     const Rect rect = LocalRect();
     if (!(fillAmount > 0) || rect.width <= 0 || rect.height <= 0)
         return;
-    const Paint paint{.color = color, .material = &shaded};
+    const Paint paint{.color = GetColor(), .material = &shaded};
     const Mode how = EffectiveMode();
     if ((how == Mode::Sliced || how == Mode::Tiled) && !IsTurning(fill)) {
         DrawSliced(list, paint, how == Mode::Tiled);

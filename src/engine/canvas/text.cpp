@@ -135,8 +135,8 @@ void Text::SetFit(Fit fit) {
 }
 
 void Text::CopyFrom(const Text& other, float fontScale) {
-    color = other.color;
-    material = other.material;
+    SetColor(other.GetColor());
+    SetMaterial(other.GetMaterial());
     outlineColor = other.outlineColor;
     outlineWidth = other.outlineWidth;
     shadowDrop = other.shadowDrop;
@@ -211,7 +211,7 @@ void Text::RebuildVertices() {
 
 void Text::UpdateVertices() {
     const TextLayout& layout = CurrentLayout();
-    const std::array colors{color.WithAlpha(1), gradient};
+    const std::array colors{GetColor().WithAlpha(1), gradient};
     if (!m_verticesStale && colors == m_builtColors)
         return;
     if (m_verticesStale) {
@@ -245,7 +245,7 @@ void Text::AddGlyph(const PlacedGlyph& glyph, Vector2 origin, float em) {
     m_batches.back().count += 4;
 
     const std::optional<uint32_t> tagged = m_shaped->Source().colors.at(glyph.character);
-    const Color base = tagged ? FromRgba(*tagged) : color.WithAlpha(1);
+    const Color base = tagged ? FromRgba(*tagged) : GetColor().WithAlpha(1);
     const PixelRect& area = image.area;
     for (const Vector2& corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
         const Vector2 ems = image.ems.Min() + corner * image.ems.Size();
@@ -258,7 +258,8 @@ void Text::AddGlyph(const PlacedGlyph& glyph, Vector2 origin, float em) {
 void Text::DrawWith(DrawList& list, const Material& shaded) {
     UpdateVertices();
     const auto paint = [&](Color tint, float grow) {
-        return Paint{.color = tint.WithAlpha(tint.a * color.a), .material = &shaded, .edge = GlyphSheets::EdgeAt(grow)};
+        return Paint{
+            .color = tint.WithAlpha(tint.a * GetColor().a), .material = &shaded, .edge = GlyphSheets::EdgeAt(grow)};
     };
     const bool outlined = outlineColor.a > 0 && outlineWidth > 0;
     const Paint behind = outlined ? paint(outlineColor, outlineWidth) : paint(shadowColor, 0);

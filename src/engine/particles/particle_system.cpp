@@ -253,7 +253,7 @@ void ParticleSystem::Draw(DrawList& list) {
             particle.rotation + (faceMotion ? AngleOf(particle.velocity) : particle.spin * particle.age);
         list.AddPicture(picture, toWorld * Affine::Place(particle.position, angle, {1, 1}),
                         picture.RectAt(picture.PixelSize() * (width / picture.PixelSize().x)),
-                        {color * particle.color * colorOverLife.Evaluate(life), material.Get()});
+                        {GetColor() * particle.color * colorOverLife.Evaluate(life), GetMaterial().Get()});
     }
 }
 

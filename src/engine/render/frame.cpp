@@ -253,7 +253,7 @@ private:
         if (renderer.m_drawnByAncestor) {
             return;
         }
-        const int queue = renderer.material ? renderer.material->renderQueue : Material::kDefaultQueue;
+        const int queue = renderer.GetMaterial() ? renderer.GetMaterial()->renderQueue : Material::kDefaultQueue;
         const std::uint32_t container = NumberOf(renderer.m_group);
         const SceneObject& object = *renderer.m_listedObject;
         KeptDraw kept;
@@ -267,12 +267,12 @@ private:
                 known.depthKnown = true;
             }
             depth = known.depth;
-            kept = {renderer.m_keptAt, placement, {renderer.color, renderer.material.Get()}};
+            kept = {renderer.m_keptAt, placement, {renderer.GetColor(), renderer.GetMaterial().Get()}};
         } else {
             depth = FarFirst(object);
         }
-        Enter({Major(container, renderer.sortingLayer, renderer.sortingOrder, queue), Minor(depth, renderer.m_serial),
-               &renderer, kNoGroup},
+        Enter({Major(container, renderer.GetSortingLayer(), renderer.GetSortingOrder(), queue),
+               Minor(depth, renderer.m_serial), &renderer, kNoGroup},
               &renderer, kept);
     }
 

@@ -51,7 +51,7 @@ void Ribbon::Draw(DrawList& list) {
             triangles.insert(triangles.end(), {2 * i - 2, 2 * i - 1, 2 * i, 2 * i - 1, 2 * i + 1, 2 * i});
         }
     }
-    list.AddTriangles(*fill.texture, {}, corners, triangles, {color, material.Get()});
+    list.AddTriangles(*fill.texture, {}, corners, triangles, {GetColor(), GetMaterial().Get()});
 }
 
 Rect Ribbon::WorldRect() const {

@@ -28,7 +28,8 @@ void Mesh::Draw(DrawList& list) {
     for (int i = 2; triangles.empty() && i < std::ssize(vertices); ++i) {
         fan.insert(fan.end(), {0, i - 1, i});
     }
-    list.AddTriangles(*fill.texture, ToWorld(), corners, triangles.empty() ? fan : triangles, {color, material.Get()});
+    list.AddTriangles(*fill.texture, ToWorld(), corners, triangles.empty() ? fan : triangles,
+                      {GetColor(), GetMaterial().Get()});
 }
 
 Rect Mesh::LocalRect() const {

@@ -15,18 +15,34 @@ Renderer::~Renderer() {
 }
 
 void Renderer::Describe(Fields& fields) {
-    fields.Add("color", color);
-    fields.Add("material", material);
-    fields.Add("sortingLayer", sortingLayer);
-    fields.Add("sortingOrder", sortingOrder);
+    fields.Add("color", m_color);
+    fields.Add("material", m_material);
+    fields.Add("sortingLayer", m_sortingLayer);
+    fields.Add("sortingOrder", m_sortingOrder);
     fields.Add("notifiesVisibility", m_notifiesVisibility);
 }
 
+void Renderer::SetColor(const Color& color) {
+    m_color = color;
+}
+
+void Renderer::SetMaterial(Shared<Material> material) {
+    m_material = std::move(material);
+}
+
 const Shared<Material>& Renderer::OwnMaterial() {
-    if (!material || material != m_ownMaterial) {
-        material = m_ownMaterial = (material ? material : Material::Default())->Copy();
+    if (!m_material || m_material != m_ownMaterial) {
+        m_material = m_ownMaterial = (m_material ? m_material : Material::Default())->Copy();
     }
-    return material;
+    return m_material;
+}
+
+void Renderer::SetSortingLayer(SortingLayer layer) {
+    m_sortingLayer = layer;
+}
+
+void Renderer::SetSortingOrder(int order) {
+    m_sortingOrder = order;
 }
 
 Bounds Renderer::WorldBounds() const {

@@ -25,13 +25,17 @@ public:
 
     void Describe(Fields& fields) override;
 
-    Color color;
-    Shared<Material> material = Material::Default(); // may be shared with others; null draws as the default
-    SortingLayer sortingLayer;
-    int sortingOrder = 0;
-
+    const Color& GetColor() const { return m_color; }
+    void SetColor(const Color& color);
+    // May be shared with others; null draws as the default.
+    const Shared<Material>& GetMaterial() const { return m_material; }
+    void SetMaterial(Shared<Material> material);
     // Gives this renderer a copy of its material, unless it has that already.
     const Shared<Material>& OwnMaterial();
+    SortingLayer GetSortingLayer() const { return m_sortingLayer; }
+    void SetSortingLayer(SortingLayer layer);
+    int GetSortingOrder() const { return m_sortingOrder; }
+    void SetSortingOrder(int order);
 
     // Adds its shapes, in world space. It must not change the scene.
     virtual void Draw(DrawList& list) = 0;
@@ -68,6 +72,10 @@ private:
 
     bool IsVisibleTo(std::span<const Ref<Camera>> cameras) const;
 
+    Color m_color;
+    Shared<Material> m_material = Material::Default();
+    SortingLayer m_sortingLayer;
+    int m_sortingOrder = 0;
     std::uint32_t m_serial;
     int m_slot = -1; // in the list of live renderers
     Shared<Material> m_ownMaterial;

@@ -12,9 +12,9 @@ void Sprite::Describe(Fields& fields) {
     fields.Add("picture", m_picture);
     fields.Add("flipX", m_flipX);
     fields.Add("flipY", m_flipY);
-    fields.Add("drawMode", drawMode);
+    fields.Add("drawMode", m_drawMode);
     fields.Add("size", m_size);
-    fields.Add("clip", clip);
+    fields.Add("clip", m_clip);
 }
 
 void Sprite::SetPicture(Shared<engine::Picture> picture) {
@@ -43,6 +43,14 @@ void Sprite::SetFlipY(bool flip) {
     }
 }
 
+void Sprite::SetDrawMode(engine::DrawMode mode) {
+    m_drawMode = mode;
+}
+
+void Sprite::SetClip(std::optional<Rect> clip) {
+    m_clip = clip;
+}
+
 void Sprite::Reshaped() {
     RenderScene::Instance().Reshaped(*this);
 }
@@ -51,7 +59,7 @@ void Sprite::Draw(DrawList& list) {
     if (!m_picture) {
         return;
     }
-    const Paint paint{color, material.Get()};
+    const Paint paint{m_color, m_material.Get()};
     // While listed, a simple picture is kept as it was drawn, for as long as its object stays where it is.
     if (m_listed && IsKeptWhole()) {
         KeptPicture& kept = RenderScene::Instance().Keep(*this).picture;
@@ -61,11 +69,11 @@ void Sprite::Draw(DrawList& list) {
         }
         return;
     }
-    if (clip) {
-        list.PushClip(*clip);
+    if (m_clip) {
+        list.PushClip(*m_clip);
     }
-    list.AddPicture(*m_picture, ToWorld() * Flip(), UnflippedRect(), paint, drawMode, 1 / m_picture->pixelsPerUnit);
-    if (clip) {
+    list.AddPicture(*m_picture, ToWorld() * Flip(), UnflippedRect(), paint, m_drawMode, 1 / m_picture->pixelsPerUnit);
+    if (m_clip) {
         list.PopClip();
     }
 }

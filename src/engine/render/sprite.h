@@ -32,10 +32,13 @@ public:
     bool FlipY() const { return m_flipY; }
     void SetFlipY(bool flip);
 
-    DrawMode drawMode = DrawMode::Simple;
-    std::optional<Rect> clip; // a world rectangle to stay inside; each different one costs a draw call
+    engine::DrawMode GetDrawMode() const { return m_drawMode; }
+    void SetDrawMode(engine::DrawMode mode);
+    // A world rectangle to stay inside; each different one costs a draw call.
+    const std::optional<Rect>& GetClip() const { return m_clip; }
+    void SetClip(std::optional<Rect> clip);
     // Whether it is drawn as one picture, which a frame may copy as it was drawn before.
-    bool IsKeptWhole() const { return drawMode == DrawMode::Simple && !clip && m_picture; }
+    bool IsKeptWhole() const { return m_drawMode == engine::DrawMode::Simple && !m_clip && m_picture; }
 
     void Draw(DrawList& list) override;
     Rect LocalRect() const override {
@@ -51,6 +54,9 @@ private:
     Rect UnflippedRect() const { return m_picture->RectAt(m_size ? *m_size : m_picture->Size()); }
     Affine Flip() const { return Affine::Scale(m_flipX ? -1 : 1, m_flipY ? -1 : 1); }
     void Reshaped();
+
+    engine::DrawMode m_drawMode = engine::DrawMode::Simple;
+    std::optional<Rect> m_clip;
 };
 
 } // namespace engine

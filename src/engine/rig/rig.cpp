@@ -311,7 +311,7 @@ void Rig::Draw(DrawList& list) {
         return;
     }
     const Affine toWorld = ToWorld() * FromPixels();
-    const Material& shared = material ? *material : *Material::Default();
+    const Material& shared = GetMaterial() ? *GetMaterial() : *Material::Default();
     const Pose& pose = ComputePose(true);
     for (const int index : m_data->drawOrder) {
         const PosedBone& posed = pose[index];
@@ -323,7 +323,7 @@ void Rig::Draw(DrawList& list) {
         where.x += bone.offset.x;
         where.y += bone.offset.y;
 
-        Paint paint{color, &shared};
+        Paint paint{GetColor(), &shared};
         const Color tint = posed.color * ShownSkin().looks[index].tint;
         std::optional<Material> changed;
         if (bone.additive || posed.flash > 0 || shared.colorVary) {
@@ -332,7 +332,7 @@ void Rig::Draw(DrawList& list) {
             changed->flash = std::max(shared.flash, posed.flash);
             changed->color = shared.color * tint;
         } else {
-            paint.color = color * tint;
+            paint.color = GetColor() * tint;
         }
         list.AddPicture(*posed.picture, toWorld * posed.placement, where, paint);
     }

@@ -69,13 +69,13 @@ public:
             return Field(component, &T::alpha, to, seconds);
         } else {
             return To(
-                component, [](T& owner) { return owner.color.a; }, [](T& owner, float a) { owner.color.a = a; }, to,
-                seconds);
+                component, [](T& owner) { return owner.GetColor().a; },
+                [](T& owner, float a) { owner.SetColor(owner.GetColor().WithAlpha(a)); }, to, seconds);
         }
     }
     template <class T>
     static Tween Tint(const Ref<T>& component, Color to, float seconds) {
-        return Field(component, &T::color, to, seconds);
+        return To(component, &T::GetColor, &T::SetColor, to, seconds);
     }
 
     // Which tweens are meant; what is left empty matches all. A tween inside a sequence is the sequence's business.

@@ -161,7 +161,7 @@ void Component_NGUI_LeagueChest_Progress::SetItemIcon(const std::string& itemId)
         return;
     for (const Ref<engine::Renderer>& renderer :
          requestedItemIcon->Object()->GetComponentsInChildren<engine::Renderer>(true))
-        renderer->sortingLayer = kAboveTheBoard;
+        renderer->SetSortingLayer(kAboveTheBoard);
 }
 
 REGISTER_COMPONENT(Component_NGUI_LeagueChest_Progress);

@@ -59,7 +59,7 @@ void Item_CardGroup::InitCardGroup(const CardGroupData& group) {
             if (!img_GroupCard || !picture || !Object()->IsActiveInHierarchy())
                 return;
             img_GroupCard->picture = picture;
-            img_GroupCard->color.a = 0;
+            img_GroupCard->SetColor(img_GroupCard->GetColor().WithAlpha(0));
             Tweens::Fade(img_GroupCard, 1, 0.5f);
         }));
     hud::WriteTerm(t_GroupName, group.key_GroupName);

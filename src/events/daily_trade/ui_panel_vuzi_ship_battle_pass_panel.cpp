@@ -79,14 +79,14 @@ Task<> VuziShipBattlePassSlot::SetInfo(std::string name, int count, bool isBlend
                                  [name](VuziShipBattlePassSlot&) { UIGlobal::ShowDrawnObjectInfoWindow(name); });
     const bool faded = isBlend || isLock;
     if (countLabel)
-        countLabel->color.a = faded ? kBlendAlpha : 1;
+        countLabel->SetColor(countLabel->GetColor().WithAlpha(faded ? kBlendAlpha : 1));
     Show(okObj, isBlend && !isLock);
     Show(lockObj, isLock);
 }
 
 void VuziShipBattlePassSlot::SetCompleted() {
     if (countLabel)
-        countLabel->color.a = kBlendAlpha;
+        countLabel->SetColor(countLabel->GetColor().WithAlpha(kBlendAlpha));
     Show(okObj, true);
     Show(lockObj, false);
 }

@@ -262,7 +262,7 @@ void ActivitySystem_Weekend::RefreshWeekendFogAreaGoalsProgress() {
                     continue;
                 for (const Ref<engine::Sprite>& sprite : tile->Root()->GetComponentsInChildren<engine::Sprite>()) {
                     if (sprite->IsEnabled())
-                        sprite->color = kTintOfAreaToOpen;
+                        sprite->SetColor(kTintOfAreaToOpen);
                 }
             }
         }
@@ -342,7 +342,7 @@ Task<> ActivitySystem_Weekend::GiveFogAreaItem(Ref<UI_WeekendFogAreaGoal> marker
         const Ref<SceneObject> root = object->Root();
         Tweens::KillOn(root, false);
         for (const Ref<engine::Renderer>& renderer : root->GetComponentsInChildren<engine::Renderer>(true))
-            renderer->sortingLayer = engine::SortingLayer("Over World UI");
+            renderer->SetSortingLayer(engine::SortingLayer("Over World UI"));
 
         const Vector3 from = root->Position();
         const float distance = std::max(glm::distance(from, target), 0.01f);

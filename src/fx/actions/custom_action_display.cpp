@@ -40,13 +40,13 @@ float CustomActionExtension::getOpacity(Target target) {
     if (const auto group = target->GetComponent<engine::CanvasGroup>())
         return group->alpha;
     if (const auto image = target->GetComponent<engine::Image>())
-        return image->color.a;
+        return image->GetColor().a;
     const Ref<Renderer> renderer = RendererOf(target);
-    return renderer ? renderer->color.a : 0;
+    return renderer ? renderer->GetColor().a : 0;
 }
 
 float CustomActionExtension::getOpacity(const Ref<engine::Text>& text) {
-    return text ? text->color.a : 0;
+    return text ? text->GetColor().a : 0;
 }
 
 void CustomActionExtension::setOpacity(Target target, float alpha) {
@@ -55,10 +55,10 @@ void CustomActionExtension::setOpacity(Target target, float alpha) {
     if (const auto group = target->GetComponent<engine::CanvasGroup>()) {
         group->alpha = alpha;
     } else if (const auto image = target->GetComponent<engine::Image>()) {
-        image->color.a = alpha;
+        image->SetColor(image->GetColor().WithAlpha(alpha));
     } else {
         if (const Ref<Renderer> renderer = RendererOf(target))
-            renderer->color.a = alpha;
+            renderer->SetColor(renderer->GetColor().WithAlpha(alpha));
         for (const Ref<SceneObject>& child : target->Children())
             setOpacity(child, alpha);
     }
@@ -66,25 +66,25 @@ void CustomActionExtension::setOpacity(Target target, float alpha) {
 
 void CustomActionExtension::setTextOpacity(Target target, float alpha) {
     if (const auto text = target ? target->GetComponent<engine::Text>() : nullptr)
-        text->color.a = alpha;
+        text->SetColor(text->GetColor().WithAlpha(alpha));
 }
 
 void CustomActionExtension::Hide(Target target) {
     if (!target)
         return;
     if (const Ref<Renderer> renderer = RendererOf(target))
-        renderer->color.a = 0;
+        renderer->SetColor(renderer->GetColor().WithAlpha(0));
     for (const Ref<SceneObject>& child : target->Children())
         Hide(child);
 }
 
 Color CustomActionExtension::getColor(Target target) {
     const Ref<Renderer> renderer = RendererOf(target);
-    return renderer && renderer->material ? renderer->material->color : Color::Clear();
+    return renderer && renderer->GetMaterial() ? renderer->GetMaterial()->color : Color::Clear();
 }
 
 void CustomActionExtension::setColor(Target target, Color color) {
-    if (const Ref<Renderer> renderer = RendererOf(target); renderer && renderer->material)
+    if (const Ref<Renderer> renderer = RendererOf(target); renderer && renderer->GetMaterial())
         renderer->OwnMaterial()->color = color;
 }
 

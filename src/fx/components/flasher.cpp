@@ -37,9 +37,9 @@ HSV HSV::GetLerpSnapshot(HSV start, HSV end, float percentComplete) {
 
 std::optional<HSV> HSV::ExtractFrom(const Ref<SceneObject>& obj) {
     const std::vector<Ref<Renderer>> pictures = PicturesOf(obj);
-    if (pictures.empty() || !pictures.front()->material)
+    if (pictures.empty() || !pictures.front()->GetMaterial())
         return std::nullopt;
-    return ExtractFrom(*pictures.front()->material);
+    return ExtractFrom(*pictures.front()->GetMaterial());
 }
 
 HSV HSV::ExtractFrom(const Material& material) {
@@ -92,9 +92,9 @@ void Flasher::Init(HSV startingHSV, HSV targetHSV, float seconds) {
     m_end = targetHSV;
     m_totalTargetDuration = seconds;
     for (const Ref<Renderer>& renderer : PicturesOf(Object())) {
-        const Shared<Material> original = renderer->material ? renderer->material : HSV::HSV_Material();
-        renderer->material = original->Copy();
-        m_swaps.push_back({renderer, original, renderer->material});
+        const Shared<Material> original = renderer->GetMaterial() ? renderer->GetMaterial() : HSV::HSV_Material();
+        renderer->SetMaterial(original->Copy());
+        m_swaps.push_back({renderer, original, renderer->GetMaterial()});
     }
     Show(m_start);
 }
@@ -120,7 +120,7 @@ void Flasher::OnDestroyed() {
     for (const Swap& swap : m_swaps) {
         // Dead land may have taken the picture over meanwhile, and kept the copy to put back later.
         *swap.flashing = *swap.original;
-        if (swap.renderer && swap.renderer->material == swap.flashing)
-            swap.renderer->material = swap.original;
+        if (swap.renderer && swap.renderer->GetMaterial() == swap.flashing)
+            swap.renderer->SetMaterial(swap.original);
     }
 }

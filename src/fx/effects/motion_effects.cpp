@@ -102,7 +102,7 @@ void Component_SpriteIdleMotion::OnCreated() {
     m_phase = randomizePhase ? Globals::Random(kFullTurn) : 0;
     if (shadowRenderer) {
         m_shadowBaseScale = shadowRenderer->Object()->LocalScale();
-        m_shadowBaseAlpha = shadowRenderer->color.a;
+        m_shadowBaseAlpha = shadowRenderer->GetColor().a;
     }
 }
 
@@ -125,7 +125,7 @@ void Component_SpriteIdleMotion::ShowShadow(float scale, float opacity) const {
     if (!shadowRenderer)
         return;
     shadowRenderer->Object()->SetLocalScale(m_shadowBaseScale * Vector3(scale, scale, 1));
-    shadowRenderer->color.a = m_shadowBaseAlpha * opacity;
+    shadowRenderer->SetColor(shadowRenderer->GetColor().WithAlpha(m_shadowBaseAlpha * opacity));
 }
 
 void Component_SpriteIdleMotion::OnDisabled() {
@@ -191,7 +191,7 @@ void Component_FadeBreathEffect::Describe(Fields& fields) {
 void Component_FadeBreathEffect::OnCreated() {
     m_sprite = GetComponent<engine::Sprite>();
     if (m_sprite)
-        m_originAlpha = m_sprite->color.a;
+        m_originAlpha = m_sprite->GetColor().a;
 }
 
 void Component_FadeBreathEffect::OnEnabled() {
@@ -205,7 +205,7 @@ void Component_FadeBreathEffect::Stop(bool immediate) {
     if (!immediate)
         m_tween = Tweens::Fade(m_sprite, m_originAlpha, 0.2f);
     else if (m_sprite)
-        m_sprite->color.a = m_originAlpha;
+        m_sprite->SetColor(m_sprite->GetColor().WithAlpha(m_originAlpha));
 }
 
 void Component_LightBreathEffect::Describe(Fields& fields) {

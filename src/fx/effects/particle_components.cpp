@@ -74,8 +74,8 @@ void Component_ParticleSortingLayer::Describe(Fields& fields) {
 
 void Component_ParticleSortingLayer::OnStarted() {
     for (const Ref<ParticleSystem>& system : GetComponentsInChildren<ParticleSystem>(true)) {
-        system->sortingLayer = m_sortingLayer;
-        system->sortingOrder = m_orderInLayer;
+        system->SetSortingLayer(m_sortingLayer);
+        system->SetSortingOrder(m_orderInLayer);
     }
 }
 

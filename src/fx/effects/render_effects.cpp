@@ -25,7 +25,7 @@ void Component_SetRenderValue::Describe(Fields& fields) {
 
 void Component_SetRenderValue::Update() {
     if (render && value)
-        render->sortingLayer = value->sortingLayer;
+        render->SetSortingLayer(value->GetSortingLayer());
 }
 
 void GaussianBlurEffect::Describe(Fields& fields) {

@@ -93,7 +93,7 @@ void FadeVeil(Object veil, std::optional<float> from, float to, float seconds) {
         return;
     const Ref<engine::Sprite> sprite = veil->GetComponent<engine::Sprite>();
     Tweens::KillOn(sprite);
-    sprite->color.a = from.value_or(sprite->color.a);
+    sprite->SetColor(sprite->GetColor().WithAlpha(from.value_or(sprite->GetColor().a)));
     Tweens::Fade(sprite, to, seconds);
 }
 

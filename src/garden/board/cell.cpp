@@ -44,7 +44,7 @@ void Cell::Describe(Fields& fields) {
 void Cell::OnCreated() {
     m_renderer = GetComponent<engine::Sprite>();
     if (m_renderer)
-        m_defaultRenderColor = m_renderer->color;
+        m_defaultRenderColor = m_renderer->GetColor();
 }
 
 void Cell::Initialize(const Ref<Board>& board, int xIndex, int yIndex) {
@@ -66,7 +66,7 @@ void Cell::InitHomeTileRender(bool inHomeArea) {
         defaultSprite = m_renderer->Picture();
     const bool homeLook = inHomeArea && homeTileSprite;
     m_renderer->SetPicture(homeLook ? homeTileSprite : defaultSprite);
-    m_renderer->color = homeLook ? Globals::normalColor : m_defaultRenderColor;
+    m_renderer->SetColor(homeLook ? Globals::normalColor : m_defaultRenderColor);
 }
 
 void Cell::OnCacheReuse() {

@@ -45,7 +45,7 @@ void DeadLook::Collect(const Ref<SceneObject>& root) {
     for (const Ref<Renderer>& renderer : root->GetComponentsInChildren<Renderer>(true)) {
         const bool isPicture = renderer.Is<engine::Sprite>() || renderer.Is<engine::Rig>();
         if (isPicture && std::ranges::find(m_parts, renderer, &AliveLook::renderer) == m_parts.end())
-            m_parts.push_back({renderer, renderer->color, renderer->material});
+            m_parts.push_back({renderer, renderer->GetColor(), renderer->GetMaterial()});
     }
 }
 
@@ -72,16 +72,16 @@ void DeadLook::Release(const Ref<Renderer>& renderer) {
 
 void DeadLook::PaintOnce(Renderer& renderer, const DeadLevel& level, Tint tint) {
     // A colour-varying material reads the tint as shifts of hue, saturation and brightness, and needs no draining.
-    const bool varies = renderer.material && renderer.material->colorVary;
-    const float hue = varies ? engine::Repeat(renderer.material->hue / 360, 1) : 0;
-    renderer.color = renderer.color * TintFactors(level, tint, hue);
+    const bool varies = renderer.GetMaterial() && renderer.GetMaterial()->colorVary;
+    const float hue = varies ? engine::Repeat(renderer.GetMaterial()->hue / 360, 1) : 0;
+    renderer.SetColor(renderer.GetColor() * TintFactors(level, tint, hue));
     if (!varies)
-        renderer.material = Drained(renderer.material, level);
+        renderer.SetMaterial(Drained(renderer.GetMaterial(), level));
 }
 
 void DeadLook::AliveLook::Restore() const {
     if (!renderer)
         return;
-    renderer->color = color;
-    renderer->material = material;
+    renderer->SetColor(color);
+    renderer->SetMaterial(material);
 }

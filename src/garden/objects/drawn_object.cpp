@@ -60,7 +60,7 @@ void DrawnObject::OnCreated() {
 
     const Ref<engine::Renderer> renderer = Renderer();
     if (renderer)
-        m_originalSortingLayerID = renderer->sortingLayer;
+        m_originalSortingLayerID = renderer->GetSortingLayer();
     shadow = m_root->GetComponentInChildren<ShadowCompanion>();
     sortGroup = GetComponent<engine::SortingGroup>();
     defaultSortLayerId = sortGroup ? sortGroup->sortingLayer : m_originalSortingLayerID;

@@ -189,7 +189,7 @@ void DrawnObject::SetRaisedOverStorehouse(bool raised) {
     if (std::exchange(isInHigherOrder, raised) == raised)
         return;
     for (const auto& sprite : GetComponentsInChildren<engine::Sprite>())
-        sprite->sortingOrder += raised ? 1 : -1;
+        sprite->SetSortingOrder(sprite->GetSortingOrder() + (raised ? 1 : -1));
 }
 
 bool DrawnObject::TryOccupyTargetMetaCellByPushingOccupants() {

@@ -235,7 +235,7 @@ void DrawnObject::SetSortLayer(engine::SortingLayer setLayerID) {
     if (sortGroup)
         sortGroup->sortingLayer = setLayerID;
     else if (Renderer())
-        Renderer()->sortingLayer = setLayerID;
+        Renderer()->SetSortingLayer(setLayerID);
 }
 
 bool DrawnObject::AtOriginalLocalTransform() const {

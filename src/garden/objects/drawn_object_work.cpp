@@ -134,7 +134,7 @@ void DrawnObject::TweenBuildOnUpdateCallback(const std::string& animationName) {
 void DrawnObject::YouAreBeingCarried(const Ref<DrawnObject>& carrier) {
     SetMatchState(MatchStateID::BeingCarried);
     SetLocalScaleToXOnLargestSide(k_CarryObjectSize);
-    Renderer()->sortingLayer = carrier->Renderer()->sortingLayer;
+    Renderer()->SetSortingLayer(carrier->Renderer()->GetSortingLayer());
     const float lift = k_CarryObjectSize * m_localPositionAnimTarget->LocalPosition().y;
     SetRootPosition(carrier->X(), carrier->RendererBounds().Max().y - lift);
     m_root->SetParent(carrier->m_localPositionAnimTarget);
@@ -155,7 +155,7 @@ void DrawnObject::BeDroppedFromCarry(const Footprint& target) {
                                      target->Center);
 
     SetMatchState(MatchStateID::Idle);
-    Renderer()->sortingLayer = m_originalSortingLayerID;
+    Renderer()->SetSortingLayer(m_originalSortingLayerID);
     TryAddTapArrow();
     TryPlayUniqueAppearSound();
     if (shadow)

@@ -113,7 +113,7 @@ void ScoresCard::Fill(const std::string& titleTerm, const std::vector<Row>& list
         const Ref<engine::Image> picture = line->Find("Picture")->GetComponent<engine::Image>();
         picture->SetPicture(row.picture);
         if (row.progress == 0)
-            picture->material = engine::Material::Get("grey");
+            picture->SetMaterial(engine::Material::Get("grey"));
         line->Find("Name")->GetComponent<engine::Text>()->SetText(row.name);
         const bool hasBar = row.progress >= 0;
         line->Find("Bar")->SetActive(hasBar);

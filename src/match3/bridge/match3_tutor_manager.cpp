@@ -60,18 +60,18 @@ void FadeDesc(const Ref<TutorPanel>& panel, float to, float seconds) {
 
 // Lights `image` through the mask, or puts it back under it.
 void SetLit(const Ref<engine::Image>& image, bool lit) {
-    if (!image || !image->material)
+    if (!image || !image->GetMaterial())
         return;
-    image->material->SetFloat("_StencilOp", lit ? 2 : 0);
-    image->material->SetFloat("_UseUIAlphaClip", lit ? 1 : 0);
+    image->GetMaterial()->SetFloat("_StencilOp", lit ? 2 : 0);
+    image->GetMaterial()->SetFloat("_UseUIAlphaClip", lit ? 1 : 0);
 }
 
 // Its own material, so that lighting it leaves the other users of the shared one alone.
 void OwnMaterial(const Ref<engine::Image>& image) {
     if (!image)
         return;
-    image->material = (image->material ? image->material : engine::Material::Default())->Copy();
-    image->material->SetFloat("_StencilRef", kLitBarMark);
+    image->SetMaterial((image->GetMaterial() ? image->GetMaterial() : engine::Material::Default())->Copy());
+    image->GetMaterial()->SetFloat("_StencilRef", kLitBarMark);
     SetLit(image, false);
 }
 

@@ -419,7 +419,7 @@ Routine LevelController::ShowFairyEnter() {
     if (const Ref<SceneObject> fairy = bgHolder->Find("fairyEnter")) {
         fairy->SetActive(true);
         PlayScenery(fairy, "enter1");
-        fairy->GetComponentInChildren<engine::Renderer>()->sortingLayer = "AboveGrid";
+        fairy->GetComponentInChildren<engine::Renderer>()->SetSortingLayer("AboveGrid");
     }
 }
 

@@ -132,8 +132,8 @@ int PlaneRank(const Ref<CellModel>& cell, const LevelModel& level) {
 Ref<SceneObject> CreatePlane(Vector3 worldPosition, int index) {
     const Ref<SceneObject> plane = AssetUtility::InstantiatePrefab("Level/Elements/SpineNewBomb");
     const Ref<Rig> rig = plane->GetComponentInChildren<Rig>();
-    rig->sortingLayer = "AboveGrid";
-    rig->sortingOrder = 1;
+    rig->SetSortingLayer("AboveGrid");
+    rig->SetSortingOrder(1);
     rig->SetSkin("bomb_square_cai");
     rig->Play("Bomb_still");
 
@@ -180,7 +180,7 @@ void LevelController::PlayCollectionAnim(const Shared<CollectionModel>& collecti
     const Ref<SceneObject> view = collectionView->Object();
     view->SetActive(true);
     if (const Ref<engine::Sprite> sprite = view->GetComponent<engine::Sprite>())
-        sprite->sortingLayer = "AboveGrid";
+        sprite->SetSortingLayer("AboveGrid");
     GridMask::Unmask(view);
     if (collection->Type == CollectionType::Mice)
         view->SetPosition(CurrGridView()->Object()->TransformPoint({collection->Col, collection->Row, 0}));

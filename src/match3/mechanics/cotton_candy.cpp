@@ -205,7 +205,7 @@ SprawlCottonCmd::Object SprawlCottonCmd::AddPiece(const Object& piece, std::stri
     piece->SetLocalPosition(place);
     if (stencil != 0) {
         for (const auto& renderer : piece->GetComponentsInChildren<engine::Renderer>(true)) {
-            renderer->material = GridMask::CreateSpriteMask(isMask, stencil);
+            renderer->SetMaterial(GridMask::CreateSpriteMask(isMask, stencil));
         }
     }
     return m_effectObjs.emplace_back(piece);

@@ -225,10 +225,10 @@ Routine Component_FingelGuide::FadeFingelToZero(float seconds) {
         co_return;
     while (seconds > 0) {
         seconds -= Time::Delta();
-        hand->color.a = std::clamp(seconds, 0.0f, 1.0f);
+        hand->SetColor(hand->GetColor().WithAlpha(std::clamp(seconds, 0.0f, 1.0f)));
         co_await WaitFrame();
     }
-    hand->color.a = 0;
+    hand->SetColor(hand->GetColor().WithAlpha(0));
 }
 
 Routine Component_FingelGuide::DoubleTapFlowers() {

@@ -168,7 +168,7 @@ void UI_TutorTouchUIObjet::OnBeginTutor(const Ref<UI_TutorLayer>& layer) {
     // A control with nothing to hit gets an unseen picture that takes touches.
     if (!control->GetComponent<engine::Graphic>()) {
         mPreAddMaskableGraphics_ = control->AddComponent<engine::Image>();
-        mPreAddMaskableGraphics_->color = Color(1, 1, 1, 0);
+        mPreAddMaskableGraphics_->SetColor(Color(1, 1, 1, 0));
     }
     if (useBlackMask) {
         layer->MaskLayer_->Object()->SetActive(true);
@@ -208,7 +208,7 @@ void UI_TutorTouchUIObjet::CutHole(const Ref<UI_TutorLayer>& layer, const Ref<Sc
                  : MaskImageType_ == MaskImageType::Tiled ? engine::Image::Mode::Tiled
                                                           : engine::Image::Mode::Stretch;
     mask->raycastTarget = false;
-    mask->material = StencilWriteMaterial();
+    mask->SetMaterial(StencilWriteMaterial());
     const Ref<engine::RectTransform> maskRect = engine::RectTransform::Of(MaskObject_);
     const Vector2 size = CustomizeSize ? MaskImageSize_ : controlRect->Size();
     maskRect->SetSize(size);

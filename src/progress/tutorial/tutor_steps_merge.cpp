@@ -97,8 +97,8 @@ void UI_TutorEnd::OnBeginTutor(const Ref<UI_TutorLayer>& layer) {
 void UI_TutorDelayTime::OnBeginTutor(const Ref<UI_TutorLayer>& layer) {
     if (muteInput && layer) {
         layer->MaskLayer_->Object()->SetActive(true);
-        originColor = layer->MaskLayer_->color;
-        layer->MaskLayer_->color.a = 0;
+        originColor = layer->MaskLayer_->GetColor();
+        layer->MaskLayer_->SetColor(layer->MaskLayer_->GetColor().WithAlpha(0));
         if (layer->UI_RayIgnore_)
             layer->UI_RayIgnore_->DisableZone();
     }
@@ -113,7 +113,7 @@ void UI_TutorDelayTime::OnEndTutor(const Ref<UI_TutorLayer>& layer) {
     m_wait.Kill();
     if (muteInput && layer) {
         layer->MaskLayer_->Object()->SetActive(false);
-        layer->MaskLayer_->color = originColor;
+        layer->MaskLayer_->SetColor(originColor);
     }
 }
 

@@ -78,8 +78,8 @@ void Localization_TextObjectToggler::Describe(Fields& fields) {
 
 void Localization_TextObjectToggler::OnCreated() {
     for (const Ref<engine::Text>& text : m_plainTextObjs) {
-        text->sortingLayer = "Floating Text";
-        text->sortingOrder = text == m_plainTextObjs.front() ? 2 : 1;
+        text->SetSortingLayer("Floating Text");
+        text->SetSortingOrder(text == m_plainTextObjs.front() ? 2 : 1);
     }
     if (m_richTextLabel && !m_plainTextObjs.empty())
         m_richTextLabel->Object()->SetActive(false);
@@ -136,15 +136,15 @@ void Localization_TextObjectToggler::SetColor(InfoTextColorID newColorID) {
         return;
     if (defaultColors.empty()) {
         for (const Ref<engine::Text>& text : m_plainTextObjs)
-            defaultColors.push_back(text->color);
+            defaultColors.push_back(text->GetColor());
     }
 
     const auto palette = kPalettes.find(colorID);
     for (size_t i = 0; i < m_plainTextObjs.size(); ++i) {
         if (palette == kPalettes.end())
-            m_plainTextObjs[i]->color = defaultColors.at(i);
+            m_plainTextObjs[i]->SetColor(defaultColors.at(i));
         else if (i < kTintedTextCount)
-            m_plainTextObjs[i]->color = i == 0 ? palette->second.face : palette->second.shade;
+            m_plainTextObjs[i]->SetColor(i == 0 ? palette->second.face : palette->second.shade);
     }
 }
 

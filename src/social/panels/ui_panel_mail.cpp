@@ -73,7 +73,7 @@ bool UI_Mail_Slot::HasNothingToClaim() const {
 }
 
 bool UI_Mail_Slot::IsDimmed() const {
-    return defaultBg && defaultBg->color.a < 1;
+    return defaultBg && defaultBg->GetColor().a < 1;
 }
 
 void UI_Mail_Slot::SetEmailInfo(const MailInfo& mail, Chosen callback) {
@@ -81,7 +81,7 @@ void UI_Mail_Slot::SetEmailInfo(const MailInfo& mail, Chosen callback) {
     clickCB = std::move(callback);
     Show(selectBox, false);
     if (defaultBg)
-        defaultBg->color = mail.is_claimed ? blendColor : defaultColor;
+        defaultBg->SetColor(mail.is_claimed ? blendColor : defaultColor);
     Show(pipObj, !mail.is_claimed);
     WriteMailWords(t_Tip, mail.title);
     WriteAge(t_SendTime, mail.created_at);
@@ -101,13 +101,13 @@ void UI_Mail_Slot::ClickEmailBtn() {
 void UI_Mail_Slot::DeSelected() {
     Show(selectBox, false);
     if (defaultBg)
-        defaultBg->color = HasNothingToClaim() ? blendColor : defaultColor;
+        defaultBg->SetColor(HasNothingToClaim() ? blendColor : defaultColor);
 }
 
 void UI_Mail_Slot::MarkClaimed() {
     mailData.is_claimed = true;
     if (defaultBg)
-        defaultBg->color = blendColor;
+        defaultBg->SetColor(blendColor);
     Show(pipObj, false);
 }
 

@@ -35,7 +35,7 @@ void AUILayer::Describe(Fields& fields) {
 void AUILayer::OnCreated() {
     UIService::Register(this, type);
     canvas = Object()->GetOrAddComponent<engine::Canvas>();
-    defaultCanvasSortOrder = canvas->sortingOrder;
+    defaultCanvasSortOrder = canvas->GetSortingOrder();
     if (const auto scaler = GetComponent<engine::CanvasScaler>(); scaler && adjustScaleBasedOnRatio)
         scaler->matchWidthOrHeight = engine::Screen::Aspect() > kWidescreen ? 1 : 0;
 }
@@ -250,11 +250,11 @@ AUILayer::View AUILayer::GetCacheView(const std::string& assetId, const std::str
 }
 
 int AUILayer::GetCanvasSortOrder() const {
-    return canvas->sortingOrder;
+    return canvas->GetSortingOrder();
 }
 
 void AUILayer::SetCanvasSortOrder(int order) const {
-    canvas->sortingOrder = order;
+    canvas->SetSortingOrder(order);
 }
 
 void UIService::Register(const Ref<AUILayer>& layer, UILayerType type) {

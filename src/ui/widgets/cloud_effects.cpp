@@ -75,8 +75,8 @@ void CloudFogSpawner2D::MakeCloud(Vector2 offset) const {
     const Ref<SceneObject> cloud = SceneObject::Create("Cloud", Object());
     const Ref<Sprite> sprite = cloud->AddComponent<Sprite>();
     sprite->SetPicture(cloudSprites.at(Random::Range(0, engine::CountOf(cloudSprites))));
-    sprite->sortingOrder = 5;
-    sprite->color.a = Lerp(minAlpha, maxAlpha, outward);
+    sprite->SetSortingOrder(5);
+    sprite->SetColor(sprite->GetColor().WithAlpha(Lerp(minAlpha, maxAlpha, outward)));
     cloud->SetPosition({Vector2(target->Position()) + offset, 0});
     cloud->SetLocalScale(Vector3(Lerp(scaleRange.x, scaleRange.y, outward)));
     cloud->SetEulerAngles({0, 0, Random::Range(0, 360)});
@@ -98,7 +98,7 @@ void CloudFade2D::Describe(Fields& fields) {
 void CloudFade2D::OnStarted() {
     m_sprite = GetComponent<Sprite>();
     if (m_sprite)
-        baseAlpha = m_sprite->color.a;
+        baseAlpha = m_sprite->GetColor().a;
 }
 
 void CloudFade2D::Update() {
@@ -107,7 +107,7 @@ void CloudFade2D::Update() {
         return;
     const Vector2 offset = Object()->Position() - camera->Object()->Position();
     const float away = InverseLerp(fadeEnd, fadeStart, Length(offset));
-    m_sprite->color.a = away * away * baseAlpha;
+    m_sprite->SetColor(m_sprite->GetColor().WithAlpha(away * away * baseAlpha));
 }
 
 void CloudFloat::Describe(Fields& fields) {
@@ -157,7 +157,7 @@ void CloudFogFade2D::Update() {
     for (const Puff& puff : m_puffs) {
         const float outward = InverseLerp(innerRadius, outerRadius, Length(Vector2(puff.object->Position()) - center));
         if (puff.sprite)
-            puff.sprite->color.a = Lerp(minAlpha, maxAlpha, outward);
+            puff.sprite->SetColor(puff.sprite->GetColor().WithAlpha(Lerp(minAlpha, maxAlpha, outward)));
         if (enableBreath && vertical)
             puff.object->SetPosition(puff.startPosition + Vector3(0, swayAmount * breath, 0));
         if (enableBreath && scalePulse)

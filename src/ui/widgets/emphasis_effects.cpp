@@ -43,7 +43,7 @@ void FlashEffect::StopFlash() {
 
 void FlashEffect::SetAlpha(float alpha) const {
     if (const auto graphic = GetComponent<engine::Graphic>())
-        graphic->color.a = alpha;
+        graphic->SetColor(graphic->GetColor().WithAlpha(alpha));
 }
 
 void CardWobbleEffect::Describe(Fields& fields) {

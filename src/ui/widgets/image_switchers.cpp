@@ -137,7 +137,7 @@ void UnlockImageFullHide::Describe(Fields& fields) {
 
 void UnlockImageFullHide::OnCreated() {
     m_mainImage = GetComponent<Image>();
-    m_mainImage->color = Color::White().WithAlpha(0);
+    m_mainImage->SetColor(Color::White().WithAlpha(0));
     if (const Ref<SceneObject> overlay = Object()->Find("ShadowOverlay")) {
         m_shadowOverlay = overlay->GetComponent<Image>();
         overlay->SetActive(true);
@@ -150,7 +150,7 @@ void UnlockImageFullHide::SetUnLocked() {
         button->Clicked.Subscribe(this, &UnlockImageFullHide::OpenLetter);
     }
     Object()->SetActive(true);
-    m_mainImage->color = Color::White();
+    m_mainImage->SetColor(Color::White());
     if (m_shadowOverlay)
         m_shadowOverlay->Object()->SetActive(false);
 }

@@ -30,7 +30,10 @@ public:
     Shared<engine::Picture> Sprite() const { return GetComponent<engine::Image>()->picture; }
     void SetSprite(Shared<engine::Picture> newSprite) { SetSpriteSmooth(std::move(newSprite)); }
     void SetSpriteSmooth(Shared<engine::Picture> newSprite);
-    void SetAlpha(float alpha) const { GetComponent<engine::Image>()->color.a = engine::Clamp01(alpha); }
+    void SetAlpha(float alpha) const {
+        const auto image = GetComponent<engine::Image>();
+        image->SetColor(image->GetColor().WithAlpha(engine::Clamp01(alpha)));
+    }
 
     float fadeDuration = 0.5f; // each way
 

@@ -193,5 +193,6 @@ void BlinkingTextSmooth::Describe(Fields& fields) {
 
 void BlinkingTextSmooth::Update() {
     if (targetText)
-        targetText->color.a = engine::Lerp(minAlpha, maxAlpha, engine::PingPong(Time::Now() * speed, 1));
+        targetText->SetColor(targetText->GetColor().WithAlpha(
+            engine::Lerp(minAlpha, maxAlpha, engine::PingPong(Time::Now() * speed, 1))));
 }

@@ -17,7 +17,7 @@ protected:
     static Ref<Sprite> AddSprite(const Ref<SceneObject>& parent, const char* name, int order = 0) {
         const auto sprite = SceneObject::Create(name, parent)->AddComponent<Sprite>();
         sprite->SetPicture(engine::Picture::White());
-        sprite->sortingOrder = order;
+        sprite->SetSortingOrder(order);
         return sprite;
     }
 };
@@ -63,8 +63,8 @@ TEST_F(GlobalHelpers, AnIconKeepsTheOrderAndSizeOfItsSprites) {
     AddSprite(root, "Front", 1)->Object()->SetPosition({2, 0, 0});
     for (const char* name : {"TieA", "TieB"}) {
         const auto sprite = AddSprite(root, name);
-        sprite->material = engine::Material::Get("color_vary");
-        sprite->color = Globals::normalColor;
+        sprite->SetMaterial(engine::Material::Get("color_vary"));
+        sprite->SetColor(Globals::normalColor);
     }
     const Rect before = Globals::GetTotalBounds(root).Flat();
 
@@ -73,7 +73,7 @@ TEST_F(GlobalHelpers, AnIconKeepsTheOrderAndSizeOfItsSprites) {
     Tick();
     EXPECT_FALSE(root->GetComponentInChildren<Sprite>());
     EXPECT_EQ(animated->Child(0)->Name() + animated->Child(1)->Name() + animated->Child(2)->Name(), "TieATieBFront");
-    EXPECT_EQ(icon.images.at(0)->color, Color::White());
+    EXPECT_EQ(icon.images.at(0)->GetColor(), Color::White());
     EXPECT_EQ(Globals::GetUITotalBounds(root, icon.images, {}).Flat(), before);
 }
 

@@ -195,7 +195,7 @@ TEST_F(RenderTest, TheOrderStaysRightAsDepthsAndOrdersChange) {
         object->SetLocalPosition(Vector3(static_cast<float>(at % 9 - 4), static_cast<float>(at / 9 - 4), z));
         placed[at] = {object->AddComponent<Sprite>(), order, z, born++};
         placed[at].sprite->SetPicture(Picture::White());
-        placed[at].sprite->sortingOrder = order;
+        placed[at].sprite->SetSortingOrder(order);
     };
     placed.resize(81);
     for (int at = 0; at < 81; ++at)
@@ -229,7 +229,7 @@ TEST_F(RenderTest, TheOrderStaysRightAsDepthsAndOrdersChange) {
                 one.sprite->Object()->SetLocalPosition(
                     Vector3(one.sprite->Object()->LocalPosition().x, one.sprite->Object()->LocalPosition().y, one.z));
                 break;
-            case 1: one.sprite->sortingOrder = one.order = pick(2); break;
+            case 1: one.sprite->SetSortingOrder(one.order = pick(2)); break;
             default:
                 const int at = static_cast<int>(&one - placed.data());
                 DestroyNow(one.sprite->Object());
@@ -302,7 +302,7 @@ TEST_F(RenderTest, PicturesAndColourMaterialsShareOneDrawCall) {
     for (int i = 0; i < 300; ++i) {
         const auto sprite = SceneObject::Create()->AddComponent<Sprite>();
         sprite->SetPicture(Picture::FromTexture(Texture::Create(200, 150 + i % 70)));
-        sprite->material = Material::Get(i % 2 ? "additive" : fmt::format("grey; hue={}", i));
+        sprite->SetMaterial(Material::Get(i % 2 ? "additive" : fmt::format("grey; hue={}", i)));
     }
     RecordFrame(list);
     EXPECT_GT(Atlas::Instance().PageCount(), 1);
@@ -464,16 +464,16 @@ TEST_F(RenderTest, ASpriteThatKeepsItsLastDrawingDrawsAsItWouldAfresh) {
         {"nothing", [] {}},
         {"a move", [&] { a->Object()->SetLocalPosition({-1, 2, 3}); }},
         {"a move of the parent", [&] { scene->Find("Parent")->SetLocalEulerAngles({0, 0, 10}); }},
-        {"a colour", [&] { b->color = {1, 0.5f, 0.25f, 0.8f}; }},
-        {"no alpha", [&] { b->color.a = 0; }},
-        {"alpha again", [&] { b->color.a = 1; }},
-        {"the colour of the next", [&] { a->color = b->color; }},
-        {"a material", [&] { c->material = Material::Get("grey; hue=40"); }},
+        {"a colour", [&] { b->SetColor({1, 0.5f, 0.25f, 0.8f}); }},
+        {"no alpha", [&] { b->SetColor(b->GetColor().WithAlpha(0)); }},
+        {"alpha again", [&] { b->SetColor(b->GetColor().WithAlpha(1)); }},
+        {"the colour of the next", [&] { a->SetColor(b->GetColor()); }},
+        {"a material", [&] { c->SetMaterial(Material::Get("grey; hue=40")); }},
         {"a change of the material", [&] { c->OwnMaterial()->flash = 0.5f; }},
         {"a picture", [&] { a->SetPicture(baked[2]); }},
         {"a size", [&] { b->SetSize(Vector2{1, 3}); }},
         {"a flip", [&] { c->SetFlipY(true); }},
-        {"an order", [&] { a->sortingOrder = -1; }},
+        {"an order", [&] { a->SetSortingOrder(-1); }},
         {"a depth", [&] { c->Object()->SetLocalPosition({0, 0, 5}); }},
         {"a pan", [&] { camera->Object()->SetLocalPosition({1, 0.5f, -10}); }},
         // Close enough that the pictures are drawn from their largest size.
@@ -721,11 +721,11 @@ TEST_F(PixelTest, MaterialsChangeColour) {
         {"default; value=-1", "000"}, {"default; flash=1", "fff"}, {"additive", "f0f"},
     };
     for (const auto& [material, expected] : cases) {
-        sprite->material = Material::Get(material);
+        sprite->SetMaterial(Material::Get(material));
         EXPECT_EQ(At(0, 0), expected) << material;
     }
-    sprite->material = Material::Get("color_vary");
-    sprite->color = {1, 0.5f, 0.5f};
+    sprite->SetMaterial(Material::Get("color_vary"));
+    sprite->SetColor({1, 0.5f, 0.5f});
     EXPECT_EQ(At(0, 0), "f00");
 }
 

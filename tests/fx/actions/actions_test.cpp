@@ -156,11 +156,11 @@ TEST_F(ActionsTest, OpacityStopsAtAGroupAndTintsLeaveSharedMaterialsAlone) {
     const auto inner = SceneObject::Create("Inner", group->Object())->AddComponent<engine::Sprite>();
     Actions::RunAction(sprite, KKSpawn(KKFadeTo(1, 0.5f), KKTintTo(1, 1, 0, 0), KKBlink(1, 1)));
     Step(3);
-    EXPECT_EQ(sprite->color.a, 0.75f);
+    EXPECT_EQ(sprite->GetColor().a, 0.75f);
     EXPECT_EQ(group->alpha, 0.75f);
-    EXPECT_EQ(inner->color.a, 1);
-    EXPECT_EQ(sprite->material->color, (Color{1, 0.5f, 0.5f}));
-    EXPECT_EQ(inner->material->color, Color::White());
+    EXPECT_EQ(inner->GetColor().a, 1);
+    EXPECT_EQ(sprite->GetMaterial()->color, (Color{1, 0.5f, 0.5f}));
+    EXPECT_EQ(inner->GetMaterial()->color, Color::White());
     EXPECT_FALSE(sprite->IsEnabled());
     Step(2);
     EXPECT_TRUE(sprite->IsEnabled());

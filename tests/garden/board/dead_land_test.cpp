@@ -8,7 +8,7 @@ using testing::FloatNear;
 
 TEST_F(DeadLandTest, SurplusHealingSpillsOnToOtherLand) {
     Lay({".2113"});
-    const Color dead = At(1, 0)->Renderer()->color;
+    const Color dead = At(1, 0)->Renderer()->GetColor();
     At(1, 0)->DeathComponent()->HitByLifeParticle(4 + 14, 1);
     RunFor(0.5);
     EXPECT_TRUE(At(1, 0)->Dead()) << "the shown hit points take time to fall";
@@ -16,8 +16,8 @@ TEST_F(DeadLandTest, SurplusHealingSpillsOnToOtherLand) {
     EXPECT_TRUE(RunUntil([] { return !TheBoard().HasDeadCells(); }, 30));
     EXPECT_EQ(TheBoard().EmptyLivingCells.size(), 5U);
     EXPECT_NE(dead, Color::White());
-    EXPECT_EQ(At(1, 0)->Renderer()->color, Color::White());
-    EXPECT_EQ(At(1, 0)->Renderer()->material->saturation, 1);
+    EXPECT_EQ(At(1, 0)->Renderer()->GetColor(), Color::White());
+    EXPECT_EQ(At(1, 0)->Renderer()->GetMaterial()->saturation, 1);
 }
 
 TEST_F(DeadLandTest, LifePrefersNearAndShallowLand) {

@@ -55,8 +55,8 @@ TEST_F(LevelParts, ASortingHelperStacksAllButSubtreesWithTheirOwn) {
     root->AddComponent<SortingLayerHelper>()->SortingOrder = 7;
     Tick();
 
-    EXPECT_EQ(sprites[1]->sortingOrder, 0);
-    EXPECT_EQ(sprites[2]->sortingOrder, 7);
+    EXPECT_EQ(sprites[1]->GetSortingOrder(), 0);
+    EXPECT_EQ(sprites[2]->GetSortingOrder(), 7);
     EXPECT_FLOAT_EQ(sprites[2]->Object()->LocalPosition().z, -0.001f);
 }
 

@@ -61,7 +61,7 @@ TEST_F(BoardViewTest, AJellyVisualIsReusedAndItsOldViewCannotReachIt) {
     const Ref<Element> first = AssetUtility::CreateElement(ElementModel::CreateJelly(ElementColor::Red), true);
     const Ref<SceneObject> visual = first->pooledObj;
     visual->SetLayerRecursively(engine::Layers::kUI);
-    visual->GetComponent<engine::Renderer>()->sortingLayer = "AboveGrid";
+    visual->GetComponent<engine::Renderer>()->SetSortingLayer("AboveGrid");
     Grid::Current()->DestroyItem(first);
 
     const Ref<Element> second = AssetUtility::CreateElement(ElementModel::CreateJelly(ElementColor::Blue), false);
@@ -73,8 +73,8 @@ TEST_F(BoardViewTest, AJellyVisualIsReusedAndItsOldViewCannotReachIt) {
     EXPECT_EQ(visual->Parent(), second->Object());
     EXPECT_EQ(second->CurrentAnimName(), "still");
     EXPECT_EQ(visual->Layer(), engine::Layers::kDefault);
-    EXPECT_EQ(second->spriteRenderer()->sortingLayer.Name(), "Default");
-    EXPECT_EQ(second->spriteRenderer()->material, engine::Material::Default());
+    EXPECT_EQ(second->spriteRenderer()->GetSortingLayer().Name(), "Default");
+    EXPECT_EQ(second->spriteRenderer()->GetMaterial(), engine::Material::Default());
 }
 
 TEST_F(BoardViewTest, EveryConfiguredPoolServesTheFactory) {

@@ -245,7 +245,7 @@ Json Describe(const Objects& found) {
     const Ref<engine::Image> image = object->GetComponent<engine::Image>();
     return Json::Object({{"path", object->Path()},
                          {"picture", image && image->picture ? Json(image->picture->path) : Json()},
-                         {"color", image ? Json(ColorText(image->color)) : Json()},
+                         {"color", image ? Json(ColorText(image->GetColor())) : Json()},
                          {"icon", icon && icon->HasDrawnObject() ? Json(icon->PrefabNameOfDrawnObject()) : Json()},
                          {"count", static_cast<int>(found.size())},
                          {"reachable", reachable},

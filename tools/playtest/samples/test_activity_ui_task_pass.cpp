@@ -29,8 +29,8 @@ void FillTask(const Ref<SceneObject>& row, const TaskInfo& task) {
     for (int star = 1; star <= kStarCount; ++star) {
         const Ref<SceneObject> image = row->Find(fmt::format("Stars/Star{}", star));
         image->SetActive(star <= task.MaxStar);
-        Part<Image>(image, ".")->color =
-            star <= task.finishStar ? engine::Color::White() : engine::Color(1, 1, 1, 0.3f);
+        Part<Image>(image, ".")
+            ->SetColor(star <= task.finishStar ? engine::Color::White() : engine::Color(1, 1, 1, 0.3f));
     }
     row->Find("Done")->SetActive(task.IsFinish);
     row->Find("Ready")->SetActive(task.CanClaim);

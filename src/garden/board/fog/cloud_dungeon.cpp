@@ -31,7 +31,7 @@ void Component_KeyIndicator::Describe(Fields& fields) {
 
 void Component_KeyIndicator::ShowAlive(bool alive) {
     if (spriteRenderer)
-        spriteRenderer->color = alive ? aliveColor : deadColor;
+        spriteRenderer->SetColor(alive ? aliveColor : deadColor);
     if (particles)
         particles->SetActive(alive);
 }
@@ -50,8 +50,8 @@ void Component_KeyObject::SetupSilhouetteVisuals() {
     parts.push_back(Object());
     for (const Ref<SceneObject>& part : parts) {
         if (const auto sprite = part->GetComponent<engine::Sprite>()) {
-            sprite->color = kSilhouette;
-            ++sprite->sortingOrder;
+            sprite->SetColor(kSilhouette);
+            sprite->SetSortingOrder(sprite->GetSortingOrder() + 1);
         }
     }
 }

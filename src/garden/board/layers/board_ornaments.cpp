@@ -29,7 +29,7 @@ private:
 
         const Vector2 drift = Vector2(cell) / kDriftSize;
         const float depth = engine::InverseLerp(0.35f, 0.75f, engine::PerlinNoise(drift.x, drift.y));
-        sprite->color = engine::Lerp(Color::White(), m_shade, depth);
+        sprite->SetColor(engine::Lerp(Color::White(), m_shade, depth));
     }
 
     std::vector<Shared<engine::Picture>> m_pictures;

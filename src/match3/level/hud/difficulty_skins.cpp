@@ -100,7 +100,7 @@ void Match3AutoChangeColorByDifficulty::RefreshSprite(int index) {
     if (!color || !target)
         return;
     if (configType != Type::mainUIMatch3BtnsMaterial && configType != Type::enterUIExtraRewardTextMat)
-        target->color = *color;
+        target->SetColor(*color);
     else if (const Ref<engine::Text> text = target.As<engine::Text>())
         text->outlineColor = *color;
 }

@@ -40,9 +40,9 @@ void AlphaFade::Update() {
     if (!m_action || !Alpha())
         return;
     if (Time::Now() < m_endTime) {
-        *Alpha() += m_changeAplSpeed * Time::Delta();
+        SetAlpha(*Alpha() + m_changeAplSpeed * Time::Delta());
     } else {
-        *Alpha() = m_targetAlpValue;
+        SetAlpha(m_targetAlpValue);
         StopActionAnim();
     }
 }
@@ -71,7 +71,7 @@ REGISTER_COMPONENT(ImageFade);
 void ImageFade::OnStarted() {
     m_image = GetComponent<engine::Image>();
     if (m_image && alpValue < 0)
-        alpValue = m_image->color.a;
+        alpValue = m_image->GetColor().a;
     FadeInAnim({}, true);
 }
 
@@ -79,7 +79,7 @@ void ImageFade::FadeInAnim(Callback callback, bool reset) {
     if (!m_image || (IsFadingIn() && std::abs(TargetAlpha() - alpValue) <= 0.001f))
         return;
     if (reset)
-        m_image->color.a = 0;
+        m_image->SetColor(m_image->GetColor().WithAlpha(0));
     ActionAnim(alpValue, std::move(callback));
 }
 

@@ -22,8 +22,9 @@ public:
     void StopActionAnim();
 
 protected:
-    // Null while there is nothing to fade.
-    virtual float* Alpha() const = 0;
+    // None while there is nothing to fade.
+    virtual std::optional<float> Alpha() const = 0;
+    virtual void SetAlpha(float alpha) const = 0;
 
     bool IsFadingIn() const { return m_action && m_changeAplSpeed >= 0; }
     float TargetAlpha() const { return m_targetAlpValue; }
@@ -47,7 +48,10 @@ public:
 
 private:
     void OnCreated() override;
-    float* Alpha() const override { return m_canvasGroup ? &m_canvasGroup->alpha : nullptr; }
+    std::optional<float> Alpha() const override {
+        return m_canvasGroup ? std::optional(m_canvasGroup->alpha) : std::nullopt;
+    }
+    void SetAlpha(float alpha) const override { m_canvasGroup->alpha = alpha; }
 
     Ref<engine::CanvasGroup> m_canvasGroup;
 };
@@ -61,7 +65,10 @@ public:
 private:
     void OnEnabled() override { FadeInAnim({}, true); }
     void OnStarted() override;
-    float* Alpha() const override { return m_image ? &m_image->color.a : nullptr; }
+    std::optional<float> Alpha() const override {
+        return m_image ? std::optional(m_image->GetColor().a) : std::nullopt;
+    }
+    void SetAlpha(float alpha) const override { m_image->SetColor(m_image->GetColor().WithAlpha(alpha)); }
 
     Ref<engine::Image> m_image;
 };

@@ -88,7 +88,7 @@ void UILoadingOverlay::OnCreated() {
     Object()->AddComponent<ModalOverlay>();
     const Ref<engine::Canvas> canvas = Object()->GetOrAddComponent<engine::Canvas>();
     canvas->SetOverrideSorting(true);
-    canvas->sortingLayer = "UILoading";
+    canvas->SetSortingLayer("UILoading");
 }
 
 } // namespace match3

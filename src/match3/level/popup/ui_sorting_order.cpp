@@ -27,11 +27,11 @@ void UISortingOrder::JoinGroup() {
 
 void UISortingOrder::SetOrder(const Ref<SceneObject>& object, int order) {
     if (const Ref<Canvas> canvas = object->GetComponent<Canvas>(); canvas && !canvas->OverridesSorting()) {
-        canvas->sortingLayer = Canvas::RootOf(object)->sortingLayer;
+        canvas->SetSortingLayer(Canvas::RootOf(object)->GetSortingLayer());
         canvas->SetOverrideSorting(true);
     }
     for (const Ref<Renderer>& renderer : object->GetComponents<Renderer>())
-        renderer->sortingOrder = order;
+        renderer->SetSortingOrder(order);
     for (const Ref<SceneObject>& child : object->Children()) {
         if (!child->GetComponent<UISortingOrder>())
             SetOrder(child, order);

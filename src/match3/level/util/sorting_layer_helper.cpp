@@ -21,9 +21,9 @@ void SortingLayerHelper::Refresh() {
 
 void SortingLayerHelper::ChangeSortingLayer(const Ref<SceneObject>& object, int& index) const {
     if (const Ref<engine::Renderer> renderer = object->GetComponent<engine::Renderer>()) {
-        renderer->sortingLayer = SortingLayerName;
+        renderer->SetSortingLayer(SortingLayerName);
         if (SortingOrder != kKeepOrder)
-            renderer->sortingOrder = SortingOrder;
+            renderer->SetSortingOrder(SortingOrder);
         TransformUtil::SetPositionZ(object, static_cast<float>(-index++) * kDepthStep, true);
     }
     for (const Ref<SceneObject>& child : object->Children()) {

@@ -81,7 +81,7 @@ void ElementDoor::Open() {
 void ElementDoor::FlyToGoal() {
     SetIsGridMasked(false);
     Object()->SetLocalPosition({Vector2(Object()->LocalPosition()), 0});
-    anim()->sortingLayer = "AboveGrid";
+    anim()->SetSortingLayer("AboveGrid");
     Running::Effects().ItemFlyToTargetByAnimCurve(Object(), m_collectIndex, false, 0, EffectController::CURVE_DOOR_FLY);
     ShowCollectFlyEffect(Object(), m_collectIndex, EffectController::CURVE_DOOR_FLY);
 }

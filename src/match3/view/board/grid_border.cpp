@@ -56,7 +56,7 @@ REGISTER_COMPONENT(GridBorderFixed);
 
 GridBorderNode::GridBorderNode(int assetId, Shared<engine::Picture> atlas)
     : AssetId(assetId), m_atlas(std::move(atlas)), m_sprite(SceneObject::Create()->AddComponent<engine::Sprite>()) {
-    m_sprite->sortingOrder = kSortingOrder;
+    m_sprite->SetSortingOrder(kSortingOrder);
     // A little too large, so that no seam shows.
     Object()->SetLocalScale({1.01f, 1.01f, 1});
     SetClipRect(kWholePiece);

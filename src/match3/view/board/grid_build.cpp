@@ -122,7 +122,7 @@ void Grid::CreateTile(int row, int col) {
     tile->SetLocalPosition(Vector3(col, row, 0));
     const auto sprite = tile->AddComponent<engine::Sprite>();
     sprite->SetPicture(TileAtlas()->Cut(AtlasCell((row + col) % 2 == 0 ? 0 : 15)));
-    sprite->sortingOrder = kTileSortingOrder;
+    sprite->SetSortingOrder(kTileSortingOrder);
     GridMask::Mask(tile);
 }
 

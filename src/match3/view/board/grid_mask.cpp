@@ -32,11 +32,11 @@ Shared<Material> MarkWriter(std::string name, int mark) {
 // Nearly all pieces have the plain material, and share one masked form of it.
 void SetMaskedOn(engine::Renderer& renderer, bool masked) {
     static const Shared<Material> plainMasked = WithStencil(*Material::Default(), kOnBoard);
-    Shared<Material>& material = renderer.material;
+    const Shared<Material>& material = renderer.GetMaterial();
     if (!material || material == Material::Default() || material == plainMasked)
-        material = masked ? plainMasked : Material::Default();
+        renderer.SetMaterial(masked ? plainMasked : Material::Default());
     else if (masked != (material->stencil == kOnBoard))
-        material = WithStencil(*material, masked ? kOnBoard : Stencil{});
+        renderer.SetMaterial(WithStencil(*material, masked ? kOnBoard : Stencil{}));
 }
 
 } // namespace
@@ -75,9 +75,9 @@ Shared<Material> GridMask::CreateSpriteMask(bool mask, int stencilRef) {
 Ref<SceneObject> GridMask::CreateMaskObject(std::string name, const Shared<Material>& material) {
     const auto sprite = SceneObject::Create(std::move(name), Object())->AddComponent<engine::Sprite>();
     sprite->SetPicture(engine::Picture::White());
-    sprite->color.a = 0;
-    sprite->material = material;
-    sprite->sortingOrder = kMaskSortingOrder;
+    sprite->SetColor(sprite->GetColor().WithAlpha(0));
+    sprite->SetMaterial(material);
+    sprite->SetSortingOrder(kMaskSortingOrder);
     return sprite->Object();
 }
 

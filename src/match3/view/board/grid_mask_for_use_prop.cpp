@@ -34,7 +34,7 @@ void GridMaskForUseProp::Init(const Shared<GridModel>& board) {
     m_cornerObjWriteMask->name = "cornerObjWriteMask";
     m_cornerObjClearMask = GridMask::CreateSpriteMask(true, 0);
     m_cornerObjClearMask->name = "cornerObjClearMask";
-    m_tileTemplate->material = GridMask::CreateSpriteMask(true, kLitMark);
+    m_tileTemplate->SetMaterial(GridMask::CreateSpriteMask(true, kLitMark));
     m_overlay->OwnMaterial()->stencil = {kLitMark, engine::StencilTest::NotEqual};
     for (const Ref<engine::Sprite>& part : {m_cornerTemplate, m_tileTemplate, m_overlay})
         part->Object()->SetActive(false);
@@ -116,7 +116,7 @@ void GridMaskForUseProp::ShowCornor(const Shared<engine::Material>& material, Ve
     if (m_shownCorners == engine::CountOf(m_corners))
         AddCorner();
     const Ref<engine::Sprite> piece = m_corners[m_shownCorners++];
-    piece->material = material;
+    piece->SetMaterial(material);
     piece->Object()->SetLocalEulerAngles({0, 0, CornerAngle(direction)});
     piece->Object()->SetLocalPosition({Vector2(col, row) + Vector2(direction) * reach, -0.1f});
     piece->Object()->SetLocalScale({0.5f, 0.5f, 1});

@@ -88,7 +88,7 @@ void DirectionGuide::CheatShowDirection() {
             continue;
         const Ref<SceneObject> arrow = CreateArrow(Vector2(cell->col, cell->row), cell->direction);
         arrow->SetName(fmt::format("cheatArrow_r{}c{}", cell->row, cell->col));
-        arrow->GetComponent<engine::Sprite>()->color = CheatColorOf(*cell);
+        arrow->GetComponent<engine::Sprite>()->SetColor(CheatColorOf(*cell));
         arrow->SetLocalScale(
             Vector3(engine::Contains(board->heads, cell) ? 2 : 1, engine::Contains(board->tails, cell) ? 2 : 1, 1));
         AssetUtility::PoolDestroy(arrow, 8);

@@ -79,7 +79,7 @@ Vector3 FlatPlaceOf(const Ref<ItemView>& view) {
 void PlayBlast(const Ref<SceneObject>& effect, std::string_view clip) {
     if (const auto rig = effect ? effect->GetComponentInChildren<engine::Rig>() : nullptr) {
         rig->Play(clip);
-        rig->color.a = 0.5f;
+        rig->SetColor(rig->GetColor().WithAlpha(0.5f));
     }
 }
 

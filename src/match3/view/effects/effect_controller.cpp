@@ -59,7 +59,7 @@ Ref<SceneObject> EffectController::DoShowEffectAndDestroy(std::string_view path,
     if (rotationZ != kNoRotation)
         effect->SetLocalEulerAngles({0, 0, rotationZ});
     if (const auto rig = sortingLayer.empty() ? nullptr : effect->GetComponentInChildren<engine::Rig>())
-        rig->sortingLayer = sortingLayer;
+        rig->SetSortingLayer(sortingLayer);
     if (duration > 0)
         CustomActionExtension::RunActions(effect, KDelayTime(duration), KDestroy());
     return effect;

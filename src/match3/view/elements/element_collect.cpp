@@ -129,7 +129,7 @@ bool Element::ShowCollectAnim(int index) {
     const Ref<engine::Rig> rig = FlyingRigOf(flyer, type);
     const CollectWaits waits = rig ? WaitsOf(type) : CollectWaits{};
     if (rig)
-        rig->sortingLayer = "AboveGrid";
+        rig->SetSortingLayer("AboveGrid");
     ShowCollectEffect();
 
     // This view may be gone before these steps run.

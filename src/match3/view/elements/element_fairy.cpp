@@ -86,7 +86,7 @@ void ElementFairy::Update() {
     const EdgeFade fade(0.1f);
     for (const Ref<Element>& view : m_fadingViews) {
         if (view && view->anim()) {
-            view->anim()->color.a = fade.AlphaAt(view->Object()->Position());
+            view->anim()->SetColor(view->anim()->GetColor().WithAlpha(fade.AlphaAt(view->Object()->Position())));
         }
     }
 }

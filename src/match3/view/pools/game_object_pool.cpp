@@ -20,10 +20,10 @@ void PooledObj::Get() {
     for (const Look& look : m_looks) {
         if (!look.renderer)
             continue;
-        look.renderer->color = look.color;
-        look.renderer->material = look.material;
-        look.renderer->sortingLayer = look.sortingLayer;
-        look.renderer->sortingOrder = look.sortingOrder;
+        look.renderer->SetColor(look.color);
+        look.renderer->SetMaterial(look.material);
+        look.renderer->SetSortingLayer(look.sortingLayer);
+        look.renderer->SetSortingOrder(look.sortingOrder);
         look.renderer->Object()->SetLocalPosition(look.position);
     }
     SetAnimationsState(true);
@@ -60,8 +60,8 @@ void PooledObj::UpdateCache() {
     m_cachedParticles = GetComponentsInChildren<engine::ParticleSystem>(true);
     m_looks.clear();
     for (const Ref<engine::Renderer>& renderer : GetComponentsInChildren<engine::Renderer>(true)) {
-        m_looks.push_back({renderer, renderer->Object()->LocalPosition(), renderer->color, renderer->material,
-                           renderer->sortingLayer, renderer->sortingOrder});
+        m_looks.push_back({renderer, renderer->Object()->LocalPosition(), renderer->GetColor(), renderer->GetMaterial(),
+                           renderer->GetSortingLayer(), renderer->GetSortingOrder()});
     }
 }
 

@@ -114,7 +114,7 @@ Routine ObjectPool::DelayPoolObject(Ref<SceneObject> object, float delay, std::s
         co_await WaitSeconds(delay);
     if (object && !sortingLayer.empty()) {
         for (const auto& renderer : object->GetComponentsInChildren<engine::Renderer>(true))
-            renderer->sortingLayer = sortingLayer;
+            renderer->SetSortingLayer(sortingLayer);
     }
     IPoolObject(object);
 }

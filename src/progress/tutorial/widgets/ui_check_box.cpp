@@ -115,9 +115,9 @@ void UI_CheckBox::ShowSprite() {
     if (!m_useSpriteAdvanceOptions)
         return;
     const ImageOptions& options = m_IsChecked ? m_CheckSpriteOptions : m_UnCheckSpriteOptions;
-    m_targetImage->color = options.m_Color;
+    m_targetImage->SetColor(options.m_Color);
     if (options.m_Material)
-        m_targetImage->material = options.m_Material;
+        m_targetImage->SetMaterial(options.m_Material);
     m_targetImage->mode = options.m_PreserveAspect ? engine::Image::Mode::Fit : options.m_ImageType;
     const bool radial = options.m_FillMethod == engine::Image::Fill::Clockwise ||
                         options.m_FillMethod == engine::Image::Fill::Anticlockwise;
@@ -142,7 +142,7 @@ void UI_CheckBox::ShowSkeletal() {
                             options.m_Loop, 0);
     m_SkeletalGraphic->timeScale = options.m_TimeScale;
     m_SkeletalGraphic->unscaledTime = options.m_UnScaleTime;
-    m_SkeletalGraphic->color = options.m_Color;
+    m_SkeletalGraphic->SetColor(options.m_Color);
     m_SkeletalGraphic->frozen = options.m_Freeze;
 }
 

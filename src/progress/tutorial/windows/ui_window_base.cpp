@@ -78,10 +78,10 @@ void Window_Playing::ChangeState(const Ref<engine::Button>& button, const Ref<en
         line->Object()->SetActive(!check);
     if (button) {
         if (const auto image = button->GetComponent<engine::Image>())
-            image->color = check ? kOn : kOff;
+            image->SetColor(check ? kOn : kOff);
     }
     if (icon)
-        icon->color = check ? kOn : kOff;
+        icon->SetColor(check ? kOn : kOff);
 }
 
 void Window_Playing::ChangeBtnMusicState(bool check) {

@@ -148,7 +148,8 @@ void UIPanel_MergeLevelInfo::ListLevels() {
         card->Find("Name")->GetComponent<engine::Text>()->SetText(level->LevelBanner());
         card->Find("Timed")->SetActive(level->IsChallenge);
         card->Find("Won")->SetActive(level->EverCompleted());
-        card->Find("Isle")->GetComponent<engine::Image>()->material = engine::Material::Get(open ? "default" : "grey");
+        card->Find("Isle")->GetComponent<engine::Image>()->SetMaterial(
+            engine::Material::Get(open ? "default" : "grey"));
         const int stars = std::min(level->DisplayStars(), kStarSlots);
         for (int n = 1; n <= kStarSlots; ++n)
             card->Find(fmt::format("Stars/Star{}/Won", n))->SetActive(n <= stars);

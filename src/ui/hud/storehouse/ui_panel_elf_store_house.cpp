@@ -129,7 +129,7 @@ Task<> Slot::InfoData(int number, int price, bool unlocked, bool isWaitUnlock, s
 
 void Slot::ShowNest(bool isFilled) const {
     nest->SetActive(isFilled);
-    backSprite->color = isFilled ? Color{0, 0, 0, 0} : Color::White();
+    backSprite->SetColor(isFilled ? Color{0, 0, 0, 0} : Color::White());
 }
 
 Task<> Slot::GenerateEgg(std::string assetName) {

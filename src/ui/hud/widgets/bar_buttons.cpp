@@ -102,5 +102,5 @@ void HudChallengeClock::Update() {
         return;
     const int seconds = challenge->IsTimeUp() ? 0 : static_cast<int>(std::ceil(challenge->TimeLeftInSeconds()));
     hud::Write(m_label, fmt::format("{}:{:02}", seconds / 60, seconds % 60));
-    m_label->color = seconds <= kHurrySeconds ? kHurryColor : Color::White();
+    m_label->SetColor(seconds <= kHurrySeconds ? kHurryColor : Color::White());
 }
