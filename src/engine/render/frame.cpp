@@ -29,6 +29,14 @@ struct KeptDraw {
     Paint paint;
 };
 
+// A renderer that a view may show, with its object, and for a filed sprite its place in the scene's tables of what
+// sprites keep, which is all that listing one that has not changed reads of it.
+struct Shown {
+    Renderer* renderer;
+    const SceneObject* object;
+    int kept;
+};
+
 // Culls, sorts and draws the renderers of one view after another.
 class FrameRecorder {
 public:
@@ -36,7 +44,7 @@ public:
     // renderers that are walked in every frame.
     void Cull(std::span<const ViewCut> views) {
         m_shown.resize(views.size());
-        for (std::vector<Renderer*>& shown : m_shown) {
+        for (std::vector<Shown>& shown : m_shown) {
             shown.clear();
         }
         m_scene.FileChanged();
@@ -51,11 +59,11 @@ public:
     }
 
     // The filed sprites that a view shows, which count as seen.
-    void LookUp(const ViewCut& view, std::vector<Renderer*>& shown) const {
+    void LookUp(const ViewCut& view, std::vector<Shown>& shown) const {
         m_scene.VisitFiled(view.visible, [&](const RenderScene::Filed& sprite) {
             if (sprite.layer < kLayers && (view.layers >> sprite.layer & 1) != 0 &&
                 sprite.world.Overlaps(view.visible)) {
-                shown.push_back(sprite.renderer);
+                shown.push_back({sprite.renderer, sprite.object, sprite.kept});
                 sprite.object->MarkSeen();
             }
         });
@@ -114,7 +122,7 @@ public:
             for (; maybe != 0; maybe &= maybe - 1) {
                 const auto view = static_cast<std::size_t>(std::countr_zero(maybe));
                 if (world ? world->Overlaps(views[view].visible) : renderer.MayShowIn(views[view].visible)) {
-                    m_shown[firstView + view].push_back(&renderer);
+                    m_shown[firstView + view].push_back({&renderer, objects[i], -1});
                     seen = true;
                 }
             }
@@ -130,18 +138,23 @@ public:
         m_arrivals.clear();
         m_keptDraws.clear();
         m_groupCount = 0;
-        const std::vector<Renderer*>& shown = m_shown[view];
+        const std::vector<Shown>& shown = m_shown[view];
         for (std::size_t i = 0; i < shown.size(); ++i) {
-            // A renderer is asked for before its object, which is found through it. A sprite that keeps its last
-            // drawing needs only the line of its object that tells whether it has moved.
+            // Of a filed sprite, what the scene keeps of its listing is asked for, and the line of its object that
+            // tells whether it has moved; of any other renderer, what listing reads of it, and later its object.
             if (i + 16 < shown.size()) {
-                PrefetchForListing(*shown[i + 16]);
+                const Shown& ahead = shown[i + 16];
+                if (ahead.kept >= 0) {
+                    __builtin_prefetch(&m_scene.ListedAt(ahead.kept));
+                } else {
+                    PrefetchForListing(*ahead.renderer);
+                }
             }
             if (i + 8 < shown.size()) {
-                const Renderer& ahead = *shown[i + 8];
-                ahead.m_keptAt >= 0 ? ahead.m_listedObject->PrefetchState() : ahead.m_listedObject->Prefetch();
+                const Shown& ahead = shown[i + 8];
+                ahead.kept >= 0 ? ahead.object->PrefetchState() : ahead.object->Prefetch();
             }
-            Add(*shown[i]);
+            shown[i].kept >= 0 ? AddFiled(shown[i]) : Add(*shown[i].renderer);
         }
         Sort(view);
         m_firstOfGroup.assign(m_groupCount + 1, 0);
@@ -248,32 +261,70 @@ private:
         m_keptDraws.push_back(kept);
     }
 
+    static int QueueOf(const Renderer& renderer) {
+        return renderer.m_material ? renderer.m_material->renderQueue : Material::kDefaultQueue;
+    }
+
+    // The depth that the object's matrix gives, found again only when the object has moved.
+    static std::uint32_t DepthOf(RenderScene::Listed& listed, const SceneObject& object, std::uint32_t placement) {
+        if (!listed.depthKnown || listed.depthPlacement != placement) {
+            listed.depth = FarFirst(object);
+            listed.depthPlacement = placement;
+            listed.depthKnown = true;
+        }
+        return listed.depth;
+    }
+
+    // A renderer that is walked, read as it stands.
     void Add(Renderer& renderer) {
         m_scene.FindAncestry(renderer);
         if (renderer.m_drawnByAncestor) {
             return;
         }
-        const int queue = renderer.GetMaterial() ? renderer.GetMaterial()->renderQueue : Material::kDefaultQueue;
         const std::uint32_t container = NumberOf(renderer.m_group);
         const SceneObject& object = *renderer.m_listedObject;
         KeptDraw kept;
         std::uint32_t depth = 0;
         if (renderer.m_isSprite && static_cast<const Sprite&>(renderer).IsKeptWhole()) {
             const std::uint32_t placement = object.PlacementVersion();
-            RenderScene::Kept& known = m_scene.Keep(renderer);
-            if (!known.depthKnown || known.depthPlacement != placement) {
-                known.depth = FarFirst(object);
-                known.depthPlacement = placement;
-                known.depthKnown = true;
-            }
-            depth = known.depth;
-            kept = {renderer.m_keptAt, placement, {renderer.GetColor(), renderer.GetMaterial().Get()}};
+            depth = DepthOf(m_scene.ListedAt(m_scene.KeepingSlot(renderer)), object, placement);
+            kept = {renderer.m_keptAt, placement, {renderer.m_color, renderer.m_material.Get()}};
         } else {
             depth = FarFirst(object);
         }
-        Enter({Major(container, renderer.GetSortingLayer(), renderer.GetSortingOrder(), queue),
+        Enter({Major(container, renderer.m_sortingLayer, renderer.m_sortingOrder, QueueOf(renderer)),
                Minor(depth, renderer.m_serial), &renderer, kNoGroup},
               &renderer, kept);
+    }
+
+    // A filed sprite, from what the scene keeps of its listing, which is found again from the sprite after a change.
+    void AddFiled(const Shown& shown) {
+        RenderScene::Listed& listed = m_scene.ListedAt(shown.kept);
+        if (listed.ancestry != m_scene.AncestryVersion()) {
+            Relist(*shown.renderer, listed);
+        }
+        if (listed.drawnByAncestor) {
+            return;
+        }
+        const std::uint32_t placement = shown.object->PlacementVersion();
+        const std::uint32_t depth = DepthOf(listed, *shown.object, placement);
+        const KeptDraw kept =
+            listed.keptWhole ? KeptDraw{shown.kept, placement, {listed.color, listed.material}} : KeptDraw{};
+        Enter({std::uint64_t{NumberOf(listed.group)} << 40 | listed.order, Minor(depth, listed.serial), shown.renderer,
+               kNoGroup},
+              shown.renderer, kept);
+    }
+
+    void Relist(Renderer& renderer, RenderScene::Listed& listed) const {
+        m_scene.FindAncestry(renderer);
+        listed.color = renderer.m_color;
+        listed.material = renderer.m_material.Get();
+        listed.group = renderer.m_group;
+        listed.order = Major(0, renderer.m_sortingLayer, renderer.m_sortingOrder, QueueOf(renderer));
+        listed.serial = renderer.m_serial;
+        listed.ancestry = m_scene.AncestryVersion();
+        listed.keptWhole = static_cast<const Sprite&>(renderer).IsKeptWhole();
+        listed.drawnByAncestor = renderer.m_drawnByAncestor;
     }
 
     // A group enters the view with its first visible member.
@@ -361,7 +412,7 @@ private:
     }
 
     RenderScene& m_scene = RenderScene::Instance();
-    std::vector<std::vector<Renderer*>> m_shown; // by view, in the order of the live renderers
+    std::vector<std::vector<Shown>> m_shown; // by view, in the order of the live renderers
     std::vector<Entry> m_entries;
     std::vector<const void*> m_arrivals; // the renderer or group of each entry, in the order they came
     std::vector<KeptDraw> m_keptDraws;   // in the same order

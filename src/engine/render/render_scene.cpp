@@ -63,23 +63,32 @@ void RenderScene::Reshaped(Renderer& renderer) {
     if (renderer.m_keptAt >= 0) {
         KeptAt(renderer.m_keptAt).picture.Forget();
     }
+    Restyled(renderer); // whether it is kept whole goes with its picture
     if (renderer.m_filedAt >= 0) {
         Queue(renderer);
     }
 }
 
-RenderScene::Kept& RenderScene::Keep(Renderer& sprite) {
+void RenderScene::Restyled(Renderer& renderer) {
+    if (renderer.m_keptAt >= 0) {
+        ListedAt(renderer.m_keptAt).ancestry = 0;
+    }
+}
+
+int RenderScene::KeepingSlot(Renderer& sprite) {
     if (sprite.m_keptAt < 0) {
         if (m_freeKept.empty()) {
             sprite.m_keptAt = static_cast<int>(m_kept.size());
             m_kept.emplace_back();
+            m_listed.emplace_back();
         } else {
             sprite.m_keptAt = m_freeKept.back();
             m_freeKept.pop_back();
             KeptAt(sprite.m_keptAt) = {};
+            ListedAt(sprite.m_keptAt) = {};
         }
     }
-    return KeptAt(sprite.m_keptAt);
+    return sprite.m_keptAt;
 }
 
 void RenderScene::Walk(Renderer& renderer) {
@@ -175,7 +184,7 @@ void RenderScene::File(Renderer& renderer) {
     const int y = static_cast<int>(std::floor(middle.y / kSquare));
     const std::uint64_t key = KeyOf(x, y);
     const Filed filed{world, &renderer, renderer.m_listedObject,
-                      static_cast<unsigned>(renderer.m_listedObject->Layer())};
+                      static_cast<unsigned>(renderer.m_listedObject->Layer()), KeepingSlot(renderer)};
     if (renderer.m_filedAt >= 0 && renderer.m_square != key) {
         Unfile(renderer);
     }

@@ -26,19 +26,40 @@ public:
     std::uint32_t NextSerial() { return ++m_lastSerial; }
     // A sprite's picture, size or flip has changed.
     void Reshaped(Renderer& renderer);
+    // What a renderer's listing reads of it has changed, or of the objects above it: its colour, material or sorting,
+    // how it is drawn, or its parent.
+    void Restyled(Renderer& renderer);
 
-    // What a listed sprite keeps of its last drawing, and the depth that its object's matrix gave it then, each found
-    // again when the placement version that it was found at is not its object's. They are in a table of their own,
-    // dense so that a frame of a crowd reads little memory for them.
+    // What a listed sprite keeps of its last drawing, found again when the placement version that it was made at is
+    // not its object's.
     struct Kept {
         KeptPicture picture;
+    };
+    // What a frame's listing takes of a listed sprite: its paint, its place in the drawing order, and the depth that
+    // its object's matrix gave it at a placement version. So a filed sprite that stands still is listed from this
+    // alone, on one line of the processor's cache, and nothing of the sprite is read. It is found again from the
+    // sprite when `ancestry` is not the scene's: after a change that the sprite's setters or the scene's groups tell
+    // of.
+    struct alignas(64) Listed {
+        Color color;
+        const Material* material = nullptr;
+        SortingGroup* group = nullptr;
+        std::uint64_t order = 0; // its sorting layer, order and material's queue, packed as the frame sorts them
+        std::uint32_t serial = 0;
+        std::uint32_t ancestry = 0; // the scene's ancestry version when it was found; never 0
         std::uint32_t depthPlacement = 0;
         std::uint32_t depth = 0;
         bool depthKnown = false;
+        bool keptWhole = false;
+        bool drawnByAncestor = false;
     };
-    // The sprite's, made when it first asks while listed, and dropped when it leaves the list.
-    Kept& Keep(Renderer& sprite);
+    // The sprite's place in the two tables of what sprites keep, made when a listed sprite is filed or first asks,
+    // and given up when it leaves the list.
+    int KeepingSlot(Renderer& sprite);
+    Kept& Keep(Renderer& sprite) { return KeptAt(KeepingSlot(sprite)); }
     Kept& KeptAt(int at) { return m_kept[static_cast<std::size_t>(at)]; }
+    Listed& ListedAt(int at) { return m_listed[static_cast<std::size_t>(at)]; }
+    std::uint32_t AncestryVersion() const { return m_ancestryVersion; }
 
     // What culling last found of a walked sprite: the rectangle that it covers in its object's space and in the
     // world, and the object's placement version then. It holds while neither has changed; a new listing knows nothing.
@@ -48,12 +69,14 @@ public:
         std::uint32_t version = 0;
         bool known = false;
     };
-    // A filed sprite, with what it covers in the world and its object's layer when it was filed.
+    // A filed sprite, with what it covers in the world, its object's layer when it was filed, and its place in the
+    // tables of what sprites keep.
     struct Filed {
         Rect world;
         Renderer* renderer;
         SceneObject* object;
         unsigned layer;
+        int kept;
     };
 
     // The renderers that culling walks in every frame.
@@ -120,7 +143,8 @@ private:
     std::unordered_map<const SceneObject*, SortingGroup*> m_groups;
     std::unordered_map<const SceneObject*, Renderer*> m_hosts; // those that draw their descendants
     std::vector<Kept> m_kept;
-    std::vector<int> m_freeKept; // places in that table that no sprite holds
+    std::vector<Listed> m_listed;
+    std::vector<int> m_freeKept; // places in those tables that no sprite holds
     std::uint32_t m_ancestryVersion = 1;
     std::uint32_t m_lastSerial = 0;
 };

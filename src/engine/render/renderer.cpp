@@ -23,26 +23,51 @@ void Renderer::Describe(Fields& fields) {
 }
 
 void Renderer::SetColor(const Color& color) {
-    m_color = color;
+    if (color != m_color) {
+        m_color = color;
+        Restyled();
+    }
 }
 
 void Renderer::SetMaterial(Shared<Material> material) {
-    m_material = std::move(material);
+    if (material != m_material) {
+        m_material = std::move(material);
+        Restyled();
+    }
 }
 
+// The copy may be changed in ways that the listing reads, such as its queue, so asking for it counts as a change.
 const Shared<Material>& Renderer::OwnMaterial() {
     if (!m_material || m_material != m_ownMaterial) {
         m_material = m_ownMaterial = (m_material ? m_material : Material::Default())->Copy();
     }
+    Restyled();
     return m_material;
 }
 
 void Renderer::SetSortingLayer(SortingLayer layer) {
-    m_sortingLayer = layer;
+    if (layer != m_sortingLayer) {
+        m_sortingLayer = layer;
+        Restyled();
+    }
 }
 
 void Renderer::SetSortingOrder(int order) {
-    m_sortingOrder = order;
+    if (order != m_sortingOrder) {
+        m_sortingOrder = order;
+        Restyled();
+    }
+}
+
+void Renderer::Restyled() {
+    if (m_keptAt >= 0) {
+        RenderScene::Instance().Restyled(*this);
+    }
+}
+
+void Renderer::OnParentChanged() {
+    m_ancestryVersion = 0;
+    Restyled();
 }
 
 Bounds Renderer::WorldBounds() const {

@@ -63,7 +63,7 @@ protected:
 
     void OnEnabled() override;
     void OnDisabled() override;
-    void OnParentChanged() override { m_ancestryVersion = 0; }
+    void OnParentChanged() override;
 
 private:
     friend class FrameRecorder;
@@ -71,6 +71,8 @@ private:
     friend class Sprite;
 
     bool IsVisibleTo(std::span<const Ref<Camera>> cameras) const;
+    // Tells the scene that what the listing keeps of it no longer holds.
+    void Restyled();
 
     Color m_color;
     Shared<Material> m_material = Material::Default();

@@ -44,11 +44,16 @@ void Sprite::SetFlipY(bool flip) {
 }
 
 void Sprite::SetDrawMode(engine::DrawMode mode) {
-    m_drawMode = mode;
+    if (std::exchange(m_drawMode, mode) != mode) {
+        Restyled();
+    }
 }
 
 void Sprite::SetClip(std::optional<Rect> clip) {
-    m_clip = clip;
+    if (clip != m_clip) {
+        m_clip = clip;
+        Restyled();
+    }
 }
 
 void Sprite::Reshaped() {

@@ -474,6 +474,13 @@ TEST_F(RenderTest, ASpriteThatKeepsItsLastDrawingDrawsAsItWouldAfresh) {
         {"a size", [&] { b->SetSize(Vector2{1, 3}); }},
         {"a flip", [&] { c->SetFlipY(true); }},
         {"an order", [&] { a->SetSortingOrder(-1); }},
+        {"a sorting layer", [&] { b->SetSortingLayer("Background"); }},
+        {"a material's queue", [&] { a->OwnMaterial()->renderQueue = Material::kDefaultQueue + 1; }},
+        {"a sorting group", [&] { scene->Find("Parent")->AddComponent<SortingGroup>()->sortingOrder = -2; }},
+        {"out of the group", [&] { c->Object()->SetParent(scene, true); }},
+        {"drawn sliced", [&] { b->SetDrawMode(DrawMode::Sliced); }},
+        {"drawn whole again", [&] { b->SetDrawMode(DrawMode::Simple); }},
+        {"a clip", [&] { c->SetClip(Rect{-10, -10, 20, 20}); }},
         {"a depth", [&] { c->Object()->SetLocalPosition({0, 0, 5}); }},
         {"a pan", [&] { camera->Object()->SetLocalPosition({1, 0.5f, -10}); }},
         // Close enough that the pictures are drawn from their largest size.
