@@ -148,55 +148,83 @@ const Command kReport("report NAME", "Prints what the frames since `measure` cos
     fmt::print("figures {}\n", std::exchange(timer, nullptr)->Figures().Set("case", words.Text()).Dump());
 });
 
-const Arrangement
-    kCrowd("crowd OBJECTS ELVES",
-           "Lifts the fog, heals the land, and fills the garden with up to that many objects, and elves "
-           "that all work",
-           [](Driver& driver, Words& words) {
-               constexpr size_t kCellsLeftFree = 150;
-               for (const auto& area : engine::World::FindComponents<Component_FogArea>())
-                   area->DEBUG_UnfogInstantly();
-               driver.RunFor(10); // while the fog clears
-               fmt::print("{} areas of fog left\n", engine::World::FindComponents<Component_FogArea>().size());
-               // A share a frame, as `arrange heal` does it.
-               Words heal("");
-               Arrangement::Find("heal")->function(driver, heal);
-               const std::string_view kinds[] = {"Dreamflower_", "Bush_", "Grass_"};
-               const Board& board = *Board::Instance();
-               engine::Random random;
-               const auto anyFreeCell = [&] {
-                   return board.EmptyLivingCells[random.Next(engine::CountOf(board.EmptyLivingCells))];
-               };
+// What the crowd is made of, in one figure: each object's kind and the cell it stands on, and the kinds of those on
+// none, such as the elves, which walk. Two crowds with the same figure are the same garden.
+uint64_t CrowdFingerprint() {
+    std::vector<std::string> entries;
+    for (const Ref<DrawnObject>& object : DrawnObject::GetAllDrawnObjects()) {
+        if (!object)
+            continue;
+        const auto& cell = object->m_metaCell;
+        entries.push_back(
+            cell ? fmt::format("{}@{},{}", object->PrefabName, cell->m_xCellIndexLowerLeft, cell->m_yCellIndexLowerLeft)
+                 : object->PrefabName);
+    }
+    std::ranges::sort(entries);
+    uint64_t figure = 14695981039346656037ull; // FNV-1a
+    for (const std::string& entry : entries) {
+        for (const char c : entry + ';')
+            figure = (figure ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    }
+    return figure;
+}
 
-               const int wanted = words.Int();
-               // The fog hid objects of its own; where they are too many, some go.
-               for (int extra = engine::CountOf(DrawnObject::GetAllDrawnObjects()) - wanted; extra > 0; --extra) {
-                   const auto& objects = DrawnObject::GetAllDrawnObjects();
-                   const Ref<DrawnObject> object = objects[random.Next(engine::CountOf(objects))];
-                   if (object && !object->InFog() && !object->Object()->GetComponent<Component_FogArea>())
-                       object->DestroyDrawnObject(DeathReasonID::CheatUsed);
-                   driver.RunFrames(extra % 100 == 0 ? 1 : 0);
-               }
-               driver.RunFrames(2);
-               for (int left = wanted - engine::CountOf(DrawnObject::GetAllDrawnObjects());
-                    left > 0 && board.EmptyLivingCells.size() > kCellsLeftFree; --left) {
-                   const auto kind =
-                       MatchObjectDefinition::GetDefinition(fmt::format("{}{}", kinds[left % 3], 1 + random.Next(4)));
-                   kind->CreateInMetaCell(MakeShared<MetaCell>(anyFreeCell()));
-               }
-               const int elves = words.Int();
-               Monster::s_earnedAdditionalConcurrentHarvesters = elves;
-               for (int i = 0; i < elves; ++i)
-                   DrawnObject::Create(fmt::format("GardenElf_00{}_Lv{}", 3 + i % 7, 1 + i % 4))
-                       ->SetRootPosition(anyFreeCell()->Center());
-               driver.RunFrames(2);
-               size_t fogTiles = 0;
-               for (const auto& area : engine::World::FindComponents<Component_FogArea>())
-                   fogTiles += area->Fog.size();
-               fmt::print("crowd of {} objects, {} of them fog; {} cells, {} dead, {} free\n",
-                          DrawnObject::GetAllDrawnObjects().size(), fogTiles, board.m_totalCellCount,
-                          board.DeadCells.size(), board.EmptyLivingCells.size());
-           });
+const Arrangement kCrowd(
+    "crowd OBJECTS ELVES",
+    "Lifts the fog, heals the land, and fills the garden with up to that many objects, and elves "
+    "that all work",
+    [](Driver& driver, Words& words) {
+        constexpr size_t kCellsLeftFree = 150;
+        for (const auto& area : engine::World::FindComponents<Component_FogArea>())
+            area->DEBUG_UnfogInstantly();
+        driver.RunFor(10); // while the fog clears
+        fmt::print("{} areas of fog left\n", engine::World::FindComponents<Component_FogArea>().size());
+        // A share a frame, as `arrange heal` does it.
+        Words heal("");
+        Arrangement::Find("heal")->function(driver, heal);
+        const std::string_view kinds[] = {"Dreamflower_", "Bush_", "Grass_"};
+        const Board& board = *Board::Instance();
+        engine::Random random;
+        const auto anyFreeCell = [&] {
+            return board.EmptyLivingCells[random.Next(engine::CountOf(board.EmptyLivingCells))];
+        };
+
+        const int wanted = words.Int();
+        // The fog hid objects of its own; where they are too many, some go.
+        for (int extra = engine::CountOf(DrawnObject::GetAllDrawnObjects()) - wanted; extra > 0; --extra) {
+            const auto& objects = DrawnObject::GetAllDrawnObjects();
+            const Ref<DrawnObject> object = objects[random.Next(engine::CountOf(objects))];
+            if (object && !object->InFog() && !object->Object()->GetComponent<Component_FogArea>())
+                object->DestroyDrawnObject(DeathReasonID::CheatUsed);
+            driver.RunFrames(extra % 100 == 0 ? 1 : 0);
+        }
+        driver.RunFrames(2);
+        for (int left = wanted - engine::CountOf(DrawnObject::GetAllDrawnObjects());
+             left > 0 && board.EmptyLivingCells.size() > kCellsLeftFree; --left) {
+            const auto kind =
+                MatchObjectDefinition::GetDefinition(fmt::format("{}{}", kinds[left % 3], 1 + random.Next(4)));
+            kind->CreateInMetaCell(MakeShared<MetaCell>(anyFreeCell()));
+        }
+        const int elves = words.Int();
+        Monster::s_earnedAdditionalConcurrentHarvesters = elves;
+        // Where each elf comes is drawn first, as the garden stands now, so that the crowd is the same however
+        // many frames they take. They come a share a frame, since each one's start is costly.
+        constexpr int kElvesPerFrame = 4;
+        std::vector<Vector2> places;
+        for (int i = 0; i < elves; ++i)
+            places.push_back(anyFreeCell()->Center());
+        for (int i = 0; i < elves; ++i) {
+            DrawnObject::Create(fmt::format("GardenElf_00{}_Lv{}", 3 + i % 7, 1 + i % 4))->SetRootPosition(places[i]);
+            driver.RunFrames((i + 1) % kElvesPerFrame == 0 ? 1 : 0);
+        }
+        driver.RunFrames(2);
+        size_t fogTiles = 0;
+        for (const auto& area : engine::World::FindComponents<Component_FogArea>())
+            fogTiles += area->Fog.size();
+        fmt::print("crowd of {} objects, {} of them fog; {} cells, {} dead, {} free; garden {:016x}\n",
+                   DrawnObject::GetAllDrawnObjects().size(), fogTiles, board.m_totalCellCount, board.DeadCells.size(),
+                   board.EmptyLivingCells.size(), CrowdFingerprint());
+    });
 
 // In the middle of the next frame, among the components' updates, where the level's own automatic save comes.
 void AutoSaveNow() {
