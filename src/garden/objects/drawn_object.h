@@ -575,8 +575,10 @@ public:
     // For the level's save: the record of its last save while it stores the same, which nothing may change.
     Shared<SaveData_DrawnObject> GetLevelSaveDataObject() { return GetLevelSaveDataObject(SaveSurroundings::Now()); }
     Shared<SaveData_DrawnObject> GetLevelSaveDataObject(const SaveSurroundings& around);
-    // Whether each record that the level's save reuses is checked against one made afresh, an error when they differ.
-    // The tests check, and so do play scripts but for the release build's.
+    // Whether a save checks the records that it gives against ones filled afresh, and logs an error where they differ:
+    // each object's, which is the last save's while the record that serves the pass fills the same, and the board's or
+    // a cell's where it gives the last save's because they store the same. The tests check, and so do play scripts but
+    // for the release build's.
     static inline bool CheckReusedSaveRecords = false;
     // For an object that was just created; runs its main initialisation last. False when the record is damaged.
     bool InitFromSaveData(const Shared<SaveData_DrawnObject>& record);

@@ -48,7 +48,7 @@ double lifeBegan = [] {
 }();
 
 #ifndef NDEBUG
-// Play scripts check every record that a save reuses, but for the release build, whose frames are timed.
+// Play scripts check every record that a save keeps from the last, but for the release build, whose frames are timed.
 [[maybe_unused]] const bool checkingReusedRecords = (DrawnObject::CheckReusedSaveRecords = true);
 #endif
 
