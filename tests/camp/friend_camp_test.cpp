@@ -89,6 +89,7 @@ TEST_F(FriendCamp, TheCampIsLaidOverTheCurrentHomeMap) {
 #include "camp/world/qz_wanderer.h"
 #include "engine/scene/templates.h"
 #include "game/game.h"
+#include "game/levels/level.h"
 #include "garden/board/cell.h"
 #include "garden/creatures/monster.h"
 #include "garden/extras/scenery_motion.h"
@@ -176,6 +177,23 @@ TEST_F(FriendCampView, RebuildsACampFromItsSaveAsPicturesThatWander) {
             turners, [](const auto& turner) { return turner->Object()->LocalEulerAngles().y > 90; });
     }
     EXPECT_TRUE(turnedRight);
+}
+
+// A visit begins at home, which keeps its map once read: the camp is laid over that one, the same as one read anew.
+TEST_F(FriendCampView, IsLaidOverTheMapThatTheHomeKeeps) {
+    BootToHome();
+    const QzFriendCamp camp(nullptr, nullptr);
+    ASSERT_TRUE(camp.map);
+    EXPECT_EQ(camp.map, Level::KeptHomeMap());
+    Level::ReloadFromSave();
+    const QzFriendCamp read(nullptr, nullptr);
+    ASSERT_TRUE(read.map);
+    EXPECT_NE(read.map, camp.map);
+    EXPECT_EQ(read.map->m_widthInCells, camp.map->m_widthInCells);
+    EXPECT_EQ(read.map->m_heightInCells, camp.map->m_heightInCells);
+    EXPECT_EQ(read.map->xCellOffset, camp.map->xCellOffset);
+    EXPECT_EQ(read.map->yCellOffset, camp.map->yCellOffset);
+    EXPECT_EQ(read.map->GroundDict.size(), camp.map->GroundDict.size());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "data/definitions/rarity.h"
 #include "engine/scene/templates.h"
 #include "game/consts.h"
+#include "game/levels/level.h"
 #include "game/maps/loaded_xml_data.h"
 #include "game/maps/map_data.h"
 #include "services/cloud/qz_user_model.h"
@@ -25,6 +26,9 @@ QzFriendCamp::QzFriendCamp(Shared<SaveData_Level> campSaveData, Shared<SaveData_
     : map(LoadCampMapData()), level(std::move(campSaveData)), monsters(std::move(monsterSaveData)) {}
 
 Shared<MapData> QzFriendCamp::LoadCampMapData() {
+    // A visit begins at home, which keeps its map: reading it again took a third of the visit's first frame.
+    if (const Shared<MapData>& kept = Level::KeptHomeMap())
+        return kept;
     constexpr int kVersion = Consts::HomeMapCurrentVersion;
     const LoadedXmlData xml("Levels/Level_Homev" + std::to_string(kVersion));
     const Vector2Int offset = Consts::LevelHomeMapOffsetDict.at(kVersion);

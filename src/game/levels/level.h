@@ -47,6 +47,9 @@ public:
     static std::string GetLevelResourceName(const std::string& levelName);
     // Forgets the home's map, so that it is read again.
     static void ReloadFromSave();
+    // The home's map of the current version as its last build read it, kept for the next; none until then. Nothing
+    // changes it.
+    static const Shared<MapData>& KeptHomeMap() { return mapDataHome; }
     Task<> InitLevel(std::string path, std::string levelName, Shared<engine::FrameBudget> budget);
 
     // --- Saving ---
