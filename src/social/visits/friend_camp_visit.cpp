@@ -17,6 +17,7 @@
 #include "services/save/level_records.h"
 #include "services/save/qz_save_load.h"
 #include "services/sync/qz_sync_object.h"
+#include "services/sync/save_record.h"
 #include "settings/text/script_localization.h"
 #include "social/friends/friends_data.h"
 #include "social/friends/qz_social_friends_service.h"
@@ -33,15 +34,13 @@ namespace {
 constexpr auto kHome = "Level_Home";
 
 template <class Record>
-Shared<Record> ReadRecord(const Json& text) {
-    if (!text.IsString() || text.AsString().empty())
-        return nullptr;
+Shared<Record> ReadRecord(std::string_view text) {
     QzSyncObject tree;
-    if (!tree.ReadFromJson(text.AsString()))
-        return nullptr;
-    auto record = MakeShared<Record>();
-    record->Import(tree);
-    return record;
+    return !text.empty() && tree.ReadFromJson(text) ? ImportRecord<Record>(tree) : nullptr;
+}
+
+std::string TextOf(const Json& text) {
+    return text.IsString() ? text.AsString() : std::string();
 }
 
 Shared<QzUserModel> Visited(const Json& data) {
@@ -94,6 +93,37 @@ void TellNoCamp() {
     Toast::Instance().ShowTip(ScriptLocalization::Get("Dialogs/Friend_NoCamp"), InfoTextColorID::Red);
 }
 
+// A camp whose records are being read, so that a second answer meanwhile is not entered too.
+bool reading = false;
+
+// The frame of the answer parses it; the camp's records are read in the frames after, the home's tree, its records and
+// the creatures' a frame apiece, where all of it in one frame took most of that frame. The visit then goes as it did,
+// unless the game has gone elsewhere meanwhile.
+Task<> EnterWhenRead(Shared<QzUserModel> user, std::string levelText, std::string monstersText) {
+    reading = true;
+    const std::shared_ptr<void> done(nullptr, [](void*) { reading = false; });
+    const GameStateID state = Game::GameState;
+    co_await WaitFrame();
+    QzSyncObject tree;
+    if (!tree.ReadFromJson(levelText)) {
+        TellNoCamp();
+        co_return;
+    }
+    co_await WaitFrame();
+    const auto level = ImportRecord<SaveData_Level>(tree);
+    tree.Clear();
+    co_await WaitFrame();
+    const auto monsters = ReadRecord<SaveData_OwnedMonsters>(monstersText);
+    const Ref<Game> game = Game::Instance();
+    if (!game || Game::GameState != state)
+        co_return;
+    // The friend's record holds the stars and the power; the score is the camp's own, as its garden counts it.
+    user->Score = level->m_currentPoints;
+    game->LoadFriendCamp(user,
+                         MakeShared<QzFriendCamp>(level, monsters ? monsters : MakeShared<SaveData_OwnedMonsters>()));
+    BuildWhenArrived();
+}
+
 // The camp is shared as the player's game comes into the friends' room.
 [[maybe_unused]] const bool kShares =
     (facts::OnChatRoomListened.Subscribe([](const facts::ChatRoomListened&) { FriendCampVisit::ShareOwnCamp(); }),
@@ -138,16 +168,10 @@ bool FriendCampVisit::EnterFromReply(const std::string& reply) {
     const Json& camp = data["camp"];
     if (!camp.IsObject())
         return false;
-    const auto level = ReadRecord<SaveData_Level>(camp["level"]);
-    const auto monsters = ReadRecord<SaveData_OwnedMonsters>(camp["monsters"]);
-    const Ref<Game> game = Game::Instance();
-    if (!level || !game)
+    std::string level = TextOf(camp["level"]);
+    if (level.empty() || !Game::Instance())
         return false;
-    // The friend's record holds the stars and the power; the score is the camp's own, as its garden counts it.
-    const Shared<QzUserModel> user = Visited(data);
-    user->Score = level->m_currentPoints;
-    game->LoadFriendCamp(user,
-                         MakeShared<QzFriendCamp>(level, monsters ? monsters : MakeShared<SaveData_OwnedMonsters>()));
-    BuildWhenArrived();
+    if (!reading)
+        EnterWhenRead(Visited(data), std::move(level), TextOf(camp["monsters"]));
     return true;
 }

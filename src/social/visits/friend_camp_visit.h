@@ -13,6 +13,7 @@ public:
     static void ShareOwnCamp();
     // Asks for the friend's camp and goes there. A friend who has shared no camp yet is said to have none.
     static void Visit(const std::string& friendUid);
-    // Goes to the camp that a visit's answer holds; false when it holds none that can be read.
+    // Goes to the camp that a visit's answer holds, once its records are read over the next frames; false when it
+    // holds none. A camp that cannot be read is told so then.
     static bool EnterFromReply(const std::string& reply);
 };
