@@ -15,7 +15,6 @@
 #include "match3/level/level_model.h"
 #include "match3/model/target_model.h"
 #include "platform/assets/asset_fetch_system.h"
-#include "settings/text/script_localization.h"
 #include "ui/framework/ui_panel_scene_change.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/hud_parts.h"
@@ -28,12 +27,9 @@ REGISTER_COMPONENT(UIPanel_Match3_ADReward);
 
 namespace {
 
-std::string Term(const char* term) {
-    return ScriptLocalization::Get(term);
-}
-
-std::string TermWith(const char* term, const std::string& value) {
-    return engine::Format(ScriptLocalization::Get(term), value);
+// A format term's words with `value` in place of "{0}", worded anew when another language is chosen.
+void WriteTermWith(const Ref<engine::Text>& label, std::string term, std::string value) {
+    hud::Write(label, Wording::Format(std::move(term), std::move(value)));
 }
 
 // Home to the garden from the match-3 scene, behind the cover; `manualClose` keeps it up until the next scene lifts it.
@@ -72,15 +68,15 @@ void AdvertOfferTexts::Describe(Fields& fields) {
 }
 
 void AdvertOfferTexts::Fill() const {
-    titleText->SetText(Term("Script/Match3Game/Level/OtherTimeTitle"));
-    tipText->SetText(Term("Script/Match3Game/Level/OtherTimeTip7"));
-    topText_left->SetText(Term("Script/Match3Game/Level/OtherTimeTip1"));
-    topText_right->SetText(Term("Script/Match3Game/Level/OtherTimeTip2"));
-    cardTipText_right->SetText(Term("Script/Match3Game/Level/OtherTimeTip5"));
-    cardText_right->SetText(Term("Obj/Name/ScorePuzzle_Booster_Bomb"));
-    tipText_right1->SetText(Term("Script/Match3Game/Level/OtherTimeTip4"));
-    tipText_right2->SetText(TermWith("Script/Match3Game/Level/OtherTimeTip6", "10%"));
-    btnText->SetText(Term("UI/Btn/Free"));
+    hud::WriteTerm(titleText, "Script/Match3Game/Level/OtherTimeTitle");
+    hud::WriteTerm(tipText, "Script/Match3Game/Level/OtherTimeTip7");
+    hud::WriteTerm(topText_left, "Script/Match3Game/Level/OtherTimeTip1");
+    hud::WriteTerm(topText_right, "Script/Match3Game/Level/OtherTimeTip2");
+    hud::WriteTerm(cardTipText_right, "Script/Match3Game/Level/OtherTimeTip5");
+    hud::WriteTerm(cardText_right, "Obj/Name/ScorePuzzle_Booster_Bomb");
+    hud::WriteTerm(tipText_right1, "Script/Match3Game/Level/OtherTimeTip4");
+    WriteTermWith(tipText_right2, "Script/Match3Game/Level/OtherTimeTip6", "10%");
+    hud::WriteTerm(btnText, "UI/Btn/Free");
 }
 
 // --- Six moves for an advert ---
@@ -105,9 +101,9 @@ void UIPanel_Match3_ExtraMove::OnInitUI() {
     clickBtn->Clicked.Subscribe(this, &UIPanel_Match3_ExtraMove::Click);
 
     texts.Fill();
-    cardText_left1->SetText(TermWith("Script/Match3Game/Level/OtherTimeTip3", "+1"));
-    cardText_left2->SetText(TermWith("Script/Match3Game/Level/OtherTimeTip3", "+2"));
-    cardText_left3->SetText(TermWith("Script/Match3Game/Level/OtherTimeTip3", "+3"));
+    WriteTermWith(cardText_left1, "Script/Match3Game/Level/OtherTimeTip3", "+1");
+    WriteTermWith(cardText_left2, "Script/Match3Game/Level/OtherTimeTip3", "+2");
+    WriteTermWith(cardText_left3, "Script/Match3Game/Level/OtherTimeTip3", "+3");
     // The layout's own picture of moves stays where the game has no object of that name.
     if (MatchObjectDefinition::ContainsKey("moveChance")) {
         for (const auto& icon : {icon_left1, icon_left2, icon_left3})
@@ -173,10 +169,10 @@ void UIPanel_Match3_ADAddMove::OnInitUI() {
                 slot->SetActive(false);
         }
     }
-    titleText->SetText(Term("Script/Match3Game/Level/NoTimeTitle"));
-    tipText_1->SetText(Term("Script/Match3Game/Level/NoTimeTip1"));
-    tipText_2->SetText(Term("Script/Match3Game/Level/OtherTimeTip7"));
-    btnText->SetText(Term("UI/Btn/Free"));
+    hud::WriteTerm(titleText, "Script/Match3Game/Level/NoTimeTitle");
+    hud::WriteTerm(tipText_1, "Script/Match3Game/Level/NoTimeTip1");
+    hud::WriteTerm(tipText_2, "Script/Match3Game/Level/OtherTimeTip7");
+    hud::WriteTerm(btnText, "UI/Btn/Free");
 }
 
 void UIPanel_Match3_ADAddMove::OnDestroyed() {
@@ -217,9 +213,9 @@ void UIPanel_Match3_ADReward::OnInitUI() {
     });
 
     texts.Fill();
-    endTitleText->SetText(Term("Tut/Header/Tome_Rewards_1"));
-    endBtnText->SetText(Term("Script/Button_Continue"));
-    endTipText->SetText(Term("Script/Match3Game/Level/OtherTimeTip7"));
+    hud::WriteTerm(endTitleText, "Tut/Header/Tome_Rewards_1");
+    hud::WriteTerm(endBtnText, "Script/Button_Continue");
+    hud::WriteTerm(endTipText, "Script/Match3Game/Level/OtherTimeTip7");
     if (!reward_sp.Name.empty())
         DrawnObject::CreateIcon_ForUI(reward_sp.Name, icon_right, false, true);
     ShowLeftCards();

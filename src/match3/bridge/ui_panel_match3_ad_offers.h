@@ -16,6 +16,7 @@ class UIPanel_Match3_ADReward;
 // The texts that the two offers with a special reward share, and the fields that name them in a layout.
 struct AdvertOfferTexts {
     void Describe(Fields& fields);
+    // Words that follow a change of language while the offer is up.
     void Fill() const;
 
     Ref<engine::Text> titleText, tipText, topText_left, topText_right, cardTipText_right, cardText_right;
