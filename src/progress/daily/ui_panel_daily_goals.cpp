@@ -95,6 +95,7 @@ void UIPanel_DailyGoals::Describe(Fields& fields) {
     fields.Add("circleAgainPrice", circleAgainPrice);
     fields.Add("refreshText", refreshText);
     fields.Handler("OnCircle", this, &UIPanel_DailyGoals::OnCircle);
+    fields.Handler("OnCircleAgain", this, &UIPanel_DailyGoals::OnCircleAgain);
 }
 
 Routine UIPanel_DailyGoals::OnShowUI() {
@@ -121,23 +122,33 @@ void UIPanel_DailyGoals::Refresh() {
     refreshText->SetText(UIGlobal::GetFormatTime(left, 2));
 }
 
+// A tap on today's reward takes it; one already taken is taken again only through its price below it, so that a
+// look at a ticked reward spends no gems.
 void UIPanel_DailyGoals::OnCircle(int index) {
     const auto& circle = Goals().GetPermanentCircle();
     if (IsHiding || index < 0 || index >= static_cast<int>(circle.size()))
         return;
     const DailyGoalPermanentReward& entry = *circle[static_cast<size_t>(index)];
-    const Vector3 position = circleIcons.at(static_cast<size_t>(index))->Object()->Position();
-    if (index == Goals().CurentPermanentIndex && entry.m_receivedTimes == 0) {
-        QzSaveLoad::SaveTogether([&] { Goals().FinishCompleteDaily(position); });
-    } else if (index <= Goals().CurentPermanentIndex && entry.m_receivedTimes == 1) {
-        if (!Currencies::CanAffordOrTip(CurrencyID::Premium, entry.m_gemsToAgain))
-            return;
-        QzSaveLoad::SaveTogether([&] {
-            Currencies::Charge(CurrencyID::Premium, entry.m_gemsToAgain, EnumEconSpendType::BUY_ITEM);
-            Goals().PayGemsAgainCompleteDaily(index, position);
-        });
-    } else {
+    if (index != Goals().CurentPermanentIndex || entry.m_receivedTimes != 0)
         return;
-    }
+    const Vector3 position = circleIcons.at(static_cast<size_t>(index))->Object()->Position();
+    QzSaveLoad::SaveTogether([&] { Goals().FinishCompleteDaily(position); });
+    Refresh();
+}
+
+void UIPanel_DailyGoals::OnCircleAgain(int index) {
+    const auto& circle = Goals().GetPermanentCircle();
+    if (IsHiding || index < 0 || index >= static_cast<int>(circle.size()))
+        return;
+    const DailyGoalPermanentReward& entry = *circle[static_cast<size_t>(index)];
+    if (index > Goals().CurentPermanentIndex || entry.m_receivedTimes != 1)
+        return;
+    if (!Currencies::CanAffordOrTip(CurrencyID::Premium, entry.m_gemsToAgain))
+        return;
+    const Vector3 position = circleIcons.at(static_cast<size_t>(index))->Object()->Position();
+    QzSaveLoad::SaveTogether([&] {
+        Currencies::Charge(CurrencyID::Premium, entry.m_gemsToAgain, EnumEconSpendType::BUY_ITEM);
+        Goals().PayGemsAgainCompleteDaily(index, position);
+    });
     Refresh();
 }

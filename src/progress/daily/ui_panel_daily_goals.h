@@ -35,6 +35,7 @@ public:
     void Refresh();
     void OnLanguageChanged() override { Refresh(); }
     void OnCircle(int index);
+    void OnCircleAgain(int index);
 
 private:
     std::vector<Ref<UI_DailyGoal_Item>> goalItems;
