@@ -10,6 +10,7 @@
 #include "game/levels/level_data_manager.h"
 #include "game/levels/level_manager.h"
 #include "game/scenes/game_loader.h"
+#include "match3/engine/game_manager.h"
 #include "platform/firebase/firebase_system.h"
 #include "playtest/driver.h"
 #include "ui/framework/ui_panel_data_base.h"
@@ -96,6 +97,12 @@ const Arrangement kArrangements[] = {
     {"enter ID", "Opens a garden level, or Level_Home, free of charge, and waits until it is playable",
      [](Driver& driver, Words& words) {
          const std::string id = words.Text();
+         // From a match-3 level the game first leaves it, as its own way home does.
+         if (Game::InMatch3Area()) {
+             const Ref<match3::GameManager> manager = match3::GameManager::GetInstance();
+             manager->GotoLevelSelectDirect();
+             manager->QuitScene();
+         }
          if (!LevelManager::Instance()->EnterLevelAndChargeEnergy(id))
              Fail("the game refused to enter {}", id);
          WaitForLevel(driver, id);
