@@ -185,12 +185,18 @@ TEST_F(DailyTradeTest, AHandOverReservesWhatFliesAndTheExchangeIsClosedOnce) {
     EXPECT_EQ(pass.battlePassData.unLockCount, 1);
     EXPECT_EQ(Currencies::Emblems(), coins + 1); // the free reward of slot 1, once
 
-    // The ship rests for nine hours.
+    // The ship rests for nine hours. One left without a request meanwhile shows its new-request mark at the end of
+    // the rest, and is not given a request by it: the exchange chose the next one.
+    quests->CompleteQuest();
+    pass.battlePassData.isnewQuestIndicator = false;
     EXPECT_FALSE(pass.isAllowed());
     TestHost::RunFrames(1, 9 * 3600 - 60);
     EXPECT_FALSE(pass.isAllowed());
+    EXPECT_FALSE(pass.battlePassData.isnewQuestIndicator);
     TestHost::RunFrames(1, 120);
     EXPECT_TRUE(pass.isAllowed());
+    EXPECT_TRUE(pass.battlePassData.isnewQuestIndicator);
+    EXPECT_FALSE(quests->HasQuest());
 }
 
 TEST_F(DailyTradeTest, ABoughtPassPaysItsOwnGoldRewardsForItsOwnSlots) {

@@ -640,9 +640,12 @@ void VuziShipBattlePassManager::OnColdingEndAfterExchange() {
 
 void VuziShipBattlePassManager::ColdingEnd(bool chooseQuest) {
     const Shared<DailyQuestManager> quests = Quests();
-    if (chooseQuest && quests && (!quests->HasQuest() || quests->State().activeQuestInfo->requestedItemId.empty())) {
+    // A ship left without a request shows its new-request mark; after a load it is given one, while after an exchange
+    // the exchange has chosen it already.
+    if (quests && (!quests->HasQuest() || quests->State().activeQuestInfo->requestedItemId.empty())) {
         battlePassData.isnewQuestIndicator = true;
-        quests->ChooseNewQuest();
+        if (chooseQuest)
+            quests->ChooseNewQuest();
         UpdateShipMark();
         ShowShipPopup(false);
     }
