@@ -229,6 +229,9 @@ Task<> UIPanel_VuziShipBattlePassPanel::OnRefresh() {
     if (!isallow)
         isallow = pass.isAllowed();
     timer = 1;
+    // The refresh may write other words on the countdowns' labels: the next second writes them afresh.
+    _lastLeftDownTime.clear();
+    _lastExchangeTime.clear();
 
     hud::WriteTerm(lbl_title, "UI/Main/DailyTrade");
     hud::WriteTerm(lbl_tip1, "NewDailyDeals/Tips1");
@@ -374,9 +377,18 @@ void UIPanel_VuziShipBattlePassPanel::Update() {
         return;
     if (!countdown::SecondPassed(timer))
         return;
-    countdown::WriteLeft(lbl_leftdownTime, pass.LeftSecondTime());
+    WriteCountdown(lbl_leftdownTime, pass.LeftSecondTime(), _lastLeftDownTime);
     if (isColding)
-        countdown::WriteLeft(lbl_exchange, pass.LeftColdingTime());
+        WriteCountdown(lbl_exchange, pass.LeftColdingTime(), _lastExchangeTime);
+}
+
+void UIPanel_VuziShipBattlePassPanel::WriteCountdown(const Ref<engine::Text>& label, engine::TimeSpan left,
+                                                     std::string& last) {
+    std::string text = countdown::Left(left);
+    if (text == last)
+        return;
+    countdown::WriteLeft(label, left);
+    last = std::move(text);
 }
 
 void UIPanel_VuziShipBattlePassPanel::MarketPaymentCB_Pass(const Qelm::Purchase::BillingPriceInfo& info) {

@@ -86,6 +86,8 @@ private:
     void ShowExchangeLabel();
     void ShowDelivery(int delivered, int requested);
     void OnSlotsHandled();
+    // Writes the time `left` on `label` when its text differs from `last`, the text last written there.
+    static void WriteCountdown(const Ref<engine::Text>& label, engine::TimeSpan left, std::string& last);
     static Shared<Harrowick::Garden::DailyQuestManager> Quests();
 
     Ref<engine::RigGraphic> anim_npc;
@@ -114,4 +116,6 @@ private:
     bool isEndState = false;
     int nowIndex = 0; // end state: the next slot to buy; 14 when none is left
     bool isallow = false;
+    // The countdowns as last written, so that a label is written again only when its text changes.
+    std::string _lastLeftDownTime, _lastExchangeTime;
 };
