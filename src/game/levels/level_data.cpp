@@ -184,6 +184,16 @@ int LevelData::DisplayStars() const {
     return IsChallenge && MergeGameAppConfig::CHALLENGE_LEVEL_VERSION_2_ACTIVE() ? ChallengeStars() : MaxStarsAchieved;
 }
 
+int LevelData::MaxStarsOnceWon() const {
+    return GoalsCompleteTotal() > MaxStarsAchieved ? GoalsCompleteInCurrentStarSet() : MaxStarsAchieved;
+}
+
+int LevelData::DisplayStarsOnceWon() const {
+    return IsChallenge && MergeGameAppConfig::CHALLENGE_LEVEL_VERSION_2_ACTIVE()
+               ? std::min(TimesWon + 1, kChallengeAttempts)
+               : MaxStarsOnceWon();
+}
+
 Shared<ChallengeLevelData> LevelData::GetChallengeV2Data() const {
     if (!MergeGameAppConfig::CHALLENGE_LEVEL_VERSION_2_ACTIVE())
         return ChallengeData_Version1;

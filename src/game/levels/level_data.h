@@ -116,6 +116,10 @@ public:
     int ChallengeStars() const;
     int CombinedStarTotal() const { return MaxStarsAchieved + (IsChallenge ? ChallengeStars() : 0); }
     int DisplayStars() const;
+    // The stars that the isle holds once the win being played out is recorded, as the map shows them after it: its
+    // best, raised to the goals of its star set complete now when more are complete than that best.
+    int MaxStarsOnceWon() const;
+    int DisplayStarsOnceWon() const;
     // The attempt that is next to be won; null after the third win.
     Shared<ChallengeLevelData> GetChallengeV2Data() const;
     // The attempt that a visit plays: after the third win that is the third again.

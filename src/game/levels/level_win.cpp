@@ -328,8 +328,7 @@ bool Level::BringHomeMenuDone() {
 
 void Level::FinishWin() {
     QzAnalyticsHelper::trackMainLine("level", Data->LevelIndex);
-    if (Data->GoalsCompleteTotal() > Data->MaxStarsAchieved)
-        Data->MaxStarsAchieved = Data->GoalsCompleteInCurrentStarSet();
+    Data->MaxStarsAchieved = Data->MaxStarsOnceWon();
     if (Data->HasProgressRewards())
         LockInProgressReward();
 

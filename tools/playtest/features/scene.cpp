@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
+#include "engine/rig/rig.h"
 #include "engine/scene/templates_ahead.h"
 #include "engine/scene/world.h"
 #include "engine/text/glyph_sheets.h"
@@ -243,9 +244,11 @@ Json Describe(const Objects& found) {
     const auto icon = object->GetComponentInChildren<Component_Overlay_DrawnObjectIcon>();
     const Ref<engine::Control> control = object->GetComponent<engine::Control>();
     const Ref<engine::Image> image = object->GetComponent<engine::Image>();
+    const Ref<engine::Rig> rig = object->GetComponent<engine::Rig>();
     return Json::Object({{"path", object->Path()},
                          {"picture", image && image->picture ? Json(image->picture->path) : Json()},
                          {"color", image ? Json(ColorText(image->GetColor())) : Json()},
+                         {"skin", rig ? Json(rig->Skin()) : Json()},
                          {"icon", icon && icon->HasDrawnObject() ? Json(icon->PrefabNameOfDrawnObject()) : Json()},
                          {"count", static_cast<int>(found.size())},
                          {"reachable", reachable},
@@ -403,7 +406,7 @@ const Query
     kObject("object[CONTROL]",
             "path, count, reachable, whether a button or other control takes input (interactable), text, the board "
             "object that its first icon shows, the picture that its own image shows and its colour (color, as "
-            "\"#rrggbbaa\"), x and y in world units, "
+            "\"#rrggbbaa\"), the skin that its own rig wears, x and y in world units, "
             "its width and height on the screen in pixels, and in the units of its layout (layout.width and .height, "
             "the same at every size of the screen), how much of the screen it covers (screen_share, from 0 to 1), "
             "its own scale, and whether it shows whole (on the screen "

@@ -253,6 +253,11 @@ void UIPanel_LevelComplete::OnMaskTapped() {
 }
 
 Routine UIPanel_LevelComplete::OnShowUI() {
+    // The banner's stars are those that the isle holds once this win is counted, as its card on the map shows them
+    // after it; the rest stand empty.
+    const Shared<LevelData> level = Game::CurrentLevelData();
+    const int stars = level ? std::clamp(level->DisplayStarsOnceWon(), 0, kStarSlots) : kStarSlots;
+    bannerAnimation->SetSkin(fmt::format("stars_{}", stars));
     effectTran->SetActive(false);
     bannerAnimation->Object()->SetLocalScale(Vector3(0));
     youwinAnim->Object()->SetLocalScale(Vector3(0));
