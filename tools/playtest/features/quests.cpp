@@ -1,5 +1,6 @@
 // The daily orders, the sign-in calendar and the daily goals.
 
+#include "platform/storage/save_utils.h"
 #include "playtest/driver.h"
 #include "progress/daily/daily_goals_manager.h"
 #include "progress/daily/daily_task_order_system.h"
@@ -49,9 +50,12 @@ const State kDailyGoals("daily_goals", "Today's goals with their progress", [] {
 });
 
 // The game keeps the week switched off; this loads it as a switched-on game would, to look at its panel.
-const Arrangement kSevenDays("seven-days",
-                             "Loads the seven-day tasks and their progress, which the game leaves switched off",
-                             [](Driver& driver, Words&) {
+const Arrangement kSevenDays("seven-days [POINTS]",
+                             "Loads the seven-day tasks and their progress, which the game leaves switched off; with "
+                             "POINTS, the week has earned that many",
+                             [](Driver& driver, Words& words) {
+                                 if (!words.AtEnd())
+                                     SaveUtils::SetInt("SD_SevenDayTask_curScore", words.Int());
                                  SevenDayTaskSystem& week = SevenDayTaskSystem::Instance();
                                  week.LoadRemoteConfig();
                                  week.LoadData();

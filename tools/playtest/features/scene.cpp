@@ -5,6 +5,7 @@
 #include "engine/canvas/control.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/canvas/slider.h"
 #include "engine/canvas/text.h"
 #include "engine/locale/locale.h"
 #include "engine/math/color.h"
@@ -401,6 +402,38 @@ const Query
              "How much of the first control's rectangle the second one's covers, from 0 to 1 (a figure drawn with "
              "no rectangle of its own, such as a rig on a panel, by what it draws); null unless both are active",
              Overlap);
+
+// How far the end of a bar's fill stands past the middle of a control, along the bar and in the units of layouts: a
+// track whose stages end under their cells has its fill end at a cell's middle when it stands at that stage.
+Json FillEndPast(const std::string& pair) {
+    const std::vector<std::string> paths = engine::Split(pair, ',');
+    if (paths.size() != 2)
+        Fail("fill_end[] takes a bar and a control, as in fill_end[Track,Stage1/Cell]");
+    const Objects bars = FindControls(paths[0]);
+    const Objects marks = FindControls(paths[1]);
+    if (bars.empty() || marks.empty())
+        return {};
+    const Ref<engine::Slider> slider = bars.back()->GetComponent<engine::Slider>();
+    const Ref<engine::Image> fill = slider ? slider->FillImage() : nullptr;
+    if (!fill || (fill->fill != engine::Image::Fill::Right && fill->fill != engine::Image::Fill::Left))
+        Fail("{} is no bar that fills across", paths[0]);
+    const std::optional<Rect> mark = ShownRect(marks.back());
+    const Ref<engine::RectTransform> fillRect = fill->Object()->GetComponent<engine::RectTransform>();
+    if (!mark || !fillRect)
+        return {};
+    const Rect whole = OnScreen(*fillRect);
+    const float middle = mark->x + mark->width / 2;
+    const float past = fill->fill == engine::Image::Fill::Right
+                           ? whole.x + fill->fillAmount * whole.width - middle
+                           : middle - (whole.XMax() - fill->fillAmount * whole.width);
+    const Ref<engine::Canvas> canvas = engine::Canvas::RootOf(fill->Object());
+    return past / (canvas ? canvas->ScaleFactor() : 1.0f);
+}
+
+const Query kFillEnd("fill_end[BAR,CONTROL]",
+                     "How far the end of a bar's fill stands past the middle of a control, along the bar, in the units "
+                     "of layouts: negative short of it; null unless both are active",
+                     FillEndPast);
 
 const Query
     kObject("object[CONTROL]",
