@@ -66,6 +66,28 @@ TEST_F(Adverts, WhileOneIsShowingNoneIsReadyAndARequestGetsTheRedTipAlone) {
     EXPECT_EQ(watched, 1);
 }
 
+// The host reports the reward as the countdown ends; what waits for the advert's close runs only once it is closed, and
+// at once when no advert is up.
+TEST_F(Adverts, WhatWaitsForTheCloseRunsOnceTheCardHasGone) {
+    Texts heard;
+    Manager().AfterAdvertClosed([&] { heard.push_back("none up"); });
+    EXPECT_THAT(heard, testing::ElementsAre("none up"));
+
+    Manager().PlayAd(ADTag::FlyAD_Garden, [&] {
+        heard.push_back("watched");
+        Manager().AfterAdvertClosed([&] { heard.push_back("closed"); });
+    });
+    Tick(2);
+    ASSERT_TRUE(RunUntil([] { return engine::World::FindComponents<host::AdvertCard>().size() == 1; }));
+    const Ref<host::AdvertCard> card = engine::World::FindComponents<host::AdvertCard>()[0];
+    ASSERT_TRUE(RunUntil([&] { return card->IsDone(); }));
+    Tick(5);
+    EXPECT_THAT(heard, testing::ElementsAre("none up", "watched"));
+    card->OnCloseTapped();
+    Tick(3);
+    EXPECT_THAT(heard, testing::ElementsAre("none up", "watched", "closed"));
+}
+
 TEST_F(Adverts, ALateFinishReachesOnlyTheNewestRequest) {
     Texts heard;
     Manager().PlayAd(ADTag::Energy, [&] { heard.push_back("first"); });

@@ -64,8 +64,23 @@ public:
         case AdEvent::RewardAdShowFinished: Finish(type, rewardId); break;
         case AdEvent::RewardAdClosed:
         case AdEvent::FullAdClosed:
-        case AdEvent::AdClosed: Qelm::Audio::AudioService::ResumeMusic(); break;
-        default: break; // failures included: the completion does not run
+        case AdEvent::AdClosed:
+            Qelm::Audio::AudioService::ResumeMusic();
+            Close();
+            break;
+        case AdEvent::RewardAdShowFailed: Close(); break; // the completion does not run
+        default: break;                                   // other failures included: the completion does not run
+        }
+    }
+
+    bool Closed() const { return m_closed; }
+    void AfterClosed(Action action) { m_afterClosed.push_back(std::move(action)); }
+    // The advert is gone from the screen, or will never show: what waited for that runs, once.
+    void Close() {
+        m_closed = true;
+        for (const Action& action : std::exchange(m_afterClosed, {})) {
+            if (action)
+                action();
         }
     }
 
@@ -91,6 +106,8 @@ private:
     bool m_recordWatchTimes;
     bool m_adShown = false;
     bool m_finished = false;
+    bool m_closed = false;
+    std::vector<Action> m_afterClosed;
 };
 
 UIPanelData_AD::UIPanelData_AD(Wording text, ADTag tag, Action onWatched, Action onCancel)
@@ -107,8 +124,10 @@ void AdManager::PlayAd(ADTag adTag, Action onCompleted, bool useInterval, const 
                        bool recordWatchTimes) {
     if (!CanShowAD_Normal())
         return ShowNoAdvertTip();
-    if (completedCB)
+    if (completedCB) {
         PlatformSdkListener::OnAdEvent.UnsubscribeAll(Ref<const engine::Tracked>(completedCB.Get()));
+        completedCB->Close();
+    }
     completedCB = MakeShared<Request>(std::move(onCompleted), useInterval, adKey, recordWatchTimes);
     PlatformSdkListener::OnAdEvent.Subscribe(completedCB.Get(), &Request::OnAdEvent);
     PlatformSdk::Instance().ShowRewardAd(engine::EnumName(adTag), 1);
@@ -120,6 +139,13 @@ void AdManager::PlayAd(ADTag adTag, const std::string& reward, const std::string
         return PlayAd(adTag, std::move(onCompleted), useInterval, adKey, recordWatchTimes);
     ShowNoAdvertTip();
     AddFailEvent({adTag, reward, para});
+}
+
+void AdManager::AfterAdvertClosed(Action action) {
+    if (completedCB && !completedCB->Closed())
+        return completedCB->AfterClosed(std::move(action));
+    if (action)
+        action();
 }
 
 void AdManager::PlayFullAd(ADTag adTag) {

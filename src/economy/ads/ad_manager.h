@@ -37,6 +37,10 @@ public:
     // The same, but a request that finds no advert ready is kept as the failed request, with its reward and parameter.
     void PlayAd(ADTag adTag, const std::string& reward, const std::string& para, Action completedCB, bool useInterval,
                 const std::string& adKey, bool recordWatchTimes, const Action& endCB = {});
+    // Runs the action once the host has closed the rewarded advert asked for last, or at once when none is up: the
+    // reward of an advert watched to the end shows once the player is back in the game, not under the advert's card,
+    // whose countdown ends before it is closed.
+    void AfterAdvertClosed(Action action);
     void PlayFullAd(ADTag adTag);
     // What every watched advert does besides its caller's completion.
     static void OnPlayAdRewardEvent(Qelm::PlatformSdk::AdEventType adEventType, int rewardId);

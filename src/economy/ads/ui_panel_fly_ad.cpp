@@ -102,7 +102,13 @@ private:
         AdManager::Instance().PlayAd(tag, rewards, bubble, Guard(this, [this] { CompletedAD(); }), false, "", false);
     }
 
+    // The advert was watched to the end; its rewards are given once it has been closed.
     void CompletedAD() {
+        if (flyADData && currentReward)
+            AdManager::Instance().AfterAdvertClosed(Guard(this, [this] { GiveWatchedReward(); }));
+    }
+
+    void GiveWatchedReward() {
         if (!flyADData || !currentReward)
             return;
         const bool inEvent = Game::InAnEventArea();

@@ -392,11 +392,14 @@ void Match3Enter::EnterGameWithInitReplaceItems(Props extra) {
     ExitButton();
 }
 
-// One random piece for an advert, which then enters the level with it.
+// One random piece for an advert, shown once the advert has been closed, which then enters the level with it.
 void Match3Enter::PlayAdvert() {
     if (Match3EnergyManager::Instance().EnergyCount() < 1)
         return;
-    AdManager::Instance().PlayAd(ADTag::ADMatch3, Guard(this, [this] { StartRoutine(EnterWithAdvertPiece(this)); }));
+    AdManager::Instance().PlayAd(ADTag::ADMatch3, Guard(this, [this] {
+                                     AdManager::Instance().AfterAdvertClosed(
+                                         Guard(this, [this] { StartRoutine(EnterWithAdvertPiece(this)); }));
+                                 }));
 }
 
 void Match3Enter::OpenBattlePassPromo() {
