@@ -1,7 +1,9 @@
 // The match-3 lives and boosters that the player keeps in the garden.
 
+#include "game/consts.h"
 #include "match3/bridge/match3_energy_manager.h"
 #include "match3/bridge/match3_item_manager.h"
+#include "platform/common/event_manager.h"
 #include "platform/time/timer_system.h"
 #include "playtest/driver.h"
 
@@ -46,6 +48,9 @@ const Arrangement kSetLives("lives N", "Sets the match-3 lives, and starts or st
                                 lives.SetEnergyCount(words.Int());
                                 bool changed = false;
                                 lives.RefreshData(changed, true);
+                                // Setting the count tells nobody, so the HUD is told of it as of any other change.
+                                if (!changed)
+                                    EventManager::ExecuteEvent(Consts::Match3EnergyChange);
                                 driver.RunFrames(1);
                             });
 
