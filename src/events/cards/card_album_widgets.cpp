@@ -82,7 +82,9 @@ void Item_CardGroup::RefreshCardGroup() {
     }
     hud::Write(t_CollectProgress, fmt::format("{0}/{1}", owned, size));
     if (t_Complete) {
-        hud::Show(t_Complete, owned >= size);
+        // The completed look is the object that holds the label, with whatever mark stands beside it.
+        const Ref<SceneObject> holder = t_Complete->Object()->Parent();
+        hud::Show(holder && holder != Object() ? holder : t_Complete->Object(), owned >= size);
         if (Album().GetNameByKey)
             hud::WriteLocalized(t_Complete, [] {
                 return Album().GetNameByKey ? Album().GetNameByKey("Obj/CollectCards/Completed") : std::string();
