@@ -119,7 +119,7 @@ TEST(JigsawConfig, ReadsThePictureItsTipsAndItsRewardsInTheOrderWritten) {
     EXPECT_EQ(ActivityConfig_JigsawTask(kGoals, "{broken").LoadState, ActivityModuleState::Error);
 
     const ActivityConfig_JigsawCyclePack noPacks(R"({"title": "x"})");
-    EXPECT_EQ(noPacks.LoadState, ActivityState::Playing);
+    EXPECT_EQ(noPacks.LoadState, ActivityModuleState::Success);
     EXPECT_TRUE(noPacks.GiftPacks.empty());
     const ActivityConfig_JigsawCyclePack drawn(
         R"({"packages": [{"type": "free", "rewards": [{"name": "random_warehouse_elf_lv2", "num": 1}]}]})");

@@ -281,11 +281,11 @@ void ActivitySystem_EventShop::InitCyclePack(const std::string& config) {
         return;
     }
     Config_CyclePack = ActivityConfig_JigsawCyclePack(config);
-    if (Config_CyclePack.LoadState == ActivityState::Closed) {
+    if (Config_CyclePack.LoadState == ActivityModuleState::Closed) {
         CyclePackState = ActivityState::Closed;
         return;
     }
-    if (Config_CyclePack.LoadState != ActivityState::Playing) {
+    if (Config_CyclePack.LoadState != ActivityModuleState::Success) {
         CyclePackState = ActivityState::Error;
         return;
     }

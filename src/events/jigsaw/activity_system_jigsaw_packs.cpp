@@ -326,9 +326,9 @@ void ActivitySystem_Jigsaw::InitCyclePack(const std::string& config) {
         return;
     }
     Config_CyclePack = ActivityConfig_JigsawCyclePack(config);
-    if (Config_CyclePack.LoadState != ActivityState::Playing) {
+    if (Config_CyclePack.LoadState != ActivityModuleState::Success) {
         CyclePackState =
-            Config_CyclePack.LoadState == ActivityState::Closed ? ActivityState::Closed : ActivityState::Error;
+            Config_CyclePack.LoadState == ActivityModuleState::Closed ? ActivityState::Closed : ActivityState::Error;
         return;
     }
     Data_CyclePack = {};

@@ -25,13 +25,13 @@ std::string Drawn(const std::string& name) {
 
 ActivityConfig_JigsawCyclePack::ActivityConfig_JigsawCyclePack(const std::string& config) {
     if (config.empty()) {
-        LoadState = ActivityState::Closed;
+        LoadState = ActivityModuleState::Closed;
         return;
     }
     try {
         const engine::Json json = engine::Json::Parse(config);
         if (!json.IsObject()) {
-            LoadState = ActivityState::Error;
+            LoadState = ActivityModuleState::Error;
             return;
         }
         title = json.GetString("title");
@@ -50,10 +50,10 @@ ActivityConfig_JigsawCyclePack::ActivityConfig_JigsawCyclePack(const std::string
                                      std::move(rewards)});
             }
         }
-        LoadState = ActivityState::Playing;
+        LoadState = ActivityModuleState::Success;
     } catch (const std::exception&) {
         GiftPacks.clear();
-        LoadState = ActivityState::Error;
+        LoadState = ActivityModuleState::Error;
     }
 }
 

@@ -18,12 +18,12 @@ public:
     using CyclePack = Qelm::Activity::CycleGift::CyclePack;
 
     ActivityConfig_JigsawCyclePack() = default;
-    // Closed for an empty text, Error for one that cannot be read, else Playing.
+    // Closed for an empty text, Error for one that cannot be read, else Success.
     explicit ActivityConfig_JigsawCyclePack(const std::string& config);
 
     std::string title, desc; // terms
     std::vector<CyclePack> GiftPacks;
-    ActivityState LoadState = ActivityState::None;
+    ActivityModuleState LoadState = ActivityModuleState::None;
 };
 
 // The turn of a cycle pack in a run: which pack is next, kept with the run's end so that a new run starts from the
