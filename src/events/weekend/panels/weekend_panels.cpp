@@ -258,6 +258,7 @@ void UIPanel_Weekend_Preview::Enter() {
 void UIPanel_Weekend_ShowLast::Describe(Fields& fields) {
     UIPanelBase::Describe(fields);
     fields.Add("content", content);
+    fields.Add("itemPrefab", itemPrefab);
     fields.Add("btn_Buy", btn_Buy);
     fields.Add("tmp_Buy", tmp_Buy);
     fields.Add("btn_close", btn_close);
@@ -293,7 +294,7 @@ void UIPanel_Weekend_ShowLast::RefreshUI() {
         return;
     }
     for (const Shared<RewardItem>& reward : rewards) {
-        const Ref<SceneObject> row = Instantiate("UI_GiftReward_Item", content);
+        const Ref<SceneObject> row = Instantiate(itemPrefab, content);
         row->GetComponent<UI_GiftReward_Item>()->SetRewardItem({reward->PrefabName(), reward->Num()});
     }
 }

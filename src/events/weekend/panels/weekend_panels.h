@@ -85,6 +85,7 @@ public:
 
 private:
     Ref<SceneObject> content;
+    std::string itemPrefab = "UI_GiftReward_Item"; // the template of a reward's row, which shows its count
     Ref<engine::Button> btn_Buy, btn_close;
     Ref<engine::Text> tmp_Buy, tmp_desc;
     Shared<PremiumCurrencyPackDefinition> premiumCurrencyPackDefinition;
