@@ -100,7 +100,13 @@ void UIPanel_DailyGoals::Describe(Fields& fields) {
 
 Routine UIPanel_DailyGoals::OnShowUI() {
     Refresh();
+    TimerSystem::OnUpdatePerSecond.Subscribe(this, &UIPanel_DailyGoals::RefreshCountdown);
     co_await UIPanelBase::OnShowUI();
+}
+
+Routine UIPanel_DailyGoals::OnHideUI() {
+    TimerSystem::OnUpdatePerSecond.Unsubscribe(this, &UIPanel_DailyGoals::RefreshCountdown);
+    co_await UIPanelBase::OnHideUI();
 }
 
 void UIPanel_DailyGoals::Refresh() {
@@ -118,6 +124,10 @@ void UIPanel_DailyGoals::Refresh() {
         Show(circleAgain.at(i), reached && entry.m_receivedTimes == 1);
         circleAgainPrice.at(i)->SetText(std::to_string(entry.m_gemsToAgain));
     }
+    RefreshCountdown();
+}
+
+void UIPanel_DailyGoals::RefreshCountdown() {
     const engine::TimeSpan left = Goals().GetDailyRefreshTime() - TimerSystem::ServerUtcNow().UtcDateTime();
     refreshText->SetText(UIGlobal::GetFormatTime(left, 2));
 }

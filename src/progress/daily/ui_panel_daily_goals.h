@@ -31,6 +31,7 @@ public:
 
     void Describe(Fields& fields) override;
     Routine OnShowUI() override;
+    Routine OnHideUI() override;
 
     void Refresh();
     void OnLanguageChanged() override { Refresh(); }
@@ -38,6 +39,9 @@ public:
     void OnCircleAgain(int index);
 
 private:
+    // The time to the next day's goals, rewritten each second while the panel is up.
+    void RefreshCountdown();
+
     std::vector<Ref<UI_DailyGoal_Item>> goalItems;
     std::vector<Ref<Component_Overlay_DrawnObjectIcon>> circleIcons;
     std::vector<Ref<SceneObject>> circleToday, circleTaken, circleAgain;
