@@ -1,5 +1,6 @@
 // A match-3 level. Cells are ROW,COLUMN, from the lower left.
 
+#include "engine/canvas/rect_transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/picture.h"
 #include "engine/render/texture.h"
@@ -21,6 +22,7 @@
 #include "match3/model/config/game_config.h"
 #include "match3/view/goals/require.h"
 #include "match3/view/grid.h"
+#include "playtest/controls.h"
 #include "playtest/driver.h"
 #include "support/match3_boards.h"
 
@@ -167,6 +169,31 @@ const Query kTile("tile[ROW,COLUMN]", "The piece on a match-3 cell, as a level f
                   });
 
 const Target kTileTarget("tile ROW,COLUMN", "A cell of the match-3 board", &ReadTile);
+
+// What a tip or a bar over the board hides of it: the cells whose pieces the control covers, in part or whole.
+const Query kCellsUnder("cells_under[CONTROL]",
+                        "The cells of the match-3 board, as ROW,COLUMN, whose pieces a control's rectangle covers on "
+                        "the screen, in part or whole; null unless a level is up and the control is active",
+                        [](const std::string& path) {
+                            const Objects found = FindControls(path);
+                            if (!IsLevelUp() || found.empty())
+                                return Json();
+                            const Rect rect = engine::RectTransform::Of(found.back())->ScreenRect();
+                            const Ref<SceneObject> grid = Controller().CurrGridView()->Object();
+                            const auto onScreen = [&](Vector2 place) {
+                                return engine::Camera::Main()->WorldToScreenPoint(grid->TransformPoint({place, 0}));
+                            };
+                            Json cells = Json::Array();
+                            for (const Ref<match3::CellModel>& cell : Controller().Level->CurrentGrid->AllCells()) {
+                                // A piece is drawn a little inside its cell.
+                                const Vector2 middle(cell->Pos().col, cell->Pos().row);
+                                const Vector2 a = onScreen(middle - 0.3f), b = onScreen(middle + 0.3f);
+                                const Rect common = rect.Intersection(Rect::FromMinMax(glm::min(a, b), glm::max(a, b)));
+                                if (common.width > 0 && common.height > 0)
+                                    cells.Add(fmt::format("{},{}", cell->Pos().row, cell->Pos().col));
+                            }
+                            return cells;
+                        });
 
 // What a player does who waits for the hint: the board shows it after a while, and the piece that it shakes is dragged
 // the way that it leans.
