@@ -61,8 +61,11 @@ void CanvasScaler::Describe(Fields& fields) {
 
 float CanvasScaler::ScaleFactor() const {
     const Vector2 ratio = Screen::Size() / referenceResolution;
-    if (!matchWidthOrHeight)
-        return std::min(ratio.x, ratio.y);
+    if (!matchWidthOrHeight) {
+        const bool turned = Screen::IsUpright() != (referenceResolution.y > referenceResolution.x);
+        const Vector2 upright = Screen::Size() / Vector2(referenceResolution.y, referenceResolution.x);
+        return turned ? std::min(upright.x, upright.y) : std::min(ratio.x, ratio.y);
+    }
     return std::pow(ratio.x, 1 - *matchWidthOrHeight) * std::pow(ratio.y, *matchWidthOrHeight);
 }
 

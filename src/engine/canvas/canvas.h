@@ -16,7 +16,9 @@ public:
     void Describe(Fields& fields) override;
 
     Vector2 referenceResolution{1920, 1080};
-    // 0 keeps the reference's width, 1 its height. Without it, the whole reference always fits on the screen.
+    // 0 keeps the reference's width, 1 its height. Without it, the whole reference always fits on the screen, laid
+    // along the screen's long side: a window taller than it is wide fits it standing up, as a phone held upright
+    // would, so that its words keep their size instead of shrinking to the width of a wide design.
     std::optional<float> matchWidthOrHeight;
 
     float ScaleFactor() const;

@@ -12,6 +12,8 @@ public:
     static int Height() { return s_height; }
     static Vector2 Size() { return {static_cast<float>(s_width), static_cast<float>(s_height)}; }
     static float Aspect() { return Size().x / Size().y; }
+    // Taller than it is wide, as a phone held upright.
+    static bool IsUpright() { return s_height > s_width; }
     static float Dpi() { return s_dpi; }
     static float RefreshRate() { return s_refreshRate; } // of the display, in hertz
     // The part that no notch or rounded corner hides.

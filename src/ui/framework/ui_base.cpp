@@ -1,16 +1,19 @@
 #include "ui/framework/ui_base.h"
 
+#include "engine/canvas/rect_transform.h"
 #include "engine/locale/locale.h"
 #include "engine/tween/tweens.h"
 #include "platform/common/singleton.h"
 #include "ui/framework/ui_system.h"
 
-using engine::CanvasGroup, engine::Tweens;
+using engine::CanvasGroup, engine::RectTransform, engine::Tweens;
 
 namespace Qelm::UI {
 namespace {
 
 constexpr float kFadeSeconds = 0.15f;
+// Beside content that had to be made smaller, so that it does not touch the screen's edges.
+constexpr float kSideRoom = 48;
 
 void SetGroupAlpha(const Ref<CanvasGroup>& group, bool show, bool withTween) {
     const float target = show ? 1 : 0;
@@ -42,6 +45,28 @@ void UIBase::OnLoaded() {
     if (!_maskGroup)
         _maskGroup = Part<CanvasGroup>("Mask");
     engine::Locale::Changed().Subscribe(this, &UIBase::HearLanguageChanged);
+}
+
+void UIBase::FitToScreen() {
+    const Ref<SceneObject> parent = Object()->Parent();
+    if (!_mainGroup || !parent)
+        return;
+    const Ref<RectTransform> root = RectTransform::Of(Object());
+    const Ref<RectTransform> content = RectTransform::Of(_mainGroup->Object());
+    // Only content of its own size in a panel over the whole screen: content that stretches fits by itself.
+    if (root->AnchorMin() != Vector2(0) || root->AnchorMax() != Vector2(1) ||
+        content->AnchorMin() != content->AnchorMax())
+        return;
+    const Vector2 room = RectTransform::Of(parent)->Size();
+    const Vector2 needed = content->SizeDelta() + Vector2(2 * kSideRoom, 0);
+    if (room.x <= 0 || room.y <= 0 || needed.x <= 0 || needed.y <= 0)
+        return;
+    const float scale = std::min({1.0f, room.x / needed.x, room.y / needed.y});
+    const Vector2 cover = room * (1 / scale - 1);
+    if (Object()->LocalScale() != Vector3(scale, scale, 1))
+        Object()->SetLocalScale(Vector3(scale, scale, 1));
+    if (root->SizeDelta() != cover)
+        root->SetSizeDelta(cover);
 }
 
 void UIBase::HearLanguageChanged() {

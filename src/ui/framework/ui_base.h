@@ -60,6 +60,7 @@ protected:
     Ref<engine::CanvasGroup> _maskGroup;
 
     void OnLoaded() override;
+    void LateUpdate() override { FitToScreen(); }
 
     // The component of the object at that path below the panel; empty when there is none.
     template <class T>
@@ -69,6 +70,9 @@ protected:
     }
 
 private:
+    // Content wider or taller than the screen, as that of a wide panel on an upright screen, is drawn smaller until
+    // it fits, beside a little room at either side; the panel still covers the whole screen, and its mask too.
+    void FitToScreen();
     void HearLanguageChanged();
     Routine FollowLanguage();
 
