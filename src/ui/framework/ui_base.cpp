@@ -1,6 +1,7 @@
 #include "ui/framework/ui_base.h"
 
 #include "engine/canvas/rect_transform.h"
+#include "engine/canvas/screen_fit.h"
 #include "engine/locale/locale.h"
 #include "engine/tween/tweens.h"
 #include "platform/common/singleton.h"
@@ -57,11 +58,9 @@ void UIBase::FitToScreen() {
     if (root->AnchorMin() != Vector2(0) || root->AnchorMax() != Vector2(1) ||
         content->AnchorMin() != content->AnchorMax())
         return;
+    // The panel itself is drawn smaller, since its content's scale is its opening's and closing's.
     const Vector2 room = RectTransform::Of(parent)->Size();
-    const Vector2 needed = content->SizeDelta() + Vector2(2 * kSideRoom, 0);
-    if (room.x <= 0 || room.y <= 0 || needed.x <= 0 || needed.y <= 0)
-        return;
-    const float scale = std::min({1.0f, room.x / needed.x, room.y / needed.y});
+    const float scale = engine::ShrinkToFit::ScaleToFit(content->SizeDelta(), room, kSideRoom);
     const Vector2 cover = room * (1 / scale - 1);
     if (Object()->LocalScale() != Vector3(scale, scale, 1))
         Object()->SetLocalScale(Vector3(scale, scale, 1));

@@ -38,6 +38,27 @@ TEST_F(CanvasLayout, AnchorsFollowTheScreen) {
     EXPECT_EQ(Get("Band")->ScreenRect(), (Rect{5, 0, 940, 100}));
 }
 
+// Upright, the design stands up and keeps the size of its words; what has no room beside the rest moves, and a card
+// too wide for the screen is drawn smaller. Wide again, all is as it was.
+TEST_F(CanvasLayout, AnUprightScreenFitsTheDesignStandingUp) {
+    Build(
+        R"(<Object name="Corner" anchor="top-right" pos="-100,-50" size="80"><UprightPlacement pos="-40,-150"/></Object>
+             <Object name="Band" anchor="stretch-bottom" size="0,200" inset="10,0,30,0"/>
+             <Object name="Card" size="1400,400"><ShrinkToFit/></Object>)");
+    for (const auto& [width, height, bandWidth, corner, card] :
+         {std::tuple{1920, 1080, 1880.0f, Vector2(-100, -50), 1.0f},
+          {480, 800, (1152 - 40) * 480 / 1152.0f, Vector2(-40, -150), 1152 / 1496.0f},
+          {432, 960, (1080 - 40) * 0.4f, Vector2(-40, -150), 1080 / 1496.0f},
+          {1920, 1080, 1880.0f, Vector2(-100, -50), 1.0f}}) {
+        Screen::SetSize(width, height);
+        Run(2);
+        EXPECT_NEAR(Get("Band")->ScreenRect().width, bandWidth, 0.01f) << width;
+        EXPECT_EQ(Get("Corner")->AnchoredPosition(), corner) << width;
+        EXPECT_NEAR(Get("Card")->Object()->LocalScale().x, card, 1e-4f) << width;
+        EXPECT_EQ(Get("Card")->Size(), Vector2(1400, 400)) << width;
+    }
+}
+
 TEST_F(CanvasLayout, MovingTheObjectMovesItsRectangle) {
     Build(R"(<Object name="Box" pos="300,0" size="400"/><Object name="Pin" anchor="left" pos="10,0" size="20"/>)");
     const Ref<RectTransform> pin = Get("Pin");
