@@ -45,7 +45,10 @@ void CameraAdapter::RefreshCameraAndUI() {
         return;
     const Vector2 screen = Screen::Size();
     const bool isWide = Screen::Aspect() >= kReferenceAspect;
-    const float baseLength = screen.x > screen.y ? designWidth : designHeight;
+    // The design's width is the height of the wide frame that the scene is laid out in. A narrower screen, an upright
+    // one too, keeps that frame's whole width in view and shows more above and below: taking the design's height
+    // there instead, as for a frame laid out upright, would show an upright screen a board of half the size that fits.
+    const float baseLength = designWidth;
     const float visibleHeight = isWide ? baseLength : baseLength * (screen.y / (screen.x / kReferenceAspect));
 
     m_mainCamera->orthographicSize = visibleHeight / pixelsPerUnit * 0.5f;

@@ -116,7 +116,8 @@ TEST_F(WqComponents, WithoutMultiTouchASecondFingerPressesNothingUntilTheFirstHa
 TEST_F(WqComponents, TheCameraKeepsTheDesignsWidthOnNarrowScreens) {
     const auto camera =
         Build(R"(<Camera/><CameraAdapter designWidth="1080" designHeight="1920"/>)")->GetComponent<engine::Camera>();
-    for (const auto& [width, height, size] : {std::tuple{1920, 1080, 5.4f}, {2400, 1080, 5.4f}, {1200, 900, 7.2f}}) {
+    for (const auto& [width, height, size] :
+         {std::tuple{1920, 1080, 5.4f}, {2400, 1080, 5.4f}, {1200, 900, 7.2f}, {1080, 1920, 17.0667f}}) {
         engine::Screen::SetSize(width, height);
         EXPECT_NEAR(camera->orthographicSize, size, 1e-4f) << width;
     }

@@ -1,11 +1,15 @@
 #include "match3/view/camera/grid_camera.h"
 
+#include "core/wq/camera_adapter.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/render/camera.h"
+#include "match3/level/hud/level_bottom_bar.h"
 #include "match3/level/hud/level_top_bar.h"
 #include "match3/level/level_controller.h"
 #include "match3/level/level_model.h"
 #include "match3/model/config/common_config.h"
+#include "platform/common/event_manager.h"
 
 namespace match3 {
 namespace {
@@ -28,19 +32,60 @@ void MakeRoomForTopBar() {
     }
 }
 
+// On an upright screen the bars beside the board take a larger share of the width than on a wide one: the view widens
+// until the room between them holds the board's columns in view, so that neither bar covers any of them.
+void GiveTheBoardRoom(const Shared<GridModel>& grid, float boardScale) {
+    const Ref<LevelTopBar> left = LevelTopBar::Current();
+    const Ref<LevelBottomBar> right = LevelBottomBar::Current();
+    const Ref<engine::Camera> camera = engine::Camera::Main();
+    if (!grid || !left || !right || !right->Object()->Parent() || !camera || left->Object()->ChildCount() == 0)
+        return;
+    const Ref<engine::Canvas> canvas = engine::Canvas::RootOf(left->Object());
+    if (!canvas)
+        return;
+    const Vector2 screen = canvas->LocalRect().Size();
+    const Ref<SceneObject> back = left->Object()->Child(0);
+    const float bars = engine::RectTransform::Of(back)->SizeDelta().x * back->LocalScale().x +
+                       engine::RectTransform::Of(right->Object()->Parent())->SizeDelta().x;
+    const float room = screen.x - bars;
+    // Half a cell of frame at either side.
+    const float needed = static_cast<float>(std::min(grid->colSpan(), grid->cameraColCount()) + 1) * boardScale;
+    if (room <= 0 || screen.y <= 0)
+        return;
+    camera->orthographicSize = std::max(camera->orthographicSize, needed * screen.y / (2 * room));
+}
+
 } // namespace
 
 REGISTER_COMPONENT(GridCamera);
+
+void GridCamera::OnCreated() {
+    s_current = this;
+    // Before the backgrounds, which cover what the camera then shows.
+    EventManager::RegisterEvent(WqKit::CameraAdapter::CAMERA_ADAPTOR_SIZE_CHANGED, this, &GridCamera::OnCameraFitted);
+}
+
+void GridCamera::OnCameraFitted(const Ref<engine::Camera>&) {
+    MakeRoomForTopBar();
+    GiveTheBoardRoom(m_grid, m_scale);
+}
 
 void GridCamera::Describe(Fields& fields) {
     fields.Add("cameraHolder", cameraHolder);
 }
 
 void GridCamera::Init(const Shared<GridModel>& grid, float boardScale) {
-    MakeRoomForTopBar();
     m_moveCtls.clear();
     m_grid = grid;
     m_scale = boardScale;
+    // The fit is made again, so that what follows it hears of the view that gives the board room.
+    if (const Ref<engine::Camera> camera = engine::Camera::Main()) {
+        if (const Ref<WqKit::CameraAdapter> adapter = camera->GetComponent<WqKit::CameraAdapter>();
+            adapter && adapter->IsEnabled())
+            adapter->RefreshCameraAndUI();
+    }
+    MakeRoomForTopBar();
+    GiveTheBoardRoom(grid, boardScale);
 
     const Ref<LevelController> level = LevelController::Current();
     Viewport = {level ? level->Level->grids : GridViewport::Boards{grid},

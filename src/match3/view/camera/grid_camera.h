@@ -6,6 +6,10 @@
 #include "match3/view/camera/camera_move_controller.h"
 #include "match3/view/camera/grid_viewport.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace match3 {
 
 // Moves the view over a board that may be larger than the screen. Moves are queued, never merged.
@@ -51,7 +55,8 @@ public:
     int UpdateForScreenShot();
 
 private:
-    void OnCreated() override { s_current = this; }
+    void OnCreated() override;
+    void OnCameraFitted(const Ref<engine::Camera>& camera);
     void Update() override;
 
     // Of either sign.
