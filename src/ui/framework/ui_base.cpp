@@ -58,9 +58,13 @@ void UIBase::FitToScreen() {
     if (root->AnchorMin() != Vector2(0) || root->AnchorMax() != Vector2(1) ||
         content->AnchorMin() != content->AnchorMax())
         return;
-    // The panel itself is drawn smaller, since its content's scale is its opening's and closing's.
+    // The panel itself is drawn smaller, since its content's scale is its opening's and closing's; one that the
+    // layout gave a size of its own is left as it is.
     const Vector2 room = RectTransform::Of(parent)->Size();
     const float scale = engine::ShrinkToFit::ScaleToFit(content->SizeDelta(), room, kSideRoom);
+    if (!m_fitted && (scale >= 1 || root->SizeDelta() != Vector2(0)))
+        return;
+    m_fitted = scale < 1;
     const Vector2 cover = room * (1 / scale - 1);
     if (Object()->LocalScale() != Vector3(scale, scale, 1))
         Object()->SetLocalScale(Vector3(scale, scale, 1));

@@ -78,6 +78,7 @@ private:
 
     Shared<UIDataBase> m_data;
     bool m_isInit = false;
+    bool m_fitted = false; // drawn smaller to fit the screen
 };
 
 // A second host for routines that must outlive their panels.

@@ -397,6 +397,49 @@ Json Overlap(const std::string& pair) {
     return std::max(0.0f, common.width) * std::max(0.0f, common.height) / area;
 }
 
+// Whether `over` is drawn after `under`, and so over it, in the canvas that draws both: later in the tree. Empty when a
+// canvas of its own, which sorts by its own order, stands between them.
+std::optional<bool> DrawnOver(const Ref<SceneObject>& under, const Ref<SceneObject>& over) {
+    const auto chain = [](const Ref<SceneObject>& object) {
+        std::vector<const SceneObject*> above;
+        for (const SceneObject* at = object.Get(); at; at = at->ParentPointer())
+            above.insert(above.begin(), at);
+        return above;
+    };
+    const std::vector<const SceneObject*> a = chain(under), b = chain(over);
+    size_t common = 0;
+    while (common < a.size() && common < b.size() && a[common] == b[common])
+        ++common;
+    if (common == 0)
+        return std::nullopt;
+    for (const auto* side : {&a, &b}) {
+        for (size_t i = common; i < side->size(); ++i) {
+            if ((*side)[i]->GetComponent<engine::Canvas>())
+                return std::nullopt;
+        }
+    }
+    if (common == a.size() || common == b.size())
+        return common == a.size(); // a child is drawn over its parent
+    return b[common]->SiblingIndex() > a[common]->SiblingIndex();
+}
+
+const Query
+    kCovered("covered[CONTROL,CONTROL]",
+             "How much of the first control's rectangle the second one's covers while it is drawn over it, from 0 to "
+             "1: as overlap[], but 0 while the second is drawn under the first; null unless both are active and "
+             "one canvas draws them in order",
+             [](const std::string& pair) -> Json {
+                 const Json share = Overlap(pair);
+                 const std::vector<std::string> paths = engine::Split(pair, ',');
+                 if (share.IsNull())
+                     return share;
+                 const std::optional<bool> over =
+                     DrawnOver(FindControls(paths[0]).back(), FindControls(paths[1]).back());
+                 if (!over)
+                     return {};
+                 return *over ? share : Json(0.0);
+             });
+
 const Query
     kOverlap("overlap[CONTROL,CONTROL]",
              "How much of the first control's rectangle the second one's covers, from 0 to 1 (a figure drawn with "
