@@ -37,6 +37,9 @@ void ParseList(std::vector<Row>& list, const std::string& jsonStr, const Action&
     }
     try {
         const Json data = Json::Parse(jsonStr);
+        // The literal null is a list with nobody in it; anything else but an object of records is no list.
+        if (!data.IsNull() && !data.IsObject())
+            throw engine::JsonError("the list is not an object of records");
         for (const auto& [key, value] : data.Members())
             list.push_back(read(Json::Parse(value.Dump())));
         Run(successCB);

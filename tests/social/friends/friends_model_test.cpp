@@ -109,12 +109,21 @@ TEST_F(FriendsModelTest, AFailedListAnswerCallsFailureOrNothing) {
         Json reply;
         std::vector<std::string> heard;
         bool listKept;
-        bool logged;
+        const char* logged; // the error logged, if any
     };
     const Case cases[] = {
-        {Json::Object({{"data", Json::Object()}}), {}, true, false},
-        {Json::Object({{"result", "ok"}}), {"failed"}, false, false},
-        {Json::Object({{"result", "no"}, {"message", "later"}}), {"failed"}, false, true},
+        {Json::Object({{"data", Json::Object()}}), {}, true, nullptr},
+        {Json::Object({{"result", "ok"}}), {"failed"}, false, nullptr},
+        {Json::Object({{"result", "no"}, {"message", "later"}}),
+         {"failed"},
+         false,
+         "[Friends Cloud Function] : Get social-my_friends false:later"},
+        // Records that stand in no object are no list, though the answer said "ok".
+        {Json::Object({{"result", "ok"}, {"data", Json::Array().Add(Person("a"))}}),
+         {"failed"},
+         false,
+         "[MyFriendsData] Parse error!"},
+        {Json::Object({{"result", "ok"}, {"data", nullptr}}), {"done"}, false, nullptr},
     };
     for (const Case& each : cases) {
         friends.MyFriendList = {FriendsData_Friend("old", "Old", {}, 0, 0)};
@@ -124,8 +133,8 @@ TEST_F(FriendsModelTest, AFailedListAnswerCallsFailureOrNothing) {
         EXPECT_EQ(friends.MyFriendList.size(), each.listKept ? 1u : 0u) << each.reply.Dump();
         const auto errors = TakeErrors();
         EXPECT_EQ(errors.size(), each.logged ? 1u : 0u) << each.reply.Dump();
-        if (each.logged)
-            EXPECT_THAT(errors[0], testing::HasSubstr("[Friends Cloud Function] : Get social-my_friends false:later"));
+        if (each.logged && !errors.empty())
+            EXPECT_THAT(errors[0], testing::HasSubstr(each.logged));
     }
 }
 
