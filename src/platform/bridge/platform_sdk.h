@@ -95,7 +95,7 @@ public:
 
     // Posts `json` and reports the reply's text, or the error's.
     using TextCallback = std::function<void(const std::string&)>;
-    static Routine CallHttpRoutine(std::string url, std::string json, TextCallback onSuccess, TextCallback onError);
+    static Routine CallHttpCoroutine(std::string url, std::string json, TextCallback onSuccess, TextCallback onError);
 };
 
 // The parameters of the empty operations are named for the reader.
