@@ -86,9 +86,9 @@ void UI_EditProfile_Choice::OnCreated() {
 }
 
 void UI_EditProfile_Choice::Take(const std::string& key, const char* fallback, Clicked callback) {
-    _onClicked = std::move(callback);
+    m_onClicked = std::move(callback);
     _pictureUrl = key.empty() ? fallback : key;
-    _pictureHandle.Release();
+    m_pictureHandle.Release();
 }
 
 void UI_EditProfile_Choice::SetIsActive(bool active) {
@@ -96,10 +96,10 @@ void UI_EditProfile_Choice::SetIsActive(bool active) {
 }
 
 void UI_EditProfile_Choice::OnPictureClicked() {
-    if (!_onClicked)
+    if (!m_onClicked)
         return;
     SetIsActive(true);
-    _onClicked(_pictureUrl);
+    m_onClicked(_pictureUrl);
 }
 
 // --- A picture ---
@@ -118,7 +118,7 @@ void UI_EditProfile_ProfilePic::Init(const std::string& key, Clicked callback) {
     _waitingToLoadPicture = false;
     // The frame stands in for the picture until it arrives, which may be at once or frames later.
     Show(FbFrame, true);
-    _pictureHandle = LoadPicture(this, ProfilePicture, _pictureUrl, [this, key = _pictureUrl](bool had) {
+    _profilePicHandle = LoadPicture(this, ProfilePicture, _pictureUrl, [this, key = _pictureUrl](bool had) {
         if (key != _pictureUrl)
             return;
         if (had)
@@ -175,7 +175,7 @@ void UI_EditProfile_ProfileFrame::Init(const std::string& key, Clicked callback)
     Take(key, kDefaultFrame, std::move(callback));
     profileLocked = IsFrameLocked(_pictureUrl);
     Show(_profileLock, profileLocked);
-    _pictureHandle = LoadPicture(this, ProfileFrame, "profile_" + _pictureUrl, [](bool) {});
+    _profileFrameHandle = LoadPicture(this, ProfileFrame, "profile_" + _pictureUrl, [](bool) {});
 }
 
 void UI_EditProfile_ProfileFrame::OnPictureClicked() {

@@ -21,25 +21,30 @@ public:
     const std::string& Key() const { return _pictureUrl; }
 
 protected:
+    // Each kind of choice keeps the callback of the panel's fill and its picture's handle in fields of its own.
+    UI_EditProfile_Choice(Clicked& onClicked, engine::AssetHandle& pictureHandle)
+        : m_onClicked(onClicked), m_pictureHandle(pictureHandle) {}
+
     // Takes the key, `fallback` for an empty one, and the callback of the panel's fill.
     void Take(const std::string& key, const char* fallback, Clicked callback);
 
     Ref<engine::Button> btn_Choose;
     Ref<SceneObject> checkMark;
     std::string _pictureUrl;
-    engine::AssetHandle _pictureHandle;
 
 private:
     // The button is wired once: a choice used again by another fill still tells the panel once a press.
     void OnCreated() override;
-    void OnDestroyed() override { _pictureHandle.Release(); }
+    void OnDestroyed() override { m_pictureHandle.Release(); }
 
-    Clicked _onClicked;
+    Clicked& m_onClicked;
+    engine::AssetHandle& m_pictureHandle;
 };
 
 // One profile picture to choose: "Profile_picture_N".
 class UI_EditProfile_ProfilePic : public UI_EditProfile_Choice {
 public:
+    UI_EditProfile_ProfilePic() : UI_EditProfile_Choice(_onProfilePicClicked, _profilePicHandle) {}
     void Describe(Fields& fields) override;
 
     // Loads the key's picture; an empty key is the default one.
@@ -54,6 +59,8 @@ private:
     Ref<SceneObject> BgObject;
     // The picture could not be loaded: the key is not one of the game's pictures.
     bool _waitingToLoadPicture = false;
+    Clicked _onProfilePicClicked;
+    engine::AssetHandle _profilePicHandle;
 
     // A picture that is not one of the game's is fetched from the web, once, as soon as the item is shown.
     void Update() override;
@@ -63,6 +70,7 @@ private:
 // One picture frame to choose: "frame1" to "frame6". Some are locked until the battle pass unlocks them.
 class UI_EditProfile_ProfileFrame : public UI_EditProfile_Choice {
 public:
+    UI_EditProfile_ProfileFrame() : UI_EditProfile_Choice(_onProfileFrameClicked, _profileFrameHandle) {}
     void Describe(Fields& fields) override;
 
     void Init(const std::string& key, Clicked callback);
@@ -77,6 +85,8 @@ private:
     Ref<engine::Image> ProfileFrame;
     Ref<SceneObject> _profileLock;
     bool profileLocked = false;
+    Clicked _onProfileFrameClicked;
+    engine::AssetHandle _profileFrameHandle;
 };
 
 // Where the player chooses the camp name, the picture and the frame that friends see. Leaving stores a valid name
