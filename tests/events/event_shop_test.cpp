@@ -290,6 +290,11 @@ TEST_F(EventShop, TasksCountUpToTheirTargetFromTheirDayAndPayPointsOnce) {
     SetNow("2026-03-11T00:00:00Z"); // 48 hours in: day 3
     Match();
     EXPECT_EQ(*shop.Data_EventShopTask.progressDic.Find("late"), 1);
+
+    // The hours of a warm-up before the start already count as the first day.
+    SetNow("2026-03-08T18:00:00Z");
+    EXPECT_EQ(shop.DayOfRun(), 1);
+    EXPECT_TRUE(shop.IsTaskOpen(*shop.Config_EventShopTask.shopTaskGoalsDic.Find("merge")));
 }
 
 TEST_F(EventShop, EveryWinInARowAfterTheFirstCountsOnce) {

@@ -67,7 +67,8 @@ int ActivitySystem_EventShop::DayOfRun() const {
     const OpenEventDate* run = Run();
     if (!run)
         return 0;
-    return static_cast<int>(std::floor((TimerSystem::ServerUtcNow() - run->time_Start).TotalDays())) + 1;
+    // Whole days rounded toward zero: the hours of a warm-up before the start are day 1 too.
+    return static_cast<int>(std::trunc((TimerSystem::ServerUtcNow() - run->time_Start).TotalDays())) + 1;
 }
 
 task_track::Track ActivitySystem_EventShop::TaskTrack() {
