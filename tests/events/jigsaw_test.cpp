@@ -3,6 +3,7 @@
 #include "events/activity/activity_base.h"
 #include "events/event_shop/event_shop_panel_data.h"
 #include "events/jigsaw/activity_system_jigsaw.h"
+#include "events/jigsaw/jigsaw_task_track.h"
 #include "events/jigsaw/panels/ui_panel_jigsaw_task.h"
 #include "game/levels/level.h"
 #include "game/levels/level_data.h"
@@ -437,8 +438,9 @@ TEST_F(Jigsaw, TheThreeAddOneEndsWithAnyPurchaseAndTheCycleGoesRound) {
 
 namespace {
 
-TEST(JigsawTaskPanel, ListsClaimableTasksFirstThenByIdAsEnglishOrdersThem) {
-    const auto before = &UIPanel_JigsawTask::ListsBefore;
+// The puzzle's task panel and the event shop's order their rows alike.
+TEST(TaskPanels, ListClaimableTasksFirstThenByIdAsEnglishOrdersThem) {
+    const auto before = &task_track::ListsBefore;
     EXPECT_TRUE(before("a", true, "b", true));
     EXPECT_FALSE(before("b", true, "a", true));
     EXPECT_TRUE(before("z", true, "a", false));           // claimable first, whatever its id

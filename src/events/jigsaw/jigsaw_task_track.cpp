@@ -4,9 +4,38 @@
 #include "garden/objects/drawn_object.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace task_track {
 namespace {
+
+// How the fixed English culture orders a character, before its case: marks, then digits, then letters.
+int Weight(unsigned char c) {
+    if (std::isdigit(c))
+        return 1000 + c;
+    if (std::isalpha(c))
+        return 2000 + std::tolower(c);
+    return c;
+}
+
+// The culture's comparison: by the weights first, then lower case before upper at the first difference of case.
+int CultureCompare(std::string_view a, std::string_view b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const int wa = Weight(static_cast<unsigned char>(a[i])), wb = Weight(static_cast<unsigned char>(b[i]));
+        if (wa != wb)
+            return wa < wb ? -1 : 1;
+    }
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
+    for (std::size_t i = 0; i < n; ++i) {
+        const bool la = std::islower(static_cast<unsigned char>(a[i])) != 0;
+        const bool lb = std::islower(static_cast<unsigned char>(b[i])) != 0;
+        if (la != lb)
+            return la ? -1 : 1;
+    }
+    return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
+}
 
 bool IsHealLand(GameActionTypeID type) {
     return type == GameActionTypeID::HealLandCell || type == GameActionTypeID::HealAllLand;
@@ -91,6 +120,12 @@ int TotalPoints(const JigsawTaskGoal::Rows& rows) {
     for (const auto& [id, row] : rows)
         points += row.rewardPoints;
     return points;
+}
+
+bool ListsBefore(const std::string& a, bool aClaimable, const std::string& b, bool bClaimable) {
+    if (aClaimable != bClaimable)
+        return aClaimable;
+    return CultureCompare(a, b) < 0;
 }
 
 } // namespace task_track

@@ -36,4 +36,8 @@ bool CountObjectsOwned(const Track& track);
 int ClaimedPoints(const JigsawTaskGoal::Rows& rows, const Claimed& claimed);
 int TotalPoints(const JigsawTaskGoal::Rows& rows);
 
+// The order of a list of task rows: those that can be claimed first, then by goal id as the game's culture orders
+// text.
+bool ListsBefore(const std::string& a, bool aClaimable, const std::string& b, bool bClaimable);
+
 } // namespace task_track

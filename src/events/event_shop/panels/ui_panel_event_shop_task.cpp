@@ -5,6 +5,7 @@
 #include "engine/values/numbers.h"
 #include "events/event_shop/activity_system_event_shop.h"
 #include "events/event_shop/panels/event_shop_ui.h"
+#include "events/jigsaw/jigsaw_task_track.h"
 #include "fx/components/component_overlay_drawn_object_icon.h"
 #include "fx/tween/tween_components.h"
 #include "garden/objects/drawn_object.h"
@@ -188,10 +189,8 @@ Task<> UIPanel_EventShopTask::RefreshUI() {
             visible.push_back(task);
     }
     std::ranges::stable_sort(visible, [&shop](const JigsawTaskGoal& a, const JigsawTaskGoal& b) {
-        const bool claimA = shop.CanClaimEventShopTask(a.goalID), claimB = shop.CanClaimEventShopTask(b.goalID);
-        if (claimA != claimB)
-            return claimA;
-        return a.goalID < b.goalID;
+        return task_track::ListsBefore(a.goalID, shop.CanClaimEventShopTask(a.goalID), b.goalID,
+                                       shop.CanClaimEventShopTask(b.goalID));
     });
 
     const Ref<SceneObject> content =

@@ -5,6 +5,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/values/strings.h"
 #include "events/jigsaw/activity_system_jigsaw.h"
+#include "events/jigsaw/jigsaw_task_track.h"
 #include "fx/components/component_overlay_drawn_object_icon.h"
 #include "fx/tween/tween_components.h"
 #include "garden/objects/drawn_object.h"
@@ -17,8 +18,6 @@
 #include "ui/hud/common_ui_system.h"
 #include "ui/hud/hud_entry.h"
 #include "ui/hud/hud_parts.h"
-
-#include <cctype>
 
 REGISTER_COMPONENT(UI_JigsawTask_Task);
 REGISTER_COMPONENT(UI_JigsawTask_Reward);
@@ -38,34 +37,6 @@ Jigsaw& TheJigsaw() {
 }
 
 using hud::Show;
-
-// How the fixed English culture orders a character, before its case: marks, then digits, then letters.
-int Weight(unsigned char c) {
-    if (std::isdigit(c))
-        return 1000 + c;
-    if (std::isalpha(c))
-        return 2000 + std::tolower(c);
-    return c;
-}
-
-// The culture's comparison: by the weights first, then lower case before upper at the first difference of case.
-int CultureCompare(std::string_view a, std::string_view b) {
-    const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const int wa = Weight(static_cast<unsigned char>(a[i])), wb = Weight(static_cast<unsigned char>(b[i]));
-        if (wa != wb)
-            return wa < wb ? -1 : 1;
-    }
-    if (a.size() != b.size())
-        return a.size() < b.size() ? -1 : 1;
-    for (std::size_t i = 0; i < n; ++i) {
-        const bool la = std::islower(static_cast<unsigned char>(a[i])) != 0;
-        const bool lb = std::islower(static_cast<unsigned char>(b[i])) != 0;
-        if (la != lb)
-            return la ? -1 : 1;
-    }
-    return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
-}
 
 } // namespace
 
@@ -316,12 +287,6 @@ Routine UIPanel_JigsawTask::OnHideUI() {
     co_await UIPanelBase::OnHideUI();
 }
 
-bool UIPanel_JigsawTask::ListsBefore(const std::string& a, bool aClaimable, const std::string& b, bool bClaimable) {
-    if (aClaimable != bClaimable)
-        return aClaimable;
-    return CultureCompare(a, b) < 0;
-}
-
 Task<> UIPanel_JigsawTask::RefreshUI() {
     UIPoolManager::Instance()->UnSpawnAll(kRow, cachedTaskUI);
     RefreshPointsReward();
@@ -338,8 +303,8 @@ Task<> UIPanel_JigsawTask::RefreshUI() {
             listed.push_back(task);
     }
     std::ranges::sort(listed, [&jigsaw](const JigsawTaskGoal& a, const JigsawTaskGoal& b) {
-        return ListsBefore(a.goalID, jigsaw.CanClaimJigsawTask(a.goalID), b.goalID,
-                           jigsaw.CanClaimJigsawTask(b.goalID));
+        return task_track::ListsBefore(a.goalID, jigsaw.CanClaimJigsawTask(a.goalID), b.goalID,
+                                       jigsaw.CanClaimJigsawTask(b.goalID));
     });
 
     const Ref<SceneObject> content =

@@ -80,9 +80,6 @@ public:
     void ScrollViewToCurrentPos(bool first, std::function<void()> finishCB);
     float CalculateCanCollectedPosX();
 
-    // The order of the list: claimable first, then by goal id as the game's culture orders text.
-    static bool ListsBefore(const std::string& a, bool aClaimable, const std::string& b, bool bClaimable);
-
 private:
     Ref<engine::Text> t_Title, t_Desc, t_CountDown;
     Ref<engine::Button> btn_Close, btn_Info;
