@@ -5,6 +5,7 @@
 #include "engine/canvas/control.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/canvas/screen_fit.h"
 #include "engine/canvas/slider.h"
 #include "engine/canvas/text.h"
 #include "engine/locale/locale.h"
@@ -236,9 +237,15 @@ Json Describe(const Objects& found) {
         std::ranges::any_of(found, [](const auto& each) { return ReachablePoint(each).has_value(); });
     const Ref<engine::RectTransform> rect = object->GetComponent<engine::RectTransform>();
     const Vector2 size = rect ? rect->ScreenRect().Size() : Vector2(0);
-    // The units that layouts are written in, which the canvas scales to the screen: the same at every size of it.
+    // The units that layouts are written in, which the canvas scales to the screen: the same at every size of it,
+    // also in a panel or card that is drawn smaller to fit the screen.
     const Ref<engine::Canvas> canvas = rect ? engine::Canvas::RootOf(object) : nullptr;
-    const Vector2 layout = size / (canvas ? canvas->ScaleFactor() : 1.0f);
+    float fitted = 1;
+    for (const SceneObject* above = object.Get(); above; above = above->ParentPointer()) {
+        if (above->GetComponent<Qelm::UI::UIBase>() || above->GetComponent<engine::ShrinkToFit>())
+            fitted *= above->LocalScale().x;
+    }
+    const Vector2 layout = size / (canvas ? canvas->ScaleFactor() : 1.0f) / fitted;
     const Vector2 screen = engine::Screen::Size();
     const Rect common = rect ? rect->ScreenRect().Intersection({0, 0, screen.x, screen.y}) : Rect{};
     const float screenShare = std::max(0.0f, common.width) * std::max(0.0f, common.height) / (screen.x * screen.y);
