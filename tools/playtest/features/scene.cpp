@@ -253,6 +253,11 @@ Json Describe(const Objects& found) {
     const Ref<engine::Control> control = object->GetComponent<engine::Control>();
     const Ref<engine::Image> image = object->GetComponent<engine::Image>();
     const Ref<engine::Rig> rig = object->GetComponent<engine::Rig>();
+    const Ref<Text> label = object->GetComponent<Text>();
+    // A label that shrank to fit its rectangle shows at less than 1.
+    const Json textScale = label && label->FontSize() > 0 && !label->GetText().empty()
+                               ? Json(label->CurrentLayout().fontSize / label->FontSize())
+                               : Json();
     return Json::Object({{"path", object->Path()},
                          {"picture", image && image->picture ? Json(image->picture->path) : Json()},
                          {"color", image ? Json(ColorText(image->GetColor())) : Json()},
@@ -262,6 +267,7 @@ Json Describe(const Objects& found) {
                          {"reachable", reachable},
                          {"interactable", control ? Json(control->IsInteractable()) : Json()},
                          {"text", engine::Join(" ", texts)},
+                         {"text_scale", textScale},
                          {"x", object->Position().x},
                          {"y", object->Position().y},
                          {"width", size.x},
@@ -487,7 +493,9 @@ const Query kFillEnd("fill_end[BAR,CONTROL]",
 
 const Query
     kObject("object[CONTROL]",
-            "path, count, reachable, whether a button or other control takes input (interactable), text, the board "
+            "path, count, reachable, whether a button or other control takes input (interactable), text, for a label "
+            "the share of its own font size that it shows its words at once it has shrunk them to fit (text_scale), "
+            "the board "
             "object that its first icon shows, the picture that its own image shows and its colour (color, as "
             "\"#rrggbbaa\"), the skin that its own rig wears, x and y in world units, "
             "its width and height on the screen in pixels, and in the units of its layout (layout.width and .height, "
