@@ -116,6 +116,10 @@ void DrawnObject::SettleInFootprint() {
     const Ref<Cell> anchor = m_metaCell ? m_metaCell->Anchor() : nullptr;
     if (anchor && anchor->IsKeyhole)
         CloudDungeon::UnlockCloudDungeon(anchor->KeyedFogGroupId);
+    // The partners were sought when the place was taken, and the neighbours may have changed on the way: a piece
+    // pushed aside lands beside the one that pushed it, which was still on its way then. Three that touch merge.
+    if (m_matchPartners.empty() && ChainReactionDepth < 1)
+        CheckForMatchPartners();
     TryActivateMatch();
 }
 
