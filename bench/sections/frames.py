@@ -217,6 +217,9 @@ def rows(results):
             out.append(row("  the list drawn again, without recording it", f"{d['gl_ms']:.1f} ms", "", True))
             out.append(row("    over the bare loop", f"{d['gl_ratio']:.2f} x", "", True))
             out.append(row("    in processor time", f"{d['processor_gl_ratio']:.2f} x", "", True))
+            out.append(row("    over a bare loop drawing from the list's sizes", f"{d['same_sizes_gl_ratio']:.2f} x", "",
+                           True))
+            out.append(row("      in processor time", f"{d['processor_same_sizes_gl_ratio']:.2f} x", "", True))
         saving = [item for item in full if item.get("case") == "saving"]
         if saving:
             s = saving[0]

@@ -16,7 +16,9 @@ namespace playtest {
 namespace {
 
 // The loop's shaders: every quad a plain textured one, the letters' distance fields too, which the game works its
-// letters out of, so that the loop is, if anything, a shade cheaper than the game's own drawing.
+// letters out of, so that the loop is, if anything, a shade cheaper than the game's own drawing. The card picks the
+// size of each picture to draw from, as a plain loop leaves it to; or, to tell that apart from the rest, each takes
+// the size that the list picked, which keeps pictures crisper and reads larger ones.
 constexpr const char* kVertexShader = R"(
 uniform mat3 u_worldToClip;
 layout(location = 0) in vec4 a_place;
@@ -24,12 +26,12 @@ layout(location = 1) in vec4 a_color;
 layout(location = 2) in vec4 a_source;
 out vec2 v_texel;
 out vec4 v_color;
-flat out float v_page;
+flat out vec2 v_source; // page and size
 void main() {
     gl_Position = vec4((u_worldToClip * vec3(a_place.xy, 1.0)).xy, 0.0, 1.0);
     v_texel = a_place.zw;
     v_color = a_color;
-    v_page = a_source.x;
+    v_source = a_source.xw;
 })";
 
 constexpr const char* kFragmentShader = R"(
@@ -37,10 +39,14 @@ precision mediump float;
 uniform highp sampler2DArray u_image;
 in vec2 v_texel;
 in vec4 v_color;
-flat in float v_page;
+flat in vec2 v_source;
 out vec4 color;
 void main() {
-    color = texture(u_image, vec3(v_texel, v_page)) * v_color;
+#ifdef LISTS_SIZES
+    color = textureLod(u_image, vec3(v_texel, v_source.x), v_source.y) * v_color;
+#else
+    color = texture(u_image, vec3(v_texel, v_source.x)) * v_color;
+#endif
 })";
 
 double WallMilliseconds() {
@@ -78,12 +84,12 @@ double Median(std::vector<double> values) {
 // What any program that draws textured quads must do each frame: send them, and draw each run of one texture.
 class BareLoop {
 public:
-    BareLoop() : m_program(glCreateProgram()) {
+    explicit BareLoop(bool listsSizes = false) : m_program(glCreateProgram()) {
         for (const auto& [kind, source] :
              {std::pair(GL_VERTEX_SHADER, kVertexShader), {GL_FRAGMENT_SHADER, kFragmentShader}}) {
             const GLuint shader = glCreateShader(kind);
-            const char* sources[] = {"#version 300 es\n", source};
-            glShaderSource(shader, 2, sources, nullptr);
+            const char* sources[] = {"#version 300 es\n", listsSizes ? "#define LISTS_SIZES\n" : "", source};
+            glShaderSource(shader, 3, sources, nullptr);
             glCompileShader(shader);
             glAttachShader(m_program, shader);
             glDeleteShader(shader);
@@ -162,13 +168,15 @@ const Arrangement kTimeDrawing(
     "time-drawing FRAMES",
     "Prints how long drawing what the cameras see takes: the game's frame as it is drawn, its draw list recorded and "
     "played, against a bare loop that draws the same quads with the same pictures, frame about; `ratio`, the one "
-    "to judge the game by, is the first over the second",
+    "to judge the game by, is the first over the second; `same_sizes` are the list played again over such a loop that "
+    "draws each shape from the size of its picture that the list picked",
     [](Driver& driver, Words& words) {
         const int frames = words.Int();
         engine::GlRenderer& renderer = driver.Window().Renderer();
         renderer.RenderFrame(); // sends the pictures
         glFinish();
         const BareLoop bare;
+        const BareLoop listsSizes(true);
         std::vector<double> game;
         std::vector<double> plain;
         std::vector<double> ratios; // of neighbouring frames, which a busy machine slows alike
@@ -177,6 +185,8 @@ const Arrangement kTimeDrawing(
         std::vector<double> sending; // the same list played again: what the game's own shaders and states cost
         std::vector<double> sendingRatios;
         std::vector<double> processorSendingRatios;
+        std::vector<double> sameSizesRatios;
+        std::vector<double> processorSameSizesRatios;
         engine::DrawList list;
         // The game's frame follows the last round's drawing, as a frame follows the one before. Nothing records the
         // list just before it, which would read what its own recording reads into the cache.
@@ -191,6 +201,10 @@ const Arrangement kTimeDrawing(
             sending.push_back(again.wall);
             sendingRatios.push_back(again.wall / theirs.wall);
             processorSendingRatios.push_back(again.processor / theirs.processor);
+            const Took sameSizes = Time([&] { listsSizes.Draw(renderer.LastList(), renderer); });
+            const Took replayed = Time([&] { renderer.Play(renderer.LastList()); });
+            sameSizesRatios.push_back(replayed.wall / sameSizes.wall);
+            processorSameSizesRatios.push_back(replayed.processor / sameSizes.processor);
         }
         // The recording alone, each after a frame's drawing as in the game's frame.
         for (int frame = 0; frame < frames; ++frame) {
@@ -209,6 +223,8 @@ const Arrangement kTimeDrawing(
                                                  {"gl_ms", Median(sending)},
                                                  {"gl_ratio", Median(sendingRatios)},
                                                  {"processor_gl_ratio", Median(processorSendingRatios)},
+                                                 {"same_sizes_gl_ratio", Median(sameSizesRatios)},
+                                                 {"processor_same_sizes_gl_ratio", Median(processorSameSizesRatios)},
                                                  {"draw_calls", renderer.LastDrawCalls()},
                                                  {"quads", static_cast<int>(list.Indices().size() / 6)}})
                                        .Dump());
