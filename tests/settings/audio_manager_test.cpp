@@ -142,6 +142,12 @@ protected:
         return Heard();
     }
 
+    static bool IsPlaying(std::string_view track) {
+        return std::ranges::any_of(engine::World::FindComponents<engine::AudioSource>(), [&](const auto& source) {
+            return source->Clip() && source->Clip()->name == track && source->IsPlaying();
+        });
+    }
+
     bool atHome = true;
     GardenMusic music{[this] { return atHome; }};
 };
@@ -157,6 +163,17 @@ TEST_F(GardenMusicTest, TheNextTrackWaitsForTheFadeAndForBeingHome) {
     EXPECT_THAT(Heard(), IsEmpty());
     atHome = true;
     EXPECT_THAT(HeardAfterChangeTo("Background_Garden2", 1), ElementsAre("Background_Garden2"));
+}
+
+TEST_F(GardenMusicTest, StoppingFadesOutOrCutsAtOnceAndTheTrackStartsAgainAfterwards) {
+    for (const float fade : {5.0f, 0.0f}) {
+        EXPECT_THAT(HeardAfterChangeTo("Background_Garden2", 1), ElementsAre("Background_Garden2")) << fade;
+        music.StopAnyMusic(fade);
+        RunFor(0.5);
+        EXPECT_EQ(IsPlaying("Background_Garden2"), fade > 0) << fade;
+        RunFor(fade);
+        EXPECT_FALSE(IsPlaying("Background_Garden2")) << fade;
+    }
 }
 
 TEST_F(GardenMusicTest, SwitchingMusicOnStartsTheTrackThatWasAskedForWhileItWasOff) {

@@ -136,7 +136,7 @@ Task<> QzCamp::LoadCamp(Shared<QzUserModel> user_, Shared<QzFriendCamp> campData
     cover.Drop();
 
     SetEnabled(true);
-    AudioManager::Instance()->StopBackgroundMusic();
+    AudioManager::Instance()->StopBackgroundMusic(0);
     AudioManager::Instance()->Play(AudioManager::SFX_Moon_RewardObtained, 1);
     co_await WaitSeconds(kMusicDelay);
     StartMusic();
@@ -334,7 +334,7 @@ Shared<QzDestination> QzCamp::GetDragonDestination() const {
 void QzCamp::QuitCamp() {
     if (const Ref<Game> game = Game::Instance())
         game->Request_LoadHome(false);
-    AudioManager::Instance()->StopBackgroundMusic();
+    AudioManager::Instance()->StopBackgroundMusic(0);
 }
 
 void QzCamp::OnReportClicked() {

@@ -164,8 +164,8 @@ void AudioManager::ChangeGardenMusic(bool stop) {
     stop ? m_gardenMusic.Stop() : m_gardenMusic.ChangeTo(GetGardenBackgroundMusic());
 }
 
-void AudioManager::StopBackgroundMusic() {
-    m_gardenMusic.StopAnyMusic();
+void AudioManager::StopBackgroundMusic(float fadeOutSeconds) {
+    m_gardenMusic.StopAnyMusic(fadeOutSeconds);
 }
 
 std::string AudioManager::GetGardenBackgroundMusic() {

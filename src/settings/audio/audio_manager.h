@@ -62,7 +62,8 @@ public:
 
     // Moves to the track that suits the garden now, or to silence with `stop` or away from home.
     void ChangeGardenMusic(bool stop = false);
-    void StopBackgroundMusic();
+    // Any music, and the garden's track is forgotten; a fade of 0 cuts it at once.
+    void StopBackgroundMusic(float fadeOutSeconds = 5);
     static std::string GetGardenBackgroundMusic();
 
     void SoundToggled(bool isOn) { IsSoundOn = isOn; }

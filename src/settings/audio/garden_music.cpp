@@ -29,11 +29,11 @@ void GardenMusic::ChangeTo(const std::string& track) {
 
 void GardenMusic::Stop() {
     if (!lastMusic.empty())
-        StopAnyMusic();
+        StopAnyMusic(kFadeOutSeconds);
 }
 
-void GardenMusic::StopAnyMusic() {
-    AudioService::StopMusic(kFadeOutSeconds);
+void GardenMusic::StopAnyMusic(float fadeOutSeconds) {
+    AudioService::StopMusic(fadeOutSeconds);
     lastMusic.clear();
     toMusic.clear();
     CancelSwitch();

@@ -15,7 +15,8 @@ public:
     void ChangeTo(const std::string& track);
     // Leaves alone any music that is not the garden's.
     void Stop();
-    void StopAnyMusic();
+    // Also music that is not the garden's; with a fade of 0 it stops at once.
+    void StopAnyMusic(float fadeOutSeconds);
 
 private:
     void CancelSwitch();
