@@ -67,12 +67,13 @@ void Play(const Shared<engine::AudioClip>& clip) {
 // The chest goes to the home board, dropped from the middle of the screen, or waits to be taken home; its tap is
 // paid for. It is given before the slot is emptied.
 // The chest's slot is emptied with the player's record, and the chest lands on the board or waits to be brought home:
-// both reach the store in one commit, with the gems that opened it early.
+// both reach the store in one commit, with the gems that opened it early. A chest collected from its card sounds as
+// it is collected; the purchase popup plays no such sound, its purchase having a sound of its own.
 void GiveOut(const VictoryChestVO& chest, int chestIndex, bool skipped, int gems = 0) {
     QzSaveLoad::SaveTogether([&] {
         if (gems > 0)
             Currencies::Charge(CurrencyID::Premium, gems, EnumEconSpendType::SPEEDUP);
-        UIGlobal::GiveRewardInGarden_ByNameCount(chest.m_chestPrefabName, 1, EnumEconEarnType::COLLECT, false);
+        UIGlobal::GiveRewardInGardenNow(chest.m_chestPrefabName, 1, EnumEconEarnType::COLLECT, false, !skipped);
         VictoryChestManager::CollectChest(chestIndex, skipped);
     });
 }

@@ -75,9 +75,10 @@ public:
     // Objects jump onto the board from the middle of the screen, or wait to be brought home.
     static Task<> GiveRewardInGarden_ByNameCount(std::string name, int count, EnumEconEarnType earnType,
                                                  bool ShowTip = true);
-    // The same, all in this frame, for a grant that is to reach the store with what paid for it.
+    // The same, all in this frame, for a grant that is to reach the store with what paid for it. Without
+    // `playCollectSound` the caller plays a sound of its own.
     static void GiveRewardInGardenNow(const std::string& name, int count, EnumEconEarnType earnType,
-                                      bool ShowTip = true);
+                                      bool ShowTip = true, bool playCollectSound = true);
 
     // --- Times (ui_global_time.cpp). Under a second is "0s". ---
 

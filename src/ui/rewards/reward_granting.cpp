@@ -261,7 +261,8 @@ Task<> UIGlobal::GiveRewardInGarden_ByNameCount(std::string name, int count, Enu
     co_return;
 }
 
-void UIGlobal::GiveRewardInGardenNow(const std::string& name, int count, EnumEconEarnType earnType, bool ShowTip) {
+void UIGlobal::GiveRewardInGardenNow(const std::string& name, int count, EnumEconEarnType earnType, bool ShowTip,
+                                     bool playCollectSound) {
     Shared<MatchObjectDefinition> definition;
     if (count < 1 || GrantCurrency(JustifyRewardType(name), count, earnType) ||
         !MatchObjectDefinition::TryGetValue(name, definition))
@@ -280,7 +281,8 @@ void UIGlobal::GiveRewardInGardenNow(const std::string& name, int count, EnumEco
             Globals::JumpDropToFreeMetaCell_OrShoveIntoOrb(object, true, impact, true, true);
         }
     }
-    AudioManager::Instance()->Play(AudioManager::SFX_VictoryChest_TapCollect);
+    if (playCollectSound)
+        AudioManager::Instance()->Play(AudioManager::SFX_VictoryChest_TapCollect);
     if (ShowTip) {
         Toast::Instance().ShowTip(engine::Format(ScriptLocalization::Get("SceneUI/Receive_Reward"), definition->Name()),
                                   InfoTextColorID::Green);
