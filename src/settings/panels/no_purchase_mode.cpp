@@ -5,6 +5,7 @@
 #include "engine/canvas/input_field.h"
 #include "engine/canvas/ui.h"
 #include "game/game.h"
+#include "settings/text/language_manager.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/ui_panel_base.h"
 #include "ui/framework/ui_system.h"
@@ -59,10 +60,7 @@ public:
     }
 
     void OnEnabled() override {
-        if (Digits.empty()) {
-            for (int digit = 0; digit <= 9; ++digit)
-                Digits[digit] = ScriptLocalization::Get("Script/Number_" + std::to_string(digit));
-        }
+        ReadDigits();
         SetInfo();
     }
 
@@ -96,17 +94,30 @@ private:
     // Four digits drawn one after another, leading zeros and repeats included.
     void GenerateNewCode() {
         std::string code;
-        std::vector<std::string> words;
-        for (int i = 0; i < 4; ++i) {
-            const int digit = Globals::RandomInt(0, static_cast<int>(Digits.size()) - 1);
-            code += static_cast<char>('0' + digit);
-            words.push_back(Digits.at(digit));
-        }
+        for (int i = 0; i < 4; ++i)
+            code += static_cast<char>('0' + Globals::RandomInt(0, static_cast<int>(Digits.size()) - 1));
         m_code = code;
-        m_codeLabel->SetText(engine::Join(" ", words));
+        // In words of the language of the moment, also of one chosen while the panel is up.
+        hud::WriteLocalized(m_codeLabel, [code] {
+            ReadDigits();
+            std::vector<std::string> words;
+            for (const char digit : code)
+                words.push_back(Digits.at(digit - '0'));
+            return engine::Join(" ", words);
+        });
+    }
+
+    // The words for the digits, read again after a change of language.
+    static void ReadDigits() {
+        if (!Digits.empty() && digitsLanguage == LanguageManager::CurrentLangaugeCode())
+            return;
+        digitsLanguage = LanguageManager::CurrentLangaugeCode();
+        for (int digit = 0; digit <= 9; ++digit)
+            Digits[digit] = ScriptLocalization::Get("Script/Number_" + std::to_string(digit));
     }
 
     static inline std::map<int, std::string> Digits;
+    static inline std::string digitsLanguage;
 
     Ref<engine::Button> btn_Close;
     Ref<engine::Button> btn_Toggle;
