@@ -356,8 +356,10 @@ int ComponentsOf(const Blueprint& blueprint) {
 
 } // namespace
 
-// Each component is made, read and loaded, a share of the work apiece.
+// Each component is made, read and loaded, a share of the work apiece. Working out the blueprint costs about as much as
+// building its tree, so that only a small one is also built in the first call, and a larger one from the next.
 bool BuildTemplateSoon(std::string_view address, int components) {
+    constexpr int kBuiltWithItsBlueprint = 200;
     State& state = TheState();
     TemplateCatalog::Entry& entry = FindEntry(address);
     if (entry.loaded || state.building.contains(&entry))
@@ -366,7 +368,8 @@ bool BuildTemplateSoon(std::string_view address, int components) {
     bool isSmall = false;
     try {
         Blueprint blueprint = state.catalog.Expand(entry);
-        isSmall = 3 * ComponentsOf(blueprint) <= components;
+        const int count = ComponentsOf(blueprint);
+        isSmall = 3 * count <= components && count <= kBuiltWithItsBlueprint;
         building->second.tree = std::make_unique<TreeBuilder>(std::move(blueprint));
     } catch (...) {
         state.building.erase(&entry);

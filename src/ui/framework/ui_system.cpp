@@ -15,6 +15,7 @@
 #include "ui/framework/ui_panel_base.h"
 #include "ui/framework/ui_pool_manager.h"
 
+#include <deque>
 #include <memory>
 #include <set>
 
@@ -89,9 +90,9 @@ std::set<std::string, std::less<>>& TemplatesBeingBuilt() {
     return building;
 }
 
-// A panel's template is worked out in the frame that asks for it, and a large one such as the pass's is built over the
-// frames after, a share a frame, where all of it in one frame would stop that frame; the frame after it is whole
-// makes the panel from it, as after a small one built at once.
+// A panel's template is worked out in the frame that asks for it, and all but a small one is built over the frames
+// after, a share a frame, where all of it in one frame would stop that frame; the frame after it is whole makes the
+// panel from it, as after a small one built at once.
 Task<> BuildTemplateOf(std::string name) {
     if (TemplatesBeingBuilt().contains(name)) {
         while (TemplatesBeingBuilt().contains(name))
@@ -130,8 +131,25 @@ void UISystem::BuildPanelAhead(std::string name) {
     Run(BuildTemplateAhead(std::move(name)));
 }
 
+namespace {
+
+// Panels being made, by the turn of the request for each: one whose template is built sooner waits for those asked
+// for before it, so that they stand in the order asked for, the last on top.
+std::deque<uint64_t>& PanelsBeingMade() {
+    static std::deque<uint64_t> making;
+    return making;
+}
+
+} // namespace
+
 Routine UISystem::GetOrCreateUIAsync(Shared<UIDataBase> panelData, PanelAction tempUIFinish) {
+    static uint64_t nextTurn = 0;
+    const uint64_t turn = nextTurn++;
+    PanelsBeingMade().push_back(turn);
+    const std::shared_ptr<void> made(nullptr, [turn](void*) { std::erase(PanelsBeingMade(), turn); });
     co_await BuildTemplateOf(panelData->UIPrefabName);
+    while (PanelsBeingMade().front() != turn)
+        co_await WaitFrame();
     const Ref<SceneObject> layer = GetUIParent(panelData->UIShowLayer_);
     const auto place = [&](const Ref<SceneObject>& object) {
         const Ref<UIBase> panel = object->GetComponent<UIBase>();

@@ -318,7 +318,8 @@ TEST(Scene, ABaseNamedOftenWithTheSameParametersGivesEachPlaceItsOwn) {
 }
 
 // A template wanted soon is built whole in the first call when small, and over shares from the second call when
-// large, the same as one built at once.
+// large, the same as one built at once. One of hundreds of components that a share would cover is built in the second
+// call, after the first has worked out its blueprint.
 TEST(Scene, ATemplateWantedSoonIsBuiltAtOnceWhenSmallAndOverSharesWhenLarge) {
     const std::string lane = R"(<Template>
         <SceneTestProbe label="lane" other="Gate"/>
@@ -343,6 +344,16 @@ TEST(Scene, ATemplateWantedSoonIsBuiltAtOnceWhenSmallAndOverSharesWhenLarge) {
             tree.replace(at, address.size() - 11, "lane_at_once");
         EXPECT_EQ(tree, whole) << share;
     }
+    std::string names = "A0";
+    for (int i = 1; i < 300; ++i)
+        names += fmt::format(",A{}", i);
+    Templates::AddText("scene_test/long_lane", fmt::format(R"(<Template>
+        <Repeat for="name" in="{}"><Object name="${{name}}"><SceneTestProbe label="${{name}}"/></Object></Repeat>
+    </Template>)",
+                                                           names));
+    EXPECT_FALSE(engine::BuildTemplateSoon("scene_test/long_lane", 100000));
+    EXPECT_TRUE(engine::BuildTemplateSoon("scene_test/long_lane", 100000));
+    EXPECT_EQ(Templates::Load("scene_test/long_lane")->ChildCount(), 300);
 }
 
 // A mistake, in the blueprint or in a later share of the tree, is thrown there, leaves nothing half built, and is
