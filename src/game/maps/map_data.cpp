@@ -36,14 +36,22 @@ void SelectTilesets(const XmlDataItem& map) {
     TilesetManager::Instance().CalibrateGIDsForCurrentLevel(std::move(firstGIDs));
 }
 
-// A layer lists its tiles either as elements or in one attribute.
-std::vector<std::string> TileIdsOf(const XmlDataItem& gridData) {
-    if (gridData.DataItems.IsEmpty() && gridData.HasAttribute("tiles"))
-        return engine::Split(gridData.Attributes["tiles"], ',');
-    std::vector<std::string> ids;
+// A layer lists its tiles either as elements or in one attribute, which is read where it stands: a home's layers hold
+// tens of thousands.
+template <class Each>
+void ForEachTileId(const XmlDataItem& gridData, const Each& each) {
+    if (gridData.DataItems.IsEmpty() && gridData.HasAttribute("tiles")) {
+        const std::string& tiles = gridData.Attributes["tiles"];
+        for (std::string_view rest = tiles;;) {
+            const size_t end = rest.find(',');
+            each(rest.substr(0, end));
+            if (end == std::string_view::npos)
+                return;
+            rest.remove_prefix(end + 1);
+        }
+    }
     for (const auto& tile : gridData.DataItems["tile"])
-        ids.push_back(tile->Attributes["gid"]);
-    return ids;
+        each(tile->Attributes["gid"]);
 }
 
 } // namespace
@@ -92,13 +100,13 @@ void MapData::ParseXmlMapLayer(const XmlDataItem& mapLayer, MapTileLayerID layer
 void MapData::XML_LoadCells(MapTileLayerID layerID, int tilesWide, int tilesTall, const XmlDataItem& gridData) {
     int column = 0;
     int y = yCellOffset + tilesTall - 1;
-    for (const std::string& id : TileIdsOf(gridData)) {
+    ForEachTileId(gridData, [&](std::string_view id) {
         XML_LoadCell(engine::ParseInt(id), xCellOffset + column, y, layerID);
         if (++column == tilesWide) {
             column = 0;
             --y;
         }
-    }
+    });
 }
 
 void MapData::XML_LoadCell(int tileGID, int xCellIndex, int yCellIndex, MapTileLayerID layerID) {
