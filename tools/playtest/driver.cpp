@@ -17,6 +17,12 @@
 #include <chrono>
 #include <ctime>
 #include <thread>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_DUMP_STATS_AT(description) (void)(description)
+#endif
 
 using engine::DeviceClock, engine::InputFeed, engine::Screen;
 
@@ -136,8 +142,20 @@ void Driver::KeepToRealTime() {
 // this, as if each frame were due a frame's time after the last began.
 void Driver::RunFrame(double seconds) {
     const auto began = std::chrono::steady_clock::now();
-    if (!engine::Application::IsQuitRequested())
+    if (!engine::Application::IsQuitRequested()) {
+        CountFrameOfLine();
+        const bool collects =
+            (m_progress.line == m_settings.collectedLine || m_settings.collectedLine == Settings::kEveryLine) &&
+            (m_settings.collectedFrame == 0 || m_framesOfLine == m_settings.collectedFrame);
+        if (collects)
+            CALLGRIND_TOGGLE_COLLECT;
         m_progress.headless ? RunHeadlessFrame(seconds) : RunDrawnFrame(seconds);
+        if (collects) {
+            CALLGRIND_TOGGLE_COLLECT;
+            if (m_settings.collectedFrame == 0)
+                CALLGRIND_DUMP_STATS_AT(fmt::format("line {} frame {}", m_progress.line, m_framesOfLine).c_str());
+        }
+    }
     FailOnLoggedError();
     const auto due = began + std::chrono::microseconds(static_cast<int>(kFrameSeconds * 1e6));
     engine::RunIdleWork(due - std::chrono::steady_clock::now());
@@ -177,10 +195,13 @@ void Driver::RunDrawnFrame(double seconds) {
         KeepIfLongest(took);
 }
 
-void Driver::KeepIfLongest(double took) {
+void Driver::CountFrameOfLine() {
     if (std::exchange(m_timedLine, m_progress.line) != m_progress.line)
         m_framesOfLine = 0;
     ++m_framesOfLine;
+}
+
+void Driver::KeepIfLongest(double took) {
     std::array<TimedFrame, 5>& longest = m_progress.longestFrames;
     if (took > longest.back().milliseconds) {
         longest.back() = {took, m_progress.line, m_framesOfLine};

@@ -21,6 +21,12 @@ struct Settings {
     std::filesystem::path screenshotFolder;
     uint64_t seed = 1;
     bool timesFrames = false; // keeps the longest frames of the game's own time
+    // Under callgrind started with --collect-atstart=no, the one frame whose instructions are counted: the script's
+    // line (an index into it) and that line's frame, counted from 1; or, with frame 0, each of the line's frames in a
+    // file of its own; every line's with kEveryLine.
+    static constexpr size_t kEveryLine = SIZE_MAX - 1;
+    size_t collectedLine = SIZE_MAX;
+    int collectedFrame = 0;
 };
 
 // A frame that took long, and the line of the script that ran it.
@@ -110,6 +116,7 @@ private:
     void KeepToRealTime();
     void RunDrawnFrame(double seconds);
     void RunHeadlessFrame(double seconds);
+    void CountFrameOfLine();
     void KeepIfLongest(double milliseconds);
     void RunLine(const std::string& text);
     void OnErrorLogged(std::string_view message);

@@ -91,6 +91,11 @@ int Run(int argc, char** argv) {
     parser.add_flag("--verbose", verbose, "Show the whole log");
     parser.add_flag("--frame-times", settings.timesFrames,
                     "Time each frame of the game, with its draw list, and list the longest with their lines");
+    std::string collected;
+    parser.add_option("--collect-frame", collected,
+                      "Under callgrind --collect-atstart=no, count only one frame, as in tests/play/x.play:4#2: the "
+                      "second frame of that line, the first line of the script at that place; or, without #, each "
+                      "frame of the line in a file of its own; * for every line");
     parser.add_flag("--vocabulary", listsVocabulary, "List what scripts can say");
     CLI11_PARSE(parser, argc, argv);
 
@@ -112,6 +117,15 @@ int Run(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
     const std::vector<Line> script = ReadScript(file);
+    if (!collected.empty()) {
+        const size_t hash = collected.rfind('#');
+        const std::string place = collected.substr(0, hash);
+        const auto line = std::ranges::find(script, place, &Line::place);
+        if (place != "*" && line == script.end())
+            Fail("no line of the script is at {}", place);
+        settings.collectedLine = place == "*" ? Settings::kEveryLine : static_cast<size_t>(line - script.begin());
+        settings.collectedFrame = hash == std::string::npos ? 0 : std::stoi(collected.substr(hash + 1));
+    }
     Progress& progress = MakeSharedProgress();
     progress.size = app::ScreenSize::Parse(size);
     progress.clockTicks = start->UtcDateTime().Ticks();
