@@ -4,6 +4,7 @@
 #include "platform/bridge/platform_sdk_listener.h"
 #include "platform/firebase/firebase_system.h"
 #include "platform/storage/save_utils.h"
+#include "platform/time/timer_system.h"
 #include "social/friends/friends_cloud_functions.h"
 #include "social/friends/friends_system.h"
 #include "support/platform_test.h"
@@ -196,6 +197,47 @@ TEST_F(FriendsModelTest, SocialInitKeepsTheTagAndTheInvitesAndRefusesAnEmptyTag)
     Answer("social-init", Json::Object({{"result", "ok"}, {"data", Json::Object({{"num", 0}, {"tag", ""}})}}));
     EXPECT_THAT(Heard(), ElementsAre("tag AB12CD34"));
     EXPECT_EQ(cloud.lastConfirmInviteRemainSeconds, -1);
+}
+
+// The day of the gifts is the server's, from midnight UTC; until its time is known, no gift can be sent.
+TEST_F(FriendsModelTest, TheDaysGiftsCountFromTheServersMidnightAndNoneGoBeforeItsTimeIsKnown) {
+    const auto stored = [] { return SaveUtils::GetInt("FriendSystem_TotalGiveGiftCountToday", 0); };
+    engine::DeviceClock::Set(engine::DateTimeOffset::Parse("2026-03-04T23:59:00Z"));
+    SaveUtils::SetInt("FriendSystem_TotalGiveGiftCountToday", 2);
+    SaveUtils::SetString("FriendSystem_LastGiveGiftCountSaveDateTime",
+                         std::to_string(engine::DateTime::UtcNow().Ticks()));
+    ASSERT_FALSE(TimerSystem::IsGetServerUtcSuccess());
+    friends.RefreshTodayTotalCanGiveCount();
+    EXPECT_EQ(friends.TotalGiveGiftCountToday, 5);
+    EXPECT_EQ(stored(), 2);
+
+    TimerSystem::InitSystem();
+    ASSERT_TRUE(RunUntil([] { return TimerSystem::IsGetServerUtcSuccess(); }));
+    const engine::DateTime now = TimerSystem::ServerUtcNow().UtcDateTime();
+    ASSERT_EQ(now.Date(), engine::DateTime(2026, 3, 4));
+    struct Case {
+        std::string stamp; // when the count was last started or raised
+        int count;
+    };
+    for (const Case& each :
+         {Case{std::to_string(now.Date().Ticks()), 4},
+          Case{std::to_string((now.Date() - engine::TimeSpan::FromSeconds(1)).Ticks()), 0}, Case{"not a time", 0}}) {
+        SaveUtils::SetInt("FriendSystem_TotalGiveGiftCountToday", 4);
+        SaveUtils::SetString("FriendSystem_LastGiveGiftCountSaveDateTime", each.stamp);
+        friends.RefreshTodayTotalCanGiveCount();
+        EXPECT_EQ(friends.TotalGiveGiftCountToday, each.count) << each.stamp;
+        EXPECT_EQ(stored(), each.count) << each.stamp;
+        EXPECT_EQ(friends.LastGiveGiftCountSaveDateTime.Date(), now.Date()) << each.stamp;
+    }
+
+    // A friend's marker counts from the server's midnight, and not a second before it.
+    FriendsData_Friend::SaveSendGiftToday("f1");
+    EXPECT_TRUE(FriendsData_Friend::HasSendGiftToday("f1"));
+    EXPECT_FALSE(FriendsData_Friend::HasSendGiftToday(""));
+    SaveUtils::SetString("SendGiftKey_f2", std::to_string(now.Date().Ticks()));
+    EXPECT_TRUE(FriendsData_Friend::HasSendGiftToday("f2"));
+    SaveUtils::SetString("SendGiftKey_f2", std::to_string((now.Date() - engine::TimeSpan::FromSeconds(1)).Ticks()));
+    EXPECT_FALSE(FriendsData_Friend::HasSendGiftToday("f2"));
 }
 
 TEST_F(FriendsModelTest, TheInviteLadderPaysAtItsCountsAndShowsTheWayToTheNext) {
