@@ -219,10 +219,13 @@ void Component_ConnectionBar::Describe(Fields& fields) {
     fields.Add("maxAlpha", maxAlpha);
 }
 
+// Hidden from its creation until it is told to connect. A bar in a tab not shown yet comes alive only with the tab,
+// after the panel may have told it so: then it goes on connecting.
 void Component_ConnectionBar::OnCreated() {
     if (!canvasGroup)
         canvasGroup = GetComponent<engine::CanvasGroup>();
-    Object()->SetActive(false);
+    if (!isConnecting)
+        Object()->SetActive(false);
 }
 
 void Component_ConnectionBar::StartConnecting() {
