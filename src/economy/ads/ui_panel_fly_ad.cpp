@@ -8,6 +8,7 @@
 #include "garden/objects/drawn_object.h"
 #include "progress/daily/definition_utils.h"
 #include "services/analytics/econ_types.h"
+#include "services/save/qz_save_load.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_panel_base.h"
@@ -102,28 +103,32 @@ private:
         AdManager::Instance().PlayAd(tag, rewards, bubble, Guard(this, [this] { CompletedAD(); }), false, "", false);
     }
 
-    // The advert was watched to the end; its rewards are given once it has been closed.
+    // The advert was watched to the end: its rewards are given, the watch counted and the bubble taken away now, and
+    // stored together with the board, so that a kill under the advert's card finds all or none of it; the rewards'
+    // panel shows once the card has been closed.
     void CompletedAD() {
-        if (flyADData && currentReward)
-            AdManager::Instance().AfterAdvertClosed(Guard(this, [this] { GiveWatchedReward(); }));
-    }
-
-    void GiveWatchedReward() {
         if (!flyADData || !currentReward)
             return;
-        const bool inEvent = Game::InAnEventArea();
-        UIGlobal::GiveReward_WithTip(Wording::Term("Script/RV_Progess"), *currentReward, EnumEconEarnType::AD_FLY,
-                                     inEvent);
-        FlyADSystem& adverts = FlyADSystem::Instance();
-        if (Game::InAHomeArea())
-            adverts.OnWatchGardenADCB();
-        else if (inEvent)
-            adverts.OnWatchEventLevelADCB();
-        else
-            adverts.OnWatchNormalLevelADCB();
-        if (drawnObject)
-            drawnObject->DestroyDrawnObject(DeathReasonID::Tapped);
-        HideSelf();
+        const Wording tip = Wording::Term("Script/RV_Progess");
+        const std::vector<Shared<RewardItem>> rewards = *currentReward;
+        QzSaveLoad::SaveTogether([&] {
+            const bool inEvent = Game::InAnEventArea();
+            UIGlobal::GiveReward_WithTip(tip, rewards, EnumEconEarnType::AD_FLY, inEvent, false);
+            FlyADSystem& adverts = FlyADSystem::Instance();
+            if (Game::InAHomeArea())
+                adverts.OnWatchGardenADCB();
+            else if (inEvent)
+                adverts.OnWatchEventLevelADCB();
+            else
+                adverts.OnWatchNormalLevelADCB();
+            if (drawnObject)
+                drawnObject->DestroyDrawnObject(DeathReasonID::Tapped);
+        });
+        AdManager::Instance().AfterAdvertClosed([panel = Ref<UIPanel_FlyAD>(this), tip, rewards] {
+            UIGlobal::ShowGivenRewards(tip, rewards);
+            if (panel)
+                panel->HideSelf();
+        });
     }
 
     std::vector<Ref<SceneObject>> itemsArray;

@@ -117,7 +117,13 @@ bool CanTakeRewards() {
     return Game::GameState != GameStateID::LoadingLevel && Game::Instance()->CurrentLevel->LoadComplete;
 }
 
-void ShowRewardsPanel(const RewardPackSystem::Rewards& rewards, int splitNum, std::function<void()> callback) {
+RewardPackItem ItemOf(const RewardPack& pack) {
+    return {pack.Name(), pack.Num, pack.Target(), pack.Source()};
+}
+
+} // namespace
+
+void RewardPackSystem::ShowRewardsPanel(const Rewards& rewards, int splitNum, std::function<void()> callback) {
     AudioManager::Instance()->Play(AudioManager::SFX_VictoryChest_TapCollect);
     VibrateSystem::Haptic(HapticType::LightImpact);
     std::vector<GiftReward> gifts;
@@ -127,12 +133,6 @@ void ShowRewardsPanel(const RewardPackSystem::Rewards& rewards, int splitNum, st
     request->SplitNum = splitNum;
     UISystem::Instance().ShowUI(request);
 }
-
-RewardPackItem ItemOf(const RewardPack& pack) {
-    return {pack.Name(), pack.Num, pack.Target(), pack.Source()};
-}
-
-} // namespace
 
 Task<> RewardPackSystem::GiveReward(Rewards rewards, bool showRewardsPanel, std::string tip, bool isLockCamera,
                                     std::function<void()> callback) {

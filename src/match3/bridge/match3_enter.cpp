@@ -28,6 +28,7 @@
 #include "match3/view/goals/require.h"
 #include "platform/bridge/platform_sdk.h"
 #include "platform/time/timer_system.h"
+#include "services/save/qz_save_load.h"
 #include "settings/audio/audio_manager.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/countdown.h"
@@ -125,15 +126,20 @@ Task<Shared<match3::LevelConfig>> LevelConfigOf(int level) {
     co_return conf;
 }
 
-// The advert's piece is shown as a reward, and once its panel has been seen and closed, the level is entered with it.
+// The advert's piece is given at once, shown as a reward once the advert has been closed, and once its panel has been
+// seen and closed, the level is entered with it.
 Routine EnterWithAdvertPiece(Ref<Match3Enter> panel) {
     co_await WaitSeconds(0.1f);
     const Match3Enter::Props piece = Match3ItemManager::GenOneRandomItem();
-    co_await RewardPackSystem::Instance().GiveReward(
-        RewardPackSystem::Rewards{RewardPackItem(RewardNameOf(piece.at(0)), 1)}, true, {}, false, [panel, piece] {
+    const RewardPackSystem::Rewards rewards{RewardPackItem(RewardNameOf(piece.at(0)), 1)};
+    // Stored with the game as it stands, so that a kill under the advert's card leaves it in the stock.
+    QzSaveLoad::SaveTogether([&] { RewardPackSystem::Instance().GiveReward(rewards, false); });
+    AdManager::Instance().AfterAdvertClosed([panel, piece, rewards] {
+        RewardPackSystem::ShowRewardsPanel(rewards, 0, [panel, piece] {
             if (panel)
                 panel->EnterGameWithInitReplaceItems(piece);
         });
+    });
 }
 
 } // namespace
@@ -392,14 +398,11 @@ void Match3Enter::EnterGameWithInitReplaceItems(Props extra) {
     ExitButton();
 }
 
-// One random piece for an advert, shown once the advert has been closed, which then enters the level with it.
+// One random piece for an advert, which then enters the level with it.
 void Match3Enter::PlayAdvert() {
     if (Match3EnergyManager::Instance().EnergyCount() < 1)
         return;
-    AdManager::Instance().PlayAd(ADTag::ADMatch3, Guard(this, [this] {
-                                     AdManager::Instance().AfterAdvertClosed(
-                                         Guard(this, [this] { StartRoutine(EnterWithAdvertPiece(this)); }));
-                                 }));
+    AdManager::Instance().PlayAd(ADTag::ADMatch3, Guard(this, [this] { StartRoutine(EnterWithAdvertPiece(this)); }));
 }
 
 void Match3Enter::OpenBattlePassPromo() {

@@ -65,7 +65,11 @@ public:
     static void GiveReward_WithTip(const std::string& tipName, const std::string& prefabName, int num,
                                    EnumEconEarnType earnType, bool giveInCurrentLevel = false);
     static void GiveReward_WithTip(const Wording& tipName, const std::vector<Shared<RewardItem>>& rewardItems,
-                                   EnumEconEarnType earnType, bool giveInCurrentLevel = false);
+                                   EnumEconEarnType earnType, bool giveInCurrentLevel = false,
+                                   bool showRewardPanel = true);
+    // The rewards panel of a grant made without it, with its sound: for a grant that is stored at once and shown later.
+    static void ShowGivenRewards(const Wording& tipName, const std::vector<GiftReward>& rewardList);
+    static void ShowGivenRewards(const Wording& tipName, const std::vector<Shared<RewardItem>>& rewardItems);
     // Drops the list's board objects in one orb.
     static Task<> GiveRewardDirectly(std::string tipName, std::vector<GiftReward> rewardList);
     // What waits for the return home, oldest first.

@@ -166,6 +166,13 @@ Task<> ReplayPending() {
     }
 }
 
+std::vector<GiftReward> GiftsOf(const std::vector<Shared<RewardItem>>& rewardItems) {
+    std::vector<GiftReward> rewards;
+    for (const Shared<RewardItem>& item : rewardItems)
+        rewards.push_back({item->prefabName, item->num});
+    return rewards;
+}
+
 } // namespace
 
 void UIGlobal::GiveReward_WithTip(const Wording& tipName, const std::vector<GiftReward>& rewardList,
@@ -183,10 +190,19 @@ void UIGlobal::GiveReward_WithTip(const Wording& tipName, const std::vector<Gift
         else
             AppendPending({objects, tipName.Text()});
     }
-    if (showRewardPanel && AudioManager::Exists()) {
-        AudioManager::Instance()->Play(AudioManager::SFX_VictoryChest_TapCollect);
-        UISystem::Instance().ShowUI(MakeShared<UIPanelData_RewardsPanel>(0, rewardList, UIShowLayer::Popup, tipName));
-    }
+    if (showRewardPanel)
+        ShowGivenRewards(tipName, rewardList);
+}
+
+void UIGlobal::ShowGivenRewards(const Wording& tipName, const std::vector<GiftReward>& rewardList) {
+    if (rewardList.empty() || !AudioManager::Exists())
+        return;
+    AudioManager::Instance()->Play(AudioManager::SFX_VictoryChest_TapCollect);
+    UISystem::Instance().ShowUI(MakeShared<UIPanelData_RewardsPanel>(0, rewardList, UIShowLayer::Popup, tipName));
+}
+
+void UIGlobal::ShowGivenRewards(const Wording& tipName, const std::vector<Shared<RewardItem>>& rewardItems) {
+    ShowGivenRewards(tipName, GiftsOf(rewardItems));
 }
 
 void UIGlobal::GiveReward_WithTip(const std::string& tipName, const std::string& prefabName, int num,
@@ -195,11 +211,8 @@ void UIGlobal::GiveReward_WithTip(const std::string& tipName, const std::string&
 }
 
 void UIGlobal::GiveReward_WithTip(const Wording& tipName, const std::vector<Shared<RewardItem>>& rewardItems,
-                                  EnumEconEarnType earnType, bool giveInCurrentLevel) {
-    std::vector<GiftReward> rewards;
-    for (const Shared<RewardItem>& item : rewardItems)
-        rewards.push_back({item->prefabName, item->num});
-    GiveReward_WithTip(tipName, rewards, earnType, giveInCurrentLevel);
+                                  EnumEconEarnType earnType, bool giveInCurrentLevel, bool showRewardPanel) {
+    GiveReward_WithTip(tipName, GiftsOf(rewardItems), earnType, giveInCurrentLevel, showRewardPanel);
 }
 
 Task<> UIGlobal::GiveRewardDirectly(std::string tipName, std::vector<GiftReward> rewardList) {
