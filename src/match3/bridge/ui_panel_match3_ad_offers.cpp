@@ -117,19 +117,28 @@ void UIPanel_Match3_ExtraMove::Click() {
     AdManager::Instance().PlayAd(ADTag::ADMatch3, Guard(this, [this] { OnWatched(); }));
 }
 
+// The moves, and the brush that may come with them, are given as soon as the advert has been watched; the new count
+// shows, and play resumes, once it has been closed.
 void UIPanel_Match3_ExtraMove::OnWatched() {
     const Ref<LevelController> controller = LevelController::Current();
     if (!controller)
         return;
     controller->AddMoves(kMoves);
+    const bool brush = Globals::RandomInt(1, 99) <= kBrushChanceIn99;
+    if (brush)
+        Match3ItemManager::Instance().AddItem(PropsType::Brush, 1);
+    AdManager::Instance().AfterAdvertClosed(Guard(this, [this, brush] { ShowWatched(brush); }));
+}
+
+void UIPanel_Match3_ExtraMove::ShowWatched(bool brush) {
+    const Ref<LevelController> controller = LevelController::Current();
+    if (!controller)
+        return;
     controller->topBar->movesPanel->SetMoves(controller->Level->Moves());
     UISystem::Instance().HideUI(Ref<UIBase>(this));
     controller->LevelDoStart();
-    if (Globals::RandomInt(1, 99) <= kBrushChanceIn99) {
-        Match3ItemManager::Instance().AddItem(PropsType::Brush, 1);
-        if (const Ref<LevelBottomBar> bar = LevelBottomBar::Current())
-            bar->Init();
-    }
+    if (const Ref<LevelBottomBar> bar = LevelBottomBar::Current(); brush && bar)
+        bar->Init();
 }
 
 // --- The out-of-moves notice ---

@@ -37,6 +37,7 @@ public:
 
 private:
     void OnWatched();
+    void ShowWatched(bool brush);
 
     AdvertOfferTexts texts;
     Ref<engine::Text> cardText_left1, cardText_left2, cardText_left3;

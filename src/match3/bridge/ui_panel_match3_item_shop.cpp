@@ -221,8 +221,10 @@ void Panel::OnAdvert() {
     if (m_giving || IsHiding)
         return;
     AdManager::Instance().PlayAd(ADTag::ADMatch3, Guard(this, [this] {
-                                     if (!std::exchange(m_giving, true))
-                                         AddExtraMoves(2);
+                                     if (std::exchange(m_giving, true))
+                                         return;
+                                     GiveExtraMoves(2);
+                                     AdManager::Instance().AfterAdvertClosed(Guard(this, [this] { ShowExtraMoves(); }));
                                  }));
 }
 
@@ -314,20 +316,25 @@ Task<> Panel::GiveFailShopRewards() {
         UISystem::Instance().HideUI(Ref<UIBase>(this));
 }
 
-Task<> Panel::AddExtraMoves(int moves) {
-    const Ref<LevelController> controller = LevelController::Current();
-    if (!controller)
+// The advert's moves are the level's as soon as it has been watched; they are shown once it has been closed.
+void Panel::GiveExtraMoves(int moves) {
+    if (const Ref<LevelController> controller = LevelController::Current()) {
+        controller->AddMoves(moves);
+        controller->AddClockCountUp(moves);
+        ++controller->buyItemFailShopCountInCurrent;
+    }
+}
+
+Task<> Panel::ShowExtraMoves() {
+    if (!LevelController::Current())
         co_return;
-    controller->AddMoves(moves);
-    controller->AddClockCountUp(moves);
     const Ref<SceneObject> card = LiftCard(0);
     StartRoutine(HideTween_FullUI());
     co_await WaitSeconds(kBeforeResumeSeconds);
 
-    if (const Ref<LevelController> level = LevelController::Current()) {
+    if (LevelController::Current()) {
         RefreshBoosterBar();
         ShowMovesFrom(card);
-        ++level->buyItemFailShopCountInCurrent;
     }
     co_await WaitSeconds(kBeforeHideSeconds);
     if (card)

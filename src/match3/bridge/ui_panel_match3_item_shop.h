@@ -29,7 +29,8 @@ private:
     void OnAdvert();
     Task<> GiveRewards();
     Task<> GiveFailShopRewards();
-    Task<> AddExtraMoves(int moves);
+    void GiveExtraMoves(int moves);
+    Task<> ShowExtraMoves();
     // A copy of a card, on the top layer where it stands, that grows as it leaves the panel.
     Ref<SceneObject> LiftCard(size_t slot) const;
     // Plays on with the new count, flown from the card.
