@@ -205,18 +205,31 @@ void Card::ClickWatchAD() {
     });
 }
 
+// The chest is given as soon as the third advert has been watched; what the card says of it, and its new look, show
+// once the advert has been closed.
 Task<> Card::TryGiveRewardOrRefresh() {
+    std::string said;
     if (todayWatchTimes < oneDayWatchADTimes) {
-        Tell(ScriptLocalization::Get("Script/RV_ChestRoom_Continue"));
+        said = "Script/RV_ChestRoom_Continue";
     } else if (todayPrefabName.empty()) {
         Log::Error("prefabName is null");
     } else {
-        co_await UIGlobal::GiveRewardInGarden_ByNameCount(todayPrefabName, 1, EnumEconEarnType::AD_ITEM, false);
-        Tell(ScriptLocalization::Get("Script/RV_ChestRoom_Claimed"));
-        todayIsCollected = true;
-        SaveData();
+        // The chest and the day's claim are stored together, so that a kill under the advert's card finds both or
+        // neither.
+        QzSaveLoad::SaveTogether([] {
+            UIGlobal::GiveRewardInGardenNow(todayPrefabName, 1, EnumEconEarnType::AD_ITEM, false);
+            todayIsCollected = true;
+            SaveData();
+        });
+        said = "Script/RV_ChestRoom_Claimed";
     }
-    RefreshADCardState();
+    AdManager::Instance().AfterAdvertClosed([card = Ref<Card>(this), said] {
+        if (!said.empty())
+            Tell(ScriptLocalization::Get(said));
+        if (card)
+            card->RefreshADCardState();
+    });
+    co_return;
 }
 
 void Card::ClickDrawnObject() {

@@ -253,7 +253,9 @@ void Card::ClickADBtn() {
         Wording::Term("Script/RV_EventChestSpeed_GetDialog_Body"), ADTag::ChestRoom, false, kAdKey, true,
         [chest] {
             VictoryChestManager::SpeedUpByAnHour(chest);
-            Toast::Instance().ShowTip("-1" + ScriptLocalization::Get("UI/Time/Hour"), InfoTextColorID::Blue);
+            AdManager::Instance().AfterAdvertClosed([] {
+                Toast::Instance().ShowTip("-1" + ScriptLocalization::Get("UI/Time/Hour"), InfoTextColorID::Blue);
+            });
         },
         nullptr));
 }

@@ -37,9 +37,10 @@ void WakeSleeperForAdvert() {
         Component_SleepingBar::WakeOneSleeper(home);
 }
 
+// The energy is the player's as soon as the advert has been watched; it flies to its counter once it has been closed.
 void GiveEnergyForAdvert() {
     Currencies::Credit(CurrencyID::Energy, 1, "ad_energy");
-    EffectManager::CreateMainFaceFlyingEffect(CurrencyID::Energy);
+    AdManager::Instance().AfterAdvertClosed([] { EffectManager::CreateMainFaceFlyingEffect(CurrencyID::Energy); });
 }
 
 } // namespace

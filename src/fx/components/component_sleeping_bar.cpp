@@ -36,13 +36,15 @@ void Component_SleepingBar::OnRewardedButtonClicked() {
     if (!showingForHome || !AdManager::Instance().CanShowAD_Normal())
         return HideRewardedVideoButton();
     const Wording title = Wording::Term("Script/RV_Wake_GetDialog_Header");
-    // The bar may be gone by the end of the advert.
+    // The bar may be gone by the end of the advert. The elf wakes as soon as it has been watched; the news shows once
+    // it has been closed.
     const auto reward = [home = showingForHome, title] {
         UISystem::Instance().CloseAllUI();
         if (!home)
             return;
         WakeOneSleeper(home);
-        Toast::Instance().ShowTip(title.Text(), InfoTextColorID::Green);
+        AdManager::Instance().AfterAdvertClosed(
+            [title] { Toast::Instance().ShowTip(title.Text(), InfoTextColorID::Green); });
     };
     UISystem::Instance().ShowUI(MakeShared<UIPanelData_AD>(title, Wording::Term("SceneUI/AD/AwakeElf/Desc"),
                                                            ADTag::WakeUpElf, false, "", false, reward, UIAction()));
