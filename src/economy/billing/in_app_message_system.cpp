@@ -115,11 +115,12 @@ bool InAppMessageSystem::BelongsHere(const Qelm::InAppMessage::InAppMessagePackD
 
 // --- Delivery ---
 
-void InAppMessageSystem::GiveInAppMessageReward(const std::vector<GiftReward>& rewards, float cost) {
+void InAppMessageSystem::GiveInAppMessageReward(const std::vector<GiftReward>& rewards, float cost,
+                                                bool showRewardPanel) {
     if (rewards.empty())
         return;
     const bool intoLevel = CurrentPackData && CurrentPackData->packArea == "event" && Game::InAnEventArea();
-    UIGlobal::GiveReward_WithTip("", rewards, EnumEconEarnType::INAPPMESSAGE, intoLevel, true);
+    UIGlobal::GiveReward_WithTip("", rewards, EnumEconEarnType::INAPPMESSAGE, intoLevel, showRewardPanel);
     if (CurrentPackData) {
         const float paid = CurrentPackData->packType == InAppMessagePackType::Pay ? cost : 0.0f;
         SetPackCollect(CurrentPackData->id, paid, true);

@@ -24,8 +24,9 @@ public:
     // any other at home.
     static bool BelongsHere(const Qelm::InAppMessage::InAppMessagePackData& pack);
 
-    // Delivery of a bought message pack ("iam_" save ids); `cost` in US dollars.
-    void GiveInAppMessageReward(const std::vector<GiftReward>& rewards, float cost);
+    // Delivery of a bought message pack ("iam_" save ids); `cost` in US dollars. Without `showRewardPanel` the caller
+    // shows what was given.
+    void GiveInAppMessageReward(const std::vector<GiftReward>& rewards, float cost, bool showRewardPanel = true);
     // Delivery of a pushed pack ("IAM_PushUIPack_" save ids); `payID` is not used.
     void PushPack_PaySuccessCB(const std::vector<GiftReward>& rewards, const std::string& saveID,
                                const std::string& payID, float cost);

@@ -9,6 +9,7 @@
 #include "platform/time/timer_system.h"
 #include "services/save/qz_save_load.h"
 #include "ui/framework/countdown.h"
+#include "ui/framework/ui_global.h"
 #include "ui/hud/hud_parts.h"
 #include "ui/rewards/reward_cells.h"
 
@@ -145,7 +146,7 @@ void UIPanel_PushOffer::OnTake() {
         });
     }
     case InAppMessagePackType::AD:
-        AdManager::Instance().PlayAd(ADTag::InAppMessage, Guard(this, [this] { Grant(); }));
+        AdManager::Instance().PlayAd(ADTag::InAppMessage, Guard(this, [this] { GrantForAdvert(); }));
         return;
     case InAppMessagePackType::Pay: {
         // Its delivery grants the rewards and ends the offer.
@@ -156,6 +157,19 @@ void UIPanel_PushOffer::OnTake() {
     }
     default: return Grant();
     }
+}
+
+// The rewards are the player's as soon as the advert has been watched; their panel shows, and the offer goes, once it
+// has been closed.
+void UIPanel_PushOffer::GrantForAdvert() {
+    if (!std::exchange(onOffer, false))
+        return;
+    InAppMessageSystem::Instance().GiveInAppMessageReward(gifts, 0, false);
+    AdManager::Instance().AfterAdvertClosed([panel = Ref<UIPanel_PushOffer>(this), given = gifts] {
+        UIGlobal::ShowGivenRewards(Wording(), given);
+        if (panel)
+            panel->HideSelf();
+    });
 }
 
 void UIPanel_PushOffer::Grant() {

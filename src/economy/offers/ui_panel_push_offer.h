@@ -35,6 +35,7 @@ private:
     void ShowPrice();
     // Grants the rewards, while the offer is still the one on offer.
     void Grant();
+    void GrantForAdvert();
 
     Ref<engine::Text> t_Title, t_Body, t_CountDown, t_Take;
     Ref<engine::Button> btn_Close, btn_Take;
