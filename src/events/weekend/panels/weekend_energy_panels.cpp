@@ -62,9 +62,11 @@ void UIPanel_Weekend_EnergyShop::OnInitUI() {
     UIPanelBase::OnInitUI();
     btn_Close->Clicked.Subscribe(this, &UIPanel_Weekend_EnergyShop::HideSelf);
     btn_buy.at(0)->Clicked.Subscribe(this, [this] {
+        // The energy is the player's as soon as the advert has been watched; it flies once the advert has been closed.
         AdManager::Instance().PlayAd(ADTag::WeekendEnergy, Guard(this, [this] {
                                          Weekend::Instance().AddEnergy(kAdvertEnergy);
-                                         FlyEnergy(At(flySource_energy, 0), kAdvertEnergy);
+                                         AdManager::Instance().AfterAdvertClosed(Guard(
+                                             this, [this] { FlyEnergy(At(flySource_energy, 0), kAdvertEnergy); }));
                                      }));
     });
     btn_buy.at(1)->Clicked.Subscribe(this, [this] { BuyWith(&Weekend::TryBuyEnergy50, At(flySource_energy, 1)); });
