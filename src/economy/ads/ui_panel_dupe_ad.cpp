@@ -74,9 +74,15 @@ public:
             return;
         if (++glassCase->dupeADCount < matchObjectDefinition->GetDupeADNumber())
             return Refresh();
-        // Settling opens the case, gives it the copy and stops its timer.
-        QzProgressionDupeController::SettlePurchase(std::exchange(glassCase, nullptr));
-        CloseBtnClick();
+        // Opening the case gives it the copy and stops its timer, as soon as the last advert has been watched; its
+        // cracks show, and the panel goes, once the advert has been closed.
+        const Ref<DrawnObject> opened = QzProgressionDupeController::OpenCase(std::exchange(glassCase, nullptr));
+        AdManager::Instance().AfterAdvertClosed([panel = Ref<UIPanel_DupeAD>(this), opened] {
+            if (opened)
+                QzProgressionDupeController::OnProgressionDupeCasePurchasedCreation(opened);
+            if (panel)
+                panel->CloseBtnClick();
+        });
     }
 
     void CloseBtnClick() { HideSelf(); }

@@ -193,6 +193,10 @@ void Dupes::CustomCall_ProgressionDupeDialogOpen(Case drawnObject) {
 }
 
 Task<> Dupes::SettlePurchase(Ref<DrawnObject> obj) {
+    co_await OnProgressionDupeCasePurchasedCreation(OpenCase(obj));
+}
+
+Ref<DrawnObject> Dupes::OpenCase(Ref<DrawnObject> obj) {
     const std::string id = GetDupeId(obj);
     const Shared<MatchObjectDefinition> item = MatchObjectDefinition::GetDefinition(GetLoot(obj));
     ShopSaveManager::PurchasedProgressionDupe(id);
@@ -202,7 +206,7 @@ Task<> Dupes::SettlePurchase(Ref<DrawnObject> obj) {
     bought->UpdateZ(true);
     bought->CustomLootBundle()->AddLoot(item->PrefabName);
     StopTimer(id);
-    co_await OnProgressionDupeCasePurchasedCreation(bought);
+    return bought;
 }
 
 Task<> Dupes::OnProgressionDupeCasePurchasedCreation(Ref<DrawnObject> obj) {

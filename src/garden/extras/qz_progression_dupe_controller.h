@@ -30,6 +30,9 @@ public:
     static Task<> OnProgressionDupeCaseCreation(Ref<DrawnObject> obj);
     // Puts a bought case in the place of one that has been paid for.
     static Task<> SettlePurchase(Ref<DrawnObject> obj);
+    // The same without its cracks and the icon of what it holds, which OnProgressionDupeCasePurchasedCreation shows;
+    // returns the bought case.
+    static Ref<DrawnObject> OpenCase(Ref<DrawnObject> obj);
     static Task<> OnProgressionDupeCasePurchasedCreation(Ref<DrawnObject> obj);
     static Task<> CreateDupeIcon(Ref<DrawnObject> jar);
 
