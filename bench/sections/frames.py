@@ -4,8 +4,8 @@ Times are the game's own, measured by the play-test driver, which runs without a
 list but not the rasteriser. A launch runs its fades at full speed, so its time is what lies beyond them. The garden
 drawn whole is drawn for real, into a window that nobody sees, by the game and by a bare GL loop in turn: the ratio
 held to 1.03 is the game's whole frame, its draw list recorded and drawn, over the bare loop's drawing of the same
-quads; the rows below it only tell where the time goes. Memory is measured with such a window open, and so is the
-empty window that it is measured against.
+picture from the same quads; the rows below it only tell where the time goes. Memory is measured with such a window
+open, and so is the empty window that it is measured against.
 """
 
 import json
@@ -209,17 +209,19 @@ def rows(results):
             out.append(row("that garden drawn whole: draw calls", f"{d['draw_calls']} for {d['quads']} quads",
                            "at most 40", d["draw_calls"] <= 40))
             out.append(row("  the game's frame: its draw list recorded and drawn", f"{d['game_ms']:.1f} ms", "", True))
-            out.append(row("  a bare GL loop drawing the same quads", f"{d['bare_ms']:.1f} ms", "", True))
+            out.append(row("  a bare GL loop drawing the same picture", f"{d['bare_ms']:.1f} ms", "", True))
+            out.append(row("    the same picture, byte for byte", "yes" if d["same_picture"] else "no", "yes",
+                           d["same_picture"]))
             out.append(row("  held to 1.03: the game's frame over the bare loop", f"{d['ratio']:.2f} x",
                            "at most 1.03 x", d["ratio"] <= 1.03))
             out.append(row("    beside it, in processor time", f"{d['processor_ratio']:.2f} x", "", True))
+            out.append(row("    over the former loop: the card's sizes, plain letters", f"{d['former_ratio']:.2f} x", "",
+                           True))
+            out.append(row("      in processor time", f"{d['processor_former_ratio']:.2f} x", "", True))
             out.append(row("  recording the draw list alone", f"{d['draw_list_ms']:.2f} ms", "", True))
             out.append(row("  the list drawn again, without recording it", f"{d['gl_ms']:.1f} ms", "", True))
             out.append(row("    over the bare loop", f"{d['gl_ratio']:.2f} x", "", True))
             out.append(row("    in processor time", f"{d['processor_gl_ratio']:.2f} x", "", True))
-            out.append(row("    over a bare loop drawing from the list's sizes", f"{d['same_sizes_gl_ratio']:.2f} x", "",
-                           True))
-            out.append(row("      in processor time", f"{d['processor_same_sizes_gl_ratio']:.2f} x", "", True))
         saving = [item for item in full if item.get("case") == "saving"]
         if saving:
             s = saving[0]

@@ -9,16 +9,21 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
 #include <chrono>
 #include <ctime>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace playtest {
 namespace {
 
-// The loop's shaders: every quad a plain textured one, the letters' distance fields too, which the game works its
-// letters out of, so that the loop is, if anything, a shade cheaper than the game's own drawing. The card picks the
-// size of each picture to draw from, as a plain loop leaves it to; or, to tell that apart from the rest, each takes
-// the size that the list picked, which keeps pictures crisper and reads larger ones.
+// The loop's shaders. Drawing the game's picture, each quad takes the size of its picture that the list picked, or
+// leaves the choice to the card where the list says so, and letters are drawn from their distance fields as the game
+// draws them; with nothing else, that is what any program must do to draw the same picture. The loop as it was before,
+// kept to be shown beside it, leaves every size to the card, which reads smaller ones, and draws letters as plain
+// pictures.
 constexpr const char* kVertexShader = R"(
 uniform mat3 u_worldToClip;
 layout(location = 0) in vec4 a_place;
@@ -26,26 +31,34 @@ layout(location = 1) in vec4 a_color;
 layout(location = 2) in vec4 a_source;
 out vec2 v_texel;
 out vec4 v_color;
-flat out vec2 v_source; // page and size
+flat out vec4 v_source; // page, size, edge, softness
 void main() {
     gl_Position = vec4((u_worldToClip * vec3(a_place.xy, 1.0)).xy, 0.0, 1.0);
     v_texel = a_place.zw;
     v_color = a_color;
-    v_source = a_source.xw;
+    v_source = vec4(a_source.xw, a_source.yz / 255.0);
 })";
 
 constexpr const char* kFragmentShader = R"(
-precision mediump float;
 uniform highp sampler2DArray u_image;
 in vec2 v_texel;
 in vec4 v_color;
-flat in vec2 v_source;
+flat in vec4 v_source;
 out vec4 color;
 void main() {
-#ifdef LISTS_SIZES
-    color = textureLod(u_image, vec3(v_texel, v_source.x), v_source.y) * v_color;
-#else
+#if defined(FORMER)
     color = texture(u_image, vec3(v_texel, v_source.x)) * v_color;
+#else
+#if defined(LEVELS_BY_CARD)
+    vec4 texel = texture(u_image, vec3(v_texel, v_source.x), -0.4);
+#else
+    vec4 texel = textureLod(u_image, vec3(v_texel, v_source.x), v_source.y);
+#endif
+#if defined(LETTERS)
+    float blur = max(max(fwidth(texel.a) * 0.7, v_source.w), 0.001);
+    if (v_source.z > 0.0) texel = vec4(smoothstep(v_source.z - blur, v_source.z + blur, texel.a));
+#endif
+    color = texel * v_color;
 #endif
 })";
 
@@ -81,25 +94,24 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-// What any program that draws textured quads must do each frame: send them, and draw each run of one texture.
+// What any program that draws the game's textured quads must do each frame: send them, and draw each run of one
+// texture with the shader that its quads need, changing only what differs from the run before.
 class BareLoop {
 public:
-    explicit BareLoop(bool listsSizes = false) : m_program(glCreateProgram()) {
-        for (const auto& [kind, source] :
-             {std::pair(GL_VERTEX_SHADER, kVertexShader), {GL_FRAGMENT_SHADER, kFragmentShader}}) {
-            const GLuint shader = glCreateShader(kind);
-            const char* sources[] = {"#version 300 es\n", listsSizes ? "#define LISTS_SIZES\n" : "", source};
-            glShaderSource(shader, 3, sources, nullptr);
-            glCompileShader(shader);
-            glAttachShader(m_program, shader);
-            glDeleteShader(shader);
+    enum class Kind { SamePicture, Former };
+
+    explicit BareLoop(Kind kind) : m_kind(kind) {
+        for (unsigned program = 0; program < kPrograms; ++program) {
+            if (kind == Kind::Former && program > 0)
+                break;
+            std::string defines = kind == Kind::Former ? "#define FORMER\n" : "";
+            if ((program & kLetters) != 0)
+                defines += "#define LETTERS\n";
+            if ((program & kLevelsByCard) != 0)
+                defines += "#define LEVELS_BY_CARD\n";
+            m_programs[program] = Link(defines);
+            m_toClip[program] = glGetUniformLocation(m_programs[program], "u_worldToClip");
         }
-        glLinkProgram(m_program);
-        GLint linked = GL_FALSE;
-        glGetProgramiv(m_program, GL_LINK_STATUS, &linked);
-        if (linked == GL_FALSE)
-            Fail("the bare loop's shaders do not link");
-        m_toClip = glGetUniformLocation(m_program, "u_worldToClip");
 
         glGenVertexArrays(1, &m_vertexArray);
         glBindVertexArray(m_vertexArray);
@@ -120,11 +132,26 @@ public:
     ~BareLoop() {
         glDeleteBuffers(2, m_buffers);
         glDeleteVertexArrays(1, &m_vertexArray);
-        glDeleteProgram(m_program);
+        for (const GLuint program : m_programs)
+            glDeleteProgram(program);
+    }
+
+    // Fails on a list that holds what the loop does not draw, which the game's picture would then show and the loop's
+    // not: colour changes, cuts, stencils, masks, clipping or passes over a camera's image.
+    static void CheckDrawable(const engine::DrawList& list) {
+        for (const engine::DrawList::View& view : list.Views()) {
+            if (!view.imagePasses.empty())
+                Fail("the bare loop does not process a camera's image, as the list asks");
+            for (const engine::DrawList::Command& command : view.commands) {
+                const engine::DrawList::State& state = command.state;
+                if (command.hasColorMixes || state.stencil != engine::Stencil{} || state.maskDepth != 0 ||
+                    state.maskStep != engine::DrawList::MaskStep::None || state.clipped || state.circle.z > 0)
+                    Fail("the bare loop draws plain pictures and letters alone, where the list has more");
+            }
+        }
     }
 
     void Draw(const engine::DrawList& list, const engine::GlRenderer& textures) const {
-        glUseProgram(m_program);
         glBindVertexArray(m_vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, m_buffers[0]);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size_bytes()), list.Vertices().data(),
@@ -134,15 +161,33 @@ public:
         glViewport(0, 0, engine::Screen::Width(), engine::Screen::Height());
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
         const Vector2 size = engine::Screen::Size();
+        GLuint used = 0;
+        GLuint bound = 0;
+        bool first = true;
         for (const engine::DrawList::View& view : list.Views()) {
+            if (first || view.background) {
+                const engine::Color clear = view.background.value_or(engine::Color{0, 0, 0, 1});
+                glClearColor(clear.r, clear.g, clear.b, 1);
+                glClear(GL_COLOR_BUFFER_BIT);
+                first = false;
+            }
             const engine::Affine m = engine::Affine{2 / size.x, 0, 0, 2 / size.y, -1, -1} * view.worldToScreen;
             const GLfloat worldToClip[] = {m.xx, m.xy, 0, m.yx, m.yy, 0, m.x, m.y, 1};
-            glUniformMatrix3fv(m_toClip, 1, GL_FALSE, worldToClip);
+            unsigned placed = 0; // the programs that have this view's matrix
             for (const engine::DrawList::Command& command : view.commands) {
-                glBindTexture(GL_TEXTURE_2D_ARRAY, textures.SheetTexture(command.state.sheet));
+                const unsigned program = m_kind == Kind::Former ? 0U
+                                                                : (command.hasDistanceFields ? kLetters : 0U) |
+                                                                      (command.levelsByCard ? kLevelsByCard : 0U);
+                if (std::exchange(used, m_programs[program]) != m_programs[program])
+                    glUseProgram(m_programs[program]);
+                if ((placed & 1U << program) == 0) {
+                    glUniformMatrix3fv(m_toClip[program], 1, GL_FALSE, worldToClip);
+                    placed |= 1U << program;
+                }
+                const GLuint texture = textures.SheetTexture(command.state.sheet);
+                if (std::exchange(bound, texture) != texture)
+                    glBindTexture(GL_TEXTURE_2D_ARRAY, texture);
                 glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
                                reinterpret_cast<const void*>(command.firstIndex * sizeof(std::uint32_t)));
             }
@@ -150,11 +195,42 @@ public:
     }
 
 private:
-    GLuint m_program;
-    GLint m_toClip = -1;
+    static constexpr unsigned kLetters = 1;
+    static constexpr unsigned kLevelsByCard = 2;
+    static constexpr unsigned kPrograms = 4;
+
+    static GLuint Link(const std::string& defines) {
+        const GLuint program = glCreateProgram();
+        for (const auto& [kind, source] :
+             {std::pair(GL_VERTEX_SHADER, kVertexShader), {GL_FRAGMENT_SHADER, kFragmentShader}}) {
+            const GLuint shader = glCreateShader(kind);
+            const char* sources[] = {"#version 300 es\nprecision highp float;\n", defines.c_str(), source};
+            glShaderSource(shader, 3, sources, nullptr);
+            glCompileShader(shader);
+            glAttachShader(program, shader);
+            glDeleteShader(shader);
+        }
+        glLinkProgram(program);
+        GLint linked = GL_FALSE;
+        glGetProgramiv(program, GL_LINK_STATUS, &linked);
+        if (linked == GL_FALSE)
+            Fail("the bare loop's shaders do not link");
+        return program;
+    }
+
+    Kind m_kind;
+    std::array<GLuint, kPrograms> m_programs{};
+    std::array<GLint, kPrograms> m_toClip{};
     GLuint m_vertexArray = 0;
     GLuint m_buffers[2] = {};
 };
+
+// The picture in the framebuffer, as it stands.
+std::vector<std::uint8_t> ReadPicture() {
+    std::vector<std::uint8_t> pixels(4 * static_cast<std::size_t>(engine::Screen::Width() * engine::Screen::Height()));
+    glReadPixels(0, 0, engine::Screen::Width(), engine::Screen::Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
 
 const Arrangement kWindow("window",
                           "Opens a window that nobody sees and draws into it, as the game does with a display",
@@ -167,26 +243,30 @@ const Arrangement kWindow("window",
 const Arrangement kTimeDrawing(
     "time-drawing FRAMES",
     "Prints how long drawing what the cameras see takes: the game's frame as it is drawn, its draw list recorded and "
-    "played, against a bare loop that draws the same quads with the same pictures, frame about; `ratio`, the one "
-    "to judge the game by, is the first over the second; `same_sizes` are the list played again over such a loop that "
-    "draws each shape from the size of its picture that the list picked",
+    "played, against a bare loop that draws the same quads from the same pictures and sizes, frame about; `ratio`, the "
+    "one to judge the game by, is the first over the second, and `same_picture` says whether the two pictures are the "
+    "same byte for byte. `former` are the game's frame over the bare loop as it was, which let the card pick the sizes "
+    "and drew letters as plain pictures",
     [](Driver& driver, Words& words) {
         const int frames = words.Int();
         engine::GlRenderer& renderer = driver.Window().Renderer();
         renderer.RenderFrame(); // sends the pictures
         glFinish();
-        const BareLoop bare;
-        const BareLoop listsSizes(true);
+        BareLoop::CheckDrawable(renderer.LastList());
+        const BareLoop bare(BareLoop::Kind::SamePicture);
+        const BareLoop former(BareLoop::Kind::Former);
+        bare.Draw(renderer.LastList(), renderer);
+        const bool samePicture = ReadPicture() == (renderer.Play(renderer.LastList()), ReadPicture());
         std::vector<double> game;
         std::vector<double> plain;
         std::vector<double> ratios; // of neighbouring frames, which a busy machine slows alike
         std::vector<double> processorRatios;
+        std::vector<double> formerRatios;
+        std::vector<double> processorFormerRatios;
         std::vector<double> listing;
         std::vector<double> sending; // the same list played again: what the game's own shaders and states cost
         std::vector<double> sendingRatios;
         std::vector<double> processorSendingRatios;
-        std::vector<double> sameSizesRatios;
-        std::vector<double> processorSameSizesRatios;
         engine::DrawList list;
         // The game's frame follows the last round's drawing, as a frame follows the one before. Nothing records the
         // list just before it, which would read what its own recording reads into the cache.
@@ -194,17 +274,16 @@ const Arrangement kTimeDrawing(
             const Took ours = Time([&] { renderer.RenderFrame(); });
             const Took theirs = Time([&] { bare.Draw(renderer.LastList(), renderer); });
             const Took again = Time([&] { renderer.Play(renderer.LastList()); });
+            const Took before = Time([&] { former.Draw(renderer.LastList(), renderer); });
             game.push_back(ours.wall);
             plain.push_back(theirs.wall);
             ratios.push_back(ours.wall / theirs.wall);
             processorRatios.push_back(ours.processor / theirs.processor);
+            formerRatios.push_back(ours.wall / before.wall);
+            processorFormerRatios.push_back(ours.processor / before.processor);
             sending.push_back(again.wall);
             sendingRatios.push_back(again.wall / theirs.wall);
             processorSendingRatios.push_back(again.processor / theirs.processor);
-            const Took sameSizes = Time([&] { listsSizes.Draw(renderer.LastList(), renderer); });
-            const Took replayed = Time([&] { renderer.Play(renderer.LastList()); });
-            sameSizesRatios.push_back(replayed.wall / sameSizes.wall);
-            processorSameSizesRatios.push_back(replayed.processor / sameSizes.processor);
         }
         // The recording alone, each after a frame's drawing as in the game's frame.
         for (int frame = 0; frame < frames; ++frame) {
@@ -219,12 +298,13 @@ const Arrangement kTimeDrawing(
                                                  {"bare_ms", Median(plain)},
                                                  {"ratio", Median(ratios)},
                                                  {"processor_ratio", Median(processorRatios)},
+                                                 {"same_picture", samePicture},
+                                                 {"former_ratio", Median(formerRatios)},
+                                                 {"processor_former_ratio", Median(processorFormerRatios)},
                                                  {"draw_list_ms", Median(listing)},
                                                  {"gl_ms", Median(sending)},
                                                  {"gl_ratio", Median(sendingRatios)},
                                                  {"processor_gl_ratio", Median(processorSendingRatios)},
-                                                 {"same_sizes_gl_ratio", Median(sameSizesRatios)},
-                                                 {"processor_same_sizes_gl_ratio", Median(processorSameSizesRatios)},
                                                  {"draw_calls", renderer.LastDrawCalls()},
                                                  {"quads", static_cast<int>(list.Indices().size() / 6)}})
                                        .Dump());
