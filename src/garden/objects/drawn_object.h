@@ -897,4 +897,6 @@ private:
     bool isHaveCellEmpty = false;
     bool isInHigherOrder = false;
     float _lastDragTime = 0;
+    // Pushed aside into a new footprint: its partners are sought again when it lands there.
+    bool m_displaced = false;
 };

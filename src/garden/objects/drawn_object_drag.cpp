@@ -23,6 +23,7 @@ constexpr int kFallBackRadius = 2;
 } // namespace
 
 void DrawnObject::StartingDrag() {
+    m_displaced = false;
     RecordDragOrigin();
     VibrateSystem::PlaySoft();
 }

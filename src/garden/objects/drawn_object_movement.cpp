@@ -116,9 +116,9 @@ void DrawnObject::SettleInFootprint() {
     const Ref<Cell> anchor = m_metaCell ? m_metaCell->Anchor() : nullptr;
     if (anchor && anchor->IsKeyhole)
         CloudDungeon::UnlockCloudDungeon(anchor->KeyedFogGroupId);
-    // The partners were sought when the place was taken, and the neighbours may have changed on the way: a piece
-    // pushed aside lands beside the one that pushed it, which was still on its way then. Three that touch merge.
-    if (m_matchPartners.empty() && ChainReactionDepth < 1)
+    // A piece pushed aside sought its partners as it took its new place, while the one that pushed it was still on its
+    // way and could not be claimed: it looks again as it lands, by the same rule, so three that touch merge.
+    if (std::exchange(m_displaced, false) && m_matchPartners.empty())
         CheckForMatchPartners();
     TryActivateMatch();
 }
@@ -208,9 +208,10 @@ DrawnObject::Footprint DrawnObject::FindRoomNear(const Footprint& around, int se
 
 void DrawnObject::ForcePushHomelessObjectToNewLocationOrOrb(Footprint nearCell) {
     VacateMetaCell();
-    if (const Footprint room = FindRoomNear(nearCell))
+    if (const Footprint room = FindRoomNear(nearCell)) {
         UpdateDragOrClickTargetCell(room, false, true, true);
-    else
+        m_displaced = true;
+    } else
         MoveIntoLootOrb();
 }
 

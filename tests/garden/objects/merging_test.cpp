@@ -67,6 +67,22 @@ TEST_F(MergingTest, APlayersMergeNeedsAnOverlapButAChainDoesNot) {
     EXPECT_EQ(LevelUtils::Stats().comboCount, 1);
 }
 
+// Even when merges need no piece dropped on another, a piece that comes out of a chest or a shop and lands beside two
+// of its kind merges only when the player moves one of them.
+TEST_F(MergingTest, WhatLandsBesideTwoOfItsKindWaitsForThePlayer) {
+    Game::CampMergeRequiresOverlapToInitiate = false;
+    Place("Stone_1_Root", {{1, 1}, {2, 1}});
+    const auto made = DrawnObject::CreateAtPointAndSwoopToFreeCell("Stone_1_Root", FootprintAt({0, 1})->Center);
+    RunFor(2);
+    EXPECT_EQ(At({0, 1}), made);
+    EXPECT_EQ(Count("Stone_1_Root"), 3);
+
+    DropAndSettle(made, {0, 2});
+    DropAndSettle(made, {0, 1});
+    EXPECT_EQ(Count("Stone_1_Root"), 0);
+    EXPECT_EQ(Count("Stone_2_Root"), 1);
+}
+
 TEST_F(MergingTest, EachWildcardMergesOnlyWithItsOwnSort) {
     Def("GardenElf_008_Egg")->MatchRecipe_ = Def("Stone_2_Root")->MatchRecipe_;
     struct Case {
