@@ -364,15 +364,18 @@ void Component_FogArea::CancelHightScale() {
 void Component_FogArea::Tapped() {
     AudioManager::Instance()->PLayButtonClicked();
     VibrateSystem::Touch();
-    if (isKeyedFog())
+    // A keyed area that is lifting still lets a lesson that waits on it go on; otherwise it answers nothing.
+    if (isKeyedFog() && !m_inCompletionPhase)
         return;
 
     if (IsAnyPremiumType()) {
         if (!TapPremium())
             return;
-    } else if (!m_inCompletionPhase && IsGoalComplete()) {
+    } else if (m_inCompletionPhase) {
+        // Lifting already: the tap only moves a lesson on.
+    } else if (IsGoalComplete()) {
         Unlock();
-    } else if (const auto ui = InLevel_UIEventHandler::Instance(); ui && !m_inCompletionPhase) {
+    } else if (const auto ui = InLevel_UIEventHandler::Instance()) {
         ui->TryShowFogGoalInfoPanel(this);
     }
 
@@ -416,7 +419,9 @@ void Component_FogArea::Unfog() {
     m_drawnObject->Root()->SetActive(true);
     BeginLifting();
     AudioManager::Instance()->Play(AudioManager::SFX_FogAreaCompleted);
+    // A keyed area shows what its template has until it goes.
     if (!isKeyedFog()) {
+        HideGoal();
         Show(InfoIcon, false);
         Show(weekendTapGO, false);
     } else if (const auto picture = GetComponent<engine::Renderer>()) {
@@ -427,6 +432,7 @@ void Component_FogArea::Unfog() {
 void Component_FogArea::DEBUG_UnfogInstantly() {
     m_drawnObject->Root()->SetActive(true);
     BeginLifting();
+    HideGoal();
 }
 
 void Component_FogArea::BeginLifting() {
@@ -434,6 +440,9 @@ void Component_FogArea::BeginLifting() {
     m_healDelayTimer.Reset();
     CancelHightScale();
     DropProgressBar();
+}
+
+void Component_FogArea::HideGoal() {
     for (const Ref<SceneObject>& part : {TextObjectToggler, TapToUnlockToggler, ExclamationIcon})
         Show(part, false);
 }

@@ -92,6 +92,7 @@ private:
     void ReportUnlock() const;
 
     void BeginLifting();
+    void HideGoal();
     void UnfogATile();
     Ref<DrawnObject> TakeFogAtCell(Vector2Int index);
     void UnfogATile_ClearAt(Vector2Int index, const Ref<DrawnObject>& tile) const;
