@@ -71,10 +71,10 @@ void LevelBottomBarItem::Describe(Fields& fields) {
     fields.Add("numBg", m_numBg);
     fields.Add("numText", m_numText);
     fields.Add("plusIcon", m_plusIcon);
-    fields.Add("picture", m_picture);
+    fields.Add("daojuSpine", m_daojuSpine);
     fields.Add("lockIcon", m_lockIcon);
     fields.Add("freeRoot", m_freeRoot);
-    fields.Add("freeArrow", m_freeArrow);
+    fields.Add("free_Arrow", m_free_Arrow);
     fields.Handler("OnCliked", this, &LevelBottomBarItem::OnCliked);
 }
 
@@ -103,12 +103,12 @@ void LevelBottomBarItem::UpdateView() const {
     m_plusIcon->SetActive(showsStock && stock < 1);
     m_lockIcon->SetActive(!IsUnlock() && !isShowFreeTry);
     m_freeRoot->SetActive(isShowFreeTry);
-    m_freeArrow->SetActive(isShowFreeTry_Arrow);
+    m_free_Arrow->SetActive(isShowFreeTry_Arrow);
 
     const Ref<LevelBottomBar> bar = LevelBottomBar::Current();
     const bool isArmed = bar && bar->activeProp == type;
     if (const PropInfo* info = InfoOf(type))
-        m_picture->Play(isArmed ? info->armedClip : info->idleClip, isArmed);
+        m_daojuSpine->Play(isArmed ? info->armedClip : info->idleClip, isArmed);
 }
 
 void LevelBottomBarItem::OnCliked() {
@@ -123,7 +123,7 @@ void LevelBottomBarItem::OnCliked() {
         return;
     }
     isShowFreeTry_Arrow = false;
-    m_freeArrow->SetActive(false);
+    m_free_Arrow->SetActive(false);
     LevelBottomBar::Current()->Press(this);
 }
 

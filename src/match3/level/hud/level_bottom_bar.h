@@ -34,10 +34,10 @@ private:
     Ref<SceneObject> m_numBg;
     Ref<engine::Text> m_numText;
     Ref<SceneObject> m_plusIcon;
-    Ref<engine::Rig> m_picture;
+    Ref<engine::Rig> m_daojuSpine;
     Ref<SceneObject> m_lockIcon;
     Ref<SceneObject> m_freeRoot;
-    Ref<SceneObject> m_freeArrow;
+    Ref<SceneObject> m_free_Arrow;
     bool m_show = false;
 };
 
