@@ -153,6 +153,9 @@ std::vector<Shared<engine::Picture>> LevelController::PicturesOfTheStart(int lev
                 add(engine::Picture::Find(path));
         }
     }
+    // The fairy who greets the level.
+    for (const std::string_view path : {"match3/mechanics/fairy", "match3/mechanics/fairy_wings"})
+        add(engine::Picture::Find(path));
     return pictures;
 }
 
