@@ -22,8 +22,8 @@ using enum ObjectMovementStateID;
 namespace {
 
 constexpr float kLongPressSeconds = 1;
-constexpr float kStopThreshold = 0.008f; // world units in a frame
-constexpr float kMinStoppedDuration = 0.01f;
+constexpr float _stopThreshold = 0.008f; // world units in a frame
+constexpr float _minStoppedDuration = 0.01f;
 constexpr float kOffBoardTolerance = 0.01f;
 constexpr int kOffBoardSwoopSpeed = 2;
 
@@ -121,7 +121,7 @@ void MasterObjectMover::StepMouseDown() {
     const Ref<Component_FogArea> fogArea = m_activeFogArea;
     CancelHightScaleFogArea();
     State = fogArea ? None : ObjectSelected_NoMouseDown;
-    m_stillPressSeconds = 0;
+    accluteTouchTime = 0;
     if (MovedFarEnoughToInitiateDrag() || m_tapTimer.Done() || (fogArea && m_playerRecentlyDraggedOrScaled))
         return;
 
@@ -150,7 +150,7 @@ void MasterObjectMover::StepNoMouseDown() {
     const Ref<DrawnObject> target = mayPick ? InputManager::ObjectUnderCursor() : nullptr;
     if (target == m_activeObject) {
         RecordOriginalClickPointAndOffset();
-        m_stillPressSeconds = 0;
+        accluteTouchTime = 0;
         State = ObjectSelected_ReclickMouseDownOnSameObject;
     } else if (!MouseDownOnNewObjectAlwaysSelectsNewObject && m_activeObject->IsAMonster() && target &&
                !target->IsAMonster()) {
@@ -183,7 +183,7 @@ void MasterObjectMover::StepReclickOnSameObject() {
         if (!CheckForDoubleTapOn(tapped))
             tapped->Tapped();
     }
-    m_stillPressSeconds = 0;
+    accluteTouchTime = 0;
     DeselectActiveObject();
 }
 
@@ -233,7 +233,7 @@ void MasterObjectMover::StepDragging() {
 void MasterObjectMover::SceneChangeCleanup() {
     m_activeObject = m_previousObject = m_downExhangeLootObject = nullptr;
     m_activeFogArea = nullptr;
-    m_deathCellUnderCursor = nullptr;
+    deathCellUnderCursor = nullptr;
     m_playerRecentlyDraggedOrScaled = false;
     m_numTaps = 0;
     State = None;
@@ -250,7 +250,7 @@ void MasterObjectMover::TrySelectObject(Ref<DrawnObject> target) {
     RecordOriginalClickPointAndOffset();
     target->Select();
     m_tapTimer.Reset();
-    m_stillPressSeconds = 0;
+    accluteTouchTime = 0;
     State = ObjectSelected_MouseDown;
 }
 
@@ -355,7 +355,7 @@ void MasterObjectMover::TryInitiatingObjectDrag() {
     }
     State = ObjectDragging;
     ForgetDrag();
-    m_stillPressSeconds = 0;
+    accluteTouchTime = 0;
     m_activeObject->StartingDrag();
 }
 
@@ -363,8 +363,8 @@ void MasterObjectMover::TryInitiatingObjectDrag() {
 void MasterObjectMover::TryExchangeByLongPress() {
     if (!Game::InAHomeArea() || !m_activeObject->RequiresCellPlacement() || !m_activeObject->m_metaCell)
         return;
-    m_stillPressSeconds += Time::Delta();
-    if (m_stillPressSeconds <= kLongPressSeconds)
+    accluteTouchTime += Time::Delta();
+    if (accluteTouchTime <= kLongPressSeconds)
         return;
 
     const bool full = DrawnObject::ExChangeTooFull();
@@ -375,7 +375,7 @@ void MasterObjectMover::TryExchangeByLongPress() {
     }
     Toast::Instance().ShowTip(ScriptLocalization::Get(full ? "Script/BubbleNumber" : "Script/NotBubble"),
                               InfoTextColorID::Red, TextTypeID::Text);
-    m_stillPressSeconds = 0;
+    accluteTouchTime = 0;
 }
 
 bool MasterObjectMover::CheckForDoubleTapOn(const Ref<DrawnObject>& tapped) {
@@ -389,14 +389,14 @@ bool MasterObjectMover::CheckForDoubleTapOn(const Ref<DrawnObject>& tapped) {
 }
 
 void MasterObjectMover::CheckForTouchingDeadLand() {
-    m_deathCellUnderCursor = nullptr;
+    deathCellUnderCursor = nullptr;
     const Ref<Cell> cell = m_activeObject ? nullptr : InputManager::CellUnderCursor();
     if (!cell || cell->FogArea() || !cell->Dead())
         return;
     const bool showsMeters = Game::InAHomeArea() || Game::InAnEventArea() || Game::InAChallengeArea();
     if (!showsMeters && !cell->DeathComponent()->IsImmune())
         return;
-    m_deathCellUnderCursor = cell;
+    deathCellUnderCursor = cell;
     cell->DeathComponent()->TryShowMeterFromPlayerTouch();
     DeselectActiveObject();
 }
@@ -454,46 +454,46 @@ void MasterObjectMover::Drag() {
 // The footprint under the object is looked at only when the finger rests.
 void MasterObjectMover::DragOverBoard(const Ref<DrawnObject>& dragged, Vector2 point) {
     const Board& board = *Board::Instance();
-    if (!m_dragOrigin)
-        m_dragOrigin = dragged->m_metaCell;
+    if (!dragItemOriginMetaCell)
+        dragItemOriginMetaCell = dragged->m_metaCell;
 
     if (!board.InBounds_WorldSpace(point, true)) {
         const MatchStateID state = dragged->MatchState();
         if (state != MatchStateID::PostSwoopStillSelected && state != MatchStateID::SwoopingToOffGridLocation)
             return;
-        dragged->UpdateDragToFreeOffGrid(m_dragOrigin);
+        dragged->UpdateDragToFreeOffGrid(dragItemOriginMetaCell);
         if (engine::Distance(dragged->Position2D(), point) > kOffBoardTolerance)
             dragged->SwoopOffGridTo(point, kOffBoardSwoopSpeed);
         return;
     }
 
-    if (engine::Distance(point, std::exchange(m_lastDragPoint, point)) >= kStopThreshold) {
-        m_stoppedTime = 0;
-        m_lockToCell = false;
-    } else if (m_stoppedTime += Time::Delta(); m_stoppedTime >= kMinStoppedDuration && !m_lockToCell) {
+    if (engine::Distance(point, std::exchange(_lastFingerWorldPos, point)) >= _stopThreshold) {
+        _stoppedTime = 0;
+        _lockToCell = false;
+    } else if (_stoppedTime += Time::Delta(); _stoppedTime >= _minStoppedDuration && !_lockToCell) {
         dragged->UpdateDragOnClickTargetCellWhenDragging(board.GetMetaCell_CenteredOn(point.x, point.y, dragged));
-        m_lockToCell = true;
+        _lockToCell = true;
     }
-    if (!m_lockToCell)
+    if (!_lockToCell)
         dragged->SetRootPosition(point);
     MarkSwoopAsDirected(*dragged);
 }
 
 void MasterObjectMover::Drop() {
     const Ref<DrawnObject> dropped = m_activeObject;
-    if (dropped->RequiresCellPlacement() && !m_lockToCell) {
+    if (dropped->RequiresCellPlacement() && !_lockToCell) {
         const Board& board = *Board::Instance();
         const Vector2 finger = InputManager::MouseFingerPositionWorldSpace();
         if (board.InBounds_WorldSpace(finger, true))
             dropped->UpdateDragOrClickTargetCell(board.GetMetaCell_CenteredOn(finger.x, finger.y, dropped));
     }
-    dropped->PlayerDroppedFromDrag(std::exchange(m_dragOrigin, nullptr));
+    dropped->PlayerDroppedFromDrag(std::exchange(dragItemOriginMetaCell, nullptr));
     DeselectActiveObject();
     ForgetDrag();
 }
 
 void MasterObjectMover::ForgetDrag() {
-    m_dragOrigin = nullptr;
-    m_stoppedTime = 0;
-    m_lockToCell = false;
+    dragItemOriginMetaCell = nullptr;
+    _stoppedTime = 0;
+    _lockToCell = false;
 }

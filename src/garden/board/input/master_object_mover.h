@@ -51,7 +51,7 @@ public:
     static bool MainActionResidesInsideSelectionArea();
     static bool MainActionDownInsideSelectionArea();
     // The dead land being pressed, to which life particles turn.
-    const Ref<Cell>& DeathCellUnderCursor() const { return m_deathCellUnderCursor; }
+    const Ref<Cell>& DeathCellUnderCursor() const { return deathCellUnderCursor; }
     // Where the dragged object's root belongs on the screen.
     int OffsetMouseX() const;
     int OffsetMouseY() const;
@@ -86,18 +86,18 @@ private:
 
     Ref<DrawnObject> m_previousObject;
     Ref<Component_FogArea> m_activeFogArea;
-    Ref<Cell> m_deathCellUnderCursor;
+    Ref<Cell> deathCellUnderCursor;
 
     Timer m_tapTimer{2.0f};
     int m_numTaps = 0;
     Vector2 m_originalClickPoint{0};
     Vector2 m_originalClickPointOffsetFromRoot{0};
-    float m_stillPressSeconds = 0;
+    float accluteTouchTime = 0; // seconds that a still press has lasted on a placed object at home
     bool m_playerRecentlyDraggedOrScaled = false;
     bool m_ignoringInputUntilMouseUp = false;
 
-    Shared<MetaCell> m_dragOrigin;
-    Vector2 m_lastDragPoint{0};
-    float m_stoppedTime = 0;
-    bool m_lockToCell = false; // the finger rests, and the object with it on its footprint
+    Shared<MetaCell> dragItemOriginMetaCell;
+    Vector2 _lastFingerWorldPos{0};
+    float _stoppedTime = 0;
+    bool _lockToCell = false; // the finger rests, and the object with it on its footprint
 };
