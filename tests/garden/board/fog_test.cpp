@@ -30,6 +30,24 @@ TEST_F(FogTest, LiftsTileByTileOnceItsGoalIsMet) {
     EXPECT_EQ(Component_FogArea::GetData_UnlockDateTotalMinute(D), 0);
 }
 
+// At home the areas that ask for the most power stay hidden, as judged from the first areas in the map's order.
+TEST_F(FogTest, TheFirstAreasDecideWhichPowerSignsShowAtHome) {
+    struct Case {
+        int d, e, f;
+        bool eShown, fShown;
+    };
+    for (const auto [d, e, f, eShown, fShown] : {Case{10, 20, 30, false, false}, {30, 20, 10, true, true}}) {
+        SCOPED_TRACE(d);
+        GiveFogGoal(D, d);
+        GiveFogGoal(E, e);
+        GiveFogGoal(F, f);
+        Lay({".DEF"});
+        EXPECT_TRUE(IsShown(D));
+        EXPECT_EQ(IsShown(E), eShown);
+        EXPECT_EQ(IsShown(F), fShown);
+    }
+}
+
 TEST_F(FogTest, ALargeObjectBringsAllItsCellsOutOfAnyFog) {
     Shared<TiledTile> large;
     for (const auto& [index, tile] : TheBoard().m_mapData->EntitiesDict) {
