@@ -142,10 +142,14 @@ void AdManager::PlayAd(ADTag adTag, const std::string& reward, const std::string
 }
 
 void AdManager::AfterAdvertClosed(Action action) {
-    if (completedCB && !completedCB->Closed())
+    if (AdvertUp())
         return completedCB->AfterClosed(std::move(action));
     if (action)
         action();
+}
+
+bool AdManager::AdvertUp() const {
+    return completedCB && !completedCB->Closed();
 }
 
 void AdManager::PlayFullAd(ADTag adTag) {

@@ -41,6 +41,8 @@ public:
     // reward of an advert watched to the end shows once the player is back in the game, not under the advert's card,
     // whose countdown ends before it is closed.
     void AfterAdvertClosed(Action action);
+    // Whether the rewarded advert asked for last is still on the screen.
+    bool AdvertUp() const;
     void PlayFullAd(ADTag adTag);
     // What every watched advert does besides its caller's completion.
     static void OnPlayAdRewardEvent(Qelm::PlatformSdk::AdEventType adEventType, int rewardId);

@@ -159,12 +159,13 @@ void UIPanel_PushOffer::OnTake() {
     }
 }
 
-// The rewards are the player's as soon as the advert has been watched; their panel shows, and the offer goes, once it
-// has been closed.
+// The rewards are the player's, and stored with the offer taken, as soon as the advert has been watched, so that a kill
+// under the advert's card finds all or none of it; their panel shows, their board objects drop, and the offer goes,
+// once it has been closed.
 void UIPanel_PushOffer::GrantForAdvert() {
     if (!std::exchange(onOffer, false))
         return;
-    InAppMessageSystem::Instance().GiveInAppMessageReward(gifts, 0, false);
+    QzSaveLoad::SaveTogether([&] { InAppMessageSystem::Instance().GiveInAppMessageReward(gifts, 0, false); });
     AdManager::Instance().AfterAdvertClosed([panel = Ref<UIPanel_PushOffer>(this), given = gifts] {
         UIGlobal::ShowGivenRewards(Wording(), given);
         if (panel)

@@ -2,6 +2,7 @@
 
 #include "data/definitions/match_object_definition.h"
 #include "data/loot/loot_bundle.h"
+#include "economy/ads/ad_manager.h"
 #include "economy/currencies.h"
 #include "economy/elf_infinity_energy.h"
 #include "events/event_shop/activity_system_event_shop.h"
@@ -176,6 +177,24 @@ Task<> RewardPackSystem::TryGiveRewardInCurrentScene(std::string tip, bool isLoc
     Rewards due = std::exchange(packDict.At(levelID), {});
     if (due.empty())
         co_return;
+    // Under a rewarded advert's card, what needs no board is granted at once, and the board objects stay in the stored
+    // list and drop in their orb once it has been closed.
+    if (AdManager::Instance().AdvertUp()) {
+        Rewards& waiting = packDict.At(levelID);
+        ObjectRecords none;
+        for (const RewardPackItem& item : due) {
+            if (IsBoardObject(item))
+                waiting.push_back(item);
+            else
+                Grant(item, none);
+        }
+        SaveRewardData_Level(levelID);
+        if (!waiting.empty()) {
+            AdManager::Instance().AfterAdvertClosed(
+                [tip, isLockCamera] { Instance().TryGiveRewardInCurrentScene(tip, isLockCamera); });
+        }
+        co_return;
+    }
     const Ref<DrawnObject> orb = GrantAll(tip, due);
     HandedOut batch{{}, orb};
     std::ranges::copy_if(due, std::back_inserter(batch.objects), IsBoardObject);
@@ -229,6 +248,18 @@ void RewardPackSystem::AddRewardPackItem(const Rewards& list, Rewards& currencyL
     }
     for (const std::string& levelID : levels)
         SaveRewardData_Level(levelID);
+}
+
+bool RewardPackSystem::TakeWaiting(const RewardPackItem& item) {
+    TryLoadRewardDataInLevel(item.TargetLevelID);
+    Rewards& waiting = packDict.At(item.TargetLevelID);
+    const auto found = std::ranges::find_if(
+        waiting, [&](const RewardPackItem& other) { return other.Name == item.Name && other.Num == item.Num; });
+    if (found == waiting.end())
+        return false;
+    waiting.erase(found);
+    SaveRewardData_Level(item.TargetLevelID);
+    return true;
 }
 
 void RewardPackSystem::TryLoadRewardDataInLevel(const std::string& levelID) {

@@ -35,13 +35,15 @@ public:
     void GiveReward(const RewardPackContainer& packContainer, bool showRewardsPanel);
     void GiveReward(const RewardPack& pack, bool showRewardsPanel);
 
-    // Hands out what is waiting for the level on screen.
+    // Hands out what is waiting for the level on screen; while a rewarded advert is up, once it has been closed.
     Task<> TryGiveRewardInCurrentScene(std::string tip = {}, bool isLockCamera = false);
     // Grants the list here and now, whatever its targets.
     Task<> GiveRewardDirectly(std::string tipName, Rewards rewardList, bool isLockCamera = false);
 
     // Stores each item for its level, except the currencies, which go into `currencyList`.
     void AddRewardPackItem(const Rewards& list, Rewards& currencyList);
+    // Takes one item back out of its level's stored list, to be granted otherwise. False if it is no longer there.
+    bool TakeWaiting(const RewardPackItem& item);
     void TryLoadRewardDataInLevel(const std::string& levelID);
     void LoadRewardData_Level(const std::string& levelID);
     void SaveRewardData_Level(const std::string& levelID);

@@ -5,6 +5,7 @@
 #include "data/definitions/prefab_db.h"
 #include "data/loot/loot_bundle.h"
 #include "data/loot/loot_orb.h"
+#include "economy/ads/ad_manager.h"
 #include "economy/currencies.h"
 #include "economy/elf_infinity_energy.h"
 #include "economy/rewards/reward_item.h"
@@ -22,6 +23,7 @@
 #include "platform/storage/stored_key.h"
 #include "services/analytics/econ_types.h"
 #include "services/save/drawn_object_record.h"
+#include "services/save/qz_save_load.h"
 #include "settings/audio/audio_manager.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/toast.h"
@@ -166,6 +168,35 @@ Task<> ReplayPending() {
     }
 }
 
+// Board objects given while a rewarded advert is up wait in the level's stored list, which a kill or a quit under the
+// advert's card keeps, and drop in their orb once it has been closed.
+void DropOnceTheAdvertCloses(const std::string& tipName, const std::vector<GiftReward>& objects) {
+    RewardPackSystem::Rewards waiting;
+    for (const GiftReward& reward : objects) {
+        if (reward.num > 0 && GoesIntoOrbs(UIGlobal::JustifyRewardType(reward.name)))
+            waiting.emplace_back(reward.name, reward.num, Game::CurrentLevelID());
+    }
+    RewardPackSystem& packs = RewardPackSystem::Instance();
+    RewardPackSystem::Rewards currencies;
+    packs.AddRewardPackItem(waiting, currencies);
+    packs.TryGiveRewardInCurrentScene(tipName);
+}
+
+// Each jumps from the middle of the screen onto a free cell, or into an orb when there is none.
+void JumpOntoTheBoard(const std::string& name, int count) {
+    const Ref<SceneObject> impact = PrefabDB::GetPrefab(Consts::ParticleRoot_ShopBuyImpact);
+    const Vector3 center = Globals::GetScreenCenterInWorldSpace();
+    for (int i = 0; i < count; ++i) {
+        const Shared<SaveData_DrawnObject> record = GiftRecord(name);
+        if (!record)
+            continue;
+        if (const Ref<DrawnObject> object = DrawnObject::LoadFromSave_Entity(record, false)) {
+            object->SetLocalRootPosition(center.x, center.y);
+            Globals::JumpDropToFreeMetaCell_OrShoveIntoOrb(object, true, impact, true, true);
+        }
+    }
+}
+
 std::vector<GiftReward> GiftsOf(const std::vector<Shared<RewardItem>>& rewardItems) {
     std::vector<GiftReward> rewards;
     for (const Shared<RewardItem>& item : rewardItems)
@@ -185,10 +216,12 @@ void UIGlobal::GiveReward_WithTip(const Wording& tipName, const std::vector<Gift
             objects.push_back(reward);
     }
     if (!objects.empty()) {
-        if (giveInCurrentLevel || Game::InAHomeArea())
-            GiveRewardDirectly(tipName.Text(), objects);
-        else
+        if (!giveInCurrentLevel && !Game::InAHomeArea())
             AppendPending({objects, tipName.Text()});
+        else if (AdManager::Instance().AdvertUp())
+            DropOnceTheAdvertCloses(tipName.Text(), objects);
+        else
+            GiveRewardDirectly(tipName.Text(), objects);
     }
     if (showRewardPanel)
         ShowGivenRewards(tipName, rewardList);
@@ -281,23 +314,38 @@ void UIGlobal::GiveRewardInGardenNow(const std::string& name, int count, EnumEco
         !MatchObjectDefinition::TryGetValue(name, definition))
         return;
 
-    const Ref<SceneObject> impact = PrefabDB::GetPrefab(Consts::ParticleRoot_ShopBuyImpact);
-    const Vector3 center = Globals::GetScreenCenterInWorldSpace();
-    for (int i = 0; i < count; ++i) {
-        const Shared<SaveData_DrawnObject> record = GiftRecord(name);
-        if (!record)
-            continue;
-        if (!Game::InAHomeArea()) {
-            SaveLoad::AddItemToSavedBringHomeRewards(record);
-        } else if (const Ref<DrawnObject> object = DrawnObject::LoadFromSave_Entity(record, false)) {
-            object->SetLocalRootPosition(center.x, center.y);
-            Globals::JumpDropToFreeMetaCell_OrShoveIntoOrb(object, true, impact, true, true);
+    const auto show = [playCollectSound, ShowTip, definition] {
+        if (playCollectSound)
+            AudioManager::Instance()->Play(AudioManager::SFX_VictoryChest_TapCollect);
+        if (ShowTip) {
+            Toast::Instance().ShowTip(
+                engine::Format(ScriptLocalization::Get("SceneUI/Receive_Reward"), definition->Name()),
+                InfoTextColorID::Green);
         }
+    };
+    if (!Game::InAHomeArea()) {
+        for (int i = 0; i < count; ++i) {
+            if (const Shared<SaveData_DrawnObject> record = GiftRecord(name))
+                SaveLoad::AddItemToSavedBringHomeRewards(record);
+        }
+        return show();
     }
-    if (playCollectSound)
-        AudioManager::Instance()->Play(AudioManager::SFX_VictoryChest_TapCollect);
-    if (ShowTip) {
-        Toast::Instance().ShowTip(engine::Format(ScriptLocalization::Get("SceneUI/Receive_Reward"), definition->Name()),
-                                  InfoTextColorID::Green);
+    if (!AdManager::Instance().AdvertUp()) {
+        JumpOntoTheBoard(name, count);
+        return show();
     }
+    // Under a rewarded advert's card they wait in the home's stored list, which a kill or a quit keeps and the next
+    // load drops in an orb, and jump onto the board once the card has been closed.
+    const RewardPackItem waiting(name, count);
+    RewardPackSystem::Rewards currencies;
+    RewardPackSystem::Instance().AddRewardPackItem({waiting}, currencies);
+    AdManager::Instance().AfterAdvertClosed([waiting, show] {
+        if (!Game::InAHomeArea())
+            return;
+        QzSaveLoad::SaveTogether([&] {
+            if (RewardPackSystem::Instance().TakeWaiting(waiting))
+                JumpOntoTheBoard(waiting.Name, waiting.Num);
+        });
+        show();
+    });
 }
