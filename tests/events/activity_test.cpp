@@ -25,8 +25,21 @@ DateTimeOffset At(std::string_view text) {
     return DateTimeOffset::Parse(text);
 }
 
+// The activities are the game's own, of which a process has one each: each test leaves them unstarted, as the next
+// would find them in a process of its own.
+class ActivityTest : public PlatformTest {
+protected:
+    ~ActivityTest() override {
+        for (const ActivityType type : ActivitySystem::VisitOrder) {
+            if (ActivityBase* activity = ActivitySystem::ActivityOf(type))
+                activity->SetInitState(None);
+        }
+        ActivitySystem::Instance().SetInitState(None);
+    }
+};
+
 // Activities started by hand against a device clock that the test moves, with the system already ready.
-class Activities : public PlatformTest {
+class Activities : public ActivityTest {
 protected:
     Activities() {
         DeviceClock::Set(At("2026-03-04T12:00:00Z"));
@@ -94,7 +107,7 @@ public:
     }
 };
 
-using ActivityStart = PlatformTest;
+using ActivityStart = ActivityTest;
 
 TEST_F(ActivityStart, StartsTheRegisteredActivitiesOnceTheServerTimeIsKnown) {
     ActivitySystem& system = ActivitySystem::Instance();

@@ -7,6 +7,7 @@
 #include "game/scenes/game_loader.h"
 #include "garden/objects/drawn_object.h"
 #include "platform/storage/save_utils.h"
+#include "platform/time/timer_system.h"
 #include "progress/tutorial/ui_tutor_manager.h"
 
 void GameTest::BootToLoaded() {
@@ -22,7 +23,8 @@ void GameTest::BootToLoaded() {
         } else {
             // A game left up by an earlier test in this process still holds that test's records, such as the
             // levels' tallies, while this test has a new device: the game reads it anew, as after a restore from the
-            // cloud, and comes home on it.
+            // cloud, and comes home on it. The server's time is asked for again, as the start of the game does.
+            TimerSystem::TryExcuteWithServerUtc({});
             Game::Instance()->ReloadFromSave();
             Tick();
             Require([] { return Game::IsLevelUp() && Level::IsHomeLevel(Game::CurrentLevelID()); },

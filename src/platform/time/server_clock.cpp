@@ -51,6 +51,16 @@ void ServerClock::WhenKnown(Callback onKnown, Callback onFailed) {
     RequestTime();
 }
 
+void ServerClock::Forget() {
+    serverUtc_WhenGetServer.reset();
+    GetServerUTCCallBack.clear();
+    index = 0;
+    _retryCount = 0;
+    _inRequest = false;
+    _InRetry = false;
+    ++m_asked;
+}
+
 void ServerClock::RequestTime() {
     if (std::exchange(_inRequest, true))
         return;
@@ -64,7 +74,10 @@ Routine ServerClock::AskEndpoint() {
         .url = fmt::format("{}?t={}", endpoints[index % endpoints.size()], DateTimeOffset::UtcNow().Ticks()),
         .headers = {{"Content-Type", "application/json"}, {"Cache-Control", "no-cache"}, {"Pragma", "no-cache"}},
     });
+    const unsigned asked = m_asked;
     co_await WaitUntil([&] { return call.IsDone(); });
+    if (asked != m_asked)
+        co_return; // forgotten meanwhile
 
     const engine::HttpResponse& response = call.Response();
     if (!response.Succeeded())
@@ -73,13 +86,19 @@ Routine ServerClock::AskEndpoint() {
 }
 
 Routine ServerClock::AskHost() {
+    const unsigned asked = m_asked;
     co_await WaitFrame();
+    if (asked != m_asked)
+        co_return; // forgotten meanwhile
     ParseServerUtc(HostReply());
 }
 
 Routine ServerClock::Retry() {
     _InRetry = true;
+    const unsigned asked = m_asked;
     co_await WaitRealSeconds(_retryTimes[_retryCount]);
+    if (asked != m_asked)
+        co_return; // forgotten meanwhile
     _InRetry = false;
     if (IsKnown())
         co_return;

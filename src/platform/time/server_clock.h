@@ -14,6 +14,8 @@ public:
     bool IsKnown() const { return serverUtc_WhenGetServer.has_value(); }
     engine::DateTimeOffset Now() const;
     void WhenKnown(Callback onKnown, Callback onFailed);
+    // Back to the device's time, as at a new start, until it is asked for again; whoever waited hears nothing.
+    void Forget();
 
 private:
     struct Waiter {
@@ -35,6 +37,7 @@ private:
     std::size_t _retryCount = 0;
     bool _inRequest = false;
     bool _InRetry = false;
+    unsigned m_asked = 0; // moves on as the time is forgotten, which leaves the requests then in flight unheard
 };
 
 } // namespace Qelm::Timer

@@ -25,7 +25,7 @@ Ref<TimerSystem> TimerSystem::Instance() {
 
 void TimerSystem::InitSystem() {
     const Ref<TimerSystem> system = Instance();
-    if (std::exchange(system->isInit, true))
+    if (std::exchange(system->isInit, true) && IsGetServerUtcSuccess())
         return;
     system->NoteDate();
     TryExcuteWithServerUtc(Bind(system.Get(), &TimerSystem::NoteDate));

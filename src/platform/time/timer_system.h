@@ -50,7 +50,7 @@ public:
     using Callback = std::function<void()>;
 
     static Ref<TimerSystem> Instance();
-    // Starts the ticks and asks for the server's time, once.
+    // Starts the ticks and asks for the server's time, once it is known only once.
     static void InitSystem();
 
     // The device's time until the server's is known.
