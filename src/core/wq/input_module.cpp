@@ -8,7 +8,8 @@ using engine::EventSystem, engine::PointerEvent;
 namespace WqKit {
 namespace {
 
-// A finger that moves no more than this between two drag events is being held.
+// A finger that stays within this of where it last counted as moving is being held. Measured from there rather than
+// from the previous drag event, so that a slow drag, whose events each move a pixel or two, still moves.
 constexpr float kHoldSlackPixels = 5;
 
 } // namespace
@@ -49,14 +50,15 @@ void TouchSimulator::SetTouchObjPos(Vector2 screenPosition) {
 
 void TouchSimulator::OnPointerDown(PointerEvent& event) {
     SetTouchObjPos(event.position);
-    m_previousScreenPosition = event.position;
+    m_heldAt = event.position;
     Report(m_onTouchBegan);
     m_longPressTime = 0;
 }
 
 void TouchSimulator::OnDrag(PointerEvent& event) {
     SetTouchObjPos(event.position);
-    if (engine::Distance(m_previousScreenPosition, event.position) > kHoldSlackPixels) {
+    if (engine::Distance(m_heldAt, event.position) > kHoldSlackPixels) {
+        m_heldAt = event.position;
         m_longPressTime = 0;
         Report(m_onTouchMoved);
     } else if (m_longPressTime < m_longPressMeasure) {
@@ -64,7 +66,6 @@ void TouchSimulator::OnDrag(PointerEvent& event) {
         if (m_longPressTime >= m_longPressMeasure)
             Report(m_onLongPressed);
     }
-    m_previousScreenPosition = event.position;
 }
 
 // Takes a copy, since a handler may register others in its place.

@@ -51,7 +51,8 @@ private:
     float m_longPressMeasure = 0.6f;
     float m_longPressTime = 0;
     Vector2 m_lastTouchPos{0};
-    Vector2 m_previousScreenPosition{0};
+    // Where the finger was pressed, or last moved beyond the slack of a hold.
+    Vector2 m_heldAt{0};
 };
 
 } // namespace WqKit

@@ -62,10 +62,23 @@ TEST_F(WqComponents, TheBoardHearsTouchesOnItsColliderInItsOwnSpace) {
     Press(finger);
     EXPECT_NEAR(began.x, -1, 1e-4f);
     Drag(finger += Vector2(40, 0));
-    for (int i = 0; i < 60; ++i)
-        Drag(finger += Vector2(3, 0));
+    // A finger that trembles where it rests is held, once, however long.
+    for (int i = 0; i < 80; ++i)
+        Drag(finger + Vector2(i % 2 ? 3 : -1, 0));
     Release(finger);
     EXPECT_EQ(heard, "moved held ended ");
+
+    // A slow drag, a few pixels an event, moves all the same.
+    heard.clear();
+    Press(finger);
+    Drag(finger += Vector2(0, 20));
+    for (int i = 0; i < 60; ++i)
+        Drag(finger += Vector2(0, 2));
+    Release(finger);
+    std::string moves;
+    for (int i = 0; i < 21; ++i)
+        moves += "moved ";
+    EXPECT_EQ(heard, moves + "ended ");
 }
 
 TEST_F(WqComponents, AnOverlayHearsClicksExceptHastyRepeats) {
