@@ -168,7 +168,7 @@ void Canvas::FitToScreen() {
     const float scale = ScaleFactor();
     const Vector3 position = view ? view->ScreenToWorldPoint(Vector3(Screen::Size() / 2.0f, planeDistance))
                                   : Vector3(Screen::Size() / 2.0f, 0);
-    const Vector3 unit(view ? scale * 2 * view->orthographicSize / Screen::Size().y : scale);
+    const Vector3 unit(view ? scale * 2 * view->HalfHeight() / Screen::Size().y : scale);
     RectTransform::Of(Object())->SetSize(Screen::Size() / scale);
     if (Object()->LocalScale() != unit)
         Object()->SetLocalScale(unit);

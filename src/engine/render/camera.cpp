@@ -25,6 +25,7 @@ REGISTER_COMPONENT(Camera);
 
 void Camera::Describe(Fields& fields) {
     fields.Add("orthographicSize", orthographicSize);
+    fields.Add("keepsWidthOfAspect", keepsWidthOfAspect);
     fields.Add("depth", depth);
     fields.Add("cullingMask", cullingMask);
     fields.Add("background", background);
@@ -59,15 +60,23 @@ float Camera::Aspect() const {
     return Screen::Aspect();
 }
 
+float Camera::HalfHeight() const {
+    const float aspect = Aspect();
+    if (aspect <= 0 || aspect >= keepsWidthOfAspect)
+        return orthographicSize;
+    const float widened = orthographicSize * keepsWidthOfAspect / aspect;
+    return widestHalfHeight > 0 ? std::max(orthographicSize, std::min(widened, widestHalfHeight)) : widened;
+}
+
 Rect Camera::VisibleRect() const {
     return WorldToScreen().Inverse().Around({0, 0, Screen::Size().x, Screen::Size().y});
 }
 
-// The object's scale is ignored: only `orthographicSize` zooms.
+// The object's scale is ignored: only the orthographic size zooms.
 Affine Camera::WorldToScreen() const {
     const Affine placement = Affine::From(Object()->WorldMatrix());
     const Vector2 right = Normalized(placement.Direction({1, 0}));
-    const Vector2 axis = (right == Vector2(0) ? Vector2(1, 0) : right) * (Screen::Size().y / (2 * orthographicSize));
+    const Vector2 axis = (right == Vector2(0) ? Vector2(1, 0) : right) * (Screen::Size().y / (2 * HalfHeight()));
     Affine toScreen{axis.x, -axis.y, axis.y, axis.x, 0, 0};
     const Vector2 offset = Screen::Size() / 2.0f - toScreen.Direction(placement.Origin());
     toScreen.x = offset.x;

@@ -18,6 +18,12 @@ public:
     void Describe(Fields& fields) override;
 
     float orthographicSize = 5; // half the height of the view, in world units
+    // The shape of screen whose width the view keeps on narrower ones, showing more above and below; 0 keeps the
+    // height at every shape.
+    float keepsWidthOfAspect = 0;
+    // Above 0, the most that keeping that width widens the view to, as half its height: where the view must stay
+    // within a box, no taller than the box.
+    float widestHalfHeight = 0;
     float depth = 0;
     // A bit for each object layer that it draws. Templates say `layers="Default,Board"` or `exceptLayers="UI"`.
     std::uint32_t cullingMask = ~0u;
@@ -30,6 +36,8 @@ public:
     static std::vector<Ref<Camera>> All();
 
     float Aspect() const;
+    // Half the height of what it shows: the orthographic size, widened on a screen narrower than the kept shape.
+    float HalfHeight() const;
     bool SeesLayer(int layer) const { return (cullingMask >> layer & 1) != 0; }
     Rect VisibleRect() const;
     Affine WorldToScreen() const;

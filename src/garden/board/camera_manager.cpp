@@ -401,7 +401,10 @@ Vector2 CameraManager::NearestReachable(Vector2 position) const {
 }
 
 void CameraManager::StayInBounds() {
-    if (const std::optional<Rect> outline = OutlineLimit())
+    const std::optional<Rect> outline = OutlineLimit();
+    // An upright window, shown the width of a squarer one, sees no more above and below than the box holds.
+    m_camera->widestHalfHeight = outline ? outline->height / 2 : 0;
+    if (outline)
         StayInBounds_ByOutline(*outline);
     else if (InLevel_UIEventHandler::Exists())
         StayInBounds_Sub();

@@ -583,7 +583,11 @@ const Arrangement kOverview("overview", "Takes the garden's camera as far out as
                                     centres.push_back(cell->Center());
                                 const Rect whole = engine::RectAround(centres);
                                 const float aspect = engine::Screen::Size().x / engine::Screen::Size().y;
-                                CameraManager::SetZoom(0.55f * std::max(whole.height, whole.width / aspect));
+                                // An upright window's view is already widened by the share that it shows beyond its
+                                // size.
+                                const Ref<engine::Camera> camera = CameraManager::Camera();
+                                const float widened = camera->HalfHeight() / camera->orthographicSize;
+                                CameraManager::SetZoom(0.55f * std::max(whole.height, whole.width / aspect) / widened);
                                 CameraManager::Instance()->CenterAt(whole.Center().x, whole.Center().y);
                                 driver.RunFrames(2);
                             });
