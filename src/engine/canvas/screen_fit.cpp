@@ -8,6 +8,7 @@ namespace engine {
 
 REGISTER_COMPONENT(UprightPlacement);
 REGISTER_COMPONENT(ShrinkToFit);
+REGISTER_COMPONENT(ShrinkClearOf);
 
 void UprightPlacement::Describe(Fields& fields) {
     fields.Add("pos", pos);
@@ -43,6 +44,47 @@ void ShrinkToFit::LateUpdate() {
         return;
     const float scale = ScaleToFit(RectTransform::Of(Object())->Size(), RectTransform::Of(parent)->Size(), room);
     if (Object()->LocalScale() != Vector3(scale, scale, 1))
+        Object()->SetLocalScale(Vector3(scale, scale, 1));
+}
+
+void ShrinkClearOf::Describe(Fields& fields) {
+    fields.Add("beside", beside);
+    fields.Add("room", room);
+}
+
+float ShrinkClearOf::ScaleToClear(const Rect& shown, std::span<const Rect> others, float room) {
+    const float middle = shown.Center().x, halfWidth = shown.width / 2;
+    float scale = 1;
+    for (const Rect& other : others) {
+        const bool beside = other.YMax() > shown.y && other.y < shown.YMax();
+        if (!beside || halfWidth <= 0 || other.x >= shown.XMax() + room || other.XMax() <= shown.x - room)
+            continue;
+        const float clear = other.x >= middle        ? other.x - room - middle
+                            : other.XMax() <= middle ? middle - room - other.XMax()
+                                                     : -1;
+        if (clear > 0)
+            scale = std::min(scale, clear / halfWidth);
+    }
+    return scale;
+}
+
+void ShrinkClearOf::LateUpdate() {
+    if (!beside)
+        return;
+    const Ref<RectTransform> rect = RectTransform::Of(Object());
+    const float now = Object()->LocalScale().x;
+    if (!rect || now <= 0)
+        return;
+    const Rect drawn = rect->ScreenRect();
+    const Rect whole = Rect::FromCenter(drawn.Center(), drawn.Size() / now);
+    std::vector<Rect> others;
+    for (const Ref<SceneObject>& child : beside->Children()) {
+        if (child->IsActiveInHierarchy())
+            if (const Ref<RectTransform> childRect = RectTransform::Of(child))
+                others.push_back(childRect->ScreenRect());
+    }
+    const float scale = ScaleToClear(whole, others, room);
+    if (now != scale)
         Object()->SetLocalScale(Vector3(scale, scale, 1));
 }
 
