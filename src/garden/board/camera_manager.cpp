@@ -141,7 +141,7 @@ float CameraManager::ScreenWidthHeightFactorInWorldCoords() {
 }
 
 float CameraManager::ScreenLengthToWorldLength(float pixels) {
-    return pixels * 2 * Zoom() / Screen::Size().y;
+    return Camera() ? pixels * 2 * Camera()->HalfHeight() / Screen::Size().y : 0;
 }
 
 float CameraManager::HorizontalLockYPos() const {
