@@ -85,8 +85,12 @@ Task<> Component_ObjectInfoBar::ShowFor(Ref<DrawnObject> selectedObject, bool is
         drawnObjectIcon->DestoryIconAndReset();
         m_activeInfoObject = nullptr;
         co_await DrawnObject::CreateIcon_ForUIAsync(name, drawnObjectIcon, false, true);
-        if (IsDestroyed() || !selectedObject || show != m_showCount)
+        if (IsDestroyed() || show != m_showCount)
             co_return;
+        if (!selectedObject) { // taken away while its picture was made
+            ClearInfo();
+            co_return;
+        }
     }
     m_activeInfoObject = selectedObject;
     ChooseContainer->SetActive(true);
@@ -152,6 +156,13 @@ void Component_ObjectInfoBar::ForceUpdataCurrent_ShowInfo() {
 }
 
 void Component_ObjectInfoBar::Update() {
+    // An object taken off the board at once, as an opened chest is, is never deselected: the bar goes with it rather
+    // than tell of it until its time is up.
+    if (m_activeInfoObject.WasSet() && !m_activeInfoObject) {
+        m_activeInfoObject = nullptr;
+        ClearInfo();
+        return;
+    }
     if (!m_isOn || Time::Now() < m_lastShowTime + disSelectedSecondCD)
         return;
     m_lastShowTime = 0;
