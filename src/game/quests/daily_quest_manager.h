@@ -70,7 +70,9 @@ class DailyQuestManager : public engine::SharedObject {
 public:
     static constexpr std::string_view kShipName = "Vuzi_Ship";
     static constexpr std::string_view kPoolKey = "daily_quests";
-    static inline const Vector3 k_VuziSpawnPoint{0.1f, 15.15f, 0};
+    // Over the home's top row, east of the house at its western corner, whose sleep bar stands where the ship would
+    // stand further west; its tap area keeps clear of the row's cells.
+    static inline const Vector3 k_VuziSpawnPoint{1.7f, 15.6f, 0};
     static const std::array<std::string, 10> QUEST_TEXT_KEYS;
 
     DailyQuestManager();

@@ -8,6 +8,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/slider.h"
 #include "engine/canvas/text.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/screen.h"
@@ -280,6 +281,39 @@ Json UnderABar(const std::string& path) {
     }
     return Json(false);
 }
+
+// The cells of the board that the tap area of an object of the garden lies over, in part or whole, so that a tap there
+// could reach that object in place of the cell: it is tried at points across each of its enabled tap areas.
+Json CellsUnderTapArea(const std::string& path) {
+    const Objects found = FindControls(path);
+    if (found.empty() || !HasBoard())
+        return Json();
+    std::vector<Vector2Int> cells;
+    for (const Ref<engine::Collider>& area : found.back()->GetComponentsInChildren<engine::Collider>()) {
+        if (!area->IsActiveAndEnabled())
+            continue;
+        const Bounds bounds = area->WorldBounds();
+        constexpr int kSteps = 24;
+        for (int i = 0; i <= kSteps; ++i) {
+            for (int j = 0; j <= kSteps; ++j) {
+                const Vector2 point(glm::mix(bounds.Min().x, bounds.Max().x, float(i) / kSteps),
+                                    glm::mix(bounds.Min().y, bounds.Max().y, float(j) / kSteps));
+                const Ref<Cell> cell = area->Contains(point) ? TheBoard().GetCell(point.x, point.y) : nullptr;
+                if (cell && std::ranges::find(cells, cell->Index()) == cells.end())
+                    cells.push_back(cell->Index());
+            }
+        }
+    }
+    Json json = Json::Array();
+    for (const Vector2Int& cell : cells)
+        json.Add(Json(fmt::format("{},{}", cell.x, cell.y)));
+    return json;
+}
+
+const Query kCellsUnderTapArea("cells_under_tap_area[OBJECT]",
+                               "The cells of the board, as X,Y, that the tap area of an object of the garden, such as "
+                               "the trader's skyboat, lies over in part or whole; null unless it is active",
+                               CellsUnderTapArea);
 
 const Query kUnderABar("under_a_bar[OBJECT]",
                        "Whether a bar over a board object, such as a sleeping elf's over its house, lies over part of "
