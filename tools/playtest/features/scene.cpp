@@ -258,6 +258,7 @@ Json Describe(const Objects& found) {
     const Json textScale = label && label->FontSize() > 0 && !label->GetText().empty()
                                ? Json(label->CurrentLayout().fontSize / label->FontSize())
                                : Json();
+    const Json textLines = label && !label->GetText().empty() ? Json(label->CurrentLayout().lineCount) : Json();
     return Json::Object({{"path", object->Path()},
                          {"picture", image && image->picture ? Json(image->picture->path) : Json()},
                          {"color", image ? Json(ColorText(image->GetColor())) : Json()},
@@ -268,6 +269,7 @@ Json Describe(const Objects& found) {
                          {"interactable", control ? Json(control->IsInteractable()) : Json()},
                          {"text", engine::Join(" ", texts)},
                          {"text_scale", textScale},
+                         {"text_lines", textLines},
                          {"x", object->Position().x},
                          {"y", object->Position().y},
                          {"width", size.x},
@@ -494,7 +496,8 @@ const Query kFillEnd("fill_end[BAR,CONTROL]",
 const Query
     kObject("object[CONTROL]",
             "path, count, reachable, whether a button or other control takes input (interactable), text, for a label "
-            "the share of its own font size that it shows its words at once it has shrunk them to fit (text_scale), "
+            "the share of its own font size that it shows its words at once it has shrunk them to fit (text_scale) and "
+            "the lines it sets them in (text_lines), "
             "the board "
             "object that its first icon shows, the picture that its own image shows and its colour (color, as "
             "\"#rrggbbaa\"), the skin that its own rig wears, x and y in world units, "
