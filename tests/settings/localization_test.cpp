@@ -60,8 +60,20 @@ TEST_F(LocalizationTest, WordsMadeFromTermsAreTheNewLanguagesAlreadyAsTheChangeI
 }
 
 TEST_F(LocalizationTest, ArabicLosesItsMarksAndWesternDigitsButNotItsTags) {
+    const auto root = Make(R"(<Template>
+        <Object name="Laid"><Text term="Dialogs/Left"/></Object>
+        <Object name="Given"><Text/></Object></Template>)");
+    const auto laid = root->Find("Laid")->GetComponent<engine::Text>();
+    const auto given = root->Find("Given")->GetComponent<engine::Text>();
     LanguageManager::PlayerSelectedNewLanguage("ar");
-    EXPECT_EQ(ScriptLocalization::Get("Dialogs/Left"), "<color=#ff0010>بقي</color> {0} ١٢ <");
+    const std::string shown = "<color=#ff0010>بقي</color> {0} ١٢ <";
+    EXPECT_EQ(ScriptLocalization::Get("Dialogs/Left"), shown);
+    // Labels given the term in a layout or by the code show it so too, and the English is untouched.
+    EXPECT_EQ(laid->GetText(), shown);
+    given->SetTerm("Dialogs/Left");
+    EXPECT_EQ(given->GetText(), shown);
+    LanguageManager::PlayerSelectedNewLanguage("en");
+    EXPECT_EQ(laid->GetText(), "{#} left");
 }
 
 TEST_F(LocalizationTest, WatchingComponentsFollowAChosenLanguageInTheNextFrame) {

@@ -18,9 +18,23 @@ Color FromRgba(uint32_t rgba) {
 // Labels notice a new language when they are next asked for anything; this makes the layout pass ask.
 [[maybe_unused]] const bool kHooked = (Locale::Changed().Subscribe(&Layout::MarkDirty), true);
 
+std::function<std::string(const std::string&)>& TermForm() {
+    static std::function<std::string(const std::string&)> form;
+    return form;
+}
+
+std::string TermText(std::string_view term) {
+    const std::string& text = Locale::Text(term);
+    return TermForm() && !text.empty() ? TermForm()(text) : text;
+}
+
 } // namespace
 
 REGISTER_COMPONENT(Text);
+
+void Text::SetTermForm(std::function<std::string(const std::string&)> form) {
+    TermForm() = std::move(form);
+}
 
 Text::TermField Text::TermField::FromField(std::string_view key) {
     if (!key.empty() && !Locale::HasTerm(key))
@@ -69,7 +83,7 @@ void Text::FollowLanguage() const {
         return;
     m_language = Locale::Selected();
     if (!m_term.key.empty())
-        m_text = Locale::Text(m_term.key);
+        m_text = TermText(m_term.key);
     else if (m_make)
         m_text = m_make();
     m_shaped.reset();
@@ -92,7 +106,7 @@ void Text::SetText(std::string text) {
 }
 
 void Text::SetTerm(std::string term) {
-    SetText(Locale::Text(term));
+    SetText(TermText(term));
     m_term.key = std::move(term);
 }
 

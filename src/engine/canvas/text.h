@@ -31,6 +31,9 @@ public:
     void SetText(std::string text);
     // Shows the term in whichever language is chosen.
     void SetTerm(std::string term);
+    // What every label given a term shows of the term's text, for a language whose texts are set for the screen in a
+    // form of their own; by default the text as it stands.
+    static void SetTermForm(std::function<std::string(const std::string&)> form);
     // For a text put together from terms: `make` writes it again whenever another language is chosen. Replaces any
     // term; the next SetText or SetTerm replaces it.
     void SetLocalized(std::function<std::string()> make);

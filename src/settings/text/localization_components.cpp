@@ -14,6 +14,10 @@ namespace {
 constexpr std::string_view k_REPLACE_NUMBER_SIGN = "{#}";
 constexpr size_t kTintedTextCount = 3;
 
+// A label given a term in a layout shows its text as the texts that the code looks up show, in Arabic without vowel
+// marks and with Arabic digits.
+[[maybe_unused]] const bool kTermsShown = (engine::Text::SetTermForm(&LocalizedStringEvent_Arabic::ShownForm), true);
+
 struct Palette {
     Color face;
     Color shade;
@@ -165,7 +169,11 @@ void Localization_TextObjectToggler::Show(const std::string& text) {
     }
 }
 
+std::string LocalizedStringEvent_Arabic::ShownForm(const std::string& value) {
+    const bool isArabic = !value.empty() && LanguageManager::CurrentLanguageIsArabic();
+    return isArabic ? ScriptLocalization::FixWithSafeTag(value) : value;
+}
+
 void LocalizedStringEvent_Arabic::UpdateString(const std::string& value) {
-    const bool isArabic = LanguageManager::CurrentLanguageIsArabic();
-    LocalizedStringEvent::UpdateString(isArabic ? ScriptLocalization::FixWithSafeTag(value) : value);
+    LocalizedStringEvent::UpdateString(ShownForm(value));
 }

@@ -84,6 +84,10 @@ private:
 
 // The engine's text binding, with Arabic made ready for display.
 class LocalizedStringEvent_Arabic : public engine::LocalizedStringEvent {
+public:
+    // The value as it is shown in the language chosen.
+    static std::string ShownForm(const std::string& value);
+
 protected:
     void UpdateString(const std::string& value) override;
 };
