@@ -12,7 +12,7 @@
 #include "services/save/qz_save_load.h"
 #include "settings/audio/audio_manager.h"
 #include "settings/text/script_localization.h"
-#include "ui/dialogs/modal_dialog_definition.h"
+#include "ui/dialogs/common_popups.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/hud_parts.h"
 
@@ -87,7 +87,7 @@ Task<> Card::CompletePurchase() {
 
     const Ref<DrawnObject> site = co_await PlaceNearScreenCentre(item->BuildSitePrefabName(), false);
     if (!site) {
-        UISystem::Instance().ShowUI(ModalGeneric1ButtonDefinition::Presets::Simple1Button(
+        UISystem::Instance().ShowUI(MakeShared<UIPanelData_CommonPopupSmall>(
             Wording::Term("Script/Dialog_NotEnoughSpace_Title"), Wording::Term("Script/Dialog_NotEnoughSpace_Body")));
         co_return;
     }
