@@ -77,7 +77,7 @@ TEST_F(GemShop, WithoutLifetimeCardsEveryQuestionIsNoAndABoughtCardOnlyGrantsIts
     EXPECT_FALSE(Shop().HasPaidPermanentCardInAll());
     EXPECT_FALSE(Shop().CanCollectPermanentCardTodayInAll());
     EXPECT_FALSE(Shop().HasPaidPermanentCard("lt_card_1"));
-    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("PermanentCardDataList count is null")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("cannot find this saveID:lt_card_1")));
     Shop().SavePermanentCardData_BuyInfo("lt_card_1", true, 50, true);
     EXPECT_FALSE(SaveUtils::HasKey("PC_IsBuy_lt_card_1"));
 }

@@ -136,10 +136,7 @@ PermanentCardData* PremiumShopSystem::FindCard(const std::string& saveID) {
 bool PremiumShopSystem::HasPaidPermanentCard(const std::string& saveID) const {
     if (!IsReady() || saveID.empty())
         return false;
-    if (permanentCardDataList.empty()) {
-        Log::Error("PermanentCardDataList count is null or less than 0");
-        return false;
-    }
+    // The list is there once loaded, if empty: an id it lacks is not found, whether or not there are cards at all.
     const PermanentCardData* card = FindCard(saveID);
     if (!card) {
         Log::Error("cannot find this saveID:{}", saveID);
