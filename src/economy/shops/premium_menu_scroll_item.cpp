@@ -185,7 +185,7 @@ void Self::AskPrice(bool productName) {
         true);
 }
 
-void Self::FillBonusSlots(std::vector<Task<>>& loads) {
+void Self::FillBonusSlots(std::vector<Task<>>& loads, bool giftsOnly) {
     if (drawnObjectIcons.empty() || bundlesRootList.empty())
         return;
     struct Bonus {
@@ -193,7 +193,7 @@ void Self::FillBonusSlots(std::vector<Task<>>& loads) {
         int count;
     };
     std::vector<Bonus> bonuses;
-    if (!m_packDefinition->BundleItems.empty()) {
+    if (!giftsOnly && !m_packDefinition->BundleItems.empty()) {
         for (const BundleItem& item : m_packDefinition->BundleItems) {
             if (MatchObjectDefinition::ContainsKey(item.BundleItemID))
                 bonuses.push_back({MatchObjectDefinition::GetDefinition(item.BundleItemID)->PrefabName, item.Amount});
@@ -438,6 +438,5 @@ void Self::SetInfo_PermanentCard(bool initcardIndex, Pack def, bool loading, boo
     if (m_mainIcon && !def->IconPrefab().empty())
         m_mainIcon->SetPicture("shop/" + def->IconPrefab());
     std::vector<Task<>> loads;
-    m_packDefinition = def;
-    FillBonusSlots(loads);
+    FillBonusSlots(loads, true);
 }

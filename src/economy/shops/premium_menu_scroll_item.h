@@ -47,7 +47,8 @@ private:
     void ShowGemAmount(Wording text);
     void AskPrice(bool productName);
     void ClaimMonthlyGems();
-    void FillBonusSlots(std::vector<Task<>>& loads);
+    // From the row's bundle items, or else its gifts; a lifetime card shows its gifts alone.
+    void FillBonusSlots(std::vector<Task<>>& loads, bool giftsOnly = false);
     void PlaceParts(bool gemPack);
 
     Ref<SceneObject> tweenRoot;
