@@ -3,8 +3,12 @@
 #include "economy/currencies.h"
 #include "economy/shop_bookkeeping.h"
 #include "economy/shops/shop_requests.h"
+#include "economy/shops/ui_panel_data_pack.h"
 #include "economy/shops/ui_panel_premium_land_info.h"
 #include "engine/canvas/ui.h"
+#include "engine/scene/world.h"
+#include "host/services/store_service.h"
+#include "platform/time/timer_system.h"
 #include "support/game_test.h"
 #include "ui/framework/ui_system.h"
 
@@ -89,6 +93,34 @@ TEST_F(PremiumOffers, AStoreLandShowsItsPriceAndOffersToBuyOnlyOnceItsGoalIsReac
     EXPECT_FALSE(Shown("Body/Buy"));
     EXPECT_TRUE(Shown("Land2"));
     EXPECT_FALSE(Shown("Land1"));
+}
+
+// An event's pack goes to the store as its gifts, but the weekend's special pack keeps its rewards as they are, targets
+// and all, so that what is meant for the weekend's map lands there.
+TEST_F(PremiumOffers, TheWeekendsSpecialPackIsSoldWithItsRewardsWhereAnotherPackIsSoldAsItsGifts) {
+    for (const std::string saveID : {"weekend_special", "Jigsaw_Pack"}) {
+        RewardPackContainer rewards;
+        rewards.AddReward({"Gems", 50});
+        rewards.AddReward({"Magic_Coin_3_Root", 2, "", "Level_Weekend"});
+        Open(MakeShared<UIPanelData_Pack>("UIPanel_Pack", Wording(), Wording(),
+                                          TimerSystem::ServerUtcNow() + engine::TimeSpan::FromHours(5), rewards, saveID,
+                                          211, "-75%", nullptr));
+        Click("Buy");
+        RunFor(0.5);
+        const auto pack = PremiumCurrencyPackDefinition::Get(saveID);
+        ASSERT_TRUE(pack) << saveID;
+        if (saveID == "weekend_special") {
+            EXPECT_FALSE(pack->HasGifts());
+            EXPECT_EQ(pack->RewardPackList,
+                      (std::vector<RewardPackItem>{{"Gems", 50}, {"Magic_Coin_3_Root", 2, "Level_Weekend"}}));
+        } else {
+            EXPECT_EQ(pack->Gifts(), (std::vector<GiftReward>{{"Gems", 50}, {"Magic_Coin_3_Root", 2}}));
+        }
+        for (const Ref<host::StoreCard>& card : engine::World::FindComponents<host::StoreCard>())
+            card->OnCancelTapped();
+        UISystem::Instance().CloseAllUI();
+        RunFor(1);
+    }
 }
 
 } // namespace

@@ -102,7 +102,12 @@ void PackOfferPanel::RefreshDateTime() {
         countdown::Write(t_CountDown, uiData->endTime);
 }
 
+// The weekend's special pack keeps its rewards as they are, targets and all, so that what is for the weekend's map
+// lands there; the others are sold as their gifts.
 Shared<PremiumCurrencyPackDefinition> PackOfferPanel::StorePack(const UIPanelData_Pack& data) const {
+    if (data.saveID == "weekend_special")
+        return PremiumCurrencyPackDefinition::Register(data.saveID, std::to_string(data.payID), data.packContainer, 0,
+                                                       0);
     std::vector<GiftReward> gifts;
     for (const RewardPack& reward : data.packContainer.Rewards)
         gifts.push_back({reward.Name(), reward.Num});

@@ -110,12 +110,13 @@ WeekendMergePack MergePackOf(const Json& json, const std::string& mapLevelID) {
     return pack;
 }
 
-WeekendSpecialPack SpecialPackOf(const Json& json) {
+// The special pack is sold on the map too, and what it brings lands there likewise.
+WeekendSpecialPack SpecialPackOf(const Json& json, const std::string& mapLevelID) {
     ObjectAt(json, "a special pack");
     WeekendSpecialPack pack;
     ReadConfigNumber(json, "index", pack.index);
     ReadConfigNumber(json, "pay_id", pack.pay_id);
-    pack.rewards = RewardsOf(json);
+    pack.rewards = RewardsOf(json, mapLevelID);
     return pack;
 }
 
@@ -212,7 +213,7 @@ ActivityConfig_Weekend::ActivityConfig_Weekend(const std::string& config) {
         }
         if (const Json* packs = PresentMember(json, "special_pack")) {
             for (const Json& pack : ListAt(*packs, "the special packs").Items())
-                SpecialPacks.push_back(SpecialPackOf(pack));
+                SpecialPacks.push_back(SpecialPackOf(pack, mapLevelID));
         }
         LoadState = ActivityModuleState::Success;
     } catch (const std::exception&) {

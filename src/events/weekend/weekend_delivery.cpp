@@ -22,7 +22,7 @@ Task<> BuyLand(Pack def) {
     delivery::AddRow({10, Stage::Route, "weekend pass", [](const Pack& def) { return def->IsWeekendPass(); }, BuyPass}),
     delivery::AddRow(
         {14, Stage::Route, "weekend land", [](const Pack& def) { return def->IsWeekendPremiumLand(); }, BuyLand}),
-    // A pack that the shop's own pack panel sold carries its rewards as gifts, which the gem packs' row pays.
+    // Both packs carry their rewards as they are, meant for the map where they are sold.
     delivery::AddRow({27, Stage::Route, "weekend packs",
                       [](const Pack& def) {
                           return (def->IsWeekendMergePack() || def->IsWeekendSpecialPack()) &&
