@@ -1,6 +1,7 @@
 // The start-up routine, and the reload after a cloud restore.
 
 #include "data/definitions/match_object_definition.h"
+#include "economy/ads/ad_manager.h"
 #include "economy/billing/in_app_message_system.h"
 #include "economy/premium_shop_system.h"
 #include "economy/rewards/reward_pack_system.h"
@@ -56,6 +57,7 @@ void ForgetTheOldGame() {
     Monster::LoadingRelaxerToHomeGuidMap.Clear();
     TomeTip::ResetAllProgress();
     RewardPackSystem::Instance().ForgetLoadedLists();
+    AdManager::Instance().ForgetLoadedRecords();
 }
 
 void ReloadDailyQuest() {

@@ -12,9 +12,11 @@ namespace {
 
 class Adverts : public PlatformTest {
 protected:
+    // Each test is a new device, as a restored save is.
     Adverts() {
         DeviceClock::Set(DateTimeOffset(2026, 3, 4, 12, 0, 0));
         host::AdvertService::seconds = 1;
+        Manager().ForgetLoadedRecords();
     }
 
     static AdManager& Manager() { return AdManager::Instance(); }
@@ -96,6 +98,18 @@ TEST_F(Adverts, ALateFinishReachesOnlyTheNewestRequest) {
     PlatformSdkListener::OnAdEvent.Raise(Qelm::PlatformSdk::AdEventType::RewardAdShowFinished, 1, "Energy", 2);
     PlatformSdkListener::OnAdEvent.Raise(Qelm::PlatformSdk::AdEventType::RewardAdShowFailed, 1, "Energy", 2);
     EXPECT_THAT(heard, testing::ElementsAre("second"));
+}
+
+// A restored save replaces the stored records, which the reload then reads anew, where the counts read before the
+// restore stood and the next watch was counted on top of them.
+TEST_F(Adverts, ARestoredSaveIsReadAnew) {
+    Manager().SaveAD_DateTimeAndWatchTimes("Key");
+    SaveUtils::SetInt("Key_WatchTimes", 2);
+    SaveUtils::SetInt("Key_WatchTimes_Total", 9);
+    Manager().ForgetLoadedRecords();
+    EXPECT_EQ(Manager().TryGetDayWatchTimes("Key"), 2);
+    Manager().SaveAD_DateTimeAndWatchTimes("Key");
+    EXPECT_EQ(SaveUtils::GetInt("Key_WatchTimes_Total"), 10);
 }
 
 TEST_F(Adverts, ADayCountFromAnotherDayReadsAsNothing) {

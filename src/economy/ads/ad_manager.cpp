@@ -166,6 +166,12 @@ bool AdManager::KeyExists(const std::string& key) {
     return SaveUtils::HasKey(key) || engine::Preferences::HasKey(key);
 }
 
+void AdManager::ForgetLoadedRecords() {
+    lastDateTimeDict.clear();
+    dayWatchTimesDict.clear();
+    totalWatchTimesDict.clear();
+}
+
 bool AdManager::TryGetLastWatchDateTime(const std::string& adKey, DateTime& lastTime) {
     if (const auto cached = lastDateTimeDict.find(adKey); cached != lastDateTimeDict.end()) {
         lastTime = cached->second;

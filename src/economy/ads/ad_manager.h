@@ -61,6 +61,8 @@ public:
     bool JustifyCanWatchADNow_ByServerTime(const std::string& adKey, engine::TimeSpan interval,
                                            engine::DateTime serverUtc);
 
+    // Drops what was read of the records, for when the store has been replaced by a restored save.
+    void ForgetLoadedRecords();
     // An empty key records nothing.
     void SaveAD_DateTime(const std::string& adKey);
     void SaveAD_DateTimeAndWatchTimes(const std::string& adKey);
