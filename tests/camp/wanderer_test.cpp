@@ -12,6 +12,8 @@ protected:
             return MakeShared<QzDestination>(target);
         });
     }
+    // Its walker asks this fixture where to go, so it goes with it, before a next test in this process runs frames.
+    ~Wanderer() override { Destroy(walker->Object()); }
 
     Ref<QzWanderer> walker;
     Vector3 target{0.78f, 1.04f, 0}; // one second's walk
