@@ -6,6 +6,7 @@
 #include "game/levels/level.h"
 #include "game/scenes/game_loader.h"
 #include "garden/objects/drawn_object.h"
+#include "match3/engine/game_manager.h"
 #include "platform/storage/save_utils.h"
 #include "platform/time/timer_system.h"
 #include "progress/tutorial/ui_tutor_manager.h"
@@ -25,6 +26,8 @@ void GameTest::BootToLoaded() {
             // levels' tallies, while this test has a new device: the game reads it anew, as after a restore from the
             // cloud, and comes home on it. The server's time is asked for again, as the start of the game does.
             TimerSystem::TryExcuteWithServerUtc({});
+            if (const Ref<match3::GameManager> match3 = match3::GameManager::Instance())
+                match3->QuitScene();
             Game::Instance()->ReloadFromSave();
             Tick();
             Require([] { return Game::IsLevelUp() && Level::IsHomeLevel(Game::CurrentLevelID()); },
