@@ -46,6 +46,12 @@ class BillingTest : public GameTest {
 protected:
     BillingTest() {
         BootToHome();
+        // What the store heard of an earlier test in this process was said to that test's store.
+        StoreSdk::events.clear();
+        StoreSdk::paid.clear();
+        StoreSdk::consumed.clear();
+        StoreSdk::asked.clear();
+        StoreSdk::lookups = 0;
         Qelm::PlatformSdk::SetInstance(std::make_unique<StoreSdk>());
         Currencies::SetPremium(0);
         gems = Pack::Register("gems_100", "7", std::vector<GiftReward>(), 100, 4.99f);
