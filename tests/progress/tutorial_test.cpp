@@ -51,6 +51,13 @@ protected:
         EXPECT_TRUE(RunUntil([this] { return static_cast<bool>(tutor->Layer()); }));
         layer = tutor->Layer();
     }
+    // The manager is the game's one, which outlives this test: what runs on it, whose steps write to this test's log,
+    // ends with it.
+    ~TutorialRunner() override {
+        tutor->ForceEndTutor();
+        tutor->ClearData();
+        tutor->ReloadTutor();
+    }
 
     Shared<NotingStep> Step(std::string name) { return MakeShared<NotingStep>(std::move(name), &log); }
 
