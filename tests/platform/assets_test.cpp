@@ -19,7 +19,11 @@ namespace {
 
 class AssetSystemTest : public PlatformTest {
 protected:
-    AssetSystemTest() { engine::Templates::AddText("test/lamp", "<Template/>"); }
+    // A template's address is taken for the rest of the process, so an earlier test here may have added it already.
+    AssetSystemTest() {
+        if (!engine::Templates::Exists("test/lamp"))
+            engine::Templates::AddText("test/lamp", "<Template/>");
+    }
 
     AssetFetchSystem& assets = AssetFetchSystem::Instance();
 };

@@ -20,9 +20,12 @@ protected:
         });
     }
 
+    // Each under an address of its own: an address is taken for the rest of the process.
     static Ref<SceneObject> Make(const std::string& xml) {
-        engine::Templates::AddText("subject", xml);
-        return Instantiate("subject");
+        static int count = 0;
+        const std::string address = "subject" + std::to_string(++count);
+        engine::Templates::AddText(address, xml);
+        return Instantiate(address);
     }
 };
 

@@ -28,7 +28,10 @@ REGISTER_COMPONENT(SlidingPopup);
 
 class Panels : public UiTest {
 protected:
+    // A template's address is taken for the rest of the process, so an earlier test here may have added it already.
     Panels() {
+        if (engine::Templates::Exists("test/A"))
+            return;
         engine::Templates::AddText("test/panels", R"(<Templates>
             <Repeat for="name" in="A,B,C">
               <Template address="${name}" base="kit/panel"><UIPanelBase/><Button name="Mask"/></Template>

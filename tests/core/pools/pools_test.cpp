@@ -16,7 +16,11 @@ REGISTER_COMPONENT(PooledPebble);
 
 class Pools : public EngineTest {
 protected:
-    Pools() { engine::Templates::AddText("Pebble", "<Template><PooledPebble/></Template>"); }
+    // A template's address is taken for the rest of the process, so an earlier test here may have added it already.
+    Pools() {
+        if (!engine::Templates::Exists("Pebble"))
+            engine::Templates::AddText("Pebble", "<Template><PooledPebble/></Template>");
+    }
 
     Ref<SceneObject> Spawn() {
         const auto spawning = PoolManager::Instance()->SpawnAsync("Pebble");

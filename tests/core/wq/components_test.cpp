@@ -20,9 +20,12 @@ public:
     void Hear(const std::any& value) { heard += std::any_cast<char>(value); }
 
 protected:
+    // Each under an address of its own: an address is taken for the rest of the process.
     static Ref<SceneObject> Build(const std::string& content) {
-        engine::Templates::AddText("Fixture", "<Template>" + content + "</Template>");
-        return Instantiate("Fixture");
+        static int count = 0;
+        const std::string address = "Fixture" + std::to_string(++count);
+        engine::Templates::AddText(address, "<Template>" + content + "</Template>");
+        return Instantiate(address);
     }
     void Press(Vector2 at) {
         InputFeed::FingerDown(0, at);

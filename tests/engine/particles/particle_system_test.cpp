@@ -7,9 +7,12 @@ namespace {
 
 class ParticleTest : public EngineTest {
 protected:
+    // Each under an address of its own: an address is taken for the rest of the process.
     static Ref<ParticleSystem> Make(const std::string& body) {
-        Templates::AddText("particle_test", "<Template>" + body + "</Template>");
-        return Instantiate("particle_test")->GetComponent<ParticleSystem>();
+        static int count = 0;
+        const std::string address = "particle_test" + std::to_string(++count);
+        Templates::AddText(address, "<Template>" + body + "</Template>");
+        return Instantiate(address)->GetComponent<ParticleSystem>();
     }
 };
 

@@ -7,10 +7,30 @@
 namespace engine {
 namespace {
 
+// Takes away, with the test, the objects that it made, whose shapes would stand in the way of the next test in this
+// process.
+class Shapes {
+public:
+    Shapes() : m_before(World::Roots()) {}
+    ~Shapes() {
+        for (const Ref<SceneObject>& root : World::Roots()) {
+            if (!engine::Contains(m_before, root))
+                DestroyNow(root);
+        }
+    }
+    Shapes(const Shapes&) = delete;
+    Shapes& operator=(const Shapes&) = delete;
+
+private:
+    std::vector<Ref<SceneObject>> m_before;
+};
+
 class ColliderTest : public EngineTest {
 protected:
+    // A template's address is taken for the rest of the process, so an earlier test here may have added it already.
     ColliderTest() {
-        Templates::AddText("collider_test", R"(<Template>
+        if (!Templates::Exists("collider_test"))
+            Templates::AddText("collider_test", R"(<Template>
           <Object name="B" position="0,0,1" rotation="90"><BoxCollider size="4,1"/></Object>
           <Object name="C" scale="2" layer="UI"><CircleCollider radius="0.5" offset="0,1"/></Object>
           <Object name="P" position="5,0"><PolygonCollider points="0,0; 2,0; 2,1; 1,1; 1,2; 0,2"/></Object>
@@ -26,6 +46,7 @@ protected:
         return names;
     }
 
+    Shapes shapes;
     Ref<SceneObject> scene;
 };
 
@@ -54,6 +75,7 @@ TEST_F(ColliderTest, RaysAndAreas) {
 // them finds, in the same order.
 class ColliderChangesTest : public EngineTest {
 protected:
+    Shapes shapes;
     std::mt19937 random{7};
 
     float Between(float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); }
