@@ -14,7 +14,19 @@ using testing::SizeIs;
 
 namespace {
 
-using ServerTimeTest = PlatformTest;
+// The endpoints that a test sets are the settings of the whole process, where the next test would ask its servers,
+// gone by then, for the time.
+class ServerTimeTest : public PlatformTest {
+protected:
+    ~ServerTimeTest() override {
+        Qelm::PlatformSettings::Current().timeEndpoints = m_endpoints;
+        Qelm::PlatformSettings::Current().timeServiceEndpoints = m_serviceEndpoints;
+    }
+
+private:
+    std::vector<std::string> m_endpoints = Qelm::PlatformSettings::Current().timeEndpoints;
+    std::vector<std::string> m_serviceEndpoints = Qelm::PlatformSettings::Current().timeServiceEndpoints;
+};
 
 LoopbackServer::Handler Always(int status, std::string body) {
     return [=](const std::string&) { return LoopbackServer::Reply(status, body); };
