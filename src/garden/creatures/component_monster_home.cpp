@@ -4,6 +4,7 @@
 #include "economy/currencies.h"
 #include "fx/components/component_progress_meter.h"
 #include "fx/tween/game_tween.h"
+#include "game/game.h"
 #include "game/levels/level.h"
 #include "garden/buffs/buff_improve_manager.h"
 #include "garden/creatures/creature_definitions.h"
@@ -151,6 +152,9 @@ void Component_MonsterHome::AwakeAllDragons() {
 }
 
 void Component_MonsterHome::Application_UnSuspended() {
+    // A friend's houses are only looked at: their sleep is counted by the friend's own game.
+    if (Game::GameState == GameStateID::InFriendCamp)
+        return;
     for (const auto& home : GetAllMonsterHomes().value_or(Homes()))
         home->UnSuspended();
 }

@@ -3,6 +3,7 @@
 #include "economy/currencies.h"
 #include "fx/components/component_constructible.h"
 #include "fx/components/component_projectile_launcher.h"
+#include "game/game.h"
 #include "garden/creatures/component_monster_home.h"
 #include "garden/creatures/creature_definitions.h"
 #include "garden/creatures/enemy.h"
@@ -197,6 +198,26 @@ TEST_F(Creatures, TheActiveHousesAreThoseThatTheSceneHoldsAsTheyComeAndGo) {
     Tick(2);
     expectAsInTheScene();
     EXPECT_EQ(std::ranges::count(Component_MonsterHome::ActiveHomes(), otherHome), 0);
+}
+
+// Back from the background, a house lets out the sleepers whose time passed meanwhile; in a friend's camp it waits.
+TEST_F(Creatures, AHouseCountsTheTimeAwayOnlyInThePlayersOwnGarden) {
+    const Ref<Component_MonsterHome> home = Place("MonsterHouse_1", {{0, 4}})->Home();
+    for (const Vector2Int& cell : {Vector2Int{0, 0}, Vector2Int{2, 0}})
+        home->EnterHome(Spawn("GardenElf_009_Lv1", cell), HomeEnterReasonID::Sleep, false);
+    Tick(2);
+    ASSERT_EQ(home->Sleepers.size(), 2U);
+    // The first sleep ended a moment ago.
+    home->sleepAppointmentFinishTime = TimeStamp(-5);
+
+    const GameStateID state = Game::GameState;
+    Game::GameState = GameStateID::InFriendCamp;
+    Component_MonsterHome::Application_UnSuspended();
+    EXPECT_EQ(home->Sleepers.size(), 2U);
+    Game::GameState = state;
+    Component_MonsterHome::Application_UnSuspended();
+    EXPECT_EQ(home->Sleepers.size(), 1U);
+    EXPECT_GT(home->GetSleepSecondsLeftForAllOccupants(), 0);
 }
 
 // The gems, and how many sleep in the houses of the home, as a launch after a kill finds them.
