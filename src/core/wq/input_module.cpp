@@ -40,6 +40,7 @@ void TouchSimulator::RegisterEventHandler(Handler began, Handler moved, Handler 
 }
 
 void TouchSimulator::CancelTouch() {
+    m_pressed = false;
     m_longPressTime = 0;
     Report(m_onTouchEnded);
 }
@@ -53,6 +54,7 @@ void TouchSimulator::OnPointerDown(PointerEvent& event) {
     m_heldAt = event.position;
     Report(m_onTouchBegan);
     m_longPressTime = 0;
+    m_pressed = true;
 }
 
 void TouchSimulator::OnDrag(PointerEvent& event) {
@@ -61,11 +63,15 @@ void TouchSimulator::OnDrag(PointerEvent& event) {
         m_heldAt = event.position;
         m_longPressTime = 0;
         Report(m_onTouchMoved);
-    } else if (m_longPressTime < m_longPressMeasure) {
-        m_longPressTime += Time::Delta();
-        if (m_longPressTime >= m_longPressMeasure)
-            Report(m_onLongPressed);
     }
+}
+
+void TouchSimulator::Update() {
+    if (!m_pressed || m_longPressTime >= m_longPressMeasure)
+        return;
+    m_longPressTime += Time::Delta();
+    if (m_longPressTime >= m_longPressMeasure)
+        Report(m_onLongPressed);
 }
 
 // Takes a copy, since a handler may register others in its place.

@@ -42,6 +42,8 @@ public:
     void OnPointerUp(engine::PointerEvent&) override { CancelTouch(); }
 
 private:
+    // Counts the hold on every frame of a press, since a finger held still sends no drag events.
+    void Update() override;
     void Report(Handler handler) const;
 
     Handler m_onTouchBegan;
@@ -50,6 +52,7 @@ private:
     Handler m_onLongPressed;
     float m_longPressMeasure = 0.6f;
     float m_longPressTime = 0;
+    bool m_pressed = false;
     Vector2 m_lastTouchPos{0};
     // Where the finger was pressed, or last moved beyond the slack of a hold.
     Vector2 m_heldAt{0};

@@ -71,6 +71,15 @@ TEST_F(WqComponents, TheBoardHearsTouchesOnItsColliderInItsOwnSpace) {
     Release(finger);
     EXPECT_EQ(heard, "moved held ended ");
 
+    // A finger that rests sends no drag events, and is held all the same; a shorter rest is no hold.
+    for (const auto& [seconds, expected] : {std::pair{0.4, "ended "}, {0.7, "held ended "}, {3.0, "held ended "}}) {
+        heard.clear();
+        Press(finger);
+        RunFor(seconds);
+        Release(finger);
+        EXPECT_EQ(heard, expected) << seconds;
+    }
+
     // A slow drag, a few pixels an event, moves all the same.
     heard.clear();
     Press(finger);

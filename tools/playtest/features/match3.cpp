@@ -20,6 +20,7 @@
 #include "match3/level/level_model.h"
 #include "match3/level/level_robot.h"
 #include "match3/model/config/game_config.h"
+#include "match3/view/element.h"
 #include "match3/view/goals/require.h"
 #include "match3/view/grid.h"
 #include "playtest/controls.h"
@@ -169,6 +170,17 @@ const Query kTile("tile[ROW,COLUMN]", "The piece on a match-3 cell, as a level f
                   });
 
 const Target kTileTarget("tile ROW,COLUMN", "A cell of the match-3 board", &ReadTile);
+
+const Query kTileScale("tile_scale[ROW,COLUMN]",
+                       "How large the piece on a match-3 cell is drawn: 1 as it rests, 2 held",
+                       [](const std::string& cell) {
+                           Words words(cell);
+                           if (!IsLevelUp())
+                               return Json();
+                           const GridPosition at = ReadCell(words);
+                           const Ref<match3::Element> view = Controller().GetElementView(at.row, at.col);
+                           return view ? Json(view->Object()->LocalScale().x) : Json();
+                       });
 
 // What a tip or a bar over the board hides of it: the cells whose pieces the control covers, in part or whole.
 const Query kCellsUnder("cells_under[CONTROL]",
