@@ -233,7 +233,7 @@ Task<> Panel::GiveRewards() {
     for (const auto& [kind, count] : panelData->items) {
         if (kind == PropsType::AddMoves) {
             if (controller)
-                controller->AddMoves(count);
+                controller->AddBoughtMoves(count);
         } else {
             Match3ItemManager::Instance().AddItem(kind, count);
         }
@@ -277,7 +277,7 @@ Task<> Panel::GiveFailShopRewards() {
         if (kind == PropsType::AddMoves) {
             if (!controller)
                 continue;
-            controller->AddMoves(count);
+            controller->AddBoughtMoves(count);
             controller->AddClockCountUp(count);
             movesCard = LiftCard(i);
             continue;

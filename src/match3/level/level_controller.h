@@ -273,6 +273,8 @@ public:
     // Extra moves and goals (level_controller_moves.cpp)
 
     void AddMoves(int moves);
+    // Moves paid for, which the attempt's log counts as a purchase.
+    void AddBoughtMoves(int moves);
     void AddClockCountUp(int moves);
     // Flies boosters from points of the board's world onto plain pieces, as bought ones arrive.
     void FlyBoostersOntoBoard(std::vector<std::pair<PropsType, Vector3>> boosters, std::function<void()> finishCB);

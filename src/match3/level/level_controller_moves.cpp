@@ -59,6 +59,11 @@ void LevelController::AddMoves(int moves) {
         m_levelFailed = LevelFailReason::None;
 }
 
+void LevelController::AddBoughtMoves(int moves) {
+    ++levelLog.addFiveStep;
+    AddMoves(moves);
+}
+
 void LevelController::AddClockCountUp(int moves) {
     if (m_engine->TryTriggerClockCountUp(moves) && m_levelFailed == LevelFailReason::ClockTimeUp)
         m_levelFailed = LevelFailReason::None;

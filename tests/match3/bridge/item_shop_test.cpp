@@ -47,6 +47,7 @@ TEST_F(ItemShop, OutOfMovesOffersGrowAndASecondTapChargesNothing) {
     ASSERT_TRUE(RunUntil([] { return !Shop(); }));
     EXPECT_EQ(Currencies::Premium(), 75);
     EXPECT_EQ(Controller().buyItemFailShopCountInCurrent, 1);
+    EXPECT_EQ(Controller().levelLog.addFiveStep, 1);
     ASSERT_TRUE(RunUntil([] { return Level().Moves() == 5 && Controller().IsOperatable(); }));
 
     // A larger offer: its boosters land on the board, not in the stock.
@@ -63,6 +64,7 @@ TEST_F(ItemShop, OutOfMovesOffersGrowAndASecondTapChargesNothing) {
     EXPECT_EQ(Currencies::Premium(), 45);
     EXPECT_EQ(Match3ItemManager::Instance().GetItemNum(PropsType::HoriAndVert), stock);
     ASSERT_TRUE(RunUntil([] { return Level().Moves() == 10 && !Controller().IsShowTutor; }));
+    EXPECT_EQ(Controller().levelLog.addFiveStep, 2);
 }
 
 TEST_F(ItemShop, OneBoosterForGemsGoesToTheStock) {
