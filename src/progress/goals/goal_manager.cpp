@@ -36,7 +36,7 @@ void ForEachSavedGoal(const std::string& levelID,
 } // namespace
 
 void GoalManager::Init() {
-    using Listener = void (*)(GameActionTypeID, const Ref<DrawnObject>&);
+    using Listener = GameActionHandler::ActionDelegate;
     GameActionHandler::OnAction.Subscribe(static_cast<Listener>(PrefabBasedGoalAction));
     GameActionHandler::OnAction.Subscribe(static_cast<Listener>(CategoryBasedGoalAction));
 }
