@@ -4,6 +4,7 @@
 #include "economy/piggy_bank/piggy_bank_system.h"
 #include "economy/rewards/reward_item.h"
 #include "engine/values/encoding.h"
+#include "engine/values/random.h"
 #include "events/jigsaw/activity_system_jigsaw.h"
 #include "events/jigsaw/jigsaw_task_goal.h"
 #include "garden/objects/drawn_object.h"
@@ -21,6 +22,8 @@
 #include "progress/daily/sign_in_activity.h"
 #include "progress/goals/game_action_handler.h"
 #include "support/platform_test.h"
+
+#include <set>
 
 using engine::DateTimeOffset, engine::Json, engine::TimeSpan;
 using testing::ElementsAre;
@@ -276,6 +279,22 @@ TEST_F(DailyOrderTest, ANewDayDrawsNewTasksAndKeepsTheScore) {
     EXPECT_EQ(Order().CurScore(), 10);
     EXPECT_FALSE(Order().IsDailyFinalRewardClaimed());
     EXPECT_EQ(Order().GetProcessTaskIndex(), 0);
+}
+
+TEST_F(DailyOrderTest, PlayersDrawTheirOwnOrdersOnTheSameDay) {
+    std::string rows;
+    for (int i = 0; i < 10; ++i)
+        rows += fmt::format(R"({}{{"Goal ID":"a{}","Objective Type":"Match","Count":5,"Chain":"A"}})", i ? "," : "", i);
+    Table("[" + rows + "]");
+    Order().InitSystem();
+    std::set<std::string> drawn;
+    for (uint64_t player = 1; player <= 8; ++player) {
+        engine::Random::SetSeed(player);
+        Order().ClearData();
+        Order().TryResetData();
+        drawn.insert(Tasks().at(0).goalID);
+    }
+    EXPECT_GT(drawn.size(), 1u);
 }
 
 TEST_F(DailyOrderTest, AMissingChainMakesAShorterDayAndTheOrderStaysOffBelowItsLevel) {

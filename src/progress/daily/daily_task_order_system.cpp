@@ -1,13 +1,13 @@
 #include "progress/daily/daily_task_order_system.h"
 
 #include "economy/rewards/reward_pack_system.h"
+#include "engine/values/random.h"
 #include "match3/level/level_controller.h"
 #include "platform/common/event_manager.h"
 #include "platform/config/config_service.h"
 #include "platform/config/remote_config_system.h"
 #include "platform/storage/stored_key.h"
 #include "platform/time/timer_system.h"
-#include "progress/daily/daily_draws.h"
 #include "progress/goals/game_action_handler.h"
 #include "ui/framework/countdown.h"
 #include "ui/framework/ui_global.h"
@@ -35,6 +35,13 @@ std::optional<engine::Json> StoredJson(const StoredText& key) {
     if (text.empty())
         return std::nullopt;
     return engine::Json::Parse(text); // throws on a damaged value, which leaves the order off
+}
+
+// Each player's orders are drawn at random, and not by the day, which would give every player the same ones. The
+// generator is the orders' own, so that drawing them changes nothing of the garden's chances.
+engine::Random& Draws() {
+    static engine::Random draws;
+    return draws;
 }
 
 void Grant(std::vector<RewardPackItem> rewards) {
@@ -162,10 +169,9 @@ void System::DrawTodayTasks() {
         }
     }
     _currentDailyTasks.clear();
-    engine::Random random = DailyDraws();
     for (const std::vector<std::string>& chain : chains) {
         if (!chain.empty())
-            _currentDailyTasks.push_back(chain[static_cast<size_t>(random.Next(0, static_cast<int>(chain.size())))]);
+            _currentDailyTasks.push_back(chain[static_cast<size_t>(Draws().Next(0, static_cast<int>(chain.size())))]);
     }
     hasTaskList = true;
 }

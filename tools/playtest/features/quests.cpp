@@ -49,6 +49,17 @@ const State kDailyGoals("daily_goals", "Today's goals with their progress", [] {
     return goals;
 });
 
+// The orders are drawn at random, each player their own: a script that plays particular ones names them.
+const Arrangement kDailyOrders("daily-orders ID...", "Makes these the day's orders, in place of those drawn",
+                               [](Driver& driver, Words& words) {
+                                   Json ids = Json::Array();
+                                   while (!words.AtEnd())
+                                       ids.Add(words.Text());
+                                   SaveUtils::SetString("DailyOrder_dailyTask", ids.Dump());
+                                   DailyTaskOrderSystem::Instance().TryResetData();
+                                   driver.RunFrames(1);
+                               });
+
 // The game keeps the week switched off; this loads it as a switched-on game would, to look at its panel.
 const Arrangement kSevenDays("seven-days [POINTS]",
                              "Loads the seven-day tasks and their progress, which the game leaves switched off; with "
