@@ -169,6 +169,13 @@ Task<> Toast::TellNews(std::string text, KeptClear about) {
             mayMakeWay = false; // it comes again in a row clear of the words, where there is one
             continue;
         }
+        if (ending == Ending::PanelOver) {
+            // A panel that opened over it before it could be read, such as a lesson's tip after the merge that found
+            // something new, has the screen first, and the news is told once the panels have closed.
+            UISystem::Instance().TryShowTipActionWithoutUI(
+                true, [text, about] { Toast::Instance().ShowNews(text, about.view, about.camera); });
+            co_return;
+        }
         if (ending != Ending::KeptOff)
             co_return;
     }
@@ -201,6 +208,8 @@ Task<Toast::Ending> Toast::Present(std::string text, bool isNews, bool mayMakeWa
                                                                : Ending::Lived;
             if (ending == Ending::Lived)
                 continue;
+            if (ending == Ending::PanelOver && shown >= kLifeSeconds / 2)
+                ending = Ending::Lived; // it has been read by then, and gives way for good
             if (toast) {
                 const auto group = toast->GetOrAddComponent<CanvasGroup>();
                 Tweens::KillOn(toast);

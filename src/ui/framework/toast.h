@@ -20,7 +20,8 @@ public:
     // All toasts look alike, whatever the colour. One over a panel shows in a row clear of its words, where there is
     // one.
     void ShowTip(const std::string& textOrLocKey, InfoTextColorID infoColor, TextTypeID typeID = TextTypeID::Text);
-    // News of the garden, such as a discovery: the same toast, but it gives way at once to a panel that opens over it.
+    // News of the garden, such as a discovery: the same toast, but it gives way at once to a panel that opens over it,
+    // and is told again once the panels have closed when it had not stood half its time.
     // While a view that keeps news off is up, it waits until that has gone, and comes after what follows it. News of
     // something in the garden, such as what a merge made, keeps clear of it, shown by `camera`, while it is told.
     void ShowNews(const std::string& text, const Ref<SceneObject>& about = nullptr,
