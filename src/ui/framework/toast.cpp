@@ -264,12 +264,18 @@ bool Toast::LiesOverAView(const Ref<SceneObject>& toast, int row) {
     return !NoneOverlaps(ViewsToKeepClearOf(), RectOverLife(toast, row));
 }
 
+// A toast rises by a row over its life, into the row above: rows next to a shown one are left free, or the lower of
+// two would rise into the upper as it fades.
+bool Toast::RowIsFree(int row) const {
+    return !tipCountInShow.contains(row - 1) && !tipCountInShow.contains(row) && !tipCountInShow.contains(row + 1);
+}
+
 int Toast::ChooseIndex(const std::function<std::optional<float>(int row)>& covers) {
     std::optional<int> least;
     float leastCovered = std::numeric_limits<float>::max();
     for (int distance = 0; distance <= kRowsEachWay; ++distance) {
         for (const int row : {distance, -distance}) {
-            const std::optional<float> covered = tipCountInShow.contains(row) ? std::nullopt : covers(row);
+            const std::optional<float> covered = RowIsFree(row) ? covers(row) : std::nullopt;
             if (!covered)
                 continue;
             if (*covered <= 0) {
@@ -289,6 +295,14 @@ int Toast::ChooseIndex(const std::function<std::optional<float>(int row)>& cover
 }
 
 int Toast::ChooseIndex() {
+    for (int distance = 0; distance <= kRowsEachWay; ++distance) {
+        for (const int row : {distance, -distance}) {
+            if (RowIsFree(row)) {
+                tipCountInShow.insert(row);
+                return row;
+            }
+        }
+    }
     for (int distance = 0; distance <= kRowsEachWay; ++distance) {
         for (const int row : {distance, -distance}) {
             if (tipCountInShow.insert(row).second)

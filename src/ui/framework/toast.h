@@ -34,7 +34,8 @@ public:
     // shows it. A view without a rectangle transform is kept clear of where its renderer draws.
     void KeepClearOf(const Ref<SceneObject>& view, const Ref<engine::Camera>& camera);
 
-    // Takes the free row nearest the middle; when none is free, the middle one is shared.
+    // Takes the free row nearest the middle, with no toast in it or beside it, or else one with none in it; when none
+    // is free, the middle one is shared.
     int ChooseIndex();
     // The same, but among the rows for which `covers` tells how much the toast would hide of what it must leave in
     // sight, in square pixels: the first free one that hides nothing, or else the one that hides least. A row that it
@@ -54,6 +55,7 @@ private:
     Task<> TellNews(std::string text, KeptClear about);
     Task<Ending> Present(std::string text, bool isNews, bool mayMakeWay = true);
     bool LiesOverAView(const Ref<SceneObject>& toast, int row);
+    bool RowIsFree(int row) const;
     bool NewsIsKeptOff();
     std::vector<Rect> ViewsToKeepClearOf();
 
