@@ -142,6 +142,12 @@ const Material& PaintMaterial(const Paint& paint) {
     return paint.material ? *paint.material : plain;
 }
 
+// A renderer's colour under a material that tints it, rather than reading it as a shift.
+Color Tinted(const Color& own, const Material& material, float alpha) {
+    const Color& tint = material.color;
+    return {own.r * tint.r, own.g * tint.g, own.b * tint.b, alpha};
+}
+
 } // namespace
 
 // Whether a shape in this paint changes any pixel or the stencil.
@@ -170,7 +176,7 @@ DrawList::Brush DrawList::Prepare(const TexturePlace& place, const Paint& paint,
         brush.model.mix = ColorMix(material.hue + (1 - own.r) * 360, material.saturation * own.g * 2,
                                    material.value * own.b * 2, material.flash);
     } else {
-        brush.color = {own.r * tint.r, own.g * tint.g, own.b * tint.b, alpha};
+        brush.color = Tinted(own, material, alpha);
         brush.model.mix = ColorMix(material.hue, material.saturation, material.value, material.flash);
     }
     brush.additive = material.additive;
@@ -288,23 +294,40 @@ bool DrawList::AddKept(KeptPicture& kept, std::uint32_t key, const Paint& paint)
         kept.m_viewTurn != ViewTurn()) {
         return false;
     }
+    // Every kept picture lies on the shared sheet, so its page is all that a model made for another one's lacks; and
+    // under the same material that tints it, its colour, which changes neither the draw call nor the rest of the
+    // vertex. So a run of one material takes the model through the many colours of a crowd.
     KeptModel& model = m_keptModel;
-    if (!model.holds || model.page != kept.m_page || !(model.paint == paint)) {
+    const bool sameMaterial = model.holds && model.paint.material == paint.material && model.paint.edge == paint.edge &&
+                              model.paint.softness == paint.softness;
+    if (!sameMaterial || (!(model.paint.color == paint.color) && PaintMaterial(paint).colorVary)) {
         if (!Shows(paint)) {
             return true;
         }
         const Brush brush = Prepare(TexturePlace{kept.m_generation, Atlas::kSharedSheet, kept.m_page}, paint, false);
-        model = {brush.model, paint, kept.m_page, true};
+        model = {brush.model, paint, true};
+        model.vertex.level = 0;
+    } else if (!(model.paint.color == paint.color)) {
+        if (!Shows(paint)) {
+            return true;
+        }
+        const Material& material = PaintMaterial(paint);
+        const float alpha = paint.color.a * material.color.a * m_alphas.back();
+        model.vertex.color =
+            Brush{.color = Tinted(paint.color, material, alpha), .additive = material.additive}.Pack(1, 1, 1, 1);
+        model.paint.color = paint.color;
     }
     IndexQuad(static_cast<std::uint32_t>(m_vertexCount));
     Vertex* out = NewVertices(4);
+    Vertex vertex = model.vertex;
+    vertex.page = kept.m_page;
+    vertex.level = kept.m_level;
     for (std::size_t corner = 0; corner < 4; ++corner) {
-        out[corner] = model.vertex;
-        out[corner].x = kept.m_corners[corner].x;
-        out[corner].y = kept.m_corners[corner].y;
-        out[corner].u = kept.m_u[corner / 2];
-        out[corner].v = kept.m_v[(corner + 1) / 2 % 2];
-        out[corner].level = kept.m_level;
+        vertex.x = kept.m_corners[corner].x;
+        vertex.y = kept.m_corners[corner].y;
+        vertex.u = kept.m_u[corner / 2];
+        vertex.v = kept.m_v[(corner + 1) / 2 % 2];
+        out[corner] = vertex;
     }
     return true;
 }

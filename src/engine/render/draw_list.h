@@ -192,12 +192,12 @@ private:
     std::vector<Mask> m_masks;
 
     // The vertex that the last kept picture was made from, and what it was made of. A crowd of them mostly comes in
-    // runs of one paint, and while nothing else has been added and no state has changed since, the next of a run takes
-    // it as it is: preparing it again would give the same and change nothing.
+    // runs of one material, whatever pages of the shared sheet their pictures lie on and whatever their colours, and
+    // while nothing else has been added and no state has changed since, the next of a run takes it with its own page
+    // and colour: preparing it again would give the same and change nothing.
     struct KeptModel {
         Vertex vertex;
         Paint paint;
-        std::uint8_t page = 0;
         bool holds = false;
     };
     KeptModel m_keptModel;

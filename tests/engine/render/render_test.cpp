@@ -501,6 +501,41 @@ TEST_F(RenderTest, ASpriteThatKeepsItsLastDrawingDrawsAsItWouldAfresh) {
     }
 }
 
+// Sprites of one paint whose pictures lie on two pages of the shared sheet each keep their own page, drawn afresh and
+// as they kept their last drawing.
+TEST_F(RenderTest, KeptPicturesOfOnePaintKeepTheirOwnPages) {
+    Atlas::Instance().Reset();
+    std::vector<Shared<Picture>> pictures;
+    for (const std::string& path : Picture::List("")) {
+        const Shared<Picture> picture = Picture::Get(path);
+        if (!picture->texture->IsBaked() || Atlas::Instance().Place(*picture->texture).sheet != Atlas::kSharedSheet)
+            continue;
+        if (pictures.empty() ||
+            Atlas::Instance().Place(*picture->texture).page != Atlas::Instance().Place(*pictures.back()->texture).page)
+            pictures.push_back(picture);
+        if (pictures.size() == 3)
+            break;
+    }
+    ASSERT_EQ(pictures.size(), 3U);
+    for (int at = 0; at < 3; ++at) {
+        const auto object = SceneObject::Create("Sprite");
+        object->SetLocalPosition(Vector3(static_cast<float>(2 * at - 2), 0, 0));
+        object->AddComponent<Sprite>()->SetPicture(pictures[at]);
+    }
+    const auto pages = [&] {
+        RecordFrame(list);
+        std::vector<int> drawn;
+        for (const DrawList::Vertex& vertex : list.Vertices())
+            drawn.push_back(vertex.page);
+        return drawn;
+    };
+    std::vector<int> expected;
+    for (const Shared<Picture>& picture : pictures)
+        expected.insert(expected.end(), 4, Atlas::Instance().Place(*picture->texture).page);
+    EXPECT_EQ(pages(), expected) << "afresh";
+    EXPECT_EQ(pages(), expected) << "as kept";
+}
+
 TEST_F(RenderTest, CameraConvertsBothWays) {
     Screen::SetSize(200, 100);
     camera->Object()->SetPosition({3, 1, -10});
