@@ -219,6 +219,8 @@ def rows(results):
                            True))
             out.append(row("      in processor time", f"{d['processor_former_ratio']:.2f} x", "", True))
             out.append(row("  recording the draw list alone", f"{d['draw_list_ms']:.2f} ms", "", True))
+            out.append(row("    after a frame of play, whose changes it takes", f"{d['draw_list_after_play_ms']:.2f} ms",
+                           "", True))
             out.append(row("  the list drawn again, without recording it", f"{d['gl_ms']:.1f} ms", "", True))
             out.append(row("    over the bare loop", f"{d['gl_ratio']:.2f} x", "", True))
             out.append(row("    in processor time", f"{d['processor_gl_ratio']:.2f} x", "", True))

@@ -127,6 +127,12 @@ void Driver::RunFrames(int count) {
     }
 }
 
+void Driver::RunUndrawnFrame() {
+    MoveClock(kFrameSeconds);
+    m_game->RunFrame(kFrameSeconds);
+    FailOnLoggedError();
+}
+
 // A server answers in its own time, which a script's waits of game time cannot hurry: playing through one, a frame
 // takes at least its own time.
 void Driver::KeepToRealTime() {

@@ -62,6 +62,8 @@ public:
 
     // Each of these fails the script if the game logs an error that was not expected.
     void RunFrames(int count);
+    // Runs a frame of the game and draws nothing, so that what the next drawing takes of its changes can be timed.
+    void RunUndrawnFrame();
     void RunFor(double seconds);
     // False when `seconds` pass first.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double seconds);

@@ -246,7 +246,8 @@ const Arrangement kTimeDrawing(
     "played, against a bare loop that draws the same quads from the same pictures and sizes, frame about; `ratio`, the "
     "one to judge the game by, is the first over the second, and `same_picture` says whether the two pictures are the "
     "same byte for byte. `former` are the game's frame over the bare loop as it was, which let the card pick the sizes "
-    "and drew letters as plain pictures",
+    "and drew letters as plain pictures. `draw_list` is the recording alone, of the same scene and after a frame of "
+    "play",
     [](Driver& driver, Words& words) {
         const int frames = words.Int();
         engine::GlRenderer& renderer = driver.Window().Renderer();
@@ -291,6 +292,15 @@ const Arrangement kTimeDrawing(
             glFinish();
             listing.push_back(Time([&] { engine::RecordFrame(list); }).wall);
         }
+        // And after a frame of play, whose changes the recording takes: the elves walk, what is seen sways, and
+        // sprites move from square to square.
+        std::vector<double> listingAfterPlay;
+        for (int frame = 0; frame < frames; ++frame) {
+            driver.RunUndrawnFrame();
+            bare.Draw(renderer.LastList(), renderer);
+            glFinish();
+            listingAfterPlay.push_back(Time([&] { engine::RecordFrame(list); }).wall);
+        }
         if (const GLenum error = glGetError(); error != GL_NO_ERROR)
             Fail("OpenGL said {:#x} while drawing", error);
         fmt::print("figures {}\n", Json::Object({{"case", "drawing"},
@@ -302,6 +312,7 @@ const Arrangement kTimeDrawing(
                                                  {"former_ratio", Median(formerRatios)},
                                                  {"processor_former_ratio", Median(processorFormerRatios)},
                                                  {"draw_list_ms", Median(listing)},
+                                                 {"draw_list_after_play_ms", Median(listingAfterPlay)},
                                                  {"gl_ms", Median(sending)},
                                                  {"gl_ratio", Median(sendingRatios)},
                                                  {"processor_gl_ratio", Median(processorSendingRatios)},
