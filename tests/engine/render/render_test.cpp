@@ -223,13 +223,24 @@ TEST_F(RenderTest, TheOrderStaysRightAsDepthsAndOrdersChange) {
         const int changes = std::array{0, 1, 3, 80}[pick(4)];
         for (int change = 0; change < changes; ++change) {
             Placed& one = placed[pick(81)];
-            switch (pick(3)) {
+            switch (pick(4)) {
             case 0:
                 one.z = pick(4);
                 one.sprite->Object()->SetLocalPosition(
                     Vector3(one.sprite->Object()->LocalPosition().x, one.sprite->Object()->LocalPosition().y, one.z));
                 break;
             case 1: one.sprite->SetSortingOrder(one.order = pick(2)); break;
+            case 2: {
+                // Two trade places, across the squares that culling files sprites by, so that they come to the
+                // listing in another order.
+                Placed& other = placed[pick(81)];
+                const Vector3 mine = one.sprite->Object()->LocalPosition();
+                const Vector3 theirs = other.sprite->Object()->LocalPosition();
+                one.sprite->Object()->SetLocalPosition({theirs.x, theirs.y, mine.z});
+                other.sprite->Object()->SetLocalPosition({mine.x, mine.y, theirs.z});
+                std::swap(one, other);
+                break;
+            }
             default:
                 const int at = static_cast<int>(&one - placed.data());
                 DestroyNow(one.sprite->Object());
