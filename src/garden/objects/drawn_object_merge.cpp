@@ -339,7 +339,7 @@ void DrawnObject::MatchCreated_CelebrateSpecialObject(const DefinitionRef& defin
     const Ref<DrawnObject> self = this;
     CelebrateAfter(1, self, [key] {
         if (const auto hud = InLevel_UIEventHandler::Instance())
-            hud->ShowVictoryAnimation(key);
+            hud->ShowVictoryAnimation(ScriptLocalization::Get(key));
     });
     for (const float seconds : {2.0f, 3.0f, 4.0f})
         CelebrateAfter(seconds, self, [center = DrawnCenter()] { FloatingText::CreateCelebrationText(center); });

@@ -17,7 +17,6 @@
 #include "services/save/qz_save_load.h"
 #include "settings/audio/audio_manager.h"
 #include "settings/device/vibrate_system.h"
-#include "settings/text/script_localization.h"
 #include "ui/dialogs/modal_dialog_definition.h"
 #include "ui/framework/toast.h"
 #include "ui/framework/ui_panel_scene_change.h"
@@ -152,7 +151,7 @@ void InLevel_UIEventHandler::HideLoadTransition() {
 // --- Celebrations ---
 
 void InLevel_UIEventHandler::ShowVictoryAnimation(const std::string& victoryTextLocKey) {
-    Toast::Instance().ShowTip(ScriptLocalization::Get(victoryTextLocKey), InfoTextColorID::Green);
+    Toast::Instance().ShowTip(victoryTextLocKey, InfoTextColorID::Green);
     AudioManager::Instance()->Play(AudioManager::SFX_MediumCelebration_7);
     Globals::PlayFireworks(3);
 }
