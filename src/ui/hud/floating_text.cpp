@@ -34,17 +34,18 @@ constexpr auto kEventCurrencyTemplate = "FloatingTextPro_EngagementEventCurrency
 // Room kept between a warning and the screen's edge, in pixels.
 constexpr float kEdgeRoom = 8;
 
-// From 1 for an amount of 1 to 1 + `increase` for `most`, by the logarithm.
-float GrowthFor(int amount, int most, float increase) {
-    return 1 + increase * static_cast<float>(std::log(std::max(amount, 1)) / std::log(most));
+// From 1 for an amount of 1 to 1 + `increase` for the most, whose logarithm is given.
+float GrowthFor(int amount, double log3Most, float increase) {
+    return 1 + increase * static_cast<float>(FloatingText::Log3(std::max(amount, 1)) / log3Most);
 }
 
 float PointsGrowth(int points) {
-    return GrowthFor(points, FloatingText::k_maxPointsPossible, FloatingText::k_maxScaleIncreasePointsText);
+    return GrowthFor(points, FloatingText::k_log3MaxPoints, FloatingText::k_maxScaleIncreasePointsText);
 }
 
 Motion PowerMotion(int power) {
-    return {1, 0.1f, 0, GrowthFor(power, FloatingText::k_maxDragonPower, FloatingText::k_maxScaleIncreaseDragonPower)};
+    return {1, 0.1f, 0,
+            GrowthFor(power, FloatingText::k_log3MaxDragonPower, FloatingText::k_maxScaleIncreaseDragonPower)};
 }
 
 void CreateGain(int amount, const Ref<SceneObject>& textTemplate, Vector3 position, Motion motion) {

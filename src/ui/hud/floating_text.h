@@ -6,6 +6,7 @@
 #include "ui/framework/toast.h"
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -20,12 +21,17 @@ class FloatingText : public Component {
 public:
     using Template = const Ref<SceneObject>&;
 
+    static double Log3(double amount) { return std::log(amount) / std::log(3.0); }
+
     static constexpr float k_secondsToLive = 2;
     static constexpr float k_fadeOverSeconds = 0.15f;
     static constexpr float k_pointsScale = 0.85f;
     static constexpr int k_maxPointsPossible = 525000;
+    // Amounts grow their texts by their logarithm to base 3, up to the most they can be.
+    static inline const double k_log3MaxPoints = Log3(k_maxPointsPossible);
     static constexpr float k_maxScaleIncreasePointsText = 2;
     static constexpr int k_maxDragonPower = 4200;
+    static inline const double k_log3MaxDragonPower = Log3(k_maxDragonPower);
     static constexpr float k_maxScaleIncreaseDragonPower = 3;
     static constexpr std::array K_CELEBRATION_TEXT_KEYS{"Misc/Combo_3B", "Misc/Combo_3C", "Misc/Combo_4B",
                                                         "Misc/Combo_4C", "Misc/Combo_5B", "Misc/Combo_6B",

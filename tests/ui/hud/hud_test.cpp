@@ -222,6 +222,18 @@ TEST_F(Hud, AFloatingTextLivesOnForItsFlight) {
     EXPECT_FALSE(object);
 }
 
+TEST_F(Hud, AnAmountOfPowerGrowsItsTextByItsLogarithm) {
+    const std::pair<int, float> cases[] = {{1, 1}, {42, 1 + 3 * std::log(42.0f) / std::log(4200.0f)}, {4200, 4}};
+    for (const auto& [power, scale] : cases) {
+        FloatingText::CreateDragonPowerUpAtLocation(Vector3(0), power);
+        RunFor(0.6);
+        const auto texts = engine::World::FindComponents<FloatingText>();
+        ASSERT_EQ(texts.size(), 1u) << power;
+        EXPECT_NEAR(texts[0]->Object()->LocalScale().x, scale, 0.01) << power;
+        RunFor(2);
+    }
+}
+
 TEST_F(Hud, TimesPastAreToldInTheirLargestUnit) {
     const std::pair<double, const char*> cases[] = {{-5, "Just now"},         {59, "Just now"},
                                                     {150, "2 minutes ago"},   {9000, "2 hours ago"},
