@@ -327,11 +327,28 @@ TEST_F(TutorialRunner, AClickCountsOnceAndOnlyWhenThePointerStayed) {
 TEST_F(TutorialRunner, TouchesPassTheFilterOnlyInsideItsZoneWhileItIsSet) {
     const Ref<UI_RayIgnore> filter = SceneObject::Create("Filter")->AddComponent<UI_RayIgnore>();
     EXPECT_TRUE(filter->IsRaycastLocationValid({50, 50}));
-    filter->SetIgnoreZone(10, 100, 200, 20);
-    EXPECT_FALSE(filter->IsRaycastLocationValid({50, 50}));
+    int told = 0;
+    filter->SetNotIgnoreScreenZone(10, 100, 200, 20, 0, [&told] { ++told; });
+    EXPECT_EQ(told, 1);
+    for (const Vector2& inside : {Vector2{50, 50}, Vector2{10, 20}, Vector2{100, 200}})
+        EXPECT_FALSE(filter->IsRaycastLocationValid(inside));
     EXPECT_TRUE(filter->IsRaycastLocationValid({150, 50}));
-    filter->DisableZone();
+    filter->SetEnable(false);
     EXPECT_TRUE(filter->IsRaycastLocationValid({50, 50}));
+}
+
+TEST_F(TutorialRunner, AZoneGivenWithADelayComesThatMuchRealTimeLaterEvenWhilePaused) {
+    const Ref<UI_RayIgnore> filter = SceneObject::Create("Filter")->AddComponent<UI_RayIgnore>();
+    int told = 0;
+    Time::SetScale(0);
+    filter->SetNotIgnoreScreenZone(10, 100, 200, 20, 0.5f, [&told] { ++told; });
+    RunFor(0.4);
+    EXPECT_TRUE(filter->IsRaycastLocationValid({50, 50}));
+    EXPECT_EQ(told, 0);
+    RunFor(0.2);
+    EXPECT_FALSE(filter->IsRaycastLocationValid({50, 50}));
+    EXPECT_EQ(told, 1);
+    Time::SetScale(1);
 }
 
 } // namespace

@@ -229,19 +229,19 @@ void UI_TutorTouchUIObjet::CutHole(const Ref<UI_TutorLayer>& layer, const Ref<Sc
         if (!mEnableMaskObjectAlwaysFollowControl_ && filter) {
             const float left = corners[0].x, right = corners[3].x, top = corners[1].y, bottom = corners[0].y;
             if (mDelayTouchVaildTime_ <= 0) {
-                filter->SetIgnoreZone(left, right, top, bottom);
+                filter->SetNotIgnoreScreenZone(left, right, top, bottom);
             } else {
                 engine::Tweens::DelayedCall(filter, mDelayTouchVaildTime_, [=, mask = MaskObject_, self = Share(this)] {
                     // Only while the hole is still this step's: a zone that was still waiting at the end is never set.
                     if (mask && self->MaskObject_ == mask)
-                        filter->SetIgnoreZone(left, right, top, bottom);
+                        filter->SetNotIgnoreScreenZone(left, right, top, bottom);
                 }).UseRealTime();
             }
         }
     } else if (filter) {
         const Vector3 p = control->Position();
         const Vector2 half = controlRect->Size() * 0.5f;
-        filter->SetIgnoreZone(p.x - half.x, p.x + half.x, p.y + half.y, p.y - half.y);
+        filter->SetNotIgnoreScreenZone(p.x - half.x, p.x + half.x, p.y + half.y, p.y - half.y);
     }
     if (MaskImageEnterAction_)
         MaskImageEnterAction_->Run(MaskObject_);
@@ -270,7 +270,7 @@ void UI_TutorTouchUIObjet::OnEndTutor(const Ref<UI_TutorLayer>& layer) {
         layer->HideDialog();
         layer->MaskLayer_->Object()->SetActive(false);
         if (layer->UI_RayIgnore_)
-            layer->UI_RayIgnore_->DisableZone();
+            layer->UI_RayIgnore_->SetEnable(false);
     }
     if (mBtnCom_)
         mBtnCom_->Clicked.Unsubscribe(Ref<const engine::Tracked>(this), &UI_TutorTouchUIObjet::DoGoNextTutor);
@@ -315,7 +315,7 @@ void UI_TutorClickAreaUI::OnBeginTutor(const Ref<UI_TutorLayer>&) {
 void UI_TutorClickAreaUI::OnEndTutor(const Ref<UI_TutorLayer>& layer) {
     UI_TutorAtomBaseData::OnEndTutor(layer);
     if (layer && layer->UI_RayIgnore_)
-        layer->UI_RayIgnore_->DisableZone();
+        layer->UI_RayIgnore_->SetEnable(false);
 }
 
 // --- Fog, tip panel, conversation ---

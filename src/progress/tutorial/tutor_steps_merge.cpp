@@ -100,7 +100,7 @@ void UI_TutorDelayTime::OnBeginTutor(const Ref<UI_TutorLayer>& layer) {
         originColor = layer->MaskLayer_->GetColor();
         layer->MaskLayer_->SetColor(layer->MaskLayer_->GetColor().WithAlpha(0));
         if (layer->UI_RayIgnore_)
-            layer->UI_RayIgnore_->DisableZone();
+            layer->UI_RayIgnore_->SetEnable(false);
     }
     m_wait = engine::Tweens::Sequence().AppendInterval(DelayTime_).AppendCallback([self = Share(this)] {
         AdvanceFrom(self.Get());

@@ -19,13 +19,33 @@ REGISTER_COMPONENT(UI_RayIgnore);
 
 void UI_RayIgnore::Describe(Fields&) {}
 
-void UI_RayIgnore::SetIgnoreZone(float left, float right, float top, float bottom) {
-    m_zone = Rect{left, bottom, right - left, top - bottom};
-    m_zoneOn = true;
+void UI_RayIgnore::SetNotIgnoreScreenZone(float l, float r, float t, float b, float dt, std::function<void()> cb) {
+    if (dt > 0)
+        StartRoutine(ApplyZoneAfter(dt, l, r, t, b, std::move(cb)));
+    else
+        ApplyZone(l, r, t, b, std::move(cb));
+}
+
+Routine UI_RayIgnore::ApplyZoneAfter(float dt, float l, float r, float t, float b, std::function<void()> cb) {
+    co_await WaitRealSeconds(dt);
+    ApplyZone(l, r, t, b, std::move(cb));
+}
+
+void UI_RayIgnore::ApplyZone(float l, float r, float t, float b, std::function<void()> cb) {
+    mCallBack = std::move(cb);
+    enable = true;
+    left = l;
+    right = r;
+    top = t;
+    bottom = b;
+    if (mCallBack)
+        mCallBack();
 }
 
 bool UI_RayIgnore::IsRaycastLocationValid(Vector2 screenPoint) const {
-    return !(IsEnabled() && m_zoneOn && m_zone.Contains(screenPoint));
+    const bool inZone =
+        screenPoint.x >= left && screenPoint.x <= right && screenPoint.y >= bottom && screenPoint.y <= top;
+    return !(IsEnabled() && enable && inZone);
 }
 
 // --- The layer ---
@@ -178,7 +198,7 @@ void UI_TudorTouchZoneFollow::LateUpdate() {
         mShowObject_->SetPosition(Object()->Position());
     const auto setZone = [this] {
         if (const auto filter = mUI_TutorLayer_->UI_RayIgnore_)
-            filter->SetIgnoreZone(fourCorners[0].x, fourCorners[3].x, fourCorners[1].y, fourCorners[0].y);
+            filter->SetNotIgnoreScreenZone(fourCorners[0].x, fourCorners[3].x, fourCorners[1].y, fourCorners[0].y);
     };
     if (!mWillDelayCallAction_) {
         setZone();

@@ -20,23 +20,29 @@ namespace QelmCore {
 
 class ActionSequence;
 
-// Lets touches through its object where they fall inside a rectangle of the screen, while enabled.
+// Lets touches through its object where they fall inside a rectangle of the screen, edges included, while enabled.
 class UI_RayIgnore : public Component, public engine::IRaycastFilter {
 public:
     void Describe(Fields& fields) override;
 
-    // In screen pixels from the lower left; y grows upward, so top > bottom.
-    void SetIgnoreZone(float left, float right, float top, float bottom);
-    // Touches are caught everywhere again.
-    void DisableZone() { m_zoneOn = false; }
-    bool HasZone() const { return m_zoneOn; }
-    Rect Zone() const { return m_zone; }
+    // In screen pixels from the lower left; y grows upward, so top > bottom. With a delay, in seconds of real time that
+    // run on while the game is paused, the zone comes that much later; `then` runs once it is set.
+    void SetNotIgnoreScreenZone(float l, float r, float t, float b, float dt = 0, std::function<void()> cb = {});
+    // Off, touches are caught everywhere; on again, the last zone lets them through.
+    void SetEnable(bool e) { enable = e; }
+    bool HasZone() const { return enable; }
+    Rect Zone() const { return Rect::FromMinMax({left, bottom}, {right, top}); }
 
     bool IsRaycastLocationValid(Vector2 screenPoint) const override;
 
 private:
-    Rect m_zone;
-    bool m_zoneOn = false;
+    void ApplyZone(float l, float r, float t, float b, std::function<void()> cb);
+    Routine ApplyZoneAfter(float dt, float l, float r, float t, float b, std::function<void()> cb);
+
+    bool enable = false;
+    float left = 0, right = 0, top = 0, bottom = 0;
+    // The last that came with a zone, run as it was set.
+    std::function<void()> mCallBack;
 };
 
 // The full-screen overlay of the tutorials: a dim image that takes touches outside its hole, and a speech bubble.
