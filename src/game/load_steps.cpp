@@ -140,7 +140,7 @@ constexpr Step kSteps[] = {
     {"Match Recipes", ID::MatchRecipes, MatchRecipe::LoadRecipes},
     {"Object Definitions", ID::MatchObjectDefinitions, nullptr, MatchObjectDefinition::LoadMatchObjectDefs},
     {"Projectiles", ID::ProjectileDefinitions, ProjectileDefinition::LoadProjectileDefinitions},
-    {"Dragon Definitions", ID::MonsterDefinitions, MonsterDefinition::LoadMonsterDefs},
+    {"Dragon Definitions", ID::MonsterDefinitions, nullptr, MonsterDefinition::LoadMonsterDefs},
     {"Enemy Definitions", ID::EnemyDefinitions, EnemyDefinition::LoadEnemyDefs},
     // 11
     {"Enemy Scenarios", ID::EnemyScenarioDefinitions, EnemyScenarioDefinition::LoadEnemyScenarioDefs},

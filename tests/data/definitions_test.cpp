@@ -7,6 +7,7 @@
 #include "data/definitions/sleeping_time_data.h"
 #include "data/tables_test.h"
 #include "data/taps/on_tap_behavior_definition.h"
+#include "garden/creatures/creature_definitions.h"
 #include "services/save/profile_records.h"
 #include "support/platform_test.h"
 
@@ -30,6 +31,30 @@ TEST_F(Definitions, LongTablesAreReadInSlices) {
     // Each row is counted within its own table, and the tables are taken from the configuration.
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Sidejob_Definitions, row 1")));
     EXPECT_EQ(ConfigService::GetJson("Object_Definitions"), "");
+}
+
+// The friendly creatures are read a share a frame as well, and the loading bar hears of them once all are read.
+TEST_F(Definitions, TheCreaturesAreReadInSlicesAndCreditedAtTheEnd) {
+    std::vector<std::string> rows{R"({"Harvests": "x"})"};
+    for (int i = 1; i <= MonsterDefinition::k_rowsToLoadPerFrame; ++i)
+        rows.push_back(fmt::format(R"({{"Prefab": "Elf{}", "Walk Speed": "2"}})", i));
+    GiveTable("Monster_Definitions", "[" + engine::Join(",", rows) + "]");
+
+    DataLoadStateID state = DataLoadStateID::MoreDataToLoad;
+    std::vector<float> progress;
+    std::vector<int> read;
+    while (state == DataLoadStateID::MoreDataToLoad) {
+        MonsterDefinition::LoadMonsterDefs(state, progress.emplace_back());
+        read.push_back(MatchObjectDefinition::Definitions.Count());
+    }
+    EXPECT_THAT(progress, ElementsAre(0, 1));
+    EXPECT_THAT(read,
+                ElementsAre(MonsterDefinition::k_rowsToLoadPerFrame - 1, MonsterDefinition::k_rowsToLoadPerFrame));
+    const auto last = Kind(fmt::format("Elf{}", MonsterDefinition::k_rowsToLoadPerFrame)).As<MonsterDefinition>();
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->Type, MatchObjectDefinitionTypeID::Monster);
+    EXPECT_EQ(last->WalkSpeed, 2 * MonsterDefinition::WalkSpeed_Multiplier);
+    EXPECT_EQ(ConfigService::GetJson("Monster_Definitions"), "");
 }
 
 TEST_F(Definitions, SomeColumnsActByBeingPresentOrOnlyBesideAnother) {

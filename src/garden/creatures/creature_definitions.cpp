@@ -1,29 +1,53 @@
 #include "garden/creatures/creature_definitions.h"
 
 #include "data/definitions/table_row.h"
+#include "game/load_script.h"
 #include "settings/text/script_localization.h"
 
 template <class Definition>
-void BeingDefinition::LoadSheet(const std::vector<TableRow>& rows, MatchObjectDefinitionTypeID type,
-                                void (Definition::*loadOwnColumns)(const TableRow&)) {
-    for (const TableRow& each : rows) {
-        each.Read([&](const TableRow& row) {
-            if (!row["Prefab"].HasValue())
-                return;
-            const auto definition = MakeShared<Definition>();
-            definition->LoadRowBaseData(row, type == MatchObjectDefinitionTypeID::Monster);
-            definition->Type = type;
-            std::invoke(loadOwnColumns, *definition, row);
-            definition->RequiresCellPlacement = false;
-            definition->ImmuneToDeathComponent = true;
-            AddDefinitionToDictionary(definition);
-        });
-    }
+void BeingDefinition::LoadRow(const TableRow& row, MatchObjectDefinitionTypeID type,
+                              void (Definition::*loadOwnColumns)(const TableRow&)) {
+    row.Read([&](const TableRow& read) {
+        if (!read["Prefab"].HasValue())
+            return;
+        const auto definition = MakeShared<Definition>();
+        definition->LoadRowBaseData(read, type == MatchObjectDefinitionTypeID::Monster);
+        definition->Type = type;
+        std::invoke(loadOwnColumns, *definition, read);
+        definition->RequiresCellPlacement = false;
+        definition->ImmuneToDeathComponent = true;
+        AddDefinitionToDictionary(definition);
+    });
 }
 
-void MonsterDefinition::LoadMonsterDefs() {
-    LoadSheet(TableRow::TakeAll(k_DataResourceFileNames), MatchObjectDefinitionTypeID::Monster,
-              &MonsterDefinition::LoadRowMonsterData);
+namespace {
+
+// The table of friendly creatures while it is read; its rows are made only as they are read.
+std::optional<TableRows> s_monsterRows;
+int s_nextMonsterRow = 0;
+
+} // namespace
+
+void MonsterDefinition::LoadMonsterDefs(DataLoadStateID& state, float& progress) {
+    if (!s_monsterRows) {
+        const char* const tables[] = {k_DataResourceFileNames};
+        s_monsterRows.emplace(tables);
+        s_nextMonsterRow = 0;
+    }
+    try {
+        for (int read = 0; read < k_rowsToLoadPerFrame && s_nextMonsterRow < s_monsterRows->Count(); ++read)
+            LoadRow(s_monsterRows->Row(s_nextMonsterRow++), MatchObjectDefinitionTypeID::Monster,
+                    &MonsterDefinition::LoadRowMonsterData);
+    } catch (...) {
+        // The step ends here, as it would have ended with the whole table read at once.
+        s_monsterRows.reset();
+        throw;
+    }
+    const bool done = s_nextMonsterRow == s_monsterRows->Count();
+    if (done)
+        s_monsterRows.reset();
+    state = done ? DataLoadStateID::AllDataLoaded : DataLoadStateID::MoreDataToLoad;
+    progress = done ? 1 : 0;
 }
 
 void MonsterDefinition::LoadRowMonsterData(const TableRow& row) {
@@ -49,8 +73,8 @@ std::string MonsterDefinition::GetMonsterTypeLocalizedString() const {
 }
 
 void EnemyDefinition::LoadEnemyDefs() {
-    LoadSheet(TableRow::CopyAll(k_DataResourceFileName), MatchObjectDefinitionTypeID::Enemy,
-              &EnemyDefinition::LoadRowEnemyData);
+    for (const TableRow& row : TableRow::CopyAll(k_DataResourceFileName))
+        LoadRow(row, MatchObjectDefinitionTypeID::Enemy, &EnemyDefinition::LoadRowEnemyData);
 }
 
 void EnemyDefinition::LoadRowEnemyData(const TableRow& row) {

@@ -12,10 +12,10 @@ public:
     float CarrySpeed = 0;
 
 protected:
-    // Adds a definition for each of the rows that names a template.
+    // Adds a definition for the row when it names a template.
     template <class Definition>
-    static void LoadSheet(const std::vector<TableRow>& rows, MatchObjectDefinitionTypeID type,
-                          void (Definition::*loadOwnColumns)(const TableRow&));
+    static void LoadRow(const TableRow& row, MatchObjectDefinitionTypeID type,
+                        void (Definition::*loadOwnColumns)(const TableRow&));
 };
 
 // A row of the table of friendly creatures.
@@ -26,7 +26,11 @@ public:
     static constexpr float WalkSpeed_Multiplier = 1.5f;
     static constexpr float CarrySpeed_Multiplier = 1.5f;
 
-    static void LoadMonsterDefs();
+    static constexpr int k_rowsToLoadPerFrame = 32;
+
+    // Reads the next rows of the table, a share a frame, until `state` says that all are read. `progress` stays 0
+    // until then, so that the loading bar moves as it would if the table were read at once.
+    static void LoadMonsterDefs(DataLoadStateID& state, float& progress);
     void LoadRowMonsterData(const TableRow& row);
 
     std::string InfoPanelHeadlineText() const override;
