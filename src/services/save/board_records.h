@@ -5,6 +5,8 @@
 
 #include <tsl/ordered_map.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -55,9 +57,15 @@ private:
     void DescribeBinary(BinaryFields& fields) override;
 };
 
+// Mixed through, so that the cells of a column, which follow one another, spread over a table's slots however many
+// of them it has.
 struct CellIndexHash {
     std::size_t operator()(const Vector2Int& cell) const {
-        return static_cast<std::size_t>(cell.x) * 7919U + static_cast<std::size_t>(cell.y);
+        std::uint64_t key =
+            static_cast<std::uint64_t>(static_cast<std::uint32_t>(cell.x)) << 32U | static_cast<std::uint32_t>(cell.y);
+        key = (key ^ (key >> 33U)) * 0xff51afd7ed558ccdULL;
+        key = (key ^ (key >> 33U)) * 0xc4ceb9fe1a85ec53ULL;
+        return static_cast<std::size_t>(key ^ (key >> 33U));
     }
 };
 
@@ -85,6 +93,7 @@ public:
     // Throws std::invalid_argument when the cell has an entry already.
     void Add(Vector2Int cell, FogGroupID group);
     void Clear() { m_entries.clear(); }
+    void Reserve(int count) { m_entries.reserve(static_cast<size_t>(std::max(count, 0))); }
     std::vector<FogGroupID> Values() const;
 
     auto begin() const { return m_entries.cbegin(); }

@@ -23,13 +23,14 @@ int MapVersionOfHeight(int height) {
     return height > 28 ? 1 : 0;
 }
 
-std::optional<Vector2Int> ParseCell(const std::string& text) {
-    const std::vector<std::string> parts = engine::Split(text, '_');
-    if (parts.size() != 2) {
+// "x_y", with exactly one separator.
+std::optional<Vector2Int> ParseCell(std::string_view text) {
+    const size_t separator = text.find('_');
+    if (separator == std::string_view::npos || text.find('_', separator + 1) != std::string_view::npos) {
         return std::nullopt;
     }
-    const auto x = engine::TryParseInt(parts[0]);
-    const auto y = engine::TryParseInt(parts[1]);
+    const auto x = engine::TryParseInt(text.substr(0, separator));
+    const auto y = engine::TryParseInt(text.substr(separator + 1));
     return x && y ? std::optional(Vector2Int(*x, *y)) : std::nullopt;
 }
 
@@ -109,10 +110,19 @@ void SaveData_FogMap::ImportCellLists(const QzSyncObject& cells, const QzSyncObj
     if (cells.Count() != groups.Count()) {
         return;
     }
+    m_fogGroupIDMapDict.Reserve(cells.Count());
+    // A garden's cells come in long runs of one group, whose name is read once for each run.
+    std::string lastName;
+    FogGroupID lastGroup = GroupOrNone(lastName);
     for (int i = 0; i < cells.Count(); ++i) {
         const auto cell = ParseCell(cells.GetString(i));
         if (cell && cell->x != INT_MIN && cell->y != INT_MIN) {
-            m_fogGroupIDMapDict.Add(*cell, GroupOrNone(groups.GetString(i)));
+            std::string name = groups.GetString(i);
+            if (name != lastName) {
+                lastGroup = GroupOrNone(name);
+                lastName = std::move(name);
+            }
+            m_fogGroupIDMapDict.Add(*cell, lastGroup);
         }
     }
 }

@@ -290,6 +290,10 @@ TEST_F(Records, FogIsReadInAllItsLayouts) {
     using Fog = SaveData_FogMap;
     EXPECT_EQ(cellsOf(Imported<Fog>(R"({"1":{"0":"5","1":"1_2"},"2":{"0":"C","1":"P3"},"3":4})")),
               "map 4 fog 2: 1,2=P3");
+    // Runs of a group, cells that cannot be read among them, and a name that is none.
+    EXPECT_EQ(cellsOf(Imported<Fog>(R"({"1":{"0":"1_2","1":"3__4","2":"_5","3":"6_7","4":"8_-9","5":"1_3"},
+                                         "2":{"0":"A","1":"A","2":"B","3":"B","4":"B","5":"?"},"3":4})")),
+              "map 4 fog 2: 1,2=A 6,7=B 8,-9=B 1,3=NONE");
     EXPECT_EQ(cellsOf(Imported<Fog>(R"({"0":{"0":{"0":"A","1":"?"},"1":{"0":"3"}}})")),
               "map 0 fog 1: 0,0=A 0,1=NONE 1,0=B");
     EXPECT_THROW(Imported<Fog>(R"({"1":{"0":"1_2","1":"1_2"},"2":{"0":"A","1":"B"},"3":4})"), std::invalid_argument);
