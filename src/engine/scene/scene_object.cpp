@@ -237,11 +237,19 @@ void SceneObject::Link(SceneObject* parent) {
 }
 
 void SceneObject::Unlink() {
-    // From the back, where the short-lived ones are.
+    // From both ends at once: the short-lived ones are at the back, and at the front are the first made, such as the
+    // tiles of fog that a board lays first and then moves under their areas, among thousands of others.
     auto& siblings = Siblings();
-    const auto found = std::find(siblings.rbegin(), siblings.rend(), this);
-    if (found != siblings.rend())
-        siblings.erase(std::next(found).base());
+    for (size_t front = 0, back = siblings.size(); front < back; ++front) {
+        if (siblings[--back] == this) {
+            siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(back));
+            break;
+        }
+        if (front < back && siblings[front] == this) {
+            siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(front));
+            break;
+        }
+    }
     m_parent = nullptr;
     m_isSceneRoot = false;
     ++s_structureVersion;
