@@ -94,10 +94,13 @@ Task<Shared<Level>> Level::Load(std::string levelName) {
         // What the build makes starts once all of it is there, as if it had been made in one frame. A build whose
         // board is taken away ends there, and its level is never whole.
         engine::UpdateLoop::HeldStarts starts;
+        // Nothing of it shows until it stands, so it keeps to the clock: where frames are slow to draw, as in a
+        // window drawn without a graphics card, each takes the work of the frames that its time spans.
         const auto budget =
-            MakeShared<engine::FrameBudget>(kUnitsPerFrame, engine::CancellationToken::WhileAlive(Board::Instance()));
+            MakeShared<engine::FrameBudget>(kUnitsPerFrame, engine::CancellationToken::WhileAlive(Board::Instance()),
+                                            engine::FrameBudget::Pace::WithTheClock);
         co_await level->InitLevel(GetLevelResourceName(levelName), levelName, budget);
-        while (starts.Release(kStartsPerFrame))
+        while (starts.Release(kStartsPerFrame * engine::FrameBudget::SharesOfThisFrame()))
             co_await WaitFrame();
     }
     level->m_startsHeld = false;

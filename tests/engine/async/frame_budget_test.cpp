@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 using testing::ElementsAre;
 
 namespace {
@@ -71,6 +73,37 @@ TEST(FrameBudget, AStepThatTakesAFrameHasItToItself) {
     const Task<> atOnce = SpendFrameBetween(MakeShared<engine::FrameBudget>(engine::FrameBudget::kUnbounded), frames);
     ASSERT_TRUE(atOnce.IsDone());
     EXPECT_EQ(frames->back(), frames->front());
+}
+
+TEST(FrameBudget, KeptToTheClockALongFrameTakesTheSharesOfTheFramesItSpans) {
+    const auto frames = MakeShared<std::vector<int64_t>>();
+    const auto budget =
+        MakeShared<engine::FrameBudget>(2, engine::CancellationToken{}, engine::FrameBudget::Pace::WithTheClock);
+    const auto perFrame = MakeShared<std::vector<int64_t>>();
+    Tick(); // a frame of sixty a second, in which the work begins
+    const int64_t first = engine::Time::Frame();
+    const Task<> work = Steps(budget, 2 + 6 + 8 + 2, frames);
+    const Task<> plain = Steps(MakeShared<engine::FrameBudget>(2), 6, perFrame);
+    engine::World::Tick(3.0 / 60); // three frames' time: three shares
+    engine::World::Tick(1.0);      // far more than the most shares a frame takes
+    Tick();                        // its own time again: one share
+    ASSERT_TRUE(work.IsDone());
+    EXPECT_EQ(std::ranges::count(*frames, first), 2);
+    EXPECT_EQ(std::ranges::count(*frames, first + 1), 6);
+    EXPECT_EQ(std::ranges::count(*frames, first + 2), 2 * engine::FrameBudget::kMostSharesAFrame);
+    EXPECT_EQ(std::ranges::count(*frames, first + 3), 2);
+    EXPECT_THAT(*perFrame, ElementsAre(first, first, first + 1, first + 1, first + 2, first + 2))
+        << "a budget per frame takes one share however long the frame";
+
+    frames->clear();
+    const Task<> spent = SpendFrameBetween(
+        MakeShared<engine::FrameBudget>(2, engine::CancellationToken{}, engine::FrameBudget::Pace::WithTheClock),
+        frames);
+    engine::World::Tick(3.0 / 60);
+    engine::World::Tick(3.0 / 60);
+    ASSERT_TRUE(spent.IsDone());
+    EXPECT_THAT(*frames, ElementsAre(first + 3, first + 4, first + 5))
+        << "a step that takes a frame takes all its shares";
 }
 
 TEST(FrameBudget, ACancelledTokenEndsTheWorkAtItsNextFrame) {
