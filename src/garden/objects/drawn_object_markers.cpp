@@ -49,7 +49,6 @@
 namespace {
 
 constexpr float kDragonPowerTextDelay = 4;
-constexpr float kComboBonusLabelSeconds = 5;
 constexpr float kCreationDialogDelay = 2.5f;
 constexpr double kSecondsBetweenPowerReports = 3;
 constexpr float kTapArrowZ = -2;
@@ -365,11 +364,6 @@ void DrawnObject::TryCreateChainBonusEssence() {
     for (int added = 1; added < count; ++added)
         orb->m_loot->AddTreasure(essence.particle);
     Globals::SwoopDropToFreeMetaCell(orb);
-    // The label says what the orb is while it lands, then leaves the garden tidy until the orb is opened.
-    Globals::Instance()->WaitThenDo(kComboBonusLabelSeconds, [orb] {
-        if (orb && !orb->IsDying())
-            orb->SetLabel("");
-    });
 }
 
 void DrawnObject::TryAddWinObjectParticles() {

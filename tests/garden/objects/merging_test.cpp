@@ -4,6 +4,7 @@
 #include "meadow_test.h"
 #include "progress/goals/game_action_handler.h"
 #include "services/analytics/level_utils.h"
+#include "services/save/drawn_object_record.h"
 
 using MergingTest = MeadowTest;
 
@@ -181,7 +182,7 @@ TEST_F(MergingTest, WhatFindsNoFootprintGoesIntoAnOrb) {
     EXPECT_THAT(made->CustomLootBundle()->PrefabLoot, testing::ElementsAre("Green_Tree_6"));
 }
 
-TEST_F(MergingTest, AComboBonusIsLabelledWhileItLandsAndNotForLong) {
+TEST_F(MergingTest, AComboBonusKeepsItsLabelUntilItIsOpened) {
     Board::Instance()->GetCell(7 + 5, 15 + 4)->MakeDead(1); // the bonus comes only while land is dead
     Place("Stone_1_Root", {{1, 1}, {2, 1}});
     Place("Stone_2_Root", {{0, 1}, {0, 2}});
@@ -199,5 +200,6 @@ TEST_F(MergingTest, AComboBonusIsLabelledWhileItLandsAndNotForLong) {
     EXPECT_TRUE(orbs().front()->HasLabel());
     RunFor(5);
     ASSERT_EQ(orbs().size(), 1u);
-    EXPECT_FALSE(orbs().front()->HasLabel());
+    EXPECT_TRUE(orbs().front()->HasLabel());
+    EXPECT_TRUE(orbs().front()->GetSaveDataObject()->m_exists_objectLabelComponent);
 }
