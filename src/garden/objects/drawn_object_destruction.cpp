@@ -140,7 +140,10 @@ void DrawnObject::LeaveTheBoard() {
     ClearCurrentPushList();
     VacateMetaCell();
     RemoveHighlight();
-    RemoveHighlightWhite(true);
+    RemoveWhiteLight();
+    // The marks on the others of its kind are its own while it is selected, and go with it.
+    if (m_selected)
+        RemoveHighlightWhite(false);
     DetachProgressBar();
     RemoveFromCategoryLists();
     GameTween::StopTweensOn(this);

@@ -225,3 +225,22 @@ TEST_F(DrawnObjectTest, AnUnknownObjectIsKeptAsAPlaceholderUnderItsOwnName) {
     EXPECT_EQ(placeholder->GetSaveDataObject()->m_prefabName, "From_A_Later_Version");
     EXPECT_TRUE(placeholder->ShouldSaveToLevelFile());
 }
+
+TEST_F(DrawnObjectTest, TheOthersOfAKindLoseTheirMarksOnlyWithTheSelectedOne) {
+    const auto marked = [](const Ref<DrawnObject>& obj) {
+        return static_cast<bool>(obj->Root()->Find("SelectEffect_W_1_1"));
+    };
+    Game::SetIsHideWhiteHighLight(false); // they are hidden on a new device
+    const auto chosen = Place("Stone_1_Root", {{0, 0}});
+    const auto other = Place("Stone_1_Root", {{3, 3}});
+    const auto leaving = Place("Stone_1_Root", {{5, 1}});
+    chosen->Select();
+    Tick();
+    ASSERT_TRUE(marked(other));
+    leaving->DestroyDrawnObject(DeathReasonID::Sold);
+    Tick();
+    EXPECT_TRUE(marked(other));
+    chosen->DestroyDrawnObject(DeathReasonID::Sold);
+    Tick();
+    EXPECT_FALSE(marked(other));
+}
