@@ -33,6 +33,7 @@ public:
     explicit DelayElimLawnmower(Ref<CellModel> cell);
 
     std::string ToString() const override { return "DelayElimLawnmower"; }
+    bool BlocksSwaps() const override { return true; }
     void Update(float deltaTime) override;
 
 private:

@@ -17,6 +17,7 @@ public:
     explicit TriggerPopcornBucketCmd(Engine::Cells popcorns) : m_triggeredPopcorns(std::move(popcorns)) {}
 
     std::string ToString() const override { return "TriggerPopcornBucketCmd"; }
+    bool BlocksSwaps() const override { return true; }
 
     void Start() override {
         for (const Engine::Cell& bucket : m_triggeredPopcorns) {

@@ -81,6 +81,23 @@ TEST_F(Devices, EveryThirdHitOnABucketTurnsThreeJelliesPurple) {
     EXPECT_EQ(CellAt(0, 6)->Element->Name(), "MarkedJellyPurple");
 }
 
+// While a bucket throws its popcorn, or a full lawnmower waits to set off, a swap elsewhere waits too.
+TEST_F(Devices, TheBoardTakesNoSwapWhileABucketThrowsOrAMowerWaitsToGo) {
+    const std::tuple<const char*, const char*, GridPosition, std::string_view> cases[] = {
+        {"- - - - cupcake; popcornbucket:101 - r - g", "goal pink 9", {0, 0}, "TriggerPopcornBucketCmd"},
+        {"- - - - cupcake; lawnmower:red:1:right - r - -", "goal lawnmower 1", {0, 2}, "DelayElimLawnmower"},
+    };
+    for (const auto& [picture, goals, hit, command] : cases) {
+        SCOPED_TRACE(command);
+        OpenWith(picture, goals);
+        Hit(hit.row, hit.col);
+        ASSERT_TRUE(RunUntil([&] { return engine::Contains(Rules().Commander_.ToString(), command); }, 3));
+        EXPECT_TRUE(CellAt(1, 4)->IsCellLockedPlayerSwapThisFrame());
+        Settle();
+        EXPECT_FALSE(CellAt(1, 4)->IsCellLockedPlayerSwapThisFrame());
+    }
+}
+
 TEST_F(Devices, ARollCarpetsItsRowUntilSomethingStopsIt) {
     OpenWith("r b+tiles g waffle redcarpetrolls y+redcarpet r endlesswell b", "goal redcarpet 9");
     HitAndSettle(0, 4);
