@@ -90,6 +90,10 @@ TEST_F(Match3CellTest, TheTopLayerDecides) {
         EXPECT_EQ(holding, expected) << word;
     }
     EXPECT_FALSE(Cell("shaft+r")->IsSwappable());
+    // A colour bomb from the bar goes for a plain piece, never for a special one.
+    EXPECT_TRUE(Cell("r")->CanUseProp(PropsType::ColorBomb));
+    EXPECT_FALSE(Cell("fish:green")->CanUseProp(PropsType::ColorBomb));
+    EXPECT_FALSE(Cell("H")->CanUseProp(PropsType::ColorBomb));
 }
 
 TEST_F(Match3CellTest, AnEmptiedCellOpensUnlessItWaitsForAPiece) {

@@ -122,7 +122,7 @@ bool CellModel::CanDelayFormComplex() const {
 }
 
 int CellModel::Weight() const {
-    return HasElement(ElementType::Bomb) ? Element->SubType * 10 : 0;
+    return HasComplexElement() ? Element->SubType * 10 : 0;
 }
 
 bool CellModel::AcceptsSpread() const {
@@ -159,7 +159,7 @@ bool CellModel::CanUseProp(PropsType prop) const {
     case PropsType::Plane: return !HasClosedCurtain() && TopLayerAccepts(prop);
     case PropsType::Brush:
     case PropsType::Glove: return Element && TopLayerAccepts(prop);
-    case PropsType::ColorBomb: return IsElimByMatch() && !Element->IsBomb();
+    case PropsType::ColorBomb: return IsElimByMatch() && !Element->IsComplex();
     case PropsType::AddMoves: return true;
     default: return false;
     }
