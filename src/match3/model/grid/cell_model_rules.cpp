@@ -178,11 +178,12 @@ bool CellModel::HasValidDirectionTobeSlideBy(const Ref<CellModel>& other) const 
 }
 
 bool CellModel::NeedMoveElementToNextCell() const {
-    for (Ref<CellModel> cell = next; cell; cell = cell->next) {
+    Ref<CellModel> from = m_grid->GetCellAt(Pos());
+    for (Ref<CellModel> cell = next; cell; from = cell, cell = cell->next) {
         if (cell->IsBlockMove()) {
             return false;
         }
-        const bool isOpen = cell->IsEmpty() && cell->IsAllowReceive() && !m_grid->IsBorderBlock(cell->prev, cell);
+        const bool isOpen = cell->IsEmpty() && cell->IsAllowReceive() && !m_grid->IsBorderBlock(from, cell);
         if (isOpen || cell->IsWaitReceive() || cell->HasReceiveDelay() || cell->HasRestlessElement()) {
             return true;
         }
