@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "fx/actions/custom_action_extension.h"
 #include "match3/level/hud/level_top_bar.h"
 #include "match3/level/popup/popup_panel_manager.h"
 #include "match3/view/asset_utility.h"
@@ -10,6 +11,7 @@
 #include "match3/view/element.h"
 #include "match3/view/goals/level_require_preview.h"
 #include "match3/view/goals/require.h"
+#include "match3/view/goals/target_collect_effect.h"
 #include "match3/view/pools/game_object_pool.h"
 #include "match3/view/pools/object_pool.h"
 #include "support/match3_test.h"
@@ -158,6 +160,25 @@ TEST_F(EffectsTest, ALoopingTweenEndsOnlyByInterruption) {
     Destroy(target);
     Tick(3);
     EXPECT_EQ(calls, "half half interrupt ");
+}
+
+// An icon that has an arrival clip of its own plays it, or nothing; any other bounces, once however fast items come.
+TEST_F(EffectsTest, AGoalIconGreetsAnArrivalWithItsClipOrOneBounce) {
+    StartAny();
+    const auto bounces = [this](TargetType kind) {
+        const Ref<SceneObject> view = SceneObject::Create();
+        TargetCollectEffect effect;
+        effect.SetView(view, kind);
+        effect.ShowAnimCollected();
+        const auto first = CustomActionExtension::GetActionState(view, TargetCollectEffect::tag);
+        RunFor(0.03);
+        effect.ShowAnimCollected();
+        const auto second = CustomActionExtension::GetActionState(view, TargetCollectEffect::tag);
+        return first ? std::optional(first == second) : std::nullopt;
+    };
+    EXPECT_EQ(bounces(TargetType::CupCake), std::nullopt);
+    EXPECT_EQ(bounces(TargetType::Umbrella), std::nullopt);
+    EXPECT_EQ(bounces(TargetType::Waffle), std::optional(true));
 }
 
 TEST_F(EffectsTest, ThePathKeyedPoolRefillsWhatWasTaken) {

@@ -150,8 +150,10 @@ void Require::ShowMovingIcon(const Ref<SceneObject>& figure, std::string_view sk
     figure->SetLocalPosition(position);
     figure->SetAsFirstSibling();
     itemRender->Object()->SetActive(false);
-    if (const auto rig = figure->GetComponentInChildren<engine::Rig>(true); rig && !skin.empty())
+    if (const auto rig = figure->GetComponentInChildren<engine::Rig>(true); rig && !skin.empty()) {
         rig->SetSkin(skin);
+        rig->SetToSetupPose();
+    }
 }
 
 void Require::InitWithLevelFailed(const TargetModel& goal) {

@@ -40,10 +40,12 @@ void TargetCollectEffect::ResetView() {
 void TargetCollectEffect::ShowAnimCollected() {
     if (!m_view)
         return;
-    if (kArrivalClips.contains(targetType) && anim())
-        anim()->Play(kArrivalClips.at(targetType));
-    else if (Time::Now() - m_lastAnimTime >= kShortestBounceGap)
+    if (const auto clip = kArrivalClips.find(targetType); clip != kArrivalClips.end()) {
+        if (const Ref<engine::Rig> rig = anim())
+            rig->Play(clip->second);
+    } else if (Time::Now() - m_lastAnimTime >= kShortestBounceGap) {
         Bounce();
+    }
 }
 
 void TargetCollectEffect::Bounce() {
