@@ -14,13 +14,6 @@
 #include "ui/framework/ui_panel_base.h"
 #include "ui/hud/hud_parts.h"
 
-namespace {
-
-// The set of rewards that each bubble has shown.
-std::vector<std::pair<Ref<DrawnObject>, int>> s_chosenRewards;
-
-} // namespace
-
 // The offer of a bubble that drifted in on the wind: one set of rewards for one watched advert. A bubble keeps the set
 // that it first showed, so reopening it offers the same.
 class UIPanel_FlyAD : public UIPanelBase {
@@ -79,15 +72,12 @@ private:
 
     // A bubble that has chosen keeps its choice; one that has not chooses now.
     int ChooseReward() const {
+        if (drawnObject && drawnObject->flyADRewardIndex >= 0)
+            return drawnObject->flyADRewardIndex;
         const int sets = engine::CountOf(flyADData->rewardItemsList);
-        std::erase_if(s_chosenRewards, [](const auto& chosen) { return !chosen.first; });
-        for (const auto& [bubble, index] : s_chosenRewards) {
-            if (drawnObject && bubble == drawnObject)
-                return index;
-        }
         const int index = sets > 1 ? Globals::RandomInt(0, sets - 1) : 0;
         if (drawnObject)
-            s_chosenRewards.emplace_back(drawnObject, index);
+            drawnObject->flyADRewardIndex = index;
         return index;
     }
 

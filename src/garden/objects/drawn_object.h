@@ -717,6 +717,8 @@ public:
 
     int m_tweenRotateThrottle = 0;
     int m_tweenBuildVFXThrottle = 0;
+    // The set of rewards that a drifting advert bubble offers, once it has chosen one; it is not saved.
+    int flyADRewardIndex = -1;
 
 protected:
     void OnCreated() override;
