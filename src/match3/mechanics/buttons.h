@@ -15,7 +15,7 @@ class ElimButtonElemCmd : public ElimElementCmd {
 public:
     using ElimElementCmd::ElimElementCmd;
 
-    std::string ToString() const override { return "ElimButtonElemCmd"; }
+    std::string ToString() const override { return "[ElimButtonElemCmd]"; }
     void Start() override;
     void Update(float deltaTime) override;
 
