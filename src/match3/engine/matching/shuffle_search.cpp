@@ -401,6 +401,9 @@ bool ShuffleSearch::NextPlanting(ChoicePoint& step) const {
         const int base = step.best[step.bestAt];
         const std::vector<MatchUnitFormInfo>& units = m_cells[base].matchUnitFormInfos;
         if (step.unitAt == units.size()) {
+            // A base that has been tried goes to the back, behind those that the next one is tried with.
+            engine::RemoveFirst(step.candidates, base);
+            step.candidates.push_back(base);
             ++step.bestAt;
             step.unitAt = 0;
             continue;
