@@ -179,7 +179,7 @@ bool MoveElementCmd::EnterCell(GridPosition pos) {
             return false;
         }
         const auto takeSoundFlag = [this](CellModel& cell) {
-            m_elemModel->soundFlag |= std::exchange(cell.hasSoundFlag, false);
+            m_elemModel->soundFlag = std::exchange(cell.hasSoundFlag, false);
         };
         if (from && from->Element == m_elemModel) {
             from->ReplaceElement(nullptr);
