@@ -178,6 +178,29 @@ TEST_F(Match3Board, TheFinaleSpendsEveryMoveAndEveryBomb) {
     EXPECT_EQ(Count(ElementType::Bomb), 0);
 }
 
+// Each move left turns a piece into a bomb a little sooner after the one before, and the counter follows each.
+TEST_F(Match3Board, TheFinaleChangesItsPiecesEverSoonerAndCountsTheMovesDownInStep) {
+    Open(Filled(4, 4, "."), "moves 3; goal red 1");
+    Level().CheatWin();
+    Controller().PlayStep = LevelPlayStep::JammingTime;
+    Controller().StartRoutine(Rules().ShowGrandFinalBoom());
+    // The pieces change at 0.4, 0.65 and 1.05 s, the counter falls at 0.2, 0.75 and 1.15 s, and the bombs go off
+    // from 1.55 s on.
+    const struct {
+        double at;
+        int moves;
+        int bombs;
+    } moments[] = {{0.3, 2, 0}, {0.5, 2, 1}, {0.7, 2, 2}, {0.9, 1, 2}, {1.1, 1, 3}, {1.3, 0, 3}, {1.5, 0, 3}};
+    double now = 0;
+    for (const auto& [at, moves, bombs] : moments) {
+        RunFor(at - std::exchange(now, at));
+        EXPECT_EQ(Level().Moves(), moves) << at;
+        EXPECT_EQ(Count(ElementType::Bomb), bombs) << at;
+    }
+    Settle();
+    EXPECT_EQ(Count(ElementType::Bomb), 0);
+}
+
 TEST_F(Match3Test, AShuffleSwirlsEveryPieceToItsNewCell) {
     Start("r b g; b g r; y r b", "generators manual; goal red 9");
     Settle();
