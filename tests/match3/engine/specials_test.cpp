@@ -145,6 +145,15 @@ TEST_F(Match3Specials, ABlockedCrossSweepsOnToTheEdges) {
     EXPECT_EQ(Shape(), "##.#### ##.#### ##.#### ##.#### ##.#### ##.#### ##.####");
 }
 
+// The row's arm meets the blocker at the centre first; the column's arm finds the centre hit already, and goes on.
+TEST_F(Match3Specials, ACrossPassesTheCentreThatItHasHit) {
+    Open(Filled(5, 5, "waffle", {{{2, 2}, "waffle:3"}}));
+    BlockingMark::Mark(*CellAt(2, 2)->Element);
+    Rules().TriggerProp(CellAt(2, 2), PropsType::Brush);
+    Settle();
+    EXPECT_EQ(Shape(), "##.## ##.## ###.. ##.## ##.##");
+}
+
 int rocketsHeard = 0;
 void HearRocket(const engine::AudioClip& clip) {
     if (&clip == AudioManager::rocket.Clip().Get())

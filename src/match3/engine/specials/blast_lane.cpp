@@ -51,9 +51,7 @@ void BlastLane::Advance(Arm& arm, int step, const HitCell& hit) const {
         step > 0 && behind && !behind->isShaft) {
         arm.jamSource = behind;
     }
-    const Ref<CellModel> cell = grid.GetCellAt(pos);
-    arm.hasStopped = cell && cell->IsBlockStripedBomb();
-    hit(pos, arm.direction, arm.jamSource);
+    arm.hasStopped = !hit(pos, arm.direction, arm.jamSource);
     if (!arm.hasStopped) {
         HitBorder(pos, arm.direction);
     }

@@ -13,8 +13,9 @@ class CellModel;
 // range, or after a cell that blocks it. It hits the walls that it passes, and carries jam from cell to cell.
 class BlastLane {
 public:
-    // Gets the position, the direction of the arm, and the cell from which jam may come. The cell may be missing.
-    using HitCell = std::function<void(GridPosition, Vector2, const Ref<CellModel>&)>;
+    // Gets the position, the direction of the arm, and the cell from which jam may come, and tells whether the blast
+    // goes on past the position. The cell there may be missing.
+    using HitCell = std::function<bool(GridPosition, Vector2, const Ref<CellModel>&)>;
 
     // `axis` is up or right.
     BlastLane(GridPosition origin, Vector2 axis, const Ref<CellModel>& jamSource)

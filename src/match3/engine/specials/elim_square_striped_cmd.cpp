@@ -110,7 +110,7 @@ void ElimSquareStripedCmd::Advance(Sweep& sweep) {
     }
 }
 
-void ElimSquareStripedCmd::ElimCellAt(GridPosition pos, Vector2 direction, const Ref<CellModel>& jamSourceCell) const {
+bool ElimSquareStripedCmd::ElimCellAt(GridPosition pos, Vector2 direction, const Ref<CellModel>& jamSourceCell) const {
     const Ref<Engine> rules = Engine::Instance();
     const Vector2 offset{pos.col - m_centre.col, pos.row - m_centre.row};
     const Vector2 outward = direction.x != 0 ? Vector2(0, offset.y) : Vector2(offset.x, 0);
@@ -119,9 +119,11 @@ void ElimSquareStripedCmd::ElimCellAt(GridPosition pos, Vector2 direction, const
     }
     // An outer lane may run beside the active range.
     const Ref<CellModel> cell = Running::GridModel_().GetActiveCellAt(pos);
+    const bool blocks = cell && cell->IsBlockStripedBomb();
     const bool isCentre = std::abs(offset.x) <= 1 && std::abs(offset.y) <= 1;
     rules->EliminateCell(cell, ElimSource::Bomb, false, jamSourceCell);
     rules->SetCellRecvDelayTime(cell, isCentre && !m_rows.isDone ? kCentreRecvDelay : kSweepTime);
+    return !blocks;
 }
 
 void ElimSquareStripedCmd::Done() {

@@ -32,7 +32,7 @@ private:
     Sweep MakeSweep(Vector2 axis) const;
     void FormLinePiece(bool isHorizontal) const;
     void Advance(Sweep& sweep);
-    void ElimCellAt(GridPosition pos, Vector2 direction, const Ref<CellModel>& jamSourceCell) const;
+    bool ElimCellAt(GridPosition pos, Vector2 direction, const Ref<CellModel>& jamSourceCell) const;
 
     GridPosition m_centre;
     Ref<Element> m_view1;

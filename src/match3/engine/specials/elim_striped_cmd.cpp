@@ -110,11 +110,13 @@ void ElimStripedCmd::ElimCurrStep() {
     ++m_elimStep;
 }
 
-void ElimStripedCmd::ElimCellAt(GridPosition pos, Vector2 direction, const Ref<CellModel>& jamSourceCell) {
+// A cell that this blast has hit already lets it pass, as a gap does: a cross goes on down through its centre.
+bool ElimStripedCmd::ElimCellAt(GridPosition pos, Vector2 direction, const Ref<CellModel>& jamSourceCell) {
     const Ref<CellModel> cell = Running::GridModel_().GetCellAt(pos);
     if (!cell || !m_elimCheck.insert(pos).second) {
-        return;
+        return true;
     }
+    const bool blocks = cell->IsBlockStripedBomb();
     const Ref<Engine> rules = Engine::Instance();
     const auto& times = Running::Timings().elimVar;
     const Vector2 across{direction.y, direction.x};
@@ -123,6 +125,7 @@ void ElimStripedCmd::ElimCellAt(GridPosition pos, Vector2 direction, const Ref<C
         rules->EliminateCell(cell, ElimSource::Bomb, false, jamSourceCell);
         rules->SetCellRecvDelayTime(cell, times.StripedElimCellRecvDelayTime);
     }
+    return !blocks;
 }
 
 void ElimStripedCmd::Done() {

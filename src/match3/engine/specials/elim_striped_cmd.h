@@ -37,7 +37,7 @@ private:
     void PlayElementEffect();
     void PlayBombEffect() const;
     void ElimCurrStep();
-    void ElimCellAt(GridPosition pos, Vector2 direction, const Ref<CellModel>& jamSourceCell);
+    bool ElimCellAt(GridPosition pos, Vector2 direction, const Ref<CellModel>& jamSourceCell);
 
     Shared<ElementModel> m_element;
     Ref<Element> m_view;
