@@ -68,6 +68,16 @@ void Running::RemoveView(const Ref<Element>& view) {
     Board().DestroyItem(view, true);
 }
 
+void Running::KeepAsJelly(const Shared<ElementModel>& piece) {
+    piece->Type = ElementType::Jelly;
+    piece->SubType = 0;
+    piece->ResetProperties();
+    if (const Ref<Element> view = ViewOf(piece); view && !piece->IsDead()) {
+        RemoveView(view);
+        AddView(piece);
+    }
+}
+
 void Running::ShowEffect(const std::string& path, Vector3 position, float seconds) {
     Effects().ShowEffectAndDestroy(path, position, 0, seconds);
 }

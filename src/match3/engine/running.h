@@ -44,6 +44,9 @@ struct Running {
     static Ref<Element> AddView(const Shared<ElementModel>& element, bool mask = false);
     // A view that is missing or was removed already is ignored.
     static void RemoveView(const Ref<Element>& view);
+    // A special piece that a cover has kept through its own blast stays as a plain jelly of its colour, which matches
+    // and looks like one.
+    static void KeepAsJelly(const Shared<ElementModel>& piece);
     // Shows an effect among the board's effects for that long.
     static void ShowEffect(const std::string& path, Vector3 position, float seconds);
     static void PlaySound(const Shared<engine::AudioClip>& clip);

@@ -153,13 +153,7 @@ void ElimFishCmd::FadeAtEdge() const {
 // A covered mirror fish has survived, and stays as a jelly.
 void ElimFishCmd::Done() {
     if (std::exchange(m_element->notElim, false)) {
-        m_element->Type = ElementType::Jelly;
-        m_element->SubType = 0;
-        m_element->ResetProperties();
-        if (const Ref<Element> view = Running::ViewOf(m_element); view && !m_element->IsDead()) {
-            Running::RemoveView(view);
-            Running::AddView(m_element);
-        }
+        Running::KeepAsJelly(m_element);
     }
     BaseCommand::Done();
 }

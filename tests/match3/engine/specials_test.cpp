@@ -1,6 +1,7 @@
 // What special pieces hit. Waffles stand still and go with one hit, so they show a blast's shape.
 
 #include "engine/audio/audio_source.h"
+#include "match3/engine/running.h"
 #include "match3/engine/specials/elim_square_striped_cmd.h"
 #include "match3/engine/unjudged_board_test.h"
 #include "match3/model/config/game_config.h"
@@ -152,6 +153,24 @@ TEST_F(Match3Specials, ACrossPassesTheCentreThatItHasHit) {
     Rules().TriggerProp(CellAt(2, 2), PropsType::Brush);
     Settle();
     EXPECT_EQ(Shape(), "##.## ##.## ###.. ##.## ##.##");
+}
+
+// A match reaches a mirror under ice that it has made a line piece, as a match of mirrors does: the piece fires
+// without being used up, and stays as a mirror.
+TEST_F(Match3Specials, ACoveredMirrorLinePieceStaysAsAJelly) {
+    Open("waffle magicmirror+iceblock:2 waffle");
+    CellAt(0, 1)->Element->Type = ElementType::Bomb;
+    CellAt(0, 1)->Element->SubType = ToInt(BombType::Horizontal);
+    Rules().EliminateCell(CellAt(0, 1), ElimSource::Match);
+    Rules().Unsettle();
+    Settle();
+    EXPECT_EQ(Shape(), ".#.");
+    const Shared<ElementModel>& mirror = CellAt(0, 1)->Element;
+    EXPECT_EQ(mirror->Type, ElementType::Jelly);
+    EXPECT_EQ(mirror->Color(), ElementColor::MagicMirror);
+    EXPECT_TRUE(mirror->IsMatchElement() && mirror->IsElimByMatch()) << "it matches as a jelly does";
+    EXPECT_TRUE(Running::ViewOf(mirror));
+    EXPECT_EQ(CellAt(0, 1)->Obstacle->Hp(), 1);
 }
 
 int rocketsHeard = 0;

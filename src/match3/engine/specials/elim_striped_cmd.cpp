@@ -134,8 +134,7 @@ void ElimStripedCmd::Done() {
     ++Running::Log().bombExplode;
     if (SparesOwnPiece()) {
         m_element->notElim = false;
-        m_element->Type = ElementType::Jelly;
-        m_element->SubType = 0;
+        Running::KeepAsJelly(m_element);
     } else {
         Running::RemoveView(m_view);
     }
