@@ -2,6 +2,7 @@
 
 #include "match3/bridge/match3_item_manager.h"
 #include "match3/engine/core/jamming_time_cmd.h"
+#include "match3/engine/elimination/strike_cell_cmd.h"
 #include "match3/engine/game_manager.h"
 #include "match3/engine/matching/swapable_pair.h"
 #include "match3/engine/running.h"
@@ -110,6 +111,28 @@ TEST_F(Match3Board, MowingSparesChainsAndCarriages) {
     EXPECT_EQ(Shape(), "..###");
     EXPECT_EQ(CellAt(0, 1)->Obstacle->Hp(), links);
     EXPECT_FALSE(CellAt(0, 0)->HasAddition() || CellAt(0, 3)->HasAddition() || CellAt(0, 4)->HasAddition());
+}
+
+// One layer a frame from the top, the first in the frame that finds them, and the end in the frame after the last.
+TEST_F(Match3Board, MowingClearsALayerAFrame) {
+    Open("r+pretzel:2+icelayer:2");
+    const Ref<CellModel> cell = CellAt(0, 0);
+    Rules().ClearCell(cell, 0.1f);
+    Rules().Unsettle();
+    const auto layers = [&] {
+        return std::tuple(cell->HasObstacle() ? cell->Obstacle->Hp() : 0, cell->HasElement(),
+                          cell->HasAddition() ? cell->Addition()->Hp() : 0);
+    };
+    const std::tuple<int, bool, int> frames[] = {{1, true, 2}, {0, true, 2}, {0, false, 1}, {0, false, 0}};
+    for (const auto& expected : frames) {
+        Tick();
+        EXPECT_EQ(layers(), expected);
+    }
+    Tick();
+    EXPECT_TRUE(Rules().Commander_.ContainsCommand(typeid(ClearCellCmd)));
+    Tick();
+    EXPECT_FALSE(Rules().Commander_.ContainsCommand(typeid(ClearCellCmd)));
+    Settle();
 }
 
 TEST_F(Match3Board, BoostersCostNoMove) {

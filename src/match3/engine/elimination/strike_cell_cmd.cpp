@@ -9,11 +9,13 @@
 
 namespace match3 {
 
+// The first strike comes in the frame that marks the layers; the command ends in the frame after the last.
 void StrikeCellCmd::Update(float) {
     if (m_stage == Stage::Marking) {
         MarkLayers();
         m_stage = Stage::Striking;
-    } else if (m_stage == Stage::Finished) {
+    }
+    if (m_stage == Stage::Finished) {
         Done();
     } else if (!Strike()) {
         m_stage = Stage::Finished;
