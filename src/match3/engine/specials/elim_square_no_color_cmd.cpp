@@ -54,9 +54,11 @@ void ElimSquareNoColorCmd::Update(float deltaTime) {
     if (m_stage == Stage::Fused) {
         Bomb();
         m_timeCount = 0;
-        m_stage = m_element->IsPlane() ? Stage::Blasted : Stage::Closing;
-    } else if (m_stage == Stage::Blasted) {
-        LaunchPlanes();
+        m_stage = Stage::Closing;
+        // A plane takes off in the frame of its blast.
+        if (m_element->IsPlane()) {
+            LaunchPlanes();
+        }
     } else if (m_stage == Stage::Closing && m_timeCount >= kClosingTime) {
         Done();
     }

@@ -39,7 +39,7 @@ protected:
     float m_timeCount = 0;
 
 private:
-    enum class Stage { Fused, Blasted, Flying, Closing };
+    enum class Stage { Fused, Flying, Closing };
 
     void PlayEffect() const;
     void LaunchPlanes();
