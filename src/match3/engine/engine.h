@@ -202,7 +202,10 @@ public:
     bool TriggerBombByClick(const Cell& cell);
     // The caller has checked that the cell accepts the booster. Only the glove takes a second cell.
     bool UseProps(PropsType propType, const Cell& cell1, const Cell& cell2 = nullptr);
+    // The brush and the colour bomb go off at the cell after `delay`; other boosters have nothing to set off.
     void TriggerProp(const Cell& cell, PropsType curProp, float delay = 0);
+    void TriggerColorProp(const Cell& cell, float delay = 0);
+    void TriggerBrushProp(const Cell& cell, float delay = 0);
 
     void TriggerBarExplode(const Cell& cell, BombType type, const Cell& jamSource);
     void TriggerSquareExplode(const Cell& cell, int power);

@@ -172,10 +172,20 @@ bool Engine::UseProps(PropsType propType, const Cell& cell1, const Cell& cell2) 
 
 void Engine::TriggerProp(const Cell& cell, PropsType curProp, float delay) {
     if (curProp == PropsType::Brush) {
-        Commander_.AddCommand(MakeShared<ElimStripedCmd>(cell->Pos(), BombType::Cross), delay);
+        TriggerBrushProp(cell, delay);
     } else if (curProp == PropsType::ColorBomb) {
-        Commander_.AddCommand(MakeShared<ElimColorCmd>(cell->Pos(), ElementColor::None, true), delay);
+        TriggerColorProp(cell, delay);
     }
+    Unsettle();
+}
+
+void Engine::TriggerColorProp(const Cell& cell, float delay) {
+    Commander_.AddCommand(MakeShared<ElimColorCmd>(cell->Pos(), ElementColor::None, true), delay);
+    Unsettle();
+}
+
+void Engine::TriggerBrushProp(const Cell& cell, float delay) {
+    Commander_.AddCommand(MakeShared<ElimStripedCmd>(cell->Pos(), BombType::Cross), delay);
     Unsettle();
 }
 
