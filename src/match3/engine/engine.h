@@ -211,6 +211,26 @@ public:
     void TriggerSquareExplode(const Cell& cell, int power);
     void TriggerSquareExplodeMagicMirror(const Shared<MatchInfo>& info);
     void TriggerCrossExplodeMagicMirror(const Shared<MatchInfo>& info);
+
+    // The swaps of special pieces. With a plain piece, its cell comes second and the swap's matches go first. Of a
+    // pair, the vert-and-bomb of a vert-and-bomb with a square bomb or a striped piece comes first; otherwise the
+    // swap's passive cell does, and the blasts centre on it.
+    void EliminateStripedAndNormal(const Cell& cell1, const Cell& cell2, const SwapablePair& pair);
+    void EliminateSquareAndNormal(const Cell& cell1, const Cell& cell2, const SwapablePair& pair);
+    void EliminateCrossAndNormal(const Cell& cell1, const Cell& cell2, const SwapablePair& pair);
+    void EliminateVertAndBombAndNormal(const Cell& cell1, const Cell& cell2, const SwapablePair& pair);
+    void EliminateColorAndOther(const Cell& colorCell, const Cell& otherCell, const SwapablePair& pair);
+    void EliminateStripedAndStriped(const Cell& cell1, const Cell& cell2);
+    void EliminateSquareAndSquare(const Cell& cell1, const Cell& cell2);
+    void EliminateSquareAndStriped(const Cell& cell1, const Cell& cell2);
+    void EliminateBigBombAndBigBomb(const Cell& cell1, const Cell& cell2);
+    void EliminateColorAndColor(const Cell& colorCell1, const Cell& colorCell2);
+    void EliminateVertAndBombAndSquare(const Cell& cell1, const Cell& cell2);
+    void EliminateVertAndBombAndStriped(const Cell& cell1, const Cell& cell2);
+    void EliminateVertAndBombAndVertAndBomb(const Cell& cell1, const Cell& cell2);
+    void EliminatePlaneAndPlane(const Cell& cell1, const Cell& cell2);
+    void EliminatePlaneAndStriped(const Cell& cell1, const Cell& cell2);
+    void EliminatePlaneAndBigBomb(const Cell& cell1, const Cell& cell2);
     void EliminateColorAndColorMagicMirror(const Shared<MatchInfo>& info);
 
     // The colour that most jellies show.
@@ -335,8 +355,18 @@ private:
     Routine FlyBoosters(std::vector<FlyingBooster> boosters, Cells targets, int targetIndex,
                         std::function<void()> finishCB);
 
+    // Two special pieces that a swap has used up, and the cell from which their jam spreads.
+    struct UsedPair {
+        Piece first;
+        Piece second;
+        Cell jamSource;
+    };
+
     void EliminateSwap(const SwapablePair& pair);
     Cell UseUp(const Cell& cell1, const Cell& cell2, bool both, ElimSource source = ElimSource::Undefined);
+    Piece UseUpWithMatches(const Cell& bombCell, const Cell& otherCell, const SwapablePair& pair);
+    UsedPair UseUpBoth(const Cell& cell1, const Cell& cell2);
+    // These hand a swap to the operation above that serves its pieces.
     void EliminateSpecialAndNormal(const SwapablePair& pair);
     void EliminateSpecialPair(const SwapablePair& pair);
     void EliminateColorAndOther(const SwapablePair& pair);

@@ -42,62 +42,158 @@ Engine::Cell Engine::UseUp(const Cell& cell1, const Cell& cell2, bool both, Elim
     return jamSource;
 }
 
-void Engine::EliminateSpecialAndNormal(const SwapablePair& pair) {
-    const auto [bombCell, otherCell] = LeadingFirst(pair, &ElementModel::IsBomb);
+// The swap's own matches go first; then the special piece is used up, and its blast follows.
+Engine::Piece Engine::UseUpWithMatches(const Cell& bombCell, const Cell& otherCell, const SwapablePair& pair) {
     const Piece bomb = bombCell->Element;
     EliminateMatches(pair.Matches());
     UseUp(bombCell, otherCell, false);
-    if (!bomb->IsStripedBomb()) {
-        Commander_.Run<ElimSquareNoColorCmd>(bomb, bomb->IsBigBomb() || bomb->IsVertAndBomb() ? 2 : 1);
-    }
-    if (bomb->IsStripedBomb() || bomb->IsVertAndBomb()) {
-        Commander_.Run<ElimStripedCmd>(bomb);
+    return bomb;
+}
+
+Engine::UsedPair Engine::UseUpBoth(const Cell& cell1, const Cell& cell2) {
+    UsedPair used{cell1->Element, cell2->Element, nullptr};
+    used.jamSource = UseUp(cell1, cell2, true);
+    return used;
+}
+
+void Engine::EliminateSpecialAndNormal(const SwapablePair& pair) {
+    const auto [bombCell, otherCell] = LeadingFirst(pair, &ElementModel::IsBomb);
+    const ElementModel& bomb = *bombCell->Element;
+    if (bomb.IsStripedBomb()) {
+        EliminateStripedAndNormal(bombCell, otherCell, pair);
+    } else if (bomb.IsBigBomb()) {
+        EliminateCrossAndNormal(bombCell, otherCell, pair);
+    } else if (bomb.IsVertAndBomb()) {
+        EliminateVertAndBombAndNormal(bombCell, otherCell, pair);
+    } else {
+        EliminateSquareAndNormal(bombCell, otherCell, pair);
     }
 }
 
 void Engine::EliminateSpecialPair(const SwapablePair& pair) {
     using enum SwapType;
-    const bool isCarried = pair.type == Plane_Striped || pair.type == Plane_BigBomb;
-    const auto [cell1, cell2] = LeadingFirst(pair, isCarried ? &ElementModel::IsPlane : &ElementModel::IsVertAndBomb);
-    const Piece first = cell1->Element;
-    const Piece second = cell2->Element;
-    const Cell jamSource = UseUp(cell1, cell2, true);
-
+    const auto [passive, active] = std::pair(pair.passiveCell, pair.activeCell);
     switch (pair.type) {
     case Striped_Striped:
-    case Square_Striped: Commander_.Run<ElimStripedStripedCmd>(first, second); break;
+    case Square_Striped: EliminateStripedAndStriped(passive, active); break;
+    case Square_Square: EliminateSquareAndSquare(passive, active); break;
     case BigBomb_Square:
-    case BigBomb_Striped: Commander_.Run<ElimSquareStripedCmd>(first, second, jamSource); break;
-    case BigBomb_BigBomb: Commander_.Run<ElimSquareSquareNoColorCmd>(first, second); break;
-    case Color_Color: Commander_.Run<ElimColorColorCmd>(first, second); break;
-    case Plane_Plane: Commander_.Run<ElimPlanePlaneCmd>(first, second); break;
-    case Plane_Striped: Commander_.Run<ElimPlaneAndStripedCmd>(first, second); break;
-    case Plane_BigBomb: Commander_.Run<ElimPlaneBigBombCmd>(first, second); break;
-    case Square_Square:
-        if (GameConfig::HOP_TYPE == 1) {
-            Commander_.Run<ElimSquareSquareCmd>(first, second);
+    case BigBomb_Striped: EliminateSquareAndStriped(passive, active); break;
+    case BigBomb_BigBomb: EliminateBigBombAndBigBomb(passive, active); break;
+    case Color_Color: EliminateColorAndColor(passive, active); break;
+    case VertAndBomb_VertAndBomb: EliminateVertAndBombAndVertAndBomb(passive, active); break;
+    case Plane_Plane: EliminatePlaneAndPlane(passive, active); break;
+    case Plane_BigBomb: EliminatePlaneAndBigBomb(passive, active); break;
+    case Plane_Striped: EliminatePlaneAndStriped(passive, active); break;
+    case VertAndBomb_Square:
+    case VertAndBomb_Striped: {
+        const auto [vertAndBomb, other] = LeadingFirst(pair, &ElementModel::IsVertAndBomb);
+        if (pair.type == VertAndBomb_Square) {
+            EliminateVertAndBombAndSquare(vertAndBomb, other);
         } else {
-            Commander_.Run<ElimSquareSquareNoColorCmd>(first, second);
-        }
-        break;
-    case VertAndBomb_VertAndBomb:
-        Commander_.Run<ElimSquareSquareNoColorCmd>(first, second);
-        Commander_.Run<ElimStripedStripedCmd>(first, second);
-        break;
-    default: // A vert-and-bomb with a square bomb or a striped piece: each goes off as it would alone.
-        Commander_.Run<ElimSquareNoColorCmd>(first, 2);
-        Commander_.Run<ElimStripedCmd>(first);
-        if (second->IsStripedBomb()) {
-            Commander_.Run<ElimStripedCmd>(second);
-        } else {
-            Commander_.Run<ElimSquareNoColorCmd>(second, 1);
+            EliminateVertAndBombAndStriped(vertAndBomb, other);
         }
         break;
     }
+    default: break;
+    }
+}
+
+void Engine::EliminateStripedAndNormal(const Cell& cell1, const Cell& cell2, const SwapablePair& pair) {
+    Commander_.Run<ElimStripedCmd>(UseUpWithMatches(cell1, cell2, pair));
+}
+
+void Engine::EliminateSquareAndNormal(const Cell& cell1, const Cell& cell2, const SwapablePair& pair) {
+    Commander_.Run<ElimSquareNoColorCmd>(UseUpWithMatches(cell1, cell2, pair), 1);
+}
+
+void Engine::EliminateCrossAndNormal(const Cell& cell1, const Cell& cell2, const SwapablePair& pair) {
+    Commander_.Run<ElimSquareNoColorCmd>(UseUpWithMatches(cell1, cell2, pair), 2);
+}
+
+// A vert-and-bomb is a big bomb and a cross in one.
+void Engine::EliminateVertAndBombAndNormal(const Cell& cell1, const Cell& cell2, const SwapablePair& pair) {
+    const Piece bomb = UseUpWithMatches(cell1, cell2, pair);
+    Commander_.Run<ElimSquareNoColorCmd>(bomb, 2);
+    Commander_.Run<ElimStripedCmd>(bomb);
+}
+
+// A square bomb and a striped piece cross as two striped pieces do.
+void Engine::EliminateStripedAndStriped(const Cell& cell1, const Cell& cell2) {
+    const UsedPair used = UseUpBoth(cell1, cell2);
+    Commander_.Run<ElimStripedStripedCmd>(used.first, used.second);
+}
+
+void Engine::EliminateSquareAndSquare(const Cell& cell1, const Cell& cell2) {
+    const UsedPair used = UseUpBoth(cell1, cell2);
+    if (GameConfig::HOP_TYPE == 1) {
+        Commander_.Run<ElimSquareSquareCmd>(used.first, used.second);
+    } else {
+        Commander_.Run<ElimSquareSquareNoColorCmd>(used.first, used.second);
+    }
+}
+
+void Engine::EliminateSquareAndStriped(const Cell& cell1, const Cell& cell2) {
+    const UsedPair used = UseUpBoth(cell1, cell2);
+    Commander_.Run<ElimSquareStripedCmd>(used.first, used.second, used.jamSource);
+}
+
+void Engine::EliminateBigBombAndBigBomb(const Cell& cell1, const Cell& cell2) {
+    const UsedPair used = UseUpBoth(cell1, cell2);
+    Commander_.Run<ElimSquareSquareNoColorCmd>(used.first, used.second);
+}
+
+void Engine::EliminateColorAndColor(const Cell& colorCell1, const Cell& colorCell2) {
+    const UsedPair used = UseUpBoth(colorCell1, colorCell2);
+    Commander_.Run<ElimColorColorCmd>(used.first, used.second);
+}
+
+void Engine::EliminateVertAndBombAndSquare(const Cell& cell1, const Cell& cell2) {
+    const UsedPair used = UseUpBoth(cell1, cell2);
+    Commander_.Run<ElimSquareNoColorCmd>(used.first, 2);
+    Commander_.Run<ElimStripedCmd>(used.first);
+    Commander_.Run<ElimSquareNoColorCmd>(used.second, 1);
+}
+
+void Engine::EliminateVertAndBombAndStriped(const Cell& cell1, const Cell& cell2) {
+    const UsedPair used = UseUpBoth(cell1, cell2);
+    Commander_.Run<ElimSquareNoColorCmd>(used.first, 2);
+    Commander_.Run<ElimStripedCmd>(used.first);
+    Commander_.Run<ElimStripedCmd>(used.second);
+}
+
+void Engine::EliminateVertAndBombAndVertAndBomb(const Cell& cell1, const Cell& cell2) {
+    const UsedPair used = UseUpBoth(cell1, cell2);
+    Commander_.Run<ElimSquareSquareNoColorCmd>(used.first, used.second);
+    Commander_.Run<ElimStripedStripedCmd>(used.first, used.second);
+}
+
+void Engine::EliminatePlaneAndPlane(const Cell& cell1, const Cell& cell2) {
+    const UsedPair used = UseUpBoth(cell1, cell2);
+    Commander_.Run<ElimPlanePlaneCmd>(used.first, used.second);
+}
+
+// The plane carries the other piece, whichever cell it was in.
+void Engine::EliminatePlaneAndStriped(const Cell& cell1, const Cell& cell2) {
+    const UsedPair used = UseUpBoth(cell1, cell2);
+    const bool isFirstPlane = used.first->IsPlane();
+    Commander_.Run<ElimPlaneAndStripedCmd>(isFirstPlane ? used.first : used.second,
+                                           isFirstPlane ? used.second : used.first);
+}
+
+void Engine::EliminatePlaneAndBigBomb(const Cell& cell1, const Cell& cell2) {
+    const UsedPair used = UseUpBoth(cell1, cell2);
+    const bool isFirstPlane = used.first->IsPlane();
+    Commander_.Run<ElimPlaneBigBombCmd>(isFirstPlane ? used.first : used.second,
+                                        isFirstPlane ? used.second : used.first);
 }
 
 void Engine::EliminateColorAndOther(const SwapablePair& pair) {
     const auto [colorCell, otherCell] = LeadingFirst(pair, &ElementModel::IsColorBomb);
+    EliminateColorAndOther(colorCell, otherCell, pair);
+}
+
+void Engine::EliminateColorAndOther(const Cell& colorCell, const Cell& otherCell, const SwapablePair& pair) {
     const Piece bomb = colorCell->Element;
     const Piece other = otherCell->Element;
     if (const Matches matches = pair.Matches(); !matches.empty()) {
