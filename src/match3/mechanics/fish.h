@@ -20,6 +20,7 @@ public:
     // The first `count` of cells that are sorted by rating. Among equals, fish with a bomb keep clear of the first's.
     static std::vector<Ref<CellModel>> Spread(std::vector<RatedCell> sorted, BombType bombType, int count);
 
+    std::string ToString() const override { return "ElimFishCmd"; }
     void Start() override;
     void Update(float deltaTime) override;
     void Done() override;
@@ -53,6 +54,7 @@ class ElimFishOtherCmd : public ElimFishCmd {
 public:
     ElimFishOtherCmd(Shared<ElementModel> fish, Shared<ElementModel> other, Finders finders);
 
+    std::string ToString() const override { return "ElimFishOtherCmd"; }
     void Start() override;
     void Update(float deltaTime) override;
 

@@ -14,6 +14,7 @@ public:
 
     ElimUmbrellaCmd(Shared<ElementModel> element, ElementColor sideElimColor, int targetIndex);
 
+    std::string ToString() const override { return "ElimUmbrellaCmd"; }
     void Start() override;
     void Update(float deltaTime) override;
 
