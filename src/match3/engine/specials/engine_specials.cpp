@@ -26,6 +26,12 @@ std::pair<Ref<CellModel>, Ref<CellModel>> LeadingFirst(const SwapablePair& pair,
     return {pair.passiveCell, pair.activeCell};
 }
 
+// The plane carries the other piece, whichever cell it was in.
+std::pair<Shared<ElementModel>, Shared<ElementModel>> PlaneAndCargo(const Shared<ElementModel>& piece1,
+                                                                    const Shared<ElementModel>& piece2) {
+    return piece1->IsPlane() ? std::pair(piece1, piece2) : std::pair(piece2, piece1);
+}
+
 } // namespace
 
 // Takes swapped special pieces off the board without setting them off, and gives the cell from which jam spreads.
@@ -173,19 +179,16 @@ void Engine::EliminatePlaneAndPlane(const Cell& cell1, const Cell& cell2) {
     Commander_.Run<ElimPlanePlaneCmd>(used.first, used.second);
 }
 
-// The plane carries the other piece, whichever cell it was in.
 void Engine::EliminatePlaneAndStriped(const Cell& cell1, const Cell& cell2) {
     const UsedPair used = UseUpBoth(cell1, cell2);
-    const bool isFirstPlane = used.first->IsPlane();
-    Commander_.Run<ElimPlaneAndStripedCmd>(isFirstPlane ? used.first : used.second,
-                                           isFirstPlane ? used.second : used.first);
+    const auto [plane, cargo] = PlaneAndCargo(used.first, used.second);
+    Commander_.Run<ElimPlaneAndStripedCmd>(plane, cargo);
 }
 
 void Engine::EliminatePlaneAndBigBomb(const Cell& cell1, const Cell& cell2) {
     const UsedPair used = UseUpBoth(cell1, cell2);
-    const bool isFirstPlane = used.first->IsPlane();
-    Commander_.Run<ElimPlaneBigBombCmd>(isFirstPlane ? used.first : used.second,
-                                        isFirstPlane ? used.second : used.first);
+    const auto [plane, cargo] = PlaneAndCargo(used.first, used.second);
+    Commander_.Run<ElimPlaneBigBombCmd>(plane, cargo);
 }
 
 void Engine::EliminateColorAndOther(const SwapablePair& pair) {
