@@ -244,3 +244,52 @@ TEST_F(DrawnObjectTest, TheOthersOfAKindLoseTheirMarksOnlyWithTheSelectedOne) {
     Tick();
     EXPECT_FALSE(marked(other));
 }
+
+TEST_F(DrawnObjectTest, ALoadedObjectKeepsAFreeIdentifierAndTheCounterPassesIt) {
+    const auto record = DrawnObject::Create_SaveData(Def("Stone_1_Root"));
+    record->m_exists_position = false;
+    const uint64_t next = DrawnObject::s_guidCounter;
+    const auto load = [&](uint64_t guid) {
+        record->m_guid = guid;
+        return DrawnObject::LoadFromSave_Entity(record);
+    };
+    EXPECT_EQ(load(next + 2)->GUID(), next + 2);
+    EXPECT_EQ(load(next + 6)->GUID(), next + 6);
+    EXPECT_EQ(DrawnObject::s_highestGuidFound, next + 6);
+    EXPECT_EQ(DrawnObject::s_guidCounter, next + 7);
+
+    // One that is the counter leaves it, and the next new object steps over it.
+    EXPECT_EQ(load(next + 7)->GUID(), next + 7);
+    EXPECT_EQ(DrawnObject::s_guidCounter, next + 7);
+    EXPECT_EQ(Place("Stone_1_Root", {{0, 0}})->GUID(), next + 8);
+}
+
+TEST_F(DrawnObjectTest, AnObjectThatIsHeldOrOnlyAPictureDoesNotDie) {
+    const auto stone = Place("Stone_1_Root", {{0, 0}});
+    for (const MatchStateID held :
+         {MatchStateID::BeingCarried, MatchStateID::ReservedForMatch, MatchStateID::ReservedByEnemy,
+          MatchStateID::Matching, MatchStateID::Icon, MatchStateID::Keyhole, MatchStateID::DrawOnly}) {
+        stone->SetMatchState(held);
+        EXPECT_FALSE(stone->TrySetToSetToDying(DeathReasonID::LifeTimedOut)) << EnumName(held);
+    }
+    for (const MatchStateID free :
+         {MatchStateID::SwoopingToCell, MatchStateID::FlyingToUI, MatchStateID::ForSaveData}) {
+        stone->SetMatchState(free);
+        EXPECT_TRUE(stone->TrySetToSetToDying(DeathReasonID::LifeTimedOut, true)) << EnumName(free);
+        EXPECT_TRUE(stone->IsDying());
+    }
+}
+
+TEST_F(DrawnObjectTest, TheCreatureBookCountsTheMergesOfEggsThatCanBeMade) {
+    Place("GardenElf_008_Egg", {{0, 0}, {0, 2}, {0, 4}, {2, 0}, {2, 2}, {2, 4}, {4, 0}});
+    EXPECT_EQ(DrawnObject::CountMergesForDragonBookPIP(), 2);
+    Game::PreferDragonMerge5 = true;
+    EXPECT_EQ(DrawnObject::CountMergesForDragonBookPIP(), 1);
+    Game::PreferDragonMerge5 = false;
+
+    // Only those that could be picked up count.
+    const DrawnObjects eggs = DrawnObject::DrawnObjectLists[Def("GardenElf_008_Egg")];
+    for (int i = 0; i < 3; ++i)
+        eggs.at(i)->SetMatchState(MatchStateID::BeingCarried);
+    EXPECT_EQ(DrawnObject::CountMergesForDragonBookPIP(), 1);
+}
