@@ -390,6 +390,7 @@ private:
     void RecordSideEliminations(ElimSource source, const ElementModel& element, const Cells& candidates);
     void OnElementFinished(const Piece& element, bool isOnRoad);
 
+    void InitDefaultTargetFinders();
     void InitTargetFindersByMode();
     void InitFindersForCollectTargetMode();
     void InitFindersForExitMusicNoteMode();

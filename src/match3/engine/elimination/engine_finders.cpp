@@ -15,13 +15,19 @@ Shared<TargetFinder> FinderOf(CertainItemsFinder::Items items, int priority = Ta
 
 // The first finder of a list that claims a cell speaks for it.
 void Engine::InitAllTargetFinders() {
-    m_sharedFishFinders = {MakeShared<DefaultTargetFinder>(m_level)};
+    m_sharedFishFinders.clear();
     m_sharedFireWorkFinders.clear();
+    InitDefaultTargetFinders();
     InitTargetFindersByMode();
     CheckAndInitForcedTargetFinders();
     for (Finders* finders : {&m_sharedFishFinders, &m_sharedFireWorkFinders}) {
         std::ranges::stable_sort(*finders, std::greater(), [](const auto& finder) { return finder->Priority; });
     }
+}
+
+// Fish have something to aim at on any level; fireworks have no such fallback.
+void Engine::InitDefaultTargetFinders() {
+    m_sharedFishFinders.push_back(MakeShared<DefaultTargetFinder>(m_level));
 }
 
 void Engine::InitTargetFindersByMode() {
