@@ -296,7 +296,8 @@ public:
     bool SplashHoney(const Cell& cell);
     void HoneyJarCreate();
     bool TriggerBubbleNozzles();
-    Cells GetBubbleNozzleTargets(const Cells& aimedAt) const;
+    // Up to three wrappable cells anywhere in play, wherever the nozzle stands.
+    Cells GetBubbleNozzleTargets() const;
     // That many of the nozzles beside the board each wrap the cell that they face.
     void SprayOutBubbles(int amount);
     bool TriggerPopcorns();

@@ -141,26 +141,26 @@ void AddBubbleCmd::AnimFinished() {
 
 } // namespace
 
+// Nozzles that fire together aim before any bubble lands, so two may choose one cell: the later bubble bursts there.
 bool Engine::TriggerBubbleNozzles() {
     constexpr float kSprayDelay = 0.2f;
-    Cells aimedAt;
+    bool hasSprayed = false;
     for (const Cell& cell : GetWaitingTriggerCells(ElementType::BubbleNozzle)) {
-        const Cells targets = GetBubbleNozzleTargets(aimedAt);
-        if (!targets.empty()) {
-            Commander_.AddCommand(MakeShared<SprayBubblesCmd>(cell->Element, targets), kSprayDelay);
-            engine::AddRange(aimedAt, targets);
-        }
-        cell->Element->ResetTriggerCD();
         if (const Ref<Element> view = Running::ViewOf(cell->Element)) {
             view->ShowTriggerAnim();
         }
+        if (const Cells targets = GetBubbleNozzleTargets(); !targets.empty()) {
+            Commander_.AddCommand(MakeShared<SprayBubblesCmd>(cell->Element, targets), kSprayDelay);
+            hasSprayed = true;
+        }
+        cell->Element->ResetTriggerCD();
     }
-    return !aimedAt.empty();
+    return hasSprayed;
 }
 
-Engine::Cells Engine::GetBubbleNozzleTargets(const Cells& aimedAt) const {
-    const auto isFree = [&](const Cell& cell) { return cell->CanBubbled() && !engine::Contains(aimedAt, cell); };
-    return GetActiveCells(*Grid, isFree, true, GameConfig::GetSpawnNumber(ElementType::BubbleNozzle));
+Engine::Cells Engine::GetBubbleNozzleTargets() const {
+    return GetActiveCells(*Grid, CellModel::VerifyBubbleWrapped, true,
+                          GameConfig::GetSpawnNumber(ElementType::BubbleNozzle));
 }
 
 void Engine::SprayOutBubbles(int amount) {

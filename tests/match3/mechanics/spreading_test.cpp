@@ -66,13 +66,19 @@ TEST_F(Spreading, AHoneyJarSplashesItsRowPastWhatTakesNone) {
     EXPECT_EQ(Level().targets[0]->NumFlyArrived, 1);
 }
 
-TEST_F(Spreading, NozzlesThatFireTogetherWrapDifferentCells) {
-    Lay("bubblenozzle:101 bubblenozzle:101 r g b y r");
+// Each aims at all three pieces that can be wrapped; the second bubble to reach a piece bursts.
+TEST_F(Spreading, NozzlesThatFireTogetherAimAloneAndWrapAPieceOnce) {
+    Lay("bubblenozzle:101 bubblenozzle:101 r g");
+    Piece(0, 0).SetTriggerCD(0);
+    Piece(0, 1).SetTriggerCD(0);
     Rules().Unsettle();
-    Rules().EliminateCell(CellAt(0, 0), ElimSource::Side);
-    Hit(0, 1, ElimSource::Side);
-    EXPECT_EQ(Count([](const Ref<CellModel>& cell) { return cell->HasBubble(); }), 6);
+    ASSERT_TRUE(Rules().TriggerBubbleNozzles());
+    const std::string queued = Rules().Commander_.ToString();
+    EXPECT_NE(queued.find("SprayBubblesCmd"), queued.rfind("SprayBubblesCmd")) << queued;
+    Settle();
+    EXPECT_EQ(Count([](const Ref<CellModel>& cell) { return cell->HasBubble(); }), 3);
     EXPECT_EQ(Piece(0, 0).TriggerCD(), 3);
+    EXPECT_EQ(Piece(0, 1).TriggerCD(), 3);
 }
 
 TEST_F(Spreading, ABubbleIsDroppedWhenItsPieceHasGoneMeanwhile) {
