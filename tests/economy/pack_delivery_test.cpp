@@ -5,14 +5,22 @@
 #include "economy/billing/premium_currency_pack_definition.h"
 #include "economy/currencies.h"
 #include "economy/premium_shop_system.h"
+#include "economy/rewards/reward_pack_system.h"
 #include "economy/shop_bookkeeping.h"
 #include "engine/scene/world.h"
 #include "garden/objects/drawn_object.h"
 #include "host/services/store_service.h"
 #include "platform/bridge/platform_sdk_listener.h"
+#include "platform/storage/save_utils.h"
+#include "services/save/drawn_object_record.h"
+#include "services/save/level_records.h"
 #include "services/save/player_data_record.h"
 #include "services/save/qz_save_load.h"
+#include "support/after_a_kill.h"
 #include "support/game_test.h"
+
+#include <map>
+#include <utility>
 
 namespace {
 
@@ -32,7 +40,31 @@ protected:
     static int Count(const std::string& name) {
         return static_cast<int>(DrawnObject::DrawnObjectLists[MatchObjectDefinition::GetDefinition(name)].size());
     }
+
+    // Buys a catalogue pack through the sandbox store, as a player taps its card.
+    void Buy(const std::string& saveID) {
+        Billing::Instance().TryMakePurchase(Pack::Get(saveID));
+        RunFor(0.5);
+        ASSERT_EQ(engine::World::FindComponents<host::StoreCard>().size(), 1u);
+        engine::World::FindComponents<host::StoreCard>()[0]->OnBuyTapped();
+    }
 };
+
+// How many of an object a start after a kill finds on the home's board, and among the rewards that wait for it.
+std::pair<int, int> Kept(const StoredAfterAKill& stored, const std::string& name) {
+    int onBoard = 0;
+    if (const auto level =
+            QzSaveLoad::LoadFromString([]() -> Shared<ISyncObject> { return MakeShared<SaveData_Level>(); },
+                                       "Level_Home", stored.text("Level_Home"))
+                .As<SaveData_Level>()) {
+        for (const auto& object : level->m_drawnObjectsData)
+            onBoard += object->m_prefabName == name;
+    }
+    int waiting = 0;
+    for (const RewardPackItem& item : RewardPackItem::StringToList(stored.text("RewardPackSave_Level_Home")))
+        waiting += item.Name == name ? item.Num : 0;
+    return {onBoard, waiting};
+}
 
 TEST_F(PackDelivery, ADoubledGemPackGivesTwiceItsGemsAndItsObjects) {
     const int before = Count("Bush_3");
@@ -113,6 +145,45 @@ TEST(DeliveryTable, RunsItsRowsInTheirOrder) {
 TEST_F(PackDelivery, EveryDeliverySavesThePlayersRecord) {
     Deliver(Pack::Register("starter_pack", "43", 0, std::vector<BundleItem>()));
     EXPECT_TRUE(QzSaveLoad::LoadPlayerData(true)->m_shopSaveData->DidPurchaseStarterPack);
+}
+
+// A bought pack's objects come onto the board one after another over several frames, while its order is recorded and
+// consumed at once: a kill at any of those frames finds each of them once, on the stored board or waiting for it, and
+// the board's saves meanwhile let them go from the waiting rewards.
+TEST_F(PackDelivery, ABoughtPacksObjectsOutliveAKillAtAnyFrameOfTheirComing) {
+    QzSaveLoad::AutoSaveLevel();
+    SaveUtils::StoreHeldWrites();
+    Tick(2);
+    // Read anew only when the stored texts change, since the board's text is long.
+    std::map<std::string, std::pair<int, int>> read;
+    const auto kept = [&read](const StoredAfterAKill& stored) {
+        const std::string texts = stored.text("Level_Home") + "|" + stored.text("RewardPackSave_Level_Home");
+        if (const auto known = read.find(texts); known != read.end())
+            return known->second;
+        const auto [trees, treesWaiting] = Kept(stored, "Green_Tree_4");
+        const auto [bushes, bushesWaiting] = Kept(stored, "Bush_3");
+        return read[texts] = std::pair(trees + treesWaiting, bushes + bushesWaiting);
+    };
+    const auto before = kept(InTheFile(device));
+    const auto after = std::pair(before.first + 2, before.second + 3); // the gardener's pack
+    const auto recorded = [](const StoredAfterAKill& stored) {
+        return stored.text("billings_purchase_token").find("pack_gardener") != std::string::npos;
+    };
+
+    Buy("pack_gardener");
+    bool wasRecorded = false;
+    for (int frame = 0; frame < 600; ++frame) {
+        for (const StoredAfterAKill& stored : {InTheFile(device), OnceThisFrameCommits()}) {
+            wasRecorded = wasRecorded || recorded(stored);
+            EXPECT_EQ(kept(stored), recorded(stored) ? after : before) << "frame " << frame;
+        }
+        if (frame % 97 == 0)
+            QzSaveLoad::AutoSaveLevel();
+        Tick();
+    }
+    EXPECT_TRUE(wasRecorded);
+    EXPECT_EQ(Count("Bush_3"), before.second + 3);
+    EXPECT_EQ(Kept(InTheFile(device), "Bush_3"), std::pair(before.second + 3, 0));
 }
 
 // The whole road through the desktop's sandbox store: pay, confirm, the paid report, delivery and consumption.

@@ -139,6 +139,14 @@ void FollowLast(const Ref<DrawnObject>& last) {
     camera->SetCameraCenterOffset(0, 0, 0, 0);
 }
 
+// What a pack puts on the board one object after another, `times` over, as rewards that wait until it is saved there.
+std::vector<RewardPackItem> BoughtObjects(const std::vector<BundleItem>& items, int times) {
+    std::vector<RewardPackItem> objects;
+    for (const BundleItem& item : items)
+        objects.emplace_back(item.BundleItemID, std::max(item.Amount, 0) * times);
+    return objects;
+}
+
 std::vector<GiftReward> Doubled(const std::vector<GiftReward>& gifts) {
     std::vector<GiftReward> twice = gifts;
     for (GiftReward& gift : twice)
@@ -367,12 +375,15 @@ Task<> Billing::DropBonusItemsFromGemPack(Pack def) {
     if (!def->BundleItems.empty()) {
         if (!Game::InMatch3Area() && Game::CurrentLevelID() == Level::LevelHomeID) {
             const Vector3 center = Globals::GetScreenCenterInWorldSpace();
+            const int times = def->isDoubleReward ? 2 : 1;
+            RewardPackSystem::Placing placing(BoughtObjects(def->BundleItems, times));
             Ref<DrawnObject> last;
             for (const BundleItem& item : def->BundleItems) {
                 for (int i = 0; i < item.Amount; ++i) {
-                    last = co_await SpawnBought(item.BundleItemID, center, !def->isDoubleReward);
-                    if (def->isDoubleReward)
-                        last = co_await SpawnBought(item.BundleItemID, center, true);
+                    for (int copy = 1; copy <= times; ++copy) {
+                        last = co_await SpawnBought(item.BundleItemID, center, copy == times);
+                        placing.Made(last);
+                    }
                 }
             }
             FollowLast(last);
@@ -392,8 +403,11 @@ Task<> Billing::DropBounsItemsFromEventPack(Pack def) {
     if (def->BundleItems.empty())
         co_return;
     const Vector3 center = Globals::GetScreenCenterInWorldSpace();
-    Ref<DrawnObject> last;
     const bool atHome = Game::CurrentLevelID() == Level::LevelHomeID;
+    const bool inEventArea = Game::InAnEventArea();
+    // What needs no board here is granted at once, with the order that paid for it, and the objects to be made here
+    // are stored as on their way, so that a kill while they come finds each of them once.
+    std::vector<RewardPackItem> toMake;
     for (const BundleItem& item : def->BundleItems) {
         if (UIGlobal::JustifyRewardType(item.BundleItemID) == RewardNameType::Gems) {
             if (item.Amount > 0)
@@ -403,21 +417,22 @@ Task<> Billing::DropBounsItemsFromEventPack(Pack def) {
         const bool toEvent = item.RewardTarget == BundleItem::RewardTargetType::Event ||
                              item.RewardTarget == BundleItem::RewardTargetType::GardenAndEvent;
         const bool toGarden = item.RewardTarget != BundleItem::RewardTargetType::Event;
-        if (toEvent) {
-            for (int i = 0; i < item.Amount; ++i) {
-                if (Game::InAnEventArea())
-                    last = co_await SpawnBought(item.BundleItemID, center, true);
-                else
-                    SaveLoad::AddItemToSavedRewards_InEvent(item.BundleItemID);
-            }
-        }
-        if (toGarden) {
-            for (int i = 0; i < item.Amount; ++i) {
-                if (atHome)
-                    last = co_await SpawnBought(item.BundleItemID, center, true);
-                else
-                    SaveLoad::AddItemToSavedBringHomeRewards(item.BundleItemID);
-            }
+        const int count = std::max(item.Amount, 0);
+        if (toEvent && inEventArea)
+            toMake.emplace_back(item.BundleItemID, count);
+        for (int i = 0; toEvent && !inEventArea && i < count; ++i)
+            SaveLoad::AddItemToSavedRewards_InEvent(item.BundleItemID);
+        if (toGarden && atHome)
+            toMake.emplace_back(item.BundleItemID, count);
+        for (int i = 0; toGarden && !atHome && i < count; ++i)
+            SaveLoad::AddItemToSavedBringHomeRewards(item.BundleItemID);
+    }
+    RewardPackSystem::Placing placing(toMake);
+    Ref<DrawnObject> last;
+    for (const RewardPackItem& item : toMake) {
+        for (int i = 0; i < item.Num; ++i) {
+            last = co_await SpawnBought(item.Name, center, true);
+            placing.Made(last);
         }
     }
     if (last)

@@ -131,22 +131,29 @@ void RewardItem::AddItemToSaveHomeRewardList(const Shared<RewardItem>& reward) {
     RewardPackSystem::Instance().GiveReward(RewardPackItem(reward->prefabName, reward->num), false);
 }
 
+// The list leaves its record in the frame that the drop begins, for the stored rewards of the home, which keep each
+// object until a save of the board holds it: a kill during the drop neither loses one nor drops it twice. Rewards
+// that join the list meanwhile wait for the next drop.
 Task<> RewardItem::TakeHomeRewardItemDrop() {
     if (panelDelayBringHomeList.empty())
         co_return;
+    const std::vector<Shared<RewardItem>> rewards = std::exchange(panelDelayBringHomeList, {});
+    std::vector<RewardPackItem> objects;
+    for (const Shared<RewardItem>& reward : rewards)
+        objects.emplace_back(reward->prefabName, reward->num, "", reward->source);
+    RewardPackSystem::Placing placing(objects);
+    QzSaveLoad::ClearHomeRewardListData();
     Vector3 centre = Globals::GetScreenCenterInWorldSpace();
     Ref<DrawnObject> lastDropped;
-    // By index, since rewards can join the list while it is being dropped.
-    for (size_t i = 0; i < panelDelayBringHomeList.size(); ++i) {
-        const Shared<RewardItem> reward = panelDelayBringHomeList[i];
+    for (const Shared<RewardItem>& reward : rewards) {
         for (int left = reward->num; left > 0; --left) {
             centre += kDropStep;
-            if (const Ref<DrawnObject> dropped = co_await DropOne(reward, centre))
+            const Ref<DrawnObject> dropped = co_await DropOne(reward, centre);
+            placing.Made(dropped);
+            if (dropped)
                 lastDropped = dropped;
         }
     }
-    panelDelayBringHomeList.clear();
-    QzSaveLoad::ClearHomeRewardListData();
     if (const Ref<CameraManager> camera = CameraManager::Instance()) {
         camera->SetFollowTarget(lastDropped, true);
         camera->SetCameraCenterOffset(0, 0, 0, 0);

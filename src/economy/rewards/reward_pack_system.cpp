@@ -295,8 +295,65 @@ void RewardPackSystem::ForgetHandedOut(const std::string& levelID) {
     const DrawnObjects saved = DrawnObject::GetSaveList();
     const size_t erased = std::erase_if(*batches, [&](const HandedOut& batch) {
         const Ref<DrawnObject>& orb = batch.orb;
-        return !orb || orb->IsDying() || engine::Contains(saved, orb);
+        return batch.placing == 0 && (!orb || orb->IsDying() || engine::Contains(saved, orb));
     });
     if (erased > 0)
         SaveRewardData_Level(levelID);
+}
+
+// --- Objects that a caller makes itself ---
+
+auto RewardPackSystem::FindPlacing(const std::string& levelID, int placing) -> std::vector<HandedOut>::iterator {
+    std::vector<HandedOut>& batches = handedOut.GetOrAdd(levelID);
+    return std::ranges::find(batches, placing, &HandedOut::placing);
+}
+
+RewardPackSystem::Placing::Placing(const Rewards& objects) : m_levelID(Game::CurrentLevelID()) {
+    RewardPackSystem& system = Instance();
+    system.TryLoadRewardDataInLevel(m_levelID);
+    std::vector<HandedOut>& batches = system.handedOut.GetOrAdd(m_levelID);
+    for (const RewardPackItem& item : objects) {
+        for (int i = 0; i < item.Num; ++i) {
+            RewardPackItem one(item.Name, 1, m_levelID, item.Source);
+            one.FixTargetLevelID();
+            batches.push_back({{one}, nullptr, ++system.lastPlacing});
+            m_waiting.push_back(system.lastPlacing);
+        }
+    }
+    if (!m_waiting.empty())
+        system.SaveRewardData_Level(m_levelID);
+}
+
+void RewardPackSystem::Placing::Made(const Ref<DrawnObject>& made) {
+    if (m_waiting.empty())
+        return;
+    RewardPackSystem& system = Instance();
+    const auto batch = system.FindPlacing(m_levelID, m_waiting.front());
+    m_waiting.erase(m_waiting.begin());
+    if (batch == system.handedOut.GetOrAdd(m_levelID).end())
+        return;
+    batch->placing = 0;
+    batch->orb = made;
+    // One that could not be made is not given: it leaves the stored list at once.
+    if (!made) {
+        system.handedOut.GetOrAdd(m_levelID).erase(batch);
+        system.SaveRewardData_Level(m_levelID);
+    }
+}
+
+// Those that were never made wait for their level, as if they had been granted for it.
+RewardPackSystem::Placing::~Placing() {
+    if (m_waiting.empty())
+        return;
+    engine::RunContained("keeping the objects that were not made", [&] {
+        RewardPackSystem& system = Instance();
+        for (const int placing : m_waiting) {
+            const auto batch = system.FindPlacing(m_levelID, placing);
+            if (batch == system.handedOut.GetOrAdd(m_levelID).end())
+                continue;
+            engine::AddRange(system.packDict.GetOrAdd(m_levelID), batch->objects);
+            system.handedOut.GetOrAdd(m_levelID).erase(batch);
+        }
+        system.SaveRewardData_Level(m_levelID);
+    });
 }

@@ -53,13 +53,36 @@ public:
     // in that same save.
     void ForgetHandedOut(const std::string& levelID);
 
+    // Board objects that a caller makes one after another on the board of the level on screen, as a bought pack's
+    // items are. Each is kept in that level's stored list until a save of the board holds what was made of it, so that
+    // a kill before then finds it waiting at the next start, and one after finds it on the board: never both. What the
+    // caller has not made by the time it lets go waits for the level as any reward does.
+    class Placing {
+    public:
+        // Stored at once, one object for each count.
+        explicit Placing(const Rewards& objects);
+        ~Placing();
+        Placing(const Placing&) = delete;
+        Placing& operator=(const Placing&) = delete;
+
+        // The next object in the list has been made, or could not be when `made` is null.
+        void Made(const Ref<DrawnObject>& made);
+
+    private:
+        std::string m_levelID;
+        std::vector<int> m_waiting; // the batches not yet made, in order
+    };
+
 private:
     // Board objects taken from a level's list, and the orb that brings them, which is not yet in the board's save. The
     // stored list keeps them until then, so that a kill in between neither loses them nor pays them twice.
     struct HandedOut {
         Rewards objects;
-        Ref<DrawnObject> orb;
+        Ref<DrawnObject> orb; // or the one object that a caller made of them
+        int placing = 0;      // which object of a caller's this is, while it is still to be made
     };
+
+    std::vector<HandedOut>::iterator FindPlacing(const std::string& levelID, int placing);
 
     // Applies everything in the list; the board objects come in one orb, which is returned, or null if none did.
     Ref<DrawnObject> GrantAll(const std::string& tipName, const Rewards& rewardList);
@@ -67,4 +90,5 @@ private:
 
     engine::OrderedMap<std::string, Rewards> packDict;
     engine::OrderedMap<std::string, std::vector<HandedOut>> handedOut;
+    int lastPlacing = 0;
 };
