@@ -78,6 +78,7 @@ TEST_F(BillingTest, AnOrderIsDeliveredOnceRecordedAndConsumedAgainWhenReportedAg
 
     Report("token-1", payload);
     Report("token-1", payload);
+    Report("token-1", "not json"); // a payload that does not read is left alone, recorded or not
 
     EXPECT_EQ(Currencies::Premium(), 100);
     EXPECT_THAT(finished, ElementsAre("gems_100"));
@@ -144,7 +145,7 @@ TEST_F(BillingTest, ConsumeAnswersUpdateOrCreateTheRecordOfTheirToken) {
 
     // The records are kept on the device, and read back whole.
     const engine::Json stored = engine::Json::Parse(SaveUtils::GetString("billings_purchase_token"));
-    const auto record = Qelm::Purchase::BillingInfo::FromJson(stored["token-3"]);
+    const auto record = Qelm::Purchase::BillingInfoJsonConvert::Read(stored["token-3"]);
     EXPECT_EQ(record.payload, orders.At("token-3").payload);
     EXPECT_TRUE(record.IsConsumed());
 }

@@ -22,20 +22,20 @@ bool BillingDataBase::IsValid() const {
     return !engine::IsBlank(SaveID);
 }
 
-Json BillingInfo::ToJson() const {
-    Json json = Json::Object({{"payID", payID},
-                              {"orderID", orderID},
-                              {"purchaseToken", purchaseToken},
-                              {"payload", payload},
-                              {"purchaseDate", purchaseDate.ToString()}});
-    if (IsConsumed())
-        json.Set("consumeDate", consumeDate.ToString());
-    if (consumeFail > 0)
-        json.Set("consumeFail", consumeFail);
+Json BillingInfoJsonConvert::Write(const BillingInfo& info) {
+    Json json = Json::Object({{"payID", info.payID},
+                              {"orderID", info.orderID},
+                              {"purchaseToken", info.purchaseToken},
+                              {"payload", info.payload},
+                              {"purchaseDate", info.purchaseDate.ToString()}});
+    if (info.IsConsumed())
+        json.Set("consumeDate", info.consumeDate.ToString());
+    if (info.consumeFail > 0)
+        json.Set("consumeFail", info.consumeFail);
     return json;
 }
 
-BillingInfo BillingInfo::FromJson(const Json& json) {
+BillingInfo BillingInfoJsonConvert::Read(const Json& json) {
     BillingInfo info;
     info.payID = engine::TryParseInt(json["payID"].AsString()).value_or(0);
     info.orderID = json["orderID"].AsString();

@@ -56,9 +56,12 @@ struct BillingInfo {
     Shared<BillingDataBase> payPack;     // in memory only
 
     bool IsConsumed() const { return consumeDate != engine::DateTimeOffset::MinValue(); }
+};
 
-    engine::Json ToJson() const;
-    static BillingInfo FromJson(const engine::Json& json);
+// The one written form of an order's record: a JSON object. Every key reads as optional; the item stays in memory.
+struct BillingInfoJsonConvert {
+    static engine::Json Write(const BillingInfo& info);
+    static BillingInfo Read(const engine::Json& json);
 };
 
 // What the store says of one product. "???" stands for what it did not say.

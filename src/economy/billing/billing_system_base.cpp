@@ -162,21 +162,23 @@ void BillingSystemBase<T>::OnPaymentWithPayloadSuccess(int billingId, const std:
 }
 
 // Delivers an order once per purchase token, records it and asks the store to consume it. An order whose payload
-// does not read is left alone: the store reports it again.
+// does not read is left alone, also when it was recorded before: the store reports it again.
 template <typename T>
 void BillingSystemBase<T>::ConsumeOrder(BillingInfo billingInfo) {
     const std::string token = billingInfo.purchaseToken;
-    const bool alreadyHandled = !token.empty() && consumePurchaseOrderDict.Contains(token);
-    if (!alreadyHandled) {
-        Item item;
-        SuccessCallback callback;
-        try {
-            if (!ParsePayLoadData(billingInfo.payID, billingInfo.payload, item) || !item)
-                return;
-            callback = paySuccessCBDict.Get(item->SaveID);
-        } catch (const std::exception&) {
+    Item item;
+    bool alreadyHandled = false;
+    SuccessCallback callback;
+    try {
+        if (!ParsePayLoadData(billingInfo.payID, billingInfo.payload, item) || !item)
             return;
-        }
+        alreadyHandled = !token.empty() && consumePurchaseOrderDict.Contains(token);
+        if (!alreadyHandled)
+            callback = paySuccessCBDict.Get(item->SaveID);
+    } catch (const std::exception&) {
+        return;
+    }
+    if (!alreadyHandled) {
         if (!callback && item->GiveType == BillingDataBase::BillingRewardGiveType::CallBackGive) {
             billingInfo.payPack = item;
             PaySuccessDataRuntimeCacheList.push_back(std::move(billingInfo));
@@ -263,7 +265,7 @@ void BillingSystemBase<T>::LoadConsumePurchaseData() {
     try {
         for (const auto& [token, record] : stored->Members()) {
             if (!consumePurchaseOrderDict.Contains(token))
-                consumePurchaseOrderDict.Set(token, BillingInfo::FromJson(record));
+                consumePurchaseOrderDict.Set(token, BillingInfoJsonConvert::Read(record));
         }
     } catch (const std::exception&) {
         // what was read so far stays
@@ -274,7 +276,7 @@ template <typename T>
 void BillingSystemBase<T>::SaveConsumePurchaseData() {
     Json all = Json::Object();
     for (const auto& [token, record] : consumePurchaseOrderDict)
-        all.Set(token, record.ToJson());
+        all.Set(token, BillingInfoJsonConvert::Write(record));
     const std::string json = all.Dump();
     kPurchaseTokens.Set(json);
     SendCloudConsumePurchaseData(json);
