@@ -89,6 +89,7 @@ TEST_F(InAppMessageFormat, SpecialKindsReadTheirOwnParameters) {
     EXPECT_EQ(event->eventKeyValueDict.Count(), 4);
     EXPECT_EQ(*event->eventKeyValueDict.Find("rewards"), "Dreamflower_1:1,gems:450");
     EXPECT_EQ(Parse("x://event?type=a&type=b")->packType, Type::None) << "a repeated key spoils the event";
+    EXPECT_EQ(Parse("abevent?type=a")->packType, Type::Event) << "without a scheme the kind starts at the third letter";
 
     device->SetRemoteConfig("activity_cycle_gift", R"({"duration":60})");
     const auto gift = Parse("xxxxxxx://cyclegift?remote_key=activity_cycle_gift&display_name=Spring");

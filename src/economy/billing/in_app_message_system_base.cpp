@@ -199,8 +199,9 @@ void InAppMessageSystemBase<T>::ParseActionStr(InAppMessagePackData& pack, const
     pack.actionStr = actionParams;
     pack.packType = InAppMessagePackType::None;
     try {
+        // Three characters on from the "://", which without one leaves the kind from the third character.
         const size_t scheme = actionParams.find("://");
-        const size_t kindStart = std::min((scheme == std::string::npos ? 0 : scheme) + 3, actionParams.size());
+        const size_t kindStart = std::min(scheme == std::string::npos ? 2 : scheme + 3, actionParams.size());
         const size_t question = actionParams.find('?');
         const size_t kindEnd = question == std::string::npos ? actionParams.size() : question;
         const std::string kind = kindEnd > kindStart ? actionParams.substr(kindStart, kindEnd - kindStart) : "";

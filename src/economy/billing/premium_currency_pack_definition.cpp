@@ -194,11 +194,14 @@ std::string Pack::GetFirstNotPurchasedPremiumland() {
     return {};
 }
 
-Shared<Pack> Pack::CreateUserPack(const std::string& userPackName, const std::string& payID, const std::string& price,
-                                  const std::vector<std::string>& itemStrings) {
-    const float cost = engine::TryParseFloat(price).value_or(99.99f);
-    auto pack = MakeShared<Pack>(userPackName, payID, cost);
-    for (const std::string& item : itemStrings)
+Shared<Pack> Pack::CreateUserPack(const std::string& userPackName, const UserLayerPackDefinition& userDefinition,
+                                  const UserLayerPackShowData& showData) {
+    const auto& sets = userDefinition.items;
+    if (showData.itemsIndex < 0 || showData.itemsIndex >= static_cast<int>(sets.size()))
+        return nullptr;
+    const float cost = engine::TryParseFloat(userDefinition.price).value_or(99.99f);
+    auto pack = MakeShared<Pack>(userPackName, userDefinition.payID, cost);
+    for (const std::string& item : sets[showData.itemsIndex].Items())
         ReadUserItem(*pack, item);
     pack->UpdateUserPackIconPrefab();
     definitionMap.Set(userPackName, pack);

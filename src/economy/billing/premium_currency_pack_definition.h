@@ -13,6 +13,8 @@
 
 class ExcelRow;
 class RewardItem;
+struct UserLayerPackDefinition;
+class UserLayerPackShowData;
 
 // One thing that the player can buy with real money: a gem pack, a pack of items, a pass, a premium land, an event
 // offer. Its save id says what kind of pack it is, and so how a paid one is delivered. The class also keeps the
@@ -70,10 +72,11 @@ public:
     static Pointer GetPackByPayID(int payID);
     // The first premium land not bought yet; empty when all are bought.
     static std::string GetFirstNotPurchasedPremiumland();
-    // A user-layer offer, entered in the catalogue under its name: the price as text (99.99 when it does not read),
-    // and the item strings of its row, each "name,count" ("gems", a "group_" reward group or a board object).
-    static Pointer CreateUserPack(const std::string& userPackName, const std::string& payID, const std::string& price,
-                                  const std::vector<std::string>& itemStrings);
+    // A user-layer offer, entered in the catalogue under its name: its definition's pay id and price (99.99 when it
+    // does not read), and the item strings of the set that `showData` offers, each "name,count" ("gems", a "group_"
+    // reward group or a board object). Null when that set is not in the definition.
+    static Pointer CreateUserPack(const std::string& userPackName, const UserLayerPackDefinition& userDefinition,
+                                  const UserLayerPackShowData& showData);
 
     // Display
     // "???" for an empty cost.

@@ -139,10 +139,7 @@ Shared<PremiumCurrencyPackDefinition> UserLayer::GetUserPack(const std::string& 
 Shared<PremiumCurrencyPackDefinition> UserLayer::CreatePack(const std::string& userPackName,
                                                             const UserLayerPackShowData& state) const {
     const UserLayerPackDefinition* def = GetUserRemoteConfig(userPackName);
-    if (!def || state.itemsIndex < 0 || state.itemsIndex >= static_cast<int>(def->items.size()))
-        return nullptr;
-    return PremiumCurrencyPackDefinition::CreateUserPack(userPackName, def->payID, def->price,
-                                                         def->items[state.itemsIndex].Items());
+    return def ? PremiumCurrencyPackDefinition::CreateUserPack(userPackName, *def, state) : nullptr;
 }
 
 UserLayerPackShowData& UserLayer::GetShowUserPack(const std::string& userPackName) {
