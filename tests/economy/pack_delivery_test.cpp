@@ -14,10 +14,12 @@
 #include "platform/storage/save_utils.h"
 #include "services/save/drawn_object_record.h"
 #include "services/save/level_records.h"
+#include "services/save/object_part_records.h"
 #include "services/save/player_data_record.h"
 #include "services/save/qz_save_load.h"
 #include "support/after_a_kill.h"
 #include "support/game_test.h"
+#include "ui/framework/ui_system.h"
 
 #include <map>
 #include <utility>
@@ -50,6 +52,17 @@ protected:
     }
 };
 
+// An object and those in its loot, such as an orb's.
+int CountIn(const SaveData_DrawnObject& object, const std::string& name) {
+    int count = object.m_prefabName == name;
+    if (object.HasLoot()) {
+        count += static_cast<int>(std::ranges::count(object.m_customLootData->m_lootPrefabNames, name));
+        for (const auto& inside : object.m_customLootData->m_instanceLoot)
+            count += inside ? CountIn(*inside, name) : 0;
+    }
+    return count;
+}
+
 // How many of an object a start after a kill finds on the home's board, and among the rewards that wait for it.
 std::pair<int, int> Kept(const StoredAfterAKill& stored, const std::string& name) {
     int onBoard = 0;
@@ -58,7 +71,7 @@ std::pair<int, int> Kept(const StoredAfterAKill& stored, const std::string& name
                                        "Level_Home", stored.text("Level_Home"))
                 .As<SaveData_Level>()) {
         for (const auto& object : level->m_drawnObjectsData)
-            onBoard += object->m_prefabName == name;
+            onBoard += CountIn(*object, name);
     }
     int waiting = 0;
     for (const RewardPackItem& item : RewardPackItem::StringToList(stored.text("RewardPackSave_Level_Home")))
@@ -147,43 +160,54 @@ TEST_F(PackDelivery, EveryDeliverySavesThePlayersRecord) {
     EXPECT_TRUE(QzSaveLoad::LoadPlayerData(true)->m_shopSaveData->DidPurchaseStarterPack);
 }
 
-// A bought pack's objects come onto the board one after another over several frames, while its order is recorded and
-// consumed at once: a kill at any of those frames finds each of them once, on the stored board or waiting for it, and
-// the board's saves meanwhile let them go from the waiting rewards.
+// A bought pack's objects come onto the board while its order is recorded and consumed at once, a pack's items one
+// after another over several frames and its gifts in an orb: a kill at any of those frames finds each of them once,
+// on the stored board or waiting for it, and the board's saves meanwhile let them go from the waiting rewards.
 TEST_F(PackDelivery, ABoughtPacksObjectsOutliveAKillAtAnyFrameOfTheirComing) {
-    QzSaveLoad::AutoSaveLevel();
-    SaveUtils::StoreHeldWrites();
-    Tick(2);
-    // Read anew only when the stored texts change, since the board's text is long.
-    std::map<std::string, std::pair<int, int>> read;
-    const auto kept = [&read](const StoredAfterAKill& stored) {
-        const std::string texts = stored.text("Level_Home") + "|" + stored.text("RewardPackSave_Level_Home");
-        if (const auto known = read.find(texts); known != read.end())
-            return known->second;
-        const auto [trees, treesWaiting] = Kept(stored, "Green_Tree_4");
-        const auto [bushes, bushesWaiting] = Kept(stored, "Bush_3");
-        return read[texts] = std::pair(trees + treesWaiting, bushes + bushesWaiting);
+    Pack::Register("gifts_of_bushes", "184", std::vector<GiftReward>{{"Bush_3", 2}, {"Green_Tree_4", 1}}, 10, 1.99f);
+    struct Case {
+        std::string pack;
+        std::pair<int, int> trees_bushes;
     };
-    const auto before = kept(InTheFile(device));
-    const auto after = std::pair(before.first + 2, before.second + 3); // the gardener's pack
-    const auto recorded = [](const StoredAfterAKill& stored) {
-        return stored.text("billings_purchase_token").find("pack_gardener") != std::string::npos;
-    };
+    for (const Case& c : {Case{"pack_gardener", {2, 3}}, Case{"gifts_of_bushes", {1, 2}}}) {
+        QzSaveLoad::AutoSaveLevel();
+        SaveUtils::StoreHeldWrites();
+        Tick(2);
+        // Read anew only when the stored texts change, since the board's text is long.
+        std::map<std::string, std::pair<int, int>> read;
+        const auto kept = [&read](const StoredAfterAKill& stored) {
+            const std::string texts = stored.text("Level_Home") + "|" + stored.text("RewardPackSave_Level_Home");
+            if (const auto known = read.find(texts); known != read.end())
+                return known->second;
+            const auto [trees, treesWaiting] = Kept(stored, "Green_Tree_4");
+            const auto [bushes, bushesWaiting] = Kept(stored, "Bush_3");
+            return read[texts] = std::pair(trees + treesWaiting, bushes + bushesWaiting);
+        };
+        const auto before = kept(InTheFile(device));
+        const auto after = std::pair(before.first + c.trees_bushes.first, before.second + c.trees_bushes.second);
+        const auto recorded = [&c](const StoredAfterAKill& stored) {
+            return stored.text("billings_purchase_token").find(c.pack) != std::string::npos;
+        };
 
-    Buy("pack_gardener");
-    bool wasRecorded = false;
-    for (int frame = 0; frame < 600; ++frame) {
-        for (const StoredAfterAKill& stored : {InTheFile(device), OnceThisFrameCommits()}) {
-            wasRecorded = wasRecorded || recorded(stored);
-            EXPECT_EQ(kept(stored), recorded(stored) ? after : before) << "frame " << frame;
+        Buy(c.pack);
+        bool wasRecorded = false;
+        for (int frame = 0; frame < 600; ++frame) {
+            for (const StoredAfterAKill& stored : {InTheFile(device), OnceThisFrameCommits()}) {
+                wasRecorded = wasRecorded || recorded(stored);
+                EXPECT_EQ(kept(stored), recorded(stored) ? after : before) << c.pack << ", frame " << frame;
+            }
+            if (frame % 97 == 0)
+                QzSaveLoad::AutoSaveLevel();
+            Tick();
         }
-        if (frame % 97 == 0)
-            QzSaveLoad::AutoSaveLevel();
-        Tick();
+        EXPECT_TRUE(wasRecorded) << c.pack;
+        QzSaveLoad::AutoSaveLevel();
+        SaveUtils::StoreHeldWrites();
+        Tick(2);
+        EXPECT_EQ(Kept(InTheFile(device), "Bush_3").second, 0) << c.pack << ": nothing waits once the board is saved";
+        UISystem::Instance().CloseAllUI(false, false);
+        Tick(2);
     }
-    EXPECT_TRUE(wasRecorded);
-    EXPECT_EQ(Count("Bush_3"), before.second + 3);
-    EXPECT_EQ(Kept(InTheFile(device), "Bush_3"), std::pair(before.second + 3, 0));
 }
 
 // The whole road through the desktop's sandbox store: pay, confirm, the paid report, delivery and consumption.

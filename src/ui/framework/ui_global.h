@@ -70,7 +70,8 @@ public:
     // The rewards panel of a grant made without it, with its sound: for a grant that is stored at once and shown later.
     static void ShowGivenRewards(const Wording& tipName, const std::vector<GiftReward>& rewardList);
     static void ShowGivenRewards(const Wording& tipName, const std::vector<Shared<RewardItem>>& rewardItems);
-    // Drops the list's board objects in one orb.
+    // Drops the list's board objects in one orb, kept among the level's stored rewards until a save of its board holds
+    // it.
     static Task<> GiveRewardDirectly(std::string tipName, std::vector<GiftReward> rewardList);
     // What waits for the return home, oldest first.
     static std::vector<GiftRewardContainer> TryGetGiveRewardInGarden_WithTip();

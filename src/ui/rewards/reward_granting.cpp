@@ -40,7 +40,6 @@ using Kind = RewardNameType;
 
 // "tip:name,count|name,count;tip:..."
 const StoredText kPendingKey{"PlayerPrefs_GiveRewardInGarden", BackedUp{132}};
-constexpr float kOrbScale = 1.5f;
 
 const std::map<Kind, CurrencyID> kUncappedCurrencies{
     {Kind::Coin, CurrencyID::Emblems},
@@ -168,20 +167,6 @@ Task<> ReplayPending() {
     }
 }
 
-// Board objects given while a rewarded advert is up wait in the level's stored list, which a kill or a quit under the
-// advert's card keeps, and drop in their orb once it has been closed.
-void DropOnceTheAdvertCloses(const std::string& tipName, const std::vector<GiftReward>& objects) {
-    RewardPackSystem::Rewards waiting;
-    for (const GiftReward& reward : objects) {
-        if (reward.num > 0 && GoesIntoOrbs(UIGlobal::JustifyRewardType(reward.name)))
-            waiting.emplace_back(reward.name, reward.num, Game::CurrentLevelID());
-    }
-    RewardPackSystem& packs = RewardPackSystem::Instance();
-    RewardPackSystem::Rewards currencies;
-    packs.AddRewardPackItem(waiting, currencies);
-    packs.TryGiveRewardInCurrentScene(tipName);
-}
-
 // Each jumps from the middle of the screen onto a free cell, or into an orb when there is none.
 void JumpOntoTheBoard(const std::string& name, int count) {
     const Ref<SceneObject> impact = PrefabDB::GetPrefab(Consts::ParticleRoot_ShopBuyImpact);
@@ -218,8 +203,6 @@ void UIGlobal::GiveReward_WithTip(const Wording& tipName, const std::vector<Gift
     if (!objects.empty()) {
         if (!giveInCurrentLevel && !Game::InAHomeArea())
             AppendPending({objects, tipName.Text()});
-        else if (AdManager::Instance().AdvertUp())
-            DropOnceTheAdvertCloses(tipName.Text(), objects);
         else
             GiveRewardDirectly(tipName.Text(), objects);
     }
@@ -248,34 +231,22 @@ void UIGlobal::GiveReward_WithTip(const Wording& tipName, const std::vector<Shar
     GiveReward_WithTip(tipName, GiftsOf(rewardItems), earnType, giveInCurrentLevel, showRewardPanel);
 }
 
+// The objects wait in the stored list of the level on screen until a save of its board holds their orb, which drops
+// now, or once a rewarded advert that is up has been closed: a kill at any moment finds them once, on the board or
+// waiting.
 Task<> UIGlobal::GiveRewardDirectly(std::string tipName, std::vector<GiftReward> rewardList) {
-    std::vector<Shared<SaveData_DrawnObject>> records;
+    RewardPackSystem::Rewards objects;
     for (const GiftReward& reward : rewardList) {
-        if (reward.num < 1 || !GoesIntoOrbs(JustifyRewardType(reward.name)))
-            continue;
-        if (const auto record = GiftRecord(reward.name))
-            records.insert(records.end(), reward.num, record);
+        if (reward.num > 0 && GoesIntoOrbs(JustifyRewardType(reward.name)) &&
+            MatchObjectDefinition::ContainsKey(reward.name))
+            objects.emplace_back(reward.name, reward.num, Game::CurrentLevelID());
     }
-    if (records.empty())
+    if (objects.empty())
         co_return;
-
-    const Ref<DrawnObject> orb = LootOrb::Create(records);
-    orb->ScaleRestingScale(kOrbScale);
-    orb->Object()->SetLocalScale(orb->m_restingScale);
-    orb->SetLabel(tipName);
-    orb->CustomLootBundle()->IsLevelReward = true;
-    co_await Level::DropLevelLootOrb_UseForGiveReward(orb);
-    if (!orb)
-        co_return;
-
-    if (const Ref<SceneObject> root = orb->Root()) {
-        const Vector2 place = Game::InAHomeArea() ? Level::Level_Home_Spring_Position : Vector2(0);
-        root->SetPosition({Level::RewardOrbLandingPointNear(place, orb), root->Position().z});
-    }
-    if (const Ref<CameraManager> camera = CameraManager::Instance()) {
-        camera->SetFollowTarget(orb, true);
-        camera->SetCameraCenterOffset(0, 0, 0, 0);
-    }
+    RewardPackSystem& packs = RewardPackSystem::Instance();
+    RewardPackSystem::Rewards currencies;
+    packs.AddRewardPackItem(objects, currencies);
+    co_await packs.TryGiveRewardInCurrentScene(tipName);
 }
 
 std::vector<GiftRewardContainer> UIGlobal::TryGetGiveRewardInGarden_WithTip() {
