@@ -48,17 +48,17 @@ void ShowNoAdvertTip() {
 // One request to the host. It alone hears the host's advert events until the next request takes its place.
 class AdManager::Request : public engine::SharedObject {
 public:
-    Request(Action completed, bool useInterval, std::string adKey, bool recordWatchTimes)
-        : m_completed(std::move(completed)),
-          m_useInterval(useInterval),
-          m_adKey(std::move(adKey)),
-          m_recordWatchTimes(recordWatchTimes) {}
+    Request(Action completed, bool interval, std::string key, bool countWatches)
+        : completedCB(std::move(completed)),
+          useInterval(interval),
+          adKey(std::move(key)),
+          recordWatchTimes(countWatches) {}
 
     void OnAdEvent(AdEvent type, int rewardId, const std::string& /*tag*/, int /*kind*/) {
         switch (type) {
         case AdEvent::RewardAdShown:
         case AdEvent::AdShown:
-            if (!m_adShown)
+            if (!adShown)
                 Qelm::Audio::AudioService::PauseMusic();
             break;
         case AdEvent::RewardAdShowFinished: Finish(type, rewardId); break;
@@ -90,21 +90,21 @@ private:
         if (std::exchange(m_finished, true))
             return;
         AdManager& manager = AdManager::Instance();
-        if (m_recordWatchTimes)
-            manager.SaveAD_DateTimeAndWatchTimes(m_adKey);
-        else if (m_useInterval)
-            manager.SaveAD_DateTime(m_adKey);
-        m_adShown = true;
-        if (m_completed)
-            m_completed();
+        if (recordWatchTimes)
+            manager.SaveAD_DateTimeAndWatchTimes(adKey);
+        else if (useInterval)
+            manager.SaveAD_DateTime(adKey);
+        adShown = true;
+        if (completedCB)
+            completedCB();
         OnPlayAdRewardEvent(type, rewardId);
     }
 
-    Action m_completed;
-    bool m_useInterval;
-    std::string m_adKey;
-    bool m_recordWatchTimes;
-    bool m_adShown = false;
+    Action completedCB;
+    bool useInterval;
+    std::string adKey;
+    bool recordWatchTimes;
+    bool adShown = false;
     bool m_finished = false;
     bool m_closed = false;
     std::vector<Action> m_afterClosed;
