@@ -343,7 +343,8 @@ void RewardPackSystem::Placing::Made(const Ref<DrawnObject>& made) {
 
 // Those that were never made wait for their level, as if they had been granted for it.
 RewardPackSystem::Placing::~Placing() {
-    if (m_waiting.empty())
+    // A game that is ending keeps them in the store, where the next start finds them.
+    if (m_waiting.empty() || !Game::Instance())
         return;
     engine::RunContained("keeping the objects that were not made", [&] {
         RewardPackSystem& system = Instance();
