@@ -147,10 +147,13 @@ TEST_F(Wallet, RewardsHeldForTheHomeDropAsItOpens) {
     RewardItem::panelDelayBringHomeList.clear();
     RewardItem::InitHomeRewardList();
     BootToHome();
-    ASSERT_TRUE(RunUntil([] { return RewardItem::panelDelayBringHomeList.empty(); }));
-    EXPECT_EQ(Named("Mushroom_3").size(), 2u);
-    EXPECT_EQ(Named("Fruit_4").size(), 1u);
+    ASSERT_TRUE(RunUntil([&] { return Named("Mushroom_3").size() == 2 && Named("Fruit_4").size() == 1; }));
+    EXPECT_TRUE(RewardItem::panelDelayBringHomeList.empty());
     EXPECT_FALSE(SaveUtils::HasKey("_HomeRewardList"));
+    // Until a save of the home holds them, the home's stored rewards keep them for a start after a kill.
+    EXPECT_EQ(SaveUtils::GetString("RewardPackSave_Level_Home"), "Mushroom_3,1;Mushroom_3,1;Fruit_4,1");
+    QzSaveLoad::AutoSaveLevel();
+    EXPECT_FALSE(SaveUtils::HasKey("RewardPackSave_Level_Home"));
 }
 
 } // namespace
