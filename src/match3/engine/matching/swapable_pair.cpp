@@ -129,8 +129,11 @@ int SwapablePair::CalculateWeight() const {
 
 std::string SwapablePair::ToString() const {
     const auto textOf = [](const Shared<MatchInfo>& match) { return match ? match->ToString() : "null"; };
-    return fmt::format("{} [{}->{}]\n{}\n{}", EnumName(type), EnumName(activeCell->ShowedColor()),
-                       EnumName(passiveCell->ShowedColor()), textOf(activeMatchInfo), textOf(passiveMatchInfo));
+    const auto colorOf = [](const Ref<CellModel>& cell) {
+        return EnumName(cell->HasElement() ? cell->Element->Color() : ElementColor::None);
+    };
+    return fmt::format("{} [{}->{}]\n{}\n{}", EnumName(type), colorOf(activeCell), colorOf(passiveCell),
+                       textOf(activeMatchInfo), textOf(passiveMatchInfo));
 }
 
 } // namespace match3
