@@ -171,7 +171,7 @@ void KKSequenceState::Update(float t) {
     actionStates[found]->Update(span == 0 ? 1 : (found == 0 ? t : t - split) / span);
 }
 
-KKParallel::KKParallel(std::vector<FiniteAction> actions) : Actions(std::move(actions)) {
+KKParallel::KKParallel(std::vector<FiniteAction>&& actions) : Actions(std::move(actions)) {
     for (const FiniteAction& action : Actions)
         SetDuration(std::max(Duration(), action->Duration()));
     for (FiniteAction& action : Actions) {

@@ -49,7 +49,10 @@ private:
 // Plays actions side by side, for as long as the longest; the shorter ones are followed by a wait.
 class KKParallel : public KKFiniteTimeAction {
 public:
-    explicit KKParallel(std::vector<FiniteAction> actions);
+    explicit KKParallel(std::vector<FiniteAction>&& actions);
+    explicit KKParallel(const std::vector<FiniteAction>& actions) : KKParallel(std::vector(actions)) {}
+    // Leaves the caller's own list holding the children as they were lengthened.
+    explicit KKParallel(std::vector<FiniteAction>& actions) : KKParallel(std::vector(actions)) { actions = Actions; }
     template <class... More>
     explicit KKParallel(FiniteAction first, More... more)
         : KKParallel(std::vector<FiniteAction>{std::move(first), FiniteAction(std::move(more))...}) {}

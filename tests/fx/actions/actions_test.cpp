@@ -126,6 +126,58 @@ TEST_F(ActionsTest, AccelerationScalesADurationOnlyOnce) {
     currentAccelerate = 1;
 }
 
+// Runs at a quarter of a second a frame: where the mover stands and what has been called after each frame.
+TEST_F(ActionsTest, CompositesKeepTheirTiming) {
+    const FiniteAction move = KKMoveBy(1, {4, 0, 0});
+    const auto halfway = [this] { return KKSequence(KDelayTime(1), Note('m'), KDelayTime(1), Note('e')); };
+    struct Case {
+        const char* name;
+        std::function<AnyAction()> make;
+        std::vector<std::pair<float, std::string>> frames; // after each, with the run gone after the last
+    };
+    const Case cases[] = {
+        {"twice as fast", [&] { return KKSpeed(move, 2); }, {{0, ""}, {2, ""}, {4, ""}}},
+        {"a delay of nothing", [] { return KDelayTime(0); }, {{0, ""}, {0, ""}}},
+        {"halves when the engine runs at two",
+         [&] {
+             currentAccelerate = 2;
+             const AnyAction halved = halfway();
+             currentAccelerate = 1;
+             return halved;
+         },
+         {{0, ""}, {0, ""}, {0, "m"}, {0, "m"}, {0, "me"}}},
+    };
+    for (const Case& test : cases) {
+        notes.clear();
+        object->SetLocalPosition(Vector3(0));
+        Actions::RunAction(object, test.make());
+        for (std::size_t frame = 0; frame < test.frames.size(); ++frame) {
+            EXPECT_EQ(Runs(), 1) << test.name << ", before frame " << frame;
+            Step();
+            EXPECT_FLOAT_EQ(X(), test.frames[frame].first) << test.name << ", frame " << frame;
+            EXPECT_EQ(notes, test.frames[frame].second) << test.name << ", frame " << frame;
+        }
+        EXPECT_EQ(Runs(), 0) << test.name;
+    }
+}
+
+TEST_F(ActionsTest, AParallelLengthensTheCallersListAndAStopByTagTakesOneRun) {
+    std::vector<FiniteAction> list{KKMoveBy(1, {1, 0, 0}), KKMoveBy(2, {0, 1, 0})};
+    const FiniteAction second = list[1];
+    const KKParallel parallel(list);
+    EXPECT_EQ(parallel.Duration(), 2);
+    ASSERT_TRUE(list[0].As<KKSequence>());
+    EXPECT_EQ(list[0]->Duration(), 2);
+    EXPECT_EQ(list[1], second);
+
+    KKMoveBy tagged(1, {1, 0, 0});
+    tagged.Tag = 3;
+    Actions::RunAction(object, tagged);
+    Actions::RunAction(object, tagged);
+    Actions::StopAction(object, 3);
+    EXPECT_EQ(Runs(), 1);
+}
+
 TEST_F(ActionsTest, MotionsAtAFraction) {
     const WqBezierConfig curve{{1, 9, 0}, {9, 1, 0}, {9, 9, 0}};
     const FiniteAction move = KKMoveBy(1, {4, 0, 0});
