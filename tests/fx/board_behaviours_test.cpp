@@ -4,6 +4,7 @@
 #include "economy/currencies.h"
 #include "economy/shops/ui_panel_confirm_purchase.h"
 #include "engine/canvas/ui.h"
+#include "engine/tween/tweens.h"
 #include "fx/components/component_base_anim_tween.h"
 #include "fx/components/component_constructible.h"
 #include "fx/components/component_object_info_bar.h"
@@ -141,6 +142,30 @@ TEST_F(BoardBehaviours, TheIdleMotionComesBackOnlyWhileEnabled) {
     EXPECT_FALSE(RunUntil(isUp, 5));
     GameTween::EnableBaseAnims(orb);
     EXPECT_TRUE(RunUntil(isUp, 5));
+}
+
+// A board object punches in proportion to its resting scale, from rest, and a stop by family puts it back at rest.
+TEST_F(BoardBehaviours, ABoardObjectPunchesFromRestAndAStopByFamilyLeavesTheOthers) {
+    const Ref<DrawnObject> bush = Place("Bush_2", {{2, 2}});
+    GameTween::DisableBaseAnims(bush);
+    GameTween::StopTweensOn(bush);
+    bush->m_restingScale = {2, 2, 1};
+    bush->Object()->SetLocalScale({3, 3, 1});
+    EXPECT_FLOAT_EQ(GameTween::GetRelativeScaleFactor(bush, 0.5f), 1);
+
+    GameTween::PunchScale(bush, "pop");
+    EXPECT_EQ(bush->Object()->LocalScale(), Vector3(2, 2, 1));
+    RunFor(0.1);
+    EXPECT_GT(bush->Object()->LocalScale().x, 2.45f) << "the swing is half the resting scale";
+    GameTween::MoveBy(bush, "slide", 1, 1, 0, LoopType::None);
+    RunFor(0.2);
+    GameTween::StopTweensOfTypeOn(bush, TweenTypeID::Move);
+    EXPECT_FALSE(engine::Tweens::IsTweening(bush->LocalPositionAnimTarget()));
+    EXPECT_EQ(bush->LocalPositionAnimTarget()->LocalPosition(), bush->m_originalPosition);
+    EXPECT_TRUE(GameTween::ObjectHasScaleAnimPlaying(bush));
+    RunFor(1.5);
+    EXPECT_FALSE(GameTween::ObjectHasScaleAnimPlaying(bush));
+    EXPECT_TRUE(engine::Approximately(bush->Object()->LocalScale(), Vector3(2, 2, 1)));
 }
 
 TEST_F(BoardBehaviours, TheInfoBarStaysForASelectionAfterItHidItself) {
