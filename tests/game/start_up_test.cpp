@@ -123,6 +123,19 @@ TEST_F(StartUp, ASaveOfAnOldMapIsDroppedInsteadOfResumedOrEntered) {
     EXPECT_TRUE(Game::IsLevelUp());
 }
 
+// The weekend's map is entered from its event's button only: the game opens at home, and the map keeps its save.
+TEST_F(StartUp, AnEventLevelLeftAtTheLastSaveIsNotResumedAndKeepsItsSave) {
+    const auto player = MakeShared<SaveData_PlayerData>();
+    player->m_wasSavedInLevel = true;
+    player->m_savedInLevelID = "Level_Sidejob6";
+    QzSaveLoad::SavePlayerData(player);
+    SaveLevelOfVersion("Level_Sidejob6", 1);
+    const std::string saved = SaveUtils::GetString("Level_Sidejob6");
+    BootToHome();
+    EXPECT_EQ(Game::CurrentLevelID(), "Level_Home");
+    EXPECT_EQ(SaveUtils::GetString("Level_Sidejob6"), saved);
+}
+
 TEST_F(StartUp, ALevelWhoseMapIsMissingKeepsItsSaveAndLeadsHome) {
     BootToHome();
     const auto row = MakeShared<LevelData>();
