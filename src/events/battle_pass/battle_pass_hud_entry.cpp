@@ -27,9 +27,13 @@ void BattlePassHudEntry::ShowOrHide(bool mayShow) {
         hud::Show(Object(), false);
 }
 
-// Claimable rewards take the place of the progress, with a full bar. The time left shows at once, not a second on.
+// Claimable rewards take the place of the progress, with a full bar. The time left shows at once, not a second on;
+// away from home it is written here alone, so that a game that starts in a level shows it too.
 void BattlePassHudEntry::Refresh() {
-    EverySecond();
+    if (Game::InAHomeArea())
+        EverySecond();
+    else
+        OnLanguageChanged();
     const BattlePassActivity& pass = BattlePassActivity::Instance();
     const bool rewardsWait = pass.CanReceiveCount() >= 1;
     hud::Show(battlePass_FinishContainer, rewardsWait);
