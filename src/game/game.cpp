@@ -310,9 +310,10 @@ void Game::OnApplicationQuit() {
     RunShutdownTasks();
 }
 
+// One clean-up at a time, once what is no longer held is freed.
 void Game::OnLowMemory() {
     if (m_gameDataLoaded)
-        GardenUtils::CleanMemory();
+        GardenUtils::CleanMemoryOnceFreed();
 }
 
 void Game::Quit() {
