@@ -25,7 +25,6 @@ constexpr bool kIsDebugBuild = false;
 constexpr bool kIsDebugBuild = true;
 #endif
 
-constexpr int kLoadingTexts = 25;
 constexpr float kSplashFadeSeconds = 0.35f;
 
 Task<> FadeAway(Ref<SceneObject> canvas) {
@@ -55,6 +54,13 @@ std::string ProgressLabel(float progress) {
 }
 
 } // namespace
+
+const std::array<std::string, GameLoader::kLoadingTexts> GameLoader::s_loadingTexts = [] {
+    std::array<std::string, kLoadingTexts> terms;
+    for (size_t i = 0; i < terms.size(); ++i)
+        terms[i] = fmt::format("LoadText/Load_{}", i);
+    return terms;
+}();
 
 void GameLoader::Describe(Fields& fields) {
     fields.Add("percent", m_label_loadProgress);
@@ -104,8 +110,7 @@ void GameLoader::Update() {
         if (!m_loadTriggered)
             StartRoutine(LoadLevelOrWorld());
     } else if (m_loadingTextTimer.IsUpdateDone(Time::RealDelta())) {
-        SetLoadingText(
-            ScriptLocalization::Get(fmt::format("LoadText/Load_{}", Globals::RandomInt(0, kLoadingTexts - 1))));
+        SetLoadingText(ScriptLocalization::Get(s_loadingTexts.at(Globals::RandomInt(0, kLoadingTexts - 1))));
         m_loadingTextTimer.Reset();
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/assets/assets.h"
 #include "engine/prelude.h"
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -46,6 +47,10 @@ private:
     void OnStarted() override;
     void Update() override;
     Routine LoadLevelOrWorld();
+
+    static constexpr int kLoadingTexts = 25;
+    // The terms of the tips, "LoadText/Load_0" onwards.
+    static const std::array<std::string, kLoadingTexts> s_loadingTexts;
 
     static inline Ref<GameLoader> s_instance;
     static inline Ref<SceneObject> LoadingCanvas;
