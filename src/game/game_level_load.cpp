@@ -26,6 +26,7 @@
 #include "progress/goals/task_lists.h"
 #include "services/config/app_config.h"
 #include "services/module/time_system.h"
+#include "services/save/qz_save_load.h"
 #include "settings/panels/ui_panel_rate_us.h"
 #include "ui/framework/material_cache_manager.h"
 #include "ui/framework/pictures_ahead.h"
@@ -57,15 +58,19 @@ bool IsShipOnBoard() {
                                [](const auto& entry) { return entry.first->PrefabName == "Vuzi_Ship"; });
 }
 
-// Match-3 wins are counted while the garden is away, and reported once it is back.
+// Match-3 wins are counted while the garden is away, and reported once it is back. The count is cleared in the save of
+// what they gave, so that a kill at any moment finds them either still to report or reported.
 void ReportStoredMatch3Wins() {
     const int wins = Consts::SaveKey_Goal_Match3_FinishLevelTimes.Get();
-    for (int i = 0; i < wins; ++i) {
-        GoalManager::FinishMatch3LevelOnce();
-        ReportToTaskLists(GameActionTypeID::Puzzle, 1);
-    }
-    if (wins > 0)
+    if (wins <= 0)
+        return;
+    QzSaveLoad::SaveTogether([wins] {
+        for (int i = 0; i < wins; ++i) {
+            GoalManager::FinishMatch3LevelOnce();
+            ReportToTaskLists(GameActionTypeID::Puzzle, 1);
+        }
         Consts::SaveKey_Goal_Match3_FinishLevelTimes.Set(0);
+    });
 }
 
 void OfferRatingOnce() {

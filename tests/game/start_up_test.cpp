@@ -11,6 +11,7 @@
 #include "game/scenes/game_loader.h"
 #include "platform/firebase/firebase_system.h"
 #include "platform/storage/save_utils.h"
+#include "progress/goals/goal.h"
 #include "services/save/home_records.h"
 #include "services/save/level_records.h"
 #include "services/save/player_data_record.h"
@@ -159,6 +160,33 @@ TEST_F(StartUp, EnteringTheHomeSettlesTheShopsRefreshAndStoredMatch3Wins) {
     const auto refresh = engine::DateTimeOffset::Parse(SaveUtils::GetString("timeshop_refreshtime"));
     EXPECT_EQ(refresh.UtcDateTime(), engine::DateTime::UtcNow().Date().AddDays(1));
     EXPECT_EQ(SaveUtils::GetInt("Goal_Match3_FinishLevelTimes"), 0);
+}
+
+// A match-3 win is counted while the garden is away, and reported to the home's goals once it is back. The count is
+// cleared in the save that holds what it gave, so that a game killed at any moment after finds the win either still to
+// report or reported.
+TEST_F(StartUp, AStoredMatch3WinIsClearedInTheSaveOfTheGoalThatItAdvanced) {
+    BootToHome();
+    for (const Shared<Goal>& goal : Game::CurrentLevelData()->GoalChainB()) {
+        if (goal->LocalID == "home_b3")
+            break;
+        goal->ForceComplete();
+    }
+    World::NotifyPause(true);
+    World::NotifyPause(false);
+    SaveUtils::SetInt("Goal_Match3_FinishLevelTimes", 1);
+    Game::Instance()->LoadLevel("Level_Home");
+    WaitForLevel("Level_Home");
+
+    const Shared<Goal> reached = Game::CurrentLevelData()->AllGoalsIDMap["home_b3"];
+    ASSERT_TRUE(reached);
+    EXPECT_EQ(reached->TimesDoneSoFar, 1);
+    EXPECT_EQ(SaveUtils::GetInt("Goal_Match3_FinishLevelTimes"), 0);
+    const Shared<SaveData_Level> home = QzSaveLoad::LoadLevelData("Level_Home");
+    ASSERT_TRUE(home);
+    const auto saved = std::ranges::find(home->m_goals, "home_b3", &SaveData_Goal::m_localID);
+    ASSERT_NE(saved, home->m_goals.end());
+    EXPECT_EQ((*saved)->m_timesDoneSoFar, 1);
 }
 
 TEST_F(StartUp, TheWayToAFriendsCampEndsInTheLevelScene) {
