@@ -69,9 +69,8 @@ public:
     void CloseDialogue();
     void OnBtnContinueClick();
     void OnBtnSkipClick() { CloseDialogue(); }
-    // The back key skips the rest, as the skip button does, also while a tutorial waits on the conversation.
+    // The back key skips the rest, as the skip button does.
     void AnswerBackKey() override { CloseDialogue(); }
-    bool AnswersBackKeyInTutorial() const override { return true; }
 
     int CurrentLeft() const { return currentLeft; }
     int DialogueIndex() const { return dialogueIndex; }

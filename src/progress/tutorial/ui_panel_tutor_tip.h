@@ -30,9 +30,8 @@ public:
 
     Task<> IntPanelData();
     void Close();
-    // The back key closes it as a tap does, also while its tutorial runs.
+    // The back key closes it as a tap does.
     void AnswerBackKey() override { Close(); }
-    bool AnswersBackKeyInTutorial() const override { return true; }
 
     Ref<SceneObject> Illustration() const { return tipRootPrefabGO; }
 

@@ -31,12 +31,9 @@ void AndroidBackPathItem::AndroidBackButtonPressed() {
         return;
     if (ui.uIPanel_TomeTip && ui.uIPanel_TomeTip->Object()->IsActive())
         return ui.uIPanel_TomeTip->Tapped();
-    // A tutorial keeps the key from everything but the prompt that it waits on, which takes it as the tap that closes
-    // it.
-    if (const auto tutor = UI_TutorManager::Instance(); tutor && tutor->IsTutoring()) {
-        ui.BackKeyToStackFirst(true);
+    // A tutorial waits on its own taps, and on no key.
+    if (const auto tutor = UI_TutorManager::Instance(); tutor && tutor->IsTutoring())
         return;
-    }
     if (ui.BackKeyToStackFirst())
         return;
     if (ui.HasUIShow())

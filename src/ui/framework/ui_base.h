@@ -19,9 +19,6 @@ public:
     // The back key, while this panel is the top of the stack: it hides the panel without pressing any of its buttons.
     // A panel whose closing must do more (a prompt that moves its tutorial on) closes as its own button does.
     virtual void AnswerBackKey();
-    // Whether the back key reaches it while a tutorial runs: only the prompts that a tutorial waits on take it, as
-    // the tap that closes them, so that the tutorial goes on as it would after that tap.
-    virtual bool AnswersBackKeyInTutorial() const { return false; }
 
     // The language changed while it is up, a frame ago, once the old words are forgotten. Texts that name a term
     // follow by themselves; a panel that writes words from code writes them again here.

@@ -181,9 +181,9 @@ void UISystem::CloseUIPanel_StackFirst() {
         HideUI(Ref(_uiList.back()));
 }
 
-bool UISystem::BackKeyToStackFirst(bool inTutorial) {
+bool UISystem::BackKeyToStackFirst() {
     const Ref<UIBase> top = HasUIInStack() ? _uiList.back() : nullptr;
-    if (!top || (inTutorial && !top->AnswersBackKeyInTutorial()))
+    if (!top)
         return false;
     top->AnswerBackKey();
     return true;

@@ -50,9 +50,9 @@ public:
     void HideUI(const Ref<UIBase>& ui, UIAction startCB = {}, UIAction endCB = {}) override;
     using UISystemBase::HideUI;
     void CloseUIPanel_StackFirst();
-    // The back key, given to the top panel of the stack, which decides what it does (`UIBase::AnswerBackKey`). With
-    // `inTutorial`, only a prompt that its tutorial waits on takes it. Whether a panel took it.
-    bool BackKeyToStackFirst(bool inTutorial = false);
+    // The back key, given to the top panel of the stack, which decides what it does (`UIBase::AnswerBackKey`).
+    // Whether a panel took it.
+    bool BackKeyToStackFirst();
 
     // --- What is up. Unmanaged panels never count. ---
 
