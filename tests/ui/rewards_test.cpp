@@ -236,8 +236,8 @@ TEST_F(Rewards, ToastsTakeRowsAroundTheMiddleAndFreeThem) {
     std::vector<int> heights;
     for (const Ref<SceneObject>& toast : ui.ugui_mostTopTran()->Children())
         heights.push_back(engine::RoundToInt(toast->LocalPosition().y));
-    // Each rises by a row as it fades, so the rows beside a shown one stay free.
-    EXPECT_THAT(heights, ElementsAre(50, 250, -150));
+    // Half a row above each one's own, once it has risen in.
+    EXPECT_THAT(heights, ElementsAre(50, 150, -50));
 
     RunFor(2.6);
     EXPECT_EQ(ui.ugui_mostTopTran()->ChildCount(), 0);

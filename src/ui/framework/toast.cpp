@@ -297,14 +297,6 @@ int Toast::ChooseIndex(const std::function<std::optional<float>(int row)>& cover
 int Toast::ChooseIndex() {
     for (int distance = 0; distance <= kRowsEachWay; ++distance) {
         for (const int row : {distance, -distance}) {
-            if (RowIsFree(row)) {
-                tipCountInShow.insert(row);
-                return row;
-            }
-        }
-    }
-    for (int distance = 0; distance <= kRowsEachWay; ++distance) {
-        for (const int row : {distance, -distance}) {
             if (tipCountInShow.insert(row).second)
                 return row;
         }

@@ -34,12 +34,12 @@ public:
     // shows it. A view without a rectangle transform is kept clear of where its renderer draws.
     void KeepClearOf(const Ref<SceneObject>& view, const Ref<engine::Camera>& camera);
 
-    // Takes the free row nearest the middle, with no toast in it or beside it, or else one with none in it; when none
-    // is free, the middle one is shared.
+    // Takes the first free row from the middle outwards, above before below: 0, 1, -1, 2, -2 ...; when none is free,
+    // the middle one is shared.
     int ChooseIndex();
-    // The same, but among the rows for which `covers` tells how much the toast would hide of what it must leave in
-    // sight, in square pixels: the first free one that hides nothing, or else the one that hides least. A row that it
-    // tells nothing of, such as one off the screen, is taken only when none of the others is free.
+    // Among the rows for which `covers` tells how much the toast would hide of what it must leave in sight, in square
+    // pixels, with no toast in them or beside them: the first that hides nothing, or else the one that hides least.
+    // When it tells of none such, as of rows off the screen, the plain choice above.
     int ChooseIndex(const std::function<std::optional<float>(int row)>& covers);
     void ReleaseIndex(int index) { tipCountInShow.erase(index); }
 
