@@ -220,6 +220,14 @@ TEST_F(Rewards, OverlappingFlightsCountEveryIconAndPutTheCounterBack) {
     EXPECT_EQ(ui.ugui_mostTopTran()->ChildCount(), 0);
 }
 
+TEST_F(Rewards, AFlightWithNothingToFlyFinishesAtOnceAndLiftsNothing) {
+    const Ref<SceneObject> button = SceneObject::Create("Button", ui.ugui_mainTran());
+    const Ref<SceneObject> counter = SceneObject::Create("Counter", button);
+    ui.PlayFlyTweenAsync({}, {}, counter, {}, Note("finished"), true, button);
+    EXPECT_THAT(Heard(), ElementsAre("finished"));
+    EXPECT_EQ(button->Parent(), ui.ugui_mainTran());
+}
+
 TEST_F(Rewards, AFlightFinishesThoughItsTargetGoes) {
     const Ref<SceneObject> counter = SceneObject::Create("Counter", ui.ugui_mainTran());
     ui.PlayFlyTweenAsync({{"kit/badge", 2}}, {3, 3, 0}, counter, {}, Note("finished"));

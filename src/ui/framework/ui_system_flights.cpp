@@ -155,7 +155,7 @@ UIAction ShakeAtArrival(const Ref<SceneObject>& target, UIAction oneFinishCB) {
 Task<> UISystem::PlayFlyTweenAsync(FlyList flyIcons, Vector3 startWorldPos, Ref<SceneObject> targetUI,
                                    UIAction oneFinishCB, UIAction finishCB, bool preFly,
                                    Ref<SceneObject> changeTargetTran) {
-    if (!targetUI)
+    if (flyIcons.empty() || !targetUI)
         co_return RunIfSet(finishCB);
     Borrow(shakenTargets, targetUI);
     if (changeTargetTran && Borrow(liftedObjects, changeTargetTran))
