@@ -381,6 +381,8 @@ Task<> Billing::DropBonusItemsFromGemPack(Pack def) {
             for (const BundleItem& item : def->BundleItems) {
                 for (int i = 0; i < item.Amount; ++i) {
                     for (int copy = 1; copy <= times; ++copy) {
+                        if (!placing.LevelOnScreen())
+                            co_return;
                         last = co_await SpawnBought(item.BundleItemID, center, copy == times);
                         placing.Made(last);
                     }
@@ -431,6 +433,8 @@ Task<> Billing::DropBounsItemsFromEventPack(Pack def) {
     Ref<DrawnObject> last;
     for (const RewardPackItem& item : toMake) {
         for (int i = 0; i < item.Num; ++i) {
+            if (!placing.LevelOnScreen())
+                co_return;
             last = co_await SpawnBought(item.Name, center, true);
             placing.Made(last);
         }

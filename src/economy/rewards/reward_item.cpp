@@ -147,6 +147,8 @@ Task<> RewardItem::TakeHomeRewardItemDrop() {
     Ref<DrawnObject> lastDropped;
     for (const Shared<RewardItem>& reward : rewards) {
         for (int left = reward->num; left > 0; --left) {
+            if (!placing.LevelOnScreen())
+                co_return;
             centre += kDropStep;
             const Ref<DrawnObject> dropped = co_await DropOne(reward, centre);
             placing.Made(dropped);

@@ -341,6 +341,10 @@ void RewardPackSystem::Placing::Made(const Ref<DrawnObject>& made) {
     }
 }
 
+bool RewardPackSystem::Placing::LevelOnScreen() const {
+    return Game::CurrentLevelID() == m_levelID && !Game::InMatch3Area() && !Game::IsChangingScenes;
+}
+
 // Those that were never made wait for their level, as if they had been granted for it.
 RewardPackSystem::Placing::~Placing() {
     // A game that is ending keeps them in the store, where the next start finds them.

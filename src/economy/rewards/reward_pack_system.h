@@ -67,6 +67,9 @@ public:
 
         // The next object in the list has been made, or could not be when `made` is null.
         void Made(const Ref<DrawnObject>& made);
+        // Whether the level that the objects are for is still on screen to take them. Once it is not, the caller lets
+        // go, and what it has not made waits for that level.
+        bool LevelOnScreen() const;
 
     private:
         std::string m_levelID;
