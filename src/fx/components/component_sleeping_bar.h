@@ -10,6 +10,10 @@ public:
     void Describe(Fields& fields) override;
 
     void ShowRewardBtn(const Ref<Component_MonsterHome>& home) { showingForHome = home; }
+    // Hooks of the advert's way, which change nothing: the button keeps itself up to date.
+    void ShowRewardedVideoButton(const Ref<Component_MonsterHome>& /*home*/) {}
+    void WatchRewardedVideoConfirmed() {}
+    void WatchRewardedVideoCancelled() {}
     void HideRewardedVideoButton() { ShowButton(false); }
     void RefreshShowState();
     void OnRewardedButtonClicked();

@@ -36,14 +36,25 @@ void SnowGlobeSnowSystem::OnStarted() {
 }
 
 void SnowGlobeSnowSystem::Update() {
-    const Vector2 position = Object()->Position();
-    const Vector2 moved = glm::abs(position - std::exchange(m_previousPosition, position));
-    const bool hadMovement = std::exchange(HasMovement, std::max(moved.x, moved.y) >= m_moveThreshold);
-    WasShaken = !WasShaken && hadMovement && HasMovement;
+    HadMovmentLastFrame = HasMovement;
+    CheckForMovement();
+    CheckForShake();
+    m_previousPosition = Object()->Position();
     for (const Ref<SnowGlobeSnowParticle>& flake : m_snow) {
         if (flake)
             flake->UpdateSnow(*this);
     }
+}
+
+void SnowGlobeSnowSystem::CheckForMovement() {
+    HasMovement = std::abs(DeltaX()) >= m_moveThreshold || std::abs(DeltaY()) >= m_moveThreshold;
+    m_moveHistory.emplace_back(DeltaX(), DeltaY());
+    if (m_moveHistory.size() > m_moveHistorySize)
+        m_moveHistory.pop_front();
+}
+
+void SnowGlobeSnowSystem::CheckForShake() {
+    WasShaken = !WasShaken && HadMovmentLastFrame && HasMovement;
 }
 
 void SnowGlobeSnowParticle::OnCreated() {
@@ -60,18 +71,20 @@ void SnowGlobeSnowParticle::ChangeTurn() {
 }
 
 void SnowGlobeSnowParticle::UpdateSnow(const SnowGlobeSnowSystem& globe) {
-    if (globe.WasShaken) {
-        RandomizeVelocity();
-        m_velocity *= k_velocityAmp.Random();
-    }
+    CheckForMovement(globe);
     m_velocity.y += k_gravity * Time::Delta();
     Vector2 position = Object()->LocalPosition();
     ApplyVelocity(position);
     position += m_velocity * Time::Delta();
-    if (engine::Length(position) < globe.GlobeRadius())
-        Object()->SetLocalPosition({position, 0});
-    else
-        BounceOffGlass();
+    StayInBounds(globe, position);
+}
+
+// A shaken globe whirls its flakes up.
+void SnowGlobeSnowParticle::CheckForMovement(const SnowGlobeSnowSystem& globe) {
+    if (!globe.WasShaken)
+        return;
+    RandomizeVelocity();
+    m_velocity *= k_velocityAmp.Random();
 }
 
 void SnowGlobeSnowParticle::ApplyVelocity(Vector2& position) {
@@ -80,8 +93,15 @@ void SnowGlobeSnowParticle::ApplyVelocity(Vector2& position) {
     m_velocity = glm::clamp(m_velocity, -kVelocityCap, kVelocityCap);
 }
 
-void SnowGlobeSnowParticle::BounceOffGlass() {
+// A flake that would leave the glass stays where it last was inside, and comes back slowly.
+void SnowGlobeSnowParticle::StayInBounds(const SnowGlobeSnowSystem& globe, Vector2 position) {
+    if (engine::Length(position) < globe.GlobeRadius())
+        return Object()->SetLocalPosition({position, 0});
     m_velocity *= -kVelocityDampHitWall.Random() * Time::Delta();
+    ApplyTurn();
+}
+
+void SnowGlobeSnowParticle::ApplyTurn() {
     m_velocity += m_turn * Time::Delta();
     if (Globals::Chance(kChanceOfNewTurn))
         ChangeTurn();
