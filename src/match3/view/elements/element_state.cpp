@@ -184,14 +184,18 @@ void Element::ShowStillAnim() {
     switch (piece->Type) {
     case Bomb:
     case Climber: return ShowAnim(m_animPrefix + "still", true);
-    case Waffle: return ShowAnim(std::to_string(7 - hp), true, engine::Random::Range(0.0f, hp == 6 ? 1.0f : 2.0f));
+    case Waffle:
+        // Six layers, one clip each.
+        if (hp >= 1 && hp <= 6)
+            ShowAnim(std::to_string(7 - hp), true, engine::Random::Range(0.0f, hp == 6 ? 1.0f : 2.0f));
+        return;
     case MusicNote: return ShowAnim("normal", true);
     case JamJar:
     case BubbleNozzle:
         return ShowAnim(piece->TriggerCD() > 1 ? "still_0" : piece->TriggerCD() == 1 ? "still_2" : "still_3", true);
     case PopcornBucket: return ShowAnim(PopcornStage(), true);
     case Button: return ShowAnim(fmt::format("NK_0{}", hp));
-    case AntiqueBox: return hp < 1 ? void() : ShowAnim(AntiqueBoxStage());
+    case AntiqueBox: return hp >= 1 && hp <= 5 ? ShowAnim(AntiqueBoxStage()) : void();
     case CottonCandyCreator:
     case Fairy:
     case Lollipop:
