@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "fx/actions/custom_action_extension.h"
 #include "match3/level/hud/level_top_bar.h"
 #include "match3/level/popup/popup_panel_manager.h"
@@ -78,6 +79,26 @@ TEST_F(EffectsTest, ACollectedPieceStaysPutOnScreenAndCountsWhenItLands) {
     RunFor(0.7);
     EXPECT_EQ(icon->num(), 8);
     EXPECT_FALSE(piece);
+}
+
+// Upright, the board's view is wider than the UI's.
+TEST_F(EffectsTest, APieceKeepsItsSizeOnScreenAsItSetsOff) {
+    StartAny();
+    for (const auto [width, height] : {std::pair(1920, 1080), std::pair(1080, 1920)}) {
+        engine::Screen::SetSize(width, height);
+        RunFor(0.1);
+        const Ref<SceneObject> piece =
+            AssetUtility::CreateElement(ElementModel::CreateJelly(ElementColor::Red), false)->Object();
+        const auto sizeOnScreen = [&piece](const Ref<engine::Camera>& camera) {
+            return engine::Distance(Vector2(camera->WorldToScreenPoint(piece->TransformPoint({1, 0, 0}))),
+                                    Vector2(camera->WorldToScreenPoint(piece->Position())));
+        };
+        const float seen = sizeOnScreen(engine::Camera::Main());
+
+        EffectController::Current()->ExitElementFlyToTargetByCurve(piece, 0, 0, true);
+        EXPECT_NEAR(sizeOnScreen(engine::Camera::All().back()), seen, 0.5f) << width << "x" << height;
+    }
+    engine::Screen::SetSize(1920, 1080);
 }
 
 TEST_F(EffectsTest, APooledEffectComesBackAsNewAndOutlivesALateReturn) {

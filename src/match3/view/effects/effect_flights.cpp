@@ -70,8 +70,11 @@ void EffectController::LiftIntoUi(Item item) {
     const bool isLifted = item->Name().starts_with("target_flying") || item->Parent() == uiEffectsHolder;
     item->SetParent(uiEffectsHolder);
     if (!isLifted) {
-        const Vector3 viewport = engine::Camera::Main()->WorldToViewportPoint(item->Position());
-        item->SetPosition(UISystem::Instance().UICamera()->ViewportToWorldPoint(viewport));
+        const Ref<engine::Camera> board = engine::Camera::Main();
+        const Ref<engine::Camera> ui = UISystem::Instance().UICamera();
+        item->SetPosition(ui->ViewportToWorldPoint(board->WorldToViewportPoint(item->Position())));
+        // Upright, the board's view is widened beyond the UI's, and the item must not grow as it changes hands.
+        item->SetLocalScale(item->LocalScale() * (ui->orthographicSize / board->orthographicSize));
     }
     item->SetLocalPosition({Vector2(item->LocalPosition()), 0});
     SetLayerRecursively(item, engine::Layers::kUI);
