@@ -3,6 +3,7 @@
 #include "match3/mechanics/views/blocker_views.h"
 #include "match3/mechanics/views/element_door.h"
 #include "match3/mechanics/views/red_carpet_addition.h"
+#include "match3/view/elements/fly_mob_platform.h"
 #include "match3/view/grid.h"
 
 namespace match3::test {
@@ -198,6 +199,25 @@ TEST_F(Devices, AFlyMobTakesThePlaceOfAJellyOfItsColour) {
     EXPECT_EQ(Shape(), "..#.#");
     EXPECT_EQ(CellAt(0, 4)->Element, mob);
     EXPECT_FALSE(Rules().TryFlyMobAction(mob, targets, CellAt(0, 4)));
+}
+
+// One that the level sends in from beside the board waits on a perch, and flies from there.
+TEST_F(Devices, AFlyMobFromBesideTheBoardFliesInWithAView) {
+    Open("r - b - r");
+    Level().flyMobCreateList = {ElementColor::Red};
+    ASSERT_TRUE(Rules().CreateAlternateFlyMobs(true));
+    const Shared<ElementModel> mob = Rules().AlternateFlyMobs.back();
+    const Ref<Element> view = Running::ViewOf(mob);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->Object()->Parent(), Controller().alternateFlyMobPlatform->GetMobByIndex(0));
+
+    Engine::FlyMobTargets targets{{ElementColor::Red, {{ElementType::Jelly, {CellAt(0, 4)}}}}};
+    Rules().Unsettle();
+    ASSERT_TRUE(Rules().TryFlyMobAction(mob, targets, nullptr));
+    Settle();
+    EXPECT_EQ(CellAt(0, 4)->Element, mob);
+    EXPECT_EQ(Running::ViewOf(mob), view);
+    EXPECT_EQ(view->Object()->Parent(), Grid::Current()->GetHolder(GridHolderType::Elements));
 }
 
 TEST_F(Devices, ABulbLightsOnceClearedCellsLinkItToPower) {

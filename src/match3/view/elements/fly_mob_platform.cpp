@@ -17,6 +17,12 @@ void AlternateFlyMobPlatform::Describe(Fields& fields) {
     fields.Add("mobs", mobs);
 }
 
+// Without perches, a fly mob that comes from beside the board would have no view to fly in with.
+void AlternateFlyMobPlatform::OnStarted() {
+    if (mobs.empty())
+        Init(true);
+}
+
 void AlternateFlyMobPlatform::Init(bool active) {
     Object()->SetActive(active);
     if (!active)

@@ -19,6 +19,9 @@ public:
     // Does nothing when every perch is taken.
     void AddMob(const Shared<ElementModel>& model);
     Ref<SceneObject> GetMobByIndex(int index) const;
+
+private:
+    void OnStarted() override;
 };
 
 // The bubbles behind a fly mob in flight.
