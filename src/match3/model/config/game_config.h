@@ -32,7 +32,7 @@ public:
     // How many cells an element picks when it triggers.
     static int GetSpawnNumber(ElementType type);
     // The view template that several kinds of element share.
-    static std::string GetSkeletalElementResName() { return "Level/Elements/SpineElements"; }
+    static std::string GetSpineElementResName() { return "Level/Elements/SpineElements"; }
 
     // Loading
 

@@ -31,7 +31,7 @@ Look Piece(std::string_view name, float scale) {
 
 // Several kinds are skins of one template.
 Look SharedPiece(float scale) {
-    return {GameConfig::GetSkeletalElementResName(), scale};
+    return {GameConfig::GetSpineElementResName(), scale};
 }
 
 Look LookOf(const ElementModel& piece) {
