@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "match3/engine/running.h"
 #include "match3/engine/unjudged_board_test.h"
 #include "match3/mechanics/views/blocker_views.h"
@@ -210,6 +211,8 @@ TEST_F(Devices, AFlyMobFromBesideTheBoardFliesInWithAView) {
     const Ref<Element> view = Running::ViewOf(mob);
     ASSERT_TRUE(view);
     EXPECT_EQ(view->Object()->Parent(), Controller().alternateFlyMobPlatform->GetMobByIndex(0));
+    const Vector3 seen = engine::Camera::Main()->WorldToViewportPoint(view->Object()->Position());
+    EXPECT_GT(seen.x, 1) << seen.x << "," << seen.y;
 
     Engine::FlyMobTargets targets{{ElementColor::Red, {{ElementType::Jelly, {CellAt(0, 4)}}}}};
     Rules().Unsettle();
