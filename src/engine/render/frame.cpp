@@ -22,19 +22,22 @@ struct ViewCut {
 };
 
 // What drawing a sprite as it kept its last drawing takes, found as it is listed, so that drawing it reads nothing
-// more of the sprite; `at` is its place in the scene's table, or none for a renderer that draws itself.
+// of the sprite: its place in the scene's table of what sprites keep, which holds its paint, or none for a renderer
+// that draws itself, and the placement version that what it keeps must have been made at.
 struct KeptDraw {
     int at = -1;
     std::uint32_t placement = 0;
-    Paint paint;
 };
 
-// A renderer that a view may show, with its object, and for a filed sprite its place in the scene's tables of what
-// sprites keep, which is all that listing one that has not changed reads of it.
+// A renderer that a view may show, with its object, and for a filed sprite what culling filed of it, which is all that
+// listing one that has not changed reads.
 struct Shown {
     Renderer* renderer;
-    const SceneObject* object;
-    int kept;
+    SceneObject* object;
+    RenderScene::Filed* filed = nullptr;
+
+    // Whether two frames show the same, which marks the same objects seen.
+    bool SameSight(const Shown& other) const { return renderer == other.renderer && object == other.object; }
 };
 
 // Culls, sorts and draws the renderers of one view after another.
@@ -43,6 +46,7 @@ public:
     // Finds the renderers that each view may show: the filed sprites in the squares that it reaches, and then the
     // renderers that are walked in every frame.
     void Cull(std::span<const ViewCut> views) {
+        m_shown.swap(m_shownBefore);
         m_shown.resize(views.size());
         for (std::vector<Shown>& shown : m_shown) {
             shown.clear();
@@ -56,15 +60,46 @@ public:
         for (std::size_t first = 0; first < views.size(); first += kMostViews) {
             CullFor(views.subspan(first, std::min(kMostViews, views.size() - first)), first);
         }
+        MarkSeen();
+    }
+
+    // Marks the objects of what the views show as seen, unless they show what they showed in the frame before, in
+    // the same hierarchy, whose marks then hold: so a frame that stands still writes to none of its objects.
+    void MarkSeen() {
+        const auto same = [](const std::vector<Shown>& now, const std::vector<Shown>& before) {
+            if (now.size() != before.size()) {
+                return false;
+            }
+            for (std::size_t i = 0; i < now.size(); ++i) {
+                if (!now[i].SameSight(before[i])) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        const bool afresh =
+            std::exchange(m_sightedStructure, SceneObject::StructureVersion()) != SceneObject::StructureVersion() ||
+            !std::ranges::equal(m_shown, m_shownBefore, same);
+        SceneObject::BeginSighting(afresh);
+        if (!afresh) {
+            return;
+        }
+        for (const std::vector<Shown>& shown : m_shown) {
+            for (std::size_t i = 0, count = shown.size(); i < count; ++i) {
+                if (i + 8 < count) {
+                    shown[i + 8].object->PrefetchState();
+                }
+                shown[i].object->MarkSeen();
+            }
+        }
     }
 
     // The filed sprites that a view shows, which count as seen.
     void LookUp(const ViewCut& view, std::vector<Shown>& shown) const {
-        m_scene.VisitFiled(view.visible, [&](const RenderScene::Filed& sprite) {
+        m_scene.VisitFiled(view.visible, [&](RenderScene::Filed& sprite) {
             if (sprite.layer < kLayers && (view.layers >> sprite.layer & 1) != 0 &&
                 sprite.world.Overlaps(view.visible)) {
-                shown.push_back({sprite.renderer, sprite.object, sprite.kept});
-                sprite.object->MarkSeen();
+                shown.push_back({sprite.renderer, sprite.object, &sprite});
             }
         });
     }
@@ -118,16 +153,11 @@ public:
             const Rect* world = renderer.m_isSprite
                                     ? &SpriteBounds(static_cast<const Sprite&>(renderer), *objects[i], bounds[i])
                                     : nullptr;
-            bool seen = false;
             for (; maybe != 0; maybe &= maybe - 1) {
                 const auto view = static_cast<std::size_t>(std::countr_zero(maybe));
                 if (world ? world->Overlaps(views[view].visible) : renderer.MayShowIn(views[view].visible)) {
-                    m_shown[firstView + view].push_back({&renderer, objects[i], -1});
-                    seen = true;
+                    m_shown[firstView + view].push_back({&renderer, objects[i]});
                 }
-            }
-            if (seen) {
-                objects[i]->MarkSeen();
             }
         }
     }
@@ -140,21 +170,15 @@ public:
         m_groupCount = 0;
         const std::vector<Shown>& shown = m_shown[view];
         for (std::size_t i = 0; i < shown.size(); ++i) {
-            // Of a filed sprite, what the scene keeps of its listing is asked for, and the line of its object that
-            // tells whether it has moved; of any other renderer, what listing reads of it, and later its object.
-            if (i + 16 < shown.size()) {
-                const Shown& ahead = shown[i + 16];
-                if (ahead.kept >= 0) {
-                    __builtin_prefetch(&m_scene.ListedAt(ahead.kept));
-                } else {
-                    PrefetchForListing(*ahead.renderer);
-                }
+            // Of a filed sprite, culling has just read all that listing it takes; of any other renderer, what listing
+            // reads of it is asked for, and later its object.
+            if (i + 16 < shown.size() && !shown[i + 16].filed) {
+                PrefetchForListing(*shown[i + 16].renderer);
             }
-            if (i + 8 < shown.size()) {
-                const Shown& ahead = shown[i + 8];
-                ahead.kept >= 0 ? ahead.object->PrefetchState() : ahead.object->Prefetch();
+            if (i + 8 < shown.size() && !shown[i + 8].filed) {
+                shown[i + 8].object->Prefetch();
             }
-            shown[i].kept >= 0 ? AddFiled(shown[i]) : Add(*shown[i].renderer);
+            shown[i].filed ? AddFiled(shown[i]) : Add(*shown[i].renderer);
         }
         Sort(view);
         m_firstOfGroup.assign(m_groupCount + 1, 0);
@@ -196,11 +220,7 @@ private:
         return container << 40 | static_cast<std::uint64_t>(layer.Index()) << 32 | field(order) << 16 | field(queue);
     }
 
-    // The bits of the object's z, turned so that a larger z gives a smaller number.
-    static std::uint32_t FarFirst(const SceneObject& object) {
-        const auto bits = std::bit_cast<std::uint32_t>(object.WorldMatrix()[3][2] + 0.0f);
-        return (bits >> 31) != 0 ? bits : bits ^ 0x7FFF'FFFFu;
-    }
+    static std::uint32_t FarFirst(const SceneObject& object) { return RenderScene::FarFirst(object); }
     static std::uint64_t Minor(std::uint32_t farFirst, std::uint32_t serial) {
         return std::uint64_t{farFirst} << 32 | serial;
     }
@@ -216,9 +236,10 @@ private:
         const std::size_t count = m_entries.size();
         bool sorted = false;
         if (before.arrivals == m_arrivals) {
-            m_arranged.resize(count);
+            // Built up rather than made its size first, which would clear each entry that it then overwrites.
+            m_arranged.clear();
             for (std::size_t i = 0; i < count; ++i) {
-                m_arranged[i] = m_entries[before.order[i]];
+                m_arranged.push_back(m_entries[before.order[i]]);
             }
             m_entries.swap(m_arranged);
             sorted = PutRightByInsertion(m_entries, count);
@@ -266,13 +287,13 @@ private:
     }
 
     // The depth that the object's matrix gives, found again only when the object has moved.
-    static std::uint32_t DepthOf(RenderScene::Listed& listed, const SceneObject& object, std::uint32_t placement) {
-        if (!listed.depthKnown || listed.depthPlacement != placement) {
-            listed.depth = FarFirst(object);
-            listed.depthPlacement = placement;
-            listed.depthKnown = true;
+    static std::uint32_t DepthOf(RenderScene::Kept& kept, const SceneObject& object, std::uint32_t placement) {
+        if (!kept.depthKnown || kept.depthPlacement != placement) {
+            kept.depth = FarFirst(object);
+            kept.depthPlacement = placement;
+            kept.depthKnown = true;
         }
-        return listed.depth;
+        return kept.depth;
     }
 
     // A renderer that is walked, read as it stands.
@@ -287,8 +308,11 @@ private:
         std::uint32_t depth = 0;
         if (renderer.m_isSprite && static_cast<const Sprite&>(renderer).IsKeptWhole()) {
             const std::uint32_t placement = object.PlacementVersion();
-            depth = DepthOf(m_scene.ListedAt(m_scene.KeepingSlot(renderer)), object, placement);
-            kept = {renderer.m_keptAt, placement, {renderer.m_color, renderer.m_material.Get()}};
+            RenderScene::Kept& keeping = m_scene.Keep(renderer);
+            depth = DepthOf(keeping, object, placement);
+            keeping.color = renderer.m_color;
+            keeping.material = renderer.m_material.Get();
+            kept = {renderer.m_keptAt, placement};
         } else {
             depth = FarFirst(object);
         }
@@ -297,34 +321,31 @@ private:
               &renderer, kept);
     }
 
-    // A filed sprite, from what the scene keeps of its listing, which is found again from the sprite after a change.
+    // A filed sprite, from what culling filed of it, whose listing is found again from the sprite after a change.
     void AddFiled(const Shown& shown) {
-        RenderScene::Listed& listed = m_scene.ListedAt(shown.kept);
-        if (listed.ancestry != m_scene.AncestryVersion()) {
-            Relist(*shown.renderer, listed);
+        RenderScene::Filed& filed = *shown.filed;
+        if (filed.ancestry != m_scene.AncestryVersion()) {
+            Relist(*shown.renderer, filed);
         }
-        if (listed.drawnByAncestor) {
+        if (filed.drawnByAncestor) {
             return;
         }
-        const std::uint32_t placement = shown.object->PlacementVersion();
-        const std::uint32_t depth = DepthOf(listed, *shown.object, placement);
-        const KeptDraw kept =
-            listed.keptWhole ? KeptDraw{shown.kept, placement, {listed.color, listed.material}} : KeptDraw{};
-        Enter({std::uint64_t{NumberOf(listed.group)} << 40 | listed.order, Minor(depth, listed.serial), shown.renderer,
-               kNoGroup},
-              shown.renderer, kept);
+        Enter({std::uint64_t{NumberOf(filed.group)} << 40 | filed.order, Minor(filed.depth, filed.serial),
+               shown.renderer, kNoGroup},
+              shown.renderer, filed.keptWhole ? KeptDraw{filed.kept, filed.placement} : KeptDraw{});
     }
 
-    void Relist(Renderer& renderer, RenderScene::Listed& listed) const {
+    void Relist(Renderer& renderer, RenderScene::Filed& filed) const {
         m_scene.FindAncestry(renderer);
-        listed.color = renderer.m_color;
-        listed.material = renderer.m_material.Get();
-        listed.group = renderer.m_group;
-        listed.order = Major(0, renderer.m_sortingLayer, renderer.m_sortingOrder, QueueOf(renderer));
-        listed.serial = renderer.m_serial;
-        listed.ancestry = m_scene.AncestryVersion();
-        listed.keptWhole = static_cast<const Sprite&>(renderer).IsKeptWhole();
-        listed.drawnByAncestor = renderer.m_drawnByAncestor;
+        RenderScene::Kept& kept = m_scene.KeptAt(filed.kept);
+        kept.color = renderer.m_color;
+        kept.material = renderer.m_material.Get();
+        filed.group = renderer.m_group;
+        filed.order = Major(0, renderer.m_sortingLayer, renderer.m_sortingOrder, QueueOf(renderer));
+        filed.serial = renderer.m_serial;
+        filed.ancestry = m_scene.AncestryVersion();
+        filed.keptWhole = static_cast<const Sprite&>(renderer).IsKeptWhole();
+        filed.drawnByAncestor = renderer.m_drawnByAncestor;
     }
 
     // A group enters the view with its first visible member.
@@ -364,8 +385,13 @@ private:
             const Entry& entry = m_entries[i];
             if (Renderer* renderer = entry.renderer) {
                 const KeptDraw& kept = m_keptDraws[entry.arrival];
-                if (kept.at < 0 || !list.AddKept(m_scene.KeptAt(kept.at).picture, kept.placement, kept.paint)) {
+                if (kept.at < 0) {
                     Draw(list, *renderer);
+                } else {
+                    RenderScene::Kept& keeping = m_scene.KeptAt(kept.at);
+                    if (!list.AddKept(keeping.picture, kept.placement, {keeping.color, keeping.material})) {
+                        Draw(list, *renderer);
+                    }
                 }
             } else {
                 DrawGroup(list, entry.group);
@@ -412,7 +438,9 @@ private:
     }
 
     RenderScene& m_scene = RenderScene::Instance();
-    std::vector<std::vector<Shown>> m_shown; // by view, in the order of the live renderers
+    std::vector<std::vector<Shown>> m_shown;              // by view, in the order of the live renderers
+    std::vector<std::vector<Shown>> m_shownBefore;        // in the frame before
+    std::uint64_t m_sightedStructure = ~std::uint64_t{0}; // the hierarchy's version when objects were last marked
     std::vector<Entry> m_entries;
     std::vector<const void*> m_arrivals; // the renderer or group of each entry, in the order they came
     std::vector<KeptDraw> m_keptDraws;   // in the same order
@@ -429,7 +457,6 @@ void RecordFrame(DrawList& list) {
     Atlas::Instance().BeginFrame();
     list.Clear();
     const std::vector<Ref<Camera>> cameras = Camera::All();
-    SceneObject::BeginSighting();
     cuts.clear();
     for (const Ref<Camera>& camera : cameras) {
         cuts.push_back({camera->VisibleRect(), camera->cullingMask, false});

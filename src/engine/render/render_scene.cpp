@@ -70,8 +70,8 @@ void RenderScene::Reshaped(Renderer& renderer) {
 }
 
 void RenderScene::Restyled(Renderer& renderer) {
-    if (renderer.m_keptAt >= 0) {
-        ListedAt(renderer.m_keptAt).ancestry = 0;
+    if (renderer.m_filedAt >= 0) {
+        m_squares[renderer.m_square].sprites[renderer.m_filedAt].ancestry = 0;
     }
 }
 
@@ -80,12 +80,10 @@ int RenderScene::KeepingSlot(Renderer& sprite) {
         if (m_freeKept.empty()) {
             sprite.m_keptAt = static_cast<int>(m_kept.size());
             m_kept.emplace_back();
-            m_listed.emplace_back();
         } else {
             sprite.m_keptAt = m_freeKept.back();
             m_freeKept.pop_back();
             KeptAt(sprite.m_keptAt) = {};
-            ListedAt(sprite.m_keptAt) = {};
         }
     }
     return sprite.m_keptAt;
@@ -183,16 +181,30 @@ void RenderScene::File(Renderer& renderer) {
     const int x = static_cast<int>(std::floor(middle.x / kSquare));
     const int y = static_cast<int>(std::floor(middle.y / kSquare));
     const std::uint64_t key = KeyOf(x, y);
-    const Filed filed{world, &renderer, renderer.m_listedObject,
-                      static_cast<unsigned>(renderer.m_listedObject->Layer()), KeepingSlot(renderer)};
-    if (renderer.m_filedAt >= 0 && renderer.m_square != key) {
+    SceneObject& object = *renderer.m_listedObject;
+    Filed filed{.world = world, .renderer = &renderer, .object = &object};
+    // What the listing found stays with a sprite that moves.
+    if (renderer.m_filedAt >= 0) {
+        filed = m_squares[renderer.m_square].sprites[renderer.m_filedAt];
+        filed.world = world;
+    }
+    filed.layer = static_cast<unsigned>(object.Layer());
+    filed.kept = KeepingSlot(renderer);
+    filed.placement = object.PlacementVersion();
+    filed.depth = FarFirst(object);
+    const auto [found, made] = m_squareAt.try_emplace(key, m_squares.size());
+    if (made) {
+        m_squares.push_back(Square{x, y});
+    }
+    const std::size_t at = found->second;
+    if (renderer.m_filedAt >= 0 && renderer.m_square != at) {
         Unfile(renderer);
     }
-    Square& square = m_squares.try_emplace(key, Square{x, y}).first->second;
+    Square& square = m_squares[at];
     if (renderer.m_filedAt >= 0) {
         square.sprites[renderer.m_filedAt] = filed;
     } else {
-        renderer.m_square = key;
+        renderer.m_square = at;
         renderer.m_filedAt = static_cast<int>(square.sprites.size());
         square.sprites.push_back(filed);
     }
@@ -206,7 +218,7 @@ void RenderScene::Unfile(Renderer& renderer) {
     if (renderer.m_filedAt < 0) {
         return;
     }
-    std::vector<Filed>& sprites = m_squares.at(renderer.m_square).sprites;
+    std::vector<Filed>& sprites = m_squares[renderer.m_square].sprites;
     sprites.back().renderer->m_filedAt = renderer.m_filedAt;
     sprites[renderer.m_filedAt] = sprites.back();
     sprites.pop_back();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cmath>
 #include <unordered_map>
 #include <vector>
@@ -31,34 +32,23 @@ public:
     void Restyled(Renderer& renderer);
 
     // What a listed sprite keeps of its last drawing, found again when the placement version that it was made at is
-    // not its object's.
-    struct Kept {
+    // not its object's, with the paint that drawing it as it was takes. For a sprite that is walked, which culling
+    // does not file by its placement, the depth that its object's matrix gave it at a placement version too. It lies
+    // on two lines of the processor's cache, which are read together, and all that drawing a filed sprite that
+    // stands still reads of it.
+    struct alignas(128) Kept {
         KeptPicture picture;
-    };
-    // What a frame's listing takes of a listed sprite: its paint, its place in the drawing order, and the depth that
-    // its object's matrix gave it at a placement version. So a filed sprite that stands still is listed from this
-    // alone, on one line of the processor's cache, and nothing of the sprite is read. It is found again from the
-    // sprite when `ancestry` is not the scene's: after a change that the sprite's setters or the scene's groups tell
-    // of.
-    struct alignas(64) Listed {
         Color color;
         const Material* material = nullptr;
-        SortingGroup* group = nullptr;
-        std::uint64_t order = 0; // its sorting layer, order and material's queue, packed as the frame sorts them
-        std::uint32_t serial = 0;
-        std::uint32_t ancestry = 0; // the scene's ancestry version when it was found; never 0
         std::uint32_t depthPlacement = 0;
         std::uint32_t depth = 0;
         bool depthKnown = false;
-        bool keptWhole = false;
-        bool drawnByAncestor = false;
     };
-    // The sprite's place in the two tables of what sprites keep, made when a listed sprite is filed or first asks,
-    // and given up when it leaves the list.
+    // The sprite's place in the table of what sprites keep, made when a listed sprite is filed or first asks, and
+    // given up when it leaves the list.
     int KeepingSlot(Renderer& sprite);
     Kept& Keep(Renderer& sprite) { return KeptAt(KeepingSlot(sprite)); }
     Kept& KeptAt(int at) { return m_kept[static_cast<std::size_t>(at)]; }
-    Listed& ListedAt(int at) { return m_listed[static_cast<std::size_t>(at)]; }
     std::uint32_t AncestryVersion() const { return m_ancestryVersion; }
 
     // What culling last found of a walked sprite: the rectangle that it covers in its object's space and in the
@@ -69,15 +59,32 @@ public:
         std::uint32_t version = 0;
         bool known = false;
     };
-    // A filed sprite, with what it covers in the world, its object's layer when it was filed, and its place in the
-    // tables of what sprites keep.
+    // A filed sprite, with what it covers in the world, its object's layer, placement version and depth when it was
+    // filed, and its place in the table of what sprites keep; and what a frame's listing takes of it, its place in
+    // the drawing order. Whatever changes the first files it again; what the sprite's setters or the scene's groups
+    // change of the rest is found again from the sprite when `ancestry` is not the scene's. So a filed sprite that
+    // stands still is culled and listed from this alone, which culling walks square by square, and nothing of the
+    // sprite or its object is read.
     struct Filed {
         Rect world;
         Renderer* renderer;
         SceneObject* object;
+        SortingGroup* group = nullptr;
+        std::uint64_t order = 0; // its sorting layer, order and material's queue, packed as the frame sorts them
         unsigned layer;
         int kept;
+        std::uint32_t placement;
+        std::uint32_t depth; // as `FarFirst` gives it
+        std::uint32_t serial = 0;
+        std::uint32_t ancestry = 0; // the scene's ancestry version when the listing was found; never 0
+        bool keptWhole = false;
+        bool drawnByAncestor = false;
     };
+    // The bits of the object's z, turned so that a larger z gives a smaller number, as the frame sorts by them.
+    static std::uint32_t FarFirst(const SceneObject& object) {
+        const auto bits = std::bit_cast<std::uint32_t>(object.WorldMatrix()[3][2] + 0.0f);
+        return (bits >> 31) != 0 ? bits : bits ^ 0x7FFF'FFFFu;
+    }
 
     // The renderers that culling walks in every frame.
     const std::vector<Renderer*>& Walked() const { return m_renderers; }
@@ -89,7 +96,7 @@ public:
     void FileChanged();
     // Calls `visit` with each filed sprite whose square may hold part of it that lies inside `area`.
     template <class Visit>
-    void VisitFiled(const Rect& area, const Visit& visit) const;
+    void VisitFiled(const Rect& area, const Visit& visit);
 
     // Brings up to date what the renderer knows of the groups and canvases above it.
     void FindAncestry(Renderer& renderer) const {
@@ -135,7 +142,10 @@ private:
     std::vector<Renderer*> m_renderers;
     std::vector<SceneObject*> m_listedObjects;
     std::vector<KnownBounds> m_bounds;
-    std::unordered_map<std::uint64_t, Square> m_squares;
+    // The squares that hold sprites or have held them, which none leaves, side by side so that a view over much of
+    // the world walks them from one to the next; and where each lies there, by its key.
+    std::vector<Square> m_squares;
+    std::unordered_map<std::uint64_t, std::size_t> m_squareAt;
     float m_reach = 0; // the most of any square
     std::vector<Renderer*> m_queue;
     std::unordered_map<const SceneObject*, Renderer*> m_watched; // the first sprite of each
@@ -143,45 +153,46 @@ private:
     std::unordered_map<const SceneObject*, SortingGroup*> m_groups;
     std::unordered_map<const SceneObject*, Renderer*> m_hosts; // those that draw their descendants
     std::vector<Kept> m_kept;
-    std::vector<Listed> m_listed;
-    std::vector<int> m_freeKept; // places in those tables that no sprite holds
+    std::vector<int> m_freeKept; // places in that table that no sprite holds
     std::uint32_t m_ancestryVersion = 1;
     std::uint32_t m_lastSerial = 0;
 };
 
 template <class Visit>
-void RenderScene::VisitFiled(const Rect& area, const Visit& visit) const {
+void RenderScene::VisitFiled(const Rect& area, const Visit& visit) {
     const double left = std::floor((area.x - m_reach) / kSquare);
     const double right = std::floor((area.x + area.width + m_reach) / kSquare);
     const double bottom = std::floor((area.y - m_reach) / kSquare);
     const double top = std::floor((area.y + area.height + m_reach) / kSquare);
-    const auto visitSquare = [&](const Square& square) {
+    const auto visitSquare = [&](Square& square) {
         const Rect reached{static_cast<float>(square.x) * kSquare - square.reachX,
                            static_cast<float>(square.y) * kSquare - square.reachY, kSquare + 2 * square.reachX,
                            kSquare + 2 * square.reachY};
         if (reached.Overlaps(area)) {
-            // What a visit reads of a sprite's object is asked for a few sprites ahead.
-            const std::vector<Filed>& sprites = square.sprites;
-            for (std::size_t i = 0, count = sprites.size(); i < count; ++i) {
-                if (i + 8 < count) {
-                    sprites[i + 8].object->PrefetchState();
-                }
-                visit(sprites[i]);
+            for (Filed& sprite : square.sprites) {
+                visit(sprite);
             }
         }
     };
     // A view over much of the world looks through the squares there are rather than those it could reach.
     if (!((right - left + 1) * (top - bottom + 1) < static_cast<double>(m_squares.size()))) {
-        for (const auto& [key, square] : m_squares) {
-            visitSquare(square);
+        // The sprites of a square lie apart from it, and are asked for before it is reached.
+        for (std::size_t i = 0, count = m_squares.size(); i < count; ++i) {
+            if (i + 2 < count) {
+                const auto* ahead = reinterpret_cast<const char*>(m_squares[i + 2].sprites.data());
+                for (std::size_t offset = 0; offset < 4 * 64; offset += 64) {
+                    __builtin_prefetch(ahead + offset);
+                }
+            }
+            visitSquare(m_squares[i]);
         }
         return;
     }
     for (auto y = static_cast<int>(bottom); y <= static_cast<int>(top); ++y) {
         for (auto x = static_cast<int>(left); x <= static_cast<int>(right); ++x) {
-            const auto found = m_squares.find(KeyOf(x, y));
-            if (found != m_squares.end()) {
-                visitSquare(found->second);
+            const auto found = m_squareAt.find(KeyOf(x, y));
+            if (found != m_squareAt.end()) {
+                visitSquare(m_squares[found->second]);
             }
         }
     }

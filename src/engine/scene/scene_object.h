@@ -131,15 +131,21 @@ public:
     static void SetCullingListener(void (*listener)(SceneObject& object)) { s_cullingListener = listener; }
 
     // Whether it was seen: drawing marks what each camera shows, with all above it, so that idle motion that nobody
-    // sees can hold still. Everything counts as seen while no frame is being drawn, as with no screen.
-    static void BeginSighting() { s_sighting = Time::Frame(); }
+    // sees can hold still. Everything counts as seen while no frame is being drawn, as with no screen. A frame that
+    // shows just what the one before showed, in a hierarchy that has not changed since, need not mark it all again:
+    // it begins its sighting with `afresh` false, and the marks of the last sighting hold for it.
+    static void BeginSighting(bool afresh = true) {
+        s_sighting = Time::Frame();
+        if (afresh)
+            ++s_seenStamp;
+    }
     void MarkSeen() {
-        const auto stamp = static_cast<uint32_t>(s_sighting);
+        const uint32_t stamp = s_seenStamp;
         for (SceneObject* object = this; object && object->m_seenIn != stamp; object = object->m_parent)
             object->m_seenIn = stamp;
     }
     // In the frame drawn last, if that was this frame or the one before.
-    bool WasSeen() const { return Time::Frame() - s_sighting > 1 || m_seenIn == static_cast<uint32_t>(s_sighting); }
+    bool WasSeen() const { return Time::Frame() - s_sighting > 1 || m_seenIn == s_seenStamp; }
 
     // Components. `T` may be a base class or an interface.
     template <class T>
@@ -251,7 +257,8 @@ private:
     static inline uint64_t s_structureVersion = 0;
     static inline void (*s_placementListener)(Component&, bool) = nullptr;
     static inline void (*s_cullingListener)(SceneObject&) = nullptr;
-    static inline int64_t s_sighting = -2; // the frame drawn last
+    static inline int64_t s_sighting = -2;  // the frame drawn last
+    static inline uint32_t s_seenStamp = 0; // of the sighting whose marks hold
 
     std::string m_name;
     std::string m_tag;
@@ -277,7 +284,7 @@ private:
     uint16_t m_cullingSprites = 0; // how many sprites on it culling files by where they stand
     int m_layer = Layers::kDefault;
     SceneObject* m_parent = nullptr;
-    uint32_t m_seenIn = ~0u; // the frame in which it was last drawn
+    uint32_t m_seenIn = ~0u; // the stamp of the sighting that last marked it
     std::vector<SceneObject*> m_children;
 };
 

@@ -512,6 +512,89 @@ TEST_F(RenderTest, ASpriteThatKeepsItsLastDrawingDrawsAsItWouldAfresh) {
     }
 }
 
+// What a frame keeps of a sprite from the frames before, where it lies, how it is listed and what it drew, gives way
+// to each change of it, its object, its group or the camera: the next frame's list shows the change, and is the one
+// that a frame that keeps nothing would record.
+TEST_F(RenderTest, EachChangeOfOneRendererShowsInTheNextFramesList) {
+    std::vector<Shared<Picture>> baked;
+    for (const std::string& path : Picture::List("")) {
+        const Shared<Picture> picture = Picture::Get(path);
+        if (picture->texture->IsBaked() && picture->Size().x < 4 && baked.size() < 2)
+            baked.push_back(picture);
+    }
+    ASSERT_EQ(baked.size(), 2U);
+    const auto scene = Show(R"(<Object name="Parent" position="0.5,0.25">
+                                 <Object name="A" position="-2,1,3"><Sprite/></Object>
+                                 <Object name="Group"><SortingGroup/>
+                                   <Object name="B" position="2,-1"><Sprite/></Object>
+                                 </Object>
+                                 <Object name="C" position="0,0,-2"><Sprite/></Object>
+                               </Object>)");
+    std::vector<Ref<Sprite>> sprites;
+    for (const char* name : {"Parent/A", "Parent/Group/B", "Parent/C"}) {
+        sprites.push_back(scene->Find(name)->GetComponent<Sprite>());
+        sprites.back()->SetPicture(baked[0]);
+    }
+    camera->cullingMask = ~Layers::MaskOf("UI");
+    // The vertices, the calls and how the camera shows the world.
+    const auto drawn = [&] {
+        RecordFrame(list);
+        const auto bytes = std::as_bytes(list.Vertices());
+        const Affine& view = list.Views().at(0).worldToScreen;
+        return std::tuple(std::vector(bytes.begin(), bytes.end()), list.CommandCount(),
+                          std::array{view.xx, view.xy, view.yx, view.yy, view.x, view.y});
+    };
+    // Every sprite forgets what it kept, and a group that comes and goes makes every listing be found again.
+    const auto afresh = [&] {
+        for (const Ref<Sprite>& sprite : sprites) {
+            if (sprite) {
+                sprite->SetFlipX(!sprite->FlipX());
+                sprite->SetFlipX(!sprite->FlipX());
+            }
+        }
+        DestroyNow(SceneObject::Create("Elsewhere")->AddComponent<SortingGroup>()->Object());
+        return drawn();
+    };
+    const Ref<Sprite> a = sprites[0];
+    const Ref<Sprite>& b = sprites[1];
+    const Ref<Sprite>& c = sprites[2];
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"moved", [&] { a->Object()->SetLocalPosition({-1, 2, 3}); }},
+        {"its parent moved", [&] { scene->Find("Parent")->SetLocalPosition({0, 0.5f, 0}); }},
+        {"another picture", [&] { a->SetPicture(baked[1]); }},
+        {"a colour", [&] { b->SetColor({1, 0.5f, 0.25f, 0.8f}); }},
+        {"a material", [&] { c->SetMaterial(Material::Get("grey")->Copy()); }},
+        {"its material changed in place", [&] { c->GetMaterial()->flash = 0.5f; }},
+        {"an order", [&] { a->SetSortingOrder(5); }},
+        {"its group's order", [&] { b->Object()->Parent()->GetComponent<SortingGroup>()->sortingOrder = 9; }},
+        {"hidden", [&] { a->SetEnabled(false); }},
+        {"shown again", [&] { a->SetEnabled(true); }},
+        {"its object inactive", [&] { c->Object()->SetActive(false); }},
+        {"its object active again", [&] { c->Object()->SetActive(true); }},
+        {"a layer that the camera does not show", [&] { b->Object()->SetLayer(Layers::Of("UI")); }},
+        {"its own layer again", [&] { b->Object()->SetLayer(Layers::kDefault); }},
+        {"a clip", [&] { c->SetClip(Rect{-10, -10, 20, 20}); }},
+        {"no clip", [&] { c->SetClip(std::nullopt); }},
+        {"the camera panned", [&] { camera->Object()->SetLocalPosition({1, 0.5f, -10}); }},
+        {"gone", [&] { DestroyNow(a->Object()); }},
+        {"another in its place",
+         [&] {
+             const Ref<SceneObject> object = Show("<Sprite/>");
+             object->SetLocalPosition({-1, 2, 3});
+             sprites[0] = object->GetComponent<Sprite>();
+             sprites[0]->SetPicture(baked[0]);
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        const auto before = drawn();
+        change();
+        const auto after = drawn();
+        EXPECT_NE(after, before) << name;
+        EXPECT_EQ(after, afresh()) << name;
+        EXPECT_EQ(drawn(), after) << name;
+    }
+}
+
 // Sprites of one paint whose pictures lie on two pages of the shared sheet each keep their own page, drawn afresh and
 // as they kept their last drawing.
 TEST_F(RenderTest, KeptPicturesOfOnePaintKeepTheirOwnPages) {
@@ -975,6 +1058,28 @@ TEST_F(RenderTest, IdleMotionHoldsStillOutOfViewAndGoesOnFromWhereItStopped) {
     camera->Object()->SetPosition({20, 0, camera->Object()->Position().z});
     drawnFrames(10);
     turns(21 * kDegreesAFrame, 20 * kDegreesAFrame);
+}
+
+// A frame that shows what the frame before showed marks no object again, unless the hierarchy has changed since: an
+// object that has come above a sprite in view is seen with it.
+TEST_F(RenderTest, AnObjectThatComesAboveASpriteInViewIsSeen) {
+    const Ref<SceneObject> leaf = Show(R"(<Sprite picture="white"/>)");
+    const Ref<SceneObject> holder = SceneObject::Create("Holder");
+    Tweens::Turn(holder, 90, 1).SetEase(Ease::Linear).OnlyWhileSeen();
+    const auto drawnFrames = [&](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            Tick();
+            RecordFrame(list);
+        }
+    };
+    constexpr float kDegreesAFrame = 1.5f;
+    // The first drawn frame follows one that nothing drew.
+    drawnFrames(10);
+    EXPECT_NEAR(holder->LocalEulerAngles().z, kDegreesAFrame, 0.01f);
+    leaf->SetParent(holder);
+    // It is seen from the first frame drawn since, and turns in each after it.
+    drawnFrames(10);
+    EXPECT_NEAR(holder->LocalEulerAngles().z, 10 * kDegreesAFrame, 0.01f);
 }
 
 } // namespace
