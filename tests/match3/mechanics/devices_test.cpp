@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "match3/engine/running.h"
 #include "match3/engine/unjudged_board_test.h"
 #include "match3/mechanics/views/blocker_views.h"
@@ -12,6 +13,27 @@ namespace {
 
 class Devices : public UnjudgedBoardTest {
 protected:
+    // One that the level sends in from beside the board waits on a perch out of sight, and flies from there. The
+    // jelly at (0, 4) is its target.
+    void AFlyMobWaitsBesideTheViewAndFliesIn() {
+        Level().flyMobCreateList = {ElementColor::Red};
+        ASSERT_TRUE(Rules().CreateAlternateFlyMobs(true));
+        const Shared<ElementModel> mob = Rules().AlternateFlyMobs.back();
+        const Ref<Element> view = Running::ViewOf(mob);
+        ASSERT_TRUE(view);
+        EXPECT_EQ(view->Object()->Parent(), Controller().alternateFlyMobPlatform->GetMobByIndex(0));
+        const Vector3 seen = engine::Camera::Main()->WorldToViewportPoint(view->Object()->Position());
+        EXPECT_GT(seen.x, 1) << seen.x << "," << seen.y;
+
+        Engine::FlyMobTargets targets{{ElementColor::Red, {{ElementType::Jelly, {CellAt(0, 4)}}}}};
+        Rules().Unsettle();
+        ASSERT_TRUE(Rules().TryFlyMobAction(mob, targets, nullptr));
+        Settle();
+        EXPECT_EQ(CellAt(0, 4)->Element, mob);
+        EXPECT_EQ(Running::ViewOf(mob), view);
+        EXPECT_EQ(view->Object()->Parent(), Grid::Current()->GetHolder(GridHolderType::Elements));
+    }
+
     void OpenWith(std::string_view picture, std::string_view goals) {
         Open(picture, fmt::format("{}; {}", kNoRefill, goals));
     }
@@ -202,25 +224,16 @@ TEST_F(Devices, AFlyMobTakesThePlaceOfAJellyOfItsColour) {
     EXPECT_FALSE(Rules().TryFlyMobAction(mob, targets, CellAt(0, 4)));
 }
 
-// One that the level sends in from beside the board waits on a perch, and flies from there.
-TEST_F(Devices, AFlyMobFromBesideTheBoardFliesInWithAView) {
-    Open("r - b - r");
-    Level().flyMobCreateList = {ElementColor::Red};
-    ASSERT_TRUE(Rules().CreateAlternateFlyMobs(true));
-    const Shared<ElementModel> mob = Rules().AlternateFlyMobs.back();
-    const Ref<Element> view = Running::ViewOf(mob);
-    ASSERT_TRUE(view);
-    EXPECT_EQ(view->Object()->Parent(), Controller().alternateFlyMobPlatform->GetMobByIndex(0));
-    const Vector3 seen = engine::Camera::Main()->WorldToViewportPoint(view->Object()->Position());
-    EXPECT_GT(seen.x, 1) << seen.x << "," << seen.y;
+TEST_F(Devices, AFlyMobFromBesideAWideBoardFliesInWithAView) {
+    Open("r r b r r b r r b r r b; b - b - r b g r b y r g");
+    AFlyMobWaitsBesideTheViewAndFliesIn();
+}
 
-    Engine::FlyMobTargets targets{{ElementColor::Red, {{ElementType::Jelly, {CellAt(0, 4)}}}}};
-    Rules().Unsettle();
-    ASSERT_TRUE(Rules().TryFlyMobAction(mob, targets, nullptr));
-    Settle();
-    EXPECT_EQ(CellAt(0, 4)->Element, mob);
-    EXPECT_EQ(Running::ViewOf(mob), view);
-    EXPECT_EQ(view->Object()->Parent(), Grid::Current()->GetHolder(GridHolderType::Elements));
+TEST_F(Devices, AFlyMobWaitsBesideAnUprightView) {
+    engine::Screen::SetSize(1080, 1920);
+    Open("r - b - r");
+    AFlyMobWaitsBesideTheViewAndFliesIn();
+    engine::Screen::SetSize(1920, 1080);
 }
 
 TEST_F(Devices, ABulbLightsOnceClearedCellsLinkItToPower) {

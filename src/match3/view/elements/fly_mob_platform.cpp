@@ -1,7 +1,7 @@
 #include "match3/view/elements/fly_mob_platform.h"
 
-#include "core/wq/camera_adapter.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "fx/actions/actions.h"
 #include "match3/view/asset_utility.h"
 #include "match3/view/element.h"
@@ -30,18 +30,25 @@ void AlternateFlyMobPlatform::Init(bool active) {
     if (platform)
         platform->SetActive(false);
 
-    const float x = engine::Camera::Main()->GetComponent<CameraAdapter>()->cameraSize.width / 2 + 0.7f;
     mobs.clear();
-    for (const float side : {1.0f, -1.0f}) {
-        mobs.push_back(SceneObject::Create(fmt::format("flyMobHolder_{}", mobs.size()), Object()));
-        mobs.back()->SetLocalPosition({side * x, 5, 0});
-    }
+    for (int i = 0; i < 2; ++i)
+        mobs.push_back(SceneObject::Create(fmt::format("flyMobHolder_{}", i), Object()));
+    PlacePerches();
+}
+
+// Just beyond the sides of what the camera shows now: upright, the view is widened as the level is set up.
+void AlternateFlyMobPlatform::PlacePerches() {
+    const Ref<engine::Camera> camera = engine::Camera::Main();
+    const float x = camera->orthographicSize * engine::Screen::Aspect() / Object()->WorldScale().x + 0.7f;
+    for (size_t i = 0; i < mobs.size() && i < 2; ++i)
+        mobs[i]->SetLocalPosition({i == 0 ? x : -x, 5, 0});
 }
 
 void AlternateFlyMobPlatform::AddMob(const Shared<ElementModel>& model) {
     const auto perch = std::ranges::find_if(mobs, [](const Ref<SceneObject>& mob) { return mob->ChildCount() == 0; });
     if (perch == mobs.end())
         return;
+    PlacePerches();
     const Ref<Element> view = AssetUtility::CreateElement(model, false);
     Grid::Current()->AddItem(view);
     view->StopAnim();

@@ -22,6 +22,7 @@ public:
 
 private:
     void OnStarted() override;
+    void PlacePerches();
 };
 
 // The bubbles behind a fly mob in flight.
