@@ -132,6 +132,7 @@ void Card::Describe(Fields& fields) {
     fields.Add("buttonStartUnlocking", buttonStartUnlocking);
     fields.Add("drawnObjectIcon", drawnObjectIcon);
     fields.Add("effect", effect);
+    fields.Add("lootInfo", lootInfo);
     fields.Add("adBtnContainer", adBtnContainer);
     fields.Add("adLabal", adLabal);
     fields.Handler("ChestPressed", this, &Card::ChestPressed);
@@ -163,6 +164,7 @@ void Card::Show(Look look) {
     hud::Show(buttonStartUnlocking, look == Look::StartUnlock);
     hud::Show(drawnObjectIcon->Object(), filled);
     hud::Show(effect, filled);
+    hud::Show(lootInfo, filled);
     hud::Show(adBtnContainer, look == Look::Unlocking && AdvertAllowed());
 
     const Shared<VictoryChestVO> slot = Slot();

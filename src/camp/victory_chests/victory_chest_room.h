@@ -58,6 +58,7 @@ private:
     Ref<SceneObject> buttonStartUnlocking;
     Ref<Component_Overlay_DrawnObjectIcon> drawnObjectIcon;
     Ref<SceneObject> effect;
+    Ref<SceneObject> lootInfo; // what the chest may give; an empty slot has nothing to tell
     Ref<SceneObject> adBtnContainer;
     Ref<engine::Text> adLabal;
 };

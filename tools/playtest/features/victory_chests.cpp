@@ -3,6 +3,8 @@
 #include "camp/victory_chests/victory_chest_manager.h"
 #include "camp/victory_chests/victory_chest_vo.h"
 #include "playtest/driver.h"
+#include "services/config/app_config.h"
+#include "services/module/qz_services.h"
 
 namespace playtest {
 namespace {
@@ -24,6 +26,14 @@ const Arrangement kVictoryChest("victory-chest NAME", "Puts that chest into the 
                                     VictoryChestManager::AddNewChestToInventory(words.Text());
                                     driver.RunFrames(1);
                                 });
+
+const Arrangement kLootInfo("loot-info on|off",
+                            "Shows the chests' drop rates, as a stored setting that nothing in the game writes would",
+                            [](Driver& driver, Words& words) {
+                                QzServices::GetDB()->SetItem(QvConsts::LOOT_BOX_INFO_ENABLED_FIELD,
+                                                             words.Text() == "on");
+                                driver.RunFrames(1);
+                            });
 
 } // namespace
 } // namespace playtest
