@@ -67,6 +67,16 @@ TEST_F(ItemShop, OutOfMovesOffersGrowAndASecondTapChargesNothing) {
     EXPECT_EQ(Controller().levelLog.addFiveStep, 2);
 }
 
+TEST_F(ItemShop, AClockRunOutWithMovesLeftBringsAnOfferThatDoesNotSayTheMovesRanOut) {
+    Start("r g r y; g r y p; p y g o", "moves 9; colors b p o y; goal red 30");
+    Controller().SetLevelFailState(LevelFailReason::ClockTimeUp); // as the clocks' countdown does
+    Swap({1, 1}, {2, 1});
+    WaitForShop();
+    EXPECT_EQ(Level().Moves(), 8);
+    EXPECT_EQ(TextOf("Main/Ribbon/Title"), "Don't Give Up!");
+    EXPECT_EQ(TextOf("Main/Body/Cards/Card1/Count"), "5");
+}
+
 TEST_F(ItemShop, OneBoosterForGemsGoesToTheStock) {
     Start("r g r; g r y; y b g", "moves 5; goal red 9");
     Currencies::SetPremium(31);
