@@ -277,7 +277,8 @@ float Engine::ShowCombo() {
     if (word == std::end(kComboWords) || Running::Controller().inTutor) {
         return 0;
     }
-    return Running::Controller().ShowCombAnim(word->name) - Time::Now();
+    // Without a combo view the controller answers 0, not an end time: nothing is left to wait for.
+    return std::max(0.0f, Running::Controller().ShowCombAnim(word->name) - Time::Now());
 }
 
 void Engine::ResetComboInfo() {
