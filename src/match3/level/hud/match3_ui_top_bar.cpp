@@ -10,6 +10,7 @@
 #include "match3/level/level_controller.h"
 #include "match3/level/variable_speed_config.h"
 #include "platform/audio/audio_service.h"
+#include "progress/tips/ui_panel_tome_tip_dialog.h"
 #include "services/save/mm_helper.h"
 #include "settings/audio/audio_manager.h"
 #include "ui/framework/ui_system.h"
@@ -157,17 +158,20 @@ void Match3UI_TopBar::Update() {
 }
 
 // The garden's back key is not heard while a match-3 level is up, so the level answers it itself, as the garden does:
-// a panel on top closes first, and a panel on its way leaves the key unused.
+// a scripted tip turns its page, a lesson hears no key, a panel on top closes first, and a panel on its way leaves the
+// key unused.
 void Match3UI_TopBar::OnBackKey() {
     UISystem& ui = UISystem::Instance();
     const Ref<LevelController> controller = LevelController::Current();
     if (MMHelper::IsBlockAccount() || !controller)
         return;
+    if (ui.uIPanel_TomeTip && ui.uIPanel_TomeTip->Object()->IsActive())
+        return ui.uIPanel_TomeTip->Tapped();
+    // A lesson waits on its own taps, and on no key.
+    if (Match3TutorManager::Instance().currTutor)
+        return;
     if (ui.BackKeyToStackFirst())
         return;
-    // A lesson's words that wait for a tap take this key as that tap.
-    if (tutorPanel && tutorPanel->TouchBroad && tutorPanel->TouchBroad->IsActiveInHierarchy())
-        return tutorPanel->OnTouchBroad();
     if (ui.HasUIShow() || m_isMoving || controller->PlayStep != match3::LevelPlayStep::Playing)
         return;
     if (m_isOut)
