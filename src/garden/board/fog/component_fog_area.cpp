@@ -395,6 +395,16 @@ bool Component_FogArea::TapPremium() {
     return IsGoalComplete();
 }
 
+// A land is paid for in the player's record, and its fog is cleared in the garden's, which is saved later: a land
+// bought just before the game was ended finds its fog again, and its goal undone, and lifts it with nothing to pay.
+void Component_FogArea::LiftIfBought() {
+    if (!IsAnyPremiumType() || !kPremiumLands.at(PremiumNumber() - 1).bought || m_inCompletionPhase)
+        return;
+    if (m_fogGoal)
+        m_fogGoal->ForceComplete();
+    Unfog();
+}
+
 void Component_FogArea::Unlock() {
     if (m_fogGroup == FogGroupID::C)
         EndOpening();

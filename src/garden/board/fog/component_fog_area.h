@@ -67,6 +67,7 @@ public:
     void Tapped();
 
     void Unfog();
+    void LiftIfBought();
     void DEBUG_UnfogInstantly();
     std::string GetFogClearParticlePrefabName() const;
 

@@ -123,6 +123,10 @@ void FogMap::FinishArea(Component_FogArea& area) {
 void FogMap::FinishInitialization() {
     if (EventMap& map = EventMap::Current(); map.IsPlayingOn(m_levelOwner->ID))
         map.CreateFogAreaGoal(*this);
+    for (const Ref<Component_FogArea>& area : FogAreas.Values()) {
+        if (area)
+            area->LiftIfBought();
+    }
 }
 
 void FogMap::CreateFogObjectAtIndex(Vector2Int index, bool animate, const TiledReplacements& tiledReplace) {
