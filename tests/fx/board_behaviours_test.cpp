@@ -180,6 +180,31 @@ TEST_F(BoardBehaviours, TheInfoBarStaysForASelectionAfterItHidItself) {
     }
 }
 
+TEST_F(BoardBehaviours, TheLastElfHouseOffersNoSaleAndIsKeptWhenAskedToBeSold) {
+    const auto bar =
+        Instantiate("ObjectInfoBar", UISystem::Instance().ugui_mainTran())->GetComponent<Component_ObjectInfoBar>();
+    const Ref<DrawnObject> house = Place("MonsterHouse_1", {{0, 0}});
+    bar->ShowFor(house, false);
+    RunFor(0.5);
+    EXPECT_FALSE(bar->btn_Sell->Object()->IsActive());
+    EXPECT_FALSE(bar->btn_Delete->Object()->IsActive());
+
+    house->TrySell(true);
+    ASSERT_TRUE(RunUntil([] { return UISystem::Instance().ContainesUI("UIPanel_CommonPopupSmall"); }));
+    RunFor(1);
+    EXPECT_TRUE(house);
+
+    const Ref<DrawnObject> second = Place("MonsterHouse_1", {{3, 0}});
+    bar->ShowFor(second, false);
+    RunFor(0.5);
+    EXPECT_TRUE(bar->btn_Sell->Object()->IsActive());
+    second->TrySell(true);
+    second->Event_TrySellConfirmed();
+    RunFor(1);
+    EXPECT_FALSE(second);
+    EXPECT_TRUE(house);
+}
+
 TEST_F(BoardBehaviours, ACounterClosesAShareOfTheGapAtEachStep) {
     const auto bar = Instantiate("Bar_Premium")->GetComponent<Component_CurrencyBar>();
     const struct {
