@@ -100,6 +100,9 @@ void InLevel_UIEventHandler::RefreshUberShop() {
 }
 
 void InLevel_UIEventHandler::SetUpBringHomeMenuState() {
+    // The tap that answers the win banner's call to tap closes it too: the menu opens on the press, before the mask
+    // under it could hear the tap, and the banner would go on shining through the cards.
+    UISystem::Instance().HideUI("UIPanel_LevelComplete");
     OpenPopup("UIPanel_Match3_SelectReward");
 }
 
