@@ -1,6 +1,7 @@
 #include "engine/canvas/layout.h"
 
 #include "engine/scene/fields.h"
+#include "engine/scene/game_time.h"
 
 #include <ranges>
 
@@ -46,6 +47,10 @@ REGISTER_COMPONENT_AS(GridLayout, "Grid");
 void Layout::UpdateAll() {
     static uint64_t seenStructure = 0;
     s_dirty |= std::exchange(seenStructure, SceneObject::StructureVersion()) != SceneObject::StructureVersion();
+    if (s_dirtyFrom >= 0 && Time::Frame() >= s_dirtyFrom) {
+        s_dirty = true;
+        s_dirtyFrom = -1;
+    }
     for (int round = 0; round < kMaxRounds && std::exchange(s_dirty, false); ++round) {
         // Children are enabled after their parents, so backwards is mostly from the inside out.
         const std::vector<Ref<ILayoutController>> controllers = Controllers();
@@ -60,6 +65,11 @@ void Layout::Rebuild(const Ref<SceneObject>& root) {
     // The second time takes in the heights of texts whose widths the first has set.
     RebuildTree(root);
     RebuildTree(root);
+}
+
+void Layout::MarkDirtyNextFrame() {
+    const int64_t next = Time::Frame() + 1;
+    s_dirtyFrom = s_dirtyFrom >= 0 ? std::min(s_dirtyFrom, next) : next;
 }
 
 void Layout::Register(const Ref<ILayoutController>& controller) {

@@ -3,6 +3,8 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/text/alignment.h"
 
+#include <cstdint>
+
 namespace engine {
 
 // Which sides of its own rectangle a text or a layout group sets to those of its content.
@@ -25,12 +27,16 @@ public:
     static void Rebuild(const Ref<SceneObject>& root);
 
     static void MarkDirty() { s_dirty = true; }
+    // Lays everything out again in the next frame, for a controller that waits on work being done meanwhile, such as
+    // a text whose new letters are being made.
+    static void MarkDirtyNextFrame();
     static void Register(const Ref<ILayoutController>& controller);
     static void Unregister(const Ref<ILayoutController>& controller);
     static void ApplyFit(RectTransform& rect, Fit fit, Vector2 contentSize);
 
 private:
     static inline bool s_dirty = false;
+    static inline int64_t s_dirtyFrom = -1; // the frame, if any
 };
 
 // Optional settings of one child of a layout group.

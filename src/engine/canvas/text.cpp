@@ -229,13 +229,16 @@ void Text::UpdateVertices() {
     if (!m_verticesStale && colors == m_builtColors)
         return;
     if (m_verticesStale) {
-        // A new text's glyphs are made together, which is quicker than one by one. When this frame has made its
-        // share of them, the text shows what it showed until a later frame has made its glyphs.
+        // A new text's glyphs are made together, on other threads, and the text shows what it showed until a later
+        // frame has them. One that is not drawn, but whose vertices are listened for, asks again as it is laid out.
         std::vector<std::pair<FontId, uint32_t>> glyphs;
         for (const PlacedGlyph& glyph : layout.glyphs)
             glyphs.emplace_back(glyph.font, glyph.index);
-        if (!GlyphSheets::Prepare(glyphs))
+        if (!GlyphSheets::Prepare(glyphs)) {
+            if (VerticesBuilt.HasListeners())
+                Layout::MarkDirtyNextFrame();
             return;
+        }
         m_verticesStale = false;
     }
     m_builtColors = colors;

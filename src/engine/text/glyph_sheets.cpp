@@ -8,8 +8,10 @@
 
 #include <ft2build.h>
 #include <future>
+#include <limits>
 #include <map>
 #include <optional>
+#include <set>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 
@@ -88,10 +90,12 @@ MadeGlyph Make(FT_Face face, const Key& key) {
 }
 
 // Lasting threads that make glyphs beside the game's thread, each with fonts of its own: the main one opened as it
-// starts, and each other once a batch has had letters of it. The game's thread takes a share of each batch too.
+// starts, and each other as a batch first has letters of it. A batch is handed to them in one frame and taken in a
+// later one, when the game's thread makes whatever they have not begun and waits for the rest.
 class GlyphMakers {
 public:
     static constexpr size_t kHelpers = 3;
+    using Batch = SharedWork<Key, MadeGlyph>;
 
     void Start() {
         if (m_started)
@@ -102,32 +106,37 @@ public:
             try {
                 (void)helper->thread.Run<void>([faces = helper->faces.get()] { faces->Face(FontId::Main); });
             } catch (const std::system_error&) {
-                break; // with no more threads to be had, this one makes the rest
+                break; // with no more threads to be had, the game's thread makes the rest
             }
             m_helpers.push_back(std::move(helper));
         }
     }
 
-    // In the order of the keys.
-    std::vector<MadeGlyph> MakeAll(std::span<const Key> keys) {
+    // Starts making these glyphs, for `Finish` to take.
+    std::shared_ptr<Batch> Begin(std::span<const Key> keys) {
         Start();
         const auto batch = std::make_shared<Batch>(std::vector<Key>(keys.begin(), keys.end()));
         for (const std::unique_ptr<Helper>& helper : m_helpers) {
             try {
                 (void)helper->thread.Run<void>([batch, faces = helper->faces.get()] {
-                    // A helper takes letters while their fonts are open in its set, and leaves the rest to the others:
-                    // opening a font, the ideographs' above all, would hold up the frame that waits for the letter.
-                    // The font of the first letter it left is opened before the next batch.
+                    // A helper takes letters while their fonts are open in its set, and opens the font of the first
+                    // that it comes to otherwise before it takes more: opening one, the ideographs' above all, may
+                    // take longer than the frame, and meanwhile the other helpers go on with the rest.
                     const auto isOpen = [faces](const Key& key) { return faces->IsOpen(key.first); };
                     const auto make = [faces](const Key& key) { return Make(faces->Face(key.first), key); };
-                    if (const std::optional<Key> left = batch->HelpWhile(isOpen, make))
+                    while (const std::optional<Key> left = batch->HelpWhile(isOpen, make))
                         faces->Face(left->first);
                 });
             } catch (const std::system_error&) {
-                // The thread is gone: the others and this one share its glyphs.
+                // The thread is gone: the others and the game's thread share its glyphs.
             }
         }
-        return batch->Finish([](const Key& key) { return Make(FontLibrary::Face(key.first), key); });
+        return batch;
+    }
+
+    // In the order of the keys.
+    static std::vector<MadeGlyph> Finish(Batch& batch) {
+        return batch.Finish([](const Key& key) { return Make(FontLibrary::Face(key.first), key); });
     }
 
 private:
@@ -135,8 +144,6 @@ private:
         std::unique_ptr<FontFaces> faces = std::make_unique<FontFaces>(FontLibrary::Folder());
         WorkerThread thread; // after the fonts, so that it stops before they close
     };
-
-    using Batch = SharedWork<Key, MadeGlyph>;
 
     bool m_started = false;
     std::vector<std::unique_ptr<Helper>> m_helpers;
@@ -147,46 +154,89 @@ public:
     const GlyphImage& Find(FontId font, uint32_t index) {
         if (const auto found = m_images.find({font, index}); found != m_images.end())
             return found->second;
+        if (m_begun.contains({font, index})) {
+            // Wanted now: it and those begun before it are packed at once, in their order.
+            TakeBegun(std::numeric_limits<int64_t>::max());
+            if (const auto found = m_images.find({font, index}); found != m_images.end())
+                return found->second;
+        }
         return Keep({font, index}, Make(FontLibrary::Face(font), {font, index}));
     }
 
-    // The glyphs not made yet are made on several threads, and packed here in the order given, as one Find after
-    // another would pack them.
+    // The glyphs not made yet are made on the helpers' threads while this frame goes on, and packed at the next
+    // frame's first call, or the one after for a font that they have not had before, in the order first asked for,
+    // as one Find after another would pack them.
     bool Prepare(std::span<const Key> keys) {
+        if (std::exchange(m_frame, Time::Frame()) != Time::Frame()) {
+            m_madeThisFrame = 0;
+            TakeBegun(m_frame);
+        }
         std::vector<Key> missing;
+        bool waits = false; // for a glyph begun already
         for (const Key& key : keys) {
-            if (!m_images.contains(key) && std::ranges::find(missing, key) == missing.end())
+            if (m_images.contains(key) || std::ranges::find(missing, key) != missing.end())
+                continue;
+            if (m_begun.contains(key))
+                waits = true;
+            else
                 missing.push_back(key);
         }
         if (missing.empty())
-            return true;
-        if (std::exchange(m_frame, Time::Frame()) != Time::Frame())
-            m_madeThisFrame = 0;
+            return !waits;
         const size_t room = kGlyphsPerFrame - std::min(m_madeThisFrame, kGlyphsPerFrame);
-        const bool all = missing.size() <= room;
+        const bool all = missing.size() <= room && !waits;
         missing.resize(std::min(missing.size(), room));
+        if (missing.empty())
+            return false;
+        const bool first = m_madeThisFrame == 0;
         m_madeThisFrame += missing.size();
-        if (missing.size() < kFewGlyphs) {
+        if (missing.size() < kFewGlyphs && first && m_batches.empty()) {
             for (const auto& [font, index] : missing)
                 Find(font, index);
             return all;
         }
-        std::vector<MadeGlyph> made = m_makers.MakeAll(missing);
-        for (size_t i = 0; i < missing.size(); ++i)
-            Keep(missing[i], made[i]);
-        return all;
+        // The helpers open a font as they first meet it, which may take them most of a frame.
+        int64_t due = m_frame + 1;
+        for (const Key& key : missing) {
+            m_begun.insert(key);
+            if (m_fontsGiven.insert(key.first).second)
+                due = m_frame + 2;
+        }
+        m_batches.push_back({missing, m_makers.Begin(missing), due});
+        return false;
     }
 
     // Starts the threads that make glyphs, which open the main font as they start.
     void StartMakers() { m_makers.Start(); }
 
 private:
-    // Fewer new glyphs than this are made one by one, as they are drawn.
+    // Fewer new glyphs than this, the first that a frame asks for, are made at once, as they are drawn.
     static constexpr size_t kFewGlyphs = 2;
-    // About what a frame can make of them without being held up, also when the other threads are kept busy and the
+    // About what a frame can take of them without being held up, also when the other threads are kept busy and the
     // game's thread makes most of them itself (an ideograph takes 0.1 to 0.3 ms): a change of language or a panel full
     // of words in a script not seen yet needs many more, which then come over a few frames.
     static constexpr size_t kGlyphsPerFrame = 16;
+
+    struct Begun {
+        std::vector<Key> keys;
+        std::shared_ptr<GlyphMakers::Batch> batch;
+        int64_t due; // the frame that takes it
+    };
+
+    // Packs the glyphs of the batches due by this frame, in the order they were begun, where a batch that is not due
+    // yet holds back those after it.
+    void TakeBegun(int64_t frame) {
+        size_t taken = 0;
+        for (; taken < m_batches.size() && m_batches[taken].due <= frame; ++taken) {
+            const Begun& begun = m_batches[taken];
+            const std::vector<MadeGlyph> made = GlyphMakers::Finish(*begun.batch);
+            for (size_t i = 0; i < begun.keys.size(); ++i) {
+                m_begun.erase(begun.keys[i]);
+                Keep(begun.keys[i], made[i]);
+            }
+        }
+        m_batches.erase(m_batches.begin(), m_batches.begin() + static_cast<std::ptrdiff_t>(taken));
+    }
 
     const GlyphImage& Keep(const Key& key, const MadeGlyph& made) {
         GlyphImage image;
@@ -236,6 +286,9 @@ private:
     }
 
     GlyphMakers m_makers;
+    std::vector<Begun> m_batches;
+    std::set<Key> m_begun;                       // the keys of m_batches
+    std::set<FontId> m_fontsGiven{FontId::Main}; // to the helpers, in a batch before or as they start
     std::future<std::shared_ptr<Texture>> m_next;
     std::map<Key, GlyphImage> m_images;
     int64_t m_frame = -1;

@@ -167,16 +167,20 @@ TEST_F(CanvasLayout, ATermFollowsTheLanguageUntilATextReplacesIt) {
     Locale::Select("en");
 }
 
+// Once its new letters are made, in the next frame.
 TEST_F(CanvasLayout, VertexListenersAreServedWithoutDrawing) {
     Build(R"(<Text name="Story"/>)");
     size_t vertices = 0;
     Get<Text>("Story")->VerticesBuilt.Subscribe(this, [&](std::span<ShapeVertex> built) { vertices = built.size(); });
     Get<Text>("Story")->SetText("a <color=red>bc</color>");
     Run(1);
+    EXPECT_EQ(vertices, 0u);
+    Run(1);
     EXPECT_EQ(vertices, 12u);
 }
 
-// Letters never made before come a share a frame, and a text shows what it showed until all of its own are made.
+// Letters never made before come a share a frame, in a frame after, and a text shows what it showed until all of its
+// own are made.
 TEST_F(CanvasLayout, NewLettersComeAShareAFrame) {
     Build(R"(<Text name="Long"/><Text name="Short"/>)");
     const auto ideographs = [](char32_t first, int count) {
@@ -191,17 +195,20 @@ TEST_F(CanvasLayout, NewLettersComeAShareAFrame) {
     Get<Text>("Short")->VerticesBuilt.Subscribe(this,
                                                 [&](std::span<ShapeVertex> built) { shortVertices = built.size(); });
     Get<Text>("Short")->SetText("ab");
-    Run(1);
+    Run(2);
     ASSERT_EQ(shortVertices, 8u);
-    // More new letters than a frame makes: the long text waits a frame, and the short one keeps its old words. A
-    // text that waits asks again when it is next drawn, or here, laid out.
+    // More new letters than a frame makes: each text shows its old words, or none, until all of its new ones are
+    // made, which takes more than the frame after. A text that waits asks again when it is next drawn, or here, laid
+    // out.
     Get<Text>("Long")->SetText(ideographs(U'\u5000', 20));
     Get<Text>("Short")->SetText(ideographs(U'\u5100', 10));
-    Run(1);
-    EXPECT_EQ(longVertices, 0u);
-    EXPECT_EQ(shortVertices, 8u);
-    Layout::MarkDirty();
-    Run(1);
+    int frames = 0;
+    for (; (longVertices != 80u || shortVertices != 40u) && frames < 10; ++frames) {
+        Run(1);
+        EXPECT_TRUE(longVertices == 0u || longVertices == 80u) << frames;
+        EXPECT_TRUE(shortVertices == 8u || shortVertices == 40u) << frames;
+    }
+    EXPECT_GT(frames, 2);
     EXPECT_EQ(longVertices, 80u);
     EXPECT_EQ(shortVertices, 40u);
 }

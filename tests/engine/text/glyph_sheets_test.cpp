@@ -38,8 +38,9 @@ std::vector<uint8_t> Fingerprint(std::span<const Key> keys) {
     return print;
 }
 
-// Glyphs made together, on the threads that make them, are the same and packed in the same places as glyphs made one
-// at a time on the game's thread. A child process makes them one at a time, so that both start from empty sheets.
+// Glyphs made together, on the threads that make them while the frames go on, are the same and packed in the same
+// places as glyphs made one at a time on the game's thread, in the order first asked for. A child process makes them
+// one at a time, so that both start from empty sheets.
 TEST(GlyphSheets, GlyphsMadeTogetherMatchThoseMadeOneByOne) {
     const std::vector<Key> keys = GlyphsOf("Garden 日本語の庭 ยินดี العربية ★ Größe", "ja");
     ASSERT_GT(keys.size(), 20u);
@@ -64,13 +65,25 @@ TEST(GlyphSheets, GlyphsMadeTogetherMatchThoseMadeOneByOne) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
-    // A frame makes only a share of them: the rest come in the frames after.
+    // Asked for by three texts in each frame: a few of them, then one more alone, which is made after those, and
+    // then all. A frame makes only a share of them: the rest come in the frames after.
+    size_t lone = 8;
+    while (std::ranges::find(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(lone), keys[lone]) !=
+           keys.begin() + static_cast<std::ptrdiff_t>(lone))
+        ++lone;
+    const std::span<const Key> few(keys.data(), lone);
+    const std::span<const Key> lonely(&keys[lone], 1);
     GlyphSheets::ReadyAhead();
     int frames = 1;
-    for (; !GlyphSheets::Prepare(keys) && frames < 10; ++frames)
+    const auto prepared = [&] {
+        const bool first = GlyphSheets::Prepare(few);
+        const bool second = GlyphSheets::Prepare(lonely);
+        return GlyphSheets::Prepare(keys) && first && second;
+    };
+    for (; !prepared() && frames < 10; ++frames)
         World::Tick(1.0 / 60);
     ASSERT_GT(frames, 1);
-    ASSERT_TRUE(GlyphSheets::Prepare(keys));
+    ASSERT_TRUE(prepared());
     const std::vector<uint8_t> together = Fingerprint(keys);
     ASSERT_FALSE(alone.empty());
     EXPECT_TRUE(together == alone);
