@@ -41,6 +41,8 @@ constexpr float kMusicVolume = 0.3f;
 constexpr float kSoundVolume = 1;
 // How much of the main panel's template is built a frame: it has over a thousand components.
 constexpr int kMainPanelComponentsAFrame = 300;
+// And how much of its copy, which costs less a component.
+constexpr int kMainPanelCopiedAFrame = 1000;
 
 void SetAllActive(const std::vector<Ref<SceneObject>>& objects, bool active) {
     for (const Ref<SceneObject>& object : objects) {
@@ -158,10 +160,13 @@ Routine Game::StartPlatform() {
 }
 
 // The main panel is made once, and stays hidden until the first level is up. Its template is built a share a frame,
-// before the frame that makes the panel from it, as all of it in one frame would make a long frame.
+// and then copied a share a frame, before the frame that makes the panel from that copy, as all of it in one frame
+// would make a long frame.
 Routine Game::PrepareMainPanel() {
     if (engine::Templates::Exists(Consts::UIPanel_MainPanel)) {
         while (!engine::BuildTemplateAhead(Consts::UIPanel_MainPanel, kMainPanelComponentsAFrame))
+            co_await WaitFrame();
+        while (!engine::CopyTemplateAhead(Consts::UIPanel_MainPanel, kMainPanelCopiedAFrame))
             co_await WaitFrame();
     }
     co_await WaitFrame();

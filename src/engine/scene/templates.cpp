@@ -378,6 +378,11 @@ bool BuildTemplateSoon(std::string_view address, int components) {
     return isSmall && BuildSome(state, entry, std::numeric_limits<int>::max());
 }
 
+bool CopyTemplateAhead(std::string_view address, int components) {
+    const Ref<SceneObject> source = Templates::Load(address);
+    return !source || TreeBuilder::CopyAhead(*source, components);
+}
+
 bool Templates::IsBuilt(std::string_view address) {
     const TemplateCatalog::Entry* entry = FindReading(address);
     return entry && entry->loaded && !TheState().building.contains(entry);

@@ -11,5 +11,9 @@ bool BuildTemplateAhead(std::string_view address, int components);
 // The same for a template that is wanted now, such as a panel's at its first showing: the first call works out its
 // blueprint, and builds all of a small one as a load would, and each call after builds a share of a larger one.
 bool BuildTemplateSoon(std::string_view address, int components);
+// Copies the built template at `address` a share at a time, ahead of its next `Instantiate`, which takes this copy and
+// does only what is left: linking it in, and its components' loading and waking. About this many components' work a
+// call; true once the copy is whole.
+bool CopyTemplateAhead(std::string_view address, int components);
 
 } // namespace engine

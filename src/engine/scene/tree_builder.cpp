@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include <limits>
+#include <map>
 
 namespace engine {
 
@@ -58,16 +59,81 @@ bool TreeBuilder::Build(int components, const Announce& announce) {
     }
 }
 
+namespace {
+
+// The copies made ahead, by their source, which may go meanwhile.
+struct CopyAheadOf {
+    Ref<SceneObject> source;
+    std::unique_ptr<TreeBuilder> copy;
+};
+
+std::map<const SceneObject*, CopyAheadOf>& CopiesAhead() {
+    static auto& copies = *new std::map<const SceneObject*, CopyAheadOf>;
+    return copies;
+}
+
+} // namespace
+
+bool TreeBuilder::CopyAhead(SceneObject& source, int components) {
+    auto [found, isNew] = CopiesAhead().try_emplace(&source);
+    if (isNew || !found->second.source) {
+        found->second.source = &source;
+        found->second.copy.reset(new TreeBuilder);
+        found->second.copy->m_toCopy.emplace_back(&source, nullptr);
+    }
+    return found->second.copy->CopySome(components);
+}
+
 Ref<SceneObject> TreeBuilder::Copy(SceneObject& source, const Ref<SceneObject>& parent,
                                    std::optional<Vector3> position) {
-    TreeBuilder builder;
-    SceneObject* root = builder.CopyShape(source);
-    for (size_t i = 0; i < builder.m_components.size(); ++i) {
-        FieldsOf(*builder.m_components[i]).CopyFrom(FieldsOf(*builder.m_sources[i]), builder.m_copies);
-        builder.m_components[i]->OnCopiedFrom(*builder.m_sources[i]);
+    std::unique_ptr<TreeBuilder> builder;
+    if (const auto ahead = CopiesAhead().find(&source); ahead != CopiesAhead().end()) {
+        if (ahead->second.source)
+            builder = std::move(ahead->second.copy);
+        CopiesAhead().erase(ahead);
     }
+    if (!builder) {
+        builder.reset(new TreeBuilder);
+        builder->m_toCopy.emplace_back(&source, nullptr);
+    }
+    builder->CopySome(std::numeric_limits<int>::max());
+    return builder->Place(parent, position);
+}
+
+// Object by object, in the order of a walk down the tree, each linked to its parent's copy as it is made; then each
+// component's fields, in the same order.
+bool TreeBuilder::CopySome(int components) {
+    int done = 0;
+    while (!m_toCopy.empty() && done < components) {
+        const auto [source, parent] = m_toCopy.back();
+        m_toCopy.pop_back();
+        const size_t before = m_components.size();
+        SceneObject* copy = CopyOwn(*source);
+        done += static_cast<int>(m_components.size() - before) + 1;
+        if (parent)
+            copy->Link(parent);
+        else
+            m_root = copy;
+        for (auto child = source->m_children.rbegin(); child != source->m_children.rend(); ++child)
+            m_toCopy.emplace_back(*child, copy);
+    }
+    if (!m_toCopy.empty())
+        return false;
+    // A component's fields take about three times what making it took.
+    constexpr int kFieldsCost = 3;
+    for (; m_copiedComponents < m_components.size() && done < components; ++m_copiedComponents, done += kFieldsCost) {
+        FieldsOf(*m_components[m_copiedComponents]).CopyFrom(FieldsOf(*m_sources[m_copiedComponents]), m_copies);
+        m_components[m_copiedComponents]->OnCopiedFrom(*m_sources[m_copiedComponents]);
+    }
+    return m_copiedComponents == m_components.size();
+}
+
+// Links a whole copy in, which then hears that it is loaded and wakes.
+Ref<SceneObject> TreeBuilder::Place(const Ref<SceneObject>& parent, std::optional<Vector3> position) {
+    SceneObject* root = m_root;
+    m_whole = true;
     root->Link(parent.Get());
-    builder.FinishLoading();
+    FinishLoading();
     if (position)
         root->SetPosition(*position);
     if (root->m_parent)
@@ -120,7 +186,8 @@ void TreeBuilder::ReadProperties(const FieldValue& properties, SceneObject& obje
     fields.Read(properties, object);
 }
 
-SceneObject* TreeBuilder::CopyShape(SceneObject& source) {
+// Without its children.
+SceneObject* TreeBuilder::CopyOwn(SceneObject& source) {
     SceneObject* copy = SceneObject::CreateLoose(source.m_name);
     copy->m_tag = source.m_tag;
     copy->m_layer = source.m_layer;
@@ -137,8 +204,6 @@ SceneObject* TreeBuilder::CopyShape(SceneObject& source) {
         m_components.push_back(component);
         m_sources.push_back(original);
     }
-    for (SceneObject* child : source.m_children)
-        CopyShape(*child)->Link(copy);
     return copy;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/fields.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace engine {
@@ -40,6 +41,12 @@ public:
     // and throws.
     bool Build(int components, const Announce& announce);
 
+    // Copies `source` a share at a time, ahead of the next `Copy` of it, which then takes this copy: its objects and
+    // components, about this many components' work a call, then their fields. What the components do once loaded
+    // and once woken waits for that `Copy`, as does linking the copy anywhere, so that until then nothing sees it.
+    // True once the copy is whole.
+    static bool CopyAhead(SceneObject& source, int components);
+
 private:
     TreeBuilder() = default;
     explicit TreeBuilder(const Blueprint* blueprint) : m_blueprint(blueprint) {}
@@ -47,7 +54,9 @@ private:
     int Raise(const Blueprint& blueprint, SceneObject& object);
     int RaiseOwn(const Blueprint& blueprint, SceneObject& object);
     static void ReadProperties(const FieldValue& properties, SceneObject& object);
-    SceneObject* CopyShape(SceneObject& source);
+    bool CopySome(int components);
+    SceneObject* CopyOwn(SceneObject& source);
+    Ref<SceneObject> Place(const Ref<SceneObject>& parent, std::optional<Vector3> position);
     static Fields FieldsOf(Component& component);
     void FinishLoading() const;
 
@@ -65,6 +74,10 @@ private:
     size_t m_loadedComponents = 0;
     bool m_announced = false;
     bool m_whole = false;
+
+    // Of a copy made a share at a time: the objects still to copy, each with its parent's copy, the next last.
+    std::vector<std::pair<SceneObject*, SceneObject*>> m_toCopy;
+    size_t m_copiedComponents = 0; // whose fields are copied
 };
 
 } // namespace engine

@@ -293,6 +293,42 @@ TEST(Scene, TemplatesBuiltAheadAreThoseBuiltAtOnce) {
     }
 }
 
+// A template copied a share at a time is copied as at once, its references into the copy, and none of its components
+// hears of being loaded or woken before the next copy of it takes this one; the copy after that is made afresh.
+TEST(Scene, ACopyMadeAheadIsTheCopyMadeAtOnceAndWakesWhenTaken) {
+    Templates::AddText("scene_test/_pole", R"(<Template>
+        <SceneTestProbe label="pole" other="Lamp"/>
+        <Object name="Lamp"><SceneTestProbe label="lamp" other=".."/></Object>
+    </Template>)");
+    Templates::AddText("scene_test/lane", R"(<Template>
+        <SceneTestProbe label="lane" other="C/Lamp"/>
+        <Repeat for="name" in="A; B; C; D">
+            <Object name="${name}" base="_pole"><Object name="Sign"><SceneTestPoker/></Object></Object>
+        </Repeat>
+    </Template>)");
+    const Ref<SceneObject> atOnce = Instantiate("scene_test/lane");
+    const std::string whole = TreeOf(atOnce);
+    ASSERT_THAT(whole, HasSubstr("(C[pole 0 lane/C/Lamp 1] (Lamp[lamp 0 lane/C 1]) (Sign))"));
+    Destroy(atOnce);
+    Tick();
+
+    g_calls.clear();
+    int shares = 1;
+    for (; !engine::CopyTemplateAhead("scene_test/lane", 3); ++shares)
+        Tick();
+    EXPECT_GT(shares, 5);
+    EXPECT_THAT(g_calls, testing::IsEmpty());
+    const Ref<SceneObject> taken = Instantiate("scene_test/lane");
+    EXPECT_EQ(TreeOf(taken), whole);
+    EXPECT_EQ(taken->GetComponent<Probe>()->other->Object()->Root(), taken);
+    EXPECT_THAT(g_calls, testing::Contains("enabled"));
+    const Ref<SceneObject> afresh = Instantiate("scene_test/lane");
+    EXPECT_NE(afresh, taken);
+    EXPECT_EQ(TreeOf(afresh), whole);
+    Destroy(taken);
+    Destroy(afresh);
+}
+
 // A base that a template names many times over with the same parameters, at any depth, gives each place a copy of
 // its own: what one place changes or removes shows in no other.
 TEST(Scene, ABaseNamedOftenWithTheSameParametersGivesEachPlaceItsOwn) {
