@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <unordered_set>
 
 namespace engine {
 
@@ -66,19 +67,56 @@ Ref<SceneObject> SceneObject::Root() const {
 
 void SceneObject::SetParent(const Ref<SceneObject>& parent, bool keepWorldPlacement) {
     SceneObject* newParent = parent && !parent->m_tearingDown ? parent.Get() : nullptr;
-    if (m_tearingDown || newParent == m_parent)
+    if (!MayMoveUnder(newParent))
         return;
-    if (newParent && newParent->IsChildOf(this))
-        throw std::logic_error(Path() + " cannot be put under itself");
-
     const Vector3 position = Position();
     const Quaternion rotation = Rotation();
     const Vector3 scale = WorldScale();
     SceneObject* oldParent = m_parent;
     Unlink();
+    MoveUnder(oldParent, newParent, keepWorldPlacement ? &position : nullptr, rotation, scale);
+}
+
+void SceneObject::SetParentOfAll(std::span<const Ref<SceneObject>> objects, const Ref<SceneObject>& parent) {
+    SceneObject* newParent = parent && !parent->m_tearingDown ? parent.Get() : nullptr;
+    struct Move {
+        SceneObject* object;
+        SceneObject* oldParent;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    std::vector<Move> moves;
+    std::unordered_set<const SceneObject*> leaving;
+    std::vector<std::vector<SceneObject*>*> lists;
+    for (const Ref<SceneObject>& object : objects) {
+        if (!object || !object->MayMoveUnder(newParent) || !leaving.insert(object.Get()).second)
+            continue;
+        moves.push_back({object.Get(), object->m_parent, object->Position(), object->Rotation(), object->WorldScale()});
+        if (std::vector<SceneObject*>* list = &object->Siblings(); std::ranges::find(lists, list) == lists.end())
+            lists.push_back(list);
+    }
+    for (std::vector<SceneObject*>* list : lists)
+        std::erase_if(*list, [&](const SceneObject* sibling) { return leaving.contains(sibling); });
+    for (const Move& move : moves) {
+        move.object->Unlinked();
+        move.object->MoveUnder(move.oldParent, newParent, &move.position, move.rotation, move.scale);
+    }
+}
+
+bool SceneObject::MayMoveUnder(SceneObject* parent) {
+    if (m_tearingDown || parent == m_parent)
+        return false;
+    if (parent && parent->IsChildOf(this))
+        throw std::logic_error(Path() + " cannot be put under itself");
+    return true;
+}
+
+void SceneObject::MoveUnder(SceneObject* oldParent, SceneObject* newParent, const Vector3* position,
+                            const Quaternion& rotation, const Vector3& scale) {
     Link(newParent);
-    if (keepWorldPlacement) {
-        SetPosition(position);
+    if (position) {
+        SetPosition(*position);
         SetRotation(rotation);
         const Vector3 parentScale = newParent ? newParent->WorldScale() : Vector3(1);
         for (int axis = 0; axis < 3; ++axis) {
@@ -250,6 +288,10 @@ void SceneObject::Unlink() {
             break;
         }
     }
+    Unlinked();
+}
+
+void SceneObject::Unlinked() {
     m_parent = nullptr;
     m_isSceneRoot = false;
     ++s_structureVersion;

@@ -55,6 +55,10 @@ public:
     Ref<SceneObject> Parent() const { return m_parent; }
     Ref<SceneObject> Root() const;
     void SetParent(const Ref<SceneObject>& parent, bool keepWorldPlacement = true);
+    // Puts these objects under `parent` as SetParent would one after another, each keeping its world placement, but
+    // takes them out of their old parents' children in one pass over each list: many objects leaving thousands of
+    // siblings would otherwise walk and shift the rest of the list once for each.
+    static void SetParentOfAll(std::span<const Ref<SceneObject>> objects, const Ref<SceneObject>& parent);
     // True for the object itself too.
     bool IsChildOf(const Ref<SceneObject>& ancestor) const;
     int ChildCount() const { return static_cast<int>(m_children.size()); }
@@ -240,6 +244,13 @@ private:
     std::vector<SceneObject*>& Siblings() const;
     void Link(SceneObject* parent);
     void Unlink();
+    // What is left of Unlink once it is out of its siblings.
+    void Unlinked();
+    // Whether SetParent would move it there; throws where that is under itself.
+    bool MayMoveUnder(SceneObject* parent);
+    // The rest of SetParent once it is unlinked, with its world placement from before.
+    void MoveUnder(SceneObject* oldParent, SceneObject* newParent, const Vector3* position, const Quaternion& rotation,
+                   const Vector3& scale);
     void Attach(Component* component);
     void Introduce(Component& component);
     void NotifyChildrenChanged();

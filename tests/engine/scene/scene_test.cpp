@@ -190,6 +190,51 @@ TEST(Scene, ReparentingKeepsWorldOrLocalPlacement) {
     EXPECT_LT(engine::Distance(child->Position(), Vector3(1, -4.5f, 3)), 1e-4);
 }
 
+// Many moved at once, from both ends and the middle of a long list of siblings, end as they would one at a time: in
+// that order under their new parent, where they stood in the world, and gone from their old siblings, whose order
+// stays.
+TEST(Scene, ManyReparentedAtOnceAreReparentedAsOneAtATime) {
+    const auto build = [](std::vector<Ref<SceneObject>>& moved) {
+        const auto board = SceneObject::Create("Board");
+        board->SetPosition({5, 1, 0});
+        const auto area = SceneObject::Create("Area", board);
+        area->SetPosition({-3, 2, 1});
+        area->SetLocalScale({2, 2, 1});
+        for (int i = 0; i < 40; ++i) {
+            const auto tile = SceneObject::Create(fmt::format("Tile{}", i), board);
+            tile->SetLocalPosition({float(i), float(-i), 0});
+            if (i < 3 || i % 7 == 3 || i > 37)
+                moved.push_back(tile);
+        }
+        return board;
+    };
+    const auto describe = [](const Ref<SceneObject>& board) {
+        std::string text;
+        for (const Ref<SceneObject>& object : board->Children()) {
+            text += object->Name() + ":";
+            for (const Ref<SceneObject>& child : object->Children())
+                text += fmt::format(" {}@{},{},{}", child->Name(), std::lround(child->Position().x * 100),
+                                    std::lround(child->Position().y * 100), std::lround(child->WorldScale().x));
+            text += ";";
+        }
+        return text;
+    };
+    std::vector<Ref<SceneObject>> oneByOne;
+    const auto first = build(oneByOne);
+    for (const Ref<SceneObject>& tile : oneByOne)
+        tile->SetParent(first->Find("Area"));
+    std::vector<Ref<SceneObject>> together;
+    const auto second = build(together);
+    together.push_back(together.front()); // named twice, moved once
+    SceneObject::SetParentOfAll(together, second->Find("Area"));
+
+    EXPECT_EQ(describe(second), describe(first));
+    EXPECT_THAT(describe(second), HasSubstr("Area: Tile0@500,100,1 Tile1@600,0,1 Tile2@700,-100,1 Tile3@800,-200,1"));
+    EXPECT_EQ(second->Find("Area")->ChildCount(), static_cast<int>(oneByOne.size()));
+    Destroy(first);
+    Destroy(second);
+}
+
 TEST(Scene, TemplatesIncludeOverrideAndRemapReferences) {
     Templates::AddText("scene_test/_lamp", R"(<Template default.mood="Calm">
         <SceneTestProbe mood="${mood}" label="lamp" other="Flame">

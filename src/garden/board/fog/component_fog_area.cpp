@@ -164,8 +164,11 @@ void Component_FogArea::LockInFinalPosition() {
                                          Fog.front()->Root()->Parent());
         m_areaRoot->SetPosition({mean, m_drawnObject->Z()});
     }
+    std::vector<Ref<SceneObject>> tiles;
+    tiles.reserve(Fog.size());
     for (const Ref<DrawnObject>& tile : Fog)
-        tile->Root()->SetParent(m_areaRoot);
+        tiles.push_back(tile->Root());
+    SceneObject::SetParentOfAll(tiles, m_areaRoot);
 }
 
 void Component_FogArea::FindNeighborFogAreas() {
