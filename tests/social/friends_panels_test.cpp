@@ -2,11 +2,14 @@
 
 #include "cloud/operator.h"
 #include "cloud/service.h"
+#include "engine/locale/locale.h"
 #include "engine/render/texture.h"
 #include "platform/config/platform_settings.h"
+#include "platform/firebase/firebase_system.h"
 #include "platform/storage/files.h"
 #include "services/module/qz_services.h"
 #include "services/module/service_locator.h"
+#include "settings/text/language_manager.h"
 #include "social/friends/friends_system.h"
 #include "social/friends/qz_nakama_friend_service.h"
 #include "social/panels/friends_chat_view.h"
@@ -104,6 +107,23 @@ TEST_F(FriendsPanels, AChatCellShowsAnotherPlayersNameAndTextAsWrittenAndOnlyThe
     EXPECT_EQ(text("Content")->GetText(), "<color=#f00>hi</color>");
     EXPECT_EQ(cell->Object()->FindDescendant("Portrait")->GetComponent<engine::Image>()->picture,
               engine::Picture::Get("Profile_picture_1"));
+}
+
+TEST_F(FriendsPanels, AGreyedClaimButtonTakesTheNewLanguagesWordInTheFrameOfTheChange) {
+    TestHost::SignIn();
+    const auto cell = Made<UI_FriendsChat_Helps>("UI_FriendsChat_Helps_Cell");
+    // The player's own request, which nobody has helped yet: its claim button is greyed.
+    cell->SetData(MakeShared<Qelm::Chat::ChatMsg_Helps>(FirebaseSystem::Instance().FirebaseID(), "Me", std::nullopt, 5,
+                                                        std::nullopt));
+    RunFor(0.1);
+    const auto label =
+        cell->Object()->FindDescendant("ClaimDone")->FindDescendant("Label")->GetComponent<engine::Text>();
+    ASSERT_TRUE(label->Object()->IsActiveInHierarchy());
+    EXPECT_EQ(label->GetText(), engine::Locale::Text("Script/RV_ClaimButton", "en"));
+    LanguageManager::PlayerSelectedNewLanguage("ar");
+    Tick();
+    EXPECT_EQ(label->GetText(), engine::Locale::Text("Script/RV_ClaimButton", "ar"));
+    LanguageManager::PlayerSelectedNewLanguage("en");
 }
 
 TEST_F(FriendsPanels, ALineIsTranslatedOnceAndTheButtonSwitchesBetweenItsTwoTexts) {

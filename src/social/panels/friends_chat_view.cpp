@@ -327,9 +327,8 @@ void UI_FriendsChat_Helps::SetData(const MessagePtr& data) {
     Show(btn_help, canHelp);
     Show(btn_help_grey, !mine && !canHelp);
     hud::WriteTerm(t_btn_claim, "Script/RV_ClaimButton");
-    Write(t_btn_claim_grey,
-          ScriptLocalization::Get(Count(chatData->claimed_helps) == chatData->need_helps ? "TaskResult/Received"
-                                                                                         : "Script/RV_ClaimButton"));
+    hud::WriteTerm(t_btn_claim_grey, Count(chatData->claimed_helps) == chatData->need_helps ? "TaskResult/Received"
+                                                                                            : "Script/RV_ClaimButton");
     hud::WriteTerm(t_btn_help, "Dialogs/Friend_Chat_Help");
     hud::WriteTerm(t_btn_help_grey, "Dialogs/Friend_Chat_Help");
 }
