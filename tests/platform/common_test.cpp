@@ -64,6 +64,40 @@ TEST_F(FrameworkTest, ASingletonComesBackAfterDisposeButNotAfterDestruction) {
     EXPECT_FALSE(Only::GetInstance());
 }
 
+struct Keeper : Qelm::Singleton<Keeper> {};
+
+// A scene too large to tear down in a frame sleeps for a few more while it goes. Its singleton counts as gone from
+// the frame of the change: the next scene's is found in its place, or none, or a new one made, while one that lives
+// across scenes stays.
+TEST_F(FrameworkTest, ASingletonOfASceneThatIsLeftIsGoneWhileTheSceneIsTornDown) {
+    engine::Templates::AddText("common_test/garden", "<Template><Object name='Garden'/></Template>");
+    engine::Templates::AddText("common_test/porch", "<Template><Object name='Porch'/></Template>");
+    engine::World::LoadScene("common_test/garden");
+    Tick();
+    const Ref<SceneObject> garden = engine::World::Find("Garden");
+    ASSERT_TRUE(garden);
+    for (size_t i = 0; i < engine::World::kTornDownPerFrame; ++i)
+        SceneObject::Create("Bed", garden);
+    const Ref<Keeper> old = garden->AddComponent<Keeper>();
+    const Ref<Only> lasting = Only::GetInstance();
+    ASSERT_EQ(Keeper::Instance(), old);
+
+    engine::World::LoadScene("common_test/porch");
+    Tick();
+    ASSERT_TRUE(old) << "asleep, and still standing";
+    EXPECT_FALSE(Keeper::Exists());
+    const Ref<Keeper> porch = engine::World::Find("Porch")->AddComponent<Keeper>();
+    EXPECT_EQ(Keeper::Instance(), porch);
+    EXPECT_EQ(Only::Instance(), lasting);
+    porch->Dispose();
+    const Ref<Keeper> made = Keeper::GetInstance();
+    EXPECT_TRUE(made && made != old);
+
+    ASSERT_TRUE(RunUntil([&] { return !old; }, 1));
+    EXPECT_EQ(Keeper::Instance(), made);
+    EXPECT_EQ(Only::GetInstance(), lasting);
+}
+
 TEST_F(FrameworkTest, AnUpdateListenerIsCalledOnceAFrame) {
     Ear ear;
     SceneAttachment::AddUpdateListener({&ear, &Ear::OnNothing});

@@ -23,6 +23,9 @@ public:
     bool IsEnabled() const { return m_enabled; }
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const { return m_live; }
+    // From the start of its teardown or of its object's on. A scene that is left goes to sleep at once and may stand
+    // for a few frames more while it goes, its handles still true: what it held counts as gone from the start.
+    bool IsLeaving() const { return m_tearingDown || m_object->m_tearingDown; }
 
     template <class T>
     Ref<T> GetComponent() const {

@@ -33,8 +33,9 @@ public:
     // after its components are created, before they start. Its name is the last part of its address.
     //
     // The scenes that it replaces go to sleep at once, in that frame, and the new one comes in their place; they are
-    // then torn down a share a frame, as they would have been at once: a garden over that frame and the next. A later
-    // change of scene waits until they are gone, and comes in the frame that ends their teardown.
+    // then torn down a share a frame, as they would have been at once: a garden over that frame and the next. What
+    // they hold counts as gone from the start (`Component::IsLeaving`). A later change of scene waits until they are
+    // gone, and comes in the frame that ends their teardown.
     static Task<> LoadScene(std::string address, SceneMode mode = SceneMode::Replace);
     // At once.
     static void UnloadScene(const std::string& name);

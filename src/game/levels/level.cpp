@@ -3,7 +3,6 @@
 #include "game/levels/level.h"
 
 #include "engine/async/frame_budget.h"
-#include "engine/scene/teardown.h"
 #include "engine/scene/update_loop.h"
 #include "game/consts.h"
 #include "game/game.h"
@@ -107,12 +106,9 @@ Task<Shared<Level>> Level::Load(std::string levelName) {
     co_return level;
 }
 
-// A scene that was left is torn down over a frame or two: its board, asleep from the start, still stands while its
-// objects hear that they go, and is no longer the level's whole garden.
 bool Level::IsWhole() const {
     const Ref<Board> board = Board::Instance();
-    const bool boardGoing = engine::Teardown::AnyUnderway() && board && !board->IsActiveAndEnabled();
-    return LoadComplete && !m_startsHeld && board && board->m_ownerLevel == this && !boardGoing;
+    return LoadComplete && !m_startsHeld && board && board->m_ownerLevel == this;
 }
 
 void Level::ReadSaveAhead(const std::string& levelName) {

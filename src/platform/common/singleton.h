@@ -20,14 +20,16 @@ public:
     ~Singleton() override { --liveCount; }
 
     // Finds the instance and never makes one. While none has been made, this costs no walk over the scene, since
-    // callers ask often for services that a run may never make.
+    // callers ask often for services that a run may never make. One of a scene that was left is gone, though that
+    // scene may still stand asleep for a few frames while it is torn down: the next scene's is found in its place.
     static Ref<T> Instance() {
-        if (instance)
+        if (instance && !instance->IsLeaving())
             return instance;
+        instance = nullptr;
         if (liveCount == 0)
             return nullptr;
         for (const Ref<T>& candidate : engine::World::FindComponents<T>()) {
-            if (!static_cast<const Singleton&>(*candidate).manualDestroy)
+            if (!static_cast<const Singleton&>(*candidate).manualDestroy && !candidate->IsLeaving())
                 return instance = candidate;
         }
         return nullptr;
