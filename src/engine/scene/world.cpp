@@ -47,6 +47,8 @@ std::string SceneNameOf(const std::string& address) {
 
 } // namespace
 
+const size_t World::kTornDownPerFrame = 8000;
+
 // The scenes that a scene replaces, on their way out. Their farewells see the scene that was active, as they would
 // have with no scene after them yet, and what they make goes with it.
 struct World::Leaving {

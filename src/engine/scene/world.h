@@ -33,15 +33,16 @@ public:
     // after its components are created, before they start. Its name is the last part of its address.
     //
     // The scenes that it replaces go to sleep at once, in that frame, and the new one comes in their place; they are
-    // then torn down a share a frame, as they would have been at once: a garden over that frame and the next. What
-    // they hold counts as gone from the start (`Component::IsLeaving`). A later change of scene waits until they are
-    // gone, and comes in the frame that ends their teardown.
+    // then torn down a share a frame, as they would have been at once: a garden over that frame and a few after it.
+    // What they hold counts as gone from the start (`Component::IsLeaving`). A later change of scene waits until they
+    // are gone, and comes in the frame that ends their teardown.
     static Task<> LoadScene(std::string address, SceneMode mode = SceneMode::Replace);
     // At once.
     static void UnloadScene(const std::string& name);
     // How many objects and components a scene's teardown goes through in a frame, counting each once for going to
-    // sleep, once for hearing that it is destroyed, and once for going.
-    static constexpr size_t kTornDownPerFrame = 32000;
+    // sleep, once for hearing that it is destroyed, and once for going: no more than the frames that build the next
+    // scene behind the cover take.
+    static const size_t kTornDownPerFrame;
     // The scene to which new roots belong.
     static const std::string& ActiveScene();
     static void SetActiveScene(std::string name);
