@@ -60,6 +60,7 @@ void Image::Describe(Fields& fields) {
     fields.Add("fillCenter", fillCenter);
     fields.Add("fillAmount", fillAmount);
     fields.Add("fill", fill);
+    fields.Add("opaque", opaque);
 }
 
 void Image::OnLoaded() {
@@ -120,8 +121,12 @@ void Image::DrawWhole(DrawList& list, const Paint& paint, Mode how) const {
     const Vector2 stretch = where.Size() / shown.PixelSize();
     if (how == Mode::Fit)
         where = Rect::FromCenter(where.Center(), shown.PixelSize() * std::min(stretch.x, stretch.y));
-    if (how != Mode::Cover && fillAmount >= 1)
-        return list.AddPicture(shown, ToWorld(), where, paint);
+    if (how != Mode::Cover && fillAmount >= 1) {
+        list.AddPicture(shown, ToWorld(), where, paint);
+        if (opaque)
+            list.HideWhatIsBehind(ToWorld(), where, paint);
+        return;
+    }
 
     const Vector2 used = how == Mode::Cover ? stretch / std::max(stretch.x, stretch.y) : Vector2(1);
     std::vector<ShapeVertex> vertices;
@@ -133,6 +138,8 @@ void Image::DrawWhole(DrawList& list, const Paint& paint, Mode how) const {
             indices.insert(indices.end(), {0, index - 1, index});
     }
     list.AddTriangles(*shown.texture, ToWorld(), vertices, indices, paint);
+    if (opaque && fillAmount >= 1)
+        list.HideWhatIsBehind(ToWorld(), where, paint);
 }
 
 } // namespace engine

@@ -26,6 +26,9 @@ public:
     // How much of it shows, in 0..1. A sliced picture gets shorter and keeps its rounded ends.
     float fillAmount = 1;
     Fill fill = Fill::Right;
+    // Its picture has no pixel that shows through. Drawn whole over all of the screen at full opacity, it hides what
+    // is behind, which is then not drawn.
+    bool opaque = false;
 
     // Throws when there is no such picture.
     void SetPicture(std::string_view path) { picture = Picture::Get(path); }

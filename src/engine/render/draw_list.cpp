@@ -5,6 +5,7 @@
 
 #include "engine/render/atlas.h"
 #include "engine/render/picture.h"
+#include "engine/render/screen.h"
 
 namespace engine {
 namespace {
@@ -503,6 +504,7 @@ void DrawList::PopMask() {
 void DrawList::Clear() {
     m_keptModel.holds = false;
     m_views.clear();
+    m_firstShownView = 0;
     m_plainFrom = 0;
     m_vertexCount = 0;
     m_indexCount = 0;
@@ -518,6 +520,27 @@ DrawList::View& DrawList::BeginView(const Affine& worldToScreen, Rect visibleWor
     View& view = m_views.emplace_back();
     view.worldToScreen = worldToScreen;
     return view;
+}
+
+void DrawList::HideWhatIsBehind(const Affine& toWorld, Rect where, const Paint& paint) {
+    const Material& material = PaintMaterial(paint);
+    const bool opaque = paint.color.a * material.color.a * m_alphas.back() >= 1 && !material.additive &&
+                        material.stencil == Stencil{} && material.circle.z == 0 && paint.edge == 0;
+    const bool plain = !m_state.clipped && m_state.stencil == Stencil{} && m_state.maskDepth == 0 &&
+                       m_state.maskStep == MaskStep::None;
+    const Affine toScreen = m_toScreen * toWorld;
+    if (!opaque || !plain || m_views.empty() || toScreen.xy != 0 || toScreen.yx != 0) {
+        return;
+    }
+    // Every pixel whose middle it covers is its own, as the rasteriser fills them; a window that the interface is
+    // scaled to leaves its edges a rounding away from the screen's.
+    constexpr float kSlack = 0.25f;
+    const Rect shown = toScreen.Around(where);
+    const Vector2 screen = Screen::Size();
+    if (shown.x <= kSlack && shown.y <= kSlack && shown.XMax() >= screen.x - kSlack &&
+        shown.YMax() >= screen.y - kSlack) {
+        m_firstShownView = m_views.size() - 1;
+    }
 }
 
 int DrawList::CommandCount() const {

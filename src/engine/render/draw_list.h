@@ -145,8 +145,14 @@ public:
 
     void Clear();
     View& BeginView(const Affine& worldToScreen, Rect visibleWorld);
+    // Says that the shape just added, drawn whole over `where` under `toWorld`, has no pixel that shows through, as
+    // its owner knows. Where it lies over the whole screen at full opacity, unclipped, unmasked and blended plainly,
+    // nothing of the views before this one shows: they need not be drawn.
+    void HideWhatIsBehind(const Affine& toWorld, Rect where, const Paint& paint);
 
     const std::vector<View>& Views() const { return m_views; }
+    // Those before it are hidden wholly by one of the views after them.
+    std::size_t FirstShownView() const { return m_firstShownView; }
     std::span<const Vertex> Vertices() const { return {m_vertices.data(), m_vertexCount}; }
     std::span<const std::uint32_t> Indices() const { return {m_indices.data(), m_indexCount}; }
     int CommandCount() const;
@@ -173,6 +179,7 @@ private:
     void CutPlainTail();
 
     std::vector<View> m_views;
+    std::size_t m_firstShownView = 0;
     // The buffers only grow, so that a frame does not pay for initialising them.
     std::vector<Vertex> m_vertices;
     std::size_t m_vertexCount = 0;

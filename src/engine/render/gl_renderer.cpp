@@ -444,11 +444,18 @@ void GlRenderer::Play(const DrawList& list) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glClearColor(0, 0, 0, 1);
     GLbitfield clear = GL_COLOR_BUFFER_BIT;
-    for (const DrawList::View& view : list.Views()) {
+    m_drawCalls = 0;
+    for (std::size_t i = 0; i < list.Views().size(); ++i) {
+        const DrawList::View& view = list.Views()[i];
         if (view.background) {
             glClearColor(view.background->r, view.background->g, view.background->b, 1);
             clear = GL_COLOR_BUFFER_BIT;
         }
+        // What a later view hides wholly is left undrawn, such as the garden under the cover of a change of scene.
+        if (i < list.FirstShownView()) {
+            continue;
+        }
+        m_drawCalls += static_cast<int>(view.commands.size());
         if (std::ranges::any_of(view.commands, [](const DrawList::Command& command) {
                 return command.state.stencil != Stencil{} || command.state.maskStep != DrawList::MaskStep::None;
             })) {
@@ -464,7 +471,6 @@ void GlRenderer::Play(const DrawList& list) {
         }
     }
     glClear(clear);
-    m_drawCalls = list.CommandCount();
 }
 
 unsigned GlRenderer::SheetTexture(int sheet) const {

@@ -1,6 +1,8 @@
+#include "engine/canvas/ui.h"
 #include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame.h"
+#include "engine/render/gl_renderer.h"
 #include "engine/render/picture.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
@@ -935,6 +937,46 @@ TEST_F(PixelTest, SeeThroughColoursBlendWithWhatIsBehind) {
     // 0xa0 of black leaves 0x5f of 0xff; half a red over that darkened green gives 0x80 and 0x2f.
     EXPECT_EQ(At(2.5f, 0), "060");
     EXPECT_EQ(At(-2.5f, 0), "830");
+}
+
+// A picture that shows nothing through, over the whole screen at full strength, leaves the views behind it undrawn,
+// and the screen shows what it would with them drawn. One that lets anything through leaves them drawn.
+TEST_F(PixelTest, ViewsHiddenWhollyByAnOpaquePictureAreNotDrawn) {
+    camera->background = Color{0, 0, 1};
+    Show(R"(<Object><Sprite picture="white" size="10,10" color="#f00"/></Object>)");
+    const Ref<SceneObject> cover = Show(R"(<Canvas/>
+        <CanvasGroup name="Group" anchor="stretch"><Image name="Sky" anchor="stretch" color="#0f0"/></CanvasGroup>)");
+    const Ref<Image> sky = cover->FindDescendant("Sky")->GetComponent<Image>();
+    const Ref<CanvasGroup> group = cover->FindDescendant("Group")->GetComponent<CanvasGroup>();
+    const Bitmap drawnBehind = window.Capture();
+    sky->opaque = true;
+    EXPECT_EQ(window.Capture().rgba, drawnBehind.rgba);
+    EXPECT_EQ(window.Renderer().LastList().FirstShownView(), 1u);
+    // A tenth of a pixel short of the edge, as a scaled interface can leave it, it still covers every pixel's middle.
+    sky->GetRectTransform()->SetAnchors({0.001f, 0}, {1, 0.999f});
+    EXPECT_EQ(window.Capture().rgba, drawnBehind.rgba);
+    EXPECT_EQ(window.Renderer().LastList().FirstShownView(), 1u);
+    sky->GetRectTransform()->SetAnchors({0, 0}, {1, 1});
+
+    const std::function<void()> seeThrough[] = {
+        [&] { group->alpha = 0.99f; },
+        [&] { sky->SetColor({0, 1, 0, 0.99f}); },
+        [&] { sky->GetRectTransform()->SetAnchors({0.01f, 0}, {1, 1}); },
+        [&] { sky->fillAmount = 0.99f; },
+        [&] { sky->SetMaterial(Material::Get("additive")); },
+    };
+    for (std::size_t i = 0; i < std::size(seeThrough); ++i) {
+        seeThrough[i]();
+        window.Capture();
+        EXPECT_EQ(window.Renderer().LastList().FirstShownView(), 0u) << i;
+        group->alpha = 1;
+        sky->SetColor({0, 1, 0});
+        sky->GetRectTransform()->SetAnchors({0, 0}, {1, 1});
+        sky->fillAmount = 1;
+        sky->SetMaterial(nullptr);
+    }
+    window.Capture();
+    EXPECT_EQ(window.Renderer().LastList().FirstShownView(), 1u);
 }
 
 struct NestedMasks : Renderer {
