@@ -194,7 +194,7 @@ TEST_F(BridgeTest, APostReportsTheReplyOrTheError) {
     });
     for (const char* path : {"/good", "/bad"}) {
         const RoutineHandle call = Listener::Instance()->StartRoutine(
-            PlatformSdk::CallHttpCoroutine(server.Url(path), R"({"a":1})", Note("ok"), Note("error")));
+            PlatformSdk::CallHttpRoutine(server.Url(path), R"({"a":1})", Note("ok"), Note("error")));
         ASSERT_TRUE(TestHost::RunUntil([&] { return !call.IsRunning(); }));
     }
     EXPECT_THAT(Heard(), ElementsAre("ok reply", StartsWith("error")));

@@ -29,8 +29,7 @@ void PlatformSdk::SetInstance(std::unique_ptr<PlatformSdkBase> instance) {
     _instance = std::move(instance);
 }
 
-Routine PlatformSdk::CallHttpCoroutine(std::string url, std::string json, TextCallback onSuccess,
-                                       TextCallback onError) {
+Routine PlatformSdk::CallHttpRoutine(std::string url, std::string json, TextCallback onSuccess, TextCallback onError) {
     engine::HttpCall call(
         {.url = url, .method = "POST", .headers = {{"Content-Type", "application/json"}}, .body = json});
     co_await WaitUntil([&] { return call.IsDone(); });

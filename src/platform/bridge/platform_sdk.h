@@ -95,7 +95,7 @@ public:
 
     // Posts `json` and reports the reply's text, or the error's.
     using TextCallback = std::function<void(const std::string&)>;
-    static Routine CallHttpCoroutine(std::string url, std::string json, TextCallback onSuccess, TextCallback onError);
+    static Routine CallHttpRoutine(std::string url, std::string json, TextCallback onSuccess, TextCallback onError);
 };
 
 // The parameters of the empty operations are named for the reader.
@@ -220,7 +220,7 @@ public:
     virtual void DisplayLeaderboards() {}
     virtual void DisplayArchievements() {}
     virtual void UpdateArchievement(Text achievementId, int step) {}
-    virtual void UpdateLeaderboard(Text leaderboardId, std::int64_t score) {}
+    virtual void UpdateLeaderboard(Text learderboardId, std::int64_t score) {}
 
     // Mail, reward codes and the device
     virtual void getMails() {}

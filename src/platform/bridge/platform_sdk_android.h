@@ -149,8 +149,8 @@ public:
     void UpdateArchievement(Text achievementId, int step) override {
         Send(Prebound("updateArchievement"), achievementId, step);
     }
-    void UpdateLeaderboard(Text leaderboardId, std::int64_t score) override {
-        Send(Prebound("updateLeaderboard"), leaderboardId, score);
+    void UpdateLeaderboard(Text learderboardId, std::int64_t score) override {
+        Send(Prebound("updateLeaderboard"), learderboardId, score);
     }
 
     void getMails() override { Send(ByName("getMails").Catching()); }

@@ -268,7 +268,7 @@ Routine UI_FriendsChat_Text::RequestTranslation(Shared<ChatMsg_Text> message) {
     const std::string body =
         engine::Json::Object({{"text", message->content}, {"target", LanguageManager::CurrentLangaugeCode()}}).Dump();
     std::optional<std::string> reply;
-    co_await Qelm::PlatformSdk::CallHttpCoroutine(url, body, [&reply](const std::string& text) { reply = text; }, {});
+    co_await Qelm::PlatformSdk::CallHttpRoutine(url, body, [&reply](const std::string& text) { reply = text; }, {});
     const auto answer = reply ? engine::Json::TryParse(*reply) : std::nullopt;
     if (!answer || !answer->IsObject() || !answer->Has("translated"))
         co_return;
