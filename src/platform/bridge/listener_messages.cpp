@@ -158,6 +158,8 @@ Ad ClickedEvent(int kind) {
 
 // code | reward id | tag | extra
 void ReceiveReward(Text payload) {
+    if (!Listener::OnAdEvent.HasListeners())
+        return;
     const auto fields = FieldsOf(payload);
     if (fields.size() < 2) {
         Listener::OnAdEvent.Raise(Ad::RewardAdShowFailed, NoReward, DefaultTag, RewardAd);
@@ -241,6 +243,8 @@ void AddGeneralMessages(MessageHandlers& handlers) {
             ::EventManager::ExecuteEvent(fields[0], fields[1]);
     };
     handlers["onServerResult"] = [](Text payload) {
+        if (!Listener::OnReceiveServerResult.HasListeners())
+            return;
         const auto fields = FieldsOf(payload);
         Listener::OnReceiveServerResult.Raise(ParseInt(fields.at(0)), ParseInt(fields.at(1)) == 0, fields.at(2));
     };
@@ -280,7 +284,8 @@ void AddPaymentMessages(MessageHandlers& handlers) {
     handlers["onPaymentCanceled"] = [](Text payId) { RaisePayment(Payment::Cancel, payId); };
     handlers["onPaymentFailure"] = [](Text payId) {
         RaisePayment(Payment::Failed, payId);
-        Listener::OnPaymentWithPayloadEvent.Raise(Payment::Failed, ParseInt(payId), {});
+        if (Listener::OnPaymentWithPayloadEvent.HasListeners())
+            Listener::OnPaymentWithPayloadEvent.Raise(Payment::Failed, ParseInt(payId), {});
     };
 
     handlers["onPaymentSystemError"] = [](Text) { RaisePaymentSystem(false); };
@@ -288,8 +293,13 @@ void AddPaymentMessages(MessageHandlers& handlers) {
         RaisePaymentSystem(true);
         Listener::OnPaymentSystemValid.Raise(true);
     };
-    handlers["onRestoreSuccess"] = [](Text payId) { Listener::OnRestoreSuccessEvent.Raise(ParseInt(payId)); };
+    handlers["onRestoreSuccess"] = [](Text payId) {
+        if (Listener::OnRestoreSuccessEvent.HasListeners())
+            Listener::OnRestoreSuccessEvent.Raise(ParseInt(payId));
+    };
     handlers["onCheckSubscriptionResult"] = [](Text payload) {
+        if (!Listener::OnCheckSubscriptionResult.HasListeners())
+            return;
         if (const auto fields = Split(payload, ','); fields.size() >= 2)
             Listener::OnCheckSubscriptionResult.Raise(ParseInt(fields[0]), engine::ParseLong(fields[1]));
         else
@@ -364,6 +374,8 @@ void AddGameServiceMessages(MessageHandlers& handlers) {
     handlers["onSubmitFailure"] = [](Text tag) { Listener::OnLeaderBoardEvent.Raise(true, false, tag, {}); };
     handlers["onLoadFailure"] = [](Text tag) { Listener::OnLeaderBoardEvent.Raise(false, false, tag, {}); };
     handlers["onLoadSuccess"] = [](Text payload) {
+        if (!Listener::OnLeaderBoardEvent.HasListeners())
+            return;
         const auto fields = FieldsOf(payload);
         Listener::OnLeaderBoardEvent.Raise(false, true, fields.at(0), fields.at(1));
     };
@@ -375,6 +387,8 @@ void AddGameServiceMessages(MessageHandlers& handlers) {
     handlers["onReceiveInviteResult"] = zeroIsSuccess(Sns::InviteSuccess, Sns::InviteFailed);
     handlers["onReceiveLikeResult"] = zeroIsSuccess(Sns::LikeSuccess, Sns::LikeFailed);
     handlers["onReceiveChallengeResult"] = [](Text payload) {
+        if (!Listener::OnSNSEvent.HasListeners())
+            return;
         const int count = ParseInt(payload);
         Listener::OnSNSEvent.Raise(count >= 1 ? Sns::ChallengeSuccess : Sns::ChallengeFailed, count);
     };
