@@ -68,22 +68,41 @@ void FirebaseSystem::AddFirebaseListener() {
     if (std::exchange(hasAddListener, true))
         return;
     using Listener = PlatformSdkListener;
-    const auto listen = [this](Event<Text>& succeeded, Event<Text>& failed,
-                               void (FirebaseSystem::*handle)(bool, Text)) {
-        succeeded.Subscribe(this, std::bind_front(handle, this, true));
-        failed.Subscribe(this, std::bind_front(handle, this, false));
+    // "collection|rest", where the rest must say something for an update.
+    const auto splitting = [this](void (FirebaseSystem::*handle)(Text, Text), bool needsRest) {
+        return [this, handle, needsRest](Text payload) {
+            if (const auto parts = SplitAtBar(payload); parts && !(needsRest && parts->second.empty()))
+                (this->*handle)(parts->first, parts->second);
+        };
     };
-    Listener::OnFirestoreConnected.Subscribe(this, [this](Text) {
-        engine::RunContained("a sign-in", [this] { OnFirestoreConnectSuccess(); });
+    // A set answer names the collection, and "{}" none.
+    const auto naming = [this](void (FirebaseSystem::*handle)(Text)) {
+        return [this, handle](Text collection) {
+            if (!collection.empty() && collection != "{}")
+                (this->*handle)(collection);
+        };
+    };
+
+    Listener::OnFirestoreConnected.Subscribe(this, [this](Text payload) {
+        engine::RunContained("a sign-in", [&] { OnFirestoreConnectSuccess(payload); });
         if (_firebaseConnectedAction)
-            _firebaseConnectedAction();
+            engine::RunContained("the notice of a sign-in", _firebaseConnectedAction);
     });
     Listener::OnFirestoreConnectError.Subscribe(this, &FirebaseSystem::OnFirestoreConnectFail);
-    listen(Listener::OnFirestoreUnlinked, Listener::OnFirestoreUnlinkedError, &FirebaseSystem::OnFirestoreUnlinked);
-    listen(Listener::OnFirestoreReadData, Listener::OnFirestoreReadFail, &FirebaseSystem::OnReadAnswer);
-    listen(Listener::OnFirestoreUpdateSuccess, Listener::OnFirestoreUpdateFail, &FirebaseSystem::OnUpdateAnswer);
-    listen(Listener::OnFirestoreSetSuccess, Listener::OnFirestoreSetFail, &FirebaseSystem::OnSetAnswer);
-    listen(Listener::OnCloudFunctionResult, Listener::OnCloudFunctionFailed, &FirebaseSystem::OnCloudFunctionAnswer);
+    Listener::OnFirestoreUnlinked.Subscribe(this, std::bind_front(&FirebaseSystem::OnFirestoreUnlinked, this, true));
+    Listener::OnFirestoreUnlinkedError.Subscribe(this,
+                                                 std::bind_front(&FirebaseSystem::OnFirestoreUnlinked, this, false));
+    Listener::OnFirestoreReadData.Subscribe(this, splitting(&FirebaseSystem::OnReadFirestoreSuccessCB, false));
+    Listener::OnFirestoreReadFail.Subscribe(this, splitting(&FirebaseSystem::OnReadFirestoreFailCB, false));
+    Listener::OnFirestoreUpdateSuccess.Subscribe(this, splitting(&FirebaseSystem::OnUpdateFirestoreSuccessCB, true));
+    Listener::OnFirestoreUpdateFail.Subscribe(this, splitting(&FirebaseSystem::OnUpdateFirestoreFailCB, true));
+    Listener::OnFirestoreSetSuccess.Subscribe(this, naming(&FirebaseSystem::OnSetFirestoreSuccessCB));
+    Listener::OnFirestoreSetFail.Subscribe(this, naming(&FirebaseSystem::OnSetFirestoreFailCB));
+    Listener::OnCloudFunctionResult.Subscribe(this, &FirebaseSystem::ParseSuccessCloudFunction);
+    Listener::OnCloudFunctionFailed.Subscribe(this, [this](Text payload) {
+        Bridge().HideProgressBar();
+        ParseFailCloudFunction(payload);
+    });
     Listener::OnGrpcInAppMessage.Subscribe(this, &FirebaseSystem::ParseGrpcMessage);
 }
 
@@ -225,7 +244,7 @@ void FirebaseSystem::Fail(Text code, Text message) const {
         callback(code, message);
 }
 
-void FirebaseSystem::OnFirestoreConnectSuccess() {
+void FirebaseSystem::OnFirestoreConnectSuccess(Text) {
     Bridge().HideProgressBar();
     _accountOperation.complete = true;
     const std::string userId = FirebaseID();
@@ -265,32 +284,56 @@ void FirebaseSystem::OnFirestoreUnlinked(bool success, Text provider) {
         Fail(provider, "unlink error");
 }
 
-// collection | [key |] data
-void FirebaseSystem::OnReadAnswer(bool success, Text payload) {
-    const auto parts = SplitAtBar(payload);
-    if (!parts)
-        return;
-    const auto& [collection, rest] = *parts;
-    const auto [key, data] = HasKeyPrefix(rest) ? *SplitAtBar(rest) : std::pair(std::string("default"), rest);
+void FirebaseSystem::OnReadFirestoreSuccessCB(Text collection, Text jsonData) {
+    OnReadAnswer(true, collection, jsonData);
+}
+
+void FirebaseSystem::OnReadFirestoreFailCB(Text collection, Text jsonData) {
+    OnReadAnswer(false, collection, jsonData);
+}
+
+void FirebaseSystem::OnUpdateFirestoreSuccessCB(Text collection, Text key) {
+    OnUpdateAnswer(true, collection, key);
+}
+
+void FirebaseSystem::OnUpdateFirestoreFailCB(Text collection, Text key) {
+    OnUpdateAnswer(false, collection, key);
+}
+
+void FirebaseSystem::OnSetFirestoreSuccessCB(Text collection) {
+    OnSetAnswer(true, collection);
+}
+
+void FirebaseSystem::OnSetFirestoreFailCB(Text collection) {
+    OnSetAnswer(false, collection);
+}
+
+void FirebaseSystem::ParseSuccessCloudFunction(Text dataJson) {
+    OnCloudFunctionAnswer(true, dataJson);
+}
+
+void FirebaseSystem::ParseFailCloudFunction(Text dataJson) {
+    OnCloudFunctionAnswer(false, dataJson);
+}
+
+// [key |] data: the waiters of the key hear the data after it, and without a key those of "default" hear it all.
+void FirebaseSystem::OnReadAnswer(bool success, Text collection, Text jsonData) {
+    const auto [key, data] =
+        HasKeyPrefix(jsonData) ? *SplitAtBar(jsonData) : std::pair(std::string("default"), jsonData);
     Answer(ReadFirestoreCallBack.Find(collection), key, success, data);
 }
 
-// collection | key
-void FirebaseSystem::OnUpdateAnswer(bool success, Text payload) {
-    if (const auto parts = SplitAtBar(payload); parts && !parts->second.empty())
-        Answer(UpdateFirestoreCallBack.Find(parts->first), parts->second, success, parts->second);
+void FirebaseSystem::OnUpdateAnswer(bool success, Text collection, Text key) {
+    Answer(UpdateFirestoreCallBack.Find(collection), key, success, key);
 }
 
 void FirebaseSystem::OnSetAnswer(bool success, Text collection) {
-    if (!collection.empty() && collection != "{}")
-        Answer(SetFirestoreCallBack.Find(collection), std::nullopt, success, {});
+    Answer(SetFirestoreCallBack.Find(collection), std::nullopt, success, {});
 }
 
-// function name | JSON
-void FirebaseSystem::OnCloudFunctionAnswer(bool success, Text payload) {
-    if (!success)
-        Bridge().HideProgressBar();
-    const auto parts = SplitAtBar(payload);
+// function name | JSON. A result that a waiter could not take hides the progress bar that the waiter may have shown.
+void FirebaseSystem::OnCloudFunctionAnswer(bool success, Text dataJson) {
+    const auto parts = SplitAtBar(dataJson);
     if (!parts || parts->second.empty())
         return;
     const auto& [name, result] = *parts;

@@ -79,6 +79,24 @@ public:
     void ExecuteCloudFunctionAsync(Text functionName, engine::Json parameters, TextCallback completedCB = {},
                                    TextCallback errorCB = {}, Text uniqueID = {});
 
+    // --- The host's answers, which the listener's events bring ---
+
+    // A sign-in ended; which account it is, the bridge tells, not the answer.
+    void OnFirestoreConnectSuccess(Text jsonResult);
+    // "code|message"
+    void OnFirestoreConnectFail(Text message);
+    void OnFirestoreUnlinked(bool success, Text provider);
+    // `jsonData` is a document, or "key|document" for the waiters of that key.
+    void OnReadFirestoreSuccessCB(Text collection, Text jsonData);
+    void OnReadFirestoreFailCB(Text collection, Text jsonData);
+    void OnUpdateFirestoreSuccessCB(Text collection, Text key);
+    void OnUpdateFirestoreFailCB(Text collection, Text key);
+    // One answer settles every pending write of the collection.
+    void OnSetFirestoreSuccessCB(Text collection);
+    void OnSetFirestoreFailCB(Text collection);
+    // "function name|JSON", the JSON carrying the unique id of the call that it answers.
+    void ParseSuccessCloudFunction(Text dataJson);
+    void ParseFailCloudFunction(Text dataJson);
     // Acts on one "kind|JSON" message of the server's push channel.
     void ParseGrpcMessage(Text dataJson);
 
@@ -104,13 +122,10 @@ private:
     void Succeed(Text result) const;
     void Fail(Text code, Text message) const;
 
-    void OnFirestoreConnectSuccess();
-    void OnFirestoreConnectFail(Text message);
-    void OnFirestoreUnlinked(bool success, Text provider);
-    void OnReadAnswer(bool success, Text payload);
-    void OnUpdateAnswer(bool success, Text payload);
+    void OnReadAnswer(bool success, Text collection, Text jsonData);
+    void OnUpdateAnswer(bool success, Text collection, Text key);
     void OnSetAnswer(bool success, Text collection);
-    void OnCloudFunctionAnswer(bool success, Text payload);
+    void OnCloudFunctionAnswer(bool success, Text dataJson);
 
     bool hasAddListener = false;
     bool _needCheckCloudData = true;
