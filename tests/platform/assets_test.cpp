@@ -104,25 +104,30 @@ protected:
         return width.value();
     }
 
-    std::string SmallPng() {
-        engine::Bitmap{8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 255)}.SavePng(device.DataFolder() / "small.png");
+    std::string SmallPng(int side = 16) {
+        engine::Bitmap{side, side, std::vector<std::uint8_t>(side * side * 4, 255)}.SavePng(device.DataFolder() /
+                                                                                            "small.png");
         return Qelm::ReadFile(device.DataFolder() / "small.png").value();
     }
 };
 
 TEST_F(RemotePictureTest, ACopyIsKeptAndADamagedOneFetchedAgain) {
-    LoopbackServer server([png = SmallPng()](const std::string& request) {
+    LoopbackServer server([png = SmallPng(), placeholder = SmallPng(8)](const std::string& request) {
+        if (request.starts_with("GET /placeholder"))
+            return LoopbackServer::Reply(200, placeholder);
         return LoopbackServer::Reply(200, request.starts_with("GET /icon") ? png : "no picture");
     });
     const std::string uri = server.Url("/icon.png");
-    EXPECT_EQ(Load(uri), 8);
-    EXPECT_EQ(Load("https" + uri.substr(4)), 8);
+    EXPECT_EQ(Load(uri), 16);
+    EXPECT_EQ(Load("https" + uri.substr(4)), 16);
     EXPECT_THAT(server.Requests(), SizeIs(1));
 
     std::filesystem::resize_file(RemoteTextureSystem::CachePath(uri), 20);
-    EXPECT_EQ(Load(uri), 8);
-    EXPECT_EQ(Load(server.Url("/page")), 0);
-    EXPECT_FALSE(std::filesystem::exists(RemoteTextureSystem::CachePath(server.Url("/page"))));
+    EXPECT_EQ(Load(uri), 16);
+    for (const char* path : {"/page", "/placeholder.png"}) {
+        EXPECT_EQ(Load(server.Url(path)), 0) << path;
+        EXPECT_FALSE(std::filesystem::exists(RemoteTextureSystem::CachePath(server.Url(path)))) << path;
+    }
 }
 
 TEST_F(RemotePictureTest, NoAddressLeadsOutOfTheCache) {

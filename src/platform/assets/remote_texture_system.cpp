@@ -24,9 +24,15 @@ std::string FileName(const std::string& step) {
     return name.empty() || name == "." || name == ".." ? "%" + name : name;
 }
 
+// A picture of 8 by 8 pixels is what a server puts in place of one that it cannot give, so it counts as none.
+Shared<Picture> Decode(std::string_view bytes) {
+    const Shared<Picture> picture = Picture::Decode(bytes);
+    return picture && picture->PixelSize() != Vector2(8, 8) ? picture : nullptr;
+}
+
 Shared<Picture> LoadCached(const std::filesystem::path& path) {
     const auto bytes = ReadFile(path);
-    const Shared<Picture> picture = bytes ? Picture::Decode(*bytes) : nullptr;
+    const Shared<Picture> picture = bytes ? Decode(*bytes) : nullptr;
     if (std::error_code ignored; bytes && !picture)
         std::filesystem::remove(path, ignored);
     return picture;
@@ -36,7 +42,7 @@ Task<Shared<Picture>> Download(std::string uri) {
     engine::HttpCall call({.url = uri});
     co_await WaitUntil([&] { return call.IsDone(); });
     const engine::HttpResponse& response = call.Response();
-    const Shared<Picture> picture = response.Succeeded() ? Picture::Decode(response.body) : nullptr;
+    const Shared<Picture> picture = response.Succeeded() ? Decode(response.body) : nullptr;
     if (picture)
         RemoteTextureSystem::SaveTextureToLocal(RemoteTextureSystem::CachePath(uri), response.body);
     co_return picture;
