@@ -27,7 +27,7 @@ void Silence(const Ref<AudioSource>& channel) {
 } // namespace
 
 void AudioController::SetConfiguration(const AudioSoundConfigScriptable& configuration) {
-    soundsDictionary = configuration.soundConfiguration;
+    soundsDictionary = configuration.SoundConfiguration();
 }
 
 void AudioController::SetMusicVolume(float volume) {

@@ -29,6 +29,8 @@ public:
     void RemoveEmptySound();
     void KeyTrim();
 
+    const AudioSoundSerializableDictionary& SoundConfiguration() const { return soundConfiguration; }
+
     AudioSoundSerializableDictionary soundConfiguration;
 };
 

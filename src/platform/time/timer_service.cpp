@@ -13,9 +13,12 @@ namespace {
 
 constexpr std::array<float, 8> _retryTimes{1, 1, 2, 3, 5, 10, 15, 30};
 
+const std::vector<std::string>& Endpoints() {
+    return PlatformSettings::Current().timeServiceEndpoints;
+}
+
 std::string Endpoint(std::size_t index) {
-    const auto& endpoints = PlatformSettings::Current().timeServiceEndpoints;
-    return endpoints.empty() ? std::string() : endpoints[index % endpoints.size()];
+    return Endpoints().empty() ? std::string() : Endpoints()[index % Endpoints().size()];
 }
 
 } // namespace
@@ -90,7 +93,7 @@ void TimerService::OnGetCurrentServerUTCSuccess(const std::string& milliseconds)
 }
 
 void TimerService::OnGetCurrentServerUTCError(const std::string& error) {
-    ++index;
+    index = Endpoints().empty() ? 0 : (index + 1) % Endpoints().size();
     Log::Error("--------------------->>> onGetCurrentServerUTCError enter message: {}", error);
     isDirty = true;
     _isMakingRequest = false;
