@@ -26,5 +26,5 @@ Shared<engine::Material> Globals::UI_UberShop_GrayMat() {
 }
 
 Shared<engine::Material> Globals::HSV_BLACK_Material() {
-    return engine::Material::Get("default; hue=0; saturation=0; value=0");
+    return engine::Material::Get(k_HSV_BLACK_MaterialName);
 }

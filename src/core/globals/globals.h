@@ -189,7 +189,10 @@ public:
     // Shared looks
     static constexpr Color normalColor = Color::FromBytes(255, 128, 128); // leaves a colour-varying sprite as it is
     static Shared<engine::Material> UI_UberShop_GrayMat();
+    static constexpr const char* k_HSV_BLACK_MaterialName = "default; hue=0; saturation=0; value=0";
     static Shared<engine::Material> HSV_BLACK_Material();
+    // The canvas form of a colour-varying sprite's material, kept once an icon first takes it from the cache.
+    static inline Shared<engine::Material> ui_color_vary;
 
     // Creation. Each gives nothing when there is no such template.
     static Ref<SceneObject> CreateFromPrefabAt(const Ref<SceneObject>& prefab, float x, float y, float z);

@@ -83,7 +83,8 @@ bool IsValid(const Ref<DrawnObject>& obj) {
 
 IconConversion IconConversionOf(const DrawnObject& body) {
     const bool isNest = body.Definition && body.Definition->HasCategory(CategoryID::Nests);
-    return {body.Root(), body.LocalPositionAnimTarget(), isNest};
+    return {body.Root(), body.LocalPositionAnimTarget(), isNest,
+            body.Definition ? body.Definition->PrefabName : std::string()};
 }
 
 } // namespace

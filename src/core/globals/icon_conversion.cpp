@@ -5,6 +5,8 @@
 #include "engine/canvas/text.h"
 #include "engine/render/sprite.h"
 #include "engine/rig/rig.h"
+#include "game/consts.h"
+#include "ui/framework/material_cache_manager.h"
 
 #include <algorithm>
 
@@ -21,6 +23,26 @@ bool IsDrawnBefore(const Ref<Sprite>& a, const Ref<Sprite>& b) {
     if (a->GetSortingOrder() != b->GetSortingOrder())
         return a->GetSortingOrder() < b->GetSortingOrder();
     return a->Object()->LocalPosition().z > b->Object()->LocalPosition().z;
+}
+
+// The materials of content/materials that icons use, each taken from the cache once the level's load has preloaded
+// it, and kept. Until then the built-in materials stand in.
+const Shared<Material>& Cached(Shared<Material>& kept, const std::string& address) {
+    if (!kept && MaterialCacheManager::IsLoaded(address))
+        kept = MaterialCacheManager::Get(address);
+    return kept;
+}
+
+// One elf's rig is drawn in a panel with a material of its own.
+Shared<Material> RigMaterialFor(std::string_view templateName) {
+    if (templateName.starts_with("BPElf_012_") || templateName.starts_with("BPElf_T012_"))
+        return Cached(Consts::spineMaterial_BPElf_012, "SkeletonGraphic_BPElf_012");
+    return Cached(Consts::spineDefaultMaterial, "SkeletonGraphicDefault");
+}
+
+Shared<Material> ColorVaryMaterial() {
+    const Shared<Material>& cached = Cached(Globals::ui_color_vary, "UI_Color_vary");
+    return cached ? cached : Material::Get("color_vary");
 }
 
 Ref<SceneObject> CreateChild(const Ref<SceneObject>& parent, std::string name) {
@@ -48,6 +70,8 @@ void IconConversion::ConvertRigs() {
                 rig->Object()->SetSiblingIndex(index);
             const auto graphic = CreateChild(rig->Object(), "RigGraphic")->AddComponent<RigGraphic>();
             graphic->CopyFrom(*rig);
+            if (const Shared<Material> material = RigMaterialFor(m_templateName))
+                graphic->SetMaterial(material);
             graphic->Object()->SetLocalScale(Vector3(rig->unit / graphic->unit));
             rigs.push_back(graphic);
         }
@@ -91,7 +115,7 @@ void IconConversion::AddImageFor(const Sprite& sprite) {
     if (!sprite.GetMaterial() || !sprite.GetMaterial()->colorVary) {
         image->SetColor(sprite.GetColor());
     } else if (!IsNeutral(sprite.GetColor())) {
-        image->SetMaterial(Material::Get("color_vary"));
+        image->SetMaterial(ColorVaryMaterial());
         image->SetColor(sprite.GetColor());
     }
     if (sprite.IsEnabled() && object->IsActive())

@@ -2,6 +2,7 @@
 
 #include "engine/prelude.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -14,9 +15,13 @@ class Sprite;
 // A canvas draws in hierarchy order, so the sprites' sorting becomes the order of the animated child's children.
 class IconConversion {
 public:
-    // A nest is layered apart: its "Top" behind its eggs and its "Bottom" in front of them.
-    IconConversion(Ref<SceneObject> root, Ref<SceneObject> animatedChild, bool isNest)
-        : m_root(std::move(root)), m_animatedChild(std::move(animatedChild)), m_isNest(isNest) {}
+    // A nest is layered apart: its "Top" behind its eggs and its "Bottom" in front of them. The template's name
+    // chooses the material of the canvas rigs.
+    IconConversion(Ref<SceneObject> root, Ref<SceneObject> animatedChild, bool isNest, std::string templateName = {})
+        : m_root(std::move(root)),
+          m_animatedChild(std::move(animatedChild)),
+          m_isNest(isNest),
+          m_templateName(std::move(templateName)) {}
 
     void ConvertAll();
     void ConvertText() const;
@@ -34,4 +39,5 @@ private:
     Ref<SceneObject> m_root;
     Ref<SceneObject> m_animatedChild;
     bool m_isNest;
+    std::string m_templateName;
 };

@@ -6,7 +6,10 @@
 #include "engine/canvas/image.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
+#include "engine/rig/rig.h"
 #include "support/engine_test.h"
+#include "support/scratch_content.h"
+#include "ui/framework/material_cache_manager.h"
 
 namespace {
 
@@ -75,6 +78,30 @@ TEST_F(GlobalHelpers, AnIconKeepsTheOrderAndSizeOfItsSprites) {
     EXPECT_EQ(animated->Child(0)->Name() + animated->Child(1)->Name() + animated->Child(2)->Name(), "TieATieBFront");
     EXPECT_EQ(icon.images.at(0)->GetColor(), Color::White());
     EXPECT_EQ(Globals::GetUITotalBounds(root, icon.images, {}).Flat(), before);
+}
+
+TEST_F(GlobalHelpers, AnIconDrawsWithTheMaterialsThatContentDescribes) {
+    UseScratchContent({{"materials/SkeletonGraphicDefault.txt", "default; hue=10"},
+                       {"materials/SkeletonGraphic_BPElf_012.txt", "default; hue=20"},
+                       {"materials/UI_Color_vary.txt", "color_vary; hue=30"}});
+    engine::RigData::AddText("icon_test", R"(<Rigs><Rig name="_icon"><Bone name="body"/></Rig></Rigs>)");
+    MaterialCacheManager::PreloadAsync({"SkeletonGraphicDefault", "SkeletonGraphic_BPElf_012", "UI_Color_vary"});
+    ASSERT_TRUE(RunUntil([] { return MaterialCacheManager::IsLoaded("UI_Color_vary"); }));
+
+    const auto iconOf = [](std::string templateName) {
+        const auto root = SceneObject::Create();
+        root->AddComponent<engine::Rig>()->SetData(engine::RigData::Get("_icon"));
+        const auto shifted = AddSprite(root, "Shifted");
+        shifted->SetMaterial(engine::Material::Get("color_vary"));
+        shifted->SetColor({1, 0.2f, 0.5f, 1});
+        IconConversion icon(root, SceneObject::Create("Animated", root), false, std::move(templateName));
+        icon.ConvertAll();
+        return icon;
+    };
+    const IconConversion elf = iconOf("BPElf_012_Baby");
+    EXPECT_EQ(elf.rigs.at(0)->GetMaterial(), MaterialCacheManager::Get("SkeletonGraphic_BPElf_012"));
+    EXPECT_EQ(elf.images.at(0)->GetMaterial(), MaterialCacheManager::Get("UI_Color_vary"));
+    EXPECT_EQ(iconOf("GardenElf_008").rigs.at(0)->GetMaterial(), MaterialCacheManager::Get("SkeletonGraphicDefault"));
 }
 
 TEST_F(GlobalHelpers, ASceneChangeDropsOnlyTheWaitsThatAskForIt) {
