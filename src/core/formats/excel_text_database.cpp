@@ -21,24 +21,32 @@ std::string WithoutFinalReturn(std::string text) {
     return text;
 }
 
+// Hands out the lines of a file, keeping the table's note of where it stands.
 class LineReader {
 public:
-    explicit LineReader(std::string_view text) : m_lines(engine::Split(text, '\n')) {}
+    LineReader(std::string_view text, ExcelTextDatabase& table) : m_lines(engine::Split(text, '\n')), m_table(table) {
+        m_table.m_parseLineIndex = 0;
+    }
 
     // A row needs its row line and one more.
-    bool HasRow() const { return m_taken + 1 < m_lines.size(); }
-    size_t LineNumber() const { return m_taken; }
+    bool HasRow() const { return Taken() + 1 < m_lines.size(); }
 
     const std::string& NextRaw() {
-        if (m_taken == m_lines.size())
+        if (Taken() == m_lines.size())
             throw std::invalid_argument("the file ends early");
-        return m_lines[m_taken++];
+        const std::string& line = m_lines[m_table.m_parseLineIndex++];
+#ifndef NDEBUG
+        m_table.m_debug_mostRecentLine = line;
+#endif
+        return line;
     }
     std::string Next() { return WithoutFinalReturn(NextRaw()); }
 
 private:
+    size_t Taken() const { return static_cast<size_t>(m_table.m_parseLineIndex); }
+
     std::vector<std::string> m_lines;
-    size_t m_taken = 0;
+    ExcelTextDatabase& m_table;
 };
 
 std::string ReadMultilineCell(LineReader& lines, int count) {
@@ -91,7 +99,8 @@ ExcelTextDatabase::ExcelTextDatabase(const std::vector<std::string>& resourceNam
 }
 
 bool ExcelTextDatabase::AddText(std::string_view text, const std::string& resourceName) {
-    LineReader lines(text);
+    m_debug_mostRecentResourceFile = resourceName;
+    LineReader lines(text, *this);
     try {
         NumColumns = engine::ParseInt(lines.Next().substr(K_TOKEN_NUM_COLUMNS.size()));
         Headers.clear();
@@ -103,7 +112,9 @@ bool ExcelTextDatabase::AddText(std::string_view text, const std::string& resour
             Rows.emplace_back(ReadRow(lines, Headers), resourceName);
         return true;
     } catch (const std::logic_error& error) {
-        engine::Log::Error("Malformed text table {}, line {}: {}", resourceName, lines.LineNumber(), error.what());
+        const std::string line = WithoutFinalReturn(m_debug_mostRecentLine);
+        engine::Log::Error("Malformed text table {}, line {}: {}{}", m_debug_mostRecentResourceFile, m_parseLineIndex,
+                           error.what(), line.empty() ? "" : " at \"" + line + "\"");
         return false;
     }
 }

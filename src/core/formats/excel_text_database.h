@@ -31,4 +31,9 @@ public:
     // Of the file read last.
     std::vector<std::string> Headers;
     int NumColumns = -1;
+
+    // Where reading stands, or stopped: the file, the index of its line, and that line's text (in debug builds).
+    std::string m_debug_mostRecentResourceFile;
+    int m_parseLineIndex = 0;
+    std::string m_debug_mostRecentLine;
 };

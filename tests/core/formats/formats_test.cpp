@@ -107,7 +107,11 @@ TEST_F(TextTable, AMalformedFileEndsTheLoadAndIsReported) {
     const ExcelTextDatabase table({"Missing", "Bad", "Good"});
     ASSERT_EQ(table.Rows.size(), 1u);
     EXPECT_EQ(table.Rows[0]["A"].String(), "kept");
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Data/Bad, line 6")));
+#ifdef NDEBUG
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Data/Bad, line 6: more cells than columns")));
+#else
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Data/Bad, line 6: more cells than columns at \"e:2\"")));
+#endif
 }
 
 enum class Flavour { None, Sweet, Sour, Salty = 4 };
