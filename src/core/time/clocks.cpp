@@ -47,11 +47,11 @@ DateTime QzDate::FromUnixTime(int64_t unixTimeInSeconds) {
 }
 
 double TimeUtil::GetUTCTimestamp(DateTime dt) {
-    return (dt.ToUniversalTime() - DateTime::UnixEpoch()).TotalSeconds();
+    return (dt.ToUniversalTime() - UTC_BASE()).TotalSeconds();
 }
 
 int64_t TimeUtil::GetUTCTimestamp(bool second) {
-    const TimeSpan sinceEpoch = DateTime::UtcNow() - DateTime::UnixEpoch();
+    const TimeSpan sinceEpoch = DateTime::UtcNow() - UTC_BASE();
     return engine::RoundToLong(second ? sinceEpoch.TotalSeconds() : sinceEpoch.TotalMilliseconds());
 }
 
@@ -60,7 +60,7 @@ int64_t TimeUtil::GetFixUTCTimestamp(int64_t checkTime, bool second) {
 }
 
 DateTime TimeUtil::FromUTCTimestamp(double timestamp) {
-    return DateTime::UnixEpoch().AddSeconds(timestamp);
+    return UTC_BASE().AddSeconds(timestamp);
 }
 
 DateTime TimeUtil::GetDayEnd(DateTime dataTime) {

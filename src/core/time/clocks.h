@@ -42,6 +42,8 @@ public:
 // Unix time and day boundaries by the device's clock.
 class TimeUtil {
 public:
+    static engine::DateTime UTC_BASE() { return engine::DateTime::UnixEpoch(); }
+
     // Seconds, with their fraction.
     static double GetUTCTimestamp() { return GetUTCTimestamp(engine::DateTime::UtcNow()); }
     static double GetUTCTimestamp(engine::DateTime dt);
