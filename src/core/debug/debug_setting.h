@@ -33,6 +33,9 @@ public:
     static bool TryUseDebugConfig(Shared<DebugConfigSO>& configSO);
     static inline Shared<DebugConfigSO> debugConfigSO;
 
+    // Does nothing: a player's cloud data is fetched by DownloadDebugSaveToTempFile.
+    void GetUserDataFromFirestore(const std::string& /*userId*/) {}
+
     // Fetches one part of a player's save from a debug endpoint. `onSuccess` gets the file's path and `onError` a
     // message.
     static Task<> DownloadDebugSaveToTempFile(std::string baseUrl, std::string token, std::string appToken,

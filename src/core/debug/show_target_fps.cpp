@@ -7,9 +7,9 @@
 REGISTER_COMPONENT(Component_ShowTargetFPS);
 
 void Component_ShowTargetFPS::OnStarted() {
-    m_label = GetComponent<engine::Text>();
+    m_textfps = GetComponent<engine::Text>();
     m_timeLeft = updateInterval;
-    if (!m_label) {
+    if (!m_textfps) {
         Log::Warning("UtilityFramesPerSecond needs a Text component!");
         SetEnabled(false);
     }
@@ -18,7 +18,7 @@ void Component_ShowTargetFPS::OnStarted() {
 void Component_ShowTargetFPS::Update() {
     Shared<DebugConfigSO> config;
     if (!DebugSetting::Instance() || !DebugSetting::TryUseDebugConfig(config) || !config->DebugShowFPS) {
-        UExt::SetTextIfChanged(m_label, "");
+        UExt::SetTextIfChanged(m_textfps, "");
         return;
     }
     if (Time::Delta() <= 0)
@@ -29,7 +29,7 @@ void Component_ShowTargetFPS::Update() {
     ++m_frames;
     if (m_timeLeft > 0)
         return;
-    UExt::SetTextIfChanged(m_label, engine::Format("{0:F2} FPS", m_accumulated / static_cast<float>(m_frames)));
+    UExt::SetTextIfChanged(m_textfps, engine::Format("{0:F2} FPS", m_accumulated / static_cast<float>(m_frames)));
     m_timeLeft = updateInterval;
     m_accumulated = 0;
     m_frames = 0;

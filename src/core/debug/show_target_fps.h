@@ -17,7 +17,7 @@ private:
     void OnStarted() override;
     void Update() override;
 
-    Ref<engine::Text> m_label;
+    Ref<engine::Text> m_textfps;
     float m_accumulated = 0;
     int m_frames = 0;
     float m_timeLeft = 0;

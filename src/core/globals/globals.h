@@ -128,6 +128,10 @@ public:
     static std::string GetRepeatedCharacterString(char c, int timesToRepeat);
     static std::string GetStackTrace();
 
+    // Hooks for a feedback mail, which this game does not send: they do nothing.
+    static void SendFeedbackEmail_General(std::string_view /*emailSubject*/) {}
+    static void SendFeedbackEmail_Negative() {}
+
     // Dates, by the server's clock
     static bool IsToday(engine::DateTime dateTime);
     static int DaysAgo(engine::DateTime dateInPast);
