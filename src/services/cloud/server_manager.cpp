@@ -150,7 +150,7 @@ bool ServerManager::IsCanSend() {
 // --- Upload ---
 
 void ServerManager::SendAutoSaveInfo(Callback gameSaveSuccessCallback, Callback gameSaveFailedCallback) {
-    if (!TryUpload(std::move(gameSaveSuccessCallback), gameSaveFailedCallback)) {
+    if (!TryUpload(std::move(gameSaveSuccessCallback), gameSaveFailedCallback, gameSaveFailedCallback)) {
         Call(gameSaveFailedCallback);
     }
 }
@@ -178,10 +178,11 @@ void ServerManager::CheckAndUploadRoutine() {
         progress.StoreAsUploaded();
         UploadIntervalSecondsForUser.Set(UploadIntervalSecondsAfterSuccess);
     };
-    TryUpload(stampSuccess, stampAttempt);
+    // A backup outside the size window stores nothing, so that the next scene's check tries again.
+    TryUpload(stampSuccess, stampAttempt, {});
 }
 
-bool ServerManager::TryUpload(Callback onSuccess, Callback onFailure) try {
+bool ServerManager::TryUpload(Callback onSuccess, Callback onFailure, Callback onRefused) try {
     if (!IsCanSend()) {
         return false;
     }
@@ -189,14 +190,14 @@ bool ServerManager::TryUpload(Callback onSuccess, Callback onFailure) try {
     // Throws for a backup that could not be restored, which must not take the place of one that can.
     const CloudBackup checked(text);
 
-    m_onUploaded = std::move(onSuccess);
-    m_onUploadFailed = std::move(onFailure);
+    _CurrentGameSaveUploadSuccessCallback = std::move(onSuccess);
+    _CurrentGameSaveUploadErrorCallback = std::move(onFailure);
     const auto send = [this, meta = Progress::Current().ToJson().Dump(2)](const engine::Bytes& bytes) {
         SubscribeOnce(PlatformSdkListener::OnUploadSuccess, this, &ServerManager::GameSaveUploadSuccess);
         SubscribeOnce(PlatformSdkListener::OnUploadError, this, &ServerManager::GameSaveUploadError);
         PlatformSdk::Instance().UploadSave(SAVE_PART_NAME, bytes, meta);
     };
-    SendWhenPacked(Pack(std::move(text)), Guard(this, send), Guard(this, [this] { Call(m_onUploadFailed); }));
+    SendWhenPacked(Pack(std::move(text)), Guard(this, send), Guard(this, [onRefused] { Call(onRefused); }));
     return true;
 } catch (const std::exception& error) {
     Log::Warning("The game was not backed up: {}", error.what());
@@ -204,19 +205,19 @@ bool ServerManager::TryUpload(Callback onSuccess, Callback onFailure) try {
 }
 
 void ServerManager::GameSaveUploadSuccess(const std::string& /*text*/) {
-    Call(m_onUploaded);
+    Call(_CurrentGameSaveUploadSuccessCallback);
 }
 
 void ServerManager::GameSaveUploadError(const std::string& /*text*/) {
-    Call(m_onUploadFailed);
+    Call(_CurrentGameSaveUploadErrorCallback);
 }
 
 // --- Metadata ---
 
 void ServerManager::QueryGameSaveMeta(std::function<void(const Json&)> successCallback,
                                       std::function<void(const std::string&)> errorCallback) {
-    m_onMeta = std::move(successCallback);
-    m_onMetaFailed = std::move(errorCallback);
+    _currentGameSaveMetaCallback = std::move(successCallback);
+    _currentGameSaveMetaErrorCallback = std::move(errorCallback);
     SubscribeOnce(PlatformSdkListener::OnQuerySaveMetaError, this, &ServerManager::gameSaveMetaError);
     SubscribeOnce(PlatformSdkListener::OnQuerySaveMeta, this, &ServerManager::gameSaveMetaData);
     PlatformSdk::Instance().QuerySaveMeta(SAVE_PART_NAME);
@@ -242,14 +243,14 @@ bool ServerManager::CheckGameSaveMeta(const Json& metaJson) {
 void ServerManager::gameSaveMetaData(const std::string& text) {
     const auto meta = Json::TryParse(SecondField(text).value_or(""));
     if (meta && CheckGameSaveMeta(*meta)) {
-        Call(m_onMeta, *meta);
+        Call(_currentGameSaveMetaCallback, *meta);
     } else {
-        Call(m_onMetaFailed, std::string(kUnknownError));
+        Call(_currentGameSaveMetaErrorCallback, std::string(kUnknownError));
     }
 }
 
 void ServerManager::gameSaveMetaError(const std::string& text) {
-    Call(m_onMetaFailed, SecondField(text).value_or(kUnknownError));
+    Call(_currentGameSaveMetaErrorCallback, SecondField(text).value_or(kUnknownError));
 }
 
 // --- Restore ---

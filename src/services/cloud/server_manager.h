@@ -49,8 +49,9 @@ protected:
     void OnCreated() override { s_instance = this; }
 
 private:
-    // False when nothing was sent, in which case neither callback will be called.
-    bool TryUpload(Callback onSuccess, Callback onFailure);
+    // False when nothing can be sent. A backup that turns out too small or too large once packed is not sent either:
+    // `onRefused` is called then, and neither of the others.
+    bool TryUpload(Callback onSuccess, Callback onFailure, Callback onRefused);
 
     // The host's replies.
     void GameSaveUploadSuccess(const std::string& text);
@@ -62,9 +63,10 @@ private:
 
     static inline Ref<ServerManager> s_instance;
 
-    Callback m_onUploaded;
-    Callback m_onUploadFailed;
-    std::function<void(const engine::Json&)> m_onMeta;
-    std::function<void(const std::string&)> m_onMetaFailed;
+    // Those of the latest request of each kind, which its replies call.
+    Callback _CurrentGameSaveUploadSuccessCallback;
+    Callback _CurrentGameSaveUploadErrorCallback;
+    std::function<void(const engine::Json&)> _currentGameSaveMetaCallback;
+    std::function<void(const std::string&)> _currentGameSaveMetaErrorCallback;
     bool m_uploadTried = false;
 };

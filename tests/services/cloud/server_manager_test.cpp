@@ -111,6 +111,11 @@ TEST_F(CloudSave, TheBackupListsRawKeysThenFieldsThenRecords) {
 TEST_F(CloudSave, WhatMustNotBeSentFailsAtOnce) {
     SaveUtils::SetString("ElfStoreHouse_Eggs", "too small");
     EXPECT_EQ(Upload(), "failed");
+    // The automatic check stores nothing for it, so that the next scene tries again.
+    ServerManager::LastUploadKey.Set(1);
+    SaveUtils::SetInt("LUGS_Power", -1);
+    EXPECT_FALSE(CheckAnew());
+    EXPECT_EQ(ServerManager::LastUploadKey.Get(), 1);
 
     SaveUtils::SetString("ElfStoreHouse_Eggs", bulk);
     SaveUtils::SetString("Level_Home", R"({"0":12,"1":{)");
