@@ -11,6 +11,7 @@
 #include "garden/extras/save_load.h"
 #include "garden/objects/drawn_object.h"
 #include "platform/common/data_extensions.h"
+#include "ui/framework/material_cache_manager.h"
 #include "ui/hud/floating_text.h"
 
 using engine::Json;
@@ -24,6 +25,8 @@ constexpr float kParticleDepthPush = 0.5f;
 void ChangeCurrency(CurrencyID currency, int delta) {
     if (delta != 0)
         Currencies::UpdateCurrencyAmount_CanBiggerThanCapacity(currency, delta, "Snap_Message");
+    if (delta > 0)
+        EffectManager::CreateMainFaceFlyingEffect(currency);
 }
 
 // `list` is a text that holds an array of {"item", "num", "target"}.
@@ -65,7 +68,7 @@ void Snap_Message::SnapShotFirestore() {
         EventBus<GrpcEvent>::Register(MakeShared<EventBinding<GrpcEvent>>(HandlePlayerEvent));
 }
 
-void Snap_Message::SnapData(Text action, const Json& Data) {
+void Snap_Message::SnapData(Text action, const Json& Data) try {
     const Json& value = Data[action];
     if (action == "add_gem")
         ChangeCurrency(CurrencyID::Premium, value.AsInt());
@@ -76,6 +79,9 @@ void Snap_Message::SnapData(Text action, const Json& Data) {
     else if (action == "add_items")
         DropItems(ReadItems(value));
     // "custom_call" names an object hook but no object, and every hook needs one.
+} catch (const std::exception& error) {
+    // The other listeners of the push still hear of it.
+    Log::Warning("The server's order {} was not carried out: {}", action, error.what());
 }
 
 Task<> Snap_Message::DropItems(std::vector<BundleItem> BundleItems) {
