@@ -14,10 +14,10 @@ void GameBackendService::Start() {
 }
 
 void GameBackendService::Destroy() {
-    for (const auto& module : m_modules.Values()) {
+    for (const auto& module : gbsModuleMap.Values()) {
         module->Destroy();
     }
-    m_modules.Clear();
+    gbsModuleMap.Clear();
 }
 
 bool GameBackendService::IsAuthenticated() const {
@@ -26,13 +26,13 @@ bool GameBackendService::IsAuthenticated() const {
 }
 
 void GameBackendService::AddModule(const ModuleType& type) {
-    if (m_modules.Contains(type.id)) {
+    if (gbsModuleMap.Contains(type.id)) {
         return;
     }
     const auto module = type.create();
     module->Awake();
     module->Start();
-    m_modules.Set(type.id, module);
+    gbsModuleMap.Set(type.id, module);
 }
 
 void GameBackendService::loadModules() {
@@ -45,8 +45,8 @@ void GameBackendService::loadModules() {
 }
 
 void GameBackend::Init(const Shared<IGameBackendService>& service) {
-    if (!s_service) {
-        s_service = service;
+    if (!gameBackendService) {
+        gameBackendService = service;
     }
 }
 

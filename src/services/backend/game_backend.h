@@ -58,13 +58,13 @@ public:
     bool IsAvailable() const override { return false; }
 
     void AddModule(const ModuleType& type) override;
-    Shared<IGameBackendServiceModule> GetModule(std::type_index id) const override { return m_modules.Get(id); }
-    void RemoveModule(std::type_index id) override { m_modules.Remove(id); }
+    Shared<IGameBackendServiceModule> GetModule(std::type_index id) const override { return gbsModuleMap.Get(id); }
+    void RemoveModule(std::type_index id) override { gbsModuleMap.Remove(id); }
 
 private:
     void loadModules();
 
-    engine::OrderedMap<std::type_index, Shared<IGameBackendServiceModule>> m_modules;
+    engine::OrderedMap<std::type_index, Shared<IGameBackendServiceModule>> gbsModuleMap;
 };
 
 // The short way to the modules; each is null while there is no service.
@@ -73,32 +73,42 @@ public:
     // Only the first service counts.
     static void Init(const Shared<IGameBackendService>& service);
 
-    static Shared<AuthenticationGBSModule> AuthenticationModule() { return Lookup<AuthenticationGBSModule>(); }
-    static Shared<CommonGBSModule> CommonModule() { return Lookup<CommonGBSModule>(); }
-    static Shared<LiveEventGBSModule> LiveEventModule() { return Lookup<LiveEventGBSModule>(); }
-    static Shared<PersistencyGBSModule> PersistencyModule() { return Lookup<PersistencyGBSModule>(); }
+    static Shared<AuthenticationGBSModule> AuthenticationModule() {
+        return Lookup(authenticationModule, authenticationModuleEnabled);
+    }
+    static Shared<CommonGBSModule> CommonModule() { return Lookup(commonModule, commonModuleEnabled); }
+    static Shared<LiveEventGBSModule> LiveEventModule() { return Lookup(liveEventModule, liveEventModuleEnabled); }
+    static Shared<PersistencyGBSModule> PersistencyModule() {
+        return Lookup(persistencyModule, persistencyModuleEnabled);
+    }
 
-    // A module counts as enabled once the service has been asked for it.
-    static bool AuthenticationModuleEnabled() { return s_enabled<AuthenticationGBSModule>; }
-    static bool CommonModuleEnabled() { return s_enabled<CommonGBSModule>; }
-    static bool LiveEventModuleEnabled() { return s_enabled<LiveEventGBSModule>; }
-    static bool PersistencyModuleEnabled() { return s_enabled<PersistencyGBSModule>; }
-    static bool PushNotificationModuleEnabled() { return false; }
+    // A module counts as enabled once the service has been asked for it, whether or not it has one.
+    static bool AuthenticationModuleEnabled() { return authenticationModuleEnabled; }
+    static bool CommonModuleEnabled() { return commonModuleEnabled; }
+    static bool LiveEventModuleEnabled() { return liveEventModuleEnabled; }
+    static bool PersistencyModuleEnabled() { return persistencyModuleEnabled; }
+    static bool PushNotificationModuleEnabled() { return pushNotificationModuleEnabled; }
 
 private:
     template <class T>
-    static Shared<T> Lookup() {
-        static Shared<T> cached;
-        if (!cached && s_service) {
-            cached = s_service->GetModule<T>();
-            s_enabled<T> = true;
+    static Shared<T> Lookup(Shared<T>& cached, bool& enabled) {
+        if (!cached && gameBackendService) {
+            cached = gameBackendService->GetModule<T>();
+            enabled = true;
         }
         return cached;
     }
 
-    static inline Shared<IGameBackendService> s_service;
-    template <class T>
-    static inline bool s_enabled = false;
+    static inline Shared<IGameBackendService> gameBackendService;
+    static inline Shared<AuthenticationGBSModule> authenticationModule;
+    static inline Shared<CommonGBSModule> commonModule;
+    static inline Shared<LiveEventGBSModule> liveEventModule;
+    static inline Shared<PersistencyGBSModule> persistencyModule;
+    static inline bool authenticationModuleEnabled = false;
+    static inline bool commonModuleEnabled = false;
+    static inline bool liveEventModuleEnabled = false;
+    static inline bool persistencyModuleEnabled = false;
+    static inline bool pushNotificationModuleEnabled = false;
 };
 
 struct GameBackendServiceUtils {

@@ -20,31 +20,31 @@ void Context::Destroy() {
 }
 
 bool Context::CreateContext(const std::string& name, bool overrideExisting) {
-    if (!name.empty() && (overrideExisting || !m_contexts.Contains(name))) {
-        m_contexts.Set(name, SubContext(name));
+    if (!name.empty() && (overrideExisting || !contextMap.Contains(name))) {
+        contextMap.Set(name, SubContext(name));
     }
     return true;
 }
 
 bool Context::PutData(const std::string& name, const std::string& key, std::any value, bool updateIfExists) {
     if (HasContext(name) && !key.empty()) {
-        m_contexts.At(name).Put(key, std::move(value), updateIfExists);
+        contextMap.At(name).Put(key, std::move(value), updateIfExists);
     }
     return false;
 }
 
 void Context::RemoveData(const std::string& name, const std::string& key) {
     if (HasContext(name)) {
-        m_contexts.At(name).Remove(key);
+        contextMap.At(name).Remove(key);
     }
 }
 
 bool Context::ContainsData(const std::string& name, const std::string& key) const {
-    return HasContext(name) && m_contexts.At(name).Contains(key);
+    return HasContext(name) && contextMap.At(name).Contains(key);
 }
 
 std::any Context::GetData(const std::string& name, const std::string& key) const {
-    const SubContext* context = m_contexts.Find(name);
+    const SubContext* context = contextMap.Find(name);
     return context ? context->Get(key) : std::any();
 }
 

@@ -15,12 +15,12 @@ public:
     // Forgets the instance with all that it holds.
     static void Destroy();
 
-    void Init() { m_initialized = true; }
-    bool IsInitialized() const { return m_initialized; }
+    void Init() { initialized = true; }
+    bool IsInitialized() const { return initialized; }
 
     // Always true.
     bool CreateContext(const std::string& name, bool overrideExisting = false);
-    bool HasContext(const std::string& name) const { return m_initialized && m_contexts.Contains(name); }
+    bool HasContext(const std::string& name) const { return initialized && contextMap.Contains(name); }
 
     // Always false, whether or not the value was stored.
     bool PutData(const std::string& name, const std::string& key, std::any value, bool updateIfExists);
@@ -39,8 +39,8 @@ public:
 private:
     using SubContext = KeyValueContainer<std::string, std::any>;
 
-    engine::OrderedMap<std::string, SubContext> m_contexts;
-    bool m_initialized = false;
+    engine::OrderedMap<std::string, SubContext> contextMap;
+    bool initialized = false;
 };
 
 } // namespace Harrowick::Module

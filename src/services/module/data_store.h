@@ -47,7 +47,7 @@ public:
 // A typed key-value store that announces each value it is given under the value's key.
 class IDataStore : public IRDataStore, public IWDataStore, public IListenable<std::string> {
 public:
-    EventBroadcaster<std::string>& Broadcaster() final { return m_broadcaster; }
+    EventBroadcaster<std::string>& Broadcaster() final { return _broadcaster; }
 
 protected:
     void Announce(const std::string& key, const DataValue& value) {
@@ -55,7 +55,7 @@ protected:
     }
 
 private:
-    EventBroadcaster<std::string> m_broadcaster;
+    EventBroadcaster<std::string> _broadcaster;
 };
 
 // A lasting store behind the persistency service.

@@ -18,7 +18,7 @@ void PersistencyService::OnPauseChanged(bool paused) {
 }
 
 std::optional<DataValue> PersistencyService::GetItem(const std::string& key) const {
-    for (const Bucket& bucket : m_buckets) {
+    for (const Bucket& bucket : localCache) {
         if (const DataValue* value = bucket.Find(key)) {
             return *value;
         }
@@ -29,7 +29,7 @@ std::optional<DataValue> PersistencyService::GetItem(const std::string& key) con
 template <class T>
 T PersistencyService::Get(const std::string& key, const T& defaultValue) const {
     const DataValue fallback = defaultValue;
-    return std::get<T>(m_buckets[fallback.index()].Get(key, fallback));
+    return std::get<T>(localCache[fallback.index()].Get(key, fallback));
 }
 
 float PersistencyService::GetFloat(const std::string& key, float defaultValue) const {
@@ -53,8 +53,8 @@ bool PersistencyService::GetBool(const std::string& key, bool defaultValue) cons
 }
 
 void PersistencyService::SetItem(const std::string& key, const DataValue& value, bool flush) {
-    m_buckets[value.index()].Set(key, value);
-    for (const auto& adapter : m_adapters) {
+    localCache[value.index()].Set(key, value);
+    for (const auto& adapter : adapters) {
         adapter->SetItem(key, value, flush);
     }
     Announce(key, value);
@@ -62,30 +62,30 @@ void PersistencyService::SetItem(const std::string& key, const DataValue& value,
 
 void PersistencyService::Remove(const std::string& key) {
     if (const auto value = GetItem(key)) {
-        m_buckets[value->index()].Remove(key);
+        localCache[value->index()].Remove(key);
     }
-    for (const auto& adapter : m_adapters) {
+    for (const auto& adapter : adapters) {
         adapter->Remove(key);
     }
 }
 
 void PersistencyService::DeleteAll() {
-    m_buckets = {};
-    for (const auto& adapter : m_adapters) {
+    localCache = {};
+    for (const auto& adapter : adapters) {
         adapter->DeleteAll();
     }
 }
 
 std::vector<std::string> PersistencyService::GetKeys() const {
     std::vector<std::string> keys;
-    for (const Bucket& bucket : m_buckets) {
+    for (const Bucket& bucket : localCache) {
         engine::AddRange(keys, bucket.Keys());
     }
     return keys;
 }
 
 void PersistencyService::PersistData() {
-    for (const auto& adapter : m_adapters) {
+    for (const auto& adapter : adapters) {
         adapter->PersistData();
     }
 }
@@ -96,8 +96,8 @@ void PersistencyService::SyncDatabases() {
 }
 
 void PersistencyService::LocalToForeignSync() {
-    for (const auto& adapter : m_adapters) {
-        for (const Bucket& bucket : m_buckets) {
+    for (const auto& adapter : adapters) {
+        for (const Bucket& bucket : localCache) {
             for (const auto& [key, value] : bucket) {
                 adapter->SetItem(key, value);
             }
@@ -107,7 +107,7 @@ void PersistencyService::LocalToForeignSync() {
 }
 
 void PersistencyService::ForeignToLocalSync() {
-    for (const auto& adapter : m_adapters) {
+    for (const auto& adapter : adapters) {
         for (const std::string& key : adapter->GetKeys()) {
             if (const auto value = adapter->GetItem(key)) {
                 SetItem(key, *value);

@@ -12,7 +12,8 @@ class IPersistencyService : public IService, public IDataStore {};
 // Answers from memory, which is filled once at boot, and writes every change through to its adapters.
 class PersistencyService : public AbstractService, public IPersistencyService {
 public:
-    explicit PersistencyService(std::vector<Shared<IDataStoreAdapter>> adapters) : m_adapters(std::move(adapters)) {}
+    explicit PersistencyService(std::vector<Shared<IDataStoreAdapter>> storeAdapters)
+        : adapters(std::move(storeAdapters)) {}
 
     void Awake() override { SyncDatabases(); }
     void Start() override;
@@ -44,8 +45,8 @@ private:
     void ForeignToLocalSync();
     void OnPauseChanged(bool paused);
 
-    std::array<Bucket, kDataTypeCount> m_buckets;
-    std::vector<Shared<IDataStoreAdapter>> m_adapters;
+    std::array<Bucket, kDataTypeCount> localCache;
+    std::vector<Shared<IDataStoreAdapter>> adapters;
 };
 
 } // namespace Harrowick::Module::Services::Database

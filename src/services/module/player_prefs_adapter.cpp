@@ -7,8 +7,6 @@ using engine::Preferences;
 namespace Harrowick::Module::Services::Database {
 namespace {
 
-constexpr std::array<const char*, kDataTypeCount> kKeyListNames{
-    "database_int_Keys", "database_long_Keys", "database_float_Keys", "database_string_Keys", "database_bool_Keys"};
 constexpr std::string_view DELIMETER = "||";
 
 // Preferences have no 64-bit numbers; one is stored as text followed by the name of its type and of its library.
@@ -27,7 +25,7 @@ std::optional<DataValue> FromStoredText(const std::string& text) {
 
 } // namespace
 
-PlayerPrefsAdapter::PlayerPrefsAdapter(std::string prefix) : m_prefix(std::move(prefix)) {
+PlayerPrefsAdapter::PlayerPrefsAdapter(std::string prefix) : _prefix(std::move(prefix)) {
     ReadKeys();
 }
 
@@ -35,7 +33,7 @@ std::optional<DataValue> PlayerPrefsAdapter::GetItem(const std::string& key) con
     if (!HasKey(key)) {
         return std::nullopt;
     }
-    switch (m_typeOfKey.Get(key, String)) {
+    switch (_typeLookupTable.Get(key, String)) {
     case Int: return GetInt(key);
     case Float: return GetFloat(key);
     case Bool: return GetBool(key);
@@ -44,11 +42,11 @@ std::optional<DataValue> PlayerPrefsAdapter::GetItem(const std::string& key) con
 }
 
 bool PlayerPrefsAdapter::HasKey(const std::string& key) const {
-    return Preferences::HasKey(m_prefix + key);
+    return Preferences::HasKey(_prefix + key);
 }
 
 float PlayerPrefsAdapter::GetFloat(const std::string& key, float defaultValue) const {
-    return Preferences::GetFloat(m_prefix + key, defaultValue);
+    return Preferences::GetFloat(_prefix + key, defaultValue);
 }
 
 std::int64_t PlayerPrefsAdapter::GetLong(const std::string& key, std::int64_t defaultValue) const {
@@ -57,11 +55,11 @@ std::int64_t PlayerPrefsAdapter::GetLong(const std::string& key, std::int64_t de
 }
 
 int PlayerPrefsAdapter::GetInt(const std::string& key, int defaultValue) const {
-    return Preferences::GetInt(m_prefix + key, defaultValue);
+    return Preferences::GetInt(_prefix + key, defaultValue);
 }
 
 std::string PlayerPrefsAdapter::GetString(const std::string& key, const std::string& defaultValue) const {
-    return Preferences::GetString(m_prefix + key, defaultValue);
+    return Preferences::GetString(_prefix + key, defaultValue);
 }
 
 bool PlayerPrefsAdapter::GetBool(const std::string& key, bool defaultValue) const {
@@ -70,7 +68,7 @@ bool PlayerPrefsAdapter::GetBool(const std::string& key, bool defaultValue) cons
 
 void PlayerPrefsAdapter::SetItem(const std::string& key, const DataValue& value, bool flush) {
     const auto type = static_cast<Type>(value.index());
-    const std::string storeKey = m_prefix + key;
+    const std::string storeKey = _prefix + key;
     AddKey(key, type == Long ? String : type);
     switch (type) {
     case Int: Preferences::SetInt(storeKey, std::get<Int>(value)); break;
@@ -87,29 +85,29 @@ void PlayerPrefsAdapter::SetItem(const std::string& key, const DataValue& value,
 
 // A value that no stored list names would be lost at the next start, so the lists never lag behind.
 void PlayerPrefsAdapter::AddKey(const std::string& key, Type type) {
-    m_typeOfKey.Set(key, type);
-    if (m_keys[type].Add(key)) {
+    _typeLookupTable.Set(key, type);
+    if (keys[type].Add(key)) {
         WriteKeys();
     }
 }
 
 void PlayerPrefsAdapter::Remove(const std::string& key) {
-    for (auto& keys : m_keys) {
-        keys.Remove(key);
+    for (auto& ofType : keys) {
+        ofType.Remove(key);
     }
-    Preferences::DeleteKey(m_prefix + key);
+    Preferences::DeleteKey(_prefix + key);
 }
 
 void PlayerPrefsAdapter::DeleteAll() {
-    m_keys = {};
-    m_typeOfKey.Clear();
+    keys = {};
+    _typeLookupTable.Clear();
     Preferences::DeleteAll();
 }
 
 std::vector<std::string> PlayerPrefsAdapter::GetKeys() const {
     std::vector<std::string> all;
-    for (const auto& keys : m_keys) {
-        engine::AddRange(all, keys);
+    for (const auto& ofType : keys) {
+        engine::AddRange(all, ofType);
     }
     return all;
 }
@@ -120,24 +118,23 @@ void PlayerPrefsAdapter::PersistData() {
 }
 
 void PlayerPrefsAdapter::ReadKeys() {
-    // A key that several lists name takes the type of the first in this order.
-    for (const Type type : {Float, Int, String, Bool, Long}) {
+    for (const auto& [type, listName] : KEYSTORAGE_KEYS) {
         for (const std::string& key :
-             engine::Split(GetString(kKeyListNames[type]), DELIMETER, engine::SplitOptions::RemoveEmpty)) {
-            if (HasKey(key) && m_keys[type].Add(key)) {
-                m_typeOfKey.TryAdd(key, type);
+             engine::Split(GetString(listName), DELIMETER, engine::SplitOptions::RemoveEmpty)) {
+            if (HasKey(key) && keys[type].Add(key)) {
+                _typeLookupTable.TryAdd(key, type);
             }
         }
     }
 }
 
 void PlayerPrefsAdapter::WriteKeys() const {
-    for (std::size_t type = 0; type < kDataTypeCount; ++type) {
-        const std::string listKey = m_prefix + kKeyListNames[type];
-        if (m_keys[type].IsEmpty()) {
+    for (const auto& [type, listName] : KEYSTORAGE_KEYS) {
+        const std::string listKey = _prefix + listName;
+        if (keys[type].IsEmpty()) {
             Preferences::DeleteKey(listKey);
         } else {
-            Preferences::SetString(listKey, engine::Join(DELIMETER, m_keys[type]));
+            Preferences::SetString(listKey, engine::Join(DELIMETER, keys[type]));
         }
     }
 }

@@ -29,13 +29,28 @@ private:
     // The alternatives of DataValue.
     enum Type : std::size_t { Int, Long, Float, String, Bool };
 
+    // The preferences that list the keys of each type. No value is stored as a long, so the last is never written.
+    static constexpr const char* KEY_FLOAT_KEYS = "database_float_Keys";
+    static constexpr const char* KEY_INT_KEYS = "database_int_Keys";
+    static constexpr const char* KEY_STRING_KEYS = "database_string_Keys";
+    static constexpr const char* KEY_BOOL_KEYS = "database_bool_Keys";
+    static constexpr const char* KEY_LONG_KEYS = "database_long_Keys";
+    // In the order in which they are read: a key that several lists name takes the type of the first.
+    static constexpr std::array<std::pair<Type, const char*>, kDataTypeCount> KEYSTORAGE_KEYS{{
+        {Float, KEY_FLOAT_KEYS},
+        {Int, KEY_INT_KEYS},
+        {String, KEY_STRING_KEYS},
+        {Bool, KEY_BOOL_KEYS},
+        {Long, KEY_LONG_KEYS},
+    }};
+
     void AddKey(const std::string& key, Type type);
     void ReadKeys();
     void WriteKeys() const;
 
-    std::string m_prefix;
-    std::array<engine::OrderedSet<std::string>, kDataTypeCount> m_keys;
-    engine::OrderedMap<std::string, Type> m_typeOfKey;
+    std::string _prefix;
+    std::array<engine::OrderedSet<std::string>, kDataTypeCount> keys; // by Type
+    engine::OrderedMap<std::string, Type> _typeLookupTable;
 };
 
 } // namespace Harrowick::Module::Services::Database

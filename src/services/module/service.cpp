@@ -2,6 +2,11 @@
 
 namespace Harrowick::Module::Services {
 
+void AbstractService::preAwake() {
+    m_status = EnumServiceStatus::AWAKING;
+    initSubContextDef();
+}
+
 void AbstractService::initSubContextDef() {
     if (m_contextDef) {
         std::string reason;
@@ -11,29 +16,24 @@ void AbstractService::initSubContextDef() {
 }
 
 void ServiceDecorator::Awake() {
-    SetStatus(EnumServiceStatus::AWAKING);
-    if (m_withStatus) {
-        m_withStatus->initSubContextDef();
-    }
-    m_service->Awake();
-    SetStatus(EnumServiceStatus::AWAKE);
+    Run(&AbstractService::preAwake, &IService::Awake, &AbstractService::postAwake);
 }
 
 void ServiceDecorator::Start() {
-    SetStatus(EnumServiceStatus::STARTING);
-    m_service->Start();
-    SetStatus(EnumServiceStatus::STARTED);
+    Run(&AbstractService::preStart, &IService::Start, &AbstractService::postStart);
 }
 
 void ServiceDecorator::Destroy() {
-    SetStatus(EnumServiceStatus::DESTROYING);
-    m_service->Destroy();
-    SetStatus(EnumServiceStatus::DESTROYED);
+    Run(&AbstractService::preDestroy, &IService::Destroy, &AbstractService::postDestroy);
 }
 
-void ServiceDecorator::SetStatus(EnumServiceStatus status) {
-    if (m_withStatus) {
-        m_withStatus->m_status = status;
+void ServiceDecorator::Run(StatusStep before, void (IService::*step)(), StatusStep after) {
+    if (serviceAsAbstractService) {
+        (*serviceAsAbstractService.*before)();
+    }
+    (*serviceToDecorate.*step)();
+    if (serviceAsAbstractService) {
+        (*serviceAsAbstractService.*after)();
     }
 }
 

@@ -23,16 +23,26 @@ public:
     virtual bool Validate(std::string& reason) = 0;
 };
 
-// Gives a service a status, which its ServiceDecorator keeps up to date.
+// Gives a service a status, which its ServiceDecorator moves along before and after each of the service's steps.
 class AbstractService : public engine::SharedObject {
 public:
     explicit AbstractService(Shared<ISubContextDef> contextDef = nullptr) : m_contextDef(std::move(contextDef)) {}
 
     EnumServiceStatus Status() const { return m_status; }
 
+protected:
+    // Services find one another through the locator, in the order in which they boot.
+    void resolveDependencies() {}
+
 private:
     friend class ServiceDecorator;
 
+    void preAwake();
+    void postAwake() { m_status = EnumServiceStatus::AWAKE; }
+    void preStart() { m_status = EnumServiceStatus::STARTING; }
+    void postStart() { m_status = EnumServiceStatus::STARTED; }
+    void preDestroy() { m_status = EnumServiceStatus::DESTROYING; }
+    void postDestroy() { m_status = EnumServiceStatus::DESTROYED; }
     void initSubContextDef();
 
     EnumServiceStatus m_status = EnumServiceStatus::NOT_STARTED;
@@ -43,19 +53,20 @@ private:
 class ServiceDecorator : public IService {
 public:
     explicit ServiceDecorator(Shared<IService> service)
-        : m_service(service), m_withStatus(service.As<AbstractService>()) {}
+        : serviceToDecorate(service), serviceAsAbstractService(service.As<AbstractService>()) {}
 
     void Awake() override;
     void Start() override;
     void Destroy() override;
 
-    const Shared<IService>& getOriginalService() const { return m_service; }
+    const Shared<IService>& getOriginalService() const { return serviceToDecorate; }
 
 private:
-    void SetStatus(EnumServiceStatus status);
+    using StatusStep = void (AbstractService::*)();
+    void Run(StatusStep before, void (IService::*step)(), StatusStep after);
 
-    Shared<IService> m_service;
-    Shared<AbstractService> m_withStatus;
+    Shared<IService> serviceToDecorate;
+    Shared<AbstractService> serviceAsAbstractService; // null for a service without a status
 };
 
 } // namespace Harrowick::Module::Services

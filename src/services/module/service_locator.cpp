@@ -12,7 +12,7 @@ bool ServiceLocator::LoadServices(const std::vector<Registration>& services,
     for (const auto& [key, service] : services) {
         BootService(key, service);
     }
-    if (std::exchange(m_firstRun, false)) {
+    if (std::exchange(firstRun, false)) {
         isBooted = true;
     }
     return !postCallback || postCallback();
@@ -23,14 +23,22 @@ bool ServiceLocator::BootService(const std::type_info& key, const Shared<IServic
         return false;
     }
     const auto decorator = MakeShared<ServiceDecorator>(service);
-    decorator->Awake();
-    decorator->Start();
-    m_services.Add(key, decorator);
+    awakeService(key, *decorator);
+    startService(key, *decorator);
+    serviceDict.Add(key, decorator);
     return true;
 }
 
+void ServiceLocator::awakeService(const std::type_info& /*key*/, IService& service) {
+    service.Awake();
+}
+
+void ServiceLocator::startService(const std::type_info& /*key*/, IService& service) {
+    service.Start();
+}
+
 void ServiceLocator::Destroy() {
-    for (const auto& decorator : m_services.Values()) {
+    for (const auto& decorator : serviceDict.Values()) {
         decorator->Destroy();
     }
     isBooted = false;
@@ -41,7 +49,7 @@ Shared<IService> ServiceLocator::GetService(const std::type_info& type) const {
         Log::Error("i_serviceType name:{}", engine::ReadableName(type));
         return nullptr;
     }
-    return m_services.At(type)->getOriginalService();
+    return serviceDict.At(type)->getOriginalService();
 }
 
 bool ServiceLocator::IsServiceStarted(const std::type_info& type) const {

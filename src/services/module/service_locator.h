@@ -23,6 +23,8 @@ public:
     bool LoadServices(const std::vector<Registration>& services, const ConfigurationFunction& postCallback = {});
     // Wakes and starts the service, and only then registers it. False for no service, or a key that is taken.
     bool BootService(const std::type_info& key, const Shared<IService>& service);
+    void awakeService(const std::type_info& key, IService& service);
+    void startService(const std::type_info& key, IService& service);
     // Destroys the services in the order of their registration; they stay registered.
     void Destroy();
 
@@ -37,7 +39,7 @@ public:
         return service.As<T>();
     }
 
-    bool HasService(const std::type_info& type) const { return m_services.Contains(type); }
+    bool HasService(const std::type_info& type) const { return serviceDict.Contains(type); }
     template <class T>
     bool HasService() const {
         return HasService(typeid(T));
@@ -51,8 +53,8 @@ public:
 private:
     Shared<AbstractService> FindWithStatus(const std::type_info& type) const;
 
-    engine::OrderedMap<std::type_index, Shared<ServiceDecorator>> m_services;
-    bool m_firstRun = true;
+    engine::OrderedMap<std::type_index, Shared<ServiceDecorator>> serviceDict;
+    bool firstRun = true;
 };
 
 } // namespace Harrowick::Module::Services

@@ -55,21 +55,21 @@ TimerData TimerData::FromJson(const Json& json) {
 }
 
 void TimerService::Awake() {
-    m_timers.Clear();
-    m_listeners.clear();
+    _timerMap.Clear();
+    _timerListenerList.clear();
 }
 
 // --- Timers ---
 
 void TimerService::AddTimer(const Shared<TimerData>& timer, bool start) {
-    if (!timer || timer->ID.empty() || !m_timers.TryAdd(timer->ID, timer)) {
+    if (!timer || timer->ID.empty() || !_timerMap.TryAdd(timer->ID, timer)) {
         return;
     }
     start ? StartTimer(timer->ID) : persistToDisk();
 }
 
 Shared<TimerData> TimerService::GetTimer(const std::string& id) {
-    const Shared<TimerData> timer = m_timers.Get(id);
+    const Shared<TimerData> timer = _timerMap.Get(id);
     if (timer) {
         updateRemaining(*timer);
     }
@@ -77,15 +77,15 @@ Shared<TimerData> TimerService::GetTimer(const std::string& id) {
 }
 
 void TimerService::RemoveTimer(const std::string& id) {
-    if (m_timers.Contains(id)) {
+    if (_timerMap.Contains(id)) {
         Log::Info("Timer removed: {}", id);
-        m_timers.Remove(id);
+        _timerMap.Remove(id);
         persistToDisk();
     }
 }
 
 void TimerService::StartTimer(const std::string& id) {
-    if (const Shared<TimerData> timer = m_timers.Get(id)) {
+    if (const Shared<TimerData> timer = _timerMap.Get(id)) {
         timer->ActivationTime = DateTime::UtcNow();
         timer->Status = EnumTimerStatus::STARTED;
         persistToDisk();
@@ -93,7 +93,7 @@ void TimerService::StartTimer(const std::string& id) {
 }
 
 void TimerService::StopTimer(const std::string& id) {
-    if (m_timers.Contains(id)) {
+    if (_timerMap.Contains(id)) {
         RemoveListener(id);
         RemoveTimer(id);
     }
@@ -101,7 +101,7 @@ void TimerService::StopTimer(const std::string& id) {
 
 void TimerService::persistToDisk() const {
     std::vector<TimerData> timers;
-    for (const auto& [id, timer] : m_timers) {
+    for (const auto& [id, timer] : _timerMap) {
         timers.push_back(*timer);
     }
     QzServices::GetDB()->SetString(kStoreKey, timers.empty() ? "" : QzJson::Serialize(timers), true);
@@ -110,29 +110,29 @@ void TimerService::persistToDisk() const {
 void TimerService::readFromDisk() {
     for (const TimerData& timer :
          QzJson::Deserialize<std::vector<TimerData>>(QzServices::GetDB()->GetString(kStoreKey))) {
-        m_timers.TryAdd(timer.ID, MakeShared<TimerData>(timer));
+        _timerMap.TryAdd(timer.ID, MakeShared<TimerData>(timer));
     }
 }
 
 // --- Listeners ---
 
 bool TimerService::AddListener(const std::string& id, Callback callback) {
-    const Shared<TimerData> timer = m_timers.Get(id);
+    const Shared<TimerData> timer = _timerMap.Get(id);
     if (!callback || !timer || timer->Status != EnumTimerStatus::STARTED) {
         return false;
     }
-    m_listeners.push_back(MakeShared<TimerListener>(id, std::move(callback)));
+    _timerListenerList.push_back(MakeShared<TimerListener>(id, std::move(callback)));
     timer->RemainingTime = timer->Duration - timer->TimeSinceUnlockStarted().TotalSeconds();
     StartTimeTracking();
     return true;
 }
 
 void TimerService::RemoveListener(const std::string& id) {
-    std::erase_if(m_listeners, [&](const auto& listener) { return listener->TimerID == id; });
+    std::erase_if(_timerListenerList, [&](const auto& listener) { return listener->TimerID == id; });
 }
 
 bool TimerService::HasListener(const std::string& id) const {
-    return std::ranges::any_of(m_listeners, [&](const auto& listener) { return listener->TimerID == id; });
+    return std::ranges::any_of(_timerListenerList, [&](const auto& listener) { return listener->TimerID == id; });
 }
 
 void TimerService::StartTimeTracking() {
@@ -151,7 +151,7 @@ Routine TimerService::UnscaledUpdateLoop(float interval) {
         if (elapsed > interval) {
             elapsed -= interval;
             CountDown();
-            m_listeners.empty() ? StopTimeTracking() : Report();
+            _timerListenerList.empty() ? StopTimeTracking() : Report();
         }
         elapsed += Time::RealDelta();
         co_await WaitFrame();
@@ -161,11 +161,11 @@ Routine TimerService::UnscaledUpdateLoop(float interval) {
 // Takes a second off every timer that is listened to, however many listeners it has.
 void TimerService::CountDown() {
     engine::OrderedSet<std::string> counted;
-    for (const auto& listener : std::vector(m_listeners)) {
-        if (!engine::Contains(m_listeners, listener) || !counted.Add(listener->TimerID)) {
+    for (const auto& listener : std::vector(_timerListenerList)) {
+        if (!engine::Contains(_timerListenerList, listener) || !counted.Add(listener->TimerID)) {
             continue;
         }
-        const Shared<TimerData> timer = m_timers.Get(listener->TimerID);
+        const Shared<TimerData> timer = _timerMap.Get(listener->TimerID);
         if (timer && timer->RemainingTime >= 1) {
             timer->RemainingTime -= 1;
             continue;
@@ -181,9 +181,9 @@ void TimerService::CountDown() {
 }
 
 void TimerService::Report() {
-    for (const auto& listener : std::vector(m_listeners)) {
-        const Shared<TimerData> timer = m_timers.Get(listener->TimerID);
-        if (timer && engine::Contains(m_listeners, listener)) {
+    for (const auto& listener : std::vector(_timerListenerList)) {
+        const Shared<TimerData> timer = _timerMap.Get(listener->TimerID);
+        if (timer && engine::Contains(_timerListenerList, listener)) {
             Tell(listener->Callback, *timer);
         }
     }

@@ -75,13 +75,13 @@ public:
     void AddTimer(const Shared<TimerData>& timer, bool start) override;
     Shared<TimerData> GetTimer(const std::string& id) override;
     void RemoveTimer(const std::string& id) override;
-    std::vector<std::string> GetTimerIDList() const override { return m_timers.Keys(); }
+    std::vector<std::string> GetTimerIDList() const override { return _timerMap.Keys(); }
     void StartTimer(const std::string& id) override;
     void StopTimer(const std::string& id) override;
 
     bool AddListener(const std::string& id, Callback callback) override;
     void RemoveListener(const std::string& id) override;
-    void RemoveAllListeners() override { m_listeners.clear(); }
+    void RemoveAllListeners() override { _timerListenerList.clear(); }
     bool HasListener(const std::string& id) const override;
 
     engine::DateTime UtcNow() const override;
@@ -106,8 +106,8 @@ private:
     void CountDown();
     void Report();
 
-    engine::OrderedMap<std::string, Shared<TimerData>> m_timers;
-    std::vector<Shared<TimerListener>> m_listeners;
+    engine::OrderedMap<std::string, Shared<TimerData>> _timerMap;
+    std::vector<Shared<TimerListener>> _timerListenerList;
     RoutineHandle m_loop;
 };
 

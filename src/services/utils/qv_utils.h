@@ -8,4 +8,6 @@ class QvUtils {
 public:
     // Egg chests and nest vaults, which open for gems.
     static bool IsGemLockedChest(const engine::Ref<DrawnObject>& drawnObject);
+    // The statistics start at nothing and need no setting up.
+    static void InitStatValues() {}
 };
