@@ -1,5 +1,6 @@
 #include "services/cloud/qz_user_model.h"
 
+#include "engine/values/format.h"
 #include "platform/bridge/platform_sdk.h"
 #include "services/config/app_config.h"
 #include "settings/text/script_localization.h"
@@ -22,7 +23,7 @@ const std::string& QzUserModel::CampName() {
 }
 
 std::string QzUserModel::ToString() const {
-    return fmt::format("Id: {}, Tag: {}, Name: {}", Id, Tag, Name);
+    return engine::Format("{0}: {1}, {2}: {3}, {4}: {5}", "Id", Id, "Tag", Tag, "Name", Name);
 }
 
 QzUserModel::Friend::Friend(QzUserModel user) : QzUserModel(user) {

@@ -168,12 +168,12 @@ bool RemoteConfig::IsDotCompleteLevel(int levelIndex) {
 }
 
 bool RemoteConfig::TryGetCloudLevelShopTagDict(const std::string& levelid, Names& tagList) {
-    if (!cloudLevelShopTagDict) {
+    if (!std::exchange(hasGetRemote_ShopTag, true)) {
         cloudLevelShopTagDict = DataExtensions::ToSafeDeserializeJson<engine::OrderedMap<std::string, Names>>(
             RemoteConfigSystem::Instance().GetRemoteConfig_String("level_shoptag"));
     }
-    tagList = cloudLevelShopTagDict->Get(levelid);
-    return cloudLevelShopTagDict->Contains(levelid);
+    tagList = cloudLevelShopTagDict.Get(levelid);
+    return cloudLevelShopTagDict.Contains(levelid);
 }
 
 const std::vector<BattlePassLastPayOffer>& RemoteConfig::TryGetBattlePassLastPayOffer() {
@@ -203,10 +203,16 @@ RemoteConfig::Rewards RemoteConfig::GetRewardItemInfo(const std::string& text, c
     return rewards;
 }
 
-int RemoteConfig::Integer(const char* key, int defaultValue) {
-    if (!m_integers.Contains(key))
-        m_integers.Set(key, RemoteConfigSystem::Instance().GetRemoteConfig_Int(key, defaultValue));
-    return m_integers.At(key);
+bool RemoteConfig::ShowUberTimeShop() {
+    if (!std::exchange(isGetShowUberTimeShopConfig, true))
+        showUberTimeShopConfig = RemoteConfigSystem::Instance().GetRemoteConfig_Int("show_home_timeshop", 0);
+    return showUberTimeShopConfig == 1;
+}
+
+int RemoteConfig::Integer(const char* key, int& field, int unread, int defaultValue) {
+    if (field == unread)
+        field = RemoteConfigSystem::Instance().GetRemoteConfig_Int(key, defaultValue);
+    return field;
 }
 
 const RemoteConfig::Rewards& RemoteConfig::AdRewardOr(Rewards& rewards, const char* name, int count,

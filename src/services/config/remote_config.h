@@ -53,9 +53,9 @@ public:
 
     // Shops and packs
     bool TryGetCloudLevelShopTagDict(const std::string& levelid, Names& tagList);
-    bool IsDisplayUserLayerPack() { return Integer("display_userlayer_pack") == 1; }
-    bool ShowUberTimeShop() { return Integer("show_home_timeshop") == 1; }
-    bool TryGetDisplay_ios_test_store() { return Integer("display_ios_test_store") == 1; }
+    bool IsDisplayUserLayerPack() { return Integer("display_userlayer_pack", displayUserLayerPack_Normal, -2) == 1; }
+    bool ShowUberTimeShop();
+    bool TryGetDisplay_ios_test_store() { return Integer("display_ios_test_store", display_ios_test_store) == 1; }
     int MarketGems() { return Taken("market_gems", market_gems) != 0 ? market_gems : 30; }
     float MarketDiscount() { return std::max(Taken("market_discount", market_discount), 0.1f); }
     const Names& MarketShowElements() { return Taken("market_show", market_show_elements); }
@@ -69,10 +69,10 @@ public:
     Shared<FlyADData> TryGetFlyADReward_InGarden();
     Shared<FlyADData> TryGetFlyADReward_InEvent() { return Taken("ad_float_event", FlyADData_InEvent); }
     Shared<FlyADData> TryGetFlyADReward_InNormalLevel() { return Taken("ad_float_level", FlyADData_InNormalLevel); }
-    int TryGet_DisplayADBottle() { return Integer("display_ad_bottle", 10); }
-    int TryGet_DisplayADChest() { return Integer("display_ad_chest"); }
-    int TryGet_ADLimit_ChestRoom() { return Integer("ad_chest_room_limit"); }
-    int TryGet_EventFreeCard() { return Integer("ad_event_free_card_limit"); }
+    int TryGet_DisplayADBottle() { return Integer("display_ad_bottle", aDLimit_DisplayADBottle, -1, 10); }
+    int TryGet_DisplayADChest() { return Integer("display_ad_chest", aDLimit_DisplayADChest); }
+    int TryGet_ADLimit_ChestRoom() { return Integer("ad_chest_room_limit", aDLimit_chest_room); }
+    int TryGet_EventFreeCard() { return Integer("ad_event_free_card_limit", aDLimit_EventFreeCard); }
 
     const Rewards& ADReward_island() { return Taken(AdRewardsKey, ad_island_reward); }
     const Rewards& ADReward_mainUpperRight() { return Taken(AdRewardsKey, ad_mainupper_right_reward); }
@@ -108,7 +108,8 @@ private:
         TryGetRemoteConfig(key);
         return field;
     }
-    int Integer(const char* key, int defaultValue = 0);
+    // Reads the key into the field while the field holds `unread`, so the host is asked once.
+    static int Integer(const char* key, int& field, int unread = -1, int defaultValue = 0);
     const Rewards& AdRewardOr(Rewards& rewards, const char* name, int count, const char* source);
 
     void OnEnterKey(const std::string& keyName, const std::string& jsonStr);
@@ -116,10 +117,10 @@ private:
     void ReadAdRewards(const std::string& jsonStr);
 
     engine::OrderedMap<std::string, std::string> remoteJsonConfig;
-    engine::OrderedMap<std::string, int> m_integers;
 
     engine::OrderedMap<std::string, Names> group_rewards;
-    std::optional<engine::OrderedMap<std::string, Names>> cloudLevelShopTagDict;
+    bool hasGetRemote_ShopTag = false;
+    engine::OrderedMap<std::string, Names> cloudLevelShopTagDict;
     engine::OrderedMap<std::string, std::string> DEBUG_PrefabNames;
     std::vector<int> dotPointLevelList;
     DupeADLimit dupeADLimit;
@@ -129,6 +130,10 @@ private:
     int market_gems = 0;
     float market_discount = 0.5f;
     Names market_show_elements;
+    int displayUserLayerPack_Normal = -2;
+    bool isGetShowUberTimeShopConfig = false;
+    int showUberTimeShopConfig = 1;
+    int display_ios_test_store = -1;
     std::vector<BattlePassLastPayOffer> battlePassLastPayOfferOfferArray;
     std::vector<Pack> inAppMessage_PushUIPackDef;
 
@@ -143,4 +148,8 @@ private:
     Rewards ad_enter_garden_reward;
     Rewards ad_merge_ad_reward;
     Rewards ad_boat_total_reward;
+    int aDLimit_chest_room = -1;
+    int aDLimit_EventFreeCard = -1;
+    int aDLimit_DisplayADBottle = -1;
+    int aDLimit_DisplayADChest = -1;
 };
