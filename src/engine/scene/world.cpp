@@ -188,12 +188,27 @@ World::Leaving& World::Going() {
     return going;
 }
 
-// Their roots leave the world and go to sleep, all in this frame, so that nothing of theirs runs any more.
+// Their roots leave the world together, in one pass over the roots, where each one's leaving by itself shifted all
+// those after it: a crowded garden's thousands of roots went in tens of millions of instructions. Then they go to
+// sleep, all in this frame, so that nothing of theirs runs any more.
 void World::StartLeaving(Leaving& leaving, size_t& share) {
-    for (const Ref<SceneObject>& root : Roots()) {
-        if (!root || !root->m_isSceneRoot || std::ranges::find(leaving.scenes, root->m_scene) == leaving.scenes.end())
+    std::vector<Ref<SceneObject>> going;
+    for (SceneObject* root : SceneObject::Roots()) {
+        if (root->m_isSceneRoot && std::ranges::find(leaving.scenes, root->m_scene) != leaving.scenes.end())
+            going.emplace_back(root);
+    }
+    // They stand in the roots' order.
+    size_t next = 0;
+    std::erase_if(SceneObject::Roots(), [&](const SceneObject* root) {
+        const bool goes = next < going.size() && going[next] == root;
+        next += goes ? 1 : 0;
+        return goes;
+    });
+    for (const Ref<SceneObject>& root : going)
+        root->Unlinked();
+    for (const Ref<SceneObject>& root : going) {
+        if (!root)
             continue;
-        root->Unlink();
         const Teardown& teardown = *leaving.teardowns.emplace_back(std::make_unique<Teardown>(*root));
         share -= std::min(share, teardown.Size());
     }
