@@ -20,6 +20,7 @@
 #include "match3/bridge/match3_panel_data.h"
 #include "match3/bridge/match3_reward_manager.h"
 #include "match3/engine/game_manager.h"
+#include "match3/level/hud/match3_ui_top_bar.h"
 #include "match3/level/level_config.h"
 #include "match3/level/level_controller.h"
 #include "match3/level/level_model.h"
@@ -388,6 +389,9 @@ void Match3Enter::EnterGameWithInitReplaceItems(Props extra) {
 
     const int level = m_level;
     match3::LevelController::ReadPicturesAhead(level);
+    // The level's bar, a large template, is built while the cover comes up, where it was begun as the garden went to
+    // sleep and built over the frames that take the garden down.
+    UISystem::BuildPanelAhead(Match3UI_TopBar::kName);
     UIPanel_SceneChange::EnterScene([level] {
         if (!Match3EnergyManager::Instance().InInfiniteEnergy())
             Match3EnergyManager::Instance().LoseEnergy();
