@@ -19,9 +19,11 @@ float Globals::RandomFloat() {
     return static_cast<float>(RandomNumberGenerator().NextDouble());
 }
 
+// Rounded down rather than toward zero, which would give a range below zero its lowest number almost never and the
+// one next to zero twice as often; at and above zero the two are the same.
 int Globals::RandomInt(int min, int max) {
     const float drawn = Random(static_cast<float>(min), static_cast<float>(max) + 0.9999f);
-    return std::min(engine::TruncateToInt(drawn), max);
+    return std::min(engine::FloorToInt(drawn), max);
 }
 
 float Globals::IntegerNoise(int seed) {

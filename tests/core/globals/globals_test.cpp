@@ -30,6 +30,11 @@ TEST_F(GlobalHelpers, NumbersAndTexts) {
     for (int i = 0; i < 200; ++i)
         drawn.Add(Globals::RandomInt(3, 5));
     EXPECT_THAT(drawn, testing::UnorderedElementsAre(3, 4, 5));
+    std::map<int, int> belowZero;
+    for (int i = 0; i < 3000; ++i)
+        ++belowZero[Globals::RandomInt(-3, -1)];
+    for (const int number : {-3, -2, -1})
+        EXPECT_NEAR(belowZero[number], 1000, 150) << number;
     EXPECT_NEAR(Globals::IntegerNoise(0), -0.2818f, 1e-4f);
     EXPECT_EQ(Globals::CoherentNoise(-70000), Globals::IntegerNoise(-70000));
     EXPECT_EQ(Globals::TruncateFloatString("2.5", 3), "2.500");
