@@ -36,21 +36,19 @@ int CacheObjListBase::GetCacheCount(std::string_view templateName) const {
     return entries ? static_cast<int>(std::ranges::count_if(*entries, &CacheObject::IsFree)) : 0;
 }
 
-Ref<IPoolCacheObject> CacheObjListBase::Pop(const std::string& templateName) {
-    Ref<IPoolCacheObject> component;
-    engine::RunContained("taking " + templateName + " from its pool", [&] {
-        Shared<CacheObject> entry = FindFree(templateName);
-        if (!entry && GetPrefabCount(templateName) < m_buildMaxNum && Build(templateName) > 0)
-            entry = FindFree(templateName);
-        if (entry) {
-            entry->component->OnCacheReuse();
-            entry->IsUsed = true;
-        } else {
-            entry = Create(templateName);
-        }
-        component = entry->component;
-    });
-    return component;
+// The place of a failure is named only when there is one, so that handing out a free entry allocates nothing.
+Ref<IPoolCacheObject> CacheObjListBase::Pop(const std::string& templateName) try {
+    Shared<CacheObject> entry = FindFree(templateName);
+    if (!entry && GetPrefabCount(templateName) < m_buildMaxNum && Build(templateName) > 0)
+        entry = FindFree(templateName);
+    if (!entry)
+        return Create(templateName)->component;
+    entry->component->OnCacheReuse();
+    entry->IsUsed = true;
+    return entry->component;
+} catch (...) {
+    engine::LogException(std::current_exception(), "taking " + templateName + " from its pool");
+    return nullptr;
 }
 
 bool CacheObjListBase::Recycle(std::string_view templateName, const engine::AnyRef& component) {
