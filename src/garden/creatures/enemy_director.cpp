@@ -232,9 +232,14 @@ void EnemyDirector::InitFromSaveData(const Shared<SaveData_EnemyDirector>& data)
     m_numSpawnedThisInterval = data->m_numSpawnedThisInterval;
     m_onslaughtWave = data->m_onslaughtWave;
     m_numToSpawnThisOnslaught = data->m_numToSpawnThisOnslaught;
-    m_onslaughtTimeRange = RangeF(data->m_onslaughtTimeRange);
-    m_spawnTimer = Timer(data->m_spawnTimer);
-    m_onslaughtTimer = Timer(data->m_onslaughtTimer);
-    m_onslaughtRapidSpawnTimer = Timer(data->m_onslaughtRapidSpawnTimer);
+    // A record that lacks the range or a timer keeps the director's own, as a new director has them.
+    if (data->m_onslaughtTimeRange)
+        m_onslaughtTimeRange = RangeF(data->m_onslaughtTimeRange);
+    if (data->m_spawnTimer)
+        m_spawnTimer = Timer(data->m_spawnTimer);
+    if (data->m_onslaughtTimer)
+        m_onslaughtTimer = Timer(data->m_onslaughtTimer);
+    if (data->m_onslaughtRapidSpawnTimer)
+        m_onslaughtRapidSpawnTimer = Timer(data->m_onslaughtRapidSpawnTimer);
     m_initialSpawnPointItemLevelTotal = data->m_initialSpawnPointItemLevelTotal;
 }

@@ -7,6 +7,7 @@
 #include "garden/creatures/component_monster_home.h"
 #include "garden/creatures/creature_definitions.h"
 #include "garden/creatures/enemy.h"
+#include "garden/creatures/enemy_director.h"
 #include "garden/creatures/monster.h"
 #include "garden/objects/meadow_test.h"
 #include "platform/storage/save_utils.h"
@@ -280,4 +281,19 @@ TEST_F(Creatures, AWanderingElfKeepsToOpenLand) {
         const Ref<Cell> under = board->GetCell(elf->X(), elf->Y());
         ASSERT_TRUE(under && !under->Fogged()) << "walk " << walk << " ended at " << elf->X() << "," << elf->Y();
     }
+}
+
+// A director's record lists its range and timers only when it has them; one that lacks some is still restored.
+TEST_F(Creatures, AnEnemyDirectorRestoresFromARecordThatLacksATimer) {
+    const Ref<EnemyDirector> director = SceneObject::Create()->AddComponent<EnemyDirector>();
+    QzSyncObject tree;
+    ASSERT_TRUE(tree.ReadFromJson(R"({"0":1,"1":2,"2":4.5,"7":3,"10":{"0":12.5,"1":60}})"));
+    director->InitFromSaveData(ImportRecord<SaveData_EnemyDirector>(tree));
+
+    EXPECT_EQ(director->SpawnState(), EnemyDirectorSpawnStateID::InSpawnZone);
+    EXPECT_EQ(director->OnslaughtWave(), 3);
+    const auto saved = director->GetSaveDataObject();
+    EXPECT_EQ(saved->m_spawnTimer->m_timeLeft, 12.5f);
+    EXPECT_EQ(saved->m_onslaughtTimer->m_timeLeft, Timer().GetSaveDataObject()->m_timeLeft);
+    EXPECT_EQ(saved->m_onslaughtTimeRange->m_max, 0.0f);
 }
