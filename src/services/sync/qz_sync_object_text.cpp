@@ -144,7 +144,8 @@ private:
         if (word == "true" || word == "false") {
             return word == "true";
         }
-        if (word.find('.') != word.npos) {
+        // Only floats have a point or an exponent; a float's shortest text may have the one without the other (1E-05).
+        if (word.find_first_of(".eE") != word.npos) {
             return engine::TryParseFloat(word).value_or(0.0f);
         }
         return engine::TryParseInt(word).value_or(0);

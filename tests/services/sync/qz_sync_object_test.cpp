@@ -43,7 +43,7 @@ TEST(SyncTree, GettersParseTextButBoolsMustBeBools) {
     EXPECT_EQ(tree.GetFloat(1), 9);
     EXPECT_THROW(tree.GetBool(2), SyncCastError);
     EXPECT_EQ(tree.GetLong(3), 0);
-    EXPECT_EQ(tree.GetFloat(4), 0);
+    EXPECT_EQ(tree.GetFloat(4), 1E-05f);
     EXPECT_TRUE(tree.ContainsKey(5));
     EXPECT_EQ(tree.GetString(5), "");
     EXPECT_EQ(tree.GetString(6), "True");
@@ -51,7 +51,7 @@ TEST(SyncTree, GettersParseTextButBoolsMustBeBools) {
 }
 
 TEST(SyncTree, FloatsComeBackExactlyAndOddOnesDoNotSpoilTheText) {
-    for (const float value : {8.104266f, -1.3920093f, 0.1f, 86'400.5f, INFINITY, -INFINITY}) {
+    for (const float value : {8.104266f, -1.3920093f, 0.1f, 86'400.5f, 1E-05f, 3E+20f, INFINITY, -INFINITY}) {
         QzSyncObject tree;
         tree.SetValue(0, value);
         tree.SetValue(1, NAN);
