@@ -13,7 +13,8 @@ namespace {
 
 constexpr const char* kHomeLevel = "Level_Home";
 
-void AddGuids(TreeFields& fields, const SyncKey& key, std::vector<std::uint64_t>& guids, std::string_view role) {
+// Ids whose text is no number are dropped, each with `failure` and the text in the log.
+void AddGuids(TreeFields& fields, const SyncKey& key, std::vector<std::uint64_t>& guids, std::string_view failure) {
     std::vector<std::string> texts = ServerUtils::ToStringList(guids);
     fields.Add(key, texts);
     guids.clear();
@@ -21,7 +22,7 @@ void AddGuids(TreeFields& fields, const SyncKey& key, std::vector<std::uint64_t>
         if (const auto guid = engine::TryParseULong(text)) {
             guids.push_back(*guid);
         } else {
-            Log::Error("Failed to import {} guid: {}", role, text);
+            Log::Error("{}{}", failure, text);
         }
     }
 }
@@ -173,8 +174,8 @@ Shared<SaveData_Monster> SaveData_Monster::Parse(const std::string& jsonstr) {
 
 void SaveData_MonsterHome::DescribeTree(TreeFields& fields) {
     using Key = SyncData_MonsterHome::Keys;
-    AddGuids(fields, Key::SleeperGuids, m_sleeperGuids, "sleeper");
-    AddGuids(fields, Key::RelaxerGuids, m_relaxerGuids, "relaxer");
+    AddGuids(fields, Key::SleeperGuids, m_sleeperGuids, "Failed to import sleeper guid: ");
+    AddGuids(fields, Key::RelaxerGuids, m_relaxerGuids, "Failed to import relaxer guid: ");
     fields.AddOptional(Key::SleepTimeAppointment, m_existsSleepAppt, m_sleepTimeAppointment);
 }
 
