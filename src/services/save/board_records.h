@@ -90,8 +90,6 @@ public:
     }
     // Adds the cell at the end, or changes its group in place.
     void Set(Vector2Int cell, FogGroupID group) { m_entries.insert_or_assign(cell, group); }
-    // Throws std::invalid_argument when the cell has an entry already.
-    void Add(Vector2Int cell, FogGroupID group);
     void Clear() { m_entries.clear(); }
     void Reserve(int count) { m_entries.reserve(static_cast<size_t>(std::max(count, 0))); }
     std::vector<FogGroupID> Values() const;

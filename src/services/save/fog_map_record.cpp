@@ -63,11 +63,6 @@ void FillColumns(FogCellMap& map, const std::vector<Id>& ids, int width, int hei
 
 } // namespace
 
-void FogCellMap::Add(Vector2Int cell, FogGroupID group) {
-    if (!m_entries.try_emplace(cell, group).second)
-        throw std::invalid_argument(fmt::format("The fog's cell {}_{} is given twice", cell.x, cell.y));
-}
-
 std::vector<FogGroupID> FogCellMap::Values() const {
     std::vector<FogGroupID> groups;
     groups.reserve(m_entries.size());
@@ -122,7 +117,8 @@ void SaveData_FogMap::ImportCellLists(const QzSyncObject& cells, const QzSyncObj
                 lastGroup = GroupOrNone(name);
                 lastName = std::move(name);
             }
-            m_fogGroupIDMapDict.Add(*cell, lastGroup);
+            // A cell listed twice takes the later group, as in the stream form, rather than costing the level.
+            m_fogGroupIDMapDict.Set(*cell, lastGroup);
         }
     }
 }

@@ -91,9 +91,10 @@ void SaveData_Shop::DescribeLastPurchases(TreeFields& fields) {
     auto purchases = lastBuyDataTimeDict.Values();
     fields.AddKeyed(kKey, purchases, &SaveData_ShopBuyInfo::saveID, TreeFields::EmptyChildren::Skip);
     if (fields.IsImporting()) {
+        // A pack listed twice keeps its later entry, rather than costing the player's whole record.
         lastBuyDataTimeDict.Clear();
         for (const auto& purchase : purchases) {
-            lastBuyDataTimeDict.Add(purchase->saveID, purchase);
+            lastBuyDataTimeDict.Set(purchase->saveID, purchase);
         }
     }
 }

@@ -246,6 +246,15 @@ TEST_F(Records, KeysWhoseNamesMisleadHoldTheRightFields) {
     EXPECT_EQ(Imported<SaveData_Event>(kEvent)->GetPeriodsNumberKey(), "T_20240305");
 }
 
+// The shop's last purchases are keyed by pack; two entries for one pack would fail the whole player's record.
+TEST_F(Records, TwoLastPurchasesOfOnePackKeepTheLaterAndTheRestOfTheShop) {
+    const auto shop = Imported<SaveData_Shop>(
+        R"({"4":true,"12":{"gems":{"0":"gems","1":"1"},"old":{"0":"gems","1":"2"},"coins":{"0":"coins","1":"3"}}})");
+    EXPECT_TRUE(shop->DidPurchaseStarterPack);
+    ASSERT_THAT(shop->lastBuyDataTimeDict.Keys(), ElementsAre("gems", "coins"));
+    EXPECT_EQ(shop->lastBuyDataTimeDict.At("gems")->lastBuyTime.Ticks(), 2);
+}
+
 TEST_F(Records, OldAndDamagedObjectTreesAreRepaired) {
     const auto object = Imported<SaveData_DrawnObject>(
         R"({"0":"abc","1":"Fern","10":{},"21":"2","22":"-5","26":false,"30":"a","31":"b"})");
@@ -296,7 +305,8 @@ TEST_F(Records, FogIsReadInAllItsLayouts) {
               "map 4 fog 2: 1,2=A 6,7=B 8,-9=B 1,3=NONE");
     EXPECT_EQ(cellsOf(Imported<Fog>(R"({"0":{"0":{"0":"A","1":"?"},"1":{"0":"3"}}})")),
               "map 0 fog 1: 0,0=A 0,1=NONE 1,0=B");
-    EXPECT_THROW(Imported<Fog>(R"({"1":{"0":"1_2","1":"1_2"},"2":{"0":"A","1":"B"},"3":4})"), std::invalid_argument);
+    EXPECT_EQ(cellsOf(Imported<Fog>(R"({"1":{"0":"1_2","1":"3_4","2":"1_2"},"2":{"0":"A","1":"C","2":"B"},"3":4})")),
+              "map 4 fog 2: 1,2=B 3,4=C");
 
     EXPECT_EQ(cellsOf(Streamed<Fog>(Packed(Byte(1), Byte(2), Byte(1), std::vector<Byte>{2, 110}))),
               "map 0 fog 1: 0,0=A 1,0=SeasonIsland");
