@@ -35,7 +35,11 @@ FogMap::FogMap(const Ref<Board>& board) : m_board(board), m_levelOwner(board->m_
         LayGrid();
         return;
     }
-    m_fogMapDict = SaveData_Level::CurrentLoadedData->m_boardData->m_fogMapData->m_fogGroupIDMapDict;
+    Init_FromSavedFogMapData(SaveData_Level::CurrentLoadedData->m_boardData->m_fogMapData);
+}
+
+void FogMap::Init_FromSavedFogMapData(const Shared<SaveData_FogMap>& saveData) {
+    m_fogMapDict = saveData->m_fogGroupIDMapDict;
     LayGrid();
     VerifyLoadedFogMapData_RemoveOutdatedFog();
     VerifyLoadedFogMapData_AddNewFog();

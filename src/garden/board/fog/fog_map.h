@@ -60,6 +60,8 @@ public:
 
 private:
     FogGroupID GroupInMap(Vector2Int index) const;
+    // Takes the saved cells as its own, then lifts what the map no longer fogs and lays what it newly does.
+    void Init_FromSavedFogMapData(const Shared<SaveData_FogMap>& saveData);
     void VerifyLoadedFogMapData_RemoveOutdatedFog();
     void VerifyLoadedFogMapData_AddNewFog();
     void CreateFogObjectAtIndex(Vector2Int index, bool animate, const TiledReplacements& tiledReplace);
