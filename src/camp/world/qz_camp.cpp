@@ -49,10 +49,10 @@ constexpr float kDepthExtent = 499999.5f;
 constexpr float kMusicDelay = 2;
 constexpr auto kDailyQuestShip = "Vuzi_Ship";
 constexpr auto kLootOrbPrefix = "Loot_Orb";
-// The camp is built behind the cover of the change of scene over as many frames as it needs, as the home's board is:
-// a frame spends this many units, a unit being about what a tile of land costs to make or to lay. A camp's pieces
-// are pictures alone, lighter than the home's, so a frame takes more of them.
-constexpr int kUnitsPerFrame = 400;
+// The camp is built behind the cover of the change of scene over as many frames as it needs, as the home's board is,
+// and at its pace: a frame spends this many units, a unit being about what a tile of land costs to make or to lay,
+// some twenty thousand instructions. A cover of fog, an icon, costs about twice that.
+constexpr int kUnitsPerFrame = 100;
 constexpr int kTileCost = 1;
 constexpr int kCoverCost = 2;
 constexpr int kObjectCost = 2;
