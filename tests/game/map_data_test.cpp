@@ -86,6 +86,33 @@ TEST_F(Maps, AFailedParseSaysSoAndKeepsWhatItRead) {
     EXPECT_THROW(Parse("<map><layer></map>"), std::runtime_error);
 }
 
+// Read a layer at a time, with a map of other tilesets read between its layers, a map is the one read whole: each of
+// its layers is read with its own tilesets.
+TEST_F(Maps, AMapReadALayerAtATimeIsTheOneReadWhole) {
+    const std::string text = Map(Layer("Ground", "5,0,0,7") + Layer("Fog", "33,34,0,0") + Layer("Keys", "0,5"));
+    const std::string other = R"(<map><tileset firstgid="1" source="B.tsx"/><tileset firstgid="33" source="A.tsx"/>)" +
+                              Layer("Ground", "0") + "</map>";
+    LoadedXmlData xml;
+    xml.BuildLoadedXmlData(text);
+    MapData stepwise(3, 4);
+    int layers = 1;
+    for (; stepwise.ReadLayer(xml); ++layers)
+        Parse(other);
+    MapData whole = Parse(text, {3, 4});
+    EXPECT_EQ(layers, 3);
+    EXPECT_EQ(stepwise.ParseError, "");
+    EXPECT_EQ(stepwise.m_widthInCells, 2);
+    for (const MapTileLayerID layer : engine::EnumValues<MapTileLayerID>())
+        EXPECT_EQ(Show(stepwise.LayersDict(layer)), Show(whole.LayersDict(layer))) << EnumName(layer);
+    EXPECT_EQ(stepwise.FogDict.At({3, 5})->FogGroup, FogGroupID::Key_A);
+
+    MapData broken(0, 0);
+    LoadedXmlData brokenXml;
+    brokenXml.BuildLoadedXmlData(Map(Layer("Ground", "5,oops")));
+    EXPECT_FALSE(broken.ReadLayer(brokenXml));
+    EXPECT_NE(broken.ParseError, "");
+}
+
 TEST_F(Maps, ALevelsMapGivesItsRowTheCameraAndAnotherMapCanBeLaidOver) {
     const auto row = LevelData::CreateLevelForDefaultEvent("Here");
     LevelDataManager::LevelData_.Set("Here", row);

@@ -41,13 +41,18 @@ constexpr auto kAwayLevelMusic = "bgm_weekend6";
 constexpr int kUnitsPerFrame = 100;
 constexpr int kStartsPerFrame = 400;
 
-Shared<MapData> ParseMap(const LoadedXmlData& xml, Vector2Int offset, const std::string& levelID = {}) {
+// A layer a frame: each of the home's has some two and a half thousand tiles, and all of them took a frame of seven
+// million instructions.
+Task<Shared<MapData>> ParseMap(LoadedXmlData xml, Vector2Int offset, std::string levelID,
+                               Shared<engine::FrameBudget> budget) {
     if (xml.HadLoadError)
         throw std::runtime_error("its map is missing");
-    const auto map = MakeShared<MapData>(xml, offset.x, offset.y, levelID);
+    const auto map = MakeShared<MapData>(offset.x, offset.y);
+    while (map->ReadLayer(xml, levelID))
+        co_await budget->SpendFrame();
     if (!map->ParseError.empty())
         throw std::runtime_error("its map cannot be read: " + map->ParseError);
-    return map;
+    co_return map;
 }
 
 Shared<SaveData_HomeStats> SavedHomeStats() {
@@ -154,7 +159,7 @@ Task<> Level::Build(std::string path, std::string levelName, Shared<engine::Fram
     const std::optional<LoadedXmlData> mapText = ReadMapText(path);
     co_await budget->SpendFrame();
     Game::isHideLand_P3Decoration = false;
-    const Shared<MapData> map = ReadMap(path, mapText);
+    const Shared<MapData> map = co_await ReadMap(path, mapText, budget);
     co_await budget->SpendFrame();
     if (!co_await Board::Instance()->LoadNewBoard(this, map, budget))
         throw std::runtime_error("its board could not be built");
@@ -186,15 +191,16 @@ std::optional<LoadedXmlData> Level::ReadMapText(const std::string& path) const {
     return text;
 }
 
-Shared<MapData> Level::ReadMap(const std::string& path, const std::optional<LoadedXmlData>& text) const {
+Task<Shared<MapData>> Level::ReadMap(std::string path, std::optional<LoadedXmlData> text,
+                                     Shared<engine::FrameBudget> budget) const {
     if (!IsHomeLevel())
-        return ParseMap(text ? *text : LoadedXmlData(path, false, ID), {0, 0}, ID);
+        co_return co_await ParseMap(text ? *text : LoadedXmlData(path, false, ID), {0, 0}, ID, budget);
     if (!mapDataHome) {
         constexpr int kVersion = Consts::HomeMapCurrentVersion;
-        mapDataHome = ParseMap(text ? *text : LoadedXmlData(fmt::format("{}v{}", path, kVersion)),
-                               Consts::LevelHomeMapOffsetDict.at(kVersion));
+        mapDataHome = co_await ParseMap(text ? *text : LoadedXmlData(fmt::format("{}v{}", path, kVersion)),
+                                        Consts::LevelHomeMapOffsetDict.at(kVersion), {}, budget);
     }
-    return mapDataHome;
+    co_return mapDataHome;
 }
 
 Task<> Level::LoadSaveFileIntoMemoryIfExists(Shared<engine::FrameBudget> budget) {

@@ -151,7 +151,9 @@ private:
     Task<> Build(std::string path, std::string levelName, Shared<engine::FrameBudget> budget);
     // The map's text, with its tilesets read; empty where the map is known already.
     std::optional<LoadedXmlData> ReadMapText(const std::string& path) const;
-    Shared<MapData> ReadMap(const std::string& path, const std::optional<LoadedXmlData>& text) const;
+    // The map read a layer a frame, or the one known already.
+    Task<Shared<MapData>> ReadMap(std::string path, std::optional<LoadedXmlData> text,
+                                  Shared<engine::FrameBudget> budget) const;
     Task<> LoadSaveFileIntoMemoryIfExists(Shared<engine::FrameBudget> budget);
     void InitWithSaveFileData();
     void TryInitLevelGoal(const Shared<SaveData_Goal>& goalData);

@@ -67,26 +67,31 @@ void MapData::ReadTilesetsOf(const LoadedXmlData& xmlData) {
 }
 
 MapData::MapData(const LoadedXmlData& xmlData, int xOffset, int yOffset, const std::string& levelID)
-    : xCellOffset(xOffset), yCellOffset(yOffset) {
+    : MapData(xOffset, yOffset) {
+    while (ReadLayer(xmlData, levelID)) {
+    }
+}
+
+// The tilesets are chosen again for each layer, in case another map has been read in between.
+bool MapData::ReadLayer(const LoadedXmlData& xmlData, const std::string& levelID) {
     try {
-        ParseXmlLevelData(xmlData, levelID);
+        const XmlDataItem& map = *xmlData.Data().RequiredElements("map").front();
+        if (const Shared<LevelData> row = m_layersRead == 0 ? LevelDataManager::Get(levelID) : nullptr)
+            ReadCameraAndBackground(map, *row);
+        SelectTilesets(map);
+        const auto& layers = map.RequiredElements("layer");
+        const XmlDataItem& layer = *layers.at(m_layersRead);
+        ParseXmlMapLayer(layer, Globals::GetEnumValue<MapTileLayerID>(layer.Attributes["name"]));
+        return ++m_layersRead < layers.size();
     } catch (const std::exception& error) {
         ParseError = error.what();
+        return false;
     }
 }
 
 MapData::Layer& MapData::LayersDict(MapTileLayerID layerID) {
     const std::array layers{&GroundDict, &DeathDict, &EntitiesDict, &FogDict, &KeyholesDict};
     return *layers.at(static_cast<size_t>(layerID));
-}
-
-void MapData::ParseXmlLevelData(const LoadedXmlData& xmlData, const std::string& levelID) {
-    const XmlDataItem& map = *xmlData.Data().RequiredElements("map").front();
-    if (const Shared<LevelData> row = LevelDataManager::Get(levelID))
-        ReadCameraAndBackground(map, *row);
-    SelectTilesets(map);
-    for (const auto& layer : map.RequiredElements("layer"))
-        ParseXmlMapLayer(*layer, Globals::GetEnumValue<MapTileLayerID>(layer->Attributes["name"]));
 }
 
 void MapData::ParseXmlMapLayer(const XmlDataItem& mapLayer, MapTileLayerID layerID) {

@@ -30,6 +30,12 @@ public:
     MapData() = default;
     // With the id of a level, that level's row also takes the map's start camera and event background.
     MapData(const LoadedXmlData& xmlData, int xOffset, int yOffset, const std::string& levelID = {});
+    // A map to be read a layer at a time with `ReadLayer`, for one large enough that reading it whole would hold up
+    // a frame.
+    MapData(int xOffset, int yOffset) : xCellOffset(xOffset), yCellOffset(yOffset) {}
+    // Reads the next layer, and before the first the map's own settings; false once the last is read or the reading
+    // has ended early, as `ParseError` then says. Read so, a map is the one that the first constructor reads.
+    bool ReadLayer(const LoadedXmlData& xmlData, const std::string& levelID = {});
     // Reads the tilesets that a map names ahead of its parsing, which then finds them read.
     static void ReadTilesetsOf(const LoadedXmlData& xmlData);
 
@@ -52,7 +58,6 @@ public:
     Layer KeyholesDict;
 
 private:
-    void ParseXmlLevelData(const LoadedXmlData& xmlData, const std::string& levelID);
     void ParseXmlMapLayer(const XmlDataItem& mapLayer, MapTileLayerID layerID);
     void XML_LoadCells(MapTileLayerID layerID, int tilesWide, int tilesTall, const XmlDataItem& gridData);
     void XML_LoadCell(int tileGID, int xCellIndex, int yCellIndex, MapTileLayerID layerID);
@@ -61,4 +66,5 @@ private:
     void AdditiveMergeFrom(MapData& other);
 
     bool m_arraysInitialized = false;
+    size_t m_layersRead = 0;
 };
