@@ -13,6 +13,9 @@
 #include "garden/board/meta_cell.h"
 #include "garden/objects/drawn_object.h"
 #include "progress/goals/goal_manager.h"
+#include "services/save/board_records.h"
+
+#include <unordered_map>
 
 REGISTER_COMPONENT(Cell);
 
@@ -306,13 +309,71 @@ bool Cell::CheckForOffGridMatchPartners(const Ref<DrawnObject>& master, std::vec
     return partners.size() > before;
 }
 
-std::vector<Ref<DrawnObject>> Cell::GetOffGridObjectsAboveMe() const {
-    std::vector<Ref<DrawnObject>> above;
-    for (const Ref<DrawnObject>& obj : DrawnObject::OffGridObjects) {
-        if (obj && obj->Root() && ContainsPoint(obj->Position2D()))
-            above.push_back(obj);
+namespace {
+
+// The objects off the grid by the cell that each stands on, each cell's in the order of their list, where each cell
+// that died or came back to life worked out the cell of every one: a garden's crowd of elves and loose pieces, for
+// each of the sixteen cells a frame that a heal takes. It is made again once one comes or goes or has moved, which
+// checking takes a glance at each.
+class OffGridObjectsByCell {
+public:
+    static OffGridObjectsByCell& Instance() {
+        static auto& index = *new OffGridObjectsByCell;
+        return index;
     }
-    return above;
+
+    std::vector<Ref<DrawnObject>> On(Vector2Int cell) {
+        if (IsStale())
+            Make();
+        std::vector<Ref<DrawnObject>> on;
+        if (const auto found = m_byCell.find(cell); found != m_byCell.end())
+            std::ranges::copy_if(found->second, std::back_inserter(on),
+                                 [](const Ref<DrawnObject>& obj) { return obj && obj->Root(); });
+        return on;
+    }
+
+private:
+    struct Listed {
+        Ref<DrawnObject> object;
+        Ref<SceneObject> root; // whose placement it was filed by, as it then was
+        uint32_t placement = 0;
+    };
+
+    bool IsStale() const {
+        const DrawnObjects& objects = DrawnObject::OffGridObjects;
+        if (objects.size() != m_listed.size())
+            return true;
+        for (size_t i = 0; i < objects.size(); ++i) {
+            const Listed& listed = m_listed[i];
+            if (objects[i] != listed.object || (listed.root && listed.root->PlacementVersion() != listed.placement))
+                return true;
+        }
+        return false;
+    }
+
+    void Make() {
+        m_listed.clear();
+        m_byCell.clear();
+        for (const Ref<DrawnObject>& obj : DrawnObject::OffGridObjects) {
+            Listed& listed = m_listed.emplace_back(Listed{.object = obj});
+            if (!obj || !obj->Root())
+                continue;
+            m_byCell[Board::IndexAt(obj->Position2D())].push_back(obj);
+            listed.root = obj->Root();
+            listed.placement = listed.root->PlacementVersion();
+        }
+    }
+
+    std::vector<Listed> m_listed; // in the order of the list
+    std::unordered_map<Vector2Int, DrawnObjects, CellIndexHash> m_byCell;
+};
+
+} // namespace
+
+std::vector<Ref<DrawnObject>> Cell::GetOffGridObjectsAboveMe() const {
+    if (m_xIndex < 0 || m_yIndex < 0)
+        return {};
+    return OffGridObjectsByCell::Instance().On(Index());
 }
 
 namespace {

@@ -79,6 +79,34 @@ TEST_F(BoardTest, OffGridSearchForgetsThoseThatLeft) {
     EXPECT_TRUE(partners().empty());
 }
 
+// A cell's objects off the grid are those that stand on it now, in the order that they came, as they come, move and go.
+TEST_F(BoardTest, ACellsObjectsOffTheGridFollowThemAsTheyComeMoveAndGo) {
+    // Wide enough for the garden's bounds for objects off the grid to hold these cells.
+    Lay(Rows(3, std::string(12, '.')));
+    const auto make = [&](int x) {
+        const Ref<DrawnObject> obj = LootOrb::Create("Dreamflower_2");
+        obj->SetRootPosition(At(x, 1)->Center());
+        return obj;
+    };
+    const Ref<DrawnObject> a = make(4);
+    const Ref<DrawnObject> b = make(5);
+    const Ref<DrawnObject> c = make(4);
+    Tick();
+    EXPECT_EQ(At(4, 1)->GetOffGridObjectsAboveMe(), (DrawnObjects{a, c}));
+    EXPECT_EQ(At(5, 1)->GetOffGridObjectsAboveMe(), DrawnObjects{b});
+    EXPECT_TRUE(At(6, 1)->GetOffGridObjectsAboveMe().empty());
+
+    a->SetRootPosition(At(5, 1)->Center());
+    EXPECT_EQ(At(4, 1)->GetOffGridObjectsAboveMe(), DrawnObjects{c});
+    EXPECT_EQ(At(5, 1)->GetOffGridObjectsAboveMe(), (DrawnObjects{a, b}));
+    const Ref<DrawnObject> d = make(6);
+    Tick();
+    EXPECT_EQ(At(6, 1)->GetOffGridObjectsAboveMe(), DrawnObjects{d});
+    Destroy(b->Root());
+    Tick();
+    EXPECT_EQ(At(5, 1)->GetOffGridObjectsAboveMe(), DrawnObjects{a});
+}
+
 // Each stands over a cell of its own, and that cell knows it.
 void ExpectEachOverACellOfItsOwn(const DrawnObjects& objects) {
     for (const Ref<DrawnObject>& obj : objects) {
