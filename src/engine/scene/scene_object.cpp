@@ -321,11 +321,17 @@ void SceneObject::NotifyChildrenChanged() {
 }
 
 // All flags are right before the first callback runs.
+// Into a list kept from the last call, so that a tree woken or put to sleep allocates nothing as it grows: a scene's
+// thousands of roots that go to sleep at once each grew one of their own. A call from a callback of this one finds
+// the list taken and makes its own.
 void SceneObject::UpdateActivity() {
-    std::vector<Component*> affected;
+    static auto& spare = *new std::vector<Component*>;
+    std::vector<Component*> affected = std::exchange(spare, {});
     SpreadActivity(affected);
     for (Component* component : affected)
         component->Refresh();
+    affected.clear();
+    spare = std::move(affected);
 }
 
 void SceneObject::SpreadActivity(std::vector<Component*>& affected) {

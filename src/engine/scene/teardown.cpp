@@ -17,6 +17,9 @@ size_t StepsOf(const SceneObject& object) {
 
 Teardown::Teardown(SceneObject& root) {
     ++s_underway;
+    // Room at once for a garden's object, a root with a few below it, which would grow the list one at a time.
+    constexpr size_t kTypicalTree = 8;
+    m_tree.reserve(kTypicalTree);
     root.CollectTree(m_tree);
     for (SceneObject* object : m_tree) {
         object->m_tearingDown = true;
