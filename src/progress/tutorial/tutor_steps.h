@@ -51,6 +51,11 @@ public:
 protected:
     void ShowBubble(const Ref<UI_TutorLayer>& layer) const;
     Shared<UI_TutorDialogue> CloneBubble() const { return DialogInfo ? DialogInfo->Clone() : nullptr; }
+    // News that comes while the step is current keeps clear of the living objects of that kind that it points at.
+    void KeepNewsClearOf(const std::string& prefab);
+
+private:
+    std::vector<Ref<SceneObject>> m_newsKeptClearOf;
 
 public:
     Shared<UI_TutorDialogue> DialogInfo; // none shows no bubble

@@ -11,12 +11,15 @@
 #include "engine/tween/tweens.h"
 #include "game/game.h"
 #include "game/levels/level_data_manager.h"
+#include "garden/board/camera_manager.h"
+#include "garden/objects/drawn_object.h"
 #include "progress/tutorial/actions/action_sequence.h"
 #include "progress/tutorial/dialogue_system.h"
 #include "progress/tutorial/tutor_steps.h"
 #include "progress/tutorial/ui_panel_tutor_tip.h"
 #include "progress/tutorial/ui_tutor_layer.h"
 #include "progress/tutorial/ui_tutor_manager.h"
+#include "ui/framework/toast.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/common_ui_system.h"
 #include "ui/hud/hud_parts.h"
@@ -75,6 +78,20 @@ void UI_TutorAtomBaseData::OnBeginTutor(const Ref<UI_TutorLayer>&) {}
 void UI_TutorAtomBaseData::OnEndTutor(const Ref<UI_TutorLayer>& layer) {
     if (layer)
         layer->HideDialog();
+    for (const Ref<SceneObject>& target : std::exchange(m_newsKeptClearOf, {}))
+        Toast::Instance().StopKeepingClearOf(target);
+}
+
+void UI_TutorAtomBaseData::KeepNewsClearOf(const std::string& prefab) {
+    const DrawnObjects* objects = prefab.empty() ? nullptr : DrawnObject::GetDefObject(prefab);
+    if (!objects)
+        return;
+    for (const Ref<DrawnObject>& obj : *objects) {
+        if (!obj || obj->InFog() || obj->Dead())
+            continue;
+        Toast::Instance().KeepClearOf(obj->Object(), CameraManager::Camera());
+        m_newsKeptClearOf.push_back(obj->Object());
+    }
 }
 
 Shared<UI_TutorAtomBaseData> UI_TutorAtomBaseData::Create() {

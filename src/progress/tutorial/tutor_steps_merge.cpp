@@ -308,6 +308,8 @@ void UI_TutorMergeClick::OnBeginTutor(const Ref<UI_TutorLayer>& layer) {
         runner->curTargetPrefab = targetPrefab;
         runner->curTargetPrefab2 = targetPrefab2;
     }
+    KeepNewsClearOf(targetPrefab);
+    KeepNewsClearOf(targetPrefab2);
     if (!prefabShowObject_.empty() && layer) {
         ShowObject_ = layer->AddShowObject(prefabShowObject_);
         if (ShowObject_) {
@@ -347,6 +349,7 @@ void UI_TutorMergeTarget::OnBeginTutor(const Ref<UI_TutorLayer>& layer) {
         runner->curTargetPrefab = targetPrefab;
         runner->lockCameraMoveScale = lockCameraMoveScale;
     }
+    KeepNewsClearOf(targetPrefab);
     if (!prefabShowObject_.empty() && !ShowDragHint(layer))
         return;
     ShowBubble(layer);

@@ -231,6 +231,10 @@ void Toast::KeepClearOf(const Ref<SceneObject>& view, const Ref<engine::Camera>&
         m_keptClearOf.push_back({view, camera});
 }
 
+void Toast::StopKeepingClearOf(const Ref<SceneObject>& view) {
+    std::erase_if(m_keptClearOf, [&view](const KeptClear& kept) { return kept.view == view; });
+}
+
 std::vector<Rect> Toast::ViewsToKeepClearOf() {
     std::erase_if(m_keptClearOf, [](const KeptClear& kept) {
         return !kept.view || !kept.camera || !kept.view->IsActiveInHierarchy();

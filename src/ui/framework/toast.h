@@ -33,6 +33,7 @@ public:
     // A view in the garden that toasts keep clear of while it shows, such as what an elf says, with the camera that
     // shows it. A view without a rectangle transform is kept clear of where its renderer draws.
     void KeepClearOf(const Ref<SceneObject>& view, const Ref<engine::Camera>& camera);
+    void StopKeepingClearOf(const Ref<SceneObject>& view);
 
     // Takes the first free row from the middle outwards, above before below: 0, 1, -1, 2, -2 ...; when none is free,
     // the middle one is shared.
