@@ -538,7 +538,8 @@ void Match3Leave::GiveUp() {
     }
     HideSelf();
     LevelController::RecordContinueWinFail();
-    LevelController::ExitMatch3Level();
+    // The level is lost as one that ran out of moves is: the fail panel says so, and leads home.
+    UISystem::Instance().ShowUI(MakeShared<UIPanelDataBase>(LevelController::kFailPanel));
 }
 
 // --- The lost level ---

@@ -116,7 +116,8 @@ private:
     Ref<engine::InputField> m_skip;
 };
 
-// Asks whether to give the level up after the first move. Giving up loses the life and breaks the win streaks.
+// Asks whether to give the level up after the first move. Giving up loses the life and breaks the win streaks, and
+// the fail panel leads home.
 class Match3Leave : public UIPanelBase {
 public:
     static constexpr auto kName = "Match3Leave";
@@ -144,6 +145,8 @@ public:
     void OnInitUI() override;
     // Sounds the loss as the panel comes up.
     Routine OnShowUI() override;
+    // The level is over: the back key leads home too, where hiding the panel left the lost level in play under it.
+    void AnswerBackKey() override { Leave(); }
 
     void Leave();
 

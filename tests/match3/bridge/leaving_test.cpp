@@ -38,6 +38,11 @@ TEST_F(Leaving, GivingUpDuringAStreakAsksTwice) {
     EXPECT_TRUE(IsOpen(Match3Leave::kName));
     EXPECT_TRUE(panel->Object()->Find("Main/Body/StreakTip")->IsActive());
     panel->GiveUp();
+    // The level is lost: the fail panel says so, and its back key leads home as its button does.
+    ASSERT_TRUE(RunUntil([] { return IsOpen(Match3Fail::kName); }));
+    EXPECT_NE(LevelController::Current(), nullptr);
+    RunFor(0.5);
+    UISystem::Instance().TryGetUI<Match3Fail>(Match3Fail::kName)->AnswerBackKey();
     ASSERT_TRUE(RunUntil([] { return !LevelController::Current(); }, 20));
 }
 
