@@ -192,12 +192,11 @@ Task<> ElvesBookController::CreateFirstCardItem(Ref<ElvesBookItemView> buyEggIte
     } else if (offer) {
         card = ElvesBookBuilder::BuildItemEgg_ByDefinition_WithoutGUID(*definition);
         buyEggItemView->InitForFirstCard(false, nullptr, {});
-        buyEggItemView->SetGetWayInfo("", "", ScriptLocalization::Get("SceneUI/DragonBookUI/GetWayByLevel"));
+        buyEggItemView->SetGetWayInfo("", "", "SceneUI/DragonBookUI/GetWayByLevel");
     } else if (definition) {
         card = ElvesBookBuilder::BuildItemElves_ByDefinition_WithoutGUID(*definition);
         buyEggItemView->InitForFirstCard(false, nullptr, {});
-        buyEggItemView->SetGetWayInfo(ScriptLocalization::Get("SceneUI/DragonBookUI/GetWay"),
-                                      ScriptLocalization::Get("SceneUI/DragonBookUI/GetWayByEvent"), "");
+        buyEggItemView->SetGetWayInfo("SceneUI/DragonBookUI/GetWay", "SceneUI/DragonBookUI/GetWayByEvent", "");
     } else {
         co_return;
     }

@@ -217,11 +217,11 @@ Task<> ElvesBookItemView::SetBuyInfo(CurrencyID currencyType, int cost) {
 }
 
 void ElvesBookItemView::SetGetWayInfo(const std::string& title, const std::string& way, const std::string& levelLow) {
-    for (const auto& [label, text] : {std::pair{t_GetEggTitleLabel, &title}, std::pair{t_GetEggWayLabel, &way},
+    for (const auto& [label, term] : {std::pair{t_GetEggTitleLabel, &title}, std::pair{t_GetEggWayLabel, &way},
                                       std::pair{t_GetEggLevelLowLabel, &levelLow}}) {
-        hud::Show(label, !text->empty());
-        if (!text->empty())
-            hud::Write(label, *text);
+        hud::Show(label, !term->empty());
+        if (!term->empty())
+            hud::WriteTerm(label, *term);
     }
 }
 
@@ -250,11 +250,16 @@ Task<> ElvesBookItemView::LoadIcon(std::string name, bool isFirstCard) {
 }
 
 void ElvesBookItemView::SetTexts(const std::string& name, int level, int elfPower, int elfEnergy, int mergeCount) {
-    SetName(name.empty() ? ScriptLocalization::Get("Script/TapToSetName") : name);
-    hud::Write(t_Level, engine::Format(ScriptLocalization::Get("Script/ObjectLevelLabel_WithNumber"), level));
+    if (name.empty())
+        hud::WriteTerm(t_Name, "Script/TapToSetName");
+    else
+        SetName(name);
+    hud::Write(t_Level, Wording::Format("Script/ObjectLevelLabel_WithNumber", level));
     hud::Write(t_DragonPower, std::to_string(elfPower));
     hud::Write(t_DragonEnergy, std::to_string(elfEnergy));
-    hud::Write(t_Merge, engine::Format("{0} {1}!", ScriptLocalization::Get("SceneUI/ElvesBook/Merge"), mergeCount));
+    hud::WriteLocalized(t_Merge, [mergeCount] {
+        return engine::Format("{0} {1}!", ScriptLocalization::Get("SceneUI/ElvesBook/Merge"), mergeCount);
+    });
 }
 
 void ElvesBookItemView::SetLevelVisibility(bool isVisible) {
@@ -427,8 +432,10 @@ void ElvesBookView::OnLanguageChanged() {
 }
 
 void ElvesBookView::SetTitleState(int elfPower, int) {
-    hud::Write(t_Title, ScriptLocalization::Get("SceneUI/ElvesBook/Title") +
-                            ScriptLocalization::Get("SceneUI/ElvesBook/TitleColon") + std::to_string(elfPower));
+    hud::WriteLocalized(t_Title, [elfPower] {
+        return ScriptLocalization::Get("SceneUI/ElvesBook/Title") +
+               ScriptLocalization::Get("SceneUI/ElvesBook/TitleColon") + std::to_string(elfPower);
+    });
 }
 
 Task<> ElvesBookView::ShowCardTween(float delay) {

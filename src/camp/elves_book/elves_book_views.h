@@ -63,7 +63,7 @@ public:
     void InitToNormal(uint64_t id, Callback info, Callback merge, Callback rename);
     void InitForFirstCard(bool isShop, Shared<ShopMenu_ItemDefinition> shopItem, BuyCallback buy);
     Task<> SetBuyInfo(CurrencyID currencyType, int cost);
-    // An empty text hides its label.
+    // Terms, which follow a change of language; an empty one hides its label.
     void SetGetWayInfo(const std::string& title, const std::string& way, const std::string& levelLow);
     Task<> SetIcon(std::string name, ElvesBookItem::Type type, bool isFirstCard);
     void SetTexts(const std::string& name, int level, int elfPower, int elfEnergy, int mergeCount);

@@ -61,10 +61,10 @@ Task<> UI_Activity_Item::SetItemInfo(std::string upPrefabName, int upCount, std:
 
     co_await DrawnObject::CreateIcon_ForUIAsync(UIGlobal::GetGiftRewardShowPrefabName(upPrefabName), upIconContaienr,
                                                 false, true);
-    hud::Write(uPCountLabel, CountText(upPrefabName, upCount));
+    hud::WriteLocalized(uPCountLabel, [upPrefabName, upCount] { return CountText(upPrefabName, upCount); });
     co_await DrawnObject::CreateIcon_ForUIAsync(UIGlobal::GetGiftRewardShowPrefabName(downPrefabName),
                                                 downIconContainer, false, true);
-    hud::Write(downCountLabel, CountText(downPrefabName, downCount));
+    hud::WriteLocalized(downCountLabel, [downPrefabName, downCount] { return CountText(downPrefabName, downCount); });
 
     const bool upWaits = isFinish && !isUpCollected;
     const bool downWaits = isFinish && isBuyPass && !isDownCollected;
@@ -179,16 +179,17 @@ void RewardTrackParts::Describe(Fields& fields) {
 }
 
 void WriteTrackWords(const RewardTrackParts& parts, const TrackMiddle& middle) {
-    hud::Write(parts.t_bottomTip, ScriptLocalization::Get("OtherSystem/PremiumGoldPass/Guide"));
+    hud::WriteTerm(parts.t_bottomTip, "OtherSystem/PremiumGoldPass/Guide");
     if (middle.goldPass) {
-        hud::Write(parts.t_buy, ScriptLocalization::Get("UI/Btn/Active"));
+        hud::WriteTerm(parts.t_buy, "UI/Btn/Active");
     } else {
         hud::Write(parts.t_buy, "???");
         WritePriceWhenKnown(middle.passPayID, parts.t_buy);
     }
     if (const auto& progress = middle.progress)
-        hud::Write(parts.t_missionProgress,
-                   TrackProgressText(progress->tier, middle.tierCount, progress->done, progress->needed));
+        hud::WriteLocalized(parts.t_missionProgress, [p = *progress, tiers = middle.tierCount] {
+            return TrackProgressText(p.tier, tiers, p.done, p.needed);
+        });
 }
 
 Task<> ShowTrackMiddle(RewardTrackParts parts, TrackMiddle middle) {
