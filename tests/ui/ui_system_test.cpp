@@ -1,3 +1,4 @@
+#include "engine/locale/locale.h"
 #include "engine/render/atlas.h"
 #include "engine/render/picture.h"
 #include "engine/scene/world.h"
@@ -26,6 +27,14 @@ public:
 };
 REGISTER_COMPONENT(SlidingPopup);
 
+class Wordy : public UIPanelBase {
+public:
+    void OnLanguageChanged() override { heard.push_back(engine::Locale::Selected()); }
+
+    static inline std::vector<std::string> heard;
+};
+REGISTER_COMPONENT(Wordy);
+
 class Panels : public UiTest {
 protected:
     // A template's address is taken for the rest of the process, so an earlier test here may have added it already.
@@ -37,6 +46,7 @@ protected:
               <Template address="${name}" base="kit/panel"><UIPanelBase/><Button name="Mask"/></Template>
             </Repeat>
             <Template address="Drawer"><SlidingPopup/><Object name="Container" size="100"/></Template>
+            <Template address="Wordy" base="kit/panel"><Wordy/></Template>
             <Template address="Row" size="100"/>
             </Templates>)");
     }
@@ -274,6 +284,17 @@ TEST(BackPath, AnEndedLevelLeavesThePathWithTheMapAfterIt) {
     AndroidBackPathItem::LevelJustWonOrLost("A");
     EXPECT_EQ(AndroidBackPathItem::BackButtonStack.size(), 1u);
     EXPECT_TRUE(AndroidBackPathItem::IsLastItemLevelId("B"));
+}
+
+// A panel that writes words from code hears of another language at once, so that the frame of the change, which a
+// tap in that frame brings, draws its new words.
+TEST_F(Panels, APanelThatIsUpHearsOfAnotherLanguageAtOnce) {
+    Open({"Wordy"});
+    Wordy::heard.clear();
+    engine::Locale::Select("ja");
+    EXPECT_THAT(Wordy::heard, ElementsAre("ja"));
+    engine::Locale::Select("en");
+    EXPECT_THAT(Wordy::heard, ElementsAre("ja", "en"));
 }
 
 } // namespace

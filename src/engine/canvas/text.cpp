@@ -235,15 +235,21 @@ void Text::UpdateVertices() {
         for (const PlacedGlyph& glyph : layout.glyphs)
             glyphs.emplace_back(glyph.font, glyph.index);
         if (!GlyphSheets::Prepare(glyphs)) {
+            // Words of the language before are not left up once another is chosen: the text shows none until the
+            // new one's letters are made, where a panel showed its old language for a frame or two.
+            if (m_builtLanguage != Locale::Selected() && !m_vertices.empty()) {
+                ClearVertices();
+                VerticesBuilt.Raise(m_vertices);
+            }
             if (VerticesBuilt.HasListeners())
                 Layout::MarkDirtyNextFrame();
             return;
         }
         m_verticesStale = false;
     }
+    m_builtLanguage = Locale::Selected();
     m_builtColors = colors;
-    m_vertices.clear();
-    m_batches.clear();
+    ClearVertices();
     for (const PlacedGlyph& glyph : layout.glyphs)
         AddGlyph(glyph, m_layoutRect.Min() + glyph.offset, layout.fontSize);
     VerticesBuilt.Raise(m_vertices);
@@ -251,6 +257,12 @@ void Text::UpdateVertices() {
     m_silhouette = m_vertices;
     for (ShapeVertex& vertex : m_silhouette)
         vertex.color = Color::White().WithAlpha(vertex.color.a);
+}
+
+void Text::ClearVertices() {
+    m_vertices.clear();
+    m_batches.clear();
+    m_silhouette.clear();
 }
 
 void Text::AddGlyph(const PlacedGlyph& glyph, Vector2 origin, float em) {

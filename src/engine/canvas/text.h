@@ -97,6 +97,7 @@ private:
     ShapedText Shape(std::string_view text) const;
     const ShapedText& Shaped() const;
     void UpdateVertices();
+    void ClearVertices();
     void AddGlyph(const PlacedGlyph& glyph, Vector2 origin, float em);
     void DrawLayer(DrawList& list, std::span<const ShapeVertex> vertices, const Paint& paint, float drop) const;
 
@@ -119,6 +120,7 @@ private:
     std::vector<ShapeVertex> m_silhouette; // the same in white, for the outline and the shadow
     std::vector<Batch> m_batches;
     std::array<Color, 2> m_builtColors;
+    std::string m_builtLanguage; // the language chosen when the vertices were built
 };
 
 } // namespace engine

@@ -72,14 +72,10 @@ void UIBase::FitToScreen() {
         root->SetSizeDelta(cover);
 }
 
+// At once, so that the frame of the change draws the new words: the term table and what the game keeps of words, such
+// as the store's prices, hear of the change before any panel does, since they subscribe as the game starts.
 void UIBase::HearLanguageChanged() {
     if (Object()->IsActiveInHierarchy() && !IsHiding)
-        StartRoutine(FollowLanguage());
-}
-
-Routine UIBase::FollowLanguage() {
-    co_await WaitFrame();
-    if (!IsHiding)
         OnLanguageChanged();
 }
 

@@ -20,8 +20,8 @@ public:
     // A panel whose closing must do more (a prompt that moves its tutorial on) closes as its own button does.
     virtual void AnswerBackKey();
 
-    // The language changed while it is up, a frame ago, once the old words are forgotten. Texts that name a term
-    // follow by themselves; a panel that writes words from code writes them again here.
+    // The language changed while it is up, in this frame, after what keeps words of its own has forgotten them. Texts
+    // that name a term follow by themselves; a panel that writes words from code writes them again here.
     virtual void OnLanguageChanged() {}
 
     virtual void SetMaskGroupAlpha(bool show, bool withTween);
@@ -71,7 +71,6 @@ private:
     // it fits, beside a little room at either side; the panel still covers the whole screen, and its mask too.
     void FitToScreen();
     void HearLanguageChanged();
-    Routine FollowLanguage();
 
     Shared<UIDataBase> m_data;
     bool m_isInit = false;

@@ -213,5 +213,32 @@ TEST_F(CanvasLayout, NewLettersComeAShareAFrame) {
     EXPECT_EQ(shortVertices, 40u);
 }
 
+// Another language chosen, a text whose new letters are not all made yet shows none of its old words meanwhile.
+TEST_F(CanvasLayout, AnotherLanguageLeavesNoOldWordsWhileItsLettersAreMade) {
+    std::string many;
+    for (int i = 0; i < 40; ++i)
+        AppendUtf8(many, U'\u5200' + static_cast<char32_t>(i));
+    LoadJapanese(R"({"Script/Button_Okay": ")" + many + R"("})");
+    Build(R"(<Text name="Words"/>)");
+    std::vector<size_t> shown;
+    Get<Text>("Words")->VerticesBuilt.Subscribe(this,
+                                                [&](std::span<ShapeVertex> built) { shown.push_back(built.size()); });
+    Get<Text>("Words")->SetTerm("Script/Button_Okay");
+    Run(2);
+    ASSERT_FALSE(shown.empty());
+    ASSERT_GT(shown.back(), 0u);
+    const size_t before = shown.size();
+    Locale::Select("ja");
+    for (int frame = 0; frame < 10 && shown.back() != 160u; ++frame)
+        Run(1);
+    EXPECT_EQ(shown.back(), 160u);
+    // From the change on, only the new words or none, and none while their letters are made.
+    const std::vector<size_t> after(shown.begin() + static_cast<std::ptrdiff_t>(before), shown.end());
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ(after.front(), 0u);
+    EXPECT_TRUE(std::ranges::all_of(after, [](size_t n) { return n == 0u || n == 160u; }));
+    Locale::Select("en");
+}
+
 } // namespace
 } // namespace engine
