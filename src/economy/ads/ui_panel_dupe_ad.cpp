@@ -8,6 +8,7 @@
 #include "garden/objects/drawn_object.h"
 #include "services/module/qz_services.h"
 #include "services/module/timer_service.h"
+#include "services/save/qz_save_load.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/countdown.h"
 #include "ui/framework/ui_global.h"
@@ -69,14 +70,21 @@ public:
         hud::WriteTerm(t_WatchAD, "Script/RV_Watch");
     }
 
+    // Each advert watched is saved with the board at once, so that a kill right after it keeps the count.
     void OnWatchADCB() {
         if (!glassCase || !matchObjectDefinition)
             return;
-        if (++glassCase->dupeADCount < matchObjectDefinition->GetDupeADNumber())
+        bool watchedAll = false;
+        Ref<DrawnObject> opened;
+        QzSaveLoad::SaveTogether([&] {
+            watchedAll = ++glassCase->dupeADCount >= matchObjectDefinition->GetDupeADNumber();
+            if (watchedAll)
+                opened = QzProgressionDupeController::OpenCase(std::exchange(glassCase, nullptr));
+        });
+        if (!watchedAll)
             return Refresh();
         // Opening the case gives it the copy and stops its timer, as soon as the last advert has been watched; its
         // cracks show, and the panel goes, once the advert has been closed.
-        const Ref<DrawnObject> opened = QzProgressionDupeController::OpenCase(std::exchange(glassCase, nullptr));
         AdManager::Instance().AfterAdvertClosed([panel = Ref<UIPanel_DupeAD>(this), opened] {
             if (opened)
                 QzProgressionDupeController::OnProgressionDupeCasePurchasedCreation(opened);

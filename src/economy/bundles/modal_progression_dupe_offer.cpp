@@ -9,6 +9,7 @@
 #include "services/analytics/econ_types.h"
 #include "services/module/qz_services.h"
 #include "services/module/timer_service.h"
+#include "services/save/qz_save_load.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/countdown.h"
 #include "ui/framework/ui_global.h"
@@ -81,8 +82,11 @@ private:
         HideSelf();
         if (!Currencies::CanAfford(CurrencyID::Premium, Cost()))
             return Currencies::ShowNotEnoughPremiumCurrency();
-        Currencies::Charge(CurrencyID::Premium, Cost(), EnumEconSpendType::DUPLICATE);
-        QzProgressionDupeController::SettlePurchase(std::exchange(glassCase, nullptr));
+        // The gems and the opened case reach the store together.
+        QzSaveLoad::SaveTogether([&] {
+            Currencies::Charge(CurrencyID::Premium, Cost(), EnumEconSpendType::DUPLICATE);
+            QzProgressionDupeController::SettlePurchase(std::exchange(glassCase, nullptr));
+        });
     }
 
     Ref<Component_Overlay_DrawnObjectIcon> drawnObjectIcon;
