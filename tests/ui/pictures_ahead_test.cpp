@@ -25,7 +25,7 @@ TEST_F(PicturesAheadTest, ReadsWhatATemplatesRigsShow) {
     for (const Shared<engine::Picture>& picture : shown)
         ASSERT_FALSE(picture->texture->IsReadingAhead()) << picture->path;
 
-    pictures_ahead::ReadNamedBy("test/creature");
+    EXPECT_TRUE(pictures_ahead::ReadNamedBy("test/creature")) << "worked out";
     for (const Shared<engine::Picture>& picture : shown)
         EXPECT_TRUE(picture->texture->IsReadingAhead()) << picture->path;
     // The readers are threads, which take the time of the wall.
@@ -33,6 +33,7 @@ TEST_F(PicturesAheadTest, ReadsWhatATemplatesRigsShow) {
     while (!pictures_ahead::AreReadNamedBy("test/creature") && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_TRUE(pictures_ahead::AreReadNamedBy("test/creature"));
+    EXPECT_FALSE(pictures_ahead::ReadNamedBy("test/creature")) << "looked up";
 }
 
 } // namespace

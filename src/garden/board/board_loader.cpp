@@ -33,6 +33,8 @@ namespace {
 constexpr int kTileCost = 1;
 constexpr int kObjectCost = 2;
 constexpr int kCreatureCost = 4;
+// Working out what a template's copies may show, the first time that it is asked.
+constexpr int kPicturesNamedCost = 7;
 // Setting an area of fog in place, and choosing whether it shows its goal, cost a unit for this many of its tiles.
 constexpr int kFogTilesPerUnit = 4;
 
@@ -73,7 +75,8 @@ private:
     void PlaceCamera() const;
     void SetCameraPositionIfNecessary() const;
     void InitOutterRingDeadCells();
-    void ReadPicturesAhead() const;
+    // A share a frame: the first time, what a hundred templates name takes some fifteen million instructions.
+    Task<> ReadPicturesAhead() const;
     Task<> LayFog();
     Task<> ShowFogGoals();
 
@@ -107,7 +110,7 @@ Task<> BoardLoader::LoadBoard() {
     if (const EventMap& map = EventMap::Current(); map.IsPlayingOn(m_level.ID))
         m_tiledReplace = map.TiledReplace();
     m_board.m_fogMap = MakeShared<FogMap>(&m_board);
-    ReadPicturesAhead();
+    co_await ReadPicturesAhead();
     co_await LayFog();
 
     co_await LoadBoardLayerFromData(MapTileLayerID::Ground, false);
@@ -139,7 +142,7 @@ Task<> BoardLoader::LoadBoard() {
 // workers meanwhile, so that the frames that first show the board need not stop to read them. The templates are
 // looked through, not built, so that nothing is made sooner than it would have been; so a won level's stand-ins, which
 // are templates of their own, are left to be read as they show.
-void BoardLoader::ReadPicturesAhead() const {
+Task<> BoardLoader::ReadPicturesAhead() const {
     std::set<std::string, std::less<>> named;
     for (const MapTileLayerID layer : {MapTileLayerID::Ground, MapTileLayerID::Death, MapTileLayerID::Entities}) {
         for (const auto& [index, tile] : m_map.LayersDict(layer)) {
@@ -175,8 +178,10 @@ void BoardLoader::ReadPicturesAhead() const {
         const Shared<MatchObjectDefinition> definition = MatchObjectDefinition::GetDefinition(name);
         addresses.insert(definition ? definition->PrefabName : m_tiledReplace.Get(name, name));
     }
-    for (const std::string& address : addresses)
-        pictures_ahead::ReadNamedBy(address);
+    for (const std::string& address : addresses) {
+        if (pictures_ahead::ReadNamedBy(address))
+            co_await m_budget->Spend(kPicturesNamedCost);
+    }
 }
 
 Task<> BoardLoader::LayFog() {

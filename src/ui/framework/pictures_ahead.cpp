@@ -70,8 +70,13 @@ using Textures = std::vector<std::shared_ptr<engine::Texture>>;
 
 // The pictures that a template names, and those of the templates that it refers to, such as the parts that its
 // components make: each template's are worked out once.
-const Textures* NamedBy(std::string_view address) {
+std::map<std::string, Textures, std::less<>>& Named() {
     static auto& named = *new std::map<std::string, Textures, std::less<>>;
+    return named;
+}
+
+const Textures* NamedBy(std::string_view address) {
+    auto& named = Named();
     if (const auto found = named.find(address); found != named.end())
         return &found->second;
     const std::vector<std::string> texts = engine::Templates::FieldTexts(address);
@@ -118,11 +123,13 @@ void ReadAll(const SceneObject& root) {
         engine::Atlas::Instance().ReadAhead(*texture);
 }
 
-void ReadNamedBy(std::string_view address) {
+bool ReadNamedBy(std::string_view address) {
+    const bool known = Named().contains(address);
     if (const Textures* textures = NamedBy(address)) {
         for (const std::shared_ptr<engine::Texture>& texture : *textures)
             engine::Atlas::Instance().ReadAhead(*texture);
     }
+    return !known;
 }
 
 namespace {

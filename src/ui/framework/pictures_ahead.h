@@ -14,8 +14,9 @@ void Read(const SceneObject& root);
 void ReadAll(const SceneObject& root);
 // Reads ahead the pictures that the template at `address` names, its parameters worked in, and those of the templates
 // that it refers to, without building any: for a copy that is to be made later, as the game comes to need it. What
-// each template names is kept, so that asking again costs a look-up.
-void ReadNamedBy(std::string_view address);
+// each template names is kept, so that asking again costs a look-up. True where it was worked out now, which costs
+// some hundred thousand instructions a template.
+bool ReadNamedBy(std::string_view address);
 // Whether those are read, as `AreRead` tells of a copy's.
 bool AreReadNamedBy(std::string_view address);
 // Whether those pictures are read, so that the first frame that shows them need not wait.
