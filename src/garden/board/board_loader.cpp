@@ -32,7 +32,8 @@ namespace {
 // tile of land costs less, but is counted as one.
 constexpr int kTileCost = 1;
 constexpr int kObjectCost = 2;
-constexpr int kCreatureCost = 4;
+// A creature, whose rig and parts make it the costliest: some fifteen units where its kind is made the first time.
+constexpr int kCreatureCost = 12;
 // Working out what a template's copies may show, the first time that it is asked.
 constexpr int kPicturesNamedCost = 7;
 // Setting an area of fog in place, and choosing whether it shows its goal, cost a unit for this many of its tiles.
