@@ -353,6 +353,8 @@ private:
     Routine Shuffle(std::function<void(bool dealt)> then);
     void ContinueAfterRound();
     void BeginTurn();
+    Routine OfferExtraMovesOnceLanded();
+    bool PiecesOnTheirWayToGoals() const;
     void OfferExtraMoves() const;
     void OnLevelSucceed();
     void SaveLevelWinData();
@@ -391,6 +393,7 @@ private:
     bool m_winSkipped = false;
     RoutineHandle m_bonusPhase;
     RoutineHandle m_shuffle;
+    RoutineHandle m_extraMovesOffer;
     Shared<BaseCommand> m_shuffleCmd;
 
     std::vector<Ref<ItemView>> m_hintedViews;

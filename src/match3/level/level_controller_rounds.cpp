@@ -14,10 +14,12 @@
 #include "match3/level/level_controller.h"
 #include "match3/level/level_model.h"
 #include "match3/level/level_robot.h"
+#include "match3/model/target_model.h"
 #include "match3/view/camera/grid_camera.h"
 #include "match3/view/effects/combo_anim.h"
 #include "match3/view/element.h"
 #include "match3/view/elements/element_fairy.h"
+#include "match3/view/goals/require.h"
 #include "match3/view/grid.h"
 #include "platform/bridge/platform_sdk.h"
 #include "platform/common/event_manager.h"
@@ -42,6 +44,9 @@ constexpr std::array<OfferStep, 3> kOfferSteps{{
     {PropsType::HoriAndVert, 1, 30},
     {PropsType::ColorBomb, 1, 40},
 }};
+
+// Seconds that the offer of moves waits at most for the pieces of the last move to reach their goals.
+constexpr float kLongestFlightToTheGoals = 2;
 
 } // namespace
 
@@ -80,10 +85,29 @@ void LevelController::OnEngineStateChange(EngineState) {
 }
 
 void LevelController::ContinueAfterRound() {
-    if (MeetGameOverCondition())
-        OfferExtraMoves();
-    else
+    if (!MeetGameOverCondition())
         BeginTurn();
+    else if (!m_extraMovesOffer.IsRunning())
+        m_extraMovesOffer = StartRoutine(OfferExtraMovesOnceLanded());
+}
+
+// The last move's pieces land on their goals before the offer of moves covers the board: they flew over it, and the
+// goals that it asks the player to finish showed more than was left.
+Routine LevelController::OfferExtraMovesOnceLanded() {
+    const float giveUpAt = Time::Now() + kLongestFlightToTheGoals;
+    while ((PiecesOnTheirWayToGoals() || !m_engine->IsRoundEnded()) && Time::Now() < giveUpAt)
+        co_await WaitFrame();
+    // A round that a booster began while they flew is judged again when it ends.
+    if (m_engine->IsRoundEnded() && MeetGameOverCondition() && !Level->IsComplete())
+        OfferExtraMoves();
+}
+
+bool LevelController::PiecesOnTheirWayToGoals() const {
+    if (!topBar)
+        return false;
+    return std::ranges::any_of(topBar->requires_, [](const Ref<Require>& icon) {
+        return icon && icon->targetModel && icon->num() != icon->targetModel->GetRemainNum();
+    });
 }
 
 // A board that has no move and cannot be shuffled cannot be played on: the level is lost, and the player goes home.

@@ -5,6 +5,8 @@
 #include "match3/bridge/match3_item_manager.h"
 #include "match3/bridge/match3_panel_data.h"
 #include "match3/bridge/ui_panel_match3_item_shop.h"
+#include "match3/level/hud/level_top_bar.h"
+#include "match3/view/goals/require.h"
 #include "support/match3_test.h"
 #include "ui/framework/ui_system.h"
 
@@ -36,6 +38,10 @@ TEST_F(ItemShop, OutOfMovesOffersGrowAndASecondTapChargesNothing) {
     Start("r g r y; g r y p; p y g o", "moves 1; colors b p o y; goal red 30");
     Currencies::SetPremium(100);
     RunOutOfMoves();
+    // It waits for the last move's pieces to reach their goal, which then shows what is left.
+    ASSERT_TRUE(Controller().topBar);
+    ASSERT_FALSE(Controller().topBar->requires_.empty());
+    EXPECT_EQ(Controller().topBar->requires_[0]->num(), 27);
     EXPECT_EQ(TextOf("Main/Body/Buttons/Buy/Price/Label"), "25");
     EXPECT_EQ(TextOf("Main/Body/Cards/Card1/Count"), "5");
     EXPECT_FALSE(Shop()->Object()->FindDescendant("Card2")->IsActive());
