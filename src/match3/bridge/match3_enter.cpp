@@ -389,9 +389,9 @@ void Match3Enter::EnterGameWithInitReplaceItems(Props extra) {
 
     const int level = m_level;
     match3::LevelController::ReadPicturesAhead(level);
-    // The level's bar, a large template, is built while the cover comes up, where it was begun as the garden went to
-    // sleep and built over the frames that take the garden down.
-    UISystem::BuildPanelAhead(Match3UI_TopBar::kName);
+    // The level's bar, a large template, is built and copied while the cover comes up, where it was begun as the
+    // garden went to sleep, built over the frames that take the garden down, and copied as the bar showed.
+    UISystem::MakePanelAhead(Match3UI_TopBar::kName);
     UIPanel_SceneChange::EnterScene([level] {
         if (!Match3EnergyManager::Instance().InInfiniteEnergy())
             Match3EnergyManager::Instance().LoseEnergy();

@@ -133,6 +133,29 @@ void UISystem::BuildPanelAhead(std::string name) {
 
 namespace {
 
+// About this many components' work a frame, in copying a panel's template ahead of its showing.
+constexpr int kPanelCopiedAFrame = 1000;
+
+Routine MakeTemplateAhead(std::string name) {
+    co_await BuildTemplateOf(name);
+    try {
+        if (!engine::Templates::IsBuilt(name))
+            co_return;
+        while (!engine::CopyTemplateAhead(name, kPanelCopiedAFrame))
+            co_await WaitFrame();
+    } catch (const engine::TemplateError&) {
+        co_return; // its copy says what is wrong with it
+    }
+}
+
+} // namespace
+
+void UISystem::MakePanelAhead(std::string name) {
+    Run(MakeTemplateAhead(std::move(name)));
+}
+
+namespace {
+
 // Panels being made, by the turn of the request for each: one whose template is built sooner waits for those asked
 // for before it, so that they stand in the order asked for, the last on top.
 std::deque<uint64_t>& PanelsBeingMade() {

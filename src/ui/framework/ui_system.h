@@ -47,6 +47,9 @@ public:
     // Begins to build a panel's template, as its first showing would, ahead of a showing that is coming; the showing
     // waits for what is still to build.
     static void BuildPanelAhead(std::string name);
+    // The same, and then copies the template a share a frame, so that the showing takes that copy and only links it
+    // in and wakes it: for a large panel that is sure to show soon, such as a match-3 level's bar once Play is tapped.
+    static void MakePanelAhead(std::string name);
     void HideUI(const Ref<UIBase>& ui, UIAction startCB = {}, UIAction endCB = {}) override;
     using UISystemBase::HideUI;
     void CloseUIPanel_StackFirst();
