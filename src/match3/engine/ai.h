@@ -10,6 +10,7 @@ namespace match3 {
 
 class CellModel;
 class ElementModel;
+class GridModel;
 class LevelModel;
 struct LevelGenerateWeightModel;
 
@@ -44,6 +45,9 @@ public:
     // Whether a music note could get from the cell to an exit. The answers are kept in `leadsToExit`.
     static bool GetEligibleCellsFromMusicNoteCellToExit(const Ref<CellModel>& cell,
                                                         std::unordered_map<Ref<CellModel>, bool>& leadsToExit);
+    // The level shows its hints itself, and no note counts as coming before another.
+    void PlayHint() {}
+    static bool isPrevMusicNote(const Ref<CellModel>& /*cell*/, const GridModel& /*grid*/) { return false; }
 
 private:
     static EliminateResult GetEliminateResult(const CellModel& cell, const LevelModel& level, bool side);

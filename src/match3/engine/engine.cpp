@@ -126,6 +126,7 @@ void Engine::EndRound() {
 void Engine::ClearRoundBasedData() {
     m_replaceList.clear();
     m_miceHelper->ClearWildMouse();
+    ClearRoundBasedDataStatic();
 }
 
 void Engine::Update() {

@@ -242,6 +242,16 @@ public:
                          float time = 0.2f);
     void TryShakeElementOnCell(const Cell& cell, std::vector<ElementShakeInfo> shakeInfos);
     void StartSideShake();
+    // Nothing outlives a round but what the engine holds itself.
+    static void ClearRoundBasedDataStatic() {}
+    // The pieces around a large blast flinch by the side shake alone, and the nozzles' bubbles rise by their own
+    // commands: these move nothing.
+    void PlayShakeSquareEffect(GridPosition /*pos*/) {}
+    void MoveBubbles(const Cells& /*bubbleCells*/) {}
+    // The spoon's strike does all that it does; nothing follows it.
+    void DoUseSpoon(const Ref<CellModel>& /*cell*/) {}
+    // A fish and another special piece swapped together have no effect of their own.
+    void EliminateFishAndOther(const Ref<CellModel>& /*fishCell*/, const Ref<CellModel>& /*otherCell*/) {}
 
     // Hits (elimination/)
 

@@ -119,6 +119,7 @@ void LevelController::OnDestroyed() {
     ModelBinder::UnbindProp(ModelPropKey::LevelMoves, this, &LevelController::OnMoveChanged);
     if (Level)
         Level->OnDestroy();
+    Engine::ClearRoundBasedDataStatic();
     if (s_current == Ref(this))
         s_current = nullptr;
     EventManager::ExecuteEvent(LEVEL_DESTROY_EVENT);

@@ -152,6 +152,8 @@ public:
     void StartOpenningEffect();
     // Starts play, after the camera's tour if the level has one; also resumes it after more moves were bought.
     void LevelDoStart();
+    // Play starts when the goal preview closes; its sliding out asks nothing.
+    void OnLevelPreviewMoveOut() {}
     void RefreshActiveRange();
     static void ExitMatch3Level();
 
@@ -213,6 +215,11 @@ public:
     void UpdateLevelLogInfo(LevelLogResult result);
     void LevelSuccOrFail(LevelLogResult result) { UpdateLevelLogInfo(result); }
     void LevelEndWithFailure() { UpdateLevelLogInfo(LevelLogResult::Failed); }
+    // No start box follows the end of a level, and closing the shop of extra props asks nothing more.
+    void EndLevelThenShowStartBox() {}
+    void OnMorePropBuyBoxHide() {}
+    // No car event runs to collect for; the piece's view is left as it is.
+    void OnCollectElementForCarEvent(const Shared<ElementModel>& /*element*/, float /*delayTime*/) {}
 
     bool CanLeaveWithoutMove() const;
     void UserChoseQuitLevel();

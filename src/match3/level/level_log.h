@@ -37,6 +37,8 @@ struct LevelLog {
     int64_t timePassed = 0; // Seconds
 
     void CountRound(int cascades, bool anyBombExploded);
+    // No event counts the bombs that a level makes.
+    void AddOneBombForEventC() {}
     // Fills in the summary when the attempt ends.
     void Summarize(const LevelModel& played, LevelLogResult outcome, int playCount, int coins, int64_t seconds);
 

@@ -37,6 +37,8 @@ private:
     void WorkoutSprawlType();
     std::vector<Corner> FindMovingCorners() const;
     void AddMoveEffect(const Corner& corner);
+    // The sliding pieces are masked by their own stencils; no extra mask is laid over them.
+    void AddExtraMask() {}
     void SlideCornerPiece(const Corner& corner, int tempId, bool isMasked);
     void SlideBlur(const Corner& corner, const Object& mask, bool isMasked);
     // Without a stencil value the piece keeps its own material.

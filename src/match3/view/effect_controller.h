@@ -72,6 +72,9 @@ public:
     void PlayAddAdditionEffect(const Ref<Addition>& view);
     void PlayComplexBornEffect(const Ref<Element>& view);
     void ShowBombFormEffect(int row, int col, Item parent = nullptr);
+    // The board shows no scores, and no counter of bombs for an event: these draw nothing.
+    void ShowElimScore(float /*row*/, float /*col*/, int /*score*/, int /*color*/, int /*power*/) {}
+    void ShowCollectBombEffetForActivity(const Ref<Element>& /*view*/) {}
     void ShowJellyElimEffect(int color, int row, int col);
     void ShowGiftElimEffect(int color, int row, int col);
     void ShowCollectJellyEffectForToyCarActivity(const Ref<Element>& view, std::string_view effPath, float delayTime);

@@ -125,6 +125,10 @@ public:
     void DestroyItem(const Ref<ItemView>& view, bool putInPool = true);
 
     Ref<Element> GetElement(const Shared<ElementModel>& model) const;
+
+    // The water is drawn with its cells, and a collected jelly is counted by the goals: neither changes the board.
+    void UpdateWaterView(int /*cameraPointId*/) {}
+    void CollectNormalElement(ElementColor /*color*/, int /*count*/) {}
     Ref<Addition> GetAddition(const Shared<AdditionModel>& model) const;
     Ref<Obstacle> GetObstacle(const Shared<ObstacleModel>& model) const;
     Ref<OutBubbleNozzle> GetOutBubbleNozzle(const Shared<OutBubbleNozzleModel>& model) const;

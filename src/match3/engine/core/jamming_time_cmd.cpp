@@ -4,7 +4,9 @@
 #include "match3/engine/engine.h"
 #include "match3/engine/running.h"
 #include "match3/level/level_controller.h"
+#include "match3/level/level_log.h"
 #include "match3/model/grid/cell_model.h"
+#include "match3/view/effect_controller.h"
 #include "match3/view/element.h"
 #include "match3/view/grid.h"
 #include "settings/audio/audio_manager.h"
@@ -79,6 +81,10 @@ void JammingTimeCmd::ShowReplacement(const Ref<Element>& oldView, const Ref<Elem
     }
     if (m_newElement->IsBomb()) {
         newView->ShowBombAnim();
+        if (m_source == Source::JammingTime) {
+            Running::Log().AddOneBombForEventC();
+            Running::Effects().ShowCollectBombEffetForActivity(newView);
+        }
     } else if (m_source == Source::PopcornBucket) {
         newView->ShowAnim(m_newElement->isMarkedJelly() ? "PopcornBucketReplace" : "arrived");
         m_timeLeft = kPopcornLandingTime;

@@ -343,6 +343,7 @@ void Engine::OnElementFinished(const Piece& element, bool isOnRoad) {
     case ElementType::Jelly:
     case ElementType::MarkedJelly:
         ++m_comboElimCount;
+        Running::Board().CollectNormalElement(element->Color(), 1);
         AddCollectJellyForLawnmoverCmd(element);
         break;
     case ElementType::CottonCandy:

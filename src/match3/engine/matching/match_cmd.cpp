@@ -130,13 +130,18 @@ void MatchCmd::ComplexBorn() {
     m_isBorn = true;
     const Shared<ElementModel>& piece = m_info->complex;
     piece->SetPosition(m_info->complexFixedCell->Pos());
-    Running::Effects().PlayComplexBornEffect(Running::AddView(piece));
+    const Ref<Element> view = Running::AddView(piece);
+    Running::Effects().PlayComplexBornEffect(view);
     if (m_formsOnGift) {
         Engine::Instance()->GiftComplex();
         return;
     }
-    if (piece->IsBomb() && Running::IsPlaying()) {
-        ++Running::Log().bombCreated;
+    if (piece->IsBomb()) {
+        if (Running::IsPlaying()) {
+            ++Running::Log().bombCreated;
+        }
+        Running::Effects().ShowCollectBombEffetForActivity(view);
+        Running::Log().AddOneBombForEventC();
     }
     if (const std::string name = TaskNameOf(*piece); !name.empty()) {
         Running::ReportToTasks(GameActionTypeID::PuzzlePropsCreate, name);

@@ -25,6 +25,8 @@ public:
     Vector2 currViewPos() const;
 
     std::string ToString() const override { return "MoveElementCmd"; }
+    // A moving piece keeps the direction that it set out in.
+    void ChangeDirection(Vector2 /*newDirection*/) {}
     void Start() override;
     void Update(float deltaTime) override;
     void Done() override;

@@ -85,6 +85,11 @@ void UseSpoonCmd::Update(float deltaTime) {
     }
 }
 
+void UseSpoonCmd::Done() {
+    Engine::Instance()->DoUseSpoon(m_targetCell);
+    StrikeCellCmd::Done();
+}
+
 void UseSpoonCmd::MarkLayers() {
     if (const Ref<CameraShake> shake = CameraShake::Current()) {
         shake->StartShake(0);

@@ -13,6 +13,7 @@ public:
     std::string ToString() const override { return "UseSpoonCmd"; }
     void Start() override;
     void Update(float deltaTime) override;
+    void Done() override;
 
 private:
     void MarkLayers() override;

@@ -8,6 +8,7 @@
 #include "match3/engine/matching/match_info.h"
 #include "match3/engine/running.h"
 #include "match3/engine/specials/spine_color_laser.h"
+#include "match3/level/level_controller.h"
 #include "match3/level/level_log.h"
 #include "match3/level/level_model.h"
 #include "match3/model/config/game_tuning.h"
@@ -257,6 +258,7 @@ void ElimColorCmd::OnLaserArrived(int targetIndex) {
             Engine::CollectForGoals(target);
             Engine::Instance()->AddCollectJellyForLawnmoverCmd(target);
         }
+        Running::Controller().OnCollectElementForCarEvent(target, 0);
         const Piece converted = ConvertedForm();
         Engine::Instance()->ReplaceElement(target, converted, true, true);
         target = converted;

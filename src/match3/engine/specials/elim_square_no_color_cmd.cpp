@@ -84,6 +84,9 @@ void ElimSquareNoColorCmd::Bomb() {
     if (const Ref<CameraShake> shake = CameraShake::Current(); shake && m_power > 1) {
         shake->StartShake(kBlastShake);
     }
+    if (m_power > 1) {
+        rules->PlayShakeSquareEffect(m_centre);
+    }
 }
 
 void ElimSquareNoColorCmd::PlayEffect() const {

@@ -29,6 +29,12 @@ public:
     void SwitchActiveState() const;
     void ShowButtons(bool show) const;
     void SetToTop(bool show) const;
+    // Sound, music and leaving the level are switched elsewhere; these do nothing.
+    void SoundAble(bool /*able*/) {}
+    void MusicAble(bool /*able*/) {}
+    void OnSound() {}
+    void OnMusic() {}
+    void OnBtExitClick() {}
 
 private:
     void OnCreated() override { Current = this; }

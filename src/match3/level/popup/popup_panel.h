@@ -38,6 +38,8 @@ public:
     bool IsShowing() const { return m_showing; }
     bool IsHiding() const { return m_hiding; }
     bool IsShowingOrHiding() const { return m_showing || m_hiding; }
+    // A panel shows no player's details.
+    void SetUserInfo(int /*value*/) {}
     bool CanEscape() override { return true; }
 
 protected:

@@ -27,6 +27,11 @@ public:
     void HideLevelRequirePreviewBox(const Ref<PopupPanel>& popup) const;
     void ShowCongratulationTip();
     void HideCongratulationTip(const Ref<PopupPanel>& popup) const;
+    // There is no social network to sign in to from a level: these boxes never show.
+    void ShowFB1stLoginAwardBox() {}
+    void HideFB1stLoginAwardBox(const Ref<PopupPanel>& /*popup*/) {}
+    void ShowFacebookConnectedBox() {}
+    void HideFacebookConnectedBox(const Ref<PopupPanel>& /*popup*/) {}
 
     bool CanEscape() override { return Object()->IsActive(); }
     UIHolderType HolderType() const override { return UIHolderType::Box; }

@@ -108,6 +108,9 @@ public:
     void OnFairyMoveDone() { ResetStreams(range); }
     // Records the neighbour in a direction as a side predecessor of the cell, if it flows towards it.
     void FindSidePrev(const Ref<CellModel>& cell, Vector2 direction);
+    // The side predecessors are found afresh with the streams, and the ranges have nothing to show.
+    void UpdateSidePrevs() {}
+    void DebugRanges() {}
 
     // Made on first use.
     Portal& GetPortalByTeleId(int teleId);

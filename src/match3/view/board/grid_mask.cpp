@@ -51,6 +51,7 @@ void GridMask::Init() {
     m_maskHoleMaterial = MarkWriter("GridMaskHoleMaterial", 0);
     m_maskMain = CreateMaskObject("Main", MarkWriter("GridMaskMainMaterial", kBoardMark));
     m_maskMain->SetLocalScale(Vector3(gridCamera->Viewport.size.colSpan, gridCamera->Viewport.size.rowSpan, 1));
+    gridCamera->MoveStartEvent.Subscribe(this, &GridMask::OnGridMoveStart);
     gridCamera->MovingEvent.Subscribe(this, &GridMask::OnGridMoving);
     gridCamera->MoveCompleteEvent.Subscribe(this, &GridMask::OnGridMoving);
     OnGridMoving({});

@@ -50,6 +50,8 @@ public:
     static std::vector<Hole> FindHoleRects(const GridViewport& window);
 
 private:
+    // The holes follow the camera while it moves and once it stops; its start needs nothing.
+    void OnGridMoveStart(Vector3 /*cameraPosition*/) {}
     void OnGridMoving(Vector3 cameraPosition);
     Ref<SceneObject> CreateMaskObject(std::string name, const Shared<engine::Material>& material);
 

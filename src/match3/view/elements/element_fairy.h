@@ -36,6 +36,8 @@ public:
     static bool IsWorried();
 
     void ShowStillAnim() override { SetState(State::Still); }
+    // Her clips follow her state; nothing is reset apart from it.
+    void ResetAni() {}
 
 private:
     void Update() override;

@@ -31,6 +31,8 @@ public:
     virtual void Get();
     virtual void Release();
     void PlayParticles();
+    // Handing an object out starts none of its animations.
+    void PlayAnimations() {}
     void SetAnimationsState(bool enable);
     void UpdateCache();
     // Counts its uses, so that a late return can tell whether it has been handed out again meanwhile.

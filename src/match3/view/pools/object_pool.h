@@ -24,6 +24,8 @@ public:
 
     // Takes back an object of this pool; of any other, takes back the children and destroys the rest.
     void IPoolDestory(const Ref<SceneObject>& object, float delay, int nodeCount, const std::string& sortingLayer);
+    // The pool keeps no record of its use to write out.
+    void SaveDebugData(const std::string& /*path*/) {}
 
 private:
     struct Stock {

@@ -11,6 +11,8 @@ public:
     Event<bool> orientationChanged; // Carries whether it is landscape.
 
     bool IsLandscape() const { return true; }
+    // The board is laid out once for landscape; a turn of the screen changes nothing.
+    void OrientationChangedCallBack(bool /*isLandscape*/) {}
 };
 
 } // namespace match3
