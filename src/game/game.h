@@ -96,6 +96,8 @@ public:
     void Defeated();
     // A level needs no winding up before the next one is loaded.
     void EndLevel() {}
+    // The game sends no feedback mail.
+    void Event_EmailNegativeFeedbackRequested() {}
     // Acts only when DeleteCurrentLevel is set. A home's save is never deleted.
     void DeleteCurrentLevelNow();
     void DeleteCurrentLevelOnEnterLevelExist();

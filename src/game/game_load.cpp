@@ -231,6 +231,7 @@ void Game::FinishLoading() {
 }
 
 void Game::OnGameLoad() {
+    LevelDataManager::HandleFirestoreLevelStatListLostData();
     InAppMessageSystem::Instance().InitSystem();
 }
 
@@ -248,6 +249,7 @@ Routine Game::Coroutine_ReLoadGame() {
         co_await WaitFrame();
 
     SetScreenTransitionProgress(0.9f);
+    LevelDataManager::HandleFirestoreLevelStatListLostData();
     co_await WaitFrame();
     FirebaseSystem::Instance().SetDownloadCloudDataFinish(true);
     Request_LoadHome();

@@ -11,6 +11,7 @@
 #include "data/taps/custom_calls.h"
 #include "data/taps/on_tap_behavior_definition.h"
 #include "game/load_script.h"
+#include "garden/extras/save_load.h"
 #include "services/config/app_config.h"
 
 namespace {
@@ -119,6 +120,7 @@ void MatchObjectDefinition::LoadRowBaseData(const ExcelRow& row, bool addressabl
     ReadDeath(row);
     ReadTakeHome(row);
     ReadPrices(row);
+    EnhancedChestValueAB::TryToEnhanceLootFor(*this, TapBehavior);
 }
 
 void MatchObjectDefinition::ReadIdentity(const ExcelRow& row) {

@@ -32,6 +32,8 @@ public:
     // Null for an unknown id.
     static Shared<LevelData> Get(std::string_view levelID) { return LevelData_[levelID]; }
 
+    // Nothing of the level statistics needs mending at load or reload.
+    static void HandleFirestoreLevelStatListLostData() {}
     static void ReTallyNumStarsEarned();
     static void ReLoadFromSaveTallyNumStarsEarned();
     static int TotalStarsEarned() { return TotalLevelStarsEarned + TotalHomeStarsEarned; }

@@ -117,6 +117,8 @@ public:
     bool BoardTooFullFor(std::string_view objectName) const;
     bool BoardTooFullFor(const Shared<MatchObjectDefinition>& def) const;
     bool HasDeadCells() const { return !DeadCells.empty(); }
+    // The dead land is counted by SetLandHealthStats; this reports nothing.
+    void LogTotalDeadTilePoints() const {}
     void SetLandHealthStats(int& unhealedCellCount, int& healedCellCount, int& foggedCellCount) const;
     int GetHealedCellCount() const;
     int GetInitialHealedCellCount() const { return m_initialHealedCellCount; }

@@ -67,6 +67,8 @@ public:
     void LateUpdate_Custom();
     void LateUpdate_Raycast();
     void LateUpdate_Idle();
+    // The camera has no debugging text to show here.
+    void ShowAnyDebugText() {}
     void CheckForZoom();
     void StayInBounds();
 

@@ -40,6 +40,9 @@ public:
     static void Application_UnSuspended();
     void SetFocused() { FocusedHome = this; }
     void UpdateRewardBtn() { currentWaveSleeperHome = this; }
+    // A house offers no advert over its sleepers.
+    static void ShowRewardedVideoOverlay(const Ref<Component_MonsterHome>& /*home*/) {}
+    static void UpdateMonsterHomeRewardedVideoOverlay() {}
 
     // ---- Coming and going. A house takes everyone who comes.
     int SoftCapacity() const { return engine::TruncateToInt(m_drawnObject->Strength()); }

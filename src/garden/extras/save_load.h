@@ -4,6 +4,8 @@
 #include "engine/prelude.h"
 
 class DrawnObject;
+class MatchObjectDefinition;
+class OnTapBehaviorDefinition;
 class SaveData_DrawnObject;
 enum class CategoryID;
 enum class CurrencyID;
@@ -25,6 +27,15 @@ public:
     static void AddItemToSavedRewards_InEvent(const Record& reward);
     // A creature that waits in a queue belongs to no level.
     static void ProcessRewardObjectForSave(const Ref<DrawnObject>& obj);
+};
+
+// A trial of richer chest loot, switched off: it is offered every definition as it is read, and changes none.
+class EnhancedChestValueAB {
+public:
+    static constexpr bool IS_FEATURE_ON_FOR_TESTING = false;
+
+    static void TryToEnhanceLootFor(const MatchObjectDefinition& /*matchObjectDefinition*/,
+                                    const Shared<OnTapBehaviorDefinition>& /*tapBehaviorDefinition*/) {}
 };
 
 // Now and then raises the caps of coins and stone to what the home's storage buildings hold.

@@ -138,6 +138,9 @@ public:
     static bool ExChangeTooFull();
     Ref<DrawnObject> GetClosest(const DrawnObjects& objects) const;
     Ref<DrawnObject> GetDropTargetUnder(Vector2 point, bool getDrawnTouchObject) const;
+    // A partner that a drag could merge with shows nothing for it.
+    void AddFlashToPotentialMatchObject() {}
+    void RemoveFlashFromPotentialMatchObject() {}
 
     // ---- Identity and set-up. Whoever makes an object sets it up before it starts.
     virtual void MainInitialization();
@@ -201,6 +204,8 @@ public:
     void TriggerDeathLootTableAndKillMe();
     // A long press fills a meter, and then packs the object into a loot orb.
     void TryExchangeLootMeter();
+    // Moves nothing.
+    void FlyTween() {}
     // The callback runs on arrival. The second form ignores the state.
     void TryFlyToUIAtScreenLocation(const Ref<SceneObject>& uiTarget, std::function<void()> hitUICallback,
                                     CurrencyID currency = {});
@@ -323,6 +328,8 @@ public:
     void TryRemoveTapArrow();
     void AddGreenArrow(Vector2 target);
     void RemoveGreenArrow();
+    // Waits a frame: the dragon book's tutorial asks nothing of an object.
+    Routine CheckDragonBookTutor();
 
     // An empty text removes the label.
     void SetLabel(const std::string& newLabel, bool isLocKey = false);
@@ -457,6 +464,8 @@ public:
     void CheckForDropOnMonsterActionTarget(bool showFeedbackTextIfAvailable);
     static void ShowDropTargetHighlight(const Ref<DrawnObject>& dropTarget, const std::string& infoText);
     static void HideDropTargetHighlightAndInfo();
+    // An object asks for no confirmation of its own.
+    void ShowConfirmationPopup() {}
     bool CheckForElfHouse();
 
     // ---- Work: being reserved, harvested, carried and attacked by creatures.

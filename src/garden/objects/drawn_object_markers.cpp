@@ -281,6 +281,10 @@ void DrawnObject::AddGreenArrow(Vector2 target) {
     ObjectAnim::PlayGreenArrowAppear(m_greenDownArrow);
 }
 
+Routine DrawnObject::CheckDragonBookTutor() {
+    co_await WaitFrame();
+}
+
 void DrawnObject::RemoveGreenArrow() {
     const Ref<DrawnObject> arrow = std::exchange(m_greenDownArrow, nullptr);
     if (!arrow)

@@ -22,6 +22,7 @@ Wording Tinted(Wording body) {
 REGISTER_COMPONENT(Component_NGUI_ModalDialog1ButtonPlain);
 REGISTER_COMPONENT(Component_NGUI_ModalDialog2ButtonPlain);
 REGISTER_COMPONENT(Component_NGUI_GenericPopup);
+REGISTER_COMPONENT(Component_NGUI_ModalReportOkay);
 
 void OneButtonDialog::Describe(Fields& fields) {
     UIPanelBase::Describe(fields);

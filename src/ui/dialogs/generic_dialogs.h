@@ -60,6 +60,12 @@ private:
     UIAction _buttonRedPressedCallback;
 };
 
+// The acknowledgement of a report: its template holds all that it shows, and a definition changes none of it.
+class Component_NGUI_ModalReportOkay : public Component {
+public:
+    void InitFromDefinition(const Shared<ModalDialogDefinition>& /*definition*/) {}
+};
+
 // Passes two buttons' clicks on to whoever set it up. It does not close itself.
 class Component_NGUI_GenericPopup : public Component {
 public:

@@ -22,6 +22,8 @@ public:
     static void LevelJustWonOrLost(const std::string& levelID);
     static void CleanLastItemsIfDupesOfCurrentLocation();
     static std::string GetAsString();
+    // GetAsString gives the path as text; this prints nothing.
+    static void TryPrintDebugBackButtonStack() {}
 
     bool operator==(const AndroidBackPathItem&) const = default;
 

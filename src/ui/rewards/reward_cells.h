@@ -64,6 +64,8 @@ public:
 
     // Shows as many as it has slots for, and hides for none. It keeps the pictures of the first call.
     void SetReward(const std::vector<RewardPackItem>& rewardlist);
+    // The bubble's background stays where its template puts it, whatever the count.
+    void FixBackgroundPos(int /*count*/) {}
 
 private:
     // The parent of each holder is its slot.

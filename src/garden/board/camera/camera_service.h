@@ -61,6 +61,8 @@ public:
     static bool& HasInitialZoomInBeenDisplayed() { return CameraModel::HasInitialZoomInBeenDisplayed; }
 
     static void FocusPosition(Vector3 position);
+    // The garden has no focus by grid position; this moves nothing.
+    static void FocusIsoGridPosition(Vector2Int /*gridPosition*/, Vector3 /*offsetPosition*/) {}
     static void UpdateCameraLastState();
 
 private:

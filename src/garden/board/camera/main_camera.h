@@ -101,6 +101,10 @@ public:
     void SetZoom(float level) const { CameraModel::ZoomLevel = engine::Clamp(level, MinSize, MaxSize); }
     void CreateInitialZoom(const ZoomingOptions& zoomingOptions = {});
     bool IsOpenGaussianBlur() const { return m_useGaussianBlur; }
+    // The garden camera draws no blur of its own: these change nothing.
+    void SetGaussianBlur(bool /*open*/) {}
+    void OpenGaussianBlur() {}
+    void CloseGaussianBlur() {}
 
     bool IsHandlingInput() const { return m_handlingInput; }
     void SetIsHandlingInput(bool handling);

@@ -30,6 +30,8 @@ private:
     std::string LevelText() const;
     void UpdateDescriptionState();
     void TryPlayAudioCueForDiscovery() const;
+    // A discovery gives no bonus beyond its claim.
+    void TryCreateDiscoveryBonus() {}
     void OnItemClick();
     void OnDescriptionClick();
 
