@@ -38,6 +38,7 @@ void Rig::Describe(Fields& fields) {
 void Rig::OnCopiedFrom(const Component& source) {
     const auto& other = static_cast<const Rig&>(source);
     m_attachments = other.m_attachments;
+    Relooked();
     if (const Shared<ClipPlay> playing = other.Current()) {
         m_firstClip = playing->name;
         m_loopFirstClip = playing->loop;
@@ -57,6 +58,7 @@ void Rig::SetData(Shared<RigData> data) {
     m_data = std::move(data);
     ClearTracks();
     m_attachments.clear();
+    Relooked();
     SetSkin(m_skin);
 }
 
@@ -174,6 +176,7 @@ void Rig::RaiseSignals(const Shared<ClipPlay>& play, float from) {
 void Rig::SetSkin(std::string_view name) {
     m_skin = std::string(name);
     m_setupRect = {};
+    Relooked();
     if (!m_data) {
         return;
     }
@@ -198,11 +201,13 @@ void Rig::SetAttachment(std::string_view bone, std::string_view picture) {
     if (index >= 0) {
         std::erase_if(m_attachments, [&](const auto& attachment) { return attachment.first == index; });
         m_attachments.emplace_back(index, picture.empty() ? nullptr : m_data->FindPicture(picture));
+        Relooked();
     }
 }
 
 void Rig::SetToSetupPose() {
     m_attachments.clear();
+    Relooked();
     for (Track& track : m_tracks) {
         track.fading = nullptr;
     }
@@ -241,9 +246,48 @@ void Rig::ApplyTrack(const Track& track, Pose& pose) {
     }
 }
 
-// Poses are worked out only when someone looks, so a rig out of view costs no more than its clocks.
+// Poses are worked out only when someone looks, so a rig out of view costs no more than its clocks; and one whose
+// clips stand still, as a finished clip or a frozen rig does, or that is looked at twice in a frame, is posed once.
 const Rig::Pose& Rig::ComputePose(bool withClips) const {
-    static Pose pose;
+    if (!withClips) {
+        static Pose setup;
+        PoseInto(setup, false);
+        return setup;
+    }
+    const PoseKey key = KeyOfPose();
+    if (!m_poseMade || !(key == m_poseKey)) {
+        PoseInto(m_pose, true);
+        m_poseKey = key;
+        m_poseMade = true;
+        ++m_poseSerial;
+    }
+    return m_pose;
+}
+
+Rig::PoseKey Rig::KeyOfPose() const {
+    PoseKey key;
+    for (std::size_t i = 0; i < m_tracks.size(); ++i) {
+        const Track& track = m_tracks[i];
+        if (!track.current) {
+            continue;
+        }
+        const ClipPlay& play = *track.current;
+        TrackAt& at = key[i];
+        at = {.clip = play.m_clip, .clipTime = play.ClipTime(), .length = play.length, .playing = true};
+        if (track.fading && play.m_mixElapsed < play.mix) {
+            const ClipPlay& fading = *track.fading;
+            at.fadingClip = fading.m_clip;
+            at.fadingClipTime = fading.ClipTime();
+            at.fadingLength = fading.length;
+            at.fades = true;
+            at.mix = play.mix;
+            at.mixElapsed = play.m_mixElapsed;
+        }
+    }
+    return key;
+}
+
+void Rig::PoseInto(Pose& pose, bool withClips) const {
     const std::vector<RigData::Bone>& bones = m_data->bones;
     pose.resize(bones.size());
     for (std::size_t i = 0; i < bones.size(); ++i) {
@@ -274,7 +318,6 @@ const Rig::Pose& Rig::ComputePose(bool withClips) const {
             posed.flash = std::max(parent.flash, posed.flash);
         }
     }
-    return pose;
 }
 
 Affine Rig::FromPixels() const {
@@ -313,6 +356,13 @@ void Rig::Draw(DrawList& list) {
     const Affine toWorld = ToWorld() * FromPixels();
     const Material& shared = GetMaterial() ? *GetMaterial() : *Material::Default();
     const Pose& pose = ComputePose(true);
+    // A bone drawn as it was kept is copied from its last drawing, which holds while the object stays where it is.
+    const KeptFor keptFor{m_poseSerial, unit, flipX, flipY};
+    if (m_keptBones.size() != pose.size() || !(m_keptFor == keptFor)) {
+        m_keptBones.assign(pose.size(), KeptPicture{});
+        m_keptFor = keptFor;
+    }
+    const std::uint32_t placement = Object()->PlacementVersion();
     for (const int index : m_data->drawOrder) {
         const PosedBone& posed = pose[index];
         if (!posed.picture || posed.color.a <= 0) {
@@ -331,10 +381,15 @@ void Rig::Draw(DrawList& list) {
             changed->additive |= bone.additive;
             changed->flash = std::max(shared.flash, posed.flash);
             changed->color = shared.color * tint;
-        } else {
-            paint.color = GetColor() * tint;
+            // A material made for this drawing alone is prepared afresh: a kept one is told from another by its place.
+            list.AddPicture(*posed.picture, toWorld * posed.placement, where, paint);
+            continue;
         }
-        list.AddPicture(*posed.picture, toWorld * posed.placement, where, paint);
+        paint.color = GetColor() * tint;
+        KeptPicture& kept = m_keptBones[static_cast<std::size_t>(index)];
+        if (!list.AddKept(kept, placement, paint)) {
+            list.AddPicture(*posed.picture, toWorld * posed.placement, where, paint, kept, placement);
+        }
     }
 }
 

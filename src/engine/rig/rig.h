@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 #include "engine/rig/rig_data.h"
 
@@ -122,6 +123,20 @@ private:
         float flash;
     };
     using Pose = std::vector<PosedBone>;
+    // What a track's clips make of the pose: the same clips at the same places within them, mixed alike, pose the
+    // same, as a clip that has ended does while its time goes on.
+    struct TrackAt {
+        const RigData::Clip* clip = nullptr;
+        float clipTime = 0, length = 0;
+        const RigData::Clip* fadingClip = nullptr;
+        float fadingClipTime = 0, fadingLength = 0;
+        bool fades = false;
+        float mix = 0, mixElapsed = 0;
+        bool playing = false;
+
+        bool operator==(const TrackAt&) const = default;
+    };
+    using PoseKey = std::array<TrackAt, kTrackCount>;
 
     void Update() override;
 
@@ -132,8 +147,13 @@ private:
 
     Affine FromPixels() const;
     const RigData::Skin& ShownSkin() const { return m_data->skins[m_skinIndex]; }
-    // Valid until any rig is next posed.
+    // The setup pose is valid until any rig is next posed; the pose with the clips is this rig's own, and is worked
+    // out again only when its clips have moved or its looks have changed.
     const Pose& ComputePose(bool withClips) const;
+    void PoseInto(Pose& pose, bool withClips) const;
+    PoseKey KeyOfPose() const;
+    // Its skin, its attachments or its figure have changed, and with them the pose.
+    void Relooked() { m_poseMade = false; }
     static void ApplyClip(const ClipPlay& play, Pose& pose);
     static void ApplyTrack(const Track& track, Pose& pose);
 
@@ -147,6 +167,23 @@ private:
     Rect m_setupRect;
     std::array<Track, kTrackCount> m_tracks;
     std::vector<std::pair<int, Shared<Picture>>> m_attachments;
+    mutable Pose m_pose;
+    mutable PoseKey m_poseKey;
+    mutable bool m_poseMade = false;
+    mutable std::uint32_t m_poseSerial = 0; // counts the poses worked out
+
+    // What drawing each bone keeps, for a frame in which the rig, its pose and its object stand as they did: it holds
+    // for the pose, flips and unit that it was drawn with.
+    struct KeptFor {
+        std::uint32_t pose = 0;
+        float unit = 0;
+        bool flipX = false;
+        bool flipY = false;
+
+        bool operator==(const KeptFor&) const = default;
+    };
+    std::vector<KeptPicture> m_keptBones;
+    KeptFor m_keptFor;
 };
 
 // A rig for use in a canvas, where a unit is one design pixel.

@@ -7,6 +7,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
+#include "engine/rig/rig.h"
 #include "engine/system/window.h"
 #include "engine/tween/tweens.h"
 #include "support/engine_test.h"
@@ -502,6 +503,61 @@ TEST_F(RenderTest, ASpriteThatKeepsItsLastDrawingDrawsAsItWouldAfresh) {
              camera->Object()->SetPosition(b->Object()->Position() * Vector3(1, 1, 0));
              camera->orthographicSize = 0.5f;
          }},
+        {"the atlas starting afresh", [] { Atlas::Instance().Reset(); }},
+    };
+    drawn();
+    for (const auto& [name, change] : changes) {
+        change();
+        const auto kept = drawn();
+        EXPECT_FALSE(std::get<0>(kept).empty()) << name;
+        EXPECT_EQ(kept, afresh()) << name;
+        EXPECT_EQ(drawn(), kept) << name;
+    }
+}
+
+// A rig keeps its pose while its clips stand where they were, and the drawing of its bones while its object stays put
+// too: each frame draws it as a rig that kept nothing would, through each change of its clips, its looks, its paint and
+// the view. The radiant elf's glow is drawn added, which is never kept.
+TEST_F(RenderTest, ARigThatKeepsItsPoseAndDrawingDrawsAsItWouldAfresh) {
+    const auto scene = Show(R"(<Object name="Elf" position="0.5,-1" scale="2,2,1">
+                                 <Rig rig="_radiant_elf; picture=garden/objects/GardenElf_003_Lv4" clip="idle"/>
+                               </Object>)");
+    const Ref<Rig> rig = scene->Find("Elf")->GetComponent<Rig>();
+    const auto drawn = [&] {
+        RecordFrame(list);
+        const auto bytes = std::as_bytes(list.Vertices());
+        return std::tuple(std::vector(bytes.begin(), bytes.end()), list.CommandCount());
+    };
+    // Taking its skin again makes it pose afresh, and its object's going there and back draws it afresh.
+    const auto afresh = [&] {
+        rig->SetSkin(rig->Skin());
+        const Vector3 at = rig->Object()->LocalPosition();
+        rig->Object()->SetLocalPosition(at + Vector3(1, 0, 0));
+        rig->Object()->WorldMatrix();
+        rig->Object()->SetLocalPosition(at);
+        return drawn();
+    };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"the clip moved on", [&] { rig->Advance(0.3f); }},
+        {"the clip scrubbed", [&] { rig->Current()->time = 0.1f; }},
+        {"another clip fading in", [&] { rig->Play("walk", true)->mix = 0.5f; }},
+        {"the fade moved on", [&] { rig->Advance(0.2f); }},
+        {"the fade over", [&] { rig->Advance(1); }},
+        {"a clip on a higher track", [&] { rig->Play("hit", false, 1); }},
+        {"that clip ended", [&] { rig->Advance(5); }},
+        {"its time going on past the end", [&] { rig->Advance(1); }},
+        {"a bone's picture taken off", [&] { rig->SetAttachment("head", ""); }},
+        {"its pictures back", [&] { rig->SetToSetupPose(); }},
+        {"flipped", [&] { rig->flipX = true; }},
+        {"another unit", [&] { rig->unit = 1.5f; }},
+        {"a colour", [&] { rig->SetColor({1, 0.5f, 0.25f, 0.8f}); }},
+        {"a material", [&] { rig->SetMaterial(Material::Get("grey; hue=40")); }},
+        {"a change of the material", [&] { rig->OwnMaterial()->flash = 0.5f; }},
+        {"no flash", [&] { rig->OwnMaterial()->flash = 0; }},
+        {"a move", [&] { rig->Object()->SetLocalPosition({-1, 0.5f, 0}); }},
+        {"a pan", [&] { camera->Object()->SetLocalPosition({1, 0.5f, -10}); }},
+        {"a zoom", [&] { camera->orthographicSize = 1; }},
         {"the atlas starting afresh", [] { Atlas::Instance().Reset(); }},
     };
     drawn();
