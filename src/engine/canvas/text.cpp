@@ -259,7 +259,9 @@ void Text::UpdateVertices() {
         vertex.color = Color::White().WithAlpha(vertex.color.a);
 }
 
+// Every build of the vertices begins here, and counts for what drawing them keeps.
 void Text::ClearVertices() {
+    ++m_builds;
     m_vertices.clear();
     m_batches.clear();
     m_silhouette.clear();
@@ -293,16 +295,20 @@ void Text::DrawWith(DrawList& list, const Material& shaded) {
     const bool outlined = outlineColor.a > 0 && outlineWidth > 0;
     const Paint behind = outlined ? paint(outlineColor, outlineWidth) : paint(shadowColor, 0);
     if (shadowDrop != 0)
-        DrawLayer(list, m_silhouette, behind, shadowDrop * CurrentLayout().fontSize);
+        DrawLayer(list, m_silhouette, behind, shadowDrop * CurrentLayout().fontSize, m_kept[0]);
     if (outlined)
-        DrawLayer(list, m_silhouette, behind, 0);
-    DrawLayer(list, m_vertices, paint(Color::White(), 0), 0);
+        DrawLayer(list, m_silhouette, behind, 0, m_kept[1]);
+    DrawLayer(list, m_vertices, paint(Color::White(), 0), 0, m_kept[2]);
 }
 
-void Text::DrawLayer(DrawList& list, std::span<const ShapeVertex> vertices, const Paint& paint, float drop) const {
+// The vertices of a build stay as they are until the next, whose key is another.
+void Text::DrawLayer(DrawList& list, std::span<const ShapeVertex> vertices, const Paint& paint, float drop,
+                     std::vector<KeptQuads>& kept) const {
     const Affine toWorld = ToWorld() * Affine{.y = -drop};
-    for (const Batch& batch : m_batches) {
-        list.AddQuads(*batch.sheet, toWorld, vertices.subspan(batch.first, batch.count), paint);
+    kept.resize(m_batches.size());
+    for (std::size_t i = 0; i < m_batches.size(); ++i) {
+        const Batch& batch = m_batches[i];
+        list.AddQuads(*batch.sheet, toWorld, vertices.subspan(batch.first, batch.count), paint, kept[i], m_builds);
     }
 }
 

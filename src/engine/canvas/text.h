@@ -99,7 +99,8 @@ private:
     void UpdateVertices();
     void ClearVertices();
     void AddGlyph(const PlacedGlyph& glyph, Vector2 origin, float em);
-    void DrawLayer(DrawList& list, std::span<const ShapeVertex> vertices, const Paint& paint, float drop) const;
+    void DrawLayer(DrawList& list, std::span<const ShapeVertex> vertices, const Paint& paint, float drop,
+                   std::vector<KeptQuads>& kept) const;
 
     TermField m_term;
     std::function<std::string()> m_make;
@@ -121,6 +122,9 @@ private:
     std::vector<Batch> m_batches;
     std::array<Color, 2> m_builtColors;
     std::string m_builtLanguage; // the language chosen when the vertices were built
+    // What drawing each layer's batches keeps, for the vertices of the build that it counts.
+    std::uint32_t m_builds = 0;
+    mutable std::array<std::vector<KeptQuads>, 3> m_kept; // the shadow's, the outline's and the letters' own
 };
 
 } // namespace engine

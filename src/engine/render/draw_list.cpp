@@ -1,7 +1,9 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "engine/render/atlas.h"
 #include "engine/render/picture.h"
@@ -395,15 +397,60 @@ void DrawList::AddRect(const Affine& toWorld, Rect where, const Paint& paint) {
 
 void DrawList::AddQuads(Texture& texture, const Affine& toWorld, std::span<const ShapeVertex> vertices,
                         const Paint& paint) {
+    if (const auto brush = vertices.size() >= 4 ? Prepare(texture, paint) : std::nullopt) {
+        AddQuads(*brush, toWorld, vertices);
+    }
+}
+
+void DrawList::AddQuads(Texture& texture, const Affine& toWorld, std::span<const ShapeVertex> vertices,
+                        const Paint& paint, KeptQuads& kept, std::uint32_t key) {
     const auto brush = vertices.size() >= 4 ? Prepare(texture, paint) : std::nullopt;
     if (!brush) {
         return;
     }
+    // All that the vertices are made of besides the corners, which the key stands for.
+    const std::array<float, 13> made{std::bit_cast<float>(brush->model.color),
+                                     std::bit_cast<float>(std::array{brush->model.page, brush->model.edge,
+                                                                     brush->model.softness, brush->model.level}),
+                                     std::bit_cast<float>(std::array{brush->model.mix[0], brush->model.mix[1]}),
+                                     std::bit_cast<float>(std::array{brush->model.mix[2], brush->model.mix[3]}),
+                                     brush->color.r,
+                                     brush->color.g,
+                                     brush->color.b,
+                                     brush->color.a,
+                                     brush->additive ? 1.0f : 0.0f,
+                                     brush->u,
+                                     brush->v,
+                                     brush->texelWidth,
+                                     brush->texelHeight};
+    const std::size_t bytes = vertices.size() * sizeof(Vertex);
+    const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; };
+    if (kept.m_made && kept.m_key == key && kept.m_vertices.size() == bytes && same(kept.m_brush, made) &&
+        same(kept.m_toWorld, toWorld) && same(kept.m_viewTurn, ViewTurn())) {
+        const std::size_t first = m_vertexCount;
+        for (std::size_t quad = 0; quad + 4 <= vertices.size(); quad += 4) {
+            IndexQuad(static_cast<std::uint32_t>(first + quad));
+        }
+        std::memcpy(NewVertices(vertices.size()), kept.m_vertices.data(), bytes);
+        return;
+    }
+    const std::size_t first = m_vertexCount;
+    AddQuads(*brush, toWorld, vertices);
+    const auto* added = reinterpret_cast<const std::byte*>(&m_vertices[first]);
+    kept.m_vertices.assign(added, added + bytes);
+    kept.m_key = key;
+    kept.m_brush = made;
+    kept.m_toWorld = toWorld;
+    kept.m_viewTurn = ViewTurn();
+    kept.m_made = true;
+}
+
+void DrawList::AddQuads(const Brush& brush, const Affine& toWorld, std::span<const ShapeVertex> vertices) {
     const std::size_t first = m_vertexCount;
     for (std::size_t quad = 0; quad + 4 <= vertices.size(); quad += 4) {
         IndexQuad(static_cast<std::uint32_t>(first + quad));
     }
-    AddVertices(*brush, toWorld, vertices, 0);
+    AddVertices(brush, toWorld, vertices, 0);
     // A quad is two triangles, which end on its third corner and its fourth.
     const Affine toScreen = m_toScreen * toWorld;
     for (std::size_t quad = 0; quad + 4 <= vertices.size(); quad += 4) {

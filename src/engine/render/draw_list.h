@@ -69,6 +69,24 @@ private:
     std::array<float, 2> m_u{}, m_v{};  // of the lower left corner and the upper right
 };
 
+// Quads as a list last added them, kept for a renderer that adds the same ones frame after frame, such as a text: a
+// frame that adds them from the same corners, as their owner tells by its key, under the same matrices and in the same
+// paint as it found them, copies the vertices that it made then rather than making them again.
+class KeptQuads {
+public:
+    void Forget() { m_made = false; }
+
+private:
+    friend class DrawList;
+
+    std::uint32_t m_key = 0;
+    bool m_made = false;
+    Affine m_toWorld;
+    std::array<float, 4> m_viewTurn{};
+    std::array<float, 13> m_brush{}; // the paint as the list worked it out, and where the texture lies
+    std::vector<std::byte> m_vertices;
+};
+
 // Everything that one frame draws, as triangles in world space and as few commands as their states allow. It needs no
 // graphics card; `GlRenderer` plays it.
 class DrawList {
@@ -85,6 +103,10 @@ public:
     void AddRect(const Affine& toWorld, Rect where, const Paint& paint);
     // Four vertices for each quad, in order around it.
     void AddQuads(Texture& texture, const Affine& toWorld, std::span<const ShapeVertex> vertices, const Paint& paint);
+    // The same, copied from what `kept` holds where it was made from the same `vertices`, as `key` says, and kept
+    // afresh where not.
+    void AddQuads(Texture& texture, const Affine& toWorld, std::span<const ShapeVertex> vertices, const Paint& paint,
+                  KeptQuads& kept, std::uint32_t key);
     void AddTriangles(Texture& texture, const Affine& toWorld, std::span<const ShapeVertex> vertices,
                       std::span<const int> indices, const Paint& paint);
 
@@ -172,6 +194,7 @@ private:
                  Vector2 highTexel);
     void AddVertices(const Brush& brush, const Affine& toWorld, std::span<const ShapeVertex> vertices,
                      std::uint8_t level);
+    void AddQuads(const Brush& brush, const Affine& toWorld, std::span<const ShapeVertex> vertices);
     Vertex* NewVertices(std::size_t count);
     std::uint32_t* NewIndices(std::size_t count);
     void IndexQuad(std::uint32_t first);

@@ -570,6 +570,67 @@ TEST_F(RenderTest, ARigThatKeepsItsPoseAndDrawingDrawsAsItWouldAfresh) {
     }
 }
 
+// A text keeps the quads of its letters, its outline and its shadow while they are made from the same vertices under
+// the same matrix and paint: each frame draws it as a text that kept nothing would, through each change of its words,
+// its looks, its paint and where it stands.
+TEST_F(RenderTest, ATextThatKeepsItsQuadsDrawsAsItWouldAfresh) {
+    const auto canvas = Show(R"(<Canvas mode="Overlay"/><CanvasGroup/>
+                                <Text name="Words" size="60,20" fontSize="12" text="Hello &lt;color=red&gt;garden&lt;/color&gt;"/>)");
+    const Ref<Text> text = canvas->FindDescendant("Words")->GetComponent<Text>();
+    const auto drawn = [&] {
+        RecordFrame(list);
+        const auto bytes = std::as_bytes(list.Vertices());
+        return std::tuple(std::vector(bytes.begin(), bytes.end()), list.CommandCount());
+    };
+    // Once its letters are made, which takes a frame or two.
+    const auto settled = [&] {
+        for (int frame = 0; frame < 3; ++frame) {
+            Tick();
+            drawn();
+        }
+    };
+    // Its words taken away and given back build its vertices afresh, and so draw it afresh.
+    const auto afresh = [&] {
+        const std::string words = text->GetText();
+        text->SetText(words + "!");
+        settled();
+        text->SetText(words);
+        settled();
+        return drawn();
+    };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"other words", [&] { text->SetText("Goodbye"); }},
+        {"a colour", [&] { text->SetColor({1, 0.5f, 0.25f, 0.8f}); }},
+        {"an outline",
+         [&] {
+             text->outlineColor = Color::Black();
+             text->outlineWidth = 0.2f;
+         }},
+        {"a shadow",
+         [&] {
+             text->shadowColor = Color::Black().WithAlpha(0.5f);
+             text->shadowDrop = 0.1f;
+         }},
+        {"a material", [&] { text->SetMaterial(Material::Get("grey; hue=40")); }},
+        {"a change of the material", [&] { text->OwnMaterial()->value = 0.5f; }},
+        {"a fade of the canvas", [&] { canvas->GetComponent<CanvasGroup>()->alpha = 0.5f; }},
+        {"a move", [&] { text->Object()->SetLocalPosition({30, 10, 0}); }},
+        {"a turn", [&] { text->Object()->SetLocalEulerAngles({0, 0, 20}); }},
+        {"a scale", [&] { text->Object()->SetLocalScale({2, 2, 1}); }},
+        {"the atlas starting afresh", [] { Atlas::Instance().Reset(); }},
+    };
+    settled();
+    for (const auto& [name, change] : changes) {
+        change();
+        settled();
+        const auto kept = drawn();
+        EXPECT_FALSE(std::get<0>(kept).empty()) << name;
+        EXPECT_EQ(kept, afresh()) << name;
+        EXPECT_EQ(drawn(), kept) << name;
+    }
+}
+
 // What a frame keeps of a sprite from the frames before, where it lies, how it is listed and what it drew, gives way
 // to each change of it, its object, its group or the camera: the next frame's list shows the change, and is the one
 // that a frame that keeps nothing would record.
