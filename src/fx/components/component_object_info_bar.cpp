@@ -3,11 +3,14 @@
 #include "core/globals/garden_utils.h"
 #include "data/definitions/match_object_definition.h"
 #include "engine/canvas/ui.h"
+#include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
 #include "fx/components/component_overlay_drawn_object_icon.h"
 #include "fx/ui/follow_arrow.h"
 #include "game/game.h"
 #include "garden/board/board.h"
+#include "garden/board/camera_manager.h"
+#include "garden/board/input/input_manager.h"
 #include "garden/board/input/master_object_mover.h"
 #include "garden/board/meta_cell.h"
 #include "garden/creatures/monster.h"
@@ -27,6 +30,8 @@ namespace {
 
 constexpr float kCollapsedY = -170;
 constexpr float kSecondsOfPointing = 3;
+// Quicker than a swoop to a place far off, since the view does not follow the player's finger meanwhile.
+constexpr float kKeepInViewSwoopSpeed = 0.2f;
 
 bool IsTutoring() {
     return UI_TutorManager::Exists() && UI_TutorManager::Instance()->IsTutoring();
@@ -75,6 +80,7 @@ Task<> Component_ObjectInfoBar::ShowFor(Ref<DrawnObject> selectedObject, bool is
         co_return;
     const int show = ++m_showCount;
     ShowInfoBarThenAutoHide();
+    m_keepInViewPending = true;
     // Before the wait, or the clock of the last selection could end this one.
     m_lastShowTime = Time::Now();
     if (selectedObject == m_activeInfoObject && !isForceUpdate)
@@ -163,12 +169,43 @@ void Component_ObjectInfoBar::Update() {
         ClearInfo();
         return;
     }
+    if (m_keepInViewPending && !InputManager::MainActionDown()) {
+        m_keepInViewPending = false;
+        KeepObjectInView();
+    }
     if (!m_isOn || Time::Now() < m_lastShowTime + disSelectedSecondCD)
         return;
     m_lastShowTime = 0;
     MasterObjectMover::Instance().DeselectActiveObject();
     // Also when nothing was selected any more.
     ClearInfo();
+}
+
+// An object tapped near the foot of the screen would be hidden by the bar that tells of it: the garden's view slides
+// up just enough to show it above the bar, as far as the garden's edge allows. A drag of the view, a move of the
+// camera already under way or a tutorial's hold on it leave the view alone.
+void Component_ObjectInfoBar::KeepObjectInView() const {
+    const Ref<CameraManager> camera = CameraManager::Instance();
+    const Ref<engine::Camera> view = CameraManager::Camera();
+    if (!m_activeInfoObject || !m_isOn || !Game::Instance()->ShowingObjectInfoBar || !camera || !view ||
+        camera->CurrentState() != CameraStateID::Idle || camera->LockedToHorizontal || camera->poly ||
+        InputManager::TutorialLocksCamera() || IsTutoring())
+        return;
+    // Where the bar stands once it has risen, its fold tab included, which stands a third of its height above it.
+    Rect bar = containerRoot->ScreenRect();
+    bar.y -= containerRoot->AnchoredPosition().y * (bar.height / containerRoot->Size().y);
+    const float barTop = bar.YMax() + bar.height / 3;
+    const Bounds drawn = m_activeInfoObject->RendererBounds();
+    const Vector3 low = view->WorldToScreenPoint(drawn.Min());
+    const Vector3 high = view->WorldToScreenPoint(drawn.Max());
+    if (high.x < bar.x || low.x > bar.XMax())
+        return;
+    const float gap = bar.height / 6;
+    const float rise = barTop + gap - low.y;
+    if (rise <= 0)
+        return;
+    const float by = CameraManager::ScreenLengthToWorldLength(rise);
+    camera->SwoopTo(CameraManager::X(), CameraManager::Y() - by, [] {}, kKeepInViewSwoopSpeed);
 }
 
 void Component_ObjectInfoBar::TryTriggerObjectAction() {

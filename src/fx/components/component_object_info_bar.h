@@ -47,6 +47,7 @@ private:
     void SetSellButtonState() const;
     void SetChainInfoButtonState() const;
     void SetArrows(bool expanded) const;
+    void KeepObjectInView() const;
 
     void ShowHideButtonPressed();
     void TrashSellButtonClicked();
@@ -68,4 +69,5 @@ private:
     int m_showCount = 0; // tells a show that waited for its picture whether a later one has begun
     float m_lastShowTime = 0;
     bool m_isOn = false;
+    bool m_keepInViewPending = false; // once the press that selected the object is let go
 };
