@@ -1,5 +1,7 @@
 #include "engine/assets/content.h"
 
+#include "engine/system/fresh_start.h"
+
 #include <algorithm>
 #include <fstream>
 
@@ -8,8 +10,13 @@ namespace fs = std::filesystem;
 namespace engine::content {
 namespace {
 
+fs::path BesideTheProgram() {
+    return fs::read_symlink("/proc/self/exe").parent_path() / "content";
+}
+
 fs::path& RootStorage() {
-    static fs::path root = fs::read_symlink("/proc/self/exe").parent_path() / "content";
+    static fs::path root = BesideTheProgram();
+    [[maybe_unused]] static const bool registered = FreshStart::OnEach([] { root = BesideTheProgram(); });
     return root;
 }
 

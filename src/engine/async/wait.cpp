@@ -1,6 +1,7 @@
 #include "engine/async/wait.h"
 
 #include "engine/scene/game_time.h"
+#include "engine/system/fresh_start.h"
 
 #include <array>
 #include <iterator>
@@ -19,6 +20,11 @@ struct Waiter {
 
 std::vector<Waiter>& WaitersAt(WaitPoint point) {
     static auto& waiters = *new std::array<std::vector<Waiter>, 3>;
+    // Their coroutines are freed without going on.
+    [[maybe_unused]] static const bool registered = FreshStart::OnEach([] {
+        for (std::vector<Waiter>& at : waiters)
+            std::exchange(at, {});
+    });
     return waiters[static_cast<size_t>(point)];
 }
 

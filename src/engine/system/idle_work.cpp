@@ -1,5 +1,7 @@
 #include "engine/system/idle_work.h"
 
+#include "engine/system/fresh_start.h"
+
 #include <utility>
 #include <vector>
 
@@ -17,6 +19,7 @@ struct Waiting {
 
 Waiting& TheWaiting() {
     static auto& waiting = *new Waiting;
+    [[maybe_unused]] static const bool registered = FreshStart::OnEach([] { waiting = {}; });
     return waiting;
 }
 
