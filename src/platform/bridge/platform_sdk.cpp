@@ -1,5 +1,7 @@
 #include "platform/bridge/platform_sdk.h"
 
+#include "engine/system/fresh_start.h"
+
 #include "engine/net/http.h"
 #include "engine/system/preferences.h"
 #include "engine/values/format.h"
@@ -16,6 +18,7 @@ namespace Qelm {
 namespace {
 
 std::unique_ptr<PlatformSdkBase> _instance;
+[[maybe_unused]] const bool registered = engine::FreshStart::OnEach([] { _instance.reset(); });
 
 } // namespace
 

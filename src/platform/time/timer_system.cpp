@@ -1,5 +1,7 @@
 #include "platform/time/timer_system.h"
 
+#include "engine/system/fresh_start.h"
+
 #include "platform/common/singleton.h"
 #include "platform/time/server_clock.h"
 
@@ -16,6 +18,10 @@ bool Timer_DeadTime::IsFinish() const {
 }
 
 Ref<TimerSystem> TimerSystem::Instance() {
+    [[maybe_unused]] static const bool registered = engine::FreshStart::OnEach([] {
+        _instance = nullptr;
+        _isApplicationQuit = false;
+    });
     if (!_instance && !_isApplicationQuit) {
         _instance = CreatePersistentObject("TimerSystem")->AddComponent<TimerSystem>();
         _instance->NoteDate();

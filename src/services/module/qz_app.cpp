@@ -1,5 +1,7 @@
 #include "services/module/qz_app.h"
 
+#include "engine/system/fresh_start.h"
+
 #include "services/module/persistency_service.h"
 #include "services/module/player_prefs_adapter.h"
 #include "services/module/service_locator.h"
@@ -8,6 +10,10 @@ namespace Harrowick::Module::Core::App {
 
 void QzApp::Init(QzAppConfig appConfig) {
     using namespace Services::Database;
+    [[maybe_unused]] static const bool registered = engine::FreshStart::OnEach([] {
+        initialized = flagQzAppCoreInitCompletedEventReceived = false;
+        config = {};
+    });
     if (!initialized) {
         EventDispatcher::AddEventListener(kConsentComplete, &onGDPRServiceBootCompleteEventHandler, true);
         config = std::move(appConfig);

@@ -1,5 +1,7 @@
 #include "services/module/qz_services.h"
 
+#include "engine/system/fresh_start.h"
+
 #include "platform/config/platform_settings.h"
 #include "platform/storage/save_utils.h"
 #include "services/module/bundle_service.h"
@@ -11,6 +13,7 @@
 namespace Harrowick::Garden {
 
 void QzServices::Init() {
+    [[maybe_unused]] static const bool registered = engine::FreshStart::OnEach([] { isReady = false; });
     engine::RunContained("QzServices::Init", [] {
         EventDispatcher::AddEventListener(QzApp::kInitComplete, &InitQzAppCallback, false);
         QzApp::Init({Qelm::PlatformSettings::Current().applicationId, &OnDeleteDataFromDeviceCallback, std::nullopt});

@@ -1,5 +1,7 @@
 #include "ui/framework/ui_base.h"
 
+#include "engine/system/fresh_start.h"
+
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/screen_fit.h"
 #include "engine/locale/locale.h"
@@ -93,6 +95,10 @@ void UIBase::SetMainGroupAlpha(bool show, bool withTween) {
 }
 
 Ref<UISystemMonoEvent> UISystemMonoEvent::Instance() {
+    [[maybe_unused]] static const bool registered = engine::FreshStart::OnEach([] {
+        _instance = nullptr;
+        _isApplicationQuit = false;
+    });
     if (!_instance && !_isApplicationQuit)
         _instance = CreatePersistentObject("UISystemMonoEvent")->AddComponent<UISystemMonoEvent>();
     return _instance;

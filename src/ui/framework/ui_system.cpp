@@ -1,5 +1,7 @@
 #include "ui/framework/ui_system.h"
 
+#include "engine/system/fresh_start.h"
+
 #include "engine/canvas/canvas.h"
 #include "engine/render/camera.h"
 #include "engine/scene/templates.h"
@@ -20,7 +22,12 @@
 #include <set>
 
 UISystem& UISystem::Instance() {
-    static UISystem* const instance = new UISystem; // outlives everything that might use it while the program ends
+    // Outlives everything that might use it while the program ends; a fresh start makes a new one.
+    static UISystem* instance = nullptr;
+    [[maybe_unused]] static const bool registered =
+        engine::FreshStart::OnEach([] { delete std::exchange(instance, nullptr); });
+    if (!instance)
+        instance = new UISystem;
     return *instance;
 }
 
