@@ -1,5 +1,7 @@
 #include "data/catalogues/build_menu_item_definition.h"
 
+#include "engine/system/fresh_start_values.h"
+
 #include "data/catalogues/shop_menus.h"
 #include "data/definitions/table_row.h"
 #include "garden/objects/drawn_object.h"
@@ -57,3 +59,10 @@ int BuildMenu_ItemDefinition::GetCurrentCost() const {
         owned += FirstLevelWorth(itemLevel);
     return engine::TruncateToInt(BaseCost + owned * CostIncrement);
 }
+
+namespace {
+
+// The tables are read anew after a fresh start.
+[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(Component_NGUI_BuildMenu::MenuItemDefinitions);
+
+} // namespace

@@ -1,5 +1,7 @@
 #include "data/definitions/discovery_chain.h"
 
+#include "engine/system/fresh_start_values.h"
+
 #include "data/definitions/match_object_definition.h"
 
 Shared<DiscoveryChain> DiscoveryChain::AddToChain(const Member& definition) {
@@ -46,3 +48,10 @@ bool DiscoveryChain::IsDiscoveredBreed(std::string_view chainLocKey) {
     }
     return false;
 }
+
+namespace {
+
+// The tables are read anew after a fresh start.
+[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(DiscoveryChain::DiscoveryChains);
+
+} // namespace

@@ -1,5 +1,7 @@
 #include "data/definitions/projectile_definition.h"
 
+#include "engine/system/fresh_start_values.h"
+
 #include "data/definitions/table_row.h"
 
 ProjectileDefinition::ProjectileDefinition(const ExcelRow& row) {
@@ -28,3 +30,10 @@ void ProjectileDefinition::LoadProjectileDefinitions() {
             Definitions.Set(id.String(), MakeShared<ProjectileDefinition>(row));
     });
 }
+
+namespace {
+
+// The tables are read anew after a fresh start.
+[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(ProjectileDefinition::Definitions);
+
+} // namespace
