@@ -1,7 +1,8 @@
 #include "engine/async/wait.h"
 
+#include "engine/async/dropped_waits.h"
+
 #include "engine/scene/game_time.h"
-#include "engine/system/fresh_start.h"
 
 #include <array>
 #include <iterator>
@@ -20,11 +21,6 @@ struct Waiter {
 
 std::vector<Waiter>& WaitersAt(WaitPoint point) {
     static auto& waiters = *new std::array<std::vector<Waiter>, 3>;
-    // Their coroutines are freed without going on.
-    [[maybe_unused]] static const bool registered = FreshStart::OnEach([] {
-        for (std::vector<Waiter>& at : waiters)
-            std::exchange(at, {});
-    });
     return waiters[static_cast<size_t>(point)];
 }
 
@@ -49,6 +45,11 @@ void Wait::ResumeDue(WaitPoint point) {
     std::erase_if(earlier, [](const Waiter& waiter) { return !waiter.continuation.CanResume(); });
     std::ranges::move(waiters, std::back_inserter(earlier));
     waiters = std::move(earlier);
+}
+
+void DropAllWaits() {
+    for (const WaitPoint point : {WaitPoint::FixedStep, WaitPoint::AfterUpdate, WaitPoint::EndOfFrame})
+        std::exchange(WaitersAt(point), {});
 }
 
 void Wait::Schedule(detail::Continuation continuation) {

@@ -1,5 +1,6 @@
 #include "engine/system/fresh_start.h"
 
+#include "engine/async/dropped_waits.h"
 #include "engine/log.h"
 #include "engine/scene/world.h"
 #include "engine/values/date_time.h"
@@ -25,6 +26,8 @@ Forgetting& TheForgetting() {
 
 void FreshStart::Begin() {
     World::Clear();
+    // Their coroutines go while everything that they may touch on their way out is still there.
+    DropAllWaits();
     std::vector<std::function<void()>> forgets;
     {
         const std::scoped_lock lock(TheForgetting().mutex);
