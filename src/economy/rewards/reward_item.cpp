@@ -1,5 +1,7 @@
 #include "economy/rewards/reward_item.h"
 
+#include "engine/system/fresh_start_values.h"
+
 #include "core/globals/globals.h"
 #include "data/definitions/match_object_definition.h"
 #include "data/definitions/prefab_db.h"
@@ -171,3 +173,10 @@ RewardPackItem GiftItem::ToGiftPackItem() const {
 std::string GiftItem::GetPrefabName() const {
     return UIGlobal::GetGiftRewardShowPrefabName(name);
 }
+
+namespace {
+
+// What these hold is the game's, which a fresh start begins anew.
+[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(RewardItem::panelDelayBringHomeList);
+
+} // namespace

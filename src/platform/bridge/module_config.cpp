@@ -1,5 +1,7 @@
 #include "platform/bridge/module_config.h"
 
+#include "engine/system/fresh_start_values.h"
+
 #include "platform/bridge/platform_sdk.h"
 
 namespace Qelm::ModuleConfig {
@@ -13,3 +15,12 @@ void Config::Init() {
 }
 
 } // namespace Qelm::ModuleConfig
+
+namespace {
+
+// What these hold is the game's, which a fresh start begins anew.
+[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(
+    Qelm::ModuleConfig::Config::enable_account_manager, Qelm::ModuleConfig::Config::enable_googleAchievement,
+    Qelm::ModuleConfig::Config::enable_googleLeaderboard);
+
+} // namespace

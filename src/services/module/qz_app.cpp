@@ -1,5 +1,7 @@
 #include "services/module/qz_app.h"
 
+#include "engine/system/fresh_start_values.h"
+
 #include "engine/system/fresh_start.h"
 
 #include "services/module/persistency_service.h"
@@ -41,3 +43,11 @@ void QzApp::onGDPRServiceBootCompleteEventHandler(const std::string&, const Even
 }
 
 } // namespace Harrowick::Module::Core::App
+
+namespace {
+
+// What these hold is the game's, which a fresh start begins anew.
+[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(Harrowick::Module::Core::App::QzApp::initialized,
+                                                                    Harrowick::Module::Core::App::QzApp::config);
+
+} // namespace

@@ -1,5 +1,7 @@
 #include "services/module/qz_services.h"
 
+#include "engine/system/fresh_start_values.h"
+
 #include "engine/system/fresh_start.h"
 
 #include "platform/config/platform_settings.h"
@@ -53,3 +55,10 @@ void QzServices::OnDeleteDataFromDeviceCallback() {
 }
 
 } // namespace Harrowick::Garden
+
+namespace {
+
+// What these hold is the game's, which a fresh start begins anew.
+[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(Harrowick::Garden::QzServices::isReady);
+
+} // namespace
