@@ -18,9 +18,14 @@ bool Timer_DeadTime::IsFinish() const {
 }
 
 Ref<TimerSystem> TimerSystem::Instance() {
+    // The timers go too: their callbacks belong to the game that set them.
     [[maybe_unused]] static const bool registered = engine::FreshStart::OnEach([] {
         _instance = nullptr;
         _isApplicationQuit = false;
+        timerDict = {};
+        waitToAddDict = {};
+        waitToCleanList.clear();
+        uniqueIDAdd = 0;
     });
     if (!_instance && !_isApplicationQuit) {
         _instance = CreatePersistentObject("TimerSystem")->AddComponent<TimerSystem>();
