@@ -1,7 +1,5 @@
 #include "economy/currencies.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "core/globals/globals.h"
 #include "data/definitions/match_object_definition.h"
 #include "engine/values/numbers.h"
@@ -258,13 +256,3 @@ Currencies::GetCurrencyObjectEqualToOrLessThan(const std::vector<Shared<MatchObj
     }
     return best;
 }
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(
-    Currencies::CurrencyCaps, Currencies::CurrencyAmounts, Currencies::CurrencyNewGameAmounts,
-    Currencies::CurrencyIconPrefabs, Currencies::currentShowCountDict, Currencies::s_nextEnergyTime,
-    Currencies::s_nextLifeTime);
-
-} // namespace

@@ -1,11 +1,9 @@
 // What the wallet shows: its dialogs, and its marks on the HUD.
 
 #include "data/catalogues/shop_menus.h"
-
 #include "data/definitions/match_object_definition.h"
 #include "economy/currencies.h"
 #include "economy/premium_shop_system.h"
-#include "engine/system/fresh_start_values.h"
 #include "game/game.h"
 #include "game/levels/level.h"
 #include "services/analytics/econ_types.h"
@@ -127,10 +125,3 @@ void Currencies::UpdateShopBanners() {
     else if (IsFull(CurrencyID::Stone))
         SlideIn(spendStone, spendCoins);
 }
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(PremiumShopSystem::PermanentCardCount);
-
-} // namespace

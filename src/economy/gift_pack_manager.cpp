@@ -1,7 +1,5 @@
 #include "economy/gift_pack_manager.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "economy/billing/premium_currency_pack_definition.h"
 #include "economy/rewards/reward_pack_system.h"
 #include "engine/values/json.h"
@@ -128,11 +126,3 @@ void GiftPackManager::Save() const {
         counts.Set(key, count);
     GiftPack_LimitDataStr.Set(counts.Dump());
 }
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(
-    GiftPackManager::needInfoPackArray, GiftPackManager::now_packStr, GiftPackManager::isOpenPack);
-
-} // namespace

@@ -1,7 +1,5 @@
 #include "economy/shop_bookkeeping.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "core/globals/globals.h"
 #include "core/time/clocks.h"
 #include "data/catalogues/timed_shop_menu_item_definition.h"
@@ -129,18 +127,3 @@ std::vector<std::string> PurchaseHistoryManager::GetPurchasedItemsNames() {
         names.push_back(name);
     return names;
 }
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored =
-    engine::RestoredAtFreshStart(ShopSaveManager::PlayerActivatedUnlocks, ShopSaveManager::HardCoinIDsPurchased,
-                                 ShopSaveManager::EventTimedOffersPurchased, ShopSaveManager::DidPurchasePremiumLand,
-                                 ShopSaveManager::DidPurchasePremiumLand2, ShopSaveManager::DidPurchasePremiumLand3,
-                                 ShopSaveManager::DidPurchasePremiumLand4, ShopSaveManager::DidPurchasePremiumLand5,
-                                 ShopSaveManager::DidPurchaseStarterPack, ShopSaveManager::PurchasedTimedBundleChests,
-                                 ShopSaveManager::PurchasedProgressionDupes, ShopSaveManager::SmartTimedShopEntries,
-                                 ShopSaveManager::ShopLimitedItems, ShopSaveManager::lastBuyDataTimeDict,
-                                 PermaCostIncManager::PermaIncrements, PurchaseHistoryManager::PurchaseHistory);
-
-} // namespace

@@ -1,7 +1,5 @@
 #include "game/custom_event_sender.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "garden/objects/drawn_object.h"
 
 void CustomEventSender::Brackenvale_LevelWon_FirstTime(Text levelID) {
@@ -52,10 +50,3 @@ void CustomEventSender::SendCurrentEventData(std::string_view eventName) {
     Log::Debug("Event not sent: {} {}", eventName, m_event.Dump());
     m_event = engine::Json::Object();
 }
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(CustomEventSender::TooManyRequestsReached);
-
-} // namespace

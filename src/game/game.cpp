@@ -2,8 +2,6 @@
 
 #include "game/game.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "core/globals/garden_utils.h"
 #include "economy/rewards/claimed_rewards.h"
 #include "economy/rewards/reward_pack_system.h"
@@ -369,14 +367,3 @@ void Game::OnInAppMessage(const std::string& payload) {
 void Game::OnAccountBanned(const std::string& /*json*/) {
     UISystem::Instance().ShowUI(MakeShared<UIPanelDataBase>(Consts::UIPanel_Forbidden, UIShowLayer::Popup));
 }
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(
-    Game::GameState, Game::IsChangingScenes, Game::IsShuttingDown, Game::PausedByPlayer, Game::m_gameDataReloadLevel,
-    Game::m_numOfTimesPlayerEnteredCamp, Game::isHideLand_P3Decoration, Game::TriggeredEventEligibilityPopup,
-    Game::TriggeredEventEntryPopup, Game::ShakeOn, Game::TapConfirmSettingOn, Game::CampAutonomyOn,
-    Game::CampMergeRequiresOverlapToInitiate, Game::CampAllowChainReactions, Game::PreferDragonMerge5);
-
-} // namespace

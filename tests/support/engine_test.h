@@ -6,8 +6,8 @@
 #include <gmock/gmock.h>
 
 // Runs the engine with no window, on the baked content, a stopped device clock and a fixed seed. A logged error
-// fails the test unless the test takes it. The engine's state is global: each test begins with a fresh start
-// (`tests/support/main.cpp`), in a process of its own or not.
+// fails the test unless the test takes it. The engine's state is global, so run these through CTest, which gives each
+// a process of its own.
 class EngineTest : public testing::Test, public engine::Tracked {
 protected:
     static constexpr double kFrameSeconds = 1.0 / 60;

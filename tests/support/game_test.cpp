@@ -3,9 +3,12 @@
 #include "engine/scene/world.h"
 #include "events/battle_pass/battle_pass_activity.h"
 #include "game/game.h"
+#include "game/levels/level.h"
 #include "game/scenes/game_loader.h"
 #include "garden/objects/drawn_object.h"
+#include "match3/engine/game_manager.h"
 #include "platform/storage/save_utils.h"
+#include "platform/time/timer_system.h"
 #include "progress/tutorial/ui_tutor_manager.h"
 
 void GameTest::BootToLoaded() {
@@ -16,7 +19,20 @@ void GameTest::BootToLoaded() {
                                      UI_TutorManager::Key_tutor_tap_egg_nests, UI_TutorManager::Key_tutor_enter_level})
                 SaveUtils::SetBool(flag, true);
         }
-        engine::World::LoadScene("Scene__AppLoader");
+        if (!Game::Instance()) {
+            engine::World::LoadScene("Scene__AppLoader");
+        } else {
+            // A game left up by an earlier test in this process still holds that test's records, such as the
+            // levels' tallies, while this test has a new device: the game reads it anew, as after a restore from the
+            // cloud, and comes home on it. The server's time is asked for again, as the start of the game does.
+            TimerSystem::TryExcuteWithServerUtc({});
+            if (const Ref<match3::GameManager> match3 = match3::GameManager::Instance())
+                match3->QuitScene();
+            Game::Instance()->ReloadFromSave();
+            Tick();
+            Require([] { return Game::IsLevelUp() && Level::IsHomeLevel(Game::CurrentLevelID()); },
+                    "reload on the new device");
+        }
     }
     Require(Game::IsLoaded, "load its data");
     // A player who has seen the tutorials has seen this month's pass introduced too, which would otherwise open at

@@ -27,6 +27,6 @@ protected:
 private:
     void Require(const std::function<bool()>& condition, const std::string& what);
 
-    // Whether this test has booted.
+    // Whether this test has booted, or reloaded a game left up by an earlier one, on its own device.
     bool m_onThisDevice = false;
 };

@@ -9,6 +9,10 @@ class PlatformTest : public EngineTest {
 protected:
     using Texts = std::vector<std::string>;
 
+    // The server's time that this test's host told goes with it: the next test in this process starts, as in a process
+    // of its own, on the device's time.
+    ~PlatformTest() override { Qelm::Timer::ServerClock::Instance().Forget(); }
+
     // A callback that adds its label and arguments, joined by blanks, to what was heard.
     auto Note(std::string label) {
         return [this, label](const auto&... arguments) {

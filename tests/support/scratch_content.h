@@ -6,7 +6,7 @@
 #include <fstream>
 #include <map>
 
-// Replaces the baked content by these files (path to text) for the rest of the test. Call it before anything has
+// Replaces the baked content by these files (path to text) for the rest of the process. Call it before anything has
 // been loaded.
 inline void UseScratchContent(const std::map<std::string, std::string>& files) {
     const std::filesystem::path root = engine::Application::DataFolder() / "content";

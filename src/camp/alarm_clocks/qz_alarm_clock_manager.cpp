@@ -1,7 +1,5 @@
 #include "camp/alarm_clocks/qz_alarm_clock_manager.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "data/definitions/prefab_db.h"
 #include "data/definitions/prefab_names.h"
 #include "data/loot/loot_bundle.h"
@@ -207,12 +205,3 @@ void Manager::OnSave(const Shared<SaveData_PlayerData>& data) {
 // Entering the home uses up the goals passed long ago, first of all that the entry starts.
 [[maybe_unused]] static const bool kHomeEntry = home_entry_rows::Add(
     {.stage = home_entry_rows::Stage::Entered, .place = 1, .enter = [](bool) { return Manager::OnEnterHome(); }});
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(
-    QzAlarmClockManager::alarmClocks, QzAlarmClockManager::starGoals, QzAlarmClockManager::purchasedAlarmIds,
-    QzAlarmClockManager::spawnedStarGoals, QzAlarmClockManager::totalSleepReduction);
-
-} // namespace

@@ -1,7 +1,5 @@
 #include "camp/daily_chests/qz_daily_chests_manager.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "camp/daily_chests/qz_daily_chest_view.h"
 #include "core/time/clocks.h"
 #include "data/catalogues/daily_chest_definition.h"
@@ -143,11 +141,3 @@ void Manager::OnSave(const Shared<SaveData_PlayerData>& data) {
 // The chest is set up on entering the camp, once the ship's quests have heard of it.
 [[maybe_unused]] static const bool kHomeEntry = home_entry_rows::Add(
     {.stage = home_entry_rows::Stage::AfterShipQuests, .place = 1, .enter = &Manager::OnEnterCamp});
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(QzDailyChestsManager::_totalDailyFreeChestsReceived,
-                                                                    QzDailyChestsManager::_numOfTimesPlayerEnteredCamp);
-
-} // namespace

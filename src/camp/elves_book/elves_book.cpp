@@ -1,7 +1,5 @@
 #include "camp/elves_book/elves_book.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "camp/elves_book/elves_book_record.h"
 #include "core/globals/globals.h"
 #include "data/definitions/category_id.h"
@@ -264,11 +262,3 @@ Shared<ElvesBookItem> ElvesBookBuilder::BuildItemElves_ByDefinition_WithoutGUID(
 }
 
 } // namespace Harrowick::Garden::ElvesBook
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored =
-    engine::RestoredAtFreshStart(Harrowick::Garden::ElvesBook::ElvesBook::MERGE_INFO_CACHE);
-
-} // namespace

@@ -1,7 +1,5 @@
 #include "camp/elves_book/elves_book_controller.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "camp/elves_book/elves_book_record.h"
 #include "data/catalogues/shop_menu_item_definition.h"
 #include "data/catalogues/shop_menus.h"
@@ -354,11 +352,3 @@ void ElvesBookController::OnMergeStart(const Ref<DrawnObject>& obj) {
 }
 
 } // namespace Harrowick::Garden::ElvesBook
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored =
-    engine::RestoredAtFreshStart(Harrowick::Garden::ElvesBook::ElvesBookController::activeTabIndex);
-
-} // namespace

@@ -1,7 +1,5 @@
 #include "camp/victory_chests/ui_chest_room_item_ad.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "core/globals/globals.h"
 #include "data/definitions/match_object_definition.h"
 #include "economy/ads/ad_manager.h"
@@ -242,10 +240,3 @@ void Card::ClickDrawnObject() {
 // A restored save reads the advert chest's record again when the room next opens.
 [[maybe_unused]] static const bool kReloadRow = load_rows::Add(
     {load_rows::Sequence::Reload, load_rows::kChestRoomStep, 10, [] { UI_ChestRoom_Item_AD::isInitData = false; }});
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(UI_ChestRoom_Item_AD::isInitData);
-
-} // namespace

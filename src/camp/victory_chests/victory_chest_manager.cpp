@@ -1,7 +1,5 @@
 #include "camp/victory_chests/victory_chest_manager.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "camp/victory_chests/victory_chest_vo.h"
 #include "data/definitions/match_object_definition.h"
 #include "engine/values/format.h"
@@ -210,10 +208,3 @@ void Manager::SavePlayerData() {
 // The slots' fields of the player's record, after the daily chest's.
 [[maybe_unused]] static const bool kPlayerDataRow =
     player_data_rows::Add({.place = 3, .save = &Manager::OnSave, .load = &Manager::OnLoad});
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(VictoryChestManager::LastClaimChestPrefabName);
-
-} // namespace

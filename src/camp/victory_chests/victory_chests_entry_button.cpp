@@ -1,7 +1,5 @@
 #include "camp/victory_chests/victory_chests_entry_button.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "camp/victory_chests/victory_chest_manager.h"
 #include "camp/victory_chests/victory_chest_room.h"
 #include "camp/victory_chests/victory_chest_vo.h"
@@ -159,11 +157,3 @@ void EntryButton::Update() {
     if (std::exchange(wasJustUnlocking, false) && AudioManager::Exists())
         AudioManager::Instance()->Play(AudioManager::SFX_VictoryChest_TimerHitsZero);
 }
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored =
-    engine::RestoredAtFreshStart(Component_NGUI_VictoryChestsEntryButton::isButtonActive);
-
-} // namespace

@@ -1,7 +1,5 @@
 #include "camp/world/qz_isometric.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "engine/values/values.h"
 
 QzIsometric::QzIsometric(float a, float b, float c, float d) : A(a), B(b), C(c), D(d) {
@@ -21,10 +19,3 @@ std::string QzIsometric::ToString() const {
     return engine::Format("(A: {0}, B: {1}, C: {2}, D: {3})", engine::FloatText(A), engine::FloatText(B),
                           engine::FloatText(C), engine::FloatText(D));
 }
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(QzIsometric::AD_minus_BC);
-
-} // namespace

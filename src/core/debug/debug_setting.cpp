@@ -1,7 +1,5 @@
 #include "core/debug/debug_setting.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "core/wq/file_util.h"
 #include "engine/net/http.h"
 #include "engine/system/application.h"
@@ -78,10 +76,3 @@ Task<> DebugSetting::DownloadDebugSaveToTempFile(std::string baseUrl, std::strin
             onError(error.what());
     }
 }
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(DebugSetting::debugConfigSO);
-
-} // namespace

@@ -1,7 +1,5 @@
 #include "core/globals/globals.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "economy/currency_id.h"
 #include "engine/render/material.h"
 #include "services/config/app_config.h"
@@ -30,10 +28,3 @@ Shared<engine::Material> Globals::UI_UberShop_GrayMat() {
 Shared<engine::Material> Globals::HSV_BLACK_Material() {
     return engine::Material::Get(k_HSV_BLACK_MaterialName);
 }
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(Globals::ui_color_vary);
-
-} // namespace

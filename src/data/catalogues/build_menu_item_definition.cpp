@@ -1,7 +1,5 @@
 #include "data/catalogues/build_menu_item_definition.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "data/catalogues/shop_menus.h"
 #include "data/definitions/table_row.h"
 #include "garden/objects/drawn_object.h"
@@ -59,10 +57,3 @@ int BuildMenu_ItemDefinition::GetCurrentCost() const {
         owned += FirstLevelWorth(itemLevel);
     return engine::TruncateToInt(BaseCost + owned * CostIncrement);
 }
-
-namespace {
-
-// The tables are read anew after a fresh start.
-[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(Component_NGUI_BuildMenu::MenuItemDefinitions);
-
-} // namespace

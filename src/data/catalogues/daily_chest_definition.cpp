@@ -1,7 +1,5 @@
 #include "data/catalogues/daily_chest_definition.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "data/definitions/table_row.h"
 
 void DailyChestDefinition::LoadDailyChestDefinitions() {
@@ -16,10 +14,3 @@ void DailyChestDefinition::LoadDailyChestDefinitions() {
 Shared<DailyChestDefinition> DailyChestDefinition::GetChestDefinitionAfterDays(int index) {
     return Definitions.empty() ? nullptr : Definitions.at(index % engine::CountOf(Definitions));
 }
-
-namespace {
-
-// The tables are read anew after a fresh start.
-[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(DailyChestDefinition::Definitions);
-
-} // namespace

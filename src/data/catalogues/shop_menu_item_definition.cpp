@@ -1,7 +1,5 @@
 #include "data/catalogues/shop_menu_item_definition.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "data/catalogues/shop_menus.h"
 #include "data/definitions/table_row.h"
 #include "economy/shop_bookkeeping.h"
@@ -63,22 +61,3 @@ int ShopMenu_ItemDefinition::GetCurrentCost() const {
 bool ShopMenu_ItemDefinition::CanShowInShop() const {
     return !RequireDiscoveryOf || RequireDiscoveryOf->HasBeenDiscovered();
 }
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(
-    Component_NGUI_ShopMenu::MenuItemDefinitionsPerTag, Component_NGUI_ShopMenu::NGUI_ChestButton_ShopItems,
-    Component_NGUI_ShopMenu::NGUI_EggButton_ShopItems, Component_NGUI_ShopMenu::s_mostRecentShopButton,
-    Component_NGUI_ShopMenu::IsShopActive, Component_NGUI_ShopMenu::IsEggShopActive,
-    Component_NGUI_ShopMenu::ChestShopCanAffordCount, Component_NGUI_ShopMenu::ChestShopReadyToUnlockCount,
-    Component_NGUI_ShopMenu::EggShopCanAffordCount, Component_NGUI_ShopMenu::EggShopReadyToUnlockCount,
-    Component_NGUI_BuildMenu::MenuItemDefinitions, Component_NGUI_BuildMenu::NGUI_MenuItems,
-    Component_NGUI_BuildMenu::IsBuildShopActive, Component_NGUI_BuildMenu::BuildShopCanAffordCount,
-    Component_NGUI_BuildMenu::BuildShopReadyToUnlockCount, Component_NGUI_TimedShopMenu::Slot1MenuItemDefinitions,
-    Component_NGUI_TimedShopMenu::Slot2MenuItemDefinitions, Component_NGUI_TimedShopMenu::Slot3MenuItemDefinitions,
-    Component_NGUI_TimedShopMenu::SlotMysteryMenuItemDefinitions, Component_NGUI_TimedShopMenu::smartTimedShopIds,
-    Component_NGUI_TimedShopMenu::NGUI_MenuItems, Component_NGUI_TimedShopMenu::NGUI_MysteryItemUnlockPanel,
-    Component_NGUI_TimedShopMenu::TimedShopCanAffordCount, Component_NGUI_TimedShopMenu::TimedShopNewItemCount);
-
-} // namespace

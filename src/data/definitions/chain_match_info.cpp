@@ -1,7 +1,5 @@
 #include "data/definitions/chain_match_info.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "core/globals/globals.h"
 #include "data/definitions/match_object_definition.h"
 #include "garden/objects/drawn_object.h"
@@ -71,10 +69,3 @@ void ChainMatchInfo::ChainEndCelebration() const {
         fmt::format("Misc/Combo_{}{}", std::min(ChainCount, kLongestCheeredRun), "ABC"[Globals::RandomInt(0, 2)]);
     FloatingText::CreateChainText(term, ChainCount, Vector3(Vector2(MostRecentMatchLeaderPosition), kCheerDepth));
 }
-
-namespace {
-
-// The tables are read anew after a fresh start.
-[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(ChainMatchInfo::ChainMatchInfos);
-
-} // namespace

@@ -1,7 +1,5 @@
 #include "data/definitions/discovery_chain.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "data/definitions/match_object_definition.h"
 
 Shared<DiscoveryChain> DiscoveryChain::AddToChain(const Member& definition) {
@@ -48,10 +46,3 @@ bool DiscoveryChain::IsDiscoveredBreed(std::string_view chainLocKey) {
     }
     return false;
 }
-
-namespace {
-
-// The tables are read anew after a fresh start.
-[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(DiscoveryChain::DiscoveryChains);
-
-} // namespace

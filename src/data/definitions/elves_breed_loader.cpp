@@ -1,7 +1,5 @@
 #include "data/definitions/elves_breed_loader.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "data/definitions/discovery_chain.h"
 #include "data/definitions/table_row.h"
 
@@ -53,11 +51,3 @@ std::vector<Shared<ElvesBreed>> ElvesBreedLoader::Load(const std::vector<std::st
     }
     return breeds;
 }
-
-namespace {
-
-// The tables are read anew after a fresh start.
-[[maybe_unused]] const bool restored =
-    engine::RestoredAtFreshStart(ElvesBreedLoader::ElvesBreedsDict, ElvesBreedLoader::breedCodeDict, GameData::breeds);
-
-} // namespace

@@ -1,7 +1,5 @@
 #include "data/definitions/match_object_definition.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "core/globals/globals.h"
 #include "data/definitions/match_recipe.h"
 #include "data/loot/loot_table.h"
@@ -187,12 +185,3 @@ Ref<DrawnObject> MatchObjectDefinition::CreateInMetaCell_SwoopFrom(const Shared<
         Globals::SwoopDropToMetaCell(object, target, Vector3(originatorPosition, 0));
     return object;
 }
-
-namespace {
-
-// The tables are read anew after a fresh start.
-[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(
-    MatchObjectDefinition::Definitions, MatchObjectDefinition::ObjCodeDict, MatchObjectDefinition::CategoryObjects,
-    MatchObjectDefinition::TapArrow_EverTappedList);
-
-} // namespace

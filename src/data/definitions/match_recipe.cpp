@@ -1,7 +1,5 @@
 #include "data/definitions/match_recipe.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "core/globals/globals.h"
 #include "data/definitions/prefab_db.h"
 #include "data/definitions/table_row.h"
@@ -69,10 +67,3 @@ std::vector<std::string> MatchRecipe::GetPrefabsOfOutputs() {
         outputs.push_back(m_defaultOutput.GetOutput());
     return outputs;
 }
-
-namespace {
-
-// The tables are read anew after a fresh start.
-[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(MatchRecipe::MatchRecipes);
-
-} // namespace

@@ -1,7 +1,5 @@
 #include "data/definitions/projectile_definition.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "data/definitions/table_row.h"
 
 ProjectileDefinition::ProjectileDefinition(const ExcelRow& row) {
@@ -30,10 +28,3 @@ void ProjectileDefinition::LoadProjectileDefinitions() {
             Definitions.Set(id.String(), MakeShared<ProjectileDefinition>(row));
     });
 }
-
-namespace {
-
-// The tables are read anew after a fresh start.
-[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(ProjectileDefinition::Definitions);
-
-} // namespace

@@ -1,7 +1,5 @@
 #include "data/loot/loot_list_definition.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "data/definitions/table_row.h"
 
 namespace {
@@ -28,10 +26,3 @@ void LootListDefinition::LoadPredefinedBundles() {
     for (const char* table : k_DataResourceFileNames)
         TableRow::ForEach(table, &LoadRow);
 }
-
-namespace {
-
-// The tables are read anew after a fresh start.
-[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(LootListDefinition::Definitions);
-
-} // namespace

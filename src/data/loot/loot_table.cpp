@@ -1,7 +1,5 @@
 #include "data/loot/loot_table.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "core/globals/globals.h"
 #include "data/definitions/match_object_definition.h"
 #include "data/definitions/table_row.h"
@@ -220,10 +218,3 @@ Ref<DrawnObject> LootTable::TryDropWithinRadius(const Ref<DrawnObject>& originat
         /*allowStickyCells=*/true);
     return useSwoop ? definition->CreateInMetaCell_SwoopFrom(place, origin) : definition->CreateInMetaCell(place);
 }
-
-namespace {
-
-// The tables are read anew after a fresh start.
-[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(LootTable::LootTables);
-
-} // namespace

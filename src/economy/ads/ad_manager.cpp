@@ -1,7 +1,5 @@
 #include "economy/ads/ad_manager.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "core/time/clocks.h"
 #include "economy/billing/user_layer.h"
 #include "economy/rewards/reward_item.h"
@@ -325,10 +323,3 @@ void AdManager::PlayInterstitial(ADTag /*adTag*/, const Action& /*completedCB*/,
                                  const std::string& /*adKey*/, bool /*recordWatchTimes*/) {
     CanShowAD_RewardedInterstitial();
 }
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(AdManager::EnableUserLayer);
-
-} // namespace

@@ -1,7 +1,5 @@
 #include "economy/billing/ui_panel_general_pack.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "economy/billing/billing.h"
 #include "economy/billing/premium_currency_pack_definition.h"
 #include "economy/currencies.h"
@@ -235,11 +233,3 @@ private:
     float timer = 1;
 };
 REGISTER_COMPONENT(UIPanel_GeneralPack);
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored =
-    engine::RestoredAtFreshStart(UIPanelData_GeneralPack::LastOneTimePack, UIPanelData_GeneralPack::LastShowTime);
-
-} // namespace

@@ -1,7 +1,5 @@
 #include "economy/rewards/reward_item.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "core/globals/globals.h"
 #include "data/definitions/match_object_definition.h"
 #include "data/definitions/prefab_db.h"
@@ -173,10 +171,3 @@ RewardPackItem GiftItem::ToGiftPackItem() const {
 std::string GiftItem::GetPrefabName() const {
     return UIGlobal::GetGiftRewardShowPrefabName(name);
 }
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(RewardItem::panelDelayBringHomeList);
-
-} // namespace

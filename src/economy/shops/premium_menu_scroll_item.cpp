@@ -1,7 +1,5 @@
 #include "economy/shops/premium_menu_scroll_item.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "data/definitions/match_object_definition.h"
 #include "economy/billing/billing.h"
 #include "economy/billing/daily_pass.h"
@@ -442,11 +440,3 @@ void Self::SetInfo_PermanentCard(bool initcardIndex, Pack def, bool loading, boo
     std::vector<Task<>> loads;
     FillBonusSlots(loads, true);
 }
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored =
-    engine::RestoredAtFreshStart(Component_NGUI_PremiumMenuScrollItem::totalCardIndex);
-
-} // namespace

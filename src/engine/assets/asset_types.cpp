@@ -5,7 +5,6 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/render/picture.h"
 #include "engine/scene/templates.h"
-#include "engine/system/fresh_start.h"
 #include "engine/values/strings.h"
 
 namespace engine {
@@ -35,13 +34,9 @@ std::unordered_map<std::string, std::string> IndexTextFiles() {
 }
 
 std::string TextPathOf(std::string_view address) {
-    // Made anew from the content folder of the day after a fresh start.
-    static std::optional<decltype(IndexTextFiles())> index;
-    [[maybe_unused]] static const bool registered = FreshStart::OnEach([] { index.reset(); });
-    if (!index)
-        index = IndexTextFiles();
-    const auto found = index->find(ToLower(address));
-    return found == index->end() ? std::string() : found->second;
+    static const auto index = IndexTextFiles();
+    const auto found = index.find(ToLower(address));
+    return found == index.end() ? std::string() : found->second;
 }
 
 Shared<TextAsset> FindText(std::string_view address) {

@@ -2,10 +2,8 @@
 
 #include "engine/assets/content.h"
 #include "engine/async/wait.h"
-#include "engine/system/fresh_start.h"
 #include "engine/values/json.h"
 
-#include <optional>
 #include <unordered_map>
 
 namespace engine {
@@ -45,13 +43,9 @@ struct Catalog {
     std::map<std::string, std::string> folders;
 };
 
-// Read anew after a fresh start, from the content folder of the day.
 const Catalog& TheCatalog() {
-    static std::optional<Catalog> catalog;
-    [[maybe_unused]] static const bool registered = FreshStart::OnEach([] { catalog.reset(); });
-    if (!catalog)
-        catalog.emplace();
-    return *catalog;
+    static const Catalog catalog;
+    return catalog;
 }
 
 // The address by which the types know the asset of a key.

@@ -1,7 +1,5 @@
 #include "engine/assets/content.h"
 
-#include "engine/system/fresh_start.h"
-
 #include <algorithm>
 #include <fstream>
 
@@ -10,13 +8,8 @@ namespace fs = std::filesystem;
 namespace engine::content {
 namespace {
 
-fs::path BesideTheProgram() {
-    return fs::read_symlink("/proc/self/exe").parent_path() / "content";
-}
-
 fs::path& RootStorage() {
-    static fs::path root = BesideTheProgram();
-    [[maybe_unused]] static const bool registered = FreshStart::OnEach([] { root = BesideTheProgram(); });
+    static fs::path root = fs::read_symlink("/proc/self/exe").parent_path() / "content";
     return root;
 }
 

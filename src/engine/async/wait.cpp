@@ -1,7 +1,5 @@
 #include "engine/async/wait.h"
 
-#include "engine/async/dropped_waits.h"
-
 #include "engine/scene/game_time.h"
 
 #include <array>
@@ -45,11 +43,6 @@ void Wait::ResumeDue(WaitPoint point) {
     std::erase_if(earlier, [](const Waiter& waiter) { return !waiter.continuation.CanResume(); });
     std::ranges::move(waiters, std::back_inserter(earlier));
     waiters = std::move(earlier);
-}
-
-void DropAllWaits() {
-    for (const WaitPoint point : {WaitPoint::FixedStep, WaitPoint::AfterUpdate, WaitPoint::EndOfFrame})
-        std::exchange(WaitersAt(point), {});
 }
 
 void Wait::Schedule(detail::Continuation continuation) {

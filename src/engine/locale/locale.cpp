@@ -3,15 +3,12 @@
 #include "engine/assets/content.h"
 #include "engine/log.h"
 #include "engine/log_keeping.h"
-#include "engine/system/fresh_start.h"
 #include "engine/system/preferences.h"
 #include "engine/values/json.h"
 
 #include <atomic>
 #include <chrono>
 #include <future>
-#include <memory>
-#include <optional>
 #include <thread>
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
@@ -25,7 +22,6 @@ using Table = std::map<std::string, std::string, std::less<>>;
 
 std::string& SelectedCode() {
     static std::string code(Locale::kFallback);
-    [[maybe_unused]] static const bool registered = FreshStart::OnEach([] { code = Locale::kFallback; });
     return code;
 }
 
@@ -120,23 +116,13 @@ private:
     std::thread m_thread;
 };
 
-// Made anew at a fresh start, which stops the thread of the one before.
-std::unique_ptr<TablesAhead>& AheadHolder() {
-    static std::unique_ptr<TablesAhead> ahead;
-    [[maybe_unused]] static const bool registered = FreshStart::OnEach([] { ahead.reset(); });
-    return ahead;
-}
-
 TablesAhead& Ahead() {
-    std::unique_ptr<TablesAhead>& ahead = AheadHolder();
-    if (!ahead)
-        ahead = std::make_unique<TablesAhead>();
-    return *ahead;
+    static TablesAhead ahead;
+    return ahead;
 }
 
 const Table& TableOf(std::string_view code) {
     static std::map<std::string, Table, std::less<>> tables;
-    [[maybe_unused]] static const bool registered = FreshStart::OnEach([] { tables.clear(); });
     if (const auto found = tables.find(code); found != tables.end())
         return found->second;
 
@@ -175,11 +161,9 @@ void Switch(std::string_view code) {
 } // namespace
 
 const std::vector<std::string>& Locale::Available() {
-    static std::optional<std::vector<std::string>> codes;
-    [[maybe_unused]] static const bool registered = FreshStart::OnEach([] { codes.reset(); });
-    if (!codes)
-        codes = Json::Parse(content::ReadText("text/locales.json").value_or("[]")).As<std::vector<std::string>>();
-    return *codes;
+    static const auto codes =
+        Json::Parse(content::ReadText("text/locales.json").value_or("[]")).As<std::vector<std::string>>();
+    return codes;
 }
 
 bool Locale::IsAvailable(std::string_view code) {

@@ -57,14 +57,6 @@ void Destroyable::FreeUnpinned() {
     }
 }
 
-void Destroyable::FreeAll() {
-    for (Sentence& sentence : std::exchange(TheDisposal().sentences, {}))
-        DestroyNow(sentence.target);
-    do
-        FreeUnpinned();
-    while (!TheDisposal().unpinned.empty());
-}
-
 void WhenAllFreed(std::function<void()> then) {
     TheDisposal().whenAllFreed.push_back(std::move(then));
 }

@@ -24,8 +24,6 @@ public:
     // a frame; the rest are freed in the frames after.
     static void DestroyDue();
     static void FreeUnpinned();
-    // Frees at once all that nothing pins, with no share of a frame, and drops the destructions asked for later.
-    static void FreeAll();
 
 protected:
     // Hands a new object to the scene.

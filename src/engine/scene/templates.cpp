@@ -4,7 +4,6 @@
 #include "engine/assets/content.h"
 #include "engine/log.h"
 #include "engine/scene/template_catalog.h"
-#include "engine/system/fresh_start.h"
 
 #include <atomic>
 #include <fstream>
@@ -168,22 +167,8 @@ std::vector<TemplateFile> ListFolder(const std::filesystem::path& folder) {
 
 TemplateCatalog::Entry* FindReading(std::string_view address);
 
-// Let go when the program ends, which may come before the thread is through.
-std::optional<FilesAhead>& TheFilesAhead() {
-    static std::optional<FilesAhead> ahead;
-    return ahead;
-}
-
 State& TheState() {
     static State* state = nullptr;
-    // The catalogue is read anew from the content folder of the day, without what was added to it.
-    [[maybe_unused]] static const bool registered = FreshStart::OnEach([] {
-        if (!state)
-            return;
-        WaitForBlueprints(*state);
-        TheFilesAhead().reset();
-        delete std::exchange(state, nullptr);
-    });
     if (!state) {
         state = new State;
         state->unread = ListFolder(content::Path("templates"));
@@ -286,7 +271,8 @@ void GatherTexts(const Blueprint& blueprint, std::vector<std::string>& texts) {
 bool Templates::ReadAhead(std::uintmax_t bytes) {
     State& state = TheState();
     if (!state.ahead && !IsAllRead(state)) {
-        std::optional<FilesAhead>& ahead = TheFilesAhead();
+        // Let go when the program ends, which may come before the thread is through.
+        static std::optional<FilesAhead> ahead;
         // The first slice is left for the next call, so that the thread is ahead of the slices that wait for it.
         if (ahead.emplace(state.unread).Start()) {
             state.ahead = &*ahead;

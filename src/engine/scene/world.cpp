@@ -239,29 +239,6 @@ void World::FinishLeaving(Leaving& leaving) {
     leaving.round = 0;
 }
 
-void World::Clear() {
-    State().requests.clear();
-    size_t all = std::numeric_limits<size_t>::max();
-    if (Going().IsUnderway() && GoOnLeaving(Going(), all))
-        FinishLeaving(Going());
-    Going() = {};
-    // A farewell can make a root.
-    while (!SceneObject::Roots().empty()) {
-        for (const Ref<SceneObject>& root : Roots())
-            DestroyNow(root);
-    }
-    Destroyable::FreeAll();
-    WorldState& state = State();
-    state.openScenes.clear();
-    state.activeScene = "Untitled";
-    state.fixedTime = 0;
-    Time::s_now = Time::s_realNow = Time::s_sceneLoadedAt = 0;
-    Time::s_delta = Time::s_realDelta = 0;
-    Time::s_scale = 1;
-    Time::s_frame = 0;
-    Time::s_inFixedStep = false;
-}
-
 const std::string& World::ActiveScene() {
     return State().activeScene;
 }

@@ -48,9 +48,6 @@ public:
     static void SetActiveScene(std::string name);
     static Event<const std::string&>& SceneLoaded();
     static Event<const std::string&>& SceneUnloaded();
-    // Destroys every object at once, those kept across scenes too, and forgets the scenes, the requests for them and
-    // the clocks: the world as the process began it (`FreshStart`).
-    static void Clear();
 
     static std::vector<Ref<SceneObject>> Roots();
     // The first active object of that name, at any depth, or at the end of a path that begins with such a name.

@@ -1,14 +1,11 @@
 #include "engine/system/application.h"
 
-#include "engine/system/fresh_start.h"
-
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
-#include <optional>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
@@ -29,7 +26,7 @@ std::atomic<bool> quitRequested = false;
 int targetFrameRate = Application::kMaxFrameRate;
 fs::path chosenDataFolder;
 
-// A folder that lasts as long as this object.
+// A folder that lasts as long as the process.
 struct ScratchFolder {
     ScratchFolder() {
         std::string pattern = fs::temp_directory_path() / "fernhollow-XXXXXX";
@@ -45,16 +42,6 @@ struct ScratchFolder {
     fs::path path;
 };
 
-// The data folder until one is chosen. A fresh start has a new one, made when it is first asked for.
-std::optional<ScratchFolder> scratch;
-
-[[maybe_unused]] const bool registered = FreshStart::OnEach([] {
-    scratch.reset();
-    chosenDataFolder.clear();
-    quitRequested = false;
-    targetFrameRate = Application::kMaxFrameRate;
-});
-
 } // namespace
 
 std::string Application::Version() {
@@ -64,9 +51,8 @@ std::string Application::Version() {
 const fs::path& Application::DataFolder() {
     if (!chosenDataFolder.empty())
         return chosenDataFolder;
-    if (!scratch)
-        scratch.emplace();
-    return scratch->path;
+    static const ScratchFolder scratch;
+    return scratch.path;
 }
 
 void Application::SetDataFolder(fs::path folder) {

@@ -1,7 +1,5 @@
 #include "engine/system/idle_work.h"
 
-#include "engine/system/fresh_start.h"
-
 #include <utility>
 #include <vector>
 
@@ -19,7 +17,6 @@ struct Waiting {
 
 Waiting& TheWaiting() {
     static auto& waiting = *new Waiting;
-    [[maybe_unused]] static const bool registered = FreshStart::OnEach([] { waiting = {}; });
     return waiting;
 }
 

@@ -1,6 +1,5 @@
 #include "engine/system/preferences.h"
 
-#include "engine/system/fresh_start.h"
 #include <map>
 
 namespace engine {
@@ -23,8 +22,6 @@ private:
 
 std::unique_ptr<PreferenceStore>& Store() {
     static std::unique_ptr<PreferenceStore> store = std::make_unique<MemoryStore>();
-    // A store that was set goes with the game that set it.
-    [[maybe_unused]] static const bool registered = FreshStart::OnEach([] { store = std::make_unique<MemoryStore>(); });
     return store;
 }
 

@@ -1,7 +1,5 @@
 #include "events/battle_pass/battle_pass_config.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "data/definitions/table_row.h"
 #include "economy/rewards/reward_item_buff.h"
 
@@ -43,10 +41,3 @@ void BattlePassConfig::LoadExcelRowData(const TableRow& row) {
         throw std::runtime_error(fmt::format("a second row of level {}", data->level));
     dataConfig.Add(data->level, data);
 }
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(BattlePassConfig::dataConfig);
-
-} // namespace

@@ -1,7 +1,5 @@
 #include "fx/audio/component_playing_audio.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "settings/audio/audio_manager.h"
 
 REGISTER_COMPONENT(Component_PlayingAudio);
@@ -209,11 +207,3 @@ void Component_PlayingAudio::OnDestroyed() {
     if (AudioState != AudioStateID::Finished)
         Invokable_AudioDone();
 }
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(Component_PlayingAudio::k_MASTER_BASELINE_VOLUME,
-                                                                    Component_PlayingAudio::colorBombAudioList);
-
-} // namespace

@@ -1,7 +1,5 @@
 #include "game/levels/challenge_level_controller.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "data/catalogues/shop_menus.h"
 #include "economy/currencies.h"
 #include "engine/values/lists.h"
@@ -164,10 +162,3 @@ void ChallengeLevelController::OnSave(const Shared<SaveData_PlayerData>& data) {
 void ChallengeLevelController::OnLoad(const Shared<SaveData_PlayerData>& data) {
     hasReceivedFreeTimeBoost = data->HasReceivedFreeTimeBoost;
 }
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(ChallengeLevelController::hasReceivedFreeTimeBoost);
-
-} // namespace

@@ -2,8 +2,6 @@
 
 #include "game/levels/level.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "engine/async/frame_budget.h"
 #include "engine/scene/update_loop.h"
 #include "game/consts.h"
@@ -392,11 +390,3 @@ bool Level::TryGetUnlockInFogCount(FogGroupID fogGroupID, int& unlockCount) {
         unlockCount += cell->KeyedFogGroupId == fogGroupID ? 1 : 0;
     return true;
 }
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(Level::UnlockedAnyCamps, Level::isOpenPremiumShop,
-                                                                    Level::TimeUntilCanReplayDiscoverySound);
-
-} // namespace

@@ -1,7 +1,5 @@
 #include "game/levels/level_data_manager.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "data/definitions/match_object_definition.h"
 #include "data/definitions/table_row.h"
 #include "economy/currencies.h"
@@ -119,14 +117,3 @@ int LevelDataManager::GetNumPickAndChooseRewardsAllowed() {
     const auto reached = std::ranges::upper_bound(kStars, TotalStarsEarned()) - kStars.begin();
     return k_minPickAndChooseRewardsAllowed + static_cast<int>(reached);
 }
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(
-    LevelDataManager::LevelData_, LevelDataManager::TotalLevelStarsEarned, LevelDataManager::TotalHomeStarsEarned,
-    LevelDataManager::TotalLevelStarsPossible, LevelDataManager::TotalHomeStarsPossible,
-    LevelDataManager::LevelIndexInfoDict, LevelDataManager::LevelPageDataDict, LevelDataManager::MaxLevelIndex,
-    LevelDataManager::MaxLevelPageIndex);
-
-} // namespace

@@ -1,7 +1,5 @@
 #include "garden/board/cell.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "core/globals/globals.h"
 #include "data/definitions/match_object_definition.h"
 #include "engine/render/sprite.h"
@@ -439,10 +437,3 @@ void Cell::InitFromLoadedData(const Shared<SaveData_Cell>& data) {
 std::string Cell::ToString() const {
     return fmt::format("Cell: [{}, {}] ({})", m_xIndex, m_yIndex, m_occupant ? m_occupant->GetPrefabName() : "empty");
 }
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(Cell::m_onTufts);
-
-} // namespace

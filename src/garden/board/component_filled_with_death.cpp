@@ -1,7 +1,5 @@
 #include "garden/board/component_filled_with_death.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "core/globals/globals.h"
 #include "data/definitions/match_object_definition.h"
 #include "engine/canvas/slider.h"
@@ -391,11 +389,3 @@ Routine Component_DisableOnDeath::Watch() {
         co_await WaitSeconds(1);
     }
 }
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored =
-    engine::RestoredAtFreshStart(Component_FilledWithDeath::DeadLevels, Component_FilledWithDeath::LowToHighDeadLevels);
-
-} // namespace

@@ -1,7 +1,5 @@
 #include "garden/board/dead_level.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "engine/render/sprite.h"
 #include "engine/rig/rig.h"
 
@@ -87,10 +85,3 @@ void DeadLook::AliveLook::Restore() const {
     renderer->SetColor(color);
     renderer->SetMaterial(material);
 }
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(DeadLevel::s_MaxDeadLevel);
-
-} // namespace

@@ -1,7 +1,5 @@
 #include "garden/buffs/buff_improve_info.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "data/definitions/table_row.h"
 #include "garden/buffs/buff_records.h"
 
@@ -75,10 +73,3 @@ Shared<SaveData_BuffImprove> BuffImproveInfo::GetSaveDataObject() const {
 std::string BuffImproveInfo::ToString() const {
     return engine::Format("{0} {1} from {2}", EnumName(m_buffID), m_buffValue, m_sourceName);
 }
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(BuffData::buffDataDict);
-
-} // namespace

@@ -1,7 +1,5 @@
 #include "garden/creatures/component_monster_home.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "core/globals/globals.h"
 #include "economy/currencies.h"
 #include "fx/components/component_progress_meter.h"
@@ -410,11 +408,3 @@ void Component_MonsterHome::InitFromSaveData(const Shared<SaveData_MonsterHome>&
     if (data->m_existsSleepAppt)
         sleepAppointmentFinishTime = TimeStamp(data->m_sleepTimeAppointment);
 }
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored =
-    engine::RestoredAtFreshStart(Component_MonsterHome::FocusedHome, Component_MonsterHome::currentWaveSleeperHome);
-
-} // namespace

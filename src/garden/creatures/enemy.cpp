@@ -1,7 +1,5 @@
 #include "garden/creatures/enemy.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "core/globals/globals.h"
 #include "fx/components/component_projectile_launcher.h"
 #include "game/game.h"
@@ -316,10 +314,3 @@ void Enemy::KillTile_StopAndCleanUp() {
 Ref<SceneObject> Enemy::SpellSource() const {
     return m_projectileLauncher ? m_projectileLauncher->Object() : Object();
 }
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(Enemy::Enemies);
-
-} // namespace

@@ -1,7 +1,5 @@
 #include "garden/creatures/enemy_director.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "core/globals/globals.h"
 #include "data/definitions/match_object_definition.h"
 #include "data/definitions/table_row.h"
@@ -245,10 +243,3 @@ void EnemyDirector::InitFromSaveData(const Shared<SaveData_EnemyDirector>& data)
         m_onslaughtRapidSpawnTimer = Timer(data->m_onslaughtRapidSpawnTimer);
     m_initialSpawnPointItemLevelTotal = data->m_initialSpawnPointItemLevelTotal;
 }
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(EnemyScenarioDefinition::Scenarios);
-
-} // namespace

@@ -1,7 +1,5 @@
 #include "garden/creatures/monster.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "core/globals/globals.h"
 #include "game/game.h"
 #include "game/levels/level.h"
@@ -371,13 +369,3 @@ bool Monster::TryStartHarvesting() {
     }
     return TryFindHarvestTarget();
 }
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(
-    Monster::Monsters, Monster::ActiveMonsters, Monster::BestBuilders, Monster::s_earnedAdditionalConcurrentHarvesters,
-    Monster::Cheat_AllAutonomyOn, Monster::PausedByGuide, Monster::LoadingSleeperToHomeGuidMap,
-    Monster::LoadingRelaxerToHomeGuidMap);
-
-} // namespace

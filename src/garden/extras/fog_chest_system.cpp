@@ -1,7 +1,5 @@
 #include "garden/extras/fog_chest_system.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "core/globals/globals.h"
 #include "data/definitions/match_object_definition.h"
 #include "economy/billing/billing.h"
@@ -233,10 +231,3 @@ void FogChestParticle::Update() {
     if (time >= 5)
         time = 0;
 }
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(FogChestSystem::currentPayDrawnObject);
-
-} // namespace

@@ -1,7 +1,5 @@
 #include "garden/extras/level_refresh_manager.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "core/globals/globals.h"
 #include "economy/ads/ad_manager.h"
 #include "engine/physics/collider.h"
@@ -65,10 +63,3 @@ void LevelRefreshManager::HideBottleCB() {
         spawnBottle->SetActive(false);
     Destroy(std::exchange(spawnBottle, nullptr));
 }
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(LevelRefreshManager::isForceResetTimer);
-
-} // namespace

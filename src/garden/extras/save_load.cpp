@@ -1,7 +1,5 @@
 #include "garden/extras/save_load.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "core/globals/globals.h"
 #include "data/definitions/category_id.h"
 #include "data/definitions/match_object_definition.h"
@@ -101,11 +99,3 @@ void CurrencyStorage_FixUp::CheckCoinStorageForType(CategoryID storageBuildingCa
     }
     Currencies::MakeSureCapIsAtLeast(currencyID, cap);
 }
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored =
-    engine::RestoredAtFreshStart(SaveLoad::GameRecompiled_SAVE_DISABLED, SaveLoad::DISABLE_SAVE_FOR_SAVE_DELETION);
-
-} // namespace

@@ -1,7 +1,5 @@
 #include "garden/objects/drawn_object.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "data/definitions/category_id.h"
 #include "data/definitions/match_object_definition.h"
 #include "data/definitions/spawn_behavior_definition.h"
@@ -380,15 +378,3 @@ int DrawnObject::SellValue() const {
 void DrawnObject::SetDynamicSellValue(int coinAmount) {
     m_dynamicSellValue = coinAmount;
 }
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(
-    DrawnObject::DrawnObjectLists, DrawnObject::GuidMap, DrawnObject::CategoryObjects, DrawnObject::Harvestables,
-    DrawnObject::OffGridObjects, DrawnObject::Buildables, DrawnObject::Stealables, DrawnObject::EnemyBreakables,
-    DrawnObject::LivingDragonBreakables, DrawnObject::ProgressionDupeList, DrawnObject::s_guidCounter,
-    DrawnObject::s_highestGuidFound, DrawnObject::TotalDragonPower, DrawnObject::DragonPowerHeadlineStyle,
-    DrawnObject::CheckReusedSaveRecords);
-
-} // namespace

@@ -1,7 +1,5 @@
 #include "match3/bridge/ui_panel_match3_select_reward.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "camp/victory_chests/victory_chest_manager.h"
 #include "core/globals/globals.h"
 #include "data/definitions/match_object_definition.h"
@@ -294,10 +292,3 @@ void Panel::Continue() {
         UISystem::Instance().HideUI(Ref<UIBase>(this));
     LevelController::ExitMatch3Level();
 }
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(Match3_SelectRewardSlot::tempIndex);
-
-} // namespace

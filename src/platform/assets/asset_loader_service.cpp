@@ -1,7 +1,5 @@
 #include "platform/assets/asset_loader_service.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "engine/values/lists.h"
 #include "platform/assets/asset_fetch_system.h"
 
@@ -174,11 +172,3 @@ Ref<SceneObject> PreloadedSceneObjectPool::Get(const std::string& key, Vector3 p
 }
 
 } // namespace Qelm::Addressable
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored =
-    engine::RestoredAtFreshStart(Qelm::Addressable::AssetLoaderService::addressableSimpleNameCache);
-
-} // namespace

@@ -1,7 +1,5 @@
 #include "platform/audio/audio_service.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "platform/assets/asset_loader_service.h"
 #include "platform/audio/audio_controller.h"
 
@@ -90,13 +88,3 @@ AudioController& AudioService::Controller() {
 }
 
 } // namespace Qelm::Audio
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored =
-    engine::RestoredAtFreshStart(Qelm::Audio::AudioModel::IsMusicActive, Qelm::Audio::AudioModel::IsSoundActive,
-                                 Qelm::Audio::AudioModel::CurentMusicName, Qelm::Audio::AudioModel::MusicClip,
-                                 Qelm::Audio::AudioModel::audioSoundConfigCollection);
-
-} // namespace

@@ -1,7 +1,5 @@
 #include "platform/bridge/platform_sdk.h"
 
-#include "engine/system/fresh_start.h"
-
 #include "engine/net/http.h"
 #include "engine/system/preferences.h"
 #include "engine/values/format.h"
@@ -18,7 +16,6 @@ namespace Qelm {
 namespace {
 
 std::unique_ptr<PlatformSdkBase> _instance;
-[[maybe_unused]] const bool registered = engine::FreshStart::OnEach([] { _instance.reset(); });
 
 } // namespace
 

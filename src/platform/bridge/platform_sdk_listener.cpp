@@ -1,7 +1,5 @@
 #include "platform/bridge/platform_sdk_listener.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "engine/interop/host_messages.h"
 #include "engine/scene/world.h"
 #include "platform/bridge/listener_messages.h"
@@ -78,13 +76,3 @@ void PlatformSdkListener::OnApplicationQuit() {
 }
 
 } // namespace Qelm
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(
-    Qelm::PlatformSdkListener::LastPaySuccessData, Qelm::PlatformSdkListener::LastPayWithLoadSuccessData,
-    Qelm::PlatformSdkListener::OnPaymentSuccessWithPurchaseDelayQueue,
-    Qelm::PlatformSdkListener::inAppMessageDisplayed_DelayDisplay, Qelm::PlatformSdkListener::DeepLinkReceivedData);
-
-} // namespace

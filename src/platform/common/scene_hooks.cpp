@@ -1,7 +1,5 @@
 #include "platform/common/scene_hooks.h"
 
-#include "engine/system/fresh_start.h"
-
 #include <malloc.h>
 
 namespace Qelm {
@@ -9,10 +7,6 @@ namespace Qelm {
 REGISTER_COMPONENT(LowMemoryRelease);
 
 Ref<SystemMonoEvent> SystemMonoEvent::Instance() {
-    [[maybe_unused]] static const bool registered = engine::FreshStart::OnEach([] {
-        _instance = nullptr;
-        _isApplicationQuit = false;
-    });
     if (!_instance && !_isApplicationQuit)
         _instance = CreatePersistentObject("SystemMonoEvent")->AddComponent<SystemMonoEvent>();
     return _instance;

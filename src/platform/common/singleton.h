@@ -2,10 +2,6 @@
 
 #include "engine/prelude.h"
 #include "engine/scene/world.h"
-#include "engine/system/fresh_start.h"
-
-#include <atomic>
-#include <mutex>
 
 namespace Qelm {
 
@@ -27,10 +23,6 @@ public:
     // callers ask often for services that a run may never make. One of a scene that was left is gone, though that
     // scene may still stand asleep for a few frames while it is torn down: the next scene's is found in its place.
     static Ref<T> Instance() {
-        [[maybe_unused]] static const bool registered = engine::FreshStart::OnEach([] {
-            instance = nullptr;
-            applicationIsQuitting = false;
-        });
         if (instance && !instance->IsLeaving())
             return instance;
         instance = nullptr;
@@ -74,31 +66,14 @@ private:
     bool manualDestroy = false;
 };
 
-// A plain class of which there is one, made on first use and kept until a fresh start (`engine::FreshStart`), so
-// that it outlives everything that might use it while the program ends. It can listen to events and run tasks.
+// A plain class of which there is one, made on first use. It can listen to events and run tasks.
 template <typename T>
 class SingletonClass : public engine::Tracked {
 public:
     static T& Instance() {
-        if (T* made = s_instance.load(std::memory_order_acquire))
-            return *made;
-        return Make();
+        static T* const instance = new T; // outlives everything that might use it while the program ends
+        return *instance;
     }
-
-private:
-    static T& Make() {
-        static std::mutex making;
-        const std::scoped_lock lock(making);
-        if (T* made = s_instance.load(std::memory_order_acquire))
-            return *made;
-        [[maybe_unused]] static const bool registered =
-            engine::FreshStart::OnEach([] { delete s_instance.exchange(nullptr); });
-        T* made = new T;
-        s_instance.store(made, std::memory_order_release);
-        return *made;
-    }
-
-    static inline std::atomic<T*> s_instance = nullptr;
 };
 
 } // namespace Qelm

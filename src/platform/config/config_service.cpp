@@ -1,7 +1,5 @@
 #include "platform/config/config_service.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "engine/assets/assets.h"
 #include "engine/async/aside.h"
 #include "engine/async/wait.h"
@@ -178,11 +176,3 @@ void ConfigService::Adopt(Json document) {
 }
 
 } // namespace Qelm::Config
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored =
-    engine::RestoredAtFreshStart(Qelm::Config::ConfigService::Version, Qelm::Config::ConfigService::ConfigInfo);
-
-} // namespace

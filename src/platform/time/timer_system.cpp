@@ -1,7 +1,5 @@
 #include "platform/time/timer_system.h"
 
-#include "engine/system/fresh_start.h"
-
 #include "platform/common/singleton.h"
 #include "platform/time/server_clock.h"
 
@@ -18,15 +16,6 @@ bool Timer_DeadTime::IsFinish() const {
 }
 
 Ref<TimerSystem> TimerSystem::Instance() {
-    // The timers go too: their callbacks belong to the game that set them.
-    [[maybe_unused]] static const bool registered = engine::FreshStart::OnEach([] {
-        _instance = nullptr;
-        _isApplicationQuit = false;
-        timerDict = {};
-        waitToAddDict = {};
-        waitToCleanList.clear();
-        uniqueIDAdd = 0;
-    });
     if (!_instance && !_isApplicationQuit) {
         _instance = CreatePersistentObject("TimerSystem")->AddComponent<TimerSystem>();
         _instance->NoteDate();

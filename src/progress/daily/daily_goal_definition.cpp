@@ -1,7 +1,5 @@
 #include "progress/daily/daily_goal_definition.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "data/definitions/table_row.h"
 #include "economy/rewards/reward_item.h"
 #include "engine/values/numbers.h"
@@ -210,11 +208,3 @@ bool Definition::SelectRemoteConfigList(std::vector<Shared<::DailyGoals>>& goals
     }
     return static_cast<int>(goals.size()) >= wanted;
 }
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(
-    DailyGoalDefinition::DailyGoals, DailyGoalDefinition::DailyGroups, DailyGoalDefinition::DifficultCount);
-
-} // namespace

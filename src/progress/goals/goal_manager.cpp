@@ -1,7 +1,5 @@
 #include "progress/goals/goal_manager.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "data/definitions/table_row.h"
 #include "game/game.h"
 #include "game/levels/level.h"
@@ -125,11 +123,3 @@ void GoalManager::InitGoalsComplete(const std::string& levelID) {
 void GoalManager::GoalResetForElvesTower(const std::string& levelID) {
     ForEachSavedGoal(levelID, [](Goal& goal, const Shared<SaveData_Goal>&) { goal.Reset(); });
 }
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored =
-    engine::RestoredAtFreshStart(GoalManager::AllGoals, GoalManager::s_progressAllowedLock);
-
-} // namespace

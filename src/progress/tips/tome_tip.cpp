@@ -1,7 +1,5 @@
 #include "progress/tips/tome_tip.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "data/definitions/match_object_definition.h"
 #include "fx/components/component_tome_tip_obj.h"
 #include "game/game.h"
@@ -398,11 +396,3 @@ void TomeTip::CLear() {
         Dialog()->EndNow();
     waitQueue.clear();
 }
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored =
-    engine::RestoredAtFreshStart(TomeTip::Tips, TomeTip::TipsShownBefore, TomeTip::tipCodeDict);
-
-} // namespace

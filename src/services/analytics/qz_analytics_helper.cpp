@@ -1,7 +1,5 @@
 #include "services/analytics/qz_analytics_helper.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "economy/billing/premium_currency_pack_definition.h"
 #include "engine/values/numbers.h"
 #include "engine/values/strings.h"
@@ -113,10 +111,3 @@ std::string QzAnalyticsHelper::ConvertSpendType(EnumEconSpendType type) {
     default: return engine::ToLower(EnumName(type));
     }
 }
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(QzAnalyticsHelper::user_layer);
-
-} // namespace

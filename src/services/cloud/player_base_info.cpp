@@ -1,7 +1,5 @@
 #include "services/cloud/player_base_info.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "economy/billing/user_layer.h"
 #include "game/game.h"
 #include "game/levels/level.h"
@@ -87,11 +85,3 @@ void Player_BaseInfo::WriteFields(Json& json) const {
 void Player_BaseInfo::ReadFields(const Json& json) {
     VisitFields(*this, [&](std::string_view name, auto& field) { json.Read(name, field); });
 }
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored =
-    engine::RestoredAtFreshStart(Player_BaseInfo::showRestoreButton, Player_BaseInfo::_sendBaseInfoSuccess);
-
-} // namespace

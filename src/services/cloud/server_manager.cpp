@@ -1,7 +1,5 @@
 #include "services/cloud/server_manager.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "engine/async/aside.h"
 #include "engine/values/encoding.h"
 #include "game/game.h"
@@ -299,10 +297,3 @@ void ServerManager::OnSaveAllCloud(bool isSucessfull) {
         Wording::Term("Dialogs/CloudSave_Name_Header"), Wording::Term("Dialogs/CloudSave_Upload_Fail"),
         Wording::Term("Script/Button_Okay"), nullptr, UIShowLayer::Popup));
 }
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(ServerManager::FirestoreRestoring);
-
-} // namespace

@@ -1,7 +1,5 @@
 #include "services/config/app_config.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "platform/config/platform_settings.h"
 #include "platform/config/remote_config_system.h"
 #include "services/module/context.h"
@@ -62,12 +60,3 @@ bool Config::FriendSystemEnabled() {
 }
 
 } // namespace Fernhollow
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(
-    Harrowick::Garden::MergeGameAppConfig::COMPLETE_TRANSACTIONS, Harrowick::Garden::MergeGameAppConfig::CHILD_MODE_ON,
-    Fernhollow::Config::displayGoalId, Fernhollow::Config::isOpenDailyPack);
-
-} // namespace

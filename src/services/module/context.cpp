@@ -1,7 +1,5 @@
 #include "services/module/context.h"
 
-#include "engine/system/fresh_start.h"
-
 namespace Harrowick::Module {
 namespace {
 
@@ -10,7 +8,6 @@ Shared<Context> s_instance;
 } // namespace
 
 Shared<Context> Context::GetInstance() {
-    [[maybe_unused]] static const bool registered = engine::FreshStart::OnEach([] { s_instance = nullptr; });
     if (!s_instance) {
         s_instance = MakeShared<Context>();
         s_instance->Init();

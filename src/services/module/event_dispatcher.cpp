@@ -1,7 +1,5 @@
 #include "services/module/event_dispatcher.h"
 
-#include "engine/system/fresh_start.h"
-
 #include "engine/values/guid.h"
 
 namespace Harrowick::Module::Core::EventSystem {
@@ -15,7 +13,6 @@ struct EventLisenerData {
 
 std::vector<EventLisenerData>& ListenersOf(const std::string& eventType) {
     static engine::OrderedMap<std::string, std::vector<EventLisenerData>> eventBinderMap;
-    [[maybe_unused]] static const bool registered = engine::FreshStart::OnEach([] { eventBinderMap = {}; });
     return eventBinderMap.GetOrAdd(eventType);
 }
 

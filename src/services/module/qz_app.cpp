@@ -1,9 +1,5 @@
 #include "services/module/qz_app.h"
 
-#include "engine/system/fresh_start_values.h"
-
-#include "engine/system/fresh_start.h"
-
 #include "services/module/persistency_service.h"
 #include "services/module/player_prefs_adapter.h"
 #include "services/module/service_locator.h"
@@ -12,10 +8,6 @@ namespace Harrowick::Module::Core::App {
 
 void QzApp::Init(QzAppConfig appConfig) {
     using namespace Services::Database;
-    [[maybe_unused]] static const bool registered = engine::FreshStart::OnEach([] {
-        initialized = flagQzAppCoreInitCompletedEventReceived = false;
-        config = {};
-    });
     if (!initialized) {
         EventDispatcher::AddEventListener(kConsentComplete, &onGDPRServiceBootCompleteEventHandler, true);
         config = std::move(appConfig);
@@ -43,11 +35,3 @@ void QzApp::onGDPRServiceBootCompleteEventHandler(const std::string&, const Even
 }
 
 } // namespace Harrowick::Module::Core::App
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(Harrowick::Module::Core::App::QzApp::initialized,
-                                                                    Harrowick::Module::Core::App::QzApp::config);
-
-} // namespace

@@ -1,9 +1,5 @@
 #include "services/module/qz_services.h"
 
-#include "engine/system/fresh_start_values.h"
-
-#include "engine/system/fresh_start.h"
-
 #include "platform/config/platform_settings.h"
 #include "platform/storage/save_utils.h"
 #include "services/module/bundle_service.h"
@@ -15,7 +11,6 @@
 namespace Harrowick::Garden {
 
 void QzServices::Init() {
-    [[maybe_unused]] static const bool registered = engine::FreshStart::OnEach([] { isReady = false; });
     engine::RunContained("QzServices::Init", [] {
         EventDispatcher::AddEventListener(QzApp::kInitComplete, &InitQzAppCallback, false);
         QzApp::Init({Qelm::PlatformSettings::Current().applicationId, &OnDeleteDataFromDeviceCallback, std::nullopt});
@@ -55,10 +50,3 @@ void QzServices::OnDeleteDataFromDeviceCallback() {
 }
 
 } // namespace Harrowick::Garden
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(Harrowick::Garden::QzServices::isReady);
-
-} // namespace

@@ -1,14 +1,8 @@
 #include "services/module/scene_attachment.h"
 
-#include "engine/system/fresh_start.h"
-
 namespace Harrowick::Module::SceneAttach {
 
 Ref<SceneAttachment> SceneAttachment::GetInstance() {
-    [[maybe_unused]] static const bool registered = engine::FreshStart::OnEach([] {
-        s_instance = nullptr;
-        isApplicationQuit = false;
-    });
     if (!s_instance && !isApplicationQuit) {
         const auto object = SceneObject::Create(OBJECT_NAME);
         object->KeepAcrossScenes();

@@ -1,16 +1,9 @@
 #include "services/module/service_locator.h"
 
-#include "engine/system/fresh_start.h"
-
 namespace Harrowick::Module::Services {
 
 ServiceLocator& ServiceLocator::Instance() {
-    // Outlives whatever uses it while the program ends; a fresh start makes a new one.
-    static ServiceLocator* instance = nullptr;
-    [[maybe_unused]] static const bool registered =
-        engine::FreshStart::OnEach([] { delete std::exchange(instance, nullptr); });
-    if (!instance)
-        instance = new ServiceLocator;
+    static auto* const instance = new ServiceLocator; // Outlives whatever uses it while the program ends.
     return *instance;
 }
 

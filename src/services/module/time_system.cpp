@@ -1,7 +1,5 @@
 #include "services/module/time_system.h"
 
-#include "engine/system/fresh_start.h"
-
 #include "platform/time/timer_system.h"
 
 namespace ZarizIveva {
@@ -26,10 +24,6 @@ bool Timer_DeadTime::IsFinish() const {
 }
 
 Ref<TimeSystem> TimeSystem::Instance() {
-    [[maybe_unused]] static const bool registered = engine::FreshStart::OnEach([] {
-        s_instance = nullptr;
-        s_isQuitting = false;
-    });
     if (!s_instance && !s_isQuitting) {
         const auto object = SceneObject::Create("TimeSystem");
         object->KeepAcrossScenes();

@@ -1,7 +1,5 @@
 #include "services/save/mm_helper.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "platform/storage/save_utils.h"
 #include "services/module/time_system.h"
 #include "services/save/player_data_record.h"
@@ -109,10 +107,3 @@ void MMHelper::OpenBlockAccountPanel() {
 void MMSyncManager::Initialize() {
     SaveUtils::CreateID(BRING_HOME_REWARD);
 }
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(MMHelper::_enterCampCheckLocalAccount);
-
-} // namespace

@@ -1,7 +1,5 @@
 #include "social/mail/mail_manager.h"
 
-#include "engine/system/fresh_start.h"
-
 #include "engine/values/format.h"
 #include "engine/values/numbers.h"
 #include "platform/bridge/platform_sdk.h"
@@ -198,12 +196,8 @@ Json MailDataJsonConverter::WriteJson(const MailData* mail) {
 }
 
 MailSystem& MailSystem::Instance() {
-    static MailSystem* instance = nullptr;
-    [[maybe_unused]] static const bool registered =
-        engine::FreshStart::OnEach([] { delete std::exchange(instance, nullptr); });
-    if (!instance)
-        instance = new MailSystem;
-    return *instance;
+    static MailSystem instance;
+    return instance;
 }
 
 } // namespace Qelm::Mail

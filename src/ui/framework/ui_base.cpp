@@ -1,7 +1,5 @@
 #include "ui/framework/ui_base.h"
 
-#include "engine/system/fresh_start.h"
-
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/screen_fit.h"
 #include "engine/locale/locale.h"
@@ -95,10 +93,6 @@ void UIBase::SetMainGroupAlpha(bool show, bool withTween) {
 }
 
 Ref<UISystemMonoEvent> UISystemMonoEvent::Instance() {
-    [[maybe_unused]] static const bool registered = engine::FreshStart::OnEach([] {
-        _instance = nullptr;
-        _isApplicationQuit = false;
-    });
     if (!_instance && !_isApplicationQuit)
         _instance = CreatePersistentObject("UISystemMonoEvent")->AddComponent<UISystemMonoEvent>();
     return _instance;

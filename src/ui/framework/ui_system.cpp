@@ -1,7 +1,5 @@
 #include "ui/framework/ui_system.h"
 
-#include "engine/system/fresh_start.h"
-
 #include "engine/canvas/canvas.h"
 #include "engine/render/camera.h"
 #include "engine/scene/templates.h"
@@ -22,12 +20,7 @@
 #include <set>
 
 UISystem& UISystem::Instance() {
-    // Outlives everything that might use it while the program ends; a fresh start makes a new one.
-    static UISystem* instance = nullptr;
-    [[maybe_unused]] static const bool registered =
-        engine::FreshStart::OnEach([] { delete std::exchange(instance, nullptr); });
-    if (!instance)
-        instance = new UISystem;
+    static UISystem* const instance = new UISystem; // outlives everything that might use it while the program ends
     return *instance;
 }
 

@@ -1,7 +1,5 @@
 #include "garden/board/camera/camera_service.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "engine/render/camera.h"
 #include "garden/board/camera/main_camera.h"
 
@@ -50,14 +48,3 @@ void CameraService::UpdateCameraLastState() {
 }
 
 } // namespace Qelm::CameraSystem
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(
-    Qelm::CameraSystem::CameraModel::MainCamera, Qelm::CameraSystem::CameraModel::UICamera,
-    Qelm::CameraSystem::CameraModel::ZoomLevel, Qelm::CameraSystem::CameraModel::HasInitialZoomInBeenDisplayed,
-    Qelm::CameraSystem::CameraModel::LockedForTutor, Qelm::CameraSystem::CameraService::FarmsLastPos,
-    Qelm::CameraSystem::CameraService::FarmsLastZoom);
-
-} // namespace

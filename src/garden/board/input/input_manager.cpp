@@ -1,7 +1,5 @@
 #include "garden/board/input/input_manager.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "core/globals/globals.h"
 #include "core/time/timer.h"
 #include "engine/canvas/event_system.h"
@@ -322,11 +320,3 @@ Ref<Cell> InputManager::CellUnderCursor() {
     const Vector3 point = MouseFingerPositionWorldSpace();
     return board ? board->GetCell(point.x, point.y) : nullptr;
 }
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored =
-    engine::RestoredAtFreshStart(InputManager::allowDrag, InputManager::IsZoomDisabled);
-
-} // namespace

@@ -1,7 +1,5 @@
 #include "garden/board/input/master_object_mover.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "data/definitions/match_object_definition.h"
 #include "engine/render/camera.h"
 #include "game/game.h"
@@ -499,11 +497,3 @@ void MasterObjectMover::ForgetDrag() {
     _stoppedTime = 0;
     _lockToCell = false;
 }
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(
-    MasterObjectMover::AllowTapTapToSwapObjects, MasterObjectMover::MouseDownOnNewObjectAlwaysSelectsNewObject);
-
-} // namespace

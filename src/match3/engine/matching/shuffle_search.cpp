@@ -1,7 +1,5 @@
 #include "match3/engine/matching/shuffle_search.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "engine/values/random.h"
 #include "match3/engine/engine.h"
 #include "match3/model/config/game_config.h"
@@ -496,10 +494,3 @@ void ShuffleSearch::Apply(const Deal& deal) const {
 }
 
 } // namespace match3
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(match3::ShuffleSearch::timeByChoices);
-
-} // namespace

@@ -1,7 +1,5 @@
 #include "progress/tutorial/actions/action_sequence.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "engine/canvas/canvas_group.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tweens.h"
@@ -470,13 +468,3 @@ Tween Action_GameObject_Destory::GetAndLinkTween(const Ref<SceneObject>&, const 
 }
 
 } // namespace QelmCore
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(
-    QelmCore::Action_Common_RemoveWindow::UILayerNameList_, QelmCore::Action_Common_RemoveWindow::UIWindowNameList_,
-    QelmCore::Action_Common_NotifyWindowRunOutAction::UILayerNameList_,
-    QelmCore::Action_Common_NotifyWindowRunOutAction::UIWindowNameList_);
-
-} // namespace

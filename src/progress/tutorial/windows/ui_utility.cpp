@@ -1,7 +1,5 @@
 #include "progress/tutorial/windows/ui_utility.h"
 
-#include "engine/system/fresh_start_values.h"
-
 namespace QelmCore {
 
 Shared<engine::Picture> UI_Utility::LoadTextureFromExternalResource(const std::string&) {
@@ -42,11 +40,3 @@ void UI_ReferenceImage::LoadReferenceImage(const std::string& path) {
 }
 
 } // namespace QelmCore
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored =
-    engine::RestoredAtFreshStart(QelmCore::GlobleConfig::show_Game_ProtoTypeAction_Init_Log);
-
-} // namespace

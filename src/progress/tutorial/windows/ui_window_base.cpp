@@ -1,7 +1,5 @@
 #include "progress/tutorial/windows/ui_window_base.h"
 
-#include "engine/system/fresh_start_values.h"
-
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "engine/rig/rig.h"
@@ -106,10 +104,3 @@ void Window_Playing::ClearUIComponents() {
 }
 
 } // namespace QelmCore
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(QelmCore::Window_Playing::Instance);
-
-} // namespace

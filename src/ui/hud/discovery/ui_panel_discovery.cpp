@@ -1,6 +1,4 @@
 #include "ui/hud/discovery/ui_panel_discovery.h"
-
-#include "engine/system/fresh_start_values.h"
 #include "ui/hud/hud_parts.h"
 #include "ui/hud/widgets/shared_spot_buttons.h"
 
@@ -154,10 +152,3 @@ Task<> UIPanel_Discovery::ShowEnterTween() {
     for (size_t i = 0; i < itemList.size() && itemList[i]; ++i)
         co_await UIGlobal::DoCardTweenScale(itemList[i]->tweenRoot);
 }
-
-namespace {
-
-// What these hold is the game's, which a fresh start begins anew.
-[[maybe_unused]] const bool restored = engine::RestoredAtFreshStart(UIPanel_Discovery::NewDiscoveryList);
-
-} // namespace
