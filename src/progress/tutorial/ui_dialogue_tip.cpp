@@ -7,6 +7,7 @@
 #include "game/game.h"
 #include "game/levels/level_data.h"
 #include "garden/objects/drawn_object.h"
+#include "ui/framework/toast.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/hud_parts.h"
 #include "ui/hud/ui_panel_main_panel.h"
@@ -14,6 +15,7 @@
 REGISTER_COMPONENT(UI_DialogueTip);
 
 void UI_DialogueTip::Describe(Fields& fields) {
+    fields.Add("bubble", bubble);
     fields.Add("txt_Content", txt_Content);
     fields.Add("iconRoot", iconRoot);
     fields.Add("profileRoot", profileRoot);
@@ -31,6 +33,8 @@ void UI_DialogueTip::ShowDialogue(const std::string& icon, const std::string& co
         }
     }
     hud::Show(panel ? panel->ScoreRoot : nullptr, !useOtherProfile);
+    Toast::Instance().StopKeepingClearOf(bubble);
+    Toast::Instance().KeepClearOf(bubble, nullptr);
     hud::Show(profileRoot, useOtherProfile);
     if (useOtherProfile && txt_Power) {
         const Shared<LevelData> level = Game::CurrentLevelData();
@@ -52,6 +56,7 @@ void UI_DialogueTip::ShowDialogue(const std::string& icon, const std::string& co
 }
 
 void UI_DialogueTip::HideDialogue() {
+    Toast::Instance().StopKeepingClearOf(bubble);
     const Ref<UIPanel_MainPanel> panel = hud::MainPanel();
     if (panel && panel->ScoreRoot && !panel->ScoreRoot->IsActive())
         panel->ScoreRoot->SetActive(true);

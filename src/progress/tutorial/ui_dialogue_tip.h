@@ -12,12 +12,14 @@ class UI_DialogueTip : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    // `useOtherProfile` shows the bubble's own profile with the goals done, in place of the HUD's score.
+    // `useOtherProfile` shows the bubble's own profile with the goals done, in place of the HUD's score. News, such
+    // as a discovery, keeps clear of the bubble while it shows.
     void ShowDialogue(const std::string& icon, const std::string& content, bool useOtherProfile);
     // Gives the HUD its score back; hiding the bubble is its owner's business.
     void HideDialogue();
 
 private:
+    Ref<SceneObject> bubble;
     Ref<engine::Text> txt_Content;
     Ref<Component_Overlay_DrawnObjectIcon> iconRoot;
     Ref<SceneObject> profileRoot;

@@ -227,7 +227,7 @@ Task<Toast::Ending> Toast::Present(std::string text, bool isNews, bool mayMakeWa
 }
 
 void Toast::KeepClearOf(const Ref<SceneObject>& view, const Ref<engine::Camera>& camera) {
-    if (view && camera)
+    if (view && (camera || view->GetComponent<engine::RectTransform>()))
         m_keptClearOf.push_back({view, camera});
 }
 
@@ -236,11 +236,14 @@ void Toast::StopKeepingClearOf(const Ref<SceneObject>& view) {
 }
 
 std::vector<Rect> Toast::ViewsToKeepClearOf() {
-    std::erase_if(m_keptClearOf, [](const KeptClear& kept) {
-        return !kept.view || !kept.camera || !kept.view->IsActiveInHierarchy();
-    });
+    std::erase_if(m_keptClearOf, [](const KeptClear& kept) { return !kept.view || !kept.view->IsActiveInHierarchy(); });
     std::vector<Rect> rects;
     for (const auto& [view, camera] : m_keptClearOf) {
+        if (!camera) {
+            if (const auto transform = view->GetComponent<engine::RectTransform>())
+                rects.push_back(transform->ScreenRect());
+            continue;
+        }
         std::array<Vector3, 4> corners;
         if (const auto transform = view->GetComponent<engine::RectTransform>()) {
             corners = transform->WorldCorners();

@@ -31,7 +31,8 @@ public:
     void KeepNewsOffWhileShown(const Ref<SceneObject>& view);
 
     // A view in the garden that toasts keep clear of while it shows, such as what an elf says, with the camera that
-    // shows it. A view without a rectangle transform is kept clear of where its renderer draws.
+    // shows it. A view without a rectangle transform is kept clear of where its renderer draws. A view of the
+    // interface, such as what a guide says, has its rectangle on the screen already and is given no camera.
     void KeepClearOf(const Ref<SceneObject>& view, const Ref<engine::Camera>& camera);
     void StopKeepingClearOf(const Ref<SceneObject>& view);
 
