@@ -19,6 +19,7 @@ struct Settings {
     // A fernhollow-cloud server to play on, serving the cloud folder; empty for the cloud in the game's own process.
     std::string cloudServer;
     std::filesystem::path screenshotFolder;
+    app::ScreenSize screen; // the size that the run begins with, and that `resize back` returns to
     uint64_t seed = 1;
     bool timesFrames = false; // keeps the longest frames of the game's own time
     // Under callgrind started with --collect-atstart=no, the one frame whose instructions are counted: the script's
@@ -93,6 +94,7 @@ public:
     // The folder of the cloud that the devices share.
     std::filesystem::path CloudFolder() const;
     void Resize(app::ScreenSize size);
+    app::ScreenSize StartingSize() const { return m_settings.screen; }
     void Screenshot(const std::filesystem::path& png);
     // A window that nobody sees, with the game's renderer, opened the first time it is wanted.
     engine::Window& Window();

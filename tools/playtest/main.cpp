@@ -127,7 +127,8 @@ int Run(int argc, char** argv) {
         settings.collectedFrame = hash == std::string::npos ? 0 : std::stoi(collected.substr(hash + 1));
     }
     Progress& progress = MakeSharedProgress();
-    progress.size = app::ScreenSize::Parse(size);
+    settings.screen = app::ScreenSize::Parse(size);
+    progress.size = settings.screen;
     progress.clockTicks = start->UtcDateTime().Ticks();
 
     const bool keepsData = !settings.dataFolder.empty();

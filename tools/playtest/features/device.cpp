@@ -57,8 +57,10 @@ const Command kCommands[] = {
      [](Driver& driver, Words& words) { driver.Pause(words.Duration()); }},
     {"restart [after TIME]", "Quits, and starts again on the same data", Restart<false>},
     {"kill [after TIME]", "The same, but gives the game no chance to save", Restart<true>},
-    {"resize WxH", "Changes the size of the screen",
-     [](Driver& driver, Words& words) { driver.Resize(app::ScreenSize::Parse(words.Text())); }},
+    {"resize WxH | back", "Changes the size of the screen, or gives it back the size that the run began with",
+     [](Driver& driver, Words& words) {
+         driver.Resize(words.Accept("back") ? driver.StartingSize() : app::ScreenSize::Parse(words.Text()));
+     }},
 };
 
 const Arrangement kLanguage("language CODE", "Switches the language", [](Driver& driver, Words& words) {
