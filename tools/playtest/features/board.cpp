@@ -24,6 +24,7 @@
 #include "playtest/controls.h"
 #include "playtest/driver.h"
 #include "progress/goals/goal.h"
+#include "ui/framework/ui_system.h"
 #include "ui/hud/ui_panel_main_panel.h"
 
 #include <cmath>
@@ -486,11 +487,15 @@ bool IsOnScreen(Vector2 point) {
 }
 
 // A player who clears the garden of something: each one that is alive and out of the fog when this starts is looked
-// for and tapped, if it is still there.
+// for and tapped, if it is still there. A panel that opens meanwhile, such as the guides' talk of what the taps woke,
+// ends the round, as it would stop the player.
 const Command kTapEach("tap-each NAME",
-                       "Pans to each living object of a kind, out of the fog, and taps it where it shows",
+                       "Pans to each living object of a kind, out of the fog, and taps it where it shows, until a "
+                       "panel opens",
                        [](Driver& driver, Words& words) {
                            for (const Ref<DrawnObject>& obj : InHand(words.Text())) {
+                               if (UISystem::Instance().HasUIShow())
+                                   break;
                                if (!obj || obj->IsDying() || obj->Dead() || obj->InFog())
                                    continue;
                                Pan(driver, [&] { return OnScreen(obj); });
