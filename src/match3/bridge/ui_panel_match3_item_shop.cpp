@@ -187,8 +187,9 @@ void Panel::OnBuy() {
         return Currencies::ShowNotEnoughPremiumCurrency();
     m_giving = true;
     if (InFailShop()) {
-        // What the failed level is given lives in that level alone.
-        Currencies::Charge(CurrencyID::Premium, panelData->gems, "");
+        // What the failed level is given lives in that level alone, but the gems paid for it are stored at once: a
+        // kill before the next save gave them back.
+        QzSaveLoad::SaveTogether([this] { Currencies::Charge(CurrencyID::Premium, panelData->gems, ""); });
         GiveFailShopRewards();
         return;
     }
