@@ -1,6 +1,7 @@
 #include "host/services/store_service.h"
 
 #include "engine/assets/content.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/locale/locale.h"
 #include "engine/scene/world.h"
 #include "engine/values/guid.h"
@@ -152,6 +153,14 @@ void StoreCard::Begin(StoreService& service, const std::string& productTitle, co
     if (shown)
         picture->picture = shown;
     picture->Object()->SetActive(shown != nullptr);
+    // The name and the price stand beside the picture, or in the middle of the card where there is none.
+    for (const Ref<engine::Text>& text : {title, price}) {
+        const Ref<engine::RectTransform> rect = engine::RectTransform::Of(text->Object());
+        const Vector2 at = rect->AnchoredPosition();
+        if (!m_besidePicture)
+            m_besidePicture = at.x;
+        rect->SetAnchoredPosition(Vector2(shown ? *m_besidePicture : 0, at.y));
+    }
     // Heard before the game's updates, so that a back key pressed over the card reaches no panel under it.
     engine::World::On(engine::Phase::Input).Subscribe(this, &StoreCard::OnInput);
 }

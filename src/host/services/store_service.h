@@ -73,6 +73,7 @@ private:
     Ref<engine::Text> title;
     Ref<engine::Text> price;
     Ref<engine::Image> picture;
+    std::optional<float> m_besidePicture; // where the layout sets the name and the price beside the picture
 };
 
 } // namespace host
