@@ -326,9 +326,13 @@ Shared<RewardItem> BattlePassActivity::Receive(int level, bool gold) {
     // The buffs of a gold reward end with the season.
     if (reward->IsBuff())
         reward.As<RewardItemBuff>()->SetCutOffTime(CompetitionSeason::Instance().SeasonEndTime);
-    reward->GetRewardLucky();
-    claimed[level - 1] = true;
-    SaveData();
+    // What the reward pays and its mark as taken reach the store in one commit, where a kill before the next save kept
+    // the mark and lost the coins.
+    QzSaveLoad::SaveTogether([&] {
+        reward->GetRewardLucky();
+        claimed[level - 1] = true;
+        SaveData();
+    });
     RefreshContainer();
     BattlePassSystem::ScrollToCurrentLevel();
     return reward;
