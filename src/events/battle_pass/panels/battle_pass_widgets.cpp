@@ -321,9 +321,12 @@ void UI_BattlePass_CreditShopItem::UpdateImage() {
 
 void UI_BattlePassEndBuy_Item::Describe(Fields& fields) {
     fields.Add("drawnObjectIcon", drawnObjectIcon);
+    fields.Add("countLabel", countLabel);
 }
 
 void UI_BattlePassEndBuy_Item::SetUI(const std::string& name, int amount) {
+    if (countLabel)
+        countLabel->SetText(UIGlobal::GetGiftRewardShowCount(name, amount));
     FillIcon(name, amount);
 }
 

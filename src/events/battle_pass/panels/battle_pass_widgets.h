@@ -112,7 +112,7 @@ private:
     Ref<SceneObject> gemCostRoot;
 };
 
-// One reward of a last-chance offer: its picture.
+// One reward of a last-chance offer: its picture and its count.
 class UI_BattlePassEndBuy_Item : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -122,4 +122,5 @@ private:
     Task<> FillIcon(std::string name, int amount);
 
     Ref<Component_Overlay_DrawnObjectIcon> drawnObjectIcon;
+    Ref<engine::Text> countLabel;
 };
