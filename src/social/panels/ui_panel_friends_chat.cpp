@@ -34,8 +34,10 @@ bool IsShown(const MessagePtr& message) {
 } // namespace
 
 void UIPanel_Friends::AddNewChatMessage(const MessagePtr& chatData) {
-    if (chatData)
-        RefreshChatMessages(true);
+    if (!chatData)
+        return;
+    RefreshChatMessages(true);
+    RefreshTabPips();
 }
 
 void UIPanel_Friends::RefreshChatMessages(bool update) {
