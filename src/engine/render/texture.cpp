@@ -403,18 +403,22 @@ void FreeBakedPixels(std::vector<BakedPixels> pixels) {
 
 std::vector<BakedPixels> ReadBakedPixels(std::span<const Texture* const> textures) {
     constexpr std::size_t kMostHelpers = 3;
+    // A picture begun by a reader that is no larger than this is read here again: it takes a fraction of a
+    // millisecond, where the reader, once the processor is shared with other work, may stand paused for several.
+    constexpr int kReadAgainUpToSide = 512;
     std::vector<BakedPixels> pixels(textures.size());
     // Those read ahead are taken first, so that the rest of the work is only the others. One whose reading is still
-    // queued behind others is read here with them, however long the queue, and one that a reader has begun is waited
-    // for once the rest are read.
+    // queued behind others is read here with them, however long the queue, as is a small one that a reader has begun;
+    // a larger one that a reader has begun is waited for once the rest are read.
     std::vector<BakedFile> files;
     std::vector<std::size_t> toRead;
     std::vector<std::pair<std::size_t, std::shared_ptr<Texture::Reading>>> begun;
     for (std::size_t i = 0; i < textures.size(); ++i) {
         const std::shared_ptr<Texture::Reading> reading = std::exchange(textures[i]->m_ahead, nullptr);
+        const bool isSmall = std::max(textures[i]->StoredWidth(), textures[i]->StoredHeight()) <= kReadAgainUpToSide;
         if (reading && reading->pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
             pixels[i] = reading->pixels.get();
-        } else if (reading && reading->taken->exchange(true)) {
+        } else if (reading && reading->taken->exchange(true) && !isSmall) {
             begun.emplace_back(i, reading);
         } else {
             toRead.push_back(i);
