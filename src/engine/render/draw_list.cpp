@@ -423,15 +423,28 @@ void DrawList::AddQuads(Texture& texture, const Affine& toWorld, std::span<const
                                      brush->v,
                                      brush->texelWidth,
                                      brush->texelHeight};
+    // Of those, the colour, which is all that a fade changes, is the packed one and the four after it.
+    constexpr std::size_t kFirstColour = 4;
+    constexpr std::size_t kAfterColour = 8;
     const std::size_t bytes = vertices.size() * sizeof(Vertex);
     const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; };
-    if (kept.m_made && kept.m_key == key && kept.m_vertices.size() == bytes && same(kept.m_brush, made) &&
-        same(kept.m_toWorld, toWorld) && same(kept.m_viewTurn, ViewTurn())) {
+    const auto sameAsKept = [&](std::size_t from, std::size_t to) {
+        return std::memcmp(&kept.m_brush[from], &made[from], (to - from) * sizeof(float)) == 0;
+    };
+    if (kept.m_made && kept.m_key == key && kept.m_vertices.size() == bytes && sameAsKept(1, kFirstColour) &&
+        sameAsKept(kAfterColour, made.size()) && same(kept.m_toWorld, toWorld) && same(kept.m_viewTurn, ViewTurn())) {
         const std::size_t first = m_vertexCount;
         for (std::size_t quad = 0; quad + 4 <= vertices.size(); quad += 4) {
             IndexQuad(static_cast<std::uint32_t>(first + quad));
         }
-        std::memcpy(NewVertices(vertices.size()), kept.m_vertices.data(), bytes);
+        Vertex* out = NewVertices(vertices.size());
+        std::memcpy(out, kept.m_vertices.data(), bytes);
+        // In another colour, as a text that fades, each vertex's own is worked in again, as making it would.
+        if (!sameAsKept(0, 1) || !sameAsKept(kFirstColour, kAfterColour)) {
+            for (const ShapeVertex& vertex : vertices) {
+                out++->color = brush->Pack(vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a);
+            }
+        }
         return;
     }
     const std::size_t first = m_vertexCount;

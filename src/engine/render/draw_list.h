@@ -71,7 +71,8 @@ private:
 
 // Quads as a list last added them, kept for a renderer that adds the same ones frame after frame, such as a text: a
 // frame that adds them from the same corners, as their owner tells by its key, under the same matrices and in the same
-// paint as it found them, copies the vertices that it made then rather than making them again.
+// paint as it found them, copies the vertices that it made then rather than making them again; in a paint that differs
+// only in its colour, as a fading text's does, it copies them and works the new colour into each.
 class KeptQuads {
 public:
     void Forget() { m_made = false; }
