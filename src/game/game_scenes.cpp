@@ -134,9 +134,10 @@ void Game::TrySaveLevel_OrResetCompletedLevel() {
         return;
     }
 
-    if (CurrentLevel->IsWhole())
-        OwnedMonsterManager::UpdateAllOwnedMonsterDataFromCurrentLevel();
+    // A level that is saved brings its creatures' records up to date as it saves.
     if (DeleteCurrentLevel) {
+        if (CurrentLevel->IsWhole())
+            OwnedMonsterManager::UpdateAllOwnedMonsterDataFromCurrentLevel();
         DeleteCurrentLevelNow();
         QzSaveLoad::SaveEssentials();
     } else {

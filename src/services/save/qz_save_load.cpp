@@ -138,16 +138,33 @@ void QzSaveLoad::SaveEssentials() {
     MMHelper::VerifiySaveLocalData(SaveData_PlayerData::GetSaveDataObject());
 }
 
+namespace {
+
+// The essentials, the creatures' records brought up to date from the level's board first where it is whole. Their text
+// is then made on the worker from a copy, when there is one, where a garden's hundred elves took a frame's share.
+QzSaveLoad::SaveObjects EssentialsWithCreaturesOf(const Level& level) {
+    const Shared<SaveData_OwnedMonsters> creatures =
+        level.IsWhole() ? OwnedMonsterManager::UpdateFromCurrentLevelForSave() : nullptr;
+    QzSaveLoad::SaveObjects essentials = QzSaveLoad::GetEssentialSaveObjects();
+    if (creatures) {
+        essentials.Remove(QzSaveLoad::kOwnedMonsters);
+        SaveSnapshot(creatures, QzSaveLoad::kOwnedMonsters);
+    }
+    return essentials;
+}
+
+} // namespace
+
 void QzSaveLoad::SaveLevel(const Shared<Level>& level) {
     const SaveUtils::HeldWrites held;
-    SaveWithLevel(GetEssentialSaveObjects(), *level);
+    SaveWithLevel(EssentialsWithCreaturesOf(*level), *level);
     MMHelper::VerifiySaveLocalData(SaveData_PlayerData::GetSaveDataObject());
 }
 
 void QzSaveLoad::SaveCamp(const Shared<Level>& camp) {
     const SaveUtils::HeldWrites held;
     MMHelper::VerifiySaveLocalData(SaveData_PlayerData::GetSaveDataObject());
-    if (SaveWithLevel(GetEssentialSaveObjects(), *camp, true)) {
+    if (SaveWithLevel(EssentialsWithCreaturesOf(*camp), *camp, true)) {
         ClearBringHomeData();
     }
 }
@@ -156,16 +173,8 @@ void QzSaveLoad::SaveCamp(const Shared<Level>& camp) {
 // taken.
 void QzSaveLoad::AutoSaveLevel() {
     const Shared<Level> level = Game::Instance()->CurrentLevel;
-    // The creatures' records are brought up to date from the board first, as leaving it does. Their text is then made
-    // on the worker from a copy, when there is one.
-    const Shared<SaveData_OwnedMonsters> creatures =
-        level->IsWhole() ? OwnedMonsterManager::UpdateFromCurrentLevelForSave() : nullptr;
     const SaveUtils::HeldWrites held;
-    SaveObjects essentials = GetEssentialSaveObjects();
-    if (creatures) {
-        essentials.Remove(kOwnedMonsters);
-        SaveSnapshot(creatures, kOwnedMonsters);
-    }
+    const SaveObjects essentials = EssentialsWithCreaturesOf(*level);
     if (SaveWithLevel(essentials, *level) && level->Data->IsAHomeArea) {
         ClearBringHomeData();
     }

@@ -54,7 +54,8 @@ public:
 
     // Outside levels: creatures, player, tips, discoveries, settings and purchase counts.
     static void SaveEssentials();
-    // These store the essentials too. A level that did not finish loading is never stored over its last good save.
+    // These store the essentials too, the creatures' records brought up to date from a whole level's board first. A
+    // level that did not finish loading is never stored over its last good save.
     static void SaveLevel(const Shared<Level>& level);
     static void SaveCamp(const Shared<Level>& camp);
     static void AutoSaveLevel();
