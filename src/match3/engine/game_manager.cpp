@@ -36,6 +36,7 @@ bool GameManager::IsLevelScene() const {
 
 void GameManager::GotoLevelScene(int level) {
     LevelController::ReadPicturesAhead(level);
+    LevelController::BuildTemplatesAhead();
     ExitScene();
     CurrLevelStatus = MakeShared<LevelStatus>(level, LevelGroupType::Other);
     GoToScene(SceneID::PlayScene);
@@ -43,6 +44,7 @@ void GameManager::GotoLevelScene(int level) {
 
 void GameManager::GotoLevelSceneDirect(int level) {
     LevelController::ReadPicturesAhead(level);
+    LevelController::BuildTemplatesAhead();
     CurrLevelStatus = MakeShared<LevelStatus>(level, LevelGroupType::Other);
     ChangeScene(SceneID::PlayScene);
 }

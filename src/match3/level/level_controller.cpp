@@ -11,6 +11,8 @@
 #include "engine/render/picture.h"
 #include "engine/render/sprite.h"
 #include "engine/rig/rig.h"
+#include "engine/scene/templates.h"
+#include "engine/scene/templates_ahead.h"
 #include "events/weekend/activity_system_weekend.h"
 #include "fx/actions/actions.h"
 #include "game/game.h"
@@ -41,6 +43,7 @@
 #include "match3/view/board/grid_mask_for_use_prop.h"
 #include "match3/view/camera/grid_camera.h"
 #include "match3/view/effect_controller.h"
+#include "match3/view/effects/anim_curve_manager.h"
 #include "match3/view/effects/combo_anim.h"
 #include "match3/view/effects/direction_guide.h"
 #include "match3/view/element.h"
@@ -165,6 +168,43 @@ void LevelController::ReadPicturesAhead(int level) {
         if (picture->texture)
             engine::Atlas::Instance().ReadAhead(*picture->texture);
     }
+}
+
+namespace {
+
+constexpr std::string_view kSceneAddress = "PlayScene";
+// What a frame builds of the scene's template, and how many templates of flights, each small, it builds whole.
+constexpr int kSceneComponentsAFrame = 500;
+constexpr size_t kFlightsAFrame = 5;
+
+bool s_buildingTemplatesAhead = false;
+
+// A template that cannot be built is left to the load, which says what is wrong with it.
+bool BuildAhead(std::string_view address, int components) {
+    try {
+        return engine::BuildTemplateAhead(address, components);
+    } catch (const engine::TemplateError&) {
+        return true;
+    }
+}
+
+Task<> BuildLevelTemplatesAhead() {
+    const std::shared_ptr<void> done(nullptr, [](void*) { s_buildingTemplatesAhead = false; });
+    while (!BuildAhead(kSceneAddress, kSceneComponentsAFrame))
+        co_await WaitFrame();
+    const std::span<const std::string_view> flights = AnimCurveManager::FlightNames();
+    for (size_t first = 0; first < flights.size(); first += kFlightsAFrame) {
+        co_await WaitFrame();
+        for (size_t i = first; i < std::min(first + kFlightsAFrame, flights.size()); ++i)
+            BuildAhead(AnimCurveManager::FlightAddress(flights[i]), std::numeric_limits<int>::max());
+    }
+}
+
+} // namespace
+
+void LevelController::BuildTemplatesAhead() {
+    if (!std::exchange(s_buildingTemplatesAhead, true))
+        BuildLevelTemplatesAhead();
 }
 
 Ref<Grid> LevelController::CurrGridView() const {

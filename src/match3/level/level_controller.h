@@ -141,6 +141,9 @@ public:
     // for, so that entering it need not wait for the files.
     static std::vector<Shared<engine::Picture>> PicturesOfTheStart(int level);
     static void ReadPicturesAhead(int level);
+    // Builds the templates of the level's scene and of its kinds of flight a share a frame, from the moment a level is
+    // asked for until its scene opens, which would otherwise build them all in its frame the first time.
+    static void BuildTemplatesAhead();
     // The board view of the current grid; empty until it is built.
     Ref<Grid> CurrGridView() const;
     Ref<Grid> GetGridViewById(int id) const;

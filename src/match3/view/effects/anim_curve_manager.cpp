@@ -107,6 +107,10 @@ std::span<const std::string_view> AnimCurveManager::FlightNames() {
     return kFlightNames;
 }
 
+std::string AnimCurveManager::FlightAddress(std::string_view name) {
+    return fmt::format("Eliminate/popup/{}", name);
+}
+
 void AnimCurveManager::OnCreated() {
     s_current = this;
     for (const std::string_view name : FlightNames())
@@ -115,7 +119,7 @@ void AnimCurveManager::OnCreated() {
 
 // At once, since a round waits for the flights that it starts.
 void AnimCurveManager::RegisterAnimCurveTemplate(std::string_view curveName) {
-    if (const Ref<SceneObject> prefab = AssetUtility::LoadAsset(fmt::format("Eliminate/popup/{}", curveName)))
+    if (const Ref<SceneObject> prefab = AssetUtility::LoadAsset(FlightAddress(curveName)))
         animCurves.Set(curveName, Instantiate(prefab, Object())->GetComponent<AnimCurveTemplate>());
 }
 

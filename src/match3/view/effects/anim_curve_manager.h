@@ -57,6 +57,7 @@ public:
     static Ref<AnimCurveManager> Current() { return s_current; }
     // The kinds of flight that a level can ask for, each the template "Eliminate/popup/<name>".
     static std::span<const std::string_view> FlightNames();
+    static std::string FlightAddress(std::string_view name);
 
     engine::OrderedMap<std::string, Ref<AnimCurveTemplate>> animCurves;
 
