@@ -33,8 +33,22 @@ const RigData::Skin* RigData::FindSkin(std::string_view skinName) const {
     return found == skins.end() ? nullptr : &*found;
 }
 
-// An exact name holds over a pattern, and a later clip over an earlier one.
 const RigData::Clip* RigData::FindClip(std::string_view clipName) const {
+    FoundClips& found = m_foundClips;
+    const std::scoped_lock lock(found.mutex);
+    if (found.first != clips.data() || found.count != clips.size()) {
+        found.byName.clear();
+        found.first = clips.data();
+        found.count = clips.size();
+    }
+    if (const auto known = found.byName.find(clipName); known != found.byName.end()) {
+        return known->second;
+    }
+    return found.byName.emplace(clipName, SearchClips(clipName)).first->second;
+}
+
+// An exact name holds over a pattern, and a later clip over an earlier one.
+const RigData::Clip* RigData::SearchClips(std::string_view clipName) const {
     const Clip* byPattern = nullptr;
     for (const Clip& clip : clips | std::views::reverse) {
         for (const std::string& pattern : clip.names) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/math/color.h"
@@ -89,6 +92,33 @@ public:
     const Skin* FindSkin(std::string_view skinName) const;
     const Clip* FindClip(std::string_view clipName) const;
     Shared<Picture> FindPicture(std::string_view pictureName) const;
+
+private:
+    // What `FindClip` found for each name asked for, while the clips stand as they stood then: it walks every clip's
+    // names and patterns, and a match-3 board's pieces ask it a hundred times as they come. A copy starts afresh.
+    struct FoundClips {
+        struct Hash {
+            using is_transparent = void;
+            size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+        };
+
+        FoundClips() = default;
+        FoundClips(const FoundClips&) {}
+        FoundClips& operator=(const FoundClips&) {
+            const std::scoped_lock lock(mutex);
+            byName.clear();
+            return *this;
+        }
+
+        std::mutex mutex;
+        const Clip* first = nullptr; // of the clips, and how many there were
+        size_t count = 0;
+        std::unordered_map<std::string, const Clip*, Hash, std::equal_to<>> byName;
+    };
+
+    const Clip* SearchClips(std::string_view clipName) const;
+
+    mutable FoundClips m_foundClips;
 };
 
 void ParseField(std::string_view text, Shared<RigData>& data);

@@ -85,6 +85,20 @@ TEST_F(RigTest, NamesSkinsAndParameters) {
     EXPECT_EQ(rig->LocalRect().width, 0);
 }
 
+// What a search for a clip found is remembered only while the clips stand as they did: a copy that gains a later clip
+// of that name finds the new one.
+TEST_F(RigTest, AClipFoundBeforeGivesWayToOneAddedSince) {
+    RigData copy = *RigData::Get("_arm");
+    EXPECT_EQ(copy.FindClip("go_fast")->length, 1);
+    RigData::Clip faster = *copy.FindClip("go_fast");
+    faster.names = {"go_fast"};
+    faster.length = 7;
+    copy.clips.push_back(faster);
+    EXPECT_EQ(copy.FindClip("go_fast")->length, 7);
+    EXPECT_EQ(copy.FindClip("go_slow")->length, 4);
+    EXPECT_EQ(RigData::Get("_arm")->FindClip("go_fast")->length, 1);
+}
+
 TEST_F(RigTest, AMistakeNamesItsLine) {
     EXPECT_THAT([] { RigData::Get("_broken"); }, testing::ThrowsMessage<std::exception>(HasSubstr("rig_test.xml:12")));
 }
