@@ -389,7 +389,7 @@ void Match3Enter::EnterGameWithInitReplaceItems(Props extra) {
 
     const int level = m_level;
     match3::LevelController::ReadPicturesAhead(level);
-    match3::LevelController::BuildTemplatesAhead();
+    match3::LevelController::MakeReadyAhead();
     // The level's bar, a large template, is built and copied while the cover comes up, where it was begun as the
     // garden went to sleep, built over the frames that take the garden down, and copied as the bar showed.
     UISystem::MakePanelAhead(Match3UI_TopBar::kName);

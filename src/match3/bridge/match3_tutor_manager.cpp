@@ -140,9 +140,8 @@ Routine TutorPanel::FollowLanguage() {
 // --- The configuration ---
 
 void Match3TutorManager::TutorInit() {
-    // The configuration ships with the game: it is read once, by the first level of the run.
-    if (!IsInit)
-        ReadConfiguration();
+    // The configuration ships with the game: it is read once, ahead of the first level of the run or by it.
+    ReadConfigurationAhead();
     IsInit = true;
 
     EventManager::RegisterEvent(LevelController::LEVEL_DESTROY_EVENT, this, &Match3TutorManager::OnLevelDestroyed);
@@ -157,6 +156,13 @@ void Match3TutorManager::TutorInit() {
         Show(panel->PropMask, false);
         Show(panel->TouchBroad, false);
     }
+}
+
+void Match3TutorManager::ReadConfigurationAhead() {
+    if (m_configurationRead)
+        return;
+    ReadConfiguration();
+    m_configurationRead = true;
 }
 
 void Match3TutorManager::ReadConfiguration() {

@@ -74,8 +74,11 @@ public:
     std::vector<Step> tutorConfigs;
     std::set<int> hasTutorLevels; // The level numbers with at least one step.
 
-    // Readies the steps for the level, which calls it as it starts; the first call reads the configuration.
+    // Readies the steps for the level, which calls it as it starts; the first call reads the configuration, unless it
+    // was read ahead.
     void TutorInit();
+    // Reads the configuration once, ahead of the first level's start, which would otherwise read it in its frame.
+    void ReadConfigurationAhead();
     // Whether a step is due; it becomes the current one.
     bool HasTutorInStart(int level, int movestep);
     Step GetTutorDataByLevelAndMove(int level, int movestep) const;
@@ -107,6 +110,7 @@ private:
     static void LightTopBar(const std::string& part);
 
     bool _isTutorOver = true;
+    bool m_configurationRead = false;
     engine::OrderedMap<std::string, engine::Json> datadict;
     std::vector<engine::Json> tutorDataList;
 };

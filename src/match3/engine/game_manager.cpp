@@ -36,7 +36,7 @@ bool GameManager::IsLevelScene() const {
 
 void GameManager::GotoLevelScene(int level) {
     LevelController::ReadPicturesAhead(level);
-    LevelController::BuildTemplatesAhead();
+    LevelController::MakeReadyAhead();
     ExitScene();
     CurrLevelStatus = MakeShared<LevelStatus>(level, LevelGroupType::Other);
     GoToScene(SceneID::PlayScene);
@@ -44,7 +44,7 @@ void GameManager::GotoLevelScene(int level) {
 
 void GameManager::GotoLevelSceneDirect(int level) {
     LevelController::ReadPicturesAhead(level);
-    LevelController::BuildTemplatesAhead();
+    LevelController::MakeReadyAhead();
     CurrLevelStatus = MakeShared<LevelStatus>(level, LevelGroupType::Other);
     ChangeScene(SceneID::PlayScene);
 }

@@ -177,7 +177,7 @@ constexpr std::string_view kSceneAddress = "PlayScene";
 constexpr int kSceneComponentsAFrame = 500;
 constexpr size_t kFlightsAFrame = 5;
 
-bool s_buildingTemplatesAhead = false;
+bool s_makingReadyAhead = false;
 
 // A template that cannot be built is left to the load, which says what is wrong with it.
 bool BuildAhead(std::string_view address, int components) {
@@ -188,8 +188,8 @@ bool BuildAhead(std::string_view address, int components) {
     }
 }
 
-Task<> BuildLevelTemplatesAhead() {
-    const std::shared_ptr<void> done(nullptr, [](void*) { s_buildingTemplatesAhead = false; });
+Task<> MakeLevelReadyAhead() {
+    const std::shared_ptr<void> done(nullptr, [](void*) { s_makingReadyAhead = false; });
     while (!BuildAhead(kSceneAddress, kSceneComponentsAFrame))
         co_await WaitFrame();
     const std::span<const std::string_view> flights = AnimCurveManager::FlightNames();
@@ -198,13 +198,15 @@ Task<> BuildLevelTemplatesAhead() {
         for (size_t i = first; i < std::min(first + kFlightsAFrame, flights.size()); ++i)
             BuildAhead(AnimCurveManager::FlightAddress(flights[i]), std::numeric_limits<int>::max());
     }
+    co_await WaitFrame();
+    Match3TutorManager::Instance().ReadConfigurationAhead();
 }
 
 } // namespace
 
-void LevelController::BuildTemplatesAhead() {
-    if (!std::exchange(s_buildingTemplatesAhead, true))
-        BuildLevelTemplatesAhead();
+void LevelController::MakeReadyAhead() {
+    if (!std::exchange(s_makingReadyAhead, true))
+        MakeLevelReadyAhead();
 }
 
 Ref<Grid> LevelController::CurrGridView() const {

@@ -141,9 +141,10 @@ public:
     // for, so that entering it need not wait for the files.
     static std::vector<Shared<engine::Picture>> PicturesOfTheStart(int level);
     static void ReadPicturesAhead(int level);
-    // Builds the templates of the level's scene and of its kinds of flight a share a frame, from the moment a level is
-    // asked for until its scene opens, which would otherwise build them all in its frame the first time.
-    static void BuildTemplatesAhead();
+    // Builds the templates of the level's scene and of its kinds of flight, and reads the tutorials' configuration, a
+    // share a frame from the moment a level is asked for, where the frames that open the scene and start the level
+    // did all of it the first time.
+    static void MakeReadyAhead();
     // The board view of the current grid; empty until it is built.
     Ref<Grid> CurrGridView() const;
     Ref<Grid> GetGridViewById(int id) const;
