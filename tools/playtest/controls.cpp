@@ -47,14 +47,6 @@ bool Reaches(Vector2 point, const Ref<SceneObject>& object) {
     return hit->IsChildOf(object) || (clicked && object->IsChildOf(clicked));
 }
 
-std::string WhyUnreachable(const Ref<SceneObject>& object) {
-    const std::vector<Vector2> points = AimsAt(object);
-    if (points.empty())
-        return "is off the screen";
-    const Ref<SceneObject> hit = EventSystem::Raycast(points.front());
-    return hit ? "is covered by " + hit->Path() : "takes no taps";
-}
-
 } // namespace
 
 Objects FindControls(std::string_view path) {
@@ -81,6 +73,14 @@ std::optional<Vector2> ReachablePoint(const Ref<SceneObject>& object) {
             return point;
     }
     return std::nullopt;
+}
+
+std::string WhyUnreachable(const Ref<SceneObject>& object) {
+    const std::vector<Vector2> points = AimsAt(object);
+    if (points.empty())
+        return "is off the screen";
+    const Ref<SceneObject> hit = EventSystem::Raycast(points.front());
+    return hit ? "is covered by " + hit->Path() : "takes no taps";
 }
 
 Vector2 PointOfControl(const Objects& candidates, std::string_view description) {

@@ -341,12 +341,13 @@ int Driver::LastDrawCommands() const {
     return m_drawList ? m_drawList->CommandCount() : 0;
 }
 
-void Driver::Screenshot(const std::filesystem::path& png) {
+std::filesystem::path Driver::Screenshot(const std::filesystem::path& png) {
     const std::filesystem::path path = m_settings.screenshotFolder / png;
     std::filesystem::create_directories(path.parent_path());
     if (!Window().Screenshot(path))
         Fail("cannot write {}", path.string());
     fmt::print("screenshot {}\n", path.string());
+    return path;
 }
 
 void Driver::ExpectError(std::string text) {

@@ -95,7 +95,8 @@ public:
     std::filesystem::path CloudFolder() const;
     void Resize(app::ScreenSize size);
     app::ScreenSize StartingSize() const { return m_settings.screen; }
-    void Screenshot(const std::filesystem::path& png);
+    // Gives the file written.
+    std::filesystem::path Screenshot(const std::filesystem::path& png);
     // A window that nobody sees, with the game's renderer, opened the first time it is wanted.
     engine::Window& Window();
     // From now on, in this life and the next, the game runs as on a device without a screen: no frame is drawn, and

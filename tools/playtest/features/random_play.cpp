@@ -21,6 +21,7 @@
 #include "playtest/driver.h"
 #include "services/save/level_records.h"
 #include "settings/panels/modal_language_selector.h"
+#include "ui/framework/ui_system.h"
 
 using engine::InputFeed, engine::Screen;
 
@@ -232,7 +233,7 @@ private:
             return engine::Application::IsQuitRequested() || StateOf("playable").AsBool() || !ButtonPoints().empty();
         };
         if (!m_driver.RunUntil(canGoOn, kPatience))
-            Fail("the player can do nothing any more");
+            Fail("the player can do nothing any more: {}", WhyStuck());
         Draw();
         SayWhere();
         if (StateOf("load_failed").AsBool())
@@ -257,6 +258,37 @@ private:
             return;
         const size_t from = std::max<ptrdiff_t>(0, std::ranges::mismatch(saved, again).in1 - saved.begin() - 40);
         Fail("reading and writing the level's save turns {} into {}", saved.substr(from, 80), again.substr(from, 80));
+    }
+
+    // What keeps every button from a tap, for a dead end: the scene and the panels, why the first buttons of the
+    // topmost panel cannot be reached and what covers most of the others, with a screenshot of it all.
+    std::string WhyStuck() {
+        static constexpr int kNamed = 8;
+        std::string why = fmt::format("in {}, game {}, panels {}", StateOf("scene").AsString(),
+                                      StateOf("game").AsString(), StateOf("panels").Dump());
+        const auto& stack = UISystem::Instance().Stack();
+        const Ref<SceneObject> top = stack.empty() || !stack.back() ? nullptr : stack.back()->Object();
+        const auto buttons = engine::World::FindComponents<engine::Button>();
+        std::map<std::string, int> others;
+        int named = 0;
+        for (const auto& button : buttons) {
+            const Ref<SceneObject> object = button->Object();
+            const std::string reason = !button->IsInteractable() ? "is not interactable"
+                                       : ReachablePoint(object)  ? "can be reached"
+                                                                 : WhyUnreachable(object);
+            if (top && object->IsChildOf(top) && named++ < kNamed)
+                why += fmt::format("; {} {}", object->Path(), reason);
+            else
+                ++others[reason];
+        }
+        std::vector<std::pair<std::string, int>> commonest(others.begin(), others.end());
+        std::ranges::stable_sort(commonest, std::greater(), &std::pair<std::string, int>::second);
+        for (const auto& [reason, count] : commonest | std::views::take(kNamed))
+            why += fmt::format("; {} more {}", count, reason);
+        if (buttons.empty())
+            why += "; there is no button";
+        return why + "; screenshot " +
+               m_driver.Screenshot(fmt::format("dead_end_{}.png", StateOf("time")["frame"].AsInt())).string();
     }
 
     // Where the player is, once a check: the scene, the garden level and the topmost panel, so that a long run can
