@@ -96,6 +96,13 @@ void TellNoCamp() {
 // A camp whose records are being read, so that a second answer meanwhile is not entered too.
 bool reading = false;
 
+// A visit sets out only from a garden or a camp that is up. While the way to a camp loads, the friends' panel is still
+// there to be tapped again: a second visit begun then would load the scene anew under the first, whose camp would
+// never be built, leaving the visitor in an empty sky with no way home.
+bool CanSetOut() {
+    return Game::GameState == GameStateID::InLevel || Game::GameState == GameStateID::InFriendCamp;
+}
+
 // The frame of the answer parses it; the camp's records are read in the frames after, the home's tree, its records and
 // the creatures' a frame apiece, where all of it in one frame took most of that frame. The visit then goes as it did,
 // unless the game has gone elsewhere meanwhile.
@@ -171,7 +178,7 @@ bool FriendCampVisit::EnterFromReply(const std::string& reply) {
     std::string level = TextOf(camp["level"]);
     if (level.empty() || !Game::Instance())
         return false;
-    if (!reading)
+    if (!reading && CanSetOut())
         EnterWhenRead(Visited(data), std::move(level), TextOf(camp["monsters"]));
     return true;
 }
