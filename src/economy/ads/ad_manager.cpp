@@ -45,6 +45,10 @@ void ShowNoAdvertTip() {
 
 } // namespace
 
+void AdManager::TellNoAdvert() {
+    ShowNoAdvertTip();
+}
+
 // One request to the host. It alone hears the host's advert events until the next request takes its place.
 class AdManager::Request : public engine::SharedObject {
 public:

@@ -30,6 +30,8 @@ public:
     // Whether one is ready; every advert button shows only while it is.
     bool HasRewardAd() const;
     bool CanShowAD_Normal() const { return HasRewardAd(); }
+    // The red toast that says no advert is ready yet, as every advert button says it.
+    static void TellNoAdvert();
     // `completedCB` runs only when it was watched to the end. With `recordWatchTimes` the watch is counted under
     // `adKey`, else with `useInterval` only its time is kept.
     void PlayAd(ADTag adTag, Action completedCB, bool useInterval = false, const std::string& adKey = {},

@@ -37,11 +37,14 @@ const engine::OrderedMap<std::string, Handler> kHandlers{
              fountain->Touch_Gems();
      }},
     {"Event_TouchADBoat", [](DrawnTouchObject&) { UISystem::Instance().OpenUIPanel("UIPanel_FarmPanel"); }},
-    // The bottle brings the offer of the bubbles that drift in: a reward for an advert.
+    // The bottle brings the offer of the bubbles that drift in: a reward for an advert. Until the next advert is ready
+    // it stays afloat for a while, and a tap on it then says why nothing opens.
     {"Event_TouchADBottle",
      [](DrawnTouchObject&) {
          if (AdManager::Instance().CanShowAD_Normal())
              UISystem::Instance().ShowUI(MakeShared<UIPanelData_FlyAD>(nullptr));
+         else
+             AdManager::TellNoAdvert();
      }},
     {"ClickOrganize_PropsLand", DoNothing},
     {"OpenDecorationCharacter", DoNothing},
