@@ -37,6 +37,8 @@ struct Affine {
         return {center.x - width / 2, center.y - height / 2, width, height};
     }
 
+    bool operator==(const Affine&) const = default;
+
     // First `b`, then this.
     Affine operator*(const Affine& b) const {
         return {xx * b.xx + yx * b.xy, xy * b.xx + yy * b.xy,   xx * b.yx + yx * b.yy,

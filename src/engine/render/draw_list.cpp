@@ -235,6 +235,7 @@ DrawList::Vertex* DrawList::NewVertices(std::size_t count) {
 }
 
 std::uint32_t* DrawList::NewIndices(std::size_t count) {
+    m_recording = 0;
     m_indexCount += count;
     if (m_indexCount > m_indices.size()) {
         m_indices.resize(m_indexCount + 4096);
@@ -550,6 +551,7 @@ void DrawList::EndMask() {
 
 // The mask's triangles are drawn once more, to take back what they added to the stencil.
 void DrawList::PopMask() {
+    m_recording = 0;
     m_keptModel.holds = false;
     for (Command shape : m_masks.back().shapes) {
         shape.state.maskDepth = m_state.maskDepth;
@@ -562,6 +564,7 @@ void DrawList::PopMask() {
 }
 
 void DrawList::Clear() {
+    m_recording = 0;
     m_keptModel.holds = false;
     m_views.clear();
     m_firstShownView = 0;
@@ -571,6 +574,7 @@ void DrawList::Clear() {
 }
 
 DrawList::View& DrawList::BeginView(const Affine& worldToScreen, Rect visibleWorld) {
+    m_recording = 0;
     m_state = {};
     m_alphas = {1.0f};
     m_clips = {visibleWorld};
@@ -583,6 +587,7 @@ DrawList::View& DrawList::BeginView(const Affine& worldToScreen, Rect visibleWor
 }
 
 void DrawList::HideWhatIsBehind(const Affine& toWorld, Rect where, const Paint& paint) {
+    m_recording = 0;
     const Material& material = PaintMaterial(paint);
     const bool opaque = paint.color.a * material.color.a * m_alphas.back() >= 1 && !material.additive &&
                         material.stencil == Stencil{} && material.circle.z == 0 && paint.edge == 0;

@@ -174,11 +174,19 @@ public:
     void HideWhatIsBehind(const Affine& toWorld, Rect where, const Paint& paint);
 
     const std::vector<View>& Views() const { return m_views; }
+    // For what a view takes from its camera in every frame, its background and image passes, which a recording that
+    // is taken again gets afresh.
+    View& ViewAt(std::size_t view) { return m_views.at(view); }
     // Those before it are hidden wholly by one of the views after them.
     std::size_t FirstShownView() const { return m_firstShownView; }
     std::span<const Vertex> Vertices() const { return {m_vertices.data(), m_vertexCount}; }
     std::span<const std::uint32_t> Indices() const { return {m_indices.data(), m_indexCount}; }
     int CommandCount() const;
+
+    // The number that `RecordFrame` gave what it recorded here, which it may take again in a later frame while
+    // nothing that it shows has changed; 0 once anything else has been added, or the list cleared.
+    std::uint64_t Recording() const { return m_recording; }
+    void SetRecording(std::uint64_t recording) { m_recording = recording; }
 
 private:
     struct Brush;
@@ -204,6 +212,7 @@ private:
 
     std::vector<View> m_views;
     std::size_t m_firstShownView = 0;
+    std::uint64_t m_recording = 0;
     // The buffers only grow, so that a frame does not pay for initialising them.
     std::vector<Vertex> m_vertices;
     std::size_t m_vertexCount = 0;

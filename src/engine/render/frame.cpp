@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cstring>
 #include <span>
 
 #include "engine/log.h"
@@ -19,6 +20,8 @@ struct ViewCut {
     Rect visible;
     std::uint32_t layers;
     bool overlays;
+
+    bool operator==(const ViewCut&) const = default;
 };
 
 // What drawing a sprite as it kept its last drawing takes, found as it is listed, so that drawing it reads nothing
@@ -40,9 +43,93 @@ struct Shown {
     bool SameSight(const Shown& other) const { return renderer == other.renderer && object == other.object; }
 };
 
+// Where a renderer that culling walks goes in a view's drawing order, but for the number that its group has there;
+// or that the canvas above it draws it. With its object's placement version, which when it changes tells at once that
+// it draws otherwise.
+struct WalkedKey {
+    Renderer* renderer;
+    SortingGroup* group = nullptr;
+    std::uint64_t order = 0; // its sorting layer, order and material's queue, as `Major` packs them
+    std::uint64_t minor = 0;
+    std::uint32_t placement = 0;
+    bool drawnByAncestor = false;
+
+    bool operator==(const WalkedKey&) const = default;
+};
+
+// The same for a sorting group that a view shows, with the group around it.
+struct GroupKey {
+    SortingGroup* group;
+    SortingGroup* container;
+    std::uint64_t order;
+    std::uint64_t minor;
+
+    bool operator==(const GroupKey&) const = default;
+};
+
 // Culls, sorts and draws the renderers of one view after another.
+//
+// A frame in which nothing that a list shows has changed takes the list as it was. The scene hears of every change to
+// a filed sprite, its colour, picture, sorting, placement or listing, and the recording holds what the materials of
+// the sprites drawn as they were kept were then, and what each view's camera was; all of that is compared before the
+// rest. Of everything else, which may draw anything, the recording holds what it drew, each in a list of its own, and
+// it is drawn again so in every frame that would take the list again: the list is taken only where each draws the same
+// to the byte, in the same place in the order. Those drawings are made in the frame after one in which all the rest
+// stood still, and once they are found changed, not again for a while: drawing them twice costs a frame of play that
+// is not still.
 class FrameRecorder {
 public:
+    // Whether `list` still holds what recording it afresh would put there, when the views are these. If it does, each
+    // view's background and image passes are taken afresh, and the list is left as it is.
+    bool TakeAgain(DrawList& list, std::span<const ViewCut> views, std::span<const Ref<Camera>> cameras) {
+        m_capturing = false;
+        if (m_captureWait > 0) {
+            --m_captureWait;
+        }
+        // Until live drawings are made again, nothing can be taken again.
+        if ((!m_held.captured && m_captureWait > 0) || !StandsStill(list, views, cameras)) {
+            return false;
+        }
+        if (!m_held.captured) {
+            m_capturing = true;
+            return false;
+        }
+        if (!LiveDrawsStand(list)) {
+            m_captureWait = m_captureBackoff;
+            m_captureBackoff = std::min(2 * m_captureBackoff, kMostCaptureWait);
+            return false;
+        }
+        m_captureBackoff = 1;
+        SceneObject::BeginSighting(false);
+        for (std::size_t i = 0; i < cameras.size(); ++i) {
+            DrawList::View& view = list.ViewAt(i);
+            view.imagePasses.clear();
+            cameras[i]->ImageRendered.Raise(view.imagePasses);
+        }
+        return true;
+    }
+
+    // Keeps what tells whether the list just recorded holds in a later frame.
+    void Hold(DrawList& list) {
+        m_held.recording = ++m_lastRecording;
+        list.SetRecording(m_held.recording);
+        m_held.structure = SceneObject::StructureVersion();
+        m_held.changes = m_scene.Changes();
+        m_held.ancestry = m_scene.AncestryVersion();
+        m_held.generation = Atlas::Instance().Generation();
+        m_held.screen = Screen::Size();
+        std::ranges::sort(m_keptMaterials); // only so that each is held once
+        const auto [end, last] = std::ranges::unique(m_keptMaterials);
+        m_keptMaterials.erase(end, last);
+        m_held.materials.clear();
+        for (const Material* material : m_keptMaterials) {
+            if (material) {
+                m_held.materials.emplace_back(material, *material);
+            }
+        }
+        m_held.captured = m_capturing && !m_captureFailed;
+    }
+
     // Finds the renderers that each view may show: the filed sprites in the squares that it reaches, and then the
     // renderers that are walked in every frame.
     void Cull(std::span<const ViewCut> views) {
@@ -52,15 +139,22 @@ public:
             shown.clear();
         }
         m_scene.FileChanged();
+        m_held.views.resize(views.size());
         for (std::size_t view = 0; view < views.size(); ++view) {
             if (!views[view].overlays) {
                 LookUp(views[view], m_shown[view]);
             }
+            m_held.views[view].cut = views[view];
         }
-        for (std::size_t first = 0; first < views.size(); first += kMostViews) {
-            CullFor(views.subspan(first, std::min(kMostViews, views.size() - first)), first);
-        }
+        CullWalked(views, m_shown);
         MarkSeen();
+    }
+
+    // The renderers that culling walks, added to what each view shows, as many views at a time as a set has room for.
+    void CullWalked(std::span<const ViewCut> views, std::vector<std::vector<Shown>>& shown) {
+        for (std::size_t first = 0; first < views.size(); first += kMostViews) {
+            CullFor(views.subspan(first, std::min(kMostViews, views.size() - first)), first, shown);
+        }
     }
 
     // Marks the objects of what the views show as seen, unless they show what they showed in the frame before, in
@@ -110,7 +204,7 @@ public:
     // it before. Only a moved one's matrices are asked for. Of any other renderer, all of it. Which views take a
     // renderer's layer is known before its bounds are looked at, so that each is measured only against the views
     // that could show it. This is for as many views as a set has room for, the first of which is `firstView`.
-    void CullFor(std::span<const ViewCut> views, std::size_t firstView) {
+    void CullFor(std::span<const ViewCut> views, std::size_t firstView, std::vector<std::vector<Shown>>& shown) {
         // By whether a renderer is an overlay and by its object's layer, a bit for each view that may show it.
         std::array<std::array<ViewSet, kLayers>, 2> takers{};
         for (std::size_t view = 0; view < views.size(); ++view) {
@@ -156,14 +250,32 @@ public:
             for (; maybe != 0; maybe &= maybe - 1) {
                 const auto view = static_cast<std::size_t>(std::countr_zero(maybe));
                 if (world ? world->Overlaps(views[view].visible) : renderer.MayShowIn(views[view].visible)) {
-                    m_shown[firstView + view].push_back({&renderer, objects[i]});
+                    shown[firstView + view].push_back({&renderer, objects[i]});
                 }
             }
         }
     }
 
+    // Begins a frame's recording, after `TakeAgain` has found that the list does not hold.
+    void BeginRecording() {
+        m_held.recording = 0;
+        m_keptMaterials.clear();
+        m_lastKeptMaterial = nullptr;
+        m_captureFailed = false;
+        if (m_capturing) {
+            m_liveCommands.clear();
+            m_liveVertices.clear();
+            m_liveIndices.clear();
+        }
+    }
+
     void Record(DrawList& list, std::size_t view) {
         ++m_viewStamp;
+        m_recordingView = view;
+        HeldView& held = m_held.views[view];
+        held.walked.clear();
+        held.groups.clear();
+        held.live.clear();
         m_entries.clear();
         m_arrivals.clear();
         m_keptDraws.clear();
@@ -190,6 +302,152 @@ public:
 
 private:
     static constexpr std::uint32_t kNoGroup = 0;
+    // The most frames that pass, after live drawings were found changed, before they are made again. The wait doubles
+    // from one frame each time that they are found changed, until the list is taken again: a scene whose creatures
+    // idle draws them twice in some four seconds.
+    static constexpr int kMostCaptureWait = 256;
+
+    // What a renderer that the scene does not watch drew on its own, at these ends of the recorder's tables.
+    struct LiveDraw {
+        Renderer* renderer;
+        std::size_t commandsEnd, verticesEnd, indicesEnd;
+    };
+    // What a view was recorded from: its part of the world, the walked renderers that it showed and the groups, and
+    // what was drawn live there.
+    struct HeldView {
+        ViewCut cut{};
+        std::vector<WalkedKey> walked;
+        std::vector<GroupKey> groups;
+        std::vector<LiveDraw> live;
+    };
+    // What the last recording was made from.
+    struct Held {
+        std::uint64_t recording = 0; // as the list was given it; 0 for none
+        std::uint64_t structure = 0;
+        std::uint64_t changes = 0;
+        std::uint32_t ancestry = 0;
+        std::uint32_t generation = 0;
+        Vector2 screen{0, 0};
+        std::vector<std::pair<const Material*, Material>> materials; // of the sprites drawn as they were kept
+        std::vector<HeldView> views;
+        bool captured = false; // whether `live` holds what each live drawing drew
+    };
+
+    // All of the recording but what was drawn live is as it was: the views, the scene's changes and the materials,
+    // the sorting groups shown, and the walked renderers that each view shows and their places in the order.
+    bool StandsStill(const DrawList& list, std::span<const ViewCut> views, std::span<const Ref<Camera>> cameras) {
+        const Held& held = m_held;
+        if (held.recording == 0 || list.Recording() != held.recording || views.size() != held.views.size() ||
+            list.Views().size() != views.size() || held.structure != SceneObject::StructureVersion() ||
+            held.changes != m_scene.Changes() || held.ancestry != m_scene.AncestryVersion() ||
+            held.generation != Atlas::Instance().Generation() || held.screen != Screen::Size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < views.size(); ++i) {
+            const DrawList::View& view = list.Views()[i];
+            const bool camera = i < cameras.size();
+            if (!(held.views[i].cut == views[i]) ||
+                !(view.worldToScreen == (camera ? cameras[i]->WorldToScreen() : Affine{})) ||
+                (camera && view.background != cameras[i]->background)) {
+                return false;
+            }
+        }
+        for (const auto& [material, look] : held.materials) {
+            if (!material->LooksLike(look)) {
+                return false;
+            }
+        }
+        for (const HeldView& view : held.views) {
+            for (const GroupKey& group : view.groups) {
+                if (!(KeyOf(*group.group) == group)) {
+                    return false;
+                }
+            }
+        }
+        m_checked.resize(views.size());
+        for (std::vector<Shown>& shown : m_checked) {
+            shown.clear();
+        }
+        CullWalked(views, m_checked);
+        for (std::size_t i = 0; i < views.size(); ++i) {
+            const std::vector<WalkedKey>& walked = held.views[i].walked;
+            if (m_checked[i].size() != walked.size()) {
+                return false;
+            }
+            for (std::size_t at = 0; at < walked.size(); ++at) {
+                if (!(KeyOf(*m_checked[i][at].renderer) == walked[at])) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    // Each renderer drawn live draws the same now, alone, as it drew when the list was recorded.
+    bool LiveDrawsStand(const DrawList& list) {
+        std::size_t commands = 0, vertices = 0, indices = 0;
+        for (std::size_t i = 0; i < m_held.views.size(); ++i) {
+            const DrawList::View& view = list.Views()[i];
+            for (const LiveDraw& live : m_held.views[i].live) {
+                if (!DrawAlone(*live.renderer, view.worldToScreen, m_held.views[i].cut.visible)) {
+                    return false;
+                }
+                const DrawList& alone = m_alone;
+                const std::vector<DrawList::Command>& drawn = alone.Views().front().commands;
+                const auto sameCommand = [](const DrawList::Command& a, const DrawList::Command& b) {
+                    return a.state == b.state && a.firstIndex == b.firstIndex && a.indexCount == b.indexCount &&
+                           a.hasDistanceFields == b.hasDistanceFields && a.hasColorMixes == b.hasColorMixes &&
+                           a.levelsByCard == b.levelsByCard;
+                };
+                const auto sameBytes = [](const auto& span, const auto& held, std::size_t from, std::size_t to) {
+                    return span.size() == to - from &&
+                           std::memcmp(span.data(), held.data() + from, span.size_bytes()) == 0;
+                };
+                if (drawn.size() != live.commandsEnd - commands ||
+                    !std::equal(drawn.begin(), drawn.end(),
+                                m_liveCommands.begin() + static_cast<std::ptrdiff_t>(commands), sameCommand) ||
+                    !sameBytes(alone.Vertices(), m_liveVertices, vertices, live.verticesEnd) ||
+                    !sameBytes(alone.Indices(), m_liveIndices, indices, live.indicesEnd)) {
+                    return false;
+                }
+                commands = live.commandsEnd;
+                vertices = live.verticesEnd;
+                indices = live.indicesEnd;
+            }
+        }
+        return true;
+    }
+
+    // Draws a renderer into a list of its own, as the view would at the top of its order; false where it fails.
+    bool DrawAlone(Renderer& renderer, const Affine& worldToScreen, const Rect& visible) {
+        m_alone.Clear();
+        m_alone.BeginView(worldToScreen, visible);
+        try {
+            renderer.Draw(m_alone);
+        } catch (const std::exception&) {
+            return false; // and the frame recorded afresh tells of it
+        }
+        return true;
+    }
+
+    // Notes a renderer drawn live in the view being recorded, with what it draws alone when the recording is to be
+    // held so.
+    void HoldDrawn(const DrawList& list, Renderer& renderer) {
+        HeldView& held = m_held.views[m_recordingView];
+        if (!m_capturing || m_captureFailed) {
+            return;
+        }
+        if (!DrawAlone(renderer, list.Views().back().worldToScreen, held.cut.visible)) {
+            m_captureFailed = true;
+            return;
+        }
+        const DrawList& alone = m_alone;
+        const std::vector<DrawList::Command>& commands = alone.Views().front().commands;
+        m_liveCommands.insert(m_liveCommands.end(), commands.begin(), commands.end());
+        m_liveVertices.insert(m_liveVertices.end(), alone.Vertices().begin(), alone.Vertices().end());
+        m_liveIndices.insert(m_liveIndices.end(), alone.Indices().begin(), alone.Indices().end());
+        held.live.push_back({&renderer, m_liveCommands.size(), m_liveVertices.size(), m_liveIndices.size()});
+    }
     using ViewSet = std::uint64_t;
     static constexpr std::size_t kMostViews = 64;
     static constexpr unsigned kLayers = 32; // as many as a view's mask has bits
@@ -298,27 +556,36 @@ private:
 
     // A renderer that is walked, read as it stands.
     void Add(Renderer& renderer) {
-        m_scene.FindAncestry(renderer);
-        if (renderer.m_drawnByAncestor) {
+        const WalkedKey key = KeyOf(renderer);
+        m_held.views[m_recordingView].walked.push_back(key);
+        if (key.drawnByAncestor) {
             return;
         }
-        const std::uint32_t container = NumberOf(renderer.m_group);
+        // It draws itself, as a sprite draws what it keeps, and so is drawn again when the list may be taken again.
+        const std::uint32_t container = NumberOf(key.group);
+        Enter({std::uint64_t{container} << 40 | key.order, key.minor, &renderer, kNoGroup}, &renderer);
+    }
+
+    // Where a walked renderer goes in the drawing order, but for the number of its group in the view.
+    WalkedKey KeyOf(Renderer& renderer) {
+        m_scene.FindAncestry(renderer);
         const SceneObject& object = *renderer.m_listedObject;
-        KeptDraw kept;
+        const std::uint32_t placement = object.PlacementVersion();
+        if (renderer.m_drawnByAncestor) {
+            return {.renderer = &renderer, .placement = placement, .drawnByAncestor = true};
+        }
         std::uint32_t depth = 0;
         if (renderer.m_isSprite && static_cast<const Sprite&>(renderer).IsKeptWhole()) {
-            const std::uint32_t placement = object.PlacementVersion();
-            RenderScene::Kept& keeping = m_scene.Keep(renderer);
-            depth = DepthOf(keeping, object, placement);
-            keeping.color = renderer.m_color;
-            keeping.material = renderer.m_material.Get();
-            kept = {renderer.m_keptAt, placement};
+            depth = DepthOf(m_scene.Keep(renderer), object, placement);
         } else {
             depth = FarFirst(object);
         }
-        Enter({Major(container, renderer.m_sortingLayer, renderer.m_sortingOrder, QueueOf(renderer)),
-               Minor(depth, renderer.m_serial), &renderer, kNoGroup},
-              &renderer, kept);
+        return {&renderer,
+                renderer.m_group,
+                Major(0, renderer.m_sortingLayer, renderer.m_sortingOrder, QueueOf(renderer)),
+                Minor(depth, renderer.m_serial),
+                placement,
+                false};
     }
 
     // A filed sprite, from what culling filed of it, whose listing is found again from the sprite after a change.
@@ -354,19 +621,25 @@ private:
             return kNoGroup;
         }
         if (group->m_viewStamp != m_viewStamp) {
-            const std::uint32_t container = NumberOf(m_scene.GroupOf(group->m_listedObject->ParentPointer()));
+            const GroupKey key = KeyOf(*group);
+            m_held.views[m_recordingView].groups.push_back(key);
+            const std::uint32_t container = NumberOf(key.container);
             group->m_viewStamp = m_viewStamp;
             group->m_number = ++m_groupCount;
-            Enter({Major(container, group->sortingLayer, group->sortingOrder, Material::kDefaultQueue),
-                   Minor(FarFirst(*group->m_listedObject), group->m_serial), nullptr, group->m_number},
-                  group);
+            Enter({std::uint64_t{container} << 40 | key.order, key.minor, nullptr, group->m_number}, group);
         }
         return group->m_number;
     }
 
+    GroupKey KeyOf(SortingGroup& group) const {
+        return {&group, m_scene.GroupOf(group.m_listedObject->ParentPointer()),
+                Major(0, group.sortingLayer, group.sortingOrder, Material::kDefaultQueue),
+                Minor(FarFirst(*group.m_listedObject), group.m_serial)};
+    }
+
     // A sprite drawn as it kept its last drawing reads only what its listing found and its place in the scene's table;
     // one that must draw itself is asked for ahead, with its object.
-    void DrawGroup(DrawList& list, std::uint32_t group) const {
+    void DrawGroup(DrawList& list, std::uint32_t group) {
         for (std::size_t i = m_firstOfGroup[group]; i < m_entries.size() && m_entries[i].Container() == group; ++i) {
             if (i + 16 < m_entries.size() && m_entries[i + 16].renderer &&
                 m_keptDraws[m_entries[i + 16].arrival].at < 0) {
@@ -387,10 +660,17 @@ private:
                 const KeptDraw& kept = m_keptDraws[entry.arrival];
                 if (kept.at < 0) {
                     Draw(list, *renderer);
+                    HoldDrawn(list, *renderer);
                 } else {
                     RenderScene::Kept& keeping = m_scene.KeptAt(kept.at);
                     if (!list.AddKept(keeping.picture, kept.placement, {keeping.color, keeping.material})) {
                         Draw(list, *renderer);
+                        HoldDrawn(list, *renderer);
+                    }
+                    // Whether it showed or not: a change of its material in place may show it.
+                    if (keeping.material != m_lastKeptMaterial) {
+                        m_lastKeptMaterial = keeping.material;
+                        m_keptMaterials.push_back(keeping.material);
                     }
                 }
             } else {
@@ -438,6 +718,23 @@ private:
     }
 
     RenderScene& m_scene = RenderScene::Instance();
+    Held m_held;
+    std::uint64_t m_lastRecording = 0;
+    std::size_t m_recordingView = 0;
+    // The materials of the filed sprites drawn as they kept their last drawing, some more than once, which their
+    // sprites hold while the scene hears of no change.
+    std::vector<const Material*> m_keptMaterials;
+    const Material* m_lastKeptMaterial = nullptr;
+    // Whether this recording draws what is drawn live a second time, alone, to hold it; and whether that failed.
+    bool m_capturing = false;
+    bool m_captureFailed = false;
+    int m_captureWait = 0;
+    int m_captureBackoff = 1;
+    DrawList m_alone; // where a renderer is drawn alone
+    std::vector<DrawList::Command> m_liveCommands;
+    std::vector<DrawList::Vertex> m_liveVertices;
+    std::vector<std::uint32_t> m_liveIndices;
+    std::vector<std::vector<Shown>> m_checked;            // the walked renderers that each view shows now
     std::vector<std::vector<Shown>> m_shown;              // by view, in the order of the live renderers
     std::vector<std::vector<Shown>> m_shownBefore;        // in the frame before
     std::uint64_t m_sightedStructure = ~std::uint64_t{0}; // the hierarchy's version when objects were last marked
@@ -455,7 +752,6 @@ void RecordFrame(DrawList& list) {
     static FrameRecorder recorder;
     static std::vector<ViewCut> cuts;
     Atlas::Instance().BeginFrame();
-    list.Clear();
     const std::vector<Ref<Camera>> cameras = Camera::All();
     cuts.clear();
     for (const Ref<Camera>& camera : cameras) {
@@ -463,6 +759,11 @@ void RecordFrame(DrawList& list) {
     }
     const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
     cuts.push_back({screen, ~0u, true});
+    if (recorder.TakeAgain(list, cuts, cameras)) {
+        return;
+    }
+    list.Clear();
+    recorder.BeginRecording();
     recorder.Cull(cuts);
     for (std::size_t i = 0; i < cameras.size(); ++i) {
         const Camera& camera = *cameras[i];
@@ -473,6 +774,7 @@ void RecordFrame(DrawList& list) {
     }
     list.BeginView({}, screen);
     recorder.Record(list, cameras.size());
+    recorder.Hold(list);
 }
 
 } // namespace engine

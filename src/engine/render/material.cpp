@@ -114,6 +114,14 @@ Shared<Material> Material::Copy() const {
     return MakeShared<Material>(*this);
 }
 
+bool Material::LooksLike(const Material& other) const {
+    // The fields below name, which this must compare; it says so when one is added.
+    static_assert(sizeof(Material) == sizeof(std::string) + 72, "Material::LooksLike must compare every field");
+    return color == other.color && hue == other.hue && saturation == other.saturation && value == other.value &&
+           flash == other.flash && additive == other.additive && colorVary == other.colorVary &&
+           stencil == other.stencil && circle == other.circle && renderQueue == other.renderQueue;
+}
+
 bool Material::HasProperty(std::string_view property) {
     return FindProperty(property) != nullptr;
 }

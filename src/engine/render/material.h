@@ -49,6 +49,9 @@ public:
     static Shared<Material> Get(std::string_view description);
     static const Shared<Material>& Default();
     Shared<Material> Copy() const;
+    // Whether the two draw alike, whatever their names: every field but `name`. Drawing compares a material with a
+    // copy of it to find whether it has changed in place, so a field added here must be added there too.
+    bool LooksLike(const Material& other) const;
 
     // Numbers by name: "_Hue", "_Saturation", "_Value", "_Flash", "_StencilRef", "_StencilComp", "_StencilOp" and
     // "_UseUIAlphaClip". Other names are ignored and read as 0.

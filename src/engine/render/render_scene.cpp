@@ -20,6 +20,7 @@ void RenderScene::Add(Renderer& renderer) {
     if (renderer.m_listed) {
         return;
     }
+    ++m_changes;
     renderer.m_listed = true;
     renderer.m_listedObject = &*renderer.Object();
     renderer.m_ancestryVersion = 0;
@@ -42,6 +43,7 @@ void RenderScene::Remove(Renderer& renderer) {
     if (!renderer.m_listed) {
         return;
     }
+    ++m_changes;
     renderer.m_listed = false;
     if (renderer.m_keptAt >= 0) {
         m_freeKept.push_back(std::exchange(renderer.m_keptAt, -1));
@@ -60,6 +62,7 @@ void RenderScene::Remove(Renderer& renderer) {
 }
 
 void RenderScene::Reshaped(Renderer& renderer) {
+    ++m_changes;
     if (renderer.m_keptAt >= 0) {
         KeptAt(renderer.m_keptAt).picture.Forget();
     }
@@ -70,6 +73,7 @@ void RenderScene::Reshaped(Renderer& renderer) {
 }
 
 void RenderScene::Restyled(Renderer& renderer) {
+    ++m_changes;
     if (renderer.m_filedAt >= 0) {
         m_squares[renderer.m_square].sprites[renderer.m_filedAt].ancestry = 0;
     }
@@ -114,6 +118,7 @@ void RenderScene::StopWalking(Renderer& renderer) {
 }
 
 void RenderScene::Queue(Renderer& renderer) {
+    ++m_changes;
     if (renderer.m_queuedAt < 0) {
         renderer.m_queuedAt = static_cast<int>(m_queue.size());
         m_queue.push_back(&renderer);
@@ -238,12 +243,14 @@ void RenderScene::Add(SortingGroup& group) {
     group.m_listedObject = &*group.Object();
     m_groups[group.m_listedObject] = &group;
     ++m_ancestryVersion;
+    ++m_changes;
 }
 
 void RenderScene::Remove(SortingGroup& group) {
     if (group.m_listedObject) {
         m_groups.erase(std::exchange(group.m_listedObject, nullptr));
         ++m_ancestryVersion;
+        ++m_changes;
     }
 }
 

@@ -25,6 +25,9 @@ public:
     void Add(SortingGroup& group);
     void Remove(SortingGroup& group);
     std::uint32_t NextSerial() { return ++m_lastSerial; }
+    // Changes with every change that this scene hears of: a renderer listed or left out, a sprite moved, reshaped or
+    // restyled, or a sorting group come or gone. While it stands, what a frame recorded of its filed sprites holds.
+    std::uint64_t Changes() const { return m_changes; }
     // A sprite's picture, size or flip has changed.
     void Reshaped(Renderer& renderer);
     // What a renderer's listing reads of it has changed, or of the objects above it: its colour, material or sorting,
@@ -156,6 +159,7 @@ private:
     std::vector<int> m_freeKept; // places in that table that no sprite holds
     std::uint32_t m_ancestryVersion = 1;
     std::uint32_t m_lastSerial = 0;
+    std::uint64_t m_changes = 0;
 };
 
 template <class Visit>

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <chrono>
 #include <functional>
 #include <numeric>
@@ -711,6 +712,99 @@ TEST_F(RenderTest, EachChangeOfOneRendererShowsInTheNextFramesList) {
         EXPECT_NE(after, before) << name;
         EXPECT_EQ(after, afresh()) << name;
         EXPECT_EQ(drawn(), after) << name;
+    }
+}
+
+// A list that a frame takes again as it stands, while nothing that it shows has changed, gives way to each change of
+// what it shows, of any kind: of a filed sprite, of a material in place, of renderers that the scene does not watch,
+// of what is there and of the camera. The next frame's list shows the change, as a list recorded afresh would.
+TEST_F(RenderTest, AListTakenAgainGivesWayToEachChangeOfWhatItShows) {
+    std::vector<Shared<Picture>> baked;
+    for (const std::string& path : Picture::List("")) {
+        const Shared<Picture> picture = Picture::Get(path);
+        if (picture->texture->IsBaked() && picture->Size().x < 4 && baked.size() < 2)
+            baked.push_back(picture);
+    }
+    ASSERT_EQ(baked.size(), 2U);
+    const auto scene = Show(R"(<Object name="A" position="-2,1,3"><Sprite/></Object>
+                               <Object name="Group"><SortingGroup/>
+                                 <Object name="B" position="2,-1"><Sprite/></Object>
+                               </Object>
+                               <Object name="Elf" position="0.5,-1">
+                                 <Rig rig="_radiant_elf; picture=garden/objects/GardenElf_003_Lv4" clip="idle"/>
+                               </Object>
+                               <Object name="Hud"><Canvas mode="Overlay"/><CanvasGroup/>
+                                 <Text name="Words" size="60,20" fontSize="12" text="Hello"/>
+                               </Object>)");
+    const Ref<Sprite> a = scene->Find("A")->GetComponent<Sprite>();
+    const Ref<Sprite> b = scene->Find("Group/B")->GetComponent<Sprite>();
+    a->SetPicture(baked[0]);
+    b->SetPicture(baked[0]);
+    b->SetMaterial(Material::Get("grey")->Copy());
+    const Ref<Rig> rig = scene->Find("Elf")->GetComponent<Rig>();
+    const Ref<Text> text = scene->FindDescendant("Words")->GetComponent<Text>();
+    const auto drawnInto = [](DrawList& into) {
+        RecordFrame(into);
+        const auto vertices = std::as_bytes(into.Vertices());
+        const auto indices = std::as_bytes(into.Indices());
+        std::vector<std::tuple<int, std::uint32_t, std::uint32_t>> calls;
+        for (const DrawList::View& view : into.Views()) {
+            for (const DrawList::Command& command : view.commands)
+                calls.emplace_back(command.state.sheet, command.firstIndex, command.indexCount);
+        }
+        return std::tuple(std::vector(vertices.begin(), vertices.end()), std::vector(indices.begin(), indices.end()),
+                          calls, into.Views().at(0).background.value_or(Color::Clear()),
+                          std::bit_cast<std::array<float, 6>>(into.Views().at(0).worldToScreen));
+    };
+    const auto drawn = [&] { return drawnInto(list); };
+    // The text's letters are made in a frame or two; then the frames record until one takes the list again, which may
+    // wait a few seconds after frames whose renderers drew otherwise.
+    const auto still = [&](const char* change) {
+        Tick(3);
+        auto held = drawn();
+        for (int frame = 0; frame < 600; ++frame) {
+            const std::uint64_t recording = list.Recording();
+            held = drawn();
+            if (list.Recording() == recording)
+                return held;
+        }
+        ADD_FAILURE() << "not taken again before " << change;
+        return held;
+    };
+    // The scene recorded into another list, which takes nothing from this one.
+    const auto afresh = [&] {
+        DrawList other;
+        return drawnInto(other);
+    };
+    Ref<SceneObject> added;
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a sprite's picture", [&] { a->SetPicture(baked[1]); }},
+        {"a sprite moved", [&] { a->Object()->SetLocalPosition({-1, 2, 3}); }},
+        {"a sprite's colour", [&] { a->SetColor({1, 0.5f, 0.25f, 0.8f}); }},
+        {"its material changed in place", [&] { b->GetMaterial()->value = 0.5f; }},
+        {"its material faded out in place", [&] { b->GetMaterial()->color.a = 0; }},
+        {"its material shown again in place", [&] { b->GetMaterial()->color.a = 1; }},
+        {"its group's order", [&] { b->Object()->Parent()->GetComponent<SortingGroup>()->sortingOrder = -9; }},
+        {"a text's words", [&] { text->SetText("Hole"); }}, // whose letters are made
+        {"a canvas faded", [&] { scene->Find("Hud")->GetComponent<CanvasGroup>()->alpha = 0.5f; }},
+        {"a rig's clip", [&] { rig->Play("hit", false, 1)->time = 0.2f; }},
+        {"a rig flipped", [&] { rig->flipX = true; }},
+        {"an object added",
+         [&] {
+             added = Show("<Sprite/>");
+             added->SetLocalPosition({1, 2, 0});
+             added->GetComponent<Sprite>()->SetPicture(baked[1]);
+         }},
+        {"that object removed", [&] { DestroyNow(added); }},
+        {"the camera panned", [&] { camera->Object()->SetLocalPosition({1, 0.5f, -10}); }},
+        {"the camera's background", [&] { camera->background = Color::White(); }},
+    };
+    for (const auto& [name, change] : changes) {
+        const auto before = still(name);
+        change();
+        const auto after = drawn();
+        EXPECT_NE(after, before) << name;
+        EXPECT_EQ(after, afresh()) << name;
     }
 }
 
