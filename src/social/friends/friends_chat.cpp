@@ -122,8 +122,6 @@ void FriendsSystem::TrySendLevelNotice() {
 
 void FriendsSystem::AddOneChatMessageAndShow(const MessagePtr& chatData) {
     hasNewChatMessage = true;
-    if (chatData && !chatData->IsMyself())
-        chatUnseen = true;
     const Ref<CommonUISystem> ui = CommonUISystem::Instance();
     if (ui && ui->mainPanel)
         ui->mainPanel->ShowOrHideFriendPip(true);

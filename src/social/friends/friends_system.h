@@ -202,8 +202,6 @@ public:
     engine::Json giftRewardConfig;
 
     bool hasNewChatMessage = false;
-    // Another player's message of the room came while the chat tab was not in sight: that tab wears a dot until it is.
-    bool chatUnseen = false;
     engine::DateTimeOffset lastSendDatetimeOffset;
     std::vector<int> noticeLevelList;
     bool hasLoadClaimedDate = false;

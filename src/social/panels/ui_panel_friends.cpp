@@ -239,21 +239,11 @@ void UIPanel_Friends::OnLanguageChanged() {
     }
 }
 
-// The panel opens on the friends tab: the mail tab wears a dot while mail that the HUD told of waits under it, and the
-// chat tab while a message of the room waits to be seen. Once the room is in sight, the HUD's dot has nothing left to
-// tell of but waiting mail, the only other news that lights it.
+// The panel opens on the friends tab: the mail tab wears a dot while mail that the HUD told of waits under it.
 void UIPanel_Friends::RefreshTabPips() {
-    const bool mailWaits = FriendsCloudFunctions::Instance().WaitingMailCount > 0;
-    FriendsSystem& friends = FriendsSystem::Instance();
-    if (currentBtnIndex == Chat) {
-        friends.chatUnseen = false;
-        if (const auto hud = hud::MainPanel(); hud && !mailWaits)
-            hud->ShowOrHideFriendPip(false);
-    }
     if (friendsTabItem.size() > Mail)
-        friendsTabItem.at(Mail)->ShowPip(currentBtnIndex != Mail && mailWaits);
-    if (friendsTabItem.size() > Chat)
-        friendsTabItem.at(Chat)->ShowPip(currentBtnIndex != Chat && friends.chatUnseen);
+        friendsTabItem.at(Mail)->ShowPip(currentBtnIndex != Mail &&
+                                         FriendsCloudFunctions::Instance().WaitingMailCount > 0);
 }
 
 Task<> UIPanel_Friends::SwitchTabBtn(int btnIndex, bool forceUpdate) {

@@ -34,10 +34,8 @@ bool IsShown(const MessagePtr& message) {
 } // namespace
 
 void UIPanel_Friends::AddNewChatMessage(const MessagePtr& chatData) {
-    if (!chatData)
-        return;
-    RefreshChatMessages(true);
-    RefreshTabPips();
+    if (chatData)
+        RefreshChatMessages(true);
 }
 
 void UIPanel_Friends::RefreshChatMessages(bool update) {
