@@ -435,12 +435,20 @@ std::vector<BakedPixels> ReadBakedPixels(std::span<const Texture* const> texture
         return pixels;
     }
     // The reading threads help as they come free; this thread reads whatever none has taken, and then waits only for
-    // those taken, never for a thread that has yet to start.
+    // those taken, never for a thread that has yet to start. A few small pictures are read here alone: they take less
+    // than a millisecond, where the frame would wait for a helper that has begun one and stands paused while the
+    // processor is shared with other work.
+    constexpr std::size_t kHelpedFromBytes = std::size_t{1} << 20;
+    std::size_t bytes = 0;
+    for (const BakedFile& file : files) {
+        bytes += std::size_t{4} * file.storedWidth * file.storedHeight;
+    }
     const auto job = std::make_shared<SharedWork<BakedFile, BakedPixels>>(std::move(files));
     const auto readFile = [](const BakedFile& file) {
         return ReadBakedFile(file.path, file.storedWidth, file.storedHeight);
     };
-    for (std::size_t i = 1; i < std::min(kMostHelpers + 1, toRead.size()); ++i) {
+    const std::size_t helpers = bytes < kHelpedFromBytes ? 0 : std::min(kMostHelpers, toRead.size() - 1);
+    for (std::size_t i = 0; i < helpers; ++i) {
         try {
             TheAheadReaders().Help([job, readFile] { job->Help(readFile); });
         } catch (const std::system_error&) {
