@@ -43,6 +43,17 @@ protected:
         return Instantiate(address);
     }
 
+    // The first few baked pictures smaller than four units across, to tell sprites apart by.
+    static std::vector<Shared<Picture>> SmallBakedPictures(std::size_t count) {
+        std::vector<Shared<Picture>> baked;
+        for (const std::string& path : Picture::List("")) {
+            const Shared<Picture> picture = Picture::Get(path);
+            if (picture->texture->IsBaked() && picture->Size().x < 4 && baked.size() < count)
+                baked.push_back(picture);
+        }
+        return baked;
+    }
+
     // The quads of a frame in drawing order, each by the x of its centre.
     std::vector<int> DrawnOrder() {
         RecordFrame(list);
@@ -442,12 +453,7 @@ TEST_F(RenderTest, EachShapeIsDrawnFromTheSizeOfItsPictureThatItsSizeOnTheScreen
 // A sprite that keeps its last drawing is drawn as it would be drawn afresh, frame after frame, through each change of
 // what it shows and of how the view sees it.
 TEST_F(RenderTest, ASpriteThatKeepsItsLastDrawingDrawsAsItWouldAfresh) {
-    std::vector<Shared<Picture>> baked;
-    for (const std::string& path : Picture::List("")) {
-        const Shared<Picture> picture = Picture::Get(path);
-        if (picture->texture->IsBaked() && picture->Size().x < 4 && baked.size() < 3)
-            baked.push_back(picture);
-    }
+    const std::vector<Shared<Picture>> baked = SmallBakedPictures(3);
     ASSERT_EQ(baked.size(), 3U);
     const auto scene = Show(R"(<Object name="Parent" position="0.5,0.25">
                                  <Object name="A" position="-2,1,3" rotation="0,0,30" scale="1.5,0.5,1"><Sprite/></Object>
@@ -636,12 +642,7 @@ TEST_F(RenderTest, ATextThatKeepsItsQuadsDrawsAsItWouldAfresh) {
 // to each change of it, its object, its group or the camera: the next frame's list shows the change, and is the one
 // that a frame that keeps nothing would record.
 TEST_F(RenderTest, EachChangeOfOneRendererShowsInTheNextFramesList) {
-    std::vector<Shared<Picture>> baked;
-    for (const std::string& path : Picture::List("")) {
-        const Shared<Picture> picture = Picture::Get(path);
-        if (picture->texture->IsBaked() && picture->Size().x < 4 && baked.size() < 2)
-            baked.push_back(picture);
-    }
+    const std::vector<Shared<Picture>> baked = SmallBakedPictures(2);
     ASSERT_EQ(baked.size(), 2U);
     const auto scene = Show(R"(<Object name="Parent" position="0.5,0.25">
                                  <Object name="A" position="-2,1,3"><Sprite/></Object>
@@ -719,12 +720,7 @@ TEST_F(RenderTest, EachChangeOfOneRendererShowsInTheNextFramesList) {
 // what it shows, of any kind: of a filed sprite, of a material in place, of renderers that the scene does not watch,
 // of what is there and of the camera. The next frame's list shows the change, as a list recorded afresh would.
 TEST_F(RenderTest, AListTakenAgainGivesWayToEachChangeOfWhatItShows) {
-    std::vector<Shared<Picture>> baked;
-    for (const std::string& path : Picture::List("")) {
-        const Shared<Picture> picture = Picture::Get(path);
-        if (picture->texture->IsBaked() && picture->Size().x < 4 && baked.size() < 2)
-            baked.push_back(picture);
-    }
+    const std::vector<Shared<Picture>> baked = SmallBakedPictures(2);
     ASSERT_EQ(baked.size(), 2U);
     const auto scene = Show(R"(<Object name="A" position="-2,1,3"><Sprite/></Object>
                                <Object name="Group"><SortingGroup/>
