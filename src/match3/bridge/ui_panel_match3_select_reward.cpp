@@ -72,6 +72,13 @@ void Panel::OnInitUI() {
         _maskCloseBtn->Clicked.Clear(); // a tap beside the cards does nothing
     continueBtn->Clicked.Clear();
     continueBtn->Clicked.Subscribe(this, &Panel::Continue);
+    // The bar under the cards stands only while they scroll, as its thumb does.
+    if (const Ref<engine::ScrollView> view = grid->GetComponentInParent<engine::ScrollView>()) {
+        if (const Ref<SceneObject> track = view->Object()->Find("Scrollbar")) {
+            const Ref<SceneObject> thumb = track->Find("Thumb");
+            view->Scrolled.Subscribe(this, [track, thumb](engine::Vector2) { track->SetActive(thumb->IsActive()); });
+        }
+    }
 }
 
 Task<> Panel::Prepare() {
@@ -164,6 +171,9 @@ Task<> Panel::RefreshRewards() {
     for (const Match3RareReward& rare : row.RareReward)
         prices.push_back(rare.Gems);
     co_await OfferList(Weighted(row.RareReward), row.RareRangeI.Random(), Kind::CostGems, prices);
+    // A row wider than the screen opens at its first card, with the rest to scroll to, rather than cut at both ends.
+    if (const Ref<engine::ScrollView> view = grid->GetComponentInParent<engine::ScrollView>())
+        view->SetHorizontalPosition(0);
     RefreshTip();
 }
 
