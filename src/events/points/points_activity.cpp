@@ -18,6 +18,7 @@
 #include "progress/daily/event_notice_panels.h"
 #include "progress/goals/game_action_type_id.h"
 #include "progress/tutorial/ui_tutor_manager.h"
+#include "services/save/qz_save_load.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_system.h"
@@ -401,14 +402,19 @@ Task<> PointsActivity::GiveReward(bool isFree, int index) {
         flags.assign(TotalLevel, false);
     if (!(isFree ? IsFreeCanCollect(index) : IsGoldPassCanCollect(index)))
         co_return;
-    // The tier is marked taken before its grant runs, so that a second tap while the first grant is still under
-    // way finds nothing left to take.
-    flags[index] = true;
-    isFree ? Save_FreeCollected() : Save_GoldPassCollected();
     const PointsReward tier = ActivityConfig.Rewards->at(index);
     RewardPackSystem::Rewards reward{RewardPackItem(isFree ? tier.freePrefabName : tier.goldPassPrefabName,
                                                     isFree ? tier.freeNum : tier.goldPassNum)};
-    co_await RewardPackSystem::Instance().GiveReward(std::move(reward), true, "", false);
+    // The tier is marked taken as its grant starts, so that a second tap while the first grant is still under way
+    // finds nothing left to take; the mark and what the tier pays reach the store in one commit, where a kill before
+    // the next save kept the mark and lost the reward.
+    Task<> grant;
+    QzSaveLoad::SaveTogether([&] {
+        flags[index] = true;
+        isFree ? Save_FreeCollected() : Save_GoldPassCollected();
+        grant = RewardPackSystem::Instance().GiveReward(std::move(reward), true, "", false);
+    });
+    co_await grant;
     RefreshHud();
     if (isFree)
         QueueTrackComplete();
@@ -436,13 +442,18 @@ Task<> PointsActivity::TryGiveRewards(bool isFree, bool addToWaitShow) {
         list.emplace_back(isFree ? tier.freePrefabName : tier.goldPassPrefabName,
                           isFree ? tier.freeNum : tier.goldPassNum);
         flags[i] = true;
-        isFree ? Save_FreeCollected() : Save_GoldPassCollected();
         highest = i;
-        RefreshHud();
     }
     if (list.empty())
         co_return;
-    co_await RewardPackSystem::Instance().GiveReward(list, false, "", false);
+    // The marks and what the tiers pay reach the store in one commit.
+    Task<> grant;
+    QzSaveLoad::SaveTogether([&] {
+        isFree ? Save_FreeCollected() : Save_GoldPassCollected();
+        grant = RewardPackSystem::Instance().GiveReward(list, false, "", false);
+    });
+    RefreshHud();
+    co_await grant;
     std::vector<GiftReward> gifts;
     for (const RewardPackItem& item : list)
         gifts.push_back({item.Name, item.Num});
