@@ -9,6 +9,7 @@
 #include "platform/storage/stored_key.h"
 #include "platform/time/timer_system.h"
 #include "progress/goals/game_action_handler.h"
+#include "services/save/qz_save_load.h"
 #include "ui/framework/countdown.h"
 #include "ui/framework/ui_global.h"
 #include "ui/hud/common_ui_system.h"
@@ -240,16 +241,20 @@ void System::ClaimTaskReward(const JigsawTaskGoal& row) {
     saveDataDic.GetOrAdd(row.goalID).claimed = true;
     IncDailyScore(row.rewardPoints);
     EventManager::ExecuteEvent(EventKey_PipActive, false);
+    SaveAllKeys();
     if (IsAllTaskFinished() && !dailyFinalRewardClaimed)
         ClaimDailyFinalReward();
-    SaveAllKeys();
     EventManager::ExecuteEvent(EventKey_StageUpdated);
 }
 
+// What a reward pays and its mark as taken reach the store in one commit, where a kill before the next save kept the
+// mark and lost the coins.
 void System::ClaimDailyFinalReward() {
-    Grant(dailyFinalReward);
-    dailyFinalRewardClaimed = true;
-    kFinalRewardClaimed.Set(true);
+    QzSaveLoad::SaveTogether([&] {
+        Grant(dailyFinalReward);
+        dailyFinalRewardClaimed = true;
+        kFinalRewardClaimed.Set(true);
+    });
 }
 
 // --- The stage track ---
@@ -265,10 +270,12 @@ bool System::IsStageClaimed(int index) const {
 void System::ClaimStageReward(int index) {
     if (IsStageCanClaim(index)) {
         const int threshold = *shopTaskPointReward.ThresholdAt(index);
-        Grant({shopTaskPointReward.points_rewards.At(threshold)});
-        claimedStageList.push_back(threshold);
+        QzSaveLoad::SaveTogether([&] {
+            Grant({shopTaskPointReward.points_rewards.At(threshold)});
+            claimedStageList.push_back(threshold);
+            SaveAllKeys();
+        });
         EventManager::ExecuteEvent(EventKey_StageUpdated);
-        SaveAllKeys();
     }
     ResetStagesWhenAllClaimed();
 }

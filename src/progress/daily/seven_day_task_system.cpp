@@ -8,6 +8,7 @@
 #include "platform/storage/stored_key.h"
 #include "platform/time/timer_system.h"
 #include "progress/goals/game_action_handler.h"
+#include "services/save/qz_save_load.h"
 #include "ui/hud/common_ui_system.h"
 
 using System = SevenDayTaskSystem;
@@ -168,7 +169,11 @@ void System::ClaimStageReward(int index, Vector3 /*startPos*/) {
     if (!IsStageCanClaim(index))
         return;
     const int threshold = *shopTaskPointReward.ThresholdAt(index);
-    RewardPackSystem::Instance().GiveReward({shopTaskPointReward.points_rewards.At(threshold)}, true, {}, false);
-    claimedStageList.push_back(threshold);
-    SaveData();
+    // What the stage pays and its mark as taken reach the store in one commit, where a kill before the next save kept
+    // the mark and lost the coins.
+    QzSaveLoad::SaveTogether([&] {
+        RewardPackSystem::Instance().GiveReward({shopTaskPointReward.points_rewards.At(threshold)}, true, {}, false);
+        claimedStageList.push_back(threshold);
+        SaveData();
+    });
 }
