@@ -9,6 +9,7 @@
 #include "events/event_shop/panels/event_shop_ui.h"
 #include "fx/components/component_overlay_drawn_object_icon.h"
 #include "platform/time/timer_system.h"
+#include "services/save/qz_save_load.h"
 #include "ui/framework/countdown.h"
 #include "ui/hud/hud_parts.h"
 
@@ -100,8 +101,11 @@ void UI_CyclePack_Card::OnTake() {
     if (!m_owner || m_currentIndex != m_cardIndex || !m_owner->canBuy(m_currentIndex))
         return;
     if (cyclePackInfo.type == "free") {
-        m_owner->claimReward(m_currentIndex);
-        RewardPackSystem::Instance().GiveReward(cyclePackInfo.rewards, true);
+        // What the free card pays and its mark as taken reach the store in one commit.
+        QzSaveLoad::SaveTogether([&] {
+            m_owner->claimReward(m_currentIndex);
+            RewardPackSystem::Instance().GiveReward(cyclePackInfo.rewards, true);
+        });
         if (m_cb)
             m_cb();
     } else if (cyclePackInfo.type == "pay") {

@@ -240,10 +240,14 @@ void UIPanel_EventShop::OnClaimBottomReward() {
     shop.GetEventShop_PointsProgress(currentLevel, targetLevel, currentPoint, leftPoint, rightPoint);
     if (!shop.CanClaimEventShop_PointsReward(rightPoint))
         return;
-    shop.ClaimEventShop_PointReward(rightPoint);
-    const auto& rewards = shop.Config_EventShop.Rewards;
-    if (const RewardPackContainer* container = rewards ? rewards->Find(rightPoint) : nullptr)
-        RewardPackSystem::Instance().GiveReward(*container, true);
+    // What the step pays and its mark as taken reach the store in one commit, where a kill before the next save kept
+    // the mark and lost the coins.
+    QzSaveLoad::SaveTogether([&] {
+        shop.ClaimEventShop_PointReward(rightPoint);
+        const auto& rewards = shop.Config_EventShop.Rewards;
+        if (const RewardPackContainer* container = rewards ? rewards->Find(rightPoint) : nullptr)
+            RewardPackSystem::Instance().GiveReward(*container, true);
+    });
     RefreshBottomReward(true);
 }
 

@@ -10,6 +10,7 @@
 #include "fx/tween/tween_components.h"
 #include "garden/objects/drawn_object.h"
 #include "platform/time/timer_system.h"
+#include "services/save/qz_save_load.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/countdown.h"
 #include "ui/framework/ui_pool_manager.h"
@@ -246,9 +247,13 @@ void UIPanel_EventShopTask::OnClaimBottomReward() {
     shop.GetEventShopTask_PointsProgress(currentLevel, targetLevel, currentPoint, leftPoint, rightPoint);
     if (!shop.CanClaimEventShopTask_PointsReward(rightPoint))
         return;
-    shop.ClaimEventShopTask_PointReward(rightPoint);
-    if (const RewardPackItem* item = shop.Config_EventShopTask.shopTaskPointReward.points_rewards.Find(rightPoint))
-        RewardPackSystem::Instance().GiveReward(*item, true, "");
+    // What the step pays and its mark as taken reach the store in one commit, where a kill before the next save kept
+    // the mark and lost the gems.
+    QzSaveLoad::SaveTogether([&] {
+        shop.ClaimEventShopTask_PointReward(rightPoint);
+        if (const RewardPackItem* item = shop.Config_EventShopTask.shopTaskPointReward.points_rewards.Find(rightPoint))
+            RewardPackSystem::Instance().GiveReward(*item, true, "");
+    });
     RefreshBottomReward(true);
 }
 
