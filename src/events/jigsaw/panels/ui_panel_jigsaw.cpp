@@ -10,6 +10,7 @@
 #include "garden/objects/drawn_object.h"
 #include "platform/assets/asset_fetch_system.h"
 #include "platform/time/timer_system.h"
+#include "services/save/qz_save_load.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/countdown.h"
 #include "ui/framework/toast.h"
@@ -173,11 +174,18 @@ void UIPanel_Jigsaw::OnClaim(int index) {
     const RewardPackContainer* rewards = jigsaw.Config_Jigsaw.RewardAt(thresholds[i]);
     if (!rewards)
         return;
-    if (jigsaw.TryClaimReward(thresholds[i])) {
+    // What the prize pays and its mark as taken reach the store in one commit, where a kill before the next save kept
+    // the mark and lost the gems.
+    bool taken = false;
+    QzSaveLoad::SaveTogether([&] {
+        taken = jigsaw.TryClaimReward(thresholds[i]);
+        if (taken)
+            RewardPackSystem::Instance().GiveReward(*rewards, true);
+    });
+    if (taken) {
         if (const auto* check = At(checkGOs, i))
             hud::Show(*check, true);
         SetEffect(At(effect1, i), At(effect2, i), false);
-        RewardPackSystem::Instance().GiveReward(*rewards, true);
         return;
     }
     if (rewards->Count() > 0)

@@ -10,6 +10,7 @@
 #include "fx/tween/tween_components.h"
 #include "garden/objects/drawn_object.h"
 #include "platform/time/timer_system.h"
+#include "services/save/qz_save_load.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/countdown.h"
 #include "ui/framework/ui_global.h"
@@ -206,12 +207,20 @@ void UI_JigsawTask_Reward::SetUI(int point, RewardPackItem rewardPackItem, int l
 }
 
 void UI_JigsawTask_Reward::OnClaim() {
-    if (!TheJigsaw().ClaimJigsawTaskPointReward(m_point)) {
+    // What the step pays and its mark as taken reach the store in one commit, where a kill before the next save kept
+    // the mark and lost the gems.
+    const bool piece = UIGlobal::JustifyRewardType(m_item.Name) == RewardNameType::Jigsaw;
+    bool taken = false;
+    QzSaveLoad::SaveTogether([&] {
+        taken = TheJigsaw().ClaimJigsawTaskPointReward(m_point);
+        if (taken)
+            RewardPackSystem::Instance().GiveReward(m_item, !piece, "", false);
+    });
+    if (!taken) {
         UIGlobal::ShowDrawnObjectInfoWindow(m_item.Name, false);
         return;
     }
-    if (UIGlobal::JustifyRewardType(m_item.Name) == RewardNameType::Jigsaw) {
-        RewardPackSystem::Instance().GiveReward(m_item, false, "", false);
+    if (piece) {
         const Ref<HudEntry> entry = hud::FindEntry("jigsawRoot");
         const Ref<SceneObject> button = entry ? entry->Object() : nullptr;
         const Vector3 start = drawnObjectIcon ? drawnObjectIcon->Object()->Position() : Object()->Position();
@@ -222,8 +231,6 @@ void UI_JigsawTask_Reward::OnClaim() {
                     hud->RefreshJigsawProgress();
             },
             true, button);
-    } else {
-        RewardPackSystem::Instance().GiveReward(m_item, true, "", false);
     }
     Show(checkIcon, true);
     Show(effect1, false);
