@@ -14,6 +14,7 @@
 #include "platform/config/remote_config_system.h"
 #include "platform/time/timer_system.h"
 #include "services/analytics/econ_types.h"
+#include "services/save/qz_save_load.h"
 #include "settings/audio/audio_manager.h"
 #include "settings/device/vibrate_system.h"
 #include "ui/framework/countdown.h"
@@ -330,8 +331,10 @@ Task<> UIPanel_CompleteCardGroup::RefreshPanel(std::string name) {
         co_return;
     hud::Show(giftIcon, false);
     hud::Show(topRoot, false);
+    // What the set pays and its mark as taken reach the store in one commit, where a kill before the next save kept the
+    // mark and lost the reward.
     if (const RewardPackContainer* rewards = Album().totalRewardDic.Find(name))
-        Album().ClaimGroupReward(name, *rewards);
+        QzSaveLoad::SaveTogether([&] { Album().ClaimGroupReward(name, *rewards); });
 }
 
 Task<> UIPanel_CompleteCardGroup::AnimateSlider(float targetValue, float duration) {
@@ -885,7 +888,7 @@ Task<> UIPanel_CompleteTotal_Love::RefreshPanel() {
     hud::Show(giftIcon, false);
     hud::Show(topRoot, false);
     if (Album().totalRewardDic.Contains("final"))
-        Album().ClaimFinalReward();
+        QzSaveLoad::SaveTogether([] { Album().ClaimFinalReward(); });
     hud::Show(closePanel, true);
 }
 
