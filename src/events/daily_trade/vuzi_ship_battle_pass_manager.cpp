@@ -554,33 +554,34 @@ Task<> VuziShipBattlePassManager::FinishExchange() {
         ~Done() { flag = false; }
     } done{isExchanging};
 
+    // The slot's mark, what it pays, the quest finished and the next one chosen are all made before the first wait, and
+    // what follows only shows them: a caller's SaveTogether stores them in one commit.
     ++pass.unLockCount;
     pass.lastUnlockIcon = quests->GetRequestItemPrefab();
     pass.lastUnlockIconCount = quests->GetRequestItemCount();
-    if (IsPanelOpen())
-        co_await RefreshOpenPanel();
-
     std::vector<RewardPackItem> rewards;
     if (const GiftItem* normal = pass.Normal(pass.unLockCount - 1))
         rewards.push_back(AsReward(*normal));
     if (const GiftItem* gold = pass.Gold(pass.unLockCount - 1); gold && pass.isPay)
         rewards.push_back(AsReward(*gold));
-    co_await GiveGifts(std::move(rewards));
-
+    Task<> drop = GiveGifts(std::move(rewards));
     quests->CompleteQuest();
     pass.lastCompletedTime = Now();
     pass.lastUnlockCount = 0;
-    SaveData();
     if (pass.unLockCount < kSlotCount) {
         AddColdingTimer(true);
         quests->ChooseNewQuest();
-    } else if (Game::InLevelOrHome() && IsPanelOpen()) {
-        co_await RefreshOpenPanel();
     }
     pass.isnewQuestIndicator = false;
+    SaveData();
+
+    if (IsPanelOpen())
+        co_await RefreshOpenPanel();
+    co_await drop;
+    if (pass.unLockCount == kSlotCount && Game::InLevelOrHome() && IsPanelOpen())
+        co_await RefreshOpenPanel();
     UpdateShipMark();
     ShowShipPopup(false);
-    SaveData();
 }
 
 Task<> VuziShipBattlePassManager::GiveGifts(std::vector<RewardPackItem> rewards) {

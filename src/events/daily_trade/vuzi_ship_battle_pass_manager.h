@@ -79,8 +79,10 @@ public:
 
     // What has been handed over for the quest so far.
     void SetCount(int count);
-    // Closes a met request: unlocks the next slot, pays it, completes the quest and starts the cooldown. A second call
-    // while one runs, or for a request already closed, does nothing.
+    // Closes a met request: unlocks the next slot, pays it, completes the quest and starts the cooldown. All that it
+    // stores is changed before its first wait, which only shows the reward's drop, so that a SaveTogether around the
+    // call stores the whole exchange in one commit. A second call while one runs, or for a request already closed, does
+    // nothing.
     Task<> FinishExchange();
 
     // --- The purchase ---

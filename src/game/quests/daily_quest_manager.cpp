@@ -503,8 +503,9 @@ Task<> DailyQuestManager::CollectItems(int count, Vector3 destination, std::vect
             std::erase(m_inFlight, object);
             continue;
         }
-        // Nothing may pick it up, merge it or tap it on its way.
+        // Nothing may pick it up, merge it or tap it on its way, and it is saved in the camp until it arrives.
         object->SetMatchState(MatchStateID::DrawOnly);
+        object->KeepSavedWhileDrawOnly();
         const Ref<SceneObject> trail = co_await PrefabDB::InstantiatePrefabAsync(
             "ItemTrailFX", object->Root() ? object->Root() : object->Object());
         if (!object) {
@@ -529,20 +530,33 @@ Task<> DailyQuestManager::FlyToShip(Ref<DrawnObject> object, Vector3 destination
     std::erase(m_inFlight, object);
     if (!object || !quest.activeQuestInfo)
         co_return;
-    object->DestroyDrawnObject(DeathReasonID::None);
-    ++quest.activeQuestInfo->collectedItemCount;
-    TradePass().SetCount(quest.activeQuestInfo->collectedItemCount);
-    KeepHandOver();
+    const auto handOver = [&] {
+        object->DestroyDrawnObject(DeathReasonID::None);
+        ++quest.activeQuestInfo->collectedItemCount;
+        TradePass().SetCount(quest.activeQuestInfo->collectedItemCount);
+    };
+    // The arrival that meets the request closes it: that object, what the slot pays, its mark and the quest finished
+    // reach the store in one commit, where the slot's mark and the finished quest were stored only after the reward's
+    // drop, so that a kill during it lost the coins or left the request met and never closed.
+    const bool meets = quest.activeQuestInfo->collectedItemCount + 1 >= quest.activeQuestInfo->requestedItemCount &&
+                       !m_exchangeStarted;
+    if (meets) {
+        m_exchangeStarted = true;
+        QzSaveLoad::SaveTogether([&] {
+            handOver();
+            TradePass().FinishExchange();
+        });
+    } else {
+        handOver();
+        KeepHandOver();
+    }
     const Ref<SceneObject> hit = co_await PrefabDB::InstantiatePrefabAsync("ItemHitFX");
     if (hit)
         hit->SetPosition(destination);
     Play(AudioManager::SFX_Vuzi_ItemHitsShip);
     VibrateSystem::PlayHaptic(HapticType::LightImpact);
-    // The request is closed once, by the arrival that meets it.
-    if (IsCompleted() && !std::exchange(m_exchangeStarted, true)) {
-        TradePass().FinishExchange();
+    if (meets)
         Play(AudioManager::SFX_Vuzi_QuestConditionComplete);
-    }
 }
 
 } // namespace Harrowick::Garden

@@ -28,6 +28,6 @@ public:
     virtual bool TakeNewQuestIndicator() = 0;
     // What has been handed over for the quest so far.
     virtual void SetCount(int collectedCount) = 0;
-    // Closes a met request.
+    // Closes a met request, changing all that it stores before its first wait.
     virtual Task<> FinishExchange() = 0;
 };

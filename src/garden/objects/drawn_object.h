@@ -214,6 +214,9 @@ public:
     bool Idle() const { return _matchState == MatchStateID::Idle; }
     bool IsDying() const { return IsIn({MatchStateID::Dying, MatchStateID::Death}); }
     bool IsFlyingToUI() const { return _matchState == MatchStateID::FlyingToUI; }
+    // An object that only shows on its way to being handed over is saved still, on its cell, until it arrives: a kill
+    // on the way finds it where it was, where it was lost from the board before it was counted.
+    void KeepSavedWhileDrawOnly() { m_savedWhileDrawOnly = true; }
     bool Dead() const { return static_cast<bool>(DeathComponent); }
     bool ShowDead() const { return Dead() || FillDeathColor; }
     bool InFog() const;
@@ -233,7 +236,7 @@ public:
     bool WorkOnIsAvailable() const { return WorkableComponent && AvailableForGeneralUse(); }
     bool Harvest_IsAvailable(AutonomyLevelID autonomyLevel) const;
     bool HasActionsAvailable(AutonomyLevelID forAutonomyLevel) const;
-    bool HasSavablePosition() const { return !IsOnlyAPicture(); }
+    bool HasSavablePosition() const { return !IsOnlyAPicture() || m_savedWhileDrawOnly; }
     virtual bool ShouldSave() const;
     virtual bool CanBringHome() const;
     virtual bool IsMergeableFromDragonBookUI() const { return Verify() && IsInASelectableState(); }
@@ -682,6 +685,7 @@ private:
     MatchStateID _matchState = MatchStateID::Idle;
     bool _requiresCellPlacement = false; // as saved
     bool spawnComponentExists = false;   // as saved
+    bool m_savedWhileDrawOnly = false;
 
 protected:
     Vector2 m_offGridSwoopTarget{0};

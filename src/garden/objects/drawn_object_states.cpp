@@ -330,7 +330,7 @@ bool DrawnObject::HasActionsAvailable(AutonomyLevelID forAutonomyLevel) const {
 }
 
 bool DrawnObject::ShouldSave() const {
-    if (!Verify() || IsIn({BeingCarried, Icon, DrawOnly}))
+    if (!Verify() || IsIn({BeingCarried, Icon}) || (_matchState == DrawOnly && !m_savedWhileDrawOnly))
         return false;
     const bool isGoingHome = IsAMonster() && m_deathReason == DeathReasonID::UnSummoned;
     return (!IsDying() || isGoingHome) && Definition && Definition->Saves;
