@@ -19,6 +19,8 @@ constexpr int Suggestions = 10;
 constexpr std::int64_t ActiveDays = 14;
 constexpr std::int64_t SuggestionRefreshSeconds = 60;
 constexpr std::int64_t MaxStat = 1'000'000'000;
+// A player names one referrer ever, so the claim of its reward needs no number.
+constexpr const char* ReferrerClaim = "referrer";
 // The only document of another player that anyone may read: what their camp looks like, for a visit.
 constexpr std::string_view CampCollection = "camp";
 
@@ -275,7 +277,9 @@ Json ShareTag(FunctionCall& function) {
 }
 
 // A player names, once, the friend whose invite brought them; the friend's count of such players goes up, and their
-// game hears of it through the save key that shows it.
+// game hears of it through the save key that shows it. The answer names the claim of the player's reward, so that the
+// game pays it at once, as a gift's does; the push of the same name, with the tag, pays it after a restart if the game
+// was killed before it saved.
 Json ConfirmReferrer(FunctionCall& function) {
     Call& call = function.call;
     const std::string tag = engine::ToUpper(engine::Trim(function.Text("inviter_tag", 32)));
@@ -291,7 +295,10 @@ Json ConfirmReferrer(FunctionCall& function) {
     QueuePush(call.store, *inviter, "social",
               Json::Object({{"type", "update_save_key_as_int"}, {"name", "inviteFriendsCount"}, {"value", count}}),
               call.now);
-    return Ok().Set("rewards", call.service.GetSettings().referrerRewards);
+    const std::string& rewards = call.service.GetSettings().referrerRewards;
+    // The push holds the reward beside the tag, where a game that pays the answer alone finds nothing more to pay.
+    QueueReward(call, ReferrerClaim, Json::Object({{"referrer", Json::Object({{"tag", tag}, {"rewards", rewards}})}}));
+    return Ok().Set("rewards", rewards).Set("claim_id", ReferrerClaim);
 }
 
 struct Function {

@@ -186,6 +186,11 @@ TEST_P(CloudServiceTest, InvitesCountOnceADayAndAReferrerOnce) {
                                    Json::Object({{"inviter_tag", ann.tag}, {"func_unique_id", "confirm_referrer"}}));
     EXPECT_EQ(referred.GetString("rewards"), "gems,10");
     EXPECT_EQ(referred.GetString("func_unique_id"), "confirm_referrer");
+    // The reward is a claim, kept as a push with the tag until the game confirms it.
+    EXPECT_EQ(referred.GetString("claim_id"), "referrer");
+    EXPECT_THAT(Pushes(ben), ElementsAre(testing::AllOf(
+                                 HasSubstr(R"("claim_id":"referrer")"),
+                                 HasSubstr(R"("referrer":{"tag":")" + ann.tag + R"(","rewards":"gems,10"})"))));
     EXPECT_FALSE(Ok(ben, "confirm_referrer", Json::Object({{"inviter_tag", ann.tag}})));
     EXPECT_FALSE(Ok(ann, "confirm_referrer", Json::Object({{"inviter_tag", ann.tag}})));
     EXPECT_THAT(Pushes(ann), ElementsAre(HasSubstr(R"("name":"inviteFriendsCount","value":1)")));

@@ -6,15 +6,26 @@
 #include "platform/firebase/firebase_system.h"
 #include "platform/storage/save_utils.h"
 #include "social/panels/ui_panel_inviter.h"
-#include "ui/ui_test.h"
+#include "support/game_test.h"
+#include "ui/framework/ui_system.h"
 
 using engine::Json;
 using testing::ElementsAre;
 
 namespace {
 
-class InvitePanels : public UiTest {
+// The referrer's reward is paid as a claim, which waits for a game that can save: the home is up.
+class InvitePanels : public GameTest {
 protected:
+    InvitePanels() { BootToHome(); }
+
+    void Settle() { RunFor(0.6); }
+    Ref<SceneObject> Control(std::string_view name) const { return ui.Stack().back()->Object()->FindDescendant(name); }
+    void Click(std::string_view name) const { Control(name)->GetComponent<engine::Button>()->Click(); }
+    std::string TextOf(std::string_view name) const {
+        return Control(name)->GetComponentInChildren<engine::Text>()->GetText();
+    }
+
     // Starts the player's game, known to the friends by name, and gives their tag.
     std::string Play(const std::string& player) {
         device.Start(player);
@@ -27,6 +38,8 @@ protected:
         TestHost::RunFrames(2);
         return tag;
     }
+
+    UISystem& ui = UISystem::Instance();
 
     Ref<UIPanel_Inviter> Referrer() { return ui.TryGetUI<UIPanel_Inviter>("UIPanel_Inviter"); }
     void OpenReferrer() {

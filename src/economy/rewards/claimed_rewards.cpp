@@ -22,7 +22,7 @@ std::int64_t NowMilliseconds() {
 }
 
 // The kinds of reward that a push may pay besides "rewards", by the member that holds it.
-constexpr const char* PaidByFeature[] = {"gift", "helps"};
+constexpr const char* PaidByFeature[] = {"gift", "helps", "referrer"};
 
 // The claims kept, with `claimId` paid now.
 void MarkPaid(const std::string& claimId, const Json& paid) {

@@ -8,13 +8,14 @@
 #include <map>
 #include <string>
 
-// What the cloud pays for a claim: a mail, a reward code, a friend's gift, the helps of the room. The cloud names each
-// claim ("mail:7", "gift:12") and keeps its reward as a push until the game confirms it. The game pays a claim once:
-// its name goes into the same save as what it paid, and the claim is confirmed only after that save, so a game killed
-// at any moment of a claim is paid after its restart, and never twice.
+// What the cloud pays for a claim: a mail, a reward code, a friend's gift, the helps of the room, the referrer named.
+// The cloud names each claim ("mail:7", "gift:12") and keeps its reward as a push until the game confirms it. The game
+// pays a claim once: its name goes into the same save as what it paid, and the claim is confirmed only after that save,
+// so a game killed at any moment of a claim is paid after its restart, and never twice.
 class ClaimedRewards {
 public:
-    // Pays a push's reward of one kind: "gift" (the friend who gave it) or "helps" (how many).
+    // Pays a push's reward of one kind: "gift" (the friend who gave it), "helps" (how many) or "referrer" (the tag
+    // named and its rewards).
     using Payer = std::function<void(const engine::Json& push)>;
 
     // The claims paid, by name, with the time they were paid (Unix milliseconds).

@@ -1,6 +1,7 @@
 #include "social/panels/ui_panel_inviter.h"
 
 #include "economy/currencies.h"
+#include "economy/rewards/claimed_rewards.h"
 #include "economy/rewards/reward_pack_system.h"
 #include "engine/values/json.h"
 #include "engine/values/strings.h"
@@ -16,6 +17,26 @@
 
 REGISTER_COMPONENT(UIPanel_Inviter);
 REGISTER_COMPONENT(UIPanel_InviteFriend);
+
+namespace {
+
+// What naming the referrer pays, with the tag kept as the one named.
+void PayReferral(const std::string& tag, const std::string& rewards) {
+    if (!rewards.empty())
+        RewardPackSystem::Instance().GiveReward(RewardPackItem::StringToList(rewards), true);
+    Consts::SaveKey_InviterTag.Set(tag);
+}
+
+// A referrer whose answer the game was killed before saving is paid, and kept, from the cloud's push after the restart.
+[[maybe_unused]] const bool kPaysReferrals =
+    (ClaimedRewards::Instance().SetPayer("referrer",
+                                         [](const engine::Json& push) {
+                                             PayReferral(push["referrer"].GetString("tag"),
+                                                         push["referrer"].GetString("rewards"));
+                                         }),
+     true);
+
+} // namespace
 
 // --- The referrer ---
 
@@ -64,9 +85,10 @@ void UIPanel_Inviter::OnConfirmed(const std::string& code, const std::string& re
     }
     if (answer->GetString("result") != "ok")
         return OnRefused();
-    if (answer->Has("rewards"))
-        RewardPackSystem::Instance().GiveReward(RewardPackItem::StringToList(answer->GetString("rewards")), true);
-    Consts::SaveKey_InviterTag.Set(code);
+    // The gems and the tag reach the store with the claim's name, and the cloud hears of it only after that: a kill
+    // before the save is paid from the cloud's push, where the gems were lost, and a claim is never paid twice.
+    ClaimedRewards::Instance().Pay(answer->GetString("claim_id"),
+                                   [code, rewards = answer->GetString("rewards")] { PayReferral(code, rewards); });
     ShowReceived(code);
 }
 
