@@ -210,7 +210,8 @@ void DrawnObject::OnCacheRecycle() {
 }
 
 void DrawnObject::OnCacheReuse() {
-    m_destroyedProperly = m_destroyedImmediately = m_instakillOverride = false;
+    // A reused object is saved again as one that only shows is not.
+    m_destroyedProperly = m_destroyedImmediately = m_instakillOverride = m_savedWhileDrawOnly = false;
     m_root->SetActive(true);
     if (IsUseCahce || !Definition)
         return;

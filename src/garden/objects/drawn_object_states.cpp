@@ -54,6 +54,8 @@ void DrawnObject::SetMatchState(MatchStateID value) {
     if (_matchState == ExChange)
         DetachProgressBar();
     _matchState = value;
+    // An object is saved while it only shows for the one flight that asked for it, and not after its next state.
+    m_savedWhileDrawOnly = m_savedWhileDrawOnly && value == DrawOnly;
     WakeUp();
 }
 
