@@ -15,7 +15,6 @@
 #include "game/quests/ship_pass.h"
 #include "garden/objects/drawn_object.h"
 #include "platform/config/remote_config_system.h"
-#include "platform/storage/save_utils.h"
 #include "platform/time/timer_system.h"
 #include "services/config/app_config.h"
 #include "services/save/player_data_record.h"
@@ -306,21 +305,6 @@ void DailyQuestManager::Keep() {
         QzSaveLoad::SavePlayerData(SaveData_PlayerData::GetSaveDataObject());
 }
 
-// An object handed over has left the camp's board: the board is written with the count, so that a kill neither
-// brings it back nor forgets it.
-void DailyQuestManager::KeepHandOver() {
-    const Ref<Game> game = Game::Instance();
-    const Shared<Level> level = game ? game->CurrentLevel : nullptr;
-    if (Game::GameState == GameStateID::InLevel && level && level->LoadComplete && level->Data &&
-        level->Data->IsAHomeArea && !Game::m_gameDataReloadLevel) {
-        QzSaveLoad::AutoSaveLevel();
-        // In this frame's commit, and not the next one's: a kill right after the hand-over keeps it.
-        SaveUtils::StoreHeldWrites();
-    } else {
-        Keep();
-    }
-}
-
 // --- The flow ---
 
 void DailyQuestManager::OnEnterCamp(bool /*forceSpawn*/) {
@@ -498,6 +482,7 @@ Task<> DailyQuestManager::CollectItems(int count, Vector3 destination, std::vect
             chosen.push_back(object);
         }
     }
+    std::vector<Ref<DrawnObject>> flying;
     for (const Ref<DrawnObject>& object : chosen) {
         if (!object || !object->Object()) {
             std::erase(m_inFlight, object);
@@ -514,49 +499,60 @@ Task<> DailyQuestManager::CollectItems(int count, Vector3 destination, std::vect
         }
         if (trail)
             trail->SetLocalPosition({0, 0, 0});
-        FlyToShip(object, destination);
+        const Ref<SceneObject> root = object->Root() ? object->Root() : object->Object();
+        GameTween::MoveTo(root, "vuzi_give", false, kFlightSeconds, destination.x, destination.y,
+                          GameTween::Ease::InOutCubic);
+        flying.push_back(object);
     }
+    if (flying.empty())
+        co_return;
+    co_await WaitSeconds(kFlightSeconds);
+    HandOver(flying, destination);
 }
 
 bool DailyQuestManager::InFlight(const Ref<DrawnObject>& object) const {
     return std::ranges::find(m_inFlight, object) != m_inFlight.end();
 }
 
-Task<> DailyQuestManager::FlyToShip(Ref<DrawnObject> object, Vector3 destination) {
-    const Ref<SceneObject> root = object->Root() ? object->Root() : object->Object();
-    GameTween::MoveTo(root, "vuzi_give", false, kFlightSeconds, destination.x, destination.y,
-                      GameTween::Ease::InOutCubic);
-    co_await WaitSeconds(kFlightSeconds);
-    std::erase(m_inFlight, object);
-    if (!object || !quest.activeQuestInfo)
-        co_return;
-    const auto handOver = [&] {
-        object->DestroyDrawnObject(DeathReasonID::None);
-        ++quest.activeQuestInfo->collectedItemCount;
-        TradePass().SetCount(quest.activeQuestInfo->collectedItemCount);
-    };
-    // The arrival that meets the request closes it: that object, what the slot pays, its mark and the quest finished
-    // reach the store in one commit, where the slot's mark and the finished quest were stored only after the reward's
-    // drop, so that a kill during it lost the coins or left the request met and never closed.
-    const bool meets = quest.activeQuestInfo->collectedItemCount + 1 >= quest.activeQuestInfo->requestedItemCount &&
-                       !m_exchangeStarted;
-    if (meets) {
-        m_exchangeStarted = true;
-        QzSaveLoad::SaveTogether([&] {
-            handOver();
-            TradePass().FinishExchange();
-        });
-    } else {
-        handOver();
-        KeepHandOver();
-    }
+// What arrives together is handed over in one save, and the arrival that meets the request closes it in the same one:
+// the objects, what the slot pays, its mark and the quest finished reach the store in one commit. That save is made as
+// the automatic save is, its text on the worker, where each arrival stored the garden and waited for its text in its
+// frame, and the exchange's mark and finished quest were stored only after the reward's drop, so that a kill during it
+// lost the coins or left the request met and never closed.
+void DailyQuestManager::HandOver(const std::vector<Ref<DrawnObject>>& arrived, Vector3 destination) {
+    for (const Ref<DrawnObject>& object : arrived)
+        std::erase(m_inFlight, object);
+    if (!quest.activeQuestInfo)
+        return;
+    int landed = 0;
+    bool meets = false;
+    QzSaveLoad::SaveTogether([&] {
+        for (const Ref<DrawnObject>& object : arrived) {
+            if (!object || !quest.activeQuestInfo)
+                continue;
+            object->DestroyDrawnObject(DeathReasonID::None);
+            ++quest.activeQuestInfo->collectedItemCount;
+            TradePass().SetCount(quest.activeQuestInfo->collectedItemCount);
+            ++landed;
+            // The request is closed once, by the arrival that meets it.
+            if (IsCompleted() && !std::exchange(m_exchangeStarted, true)) {
+                meets = true;
+                TradePass().FinishExchange();
+            }
+        }
+    });
+    for (int i = 0; i < landed; ++i)
+        ShowArrival(destination);
+    if (meets)
+        Play(AudioManager::SFX_Vuzi_QuestConditionComplete);
+}
+
+Task<> DailyQuestManager::ShowArrival(Vector3 destination) {
     const Ref<SceneObject> hit = co_await PrefabDB::InstantiatePrefabAsync("ItemHitFX");
     if (hit)
         hit->SetPosition(destination);
     Play(AudioManager::SFX_Vuzi_ItemHitsShip);
     VibrateSystem::PlayHaptic(HapticType::LightImpact);
-    if (meets)
-        Play(AudioManager::SFX_Vuzi_QuestConditionComplete);
 }
 
 } // namespace Harrowick::Garden

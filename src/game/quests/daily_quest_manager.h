@@ -139,13 +139,13 @@ public:
 
 private:
     static void InitHandle();
-    // Write the player's record; after a hand-over, with the camp's board when that is the one played.
+    // Write the player's record.
     void Keep();
-    void KeepHandOver();
     void RequireQuest();
     // The living objects of the requested kind, in the registry's order.
     std::vector<Ref<DrawnObject>> RequestedObjectsInCamp() const;
-    Task<> FlyToShip(Ref<DrawnObject> object, Vector3 destination);
+    void HandOver(const std::vector<Ref<DrawnObject>>& arrived, Vector3 destination);
+    Task<> ShowArrival(Vector3 destination);
     bool InFlight(const Ref<DrawnObject>& object) const;
 
     std::vector<Shared<DailyQuestData>> allData;
