@@ -57,6 +57,33 @@ SAVING_ROUNDS = 3
 # The save's own frame and those after it in which its text is written on a worker, stored at the thirtieth, and
 # committed to the file while the next runs, whose end waits for that.
 SAVE_WINDOW = 32
+# A claim in the full garden stores the game whole in one commit with what it pays, as the automatic save does: the
+# frame of a daily goal claimed from its panel, and of the orbs that meet the trading ship's request, with the frames
+# of its commit after them.
+CLAIMS = f"""{{crowd}}wait until object[DailyGoals].reachable within 10
+tap DailyGoals
+wait-panel UIPanel_DailyGoals
+wait 1
+measure paced
+tap Goal1/Claim
+wait {SAVE_WINDOW + 8} frames
+report "a daily goal claimed"
+key back
+wait 1
+key back
+wait 1
+arrange clear 9,19 10,19
+arrange place Life_Orb_2_Root 9,19 10,19
+wait 1
+pan piece Vuzi_Ship
+tap picture Vuzi_Ship
+wait-panel UIPanel_VuziShipBattlePassPanel
+tap UIPanel_VuziShipBattlePassPanel/Main/Body/Request/Give
+wait 50 frames
+measure paced
+wait {SAVE_WINDOW + 20} frames
+report "the trading ship's exchange"
+"""
 
 
 def crowd(objects, elves):
@@ -78,6 +105,7 @@ SCRIPTS = {
                         "report \"entering match-3 level 5\"\nmeasure\narrange enter Level_Home\nwait-home\n"
                         "report \"going home from match-3\"\n",
     "bare": "arrange bare\narrange window\nwait 1\nprint resident_mb\n",
+    **{f"claims {i + 1}": CLAIMS.format(crowd=crowd(3000, 100)) for i in range(SAVING_ROUNDS)},
     "trips": HOME + "".join(f"arrange match3 {1 + trip % 10}\nwait 1\narrange enter Level_Home\nwait 1\n"
                             + ("print resident_mb\n" if trip + 1 in (20, TRIPS) else "") for trip in range(TRIPS)),
 }
@@ -91,7 +119,8 @@ EAST_COLUMNS = 44
 STAGE = "templates/garden/board/garden_stage.xml"
 HOME_AREA = ('<Object name="HomeArea" position="19,21">\n    <BoxCollider size="74,44"/>',
              '<Object name="HomeArea" position="51,27">\n    <BoxCollider size="140,60"/>')
-CROWDED = {"full garden", "quarter garden", "launch into the full garden", "saving while panning"}
+CROWDED = {"full garden", "quarter garden", "launch into the full garden", "saving while panning",
+           *(f"claims {i + 1}" for i in range(SAVING_ROUNDS))}
 
 
 def widened_map(text, columns):
@@ -188,6 +217,20 @@ def saving_rows(plain_pans, saving_pans):
             row("    its noise, between plain pans", f"{own_noise:.2f} ms", "", True)]
 
 
+def claim_rows(rounds):
+    """Each claim's longest frame on the wall clock and the game thread's own, in the round in the middle, since a
+    moment when the machine is busy elsewhere falls on one round and not on all of them."""
+    out = []
+    cases = [item["case"] for item in rounds[0]] if rounds and rounds[0] else []
+    for at, case in enumerate(cases):
+        taken = [figures[at] for figures in rounds if len(figures) > at]
+        wall = sorted(max(item["in_order_ms"]) for item in taken)[len(taken) // 2]
+        own = sorted(max(item["in_order_processor_ms"]) for item in taken)[len(taken) // 2]
+        out.append(row(f"{case} in the full garden: longest frame", f"{wall:.2f} ms", "8 ms", wall <= 8))
+        out.append(row("  the game thread's own work, longest frame", f"{own:.2f} ms", "", True))
+    return out
+
+
 def rows(results):
     full = results.get("full garden", {}).get("figures", [{}])
     quarter = results.get("quarter garden", {}).get("figures", [{}])
@@ -235,6 +278,7 @@ def rows(results):
     paced = results.get("saving while panning", {}).get("figures", [])
     if len(paced) == 2 * SAVING_ROUNDS:
         out += saving_rows(paced[0::2], paced[1::2])
+    out += claim_rows([results.get(f"claims {i + 1}", {}).get("figures", []) for i in range(SAVING_ROUNDS)])
     busy = results.get("busy moments", {}).get("figures", [])
     for item in busy:
         out.append(row(f"longest frame: {item['case']}", f"{item['max_ms']:.2f} ms", "8 ms", item["max_ms"] <= 8))
