@@ -79,6 +79,18 @@ void UIBase::HearLanguageChanged() {
         OnLanguageChanged();
 }
 
+void UIBase::SetCatchesTaps(bool catches) {
+    if (!m_tapGroup) {
+        m_tapGroup = GetComponent<CanvasGroup>();
+        if (!m_tapGroup && catches)
+            return;
+        if (!m_tapGroup)
+            m_tapGroup = Object()->AddComponent<CanvasGroup>();
+        m_catchesWhenUp = m_tapGroup->blocksRaycasts;
+    }
+    m_tapGroup->blocksRaycasts = catches && m_catchesWhenUp;
+}
+
 void UIBase::SetMaskGroupAlpha(bool show, bool withTween) {
     SetGroupAlpha(_maskGroup, show, withTween);
 }

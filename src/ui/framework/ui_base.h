@@ -42,6 +42,10 @@ public:
     bool IsInit() const { return m_isInit; }
     void SetInitUI() { m_isInit = true; }
 
+    // Whether a tap on it reaches it rather than what lies below. Off for as long as it is hiding: a panel that is
+    // fading away must not eat the first tap on what the player already sees under it.
+    void SetCatchesTaps(bool catches);
+
     // Whether its mask gives way to that of a panel above it.
     bool AutoChangeMaskAlphaWhenCovered = true;
 
@@ -74,7 +78,9 @@ private:
 
     Shared<UIDataBase> m_data;
     bool m_isInit = false;
-    bool m_fitted = false; // drawn smaller to fit the screen
+    bool m_fitted = false;               // drawn smaller to fit the screen
+    Ref<engine::CanvasGroup> m_tapGroup; // the root's, added at the first hide where it has none
+    bool m_catchesWhenUp = true;         // as the template has it: some panels let every tap by
 };
 
 // A second host for routines that must outlive their panels.

@@ -41,6 +41,7 @@ Routine UISystemBase::ShowSequence(Shared<UIDataBase> data, UIAction startCB, UI
         co_return AbandonShow();
 
     panel->IsHiding = false;
+    panel->SetCatchesTaps(true);
     panel->IsShowing = true;
     RunIfSet(startCB);
     panel->OnSetUIData(data);
@@ -103,6 +104,7 @@ Routine UISystemBase::HideSequence(Ref<UIBase> panel, UIAction startCB, UIAction
     const Shared<UIDataBase> data = panel->UIPanelData();
     InterruptShow(*panel);
     panel->IsHiding = true;
+    panel->SetCatchesTaps(false);
     RunIfSet(startCB);
     HideCurrentMaskGroup(panel);
     if (data)

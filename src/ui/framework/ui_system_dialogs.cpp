@@ -81,6 +81,7 @@ void UISystem::RefreshPanel(const Ref<PopupUIBase>& popupUI) {
     popupUI->OnRemove();
     PlayPageFlip();
     popupUI->Object()->SetActive(true);
+    popupUI->SetCatchesTaps(true);
     popupUI->SetPanelAlphaToOne();
     popupUI->OnRefresh();
     popupUI->OnShowBegin();
@@ -102,6 +103,7 @@ Routine UISystem::Coroutine_HideUI(Ref<PopupUIBase> popupUI, bool isUseTween) {
     if (!popupUI || popupUI->IsHidingUI)
         co_return;
     popupUI->IsHidingUI = true;
+    popupUI->SetCatchesTaps(false);
     popupUI->OnHideBegin();
     if (isUseTween)
         co_await Run(popupUI->HidePopupTween());
