@@ -8,6 +8,7 @@
 #include "host/services/config_service.h"
 #include "host/services/device_methods.h"
 #include "host/services/messaging_service.h"
+#include "host/services/progress_veil.h"
 #include "host/services/review_prompt.h"
 #include "host/services/social_service.h"
 #include "host/services/storage_service.h"
@@ -56,6 +57,7 @@ Host::Host(Options options) {
     DefineDeviceMethods(m_services->bridge, *m_services->options.desktop);
     DefineLoggedMethods(m_services->bridge);
     DefineReviewPrompt(m_services->bridge);
+    DefineProgressVeil(m_services->bridge);
     m_services->storage.SetFramesWaitForTheDisk(m_services->options.framesWaitForTheDisk);
 
     engine::World::On(engine::Phase::FrameStart).Subscribe(this, [this] {

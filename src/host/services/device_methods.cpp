@@ -65,8 +65,6 @@ void DefineDeviceMethods(Bridge& bridge, Desktop& desktop) {
 
 void DefineLoggedMethods(Bridge& bridge) {
     DefineLogged<>(bridge, "postLoaded");
-    DefineLogged<>(bridge, "showProgressBar");
-    DefineLogged<>(bridge, "hideProgressBar");
 
     DefineLogged<Text, Text>(bridge, "trackEventWithJson");
     DefineLogged<Text, int>(bridge, "trackMainLine");

@@ -10,6 +10,7 @@
 #include "game/levels/level.h"
 #include "garden/board/board.h"
 #include "garden/creatures/owned_monster_manager.h"
+#include "platform/bridge/platform_sdk.h"
 #include "platform/firebase/firebase_system.h"
 #include "platform/storage/save_utils.h"
 #include "services/cloud/qz_user_model.h"
@@ -107,8 +108,14 @@ bool CanSetOut() {
 // the creatures' a frame apiece, where all of it in one frame took most of that frame. The visit then goes as it did,
 // unless the game has gone elsewhere meanwhile.
 Task<> EnterWhenRead(Shared<QzUserModel> user, std::string levelText, std::string monstersText) {
+    // The progress indicator that the request raised stays up over these frames too, until the way to the camp is
+    // covered by its loading screen: a tap meanwhile would start something else under the visit.
     reading = true;
-    const std::shared_ptr<void> done(nullptr, [](void*) { reading = false; });
+    PlatformSdk::Instance().ShowProgressBar();
+    const std::shared_ptr<void> done(nullptr, [](void*) {
+        reading = false;
+        PlatformSdk::Instance().HideProgressBar();
+    });
     const GameStateID state = Game::GameState;
     co_await WaitFrame();
     QzSyncObject tree;

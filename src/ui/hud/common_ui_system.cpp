@@ -67,6 +67,12 @@ void CommonUISystem::Describe(Fields& fields) {
 }
 
 void CommonUISystem::OnStarted() {
+    // The screen that covers the way to a friend's camp stands above every panel, for as long as the game runs.
+    if (!uiPanel_loadPanel) {
+        const Ref<SceneObject> layer = UISystem::GetUIParent(UIShowLayer::Loading);
+        const Ref<SceneObject> screen = layer->Find("UIPanel_Loading");
+        uiPanel_loadPanel = (screen ? screen : Instantiate("UIPanel_Loading", layer))->GetComponent<UIPanel_Loading>();
+    }
     PlatformSdkListener::OnShareSuccess.Subscribe(this, &CommonUISystem::OnShareSuccess);
     UI_TutorManager::StartedFlagSaved.Subscribe(this, &CommonUISystem::OnTutorialStarted);
 }
