@@ -107,6 +107,7 @@ Task<> UI_TutorManager::RunTutorWithName(std::string name, std::function<void()>
     CurrentRunningTutorData_ = tutorial;
     CurrentRunningDataIndex_ = -1;
     mTutorEndAction_ = std::move(endCallBack);
+    RunningChanged.Raise();
     GoNextTutor(1);
 }
 
@@ -139,6 +140,7 @@ void UI_TutorManager::EndCurrentTutor() {
     CurrentRunningDataIndex_ = -1;
     if (auto callback = std::exchange(mTutorEndAction_, {}))
         callback();
+    RunningChanged.Raise();
     // A coin or the treant's nest that came back to life meanwhile starts its own tutorial now, a moment later, so
     // that the wallet and the rest of the HUD that those tutorials open are not kept from the player.
     TimerSystem::AddTimer(kMissedTutorialDelay, [] { DrawnObject::StartMissedRevivalTutorial(); });
@@ -161,6 +163,7 @@ void UI_TutorManager::ForceEndTutor() {
             CurrentRunningDataIndex_ = -1;
             if (auto callback = std::exchange(mTutorEndAction_, {}))
                 callback();
+            RunningChanged.Raise();
         }
     }
     CleanLayer();

@@ -75,6 +75,8 @@ public:
     void ReloadTutor() { _tutorStateDic.clear(); }
     // A flag that was not set before has just been saved.
     static inline Event<const std::string&> StartedFlagSaved;
+    // A tutorial has begun its first step, or has ended, normally or not.
+    static inline Event<> RunningChanged;
 
     // What the current step waits for, and what it locks.
     std::string curTargetPrefab;

@@ -75,6 +75,7 @@ void CommonUISystem::OnStarted() {
     }
     PlatformSdkListener::OnShareSuccess.Subscribe(this, &CommonUISystem::OnShareSuccess);
     UI_TutorManager::StartedFlagSaved.Subscribe(this, &CommonUISystem::OnTutorialStarted);
+    UI_TutorManager::RunningChanged.Subscribe(this, &CommonUISystem::OnTutorialRunningChanged);
 }
 
 void CommonUISystem::OnTutorialStarted(const std::string& flag) {
@@ -90,6 +91,13 @@ void CommonUISystem::OnTutorialStarted(const std::string& flag) {
     } catch (const std::exception& error) {
         ReportSetUpFailure(fmt::format("unlocking for {}", flag), error);
     }
+}
+
+// The isles' map waits for the end of the tutorial that lets it in, which means the nest alone to be tapped.
+void CommonUISystem::OnTutorialRunningChanged() {
+    const Shared<LevelData> level = Game::CurrentLevelData();
+    if (mainPanel && level && level->IsAHomeArea && Game::InLevelOrHome())
+        Show(mainPanel->btn_LevelPicker, LevelPickerLetIn());
 }
 
 // --- Laying the panel out for a place ---

@@ -123,6 +123,7 @@ private:
     void OnShareSuccess(const std::string& payload);
     // A tutorial that has just started unlocks its parts of the panel at once.
     void OnTutorialStarted(const std::string& flag);
+    void OnTutorialRunningChanged();
 
     void ResetButtons(const LevelData& level);
     void ResetCurrencies();

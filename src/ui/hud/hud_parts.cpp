@@ -23,8 +23,13 @@ bool SettingsLetIn() {
 bool Match3LetIn() {
     return HasStarted(kTutorTapEggNests);
 }
+// From the end of the nest's tutorial, during which only the nest is meant to be tapped, unless the isles' own has
+// begun.
 bool LevelPickerLetIn() {
-    return HasStarted(kTutorEnterLevel) || HasStarted(kTutorTapEggNests);
+    if (HasStarted(kTutorEnterLevel))
+        return true;
+    const auto tutor = UI_TutorManager::Instance();
+    return HasStarted(kTutorTapEggNests) && !(tutor && tutor->IsInTutorName("tap_egg_nests"));
 }
 bool ElfBookLetIn() {
     return HasStarted(kTutorTapEggNests);
