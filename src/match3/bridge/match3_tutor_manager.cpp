@@ -3,6 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
 #include "engine/locale/locale.h"
 #include "engine/render/material.h"
@@ -91,6 +92,7 @@ void TutorPanel::Describe(Fields& fields) {
     fields.Add("DescContent", DescContent);
     fields.Add("PropMask", PropMask);
     fields.Add("TouchBroad", TouchBroad);
+    fields.Add("DescContinue", DescContinue);
     fields.Add("moveFinger", moveFinger);
     fields.Add("doubleClickFinger", doubleClickFinger);
     fields.Handler("OnTouchBroad", this, &TutorPanel::OnTouchBroad);
@@ -109,6 +111,22 @@ void TutorPanel::PlaceFingers(const Ref<SceneObject>& board) {
 
 void TutorPanel::OnTouchBroad() {
     LevelController::TryTutorEnd();
+}
+
+void TutorPanel::AskForTap(bool asks) {
+    Show(TouchBroad, asks);
+    if (!DescContinue || !DescContent || !DescBox)
+        return;
+    Show(DescContinue->Object(), asks);
+    // The parchment grows upwards by the line, and the words keep their room above it.
+    const Ref<engine::RectTransform> box = engine::RectTransform::Of(DescBox->Object());
+    const Ref<engine::RectTransform> words = engine::RectTransform::Of(DescContent->Object());
+    const Ref<engine::RectTransform> line = engine::RectTransform::Of(DescContinue->Object());
+    if (!m_heights)
+        m_heights = {box->Height(), words->OffsetMin().y};
+    const float room = asks ? line->Height() : 0;
+    box->SetHeight(m_heights->first + room);
+    words->SetOffsetMin({words->OffsetMin().x, m_heights->second + room});
 }
 
 void TutorPanel::WriteDesc(std::string term) {
@@ -154,7 +172,7 @@ void Match3TutorManager::TutorInit() {
         if (panel->DescBox)
             panel->DescBox->alpha = 0;
         Show(panel->PropMask, false);
-        Show(panel->TouchBroad, false);
+        panel->AskForTap(false);
     }
 }
 
@@ -233,7 +251,7 @@ void Match3TutorManager::ExecuteTutor(Step step) {
     if (step->touchDelay > 0)
         touchDelayTweener = Tweens::DelayedCall({}, static_cast<float>(step->touchDelay), {});
     if (panel && step->tutoType == TutorConfig::kTapToContinue)
-        Show(panel->TouchBroad, true);
+        panel->AskForTap(true);
     DealGuideHolder();
 
     if (panel) {
@@ -301,7 +319,7 @@ void Match3TutorManager::HideStepPieces() {
         return;
     panel->StopTimeout();
     Show(panel->PropMask, false);
-    Show(panel->TouchBroad, false);
+    panel->AskForTap(false);
     Show(panel->moveFinger, false);
     Show(panel->doubleClickFinger, false);
     if (panel->moveFinger)

@@ -29,13 +29,17 @@ public:
 
     Ref<engine::CanvasGroup> DescBox;
     Ref<engine::Text> DescContent;
-    Ref<SceneObject> PropMask;   // Dims the bars, all but the part of the top bar that a step lights up.
-    Ref<SceneObject> TouchBroad; // Catches the tap that ends a tap-to-continue step.
+    Ref<SceneObject> PropMask;      // Dims the bars, all but the part of the top bar that a step lights up.
+    Ref<SceneObject> TouchBroad;    // Catches the tap that ends a tap-to-continue step.
+    Ref<engine::Text> DescContinue; // Says so, on the description's parchment below its words.
     Ref<SceneObject> moveFinger;
     Ref<SceneObject> doubleClickFinger;
 
     // The tap on the touch catcher.
     void OnTouchBroad();
+    // Whether the step waits for a tap on the screen: the catcher is up, and the description says so under its words,
+    // which make room for the line.
+    void AskForTap(bool asks);
     // Runs a step's timeout for as long as this scene lives.
     void StartTimeout(Routine routine) { m_timeout = StartRoutine(std::move(routine)); }
     void StopTimeout() { m_timeout.Stop(); }
@@ -50,6 +54,8 @@ private:
 
     RoutineHandle m_timeout;
     std::string m_descTerm;
+    // The description's height and its words' lower edge above the parchment's, as the layout has them.
+    std::optional<std::pair<float, float>> m_heights;
 };
 
 // Runs the scripted tutorial steps of match-3 levels: when the board of a level settles after a given number of moves,
