@@ -95,6 +95,10 @@ public:
     std::filesystem::path CloudFolder() const;
     void Resize(app::ScreenSize size);
     app::ScreenSize StartingSize() const { return m_settings.screen; }
+    uint64_t Seed() const { return m_settings.seed; }
+    // Which process of the run this is, counted from 1, and which device it plays on.
+    int Life() const { return m_progress.starts; }
+    int Device() const { return m_progress.device; }
     // Gives the file written.
     std::filesystem::path Screenshot(const std::filesystem::path& png);
     // A window that nobody sees, with the game's renderer, opened the first time it is wanted.

@@ -287,8 +287,10 @@ private:
             why += fmt::format("; {} more {}", count, reason);
         if (buttons.empty())
             why += "; there is no button";
-        return why + "; screenshot " +
-               m_driver.Screenshot(fmt::format("dead_end_{}.png", StateOf("time")["frame"].AsInt())).string();
+        // Runs of other seeds share the folder, and a restart counts its frames afresh: the name tells them apart.
+        const std::string name = fmt::format("dead_end_seed{}_life{}_device{}_frame{}.png", m_driver.Seed(),
+                                             m_driver.Life(), m_driver.Device(), StateOf("time")["frame"].AsInt());
+        return why + "; screenshot " + m_driver.Screenshot(name).string();
     }
 
     // Where the player is, once a check: the scene, the garden level and the topmost panel, so that a long run can
