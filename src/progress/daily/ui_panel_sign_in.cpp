@@ -93,7 +93,6 @@ void UIPanel_SignIn::Describe(Fields& fields) {
     UIPanelBase::Describe(fields);
     fields.Add("signInItems", signInItems);
     fields.Add("txt_CountDown", txt_CountDown);
-    fields.Add("txt_CountDownTitle", txt_CountDownTitle);
     fields.Add("slider_TotalReward", slider_TotalReward);
     fields.Add("txt_progress", txt_progress);
     fields.Add("totalRewardIcons", totalRewardIcons);
@@ -141,9 +140,6 @@ void UIPanel_SignIn::RefreshUI() {
             signInItems.at(static_cast<size_t>(day - 1))
                 ->SetData(day, SignIn().GetDailyReward(day), SignIn().CurrentDay, SignIn().HasSignedInAtDay(day),
                           Bind(this, &UIPanel_SignIn::RefreshUI));
-        if (txt_CountDownTitle)
-            txt_CountDownTitle->SetTerm(SignIn().HasSignedInAtDay(SignIn().CurrentDay) ? "SignIn/NextDay"
-                                                                                       : "SignIn/NewDay");
 
         const int c = SignIn().ActivityData.cumulativeDays;
         const auto& stages = SignIn().ActivityConfig.CumulativeRewardsDic;

@@ -48,9 +48,6 @@ private:
 
     std::vector<Ref<UI_SignIn_Item>> signInItems;
     Ref<engine::Text> txt_CountDown;
-    // What the countdown leads to: the next gift once today's is taken; until then only a new day, since a gift left
-    // waiting stays for the next sign-in.
-    Ref<engine::Text> txt_CountDownTitle;
     Ref<engine::Slider> slider_TotalReward;
     std::vector<Ref<engine::Text>> txt_progress;
     std::vector<Ref<Component_Overlay_DrawnObjectIcon>> totalRewardIcons;
