@@ -60,16 +60,11 @@ private:
     bool hasLoadFlyADData_Event = false;
 };
 
-// The offer of one such bubble; without one, the offer of an icon, or of whatever else brought it, such as the bottle
-// that drifts by, whose picture it then shows in place of the bubble's.
+// The offer of one such bubble; without one, the offer of an icon.
 class UIPanelData_FlyAD : public UIPanelDataBase {
 public:
-    static constexpr auto kBubblePicture = "garden/objects/FlyAD_Root";
-
-    explicit UIPanelData_FlyAD(Ref<DrawnObject> bubble, UIShowLayer layer = UIShowLayer::Popup,
-                               std::string bringer = kBubblePicture)
-        : UIPanelDataBase("UIPanel_FlyAD", layer), drawnObject(std::move(bubble)), picture(std::move(bringer)) {}
+    explicit UIPanelData_FlyAD(Ref<DrawnObject> bubble, UIShowLayer layer = UIShowLayer::Popup)
+        : UIPanelDataBase("UIPanel_FlyAD", layer), drawnObject(std::move(bubble)) {}
 
     Ref<DrawnObject> drawnObject;
-    std::string picture;
 };

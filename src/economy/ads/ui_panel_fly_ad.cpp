@@ -28,7 +28,6 @@ public:
         fields.Add("t_Desc", t_Desc);
         fields.Add("btn_Close", btn_Close);
         fields.Add("btn_WatchAD", btn_WatchAD);
-        fields.Add("img_Gift", img_Gift);
     }
 
     void OnInitUI() override {
@@ -38,11 +37,8 @@ public:
     }
 
     Routine OnShowUI() override {
-        if (const auto data = DataAs<UIPanelData_FlyAD>()) {
+        if (const auto data = DataAs<UIPanelData_FlyAD>())
             drawnObject = data->drawnObject;
-            if (img_Gift)
-                img_Gift->SetPicture(data->picture);
-        }
         flyADData = FlyADSystem::Instance().CurrentAreaData();
         hud::WriteTerm(t_Title, "Script/RV_Float_Title");
         hud::WriteTerm(t_Desc, "Script/RV_Float_Body");
@@ -133,7 +129,6 @@ private:
     Ref<engine::Text> t_Desc;
     Ref<engine::Button> btn_Close;
     Ref<engine::Button> btn_WatchAD;
-    Ref<engine::Image> img_Gift; // what brought the offer
 
     Shared<FlyADData> flyADData;
     Ref<DrawnObject> drawnObject;

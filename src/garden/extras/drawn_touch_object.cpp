@@ -42,8 +42,7 @@ const engine::OrderedMap<std::string, Handler> kHandlers{
     {"Event_TouchADBottle",
      [](DrawnTouchObject&) {
          if (AdManager::Instance().CanShowAD_Normal())
-             UISystem::Instance().ShowUI(
-                 MakeShared<UIPanelData_FlyAD>(nullptr, UIShowLayer::Popup, "garden/cases/drifting_bottle"));
+             UISystem::Instance().ShowUI(MakeShared<UIPanelData_FlyAD>(nullptr));
          else
              AdManager::TellNoAdvert();
      }},
@@ -98,6 +97,6 @@ bool DrawnTouchObject::TryOfferAdvert() {
     if (_sessionTapRewardedAdCount++ > kMostAdvertChecks || Globals::RandomInt(0, 8) < 6 ||
         !AdManager::Instance().CanShowAD_Normal())
         return false;
-    UISystem::Instance().ShowUI(MakeShared<UIPanelData_FlyAD>(nullptr, UIShowLayer::Popup, "ui/icon_gift"));
+    UISystem::Instance().ShowUI(MakeShared<UIPanelData_FlyAD>(nullptr));
     return true;
 }
