@@ -132,9 +132,12 @@ Task<Ref<FloatingText>> FloatingText::CreateInfoText(std::string text, InfoTextC
     if (parentToObject)
         obj->SetParent(showOver->LocalPositionAnimTarget());
     const Ref<FloatingText> warning = FinishCreation(obj, text, TextTypeID::Text, position, motion, false);
+    if (!warning)
+        co_return nullptr;
+    // It stays where it can be read while the view moves on, as what an elf says does.
+    warning->m_keepInSight = true;
     // News that comes while it shows leaves it to be read, as it does what an elf says.
-    if (warning)
-        Toast::Instance().KeepClearOf(obj, CameraManager::Camera());
+    Toast::Instance().KeepClearOf(obj, CameraManager::Camera());
     co_return warning;
 }
 
