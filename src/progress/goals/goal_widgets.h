@@ -39,6 +39,8 @@ public:
     // No advert skips a goal from this card.
     void SkipQuest_WatchAD() {}
     void OnNextQuestClick();
+    // A tap on the card anywhere but its buttons puts it away.
+    void GoalInfoPanelClicked();
 
     Ref<SceneObject> Universal_Goals_InfoPanel;
 

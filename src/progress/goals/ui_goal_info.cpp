@@ -70,6 +70,7 @@ void UI_GoalInfo::Describe(Fields& fields) {
     fields.Add("eventRewardIcon2", rewardV2_Icon2);
     fields.Handler("SkipQuest", this, &UI_GoalInfo::SkipQuest);
     fields.Handler("OnNextQuestClick", this, &UI_GoalInfo::OnNextQuestClick);
+    fields.Handler("GoalInfoPanelClicked", this, &UI_GoalInfo::GoalInfoPanelClicked);
 }
 
 void UI_GoalInfo::Fill(int slot, const Goal& goal) {
@@ -140,4 +141,9 @@ void UI_GoalInfo::SkipQuest() {
 void UI_GoalInfo::OnNextQuestClick() {
     if (const auto hub = InLevel_UIEventHandler::Instance())
         hub->OnNextQuestClick();
+}
+
+void UI_GoalInfo::GoalInfoPanelClicked() {
+    if (const auto hub = InLevel_UIEventHandler::Instance())
+        hub->GoalInfoPanelClicked();
 }
