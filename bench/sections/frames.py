@@ -115,10 +115,15 @@ SCRIPTS = {
 # EAST_COLUMNS more columns on its eastern side, which the bench makes in a content folder of its own.
 HOME_MAP = "maps/Level_Homev4.xml"
 EAST_COLUMNS = 44
-# The box that the home's view keeps within, widened over the meadow.
+# The home's lower right corner is open sky, and the wide bounds within which the board keeps what stands off the grid
+# reach only three cells beyond the grid's corner at this row: the board is drawn slanted, so that below the row the
+# land must end further west, where a save would put an object on it at a random point of the grid. The meadow's land
+# ends there on a diagonal, a cell further west each row down, which keeps every cell three cells within the bounds.
+HOME_WIDE_ROW = 17
+# The box that the home's view keeps within, widened over the meadow and kept within those bounds, as the home's is.
 STAGE = "templates/garden/board/garden_stage.xml"
 HOME_AREA = ('<Object name="HomeArea" position="19,21">\n    <BoxCollider size="74,44"/>',
-             '<Object name="HomeArea" position="51,27">\n    <BoxCollider size="140,60"/>')
+             '<Object name="HomeArea" position="46,27">\n    <BoxCollider size="128,56"/>')
 CROWDED = {"full garden", "quarter garden", "launch into the full garden", "saving while panning",
            *(f"claims {i + 1}" for i in range(SAVING_ROUNDS))}
 
@@ -133,9 +138,10 @@ def widened_map(text, columns):
         height = int(height)
         widened = []
         for y, cells in enumerate(rows):
+            sky = max(0, HOME_WIDE_ROW - (height - 1 - y))  # the columns at the east end that stay sky
             land = name == "Ground" and 2 <= y < height - 2
             coast = 4 if y == height - 3 else 0  # the coast variants of the two greens
-            east = [str(1 + coast + (x + y) % 2 if land else 0) for x in range(columns)]
+            east = [str(1 + coast + (x + y) % 2 if land and x < columns - sky else 0) for x in range(columns)]
             widened.append("      " + ",".join([cells.strip()] + east) + ",")
         head = head.replace(f'width="{width}"', f'width="{int(width) + columns}"')
         out += [head, "\n" + "\n".join(widened)[:-1] + "\n    ", tail, rest]

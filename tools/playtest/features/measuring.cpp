@@ -5,6 +5,7 @@
 #include "game/game.h"
 #include "game/levels/level.h"
 #include "garden/board/board.h"
+#include "garden/board/camera_manager.h"
 #include "garden/board/cell.h"
 #include "garden/board/fog/component_fog_area.h"
 #include "garden/board/meta_cell.h"
@@ -169,6 +170,31 @@ uint64_t CrowdFingerprint() {
     return figure;
 }
 
+// The crowd must stand where the game could keep it: a save puts whatever it finds outside the board's wide bounds at a
+// point of the grid drawn at random, so that such a garden is saved differently each time. Its land and the view's box
+// must lie within them, as the home's own do.
+void ExpectWithinTheWideBounds() {
+    const Board& board = *Board::Instance();
+    std::vector<Vector2Int> outside;
+    for (const Ref<Cell>& cell : board.AllCells) {
+        const Vector2Int at = cell->Index();
+        const bool within = std::ranges::all_of(std::initializer_list<Vector2Int>{{0, 0}, {1, 0}, {0, 1}, {1, 1}},
+                                                [&](Vector2Int corner) {
+                                                    const Vector2 point = Board::MapGridToWorld(Vector2(at + corner));
+                                                    return board.InWideBounds_WorldSpace({point, 0});
+                                                });
+        if (!within)
+            outside.push_back(at);
+    }
+    if (!outside.empty())
+        Fail("{} cells of land lie outside the board's wide bounds, the first at {},{}", outside.size(), outside[0].x,
+             outside[0].y);
+    const Bounds view = CameraManager::Instance()->HomePlayableBounds();
+    if (!board.InWideBounds_WorldSpace({view.Min().x, view.Min().y, 0}) ||
+        !board.InWideBounds_WorldSpace({view.Max().x, view.Max().y, 0}))
+        Fail("the home's view reaches outside the board's wide bounds");
+}
+
 const Arrangement kCrowd(
     "crowd OBJECTS ELVES",
     "Lifts the fog, heals the land, and fills the garden with up to that many objects, and elves "
@@ -218,6 +244,7 @@ const Arrangement kCrowd(
             driver.RunFrames((i + 1) % kElvesPerFrame == 0 ? 1 : 0);
         }
         driver.RunFrames(2);
+        ExpectWithinTheWideBounds();
         size_t fogTiles = 0;
         for (const auto& area : engine::World::FindComponents<Component_FogArea>())
             fogTiles += area->Fog.size();
