@@ -74,7 +74,7 @@ Shared<SaveData_DrawnObject> DrawnObject::GetLevelSaveDataObject(const SaveSurro
         SaveData_DrawnObject fresh;
         FillSaveData(fresh, around);
         if (fresh.ExportText() != m_levelSaveRecord->ExportText())
-            Log::Error("The save of {} ({}) holds a record that differs from a fresh one", PrefabName, m_guid);
+            Log::Error("The save of {} ({}) holds a record that differs from a fresh one", GetPrefabName(), m_guid);
     }
     return m_levelSaveRecord;
 }
