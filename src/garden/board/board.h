@@ -136,7 +136,9 @@ public:
     Ref<Cell> GetRandomEmptyCell() const;
     Ref<Cell> GetRandomEmptyLivingCell() const;
     Ref<Cell> GetRandomLivingCell(bool preferEmpty) const;
+    // Points drawn at random, of the grid's inner corners and of the box around the grid, within the wide bounds.
     Vector2 GetRandomPointOnInternalGridJoint() const;
+    Vector2 GetRandomPointInBounds() const;
     // Clockwise from the upper left corner.
     CellList GetCellRing(const Ref<Cell>& center, int radius) const;
     CellList GetOutterCellRing() const;

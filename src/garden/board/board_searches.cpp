@@ -35,6 +35,19 @@ auto GatherRings(int lastRadius, CellProximitySearchTypeID searchType, const Rin
     return pool;
 }
 
+// Some of the box around the home's grid lies outside its wide bounds, whose lower right corner is open sky, and a save
+// moves whatever stands there on to a point drawn at random, a new one each time: a point drawn there is drawn again.
+// On a board whose wide bounds hold none of its points, the last one drawn stands.
+constexpr int kDrawsForAPointWithinBounds = 32;
+
+template <class Draw>
+Vector2 DrawnWithinWideBounds(const Board& board, const Draw& draw) {
+    Vector2 point = draw();
+    for (int drawn = 1; drawn < kDrawsForAPointWithinBounds && !board.InWideBounds_WorldSpace({point, 0}); ++drawn)
+        point = draw();
+    return point;
+}
+
 // Objects that fly through or mark a place do not hold it.
 bool RestsOffGrid(const DrawnObject& obj) {
     return obj.Definition && !obj.Definition->KeepAtBirthPoint && !obj.Definition->IsUIKindOfObject && !obj.IsIcon &&
@@ -143,9 +156,18 @@ Ref<Cell> Board::GetRandomLivingCell(bool preferEmpty) const {
 }
 
 Vector2 Board::GetRandomPointOnInternalGridJoint() const {
-    const int x = xCellOffset + Globals::RandomInt(1, std::max(1, m_widthInCells - 1));
-    const int y = yCellOffset + Globals::RandomInt(1, std::max(1, m_heightInCells - 1));
-    return MapGridToWorld(Vector2(x, y));
+    return DrawnWithinWideBounds(*this, [&] {
+        const int x = xCellOffset + Globals::RandomInt(1, std::max(1, m_widthInCells - 1));
+        const int y = yCellOffset + Globals::RandomInt(1, std::max(1, m_heightInCells - 1));
+        return MapGridToWorld(Vector2(x, y));
+    });
+}
+
+Vector2 Board::GetRandomPointInBounds() const {
+    return DrawnWithinWideBounds(*this, [&] {
+        const float x = Globals::Random(m_bounds.Min().x, m_bounds.Max().x);
+        return Vector2(x, Globals::Random(m_bounds.Min().y, m_bounds.Max().y));
+    });
 }
 
 Board::CellList Board::GetCellRing(const Ref<Cell>& center, int radius) const {

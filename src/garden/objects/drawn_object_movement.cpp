@@ -155,11 +155,10 @@ void DrawnObject::Update_SwoopToOffGridLocation() {
 }
 
 void DrawnObject::MoveOffGridObjInBoundsIfNeeded() {
-    const Bounds bounds = Board::Instance()->m_bounds;
-    if (RequiresCellPlacement() || bounds.Contains({Position2D(), bounds.center.z}))
+    const Board& board = *Board::Instance();
+    if (RequiresCellPlacement() || board.m_bounds.Contains({Position2D(), board.m_bounds.center.z}))
         return;
-    const float x = Globals::Random(bounds.Min().x, bounds.Max().x);
-    SetRootPosition(x, Globals::Random(bounds.Min().y, bounds.Max().y));
+    SetRootPosition(board.GetRandomPointInBounds());
 }
 
 void DrawnObject::OccupyMetaCell(Footprint newMetaCell, bool useOverlappingSlot) {

@@ -144,6 +144,27 @@ TEST_F(BoardTest, OrbsThatComeToOnePlaceLandOnCellsOfTheirOwn) {
     EXPECT_FALSE(TheBoard().HasOffGridObjectOver(Board::IndexAt(orbs[1]->Position2D()), orbs[1], 1));
 }
 
+// What the board puts at a point drawn at random stays within the bounds that a save keeps objects off the grid in,
+// where the save would move it on at random each time: in the home these stop short of the grid's lower right corner,
+// which is open sky. A save moves an object there, and the home's load an orb found beyond the board.
+TEST_F(BoardTest, PointsDrawnAtRandomLieWithinTheWideBounds) {
+    const Board& board = TheBoard();
+    const auto within = [&](Vector2 point) { return board.InWideBounds_WorldSpace({point, 0}); };
+    int outside = 0;
+    for (int i = 0; i < 2000; ++i)
+        outside += !within(board.GetRandomPointOnInternalGridJoint());
+    EXPECT_EQ(outside, 0) << "of 2,000 points of the grid";
+
+    const Ref<DrawnObject> orb = LootOrb::Create("Dreamflower_2");
+    outside = 0;
+    for (int i = 0; i < 200; ++i) {
+        orb->SetRootPosition(Vector2(board.m_bounds.Max()) + Vector2(1));
+        orb->MoveOffGridObjInBoundsIfNeeded();
+        outside += !within(orb->Position2D());
+    }
+    EXPECT_EQ(outside, 0) << "of 200 orbs brought onto the board";
+}
+
 TEST_F(BoardTest, OrbsLandClearOfTheFog) {
     // Rows are laid from the top: the fog covers the two upper rows and the left of the third.
     Lay({"AAAAAAAAAAAA", "AAAAAAAAAAAA", "AAAA........", "............", "............"});
