@@ -85,9 +85,46 @@ wait {SAVE_WINDOW + 20} frames
 report "the trading ship's exchange"
 """
 
+# A points event's first tier, reached by five merged at once in the full garden: the frame that takes it stores the
+# game whole with what it pays, as a daily goal's claim does. The event opens in its week, once the trading ship's pass
+# has ended, and before the crowd comes.
+POINTS_EVENT = """arrange elf-power 20
+arrange events-restart
+wait 0.5
+wait-panel UIPanel_Pack2
+tap UIPanel_Pack2/Close
+wait-no-panels
+clock to 2026-03-16T00:00:05Z
+wait-panel UIPanel_VuziShipBattlePassPanel
+tap UIPanel_VuziShipBattlePassPanel/Main/Close
+wait until panels.open lacks UIPanel_VuziShipBattlePassPanel within 2
+wait-panel UIPanel_MergeRush_Preview
+tap UIPanel_MergeRush_Preview/Main/Close
+wait-panel UIPanel_MergeRush
+tap FirstOpen
+wait-panel UIPanel_MergeRush_Help
+tap UIPanel_MergeRush_Help/Main/Close
+wait-panel UIPanel_MergeRush
+tap UIPanel_MergeRush/Main/Close
+wait 1
+arrange close-panels
+"""
+POINTS_TIER = f"""arrange close-panels
+expect points.merge5.state == Playing
+arrange clear 7,15 12,19
+arrange look 9,17 3.5
+arrange place Dreamflower_2 8,17 9,17 10,17 10,18 12,15
+wait 1
+drag piece 12,15 to cell 9,17
+measure paced
+wait until points.merge5.free_taken[0] within 5
+wait {SAVE_WINDOW + 8} frames
+report "a points event's tier taken"
+"""
 
-def crowd(objects, elves):
-    return f"{HOME}arrange crowd {objects} {elves}\nwait 3\nkey back\nwait 2\n"
+
+def crowd(objects, elves, before=""):
+    return f"{HOME}{before}arrange crowd {objects} {elves}\nwait 3\nkey back\nwait 2\n"
 
 
 SCRIPTS = {
@@ -106,6 +143,7 @@ SCRIPTS = {
                         "report \"going home from match-3\"\n",
     "bare": "arrange bare\narrange window\nwait 1\nprint resident_mb\n",
     **{f"claims {i + 1}": CLAIMS.format(crowd=crowd(3000, 100)) for i in range(SAVING_ROUNDS)},
+    **{f"points tier {i + 1}": crowd(3000, 100, POINTS_EVENT) + POINTS_TIER for i in range(SAVING_ROUNDS)},
     "trips": HOME + "".join(f"arrange match3 {1 + trip % 10}\nwait 1\narrange enter Level_Home\nwait 1\n"
                             + ("print resident_mb\n" if trip + 1 in (20, TRIPS) else "") for trip in range(TRIPS)),
 }
@@ -125,7 +163,7 @@ STAGE = "templates/garden/board/garden_stage.xml"
 HOME_AREA = ('<Object name="HomeArea" position="19,21">\n    <BoxCollider size="74,44"/>',
              '<Object name="HomeArea" position="46,27">\n    <BoxCollider size="128,56"/>')
 CROWDED = {"full garden", "quarter garden", "launch into the full garden", "saving while panning",
-           *(f"claims {i + 1}" for i in range(SAVING_ROUNDS))}
+           *(f"claims {i + 1}" for i in range(SAVING_ROUNDS)), *(f"points tier {i + 1}" for i in range(SAVING_ROUNDS))}
 
 
 def widened_map(text, columns):
@@ -284,7 +322,8 @@ def rows(results):
     paced = results.get("saving while panning", {}).get("figures", [])
     if len(paced) == 2 * SAVING_ROUNDS:
         out += saving_rows(paced[0::2], paced[1::2])
-    out += claim_rows([results.get(f"claims {i + 1}", {}).get("figures", []) for i in range(SAVING_ROUNDS)])
+    out += claim_rows([results.get(f"claims {i + 1}", {}).get("figures", []) +
+                       results.get(f"points tier {i + 1}", {}).get("figures", []) for i in range(SAVING_ROUNDS)])
     busy = results.get("busy moments", {}).get("figures", [])
     for item in busy:
         out.append(row(f"longest frame: {item['case']}", f"{item['max_ms']:.2f} ms", "8 ms", item["max_ms"] <= 8))
