@@ -11,6 +11,10 @@
 #include <variant>
 #include <vector>
 
+namespace engine {
+class Json;
+}
+
 // A node of the lenient JSON that match-3 files are written in. It is a handle: copies share one value, and a
 // default-made one stands for a missing node, as does a JSON null.
 //
@@ -145,6 +149,9 @@ public:
     static CustomJSONObject Deserialize(std::string_view jsonString, bool omitError = true);
     // Compact text; `toUnicodeString` escapes everything outside printable ASCII.
     static std::string Serialize(const CustomJSONObject& obj, bool toUnicodeString = true);
+    // What reading Serialize(obj) as JSON gives, made without the text: numbers still pass through theirs, whose
+    // fifteen digits may round a real one and make a whole one an integer, and strings are made valid UTF-8.
+    static engine::Json ToJson(const CustomJSONObject& obj);
 
     class Parser {
     public:

@@ -2,6 +2,7 @@
 
 #include "core/formats/custom_json.h"
 #include "engine/values/encoding.h"
+#include "engine/values/json.h"
 #include "engine/values/numbers.h"
 #include "engine/values/utf.h"
 
@@ -84,12 +85,44 @@ private:
     bool m_toUnicodeString;
 };
 
+engine::Json JsonOf(const CustomJSONObject& node, int depth) {
+    if (depth > kMaxDepth + 1)
+        throw std::invalid_argument("JSON is nested too deeply, or holds itself");
+    return std::visit(
+        [&]<class T>(const T& value) {
+            if constexpr (std::is_same_v<T, std::monostate>) {
+                return engine::Json();
+            } else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int64_t>) {
+                return engine::Json(value);
+            } else if constexpr (std::is_floating_point_v<T>) {
+                return engine::Json::Parse(engine::FloatText(value));
+            } else if constexpr (std::is_same_v<T, std::string>) {
+                return engine::Json(engine::RepairUtf8(value));
+            } else if constexpr (std::is_same_v<T, CustomJSONObject::Items>) {
+                engine::Json items = engine::Json::Array();
+                for (const CustomJSONObject& item : value)
+                    items.Add(JsonOf(item, depth + 1));
+                return items;
+            } else {
+                engine::Json members = engine::Json::Object();
+                for (const auto& [key, member] : node.Dict())
+                    members.Set(engine::RepairUtf8(key), JsonOf(member, depth + 1));
+                return members;
+            }
+        },
+        node.O());
+}
+
 } // namespace
 
 CustomJSONObject CustomJSON::Deserialize(std::string_view jsonString, bool omitError) {
     if (jsonString.empty() && !omitError)
         throw std::invalid_argument("Invalid JSON: json string is null or empty.");
     return Parser::Parse(jsonString, omitError);
+}
+
+engine::Json CustomJSON::ToJson(const CustomJSONObject& obj) {
+    return JsonOf(obj, 0);
 }
 
 std::string CustomJSON::Serialize(const CustomJSONObject& obj, bool toUnicodeString) {

@@ -1,6 +1,8 @@
 #include "core/formats/custom_json.h"
 #include "core/formats/excel_text_database.h"
 #include "core/formats/qz_binary.h"
+#include "engine/assets/content.h"
+#include "engine/values/json.h"
 #include "support/engine_test.h"
 #include "support/scratch_content.h"
 
@@ -45,6 +47,49 @@ TEST(CustomJson, NodesConvertAndChange) {
     node.Add("c", list);
     list.Set(2, 'x');
     EXPECT_THAT(node.ToString(), testing::StartsWith(R"({"c":[null,null,"x"],"a":null)"));
+}
+
+// Each value with its kind, which Json's own comparison overlooks between whole numbers.
+std::string Typed(const engine::Json& value) {
+    std::string text = fmt::format("{}:", static_cast<int>(value.GetKind()));
+    if (value.IsArray()) {
+        for (const engine::Json& item : value.Items())
+            text += Typed(item) + ",";
+    } else if (value.IsObject()) {
+        for (const auto& [key, member] : value.Members())
+            text += key + "=" + Typed(member) + ",";
+    } else {
+        text += value.Dump();
+    }
+    return "(" + text + ")";
+}
+
+void ExpectJsonAsItsText(const CustomJSONObject& node, const std::string& name) {
+    EXPECT_EQ(Typed(CustomJSON::ToJson(node)), Typed(engine::Json::Parse(CustomJSON::Serialize(node)))) << name;
+}
+
+TEST(CustomJson, BecomesTheJsonThatItsTextReadsAs) {
+    for (const char* text : {R"({"a":1,"b":[true,null,2.5,-0.0],"c":"x\u00e9\ud83c\udf31","d":{}})",
+                             "[3.0, 1.5e2, 0.1234567890123456789, 12345678901234567.0, 1.0e300, -7]",
+                             R"({"a":1,"b":2,"a":3})", R"({"nul\u0000":"\t\"\\"})", "[]"})
+        ExpectJsonAsItsText(CustomJSON::Deserialize(text), text);
+    CustomJSONObject built = CustomJSONObject::CreateDict();
+    built.Set("float", 0.1f);
+    built.Set("broken \xff", std::string("\xc3("));
+    ExpectJsonAsItsText(built, "built");
+}
+
+class ShippedConfigs : public EngineTest {};
+
+TEST_F(ShippedConfigs, BecomeTheJsonThatTheirTextReadsAs) {
+    int files = 0;
+    for (const auto& file : std::filesystem::directory_iterator(engine::content::Path("match3_configs"))) {
+        std::ostringstream text;
+        text << std::ifstream(file.path()).rdbuf();
+        ExpectJsonAsItsText(CustomJSON::Deserialize(text.str()), file.path().filename().string());
+        ++files;
+    }
+    EXPECT_GT(files, 60);
 }
 
 TEST(SaveStream, IsByteExactAndReadsBack) {

@@ -17,6 +17,8 @@ constexpr int kLastBonusLevelId = 110000;
 constexpr int kFirstStandInIndex = 100;
 
 constexpr const char* kUseCheatServerKey = "GameConfigUseCheatServer";
+// Reading a file longer than this and making its JSON take a frame each, as each then costs about a millisecond.
+constexpr size_t kReadInOneFrameUpTo = 4096;
 
 } // namespace
 
@@ -70,6 +72,8 @@ Task<> GameConfig::Load() {
     co_await CommonConfig::Init();
     co_await LevelSetConfig::Current().Init();
     const Json levels = co_await GetConfig("levels");
+    // Their records are made in a frame of their own, after the two that read the file.
+    co_await engine::WaitFrame();
     ReadingFrom("levels", [&] { ParseLevels(levels); });
     IsLoadConfigSuccess = true;
     LoadComplete.Raise();
@@ -82,6 +86,10 @@ Task<Json> GameConfig::GetConfig(std::string name) {
     handle.Release();
     try {
         const CustomJSONObject root = asset ? CustomJSON::Deserialize(asset->text) : CustomJSONObject();
+        if (asset && asset->text.size() > kReadInOneFrameUpTo)
+            co_await engine::WaitFrame();
+        if (root.IsDict() || root.IsList())
+            co_return CustomJSON::ToJson(root);
         co_return root ? Json::Parse(root.ToString()) : Json();
     } catch (const std::exception&) {
         co_return Json();
