@@ -70,11 +70,6 @@ void LoadLoot() {
     LootListDefinition::LoadPredefinedBundles();
 }
 
-void LoadGoals() {
-    GoalManager::Init();
-    GoalManager::LoadGoals();
-}
-
 void InitBilling() {
     PremiumCurrencyPackDefinition::LoadDefinitions();
     Billing::Instance().InitSystem();
@@ -148,7 +143,7 @@ constexpr Step kSteps[] = {
     {"Level Data", ID::LevelData, LevelDataManager::LoadLevelData},
     {"Build Menu Data", ID::BuildMenu_ItemDefinitions, BuildMenu_ItemDefinition::Init_LoadDefinitions},
     {"Shop Menu Data", ID::ShopMenu_ItemDefinitions, ShopMenu_ItemDefinition::Init_LoadDefinitions},
-    {"Goals", ID::Goals, LoadGoals},
+    {"Goals", ID::Goals, nullptr, GoalManager::InitAndLoadGoalsInShares},
     {"Shouts", ID::Shouts, Shouts::LoadShouts},
     {"Egg Nest Chest Map", ID::EggNestChestMap},
     {"Retention Chests", ID::RetentionChests, DailyChestDefinition::LoadDailyChestDefinitions},

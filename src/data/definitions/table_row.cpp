@@ -59,12 +59,12 @@ std::string TableRow::Place() const {
     return fmt::format("{}, row {}", ResourceName(), number);
 }
 
-TableRows::TableRows(std::span<const char* const> tables) {
+TableRows::TableRows(std::span<const char* const> tables, bool copies) {
     for (const char* table : tables) {
         const int index = engine::CountOf(m_tables);
         m_tables.emplace_back(table);
         int number = 0;
-        for (engine::Json& cells : JsonRowsOf(table, true))
+        for (engine::Json& cells : JsonRowsOf(table, !copies))
             m_rows.push_back({index, ++number, std::move(cells)});
     }
 }

@@ -40,8 +40,8 @@ struct TableRow : ExcelRow {
 // table can be read a share a frame without a frame that makes all its rows at once.
 class TableRows {
 public:
-    // Takes the tables, one after another; a missing one has no rows.
-    explicit TableRows(std::span<const char* const> tables);
+    // Takes the tables, one after another, or copies them where they are to be read again; a missing one has no rows.
+    explicit TableRows(std::span<const char* const> tables, bool copies = false);
 
     int Count() const { return static_cast<int>(m_rows.size()); }
     bool IsEmpty() const { return m_rows.empty(); }

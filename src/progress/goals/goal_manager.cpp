@@ -5,6 +5,7 @@
 #include "game/levels/level.h"
 #include "game/levels/level_data.h"
 #include "game/levels/level_data_manager.h"
+#include "game/load_script.h"
 #include "progress/goals/game_action_handler.h"
 #include "progress/goals/goal.h"
 #include "services/save/level_records.h"
@@ -52,6 +53,28 @@ void GoalManager::LoadSheet() {
         for (const TableRow& row : TableRow::CopyAll(sheet))
             row.Read(LoadRowData);
     }
+}
+
+void GoalManager::InitAndLoadGoalsInShares(DataLoadStateID& state, float& progress) {
+    // A share of the rows costs some 1.8 million instructions, and copying the sheets 1.3 million.
+    constexpr int kRowsAShare = 60;
+    static std::optional<TableRows> rows;
+    static int next = 0;
+    if (!rows) {
+        Init();
+        AllGoals.clear();
+        rows.emplace(k_DataResourceFileName, true);
+        next = 0;
+        state = DataLoadStateID::MoreDataToLoad;
+        progress = 0;
+        return;
+    }
+    for (const int end = std::min(next + kRowsAShare, rows->Count()); next < end; ++next)
+        rows->Row(next).Read(LoadRowData);
+    progress = rows->IsEmpty() ? 1 : static_cast<float>(next) / static_cast<float>(rows->Count());
+    state = next < rows->Count() ? DataLoadStateID::MoreDataToLoad : DataLoadStateID::AllDataLoaded;
+    if (state == DataLoadStateID::AllDataLoaded)
+        rows.reset();
 }
 
 void GoalManager::LoadRowData(const ExcelRow& row) {

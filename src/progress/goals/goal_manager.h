@@ -10,6 +10,7 @@
 class DrawnObject;
 class ExcelRow;
 class Goal;
+enum class DataLoadStateID;
 
 // Reads the goal sheets, counts what the player does towards the current level's goals, and fills their slots.
 class GoalManager {
@@ -24,6 +25,9 @@ public:
     static void Init();
     static void LoadGoals();
     static void LoadSheet();
+    // Init, and then LoadGoals over several frames, a share of the rows at a time, as the game starts; `progress` is
+    // the fraction of them that has been read.
+    static void InitAndLoadGoalsInShares(DataLoadStateID& state, float& progress);
     // A row of an unknown level is passed over.
     static void LoadRowData(const ExcelRow& row);
 
