@@ -43,7 +43,8 @@ public:
     using DestroyedHook = void (*)(const Ref<DrawnObject>&, DeathReasonID);
 
     static constexpr std::array k_DataResourceFileNames{"Object_Definitions", "Sidejob_Definitions"};
-    static constexpr int k_rowsToLoadPerFrame = 75;
+    // Some 2.6 million instructions a frame.
+    static constexpr int k_rowsToLoadPerFrame = 40;
     static constexpr float k_firstTimeDupeChanceBonus = 0.1f;
 
     // ---- Loading. The loot lists and the recipes must be loaded first.
