@@ -117,6 +117,17 @@ void InitStorehouseAndMatch3Stock() {
     Match3ItemManager::Instance().LoadData();
 }
 
+// Every map names the same three, which are read as the game starts, where the first map's load read the larger two
+// in one frame.
+void PrimeTilesets() {
+    TilesetManager::Instance().GetTileset("Tileset/TilesetGround");
+    TilesetManager::Instance().GetTileset("Tileset/TilesetFog");
+}
+
+void PrimeObjectTileset() {
+    TilesetManager::Instance().GetTileset("Tileset/TilesetObjects");
+}
+
 void WarmPools() {
     UIPoolManager::Instance()->WarmSpawn({Consts::UI_ShopCard_TimedItem, Consts::UI_PremiumShop_Common,
                                           Consts::UI_ElvesBook_Item, Consts::UI_ElvesBook_Tab,
@@ -129,7 +140,7 @@ constexpr Step kSteps[] = {
     // 1
     {"Globals", ID::Globals, InitGlobals},
     {"Tome Tips", ID::TomeTips, nullptr, TomeTip::LoadTips},
-    {"Land Tileset", ID::PrimeTilesets, [] { TilesetManager::Instance().GetTileset("Tileset/TilesetGround"); }},
+    {"Land Tileset", ID::PrimeTilesets, PrimeTilesets},
     {"Currencies", ID::Currencies, Currencies::Init},
     {"Loot Tables", ID::LootTables, LoadLoot},
     {"Match Recipes", ID::MatchRecipes, MatchRecipe::LoadRecipes},
@@ -139,7 +150,7 @@ constexpr Step kSteps[] = {
     {"Enemy Definitions", ID::EnemyDefinitions, EnemyDefinition::LoadEnemyDefs},
     // 11
     {"Enemy Scenarios", ID::EnemyScenarioDefinitions, EnemyScenarioDefinition::LoadEnemyScenarioDefs},
-    {},
+    {.work = PrimeObjectTileset},
     {"Level Data", ID::LevelData, LevelDataManager::LoadLevelData},
     {"Build Menu Data", ID::BuildMenu_ItemDefinitions, BuildMenu_ItemDefinition::Init_LoadDefinitions},
     {"Shop Menu Data", ID::ShopMenu_ItemDefinitions, ShopMenu_ItemDefinition::Init_LoadDefinitions},
