@@ -22,6 +22,7 @@ struct LoadRow {
 };
 
 // The steps that features add to.
+constexpr int kTablesStep = 24;         // of the load: a step with no work of the game's own, for a table to read
 constexpr int kPlayerGameDataStep = 26; // of the load: the player's game data is restored
 constexpr int kEventsStep = 37;         // of the load: the events, and the daily features
 constexpr int kAfterEventsStep = 38;    // of the load

@@ -45,6 +45,7 @@ TEST(LoadRows, TheFeaturesStartInTheStepsAndOrderOfTheLoad) {
     for (const load_rows::LoadRow& row : Registry<load_rows::LoadRow>::All())
         rows.push_back(row.Order());
     EXPECT_EQ(rows, (std::vector<std::tuple<load_rows::Sequence, int, int>>{
+                        {Load, 24, 10},   // the battle pass's table
                         {Load, 26, 10},   // the battle pass, with the player's data
                         {Load, 37, 10},   // the schedule of the events
                         {Load, 37, 20},   // the sign-in

@@ -55,7 +55,8 @@ void BattlePassActivity::InitGameAction() {
 }
 
 void BattlePassActivity::Initialize() {
-    LoadBattlePassConfig();
+    if (BattlePassConfig::dataConfig.IsEmpty())
+        LoadBattlePassConfig();
     ReLoadGameFromSave();
 }
 

@@ -30,7 +30,7 @@ public:
 
     // --- Loading ---
     void InitGameAction();
-    // Loads the table, then the player's pass.
+    // Loads the table, unless it has been, then the player's pass.
     void Initialize();
     static void LoadBattlePassConfig();
     void ReLoadGameFromSave();

@@ -1,4 +1,5 @@
-// The battle pass starts with the player's game data, and reloads with the creatures after a restored save.
+// The battle pass reads its table two steps ahead of the player's game data, since that takes most of a frame, starts
+// with the player's game data, and reloads with the creatures after a restored save.
 
 #include "events/battle_pass/battle_pass_activity.h"
 #include "events/battle_pass/competition_season.h"
@@ -19,6 +20,7 @@ void Reload() {
 }
 
 [[maybe_unused]] const bool kRows[] = {
+    load_rows::Add({load_rows::Sequence::Load, load_rows::kTablesStep, 10, BattlePassActivity::LoadBattlePassConfig}),
     load_rows::Add({load_rows::Sequence::Load, load_rows::kPlayerGameDataStep, 10, Start}),
     load_rows::Add({load_rows::Sequence::Reload, load_rows::kCreaturesStep, 10, Reload}),
 };
