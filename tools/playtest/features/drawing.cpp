@@ -15,6 +15,11 @@
 #include <string>
 #include <utility>
 #include <vector>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 
 namespace playtest {
 namespace {
@@ -320,6 +325,27 @@ const Arrangement kTimeDrawing(
                                                  {"quads", static_cast<int>(list.Indices().size() / 6)}})
                                        .Dump());
         driver.RunFrames(1);
+    });
+
+const Arrangement kRecordAgain(
+    "record-again FRAMES",
+    "Records the draw list of what the cameras see that many times over with nothing between, as in frames that stand "
+    "still, and prints how many of them took the list as it stood. Needs no window. Under callgrind started with "
+    "--collect-atstart=no, only those recordings are counted, after three that make ready what taking it again needs",
+    [](Driver&, Words& words) {
+        const int frames = words.Int();
+        engine::DrawList list;
+        for (int warm = 0; warm < 3; ++warm)
+            engine::RecordFrame(list);
+        int takenAgain = 0;
+        CALLGRIND_TOGGLE_COLLECT;
+        for (int frame = 0; frame < frames; ++frame) {
+            const std::uint64_t before = list.Recording();
+            engine::RecordFrame(list);
+            takenAgain += before != 0 && list.Recording() == before ? 1 : 0;
+        }
+        CALLGRIND_TOGGLE_COLLECT;
+        fmt::print("taken again in {} of {} recordings\n", takenAgain, frames);
     });
 
 } // namespace
