@@ -96,7 +96,8 @@ void Canvas::OnParentChanged() {
 }
 
 void Canvas::SetOverrideSorting(bool overrides) {
-    m_overrideSorting = overrides;
+    if (std::exchange(m_overrideSorting, overrides) != overrides)
+        Object()->NoteChange();
     if (IsActiveAndEnabled())
         FitToScreen();
 }
@@ -251,15 +252,55 @@ void Canvas::Draw(DrawList& list) {
     if (!SortsOnItsOwn())
         return;
     UpdateNodes();
+    if (HasChangedSinceDrawn())
+        ++m_drawing.version;
+    m_drawing.materials.clear();
+    m_drawing.others.clear();
     list.PushAlpha(GroupsAbove(*Object()).alpha);
     DrawNode(list, 0, Shade::None);
     list.PopAlpha();
+    KeepDrawing();
 }
 
-void Canvas::DrawNode(DrawList& list, size_t index, Shade shade) const {
+std::uint64_t Canvas::DrawnVersion() const {
+    return !SortsOnItsOwn() || HasChangedSinceDrawn() ? 0 : m_drawing.version;
+}
+
+bool Canvas::HasChangedSinceDrawn() const {
+    const Drawing& drawn = m_drawing;
+    const SceneObject& object = *Object();
+    if (drawn.version == 0 || object.HasChanged() || drawn.structure != SceneObject::StructureVersion() ||
+        drawn.fields != DrawnFields::Changes() || drawn.placement != object.PlacementVersion())
+        return true;
+    for (const auto& [material, look] : drawn.materials) {
+        if (!material->LooksLike(look))
+            return true;
+    }
+    for (const auto& [renderer, version] : drawn.others) {
+        if (version == 0 || renderer->DrawnVersion() != version)
+            return true;
+    }
+    return false;
+}
+
+// The marks of its objects were cleared as they were drawn, parents first, and stay so unless drawing marked them.
+void Canvas::KeepDrawing() {
+    m_drawing.structure = SceneObject::StructureVersion();
+    m_drawing.fields = DrawnFields::Changes();
+    m_drawing.placement = Object()->PlacementVersion();
+    for (auto& [renderer, version] : m_drawing.others)
+        version = renderer->DrawnVersion();
+}
+
+// One that is left out is drawn by its own canvas, which clears its marks, or by none; the marks of one that is faded
+// out altogether are left as they stand, as what is below it shows only once its fade has changed.
+void Canvas::DrawNode(DrawList& list, size_t index, Shade shade) {
     const Node& node = m_nodes[index];
+    if (IsLeftOut(node))
+        return;
+    node.object->ClearChange();
     const float alpha = IsOn(node.group) ? Clamp01(node.group->alpha) : 1;
-    if (alpha <= 0 || IsLeftOut(node))
+    if (alpha <= 0)
         return;
     if (node.control && shade == Shade::None)
         shade = node.control->CurrentShade();
@@ -288,8 +329,14 @@ void Canvas::DrawRenderers(DrawList& list, const Node& node, Shade shade) {
         if (!renderer->IsEnabled() || !renderer->MayShowIn(list.VisibleRect()))
             continue;
         if (graphic) {
+            // Its fields change in place.
+            const Material* material = (graphic->GetMaterial() ? graphic->GetMaterial() : Material::Default()).Get();
+            const auto held = [material](const auto& entry) { return entry.first == material; };
+            if (std::ranges::none_of(m_drawing.materials, held))
+                m_drawing.materials.emplace_back(material, *material);
             graphic->DrawShaded(list, shade);
         } else {
+            m_drawing.others.emplace_back(renderer, 0);
             renderer->Draw(list);
         }
     }

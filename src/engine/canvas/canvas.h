@@ -67,6 +67,12 @@ public:
     void Raycast(Vector2 screenPoint, std::vector<Ref<SceneObject>>& hits);
 
     void Draw(DrawList& list) override;
+    // Changes where anything that it draws has changed since it was drawn last: an object of its tree moved, a
+    // component turned on or off or a setter called there (all marked on the objects), the public fields that graphics
+    // and groups draw from (counted by `DrawnFields`), the hierarchy, its own placement, a material in place, or what
+    // a renderer that is no graphic draws by its own count. A graphic that cannot show all it is to show yet, such as
+    // a text whose letters are still being made, marks its object as it draws.
+    std::uint64_t DrawnVersion() const override;
     Rect LocalRect() const override;
     bool MayShowIn(const Rect&) const override { return true; }
 
@@ -97,13 +103,27 @@ private:
     void UpdateNodes();
     void AddNode(SceneObject& object);
     bool IsLeftOut(const Node& node) const;
-    void DrawNode(DrawList& list, size_t index, Shade shade) const;
-    static void DrawRenderers(DrawList& list, const Node& node, Shade shade);
+    void DrawNode(DrawList& list, size_t index, Shade shade);
+    void DrawRenderers(DrawList& list, const Node& node, Shade shade);
     static bool LetsRaysIn(const Node& node, Vector2 screenPoint, Vector2 world);
+
+    // What its last drawing was made from, beside the marks on its objects.
+    struct Drawing {
+        std::uint64_t version = 0;   // counts the drawings made after a change; 0 before the first
+        std::uint64_t structure = 0; // the hierarchy's version
+        std::uint64_t fields = 0;    // the count of `DrawnFields`
+        std::uint32_t placement = 0; // of its own object, which its ancestors move too
+        std::vector<std::pair<const Material*, Material>> materials;
+        std::vector<std::pair<const Renderer*, std::uint64_t>> others; // renderers that are no graphics
+    };
+
+    bool HasChangedSinceDrawn() const;
+    void KeepDrawing();
 
     bool m_overrideSorting = false;
     std::vector<Node> m_nodes;
     uint64_t m_nodesVersion = 0;
+    Drawing m_drawing;
 };
 
 } // namespace engine

@@ -20,7 +20,7 @@ void ClipRect::Describe(Fields& fields) {
 }
 
 Rect ClipRect::WorldRect() const {
-    return Affine::From(Object()->WorldMatrix()).Around(padding.Shrink(RectTransform::Of(Object())->LocalRect()));
+    return Affine::From(Object()->WorldMatrix()).Around(padding->Shrink(RectTransform::Of(Object())->LocalRect()));
 }
 
 void Mask::Describe(Fields& fields) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/rect_transform.h"
+#include "engine/scene/drawn.h"
 
 // Components that act on everything that a canvas draws on their object and below it.
 namespace engine {
@@ -10,9 +11,14 @@ class CanvasGroup : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    float alpha = 1;
+    Drawn<float> alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
+
+protected:
+    // A canvas below it fades with it, and hears of no change above itself but these.
+    void OnEnabled() override { DrawnFields::Count(); }
+    void OnDisabled() override { DrawnFields::Count(); }
 };
 
 // Cuts drawing and pointers off at its rectangle. It costs next to nothing, but stays upright.
@@ -20,7 +26,7 @@ class ClipRect : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    Insets padding;
+    Drawn<Insets> padding;
 
     Rect WorldRect() const;
 
@@ -33,7 +39,7 @@ class Mask : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    bool showGraphic = true;
+    Drawn<bool> showGraphic = true;
 };
 
 } // namespace engine

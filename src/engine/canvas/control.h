@@ -12,9 +12,9 @@ class Control : public Component, public IRaycastTarget, public IPointerDownHand
 public:
     void Describe(Fields& fields) override;
 
-    bool interactable = true;
-    bool darkensWhenPressed = true;
-    bool greysWhenDisabled = true;
+    Drawn<bool> interactable = true;
+    Drawn<bool> darkensWhenPressed = true;
+    Drawn<bool> greysWhenDisabled = true;
     // Widens the rectangle for pointers.
     float reach = 0;
 
@@ -24,14 +24,20 @@ public:
     Shade CurrentShade() const;
 
     bool IsHit(Vector2 localPoint) const override;
-    void OnPointerDown(PointerEvent&) override { m_pressed = IsInteractable(); }
-    void OnPointerUp(PointerEvent&) override { m_pressed = false; }
+    void OnPointerDown(PointerEvent&) override { SetPressed(IsInteractable()); }
+    void OnPointerUp(PointerEvent&) override { SetPressed(false); }
 
 protected:
     void OnLoaded() override { RectTransform::Of(Object()); }
-    void OnDisabled() override { m_pressed = false; }
+    void OnDisabled() override { SetPressed(false); }
 
 private:
+    // The graphics below it show it.
+    void SetPressed(bool pressed) {
+        if (std::exchange(m_pressed, pressed) != pressed)
+            Object()->NoteChange();
+    }
+
     bool m_pressed = false;
 };
 

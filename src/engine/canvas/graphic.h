@@ -3,6 +3,7 @@
 #include "engine/canvas/pointer_event.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/drawn.h"
 
 namespace engine {
 

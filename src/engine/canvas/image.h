@@ -18,17 +18,17 @@ public:
 
     void Describe(Fields& fields) override;
 
-    Shared<Picture> picture;
-    Mode mode = Mode::Auto;
+    Drawn<Shared<Picture>> picture;
+    Drawn<Mode> mode = Mode::Auto;
     // The size of borders and tiles, against the picture's own.
-    float borderScale = 1;
-    bool fillCenter = true;
+    Drawn<float> borderScale = 1;
+    Drawn<bool> fillCenter = true;
     // How much of it shows, in 0..1. A sliced picture gets shorter and keeps its rounded ends.
-    float fillAmount = 1;
-    Fill fill = Fill::Right;
+    Drawn<float> fillAmount = 1;
+    Drawn<Fill> fill = Fill::Right;
     // Its picture has no pixel that shows through. Drawn whole over all of the screen at full opacity, it hides what
     // is behind, which is then not drawn.
-    bool opaque = false;
+    Drawn<bool> opaque = false;
 
     // Throws when there is no such picture.
     void SetPicture(std::string_view path) { picture = Picture::Get(path); }

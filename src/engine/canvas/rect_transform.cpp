@@ -171,6 +171,7 @@ void RectTransform::Apply() {
     if (rect == m_rect)
         return;
     m_rect = rect;
+    object.NoteChange();
     Layout::MarkDirty();
     ApplyBelow(object);
 }

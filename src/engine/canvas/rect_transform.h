@@ -19,6 +19,7 @@ struct Insets {
 
     Vector2 Min() const { return {left, bottom}; }
     Vector2 Total() const { return {left + right, bottom + top}; }
+    bool operator==(const Insets&) const = default;
     Rect Shrink(const Rect& rect) const {
         return Rect::FromMinMax(rect.Min() + Min(), rect.Max() - Vector2(right, top));
     }

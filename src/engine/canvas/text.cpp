@@ -15,8 +15,10 @@ Color FromRgba(uint32_t rgba) {
     return Color::FromBytes(channel(24), channel(16), channel(8), channel(0));
 }
 
-// Labels notice a new language when they are next asked for anything; this makes the layout pass ask.
-[[maybe_unused]] const bool kHooked = (Locale::Changed().Subscribe(&Layout::MarkDirty), true);
+// Labels notice a new language when they are next asked for anything; this makes the layout pass ask, and tells the
+// canvases that they draw otherwise.
+[[maybe_unused]] const bool kHooked =
+    (Locale::Changed().Subscribe(&Layout::MarkDirty), Locale::Changed().Subscribe(&DrawnFields::Count), true);
 
 std::function<std::string(const std::string&)>& TermForm() {
     static std::function<std::string(const std::string&)> form;
@@ -34,6 +36,7 @@ REGISTER_COMPONENT(Text);
 
 void Text::SetTermForm(std::function<std::string(const std::string&)> form) {
     TermForm() = std::move(form);
+    DrawnFields::Count();
 }
 
 Text::TermField Text::TermField::FromField(std::string_view key) {
@@ -74,6 +77,7 @@ void Text::OnDisabled() {
 
 void Text::MarkChanged() {
     m_layout.reset();
+    Object()->NoteChange();
     if (IsActiveAndEnabled() && (m_fit != Fit::None || VerticesBuilt.HasListeners()))
         Layout::Register(this);
 }
@@ -219,13 +223,14 @@ void Text::Arrange() {
 
 void Text::RebuildVertices() {
     m_verticesStale = true;
+    Object()->NoteChange();
     if (IsActiveAndEnabled())
         Layout::Register(this);
 }
 
 void Text::UpdateVertices() {
     const TextLayout& layout = CurrentLayout();
-    const std::array colors{GetColor().WithAlpha(1), gradient};
+    const std::array colors{GetColor().WithAlpha(1), gradient.Get()};
     if (!m_verticesStale && colors == m_builtColors)
         return;
     if (m_verticesStale) {
@@ -292,13 +297,16 @@ void Text::DrawWith(DrawList& list, const Material& shaded) {
         return Paint{
             .color = tint.WithAlpha(tint.a * GetColor().a), .material = &shaded, .edge = GlyphSheets::EdgeAt(grow)};
     };
-    const bool outlined = outlineColor.a > 0 && outlineWidth > 0;
+    const bool outlined = outlineColor->a > 0 && outlineWidth > 0;
     const Paint behind = outlined ? paint(outlineColor, outlineWidth) : paint(shadowColor, 0);
     if (shadowDrop != 0)
         DrawLayer(list, m_silhouette, behind, shadowDrop * CurrentLayout().fontSize, m_kept[0]);
     if (outlined)
         DrawLayer(list, m_silhouette, behind, 0, m_kept[1]);
     DrawLayer(list, m_vertices, paint(Color::White(), 0), 0, m_kept[2]);
+    // Its letters are still being made, and show once they are.
+    if (m_verticesStale)
+        Object()->NoteChange();
 }
 
 // The vertices of a build stay as they are until the next, whose key is another.

@@ -18,13 +18,13 @@ public:
     void Describe(Fields& fields) override;
 
     // The outline shows when its colour does. Lengths are fractions of the font size.
-    Color outlineColor = Color::Clear();
-    float outlineWidth = 0.09f;
+    Drawn<Color> outlineColor = Color::Clear();
+    Drawn<float> outlineWidth = 0.09f;
     // How far below itself the text, with its outline, is repeated in the outline's colour or else in this one.
-    float shadowDrop = 0;
-    Color shadowColor{0, 0, 0, 0.35f};
+    Drawn<float> shadowDrop = 0;
+    Drawn<Color> shadowColor = Color{0, 0, 0, 0.35f};
     // Multiplies the colour towards the foot of each line.
-    Color gradient = Color::White();
+    Drawn<Color> gradient = Color::White();
 
     const std::string& GetText() const;
     // Replaces any term.

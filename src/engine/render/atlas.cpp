@@ -115,6 +115,13 @@ void Atlas::BeginFrame() {
     }
 }
 
+void Atlas::KeepSheet(int sheet) {
+    const auto own = std::ranges::find(m_ownSheets, sheet, &OwnSheet::id);
+    if (own != m_ownSheets.end()) {
+        own->idleFrames = 0;
+    }
+}
+
 void Atlas::Reset() {
     ++m_generation;
     m_pages.clear();

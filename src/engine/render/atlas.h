@@ -52,6 +52,9 @@ public:
 
     // Drops idle sheets, and starts afresh when the pages have filled up with pictures that may be long gone.
     void BeginFrame();
+    // Counts a sheet of its own as drawn in this frame, for a list that is drawn again as it stands, which places none
+    // of its textures: it is not dropped while such a list still shows it.
+    void KeepSheet(int sheet);
     // Forgets every place.
     void Reset();
 

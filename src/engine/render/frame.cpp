@@ -14,6 +14,18 @@
 #include "engine/render/sprite.h"
 
 namespace engine {
+namespace {
+
+bool& CheckingDrawnVersions() {
+#ifdef NDEBUG
+    static bool checking = false;
+#else
+    static bool checking = true;
+#endif
+    return checking;
+}
+
+} // namespace
 
 // What one view of a frame takes: the part of the world that it shows, and which renderers may be in it.
 struct ViewCut {
@@ -101,6 +113,13 @@ public:
         }
         m_captureBackoff = 1;
         SceneObject::BeginSighting(false);
+        for (const DrawList::View& view : list.Views()) {
+            for (const DrawList::Command& command : view.commands) {
+                if (command.state.sheet != Atlas::kSharedSheet) {
+                    Atlas::Instance().KeepSheet(command.state.sheet);
+                }
+            }
+        }
         for (std::size_t i = 0; i < cameras.size(); ++i) {
             DrawList::View& view = list.ViewAt(i);
             view.imagePasses.clear();
@@ -307,10 +326,12 @@ private:
     // idle draws them twice in some four seconds.
     static constexpr int kMostCaptureWait = 256;
 
-    // What a renderer that the scene does not watch drew on its own, at these ends of the recorder's tables.
+    // What a renderer that the scene does not watch drew on its own, at these ends of the recorder's tables, and the
+    // version that it told for that drawing, if any.
     struct LiveDraw {
         Renderer* renderer;
         std::size_t commandsEnd, verticesEnd, indicesEnd;
+        std::uint64_t version;
     };
     // What a view was recorded from: its part of the world, the walked renderers that it showed and the groups, and
     // what was drawn live there.
@@ -383,12 +404,20 @@ private:
         return true;
     }
 
-    // Each renderer drawn live draws the same now, alone, as it drew when the list was recorded.
+    // Each renderer drawn live draws the same now, alone, as it drew when the list was recorded: one that tells that
+    // it does is believed, and the others are drawn again. One found to draw the same tells its version afresh.
     bool LiveDrawsStand(const DrawList& list) {
         std::size_t commands = 0, vertices = 0, indices = 0;
         for (std::size_t i = 0; i < m_held.views.size(); ++i) {
             const DrawList::View& view = list.Views()[i];
-            for (const LiveDraw& live : m_held.views[i].live) {
+            for (LiveDraw& live : m_held.views[i].live) {
+                const bool told = live.version != 0 && live.renderer->DrawnVersion() == live.version;
+                if (told && !CheckingDrawnVersions()) {
+                    commands = live.commandsEnd;
+                    vertices = live.verticesEnd;
+                    indices = live.indicesEnd;
+                    continue;
+                }
                 if (!DrawAlone(*live.renderer, view.worldToScreen, m_held.views[i].cut.visible)) {
                     return false;
                 }
@@ -408,8 +437,13 @@ private:
                                 m_liveCommands.begin() + static_cast<std::ptrdiff_t>(commands), sameCommand) ||
                     !sameBytes(alone.Vertices(), m_liveVertices, vertices, live.verticesEnd) ||
                     !sameBytes(alone.Indices(), m_liveIndices, indices, live.indicesEnd)) {
+                    if (told) {
+                        Log::Error("{} told that it draws as it did, but draws otherwise",
+                                   live.renderer->Object()->Path());
+                    }
                     return false;
                 }
+                live.version = live.renderer->DrawnVersion();
                 commands = live.commandsEnd;
                 vertices = live.verticesEnd;
                 indices = live.indicesEnd;
@@ -446,8 +480,10 @@ private:
         m_liveCommands.insert(m_liveCommands.end(), commands.begin(), commands.end());
         m_liveVertices.insert(m_liveVertices.end(), alone.Vertices().begin(), alone.Vertices().end());
         m_liveIndices.insert(m_liveIndices.end(), alone.Indices().begin(), alone.Indices().end());
-        held.live.push_back({&renderer, m_liveCommands.size(), m_liveVertices.size(), m_liveIndices.size()});
+        held.live.push_back(
+            {&renderer, m_liveCommands.size(), m_liveVertices.size(), m_liveIndices.size(), renderer.DrawnVersion()});
     }
+
     using ViewSet = std::uint64_t;
     static constexpr std::size_t kMostViews = 64;
     static constexpr unsigned kLayers = 32; // as many as a view's mask has bits
@@ -747,6 +783,10 @@ private:
     std::uint32_t m_groupCount = 0;
     std::uint64_t m_viewStamp = 0;
 };
+
+void SetCheckingDrawnVersions(bool checking) {
+    CheckingDrawnVersions() = checking;
+}
 
 void RecordFrame(DrawList& list) {
     static FrameRecorder recorder;

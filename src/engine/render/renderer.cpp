@@ -63,6 +63,9 @@ void Renderer::Restyled() {
     if (m_keptAt >= 0) {
         RenderScene::Instance().Restyled(*this);
     }
+    if (const Ref<SceneObject>& object = Object()) {
+        object->NoteChange();
+    }
 }
 
 void Renderer::OnParentChanged() {

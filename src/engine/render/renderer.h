@@ -39,6 +39,11 @@ public:
 
     // Adds its shapes, in world space. It must not change the scene.
     virtual void Draw(DrawList& list) = 0;
+    // For a renderer that knows, without drawing, whether it would draw as it did: a number that stays the same for
+    // as long as `Draw` would draw the same to the byte, seen in the same part of the world through the same camera
+    // and with the atlas as it stands, and that changes before it draws otherwise; 0 where it cannot tell. A frame
+    // that stands still draws again only those that cannot.
+    virtual std::uint64_t DrawnVersion() const { return 0; }
     // What it covers, in its object's space.
     virtual Rect LocalRect() const = 0;
     Bounds WorldBounds() const;

@@ -23,9 +23,12 @@ TypeRegistry& Types() {
 } // namespace
 
 void Component::SetEnabled(bool enabled) {
-    m_enabled = enabled;
-    if (m_object)
-        Refresh();
+    const bool changed = std::exchange(m_enabled, enabled) != enabled;
+    if (!m_object)
+        return;
+    if (changed)
+        m_object->NoteChange();
+    Refresh();
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

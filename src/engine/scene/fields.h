@@ -4,6 +4,7 @@
 #include "engine/math/color.h"
 #include "engine/math/rect.h"
 #include "engine/scene/component.h"
+#include "engine/scene/drawn.h"
 
 #include <functional>
 #include <optional>
@@ -194,6 +195,19 @@ struct Codec<NamedHandler> {
     static void Copy(NamedHandler& member, NamedHandler& source, const Copies& copies) {
         (member = source).Remap(copies);
     }
+};
+
+// Read and copied as a value of its own, counted as a change where it is one.
+template <class T>
+struct Codec<Drawn<T>> {
+    static constexpr bool kHoldsCommas = Codec<T>::kHoldsCommas;
+
+    static void Read(Drawn<T>& member, const FieldValue& value, SceneObject& owner) {
+        T read = member.Get();
+        Codec<T>::Read(read, value, owner);
+        member = std::move(read);
+    }
+    static void Copy(Drawn<T>& member, Drawn<T>& source, const Copies&) { member = source; }
 };
 
 template <class T>

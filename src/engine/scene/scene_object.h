@@ -151,6 +151,19 @@ public:
     // In the frame drawn last, if that was this frame or the one before.
     bool WasSeen() const { return Time::Frame() - s_sighting > 1 || m_seenIn == s_seenStamp; }
 
+    // For canvases, which draw whole trees and so would know, without drawing one, that nothing in it has changed.
+    // A change to anything on an object that drawing reads, its placement, a component turned on or off, a setter of
+    // a renderer, marks the object and those above it, up to one that is marked already. A canvas clears the marks of
+    // the objects that it draws, parents first: a mark is then on every object above a change since. One that it
+    // leaves out may keep its mark, so a change of the object itself always marks its parent.
+    void NoteChange() {
+        m_changed = true;
+        for (SceneObject* object = m_parent; object && !object->m_changed; object = object->m_parent)
+            object->m_changed = true;
+    }
+    bool HasChanged() const { return m_changed; }
+    void ClearChange() { m_changed = false; }
+
     // Components. `T` may be a base class or an interface.
     template <class T>
     Ref<T> AddComponent();
@@ -296,6 +309,7 @@ private:
     int m_layer = Layers::kDefault;
     SceneObject* m_parent = nullptr;
     uint32_t m_seenIn = ~0u; // the stamp of the sighting that last marked it
+    bool m_changed = true;   // since a canvas last drew it
     std::vector<SceneObject*> m_children;
 };
 

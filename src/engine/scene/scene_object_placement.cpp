@@ -3,18 +3,23 @@
 namespace engine {
 
 void SceneObject::SetLocalPosition(Vector3 position) {
-    if (std::exchange(m_localPosition, position) != position)
+    if (std::exchange(m_localPosition, position) != position) {
+        NoteChange();
         MarkMatrixStale();
+    }
 }
 
 void SceneObject::SetLocalRotation(Quaternion rotation) {
     m_localRotation = glm::normalize(rotation);
+    NoteChange();
     MarkMatrixStale(m_localRotation.x == 0 && m_localRotation.y == 0);
 }
 
 void SceneObject::SetLocalScale(Vector3 scale) {
-    if (std::exchange(m_localScale, scale) != scale)
+    if (std::exchange(m_localScale, scale) != scale) {
+        NoteChange();
         MarkMatrixStale();
+    }
 }
 
 void SceneObject::SetPosition(Vector3 position) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/color.h"
+#include "engine/scene/drawn.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tween.h"
 
@@ -59,6 +60,12 @@ public:
     template <class T, class Class, class V>
     static Tween Field(const Ref<T>& component, V Class::* field, std::type_identity_t<V> to, float seconds) {
         return To(component, field, [field](T& owner, V value) { owner.*field = value; }, to, seconds);
+    }
+    template <class T, class Class, class V>
+    static Tween Field(const Ref<T>& component, Drawn<V> Class::* field, std::type_identity_t<V> to, float seconds) {
+        return To(
+            component, [field](T& owner) { return (owner.*field).Get(); },
+            [field](T& owner, V value) { owner.*field = value; }, to, seconds);
     }
     // Of anything with a `color`, an `alpha`, or `Alpha` and `SetAlpha`.
     template <class T>

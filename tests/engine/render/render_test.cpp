@@ -1,3 +1,4 @@
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/ui.h"
 #include "engine/render/atlas.h"
 #include "engine/render/camera.h"
@@ -798,6 +799,108 @@ TEST_F(RenderTest, AListTakenAgainGivesWayToEachChangeOfWhatItShows) {
     for (const auto& [name, change] : changes) {
         const auto before = still(name);
         change();
+        const auto after = drawn();
+        EXPECT_NE(after, before) << name;
+        EXPECT_EQ(after, afresh()) << name;
+    }
+}
+
+// A canvas tells without drawing that it would draw as it did, so that a frame that stands still draws it no more; each
+// change of what it draws from, written through a setter or to a public field, anywhere in its tree or in the groups
+// above it, makes it tell otherwise at once, and the next frame's list shows the change as one recorded afresh would.
+TEST_F(RenderTest, ACanvasTellsThatItDrawsAsItDidUntilAnythingThatItDrawsChanges) {
+    SetCheckingDrawnVersions(false);
+    const auto scene = Show(R"(<Object name="Above"><CanvasGroup/>
+                                 <Object name="Hud"><Canvas mode="Overlay"/>
+                                   <Object name="Nested"><Canvas/><Image name="Deep" pos="-40,40" color="#f0f" size="8,8"/></Object>
+                                   <CanvasGroup name="Panel" size="80,80">
+                                     <Image name="Back" anchor="stretch" color="#468"/>
+                                     <Image name="Bar" pos="0,-30" size="60,8" fill="right"/>
+                                     <Text name="Words" pos="0,25" size="60,20" fontSize="12" text="Hello"/>
+                                     <Row name="Row" pos="0,0" size="60,20" spacing="4">
+                                       <Image name="Left" size="10,10" color="#f00"/>
+                                       <Image name="Right" size="10,10" color="#0f0"/>
+                                     </Row>
+                                   </CanvasGroup>
+                                   <Image name="Masked" pos="30,30" size="20,20"><Mask/>
+                                     <Image name="Inside" size="30,30" color="#ff0"/>
+                                   </Image>
+                                   <Button name="Press" pos="-30,-40" size="20,10"><Image name="PressLook" anchor="stretch"/></Button>
+                                   <Image name="Clipped" pos="40,-40" size="16,16"><ClipRect/>
+                                     <Image name="Cut" size="30,6" color="#0ff"/>
+                                   </Image>
+                                 </Object>
+                               </Object>
+                               <Image name="Spare" size="10,10"/>)");
+    const std::vector<Shared<Picture>> baked = SmallBakedPictures(1);
+    ASSERT_EQ(baked.size(), 1U);
+    const Ref<Canvas> canvas = scene->Find("Above/Hud")->GetComponent<Canvas>();
+    const auto find = [&](std::string_view name) { return scene->FindDescendant(name); };
+    const auto image = [&](std::string_view name) { return find(name)->GetComponent<Image>(); };
+    const Ref<Text> text = find("Words")->GetComponent<Text>();
+    const auto drawnInto = [](DrawList& into) {
+        RecordFrame(into);
+        const auto vertices = std::as_bytes(into.Vertices());
+        std::vector<std::pair<int, DrawList::State>> calls;
+        for (const DrawList::View& view : into.Views()) {
+            for (const DrawList::Command& command : view.commands)
+                calls.emplace_back(static_cast<int>(command.indexCount), command.state);
+        }
+        return std::tuple(std::vector(vertices.begin(), vertices.end()), calls);
+    };
+    const auto drawn = [&] { return drawnInto(list); };
+    const auto afresh = [&] {
+        DrawList other;
+        return drawnInto(other);
+    };
+    // Until the list is taken again, with the canvas telling and so not drawn. Letters are made between frames.
+    const auto still = [&](const char* change) {
+        auto held = drawn();
+        for (int frame = 0; frame < 600; ++frame) {
+            const std::uint64_t recording = list.Recording();
+            Tick();
+            held = drawn();
+            if (list.Recording() == recording && canvas->DrawnVersion() != 0)
+                return held;
+        }
+        ADD_FAILURE() << "not taken again before " << change;
+        return held;
+    };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a picture's fill written to its field", [&] { image("Bar")->fillAmount = 0.5f; }},
+        {"a picture written to its field", [&] { image("Back")->picture = baked[0]; }},
+        {"a text's words", [&] { text->SetText("Hole"); }},
+        {"a text's outline written to its field", [&] { text->outlineColor = Color::Black(); }},
+        {"a colour", [&] { image("Left")->SetColor({1, 0.5f, 0.25f, 0.8f}); }},
+        {"a material changed in place", [&] { image("Right")->OwnMaterial()->saturation = 0; }},
+        {"a group's fade", [&] { find("Panel")->GetComponent<CanvasGroup>()->alpha = 0.5f; }},
+        {"the fade of a group above the canvas", [&] { find("Above")->GetComponent<CanvasGroup>()->alpha = 0.5f; }},
+        {"a group above the canvas turned off", [&] { find("Above")->GetComponent<CanvasGroup>()->SetEnabled(false); }},
+        {"a deep child moved", [&] { find("Cut")->SetLocalPosition({3, 2, 0}); }},
+        {"a parent turned", [&] { find("Panel")->SetLocalEulerAngles({0, 0, 10}); }},
+        {"a layout rebuilt around a wider child",
+         [&] {
+             RectTransform::Of(find("Left"))->SetWidth(20);
+             Layout::UpdateAll();
+         }},
+        {"a graphic turned off", [&] { image("Inside")->SetEnabled(false); }},
+        {"a mask that stops showing its own picture",
+         [&] { find("Masked")->GetComponent<Mask>()->showGraphic = false; }},
+        {"a clip turned off", [&] { find("Clipped")->GetComponent<ClipRect>()->SetEnabled(false); }},
+        {"a button made not interactable", [&] { find("Press")->GetComponent<Control>()->interactable = false; }},
+        {"a nested canvas turned off", [&] { find("Nested")->GetComponent<Canvas>()->SetEnabled(false); }},
+        {"and on again", [&] { find("Nested")->GetComponent<Canvas>()->SetEnabled(true); }},
+        {"a nested canvas sorting on its own",
+         [&] { find("Nested")->GetComponent<Canvas>()->SetOverrideSorting(true); }},
+        {"a child re-parented in", [&] { scene->Find("Spare")->SetParent(find("Panel"), false); }},
+        {"a child destroyed", [&] { DestroyNow(find("Spare")); }},
+        {"a child made inactive", [&] { find("Row")->SetActive(false); }},
+        {"the canvas moved by its parent", [&] { find("Above")->SetLocalPosition({4, 0, 0}); }},
+    };
+    for (const auto& [name, change] : changes) {
+        const auto before = still(name);
+        change();
+        EXPECT_EQ(canvas->DrawnVersion(), 0U) << name;
         const auto after = drawn();
         EXPECT_NE(after, before) << name;
         EXPECT_EQ(after, afresh()) << name;
