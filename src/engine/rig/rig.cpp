@@ -349,12 +349,32 @@ bool Rig::MayShowIn(const Rect& world) const {
     return side == 0 || (ToWorld() * FromPixels()).Around(roomy).Overlaps(world);
 }
 
+Rig::DrawnFrom Rig::DrawingNow() const {
+    ComputePose(true);
+    const Material* material = (GetMaterial() ? GetMaterial() : Material::Default()).Get();
+    return {m_data.Get(), m_poseSerial, Object()->PlacementVersion(), unit, flipX, flipY, GetColor(), material};
+}
+
+std::uint64_t Rig::DrawnVersion() const {
+    if (!m_data || m_drawnVersion == 0 || !(DrawingNow() == m_drawnFrom) ||
+        !m_drawnFrom.material->LooksLike(*m_drawnMaterial)) {
+        return 0;
+    }
+    return m_drawnVersion;
+}
+
 void Rig::Draw(DrawList& list) {
     if (!m_data) {
         return;
     }
     const Affine toWorld = ToWorld() * FromPixels();
     const Material& shared = GetMaterial() ? *GetMaterial() : *Material::Default();
+    if (const DrawnFrom from = DrawingNow();
+        m_drawnVersion == 0 || !(from == m_drawnFrom) || !shared.LooksLike(*m_drawnMaterial)) {
+        m_drawnFrom = from;
+        m_drawnMaterial = shared;
+        ++m_drawnVersion;
+    }
     const Pose& pose = ComputePose(true);
     // A bone drawn as it was kept is copied from its last drawing, which holds while the object stays where it is.
     const KeptFor keptFor{m_poseSerial, unit, flipX, flipY};

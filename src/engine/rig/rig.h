@@ -101,6 +101,8 @@ public:
     std::optional<Vector3> BoneWorldPosition(std::string_view bone) const;
 
     void Draw(DrawList& list) override;
+    // Changes where its pose, placement, flips, unit, colour or material, also in place, are not as they were drawn.
+    std::uint64_t DrawnVersion() const override;
     // Around the setup pose, so that it does not quiver with the clips.
     Rect LocalRect() const override { return FromPixels().Around(m_setupRect); }
     bool MayShowIn(const Rect& world) const override;
@@ -184,6 +186,24 @@ private:
     };
     std::vector<KeptPicture> m_keptBones;
     KeptFor m_keptFor;
+
+    // What its last drawing was made from, which drawn again draws the same.
+    struct DrawnFrom {
+        const RigData* data = nullptr;
+        std::uint32_t pose = 0;
+        std::uint32_t placement = 0;
+        float unit = 0;
+        bool flipX = false;
+        bool flipY = false;
+        Color color;
+        const Material* material = nullptr;
+
+        bool operator==(const DrawnFrom&) const = default;
+    };
+    DrawnFrom DrawingNow() const;
+    DrawnFrom m_drawnFrom;
+    std::optional<Material> m_drawnMaterial; // its fields, which change in place
+    std::uint64_t m_drawnVersion = 0;
 };
 
 // A rig for use in a canvas, where a unit is one design pixel.

@@ -721,6 +721,8 @@ TEST_F(RenderTest, EachChangeOfOneRendererShowsInTheNextFramesList) {
 // what it shows, of any kind: of a filed sprite, of a material in place, of renderers that the scene does not watch,
 // of what is there and of the camera. The next frame's list shows the change, as a list recorded afresh would.
 TEST_F(RenderTest, AListTakenAgainGivesWayToEachChangeOfWhatItShows) {
+    // The canvas and the rig tell that they draw as they did, and are believed.
+    SetCheckingDrawnVersions(false);
     const std::vector<Shared<Picture>> baked = SmallBakedPictures(2);
     ASSERT_EQ(baked.size(), 2U);
     const auto scene = Show(R"(<Object name="A" position="-2,1,3"><Sprite/></Object>
@@ -739,6 +741,7 @@ TEST_F(RenderTest, AListTakenAgainGivesWayToEachChangeOfWhatItShows) {
     b->SetPicture(baked[0]);
     b->SetMaterial(Material::Get("grey")->Copy());
     const Ref<Rig> rig = scene->Find("Elf")->GetComponent<Rig>();
+    rig->OwnMaterial();
     const Ref<Text> text = scene->FindDescendant("Words")->GetComponent<Text>();
     const auto drawnInto = [](DrawList& into) {
         RecordFrame(into);
@@ -786,6 +789,9 @@ TEST_F(RenderTest, AListTakenAgainGivesWayToEachChangeOfWhatItShows) {
         {"a canvas faded", [&] { scene->Find("Hud")->GetComponent<CanvasGroup>()->alpha = 0.5f; }},
         {"a rig's clip", [&] { rig->Play("hit", false, 1)->time = 0.2f; }},
         {"a rig flipped", [&] { rig->flipX = true; }},
+        {"a rig's colour", [&] { rig->SetColor({1, 0.5f, 0.25f, 0.8f}); }},
+        {"a rig's material changed in place", [&] { rig->GetMaterial()->hue = 40; }},
+        {"a rig moved", [&] { rig->Object()->SetLocalPosition({0.25f, -1, 0}); }},
         {"an object added",
          [&] {
              added = Show("<Sprite/>");
