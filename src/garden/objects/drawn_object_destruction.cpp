@@ -26,6 +26,7 @@
 #include "ui/dialogs/common_popups.h"
 #include "ui/dialogs/modal_dialog_definition.h"
 #include "ui/framework/ui_system.h"
+#include "ui/hud/floating_text.h"
 #include "ui/widgets/dragon_book_pip.h"
 
 namespace {
@@ -95,8 +96,10 @@ void DrawnObject::Event_TrySellConfirmed() {
     if (!TrySetToSetToDying(DeathReasonID::Sold))
         return;
     const bool pays = SellValue() > 0 && Game::InAHomeArea();
-    if (pays)
-        Currencies::Credit(CurrencyID::Emblems, SellValue(), EnumEconEarnType::SELL);
+    // A full purse takes nothing more and the object goes all the same: say so on every such sale, as a coin tapped
+    // then does, so that the coins are not lost unseen.
+    if (pays && Currencies::Credit(CurrencyID::Emblems, SellValue(), EnumEconEarnType::SELL) > 0)
+        FloatingText::CreateInfoText(ScriptLocalization::Get("Script/Storage_CoinsFull"), InfoTextColorID::Red, this);
     AudioManager::Instance()->Play(pays ? AudioManager::SFX_SellKaching : AudioManager::SFX_ItemTrashed);
     DragonBookPip::TryUpdateDragonBookPIP(this);
     Globals::CreateFromPrefabAt("ParticleRoot_SellOrTrash", X(), Y(), Z());
