@@ -55,6 +55,7 @@ void UI_JigsawTask_Task::Describe(Fields& fields) {
     fields.Add("t_Points", t_Points);
     fields.Add("slider_PointsProgress", slider_PointsProgress);
     fields.Add("rewardRoot", rewardRoot);
+    fields.Add("claimedMark", claimedMark);
     fields.Add("rectTran_PointRoot", rectTran_PointRoot);
     fields.Add("countDownRoot", countDownRoot);
     fields.Add("t_CountDownDesc", t_CountDownDesc);
@@ -106,6 +107,7 @@ void UI_JigsawTask_Task::RefreshBtnState() {
         Show(greenRoot, false);
         Show(mainRoot, false);
         Show(countDownRoot, true);
+        Show(claimedMark, false);
         return;
     }
     Show(countDownRoot, false);
@@ -116,12 +118,15 @@ void UI_JigsawTask_Task::RefreshBtnState() {
         Show(normalBg, false);
         Show(normalRoot, false);
         Show(greenRoot, true);
+        Show(claimedMark, false);
         return;
     }
+    const bool claimed = !id.empty() && jigsaw.HasClaimedJigsawTask(id);
     Show(normalBg, true);
     Show(normalRoot, true);
     Show(greenRoot, false);
-    Show(rewardRoot, id.empty() || !jigsaw.HasClaimedJigsawTask(id));
+    Show(rewardRoot, !claimed);
+    Show(claimedMark, claimed);
 }
 
 std::string UI_JigsawTask_Task::DoSubstitutions(std::string targetString, const std::string& PrefabName,

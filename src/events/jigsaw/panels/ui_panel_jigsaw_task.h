@@ -37,6 +37,7 @@ private:
     Ref<engine::Text> t_Desc, t_Progress, t_Points;
     Ref<engine::Slider> slider_PointsProgress;
     Ref<SceneObject> rewardRoot, rectTran_PointRoot, countDownRoot;
+    Ref<SceneObject> claimedMark; // the tick of a task claimed, which stays listed until the list is rebuilt
     Ref<engine::Text> t_CountDownDesc, t_CountDown;
 
     std::optional<JigsawTaskGoal> _jigsawTaskGoal;
