@@ -116,12 +116,12 @@ void UIPanel_PiggyBank::Refresh() {
     hud::WriteLocalized(timeText, [bank = m_saveId] { return PiggyBankSystem::Instance().GetRemainTime(bank); });
     hud::Write(discountText, bank->discount);
     Show(discountText, !bank->discount.empty());
-    hud::Write(pointsText, fmt::format("{}/{}", points, bank->progress_2));
+    hud::Write(pointsText, Wording::Format("EventPack/PiggyBank/Points", points, bank->progress_2));
     if (pointsBar)
         pointsBar->SetValueWithoutNotice(bank->progress_2 > 0 ? static_cast<float>(points) / bank->progress_2 : 0);
     const int gems = BankGems(m_saveId, *bank);
     Show(gemsRoot, gems > 0);
-    hud::Write(gemsText, fmt::format("x{}", gems));
+    hud::Write(gemsText, Wording::Format("EventPack/PiggyBank/GemsInside", gems));
     Show(boughtMark, record->hasBuy);
     Show(buyBtn, !record->hasBuy);
     hud::Write(buyLabel, m_price);
