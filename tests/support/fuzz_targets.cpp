@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -51,8 +52,34 @@ void ReadJson(std::string_view input) {
     Json::Parse(input).Dump();
 }
 
+// Kind and text of every node, so that an integer and a real of one value still differ.
+std::string Typed(const engine::Json& value) {
+    std::string text = std::to_string(static_cast<int>(value.GetKind())) + ":";
+    if (value.IsArray()) {
+        for (const engine::Json& item : value.Items())
+            text += Typed(item) + ",";
+    } else if (value.IsObject()) {
+        for (const auto& [key, member] : value.Members())
+            text += key + "=" + Typed(member) + ",";
+    } else {
+        text += value.Dump();
+    }
+    return "(" + text + ")";
+}
+
+// The match-3 configuration is made into JSON straight from the lenient reader's nodes: that must be what reading
+// the nodes' own text as JSON gives.
 void ReadLenientJson(std::string_view input) {
-    CustomJSON::Serialize(CustomJSON::Deserialize(input));
+    const CustomJSONObject node = CustomJSON::Deserialize(input);
+    const std::string text = CustomJSON::Serialize(node);
+    engine::Json read;
+    try {
+        read = engine::Json::Parse(text);
+    } catch (const std::exception&) {
+        return;
+    }
+    if (Typed(CustomJSON::ToJson(node)) != Typed(read))
+        std::abort();
 }
 
 Texts JsonSeeds() {
