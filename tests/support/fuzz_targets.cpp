@@ -42,6 +42,20 @@
 using engine::Json;
 using Texts = std::vector<std::string>;
 
+std::string TypedJson(const engine::Json& value) {
+    std::string text = std::to_string(static_cast<int>(value.GetKind())) + ":";
+    if (value.IsArray()) {
+        for (const engine::Json& item : value.Items())
+            text += TypedJson(item) + ",";
+    } else if (value.IsObject()) {
+        for (const auto& [key, member] : value.Members())
+            text += key + "=" + TypedJson(member) + ",";
+    } else {
+        text += value.Dump();
+    }
+    return "(" + text + ")";
+}
+
 namespace {
 
 std::string ContentText(const std::string& path) {
@@ -50,21 +64,6 @@ std::string ContentText(const std::string& path) {
 
 void ReadJson(std::string_view input) {
     Json::Parse(input).Dump();
-}
-
-// Kind and text of every node, so that an integer and a real of one value still differ.
-std::string Typed(const engine::Json& value) {
-    std::string text = std::to_string(static_cast<int>(value.GetKind())) + ":";
-    if (value.IsArray()) {
-        for (const engine::Json& item : value.Items())
-            text += Typed(item) + ",";
-    } else if (value.IsObject()) {
-        for (const auto& [key, member] : value.Members())
-            text += key + "=" + Typed(member) + ",";
-    } else {
-        text += value.Dump();
-    }
-    return "(" + text + ")";
 }
 
 // The match-3 configuration is made into JSON straight from the lenient reader's nodes: that must be what reading
@@ -78,7 +77,7 @@ void ReadLenientJson(std::string_view input) {
     } catch (const std::exception&) {
         return;
     }
-    if (Typed(CustomJSON::ToJson(node)) != Typed(read))
+    if (TypedJson(CustomJSON::ToJson(node)) != TypedJson(read))
         std::abort();
 }
 

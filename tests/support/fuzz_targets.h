@@ -4,6 +4,10 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class Json;
+}
+
 // One reader of data from outside the game. Whatever it is given, it returns or throws: it never crashes, hangs or
 // allocates out of proportion.
 struct FuzzTarget {
@@ -17,3 +21,6 @@ struct FuzzTarget {
 };
 
 const std::vector<FuzzTarget>& FuzzTargets();
+
+// Each value with its kind, which Json's own comparison overlooks between whole numbers and reals.
+std::string TypedJson(const engine::Json& value);

@@ -4,6 +4,7 @@
 #include "engine/assets/content.h"
 #include "engine/values/json.h"
 #include "support/engine_test.h"
+#include "support/fuzz_targets.h"
 #include "support/scratch_content.h"
 
 namespace {
@@ -49,23 +50,8 @@ TEST(CustomJson, NodesConvertAndChange) {
     EXPECT_THAT(node.ToString(), testing::StartsWith(R"({"c":[null,null,"x"],"a":null)"));
 }
 
-// Each value with its kind, which Json's own comparison overlooks between whole numbers.
-std::string Typed(const engine::Json& value) {
-    std::string text = fmt::format("{}:", static_cast<int>(value.GetKind()));
-    if (value.IsArray()) {
-        for (const engine::Json& item : value.Items())
-            text += Typed(item) + ",";
-    } else if (value.IsObject()) {
-        for (const auto& [key, member] : value.Members())
-            text += key + "=" + Typed(member) + ",";
-    } else {
-        text += value.Dump();
-    }
-    return "(" + text + ")";
-}
-
 void ExpectJsonAsItsText(const CustomJSONObject& node, const std::string& name) {
-    EXPECT_EQ(Typed(CustomJSON::ToJson(node)), Typed(engine::Json::Parse(CustomJSON::Serialize(node)))) << name;
+    EXPECT_EQ(TypedJson(CustomJSON::ToJson(node)), TypedJson(engine::Json::Parse(CustomJSON::Serialize(node)))) << name;
 }
 
 TEST(CustomJson, BecomesTheJsonThatItsTextReadsAs) {
