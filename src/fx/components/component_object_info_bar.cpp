@@ -32,8 +32,6 @@ constexpr float kCollapsedY = -170;
 constexpr float kSecondsOfPointing = 3;
 // Quicker than a swoop to a place far off, since the view does not follow the player's finger meanwhile.
 constexpr float kKeepInViewSwoopSpeed = 0.2f;
-// Long enough for the second tap of a double tap on the sell button, which would otherwise reach the garden below.
-constexpr float kSecondsHoldingPressesAfterSale = 0.5f;
 
 bool IsTutoring() {
     return UI_TutorManager::Exists() && UI_TutorManager::Instance()->IsTutoring();
@@ -271,7 +269,6 @@ void Component_ObjectInfoBar::TrashSellButtonClicked() {
     if (!m_activeInfoObject || !m_activeInfoObject->IsInASellableState())
         return;
     m_activeInfoObject->TrySell();
-    InputManager::HoldPressesOn(containerRoot->ScreenRect(), kSecondsHoldingPressesAfterSale);
     ClearInfo();
 }
 

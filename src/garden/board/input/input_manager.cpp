@@ -40,14 +40,6 @@ struct Pinch {
     Vector3 panDisplacement{0};
 } s_pinch;
 
-// Where a control that put itself away under the finger stood, until when it holds presses there, and whether the
-// press now down began on it.
-struct HeldPlace {
-    Rect screenRect;
-    float until = -1;
-    bool holdsThisPress = false;
-} s_held;
-
 // Tells taps, double taps, holds and hovers apart for the scene objects that listen.
 class SceneObjectTaps {
 public:
@@ -153,10 +145,6 @@ void InputManager::UpdateTouches() {
     s_pointer.fingerCount = Input::TouchCount();
     if (s_pointer.fingerCount >= 1)
         s_pointer.touch0 = Input::GetTouch(0);
-    if (s_pointer.fingerCount == 0)
-        s_held.holdsThisPress = false;
-    else if (s_pointer.touch0.phase == engine::TouchPhase::Began)
-        s_held.holdsThisPress = Time::RealNow() < s_held.until && s_held.screenRect.Contains(s_pointer.touch0.position);
     if (s_pointer.fingerCount >= 2) {
         s_pointer.touch1 = Input::GetTouch(1);
         s_pinch.separation = engine::Distance(Touch0Position(), Touch1Position());
@@ -302,13 +290,7 @@ void InputManager::ZoomSkipped() {
 }
 
 bool InputManager::Overlay_HasPriority() {
-    return Input::TouchCount() > 0 &&
-           (s_held.holdsThisPress || EventSystem::IsPointerOverUi(Input::GetTouch(0).fingerId));
-}
-
-void InputManager::HoldPressesOn(Rect screenRect, float seconds) {
-    s_held.screenRect = screenRect;
-    s_held.until = Time::RealNow() + seconds;
+    return Input::TouchCount() > 0 && EventSystem::IsPointerOverUi(Input::GetTouch(0).fingerId);
 }
 
 Ref<SceneObject> InputManager::Overlay_TouchedObject() {

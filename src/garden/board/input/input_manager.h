@@ -84,9 +84,6 @@ public:
 
     // What lies under the pointer. The two objects are looked up once a frame.
     static bool Overlay_HasPriority();
-    // A control that puts itself away under the finger keeps the presses that begin on its place for a moment from the
-    // garden below it, so that the second tap of a double tap on it goes nowhere.
-    static void HoldPressesOn(Rect screenRect, float seconds);
     static Ref<SceneObject> Overlay_TouchedObject();
     static Ref<SceneObject> Overlay_MouseHoveredObject() { return nullptr; }
     static Ref<SceneObject> DetectUI(Vector2 position);
