@@ -18,9 +18,11 @@
 namespace engine {
 namespace {
 
-constexpr int kSheetSize = 1024;
+// A sheet takes its whole room in the atlas, and its pixels here, from its first glyph on, so sheets are small and
+// made as they fill: the texts of a screen take one or two.
+constexpr int kSheetSize = 512;
 // Past this many the cache starts over. Labels keep the sheets that they show.
-constexpr int kMaxSheets = 6;
+constexpr int kMaxSheets = 24;
 constexpr float kPixelsPerEm = 52;
 constexpr int kSpread = 9;
 // The main typeface is a little slender for a storybook, so its strokes are thickened by this many ems.
@@ -273,7 +275,7 @@ private:
     }
 
 public:
-    // A sheet's pixels are megabytes to clear: the next is made on another thread while this one is half empty.
+    // A sheet's pixels are a megabyte to clear: the next is made on another thread while this one is half empty.
     void MakeNextAhead() {
         if (!m_next.valid())
             m_next = RunAside([] { return Texture::Create(kSheetSize, kSheetSize); });
