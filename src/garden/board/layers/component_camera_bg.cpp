@@ -32,6 +32,10 @@ void Component_CameraBg::Describe(Fields& fields) {
 void Component_CameraBg::OnCreated() {
     m_camera = GetComponentInParent<engine::Camera>();
     m_sprite = GetComponent<engine::Sprite>();
+    if (m_sprite) {
+        m_sky = m_sprite->Picture();
+        m_sprite->SetPicture(nullptr);
+    }
     Object()->SetLocalPosition({0, 0, kDistance});
     engine::World::On(engine::Phase::Layout).Subscribe(this, &Component_CameraBg::Fit);
 }
@@ -54,11 +58,13 @@ bool Component_CameraBg::BelongsHere() const {
 
 // The scene is there before its level is known, and the zoom changes late in the frame, so this runs before drawing.
 void Component_CameraBg::Fit() {
-    if (!m_camera || !m_sprite || !m_sprite->Picture()) {
+    if (!m_camera || !m_sprite || !m_sky) {
         Object()->SetActive(false);
         return;
     }
-    m_sprite->SetEnabled(BelongsHere() && IsRead(*m_sprite->Picture()));
-    const Vector2 needed = m_camera->VisibleRect().Size() * kMargin / m_sprite->Picture()->Size();
+    const bool shows = BelongsHere() && IsRead(*m_sky);
+    m_sprite->SetPicture(shows ? m_sky : nullptr);
+    m_sprite->SetEnabled(shows);
+    const Vector2 needed = m_camera->VisibleRect().Size() * kMargin / m_sky->Size();
     Object()->SetLocalScale({Vector2(std::max(needed.x, needed.y)), 1});
 }

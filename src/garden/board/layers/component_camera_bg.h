@@ -4,6 +4,7 @@
 
 namespace engine {
 class Camera;
+class Picture;
 class Sprite;
 } // namespace engine
 
@@ -25,4 +26,7 @@ private:
     Place m_place = Place::Level;
     Ref<engine::Camera> m_camera;
     Ref<engine::Sprite> m_sprite;
+    // The sprite's picture, which it has only while it shows: the sky of another kind of place is then none of the
+    // pictures that a garden's loading reads ahead, a screen-sized picture read for nothing.
+    Shared<engine::Picture> m_sky;
 };
