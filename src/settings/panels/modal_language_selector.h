@@ -33,6 +33,7 @@ public:
 
     void OnInitUI() override;
     Routine OnShowUI() override;
+    Routine OnHideUI() override;
 
     void Event_LanguageSelected(Ref<LanguageSelectorItem> item);
 
