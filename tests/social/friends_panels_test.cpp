@@ -168,6 +168,15 @@ TEST_F(FriendsPanels, ALineThatCannotBeTranslatedStaysAsWritten) {
     EXPECT_EQ(cell->Object()->FindDescendant("Content")->GetComponent<engine::Text>()->GetText(), "Hello Ann!");
     EXPECT_FALSE(message->translatedContent);
     EXPECT_FALSE(cell->Object()->FindDescendant("Translate")->IsActive());
+
+    // The room drawn again, as a new line or the tab opened anew does, offers that line no button either; another line
+    // still has one.
+    cell->SetData(message);
+    EXPECT_FALSE(cell->Object()->FindDescendant("Translate")->IsActive());
+    cell->SetData(MakeShared<Qelm::Chat::ChatMsg_Text>("other", "Ben", "", "Are you there?", std::nullopt));
+    EXPECT_TRUE(cell->Object()->FindDescendant("Translate")->IsActive());
+    cell->SetData(message);
+    EXPECT_FALSE(cell->Object()->FindDescendant("Translate")->IsActive());
 }
 
 // Where no service translates, another player's line offers no button that would only vanish when tapped.

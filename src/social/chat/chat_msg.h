@@ -57,6 +57,8 @@ public:
 
     std::string content;
     NullableText translatedContent; // filled on this device once the reader asked for a translation
+    // Set on this device when a translation was asked for and none came; its button is not offered again. Not stored.
+    bool translationFailed = false;
 };
 
 class ChatMsg_Emoji : public ChatMsgBase {

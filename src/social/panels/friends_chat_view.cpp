@@ -221,8 +221,9 @@ void UI_FriendsChat_Text::SetData(const MessagePtr& data) {
         return;
     }
     chatData = text;
-    // The player's own lines are in their own language already, and without a place to ask there is no translation.
-    Show(translateBtn, !text->IsMyself() && CanTranslate());
+    // The player's own lines are in their own language already, without a place to ask there is no translation, and
+    // a line whose translation failed keeps its button hidden, however often the room is drawn.
+    Show(translateBtn, !text->IsMyself() && CanTranslate() && !text->translationFailed);
     Write(t_MessageTime, UIGlobal::GetDateTimeOffsetStringAgo(text->sendDate));
     t_Content->SetLiteral(true);
     displayTranslation = text->translatedContent && !text->translatedContent->empty();
@@ -259,7 +260,7 @@ bool UI_FriendsChat_Text::CanTranslate() {
 }
 
 // The translation belongs to the message it was asked for; the cell shows it only while it still shows that message.
-// A failed request leaves the button hidden and the message untranslated.
+// A failed request leaves the button hidden and the message untranslated, and the message remembers it.
 Routine UI_FriendsChat_Text::RequestTranslation(Shared<ChatMsg_Text> message) {
     const Qelm::PlatformSettings& settings = Qelm::PlatformSettings::Current();
     if (!CanTranslate())
@@ -270,8 +271,10 @@ Routine UI_FriendsChat_Text::RequestTranslation(Shared<ChatMsg_Text> message) {
     std::optional<std::string> reply;
     co_await Qelm::PlatformSdk::CallHttpRoutine(url, body, [&reply](const std::string& text) { reply = text; }, {});
     const auto answer = reply ? engine::Json::TryParse(*reply) : std::nullopt;
-    if (!answer || !answer->IsObject() || !answer->Has("translated"))
+    if (!answer || !answer->IsObject() || !answer->Has("translated")) {
+        message->translationFailed = true;
         co_return;
+    }
     message->translatedContent = answer->GetString("translated");
     Show(translateBtn, true);
     if (chatData == message) {
