@@ -406,6 +406,7 @@ void BattlePassActivity::ResetBattlePassData() {
 
 void BattlePassActivity::ShowBattlePassPreviewFinish() {
     BattlePassKeys::PreviewShown.Set(true);
+    PreviewFollowsLastChance = false;
     ActivityState_ = BattlePassState::Open;
 }
 
