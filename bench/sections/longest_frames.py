@@ -1,6 +1,6 @@
 """The longest frame of every play script, in the game's own time: its update and its draw list on the processor, and
 the pictures first shown being read for the graphics card by the clock on the wall, without the rasteriser. Each is
-listed with its place."""
+listed with its place, and then the longest wait of the game's thread on another at each place where it waits."""
 
 import re
 import subprocess
@@ -10,6 +10,7 @@ from pathlib import Path
 TARGETS = ["playtest"]
 TARGET_MS = 8
 LONGEST = re.compile(r"^longest frame ([\d.]+) ms at (\S+), frame (\d+) of: (.*)$", re.M)
+WAIT = re.compile(r"^longest wait ([\d.]+) ms for (.*) at (\S+), frame (\d+) of: (.*)$", re.M)
 
 
 def add_arguments(parser):
@@ -22,8 +23,24 @@ def play(options, script):
                          check=False)
     frames = [{"ms": float(ms), "place": place, "frame": int(frame), "line": line}
               for ms, place, frame, line in LONGEST.findall(run.stdout)]
-    return {"script": script.stem, "passed": run.returncode == 0, "frames": frames,
+    waits = [{"ms": float(ms), "what": what, "place": place, "frame": int(frame), "line": line}
+             for ms, what, place, frame, line in WAIT.findall(run.stdout)]
+    return {"script": script.stem, "passed": run.returncode == 0, "frames": frames, "waits": waits,
             "log": run.stderr[-1500:] if run.returncode else ""}
+
+
+# The game's thread held up by another, by the clock on the wall: the longest wait of each place over all the scripts.
+def print_waits(results, options):
+    longest = {}
+    for result in results:
+        for wait in result["waits"]:
+            if wait["ms"] > longest.get(wait["what"], ("", {"ms": -1}))[1]["ms"]:
+                longest[wait["what"]] = (result["script"], wait)
+    if not longest:
+        return
+    print(f"\n{'the game waited for':44} {'longest':>10}  script and place")
+    for what, (script, wait) in sorted(longest.items(), key=lambda item: -item[1][1]["ms"]):
+        print(f"{what:44} {wait['ms']:>7.2f} ms  {script} {wait['place']} (frame {wait['frame']}): {wait['line']}")
 
 
 def run(options):
@@ -40,6 +57,7 @@ def run(options):
             print(f"{result['script']:28} {frame['ms']:>11.2f} ms  {TARGET_MS} ms{'':5} {'yes' if met else 'NO ':3}  {place}")
             rows.append({"case": result["script"], "figure": f"{frame['ms']:.2f} ms", "place": place,
                          "target": f"{TARGET_MS} ms", "met": met})
+    print_waits(results, options)
     failed = [result for result in results if not result["passed"]]
     for result in failed:
         print(f"FAILED: {result['script']}\n{result['log']}")

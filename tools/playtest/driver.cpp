@@ -2,6 +2,7 @@
 
 #include "host/services/advert_service.h"
 
+#include "engine/async/waits.h"
 #include "engine/input/input.h"
 #include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
@@ -16,6 +17,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <sys/resource.h>
 #include <thread>
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -31,6 +33,16 @@ namespace {
 
 int FramesIn(double seconds) {
     return engine::RoundToInt(seconds / Driver::kFrameSeconds);
+}
+
+double Milliseconds(timeval time) {
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
+}
+
+PlaceName NameOf(std::string_view what) {
+    PlaceName name{};
+    what.copy(name.data(), name.size() - 1);
+    return name;
 }
 
 double ThreadMilliseconds() {
@@ -168,10 +180,11 @@ void Driver::RunFrame(double seconds) {
 }
 
 void Driver::RunHeadlessFrame(double seconds) {
+    const Clocks clocks = Clocks::Now();
     const double began = ThreadMilliseconds();
     m_game->RunFrame(seconds);
     if (m_settings.timesFrames)
-        KeepIfLongest(ThreadMilliseconds() - began);
+        KeepIfLongest(ThreadMilliseconds() - began, clocks);
 }
 
 // Every frame is drawn, as on a screen: what a camera shows decides what moves, and a run must play the same whether
@@ -181,6 +194,7 @@ void Driver::RunHeadlessFrame(double seconds) {
 void Driver::RunDrawnFrame(double seconds) {
     if (!m_drawList)
         m_drawList = std::make_unique<engine::DrawList>();
+    const Clocks clocks = Clocks::Now();
     const double began = ThreadMilliseconds();
     m_game->RunFrame(seconds);
     engine::RecordFrame(*m_drawList);
@@ -198,7 +212,7 @@ void Driver::RunDrawnFrame(double seconds) {
         took += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - reading).count();
     }
     if (m_settings.timesFrames)
-        KeepIfLongest(took);
+        KeepIfLongest(took, clocks);
 }
 
 void Driver::CountFrameOfLine() {
@@ -207,12 +221,38 @@ void Driver::CountFrameOfLine() {
     ++m_framesOfLine;
 }
 
-void Driver::KeepIfLongest(double took) {
+Driver::Clocks Driver::Clocks::Now() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count(),
+            Milliseconds(usage.ru_stime)};
+}
+
+void Driver::KeepIfLongest(double took, const Clocks& began) {
+    const Clocks now = Clocks::Now();
+    const engine::Waits::Since waits = engine::Waits::TakeSince();
+    KeepLongestWaits();
     std::array<TimedFrame, 5>& longest = m_progress.longestFrames;
     if (took > longest.back().milliseconds) {
-        longest.back() = {took, m_progress.line, m_framesOfLine};
+        longest.back() = {
+            took,          m_progress.line,      m_framesOfLine, now.wall - began.wall, now.kernel - began.kernel,
+            waits.totalMs, NameOf(waits.longest)};
         std::ranges::sort(longest, std::greater{}, &TimedFrame::milliseconds);
     }
+}
+
+// One for each place, so that the list shows five different places.
+void Driver::KeepLongestWaits() {
+    std::array<TimedWait, 5>& longest = m_progress.longestWaits;
+    for (const engine::Waits::Place& place : engine::Waits::Places()) {
+        const PlaceName name = NameOf(place.what);
+        const auto same = std::ranges::find(longest, name, &TimedWait::what);
+        TimedWait& kept = same != longest.end() ? *same : longest.back();
+        if (place.longestMs > kept.milliseconds)
+            kept = {place.longestMs, name, m_progress.line, m_framesOfLine};
+        std::ranges::sort(longest, std::greater{}, &TimedWait::milliseconds);
+    }
+    engine::Waits::Forget();
 }
 
 void Driver::RunFor(double seconds) {

@@ -4,6 +4,7 @@
 #include "app/screen_size.h"
 #include "playtest/vocabulary.h"
 
+#include <array>
 #include <chrono>
 
 namespace engine {
@@ -30,11 +31,28 @@ struct Settings {
     int collectedFrame = 0;
 };
 
+// A place's name as shared memory can hold it.
+using PlaceName = std::array<char, 64>;
+
 // A frame that took long, and the line of the script that ran it.
 struct TimedFrame {
     double milliseconds = 0;
     size_t line = 0;
     int frameOfLine = 0; // counted from 1
+    // Of the same frame, by other clocks: the wall's, the processor's in the kernel, and the waits of the game's
+    // thread on others (`engine::Waits`), with the place of the longest.
+    double wallMilliseconds = 0;
+    double kernelMilliseconds = 0;
+    double waitedMilliseconds = 0;
+    PlaceName waitedFor{};
+};
+
+// The longest wait of the game's thread on another, with its place in the game and in the script.
+struct TimedWait {
+    double milliseconds = 0;
+    PlaceName what{};
+    size_t line = 0;
+    int frameOfLine = 0;
 };
 
 // How far the script has come. The game's single instances can only be reset by a new process, so a restart is one,
@@ -50,6 +68,7 @@ struct Progress {
     app::ScreenSize size;
     Ending ending = Ending::Crashed;
     std::array<TimedFrame, 5> longestFrames{}; // the longest first
+    std::array<TimedWait, 5> longestWaits{};   // the longest first, one for each place
     bool headless = false;                     // no frame is drawn, as on a device without a screen, from then on
 };
 
@@ -126,7 +145,15 @@ private:
     void RunDrawnFrame(double seconds);
     void RunHeadlessFrame(double seconds);
     void CountFrameOfLine();
-    void KeepIfLongest(double milliseconds);
+    // The wall's and the kernel's clocks, in milliseconds, for timing a frame besides its own time.
+    struct Clocks {
+        double wall = 0;
+        double kernel = 0;
+        static Clocks Now();
+    };
+    // The frame's own time, and its time by the other clocks since `began`.
+    void KeepIfLongest(double milliseconds, const Clocks& began);
+    void KeepLongestWaits();
     void RunLine(const std::string& text);
     void OnErrorLogged(std::string_view message);
     void FailOnLoggedError() const;

@@ -58,6 +58,16 @@ void PrintLongestFrames(const std::vector<Line>& script, const Progress& progres
         const Line line = frame.line < script.size() ? script[frame.line] : Line{"end", ""};
         fmt::print("longest frame {:.2f} ms at {}, frame {} of: {}\n", frame.milliseconds, line.place,
                    frame.frameOfLine, line.text);
+        fmt::print("  on the wall {:.2f} ms, in the kernel {:.2f} ms, waiting {:.2f} ms{}\n", frame.wallMilliseconds,
+                   frame.kernelMilliseconds, frame.waitedMilliseconds,
+                   frame.waitedFor[0] ? fmt::format(", the longest for {}", frame.waitedFor.data()) : "");
+    }
+    for (const TimedWait& wait : progress.longestWaits) {
+        if (wait.milliseconds == 0)
+            break;
+        const Line line = wait.line < script.size() ? script[wait.line] : Line{"end", ""};
+        fmt::print("longest wait {:.2f} ms for {} at {}, frame {} of: {}\n", wait.milliseconds, wait.what.data(),
+                   line.place, wait.frameOfLine, line.text);
     }
 }
 

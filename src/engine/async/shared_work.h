@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/async/waits.h"
+
 #include <atomic>
 #include <cstddef>
 #include <exception>
@@ -46,12 +48,15 @@ public:
 
     // For the one thread that wants the results, once: takes whatever none has taken, waits for the items that are
     // being made elsewhere, and gives the results in the order of the items. Where an item failed, its failure is
-    // thrown here instead, once every other item is done.
+    // thrown here instead, once every other item is done. A wait is kept among the `Waits` as `what`.
     template <class Make>
-    std::vector<Result> Finish(const Make& make) {
+    std::vector<Result> Finish(const char* what, const Make& make) {
         Help(make);
-        for (std::size_t seen = m_done.load(); seen < m_items.size(); seen = m_done.load())
-            m_done.wait(seen);
+        if (m_done.load() < m_items.size()) {
+            const Waits::Timed timed(what);
+            for (std::size_t seen = m_done.load(); seen < m_items.size(); seen = m_done.load())
+                m_done.wait(seen);
+        }
         if (m_failure)
             std::rethrow_exception(m_failure);
         return std::move(m_results);

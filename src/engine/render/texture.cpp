@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 #include "engine/async/shared_work.h"
+#include "engine/async/waits.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -427,7 +428,7 @@ std::vector<BakedPixels> ReadBakedPixels(std::span<const Texture* const> texture
     }
     const auto takeBegun = [&] {
         for (const auto& [i, reading] : begun) {
-            pixels[i] = reading->pixels.get();
+            pixels[i] = Waits::Get("a picture being read ahead", reading->pixels);
         }
     };
     if (toRead.empty()) {
@@ -456,7 +457,7 @@ std::vector<BakedPixels> ReadBakedPixels(std::span<const Texture* const> texture
             break;
         }
     }
-    std::vector<BakedPixels> read = job->Finish(readFile);
+    std::vector<BakedPixels> read = job->Finish("pictures being read", readFile);
     for (std::size_t i = 0; i < toRead.size(); ++i) {
         pixels[toRead[i]] = std::move(read[i]);
     }

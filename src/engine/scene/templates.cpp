@@ -2,6 +2,7 @@
 #include "engine/scene/templates_ahead.h"
 
 #include "engine/assets/content.h"
+#include "engine/async/waits.h"
 #include "engine/log.h"
 #include "engine/scene/template_catalog.h"
 
@@ -94,7 +95,7 @@ public:
         File& file = m_files.at(index);
         if (mayClaim && !file.isClaimed.exchange(true))
             return ReadMembers(file.path, file.address);
-        return file.members.get();
+        return Waits::Get("templates being read ahead", file.members);
     }
 
 private:
@@ -123,7 +124,7 @@ struct State {
 void WaitForBlueprints(State& state) {
     for (auto& [entry, building] : state.building) {
         if (building.blueprint.valid())
-            building.blueprint.wait();
+            Waits::Await("a template's blueprint being worked out", building.blueprint);
     }
 }
 
@@ -235,7 +236,8 @@ bool BuildSome(State& state, TemplateCatalog::Entry& entry, int components) {
         } else if (building.blueprint.valid()) {
             // Taken in the next share whether or not it is there yet, so that a build takes the same frames on any
             // machine.
-            building.tree = std::make_unique<TreeBuilder>(building.blueprint.get());
+            building.tree = std::make_unique<TreeBuilder>(
+                Waits::Get("a template's blueprint being worked out", building.blueprint));
         } else if (isRest || !IsAllRead(state) || !ExpandAside(state, entry, building)) {
             building.tree = std::make_unique<TreeBuilder>(state.catalog.Expand(entry));
         }

@@ -1,6 +1,7 @@
 #include "engine/text/font_library.h"
 
 #include "engine/assets/content.h"
+#include "engine/async/waits.h"
 #include "engine/log.h"
 
 #include <condition_variable>
@@ -104,6 +105,9 @@ private:
         if (!m_ahead.valid())
             return;
         std::unique_lock lock(m_mutex);
+        if (m_opened > index)
+            return;
+        const Waits::Timed timed("a font being opened");
         m_changed.wait(lock, [&] { return m_opened > index; });
     }
 

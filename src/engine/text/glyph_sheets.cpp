@@ -138,7 +138,8 @@ public:
 
     // In the order of the keys.
     static std::vector<MadeGlyph> Finish(Batch& batch) {
-        return batch.Finish([](const Key& key) { return Make(FontLibrary::Face(key.first), key); });
+        return batch.Finish("glyphs being made",
+                            [](const Key& key) { return Make(FontLibrary::Face(key.first), key); });
     }
 
 private:
@@ -270,7 +271,8 @@ private:
             m_images.clear();
             m_sheetCount = 1;
         }
-        m_sheet = m_next.valid() ? m_next.get() : Texture::Create(kSheetSize, kSheetSize);
+        m_sheet = m_next.valid() ? Waits::Get("a sheet of letters being cleared", m_next)
+                                 : Texture::Create(kSheetSize, kSheetSize);
         m_shelf = {};
     }
 

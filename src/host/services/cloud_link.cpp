@@ -2,6 +2,7 @@
 
 #include "cloud/checks.h"
 #include "engine/assets/content.h"
+#include "engine/async/waits.h"
 #include "engine/log.h"
 #include "engine/log_keeping.h"
 #include "engine/net/http.h"
@@ -126,6 +127,9 @@ private:
 
     void WaitFor(const Call& call) {
         std::unique_lock lock(m_mutex);
+        if (call.done)
+            return;
+        const engine::Waits::Timed timed("a call to the cloud in this process");
         m_finished.wait(lock, [&call] { return call.done; });
     }
 

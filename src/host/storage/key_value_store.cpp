@@ -1,5 +1,7 @@
 #include "host/storage/key_value_store.h"
 
+#include "engine/async/waits.h"
+
 #include <condition_variable>
 #include <exception>
 #include <functional>
@@ -50,7 +52,10 @@ public:
     // Waits for the changes to be written. Gives their error, and the changes back, if they could not be.
     std::exception_ptr Finish(std::vector<Change>& unwritten) {
         std::unique_lock lock(m_mutex);
-        m_written.wait(lock, [this] { return !m_writing; });
+        if (m_writing) {
+            const engine::Waits::Timed timed("the saved game's commit");
+            m_written.wait(lock, [this] { return !m_writing; });
+        }
         m_given = false;
         unwritten = std::exchange(m_changes, {}).changes;
         return std::exchange(m_error, nullptr);

@@ -3,6 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/async/aside.h"
 #include "engine/async/wait.h"
+#include "engine/async/waits.h"
 #include "engine/net/http.h"
 #include "engine/system/application.h"
 #include "engine/values/encoding.h"
@@ -79,7 +80,7 @@ Task<> ConfigService::InitializeWithLocal() {
     // cloud restore too. As a load of the asset would, this ends in the next frame.
     ReadLocalAhead();
     co_await engine::WaitFrame();
-    std::optional<Parsed> parsed = localAhead.get();
+    std::optional<Parsed> parsed = engine::Waits::Get("the configuration being read", localAhead);
     if (!parsed)
         throw std::runtime_error("The asset net_config is missing");
     Adopt(Accept(std::move(*parsed), Address));

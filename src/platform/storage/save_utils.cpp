@@ -1,5 +1,6 @@
 #include "platform/storage/save_utils.h"
 
+#include "engine/async/waits.h"
 #include "engine/async/worker_thread.h"
 #include "engine/log.h"
 #include "engine/scene/world.h"
@@ -324,7 +325,7 @@ void SaveUtils::StoreHeldWrites() {
     if (held.IsCollecting())
         return;
     if (held.IsWaiting()) {
-        const std::vector<std::exception_ptr> failures = held.made.get();
+        const std::vector<std::exception_ptr> failures = engine::Waits::Get("a save's text being made", held.made);
         std::vector<HeldWrite> following = std::exchange(held.following, {});
         StoreInOrder(std::exchange(held.writes, {}), failures);
         StoreInOrder(std::move(following), {});

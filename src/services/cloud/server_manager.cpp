@@ -1,6 +1,7 @@
 #include "services/cloud/server_manager.h"
 
 #include "engine/async/aside.h"
+#include "engine/async/waits.h"
 #include "engine/values/encoding.h"
 #include "game/game.h"
 #include "game/levels/level_data_manager.h"
@@ -77,7 +78,7 @@ Task<> SendWhenPacked(std::shared_future<engine::Bytes> packed, std::function<vo
         co_await WaitFrame();
     engine::Bytes bytes;
     try {
-        bytes = packed.get();
+        bytes = engine::Waits::Get("the backup being packed", packed);
     } catch (const std::exception& error) {
         Log::Warning("The game was not backed up: {}", error.what());
         co_return refuse();

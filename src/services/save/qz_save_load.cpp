@@ -4,6 +4,7 @@
 #include "economy/rewards/reward_pack_system.h"
 #include "engine/async/aside.h"
 #include "engine/async/frame_budget.h"
+#include "engine/async/waits.h"
 #include "engine/scene/update_loop.h"
 #include "game/game.h"
 #include "game/levels/level.h"
@@ -460,7 +461,7 @@ Task<Shared<SaveData_Level>> QzSaveLoad::LoadLevelData(std::string levelId, Shar
     const auto record = MakeShared<SaveData_Level>();
     std::optional<std::string> damage;
     try {
-        const auto& [tree, isObject] = ahead->tree.get();
+        const auto& [tree, isObject] = engine::Waits::Get("a garden's save being read", ahead->tree);
         if (!isObject)
             ReportDamage(fileId, "it is not a JSON object");
         // All but the cells and the board objects at once, and then those a share at a time, in the order of the tree,

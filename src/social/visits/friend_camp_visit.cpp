@@ -3,6 +3,7 @@
 #include "camp/world/qz_camp.h"
 #include "camp/world/qz_friend_camp.h"
 #include "engine/async/aside.h"
+#include "engine/async/waits.h"
 #include "engine/log.h"
 #include "engine/values/json.h"
 #include "game/facts/social_facts.h"
@@ -87,7 +88,8 @@ std::string CampDocument(const std::string& level, const std::string& monsters) 
 Task<> SendCampWhenMade(std::shared_future<std::string> document) {
     for (int frame = 0; frame < kFramesToMakeTheCamp; ++frame)
         co_await WaitFrame();
-    FirebaseSystem::Instance().SetFirestoreAsync(FriendCampVisit::kCampDocument, document.get());
+    FirebaseSystem::Instance().SetFirestoreAsync(FriendCampVisit::kCampDocument,
+                                                 engine::Waits::Get("the camp being written out", document));
 }
 
 void TellNoCamp() {

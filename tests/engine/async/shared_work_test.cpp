@@ -41,7 +41,7 @@ TEST(SharedWork, MakesEveryItemOnceWhateverTheThreadsTaking) {
     std::promise<std::optional<int>> left;
     helpers.emplace_back(
         [work, square, &left] { left.set_value(work->HelpWhile([](int item) { return item % 2 == 0; }, square)); });
-    const std::vector<int> results = work->Finish(square);
+    const std::vector<int> results = work->Finish("squares", square);
 
     ASSERT_EQ(results.size(), size_t{kItems});
     for (int i = 0; i < kItems; ++i)
@@ -52,7 +52,7 @@ TEST(SharedWork, MakesEveryItemOnceWhateverTheThreadsTaking) {
     EXPECT_THAT(times, Each(1));
     const std::optional<int> first = left.get_future().get();
     EXPECT_TRUE(!first || *first % 2 == 1);
-    EXPECT_TRUE(Numbers(0)->Finish(square).empty());
+    EXPECT_TRUE(Numbers(0)->Finish("squares", square).empty());
 }
 
 // A helper that a busy processor has not started yet is never waited for: the taker makes what it would have, and the
@@ -69,7 +69,7 @@ TEST(SharedWork, TheTakerWaitsOnlyForItemsBegun) {
             work->Help([](int) -> int { throw std::logic_error("taken twice"); });
             EXPECT_FALSE(work->HelpWhile([](int) { return true; }, [](int item) { return item; }));
         });
-        EXPECT_THAT(work->Finish([](int item) { return item + 1; }), ElementsAre(1, 2, 3, 4, 5));
+        EXPECT_THAT(work->Finish("numbers", [](int item) { return item + 1; }), ElementsAre(1, 2, 3, 4, 5));
     }
     EXPECT_FALSE(watched.expired());
     mayStart.set_value();
@@ -107,9 +107,9 @@ TEST(SharedWork, TheTakerWaitsForAnItemBegunElsewhereAndGetsItsFailure) {
             return item * 10;
         };
         if (fails) {
-            EXPECT_THROW(work->Finish(make), std::runtime_error);
+            EXPECT_THROW(work->Finish("numbers", make), std::runtime_error);
         } else {
-            EXPECT_THAT(work->Finish(make), ElementsAre(-1, 10, 20, 30));
+            EXPECT_THAT(work->Finish("numbers", make), ElementsAre(-1, 10, 20, 30));
         }
         EXPECT_TRUE(ended);
         EXPECT_EQ(madeHere, 3);
