@@ -1,5 +1,6 @@
 #include "playtest/driver.h"
 
+#include "host/host.h"
 #include "host/services/advert_service.h"
 
 #include "engine/async/waits.h"
@@ -68,8 +69,7 @@ host::Options HostOptions(const Settings& settings, int device) {
     return {.dataFolder = device == 0 ? settings.dataFolder : settings.dataFolder / fmt::format("device{}", device),
             .cloudFolder = settings.cloudFolder.empty() ? settings.dataFolder : settings.cloudFolder,
             .playerName = "Tester",
-            .cloudServer = settings.cloudServer,
-            .framesWaitForTheDisk = true};
+            .cloudServer = settings.cloudServer};
 }
 
 } // namespace
@@ -319,7 +319,11 @@ void Driver::Pause(double seconds) {
     RunFrame(seconds);
 }
 
+// The frames write to the disk as on a screen, without waiting for it, so a kill first waits for the frames that have
+// ended to be in the file: it comes between two frames, and so always finds the same saves whole.
 void Driver::Restart(bool killed, double secondsAway) {
+    if (killed && host::Host::Current())
+        host::Host::Current()->FinishWriting();
     Finish(killed);
     MoveClock(secondsAway);
     m_progress.clockTicks = DeviceClock::UtcNow().Ticks();

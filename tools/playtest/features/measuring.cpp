@@ -68,16 +68,10 @@ public:
         m_frameBegan = Now();
         m_processorBegan = ProcessorMilliseconds();
         engine::World::On(engine::Phase::FrameEnd).Subscribe(this, &FrameTimer::EndFrame);
-        // As on a screen, where no frame waits for the disk.
-        if (m_mode == Mode::Paced && host::Host::Current())
-            host::Host::Current()->SetFramesWaitForTheDisk(false);
     }
     FrameTimer(const FrameTimer&) = delete;
     FrameTimer& operator=(const FrameTimer&) = delete;
-    ~FrameTimer() override {
-        if (m_mode == Mode::Paced && host::Host::Current())
-            host::Host::Current()->SetFramesWaitForTheDisk(true);
-    }
+    ~FrameTimer() override = default;
 
     Json Figures() {
         if (m_frames.empty())
