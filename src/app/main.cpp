@@ -1,6 +1,7 @@
 #include "app/app.h"
 #include "app/flags.h"
 #include "app/screen_size.h"
+#include "engine/async/waits.h"
 #include "engine/audio/mixer.h"
 #include "engine/log.h"
 #include "engine/scene/world.h"
@@ -44,6 +45,8 @@ int Play(const app::Flags& flags) {
     static int errorCount = 0;
     Log::SetObserver([](Log::Level level, std::string_view) { errorCount += level == Log::Level::Error; });
     QuitOnSignals();
+    // The frames are the player's: a result of another thread that is late is taken in a later frame.
+    engine::Waits::SetLateResultsWaited(false);
 
     const auto [width, height] = app::ScreenSize::Parse(flags.size);
     engine::Window window({.title = "Fernhollow", .width = width, .height = height, .fullScreen = flags.fullScreen});

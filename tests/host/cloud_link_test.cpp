@@ -1,10 +1,13 @@
 #include "cloud/store.h"
+#include "engine/async/waits.h"
 #include "host/services/cloud_link.h"
 #include "host/storage/key_value_store.h"
 #include "support/test_host.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 using engine::Json;
 
@@ -108,6 +111,39 @@ TEST_F(CloudLinkTest, AnswersComeInTheOrderOfTheCallsAndWhatWasCalledIsDoneBefor
         reopened.Poll();
     ASSERT_EQ(read.size(), 1u);
     EXPECT_EQ(read[0].body.GetString("json"), R"({"a":5})");
+}
+
+} // namespace
+
+namespace {
+
+// On a screen, where late results are not waited for, a frame never waits for the cloud's thread: an answer that is
+// not ready at its frame comes in a later one, and still in the order of the calls.
+TEST_F(CloudLinkTest, WithoutWaitingForLateResultsTheAnswersComeLaterInTheirOrder) {
+    engine::Waits::SetLateResultsWaited(false);
+    engine::Waits::Forget();
+    link.SignIn("sign_in", Json::Object(), [this](const cloud::Reply& reply) { Keep(reply); });
+    const std::string camp(200 << 10, 'x');
+    for (int i = 0; i < 6; ++i) {
+        link.Call("document_set",
+                  Json::Object({{"collection", "camp"}, {"json", Json::Object({{"level", camp}, {"i", i}})}}),
+                  Keeping());
+        link.Call("document_read", Json::Object({{"collection", "camp"}}), Keeping());
+    }
+    // Frames as quick as they come, which the thread cannot keep up with.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (replies.size() < 13 && std::chrono::steady_clock::now() < giveUp)
+        link.Poll();
+    engine::Waits::SetLateResultsWaited(true);
+
+    ASSERT_EQ(replies.size(), 13u);
+    for (int i = 0; i < 6; ++i) {
+        const cloud::Reply& read = replies[2 + 2 * i];
+        ASSERT_TRUE(read.Succeeded()) << read.Error();
+        EXPECT_EQ(Json::Parse(read.body.GetString("json")).GetInt("i"), i) << "the answers keep the calls' order";
+    }
+    for (const engine::Waits::Place& place : engine::Waits::Places())
+        EXPECT_EQ(place.count, 0) << "the frame waited for " << place.what;
 }
 
 } // namespace

@@ -145,10 +145,10 @@ void Driver::RunUndrawnFrame() {
     FailOnLoggedError();
 }
 
-// A server answers in its own time, which a script's waits of game time cannot hurry: playing through one, a frame
-// takes at least its own time.
+// A server answers in its own time, which a script's waits of game time cannot hurry, and so does another thread whose
+// result a frame does not wait for: playing through one, or without those waits, a frame takes at least its own time.
 void Driver::KeepToRealTime() {
-    if (m_settings.cloudServer.empty())
+    if (m_settings.cloudServer.empty() && !m_settings.takesLateResultsLater)
         return;
     const auto now = std::chrono::steady_clock::now();
     if (m_nextFrame > now)
@@ -251,6 +251,13 @@ void Driver::KeepLongestWaits() {
         if (place.longestMs > kept.milliseconds)
             kept = {place.longestMs, name, m_progress.line, m_framesOfLine};
         std::ranges::sort(longest, std::greater{}, &TimedWait::milliseconds);
+        if (place.late > 0) {
+            auto& lates = m_progress.lateResults;
+            const auto same = std::ranges::find_if(
+                lates, [&](const auto& late) { return late.first == name || late.first[0] == '\0'; });
+            if (same != lates.end())
+                *same = {name, same->second + place.late};
+        }
     }
     engine::Waits::Forget();
 }

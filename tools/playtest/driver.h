@@ -23,6 +23,8 @@ struct Settings {
     app::ScreenSize screen; // the size that the run begins with, and that `resize back` returns to
     uint64_t seed = 1;
     bool timesFrames = false; // keeps the longest frames of the game's own time
+    // Frames go on without other threads' late results, as on a screen, and so each takes at least its own time.
+    bool takesLateResultsLater = false;
     // Under callgrind started with --collect-atstart=no, the one frame whose instructions are counted: the script's
     // line (an index into it) and that line's frame, counted from 1; or, with frame 0, each of the line's frames in a
     // file of its own; every line's with kEveryLine.
@@ -69,7 +71,9 @@ struct Progress {
     Ending ending = Ending::Crashed;
     std::array<TimedFrame, 5> longestFrames{}; // the longest first
     std::array<TimedWait, 5> longestWaits{};   // the longest first, one for each place
-    bool headless = false;                     // no frame is drawn, as on a device without a screen, from then on
+    // Where late results are not waited for: how often each place left one for a later frame.
+    std::array<std::pair<PlaceName, int>, 12> lateResults{};
+    bool headless = false; // no frame is drawn, as on a device without a screen, from then on
 };
 
 // Plays the real game from a script, with no window and as fast as the frames can be run.

@@ -1,4 +1,5 @@
 #include "engine/assets/content.h"
+#include "engine/async/waits.h"
 #include "playtest/driver.h"
 
 #include <CLI/CLI.hpp>
@@ -62,6 +63,10 @@ void PrintLongestFrames(const std::vector<Line>& script, const Progress& progres
                    frame.kernelMilliseconds, frame.waitedMilliseconds,
                    frame.waitedFor[0] ? fmt::format(", the longest for {}", frame.waitedFor.data()) : "");
     }
+    for (const auto& [what, count] : progress.lateResults) {
+        if (count > 0)
+            fmt::print("left for a later frame {} times: {}\n", count, what.data());
+    }
     for (const TimedWait& wait : progress.longestWaits) {
         if (wait.milliseconds == 0)
             break;
@@ -93,6 +98,10 @@ int Run(int argc, char** argv) {
     parser.add_option("--cloud", settings.cloudFolder, "Cloud folder, to share between data folders");
     parser.add_option("--cloud-server", settings.cloudServer,
                       "URL of a fernhollow-cloud server that serves the cloud folder, to play through it");
+    parser.add_flag("--late-results-later", settings.takesLateResultsLater,
+                    "Frames go on without the late results of other threads, as on a screen, and take them in a "
+                    "later frame; each frame then takes at least its own time, and a run may differ from one machine "
+                    "to the next");
     parser.add_option("--seed", settings.seed, "Seed of every random source")->capture_default_str();
     parser.add_option("--size", size, "Size of the screen")->capture_default_str();
     parser.add_option("--date", date, "What the clock says at the start")->capture_default_str();
@@ -136,6 +145,7 @@ int Run(int argc, char** argv) {
         settings.collectedLine = place == "*" ? Settings::kEveryLine : static_cast<size_t>(line - script.begin());
         settings.collectedFrame = hash == std::string::npos ? 0 : std::stoi(collected.substr(hash + 1));
     }
+    engine::Waits::SetLateResultsWaited(!settings.takesLateResultsLater);
     Progress& progress = MakeSharedProgress();
     settings.screen = app::ScreenSize::Parse(size);
     progress.size = settings.screen;

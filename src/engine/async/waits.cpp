@@ -12,6 +12,7 @@ namespace {
 
 // Made as the program starts, on its first thread.
 const std::thread::id gameThread = std::this_thread::get_id();
+bool lateResultsWaited = true;
 
 double NowMs() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -28,10 +29,15 @@ Kept& TheKept() {
     return kept;
 }
 
+Waits::Place& PlaceOf(const char* what) {
+    Waits::Place& place = TheKept().places[what];
+    place.what = what;
+    return place;
+}
+
 void Keep(const char* what, double ms) {
     Kept& kept = TheKept();
-    Waits::Place& place = kept.places[what];
-    place.what = what;
+    Waits::Place& place = PlaceOf(what);
     ++place.count;
     place.longestMs = std::max(place.longestMs, ms);
     place.totalMs += ms;
@@ -53,6 +59,18 @@ Waits::Timed::Timed(const char* what) : m_what(what), m_began(IsGameThread() ? N
 Waits::Timed::~Timed() {
     if (m_began >= 0)
         Keep(m_what, NowMs() - m_began);
+}
+
+void Waits::SetLateResultsWaited(bool waited) {
+    lateResultsWaited = waited;
+}
+
+bool Waits::AreLateResultsWaited() {
+    return lateResultsWaited;
+}
+
+void Waits::CountLate(const char* what) {
+    ++PlaceOf(what).late;
 }
 
 bool Waits::IsGameThread() {

@@ -34,6 +34,7 @@ public:
         int count = 0;
         double longestMs = 0;
         double totalMs = 0;
+        int late = 0; // results left for a later frame, where late results are not waited for
     };
 
     // Waits for `future` unless it is ready, timed as `what`, and gives its result.
@@ -49,6 +50,24 @@ public:
         const Timed timed(what);
         future.wait();
     }
+
+    // Whether a frame that comes to another thread's result before it is ready waits for it, so that a run repeats
+    // exactly on any machine, as tests and play scripts need, or leaves it for a later frame that finds it ready, as a
+    // game on a screen does, whose frames are the player's. Late results are waited for unless the game's own program
+    // says otherwise.
+    static void SetLateResultsWaited(bool waited);
+    static bool AreLateResultsWaited();
+    // Whether `future` may be taken now: it is ready, or a late result is waited for. A result left for a later frame
+    // is counted among the place's `late`.
+    template <class Future>
+    static bool MayTake(const char* what, const Future& future) {
+        if (AreLateResultsWaited() || future.wait_for(std::chrono::seconds(0)) != std::future_status::timeout)
+            return true;
+        CountLate(what);
+        return false;
+    }
+    // A result of `what` that a frame found late and left for a later one.
+    static void CountLate(const char* what);
 
     // The thread that runs the frames: the one that started the program.
     static bool IsGameThread();

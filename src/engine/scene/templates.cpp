@@ -7,6 +7,7 @@
 #include "engine/scene/template_catalog.h"
 
 #include <atomic>
+#include <chrono>
 #include <fstream>
 #include <future>
 #include <limits>
@@ -87,6 +88,15 @@ public:
         } catch (const std::system_error&) {
             return false;
         }
+    }
+
+    // Whether `Take` would wait: the thread has begun it and is still reading it, or has not come to it and may not be
+    // forestalled.
+    bool IsLate(size_t index, bool mayClaim) const {
+        const File& file = m_files.at(index);
+        if (!file.isClaimed)
+            return !mayClaim;
+        return file.members.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
     }
 
     // Waits for the thread to read it, or reads it here when the thread has not come to it yet and `mayClaim`.
@@ -235,7 +245,11 @@ bool BuildSome(State& state, TemplateCatalog::Entry& entry, int components) {
             isWhole = building.tree->Build(components, [&entry](Ref<SceneObject> root) { entry.loaded = root; });
         } else if (building.blueprint.valid()) {
             // Taken in the next share whether or not it is there yet, so that a build takes the same frames on any
-            // machine.
+            // machine, unless late results are not waited for: then a later share takes it.
+            if (!isRest && !Waits::MayTake("a template's blueprint being worked out", building.blueprint)) {
+                building.isStepping = false;
+                return false;
+            }
             building.tree = std::make_unique<TreeBuilder>(
                 Waits::Get("a template's blueprint being worked out", building.blueprint));
         } else if (isRest || !IsAllRead(state) || !ExpandAside(state, entry, building)) {
@@ -281,11 +295,18 @@ bool Templates::ReadAhead(std::uintmax_t bytes) {
             return false;
         }
     }
+    // Where late results are not waited for, a file that the thread has not come to is read here, and one that it is
+    // still reading ends the slice, to be taken by a later one.
+    const bool waits = Waits::AreLateResultsWaited();
     for (std::uintmax_t taken = 0; state.firstUnread < state.unread.size() && taken < bytes; ++state.firstUnread) {
         TemplateFile& file = state.unread[state.firstUnread];
+        if (!file.read && !waits && state.ahead && state.ahead->IsLate(state.firstUnread, true)) {
+            Waits::CountLate("templates being read ahead");
+            break;
+        }
         if (!file.read)
             taken += file.size;
-        ReadFile(state, state.firstUnread, false);
+        ReadFile(state, state.firstUnread, !waits);
     }
     return IsAllRead(state);
 }

@@ -29,7 +29,9 @@ std::vector<std::string> OwnWords(std::string_view file) {
 // a large document such as a crowded camp or the backup, take longer than a frame. The store is opened as the thread
 // starts. The calls run one after another in the order they were made, each on the clock as it was when it was made,
 // and the answers are given in that order at the start of the next frame, as the host's messages are, or a few frames
-// later for a large body; the game waits for the thread if it is late, so that play does not depend on how fast it is.
+// later for a large body. Where late results are waited for (`engine::Waits`), the game waits for the thread if it is
+// late, so that play does not depend on how fast it is; otherwise a late answer, and those made after it, come in the
+// first frame that finds it done.
 class InProcessBackend final : public CloudLink::Backend {
 public:
     explicit InProcessBackend(std::filesystem::path file)
@@ -77,6 +79,10 @@ public:
         ++m_polls;
         // An answer may make another call, which is answered later still, so each is taken out before it is given.
         while (!m_answering.empty() && m_answering.front()->due <= m_polls) {
+            if (!engine::Waits::AreLateResultsWaited() && !IsDone(*m_answering.front())) {
+                engine::Waits::CountLate(kWaitedFor);
+                return;
+            }
             const std::shared_ptr<Call> call = std::move(m_answering.front());
             m_answering.pop_front();
             WaitFor(*call);
@@ -125,11 +131,18 @@ private:
             engine::Log::Write(level, line);
     }
 
+    static constexpr const char* kWaitedFor = "a call to the cloud in this process";
+
+    bool IsDone(const Call& call) {
+        const std::lock_guard lock(m_mutex);
+        return call.done;
+    }
+
     void WaitFor(const Call& call) {
         std::unique_lock lock(m_mutex);
         if (call.done)
             return;
-        const engine::Waits::Timed timed("a call to the cloud in this process");
+        const engine::Waits::Timed timed(kWaitedFor);
         m_finished.wait(lock, [&call] { return call.done; });
     }
 

@@ -80,6 +80,8 @@ Task<> ConfigService::InitializeWithLocal() {
     // cloud restore too. As a load of the asset would, this ends in the next frame.
     ReadLocalAhead();
     co_await engine::WaitFrame();
+    while (!engine::Waits::MayTake("the configuration being read", localAhead))
+        co_await engine::WaitFrame();
     std::optional<Parsed> parsed = engine::Waits::Get("the configuration being read", localAhead);
     if (!parsed)
         throw std::runtime_error("The asset net_config is missing");

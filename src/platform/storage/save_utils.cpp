@@ -125,12 +125,14 @@ void Settle() {
 
 // The worker's texts are taken at the start of a set frame after the save, time enough for them to be made, and the
 // game waits there only for a worker that is later still. Whatever waits for the store, a claim's confirmation or a
-// purchase's consumption, then comes in the same frame on any machine, however busy.
+// purchase's consumption, then comes in the same frame on any machine, however busy. Where late results are not waited
+// for (`engine::Waits`), a late worker's texts are taken in the first frame after that finds them made.
 constexpr int kFramesToMakeTexts = 30;
 
 void StoreHeldWritesWhenDue() {
     Held& held = TheHeld();
-    if (held.IsWaiting() && ++held.framesWaited >= kFramesToMakeTexts)
+    if (held.IsWaiting() && ++held.framesWaited >= kFramesToMakeTexts &&
+        engine::Waits::MayTake("a save's text being made", held.made))
         SaveUtils::StoreHeldWrites();
 }
 

@@ -74,7 +74,8 @@ std::shared_future<engine::Bytes> Pack(std::string text) {
 
 Task<> SendWhenPacked(std::shared_future<engine::Bytes> packed, std::function<void(const engine::Bytes&)> send,
                       std::function<void()> refuse) {
-    for (int frame = 0; frame < kFramesToPackTheBackup; ++frame)
+    for (int frame = 0; frame < kFramesToPackTheBackup || !engine::Waits::MayTake("the backup being packed", packed);
+         ++frame)
         co_await WaitFrame();
     engine::Bytes bytes;
     try {

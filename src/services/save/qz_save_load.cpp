@@ -460,6 +460,8 @@ Task<Shared<SaveData_Level>> QzSaveLoad::LoadLevelData(std::string levelId, Shar
 
     const auto record = MakeShared<SaveData_Level>();
     std::optional<std::string> damage;
+    while (!engine::Waits::MayTake("a garden's save being read", ahead->tree))
+        co_await engine::WaitFrame();
     try {
         const auto& [tree, isObject] = engine::Waits::Get("a garden's save being read", ahead->tree);
         if (!isObject)

@@ -86,7 +86,8 @@ std::string CampDocument(const std::string& level, const std::string& monsters) 
 }
 
 Task<> SendCampWhenMade(std::shared_future<std::string> document) {
-    for (int frame = 0; frame < kFramesToMakeTheCamp; ++frame)
+    for (int frame = 0; frame < kFramesToMakeTheCamp || !engine::Waits::MayTake("the camp being written out", document);
+         ++frame)
         co_await WaitFrame();
     FirebaseSystem::Instance().SetFirestoreAsync(FriendCampVisit::kCampDocument,
                                                  engine::Waits::Get("the camp being written out", document));

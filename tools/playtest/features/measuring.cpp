@@ -1,6 +1,7 @@
 // What frames cost, for scripts/bench. Times are the processor's, so a busy machine disturbs them little.
 
 #include "data/definitions/match_object_definition.h"
+#include "engine/async/waits.h"
 #include "engine/scene/world.h"
 #include "game/game.h"
 #include "game/levels/level.h"
@@ -68,10 +69,16 @@ public:
         m_frameBegan = Now();
         m_processorBegan = ProcessorMilliseconds();
         engine::World::On(engine::Phase::FrameEnd).Subscribe(this, &FrameTimer::EndFrame);
+        // As on a screen, where no frame waits for another thread's late result.
+        if (m_mode == Mode::Paced)
+            engine::Waits::SetLateResultsWaited(false);
     }
     FrameTimer(const FrameTimer&) = delete;
     FrameTimer& operator=(const FrameTimer&) = delete;
-    ~FrameTimer() override = default;
+    ~FrameTimer() override {
+        if (m_mode == Mode::Paced)
+            engine::Waits::SetLateResultsWaited(m_lateResultsWaited);
+    }
 
     Json Figures() {
         if (m_frames.empty())
@@ -119,6 +126,7 @@ private:
 
     const Driver& m_driver;
     Mode m_mode;
+    bool m_lateResultsWaited = engine::Waits::AreLateResultsWaited(); // as it was before
     std::vector<double> m_frames;
     std::vector<int> m_saves;
     std::vector<double> m_processor;
