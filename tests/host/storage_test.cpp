@@ -113,7 +113,8 @@ TEST_F(StorageTest, AKillKeepsWholeFramesOnly) {
 }
 
 // A game's frame does not wait for a commit that the disk is slow to take: the frames that end meanwhile are written
-// together with a later one, whole, and a frame's end that waits for the disk finds them all in the file.
+// together with a later one, whole, and a frame's end that waits for the disk finds them all in the file. Nor does a
+// preference saved at once meanwhile wait: it goes with them.
 TEST_F(StorageTest, AFrameDoesNotWaitForASlowDiskAndWhatEndedMeanwhileFollowsWhole) {
     device.framesWaitForTheDisk = false;
     device.Restart();
@@ -129,9 +130,11 @@ TEST_F(StorageTest, AFrameDoesNotWaitForASlowDiskAndWhatEndedMeanwhileFollowsWho
         slowDisk.Run("BEGIN IMMEDIATE");
         SaveUtils::SetInt("coins", 2);
         Tick();
+        const auto began = std::chrono::steady_clock::now();
         SaveUtils::SetInt("coins", 3);
         SaveUtils::SetInt("gems", 3);
-        const auto began = std::chrono::steady_clock::now();
+        engine::Preferences::SetString("chosen", "yes");
+        engine::Preferences::Save();
         Tick(5);
         EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(500));
         std::this_thread::sleep_for(std::chrono::milliseconds(600));
@@ -140,6 +143,7 @@ TEST_F(StorageTest, AFrameDoesNotWaitForASlowDiskAndWhatEndedMeanwhileFollowsWho
     host::Host::Current()->FinishWriting();
     EXPECT_EQ(stored("coins"), 3);
     EXPECT_EQ(stored("gems"), 3);
+    EXPECT_EQ(host::KeyValueStore(file)["preferences"].Get<std::string>("chosen"), "yes");
 }
 
 // The journal is copied into the file by a thread of the store's own, which takes the commits' place in that.

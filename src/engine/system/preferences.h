@@ -18,7 +18,7 @@ public:
     virtual void Set(const std::string& key, const PreferenceValue& value) = 0;
     virtual void Delete(const std::string& key) = 0;
     virtual void DeleteAll() = 0;
-    // Writes what is pending now, rather than at the end of the frame.
+    // Writes what is pending now, rather than at the end of the frame, unless that would wait for the disk.
     virtual void Save() = 0;
 };
 

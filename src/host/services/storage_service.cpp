@@ -36,9 +36,11 @@ public:
     void Delete(const std::string& key) override { m_values.Remove(key); }
     void DeleteAll() override { m_values.Clear(); }
 
+    // At once unless the frames before are still being written: a frame never waits for the disk, and the
+    // preferences then reach it with the frame's own writes.
     void Save() override {
         try {
-            m_store.CommitSection(SectionName);
+            (void)m_store.CommitSectionUnlessWriting(SectionName);
         } catch (const DatabaseError&) {
             // The commit at the end of the frame tries again and reports it.
         }

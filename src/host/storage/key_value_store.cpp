@@ -34,7 +34,7 @@ public:
     // Whether it was given changes whose outcome has not been asked for.
     bool IsBusy() const { return m_given; }
     // Whether it is still writing them, so that Finish would wait.
-    bool IsWriting() {
+    bool IsWriting() const {
         const std::lock_guard lock(m_mutex);
         return m_writing;
     }
@@ -85,7 +85,7 @@ private:
     }
 
     Work m_work;
-    std::mutex m_mutex;
+    mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_written;
     Changes m_changes;
@@ -181,10 +181,21 @@ void KeyValueStore::CommitInTheBackground() {
 }
 
 bool KeyValueStore::CommitUnlessWriting() {
-    if (m_writer && m_writer->IsBusy() && m_writer->IsWriting())
+    if (IsWritingInTheBackground())
         return false;
     CommitInTheBackground();
     return true;
+}
+
+bool KeyValueStore::CommitSectionUnlessWriting(const std::string& section) {
+    if (IsWritingInTheBackground())
+        return false;
+    CommitSection(section);
+    return true;
+}
+
+bool KeyValueStore::IsWritingInTheBackground() const {
+    return m_writer && m_writer->IsBusy() && m_writer->IsWriting();
 }
 
 void KeyValueStore::FinishBackgroundCommit() {

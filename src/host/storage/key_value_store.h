@@ -61,6 +61,9 @@ public:
     // in the background, if any, first.
     void Commit();
     void CommitSection(const std::string& section);
+    // The same, unless a commit is still being written in the background: then the section's changes wait for the
+    // next commit, and this returns false at once.
+    bool CommitSectionUnlessWriting(const std::string& section);
     // Takes the changes as they are now and writes them on a thread of the store's own, all or nothing, while the
     // caller goes on. One is written at a time: this waits for the one before, and throws its DatabaseError, whose
     // changes then wait for the next commit, together with those made since.
@@ -96,6 +99,7 @@ private:
 
     void Load();
     void StopWriting() noexcept;
+    bool IsWritingInTheBackground() const;
     Changes TakeChanges();
     void Write(const std::vector<Change>& changes);
     void ReadAll(Database& database);
