@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstddef>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -14,13 +15,17 @@ namespace engine {
 
 // A list of items that several threads work through together, each taking the next one that none has taken yet. The
 // thread that wants the results takes a share too: `Finish` takes whatever is left, and then waits only for the items
-// that others have begun, never for a thread that has yet to start, however late a busy processor lets it begin.
+// that others have begun, never for a thread that has yet to start, however late a busy processor lets it begin; an
+// item begun elsewhere that is quick to make it makes again rather than wait for a thread that may stand paused.
 // Helpers hold the list by a shared_ptr: one that comes after everything is taken finds nothing to do, and the list
 // lives until the last of them lets go of it.
 template <class Item, class Result>
 class SharedWork {
 public:
-    explicit SharedWork(std::vector<Item> items) : m_items(std::move(items)), m_results(m_items.size()) {}
+    explicit SharedWork(std::vector<Item> items)
+        : m_items(std::move(items)),
+          m_results(m_items.size()),
+          m_isDone(std::make_unique<std::atomic<bool>[]>(m_items.size())) {}
     SharedWork(const SharedWork&) = delete;
     SharedWork& operator=(const SharedWork&) = delete;
 
@@ -46,20 +51,38 @@ public:
         return std::nullopt;
     }
 
-    // For the one thread that wants the results, once: takes whatever none has taken, waits for the items that are
-    // being made elsewhere, and gives the results in the order of the items. Where an item failed, its failure is
-    // thrown here instead, once every other item is done. A wait is kept among the `Waits` as `what`.
+    // For the one thread that wants the results, once: takes whatever none has taken, makes again each item begun
+    // elsewhere and not yet made for which `remake(item)` holds, waits for the other items that are being made
+    // elsewhere, and gives the results in the order of the items. Where an item failed, its failure is thrown here
+    // instead, once every other item is done. A wait is kept among the `Waits` as `what`.
+    template <class Make, class Remake>
+    std::vector<Result> Finish(const char* what, const Make& make, const Remake& remake) {
+        Help(make);
+        std::vector<Result> results(m_items.size());
+        std::vector<bool> isRemade(m_items.size());
+        for (std::size_t i = 0; i < m_items.size(); ++i) {
+            if (m_isDone[i].load() || !remake(m_items[i]))
+                continue;
+            try {
+                results[i] = make(m_items[i]);
+                isRemade[i] = true;
+            } catch (...) {
+                Fail();
+            }
+        }
+        for (std::size_t i = 0; i < m_items.size(); ++i) {
+            if (isRemade[i])
+                continue;
+            AwaitItem(what, i);
+            results[i] = std::move(m_results[i]);
+        }
+        if (const std::exception_ptr failure = Failure())
+            std::rethrow_exception(failure);
+        return results;
+    }
     template <class Make>
     std::vector<Result> Finish(const char* what, const Make& make) {
-        Help(make);
-        if (m_done.load() < m_items.size()) {
-            const Waits::Timed timed(what);
-            for (std::size_t seen = m_done.load(); seen < m_items.size(); seen = m_done.load())
-                m_done.wait(seen);
-        }
-        if (m_failure)
-            std::rethrow_exception(m_failure);
-        return std::move(m_results);
+        return Finish(what, make, [](const Item&) { return false; });
     }
 
 private:
@@ -68,18 +91,37 @@ private:
         try {
             m_results[i] = make(m_items[i]);
         } catch (...) {
-            const std::scoped_lock lock(m_failureMutex);
-            if (!m_failure)
-                m_failure = std::current_exception();
+            Fail();
         }
-        if (++m_done == m_items.size())
-            m_done.notify_all();
+        m_isDone[i] = true;
+        ++m_done;
+        m_done.notify_all();
+    }
+
+    void AwaitItem(const char* what, std::size_t i) {
+        if (m_isDone[i].load())
+            return;
+        const Waits::Timed timed(what);
+        for (std::size_t seen = m_done.load(); !m_isDone[i].load(); seen = m_done.load())
+            m_done.wait(seen);
+    }
+
+    void Fail() {
+        const std::scoped_lock lock(m_failureMutex);
+        if (!m_failure)
+            m_failure = std::current_exception();
+    }
+
+    std::exception_ptr Failure() {
+        const std::scoped_lock lock(m_failureMutex);
+        return m_failure;
     }
 
     const std::vector<Item> m_items;
     std::vector<Result> m_results;
+    const std::unique_ptr<std::atomic<bool>[]> m_isDone; // by item, once its result or failure is in
     std::atomic<std::size_t> m_next = 0;
-    std::atomic<std::size_t> m_done = 0;
+    std::atomic<std::size_t> m_done = 0; // counts the items done, for waiting on
     std::mutex m_failureMutex;
     std::exception_ptr m_failure;
 };

@@ -457,7 +457,10 @@ std::vector<BakedPixels> ReadBakedPixels(std::span<const Texture* const> texture
             break;
         }
     }
-    std::vector<BakedPixels> read = job->Finish("pictures being read", readFile);
+    // A small one that a helper has begun is read here again too, as one read ahead is.
+    std::vector<BakedPixels> read = job->Finish("pictures being read", readFile, [](const BakedFile& file) {
+        return std::max(file.storedWidth, file.storedHeight) <= kReadAgainUpToSide;
+    });
     for (std::size_t i = 0; i < toRead.size(); ++i) {
         pixels[toRead[i]] = std::move(read[i]);
     }

@@ -136,10 +136,14 @@ public:
         return batch;
     }
 
-    // In the order of the keys.
+    // In the order of the keys. A letter that a helper has begun is made again here rather than waited for, once the
+    // game's own fonts are all open: it takes a fraction of a millisecond, where a helper on a busy processor may
+    // stand paused for many.
     static std::vector<MadeGlyph> Finish(Batch& batch) {
-        return batch.Finish("glyphs being made",
-                            [](const Key& key) { return Make(FontLibrary::Face(key.first), key); });
+        const bool remakes = FontLibrary::AreOpenAhead();
+        return batch.Finish(
+            "glyphs being made", [](const Key& key) { return Make(FontLibrary::Face(key.first), key); },
+            [remakes](const Key&) { return remakes; });
     }
 
 private:

@@ -116,4 +116,26 @@ TEST(SharedWork, TheTakerWaitsForAnItemBegunElsewhereAndGetsItsFailure) {
     }
 }
 
+// An item begun elsewhere that may be made again is made here, with no wait for the thread that holds it, which may
+// finish it after the results are given; one that may not is waited for.
+TEST(SharedWork, TheTakerMakesAgainWhatItMayRatherThanWait) {
+    const auto work = Numbers(4);
+    std::promise<void> begun;
+    std::promise<void> mayEnd;
+    std::jthread slow([&, work, end = mayEnd.get_future().share()] {
+        (void)work->HelpWhile([](int item) { return item == 0; },
+                              [&](int item) {
+                                  begun.set_value();
+                                  end.wait();
+                                  return item - 1;
+                              });
+    });
+    begun.get_future().wait();
+    engine::Waits::Forget();
+    const auto make = [](int item) { return item * 10; };
+    EXPECT_THAT(work->Finish("numbers", make, [](int item) { return item == 0; }), ElementsAre(0, 10, 20, 30));
+    EXPECT_TRUE(engine::Waits::Places().empty()) << "nothing was waited for";
+    mayEnd.set_value();
+}
+
 } // namespace
