@@ -1,3 +1,4 @@
+#include "engine/async/waits.h"
 #include "engine/locale/locale.h"
 #include "engine/prelude.h"
 #include "engine/render/picture.h"
@@ -32,7 +33,8 @@ class AppLoader : public Component {
         // A frame each: the pictures' index and the splash. The splash is built from the few files that it needs, so
         // that its large pictures, and the language's texts for its tip, are read on other threads while the rest of
         // the templates are read here. It shows in a frame of its own, as soon as they are read, or else once the
-        // templates are. Then the loader's scene is built a part a frame.
+        // templates are; on a screen, where a frame does not wait for another thread's late result, only once they are
+        // read, since the frame that showed it would wait for them. Then the loader's scene is built a part a frame.
         engine::Picture::Find(GameLoader::kSplashPicture);
         co_await WaitFrame();
         const Ref<SceneObject> splash = engine::Templates::Load(GameLoader::kSplashAddress);
@@ -40,7 +42,7 @@ class AppLoader : public Component {
         co_await WaitFrame();
         for (bool shown = false, read = false; !shown || !read; co_await WaitFrame()) {
             const bool ready = pictures_ahead::AreRead(*splash) && engine::Locale::IsReady(engine::Locale::Selected());
-            if (!shown && (read || ready)) {
+            if (!shown && (ready || (read && engine::Waits::AreLateResultsWaited()))) {
                 GameLoader::ShowSplashAhead();
                 shown = true;
             } else {
