@@ -6,6 +6,7 @@
 #include "engine/scene/game_time.h"
 #include "engine/text/distance_field.h"
 
+#include <chrono>
 #include <ft2build.h>
 #include <future>
 #include <limits>
@@ -275,8 +276,11 @@ private:
             m_images.clear();
             m_sheetCount = 1;
         }
-        m_sheet = m_next.valid() ? Waits::Get("a sheet of letters being cleared", m_next)
-                                 : Texture::Create(kSheetSize, kSheetSize);
+        // One still being cleared is left for the sheet after: a megabyte takes less time to clear here than a busy
+        // processor may keep its thread waiting. The sheets are alike either way.
+        const bool isCleared =
+            m_next.valid() && m_next.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
+        m_sheet = isCleared ? m_next.get() : Texture::Create(kSheetSize, kSheetSize);
         m_shelf = {};
     }
 
