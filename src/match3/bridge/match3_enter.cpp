@@ -37,7 +37,6 @@
 #include "ui/framework/ui_panel_scene_change.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/hud_parts.h"
-#include "ui/hud/level_ready_rows.h"
 
 using engine::Tweens;
 using hud::Show;
@@ -395,11 +394,8 @@ void Match3Enter::EnterGameWithInitReplaceItems(Props extra) {
     // garden went to sleep, built over the frames that take the garden down, and copied as the bar showed.
     UISystem::MakePanelAhead(Match3UI_TopBar::kName);
     UIPanel_SceneChange::EnterScene([level] {
-        if (!Match3EnergyManager::Instance().InInfiniteEnergy()) {
-            // In the same commit as the life, so that a start after a kill finds both or neither.
-            match3::LevelController::kLevelUnderWayKey.Set(level);
+        if (!Match3EnergyManager::Instance().InInfiniteEnergy())
             Match3EnergyManager::Instance().LoseEnergy();
-        }
         AudioManager::Instance()->StopBackgroundMusic();
         ActivitySystem_Weekend::Instance().ResetWeekEndLevel();
         match3::GameManager::GetInstance()->GotoLevelScene(level);
@@ -570,17 +566,8 @@ void Match3Fail::OnInitUI() {
 }
 
 Routine Match3Fail::OnShowUI() {
-    // The player is told: a kill from here on costs no second word at the next start.
-    LevelController::kLevelUnderWayKey.Delete();
     const Ref<LevelController> controller = LevelController::Current();
-    // At home, where a start tells of a level that the game's end cut short, the dial shows which level it was, and
-    // the button only closes the panel.
-    const Ref<SceneObject> dial = movesText ? movesText->Object()->Parent() : nullptr;
-    if (const Ref<SceneObject> caption = dial ? dial->FindDescendant("Caption") : nullptr)
-        hud::WriteTerm(caption->GetComponent<engine::Text>(), controller ? "UI/Match3/Moves" : "UI/Match3/Level");
-    hud::WriteTerm(btnText, controller ? "Dialogs/LevelExit_ReturnToCamp" : "UI/Btn/OK");
-    const int moves = controller && controller->Level ? std::max(0, controller->Level->Moves()) : 0;
-    Write(movesText, std::to_string(controller ? moves : LevelController::CurrentLevel()));
+    Write(movesText, std::to_string(controller && controller->Level ? std::max(0, controller->Level->Moves()) : 0));
     AudioManager::Instance()->Play(AudioManager::ui_fail);
     co_await UIPanelBase::OnShowUI();
 }
@@ -590,26 +577,6 @@ Routine Match3Fail::OnShowUI() {
 void Match3Fail::Leave() {
     if (IsHiding)
         return;
-    if (LevelController::Current())
-        LevelController::ExitMatch3Level();
+    LevelController::ExitMatch3Level();
     HideSelf();
 }
-
-namespace {
-
-// A level that the game's end cut short spent its life on entry, and nothing gave it back: the first arrival at home
-// tells the player that the level was lost, with the panel that tells it in the level. A level that was won has moved
-// the count of levels on by then, and is not told of.
-void TellOfALevelCutShort(bool atHome) {
-    const int level = LevelController::kLevelUnderWayKey.Get();
-    if (!atHome || level <= 0)
-        return;
-    LevelController::kLevelUnderWayKey.Delete();
-    if (level == LevelController::CurrentLevel())
-        UISystem::Instance().AddToWaitShowList(MakeShared<UIPanelDataBase>(LevelController::kFailPanel));
-}
-
-[[maybe_unused]] const bool kRow =
-    hud::AddLevelReady({hud::LevelReadyStage::BeforeAutomaticPanels, 5, TellOfALevelCutShort});
-
-} // namespace

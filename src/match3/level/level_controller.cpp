@@ -63,7 +63,6 @@
 #include "ui/hud/ui_panel_main_panel.h"
 
 const StoredInt match3::LevelController::kLevelKey{"Level", BackedUp{2}};
-const StoredInt match3::LevelController::kLevelUnderWayKey{"Match3_LevelUnderWay"};
 
 namespace match3 {
 namespace {
@@ -598,7 +597,6 @@ void LevelController::ExitMatch3Level() {
 }
 
 void LevelController::LeaveToGarden() {
-    kLevelUnderWayKey.Delete();
     GameManager::GetInstance()->GotoLevelSelectDirect();
     GameManager::GetInstance()->QuitScene();
 

@@ -69,9 +69,6 @@ public:
     static constexpr std::string_view LEVEL_WIN_GOT_COIN = "LEVEL_WIN_GOT_COIN";
     // The stored number of the next level to play.
     static const StoredInt kLevelKey;
-    // The level whose entry spent a life, from then until the player leaves it. Found at a start, the game ended
-    // during that level, and its life is gone. Only this device keeps it.
-    static const StoredInt kLevelUnderWayKey;
     // Tells that a level is lost, and leads home.
     static constexpr auto kFailPanel = "Match3Fail";
 
