@@ -9,7 +9,9 @@ from pathlib import Path
 
 TARGETS = ["playtest"]
 TARGET_MS = 8
-LONGEST = re.compile(r"^longest frame ([\d.]+) ms at (\S+), frame (\d+) of: (.*)$", re.M)
+LONGEST = re.compile(r"^longest frame ([\d.]+) ms at (\S+), frame (\d+) of: (.*)\n"
+                     r"  on the wall ([\d.]+) ms, in the kernel ([\d.]+) ms, waiting ([\d.]+) ms(?:, the longest for (.*))?$",
+                     re.M)
 WAIT = re.compile(r"^longest wait ([\d.]+) ms for (.*) at (\S+), frame (\d+) of: (.*)$", re.M)
 
 
@@ -21,8 +23,9 @@ def add_arguments(parser):
 def play(options, script):
     run = subprocess.run([options.build / "playtest", "--frame-times", script], capture_output=True, text=True,
                          check=False)
-    frames = [{"ms": float(ms), "place": place, "frame": int(frame), "line": line}
-              for ms, place, frame, line in LONGEST.findall(run.stdout)]
+    frames = [{"ms": float(ms), "place": place, "frame": int(frame), "line": line, "wall_ms": float(wall),
+               "kernel_ms": float(kernel), "waited_ms": float(waited), "waited_for": what}
+              for ms, place, frame, line, wall, kernel, waited, what in LONGEST.findall(run.stdout)]
     waits = [{"ms": float(ms), "what": what, "place": place, "frame": int(frame), "line": line}
              for ms, what, place, frame, line in WAIT.findall(run.stdout)]
     return {"script": script.stem, "passed": run.returncode == 0, "frames": frames, "waits": waits,
@@ -54,6 +57,8 @@ def run(options):
         for frame in result["frames"][:options.worst]:
             met = frame["ms"] <= TARGET_MS
             place = f"{frame['place']} (frame {frame['frame']}): {frame['line']}"
+            if frame["waited_ms"] >= 1:
+                place += f" [waited {frame['waited_ms']:.1f} ms, the longest for {frame['waited_for']}]"
             print(f"{result['script']:28} {frame['ms']:>11.2f} ms  {TARGET_MS} ms{'':5} {'yes' if met else 'NO ':3}  {place}")
             rows.append({"case": result["script"], "figure": f"{frame['ms']:.2f} ms", "place": place,
                          "target": f"{TARGET_MS} ms", "met": met})
