@@ -244,6 +244,7 @@ private:
     void SetUpCamera();
     Task<> EnterHome();
     void ScheduleTimedShopRefresh();
+    void StartTimedShopRefreshTimer();
     void SetNextTimedShopRefresh(engine::DateTimeOffset time);
 
     static constexpr auto kTransitionScene = "Scene_Loading";

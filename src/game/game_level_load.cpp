@@ -234,17 +234,24 @@ void Game::ScheduleTimedShopRefresh() {
     if (now > *nextRefreshTimeShopTime) {
         Component_NGUI_TimedShopMenu::GenerateItemsForSmartTimedShop();
         SetNextTimedShopRefresh(tomorrow);
-        return;
-    }
-    TimeSystem::RemoveTimer(nextRefreshTimeShopTimer);
-    // So far ahead only when the clock has been set back.
-    if ((*nextRefreshTimeShopTime - DateTimeOffset(QzDate::UtcNow())).Days() >= 2)
+    } else if ((*nextRefreshTimeShopTime - DateTimeOffset(QzDate::UtcNow())).Days() >= 2) {
+        // So far ahead only when the clock has been set back.
         SetNextTimedShopRefresh(tomorrow);
+    }
+    StartTimedShopRefreshTimer();
+}
 
+// Each midnight that passes while the game runs draws the next day's stock and waits for the midnight after it, so
+// that a stock drawn as the home loaded is not the last one before the home loads again.
+void Game::StartTimedShopRefreshTimer() {
+    TimeSystem::RemoveTimer(nextRefreshTimeShopTimer);
     nextRefreshTimeShopTimer = TimeSystem::AddTimer(*nextRefreshTimeShopTime, {}, Guard(this, [this] {
         Component_NGUI_TimedShopMenu::GenerateItemsForSmartTimedShop();
-        SetNextTimedShopRefresh(MidnightAfter(*nextRefreshTimeShopTime));
+        // A game that slept through several midnights draws once, for the day that it wakes in.
+        const DateTimeOffset now = TimeSystem::ServerDateTimeOffsetNow();
+        SetNextTimedShopRefresh(MidnightAfter(now > *nextRefreshTimeShopTime ? now : *nextRefreshTimeShopTime));
         UISystem::Instance().HideUI(Consts::UIPanel_UberShop);
+        StartTimedShopRefreshTimer();
     }));
 }
 
