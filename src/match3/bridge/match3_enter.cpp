@@ -12,6 +12,7 @@
 #include "engine/values/numbers.h"
 #include "events/battle_pass/battle_pass_activity.h"
 #include "events/battle_pass/battle_pass_system.h"
+#include "events/battle_pass/competition_season.h"
 #include "events/points/activity_system_grape_harvest.h"
 #include "events/weekend/activity_system_weekend.h"
 #include "game/game.h"
@@ -415,8 +416,10 @@ void Match3Enter::OpenBattlePassPromo() {
 }
 
 void Match3Enter::ShowBattlePassPromo() {
-    const bool offered =
-        !BattlePassActivity::Instance().m_isPayGoldPass && BattlePassSystem::Instance().HasShowBattlePassTutor();
+    // A month that ran out while the game ran on has no pass left to buy into: the next is loaded with the game.
+    const bool offered = !BattlePassActivity::Instance().m_isPayGoldPass &&
+                         BattlePassSystem::Instance().HasShowBattlePassTutor() &&
+                         !CompetitionSeason::Instance().HasEnded();
     const bool harvest = m_harvestRoot && m_harvestRoot->IsActive();
     Show(m_passPromoLarge, offered && !harvest);
     Show(m_passPromoSmall, offered && harvest);
@@ -432,10 +435,11 @@ void Match3Enter::Jump() {
 // --- Once a second ---
 
 void Match3Enter::UpdateUICountDown() {
-    // The gold pass, bought from the promotion while this panel stood beneath the store, takes the promotion away.
+    // The gold pass, bought from the promotion while this panel stood beneath the store, takes the promotion away, as
+    // does the end of its month.
     const bool promoted =
         (m_passPromoLarge && m_passPromoLarge->IsActive()) || (m_passPromoSmall && m_passPromoSmall->IsActive());
-    if (promoted && BattlePassActivity::Instance().m_isPayGoldPass)
+    if (promoted && (BattlePassActivity::Instance().m_isPayGoldPass || CompetitionSeason::Instance().HasEnded()))
         ShowBattlePassPromo();
 
     const ActivitySystem_Weekend& weekend = ActivitySystem_Weekend::Instance();
