@@ -88,7 +88,8 @@ void Currencies::Event_EnergyRefillPurchaseRequested() {
     Fill(CurrencyID::Energy, EnumEconEarnType::BUY_ENERGY);
     AudioManager::Instance()->Play(AudioManager::SFX_RefillEnergy);
     Charge(CurrencyID::Premium, cost, EnumEconSpendType::BUY_ENERGY);
-    QzSaveLoad::SaveEssentials();
+    // With the garden on screen, its board too, which the counts of its work wait for.
+    QzSaveLoad::SaveAsItStands();
 }
 
 void Currencies::Event_BuyEnergyCancelledAfterNotEnoughEnergyDialog() {

@@ -1,14 +1,21 @@
 #pragma once
 
 #include "engine/core/event.h"
+#include "platform/storage/save_utils.h"
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 namespace facts {
 
 // The steps of a fact whose listeners may run in any order.
 enum class AnyStep { Any, End };
+
+// When what the listeners write of a fact reaches the store. The garden's work and the wallet are stored with the next
+// save, so what counts them is too (SaveUtils::WithNextSave): stored at once, a count outlived a kill that took back
+// the work that it counted, and the work done again counted twice.
+enum class Kept { AtOnce, WithNextSave };
 
 // Something that happened in the game, told once where it happens, with its details, to whoever listens.
 //
@@ -20,6 +27,9 @@ template <class Detail, class Step = AnyStep>
 class Fact {
 public:
     using Listener = void (*)(const Detail&);
+
+    constexpr Fact() = default;
+    constexpr explicit Fact(Kept kept) : m_kept(kept) {}
 
     // `listener` is a method of `receiver`, or a lambda that may capture it.
     template <class Receiver, class Method>
@@ -51,11 +61,17 @@ public:
     }
 
     void Raise(const Detail& detail) const {
+        std::optional<SaveUtils::WithNextSave> kept;
+        if (m_kept == Kept::WithNextSave)
+            kept.emplace();
         for (const engine::Event<const Detail&>& listeners : m_steps)
             listeners.Raise(detail);
     }
     // The listeners, step by step, until one throws: the rest do not hear it, and the exception is the raiser's.
     void RaiseUntilThrow(const Detail& detail) const {
+        std::optional<SaveUtils::WithNextSave> kept;
+        if (m_kept == Kept::WithNextSave)
+            kept.emplace();
         for (const engine::Event<const Detail&>& listeners : m_steps)
             listeners.RaiseUntilThrow(detail);
     }
@@ -73,6 +89,7 @@ private:
     engine::Event<const Detail&>& At(Step step) { return m_steps.at(static_cast<std::size_t>(step)); }
 
     std::array<engine::Event<const Detail&>, kSteps> m_steps;
+    Kept m_kept = Kept::AtOnce;
 };
 
 } // namespace facts

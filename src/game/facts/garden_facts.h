@@ -31,7 +31,7 @@ struct Merged {
 // The reactions to a merge in their order: what counts merges, then what hands out a pack for one, which comes last.
 enum class MergedStep { Count, Packs, End };
 
-inline constinit Fact<Merged, MergedStep> OnMerged;
+inline constinit Fact<Merged, MergedStep> OnMerged{Kept::WithNextSave};
 
 // Something has been harvested: the drop is on its way.
 struct Harvested {
@@ -39,7 +39,7 @@ struct Harvested {
     std::string name;
 };
 
-inline constinit Fact<Harvested> OnHarvested;
+inline constinit Fact<Harvested> OnHarvested{Kept::WithNextSave};
 
 // The player has sold an object, or thrown it away for nothing.
 struct Sold {
@@ -49,7 +49,7 @@ struct Sold {
     int coins = 0;
 };
 
-inline constinit Fact<Sold> OnSold;
+inline constinit Fact<Sold> OnSold{Kept::WithNextSave};
 
 // A fog area has gone, and the land under it is open.
 struct FogLifted {
@@ -57,7 +57,7 @@ struct FogLifted {
     bool atHome = false;
 };
 
-inline constinit Fact<FogLifted> OnFogLifted;
+inline constinit Fact<FogLifted> OnFogLifted{Kept::WithNextSave};
 
 // A dead cell of the board has come back to life.
 struct CellHealed {};
@@ -66,13 +66,13 @@ struct CellHealed {};
 // before the shop's. They are one chain: it is told with `RaiseUntilThrow`, and a listener that throws ends it.
 enum class CellHealedStep { Goals, Pass, PuzzleTasks, ShopTasks, End };
 
-inline constinit Fact<CellHealed, CellHealedStep> OnCellHealed;
+inline constinit Fact<CellHealed, CellHealedStep> OnCellHealed{Kept::WithNextSave};
 
 // The last dead cell of a level that is being played has come back to life, told once the level's goals have counted
 // it.
 struct AllLandHealed {};
 
-inline constinit Fact<AllLandHealed> OnAllLandHealed;
+inline constinit Fact<AllLandHealed> OnAllLandHealed{Kept::WithNextSave};
 
 // A merge on dead land has brought it back to life, told once the level's goals have counted it.
 struct MatchedOnDeadLand {
@@ -80,19 +80,19 @@ struct MatchedOnDeadLand {
     engine::Ref<DrawnObject> object;
 };
 
-inline constinit Fact<MatchedOnDeadLand> OnMatchedOnDeadLand;
+inline constinit Fact<MatchedOnDeadLand> OnMatchedOnDeadLand{Kept::WithNextSave};
 
 // A rodevor has been beaten, told once the level's goals have counted it.
 struct RodevorKilled {};
 
-inline constinit Fact<RodevorKilled> OnRodevorKilled;
+inline constinit Fact<RodevorKilled> OnRodevorKilled{Kept::WithNextSave};
 
 // An object's taps may have changed: it came into play or back to life, was tapped or recharged.
 struct TapsChanged {
     engine::Ref<DrawnObject> object;
 };
 
-inline constinit Fact<TapsChanged> OnTapsChanged;
+inline constinit Fact<TapsChanged> OnTapsChanged{Kept::WithNextSave};
 
 // An object has joined the board's lists as it came into play, or left them as it went.
 struct ObjectsChanged {
@@ -101,7 +101,7 @@ struct ObjectsChanged {
     bool added = false;
 };
 
-inline constinit Fact<ObjectsChanged> OnObjectsChanged;
+inline constinit Fact<ObjectsChanged> OnObjectsChanged{Kept::WithNextSave};
 
 // The player has tapped an object that belongs to a live event, whose tap behaviour names the call that the event
 // answers; the object goes once the fact is told.
@@ -110,7 +110,7 @@ struct EventObjectTapped {
     std::string call; // such as "CustomCall_MushroomAdventure"
 };
 
-inline constinit Fact<EventObjectTapped> OnEventObjectTapped;
+inline constinit Fact<EventObjectTapped> OnEventObjectTapped{Kept::WithNextSave};
 
 // A tap has dropped a pack of cards, which goes to the album rather than onto the board.
 struct CardPackDropped {

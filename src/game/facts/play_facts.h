@@ -11,7 +11,7 @@ struct LevelWon {
     int timesWon = 0;
 };
 
-inline constinit Fact<LevelWon> OnLevelWon;
+inline constinit Fact<LevelWon> OnLevelWon{Kept::WithNextSave};
 
 // A match-3 level has been won, or lost: out of moves and offers, stuck on its board, or given up.
 struct Match3Ended {
@@ -25,6 +25,6 @@ struct HomeStarEarned {
     int homeStars = 0;
 };
 
-inline constinit Fact<HomeStarEarned> OnHomeStarEarned;
+inline constinit Fact<HomeStarEarned> OnHomeStarEarned{Kept::WithNextSave};
 
 } // namespace facts

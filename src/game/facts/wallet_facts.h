@@ -18,7 +18,7 @@ struct Spent {
 // The reactions to a spending in their order: the daily goals, every list of tasks, then what fills from spending.
 enum class SpentStep { Goals, Tasks, Savings, End };
 
-inline constinit Fact<Spent, SpentStep> OnSpent;
+inline constinit Fact<Spent, SpentStep> OnSpent{Kept::WithNextSave};
 
 // The wallet has taken in an amount: only what fitted under its cap.
 struct Earned {
@@ -27,6 +27,6 @@ struct Earned {
     std::string reason;
 };
 
-inline constinit Fact<Earned> OnEarned;
+inline constinit Fact<Earned> OnEarned{Kept::WithNextSave};
 
 } // namespace facts

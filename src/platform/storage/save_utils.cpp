@@ -11,6 +11,7 @@
 #include <chrono>
 #include <exception>
 #include <future>
+#include <iterator>
 #include <optional>
 #include <system_error>
 #include <variant>
@@ -42,6 +43,12 @@ struct Held {
     std::vector<std::function<void()>> after;          // to run once all of them are stored
     int framesWaited = 0;                              // frames begun since the worker was given the writes
     bool subscribed = false;
+
+    // The writes that wait for the next save, made within a WithNextSave outside a save, one for each key.
+    int nextSaveDepth = 0;
+    std::vector<HeldWrite> forNextSave;
+    SaveUtils::SaveWith saveWith = nullptr;
+    bool bringingForward = false;
 
     bool IsCollecting() const { return depth > 0; }
     bool IsWaiting() const { return made.valid(); }
@@ -147,6 +154,9 @@ HeldWrite* Newest(std::vector<HeldWrite>& writes, std::string_view key) {
 // and of any other key does not.
 const Value* FindHeld(std::string_view key) {
     Held& held = TheHeld();
+    // A write that waits for the next save is newer than any other of its key: one made since has taken its place.
+    if (HeldWrite* waiting = Newest(held.forNextSave, key))
+        return &waiting->value;
     if (held.IsCollecting()) {
         HeldWrite* write = Newest(held.writes, key);
         if (write && write->make) {
@@ -169,7 +179,41 @@ const Value* FindHeld(std::string_view key) {
     return &write->value;
 }
 
+void SetNow(std::string_view key, Value value);
+
+// A write over one that waits for the next save carries what that one holds, so the save is brought forward to store
+// them with the work that they count.
+bool TakesThePlaceOfAWaitingWrite(std::string_view key, Value& value) {
+    Held& held = TheHeld();
+    const auto waiting = std::ranges::find(held.forNextSave, key, &HeldWrite::key);
+    if (waiting == held.forNextSave.end())
+        return false;
+    held.forNextSave.erase(waiting);
+    if (held.IsCollecting() || !held.saveWith || held.bringingForward)
+        return false;
+    held.bringingForward = true;
+    try {
+        held.saveWith([&] { SetNow(key, std::move(value)); });
+    } catch (...) {
+        held.bringingForward = false;
+        throw;
+    }
+    held.bringingForward = false;
+    return true;
+}
+
 void Set(std::string_view key, Value value) {
+    Held& held = TheHeld();
+    if (held.nextSaveDepth > 0 && !held.IsCollecting()) {
+        std::erase_if(held.forNextSave, [&](const HeldWrite& each) { return each.key == key; });
+        held.forNextSave.push_back({std::string(key), std::move(value), {}, false});
+        return;
+    }
+    if (!TakesThePlaceOfAWaitingWrite(key, value))
+        SetNow(key, std::move(value));
+}
+
+void SetNow(std::string_view key, Value value) {
     Held& held = TheHeld();
     if (held.IsCollecting())
         held.writes.push_back({std::string(key), std::move(value), {}, false});
@@ -208,6 +252,7 @@ void SaveUtils::DeleteKey(std::string_view key) {
 // What is held is stored first, so that the removal follows it.
 void SaveUtils::DeleteAll() {
     Held& held = TheHeld();
+    held.forNextSave.clear();
     if (held.IsCollecting())
         StoreInOrder(std::exchange(held.writes, {}), {});
     Settle();
@@ -310,6 +355,7 @@ void SaveUtils::SetStringLater(std::string_view key, std::function<std::string()
         SetString(key, make());
         return;
     }
+    std::erase_if(held.forNextSave, [&](const HeldWrite& each) { return each.key == key; });
     held.writes.push_back({std::string(key), {}, std::move(make), true});
 }
 
@@ -333,6 +379,32 @@ void SaveUtils::StoreHeldWrites() {
         StoreInOrder(std::move(following), {});
     }
     RunAfterStored();
+}
+
+// --- Writes that wait for the next save ---
+
+SaveUtils::WithNextSave::WithNextSave() {
+    ++TheHeld().nextSaveDepth;
+}
+
+SaveUtils::WithNextSave::~WithNextSave() {
+    --TheHeld().nextSaveDepth;
+}
+
+void SaveUtils::TakeWritesForThisSave() {
+    Held& held = TheHeld();
+    std::vector<HeldWrite> waiting = std::exchange(held.forNextSave, {});
+    // A save that stores at once lands after the one that the worker still makes.
+    if (held.IsCollecting())
+        std::ranges::move(waiting, std::back_inserter(held.writes));
+    else if (held.IsWaiting())
+        std::ranges::move(waiting, std::back_inserter(held.following));
+    else
+        StoreInOrder(std::move(waiting), {});
+}
+
+void SaveUtils::SetSaveForWaitingWrites(SaveWith save) {
+    TheHeld().saveWith = save;
 }
 
 } // namespace Qelm::SaveData

@@ -52,6 +52,28 @@ public:
     static void AfterStored(std::function<void()> then);
     // Stores whatever is held back now, waiting for the worker if need be.
     static void StoreHeldWrites();
+
+    // --- Writes that wait for the next save ---
+
+    // While one lives, writes made outside a save wait for the next one (TakeWritesForThisSave), and reach the store in
+    // its commit. What counts the garden's work (a merge towards a task, a cell healed towards a goal) is written so:
+    // the board that did the work is stored only with the next save, so a count stored at once outlived a kill that
+    // took the work back, and the work done again counted twice. Reads see the waiting writes. A write of the same key
+    // made outside such a scope takes the place of the waiting one, and brings the next save forward to hold both
+    // (SetSaveForWaitingWrites), since it carries what waits with it. Inside a save, writes go into it as ever.
+    class WithNextSave {
+    public:
+        WithNextSave();
+        ~WithNextSave();
+        WithNextSave(const WithNextSave&) = delete;
+        WithNextSave& operator=(const WithNextSave&) = delete;
+    };
+    // Moves the waiting writes into the save that is being made, inside a HeldWrites.
+    static void TakeWritesForThisSave();
+    // How a write over a waiting one makes the save that holds both: `save` runs `write` and saves the game with it,
+    // taking the waiting writes. Without one, the write is stored alone and the waiting one forgotten.
+    using SaveWith = void (*)(const std::function<void()>& write);
+    static void SetSaveForWaitingWrites(SaveWith save);
 };
 
 } // namespace Qelm::SaveData

@@ -35,6 +35,20 @@ constexpr const char* kBringHome = SaveData_BringHome::k_saveFileName;
 constexpr const char* kBringEventLevel = SaveData_BringEventLevel::k_saveFileName;
 constexpr const char* kHomeRewardList = SaveData_HomeRewardList::k_saveFileName;
 
+// A write over one that waits for the next save, such as a claim's mark over a goal's count, brings that save forward:
+// the board that did the counted work is saved with them both. During a reload the store holds a restored game, which
+// the board on screen is no part of.
+void BringWaitingWritesForward(const std::function<void()>& write) {
+    if (Game::m_gameDataReloadLevel) {
+        write();
+        return;
+    }
+    QzSaveLoad::SaveTogether(write);
+}
+
+[[maybe_unused]] const bool kBringsWaitingWritesForward =
+    (SaveUtils::SetSaveForWaitingWrites(&BringWaitingWritesForward), true);
+
 constexpr const char* kHomeLevel = "Level_Home";
 constexpr const char* kFirstLevel = "Level_1_1";
 
@@ -91,6 +105,7 @@ constexpr const char* kEssentialsMadeLater[] = {QzSaveLoad::kTutorial, kObjectDe
                                                 QzSaveLoad::kPurchaseHistory};
 
 void StoreEssentials(QzSaveLoad::SaveObjects records) {
+    SaveUtils::TakeWritesForThisSave();
     for (const char* key : kEssentialsMadeLater) {
         if (const Shared<ISyncObject>* record = records.Find(key)) {
             SaveSnapshot(*record, key);
@@ -135,6 +150,7 @@ QzSaveLoad::SaveObjects QzSaveLoad::GetEssentialSaveObjects() {
 }
 
 void QzSaveLoad::SaveEssentials() {
+    SaveUtils::TakeWritesForThisSave();
     Save(GetEssentialSaveObjects());
     MMHelper::VerifiySaveLocalData(SaveData_PlayerData::GetSaveDataObject());
 }

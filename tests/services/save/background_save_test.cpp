@@ -175,6 +175,91 @@ TEST_F(BackgroundSave, ATextThatCannotBeMadeLeavesItAndTheRestOfItsSaveUnsaved) 
     EXPECT_EQ(steps, 1);
 }
 
+class WritesForTheNextSave : public PlatformTest {
+protected:
+    // Ends the frame and waits until the file holds what it stored.
+    void Written() {
+        Tick();
+        host::Host::Current()->FinishWriting();
+    }
+};
+
+// A count of the garden's work waits for the save that holds the board: until then reads see it and the file does not,
+// so that a kill takes back the count with the work; the save then stores both in one commit.
+TEST_F(WritesForTheNextSave, AWriteReachesTheFileWithTheSave) {
+    SaveUtils::SetString("goal", "2 merges");
+    {
+        const SaveUtils::WithNextSave kept;
+        SaveUtils::SetString("goal", "3 merges");
+    }
+    EXPECT_EQ(SaveUtils::GetString("goal"), "3 merges");
+    Written();
+    EXPECT_EQ(Committed(device, "goal"), "2 merges");
+    {
+        const SaveUtils::HeldWrites held;
+        SaveUtils::SetStringLater("board", [] { return std::string("merged"); });
+        SaveUtils::TakeWritesForThisSave();
+    }
+    SaveUtils::StoreHeldWrites();
+    Written();
+    EXPECT_EQ(Committed(device, "board"), "merged");
+    EXPECT_EQ(Committed(device, "goal"), "3 merges");
+}
+
+// Made while an earlier save waits for the worker, the count still waits for the next save, and not for that one,
+// which holds the board as it was before the work.
+TEST_F(WritesForTheNextSave, AWriteWaitsPastTheSaveBeforeIt) {
+    {
+        const SaveUtils::HeldWrites held;
+        SaveUtils::SetStringLater("board", [] { return std::string("before the merge"); });
+    }
+    {
+        const SaveUtils::WithNextSave kept;
+        SaveUtils::SetString("goal", "3 merges");
+    }
+    SaveUtils::StoreHeldWrites();
+    Written();
+    EXPECT_EQ(Committed(device, "board"), "before the merge");
+    EXPECT_EQ(Committed(device, "goal"), "");
+    EXPECT_EQ(SaveUtils::GetString("goal"), "3 merges");
+}
+
+// A write over a waiting one, such as a claim's mark in the record that holds a goal's count, carries the count with
+// it: it brings the save forward, and the two reach the file in its commit. Inside a save there is nothing to bring.
+TEST_F(WritesForTheNextSave, AWriteOverAWaitingOneBringsTheSaveForward) {
+    static int saves = 0;
+    saves = 0;
+    SaveUtils::SetSaveForWaitingWrites(+[](const std::function<void()>& write) {
+        ++saves;
+        const SaveUtils::HeldWrites held;
+        write();
+        SaveUtils::SetString("board", "merged");
+        SaveUtils::TakeWritesForThisSave();
+    });
+    {
+        const SaveUtils::WithNextSave kept;
+        SaveUtils::SetString("goal", "3 merges");
+        SaveUtils::SetString("other count", "1");
+    }
+    SaveUtils::SetString("goal", "3 merges, claimed");
+    EXPECT_EQ(saves, 1);
+    Written();
+    EXPECT_EQ(Committed(device, "goal"), "3 merges, claimed");
+    EXPECT_EQ(Committed(device, "other count"), "1");
+    EXPECT_EQ(Committed(device, "board"), "merged");
+
+    {
+        const SaveUtils::WithNextSave kept;
+        SaveUtils::SetString("goal", "4 merges");
+    }
+    {
+        const SaveUtils::HeldWrites held;
+        SaveUtils::SetString("goal", "4 merges, claimed");
+    }
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(SaveUtils::GetString("goal"), "4 merges, claimed");
+}
+
 class KilledWhileSaving : public GameTest {
 protected:
     // Clears what fog it can, heals the land and fills the free cells, for a large save.
