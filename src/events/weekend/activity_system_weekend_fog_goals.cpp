@@ -15,6 +15,7 @@
 #include "garden/board/fog/component_fog_area.h"
 #include "garden/board/fog/fog_map.h"
 #include "garden/objects/drawn_object.h"
+#include "platform/storage/save_utils.h"
 #include "progress/goals/goal_manager.h"
 #include "settings/audio/audio_manager.h"
 #include "settings/device/vibrate_system.h"
@@ -360,6 +361,8 @@ Task<> ActivitySystem_Weekend::GiveFogAreaItem(Ref<UI_WeekendFogAreaGoal> marker
         flights.push_back(flight);
         const auto arrived = [this, object, marker, group, item] {
             engine::RunContained("a weekend item given to a fog sign", [&] {
+                // The count is stored with the board that the object leaves.
+                const SaveUtils::WithNextSave kept;
                 if (object && object->Root())
                     object->DestroyDrawnObject();
                 if (const auto audio = AudioManager::Instance())

@@ -2,6 +2,7 @@
 
 #include "events/weekend/activity_system_weekend.h"
 #include "game/levels/event_map.h"
+#include "platform/storage/save_utils.h"
 
 #include <utility>
 
@@ -26,11 +27,19 @@ public:
     int CurrentEnergy() const override { return Weekend().CurrentEnergy(); }
     void AddEnergy(int count) override { Active().AddEnergy(count); }
     bool CanCostEnergyOrTip() override { return Active().CanCostEnergyOrTip(); }
-    bool CostEnergy() override { return Active().CostEnergy(); }
+    // What a tap on the map costs and earns is stored with the map's board, whose taps it pays for: at once, a kill
+    // that took back the tap kept the energy spent and the points earned, and the tap made again paid and counted
+    // twice.
+    bool CostEnergy() override {
+        const SaveUtils::WithNextSave kept;
+        return Active().CostEnergy();
+    }
     void TryAddWeekendPoint(const Ref<DrawnObject>& drawnObject, CategoryID categoryID) override {
+        const SaveUtils::WithNextSave kept;
         Active().TryAddWeekendPoint(drawnObject, categoryID);
     }
     void TryAddWeekendPointAsCurrency(const Ref<DrawnObject>& drawnObject) override {
+        const SaveUtils::WithNextSave kept;
         Active().TryAddWeekendPointAsCurrency(drawnObject);
     }
     void TapGoldFog(const Ref<Component_FogArea>& fogArea) override { Active().TapGoldFog(fogArea); }
