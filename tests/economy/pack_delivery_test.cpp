@@ -8,6 +8,10 @@
 #include "economy/rewards/reward_pack_system.h"
 #include "economy/shop_bookkeeping.h"
 #include "engine/scene/world.h"
+#include "garden/board/board.h"
+#include "garden/board/cell.h"
+#include "garden/board/fog/fog_map.h"
+#include "garden/board/meta_cell.h"
 #include "garden/objects/drawn_object.h"
 #include "host/services/store_service.h"
 #include "platform/bridge/platform_sdk_listener.h"
@@ -21,6 +25,7 @@
 #include "support/game_test.h"
 #include "ui/framework/ui_system.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -208,6 +213,37 @@ TEST_F(PackDelivery, ABoughtPacksObjectsOutliveAKillAtAnyFrameOfTheirComing) {
         UISystem::Instance().CloseAllUI(false, false);
         Tick(2);
     }
+}
+
+// A delivery that writes a record in which counts of the garden's work wait for the next save, such as an event's pass
+// bought with its tasks counted since the last save, carries them into its commit: the board that did the work reaches
+// the file with them, where a kill after the delivery kept the counts and took back the work.
+TEST_F(PackDelivery, ADeliveryCarryingCountsOfTheGardensWorkStoresTheBoardWithThem) {
+    QzSaveLoad::AutoSaveLevel();
+    SaveUtils::StoreHeldWrites();
+    Tick(2);
+    const Board& board = *Board::Instance();
+    const auto clear = std::ranges::find_if(board.EmptyLivingCells, [&board](const Ref<Cell>& cell) {
+        return board.m_fogMap->IsClearAt(cell->XIndex(), cell->YIndex());
+    });
+    ASSERT_NE(clear, board.EmptyLivingCells.end());
+    const int before = Kept(InTheFile(device), "Grass_3").first;
+    MatchObjectDefinition::GetDefinition("Grass_3")->CreateInMetaCell(MakeShared<MetaCell>(*clear));
+    {
+        const SaveUtils::WithNextSave kept;
+        SaveUtils::SetString("tasks", "one made");
+    }
+    Billing::Instance().TryMakePurchase(Pack::Get("pack_gardener"),
+                                        [](const Billing::Pack&) { SaveUtils::SetString("tasks", "one made, pass"); });
+    RunFor(0.5);
+    ASSERT_EQ(engine::World::FindComponents<host::StoreCard>().size(), 1u);
+    engine::World::FindComponents<host::StoreCard>()[0]->OnBuyTapped();
+    for (int frame = 0; frame < 600 && InTheFile(device).text("tasks").empty(); ++frame)
+        Tick();
+    const StoredAfterAKill stored = InTheFile(device);
+    EXPECT_EQ(stored.text("tasks"), "one made, pass");
+    EXPECT_EQ(Kept(stored, "Grass_3").first, before + 1);
+    UISystem::Instance().CloseAllUI(false, false);
 }
 
 // The whole road through the desktop's sandbox store: pay, confirm, the paid report, delivery and consumption.

@@ -9,6 +9,7 @@
 #include "platform/firebase/firebase_system.h"
 #include "platform/storage/save_utils.h"
 #include "platform/storage/stored_key.h"
+#include "services/save/qz_save_load.h"
 
 namespace Qelm::Purchase {
 namespace {
@@ -199,6 +200,10 @@ void BillingSystemBase<T>::ConsumeOrder(BillingInfo billingInfo) {
             Log::Warning("The purchase callback of {} failed: {}", item->SaveID, error.what());
         }
         paySuccessCBDict.Remove(item->SaveID);
+        // With the board and the essentials, as a spend and what it buys are: a delivery that writes a record in which
+        // counts of the garden's work wait for the next save, such as a goal of shopping or an event's pass, carries
+        // them with it, and the board that did the work must reach the store in the same commit.
+        QzSaveLoad::SaveAsItStands();
         if (token.empty())
             return;
         try {
