@@ -19,6 +19,7 @@
 #include <valgrind/callgrind.h>
 #else
 #define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_DUMP_STATS_AT(name)
 #endif
 
 namespace playtest {
@@ -324,6 +325,38 @@ const Arrangement kTimeDrawing(
                                                  {"draw_calls", renderer.LastDrawCalls()},
                                                  {"quads", static_cast<int>(list.Indices().size() / 6)}})
                                        .Dump());
+        driver.RunFrames(1);
+    });
+
+const Arrangement kCountDrawing(
+    "count-drawing FRAMES",
+    "Draws what the cameras see that many times over in each of three ways, for callgrind started with "
+    "--collect-atstart=no, which counts each into a part of its own: `game`, the game's frame, its draw list recorded "
+    "and played; `bare`, the bare loop drawing it; `again`, the game's list played again without recording it. Each "
+    "drawing is finished before the next, so with LP_NUM_THREADS=0 each part holds the rasteriser's work too",
+    [](Driver& driver, Words& words) {
+        const int frames = words.Int();
+        engine::GlRenderer& renderer = driver.Window().Renderer();
+        // Sends the pictures, and makes ready what taking the list again needs.
+        for (int warm = 0; warm < 3; ++warm)
+            renderer.RenderFrame();
+        glFinish();
+        BareLoop::CheckDrawable(renderer.LastList());
+        const BareLoop bare(BareLoop::Kind::SamePicture);
+        const auto count = [&](const char* part, auto&& draw) {
+            for (int frame = 0; frame < frames; ++frame) {
+                CALLGRIND_TOGGLE_COLLECT;
+                draw();
+                glFinish();
+                CALLGRIND_TOGGLE_COLLECT;
+            }
+            CALLGRIND_DUMP_STATS_AT(part);
+        };
+        bare.Draw(renderer.LastList(), renderer); // as a frame follows the one before
+        glFinish();
+        count("game", [&] { renderer.RenderFrame(); });
+        count("bare", [&] { bare.Draw(renderer.LastList(), renderer); });
+        count("again", [&] { renderer.Play(renderer.LastList()); });
         driver.RunFrames(1);
     });
 
