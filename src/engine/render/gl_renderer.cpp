@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -237,6 +238,39 @@ void ResetRasterState() {
 
 } // namespace
 
+// A program for shapes, with the places of its uniforms, and what it was last given within a play of a list.
+struct ShapeProgram {
+    explicit ShapeProgram(const char* defines)
+        : program(kShapeVertexShader, kShapeFragmentShader, defines),
+          worldToClip(program.Uniform("u_worldToClip")),
+          cut(program.Uniform("u_cut")) {}
+
+    Program program;
+    GLint worldToClip;
+    GLint cut;
+    // The view whose matrix it holds, and the play of a list in which it was given `lastCut`, by the device's counts.
+    std::uint64_t placedFor = 0;
+    std::uint64_t cutFor = 0;
+    std::array<GLfloat, 4> lastCut{};
+};
+
+// What the stencil and the scissor were last set to, which the next command often shares.
+struct RasterState {
+    Stencil stencil;
+    int maskDepth = 0;
+    DrawList::MaskStep maskStep = DrawList::MaskStep::None;
+    bool clipped = false;
+    std::array<float, 4> clip{};
+
+    explicit RasterState(const DrawList::State& state)
+        : stencil(state.stencil),
+          maskDepth(state.maskDepth),
+          maskStep(state.maskStep),
+          clipped(state.clipped),
+          clip(state.clipped ? state.clip : std::array<float, 4>{}) {}
+    bool operator==(const RasterState&) const = default;
+};
+
 struct GlRenderer::Device {
     // An image between two passes.
     struct Scratch {
@@ -247,7 +281,7 @@ struct GlRenderer::Device {
 
     // Plain shapes, nearly all of a frame, do not pay for what colour changes, text and masks need: one program for
     // each set of features.
-    std::array<std::unique_ptr<Program>, kShapePrograms> shapes;
+    std::array<std::unique_ptr<ShapeProgram>, kShapePrograms> shapes;
     Program image{kImageVertexShader, kImageFragmentShader};
     GLuint vertexArray = 0;
     GLuint buffers[2] = {};
@@ -256,6 +290,18 @@ struct GlRenderer::Device {
     Scratch scratch[2];
     std::map<int, GLuint> sheets;
     int sharedPages = 0;
+    // The recording whose vertices and indices the buffers hold, 0 for none: a list taken again in a frame that stood
+    // still is drawn from them as they are.
+    std::uint64_t sentRecording = 0;
+
+    // What this play of a list has set so far, so that a command sets only what differs from the one before. Other
+    // drawing may come between two plays, so each begins knowing nothing. The plays, and the views of all of them,
+    // are counted.
+    std::uint64_t play = 0;
+    std::uint64_t view = 0;
+    const ShapeProgram* used = nullptr;
+    std::optional<GLuint> bound;
+    std::optional<RasterState> raster;
 
     Device() {
         for (unsigned features = 0; features < kShapePrograms; ++features) {
@@ -265,7 +311,7 @@ struct GlRenderer::Device {
                     defines += kShapeFeatureDefines[feature];
                 }
             }
-            shapes[features] = std::make_unique<Program>(kShapeVertexShader, kShapeFragmentShader, defines.c_str());
+            shapes[features] = std::make_unique<ShapeProgram>(defines.c_str());
         }
         glGenFramebuffers(1, &scratchFramebuffer);
         glGenVertexArrays(1, &vertexArray);
@@ -345,33 +391,68 @@ struct GlRenderer::Device {
         FreeBakedPixels(std::move(pixels));
     }
 
-    void UploadGeometry(const DrawList& list) const {
+    void UploadGeometry(const DrawList& list) {
         glBindVertexArray(vertexArray);
+        if (list.Recording() != 0 && list.Recording() == sentRecording) {
+            return;
+        }
         glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size_bytes()), list.Vertices().data(),
                      GL_STREAM_DRAW);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Indices().size_bytes()),
                      list.Indices().data(), GL_STREAM_DRAW);
+        sentRecording = list.Recording();
     }
 
-    void Draw(const DrawList::View& view, const DrawList::Command& command) {
+    void BeginPlay() {
+        ++play;
+        ForgetApplied();
+    }
+
+    // The state that the view before left is put back as it was before any command.
+    void BeginView() {
+        ++view;
+        raster.reset();
+    }
+
+    // Forgets what the play has set, where other drawing has set it otherwise.
+    void ForgetApplied() {
+        used = nullptr;
+        bound.reset();
+        raster.reset();
+    }
+
+    void Draw(const DrawList::View& shown, const DrawList::Command& command) {
         const DrawList::State& state = command.state;
         const bool clipsAlpha = state.stencil.alphaClip || state.maskStep != DrawList::MaskStep::None;
         const unsigned features =
             (command.hasColorMixes ? kColorMixes : 0U) | (command.hasDistanceFields ? kDistanceFields : 0U) |
             (clipsAlpha || state.circle.z > 0 ? kCuts : 0U) | (command.levelsByCard ? kLevelsByCard : 0U);
-        const Program& program = *shapes[features];
-        const Vector2 size = Screen::Size();
-        const Affine m = Affine{2 / size.x, 0, 0, 2 / size.y, -1, -1} * view.worldToScreen;
-        const GLfloat worldToClip[] = {m.xx, m.xy, 0, m.yx, m.yy, 0, m.x, m.y, 1};
-
-        program.Use();
-        glUniformMatrix3fv(program.Uniform("u_worldToClip"), 1, GL_FALSE, worldToClip);
-        glUniform4f(program.Uniform("u_cut"), state.circle.x, state.circle.y, state.circle.z,
-                    clipsAlpha ? kAlphaClip : 0);
-        glBindTexture(GL_TEXTURE_2D_ARRAY, sheets[state.sheet]);
-        ApplyStencil(state);
-        ApplyClip(state, view.worldToScreen);
+        ShapeProgram& program = *shapes[features];
+        if (std::exchange(used, &program) != &program) {
+            program.program.Use();
+        }
+        if (std::exchange(program.placedFor, view) != view) {
+            const Vector2 size = Screen::Size();
+            const Affine m = Affine{2 / size.x, 0, 0, 2 / size.y, -1, -1} * shown.worldToScreen;
+            const GLfloat worldToClip[] = {m.xx, m.xy, 0, m.yx, m.yy, 0, m.x, m.y, 1};
+            glUniformMatrix3fv(program.worldToClip, 1, GL_FALSE, worldToClip);
+        }
+        const std::array<GLfloat, 4> cut{state.circle.x, state.circle.y, state.circle.z, clipsAlpha ? kAlphaClip : 0};
+        if (program.cutFor != play || program.lastCut != cut) {
+            program.cutFor = play;
+            program.lastCut = cut;
+            glUniform4fv(program.cut, 1, cut.data());
+        }
+        const GLuint texture = sheets[state.sheet];
+        if (std::exchange(bound, texture) != texture) {
+            glBindTexture(GL_TEXTURE_2D_ARRAY, texture);
+        }
+        if (const RasterState now(state); raster != now) {
+            raster = now;
+            ApplyStencil(state);
+            ApplyClip(state, shown.worldToScreen);
+        }
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(command.firstIndex * sizeof(std::uint32_t)));
     }
@@ -418,6 +499,7 @@ struct GlRenderer::Device {
         DrawImage(scratch[0], {0, 0});
         glBindVertexArray(vertexArray);
         glEnable(GL_BLEND);
+        ForgetApplied();
     }
 };
 
@@ -436,6 +518,7 @@ void GlRenderer::Play(const DrawList& list) {
     Device& device = *m_device;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &device.targetFramebuffer);
     ResetRasterState();
+    device.BeginPlay();
     device.FollowAtlas(Atlas::Instance());
     device.UploadGeometry(list);
 
@@ -462,6 +545,7 @@ void GlRenderer::Play(const DrawList& list) {
             clear |= GL_STENCIL_BUFFER_BIT;
         }
         glClear(std::exchange(clear, 0));
+        device.BeginView();
         for (const DrawList::Command& command : view.commands) {
             device.Draw(view, command);
         }

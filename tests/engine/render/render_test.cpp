@@ -1244,6 +1244,23 @@ TEST_F(PixelTest, StencilsAndClipsConfineSprites) {
     EXPECT_EQ(At(3, -3), "000");
 }
 
+// A frame that takes its list again draws it from what it sent the graphics card before, and the next change is sent.
+TEST_F(PixelTest, AListTakenAgainIsDrawnFromWhatWasSentAndAChangeIsSentAfresh) {
+    const Ref<SceneObject> shown =
+        Show(R"(<Object position="-2.5,0"><Sprite picture="white" size="4,4" color="#f00"/></Object>)");
+    EXPECT_EQ(At(-2.5f, 0), "f00");
+    std::uint64_t recording = 0;
+    for (int frame = 0; frame < 8 && recording != window.Renderer().LastList().Recording(); ++frame) {
+        recording = window.Renderer().LastList().Recording();
+        EXPECT_EQ(At(-2.5f, 0), "f00") << frame;
+    }
+    ASSERT_EQ(recording, window.Renderer().LastList().Recording());
+    EXPECT_EQ(At(-2.5f, 0), "f00");
+    shown->Child(0)->SetLocalPosition({2.5f, 0, 0});
+    EXPECT_EQ(At(-2.5f, 0), "000");
+    EXPECT_EQ(At(2.5f, 0), "f00");
+}
+
 // A see-through colour over a picture mixes with it: black darkens, red tints, as a shade over a board must.
 TEST_F(PixelTest, SeeThroughColoursBlendWithWhatIsBehind) {
     camera->background = Color{0, 0, 1};
