@@ -6,6 +6,7 @@
 #include "engine/values/strings.h"
 #include "engine/values/utf.h"
 #include "events/battle_pass/battle_pass_activity.h"
+#include "events/battle_pass/competition_season.h"
 #include "game/levels/level.h"
 #include "game/scenes/global_asset.h"
 #include "platform/assets/asset_fetch_system.h"
@@ -180,7 +181,9 @@ void UI_EditProfile_ProfileFrame::Init(const std::string& key, Clicked callback)
 
 void UI_EditProfile_ProfileFrame::OnPictureClicked() {
     if (profileLocked) {
-        UISystem::Instance().OpenUIPanel("UIPanel_BattlePassPurchase", UIShowLayer::Popup);
+        // The gold pass unlocks it, which a month that ran out while the game ran on no longer sells.
+        if (!CompetitionSeason::Instance().HasEnded())
+            UISystem::Instance().OpenUIPanel("UIPanel_BattlePassPurchase", UIShowLayer::Popup);
         return;
     }
     UI_EditProfile_Choice::OnPictureClicked();

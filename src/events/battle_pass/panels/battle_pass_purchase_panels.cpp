@@ -41,6 +41,11 @@ bool GoldPassBought() {
     return BattlePassActivity::Instance().m_isPayGoldPass;
 }
 
+// A month that ran out while the game ran on has no gold pass left to buy: the next is loaded with the game.
+bool SeasonOver() {
+    return CompetitionSeason::Instance().HasEnded();
+}
+
 // Writes the store's price of `pack` to `label` once it is known, if the label is still there.
 void AskPrice(const Shared<PremiumCurrencyPackDefinition>& pack, const Ref<engine::Text>& label) {
     if (!pack)
@@ -98,6 +103,12 @@ Routine UIPanel_BattlePassPurchase::OnShowUI() {
     co_await RefreshUI();
 }
 
+// Open across the month's end, or opened after it, the panel has nothing left to sell and goes.
+void UIPanel_BattlePassPurchase::Update() {
+    if (!IsHiding && !GoldPassBought() && SeasonOver())
+        HideSelf();
+}
+
 Task<> UIPanel_BattlePassPurchase::RefreshUI() {
     SetActiveGoldPassInfo(GoldPassBought());
     co_await DrawnObject::CreateIcon_ForUIAsync(BattlePassSystem::Instance().GetPreviewMonsterPrefab(),
@@ -120,14 +131,14 @@ void UIPanel_BattlePassPurchase::SetActiveGoldPassInfo(bool isBuy) {
 
 void UIPanel_BattlePassPurchase::ClickActiveGoldPassBtn() {
     const auto pack = PremiumCurrencyPackDefinition::GetBattlePassDefinition();
-    if (GoldPassBought() || !pack || IsHiding)
+    if (GoldPassBought() || !pack || IsHiding || SeasonOver())
         return;
     Billing::Instance().TryMakePurchase(pack, Guard(this, [this](const Billing::Pack&) { RefreshUI(); }));
 }
 
 void UIPanel_BattlePassPurchase::ClickActiveWhiteGoldPass() {
     const auto pack = PremiumCurrencyPackDefinition::GetBattlePassPremiumDefinition();
-    if (GoldPassBought() || !pack || IsHiding)
+    if (GoldPassBought() || !pack || IsHiding || SeasonOver())
         return;
     Billing::Instance().TryMakePurchase(pack, Guard(this, [this](const Billing::Pack&) {
                                             RefreshUI();

@@ -28,6 +28,9 @@ public:
     void ClickActiveGoldPassBtn();
     void ClickActiveWhiteGoldPass();
 
+protected:
+    void Update() override;
+
 private:
     Ref<engine::Button> activeGoldPassBtn, activeWhiteGoldPassBtn, closeBtn;
     Ref<engine::Text> activeGoldBtnLabel, activeWhiteGoldBtnLabel;

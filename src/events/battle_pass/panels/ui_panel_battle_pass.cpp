@@ -151,6 +151,10 @@ void UIPanel_BattlePass::Update() {
     if (timer <= 1)
         return;
     SetSeasonTime();
+    // The month ran out under the open panel: its gold pass is no longer for sale.
+    const bool bought = BattlePassActivity::Instance().m_isPayGoldPass;
+    if (!bought && activeGoldPassBtn->Object()->IsActive() && CompetitionSeason::Instance().HasEnded())
+        SetActiveGoldPassInfo(bought);
     timer -= 1;
 }
 
@@ -188,10 +192,14 @@ Task<> UIPanel_BattlePass::RefreshData() {
     WriteArrowLabels();
 }
 
+// A month that ran out while the game ran on has no gold pass left to buy: the next is loaded with the game. One bought
+// still shows as active.
 void UIPanel_BattlePass::SetActiveGoldPassInfo(bool isBuy) {
+    const bool onSale = !isBuy && !CompetitionSeason::Instance().HasEnded();
     hud::WriteTerm(activeBtnLabel, isBuy ? "UI/Btn/Active" : "Btn/ActiveBattpePass");
-    Show(uiEffect_activeBtn, !isBuy);
-    Show(otherOfferButton, !isBuy);
+    Show(activeGoldPassBtn, isBuy || onSale);
+    Show(uiEffect_activeBtn, onSale);
+    Show(otherOfferButton, onSale);
 }
 
 void UIPanel_BattlePass::RefreshTop() {
@@ -431,6 +439,8 @@ void UIPanel_BattlePass::ClickActiveGoldPassBtn() {
         Toast::Instance().ShowTip("TaskResult/AlreadyPay", InfoTextColorID::Blue, TextTypeID::LocKey);
         return;
     }
+    if (CompetitionSeason::Instance().HasEnded())
+        return;
     Open("UIPanel_BattlePassPurchase");
 }
 
