@@ -287,8 +287,8 @@ TEST_F(DailyTradeTest, ANewWindowSetsAnUnfinishedPassAsideAndAFinishedOneGoes) {
     EXPECT_FALSE(pass.battlePassData.isPay);
 }
 
-// The end panel opens by itself at home in a turn of the stay; with none left it opens on the next return, once.
-TEST_F(DailyTradeTest, AnEndPanelThatFindsNoTurnAtHomeOpensOnTheNextReturnOnce) {
+// The end panel opens by itself at home as the window ends, once: the panels of the next return do not bring it back.
+TEST_F(DailyTradeTest, AnEndPanelOpensByItselfAtHomeOnce) {
     Boot();
     Pass& pass = ThePass();
     CommonUISystem& hud = *CommonUISystem::Instance();
@@ -310,23 +310,14 @@ TEST_F(DailyTradeTest, AnEndPanelThatFindsNoTurnAtHomeOpensOnTheNextReturnOnce) 
         });
     };
 
-    ASSERT_TRUE(closePanels());
-    hud.StartStayAtHome();
-    endWindow();
-    EXPECT_TRUE(endPanelComes());
-    ASSERT_TRUE(closePanels());
-
-    while (hud.TakeAutoShowTurn()) {
+    for (int window = 0; window < 2; ++window) {
+        ASSERT_TRUE(closePanels());
+        endWindow();
+        EXPECT_TRUE(endPanelComes()) << window;
+        ASSERT_TRUE(closePanels());
+        hud.AutoShowActivityUI();
+        EXPECT_FALSE(endPanelComes()) << window;
     }
-    endWindow();
-    EXPECT_FALSE(endPanelComes());
-    hud.StartStayAtHome();
-    pass.QueueEndPanel(hud);
-    EXPECT_TRUE(endPanelComes());
-    ASSERT_TRUE(closePanels());
-    hud.StartStayAtHome();
-    pass.QueueEndPanel(hud);
-    EXPECT_FALSE(endPanelComes());
 }
 
 // A first start and a new window alike take the running window, mark the ship's new quest and store the pass.
@@ -386,13 +377,13 @@ TEST_F(DailyTradeTest, AnEndedPassAndItsPanelOutlastAKill) {
         const auto panel = UISystem::Instance().TryGetUI<UIPanel_VuziShipBattlePassPanel>(Pass::kPanelName);
         return panel && !panel->IsShowing && panel->IsEndState() ? panel : Ref<UIPanel_VuziShipBattlePassPanel>();
     };
-    ASSERT_TRUE(RunUntil([&] {
-        UISystem::Instance().HideAllUI();
-        return !UISystem::Instance().HasUIShow();
-    }));
-    // The stay has no turn left for it: the panel is owed to a later return, which a quit never reaches.
-    while (CommonUISystem::Instance()->TakeAutoShowTurn()) {
-    }
+    const auto closePanels = [&] {
+        return RunUntil([&] {
+            UISystem::Instance().HideAllUI();
+            return !UISystem::Instance().HasUIShow();
+        });
+    };
+    ASSERT_TRUE(closePanels());
     pass.battlePassData.unLockCount = 2;
     pass.battlePassData.startId = TimeSystem::ServerDateTimeOffsetNow().AddDays(-20).ToString();
     pass.SaveData();
@@ -404,13 +395,13 @@ TEST_F(DailyTradeTest, AnEndedPassAndItsPanelOutlastAKill) {
     current.ReadJson(Json::Parse(OnceThisFrameCommits().text("vuzi_data3")), pool);
     EXPECT_EQ(current.unLockCount, 0) << "the new window is stored in the same commit";
 
-    // The game stops; the next start has only the store.
-    RunFor(1);
-    ASSERT_FALSE(UISystem::Instance().HasUIShow());
+    // The game is killed before the panel that it queued has been seen; the next start has only what the kill left.
+    const std::string leftByTheKill = OnceThisFrameCommits().text(std::string(Pass::SaveID_Ended));
+    ASSERT_TRUE(closePanels());
     pass.battlePassEndata.reset();
     pass.isShowEndPanel = pass.isEndPanelOwed = pass.endPanelOpensItself = false;
     pass.end_Index = 0;
-    CommonUISystem::Instance()->StartStayAtHome();
+    SaveUtils::SetString(std::string(Pass::SaveID_Ended), leftByTheKill);
     pass.LoadEndedData();
     ASSERT_TRUE(pass.battlePassEndata);
     EXPECT_EQ(pass.battlePassEndata->unLockCount, 2);

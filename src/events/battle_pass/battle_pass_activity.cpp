@@ -406,7 +406,6 @@ void BattlePassActivity::ResetBattlePassData() {
 
 void BattlePassActivity::ShowBattlePassPreviewFinish() {
     BattlePassKeys::PreviewShown.Set(true);
-    PreviewFollowsLastChance = false;
     ActivityState_ = BattlePassState::Open;
 }
 

@@ -96,9 +96,6 @@ public:
     // --- Preview and completion ---
     bool NeedShowPreview() const { return !BattlePassKeys::PreviewShown.Get(); }
     void ShowBattlePassPreviewFinish();
-    // The last chance of the season gone by has closed in this run, and the preview of the season that it began is
-    // still to show: the preview follows it at home without waiting for a turn of its own. Kept in memory only.
-    bool PreviewFollowsLastChance = false;
     bool CanShowBattlePassFinish() const;
     void SetBattlePassFinishShow() { BattlePassKeys::FinishShown.Set(true); }
 

@@ -7,18 +7,14 @@
 
 namespace {
 
+// The last chance's panel resets the pass as it hides and runs these steps again, so that the preview of the season
+// that it began is queued next.
 void QueuePanels(CommonUISystem& hud) {
-    using Turn = CommonUISystem::Turn;
-    const BattlePassActivity& activity = BattlePassActivity::Instance();
-    const BattlePassState pass = activity.ActivityState_;
-    if (pass == BattlePassState::LastEnd) {
+    const BattlePassState pass = BattlePassActivity::Instance().ActivityState_;
+    if (pass == BattlePassState::LastEnd)
         hud.QueueOnce("BattlePassState.LastEnd", MakeShared<UIPanelDataBase>("UIPanel_BattlePassEndBuy"));
-    } else if (pass == BattlePassState::Preview) {
-        // The season that a last chance has just begun is one turn with it: its preview comes next, and the pass's
-        // button, which waits for the preview, does not stay hidden until the next return.
-        const Turn turn = activity.PreviewFollowsLastChance ? Turn::Always : Turn::Taken;
-        hud.QueueOnce("BattlePassState.Preview", MakeShared<UIPanelDataBase>("UIPanel_BattlePassPreview"), turn);
-    }
+    else if (pass == BattlePassState::Preview)
+        hud.QueueOnce("BattlePassState.Preview", MakeShared<UIPanelDataBase>("UIPanel_BattlePassPreview"));
 }
 
 [[maybe_unused]] const bool kStep = hud::AddAutoShow({41, true, QueuePanels});

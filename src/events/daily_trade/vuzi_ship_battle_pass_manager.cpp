@@ -699,7 +699,8 @@ Task<> VuziShipBattlePassManager::RefreshOpenPanel() {
 
 namespace {
 
-// An ended pass whose end panel found no turn at home opens on a later return, after the events' panels.
+// An end panel owed from the store, which a start reads before the home is up, opens on the arrival at home, after the
+// events' panels.
 [[maybe_unused]] const bool kEndPanelStep =
     hud::AddAutoShow({48, true, [](CommonUISystem& hud) { VuziShipBattlePassManager::Instance().QueueEndPanel(hud); }});
 

@@ -131,7 +131,8 @@ public:
     bool isReInit = false;
     bool isInit = false;
     bool isShowEndPanel = false;
-    // The end panel is to open by itself at home: at once when the stay has a turn for it, else on a later return.
+    // The end panel is to open by itself at home and has not been queued yet, as when it was read from the store
+    // before the home was up.
     bool isEndPanelOwed = false;
     // The ended pass's panel was to open by itself; it stays so until the panel has been seen and closed.
     bool endPanelOpensItself = false;
@@ -145,7 +146,7 @@ public:
     int elfReplaceTimes = 0;
     std::string lastDailyEventID;
 
-    // Queues the end panel that is owed to the player at home, in a turn of the stay.
+    // Queues the end panel that is owed to the player, once at home.
     void QueueEndPanel(CommonUISystem& hud);
 
 private:

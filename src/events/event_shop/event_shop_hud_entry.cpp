@@ -125,9 +125,9 @@ public:
     }
 };
 
-void QueuePacks(CommonUISystem& hud) {
+void QueuePacks(CommonUISystem&) {
     if (const Shop& shop = Shop::Instance(); shop.IsUnlock() && IsLive(shop))
-        OfferPacks(hud, Packs());
+        OfferPacks(Packs());
 }
 
 [[maybe_unused]] const bool kStart = hud::AddEventStart({6, StartRemoteEvent<Shop>});

@@ -45,9 +45,9 @@ void WirePacks(HudEntry& owner, const std::vector<Entry>& buttons, const std::ve
     }
 }
 
-void OfferPacks(CommonUISystem& hud, const std::vector<PackOffer>& packs) {
+void OfferPacks(const std::vector<PackOffer>& packs) {
     for (const PackOffer& pack : packs) {
-        if (Shared<UIPanelDataBase> offer; pack.canAutoShow() && pack.tryGetPanel(offer) && hud.TakeAutoShowTurn()) {
+        if (Shared<UIPanelDataBase> offer; pack.canAutoShow() && pack.tryGetPanel(offer)) {
             pack.saveAutoShow();
             UISystem::Instance().AddToWaitShowList(offer);
         }

@@ -49,8 +49,8 @@ void ShowPacks(const std::vector<Entry>& buttons, const std::vector<PackOffer>& 
 void WritePackCountdowns(const std::vector<Entry>& buttons, const std::vector<PackOffer>& packs);
 // A tap on a pack's button opens its panel.
 void WirePacks(HudEntry& owner, const std::vector<Entry>& buttons, const std::vector<PackOffer>& packs);
-// Queues the panel of each pack that may still show by itself, and marks it shown, while the stay at home has turns.
-void OfferPacks(CommonUISystem& hud, const std::vector<PackOffer>& packs);
+// Queues the panel of each pack that may still show by itself, and marks it shown.
+void OfferPacks(const std::vector<PackOffer>& packs);
 void WriteCountdowns(const OpenEvent& schedule, std::initializer_list<Entry> entries);
 // The keys under which the panels of an event's preview and of its last reward show once at a time.
 struct OnceShownKeys {

@@ -92,9 +92,9 @@ public:
     void Tap() override { OpenIfLive(Jigsaw::Instance(), "UIPanel_JigsawTask"); }
 };
 
-void QueuePacks(CommonUISystem& hud) {
+void QueuePacks(CommonUISystem&) {
     if (const Jigsaw& jigsaw = Jigsaw::Instance(); jigsaw.IsUnlock() && IsLive(jigsaw))
-        OfferPacks(hud, Packs());
+        OfferPacks(Packs());
 }
 
 [[maybe_unused]] const bool kStart = hud::AddEventStart({5, StartRemoteEvent<Jigsaw>});

@@ -63,5 +63,5 @@ void PointsHudEntry::QueuePanels(CommonUISystem& hud, const std::string& keyPref
         return;
     if (beforePacks)
         beforePacks();
-    OfferPacks(hud, PacksOf(event));
+    OfferPacks(PacksOf(event));
 }

@@ -4,13 +4,12 @@
 #include "ui/framework/ui_panel_data_base.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/auto_show_rows.h"
-#include "ui/hud/common_ui_system.h"
 
 namespace {
 
-void QueueSignIn(CommonUISystem& hud) {
+void QueueSignIn(CommonUISystem&) {
     SignInActivity& signIn = SignInActivity::Instance();
-    if (!signIn.NeedAutoShowUI() || !hud.TakeAutoShowTurn())
+    if (!signIn.NeedAutoShowUI())
         return;
     signIn.SetAutoShowUI();
     UISystem::Instance().AddToWaitShowList(MakeShared<UIPanelDataBase>("UIPanel_SignIn"));

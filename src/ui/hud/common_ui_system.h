@@ -2,7 +2,6 @@
 
 #include "engine/prelude.h"
 #include "engine/tween/tween.h"
-#include "engine/values/date_time.h"
 #include "platform/common/singleton.h"
 
 #include <optional>
@@ -74,19 +73,9 @@ public:
 
     // Queues the panels that are due at home, by the steps of auto_show_rows.h.
     void AutoShowActivityUI();
-    // A stay at home opens at most this many panels by itself, so that a player who comes back after a long time
-    // reaches the garden after a few of them. The steps leave the others due, and they open on the next returns.
-    static constexpr int kPanelsOfAStay = 3;
-    // Each arrival at home starts a stay, and so does a new server day during one.
-    void StartStayAtHome();
-    // Takes a turn of this stay for a panel that is due and opens by itself; false once the stay's turns are used
-    // up, and then the panel is left due and nothing of it is marked shown.
-    bool TakeAutoShowTurn();
-    // How the panel is queued: in its turn, or at once for one that would no longer be due on the next return.
-    enum class Turn { Taken, Always };
-    // Queues a panel unless the one of that key is still queued or showing, or the stay's turns are used up; true
-    // when it was queued.
-    bool QueueOnce(const std::string& key, const Shared<UIPanelDataBase>& panel, Turn turn = Turn::Taken);
+    // Queues a panel unless the one of that key is still queued or showing; true when it was queued. The key is
+    // released as the panel finishes hiding.
+    bool QueueOnce(const std::string& key, const Shared<UIPanelDataBase>& panel);
     // The HUD's own steps: the hint of a new victory chest, and that of a booster just unlocked.
     void QueueBoosterHint();
     // Starts the scheduled events one after the other: once in a run, and again for a reload.
@@ -153,8 +142,6 @@ private:
     bool eventButtonsHeld = false;
     // The keys of what has been queued and has not finished hiding.
     std::set<std::string> hasAutoShowActivityDict;
-    int autoShowTurnsLeft = kPanelsOfAStay;
-    engine::DateTime stayDay; // the server's date, in UTC, on which the stay began
     std::string currentTipHeadLineStrKey;
     float oneSecondCountDownTimer = 1;
     int currentWeekEndDisplayedEnergy = 0;

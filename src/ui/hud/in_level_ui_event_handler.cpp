@@ -87,8 +87,6 @@ Task<> InLevel_UIEventHandler::CurrentLevelReady() {
     try {
         const Shared<LevelData> level = Game::CurrentLevelData();
         const bool atHome = level->IsAHomeArea;
-        if (atHome)
-            CommonUISystem::Instance()->StartStayAtHome();
         CommonUISystem::Instance()->ResetMainPanel_ForLevelOrHome(level);
         co_await WaitFrame();
         PremiumShopSystem::Instance().RefreshShowMainPanelTip();

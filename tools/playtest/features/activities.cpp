@@ -31,10 +31,8 @@ const Arrangement kRestart("activities-restart",
 const Arrangement kEventsRestart("events-restart",
                                  "Starts the live events again, as the next return to the home garden would",
                                  [](Driver& driver, Words&) {
-                                     if (const auto hud = CommonUISystem::Instance()) {
-                                         hud->StartStayAtHome();
+                                     if (const auto hud = CommonUISystem::Instance())
                                          hud->InitRemoteActivity(true);
-                                     }
                                      driver.RunFrames(1);
                                  });
 

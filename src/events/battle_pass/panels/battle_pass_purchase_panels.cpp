@@ -319,7 +319,6 @@ void UIPanel_BattlePassEndBuy::BuyItem() {
 Routine UIPanel_BattlePassEndBuy::OnHideUI() {
     co_await UIPanelBase::OnHideUI();
     BattlePassActivity::Instance().ResetDataAfterShowLast();
-    BattlePassActivity::Instance().PreviewFollowsLastChance = true;
     if (const Ref<CommonUISystem> hud = CommonUISystem::Instance())
         hud->AutoShowActivityUI();
 }

@@ -88,34 +88,9 @@ void CommonUISystem::AutoShowActivityUI() {
     }
 }
 
-namespace {
-
-engine::DateTime ServerDay() {
-    return TimerSystem::ServerUtcNow().UtcDateTime().Date();
-}
-
-} // namespace
-
-void CommonUISystem::StartStayAtHome() {
-    autoShowTurnsLeft = kPanelsOfAStay;
-    stayDay = ServerDay();
-}
-
-bool CommonUISystem::TakeAutoShowTurn() {
-    if (ServerDay() != stayDay)
-        StartStayAtHome();
-    if (autoShowTurnsLeft <= 0)
+bool CommonUISystem::QueueOnce(const std::string& key, const Shared<UIPanelDataBase>& panel) {
+    if (!hasAutoShowActivityDict.insert(key).second)
         return false;
-    --autoShowTurnsLeft;
-    return true;
-}
-
-bool CommonUISystem::QueueOnce(const std::string& key, const Shared<UIPanelDataBase>& panel, Turn turn) {
-    if (hasAutoShowActivityDict.contains(key))
-        return false;
-    if (!TakeAutoShowTurn() && turn != Turn::Always)
-        return false;
-    hasAutoShowActivityDict.insert(key);
     panel->SetHideCallBack({}, Guard(this, [this, key](Ref<UIBase>) { hasAutoShowActivityDict.erase(key); }));
     UISystem::Instance().AddToWaitShowList(panel);
     return true;
@@ -132,9 +107,7 @@ void CommonUISystem::QueueBoosterHint() {
     };
     for (const auto& [type, level, wasShown] : boosters) {
         if (!wasShown && level == match3::LevelController::CurrentLevel())
-            // The hint belongs to the level that the player has just reached, and would not be due on the next
-            // return: it never waits.
             QueueOnce(fmt::format("Match3ItemManager.UnlockLevel_{}", EnumName(type)),
-                      MakeShared<UIPanelData_Match3_UnlockProps>(type, UIShowLayer::Popup), Turn::Always);
+                      MakeShared<UIPanelData_Match3_UnlockProps>(type, UIShowLayer::Popup));
     }
 }
