@@ -850,7 +850,11 @@ private:
     void DropRemains();
     void LeaveTheBoard();
     Vector3 PositionToSave() const;
-    void FillSaveData(SaveData_DrawnObject& record, const SaveSurroundings& around);
+    // What a save draws at random, once for each save of the object: fresh counters for one made in this frame, and
+    // a point on the board for one found beyond its bounds, which is where the record puts it.
+    Vector3 DrawForSave(const SaveSurroundings& around);
+    // Fills a record from the object as it stands, at that position, and draws nothing.
+    void FillSaveData(SaveData_DrawnObject& record, Vector3 position) const;
     void SaveCounters(SaveData_DrawnObject& record) const;
     void SaveComponents(SaveData_DrawnObject& record) const;
     void RestoreIdentity(SaveData_DrawnObject& record);

@@ -57,7 +57,7 @@ DrawnObject::SaveSurroundings DrawnObject::SaveSurroundings::Now() {
 
 Shared<SaveData_DrawnObject> DrawnObject::GetSaveDataObject() {
     const auto record = MakeShared<SaveData_DrawnObject>();
-    FillSaveData(*record, SaveSurroundings::Now());
+    FillSaveData(*record, DrawForSave(SaveSurroundings::Now()));
     return record;
 }
 
@@ -67,22 +67,32 @@ Shared<SaveData_DrawnObject> DrawnObject::GetSaveDataObject() {
 // with parts never saves the same, so the one that serves them all never keeps a part. Only the game's thread saves.
 Shared<SaveData_DrawnObject> DrawnObject::GetLevelSaveDataObject(const SaveSurroundings& around) {
     static SaveData_DrawnObject made;
-    FillSaveData(made, around);
+    // What is drawn at random is drawn once, for the record and its check alike: the check asks whether the record
+    // serves this save, and a second draw, of a point for an object beyond the board's bounds, would differ by chance.
+    const Vector3 position = DrawForSave(around);
+    FillSaveData(made, position);
     if (!m_levelSaveRecord || !made.SavesTheSameAs(*m_levelSaveRecord))
         m_levelSaveRecord = MakeShared<SaveData_DrawnObject>(std::move(made));
     if (CheckReusedSaveRecords) {
         SaveData_DrawnObject fresh;
-        FillSaveData(fresh, around);
+        FillSaveData(fresh, position);
         if (fresh.ExportText() != m_levelSaveRecord->ExportText())
             Log::Error("The save of {} ({}) holds a record that differs from a fresh one", GetPrefabName(), m_guid);
     }
     return m_levelSaveRecord;
 }
 
-void DrawnObject::FillSaveData(SaveData_DrawnObject& saved, const SaveSurroundings& around) {
+Vector3 DrawnObject::DrawForSave(const SaveSurroundings& around) {
     // One that was made in this frame has no counters yet, and is saved with fresh ones.
     if (IsTemporary || (!m_initialized && !LoadedFromSave))
         SaveDataConvertOriginalDefinition_Universal();
+    if (!HasSavablePosition())
+        return Vector3(0);
+    return OriginalDefinition ? Globals::WideLevelBoundsCheck(around.boundingBoard, Definition, PositionToSave())
+                              : PositionToSave();
+}
+
+void DrawnObject::FillSaveData(SaveData_DrawnObject& saved, Vector3 position) const {
     const DefinitionRef& def = OriginalDefinition;
     SaveData_DrawnObject* const record = &saved;
     record->SetDefinition(def);
@@ -98,9 +108,7 @@ void DrawnObject::FillSaveData(SaveData_DrawnObject& saved, const SaveSurroundin
     record->m_heightInTiles = def ? def->HeightInTiles : HeightCell;
     record->m_requiresCellPlacement = RequiresCellPlacement();
     record->m_exists_position = HasSavablePosition();
-    record->m_position = !record->m_exists_position ? Vector3(0)
-                         : def ? Globals::WideLevelBoundsCheck(around.boundingBoard, Definition, PositionToSave())
-                               : PositionToSave();
+    record->m_position = position;
     record->m_isBeingCarried = _matchState == MatchStateID::BeingCarried;
     record->m_wasDeadWhenSaved = Dead();
     SaveCounters(*record);

@@ -1,4 +1,5 @@
 #include "data/loot/loot_bundle.h"
+#include "data/loot/loot_orb.h"
 #include "data/taps/on_tap_behavior_definition.h"
 #include "economy/currencies.h"
 #include "game/facts/garden_facts.h"
@@ -188,6 +189,19 @@ TEST_F(DrawnObjectTest, TheLevelsSaveReusesTheRecordsOfObjectsThatStoodStill) {
     // A reused record is never changed: what the last save holds stays as it was stored.
     EXPECT_EQ(countedFirst->dupeADCount, counted->dupeADCount - 1);
     EXPECT_EQ(before.size(), DrawnObject::GetSaveDataForAllDrawnObjects().size());
+}
+
+// An orb found beyond the board's bounds is saved at a point drawn on the board, and the check of the record that the
+// level's save keeps compares it with one filled at that same point, where it drew a second point and logged an error.
+TEST_F(DrawnObjectTest, AnOrbBeyondTheBoardIsSavedAtAPointOnItWithoutAnError) {
+    const Board& board = *Board::Instance();
+    const Ref<DrawnObject> orb = LootOrb::Create("Dreamflower_2");
+    for (int save = 0; save < 5; ++save) {
+        orb->SetRootPosition(Vector2(board.m_bounds.Max()) + Vector2(5));
+        const auto record = orb->GetLevelSaveDataObject();
+        EXPECT_TRUE(board.InWideBounds_WorldSpace(record->m_position)) << save;
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << save;
+    }
 }
 
 // The level's save fills every object into one record: nothing of one with parts may stay for the next.
