@@ -6,10 +6,9 @@
 #include "engine/system/preferences.h"
 #include "engine/values/json.h"
 
+#include <atomic>
 #include <chrono>
-#include <deque>
 #include <future>
-#include <mutex>
 #include <thread>
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
@@ -45,44 +44,41 @@ Table ReadTable(std::string_view code) {
     return table;
 }
 
-// The tables of languages read ahead, one after another on a thread of their own, so that neither the first text
-// shown nor a change of language stops a frame to read them. A table that is wanted before the thread has come to it
-// is read where it is wanted: it is the same table either way.
+// The tables of other languages, read one after another on a thread of their own, so that choosing another language
+// does not stop a frame to read its texts. A table that is wanted before the thread has read it is waited for: it is
+// the same table either way.
 class TablesAhead {
 public:
     ~TablesAhead() {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_queue.clear();
-        }
+        m_stopping = true;
         if (m_thread.joinable())
             m_thread.join();
     }
 
-    // Queues these languages behind those still to be read, but for those read or queued already.
     void Start(const std::vector<std::string>& codes) {
-        const std::lock_guard lock(m_mutex);
+        if (m_thread.joinable() || codes.empty())
+            return;
+        std::vector<std::pair<std::string, std::promise<Read>>> work;
         for (const std::string& code : codes) {
-            if (m_tables.contains(code))
-                continue;
             std::promise<Read> promise;
             m_tables.emplace(code, promise.get_future());
-            m_queue.emplace_back(code, std::move(promise));
+            work.emplace_back(code, std::move(promise));
         }
-        if (m_reading || m_queue.empty())
-            return;
-        // A thread that found nothing more to read has left its loop, and ends at once.
-        if (m_thread.joinable())
-            m_thread.join();
-        m_reading = true;
         try {
-            m_thread = std::thread([this] { ReadQueued(); });
+            m_thread = std::thread([this, work = std::move(work)]() mutable {
+                for (auto& [code, promise] : work) {
+                    Read read;
+                    if (!m_stopping) {
+                        KeepLogOnThisThread(&read.lines);
+                        read.table = ReadTable(code);
+                        KeepLogOnThisThread(nullptr);
+                    }
+                    promise.set_value(std::move(read));
+                }
+            });
         } catch (const std::system_error&) {
             // No thread could be had: each table is read when it is first wanted.
-            m_reading = false;
-            for (const auto& [code, promise] : m_queue)
-                m_tables.erase(code);
-            m_queue.clear();
+            m_tables.clear();
         }
     }
 
@@ -99,7 +95,7 @@ public:
         if (found == m_tables.end())
             return std::nullopt;
         if (found->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-            LetGo([&](std::string_view each) { return each == code; });
+            m_tables.erase(found);
             return std::nullopt;
         }
         Read read = found->second.get();
@@ -109,44 +105,14 @@ public:
         return std::move(read.table);
     }
 
-    // Lets go of the languages that `leaves` picks, read or still to be read; one being read is let go of once read.
-    template <class Leaves>
-    void LetGo(const Leaves& leaves) {
-        const std::lock_guard lock(m_mutex);
-        std::erase_if(m_queue, [&](const auto& queued) { return leaves(queued.first); });
-        std::erase_if(m_tables, [&](const auto& entry) { return leaves(entry.first); });
-    }
-
 private:
     struct Read {
         Table table;
         std::vector<LogLine> lines;
     };
 
-    void ReadQueued() {
-        for (;;) {
-            std::pair<std::string, std::promise<Read>> next;
-            {
-                const std::lock_guard lock(m_mutex);
-                if (m_queue.empty()) {
-                    m_reading = false;
-                    return;
-                }
-                next = std::move(m_queue.front());
-                m_queue.pop_front();
-            }
-            Read read;
-            KeepLogOnThisThread(&read.lines);
-            read.table = ReadTable(next.first);
-            KeepLogOnThisThread(nullptr);
-            next.second.set_value(std::move(read));
-        }
-    }
-
     std::map<std::string, std::future<Read>, std::less<>> m_tables;
-    std::mutex m_mutex; // for what follows, which the thread shares
-    std::deque<std::pair<std::string, std::promise<Read>>> m_queue;
-    bool m_reading = false; // a thread takes from the queue
+    std::atomic<bool> m_stopping = false;
     std::thread m_thread;
 };
 
@@ -155,23 +121,13 @@ TablesAhead& Ahead() {
     return ahead;
 }
 
-std::map<std::string, Table, std::less<>>& Tables() {
-    static std::map<std::string, Table, std::less<>> tables;
-    return tables;
-}
-
 const Table& TableOf(std::string_view code) {
-    auto& tables = Tables();
+    static std::map<std::string, Table, std::less<>> tables;
     if (const auto found = tables.find(code); found != tables.end())
         return found->second;
 
     std::optional<Table> ahead = Ahead().Take(code);
     return tables[std::string(code)] = ahead ? std::move(*ahead) : ReadTable(code);
-}
-
-// The languages that texts are shown in: the selected one, and English for what it lacks.
-bool IsShown(std::string_view code) {
-    return code == SelectedCode() || code == Locale::kFallback;
 }
 
 icu::Locale IcuLocale(std::string_view tag) {
@@ -230,27 +186,17 @@ void Locale::Restore(std::string_view systemLanguage) {
     Switch(IsAvailable(remembered) ? remembered : NearestTo(systemLanguage));
 }
 
-void Locale::ReadSelectedAhead() {
-    std::vector<std::string> codes;
-    for (const std::string_view code : {std::string_view(Selected()), kFallback}) {
-        if (IsAvailable(code) && std::ranges::find(codes, code) == codes.end())
-            codes.emplace_back(code);
-    }
-    Ahead().Start(codes);
-}
-
 void Locale::ReadAllAhead() {
     std::vector<std::string> codes;
+    for (const std::string_view first : {std::string_view(Selected()), kFallback}) {
+        if (IsAvailable(first) && std::ranges::find(codes, first) == codes.end())
+            codes.emplace_back(first);
+    }
     for (const std::string& code : Available()) {
-        if (!Tables().contains(code))
+        if (std::ranges::find(codes, code) == codes.end())
             codes.push_back(code);
     }
     Ahead().Start(codes);
-}
-
-void Locale::KeepOnlySelected() {
-    std::erase_if(Tables(), [](const auto& entry) { return !IsShown(entry.first); });
-    Ahead().LetGo([](std::string_view code) { return !IsShown(code); });
 }
 
 bool Locale::IsReady(std::string_view code) {

@@ -23,16 +23,10 @@ public:
     // At start-up: selects the remembered language, or else the one nearest to the system's ("pt-BR", "zh-TW").
     static void Restore(std::string_view systemLanguage);
     static Event<>& Changed();
-    // At start-up: starts reading the selected language's texts and the fallback's on a thread, so that the first
-    // text shown need not stop a frame to read them. A language asked for before the thread has come to it is read
-    // where it is asked for.
-    static void ReadSelectedAhead();
-    // For a choice of language about to be made, as the list of languages opens: starts reading every other
-    // language's texts on that thread, so that a change of language stops no frame to read them.
+    // Starts reading every language's texts on a thread, the selected one and the fallback first, so that neither the
+    // first text shown nor a change of language stops a frame to read them. A language asked for before the thread has
+    // come to it is read where it is asked for.
     static void ReadAllAhead();
-    // Once the choice is made: lets go of the texts of every language but the selected one and the fallback, read or
-    // still to be read, which a game that never changes its language would otherwise hold all its life.
-    static void KeepOnlySelected();
     // True unless the language's texts are still being read ahead: asked for now, they are had without reading them.
     static bool IsReady(std::string_view code);
 

@@ -1,6 +1,5 @@
 #include "settings/panels/modal_language_selector.h"
 
-#include "engine/locale/locale.h"
 #include "fx/components/component_object_info_bar.h"
 #include "game/consts.h"
 #include "platform/assets/asset_fetch_system.h"
@@ -52,8 +51,6 @@ void Modal_LanguageSelector::OnInitUI() {
 }
 
 Routine Modal_LanguageSelector::OnShowUI() {
-    // Any of them may be picked now: their texts are read while the player looks down the list.
-    engine::Locale::ReadAllAhead();
     if (GridChildren.empty())
         co_await CreateItems();
 
@@ -80,12 +77,6 @@ Routine Modal_LanguageSelector::CreateItems() {
         GridChildren.push_back(object->GetComponent<LanguageSelectorItem>());
         GridChildren.back()->SetInfo(name, code, this);
     }
-}
-
-Routine Modal_LanguageSelector::OnHideUI() {
-    // Whether a language was saved or not, only the one now selected is shown.
-    engine::Locale::KeepOnlySelected();
-    co_await UIPanelBase::OnHideUI();
 }
 
 void Modal_LanguageSelector::Event_LanguageSelected(Ref<LanguageSelectorItem> item) {

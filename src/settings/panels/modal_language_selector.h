@@ -33,7 +33,6 @@ public:
 
     void OnInitUI() override;
     Routine OnShowUI() override;
-    Routine OnHideUI() override;
 
     void Event_LanguageSelected(Ref<LanguageSelectorItem> item);
 
