@@ -14,6 +14,7 @@
 #include "match3/bridge/match3_energy_manager.h"
 #include "platform/config/config_service.h"
 #include "platform/storage/save_utils.h"
+#include "platform/time/server_clock.h"
 #include "platform/time/timer_system.h"
 #include "progress/goals/game_action_handler.h"
 #include "progress/goals/game_action_type_id.h"
@@ -434,6 +435,30 @@ TEST_F(BattlePassPurchases, TheGoldPassAloneGivesNoSteps) {
     Deliver(PremiumCurrencyPackDefinition::GetBattlePassDefinition());
     EXPECT_TRUE(Pass().IsPayGoldPass());
     EXPECT_FALSE(Pass().IsPayPremiumGoldPass());
+    EXPECT_EQ(Pass().GetCurrentLevel(), 0);
+}
+
+// Paid for before the month ran out and delivered once it has, while the game runs on, the white-gold pass is kept for
+// the next season and comes with its reset, once; a gold pass delivered after it does not lower it.
+TEST_F(BattlePassPurchases, APassDeliveredOnceTheSeasonIsOverGoesWithTheNextOnce) {
+    const DateTimeOffset nextMonth(CompetitionSeason::Instance().SeasonEndTime.ConvertUtcTime());
+    Qelm::Timer::ServerClock::Instance().Forget(); // the device's clock then tells the time
+    DeviceClock::Set(nextMonth + engine::TimeSpan::FromSeconds(5));
+    ASSERT_TRUE(Pass().SeasonOver());
+    Deliver(PremiumCurrencyPackDefinition::GetBattlePassPremiumDefinition());
+    Deliver(PremiumCurrencyPackDefinition::GetBattlePassDefinition());
+    EXPECT_FALSE(Pass().IsPayGoldPass());
+    EXPECT_FALSE(Pass().IsPayPremiumGoldPass());
+    EXPECT_EQ(Pass().GetCurrentLevel(), 0);
+
+    CompetitionSeason::Instance().UpdateSeason();
+    Pass().ResetDataAfterShowLast();
+    EXPECT_EQ(Pass().MonthlyIndex(), nextMonth.UtcDateTime().Month());
+    EXPECT_TRUE(Pass().IsPayGoldPass());
+    EXPECT_TRUE(Pass().IsPayPremiumGoldPass());
+    EXPECT_EQ(Pass().GetCurrentLevel(), 29);
+    Pass().ResetDataAfterShowLast();
+    EXPECT_FALSE(Pass().IsPayGoldPass());
     EXPECT_EQ(Pass().GetCurrentLevel(), 0);
 }
 

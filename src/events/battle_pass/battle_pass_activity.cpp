@@ -25,6 +25,7 @@
 #include "services/config/remote_config.h"
 #include "services/save/qz_save_load.h"
 #include "settings/text/script_localization.h"
+#include "ui/framework/toast.h"
 #include "ui/framework/ui_global.h"
 
 #include <fmt/format.h>
@@ -36,6 +37,8 @@ using Action = GameActionTypeID;
 namespace {
 
 constexpr auto kEndTitle = "Script/Competition_Dec_2017_End_Event_Title";
+// Told when what the store delivered is kept for the next season.
+constexpr auto kKeptTip = "OtherSystem/BattlePass/KeptForNext";
 
 // The month of the year by the server's clock, as the season counts it: the middle field of the date written
 // "yyyy:MM:dd", and at least 1.
@@ -382,6 +385,7 @@ void BattlePassActivity::Reset() {
     SaveData();
     BattlePassKeys::FinishShown.Set(false);
     BattlePassKeys::PreviewShown.Set(false);
+    GiveKept();
 }
 
 void BattlePassActivity::RemovePayTimes() {
@@ -400,6 +404,10 @@ void BattlePassActivity::ResetBattlePassData() {
     LastPayCardHasPaid_Normal = false;
     LastPayCardHasPaid_Pay = false;
     SetLevel(0, false);
+}
+
+bool BattlePassActivity::SeasonOver() const {
+    return ActivityState_ == BattlePassState::LastEnd || CompetitionSeason::Instance().HasEnded();
 }
 
 // --- Preview and completion ---
@@ -446,6 +454,36 @@ void BattlePassActivity::OnPayGoldPass() try {
     buffs.UpdateSceneBuffTimeOut();
 } catch (const std::exception& error) {
     Log::Warning("The gold pass's buffs were not all granted: {}", error.what());
+}
+
+bool BattlePassActivity::GiveGoldPass(bool premium) {
+    if (!SeasonOver()) {
+        GrantGoldPass(premium);
+        return true;
+    }
+    // A white-gold pass outranks a gold one kept before it.
+    if (premium || BattlePassKeys::KeptPass.Get().empty())
+        BattlePassKeys::KeptPass.Set(premium ? "premium" : "gold");
+    Toast::Instance().ShowTip(kKeptTip, InfoTextColorID::Blue, TextTypeID::LocKey);
+    return false;
+}
+
+void BattlePassActivity::GrantGoldPass(bool premium) {
+    OnPayGoldPass();
+    if (premium) {
+        BattlePassKeys::PremiumPass.Set(true);
+        SatisfyPointNum(kPremiumPassSteps);
+    }
+}
+
+// Given with the reset, in the same frame and so in the same commit, and forgotten with it: a kill finds the new
+// season with it, or the old one with it still kept.
+void BattlePassActivity::GiveKept() {
+    const std::string pass = BattlePassKeys::KeptPass.Get();
+    if (pass.empty())
+        return;
+    BattlePassKeys::KeptPass.Delete();
+    GrantGoldPass(pass == "premium");
 }
 
 Shared<PremiumCurrencyPackDefinition> BattlePassActivity::LastCardPack(bool goldSide) const {

@@ -25,6 +25,7 @@ public:
     static constexpr auto SaveKey_BattlePassPremium = "is_premium_pass";
     static constexpr auto SaveKey_BattlePass_TimesDecimalPart = "bp_times_decimal_part";
     static constexpr float kPremiumStep = 1.25f;
+    static constexpr int kPremiumPassSteps = 500;
 
     BattlePassActivity() { ResetBattlePassData(); }
 
@@ -92,6 +93,9 @@ public:
     void Reset();
     void RemovePayTimes();
     void ResetBattlePassData();
+    // The season is over and the next not yet begun: its month ran out while the game ran on, which notices the new
+    // month only as it next loads, or the last chance of the month gone by waits. Nothing more is sold for it.
+    bool SeasonOver() const;
 
     // --- Preview and completion ---
     bool NeedShowPreview() const { return !BattlePassKeys::PreviewShown.Get(); }
@@ -101,6 +105,10 @@ public:
 
     // --- Purchases ---
     void OnPayGoldPass();
+    // The gold pass that the store delivered; the white-gold one also brings its steps. Once the season is over it was
+    // paid for before the end, and is kept for the next season, as given now it would go with the season that the next
+    // load clears away. Whether it was given now.
+    bool GiveGoldPass(bool premium);
     Task<> BuyLastCard_Normal();
     Task<> BuyLastCard_Pay();
     Shared<PremiumCurrencyPackDefinition> GetLastCardPackDef_Normal() const;
@@ -131,6 +139,9 @@ private:
     Shared<PremiumCurrencyPackDefinition> LastCardPack(bool goldSide) const;
     Task<> BuyLastCard(bool goldSide);
     void RefreshContainer() const;
+    void GrantGoldPass(bool premium);
+    // What was kept for the season that a reset begins.
+    void GiveKept();
 
     int m_curentLevel = 0;
     int m_curentScore = 0;

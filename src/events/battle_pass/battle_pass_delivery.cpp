@@ -10,20 +10,12 @@ namespace {
 
 using delivery::Pack, delivery::Stage;
 
-constexpr int k_premiumPassPoints = 500;
 bool IsStepsPack(const Pack& def) {
     return def->SaveID == UIPanel_BattlePassCreditShop::kStepsPack;
 }
 
 bool IsPassPack(const Pack& def) {
     return def->IsBattlePassPayID() || IsStepsPack(def);
-}
-
-// The steps that the credit shop sells for this pack, added when it is paid for, with or without the shop.
-void AddBoughtSteps(const Pack& def) {
-    BattlePassActivity& pass = BattlePassActivity::Instance();
-    pass.SatisfyPointNum(UIPanel_BattlePassCreditShop::StepsSoldFor(def->PayID()));
-    pass.RefreshOpenPanel();
 }
 
 Task<> BuyLastCardPay(Pack) {
@@ -36,20 +28,19 @@ Task<> BuyLastCardNormal(Pack) {
     co_return;
 }
 
+// The steps that the credit shop sells for this pack are added when it is paid for, with or without the shop. A gold
+// pass that comes once the season is over is kept for the next.
 Task<> BuyPass(Pack def) {
+    BattlePassActivity& pass = BattlePassActivity::Instance();
     if (IsStepsPack(def)) {
-        AddBoughtSteps(def);
+        pass.SatisfyPointNum(UIPanel_BattlePassCreditShop::StepsSoldFor(def->PayID()));
+        pass.RefreshOpenPanel();
         co_return;
     }
-    BattlePassActivity& pass = BattlePassActivity::Instance();
-    pass.OnPayGoldPass();
-    if (def->IsPremiumBattlePassPayID()) {
-        BattlePassKeys::PremiumPass.Set(true);
-        pass.SatisfyPointNum(k_premiumPassPoints);
-    }
+    if (!pass.GiveGoldPass(def->IsPremiumBattlePassPayID()))
+        co_return;
     pass.RefreshOpenPanel();
     BattlePassSystem::ScrollToCurrentLevel();
-    co_return;
 }
 
 [[maybe_unused]] const bool kRows[] = {

@@ -5,3 +5,4 @@ const StoredFlag BattlePassKeys::FinishShown{"BattlePassFinishShow", BackedUp{24
 const StoredFlag BattlePassKeys::TutorPanelShown{"ShowBattlePassTutorPanel", BackedUp{25}};
 const StoredFlag BattlePassKeys::PremiumPass{"is_premium_pass", BackedUp{26}};
 const StoredText BattlePassKeys::TimesDecimalPart{"bp_times_decimal_part", BackedUp{27}};
+const StoredText BattlePassKeys::KeptPass{"bp_kept_pass", BackedUp{140}};

@@ -9,4 +9,7 @@ struct BattlePassKeys {
     static const StoredFlag TutorPanelShown;
     static const StoredFlag PremiumPass;
     static const StoredText TimesDecimalPart;
+    // The gold pass that the store delivered once its season was over, kept for the next: "gold", or "premium" for the
+    // white-gold one.
+    static const StoredText KeptPass;
 };

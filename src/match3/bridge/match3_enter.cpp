@@ -12,7 +12,6 @@
 #include "engine/values/numbers.h"
 #include "events/battle_pass/battle_pass_activity.h"
 #include "events/battle_pass/battle_pass_system.h"
-#include "events/battle_pass/competition_season.h"
 #include "events/points/activity_system_grape_harvest.h"
 #include "events/weekend/activity_system_weekend.h"
 #include "game/game.h"
@@ -416,10 +415,10 @@ void Match3Enter::OpenBattlePassPromo() {
 }
 
 void Match3Enter::ShowBattlePassPromo() {
-    // A month that ran out while the game ran on has no pass left to buy into: the next is loaded with the game.
+    // A season that is over has no pass left to buy into.
     const bool offered = !BattlePassActivity::Instance().m_isPayGoldPass &&
                          BattlePassSystem::Instance().HasShowBattlePassTutor() &&
-                         !CompetitionSeason::Instance().HasEnded();
+                         !BattlePassActivity::Instance().SeasonOver();
     const bool harvest = m_harvestRoot && m_harvestRoot->IsActive();
     Show(m_passPromoLarge, offered && !harvest);
     Show(m_passPromoSmall, offered && harvest);
@@ -439,7 +438,7 @@ void Match3Enter::UpdateUICountDown() {
     // does the end of its month.
     const bool promoted =
         (m_passPromoLarge && m_passPromoLarge->IsActive()) || (m_passPromoSmall && m_passPromoSmall->IsActive());
-    if (promoted && (BattlePassActivity::Instance().m_isPayGoldPass || CompetitionSeason::Instance().HasEnded()))
+    if (promoted && (BattlePassActivity::Instance().m_isPayGoldPass || BattlePassActivity::Instance().SeasonOver()))
         ShowBattlePassPromo();
 
     const ActivitySystem_Weekend& weekend = ActivitySystem_Weekend::Instance();

@@ -4,7 +4,6 @@
 #include "economy/currencies.h"
 #include "events/battle_pass/battle_pass_activity.h"
 #include "events/battle_pass/battle_pass_system.h"
-#include "events/battle_pass/competition_season.h"
 #include "match3/bridge/match3_energy_manager.h"
 #include "platform/bridge/platform_sdk.h"
 #include "services/save/qz_save_load.h"
@@ -45,8 +44,8 @@ void Panel::OnInitUI() {
     btn_AddEnergy->Clicked.Subscribe(this, &Panel::BuyWithGems);
     match3AdEnergy->Clicked.Subscribe(this, &Panel::WatchAdvert);
 
-    // A month that ran out while the game ran on has no pass left to buy into: the next is loaded with the game.
-    if (!BattlePassSystem::Instance().HasShowBattlePassTutor() || CompetitionSeason::Instance().HasEnded()) {
+    // A season that is over has no pass left to buy into.
+    if (!BattlePassSystem::Instance().HasShowBattlePassTutor() || BattlePassActivity::Instance().SeasonOver()) {
         battlePassPromoRoot->SetActive(false);
         return;
     }

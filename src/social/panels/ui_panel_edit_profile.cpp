@@ -6,7 +6,6 @@
 #include "engine/values/strings.h"
 #include "engine/values/utf.h"
 #include "events/battle_pass/battle_pass_activity.h"
-#include "events/battle_pass/competition_season.h"
 #include "game/levels/level.h"
 #include "game/scenes/global_asset.h"
 #include "platform/assets/asset_fetch_system.h"
@@ -181,8 +180,8 @@ void UI_EditProfile_ProfileFrame::Init(const std::string& key, Clicked callback)
 
 void UI_EditProfile_ProfileFrame::OnPictureClicked() {
     if (profileLocked) {
-        // The gold pass unlocks it, which a month that ran out while the game ran on no longer sells.
-        if (!CompetitionSeason::Instance().HasEnded())
+        // The gold pass unlocks it, which a season that is over no longer sells.
+        if (!BattlePassActivity::Instance().SeasonOver())
             UISystem::Instance().OpenUIPanel("UIPanel_BattlePassPurchase", UIShowLayer::Popup);
         return;
     }

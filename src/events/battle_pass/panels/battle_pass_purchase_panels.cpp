@@ -41,9 +41,9 @@ bool GoldPassBought() {
     return BattlePassActivity::Instance().m_isPayGoldPass;
 }
 
-// A month that ran out while the game ran on has no gold pass left to buy: the next is loaded with the game.
+// A season that is over has no gold pass left to buy.
 bool SeasonOver() {
-    return CompetitionSeason::Instance().HasEnded();
+    return BattlePassActivity::Instance().SeasonOver();
 }
 
 // Writes the store's price of `pack` to `label` once it is known, if the label is still there.

@@ -153,7 +153,7 @@ void UIPanel_BattlePass::Update() {
     SetSeasonTime();
     // The month ran out under the open panel: its gold pass is no longer for sale.
     const bool bought = BattlePassActivity::Instance().m_isPayGoldPass;
-    if (!bought && activeGoldPassBtn->Object()->IsActive() && CompetitionSeason::Instance().HasEnded())
+    if (!bought && activeGoldPassBtn->Object()->IsActive() && BattlePassActivity::Instance().SeasonOver())
         SetActiveGoldPassInfo(bought);
     timer -= 1;
 }
@@ -192,10 +192,9 @@ Task<> UIPanel_BattlePass::RefreshData() {
     WriteArrowLabels();
 }
 
-// A month that ran out while the game ran on has no gold pass left to buy: the next is loaded with the game. One bought
-// still shows as active.
+// A season that is over has no gold pass left to buy. One bought still shows as active.
 void UIPanel_BattlePass::SetActiveGoldPassInfo(bool isBuy) {
-    const bool onSale = !isBuy && !CompetitionSeason::Instance().HasEnded();
+    const bool onSale = !isBuy && !BattlePassActivity::Instance().SeasonOver();
     hud::WriteTerm(activeBtnLabel, isBuy ? "UI/Btn/Active" : "Btn/ActiveBattpePass");
     Show(activeGoldPassBtn, isBuy || onSale);
     Show(uiEffect_activeBtn, onSale);
@@ -439,7 +438,7 @@ void UIPanel_BattlePass::ClickActiveGoldPassBtn() {
         Toast::Instance().ShowTip("TaskResult/AlreadyPay", InfoTextColorID::Blue, TextTypeID::LocKey);
         return;
     }
-    if (CompetitionSeason::Instance().HasEnded())
+    if (BattlePassActivity::Instance().SeasonOver())
         return;
     Open("UIPanel_BattlePassPurchase");
 }
