@@ -468,6 +468,16 @@ bool BattlePassActivity::GiveGoldPass(bool premium) {
     return false;
 }
 
+bool BattlePassActivity::GiveBoughtSteps(int steps) {
+    if (!SeasonOver()) {
+        SatisfyPointNum(steps);
+        return true;
+    }
+    BattlePassKeys::KeptSteps.Set(BattlePassKeys::KeptSteps.Get() + steps);
+    Toast::Instance().ShowTip(kKeptTip, InfoTextColorID::Blue, TextTypeID::LocKey);
+    return false;
+}
+
 void BattlePassActivity::GrantGoldPass(bool premium) {
     OnPayGoldPass();
     if (premium) {
@@ -477,13 +487,18 @@ void BattlePassActivity::GrantGoldPass(bool premium) {
 }
 
 // Given with the reset, in the same frame and so in the same commit, and forgotten with it: a kill finds the new
-// season with it, or the old one with it still kept.
+// season with all of it, or the old one with all of it still kept.
 void BattlePassActivity::GiveKept() {
     const std::string pass = BattlePassKeys::KeptPass.Get();
-    if (pass.empty())
+    const int steps = BattlePassKeys::KeptSteps.Get();
+    if (pass.empty() && steps == 0)
         return;
     BattlePassKeys::KeptPass.Delete();
-    GrantGoldPass(pass == "premium");
+    BattlePassKeys::KeptSteps.Delete();
+    if (!pass.empty())
+        GrantGoldPass(pass == "premium");
+    if (steps > 0)
+        SatisfyPointNum(steps);
 }
 
 Shared<PremiumCurrencyPackDefinition> BattlePassActivity::LastCardPack(bool goldSide) const {

@@ -109,6 +109,8 @@ public:
     // paid for before the end, and is kept for the next season, as given now it would go with the season that the next
     // load clears away. Whether it was given now.
     bool GiveGoldPass(bool premium);
+    // Steps bought at the store, kept likewise.
+    bool GiveBoughtSteps(int steps);
     Task<> BuyLastCard_Normal();
     Task<> BuyLastCard_Pay();
     Shared<PremiumCurrencyPackDefinition> GetLastCardPackDef_Normal() const;

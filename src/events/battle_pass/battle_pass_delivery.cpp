@@ -28,13 +28,13 @@ Task<> BuyLastCardNormal(Pack) {
     co_return;
 }
 
-// The steps that the credit shop sells for this pack are added when it is paid for, with or without the shop. A gold
-// pass that comes once the season is over is kept for the next.
+// The steps that the credit shop sells for this pack are added when it is paid for, with or without the shop. What
+// comes once the season is over is kept for the next.
 Task<> BuyPass(Pack def) {
     BattlePassActivity& pass = BattlePassActivity::Instance();
     if (IsStepsPack(def)) {
-        pass.SatisfyPointNum(UIPanel_BattlePassCreditShop::StepsSoldFor(def->PayID()));
-        pass.RefreshOpenPanel();
+        if (pass.GiveBoughtSteps(UIPanel_BattlePassCreditShop::StepsSoldFor(def->PayID())))
+            pass.RefreshOpenPanel();
         co_return;
     }
     if (!pass.GiveGoldPass(def->IsPremiumBattlePassPayID()))

@@ -6,3 +6,4 @@ const StoredFlag BattlePassKeys::TutorPanelShown{"ShowBattlePassTutorPanel", Bac
 const StoredFlag BattlePassKeys::PremiumPass{"is_premium_pass", BackedUp{26}};
 const StoredText BattlePassKeys::TimesDecimalPart{"bp_times_decimal_part", BackedUp{27}};
 const StoredText BattlePassKeys::KeptPass{"bp_kept_pass", BackedUp{140}};
+const StoredInt BattlePassKeys::KeptSteps{"bp_kept_steps", BackedUp{141}};

@@ -9,7 +9,8 @@ struct BattlePassKeys {
     static const StoredFlag TutorPanelShown;
     static const StoredFlag PremiumPass;
     static const StoredText TimesDecimalPart;
-    // The gold pass that the store delivered once its season was over, kept for the next: "gold", or "premium" for the
-    // white-gold one.
+    // What the store delivered for the pass once its season was over, kept for the next: the gold pass ("gold", or
+    // "premium" for the white-gold one) and the steps.
     static const StoredText KeptPass;
+    static const StoredInt KeptSteps;
 };

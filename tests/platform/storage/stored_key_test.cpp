@@ -20,12 +20,12 @@ TEST(StoredKeys, TakeEachPlaceOfTheBackupOnceAndAreEachDeclaredOnce) {
         EXPECT_EQ(carried[i].backupPlace, static_cast<int>(i) + 1) << carried[i].name;
         ++types[carried[i].type];
     }
-    EXPECT_EQ(carried.size(), 140u);
+    EXPECT_EQ(carried.size(), 141u);
     EXPECT_THAT(
-        types, testing::UnorderedElementsAre(testing::Pair(StoredType::String, 59), testing::Pair(StoredType::Int, 34),
+        types, testing::UnorderedElementsAre(testing::Pair(StoredType::String, 59), testing::Pair(StoredType::Int, 35),
                                              testing::Pair(StoredType::Bool, 29), testing::Pair(StoredType::Long, 18)));
     EXPECT_EQ(CloudBackup::RawKeyTypes().Keys().front(), "Save_Tip_ElfHouse");
-    EXPECT_EQ(CloudBackup::RawKeyTypes().Keys().back(), "bp_kept_pass");
+    EXPECT_EQ(CloudBackup::RawKeyTypes().Keys().back(), "bp_kept_steps");
 }
 
 using StoredKeyValues = HostedTest;

@@ -342,6 +342,13 @@ bool UIPanel_BattlePassCreditShop::SellsSteps() {
     return BattlePassActivity::Instance().GetNextLevelTotalTimes() >= 1;
 }
 
+// Open across the month's end, the shop has nothing left to sell and goes: steps bought then would move a season that
+// is over.
+void UIPanel_BattlePassCreditShop::Update() {
+    if (!IsHiding && SeasonOver())
+        HideSelf();
+}
+
 namespace {
 
 // The shop's slots, or nothing when "battlepass_shop" is missing or has no list.
@@ -401,7 +408,7 @@ void UIPanel_BattlePassCreditShop::RefreshUI() {
 
 void UIPanel_BattlePassCreditShop::BuyForMoney(int payID, int num) {
     const auto pack = PremiumCurrencyPackDefinition::GetPackByPayID(payID);
-    if (!pack || !SellsSteps() || IsHiding)
+    if (!pack || !SellsSteps() || SeasonOver() || IsHiding)
         return;
     // The store's own pack of steps brings them in its delivery; the shop only steps aside.
     const int steps = pack->SaveID == kStepsPack ? 0 : num;
@@ -410,7 +417,7 @@ void UIPanel_BattlePassCreditShop::BuyForMoney(int payID, int num) {
 }
 
 void UIPanel_BattlePassCreditShop::BuyForGems(int price, int num) {
-    if (!SellsSteps() || IsHiding)
+    if (!SellsSteps() || SeasonOver() || IsHiding)
         return;
     if (!Currencies::CanAfford(CurrencyID::Premium, price)) {
         Currencies::ShowNotEnoughPremiumCurrency();
@@ -421,14 +428,15 @@ void UIPanel_BattlePassCreditShop::BuyForGems(int price, int num) {
 
 void UIPanel_BattlePassCreditShop::AddBattlePassPoints(int num, int gems) {
     UISystem::Instance().HideUI(Ref<UIBase>(this), {}, [num, gems] {
-        // The gems go with the steps that they buy, in one commit.
+        // The gems go with the steps that they buy, in one commit; none are taken for a season that ended meanwhile.
+        // Paid at the store, the steps are kept for the next season then.
         QzSaveLoad::SaveTogether([&] {
-            if (gems > 0 && !Currencies::CanAfford(CurrencyID::Premium, gems))
+            if (gems > 0 && (!Currencies::CanAfford(CurrencyID::Premium, gems) || SeasonOver()))
                 return;
             if (gems > 0)
                 Currencies::Charge(CurrencyID::Premium, gems);
             if (num > 0)
-                BattlePassActivity::Instance().SatisfyPointNum(num);
+                BattlePassActivity::Instance().GiveBoughtSteps(num);
         });
         if (const auto passPanel = OpenPassPanel())
             passPanel->RefreshUI();

@@ -115,6 +115,9 @@ public:
     // The steps of the "pay" slot that sells this pay id; 0 when none does.
     static int StepsSoldFor(int payID);
 
+protected:
+    void Update() override;
+
 private:
     void BuyForMoney(int payID, int num);
     void BuyForGems(int price, int num);

@@ -86,7 +86,9 @@ int UI_BattlePassItem::SkipCost() {
 
 void UI_BattlePassItem::SetTask(int /*level*/, bool showTask) {
     const BattlePassActivity& pass = BattlePassActivity::Instance();
-    const bool offered = showTask && pass.m_isPayGoldPass && pass.GetNextLevelTotalTimes() >= 1 && SkipCost() > 0;
+    // A season that is over sells no skip.
+    const bool offered =
+        showTask && pass.m_isPayGoldPass && pass.GetNextLevelTotalTimes() >= 1 && SkipCost() > 0 && !pass.SeasonOver();
     Show(buyBtnContainer, offered);
     if (offered)
         Write(lbl_BuyCost, std::to_string(SkipCost()));
@@ -125,7 +127,7 @@ void UI_BattlePassItem::ClickSkipBtn() {
         Log::Error("rightLevel error! {}", rightLevel);
         return;
     }
-    if (BattlePassActivity::Instance().GetNextLevelTotalTimes() < 1)
+    if (BattlePassActivity::Instance().GetNextLevelTotalTimes() < 1 || BattlePassActivity::Instance().SeasonOver())
         return;
     const int cost = SkipCost();
     if (cost < 1) {
@@ -135,6 +137,9 @@ void UI_BattlePassItem::ClickSkipBtn() {
     if (!Currencies::CanAffordOrTip(CurrencyID::Premium, cost))
         return;
     const auto confirmed = [cost] {
+        // Confirmed once the month ran out under the question, it buys nothing and costs nothing.
+        if (BattlePassActivity::Instance().SeasonOver())
+            return;
         QzSaveLoad::SaveTogether([cost] {
             BattlePassSystem::Instance().SkipCurrentLevel();
             Currencies::Charge(CurrencyID::Premium, cost, "battlePassSkipTask");

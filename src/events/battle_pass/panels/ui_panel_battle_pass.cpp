@@ -151,10 +151,11 @@ void UIPanel_BattlePass::Update() {
     if (timer <= 1)
         return;
     SetSeasonTime();
-    // The month ran out under the open panel: its gold pass is no longer for sale.
-    const bool bought = BattlePassActivity::Instance().m_isPayGoldPass;
-    if (!bought && activeGoldPassBtn->Object()->IsActive() && BattlePassActivity::Instance().SeasonOver())
-        SetActiveGoldPassInfo(bought);
+    // The month ran out under the open panel: its gold pass, its steps and its skips are no longer for sale.
+    if (AddBpCreditsButton->Object()->IsActive() && BattlePassActivity::Instance().SeasonOver()) {
+        SetActiveGoldPassInfo(BattlePassActivity::Instance().m_isPayGoldPass);
+        RefreshCardStateAndRewardState();
+    }
     timer -= 1;
 }
 
@@ -192,13 +193,15 @@ Task<> UIPanel_BattlePass::RefreshData() {
     WriteArrowLabels();
 }
 
-// A season that is over has no gold pass left to buy. One bought still shows as active.
+// A season that is over has no gold pass left to buy, nor steps. One bought still shows as active.
 void UIPanel_BattlePass::SetActiveGoldPassInfo(bool isBuy) {
-    const bool onSale = !isBuy && !BattlePassActivity::Instance().SeasonOver();
+    const bool over = BattlePassActivity::Instance().SeasonOver();
+    const bool onSale = !isBuy && !over;
     hud::WriteTerm(activeBtnLabel, isBuy ? "UI/Btn/Active" : "Btn/ActiveBattpePass");
     Show(activeGoldPassBtn, isBuy || onSale);
     Show(uiEffect_activeBtn, onSale);
     Show(otherOfferButton, onSale);
+    Show(AddBpCreditsButton, !over);
 }
 
 void UIPanel_BattlePass::RefreshTop() {
@@ -424,6 +427,8 @@ void UIPanel_BattlePass::CheckAllCollected() {
 }
 
 void UIPanel_BattlePass::OpenBpCreditShop() {
+    if (BattlePassActivity::Instance().SeasonOver())
+        return;
     Open("UIPanel_BattlePassCreditShop");
 }
 
