@@ -5,6 +5,7 @@
 #include "economy/uber_shop_system.h"
 #include "engine/values/json.h"
 #include "events/activity/activity_cross_promotion.h"
+#include "events/battle_pass/battle_pass_activity.h"
 #include "game/game.h"
 #include "platform/assets/remote_texture_system.h"
 #include "platform/time/timer_system.h"
@@ -72,6 +73,8 @@ void InAppMessageSystem::TryShowPushUI() {
     const bool home = Game::InAHomeArea();
     auto& panels = UISystem::Instance();
     if (ui == "battlepass") {
+        if (!UIOpensNow(*CurrentPackData))
+            return;
         SetPackShow(id);
         panels.OpenUIPanel("UIPanel_BattlePass", UIShowLayer::Popup, ShowUIType::RefreshSame);
     } else if (ui == "elvesbook" || ui == "friends") {
@@ -102,6 +105,10 @@ void InAppMessageSystem::TryShowPushUI() {
 
 bool InAppMessageSystem::CanShowMainPanelCountDown() const {
     return CurrentPackData && CurrentPackData->HasShow() && BelongsHere(*CurrentPackData);
+}
+
+bool InAppMessageSystem::UIOpensNow(const Qelm::InAppMessage::InAppMessagePackData& pack) {
+    return pack.uiType != "battlepass" || !BattlePassActivity::Instance().SeasonOver();
 }
 
 bool InAppMessageSystem::BelongsHere(const Qelm::InAppMessage::InAppMessagePackData& pack) {

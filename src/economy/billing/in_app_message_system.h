@@ -23,6 +23,9 @@ public:
     // Whether a pack of that area belongs on the current screen: "event" in an event area, "level" in an away level,
     // any other at home.
     static bool BelongsHere(const Qelm::InAppMessage::InAppMessagePackData& pack);
+    // Whether the panel that a UI pack opens is there to open now: the month's pass is not once its season is over,
+    // until the next begins.
+    static bool UIOpensNow(const Qelm::InAppMessage::InAppMessagePackData& pack);
 
     // Delivery of a bought message pack ("iam_" save ids); `cost` in US dollars. Without `showRewardPanel` the caller
     // shows what was given.

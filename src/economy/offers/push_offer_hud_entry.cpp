@@ -63,6 +63,9 @@ private:
         if (!messages.IsInitSuccess() || !pack || !pack->IsValid() || !TakenFromTheButton(pack->packType) ||
             !InAppMessageSystem::BelongsHere(*pack))
             return nullptr;
+        // A button that would open nothing waits, such as one for the month's pass once its season is over.
+        if (pack->packType == InAppMessagePackType::UI && !InAppMessageSystem::UIOpensNow(*pack))
+            return nullptr;
         return pack;
     }
 
