@@ -198,6 +198,29 @@ void UIPanel_DailyTask::InitStageRewards() {
         if (reward.Num >= 2)
             _stageRewardNumText.at(slot)->SetText(fmt::format("x{0}", reward.Num));
     }
+    PlaceStagesAlongTrack();
+}
+
+// The track fills by the score over the highest threshold, so a stage's cell stands where the fill ends on its
+// threshold: the fill reaches the middle of a cell just as its reward can be taken.
+void UIPanel_DailyTask::PlaceStagesAlongTrack() {
+    const Ref<engine::Slider> track = _stageRewardSlider ? _stageRewardSlider->GetComponent<engine::Slider>() : nullptr;
+    const Ref<engine::Image> fill = track ? track->FillImage() : nullptr;
+    const int top = Order().GetTotalStepRewardPoint();
+    if (!fill || top <= 0 || (fill->fill != engine::Image::Fill::Right && fill->fill != engine::Image::Fill::Left))
+        return;
+    const auto& rewards = Order().StageTrack().points_rewards;
+    const size_t stages = std::min(static_cast<size_t>(rewards.Count()), _stageRewardCanClaimBoxEffect.size());
+    for (size_t i = 0; i < stages; ++i) {
+        const Ref<SceneObject> stage = _stageRewardCanClaimBoxEffect[i]->Parent();
+        const Ref<engine::RectTransform> place = engine::RectTransform::Of(stage);
+        const Rect span = engine::RectTransform::Of(fill->Object())->RectIn(stage->Parent());
+        const float share = std::clamp(static_cast<float>(rewards.Keys()[i]) / static_cast<float>(top), 0.0f, 1.0f);
+        const float x =
+            fill->fill == engine::Image::Fill::Right ? span.x + share * span.width : span.XMax() - share * span.width;
+        const float shift = x - place->RectIn(stage->Parent()).Center().x;
+        place->SetAnchoredPosition(place->AnchoredPosition() + Vector2(shift, 0));
+    }
 }
 
 void UIPanel_DailyTask::OnStage(int index) {

@@ -47,6 +47,7 @@ public:
     void RefreshDailyFinalRewardItem();
     void RefreshStageRewardStatus();
     void InitStageRewards();
+    void PlaceStagesAlongTrack();
     void RenderDailyTaskItems();
     void ClaimFinalReward();
     Task<> ShowFinalRewardPop();

@@ -60,6 +60,12 @@ const Arrangement kDailyOrders("daily-orders ID...", "Makes these the day's orde
                                    driver.RunFrames(1);
                                });
 
+const Arrangement kDailyOrderPoints("daily-order-points N", "Adds points to the daily orders' stage track",
+                                    [](Driver& driver, Words& words) {
+                                        DailyTaskOrderSystem::Instance().IncDailyScore(words.Int());
+                                        driver.RunFrames(1);
+                                    });
+
 // The game keeps the week switched off; this loads it as a switched-on game would, to look at its panel.
 const Arrangement kSevenDays("seven-days [POINTS]",
                              "Loads the seven-day tasks and their progress, which the game leaves switched off; with "
