@@ -1,5 +1,6 @@
 // The weekend event's model: its configuration, its saved state, its run, energy, the two tracks, packs and lands, and
 // the way into its map.
+#include "economy/billing/billing.h"
 #include "economy/billing/premium_currency_pack_definition.h"
 #include "economy/currencies.h"
 #include "economy/rewards/reward_item.h"
@@ -552,6 +553,23 @@ TEST_F(WeekendInGame, RewardsClaimedAwayFromHomeAreSaidToWaitThere) {
     };
     for (const auto& [rewards, split] : cases)
         EXPECT_EQ(ActivitySystem_Weekend::HomeSplit(rewards), split) << RewardPackItem::ListToString(rewards);
+}
+
+// A gold pass paid for before the run's end and delivered after it, as at the next start after a kill, pays the gold
+// rewards of the tiers that the run reached, once, before its last chance forgets the run.
+TEST_F(WeekendInGame, AGoldPassDeliveredOnceTheRunIsOverPaysTheTiersThatItReached) {
+    ActivitySystem_Weekend& weekend = Playing(EventText());
+    weekend.Data_Weekend.CurrentPoints = 300; // into tier 2
+    weekend.ActivityState_ = ActivityState::ShowLastReward;
+    const int gems = Currencies::Premium();
+    Billing::Instance().postProcessPurchase(
+        PremiumCurrencyPackDefinition::Register("EventPass", "177", 0, std::vector<BundleItem>{}));
+    RunFor(2);
+    EXPECT_TRUE(weekend.Data_Weekend.BuyGoldPass);
+    EXPECT_EQ(Currencies::Premium(), gems + 10 + 20);
+    weekend.GiveAllPayReward();
+    RunFor(2);
+    EXPECT_EQ(Currencies::Premium(), gems + 10 + 20);
 }
 
 // The last chance sells what its rows show: a tier of a hundred gems pays a hundred, and not one.

@@ -303,10 +303,15 @@ void ActivitySystem_Weekend::GiveAllPayReward() {
     RefreshProgressOnHud();
 }
 
+// Delivered once the run is over, while its last chance waits, as a purchase begun before the end may be, the pass pays
+// the gold rewards of the tiers that the run reached at once: no more points come to claim them, and the last chance's
+// close forgets the run.
 void ActivitySystem_Weekend::BuyGoldPassCallBack() {
     if (Data_Weekend.LoadState == ActivityModuleState::Success) {
         Data_Weekend.BuyGoldPass = true;
         Data_Weekend.Save_BuyGoldPass();
+        if (ActivityState_ == ActivityState::ShowLastReward)
+            GiveAllPayReward();
     } else {
         WeekendRecord::BuyGoldPass.Set(true);
     }
