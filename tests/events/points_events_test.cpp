@@ -1,5 +1,7 @@
 // The points events: tiers and their rewards, the win streak, the packs, and a run from its start to its end.
 
+#include "economy/billing/billing.h"
+#include "economy/billing/premium_currency_pack_definition.h"
 #include "economy/currencies.h"
 #include "economy/rewards/reward_item.h"
 #include "engine/values/json.h"
@@ -502,3 +504,24 @@ TEST_F(GoldPassPanels, AConfirmationShowsWhatItsFirstFlagChoosesAndCallsOneCallb
 }
 
 } // namespace
+
+// A gold pass paid for before the run's end and delivered after it, as at the next start after a kill, pays the gold
+// rewards of the tiers that the run reached before its last chance forgets the run.
+TEST_F(PointsEvent, AGoldPassDeliveredOnceTheRunIsOverPaysTheTiersThatItReached) {
+    ActivitySystem_GrapeHarvest& harvest = Harvest();
+    harvest.CurrentPoints = 60;
+    harvest.Save_CurrentPoints();
+    Leap(2);
+    EventOpenSystem::Instance().RefreshOpenEvent();
+    harvest.InitSystem();
+    ASSERT_EQ(harvest.ActivityState_, ActivityState::ShowLastReward);
+    const int reached = harvest.CurrentLevel;
+    ASSERT_GT(reached, 0);
+    const auto pass = PremiumCurrencyPackDefinition::Register("grapeharvest", "181", 0, std::vector<BundleItem>{});
+    Billing::Instance().postProcessPurchase(pass);
+    RunFor(2);
+    for (int tier = 0; tier < harvest.TotalLevel; ++tier) {
+        EXPECT_EQ(harvest.GoldPassCollectedArray.at(static_cast<std::size_t>(tier)), tier < reached) << tier;
+        EXPECT_FALSE(harvest.IsGoldPassCanCollect(tier)) << tier;
+    }
+}

@@ -477,9 +477,14 @@ void PointsActivity::GiveAllPayReward() {
     RefreshHud();
 }
 
+// Delivered once the run is over, while its last chance waits, as a purchase begun before the end may be, the pass pays
+// the gold rewards of the tiers that the run reached at once: no more points come to claim them, and the last chance's
+// close forgets the run.
 void PointsActivity::BuyGoldPassCallBack() {
     BuyGoldPass = true;
     Save_BuyGoldPass();
+    if (ActivityState_ == ActivityState::ShowLastReward)
+        GiveAllPayReward();
 }
 
 // --- The run's end ---
