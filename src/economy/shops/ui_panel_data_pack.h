@@ -39,6 +39,10 @@ public:
           discount(std::move(discount)),
           buyCB(std::move(buyCB)) {
         playShowAudioEffect = false;
+        // A pack is told from another by its save id: the wait-show queue drops a request of the same panel and id
+        // as the one next in line, and so lost the second of two events' packs that opened in one panel.
+        if (!this->saveID.empty())
+            DataUniqueID = this->saveID;
     }
 
     Wording title; // empty for the usual words
