@@ -139,7 +139,8 @@ TEST_F(Panels, AHideCutsAShowShort) {
     EXPECT_FALSE(ui.HasUIShow());
 }
 
-TEST_F(Panels, ClosingAllClearsTheScreenAndTheQueueAndThenOpensWhatWasRegistered) {
+// Away from home: what waited is held over for the home (tests/play/waiting_panels_after_close_all.play).
+TEST_F(Panels, ClosingAllClearsTheScreenHoldsTheQueueOverAndThenOpensWhatWasRegistered) {
     Open({"A", "Drawer", "B"});
     ui.AddToWaitShowList(Request("B"));
     ui.TryShowTipActionWithoutUI(false, Note("put off"));
@@ -150,6 +151,9 @@ TEST_F(Panels, ClosingAllClearsTheScreenAndTheQueueAndThenOpensWhatWasRegistered
     RunFor(1);
     EXPECT_THAT(Heard(), ElementsAre("closed", "put off"));
     EXPECT_THAT(OnScreen(), ElementsAre("C"));
+    ui.HideUI("C");
+    Settle();
+    EXPECT_FALSE(ui.HasUIShow());
 
     ui.CloseAllUI(false, false, Note("at once"));
     EXPECT_THAT(Heard(), ElementsAre("at once"));

@@ -251,9 +251,24 @@ void UISystem::TryShowTipActionWithoutUI(bool canChangeScene, UIAction action) {
 
 void UISystem::ProgressCallBack() {
     Level::TakeHomeRewardItemList();
+    QueueHeldOverPanels();
     if (Game::InAHomeArea() && !Drain(homeScene_tipActionQueue))
         return;
     Drain(currentScene_tipActionQueue);
+}
+
+void UISystem::QueueHeldOverPanels() {
+    // Not while a level loads, though the home's level is still the current one then.
+    const bool homeIsUp = Game::InAHomeArea() && Game::GameState == GameStateID::InLevel && !Game::IsChangingScenes;
+    if (m_heldOverPanels.empty() || !homeIsUp)
+        return;
+    std::ranges::move(std::exchange(m_heldOverPanels, {}), std::back_inserter(_waitShowUIQueue));
+    TryShowWaitShowUI();
+}
+
+void UISystem::ForgetWaitingPanels() {
+    _waitShowUIQueue.clear();
+    m_heldOverPanels.clear();
 }
 
 bool UISystem::Drain(std::deque<UIAction>& actions) const {

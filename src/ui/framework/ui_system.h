@@ -81,8 +81,16 @@ public:
                      ShowUIType showUIType = ShowUIType::AddFirst);
     void OpenUIPanel(std::string pathKey, UIShowLayer uiLayer = UIShowLayer::Popup,
                      ShowUIType showUIType = ShowUIType::AddFirst);
-    // Also forgets the waiting panels and tips. With `progressCB` the actions that were put off run afterwards.
+    // Also forgets the waiting tips. With `progressCB` the actions that were put off run afterwards. The panels that
+    // wait their turn are held over, and open in their order once the player is at home again: what they keep for
+    // their turn (a key that stops a panel being queued twice, a pack marked as offered) is theirs still, where a
+    // close-all that forgot them lost a pack for good and kept an event in its intro for the rest of the run.
     void CloseAllUI(bool progressCB = true, bool isUseTween = true, UIAction closeAllCallBack = {});
+    // Queues again, behind those that wait, the panels that a close-all held over, once the player is at home and the
+    // home is up: the end of a hide does, and the HUD as the home is ready.
+    void QueueHeldOverPanels();
+    // For the play-test driver: lets go of the panels that wait for their turn, those held over by closing all too.
+    void ForgetWaitingPanels();
     // Queues the panel after the next close-all. The first to register a key keeps it.
     void AddPanelAfterAllClose(const std::string& key, const Shared<UIDataBase>& def, UIShowLayer uiLayer);
     void DeletePanelAfterAllClose(const std::string& key) { afterAllCloseAndwaitForShowUIQueueDic.Remove(key); }
@@ -125,4 +133,6 @@ private:
     engine::OrderedMap<std::string, UIAction> afterAllCloseAndwaitForShowUIQueueDic;
     std::deque<UIAction> homeScene_tipActionQueue;
     std::deque<UIAction> currentScene_tipActionQueue;
+    // Waiting panels that a close-all took off the queue, until they can be queued again at home.
+    std::deque<Shared<UIDataBase>> m_heldOverPanels;
 };

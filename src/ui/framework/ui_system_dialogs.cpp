@@ -131,7 +131,8 @@ Routine UISystem::Coroutine_CloseAllUI(bool progressCB, bool isUseTween, UIActio
             co_await WaitSeconds(kCloseAllSeconds);
     }
     RunIfSet(closeAllCallBack);
-    _waitShowUIQueue.clear();
+    // The panels that were waiting are held over until the home is free again (`ProgressCallBack`).
+    std::ranges::move(std::exchange(_waitShowUIQueue, {}), std::back_inserter(m_heldOverPanels));
     TomeTip::CLear();
     if (progressCB)
         ProgressCallBack();

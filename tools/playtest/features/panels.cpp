@@ -171,7 +171,7 @@ const Arrangement kArrangements[] = {
      [](Driver& driver, Words& words) { Open(driver, words, ReadDialog(words)); }},
     {"close-panels", "Closes every panel and forgets those that wait",
      [](Driver& driver, Words&) {
-         UISystem::Instance().CloseAllUI();
+         UISystem::Instance().CloseAllUI(true, true, [] { UISystem::Instance().ForgetWaitingPanels(); });
          driver.RunFor(0.5);
      }},
     {"toast TEXT", "Shows a toast",

@@ -81,6 +81,8 @@ void CommonUISystem::AutoShowActivityUI() {
     const auto tutor = UI_TutorManager::Instance();
     if ((tutor && tutor->IsTutoring()) || Game::IsChangingScenes || !Game::InAHomeArea())
         return;
+    // What a close-all held over was due before anything that is due now.
+    UISystem::Instance().QueueHeldOverPanels();
     const bool enteredLevel = HasStarted(kTutorEnterLevel);
     for (const AutoShowRow& step : Registry<AutoShowRow>::All()) {
         if (enteredLevel || !step.afterEnteringLevel)
