@@ -130,6 +130,7 @@ void UIPanel_EventShopProgress::Describe(Fields& fields) {
     fields.Add("scrollRect", scrollRect);
     fields.Add("t_Pass_Desc", t_Pass_Desc);
     fields.Add("t_Pass", t_Pass);
+    fields.Add("btn_Pass", btn_Pass);
     fields.Handler("OnInfo", this, &UIPanel_EventShopProgress::OnInfo);
     fields.Handler("OnBuyPass", this, &UIPanel_EventShopProgress::OnBuyPass);
 }
@@ -164,6 +165,11 @@ Routine UIPanel_EventShopProgress::OnShowUI() {
     }
     UpdateCountDown();
     TimerSystem::OnUpdatePerSecond.Subscribe(this, &UIPanel_EventShopProgress::UpdateCountDown);
+}
+
+bool UIPanel_EventShopProgress::PassOnSale() {
+    engine::DateTimeOffset end;
+    return TheShop().CanShowProgressPass(end);
 }
 
 Routine UIPanel_EventShopProgress::OnHideUI() {
@@ -223,10 +229,12 @@ void UIPanel_EventShopProgress::RefreshEventCoin() {
 void UIPanel_EventShopProgress::UpdateCountDown() {
     engine::DateTimeOffset end;
     countdown::Write(t_CountDown, TheShop().CanShowProgressPass(end) ? std::optional(end) : std::nullopt);
+    // A pass bought shows as active; one not bought goes from sale as its days end.
+    Show(btn_Pass, TheShop().Data_EventShopProgress.buyProgressPass || PassOnSale());
 }
 
 void UIPanel_EventShopProgress::OnBuyPass() {
-    if (TheShop().Data_EventShopProgress.buyProgressPass)
+    if (TheShop().Data_EventShopProgress.buyProgressPass || !PassOnSale())
         return;
     Billing::Instance().TryMakePurchase(premiumCurrencyPackDef,
                                         Guard(this, [this](const Billing::Pack&) { RefreshProgressTask(); }));

@@ -49,7 +49,11 @@ public:
     void OnBuyPass();
 
 private:
+    // The pass is sold only in its days: the panel left open past their end no longer sells it.
+    static bool PassOnSale();
+
     Ref<engine::Text> t_CountDown, t_Points, t_Title, t_Desc, t_Pass_Desc, t_Pass;
+    Ref<engine::Button> btn_Pass;
     Ref<SceneObject> eventCoinTran;
     Ref<engine::ScrollView> scrollRect;
 
