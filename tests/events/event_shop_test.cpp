@@ -347,6 +347,29 @@ TEST_F(EventShop, ThePassRunsInEvenWeeksAndPaysItsStepsOnceBought) {
     EXPECT_FALSE(shop.CanShowProgressPass(end));
 }
 
+// Delivered after the pass's days, as a purchase begun before their end may be at the next start after a kill, the pass
+// pays at once the marks that its days reached, once: its panel no longer opens to claim them. In its days it waits for
+// the player's claims.
+TEST_F(EventShop, APassDeliveredAfterItsDaysPaysTheMarksThatTheyReached) {
+    Load("2026-03-09T00:00:00Z");
+    Match(15);
+    shop.BuyProgressPass();
+    EXPECT_FALSE(shop.HasClaimedEventShopProgressTask(10));
+
+    shop.Data_EventShopProgress.buyProgressPass = false;
+    SetNow("2026-03-14T00:00:05Z");
+    shop.BuyProgressPass();
+    EXPECT_TRUE(shop.HasClaimedEventShopProgressTask(10));
+    EXPECT_FALSE(shop.HasClaimedEventShopProgressTask(20));
+    EXPECT_EQ(shop.Data_EventShop.eventCoins, 5);
+    shop.BuyProgressPass();
+    EXPECT_EQ(shop.Data_EventShop.eventCoins, 5);
+    shop.Data_EventShopProgress.LoadFromLocal();
+    shop.Data_EventShop.LoadFromLocal();
+    EXPECT_TRUE(shop.HasClaimedEventShopProgressTask(10));
+    EXPECT_EQ(shop.Data_EventShop.eventCoins, 5);
+}
+
 // --- Packs ---
 
 TEST_F(EventShop, TheLuckyPackShowsForThreeDaysAndOffersTheNextAfterEachPurchase) {

@@ -235,15 +235,23 @@ bool ActivitySystem_EventShop::CanShowProgressPass(engine::DateTimeOffset& endTi
 }
 
 // A paid pass is kept in any state of the event: one whose order is delivered before the event has loaded waits in
-// the store for the event to read it.
+// the store for the event to read it. One delivered after the pass's days, as a purchase begun before their end may be,
+// pays at once the marks that they reached, which its panel no longer opens to claim.
 void ActivitySystem_EventShop::BuyProgressPass() {
     if (Data_EventShopProgress.buyProgressPass)
         return;
     Data_EventShopProgress.buyProgressPass = true;
-    if (IsPlaying())
-        Data_EventShopProgress.SaveToLocal();
-    else // the rest of the progress is not read yet, and must not be written over
+    if (!IsPlaying()) { // the rest of the progress is not read yet, and must not be written over
         ActivityData_EventShopProgress::SaveKey_BuyProgressPass.Set(true);
+        return;
+    }
+    Data_EventShopProgress.SaveToLocal();
+    engine::DateTimeOffset end;
+    if (CanShowProgressPass(end) || !Config_EventShopProgress.progressGoalsDic)
+        return;
+    for (const auto& [count, task] : *Config_EventShopProgress.progressGoalsDic)
+        TryClaimEventShopProgressTask(count);
+    RefreshHudPassBar();
 }
 
 bool ActivitySystem_EventShop::CanClaimEventShopProgressTask(int count) const {
