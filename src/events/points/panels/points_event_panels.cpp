@@ -283,9 +283,7 @@ void UIPanel_PointsEvent_Preview::HideUI() {
         return;
     UISystem::Instance().HideUI(Ref<UIBase>(this), {}, [look = &Look()] {
         PointsActivity& event = look->event();
-        // The run has just begun: what opens by itself for it, its packs, is queued behind its track, where it waited
-        // for the next return home.
-        event.RefreshMainUI(true);
+        event.RefreshHud();
         UISystem::Instance().ShowUI(MakeShared<UIPanelDataBase>(event.ActivityConfig.playUI));
     });
 }
