@@ -1,4 +1,5 @@
 #include "data/definitions/match_object_definition.h"
+#include "data/loot/loot_bundle.h"
 #include "economy/billing/billing.h"
 #include "economy/billing/daily_pass.h"
 #include "economy/billing/delivery_rows.h"
@@ -24,6 +25,7 @@
 #include "support/after_a_kill.h"
 #include "support/game_test.h"
 #include "ui/framework/ui_system.h"
+#include "ui/hud/common_ui_system.h"
 
 #include <algorithm>
 #include <map>
@@ -95,6 +97,20 @@ TEST_F(PackDelivery, ADoubledGemPackGivesTwiceItsGemsAndItsObjects) {
     EXPECT_EQ(Count("Bush_3"), before + 4);
     EXPECT_TRUE(ShopSaveManager::HardCoinEverPurchased(*pack));
     EXPECT_EQ(PremiumShopSystem::Instance().OpenShopPayTimes(), delivered + 1);
+}
+
+// The baby elves' pack delivered with no panel of its offer up, as at the next start after a kill, or after its days
+// once the panel has shown another offer, still brings its chest and what it holds, where it brought nothing.
+TEST_F(PackDelivery, TheBabyElvesPackDeliveredWithoutItsPanelBringsItsChest) {
+    ASSERT_FALSE(CommonUISystem::Instance()->ModalTimedBundle);
+    const int chests = Count("Chest_Baby_Dragons");
+    Deliver(Pack::Register("baby_dragons_2", "42", 0, std::vector<BundleItem>()));
+    RunFor(2);
+    ASSERT_EQ(Count("Chest_Baby_Dragons"), chests + 1);
+    const auto& chestKind = MatchObjectDefinition::GetDefinition("Chest_Baby_Dragons");
+    const Ref<DrawnObject> chest = DrawnObject::DrawnObjectLists[chestKind].back();
+    EXPECT_EQ(chest->CustomLootBundle()->Count(), 10);
+    EXPECT_TRUE(ShopSaveManager::HasPurchasedTimedBundleChest("baby_dragons_2"));
 }
 
 TEST_F(PackDelivery, AnEventPackWithNothingInItGivesNothing) {

@@ -179,12 +179,17 @@ Task<> DeliverStarterPack(Pack) {
     co_return;
 }
 
-Task<> DeliverBabyDragons(Pack) {
+// The panel that sold the pack awards what it showed. Without it, as at the next start after a kill, or once it has
+// shown another offer, such as after the pack's days, the bundle itself is awarded, where nothing was.
+Task<> DeliverBabyDragons(Pack def) {
     if (const auto hud = CommonUISystem::Instance()) {
-        if (const Ref<Modal_TimedBundle> modal = hud->ModalTimedBundle.As<Modal_TimedBundle>())
+        if (const Ref<Modal_TimedBundle> modal = hud->ModalTimedBundle.As<Modal_TimedBundle>();
+            modal && modal->BundleId() == engine::ToLower(def->SaveID)) {
             modal->AwardBundleContents();
+            co_return;
+        }
     }
-    co_return;
+    Modal_TimedBundle::AwardPaidBundle(engine::ToLower(def->SaveID));
 }
 
 // Only the common ending.

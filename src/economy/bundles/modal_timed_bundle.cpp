@@ -43,6 +43,59 @@ void MarkPurchased(const std::string& id) {
         bundles->StopBundleTimer(id);
 }
 
+// How many of each object a bundle holds, in the order of first mention.
+std::vector<std::pair<std::string, int>> Quantities(const BundleData& bundle) {
+    std::vector<std::pair<std::string, int>> items;
+    for (const BundleItem& item : bundle.BundleItems) {
+        const auto found = std::ranges::find(items, item.BundleItemID, &std::pair<std::string, int>::first);
+        if (found == items.end())
+            items.emplace_back(item.BundleItemID, 1);
+        else
+            ++found->second;
+    }
+    return items;
+}
+
+// The chest is made first; the gems, what it holds and the bundle's mark then reach the store in one commit. Nothing
+// is charged for a chest that could not be made, and what was paid at the store waits for the way home instead. False
+// when nothing was awarded.
+Task<bool> AwardContents(std::vector<std::pair<std::string, int>> items, std::string bundleId, int gems) {
+    const bool home = Game::InAHomeArea();
+    Ref<DrawnObject> chest;
+    if (home) {
+        chest = co_await DrawnObject::CreateInFreeCell(kBabyDragonsChest,
+                                                       PrefabDB::GetPrefab(Consts::ParticleRoot_ShopBuyImpact), true,
+                                                       true, true, {}, -0.5f, false);
+        if (!chest && gems > 0)
+            co_return false;
+    }
+    QzSaveLoad::SaveTogether([&] {
+        if (gems > 0)
+            Currencies::Charge(CurrencyID::Premium, gems, EnumEconSpendType::BUY_BUNDLE2);
+        auto loot = MakeShared<LootBundle>();
+        for (const auto& [id, count] : items) {
+            for (int copy = 0; copy < count; ++copy) {
+                if (const auto definition = MatchObjectDefinition::GetDefinition(id);
+                    definition && definition->HasChain)
+                    definition->SetDiscoveryState(DiscoveryItemStateID::JustDiscoveredAndUnlockable);
+                if (chest)
+                    loot->AddLoot(id);
+                else
+                    SaveLoad::AddItemToSavedBringHomeRewards(id);
+            }
+        }
+        if (chest)
+            chest->SetCustomLootBundle(loot);
+        MarkPurchased(bundleId);
+    });
+    if (chest) {
+        AudioManager::Instance()->Play(AudioManager::SFX_Moon_GachaHit);
+        if (const auto camera = CameraManager::Instance())
+            camera->SetFollowTarget(chest, true);
+    }
+    co_return true;
+}
+
 } // namespace
 
 void Modal_TimedBundle::Describe(Fields& fields) {
@@ -110,14 +163,7 @@ Task<> Modal_TimedBundle::Show(Shared<BundleData> bundleData) {
     hud::Show(CustomOfferContainer, !isGenericOffer);
     hud::Write(Discount, Wording::Format("Script/Discount_Off", "85%"));
 
-    itemsAndQuantity.clear();
-    for (const BundleItem& item : bundleData->BundleItems) {
-        const auto found = std::ranges::find(itemsAndQuantity, item.BundleItemID, &std::pair<std::string, int>::first);
-        if (found == itemsAndQuantity.end())
-            itemsAndQuantity.emplace_back(item.BundleItemID, 1);
-        else
-            ++found->second;
-    }
+    itemsAndQuantity = Quantities(*bundleData);
 
     std::size_t slot = 0;
     std::vector<Task<Ref<DrawnObject>>> icons;
@@ -220,45 +266,15 @@ Task<> Modal_TimedBundle::PurchaseAndCreditTimedBundle(int cost) {
     Hide();
 }
 
-// The chest is made first; the gems, what it holds and the bundle's mark then reach the store in one commit. Nothing
-// is charged for a chest that could not be made.
 Task<> Modal_TimedBundle::AwardBundleContents(int gems) {
-    const bool home = Game::InAHomeArea();
-    Ref<DrawnObject> chest;
-    if (home) {
-        chest = co_await DrawnObject::CreateInFreeCell(kBabyDragonsChest,
-                                                       PrefabDB::GetPrefab(Consts::ParticleRoot_ShopBuyImpact), true,
-                                                       true, true, {}, -0.5f, false);
-        if (!chest && gems > 0) {
-            Hide();
-            co_return;
-        }
-    }
-    QzSaveLoad::SaveTogether([&] {
-        if (gems > 0)
-            Currencies::Charge(CurrencyID::Premium, gems, EnumEconSpendType::BUY_BUNDLE2);
-        auto loot = MakeShared<LootBundle>();
-        for (const auto& [id, count] : itemsAndQuantity) {
-            for (int copy = 0; copy < count; ++copy) {
-                if (const auto definition = MatchObjectDefinition::GetDefinition(id);
-                    definition && definition->HasChain)
-                    definition->SetDiscoveryState(DiscoveryItemStateID::JustDiscoveredAndUnlockable);
-                if (home)
-                    loot->AddLoot(id);
-                else
-                    SaveLoad::AddItemToSavedBringHomeRewards(id);
-            }
-        }
-        if (chest)
-            chest->SetCustomLootBundle(loot);
-        MarkPurchased(bundleId);
-    });
-    if (chest) {
-        AudioManager::Instance()->Play(AudioManager::SFX_Moon_GachaHit);
-        if (const auto camera = CameraManager::Instance())
-            camera->SetFollowTarget(chest, true);
-    }
+    co_await AwardContents(itemsAndQuantity, bundleId, gems);
     Hide();
+}
+
+Task<> Modal_TimedBundle::AwardPaidBundle(std::string bundleId) {
+    const Shared<IBundleService> bundles = QzServices::GetBundleService();
+    if (const Shared<BundleData> bundle = bundles ? bundles->GetBundle(bundleId) : nullptr)
+        co_await AwardContents(Quantities(*bundle), bundle->ID, 0);
 }
 
 REGISTER_COMPONENT(Modal_TimedBundle);

@@ -23,6 +23,9 @@ public:
     // Drops what the bundle shown last holds in a chest at home, or keeps it for the way home elsewhere.
     // With `gems` taken for it.
     Task<> AwardBundleContents(int gems = 0);
+    // What a bundle paid at the store holds, awarded so without the panel: as the next start after a kill delivers it,
+    // or once the offer's days are over and the panel has shown another.
+    static Task<> AwardPaidBundle(std::string bundleId);
 
     Shared<PremiumCurrencyPackDefinition> GetCurrencyDefinition() const;
     bool IsBabyDragonPack() const;
