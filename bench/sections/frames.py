@@ -1,11 +1,13 @@
 """What the game costs: frames in a crowded garden, busy moments, launching, saving, match-3 and memory.
 
-Times are the game's own, measured by the play-test driver, which runs without a window: frames include the draw
-list but not the rasteriser. A launch runs its fades at full speed, so its time is what lies beyond them. The garden
-drawn whole is drawn for real, into a window that nobody sees, by the game and by a bare GL loop in turn: the ratio
-held to 1.03 is the game's whole frame, its draw list recorded and drawn, over the bare loop's drawing of the same
-picture from the same quads; the rows below it only tell where the time goes. Memory is measured with such a window
-open, and so is the empty window that it is measured against.
+Times are the game's own, measured by the play-test driver, which runs without a window: frames include the draw list
+but not the rasteriser. The pans of the crowded gardens and the garden drawn whole are timed first, one game at a
+time, and each pan five times over, each frame the median of its runs; the other cases then run four at once. A launch
+runs its fades at full speed, so its time is what lies beyond them. The garden drawn whole is drawn for real, into a
+window that nobody sees, by the game and by a bare GL loop in turn: the ratio held to 1.03 is the game's whole frame,
+its draw list recorded and drawn, over the bare loop's drawing of the same picture from the same quads; the rows below
+it only tell where the time goes. Memory is measured with such a window open, and so is the empty window that it is
+measured against.
 """
 
 import json
@@ -128,9 +130,11 @@ def crowd(objects, elves, before=""):
 
 
 SCRIPTS = {
-    "full garden": crowd(3000, 100) + f"measure\n{PAN}report full\narrange time-saving\n"
-                   "arrange window\nprint resident_mb\narrange overview\narrange time-drawing 60\n",
+    "full garden": crowd(3000, 100) + f"measure\n{PAN}report full\n",
     "quarter garden": crowd(750, 25) + f"measure\n{PAN}report quarter\n",
+    # After the same pan, by which the fog's last tiles have lifted.
+    "full garden drawn": crowd(3000, 100) + f"{PAN}arrange time-saving\narrange window\nprint resident_mb\n"
+                         "arrange overview\narrange time-drawing 60\n",
     "saving while panning": crowd(3000, 100) + f"measure paced\n{PAN}report panned\n"
                             f"measure paced\n{SAVING_PAN}report \"panned while saving\"\n" * SAVING_ROUNDS,
     "busy moments": f"{HOME}{MERGE}{OPEN_PANELS}{COLOUR_BOMBS}",
@@ -162,7 +166,7 @@ HOME_WIDE_ROW = 17
 STAGE = "templates/garden/board/garden_stage.xml"
 HOME_AREA = ('<Object name="HomeArea" position="19,21">\n    <BoxCollider size="74,44"/>',
              '<Object name="HomeArea" position="46,27">\n    <BoxCollider size="128,56"/>')
-CROWDED = {"full garden", "quarter garden", "launch into the full garden", "saving while panning",
+CROWDED = {"full garden", "quarter garden", "full garden drawn", "launch into the full garden", "saving while panning",
            *(f"claims {i + 1}" for i in range(SAVING_ROUNDS)), *(f"points tier {i + 1}" for i in range(SAVING_ROUNDS))}
 
 
@@ -200,6 +204,17 @@ def crowded_content(build, folder):
     return folder
 
 
+# The pans and the garden drawn whole are timed alone, one game at a time before the other cases, which would take the
+# processor from them: beside another case's window, the software GL driver's threads, one for each processor, put the
+# pan's thread aside some two hundred times a pan, where alone it is put aside a few dozen times, and each time it
+# comes back to caches that they have filled with their pictures. Each pan is played PAN_RUNS times over, and each
+# frame's time is the median of its runs: every run is the same game frame for frame, so that what a frame takes in
+# most runs is its own work, and a moment when the machine is busy elsewhere falls on one run and not on most.
+ALONE = ["full garden", "quarter garden", "full garden drawn"]
+PANNED = {"full garden", "quarter garden"}
+PAN_RUNS = 5
+
+
 def add_arguments(parser):
     parser.add_argument("--cases", default=",".join(SCRIPTS), help="which of: " + ", ".join(SCRIPTS))
 
@@ -216,6 +231,35 @@ def play(options, name):
     states["objects"] = [int(count) for count in re.findall(r"^crowd of (\d+) objects", run.stdout, re.M)]
     return {"name": name, "passed": run.returncode == 0, "figures": figures, "states": states,
             "log": run.stderr[-2000:] if run.returncode else ""}
+
+
+def median(values):
+    ordered = sorted(values)
+    middle = len(ordered) // 2
+    return ordered[middle] if len(ordered) % 2 else (ordered[middle - 1] + ordered[middle]) / 2
+
+
+def frame_figures(frames):
+    ordered = sorted(frames)
+    return {"frames": len(ordered), "mean_ms": sum(ordered) / len(ordered),
+            "p99_ms": ordered[len(ordered) * 99 // 100], "max_ms": ordered[-1]}
+
+
+def pan_runs(options, name):
+    """The pan played PAN_RUNS times, one game after another, as one result whose frames are each the median of
+    their runs; each run's own figures are kept beside it."""
+    runs = [play(options, name) for _ in range(PAN_RUNS)]
+    result = dict(runs[0], passed=all(run["passed"] for run in runs),
+                  log="".join(run["log"] for run in runs))
+    timed = [run["figures"][0] for run in runs if run["figures"]]
+    if len(timed) < PAN_RUNS:
+        return dict(result, passed=False, log=result["log"] or f"a run of {name} reported no figures")
+    if len({len(figures["in_order_ms"]) for figures in timed}) != 1:
+        return dict(result, passed=False, log=f"the runs of {name} did not all play the same number of frames")
+    result["figures"] = [dict(frame_figures([median(frame) for frame in zip(*(f["in_order_ms"] for f in timed))]),
+                              case=timed[0]["case"],
+                              runs=[dict(frame_figures(f["in_order_ms"]), preempted=f["preempted"]) for f in timed])]
+    return result
 
 
 def row(case, figure, target, met):
@@ -275,9 +319,24 @@ def claim_rows(rounds):
     return out
 
 
+def spread_rows(figures):
+    """How far the runs of a pan lie apart, each taken alone, and how often the game's thread was put aside in each."""
+    runs = figures["runs"]
+
+    def span(key):
+        low, high = min(run[key] for run in runs), max(run[key] for run in runs)
+        return f"{low:.2f} to {high:.2f} ms ({(high - low) / low:.0%})"
+
+    return [row(f"    its {len(runs)} runs, each alone: means", span("mean_ms"), "", True),
+            row("      99th percentiles", span("p99_ms"), "", True),
+            row("      the game's thread put aside for another",
+                f"{median(run['preempted'] for run in runs):.0f} times a run", "", True)]
+
+
 def rows(results):
     full = results.get("full garden", {}).get("figures", [{}])
     quarter = results.get("quarter garden", {}).get("figures", [{}])
+    drawn = results.get("full garden drawn", {}).get("figures", [])
     out = []
     if full and quarter and "mean_ms" in full[0] and "mean_ms" in quarter[0]:
         f, q = full[0], quarter[0]
@@ -287,10 +346,13 @@ def rows(results):
         out.append(row("the full garden, 100 elves, panned: mean", f"{f['mean_ms']:.2f} ms", "0.6 ms",
                        f["mean_ms"] <= 0.6))
         out.append(row("  99th percentile", f"{f['p99_ms']:.2f} ms", "1.2 ms", f["p99_ms"] <= 1.2))
+        out += spread_rows(f)
         out.append(row("a quarter of it: mean", f"{q['mean_ms']:.2f} ms", "", True))
+        out += spread_rows(q)
         ratio = f["mean_ms"] / q["mean_ms"]
         out.append(row("  full over quarter", f"{ratio:.2f} x", "at most 4.5 x", ratio <= 4.5))
-        drawing = [item for item in full if item.get("case") == "drawing"]
+    if drawn:
+        drawing = [item for item in drawn if item.get("case") == "drawing"]
         if drawing:
             d = drawing[0]
             out.append(row("that garden drawn whole: draw calls", f"{d['draw_calls']} for {d['quads']} quads",
@@ -311,7 +373,7 @@ def rows(results):
             out.append(row("  the list drawn again, without recording it", f"{d['gl_ms']:.1f} ms", "", True))
             out.append(row("    over the bare loop", f"{d['gl_ratio']:.2f} x", "", True))
             out.append(row("    in processor time", f"{d['processor_gl_ratio']:.2f} x", "", True))
-        saving = [item for item in full if item.get("case") == "saving"]
+        saving = [item for item in drawn if item.get("case") == "saving"]
         if saving:
             s = saving[0]
             out.append(row("saving that garden, on the game's thread", f"{s['save_ms']:.1f} ms", "30 ms",
@@ -341,7 +403,7 @@ def rows(results):
         speed = item["frames"] / 60 / (item["total_ms"] / 1000)
         out.append(row("headless match-3, robot", f"{speed:.0f} x real time", "200 x", speed >= 200))
     bare = results.get("bare", {}).get("states", {}).get("resident_mb", [])
-    garden = results.get("full garden", {}).get("states", {}).get("resident_mb", [])
+    garden = results.get("full garden drawn", {}).get("states", {}).get("resident_mb", [])
     if bare and garden:
         above = garden[-1] - bare[-1]
         out.append(row("memory in the full garden above an empty GL window", f"{above:.0f} MB", "150 MB",
@@ -355,8 +417,11 @@ def rows(results):
 
 def run(options):
     names = options.cases.split(",")
+    results = {name: pan_runs(options, name) if name in PANNED else play(options, name)
+               for name in ALONE if name in names}
     with ThreadPoolExecutor(min(options.jobs, 4)) as pool:
-        results = {result["name"]: result for result in pool.map(lambda name: play(options, name), names)}
+        results |= {result["name"]: result for result in
+                    pool.map(lambda name: play(options, name), [name for name in names if name not in ALONE])}
     print(f"{'case':58} {'figure':>22}  {'must reach':28} met")
     table = rows(results)
     failed = [name for name, result in results.items() if not result["passed"]]

@@ -21,6 +21,7 @@
 #include <ctime>
 #include <fstream>
 #include <pthread.h>
+#include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
 
@@ -37,6 +38,12 @@ double ResidentMegabytes() {
     double pages = 0;
     std::ifstream("/proc/self/statm") >> pages >> pages;
     return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+long InvoluntarySwitches() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nivcsw;
 }
 
 double WallMilliseconds() {
@@ -93,11 +100,13 @@ public:
                                      {"max_ms", m_frames.back()},
                                      {"draw_commands", m_mostCommands},
                                      {"resident_mb", ResidentMegabytes()}});
-        // Paced runs are compared frame by frame.
-        if (m_mode == Mode::Paced) {
-            figures.Set("in_order_ms", Json::ArrayOf(inOrder));
+        // Runs of one script are compared frame by frame.
+        figures.Set("in_order_ms", Json::ArrayOf(inOrder));
+        if (m_mode == Mode::Paced)
             figures.Set("in_order_processor_ms", Json::ArrayOf(m_processor));
-        }
+        // How often the game's thread was put aside for another while it was due to run: each time, what the frame
+        // had in the processor's caches may be gone when it comes back.
+        figures.Set("preempted", InvoluntarySwitches() - m_switchesBefore);
         if (!m_saves.empty())
             figures.Set("saves_at", Json::ArrayOf(m_saves));
         return figures;
@@ -132,6 +141,7 @@ private:
     std::vector<double> m_processor;
     double m_frameBegan = 0;
     double m_processorBegan = 0;
+    long m_switchesBefore = InvoluntarySwitches();
     int m_mostCommands = 0;
 };
 
