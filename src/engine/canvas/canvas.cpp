@@ -207,9 +207,10 @@ std::vector<Ref<Canvas>> Canvas::FrontToBack() {
 }
 
 void Canvas::UpdateNodes() {
-    if (!m_nodes.empty() && m_nodesVersion == SceneObject::StructureVersion())
+    const uint64_t structure = Object()->TreeStructureVersion();
+    if (!m_nodes.empty() && m_nodesVersion == structure)
         return;
-    m_nodesVersion = SceneObject::StructureVersion();
+    m_nodesVersion = structure;
     m_nodes.clear();
     AddNode(*Object());
 }
@@ -269,7 +270,7 @@ std::uint64_t Canvas::DrawnVersion() const {
 bool Canvas::HasChangedSinceDrawn() const {
     const Drawing& drawn = m_drawing;
     const SceneObject& object = *Object();
-    if (drawn.version == 0 || object.HasChanged() || drawn.structure != SceneObject::StructureVersion() ||
+    if (drawn.version == 0 || object.HasChanged() || drawn.structure != object.TreeStructureVersion() ||
         drawn.fields != DrawnFields::Changes() || drawn.placement != object.PlacementVersion())
         return true;
     for (const auto& [material, look] : drawn.materials) {
@@ -285,7 +286,7 @@ bool Canvas::HasChangedSinceDrawn() const {
 
 // The marks of its objects were cleared as they were drawn, parents first, and stay so unless drawing marked them.
 void Canvas::KeepDrawing() {
-    m_drawing.structure = SceneObject::StructureVersion();
+    m_drawing.structure = Object()->TreeStructureVersion();
     m_drawing.fields = DrawnFields::Changes();
     m_drawing.placement = Object()->PlacementVersion();
     for (auto& [renderer, version] : m_drawing.others)

@@ -87,7 +87,7 @@ void Component::TearDown() {
     if (std::exchange(m_created, false))
         Invoke(&Component::OnDestroyed, "OnDestroyed");
     std::erase(m_object->m_components, this);
-    ++SceneObject::s_structureVersion;
+    m_object->Restructured();
     Expire();
 }
 

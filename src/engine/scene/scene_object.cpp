@@ -36,7 +36,7 @@ Ref<SceneObject> SceneObject::Create(std::string name, const Ref<SceneObject>& p
 void SceneObject::SetLayer(int layer) {
     if (std::exchange(m_layer, layer) == layer)
         return;
-    ++s_structureVersion;
+    Restructured();
     if (m_cullingSprites != 0)
         s_cullingListener(*this);
 }
@@ -151,7 +151,7 @@ void SceneObject::SetSiblingIndex(int index) {
     if (std::erase(siblings, this) == 0)
         return;
     siblings.insert(siblings.begin() + Clamp(index, 0, static_cast<int>(siblings.size())), this);
-    ++s_structureVersion;
+    Restructured();
     if (m_parent)
         m_parent->NotifyChildrenChanged();
 }
@@ -271,7 +271,7 @@ void SceneObject::Link(SceneObject* parent) {
         m_scene = World::ActiveScene();
     Siblings().push_back(this);
     MarkMatrixStale();
-    ++s_structureVersion;
+    Restructured();
 }
 
 void SceneObject::Unlink() {
@@ -291,10 +291,11 @@ void SceneObject::Unlink() {
     Unlinked();
 }
 
+// Counted on the parent's tree, which it leaves, as on its own.
 void SceneObject::Unlinked() {
+    Restructured();
     m_parent = nullptr;
     m_isSceneRoot = false;
-    ++s_structureVersion;
 }
 
 void SceneObject::Attach(Component* component) {
@@ -302,7 +303,21 @@ void SceneObject::Attach(Component* component) {
     component->m_object = this;
     component->m_objectPin = Pin();
     m_components.push_back(component);
-    ++s_structureVersion;
+    Restructured();
+}
+
+void SceneObject::Restructured() {
+    const uint64_t count = ++s_structureVersion;
+    m_ownStructure = count;
+    for (SceneObject* object = this; object; object = object->m_parent)
+        object->m_treeStructure = count;
+}
+
+uint64_t SceneObject::TreeStructureVersion() const {
+    uint64_t count = m_treeStructure;
+    for (const SceneObject* above = m_parent; above; above = above->m_parent)
+        count = std::max(count, above->m_ownStructure);
+    return count;
 }
 
 void SceneObject::Introduce(Component& component) {
@@ -338,7 +353,7 @@ void SceneObject::SpreadActivity(std::vector<Component*>& affected) {
     const bool active = m_active && !m_tearingDown && (m_parent ? m_parent->m_activeInHierarchy : m_isSceneRoot);
     if (std::exchange(m_activeInHierarchy, active) == active)
         return;
-    ++s_structureVersion;
+    Restructured();
     affected.insert(affected.end(), m_components.begin(), m_components.end());
     for (SceneObject* child : m_children)
         child->SpreadActivity(affected);

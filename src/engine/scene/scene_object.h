@@ -205,6 +205,9 @@ public:
     std::span<Component* const> ComponentPointers() const { return m_components; }
     // Changes whenever any object's parent, order, layer, activity or set of components does.
     static uint64_t StructureVersion() { return s_structureVersion; }
+    // The same, for the changes of this object, of those below it and of those above it alone: for what reads one
+    // tree, such as a canvas, which need not look at it again when effects come and go elsewhere in the world.
+    uint64_t TreeStructureVersion() const;
 
 private:
     friend class Component;
@@ -265,6 +268,8 @@ private:
     void MoveUnder(SceneObject* oldParent, SceneObject* newParent, const Vector3* position, const Quaternion& rotation,
                    const Vector3& scale);
     void Attach(Component* component);
+    // Counts a change of its parent, order, layer, activity or set of components.
+    void Restructured();
     void Introduce(Component& component);
     void NotifyChildrenChanged();
     void UpdateActivity();
@@ -292,6 +297,8 @@ private:
     bool m_isTemplate = false;
     bool m_isSceneRoot = false;
     std::vector<Component*> m_components;
+    uint64_t m_ownStructure = 0;  // the count at its own last change of structure
+    uint64_t m_treeStructure = 0; // at the last of it or of any below it
 
     // The local placement, the matrix made from it, and what the walks over many objects read beside the matrix
     // (culling, and marking matrices out of date) each lie on a line of the processor's cache of their own, so that

@@ -21,7 +21,8 @@ constexpr float kMargin = 6;
 
 // The HUD's controls, each with the rectangles of all that it shows, its tags and counters too, and the canvas that
 // carries each rectangle to the screen. Searching the HUD for them is the costly part, so they are found again only
-// when the scene's structure has changed or another main panel has come.
+// when the structure of the panel's tree has changed or another main panel has come: not for each effect that comes
+// or goes in the garden, as an elf's work does every few frames.
 struct HudShapes {
     struct Shape {
         Ref<engine::RectTransform> rect;
@@ -34,7 +35,7 @@ struct HudShapes {
 
     void Renew(const Ref<UIPanel_MainPanel>& now) {
         panel = now;
-        structure = SceneObject::StructureVersion();
+        structure = now->Object()->TreeStructureVersion();
         controls.clear();
         const auto shape = [](const Ref<engine::RectTransform>& rect) {
             return Shape{rect, engine::Canvas::RootOf(rect->Object())};
@@ -50,7 +51,7 @@ struct HudShapes {
     }
 
     bool IsCurrent(const Ref<UIPanel_MainPanel>& now) const {
-        return panel == now && structure == SceneObject::StructureVersion();
+        return panel == now && structure == now->Object()->TreeStructureVersion();
     }
 };
 

@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <limits>
 
 using engine::Templates;
@@ -193,6 +194,59 @@ TEST(Scene, ReparentingKeepsWorldOrLocalPlacement) {
 // Many moved at once, from both ends and the middle of a long list of siblings, end as they would one at a time: in
 // that order under their new parent, where they stood in the world, and gone from their old siblings, whose order
 // stays.
+// A tree's count of changes of structure moves with each change within it or above it, and with none elsewhere, which
+// the count of the whole world hears of too: what comes and goes in another tree leaves it alone.
+TEST(Scene, ATreeCountsTheChangesOfStructureWithinAndAboveIt) {
+    const auto root = SceneObject::Create("root");
+    const auto tree = SceneObject::Create("tree", root);
+    const auto leaf = SceneObject::Create("leaf", tree);
+    const auto aside = SceneObject::Create("aside", root);
+    const auto elsewhere = SceneObject::Create("elsewhere");
+    struct Change {
+        std::string_view name;
+        bool within;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"a child made beside it", false, [&] { SceneObject::Create("child", aside); }},
+        {"a component added beside it", false, [&] { aside->AddComponent<Label>(); }},
+        {"an object beside it put to sleep", false, [&] { aside->SetActive(false); }},
+        {"an object elsewhere made and destroyed", false,
+         [&] {
+             Destroy(SceneObject::Create("effect", elsewhere));
+             Tick();
+         }},
+        {"a child made", true, [&] { SceneObject::Create("child", leaf); }},
+        {"a component added", true, [&] { leaf->AddComponent<Label>(); }},
+        {"a component destroyed", true,
+         [&] {
+             Destroy(leaf->GetComponent<Label>());
+             Tick();
+         }},
+        {"a child put to sleep", true, [&] { leaf->SetActive(false); }},
+        {"and woken", true, [&] { leaf->SetActive(true); }},
+        {"a layer changed", true, [&] { leaf->SetLayer(3); }},
+        {"the order of its children changed", true, [&] { leaf->SetSiblingIndex(1); }},
+        {"a child moved out", true, [&] { leaf->SetParent(aside); }},
+        {"and back", true, [&] { leaf->SetParent(tree); }},
+        {"a component added above it", true, [&] { root->AddComponent<Label>(); }},
+        {"the tree moved", true, [&] { tree->SetParent(elsewhere); }},
+        {"a child destroyed", true,
+         [&] {
+             Destroy(leaf);
+             Tick();
+         }},
+    };
+    SceneObject::Create("second", tree);
+    for (const Change& change : changes) {
+        const uint64_t mine = tree->TreeStructureVersion();
+        const uint64_t world = SceneObject::StructureVersion();
+        change.make();
+        EXPECT_EQ(tree->TreeStructureVersion() != mine, change.within) << change.name;
+        EXPECT_NE(SceneObject::StructureVersion(), world) << change.name;
+    }
+}
+
 TEST(Scene, ManyReparentedAtOnceAreReparentedAsOneAtATime) {
     const auto build = [](std::vector<Ref<SceneObject>>& moved) {
         const auto board = SceneObject::Create("Board");
