@@ -3,6 +3,7 @@
 #include "core/wq/model_binder.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "fx/actions/actions.h"
 #include "match3/bridge/match3_item_manager.h"
 #include "match3/bridge/match3_panel_data.h"
@@ -12,6 +13,7 @@
 #include "match3/view/asset_utility.h"
 #include "match3/view/board/grid_mask_for_use_prop.h"
 #include "match3/view/effect_controller.h"
+#include "match3/view/grid.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/hud_parts.h"
 
@@ -41,6 +43,29 @@ void PointAt(const Ref<SceneObject>& hand, const Ref<SceneObject>& item) {
     const auto rect = item->GetComponent<engine::RectTransform>();
     const Vector2 size = rect ? rect->WorldRect().Size() : Vector2(0);
     hand->SetPosition({Vector2(item->Position()) + Vector2(-0.3f, -0.2f) * size, hand->Position().z});
+}
+
+// Stands the bubble over the lit cell, its tail pointing down at it, and within the screen; where there is no room
+// above the cell, it keeps the place that its layout gives it.
+void PointOutCell(const Ref<SceneObject>& bubble, GridPosition cell) {
+    const Ref<LevelController> controller = LevelController::Current();
+    const auto grid = controller ? controller->CurrGridView() : nullptr;
+    const auto rect = bubble ? bubble->GetComponent<engine::RectTransform>() : nullptr;
+    if (!grid || !rect)
+        return;
+    const Vector3 middle = grid->Object()->TransformPoint({cell.col, cell.row, 0});
+    const Vector3 next = grid->Object()->TransformPoint({cell.col, cell.row + 1, 0});
+    const Vector3 top = middle + Vector3(0, std::abs(next.y - middle.y) / 2, 0);
+    const Vector3 at = UISystem::Instance().MainCameraToUICamera(top);
+    const Ref<engine::Camera> ui = UISystem::Instance().UICamera();
+    const Vector3 low = ui->ScreenToWorldPoint(Vector2(0)), high = ui->ScreenToWorldPoint(engine::Screen::Size());
+    // Where the bubble stands, from the middle of its foot, where the tail's tip is.
+    const Rect shown = rect->WorldRect();
+    const Vector2 foot = Vector2(bubble->Position()) - Vector2(shown.Center().x, shown.y);
+    if (at.y + shown.height > std::max(low.y, high.y) || shown.width > std::abs(high.x - low.x))
+        return;
+    const float left = std::min(low.x, high.x) + shown.width / 2, right = std::max(low.x, high.x) - shown.width / 2;
+    bubble->SetPosition({std::clamp(at.x, left, right) + foot.x, at.y + foot.y, bubble->Position().z});
 }
 
 const std::vector<UnlockLesson>& Lessons() {
@@ -154,13 +179,24 @@ Routine UIPanel_Match3Props_ShowUnlockTutor::OnHideUI() {
 void UIPanel_Match3Props_ShowUnlockTutorStep2::Describe(Fields& fields) {
     UIPanelBase::Describe(fields);
     fields.Add("t_desc", t_desc);
+    fields.Add("bubble", bubble);
 }
 
 Routine UIPanel_Match3Props_ShowUnlockTutorStep2::OnShowUI() {
     if (const auto data = DataAs<UIPanelData_Match3Props_ShowUnlockTutorStep2>())
         propsType = data->propsType;
-    if (const UnlockLesson* lesson = LessonOf(propsType); lesson && lesson->step2)
+    const UnlockLesson* lesson = LessonOf(propsType);
+    if (lesson && lesson->step2)
         hud::WriteTerm(t_desc, lesson->step2);
+    // The first step lights its cell once it has hidden, which may come after this step shows.
+    const Ref<LevelController> controller = LevelController::Current();
+    std::vector<GridPosition> lit;
+    if (controller && controller->gridMaskForUseProp)
+        lit = controller->gridMaskForUseProp->Holes();
+    if (lit.empty() && lesson)
+        lit = lesson->cells;
+    if (lit.size() == 1)
+        PointOutCell(bubble, lit.front());
     co_await UIPanelBase::OnShowUI();
 }
 

@@ -46,6 +46,7 @@ public:
 
 private:
     Ref<engine::Text> t_desc;
+    Ref<SceneObject> bubble;
 };
 
 // Asks before the bell shuffles the board; it serves the bell's free try and every later use.

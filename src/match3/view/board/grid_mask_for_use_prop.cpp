@@ -93,6 +93,15 @@ bool GridMaskForUseProp::GetTileActive(int row, int col) const {
     return tile != m_tiles.end() && tile->second->IsActive();
 }
 
+std::vector<GridPosition> GridMaskForUseProp::Holes() const {
+    std::vector<GridPosition> holes;
+    for (const auto& [position, tile] : m_tiles) {
+        if (tile->IsActive())
+            holes.push_back(position);
+    }
+    return holes;
+}
+
 // Outer corners of the lit area are cut off, and inner ones filled in.
 void GridMaskForUseProp::UpdateCornor() {
     HideCorners();

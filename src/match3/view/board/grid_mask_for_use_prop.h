@@ -26,6 +26,8 @@ public:
     void Hide();
 
     bool GetTileActive(int row, int col) const;
+    // The cells left undimmed.
+    std::vector<GridPosition> Holes() const;
     int ShownCornerCount() const { return m_shownCorners; }
 
 private:
