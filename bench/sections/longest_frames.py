@@ -1,6 +1,7 @@
 """The longest frame of every play script, in the game's own time: its update and its draw list on the processor, and
-the pictures first shown being read for the graphics card by the clock on the wall, without the rasteriser. Each is
-listed with its place, and then the longest wait of the game's thread on another at each place where it waits."""
+the pictures first shown being read for the graphics card by the clock on the wall, less the time that the game's
+thread stood ready meanwhile while the processor ran other programs, without the rasteriser. Each is listed with its
+place, and then the longest wait of the game's thread on another at each place where it waits."""
 
 import re
 import subprocess
@@ -10,7 +11,8 @@ from pathlib import Path
 TARGETS = ["playtest"]
 TARGET_MS = 8
 LONGEST = re.compile(r"^longest frame ([\d.]+) ms at (\S+), frame (\d+) of: (.*)\n"
-                     r"  on the wall ([\d.]+) ms, in the kernel ([\d.]+) ms, waiting ([\d.]+) ms(?:, the longest for (.*))?$",
+                     r"  on the wall ([\d.]+) ms, in the kernel ([\d.]+) ms, waiting ([\d.]+) ms, standing ready ([\d.]+) ms"
+                     r"(?:, the longest for (.*))?$",
                      re.M)
 WAIT = re.compile(r"^longest wait ([\d.]+) ms for (.*) at (\S+), frame (\d+) of: (.*)$", re.M)
 
@@ -24,8 +26,8 @@ def play(options, script):
     run = subprocess.run([options.build / "playtest", "--frame-times", script], capture_output=True, text=True,
                          check=False)
     frames = [{"ms": float(ms), "place": place, "frame": int(frame), "line": line, "wall_ms": float(wall),
-               "kernel_ms": float(kernel), "waited_ms": float(waited), "waited_for": what}
-              for ms, place, frame, line, wall, kernel, waited, what in LONGEST.findall(run.stdout)]
+               "kernel_ms": float(kernel), "waited_ms": float(waited), "ready_ms": float(ready), "waited_for": what}
+              for ms, place, frame, line, wall, kernel, waited, ready, what in LONGEST.findall(run.stdout)]
     waits = [{"ms": float(ms), "what": what, "place": place, "frame": int(frame), "line": line}
              for ms, what, place, frame, line in WAIT.findall(run.stdout)]
     return {"script": script.stem, "passed": run.returncode == 0, "frames": frames, "waits": waits,
@@ -59,6 +61,8 @@ def run(options):
             place = f"{frame['place']} (frame {frame['frame']}): {frame['line']}"
             if frame["waited_ms"] >= 1:
                 place += f" [waited {frame['waited_ms']:.1f} ms, the longest for {frame['waited_for']}]"
+            if frame["ready_ms"] >= 1:
+                place += f" [stood ready {frame['ready_ms']:.1f} ms while other programs ran, left out]"
             print(f"{result['script']:28} {frame['ms']:>11.2f} ms  {TARGET_MS} ms{'':5} {'yes' if met else 'NO ':3}  {place}")
             rows.append({"case": result["script"], "figure": f"{frame['ms']:.2f} ms", "place": place,
                          "target": f"{TARGET_MS} ms", "met": met})

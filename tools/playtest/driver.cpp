@@ -16,10 +16,14 @@
 #include "match3/engine/matching/shuffle_search.h"
 #include "playtest/controls.h"
 
+#include <array>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <thread>
+#include <unistd.h>
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
 #else
@@ -44,6 +48,18 @@ PlaceName NameOf(std::string_view what) {
     PlaceName name{};
     what.copy(name.data(), name.size() - 1);
     return name;
+}
+
+// How long this thread has stood ready to run while its processor ran something else, by the scheduler's own count: on
+// a busy machine other programs, which the clock on the wall counts and the thread's processor time does not.
+double ReadyMilliseconds() {
+    static thread_local const int file = open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC);
+    std::array<char, 96> text{};
+    if (file < 0 || pread(file, text.data(), text.size() - 1, 0) <= 0)
+        return 0;
+    unsigned long long running = 0;
+    unsigned long long ready = 0;
+    return std::sscanf(text.data(), "%llu %llu", &running, &ready) == 2 ? static_cast<double>(ready) / 1e6 : 0;
 }
 
 double ThreadMilliseconds() {
@@ -199,6 +215,7 @@ void Driver::RunDrawnFrame(double seconds) {
     m_game->RunFrame(seconds);
     engine::RecordFrame(*m_drawList);
     double took = ThreadMilliseconds() - began;
+    double ready = 0;
     if (!m_window) {
         // The pictures are read on several threads, as the renderer reads them, and so timed by the clock on the wall.
         std::vector<const engine::Texture*> baked;
@@ -207,12 +224,20 @@ void Driver::RunDrawnFrame(double seconds) {
             if (upload.texture->IsBaked())
                 baked.push_back(upload.texture.get());
         }
+        // Less the time that this thread stood ready while the processor ran other programs, which the wall's clock
+        // counts: no less than the thread's own processor time meanwhile, as the count of that time may take in a
+        // moment on either side.
+        const double readyBefore = m_settings.timesFrames ? ReadyMilliseconds() : 0;
+        const double processorBefore = ThreadMilliseconds();
         const auto reading = std::chrono::steady_clock::now();
         engine::FreeBakedPixels(engine::ReadBakedPixels(baked));
-        took += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - reading).count();
+        const double wall =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - reading).count();
+        ready = m_settings.timesFrames ? ReadyMilliseconds() - readyBefore : 0;
+        took += std::max(ThreadMilliseconds() - processorBefore, wall - ready);
     }
     if (m_settings.timesFrames)
-        KeepIfLongest(took, clocks);
+        KeepIfLongest(took, clocks, ready);
 }
 
 void Driver::CountFrameOfLine() {
@@ -228,15 +253,15 @@ Driver::Clocks Driver::Clocks::Now() {
             Milliseconds(usage.ru_stime)};
 }
 
-void Driver::KeepIfLongest(double took, const Clocks& began) {
+void Driver::KeepIfLongest(double took, const Clocks& began, double readyMilliseconds) {
     const Clocks now = Clocks::Now();
     const engine::Waits::Since waits = engine::Waits::TakeSince();
     KeepLongestWaits();
     std::array<TimedFrame, 5>& longest = m_progress.longestFrames;
     if (took > longest.back().milliseconds) {
         longest.back() = {
-            took,          m_progress.line,      m_framesOfLine, now.wall - began.wall, now.kernel - began.kernel,
-            waits.totalMs, NameOf(waits.longest)};
+            took,          m_progress.line,   m_framesOfLine,       now.wall - began.wall, now.kernel - began.kernel,
+            waits.totalMs, readyMilliseconds, NameOf(waits.longest)};
         std::ranges::sort(longest, std::greater{}, &TimedFrame::milliseconds);
     }
 }

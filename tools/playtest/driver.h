@@ -42,10 +42,12 @@ struct TimedFrame {
     size_t line = 0;
     int frameOfLine = 0; // counted from 1
     // Of the same frame, by other clocks: the wall's, the processor's in the kernel, and the waits of the game's
-    // thread on others (`engine::Waits`), with the place of the longest.
+    // thread on others (`engine::Waits`), with the place of the longest; and the time that the game's thread stood
+    // ready while the processor ran other programs, which the pictures' reading by the wall's clock leaves out.
     double wallMilliseconds = 0;
     double kernelMilliseconds = 0;
     double waitedMilliseconds = 0;
+    double readyMilliseconds = 0;
     PlaceName waitedFor{};
 };
 
@@ -156,7 +158,7 @@ private:
         static Clocks Now();
     };
     // The frame's own time, and its time by the other clocks since `began`.
-    void KeepIfLongest(double milliseconds, const Clocks& began);
+    void KeepIfLongest(double milliseconds, const Clocks& began, double readyMilliseconds = 0);
     void KeepLongestWaits();
     void RunLine(const std::string& text);
     void OnErrorLogged(std::string_view message);

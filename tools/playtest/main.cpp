@@ -59,8 +59,8 @@ void PrintLongestFrames(const std::vector<Line>& script, const Progress& progres
         const Line line = frame.line < script.size() ? script[frame.line] : Line{"end", ""};
         fmt::print("longest frame {:.2f} ms at {}, frame {} of: {}\n", frame.milliseconds, line.place,
                    frame.frameOfLine, line.text);
-        fmt::print("  on the wall {:.2f} ms, in the kernel {:.2f} ms, waiting {:.2f} ms{}\n", frame.wallMilliseconds,
-                   frame.kernelMilliseconds, frame.waitedMilliseconds,
+        fmt::print("  on the wall {:.2f} ms, in the kernel {:.2f} ms, waiting {:.2f} ms, standing ready {:.2f} ms{}\n",
+                   frame.wallMilliseconds, frame.kernelMilliseconds, frame.waitedMilliseconds, frame.readyMilliseconds,
                    frame.waitedFor[0] ? fmt::format(", the longest for {}", frame.waitedFor.data()) : "");
     }
     for (const auto& [what, count] : progress.lateResults) {
