@@ -2,7 +2,10 @@
 """Bakes the SVG pictures of a folder into the form that the game loads.
 
 Each picture becomes one .pix file: premultiplied RGBA with a margin that repeats its edge, followed by its half and
-quarter size, compressed with zlib. index.tsv lists name, file, size, pivot, border and pixels per unit. The game
+quarter size, compressed with zlib. One over 512 pixels across as stored is cut into bands of 256 KiB, each compressed
+on its own, so that several threads can unpack it together, as a frame that comes to show it while a reader has it
+joins in: "pixbands", the bytes of a band and their count (little-endian, four bytes each), the packed size of each
+band, and the bands. index.tsv lists name, file, size, pivot, border and pixels per unit. The game
 packs the pictures that it draws into its atlas as it meets them (src/engine/render/atlas.h).
 
 Results are kept in the user's cache folder under a hash of the source, so only new or changed pictures are drawn.
@@ -13,6 +16,7 @@ import hashlib
 import io
 import os
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
@@ -27,6 +31,8 @@ FORMAT = b"pix 1\n"  # change it whenever the baked form changes
 MARGIN = 4
 LEVELS = 3
 LARGEST_SIDE = 4088
+BAND_BYTES = 256 << 10
+BANDED_OVER_SIDE = 512  # stored pixels, as the game reads a smaller picture again rather than wait for a reader
 
 
 class BakeError(Exception):
@@ -49,7 +55,7 @@ def rasterise(svg):
 def with_margin(image):
     """Surrounds the image with copies of its edge, up to a multiple of four, so that filtering finds no seam."""
     width, height = image.size
-    full_width, full_height = ((side + 3) // 4 * 4 + 2 * MARGIN for side in image.size)
+    full_width, full_height = (stored_side(side) for side in image.size)
     stored = Image.new(image.mode, (full_width, full_height))
     stored.paste(image, (MARGIN, MARGIN))
     for x in [*range(MARGIN), *range(MARGIN + width, full_width)]:
@@ -104,6 +110,25 @@ def bake(svg, pixels_file, facts_file):
     write_whole(facts_file, "\t".join(f"{value:g}" for value in facts).encode())
 
 
+def stored_side(side):
+    """A side of a picture as stored, with its margin."""
+    return (side + 3) // 4 * 4 + 2 * MARGIN
+
+
+def banded(pixels_file, facts_file):
+    """The file to publish for the picture baked into `pixels_file`: where it is large, its bands, kept beside it."""
+    width, height = (int(value) for value in facts_file.read_text().split("\t")[:2])
+    if max(stored_side(width), stored_side(height)) <= BANDED_OVER_SIDE:
+        return pixels_file
+    bands_file = pixels_file.with_name(f"{pixels_file.stem}b{BAND_BYTES >> 10}.pix")
+    if not bands_file.exists():
+        pixels = zlib.decompress(pixels_file.read_bytes())
+        bands = [zlib.compress(pixels[at:at + BAND_BYTES], 3) for at in range(0, len(pixels), BAND_BYTES)]
+        header = b"pixbands" + struct.pack(f"<II{len(bands)}I", BAND_BYTES, len(bands), *map(len, bands))
+        write_whole(bands_file, header + b"".join(bands))
+    return bands_file
+
+
 def cut_out(svg, part):
     """The picture with nothing in it but the group that has this id, in the same frame."""
     root = ElementTree.fromstring(svg)
@@ -137,6 +162,7 @@ def publish(svg, name, cache, output):
     pixels_file, facts_file = cache / f"{key}.pix", cache / f"{key}.txt"
     if not (pixels_file.exists() and facts_file.exists()):
         bake(svg, pixels_file, facts_file)
+    pixels_file = banded(pixels_file, facts_file)
     target = output / pixels_file.name
     if not target.exists():
         try:

@@ -15,6 +15,8 @@
 #include <functional>
 #include <future>
 #include <mutex>
+#include <numeric>
+#include <span>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
@@ -68,10 +70,145 @@ PixelRect Union(PixelRect a, PixelRect b) {
     return {x, y, std::max(a.x + a.width, b.x + b.width) - x, std::max(a.y + a.height, b.y + b.height) - y};
 }
 
+// A large picture's file holds its pixels in bands, each a zlib stream of its own, so that several threads can unpack
+// one picture together: the tag, the unpacked bytes of every band but the last (little-endian, four bytes), their
+// count, the packed bytes of each band, and the bands one after another. Any other file is one zlib stream.
+constexpr std::string_view kBandsTag = "pixbands";
+
+libdeflate_decompressor* Decompressor() {
+    // This reader unpacks zlib streams some times faster than zlib's own.
+    static thread_local const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)>
+        decompressor(libdeflate_alloc_decompressor(), &libdeflate_free_decompressor);
+    return decompressor.get();
+}
+
+bool Unpack(std::span<const char> packed, std::span<std::uint8_t> into) {
+    std::size_t unpacked = 0;
+    return Decompressor() &&
+           libdeflate_zlib_decompress(Decompressor(), packed.data(), packed.size(), into.data(), into.size(),
+                                      &unpacked) == LIBDEFLATE_SUCCESS &&
+           unpacked == into.size();
+}
+
+std::uint32_t LittleEndian(std::span<const char> bytes, std::size_t offset) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 4; i-- > 0;) {
+        value = value << 8 | static_cast<std::uint8_t>(bytes[offset + i]);
+    }
+    return value;
+}
+
+// The bands of one picture, unpacked by whichever threads come: the one that reads the file, the readers that it asks
+// to help, and a frame that comes to wait for the picture.
+class Bands {
+public:
+    // Null unless `packed` is a file of bands that fill `pixels` exactly.
+    static std::shared_ptr<Bands> Of(std::vector<char, MappedAllocator<char>>&& packed, BakedPixels& pixels) {
+        constexpr std::size_t kHeader = kBandsTag.size() + 8;
+        const std::span<const char> bytes(packed);
+        if (bytes.size() < kHeader || std::string_view(bytes.data(), kBandsTag.size()) != kBandsTag) {
+            return nullptr;
+        }
+        const std::size_t bandBytes = LittleEndian(bytes, kBandsTag.size());
+        const std::size_t count = LittleEndian(bytes, kBandsTag.size() + 4);
+        if (bandBytes == 0 || count == 0 || (count - 1) * bandBytes >= pixels.size() ||
+            count * bandBytes < pixels.size() || bytes.size() < kHeader + 4 * count) {
+            return nullptr;
+        }
+        std::vector<std::span<const char>> packedBands;
+        std::vector<std::span<std::uint8_t>> unpackedBands;
+        std::size_t at = kHeader + 4 * count;
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::size_t size = LittleEndian(bytes, kHeader + 4 * i);
+            if (size > bytes.size() - at) {
+                return nullptr;
+            }
+            packedBands.push_back(bytes.subspan(at, size));
+            unpackedBands.push_back(
+                std::span(pixels).subspan(i * bandBytes, std::min(bandBytes, pixels.size() - i * bandBytes)));
+            at += size;
+        }
+        std::vector<std::size_t> items(count);
+        std::iota(items.begin(), items.end(), 0);
+        return std::shared_ptr<Bands>(
+            new Bands(std::move(packed), std::move(packedBands), std::move(unpackedBands), std::move(items)));
+    }
+
+    // Unpacks bands until none is left to take.
+    void Help() {
+        m_work.Help([this](std::size_t i) { return Do(i); });
+    }
+    // For the thread that read the file: the bands that none has taken, and then a wait for the others. False if any
+    // could not be unpacked.
+    bool Finish() {
+        const std::vector<std::uint8_t> done =
+            m_work.Finish("a large picture's bands being unpacked", [this](std::size_t i) { return Do(i); });
+        return std::ranges::all_of(done, [](std::uint8_t one) { return one != 0; });
+    }
+    std::size_t Count() const { return m_packed.size(); }
+
+private:
+    Bands(std::vector<char, MappedAllocator<char>>&& file, std::vector<std::span<const char>> packed,
+          std::vector<std::span<std::uint8_t>> unpacked, std::vector<std::size_t> items)
+        : m_file(std::move(file)),
+          m_packed(std::move(packed)),
+          m_unpacked(std::move(unpacked)),
+          m_work(std::move(items)) {}
+
+    std::uint8_t Do(std::size_t i) const { return Unpack(m_packed[i], m_unpacked[i]) ? 1 : 0; }
+
+    const std::vector<char, MappedAllocator<char>> m_file;
+    const std::vector<std::span<const char>> m_packed;
+    const std::vector<std::span<std::uint8_t>> m_unpacked;
+    SharedWork<std::size_t, std::uint8_t> m_work;
+};
+
+// Where a reader puts a picture's bands once it has read the file, for a frame that comes to wait for it to help with.
+class BandsBeingRead {
+public:
+    // The bands, or none for a file that has none, once the file is read.
+    void Put(std::shared_ptr<Bands> bands) {
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_bands = std::move(bands);
+            m_isPut = true;
+        }
+        m_put.notify_all();
+    }
+    // Tells a frame that waits that no bands will come, where none were put.
+    void Close() {
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_isPut = true;
+        }
+        m_put.notify_all();
+    }
+    // For the frame that waits for the picture: the bands, once the reader has put them, unless another has taken
+    // them or the file has none.
+    std::shared_ptr<Bands> Take(const char* what) {
+        std::unique_lock lock(m_mutex);
+        if (!m_isPut) {
+            const Waits::Timed timed(what);
+            m_put.wait(lock, [this] { return m_isPut; });
+        }
+        return std::exchange(m_bands, nullptr);
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_put;
+    std::shared_ptr<Bands> m_bands;
+    bool m_isPut = false;
+};
+
+// Has up to `count` of the readers help with the bands, ahead of what they have queued.
+void AskReadersToHelp(const std::shared_ptr<Bands>& bands, std::size_t count);
+
 } // namespace
 
 struct Texture::Reading {
     std::future<BakedPixels> pixels;
+    std::shared_ptr<BandsBeingRead> bands = std::make_shared<BandsBeingRead>();
     // Set by whichever comes to the reading first, a reader or the frame that shows the picture: a frame that finds
     // it still queued reads the file itself, and the reader then passes it by.
     std::shared_ptr<std::atomic<bool>> taken = std::make_shared<std::atomic<bool>>(false);
@@ -86,8 +223,11 @@ std::vector<std::weak_ptr<Texture>>& ReadingAhead() {
     return textures;
 }
 
-// All levels of a baked file of that stored size, one after another; transparent if the file cannot be read.
-BakedPixels ReadBakedFile(const std::filesystem::path& file, int storedWidth, int storedHeight) {
+// All levels of a baked file of that stored size, one after another; transparent if the file cannot be read. A file
+// of bands is unpacked by a few threads together, and put in `beingRead`, where given, for a frame to help with.
+BakedPixels ReadBakedFile(const std::filesystem::path& file, int storedWidth, int storedHeight,
+                          BandsBeingRead* beingRead = nullptr) {
+    constexpr std::size_t kMostHelpers = 2;
     std::size_t size = 0;
     for (int level = 0; level < Texture::kBakedLevels; ++level) {
         size += std::size_t{4} * (storedWidth >> level) * (storedHeight >> level);
@@ -97,15 +237,16 @@ BakedPixels ReadBakedFile(const std::filesystem::path& file, int storedWidth, in
     std::vector<char, MappedAllocator<char>> packed(error ? 0 : fileSize);
     std::ifstream(file, std::ios::binary).read(packed.data(), static_cast<std::streamsize>(packed.size()));
 
-    // The files are zlib streams; this reader unpacks them some times faster than zlib's own.
-    static thread_local const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)>
-        decompressor(libdeflate_alloc_decompressor(), &libdeflate_free_decompressor);
     BakedPixels pixels(size);
-    std::size_t unpacked = 0;
-    if (!decompressor ||
-        libdeflate_zlib_decompress(decompressor.get(), packed.data(), packed.size(), pixels.data(), size, &unpacked) !=
-            LIBDEFLATE_SUCCESS ||
-        unpacked != size) {
+    const std::shared_ptr<Bands> bands = Bands::Of(std::move(packed), pixels);
+    if (bands) {
+        AskReadersToHelp(bands, std::min(kMostHelpers, bands->Count() - 1));
+    }
+    if (beingRead) {
+        beingRead->Put(bands);
+    }
+    const bool isRead = bands ? bands->Finish() : Unpack(packed, pixels);
+    if (!isRead) {
         Log::Error("Cannot read the picture file {}", file.string());
         std::ranges::fill(pixels, 0);
     }
@@ -125,10 +266,16 @@ class AheadReaders {
 public:
     // Reads the file unless `taken` is already set when its turn comes, and sets it.
     std::future<BakedPixels> Read(std::filesystem::path file, int storedWidth, int storedHeight,
-                                  std::shared_ptr<std::atomic<bool>> taken) {
+                                  std::shared_ptr<std::atomic<bool>> taken, std::shared_ptr<BandsBeingRead> bands) {
         std::packaged_task<BakedPixels()> reading(
-            [file = std::move(file), storedWidth, storedHeight, taken = std::move(taken)] {
-                return taken->exchange(true) ? BakedPixels() : ReadBakedFile(file, storedWidth, storedHeight);
+            [file = std::move(file), storedWidth, storedHeight, taken = std::move(taken), bands = std::move(bands)] {
+                if (taken->exchange(true)) {
+                    return BakedPixels();
+                }
+                // However the reading ends, a frame that waits for the bands is let go.
+                const std::unique_ptr<BandsBeingRead, void (*)(BandsBeingRead*)> closing(
+                    bands.get(), [](BandsBeingRead* being) { being->Close(); });
+                return ReadBakedFile(file, storedWidth, storedHeight, bands.get());
             });
         std::future<BakedPixels> pixels = reading.get_future();
         Queue(std::move(reading));
@@ -204,6 +351,17 @@ private:
 AheadReaders& TheAheadReaders() {
     static auto& readers = *new AheadReaders;
     return readers;
+}
+
+void AskReadersToHelp(const std::shared_ptr<Bands>& bands, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        try {
+            TheAheadReaders().Help([bands] { bands->Help(); });
+        } catch (const std::system_error&) {
+            // No thread could be had: the thread that reads the file unpacks the rest.
+            break;
+        }
+    }
 }
 
 } // namespace
@@ -357,7 +515,7 @@ void Texture::ReadAhead() {
     }
     m_ahead = std::make_shared<Reading>();
     try {
-        m_ahead->pixels = TheAheadReaders().Read(m_file, StoredWidth(), StoredHeight(), m_ahead->taken);
+        m_ahead->pixels = TheAheadReaders().Read(m_file, StoredWidth(), StoredHeight(), m_ahead->taken, m_ahead->bands);
     } catch (const std::system_error&) {
         // No thread could be had: the first showing reads the file, as it would have.
         m_ahead = nullptr;
@@ -426,8 +584,12 @@ std::vector<BakedPixels> ReadBakedPixels(std::span<const Texture* const> texture
             files.push_back({textures[i]->m_file, textures[i]->StoredWidth(), textures[i]->StoredHeight()});
         }
     }
+    // A large one that a reader has begun is unpacked here too, where its file is in bands, before it is waited for.
     const auto takeBegun = [&] {
         for (const auto& [i, reading] : begun) {
+            if (const std::shared_ptr<Bands> bands = reading->bands->Take("a picture being read ahead")) {
+                bands->Help();
+            }
             pixels[i] = Waits::Get("a picture being read ahead", reading->pixels);
         }
     };

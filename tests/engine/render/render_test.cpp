@@ -13,10 +13,14 @@
 #include "engine/tween/tweens.h"
 #include "support/engine_test.h"
 
+#include <libdeflate.h>
+
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <numeric>
 #include <random>
@@ -1023,6 +1027,87 @@ TEST(BakedPictures, IndexGivesOnePictureForEachPath) {
         EXPECT_THAT([&] { Picture::Get(missing); },
                     testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr("there is no picture")));
     }
+}
+
+// A large picture's file in bands, each a zlib stream of its own, as the baking writes one.
+class BandedPicture : public RenderTest {
+protected:
+    static constexpr int kSide = 600;
+    static constexpr std::size_t kBandBytes = 64 << 10;
+
+    BandedPicture() {
+        const std::shared_ptr<Texture> sized = Texture::Baked("none", kSide, kSide);
+        std::size_t size = 0;
+        for (int level = 0; level < Texture::kBakedLevels; ++level)
+            size += std::size_t{4} * (sized->StoredWidth() >> level) * (sized->StoredHeight() >> level);
+        for (std::size_t i = 0; i < size; ++i)
+            pixels.push_back(static_cast<std::uint8_t>(i * 7 % 251));
+    }
+    ~BandedPicture() override { std::filesystem::remove(file); }
+
+    // Writes the file with each band's packed bytes passed through `spoil`, and gives a texture of it.
+    std::shared_ptr<Texture> Write(const std::function<void(std::string&)>& spoil = [](std::string&) {}) {
+        std::vector<std::string> bands;
+        libdeflate_compressor* compressor = libdeflate_alloc_compressor(3);
+        for (std::size_t at = 0; at < pixels.size(); at += kBandBytes) {
+            const std::size_t bytes = std::min(kBandBytes, pixels.size() - at);
+            std::string band(libdeflate_zlib_compress_bound(compressor, bytes), '\0');
+            band.resize(libdeflate_zlib_compress(compressor, &pixels[at], bytes, band.data(), band.size()));
+            spoil(band);
+            bands.push_back(band);
+        }
+        libdeflate_free_compressor(compressor);
+        std::string text = "pixbands";
+        const auto put = [&](std::size_t value) {
+            for (int i = 0; i < 4; ++i)
+                text += static_cast<char>(value >> (8 * i) & 0xFF);
+        };
+        put(kBandBytes);
+        put(bands.size());
+        for (const std::string& band : bands)
+            put(band.size());
+        for (const std::string& band : bands)
+            text += band;
+        std::ofstream(file, std::ios::binary) << text;
+        return Texture::Baked(file, kSide, kSide);
+    }
+
+    std::vector<std::uint8_t> pixels;
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / fmt::format("banded-{}.pix", std::random_device()());
+};
+
+// Unpacked by several threads together, the bands are the picture whole: read alone, read ahead and joined by the frame
+// that shows it at any moment of the reading, and read in a frame with others.
+TEST_F(BandedPicture, IsReadWholeHoweverItIsRead) {
+    const std::shared_ptr<Texture> texture = Write();
+    const BakedPixels alone = texture->ReadBakedPixels();
+    EXPECT_TRUE(std::ranges::equal(alone, pixels));
+    for (int round = 0; round < 20; ++round) {
+        texture->ReadAhead();
+        std::this_thread::sleep_for(std::chrono::microseconds(round * 100));
+        const std::array<const Texture*, 1> shown{texture.get()};
+        EXPECT_TRUE(std::ranges::equal(ReadBakedPixels(shown).front(), pixels)) << round;
+    }
+    const std::shared_ptr<Texture> small = SmallBakedPictures(1).front()->texture;
+    const std::array<const Texture*, 2> together{small.get(), texture.get()};
+    const std::vector<BakedPixels> read = ReadBakedPixels(together);
+    EXPECT_EQ(read[0], small->ReadBakedPixels());
+    EXPECT_TRUE(std::ranges::equal(read[1], pixels));
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+// A damaged band leaves the whole picture transparent, and says so.
+TEST_F(BandedPicture, WithADamagedBandIsTransparent) {
+    int band = 0;
+    const std::shared_ptr<Texture> texture = Write([&](std::string& packed) {
+        if (band++ == 5)
+            packed[packed.size() / 2] ^= 0x55;
+    });
+    const BakedPixels read = texture->ReadBakedPixels();
+    EXPECT_EQ(read.size(), pixels.size());
+    EXPECT_TRUE(std::ranges::all_of(read, [](std::uint8_t byte) { return byte == 0; }));
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("Cannot read the picture file")));
 }
 
 // The baked pictures, read together on several threads as a frame's uploads are, are those read one by one.
