@@ -269,6 +269,16 @@ TEST_F(DailyOrderTest, TheFinalRewardIsGrantedOnceAndTheLastStageResetsTheTrack)
     EXPECT_FALSE(Order().IsStageClaimed(1));
 }
 
+TEST_F(DailyOrderTest, ATrackWithoutStagesKeepsItsScore) {
+    Remote("daily_order_goals_rewards", R"({"title":"DailyTask/Title"})");
+    Order().InitSystem();
+    ASSERT_TRUE(Order().IsSystemInitialized());
+    Report(GameActionTypeID::Match, 5);
+    Order().ClaimTaskReward(Tasks()[0]);
+    Order().TryResetData();
+    EXPECT_EQ(Order().CurScore(), 10);
+}
+
 TEST_F(DailyOrderTest, ANewDayDrawsNewTasksAndKeepsTheScore) {
     Order().InitSystem();
     Report(GameActionTypeID::Match, 5);

@@ -281,7 +281,10 @@ void System::ClaimStageReward(int index) {
 }
 
 void System::ResetStagesWhenAllClaimed() {
-    if (static_cast<int>(claimedStageList.size()) < shopTaskPointReward.points_rewards.Count())
+    // A track without stages has none claimed: starting it over would only throw the score away, and the panel that
+    // hears of it would refresh, find it all claimed again and start it over without end.
+    const int stages = shopTaskPointReward.points_rewards.Count();
+    if (stages == 0 || static_cast<int>(claimedStageList.size()) < stages)
         return;
     curScore = 0;
     claimedStageList.clear();
