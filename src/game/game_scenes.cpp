@@ -162,6 +162,8 @@ Routine Game::ChangeAndLoadScene(SceneID sceneId, std::string loadText) {
     UISystem& ui = UISystem::Instance();
     if (std::exchange(_loadSceneIdAfterFlush, sceneId) == SceneID::PlayScene)
         ui.HideUI(Consts::Match3UI_TopBar);
+    // What waits its turn would open over the next scene as the panels here close: it waits for the home instead.
+    ui.HoldOverWaitingPanels();
     if (ui.HasUIShow()) {
         ui.HideAllUI();
         if (Level::IsHomeLevel(m_nextLevelID) && m_gameDataReloadLevel)
@@ -238,6 +240,7 @@ void Game::LoadFriendCamp(Shared<QzUserModel> user, Shared<QzFriendCamp> campDat
 Routine Game::RouteToFriendCamp(Shared<QzUserModel> user, Shared<QzFriendCamp> campData) {
     i_user = user;
     i_campData = campData;
+    UISystem::Instance().HoldOverWaitingPanels();
     if (UISystem::Instance().HasUIShow()) {
         UISystem::Instance().HideAllUI();
         co_await WaitSeconds(kPanelHideSeconds);

@@ -257,6 +257,10 @@ void UISystem::ProgressCallBack() {
     Drain(currentScene_tipActionQueue);
 }
 
+void UISystem::HoldOverWaitingPanels() {
+    std::ranges::move(std::exchange(_waitShowUIQueue, {}), std::back_inserter(m_heldOverPanels));
+}
+
 void UISystem::QueueHeldOverPanels() {
     // Not while a level loads, though the home's level is still the current one then.
     const bool homeIsUp = Game::InAHomeArea() && Game::GameState == GameStateID::InLevel && !Game::IsChangingScenes;

@@ -86,8 +86,11 @@ public:
     // their turn (a key that stops a panel being queued twice, a pack marked as offered) is theirs still, where a
     // close-all that forgot them lost a pack for good and kept an event in its intro for the rest of the run.
     void CloseAllUI(bool progressCB = true, bool isUseTween = true, UIAction closeAllCallBack = {});
-    // Queues again, behind those that wait, the panels that a close-all held over, once the player is at home and the
-    // home is up: the end of a hide does, and the HUD as the home is ready.
+    // Takes the panels that wait their turn off the queue until the player is at home again, for a close-all or a
+    // change of scene, which would otherwise open them over what comes next or forget them.
+    void HoldOverWaitingPanels();
+    // Queues again, behind those that wait, the panels held over, once the player is at home and the home is up: the
+    // end of a hide does, and the HUD as the home is ready.
     void QueueHeldOverPanels();
     // For the play-test driver: lets go of the panels that wait for their turn, those held over by closing all too.
     void ForgetWaitingPanels();
@@ -133,6 +136,6 @@ private:
     engine::OrderedMap<std::string, UIAction> afterAllCloseAndwaitForShowUIQueueDic;
     std::deque<UIAction> homeScene_tipActionQueue;
     std::deque<UIAction> currentScene_tipActionQueue;
-    // Waiting panels that a close-all took off the queue, until they can be queued again at home.
+    // Waiting panels taken off the queue, until they can be queued again at home.
     std::deque<Shared<UIDataBase>> m_heldOverPanels;
 };

@@ -131,8 +131,7 @@ Routine UISystem::Coroutine_CloseAllUI(bool progressCB, bool isUseTween, UIActio
             co_await WaitSeconds(kCloseAllSeconds);
     }
     RunIfSet(closeAllCallBack);
-    // The panels that were waiting are held over until the home is free again (`ProgressCallBack`).
-    std::ranges::move(std::exchange(_waitShowUIQueue, {}), std::back_inserter(m_heldOverPanels));
+    HoldOverWaitingPanels();
     TomeTip::CLear();
     if (progressCB)
         ProgressCallBack();
