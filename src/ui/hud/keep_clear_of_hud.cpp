@@ -80,21 +80,44 @@ void KeepClearOfHud::Describe(Fields& fields) {
     Component::Describe(fields);
 }
 
+bool KeepClearOfHud::FoundStand() const {
+    if (m_structure == 0 || m_structure != Object()->TreeStructureVersion())
+        return false;
+    return std::ranges::all_of(m_bars, [](const Bar& bar) {
+        return bar.meter->ProgressBar == bar.bar && (!bar.bar || bar.bar->TreeStructureVersion() == bar.structure);
+    });
+}
+
+void KeepClearOfHud::Find() {
+    m_structure = Object()->TreeStructureVersion();
+    m_renderers = Object()->GetComponentsInChildren<engine::Renderer>();
+    m_bars.clear();
+    // A progress bar stands with the scene's other bars, away from the object that it belongs to.
+    for (const Ref<Component_ProgressMeter>& meter : Object()->GetComponentsInChildren<Component_ProgressMeter>()) {
+        Bar& bar = m_bars.emplace_back(Bar{.meter = meter, .bar = meter->ProgressBar});
+        if (bar.bar) {
+            bar.structure = bar.bar->TreeStructureVersion();
+            bar.renderers = bar.bar->GetComponentsInChildren<engine::Renderer>();
+        }
+    }
+}
+
 void KeepClearOfHud::LateUpdate() {
     // Measured whole, as it would be drawn: what is hidden now, and what is shown.
     std::erase_if(m_hidden, [](const Ref<engine::Renderer>& part) { return !part; });
+    if (!FoundStand())
+        Find();
     std::vector<Ref<engine::Renderer>> parts = m_hidden;
-    const auto add = [&parts](const Ref<SceneObject>& root) {
-        for (const Ref<engine::Renderer>& part : root->GetComponentsInChildren<engine::Renderer>()) {
+    const auto add = [&parts](const std::vector<Ref<engine::Renderer>>& renderers) {
+        for (const Ref<engine::Renderer>& part : renderers) {
             if (part->IsEnabled())
                 parts.push_back(part);
         }
     };
-    add(Object());
-    // A progress bar stands with the scene's other bars, away from the object that it belongs to.
-    for (const Ref<Component_ProgressMeter>& meter : Object()->GetComponentsInChildren<Component_ProgressMeter>()) {
-        if (meter->ProgressBar && meter->ProgressBar->IsActiveInHierarchy())
-            add(meter->ProgressBar);
+    add(m_renderers);
+    for (const Bar& bar : m_bars) {
+        if (bar.bar && bar.bar->IsActiveInHierarchy())
+            add(bar.renderers);
     }
     const std::optional<Rect> mine = ScreenRectOf(parts);
     if (!mine ||
@@ -134,12 +157,17 @@ const std::vector<Rect>& hud::ControlRects() {
         return rects;
     if (!shapes.IsCurrent(panel))
         shapes.Renew(panel);
+    // The controls share a few canvases, whose way to the screen is worked out once for all.
+    const engine::Canvas* last = nullptr;
+    engine::Affine toScreen;
     for (const std::vector<HudShapes::Shape>& control : shapes.controls) {
         std::optional<Rect> rect;
         for (const auto& [shape, canvas] : control) {
             if (!shape)
                 continue;
-            const Rect screen = canvas ? shape->RectThrough(canvas->ScreenTransform()) : shape->WorldRect();
+            if (canvas && canvas.Get() != std::exchange(last, canvas.Get()))
+                toScreen = canvas->ScreenTransform();
+            const Rect screen = canvas ? shape->RectThrough(toScreen) : shape->WorldRect();
             rect = rect ? rect->Union(screen) : screen;
         }
         if (rect)

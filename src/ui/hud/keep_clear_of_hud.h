@@ -4,6 +4,8 @@
 
 #include <span>
 
+class Component_ProgressMeter;
+
 namespace engine {
 class Renderer;
 }
@@ -20,8 +22,23 @@ private:
     void LateUpdate() override;
     void OnDisabled() override;
     void Reveal();
+    // Whether the renderers found last are still all that its tree and its meters' bars hold.
+    bool FoundStand() const;
+    void Find();
 
     std::vector<Ref<engine::Renderer>> m_hidden;
+    // What it is measured by, shown or hidden, found again only once its tree or a bar's has changed: the search
+    // through them each frame was most of its cost. Each bar stands with the meter that holds it, and with its tree's
+    // version and renderers.
+    struct Bar {
+        Ref<Component_ProgressMeter> meter;
+        Ref<SceneObject> bar;
+        std::uint64_t structure = 0;
+        std::vector<Ref<engine::Renderer>> renderers;
+    };
+    std::uint64_t m_structure = 0;
+    std::vector<Ref<engine::Renderer>> m_renderers;
+    std::vector<Bar> m_bars;
 };
 
 namespace hud {

@@ -1,8 +1,13 @@
 #include "economy/currencies.h"
+#include "engine/render/camera.h"
+#include "engine/render/picture.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
 #include "economy/rewards/reward_pack_system.h"
 #include "game/levels/level.h"
 #include "game/levels/level_data.h"
 #include "game/levels/level_data_manager.h"
+#include "garden/board/camera_manager.h"
 #include "garden/objects/meadow_test.h"
 #include "match3/bridge/match3_energy_manager.h"
 #include "platform/firebase/firebase_system.h"
@@ -17,6 +22,7 @@
 #include "ui/hud/hud_entry.h"
 #include "ui/hud/hud_parts.h"
 #include "ui/hud/in_level_ui_event_handler.h"
+#include "ui/hud/keep_clear_of_hud.h"
 #include "ui/hud/level_ready_rows.h"
 #include "ui/hud/merge_help_panel_system.h"
 #include "ui/hud/panels/level_panels.h"
@@ -208,6 +214,38 @@ TEST_F(Hud, OverlappingIconLoadsLeaveOneIcon) {
     entry->ShowIcon("kit/sale");
     RunFor(0.5);
     EXPECT_EQ(entry->Object()->Find("IconRoot")->ChildCount(), 1);
+}
+
+// A label that would be drawn under one of the HUD's controls is hidden whole, also a part that came to it since it
+// was last measured, and shows again once the view has moved it clear.
+TEST_F(Hud, ALabelUnderAControlIsHiddenWholeUntilItIsClear) {
+    RunFor(0.5);
+    const std::vector<Rect> controls = hud::ControlRects();
+    ASSERT_FALSE(controls.empty());
+    const Ref<engine::Camera> camera = CameraManager::Camera();
+    const auto at = [&](Vector2 screen) { return Vector3(Vector2(camera->ScreenToWorldPoint(screen)), 0); };
+    const auto part = [](const Ref<SceneObject>& label) {
+        const auto sprite = SceneObject::Create("Part", label)->AddComponent<engine::Sprite>();
+        sprite->SetPicture(engine::Picture::Get("ui/icon_star"));
+        sprite->SetSize(Vector2(0.2f));
+        return sprite;
+    };
+    const Ref<SceneObject> label = SceneObject::Create("Label");
+    const auto first = part(label);
+    label->AddComponent<KeepClearOfHud>();
+    const Vector2 clear = engine::Screen::Size() / 2.0f;
+    label->SetPosition(at(clear));
+    RunFor(0.1);
+    EXPECT_TRUE(first->IsEnabled());
+    const auto second = part(label);
+    label->SetPosition(at(controls[0].Center()));
+    RunFor(0.1);
+    EXPECT_FALSE(first->IsEnabled());
+    EXPECT_FALSE(second->IsEnabled());
+    label->SetPosition(at(clear));
+    RunFor(0.1);
+    EXPECT_TRUE(first->IsEnabled());
+    EXPECT_TRUE(second->IsEnabled());
 }
 
 TEST_F(Hud, AFloatingTextLivesOnForItsFlight) {
