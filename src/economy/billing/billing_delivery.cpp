@@ -161,7 +161,10 @@ Task<> DeliverSubscription(Pack def) {
     CreditGems(DailyPass::Instance() ? DailyPass::Instance()->GemsPerDay() : 0, EnumEconEarnType::DAILY);
     Billing::Instance().DropBonusItemsFromGemPack(def);
     SavePlayer();
-    if (!def->BundleItems.empty())
+    // A row of the catalogue keeps a bundle item for each of its columns, also one left empty, which names nothing: the
+    // card shows its rewards only where an item names something, so that one that comes with its gems alone, as the
+    // monthly card does, opens no panel of rewards that shows none.
+    if (std::ranges::any_of(def->BundleItems, [](const BundleItem& item) { return !item.BundleItemID.empty(); }))
         ShowRewards(0, def->BundleItems);
     PremiumShopSystem::Instance().RefreshShowMainPanelTip();
     co_return;
