@@ -110,9 +110,15 @@ TEST_F(PointsModel, ARewardCanBeTakenOnceItsTierIsReachedAndTheGoldOneOnlyWithTh
     EXPECT_TRUE(harvest.IsFreeCanCollect(1));
     EXPECT_FALSE(harvest.IsFreeCanCollect(2));
     EXPECT_FALSE(harvest.IsGoldPassCanCollect(0));
-    harvest.BuyGoldPassCallBack();
+    harvest.BuyGoldPass = true;
     EXPECT_TRUE(harvest.IsGoldPassCanCollect(1));
+    // Delivered, the pass is saved and takes the gold rewards of the tiers reached at once.
+    harvest.BuyGoldPass = false;
+    harvest.BuyGoldPassCallBack();
     EXPECT_TRUE(SaveUtils::GetBool("GH_BuyGoldPass"));
+    EXPECT_TRUE(harvest.GoldPassCollectedArray[1]);
+    EXPECT_FALSE(harvest.IsGoldPassCanCollect(1));
+    EXPECT_FALSE(harvest.GoldPassCollectedArray[2]);
     harvest.FreeCollectedArray[0] = true;
     EXPECT_FALSE(harvest.IsFreeCanCollect(0));
     EXPECT_FALSE(harvest.IsFreeCanCollect(-1));

@@ -555,21 +555,30 @@ TEST_F(WeekendInGame, RewardsClaimedAwayFromHomeAreSaidToWaitThere) {
         EXPECT_EQ(ActivitySystem_Weekend::HomeSplit(rewards), split) << RewardPackItem::ListToString(rewards);
 }
 
-// A gold pass paid for before the run's end and delivered after it, as at the next start after a kill, pays the gold
-// rewards of the tiers that the run reached, once, before its last chance forgets the run.
-TEST_F(WeekendInGame, AGoldPassDeliveredOnceTheRunIsOverPaysTheTiersThatItReached) {
+// A gold pass delivered with no panel to claim from pays the gold rewards of the tiers that the run reached as it
+// lands, once: at the next start after a kill while the run goes on, where they waited for more points or a tap, and
+// once the run is over, as a purchase begun before the end may be, before its last chance forgets the run.
+TEST_F(WeekendInGame, AGoldPassPaysTheTiersThatItsRunReachedAsItIsDelivered) {
     ActivitySystem_Weekend& weekend = Playing(EventText());
-    weekend.Data_Weekend.CurrentPoints = 300; // into tier 2
-    weekend.ActivityState_ = ActivityState::ShowLastReward;
-    const int gems = Currencies::Premium();
-    Billing::Instance().postProcessPurchase(
-        PremiumCurrencyPackDefinition::Register("EventPass", "177", 0, std::vector<BundleItem>{}));
-    RunFor(2);
-    EXPECT_TRUE(weekend.Data_Weekend.BuyGoldPass);
-    EXPECT_EQ(Currencies::Premium(), gems + 10 + 20);
-    weekend.GiveAllPayReward();
-    RunFor(2);
-    EXPECT_EQ(Currencies::Premium(), gems + 10 + 20);
+    for (const ActivityState state : {ActivityState::Playing, ActivityState::ShowLastReward}) {
+        weekend.Data_Weekend.BuyGoldPass = false;
+        weekend.Data_Weekend.Save_BuyGoldPass();
+        weekend.Data_Weekend.GoldPassCollectedArray.assign(ActivitySystem_Weekend::TotalLevel, false);
+        weekend.Data_Weekend.Save_GoldPassCollected();
+        weekend.Data_Weekend.CurrentPoints = 300; // into tier 2
+        weekend.ActivityState_ = state;
+        const int gems = Currencies::Premium();
+        Billing::Instance().postProcessPurchase(
+            PremiumCurrencyPackDefinition::Register("EventPass", "177", 0, std::vector<BundleItem>{}));
+        RunFor(2);
+        EXPECT_TRUE(weekend.Data_Weekend.BuyGoldPass) << static_cast<int>(state);
+        EXPECT_EQ(Currencies::Premium(), gems + 10 + 20) << static_cast<int>(state);
+        weekend.GiveAllPayReward();
+        RunFor(2);
+        EXPECT_EQ(Currencies::Premium(), gems + 10 + 20) << static_cast<int>(state);
+        UISystem::Instance().CloseAllUI(false, false);
+        RunFor(0.5);
+    }
 }
 
 // The last chance sells what its rows show: a tier of a hundred gems pays a hundred, and not one.

@@ -477,14 +477,16 @@ void PointsActivity::GiveAllPayReward() {
     RefreshHud();
 }
 
-// Delivered once the run is over, while its last chance waits, as a purchase begun before the end may be, the pass pays
-// the gold rewards of the tiers that the run reached at once: no more points come to claim them, and the last chance's
-// close forgets the run.
+// The pass pays the gold rewards of the tiers already reached as it is delivered, their marks and what they pay within
+// the delivery's commit, whether the run goes on or is over; their rewards panel waits until no other is up, so that
+// it follows the pass's own. Delivered at the next start after a kill, no panel was left to pay them as it closed, and
+// they waited for more points or a tap, which a run that ended first never gave; a run that is over gets no more
+// points, and its last chance's close forgets it. The panel's own claim, as it closes, now finds nothing left.
 void PointsActivity::BuyGoldPassCallBack() {
     BuyGoldPass = true;
     Save_BuyGoldPass();
-    if (ActivityState_ == ActivityState::ShowLastReward)
-        GiveAllPayReward();
+    TryGiveRewards(false, true);
+    RefreshHud();
 }
 
 // --- The run's end ---
