@@ -8,6 +8,7 @@
 #include "economy/premium_shop_system.h"
 #include "economy/rewards/reward_pack_system.h"
 #include "economy/shop_bookkeeping.h"
+#include "economy/shops/shop_requests.h"
 #include "engine/scene/world.h"
 #include "garden/board/board.h"
 #include "garden/board/cell.h"
@@ -17,6 +18,8 @@
 #include "host/services/store_service.h"
 #include "platform/bridge/platform_sdk_listener.h"
 #include "platform/storage/save_utils.h"
+#include "services/module/bundle_service.h"
+#include "services/module/qz_services.h"
 #include "services/save/drawn_object_record.h"
 #include "services/save/level_records.h"
 #include "services/save/object_part_records.h"
@@ -226,6 +229,47 @@ TEST_F(PackDelivery, ABoughtPacksObjectsOutliveAKillAtAnyFrameOfTheirComing) {
         SaveUtils::StoreHeldWrites();
         Tick(2);
         EXPECT_EQ(Kept(InTheFile(device), "Bush_3").second, 0) << c.pack << ": nothing waits once the board is saved";
+        UISystem::Instance().CloseAllUI(false, false);
+        Tick(2);
+    }
+}
+
+// The baby elves' pack bought at the store, with its panel up or not: its chest reaches the stored board in the commit
+// that records the order, so that a kill at any frame finds both or neither.
+TEST_F(PackDelivery, TheBabyElvesPacksChestIsStoredWithItsOrder) {
+    std::map<std::string, int> read;
+    const auto chests = [&read](const StoredAfterAKill& stored) {
+        const std::string board = stored.text("Level_Home");
+        if (const auto known = read.find(board); known != read.end())
+            return known->second;
+        return read[board] = Kept(stored, "Chest_Baby_Dragons").first;
+    };
+    for (const bool panelUp : {false, true}) {
+        QzSaveLoad::AutoSaveLevel();
+        SaveUtils::StoreHeldWrites();
+        Tick(2);
+        const int before = chests(InTheFile(device));
+        // The order's record is new, and then marked consumed.
+        const std::string orders = InTheFile(device).text("billings_purchase_token");
+        if (panelUp) {
+            UISystem::Instance().ShowUI(
+                MakeShared<UIPanelData_TimedBundle>(QzServices::GetBundleService()->GetBundle("baby_dragons_2")));
+            RunFor(1);
+            ASSERT_TRUE(CommonUISystem::Instance()->ModalTimedBundle);
+        }
+        Buy("baby_dragons_2");
+        bool wasRecorded = false;
+        for (int frame = 0; frame < 300; ++frame) {
+            for (const StoredAfterAKill& stored : {InTheFile(device), OnceThisFrameCommits()}) {
+                const bool isRecorded = stored.text("billings_purchase_token") != orders;
+                wasRecorded = wasRecorded || isRecorded;
+                EXPECT_EQ(chests(stored), before + (isRecorded ? 1 : 0))
+                    << "panel up " << panelUp << ", frame " << frame;
+            }
+            Tick();
+        }
+        EXPECT_TRUE(wasRecorded) << panelUp;
+        EXPECT_EQ(Count("Chest_Baby_Dragons"), before + 1) << panelUp;
         UISystem::Instance().CloseAllUI(false, false);
         Tick(2);
     }
