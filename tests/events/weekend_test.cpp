@@ -707,3 +707,52 @@ TEST_F(WeekendRun, AClosedPlayerOrAMissingTableKeepsTheEventShut) {
 }
 
 } // namespace
+
+namespace {
+
+// A gold pass delivered at a start before the weekend has read its run, as a purchase killed before its delivery may
+// be: the run, once read, pays the gold rewards of the tiers that it reached, whether it goes on or is over, and
+// whether or not its last chance is still to come; a later start pays nothing more.
+TEST_F(WeekendRun, AGoldPassDeliveredBeforeItsRunIsReadPaysTheTiersReachedOnceItIs) {
+    struct Case {
+        const char* what;
+        int points;
+        bool over;
+        int paid; // gems
+    };
+    const Case cases[] = {
+        {"the run goes on", 300, false, 10 + 20},
+        {"the run is over", 300, true, 10 + 20},
+        {"the run is over, every tier reached", 4000, true, 550},
+    };
+    ActivitySystem_Weekend& weekend = Start();
+    for (const Case& c : cases) {
+        WeekendRecord::EventID.Delete();
+        Init();
+        weekend.ShowPreviewFinish();
+        weekend.Data_Weekend.CurrentPoints = c.points;
+        weekend.Data_Weekend.Save_CurrentPoints();
+        if (c.over) // the same event id, but a run that started a week before
+            WeekendRecord::StartDate.Set(At("2026-02-28T00:00:00Z").UtcTicks());
+        // A new start, whose store delivers the pass before the weekend has read its run.
+        weekend.Data_Weekend = {};
+        const int gems = Currencies::Premium();
+        Billing::Instance().postProcessPurchase(
+            PremiumCurrencyPackDefinition::Register("EventPass", "177", 0, std::vector<BundleItem>{}));
+        RunFor(1);
+        Init();
+        EXPECT_EQ(Currencies::Premium(), gems + c.paid) << c.what;
+        if (!c.over) {
+            EXPECT_TRUE(weekend.Data_Weekend.BuyGoldPass) << c.what;
+            EXPECT_EQ(WeekendRecord::GoldPassCollected.Get(),
+                      "[true,true,false,false,false,false,false,false,false,false]")
+                << c.what;
+        }
+        Init();
+        EXPECT_EQ(Currencies::Premium(), gems + c.paid) << c.what;
+        UISystem::Instance().CloseAllUI(false, false);
+        RunFor(0.5);
+    }
+}
+
+} // namespace

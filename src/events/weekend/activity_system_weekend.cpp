@@ -133,6 +133,7 @@ void ActivitySystem_Weekend::InitActivity() {
             if (!earlier.empty()) {
                 ActivityState_ = ActivityState::ShowLastReward;
                 UseConfig(earlier);
+                PayPassDeliveredUnread();
                 if (NeedShowLastEndBuy())
                     return FetchAssets({});
             }
@@ -159,6 +160,7 @@ void ActivitySystem_Weekend::InitActivity() {
         return;
     }
     UseConfig(text);
+    PayPassDeliveredUnread();
     if (Data_Weekend.maplevelID.empty()) {
         Data_Weekend.maplevelID = Config_Weekend.mapLevelID;
         Data_Weekend.Save_MapLevelID();
@@ -236,6 +238,7 @@ void ActivitySystem_Weekend::ResetData() {
     data.hasShowEnterDialogue = false;
     data.hasShowTutorDialog = false;
     data.SaveAll();
+    WeekendRecord::PassDeliveredUnread.Delete();
     // The save above leaves the tutorial's flag out, and a new run must see its dialogue again.
     WeekendRecord::HasShowTutorDialog.Set(false);
 

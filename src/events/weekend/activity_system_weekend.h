@@ -109,6 +109,8 @@ public:
     void AutoGiveReward();
     void GiveAllPayReward();
     void BuyGoldPassCallBack();
+    // Pays what a gold pass delivered before the run was read owes, once the run has been.
+    void PayPassDeliveredUnread();
     // What the last-chance offer of an ended run holds: the tiers not reached, the pass's first when it was bought.
     bool TryGetLastBuyItems(std::vector<Shared<RewardItem>>& rewards);
     bool NeedShowLastEndBuy();

@@ -316,7 +316,20 @@ void ActivitySystem_Weekend::BuyGoldPassCallBack() {
         RefreshProgressOnHud();
     } else {
         WeekendRecord::BuyGoldPass.Set(true);
+        WeekendRecord::PassDeliveredUnread.Set(true);
     }
+}
+
+// Delivered before the run was read, as at a start whose store delivers before the events have started, the pass could
+// only be noted in the store: the run read it as bought and paid nothing for the tiers that it had reached, which
+// waited for more points or a tap, and were lost with the run once it was over. The run, once read, pays them as a
+// delivery to it would, in the frame that forgets the note, before its last chance or its reset forgets the run.
+void ActivitySystem_Weekend::PayPassDeliveredUnread() {
+    if (!WeekendRecord::PassDeliveredUnread.Get())
+        return;
+    WeekendRecord::PassDeliveredUnread.Delete();
+    if (Data_Weekend.BuyGoldPass)
+        TryGiveRewards(false, true);
 }
 
 bool ActivitySystem_Weekend::TryGetLastBuyItems(std::vector<Shared<RewardItem>>& rewards) {

@@ -5,6 +5,7 @@ const StoredFlag WeekendRecord::Preview{"WEEKEND_Preview", BackedUp{98}};
 const StoredLong WeekendRecord::StartDate{"WEEKEND_StartDate", BackedUp{99}};
 const StoredLong WeekendRecord::EndDate{"WEEKEND_EndDate", BackedUp{100}};
 const StoredFlag WeekendRecord::BuyGoldPass{"WEEKEND_BuyGoldPass", BackedUp{101}};
+const StoredFlag WeekendRecord::PassDeliveredUnread{"WEEKEND_PassDeliveredUnread"};
 const StoredInt WeekendRecord::Points{"WEEKEND_Points", BackedUp{102}};
 const StoredText WeekendRecord::FreeCollected{"WEEKEND_FreeCollected", BackedUp{103}};
 const StoredText WeekendRecord::GoldPassCollected{"WEEKEND_GoldPassCollected", BackedUp{104}};

@@ -11,6 +11,8 @@ struct WeekendRecord {
     static const StoredLong StartDate;
     static const StoredLong EndDate;
     static const StoredFlag BuyGoldPass;
+    // A gold pass delivered before the run was read, whose tiers reached are still to be paid; on the device alone.
+    static const StoredFlag PassDeliveredUnread;
     static const StoredInt Points;
     static const StoredText FreeCollected;
     static const StoredText GoldPassCollected;
