@@ -4,6 +4,7 @@
 #include "economy/billing/premium_currency_pack_definition.h"
 #include "economy/currencies.h"
 #include "economy/rewards/reward_item.h"
+#include "engine/canvas/button.h"
 #include "engine/values/json.h"
 #include "events/weekend/activity_system_weekend.h"
 #include "events/weekend/weekend_records.h"
@@ -13,6 +14,8 @@
 #include "platform/config/config_service.h"
 #include "platform/storage/save_utils.h"
 #include "platform/time/timer_system.h"
+#include "services/save/qz_save_load.h"
+#include "support/after_a_kill.h"
 #include "support/game_test.h"
 #include "support/platform_test.h"
 #include "ui/framework/ui_system.h"
@@ -600,6 +603,62 @@ TEST_F(WeekendInGame, TheLastChanceSellsEachRewardWithItsCountAndItsClosingEndsT
     RunFor(2);
     EXPECT_NE(weekend.ActivityState_, ActivityState::ShowLastReward);
     EXPECT_EQ(weekend.Data_Weekend.CurrentPoints, 0);
+}
+
+// Each claim of the weekend stores its mark with what it pays, in one commit, so that a kill at any frame finds both or
+// neither: a mark stored at once and its gems with the next save lost the reward to a kill in between.
+TEST_F(WeekendInGame, AClaimIsStoredWithWhatItPays) {
+    ActivitySystem_Weekend& weekend = Playing(EventText());
+    weekend.Weekend1PhotoCreditRewards = {{0, 0, "Gems", 5}};
+    struct Claim {
+        const char* what;
+        const char* mark;
+        int gems;
+        std::function<void()> claim;
+    };
+    const Claim claims[] = {
+        {"a tap on a tier", "WEEKEND_FreeCollected", 1, [&] { weekend.GiveReward(true, 0); }},
+        {"the tiers claimed by themselves", "WEEKEND_FreeCollected", 2 + 3,
+         [&] {
+             weekend.Data_Weekend.CurrentPoints = 500; // into tier 3
+             weekend.AutoGiveReward();
+         }},
+        {"a step of the photos' credits", "WEEKEND1_PHOTO_CREDIT_REWARD_Claimed", 5,
+         [&] { weekend.TryClaimWeekend1PhotoCreditReward(0); }},
+        {"a tap on a step of the tomato task", "TOMATOTASK_Claim", 7,
+         [&] {
+             UISystem::Instance().ShowUI(MakeShared<UIPanelDataBase>("UIPanel_TomatoTask"));
+             Ref<UIBase> panel;
+             ASSERT_TRUE(RunUntil([&] { return bool(panel = UISystem::Instance().TryGetUI("UIPanel_TomatoTask")); }));
+             RunFor(1); // until its rewards are laid out
+             panel->Object()->FindDescendant("Step1")->FindDescendant("Claim")->GetComponent<engine::Button>()->Click();
+         }},
+    };
+    weekend.Config_TomatoTask =
+        ActivityConfig_TomatoTask(R"({"rewards": [{"total": 10, "item": "Gems", "num": 7}]})", "");
+    weekend.Data_TomatoTask.points = 10;
+    weekend.Data_Weekend.CurrentPoints = 120; // into tier 1
+    for (const Claim& c : claims) {
+        QzSaveLoad::AutoSaveLevel();
+        SaveUtils::StoreHeldWrites();
+        Tick(2);
+        const int gems = InTheFile(device).number("play_base_premium");
+        const std::string mark = InTheFile(device).text(c.mark);
+        c.claim();
+        bool marked = false;
+        for (int frame = 0; frame < 120; ++frame) {
+            for (const StoredAfterAKill& stored : {InTheFile(device), OnceThisFrameCommits()}) {
+                const bool isMarked = stored.text(c.mark) != mark;
+                marked = marked || isMarked;
+                EXPECT_EQ(stored.number("play_base_premium"), gems + (isMarked ? c.gems : 0))
+                    << c.what << ", frame " << frame;
+            }
+            Tick();
+        }
+        EXPECT_TRUE(marked) << c.what;
+        UISystem::Instance().CloseAllUI(false, false);
+        Tick(2);
+    }
 }
 
 TEST_F(WeekendInGame, ARefusedEntryIntoTheMapLiftsTheLoadingPage) {

@@ -10,6 +10,7 @@
 #include "events/weekend/weekend_records.h"
 #include "platform/config/config_service.h"
 #include "progress/tutorial/dialogue_system.h"
+#include "services/save/qz_save_load.h"
 #include "settings/audio/audio_manager.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/ui_pool_manager.h"
@@ -126,9 +127,12 @@ bool ActivitySystem_Weekend::TryClaimWeekend1PhotoCreditReward(int index) {
     const PhotoCreditReward& row = rows[index];
     if (GetPhotoDiscoveryCredits() < row.point || HasWeekend1PhotoCreditClaimed(index))
         return false;
-    SetWeekend1PhotoCreditRewardClaimed(index);
+    // The mark and what the step pays reach the store in one commit.
     const RewardPackSystem::Rewards reward{RewardPackItem(row.name, row.num)};
-    RewardPackSystem::Instance().GiveReward(HomeSplit(reward), reward, true);
+    QzSaveLoad::SaveTogether([&] {
+        SetWeekend1PhotoCreditRewardClaimed(index);
+        RewardPackSystem::Instance().GiveReward(HomeSplit(reward), reward, true);
+    });
     return true;
 }
 

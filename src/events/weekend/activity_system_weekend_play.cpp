@@ -253,11 +253,17 @@ Task<> ActivitySystem_Weekend::GiveReward(bool isFree, int index) {
     std::vector<bool>& flags = Claims(isFree);
     if (!(isFree ? IsFreeCanCollect(index) : IsGoldPassCanCollect(index)))
         co_return;
-    // Marked before the grant is awaited, so that a second tap or the automatic claim meanwhile finds it taken.
-    flags[static_cast<std::size_t>(index)] = true;
-    isFree ? Data_Weekend.Save_FreeCollected() : Data_Weekend.Save_GoldPassCollected();
+    // Marked before the grant is awaited, so that a second tap or the automatic claim meanwhile finds it taken; the
+    // mark and what the tier pays reach the store in one commit, where a kill before the next save kept the mark and
+    // lost a reward that the player's record holds, such as gems.
     const RewardPackSystem::Rewards reward{TierReward(isFree, index)};
-    co_await RewardPackSystem::Instance().GiveReward(HomeSplit(reward), reward, true);
+    Task<> grant;
+    QzSaveLoad::SaveTogether([&] {
+        flags[static_cast<std::size_t>(index)] = true;
+        isFree ? Data_Weekend.Save_FreeCollected() : Data_Weekend.Save_GoldPassCollected();
+        grant = RewardPackSystem::Instance().GiveReward(HomeSplit(reward), reward, true);
+    });
+    co_await grant;
     RefreshProgressOnHud();
     if (isFree && AllFreeClaimed())
         QueueTaskFinish();
@@ -273,12 +279,17 @@ Task<> ActivitySystem_Weekend::TryGiveRewards(bool isFree, bool addToWaitShow) {
             continue;
         list.push_back(TierReward(isFree, i));
         flags[static_cast<std::size_t>(i)] = true;
-        isFree ? Data_Weekend.Save_FreeCollected() : Data_Weekend.Save_GoldPassCollected();
-        RefreshProgressOnHud();
     }
     if (list.empty())
         co_return;
-    co_await RewardPackSystem::Instance().GiveReward(list, false);
+    // The marks and what the tiers pay reach the store in one commit.
+    Task<> grant;
+    QzSaveLoad::SaveTogether([&] {
+        isFree ? Data_Weekend.Save_FreeCollected() : Data_Weekend.Save_GoldPassCollected();
+        grant = RewardPackSystem::Instance().GiveReward(list, false);
+    });
+    RefreshProgressOnHud();
+    co_await grant;
     std::vector<GiftReward> gifts;
     for (const RewardPackItem& item : list)
         gifts.push_back({item.Name, item.Num});

@@ -10,6 +10,7 @@
 #include "fx/tween/tween_components.h"
 #include "garden/objects/drawn_object.h"
 #include "platform/time/timer_system.h"
+#include "services/save/qz_save_load.h"
 #include "ui/framework/countdown.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_system.h"
@@ -39,11 +40,15 @@ void UI_TomatoTask_Reward::SetUI(int index, int threshold, const RewardPackItem&
     if (btn_Claim) {
         btn_Claim->Clicked.Clear();
         btn_Claim->Clicked.Subscribe(this, [this, threshold, reward] {
-            if (!Weekend::Instance().ClaimTomatoTaskPointReward(threshold)) {
+            if (!Weekend::Instance().CanClaimTomatoTaskPointsReward(threshold)) {
                 UIGlobal::ShowDrawnObjectInfoWindow(reward.Name);
                 return;
             }
-            RewardPackSystem::Instance().GiveReward(RewardPackSystem::Rewards{reward}, true);
+            // The mark and what it pays reach the store in one commit.
+            QzSaveLoad::SaveTogether([&] {
+                Weekend::Instance().ClaimTomatoTaskPointReward(threshold);
+                RewardPackSystem::Instance().GiveReward(RewardPackSystem::Rewards{reward}, true);
+            });
             Show(checkIcon, true);
             Show(effect1, false);
             if (effect2)
