@@ -12,6 +12,7 @@
 #include "fx/components/component_overlay_drawn_object_icon.h"
 #include "garden/objects/drawn_object.h"
 #include "settings/text/script_localization.h"
+#include "ui/framework/mirror_for_right_to_left.h"
 #include "ui/framework/toast.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_system.h"
@@ -40,16 +41,17 @@ bool MonthlyCardActive(const PremiumCurrencyPackDefinition& row) {
     return row.IsSubscription() && card && card->DaysLeftToCollect() > 0;
 }
 
-// The claim strip's note stands beside the claim button, or has the strip to itself when there is
-// nothing to claim, so that "come back tomorrow" sits in the middle of the card and not against its edge.
+// The claim strip's note stands beside the claim button, on the side away from it, or has the strip to itself when
+// there is nothing to claim, so that "come back tomorrow" sits in the middle of the card and not against its edge.
 void PlaceClaimNote(const Ref<engine::Text>& note, bool besideButton) {
     if (!note)
         return;
     const Ref<engine::RectTransform> rect = engine::RectTransform::Of(note->Object());
     if (besideButton) {
-        rect->SetAnchors({1, 0.5f}, {1, 0.5f});
+        const float side = MirrorForRightToLeft::IsMirroredAt(*note->Object()) ? 0.0f : 1.0f;
+        rect->SetAnchors({side, 0.5f}, {side, 0.5f});
         rect->SetSizeDelta({152, 90});
-        rect->SetAnchoredPosition({-84, 0});
+        rect->SetAnchoredPosition({side > 0 ? -84.0f : 84.0f, 0});
     } else {
         rect->Stretch({16, 8, 16, 8});
     }

@@ -11,6 +11,11 @@ void MirrorForRightToLeft::Describe(Fields& fields) {
     fields.Add("flip", flip);
 }
 
+bool MirrorForRightToLeft::IsMirroredAt(const SceneObject& object) {
+    const Ref<MirrorForRightToLeft> nearest = object.GetComponentInParent<MirrorForRightToLeft>();
+    return nearest && nearest->IsMirrored();
+}
+
 void MirrorForRightToLeft::OnCopiedFrom(const Component& source) {
     mirrored = static_cast<const MirrorForRightToLeft&>(source).mirrored;
 }

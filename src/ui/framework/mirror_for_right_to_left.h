@@ -16,6 +16,9 @@ public:
 
     // Whether what lies below is laid out from the right now.
     bool IsMirrored() const { return mirrored; }
+    // Whether `object` is laid out from the right now, by the nearest of these on it or above it: for code that places
+    // a part after its panel or card was made.
+    static bool IsMirroredAt(const SceneObject& object);
 
 protected:
     // A copy of a turned object is turned already.
