@@ -16,6 +16,7 @@
 #include "match3/level/level_model.h"
 #include "platform/bridge/platform_sdk.h"
 #include "services/save/qz_save_load.h"
+#include "ui/framework/mirror_for_right_to_left.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/hud_parts.h"
 
@@ -162,7 +163,13 @@ void Panel::RefreshItems() {
         itemNumTexts.at(i)->SetText(std::to_string(items[i].second));
     }
 
+    // The fan of cards is written from the left; a right-to-left language lays it out from the right.
+    const bool mirrored = MirrorForRightToLeft::IsMirroredAt(*Object());
     const auto place = [&](size_t slot, Vector3 position, Vector3 euler) {
+        if (mirrored) {
+            position.x = -position.x;
+            euler.z = -euler.z;
+        }
         itemsGOs.at(slot)->SetLocalPosition(position);
         itemsGOs.at(slot)->SetLocalRotation(engine::FromEuler(euler));
     };

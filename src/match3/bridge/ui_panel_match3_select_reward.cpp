@@ -13,6 +13,7 @@
 #include "match3/bridge/match3_reward_manager.h"
 #include "match3/level/level_controller.h"
 #include "settings/text/script_localization.h"
+#include "ui/framework/mirror_for_right_to_left.h"
 #include "ui/framework/ui_pool_manager.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/component_currency_bar.h"
@@ -171,9 +172,10 @@ Task<> Panel::RefreshRewards() {
     for (const Match3RareReward& rare : row.RareReward)
         prices.push_back(rare.Gems);
     co_await OfferList(Weighted(row.RareReward), row.RareRangeI.Random(), Kind::CostGems, prices);
-    // A row wider than the screen opens at its first card, with the rest to scroll to, rather than cut at both ends.
+    // A row wider than the screen opens at its first card, with the rest to scroll to, rather than cut at both ends;
+    // a right-to-left language puts the first card at the right end.
     if (const Ref<engine::ScrollView> view = grid->GetComponentInParent<engine::ScrollView>())
-        view->SetHorizontalPosition(0);
+        view->SetHorizontalPosition(MirrorForRightToLeft::IsMirroredAt(*grid) ? 1.0f : 0.0f);
     RefreshTip();
 }
 

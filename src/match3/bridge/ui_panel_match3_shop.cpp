@@ -7,6 +7,7 @@
 #include "match3/bridge/match3_item_manager.h"
 #include "platform/assets/asset_fetch_system.h"
 #include "services/save/qz_save_load.h"
+#include "ui/framework/mirror_for_right_to_left.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/common_ui_system.h"
@@ -52,10 +53,12 @@ Task<> UI_Match3Shop_Common::Init(Match3ShopPack pack) {
 
     const size_t count = shopPack.rewards.size();
     const std::vector<Vector3>& positions = PositionsFor(count);
+    // The places are written from the left; a right-to-left language puts the first on the right.
+    const float side = MirrorForRightToLeft::IsMirroredAt(*Object()) ? -1.0f : 1.0f;
     for (size_t i = 0; i < rewardsItems.size(); ++i) {
         rewardsItems[i]->SetActive(i < count);
         if (i < count && i < positions.size())
-            rewardsItems[i]->SetLocalPosition(positions[i]);
+            rewardsItems[i]->SetLocalPosition({positions[i].x * side, positions[i].y, positions[i].z});
     }
 
     co_await DrawnObject::CreateIcon_ForUIAsync(shopPack.icon, drawnObjectIcon_Icon, true);

@@ -9,6 +9,7 @@
 #include "match3/bridge/ui_panel_match3_select_reward.h"
 #include "match3/level/level_controller.h"
 #include "settings/audio/audio_manager.h"
+#include "ui/framework/mirror_for_right_to_left.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/hud_parts.h"
@@ -99,8 +100,10 @@ Task<> Panel::Show() {
 
     Tweens::KillOn(animRectTran);
     Tweens::KillOn(animCanvasGroup);
-    animRectTran->GetComponent<engine::RectTransform>()->SetAnchoredPosition({-703, 184});
-    Tweens::LocalMove(animRectTran, {-603, 0, 0}, 0.3f, engine::Axes::X).SetEase(Ease::OutQuad);
+    // It slides in from the side where lines begin, which a right-to-left language puts on the right.
+    const float side = MirrorForRightToLeft::IsMirroredAt(*animRectTran) ? -1.0f : 1.0f;
+    animRectTran->GetComponent<engine::RectTransform>()->SetAnchoredPosition({-703 * side, 184});
+    Tweens::LocalMove(animRectTran, {-603 * side, 0, 0}, 0.3f, engine::Axes::X).SetEase(Ease::OutQuad);
     animCanvasGroup->alpha = 0;
     Tweens::Fade(animCanvasGroup, 1, 0.15f);
     particle->Object()->SetActive(true);
