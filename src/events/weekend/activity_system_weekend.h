@@ -249,6 +249,8 @@ private:
     bool TryBuyEnergy(int gems, int energy);
     RewardPackItem TierReward(bool isFree, int index) const;
     std::vector<bool>& Claims(bool isFree);
+    bool CanClaimPhotoCreditStep(int index);
+    void ClaimPhotoCreditStep(int index); // one that can be claimed
     bool AllFreeClaimed() const;
     void QueueTaskFinish() const;
     void RefreshProgressOnHud() const;

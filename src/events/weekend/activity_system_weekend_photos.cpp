@@ -120,26 +120,39 @@ void ActivitySystem_Weekend::SetWeekend1PhotoCreditRewardClaimed(int index) {
     WeekendRecord::PhotoCreditRewardClaimed.Set(claimed.Dump());
 }
 
-bool ActivitySystem_Weekend::TryClaimWeekend1PhotoCreditReward(int index) {
+bool ActivitySystem_Weekend::CanClaimPhotoCreditStep(int index) {
     const std::vector<PhotoCreditReward>& rows = GetPhotoCreditRewards();
-    if (index < 0 || index >= static_cast<int>(rows.size()))
-        return false;
-    const PhotoCreditReward& row = rows[index];
-    if (GetPhotoDiscoveryCredits() < row.point || HasWeekend1PhotoCreditClaimed(index))
-        return false;
-    // The mark and what the step pays reach the store in one commit.
+    return index >= 0 && index < static_cast<int>(rows.size()) && GetPhotoDiscoveryCredits() >= rows[index].point &&
+           !HasWeekend1PhotoCreditClaimed(index);
+}
+
+void ActivitySystem_Weekend::ClaimPhotoCreditStep(int index) {
+    const PhotoCreditReward& row = GetPhotoCreditRewards()[index];
+    SetWeekend1PhotoCreditRewardClaimed(index);
     const RewardPackSystem::Rewards reward{RewardPackItem(row.name, row.num)};
-    QzSaveLoad::SaveTogether([&] {
-        SetWeekend1PhotoCreditRewardClaimed(index);
-        RewardPackSystem::Instance().GiveReward(HomeSplit(reward), reward, true);
-    });
+    RewardPackSystem::Instance().GiveReward(HomeSplit(reward), reward, true);
+}
+
+// The marks and what the steps pay reach the store in one commit.
+bool ActivitySystem_Weekend::TryClaimWeekend1PhotoCreditReward(int index) {
+    if (!CanClaimPhotoCreditStep(index))
+        return false;
+    QzSaveLoad::SaveTogether([&] { ClaimPhotoCreditStep(index); });
     return true;
 }
 
 void ActivitySystem_Weekend::TryClaimWeekend1PhotoCreditReward() {
-    const int rows = static_cast<int>(GetPhotoCreditRewards().size());
-    for (int i = 0; i < rows; ++i)
-        TryClaimWeekend1PhotoCreditReward(i);
+    std::vector<int> due;
+    for (int i = 0; i < static_cast<int>(GetPhotoCreditRewards().size()); ++i) {
+        if (CanClaimPhotoCreditStep(i))
+            due.push_back(i);
+    }
+    if (due.empty())
+        return;
+    QzSaveLoad::SaveTogether([&] {
+        for (const int i : due)
+            ClaimPhotoCreditStep(i);
+    });
 }
 
 // --- Letters ---
