@@ -531,3 +531,43 @@ TEST_F(PointsEvent, AGoldPassDeliveredOnceTheRunIsOverPaysTheTiersThatItReached)
         EXPECT_FALSE(harvest.IsGoldPassCanCollect(tier)) << tier;
     }
 }
+
+// A gold pass delivered at a start before the event has read its run, as a purchase killed before its delivery may
+// be: the run, once read, pays the gold rewards of the tiers that it reached, whether it goes on or is over.
+class PointsPassBeforeItsRun : public PointsEvent {
+protected:
+    void DeliverBeforeTheRunIsRead(bool over) {
+        ActivitySystem_GrapeHarvest& harvest = Harvest();
+        harvest.CurrentPoints = 60;
+        harvest.Save_CurrentPoints();
+        int reached = 0, into = 0, size = 0;
+        harvest.GetCurrentProgress(reached, into, size);
+        ASSERT_GT(reached, 0);
+        if (over) {
+            Leap(2);
+            EventOpenSystem::Instance().RefreshOpenEvent();
+        }
+        // A new start, whose store delivers the pass before the event has read its run.
+        harvest.HasActivityConfig = false;
+        harvest.ActivityConfig = {};
+        harvest.ActivityState_ = ActivityState::None;
+        harvest.BuyGoldPass = false;
+        harvest.GoldPassCollectedArray.clear();
+        Billing::Instance().postProcessPurchase(
+            PremiumCurrencyPackDefinition::Register("grapeharvest", "181", 0, std::vector<BundleItem>{}));
+        RunFor(1);
+        harvest.InitSystem();
+        RunFor(1);
+        ASSERT_EQ(harvest.ActivityState_, over ? ActivityState::ShowLastReward : ActivityState::Playing);
+        for (int tier = 0; tier < harvest.TotalLevel; ++tier)
+            EXPECT_EQ(harvest.GoldPassCollectedArray.at(static_cast<std::size_t>(tier)), tier < reached) << tier;
+    }
+};
+
+TEST_F(PointsPassBeforeItsRun, WhileTheRunGoesOn) {
+    DeliverBeforeTheRunIsRead(false);
+}
+
+TEST_F(PointsPassBeforeItsRun, OnceTheRunIsOver) {
+    DeliverBeforeTheRunIsRead(true);
+}

@@ -120,6 +120,7 @@ void PointsActivity::InitSystem() {
             engine::Json saved;
             if (ConfigService::TryGetValue(currentEventNameID, saved)) {
                 ParseActivity_EventJson(&saved);
+                PayPassDeliveredUnread();
                 if (NeedShowLastEndBuy()) {
                     RefreshMainUI(true);
                     return;
@@ -151,6 +152,7 @@ void PointsActivity::WorkOutState() {
         return;
     }
     ParseActivity_EventJson(&data);
+    PayPassDeliveredUnread();
     RefreshMainUI(true);
 }
 
@@ -243,6 +245,7 @@ void PointsActivity::ResetData() {
     for (int pack = 1; pack <= PackCount(); ++pack)
         ResetExtraPack(pack);
     SaveAll();
+    Record().passDeliveredUnread.Delete();
 }
 
 void PointsActivity::SaveAll() {
@@ -483,10 +486,24 @@ void PointsActivity::GiveAllPayReward() {
 // they waited for more points or a tap, which a run that ended first never gave; a run that is over gets no more
 // points, and its last chance's close forgets it. The panel's own claim, as it closes, now finds nothing left.
 void PointsActivity::BuyGoldPassCallBack() {
+    if (!HasActivityConfig)
+        Record().passDeliveredUnread.Set(true);
     BuyGoldPass = true;
     Save_BuyGoldPass();
     TryGiveRewards(false, true);
     RefreshHud();
+}
+
+// Delivered before the run was read, as at a start whose store delivers before the events have started, the pass could
+// only be noted in the store: the run read it as bought and paid nothing for the tiers that it had reached, which
+// waited for more points or a tap, and were lost with the run once it was over. The run, once read, pays them as a
+// delivery to it would, in the frame that forgets the note, before its last chance or its reset forgets the run.
+void PointsActivity::PayPassDeliveredUnread() {
+    if (!Record().passDeliveredUnread.Get())
+        return;
+    Record().passDeliveredUnread.Delete();
+    if (BuyGoldPass)
+        TryGiveRewards(false, true);
 }
 
 // --- The run's end ---

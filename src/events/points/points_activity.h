@@ -140,6 +140,8 @@ public:
     // After the gold pass was bought: the gold-pass rewards that can be taken, shown at once.
     void GiveAllPayReward();
     void BuyGoldPassCallBack();
+    // Pays what a gold pass delivered before the run was read owes, once the run has been.
+    void PayPassDeliveredUnread();
 
     // --- The run's end ---
 

@@ -9,6 +9,7 @@ PointsEventRecord::PointsEventRecord(const PointsEventKeys& keys, int firstPlace
       startDate(keys.MMKey_StartDate, BackedUp{firstPlace + 1}),
       endDate(keys.MMKey_EndDate, BackedUp{firstPlace + 2}),
       buyGoldPass(keys.MMKey_BuyGoldPass, BackedUp{firstPlace + 3}),
+      passDeliveredUnread(std::string(keys.MMKey_BuyGoldPass) + "_DeliveredUnread"),
       points(keys.MMKey_CurrentPoints, BackedUp{firstPlace + 4}),
       freeCollected(keys.MMKey_FreeCollectedArray, BackedUp{firstPlace + 5}),
       goldPassCollected(keys.MMKey_GoldPassCollectedArray, BackedUp{firstPlace + 6}),

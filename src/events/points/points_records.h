@@ -32,6 +32,8 @@ struct PointsEventRecord {
     StoredLong startDate; // UTC ticks of the run
     StoredLong endDate;
     StoredFlag buyGoldPass;
+    // A gold pass delivered before the run was read, whose tiers reached are still to be paid; on the device alone.
+    StoredFlag passDeliveredUnread;
     StoredInt points;
     StoredText freeCollected; // JSON arrays of ten flags, one for each tier
     StoredText goldPassCollected;
