@@ -195,10 +195,13 @@ void InputField::Show() {
     m_label->SetText(m_text);
     const float x = IsFocused() ? CaretX(m_caret) : 0;
     RectTransform& label = *m_label->GetRectTransform();
-    label.SetAnchoredPosition({std::min(label.Width() - kCaretMargin - x, 0.0f), label.AnchoredPosition().y});
+    // Words that run past the right end slide left; those of a label aligned to the right run past the left end.
+    const float slide = x < 0 ? kCaretMargin - x : std::min(label.Width() - kCaretMargin - x, 0.0f);
+    label.SetAnchoredPosition({slide, label.AnchoredPosition().y});
     if (!m_caretMark)
         return;
-    m_caretMark->SetAnchoredPosition({x, 0});
+    // From whichever side of the label the caret is anchored to, as a layout read from the right anchors it.
+    m_caretMark->SetAnchoredPosition({x - label.Width() * m_caretMark->AnchorMin().x, 0});
     m_caretMark->Object()->SetActive(IsFocused() &&
                                      Repeat(Time::RealNow() - m_blinkStart, kBlinkSeconds) < kBlinkSeconds / 2);
 }

@@ -1,5 +1,6 @@
 #include "canvas_fixture.h"
 #include "engine/canvas/input_field.h"
+#include "engine/canvas/mirror.h"
 #include "engine/canvas/recycling_list.h"
 
 namespace engine {
@@ -191,6 +192,28 @@ TEST_F(CanvasControls, AFieldEditsByCharacterAndKeepsItsBackKey) {
     press(Key::Back);
     EXPECT_EQ(field->GetText(), "aéb");
     EXPECT_FALSE(Input::WasKeyPressed(Key::Back));
+}
+
+// Laid out from the right, the words stand at the field's right end and the caret after them, within the field.
+TEST_F(CanvasControls, AMirroredFieldKeepsItsCaretAfterTheWords) {
+    Build(R"(<Object name="Panel" size="800,200"><InputField name="Name" base="kit/input"/></Object>)");
+    MirrorBelow(*Get("Panel")->Object());
+    Tap(Middle("Name"));
+    InputFeed::TextTyped("abc");
+    Run(1);
+    const Rect field = Get("Name")->ScreenRect();
+    const Rect caret = Get("Caret")->ScreenRect();
+    EXPECT_GT(caret.x, field.x + field.width / 2);
+    EXPECT_LT(caret.x + caret.width, field.x + field.width);
+
+    // Arabic words longer than the field run past its left end, and slide right to keep the caret in sight.
+    std::string words;
+    for (int i = 0; i < 40; ++i)
+        words += "\u0633";
+    InputFeed::TextTyped(words);
+    Run(1);
+    EXPECT_GT(Get("Caret")->ScreenRect().x, field.x);
+    EXPECT_LT(Get("Caret")->ScreenRect().x, field.x + field.width);
 }
 
 } // namespace
