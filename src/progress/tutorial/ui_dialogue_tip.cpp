@@ -10,6 +10,7 @@
 #include "ui/framework/toast.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/hud_parts.h"
+#include "ui/hud/keep_clear_of_hud.h"
 #include "ui/hud/ui_panel_main_panel.h"
 
 REGISTER_COMPONENT(UI_DialogueTip);
@@ -35,6 +36,7 @@ void UI_DialogueTip::ShowDialogue(const std::string& icon, const std::string& co
     hud::Show(panel ? panel->ScoreRoot : nullptr, !useOtherProfile);
     Toast::Instance().StopKeepingClearOf(bubble);
     Toast::Instance().KeepClearOf(bubble, nullptr);
+    hud::KeepWordsClearOf(bubble);
     hud::Show(profileRoot, useOtherProfile);
     if (useOtherProfile && txt_Power) {
         const Shared<LevelData> level = Game::CurrentLevelData();
@@ -57,6 +59,7 @@ void UI_DialogueTip::ShowDialogue(const std::string& icon, const std::string& co
 
 void UI_DialogueTip::HideDialogue() {
     Toast::Instance().StopKeepingClearOf(bubble);
+    hud::StopKeepingWordsClearOf(bubble);
     const Ref<UIPanel_MainPanel> panel = hud::MainPanel();
     if (panel && panel->ScoreRoot && !panel->ScoreRoot->IsActive())
         panel->ScoreRoot->SetActive(true);

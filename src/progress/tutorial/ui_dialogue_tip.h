@@ -13,7 +13,7 @@ public:
     void Describe(Fields& fields) override;
 
     // `useOtherProfile` shows the bubble's own profile with the goals done, in place of the HUD's score. News, such
-    // as a discovery, keeps clear of the bubble while it shows.
+    // as a discovery, and what is said in the garden keep clear of the bubble while it shows.
     void ShowDialogue(const std::string& icon, const std::string& content, bool useOtherProfile);
     // Gives the HUD its score back; hiding the bubble is its owner's business.
     void HideDialogue();

@@ -80,13 +80,13 @@ void FitNow(const Ref<SceneObject>& shown) {
 }
 
 // The least move in the world that brings what spans `low` to `high` in it onto the screen's safe part and clear of
-// the HUD's controls; none where it is there already.
+// the HUD's controls and the bubbles that words keep clear of; none where it is there already.
 Vector3 ShiftInSight(const engine::Camera& camera, Vector3 low, Vector3 high) {
     const Vector2 a(camera.WorldToScreenPoint(low)), b(camera.WorldToScreenPoint(high));
     const Rect safe = engine::Screen::SafeArea();
     const Rect area = Rect::FromMinMax(safe.Min() + kEdgeRoom, safe.Max() - kEdgeRoom);
     const Vector2 shift =
-        hud::ShiftIntoClear(Rect::FromMinMax(glm::min(a, b), glm::max(a, b)), area, hud::ControlRects());
+        hud::ShiftIntoClear(Rect::FromMinMax(glm::min(a, b), glm::max(a, b)), area, hud::RectsWordsKeepClearOf());
     const Vector2 perUnit =
         Vector2(camera.WorldToScreenPoint(low + Vector3(1, 1, 0))) - Vector2(camera.WorldToScreenPoint(low));
     if (shift == Vector2(0) || perUnit.x == 0 || perUnit.y == 0)

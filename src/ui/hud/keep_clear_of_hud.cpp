@@ -178,6 +178,37 @@ const std::vector<Rect>& hud::ControlRects() {
 
 namespace {
 
+std::vector<Ref<SceneObject>>& ViewsWordsKeepClearOf() {
+    static std::vector<Ref<SceneObject>> views;
+    return views;
+}
+
+} // namespace
+
+void hud::KeepWordsClearOf(const Ref<SceneObject>& view) {
+    if (view && std::ranges::find(ViewsWordsKeepClearOf(), view) == ViewsWordsKeepClearOf().end())
+        ViewsWordsKeepClearOf().push_back(view);
+}
+
+void hud::StopKeepingWordsClearOf(const Ref<SceneObject>& view) {
+    std::erase(ViewsWordsKeepClearOf(), view);
+}
+
+std::vector<Rect> hud::RectsWordsKeepClearOf() {
+    std::vector<Rect> rects = ControlRects();
+    std::erase_if(ViewsWordsKeepClearOf(), [](const Ref<SceneObject>& view) { return !view; });
+    for (const Ref<SceneObject>& view : ViewsWordsKeepClearOf()) {
+        const Ref<engine::RectTransform> rect = view->GetComponent<engine::RectTransform>();
+        if (rect && view->IsActiveInHierarchy()) {
+            const Rect screen = rect->ScreenRect();
+            rects.push_back(Rect::FromMinMax(screen.Min() - kMargin, screen.Max() + kMargin));
+        }
+    }
+    return rects;
+}
+
+namespace {
+
 Rect Moved(const Rect& rect, Vector2 by) {
     return {rect.x + by.x, rect.y + by.y, rect.width, rect.height};
 }

@@ -47,6 +47,13 @@ namespace hud {
 // the panel is away.
 const std::vector<Rect>& ControlRects();
 
+// What is said in the garden keeps clear of the controls, and also of these views of the interface while they show,
+// such as a lesson's speech bubble beside the player's portrait: their words would hide it.
+void KeepWordsClearOf(const Ref<SceneObject>& view);
+void StopKeepingWordsClearOf(const Ref<SceneObject>& view);
+// The rectangles on the screen that words said in the garden keep clear of this frame: the controls', then the views'.
+std::vector<Rect> RectsWordsKeepClearOf();
+
 // The least shift that puts a rectangle on the screen inside `area` and clear of every one of `avoid`. Where nothing
 // clears them all, it is only brought inside `area`; one too large for it keeps its left and upper edges in sight.
 Vector2 ShiftIntoClear(const Rect& shown, const Rect& area, std::span<const Rect> avoid);
