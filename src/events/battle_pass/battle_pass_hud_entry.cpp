@@ -51,26 +51,21 @@ void BattlePassHudEntry::Refresh() {
         slider_bp->SetNormalizedValue(std::clamp(ratio, 0.0f, 1.0f));
 }
 
-// Once the month runs out the button goes, rather than count on at nothing.
 void BattlePassHudEntry::EverySecond() {
-    if (!Game::InAHomeArea() || !BattlePassActivity::Instance().IsOpen())
-        return;
-    const CompetitionSeason& season = CompetitionSeason::Instance();
-    if (season.HasEnded()) {
-        hud::Show(Object(), false);
-        return;
-    }
-    WriteTimeLeft();
-}
-
-void BattlePassHudEntry::OnLanguageChanged() {
-    if (BattlePassActivity::Instance().IsOpen() && !CompetitionSeason::Instance().HasEnded())
+    if (Game::InAHomeArea() && BattlePassActivity::Instance().IsOpen())
         WriteTimeLeft();
 }
 
+void BattlePassHudEntry::OnLanguageChanged() {
+    if (BattlePassActivity::Instance().IsOpen())
+        WriteTimeLeft();
+}
+
+// A month that runs out while the game runs on keeps its pass, with its rewards still to claim, until the next load
+// brings its last chance and the new month's: the button stays, at no time left.
 void BattlePassHudEntry::WriteTimeLeft() {
-    countdown::WriteLeft(m_seasonEnd, engine::TimeSpan::FromSeconds(CompetitionSeason::Instance().SecondsLeft()),
-                         countdown::Form::Short);
+    const int left = std::max(CompetitionSeason::Instance().SecondsLeft(), 0);
+    countdown::WriteLeft(m_seasonEnd, engine::TimeSpan::FromSeconds(left), countdown::Form::Short);
 }
 
 void BattlePassHudEntry::Tap() {

@@ -9,7 +9,6 @@
 #include "events/battle_pass/battle_pass_config.h"
 #include "events/battle_pass/battle_pass_hud_entry.h"
 #include "events/battle_pass/battle_pass_keys.h"
-#include "events/battle_pass/competition_season.h"
 #include "events/battle_pass/panels/ui_panel_battle_pass.h"
 #include "fx/components/component_overlay_drawn_object_icon.h"
 #include "garden/objects/drawn_object.h"
@@ -41,8 +40,7 @@ Task<> BattlePassSystem::ShowOrHideSystem() {
     const Ref<BattlePassHudEntry> entry = Entry();
     if (!entry)
         co_return;
-    // A month that ran out while the game ran on leaves no pass to work at until the next one is loaded.
-    if (!BattlePassActivity::Instance().IsOpen() || CompetitionSeason::Instance().HasEnded()) {
+    if (!BattlePassActivity::Instance().IsOpen()) {
         hud::Show(entry->Object(), false);
         co_return;
     }
