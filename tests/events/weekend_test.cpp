@@ -4,6 +4,7 @@
 #include "economy/billing/premium_currency_pack_definition.h"
 #include "economy/currencies.h"
 #include "economy/rewards/reward_item.h"
+#include "economy/rewards/reward_pack_system.h"
 #include "engine/canvas/button.h"
 #include "engine/values/json.h"
 #include "events/weekend/activity_system_weekend.h"
@@ -811,6 +812,32 @@ TEST_F(WeekendRun, AGoldPassDeliveredBeforeItsRunIsReadPaysTheTiersReachedOnceIt
         EXPECT_EQ(Currencies::Premium(), gems + c.paid) << c.what;
         UISystem::Instance().CloseAllUI(false, false);
         RunFor(0.5);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Energy that waits at home, as what the photos' steps pay does, is granted as the home loads at a start, before the
+// weekend has read its run: it is the run's once it is, where it was dropped though the run went on; a run that is over
+// starts the next afresh without it.
+TEST_F(WeekendRun, EnergyGrantedBeforeItsRunIsReadIsTheRunsOnceItIs) {
+    ActivitySystem_Weekend& weekend = Start();
+    for (const bool over : {false, true}) {
+        WeekendRecord::EventID.Delete();
+        Init();
+        weekend.ShowPreviewFinish();
+        weekend.CostEnergy();
+        if (over) // the same event id, but a run that started a week before
+            WeekendRecord::StartDate.Set(At("2026-02-28T00:00:00Z").UtcTicks());
+        weekend.Data_Weekend = {};
+        RewardPackSystem::Instance().GiveReward({{"EventEnergy", 60}}, false);
+        RunFor(1);
+        Init();
+        if (over)
+            weekend.ShowLastRewardFinish();
+        EXPECT_EQ(weekend.CurrentEnergy(), over ? 50 : 49 + 60) << over;
     }
 }
 

@@ -101,7 +101,14 @@ void ActivitySystem_Weekend::RefreshEnergyResume() {
     data.Save_Energy();
 }
 
+// Energy that comes before the run is read, as what waits at home does when the home loads at a start before the
+// events have started, is added in the store, where the run finds it, as a gold pass delivered then is noted: it was
+// dropped, though the run went on. A run that is over, or a new one, starts afresh without it.
 void ActivitySystem_Weekend::AddEnergy(int count) {
+    if (count > 0 && Data_Weekend.LoadState != ActivityModuleState::Success) {
+        WeekendRecord::CurrentEnergy.Set(WeekendRecord::CurrentEnergy.Get() + count);
+        return;
+    }
     if (count <= 0 || !IsPlaying())
         return;
     Data_Weekend.CurrentEnergy += count;
