@@ -320,6 +320,23 @@ TEST_F(EventShop, APassPaidBeforeTheEventLoadsIsKept) {
     EXPECT_EQ(shop.Data_EventShopProgress.progress_Count, 3);
 }
 
+// Coins that come before the event has read its run, as a lucky pack's delivered at a start, are the run's once it is
+// read; a run that is over clears them with the rest.
+TEST_F(EventShop, CoinsPaidBeforeTheEventLoadsAreTheRunsOnceItDoes) {
+    Load();
+    shop.AddEventCoin(10);
+    ActivitySystem_EventShop starting;
+    starting.AddEventCoin(25);
+    Load();
+    EXPECT_EQ(shop.Data_EventShop.eventCoins, 35);
+
+    ActivitySystem_EventShop later;
+    later.AddEventCoin(5);
+    SetNow("2026-03-17T00:00:00Z");
+    Load("2026-03-16T12:00:00Z");
+    EXPECT_EQ(shop.Data_EventShop.eventCoins, 0);
+}
+
 TEST_F(EventShop, ThePassRunsInEvenWeeksAndPaysItsStepsOnceBought) {
     Load("2026-03-02T00:00:00Z"); // week 1
     DateTimeOffset end;

@@ -190,7 +190,14 @@ void ActivitySystem_EventShop::ResetMainIcon(bool autoShow) {
 
 // --- Coins and shop ---
 
+// Coins that come before the run is read, as a lucky pack's do when the store delivers it at a start before the events
+// have started, are added in the store, where the run finds them: they were dropped, though the run went on. A run
+// that is over clears them as it is read, as it clears those that the player kept.
 void ActivitySystem_EventShop::AddEventCoin(int count) {
+    if (count > 0 && ActivityState_ == ActivityState::None) {
+        ActivityData_EventShop::SaveKey_EventCoins.Set(ActivityData_EventShop::SaveKey_EventCoins.Get() + count);
+        return;
+    }
     if (count <= 0 || !IsPlaying())
         return;
     Data_EventShop.eventCoins += count;
