@@ -64,13 +64,17 @@ TEST_F(PremiumOffers, ACardShowsUpToFourOfItsObjectsSkippingWhatIsNoObject) {
 }
 
 TEST_F(PremiumOffers, ACardWithNothingBesidesHidesItsSlotsAndItsSubText) {
-    Open(Card({}));
-    for (const char* slot : {"Slot1", "Slot2", "Slot3", "Slot4"})
-        EXPECT_FALSE(Shown(slot)) << slot;
-    EXPECT_EQ(TextOf("Sub"), "");
-    Click("Main/Close");
-    RunFor(1);
-    EXPECT_EQ(cancelled, 1);
+    // A card without items, and the monthly card, whose row of the catalogue keeps its empty columns as items that
+    // name nothing.
+    for (const std::vector<BundleItem>& items : {std::vector<BundleItem>(), {Item("", 0), Item("", 0)}}) {
+        Open(Card(items));
+        for (const char* slot : {"Slot1", "Slot2", "Slot3", "Slot4"})
+            EXPECT_FALSE(Shown(slot)) << slot;
+        EXPECT_EQ(TextOf("Sub"), "") << items.size() << " items";
+        Click("Main/Close");
+        RunFor(1);
+    }
+    EXPECT_EQ(cancelled, 2);
 }
 
 TEST_F(PremiumOffers, TheFourthLandIsPaidOnceInGems) {

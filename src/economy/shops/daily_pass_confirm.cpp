@@ -17,10 +17,15 @@ struct Shown {
     int count = 0;
 };
 
-// The pack's bundle items, or else its gift rewards, that are board objects, in their order.
+// The pack's bundle items, or else its gift rewards, that are board objects, in their order. `hasAny` tells whether
+// the pack gives anything besides its gems: a row of the catalogue keeps an item for each of its columns, also one
+// left empty, which names nothing, and a card that comes with its gems alone, as the monthly card does, says that it
+// also includes nothing.
 std::vector<Shown> ShownItems(const PremiumCurrencyPackDefinition& pack, bool& hasAny) {
     std::vector<Shown> shown;
-    hasAny = !pack.BundleItems.empty() || pack.HasGifts();
+    hasAny = std::ranges::any_of(pack.BundleItems, [](const BundleItem& item) { return !item.BundleItemID.empty(); }) ||
+             (pack.HasGifts() &&
+              std::ranges::any_of(*pack.GiftRewards, [](const GiftReward& gift) { return !gift.name.empty(); }));
     if (!pack.BundleItems.empty()) {
         for (const BundleItem& item : pack.BundleItems) {
             if (MatchObjectDefinition::ContainsKey(item.BundleItemID))
