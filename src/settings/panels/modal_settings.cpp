@@ -138,6 +138,7 @@ void Modal_Settings::OnInitUI() {
     btn_Close->Clicked.Subscribe(this, &Modal_Settings::HideSelf);
     if (supportCreatorBtn)
         supportCreatorBtn->Clicked.Subscribe(this, &Modal_Settings::ClickSupportCreator);
+    scrollView->Scrolled.Subscribe(this, &Modal_Settings::HideTips);
 }
 
 // Only some stores have accounts, achievements and leaderboards.
@@ -355,6 +356,11 @@ void Modal_Settings::ClickDeleteAccount() {
 void Modal_Settings::ClickWhiteHighLightBtn() {
     lbl_WhiteHighLightDes->SetText(ScriptLocalization::Get("ScreenUI/Setting/MergePreference_DisableHighlightingDesc"));
     ShowTip(whiteHighLightTip, whiteHighLightTip->Object());
+}
+
+void Modal_Settings::HideTips(engine::Vector2 /*position*/) const {
+    for (const Ref<SettingPopupTip>& tip : {overlapTip, reactionTip, mergeTip, whiteHighLightTip})
+        tip->Hide();
 }
 
 void Modal_Settings::ShowTip(const Ref<SettingPopupTip>& tip, const Ref<SceneObject>& measured) const {

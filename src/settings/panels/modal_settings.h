@@ -71,6 +71,9 @@ private:
     void ClickWhiteHighLightBtn();
     // Below its row when `measured` stands high in the list, else above it.
     void ShowTip(const Ref<SettingPopupTip>& tip, const Ref<SceneObject>& measured) const;
+    // A bubble stands over the panel where its row stood: once the rows move, under the wheel, it would point at
+    // another row, or at none, so it goes away as it does at the next tap.
+    void HideTips(engine::Vector2 /*position*/) const;
 
     Ref<engine::Button> btn_Close;
     Ref<engine::ScrollView> scrollView;
