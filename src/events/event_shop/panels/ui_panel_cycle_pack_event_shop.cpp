@@ -11,6 +11,7 @@
 #include "platform/time/timer_system.h"
 #include "services/save/qz_save_load.h"
 #include "ui/framework/countdown.h"
+#include "ui/framework/mirror_for_right_to_left.h"
 #include "ui/hud/hud_parts.h"
 
 REGISTER_COMPONENT(UI_CyclePack_Card);
@@ -77,10 +78,12 @@ Task<> UI_CyclePack_Card::Refresh(int currentIndex, int cardIndex, int, CyclePac
         co_await ShowReward(drawnObjectIcon2, rewards[1].Name());
         hud::Write(tmp_count2, "x" + std::to_string(rewards[1].Num));
         Show(itemRoot2, true);
+        // The first stands where lines begin, which a right-to-left language puts on the right.
+        const float side = MirrorForRightToLeft::IsMirroredAt(*Object()) ? -1.0f : 1.0f;
         if (itemRoot1)
-            itemRoot1->SetLocalPosition(Vector3(-75, 47, 0));
+            itemRoot1->SetLocalPosition(Vector3(-75 * side, 47, 0));
         if (itemRoot2)
-            itemRoot2->SetLocalPosition(Vector3(75, 47, 0));
+            itemRoot2->SetLocalPosition(Vector3(75 * side, 47, 0));
     }
     if (cyclePackInfo.type == "free") {
         hud::WriteTerm(tmp_buy, "InAppMessage_Sub_Free");
@@ -130,6 +133,11 @@ const CyclePackOwner& UIPanel_CyclePack::Owner() const {
     return found ? *found : *Owners().Find("event_shop");
 }
 
+Vector3 UIPanel_CyclePack::CardPlace(std::size_t k) const {
+    const Vector3 place = cardPosition.at(k);
+    return MirrorForRightToLeft::IsMirroredAt(*Object()) ? Vector3(-place.x, place.y, place.z) : place;
+}
+
 int UIPanel_CyclePack::PackCount() const {
     return static_cast<int>(Owner().config().GiftPacks.size());
 }
@@ -176,7 +184,7 @@ Task<> UIPanel_CyclePack::RefreshCard() {
         co_await card->Refresh(c, c + static_cast<int>(k), n - 1,
                                Owner().config().GiftPacks[static_cast<std::size_t>(p)],
                                Guard(this, [this] { ShowCardTween(); }));
-        card->Object()->SetLocalPosition(cardPosition[k]);
+        card->Object()->SetLocalPosition(CardPlace(k));
         card->Object()->SetLocalScale(Vector3(1));
         card->Object()->SetActive(true);
     }
@@ -209,7 +217,7 @@ Routine UIPanel_CyclePack::ShowNextCardTween() {
         co_await card->Refresh(c, c + static_cast<int>(i), n - 1,
                                Owner().config().GiftPacks[static_cast<std::size_t>(p)],
                                Guard(this, [this] { ShowCardTween(); }));
-        engine::Tweens::LocalMove(card->Object(), cardPosition[i], 0.5f);
+        engine::Tweens::LocalMove(card->Object(), CardPlace(i), 0.5f);
     }
     co_await WaitSeconds(0.5f);
     if (!leaving)
@@ -221,7 +229,7 @@ Routine UIPanel_CyclePack::ShowNextCardTween() {
     leaving->SetOwner(&Owner());
     co_await leaving->Refresh(c, c + 6, n - 1, Owner().config().GiftPacks[static_cast<std::size_t>(q)],
                               Guard(this, [this] { ShowCardTween(); }));
-    leaving->Object()->SetLocalPosition(cardPosition[6]);
+    leaving->Object()->SetLocalPosition(CardPlace(6));
     leaving->Object()->SetLocalScale(Vector3(1));
     leaving->Object()->SetActive(true);
     CurrentItemList.push_back(leaving);

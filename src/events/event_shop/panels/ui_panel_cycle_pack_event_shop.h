@@ -66,12 +66,14 @@ protected:
 private:
     const CyclePackOwner& Owner() const;
     int PackCount() const;
+    // The place of the card k steps along the path, which a right-to-left language runs from the right.
+    Vector3 CardPlace(std::size_t k) const;
 
     Ref<engine::Text> tmp_title, descriptText, timeCountDownText;
     std::vector<Ref<SceneObject>> arrowItems;
     std::vector<Ref<UI_CyclePack_Card>> cardItems;
     std::vector<Ref<UI_CyclePack_Card>> CurrentItemList;
-    std::array<Vector3, 7> cardPosition;
+    std::array<Vector3, 7> cardPosition; // along the path as it runs from the left
     engine::DateTimeOffset endDate;
     float timer = 0;
 };
