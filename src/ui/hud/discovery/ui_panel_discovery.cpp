@@ -11,6 +11,7 @@
 #include "garden/board/camera_manager.h"
 #include "garden/objects/drawn_object.h"
 #include "settings/text/script_localization.h"
+#include "ui/framework/mirror_for_right_to_left.h"
 #include "ui/framework/toast.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_pool_manager.h"
@@ -131,8 +132,10 @@ Task<> UIPanel_Discovery::ScrollViewToCurrentPos(Place value) {
     Tweens::KillOn(itemScrollView);
     engine::Layout::UpdateAll();
 
+    // The row runs up to the card from the side where it starts, which a right-to-left language puts on the right.
     const float target = CalculateCanCollectedPosX(value);
-    itemScrollView->SetHorizontalPosition(std::max(target - kRunUp, 0.0f));
+    itemScrollView->SetHorizontalPosition(RowStartsOnTheRight() ? std::min(target + kRunUp, 1.0f)
+                                                                : std::max(target - kRunUp, 0.0f));
     const float seconds = std::clamp(2 * std::abs(itemScrollView->HorizontalPosition() - target), 1.0f, 2.0f);
     Tweens::To(itemScrollView, &engine::ScrollView::HorizontalPosition, &engine::ScrollView::SetHorizontalPosition,
                target, seconds);
@@ -142,9 +145,13 @@ float UIPanel_Discovery::CalculateCanCollectedPosX(Place value) const {
     const float viewWidth = itemScrollView->Viewport()->Width();
     const float overhang = itemLayout->Width() - viewWidth;
     if (value.first < 1 || value.first > engine::CountOf(itemList) || overhang <= 0)
-        return 0;
+        return RowStartsOnTheRight() ? 1.0f : 0.0f;
     const float x = itemList[value.first - 1]->Object()->LocalPosition().x - itemLayout->LocalRect().Min().x;
     return std::clamp((x - viewWidth / 2) / overhang, 0.0f, 1.0f);
+}
+
+bool UIPanel_Discovery::RowStartsOnTheRight() const {
+    return MirrorForRightToLeft::IsMirroredAt(*itemLayout->Object());
 }
 
 Task<> UIPanel_Discovery::ShowEnterTween() {

@@ -45,6 +45,8 @@ private:
     void ClearAllItems(bool destroy);
     Task<> ScrollViewToCurrentPos(Place value);
     float CalculateCanCollectedPosX(Place value) const;
+    // Whether the row is laid out from the right, as in a right-to-left language, and so starts at scroll position 1.
+    bool RowStartsOnTheRight() const;
     Task<> ShowEnterTween();
     void ClickCloseBtn() { HideSelf(); }
 
