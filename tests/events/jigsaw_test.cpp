@@ -203,6 +203,23 @@ TEST_F(Jigsaw, ANewRunClearsEverythingAMovedRunAndTheResultDaysKeepIt) {
     EXPECT_EQ(jigsaw.Data_Jigsaw.JigsawCount, 0);
 }
 
+// Pieces that come before the jigsaw has read its run, as what waits at home does at a start, are the run's once it is
+// read; another run clears them with the rest.
+TEST_F(Jigsaw, PiecesGivenBeforeTheRunIsReadAreItsOnceItIs) {
+    Load();
+    jigsaw.TryAddJigsawCount(4);
+    ActivitySystem_Jigsaw starting;
+    EXPECT_TRUE(starting.TryAddJigsawCount(6));
+    Load();
+    EXPECT_EQ(jigsaw.Data_Jigsaw.JigsawCount, 10);
+
+    ActivitySystem_Jigsaw later;
+    later.TryAddJigsawCount(5);
+    SetNow("2026-03-24T12:00:00Z");
+    Load("2026-03-23T08:00:00Z");
+    EXPECT_EQ(jigsaw.Data_Jigsaw.JigsawCount, 0);
+}
+
 // The run opens from fifteen elf power; the tutorials of the nests and of the first level count as started from
 // five and eleven at home, so they are passed by then.
 TEST_F(Jigsaw, OpensFromFifteenElfPower) {

@@ -4,6 +4,7 @@
 
 #include "engine/async/wait.h"
 #include "engine/values/random.h"
+#include "events/activity/activity_jigsaw.h"
 #include "events/event_open_system.h"
 #include "game/game.h"
 #include "garden/objects/drawn_object.h"
@@ -171,7 +172,15 @@ void ActivitySystem_Jigsaw::ResetMainIcon(bool autoShow) {
 
 // --- The picture ---
 
+// Pieces that come before the run is read, as what waits at home does when the home loads at a start before the events
+// have started, are added in the store, where the run finds them: they were dropped, though the run went on. Another
+// run clears them as it is read, as it clears those that the player kept.
 bool ActivitySystem_Jigsaw::TryAddJigsawCount(int count) {
+    if (count > 0 && ActivityState_ == ActivityState::None) {
+        using Qelm::Activity::Jigsaw::PictureKeys;
+        PictureKeys::Count.Set(PictureKeys::Count.Get() + count);
+        return true;
+    }
     if (!IsPlaying())
         return false;
     Data_Jigsaw.JigsawCount += count;
