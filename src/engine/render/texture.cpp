@@ -16,6 +16,7 @@
 #include <future>
 #include <mutex>
 #include <numeric>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <system_error>
@@ -26,6 +27,7 @@
 #include "engine/async/shared_work.h"
 #include "engine/async/waits.h"
 #include "engine/log.h"
+#include "engine/system/idle_work.h"
 
 namespace engine {
 namespace {
@@ -98,12 +100,36 @@ std::uint32_t LittleEndian(std::span<const char> bytes, std::size_t offset) {
     return value;
 }
 
+using Clock = std::chrono::steady_clock;
+
+// A picture of at most this many stored bytes with its smaller sizes, a little more than one of 512 pixels a side has,
+// takes a millisecond at most to read: one that a reader has begun is read again in the frame that shows it rather
+// than waited for, since the reader may stand paused while the processor is shared with other work, and its bands, if
+// it has them, are unpacked by the thread that reads it alone.
+constexpr std::size_t kReadAgainUpToBytes = std::size_t{3} << 19;
+
+// All levels of a baked file of that stored size.
+std::size_t BakedBytes(int storedWidth, int storedHeight) {
+    std::size_t size = 0;
+    for (int level = 0; level < Texture::kBakedLevels; ++level) {
+        size += std::size_t{4} * (storedWidth >> level) * (storedHeight >> level);
+    }
+    return size;
+}
+
+bool IsQuickToRead(int storedWidth, int storedHeight) {
+    return BakedBytes(storedWidth, storedHeight) <= kReadAgainUpToBytes;
+}
+
 // The bands of one picture, unpacked by whichever threads come: the one that reads the file, the readers that it asks
-// to help, and a frame that comes to wait for the picture.
+// to help, the game's thread between frames, and a frame that comes to show the picture. Whichever unpacks the last
+// band gives the pixels, so that none of the others waits for a thread that has finished its share and stands paused.
 class Bands {
 public:
-    // Null unless `packed` is a file of bands that fill `pixels` exactly.
-    static std::shared_ptr<Bands> Of(std::vector<char, MappedAllocator<char>>&& packed, BakedPixels& pixels) {
+    // Null unless `packed` is a file of bands that fill `pixels` exactly; only then are they, and `done`, taken, and
+    // the pixels given to `done` once they are unpacked, transparent if any band could not be.
+    static std::shared_ptr<Bands> Of(std::vector<char, MappedAllocator<char>>& packed, BakedPixels& pixels,
+                                     std::promise<BakedPixels>& done, const std::filesystem::path& file) {
         constexpr std::size_t kHeader = kBandsTag.size() + 8;
         const std::span<const char> bytes(packed);
         if (bytes.size() < kHeader || std::string_view(bytes.data(), kBandsTag.size()) != kBandsTag) {
@@ -128,129 +154,107 @@ public:
                 std::span(pixels).subspan(i * bandBytes, std::min(bandBytes, pixels.size() - i * bandBytes)));
             at += size;
         }
-        std::vector<std::size_t> items(count);
-        std::iota(items.begin(), items.end(), 0);
-        return std::shared_ptr<Bands>(
-            new Bands(std::move(packed), std::move(packedBands), std::move(unpackedBands), std::move(items)));
+        return std::shared_ptr<Bands>(new Bands(std::move(packed), std::move(pixels), std::move(packedBands),
+                                                std::move(unpackedBands), std::move(done), file));
     }
 
-    // Unpacks bands until none is left to take.
-    void Help() {
-        m_work.Help([this](std::size_t i) { return Do(i); });
-    }
-    // For the thread that read the file: the bands that none has taken, and then a wait for the others. False if any
-    // could not be unpacked.
-    bool Finish() {
-        const std::vector<std::uint8_t> done =
-            m_work.Finish("a large picture's bands being unpacked", [this](std::size_t i) { return Do(i); });
-        return std::ranges::all_of(done, [](std::uint8_t one) { return one != 0; });
+    // Unpacks bands until none is left to take, or until `until` where one is given. True once none is left.
+    bool Help(std::optional<Clock::time_point> until = std::nullopt) {
+        for (;;) {
+            if (until && Clock::now() >= *until) {
+                return m_next.load() >= Count();
+            }
+            const std::size_t i = m_next++;
+            if (i >= Count()) {
+                return true;
+            }
+            if (!Unpack(m_packed[i], m_unpacked[i])) {
+                m_isSpoilt = true;
+            }
+            if (++m_unpackedCount == Count()) {
+                Give();
+            }
+        }
     }
     std::size_t Count() const { return m_packed.size(); }
 
 private:
-    Bands(std::vector<char, MappedAllocator<char>>&& file, std::vector<std::span<const char>> packed,
-          std::vector<std::span<std::uint8_t>> unpacked, std::vector<std::size_t> items)
+    Bands(std::vector<char, MappedAllocator<char>>&& file, BakedPixels&& pixels,
+          std::vector<std::span<const char>> packed, std::vector<std::span<std::uint8_t>> unpacked,
+          std::promise<BakedPixels>&& done, std::filesystem::path path)
         : m_file(std::move(file)),
+          m_pixels(std::move(pixels)),
           m_packed(std::move(packed)),
           m_unpacked(std::move(unpacked)),
-          m_work(std::move(items)) {}
+          m_done(std::move(done)),
+          m_path(std::move(path)) {}
 
-    std::uint8_t Do(std::size_t i) const { return Unpack(m_packed[i], m_unpacked[i]) ? 1 : 0; }
+    void Give() {
+        if (m_isSpoilt) {
+            Log::Error("Cannot read the picture file {}", m_path.string());
+            std::ranges::fill(m_pixels, 0);
+        }
+        m_done.set_value(std::move(m_pixels));
+    }
 
     const std::vector<char, MappedAllocator<char>> m_file;
+    BakedPixels m_pixels;
     const std::vector<std::span<const char>> m_packed;
     const std::vector<std::span<std::uint8_t>> m_unpacked;
-    SharedWork<std::size_t, std::uint8_t> m_work;
-};
-
-// Where a reader puts a picture's bands once it has read the file, for a frame that comes to wait for it to help with.
-class BandsBeingRead {
-public:
-    // The bands, or none for a file that has none, once the file is read.
-    void Put(std::shared_ptr<Bands> bands) {
-        {
-            const std::scoped_lock lock(m_mutex);
-            m_bands = std::move(bands);
-            m_isPut = true;
-        }
-        m_put.notify_all();
-    }
-    // Tells a frame that waits that no bands will come, where none were put.
-    void Close() {
-        {
-            const std::scoped_lock lock(m_mutex);
-            m_isPut = true;
-        }
-        m_put.notify_all();
-    }
-    // For the frame that waits for the picture: the bands, once the reader has put them, unless another has taken
-    // them or the file has none.
-    std::shared_ptr<Bands> Take(const char* what) {
-        std::unique_lock lock(m_mutex);
-        if (!m_isPut) {
-            const Waits::Timed timed(what);
-            m_put.wait(lock, [this] { return m_isPut; });
-        }
-        return std::exchange(m_bands, nullptr);
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_put;
-    std::shared_ptr<Bands> m_bands;
-    bool m_isPut = false;
+    std::promise<BakedPixels> m_done;
+    const std::filesystem::path m_path;
+    std::atomic<std::size_t> m_next = 0;
+    std::atomic<std::size_t> m_unpackedCount = 0;
+    std::atomic<bool> m_isSpoilt = false;
 };
 
 // Has up to `count` of the readers help with the bands, ahead of what they have queued.
 void AskReadersToHelp(const std::shared_ptr<Bands>& bands, std::size_t count);
 
-} // namespace
-
-struct Texture::Reading {
-    std::future<BakedPixels> pixels;
-    std::shared_ptr<BandsBeingRead> bands = std::make_shared<BandsBeingRead>();
-    // Set by whichever comes to the reading first, a reader or the frame that shows the picture: a frame that finds
-    // it still queued reads the file itself, and the reader then passes it by.
-    std::shared_ptr<std::atomic<bool>> taken = std::make_shared<std::atomic<bool>>(false);
-    std::chrono::steady_clock::time_point began = std::chrono::steady_clock::now();
+// A baked file's packed bytes, and room for all its levels.
+struct PackedFile {
+    std::vector<char, MappedAllocator<char>> packed;
+    BakedPixels pixels;
 };
 
-namespace {
-
-// The textures whose pixels are being read ahead, for letting go of those that are never shown.
-std::vector<std::weak_ptr<Texture>>& ReadingAhead() {
-    static auto& textures = *new std::vector<std::weak_ptr<Texture>>;
-    return textures;
-}
-
-// All levels of a baked file of that stored size, one after another; transparent if the file cannot be read. A file
-// of bands is unpacked by a few threads together, and put in `beingRead`, where given, for a frame to help with.
-BakedPixels ReadBakedFile(const std::filesystem::path& file, int storedWidth, int storedHeight,
-                          BandsBeingRead* beingRead = nullptr) {
-    constexpr std::size_t kMostHelpers = 2;
-    std::size_t size = 0;
-    for (int level = 0; level < Texture::kBakedLevels; ++level) {
-        size += std::size_t{4} * (storedWidth >> level) * (storedHeight >> level);
-    }
+PackedFile ReadPacked(const std::filesystem::path& file, int storedWidth, int storedHeight) {
     std::error_code error;
     const auto fileSize = std::filesystem::file_size(file, error);
-    std::vector<char, MappedAllocator<char>> packed(error ? 0 : fileSize);
-    std::ifstream(file, std::ios::binary).read(packed.data(), static_cast<std::streamsize>(packed.size()));
+    PackedFile read{std::vector<char, MappedAllocator<char>>(error ? 0 : fileSize),
+                    BakedPixels(BakedBytes(storedWidth, storedHeight))};
+    std::ifstream(file, std::ios::binary).read(read.packed.data(), static_cast<std::streamsize>(read.packed.size()));
+    return read;
+}
 
-    BakedPixels pixels(size);
-    const std::shared_ptr<Bands> bands = Bands::Of(std::move(packed), pixels);
-    if (bands) {
+// Unpacks a file that has no bands whole, and gives its pixels to `done`.
+void UnpackWhole(PackedFile& read, const std::filesystem::path& file, std::promise<BakedPixels>& done) {
+    if (!Unpack(read.packed, read.pixels)) {
+        Log::Error("Cannot read the picture file {}", file.string());
+        std::ranges::fill(read.pixels, 0);
+    }
+    done.set_value(std::move(read.pixels));
+}
+
+// A reader or two help with a picture's bands, unless it is quick to read.
+void AskHelpers(const std::shared_ptr<Bands>& bands, int storedWidth, int storedHeight) {
+    constexpr std::size_t kMostHelpers = 2;
+    if (!IsQuickToRead(storedWidth, storedHeight)) {
         AskReadersToHelp(bands, std::min(kMostHelpers, bands->Count() - 1));
     }
-    if (beingRead) {
-        beingRead->Put(bands);
+}
+
+// All levels of a baked file of that stored size, one after another; transparent if the file cannot be read.
+BakedPixels ReadBakedFile(const std::filesystem::path& file, int storedWidth, int storedHeight) {
+    std::promise<BakedPixels> done;
+    std::future<BakedPixels> pixels = done.get_future();
+    PackedFile read = ReadPacked(file, storedWidth, storedHeight);
+    if (const std::shared_ptr<Bands> bands = Bands::Of(read.packed, read.pixels, done, file)) {
+        AskHelpers(bands, storedWidth, storedHeight);
+        bands->Help();
+    } else {
+        UnpackWhole(read, file, done);
     }
-    const bool isRead = bands ? bands->Finish() : Unpack(packed, pixels);
-    if (!isRead) {
-        Log::Error("Cannot read the picture file {}", file.string());
-        std::ranges::fill(pixels, 0);
-    }
-    return pixels;
+    return Waits::Get("a large picture's bands being unpacked", pixels);
 }
 
 // A file read in the frame that first shows it.
@@ -260,49 +264,105 @@ struct BakedFile {
     int storedHeight;
 };
 
+} // namespace
+
+// A picture being read, ahead of its showing or in the frame that shows it, by whichever comes to it first: a reader,
+// the game's thread between frames, or the frame. Any of them may read the file while none has begun to unpack it,
+// and the first to be done begins; the others unpack its bands with it, if it has them. None waits for another to
+// begin, which a busy processor may keep paused for longer than reading the file takes.
+struct Texture::Reading {
+    Reading(std::filesystem::path path, int width, int height)
+        : file(std::move(path)), storedWidth(width), storedHeight(height) {}
+
+    // The bands to unpack with the others, once it is begun here or elsewhere; none for a file that has none, which
+    // the thread that began it unpacks whole.
+    std::shared_ptr<Bands> Begin() {
+        std::unique_lock lock(mutex);
+        if (isBegun) {
+            return bands;
+        }
+        lock.unlock();
+        PackedFile read = ReadPacked(file, storedWidth, storedHeight);
+        lock.lock();
+        if (isBegun) {
+            return bands;
+        }
+        // Set once, here: the others only read them.
+        bands = Bands::Of(read.packed, read.pixels, done, file);
+        isBegun = true;
+        std::shared_ptr<Bands> begun = bands;
+        lock.unlock();
+        if (begun) {
+            AskHelpers(begun, storedWidth, storedHeight);
+        } else {
+            UnpackWhole(read, file, done);
+        }
+        return begun;
+    }
+
+    bool IsBegun() {
+        const std::scoped_lock lock(mutex);
+        return isBegun;
+    }
+
+    const std::filesystem::path file;
+    const int storedWidth;
+    const int storedHeight;
+    std::promise<BakedPixels> done; // for the thread that begins it, and its bands
+    std::future<BakedPixels> pixels = done.get_future();
+    // Set where the frame has read it otherwise, so that a reader passes it by.
+    std::atomic<bool> isForgotten = false;
+    Clock::time_point began = Clock::now();
+
+private:
+    std::mutex mutex;
+    bool isBegun = false;
+    std::shared_ptr<Bands> bands;
+};
+
+namespace {
+
+// The textures whose pixels are being read ahead, in the order asked, for letting go of those that are never shown
+// and for the game's thread to read between frames.
+std::vector<std::weak_ptr<Texture>>& ReadingAhead() {
+    static auto& textures = *new std::vector<std::weak_ptr<Texture>>;
+    return textures;
+}
+
 // A few threads that read pictures ahead for the rest of the run, where a thread made for each picture cost the frame
 // that asked for a panel's dozens of them more than their reading would have.
 class AheadReaders {
 public:
-    // Reads the file unless `taken` is already set when its turn comes, and sets it.
-    std::future<BakedPixels> Read(std::filesystem::path file, int storedWidth, int storedHeight,
-                                  std::shared_ptr<std::atomic<bool>> taken, std::shared_ptr<BandsBeingRead> bands) {
-        std::packaged_task<BakedPixels()> reading(
-            [file = std::move(file), storedWidth, storedHeight, taken = std::move(taken), bands = std::move(bands)] {
-                if (taken->exchange(true)) {
-                    return BakedPixels();
+    // Reads the picture, or helps with it where another has begun, unless the frame that shows it has read it
+    // otherwise by its turn.
+    void Read(std::shared_ptr<Texture::Reading> reading) {
+        Queue(std::packaged_task<void()>([reading = std::move(reading)] {
+            if (reading->isForgotten) {
+                return;
+            }
+            try {
+                if (const std::shared_ptr<Bands> bands = reading->Begin()) {
+                    bands->Help();
                 }
-                // However the reading ends, a frame that waits for the bands is let go.
-                const std::unique_ptr<BandsBeingRead, void (*)(BandsBeingRead*)> closing(
-                    bands.get(), [](BandsBeingRead* being) { being->Close(); });
-                return ReadBakedFile(file, storedWidth, storedHeight, bands.get());
-            });
-        std::future<BakedPixels> pixels = reading.get_future();
-        Queue(std::move(reading));
-        return pixels;
+            } catch (const std::exception&) {
+                // Such as memory that could not be had: it is left to the frame that shows it.
+            }
+        }));
     }
 
     // Runs `work` on one of the threads ahead of everything queued, for a frame that is waiting on it.
-    void Help(std::function<void()> work) {
-        Queue(std::packaged_task<BakedPixels()>([work = std::move(work)] {
-                  work();
-                  return BakedPixels();
-              }),
-              true);
-    }
+    void Help(std::function<void()> work) { Queue(std::packaged_task<void()>(std::move(work)), true); }
 
     // Frees the pixels on one of the threads, after what is queued before them.
     void Free(std::vector<BakedPixels> pixels) {
-        Queue(std::packaged_task<BakedPixels()>([pixels = std::move(pixels)]() mutable {
-            std::vector<BakedPixels>().swap(pixels);
-            return BakedPixels();
-        }));
+        Queue(std::packaged_task<void()>(
+            [pixels = std::move(pixels)]() mutable { std::vector<BakedPixels>().swap(pixels); }));
     }
 
 private:
     static constexpr int kThreads = 3;
 
-    void Queue(std::packaged_task<BakedPixels()> task, bool first = false) {
+    void Queue(std::packaged_task<void()> task, bool first = false) {
         {
             const std::scoped_lock lock(m_mutex);
             // A process forked from this one has none of its threads.
@@ -334,16 +394,16 @@ private:
         for (;;) {
             std::unique_lock lock(m_mutex);
             m_queued.wait(lock, [this] { return !m_queue.empty(); });
-            std::packaged_task<BakedPixels()> reading = std::move(m_queue.front());
+            std::packaged_task<void()> task = std::move(m_queue.front());
             m_queue.pop_front();
             lock.unlock();
-            reading();
+            task();
         }
     }
 
     std::mutex m_mutex;
     std::condition_variable m_queued;
-    std::deque<std::packaged_task<BakedPixels()>> m_queue;
+    std::deque<std::packaged_task<void()>> m_queue;
     pid_t m_owner = 0;
     int m_threads = 0;
 };
@@ -365,6 +425,33 @@ void AskReadersToHelp(const std::shared_ptr<Bands>& bands, std::size_t count) {
 }
 
 } // namespace
+
+// Between frames, the game's thread reads what is being read ahead, in the order asked, so that it is there for the
+// frame that shows it even while the readers stand paused on a busy processor: it begins a reading still waiting for
+// its turn, where there is room for a file read whole, and unpacks the bands that none has taken.
+void Texture::ReadAheadWhileIdle(Clock::time_point until) {
+    constexpr auto kRoomToBegin = std::chrono::milliseconds(2);
+    for (const std::weak_ptr<Texture>& entry : ReadingAhead()) {
+        if (Clock::now() >= until) {
+            return;
+        }
+        const std::shared_ptr<Texture> texture = entry.lock();
+        if (!texture || !texture->IsReadingAhead() || texture->IsReadAhead()) {
+            continue;
+        }
+        Texture::Reading& reading = *texture->m_ahead;
+        if (!reading.IsBegun() && until - Clock::now() < kRoomToBegin) {
+            continue;
+        }
+        try {
+            if (const std::shared_ptr<Bands> bands = reading.Begin()) {
+                bands->Help(until);
+            }
+        } catch (const std::exception&) {
+            // Left to the frame that shows it.
+        }
+    }
+}
 
 Bitmap Bitmap::Decode(std::string_view bytes) {
     const std::uint32_t side = AnnouncedSide(bytes);
@@ -513,13 +600,13 @@ void Texture::ReadAhead() {
     if (!IsBaked() || m_ahead) {
         return;
     }
-    m_ahead = std::make_shared<Reading>();
+    [[maybe_unused]] static const bool isHelpingWhenIdle = (HelpWhenIdle(&Texture::ReadAheadWhileIdle), true);
+    m_ahead = std::make_shared<Reading>(m_file, StoredWidth(), StoredHeight());
     try {
-        m_ahead->pixels = TheAheadReaders().Read(m_file, StoredWidth(), StoredHeight(), m_ahead->taken, m_ahead->bands);
+        TheAheadReaders().Read(m_ahead);
     } catch (const std::system_error&) {
-        // No thread could be had: the first showing reads the file, as it would have.
-        m_ahead = nullptr;
-        return;
+        // No thread could be had: the game's thread reads it between frames, or the first showing does, as it would
+        // have.
     }
     ReadingAhead().push_back(weak_from_this());
 }
@@ -529,7 +616,7 @@ bool Texture::IsReadAhead() const {
 }
 
 void Texture::ForgetStaleReadings() {
-    const auto now = std::chrono::steady_clock::now();
+    const auto now = Clock::now();
     std::vector<BakedPixels> stale;
     std::erase_if(ReadingAhead(), [&](const std::weak_ptr<Texture>& entry) {
         const std::shared_ptr<Texture> texture = entry.lock();
@@ -537,8 +624,7 @@ void Texture::ForgetStaleReadings() {
             return true;
         }
         Texture::Reading& reading = *texture->m_ahead;
-        if (now - reading.began < kReadingKept ||
-            reading.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        if (now - reading.began < kReadingKept || !texture->IsReadAhead()) {
             return false;
         }
         stale.push_back(reading.pixels.get());
@@ -562,71 +648,80 @@ void FreeBakedPixels(std::vector<BakedPixels> pixels) {
 
 std::vector<BakedPixels> ReadBakedPixels(std::span<const Texture* const> textures) {
     constexpr std::size_t kMostHelpers = 3;
-    // A picture begun by a reader that is no larger than this is read here again: it takes a fraction of a
-    // millisecond, where the reader, once the processor is shared with other work, may stand paused for several.
-    constexpr int kReadAgainUpToSide = 512;
     std::vector<BakedPixels> pixels(textures.size());
-    // Those read ahead are taken first, so that the rest of the work is only the others. One whose reading is still
-    // queued behind others is read here with them, however long the queue, as is a small one that a reader has begun;
-    // a larger one that a reader has begun is waited for once the rest are read.
+    // Those read ahead are taken first, so that the rest of the work is only the others. A small one that is not read
+    // yet is read here again with the other small ones, however far its reading has come: it takes a fraction of a
+    // millisecond, where a reader that has begun it may stand paused while the processor is shared with other work. A
+    // large one is begun here unless another has begun it, read ahead or not, and its bands unpacked here with those
+    // that help once the small ones are read: then only the bands that others have under way are waited for.
     std::vector<BakedFile> files;
     std::vector<std::size_t> toRead;
-    std::vector<std::pair<std::size_t, std::shared_ptr<Texture::Reading>>> begun;
+    struct Large {
+        std::size_t index;
+        std::shared_ptr<Texture::Reading> reading;
+        const char* what;
+        std::shared_ptr<Bands> bands;
+    };
+    std::vector<Large> large;
     for (std::size_t i = 0; i < textures.size(); ++i) {
-        const std::shared_ptr<Texture::Reading> reading = std::exchange(textures[i]->m_ahead, nullptr);
-        const bool isSmall = std::max(textures[i]->StoredWidth(), textures[i]->StoredHeight()) <= kReadAgainUpToSide;
+        const Texture& texture = *textures[i];
+        std::shared_ptr<Texture::Reading> reading = std::exchange(texture.m_ahead, nullptr);
         if (reading && reading->pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
             pixels[i] = reading->pixels.get();
-        } else if (reading && reading->taken->exchange(true) && !isSmall) {
-            begun.emplace_back(i, reading);
-        } else {
-            toRead.push_back(i);
-            files.push_back({textures[i]->m_file, textures[i]->StoredWidth(), textures[i]->StoredHeight()});
-        }
-    }
-    // A large one that a reader has begun is unpacked here too, where its file is in bands, before it is waited for.
-    const auto takeBegun = [&] {
-        for (const auto& [i, reading] : begun) {
-            if (const std::shared_ptr<Bands> bands = reading->bands->Take("a picture being read ahead")) {
-                bands->Help();
+        } else if (IsQuickToRead(texture.StoredWidth(), texture.StoredHeight())) {
+            if (reading) {
+                reading->isForgotten = true;
             }
-            pixels[i] = Waits::Get("a picture being read ahead", reading->pixels);
-        }
-    };
-    if (toRead.empty()) {
-        takeBegun();
-        return pixels;
-    }
-    // The reading threads help as they come free; this thread reads whatever none has taken, and then waits only for
-    // those taken, never for a thread that has yet to start. A few small pictures are read here alone: they take less
-    // than a millisecond, where the frame would wait for a helper that has begun one and stands paused while the
-    // processor is shared with other work.
-    constexpr std::size_t kHelpedFromBytes = std::size_t{1} << 20;
-    std::size_t bytes = 0;
-    for (const BakedFile& file : files) {
-        bytes += std::size_t{4} * file.storedWidth * file.storedHeight;
-    }
-    const auto job = std::make_shared<SharedWork<BakedFile, BakedPixels>>(std::move(files));
-    const auto readFile = [](const BakedFile& file) {
-        return ReadBakedFile(file.path, file.storedWidth, file.storedHeight);
-    };
-    const std::size_t helpers = bytes < kHelpedFromBytes ? 0 : std::min(kMostHelpers, toRead.size() - 1);
-    for (std::size_t i = 0; i < helpers; ++i) {
-        try {
-            TheAheadReaders().Help([job, readFile] { job->Help(readFile); });
-        } catch (const std::system_error&) {
-            // No thread could be had: this one does the rest.
-            break;
+            toRead.push_back(i);
+            files.push_back({texture.m_file, texture.StoredWidth(), texture.StoredHeight()});
+        } else if (reading) {
+            large.push_back({i, std::move(reading), "a picture being read ahead", nullptr});
+        } else {
+            large.push_back(
+                {i, std::make_shared<Texture::Reading>(texture.m_file, texture.StoredWidth(), texture.StoredHeight()),
+                 "pictures being read", nullptr});
         }
     }
-    // A small one that a helper has begun is read here again too, as one read ahead is.
-    std::vector<BakedPixels> read = job->Finish("pictures being read", readFile, [](const BakedFile& file) {
-        return std::max(file.storedWidth, file.storedHeight) <= kReadAgainUpToSide;
-    });
-    for (std::size_t i = 0; i < toRead.size(); ++i) {
-        pixels[toRead[i]] = std::move(read[i]);
+    // Begun first, so that the readers unpack their bands while this thread reads the small ones.
+    for (Large& one : large) {
+        one.bands = one.reading->Begin();
     }
-    takeBegun();
+    if (!toRead.empty()) {
+        // The reading threads help as they come free; this thread reads whatever none has taken, and then waits only
+        // for those taken, never for a thread that has yet to start. A few small pictures are read here alone: they
+        // take less than a millisecond, where the frame would wait for a helper that has begun one and stands paused
+        // while the processor is shared with other work.
+        constexpr std::size_t kHelpedFromBytes = std::size_t{1} << 20;
+        std::size_t bytes = 0;
+        for (const BakedFile& file : files) {
+            bytes += std::size_t{4} * file.storedWidth * file.storedHeight;
+        }
+        const auto job = std::make_shared<SharedWork<BakedFile, BakedPixels>>(std::move(files));
+        const auto readFile = [](const BakedFile& file) {
+            return ReadBakedFile(file.path, file.storedWidth, file.storedHeight);
+        };
+        const std::size_t helpers = bytes < kHelpedFromBytes ? 0 : std::min(kMostHelpers, toRead.size() - 1);
+        for (std::size_t i = 0; i < helpers; ++i) {
+            try {
+                TheAheadReaders().Help([job, readFile] { job->Help(readFile); });
+            } catch (const std::system_error&) {
+                // No thread could be had: this one does the rest.
+                break;
+            }
+        }
+        // One that a helper has begun is read here again too, as one read ahead is.
+        std::vector<BakedPixels> read =
+            job->Finish("pictures being read", readFile, [](const BakedFile&) { return true; });
+        for (std::size_t i = 0; i < toRead.size(); ++i) {
+            pixels[toRead[i]] = std::move(read[i]);
+        }
+    }
+    for (Large& one : large) {
+        if (one.bands) {
+            one.bands->Help();
+        }
+        pixels[one.index] = Waits::Get(one.what, one.reading->pixels);
+    }
     return pixels;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -95,10 +96,14 @@ public:
     // Lets go of pixels read ahead that no upload has taken for a while, since the picture was not shown after all.
     static void ForgetStaleReadings();
 
+    // A reading ahead, which the reading threads share.
+    struct Reading;
+
 private:
     friend class Atlas;
     friend std::vector<BakedPixels> ReadBakedPixels(std::span<const Texture* const> textures);
-    struct Reading;
+    // Reads, on the game's thread between frames, what is read ahead and not yet read, until `until`.
+    static void ReadAheadWhileIdle(std::chrono::steady_clock::time_point until);
 
     Texture(int width, int height) : m_width(width), m_height(height) {}
     static int StoredSize(int size) { return (size + 3) / 4 * 4 + 2 * kMargin; }

@@ -9,6 +9,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/rig/rig.h"
+#include "engine/system/idle_work.h"
 #include "engine/system/window.h"
 #include "engine/tween/tweens.h"
 #include "support/engine_test.h"
@@ -1078,17 +1079,27 @@ protected:
 };
 
 // Unpacked by several threads together, the bands are the picture whole: read alone, read ahead and joined by the frame
-// that shows it at any moment of the reading, and read in a frame with others.
+// that shows it at any moment of the reading, with or without the game's thread reading some between frames, read
+// ahead and finished between frames, and read in a frame with others.
 TEST_F(BandedPicture, IsReadWholeHoweverItIsRead) {
     const std::shared_ptr<Texture> texture = Write();
     const BakedPixels alone = texture->ReadBakedPixels();
     EXPECT_TRUE(std::ranges::equal(alone, pixels));
-    for (int round = 0; round < 20; ++round) {
+    const std::array<const Texture*, 1> shown{texture.get()};
+    for (int round = 0; round < 40; ++round) {
         texture->ReadAhead();
-        std::this_thread::sleep_for(std::chrono::microseconds(round * 100));
-        const std::array<const Texture*, 1> shown{texture.get()};
+        if (round % 2 == 0) {
+            std::this_thread::sleep_for(std::chrono::microseconds(round * 50));
+        } else {
+            RunIdleWork(kIdleHelpMargin + std::chrono::microseconds(round * 50));
+        }
         EXPECT_TRUE(std::ranges::equal(ReadBakedPixels(shown).front(), pixels)) << round;
     }
+    texture->ReadAhead();
+    for (int frame = 0; frame < 100 && !texture->IsReadAhead(); ++frame)
+        RunIdleWork(std::chrono::milliseconds(16));
+    EXPECT_TRUE(texture->IsReadAhead());
+    EXPECT_TRUE(std::ranges::equal(ReadBakedPixels(shown).front(), pixels));
     const std::shared_ptr<Texture> small = SmallBakedPictures(1).front()->texture;
     const std::array<const Texture*, 2> together{small.get(), texture.get()};
     const std::vector<BakedPixels> read = ReadBakedPixels(together);
@@ -1107,6 +1118,14 @@ TEST_F(BandedPicture, WithADamagedBandIsTransparent) {
     const BakedPixels read = texture->ReadBakedPixels();
     EXPECT_EQ(read.size(), pixels.size());
     EXPECT_TRUE(std::ranges::all_of(read, [](std::uint8_t byte) { return byte == 0; }));
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("Cannot read the picture file")));
+    // So it does read ahead, whichever thread unpacks the last band.
+    texture->ReadAhead();
+    RunIdleWork(std::chrono::milliseconds(16));
+    const std::array<const Texture*, 1> shown{texture.get()};
+    const BakedPixels ahead = ReadBakedPixels(shown).front();
+    EXPECT_EQ(ahead.size(), pixels.size());
+    EXPECT_TRUE(std::ranges::all_of(ahead, [](std::uint8_t byte) { return byte == 0; }));
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("Cannot read the picture file")));
 }
 
