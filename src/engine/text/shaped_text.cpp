@@ -7,6 +7,7 @@
 #include <memory>
 #include <numeric>
 #include <unicode/brkiter.h>
+#include <unicode/locid.h>
 #include <unicode/ubidi.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
@@ -26,14 +27,29 @@ bool ClingsToPrevious(char32_t character) {
     return (U_GET_GC_MASK(static_cast<UChar32>(character)) & (U_GC_M_MASK | U_GC_CF_MASK)) != 0;
 }
 
-// A paragraph runs the way of its first letter.
-bool IsRightToLeft(std::u32string_view paragraph) {
+bool IsRightToLeftLetter(char32_t character) {
+    const UCharDirection direction = u_charDirection(static_cast<UChar32>(character));
+    return direction == U_RIGHT_TO_LEFT || direction == U_RIGHT_TO_LEFT_ARABIC;
+}
+
+// A paragraph runs the way of its first letter outside isolated runs. In a language that reads from the right, one
+// that holds a letter of such a script runs from the right even where it begins with a name in another script, as a
+// player's name before the words of a chat line does.
+bool IsRightToLeft(std::u32string_view paragraph, bool languageReadsFromTheRight) {
+    if (languageReadsFromTheRight && std::ranges::any_of(paragraph, IsRightToLeftLetter)) {
+        return true;
+    }
+    int isolated = 0;
     for (const char32_t character : paragraph) {
         const UCharDirection direction = u_charDirection(static_cast<UChar32>(character));
-        if (direction == U_LEFT_TO_RIGHT) {
+        if (direction == U_LEFT_TO_RIGHT_ISOLATE || direction == U_RIGHT_TO_LEFT_ISOLATE ||
+            direction == U_FIRST_STRONG_ISOLATE) {
+            ++isolated;
+        } else if (direction == U_POP_DIRECTIONAL_ISOLATE) {
+            isolated = std::max(isolated - 1, 0);
+        } else if (isolated == 0 && direction == U_LEFT_TO_RIGHT) {
             return false;
-        }
-        if (direction == U_RIGHT_TO_LEFT || direction == U_RIGHT_TO_LEFT_ARABIC) {
+        } else if (isolated == 0 && IsRightToLeftLetter(character)) {
             return true;
         }
     }
@@ -173,7 +189,8 @@ void ShapedText::AddParagraph(size_t begin, size_t end) {
     Paragraph paragraph;
     paragraph.whole.begin = begin;
     paragraph.whole.end = end;
-    paragraph.whole.rightToLeft = IsRightToLeft(std::u32string_view(m_text.characters).substr(begin, end - begin));
+    paragraph.whole.rightToLeft = IsRightToLeft(std::u32string_view(m_text.characters).substr(begin, end - begin),
+                                                icu::Locale(m_language.c_str()).isRightToLeft());
     paragraph.glyphs = Shape(paragraph.whole);
     for (const PlacedGlyph& glyph : paragraph.glyphs) {
         m_advances.at(glyph.character) += glyph.advance;

@@ -65,6 +65,23 @@ TEST(TextLayout, ArabicJoinsAndRunsLeftwardButItsNumbersDoNot) {
     EXPECT_LT(glyphs[5].offset.x, glyphs[2].offset.x);
 }
 
+// A chat line that begins with a player's name in Latin letters reads from the right in Arabic, the name first on the
+// right; in English the same line runs from the left, as a line that begins with its Arabic words does from the right.
+TEST(TextLayout, ALineWithArabicInItReadsFromTheRightInArabic) {
+    // Whether the name's first letter stands right of the line's last character.
+    const auto nameStandsRightOfTheWords = [](std::string_view text, std::string_view language) {
+        const TextLayout layout = TextLayout::Build(Shape(text, language), {}, {0, 0});
+        const auto letter = std::ranges::find(
+            layout.glyphs, U'A', [&](const PlacedGlyph& glyph) { return ToUtf32(text).at(glyph.character); });
+        return letter->offset.x > layout.glyphs.back().offset.x;
+    };
+    EXPECT_TRUE(nameStandsRightOfTheWords("Ann \u0648\u0635\u0644 12", "ar"));
+    EXPECT_FALSE(nameStandsRightOfTheWords("Ann \u0648\u0635\u0644 12", "en"));
+    EXPECT_FALSE(nameStandsRightOfTheWords("Ann reached 12", "ar"));
+    // A name set apart from the words does not decide the way of the line.
+    EXPECT_TRUE(nameStandsRightOfTheWords("\u2066Ann\u2069 \u0648\u0635\u0644", "en"));
+}
+
 TEST(TextLayout, ShrinksRatherThanSplitsAWordAndStopsAtTheLeastSize) {
     const ShapedText word = Shape("Gartenerweiterung");
     const TextLayout shrunk = TextLayout::Build(word, {.fontSize = 40}, {250, 200});
