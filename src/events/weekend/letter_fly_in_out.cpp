@@ -8,6 +8,7 @@
 #include "engine/tween/tweens.h"
 #include "events/weekend/activity_system_weekend.h"
 #include "settings/audio/audio_manager.h"
+#include "ui/framework/mirror_for_right_to_left.h"
 #include "ui/framework/toast.h"
 #include "ui/hud/hud_parts.h"
 
@@ -81,12 +82,16 @@ void LetterFlyInOut::Describe(Fields& fields) {
     fields.Add("closeSound", closeSound);
 }
 
+Vector2 LetterFlyInOut::Sided(Vector2 position) const {
+    return MirrorForRightToLeft::IsMirroredAt(*Object()) ? Vector2(-position.x, position.y) : position;
+}
+
 void LetterFlyInOut::OnCreated() {
     if (!letterRoot)
         letterRoot = Object();
     canvasGroup = letterRoot->GetOrAddComponent<engine::CanvasGroup>();
-    letterOriginPos = Anchored(letterRoot);
-    postcardOriginPos = Anchored(postcard);
+    letterOriginPos = Sided(Anchored(letterRoot));
+    postcardOriginPos = Sided(Anchored(postcard));
     ResetState();
 }
 
@@ -94,14 +99,14 @@ void LetterFlyInOut::ResetState() {
     isPlaying = false;
     letterRoot->SetLocalScale(Vector3(startScale));
     letterRoot->SetLocalEulerAngles({0, 0, startRotation});
-    PlaceAt(letterRoot, letterOriginPos + Vector2(startOffset));
+    PlaceAt(letterRoot, Sided(letterOriginPos + Vector2(startOffset)));
     canvasGroup->alpha = 0;
     hud::Show(letterContinueButton, false);
     for (const Ref<engine::Text>& text : {letterTitleText, letterContentText}) {
         if (text)
             text->Object()->SetLocalEulerAngles({0, 0, kTextLean});
     }
-    PlaceAt(postcard, postcardOriginPos + postcardSlideOffset);
+    PlaceAt(postcard, Sided(postcardOriginPos + postcardSlideOffset));
 }
 
 void LetterFlyInOut::PlayIn(const std::string& title, const std::string& content, int credits,
@@ -132,14 +137,14 @@ void LetterFlyInOut::PlayIn(const std::string& title, const std::string& content
     engine::Tween flight =
         Tweens::Sequence(Object())
             .Append(Tweens::Fade(canvasGroup, 1, fadeInDuration))
-            .Join(SlideTo(letterRoot, letterOriginPos, flyInDuration).SetEase(flyInEase))
+            .Join(SlideTo(letterRoot, Sided(letterOriginPos), flyInDuration).SetEase(flyInEase))
             .Join(Tweens::Scale(letterRoot, 1, flyInDuration).SetEase(flyInEase))
             .Join(Tweens::To(letterRoot, Placement::LocalRotation, {0, 0, endRotation}, flyInDuration));
     if (openSound)
         flight.InsertCallback(kOpenSoundAt, [sound = openSound] { PlayAtCamera(sound); });
     if (postcard)
         flight.AppendInterval(postcardSlideDelay)
-            .Append(SlideTo(postcard, postcardOriginPos, postcardSlideDuration).SetEase(postcardEase));
+            .Append(SlideTo(postcard, Sided(postcardOriginPos), postcardSlideDuration).SetEase(postcardEase));
     flight.OnComplete(Guard(this, [this] {
         isPlaying = false;
         if (!letterContinueButton)
@@ -168,7 +173,7 @@ void LetterFlyInOut::PlayOut(std::function<void()> completed) {
     if (isPlaying)
         return;
     isPlaying = true;
-    const Vector2 away = letterOriginPos + Vector2(flyOutOffset);
+    const Vector2 away = Sided(letterOriginPos + Vector2(flyOutOffset));
     engine::Tween flight = Tweens::Sequence(Object())
                                .AppendInterval(flyOutDelay)
                                .Append(SlideTo(letterRoot, away, flyOutDuration).SetEase(flyOutEase))

@@ -33,6 +33,8 @@ protected:
     void OnCreated() override;
 
 private:
+    // A place written as in a layout from the left, on the side that the letter is laid out from now.
+    Vector2 Sided(Vector2 position) const;
     Ref<SceneObject> letterRoot, postcard;
     Ref<engine::Text> letterTitleText, letterContentText, creditText;
     Ref<engine::Button> letterContinueButton, displayDialogButton;
@@ -61,7 +63,7 @@ private:
     Shared<engine::AudioClip> openSound, closeSound;
 
     Ref<engine::CanvasGroup> canvasGroup;
-    Vector2 letterOriginPos{0}, postcardOriginPos{0};
+    Vector2 letterOriginPos{0}, postcardOriginPos{0}; // as they stand in a layout from the left
     bool isPlaying = false;
     std::function<void()> onComplete;
     std::string photoDialogKey;
