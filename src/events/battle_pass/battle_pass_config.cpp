@@ -5,11 +5,30 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
 constexpr auto kSource = "battlepass";
+
+// The names of a month's columns, made once for all the rows.
+struct MonthColumns {
+    std::string freeItem, freeCount, passItem, passCount, buff;
+};
+
+const std::array<MonthColumns, BattlePassConfig::kMonths>& ColumnsOfMonths() {
+    static const auto columns = [] {
+        std::array<MonthColumns, BattlePassConfig::kMonths> made;
+        for (int month = 1; month <= BattlePassConfig::kMonths; ++month)
+            made[month - 1] = {fmt::format("FreeItem{}", month), fmt::format("FreeItemCount{}", month),
+                               fmt::format("BattlePassItem{}", month), fmt::format("BattlePassItemCount{}", month),
+                               fmt::format("buff{}", month)};
+        return made;
+    }();
+    return columns;
+}
 
 } // namespace
 
@@ -23,18 +42,18 @@ void BattlePassConfig::LoadExcelRowData(const TableRow& row) {
         data->levelTimesToComplete = count;
     data->levelTasklocKeyText = row["Key - Text"].String();
 
-    for (int month = 1; month <= kMonths; ++month) {
-        data->normalRewardMonthly[month - 1] =
-            MakeShared<RewardItem>(row[fmt::format("FreeItem{}", month)].String(),
-                                   row[fmt::format("FreeItemCount{}", month)].Int32(), kSource);
+    for (int month = 0; month < kMonths; ++month) {
+        const MonthColumns& columns = ColumnsOfMonths()[month];
+        data->normalRewardMonthly[month] =
+            MakeShared<RewardItem>(row[columns.freeItem].String(), row[columns.freeCount].Int32(), kSource);
 
-        const std::string& name = row[fmt::format("BattlePassItem{}", month)].String();
-        const int number = row[fmt::format("BattlePassItemCount{}", month)].Int32();
-        const ExcelCell& buff = row[fmt::format("buff{}", month)];
+        const std::string& name = row[columns.passItem].String();
+        const int number = row[columns.passCount].Int32();
+        const ExcelCell& buff = row[columns.buff];
         if (buff.HasValue())
-            data->payRewardMonthly[month - 1] = MakeShared<RewardItemBuff>(name, number, buff.String());
+            data->payRewardMonthly[month] = MakeShared<RewardItemBuff>(name, number, buff.String());
         else
-            data->payRewardMonthly[month - 1] = MakeShared<RewardItem>(name, number, kSource);
+            data->payRewardMonthly[month] = MakeShared<RewardItem>(name, number, kSource);
     }
 
     if (dataConfig.ContainsKey(data->level))
