@@ -4,6 +4,8 @@
 #include "data/catalogues/shop_menus.h"
 #include "data/definitions/match_object_definition.h"
 #include "economy/billing/billing.h"
+#include "engine/scene/templates.h"
+#include "engine/scene/templates_ahead.h"
 #include "engine/scene/world.h"
 #include "game/consts.h"
 #include "game/game.h"
@@ -32,6 +34,7 @@
 #include "ui/framework/pictures_ahead.h"
 #include "ui/framework/ui_panel_scene_change.h"
 #include "ui/framework/ui_system.h"
+#include "ui/hud/app_resource_constant.h"
 #include "ui/hud/common_ui_system.h"
 #include "ui/hud/in_level_ui_event_handler.h"
 #include "ui/hud/ui_panel_main_panel.h"
@@ -87,6 +90,28 @@ DateTimeOffset MidnightAfter(DateTimeOffset time) {
     return {time.Date().AddDays(1), time.Offset()};
 }
 
+// What a frame builds of the templates that the home's entry makes its objects from.
+constexpr int kHomeComponentsAFrame = 300;
+
+// The home's scenery, the ship of the daily quests with its bar and the daily chest's plinth are made in the frame
+// that the cover lifts in, which had also to build their templates the first time. They are built here instead, a
+// share a frame, while the garden is built behind the cover; a template that cannot be built is left to the load,
+// which says what is wrong with it.
+Routine BuildHomeTemplatesAhead() {
+    for (const std::string_view address :
+         {std::string_view("HomeAreaRoot"), std::string_view(AppResourceConstant::AssetTemplate_DailyQuest_Ship),
+          std::string_view(Consts::UI_InWorld_DailyQuest_Progress),
+          std::string_view(AppResourceConstant::AssetTemplate_DailyChest)}) {
+        try {
+            if (!engine::Templates::Exists(address))
+                continue;
+            while (!engine::BuildTemplateAhead(address, kHomeComponentsAFrame))
+                co_await WaitFrame();
+        } catch (const engine::TemplateError&) {
+        }
+    }
+}
+
 } // namespace
 
 Task<> Game::Update_FinishLevelLoad() {
@@ -109,6 +134,9 @@ Task<> Game::Update_FinishLevelLoad() {
     // The garden is built over several frames, behind the splash or the cover of the change of scene. Where neither
     // is up, the cover is, until the garden stands and shows at once, as one built in a single frame would.
     const bool covered = !GameLoader::IsSplashUp() && UIPanel_SceneChange::RaiseAtOnce();
+    if (const Shared<LevelData> next = LevelDataManager::Get(m_nextLevelID);
+        next && next->IsAHomeArea && !next->IsEventLevel())
+        StartRoutine(BuildHomeTemplatesAhead());
     const Shared<Level> level = co_await Level::Load(m_nextLevelID);
     if (covered)
         UIPanel_SceneChange::DropAtOnce();
