@@ -1,5 +1,5 @@
-// After a restored save the daily trade forgets the elves it had replaced and reads its state again, first of the
-// features.
+// The daily trade has its stored pass read ahead of the home's entry, which starts it. After a restored save it
+// forgets the elves it had replaced and reads its state again, first of the features.
 
 #include "events/daily_trade/vuzi_ship_battle_pass_manager.h"
 #include "game/load_rows.h"
@@ -11,6 +11,9 @@ void Reload() {
     VuziShipBattlePassManager::Instance().ReInfo();
 }
 
-[[maybe_unused]] const bool kRow = load_rows::Add({load_rows::Sequence::Reload, load_rows::kFeaturesStep, 10, Reload});
+[[maybe_unused]] const bool kRows[] = {
+    load_rows::Add({load_rows::Sequence::Load, load_rows::kEventsStep, 40, VuziShipBattlePassManager::ReadSaveAhead}),
+    load_rows::Add({load_rows::Sequence::Reload, load_rows::kFeaturesStep, 10, Reload}),
+};
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "economy/billing/premium_currency_pack_definition.h"
 #include "economy/rewards/reward_pack_system.h"
+#include "engine/async/aside.h"
+#include "engine/async/waits.h"
 #include "engine/values/json.h"
 #include "events/daily_trade/ui_panel_vuzi_ship_battle_pass_panel.h"
 #include "fx/components/component_daily_quest_ship.h"
@@ -19,6 +21,11 @@
 #include "ui/hud/auto_show_rows.h"
 #include "ui/hud/common_ui_system.h"
 
+#include <future>
+#include <optional>
+#include <string>
+#include <utility>
+
 using engine::DateTimeOffset, engine::Json, engine::TimeSpan;
 
 namespace {
@@ -31,6 +38,21 @@ const StoredText kSaveData{std::string(VuziShipBattlePassManager::SaveID)};
 const StoredText kLastDailyEventID{std::string(VuziShipBattlePassManager::SaveID_LastDailyEventID)};
 const StoredInt kDailyEventReplaceTimes{std::string(VuziShipBattlePassManager::SaveID_DailyEventReplaceTimes)};
 const StoredText kEndedData{std::string(VuziShipBattlePassManager::SaveID_Ended)};
+
+// The stored pass as ReadSaveAhead found it, and the tree that a thread reads it into, or what reading it threw.
+struct SaveReading {
+    std::string text;
+    std::future<Json> tree;
+};
+std::optional<SaveReading> saveAhead;
+
+// The tree of the stored text: the one read ahead if that read this text, and otherwise one read now.
+Json ReadSave(const std::string& text) {
+    std::optional<SaveReading> ahead = std::exchange(saveAhead, std::nullopt);
+    if (ahead && ahead->text == text)
+        return engine::Waits::Get("the daily trade pass's save being read", ahead->tree);
+    return Json::Parse(text);
+}
 
 // The timers of the cooldown and of the window's end; each new one takes the place of the one before.
 Shared<ZarizIveva::Timer_DeadTime> coldingTimer;
@@ -442,7 +464,7 @@ void VuziShipBattlePassManager::LoadData() {
         return;
     try {
         std::vector<Shared<DailyQuestData>> pool;
-        battlePassData.ReadJson(Json::Parse(text), pool);
+        battlePassData.ReadJson(ReadSave(text), pool);
         if (const auto quests = Quests(); quests && !pool.empty()) {
             engine::OrderedMap<std::string, Shared<DailyQuestData>> byId;
             for (const auto& row : pool)
@@ -453,6 +475,18 @@ void VuziShipBattlePassManager::LoadData() {
     } catch (const std::exception& error) {
         Log::Warning("The daily trade pass was read in part: {}", error.what());
     }
+}
+
+// The first start of a run, as the home is entered, reads the stored pass, which took a good share of the frame that
+// the cover lifts in: the loading's steps have it read meanwhile.
+void VuziShipBattlePassManager::ReadSaveAhead() {
+    if (!kSaveData.Exists())
+        return;
+    std::string text = kSaveData.Get();
+    if (text.empty())
+        return;
+    std::future<Json> tree = engine::RunAside([text] { return Json::Parse(text); });
+    saveAhead = SaveReading{std::move(text), std::move(tree)};
 }
 
 // A panel that is to open by itself stays so in the store until it has been seen and closed: one that was queued,

@@ -107,6 +107,9 @@ public:
     // and what it owes outlast a quit or a kill, and show on the next start.
     void SaveEndedData();
 
+    // Reads the stored pass into a tree on a thread of its own, for the first start of the run to take.
+    static void ReadSaveAhead();
+
     // --- Steps, open for the tests ---
 
     void LoadData();
