@@ -90,13 +90,14 @@ DateTimeOffset MidnightAfter(DateTimeOffset time) {
     return {time.Date().AddDays(1), time.Offset()};
 }
 
-// What a frame builds of the templates that the home's entry makes its objects from.
+// What a frame builds, and copies, of the templates that the home's entry makes its objects from.
 constexpr int kHomeComponentsAFrame = 300;
+constexpr int kHomeCopiedAFrame = 1000;
 
 // The home's scenery, the ship of the daily quests with its bar and the daily chest's plinth are made in the frame
-// that the cover lifts in, which had also to build their templates the first time. They are built here instead, a
-// share a frame, while the garden is built behind the cover; a template that cannot be built is left to the load,
-// which says what is wrong with it.
+// that the cover lifts in, which had also to build their templates the first time and to copy them each time. They
+// are built and copied here instead, a share a frame, while the garden is built behind the cover, and that frame
+// takes the copies; a template that cannot be built is left to the load, which says what is wrong with it.
 Routine BuildHomeTemplatesAhead() {
     for (const std::string_view address :
          {std::string_view("HomeAreaRoot"), std::string_view(AppResourceConstant::AssetTemplate_DailyQuest_Ship),
@@ -106,6 +107,8 @@ Routine BuildHomeTemplatesAhead() {
             if (!engine::Templates::Exists(address))
                 continue;
             while (!engine::BuildTemplateAhead(address, kHomeComponentsAFrame))
+                co_await WaitFrame();
+            while (!engine::CopyTemplateAhead(address, kHomeCopiedAFrame))
                 co_await WaitFrame();
         } catch (const engine::TemplateError&) {
         }
