@@ -123,7 +123,8 @@ bool IsQuickToRead(int storedWidth, int storedHeight) {
 
 // The bands of one picture, unpacked by whichever threads come: the one that reads the file, the readers that it asks
 // to help, the game's thread between frames, and a frame that comes to show the picture. Whichever unpacks the last
-// band gives the pixels, so that none of the others waits for a thread that has finished its share and stands paused.
+// band gives the pixels, so that none of the others waits for a thread that has done its share and stands paused, and
+// the frame unpacks again a band that such a thread stands paused with.
 class Bands {
 public:
     // Null unless `packed` is a file of bands that fill `pixels` exactly; only then are they, and `done`, taken, and
@@ -158,8 +159,12 @@ public:
                                                 std::move(unpackedBands), std::move(done), file));
     }
 
-    // Unpacks bands until none is left to take, or until `until` where one is given. True once none is left.
+    // Unpacks bands until none is left to take, or until `until` where one is given. True once none is left. The game's
+    // thread unpacks each in place; any other thread unpacks it aside first and then copies it, so that the frame that
+    // needs the picture may unpack again a band that such a thread has taken and stands paused with, and the thread's
+    // copy, once it comes back to it, is dropped.
     bool Help(std::optional<Clock::time_point> until = std::nullopt) {
+        const bool inPlace = Waits::IsGameThread();
         for (;;) {
             if (until && Clock::now() >= *until) {
                 return m_next.load() >= Count();
@@ -168,12 +173,14 @@ public:
             if (i >= Count()) {
                 return true;
             }
-            if (!Unpack(m_packed[i], m_unpacked[i])) {
-                m_isSpoilt = true;
-            }
-            if (++m_unpackedCount == Count()) {
-                Give();
-            }
+            inPlace ? UnpackInPlace(i) : UnpackAside(i);
+        }
+    }
+    // For the thread that needs the pixels, once none is left to take: unpacks here each band that another thread has
+    // taken and not yet unpacked, so that only the copies under way are waited for.
+    void TakeOver() {
+        for (std::size_t i = 0; i < Count(); ++i) {
+            UnpackInPlace(i);
         }
     }
     std::size_t Count() const { return m_packed.size(); }
@@ -189,6 +196,47 @@ private:
           m_done(std::move(done)),
           m_path(std::move(path)) {}
 
+    enum State : std::uint8_t { kFree, kTaken, kWriting, kDone };
+
+    // Unless another is writing it or has written it.
+    void UnpackInPlace(std::size_t i) {
+        std::uint8_t state = m_states[i].load();
+        while (state == kFree || state == kTaken) {
+            if (m_states[i].compare_exchange_weak(state, kWriting)) {
+                return Finish(i, Unpack(m_packed[i], m_unpacked[i]));
+            }
+        }
+    }
+
+    void UnpackAside(std::size_t i) {
+        std::uint8_t state = kFree;
+        if (!m_states[i].compare_exchange_strong(state, kTaken)) {
+            return;
+        }
+        static thread_local std::vector<std::uint8_t> aside;
+        aside.resize(m_unpacked[i].size());
+        const bool isUnpacked = Unpack(m_packed[i], aside);
+        // Only the copy is left once the band is claimed, which a frame that needs it waits for: the pages that it is
+        // copied into are made first, since a thread making them is the likeliest to be paused.
+        MakePages(m_unpacked[i].data(), m_unpacked[i].size());
+        state = kTaken;
+        if (!m_states[i].compare_exchange_strong(state, kWriting)) {
+            return; // taken over
+        }
+        std::ranges::copy(aside, m_unpacked[i].begin());
+        Finish(i, isUnpacked);
+    }
+
+    void Finish(std::size_t i, bool isUnpacked) {
+        if (!isUnpacked) {
+            m_isSpoilt = true;
+        }
+        m_states[i] = kDone;
+        if (++m_unpackedCount == Count()) {
+            Give();
+        }
+    }
+
     void Give() {
         if (m_isSpoilt) {
             Log::Error("Cannot read the picture file {}", m_path.string());
@@ -203,6 +251,8 @@ private:
     const std::vector<std::span<std::uint8_t>> m_unpacked;
     std::promise<BakedPixels> m_done;
     const std::filesystem::path m_path;
+    const std::unique_ptr<std::atomic<std::uint8_t>[]> m_states =
+        std::make_unique<std::atomic<std::uint8_t>[]>(Count());
     std::atomic<std::size_t> m_next = 0;
     std::atomic<std::size_t> m_unpackedCount = 0;
     std::atomic<bool> m_isSpoilt = false;
@@ -251,6 +301,7 @@ BakedPixels ReadBakedFile(const std::filesystem::path& file, int storedWidth, in
     if (const std::shared_ptr<Bands> bands = Bands::Of(read.packed, read.pixels, done, file)) {
         AskHelpers(bands, storedWidth, storedHeight);
         bands->Help();
+        bands->TakeOver();
     } else {
         UnpackWhole(read, file, done);
     }
@@ -719,6 +770,7 @@ std::vector<BakedPixels> ReadBakedPixels(std::span<const Texture* const> texture
     for (Large& one : large) {
         if (one.bands) {
             one.bands->Help();
+            one.bands->TakeOver();
         }
         pixels[one.index] = Waits::Get(one.what, one.reading->pixels);
     }

@@ -16,4 +16,8 @@ void UnmapPages(void* block, std::size_t bytes) {
     munmap(block, bytes);
 }
 
+void MakePages(void* start, std::size_t bytes) {
+    madvise(start, bytes, MADV_POPULATE_WRITE);
+}
+
 } // namespace engine

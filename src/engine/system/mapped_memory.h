@@ -10,6 +10,10 @@ namespace engine {
 // A block so made is never any heap's to keep, to split or to trim: see `MappedAllocator`.
 void* MapPages(std::size_t bytes);
 void UnmapPages(void* block, std::size_t bytes);
+// Has the system make the pages of part of such a block now, keeping what they hold, so that writing to them later
+// takes no time in the system; `start` should begin a page. Where the system cannot, they are made as they are first
+// written, as they would have been.
+void MakePages(void* start, std::size_t bytes);
 
 // An allocator for large blocks that come and go by the dozen, such as the pixels of pictures read for showing: each
 // block from kMappedFrom up has pages of its own, which go back to the system when it is freed, and smaller ones come

@@ -1095,9 +1095,12 @@ TEST_F(BandedPicture, IsReadWholeHoweverItIsRead) {
         }
         EXPECT_TRUE(std::ranges::equal(ReadBakedPixels(shown).front(), pixels)) << round;
     }
+    // Frames of a millisecond each, after which the game's thread helps the readers.
     texture->ReadAhead();
-    for (int frame = 0; frame < 100 && !texture->IsReadAhead(); ++frame)
-        RunIdleWork(std::chrono::milliseconds(16));
+    for (int frame = 0; frame < 2000 && !texture->IsReadAhead(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        RunIdleWork(std::chrono::milliseconds(15));
+    }
     EXPECT_TRUE(texture->IsReadAhead());
     EXPECT_TRUE(std::ranges::equal(ReadBakedPixels(shown).front(), pixels));
     const std::shared_ptr<Texture> small = SmallBakedPictures(1).front()->texture;
