@@ -96,8 +96,10 @@ void WeekendHudEntry::ShowOrHide(bool mayShow) {
 
     ShowEntry(GetComponent<HudEventEntry>(), running && (atHome || onMap), config.EventIconName);
     Show(m_tomatoTask, running && atHome);
-    Show(m_exit, running && (onMap ? !config.Match3 : !atHome && !Game::InPassLevel()));
-    Show(m_exitToHome, running && onMap && config.Match3);
+    // On the map the way home stays, whatever has become of the event: a player who may no longer enter it, or whose
+    // run has ended, must still be able to leave.
+    Show(m_exit, onMap ? !config.Match3 : running && !atHome && !Game::InPassLevel());
+    Show(m_exitToHome, onMap && config.Match3);
     Show(m_coins, !onMap);
     Show(m_energy, onMap && (!running || !config.energyShopUI.empty()));
     ShowPacks(running);
