@@ -291,11 +291,18 @@ void RewardPackSystem::ForgetHandedOut(const std::string& levelID) {
     if (!batches || batches->empty())
         return;
     // An orb that is gone or going has let its objects out onto the board, where the save finds them; one that is
-    // still arriving is not saved yet.
-    const DrawnObjects saved = DrawnObject::GetSaveList();
+    // still arriving is not saved yet. Each orb is asked as the save's list asks the objects of the garden, where that
+    // whole list was made for these few.
+    const auto isSaved = [](const Ref<DrawnObject>& orb) {
+        const DrawnObjects* kind = DrawnObject::DrawnObjectLists.Find(orb->Definition);
+        bool saved = false;
+        if (kind && engine::Contains(*kind, orb))
+            engine::RunContained("choosing objects to save", [&] { saved = orb->ShouldSaveToLevelFile(); });
+        return saved;
+    };
     const size_t erased = std::erase_if(*batches, [&](const HandedOut& batch) {
         const Ref<DrawnObject>& orb = batch.orb;
-        return batch.placing == 0 && (!orb || orb->IsDying() || engine::Contains(saved, orb));
+        return batch.placing == 0 && (!orb || orb->IsDying() || isSaved(orb));
     });
     if (erased > 0)
         SaveRewardData_Level(levelID);
