@@ -1,7 +1,9 @@
 """The longest frame of every play script, in the game's own time: its update and its draw list on the processor, and
 the pictures first shown being read for the graphics card by the clock on the wall, less the time that the game's
 thread stood ready meanwhile while the processor ran other programs, without the rasteriser. Each is listed with its
-place, and then the longest wait of the game's thread on another at each place where it waits."""
+place, the pictures' share, the pages that the game's thread touched first and the times it switched away, and the
+work of other threads that it did itself; and then the longest wait of the game's thread on another at each place where
+it waits."""
 
 import re
 import subprocess
@@ -12,8 +14,12 @@ TARGETS = ["playtest"]
 TARGET_MS = 8
 LONGEST = re.compile(r"^longest frame ([\d.]+) ms at (\S+), frame (\d+) of: (.*)\n"
                      r"  on the wall ([\d.]+) ms, in the kernel ([\d.]+) ms, waiting ([\d.]+) ms, standing ready ([\d.]+) ms"
-                     r"(?:, the longest for (.*))?$",
+                     r"(?:, the longest for (.*))?\n"
+                     r"  the pictures read for the graphics card ([\d.]+) ms on the wall, ([\d.]+) ms on the processor\n"
+                     r"  first touches of pages (\d+), switches away (\d+) given and (\d+) taken$"
+                     r"((?:\n  done itself .*)*)",
                      re.M)
+OWN = re.compile(r"^  done itself ([\d.]+) ms, ([\d.]+) of it on the processor, (\d+) of (.*)$", re.M)
 WAIT = re.compile(r"^longest wait ([\d.]+) ms for (.*) at (\S+), frame (\d+) of: (.*)$", re.M)
 
 
@@ -26,8 +32,13 @@ def play(options, script):
     run = subprocess.run([options.build / "playtest", "--frame-times", script], capture_output=True, text=True,
                          check=False)
     frames = [{"ms": float(ms), "place": place, "frame": int(frame), "line": line, "wall_ms": float(wall),
-               "kernel_ms": float(kernel), "waited_ms": float(waited), "ready_ms": float(ready), "waited_for": what}
-              for ms, place, frame, line, wall, kernel, waited, ready, what in LONGEST.findall(run.stdout)]
+               "kernel_ms": float(kernel), "waited_ms": float(waited), "ready_ms": float(ready), "waited_for": what,
+               "pictures_wall_ms": float(pictures_wall), "pictures_processor_ms": float(pictures_processor),
+               "minor_faults": int(faults), "voluntary_switches": int(given), "involuntary_switches": int(taken),
+               "done_itself": [{"what": kind, "count": int(count), "ms": float(done), "processor_ms": float(processor)}
+                               for done, processor, count, kind in OWN.findall(own)]}
+              for (ms, place, frame, line, wall, kernel, waited, ready, what, pictures_wall, pictures_processor, faults,
+                   given, taken, own) in LONGEST.findall(run.stdout)]
     waits = [{"ms": float(ms), "what": what, "place": place, "frame": int(frame), "line": line}
              for ms, what, place, frame, line in WAIT.findall(run.stdout)]
     return {"script": script.stem, "passed": run.returncode == 0, "frames": frames, "waits": waits,
@@ -63,6 +74,14 @@ def run(options):
                 place += f" [waited {frame['waited_ms']:.1f} ms, the longest for {frame['waited_for']}]"
             if frame["ready_ms"] >= 1:
                 place += f" [stood ready {frame['ready_ms']:.1f} ms while other programs ran, left out]"
+            if frame["pictures_wall_ms"] >= 1:
+                place += (f" [pictures read {frame['pictures_wall_ms']:.1f} ms on the wall, "
+                          f"{frame['pictures_processor_ms']:.1f} ms on the processor]")
+            place += (f" [{frame['minor_faults']} pages first touched, switched away "
+                      f"{frame['voluntary_switches']} + {frame['involuntary_switches']} times]")
+            if frame["done_itself"]:
+                place += " [done itself: " + ", ".join(f"{done['ms']:.1f} ms on {done['count']} {done['what']}"
+                                                     for done in frame["done_itself"]) + "]"
             print(f"{result['script']:28} {frame['ms']:>11.2f} ms  {TARGET_MS} ms{'':5} {'yes' if met else 'NO ':3}  {place}")
             rows.append({"case": result["script"], "figure": f"{frame['ms']:.2f} ms", "place": place,
                          "target": f"{TARGET_MS} ms", "met": met})

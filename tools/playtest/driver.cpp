@@ -3,6 +3,7 @@
 #include "host/host.h"
 #include "host/services/advert_service.h"
 
+#include "engine/async/own_work.h"
 #include "engine/async/waits.h"
 #include "engine/input/input.h"
 #include "engine/render/atlas.h"
@@ -21,6 +22,7 @@
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
+#include <numeric>
 #include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
@@ -196,7 +198,7 @@ void Driver::RunFrame(double seconds) {
 }
 
 void Driver::RunHeadlessFrame(double seconds) {
-    const Clocks clocks = Clocks::Now();
+    const Clocks clocks = Clocks::Began();
     const double began = ThreadMilliseconds();
     m_game->RunFrame(seconds);
     if (m_settings.timesFrames)
@@ -210,12 +212,13 @@ void Driver::RunHeadlessFrame(double seconds) {
 void Driver::RunDrawnFrame(double seconds) {
     if (!m_drawList)
         m_drawList = std::make_unique<engine::DrawList>();
-    const Clocks clocks = Clocks::Now();
+    const Clocks clocks = Clocks::Began();
     const double began = ThreadMilliseconds();
     m_game->RunFrame(seconds);
     engine::RecordFrame(*m_drawList);
     double took = ThreadMilliseconds() - began;
     double ready = 0;
+    PictureTimes pictures;
     if (!m_window) {
         // The pictures are read on several threads, as the renderer reads them, and so timed by the clock on the wall.
         std::vector<const engine::Texture*> baked;
@@ -234,10 +237,11 @@ void Driver::RunDrawnFrame(double seconds) {
         const double wall =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - reading).count();
         ready = m_settings.timesFrames ? ReadyMilliseconds() - readyBefore : 0;
-        took += std::max(ThreadMilliseconds() - processorBefore, wall - ready);
+        pictures = {wall, ThreadMilliseconds() - processorBefore};
+        took += std::max(pictures.processorMilliseconds, wall - ready);
     }
     if (m_settings.timesFrames)
-        KeepIfLongest(took, clocks, ready);
+        KeepIfLongest(took, clocks, ready, pictures);
 }
 
 void Driver::CountFrameOfLine() {
@@ -246,22 +250,36 @@ void Driver::CountFrameOfLine() {
     ++m_framesOfLine;
 }
 
+Driver::Clocks Driver::Clocks::Began() {
+    (void)engine::Waits::TakeSince();
+    (void)engine::OwnWork::TakeSince();
+    return Now();
+}
+
 Driver::Clocks Driver::Clocks::Now() {
     rusage usage{};
     getrusage(RUSAGE_THREAD, &usage);
     return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count(),
-            Milliseconds(usage.ru_stime)};
+            Milliseconds(usage.ru_stime), usage.ru_minflt, usage.ru_nvcsw, usage.ru_nivcsw};
 }
 
-void Driver::KeepIfLongest(double took, const Clocks& began, double readyMilliseconds) {
+void Driver::KeepIfLongest(double took, const Clocks& began, double readyMilliseconds, PictureTimes pictures) {
     const Clocks now = Clocks::Now();
     const engine::Waits::Since waits = engine::Waits::TakeSince();
+    const std::array<engine::OwnWork::Kind, engine::OwnWork::kKinds> own = engine::OwnWork::TakeSince();
     KeepLongestWaits();
     std::array<TimedFrame, 5>& longest = m_progress.longestFrames;
     if (took > longest.back().milliseconds) {
-        longest.back() = {
+        TimedFrame& frame = longest.back();
+        frame = {
             took,          m_progress.line,   m_framesOfLine,       now.wall - began.wall, now.kernel - began.kernel,
             waits.totalMs, readyMilliseconds, NameOf(waits.longest)};
+        for (size_t i = 0; i < frame.ownWork.size(); ++i)
+            frame.ownWork[i] = {NameOf(own[i].what), own[i].count, own[i].ms, own[i].processorMs};
+        frame.minorFaults = now.minorFaults - began.minorFaults;
+        frame.voluntarySwitches = now.voluntarySwitches - began.voluntarySwitches;
+        frame.involuntarySwitches = now.involuntarySwitches - began.involuntarySwitches;
+        frame.pictures = pictures;
         std::ranges::sort(longest, std::greater{}, &TimedFrame::milliseconds);
     }
 }

@@ -36,6 +36,20 @@ struct Settings {
 // A place's name as shared memory can hold it.
 using PlaceName = std::array<char, 64>;
 
+// Work of one kind that the game's thread did itself in a frame where a worker does it for it (`engine::OwnWork`).
+struct OwnWorkDone {
+    PlaceName what{};
+    int count = 0;
+    double milliseconds = 0;
+    double processorMilliseconds = 0;
+};
+
+// The pictures first shown in a frame being read for the graphics card.
+struct PictureTimes {
+    double wallMilliseconds = 0;
+    double processorMilliseconds = 0;
+};
+
 // A frame that took long, and the line of the script that ran it.
 struct TimedFrame {
     double milliseconds = 0;
@@ -49,6 +63,14 @@ struct TimedFrame {
     double waitedMilliseconds = 0;
     double readyMilliseconds = 0;
     PlaceName waitedFor{};
+    // The game's thread's own share of workers' work, the longest kind first; and, by the kernel's count for that
+    // thread, the pages that it touched first (minor faults) and the times that it gave up its processor or had it
+    // taken away (voluntary and involuntary context switches).
+    std::array<OwnWorkDone, 4> ownWork{};
+    long minorFaults = 0;
+    long voluntarySwitches = 0;
+    long involuntarySwitches = 0;
+    PictureTimes pictures;
 };
 
 // The longest wait of the game's thread on another, with its place in the game and in the script.
@@ -151,14 +173,21 @@ private:
     void RunDrawnFrame(double seconds);
     void RunHeadlessFrame(double seconds);
     void CountFrameOfLine();
-    // The wall's and the kernel's clocks, in milliseconds, for timing a frame besides its own time.
+    // The wall's and the kernel's clocks, in milliseconds, and the kernel's counts for the game's thread, for timing
+    // a frame besides its own time.
     struct Clocks {
         double wall = 0;
         double kernel = 0;
+        long minorFaults = 0;
+        long voluntarySwitches = 0;
+        long involuntarySwitches = 0;
+        // At the start of a frame: what the game's thread did before it is no part of it.
+        static Clocks Began();
         static Clocks Now();
     };
     // The frame's own time, and its time by the other clocks since `began`.
-    void KeepIfLongest(double milliseconds, const Clocks& began, double readyMilliseconds = 0);
+    void KeepIfLongest(double milliseconds, const Clocks& began, double readyMilliseconds = 0,
+                       PictureTimes pictures = {});
     void KeepLongestWaits();
     void RunLine(const std::string& text);
     void OnErrorLogged(std::string_view message);

@@ -62,6 +62,15 @@ void PrintLongestFrames(const std::vector<Line>& script, const Progress& progres
         fmt::print("  on the wall {:.2f} ms, in the kernel {:.2f} ms, waiting {:.2f} ms, standing ready {:.2f} ms{}\n",
                    frame.wallMilliseconds, frame.kernelMilliseconds, frame.waitedMilliseconds, frame.readyMilliseconds,
                    frame.waitedFor[0] ? fmt::format(", the longest for {}", frame.waitedFor.data()) : "");
+        fmt::print("  the pictures read for the graphics card {:.2f} ms on the wall, {:.2f} ms on the processor\n",
+                   frame.pictures.wallMilliseconds, frame.pictures.processorMilliseconds);
+        fmt::print("  first touches of pages {}, switches away {} given and {} taken\n", frame.minorFaults,
+                   frame.voluntarySwitches, frame.involuntarySwitches);
+        for (const OwnWorkDone& work : frame.ownWork) {
+            if (work.count > 0)
+                fmt::print("  done itself {:.2f} ms, {:.2f} of it on the processor, {} of {}\n", work.milliseconds,
+                           work.processorMilliseconds, work.count, work.what.data());
+        }
     }
     for (const auto& [what, count] : progress.lateResults) {
         if (count > 0)

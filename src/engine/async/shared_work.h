@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/async/own_work.h"
 #include "engine/async/waits.h"
 
 #include <atomic>
@@ -18,12 +19,14 @@ namespace engine {
 // that others have begun, never for a thread that has yet to start, however late a busy processor lets it begin; an
 // item begun elsewhere that is quick to make it makes again rather than wait for a thread that may stand paused.
 // Helpers hold the list by a shared_ptr: one that comes after everything is taken finds nothing to do, and the list
-// lives until the last of them lets go of it.
+// lives until the last of them lets go of it. What the game's thread makes itself is kept among its `OwnWork` as
+// `made`.
 template <class Item, class Result>
 class SharedWork {
 public:
-    explicit SharedWork(std::vector<Item> items)
-        : m_items(std::move(items)),
+    explicit SharedWork(std::vector<Item> items, const char* made = "work shared with helpers")
+        : m_made(made),
+          m_items(std::move(items)),
           m_results(m_items.size()),
           m_isDone(std::make_unique<std::atomic<bool>[]>(m_items.size())) {}
     SharedWork(const SharedWork&) = delete;
@@ -64,6 +67,7 @@ public:
             if (m_isDone[i].load() || !remake(m_items[i]))
                 continue;
             try {
+                const OwnWork::Timed timed(m_made);
                 results[i] = make(m_items[i]);
                 isRemade[i] = true;
             } catch (...) {
@@ -89,6 +93,7 @@ private:
     template <class Make>
     void Do(std::size_t i, const Make& make) {
         try {
+            const OwnWork::Timed timed(m_made);
             m_results[i] = make(m_items[i]);
         } catch (...) {
             Fail();
@@ -117,6 +122,7 @@ private:
         return m_failure;
     }
 
+    const char* const m_made;
     const std::vector<Item> m_items;
     std::vector<Result> m_results;
     const std::unique_ptr<std::atomic<bool>[]> m_isDone; // by item, once its result or failure is in

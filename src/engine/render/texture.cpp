@@ -24,6 +24,7 @@
 
 #include <unistd.h>
 
+#include "engine/async/own_work.h"
 #include "engine/async/shared_work.h"
 #include "engine/async/waits.h"
 #include "engine/log.h"
@@ -203,6 +204,7 @@ private:
         std::uint8_t state = m_states[i].load();
         while (state == kFree || state == kTaken) {
             if (m_states[i].compare_exchange_weak(state, kWriting)) {
+                const OwnWork::Timed timed("a large picture's bands unpacked");
                 return Finish(i, Unpack(m_packed[i], m_unpacked[i]));
             }
         }
@@ -213,6 +215,7 @@ private:
         if (!m_states[i].compare_exchange_strong(state, kTaken)) {
             return;
         }
+        const OwnWork::Timed timed("a large picture's bands unpacked");
         static thread_local std::vector<std::uint8_t> aside;
         aside.resize(m_unpacked[i].size());
         const bool isUnpacked = Unpack(m_packed[i], aside);
@@ -333,6 +336,7 @@ struct Texture::Reading {
             return bands;
         }
         lock.unlock();
+        const OwnWork::Timed timed("large pictures' files read");
         PackedFile read = ReadPacked(file, storedWidth, storedHeight);
         lock.lock();
         if (isBegun) {
@@ -747,7 +751,7 @@ std::vector<BakedPixels> ReadBakedPixels(std::span<const Texture* const> texture
         for (const BakedFile& file : files) {
             bytes += std::size_t{4} * file.storedWidth * file.storedHeight;
         }
-        const auto job = std::make_shared<SharedWork<BakedFile, BakedPixels>>(std::move(files));
+        const auto job = std::make_shared<SharedWork<BakedFile, BakedPixels>>(std::move(files), "pictures read");
         const auto readFile = [](const BakedFile& file) {
             return ReadBakedFile(file.path, file.storedWidth, file.storedHeight);
         };

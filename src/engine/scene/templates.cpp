@@ -2,6 +2,7 @@
 #include "engine/scene/templates_ahead.h"
 
 #include "engine/assets/content.h"
+#include "engine/async/own_work.h"
 #include "engine/async/waits.h"
 #include "engine/log.h"
 #include "engine/scene/template_catalog.h"
@@ -103,8 +104,10 @@ public:
     // Throws what reading it threw.
     TemplateCatalog::Members Take(size_t index, bool mayClaim) {
         File& file = m_files.at(index);
-        if (mayClaim && !file.isClaimed.exchange(true))
+        if (mayClaim && !file.isClaimed.exchange(true)) {
+            const OwnWork::Timed timed("templates read");
             return ReadMembers(file.path, file.address);
+        }
         return Waits::Get("templates being read ahead", file.members);
     }
 
@@ -145,7 +148,12 @@ void ReadFile(State& state, size_t index, bool mayClaim = true) {
     if (std::exchange(file.read, true))
         return;
     RunContained("reading templates", [&] {
-        state.catalog.AddAll(state.ahead ? state.ahead->Take(index, mayClaim) : ReadMembers(file.path, file.address));
+        if (state.ahead) {
+            state.catalog.AddAll(state.ahead->Take(index, mayClaim));
+            return;
+        }
+        const OwnWork::Timed timed("templates read");
+        state.catalog.AddAll(ReadMembers(file.path, file.address));
     });
 }
 
@@ -253,6 +261,7 @@ bool BuildSome(State& state, TemplateCatalog::Entry& entry, int components) {
             building.tree = std::make_unique<TreeBuilder>(
                 Waits::Get("a template's blueprint being worked out", building.blueprint));
         } else if (isRest || !IsAllRead(state) || !ExpandAside(state, entry, building)) {
+            const OwnWork::Timed timed("a template's blueprint worked out");
             building.tree = std::make_unique<TreeBuilder>(state.catalog.Expand(entry));
         }
         if (isRest && !isWhole)

@@ -118,7 +118,7 @@ public:
     // Starts making these glyphs, for `Finish` to take.
     std::shared_ptr<Batch> Begin(std::span<const Key> keys) {
         Start();
-        const auto batch = std::make_shared<Batch>(std::vector<Key>(keys.begin(), keys.end()));
+        const auto batch = std::make_shared<Batch>(std::vector<Key>(keys.begin(), keys.end()), "glyphs made");
         for (const std::unique_ptr<Helper>& helper : m_helpers) {
             try {
                 (void)helper->thread.Run<void>([batch, faces = helper->faces.get()] {

@@ -22,7 +22,7 @@ using Work = engine::SharedWork<int, int>;
 std::shared_ptr<Work> Numbers(int count) {
     std::vector<int> items(static_cast<size_t>(count));
     std::iota(items.begin(), items.end(), 0);
-    return std::make_shared<Work>(std::move(items));
+    return std::make_shared<Work>(std::move(items), "numbers made");
 }
 
 // However many threads take part, each item is made once, and the results come in the order of the items.
@@ -117,7 +117,8 @@ TEST(SharedWork, TheTakerWaitsForAnItemBegunElsewhereAndGetsItsFailure) {
 }
 
 // An item begun elsewhere that may be made again is made here, with no wait for the thread that holds it, which may
-// finish it after the results are given; one that may not is waited for.
+// finish it after the results are given; one that may not is waited for. What the game's thread made itself is counted
+// as its own work, and what the other thread made is not.
 TEST(SharedWork, TheTakerMakesAgainWhatItMayRatherThanWait) {
     const auto work = Numbers(4);
     std::promise<void> begun;
@@ -132,10 +133,16 @@ TEST(SharedWork, TheTakerMakesAgainWhatItMayRatherThanWait) {
     });
     begun.get_future().wait();
     engine::Waits::Forget();
+    (void)engine::OwnWork::TakeSince();
     const auto make = [](int item) { return item * 10; };
     EXPECT_THAT(work->Finish("numbers", make, [](int item) { return item == 0; }), ElementsAre(0, 10, 20, 30));
     EXPECT_TRUE(engine::Waits::Places().empty()) << "nothing was waited for";
     mayEnd.set_value();
+    slow.join();
+    const auto own = engine::OwnWork::TakeSince();
+    EXPECT_EQ(own[0].what, "numbers made");
+    EXPECT_EQ(own[0].count, 4);
+    EXPECT_EQ(own[1].count, 0);
 }
 
 } // namespace
