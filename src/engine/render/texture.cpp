@@ -275,7 +275,10 @@ PackedFile ReadPacked(const std::filesystem::path& file, int storedWidth, int st
     const auto fileSize = std::filesystem::file_size(file, error);
     PackedFile read{std::vector<char, MappedAllocator<char>>(error ? 0 : fileSize),
                     BakedPixels(BakedBytes(storedWidth, storedHeight))};
-    std::ifstream(file, std::ios::binary).read(read.packed.data(), static_cast<std::streamsize>(read.packed.size()));
+    // A block reused holds what it held before: a file shorter than it said holds only what was read.
+    std::ifstream stream(file, std::ios::binary);
+    stream.read(read.packed.data(), static_cast<std::streamsize>(read.packed.size()));
+    read.packed.resize(static_cast<std::size_t>(stream.gcount()));
     return read;
 }
 

@@ -7,9 +7,15 @@
 namespace engine {
 
 // Pages of their own for a block of `bytes`, from the system rather than the allocator's heaps, and handing them back.
-// A block so made is never any heap's to keep, to split or to trim: see `MappedAllocator`.
+// A block so made is never any heap's to keep, to split or to trim: see `MappedAllocator`. A block handed back is kept,
+// up to `kKeptMappedBytes` in all, for the next one of about its size: mapping and unmapping take the lock on the
+// process's address space, which the page faults of all its threads take too, so that a thread paused by a busy
+// processor while it holds it, unmapping a picture, stops the game's thread in its frame; and a kept block's pages are
+// touched already. A block so reused holds what it held before.
 void* MapPages(std::size_t bytes);
 void UnmapPages(void* block, std::size_t bytes);
+// How much is kept for reuse at most.
+constexpr std::size_t kKeptMappedBytes = std::size_t{16} << 20;
 // Has the system make the pages of part of such a block now, keeping what they hold, so that writing to them later
 // takes no time in the system; `start` should begin a page. Where the system cannot, they are made as they are first
 // written, as they would have been.
@@ -20,7 +26,7 @@ void MakePages(void* start, std::size_t bytes);
 // from the heaps as usual. Such blocks left in the heaps, between those that stay, would be kept there as free space
 // that only a trim of the whole heap hands back, and that trim holds the heap's lock while it walks it, stopping every
 // thread that allocates meanwhile. Elements are left uninitialised when none is given, since the blocks are written
-// whole: the pages come zeroed from the system anyway.
+// whole.
 template <class T>
 class MappedAllocator {
 public:
