@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/system/application.h"
+
 #include <future>
 #include <memory>
 #include <system_error>
@@ -15,7 +17,10 @@ std::future<std::invoke_result_t<Work&>> RunAside(Work work) {
     const auto shared = std::make_shared<Work>(std::move(work));
     const auto run = [shared] { return (*shared)(); };
     try {
-        return std::async(std::launch::async, run);
+        return std::async(std::launch::async, [run] {
+            Application::MakeRoomInThreadHeap();
+            return run();
+        });
     } catch (const std::system_error&) {
         return std::async(std::launch::deferred, run);
     }

@@ -1,5 +1,7 @@
 #include "engine/async/worker_thread.h"
 
+#include "engine/system/application.h"
+
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -42,6 +44,7 @@ private:
     void Work() {
         // The thread's own priority; a failure leaves it at the game's.
         (void)setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kNiceness);
+        Application::MakeRoomInThreadHeap();
         std::unique_lock lock(m_mutex);
         for (;;) {
             m_wake.wait(lock, [this] { return !m_jobs.empty() || m_stopping; });

@@ -3,6 +3,7 @@
 #include "engine/assets/content.h"
 #include "engine/log.h"
 #include "engine/log_keeping.h"
+#include "engine/system/application.h"
 #include "engine/system/preferences.h"
 #include "engine/values/json.h"
 
@@ -66,6 +67,7 @@ public:
         }
         try {
             m_thread = std::thread([this, work = std::move(work)]() mutable {
+                Application::MakeRoomInThreadHeap();
                 for (auto& [code, promise] : work) {
                     Read read;
                     if (!m_stopping) {

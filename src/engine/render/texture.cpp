@@ -28,6 +28,7 @@
 #include "engine/async/shared_work.h"
 #include "engine/async/waits.h"
 #include "engine/log.h"
+#include "engine/system/application.h"
 #include "engine/system/idle_work.h"
 
 namespace engine {
@@ -449,6 +450,7 @@ private:
     }
 
     [[noreturn]] void Work() {
+        Application::MakeRoomInThreadHeap();
         for (;;) {
             std::unique_lock lock(m_mutex);
             m_queued.wait(lock, [this] { return !m_queue.empty(); });

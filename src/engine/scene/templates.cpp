@@ -6,6 +6,7 @@
 #include "engine/async/waits.h"
 #include "engine/log.h"
 #include "engine/scene/template_catalog.h"
+#include "engine/system/application.h"
 
 #include <atomic>
 #include <chrono>
@@ -73,6 +74,7 @@ public:
     bool Start() {
         try {
             m_thread = std::thread([this] {
+                Application::MakeRoomInThreadHeap();
                 for (File& file : m_files) {
                     if (m_stopping)
                         return;

@@ -1,6 +1,7 @@
 #include "engine/system/application.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdlib>
 #ifdef __GLIBC__
@@ -80,6 +81,22 @@ void Application::HandBackLargeBlocks() {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, kMappedFrom);
     mallopt(M_TRIM_THRESHOLD, kTrimFrom);
+#endif
+}
+
+void Application::MakeRoomInThreadHeap() {
+#ifdef __GLIBC__
+    // Blocks below kMappedFrom come from the thread's heap; freed, they leave it grown, and the pages above kTrimFrom
+    // are handed back.
+    constexpr std::size_t kBlock = std::size_t{3} << 20;
+    std::array<void*, 4> blocks{};
+    for (void*& block : blocks) {
+        block = std::malloc(kBlock);
+        // Kept from the compiler, which may leave out a block that nothing uses.
+        asm volatile("" : : "r"(block) : "memory");
+    }
+    for (void* block : blocks)
+        std::free(block);
 #endif
 }
 

@@ -30,6 +30,12 @@ public:
     // Has the allocator hand large blocks back to the system once they are freed, where it would keep the largest
     // for reuse by the thread that made them. Called once at start-up, before the game is built.
     static void HandBackLargeBlocks();
+    // Has the allocator make room in the calling thread's heap for some megabytes at once, for a thread that will make
+    // megabytes of small blocks, such as one that reads templates, glyphs or pictures: a thread's own heap otherwise
+    // grows a page at a time, each step a change of the process's address space, under the lock that every thread's
+    // page faults and mappings take too; a paused thread that holds it stops them all. The room is made once for the
+    // heap, which the threads that come after this one may reuse; its pages go back to the system as before.
+    static void MakeRoomInThreadHeap();
 };
 
 } // namespace engine
