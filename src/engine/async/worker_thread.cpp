@@ -2,9 +2,9 @@
 
 #include "engine/system/application.h"
 
-#include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <semaphore>
 #include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
@@ -24,11 +24,8 @@ public:
     Thread(const Thread&) = delete;
     Thread& operator=(const Thread&) = delete;
     ~Thread() {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_stopping = true;
-        }
-        m_wake.notify_one();
+        // Comes after every job already posted, and finds none left.
+        m_wake.release();
         m_thread.join();
     }
 
@@ -37,7 +34,7 @@ public:
             const std::lock_guard lock(m_mutex);
             m_jobs.push_back(std::move(job));
         }
-        m_wake.notify_one();
+        m_wake.release();
     }
 
 private:
@@ -45,9 +42,9 @@ private:
         // The thread's own priority; a failure leaves it at the game's.
         (void)setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kNiceness);
         Application::MakeRoomInThreadHeap();
-        std::unique_lock lock(m_mutex);
         for (;;) {
-            m_wake.wait(lock, [this] { return !m_jobs.empty() || m_stopping; });
+            m_wake.acquire();
+            std::unique_lock lock(m_mutex);
             if (m_jobs.empty())
                 return;
             std::function<void()> job = std::move(m_jobs.front());
@@ -55,15 +52,14 @@ private:
             lock.unlock();
             // A job lets go of what it holds here, on this thread.
             job();
-            job = nullptr;
-            lock.lock();
         }
     }
 
     std::mutex m_mutex;
-    std::condition_variable m_wake;
+    // One for each job posted, and one to stop. A semaphore rather than a condition, whose signal may wait for a
+    // waiter that a busy processor keeps from running: the game's thread posts jobs in its frames.
+    std::counting_semaphore<> m_wake{0};
     std::deque<std::function<void()>> m_jobs;
-    bool m_stopping = false;
     std::thread m_thread;
 };
 

@@ -8,7 +8,6 @@
 #include <array>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstring>
 #include <deque>
 #include <fstream>
@@ -17,6 +16,7 @@
 #include <mutex>
 #include <numeric>
 #include <optional>
+#include <semaphore>
 #include <span>
 #include <stdexcept>
 #include <system_error>
@@ -446,14 +446,14 @@ private:
                 m_queue.push_back(std::move(task));
             }
         }
-        m_queued.notify_one();
+        m_queued.release();
     }
 
     [[noreturn]] void Work() {
         Application::MakeRoomInThreadHeap();
         for (;;) {
+            m_queued.acquire();
             std::unique_lock lock(m_mutex);
-            m_queued.wait(lock, [this] { return !m_queue.empty(); });
             std::packaged_task<void()> task = std::move(m_queue.front());
             m_queue.pop_front();
             lock.unlock();
@@ -462,7 +462,9 @@ private:
     }
 
     std::mutex m_mutex;
-    std::condition_variable m_queued;
+    // One for each task queued. A semaphore rather than a condition, whose signal may wait for a waiting reader that a
+    // busy processor keeps from running: the frames queue tasks.
+    std::counting_semaphore<> m_queued{0};
     std::deque<std::packaged_task<void()>> m_queue;
     pid_t m_owner = 0;
     int m_threads = 0;
