@@ -2,6 +2,7 @@
 
 #include "engine/scene/fields.h"
 #include "engine/scene/game_time.h"
+#include "engine/tween/tweens.h"
 
 #include <ranges>
 
@@ -105,6 +106,7 @@ void LayoutGroup::Describe(Fields& fields) {
     fields.Add("padding", m_padding);
     fields.Add("align", m_align);
     fields.Add("fit", m_fit);
+    fields.Add("glide", m_glide);
 }
 
 void LayoutGroup::OnLoaded() {
@@ -178,15 +180,28 @@ void LayoutGroup::Arrange() {
     const Vector2 spare = glm::max(own.Size() - m_padding.Total() - block, Vector2(0));
     const Vector2 origin = Vector2(m_padding.left, m_padding.top) + spare * AlignFromTopLeft();
     const std::vector<Vector2> corners = Corners(items, block);
+    // Children glide only between two placements in the same room; a glide under way goes on from where it stands.
+    const bool glides = m_glide > 0 && m_placedIn == own.Size();
+    if (m_glide > 0)
+        Tweens::KillOn(Ref<LayoutGroup>(this));
     for (size_t i = 0; i < items.size(); ++i) {
-        RectTransform& rect = *items[i].rect;
+        const Ref<RectTransform>& rect = items[i].rect;
         const Vector2 size = items[i].size;
         Vector2 corner = origin + corners[i];
         if (m_mirrored)
             corner.x = own.Size().x - corner.x - size.x;
-        rect.SetAnchors({0, 1}, {0, 1});
-        rect.SetSizeDelta(size);
-        rect.SetAnchoredPosition(Vector2(corner.x, -corner.y - size.y) + size * rect.Pivot());
+        rect->SetAnchors({0, 1}, {0, 1});
+        rect->SetSizeDelta(size);
+        const Vector2 to = Vector2(corner.x, -corner.y - size.y) + size * rect->Pivot();
+        const Vector2 from = rect->AnchoredPosition();
+        if (glides && from != to && std::ranges::find(m_placed, rect, &Item::rect) != m_placed.end()) {
+            Tweens::Value(Ref<LayoutGroup>(this), 0, 1, m_glide, [rect, from, to](float share) {
+                if (rect)
+                    rect->SetAnchoredPosition(glm::mix(from, to, share));
+            });
+        } else {
+            rect->SetAnchoredPosition(to);
+        }
     }
     m_placed = std::move(items);
     m_placedIn = own.Size();

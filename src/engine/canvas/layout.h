@@ -72,6 +72,9 @@ public:
     void Arrange() final;
     // Makes the next pass place the children even though they have not changed.
     void Invalidate();
+    // Seconds in which a child that was already in place moves to its new one when another comes or goes; 0 moves it
+    // at once. A change of the room or of the layout's settings always places them at once.
+    void SetGlide(float seconds) { m_glide = seconds; }
 
 protected:
     struct Item {
@@ -102,6 +105,7 @@ private:
     Alignment m_align = Alignment::Center;
     Fit m_fit = Fit::None;
     bool m_mirrored = false;
+    float m_glide = 0;
     std::vector<Item> m_placed;
     std::optional<Vector2> m_placedIn;
 };

@@ -105,6 +105,31 @@ TEST_F(CanvasLayout, RowsShareOutRoomCloseGapsAndLeaveTweensAlone) {
     EXPECT_EQ(Get("C")->AnchoredPosition(), Vector2(0, 0));
 }
 
+// With a glide, the children already in place move to their new places over its time, and one that comes back midway
+// turns them round from where they stand; a child that comes is placed at once.
+TEST_F(CanvasLayout, AGlidingColumnMovesItsChildrenOverItsTime) {
+    Build(R"(<Column name="Column" size="100,300" spacing="10" glide="0.2" align="top-left">
+               <Object name="A" size="100,50"/><Object name="B" size="100,50"/>
+             </Column>)");
+    const Vector2 lower = Get("B")->AnchoredPosition();
+    const Vector2 upper = Get("A")->AnchoredPosition();
+
+    Get("A")->Object()->SetActive(false);
+    Run(3);
+    const Vector2 midway = Get("B")->AnchoredPosition();
+    EXPECT_GT(midway.y, lower.y);
+    EXPECT_LT(midway.y, upper.y);
+    Run(20);
+    EXPECT_EQ(Get("B")->AnchoredPosition(), upper);
+
+    Get("A")->Object()->SetActive(true);
+    Run(1);
+    EXPECT_EQ(Get("A")->AnchoredPosition(), upper);
+    EXPECT_GT(Get("B")->AnchoredPosition().y, lower.y);
+    Run(20);
+    EXPECT_EQ(Get("B")->AnchoredPosition(), lower);
+}
+
 // Seen in a mirror: places swap sides, rows and grids run from the right, one-sided texts and bars turn, pictures and
 // a part that turns itself are left as they are.
 TEST_F(CanvasLayout, AMirroredTreeReadsFromTheRight) {

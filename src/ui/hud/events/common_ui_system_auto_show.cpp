@@ -1,6 +1,7 @@
 // The start of the scheduled events, and the panels that open at home without being asked for.
 
 #include "engine/canvas/canvas_group.h"
+#include "engine/canvas/layout.h"
 #include "game/game.h"
 #include "match3/bridge/match3_item_manager.h"
 #include "match3/bridge/match3_panel_data.h"
@@ -50,6 +51,9 @@ void HoldColumns(const Ref<UIPanel_MainPanel>& panel, bool held) {
         const auto group = part->GetOrAddComponent<engine::CanvasGroup>();
         group->alpha = held ? 0 : 1;
         group->interactable = group->blocksRaycasts = !held;
+        // Revealed, the buttons stand at their places at once: they glide only when one comes or goes in sight.
+        if (const auto layout = part->GetComponent<engine::LayoutGroup>(); layout && !held)
+            layout->Invalidate();
     }
 }
 
