@@ -194,7 +194,27 @@ void Driver::RunFrame(double seconds) {
     }
     FailOnLoggedError();
     const auto due = began + std::chrono::microseconds(static_cast<int>(kFrameSeconds * 1e6));
-    engine::RunIdleWork(due - std::chrono::steady_clock::now());
+    const IdleTime idle = RunIdleWork(due);
+    if (const std::optional<TimedFrameWork> frame = std::exchange(m_timedFrame, std::nullopt))
+        KeepIfLongest(frame->took + idle.late, frame->began, frame->ready + idle.ready, frame->pictures);
+}
+
+// The work between frames is the game's own as well, on the game's thread, where it runs past the time the next frame
+// is due: on a screen that holds the next frame back. It is timed as the pictures of a frame are.
+Driver::IdleTime Driver::RunIdleWork(std::chrono::steady_clock::time_point due) {
+    const auto began = std::chrono::steady_clock::now();
+    if (!m_settings.timesFrames) {
+        engine::RunIdleWork(due - began);
+        return {};
+    }
+    const double readyBefore = ReadyMilliseconds();
+    const double processorBefore = ThreadMilliseconds();
+    engine::RunIdleWork(due - began);
+    const double wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+    const double ready = ReadyMilliseconds() - readyBefore;
+    const double own = std::max(ThreadMilliseconds() - processorBefore, wall - ready);
+    const double room = std::max(std::chrono::duration<double, std::milli>(due - began).count(), 0.0);
+    return own > room ? IdleTime{own - room, ready} : IdleTime{};
 }
 
 void Driver::RunHeadlessFrame(double seconds) {
@@ -202,7 +222,7 @@ void Driver::RunHeadlessFrame(double seconds) {
     const double began = ThreadMilliseconds();
     m_game->RunFrame(seconds);
     if (m_settings.timesFrames)
-        KeepIfLongest(ThreadMilliseconds() - began, clocks);
+        m_timedFrame = TimedFrameWork{ThreadMilliseconds() - began, clocks, 0};
 }
 
 // Every frame is drawn, as on a screen: what a camera shows decides what moves, and a run must play the same whether
@@ -241,7 +261,7 @@ void Driver::RunDrawnFrame(double seconds) {
         took += std::max(pictures.processorMilliseconds, wall - ready);
     }
     if (m_settings.timesFrames)
-        KeepIfLongest(took, clocks, ready, pictures);
+        m_timedFrame = TimedFrameWork{took, clocks, ready, pictures};
 }
 
 void Driver::CountFrameOfLine() {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <chrono>
+#include <optional>
 
 namespace engine {
 class DrawList;
@@ -188,6 +189,19 @@ private:
     // The frame's own time, and its time by the other clocks since `began`.
     void KeepIfLongest(double milliseconds, const Clocks& began, double readyMilliseconds = 0,
                        PictureTimes pictures = {});
+    // A frame's own time, kept until the work after it is done.
+    struct TimedFrameWork {
+        double took = 0;
+        Clocks began;
+        double ready = 0;
+        PictureTimes pictures;
+    };
+    // The work between frames: its own time past the next frame's due, and the time it stood ready meanwhile.
+    struct IdleTime {
+        double late = 0;
+        double ready = 0;
+    };
+    IdleTime RunIdleWork(std::chrono::steady_clock::time_point due);
     void KeepLongestWaits();
     void RunLine(const std::string& text);
     void OnErrorLogged(std::string_view message);
@@ -202,6 +216,7 @@ private:
     std::unique_ptr<engine::Window> m_window; // only once a screenshot or a real drawing is wanted
     std::chrono::steady_clock::time_point m_nextFrame;
     std::unique_ptr<engine::DrawList> m_drawList;
+    std::optional<TimedFrameWork> m_timedFrame;
     size_t m_timedLine = SIZE_MAX;
     int m_framesOfLine = 0;
 };
