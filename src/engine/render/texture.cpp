@@ -15,7 +15,6 @@
 #include <future>
 #include <mutex>
 #include <numeric>
-#include <optional>
 #include <semaphore>
 #include <span>
 #include <stdexcept>
@@ -29,7 +28,6 @@
 #include "engine/async/waits.h"
 #include "engine/log.h"
 #include "engine/system/application.h"
-#include "engine/system/idle_work.h"
 
 namespace engine {
 namespace {
@@ -124,9 +122,9 @@ bool IsQuickToRead(int storedWidth, int storedHeight) {
 }
 
 // The bands of one picture, unpacked by whichever threads come: the one that reads the file, the readers that it asks
-// to help, the game's thread between frames, and a frame that comes to show the picture. Whichever unpacks the last
-// band gives the pixels, so that none of the others waits for a thread that has done its share and stands paused, and
-// the frame unpacks again a band that such a thread stands paused with.
+// to help, and a frame that comes to show the picture. Whichever unpacks the last band gives the pixels, so that none
+// of the others waits for a thread that has done its share and stands paused, and the frame unpacks again a band that
+// such a thread stands paused with.
 class Bands {
 public:
     // Null unless `packed` is a file of bands that fill `pixels` exactly; only then are they, and `done`, taken, and
@@ -161,19 +159,15 @@ public:
                                                 std::move(unpackedBands), std::move(done), file));
     }
 
-    // Unpacks bands until none is left to take, or until `until` where one is given. True once none is left. The game's
-    // thread unpacks each in place; any other thread unpacks it aside first and then copies it, so that the frame that
-    // needs the picture may unpack again a band that such a thread has taken and stands paused with, and the thread's
-    // copy, once it comes back to it, is dropped.
-    bool Help(std::optional<Clock::time_point> until = std::nullopt) {
+    // Unpacks bands until none is left to take. The game's thread unpacks each in place; any other thread unpacks it
+    // aside first and then copies it, so that the frame that needs the picture may unpack again a band that such a
+    // thread has taken and stands paused with, and the thread's copy, once it comes back to it, is dropped.
+    void Help() {
         const bool inPlace = Waits::IsGameThread();
         for (;;) {
-            if (until && Clock::now() >= *until) {
-                return m_next.load() >= Count();
-            }
             const std::size_t i = m_next++;
             if (i >= Count()) {
-                return true;
+                return;
             }
             inPlace ? UnpackInPlace(i) : UnpackAside(i);
         }
@@ -324,10 +318,10 @@ struct BakedFile {
 
 } // namespace
 
-// A picture being read, ahead of its showing or in the frame that shows it, by whichever comes to it first: a reader,
-// the game's thread between frames, or the frame. Any of them may read the file while none has begun to unpack it,
-// and the first to be done begins; the others unpack its bands with it, if it has them. None waits for another to
-// begin, which a busy processor may keep paused for longer than reading the file takes.
+// A picture being read, ahead of its showing or in the frame that shows it, by whichever comes to it first: a reader
+// or the frame. Either may read the file while none has begun to unpack it, and the first to be done begins; the
+// others unpack its bands with it, if it has them. None waits for another to begin, which a busy processor may keep
+// paused for longer than reading the file takes.
 struct Texture::Reading {
     Reading(std::filesystem::path path, int width, int height)
         : file(std::move(path)), storedWidth(width), storedHeight(height) {}
@@ -381,8 +375,7 @@ private:
 
 namespace {
 
-// The textures whose pixels are being read ahead, in the order asked, for letting go of those that are never shown
-// and for the game's thread to read between frames.
+// The textures whose pixels are being read ahead, for letting go of those that are never shown.
 std::vector<std::weak_ptr<Texture>>& ReadingAhead() {
     static auto& textures = *new std::vector<std::weak_ptr<Texture>>;
     return textures;
@@ -487,33 +480,6 @@ void AskReadersToHelp(const std::shared_ptr<Bands>& bands, std::size_t count) {
 }
 
 } // namespace
-
-// Between frames, the game's thread reads what is being read ahead, in the order asked, so that it is there for the
-// frame that shows it even while the readers stand paused on a busy processor: it begins a reading still waiting for
-// its turn, where there is room for a file read whole, and unpacks the bands that none has taken.
-void Texture::ReadAheadWhileIdle(Clock::time_point until) {
-    constexpr auto kRoomToBegin = std::chrono::milliseconds(2);
-    for (const std::weak_ptr<Texture>& entry : ReadingAhead()) {
-        if (Clock::now() >= until) {
-            return;
-        }
-        const std::shared_ptr<Texture> texture = entry.lock();
-        if (!texture || !texture->IsReadingAhead() || texture->IsReadAhead()) {
-            continue;
-        }
-        Texture::Reading& reading = *texture->m_ahead;
-        if (!reading.IsBegun() && until - Clock::now() < kRoomToBegin) {
-            continue;
-        }
-        try {
-            if (const std::shared_ptr<Bands> bands = reading.Begin()) {
-                bands->Help(until);
-            }
-        } catch (const std::exception&) {
-            // Left to the frame that shows it.
-        }
-    }
-}
 
 Bitmap Bitmap::Decode(std::string_view bytes) {
     const std::uint32_t side = AnnouncedSide(bytes);
@@ -662,13 +628,11 @@ void Texture::ReadAhead() {
     if (!IsBaked() || m_ahead) {
         return;
     }
-    [[maybe_unused]] static const bool isHelpingWhenIdle = (HelpWhenIdle(&Texture::ReadAheadWhileIdle), true);
     m_ahead = std::make_shared<Reading>(m_file, StoredWidth(), StoredHeight());
     try {
         TheAheadReaders().Read(m_ahead);
     } catch (const std::system_error&) {
-        // No thread could be had: the game's thread reads it between frames, or the first showing does, as it would
-        // have.
+        // No thread could be had: the first showing reads it, as it would have.
     }
     ReadingAhead().push_back(weak_from_this());
 }

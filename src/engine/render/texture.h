@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -102,8 +101,6 @@ public:
 private:
     friend class Atlas;
     friend std::vector<BakedPixels> ReadBakedPixels(std::span<const Texture* const> textures);
-    // Reads, on the game's thread between frames, what is read ahead and not yet read, until `until`.
-    static void ReadAheadWhileIdle(std::chrono::steady_clock::time_point until);
 
     Texture(int width, int height) : m_width(width), m_height(height) {}
     static int StoredSize(int size) { return (size + 3) / 4 * 4 + 2 * kMargin; }

@@ -15,13 +15,8 @@ constexpr std::chrono::seconds kLongestIdleWait{5};
 
 // `work` runs once, after the first frame that leaves room, in the order given.
 void WhenIdle(std::function<void()> work);
-// Work that is never over, such as reading ahead what the next frames may show: `help(until)` is called between
-// frames, after the work that waits for room, in whatever room a frame leaves short of kIdleHelpMargin, and must have
-// stopped by `until`. It stays for the rest of the run.
-constexpr std::chrono::milliseconds kIdleHelpMargin{2};
-void HelpWhenIdle(std::function<void(std::chrono::steady_clock::time_point until)> help);
 // For a main loop, between frames: does what waits if `left` before the next frame is at least kIdleRoom, or if it has
-// waited too long for that; and then lets the helpers work in what room is left.
+// waited too long for that.
 void RunIdleWork(std::chrono::steady_clock::duration left,
                  std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now());
 

@@ -9,7 +9,6 @@
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/rig/rig.h"
-#include "engine/system/idle_work.h"
 #include "engine/system/window.h"
 #include "engine/tween/tweens.h"
 #include "support/engine_test.h"
@@ -1079,8 +1078,7 @@ protected:
 };
 
 // Unpacked by several threads together, the bands are the picture whole: read alone, read ahead and joined by the frame
-// that shows it at any moment of the reading, with or without the game's thread reading some between frames, read
-// ahead and finished between frames, and read in a frame with others.
+// that shows it at any moment of the reading, and read in a frame with others.
 TEST_F(BandedPicture, IsReadWholeHoweverItIsRead) {
     const std::shared_ptr<Texture> texture = Write();
     const BakedPixels alone = texture->ReadBakedPixels();
@@ -1088,19 +1086,13 @@ TEST_F(BandedPicture, IsReadWholeHoweverItIsRead) {
     const std::array<const Texture*, 1> shown{texture.get()};
     for (int round = 0; round < 40; ++round) {
         texture->ReadAhead();
-        if (round % 2 == 0) {
-            std::this_thread::sleep_for(std::chrono::microseconds(round * 50));
-        } else {
-            RunIdleWork(kIdleHelpMargin + std::chrono::microseconds(round * 50));
-        }
+        std::this_thread::sleep_for(std::chrono::microseconds(round * 50));
         EXPECT_TRUE(std::ranges::equal(ReadBakedPixels(shown).front(), pixels)) << round;
     }
-    // Frames of a millisecond each, after which the game's thread helps the readers.
+    // Read ahead by the readers alone.
     texture->ReadAhead();
-    for (int frame = 0; frame < 2000 && !texture->IsReadAhead(); ++frame) {
+    for (int wait = 0; wait < 2000 && !texture->IsReadAhead(); ++wait)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        RunIdleWork(std::chrono::milliseconds(15));
-    }
     EXPECT_TRUE(texture->IsReadAhead());
     EXPECT_TRUE(std::ranges::equal(ReadBakedPixels(shown).front(), pixels));
     const std::shared_ptr<Texture> small = SmallBakedPictures(1).front()->texture;
@@ -1124,7 +1116,6 @@ TEST_F(BandedPicture, WithADamagedBandIsTransparent) {
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("Cannot read the picture file")));
     // So it does read ahead, whichever thread unpacks the last band.
     texture->ReadAhead();
-    RunIdleWork(std::chrono::milliseconds(16));
     const std::array<const Texture*, 1> shown{texture.get()};
     const BakedPixels ahead = ReadBakedPixels(shown).front();
     EXPECT_EQ(ahead.size(), pixels.size());

@@ -52,27 +52,3 @@ TEST(IdleWork, RunsAnywayAfterWaitingLong) {
     engine::RunIdleWork(-3ms, again + 2 * kLongestIdleWait + 1s); // a late frame, after waiting twice as long
     EXPECT_EQ(done, 2);
 }
-
-// A helper works in the room that each frame leaves, short of a margin, after the work that waits, and not after a
-// frame that leaves none.
-TEST(IdleWork, HelpersWorkInTheRoomLeft) {
-    using Clock = std::chrono::steady_clock;
-    engine::RunIdleWork(engine::kIdleRoom); // whatever others left
-    // Kept by the helper, which stays for the rest of the run.
-    static std::vector<Clock::duration> rooms;
-    static std::vector<int> done;
-    engine::HelpWhenIdle([](Clock::time_point until) {
-        rooms.push_back(until - Clock::now());
-        done.push_back(0);
-    });
-    engine::WhenIdle([&] { done.push_back(1); });
-    engine::RunIdleWork(16ms);
-    engine::RunIdleWork(engine::kIdleHelpMargin - 1ms);
-    engine::RunIdleWork(-4ms);
-    engine::RunIdleWork(engine::kIdleHelpMargin + 3ms);
-    EXPECT_EQ(done, (std::vector{1, 0, 0}));
-    ASSERT_EQ(rooms.size(), 2U);
-    EXPECT_LE(rooms[0], 16ms - engine::kIdleHelpMargin);
-    EXPECT_GT(rooms[0], 10ms);
-    EXPECT_LE(rooms[1], 3ms);
-}
