@@ -50,6 +50,7 @@ TEST(LoadRows, TheFeaturesStartInTheStepsAndOrderOfTheLoad) {
                         {Load, 37, 10},   // the schedule of the events
                         {Load, 37, 20},   // the sign-in
                         {Load, 37, 30},   // the daily goals
+                        {Load, 37, 40},   // the daily trade pass's stored record, read ahead
                         {Load, 38, 10},   // the piggy bank
                         {Load, 38, 20},   // the daily orders
                         {Reload, 8, 10},  // the timed shop's stock, with the daily quest
