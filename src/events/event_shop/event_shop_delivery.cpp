@@ -31,7 +31,8 @@ Task<> BuyProgressPass(Pack) {
 
 Task<> BuyCyclePack(Pack def) {
     ActivitySystem_EventShop& shop = ActivitySystem_EventShop::Instance();
-    shop.ClaimReward(shop.Data_CyclePack.currentIndex);
+    if (cycle_pack::IsPaidTurn(shop.Config_CyclePack, shop.Data_CyclePack.currentIndex, def->PayID()))
+        shop.ClaimReward(shop.Data_CyclePack.currentIndex);
     co_await delivery::GiveRewardPacks(def);
 }
 

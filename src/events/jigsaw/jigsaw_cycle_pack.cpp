@@ -59,6 +59,13 @@ ActivityConfig_JigsawCyclePack::ActivityConfig_JigsawCyclePack(const std::string
 
 namespace cycle_pack {
 
+bool IsPaidTurn(const ActivityConfig_JigsawCyclePack& config, int currentIndex, int payID) {
+    if (currentIndex < 0 || currentIndex >= static_cast<int>(config.GiftPacks.size()))
+        return false;
+    const auto& pack = config.GiftPacks[static_cast<std::size_t>(currentIndex)];
+    return pack.type == "pay" && pack.payID == payID;
+}
+
 engine::Json CloudCopy(const StoredText& endKey, const StoredInt& indexKey) {
     if (!endKey.Exists())
         return engine::Json::Object();

@@ -62,6 +62,11 @@ void Advance(Data& data, int packs) {
     data.SaveToLocal();
 }
 
+// Whether a paid pack of `payID` is the one whose turn it is, and so takes the turn when it is delivered. A pack paid
+// for in a run that has ended and delivered in the next, after a kill or a slow store, is not: it pays what it holds
+// and leaves the new run's turn where it stands, which would otherwise pass over a pack that the player never had.
+bool IsPaidTurn(const ActivityConfig_JigsawCyclePack& config, int currentIndex, int payID);
+
 // The packs are offered from the fourth day of the run to its end.
 inline bool InWindow(const engine::DateTimeOffset& runStart, const engine::DateTimeOffset& runEnd,
                      engine::DateTimeOffset now) {

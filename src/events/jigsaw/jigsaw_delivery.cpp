@@ -40,7 +40,8 @@ Task<> RecordLuckyPack(Pack def) {
 
 Task<> BuyCyclePack(Pack def) {
     ActivitySystem_Jigsaw& jigsaw = ActivitySystem_Jigsaw::Instance();
-    jigsaw.ClaimReward(jigsaw.Data_CyclePack.currentIndex);
+    if (cycle_pack::IsPaidTurn(jigsaw.Config_CyclePack, jigsaw.Data_CyclePack.currentIndex, def->PayID()))
+        jigsaw.ClaimReward(jigsaw.Data_CyclePack.currentIndex);
     co_await delivery::GiveRewardPacks(def);
 }
 
