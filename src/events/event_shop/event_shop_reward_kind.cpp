@@ -5,9 +5,11 @@
 
 namespace {
 
-[[maybe_unused]] const bool kKind = AddRewardKind(
-    {RewardNameType::EventCoin, {"EventCoin", "eventcoin", "EventCoins", "eventcoins"}, "EventCoinIcon", [](int num) {
-         ActivitySystem_EventShop::Instance().AddEventCoin(num);
-     }});
+[[maybe_unused]] const bool kKind =
+    AddRewardKind({RewardNameType::EventCoin,
+                   {"EventCoin", "eventcoin", "EventCoins", "eventcoins"},
+                   "EventCoinIcon",
+                   [](int num) { ActivitySystem_EventShop::Instance().AddEventCoin(num); },
+                   [] { return ActivitySystem_EventShop::Instance().KeepsEventCoins(); }});
 
 } // namespace

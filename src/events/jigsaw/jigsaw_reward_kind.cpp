@@ -6,8 +6,10 @@
 namespace {
 
 [[maybe_unused]] const bool kKind =
-    AddRewardKind({RewardNameType::Jigsaw, {"Jigsaw", "jigsaw"}, "JigsawIcon", [](int num) {
-                       ActivitySystem_Jigsaw::Instance().TryAddJigsawCount(num);
-                   }});
+    AddRewardKind({RewardNameType::Jigsaw,
+                   {"Jigsaw", "jigsaw"},
+                   "JigsawIcon",
+                   [](int num) { ActivitySystem_Jigsaw::Instance().TryAddJigsawCount(num); },
+                   [] { return ActivitySystem_Jigsaw::Instance().KeepsPieces(); }});
 
 } // namespace
