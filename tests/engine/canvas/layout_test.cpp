@@ -13,12 +13,26 @@ namespace {
 
 using CanvasLayout = CanvasTest;
 
-// A table is kept once it is read, so the real content can be put back at once.
-void LoadJapanese(const std::string& json) {
+std::string Ideographs(char32_t first, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        AppendUtf8(text, first + static_cast<char32_t>(i));
+    return text;
+}
+
+// Japanese words for the tests that change the language: forty letters never made before for "Cancel". The locale
+// keeps a language's table once it has read it, for as long as the process runs, so every test of this file that
+// runs in one process finds the same table, whichever reads it first; the real content is put back at once.
+void LoadJapanese() {
+    static bool loaded = false;
+    if (loaded)
+        return;
+    loaded = true;
     const std::filesystem::path real = content::Root();
     const std::filesystem::path folder = Application::DataFolder() / "text/ja";
     std::filesystem::create_directories(folder);
-    std::ofstream(folder / "terms.json") << json;
+    std::ofstream(folder / "terms.json") << R"({"Script/Button_Okay": "わかりました", "Script/Button_Cancel": ")"
+                                         << Ideographs(U'\u5200', 40) << R"("})";
     Locale::HasTerm("");
     Locale::Available();
     content::SetRoot(Application::DataFolder());
@@ -180,7 +194,7 @@ TEST_F(CanvasLayout, SizesTravelFromATextOutThroughNestedGroupsInOneFrame) {
 
 TEST_F(CanvasLayout, ATermFollowsTheLanguageUntilATextReplacesIt) {
     const std::string term = "Script/Button_Okay";
-    LoadJapanese(R"({"Script/Button_Okay": "わかりました"})");
+    LoadJapanese();
     Build(R"(<Text name="A" term="Script/Button_Okay" fit="both"/><Text name="B" term="Script/Button_Okay"/>)");
     const float width = Get("A")->Width();
     Get<Text>("B")->SetText("7");
@@ -192,12 +206,13 @@ TEST_F(CanvasLayout, ATermFollowsTheLanguageUntilATextReplacesIt) {
     Locale::Select("en");
 }
 
-// Once its new letters are made, in the next frame.
+// Once its new letters are made, in the next frame. The letters are made for the whole process, so they are ones that
+// no other test here shows.
 TEST_F(CanvasLayout, VertexListenersAreServedWithoutDrawing) {
     Build(R"(<Text name="Story"/>)");
     size_t vertices = 0;
     Get<Text>("Story")->VerticesBuilt.Subscribe(this, [&](std::span<ShapeVertex> built) { vertices = built.size(); });
-    Get<Text>("Story")->SetText("a <color=red>bc</color>");
+    Get<Text>("Story")->SetText("f <color=red>hi</color>");
     Run(1);
     EXPECT_EQ(vertices, 0u);
     Run(1);
@@ -208,12 +223,6 @@ TEST_F(CanvasLayout, VertexListenersAreServedWithoutDrawing) {
 // own are made.
 TEST_F(CanvasLayout, NewLettersComeAShareAFrame) {
     Build(R"(<Text name="Long"/><Text name="Short"/>)");
-    const auto ideographs = [](char32_t first, int count) {
-        std::string text;
-        for (int i = 0; i < count; ++i)
-            AppendUtf8(text, first + static_cast<char32_t>(i));
-        return text;
-    };
     size_t longVertices = 0, shortVertices = 0;
     Get<Text>("Long")->VerticesBuilt.Subscribe(this,
                                                [&](std::span<ShapeVertex> built) { longVertices = built.size(); });
@@ -225,8 +234,8 @@ TEST_F(CanvasLayout, NewLettersComeAShareAFrame) {
     // More new letters than a frame makes: each text shows its old words, or none, until all of its new ones are
     // made, which takes more than the frame after. A text that waits asks again when it is next drawn, or here, laid
     // out.
-    Get<Text>("Long")->SetText(ideographs(U'\u5000', 20));
-    Get<Text>("Short")->SetText(ideographs(U'\u5100', 10));
+    Get<Text>("Long")->SetText(Ideographs(U'\u5000', 20));
+    Get<Text>("Short")->SetText(Ideographs(U'\u5100', 10));
     int frames = 0;
     for (; (longVertices != 80u || shortVertices != 40u) && frames < 10; ++frames) {
         Run(1);
@@ -240,15 +249,12 @@ TEST_F(CanvasLayout, NewLettersComeAShareAFrame) {
 
 // Another language chosen, a text whose new letters are not all made yet shows none of its old words meanwhile.
 TEST_F(CanvasLayout, AnotherLanguageLeavesNoOldWordsWhileItsLettersAreMade) {
-    std::string many;
-    for (int i = 0; i < 40; ++i)
-        AppendUtf8(many, U'\u5200' + static_cast<char32_t>(i));
-    LoadJapanese(R"({"Script/Button_Okay": ")" + many + R"("})");
+    LoadJapanese();
     Build(R"(<Text name="Words"/>)");
     std::vector<size_t> shown;
     Get<Text>("Words")->VerticesBuilt.Subscribe(this,
                                                 [&](std::span<ShapeVertex> built) { shown.push_back(built.size()); });
-    Get<Text>("Words")->SetTerm("Script/Button_Okay");
+    Get<Text>("Words")->SetTerm("Script/Button_Cancel");
     Run(2);
     ASSERT_FALSE(shown.empty());
     ASSERT_GT(shown.back(), 0u);
