@@ -2,14 +2,13 @@
 // budget, a slice a frame as the game spreads it, and again at once with a long budget where that found nothing.
 // Prints a line of JSON for each board.
 
+#include "engine/system/clocks.h"
 #include "engine/values/random.h"
 #include "match3/engine/engine.h"
 #include "match3/engine/matching/shuffle_search.h"
 #include "match3/level/level_controller.h"
 #include "support/engine_test.h"
 #include "support/match3_boards.h"
-
-#include <ctime>
 
 namespace match3::test {
 namespace {
@@ -21,13 +20,6 @@ int Setting(const char* variable, int fallback) {
 
 double MillisecondsSince(ShuffleSearch::Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(ShuffleSearch::Clock::now() - start).count();
-}
-
-// The processor's time of this thread, which a busy machine disturbs little.
-double ProcessorMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 using ShuffleDeals = EngineTest;
@@ -63,9 +55,9 @@ TEST_F(ShuffleDeals, Deal) {
         int frames = 0;
         double longestSlice = 0;
         for (bool done = false; !done; ++frames) {
-            const double began = ProcessorMilliseconds();
+            const double began = engine::ThreadProcessorMilliseconds();
             done = search.Advance(LevelController::kShuffleSlice);
-            longestSlice = std::max(longestSlice, ProcessorMilliseconds() - began);
+            longestSlice = std::max(longestSlice, engine::ThreadProcessorMilliseconds() - began);
         }
         const bool dealt = !search.Dealt().empty();
         result.Set("dealt", dealt);

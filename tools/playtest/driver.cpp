@@ -12,6 +12,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/world.h"
 #include "engine/system/application.h"
+#include "engine/system/clocks.h"
 #include "engine/system/idle_work.h"
 #include "engine/system/window.h"
 #include "match3/engine/matching/shuffle_search.h"
@@ -20,7 +21,6 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <fcntl.h>
 #include <numeric>
 #include <sys/resource.h>
@@ -62,12 +62,6 @@ double ReadyMilliseconds() {
     unsigned long long running = 0;
     unsigned long long ready = 0;
     return std::sscanf(text.data(), "%llu %llu", &running, &ready) == 2 ? static_cast<double>(ready) / 1e6 : 0;
-}
-
-double ThreadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 bool IsBare(const std::vector<Line>& script) {
@@ -208,21 +202,21 @@ Driver::IdleTime Driver::RunIdleWork(std::chrono::steady_clock::time_point due) 
         return {};
     }
     const double readyBefore = ReadyMilliseconds();
-    const double processorBefore = ThreadMilliseconds();
+    const double processorBefore = engine::ThreadProcessorMilliseconds();
     engine::RunIdleWork(due - began);
     const double wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
     const double ready = ReadyMilliseconds() - readyBefore;
-    const double own = std::max(ThreadMilliseconds() - processorBefore, wall - ready);
+    const double own = std::max(engine::ThreadProcessorMilliseconds() - processorBefore, wall - ready);
     const double room = std::max(std::chrono::duration<double, std::milli>(due - began).count(), 0.0);
     return own > room ? IdleTime{own - room, ready} : IdleTime{};
 }
 
 void Driver::RunHeadlessFrame(double seconds) {
     const Clocks clocks = Clocks::Began();
-    const double began = ThreadMilliseconds();
+    const double began = engine::ThreadProcessorMilliseconds();
     m_game->RunFrame(seconds);
     if (m_settings.timesFrames)
-        m_timedFrame = TimedFrameWork{ThreadMilliseconds() - began, clocks, 0};
+        m_timedFrame = TimedFrameWork{engine::ThreadProcessorMilliseconds() - began, clocks, 0};
 }
 
 // Every frame is drawn, as on a screen: what a camera shows decides what moves, and a run must play the same whether
@@ -233,10 +227,10 @@ void Driver::RunDrawnFrame(double seconds) {
     if (!m_drawList)
         m_drawList = std::make_unique<engine::DrawList>();
     const Clocks clocks = Clocks::Began();
-    const double began = ThreadMilliseconds();
+    const double began = engine::ThreadProcessorMilliseconds();
     m_game->RunFrame(seconds);
     engine::RecordFrame(*m_drawList);
-    double took = ThreadMilliseconds() - began;
+    double took = engine::ThreadProcessorMilliseconds() - began;
     double ready = 0;
     PictureTimes pictures;
     if (!m_window) {
@@ -251,13 +245,13 @@ void Driver::RunDrawnFrame(double seconds) {
         // counts: no less than the thread's own processor time meanwhile, as the count of that time may take in a
         // moment on either side.
         const double readyBefore = m_settings.timesFrames ? ReadyMilliseconds() : 0;
-        const double processorBefore = ThreadMilliseconds();
+        const double processorBefore = engine::ThreadProcessorMilliseconds();
         const auto reading = std::chrono::steady_clock::now();
         engine::FreeBakedPixels(engine::ReadBakedPixels(baked));
         const double wall =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - reading).count();
         ready = m_settings.timesFrames ? ReadyMilliseconds() - readyBefore : 0;
-        pictures = {wall, ThreadMilliseconds() - processorBefore};
+        pictures = {wall, engine::ThreadProcessorMilliseconds() - processorBefore};
         took += std::max(pictures.processorMilliseconds, wall - ready);
     }
     if (m_settings.timesFrames)
@@ -279,8 +273,7 @@ Driver::Clocks Driver::Clocks::Began() {
 Driver::Clocks Driver::Clocks::Now() {
     rusage usage{};
     getrusage(RUSAGE_THREAD, &usage);
-    return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count(),
-            Milliseconds(usage.ru_stime), usage.ru_minflt, usage.ru_nvcsw, usage.ru_nivcsw};
+    return {engine::WallMilliseconds(), Milliseconds(usage.ru_stime), usage.ru_minflt, usage.ru_nvcsw, usage.ru_nivcsw};
 }
 
 void Driver::KeepIfLongest(double took, const Clocks& began, double readyMilliseconds, PictureTimes pictures) {

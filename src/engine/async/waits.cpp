@@ -1,6 +1,7 @@
 #include "engine/async/waits.h"
 
 #include "engine/log.h"
+#include "engine/system/clocks.h"
 
 #include <algorithm>
 #include <chrono>
@@ -13,10 +14,6 @@ namespace {
 // Made as the program starts, on its first thread.
 const std::thread::id gameThread = std::this_thread::get_id();
 bool lateResultsWaited = true;
-
-double NowMs() {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 struct Kept {
     std::map<std::string_view, Waits::Place> places;
@@ -54,11 +51,11 @@ void Keep(const char* what, double ms) {
 
 } // namespace
 
-Waits::Timed::Timed(const char* what) : m_what(what), m_began(IsGameThread() ? NowMs() : -1) {}
+Waits::Timed::Timed(const char* what) : m_what(what), m_began(IsGameThread() ? WallMilliseconds() : -1) {}
 
 Waits::Timed::~Timed() {
     if (m_began >= 0)
-        Keep(m_what, NowMs() - m_began);
+        Keep(m_what, WallMilliseconds() - m_began);
 }
 
 void Waits::SetLateResultsWaited(bool waited) {

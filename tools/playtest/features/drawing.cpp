@@ -4,14 +4,13 @@
 #include "engine/render/frame.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/screen.h"
+#include "engine/system/clocks.h"
 #include "engine/system/window.h"
 #include "playtest/driver.h"
 
 #include <GLES3/gl3.h>
 
 #include <array>
-#include <chrono>
-#include <ctime>
 #include <string>
 #include <utility>
 #include <vector>
@@ -68,19 +67,8 @@ void main() {
 #endif
 })";
 
-double WallMilliseconds() {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-// The processor time of the whole process, the rasteriser's threads with it, which a machine busy with other work
-// changes less than the time on the wall.
-double ProcessorMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-// How long something takes, on the wall and in processor time.
+// How long something takes, on the wall and in the processor time of the whole process, the rasteriser's threads with
+// it, which a machine busy with other work changes less than the time on the wall.
 struct Took {
     double wall;
     double processor;
@@ -88,11 +76,11 @@ struct Took {
 
 template <typename Work>
 Took Time(Work&& work) {
-    const double wall = WallMilliseconds();
-    const double processor = ProcessorMilliseconds();
+    const double wall = engine::WallMilliseconds();
+    const double processor = engine::ProcessProcessorMilliseconds();
     work();
     glFinish();
-    return {WallMilliseconds() - wall, ProcessorMilliseconds() - processor};
+    return {engine::WallMilliseconds() - wall, engine::ProcessProcessorMilliseconds() - processor};
 }
 
 double Median(std::vector<double> values) {

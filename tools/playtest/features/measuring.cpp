@@ -3,6 +3,7 @@
 #include "data/definitions/match_object_definition.h"
 #include "engine/async/waits.h"
 #include "engine/scene/world.h"
+#include "engine/system/clocks.h"
 #include "game/game.h"
 #include "game/levels/level.h"
 #include "garden/board/board.h"
@@ -18,7 +19,6 @@
 #include "services/save/qz_save_load.h"
 
 #include <chrono>
-#include <ctime>
 #include <fstream>
 #include <pthread.h>
 #include <sys/resource.h>
@@ -27,12 +27,6 @@
 
 namespace playtest {
 namespace {
-
-double ProcessorMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 double ResidentMegabytes() {
     double pages = 0;
@@ -46,14 +40,10 @@ long InvoluntarySwitches() {
     return usage.ru_nivcsw;
 }
 
-double WallMilliseconds() {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
 // Each life of the game is a process of its own, forked from the driver, and starts its clock there.
 double lifeBegan = [] {
-    pthread_atfork(nullptr, nullptr, [] { lifeBegan = WallMilliseconds(); });
-    return WallMilliseconds();
+    pthread_atfork(nullptr, nullptr, [] { lifeBegan = engine::WallMilliseconds(); });
+    return engine::WallMilliseconds();
 }();
 
 #ifndef NDEBUG
@@ -74,7 +64,7 @@ public:
 
     FrameTimer(const Driver& driver, Mode mode) : m_driver(driver), m_mode(mode) {
         m_frameBegan = Now();
-        m_processorBegan = ProcessorMilliseconds();
+        m_processorBegan = engine::ThreadProcessorMilliseconds();
         engine::World::On(engine::Phase::FrameEnd).Subscribe(this, &FrameTimer::EndFrame);
         // As on a screen, where no frame waits for another thread's late result.
         if (m_mode == Mode::Paced)
@@ -118,7 +108,9 @@ public:
 private:
     static constexpr double kFrameMilliseconds = 1000.0 / 60;
 
-    double Now() const { return m_mode == Mode::Paced ? WallMilliseconds() : ProcessorMilliseconds(); }
+    double Now() const {
+        return m_mode == Mode::Paced ? engine::WallMilliseconds() : engine::ThreadProcessorMilliseconds();
+    }
 
     void EndFrame() {
         m_mostCommands = std::max(m_mostCommands, m_driver.LastDrawCommands());
@@ -126,11 +118,11 @@ private:
         m_frames.push_back(took);
         // On the wall clock, the game thread's own work too, which other threads and processes do not lengthen.
         if (m_mode == Mode::Paced)
-            m_processor.push_back(ProcessorMilliseconds() - m_processorBegan);
+            m_processor.push_back(engine::ThreadProcessorMilliseconds() - m_processorBegan);
         if (m_mode == Mode::Paced && took < kFrameMilliseconds)
             std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(kFrameMilliseconds - took));
         m_frameBegan = Now();
-        m_processorBegan = ProcessorMilliseconds();
+        m_processorBegan = engine::ThreadProcessorMilliseconds();
     }
 
     const Driver& m_driver;
@@ -288,7 +280,7 @@ const Arrangement kSave("save", "Saves the level and the player now, and stores 
                         });
 
 const State kUptime("uptime_ms", "Milliseconds of wall time since this life of the game began",
-                    [] { return Json(WallMilliseconds() - lifeBegan); });
+                    [] { return Json(engine::WallMilliseconds() - lifeBegan); });
 
 const State kResident("resident_mb", "The memory that the game holds, in megabytes",
                       [] { return Json(ResidentMegabytes()); });
@@ -298,18 +290,18 @@ const Arrangement kTimeSaving("time-saving",
                               "then made for on a worker, and how long reading it back takes",
                               [](Driver& driver, Words&) {
                                   const std::string id = DrawnObject::CurrentLevel()->ID;
-                                  double began = WallMilliseconds();
-                                  const double processorBegan = ProcessorMilliseconds();
+                                  double began = engine::WallMilliseconds();
+                                  const double processorBegan = engine::ThreadProcessorMilliseconds();
                                   Game::Instance()->SaveCurrentSceneAndPlayerData();
-                                  const double saving = WallMilliseconds() - began;
-                                  const double savingProcessor = ProcessorMilliseconds() - processorBegan;
-                                  began = WallMilliseconds();
+                                  const double saving = engine::WallMilliseconds() - began;
+                                  const double savingProcessor = engine::ThreadProcessorMilliseconds() - processorBegan;
+                                  began = engine::WallMilliseconds();
                                   SaveUtils::StoreHeldWrites();
-                                  const double writing = WallMilliseconds() - began;
-                                  began = WallMilliseconds();
+                                  const double writing = engine::WallMilliseconds() - began;
+                                  began = engine::WallMilliseconds();
                                   if (!QzSaveLoad::LoadLevelData(id))
                                       Fail("the level {} that was just saved cannot be read", id);
-                                  const double reading = WallMilliseconds() - began;
+                                  const double reading = engine::WallMilliseconds() - began;
                                   fmt::print("figures {}\n", Json::Object({{"case", "saving"},
                                                                            {"save_ms", saving},
                                                                            {"save_processor_ms", savingProcessor},
