@@ -199,14 +199,10 @@ void ElvesBookController::OnBuyEgg(Shared<ShopMenu_ItemDefinition> itemDefinitio
 
 void ElvesBookController::TryConfirmPurchase() {
     const auto& item = *m_itemDefinition;
-    Wording body = Wording::Made([object = item.ObjectDef, prefab = item.PrefabName()] {
-        return engine::Replace(ScriptLocalization::Get("Script/Dialog_ConfirmPurchase_Body"), "{NAME}",
-                               object ? object->Name() : prefab);
-    });
-    const auto dialog = ModalDialogDefinition::Presets::PurchaseConfirmation(
-        Wording::Term("Script/Dialog_ConfirmPurchase_Header"), std::move(body), item.CurrencyType,
-        item.GetCurrentCost(), true, item.ObjectDef, true, Bind(this, &ElvesBookController::EventCompletePurchase),
-        Bind(this, &ElvesBookController::ResetPurchaseInProgressFlag), false);
+    const auto dialog = ModalDialogDefinition::Presets::ObjectPurchaseConfirmation(
+        item.ObjectDef, item.PrefabName(), item.CurrencyType, item.GetCurrentCost(),
+        Bind(this, &ElvesBookController::EventCompletePurchase),
+        Bind(this, &ElvesBookController::ResetPurchaseInProgressFlag));
     UISystem::Instance().ShowUI(MakeShared<UIPanelData_ConfirmPurchase>(dialog));
 }
 

@@ -171,12 +171,8 @@ void ShopCard::ClearIcon() {
 
 void ShopCard::AskToConfirm(const Shared<MatchObjectDefinition>& object, CurrencyID currency, UIAction confirmed,
                             UIAction cancelled) const {
-    Wording body = Wording::Made([object] {
-        return engine::Replace(ScriptLocalization::Get("Script/Dialog_ConfirmPurchase_Body"), "{NAME}", object->Name());
-    });
-    const auto dialog = ModalDialogDefinition::Presets::PurchaseConfirmation(
-        Wording::Term("Script/Dialog_ConfirmPurchase_Header"), std::move(body), currency, CurrentCost, true, object,
-        true, std::move(confirmed), std::move(cancelled), false, ADRewardType::None);
+    const auto dialog = ModalDialogDefinition::Presets::ObjectPurchaseConfirmation(
+        object, {}, currency, CurrentCost, std::move(confirmed), std::move(cancelled));
     UISystem::Instance().ShowUI(MakeShared<UIPanelData_ConfirmPurchase>(dialog, UIShowLayer::Popup));
 }
 

@@ -1,7 +1,9 @@
 #include "ui/dialogs/modal_dialog_definition.h"
 
+#include "data/definitions/match_object_definition.h"
 #include "game/game.h"
 #include "garden/creatures/monster.h"
+#include "settings/text/script_localization.h"
 
 namespace {
 
@@ -73,6 +75,17 @@ Made ModalDialogDefinition::Presets::PurchaseConfirmation(Wording headerText, Wo
         ->SetFocalObject(focalObject, showSpinningRaysForFocalObject)
         ->SetAD(showAdButton, aDRewardType)
         ->SetCallbacks(std::move(eventPlayerConfirmed), std::move(eventCancelled));
+}
+
+Made ModalDialogDefinition::Presets::ObjectPurchaseConfirmation(Focal object, std::string name, CurrencyID currencyType,
+                                                                int cost, UIAction eventPlayerConfirmed,
+                                                                UIAction eventCancelled) {
+    Wording body = Wording::Made([object, name = std::move(name)] {
+        return engine::Replace(ScriptLocalization::Get("Script/Dialog_ConfirmPurchase_Body"), "{NAME}",
+                               object ? object->Name() : name);
+    });
+    return PurchaseConfirmation(Wording::Term("Script/Dialog_ConfirmPurchase_Header"), std::move(body), currencyType,
+                                cost, true, object, true, std::move(eventPlayerConfirmed), std::move(eventCancelled));
 }
 
 OneButton::Self OneButton::Create(UIShowLayer layer) {

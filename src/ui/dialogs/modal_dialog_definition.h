@@ -42,6 +42,10 @@ public:
                                          UIAction eventPlayerConfirmed, UIAction eventCancelled,
                                          bool showAdButton = false, ADRewardType aDRewardType = ADRewardType::None,
                                          std::string guidString = {});
+        // "Buy a {NAME}?" for `cost` of `currencyType`, the object shown with rays; `name` stands for the object's
+        // own name where there is no object.
+        static Made ObjectPurchaseConfirmation(Focal object, std::string name, CurrencyID currencyType, int cost,
+                                               UIAction eventPlayerConfirmed, UIAction eventCancelled);
     };
 
     bool ObscureScreen = false;
