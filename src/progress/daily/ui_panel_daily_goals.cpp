@@ -1,5 +1,6 @@
 #include "progress/daily/ui_panel_daily_goals.h"
 
+#include "data/definitions/match_object_definition.h"
 #include "economy/currencies.h"
 #include "economy/rewards/reward_item.h"
 #include "fx/components/component_overlay_drawn_object_icon.h"
@@ -11,7 +12,9 @@
 #include "progress/goals/goal.h"
 #include "services/analytics/econ_types.h"
 #include "services/save/qz_save_load.h"
+#include "ui/dialogs/modal_dialog_definition.h"
 #include "ui/framework/ui_global.h"
+#include "ui/framework/ui_system.h"
 #include "ui/hud/hud_parts.h"
 
 REGISTER_COMPONENT(UI_DailyGoal_Item);
@@ -146,13 +149,30 @@ void UIPanel_DailyGoals::OnCircle(int index) {
     Refresh();
 }
 
-void UIPanel_DailyGoals::OnCircleAgain(int index) {
+bool UIPanel_DailyGoals::MayTakeAgain(int index) const {
     const auto& circle = Goals().GetPermanentCircle();
     if (IsHiding || index < 0 || index >= static_cast<int>(circle.size()))
+        return false;
+    return index <= Goals().CurentPermanentIndex && circle[static_cast<size_t>(index)]->m_receivedTimes == 1;
+}
+
+void UIPanel_DailyGoals::OnCircleAgain(int index) {
+    if (!MayTakeAgain(index))
         return;
-    const DailyGoalPermanentReward& entry = *circle[static_cast<size_t>(index)];
-    if (index > Goals().CurentPermanentIndex || entry.m_receivedTimes != 1)
+    const DailyGoalPermanentReward& entry = *Goals().GetPermanentCircle()[static_cast<size_t>(index)];
+    if (!Currencies::CanAffordOrTip(CurrencyID::Premium, entry.m_gemsToAgain))
         return;
+    const std::string name = entry.item->PrefabName();
+    UISystem::Instance().ShowUI(ModalDialogDefinition::Presets::ObjectPurchaseConfirmation(
+        MatchObjectDefinition::GetDefinition(name), name, CurrencyID::Premium, entry.m_gemsToAgain,
+        Guard(this, [this, index] { TakeAgain(index); }), {}));
+}
+
+// The gems are charged with the reward that they take, so that a kill finds both or neither.
+void UIPanel_DailyGoals::TakeAgain(int index) {
+    if (!MayTakeAgain(index))
+        return;
+    const DailyGoalPermanentReward& entry = *Goals().GetPermanentCircle()[static_cast<size_t>(index)];
     if (!Currencies::CanAffordOrTip(CurrencyID::Premium, entry.m_gemsToAgain))
         return;
     const Vector3 position = circleIcons.at(static_cast<size_t>(index))->Object()->Position();

@@ -36,9 +36,13 @@ public:
     void Refresh();
     void OnLanguageChanged() override { Refresh(); }
     void OnCircle(int index);
+    // Asks first, as every gem price of a thing does.
     void OnCircleAgain(int index);
 
 private:
+    // Whether the circle's entry at `index` may be taken again now.
+    bool MayTakeAgain(int index) const;
+    void TakeAgain(int index);
     // The time to the next day's goals, rewritten each second while the panel is up.
     void RefreshCountdown();
 
