@@ -4,6 +4,7 @@
 #include "engine/values/utf.h"
 
 #include <gtest/gtest.h>
+#include <unicode/uchar.h>
 
 namespace engine {
 namespace {
@@ -63,6 +64,31 @@ TEST(TextLayout, ArabicJoinsAndRunsLeftwardButItsNumbersDoNot) {
     EXPECT_GT(glyphs[0].offset.x, glyphs[2].offset.x);
     EXPECT_LT(glyphs[4].offset.x, glyphs[5].offset.x);
     EXPECT_LT(glyphs[5].offset.x, glyphs[2].offset.x);
+}
+
+// In Arabic a number among the words is drawn in Arabic's own digits, whether the words held it or it was filled in,
+// so that one sentence shows one kind; a bare number, or one in a name's Latin letters, keeps its digits.
+TEST(TextLayout, ArabicDrawsTheDigitsAmongItsWordsAsItsOwn) {
+    // The glyph that the first digit of `text` is drawn with.
+    const auto digitGlyph = [](std::string_view text, std::string_view language) {
+        const ShapedText shaped = Shape(text, language);
+        const std::u32string characters = shaped.Source().characters;
+        const TextLayout layout = TextLayout::Build(shaped, {}, {0, 0});
+        const auto digit = std::ranges::find_if(layout.glyphs, [&](const PlacedGlyph& glyph) {
+            return u_isdigit(static_cast<UChar32>(characters.at(glyph.character)));
+        });
+        return digit == layout.glyphs.end() ? 0u : digit->index;
+    };
+    const uint32_t arabicFive = digitGlyph("\u0645\u0631\u062d\u0644\u0629 \u0665", "ar");
+    const uint32_t five = digitGlyph("5", "ar");
+    EXPECT_NE(arabicFive, five);
+    EXPECT_EQ(digitGlyph("\u0645\u0631\u062d\u0644\u0629 5", "ar"), arabicFive);
+    EXPECT_EQ(digitGlyph("5 \u0645\u0631\u062d\u0644\u0629", "ar"), arabicFive);
+    EXPECT_EQ(digitGlyph("x5/10", "ar"), five);
+    EXPECT_EQ(digitGlyph("Ann5 \u0648\u0635\u0644", "ar"), five);
+    EXPECT_EQ(digitGlyph("\u0645\u0631\u062d\u0644\u0629 5", "en"), digitGlyph("5", "en"));
+    // The text itself keeps its digits.
+    EXPECT_EQ(Shape("\u0645\u0631\u062d\u0644\u0629 5", "ar").Source().characters.back(), U'5');
 }
 
 // A chat line that begins with a player's name in Latin letters reads from the right in Arabic, the name first on the
