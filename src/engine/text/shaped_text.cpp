@@ -205,8 +205,9 @@ ShapedText::ShapedText(RichText text, std::string_view language, FontId font)
 }
 
 // Digits among the words of a language that writes its own are drawn as its own, so that a sentence shows one kind
-// whether its numbers were in its words or filled in; bare numbers, and digits among letters of another script, such
-// as a name's, keep 0 to 9. Only the glyphs change: the text and its ordering from the right stay as they are.
+// whether its numbers were in its words or filled in; bare numbers, and digits among or against letters of another
+// script, such as a name's or a code's, keep 0 to 9. Only the glyphs change: the text and its ordering from the right
+// stay as they are.
 void ShapedText::ChooseDigits() {
     const NativeDigits& native = NativeDigitsOf(m_language);
     if (native.digits.empty()) {
@@ -214,14 +215,30 @@ void ShapedText::ChooseDigits() {
     }
     const std::u32string& characters = m_text.characters;
     const std::vector<Script> scripts = ScriptsOf(characters);
-    for (size_t i = 0; i < characters.size(); ++i) {
-        if (characters[i] < U'0' || characters[i] > U'9' || scripts[i] != native.script) {
+    const auto isDigit = [&](size_t i) { return characters[i] >= U'0' && characters[i] <= U'9'; };
+    // A letter of another script right before or after the digits makes them part of a word such as a code.
+    const auto isForeignLetter = [&](size_t i) {
+        return u_isalpha(static_cast<UChar32>(characters[i])) &&
+               hb_unicode_script(hb_unicode_funcs_get_default(), characters[i]) != native.script;
+    };
+    for (size_t begin = 0; begin < characters.size();) {
+        if (!isDigit(begin)) {
+            ++begin;
             continue;
         }
-        if (m_drawn.empty()) {
-            m_drawn = characters;
+        size_t end = begin;
+        while (end < characters.size() && isDigit(end)) {
+            ++end;
         }
-        m_drawn[i] = native.digits[characters[i] - U'0'];
+        const bool amongWords = scripts[begin] == native.script && (begin == 0 || !isForeignLetter(begin - 1)) &&
+                                (end == characters.size() || !isForeignLetter(end));
+        for (size_t i = begin; amongWords && i < end; ++i) {
+            if (m_drawn.empty()) {
+                m_drawn = characters;
+            }
+            m_drawn[i] = native.digits[characters[i] - U'0'];
+        }
+        begin = end;
     }
 }
 

@@ -67,7 +67,8 @@ TEST(TextLayout, ArabicJoinsAndRunsLeftwardButItsNumbersDoNot) {
 }
 
 // In Arabic a number among the words is drawn in Arabic's own digits, whether the words held it or it was filled in,
-// so that one sentence shows one kind; a bare number, or one in a name's Latin letters, keeps its digits.
+// so that one sentence shows one kind; a bare number, or one in or against a name's or a code's Latin letters, keeps
+// its digits.
 TEST(TextLayout, ArabicDrawsTheDigitsAmongItsWordsAsItsOwn) {
     // The glyph that the first digit of `text` is drawn with.
     const auto digitGlyph = [](std::string_view text, std::string_view language) {
@@ -86,6 +87,7 @@ TEST(TextLayout, ArabicDrawsTheDigitsAmongItsWordsAsItsOwn) {
     EXPECT_EQ(digitGlyph("5 \u0645\u0631\u062d\u0644\u0629", "ar"), arabicFive);
     EXPECT_EQ(digitGlyph("x5/10", "ar"), five);
     EXPECT_EQ(digitGlyph("Ann5 \u0648\u0635\u0644", "ar"), five);
+    EXPECT_EQ(digitGlyph("\u0631\u0645\u0632 5KQ", "ar"), five);
     EXPECT_EQ(digitGlyph("\u0645\u0631\u062d\u0644\u0629 5", "en"), digitGlyph("5", "en"));
     // The text itself keeps its digits.
     EXPECT_EQ(Shape("\u0645\u0631\u062d\u0644\u0629 5", "ar").Source().characters.back(), U'5');
