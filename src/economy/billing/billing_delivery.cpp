@@ -39,7 +39,6 @@
 #include "ui/hud/floating_text.h"
 #include "ui/hud/in_level_ui_event_handler.h"
 #include "ui/hud/ui_panel_rewards_panel.h"
-#include "ui/rewards/reward_kinds.h"
 
 namespace {
 
@@ -51,21 +50,14 @@ void SavePlayer() {
     QzSaveLoad::SavePlayerData(SaveData_PlayerData::GetSaveDataObject(), true);
 }
 
-// What an event drops as it comes, as its coins once its run is over, is not listed, and a panel left with nothing to
-// list does not open.
 void ShowRewards(int gems, const std::vector<GiftReward>& gifts) {
-    std::vector<GiftReward> kept = KeptIfGrantedNow(gifts);
-    if (gems < 1 && kept.empty())
-        return;
     UISystem::Instance().ShowUI(MakeShared<UIPanelData_RewardsPanel>(
-        gems, std::move(kept), Wording::Term("Dialogs/Level_UI_Reward"), "", "", UIShowLayer::Popup));
+        gems, gifts, Wording::Term("Dialogs/Level_UI_Reward"), "", "", UIShowLayer::Popup));
 }
 
 void ShowRewards(int gems, const std::vector<BundleItem>& items) {
-    std::vector<GiftReward> gifts;
-    for (const BundleItem& item : items)
-        gifts.push_back({item.BundleItemID, item.Amount});
-    ShowRewards(gems, gifts);
+    UISystem::Instance().ShowUI(MakeShared<UIPanelData_RewardsPanel>(
+        gems, items, Wording::Term("Dialogs/Level_UI_Reward"), "", "", UIShowLayer::Popup));
 }
 
 void CreditGems(int gems, EnumEconEarnType earnType) {

@@ -22,7 +22,6 @@
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/ui_panel_rewards_panel.h"
-#include "ui/rewards/reward_kinds.h"
 
 const StoredFamily<std::string> RewardPackSystem::SaveKey_RewardPack{"RewardPackSave_"};
 
@@ -125,23 +124,12 @@ RewardPackItem ItemOf(const RewardPack& pack) {
 
 } // namespace
 
-// What an event drops as it comes, its run being over, is not listed; the split moves up by what leaves the rows
-// before it. With nothing left the panel does not open, and what was to follow its closing follows at once.
 void RewardPackSystem::ShowRewardsPanel(const Rewards& rewards, int splitNum, std::function<void()> callback) {
-    std::vector<GiftReward> gifts;
-    for (std::size_t i = 0; i < rewards.size(); ++i) {
-        if (IsKeptIfGrantedNow(rewards[i].Name))
-            gifts.push_back({rewards[i].Name, rewards[i].Num});
-        else if (static_cast<int>(i) < splitNum)
-            --splitNum;
-    }
-    if (gifts.empty()) {
-        if (callback)
-            callback();
-        return;
-    }
     AudioManager::Instance()->Play(AudioManager::SFX_VictoryChest_TapCollect);
     VibrateSystem::Haptic(HapticType::LightImpact);
+    std::vector<GiftReward> gifts;
+    for (const RewardPackItem& item : rewards)
+        gifts.push_back({item.Name, item.Num});
     const auto request = MakeShared<UIPanelData_RewardsPanel>(0, gifts, UIShowLayer::Popup, "", std::move(callback));
     request->SplitNum = splitNum;
     UISystem::Instance().ShowUI(request);

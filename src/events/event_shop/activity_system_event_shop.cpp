@@ -190,10 +190,6 @@ void ActivitySystem_EventShop::ResetMainIcon(bool autoShow) {
 
 // --- Coins and shop ---
 
-bool ActivitySystem_EventShop::KeepsEventCoins() const {
-    return ActivityState_ == ActivityState::None || IsPlaying();
-}
-
 // Coins that come before the run is read, as a lucky pack's do when the store delivers it at a start before the events
 // have started, are added in the store, where the run finds them: they were dropped, though the run went on. A run
 // that is over clears them as it is read, as it clears those that the player kept.

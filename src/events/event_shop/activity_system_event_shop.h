@@ -42,9 +42,6 @@ public:
 
     // Coins credited while the event is not running are lost.
     void AddEventCoin(int count);
-    // Whether coins credited now are kept: while the run plays, and before the run is read, when the store keeps them
-    // for it.
-    bool KeepsEventCoins() const;
     // `shopID` is the slot's position as decimal text.
     bool CanBuyEventShopItem(const std::string& shopID) const;
     // Takes the coins and counts the purchase; the caller gives the item.

@@ -5,11 +5,9 @@
 
 namespace {
 
-[[maybe_unused]] const bool kKind =
-    AddRewardKind({RewardNameType::EventCoin,
-                   {"EventCoin", "eventcoin", "EventCoins", "eventcoins"},
-                   "EventCoinIcon",
-                   [](int num) { ActivitySystem_EventShop::Instance().AddEventCoin(num); },
-                   [] { return ActivitySystem_EventShop::Instance().KeepsEventCoins(); }});
+[[maybe_unused]] const bool kKind = AddRewardKind(
+    {RewardNameType::EventCoin, {"EventCoin", "eventcoin", "EventCoins", "eventcoins"}, "EventCoinIcon", [](int num) {
+         ActivitySystem_EventShop::Instance().AddEventCoin(num);
+     }});
 
 } // namespace

@@ -172,10 +172,6 @@ void ActivitySystem_Jigsaw::ResetMainIcon(bool autoShow) {
 
 // --- The picture ---
 
-bool ActivitySystem_Jigsaw::KeepsPieces() const {
-    return ActivityState_ == ActivityState::None || IsPlaying();
-}
-
 // Pieces that come before the run is read, as what waits at home does when the home loads at a start before the events
 // have started, are added in the store, where the run finds them: they were dropped, though the run went on. Another
 // run clears them as it is read, as it clears those that the player kept.

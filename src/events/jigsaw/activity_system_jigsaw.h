@@ -40,9 +40,6 @@ public:
 
     // Pieces granted while the event is not running are lost.
     bool TryAddJigsawCount(int count);
-    // Whether pieces granted now are kept: while the run plays, and before the run is read, when the store keeps them
-    // for it.
-    bool KeepsPieces() const;
     // Uncovers, at random, a position for each piece not yet placed, stopping on the next tip's count and giving its
     // tip. False when nothing was uncovered.
     bool TryUnlockJigsaw(std::vector<int>& unlockPos, std::string& unlockTip);

@@ -6,10 +6,8 @@
 namespace {
 
 [[maybe_unused]] const bool kKind =
-    AddRewardKind({RewardNameType::Jigsaw,
-                   {"Jigsaw", "jigsaw"},
-                   "JigsawIcon",
-                   [](int num) { ActivitySystem_Jigsaw::Instance().TryAddJigsawCount(num); },
-                   [] { return ActivitySystem_Jigsaw::Instance().KeepsPieces(); }});
+    AddRewardKind({RewardNameType::Jigsaw, {"Jigsaw", "jigsaw"}, "JigsawIcon", [](int num) {
+                       ActivitySystem_Jigsaw::Instance().TryAddJigsawCount(num);
+                   }});
 
 } // namespace

@@ -89,9 +89,6 @@ public:
     // Refills a point every EnergyCountDownTime seconds up to EnergyMax, and starts or stops the countdown.
     void RefreshEnergyResume();
     void AddEnergy(int count);
-    // Whether energy added now is kept: while the run plays, and before the run is read, when the store keeps it for
-    // the run.
-    bool KeepsEnergy() const;
     // Only while the event plays; false, with nothing charged, otherwise or when the gems are short.
     bool TryBuyEnergy50();
     bool TryBuyEnergy120();

@@ -101,10 +101,6 @@ void ActivitySystem_Weekend::RefreshEnergyResume() {
     data.Save_Energy();
 }
 
-bool ActivitySystem_Weekend::KeepsEnergy() const {
-    return Data_Weekend.LoadState != ActivityModuleState::Success || IsPlaying();
-}
-
 // Energy that comes before the run is read, as what waits at home does when the home loads at a start before the
 // events have started, is added in the store, where the run finds it, as a gold pass delivered then is noted: it was
 // dropped, though the run went on. A run that is over, or a new one, starts afresh without it.

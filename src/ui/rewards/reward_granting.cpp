@@ -191,16 +191,6 @@ std::vector<GiftReward> GiftsOf(const std::vector<Shared<RewardItem>>& rewardIte
 
 } // namespace
 
-bool IsKeptIfGrantedNow(std::string_view name) {
-    const RewardKind* added = AddedKind(UIGlobal::JustifyRewardType(name));
-    return !added || !added->kept || added->kept();
-}
-
-std::vector<GiftReward> KeptIfGrantedNow(std::vector<GiftReward> rewards) {
-    std::erase_if(rewards, [](const GiftReward& reward) { return !IsKeptIfGrantedNow(reward.name); });
-    return rewards;
-}
-
 void UIGlobal::GiveReward_WithTip(const Wording& tipName, const std::vector<GiftReward>& rewardList,
                                   EnumEconEarnType earnType, bool giveInCurrentLevel, bool showRewardPanel) {
     if (rewardList.empty())
@@ -221,11 +211,10 @@ void UIGlobal::GiveReward_WithTip(const Wording& tipName, const std::vector<Gift
 }
 
 void UIGlobal::ShowGivenRewards(const Wording& tipName, const std::vector<GiftReward>& rewardList) {
-    std::vector<GiftReward> kept = KeptIfGrantedNow(rewardList);
-    if (kept.empty() || !AudioManager::Exists())
+    if (rewardList.empty() || !AudioManager::Exists())
         return;
     AudioManager::Instance()->Play(AudioManager::SFX_VictoryChest_TapCollect);
-    UISystem::Instance().ShowUI(MakeShared<UIPanelData_RewardsPanel>(0, std::move(kept), UIShowLayer::Popup, tipName));
+    UISystem::Instance().ShowUI(MakeShared<UIPanelData_RewardsPanel>(0, rewardList, UIShowLayer::Popup, tipName));
 }
 
 void UIGlobal::ShowGivenRewards(const Wording& tipName, const std::vector<Shared<RewardItem>>& rewardItems) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/containers/registry.h"
-#include "core/globals/gift_reward.h"
 #include "ui/rewards/reward_name_type.h"
 
 #include <string_view>
@@ -14,9 +13,6 @@ struct RewardKind {
     std::vector<std::string_view> names;
     std::string_view icon;
     void (*grant)(int num) = nullptr;
-    // Whether what is granted now is kept, for a kind that its feature may drop, as an event's own reward is dropped
-    // while the event has no run to take it. None: always kept.
-    bool (*kept)() = nullptr;
 
     auto Order() const { return type; }
 };
@@ -25,10 +21,3 @@ struct RewardKind {
 inline bool AddRewardKind(RewardKind kind) {
     return Registry<RewardKind>::Add(std::move(kind));
 }
-
-// Whether a reward of this name that is granted now is kept. A panel that tells the player what they have received
-// lists only these: an ended event's coins, dropped as they come, are not the player's.
-bool IsKeptIfGrantedNow(std::string_view name);
-
-// The rewards of a list that are kept if granted now, in their order.
-std::vector<GiftReward> KeptIfGrantedNow(std::vector<GiftReward> rewards);
