@@ -261,7 +261,6 @@ void UIPanel_BattlePassEndBuy::Describe(Fields& fields) {
     fields.Add("tmp_Buy", tmp_Buy);
     fields.Add("btn_close", btn_close);
     fields.Add("tmp_desc", tmp_desc);
-    fields.Add("tmp_seasonName", tmp_seasonName);
 }
 
 void UIPanel_BattlePassEndBuy::OnInitUI() {
@@ -283,9 +282,6 @@ Shared<PremiumCurrencyPackDefinition> UIPanel_BattlePassEndBuy::MakeOffer() {
 }
 
 Routine UIPanel_BattlePassEndBuy::OnShowUI() {
-    // Until the panel closes, the pass holds the month of the season that ended.
-    hud::WriteTerm(tmp_seasonName, engine::Format("OtherSystem/BattlePass/Season{0}/Name",
-                                                  BattlePassActivity::Instance().MonthlyIndex()));
     Write(tmp_desc, Wording::Format(kEndBuyWords, std::string(kPriceUnknown)));
     premiumCurrencyPackDefinition = MakeOffer();
     RefreshUI();

@@ -93,7 +93,6 @@ private:
     std::string itemPrefab;
     Ref<engine::Button> btn_Buy, btn_close;
     Ref<engine::Text> tmp_Buy, tmp_desc;
-    Ref<engine::Text> tmp_seasonName; // the name of the season that ended
     Shared<PremiumCurrencyPackDefinition> premiumCurrencyPackDefinition;
 };
 
