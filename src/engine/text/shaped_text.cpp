@@ -8,7 +8,6 @@
 #include <numeric>
 #include <unicode/brkiter.h>
 #include <unicode/locid.h>
-#include <unicode/numsys.h>
 #include <unicode/ubidi.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
@@ -148,38 +147,6 @@ std::vector<DirectionRun> DirectionRuns(std::u32string_view characters, bool rig
     return runs;
 }
 
-// The digits that a language writes by its own custom, zero first, with the script that they belong to: Arabic's
-// "٠١٢٣٤٥٦٧٨٩". None for a language that writes 0 to 9.
-struct NativeDigits {
-    std::u32string digits;
-    Script script = HB_SCRIPT_INVALID;
-};
-
-const NativeDigits& NativeDigitsOf(const std::string& language) {
-    // Shaping may run on any thread.
-    thread_local std::map<std::string, NativeDigits, std::less<>> known;
-    if (const auto found = known.find(language); found != known.end()) {
-        return found->second;
-    }
-    NativeDigits native;
-    UErrorCode status = U_ZERO_ERROR;
-    icu::Locale locale(language.c_str());
-    const std::unique_ptr<icu::NumberingSystem> numbers(icu::NumberingSystem::createInstance(locale, status));
-    if (U_SUCCESS(status) && numbers && !numbers->isAlgorithmic() && numbers->getRadix() == 10 &&
-        std::string_view(numbers->getName()) != "latn") {
-        const icu::UnicodeString description = numbers->getDescription();
-        for (int32_t at = 0; at < description.length(); at = description.moveIndex32(at, 1)) {
-            native.digits.push_back(static_cast<char32_t>(description.char32At(at)));
-        }
-        locale.addLikelySubtags(status);
-        native.script = hb_script_from_string(locale.getScript(), -1);
-    }
-    if (native.digits.size() != 10 || U_FAILURE(status)) {
-        native = {};
-    }
-    return known.emplace(language, std::move(native)).first->second;
-}
-
 } // namespace
 
 ShapedText::ShapedText(RichText text, std::string_view language, FontId font)
@@ -194,7 +161,6 @@ ShapedText::ShapedText(RichText text, std::string_view language, FontId font)
             character = character == U'\t' ? U' ' : U'\u200b';
         }
     }
-    ChooseDigits();
     ChooseFonts(font);
     m_advances.resize(characters.size());
     for (size_t begin = 0; begin <= characters.size();) {
@@ -204,46 +170,8 @@ ShapedText::ShapedText(RichText text, std::string_view language, FontId font)
     }
 }
 
-// Digits among the words of a language that writes its own are drawn as its own, so that a sentence shows one kind
-// whether its numbers were in its words or filled in; bare numbers, and digits among or against letters of another
-// script, such as a name's or a code's, keep 0 to 9. Only the glyphs change: the text and its ordering from the right
-// stay as they are.
-void ShapedText::ChooseDigits() {
-    const NativeDigits& native = NativeDigitsOf(m_language);
-    if (native.digits.empty()) {
-        return;
-    }
-    const std::u32string& characters = m_text.characters;
-    const std::vector<Script> scripts = ScriptsOf(characters);
-    const auto isDigit = [&](size_t i) { return characters[i] >= U'0' && characters[i] <= U'9'; };
-    // A letter of another script right before or after the digits makes them part of a word such as a code.
-    const auto isForeignLetter = [&](size_t i) {
-        return u_isalpha(static_cast<UChar32>(characters[i])) &&
-               hb_unicode_script(hb_unicode_funcs_get_default(), characters[i]) != native.script;
-    };
-    for (size_t begin = 0; begin < characters.size();) {
-        if (!isDigit(begin)) {
-            ++begin;
-            continue;
-        }
-        size_t end = begin;
-        while (end < characters.size() && isDigit(end)) {
-            ++end;
-        }
-        const bool amongWords = scripts[begin] == native.script && (begin == 0 || !isForeignLetter(begin - 1)) &&
-                                (end == characters.size() || !isForeignLetter(end));
-        for (size_t i = begin; amongWords && i < end; ++i) {
-            if (m_drawn.empty()) {
-                m_drawn = characters;
-            }
-            m_drawn[i] = native.digits[characters[i] - U'0'];
-        }
-        begin = end;
-    }
-}
-
 void ShapedText::ChooseFonts(FontId preferred) {
-    for (const char32_t character : Drawn()) {
+    for (const char32_t character : m_text.characters) {
         const FontId previous = m_fonts.empty() ? FontId::Main : m_fonts.back();
         const bool invisible = character == U'\n' ||
                                u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
@@ -303,7 +231,7 @@ std::vector<PlacedGlyph> ShapedText::Shape(const TextLine& line) const {
             const FontId font = m_fonts[line.begin + begin];
             hb_buffer_clear_contents(buffer.get());
             // The whole line is the context, so that letters join across a change of font.
-            hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const uint32_t*>(Drawn().data() + line.begin),
+            hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const uint32_t*>(text.data() + line.begin),
                                 static_cast<int>(length), static_cast<unsigned>(begin), static_cast<int>(end - begin));
             hb_buffer_set_direction(buffer.get(), run.rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
             hb_buffer_set_script(buffer.get(), scripts[begin]);

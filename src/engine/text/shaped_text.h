@@ -51,18 +51,13 @@ private:
         std::vector<PlacedGlyph> glyphs;
     };
 
-    void ChooseDigits();
     void ChooseFonts(FontId preferred);
     void AddParagraph(size_t begin, size_t end);
     void FindBoundaries() const;
     TextLine NextLine(const TextLine& rest, float maxWidth) const;
     std::vector<PlacedGlyph> Shape(const TextLine& line) const;
 
-    // The characters as they are drawn: `m_text`'s, or these where some digits are drawn otherwise.
-    std::u32string_view Drawn() const { return m_drawn.empty() ? m_text.characters : m_drawn; }
-
     RichText m_text;
-    std::u32string m_drawn; // empty when it would be the same as `m_text.characters`
     std::string m_language;
     std::vector<Paragraph> m_paragraphs;
     // For each character:

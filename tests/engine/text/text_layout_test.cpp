@@ -66,13 +66,12 @@ TEST(TextLayout, ArabicJoinsAndRunsLeftwardButItsNumbersDoNot) {
     EXPECT_LT(glyphs[5].offset.x, glyphs[2].offset.x);
 }
 
-// In Arabic a number among the words is drawn in Arabic's own digits, whether the words held it or it was filled in,
-// so that one sentence shows one kind; a bare number, or one in or against a name's or a code's Latin letters, keeps
-// its digits.
-TEST(TextLayout, ArabicDrawsTheDigitsAmongItsWordsAsItsOwn) {
+// In Arabic the digits are drawn as they stand: those that a term's words hold are Arabic's own already, and a number
+// filled in among the words, such as a level's, keeps 0 to 9.
+TEST(TextLayout, ArabicDrawsItsDigitsAsTheyStand) {
     // The glyph that the first digit of `text` is drawn with.
-    const auto digitGlyph = [](std::string_view text, std::string_view language) {
-        const ShapedText shaped = Shape(text, language);
+    const auto digitGlyph = [](std::string_view text) {
+        const ShapedText shaped = Shape(text, "ar");
         const std::u32string characters = shaped.Source().characters;
         const TextLayout layout = TextLayout::Build(shaped, {}, {0, 0});
         const auto digit = std::ranges::find_if(layout.glyphs, [&](const PlacedGlyph& glyph) {
@@ -80,17 +79,11 @@ TEST(TextLayout, ArabicDrawsTheDigitsAmongItsWordsAsItsOwn) {
         });
         return digit == layout.glyphs.end() ? 0u : digit->index;
     };
-    const uint32_t arabicFive = digitGlyph("\u0645\u0631\u062d\u0644\u0629 \u0665", "ar");
-    const uint32_t five = digitGlyph("5", "ar");
+    const uint32_t arabicFive = digitGlyph("\u0645\u0631\u062d\u0644\u0629 \u0665");
+    const uint32_t five = digitGlyph("5");
     EXPECT_NE(arabicFive, five);
-    EXPECT_EQ(digitGlyph("\u0645\u0631\u062d\u0644\u0629 5", "ar"), arabicFive);
-    EXPECT_EQ(digitGlyph("5 \u0645\u0631\u062d\u0644\u0629", "ar"), arabicFive);
-    EXPECT_EQ(digitGlyph("x5/10", "ar"), five);
-    EXPECT_EQ(digitGlyph("Ann5 \u0648\u0635\u0644", "ar"), five);
-    EXPECT_EQ(digitGlyph("\u0631\u0645\u0632 5KQ", "ar"), five);
-    EXPECT_EQ(digitGlyph("\u0645\u0631\u062d\u0644\u0629 5", "en"), digitGlyph("5", "en"));
-    // The text itself keeps its digits.
-    EXPECT_EQ(Shape("\u0645\u0631\u062d\u0644\u0629 5", "ar").Source().characters.back(), U'5');
+    EXPECT_EQ(digitGlyph("\u0645\u0631\u062d\u0644\u0629 5"), five);
+    EXPECT_EQ(digitGlyph("5 \u0645\u0631\u062d\u0644\u0629"), five);
 }
 
 // A chat line that begins with a player's name in Latin letters reads from the right in Arabic, the name first on the
