@@ -405,14 +405,25 @@ public:
     // Runs `work` on one of the threads ahead of everything queued, for a frame that is waiting on it.
     void Help(std::function<void()> work) { Queue(std::packaged_task<void()>(std::move(work)), true); }
 
-    // Frees the pixels on one of the threads, after what is queued before them.
+    // Frees the pixels on one of the threads, after what is queued before them; and once no reading is queued or under
+    // way on any of them, which a change of scene would have begun ahead, hands back the pages of the blocks kept for
+    // the next pictures, which then make their pages afresh.
     void Free(std::vector<BakedPixels> pixels) {
-        Queue(std::packaged_task<void()>(
-            [pixels = std::move(pixels)]() mutable { std::vector<BakedPixels>().swap(pixels); }));
+        Queue(std::packaged_task<void()>([this, pixels = std::move(pixels)]() mutable {
+            std::vector<BakedPixels>().swap(pixels);
+            if (IsIdle())
+                GiveBackKeptPages();
+        }));
     }
 
 private:
     static constexpr int kThreads = 3;
+
+    // For a task: whether it is the only one queued or under way.
+    bool IsIdle() {
+        const std::scoped_lock lock(m_mutex);
+        return m_queue.empty() && m_running == 1;
+    }
 
     void Queue(std::packaged_task<void()> task, bool first = false) {
         {
@@ -421,6 +432,7 @@ private:
             if (m_owner != getpid()) {
                 m_owner = getpid();
                 m_threads = 0;
+                m_running = 0;
             }
             if (m_threads < kThreads) {
                 try {
@@ -449,8 +461,11 @@ private:
             std::unique_lock lock(m_mutex);
             std::packaged_task<void()> task = std::move(m_queue.front());
             m_queue.pop_front();
+            ++m_running;
             lock.unlock();
             task();
+            lock.lock();
+            --m_running;
         }
     }
 
@@ -461,6 +476,7 @@ private:
     std::deque<std::packaged_task<void()>> m_queue;
     pid_t m_owner = 0;
     int m_threads = 0;
+    int m_running = 0; // tasks
 };
 
 AheadReaders& TheAheadReaders() {

@@ -1,8 +1,9 @@
 #include "engine/system/mapped_memory.h"
 
+#include <algorithm>
 #include <bit>
-#include <map>
 #include <mutex>
+#include <optional>
 #include <sys/mman.h>
 #include <vector>
 
@@ -22,47 +23,72 @@ std::size_t MappedSize(std::size_t bytes) {
 }
 
 struct Kept {
+    struct Block {
+        void* at;
+        std::size_t size;
+        bool hasPages;
+        bool isGivingBack; // its pages are going, outside the lock: no one may take or drop it meanwhile
+    };
+
     std::mutex mutex;
-    std::multimap<std::size_t, void*> bySize;
-    std::vector<std::pair<void*, std::size_t>> inOrder; // the oldest first
+    std::vector<Block> inOrder; // the oldest first
     std::size_t bytes = 0;
 
+    // The latest kept of that size.
     void* Take(std::size_t size) {
         const std::scoped_lock lock(mutex);
-        const auto found = bySize.find(size);
-        if (found == bySize.end())
+        const auto found = std::ranges::find_if(inOrder.rbegin(), inOrder.rend(), [size](const Block& kept) {
+            return kept.size == size && !kept.isGivingBack;
+        });
+        if (found == inOrder.rend())
             return nullptr;
-        void* block = found->second;
-        bySize.erase(found);
-        std::erase_if(inOrder, [block](const auto& kept) { return kept.first == block; });
+        void* block = found->at;
+        inOrder.erase(std::next(found).base());
         bytes -= size;
         return block;
     }
 
     // Keeps the block, and gives those that no longer fit beside it, the oldest first, or the block itself when it
-    // alone is larger than all that is kept.
+    // does not fit.
     std::vector<std::pair<void*, std::size_t>> Keep(void* block, std::size_t size) {
         if (size > kKeptMappedBytes)
             return {{block, size}};
         std::vector<std::pair<void*, std::size_t>> dropped;
         const std::scoped_lock lock(mutex);
-        while (bytes + size > kKeptMappedBytes) {
-            const auto [oldest, oldestSize] = inOrder.front();
-            inOrder.erase(inOrder.begin());
-            const auto [from, to] = bySize.equal_range(oldestSize);
-            for (auto it = from; it != to; ++it) {
-                if (it->second == oldest) {
-                    bySize.erase(it);
-                    break;
-                }
+        for (auto it = inOrder.begin(); bytes + size > kKeptMappedBytes && it != inOrder.end();) {
+            if (it->isGivingBack) {
+                ++it;
+                continue;
             }
-            bytes -= oldestSize;
-            dropped.emplace_back(oldest, oldestSize);
+            bytes -= it->size;
+            dropped.emplace_back(it->at, it->size);
+            it = inOrder.erase(it);
         }
-        bySize.emplace(size, block);
-        inOrder.emplace_back(block, size);
-        bytes += size;
+        if (bytes + size > kKeptMappedBytes) {
+            dropped.emplace_back(block, size);
+        } else {
+            inOrder.push_back({block, size, true, false});
+            bytes += size;
+        }
         return dropped;
+    }
+
+    // A kept block whose pages are still there, now being given back; none once none is left.
+    std::optional<std::pair<void*, std::size_t>> BeginGivingBack() {
+        const std::scoped_lock lock(mutex);
+        const auto found =
+            std::ranges::find_if(inOrder, [](const Block& kept) { return kept.hasPages && !kept.isGivingBack; });
+        if (found == inOrder.end())
+            return std::nullopt;
+        found->isGivingBack = true;
+        return std::pair(found->at, found->size);
+    }
+
+    void EndGivingBack(void* block) {
+        const std::scoped_lock lock(mutex);
+        const auto found = std::ranges::find(inOrder, block, &Block::at);
+        found->hasPages = false;
+        found->isGivingBack = false;
     }
 };
 
@@ -87,6 +113,13 @@ void* MapPages(std::size_t bytes) {
 void UnmapPages(void* block, std::size_t bytes) {
     for (const auto& [dropped, size] : TheKept().Keep(block, MappedSize(bytes)))
         munmap(dropped, size);
+}
+
+void GiveBackKeptPages() {
+    while (const auto block = TheKept().BeginGivingBack()) {
+        madvise(block->first, block->second, MADV_DONTNEED);
+        TheKept().EndGivingBack(block->first);
+    }
 }
 
 void MakePages(void* start, std::size_t bytes) {

@@ -11,11 +11,17 @@ namespace engine {
 // up to `kKeptMappedBytes` in all, for the next one of about its size: mapping and unmapping take the lock on the
 // process's address space, which the page faults of all its threads take too, so that a thread paused by a busy
 // processor while it holds it, unmapping a picture, stops the game's thread in its frame; and a kept block's pages are
-// touched already. A block so reused holds what it held before.
+// touched already, until `GiveBackKeptPages`. A block so reused holds what it held before, or zeros.
 void* MapPages(std::size_t bytes);
 void UnmapPages(void* block, std::size_t bytes);
 // How much is kept for reuse at most.
 constexpr std::size_t kKeptMappedBytes = std::size_t{16} << 20;
+// Hands the pages of the kept blocks back to the system, for when no more are about to be needed, and keeps the blocks
+// themselves mapped for the next ones of their sizes, whose pages are then made afresh as they are written. Unlike
+// unmapping, this takes the lock on the address space only to read it, as page faults do, so that other threads go on
+// faulting pages in meanwhile. A block whose pages are going is out of reach until they are gone; the latest kept of a
+// size is taken first, as the likeliest to have its pages still.
+void GiveBackKeptPages();
 // Has the system make the pages of part of such a block now, keeping what they hold, so that writing to them later
 // takes no time in the system; `start` should begin a page. Where the system cannot, they are made as they are first
 // written, as they would have been.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <sys/mman.h>
@@ -16,6 +17,15 @@ bool IsMapped(const void* address) {
     unsigned char resident = 0;
     const auto start = reinterpret_cast<std::uintptr_t>(address) / page * page;
     return mincore(reinterpret_cast<void*>(start), page, &resident) == 0 || errno != ENOMEM;
+}
+
+// How many of the pages of `bytes` from `address`, which begins a page, are in memory.
+std::size_t ResidentPages(const void* address, std::size_t bytes) {
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    std::vector<unsigned char> resident((bytes + page - 1) / page);
+    if (mincore(const_cast<void*>(address), bytes, resident.data()) != 0)
+        return 0;
+    return static_cast<std::size_t>(std::ranges::count_if(resident, [](unsigned char bits) { return bits & 1U; }));
 }
 
 } // namespace
@@ -71,4 +81,37 @@ TEST(MappedAllocator, KeepsFreedBlocksForTheNextOfTheirSizeUpToALimit) {
         huge = pixels.data();
     }
     EXPECT_FALSE(IsMapped(huge));
+}
+
+// Handing back the pages of the kept blocks leaves them mapped and kept, without pages, for the next of their size;
+// the latest kept of a size, which is the likeliest to have its pages, is taken first.
+TEST(MappedAllocator, GivesBackTheKeptBlocksPagesAndStillReusesTheBlocks) {
+    constexpr std::size_t kBytes = std::size_t{1} << 20;
+    constexpr std::size_t kPages = kBytes / 4096;
+    const std::uint8_t* first = nullptr;
+    const std::uint8_t* second = nullptr;
+    {
+        const Bytes one(kBytes, 7);
+        const Bytes two(kBytes, 7);
+        first = one.data();
+        second = two.data();
+    } // the second freed first
+    ASSERT_EQ(ResidentPages(first, kBytes), kPages);
+    engine::GiveBackKeptPages();
+    EXPECT_TRUE(IsMapped(first));
+    EXPECT_TRUE(IsMapped(second));
+    EXPECT_EQ(ResidentPages(first, kBytes), 0U);
+    EXPECT_EQ(ResidentPages(second, kBytes), 0U);
+    {
+        const Bytes again(kBytes);
+        EXPECT_EQ(again.data(), first);
+        EXPECT_EQ(ResidentPages(again.data(), kBytes), 0U) << "its pages are made as it is written";
+    }
+    {
+        const Bytes again(kBytes, 7);
+        EXPECT_EQ(again.data(), first);
+        const Bytes other(kBytes);
+        EXPECT_EQ(other.data(), second);
+    }
+    engine::GiveBackKeptPages();
 }
