@@ -3,6 +3,7 @@
 #include "engine/assets/content.h"
 #include "engine/async/waits.h"
 #include "engine/log.h"
+#include "engine/system/application.h"
 
 #include <condition_variable>
 #include <fcntl.h>
@@ -80,7 +81,11 @@ public:
         if (m_ahead.valid())
             return;
         try {
-            m_ahead = std::async(std::launch::async, [this] { OpenInOrder(); });
+            m_ahead = std::async(std::launch::async, [this] {
+                // The font library grows the thread's heap a page at a time as it opens the faces otherwise.
+                Application::MakeRoomInThreadHeap();
+                OpenInOrder();
+            });
         } catch (const std::system_error&) {
             // With no thread to be had, each font is opened when it is first needed.
         }

@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "engine/log_keeping.h"
 #include "engine/net/http.h"
+#include "engine/system/application.h"
 #include "engine/values/date_time.h"
 #include "engine/values/word_filter.h"
 
@@ -147,6 +148,9 @@ private:
     }
 
     void Work() {
+        // The store's library grows the thread's heap a page at a time as it opens the store, each time under the lock
+        // on the address space that the game's thread needs for its own pages.
+        engine::Application::MakeRoomInThreadHeap();
         {
             std::vector<engine::LogLine> lines;
             engine::KeepLogOnThisThread(&lines);
