@@ -21,7 +21,7 @@
 #include "services/module/qz_services.h"
 #include "services/save/qz_save_load.h"
 #include "settings/audio/audio_manager.h"
-#include "settings/text/script_localization.h"
+#include "settings/text/wording.h"
 #include "ui/dialogs/common_popups.h"
 #include "ui/framework/countdown.h"
 #include "ui/framework/ui_global.h"
@@ -128,7 +128,7 @@ Routine Modal_TimedBundle::OnShowUI() {
     // The HUD keeps the panel that a paid delivery awards from.
     if (const auto hud = CommonUISystem::Instance())
         hud->ModalTimedBundle = this;
-    const std::string noTime = engine::Format(ScriptLocalization::Get(kTimeLeft), "");
+    const Wording noTime = Wording::Format(kTimeLeft, "");
     hud::Write(timerLabel, noTime);
     hud::Write(timerLabelCustom, noTime);
     if (const auto data = DataAs<UIPanelData_TimedBundle>(); data && data->bundleData)
