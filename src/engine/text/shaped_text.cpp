@@ -303,6 +303,36 @@ TextLine ShapedText::NextLine(const TextLine& rest, float maxWidth) const {
     return line;
 }
 
+// A paragraph that breaks between letters, as Chinese and Japanese do, leaves at least two of them on its last line,
+// where a break by width alone could leave one with its stop, as in "う。", standing alone under a full line.
+void ShapedText::KeepTwoLettersOnTheLastLine(std::vector<TextLine>& lines, size_t paragraphStart,
+                                             float maxWidth) const {
+    if (lines.size() < paragraphStart + 2)
+        return;
+    TextLine& before = lines[lines.size() - 2];
+    TextLine& last = lines.back();
+    const std::u32string& characters = m_text.characters;
+    const bool betweenLetters = before.end == last.begin && !IsBlank(characters[last.begin - 1]);
+    const auto letters = std::count_if(characters.begin() + static_cast<std::ptrdiff_t>(last.begin),
+                                       characters.begin() + static_cast<std::ptrdiff_t>(last.end),
+                                       [](char32_t c) { return !IsBlank(c) && !u_ispunct(static_cast<UChar32>(c)); });
+    if (!betweenLetters || letters >= 2)
+        return;
+    size_t at = last.begin - 1;
+    while (at > before.begin && m_boundaries[at] != Boundary::Word)
+        --at;
+    const auto width = [this](size_t begin, size_t end) {
+        return std::accumulate(m_advances.data() + begin, m_advances.data() + end, 0.0f);
+    };
+    if (at == before.begin || width(at, last.end) > maxWidth + kWidthTolerance)
+        return;
+    before.end = last.begin = at;
+    while (before.end > before.begin && IsBlank(characters[before.end - 1]))
+        --before.end;
+    before.width = width(before.begin, before.end);
+    last.width = width(last.begin, last.end);
+}
+
 std::vector<TextLine> ShapedText::BreakLines(float maxWidth) const {
     std::vector<TextLine> lines;
     for (const Paragraph& paragraph : m_paragraphs) {
@@ -313,6 +343,7 @@ std::vector<TextLine> ShapedText::BreakLines(float maxWidth) const {
         if (m_boundaries.empty()) {
             FindBoundaries();
         }
+        const size_t paragraphStart = lines.size();
         for (TextLine rest = paragraph.whole; rest.begin < rest.end;) {
             TextLine line = NextLine(rest, maxWidth);
             rest.begin = line.end;
@@ -322,6 +353,7 @@ std::vector<TextLine> ShapedText::BreakLines(float maxWidth) const {
             line.width = std::accumulate(m_advances.data() + line.begin, m_advances.data() + line.end, 0.0f);
             lines.push_back(line);
         }
+        KeepTwoLettersOnTheLastLine(lines, paragraphStart, maxWidth);
     }
     return lines;
 }

@@ -55,6 +55,7 @@ private:
     void AddParagraph(size_t begin, size_t end);
     void FindBoundaries() const;
     TextLine NextLine(const TextLine& rest, float maxWidth) const;
+    void KeepTwoLettersOnTheLastLine(std::vector<TextLine>& lines, size_t paragraphStart, float maxWidth) const;
     std::vector<PlacedGlyph> Shape(const TextLine& line) const;
 
     RichText m_text;

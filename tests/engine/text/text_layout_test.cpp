@@ -52,6 +52,9 @@ TEST(TextLayout, LinesBreakWhereEachScriptAllows) {
     EXPECT_EQ(Wrap("a\n\nb\n", "a b"), (Lines{"a", "", "b", ""}));
     EXPECT_EQ(Wrap("mmmmm", "mm"), (Lines{"mm", "mm", "m"}));
     EXPECT_EQ(Wrap("魔法花园。好", "魔法花园"), (Lines{"魔法花", "园。好"}));
+    // Japanese leaves no letter alone with its stop on the last line.
+    EXPECT_EQ(Wrap("上にドラッグして合成しよう。", "上にドラッグして合成しよ"),
+              (Lines{"上にドラッグして合成し", "よう。"}));
     EXPECT_EQ(Wrap("마법의 정원에", "마법의 정원"), (Lines{"마법의", "정원에"}));
     EXPECT_EQ(Wrap("สวนดอกไม้", "ดอกไม้").at(0), "สวน");
 }
