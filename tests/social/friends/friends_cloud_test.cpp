@@ -117,7 +117,7 @@ TEST_P(FriendsCloudTest, TwoPlayersBefriendGiftChatAndHelpEachOther) {
     EXPECT_TRUE(FriendsData_Friend::HasSendGiftToday(ann));
     EXPECT_FALSE(Finish([&](auto ok, auto fail) { friends.SendGift(ann, ok, fail); })); // one a day to each friend
 
-    // Ben asks the room for energy.
+    // Ben asks the room for lives.
     friends.chatModule_Friends().StartListenChat("global", "bramble_quests", false);
     friends.chatModule_Friends().SendChatMessage(
         MakeShared<ChatMsg_Helps>(ben, "Ben's camp", std::nullopt, 5, std::nullopt));
