@@ -153,6 +153,9 @@ void UIPanel_Match3Props_ShowUnlockTutor::OnInitUI() {
 Routine UIPanel_Match3Props_ShowUnlockTutor::OnShowUI() {
     if (const auto data = DataAs<UIPanelData_Match3Props_ShowUnlockTutor>())
         propsType = data->propsType;
+    // The board is masked: until the booster is pressed, it takes no swap.
+    if (const Ref<LevelController> controller = LevelController::Current())
+        controller->MustUsePropWhenShowTutor = true;
     if (const Ref<LevelBottomBar> bar = LevelBottomBar::Current()) {
         bar->ShowTutorFreeTry(propsType, true);
         bar->ShowUIBlackMask(propsType, true);
@@ -164,6 +167,8 @@ Routine UIPanel_Match3Props_ShowUnlockTutor::OnShowUI() {
 }
 
 Routine UIPanel_Match3Props_ShowUnlockTutor::OnHideUI() {
+    if (const Ref<LevelController> controller = LevelController::Current())
+        controller->MustUsePropWhenShowTutor = false;
     co_await UIPanelBase::OnHideUI();
     const UnlockLesson* lesson = LessonOf(propsType);
     const Ref<LevelController> controller = LevelController::Current();

@@ -21,7 +21,8 @@ private:
     Ref<engine::Text> t_Desc;
 };
 
-// The first step of a new booster's free try: tap it on the booster bar. Tapping beside it does nothing.
+// The first step of a new booster's free try: tap it on the booster bar. Tapping beside it does nothing, and the board
+// takes no swap until the booster is pressed.
 class UIPanel_Match3Props_ShowUnlockTutor : public UIPanelBase {
 public:
     void Describe(Fields& fields) override;
