@@ -110,6 +110,33 @@ struct DirectionRun {
     bool rightToLeft = false;
 };
 
+bool IsDigit(char32_t character) {
+    return u_isdigit(static_cast<UChar32>(character));
+}
+
+// The blanks about the stroke of a count such as "3 / 10". The bidirectional algorithm keeps "3/10" in its order
+// within words that read from the right, but blanks part it into two numbers that it sets the other way round, which
+// reads as "10 / 3"; ordered as if they were not there, the count reads as it does without them.
+std::vector<bool> BlanksInCounts(std::u32string_view characters) {
+    std::vector<bool> blanks(characters.size(), false);
+    const auto blanksFrom = [&](size_t i) {
+        while (i < characters.size() && characters[i] == U' ')
+            ++i;
+        return i;
+    };
+    for (size_t i = 0; i + 1 < characters.size(); ++i) {
+        if (!IsDigit(characters[i]) || IsDigit(characters[i + 1]))
+            continue;
+        const size_t stroke = blanksFrom(i + 1);
+        const size_t next = stroke < characters.size() && characters[stroke] == U'/' ? blanksFrom(stroke + 1) : 0;
+        if (next == 0 || next >= characters.size() || !IsDigit(characters[next]))
+            continue;
+        for (size_t blank = i + 1; blank < next; ++blank)
+            blanks[blank] = characters[blank] == U' ';
+    }
+    return blanks;
+}
+
 // The line's runs in the order in which they stand from left to right, by the bidirectional algorithm.
 std::vector<DirectionRun> DirectionRuns(std::u32string_view characters, bool rightToLeft) {
     const bool anyRightToLeft = std::ranges::any_of(characters, [](char32_t character) {
@@ -123,8 +150,10 @@ std::vector<DirectionRun> DirectionRuns(std::u32string_view characters, bool rig
     }
     icu::UnicodeString utf16;
     std::vector<size_t> characterAt; // for each UTF-16 unit
+    const std::vector<bool> ignored = BlanksInCounts(characters);
     for (size_t i = 0; i < characters.size(); ++i) {
-        utf16.append(static_cast<UChar32>(characters[i]));
+        // A zero-width space is a boundary neutral, which the algorithm passes over.
+        utf16.append(static_cast<UChar32>(ignored[i] ? U'\u200b' : characters[i]));
         characterAt.resize(static_cast<size_t>(utf16.length()), i);
     }
     characterAt.push_back(characters.size());

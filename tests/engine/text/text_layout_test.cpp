@@ -89,6 +89,26 @@ TEST(TextLayout, ArabicDrawsItsDigitsAsTheyStand) {
     EXPECT_EQ(digitGlyph("5 \u0645\u0631\u062d\u0644\u0629"), five);
 }
 
+// A count reads from its left in Arabic words, with blanks about its stroke or without, as "0 / 2" of the elf power
+// that a fog needs; numbers that the words only list keep the order of the words.
+TEST(TextLayout, ACountInArabicWordsKeepsItsOrder) {
+    // Whether the glyph of the first `first` in `text` stands left of that of the first `second`.
+    const auto standsLeftOf = [](std::string_view text, char32_t first, char32_t second) {
+        const std::u32string characters = ToUtf32(text);
+        const TextLayout layout = TextLayout::Build(Shape(text, "ar"), {}, {0, 0});
+        const auto x = [&](char32_t character) {
+            return std::ranges::find(layout.glyphs, characters.find(character), &PlacedGlyph::character)->offset.x;
+        };
+        return x(first) < x(second);
+    };
+    const std::string power = "\u0642\u0648\u0629 \u0627\u0644\u0623\u0642\u0632\u0627\u0645 ";
+    for (const std::string count : {"0 / 2", "0/2", "0  /2", "10 / 25"})
+        EXPECT_TRUE(standsLeftOf(power + count, count[0], count.back())) << count;
+    EXPECT_TRUE(standsLeftOf("0 / 2", U'0', U'2'));
+    EXPECT_FALSE(standsLeftOf(power + "0 2", U'0', U'2'));
+    EXPECT_FALSE(standsLeftOf(power + "0 / \u0627 2", U'0', U'2'));
+}
+
 // A chat line that begins with a player's name in Latin letters reads from the right in Arabic, the name first on the
 // right; in English the same line runs from the left, as a line that begins with its Arabic words does from the right.
 TEST(TextLayout, ALineWithArabicInItReadsFromTheRightInArabic) {
