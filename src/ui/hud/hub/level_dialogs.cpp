@@ -103,6 +103,10 @@ void InLevel_UIEventHandler::SetUpBringHomeMenuState() {
     // The tap that answers the win banner's call to tap closes it too: the menu opens on the press, before the mask
     // under it could hear the tap, and the banner would go on shining through the cards.
     UISystem::Instance().HideUI("UIPanel_LevelComplete");
+    // The new high score's banner has had its say by then; left to pass by itself, it lingers dimmed under the menu's
+    // count of the cards chosen.
+    if (const auto panel = hud::MainPanel(); panel && panel->HeadlineGeneric_Transitioner)
+        panel->HeadlineGeneric_Transitioner->HideImmediate();
     OpenPopup("UIPanel_Match3_SelectReward");
 }
 
