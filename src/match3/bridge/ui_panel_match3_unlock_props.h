@@ -21,14 +21,17 @@ private:
     Ref<engine::Text> t_Desc;
 };
 
-// The first step of a new booster's free try: tap it on the booster bar. Tapping beside it does nothing, and the board
-// takes no swap until the booster is pressed.
+// The first step of a new booster's free try: tap it on the booster bar. Tapping beside it does nothing, nor does the
+// back key, and the board takes no swap until the booster is pressed.
 class UIPanel_Match3Props_ShowUnlockTutor : public UIPanelBase {
 public:
     void Describe(Fields& fields) override;
     void OnInitUI() override;
     Routine OnShowUI() override;
     Routine OnHideUI() override;
+    // Only the booster puts this step away: hidden otherwise, it would leave the board dimmed around a lit piece that
+    // no booster is aimed at.
+    void AnswerBackKey() override {}
 
     match3::PropsType propsType = match3::PropsType::None;
 
