@@ -159,7 +159,7 @@ void Match3UI_TopBar::Update() {
 
 // The garden's back key is not heard while a match-3 level is up, so the level answers it itself, as the garden does:
 // a scripted tip turns its page, a lesson hears no key, a panel on top closes first, and a panel on its way leaves the
-// key unused.
+// key unused; then the open drawer shuts, an aimed booster is put down, and only then is the level left.
 void Match3UI_TopBar::OnBackKey() {
     UISystem& ui = UISystem::Instance();
     const Ref<LevelController> controller = LevelController::Current();
@@ -176,6 +176,9 @@ void Match3UI_TopBar::OnBackKey() {
         return;
     if (m_isOut)
         return SlideDrawer(false);
+    // An aimed booster is put down before the level is left.
+    if (bottomBar && bottomBar->IsInUsePropsState())
+        return bottomBar->CancelPropState();
     ClickExitBtn();
 }
 
