@@ -19,6 +19,7 @@ void Match3UI_YouWin::Describe(Fields& fields) {
     fields.Add("skeletonGraphic", m_skeletonGraphic);
     fields.Add("youwinAnim", m_youwinAnim);
     fields.Add("effectTran", m_effectTran);
+    fields.Add("tapHint", m_tapHint);
 }
 
 void Match3UI_YouWin::OnInitUI() {
@@ -50,6 +51,7 @@ float Match3UI_YouWin::ShowTween() {
 
 Routine Match3UI_YouWin::ShowAnim() {
     m_canClose = false;
+    m_tapHint->SetActive(false);
     co_await WaitSeconds(0.15f);
     m_effectTran->SetLocalScale(Vector3(0));
     m_effectTran->SetActive(true);
@@ -64,6 +66,7 @@ Routine Match3UI_YouWin::ShowAnim() {
 
     co_await WaitSeconds(1);
     m_canClose = true;
+    m_tapHint->SetActive(true);
     if (match3::LevelRobot::IsSimulating())
         HideSelf();
 }

@@ -26,5 +26,6 @@ private:
     Ref<engine::Rig> m_skeletonGraphic; // The cheering figure.
     Ref<engine::Rig> m_youwinAnim;      // The banner.
     Ref<SceneObject> m_effectTran;
+    Ref<SceneObject> m_tapHint; // Its call to tap, which shows only once a tap closes it.
     bool m_canClose = true;
 };
