@@ -324,6 +324,9 @@ void LevelBottomBar::ShowUIBlackMask(PropsType type, bool isFreeTryTutor) const 
     m_blackMask->SetAsLastSibling();
     if (const Ref<SceneObject> item = GetItem(type))
         item->SetAsLastSibling();
+    // A new booster's first tip leaves that booster alone to be pressed: the shade over the others takes their taps.
+    if (const auto shade = m_blackMask->GetComponent<engine::Image>())
+        shade->raycastTarget = isFreeTryTutor;
     m_iconSpoon->SetActive(type == PropsType::Spoon);
     m_iconBrush->SetActive(type == PropsType::Brush);
     m_iconGlove->SetActive(type == PropsType::Glove);
