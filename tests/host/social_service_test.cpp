@@ -352,6 +352,46 @@ TEST_F(SocialServiceOnAServerTest, AGameFindsTheServerAgainByItselfAndCatchesUpO
     EXPECT_THAT(channel, ElementsAre("lost the cloud cannot be reached", "found "));
 }
 
+// What a player says while the server is down is not lost: it goes, in order and once, when the server is back.
+TEST_F(SocialServiceOnAServerTest, WhatIsSaidWhileTheServerIsDownGoesOnceItIsBack) {
+    Listener::OnGrpcDisconnected.Subscribe(this, Note("lost"));
+    device.Start("ann");
+    SignIn();
+    Qelm::Chat::ChatModule_Public room;
+    std::vector<std::string> said;
+    room.MessageCallBackEvent.Subscribe(this, [&said](const Qelm::Chat::MessagePtr& message) {
+        said.push_back(message.As<Qelm::Chat::ChatMsg_Text>()->content);
+    });
+    room.StartListenChat("global", "bramble_quests", false);
+    const auto say = [](const std::string& content) {
+        PlatformSdk::Instance().SendChat("bramble_quests", "global",
+                                         Json::Object({{"uid", FirebaseSystem::Instance().FirebaseID()},
+                                                       {"name", "ann"},
+                                                       {"type", "text"},
+                                                       {"content", content}})
+                                             .Dump(2));
+    };
+    say("before");
+    ASSERT_TRUE(TestHost::RunUntil([&] { return said.size() == 1; }));
+
+    StopServer();
+    ASSERT_TRUE(TestHost::RunUntil([&] {
+        return std::ranges::any_of(Heard(), [](const std::string& text) { return text.starts_with("lost"); });
+    }));
+    say("while down");
+    TestHost::RunFrames(host::SocialService::FramesBetweenNews * 3);
+    say("and again");
+    TestHost::RunFrames(host::SocialService::FramesBetweenNews * 3);
+    EXPECT_THAT(said, ElementsAre("before"));
+
+    StartServer();
+    ASSERT_TRUE(TestHost::RunUntil([&] { return said.size() >= 3; }));
+    say("after");
+    ASSERT_TRUE(TestHost::RunUntil([&] { return said.size() >= 4; }));
+    TestHost::RunFrames(host::SocialService::FramesBetweenNews * 3);
+    EXPECT_THAT(said, ElementsAre("before", "while down", "and again", "after"));
+}
+
 // A player who signs out while the game waits for their news, and the next player who signs in on that device: the
 // wait is given up, and none of the first player's pushes reach the second.
 TEST_F(SocialServiceOnAServerTest, TheNextPlayerOnADeviceHearsNoneOfTheLastOnesPushes) {

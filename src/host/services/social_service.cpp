@@ -97,13 +97,38 @@ void SocialService::OpenRoom(const std::string& database, const std::string& pat
     });
 }
 
+// A message said while the cloud cannot be reached waits, as a phone's store keeps its writes, and is tried again now
+// and then until the cloud takes it: the room then shows it as it shows every message. They go one at a time, in the
+// order they were said.
 void SocialService::SendMessage(const std::string& database, const std::string& path, const std::string& message) {
-    const Json body = Json::Object({{"database", database}, {"path", path}, {"message", message}});
-    m_cloud.Call("chat_send", body, [this](const cloud::Reply& reply) {
-        if (reply.status == cloud::Status::Unavailable || reply.status == cloud::Status::Unauthorized)
+    if (m_unsent.size() >= KeptUnsent) {
+        engine::Log::Info("[host] A message was dropped: {} more wait for the cloud", m_unsent.size());
+        return;
+    }
+    m_unsent.push_back({++m_lastUnsent, database, path, message});
+    SendNext();
+}
+
+void SocialService::SendNext() {
+    if (m_sending || m_unsent.empty())
+        return;
+    m_sending = true;
+    const Unsent& next = m_unsent.front();
+    const Json body = Json::Object({{"database", next.database}, {"path", next.path}, {"message", next.message}});
+    m_cloud.Call("chat_send", body, [this, id = next.id](const cloud::Reply& reply) {
+        m_sending = false;
+        if (m_unsent.empty() || m_unsent.front().id != id)
+            return SendNext();
+        if (reply.status == cloud::Status::Unavailable) {
+            m_framesToRetry = FramesBetweenRetries;
+            return Disconnected(reply.Error());
+        }
+        m_unsent.pop_front();
+        if (reply.status == cloud::Status::Unauthorized)
             Disconnected(reply.Error());
         else if (!reply.Succeeded())
             engine::Log::Info("[host] The room refused a message: {}", reply.Error());
+        SendNext();
     });
 }
 
@@ -117,6 +142,8 @@ void SocialService::Tick() {
         return true;
     });
     m_cloud.Poll();
+    if (m_framesToRetry > 0 && --m_framesToRetry == 0)
+        SendNext();
     if (!m_cloud.HasSession() || m_asking || --m_framesToNews > 0)
         return;
     m_framesToNews = FramesBetweenNews;
@@ -182,6 +209,8 @@ void SocialService::ForgetPlayer() {
         m_toldPush = 0;
         m_heldClaims.clear();
         m_confirmed.clear();
+        // What the last player said and the cloud never took is theirs, not the next one's.
+        m_unsent.clear();
     }
 }
 

@@ -5,9 +5,11 @@
 #include "host/services/cloud_link.h"
 #include "host/services/storage_service.h"
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace host {
@@ -22,6 +24,8 @@ public:
     static constexpr int FramesBetweenNews = 15;
     // How long a server may hold a call for news open while it has none.
     static constexpr int WaitSeconds = 20;
+    // How long a message that the cloud could not be reached for waits before it is tried again.
+    static constexpr int FramesBetweenRetries = 60;
 
     SocialService(Bridge& bridge, Desktop& desktop, CloudLink& cloud, StorageService& storage);
 
@@ -32,6 +36,8 @@ private:
     void RunFunction(const std::string& name, const std::string& parametersJson);
     void OpenRoom(const std::string& database, const std::string& path, bool history);
     void SendMessage(const std::string& database, const std::string& path, const std::string& message);
+    // Sends the first message that waits, unless one is on its way.
+    void SendNext();
     void AskForNews();
     void ListenAgain();
     void Hear(const engine::Json& news);
@@ -65,6 +71,18 @@ private:
     static constexpr std::size_t RememberedMessages = 1000;
     std::set<std::string> m_delivered;
     std::deque<std::string> m_deliveredInOrder;
+    // The messages said that the cloud has not taken yet, the first on its way while `m_sending`.
+    struct Unsent {
+        std::uint64_t id;
+        std::string database;
+        std::string path;
+        std::string message;
+    };
+    static constexpr std::size_t KeptUnsent = 50;
+    std::deque<Unsent> m_unsent;
+    std::uint64_t m_lastUnsent = 0;
+    bool m_sending = false;
+    int m_framesToRetry = 0;
 };
 
 } // namespace host
