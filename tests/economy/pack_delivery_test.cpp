@@ -148,9 +148,10 @@ TEST(DeliveryTable, RunsItsRowsInTheirOrder) {
             named.push_back(std::to_string(row.place) + " " + row.name);
         return named;
     };
-    EXPECT_EQ(names(delivery::Stage::Offer),
-              (std::vector<std::string>{"1 battle pass last card, paid", "2 battle pass last card",
-                                        "3 event shop lucky pack", "4 jigsaw pay pack", "5 jigsaw lucky pack"}));
+    EXPECT_EQ(
+        names(delivery::Stage::Offer),
+        (std::vector<std::string>{"1 battle pass last card, paid", "2 battle pass last card", "3 event shop lucky pack",
+                                  "4 jigsaw pay pack", "5 jigsaw lucky pack", "6 battle pass last chance"}));
     EXPECT_EQ(names(delivery::Stage::Route), (std::vector<std::string>{"1 subscription",
                                                                        "2 premium lands",
                                                                        "7 starter pack",
