@@ -1,7 +1,6 @@
 #include "ui/hud/component_currency_bar.h"
 
 #include "data/definitions/prefab_db.h"
-#include "economy/ads/ad_manager.h"
 #include "economy/currencies.h"
 #include "economy/infinite_energy_system.h"
 #include "engine/canvas/ui.h"
@@ -10,7 +9,6 @@
 #include "services/module/friend_service.h"
 #include "services/module/qz_services.h"
 #include "settings/audio/audio_manager.h"
-#include "ui/framework/ui_system.h"
 
 REGISTER_COMPONENT(Component_CurrencyBar);
 REGISTER_COMPONENT(Component_ProfileTopBar);
@@ -23,19 +21,6 @@ constexpr int kSpendDivisor = 5;
 
 int* ShownCountOf(CurrencyID currency) {
     return Currencies::currentShowCountDict.Find(currency);
-}
-
-// What an advert pays is the player's as its countdown ends, but is told of once its card has been closed. The counts
-// hold still while the card is up and, once it has closed, while the panel that it opened is still being built, so
-// that they rise as the rewards panel tells why, where they rose under the card.
-bool AdvertRewardUntold() {
-    static bool cardWasUp = false;
-    if (AdManager::Instance().AdvertUp()) {
-        cardWasUp = true;
-        return true;
-    }
-    cardWasUp = cardWasUp && UISystem::Instance().HasInShowingUI();
-    return cardWasUp;
 }
 
 Task<> LoadInto(Ref<engine::Image> image, std::string address) {
@@ -73,7 +58,7 @@ void Component_CurrencyBar::RefreshInfo() {
 }
 
 void Component_CurrencyBar::Update() {
-    if (Game::GameState != GameStateID::InLevel || PauseCurrentShowCount || AdvertRewardUntold())
+    if (Game::GameState != GameStateID::InLevel || PauseCurrentShowCount)
         return;
     const bool isInfinite = m_currencyType == CurrencyID::Energy && InfiniteEnergySystem::Instance().IsInInfiniteTime();
     SetInInfiniteEnergyTime(isInfinite);
