@@ -9,12 +9,10 @@
 #include "engine/scene/game_time.h"
 #include "fx/components/component_progress_meter.h"
 #include "garden/board/camera_manager.h"
-#include "ui/framework/toast.h"
 #include "ui/hud/hud_parts.h"
 #include "ui/hud/ui_panel_main_panel.h"
 
 REGISTER_COMPONENT(KeepClearOfHud);
-REGISTER_COMPONENT(KeptClearOfNews);
 
 namespace {
 
@@ -257,14 +255,4 @@ Vector2 hud::ShiftIntoClear(const Rect& shown, const Rect& area, std::span<const
         tries = std::move(next);
     }
     return best.value_or(start);
-}
-
-// --- News ---
-
-void KeptClearOfNews::OnEnabled() {
-    Toast::Instance().KeepClearOf(Object(), CameraManager::Camera());
-}
-
-void KeptClearOfNews::OnDisabled() {
-    Toast::Instance().StopKeepingClearOf(Object());
 }

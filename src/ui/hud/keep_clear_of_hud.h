@@ -41,14 +41,6 @@ private:
     std::vector<Bar> m_bars;
 };
 
-// A view that stands in the garden, such as the ship's request over the ship, that news such as a discovery keeps
-// clear of while it is active, as it does of what an elf says.
-class KeptClearOfNews : public Component {
-private:
-    void OnEnabled() override;
-    void OnDisabled() override;
-};
-
 namespace hud {
 
 // The rectangles on the screen of the main panel's controls this frame, each with a little room around it; none while
