@@ -2,8 +2,9 @@
 the pictures first shown being read for the graphics card by the clock on the wall, less the time that the game's
 thread stood ready meanwhile while the processor ran other programs, without the rasteriser. Each is listed with its
 place, the pictures' share, the pages that the game's thread touched first and the times it switched away, and the
-work of other threads that it did itself; and then the longest wait of the game's thread on another at each place where
-it waits."""
+work of other threads that it did itself; then the longest wait of the game's thread on another at each place where
+it waits; and how many of the pictures first shown the frames read themselves, never having read them ahead or before
+the readers were done."""
 
 import re
 import subprocess
@@ -15,11 +16,14 @@ TARGET_MS = 8
 LONGEST = re.compile(r"^longest frame ([\d.]+) ms at (\S+), frame (\d+) of: (.*)\n"
                      r"  on the wall ([\d.]+) ms, in the kernel ([\d.]+) ms, waiting ([\d.]+) ms, standing ready ([\d.]+) ms"
                      r"(?:, the longest for (.*))?\n"
-                     r"  the pictures read for the graphics card ([\d.]+) ms on the wall, ([\d.]+) ms on the processor\n"
+                     r"  the pictures read for the graphics card ([\d.]+) ms on the wall, ([\d.]+) ms on the processor: "
+                     r"(\d+), (\d+) never read ahead and (\d+) not read yet\n"
                      r"  first touches of pages (\d+), switches away (\d+) given and (\d+) taken$"
                      r"((?:\n  done itself .*)*)",
                      re.M)
 OWN = re.compile(r"^  done itself ([\d.]+) ms, ([\d.]+) of it on the processor, (\d+) of (.*)$", re.M)
+PICTURES = re.compile(r"^pictures first shown (\d+), read in ([\d.]+) ms on the wall: (\d+) never read ahead and (\d+) "
+                      r"not read yet$", re.M)
 WAIT = re.compile(r"^longest wait ([\d.]+) ms for (.*) at (\S+), frame (\d+) of: (.*)$", re.M)
 
 
@@ -34,14 +38,18 @@ def play(options, script):
     frames = [{"ms": float(ms), "place": place, "frame": int(frame), "line": line, "wall_ms": float(wall),
                "kernel_ms": float(kernel), "waited_ms": float(waited), "ready_ms": float(ready), "waited_for": what,
                "pictures_wall_ms": float(pictures_wall), "pictures_processor_ms": float(pictures_processor),
+               "pictures": int(pictures), "pictures_never_read_ahead": int(never), "pictures_not_read_yet": int(late),
                "minor_faults": int(faults), "voluntary_switches": int(given), "involuntary_switches": int(taken),
                "done_itself": [{"what": kind, "count": int(count), "ms": float(done), "processor_ms": float(processor)}
                                for done, processor, count, kind in OWN.findall(own)]}
-              for (ms, place, frame, line, wall, kernel, waited, ready, what, pictures_wall, pictures_processor, faults,
-                   given, taken, own) in LONGEST.findall(run.stdout)]
+              for (ms, place, frame, line, wall, kernel, waited, ready, what, pictures_wall, pictures_processor,
+                   pictures, never, late, faults, given, taken, own) in LONGEST.findall(run.stdout)]
     waits = [{"ms": float(ms), "what": what, "place": place, "frame": int(frame), "line": line}
              for ms, what, place, frame, line in WAIT.findall(run.stdout)]
-    return {"script": script.stem, "passed": run.returncode == 0, "frames": frames, "waits": waits,
+    shown = PICTURES.search(run.stdout)
+    pictures = {"shown": int(shown[1]), "wall_ms": float(shown[2]), "never_read_ahead": int(shown[3]),
+                "not_read_yet": int(shown[4])} if shown else {}
+    return {"script": script.stem, "passed": run.returncode == 0, "frames": frames, "waits": waits, "pictures": pictures,
             "log": run.stderr[-1500:] if run.returncode else ""}
 
 
@@ -57,6 +65,17 @@ def print_waits(results, options):
     print(f"\n{'the game waited for':44} {'longest':>10}  script and place")
     for what, (script, wait) in sorted(longest.items(), key=lambda item: -item[1][1]["ms"]):
         print(f"{what:44} {wait['ms']:>7.2f} ms  {script} {wait['place']} (frame {wait['frame']}): {wait['line']}")
+
+
+# The pictures first shown in the frames timed, all told: how many of them the frames read themselves, never having
+# read them ahead, or before the readers were done with them.
+def print_pictures(results):
+    totals = {"shown": 0, "wall_ms": 0, "never_read_ahead": 0, "not_read_yet": 0}
+    for result in results:
+        for key in totals:
+            totals[key] += result["pictures"].get(key, 0)
+    print(f"\npictures first shown {totals['shown']}, read in {totals['wall_ms']:.0f} ms on the wall: "
+          f"{totals['never_read_ahead']} never read ahead and {totals['not_read_yet']} not read yet")
 
 
 def run(options):
@@ -86,6 +105,7 @@ def run(options):
             rows.append({"case": result["script"], "figure": f"{frame['ms']:.2f} ms", "place": place,
                          "target": f"{TARGET_MS} ms", "met": met})
     print_waits(results, options)
+    print_pictures(results)
     failed = [result for result in results if not result["passed"]]
     for result in failed:
         print(f"FAILED: {result['script']}\n{result['log']}")

@@ -5,11 +5,15 @@
 
 #include "engine/async/own_work.h"
 #include "engine/async/waits.h"
+#include "engine/canvas/image.h"
 #include "engine/input/input.h"
 #include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/frame.h"
+#include "engine/render/picture.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/rig/rig.h"
 #include "engine/scene/world.h"
 #include "engine/system/application.h"
 #include "engine/system/clocks.h"
@@ -22,6 +26,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
+#include <map>
 #include <numeric>
 #include <sys/resource.h>
 #include <thread>
@@ -90,7 +95,7 @@ void Driver::Play(const Settings& settings, const std::vector<Line>& script, Pro
     Line current{"start"};
     host::AdvertService::filled = false;
     try {
-        Driver driver(settings, progress);
+        Driver driver(settings, script, progress);
         if (!IsBare(script))
             driver.m_game->Start();
         driver.RunFrames(1);
@@ -107,7 +112,8 @@ void Driver::Play(const Settings& settings, const std::vector<Line>& script, Pro
     }
 }
 
-Driver::Driver(const Settings& settings, Progress& progress) : m_settings(settings), m_progress(progress) {
+Driver::Driver(const Settings& settings, const std::vector<Line>& script, Progress& progress)
+    : m_settings(settings), m_script(script), m_progress(progress) {
     // A seed for each start, or a restarted game would hand out the same GUIDs again.
     engine::Random::SetSeed(settings.seed + (static_cast<uint64_t>(progress.starts++) << 32));
     DeviceClock::Set({progress.clockTicks, engine::TimeSpan()});
@@ -241,6 +247,7 @@ void Driver::RunDrawnFrame(double seconds) {
             if (upload.texture->IsBaked())
                 baked.push_back(upload.texture.get());
         }
+        pictures = CountPictures(baked);
         // Less the time that this thread stood ready while the processor ran other programs, which the wall's clock
         // counts: no less than the thread's own processor time meanwhile, as the count of that time may take in a
         // moment on either side.
@@ -251,11 +258,78 @@ void Driver::RunDrawnFrame(double seconds) {
         const double wall =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - reading).count();
         ready = m_settings.timesFrames ? ReadyMilliseconds() - readyBefore : 0;
-        pictures = {wall, engine::ThreadProcessorMilliseconds() - processorBefore};
+        pictures.wallMilliseconds = wall;
+        pictures.processorMilliseconds = engine::ThreadProcessorMilliseconds() - processorBefore;
+        m_progress.pictures += pictures;
         took += std::max(pictures.processorMilliseconds, wall - ready);
     }
     if (m_settings.timesFrames)
         m_timedFrame = TimedFrameWork{took, clocks, ready, pictures};
+}
+
+namespace {
+
+// The names of the pictures in a texture's file, for telling which it is.
+std::string PicturesOf(const engine::Texture& texture) {
+    static const auto names = [] {
+        std::map<std::filesystem::path, std::string> names;
+        for (const std::string& path : engine::Picture::List()) {
+            const Shared<engine::Picture> picture = engine::Picture::Find(path);
+            if (picture && picture->texture) {
+                std::string& name = names[picture->texture->File()];
+                name += (name.empty() ? "" : ",") + picture->name;
+            }
+        }
+        return names;
+    }();
+    const auto found = names.find(texture.File());
+    return found != names.end() ? found->second : texture.File().stem().string();
+}
+
+// Where a texture shows: the first image or sprite that shows it, or a rig that may.
+std::string ShownBy(const engine::Texture& texture) {
+    const auto shows = [&](const Shared<engine::Picture>& picture) {
+        return picture && picture->texture.get() == &texture;
+    };
+    for (const Ref<SceneObject>& root : engine::World::Roots()) {
+        if (!root || !root->IsActiveInHierarchy())
+            continue;
+        for (const Ref<engine::Image>& image : root->GetComponentsInChildren<engine::Image>())
+            if (shows(image->picture))
+                return image->Object()->Path();
+        for (const Ref<engine::Sprite>& sprite : root->GetComponentsInChildren<engine::Sprite>())
+            if (shows(sprite->Picture()))
+                return sprite->Object()->Path();
+        for (const Ref<engine::Rig>& rig : root->GetComponentsInChildren<engine::Rig>())
+            return "a rig such as " + rig->Object()->Path();
+    }
+    return "?";
+}
+
+} // namespace
+
+// Before they are read: which of them were read ahead, and which of those are read by now.
+PictureTimes Driver::CountPictures(std::span<const engine::Texture* const> baked) const {
+    PictureTimes pictures{.count = static_cast<int>(baked.size())};
+    for (const engine::Texture* texture : baked) {
+        const bool never = !texture->IsReadingAhead();
+        pictures.neverReadAhead += never ? 1 : 0;
+        pictures.notReadYet += !never && !texture->IsReadAhead() ? 1 : 0;
+        if (never && m_settings.listsUnreadPictures)
+            fmt::print("never read ahead: {} at {}, frame {}, by {}\n", PicturesOf(*texture),
+                       m_progress.line < m_script.size() ? m_script[m_progress.line].place : "end", m_framesOfLine,
+                       ShownBy(*texture));
+    }
+    return pictures;
+}
+
+PictureTimes& PictureTimes::operator+=(const PictureTimes& other) {
+    wallMilliseconds += other.wallMilliseconds;
+    processorMilliseconds += other.processorMilliseconds;
+    count += other.count;
+    neverReadAhead += other.neverReadAhead;
+    notReadYet += other.notReadYet;
+    return *this;
 }
 
 void Driver::CountFrameOfLine() {

@@ -7,9 +7,11 @@
 #include <array>
 #include <chrono>
 #include <optional>
+#include <span>
 
 namespace engine {
 class DrawList;
+class Texture;
 class Window;
 } // namespace engine
 
@@ -23,7 +25,8 @@ struct Settings {
     std::filesystem::path screenshotFolder;
     app::ScreenSize screen; // the size that the run begins with, and that `resize back` returns to
     uint64_t seed = 1;
-    bool timesFrames = false; // keeps the longest frames of the game's own time
+    bool timesFrames = false;         // keeps the longest frames of the game's own time
+    bool listsUnreadPictures = false; // names each picture that the frame showing it read, having never read it ahead
     // Frames go on without other threads' late results, as on a screen, and so each takes at least its own time.
     bool takesLateResultsLater = false;
     // Under callgrind started with --collect-atstart=no, the one frame whose instructions are counted: the script's
@@ -45,10 +48,16 @@ struct OwnWorkDone {
     double processorMilliseconds = 0;
 };
 
-// The pictures first shown in a frame being read for the graphics card.
+// The pictures first shown in a frame being read for the graphics card: how long it took, how many there were, and
+// how many of them the frame read itself because they were never read ahead, or were not read yet.
 struct PictureTimes {
     double wallMilliseconds = 0;
     double processorMilliseconds = 0;
+    int count = 0;
+    int neverReadAhead = 0;
+    int notReadYet = 0;
+
+    PictureTimes& operator+=(const PictureTimes& other);
 };
 
 // A frame that took long, and the line of the script that ran it.
@@ -98,6 +107,7 @@ struct Progress {
     std::array<TimedWait, 5> longestWaits{};   // the longest first, one for each place
     // Where late results are not waited for: how often each place left one for a later frame.
     std::array<std::pair<PlaceName, int>, 12> lateResults{};
+    PictureTimes pictures; // of every frame
     bool headless = false; // no frame is drawn, as on a device without a screen, from then on
 };
 
@@ -166,7 +176,7 @@ private:
         bool seen = false;
     };
 
-    Driver(const Settings& settings, Progress& progress);
+    Driver(const Settings& settings, const std::vector<Line>& script, Progress& progress);
     ~Driver();
 
     void RunFrame(double seconds);
@@ -174,6 +184,7 @@ private:
     void RunDrawnFrame(double seconds);
     void RunHeadlessFrame(double seconds);
     void CountFrameOfLine();
+    PictureTimes CountPictures(std::span<const engine::Texture* const> baked) const;
     // The wall's and the kernel's clocks, in milliseconds, and the kernel's counts for the game's thread, for timing
     // a frame besides its own time.
     struct Clocks {
@@ -209,6 +220,7 @@ private:
     void Finish(bool killed);
 
     const Settings& m_settings;
+    const std::vector<Line>& m_script;
     Progress& m_progress;
     std::vector<ExpectedError> m_expectedErrors;
     std::string m_unexpectedError;

@@ -62,8 +62,10 @@ void PrintLongestFrames(const std::vector<Line>& script, const Progress& progres
         fmt::print("  on the wall {:.2f} ms, in the kernel {:.2f} ms, waiting {:.2f} ms, standing ready {:.2f} ms{}\n",
                    frame.wallMilliseconds, frame.kernelMilliseconds, frame.waitedMilliseconds, frame.readyMilliseconds,
                    frame.waitedFor[0] ? fmt::format(", the longest for {}", frame.waitedFor.data()) : "");
-        fmt::print("  the pictures read for the graphics card {:.2f} ms on the wall, {:.2f} ms on the processor\n",
-                   frame.pictures.wallMilliseconds, frame.pictures.processorMilliseconds);
+        fmt::print("  the pictures read for the graphics card {:.2f} ms on the wall, {:.2f} ms on the processor: {}, "
+                   "{} never read ahead and {} not read yet\n",
+                   frame.pictures.wallMilliseconds, frame.pictures.processorMilliseconds, frame.pictures.count,
+                   frame.pictures.neverReadAhead, frame.pictures.notReadYet);
         fmt::print("  first touches of pages {}, switches away {} given and {} taken\n", frame.minorFaults,
                    frame.voluntarySwitches, frame.involuntarySwitches);
         for (const OwnWorkDone& work : frame.ownWork) {
@@ -72,6 +74,9 @@ void PrintLongestFrames(const std::vector<Line>& script, const Progress& progres
                            work.processorMilliseconds, work.count, work.what.data());
         }
     }
+    const PictureTimes& pictures = progress.pictures;
+    fmt::print("pictures first shown {}, read in {:.1f} ms on the wall: {} never read ahead and {} not read yet\n",
+               pictures.count, pictures.wallMilliseconds, pictures.neverReadAhead, pictures.notReadYet);
     for (const auto& [what, count] : progress.lateResults) {
         if (count > 0)
             fmt::print("left for a later frame {} times: {}\n", count, what.data());
@@ -119,6 +124,8 @@ int Run(int argc, char** argv) {
     parser.add_flag("--verbose", verbose, "Show the whole log");
     parser.add_flag("--frame-times", settings.timesFrames,
                     "Time each frame of the game, with its draw list, and list the longest with their lines");
+    parser.add_flag("--unread-pictures", settings.listsUnreadPictures,
+                    "Name each picture that the frame showing it reads, never having read it ahead, with its line");
     std::string collected;
     parser.add_option("--collect-frame", collected,
                       "Under callgrind --collect-atstart=no, count only one frame, as in tests/play/x.play:4#2: the "

@@ -75,6 +75,7 @@ public:
 
     // For the atlas and the back end. Stored pixels are premultiplied and include the margin.
     bool IsBaked() const { return !m_file.empty(); }
+    const std::filesystem::path& File() const { return m_file; }
     int StoredWidth() const { return StoredSize(m_width); }
     int StoredHeight() const { return StoredSize(m_height); }
     std::span<const std::uint8_t> StoredPixels() const { return m_pixels; }
