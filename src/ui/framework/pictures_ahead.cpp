@@ -1,5 +1,6 @@
 #include "ui/framework/pictures_ahead.h"
 
+#include "engine/async/waits.h"
 #include "engine/canvas/image.h"
 #include "engine/render/atlas.h"
 #include "engine/render/picture.h"
@@ -7,12 +8,14 @@
 #include "engine/rig/rig.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/templates.h"
+#include "engine/system/clocks.h"
 
 #include <algorithm>
 #include <array>
 #include <map>
 #include <span>
 #include <string>
+#include <thread>
 
 namespace pictures_ahead {
 
@@ -147,6 +150,49 @@ bool AreRead(const SceneObject& root) {
 bool AreReadNamedBy(std::string_view address) {
     const Textures* textures = NamedBy(address);
     return !textures || std::ranges::all_of(*textures, [](const auto& texture) { return IsRead(*texture); });
+}
+
+namespace {
+
+// A reader that has stopped short leaves its picture to the frame that shows it: a wait for it ends after this long.
+constexpr double kMostMillisecondsAwaited = 2000;
+
+template <class IsRead>
+void AwaitRead(const IsRead& isRead) {
+    if (isRead())
+        return;
+    const engine::Waits::Timed timed("pictures of a panel or an icon being read ahead");
+    for (const double until = engine::WallMilliseconds() + kMostMillisecondsAwaited;
+         !isRead() && engine::WallMilliseconds() < until;)
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+}
+
+} // namespace
+
+void AwaitReadIfLateResultsWaited(const SceneObject& root) {
+    if (engine::Waits::AreLateResultsWaited())
+        AwaitRead([&] { return AreRead(root); });
+}
+
+Task<> WaitUntilRead(Ref<SceneObject> root) {
+    if (engine::Waits::AreLateResultsWaited()) {
+        if (root)
+            AwaitReadIfLateResultsWaited(*root);
+        co_return;
+    }
+    for (const double until = engine::WallMilliseconds() + kMostMillisecondsUnseen;
+         root && !AreRead(*root) && engine::WallMilliseconds() < until;)
+        co_await WaitFrame();
+}
+
+Task<> WaitUntilReadNamedBy(std::string address) {
+    if (engine::Waits::AreLateResultsWaited()) {
+        AwaitRead([&] { return AreReadNamedBy(address); });
+        co_return;
+    }
+    for (const double until = engine::WallMilliseconds() + kMostMillisecondsUnseen;
+         !AreReadNamedBy(address) && engine::WallMilliseconds() < until;)
+        co_await WaitFrame();
 }
 
 void Keep(const SceneObject& root) {

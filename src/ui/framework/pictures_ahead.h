@@ -2,6 +2,7 @@
 
 #include "engine/prelude.h"
 
+#include <string>
 #include <string_view>
 
 // The pictures of a panel or cover are read on workers before its first showing, so that the frame that shows it need
@@ -21,6 +22,17 @@ bool ReadNamedBy(std::string_view address);
 bool AreReadNamedBy(std::string_view address);
 // Whether those pictures are read, so that the first frame that shows them need not wait.
 bool AreRead(const SceneObject& root);
+// For a panel or an icon still unseen, so that the frame that first shows it need not read its pictures itself: waits
+// while the pictures that `root` shows, or that the template at `address` names, are not read yet. On a screen it
+// waits a frame at a time, for at most `kMostMillisecondsUnseen` on the clock on the wall, a time rather than a count
+// of frames, since a frame may be quick while the readers wait for a busy processor. Where late results are waited
+// for, it waits here for the readers, timed as a wait, so that a run takes the same frames on any machine.
+Task<> WaitUntilRead(Ref<SceneObject> root);
+Task<> WaitUntilReadNamedBy(std::string address);
+// The same where late results are waited for, in the calling frame; elsewhere nothing.
+void AwaitReadIfLateResultsWaited(const SceneObject& root);
+// A few frames of a screen, in milliseconds.
+constexpr double kMostMillisecondsUnseen = 80;
 // Keeps the pictures of every image under `root` ready for good, for a cover that must show at once whenever it is
 // called for.
 void Keep(const SceneObject& root);

@@ -3,6 +3,7 @@
 #include "engine/render/screen.h"
 #include "engine/tween/tweens.h"
 #include "ui/dialogs/modal_dialog_definition.h"
+#include "ui/framework/pictures_ahead.h"
 
 using engine::Ease, engine::RectTransform, engine::Tweens;
 
@@ -75,7 +76,11 @@ Routine PopupUIBase::ShowPopupTween() {
         co_return PlaceContainer(_defaultContainerPos);
     }
     PlaceContainer(_startContainerPos);
+    // Unseen for a frame, and then for as long as a panel may be while the pictures that it has been filled with are
+    // read.
+    pictures_ahead::Read(*Object());
     co_await WaitFrame();
+    co_await pictures_ahead::WaitUntilRead(Object());
     Reveal();
     SlideContainer(_defaultContainerPos, ShowTweenTime, true);
     co_await WaitSeconds(ShowTweenTime);

@@ -2,6 +2,7 @@
 
 #include "engine/tween/tweens.h"
 #include "game/scenes/global_asset.h"
+#include "ui/framework/pictures_ahead.h"
 #include "ui/framework/ui_system.h"
 
 using engine::Ease, engine::Tweens;
@@ -47,8 +48,14 @@ void UIPanelBase::HideSelf() {
     UISystem::Instance().HideUI(this);
 }
 
+// Unseen for a frame while the layout settles, and then while the readers read the pictures that the panel has been
+// filled with, so that the frame that shows it need not read them itself; but not for long, so that a panel opens
+// promptly however busy the readers are.
 Routine UIPanelBase::OnShowUI() {
-    co_await WaitFrame(); // unseen, while the layout settles
+    pictures_ahead::Read(*Object());
+    co_await WaitFrame();
+    if (_mainGroup)
+        co_await pictures_ahead::WaitUntilRead(Object());
     SetMainGroupAlpha(true);
     ShowTween();
 }
