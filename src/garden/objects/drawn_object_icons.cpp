@@ -18,6 +18,7 @@
 #include "garden/board/life/component_life_particle.h"
 #include "garden/creatures/shadow_companion.h"
 #include "garden/extras/charge_visualizers.h"
+#include "ui/framework/pictures_ahead.h"
 
 namespace {
 
@@ -58,6 +59,16 @@ Ref<DrawnObject> KeepOrClear(Component_Overlay_DrawnObjectIcon& container, const
     return nullptr;
 }
 
+// An icon that comes in its own time, such as one on the heads-up display, waits for the readers to read its
+// pictures, so that the frame that shows it need not read them itself; but not for long, as a panel waits.
+Task<> ReadIconPicturesAhead(std::string name) {
+    const Shared<MatchObjectDefinition> definition = MatchObjectDefinition::GetDefinition(name);
+    if (!definition)
+        co_return;
+    pictures_ahead::ReadNamedBy(definition->PrefabName);
+    co_await pictures_ahead::WaitUntilReadNamedBy(definition->PrefabName);
+}
+
 } // namespace
 
 Ref<DrawnObject> DrawnObject::CreateIcon_ForUI(const std::string& name,
@@ -91,6 +102,9 @@ Task<Ref<DrawnObject>> DrawnObject::CreateIcon_ForUIAsync(std::string name,
     try {
         if (const Ref<DrawnObject> shown = KeepOrClear(*container, name))
             co_return shown;
+        co_await ReadIconPicturesAhead(name);
+        if (!container)
+            co_return nullptr;
         const Ref<DrawnObject> copy = co_await CreateAsync(name, nullptr, kParticleZPush, false);
         co_return copy ? copy->BecomeIconIn(name, options) : nullptr;
     } catch (...) {
