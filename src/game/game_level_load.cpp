@@ -97,7 +97,8 @@ constexpr int kHomeCopiedAFrame = 1000;
 // The home's scenery, the ship of the daily quests with its bar and the daily chest's plinth are made in the frame
 // that the cover lifts in, which had also to build their templates the first time and to copy them each time. They
 // are built and copied here instead, a share a frame, while the garden is built behind the cover, and that frame
-// takes the copies; a template that cannot be built is left to the load, which says what is wrong with it.
+// takes the copies; a template that cannot be built is left to the load, which says what is wrong with it. Their
+// pictures are read meanwhile, so that the frame that first shows them need not read them either.
 Routine BuildHomeTemplatesAhead() {
     for (const std::string_view address :
          {std::string_view("HomeAreaRoot"), std::string_view(AppResourceConstant::AssetTemplate_DailyQuest_Ship),
@@ -107,6 +108,8 @@ Routine BuildHomeTemplatesAhead() {
             if (!engine::Templates::Exists(address))
                 continue;
             while (!engine::BuildTemplateAhead(address, kHomeComponentsAFrame))
+                co_await WaitFrame();
+            if (pictures_ahead::ReadNamedBy(address))
                 co_await WaitFrame();
             while (!engine::CopyTemplateAhead(address, kHomeCopiedAFrame))
                 co_await WaitFrame();

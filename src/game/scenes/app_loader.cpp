@@ -30,12 +30,15 @@ class AppLoader : public Component {
         TimerSystem::InitSystem();
         LocalizationSystem::InitSystem("LanguageSource");
         Qelm::Config::ConfigService::ReadLocalAhead();
-        // A frame each: the pictures' index and the splash. The splash is built from the few files that it needs, so
-        // that its large pictures, and the language's texts for its tip, are read on other threads while the rest of
-        // the templates are read here. It shows in a frame of its own, as soon as they are read, or else once the
-        // templates are; on a screen, where a frame does not wait for another thread's late result, only once they are
-        // read, since the frame that showed it would wait for them. Then the loader's scene is built a part a frame.
-        engine::Picture::Find(GameLoader::kSplashPicture);
+        // A frame each: the pictures' index, with the splash's backdrop, the largest of its pictures, begun at once;
+        // and the splash. The splash is built from the few files that it needs, so that its large pictures, and the
+        // language's texts for its tip, are read on other threads while the rest of the templates are read here. It
+        // shows in a frame of its own, as soon as they are read, or else once the templates are, where frames wait for
+        // other threads' late results: then this frame waits for the readers, so that the next need not read the
+        // pictures itself. On a screen, where a frame does not wait for another thread's late result, it shows only
+        // once they are read. Then the loader's scene is built a part a frame.
+        const std::string_view backdrop[] = {GameLoader::kSplashPicture};
+        engine::Picture::ReadAhead(backdrop);
         co_await WaitFrame();
         const Ref<SceneObject> splash = engine::Templates::Load(GameLoader::kSplashAddress);
         pictures_ahead::Read(*splash);
@@ -43,6 +46,7 @@ class AppLoader : public Component {
         for (bool shown = false, read = false; !shown || !read; co_await WaitFrame()) {
             const bool ready = pictures_ahead::AreRead(*splash) && engine::Locale::IsReady(engine::Locale::Selected());
             if (!shown && (ready || (read && engine::Waits::AreLateResultsWaited()))) {
+                pictures_ahead::AwaitReadIfLateResultsWaited(*splash);
                 GameLoader::ShowSplashAhead();
                 shown = true;
             } else {
