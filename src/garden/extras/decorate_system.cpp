@@ -4,6 +4,9 @@
 #include "engine/scene/world.h"
 #include "engine/values/json.h"
 #include "platform/storage/stored_key.h"
+#include "ui/framework/pictures_ahead.h"
+
+#include <set>
 
 using engine::Assets, engine::Json;
 
@@ -51,12 +54,27 @@ Task<> DecorateSystem::InitAsync() {
     LoadData();
     ActivityState_ = ActivityState::Playing;
     remoteAssetState = RemoteAssetState::Downloading;
+    co_await ReadSkinPicturesAhead();
     const Action dress = [this] {
         remoteAssetState = RemoteAssetState::Ready;
         InitAllSkinItems();
         RefreshAllSkinItemsAsync();
     };
     co_await DownloadDependenciesSequenceAsync({}, dress, [this] { remoteAssetState = RemoteAssetState::Fail; });
+}
+
+// The skins are dressed all at once, and show in that frame: their pictures are read first.
+Task<> DecorateSystem::ReadSkinPicturesAhead() const {
+    std::set<std::string> skins{DecorateDefaultSkin};
+    for (const auto* chosen : {&changedMapSkins, &changedCharacterSkins}) {
+        for (const auto& [id, skin] : *chosen)
+            skins.insert(skin);
+    }
+    std::erase_if(skins, [](const std::string& skin) { return !engine::Templates::Exists(skin); });
+    for (const std::string& skin : skins)
+        pictures_ahead::ReadNamedBy(skin);
+    for (const std::string& skin : skins)
+        co_await pictures_ahead::WaitUntilReadNamedBy(skin);
 }
 
 Task<> DecorateSystem::LoadConfigAsyncT() {

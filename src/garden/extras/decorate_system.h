@@ -61,6 +61,7 @@ public:
 
 private:
     Task<> LoadConfigAsyncT();
+    Task<> ReadSkinPicturesAhead() const;
     void LoadData();
     void SaveData() const;
     void InitAllSkinItems();

@@ -161,7 +161,7 @@ template <class IsRead>
 void AwaitRead(const IsRead& isRead) {
     if (isRead())
         return;
-    const engine::Waits::Timed timed("pictures of a panel or an icon being read ahead");
+    const engine::Waits::Timed timed("a panel's or an icon's pictures being read");
     for (const double until = engine::WallMilliseconds() + kMostMillisecondsAwaited;
          !isRead() && engine::WallMilliseconds() < until;)
         std::this_thread::sleep_for(std::chrono::microseconds(100));

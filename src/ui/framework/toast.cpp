@@ -8,6 +8,7 @@
 #include "engine/render/screen.h"
 #include "engine/tween/tweens.h"
 #include "settings/text/script_localization.h"
+#include "ui/framework/pictures_ahead.h"
 #include "ui/framework/ui_pool_manager.h"
 #include "ui/framework/ui_system.h"
 
@@ -186,6 +187,9 @@ Task<Toast::Ending> Toast::Present(std::string text, bool isNews, bool mayMakeWa
     if (!toast)
         co_return Ending::Lived;
     Fill(*toast, text);
+    // It fades in from the next frame on: its pictures are read meanwhile.
+    pictures_ahead::Read(*toast);
+    pictures_ahead::AwaitReadIfLateResultsWaited(*toast);
     // What it tells of in the garden is kept clear of all its life; the words of a panel under it while it is read.
     const std::vector<Rect> views = ViewsToKeepClearOf();
     const std::vector<Rect> words = WordsOfTopPanel();
