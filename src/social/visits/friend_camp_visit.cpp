@@ -97,6 +97,11 @@ void TellNoCamp() {
     Toast::Instance().ShowTip(ScriptLocalization::Get("Dialogs/Friend_NoCamp"), InfoTextColorID::Red);
 }
 
+// A request that failed, as it does while the cloud cannot be reached, says nothing of the friend's camp.
+void TellVisitFailed() {
+    Toast::Instance().ShowTip(ScriptLocalization::Get("Script/Friend_Generic_Error"), InfoTextColorID::Red);
+}
+
 // A camp whose records are being read, so that a second answer meanwhile is not entered too.
 bool reading = false;
 
@@ -174,7 +179,7 @@ void FriendCampVisit::Visit(const std::string& friendUid) {
             if (!EnterFromReply(reply))
                 TellNoCamp();
         },
-        [](const std::string&) { TellNoCamp(); });
+        [](const std::string&) { TellVisitFailed(); });
 }
 
 bool FriendCampVisit::EnterFromReply(const std::string& reply) {
