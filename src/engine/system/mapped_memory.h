@@ -7,20 +7,21 @@
 namespace engine {
 
 // Pages of their own for a block of `bytes`, from the system rather than the allocator's heaps, and handing them back.
-// A block so made is never any heap's to keep, to split or to trim: see `MappedAllocator`. A block handed back is kept,
-// up to `kKeptMappedBytes` in all, for the next one of about its size: mapping and unmapping take the lock on the
-// process's address space, which the page faults of all its threads take too, so that a thread paused by a busy
-// processor while it holds it, unmapping a picture, stops the game's thread in its frame; and a kept block's pages are
-// touched already, until `GiveBackKeptPages`. A block so reused holds what it held before, or zeros.
+// A block so made is never any heap's to keep, to split or to trim: see `MappedAllocator`. The blocks are carved from
+// one stretch of address space mapped as the program starts, so that neither takes the lock on the process's address
+// space to change it, as mapping and unmapping would: the page faults of all its threads wait for such a change, and a
+// thread paused by a busy processor while it makes one stops the game's thread in its frame. A block handed back is
+// kept with its pages, up to `kKeptMappedBytes` in all, for the next one of about its size; past that, the pages of the
+// oldest go back to the system, and its place to the address space left. The game's thread gives back no pages itself:
+// what it frees past that is given back by the next other thread that frees a block, or `GiveBackKeptPages`. A block
+// so reused holds what it held before, or zeros.
 void* MapPages(std::size_t bytes);
 void UnmapPages(void* block, std::size_t bytes);
 // How much is kept for reuse at most.
 constexpr std::size_t kKeptMappedBytes = std::size_t{16} << 20;
-// Hands the pages of the kept blocks back to the system, for when no more are about to be needed, and keeps the blocks
-// themselves mapped for the next ones of their sizes, whose pages are then made afresh as they are written. Unlike
-// unmapping, this takes the lock on the address space only to read it, as page faults do, so that other threads go on
-// faulting pages in meanwhile. A block whose pages are going is out of reach until they are gone; the latest kept of a
-// size is taken first, as the likeliest to have its pages still.
+// Hands the pages of the kept blocks back to the system, for when no more are about to be needed: the next blocks'
+// pages are then made afresh as they are written. This takes the lock on the address space only to read it, as page
+// faults do, so that other threads go on faulting pages in meanwhile. For a thread other than the game's.
 void GiveBackKeptPages();
 // Has the system make the pages of part of such a block now, keeping what they hold, so that writing to them later
 // takes no time in the system; `start` should begin a page. Where the system cannot, they are made as they are first

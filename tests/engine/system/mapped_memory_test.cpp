@@ -5,8 +5,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <sys/mman.h>
+#include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -42,17 +47,40 @@ TEST(MappedAllocator, GivesALargeBlockPagesOfItsOwn) {
     EXPECT_TRUE(IsMapped(icon.data()));
 }
 
+// Frees `blocks` on a thread other than the game's, as the picture readers free pixels.
+void FreeElsewhere(std::vector<Bytes> blocks) {
+    std::thread([blocks = std::move(blocks)]() mutable { std::vector<Bytes>().swap(blocks); }).join();
+}
+
+// The range of the mapping that holds `address`, from the system's own list.
+std::pair<std::uintptr_t, std::uintptr_t> MappingOf(const void* address) {
+    const auto at = reinterpret_cast<std::uintptr_t>(address);
+    std::ifstream maps("/proc/self/maps");
+    std::uintptr_t begin = 0;
+    std::uintptr_t end = 0;
+    char dash = 0;
+    for (std::string line; std::getline(maps, line);) {
+        std::istringstream(line) >> std::hex >> begin >> dash >> end;
+        if (at >= begin && at < end)
+            return {begin, end};
+    }
+    return {};
+}
+
+constexpr std::size_t kMegabyte = std::size_t{1} << 20;
+
 // A large block freed is kept for the next one of about its size, with its pages, and not for one of another size;
-// what no longer fits among those kept goes back to the system, the oldest first, and a block larger than all that is
-// kept goes back at once.
+// what no longer fits among those kept has its pages go back to the system, the oldest first, and a block larger than
+// all that is kept has them go back at once.
 TEST(MappedAllocator, KeepsFreedBlocksForTheNextOfTheirSizeUpToALimit) {
-    constexpr std::size_t kMegabyte = std::size_t{1} << 20;
     const std::uint8_t* freed = nullptr;
     {
-        const Bytes pixels(3 * kMegabyte);
-        freed = pixels.data();
+        std::vector<Bytes> pixels;
+        pixels.emplace_back(3 * kMegabyte, 7);
+        freed = pixels.back().data();
+        FreeElsewhere(std::move(pixels));
     }
-    EXPECT_TRUE(IsMapped(freed));
+    EXPECT_EQ(ResidentPages(freed, 3 * kMegabyte), 3 * kMegabyte / 4096);
     {
         const Bytes other(5 * kMegabyte);
         EXPECT_NE(other.data(), freed);
@@ -67,51 +95,76 @@ TEST(MappedAllocator, KeepsFreedBlocksForTheNextOfTheirSizeUpToALimit) {
     {
         std::vector<Bytes> held;
         for (int i = 0; i < 3; ++i) {
-            held.emplace_back(third);
+            held.emplace_back(third, 7);
             blocks.push_back(held.back().data());
         }
+        FreeElsewhere(std::move(held));
     }
-    EXPECT_FALSE(IsMapped(blocks[0])) << "the oldest goes back to make room";
-    EXPECT_TRUE(IsMapped(blocks[1]));
-    EXPECT_TRUE(IsMapped(blocks[2]));
+    EXPECT_EQ(ResidentPages(blocks[0], third), 0U) << "the oldest gives back its pages to make room";
+    EXPECT_GT(ResidentPages(blocks[1], third), 0U);
+    EXPECT_GT(ResidentPages(blocks[2], third), 0U);
 
     const std::uint8_t* huge = nullptr;
     {
-        const Bytes pixels(engine::kKeptMappedBytes + kMegabyte);
-        huge = pixels.data();
+        std::vector<Bytes> pixels;
+        pixels.emplace_back(engine::kKeptMappedBytes + kMegabyte, 7);
+        huge = pixels.back().data();
+        FreeElsewhere(std::move(pixels));
     }
-    EXPECT_FALSE(IsMapped(huge));
+    EXPECT_EQ(ResidentPages(huge, engine::kKeptMappedBytes + kMegabyte), 0U);
 }
 
-// Handing back the pages of the kept blocks leaves them mapped and kept, without pages, for the next of their size;
-// the latest kept of a size, which is the likeliest to have its pages, is taken first.
-TEST(MappedAllocator, GivesBackTheKeptBlocksPagesAndStillReusesTheBlocks) {
-    constexpr std::size_t kBytes = std::size_t{1} << 20;
-    constexpr std::size_t kPages = kBytes / 4096;
+// The game's thread makes no call to the system to free a block: what it frees past the limit keeps its pages until
+// another thread frees one.
+TEST(MappedAllocator, LeavesThePagesThatTheGameThreadFreesToAnotherThread) {
+    const std::uint8_t* huge = nullptr;
+    {
+        const Bytes pixels(engine::kKeptMappedBytes + kMegabyte, 7);
+        huge = pixels.data();
+    }
+    EXPECT_GT(ResidentPages(huge, kMegabyte), 0U);
+    std::vector<Bytes> other;
+    other.emplace_back(kMegabyte);
+    FreeElsewhere(std::move(other));
+    EXPECT_EQ(ResidentPages(huge, engine::kKeptMappedBytes + kMegabyte), 0U);
+}
+
+// The blocks share one mapping, and a mapping made beside them is never merged into it, so that no mapping or
+// unmapping of another thread changes the mapping whose pages the game's thread is faulting in.
+TEST(MappedAllocator, CarvesTheBlocksFromOneMappingThatNoOtherJoins) {
+    const Bytes first(kMegabyte);
+    const Bytes second(4 * kMegabyte);
+    const auto mapping = MappingOf(first.data());
+    EXPECT_EQ(MappingOf(second.data()), mapping);
+    EXPECT_GE(mapping.second - mapping.first, 64 * kMegabyte);
+    const std::size_t bytes = 64 * kMegabyte;
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    for (const std::uintptr_t hint : {mapping.first - page - bytes, mapping.second + page}) {
+        void* beside =
+            mmap(reinterpret_cast<void*>(hint), bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        ASSERT_NE(beside, MAP_FAILED);
+        EXPECT_EQ(MappingOf(first.data()), mapping);
+        munmap(beside, bytes);
+    }
+}
+
+// Handing back the pages of the kept blocks leaves their places for the next blocks, whose pages are made as they are
+// written.
+TEST(MappedAllocator, GivesBackTheKeptBlocksPages) {
+    constexpr std::size_t kPages = kMegabyte / 4096;
     const std::uint8_t* first = nullptr;
     const std::uint8_t* second = nullptr;
     {
-        const Bytes one(kBytes, 7);
-        const Bytes two(kBytes, 7);
+        const Bytes one(kMegabyte, 7);
+        const Bytes two(kMegabyte, 7);
         first = one.data();
         second = two.data();
-    } // the second freed first
-    ASSERT_EQ(ResidentPages(first, kBytes), kPages);
-    engine::GiveBackKeptPages();
-    EXPECT_TRUE(IsMapped(first));
-    EXPECT_TRUE(IsMapped(second));
-    EXPECT_EQ(ResidentPages(first, kBytes), 0U);
-    EXPECT_EQ(ResidentPages(second, kBytes), 0U);
-    {
-        const Bytes again(kBytes);
-        EXPECT_EQ(again.data(), first);
-        EXPECT_EQ(ResidentPages(again.data(), kBytes), 0U) << "its pages are made as it is written";
     }
-    {
-        const Bytes again(kBytes, 7);
-        EXPECT_EQ(again.data(), first);
-        const Bytes other(kBytes);
-        EXPECT_EQ(other.data(), second);
-    }
-    engine::GiveBackKeptPages();
+    ASSERT_EQ(ResidentPages(first, kMegabyte), kPages);
+    std::thread(engine::GiveBackKeptPages).join();
+    EXPECT_EQ(ResidentPages(first, kMegabyte), 0U);
+    EXPECT_EQ(ResidentPages(second, kMegabyte), 0U);
+    const Bytes again(2 * kMegabyte);
+    EXPECT_EQ(ResidentPages(again.data(), 2 * kMegabyte), 0U) << "its pages are made as it is written";
+    EXPECT_EQ(again[kMegabyte], 0) << "and are zeros";
 }
