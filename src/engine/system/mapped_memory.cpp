@@ -48,6 +48,9 @@ public:
             munmap(reserved, kBytes + 2 * kPage);
             return;
         }
+        // A mapping's first page fault readies what the system keeps of it for the rest, under the lock on the address
+        // space, which the game's thread should not wait for in a frame: it is taken here.
+        *inner = std::byte{0};
         m_begin = inner;
         m_end = inner + kBytes;
         m_free.emplace(m_begin, kBytes);
