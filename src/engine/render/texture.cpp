@@ -431,19 +431,15 @@ private:
             // A process forked from this one has none of its threads.
             if (m_owner != getpid()) {
                 m_owner = getpid();
-                m_threads = 0;
+                m_isStarted = false;
                 m_running = 0;
             }
-            if (m_threads < kThreads) {
-                try {
-                    std::thread(&AheadReaders::Work, this).detach();
-                    ++m_threads;
-                } catch (const std::system_error&) {
-                    // Those there are do the reading; with none, the caller reads in the frame that shows it.
-                    if (m_threads == 0) {
-                        throw;
-                    }
-                }
+            // The first starts the others, so that a frame makes one thread at most: making one maps its stack,
+            // under the lock on the address space that the frame would wait for. With none, the caller reads in the
+            // frame that shows it.
+            if (!m_isStarted) {
+                std::thread(&AheadReaders::Work, this, true).detach();
+                m_isStarted = true;
             }
             if (first) {
                 m_queue.push_front(std::move(task));
@@ -454,7 +450,9 @@ private:
         m_queued.release();
     }
 
-    [[noreturn]] void Work() {
+    [[noreturn]] void Work(bool isFirst) {
+        if (isFirst)
+            StartOthers();
         Application::MakeRoomInThreadHeap();
         for (;;) {
             m_queued.acquire();
@@ -469,14 +467,25 @@ private:
         }
     }
 
+    // Those that there are do the reading, should the system have no more.
+    void StartOthers() {
+        for (int i = 1; i < kThreads; ++i) {
+            try {
+                std::thread(&AheadReaders::Work, this, false).detach();
+            } catch (const std::system_error&) {
+                return;
+            }
+        }
+    }
+
     std::mutex m_mutex;
     // One for each task queued. A semaphore rather than a condition, whose signal may wait for a waiting reader that a
     // busy processor keeps from running: the frames queue tasks.
     std::counting_semaphore<> m_queued{0};
     std::deque<std::packaged_task<void()>> m_queue;
     pid_t m_owner = 0;
-    int m_threads = 0;
-    int m_running = 0; // tasks
+    bool m_isStarted = false; // the first thread, which starts the others
+    int m_running = 0;        // tasks
 };
 
 AheadReaders& TheAheadReaders() {
