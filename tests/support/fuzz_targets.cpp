@@ -416,8 +416,8 @@ void ReadAlbumConfig(std::string_view input) {
     CollectCardSystem album;
     const std::string text(input.substr(1));
     switch (input.at(0) % 4) {
-    case 0: return album.ParseCardJson(text);
-    case 1: return album.ParsePondJson(text);
+    case 0: return album.ParseCardJson(Json::Parse(text));
+    case 1: return album.ParsePondJson(Json::Parse(text));
     case 2: {
         const auto [seasons, rewards] = TwoTables(text);
         for (const auto& [name, table] : {std::pair{"collectcard", seasons}, {"collectcardreward", rewards}})

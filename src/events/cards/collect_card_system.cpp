@@ -43,13 +43,11 @@ std::optional<Json> Nested(const Json& value) {
     return Json::TryParse(value.AsString());
 }
 
-// The rows of a table text; nothing for no text, null or an empty array. Throws for a text that is no array.
-std::vector<Json> Rows(const std::string& json) {
-    if (json.empty())
-        return {};
-    const Json table = Json::Parse(json);
+// The rows of a table; nothing for null or an empty array. Throws for a table that is no array.
+const Json::ItemList& Rows(const Json& table) {
+    static const Json::ItemList none;
     if (table.IsNull())
-        return {};
+        return none;
     if (!table.IsArray())
         throw std::invalid_argument("The table is no list of rows");
     return table.Items();
@@ -83,11 +81,11 @@ bool OfSeason(std::string_view name, std::string_view season) {
 
 // --- Life ---
 
-void CollectCardSystem::InitSystem(std::int64_t, const std::string& cardJson, const std::string& pondJson,
-                                   TextHook getNameByKey, TextHook getSpriteNameWithAtlas,
-                                   GiveRewardsHook giveRewardsAction, std::function<void()> refreshCardGroupView,
-                                   ChangeSeasonHook onChangeSeason, TipWithPosHook showTipWithPos,
-                                   std::function<void()> reInitSystem, TipHook tipsAction) {
+void CollectCardSystem::InitSystem(std::int64_t, const Json& cardJson, const Json& pondJson, TextHook getNameByKey,
+                                   TextHook getSpriteNameWithAtlas, GiveRewardsHook giveRewardsAction,
+                                   std::function<void()> refreshCardGroupView, ChangeSeasonHook onChangeSeason,
+                                   TipWithPosHook showTipWithPos, std::function<void()> reInitSystem,
+                                   TipHook tipsAction) {
     try {
         ParseRemoteConfig();
         if (collectActivityState == ActivityModuleState::Error)
@@ -207,7 +205,7 @@ void CollectCardSystem::ParseRemoteConfig() {
     }
 }
 
-void CollectCardSystem::ParseCardJson(const std::string& json) {
+void CollectCardSystem::ParseCardJson(const Json& json) {
     for (const Json& row : Rows(json)) {
         CollectCardDefinition card;
         const auto prefab = Text(row, "Prefab");
@@ -250,7 +248,7 @@ void CollectCardSystem::ParseCardJson(const std::string& json) {
     }
 }
 
-void CollectCardSystem::ParsePondJson(const std::string& json) {
+void CollectCardSystem::ParsePondJson(const Json& json) {
     for (const Json& row : Rows(json)) {
         PondDefinition pond;
         const auto name = Text(row, "LootTable_Name");

@@ -2,6 +2,7 @@
 
 #include "engine/prelude.h"
 #include "engine/values/date_time.h"
+#include "engine/values/json.h"
 #include "engine/values/ordered_map.h"
 #include "events/cards/card_records.h"
 #include "events/cards/collect_card_definitions.h"
@@ -48,7 +49,7 @@ public:
 
     // Picks the season, and on the first call inside its window builds the tables, loads the record and announces
     // what is complete but unclaimed. `curLevel` is not used.
-    void InitSystem(std::int64_t curLevel, const std::string& cardJson, const std::string& pondJson,
+    void InitSystem(std::int64_t curLevel, const engine::Json& cardJson, const engine::Json& pondJson,
                     TextHook getNameByKey, TextHook getSpriteNameWithAtlas, GiveRewardsHook giveRewardsAction,
                     std::function<void()> refreshCardGroupView, ChangeSeasonHook onChangeSeason,
                     TipWithPosHook showTipWithPos, std::function<void()> reInitSystem, TipHook tipsAction);
@@ -56,9 +57,10 @@ public:
                         std::function<void(const std::string&)> sendCardAction, std::function<bool()> isRequestInCD);
 
     void ParseRemoteConfig();
-    // Both add to the tables without clearing them, and throw on a row without its name or a name given twice.
-    void ParseCardJson(const std::string& json);
-    void ParsePondJson(const std::string& json);
+    // Both add a table's rows to the tables without clearing them, and throw on a table that is no list, a row without
+    // its name or a name given twice. A null table has no rows.
+    void ParseCardJson(const engine::Json& json);
+    void ParsePondJson(const engine::Json& json);
     void LoadData();
     void SaveData();
     void TryGiveGroupAndFinalRewardOnInitSystem();

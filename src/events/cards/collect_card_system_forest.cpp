@@ -77,8 +77,8 @@ void CollectCardSystem_Forest::TryCheckCollectCardSystem(std::function<void(bool
 void CollectCardSystem_Forest::InitCollectCardSystem() {
     if (!hasInitSystem) {
         try {
-            cardJson = ConfigService::GetJson("CollectCards", true);
-            pondJson = ConfigService::GetJson("Lootable_CollectCards", true);
+            cardJson = ConfigService::TakeTable("CollectCards");
+            pondJson = ConfigService::TakeTable("Lootable_CollectCards");
             languageFunc = [](const std::string& key) { return ScriptLocalization::Get(key); };
             getNameWithAtlas = [](const std::string& sprite) { return sprite; };
             giveRewardsAction = [](const RewardPackContainer& rewards, bool) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/prelude.h"
+#include "engine/values/json.h"
 #include "events/cards/collect_card_system.h"
 #include "platform/common/singleton.h"
 
@@ -37,8 +38,9 @@ public:
     std::string GetSaveDataToFirestore() const;
     void SetSaveDataFromFirestore(const std::string& dataStr);
 
-    std::string cardJson;
-    std::string pondJson;
+    // The tables, which the configuration gives up once they are taken.
+    engine::Json cardJson;
+    engine::Json pondJson;
     CollectCardSystem::TextHook getNameWithAtlas;
     CollectCardSystem::GiveRewardsHook giveRewardsAction;
     CollectCardSystem::TextHook languageFunc;

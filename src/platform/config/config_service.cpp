@@ -156,6 +156,15 @@ Json* ConfigService::FindToEdit(std::string_view key) {
     return ConfigInfo.Find(engine::ToLower(key));
 }
 
+Json ConfigService::TakeTable(std::string_view key) {
+    Json* table = FindToEdit(key);
+    if (!table)
+        return Json();
+    Json taken = std::move(*table);
+    Remove(key);
+    return taken;
+}
+
 std::vector<Json> ConfigService::TakeRows(std::string_view key) {
     Json* table = FindToEdit(key);
     if (!table || !table->IsArray())

@@ -38,6 +38,8 @@ public:
         return true;
     }
 
+    // Takes a table, which the configuration then forgets, without copying it; null when it is missing.
+    static engine::Json TakeTable(std::string_view key);
     // Takes a table of rows, which the configuration then forgets, without copying them. No rows, and the table
     // stays, when it is missing or no list.
     static std::vector<engine::Json> TakeRows(std::string_view key);

@@ -45,7 +45,7 @@ protected:
             "startTime": "2026-01-01T00:00:00Z", "lastDay": 3650}})"));
         ConfigService::ConfigInfo.Set("collectcardreward", Json::Parse(R"({"Season1_A": [{"name": "gems", "num": 1}],
                                                       "Season1_B": [{"name": "gems", "num": 2}]})"));
-        album.InitSystem(1, kCards, kPools, {}, {}, {}, {}, {}, {}, {}, {});
+        album.InitSystem(1, Json::Parse(kCards), Json::Parse(kPools), {}, {}, {}, {}, {}, {}, {}, {});
         ASSERT_EQ(album.collectActivityState, ActivityModuleState::Success);
         EventManager::RegisterEvent(CollectCardSystem::Event_OpenCompelteGroup, &Heard);
         announced.clear();

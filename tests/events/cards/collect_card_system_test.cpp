@@ -63,7 +63,7 @@ protected:
 
     void Init(std::string cards = kCards) {
         Album().InitSystem(
-            1, cards, kPools, {}, {},
+            1, Json::Parse(cards), Json::Parse(kPools), {}, {},
             [this](const RewardPackContainer& rewards, bool) { given.push_back(rewards.ToString()); }, {},
             [this](const std::string& old, std::function<void()> next) {
                 changedFrom.push_back(old);
