@@ -135,7 +135,7 @@ void NamedHandler::Remap(const Copies& copies) {
 }
 
 void Fields::Shorthand(std::string_view name, std::function<void(std::string_view)> apply) {
-    m_shorthands.emplace_back(name, std::move(apply));
+    m_shorthands.PushBack({name, std::move(apply)});
 }
 
 void Fields::Read(const FieldValue& element, SceneObject& owner) const {
@@ -152,19 +152,22 @@ void Fields::Read(const FieldValue& element, SceneObject& owner) const {
 }
 
 void Fields::ReadOne(const FieldValue& value, SceneObject& owner) const {
-    for (const auto& [name, apply] : m_shorthands) {
-        if (name == value.name)
+    for (size_t i = 0; i < m_shorthands.Size(); ++i) {
+        if (const auto& [name, apply] = m_shorthands[i]; name == value.name)
             return apply(value.text);
     }
-    const auto field = std::ranges::find(m_fields, value.name, &Field::name);
-    if (field == m_fields.end())
-        throw std::invalid_argument("no such field");
-    field->read(field->member, value, owner);
+    for (size_t i = 0; i < m_fields.Size(); ++i) {
+        if (const Field& field = m_fields[i]; field.name == value.name)
+            return field.read(field.member, value, owner);
+    }
+    throw std::invalid_argument("no such field");
 }
 
 void Fields::CopyFrom(const Fields& source, const Copies& copies) const {
-    for (size_t i = 0; i < m_fields.size(); ++i) {
-        m_fields[i].copy(m_fields[i].member, source.m_fields.at(i).member, copies);
+    if (source.m_fields.Size() < m_fields.Size())
+        throw std::out_of_range("the source lists fewer fields");
+    for (size_t i = 0; i < m_fields.Size(); ++i) {
+        m_fields[i].copy(m_fields[i].member, source.m_fields[i].member, copies);
     }
 }
 

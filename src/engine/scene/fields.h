@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/drawn.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -123,8 +124,29 @@ private:
     }
     void ReadOne(const FieldValue& value, SceneObject& owner) const;
 
-    std::vector<Field> m_fields;
-    std::vector<std::pair<std::string_view, std::function<void(std::string_view)>>> m_shorthands;
+    // A list kept in place up to `N` items, as nearly every component's is, and on the heap past them: a template's
+    // copy lists each of its components' fields twice, and lists on the heap made half of that work.
+    template <class T, size_t N>
+    class ShortList {
+    public:
+        void PushBack(T item) {
+            if (m_count < N)
+                m_inPlace[m_count] = std::move(item);
+            else
+                m_more.push_back(std::move(item));
+            ++m_count;
+        }
+        size_t Size() const { return m_count; }
+        const T& operator[](size_t i) const { return i < N ? m_inPlace[i] : m_more[i - N]; }
+
+    private:
+        std::array<T, N> m_inPlace{};
+        size_t m_count = 0;
+        std::vector<T> m_more;
+    };
+
+    ShortList<Field, 24> m_fields;
+    ShortList<std::pair<std::string_view, std::function<void(std::string_view)>>, 4> m_shorthands;
     std::string_view m_wantedHandler;
     std::function<void(std::string_view)> m_handler;
 };
@@ -256,7 +278,7 @@ void CopyErased(void* member, void* source, const Copies& copies) {
 
 template <class T>
 void Fields::Add(std::string_view name, T& member) {
-    m_fields.push_back({name, &member, &detail::ReadErased<T>, &detail::CopyErased<T>});
+    m_fields.PushBack({name, &member, &detail::ReadErased<T>, &detail::CopyErased<T>});
 }
 
 } // namespace engine
