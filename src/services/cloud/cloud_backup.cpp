@@ -70,18 +70,28 @@ std::string CloudBackup::BuildText() {
     return QzSaveLoad::BuildSaveData(backup, SaveKeys());
 }
 
-CloudBackup::CloudBackup(const std::string& text) {
-    const Json backup = Json::Parse(text);
+CloudBackup::Parts CloudBackup::TakeApart(const std::string& text) {
+    Parts parts{Json::Parse(text), {}};
+    const Json& backup = parts.document;
     Require(!QzSyncObject(backup.GetString(QzSaveLoad::kPlayerData)).IsEmpty(), "it holds no player");
-    ReadRecords(backup);
-    ReadRawKeys(backup);
-}
-
-void CloudBackup::ReadRecords(const Json& backup) {
     for (const auto& [key, type] : QzSaveLoad::DataTypes()) {
         const Json& member = backup[key];
         Require(member.IsNull() || member.IsString(), "the record '" + key + "' is not a text");
-        m_records.Set(key, QzSaveLoad::LoadFromString(type, key, member.AsString()));
+        parts.records.push_back(QzSaveLoad::ReadTree(key, member.AsString()));
+    }
+    return parts;
+}
+
+CloudBackup::CloudBackup(const Parts& parts) {
+    MakeRecords(parts);
+    ReadRawKeys(parts.document);
+}
+
+void CloudBackup::MakeRecords(const Parts& parts) {
+    size_t index = 0;
+    for (const auto& [key, type] : QzSaveLoad::DataTypes()) {
+        Require(index < parts.records.size(), "the record '" + key + "' was not read");
+        m_records.Set(key, QzSaveLoad::MakeRecord(type, parts.records[index++]));
     }
 }
 

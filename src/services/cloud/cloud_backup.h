@@ -3,7 +3,9 @@
 #include "platform/storage/stored_key.h"
 #include "services/save/qz_save_load.h"
 
+#include <optional>
 #include <variant>
+#include <vector>
 
 // The whole game as one JSON object: the small keys of the key-value store, and the stored text of the save records.
 class CloudBackup {
@@ -17,8 +19,17 @@ public:
     // The text of a backup of the store as it stands.
     static std::string BuildText();
 
+    // A backup's text taken apart and checked, which touches nothing of the game and so may be done on any thread:
+    // its document, and the tree of each record in the order of `QzSaveLoad::DataTypes`, none where it has none.
+    struct Parts {
+        Json document;
+        std::vector<std::optional<QzSyncObject>> records;
+    };
+    static Parts TakeApart(const std::string& text);
+
     // Reads and checks a whole backup without touching the game. Throws unless every part of it can be restored.
-    explicit CloudBackup(const std::string& text);
+    explicit CloudBackup(const std::string& text) : CloudBackup(TakeApart(text)) {}
+    explicit CloudBackup(const Parts& parts);
 
     // Makes the store hold this backup and nothing else, and then reports success.
     void ReplaceStore(const std::function<void(bool)>& callback) const;
@@ -26,7 +37,7 @@ public:
 private:
     using RawValue = std::variant<std::string, int, bool, float, std::int64_t>;
 
-    void ReadRecords(const Json& backup);
+    void MakeRecords(const Parts& parts);
     void ReadRawKeys(const Json& backup);
     static std::optional<RawValue> ReadRawValue(RawType type, const Json& member);
 

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <variant>
 
 const StoredLong ServerManager::LastUploadKey{"LastUploadGameSaveTimestamp"};
 const StoredInt ServerManager::LastUploadSaved_Power{"LUGS_Power"};
@@ -114,24 +115,53 @@ bool IsDownloadedFile(const fs::path& path) {
     return !error && !inside.empty() && *inside.begin() != "..";
 }
 
-std::optional<CloudBackup> ReadBackup(const fs::path& path) try {
-    std::ifstream file(path, std::ios::binary);
-    const engine::Bytes compressed(std::istreambuf_iterator<char>(file), {});
-    const auto text = engine::GzipDecompress(compressed);
-    if (!text) {
-        throw std::invalid_argument("it cannot be decompressed");
+// The backup's file unpacked and taken apart, or why it cannot be restored; it touches nothing of the game. The file
+// is gone afterwards either way.
+std::variant<CloudBackup::Parts, std::string> ReadBackup(const fs::path& path) {
+    std::variant<CloudBackup::Parts, std::string> read;
+    try {
+        std::ifstream file(path, std::ios::binary);
+        const engine::Bytes compressed(std::istreambuf_iterator<char>(file), {});
+        const auto text = engine::GzipDecompress(compressed);
+        if (!text) {
+            throw std::invalid_argument("it cannot be decompressed");
+        }
+        read = CloudBackup::TakeApart(engine::BytesToString(*text));
+    } catch (const std::exception& error) {
+        read = error.what();
     }
-    return CloudBackup(engine::BytesToString(*text));
-} catch (const std::exception& error) {
-    Log::Warning("The cloud backup cannot be restored: {}", error.what());
-    return std::nullopt;
+    std::error_code ignored;
+    fs::remove(path, ignored);
+    return read;
 }
 
-// The backup, read and checked in the frame that it came in, takes the store's place in the next, so that reading a
-// crowded garden's backup and writing it to the store do not stop one frame together.
-Task<> ReplaceStoreNextFrame(CloudBackup backup, std::function<void(bool)> then) {
+constexpr const char* kReadingBackup = "the cloud backup being read";
+
+// The backup is read and taken apart on another thread; the frame that takes it makes its records, and the next puts
+// it in the store's place, so that reading a crowded garden's backup, making its records and writing them to the store
+// stop no frame.
+Task<> Restore(fs::path path, std::function<void(bool)> then) {
+    std::future<std::variant<CloudBackup::Parts, std::string>> reading =
+        engine::RunAside([path] { return ReadBackup(path); });
     co_await WaitFrame();
-    backup.ReplaceStore(then);
+    while (!engine::Waits::MayTake(kReadingBackup, reading))
+        co_await WaitFrame();
+    std::optional<CloudBackup> backup;
+    try {
+        const std::variant<CloudBackup::Parts, std::string> read = engine::Waits::Get(kReadingBackup, reading);
+        if (const std::string* fault = std::get_if<std::string>(&read)) {
+            throw std::invalid_argument(*fault);
+        }
+        backup.emplace(std::get<CloudBackup::Parts>(read));
+    } catch (const std::exception& error) {
+        Log::Warning("The cloud backup cannot be restored: {}", error.what());
+    }
+    if (!backup) {
+        then(false);
+        co_return;
+    }
+    co_await WaitFrame();
+    backup->ReplaceStore(then);
 }
 
 bool IsAbsentOrCountUpTo(const Json& meta, std::string_view name, int max) {
@@ -270,14 +300,7 @@ void ServerManager::gameSaveDownloadHandler(const std::string& text) {
         OnSaveAllCloud(false);
         return;
     }
-    const auto backup = ReadBackup(*path);
-    std::error_code ignored;
-    fs::remove(*path, ignored);
-    if (backup) {
-        ReplaceStoreNextFrame(std::move(*backup), &OnSaveAllCloud);
-    } else {
-        OnSaveAllCloud(false);
-    }
+    Restore(*path, &OnSaveAllCloud);
 }
 
 void ServerManager::gameSaveDownloadErrorHandler(const std::string& /*text*/) {

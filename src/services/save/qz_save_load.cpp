@@ -577,15 +577,26 @@ const engine::OrderedMap<std::string, QzSaveLoad::RecordType>& QzSaveLoad::DataT
 }
 
 Shared<ISyncObject> QzSaveLoad::LoadFromString(RecordType type, const std::string& fileId, const std::string& json) {
+    return MakeRecord(type, ReadTree(fileId, json));
+}
+
+std::optional<QzSyncObject> QzSaveLoad::ReadTree(const std::string& fileId, const std::string& json) {
     if (json.empty()) {
-        return nullptr;
+        return std::nullopt;
     }
     QzSyncObject tree;
     if (!tree.ReadFromJson(json)) {
         throw std::invalid_argument("The record '" + fileId + "' is not a JSON object");
     }
+    return tree;
+}
+
+Shared<ISyncObject> QzSaveLoad::MakeRecord(RecordType type, const std::optional<QzSyncObject>& tree) {
+    if (!tree) {
+        return nullptr;
+    }
     Shared<ISyncObject> record = type();
-    record->Import(tree);
+    record->Import(*tree);
     return record;
 }
 

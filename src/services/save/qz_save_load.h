@@ -180,6 +180,10 @@ public:
     static const engine::OrderedMap<std::string, RecordType>& DataTypes();
     // Null for the empty text. Unlike Load, this refuses any damaged text by throwing.
     static Shared<ISyncObject> LoadFromString(RecordType type, const std::string& fileId, const std::string& json);
+    // The same in two steps: the text's tree, which touches nothing of the game and so may be read on any thread, and
+    // the record made from it.
+    static std::optional<QzSyncObject> ReadTree(const std::string& fileId, const std::string& json);
+    static Shared<ISyncObject> MakeRecord(RecordType type, const std::optional<QzSyncObject>& tree);
     // Adds each key's stored text to the object, and returns the object's indented text.
     static std::string BuildSaveData(Json& object, const std::vector<std::string>& fields);
 
