@@ -417,6 +417,11 @@ bool CopyTemplateAhead(std::string_view address, int components) {
     return !source || TreeBuilder::CopyAhead(*source, components);
 }
 
+int TemplateCopyCost(std::string_view address) {
+    const Ref<SceneObject> source = Templates::IsBuilt(address) ? Templates::Load(address) : nullptr;
+    return source ? TreeBuilder::CopyCost(*source) : 0;
+}
+
 bool Templates::IsBuilt(std::string_view address) {
     const TemplateCatalog::Entry* entry = FindReading(address);
     return entry && entry->loaded && !TheState().building.contains(entry);

@@ -15,5 +15,7 @@ bool BuildTemplateSoon(std::string_view address, int components);
 // does only what is left: linking it in, and its components' loading and waking. About this many components' work a
 // call; true once the copy is whole.
 bool CopyTemplateAhead(std::string_view address, int components);
+// What a whole copy of the built template at `address` costs, in the units of `CopyTemplateAhead`; 0 for none.
+int TemplateCopyCost(std::string_view address);
 
 } // namespace engine

@@ -84,6 +84,14 @@ bool TreeBuilder::CopyAhead(SceneObject& source, int components) {
     return found->second.copy->CopySome(components);
 }
 
+int TreeBuilder::CopyCost(const SceneObject& source) {
+    const int components = static_cast<int>(source.m_components.size());
+    int cost = 1 + components + kFieldsCost * components;
+    for (const SceneObject* child : source.m_children)
+        cost += CopyCost(*child);
+    return cost;
+}
+
 Ref<SceneObject> TreeBuilder::Copy(SceneObject& source, const Ref<SceneObject>& parent,
                                    std::optional<Vector3> position) {
     std::unique_ptr<TreeBuilder> builder;
@@ -119,8 +127,6 @@ bool TreeBuilder::CopySome(int components) {
     }
     if (!m_toCopy.empty())
         return false;
-    // A component's fields take about three times what making it took.
-    constexpr int kFieldsCost = 3;
     for (; m_copiedComponents < m_components.size() && done < components; ++m_copiedComponents, done += kFieldsCost) {
         FieldsOf(*m_components[m_copiedComponents]).CopyFrom(FieldsOf(*m_sources[m_copiedComponents]), m_copies);
         m_components[m_copiedComponents]->OnCopiedFrom(*m_sources[m_copiedComponents]);

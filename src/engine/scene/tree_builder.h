@@ -46,8 +46,13 @@ public:
     // and once woken waits for that `Copy`, as does linking the copy anywhere, so that until then nothing sees it.
     // True once the copy is whole.
     static bool CopyAhead(SceneObject& source, int components);
+    // What a copy of `source` costs, whole, in the units of `CopyAhead`.
+    static int CopyCost(const SceneObject& source);
 
 private:
+    // A component's fields take about three times what making it took.
+    static constexpr int kFieldsCost = 3;
+
     TreeBuilder() = default;
     explicit TreeBuilder(const Blueprint* blueprint) : m_blueprint(blueprint) {}
 

@@ -111,6 +111,11 @@ Task<Ref<SceneObject>> UIPoolManager::Prepare(std::string name) {
     co_return parked->front();
 }
 
+bool UIPoolManager::IsParked(const std::string& name) const {
+    const auto* parked = gOPoollDict.Find(name);
+    return parked && !parked->empty() && parked->front();
+}
+
 void UIPoolManager::UnSpawn(const std::string& name, const Ref<SceneObject>& object, int maxCycleCount) {
     if (!object)
         return;

@@ -34,6 +34,8 @@ public:
     // Parks one, unless one is, and reads its pictures ahead: for a panel that is soon to show for the first time.
     // Gives the parked one, or nothing when there is no such template.
     Task<Ref<SceneObject>> Prepare(std::string name);
+    // Whether one of these is parked, to be taken by the next spawn.
+    bool IsParked(const std::string& name) const;
     // Parks the object, or destroys it when so many are parked already.
     void UnSpawn(const std::string& name, const Ref<SceneObject>& object, int maxCycleCount = kDefaultCap);
     // Parks the objects of a list of rows in its order, passing over an empty one, and leaves the list empty.

@@ -173,6 +173,11 @@ Routine UISystem::GetOrCreateUIAsync(Shared<UIDataBase> panelData, PanelAction t
     co_await BuildTemplateOf(panelData->UIPrefabName);
     while (PanelsBeingMade().front() != turn)
         co_await WaitFrame();
+    // A panel that is not parked is copied from its template as the load asked for now completes, in the next frame:
+    // half of that copy is made ahead in this one, so that a large panel's first showing stops neither frame.
+    const std::string& name = panelData->UIPrefabName;
+    if (const int cost = engine::TemplateCopyCost(name); cost > 0 && !UIPoolManager::Instance()->IsParked(name))
+        engine::CopyTemplateAhead(name, cost / 2);
     const Ref<SceneObject> layer = GetUIParent(panelData->UIShowLayer_);
     const auto place = [&](const Ref<SceneObject>& object) {
         const Ref<UIBase> panel = object->GetComponent<UIBase>();
