@@ -88,8 +88,9 @@ Shared<SaveData_DeathComponent> SaveData_DeathComponent::Parse(const std::string
 
 // --- Cell ---
 
+// Made for each of the home's cells as its fog is saved, so joined by hand rather than through a format.
 std::string SaveData_Cell::GetGuidForIndex(int x, int y) {
-    return engine::Format("{0}_{1}", x, y);
+    return std::to_string(x) + '_' + std::to_string(y);
 }
 
 void SaveData_Cell::DescribeTree(TreeFields& fields) {
