@@ -15,6 +15,8 @@
 #include "platform/time/timer_system.h"
 
 #include <future>
+#include <memory>
+#include <utility>
 
 using engine::HttpResponse;
 using engine::Json;
@@ -183,7 +185,11 @@ void ConfigService::LogMisfit(std::string_view key, const std::exception& error)
 }
 
 void ConfigService::Adopt(Json document) {
-    ConfigInfo = std::move(document);
+    // The document replaced, as after a restored save, takes most of a frame to let go of: another thread does that,
+    // and the next replacement waits for it.
+    static std::future<void> lettingGo;
+    auto replaced = std::make_shared<Json>(std::exchange(ConfigInfo, std::move(document)));
+    lettingGo = engine::RunAside([replaced = std::move(replaced)]() mutable { replaced.reset(); });
     Version = DataExtensions::GetLong(ConfigInfo, "version");
 }
 
