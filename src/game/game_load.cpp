@@ -69,14 +69,10 @@ void ReloadDailyQuest() {
 
 using load_rows::kFeaturesStep;
 
-// The levels and the goals' table in one frame, and the home's goals, which read the home's whole save, in the next.
-void ReloadLevels() {
+void ReloadLevelsAndGoals() {
     LevelDataManager::ReloadFromSave();
     Level::ReloadFromSave();
     GoalManager::LoadGoals();
-}
-
-void ReloadGoals() {
     GoalManager::InitActiveGoalsWithSaveFileData(Consts::LEVEL_HOME);
     load_rows::Run(load_rows::Sequence::Reload, load_rows::kLevelsAndGoalsStep);
 }
@@ -120,13 +116,12 @@ constexpr ReloadAction kReloadActions[] = {
     {6, load_steps::RestoreDiscoveries, 0.42f},
     {7, load_steps::RestorePurchaseHistory, 0.45f},
     {8, ReloadDailyQuest, 0.5f},
-    {9, ReloadLevels, 0.55f},
-    {10, ReloadGoals, 0.6f},
-    {11, ReloadCreatures, 0.65f},
-    {12, ReloadTutorials, 0.7f},
-    {13, [] { load_rows::Run(load_rows::Sequence::Reload, load_rows::kChestRoomStep); }, 0.75f},
-    {14, [] {}, 0.8f},
-    {15, [] {}, 0.85f},
+    {9, ReloadLevelsAndGoals, 0.6f},
+    {10, ReloadCreatures, 0.65f},
+    {11, ReloadTutorials, 0.7f},
+    {12, [] { load_rows::Run(load_rows::Sequence::Reload, load_rows::kChestRoomStep); }, 0.75f},
+    {13, [] {}, 0.8f},
+    {14, [] {}, 0.85f},
     {kFeaturesStep, [] { load_rows::Run(load_rows::Sequence::Reload, kFeaturesStep); }, 0},
 };
 constexpr int kLastReloadAction = 20;

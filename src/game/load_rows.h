@@ -27,9 +27,9 @@ constexpr int kPlayerGameDataStep = 26; // of the load: the player's game data i
 constexpr int kEventsStep = 37;         // of the load: the events, and the daily features
 constexpr int kAfterEventsStep = 38;    // of the load
 constexpr int kDailyQuestStep = 8;      // of the reload: the ship's daily quest is restored
-constexpr int kLevelsAndGoalsStep = 10; // of the reload: the levels and their goals are restored
-constexpr int kCreaturesStep = 11;      // of the reload: the creatures are restored
-constexpr int kChestRoomStep = 13;      // of the reload: a step with no work of the game's own
+constexpr int kLevelsAndGoalsStep = 9;  // of the reload: the levels and their goals are restored
+constexpr int kCreaturesStep = 10;      // of the reload: the creatures are restored
+constexpr int kChestRoomStep = 12;      // of the reload: a step with no work of the game's own
 constexpr int kFeaturesStep = 20;       // of the reload, its last
 
 inline bool Add(LoadRow row) {

@@ -54,9 +54,9 @@ TEST(LoadRows, TheFeaturesStartInTheStepsAndOrderOfTheLoad) {
                         {Load, 38, 10},   // the piggy bank
                         {Load, 38, 20},   // the daily orders
                         {Reload, 8, 10},  // the timed shop's stock, with the daily quest
-                        {Reload, 10, 10}, // the daily goals, with the levels' goals
-                        {Reload, 11, 10}, // the battle pass, with the creatures
-                        {Reload, 13, 10}, // the advert chest of the chest room
+                        {Reload, 9, 10},  // the daily goals, with the levels
+                        {Reload, 10, 10}, // the battle pass, with the creatures
+                        {Reload, 12, 10}, // the advert chest of the chest room
                         {Reload, 20, 10}, // the daily trade
                         {Reload, 20, 15}, // the lifetime cards of the gem shop
                         {Reload, 20, 20}, // the storehouse and the match-3 stock
