@@ -88,23 +88,6 @@ TEST_F(StoreTest, EveryProductIsNamedInThePlayersLanguage) {
     EXPECT_EQ(titleAsked(184), "Event Pack I");
 }
 
-// So it writes the price, in dollars, as the phone's language writes money; digits are 0 to 9 in every language.
-TEST_F(StoreTest, PricesAreWrittenAsThePlayersLanguageWritesMoney) {
-    const auto priceAsked = [](int payID) {
-        return engine::Json::Parse(Qelm::PlatformSdk::Instance().GetPaymentData(payID)).GetString("price");
-    };
-    const std::pair<const char*, const char*> prices[] = {
-        {"en", "$4.99"}, {"de", "4,99\u00a0$"}, {"fr", "4,99\u00a0$"}, {"ja", "$4.99"}, {"ru", "4,99\u00a0$"}};
-    for (const auto& [language, price] : prices) {
-        engine::Locale::Select(language);
-        EXPECT_EQ(priceAsked(184), price) << language;
-    }
-    engine::Locale::Select("ar");
-    EXPECT_THAT(priceAsked(184), testing::EndsWith("4.99\u00a0$"));
-    engine::Locale::Select("en");
-    EXPECT_EQ(engine::Locale::MoneyText(4.99, "XY", "$"), "");
-}
-
 // The confirmation shows the picture of the product's own card, and none for a product whose card has none: a gem
 // over a pass or a bundle would tell the player they are buying gems.
 TEST_F(StoreTest, TheCardShowsTheProductsOwnPicture) {

@@ -11,9 +11,7 @@
 #include <chrono>
 #include <future>
 #include <thread>
-#include <unicode/dcfmtsym.h>
 #include <unicode/locid.h>
-#include <unicode/numberformatter.h>
 #include <unicode/unistr.h>
 
 namespace engine {
@@ -239,24 +237,6 @@ std::string Locale::NativeName(std::string_view code) {
 
 std::string Locale::EnglishName(std::string_view code) {
     return DisplayName(code, icu::Locale::getEnglish());
-}
-
-std::string Locale::MoneyText(double amount, std::string_view currency, std::string_view sign, std::string_view code) {
-    const icu::Locale locale =
-        IcuLocale(std::string(code.empty() ? std::string_view(Selected()) : code) + "-u-nu-latn");
-    const std::u16string iso(currency.begin(), currency.end());
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::CurrencyUnit unit(iso.c_str(), status);
-    icu::DecimalFormatSymbols symbols(locale, status);
-    symbols.setSymbol(icu::DecimalFormatSymbols::kCurrencySymbol,
-                      icu::UnicodeString::fromUTF8(icu::StringPiece(sign.data(), static_cast<int32_t>(sign.size()))));
-    const icu::UnicodeString money = icu::number::NumberFormatter::withLocale(locale)
-                                         .unit(unit)
-                                         .symbols(symbols)
-                                         .formatDouble(amount, status)
-                                         .toString(status);
-    std::string text;
-    return U_SUCCESS(status) && iso.size() == 3 ? money.toUTF8String(text) : std::string();
 }
 
 } // namespace engine

@@ -38,11 +38,6 @@ public:
 
     static std::string NativeName(std::string_view code);
     static std::string EnglishName(std::string_view code);
-
-    // An amount of a currency ("USD", signed "$") as the language of `code`, or the selected one, writes money:
-    // "$4.99" in English, "4,99 $" in German. Digits are 0 to 9 in every language. Empty for an unknown currency.
-    static std::string MoneyText(double amount, std::string_view currency, std::string_view sign,
-                                 std::string_view code = {});
 };
 
 } // namespace engine

@@ -5,7 +5,6 @@
 #include "engine/locale/locale.h"
 #include "engine/scene/world.h"
 #include "engine/values/guid.h"
-#include "engine/values/numbers.h"
 #include "host/bridge.h"
 #include "host/services/back_key.h"
 
@@ -29,14 +28,6 @@ Json ReadProducts() {
 std::string TitleOf(const Json& product) {
     const std::string term = product.GetString("term");
     return !term.empty() && engine::Locale::HasTerm(term) ? engine::Locale::Text(term) : product.GetString("title");
-}
-
-// A product's price as a phone's store gives it, in the phone's way of writing money: its dollars written as the
-// player's language writes them ("$4.99", "4,99 $"), or the table's own text for a product without an amount.
-std::string PriceOf(const Json& product) {
-    const std::optional<double> usd = engine::TryParseDouble(product.GetString("usd"));
-    const std::string money = usd ? engine::Locale::MoneyText(*usd, "USD", "$") : std::string();
-    return money.empty() ? product.GetString("price") : money;
 }
 
 } // namespace
@@ -69,7 +60,7 @@ void StoreService::Pay(int payId, const std::string& itemId, const std::string& 
     const Ref<SceneObject> card = Instantiate("host/store");
     card->KeepAcrossScenes();
     m_card = card->GetComponent<StoreCard>();
-    m_card->Begin(*this, TitleOf(product), PriceOf(product), product.GetString("picture"));
+    m_card->Begin(*this, TitleOf(product), product.GetString("price"), product.GetString("picture"));
 }
 
 void StoreService::OnConfirmed() {
@@ -132,8 +123,10 @@ std::string StoreService::Product(int payId) const {
     if (!product.IsObject())
         return "{}";
     const std::string title = TitleOf(product);
-    return Json::Object(
-               {{"price", PriceOf(product)}, {"usd", product.GetString("usd")}, {"title", title}, {"descStr", title}})
+    return Json::Object({{"price", product.GetString("price")},
+                         {"usd", product.GetString("usd")},
+                         {"title", title},
+                         {"descStr", title}})
         .Dump();
 }
 
