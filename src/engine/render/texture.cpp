@@ -666,6 +666,10 @@ bool Texture::IsReadAhead() const {
     return m_ahead && m_ahead->pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+bool Texture::AwaitReadAhead(std::chrono::steady_clock::time_point until) const {
+    return !m_ahead || m_ahead->pixels.wait_until(until) == std::future_status::ready;
+}
+
 void Texture::ForgetStaleReadings() {
     const auto now = Clock::now();
     std::vector<BakedPixels> stale;

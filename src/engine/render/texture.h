@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -93,6 +94,8 @@ public:
     bool IsReadingAhead() const { return m_ahead != nullptr; }
     // True once what is read ahead is there to be taken.
     bool IsReadAhead() const;
+    // Waits until then at most for what is being read ahead; true once it is there, or where nothing is read ahead.
+    bool AwaitReadAhead(std::chrono::steady_clock::time_point until) const;
     // Lets go of pixels read ahead that no upload has taken for a while, since the picture was not shown after all.
     static void ForgetStaleReadings();
 

@@ -15,7 +15,6 @@
 #include <map>
 #include <span>
 #include <string>
-#include <thread>
 
 namespace pictures_ahead {
 
@@ -155,23 +154,38 @@ bool AreReadNamedBy(std::string_view address) {
 namespace {
 
 // A reader that has stopped short leaves its picture to the frame that shows it: a wait for it ends after this long.
-constexpr double kMostMillisecondsAwaited = 2000;
+constexpr auto kMostAwaited = std::chrono::seconds(2);
 
-template <class IsRead>
-void AwaitRead(const IsRead& isRead) {
-    if (isRead())
+// Waits here for those of the textures still being read, on each in turn, so that the waiting thread takes no
+// processor time meanwhile.
+void AwaitRead(std::vector<const engine::Texture*> textures) {
+    std::erase_if(textures, [](const engine::Texture* texture) { return IsRead(*texture); });
+    if (textures.empty())
         return;
     const engine::Waits::Timed timed("a panel's or an icon's pictures being read");
-    for (const double until = engine::WallMilliseconds() + kMostMillisecondsAwaited;
-         !isRead() && engine::WallMilliseconds() < until;)
-        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    const auto until = std::chrono::steady_clock::now() + kMostAwaited;
+    for (const engine::Texture* texture : textures) {
+        if (!texture->AwaitReadAhead(until))
+            return;
+    }
+}
+
+void AwaitReadNamedBy(std::string_view address) {
+    std::vector<const engine::Texture*> textures;
+    if (const Textures* named = NamedBy(address)) {
+        for (const std::shared_ptr<engine::Texture>& texture : *named)
+            textures.push_back(texture.get());
+    }
+    AwaitRead(std::move(textures));
 }
 
 } // namespace
 
 void AwaitReadIfLateResultsWaited(const SceneObject& root) {
-    if (engine::Waits::AreLateResultsWaited())
-        AwaitRead([&] { return AreRead(root); });
+    if (!engine::Waits::AreLateResultsWaited())
+        return;
+    const std::vector<engine::Texture*> textures = TexturesUnder(root);
+    AwaitRead({textures.begin(), textures.end()});
 }
 
 Task<> WaitUntilRead(Ref<SceneObject> root) {
@@ -187,7 +201,7 @@ Task<> WaitUntilRead(Ref<SceneObject> root) {
 
 Task<> WaitUntilReadNamedBy(std::string address) {
     if (engine::Waits::AreLateResultsWaited()) {
-        AwaitRead([&] { return AreReadNamedBy(address); });
+        AwaitReadNamedBy(address);
         co_return;
     }
     for (const double until = engine::WallMilliseconds() + kMostMillisecondsUnseen;
