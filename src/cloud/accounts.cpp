@@ -36,7 +36,8 @@ void RefuseIfBanned(Store& store, const std::string& account) {
 Json Session(Call& call, const std::string& account, std::string secret) {
     RefuseIfBanned(call.store, account);
     const std::string token = NewId() + NewId();
-    call.store.Run("INSERT INTO sessions VALUES (?, ?, ?)", {Hash(token), account, call.now});
+    call.store.Run("INSERT INTO sessions (token, account, issued, device) VALUES (?, ?, ?, ?)",
+                   {Hash(token), account, call.now, Hash(secret)});
     return Json::Object(
         {{"account", account}, {"secret", std::move(secret)}, {"token", token}, {"links", Links(call.store, account)}});
 }

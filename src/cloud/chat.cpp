@@ -247,17 +247,20 @@ namespace {
 // {"pushes": the last push the game has taken, "chat": its place in the rooms' news, "rooms": the rooms it listens
 // to}: what is new. Pushes up to the one named are taken and gone; the others come again, each with its number in
 // "seqs", so that a game can hold on to one until it has stored what it brought, unless "told" says that the game has
-// them up to that number already.
+// them up to that number already. A push for one device of the account is told to that device alone, and only it
+// takes it.
 Json News(Call& call) {
     const std::int64_t taken = call.body["pushes"].AsLong(0);
-    call.store.Run("DELETE FROM pushes WHERE account = ? AND seq <= ?", {call.account, taken});
+    const Value device = call.device.empty() ? Value() : Value(call.device);
+    call.store.Run("DELETE FROM pushes WHERE account = ? AND seq <= ? AND (device IS NULL OR device = ?)",
+                   {call.account, taken, device});
     Json pushes = Json::Array();
     Json seqs = Json::Array();
     std::int64_t lastPush = taken;
     const std::int64_t told = std::max(taken, call.body["told"].AsLong(0));
-    for (const Row& row :
-         call.store.Run("SELECT seq, text FROM pushes WHERE account = ? AND seq > ? ORDER BY seq LIMIT 100",
-                        {call.account, told})) {
+    for (const Row& row : call.store.Run("SELECT seq, text FROM pushes WHERE account = ? AND seq > ? AND (device IS "
+                                         "NULL OR device = ?) ORDER BY seq LIMIT 100",
+                                         {call.account, told, device})) {
         pushes.Add(row.Text(1));
         seqs.Add(row.Integer(0));
         lastPush = row.Integer(0);

@@ -29,6 +29,8 @@ struct Call {
     std::int64_t now;    // Unix milliseconds, fixed for the whole call
     std::string account; // empty for the calls that need none
     const engine::Json& body;
+    // The device of the caller's session: the digest of the secret that signed it in, or empty.
+    std::string device = {};
 
     std::int64_t Day() const { return now / MillisecondsPerDay; }
     std::int64_t NextDayInSeconds() const { return ((Day() + 1) * MillisecondsPerDay - now + 999) / 1000; }
@@ -68,9 +70,9 @@ std::span<const Operation> ChatOperations();
 std::span<const Operation> MailOperations();
 
 // A message for one player's game, delivered the next time it asks for news: `kind` and a JSON object, as the push
-// channel carries them.
+// channel carries them. With a `device`, only the sessions of that device hear it and take it.
 void QueuePush(Store& store, const std::string& account, std::string_view kind, const engine::Json& message,
-               std::int64_t now);
+               std::int64_t now, const std::string& device = {});
 
 // Tells the call in hand that a room has news, for the players waiting to hear it.
 void NoteRoomNews();
@@ -84,7 +86,9 @@ void ClearAwayOldGifts(Store& store, std::int64_t now);
 // What a claim pays the caller, as a push of kind "reward_claimed" that names the claim by `claimId`: "mail:7",
 // "code:spring", "gift:12", "help:<message id>:<helps claimed so far>". The push stays until the game says that a whole
 // save holds what it paid, so a game killed meanwhile is paid after its restart, once. `reward` holds what it pays:
-// "rewards" in the reward text form, "gift" (the friend who gave it) or "helps" (how many).
+// "rewards" in the reward text form, "gift" (the friend who gave it) or "helps" (how many). The push is for the
+// claiming device alone: another device of the account keeps its own note of the claims it paid, and would pay it
+// again.
 void QueueReward(Call& call, const std::string& claimId, const engine::Json& reward);
 
 // The text of a player's push, with the bar escaped: the channel splits a push at every bar.

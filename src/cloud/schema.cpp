@@ -18,7 +18,8 @@ constexpr const char* Tables[] = {
     "scores (account TEXT, board TEXT, score BIGINT, PRIMARY KEY (account, board))",
 
     "credentials (account TEXT, secret TEXT, PRIMARY KEY (account, secret))",
-    "sessions (token TEXT PRIMARY KEY, account TEXT, issued BIGINT)",
+    // A session's device is the digest of the secret that signed it in.
+    "sessions (token TEXT PRIMARY KEY, account TEXT, issued BIGINT, device TEXT)",
     ("players (account TEXT PRIMARY KEY, tag TEXT UNIQUE, name TEXT, avatar TEXT, power BIGINT, star BIGINT,"
      " seen BIGINT, banned BIGINT DEFAULT 0, invites BIGINT DEFAULT 0, next_invite BIGINT DEFAULT 0,"
      " referrer TEXT, referrals BIGINT DEFAULT 0)"),
@@ -27,7 +28,8 @@ constexpr const char* Tables[] = {
     "gifts_sent (sender TEXT, recipient TEXT, day BIGINT, PRIMARY KEY (sender, recipient, day))",
     "chat (seq {serial}, room TEXT, speaker TEXT, type TEXT, sent BIGINT, message TEXT)",
     "chat_events (seq {serial}, room TEXT, event TEXT, message TEXT, created BIGINT)",
-    "pushes (seq {serial}, account TEXT, text TEXT, created BIGINT)",
+    // A push for one device of the account names it; one for all of them names none.
+    "pushes (seq {serial}, account TEXT, text TEXT, created BIGINT, device TEXT)",
     ("mails (id {serial}, account TEXT, sender TEXT, title TEXT, content TEXT, attachments TEXT, created BIGINT,"
      " expires BIGINT)"),
     "mail_claims (mail BIGINT, account TEXT, PRIMARY KEY (mail, account))",
@@ -49,6 +51,12 @@ constexpr const char* Indexes[] = {
     "players_by_seen ON players (seen)",
 };
 
+// Columns that tables gained after they were first made, which a store made before them is given as it opens.
+constexpr std::pair<std::string_view, std::string_view> ColumnsAdded[] = {
+    {"sessions", "device TEXT"},
+    {"pushes", "device TEXT"},
+};
+
 std::string_view NameOf(std::string_view table) {
     return table.substr(0, table.find(' '));
 }
@@ -66,9 +74,20 @@ std::vector<std::string> SchemaStatements(Dialect dialect) {
     std::vector<std::string> statements;
     for (const char* table : Tables)
         statements.push_back("CREATE TABLE IF NOT EXISTS " + Definition(dialect, table));
+    if (dialect == Dialect::Postgres) {
+        for (const auto& [table, column] : ColumnsAdded)
+            statements.push_back(fmt::format("ALTER TABLE {} ADD COLUMN IF NOT EXISTS {}", table, column));
+    }
     for (const char* index : Indexes)
         statements.push_back(std::string("CREATE INDEX IF NOT EXISTS ") + index);
     return statements;
+}
+
+std::vector<std::pair<std::string, std::string>> AddedColumns() {
+    std::vector<std::pair<std::string, std::string>> columns;
+    for (const auto& [table, column] : ColumnsAdded)
+        columns.emplace_back(table, column);
+    return columns;
 }
 
 std::vector<std::string> TableNames() {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace cloud {
@@ -11,6 +12,10 @@ enum class Dialect { Sqlite, Postgres };
 // The statements that create whatever tables are missing. The first five are the tables of the cloud file from before
 // the service, kept as they were so that an existing cloud folder goes on working.
 std::vector<std::string> SchemaStatements(Dialect dialect);
+
+// The columns (a table and a column's definition) that tables gained after they were first made. PostgreSQL's schema
+// statements add them where they are missing; SQLite, which cannot say so in one statement, adds them itself.
+std::vector<std::pair<std::string, std::string>> AddedColumns();
 
 // Every table of the schema.
 std::vector<std::string> TableNames();

@@ -26,11 +26,16 @@ const Operation* FindOperation(std::string_view name) {
     return nullptr;
 }
 
-// The account that holds `token`, or a refusal.
-std::string AccountOfToken(Store& store, std::string_view token, std::int64_t now, bool evenBanned) {
+struct Holder {
+    std::string account;
+    std::string device; // empty for a session from before sessions knew their device
+};
+
+// The account that holds `token`, and the device it was given to, or a refusal.
+Holder HolderOfToken(Store& store, std::string_view token, std::int64_t now, bool evenBanned) {
     if (token.empty() || token.size() > 128)
         Refuse(Status::Unauthorized, "not signed in");
-    const auto rows = store.Run("SELECT s.account, s.issued, p.banned FROM sessions s"
+    const auto rows = store.Run("SELECT s.account, s.issued, p.banned, s.device FROM sessions s"
                                 " LEFT JOIN players p ON p.account = s.account WHERE s.token = ?",
                                 {engine::Sha256Hex(engine::AsBytes(token))});
     if (rows.empty() || rows.front().Integer(1) + SessionDays * MillisecondsPerDay < now)
@@ -38,7 +43,8 @@ std::string AccountOfToken(Store& store, std::string_view token, std::int64_t no
     const Value& banned = rows.front().values.at(2);
     if (!evenBanned && std::holds_alternative<std::int64_t>(banned) && std::get<std::int64_t>(banned) != 0)
         Refuse(Status::Forbidden, "banned");
-    return rows.front().Text(0);
+    const Value& device = rows.front().values.at(3);
+    return {rows.front().Text(0), std::holds_alternative<std::string>(device) ? std::get<std::string>(device) : ""};
 }
 
 // The news of the call that this thread is answering, if it is answering one.
@@ -92,11 +98,13 @@ std::string PushText(std::string_view kind, const Json& message) {
     return std::string(kind) + "|" + engine::Replace(message.Dump(), "|", "\\u007c");
 }
 
-void QueuePush(Store& store, const std::string& account, std::string_view kind, const Json& message, std::int64_t now) {
+void QueuePush(Store& store, const std::string& account, std::string_view kind, const Json& message, std::int64_t now,
+               const std::string& device) {
     store.KeepNumbersInCommitOrder(account);
     if (t_news && std::ranges::find(t_news->pushed, account) == t_news->pushed.end())
         t_news->pushed.push_back(account);
-    store.Run("INSERT INTO pushes (account, text, created) VALUES (?, ?, ?)", {account, PushText(kind, message), now});
+    store.Run("INSERT INTO pushes (account, text, created, device) VALUES (?, ?, ?, ?)",
+              {account, PushText(kind, message), now, device.empty() ? Value() : Value(device)});
 }
 
 void NoteRoomNews() {
@@ -108,7 +116,7 @@ void QueueReward(Call& call, const std::string& claimId, const Json& reward) {
     Json push = Json::Object({{"type", "reward_claimed"}, {"claim_id", claimId}});
     for (const auto& [key, value] : reward.Members())
         push.Set(key, value);
-    QueuePush(call.store, call.account, "reward_claimed", push, call.now);
+    QueuePush(call.store, call.account, "reward_claimed", push, call.now, call.device);
 }
 
 Service::Service(std::unique_ptr<Store> store, Settings settings)
@@ -140,7 +148,9 @@ Reply Service::Call(std::string_view operation, std::string_view token, std::str
     try {
         cloud::Call call{*this, *m_store, NowMilliseconds(), {}, *parsed};
         if (found->access != Access::Anyone) {
-            call.account = AccountOfToken(*m_store, token, call.now, found->evenBanned);
+            Holder holder = HolderOfToken(*m_store, token, call.now, found->evenBanned);
+            call.account = std::move(holder.account);
+            call.device = std::move(holder.device);
             if (!TakeCall(call.account))
                 return Reply::Failure(Status::TooMany, "too many calls: wait a moment");
         }

@@ -64,6 +64,25 @@ void KeepNumbersRising(Database& database) {
     }
 }
 
+bool HasColumn(Database& database, const std::string& table, std::string_view column) {
+    const auto columns = database.Run(("PRAGMA table_info(" + table + ")").c_str());
+    return std::ranges::any_of(columns, [&](const auto& row) { return row.Text(1) == column; });
+}
+
+// A file from before a table gained a column is given it, empty in the rows that it holds.
+void AddMissingColumns(Database& database) {
+    for (const auto& [table, definition] : AddedColumns()) {
+        const std::string column = definition.substr(0, definition.find(' '));
+        if (HasColumn(database, table, column))
+            continue;
+        database.Transaction([&] {
+            // Another game on the file may have done it meanwhile.
+            if (!HasColumn(database, table, column))
+                database.Run(fmt::format("ALTER TABLE {} ADD COLUMN {}", table, definition).c_str());
+        });
+    }
+}
+
 Database Open(const std::filesystem::path& file) {
     if (file.has_parent_path())
         std::filesystem::create_directories(file.parent_path());
@@ -71,6 +90,7 @@ Database Open(const std::filesystem::path& file) {
     KeepNumbersRising(database);
     for (const std::string& statement : SchemaStatements(Dialect::Sqlite))
         database.Run(statement.c_str());
+    AddMissingColumns(database);
     return database;
 }
 

@@ -158,6 +158,29 @@ TEST_P(ChatAndMailTest, AMailPaysOnceAndOnlyItsRecipient) {
     EXPECT_TRUE(Call(ann, "mails").body["mails"][1].GetBool("is_claimed"));
 }
 
+// A player on two devices of one account: what a claim pays is told to the device that claimed it and to no other,
+// which would pay it again, so that it pays once for the account. The other device's taking its own pushes leaves it.
+TEST_P(ChatAndMailTest, AClaimsRewardIsForTheDeviceThatClaimedIt) {
+    const cloud::Reply signedIn = service.Call("sign_in", "", Json::Object());
+    const Player phone{signedIn.body.GetString("account"), signedIn.body.GetString("token"), {}};
+    const cloud::Reply linked =
+        Call(phone, "sign_in_with", Json::Object({{"provider", "play"}, {"player", "ann"}, {"token", phone.token}}));
+    ASSERT_TRUE(linked.Succeeded()) << linked.Error();
+    const Player tablet{linked.body.GetString("account"), linked.body.GetString("token"), {}};
+    ASSERT_EQ(tablet.account, phone.account);
+
+    const std::int64_t mail =
+        cloud::operators::SendMail(service.GetStore(), {.title = "For all", .rewards = "gems,5"}, now);
+    cloud::operators::AddCode(service.GetStore(), {.code = "spring", .rewards = "gems,3"}, now);
+    ASSERT_TRUE(Call(phone, "claim_mail", Json::Object({{"id", mail}})).Succeeded());
+    ASSERT_TRUE(Call(tablet, "claim_code", Json::Object({{"code", "spring"}})).Succeeded());
+    EXPECT_EQ(Call(tablet, "claim_mail", Json::Object({{"id", mail}})).status, cloud::Status::Conflict);
+
+    EXPECT_THAT(Pushes(tablet), ElementsAre(HasSubstr(R"("claim_id":"code:spring")")));
+    EXPECT_THAT(Pushes(phone), ElementsAre(HasSubstr(R"("claim_id":"mail:)")));
+    EXPECT_THAT(Pushes(phone), testing::IsEmpty());
+}
+
 // Whatever a claim pays waits as a push named as the claim's answer names it, and comes again with its number until the
 // game takes it, so that a game killed before it stored the reward is paid after its restart. A game that has it
 // already is not sent it again.

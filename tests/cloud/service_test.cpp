@@ -1,5 +1,6 @@
 #include "cloud/checks.h"
 #include "engine/storage/database.h"
+#include "engine/values/encoding.h"
 #include "support/cloud_fixture.h"
 
 #include <gmock/gmock.h>
@@ -331,4 +332,24 @@ TEST(CloudFileTest, AnOldFileNumbersItsPushesAfterEveryEarlierOneOnceOpened) {
     // Opened again, it is left as it is.
     const auto again = cloud::OpenSqliteStore(file);
     EXPECT_EQ(again->FindText("SELECT text FROM pushes WHERE seq = 3"), "reward_claimed|{}");
+}
+
+// A cloud file from before sessions and pushes knew their device: opened, its tables gain the column, and a session
+// signed in then goes on, hearing the pushes that were waiting for it.
+TEST(CloudFileTest, AnOldFileGivesItsSessionsAndPushesTheirDevicesOnceOpened) {
+    TemporaryFolder folder;
+    const auto file = folder.Path() / "cloud.db";
+    const std::string token = "0123456789abcdef";
+    {
+        engine::Database old(file, engine::Database::Access::ReadWrite);
+        old.Run("CREATE TABLE sessions (token TEXT PRIMARY KEY, account TEXT, issued BIGINT)");
+        old.Run("CREATE TABLE pushes (seq INTEGER PRIMARY KEY AUTOINCREMENT, account TEXT, text TEXT, created BIGINT)");
+        old.Run("INSERT INTO sessions VALUES (?, 'a', 1767225600000)", {engine::Sha256Hex(engine::AsBytes(token))});
+        old.Run("INSERT INTO pushes (account, text, created) VALUES ('a', 'mail|{}', 1767225600000)");
+    }
+    cloud::Service service(cloud::OpenSqliteStore(file), {.clock = [] { return std::int64_t{1'767'225'700'000}; }});
+    const cloud::Reply news = service.Call("events", token, engine::Json::Object());
+    ASSERT_TRUE(news.Succeeded()) << news.Error();
+    EXPECT_THAT(news.body["pushes"].Items(), testing::ElementsAre(engine::Json("mail|{}")));
+    EXPECT_TRUE(cloud::OpenSqliteStore(file)->FindInteger("SELECT count(*) FROM sessions WHERE device IS NULL"));
 }
