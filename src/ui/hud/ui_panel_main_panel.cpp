@@ -105,10 +105,8 @@ void UIPanel_MainPanel::RefreshEnergyTextAddOneTemp(int count) {
 
 // --- Offers ---
 
-// A HUD that a match-3 level has put away offers nothing over its board: the shop closed there for the first time
-// opens no card over the level being played.
 void UIPanel_MainPanel::JustOpenDailyPass() {
-    if (!DailyPass::Instance() && Object()->IsActiveInHierarchy())
+    if (!DailyPass::Instance())
         ClickMonthlyCard();
     RefreshMonthlyCardDaysLeft();
 }
