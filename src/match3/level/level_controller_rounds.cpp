@@ -255,6 +255,9 @@ Routine LevelController::DelayShowWin() {
     co_await WaitSeconds(m_jammingTimeDelay - Time::Now());
     StopGuideActions();
     HideSelectAnim();
+    // The word of praise for the winning cascade gives way to the banner, which would otherwise dim it.
+    if (m_comboAnim)
+        m_comboAnim->Hide();
     UISystem::Instance().ShowUI(MakeShared<UIPanelDataBase>(Match3UI_YouWin::kName)->SetAudioEffectActive(false));
     PlatformSdk::Instance().LogAchievedLevelEvent(std::to_string(CurrentLevel()));
 }
