@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
+#include <unicode/unistr.h>
 
 #include <filesystem>
 #include <fstream>
@@ -194,6 +195,68 @@ TEST_F(GardenContent, TemplatesPicturesSoundsAndCurvesExist) {
                 << file.path().filename().string() << ": " << term;
         }
     }
+}
+
+// The words of a Dreamflower name each kind of life that its harvest gives, in every language: every word of the life's
+// name or of its plural stands in them, give or take the word's last letter, which a case or a plural may change. A
+// player tells the kinds apart by their names, and "bright life orbs" names none of them.
+TEST_F(GardenContent, DreamflowerWordsNameTheLifeTheyGive) {
+    std::map<std::string, std::vector<std::string>> lootItems;
+    for (const Row& row : Rows("loottables")) {
+        for (const auto& [column, name] : row) {
+            if (column == "Default Item" || column.starts_with("Item "))
+                lootItems[row.at("Loot Table Name")].push_back(name);
+        }
+    }
+    // The words of a text in lower case, each without its last letter where it has more than three.
+    const auto stems = [](const std::string& text) {
+        std::vector<std::string> words;
+        std::istringstream stream(text);
+        for (std::string word; stream >> word;) {
+            icu::UnicodeString stem = icu::UnicodeString::fromUTF8(word).toLower();
+            if (stem.countChar32() > 3)
+                stem.truncate(stem.moveIndex32(stem.length(), -1));
+            words.emplace_back();
+            stem.toUTF8String(words.back());
+        }
+        return words;
+    };
+
+    int checked = 0;
+    for (const auto& language : std::filesystem::directory_iterator("content/text")) {
+        if (!language.is_directory())
+            continue;
+        std::map<std::string, std::string> terms;
+        for (const auto& file : std::filesystem::directory_iterator(language.path())) {
+            const auto texts = nlohmann::json::parse(std::ifstream(file.path()));
+            for (const auto& term : texts.items()) {
+                if (term.value().is_string())
+                    icu::UnicodeString::fromUTF8(term.value().get<std::string>())
+                        .toLower()
+                        .toUTF8String(terms[term.key()]);
+            }
+        }
+        const auto names = [&](const std::string& description, const std::string& key) {
+            return std::ranges::all_of(stems(terms[key]), [&](const std::string& stem) {
+                return description.find(stem) != std::string::npos;
+            });
+        };
+        for (const auto& [name, row] : m_objects) {
+            const std::string loot = Text(row, "Harvest Loot");
+            if (Text(row, "Categories").find("LifeFlowers") == std::string::npos || loot.empty())
+                continue;
+            const std::string description = terms[Text(row, "Key - Desc")];
+            for (const std::string& life : lootItems.contains(loot) ? lootItems.at(loot) : std::vector{loot}) {
+                const Row& kind = m_objects.at(life);
+                EXPECT_TRUE(names(description, Text(kind, "Key - Name")) ||
+                            names(description, Text(kind, "Key - Name - Plural")))
+                    << language.path().filename().string() << ", " << name << " does not name " << life << ": "
+                    << description;
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
 
 TEST_F(GardenContent, MapsHoldTheirObjectsAndFogHasGoals) {
