@@ -4,6 +4,7 @@
 #include "engine/values/utf.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 #include <unicode/uchar.h>
 
 namespace engine {
@@ -55,6 +56,16 @@ TEST(TextLayout, LinesBreakWhereEachScriptAllows) {
     // Japanese leaves no letter alone with its stop on the last line.
     EXPECT_EQ(Wrap("上にドラッグして合成しよう。", "上にドラッグして合成しよ"),
               (Lines{"上にドラッグして合成し", "よう。"}));
+    // No line of Japanese or Chinese starts with a stop, a comma, a closing bracket, a long vowel mark or a small kana,
+    // nor ends with an opening bracket: the letter before goes down with it, or the bracket goes down to its words.
+    const std::tuple<const char*, const char*, Lines> kept[] = {
+        {"あいうえ、お", "あいうえ", {"あいう", "え、お"}},     {"あいうえ」お", "あいうえ", {"あいう", "え」お"}},
+        {"あいうゲーム", "あいうゲ", {"あいう", "ゲーム"}},     {"あいうちょっと", "あいうち", {"あいう", "ちょっと"}},
+        {"あいう「えお」", "あいう「", {"あいう", "「えお」"}}, {"花园（好的）", "花园（", {"花园", "（好", "的）"}},
+        {"花园好）的", "花园好", {"花园", "好）的"}},
+    };
+    for (const auto& [text, widest, lines] : kept)
+        EXPECT_EQ(Wrap(text, widest), lines) << text;
     EXPECT_EQ(Wrap("마법의 정원에", "마법의 정원"), (Lines{"마법의", "정원에"}));
     EXPECT_EQ(Wrap("สวนดอกไม้", "ดอกไม้").at(0), "สวน");
 }
