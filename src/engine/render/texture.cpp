@@ -121,18 +121,81 @@ bool IsQuickToRead(int storedWidth, int storedHeight) {
     return BakedBytes(storedWidth, storedHeight) <= kReadAgainUpToBytes;
 }
 
+// The pages of a large picture's packed bytes and then of its pixels, made on a reader while the game's thread reads
+// the file into the first and unpacks its bands from the first on into the others: it then writes into pages that
+// are there, where it made up to two thousand of them in the frame that showed a large picture that none had read
+// ahead. Making a page that is there already costs a look. It stops once the pixels are given or dropped, since
+// their block may then be another picture's; should a reader paused just before a step come back to it after that,
+// it makes pages that the block's next picture writes anyway, keeping what they hold.
+class PagesAhead {
+public:
+    explicit PagesAhead(std::vector<std::span<char>> blocks) : m_blocks(std::move(blocks)) {}
+
+    void Make() {
+        // Small steps, so that the game's thread that comes to a band soon finds its pages.
+        constexpr std::size_t kStep = std::size_t{64} << 10;
+        for (const std::span<char> block : m_blocks) {
+            for (std::size_t at = 0; at < block.size(); at += kStep) {
+                if (m_isStopped) {
+                    return;
+                }
+                MakePages(block.data() + at, std::min(kStep, block.size() - at));
+            }
+        }
+    }
+    void Stop() { m_isStopped = true; }
+
+private:
+    const std::vector<std::span<char>> m_blocks;
+    std::atomic<bool> m_isStopped = false;
+};
+
+// Starts making the pages on a reader, ahead of what it has queued.
+void MakePagesOnReader(const std::shared_ptr<PagesAhead>& pages);
+
+// Stops the pages being made ahead as it goes, unless moved on to go with the pixels.
+class PagesAheadStopper {
+public:
+    PagesAheadStopper() = default;
+    explicit PagesAheadStopper(std::shared_ptr<PagesAhead> pages) : m_pages(std::move(pages)) {}
+    PagesAheadStopper(PagesAheadStopper&& other) noexcept = default;
+    PagesAheadStopper& operator=(PagesAheadStopper&& other) noexcept {
+        Stop();
+        m_pages = std::move(other.m_pages);
+        return *this;
+    }
+    ~PagesAheadStopper() { Stop(); }
+
+    void Stop() {
+        if (m_pages) {
+            m_pages->Stop();
+        }
+    }
+
+private:
+    std::shared_ptr<PagesAhead> m_pages;
+};
+
+// A baked file's packed bytes, and room for all its levels, whose pages a reader may be making.
+struct PackedFile {
+    std::vector<char, MappedAllocator<char>> packed;
+    BakedPixels pixels;
+    PagesAheadStopper pagesAhead; // last, so that it stops before the pixels go
+};
+
 // The bands of one picture, unpacked by whichever threads come: the one that reads the file, the readers that it asks
 // to help, and a frame that comes to show the picture. Whichever unpacks the last band gives the pixels, so that none
 // of the others waits for a thread that has done its share and stands paused, and the frame unpacks again a band that
 // such a thread stands paused with.
 class Bands {
 public:
-    // Null unless `packed` is a file of bands that fill `pixels` exactly; only then are they, and `done`, taken, and
-    // the pixels given to `done` once they are unpacked, transparent if any band could not be.
-    static std::shared_ptr<Bands> Of(std::vector<char, MappedAllocator<char>>& packed, BakedPixels& pixels,
-                                     std::promise<BakedPixels>& done, const std::filesystem::path& file) {
+    // Null unless the packed bytes read are a file of bands that fill its pixels exactly; only then are they, and
+    // `done`, taken, and the pixels given to `done` once they are unpacked, transparent if any band could not be.
+    static std::shared_ptr<Bands> Of(PackedFile& read, std::promise<BakedPixels>& done,
+                                     const std::filesystem::path& file) {
         constexpr std::size_t kHeader = kBandsTag.size() + 8;
-        const std::span<const char> bytes(packed);
+        const BakedPixels& pixels = read.pixels;
+        const std::span<const char> bytes(read.packed);
         if (bytes.size() < kHeader || std::string_view(bytes.data(), kBandsTag.size()) != kBandsTag) {
             return nullptr;
         }
@@ -152,24 +215,30 @@ public:
             }
             packedBands.push_back(bytes.subspan(at, size));
             unpackedBands.push_back(
-                std::span(pixels).subspan(i * bandBytes, std::min(bandBytes, pixels.size() - i * bandBytes)));
+                std::span(read.pixels).subspan(i * bandBytes, std::min(bandBytes, pixels.size() - i * bandBytes)));
             at += size;
         }
-        return std::shared_ptr<Bands>(new Bands(std::move(packed), std::move(pixels), std::move(packedBands),
-                                                std::move(unpackedBands), std::move(done), file));
+        return std::shared_ptr<Bands>(
+            new Bands(std::move(read), std::move(packedBands), std::move(unpackedBands), std::move(done), file));
     }
 
-    // Unpacks bands until none is left to take. The game's thread unpacks each in place; any other thread unpacks it
-    // aside first and then copies it, so that the frame that needs the picture may unpack again a band that such a
-    // thread has taken and stands paused with, and the thread's copy, once it comes back to it, is dropped.
+    // Unpacks bands until none is left to take. The game's thread takes them from the first on and unpacks each in
+    // place, into pages that the reader making them ahead has likely made by then; any other thread takes them from
+    // the last on, makes their pages, unpacks each aside and then copies it, so that the frame that needs the picture
+    // may unpack again a band that such a thread has taken and stands paused with, and the thread's copy, once it
+    // comes back to it, is dropped. The two ends meet, so that the game's thread writes only where the reader making
+    // the pages goes first, and the others make their own.
     void Help() {
-        const bool inPlace = Waits::IsGameThread();
-        for (;;) {
-            const std::size_t i = m_next++;
-            if (i >= Count()) {
-                return;
+        if (Waits::IsGameThread()) {
+            for (std::size_t i = m_next++; i < Count(); i = m_next++) {
+                if (m_states[i] == kFree) {
+                    UnpackInPlace(i);
+                }
             }
-            inPlace ? UnpackInPlace(i) : UnpackAside(i);
+            return;
+        }
+        for (std::size_t taken = m_fromEnd++; taken < Count(); taken = m_fromEnd++) {
+            UnpackAside(Count() - 1 - taken);
         }
     }
     // For the thread that needs the pixels, once none is left to take: unpacks here each band that another thread has
@@ -182,11 +251,11 @@ public:
     std::size_t Count() const { return m_packed.size(); }
 
 private:
-    Bands(std::vector<char, MappedAllocator<char>>&& file, BakedPixels&& pixels,
-          std::vector<std::span<const char>> packed, std::vector<std::span<std::uint8_t>> unpacked,
+    Bands(PackedFile&& read, std::vector<std::span<const char>> packed, std::vector<std::span<std::uint8_t>> unpacked,
           std::promise<BakedPixels>&& done, std::filesystem::path path)
-        : m_file(std::move(file)),
-          m_pixels(std::move(pixels)),
+        : m_file(std::move(read.packed)),
+          m_pixels(std::move(read.pixels)),
+          m_pagesAhead(std::move(read.pagesAhead)),
           m_packed(std::move(packed)),
           m_unpacked(std::move(unpacked)),
           m_done(std::move(done)),
@@ -240,18 +309,21 @@ private:
             Log::Error("Cannot read the picture file {}", m_path.string());
             std::ranges::fill(m_pixels, 0);
         }
+        m_pagesAhead.Stop();
         m_done.set_value(std::move(m_pixels));
     }
 
     const std::vector<char, MappedAllocator<char>> m_file;
     BakedPixels m_pixels;
+    PagesAheadStopper m_pagesAhead;
     const std::vector<std::span<const char>> m_packed;
     const std::vector<std::span<std::uint8_t>> m_unpacked;
     std::promise<BakedPixels> m_done;
     const std::filesystem::path m_path;
     const std::unique_ptr<std::atomic<std::uint8_t>[]> m_states =
         std::make_unique<std::atomic<std::uint8_t>[]>(Count());
-    std::atomic<std::size_t> m_next = 0;
+    std::atomic<std::size_t> m_next = 0;    // from the first band on, for the game's thread
+    std::atomic<std::size_t> m_fromEnd = 0; // from the last band back, for the others
     std::atomic<std::size_t> m_unpackedCount = 0;
     std::atomic<bool> m_isSpoilt = false;
 };
@@ -259,17 +331,24 @@ private:
 // Has up to `count` of the readers help with the bands, ahead of what they have queued.
 void AskReadersToHelp(const std::shared_ptr<Bands>& bands, std::size_t count);
 
-// A baked file's packed bytes, and room for all its levels.
-struct PackedFile {
-    std::vector<char, MappedAllocator<char>> packed;
-    BakedPixels pixels;
-};
-
 PackedFile ReadPacked(const std::filesystem::path& file, int storedWidth, int storedHeight) {
     std::error_code error;
     const auto fileSize = std::filesystem::file_size(file, error);
     PackedFile read{std::vector<char, MappedAllocator<char>>(error ? 0 : fileSize),
-                    BakedPixels(BakedBytes(storedWidth, storedHeight))};
+                    BakedPixels(BakedBytes(storedWidth, storedHeight)),
+                    {}};
+    // Begun before the file is read, so that its pages and the first bands' are there when they are written.
+    if (!IsQuickToRead(storedWidth, storedHeight) && !read.pixels.empty()) {
+        // Pages of their own, that is: a small file's bytes lie in a heap.
+        std::vector<std::span<char>> blocks;
+        if (read.packed.size() >= MappedAllocator<char>::kMappedFrom) {
+            blocks.emplace_back(read.packed);
+        }
+        blocks.emplace_back(reinterpret_cast<char*>(read.pixels.data()), read.pixels.size());
+        auto pages = std::make_shared<PagesAhead>(std::move(blocks));
+        read.pagesAhead = PagesAheadStopper(pages);
+        MakePagesOnReader(pages);
+    }
     // A block reused holds what it held before: a file shorter than it said holds only what was read.
     std::ifstream stream(file, std::ios::binary);
     stream.read(read.packed.data(), static_cast<std::streamsize>(read.packed.size()));
@@ -283,6 +362,7 @@ void UnpackWhole(PackedFile& read, const std::filesystem::path& file, std::promi
         Log::Error("Cannot read the picture file {}", file.string());
         std::ranges::fill(read.pixels, 0);
     }
+    read.pagesAhead.Stop();
     done.set_value(std::move(read.pixels));
 }
 
@@ -299,7 +379,7 @@ BakedPixels ReadBakedFile(const std::filesystem::path& file, int storedWidth, in
     std::promise<BakedPixels> done;
     std::future<BakedPixels> pixels = done.get_future();
     PackedFile read = ReadPacked(file, storedWidth, storedHeight);
-    if (const std::shared_ptr<Bands> bands = Bands::Of(read.packed, read.pixels, done, file)) {
+    if (const std::shared_ptr<Bands> bands = Bands::Of(read, done, file)) {
         AskHelpers(bands, storedWidth, storedHeight);
         bands->Help();
         bands->TakeOver();
@@ -341,7 +421,7 @@ struct Texture::Reading {
             return bands;
         }
         // Set once, here: the others only read them.
-        bands = Bands::Of(read.packed, read.pixels, done, file);
+        bands = Bands::Of(read, done, file);
         isBegun = true;
         std::shared_ptr<Bands> begun = bands;
         lock.unlock();
@@ -501,6 +581,14 @@ void AskReadersToHelp(const std::shared_ptr<Bands>& bands, std::size_t count) {
             // No thread could be had: the thread that reads the file unpacks the rest.
             break;
         }
+    }
+}
+
+void MakePagesOnReader(const std::shared_ptr<PagesAhead>& pages) {
+    try {
+        TheAheadReaders().Help([pages] { pages->Make(); });
+    } catch (const std::system_error&) {
+        // No thread could be had: the pages are made as they are first written, as they would have been.
     }
 }
 
