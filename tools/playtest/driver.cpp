@@ -7,6 +7,7 @@
 #include "engine/async/waits.h"
 #include "engine/canvas/image.h"
 #include "engine/input/input.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/frame.h"
@@ -22,6 +23,7 @@
 #include "match3/engine/matching/shuffle_search.h"
 #include "playtest/controls.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -286,11 +288,24 @@ std::string PicturesOf(const engine::Texture& texture) {
     return found != names.end() ? found->second : texture.File().stem().string();
 }
 
-// Where a texture shows: the first image or sprite that shows it, or a rig that may.
+// Where a texture shows: the first image, sprite or particle system that shows it, or else a rig that may.
 std::string ShownBy(const engine::Texture& texture) {
     const auto shows = [&](const Shared<engine::Picture>& picture) {
         return picture && picture->texture.get() == &texture;
     };
+    const auto rigShows = [&](const engine::Rig& rig) {
+        const Shared<engine::RigData>& data = rig.Data();
+        if (!data)
+            return false;
+        for (const engine::RigData::Skin& skin : data->skins) {
+            if (std::ranges::any_of(skin.looks, [&](const auto& look) { return shows(look.picture); }))
+                return true;
+        }
+        return std::ranges::any_of(data->clips, [&](const engine::RigData::Clip& clip) {
+            return std::ranges::any_of(clip.swaps, [&](const auto& swap) { return shows(swap.picture); });
+        });
+    };
+    std::string rigThatMay;
     for (const Ref<SceneObject>& root : engine::World::Roots()) {
         if (!root || !root->IsActiveInHierarchy())
             continue;
@@ -300,10 +315,14 @@ std::string ShownBy(const engine::Texture& texture) {
         for (const Ref<engine::Sprite>& sprite : root->GetComponentsInChildren<engine::Sprite>())
             if (shows(sprite->Picture()))
                 return sprite->Object()->Path();
+        for (const Ref<engine::ParticleSystem>& system : root->GetComponentsInChildren<engine::ParticleSystem>())
+            if (std::ranges::any_of(system->pictures, shows))
+                return "the particles of " + system->Object()->Path();
         for (const Ref<engine::Rig>& rig : root->GetComponentsInChildren<engine::Rig>())
-            return "a rig such as " + rig->Object()->Path();
+            if (rigThatMay.empty() && rigShows(*rig))
+                rigThatMay = "a rig such as " + rig->Object()->Path();
     }
-    return "?";
+    return rigThatMay.empty() ? "?" : rigThatMay;
 }
 
 } // namespace
