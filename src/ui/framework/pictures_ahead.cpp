@@ -2,6 +2,7 @@
 
 #include "engine/async/waits.h"
 #include "engine/canvas/image.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/atlas.h"
 #include "engine/render/picture.h"
 #include "engine/render/sprite.h"
@@ -33,8 +34,8 @@ void AddRigPictures(const engine::RigData& data, std::span<const engine::RigData
     }
 }
 
-// The pictures that the images, sprites and rigs active under `root`, or all of them, may show: a rig's default and
-// chosen skins, and those that its clips swap in.
+// The pictures that the images, sprites and rigs active under `root`, or all of them, may show, with those of every
+// particle system under it: a rig's default and chosen skins, and those that its clips swap in.
 std::vector<engine::Texture*> TexturesUnder(const SceneObject& root, bool inactiveToo = false) {
     std::vector<engine::Texture*> textures;
     const auto add = [&](const Shared<engine::Picture>& picture) {
@@ -45,6 +46,13 @@ std::vector<engine::Texture*> TexturesUnder(const SceneObject& root, bool inacti
         add(image->picture);
     for (const Ref<engine::Sprite>& sprite : root.GetComponentsInChildren<engine::Sprite>(inactiveToo))
         add(sprite->Picture());
+    // A particle system draws its pictures from the frame that it is set off in, which comes when the game calls for
+    // it, such as a panel's confetti waiting unseen for its prize to be claimed: its pictures, a few small ones, are
+    // read with those shown.
+    for (const Ref<engine::ParticleSystem>& system : root.GetComponentsInChildren<engine::ParticleSystem>(true)) {
+        for (const Shared<engine::Picture>& picture : system->pictures)
+            add(picture);
+    }
     for (const Ref<engine::Rig>& rig : root.GetComponentsInChildren<engine::Rig>(inactiveToo)) {
         const Shared<engine::RigData>& data = rig->Data();
         if (!data || data->skins.empty())

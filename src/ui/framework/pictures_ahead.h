@@ -9,7 +9,7 @@
 // not stop for them.
 namespace pictures_ahead {
 
-// Reads ahead the pictures of the images, sprites and rigs that are active under `root`.
+// Reads ahead the pictures of the images, sprites and rigs that are active under `root`, and of its particle systems.
 void Read(const SceneObject& root);
 // The same for all of them, shown or not, as for a display whose parts show as the game comes to need them.
 void ReadAll(const SceneObject& root);
