@@ -24,6 +24,7 @@
 #include "services/save/level_records.h"
 #include "ui/framework/pictures_ahead.h"
 
+#include <array>
 #include <set>
 
 namespace {
@@ -38,6 +39,17 @@ constexpr int kCreatureCost = 12;
 constexpr int kPicturesNamedCost = 7;
 // Setting an area of fog in place, and choosing whether it shows its goal, cost a unit for this many of its tiles.
 constexpr int kFogTilesPerUnit = 4;
+
+// The effects that the garden sets off at any moment, such as a merge's petals or a healed tile's: the frame that
+// makes one shows it, so their pictures, a few small motes, are kept ready from the first garden on.
+constexpr std::array kEffectsAtAnyMoment{
+    "ParticleRoot_MatchLow",      "ParticleRoot_TileRestored",       "ParticleRoot_HarvestActivity",
+    "ParticleRoot_BuildActivity", "ParticleRoot_LifeParticleHit",    "ParticleRoot_LifeParticleHitEnemy",
+    "ParticleRoot_SpeedUp",       "ParticleRoot_ShopBuyImpact",      "ParticleRoot_LootOrbBurst",
+    "ParticleRoot_SellOrTrash",   "ParticleRoot_ChestUnlock",        "ParticleRoot_OpenChest1",
+    "ParticleRoot_OpenChest2",    "ParticleRoot_TileDeadened",       "ParticleRoot_NeighborHealPulse",
+    "ParticleRoot_SpawnLife",     "ParticleRoot_UserDirectedAction", "ParticleSystem_HitElvesTree",
+};
 
 int CostOfArea(const Component_FogArea& area) {
     return 1 + engine::CountOf(area.Fog) / kFogTilesPerUnit;
@@ -181,6 +193,10 @@ Task<> BoardLoader::ReadPicturesAhead() const {
     }
     for (const std::string& address : addresses) {
         if (pictures_ahead::ReadNamedBy(address))
+            co_await m_budget->Spend(kPicturesNamedCost);
+    }
+    for (const char* const effect : kEffectsAtAnyMoment) {
+        if (pictures_ahead::KeepNamedBy(effect))
             co_await m_budget->Spend(kPicturesNamedCost);
     }
 }

@@ -133,13 +133,23 @@ void ReadAll(const SceneObject& root) {
         engine::Atlas::Instance().ReadAhead(*texture);
 }
 
-bool ReadNamedBy(std::string_view address) {
+namespace {
+
+// Does `each` with every picture that the template at `address` names; true where they were worked out now.
+template <class Each>
+bool ForEachNamedBy(std::string_view address, const Each& each) {
     const bool known = Named().contains(address);
     if (const Textures* textures = NamedBy(address)) {
         for (const std::shared_ptr<engine::Texture>& texture : *textures)
-            engine::Atlas::Instance().ReadAhead(*texture);
+            each(texture);
     }
     return !known;
+}
+
+} // namespace
+
+bool ReadNamedBy(std::string_view address) {
+    return ForEachNamedBy(address, [](const auto& texture) { engine::Atlas::Instance().ReadAhead(*texture); });
 }
 
 namespace {
@@ -215,6 +225,10 @@ Task<> WaitUntilReadNamedBy(std::string address) {
     for (const double until = engine::WallMilliseconds() + kMostMillisecondsUnseen;
          !AreReadNamedBy(address) && engine::WallMilliseconds() < until;)
         co_await WaitFrame();
+}
+
+bool KeepNamedBy(std::string_view address) {
+    return ForEachNamedBy(address, [](const auto& texture) { engine::Atlas::Instance().Keep(texture); });
 }
 
 void Keep(const SceneObject& root) {

@@ -36,5 +36,9 @@ constexpr double kMostMillisecondsUnseen = 80;
 // Keeps the pictures of every image under `root` ready for good, for a cover that must show at once whenever it is
 // called for.
 void Keep(const SceneObject& root);
+// Keeps the pictures that the template at `address` names ready for good, as `ReadNamedBy` finds them: for an effect
+// that the game sets off at any moment, such as the motes of a merge, whose copy shows in the frame that makes it. True
+// where they were worked out now.
+bool KeepNamedBy(std::string_view address);
 
 } // namespace pictures_ahead
