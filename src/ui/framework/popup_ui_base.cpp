@@ -77,11 +77,12 @@ Routine PopupUIBase::ShowPopupTween() {
     }
     PlaceContainer(_startContainerPos);
     // Unseen for a frame, and then for as long as a panel may be while the pictures that it has been filled with are
-    // read.
+    // read; then those of its parts still unseen, as a panel's are.
     pictures_ahead::Read(*Object());
     co_await WaitFrame();
     co_await pictures_ahead::WaitUntilRead(Object());
     Reveal();
+    pictures_ahead::ReadAll(*Object());
     SlideContainer(_defaultContainerPos, ShowTweenTime, true);
     co_await WaitSeconds(ShowTweenTime);
 }

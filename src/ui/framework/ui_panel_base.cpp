@@ -50,7 +50,8 @@ void UIPanelBase::HideSelf() {
 
 // Unseen for a frame while the layout settles, and then while the readers read the pictures that the panel has been
 // filled with, so that the frame that shows it need not read them itself; but not for long, so that a panel opens
-// promptly however busy the readers are.
+// promptly however busy the readers are. Once it shows, the pictures of its parts still unseen are read, such as its
+// other tabs and its scroll bars, so that the frame that shows one of them need not read them either.
 Routine UIPanelBase::OnShowUI() {
     pictures_ahead::Read(*Object());
     co_await WaitFrame();
@@ -58,6 +59,7 @@ Routine UIPanelBase::OnShowUI() {
         co_await pictures_ahead::WaitUntilRead(Object());
     SetMainGroupAlpha(true);
     ShowTween();
+    pictures_ahead::ReadAll(*Object());
 }
 
 Routine UIPanelBase::OnHideUI() {
