@@ -373,6 +373,7 @@ private:
     void EndWinOnce(float delay);
     Routine EndAWinningGame(float delay);
     void CentreComboAnim() const;
+    void HideComboAnimUnderAPanel() const;
 
     Routine RunSwapHint();
     Routine RunFullyIdleHint();
