@@ -11,6 +11,7 @@
 #include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/frame.h"
+#include "engine/render/gl_renderer.h"
 #include "engine/render/picture.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
@@ -98,6 +99,7 @@ void Driver::Play(const Settings& settings, const std::vector<Line>& script, Pro
     host::AdvertService::filled = false;
     try {
         Driver driver(settings, script, progress);
+        driver.OpenWindowForTiming();
         if (!IsBare(script))
             driver.m_game->Start();
         driver.RunFrames(1);
@@ -230,7 +232,7 @@ void Driver::RunHeadlessFrame(double seconds) {
 // Every frame is drawn, as on a screen: what a camera shows decides what moves, and a run must play the same whether
 // its frames are timed, a screenshot is taken, or neither. The game's own time is its update and its draw list, and the
 // pictures that are first shown being read for the graphics card, on this thread's processor time. The rasteriser is
-// not the game's. With a window open, its renderer takes the pictures.
+// not the game's: with a window open, its renderer copies the pictures that the frame has read, and that is not timed.
 void Driver::RunDrawnFrame(double seconds) {
     if (!m_drawList)
         m_drawList = std::make_unique<engine::DrawList>();
@@ -239,32 +241,34 @@ void Driver::RunDrawnFrame(double seconds) {
     m_game->RunFrame(seconds);
     engine::RecordFrame(*m_drawList);
     double took = engine::ThreadProcessorMilliseconds() - began;
+    // The pictures are read on several threads, as the renderer reads them, and so timed by the clock on the wall,
+    // less the time that this thread stood ready while the processor ran other programs, which the wall's clock
+    // counts: no less than the thread's own processor time meanwhile, as the count of that time may take in a moment
+    // on either side.
     double ready = 0;
     PictureTimes pictures;
-    if (!m_window) {
-        // The pictures are read on several threads, as the renderer reads them, and so timed by the clock on the wall.
-        std::vector<const engine::Texture*> baked;
-        const std::vector<engine::Atlas::Upload> uploads = engine::Atlas::Instance().TakeUploads();
-        for (const engine::Atlas::Upload& upload : uploads) {
-            if (upload.texture->IsBaked())
-                baked.push_back(upload.texture.get());
-        }
-        pictures = CountPictures(baked);
-        // Less the time that this thread stood ready while the processor ran other programs, which the wall's clock
-        // counts: no less than the thread's own processor time meanwhile, as the count of that time may take in a
-        // moment on either side.
+    const auto timed = [&](auto&& work) {
         const double readyBefore = m_settings.timesFrames ? ReadyMilliseconds() : 0;
         const double processorBefore = engine::ThreadProcessorMilliseconds();
-        const auto reading = std::chrono::steady_clock::now();
-        engine::FreeBakedPixels(engine::ReadBakedPixels(baked));
-        const double wall =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - reading).count();
-        ready = m_settings.timesFrames ? ReadyMilliseconds() - readyBefore : 0;
-        pictures.wallMilliseconds = wall;
-        pictures.processorMilliseconds = engine::ThreadProcessorMilliseconds() - processorBefore;
-        m_progress.pictures += pictures;
-        took += std::max(pictures.processorMilliseconds, wall - ready);
-    }
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        const double wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double readyMeanwhile = m_settings.timesFrames ? ReadyMilliseconds() - readyBefore : 0;
+        const double processor = engine::ThreadProcessorMilliseconds() - processorBefore;
+        ready += readyMeanwhile;
+        pictures.wallMilliseconds += wall;
+        pictures.processorMilliseconds += processor;
+        took += std::max(processor, wall - readyMeanwhile);
+    };
+    const std::vector<engine::Atlas::Upload> uploads = engine::Atlas::Instance().TakeUploads();
+    const std::vector<const engine::Texture*> baked = engine::Atlas::Baked(uploads);
+    pictures = CountPictures(baked);
+    std::vector<engine::BakedPixels> pixels;
+    timed([&] { pixels = engine::ReadBakedPixels(baked); });
+    if (m_window)
+        m_window->Renderer().Send(uploads, pixels);
+    timed([&] { engine::FreeBakedPixels(std::move(pixels)); });
+    m_progress.pictures += pictures;
     if (m_settings.timesFrames)
         m_timedFrame = TimedFrameWork{took, clocks, ready, pictures};
 }
@@ -514,10 +518,26 @@ std::filesystem::path Driver::CloudFolder() const {
 }
 
 void Driver::Resize(app::ScreenSize size) {
+    const bool hadWindow = m_window != nullptr;
     m_window.reset();
     m_progress.size = size;
     Screen::SetSize(size.width, size.height);
+    if (hadWindow)
+        OpenWindowForTiming();
     RunFrames(2);
+}
+
+// A timed run draws on a window from its start, as the game does on a screen, where the pictures that it has shown
+// stay with the graphics card. A window opened later starts the atlas afresh, and every picture placed before would be
+// read again in the frame that next shows it, which on a screen it never is. A window opened again at a new size sends
+// what shows at once, as a screenshot does, before the frames are timed.
+void Driver::OpenWindowForTiming() {
+    if (!m_settings.timesFrames || m_progress.headless || m_window)
+        return;
+    Window();
+    if (!m_game)
+        return;
+    m_window->Renderer().RenderFrame();
 }
 
 engine::Window& Driver::Window() {

@@ -183,6 +183,8 @@ private:
     void KeepToRealTime();
     void RunDrawnFrame(double seconds);
     void RunHeadlessFrame(double seconds);
+    // With `--frame-times`, the window is open from the start.
+    void OpenWindowForTiming();
     void CountFrameOfLine();
     PictureTimes CountPictures(std::span<const engine::Texture* const> baked) const;
     // The wall's and the kernel's clocks, in milliseconds, and the kernel's counts for the game's thread, for timing

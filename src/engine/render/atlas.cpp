@@ -137,4 +137,14 @@ std::vector<Atlas::Upload> Atlas::TakeUploads() {
     return std::exchange(m_uploads, {});
 }
 
+std::vector<const Texture*> Atlas::Baked(std::span<const Upload> uploads) {
+    std::vector<const Texture*> baked;
+    for (const Upload& upload : uploads) {
+        if (upload.texture->IsBaked()) {
+            baked.push_back(upload.texture.get());
+        }
+    }
+    return baked;
+}
+
 } // namespace engine

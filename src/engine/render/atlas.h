@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/texture.h"
@@ -61,6 +62,8 @@ public:
     int PageCount() const { return static_cast<int>(m_pages.size()); }
     bool HasSheet(int sheet) const;
     std::vector<Upload> TakeUploads();
+    // Those of `uploads` whose pixels are read from a baked file, in their order.
+    static std::vector<const Texture*> Baked(std::span<const Upload> uploads);
 
 private:
     // Stored sizes are multiples of this, so that every level of a texture starts on a whole pixel.

@@ -360,6 +360,13 @@ struct GlRenderer::Device {
     }
 
     void FollowAtlas(Atlas& atlas) {
+        const std::vector<Atlas::Upload> uploads = atlas.TakeUploads();
+        std::vector<BakedPixels> pixels = ReadBakedPixels(Atlas::Baked(uploads));
+        Send(atlas, uploads, pixels);
+        FreeBakedPixels(std::move(pixels));
+    }
+
+    void Send(Atlas& atlas, std::span<const Atlas::Upload> uploads, std::span<const BakedPixels> pixels) {
         std::erase_if(sheets, [&](const auto& entry) {
             const bool dropped = !atlas.HasSheet(entry.first);
             if (dropped) {
@@ -370,14 +377,6 @@ struct GlRenderer::Device {
         if (atlas.PageCount() > sharedPages) {
             GrowSharedSheet(atlas.PageCount());
         }
-        const std::vector<Atlas::Upload> uploads = atlas.TakeUploads();
-        std::vector<const Texture*> baked;
-        for (const Atlas::Upload& upload : uploads) {
-            if (upload.texture->IsBaked()) {
-                baked.push_back(upload.texture.get());
-            }
-        }
-        std::vector<BakedPixels> pixels = ReadBakedPixels(baked);
         std::size_t nextBaked = 0;
         for (const Atlas::Upload& upload : uploads) {
             GLuint& sheet = sheets[upload.place.sheet];
@@ -388,7 +387,6 @@ struct GlRenderer::Device {
             static const BakedPixels kNone;
             CopyPixels(upload, upload.texture->IsBaked() ? pixels[nextBaked++] : kNone);
         }
-        FreeBakedPixels(std::move(pixels));
     }
 
     void UploadGeometry(const DrawList& list) {
@@ -555,6 +553,10 @@ void GlRenderer::Play(const DrawList& list) {
         }
     }
     glClear(clear);
+}
+
+void GlRenderer::Send(std::span<const Atlas::Upload> uploads, std::span<const BakedPixels> baked) {
+    m_device->Send(Atlas::Instance(), uploads, baked);
 }
 
 unsigned GlRenderer::SheetTexture(int sheet) const {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
+#include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/texture.h"
 
@@ -21,6 +23,11 @@ public:
     // Draws a frame and reads it back.
     Bitmap Capture();
     bool Screenshot(const std::filesystem::path& png) { return Capture().SavePng(png); }
+
+    // Copies for the graphics card what the atlas has placed since it was last followed, with the pixels of the baked
+    // pictures among `uploads`, in their order, read already by the caller, as a frame that times their reading does:
+    // the next drawing copies only what is placed after.
+    void Send(std::span<const Atlas::Upload> uploads, std::span<const BakedPixels> baked);
 
     int LastDrawCalls() const { return m_drawCalls; }
     const DrawList& LastList() const { return m_list; }

@@ -1359,6 +1359,22 @@ TEST_F(PixelTest, AListTakenAgainIsDrawnFromWhatWasSentAndAChangeIsSentAfresh) {
     EXPECT_EQ(At(2.5f, 0), "f00");
 }
 
+// A frame that reads the pictures that it places itself, as a timed play-test does with a window open, hands them to
+// the renderer, which shows them as it shows those that it reads; the drawing after copies only what is placed later.
+TEST_F(PixelTest, PicturesReadBeforeTheDrawingAreSentAndShow) {
+    camera->background = Color{0, 0, 1};
+    const auto sprite = SceneObject::Create()->AddComponent<Sprite>();
+    sprite->SetPicture(Filled(100, {0, 1, 0}));
+    DrawList list;
+    RecordFrame(list);
+    const std::vector<Atlas::Upload> uploads = Atlas::Instance().TakeUploads();
+    ASSERT_FALSE(uploads.empty());
+    std::vector<BakedPixels> pixels = ReadBakedPixels(Atlas::Baked(uploads));
+    window.Renderer().Send(uploads, pixels);
+    FreeBakedPixels(std::move(pixels));
+    EXPECT_EQ(At(0, 0), "0f0");
+}
+
 // A see-through colour over a picture mixes with it: black darkens, red tints, as a shade over a board must.
 TEST_F(PixelTest, SeeThroughColoursBlendWithWhatIsBehind) {
     camera->background = Color{0, 0, 1};
