@@ -5,6 +5,7 @@
 #include "economy/billing/premium_currency_pack_definition.h"
 #include "economy/currencies.h"
 #include "economy/rewards/reward_item.h"
+#include "engine/async/frame_budget.h"
 #include "engine/scene/templates.h"
 #include "engine/values/format.h"
 #include "engine/values/numbers.h"
@@ -36,6 +37,10 @@ constexpr auto kPriceUnknown = "???";
 constexpr auto kEndBuyWords = "OtherSystem/GoldPass/Endsdescribe";
 // The lower offer of the premium panel sells only while the season has five full days or more left.
 constexpr int kLastSellingSeconds = 431999;
+// The rewards of a last chance are laid out this many a frame while its panel is still unseen. A month can end with
+// some fifty levels not reached, each a row with its object's icon: all of them in one frame took some eleven million
+// instructions, eight milliseconds on a busy machine, where this many take under two million.
+constexpr int kEndBuyRowsAFrame = 13;
 
 bool GoldPassBought() {
     return BattlePassActivity::Instance().m_isPayGoldPass;
@@ -284,7 +289,7 @@ Shared<PremiumCurrencyPackDefinition> UIPanel_BattlePassEndBuy::MakeOffer() {
 Routine UIPanel_BattlePassEndBuy::OnShowUI() {
     Write(tmp_desc, Wording::Format(kEndBuyWords, std::string(kPriceUnknown)));
     premiumCurrencyPackDefinition = MakeOffer();
-    RefreshUI();
+    co_await RefreshUI();
     if (premiumCurrencyPackDefinition) {
         Billing::AddToPriceInfoWaitSearchList(premiumCurrencyPackDefinition->PayID(),
                                               Guard(this,
@@ -297,13 +302,17 @@ Routine UIPanel_BattlePassEndBuy::OnShowUI() {
     co_await UIPanelBase::OnShowUI();
 }
 
-void UIPanel_BattlePassEndBuy::RefreshUI() {
+Task<> UIPanel_BattlePassEndBuy::RefreshUI() {
     std::vector<Shared<RewardItem>> rewards;
     if (!BattlePassActivity::Instance().TryGetLastBuyItems(rewards) || !premiumCurrencyPackDefinition) {
         HideSelf();
-        return;
+        co_return;
     }
+    engine::FrameBudget budget(kEndBuyRowsAFrame, engine::CancellationToken::WhileAlive(this));
     for (const Shared<RewardItem>& reward : rewards) {
+        co_await budget.Spend();
+        if (!content)
+            co_return;
         const Ref<SceneObject> row = Instantiate(itemPrefab, content);
         row->GetComponent<UI_BattlePassEndBuy_Item>()->SetUI(reward->PrefabName(), reward->Num());
     }

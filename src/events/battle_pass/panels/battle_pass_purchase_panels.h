@@ -82,7 +82,8 @@ public:
     Routine OnShowUI() override;
     Routine OnHideUI() override;
 
-    void RefreshUI();
+    // Lays out the rewards, a few a frame.
+    Task<> RefreshUI();
     void BuyItem();
 
     // The pack of the rewards not reached, each with its own count; null when there are none.
