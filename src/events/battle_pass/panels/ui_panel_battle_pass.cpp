@@ -3,6 +3,7 @@
 #include "data/definitions/match_object_definition.h"
 #include "economy/rewards/reward_item.h"
 #include "economy/rewards/reward_item_buff.h"
+#include "engine/async/frame_budget.h"
 #include "engine/canvas/layout.h"
 #include "engine/tween/tweens.h"
 #include "engine/values/format.h"
@@ -24,6 +25,9 @@
 #include "ui/framework/ui_system.h"
 #include "ui/hud/hud_parts.h"
 
+#include <algorithm>
+#include <numeric>
+
 using engine::Tweens, hud::Show, hud::Write;
 using State = BattlePassRewardState;
 
@@ -35,6 +39,10 @@ namespace {
 constexpr float kRunUp = 0.06f;
 // Cards this near the target load their icons even if the panel goes.
 constexpr int kNearCards = 4;
+// The cards near the target are made first, and show with the panel; those farther, out of sight until the track is
+// scrolled to them, are made after, this many icons a frame. All of a month's cards in the frame before the panel
+// showed took some ten million instructions.
+constexpr int kFarIconsAFrame = 12;
 
 std::string Localised(std::string_view term) {
     return ScriptLocalization::Get(term);
@@ -247,19 +255,31 @@ Task<> UIPanel_BattlePass::CreateBattlePassCard() {
     co_await DrawnObject::CreateIcon_ForUIAsync(system.GetPreviewMonsterPrefab(), monsterContainer, false);
     _token.ThrowIfCanceled();
 
-    for (int i = 0; i < levels; ++i) {
+    std::vector<int> order(levels);
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, std::less{}, [target](int i) { return std::abs(target - i) > kNearCards; });
+    engine::FrameBudget farIcons(kFarIconsAFrame, engine::CancellationToken::WhileAlive(this));
+    for (const int i : order) {
         const int level = i + 1;
         const Ref<UI_BattlePassItem> card = battlePassItemsArray[i];
         const Shared<RewardItem> gold = i < static_cast<int>(golds.size()) ? golds[i] : nullptr;
         const Shared<RewardItem> free = i < static_cast<int>(frees.size()) ? frees[i] : nullptr;
+        // Far cards give up their icons once the panel is gone; the nine around the target finish theirs.
+        const bool far = std::abs(target - i) > kNearCards;
+        if (!card)
+            co_return;
         card->InitPanel();
         card->SetCardItemLevelInfo(level);
         card->SetCardItemState(level, i == current, level <= current);
-        // Far cards give up their icons once the panel is gone; the nine around the target finish theirs.
-        const bool far = std::abs(target - i) > kNearCards;
         for (const auto& [reward, holder] :
              {std::pair{gold, card->upIconContainer}, std::pair{free, card->downIconContainer}}) {
             if (!reward || !holder)
+                continue;
+            if (far)
+                co_await farIcons.Spend();
+            if (!card)
+                co_return;
+            if (!holder)
                 continue;
             co_await DrawnObject::CreateIcon_ForUIAsync(UIGlobal::GetGiftRewardShowPrefabName(reward->PrefabName()),
                                                         holder, false, true);
