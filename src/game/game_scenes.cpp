@@ -29,6 +29,7 @@
 #include "services/save/qz_save_load.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/material_cache_manager.h"
+#include "ui/framework/pictures_ahead.h"
 #include "ui/framework/ui_panel_data_base.h"
 #include "ui/framework/ui_panel_scene_change.h"
 #include "ui/framework/ui_system.h"
@@ -41,6 +42,8 @@ using engine::World;
 namespace {
 
 constexpr float kPanelHideSeconds = 0.35f;
+// The cover over the way to a friend's camp.
+constexpr auto kRoutedSwitch = "scenes/RoutedSwitch";
 
 Task<> OpenScene(std::string name) {
     if (!co_await AddressableSystem::Instance().LoadSceneAsync(name))
@@ -240,17 +243,21 @@ void Game::LoadFriendCamp(Shared<QzUserModel> user, Shared<QzFriendCamp> campDat
 Routine Game::RouteToFriendCamp(Shared<QzUserModel> user, Shared<QzFriendCamp> campData) {
     i_user = user;
     i_campData = campData;
+    // The cover's backdrop fills the screen, and is long gone from the pictures shown since the splash: it is read
+    // while the panels go, so that the frame that covers the way need not read it itself.
+    pictures_ahead::ReadNamedBy(kRoutedSwitch);
     UISystem::Instance().HoldOverWaitingPanels();
     if (UISystem::Instance().HasUIShow()) {
         UISystem::Instance().HideAllUI();
         co_await WaitSeconds(kPanelHideSeconds);
     }
     co_await WaitFrame();
+    co_await pictures_ahead::WaitUntilReadNamedBy(kRoutedSwitch);
 
     m_last_nextLevelID = kFriendCampID;
     m_nextLevelID = kTransitionScene;
     co_await World::LoadScene(kTransitionScene);
-    Instantiate("scenes/RoutedSwitch");
+    Instantiate(kRoutedSwitch);
     _isLoadingLevel = false;
 }
 

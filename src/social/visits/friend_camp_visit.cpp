@@ -24,6 +24,7 @@
 #include "social/friends/friends_data.h"
 #include "social/friends/qz_social_friends_service.h"
 #include "social/panels/ui_friends_item.h"
+#include "ui/framework/pictures_ahead.h"
 #include "ui/framework/toast.h"
 #include "ui/framework/ui_system.h"
 
@@ -55,8 +56,12 @@ Shared<QzUserModel> Visited(const Json& data) {
     return user;
 }
 
-// Once the camp scene is up, the view is built in it, with the header that leads home.
+constexpr auto kHeader = "UIPanel_FriendPanel_u";
+
+// Once the camp scene is up, the view is built in it, with the header that leads home, whose pictures are read
+// meanwhile.
 Task<> BuildWhenArrived() {
+    pictures_ahead::ReadNamedBy(kHeader);
     while (Game::GameState == GameStateID::LoadingFriendCamp)
         co_await WaitFrame();
     const Ref<Game> game = Game::Instance();
@@ -64,7 +69,7 @@ Task<> BuildWhenArrived() {
         co_return;
     const Ref<QzCamp> camp = SceneObject::Create("FriendCamp")->AddComponent<QzCamp>();
     co_await camp->LoadCamp(game->i_user, game->i_campData);
-    const Ref<SceneObject> header = engine::Instantiate("UIPanel_FriendPanel_u", UISystem::Instance().ugui_mainTran());
+    const Ref<SceneObject> header = engine::Instantiate(kHeader, UISystem::Instance().ugui_mainTran());
     if (const auto panel = header ? header->GetComponent<UIPanel_FriendPanel_u>() : nullptr) {
         const Shared<QzUserModel>& user = game->i_user;
         panel->SetPanelForFriends(user->CampName(), user->ProfilePicUrl, user->StarCount, user->DragonPower,
