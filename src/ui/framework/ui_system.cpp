@@ -156,6 +156,29 @@ void UISystem::MakePanelAhead(std::string name) {
 
 namespace {
 
+// About this many components' work a frame, in building a panel's template while the game plays, as the home's
+// scenery is built behind its cover.
+constexpr int kPanelComponentsAFrameWhilePlaying = 300;
+
+Routine BuildTemplateWhilePlaying(std::string name) {
+    try {
+        if (!engine::Templates::Exists(name))
+            co_return;
+        while (!engine::BuildTemplateAhead(name, kPanelComponentsAFrameWhilePlaying))
+            co_await WaitFrame();
+    } catch (const engine::TemplateError&) {
+        co_return; // its showing says what is wrong with it
+    }
+}
+
+} // namespace
+
+void UISystem::BuildPanelWhilePlaying(std::string name) {
+    Run(BuildTemplateWhilePlaying(std::move(name)));
+}
+
+namespace {
+
 // Panels being made, by the turn of the request for each: one whose template is built sooner waits for those asked
 // for before it, so that they stand in the order asked for, the last on top.
 std::deque<uint64_t>& PanelsBeingMade() {

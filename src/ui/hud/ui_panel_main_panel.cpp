@@ -18,6 +18,7 @@
 #include "services/config/app_config.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/ui_global.h"
+#include "ui/framework/ui_system.h"
 #include "ui/hud/component_currency_bar.h"
 #include "ui/hud/hud_entry.h"
 #include "ui/hud/hud_parts.h"
@@ -202,9 +203,14 @@ void UIPanel_MainPanel::SetElfInfinityEnergy(bool isShow, float sliderValue, eng
 }
 
 void UIPanel_MainPanel::ResetPosition_RightBottomContainer(bool hideInTutor) {
-    if (Game::InAHomeArea())
-        Show(friendBtn, !hideInTutor && Fernhollow::Config::FriendSystemEnabled());
-    else if (Game::InAnEventArea() || Game::InAwayLevel())
+    if (Game::InAHomeArea()) {
+        const bool friends = !hideInTutor && Fernhollow::Config::FriendSystemEnabled();
+        Show(friendBtn, friends);
+        // The friends' panel is a large one: its template is built a share a frame while the home plays, so that its
+        // first opening takes no longer than the next.
+        if (friends)
+            UISystem::BuildPanelWhilePlaying(kFriendsPanel);
+    } else if (Game::InAnEventArea() || Game::InAwayLevel())
         Show(friendBtn, false);
 }
 

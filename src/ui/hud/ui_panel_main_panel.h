@@ -29,6 +29,9 @@ public:
     using Entry = Ref<HudEventEntry>;
     using Transition = Ref<Component_NGUI_UITransition>;
 
+    // The panel that the friends' button opens.
+    static constexpr auto kFriendsPanel = "UIPanel_Friends";
+
     void Describe(Fields& fields) override;
     void OnInitUI() override;
     Routine OnShowUI() override;

@@ -116,7 +116,7 @@ void UIPanel_MainPanel::ClickProfileBtn() {
 
 void UIPanel_MainPanel::ClickFriendsBtn() {
     hud::Show(friendBtnArrow, false);
-    OpenPopup("UIPanel_Friends");
+    OpenPopup(kFriendsPanel);
 }
 
 void UIPanel_MainPanel::ClickMergeHelp() {
