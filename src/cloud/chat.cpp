@@ -18,6 +18,9 @@ constexpr std::pair<std::string_view, std::string_view> Rooms[] = {{"bramble_que
 constexpr int HistoryLength = 50;
 constexpr std::int64_t KeptMessages = 500;
 constexpr std::int64_t KeptEventMilliseconds = 10 * 60'000;
+// How long the id that a game gave a message is known. A game sends a message whose answer was lost again as soon as
+// the cloud answers it once more, well within that.
+constexpr std::int64_t KeptSendMilliseconds = MillisecondsPerDay;
 constexpr int MaxTextLength = 280;
 constexpr int MaxHelps = 5;
 constexpr int MessagesPerMinute = 20;
@@ -134,9 +137,19 @@ Json CheckedMessage(Call& call, const Json& sent) {
     return message;
 }
 
-// {"database", "path", "message"}: the message (an object, or its text) is checked, numbered and told to the room.
+// {"database", "path", "message", "send_id"}: the message (an object, or its text) is checked, numbered and told to
+// the room. "send_id", which a game may give, is the message's own: sent again with it, as a game does when the
+// answer was lost, the message is answered as it was stored and not said again.
 Json SendMessage(Call& call) {
     const Room room = FindRoom(call.Text("database", 64), call.Text("path", 64));
+    const std::string sendId = call.OptionalText("send_id", 64);
+    if (!sendId.empty()) {
+        if (const auto seq = call.store.FindInteger("SELECT seq FROM chat_sends WHERE speaker = ? AND send_id = ?",
+                                                    {call.account, sendId})) {
+            const auto rows = call.store.Run("SELECT seq, message FROM chat WHERE seq = ?", {*seq});
+            return Json::Object({{"message", rows.empty() ? Json() : Outgoing(rows.front(), room.chatId)}});
+        }
+    }
     const Json& given = call.body["message"];
     const Json sent = given.IsString() ? Json::TryParse(given.AsString()).value_or(Json()) : given;
     if (!sent.IsObject())
@@ -158,6 +171,10 @@ Json SendMessage(Call& call) {
     Row row{{seq, message.Dump()}};
     const Json outgoing = Outgoing(row, room.chatId);
     QueueChatEvent(call, room, "onChatMessage", outgoing);
+    if (!sendId.empty()) {
+        call.store.Run("INSERT INTO chat_sends (speaker, send_id, seq, sent) VALUES (?, ?, ?, ?)",
+                       {call.account, sendId, seq, call.now});
+    }
     call.store.WriteAfterwards("DELETE FROM chat WHERE room = ? AND seq <= ?", {room.key, seq - KeptMessages});
     return Json::Object({{"message", outgoing}});
 }
@@ -307,6 +324,7 @@ Json Translate(Call& call) {
 
 void ClearAwayOldNews(Store& store, std::int64_t now) {
     store.Run("DELETE FROM chat_events WHERE created < ?", {now - KeptEventMilliseconds});
+    store.Run("DELETE FROM chat_sends WHERE sent < ?", {now - KeptSendMilliseconds});
     store.Run("DELETE FROM pushes WHERE created < ?", {now - 30 * MillisecondsPerDay});
 }
 

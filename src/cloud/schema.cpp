@@ -28,6 +28,8 @@ constexpr const char* Tables[] = {
     "gifts_sent (sender TEXT, recipient TEXT, day BIGINT, PRIMARY KEY (sender, recipient, day))",
     "chat (seq {serial}, room TEXT, speaker TEXT, type TEXT, sent BIGINT, message TEXT)",
     "chat_events (seq {serial}, room TEXT, event TEXT, message TEXT, created BIGINT)",
+    // The id that a game gave a message it sent, so that the message sent again is not said twice.
+    "chat_sends (speaker TEXT, send_id TEXT, seq BIGINT, sent BIGINT, PRIMARY KEY (speaker, send_id))",
     // A push for one device of the account names it; one for all of them names none.
     "pushes (seq {serial}, account TEXT, text TEXT, created BIGINT, device TEXT)",
     ("mails (id {serial}, account TEXT, sender TEXT, title TEXT, content TEXT, attachments TEXT, created BIGINT,"
@@ -46,6 +48,7 @@ constexpr const char* Indexes[] = {
     "chat_by_speaker ON chat (speaker, sent)",
     "chat_events_by_seq ON chat_events (room, seq)",
     "chat_events_by_time ON chat_events (created)",
+    "chat_sends_by_time ON chat_sends (sent)",
     "pushes_by_account ON pushes (account, seq)",
     "pushes_by_time ON pushes (created)",
     "players_by_seen ON players (seen)",

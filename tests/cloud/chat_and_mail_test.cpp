@@ -18,10 +18,12 @@ public:
         return Call(player, "chat_open", Json::Object({{"database", "bramble_quests"}, {"path", path}})).body;
     }
 
-    cloud::Reply Say(const Player& player, Json message) {
+    cloud::Reply Say(const Player& player, Json message, const std::string& sendId = {}) {
         message.Set("uid", player.account).Set("name", player.account == ann.account ? "Ann" : "Ben");
-        return Call(player, "chat_send",
-                    Json::Object({{"database", "bramble_quests"}, {"path", "global"}, {"message", message.Dump(2)}}));
+        Json body = Json::Object({{"database", "bramble_quests"}, {"path", "global"}, {"message", message.Dump(2)}});
+        if (!sendId.empty())
+            body.Set("send_id", sendId);
+        return Call(player, "chat_send", body);
     }
 
     // What Ben's game hears from the room since it last asked.
@@ -69,6 +71,40 @@ TEST_P(ChatAndMailTest, AMessageIsNumberedTimedAndHeardByTheRoom) {
     const Json later = Open(ann, "global:" + message.GetString("_id"))["messages"];
     ASSERT_EQ(later.Count(), 1);
     EXPECT_EQ(later[0].GetString("emoji"), "emoji3");
+}
+
+// A game sends a message again when its answer was lost, with the id that it gave the message the first time: the
+// cloud, which may have taken it, says it once and answers as it did. Ids are each speaker's own, and a game that
+// gives none says a new message with each call, as older games do.
+TEST_P(ChatAndMailTest, AMessageSentAgainWithItsIdIsSaidOnce) {
+    const cloud::Reply first = Say(ann, Json::Object({{"type", "text"}, {"content", "hello"}}), "line-1");
+    ASSERT_TRUE(first.Succeeded()) << first.Error();
+    now += 1000;
+    const cloud::Reply again = Say(ann, Json::Object({{"type", "text"}, {"content", "hello"}}), "line-1");
+    ASSERT_TRUE(again.Succeeded()) << again.Error();
+    EXPECT_EQ(again.body["message"].Dump(), first.body["message"].Dump());
+    EXPECT_THAT(Heard(), ElementsAre(HasSubstr(R"("content":"hello")")));
+
+    EXPECT_TRUE(Say(ben, Json::Object({{"type", "text"}, {"content", "mine"}}), "line-1").Succeeded());
+    Say(ben, Json::Object({{"type", "text"}, {"content", "no id"}}));
+    Say(ben, Json::Object({{"type", "text"}, {"content", "no id"}}));
+    EXPECT_EQ(Heard().size(), 3u);
+
+    // The day's one help request, sent again, is answered as taken rather than refused as a second one.
+    const cloud::Reply asked = Say(ann, Json::Object({{"type", "helps"}, {"need_helps", 5}}), "help-1");
+    ASSERT_TRUE(asked.Succeeded()) << asked.Error();
+    const cloud::Reply askedAgain = Say(ann, Json::Object({{"type", "helps"}, {"need_helps", 5}}), "help-1");
+    EXPECT_TRUE(askedAgain.Succeeded()) << askedAgain.Error();
+    EXPECT_EQ(askedAgain.body["message"].GetString("_id"), asked.body["message"].GetString("_id"));
+    EXPECT_EQ(Open(ben)["messages"].Count(), 5);
+
+    EXPECT_EQ(Say(ann, Json::Object({{"type", "text"}, {"content", "x"}}), std::string(65, 'a')).status,
+              cloud::Status::BadRequest);
+    // An id is known for a day, longer than any game waits to send a message again, and then let go.
+    now += cloud::MillisecondsPerDay + 2 * 60'000;
+    EXPECT_NE(
+        Say(ann, Json::Object({{"type", "text"}, {"content", "hello"}}), "line-1").body["message"].GetString("_id"),
+        first.body["message"].GetString("_id"));
 }
 
 TEST_P(ChatAndMailTest, TheRoomRefusesWhatAPlayerMayNotSay) {

@@ -10,6 +10,7 @@
 #include "platform/bridge/platform_sdk_listener.h"
 #include "platform/firebase/firebase_system.h"
 #include "social/chat/chat_module.h"
+#include "support/loopback_server.h"
 #include "support/platform_test.h"
 
 #include <chrono>
@@ -390,6 +391,68 @@ TEST_F(SocialServiceOnAServerTest, WhatIsSaidWhileTheServerIsDownGoesOnceItIsBac
     ASSERT_TRUE(TestHost::RunUntil([&] { return said.size() >= 4; }));
     TestHost::RunFrames(host::SocialService::FramesBetweenNews * 3);
     EXPECT_THAT(said, ElementsAre("before", "while down", "and again", "after"));
+}
+
+// A cloud server that does every call, and loses the answer of the first message that it takes, as a server stopped
+// just after its commit would: the game hears that the cloud could not be reached, as it does when nothing was taken.
+class SocialServiceOnAServerThatLosesAnAnswerTest : public PlatformTest {
+protected:
+    SocialServiceOnAServerThatLosesAnAnswerTest() {
+        std::string url = server.Url();
+        url.pop_back();
+        device.cloudServer = url;
+    }
+    ~SocialServiceOnAServerThatLosesAnAnswerTest() override { device.Stop(); }
+
+    std::string Answer(const std::string& request) {
+        const std::string operation = request.substr(9, request.find(' ', 9) - 9);
+        const std::size_t bearer = request.find("Bearer ");
+        const std::string token =
+            bearer == std::string::npos ? "" : request.substr(bearer + 7, request.find("\r\n", bearer) - bearer - 7);
+        const std::string body = request.substr(request.find("\r\n\r\n") + 4);
+        const cloud::Reply reply = service.Call(operation, token, std::string_view(body));
+        if (operation == "chat_send" && reply.Succeeded() && !lostOne) {
+            lostOne = true;
+            return LoopbackServer::Reply(502, "the answer was lost");
+        }
+        return LoopbackServer::Reply(static_cast<int>(reply.status), reply.body.Dump());
+    }
+
+    int Sends() const {
+        return static_cast<int>(std::ranges::count_if(
+            server.Requests(), [](const std::string& request) { return request.starts_with("POST /v1/chat_send "); }));
+    }
+
+    TemporaryFolder folder;
+    cloud::Service service{cloud::OpenSqliteStore(folder.Path() / "cloud.db")};
+    bool lostOne = false; // on the server's thread
+    LoopbackServer server{[this](const std::string& request) { return Answer(request); }};
+};
+
+TEST_F(SocialServiceOnAServerThatLosesAnAnswerTest, AMessageWhoseAnswerWasLostIsSentAgainAndSaidOnce) {
+    device.Start("ann");
+    TestHost::SignIn();
+    ASSERT_TRUE(TestHost::RunUntil([] { return FirebaseSystem::Instance().IsFirebaseLinked(); }));
+    Qelm::Chat::ChatModule_Public room;
+    bool said = false;
+    room.MessageCallBackEvent.Subscribe(this, [&said](const Qelm::Chat::MessagePtr&) { said = true; });
+    room.StartListenChat("global", "bramble_quests", false);
+    // The host takes up the player who signed in at the start of its next frame.
+    TestHost::RunFrames(2);
+    PlatformSdk::Instance().SendChat(
+        "bramble_quests", "global",
+        Json::Object(
+            {{"uid", FirebaseSystem::Instance().FirebaseID()}, {"name", "ann"}, {"type", "text"}, {"content", "hello"}})
+            .Dump(2));
+    ASSERT_TRUE(TestHost::RunUntil([&] { return Sends() >= 2 && said; }));
+    TestHost::RunFrames(host::SocialService::FramesBetweenRetries * 2);
+    // The room that the player reads, which the room's history told again on finding the cloud once more.
+    std::vector<std::string> shown;
+    for (const Qelm::Chat::MessagePtr& message : room.ChatMsg().ChatMessage_InOrder)
+        shown.push_back(message.As<Qelm::Chat::ChatMsg_Text>()->content);
+    EXPECT_THAT(shown, ElementsAre("hello"));
+    EXPECT_EQ(Sends(), 2);
+    EXPECT_EQ(service.GetStore().FindInteger("SELECT count(*) FROM chat"), 1);
 }
 
 // A player who signs out while the game waits for their news, and the next player who signs in on that device: the

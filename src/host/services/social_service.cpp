@@ -1,5 +1,6 @@
 #include "host/services/social_service.h"
 
+#include "cloud/ids.h"
 #include "engine/log.h"
 #include "engine/values/json.h"
 
@@ -99,13 +100,14 @@ void SocialService::OpenRoom(const std::string& database, const std::string& pat
 
 // A message said while the cloud cannot be reached waits, as a phone's store keeps its writes, and is tried again now
 // and then until the cloud takes it: the room then shows it as it shows every message. They go one at a time, in the
-// order they were said.
+// order they were said. A message whose answer was lost may have been taken all the same: sent again with its id, it
+// is not said twice.
 void SocialService::SendMessage(const std::string& database, const std::string& path, const std::string& message) {
     if (m_unsent.size() >= KeptUnsent) {
         engine::Log::Info("[host] A message was dropped: {} more wait for the cloud", m_unsent.size());
         return;
     }
-    m_unsent.push_back({++m_lastUnsent, database, path, message});
+    m_unsent.push_back({++m_lastUnsent, cloud::NewId(), database, path, message});
     SendNext();
 }
 
@@ -114,7 +116,8 @@ void SocialService::SendNext() {
         return;
     m_sending = true;
     const Unsent& next = m_unsent.front();
-    const Json body = Json::Object({{"database", next.database}, {"path", next.path}, {"message", next.message}});
+    const Json body = Json::Object(
+        {{"database", next.database}, {"path", next.path}, {"message", next.message}, {"send_id", next.sendId}});
     m_cloud.Call("chat_send", body, [this, id = next.id](const cloud::Reply& reply) {
         m_sending = false;
         if (m_unsent.empty() || m_unsent.front().id != id)
