@@ -89,6 +89,22 @@ public:
         return Finish(what, make, [](const Item&) { return false; });
     }
 
+    // Whether every item is made, by whichever threads, or has failed.
+    bool IsDone() const { return m_done.load() == m_items.size(); }
+    // For the one thread that wants the results, once, where lasting helpers take every item: waits for each that
+    // is not made yet, making none itself, and gives the results in the order of the items, or throws the first
+    // failure. A wait is kept among the `Waits` as `what`.
+    std::vector<Result> Await(const char* what) {
+        std::vector<Result> results(m_items.size());
+        for (std::size_t i = 0; i < m_items.size(); ++i) {
+            AwaitItem(what, i);
+            results[i] = std::move(m_results[i]);
+        }
+        if (const std::exception_ptr failure = Failure())
+            std::rethrow_exception(failure);
+        return results;
+    }
+
 private:
     template <class Make>
     void Do(std::size_t i, const Make& make) {

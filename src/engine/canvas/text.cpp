@@ -239,7 +239,8 @@ void Text::UpdateVertices() {
         std::vector<std::pair<FontId, uint32_t>> glyphs;
         for (const PlacedGlyph& glyph : layout.glyphs)
             glyphs.emplace_back(glyph.font, glyph.index);
-        if (!GlyphSheets::Prepare(glyphs)) {
+        m_awaitsLetters = !GlyphSheets::Prepare(glyphs);
+        if (m_awaitsLetters) {
             // Words of the language before are not left up once another is chosen: the text shows none until the
             // new one's letters are made, where a panel showed its old language for a frame or two.
             if (m_builtLanguage != Locale::Selected() && !m_vertices.empty()) {

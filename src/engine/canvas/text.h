@@ -71,6 +71,9 @@ public:
     // and recolour them. While there are listeners that happens in the frame of a change, drawn or not.
     Event<std::span<ShapeVertex>> VerticesBuilt;
     void RebuildVertices();
+    // Whether its text waits for letters still being made, and in the meantime it shows none of its words: as a label
+    // does for a frame or two once another language is chosen.
+    bool IsBlankForLetters() const { return m_awaitsLetters && m_vertices.empty(); }
 
     void Arrange() override;
 
@@ -121,7 +124,8 @@ private:
     std::vector<ShapeVertex> m_silhouette; // the same in white, for the outline and the shadow
     std::vector<Batch> m_batches;
     std::array<Color, 2> m_builtColors;
-    std::string m_builtLanguage; // the language chosen when the vertices were built
+    std::string m_builtLanguage;  // the language chosen when the vertices were built
+    bool m_awaitsLetters = false; // since the last build asked for letters that were not all made
     // What drawing each layer's batches keeps, for the vertices of the build that it counts.
     std::uint32_t m_builds = 0;
     mutable std::array<std::vector<KeptQuads>, 3> m_kept; // the shadow's, the outline's and the letters' own

@@ -683,6 +683,20 @@ void Texture::WriteAlpha(PixelRect area, const std::uint8_t* alpha, int pitch) {
     }
 }
 
+void Texture::WriteStored(PixelRect area, const std::uint8_t* stored, int pitch) {
+    std::uint8_t* row = BeginWrite(area);
+    const auto bytes = static_cast<std::size_t>(4 * area.width);
+    for (int y = 0; y < area.height; ++y, row += 4 * StoredWidth(), stored += pitch)
+        std::memcpy(row, stored, bytes);
+}
+
+std::vector<std::uint8_t> Texture::StoredWhite(std::span<const std::uint8_t> alpha) {
+    std::vector<std::uint8_t> stored(4 * alpha.size());
+    for (std::size_t i = 0; i < alpha.size(); ++i)
+        std::memset(&stored[4 * i], alpha[i], 4);
+    return stored;
+}
+
 void Texture::Clear() {
     BeginWrite({0, 0, m_width, m_height});
     std::memset(m_pixels.data(), 0, m_pixels.size());

@@ -72,6 +72,11 @@ public:
     void Write(PixelRect area, const std::uint8_t* rgba, int pitch);
     // The same from one byte a pixel, as white of that opacity.
     void WriteAlpha(PixelRect area, const std::uint8_t* alpha, int pitch);
+    // The same from pixels in the form in which they are stored, premultiplied, whose rows are copied as they stand:
+    // for pixels made on another thread, so that the one that writes them has little left to do.
+    void WriteStored(PixelRect area, const std::uint8_t* stored, int pitch);
+    // White at each of these opacities, in the stored form.
+    static std::vector<std::uint8_t> StoredWhite(std::span<const std::uint8_t> alpha);
     void Clear();
 
     // For the atlas and the back end. Stored pixels are premultiplied and include the margin.

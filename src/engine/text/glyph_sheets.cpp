@@ -2,6 +2,7 @@
 
 #include "engine/async/aside.h"
 #include "engine/async/shared_work.h"
+#include "engine/async/waits.h"
 #include "engine/async/worker_thread.h"
 #include "engine/scene/game_time.h"
 #include "engine/text/distance_field.h"
@@ -73,8 +74,9 @@ std::optional<Coverage> CoverageOf(FT_Face face, FontId font, uint32_t index) {
     return coverage;
 }
 
+// In the form in which the sheet stores it, so that packing it only copies its rows.
 std::vector<uint8_t> FieldOf(const Coverage& coverage) {
-    return MakeDistanceField(coverage.pixels, coverage.width, coverage.height, kSpread);
+    return Texture::StoredWhite(MakeDistanceField(coverage.pixels, coverage.width, coverage.height, kSpread));
 }
 
 using Key = std::pair<FontId, uint32_t>;
@@ -82,7 +84,7 @@ using Key = std::pair<FontId, uint32_t>;
 // A glyph made, before it is packed.
 struct MadeGlyph {
     std::optional<Coverage> coverage;
-    std::vector<uint8_t> field;
+    std::vector<uint8_t> field; // as the sheet stores it
 };
 
 MadeGlyph Make(FT_Face face, const Key& key) {
@@ -94,11 +96,18 @@ MadeGlyph Make(FT_Face face, const Key& key) {
 
 // Lasting threads that make glyphs beside the game's thread, each with fonts of its own: the main one opened as it
 // starts, and each other as a batch first has letters of it. A batch is handed to them in one frame and taken in a
-// later one, when the game's thread makes whatever they have not begun and waits for the rest.
+// later one. They make all of it between them, so that the game's thread only packs what they made: it makes a batch
+// itself only where no thread could be had to give it to.
 class GlyphMakers {
 public:
     static constexpr size_t kHelpers = 3;
+    static constexpr const char* kBeingMade = "glyphs being made";
     using Batch = SharedWork<Key, MadeGlyph>;
+
+    struct Handed {
+        std::shared_ptr<Batch> batch;
+        bool helped = false; // whether any of the threads took it, and so all of it will be made
+    };
 
     void Start() {
         if (m_started)
@@ -115,13 +124,18 @@ public:
         }
     }
 
-    // Starts making these glyphs, for `Finish` to take.
-    std::shared_ptr<Batch> Begin(std::span<const Key> keys) {
+    bool HasHelpers() {
         Start();
-        const auto batch = std::make_shared<Batch>(std::vector<Key>(keys.begin(), keys.end()), "glyphs made");
+        return !m_helpers.empty();
+    }
+
+    // Starts making these glyphs, for `Finish` to take.
+    Handed Begin(std::span<const Key> keys) {
+        Start();
+        Handed handed{std::make_shared<Batch>(std::vector<Key>(keys.begin(), keys.end()), "glyphs made")};
         for (const std::unique_ptr<Helper>& helper : m_helpers) {
             try {
-                (void)helper->thread.Run<void>([batch, faces = helper->faces.get()] {
+                (void)helper->thread.Run<void>([batch = handed.batch, faces = helper->faces.get()] {
                     // A helper takes letters while their fonts are open in its set, and opens the font of the first
                     // that it comes to otherwise before it takes more: opening one, the ideographs' above all, may
                     // take longer than the frame, and meanwhile the other helpers go on with the rest.
@@ -130,21 +144,20 @@ public:
                     while (const std::optional<Key> left = batch->HelpWhile(isOpen, make))
                         faces->Face(left->first);
                 });
+                handed.helped = true;
             } catch (const std::system_error&) {
-                // The thread is gone: the others and the game's thread share its glyphs.
+                // The thread is gone: the others share its glyphs.
             }
         }
-        return batch;
+        return handed;
     }
 
-    // In the order of the keys. A letter that a helper has begun is made again here rather than waited for, once the
-    // game's own fonts are all open: it takes a fraction of a millisecond, where a helper on a busy processor may
-    // stand paused for many.
-    static std::vector<MadeGlyph> Finish(Batch& batch) {
-        const bool remakes = FontLibrary::AreOpenAhead();
-        return batch.Finish(
-            "glyphs being made", [](const Key& key) { return Make(FontLibrary::Face(key.first), key); },
-            [remakes](const Key&) { return remakes; });
+    // In the order of the keys: what the threads made, waited for where they are not done; or, for a batch that none
+    // took, made here.
+    static std::vector<MadeGlyph> Finish(const Handed& handed) {
+        if (handed.helped)
+            return handed.batch->Await(kBeingMade);
+        return handed.batch->Finish(kBeingMade, [](const Key& key) { return Make(FontLibrary::Face(key.first), key); });
     }
 
 private:
@@ -164,7 +177,7 @@ public:
             return found->second;
         if (m_begun.contains({font, index})) {
             // Wanted now: it and those begun before it are packed at once, in their order.
-            TakeBegun(std::numeric_limits<int64_t>::max());
+            TakeBegun(std::numeric_limits<int64_t>::max(), true);
             if (const auto found = m_images.find({font, index}); found != m_images.end())
                 return found->second;
         }
@@ -173,7 +186,8 @@ public:
 
     // The glyphs not made yet are made on the helpers' threads while this frame goes on, and packed at the next
     // frame's first call, or the one after for a font that they have not had before, in the order first asked for,
-    // as one Find after another would pack them.
+    // as one Find after another would pack them. Where the helpers are late and late results are not waited for,
+    // they are packed in the first later frame that finds them made.
     bool Prepare(std::span<const Key> keys) {
         if (std::exchange(m_frame, Time::Frame()) != Time::Frame()) {
             m_madeThisFrame = 0;
@@ -191,7 +205,8 @@ public:
         }
         if (missing.empty())
             return !waits;
-        const size_t room = kGlyphsPerFrame - std::min(m_madeThisFrame, kGlyphsPerFrame);
+        const size_t perFrame = m_makers.HasHelpers() ? kGlyphsHelpedPerFrame : kGlyphsPerFrame;
+        const size_t room = perFrame - std::min(m_madeThisFrame, perFrame);
         const bool all = missing.size() <= room && !waits;
         missing.resize(std::min(missing.size(), room));
         if (missing.empty())
@@ -220,24 +235,32 @@ public:
 private:
     // Fewer new glyphs than this, the first that a frame asks for, are made at once, as they are drawn.
     static constexpr size_t kFewGlyphs = 2;
-    // About what a frame can take of them without being held up, also when the other threads are kept busy and the
-    // game's thread makes most of them itself (an ideograph takes 0.1 to 0.3 ms): a change of language or a panel full
-    // of words in a script not seen yet needs many more, which then come over a few frames.
+    // About what a frame can take of them without being held up where the game's thread makes them itself, with no
+    // thread to be had for them (an ideograph takes 0.1 to 0.3 ms): a change of language or a panel full of words in a
+    // script not seen yet needs many more, which then come over a few frames.
     static constexpr size_t kGlyphsPerFrame = 16;
+    // And where the helpers make them, and the game's thread only packs them: as many as three of them make in a few
+    // milliseconds, so that a change of language has its words in a frame or two.
+    static constexpr size_t kGlyphsHelpedPerFrame = 96;
 
     struct Begun {
         std::vector<Key> keys;
-        std::shared_ptr<GlyphMakers::Batch> batch;
+        GlyphMakers::Handed handed;
         int64_t due; // the frame that takes it
     };
 
     // Packs the glyphs of the batches due by this frame, in the order they were begun, where a batch that is not due
-    // yet holds back those after it.
-    void TakeBegun(int64_t frame) {
+    // yet holds back those after it, as does one that the helpers have not finished, unless late results are waited
+    // for or the glyphs are wanted `now`.
+    void TakeBegun(int64_t frame, bool now = false) {
         size_t taken = 0;
         for (; taken < m_batches.size() && m_batches[taken].due <= frame; ++taken) {
             const Begun& begun = m_batches[taken];
-            const std::vector<MadeGlyph> made = GlyphMakers::Finish(*begun.batch);
+            if (!now && begun.handed.helped && !begun.handed.batch->IsDone() && !Waits::AreLateResultsWaited()) {
+                Waits::CountLate(GlyphMakers::kBeingMade);
+                break;
+            }
+            const std::vector<MadeGlyph> made = GlyphMakers::Finish(begun.handed);
             for (size_t i = 0; i < begun.keys.size(); ++i) {
                 m_begun.erase(begun.keys[i]);
                 Keep(begun.keys[i], made[i]);
@@ -250,7 +273,7 @@ private:
         GlyphImage image;
         if (const std::optional<Coverage>& coverage = made.coverage) {
             const PixelRect area = Reserve(coverage->width, coverage->height);
-            m_sheet->WriteAlpha(area, made.field.data(), coverage->width);
+            m_sheet->WriteStored(area, made.field.data(), 4 * coverage->width);
             image = {m_sheet, area,
                      Rect::FromMinMax(coverage->corner / kPixelsPerEm,
                                       (coverage->corner + Vector2(coverage->width, coverage->height)) / kPixelsPerEm)};
@@ -267,7 +290,6 @@ private:
         const PixelRect area{m_shelf.width, m_shelf.y, width, height};
         m_shelf.width += width + 1;
         m_shelf.height = std::max(m_shelf.height, height + 1);
-        MakeNextAheadOnceHalfFull();
         return area;
     }
 
@@ -282,21 +304,18 @@ private:
             m_next.valid() && m_next.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
         m_sheet = isCleared ? m_next.get() : Texture::Create(kSheetSize, kSheetSize);
         m_shelf = {};
+        MakeNextAhead();
     }
 
 public:
-    // A sheet's pixels are a megabyte to clear: the next is made on another thread while this one is half empty.
+    // A sheet's pixels are a megabyte to clear: the next is made on another thread as this one is begun, since a
+    // change of language may fill one in a frame.
     void MakeNextAhead() {
         if (!m_next.valid())
             m_next = RunAside([] { return Texture::Create(kSheetSize, kSheetSize); });
     }
 
 private:
-    void MakeNextAheadOnceHalfFull() {
-        if (m_sheet && m_shelf.y >= kSheetSize / 2)
-            MakeNextAhead();
-    }
-
     GlyphMakers m_makers;
     std::vector<Begun> m_batches;
     std::set<Key> m_begun;                       // the keys of m_batches

@@ -185,6 +185,13 @@ Json OldWordsShown() {
     return shown;
 }
 
+std::vector<std::string> BlankForLetters() {
+    std::vector<Ref<Text>> labels = World::FindComponents<Text>();
+    std::erase_if(labels,
+                  [](const Ref<Text>& label) { return !label->IsActiveAndEnabled() || !label->IsBlankForLetters(); });
+    return TextsOf(labels);
+}
+
 std::vector<std::string> TermKeysShown() {
     std::vector<std::string> keys = TextsOf(World::FindComponents<Text>());
     std::erase_if(keys, [](const std::string& text) { return !LooksLikeATermKey(text); });
@@ -372,6 +379,9 @@ const State kStates[] = {
      "The active labels of the panels that show a term's words in another language than the chosen "
      "one, by their texts, each with its term",
      OldWordsShown},
+    {"blank_words",
+     "The active labels that show none of their words while their letters are being made, by their texts",
+     [] { return Json(BlankForLetters()); }},
 };
 
 // Where an object of the heads-up display shows: its rectangle, or, for one that draws with none of its own, such as
