@@ -244,6 +244,8 @@ void Game::ReloadFromSave() {
 Routine Game::Coroutine_ReLoadGame() {
     m_gameDataReloadLevel = true;
     m_last_nextLevelID.clear();
+    // The levels' action restores the home's goals from its save, which is read meanwhile.
+    GoalManager::ReadSavedGoalsAhead(Consts::LEVEL_HOME);
     co_await ConfigService::InitializeWithLocal();
     for (int scriptNumber = 1; !TryReloadFrameAction(scriptNumber);)
         co_await WaitFrame();

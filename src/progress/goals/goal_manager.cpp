@@ -9,6 +9,9 @@
 #include "progress/goals/game_action_handler.h"
 #include "progress/goals/goal.h"
 #include "services/save/level_records.h"
+#include "services/save/qz_save_load.h"
+
+#include <utility>
 
 namespace {
 
@@ -21,11 +24,18 @@ void ResetAll(const LevelData& level) {
         std::ranges::for_each(chain, [](const Shared<Goal>& goal) { goal->Reset(); });
 }
 
-// Visits each of a level's goals that its save has a record of.
+Shared<QzSaveLoad::GoalsReading>& SavedGoalsReadAhead() {
+    static Shared<QzSaveLoad::GoalsReading> reading;
+    return reading;
+}
+
+// Visits each of a level's goals that its save has a record of. Only the goals are taken from the save, from their
+// reading ahead where that read what is stored now.
 void ForEachSavedGoal(const std::string& levelID,
                       const std::function<void(Goal&, const Shared<SaveData_Goal>&)>& visit) {
     const Shared<LevelData> level = LevelDataManager::Get(levelID);
-    const Shared<SaveData_Level> save = level ? Level::LoadSaveFileWithID(levelID) : nullptr;
+    Shared<QzSaveLoad::GoalsReading> ahead = std::exchange(SavedGoalsReadAhead(), nullptr);
+    const Shared<SaveData_Level> save = level ? QzSaveLoad::LoadLevelGoals(levelID, ahead) : nullptr;
     if (!save)
         return;
     for (const Shared<SaveData_Goal>& record : save->m_goals) {
@@ -129,6 +139,10 @@ void GoalManager::ResetCurrentGoals() {
 void GoalManager::ResetGoals(const std::string& levelID) {
     if (const Shared<LevelData> level = LevelDataManager::Get(levelID); level && levelID != Level::LevelHomeID)
         ResetAll(*level);
+}
+
+void GoalManager::ReadSavedGoalsAhead(const std::string& levelID) {
+    SavedGoalsReadAhead() = QzSaveLoad::ReadLevelGoalsAhead(levelID);
 }
 
 void GoalManager::InitActiveGoalsWithSaveFileData(const std::string& levelID) {

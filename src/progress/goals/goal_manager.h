@@ -45,6 +45,8 @@ public:
     static void ResetGoals(const std::string& levelID);
     // These work from the level's save. The first leaves a level that already has active goals alone.
     static void InitActiveGoalsWithSaveFileData(const std::string& levelID);
+    // Starts reading the level's saved goals on a worker, for the next of these to take if the save is the same then.
+    static void ReadSavedGoalsAhead(const std::string& levelID);
     static void InitGoalsComplete(const std::string& levelID);
     static void GoalResetForElvesTower(const std::string& levelID);
 

@@ -522,6 +522,45 @@ Task<Shared<SaveData_Level>> QzSaveLoad::LoadLevelData(std::string levelId, Shar
     co_return record;
 }
 
+// --- A level's goals alone ---
+
+Shared<QzSaveLoad::GoalsReading> QzSaveLoad::ReadLevelGoalsAhead(const std::string& levelId) {
+    auto text = std::make_shared<const std::string>(SaveUtils::GetString(GetLevelFileName(levelId)));
+    auto reading = MakeShared<GoalsReading>(GoalsReading{levelId, text, {}});
+    reading->goals = engine::RunAside([text] {
+                         std::pair<QzSyncObject, bool> goals;
+                         if (text->empty())
+                             return goals;
+                         QzSyncObject tree;
+                         goals.second = tree.ReadFromJson(*text);
+                         const SyncKey goalsKey{SyncData_Level::Keys::Goals};
+                         if (const SyncValue* found = tree.Find(goalsKey))
+                             goals.first.SetValue(goalsKey, *found);
+                         return goals;
+                     }).share();
+    return reading;
+}
+
+Shared<SaveData_Level> QzSaveLoad::LoadLevelGoals(const std::string& levelId, const Shared<GoalsReading>& ahead) {
+    const std::string fileId = GetLevelFileName(levelId);
+    Shared<GoalsReading> reading = ahead;
+    if (!reading || reading->levelId != levelId || *reading->text != SaveUtils::GetString(fileId))
+        reading = ReadLevelGoalsAhead(levelId);
+    if (reading->text->empty())
+        return nullptr;
+    auto record = MakeShared<SaveData_Level>();
+    try {
+        const auto& [goals, isObject] = engine::Waits::Get("a garden's goals being read", reading->goals);
+        if (!isObject)
+            ReportDamage(fileId, "it is not a JSON object");
+        record->Import(goals);
+    } catch (const std::exception& error) {
+        ReportDamage(fileId, error.what());
+        throw;
+    }
+    return record;
+}
+
 bool QzSaveLoad::LoadInto(ISyncObject& record, const std::string& fileId) try {
     const std::string text = SaveUtils::GetString(fileId);
     if (text.empty()) {

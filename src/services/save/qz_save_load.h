@@ -164,6 +164,23 @@ public:
     static Task<Shared<SaveData_Level>> LoadLevelData(std::string levelId, Shared<LevelReading> ahead,
                                                       Shared<engine::FrameBudget> budget);
 
+    // --- A level's goals alone ---
+
+    // What ReadLevelGoalsAhead has taken of a level's stored text, and its goals, which a worker reads out of it
+    // meanwhile: the whole text is read and let go of there, so that taking the goals costs little more than they do.
+    struct GoalsReading {
+        std::string levelId;
+        std::shared_ptr<const std::string> text;
+        // The tree with the goals alone, and whether the text was a JSON object; what the reading throws is thrown by
+        // get().
+        std::shared_future<std::pair<QzSyncObject, bool>> goals;
+    };
+    static Shared<GoalsReading> ReadLevelGoalsAhead(const std::string& levelId);
+    // A record of the level holding only its goals, as LoadLevelData's would hold them and with its report of a text
+    // that is no JSON object; null where the level has no save. It comes from `ahead` if that read the text that is
+    // stored now, and otherwise from a reading of its own.
+    static Shared<SaveData_Level> LoadLevelGoals(const std::string& levelId, const Shared<GoalsReading>& ahead);
+
     // --- For the cloud backup ---
 
     // A record that a feature keeps among the player's files and the backup carries, added from the feature's own

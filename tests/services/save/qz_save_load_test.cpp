@@ -123,6 +123,49 @@ TEST_F(SaveLoad, ALevelReadOverFramesIsTheOneReadAtOnce) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("not a JSON object"), HasSubstr("'Level_1_1'")));
 }
 
+// A level's goals read ahead are those of its whole record, taken from the text stored when they are asked for.
+TEST_F(SaveLoad, ALevelsGoalsReadAheadAreThoseOfItsWholeRecord) {
+    constexpr auto kLevel = "Level_Home";
+    const auto save = [&](std::initializer_list<std::pair<const char*, int>> goals) {
+        const auto level = MakeShared<SaveData_Level>();
+        level->m_currentPoints = 5;
+        level->m_boardData = MakeShared<SaveData_Board>();
+        level->m_drawnObjectsData.emplace_back(MakeShared<SaveData_DrawnObject>())->m_prefabName = "Dreamflower_1";
+        for (const auto& [id, done] : goals) {
+            const auto& goal = level->m_goals.emplace_back(MakeShared<SaveData_Goal>());
+            goal->m_localID = id;
+            goal->m_timesDoneSoFar = done;
+            goal->m_completed = done > 2;
+        }
+        QzSaveLoad::SaveLevelData(level, kLevel);
+    };
+    const auto goalsOf = [](const Shared<SaveData_Level>& record) {
+        std::vector<std::tuple<std::string, int, bool>> goals;
+        for (const Shared<SaveData_Goal>& goal : record->m_goals)
+            goals.emplace_back(goal->m_localID, goal->m_timesDoneSoFar, goal->m_completed);
+        return goals;
+    };
+
+    EXPECT_EQ(QzSaveLoad::LoadLevelGoals(kLevel, QzSaveLoad::ReadLevelGoalsAhead(kLevel)), nullptr) << "no save";
+
+    save({{"Home_Goal_3", 1}, {"Home_Goal_1", 4}});
+    const auto goals = QzSaveLoad::LoadLevelGoals(kLevel, QzSaveLoad::ReadLevelGoalsAhead(kLevel));
+    ASSERT_TRUE(goals);
+    EXPECT_EQ(goalsOf(goals), goalsOf(QzSaveLoad::LoadLevelData(kLevel)));
+    EXPECT_EQ(goals->m_goals.size(), 2u);
+    EXPECT_TRUE(goals->m_drawnObjectsData.empty()) << "the goals alone";
+
+    const auto early = QzSaveLoad::ReadLevelGoalsAhead(kLevel);
+    save({{"Home_Goal_2", 3}});
+    EXPECT_THAT(goalsOf(QzSaveLoad::LoadLevelGoals(kLevel, early)), ElementsAre(std::tuple("Home_Goal_2", 3, true)))
+        << "a save stored after the reading ahead is read again";
+    EXPECT_THAT(goalsOf(QzSaveLoad::LoadLevelGoals(kLevel, nullptr)), ElementsAre(std::tuple("Home_Goal_2", 3, true)));
+
+    SaveUtils::SetString(kLevel, "[1]");
+    EXPECT_TRUE(QzSaveLoad::LoadLevelGoals(kLevel, nullptr)->m_goals.empty());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("not a JSON object")));
+}
+
 TEST_F(SaveLoad, EventRewardsLeaveWithTheSaveThatHoldsThem) {
     const auto level = MakeShared<SaveData_Level>();
     AddEventReward(1);
