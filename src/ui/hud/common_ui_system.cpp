@@ -87,7 +87,11 @@ void CommonUISystem::OnTutorialStarted(const std::string& flag) {
         ResetCurrencies();
         ResetScore(*level);
         ResetFeatures(*level);
+        const bool friendsShown = mainPanel->friendBtn && mainPanel->friendBtn->IsActive();
         mainPanel->ResetPosition_RightBottomContainer(!HasStarted(kTutorEnterLevel));
+        // A request that came while the button was hidden waits for it: the button asks when it first appears.
+        if (!friendsShown && mainPanel->friendBtn && mainPanel->friendBtn->IsActive())
+            AskForFriendsNews();
     } catch (const std::exception& error) {
         ReportSetUpFailure(fmt::format("unlocking for {}", flag), error);
     }
@@ -222,14 +226,19 @@ void CommonUISystem::ResetForHome() {
     Show(mainPanel->GoalContainer, true);
     FlyADSystem::Instance().RefreshGardenData();
     mainPanel->ShowOrHideFriendPip(false);
-    if (const auto friends = QzServices::GetFriendService())
-        friends->InitSocial(Guard(mainPanel, [panel = mainPanel] { panel->ShowOrHideFriendPip(true); }));
+    AskForFriendsNews();
 
     if (const UIAction onReturn = std::exchange(UISystem::Instance().returnHomeCallBack, {}))
         onReturn();
     else
         StartRoutine(AdManager::EnableUserLayer ? ReturnHomeUserLayer() : GiveReward());
     mainPanel->RefreshEnergyText();
+}
+
+// The friends' button is marked when the cloud answers that mail waits for the player.
+void CommonUISystem::AskForFriendsNews() {
+    if (const auto friends = QzServices::GetFriendService())
+        friends->InitSocial(Guard(mainPanel, [panel = mainPanel] { panel->ShowOrHideFriendPip(true); }));
 }
 
 Routine CommonUISystem::ReturnHomeUserLayer() {

@@ -122,6 +122,7 @@ private:
     void ResetInfoBar();
     void ResetForArea();
     void ResetForHome();
+    void AskForFriendsNews();
     Routine ReturnHomeUserLayer();
     Routine GiveReward();
 

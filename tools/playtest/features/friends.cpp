@@ -7,6 +7,7 @@
 #include "engine/canvas/text.h"
 #include "engine/input/input.h"
 #include "host/host.h"
+#include "platform/firebase/firebase_system.h"
 #include "playtest/controls.h"
 #include "playtest/driver.h"
 #include "social/friends/friends_system.h"
@@ -61,6 +62,34 @@ const Arrangement
         cloud::Service cloud = Operators(driver);
         cloud::operators::AddCode(cloud.GetStore(), {.code = code, .rewards = rewards}, cloud.NowMilliseconds());
     });
+
+// One call of another player's to the cloud, which must succeed.
+engine::Json CallAs(cloud::Service& cloud, const std::string& token, std::string_view operation,
+                    const engine::Json& body) {
+    const cloud::Reply reply = cloud.Call(operation, token, body);
+    if (!reply.Succeeded() || reply.body.GetString("result", "ok") != "ok")
+        Fail("the other player's {} failed: {}", operation, reply.body.Dump());
+    return reply.body;
+}
+
+// What a second game on the same cloud would do while this one plays, which a script that plays one device at a time
+// cannot: a new player signs in, sets up their camp and asks this player to be friends.
+const Arrangement
+    kAskedBy("asked-by NAME", "A new player on another device asks this one to be friends, as this game plays",
+             [](Driver& driver, Words& words) {
+                 const std::string name = words.Text();
+                 const std::string me = Qelm::Firebase::FirebaseSystem::Instance().FirebaseID();
+                 if (me.empty())
+                     Fail("this game has not signed in");
+                 cloud::Service cloud = Operators(driver);
+                 const std::string token = CallAs(cloud, {}, "sign_in", engine::Json::Object()).GetString("token");
+                 const auto function = [&](const char* called, engine::Json params) {
+                     CallAs(cloud, token, "function",
+                            engine::Json::Object({{"name", called}, {"params", std::move(params)}}));
+                 };
+                 function("social-init", engine::Json::Object({{"name", name}, {"power", 0}, {"star", 0}}));
+                 function("social-invite_friend", engine::Json::Object({{"friend_uid", me}}));
+             });
 
 const State
     kClaims("claims", "The claims of mail, codes, gifts and helps: paid (their names) and waiting (to be paid)", [] {
