@@ -26,6 +26,37 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
+// A chat module of the game's, listening in the friends' room, and the text of each message that it reported.
+class ListeningRoom : public engine::Tracked {
+public:
+    ListeningRoom() {
+        room.MessageCallBackEvent.Subscribe(this, [this](const Qelm::Chat::MessagePtr& message) {
+            said.push_back(message.As<Qelm::Chat::ChatMsg_Text>()->content);
+        });
+        room.StartListenChat("global", "bramble_quests", false);
+    }
+
+    // The room as the player reads it: each message once, in order.
+    std::vector<std::string> Shown() const {
+        std::vector<std::string> shown;
+        for (const Qelm::Chat::MessagePtr& message : room.ChatMsg().ChatMessage_InOrder)
+            shown.push_back(message.As<Qelm::Chat::ChatMsg_Text>()->content);
+        return shown;
+    }
+
+    Qelm::Chat::ChatModule_Public room;
+    std::vector<std::string> said;
+};
+
+// The game's player, Ann, says a line in the friends' room.
+void SayInTheGame(const std::string& content) {
+    PlatformSdk::Instance().SendChat(
+        "bramble_quests", "global",
+        Json::Object(
+            {{"uid", FirebaseSystem::Instance().FirebaseID()}, {"name", "ann"}, {"type", "text"}, {"content", content}})
+            .Dump(2));
+}
+
 // Two players on one machine: each game has a data folder of its own, and they share the cloud folder.
 class SocialServiceTest : public PlatformTest {
 protected:
@@ -108,11 +139,7 @@ TEST_F(SocialServiceTest, TheCloudInTheGameHoldsNamesToTheGamesOwnWordList) {
 TEST_F(SocialServiceTest, TheRoomIsHeardByEveryGameInIt) {
     Play("ann");
     PlatformSdk::Instance().InitChat("bramble_quests", "global", true);
-    PlatformSdk::Instance().SendChat(
-        "bramble_quests", "global",
-        Json::Object(
-            {{"uid", FirebaseSystem::Instance().FirebaseID()}, {"name", "ann"}, {"type", "text"}, {"content", "hello"}})
-            .Dump(2));
+    SayInTheGame("hello");
     Wait();
     const auto heard = Heard();
     ASSERT_THAT(heard, SizeIs(1));
@@ -321,14 +348,9 @@ TEST_F(SocialServiceOnAServerTest, AGameFindsTheServerAgainByItselfAndCatchesUpO
     const Json ben = Post("sign_in", "", Json::Object());
     device.Start("ann");
     SignIn();
-    Qelm::Chat::ChatModule_Public room;
-    std::vector<std::string> said;
-    room.MessageCallBackEvent.Subscribe(this, [&said](const Qelm::Chat::MessagePtr& message) {
-        said.push_back(message.As<Qelm::Chat::ChatMsg_Text>()->content);
-    });
-    room.StartListenChat("global", "bramble_quests", false);
+    ListeningRoom room;
     Say(ben, "before");
-    ASSERT_TRUE(TestHost::RunUntil([&] { return said.size() == 1; }));
+    ASSERT_TRUE(TestHost::RunUntil([&] { return room.said.size() == 1; }));
 
     // The channel is lost once the server is, and found again once it is back.
     Texts channel;
@@ -346,10 +368,10 @@ TEST_F(SocialServiceOnAServerTest, AGameFindsTheServerAgainByItselfAndCatchesUpO
     StartServer();
     Say(ben, "while away");
     ASSERT_TRUE(channelSays("found"));
-    ASSERT_TRUE(TestHost::RunUntil([&] { return said.size() == 2; }));
+    ASSERT_TRUE(TestHost::RunUntil([&] { return room.said.size() == 2; }));
     Say(ben, "after");
-    ASSERT_TRUE(TestHost::RunUntil([&] { return said.size() == 3; }));
-    EXPECT_THAT(said, ElementsAre("before", "while away", "after"));
+    ASSERT_TRUE(TestHost::RunUntil([&] { return room.said.size() == 3; }));
+    EXPECT_THAT(room.said, ElementsAre("before", "while away", "after"));
     EXPECT_THAT(channel, ElementsAre("lost the cloud cannot be reached", "found "));
 }
 
@@ -358,39 +380,26 @@ TEST_F(SocialServiceOnAServerTest, WhatIsSaidWhileTheServerIsDownGoesOnceItIsBac
     Listener::OnGrpcDisconnected.Subscribe(this, Note("lost"));
     device.Start("ann");
     SignIn();
-    Qelm::Chat::ChatModule_Public room;
-    std::vector<std::string> said;
-    room.MessageCallBackEvent.Subscribe(this, [&said](const Qelm::Chat::MessagePtr& message) {
-        said.push_back(message.As<Qelm::Chat::ChatMsg_Text>()->content);
-    });
-    room.StartListenChat("global", "bramble_quests", false);
-    const auto say = [](const std::string& content) {
-        PlatformSdk::Instance().SendChat("bramble_quests", "global",
-                                         Json::Object({{"uid", FirebaseSystem::Instance().FirebaseID()},
-                                                       {"name", "ann"},
-                                                       {"type", "text"},
-                                                       {"content", content}})
-                                             .Dump(2));
-    };
-    say("before");
-    ASSERT_TRUE(TestHost::RunUntil([&] { return said.size() == 1; }));
+    ListeningRoom room;
+    SayInTheGame("before");
+    ASSERT_TRUE(TestHost::RunUntil([&] { return room.said.size() == 1; }));
 
     StopServer();
     ASSERT_TRUE(TestHost::RunUntil([&] {
         return std::ranges::any_of(Heard(), [](const std::string& text) { return text.starts_with("lost"); });
     }));
-    say("while down");
+    SayInTheGame("while down");
     TestHost::RunFrames(host::SocialService::FramesBetweenNews * 3);
-    say("and again");
+    SayInTheGame("and again");
     TestHost::RunFrames(host::SocialService::FramesBetweenNews * 3);
-    EXPECT_THAT(said, ElementsAre("before"));
+    EXPECT_THAT(room.said, ElementsAre("before"));
 
     StartServer();
-    ASSERT_TRUE(TestHost::RunUntil([&] { return said.size() >= 3; }));
-    say("after");
-    ASSERT_TRUE(TestHost::RunUntil([&] { return said.size() >= 4; }));
+    ASSERT_TRUE(TestHost::RunUntil([&] { return room.said.size() >= 3; }));
+    SayInTheGame("after");
+    ASSERT_TRUE(TestHost::RunUntil([&] { return room.said.size() >= 4; }));
     TestHost::RunFrames(host::SocialService::FramesBetweenNews * 3);
-    EXPECT_THAT(said, ElementsAre("before", "while down", "and again", "after"));
+    EXPECT_THAT(room.said, ElementsAre("before", "while down", "and again", "after"));
 }
 
 // A cloud server that does every call, and loses the answer of the first message that it takes, as a server stopped
@@ -433,24 +442,14 @@ TEST_F(SocialServiceOnAServerThatLosesAnAnswerTest, AMessageWhoseAnswerWasLostIs
     device.Start("ann");
     TestHost::SignIn();
     ASSERT_TRUE(TestHost::RunUntil([] { return FirebaseSystem::Instance().IsFirebaseLinked(); }));
-    Qelm::Chat::ChatModule_Public room;
-    bool said = false;
-    room.MessageCallBackEvent.Subscribe(this, [&said](const Qelm::Chat::MessagePtr&) { said = true; });
-    room.StartListenChat("global", "bramble_quests", false);
+    ListeningRoom room;
     // The host takes up the player who signed in at the start of its next frame.
     TestHost::RunFrames(2);
-    PlatformSdk::Instance().SendChat(
-        "bramble_quests", "global",
-        Json::Object(
-            {{"uid", FirebaseSystem::Instance().FirebaseID()}, {"name", "ann"}, {"type", "text"}, {"content", "hello"}})
-            .Dump(2));
-    ASSERT_TRUE(TestHost::RunUntil([&] { return Sends() >= 2 && said; }));
+    SayInTheGame("hello");
+    ASSERT_TRUE(TestHost::RunUntil([&] { return Sends() >= 2 && !room.said.empty(); }));
     TestHost::RunFrames(host::SocialService::FramesBetweenRetries * 2);
     // The room that the player reads, which the room's history told again on finding the cloud once more.
-    std::vector<std::string> shown;
-    for (const Qelm::Chat::MessagePtr& message : room.ChatMsg().ChatMessage_InOrder)
-        shown.push_back(message.As<Qelm::Chat::ChatMsg_Text>()->content);
-    EXPECT_THAT(shown, ElementsAre("hello"));
+    EXPECT_THAT(room.Shown(), ElementsAre("hello"));
     EXPECT_EQ(Sends(), 2);
     EXPECT_EQ(service.GetStore().FindInteger("SELECT count(*) FROM chat"), 1);
 }
