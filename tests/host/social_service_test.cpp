@@ -13,6 +13,7 @@
 #include "support/loopback_server.h"
 #include "support/platform_test.h"
 
+#include <atomic>
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -404,6 +405,7 @@ TEST_F(SocialServiceOnAServerTest, WhatIsSaidWhileTheServerIsDownGoesOnceItIsBac
 
 // A cloud server that does every call, and loses the answer of the first message that it takes, as a server stopped
 // just after its commit would: the game hears that the cloud could not be reached, as it does when nothing was taken.
+// Or, unless it takes the first, it fails that message before the store has it, as a server that is not up does.
 class SocialServiceOnAServerThatLosesAnAnswerTest : public PlatformTest {
 protected:
     SocialServiceOnAServerThatLosesAnAnswerTest() {
@@ -419,8 +421,13 @@ protected:
         const std::string token =
             bearer == std::string::npos ? "" : request.substr(bearer + 7, request.find("\r\n", bearer) - bearer - 7);
         const std::string body = request.substr(request.find("\r\n\r\n") + 4);
+        const bool first = operation == "chat_send" && !lostOne;
+        if (first && !takesTheFirst) {
+            lostOne = true;
+            return LoopbackServer::Reply(502, "the cloud is not up");
+        }
         const cloud::Reply reply = service.Call(operation, token, std::string_view(body));
-        if (operation == "chat_send" && reply.Succeeded() && !lostOne) {
+        if (first && reply.Succeeded()) {
             lostOne = true;
             return LoopbackServer::Reply(502, "the answer was lost");
         }
@@ -435,6 +442,7 @@ protected:
     TemporaryFolder folder;
     cloud::Service service{cloud::OpenSqliteStore(folder.Path() / "cloud.db")};
     bool lostOne = false; // on the server's thread
+    std::atomic<bool> takesTheFirst = true;
     LoopbackServer server{[this](const std::string& request) { return Answer(request); }};
 };
 
@@ -450,6 +458,24 @@ TEST_F(SocialServiceOnAServerThatLosesAnAnswerTest, AMessageWhoseAnswerWasLostIs
     TestHost::RunFrames(host::SocialService::FramesBetweenRetries * 2);
     // The room that the player reads, which the room's history told again on finding the cloud once more.
     EXPECT_THAT(room.Shown(), ElementsAre("hello"));
+    EXPECT_EQ(Sends(), 2);
+    EXPECT_EQ(service.GetStore().FindInteger("SELECT count(*) FROM chat"), 1);
+}
+
+// A line said in the very frame that the game's session comes, before the host has taken up the player who signed in,
+// is that player's as every later one is: it waits for the cloud and goes once it is taken.
+TEST_F(SocialServiceOnAServerThatLosesAnAnswerTest, ALineSaidAsTheSessionComesIsSentAgainUntilItIsTaken) {
+    takesTheFirst = false;
+    device.Start("ann");
+    std::optional<ListeningRoom> room;
+    Listener::OnFirestoreConnected.Subscribe(this, [&room](const std::string&) {
+        room.emplace();
+        SayInTheGame("hello");
+    });
+    TestHost::SignIn();
+    ASSERT_TRUE(TestHost::RunUntil([&] { return room && !room->said.empty(); }));
+    TestHost::RunFrames(host::SocialService::FramesBetweenRetries * 2);
+    EXPECT_THAT(room->Shown(), ElementsAre("hello"));
     EXPECT_EQ(Sends(), 2);
     EXPECT_EQ(service.GetStore().FindInteger("SELECT count(*) FROM chat"), 1);
 }

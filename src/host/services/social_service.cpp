@@ -107,7 +107,7 @@ void SocialService::SendMessage(const std::string& database, const std::string& 
         engine::Log::Info("[host] A message was dropped: {} more wait for the cloud", m_unsent.size());
         return;
     }
-    m_unsent.push_back({++m_lastUnsent, cloud::NewId(), database, path, message});
+    m_unsent.push_back({++m_lastUnsent, cloud::NewId(), m_cloud.Account(), database, path, message});
     SendNext();
 }
 
@@ -212,8 +212,9 @@ void SocialService::ForgetPlayer() {
         m_toldPush = 0;
         m_heldClaims.clear();
         m_confirmed.clear();
-        // What the last player said and the cloud never took is theirs, not the next one's.
-        m_unsent.clear();
+        // What the last player said and the cloud never took is theirs, not the next one's. What this player said
+        // stays, also what they said as this run's first session came, before it was taken up here.
+        std::erase_if(m_unsent, [this](const Unsent& unsent) { return unsent.account != m_account; });
     }
 }
 

@@ -73,10 +73,11 @@ private:
     std::deque<std::string> m_deliveredInOrder;
     // The messages said that the cloud has not taken yet, the first on its way while `m_sending`. Each goes with an
     // id of its own, the same each time it is sent, by which the cloud knows it again when an answer was lost after
-    // the cloud had taken it.
+    // the cloud had taken it, and with the account of the player who said it.
     struct Unsent {
         std::uint64_t id;
         std::string sendId;
+        std::string account;
         std::string database;
         std::string path;
         std::string message;
