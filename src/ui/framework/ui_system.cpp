@@ -90,6 +90,38 @@ std::set<std::string, std::less<>>& TemplatesBeingBuilt() {
     return building;
 }
 
+// The engine's works on a template that go a share at a time.
+enum class TemplateWork { BuildNow, BuildAhead, CopyAhead };
+
+// What the template must be for the work to begin: there to be built, or built to be copied.
+bool CanBegin(TemplateWork work, std::string_view name) {
+    return work == TemplateWork::CopyAhead ? engine::Templates::IsBuilt(name) : engine::Templates::Exists(name);
+}
+
+// True once the work is done.
+bool DoAShare(TemplateWork work, std::string_view name, int share) {
+    switch (work) {
+    case TemplateWork::BuildNow: return engine::BuildTemplateSoon(name, share);
+    case TemplateWork::BuildAhead: return engine::BuildTemplateAhead(name, share);
+    case TemplateWork::CopyAhead: return engine::CopyTemplateAhead(name, share);
+    }
+    return true;
+}
+
+// Does the work on the template at `name` a share a frame until it is done. False when it cannot begin, or the
+// template is wrong: its showing says what is wrong with it.
+Task<bool> WorkAShareAFrame(std::string name, TemplateWork work, int share) {
+    try {
+        if (!CanBegin(work, name))
+            co_return false;
+        while (!DoAShare(work, name, share))
+            co_await WaitFrame();
+    } catch (const engine::TemplateError&) {
+        co_return false;
+    }
+    co_return true;
+}
+
 // A panel's template is worked out in the frame that asks for it, and all but a small one is built over the frames
 // after, a share a frame, where all of it in one frame would stop that frame; the frame after it is whole makes the
 // panel from it, as after a small one built at once.
@@ -108,12 +140,8 @@ Task<> BuildTemplateOf(std::string name) {
     }
     TemplatesBeingBuilt().insert(name);
     const std::shared_ptr<void> done(nullptr, [name](void*) { TemplatesBeingBuilt().erase(name); });
-    try {
-        while (!engine::BuildTemplateSoon(name, kPanelComponentsAFrame))
-            co_await WaitFrame();
-    } catch (const engine::TemplateError&) {
+    if (!co_await WorkAShareAFrame(name, TemplateWork::BuildNow, kPanelComponentsAFrame))
         co_return;
-    }
     co_await WaitFrame();
 }
 
@@ -138,14 +166,7 @@ constexpr int kPanelCopiedAFrame = 1000;
 
 Routine MakeTemplateAhead(std::string name) {
     co_await BuildTemplateOf(name);
-    try {
-        if (!engine::Templates::IsBuilt(name))
-            co_return;
-        while (!engine::CopyTemplateAhead(name, kPanelCopiedAFrame))
-            co_await WaitFrame();
-    } catch (const engine::TemplateError&) {
-        co_return; // its copy says what is wrong with it
-    }
+    co_await WorkAShareAFrame(name, TemplateWork::CopyAhead, kPanelCopiedAFrame);
 }
 
 } // namespace
@@ -161,14 +182,7 @@ namespace {
 constexpr int kPanelComponentsAFrameWhilePlaying = 300;
 
 Routine BuildTemplateWhilePlaying(std::string name) {
-    try {
-        if (!engine::Templates::Exists(name))
-            co_return;
-        while (!engine::BuildTemplateAhead(name, kPanelComponentsAFrameWhilePlaying))
-            co_await WaitFrame();
-    } catch (const engine::TemplateError&) {
-        co_return; // its showing says what is wrong with it
-    }
+    co_await WorkAShareAFrame(std::move(name), TemplateWork::BuildAhead, kPanelComponentsAFrameWhilePlaying);
 }
 
 } // namespace
