@@ -1,6 +1,7 @@
 // The start-up routine, and the reload after a cloud restore.
 
 #include "data/definitions/match_object_definition.h"
+#include "data/definitions/table_row.h"
 #include "economy/ads/ad_manager.h"
 #include "economy/billing/in_app_message_system.h"
 #include "economy/premium_shop_system.h"
@@ -34,6 +35,9 @@
 #include "ui/hud/app_resource_constant.h"
 #include "ui/hud/common_ui_system.h"
 #include "ui/hud/ui_panel_main_panel.h"
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -69,10 +73,25 @@ void ReloadDailyQuest() {
 
 using load_rows::kFeaturesStep;
 
+// The tables of the levels and their goals, which the step of the levels reads again, made into rows meanwhile from
+// the reload's first frame on.
+std::unique_ptr<TablesAhead>& LevelTablesAhead() {
+    static std::unique_ptr<TablesAhead> tables;
+    return tables;
+}
+
+void ReadLevelTablesAhead() {
+    std::vector<const char*> tables(LevelDataManager::k_DataResourceFileName.begin(),
+                                    LevelDataManager::k_DataResourceFileName.end());
+    tables.insert(tables.end(), GoalManager::k_DataResourceFileName.begin(), GoalManager::k_DataResourceFileName.end());
+    LevelTablesAhead() = std::make_unique<TablesAhead>(tables);
+}
+
 void ReloadLevelsAndGoals() {
-    LevelDataManager::ReloadFromSave();
+    const std::unique_ptr<TablesAhead> tables = std::move(LevelTablesAhead());
+    LevelDataManager::ReloadFromSave(tables.get());
     Level::ReloadFromSave();
-    GoalManager::LoadGoals();
+    GoalManager::LoadGoals(tables.get());
     GoalManager::InitActiveGoalsWithSaveFileData(Consts::LEVEL_HOME);
     load_rows::Run(load_rows::Sequence::Reload, load_rows::kLevelsAndGoalsStep);
 }
@@ -247,6 +266,7 @@ Routine Game::Coroutine_ReLoadGame() {
     // The levels' action restores the home's goals from its save, which is read meanwhile.
     GoalManager::ReadSavedGoalsAhead(Consts::LEVEL_HOME);
     co_await ConfigService::InitializeWithLocal();
+    ReadLevelTablesAhead();
     for (int scriptNumber = 1; !TryReloadFrameAction(scriptNumber);)
         co_await WaitFrame();
 

@@ -1,7 +1,11 @@
 #include "data/definitions/table_row.h"
 
+#include "engine/async/aside.h"
+#include "engine/async/waits.h"
 #include "engine/log.h"
 #include "platform/config/config_service.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -19,13 +23,16 @@ TableRow MakeRow(const engine::Json& cells, std::string table, int number) {
     return {ExcelRow(ExcelRow::FromJson(cells).Data, std::move(table)), number};
 }
 
-std::vector<TableRow> RowsOf(std::string_view table, bool consume) {
-    const std::vector<engine::Json> source = JsonRowsOf(table, consume);
+std::vector<TableRow> RowsFrom(const std::vector<engine::Json>& source, std::string_view table) {
     std::vector<TableRow> rows;
     rows.reserve(source.size());
     for (const engine::Json& json : source)
         rows.push_back(MakeRow(json, std::string(table), engine::CountOf(rows) + 1));
     return rows;
+}
+
+std::vector<TableRow> RowsOf(std::string_view table, bool consume) {
+    return RowsFrom(JsonRowsOf(table, consume), table);
 }
 
 } // namespace
@@ -78,4 +85,51 @@ const ExcelCell& TableRow::Required(std::string_view header) const {
     if (!HasColumn(header))
         throw std::invalid_argument(fmt::format("the column \"{}\" is missing", header));
     return (*this)[header];
+}
+
+TablesAhead::TablesAhead(std::span<const char* const> tables) : m_tables(tables.begin(), tables.end()) {
+    std::vector<std::vector<engine::Json>> sources;
+    for (const std::string& table : m_tables)
+        sources.push_back(JsonRowsOf(table, true));
+    m_made = engine::RunAside([tables = m_tables, sources = std::move(sources)]() mutable {
+        std::vector<Made> made(tables.size());
+        for (std::size_t i = 0; i < tables.size(); ++i) {
+            try {
+                made[i].rows = RowsFrom(sources[i], tables[i]);
+            } catch (...) {
+                made[i].failure = std::current_exception();
+            }
+            sources[i] = {}; // let go of here, not by the thread that takes the rows
+        }
+        return made;
+    });
+}
+
+TablesAhead::~TablesAhead() {
+    struct Left {
+        std::future<std::vector<Made>> made;
+        std::vector<Made> rows;
+        std::deque<std::vector<TableRow>> takenLater;
+    };
+    auto left = std::make_shared<Left>(Left{std::move(m_made), std::move(m_rows), std::move(m_takenLater)});
+    // Each waits for the one before, which is long done by then.
+    static std::future<void> lettingGo;
+    lettingGo = engine::RunAside([left = std::move(left)]() mutable {
+        if (left->made.valid())
+            left->made.wait();
+        left.reset();
+    });
+}
+
+const std::vector<TableRow>& TablesAhead::Take(std::string_view table) {
+    const auto found = std::ranges::find(m_tables, table);
+    if (table.empty() || found == m_tables.end())
+        return m_takenLater.emplace_back(TableRow::TakeAll(table));
+    if (m_made.valid())
+        m_rows = engine::Waits::Get("tables being made into rows", m_made);
+    found->clear();
+    Made& made = m_rows.at(static_cast<std::size_t>(found - m_tables.begin()));
+    if (made.failure)
+        std::rethrow_exception(std::exchange(made.failure, nullptr));
+    return made.rows;
 }

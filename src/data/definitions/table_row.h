@@ -3,7 +3,10 @@
 #include "core/formats/excel_cell.h"
 #include "engine/values/json.h"
 
+#include <deque>
+#include <exception>
 #include <functional>
+#include <future>
 #include <span>
 #include <string>
 #include <string_view>
@@ -55,4 +58,30 @@ private:
     };
     std::vector<std::string> m_tables;
     std::vector<Source> m_rows;
+};
+
+// Tables taken from the configuration at once and made into `TableRow`s on another thread meanwhile, for a later frame
+// that reads all their rows to take them made: a long table's rows take a good part of a frame to make, and to let go
+// of, which another thread does too.
+class TablesAhead {
+public:
+    explicit TablesAhead(std::span<const char* const> tables);
+    ~TablesAhead();
+    TablesAhead(const TablesAhead&) = delete;
+    TablesAhead& operator=(const TablesAhead&) = delete;
+
+    // The rows of a table, as `TakeAll` gives them, made or waited for, and kept while this lasts; what making them
+    // threw is thrown here. A table that is not among these, or is asked for again, is taken from the configuration
+    // now.
+    const std::vector<TableRow>& Take(std::string_view table);
+
+private:
+    struct Made {
+        std::vector<TableRow> rows;
+        std::exception_ptr failure;
+    };
+    std::vector<std::string> m_tables; // each emptied as it is taken
+    std::future<std::vector<Made>> m_made;
+    std::vector<Made> m_rows;                       // of m_tables, once made
+    std::deque<std::vector<TableRow>> m_takenLater; // from the configuration
 };

@@ -44,24 +44,27 @@ void LevelDataManager::LoadLevelData() {
     ReTallyNumStarsEarned();
 }
 
-void LevelDataManager::LoadSheet() {
+void LevelDataManager::LoadSheet(TablesAhead* ahead) {
+    const auto read = [](const TableRow& row) {
+        if (const ExcelCell& id = row.Required("Level ID"); id.HasValue())
+            LevelData_.Set(id.String(), MakeShared<LevelData>(row));
+    };
     for (const char* sheet : k_DataResourceFileName) {
-        TableRow::ForEach(sheet, [](const TableRow& row) {
-            if (const ExcelCell& id = row.Required("Level ID"); id.HasValue())
-                LevelData_.Set(id.String(), MakeShared<LevelData>(row));
-        });
+        std::vector<TableRow> taken;
+        for (const TableRow& row : ahead ? ahead->Take(sheet) : (taken = TableRow::TakeAll(sheet)))
+            row.Read(read);
     }
     for (const auto& [id, row] : LevelData_)
         row->PostLoadProcess();
 }
 
-void LevelDataManager::ReloadFromSave() {
+void LevelDataManager::ReloadFromSave(TablesAhead* ahead) {
     TotalLevelStarsPossible = 0;
     TotalHomeStarsPossible = 0;
     LevelData_.Clear();
     LevelIndexInfoDict.Clear();
     LevelPageDataDict.Clear();
-    LoadSheet();
+    LoadSheet(ahead);
     ReLoadFromSaveTallyNumStarsEarned();
 }
 

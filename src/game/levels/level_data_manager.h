@@ -8,6 +8,7 @@
 #include <vector>
 
 class LevelData;
+class TablesAhead;
 
 // One page of the level list.
 struct LevelPageData {
@@ -26,9 +27,10 @@ public:
     static constexpr int k_maxPickAndChooseRewardsAllowed = 10;
 
     static void LoadLevelData();
-    static void LoadSheet();
+    // From `ahead` where its tables are made into rows ahead.
+    static void LoadSheet(TablesAhead* ahead = nullptr);
     // Replaces every row. The goal loader must run again afterwards.
-    static void ReloadFromSave();
+    static void ReloadFromSave(TablesAhead* ahead = nullptr);
     // Null for an unknown id.
     static Shared<LevelData> Get(std::string_view levelID) { return LevelData_[levelID]; }
 

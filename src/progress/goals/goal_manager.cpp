@@ -52,15 +52,17 @@ void GoalManager::Init() {
     GameActionHandler::OnAction.Subscribe(static_cast<Listener>(CategoryBasedGoalAction));
 }
 
-void GoalManager::LoadGoals() {
+void GoalManager::LoadGoals(TablesAhead* ahead) {
     AllGoals.clear();
-    LoadSheet();
+    LoadSheet(ahead);
 }
 
-void GoalManager::LoadSheet() {
-    // The sheets are copied, because a reload reads them again.
+void GoalManager::LoadSheet(TablesAhead* ahead) {
+    // The sheets are copied, because a reload reads them again: it takes them from the configuration that it reads
+    // afresh.
     for (const char* sheet : k_DataResourceFileName) {
-        for (const TableRow& row : TableRow::CopyAll(sheet))
+        std::vector<TableRow> copied;
+        for (const TableRow& row : ahead ? ahead->Take(sheet) : (copied = TableRow::CopyAll(sheet)))
             row.Read(LoadRowData);
     }
 }

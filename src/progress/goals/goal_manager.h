@@ -10,6 +10,7 @@
 class DrawnObject;
 class ExcelRow;
 class Goal;
+class TablesAhead;
 enum class DataLoadStateID;
 
 // Reads the goal sheets, counts what the player does towards the current level's goals, and fills their slots.
@@ -23,8 +24,10 @@ public:
     // --- The sheets and the saves (goal_manager.cpp) ---
 
     static void Init();
-    static void LoadGoals();
-    static void LoadSheet();
+    // From `ahead` where its tables are made into rows ahead, which takes them from the configuration; otherwise from
+    // copies, which leave them there.
+    static void LoadGoals(TablesAhead* ahead = nullptr);
+    static void LoadSheet(TablesAhead* ahead = nullptr);
     // Init, and then LoadGoals over several frames, a share of the rows at a time, as the game starts; `progress` is
     // the fraction of them that has been read.
     static void InitAndLoadGoalsInShares(DataLoadStateID& state, float& progress);
