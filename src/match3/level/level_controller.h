@@ -373,7 +373,6 @@ private:
     void EndWinOnce(float delay);
     Routine EndAWinningGame(float delay);
     void CentreComboAnim() const;
-    void HideComboAnimUnderAPanel() const;
 
     Routine RunSwapHint();
     Routine RunFullyIdleHint();

@@ -141,7 +141,6 @@ void LevelController::OfferExtraMoves() const {
     std::vector<std::pair<PropsType, int>> items;
     for (const OfferStep& step : std::span(kOfferSteps).first(last + 1))
         items.emplace_back(step.item, step.count);
-    HideComboAnimUnderAPanel();
     UISystem::Instance().ShowUI(MakeShared<UIPanelData_Match3ItemShop>(items, kOfferSteps.at(last).gems));
 }
 
@@ -194,13 +193,6 @@ Routine LevelController::Shuffle(std::function<void(bool dealt)> then) {
 
 void LevelController::CentreComboAnim() const {
     m_comboAnim->Object()->SetLocalPosition({gridCamera->Viewport.centerX, gridCamera->Viewport.centerY, 0});
-}
-
-// The word of praise for the last cascade gives way to the win banner or the offer of more moves, whose shade would
-// dim it.
-void LevelController::HideComboAnimUnderAPanel() const {
-    if (m_comboAnim)
-        m_comboAnim->Hide();
 }
 
 void LevelController::ShowShuffling() {
@@ -263,7 +255,6 @@ Routine LevelController::DelayShowWin() {
     co_await WaitSeconds(m_jammingTimeDelay - Time::Now());
     StopGuideActions();
     HideSelectAnim();
-    HideComboAnimUnderAPanel();
     UISystem::Instance().ShowUI(MakeShared<UIPanelDataBase>(Match3UI_YouWin::kName)->SetAudioEffectActive(false));
     PlatformSdk::Instance().LogAchievedLevelEvent(std::to_string(CurrentLevel()));
 }
