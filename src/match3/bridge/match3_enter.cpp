@@ -571,9 +571,6 @@ void Match3Fail::OnInitUI() {
 Routine Match3Fail::OnShowUI() {
     const Ref<LevelController> controller = LevelController::Current();
     Write(movesText, std::to_string(controller && controller->Level ? std::max(0, controller->Level->Moves()) : 0));
-    // The level is over, so the settings drawer that led here, or was left open as the moves ran out, slides shut.
-    if (controller && controller->match3UI_TopBar)
-        controller->match3UI_TopBar->ReturnSetting();
     AudioManager::Instance()->Play(AudioManager::ui_fail);
     co_await UIPanelBase::OnShowUI();
 }
