@@ -1,5 +1,7 @@
 #include "engine/render/atlas.h"
 
+#include "engine/async/waits.h"
+
 #include <algorithm>
 #include <numeric>
 #include <utility>
@@ -131,6 +133,11 @@ void Atlas::Reset() {
 
 bool Atlas::HasSheet(int sheet) const {
     return sheet == kSharedSheet || std::ranges::find(m_ownSheets, sheet, &OwnSheet::id) != m_ownSheets.end();
+}
+
+void Atlas::AwaitWritingAside() const {
+    if (m_writingAside.valid())
+        Waits::Await("pixels being written aside", m_writingAside);
 }
 
 std::vector<Atlas::Upload> Atlas::TakeUploads() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <future>
 #include <memory>
 #include <optional>
 #include <span>
@@ -59,6 +60,16 @@ public:
     // Forgets every place.
     void Reset();
 
+    // For a texture made by `Texture::Create` whose pixels another thread writes while the frame goes on, as
+    // `WriteStored` would: `area` counts as changed now, and the result is where its first row begins, the rows
+    // 4 * StoredWidth() bytes apart. The back end copies no such texture's pixels before the writing told to
+    // `WritingAside` has ended.
+    static std::uint8_t* ChangeAside(Texture& texture, PixelRect area) { return texture.BeginWrite(area); }
+    // The last writing aside begun: they are done one at a time in their order, so that it ends after the others.
+    void WritingAside(std::shared_future<void> writing) { m_writingAside = std::move(writing); }
+    // Waits for that, timed among the `Waits`, as the back end does before it copies the pixels of an upload.
+    void AwaitWritingAside() const;
+
     int PageCount() const { return static_cast<int>(m_pages.size()); }
     bool HasSheet(int sheet) const;
     std::vector<Upload> TakeUploads();
@@ -90,6 +101,7 @@ private:
     int m_lastSheet = kSharedSheet;
     std::vector<Upload> m_uploads;
     std::vector<std::shared_ptr<Texture>> m_kept;
+    std::shared_future<void> m_writingAside;
 };
 
 } // namespace engine

@@ -4,10 +4,13 @@
 #include "engine/async/shared_work.h"
 #include "engine/async/waits.h"
 #include "engine/async/worker_thread.h"
+#include "engine/render/atlas.h"
 #include "engine/scene/game_time.h"
 #include "engine/text/distance_field.h"
 
 #include <chrono>
+#include <cstring>
+#include <deque>
 #include <ft2build.h>
 #include <future>
 #include <limits>
@@ -254,31 +257,77 @@ private:
     // for or the glyphs are wanted `now`.
     void TakeBegun(int64_t frame, bool now = false) {
         size_t taken = 0;
+        Writes writes;
         for (; taken < m_batches.size() && m_batches[taken].due <= frame; ++taken) {
             const Begun& begun = m_batches[taken];
             if (!now && begun.handed.helped && !begun.handed.batch->IsDone() && !Waits::AreLateResultsWaited()) {
                 Waits::CountLate(GlyphMakers::kBeingMade);
                 break;
             }
-            const std::vector<MadeGlyph> made = GlyphMakers::Finish(begun.handed);
+            std::vector<MadeGlyph> made;
+            try {
+                made = GlyphMakers::Finish(begun.handed);
+            } catch (...) {
+                WriteAside(std::move(writes)); // those placed already
+                throw;
+            }
             for (size_t i = 0; i < begun.keys.size(); ++i) {
                 m_begun.erase(begun.keys[i]);
-                Keep(begun.keys[i], made[i]);
+                Keep(begun.keys[i], writes.emplace_back(Write{std::move(made[i])}).made, &writes);
             }
         }
+        WriteAside(std::move(writes));
         m_batches.erase(m_batches.begin(), m_batches.begin() + static_cast<std::ptrdiff_t>(taken));
     }
 
-    const GlyphImage& Keep(const Key& key, const MadeGlyph& made) {
+    // A glyph's pixels to be copied into its place on a sheet.
+    struct Write {
+        MadeGlyph made;
+        std::shared_ptr<Texture> sheet;
+        uint8_t* to = nullptr; // its first row there
+    };
+    using Writes = std::deque<Write>;
+
+    // Places a glyph on the sheet, and writes its pixels there now or, given `aside`, leaves them to WriteAside.
+    const GlyphImage& Keep(const Key& key, const MadeGlyph& made, Writes* aside = nullptr) {
         GlyphImage image;
         if (const std::optional<Coverage>& coverage = made.coverage) {
             const PixelRect area = Reserve(coverage->width, coverage->height);
-            m_sheet->WriteStored(area, made.field.data(), 4 * coverage->width);
+            if (aside) {
+                aside->back().sheet = m_sheet;
+                aside->back().to = Atlas::ChangeAside(*m_sheet, area);
+            } else {
+                m_sheet->WriteStored(area, made.field.data(), 4 * coverage->width);
+            }
             image = {m_sheet, area,
                      Rect::FromMinMax(coverage->corner / kPixelsPerEm,
                                       (coverage->corner + Vector2(coverage->width, coverage->height)) / kPixelsPerEm)};
         }
         return m_images[key] = std::move(image);
+    }
+
+    // The glyphs of the batches taken are copied into their places by a thread of their own, which lets go of them
+    // too, while the frame goes on and before the sheets that they are on are next sent to the graphics card, which
+    // waits for it. That thread takes them in their order; where it cannot be had, they are copied here.
+    void WriteAside(Writes writes) {
+        std::erase_if(writes, [](const Write& write) { return !write.to; });
+        if (writes.empty())
+            return;
+        const auto copy = [writes = std::make_shared<Writes>(std::move(writes))] {
+            for (const Write& write : *writes) {
+                const Coverage& coverage = *write.made.coverage;
+                const auto bytes = static_cast<size_t>(4 * coverage.width);
+                const auto stride = static_cast<size_t>(4 * write.sheet->StoredWidth());
+                for (int y = 0; y < coverage.height; ++y)
+                    std::memcpy(write.to + y * stride, write.made.field.data() + y * bytes, bytes);
+            }
+            writes->clear();
+        };
+        try {
+            Atlas::Instance().WritingAside(m_writer.Run<void>(copy).share());
+        } catch (const std::system_error&) {
+            copy();
+        }
     }
 
     // Fills the sheet shelf by shelf.
@@ -317,6 +366,7 @@ public:
 
 private:
     GlyphMakers m_makers;
+    WorkerThread m_writer;
     std::vector<Begun> m_batches;
     std::set<Key> m_begun;                       // the keys of m_batches
     std::set<FontId> m_fontsGiven{FontId::Main}; // to the helpers, in a batch before or as they start

@@ -1,5 +1,6 @@
 #include "engine/text/glyph_sheets.h"
 
+#include "engine/render/atlas.h"
 #include "engine/scene/world.h"
 #include "engine/text/shaped_text.h"
 
@@ -38,8 +39,9 @@ std::vector<uint8_t> Fingerprint(std::span<const Key> keys) {
     return print;
 }
 
-// Glyphs made together, on the threads that make them while the frames go on, are the same and packed in the same
-// places as glyphs made one at a time on the game's thread, in the order first asked for. A child process makes them
+// Glyphs made together, on the threads that make them while the frames go on, and copied into their sheets on another,
+// are the same and packed in the same places as glyphs made one at a time on the game's thread, in the order first
+// asked for. A child process makes them
 // one at a time, so that both start from empty sheets.
 TEST(GlyphSheets, GlyphsMadeTogetherMatchThoseMadeOneByOne) {
     const std::vector<Key> keys = GlyphsOf("Garden 日本語の庭 ยินดี العربية ★ Größe", "ja");
@@ -84,6 +86,8 @@ TEST(GlyphSheets, GlyphsMadeTogetherMatchThoseMadeOneByOne) {
         World::Tick(1.0 / 60);
     ASSERT_GT(frames, 1);
     ASSERT_TRUE(prepared());
+    // Their pixels are copied into the sheets beside the frames, and read once that is done, as an upload reads them.
+    Atlas::Instance().AwaitWritingAside();
     const std::vector<uint8_t> together = Fingerprint(keys);
     ASSERT_FALSE(alone.empty());
     EXPECT_TRUE(together == alone);
