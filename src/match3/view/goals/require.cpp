@@ -8,6 +8,7 @@
 #include "match3/model/target_model.h"
 #include "match3/view/asset_utility.h"
 #include "match3/view/effect_controller.h"
+#include "ui/framework/pictures_ahead.h"
 #include "ui/hud/hud_parts.h"
 
 namespace match3 {
@@ -103,6 +104,9 @@ Task<> Require::InitView(RequireType type, Shared<TargetModel> goal) {
         UpdateItemView();
     }
     m_targetCollectEffect.SetView(itemSkeletal ? itemSkeletal : itemRender->Object(), m_targetType);
+    // A goal is set up some frames before it shows, as the level's bar slides in, and its tick when it is met: their
+    // pictures are read meanwhile, where the frame that first showed them read them itself.
+    pictures_ahead::ReadAll(*Object());
 }
 
 // A slot may have shown the goal of an earlier level.
