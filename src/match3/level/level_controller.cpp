@@ -35,6 +35,7 @@
 #include "match3/model/config/config_reader.h"
 #include "match3/model/config/game_config.h"
 #include "match3/model/generate/item_generator_manager.h"
+#include "match3/model/grid/grid_model.h"
 #include "match3/model/model_prop_key.h"
 #include "match3/view/asset_utility.h"
 #include "match3/view/board/fixture_views.h"
@@ -57,6 +58,7 @@
 #include "match3/view/screen/screen_adapters.h"
 #include "platform/assets/asset_fetch_system.h"
 #include "platform/common/event_manager.h"
+#include "ui/framework/pictures_ahead.h"
 #include "ui/framework/ui_panel_scene_change.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/common_ui_system.h"
@@ -202,6 +204,19 @@ Task<> MakeLevelReadyAhead() {
     Match3TutorManager::Instance().ReadConfigurationAhead();
 }
 
+// The pictures of the items and fixtures on a level's boards, which the frame that builds their views would otherwise
+// read itself, since only the level's model says which there are: read once it is made, behind the cover, and waited
+// for there before the boards are built, as a panel waits unseen for its own.
+Task<> ReadBoardsAhead(Shared<LevelModel> level) {
+    std::set<std::string> templates;
+    for (const Shared<GridModel>& grid : level->grids)
+        templates.merge(AssetUtility::TemplatesOf(*grid));
+    std::vector<std::string> addresses(templates.begin(), templates.end());
+    for (const std::string& address : addresses)
+        pictures_ahead::ReadNamedBy(address);
+    co_await pictures_ahead::WaitUntilReadNamedBy(std::move(addresses));
+}
+
 } // namespace
 
 void LevelController::MakeReadyAhead() {
@@ -262,6 +277,9 @@ Task<> LevelController::Init() {
         LeaveToGarden();
         co_return;
     }
+    co_await ReadBoardsAhead(Level);
+    if (!self)
+        co_return;
 
     BuildLevel();
     co_await LoadBackground();

@@ -4,6 +4,8 @@
 #include "match3/model/grid_geometry.h"
 
 #include <array>
+#include <set>
+#include <string>
 
 namespace engine {
 class Picture;
@@ -26,6 +28,7 @@ class DyeRug;
 class DyeRugView;
 class Element;
 class ElementModel;
+class GridModel;
 class JamView;
 class Obstacle;
 class ObstacleModel;
@@ -65,6 +68,12 @@ public:
     static Ref<OutBubbleNozzle> CreateOutBubbleNozzle(const Shared<OutBubbleNozzleModel>& model, bool mask);
     static Ref<CurtainView> CreateCurtain(const Shared<CurtainModel>& model);
     static Ref<SceneObject> CreateBubble(bool mask);
+
+    // The templates, by full address, that the views of a board's items and fixtures are copied from as the board
+    // is built: their pictures are read ahead of the frame that builds it, which would otherwise read them itself.
+    static std::set<std::string> TemplatesOf(const GridModel& grid);
+    // Those of the piece, layer and cover on one cell.
+    static void AddItemTemplates(const CellModel& cell, std::set<std::string>& templates);
 
     // The board's fixtures
 

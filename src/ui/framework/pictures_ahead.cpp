@@ -188,11 +188,13 @@ void AwaitRead(std::vector<const engine::Texture*> textures) {
     }
 }
 
-void AwaitReadNamedBy(std::string_view address) {
+void AwaitReadNamedBy(std::span<const std::string> addresses) {
     std::vector<const engine::Texture*> textures;
-    if (const Textures* named = NamedBy(address)) {
-        for (const std::shared_ptr<engine::Texture>& texture : *named)
-            textures.push_back(texture.get());
+    for (const std::string& address : addresses) {
+        if (const Textures* named = NamedBy(address)) {
+            for (const std::shared_ptr<engine::Texture>& texture : *named)
+                textures.push_back(texture.get());
+        }
     }
     AwaitRead(std::move(textures));
 }
@@ -218,12 +220,17 @@ Task<> WaitUntilRead(Ref<SceneObject> root) {
 }
 
 Task<> WaitUntilReadNamedBy(std::string address) {
+    co_await WaitUntilReadNamedBy(std::vector{std::move(address)});
+}
+
+Task<> WaitUntilReadNamedBy(std::vector<std::string> addresses) {
     if (engine::Waits::AreLateResultsWaited()) {
-        AwaitReadNamedBy(address);
+        AwaitReadNamedBy(addresses);
         co_return;
     }
+    const auto areRead = [&] { return std::ranges::all_of(addresses, AreReadNamedBy); };
     for (const double until = engine::WallMilliseconds() + kMostMillisecondsUnseen;
-         !AreReadNamedBy(address) && engine::WallMilliseconds() < until;)
+         !areRead() && engine::WallMilliseconds() < until;)
         co_await WaitFrame();
 }
 

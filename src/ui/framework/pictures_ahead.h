@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The pictures of a panel or cover are read on workers before its first showing, so that the frame that shows it need
 // not stop for them.
@@ -29,6 +30,8 @@ bool AreRead(const SceneObject& root);
 // for, it waits here for the readers, timed as a wait, so that a run takes the same frames on any machine.
 Task<> WaitUntilRead(Ref<SceneObject> root);
 Task<> WaitUntilReadNamedBy(std::string address);
+// The same for those of several templates, within the one time.
+Task<> WaitUntilReadNamedBy(std::vector<std::string> addresses);
 // The same where late results are waited for, in the calling frame; elsewhere nothing.
 void AwaitReadIfLateResultsWaited(const SceneObject& root);
 // A few frames of a screen, in milliseconds.

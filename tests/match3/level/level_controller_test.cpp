@@ -1,3 +1,7 @@
+#include "engine/render/atlas.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/frame.h"
+#include "engine/render/picture.h"
 #include "engine/rig/rig.h"
 #include "game/consts.h"
 #include "match3/bridge/match3_panel_data.h"
@@ -24,6 +28,10 @@
 #include "ui/framework/ui_system.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
+#include <string>
+#include <vector>
 
 namespace match3::test {
 namespace {
@@ -281,6 +289,43 @@ TEST_F(LevelFlow, ALevelWithoutASeedLeadsBackToTheGarden) {
     ASSERT_TRUE(RunUntil([] { return !LevelController::Current(); }));
     WaitForLevel("Level_Home");
     EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("seeds_999")));
+}
+
+// The pictures of a board's own items and fixtures, which only the level's model names, are read ahead of the frame
+// that builds their views, so that the frame that first shows the board reads none of them itself.
+TEST_F(LevelFlow, TheFrameThatShowsTheBoardReadsNoneOfItsItemsPicturesItself) {
+    BootToLoaded();
+    GameConfig::GetInstance()->SetLevel(
+        MakeLevelConfig("lampe r g powersupply b; y key:red g key:red p; lock:blue r+chain:blue b y o; "
+                        "r+jam g .+rug:red b y; g b umbrella y r",
+                        "moves 25; goal lamp; goal jam", kPictureLevel));
+    engine::Atlas::Instance().Reset();
+    LevelController::kLevelKey.Set(kPictureLevel);
+    GameManager::GetInstance()->GotoLevelScene(kPictureLevel);
+    std::set<const engine::Texture*> start;
+    for (const Shared<engine::Picture>& picture : LevelController::PicturesOfTheStart(kPictureLevel))
+        start.insert(picture->texture.get());
+
+    engine::DrawList list;
+    std::vector<std::string> readThen;
+    int shown = 0;
+    const auto drawn = [&] {
+        const bool built = LevelController::Current() && Controller().CurrGridView();
+        engine::RecordFrame(list);
+        const std::vector<engine::Atlas::Upload> uploads = engine::Atlas::Instance().TakeUploads();
+        for (const engine::Atlas::Upload& upload : uploads) {
+            if (!built || !upload.texture->IsBaked() || start.contains(upload.texture.get()))
+                continue;
+            ++shown;
+            if (!upload.texture->IsReadAhead())
+                readThen.push_back(upload.texture->File().string());
+        }
+        (void)engine::ReadBakedPixels(engine::Atlas::Baked(uploads));
+        return built;
+    };
+    ASSERT_TRUE(RunUntil(drawn, 30));
+    EXPECT_GT(shown, 5);
+    EXPECT_THAT(readThen, testing::IsEmpty());
 }
 
 TEST_F(LevelFlow, TheRobotWinsAndGoesOnToTheNextLevel) {

@@ -1,12 +1,18 @@
 // The things that are built into a board.
 
+#include "match3/model/items/fixtures.h"
 #include "core/extensions/custom_extension.h"
 #include "engine/tween/tweens.h"
 #include "match3/model/grid/cell_model.h"
+#include "match3/model/grid/grid_model.h"
+#include "match3/model/items/addition_model.h"
+#include "match3/model/items/collection_model.h"
 #include "match3/view/asset_utility.h"
 #include "match3/view/board/fixture_views.h"
 #include "match3/view/board/grid_mask.h"
 #include "match3/view/factory/visuals.h"
+
+#include <algorithm>
 
 namespace match3 {
 namespace {
@@ -63,6 +69,65 @@ Vector2Int ToyShapeOf(const CollectionModel& toy) {
 }
 
 } // namespace
+
+std::set<std::string> AssetUtility::TemplatesOf(const GridModel& grid) {
+    std::set<std::string> templates;
+    const auto add = [&](std::string_view path) { templates.insert(fmt::format("{}{}", kRoot, path)); };
+    for (const Ref<CellModel>& cell : grid.AllCells()) {
+        if (!grid.IsVisibleAt(cell->row, cell->col))
+            continue;
+        AddItemTemplates(*cell, templates);
+        if (cell->HasConveyor()) {
+            add("Level/Conveyor/" + Conveyor::GetConveyorViewResource(cell->Conveyor_->IsTurn()));
+            add("Level/Conveyor/" + Conveyor::GetConveyorViewResource(false));
+        }
+        if (cell->HasRoadNode())
+            add(fmt::format("Level/TrainTracks/{}", RoadPieceOf(*cell->RoadNodeModel_).first));
+        if (cell->HasDyeRug() || cell->HasJam || cell->IsFill)
+            add(kLayerTemplate);
+        if (cell->IsFill)
+            add("Level/Additions/Water");
+        if (cell->Curtain)
+            add("Level/Elements/SpineCurtain");
+    }
+    if (!grid.outBubbleNozzles.empty())
+        add("Level/OutElements/SpineOutBubbleNozzle");
+    for (const Shared<CollectionModel>& collection : grid.collections) {
+        const std::string name = collection->GetResource();
+        if (collection->Type == CollectionType::ToyUnicorn) {
+            for (const std::string_view shape : {"1x1", "1x2", "2x3", "3x4"})
+                add(fmt::format("Level/Collections/{}{}", name, shape));
+        } else if (!name.empty()) {
+            add((collection->Type == CollectionType::Antique ? "Level/Elements/" : "Level/Collections/") + name);
+        }
+    }
+    // The pieces that join up the corners between cells, by the code of the cells around them that hold one.
+    const auto cornerPieces = [&](std::string_view path) {
+        for (int id = 1; id < 16; ++id)
+            add(fmt::format("{}{}", path, id));
+    };
+    if (grid.cornerModel)
+        cornerPieces("Level/foam/Foam");
+    // A roll lays its carpet as the level opens.
+    const auto carpeted = [](const Ref<CellModel>& cell) {
+        return (cell->HasAddition() && cell->Addition()->IsRedCarpet()) ||
+               cell->HasElement(ElementType::RedCarpetRolls);
+    };
+    if (std::ranges::any_of(grid.AllCells(), carpeted)) {
+        cornerPieces("Level/RedCarpetSmooth/RedCarpetSmooth");
+        add("Level/RedCarpetSmooth/RedCarpetMoveLeft");
+        add("Level/RedCarpetSmooth/RedCarpetMoveRight");
+    }
+    const auto lit = [](const Ref<CellModel>& cell) {
+        return cell->HasElement(ElementType::Lampe) || cell->HasElement(ElementType::PowerSupply);
+    };
+    if (std::ranges::any_of(grid.AllCells(), lit))
+        add("Level/Road/LightRoad");
+    const auto buttoned = [](const Ref<CellModel>& cell) { return cell->HasElement(ElementType::Button); };
+    if (std::ranges::any_of(grid.AllCells(), buttoned))
+        add("Level/Elements/SpineButtonLine");
+    return templates;
+}
 
 Ref<JamView> AssetUtility::CreateJamView(const Ref<CellModel>& cellModel, bool mask) {
     const Ref<SceneObject> visual = MakeVisual(kLayerTemplate, "SpineJam", 0.61f);

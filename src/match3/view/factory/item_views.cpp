@@ -5,6 +5,7 @@
 #include "engine/rig/rig.h"
 #include "match3/level/level_editor_manager.h"
 #include "match3/model/config/game_config.h"
+#include "match3/model/grid/cell_model.h"
 #include "match3/model/items/fixtures.h"
 #include "match3/view/addition.h"
 #include "match3/view/asset_utility.h"
@@ -126,6 +127,16 @@ void SetUpBook(const Ref<SceneObject>& visual, const ElementModel& book) {
 }
 
 } // namespace
+
+void AssetUtility::AddItemTemplates(const CellModel& cell, std::set<std::string>& templates) {
+    const auto add = [&](std::string_view path) { templates.insert(fmt::format("{}{}", kRoot, path)); };
+    if (cell.HasAddition())
+        add(cell.Addition()->ResPath());
+    if (const Shared<ElementModel>& piece = cell.Element)
+        add(kSelfViewing.contains(piece->Type) ? piece->GetResPath() : LookOf(*piece).path);
+    if (cell.HasObstacle())
+        add(LookOf(cell.Obstacle->Type).path);
+}
 
 Ref<Element> AssetUtility::CreateElement(const Shared<ElementModel>& model, bool mask) {
     if (kSelfViewing.contains(model->Type)) {
