@@ -2,9 +2,13 @@
 
 #include "core/globals/globals.h"
 #include "data/definitions/match_object_definition.h"
+#include "data/definitions/match_recipe.h"
+#include "data/loot/loot_bundle.h"
+#include "data/loot/loot_table.h"
 #include "data/taps/on_tap_behavior_definition.h"
 #include "economy/currencies.h"
 #include "economy/currency_id.h"
+#include "engine/scene/templates.h"
 #include "engine/system/preferences.h"
 #include "fx/components/component_object_info_bar.h"
 #include "game/consts.h"
@@ -23,11 +27,18 @@
 #include "progress/tutorial/tutor_steps.h"
 #include "progress/tutorial/ui_tutor_manager.h"
 #include "services/analytics/econ_types.h"
+#include "services/save/drawn_object_record.h"
 #include "services/save/qz_save_load.h"
 #include "settings/audio/audio_manager.h"
+#include "ui/framework/pictures_ahead.h"
 #include "ui/framework/ui_pool_manager.h"
+#include "ui/hud/app_resource_constant.h"
 #include "ui/hud/common_ui_system.h"
 #include "ui/hud/ui_panel_main_panel.h"
+
+#include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -40,6 +51,43 @@ void AdvanceTapTutorial(const std::string& tapped) {
     if (tutor && tutor->IsInTutorType<UI_TutorMergeClick>() &&
         (tutor->curTargetPrefab == tapped || tutor->curTargetPrefab2 == tapped))
         tutor->GoNextTutor();
+}
+
+// The most kinds that a tap's loot table names to read ahead: a larger table is a lottery whose prizes are left to the
+// frames that show them.
+constexpr size_t kMostTapLootRead = 8;
+
+// What an object may make once the finger that comes down on it lifts or drops it: the contents that a chest pours
+// out, with the orbs that may hold them, what a tap on it gives, and what it merges into. They show a few frames on,
+// in the frame that makes them, which would otherwise read their pictures itself; they are read meanwhile.
+void ReadAheadWhatItMakes(DrawnObject& object) {
+    std::set<std::string> names;
+    const MatchObjectDefinition& definition = *object.Definition;
+    if (definition.MatchRecipe_)
+        names.insert(definition.MatchRecipe_->m_defaultOutput.GetOutputName());
+    if (definition.TapBehavior) {
+        if (const Shared<LootTable> loot = definition.TapBehavior->CreateOnTap()) {
+            const std::vector<std::string> kinds = loot->GetAllLoots();
+            if (kinds.size() <= kMostTapLootRead)
+                names.insert(kinds.begin(), kinds.end());
+        }
+    }
+    if (object.HasCustomLoot()) {
+        const Shared<LootBundle>& bundle = object.CustomLootBundle();
+        names.insert(bundle->PrefabLoot.begin(), bundle->PrefabLoot.end());
+        for (const LootBundle::SavedItem& item : bundle->InstanceLoot) {
+            if (item)
+                names.insert(item->m_prefabName);
+        }
+        names.insert(AppResourceConstant::AssetTemplate_LootOrbs.begin(),
+                     AppResourceConstant::AssetTemplate_LootOrbs.end());
+    }
+    for (const std::string& name : names) {
+        if (const Shared<MatchObjectDefinition> made = MatchObjectDefinition::GetDefinition(name))
+            pictures_ahead::ReadNamedBy(made->PrefabName);
+        else if (engine::Templates::Exists(name))
+            pictures_ahead::ReadNamedBy(name);
+    }
 }
 
 } // namespace
@@ -146,6 +194,7 @@ Ref<Component_ObjectInfoBar> DrawnObject::InfoBar() {
 
 void DrawnObject::Select() {
     _selectObjectTimer.SetToNow();
+    ReadAheadWhatItMakes(*this);
     if (const auto camera = CameraManager::Instance())
         camera->ClearFollowTarget();
     m_selected = true;

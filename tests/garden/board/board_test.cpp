@@ -1,14 +1,19 @@
 #include "board_fixture.h"
 #include "core/globals/globals.h"
+#include "data/definitions/match_recipe.h"
+#include "data/loot/loot_bundle.h"
 #include "data/loot/loot_orb.h"
 #include "engine/canvas/image.h"
 #include "engine/render/picture.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "garden/board/fog/cloud_dungeon.h"
 #include "platform/firebase/firebase_system.h"
 #include "services/save/drawn_object_record.h"
 #include "ui/hud/common_ui_system.h"
 #include "ui/hud/ui_panel_main_panel.h"
+
+#include <array>
 
 using BoardTest = BoardFixture;
 using enum CellProximitySearchTypeID;
@@ -268,6 +273,35 @@ TEST_F(BoardTest, ThePicturesOfWhatIsLaidAreReadAhead) {
         if (image->picture && image->picture->texture->IsBaked())
             EXPECT_TRUE(image->picture->texture->IsReadingAhead()) << image->Object()->Name();
     }
+}
+
+// What an object may make is read ahead as the finger comes down on it, a few frames before the frame that makes it:
+// what it merges into, and what a chest holds.
+TEST_F(BoardTest, WhatAnObjectMakesIsReadAheadAsItIsPickedUp) {
+    const auto takeReading = [](const Ref<DrawnObject>& object) {
+        const auto sprite = object->Object()->GetComponentInChildren<engine::Sprite>(true);
+        const engine::Texture* texture = sprite && sprite->Picture() ? sprite->Picture()->texture.get() : nullptr;
+        if (texture)
+            (void)engine::ReadBakedPixels(std::array{texture});
+        return texture;
+    };
+    Lay({".........", ".........", "........."});
+    const Ref<DrawnObject> flower = Place("Dreamflower_2", 0, 0);
+    const std::string result = flower->Definition->MatchRecipe_->m_defaultOutput.GetOutputName();
+    const engine::Texture* merged = takeReading(Place(result, 3, 0));
+    const Ref<DrawnObject> chest = Place("Gold_Chest_1", 6, 0);
+    const auto contents = MakeShared<LootBundle>();
+    contents->AddLoot("Bush_6");
+    chest->SetCustomLootBundle(contents);
+    const engine::Texture* held = takeReading(Place("Bush_6", 0, 2));
+    ASSERT_TRUE(merged && held);
+    ASSERT_FALSE(merged->IsReadingAhead() || held->IsReadingAhead());
+
+    flower->Select();
+    EXPECT_TRUE(merged->IsReadingAhead()) << result;
+    EXPECT_FALSE(held->IsReadingAhead());
+    chest->Select();
+    EXPECT_TRUE(held->IsReadingAhead());
 }
 
 // A tile of fog shows one of several looks, chosen by its cell: all of them are read ahead with the fog, as is the sign
