@@ -80,6 +80,9 @@ public:
     void LoadCellDuringGameplay_Unfogged(int x, int y, bool IsNotPremium);
     // The other cells that the map's object at (x, y) covers.
     std::vector<Vector2Int> Fog_PreLoadCellEntity_GetDependentCellCoords(int x, int y) const;
+    // The templates of what the map lays on these cells as their fog lifts, in their order, each once: their
+    // pictures are read ahead as the fog begins to lift, where the frame that laid each object read its own.
+    std::vector<std::string> TemplatesUnfoggedAt(const std::vector<Vector2Int>& cells) const;
     void LoadGroundCellFromData(MapTileLayerID layerID, int boardX, int boardY);
     void AdditivelyAddBoardLayerFromData(MapTileLayerID layerID);
     Ref<Component_FilledWithDeath> AddDeathComponentToCell(const Ref<Cell>& cell);

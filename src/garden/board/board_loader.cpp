@@ -500,6 +500,22 @@ void Board::LoadCellDuringGameplay_Unfogged(int x, int y, bool IsNotPremium) {
     }
 }
 
+std::vector<std::string> Board::TemplatesUnfoggedAt(const std::vector<Vector2Int>& cells) const {
+    std::vector<std::string> addresses;
+    for (const Vector2Int& index : cells) {
+        for (const MapTileLayerID layer : {MapTileLayerID::Ground, MapTileLayerID::Death, MapTileLayerID::Entities}) {
+            const Shared<TiledTile> tile = m_mapData->LayersDict(layer).Get(index);
+            if (!tile)
+                continue;
+            const Shared<MatchObjectDefinition> definition = MatchObjectDefinition::GetDefinition(tile->PrefabName());
+            std::string address = definition ? definition->PrefabName : tile->PrefabName();
+            if (!engine::Contains(addresses, address))
+                addresses.push_back(std::move(address));
+        }
+    }
+    return addresses;
+}
+
 std::vector<Vector2Int> Board::Fog_PreLoadCellEntity_GetDependentCellCoords(int x, int y) const {
     const Shared<TiledTile> tile = m_mapData->EntitiesDict.Get({x, y});
     const auto definition = tile ? MatchObjectDefinition::GetDefinition(tile->PrefabName()) : nullptr;

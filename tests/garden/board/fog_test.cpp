@@ -1,5 +1,10 @@
 #include "board_fixture.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "engine/scene/templates.h"
 #include "garden/board/fog/component_fog_area.h"
+
+#include <array>
 
 class FogTest : public BoardFixture {
 protected:
@@ -63,6 +68,35 @@ TEST_F(FogTest, ALargeObjectBringsAllItsCellsOutOfAnyFog) {
     RunFor(0.3);
     EXPECT_EQ(At(2, 1)->Occupant()->Definition, Def(large->PrefabName()));
     EXPECT_EQ(Area(E)->Fog.size(), 2U);
+}
+
+// The objects under a fog are laid one by one as it lifts: their pictures are read ahead as it begins to, so that the
+// frame that lays each need not read them itself.
+TEST_F(FogTest, WhatTheFogHidesIsReadAheadAsItBeginsToLift) {
+    Shared<TiledTile> hidden;
+    for (const auto& [index, tile] : TheBoard().m_mapData->EntitiesDict) {
+        const auto definition = Def(tile->PrefabName());
+        if (!hidden && definition && definition->WidthInTiles == 1 && definition->HeightInTiles == 1 &&
+            engine::Templates::Exists(definition->PrefabName))
+            hidden = tile;
+    }
+    ASSERT_TRUE(hidden);
+    const Shared<Goal> goal = GiveFogGoal(D, 10);
+    const auto map = MapOf({"..D"});
+    map->EntitiesDict.Set({2, 0}, hidden);
+    Lay(map);
+    // One of its kind shown already, whose reading is taken, as a frame that shows it takes it.
+    const auto sprite = Place(hidden->PrefabName(), 0, 0)->Object()->GetComponentInChildren<engine::Sprite>(true);
+    ASSERT_TRUE(sprite && sprite->Picture() && sprite->Picture()->texture);
+    const engine::Texture* texture = sprite->Picture()->texture.get();
+    (void)engine::ReadBakedPixels(std::array{texture});
+    ASSERT_FALSE(texture->IsReadingAhead());
+
+    goal->m_completed = true;
+    Area(D)->Tapped();
+    Tick(2);
+    EXPECT_FALSE(At(2, 0)) << "the fog is still over it";
+    EXPECT_TRUE(texture->IsReadingAhead());
 }
 
 TEST_F(FogTest, KeyedFogIgnoresTaps) {

@@ -25,6 +25,7 @@
 #include "settings/device/vibrate_system.h"
 #include "settings/text/localization_components.h"
 #include "settings/text/script_localization.h"
+#include "ui/framework/pictures_ahead.h"
 #include "ui/hud/common_ui_system.h"
 #include "ui/hud/hud_parts.h"
 #include "ui/hud/in_level_ui_event_handler.h"
@@ -453,6 +454,22 @@ void Component_FogArea::BeginLifting() {
     m_healDelayTimer.Reset();
     CancelHightScale();
     DropProgressBar();
+    StartRoutine(ReadAheadWhatItHides());
+}
+
+// The objects under the fog come one by one as it lifts, each in a frame of its own some frames after the last: what
+// their templates name is worked out a template a frame, the first one first, since the first time it takes some
+// hundred thousand instructions each, and their pictures are read meanwhile.
+Routine Component_FogArea::ReadAheadWhatItHides() {
+    std::vector<Vector2Int> cells;
+    for (const Ref<DrawnObject>& tile : Fog) {
+        if (tile)
+            cells.push_back(CellOf(tile));
+    }
+    for (const std::string& address : Board::Instance()->TemplatesUnfoggedAt(cells)) {
+        if (pictures_ahead::ReadNamedBy(address))
+            co_await WaitFrame();
+    }
 }
 
 void Component_FogArea::HideGoal() {

@@ -93,6 +93,7 @@ private:
     void ReportUnlock() const;
 
     void BeginLifting();
+    Routine ReadAheadWhatItHides();
     void HideGoal();
     void UnfogATile();
     Ref<DrawnObject> TakeFogAtCell(Vector2Int index);
