@@ -199,7 +199,8 @@ TEST_F(GardenContent, TemplatesPicturesSoundsAndCurvesExist) {
 
 // The words of a Dreamflower name each kind of life that its harvest gives, in every language: every word of the life's
 // name or of its plural stands in them, give or take the word's last letter, which a case or a plural may change. A
-// player tells the kinds apart by their names, and "bright life orbs" names none of them.
+// player tells the kinds apart by their names, and "bright life orbs" names none of them. They also say that the elves
+// harvest it, by the name that the HUD's button gives them: a tap does not, and on an isle without elves nothing does.
 TEST_F(GardenContent, DreamflowerWordsNameTheLifeTheyGive) {
     std::map<std::string, std::vector<std::string>> lootItems;
     for (const Row& row : Rows("loottables")) {
@@ -241,11 +242,20 @@ TEST_F(GardenContent, DreamflowerWordsNameTheLifeTheyGive) {
                 return description.find(stem) != std::string::npos;
             });
         };
+        // Arabic writes its article into a preposition before it ("للأقزام" for "الأقزام"), so the name counts
+        // without the article too.
+        const auto namesElves = [elves = terms["Hud/Book"]](const std::string& description) {
+            const std::string article = "ال";
+            const std::string bare = elves.starts_with(article) ? elves.substr(article.size()) : elves;
+            return description.find(bare) != std::string::npos;
+        };
         for (const auto& [name, row] : m_objects) {
             const std::string loot = Text(row, "Harvest Loot");
             if (Text(row, "Categories").find("LifeFlowers") == std::string::npos || loot.empty())
                 continue;
             const std::string description = terms[Text(row, "Key - Desc")];
+            EXPECT_TRUE(namesElves(description)) << language.path().filename().string() << ", " << name
+                                                 << " does not say that elves harvest it: " << description;
             for (const std::string& life : lootItems.contains(loot) ? lootItems.at(loot) : std::vector{loot}) {
                 const Row& kind = m_objects.at(life);
                 EXPECT_TRUE(names(description, Text(kind, "Key - Name")) ||
