@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -70,6 +71,26 @@ protected:
                 EXPECT_TRUE(name.empty() || known.contains(name)) << table << ", " << column << ": " << name;
             }
         }
+    }
+
+    // Every language's terms, in lower case, by language and key.
+    static std::map<std::string, std::map<std::string, std::string>> TermsOfEachLanguage() {
+        std::map<std::string, std::map<std::string, std::string>> languages;
+        for (const auto& language : std::filesystem::directory_iterator("content/text")) {
+            if (!language.is_directory())
+                continue;
+            auto& terms = languages[language.path().filename().string()];
+            for (const auto& file : std::filesystem::directory_iterator(language.path())) {
+                const auto texts = nlohmann::json::parse(std::ifstream(file.path()));
+                for (const auto& term : texts.items()) {
+                    if (term.value().is_string())
+                        icu::UnicodeString::fromUTF8(term.value().get<std::string>())
+                            .toLower()
+                            .toUTF8String(terms[term.key()]);
+                }
+            }
+        }
+        return languages;
     }
 
     std::set<std::string> ObjectNames() const {
@@ -224,19 +245,7 @@ TEST_F(GardenContent, DreamflowerWordsNameTheLifeTheyGive) {
     };
 
     int checked = 0;
-    for (const auto& language : std::filesystem::directory_iterator("content/text")) {
-        if (!language.is_directory())
-            continue;
-        std::map<std::string, std::string> terms;
-        for (const auto& file : std::filesystem::directory_iterator(language.path())) {
-            const auto texts = nlohmann::json::parse(std::ifstream(file.path()));
-            for (const auto& term : texts.items()) {
-                if (term.value().is_string())
-                    icu::UnicodeString::fromUTF8(term.value().get<std::string>())
-                        .toLower()
-                        .toUTF8String(terms[term.key()]);
-            }
-        }
+    for (auto& [language, terms] : TermsOfEachLanguage()) {
         const auto names = [&](const std::string& description, const std::string& key) {
             return std::ranges::all_of(stems(terms[key]), [&](const std::string& stem) {
                 return description.find(stem) != std::string::npos;
@@ -254,16 +263,38 @@ TEST_F(GardenContent, DreamflowerWordsNameTheLifeTheyGive) {
             if (Text(row, "Categories").find("LifeFlowers") == std::string::npos || loot.empty())
                 continue;
             const std::string description = terms[Text(row, "Key - Desc")];
-            EXPECT_TRUE(namesElves(description)) << language.path().filename().string() << ", " << name
-                                                 << " does not say that elves harvest it: " << description;
+            EXPECT_TRUE(namesElves(description))
+                << language << ", " << name << " does not say that elves harvest it: " << description;
             for (const std::string& life : lootItems.contains(loot) ? lootItems.at(loot) : std::vector{loot}) {
                 const Row& kind = m_objects.at(life);
                 EXPECT_TRUE(names(description, Text(kind, "Key - Name")) ||
                             names(description, Text(kind, "Key - Name - Plural")))
-                    << language.path().filename().string() << ", " << name << " does not name " << life << ": "
-                    << description;
+                    << language << ", " << name << " does not name " << life << ": " << description;
                 ++checked;
             }
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
+// A house's words tell, in every language, the minutes that an elf sleeps there, as its row gives them.
+TEST_F(GardenContent, HouseWordsTellTheMinutesOfSleep) {
+    // Arabic says one and two minutes by the noun's singular and dual, with no figure.
+    const std::map<std::pair<std::string, std::string>, std::string> inWords{{{"ar", "1"}, "دقيقة واحدة"},
+                                                                             {{"ar", "2"}, "دقيقتين"}};
+    int checked = 0;
+    for (const auto& [language, terms] : TermsOfEachLanguage()) {
+        for (const auto& [name, row] : m_objects) {
+            if (Text(row, "Categories") != "MonsterHouse")
+                continue;
+            const std::string minutes = Text(row, "Float Register 2");
+            const std::string& description = terms.at(Text(row, "Key - Desc"));
+            const std::regex figure("(^|[^0-9])" + minutes + "([^0-9]|$)");
+            const auto words = inWords.find({language, minutes});
+            EXPECT_TRUE(words != inWords.end() ? description.find(words->second) != std::string::npos
+                                               : std::regex_search(description, figure))
+                << language << ", " << name << " sleeps " << minutes << " minutes: " << description;
+            ++checked;
         }
     }
     EXPECT_GT(checked, 0);
