@@ -3,6 +3,7 @@
 #include "game/game.h"
 
 #include "core/globals/garden_utils.h"
+#include "core/time/clocks.h"
 #include "economy/rewards/claimed_rewards.h"
 #include "economy/rewards/reward_pack_system.h"
 #include "engine/input/input.h"
@@ -85,6 +86,7 @@ void Game::OnCreated() {
 // --- The frame ---
 
 void Game::Update() {
+    CatchUpTimeInBackground();
     if (!isRunning)
         RunUpdateAsync();
 }
@@ -291,14 +293,28 @@ void Game::DeleteLevelData(const std::string& levelID) {
 
 // A scene change has saved before it began, so these two leave it at that.
 void Game::OnApplicationPause(bool paused) {
-    if (!paused) {
-        Component_MonsterHome::Application_UnSuspended();
-        CustomEventSender::Application_UnSuspended();
-        AndroidBackPathItem::ResetAndInitStack();
-    } else if (!IsChangingScenes) {
-        SaveCurrentSceneAndPlayerData();
-        engine::RunContained("the cloud upload check", [] { ServerManager::Instance()->CheckAndUploadRoutine(); });
+    if (paused) {
+        m_pausedAt = QzDate::UtcNow();
+        if (!IsChangingScenes) {
+            SaveCurrentSceneAndPlayerData();
+            engine::RunContained("the cloud upload check", [] { ServerManager::Instance()->CheckAndUploadRoutine(); });
+        }
+        return;
     }
+    Component_MonsterHome::Application_UnSuspended();
+    m_resumedFromPause = true;
+    CustomEventSender::Application_UnSuspended();
+    AndroidBackPathItem::ResetAndInitStack();
+}
+
+// In the first frame after coming back, whose clocks have moved on where the notice of it may have come before they
+// did. A friend's camp is only looked at: its objects rest by the friend's own game.
+void Game::CatchUpTimeInBackground() {
+    if (!std::exchange(m_resumedFromPause, false))
+        return;
+    const std::optional<engine::DateTime> pausedAt = std::exchange(m_pausedAt, std::nullopt);
+    if (pausedAt && GameState != GameStateID::InFriendCamp)
+        DrawnObject::Application_UnSuspended((QzDate::UtcNow() - *pausedAt).TotalSeconds());
 }
 
 void Game::RunShutdownTasks() {

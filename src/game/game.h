@@ -167,6 +167,9 @@ public:
     SceneID m_previousScene = SceneID::APP_LOADER;
     bool m_gameDataStartedLoading = false;
     bool m_gameDataLoaded = false;
+    // When the game last went into the background, by the server's clock, and whether it has come back since.
+    std::optional<engine::DateTime> m_pausedAt;
+    bool m_resumedFromPause = false;
     Shared<Level> CurrentLevel;
     // The current level's save is deleted instead of written when the level is left.
     bool DeleteCurrentLevel = false;
@@ -214,6 +217,8 @@ private:
     void LateUpdate() override;
     Task<> RunUpdateAsync();
     Task<> RunFrame();
+    // Hands the time spent in the background to the board objects that rest, once the game has come back.
+    void CatchUpTimeInBackground();
     void RunShutdownTasks();
     void OnGameEnterCamp();
     void OnInAppMessage(const std::string& payload);

@@ -47,9 +47,7 @@ void Timer::InitFromSaveData_ContainesOfflineTime(const Shared<SaveData_Timer>& 
     InitFromSaveData(record);
     if (record->unixTimeWhenSave < 1)
         return;
-    const double secondsAway = static_cast<double>(ServerMilliseconds() - record->unixTimeWhenSave) / 1000;
-    if (secondsAway > 0)
-        m_timeLeft = static_cast<float>(std::max(m_timeLeft - secondsAway, 1.0));
+    TakeOffTimeAway(static_cast<double>(ServerMilliseconds() - record->unixTimeWhenSave) / 1000);
 }
 
 TimeStamp::TimeStamp(const Shared<SaveData_TimeStamp>& record) : TimeStamp(record->m_timestamp) {}

@@ -19,6 +19,11 @@ void Timer::Update(float deltaTime, bool clamp) {
         m_timeLeft = std::min(m_timeLeft, m_originalTime);
 }
 
+void Timer::TakeOffTimeAway(double secondsAway) {
+    if (secondsAway > 0)
+        m_timeLeft = static_cast<float>(std::max(m_timeLeft - secondsAway, 1.0));
+}
+
 bool Timer::IsUpdateDone(float deltaTime) {
     Update(deltaTime);
     return Done();

@@ -42,6 +42,9 @@ public:
     void AddTime(float deltaTime) { m_timeLeft += deltaTime; }
     void Invert() { m_timeLeft = m_originalTime - m_timeLeft; }
     void TimeTravelTo(float time) { m_timeLeft = time; }
+    // Takes off time that passed while nobody counted it, such as the game's time closed or in the background. When any
+    // did, at least one second is left afterwards.
+    void TakeOffTimeAway(double secondsAway);
 
     static constexpr float GetSeconds(float hours, float minutes, float seconds) {
         return hours * 3600 + minutes * 60 + seconds;

@@ -120,6 +120,9 @@ public:
     void AddToCategoryLists();
     void RemoveFromCategoryLists();
     static void SceneChangeCleanup();
+    // The rest of tapped-out objects goes on while the game is in the background, as it does while the game is closed:
+    // the frame that resumes counts a third of a second at most.
+    static void Application_UnSuspended(double secondsAway);
 
     static int GetObjectCountOfType(const DefinitionRef& definition);
     static DrawnObjects GetAllDrawnObjects();

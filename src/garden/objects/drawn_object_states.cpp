@@ -134,6 +134,14 @@ void DrawnObject::UpdateLifetimeAndTimers() {
         TrySetToSetToDying(DeathReasonID::LifeTimedOut);
 }
 
+void DrawnObject::Application_UnSuspended(double secondsAway) {
+    for (const Ref<DrawnObject>& object : GetAllDrawnObjects()) {
+        const auto& taps = object->Definition ? object->Definition->TapBehavior : nullptr;
+        if (object->m_tapRechargeTimer && !object->IsTemporary && taps && taps->RechargesTaps)
+            object->m_tapRechargeTimer->TakeOffTimeAway(secondsAway);
+    }
+}
+
 bool DrawnObject::HasActiveTimers() const {
     return IsGoing(m_deathTimer) || IsGoing(m_tapRechargeTimer) || IsGoing(m_autoTapTimer) ||
            IsGoing(m_harvestTimeoutTimer);
