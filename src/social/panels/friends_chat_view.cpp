@@ -191,16 +191,6 @@ void FriendsChat_CellView::SetData(const MessagePtr& data) {
         }));
 }
 
-void FriendsChat_CellView::ShowAge() {
-    if (_chatMsgBase)
-        Write(t_MessageTime, UIGlobal::GetDateTimeOffsetStringAgo(_chatMsgBase->sendDate));
-}
-
-void FriendsChat_CellView::KeepAgeCurrent() {
-    if (engine::Time::SecondPassed(timer))
-        ShowAge();
-}
-
 // --- A line of text ---
 
 void UI_FriendsChat_Text::Describe(Fields& fields) {
@@ -234,7 +224,7 @@ void UI_FriendsChat_Text::SetData(const MessagePtr& data) {
     // The player's own lines are in their own language already, without a place to ask there is no translation, and
     // a line whose translation failed keeps its button hidden, however often the room is drawn.
     Show(translateBtn, !text->IsMyself() && CanTranslate() && !text->translationFailed);
-    ShowAge();
+    Write(t_MessageTime, UIGlobal::GetDateTimeOffsetStringAgo(text->sendDate));
     t_Content->SetLiteral(true);
     displayTranslation = text->translatedContent && !text->translatedContent->empty();
     const float height = MeasuredHeight(t_Content, text->content, t_Content->GetRectTransform()->Width());
@@ -245,8 +235,9 @@ void UI_FriendsChat_Text::SetData(const MessagePtr& data) {
 }
 
 void UI_FriendsChat_Text::Update() {
-    if (chatData)
-        KeepAgeCurrent();
+    if (!chatData || !engine::Time::SecondPassed(timer))
+        return;
+    Write(t_MessageTime, UIGlobal::GetDateTimeOffsetStringAgo(chatData->sendDate));
 }
 
 void UI_FriendsChat_Text::Translate() {
@@ -389,7 +380,6 @@ void UI_FriendsChat_Emoji::SetData(const MessagePtr& data) {
         return;
     }
     chatData = data.As<ChatMsg_Emoji>();
-    ShowAge();
     const int number = chatData ? EmojiNumber(chatData->emoji) : 0;
     for (int i = 0; i < static_cast<int>(emojis.size()); ++i)
         Show(emojis.at(i), i == number - 1);

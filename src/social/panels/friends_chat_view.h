@@ -57,10 +57,6 @@ public:
 
 protected:
     void OnDestroyed() override { avatarHandle.Release(); }
-    // How long ago the message was sent, in `t_MessageTime`, for the cells that tell it: written as the cell is filled
-    // and again once a second from `Update`, so that "Just now" turns into minutes as the room stays open.
-    void ShowAge();
-    void KeepAgeCurrent();
 
     Ref<engine::Image> avatar;
     Ref<engine::Button> btn_Avatar;
@@ -69,7 +65,6 @@ protected:
     Qelm::Chat::MessagePtr _chatMsgBase;
     engine::AssetHandle avatarHandle;
     std::string m_avatarShown;
-    float timer = 1;
 };
 
 class UI_FriendsChat_Text : public FriendsChat_CellView {
@@ -99,6 +94,7 @@ private:
     std::string UrlTranslate;
     Shared<Qelm::Chat::ChatMsg_Text> chatData;
     bool displayTranslation = false;
+    float timer = 1;
 };
 
 class UI_FriendsChat_Helps : public FriendsChat_CellView {
@@ -128,11 +124,6 @@ public:
     static int EmojiNumber(const std::string& emoji);
 
 private:
-    void Update() override {
-        if (chatData)
-            KeepAgeCurrent();
-    }
-
     std::vector<Ref<SceneObject>> emojis;
     Shared<Qelm::Chat::ChatMsg_Emoji> chatData;
 };
