@@ -8,6 +8,13 @@
 #include <malloc.h>
 #endif
 #include <stdexcept>
+#include <string>
+#include <unistd.h>
+#if __has_include(<valgrind/valgrind.h>)
+#include <valgrind/valgrind.h>
+#else
+#define RUNNING_ON_VALGRIND 0
+#endif
 
 namespace fs = std::filesystem;
 
@@ -21,6 +28,16 @@ namespace {
 // gives it back.
 [[maybe_unused]] constexpr int kMappedFrom = 4 << 20;
 [[maybe_unused]] constexpr int kTrimFrom = 1 << 20;
+
+// A sanitizer brings an allocator of its own.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define FERNHOLLOW_SANITIZED 1
+#endif
+#endif
+#ifndef FERNHOLLOW_SANITIZED
+#define FERNHOLLOW_SANITIZED 0
+#endif
 
 // Signal handlers set it.
 std::atomic<bool> quitRequested = false;
@@ -97,6 +114,25 @@ void Application::MakeRoomInThreadHeap() {
     }
     for (void* block : blocks)
         std::free(block);
+#endif
+}
+
+void Application::PutHeapsOnLargePages(char** argv) {
+#if defined(__GLIBC__) && defined(__linux__) && !FERNHOLLOW_SANITIZED
+    constexpr std::string_view kName = "glibc.malloc.hugetlb";
+    const char* before = std::getenv("GLIBC_TUNABLES");
+    const std::string settings = before ? before : "";
+    if (settings.find(kName) != std::string::npos || RUNNING_ON_VALGRIND)
+        return;
+    const std::string wanted = (settings.empty() ? "" : settings + ":") + std::string(kName) + "=1";
+    setenv("GLIBC_TUNABLES", wanted.c_str(), 1);
+    execv("/proc/self/exe", argv);
+    if (before)
+        setenv("GLIBC_TUNABLES", before, 1);
+    else
+        unsetenv("GLIBC_TUNABLES");
+#else
+    (void)argv;
 #endif
 }
 

@@ -36,6 +36,13 @@ public:
     // page faults and mappings take too; a paused thread that holds it stops them all. The room is made once for the
     // heap, which the threads that come after this one may reuse; its pages go back to the system as before.
     static void MakeRoomInThreadHeap();
+    // Starts the program again at once, with the same arguments, with the allocator set to put its heaps on the
+    // system's large pages, unless it is so set already: a crowded garden's frame reads thousands of objects, each
+    // on a page of its own, and on small pages most of them miss the processor's table of pages, which costs the
+    // most where the machine is itself a virtual one. Called first thing in `main`, before any thread is started;
+    // where the program cannot be started again, or runs under a tool that replaces the allocator, it goes on as it
+    // is.
+    static void PutHeapsOnLargePages(char** argv);
 };
 
 } // namespace engine
