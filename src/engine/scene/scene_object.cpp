@@ -396,6 +396,8 @@ void SceneObject::Vanish() {
     }
     m_parent = nullptr;
     m_children.clear();
+    if (m_sightsAwaited != 0)
+        s_awaitedGone = true;
     Expire();
 }
 

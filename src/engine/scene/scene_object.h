@@ -31,6 +31,10 @@ struct Layers {
 class SceneObject final : public Destroyable {
 public:
     static Ref<SceneObject> Create(std::string name = "Object", const Ref<SceneObject>& parent = nullptr);
+    ~SceneObject() override {
+        if (m_sightsAwaited != 0)
+            s_awaitedGone = true;
+    }
 
     const std::string& Name() const { return m_name; }
     void SetName(std::string name) { m_name = std::move(name); }
@@ -145,11 +149,28 @@ public:
     }
     void MarkSeen() {
         const uint32_t stamp = s_seenStamp;
-        for (SceneObject* object = this; object && object->m_seenIn != stamp; object = object->m_parent)
+        for (SceneObject* object = this; object && object->m_seenIn != stamp; object = object->m_parent) {
             object->m_seenIn = stamp;
+            if (object->m_sightsAwaited != 0)
+                s_awaitedSeen.push_back(object);
+        }
     }
     // In the frame drawn last, if that was this frame or the one before.
     bool WasSeen() const { return Time::Frame() - s_sighting > 1 || m_seenIn == s_seenStamp; }
+    // Whether everything counts as seen, since no frame has been drawn of late.
+    static bool AllCountAsSeen() { return Time::Frame() - s_sighting > 1; }
+    // For what waits, set aside, until an object is seen, so that it need not look at each such object in every
+    // frame: while one waits for this object, a sighting that marks it keeps it among those awaited that were seen,
+    // and its going is noted.
+    void AwaitSight(bool await) const { m_sightsAwaited = static_cast<uint16_t>(m_sightsAwaited + (await ? 1 : -1)); }
+    // The objects awaited that sightings have marked since the last call, in `seen`, which is cleared first; and
+    // whether one awaited has gone since. An object may be among them and no longer seen, where a later sighting
+    // left it out.
+    static bool TakeAwaitedSightings(std::vector<SceneObject*>& seen) {
+        seen.clear();
+        seen.swap(s_awaitedSeen);
+        return std::exchange(s_awaitedGone, false);
+    }
 
     // For canvases, which draw whole trees and so would know, without drawing one, that nothing in it has changed.
     // A change to anything on an object that drawing reads, its placement, a component turned on or off, a setter of
@@ -288,6 +309,8 @@ private:
     static inline void (*s_cullingListener)(SceneObject&) = nullptr;
     static inline int64_t s_sighting = -2;  // the frame drawn last
     static inline uint32_t s_seenStamp = 0; // of the sighting whose marks hold
+    static inline std::vector<SceneObject*> s_awaitedSeen;
+    static inline bool s_awaitedGone = false;
 
     std::string m_name;
     std::string m_tag;
@@ -317,6 +340,7 @@ private:
     SceneObject* m_parent = nullptr;
     uint32_t m_seenIn = ~0u; // the stamp of the sighting that last marked it
     bool m_changed = true;   // since a canvas last drew it
+    mutable uint16_t m_sightsAwaited = 0;
     std::vector<SceneObject*> m_children;
 };
 

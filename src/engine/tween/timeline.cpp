@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <limits>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace engine {
 namespace {
@@ -207,11 +208,22 @@ Task<> Timeline::Ended() {
 void Timeline::AdvanceAll() {
     auto& timelines = Timelines();
     auto& parked = Parked();
-    for (size_t i = 0; i < parked.size();) {
-        if (parked[i].line->alive && !parked[i].sighted->WasSeen())
-            ++i;
-        else
-            parked[i].timeline->Unpark(); // brings the last one here
+    // Where no target has gone and frames are drawn, only those whose targets a sighting has marked since may wake,
+    // and the others are passed over without reading their targets.
+    static auto& seen = *new std::vector<SceneObject*>;
+    static auto& marked = *new std::unordered_set<const SceneObject*>;
+    const bool anyGone = SceneObject::TakeAwaitedSightings(seen);
+    const bool readsAll = anyGone || SceneObject::AllCountAsSeen();
+    if (readsAll || !seen.empty()) {
+        marked.clear();
+        marked.insert(seen.begin(), seen.end());
+        for (size_t i = 0; i < parked.size();) {
+            const bool mayWake = readsAll || marked.contains(parked[i].sighted);
+            if (!mayWake || (parked[i].line->alive && !parked[i].sighted->WasSeen()))
+                ++i;
+            else
+                parked[i].timeline->Unpark(); // brings the last one here
+        }
     }
     Rejoin(timelines, 0);
     for (size_t i = 0, count = timelines.size(); i < count; ++i) {
@@ -269,12 +281,15 @@ void Timeline::Park(const std::shared_ptr<Timeline>& timeline) {
     timeline->m_parked = true;
     timeline->m_parkSlot = Parked().size();
     Parked().push_back({timeline->m_sighted, timeline->m_target.Line(), timeline});
+    timeline->m_sighted->AwaitSight(true);
 }
 
 void Timeline::Unpark() {
     if (!std::exchange(m_parked, false))
         return;
     auto& parked = Parked();
+    if (parked[m_parkSlot].line->alive)
+        parked[m_parkSlot].sighted->AwaitSight(false);
     std::shared_ptr<Timeline> self = std::move(parked[m_parkSlot].timeline);
     if (m_parkSlot + 1 < parked.size()) {
         parked[m_parkSlot] = std::move(parked.back());
