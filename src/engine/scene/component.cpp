@@ -50,6 +50,11 @@ void Component::StopAllRoutines() {
         run->Stop();
 }
 
+void Component::SleepWhileTweening(const AnyRef& target) {
+    if (const Lifeline* line = target.Line())
+        UpdateLoop::SleepWhileTweening(*this, *line);
+}
+
 void Component::FixedUpdate() {
     UpdateLoop::Excuse(*this, kFixedPass);
 }

@@ -49,6 +49,11 @@ public:
     void StopAllRoutines();
 
 protected:
+    // Passes over `Update`, without reading this component, while `target` has a tween running: for a component whose
+    // update does nothing meanwhile. It wakes in its place among the others, in the same frame, once the last such
+    // tween ends, or when it is turned off and on again.
+    void SleepWhileTweening(const AnyRef& target);
+
     // The fields are bound or copied. Also runs in inactive objects and templates, so it must touch nothing outside.
     virtual void OnLoaded() {}
     // For state that a copy needs and that is no field. `source` has the same type; runs before `OnLoaded`.

@@ -12,6 +12,13 @@ public:
     // Takes a component off one pass for good.
     static void Excuse(Component& component, Component::Pass pass);
 
+    // Passes over the component's update, in its place and without reading it, while the object that `line` tracks
+    // has a tween running, or until the component leaves the pass: for one whose update does nothing meanwhile, of
+    // which a crowded garden has thousands, each on memory of its own.
+    static void SleepWhileTweening(Component& component, const Lifeline& line);
+    // The last tween running on the object that `line` tracks has ended.
+    static void TweensEnded(const Lifeline& line);
+
     static void StartNewcomers();
     static void RunFixedUpdates() { Run(Component::kFixedPass, &Component::FixedUpdate, "FixedUpdate"); }
     static void RunUpdates() { Run(Component::kUpdatePass, &Component::Update, "Update"); }

@@ -1,6 +1,7 @@
 #include "engine/tween/timeline.h"
 
 #include "engine/scene/game_time.h"
+#include "engine/scene/update_loop.h"
 #include "engine/scene/world.h"
 
 #include <algorithm>
@@ -132,6 +133,8 @@ void Timeline::Recount() {
         return;
     Lifeline& line = *m_target.Line();
     line.tweens = counts ? line.tweens + 1 : line.tweens - 1;
+    if (line.tweens == 0)
+        UpdateLoop::TweensEnded(line);
 }
 
 float Timeline::TotalDuration() const {

@@ -47,6 +47,9 @@ void Component_BaseAnimTween::Update() {
     if (!IsAnimationStopped()) {
         m_numFramesWithNoAnim = 0;
         Update_Jitter();
+        // With no twitch to time, nothing changes here while the object itself turns, as a plant does for good.
+        if (!Jitters() && engine::Tweens::IsTweening(Object()))
+            SleepWhileTweening(Object());
     } else if (m_delayTimer.Going()) {
         m_delayTimer.Update(Time::Delta());
     } else if (++m_numFramesWithNoAnim >= k_replayAnimFrameTimeout) {

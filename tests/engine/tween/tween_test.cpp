@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <functional>
+#include <string>
 
 using engine::Ease;
 using engine::LoopMode;
@@ -233,6 +235,73 @@ TEST(Tween, IdleMotionOutOfViewIsFoundStoppedAndEndedAndComesBackInItsPlace) {
     EXPECT_EQ(frame({shared.Get()}), "ab");
     EXPECT_NE(shared->LocalPosition().x, x);
     Tweens::Kill({.target = shared});
+}
+
+std::string g_updates;
+
+// Says its letter in each update, and sleeps while its object tweens when asked to.
+class Speaker : public engine::Component {
+public:
+    char letter = '?';
+    bool sleeps = false;
+    std::function<void()> also;
+
+private:
+    void Update() override {
+        g_updates += letter;
+        if (also)
+            also();
+        if (sleeps && Tweens::IsTweening(Object()))
+            SleepWhileTweening(Object());
+    }
+};
+REGISTER_COMPONENT_AS(Speaker, "TweenTestSpeaker");
+
+TEST(Tween, AComponentAsleepWhileItsObjectTweensWakesInItsPlaceWhenTheLastEnds) {
+    const auto object = SceneObject::Create();
+    const auto first = object->AddComponent<Speaker>();
+    const auto sleeper = object->AddComponent<Speaker>();
+    const auto last = object->AddComponent<Speaker>();
+    first->letter = '1';
+    sleeper->letter = 's';
+    sleeper->sleeps = true;
+    last->letter = '2';
+    const auto frame = [] {
+        g_updates.clear();
+        engine::World::Tick(0.05);
+        return g_updates;
+    };
+    const auto forever = [&](const std::string& name) {
+        Tweens::Scale(object, 2, 1).SetLoops(engine::Tween::kForever, LoopMode::PingPong).SetName(name);
+    };
+    EXPECT_EQ(frame(), "1s2") << "it has nothing to sleep for";
+    forever("a");
+    forever("b");
+    EXPECT_EQ(frame(), "1s2");
+    EXPECT_EQ(frame(), "12");
+    Tweens::Kill({.target = object, .name = "a"});
+    EXPECT_EQ(frame(), "12") << "another tween still runs";
+    first->also = [&] { Tweens::Kill({.target = object, .name = "b"}); };
+    EXPECT_EQ(frame(), "1s2") << "woken before its place in the same frame, it updates there";
+    first->also = nullptr;
+    EXPECT_EQ(frame(), "1s2");
+
+    forever("c");
+    EXPECT_EQ(frame(), "1s2");
+    last->also = [&] { Tweens::Kill({.target = object}); };
+    EXPECT_EQ(frame(), "12") << "woken after its place, it updates in the next frame";
+    last->also = nullptr;
+    EXPECT_EQ(frame(), "1s2");
+
+    forever("d");
+    EXPECT_EQ(frame(), "1s2");
+    sleeper->SetEnabled(false);
+    sleeper->SetEnabled(true);
+    EXPECT_EQ(frame(), "12s") << "turned off and on, it comes last and awake";
+    EXPECT_EQ(frame(), "12");
+    Destroy(object);
+    EXPECT_EQ(frame(), "12");
+    EXPECT_EQ(frame(), "");
 }
 
 TEST(Tween, ADriverRunsMovesAndLetsGoOfWhatItHoldsWhateverItsSize) {
