@@ -1,6 +1,7 @@
 #include "ui/framework/pictures_ahead.h"
 
 #include "engine/render/picture.h"
+#include "engine/render/texture.h"
 #include "engine/scene/templates.h"
 #include "support/engine_test.h"
 
@@ -34,6 +35,31 @@ TEST_F(PicturesAheadTest, ReadsWhatATemplatesRigsShow) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_TRUE(pictures_ahead::AreReadNamedBy("test/creature"));
     EXPECT_FALSE(pictures_ahead::ReadNamedBy("test/creature")) << "looked up";
+}
+
+// A panel adds rows once it shows, such as a shop's cards from a pool and the pictures given to them: those are read
+// with the panel's own while it is unseen, and its showing waits for them as for its own, where a run waits for late
+// results.
+TEST_F(PicturesAheadTest, WaitsForThePicturesOfRowsToCome) {
+    engine::Templates::AddText("test/row", R"(<Template><Image picture="ui/icon_gear"/></Template>)");
+    const std::vector<Shared<engine::Picture>> rowPictures{engine::Picture::Get("ui/icon_gear"),
+                                                           engine::Picture::Get("ui/icon_plus")};
+    pictures_ahead::Rows rows;
+    rows.Template("test/row");
+    rows.Picture("ui/icon_plus");
+    rows.Picture("ui/no_such_picture");
+    ASSERT_EQ(rows.All().size(), 2u) << "the template's picture and the one given, and none for a picture that is not";
+    for (const Shared<engine::Picture>& picture : rowPictures)
+        ASSERT_FALSE(picture->texture->IsReadingAhead()) << picture->path;
+
+    rows.Read();
+    for (const Shared<engine::Picture>& picture : rowPictures)
+        EXPECT_TRUE(picture->texture->IsReadingAhead()) << picture->path;
+    const Ref<SceneObject> panel = SceneObject::Create("Panel");
+    const Task<> wait = pictures_ahead::WaitUntilRead(panel, rows);
+    EXPECT_TRUE(wait.IsDone()) << "waited for in the frame";
+    for (const Shared<engine::Picture>& picture : rowPictures)
+        EXPECT_TRUE(picture->texture->IsReadAhead()) << picture->path;
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "settings/audio/audio_manager.h"
 #include "settings/text/script_localization.h"
 #include "ui/dialogs/common_popups.h"
+#include "ui/framework/pictures_ahead.h"
 #include "ui/framework/ui_pool_manager.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/common_ui_system.h"
@@ -75,6 +76,21 @@ Routine UIPanel_PremiumShop::OnShowUI() {
     co_await UIPanelBase::OnShowUI();
     Play(AudioManager::SFX_OpenShop);
     co_await RefreshUI();
+}
+
+// The cards come from the pool one a frame once the panel shows: their backs and their packs' pictures are read with
+// the panel's own, the packs sorted into their sections as the list will be.
+void UIPanel_PremiumShop::RowsToShow(pictures_ahead::Rows& rows) {
+    rows.Template(CardPoolKey);
+    PremiumShopSystem& shop = PremiumShopSystem::Instance();
+    shop.RefreshPremiumCurrencyPack();
+    for (const Packs* packs :
+         {&shop.MonthlyCardDefList(), &shop.DailyCardDefList(), &shop.PackCardDefList(), &shop.DiamondCardDefList()}) {
+        for (const Shared<PremiumCurrencyPackDefinition>& pack : *packs) {
+            if (pack && !pack->IconPrefab().empty())
+                rows.Picture("shop/" + pack->IconPrefab());
+        }
+    }
 }
 
 void UIPanel_PremiumShop::OnLanguageChanged() {

@@ -49,6 +49,7 @@ public:
 private:
     using Packs = std::vector<Shared<PremiumCurrencyPackDefinition>>;
 
+    void RowsToShow(pictures_ahead::Rows& rows) override;
     Task<> CreateCard_ByPos(Packs daily, Packs monthly, Packs pack, Packs diamond);
     // Each section's cards in the order of its list; the daily cards take the player's own packs.
     Task<> CreateMonthlyAreaCard(Packs list);

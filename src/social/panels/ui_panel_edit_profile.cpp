@@ -19,6 +19,7 @@
 #include "social/friends/friends_data.h"
 #include "social/panels/ui_panel_friends.h"
 #include "ui/dialogs/modal_dialog_definition.h"
+#include "ui/framework/pictures_ahead.h"
 #include "ui/framework/ui_pool_manager.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/common_ui_system.h"
@@ -207,6 +208,17 @@ void UIPanel_EditProfile::OnInitUI() {
 Routine UIPanel_EditProfile::OnShowUI() {
     co_await UIPanelBase::OnShowUI();
     co_await OnRefresh();
+}
+
+// The pictures and frames to choose from come from their pools a frame each once the panel shows: theirs are read with
+// the panel's own.
+void UIPanel_EditProfile::RowsToShow(pictures_ahead::Rows& rows) {
+    rows.Template(kPictureItem);
+    rows.Template(kFrameItem);
+    for (int j = 1; j <= PictureCount(); ++j)
+        rows.Picture("Profile_picture_" + std::to_string(j));
+    for (int j = 1; j <= Fernhollow::Config::PLAYER_PROFILE_FRAME_COUNT; ++j)
+        rows.Picture("profile_frame" + std::to_string(j));
 }
 
 Routine UIPanel_EditProfile::OnHideUI() {

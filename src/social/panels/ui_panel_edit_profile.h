@@ -99,6 +99,7 @@ public:
     void Describe(Fields& fields) override;
     void OnInitUI() override;
     Routine OnShowUI() override;
+    void RowsToShow(pictures_ahead::Rows& rows) override;
     Routine OnHideUI() override;
 
     // Fills the panel from the player's own user model; the items of an earlier fill are used again.

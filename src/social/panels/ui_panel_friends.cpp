@@ -11,6 +11,7 @@
 #include "settings/audio/audio_manager.h"
 #include "settings/text/script_localization.h"
 #include "social/friends/friends_cloud_functions.h"
+#include "social/friends/friends_data.h"
 #include "social/friends/friends_system.h"
 #include "social/panels/friends_chat_view.h"
 #include "social/panels/ui_friends_item.h"
@@ -19,6 +20,7 @@
 #include "ui/dialogs/common_popups.h"
 #include "ui/dialogs/modal_dialog_definition.h"
 #include "ui/framework/countdown.h"
+#include "ui/framework/pictures_ahead.h"
 #include "ui/framework/toast.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_pool_manager.h"
@@ -171,6 +173,14 @@ Routine UIPanel_Friends::OnShowUI() {
         PlatformSdkListener::OnGrpcReady.Subscribe(this, &UIPanel_Friends::OnGRPCReady);
         PlatformSdkListener::OnGrpcDisconnected.Subscribe(this, &UIPanel_Friends::OnGRPCDisconnected);
     }
+}
+
+// The rows of each tab come from their pool a frame each, as the cloud's lists come in and as a tab is switched to:
+// their parts and every portrait that a player may wear are read with the panel's own.
+void UIPanel_Friends::RowsToShow(pictures_ahead::Rows& rows) {
+    rows.Template(kRow);
+    for (int j = 1; j <= ProfilePictureCount; ++j)
+        rows.Picture("Profile_picture_" + std::to_string(j));
 }
 
 Routine UIPanel_Friends::OnHideUI() {

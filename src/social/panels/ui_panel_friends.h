@@ -31,6 +31,7 @@ public:
     void OnInitUI() override;
     Routine OnShowUI() override;
     Routine OnHideUI() override;
+    void RowsToShow(pictures_ahead::Rows& rows) override;
 
     Task<> OnRefresh();
     // Shows a tab; the tab shown already is shown again only when forced.

@@ -209,13 +209,41 @@ void AwaitReadIfLateResultsWaited(const SceneObject& root) {
 }
 
 Task<> WaitUntilRead(Ref<SceneObject> root) {
+    return WaitUntilRead(std::move(root), Rows{});
+}
+
+void Rows::Template(std::string_view address) {
+    if (const Textures* named = NamedBy(address))
+        m_textures.insert(m_textures.end(), named->begin(), named->end());
+}
+
+void Rows::Picture(std::string_view path) {
+    if (const Shared<engine::Picture> picture = engine::Picture::Find(path); picture && picture->texture)
+        m_textures.push_back(picture->texture);
+}
+
+void Rows::Read() const {
+    for (const std::shared_ptr<engine::Texture>& texture : m_textures)
+        engine::Atlas::Instance().ReadAhead(*texture);
+}
+
+bool Rows::AreRead() const {
+    return std::ranges::all_of(m_textures, [](const auto& texture) { return IsRead(*texture); });
+}
+
+Task<> WaitUntilRead(Ref<SceneObject> root, Rows rows) {
     if (engine::Waits::AreLateResultsWaited()) {
-        if (root)
-            AwaitReadIfLateResultsWaited(*root);
+        if (!root)
+            co_return;
+        const std::vector<engine::Texture*> under = TexturesUnder(*root);
+        std::vector<const engine::Texture*> textures(under.begin(), under.end());
+        for (const std::shared_ptr<engine::Texture>& texture : rows.All())
+            textures.push_back(texture.get());
+        AwaitRead(std::move(textures));
         co_return;
     }
     for (const double until = engine::WallMilliseconds() + kMostMillisecondsUnseen;
-         root && !AreRead(*root) && engine::WallMilliseconds() < until;)
+         root && !(AreRead(*root) && rows.AreRead()) && engine::WallMilliseconds() < until;)
         co_await WaitFrame();
 }
 

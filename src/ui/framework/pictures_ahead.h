@@ -2,9 +2,14 @@
 
 #include "engine/prelude.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace engine {
+class Texture;
+} // namespace engine
 
 // The pictures of a panel or cover are read on workers before its first showing, so that the frame that shows it need
 // not stop for them.
@@ -29,6 +34,25 @@ bool AreRead(const SceneObject& root);
 // of frames, since a frame may be quick while the readers wait for a busy processor. Where late results are waited
 // for, it waits here for the readers, timed as a wait, so that a run takes the same frames on any machine.
 Task<> WaitUntilRead(Ref<SceneObject> root);
+// The pictures of the rows that a panel adds in the frames after it shows, such as a shop's cards that come from a pool
+// one at a time, or the pictures that it gives its rows: read ahead with the panel's own while it is still unseen,
+// so that the frames that add the rows need not read them.
+class Rows {
+public:
+    // Those that the template at `address` names, as `ReadNamedBy` finds them.
+    void Template(std::string_view address);
+    // The picture at `path`, as `engine::Picture::Find` finds it; none where there is no such picture.
+    void Picture(std::string_view path);
+    // Starts reading them all.
+    void Read() const;
+    bool AreRead() const;
+    const std::vector<std::shared_ptr<engine::Texture>>& All() const { return m_textures; }
+
+private:
+    std::vector<std::shared_ptr<engine::Texture>> m_textures;
+};
+// The same as `WaitUntilRead`, waiting for `rows` too.
+Task<> WaitUntilRead(Ref<SceneObject> root, Rows rows);
 Task<> WaitUntilReadNamedBy(std::string address);
 // The same for those of several templates, within the one time.
 Task<> WaitUntilReadNamedBy(std::vector<std::string> addresses);

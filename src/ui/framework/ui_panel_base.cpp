@@ -49,14 +49,18 @@ void UIPanelBase::HideSelf() {
 }
 
 // Unseen for a frame while the layout settles, and then while the readers read the pictures that the panel has been
-// filled with, so that the frame that shows it need not read them itself; but not for long, so that a panel opens
-// promptly however busy the readers are. Once it shows, the pictures of its parts still unseen are read, such as its
-// other tabs and its scroll bars, so that the frame that shows one of them need not read them either.
+// filled with and those of the rows that it is to add, so that the frame that shows it need not read them itself; but
+// not for long, so that a panel opens promptly however busy the readers are. Once it shows, the pictures of its parts
+// still unseen are read, such as its other tabs and its scroll bars, so that the frame that shows one of them need not
+// read them either.
 Routine UIPanelBase::OnShowUI() {
+    pictures_ahead::Rows rows;
+    RowsToShow(rows);
+    rows.Read();
     pictures_ahead::Read(*Object());
     co_await WaitFrame();
     if (_mainGroup)
-        co_await pictures_ahead::WaitUntilRead(Object());
+        co_await pictures_ahead::WaitUntilRead(Object(), std::move(rows));
     SetMainGroupAlpha(true);
     ShowTween();
     pictures_ahead::ReadAll(*Object());

@@ -5,6 +5,10 @@
 #include "ui/framework/ui_base.h"
 #include "ui/framework/ui_panel_data_base.h"
 
+namespace pictures_ahead {
+class Rows;
+}
+
 // The base of the game's panels: their two ways of coming and going, and the backdrop that closes them. It also serves
 // as it is for a panel with nothing to fill in.
 class UIPanelBase : public UIBase {
@@ -32,6 +36,9 @@ protected:
     Routine HideTween_HalfUI();
 
     void OnLoaded() override;
+    // Names the pictures of the rows that the panel adds once it shows, such as cards from a pool or pictures given to
+    // its rows, so that they are read with its own while it is unseen. None unless overridden.
+    virtual void RowsToShow(pictures_ahead::Rows& /*rows*/) {}
 
     // Closes the panel. Unless the template says otherwise, the button on the child "Mask", if that has one.
     Ref<engine::Button> _maskCloseBtn;
