@@ -10,6 +10,7 @@
 #include "progress/tutorial/ui_tutor_manager.h"
 #include "settings/audio/audio_manager.h"
 #include "ui/framework/countdown.h"
+#include "ui/framework/pictures_ahead.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_panel_base.h"
 #include "ui/framework/ui_system.h"
@@ -68,6 +69,7 @@ public:
     void OnInitUI() override;
     Routine OnShowUI() override;
     Routine OnHideUI() override;
+    void RowsToShow(pictures_ahead::Rows& rows) override;
     float ShowTween() override { return ShowTween_HalfUI(); }
     Routine HideTween() override { return HideTween_HalfUI(); }
 
@@ -210,6 +212,14 @@ Routine Component_NGUI_UberShop::OnShowUI() {
     }
     RefreshAllPips();
     co_await RefreshPanel();
+}
+
+// The menus' cards come from their pools a frame each once the panel shows, and again as a tab is switched to: the
+// pictures of every kind of card are read with the panel's own.
+void Component_NGUI_UberShop::RowsToShow(pictures_ahead::Rows& rows) {
+    for (const char* const card :
+         {"UI_ShopCard_TimedItem", "UI_TimedShop_Mystery_Item", "UI_ShopCard_EggItem", "UI_ShopCard_ChestItem"})
+        rows.Template(card);
 }
 
 Routine Component_NGUI_UberShop::OnHideUI() {

@@ -9,6 +9,7 @@
 #include "engine/values/json.h"
 #include "platform/config/config_service.h"
 #include "progress/tutorial/ui_tutor_manager.h"
+#include "ui/framework/pictures_ahead.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/hud_parts.h"
 #include "ui/widgets/image_switchers.h"
@@ -94,6 +95,17 @@ void UIPanel_Dialogue::OnInitUI() {
         button->Clicked.Clear();
         button->Clicked.Subscribe(this, &UIPanel_Dialogue::OnBtnContinueClick);
     }
+}
+
+// The left speaker's faces change from line to line, and the speakers come in as the panel's animation shows them,
+// frames after it shows: every face is read with the panel's own.
+void UIPanel_Dialogue::RowsToShow(pictures_ahead::Rows& rows) {
+    if (leftDialogFace) {
+        for (const Shared<engine::Picture>& face : leftDialogFace->Pictures())
+            rows.Picture(face);
+    }
+    if (rightDialogFace)
+        rows.Picture(rightDialogFace->picture);
 }
 
 Routine UIPanel_Dialogue::OnShowUI() {

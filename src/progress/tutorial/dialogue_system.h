@@ -60,6 +60,7 @@ public:
     void OnInitUI() override;
     Routine OnShowUI() override;
     Routine OnHideUI() override;
+    void RowsToShow(pictures_ahead::Rows& rows) override;
     float ShowTween() override;
     Routine HideTween() override;
 

@@ -218,7 +218,11 @@ void Rows::Template(std::string_view address) {
 }
 
 void Rows::Picture(std::string_view path) {
-    if (const Shared<engine::Picture> picture = engine::Picture::Find(path); picture && picture->texture)
+    Picture(engine::Picture::Find(path));
+}
+
+void Rows::Picture(const Shared<engine::Picture>& picture) {
+    if (picture && picture->texture)
         m_textures.push_back(picture->texture);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 namespace engine {
+class Picture;
 class Texture;
 } // namespace engine
 
@@ -43,6 +44,7 @@ public:
     void Template(std::string_view address);
     // The picture at `path`, as `engine::Picture::Find` finds it; none where there is no such picture.
     void Picture(std::string_view path);
+    void Picture(const Shared<engine::Picture>& picture);
     // Starts reading them all.
     void Read() const;
     bool AreRead() const;

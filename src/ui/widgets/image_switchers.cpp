@@ -33,6 +33,15 @@ void UIImageSwitcher::Describe(Fields& fields) {
     fields.Add("spriteList", spriteList);
 }
 
+std::vector<Shared<engine::Picture>> UIImageSwitcher::Pictures() const {
+    std::vector<Shared<engine::Picture>> pictures;
+    for (const SpriteKeyPair& pair : spriteList) {
+        if (pair.sprite)
+            pictures.push_back(pair.sprite);
+    }
+    return pictures;
+}
+
 bool UIImageSwitcher::SetSprite(const std::string& key) const {
     if (key.empty()) {
         Log::Warning("[UIImageSwitcher] Key 为空");

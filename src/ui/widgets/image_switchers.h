@@ -17,6 +17,8 @@ public:
     void Describe(Fields& fields) override;
     // False for a key that is not listed. Of two equal keys the later counts.
     bool SetSprite(const std::string& key) const;
+    // Those it may give, as a panel reads them ahead.
+    std::vector<Shared<engine::Picture>> Pictures() const;
 
 private:
     std::vector<SpriteKeyPair> spriteList;
