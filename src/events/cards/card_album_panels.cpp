@@ -18,6 +18,7 @@
 #include "settings/audio/audio_manager.h"
 #include "settings/device/vibrate_system.h"
 #include "ui/framework/countdown.h"
+#include "ui/framework/pictures_ahead.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/hud_parts.h"
@@ -57,6 +58,14 @@ Task<> FillBar(Ref<engine::Slider> bar, float target, float duration) {
             co_return;
     }
     bar->SetValueWithoutNotice(target);
+}
+
+// The faces of the cards of a group, for a panel that shows them once it is up.
+void ReadCardsOf(const std::string& groupName, pictures_ahead::Rows& rows) {
+    if (const CardGroupData* group = Album().cardGroupDic.Find(groupName)) {
+        for (const CollectCardDefinition& card : group->cardList)
+            rows.Picture(card.cardName);
+    }
 }
 
 } // namespace
@@ -616,6 +625,14 @@ void UIPanel_CardGroup_Love::OnInitUI() {
     }
 }
 
+// The groups' tiles come a frame after the panel shows, and their pictures a frame after them.
+void UIPanel_CardGroup_Love::RowsToShow(pictures_ahead::Rows& rows) {
+    rows.Template("Item_CardGroup_" + Album().curSeason);
+    for (const auto& [name, group] : Album().cur_cardGroupDic())
+        rows.Picture(Album().GetSpriteNameWithAtlas ? Album().GetSpriteNameWithAtlas(group.groupName)
+                                                    : group.groupName);
+}
+
 Routine UIPanel_CardGroup_Love::OnShowUI() {
     co_await UIPanelBase::OnShowUI();
     hud::WriteTerm(t_title, "Obj/Name/" + Album().curSeason);
@@ -726,6 +743,12 @@ void UIPanel_CollectCard_Love::OnInitUI() {
         m_CardData.Set(page++, group);
 }
 
+// The faces of the group's cards come frames after their slots are filled.
+void UIPanel_CollectCard_Love::RowsToShow(pictures_ahead::Rows& rows) {
+    if (const auto data = DataAs<UIPanel_CollectCardData_Love>())
+        ReadCardsOf(data->groupName, rows);
+}
+
 Routine UIPanel_CollectCard_Love::OnShowUI() {
     if (const auto data = DataAs<UIPanel_CollectCardData_Love>()) {
         if (uiPanel_CollectCard)
@@ -813,6 +836,16 @@ void UIPanel_OpenCardPakage_Love::OnInitUI() {
     UIPanelBase::OnInitUI();
 }
 
+// A pack that was granted before it is opened, as after a restart, has its cards known from the start: their faces
+// show one a frame as it opens. Those of a pack drawn as it opens are not known before.
+void UIPanel_OpenCardPakage_Love::RowsToShow(pictures_ahead::Rows& rows) {
+    const auto data = DataAs<UIPanel_OpenCardPakageData>();
+    if (!data || !data->grantedPack)
+        return;
+    for (const std::string& card : data->grantedPack->cards)
+        rows.Picture(card);
+}
+
 Routine UIPanel_OpenCardPakage_Love::OnShowUI() {
     if (trans_card)
         trans_card->SetLocalScale(Vector3(1));
@@ -839,6 +872,12 @@ void UIPanel_CompleteCardGroup_Love::OnInitUI() {
     UIPanelBase::OnInitUI();
 }
 
+// The group's cards turn up one a frame once the panel shows.
+void UIPanel_CompleteCardGroup_Love::RowsToShow(pictures_ahead::Rows& rows) {
+    if (const auto data = DataAs<UIPanel_CompleteCardGroupData>())
+        ReadCardsOf(data->groupName, rows);
+}
+
 Routine UIPanel_CompleteCardGroup_Love::OnShowUI() {
     co_await UIPanelBase::OnShowUI();
     if (const auto data = DataAs<UIPanel_CompleteCardGroupData>(); data && uIPanel_CompleteCardGroup)
@@ -858,6 +897,13 @@ void UIPanel_CompleteTotal_Love::OnInitUI() {
     UIPanelBase::OnInitUI();
     if (closePanel)
         closePanel->Clicked.Subscribe(this, &UIPanel_CompleteTotal_Love::HideSelf);
+}
+
+// Every card of the album, laid out once the panel shows.
+void UIPanel_CompleteTotal_Love::RowsToShow(pictures_ahead::Rows& rows) {
+    rows.Template("Item_CollectCard_Small");
+    for (const auto& [name, card] : Album().GetCurSeasonCommonCardDic())
+        rows.Picture(card.cardName);
 }
 
 Routine UIPanel_CompleteTotal_Love::OnShowUI() {

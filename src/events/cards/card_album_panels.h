@@ -144,6 +144,7 @@ public:
     void OnInitUI() override;
     Routine OnShowUI() override;
     Routine OnHideUI() override;
+    void RowsToShow(pictures_ahead::Rows& rows) override;
 
     void BuyCardAction(const CardShopItem& item);
     void ShowCardShop();
@@ -173,6 +174,7 @@ public:
     void Describe(Fields& fields) override;
     void OnInitUI() override;
     Routine OnShowUI() override;
+    void RowsToShow(pictures_ahead::Rows& rows) override;
     void ChangeTitle(int page);
 
 private:
@@ -216,6 +218,7 @@ public:
     void Describe(Fields& fields) override;
     void OnInitUI() override;
     Routine OnShowUI() override;
+    void RowsToShow(pictures_ahead::Rows& rows) override;
     float ShowTween() override { return 0; }
     Routine HideTween() override;
 
@@ -229,6 +232,7 @@ public:
     void Describe(Fields& fields) override;
     void OnInitUI() override;
     Routine OnShowUI() override;
+    void RowsToShow(pictures_ahead::Rows& rows) override;
 
 private:
     Ref<Activity::CollectCard::UIPanel_CompleteCardGroup> uIPanel_CompleteCardGroup;
@@ -240,6 +244,7 @@ public:
     void Describe(Fields& fields) override;
     void OnInitUI() override;
     Routine OnShowUI() override;
+    void RowsToShow(pictures_ahead::Rows& rows) override;
     Task<> RefreshPanel();
     Task<> AnimateSlider(float targetValue, float duration);
 
