@@ -177,12 +177,31 @@ void UISystem::MakePanelAhead(std::string name) {
 
 namespace {
 
-// About this many components' work a frame, in building a panel's template while the game plays, as the home's
-// scenery is built behind its cover.
-constexpr int kPanelComponentsAFrameWhilePlaying = 300;
+// About this many components' work a frame, some 0.4 M instructions, in building a panel's template while the game
+// plays: a small share, so that no frame of play grows by much for it.
+constexpr int kPanelComponentsAFrameWhilePlaying = 100;
+// The frames in which a garden comes in from behind its cover, its display showing, are the busiest of all: the
+// building waits until they are past.
+constexpr float kSecondsBeforeBuildingWhilePlaying = 1;
+
+// The templates being built while the game plays, so that one asked for again meanwhile is built once.
+std::set<std::string, std::less<>>& BuildingWhilePlaying() {
+    static std::set<std::string, std::less<>> building;
+    return building;
+}
 
 Routine BuildTemplateWhilePlaying(std::string name) {
-    co_await WorkAShareAFrame(std::move(name), TemplateWork::BuildAhead, kPanelComponentsAFrameWhilePlaying);
+    try {
+        if (!engine::Templates::Exists(name) || engine::Templates::IsBuilt(name))
+            co_return;
+    } catch (const engine::TemplateError&) {
+        co_return; // its showing says what is wrong with it
+    }
+    if (!BuildingWhilePlaying().insert(name).second)
+        co_return;
+    const std::shared_ptr<void> done(nullptr, [name](void*) { BuildingWhilePlaying().erase(name); });
+    co_await WaitSeconds(kSecondsBeforeBuildingWhilePlaying);
+    co_await WorkAShareAFrame(name, TemplateWork::BuildAhead, kPanelComponentsAFrameWhilePlaying);
 }
 
 } // namespace

@@ -51,8 +51,8 @@ public:
     // in and wakes it: for a large panel that is sure to show soon, such as a match-3 level's bar once Play is tapped.
     static void MakePanelAhead(std::string name);
     // Builds a panel's template a small share a frame, its blueprint worked out on another thread, while the game
-    // plays: for a large panel that the player may open at any moment, whose first showing then takes no longer than
-    // the next. A showing meanwhile builds the rest as it would.
+    // plays, from a second after it is asked for: for a large panel that the player may open at any moment, whose
+    // first showing then takes no longer than the next. A showing meanwhile builds the rest as it would.
     static void BuildPanelWhilePlaying(std::string name);
     void HideUI(const Ref<UIBase>& ui, UIAction startCB = {}, UIAction endCB = {}) override;
     using UISystemBase::HideUI;
