@@ -11,7 +11,6 @@
 #include "progress/tips/ui_panel_tome_tip_dialog.h"
 #include "settings/audio/audio_manager.h"
 #include "settings/device/vibrate_system.h"
-#include "ui/framework/pictures_ahead.h"
 #include "ui/framework/popup_ui_base.h"
 #include "ui/framework/ui_panel_base.h"
 #include "ui/framework/ui_pool_manager.h"
@@ -43,9 +42,6 @@ Task<> UISystem::InitSceneChange() {
     if (const auto tip = co_await assets.InstantiateAsync("Container_TomeTip", ugui_mostTopTran())) {
         uIPanel_TomeTip = tip->GetComponentInChildren<UIPanel_TomeTipDialog>(true);
         uIPanel_TomeTip->Object()->SetActive(false);
-        // A tip comes up at any moment, minutes on, in the frame that calls for it: its pictures, the kit's frame and
-        // ribbon, are kept ready as the cover's are.
-        pictures_ahead::Keep(*tip);
     }
     co_await assets.InstantiateAsync("UIPanel_SceneChange", ugui_mostTopTran());
 }
