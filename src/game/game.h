@@ -245,7 +245,7 @@ private:
     Task<> Update_FinishLevelLoad();
     bool IsLevelSceneUp();
     Task<> PreloadLevelResources();
-    Routine KeepPicturesNamedBy(std::vector<std::string> keys);
+    Routine ReadPicturesNamedBy(std::vector<std::string> keys);
     void SetUpCamera();
     Task<> EnterHome();
     void ScheduleTimedShopRefresh();

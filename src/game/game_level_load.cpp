@@ -204,17 +204,16 @@ Task<> Game::PreloadLevelResources() {
     };
     // clang-format on
     // Their copies show as the garden comes to need them, such as the bars over its objects and the arrow over a
-    // tap, often minutes on: their pictures, small ones, are kept ready from the first garden on, read one template a
-    // frame as the garden is built, since working out what the templates name, the first time, took most of a frame.
-    // Only read ahead, they were let go unshown after a while and read again in the frame that showed them.
-    StartRoutine(KeepPicturesNamedBy(keys));
+    // tap: their pictures are read meanwhile, one template a frame as the garden is built, since working out what the
+    // templates name, the first time, took most of a frame.
+    StartRoutine(ReadPicturesNamedBy(keys));
     return PreloadedGameObjectPool::PreloadAllAsync(std::move(keys));
 }
 
-Routine Game::KeepPicturesNamedBy(std::vector<std::string> keys) {
+Routine Game::ReadPicturesNamedBy(std::vector<std::string> keys) {
     co_await WaitFrame();
     for (const std::string& key : keys) {
-        pictures_ahead::KeepNamedBy(key);
+        pictures_ahead::ReadNamedBy(key);
         co_await WaitFrame();
     }
 }
