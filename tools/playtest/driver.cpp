@@ -517,14 +517,19 @@ std::filesystem::path Driver::CloudFolder() const {
     return HostOptions(m_settings, 0).cloudFolder;
 }
 
+// A screen that changes its size keeps the pictures that it has on the graphics card, where the window here is opened
+// again at the new size, which starts the atlas afresh. Its first frame is laid out at the new size before then, on
+// the atlas as it stood, so that it reads only the pictures that it is the first to show, as on a screen; the window
+// opened after it sends what shows at once, before the next frame.
 void Driver::Resize(app::ScreenSize size) {
     const bool hadWindow = m_window != nullptr;
     m_window.reset();
     m_progress.size = size;
     Screen::SetSize(size.width, size.height);
+    RunFrames(1);
     if (hadWindow)
         OpenWindowForTiming();
-    RunFrames(2);
+    RunFrames(1);
 }
 
 // A timed run draws on a window from its start, as the game does on a screen, where the pictures that it has shown
