@@ -210,8 +210,9 @@ void Match3Enter::OnInitUI() {
 Routine Match3Enter::OnShowUI() {
     isClickEnterGame = false;
     m_level = LevelController::CurrentLevel();
-    // The pictures of the level's start are read while the player looks the level over, so that they are there as the
-    // level comes up.
+    // The seeds, whose goals the panel shows, are read on another thread; the pictures of the level's start while the
+    // player looks the level over, so that they are there as the level comes up.
+    match3::GameConfig::ReadSeedsAhead(m_level);
     match3::LevelController::ReadPicturesAhead(m_level);
     Show(m_adButton, m_level > 8 && PlatformSdk::Instance().HasRewardAd());
     co_await InitMainUI();

@@ -35,6 +35,7 @@ bool GameManager::IsLevelScene() const {
 }
 
 void GameManager::GotoLevelScene(int level) {
+    GameConfig::ReadSeedsAhead(level);
     LevelController::ReadPicturesAhead(level);
     LevelController::MakeReadyAhead();
     ExitScene();
@@ -43,6 +44,7 @@ void GameManager::GotoLevelScene(int level) {
 }
 
 void GameManager::GotoLevelSceneDirect(int level) {
+    GameConfig::ReadSeedsAhead(level);
     LevelController::ReadPicturesAhead(level);
     LevelController::MakeReadyAhead();
     CurrLevelStatus = MakeShared<LevelStatus>(level, LevelGroupType::Other);
@@ -81,6 +83,8 @@ void GameManager::ExitScene() {
 
 void GameManager::GotoMapScene() {
     ExitScene();
+    // The level that the home's button offers next.
+    GameConfig::ReadSeedsAhead(LevelController::CurrentLevel());
     ++intoMapCount;
 }
 

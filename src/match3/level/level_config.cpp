@@ -40,11 +40,14 @@ LevelConfig::LevelConfig(const Json& json) : starScores{1000, 3000, 7000} {
 }
 
 void LevelConfig::SetSeeds(const Json& list) {
+    seeds = SeedsOf(list);
+}
+
+std::optional<std::vector<SeedConfig>> LevelConfig::SeedsOf(const Json& list) {
     if (list.IsNull()) {
-        seeds.reset();
-    } else {
-        seeds = ValueOf<std::vector<SeedConfig>>(list);
+        return std::nullopt;
     }
+    return ValueOf<std::vector<SeedConfig>>(list);
 }
 
 const SeedConfig* LevelConfig::GetSeedConfigById(int seedId) const {

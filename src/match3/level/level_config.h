@@ -29,6 +29,8 @@ struct LevelConfig {
 
     // Null removes the seeds. A malformed list throws ConfigError and changes nothing.
     void SetSeeds(const Json& list);
+    // The records of a list of seeds, none for null. Throws ConfigError.
+    static std::optional<std::vector<SeedConfig>> SeedsOf(const Json& list);
     // The first seed with that id, or null.
     const SeedConfig* GetSeedConfigById(int seedId) const;
     // The text of an entry of the level list or, with the seeds, of a seed file.

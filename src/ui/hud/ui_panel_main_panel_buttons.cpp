@@ -7,6 +7,7 @@
 #include "game/levels/level.h"
 #include "garden/objects/drawn_object.h"
 #include "match3/bridge/match3_energy_manager.h"
+#include "match3/level/level_controller.h"
 #include "match3/model/config/game_config.h"
 #include "ui/framework/ui_panel_scene_change.h"
 #include "ui/framework/ui_system.h"
@@ -97,8 +98,10 @@ void UIPanel_MainPanel::ClickMonthlyCard() {
 }
 
 void UIPanel_MainPanel::OpenMatch3Enter() {
-    if (IsMatch3Ready())
-        OpenPopup(Match3EnergyManager::Instance().IsCanEnterMatch3() ? "Match3Enter" : "UIPanel_Match3_Energy");
+    if (!IsMatch3Ready())
+        return;
+    match3::GameConfig::ReadSeedsAhead(match3::LevelController::CurrentLevel());
+    OpenPopup(Match3EnergyManager::Instance().IsCanEnterMatch3() ? "Match3Enter" : "UIPanel_Match3_Energy");
 }
 
 void UIPanel_MainPanel::OpenMatch3Energy() {

@@ -146,6 +146,36 @@ TEST_F(Match3ConfigTest, LoadsTheShippedFilesAndFallsBackOnALevelsOwnSeeds) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("seeds_4000")));
 }
 
+// The seeds read ahead on another thread are those that a load reads itself, in the same frame, and the level's
+// set-up and its pools, which ask for them together, share one load.
+TEST_F(Match3ConfigTest, SeedsReadAheadComeAsTheyWouldHaveAndTwoAskersShareThem) {
+    Await(m_config->Load());
+    const Shared<LevelConfig> level = m_config->GetLevel(60);
+    const auto framesOfALoad = [&] {
+        level->SetSeeds(Json());
+        const Task<bool> first = GameConfig::LoadSeeds(level, 60);
+        const Task<bool> second = GameConfig::LoadSeeds(level, 60);
+        int frames = 0;
+        for (; !first.IsDone(); ++frames)
+            Tick();
+        EXPECT_TRUE(second.IsDone());
+        EXPECT_TRUE(first.Result() && second.Result());
+        return frames;
+    };
+    const int framesRead = framesOfALoad();
+    const std::string read = level->GetJsonData(true);
+
+    GameConfig::ReadSeedsAhead(60);
+    EXPECT_EQ(framesOfALoad(), framesRead);
+    EXPECT_EQ(level->GetJsonData(true), read);
+    EXPECT_THAT(read, HasSubstr("\"seeds\""));
+
+    // Kept seeds are not read again, and a reading for another level is passed over.
+    GameConfig::ReadSeedsAhead(59);
+    EXPECT_EQ(framesOfALoad(), framesRead);
+    EXPECT_EQ(level->GetJsonData(true), read);
+}
+
 TEST_F(Match3ConfigTest, AppliesTheCommonSheet) {
     CommonConfig::Apply(Json::Parse(R"({"sheet": {"cameraWaitTime": {"value": 1500}, "unknown": {"value": "x"},
         "buildTimeLength": {"value": [60, 300, 3600]}, "buildTimeCost": {"value": [1, 5, 20]}}})"));

@@ -2,11 +2,18 @@
 
 #include "core/formats/custom_json.h"
 #include "engine/assets/assets.h"
+#include "engine/async/aside.h"
+#include "engine/async/wait.h"
+#include "engine/async/waits.h"
 #include "engine/system/preferences.h"
 #include "match3/level/level_config.h"
 #include "match3/level/level_set_config.h"
 #include "match3/model/config/common_config.h"
 #include "match3/model/config/config_reader.h"
+
+#include <future>
+#include <map>
+#include <optional>
 
 namespace match3 {
 namespace {
@@ -19,6 +26,97 @@ constexpr int kFirstStandInIndex = 100;
 constexpr const char* kUseCheatServerKey = "GameConfigUseCheatServer";
 // Reading a file longer than this and making its JSON take a frame each, as each then costs about a millisecond.
 constexpr size_t kReadInOneFrameUpTo = 4096;
+
+std::string AddressOf(std::string_view name) {
+    return fmt::format("match3_configs/{}.json", name);
+}
+
+std::string SeedFileName(int levelId) {
+    return fmt::format("seeds_{}", levelId);
+}
+
+// The tree of a configuration file's text; null when it does not parse.
+Json TreeOf(const std::string& text) {
+    try {
+        const CustomJSONObject root = CustomJSON::Deserialize(text);
+        if (root.IsDict() || root.IsList())
+            return CustomJSON::ToJson(root);
+        return root ? Json::Parse(root.ToString()) : Json();
+    } catch (const std::exception&) {
+        return Json();
+    }
+}
+
+// A level's seed file made into records: whether it was there and parsed, and its seeds, none where it holds no list;
+// and whether its text was long enough for its load to take a second frame.
+struct SeedFile {
+    bool read = false;
+    std::optional<std::vector<SeedConfig>> seeds;
+    bool isLong = false;
+};
+
+// Throws ConfigError for a malformed list.
+SeedFile RecordsOf(const Json& file, bool isLong) {
+    if (file.IsNull())
+        return {.isLong = isLong};
+    return {.read = true, .seeds = LevelConfig::SeedsOf(file["seeds"]), .isLong = isLong};
+}
+
+// The seed file of the level that the game knows comes next, read on another thread, and the level's id.
+struct SeedsAhead {
+    int levelId = 0;
+    std::future<SeedFile> file;
+};
+std::optional<SeedsAhead> seedsAhead;
+constexpr const char* kSeedsBeingRead = "a match-3 level's seeds being read";
+
+// The loads of seeds under way, by level and file, which a second asker joins: the level's set-up and its pools ask
+// in the same frame.
+std::map<std::pair<const LevelConfig*, int>, Task<bool>> seedLoads;
+
+// The seed file of a level: the one read ahead for it, taken in the frame that the file's load would end in, so that
+// the level comes in the same frames either way; or else one loaded now, as it is also where it is read ahead but not
+// done yet and late results are not waited for. Throws ConfigError for a malformed list.
+Task<SeedFile> LoadSeedFile(int levelId) {
+    if (seedsAhead && seedsAhead->levelId == levelId) {
+        co_await engine::WaitFrame();
+        if (seedsAhead && seedsAhead->levelId == levelId && engine::Waits::MayTake(kSeedsBeingRead, seedsAhead->file)) {
+            std::future<SeedFile> ahead = std::move(std::exchange(seedsAhead, std::nullopt)->file);
+            SeedFile file = engine::Waits::Get(kSeedsBeingRead, ahead);
+            if (file.isLong)
+                co_await engine::WaitFrame();
+            co_return file;
+        }
+        const auto asset = engine::Assets::Get<engine::TextAsset>(AddressOf(SeedFileName(levelId)));
+        co_return asset ? RecordsOf(TreeOf(asset->text), false) : SeedFile();
+    }
+    co_return RecordsOf(co_await GameConfig::GetConfig(SeedFileName(levelId)), false);
+}
+
+// Attaches the level's seeds, as GameConfig::LoadSeeds says.
+Task<bool> LoadSeedsNow(Shared<LevelConfig> level, int requestedId) {
+    std::string name = "levels";
+    try {
+        for (const int id : {requestedId, level->id}) {
+            if (level->seeds)
+                break;
+            name = SeedFileName(id);
+            SeedFile file = co_await LoadSeedFile(id);
+            // Another load may have given the level its seeds meanwhile; a file without a list is not passed over.
+            if (file.read && !level->seeds) {
+                level->seeds = std::move(file.seeds);
+                break;
+            }
+        }
+        if (!level->seeds || level->seeds->empty()) {
+            throw ConfigError("the file is missing or unreadable, or holds no seed");
+        }
+    } catch (const ConfigError& error) {
+        Log::Error("Match-3 level {} cannot be opened. {}: {}", level->id, name, error.what());
+        co_return false;
+    }
+    co_return true;
+}
 
 } // namespace
 
@@ -80,43 +178,44 @@ Task<> GameConfig::Load() {
 }
 
 Task<Json> GameConfig::GetConfig(std::string name) {
-    const engine::AssetHandle handle = engine::Assets::LoadAsync<engine::TextAsset>("match3_configs/" + name + ".json");
+    const engine::AssetHandle handle = engine::Assets::LoadAsync<engine::TextAsset>(AddressOf(name));
     co_await handle.Completion();
     const Shared<engine::TextAsset> asset = handle.Result<engine::TextAsset>();
     handle.Release();
-    try {
-        const CustomJSONObject root = asset ? CustomJSON::Deserialize(asset->text) : CustomJSONObject();
-        if (asset && asset->text.size() > kReadInOneFrameUpTo)
-            co_await engine::WaitFrame();
-        if (root.IsDict() || root.IsList())
-            co_return CustomJSON::ToJson(root);
-        co_return root ? Json::Parse(root.ToString()) : Json();
-    } catch (const std::exception&) {
+    if (!asset)
         co_return Json();
-    }
+    Json tree = TreeOf(asset->text);
+    if (asset->text.size() > kReadInOneFrameUpTo)
+        co_await engine::WaitFrame();
+    co_return tree;
+}
+
+void GameConfig::ReadSeedsAhead(int levelId) {
+    if (seedsAhead && seedsAhead->levelId == levelId)
+        return;
+    // A level whose seeds are kept from an earlier attempt needs none.
+    if (const auto config = Instance(); config && config->Listed(levelId) && config->Listed(levelId)->seeds)
+        return;
+    if (seedsAhead)
+        engine::Waits::Await(kSeedsBeingRead, seedsAhead->file);
+    seedsAhead = SeedsAhead{levelId, engine::RunAside([address = AddressOf(SeedFileName(levelId))] {
+                                const auto asset = engine::Assets::Get<engine::TextAsset>(address);
+                                return asset ? RecordsOf(TreeOf(asset->text), asset->text.size() > kReadInOneFrameUpTo)
+                                             : SeedFile();
+                            })};
 }
 
 Task<bool> GameConfig::LoadSeeds(Shared<LevelConfig> level, int requestedId) {
-    std::string name = "levels";
-    Json file;
-    for (const int id : {requestedId, level->id}) {
-        if (!level->seeds && file.IsNull()) {
-            name = fmt::format("seeds_{}", id);
-            file = co_await GetConfig(name);
-        }
-    }
-    try {
-        if (!level->seeds) {
-            level->SetSeeds(file["seeds"]);
-        }
-        if (!level->seeds || level->seeds->empty()) {
-            throw ConfigError("the file is missing or unreadable, or holds no seed");
-        }
-    } catch (const ConfigError& error) {
-        Log::Error("Match-3 level {} cannot be opened. {}: {}", level->id, name, error.what());
-        co_return false;
-    }
-    co_return true;
+    const std::pair key{level.Get(), requestedId};
+    if (const auto load = seedLoads.find(key); load != seedLoads.end())
+        co_return co_await load->second;
+    const Task<bool> load = LoadSeedsNow(level, requestedId);
+    if (load.IsDone())
+        co_return load.Result();
+    seedLoads.emplace(key, load);
+    const bool loaded = co_await load;
+    seedLoads.erase(key);
+    co_return loaded;
 }
 
 void GameConfig::ParseLevels(const Json& root) {
@@ -146,7 +245,7 @@ void GameConfig::SetLevel(const Shared<LevelConfig>& level) {
     m_levels.Set(level->id, level);
 }
 
-Shared<LevelConfig> GameConfig::GetLevel(int levelId) const {
+Shared<LevelConfig> GameConfig::Listed(int levelId) const {
     if (const auto level = m_levels.Get(levelId, m_sideLevels.Get(levelId))) {
         return level;
     }
@@ -154,6 +253,13 @@ Shared<LevelConfig> GameConfig::GetLevel(int levelId) const {
         if (level->id == levelId) {
             return level;
         }
+    }
+    return nullptr;
+}
+
+Shared<LevelConfig> GameConfig::GetLevel(int levelId) const {
+    if (const auto level = Listed(levelId)) {
+        return level;
     }
     if (m_levels.IsEmpty()) {
         return nullptr;

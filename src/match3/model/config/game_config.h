@@ -45,7 +45,12 @@ public:
     static Task<engine::Json> GetConfig(std::string name);
     // Attaches the level's seeds unless it has them: from the seed file of `requestedId`, or else from its own.
     // False, with the file's name in the log, when the level is left without a seed.
+    // A second call for the same level and file while one is under way joins it.
     static Task<bool> LoadSeeds(Shared<LevelConfig> level, int requestedId);
+    // Starts reading the seed file of a level on another thread, from where the game first knows that the level
+    // comes, for LoadSeeds to take. The latest level asked for is kept; asking again for it does nothing, nor asking
+    // for one whose seeds are kept already.
+    static void ReadSeedsAhead(int levelId);
     // Replaces the levels by those of a level list. Throws ConfigError.
     void ParseLevels(const engine::Json& root);
     // For tools: adds or replaces a main level, without putting it in the order of play.
@@ -75,6 +80,8 @@ public:
 
 private:
     void AddLevel(const Shared<LevelConfig>& level);
+    // The level of that id in the lists, without a stand-in.
+    Shared<LevelConfig> Listed(int levelId) const;
 
     bool m_loadStarted = false;
     LevelMap m_levels;
