@@ -1,10 +1,11 @@
 """The longest frame of every play script, in the game's own time: its update and its draw list on the processor, and
 the pictures first shown being read for the graphics card by the clock on the wall, less the time that the game's
 thread stood ready meanwhile while the processor ran other programs, without the rasteriser. Each is listed with its
-place, the pictures' share, the pages that the game's thread touched first and the times it switched away, and the
-work of other threads that it did itself; then the longest wait of the game's thread on another at each place where
-it waits; and how many of the pictures first shown the frames read themselves, never having read them ahead or before
-the readers were done."""
+place, the pictures' share, what the kernel counted for the game's thread across it (its time on the processor,
+waiting to run and asleep, the pages that it touched first or waited for from the disk, and the times it switched
+away), and the work of other threads that it did itself; then the longest wait of the game's thread on another at
+each place where it waits; and how many of the pictures first shown the frames read themselves, never having read
+them ahead or before the readers were done."""
 
 import re
 import subprocess
@@ -18,7 +19,10 @@ LONGEST = re.compile(r"^longest frame ([\d.]+) ms at (\S+), frame (\d+) of: (.*)
                      r"(?:, the longest for (.*))?\n"
                      r"  the pictures read for the graphics card ([\d.]+) ms on the wall, ([\d.]+) ms on the processor: "
                      r"(\d+), (\d+) never read ahead and (\d+) not read yet\n"
-                     r"  first touches of pages (\d+), switches away (\d+) given and (\d+) taken$"
+                     r"  the game's thread on the processor ([\d.]+) ms, waiting to run ([\d.]+) ms, "
+                     r"asleep ([\d.]+) ms\n"
+                     r"  first touches of pages (\d+), pages waited for from the disk (\d+), "
+                     r"bytes read from the disk (\d+), switches away (\d+) given and (\d+) taken$"
                      r"((?:\n  done itself .*)*)",
                      re.M)
 OWN = re.compile(r"^  done itself ([\d.]+) ms, ([\d.]+) of it on the processor, (\d+) of (.*)$", re.M)
@@ -39,11 +43,14 @@ def play(options, script):
                "kernel_ms": float(kernel), "waited_ms": float(waited), "ready_ms": float(ready), "waited_for": what,
                "pictures_wall_ms": float(pictures_wall), "pictures_processor_ms": float(pictures_processor),
                "pictures": int(pictures), "pictures_never_read_ahead": int(never), "pictures_not_read_yet": int(late),
-               "minor_faults": int(faults), "voluntary_switches": int(given), "involuntary_switches": int(taken),
+               "processor_ms": float(processor_ms), "queued_ms": float(queued), "asleep_ms": float(asleep),
+               "minor_faults": int(faults), "major_faults": int(majors), "disk_read_bytes": int(disk),
+               "voluntary_switches": int(given), "involuntary_switches": int(taken),
                "done_itself": [{"what": kind, "count": int(count), "ms": float(done), "processor_ms": float(processor)}
                                for done, processor, count, kind in OWN.findall(own)]}
               for (ms, place, frame, line, wall, kernel, waited, ready, what, pictures_wall, pictures_processor,
-                   pictures, never, late, faults, given, taken, own) in LONGEST.findall(run.stdout)]
+                   pictures, never, late, processor_ms, queued, asleep, faults, majors, disk, given, taken, own)
+              in LONGEST.findall(run.stdout)]
     waits = [{"ms": float(ms), "what": what, "place": place, "frame": int(frame), "line": line}
              for ms, what, place, frame, line in WAIT.findall(run.stdout)]
     shown = PICTURES.search(run.stdout)
@@ -96,7 +103,10 @@ def run(options):
             if frame["pictures_wall_ms"] >= 1:
                 place += (f" [pictures read {frame['pictures_wall_ms']:.1f} ms on the wall, "
                           f"{frame['pictures_processor_ms']:.1f} ms on the processor]")
-            place += (f" [{frame['minor_faults']} pages first touched, switched away "
+            place += (f" [game's thread: {frame['processor_ms']:.1f} ms on the processor, "
+                      f"{frame['queued_ms']:.1f} ms waiting to run, {frame['asleep_ms']:.1f} ms asleep; "
+                      f"{frame['minor_faults']} pages first touched, {frame['major_faults']} from the disk, "
+                      f"{frame['disk_read_bytes'] // 1024} kB read; switched away "
                       f"{frame['voluntary_switches']} + {frame['involuntary_switches']} times]")
             if frame["done_itself"]:
                 place += " [done itself: " + ", ".join(f"{done['ms']:.1f} ms on {done['count']} {done['what']}"

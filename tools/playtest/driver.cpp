@@ -28,6 +28,8 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <map>
 #include <numeric>
@@ -70,6 +72,16 @@ double ReadyMilliseconds() {
     unsigned long long running = 0;
     unsigned long long ready = 0;
     return std::sscanf(text.data(), "%llu %llu", &running, &ready) == 2 ? static_cast<double>(ready) / 1e6 : 0;
+}
+
+// The bytes that this thread has had read from the disk, rather than found in memory, by the kernel's count.
+long DiskReadBytes() {
+    static thread_local const int file = open("/proc/thread-self/io", O_RDONLY | O_CLOEXEC);
+    std::array<char, 256> text{};
+    if (file < 0 || pread(file, text.data(), text.size() - 1, 0) <= 0)
+        return 0;
+    const char* line = std::strstr(text.data(), "\nread_bytes: ");
+    return line ? std::atol(line + std::strlen("\nread_bytes: ")) : 0;
 }
 
 bool IsBare(const std::vector<Line>& script) {
@@ -370,7 +382,15 @@ Driver::Clocks Driver::Clocks::Began() {
 Driver::Clocks Driver::Clocks::Now() {
     rusage usage{};
     getrusage(RUSAGE_THREAD, &usage);
-    return {engine::WallMilliseconds(), Milliseconds(usage.ru_stime), usage.ru_minflt, usage.ru_nvcsw, usage.ru_nivcsw};
+    return {.wall = engine::WallMilliseconds(),
+            .kernel = Milliseconds(usage.ru_stime),
+            .processor = engine::ThreadProcessorMilliseconds(),
+            .ready = ReadyMilliseconds(),
+            .minorFaults = usage.ru_minflt,
+            .majorFaults = usage.ru_majflt,
+            .diskReadBytes = DiskReadBytes(),
+            .voluntarySwitches = usage.ru_nvcsw,
+            .involuntarySwitches = usage.ru_nivcsw};
 }
 
 void Driver::KeepIfLongest(double took, const Clocks& began, double readyMilliseconds, PictureTimes pictures) {
@@ -386,7 +406,11 @@ void Driver::KeepIfLongest(double took, const Clocks& began, double readyMillise
             waits.totalMs, readyMilliseconds, NameOf(waits.longest)};
         for (size_t i = 0; i < frame.ownWork.size(); ++i)
             frame.ownWork[i] = {NameOf(own[i].what), own[i].count, own[i].ms, own[i].processorMs};
+        frame.processorMilliseconds = now.processor - began.processor;
+        frame.queuedMilliseconds = now.ready - began.ready;
         frame.minorFaults = now.minorFaults - began.minorFaults;
+        frame.majorFaults = now.majorFaults - began.majorFaults;
+        frame.diskReadBytes = now.diskReadBytes - began.diskReadBytes;
         frame.voluntarySwitches = now.voluntarySwitches - began.voluntarySwitches;
         frame.involuntarySwitches = now.involuntarySwitches - began.involuntarySwitches;
         frame.pictures = pictures;

@@ -4,6 +4,7 @@
 #include "app/screen_size.h"
 #include "playtest/vocabulary.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <optional>
@@ -74,12 +75,24 @@ struct TimedFrame {
     double readyMilliseconds = 0;
     PlaceName waitedFor{};
     // The game's thread's own share of workers' work, the longest kind first; and, by the kernel's count for that
-    // thread, the pages that it touched first (minor faults) and the times that it gave up its processor or had it
-    // taken away (voluntary and involuntary context switches).
+    // thread across the whole frame: its time on the processor, the time that it stood ready to run while its
+    // processor ran other threads (the scheduler's run-queue delay) and so the rest of the wall's time, which it
+    // spent asleep, blocked in the kernel or waiting for a lock or another thread; the pages that it touched first
+    // (minor faults) and those it had to wait for the disk for (major faults), the bytes that it had read from the
+    // disk, and the times that it gave up its processor or had it taken away (voluntary and involuntary context
+    // switches).
     std::array<OwnWorkDone, 4> ownWork{};
+    double processorMilliseconds = 0;
+    double queuedMilliseconds = 0;
     long minorFaults = 0;
+    long majorFaults = 0;
+    long diskReadBytes = 0;
     long voluntarySwitches = 0;
     long involuntarySwitches = 0;
+
+    double AsleepMilliseconds() const {
+        return std::max(wallMilliseconds - processorMilliseconds - queuedMilliseconds, 0.0);
+    }
     PictureTimes pictures;
 };
 
@@ -192,7 +205,11 @@ private:
     struct Clocks {
         double wall = 0;
         double kernel = 0;
+        double processor = 0;
+        double ready = 0;
         long minorFaults = 0;
+        long majorFaults = 0;
+        long diskReadBytes = 0;
         long voluntarySwitches = 0;
         long involuntarySwitches = 0;
         // At the start of a frame: what the game's thread did before it is no part of it.

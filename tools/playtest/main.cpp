@@ -67,8 +67,12 @@ void PrintLongestFrames(const std::vector<Line>& script, const Progress& progres
                    "{} never read ahead and {} not read yet\n",
                    frame.pictures.wallMilliseconds, frame.pictures.processorMilliseconds, frame.pictures.count,
                    frame.pictures.neverReadAhead, frame.pictures.notReadYet);
-        fmt::print("  first touches of pages {}, switches away {} given and {} taken\n", frame.minorFaults,
-                   frame.voluntarySwitches, frame.involuntarySwitches);
+        fmt::print("  the game's thread on the processor {:.2f} ms, waiting to run {:.2f} ms, asleep {:.2f} ms\n",
+                   frame.processorMilliseconds, frame.queuedMilliseconds, frame.AsleepMilliseconds());
+        fmt::print("  first touches of pages {}, pages waited for from the disk {}, bytes read from the disk {}, "
+                   "switches away {} given and {} taken\n",
+                   frame.minorFaults, frame.majorFaults, frame.diskReadBytes, frame.voluntarySwitches,
+                   frame.involuntarySwitches);
         for (const OwnWorkDone& work : frame.ownWork) {
             if (work.count > 0)
                 fmt::print("  done itself {:.2f} ms, {:.2f} of it on the processor, {} of {}\n", work.milliseconds,
