@@ -11,6 +11,9 @@
 #include "garden/board/meta_cell.h"
 #include "garden/creatures/enemy.h"
 #include "services/save/level_records.h"
+#include "ui/framework/pictures_ahead.h"
+
+#include <utility>
 
 REGISTER_COMPONENT(EnemyDirector);
 
@@ -74,9 +77,34 @@ void EnemyDirector::Update() {
         return TrySetUp();
     if (Game::IsSimulationPaused() || DrawnObject::CurrentLevel()->State() == LevelStateID::Complete)
         return;
+    ReadNexusesAheadWhenDue();
     UpdateNormalSpawns();
     if (Scenario->HasOnslaughts)
         UpdateOnslaughts();
+}
+
+// Within a few seconds of a burst, or in a wave.
+bool EnemyDirector::AreSpawnsDueSoon() const {
+    constexpr float kSecondsAhead = 3;
+    const bool burst =
+        m_spawnState == EnemyDirectorSpawnStateID::InSpawnZone && m_spawnTimer.TimeLeft() < kSecondsAhead;
+    const bool wave =
+        m_onslaughtState == OnslaughtStateID::Wave ||
+        (m_onslaughtState == OnslaughtStateID::BetweenWaves && m_onslaughtTimer.TimeLeft() < kSecondsAhead);
+    return burst || (Scenario->HasOnslaughts && wave);
+}
+
+// The stirs in the ground of every level that the scenario sends, read as spawns come due, where the frame that
+// spawned each read its pictures.
+void EnemyDirector::ReadNexusesAheadWhenDue() {
+    if (!AreSpawnsDueSoon()) {
+        m_areNexusesReadAhead = false;
+        return;
+    }
+    if (std::exchange(m_areNexusesReadAhead, true))
+        return;
+    for (int level = Scenario->EnemyLevelsRange.Min; level <= Scenario->EnemyLevelsRange.Max; ++level)
+        pictures_ahead::ReadNamedBy(fmt::format("{}{}_Root", k_NexusBaseName, level));
 }
 
 void EnemyDirector::TrySetUp() {

@@ -67,8 +67,11 @@ private:
     void SetUpNextOnslaught();
     bool RollSpawnChance() const;
     void SpawnAnEnemy();
+    bool AreSpawnsDueSoon() const;
+    void ReadNexusesAheadWhenDue();
 
     int m_firstFrameCount = 0;
+    bool m_areNexusesReadAhead = false; // for the spawns now due
     bool m_loadedFromSave = false;
     int m_initialSpawnPointItemLevelTotal = 0;
 

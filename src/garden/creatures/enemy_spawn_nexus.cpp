@@ -2,11 +2,15 @@
 
 #include "core/globals/globals.h"
 #include "data/definitions/match_object_definition.h"
+#include "data/definitions/projectile_definition.h"
 #include "game/game.h"
 #include "garden/creatures/enemy.h"
 #include "garden/objects/object_anim.h"
 #include "services/save/object_part_records.h"
 #include "settings/audio/audio_manager.h"
+#include "ui/framework/pictures_ahead.h"
+
+#include <utility>
 
 REGISTER_COMPONENT(EnemySpawnNexus);
 
@@ -23,11 +27,23 @@ void EnemySpawnNexus::InitFromSaveData(const Shared<SaveData_EnemyNexus>& data) 
 }
 
 void EnemySpawnNexus::Update() {
+    if (!m_spawned && !m_enemyPrefabName.empty() && !std::exchange(m_isEnemyReadAhead, true))
+        ReadEnemyAhead();
     if (m_spawned || m_enemyPrefabName.empty() || Game::IsSimulationPaused() ||
         !m_spawnDelay.IsUpdateDone(Time::Delta()))
         return;
     m_spawned = true;
     ReleaseEnemy();
+}
+
+// While the ground stirs, the pictures of the enemy that comes out of it and of the shot that it makes ready as it
+// comes, which the frame that let it out read, and the next the shot's.
+void EnemySpawnNexus::ReadEnemyAhead() const {
+    pictures_ahead::ReadNamedBy(m_enemyPrefabName);
+    Shared<MatchObjectDefinition> definition;
+    if (MatchObjectDefinition::TryGetValue(m_enemyPrefabName, definition) && definition &&
+        definition->ProjectileDef_BasicAttack)
+        pictures_ahead::ReadNamedBy(definition->ProjectileDef_BasicAttack->PrefabName);
 }
 
 void EnemySpawnNexus::ReleaseEnemy() {

@@ -18,9 +18,11 @@ public:
 private:
     void OnCreated() override { m_spawnDelay.Set(RangeF(2, 4)); }
     void Update() override;
+    void ReadEnemyAhead() const;
     void ReleaseEnemy();
 
     std::string m_enemyPrefabName;
     Timer m_spawnDelay;
     bool m_spawned = false;
+    bool m_isEnemyReadAhead = false;
 };
