@@ -118,15 +118,18 @@ void TutorPanel::AskForTap(bool asks) {
     if (!DescContinue || !DescContent || !DescBox)
         return;
     Show(DescContinue->Object(), asks);
-    // The parchment grows upwards by the line, and the words keep their room above it.
+    // The line sits on the parchment's lower edge and the words keep their room above it: the parchment grows by what
+    // the line takes past the words' own margin, and sinks by as much of it as its lower wood can give up to the
+    // screen's edge, so that its top stays clear of the bottom row of a tall board, as it is without the line.
     const Ref<engine::RectTransform> box = engine::RectTransform::Of(DescBox->Object());
     const Ref<engine::RectTransform> words = engine::RectTransform::Of(DescContent->Object());
     const Ref<engine::RectTransform> line = engine::RectTransform::Of(DescContinue->Object());
-    if (!m_heights)
-        m_heights = {box->Height(), words->OffsetMin().y};
-    const float room = asks ? line->Height() : 0;
-    box->SetHeight(m_heights->first + room);
-    words->SetOffsetMin({words->OffsetMin().x, m_heights->second + room});
+    if (!m_rest)
+        m_rest = Rest{box->Height(), box->AnchoredPosition().y, words->OffsetMin().y};
+    const float room = asks ? std::max(0.0f, line->OffsetMax().y + kLineGap - m_rest->wordsBottom) : 0;
+    box->SetHeight(m_rest->height + room);
+    box->SetAnchoredPosition({box->AnchoredPosition().x, m_rest->y - std::min(room, kSink)});
+    words->SetOffsetMin({words->OffsetMin().x, m_rest->wordsBottom + room});
 }
 
 void TutorPanel::WriteDesc(std::string term) {

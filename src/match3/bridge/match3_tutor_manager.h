@@ -55,7 +55,15 @@ private:
     RoutineHandle m_timeout;
     std::string m_descTerm;
     // The description's height and its words' lower edge above the parchment's, as the layout has them.
-    std::optional<std::pair<float, float>> m_heights;
+    // The parchment as laid out, before a line that asks for a tap makes room for itself.
+    struct Rest {
+        float height;
+        float y;
+        float wordsBottom;
+    };
+    static constexpr float kLineGap = 2;
+    static constexpr float kSink = 18; // of the parchment's lower wood, off the screen's edge
+    std::optional<Rest> m_rest;
 };
 
 // Runs the scripted tutorial steps of match-3 levels: when the board of a level settles after a given number of moves,
