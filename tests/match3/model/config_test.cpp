@@ -1,3 +1,4 @@
+#include "engine/assets/assets.h"
 #include "match3/model/config/common_config.h"
 #include "match3/model/config/config_reader.h"
 #include "match3/model/config/game_config.h"
@@ -147,33 +148,42 @@ TEST_F(Match3ConfigTest, LoadsTheShippedFilesAndFallsBackOnALevelsOwnSeeds) {
 }
 
 // The seeds read ahead on another thread are those that a load reads itself, in the same frame, and the level's
-// set-up and its pools, which ask for them together, share one load.
+// set-up and its pools, which ask for them together, share one load: a load that reads the file itself holds it
+// once, and one that takes what was read ahead not at all.
 TEST_F(Match3ConfigTest, SeedsReadAheadComeAsTheyWouldHaveAndTwoAskersShareThem) {
     Await(m_config->Load());
     const Shared<LevelConfig> level = m_config->GetLevel(60);
-    const auto framesOfALoad = [&] {
-        level->SetSeeds(Json());
+    const auto framesOfALoad = [&](int holdersOfTheFile) {
         const Task<bool> first = GameConfig::LoadSeeds(level, 60);
         const Task<bool> second = GameConfig::LoadSeeds(level, 60);
         int frames = 0;
-        for (; !first.IsDone(); ++frames)
+        int mostHolders = 0;
+        for (; !first.IsDone(); ++frames) {
+            mostHolders = std::max(mostHolders, engine::Assets::HolderCount("match3_configs/seeds_60.json"));
             Tick();
+        }
+        EXPECT_EQ(mostHolders, holdersOfTheFile);
         EXPECT_TRUE(second.IsDone());
         EXPECT_TRUE(first.Result() && second.Result());
         return frames;
     };
-    const int framesRead = framesOfALoad();
+    level->SetSeeds(Json());
+    const int framesRead = framesOfALoad(1);
     const std::string read = level->GetJsonData(true);
-
-    GameConfig::ReadSeedsAhead(60);
-    EXPECT_EQ(framesOfALoad(), framesRead);
-    EXPECT_EQ(level->GetJsonData(true), read);
     EXPECT_THAT(read, HasSubstr("\"seeds\""));
 
-    // Kept seeds are not read again, and a reading for another level is passed over.
-    GameConfig::ReadSeedsAhead(59);
-    EXPECT_EQ(framesOfALoad(), framesRead);
+    level->SetSeeds(Json());
+    GameConfig::ReadSeedsAhead(60);
+    EXPECT_EQ(framesOfALoad(0), framesRead);
     EXPECT_EQ(level->GetJsonData(true), read);
+
+    // Kept seeds are not read again, and a reading for another level is passed over.
+    for (const int ahead : {60, 59}) {
+        GameConfig::ReadSeedsAhead(ahead);
+        level->SetSeeds(Json());
+        EXPECT_EQ(framesOfALoad(1), framesRead) << ahead;
+        EXPECT_EQ(level->GetJsonData(true), read);
+    }
 }
 
 TEST_F(Match3ConfigTest, AppliesTheCommonSheet) {
