@@ -4,6 +4,7 @@
 #include "data/definitions/prefab_db.h"
 #include "engine/tween/tweens.h"
 #include "fx/tween/tween_components.h"
+#include "ui/framework/pictures_ahead.h"
 #include "ui/hud/hud_parts.h"
 
 REGISTER_COMPONENT(HudEventEntry);
@@ -28,6 +29,12 @@ Task<> HudEventEntry::ShowIcon(std::string name) {
         co_return;
     Destroy(std::exchange(m_icon, nullptr));
     m_iconName = name;
+    // The icon comes in its own time, as an event begins or turns: its pictures are read first, so that the frame
+    // that shows it need not read them itself.
+    pictures_ahead::ReadNamedBy(name);
+    co_await pictures_ahead::WaitUntilReadNamedBy(name);
+    if (name != m_iconName)
+        co_return; // another was asked for meanwhile
     const Ref<SceneObject> icon = co_await PrefabDB::InstantiatePrefabAsync(name, m_iconRoot);
     if (!icon)
         co_return;
