@@ -211,6 +211,9 @@ Task<> ReadBoardsAhead(Shared<LevelModel> level) {
     std::set<std::string> templates;
     for (const Shared<GridModel>& grid : level->grids)
         templates.merge(AssetUtility::TemplatesOf(*grid));
+    // The fingers of a tutorial's steps are made on every board and show a few seconds in, as a step comes up.
+    templates.insert(TutorPanel::kMoveFinger);
+    templates.insert(TutorPanel::kTapFinger);
     std::vector<std::string> addresses(templates.begin(), templates.end());
     for (const std::string& address : addresses)
         pictures_ahead::ReadNamedBy(address);

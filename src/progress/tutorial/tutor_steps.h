@@ -44,12 +44,17 @@ public:
     virtual void Read(const engine::Json& json);
     // The step waits for something done on the garden itself, so that a panel over the garden hides what it is about.
     virtual bool PointsAtGarden() const { return false; }
+    // Starts reading the pictures that the step shows, such as its hand and the hole that it cuts, as its tutorial is
+    // begun, so that the frame that comes to the step need not read them itself.
+    virtual void ReadPicturesAhead() const {}
 
     static Shared<UI_TutorAtomBaseData> Create();
     static std::string GetShowInMenuName() { return "UI_TutorAtomBaseData"; }
 
 protected:
     void ShowBubble(const Ref<UI_TutorLayer>& layer) const;
+    // The pictures of a shown object's template and of a mask's picture; an empty name is none.
+    static void ReadShownAhead(const std::string& showObject, const std::string& maskImage = {});
     Shared<UI_TutorDialogue> CloneBubble() const { return DialogInfo ? DialogInfo->Clone() : nullptr; }
     // News that comes while the step is current keeps clear of the living objects of that kind that it points at.
     void KeepNewsClearOf(const std::string& prefab);
@@ -101,6 +106,7 @@ public:
     void OnEndTutor(const Ref<UI_TutorLayer>& layer) override;
     Shared<UI_TutorAtomBaseData> Clone() const override;
     void Read(const engine::Json& json) override;
+    void ReadPicturesAhead() const override;
     static Shared<UI_TutorAtomBaseData> Create() { return MakeShared<UI_TutorTouchUIObjet>(); }
     static std::string GetShowInMenuName() { return "点击UI控件"; }
     // The first rule that fails, or empty.
@@ -198,6 +204,7 @@ public:
     void OnEndTutor(const Ref<UI_TutorLayer>& layer) override;
     Shared<UI_TutorAtomBaseData> Clone() const override;
     void Read(const engine::Json& json) override;
+    void ReadPicturesAhead() const override;
     static Shared<UI_TutorAtomBaseData> Create() { return MakeShared<UI_TutorShowTips>(); }
     static std::string GetShowInMenuName() { return "教学纯展示"; }
     std::string CheckMember() const { return AutoGoNextTutorTime >= 0 ? "" : "时间不能为负数!"; }
@@ -287,6 +294,7 @@ public:
     void OnEndTutor(const Ref<UI_TutorLayer>& layer) override;
     Shared<UI_TutorAtomBaseData> Clone() const override;
     void Read(const engine::Json& json) override;
+    void ReadPicturesAhead() const override;
     static Shared<UI_TutorAtomBaseData> Create() { return MakeShared<UI_TutorMergeClick>(); }
     static std::string GetShowInMenuName() { return "三合-点击物品"; }
     bool IsAvailable() const;
@@ -310,6 +318,7 @@ public:
     void OnEndTutor(const Ref<UI_TutorLayer>& layer) override;
     Shared<UI_TutorAtomBaseData> Clone() const override;
     void Read(const engine::Json& json) override;
+    void ReadPicturesAhead() const override;
     static Shared<UI_TutorAtomBaseData> Create() { return MakeShared<UI_TutorMergeTarget>(); }
     static std::string GetShowInMenuName() { return "三合-合成物品"; }
     // Dead objects count: a merge can take them.

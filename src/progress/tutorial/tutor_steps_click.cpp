@@ -6,6 +6,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "engine/render/camera.h"
+#include "engine/render/picture.h"
 #include "engine/render/screen.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tweens.h"
@@ -19,6 +20,7 @@
 #include "progress/tutorial/ui_panel_tutor_tip.h"
 #include "progress/tutorial/ui_tutor_layer.h"
 #include "progress/tutorial/ui_tutor_manager.h"
+#include "ui/framework/pictures_ahead.h"
 #include "ui/framework/toast.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/common_ui_system.h"
@@ -26,6 +28,7 @@
 #include "ui/hud/ui_panel_main_panel.h"
 #include "ui/hud/widgets/shop_button.h"
 
+#include <array>
 #include <cmath>
 
 namespace QelmCore {
@@ -167,6 +170,17 @@ std::string UI_TutorTouchUIObjet::CheckMember() const {
     if (MaskImage_.empty())
         return "遮罩图片非法";
     return {};
+}
+
+void UI_TutorAtomBaseData::ReadShownAhead(const std::string& showObject, const std::string& maskImage) {
+    if (!showObject.empty())
+        pictures_ahead::ReadNamedBy(showObject);
+    if (!maskImage.empty())
+        engine::Picture::ReadAhead(std::array{std::string_view(maskImage)});
+}
+
+void UI_TutorTouchUIObjet::ReadPicturesAhead() const {
+    ReadShownAhead(prefabShowObject_, MaskImage_);
 }
 
 void UI_TutorTouchUIObjet::OnBeginTutor(const Ref<UI_TutorLayer>& layer) {

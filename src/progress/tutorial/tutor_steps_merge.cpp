@@ -117,6 +117,10 @@ void UI_TutorDelayTime::OnEndTutor(const Ref<UI_TutorLayer>& layer) {
     }
 }
 
+void UI_TutorShowTips::ReadPicturesAhead() const {
+    ReadShownAhead(PrefabShowObject_);
+}
+
 void UI_TutorShowTips::OnBeginTutor(const Ref<UI_TutorLayer>& layer) {
     ShowBubble(layer);
     if (!PrefabShowObject_.empty() && layer)
@@ -298,6 +302,10 @@ bool UI_TutorMergeClick::IsAvailable() const {
            (!targetPrefab2.empty() && CountAvailable(targetPrefab2, false) > 0);
 }
 
+void UI_TutorMergeClick::ReadPicturesAhead() const {
+    ReadShownAhead(prefabShowObject_);
+}
+
 void UI_TutorMergeClick::OnBeginTutor(const Ref<UI_TutorLayer>& layer) {
     if (Game::InMatch3Area() || !PassesAvailabilityCheck(*this, &MergeClickCheck)) {
         if (Game::InMatch3Area())
@@ -336,6 +344,10 @@ void UI_TutorMergeClick::OnEndTutor(const Ref<UI_TutorLayer>& layer) {
 
 int UI_TutorMergeTarget::AvailableCount() const {
     return CountAvailable(targetPrefab, true);
+}
+
+void UI_TutorMergeTarget::ReadPicturesAhead() const {
+    ReadShownAhead(prefabShowObject_);
 }
 
 void UI_TutorMergeTarget::OnBeginTutor(const Ref<UI_TutorLayer>& layer) {

@@ -104,6 +104,10 @@ Task<> UI_TutorManager::RunTutorWithName(std::string name, std::function<void()>
         Log::Warning("当前教学内容为空,新教学未能正常进行!");
         co_return;
     }
+    for (int i = 0; i < tutorial->GetDataCount(); ++i) {
+        if (const auto step = tutorial->GetDataByIndex(i))
+            step->ReadPicturesAhead();
+    }
     CurrentRunningTutorData_ = tutorial;
     CurrentRunningDataIndex_ = -1;
     mTutorEndAction_ = std::move(endCallBack);
