@@ -236,6 +236,10 @@ bool Rows::AreRead() const {
 }
 
 Task<> WaitUntilRead(Ref<SceneObject> root, Rows rows) {
+    // What has come to show under it since its pictures were asked for, such as the hand of a first visit's tip that a
+    // panel shows over itself as it fills, is read with the rest.
+    if (root)
+        Read(*root);
     if (engine::Waits::AreLateResultsWaited()) {
         if (!root)
             co_return;

@@ -30,7 +30,8 @@ bool AreReadNamedBy(std::string_view address);
 // Whether those pictures are read, so that the first frame that shows them need not wait.
 bool AreRead(const SceneObject& root);
 // For a panel or an icon still unseen, so that the frame that first shows it need not read its pictures itself: waits
-// while the pictures that `root` shows, or that the template at `address` names, are not read yet. On a screen it
+// while the pictures that `root` shows, or that the template at `address` names, are not read yet, having first asked
+// for those that have come to show under `root` since it was read. On a screen it
 // waits a frame at a time, for at most `kMostMillisecondsUnseen` on the clock on the wall, a time rather than a count
 // of frames, since a frame may be quick while the readers wait for a busy processor. Where late results are waited
 // for, it waits here for the readers, timed as a wait, so that a run takes the same frames on any machine.

@@ -50,14 +50,16 @@ void UIPanelBase::HideSelf() {
 
 // Unseen for a frame while the layout settles, and then while the readers read the pictures that the panel has been
 // filled with and those of the rows that it is to add, so that the frame that shows it need not read them itself; but
-// not for long, so that a panel opens promptly however busy the readers are. Once it shows, the pictures of its parts
-// still unseen are read, such as its other tabs and its scroll bars, so that the frame that shows one of them need not
-// read them either.
+// not for long, so that a panel opens promptly however busy the readers are. The pictures of its parts still unseen
+// are read behind those, such as its other tabs, its scroll bars and the tip of a first visit that it may show over
+// itself as it fills, so that the frame that shows one of them need not read them either; and once more as it shows,
+// for the parts that it has been filled with meanwhile.
 Routine UIPanelBase::OnShowUI() {
     pictures_ahead::Rows rows;
     RowsToShow(rows);
     rows.Read();
     pictures_ahead::Read(*Object());
+    pictures_ahead::ReadAll(*Object());
     co_await WaitFrame();
     if (_mainGroup)
         co_await pictures_ahead::WaitUntilRead(Object(), std::move(rows));
