@@ -155,6 +155,8 @@ Routine UIPanel_BattlePass::OnHideUI() {
 }
 
 void UIPanel_BattlePass::Update() {
+    if (Tweens::IsTweening(scrollView) && m_scrollAimedFromTheRight != TrackRunsFromTheRight())
+        ScrollViewToCurrentPos(false);
     timer += Time::Delta();
     if (timer <= 1)
         return;
@@ -380,6 +382,7 @@ bool UIPanel_BattlePass::TrackRunsFromTheRight() const {
 
 void UIPanel_BattlePass::ScrollViewToCurrentPos(bool first) {
     Tweens::KillOn(scrollView);
+    m_scrollAimedFromTheRight = TrackRunsFromTheRight();
     const float end = CalculateCanCollectedPosX();
     scrollView->ends = engine::ScrollView::Ends::Elastic;
     if (first) {

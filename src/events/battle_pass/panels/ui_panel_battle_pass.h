@@ -106,6 +106,9 @@ private:
     Ref<engine::Button> otherOfferButton;
 
     bool needRefreshPosition = true;
+    // The side that the track ran from when its scroll to the current level began: a change of language that turns
+    // the track meanwhile sends the scroll on to where that level now stands.
+    bool m_scrollAimedFromTheRight = false;
     float timer = 1;
     int calculate_targetLevel = -1; // -1 while no geometry is cached
     float calculate_scrollViewWidth = 0;
