@@ -24,3 +24,8 @@ foreach(font IN LISTS font_files)
         VERBATIM)
     fernhollow_bake(OUTPUTS ${CONTENT_OUTPUT_DIR}/fonts/${font})
 endforeach()
+
+# The game's own emoji, drawn in content/emoji_font/, for the faces and flowers that players write in chat and no font
+# above has.
+fernhollow_bake_folders(emoji_font FOLDERS emoji_font
+    SCRIPT tools/fonts/bake_emoji_font.py ${CONTENT_SOURCE_DIR}/emoji_font ${CONTENT_OUTPUT_DIR}/fonts/FernhollowEmoji.otf)

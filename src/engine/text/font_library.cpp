@@ -32,6 +32,7 @@ constexpr std::array<FontFile, kFontCount> kFontFiles{{
     {"NotoSansThai-Bold.ttf", 0},
     {"NotoSansArabic-Bold.ttf", 0},
     {"NotoSansSymbols2-Regular.ttf", 0},
+    {"FernhollowEmoji.otf", 0},
     {"NotoSansCJK-Bold.ttc", 0},
     {"NotoSansCJK-Bold.ttc", 1},
     {"NotoSansCJK-Bold.ttc", 2},
@@ -176,8 +177,8 @@ bool FontFaces::IsOpen(FontId font) const {
 }
 
 FontId FontLibrary::FontFor(char32_t character, std::string_view language) {
-    for (const FontId font :
-         {FontId::Main, FontId::Extended, FontId::Thai, FontId::Arabic, FontId::Symbols, IdeographFont(language)}) {
+    for (const FontId font : {FontId::Main, FontId::Extended, FontId::Thai, FontId::Arabic, FontId::Symbols,
+                              FontId::Emoji, IdeographFont(language)}) {
         if (HasCharacter(font, character)) {
             return font;
         }

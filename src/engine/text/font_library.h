@@ -19,12 +19,13 @@ enum class FontId : uint8_t {
     Thai,
     Arabic,
     Symbols,
+    Emoji, // the game's own, for the faces and flowers that players write
     Japanese,
     Korean,
     SimplifiedChinese,
     TraditionalChinese
 };
-inline constexpr size_t kFontCount = 9;
+inline constexpr size_t kFontCount = 10;
 
 // The font files opened for one thread. A FreeType face serves one thread at a time, so each thread that rasterises
 // glyphs beside the game's has a set of its own.

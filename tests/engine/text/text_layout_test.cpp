@@ -1,6 +1,7 @@
 #include "engine/text/text_layout.h"
 
 #include "engine/text/distance_field.h"
+#include "engine/text/font_library.h"
 #include "engine/values/utf.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,17 @@ TEST(TextLayout, EveryLanguageHasItsGlyphs) {
         EXPECT_FALSE(layout.glyphs.empty()) << text;
         EXPECT_EQ(std::ranges::count(layout.glyphs, 0u, &PlacedGlyph::index), 0) << text;
     }
+}
+
+// What a phone's keyboard offers most: faces and flowers come from the game's own emoji, hearts and thumbs from the
+// symbols, and none is drawn as the box of a missing glyph.
+TEST(TextLayout, ChatsEmojiHaveGlyphs) {
+    for (const char32_t emoji : {U'\U0001F600', U'\U0001F642', U'\U0001F602', U'\U0001F60D', U'\U0001F622',
+                                 U'\U0001F338', U'\U0001F389', U'\u2728', U'\U0001F525', U'\u263A'}) {
+        EXPECT_EQ(FontLibrary::FontFor(emoji, "en"), FontId::Emoji) << static_cast<uint32_t>(emoji);
+    }
+    const TextLayout layout = TextLayout::Build(Shape("Hi 😀 🙂 😂 😍 ❤️ 👍 ⭐ 🌸 🎉 ✨ 🔥"), {}, {0, 0});
+    EXPECT_EQ(std::ranges::count(layout.glyphs, 0u, &PlacedGlyph::index), 0);
 }
 
 TEST(TextLayout, LinesBreakWhereEachScriptAllows) {
