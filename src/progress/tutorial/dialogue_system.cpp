@@ -1,10 +1,13 @@
 #include "progress/tutorial/dialogue_system.h"
 
 #include "engine/canvas/button.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/event_system.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
 #include "engine/input/input.h"
+#include "engine/render/screen.h"
 #include "engine/tween/tweens.h"
 #include "engine/values/json.h"
 #include "platform/config/config_service.h"
@@ -20,7 +23,9 @@ namespace {
 
 constexpr float kShowSeconds = 0.3f;
 constexpr float kHideSeconds = 0.3f;
-constexpr float kGuideSlide = 260; // design pixels from which a guide slides in
+constexpr float kGuideSlide = 260;     // design pixels from which a guide slides in
+constexpr float kPlankUnderGuide = 60; // of the plank's right end, which the guide on the right stands in front of
+constexpr float kScreenMargin = 20;
 
 } // namespace
 
@@ -168,6 +173,7 @@ void UIPanel_Dialogue::ShowLeft(const DialogueConfig& line) {
         hud::WriteTerm(text_Name_Content_Left, "Guide/Dizezu");
     if (leftDialogFace)
         leftDialogFace->SetSprite(line.emotion.empty() ? "normal" : line.emotion);
+    PlacePlankBeside(false);
     if (currentLeft == -1)
         return;
     Play(anim_left, "dialogue_left_show");
@@ -184,12 +190,34 @@ void UIPanel_Dialogue::ShowRight() {
     }
     if (text_Name_Content_Right)
         hud::WriteTerm(text_Name_Content_Right, "Guide/Vazevuz");
+    PlacePlankBeside(true);
     if (currentLeft == 1)
         return;
     if (currentLeft == -1)
         Play(anim_left, "dialogue_left_hide");
     Play(anim_right, "dialogue_right_show");
     currentLeft = 1;
+}
+
+void UIPanel_Dialogue::PlacePlankBeside(bool right) {
+    const Ref<engine::RectTransform> plank = anim_MainPanel ? engine::RectTransform::Of(anim_MainPanel) : nullptr;
+    const Ref<engine::RectTransform> guide = anim_right ? engine::RectTransform::Of(anim_right) : nullptr;
+    const Ref<engine::Canvas> canvas = plank ? engine::Canvas::RootOf(anim_MainPanel) : nullptr;
+    if (!plank || !guide || !canvas)
+        return;
+    if (!m_plankRest)
+        m_plankRest = PlankRest{plank->AnchoredPosition().x, plank->Width(), guide->AnchoredPosition().x};
+    float x = m_plankRest->x, width = m_plankRest->width;
+    if (right && !engine::Screen::IsUpright()) {
+        // In the units of the layout, from the screen's left edge; the guide is anchored at the bottom right.
+        const float screen = canvas->LocalRect().width;
+        const float guideLeft = screen + m_plankRest->guideX - guide->Width() / 2;
+        const float plankRight = guideLeft + kPlankUnderGuide;
+        width = std::min(width, plankRight - kScreenMargin);
+        x = plankRight - width / 2 - screen / 2;
+    }
+    plank->SetWidth(width);
+    plank->SetAnchoredPosition({x, plank->AnchoredPosition().y});
 }
 
 // The completion runs once for each showing: another tap on next, skip or the backdrop while the panel hides changes

@@ -81,6 +81,9 @@ public:
 private:
     void ShowLeft(const DialogueConfig& line);
     void ShowRight();
+    // The guide on the right stands left of the HUD's Isles and Level buttons: while he speaks the plank moves over to
+    // stand beside him, as narrow as it must be to fit, and the guide on the left has it back where it was laid out.
+    void PlacePlankBeside(bool right);
     // The panel's and the guides' clips are short tweens of the object that plays them.
     void Play(const Ref<SceneObject>& player, std::string_view clip);
 
@@ -98,6 +101,11 @@ private:
     bool m_completed = false;
     std::vector<std::string> m_clipsPlayed;
     std::vector<std::pair<Ref<SceneObject>, Vector3>> m_restPositions;
+    // As laid out, before the guides first slide: the plank's x and width, and the right guide's x.
+    struct PlankRest {
+        float x, width, guideX;
+    };
+    std::optional<PlankRest> m_plankRest;
 };
 
 // Hides its object at a tap anywhere else, or at the back key; not in the frame in which it appeared.
