@@ -140,12 +140,17 @@ Shared<Match3Reward> Match3RewardManager::GetRewardByIndex(int level) {
             highest = std::max(highest, key);
         reward = m_levelRewardDic.At(highest);
     }
+    // The lists come out the same for the same level: entering a level asks for its row several times in its busiest
+    // frames, where building them again took up to a million instructions.
+    if (reward->built && reward->level == level)
+        return reward;
     reward->level = level;
     CreateFreeObjReward(*reward);
     CreateSpecialFreeReward(*reward);
     CreateRewardCoins(*reward);
     CreateFreeEggReward(*reward);
     CreateRareReward(*reward);
+    reward->built = true;
     return reward;
 }
 

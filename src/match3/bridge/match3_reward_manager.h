@@ -25,7 +25,8 @@ struct Match3RareReward {
 // What a won level pays into the garden. The difficulty, background and chests come from the table
 // "Match3LevelReward"; the lists are built by level band each time the row is asked for.
 struct Match3Reward {
-    int level = 0; // The level for which the lists were last built.
+    int level = 0;      // The level for which the lists were last built.
+    bool built = false; // Whether they have been built at all.
     Match3LevelDifficulty difficulty = Match3LevelDifficulty::Normal;
     std::string bg; // The address of a background of its own, if it has one.
 
