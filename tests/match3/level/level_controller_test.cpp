@@ -1,3 +1,4 @@
+#include "engine/canvas/canvas_group.h"
 #include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/frame.h"
@@ -23,8 +24,10 @@
 #include "match3/view/camera/grid_camera.h"
 #include "match3/view/effects/congratulation_tip.h"
 #include "match3/view/element.h"
+#include "match3/view/grid.h"
 #include "platform/common/event_manager.h"
 #include "support/match3_test.h"
+#include "ui/framework/ui_panel_scene_change.h"
 #include "ui/framework/ui_system.h"
 
 #include <gmock/gmock.h>
@@ -326,6 +329,41 @@ TEST_F(LevelFlow, TheFrameThatShowsTheBoardReadsNoneOfItsItemsPicturesItself) {
     ASSERT_TRUE(RunUntil(drawn, 30));
     EXPECT_GT(shown, 5);
     EXPECT_THAT(readThen, testing::IsEmpty());
+}
+
+// Behind the cover that raises a level, a large board's views come over several frames, and the cover does not begin
+// to go before the board is whole.
+TEST_F(LevelFlow, ABoardBuiltBehindTheCoverIsWholeBeforeTheCoverGoes) {
+    BootToLoaded();
+    std::string rows;
+    for (int row = 0; row < 9; ++row)
+        rows += row % 2 ? "r g b y p r g b y; " : "g b y p r g b y p; ";
+    GameConfig::GetInstance()->SetLevel(MakeLevelConfig(rows, "moves 25; goal red 10", kPictureLevel));
+    LevelController::kLevelKey.Set(kPictureLevel);
+    const auto views = [] {
+        const Ref<LevelController> level = LevelController::Current();
+        const Ref<Grid> grid = level ? level->CurrGridView() : nullptr;
+        return grid ? grid->Items.Count() : 0;
+    };
+    // Up at once, and let go once the board has begun, where the first level of a run waits for its pools first.
+    ASSERT_TRUE(UIPanel_SceneChange::RaiseAtOnce());
+    GameManager::GetInstance()->GotoLevelScene(kPictureLevel);
+    ASSERT_TRUE(RunUntil([&] { return views() > 0; }));
+    UIPanel_SceneChange::CloseWhenReady();
+    const auto cover = UIPanel_SceneChange::Instance()->Object()->Find("Main")->GetComponent<engine::CanvasGroup>();
+    std::vector<int> covered{views()};
+    ASSERT_TRUE(RunUntil([&] {
+        if (cover->alpha < 1)
+            return true;
+        covered.push_back(views());
+        return false;
+    }));
+    const int asItWent = views();
+    RunFor(1);
+    EXPECT_EQ(asItWent, views());
+    EXPECT_GE(asItWent, 81);
+    ASSERT_GT(covered.size(), 1u) << "the board was built in one frame";
+    EXPECT_LT(covered.front(), asItWent);
 }
 
 TEST_F(LevelFlow, TheRobotWinsAndGoesOnToTheNextLevel) {
