@@ -1,6 +1,5 @@
 #include "garden/board/input/master_object_mover.h"
 
-#include "core/globals/globals.h"
 #include "data/definitions/match_object_definition.h"
 #include "engine/render/camera.h"
 #include "game/game.h"
@@ -472,33 +471,12 @@ void MasterObjectMover::DragOverBoard(const Ref<DrawnObject>& dragged, Vector2 p
         _stoppedTime = 0;
         _lockToCell = false;
     } else if (_stoppedTime += Time::Delta(); _stoppedTime >= _minStoppedDuration && !_lockToCell) {
-        dragged->UpdateDragOnClickTargetCellWhenDragging(FootprintForDrop(dragged, point));
+        dragged->UpdateDragOnClickTargetCellWhenDragging(board.GetMetaCell_CenteredOn(point.x, point.y, dragged));
         _lockToCell = true;
     }
     if (!_lockToCell)
         dragged->SetRootPosition(point);
     MarkSwoopAsDirected(*dragged);
-}
-
-// Where the finger is over the picture of another placed object, the drop is on that object's place, as a tap there
-// picks that object: a tall picture stands over cells behind its own, and a tall object held by its picture is drawn
-// with its root below the finger, so that the footprint centred on the point would be a cell or two from the object
-// that the player let go on. Over open ground it is the footprint centred on `point`.
-Shared<MetaCell> MasterObjectMover::FootprintForDrop(const Ref<DrawnObject>& dragged, Vector2 point) const {
-    const Board& board = *Board::Instance();
-    const Vector2 finger = InputManager::MouseFingerPositionWorldSpace();
-    Ref<DrawnObject> under;
-    for (const Ref<DrawnObject>& obj : Globals::GetObjectsUnderWorldPoint(finger.x, finger.y, false)) {
-        if (obj == dragged || obj->InFog() || !obj->RequiresCellPlacement() || !obj->m_metaCell)
-            continue;
-        if (!under || obj->Z() < under->Z())
-            under = obj;
-    }
-    if (under) {
-        const Vector2 place = under->m_metaCell->Center;
-        return board.GetMetaCell_CenteredOn(place.x, place.y, dragged);
-    }
-    return board.GetMetaCell_CenteredOn(point.x, point.y, dragged);
 }
 
 void MasterObjectMover::Drop() {
@@ -507,7 +485,7 @@ void MasterObjectMover::Drop() {
         const Board& board = *Board::Instance();
         const Vector2 finger = InputManager::MouseFingerPositionWorldSpace();
         if (board.InBounds_WorldSpace(finger, true))
-            dropped->UpdateDragOrClickTargetCell(FootprintForDrop(dropped, finger));
+            dropped->UpdateDragOrClickTargetCell(board.GetMetaCell_CenteredOn(finger.x, finger.y, dropped));
     }
     dropped->PlayerDroppedFromDrag(std::exchange(dragItemOriginMetaCell, nullptr));
     DeselectActiveObject();

@@ -81,7 +81,6 @@ private:
     void TrySwapWithObjectUnderCursor();
     void Drag();
     void DragOverBoard(const Ref<DrawnObject>& dragged, Vector2 point);
-    Shared<MetaCell> FootprintForDrop(const Ref<DrawnObject>& dragged, Vector2 point) const;
     void Drop();
     void ForgetDrag();
 
