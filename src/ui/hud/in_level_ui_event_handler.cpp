@@ -95,15 +95,10 @@ Task<> InLevel_UIEventHandler::CurrentLevelReady() {
             UISystem::Instance().OpenUIPanel(ModalDialogDefinition::Create("UIPanel_EditProfile"));
 
         step = "banner and clock";
-        std::function<std::string()> banner = OpeningBanner(level);
+        ShowOpeningBanner(level);
         if (const auto& book = MainPanel()->Obj_DragonBookButton; book && book->IsActive())
             DragonBookPip::ForceUpdatePIPCount();
-        // A level's opening tip names the level on its own ribbon, and the banner over the top rows would hide
-        // pieces that the tip speaks of: the banner waits until the tip is closed.
-        if (StartClockOrMusic())
-            _bannerAfterTip = std::move(banner);
-        else if (banner)
-            ShowBanner(std::move(banner));
+        StartClockOrMusic();
 
         step = "scenery";
         co_await CreateProgressBarPool(atHome);
@@ -125,33 +120,31 @@ Task<> InLevel_UIEventHandler::CurrentLevelReady() {
     }
 }
 
-std::function<std::string()> InLevel_UIEventHandler::OpeningBanner(const Shared<LevelData>& level) {
+void InLevel_UIEventHandler::ShowOpeningBanner(const Shared<LevelData>& level) {
     const auto friends = QzServices::GetFriendService();
     if (Game::InHomeCampArea() && friends && friends->IsSocialModuleEnabled() && friends->HasCampProfileBeenSet()) {
         std::string name = friends->GetMyUserModel()->CampName();
         if (name.find('#') != std::string::npos)
-            return [name] { return name; };
-        return [name] { return engine::Format(ScriptLocalization::Get("Text/Generic_GardenName"), name); };
+            ShowBanner([name] { return name; });
+        else
+            ShowBanner([name] { return engine::Format(ScriptLocalization::Get("Text/Generic_GardenName"), name); });
+    } else if (!level->LevelBanner().empty()) {
+        ShowBanner([level] { return level->LevelBanner(); });
     }
-    if (!level->LevelBanner().empty())
-        return [level] { return level->LevelBanner(); };
-    return nullptr;
 }
 
-bool InLevel_UIEventHandler::StartClockOrMusic() {
+void InLevel_UIEventHandler::StartClockOrMusic() {
     const Shared<Level> level = Game::Instance()->CurrentLevel;
     const Ref<ChallengeLevelController> challenge = ChallengeLevelController::Instance();
     _isChallengeLevel = level->Data->IsChallenge;
-    bool tipShowing = false;
     if (_isChallengeLevel) {
         challenge->Init(level->Data->GetChallengeToPlay()->TimeLimit());
     } else {
         challenge->SetAsDisabled();
-        tipShowing = level->ShowLevelStartTipAndStartMusic();
+        level->ShowLevelStartTipAndStartMusic();
     }
     if (level->Data->IsEventLevel_Type2_ScorePuzzle())
         Log::Error("Competition events are deprecated!");
-    return tipShowing;
 }
 
 Task<> InLevel_UIEventHandler::CreateProgressBarPool(bool atHome) {

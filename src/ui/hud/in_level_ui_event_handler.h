@@ -134,16 +134,13 @@ public:
     Ref<WeekendEventBgRoot> weekendEventBg;
     // Opens when the tip that is being told ends.
     Shared<ModalDialogDefinition> _waitingForTutorialComplete;
-    std::function<std::string()> _bannerAfterTip; // the opening banner, held while the opening tip shows
 
 private:
     void OnApplicationQuit() override { StoreOwedRewards(); }
     void OnDestroyed() override;
 
-    // The banner that opens the level, or none.
-    std::function<std::string()> OpeningBanner(const Shared<LevelData>& level);
-    // True when the level's opening tip now shows.
-    bool StartClockOrMusic();
+    void ShowOpeningBanner(const Shared<LevelData>& level);
+    void StartClockOrMusic();
     Task<> CreateProgressBarPool(bool atHome);
     Task<> SpawnScenery();
     void StartEventsOrFirstTutorial();

@@ -128,8 +128,6 @@ void InLevel_UIEventHandler::Ad_SaveBringHomeReward() {
 void InLevel_UIEventHandler::OnTomeTipFinish() {
     if (const auto waiting = std::exchange(_waitingForTutorialComplete, nullptr))
         UISystem::Instance().OpenUIPanel(waiting);
-    if (auto banner = std::exchange(_bannerAfterTip, nullptr))
-        ShowBanner(std::move(banner));
 }
 
 // --- Banners ---
