@@ -125,8 +125,12 @@ Task<> Game::Update_FinishLevelLoad() {
         co_return;
     m_isLevelLoadFinished = false;
     CommonUISystem::Instance()->mainPanel->Object()->SetActive(true);
-    // The heads-up display first shows as the cover lifts; its pictures have the build's frames to be read.
-    pictures_ahead::ReadAll(*CommonUISystem::Instance()->mainPanel->Object());
+    // The heads-up display first shows as the cover lifts; its pictures have the build's frames to be read. Its
+    // buttons show as the game opens them, and its icons as events come, which may be long after: the small pictures
+    // are kept read until the next garden comes in, as the display may show them at any time meanwhile.
+    static std::shared_ptr<const void> displayShows;
+    displayShows = std::make_shared<int>();
+    pictures_ahead::ReadAllKeptWhile(*CommonUISystem::Instance()->mainPanel->Object(), displayShows);
     // So do what the scene brings with the board, such as the home's fountain off its shore.
     for (const Ref<SceneObject>& root : engine::World::Roots()) {
         if (root && root->IsActiveInHierarchy())

@@ -27,6 +27,7 @@
 #include "engine/async/shared_work.h"
 #include "engine/async/waits.h"
 #include "engine/log.h"
+#include "engine/render/kept_reading.h"
 #include "engine/system/application.h"
 
 namespace engine {
@@ -461,6 +462,17 @@ std::vector<std::weak_ptr<Texture>>& ReadingAhead() {
     return textures;
 }
 
+// Those of them whose pixels wait to be shown for as long as something lives, however long that takes.
+struct KeptReading {
+    std::weak_ptr<Texture> texture;
+    std::weak_ptr<const void> holder;
+};
+
+std::vector<KeptReading>& KeptReadings() {
+    static auto& kept = *new std::vector<KeptReading>;
+    return kept;
+}
+
 // A few threads that read pictures ahead for the rest of the run, where a thread made for each picture cost the frame
 // that asked for a panel's dozens of them more than their reading would have.
 class AheadReaders {
@@ -774,6 +786,18 @@ bool Texture::AwaitReadAhead(std::chrono::steady_clock::time_point until) const 
 
 void Texture::ForgetStaleReadings() {
     const auto now = Clock::now();
+    // Those kept go back among the others once what kept them is gone, to be let go of as they are.
+    std::erase_if(KeptReadings(), [](const KeptReading& kept) {
+        const std::shared_ptr<Texture> texture = kept.texture.lock();
+        if (!texture || !texture->IsReadingAhead()) {
+            return true;
+        }
+        if (!kept.holder.expired()) {
+            return false;
+        }
+        ReadingAhead().push_back(texture);
+        return true;
+    });
     std::vector<BakedPixels> stale;
     std::erase_if(ReadingAhead(), [&](const std::weak_ptr<Texture>& entry) {
         const std::shared_ptr<Texture> texture = entry.lock();
@@ -881,6 +905,21 @@ std::vector<BakedPixels> ReadBakedPixels(std::span<const Texture* const> texture
         pixels[one.index] = Waits::Get(one.what, one.reading->pixels);
     }
     return pixels;
+}
+
+void KeepReadingWhile(Texture& texture, const std::shared_ptr<const void>& holder) {
+    if (!texture.IsReadingAhead() || !holder) {
+        return;
+    }
+    for (KeptReading& kept : KeptReadings()) {
+        if (kept.texture.lock().get() == &texture) {
+            kept.holder = holder;
+            return;
+        }
+    }
+    // Out of the others, which are let go of after a while.
+    std::erase_if(ReadingAhead(), [&](const std::weak_ptr<Texture>& entry) { return entry.lock().get() == &texture; });
+    KeptReadings().push_back({texture.weak_from_this(), holder});
 }
 
 } // namespace engine

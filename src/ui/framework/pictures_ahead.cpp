@@ -4,6 +4,7 @@
 #include "engine/canvas/image.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/atlas.h"
+#include "engine/render/kept_reading.h"
 #include "engine/render/picture.h"
 #include "engine/render/sprite.h"
 #include "engine/rig/rig.h"
@@ -131,6 +132,16 @@ void Read(const SceneObject& root) {
 void ReadAll(const SceneObject& root) {
     for (engine::Texture* texture : TexturesUnder(root, true))
         engine::Atlas::Instance().ReadAhead(*texture);
+}
+
+void ReadAllKeptWhile(const SceneObject& root, const std::shared_ptr<const void>& holder) {
+    // Some 250 pixels a side at most, a quarter of a megabyte with its smaller sizes.
+    constexpr int kKeptUpToStoredPixels = 256 * 256;
+    for (engine::Texture* texture : TexturesUnder(root, true)) {
+        engine::Atlas::Instance().ReadAhead(*texture);
+        if (texture->StoredWidth() * texture->StoredHeight() <= kKeptUpToStoredPixels)
+            engine::KeepReadingWhile(*texture, holder);
+    }
 }
 
 namespace {

@@ -20,6 +20,10 @@ namespace pictures_ahead {
 void Read(const SceneObject& root);
 // The same for all of them, shown or not, as for a display whose parts show as the game comes to need them.
 void ReadAll(const SceneObject& root);
+// The same, keeping what is read of its small pictures for as long as `holder` lives, however long they wait to show,
+// where what is read ahead is otherwise let go of once it has waited a while unshown: for the heads-up display, whose
+// buttons show as the game opens them to the player, minutes after it came in.
+void ReadAllKeptWhile(const SceneObject& root, const std::shared_ptr<const void>& holder);
 // Reads ahead the pictures that the template at `address` names, its parameters worked in, and those of the templates
 // that it refers to, without building any: for a copy that is to be made later, as the game comes to need it. What
 // each template names is kept, so that asking again costs a look-up. True where it was worked out now, which costs
