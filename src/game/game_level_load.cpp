@@ -4,6 +4,7 @@
 #include "data/catalogues/shop_menus.h"
 #include "data/definitions/match_object_definition.h"
 #include "economy/billing/billing.h"
+#include "economy/rewards/reward_item.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/templates_ahead.h"
 #include "engine/scene/world.h"
@@ -209,8 +210,16 @@ Task<> Game::PreloadLevelResources() {
     // clang-format on
     // Their copies show as the garden comes to need them, such as the bars over its objects and the arrow over a
     // tap: their pictures are read meanwhile, one template a frame as the garden is built, since working out what the
-    // templates name, the first time, took most of a frame.
-    StartRoutine(ReadPicturesNamedBy(keys));
+    // templates name, the first time, took most of a frame. So are the looks that an orb lends itself as it fills,
+    // and what the rewards claimed elsewhere bring into the garden as it comes in, in orbs of those looks.
+    std::vector<std::string> ahead = keys;
+    ahead.insert(ahead.end(), AppResourceConstant::AssetTemplate_LootOrbs.begin() + 1,
+                 AppResourceConstant::AssetTemplate_LootOrbs.end());
+    for (const Shared<RewardItem>& reward : RewardItem::panelDelayBringHomeList) {
+        if (const Shared<MatchObjectDefinition> brought = MatchObjectDefinition::GetDefinition(reward->PrefabName()))
+            ahead.push_back(brought->PrefabName);
+    }
+    StartRoutine(ReadPicturesNamedBy(std::move(ahead)));
     return PreloadedGameObjectPool::PreloadAllAsync(std::move(keys));
 }
 

@@ -22,8 +22,11 @@
 #include "platform/firebase/firebase_system.h"
 #include "services/save/drawn_object_record.h"
 #include "services/save/level_records.h"
+#include "services/save/object_part_records.h"
 #include "ui/framework/pictures_ahead.h"
+#include "ui/hud/app_resource_constant.h"
 
+#include <algorithm>
 #include <array>
 #include <set>
 
@@ -165,8 +168,20 @@ Task<> BoardLoader::ReadPicturesAhead() const {
     }
     if (m_save) {
         for (const Shared<SaveData_DrawnObject>& record : m_save->m_drawnObjectsData) {
-            if (record)
-                named.insert(record->m_prefabName);
+            if (!record)
+                continue;
+            named.insert(record->m_prefabName);
+            // An orb shows what it holds, a little of it inside it.
+            if (record->HasLoot() &&
+                std::ranges::find(AppResourceConstant::AssetTemplate_LootOrbs, record->m_prefabName) !=
+                    AppResourceConstant::AssetTemplate_LootOrbs.end()) {
+                const SaveData_LootBundle& loot = *record->m_customLootData;
+                named.insert(loot.m_lootPrefabNames.begin(), loot.m_lootPrefabNames.end());
+                for (const Shared<SaveData_DrawnObject>& held : loot.m_instanceLoot) {
+                    if (held)
+                        named.insert(held->m_prefabName);
+                }
+            }
         }
     }
     for (const auto& record : OwnedMonsterManager::GetMonstersWithCurrentLevel(m_level.ID)) {
