@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #include "engine/render/atlas.h"
@@ -432,29 +433,60 @@ void DrawList::AddQuads(Texture& texture, const Affine& toWorld, std::span<const
     const auto sameAsKept = [&](std::size_t from, std::size_t to) {
         return std::memcmp(&kept.m_brush[from], &made[from], (to - from) * sizeof(float)) == 0;
     };
+    const std::array<float, 4> turn{toWorld.xx, toWorld.xy, toWorld.yx, toWorld.yy};
+    const Vector2 move{toWorld.x, toWorld.y};
+    const std::size_t first = m_vertexCount;
+    // A corner's place is its turned position plus the move, added last, as `Brush::Fill` adds it. The turned
+    // positions are kept as made with a move of minus zero, which adds to any number without changing it, so that
+    // adding another move to them gives each place to the bit.
+    const auto moveKept = [&] {
+        static_assert(offsetof(Vertex, y) == offsetof(Vertex, x) + sizeof(float));
+        std::byte* places = kept.m_vertices.data() + offsetof(Vertex, x);
+        for (const Vector2& turned : kept.m_turned) {
+            const std::array<float, 2> place{turned.x + move.x, turned.y + move.y};
+            std::memcpy(places, place.data(), sizeof(place));
+            places += sizeof(Vertex);
+        }
+        kept.m_move = move;
+    };
     if (kept.m_made && kept.m_key == key && kept.m_vertices.size() == bytes && sameAsKept(1, kFirstColour) &&
-        sameAsKept(kAfterColour, made.size()) && same(kept.m_toWorld, toWorld) && same(kept.m_viewTurn, ViewTurn())) {
-        const std::size_t first = m_vertexCount;
+        sameAsKept(kAfterColour, made.size()) && same(kept.m_turn, turn) && same(kept.m_viewTurn, ViewTurn())) {
         for (std::size_t quad = 0; quad + 4 <= vertices.size(); quad += 4) {
             IndexQuad(static_cast<std::uint32_t>(first + quad));
         }
+        if (!same(kept.m_move, move)) {
+            moveKept();
+        }
         Vertex* out = NewVertices(vertices.size());
         std::memcpy(out, kept.m_vertices.data(), bytes);
-        // In another colour, as a text that fades, each vertex's own is worked in again, as making it would.
+        // In another colour, as a text that fades, each vertex's own is worked in again, as making it would: once for
+        // each run of vertices in one colour, as a text's letters mostly are.
         if (!sameAsKept(0, 1) || !sameAsKept(kFirstColour, kAfterColour)) {
+            const Color* last = nullptr;
+            std::array<std::uint8_t, 4> packed{};
             for (const ShapeVertex& vertex : vertices) {
-                out++->color = brush->Pack(vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a);
+                if (!last || !same(vertex.color, *last)) {
+                    last = &vertex.color;
+                    packed = brush->Pack(vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a);
+                }
+                out++->color = packed;
             }
         }
         return;
     }
-    const std::size_t first = m_vertexCount;
-    AddQuads(*brush, toWorld, vertices);
+    // The sizes that the quads are drawn from go with the turn alone, which the move leaves as it is.
+    AddQuads(*brush, Affine{toWorld.xx, toWorld.xy, toWorld.yx, toWorld.yy, -0.0f, -0.0f}, vertices);
+    kept.m_turned.resize(vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        kept.m_turned[i] = {m_vertices[first + i].x, m_vertices[first + i].y};
+    }
     const auto* added = reinterpret_cast<const std::byte*>(&m_vertices[first]);
     kept.m_vertices.assign(added, added + bytes);
+    moveKept();
+    std::memcpy(&m_vertices[first], kept.m_vertices.data(), bytes);
     kept.m_key = key;
     kept.m_brush = made;
-    kept.m_toWorld = toWorld;
+    kept.m_turn = turn;
     kept.m_viewTurn = ViewTurn();
     kept.m_made = true;
 }

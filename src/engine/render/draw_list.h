@@ -72,7 +72,8 @@ private:
 // Quads as a list last added them, kept for a renderer that adds the same ones frame after frame, such as a text: a
 // frame that adds them from the same corners, as their owner tells by its key, under the same matrices and in the same
 // paint as it found them, copies the vertices that it made then rather than making them again; in a paint that differs
-// only in its colour, as a fading text's does, it copies them and works the new colour into each.
+// only in its colour, as a fading text's does, it copies them and works the new colour into each. Their places before
+// the matrix's move are kept too, so that a text that only moves, as one that rises does, is copied too, and moved.
 class KeptQuads {
 public:
     void Forget() { m_made = false; }
@@ -82,10 +83,12 @@ private:
 
     std::uint32_t m_key = 0;
     bool m_made = false;
-    Affine m_toWorld;
+    std::array<float, 4> m_turn{}; // of the matrix to the world, without its move
+    Vector2 m_move{0, 0};          // that the vertices are placed with
     std::array<float, 4> m_viewTurn{};
     std::array<float, 13> m_brush{}; // the paint as the list worked it out, and where the texture lies
     std::vector<std::byte> m_vertices;
+    std::vector<Vector2> m_turned; // the vertices' places before the move
 };
 
 // Everything that one frame draws, as triangles in world space and as few commands as their states allow. It needs no

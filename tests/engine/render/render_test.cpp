@@ -455,6 +455,70 @@ TEST_F(RenderTest, EachShapeIsDrawnFromTheSizeOfItsPictureThatItsSizeOnTheScreen
     }
 }
 
+// Quads drawn from what a list kept of them, as a text's letters are, give the bytes that making them afresh gives,
+// frame after frame, as they move, as a rising text does, fade, turn and change.
+TEST_F(RenderTest, QuadsCopiedFromWhatTheListKeptAreTheOnesMadeAfresh) {
+    struct Kept : Renderer {
+        Rect LocalRect() const override { return {-5, -5, 10, 10}; }
+        void Draw(DrawList& list) override {
+            const Paint paint{.color = color};
+            keeps ? list.AddQuads(*picture->texture, toWorld, quads, paint, kept, key)
+                  : list.AddQuads(*picture->texture, toWorld, quads, paint);
+        }
+        Shared<Picture> picture = Striped();
+        std::vector<ShapeVertex> quads;
+        Affine toWorld;
+        Color color = Color::White();
+        std::uint32_t key = 1;
+        bool keeps = true;
+        KeptQuads kept;
+    };
+    const auto shapes = SceneObject::Create()->AddComponent<Kept>();
+    for (int quad = 0; quad < 3; ++quad) {
+        const float x = -4.3f + 2.7f * static_cast<float>(quad), y = 0.37f * static_cast<float>(quad) - 1.1f;
+        for (const Vector2& corner : {Vector2{0, 0}, Vector2{0, 1.3f}, Vector2{1.7f, 1.3f}, Vector2{1.7f, 0}})
+            shapes->quads.push_back({{x + corner.x, y + corner.y},
+                                     {corner.x * 61.3f, 100 - corner.y * 77.1f},
+                                     quad == 1 ? Color(0.2f, 0.9f, 0.4f, 0.7f) : Color::White()});
+    }
+    struct Step {
+        Affine toWorld;
+        float alpha;
+        bool newVertices;
+    };
+    const Affine turned = Affine::Place({0.3f, -0.7f}, 33, {0.9f, 1.1f});
+    const Step steps[] = {
+        {{}, 1, false},
+        {{.y = 0.1f}, 1, false},
+        {{.y = 0.1f}, 1, false},
+        {{.x = -0.0f, .y = 0.35f}, 0.6f, false},
+        {{.x = 1e-7f, .y = -2.71828f}, 0.6f, false},
+        {{.xx = 0.5f, .yy = 0.5f, .x = 0.125f, .y = 3.3f}, 0.2f, false},
+        {turned, 0.2f, false},
+        {Affine{.y = 0.01f} * turned, 1, false},
+        {Affine{.x = -3.9f, .y = 0.01f} * turned, 1, true},
+        {Affine{.x = -3.9f} * turned, 0, false},
+    };
+    for (std::size_t at = 0; at < std::size(steps); ++at) {
+        const Step& step = steps[at];
+        shapes->toWorld = step.toWorld;
+        shapes->color = Color::White().WithAlpha(step.alpha);
+        if (step.newVertices) {
+            shapes->quads[4].position.x += 0.5f;
+            ++shapes->key;
+        }
+        DrawList copied, afresh;
+        shapes->keeps = true;
+        RecordFrame(copied);
+        shapes->keeps = false;
+        RecordFrame(afresh);
+        ASSERT_EQ(copied.Vertices().size(), afresh.Vertices().size()) << at;
+        EXPECT_EQ(std::memcmp(copied.Vertices().data(), afresh.Vertices().data(), afresh.Vertices().size_bytes()), 0)
+            << at;
+        EXPECT_EQ(copied.Indices().size(), afresh.Indices().size()) << at;
+    }
+}
+
 // A sprite that keeps its last drawing is drawn as it would be drawn afresh, frame after frame, through each change of
 // what it shows and of how the view sees it.
 TEST_F(RenderTest, ASpriteThatKeepsItsLastDrawingDrawsAsItWouldAfresh) {
