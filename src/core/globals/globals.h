@@ -262,11 +262,37 @@ T Globals::RemoveRandomElement(std::vector<T>& list) {
     return element;
 }
 
+// Each draw takes one of the elements left, counted in their order, as `RemoveRandomElement` would from what the
+// draws before it left. Which one that is, is counted in a tree of those left, where closing the list up behind each
+// draw moved the thousands after it: a crowded garden's elf looking for something to harvest moved some two million.
 template <class T>
 std::vector<T> Globals::RandomizedListCopy(std::vector<T> list) {
+    const int count = engine::CountOf(list);
+    // left[i] counts those left among the last (i & -i) elements up to the i-th, counted from 1.
+    std::vector<int> left(count + 1, 1);
+    left[0] = 0;
+    for (int i = 1; i <= count; ++i) {
+        if (const int above = i + (i & -i); above <= count)
+            left[above] += left[i];
+    }
+    int highest = 1;
+    while (highest * 2 <= count)
+        highest *= 2;
     std::vector<T> shuffled;
-    while (!list.empty())
-        shuffled.push_back(RemoveRandomElement(list));
+    shuffled.reserve(list.size());
+    for (int remaining = count; remaining > 0; --remaining) {
+        int rank = RandomInt(0, remaining - 1);
+        int at = 0; // those up to it, counted from 1, are fewer than rank + 1
+        for (int step = highest; step > 0; step /= 2) {
+            if (at + step <= count && left[at + step] <= rank) {
+                at += step;
+                rank -= left[at];
+            }
+        }
+        shuffled.push_back(std::move(list[at]));
+        for (int i = at + 1; i <= count; i += i & -i)
+            --left[i];
+    }
     return shuffled;
 }
 

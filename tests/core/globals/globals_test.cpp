@@ -44,6 +44,26 @@ TEST_F(GlobalHelpers, NumbersAndTexts) {
     EXPECT_EQ(UExt::CalculateFirstDateOfWeek({2025, 3, 9, 15, 0, 0}), engine::DateTime(2025, 3, 3, 15, 0, 0));
 }
 
+// A list in random order is the one that taking each draw out of what is left makes, draw for draw, at every length,
+// and leaves the random source where those draws leave it.
+TEST_F(GlobalHelpers, ARandomizedCopyTakesEachDrawOutOfWhatIsLeft) {
+    Globals::RandomInt(0, 1); // so that the source has its state before it is copied
+    for (const int length : {0, 1, 2, 3, 7, 8, 9, 64, 100, 1800}) {
+        std::vector<std::string> list;
+        for (int i = 0; i < length; ++i)
+            list.push_back(std::to_string(i));
+        engine::Random& source = Globals::RandomNumberGenerator();
+        const engine::Random before = source;
+        std::vector<std::string> taken;
+        for (std::vector<std::string> left = list; !left.empty();)
+            taken.push_back(Globals::RemoveRandomElement(left));
+        engine::Random after = source;
+        source = before;
+        EXPECT_EQ(Globals::RandomizedListCopy(list), taken) << length;
+        EXPECT_EQ(source.NextBits(), after.NextBits()) << length;
+    }
+}
+
 TEST_F(GlobalHelpers, APolygonOwnsItsLowerEdges) {
     const std::vector<Vector3> square{{0, 0, 0}, {2, 0, 0}, {2, 0, 2}, {0, 0, 2}};
     EXPECT_TRUE(UExt::IsInPolygon({0, 9, 1}, square));
