@@ -266,11 +266,17 @@ public:
             const Rect* world = renderer.m_isSprite
                                     ? &SpriteBounds(static_cast<const Sprite&>(renderer), *objects[i], bounds[i])
                                     : nullptr;
+            const ViewSet takers = maybe;
+            bool seen = false;
             for (; maybe != 0; maybe &= maybe - 1) {
                 const auto view = static_cast<std::size_t>(std::countr_zero(maybe));
                 if (world ? world->Overlaps(views[view].visible) : renderer.MayShowIn(views[view].visible)) {
                     shown[firstView + view].push_back({&renderer, objects[i]});
+                    seen = true;
                 }
+            }
+            if (!seen && renderer.m_readsAhead) {
+                ReadAheadIfNear(renderer, views, takers);
             }
         }
     }
@@ -487,6 +493,20 @@ private:
     using ViewSet = std::uint64_t;
     static constexpr std::size_t kMostViews = 64;
     static constexpr unsigned kLayers = 32; // as many as a view's mask has bits
+
+    // Near a view is within half its size of it on every side: an elf walking or a view panning at speed comes into
+    // it a few dozen frames later, by when its pictures have been read.
+    static void ReadAheadIfNear(Renderer& renderer, std::span<const ViewCut> views, ViewSet takers) {
+        for (; takers != 0; takers &= takers - 1) {
+            const Rect& visible = views[static_cast<std::size_t>(std::countr_zero(takers))].visible;
+            const Rect near{visible.x - visible.width / 2, visible.y - visible.height / 2, 2 * visible.width,
+                            2 * visible.height};
+            if (renderer.MayShowIn(near)) {
+                renderer.ReadPicturesAhead();
+                return;
+            }
+        }
+    }
 
     // A renderer or a group, with its place in the order packed into two numbers, which no two share.
     struct Entry {

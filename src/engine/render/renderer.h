@@ -62,6 +62,12 @@ public:
     bool IsOverlay() const { return m_overlay; }
 
 protected:
+    // For a renderer whose pictures may first show as it comes into a view, as a rig that walks does: culling calls
+    // `ReadPicturesAhead` in each frame in which it lies near a view that would show it, and not in it yet, so that
+    // the frame that first shows it need not read them itself.
+    void ReadsPicturesAhead() { m_readsAhead = true; }
+    virtual void ReadPicturesAhead() {}
+
     // While listed, through the object itself rather than the checked handle, whose record would be one more read
     // for each renderer of a crowded scene. The component pins its object, so the pointer stays good as long as it.
     Affine ToWorld() const { return Affine::From((m_listedObject ? m_listedObject : &*Object())->WorldMatrix()); }
@@ -110,6 +116,7 @@ private:
     SceneObject* m_listedObject = nullptr;
     bool m_overlay = false;
     bool m_isSprite = false; // whose bounds culling finds without its virtual table, which lies on another line
+    bool m_readsAhead = false;
 };
 
 // Makes the renderers on its object and below it sort among themselves, and as one piece against everything else.

@@ -1,5 +1,6 @@
 #include "engine/rig/rig.h"
 
+#include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/game_time.h"
@@ -347,6 +348,23 @@ bool Rig::MayShowIn(const Rect& world) const {
     const float side = std::max(m_setupRect.width, m_setupRect.height);
     const Rect roomy = Rect::FromCenter(m_setupRect.Center(), Vector2(2 * (side + m_data->reach)));
     return side == 0 || (ToWorld() * FromPixels()).Around(roomy).Overlaps(world);
+}
+
+void Rig::ReadPicturesAhead() {
+    if (!m_data || m_data->skins.empty()) {
+        return;
+    }
+    const Atlas& atlas = Atlas::Instance();
+    for (const RigData::Look& look : ShownSkin().looks) {
+        if (look.picture && look.picture->texture) {
+            atlas.ReadAhead(*look.picture->texture);
+        }
+    }
+    for (const auto& [bone, picture] : m_attachments) {
+        if (picture && picture->texture) {
+            atlas.ReadAhead(*picture->texture);
+        }
+    }
 }
 
 Rig::DrawnFrom Rig::DrawingNow() const {

@@ -51,6 +51,8 @@ public:
     // A clip that the rig lacks shows nothing and completes after this long.
     static constexpr float kUnknownClipLength = 0.25f;
 
+    Rig() { ReadsPicturesAhead(); }
+
     void Describe(Fields& fields) override;
 
     float timeScale = 1;
@@ -108,6 +110,8 @@ public:
     bool MayShowIn(const Rect& world) const override;
 
 protected:
+    // The pictures of its skin and its attachments.
+    void ReadPicturesAhead() override;
     void OnLoaded() override;
     void OnCopiedFrom(const Component& source) override;
 

@@ -591,6 +591,32 @@ TEST_F(RenderTest, ASpriteThatKeepsItsLastDrawingDrawsAsItWouldAfresh) {
     }
 }
 
+// A rig that comes within half a view's size of the view, as an elf walking into sight does, has its pictures read
+// ahead before it shows, and one further off has not.
+TEST_F(RenderTest, ARigNearTheViewReadsItsPicturesAhead) {
+    const auto scene = Show(R"(<Object name="Near" position="8,2" scale="0.01,0.01,1">
+                                 <Rig rig="_radiant_elf; picture=garden/objects/GardenElf_003_Lv4" clip="idle"/>
+                               </Object>
+                               <Object name="Far" position="30,0" scale="0.01,0.01,1">
+                                 <Rig rig="_radiant_elf; picture=garden/objects/GardenElf_009_Lv4" clip="idle"/>
+                               </Object>)");
+    const auto reading = [&](std::string_view name) {
+        std::vector<bool> read;
+        const Ref<Rig> rig = scene->Find(name)->GetComponent<Rig>();
+        for (const RigData::Look& look : rig->Data()->skins.front().looks) {
+            if (look.picture && look.picture->texture)
+                read.push_back(look.picture->texture->IsReadingAhead());
+        }
+        return read;
+    };
+    ASSERT_THAT(reading("Near"), testing::Each(false));
+    ASSERT_FALSE(reading("Near").empty());
+    ASSERT_THAT(reading("Far"), testing::Each(false));
+    RecordFrame(list);
+    EXPECT_THAT(reading("Near"), testing::Each(true));
+    EXPECT_THAT(reading("Far"), testing::Each(false));
+}
+
 // A rig keeps its pose while its clips stand where they were, and the drawing of its bones while its object stays put
 // too: each frame draws it as a rig that kept nothing would, through each change of its clips, its looks, its paint and
 // the view. The radiant elf's glow is drawn added, which is never kept.
