@@ -193,8 +193,6 @@ private:
     void OnDestroyed() override;
 
     // Building (board/grid_build.cpp)
-    Routine BuildBehindTheCover();
-    void InitAfterCells();
     void InitBorders();
     void InitCells();
     void InitCell(const Ref<CellModel>& cell);

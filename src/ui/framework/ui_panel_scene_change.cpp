@@ -51,7 +51,6 @@ void UIPanel_SceneChange::EnterScene(UIAction enterCompleteAction, bool ManualCl
 
 void UIPanel_SceneChange::StartEnterAction() {
     showSpine = true;
-    m_goingAway = false;
     Tweens::KillOn(mainGroup);
     Tweens::Fade(mainGroup, 1, kFadeInSeconds).SetEase(Ease::Linear).OnComplete(Guard(this, [this] {
         if (!handleAction)
@@ -87,19 +86,7 @@ bool UIPanel_SceneChange::RaiseAtOnce() {
     cover.Object()->SetActive(true);
     cover.mainGroup->alpha = 1;
     cover.showSpine = true;
-    cover.m_goingAway = false;
     return true;
-}
-
-bool UIPanel_SceneChange::Hold() {
-    if (!s_instance || !s_instance->showSpine || s_instance->m_goingAway || s_instance->mainGroup->alpha < 1)
-        return false;
-    ++s_holds;
-    return true;
-}
-
-void UIPanel_SceneChange::LetGo() {
-    s_holds = std::max(s_holds - 1, 0);
 }
 
 void UIPanel_SceneChange::DropAtOnce() {
@@ -114,10 +101,6 @@ Task<> UIPanel_SceneChange::EnterSuccessAction() {
     // The new scene is drawn once behind the cover.
     co_await WaitEndOfFrame();
     co_await WaitEndOfFrame();
-    // And whole, where it is built a share a frame.
-    while (s_holds > 0)
-        co_await WaitEndOfFrame();
-    m_goingAway = true;
     AudioManager::Instance()->Play(AudioManager::match3_in);
     Tweens::KillOn(mainGroup);
     Tweens::Fade(mainGroup, 0, kFadeOutSeconds).SetEase(Ease::Linear).OnComplete(Guard(this, [this] {

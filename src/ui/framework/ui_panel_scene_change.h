@@ -23,11 +23,6 @@ public:
     // false where it waits for `CloseWhenReady` already or there is none. `DropAtOnce` takes it away with no fade.
     static bool RaiseAtOnce();
     static void DropAtOnce();
-    // Keeps the cover from going away over a scene that is still being built behind it, for work spread over frames
-    // that no one should see half done: false, and nothing held, unless it is up and has not begun to go. It goes in
-    // the frame after the last hold is let go.
-    static bool Hold();
-    static void LetGo();
 
     void StartEnterAction();
     Task<> EnterSuccessAction();
@@ -48,8 +43,6 @@ private:
     UIAction handleAction;
     bool showSpine = false;
     bool _manualCloseSignal = false;
-    bool m_goingAway = false; // from the start of the fade-out
-    static inline int s_holds = 0;
 
     // The text, and the dots that run after it.
     std::string baseText;

@@ -331,9 +331,9 @@ TEST_F(LevelFlow, TheFrameThatShowsTheBoardReadsNoneOfItsItemsPicturesItself) {
     EXPECT_THAT(readThen, testing::IsEmpty());
 }
 
-// Behind the cover that raises a level, a large board's views come over several frames, and the cover does not begin
-// to go before the board is whole.
-TEST_F(LevelFlow, ABoardBuiltBehindTheCoverIsWholeBeforeTheCoverGoes) {
+// Behind the cover that raises a level, a large board's views are all made in the frame that the board starts in, and
+// the cover then goes as it always does.
+TEST_F(LevelFlow, ABoardBehindTheCoverIsWholeInItsFirstFrame) {
     BootToLoaded();
     std::string rows;
     for (int row = 0; row < 9; ++row)
@@ -362,8 +362,7 @@ TEST_F(LevelFlow, ABoardBuiltBehindTheCoverIsWholeBeforeTheCoverGoes) {
     RunFor(1);
     EXPECT_EQ(asItWent, views());
     EXPECT_GE(asItWent, 81);
-    ASSERT_GT(covered.size(), 1u) << "the board was built in one frame";
-    EXPECT_LT(covered.front(), asItWent);
+    EXPECT_THAT(covered, testing::Each(asItWent)) << "the board was built over several frames";
 }
 
 TEST_F(LevelFlow, TheRobotWinsAndGoesOnToTheNextLevel) {

@@ -14,14 +14,11 @@
 #include "match3/view/element.h"
 #include "match3/view/grid.h"
 #include "match3/view/obstacle.h"
-#include "ui/framework/ui_panel_scene_change.h"
 
 namespace match3 {
 namespace {
 
 constexpr int kTileSortingOrder = -100;
-// Of a board built behind the cover, a share a frame.
-constexpr int kCellsAFrame = 30;
 
 bool IsInWindow(const ItemModel& item) {
     return GridCamera::Current()->Viewport.IsIn(item.Range());
@@ -60,34 +57,8 @@ void Grid::OnCreated() {
 void Grid::OnStarted() {
     if (!Model)
         return;
-    if (UIPanel_SceneChange::Hold()) {
-        StartRoutine(BuildBehindTheCover());
-        return;
-    }
     InitBorders();
     InitCells();
-    InitAfterCells();
-}
-
-// Behind the cover that raised the level, the cells' views come a share a frame, and the cover stays up until the
-// board is whole, where the frame that built the board built them all: some four million instructions on a large one.
-Routine Grid::BuildBehindTheCover() {
-    const std::shared_ptr<void> held(nullptr, [](void*) { UIPanel_SceneChange::LetGo(); });
-    InitBorders();
-    int built = 0;
-    for (const Ref<CellModel>& cell : Model->AllCells()) {
-        if (!Model->IsVisibleAt(cell->row, cell->col))
-            continue;
-        if (built++ == kCellsAFrame) {
-            built = 1;
-            co_await WaitFrame();
-        }
-        InitCell(cell);
-    }
-    InitAfterCells();
-}
-
-void Grid::InitAfterCells() {
     if (!m_lampeList.empty() || !m_powerSupplyList.empty())
         InitLampeRoads();
     InitScapes();
