@@ -5,6 +5,16 @@
 #include <charconv>
 
 namespace engine {
+namespace {
+
+std::string Fold(std::string_view text) {
+    std::string folded(text);
+    for (char& c : folded)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return folded;
+}
+
+} // namespace
 
 // The spelling ends in "[Values = <(Suit)-1, Suit::Hearts, Suit::Spades, (Suit)2>]": an unnamed value is a cast.
 EnumTable::EnumTable(std::string_view spelling, int first) {
@@ -22,18 +32,28 @@ EnumTable::EnumTable(std::string_view spelling, int first) {
             name.remove_suffix(1);
         m_entries.push_back({value, name});
     }
+    m_byName = m_entries;
+    std::ranges::stable_sort(m_byName, {}, &Entry::name);
+    for (const Entry& entry : m_entries)
+        m_byFolded.push_back({Fold(entry.name), entry.value});
+    std::ranges::stable_sort(m_byFolded, {}, &Folded::name);
 }
 
 std::string EnumTable::NameOf(int value) const {
-    const auto found = std::ranges::find(m_entries, value, &Entry::value);
-    return found != m_entries.end() ? std::string(found->name) : std::to_string(value);
+    const auto found = std::ranges::lower_bound(m_entries, value, {}, &Entry::value);
+    return found != m_entries.end() && found->value == value ? std::string(found->name) : std::to_string(value);
 }
 
 std::optional<int> EnumTable::ValueOf(std::string_view text, bool ignoreCase) const {
-    const auto fold = [ignoreCase](unsigned char c) { return ignoreCase ? std::tolower(c) : c; };
-    for (const Entry& entry : m_entries) {
-        if (std::ranges::equal(entry.name, text, {}, fold, fold))
-            return entry.value;
+    if (ignoreCase) {
+        const std::string folded = Fold(text);
+        const auto found = std::ranges::lower_bound(m_byFolded, folded, {}, &Folded::name);
+        if (found != m_byFolded.end() && found->name == folded)
+            return found->value;
+    } else {
+        const auto found = std::ranges::lower_bound(m_byName, text, {}, &Entry::name);
+        if (found != m_byName.end() && found->name == text)
+            return found->value;
     }
     int number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);

@@ -15,7 +15,8 @@ struct EnumRange {
     static constexpr int kLast = 255;
 };
 
-// The names of one enum, in the order of their values. A trailing underscore is not part of a name.
+// The names of one enum, in the order of their values. A trailing underscore is not part of a name. Names are found
+// through lists sorted by name, since the data tables read thousands of them as the game loads.
 class EnumTable {
 public:
     struct Entry {
@@ -31,7 +32,14 @@ public:
     const std::vector<Entry>& Entries() const { return m_entries; }
 
 private:
+    struct Folded {
+        std::string name; // in lower case
+        int value;
+    };
+
     std::vector<Entry> m_entries;
+    std::vector<Entry> m_byName;    // of each name, the first in the order of the values comes first
+    std::vector<Folded> m_byFolded; // so too
 };
 
 namespace detail {
