@@ -74,7 +74,7 @@ void ReloadDailyQuest() {
 using load_rows::kFeaturesStep;
 
 // The tables of the levels and their goals, which the step of the levels reads again, made into rows meanwhile from
-// the reload's first frame on.
+// the reload's first frame on, and the goals made from their rows.
 std::unique_ptr<TablesAhead>& LevelTablesAhead() {
     static std::unique_ptr<TablesAhead> tables;
     return tables;
@@ -84,7 +84,7 @@ void ReadLevelTablesAhead() {
     std::vector<const char*> tables(LevelDataManager::k_DataResourceFileName.begin(),
                                     LevelDataManager::k_DataResourceFileName.end());
     tables.insert(tables.end(), GoalManager::k_DataResourceFileName.begin(), GoalManager::k_DataResourceFileName.end());
-    LevelTablesAhead() = std::make_unique<TablesAhead>(tables);
+    LevelTablesAhead() = std::make_unique<TablesAhead>(tables, GoalManager::MakersAhead());
 }
 
 void ReloadLevelsAndGoals() {

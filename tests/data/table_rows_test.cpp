@@ -39,3 +39,31 @@ TEST_F(TablesRead, TablesAheadAreTakenAsTheyBeginAndGiveTheRowsOfThen) {
     EXPECT_THAT(Places(ahead.Take("Levels")), ElementsAre("Levels, row 1 later"));
     EXPECT_TRUE(ahead.Take("Goals").empty());
 }
+
+// A table's maker makes something of each of its rows with them, in their order, and what one row's making throws is
+// kept with that row alone; a table without a maker, or taken from the configuration, has none.
+TEST_F(TablesRead, TablesAheadMakeWhatTheirMakersMakeOfEachRow) {
+    GiveTable("Levels", R"([{"Id": "A"}])");
+    GiveTable("Goals", R"([{"Id": "C"}, {"Id": "bad"}, {"Id": "E"}])");
+    const char* const tables[] = {"Levels", "Goals"};
+    const TablesAhead::Maker makers[] = {{"Goals", [](const TableRow& row) -> std::shared_ptr<void> {
+                                              if (row["Id"].String() == "bad")
+                                                  throw std::invalid_argument("no such goal");
+                                              return std::make_shared<std::string>(row.Place());
+                                          }}};
+    TablesAhead ahead(tables, makers);
+
+    const auto [rows, made] = ahead.TakeWithMade("Goals");
+    ASSERT_EQ(rows.size(), 3u);
+    ASSERT_EQ(made.size(), 3u);
+    EXPECT_EQ(*std::static_pointer_cast<std::string>(made[0].made), "Goals, row 1");
+    EXPECT_FALSE(made[0].failure);
+    EXPECT_FALSE(made[1].made);
+    EXPECT_THROW(std::rethrow_exception(made[1].failure), std::invalid_argument);
+    EXPECT_EQ(*std::static_pointer_cast<std::string>(made[2].made), "Goals, row 3");
+    EXPECT_TRUE(ahead.TakeWithMade("Levels").made.empty());
+    GiveTable("Goals", R"([{"Id": "later"}])");
+    const auto later = ahead.TakeWithMade("Goals");
+    EXPECT_THAT(Places(later.rows), ElementsAre("Goals, row 1 later"));
+    EXPECT_TRUE(later.made.empty());
+}

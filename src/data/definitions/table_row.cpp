@@ -87,11 +87,16 @@ const ExcelCell& TableRow::Required(std::string_view header) const {
     return (*this)[header];
 }
 
-TablesAhead::TablesAhead(std::span<const char* const> tables) : m_tables(tables.begin(), tables.end()) {
+TablesAhead::TablesAhead(std::span<const char* const> tables, std::span<const Maker> makers)
+    : m_tables(tables.begin(), tables.end()) {
     std::vector<std::vector<engine::Json>> sources;
-    for (const std::string& table : m_tables)
+    std::vector<RowMaker> makerOf;
+    for (const std::string& table : m_tables) {
         sources.push_back(JsonRowsOf(table, true));
-    m_made = engine::RunAside([tables = m_tables, sources = std::move(sources)]() mutable {
+        const auto maker = std::ranges::find(makers, table, &Maker::table);
+        makerOf.push_back(maker != makers.end() ? maker->make : nullptr);
+    }
+    m_made = engine::RunAside([tables = m_tables, sources = std::move(sources), makerOf]() mutable {
         std::vector<Made> made(tables.size());
         for (std::size_t i = 0; i < tables.size(); ++i) {
             try {
@@ -100,6 +105,16 @@ TablesAhead::TablesAhead(std::span<const char* const> tables) : m_tables(tables.
                 made[i].failure = std::current_exception();
             }
             sources[i] = {}; // let go of here, not by the thread that takes the rows
+            if (!makerOf[i])
+                continue;
+            for (const TableRow& row : made[i].rows) {
+                MadeFromRow& fromRow = made[i].fromRows.emplace_back();
+                try {
+                    fromRow.made = makerOf[i](row);
+                } catch (...) {
+                    fromRow.failure = std::current_exception();
+                }
+            }
         }
         return made;
     });
@@ -121,15 +136,15 @@ TablesAhead::~TablesAhead() {
     });
 }
 
-const std::vector<TableRow>& TablesAhead::Take(std::string_view table) {
+TablesAhead::Taken TablesAhead::TakeWithMade(std::string_view table) {
     const auto found = std::ranges::find(m_tables, table);
     if (table.empty() || found == m_tables.end())
-        return m_takenLater.emplace_back(TableRow::TakeAll(table));
+        return {m_takenLater.emplace_back(TableRow::TakeAll(table)), {}};
     if (m_made.valid())
         m_rows = engine::Waits::Get("tables being made into rows", m_made);
     found->clear();
     Made& made = m_rows.at(static_cast<std::size_t>(found - m_tables.begin()));
     if (made.failure)
         std::rethrow_exception(std::exchange(made.failure, nullptr));
-    return made.rows;
+    return {made.rows, made.fromRows};
 }

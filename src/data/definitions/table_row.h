@@ -7,6 +7,7 @@
 #include <exception>
 #include <functional>
 #include <future>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -62,10 +63,27 @@ private:
 
 // Tables taken from the configuration at once and made into `TableRow`s on another thread meanwhile, for a later frame
 // that reads all their rows to take them made: a long table's rows take a good part of a frame to make, and to let go
-// of, which another thread does too.
+// of, which another thread does too. The thread may also make what a table's rows are read into, one for each row,
+// where that needs nothing but the row.
 class TablesAhead {
 public:
-    explicit TablesAhead(std::span<const char* const> tables);
+    // What is made from a row on the thread, or what making it threw.
+    struct MadeFromRow {
+        std::shared_ptr<void> made;
+        std::exception_ptr failure;
+    };
+    using RowMaker = std::shared_ptr<void> (*)(const TableRow& row);
+    struct Maker {
+        std::string_view table;
+        RowMaker make;
+    };
+    struct Taken {
+        const std::vector<TableRow>& rows;
+        // One for each row, for a table that has a maker and is taken made; else none.
+        std::span<MadeFromRow> made;
+    };
+
+    explicit TablesAhead(std::span<const char* const> tables, std::span<const Maker> makers = {});
     ~TablesAhead();
     TablesAhead(const TablesAhead&) = delete;
     TablesAhead& operator=(const TablesAhead&) = delete;
@@ -73,11 +91,15 @@ public:
     // The rows of a table, as `TakeAll` gives them, made or waited for, and kept while this lasts; what making them
     // threw is thrown here. A table that is not among these, or is asked for again, is taken from the configuration
     // now.
-    const std::vector<TableRow>& Take(std::string_view table);
+    const std::vector<TableRow>& Take(std::string_view table) { return TakeWithMade(table).rows; }
+    // The same, with what the table's maker made from its rows: the taker may move it out, and what is left is let
+    // go of on another thread with the rows.
+    Taken TakeWithMade(std::string_view table);
 
 private:
     struct Made {
         std::vector<TableRow> rows;
+        std::vector<MadeFromRow> fromRows;
         std::exception_ptr failure;
     };
     std::vector<std::string> m_tables; // each emptied as it is taken

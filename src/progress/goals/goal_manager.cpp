@@ -61,10 +61,30 @@ void GoalManager::LoadSheet(TablesAhead* ahead) {
     // The sheets are copied, because a reload reads them again: it takes them from the configuration that it reads
     // afresh.
     for (const char* sheet : k_DataResourceFileName) {
-        std::vector<TableRow> copied;
-        for (const TableRow& row : ahead ? ahead->Take(sheet) : (copied = TableRow::CopyAll(sheet)))
-            row.Read(LoadRowData);
+        if (!ahead) {
+            for (const TableRow& row : TableRow::CopyAll(sheet))
+                row.Read([](const TableRow& row) { LoadRowData(row); });
+            continue;
+        }
+        const auto [rows, made] = ahead->TakeWithMade(sheet);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            TablesAhead::MadeFromRow* goal = i < made.size() ? &made[i] : nullptr;
+            rows[i].Read([goal](const TableRow& row) { LoadRowData(row, goal); });
+        }
     }
+}
+
+std::span<const TablesAhead::Maker> GoalManager::MakersAhead() {
+    static constexpr auto make = [](const TableRow& row) -> std::shared_ptr<void> {
+        return MakeShared<Goal>(row).Pointer();
+    };
+    static constexpr std::array<TablesAhead::Maker, k_DataResourceFileName.size()> makers = [] {
+        std::array<TablesAhead::Maker, k_DataResourceFileName.size()> all{};
+        for (std::size_t i = 0; i < all.size(); ++i)
+            all[i] = {k_DataResourceFileName[i], make};
+        return all;
+    }();
+    return makers;
 }
 
 void GoalManager::InitAndLoadGoalsInShares(DataLoadStateID& state, float& progress) {
@@ -82,18 +102,21 @@ void GoalManager::InitAndLoadGoalsInShares(DataLoadStateID& state, float& progre
         return;
     }
     for (const int end = std::min(next + kRowsAShare, rows->Count()); next < end; ++next)
-        rows->Row(next).Read(LoadRowData);
+        rows->Row(next).Read([](const TableRow& row) { LoadRowData(row); });
     progress = rows->IsEmpty() ? 1 : static_cast<float>(next) / static_cast<float>(rows->Count());
     state = next < rows->Count() ? DataLoadStateID::MoreDataToLoad : DataLoadStateID::AllDataLoaded;
     if (state == DataLoadStateID::AllDataLoaded)
         rows.reset();
 }
 
-void GoalManager::LoadRowData(const ExcelRow& row) {
+void GoalManager::LoadRowData(const ExcelRow& row, TablesAhead::MadeFromRow* made) {
     const Shared<LevelData> level = LevelDataManager::Get(row["Level ID"].String());
     if (!level)
         return;
-    const auto goal = MakeShared<Goal>(row);
+    if (made && made->failure)
+        std::rethrow_exception(std::exchange(made->failure, nullptr));
+    const Shared<Goal> goal = made && made->made ? Shared<Goal>(std::static_pointer_cast<Goal>(std::move(made->made)))
+                                                 : MakeShared<Goal>(row);
     level->TryVerifyUniqueLocalID_AndAddToGoalIDMap(goal);
     AddGoalToLevelData(goal);
     AllGoals.push_back(goal);

@@ -1,16 +1,17 @@
 #pragma once
 
+#include "data/definitions/table_row.h"
 #include "engine/prelude.h"
 #include "progress/goals/game_action_type_id.h"
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
 class DrawnObject;
 class ExcelRow;
 class Goal;
-class TablesAhead;
 enum class DataLoadStateID;
 
 // Reads the goal sheets, counts what the player does towards the current level's goals, and fills their slots.
@@ -24,15 +25,18 @@ public:
     // --- The sheets and the saves (goal_manager.cpp) ---
 
     static void Init();
-    // From `ahead` where its tables are made into rows ahead, which takes them from the configuration; otherwise from
-    // copies, which leave them there.
+    // From `ahead` where its tables are made into rows ahead, which takes them from the configuration, and the goals
+    // made from them there where `MakersAhead` was given it; otherwise from copies, which leave them there.
     static void LoadGoals(TablesAhead* ahead = nullptr);
     static void LoadSheet(TablesAhead* ahead = nullptr);
     // Init, and then LoadGoals over several frames, a share of the rows at a time, as the game starts; `progress` is
     // the fraction of them that has been read.
     static void InitAndLoadGoalsInShares(DataLoadStateID& state, float& progress);
-    // A row of an unknown level is passed over.
-    static void LoadRowData(const ExcelRow& row);
+    // A row of an unknown level is passed over. `made` is the row's goal where it was made ahead, or what making it
+    // threw, which is thrown here.
+    static void LoadRowData(const ExcelRow& row, TablesAhead::MadeFromRow* made = nullptr);
+    // What makes the goals of the sheets' rows with their rows ahead: a goal needs nothing but its row.
+    static std::span<const TablesAhead::Maker> MakersAhead();
 
     // The current level's; empty without one.
     static Goals StarGoals();
