@@ -13,6 +13,11 @@ constexpr int kLargestSharedArea = 1040 * 1040;
 constexpr int kIdleFramesBeforeDrop = 600;
 constexpr int kWasteWeight = 8;
 
+bool Overlap(const PixelRect& a, const PixelRect& b) {
+    return !a.IsEmpty() && !b.IsEmpty() && a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
 } // namespace
 
 Atlas& Atlas::Instance() {
@@ -135,9 +140,31 @@ bool Atlas::HasSheet(int sheet) const {
     return sheet == kSharedSheet || std::ranges::find(m_ownSheets, sheet, &OwnSheet::id) != m_ownSheets.end();
 }
 
-void Atlas::AwaitWritingAside() const {
-    if (m_writingAside.valid())
-        Waits::Await("pixels being written aside", m_writingAside);
+void Atlas::WritingAside(std::shared_future<void> writing, std::vector<AreaAside> areas) {
+    std::erase_if(m_writingAside, [](const WritingAsideInto& aside) {
+        return aside.writing.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    for (AreaAside& aside : areas) {
+        aside.area.x += Texture::kMargin;
+        aside.area.y += Texture::kMargin;
+    }
+    m_writingAside.push_back({std::move(writing), std::move(areas)});
+}
+
+void Atlas::AwaitWritingAside(std::span<const Upload> uploads) {
+    // Each ends after those before it: the last that an upload meets is the one to wait for.
+    const auto meets = [uploads](const WritingAsideInto& aside) {
+        return std::ranges::any_of(aside.areas, [uploads](const AreaAside& area) {
+            return std::ranges::any_of(uploads, [&area](const Upload& upload) {
+                return upload.texture.get() == area.texture && Overlap(upload.area, area.area);
+            });
+        });
+    };
+    const auto last = std::ranges::find_if(m_writingAside.rbegin(), m_writingAside.rend(), meets);
+    if (last == m_writingAside.rend())
+        return;
+    Waits::Await("pixels being written aside", last->writing);
+    m_writingAside.erase(m_writingAside.begin(), last.base());
 }
 
 std::vector<Atlas::Upload> Atlas::TakeUploads() {

@@ -60,15 +60,22 @@ public:
     // Forgets every place.
     void Reset();
 
-    // For a texture made by `Texture::Create` whose pixels another thread writes while the frame goes on, as
-    // `WriteStored` would: `area` counts as changed now, and the result is where its first row begins, the rows
-    // 4 * StoredWidth() bytes apart. The back end copies no such texture's pixels before the writing told to
-    // `WritingAside` has ended.
-    static std::uint8_t* ChangeAside(Texture& texture, PixelRect area) { return texture.BeginWrite(area); }
-    // The last writing aside begun: they are done one at a time in their order, so that it ends after the others.
-    void WritingAside(std::shared_future<void> writing) { m_writingAside = std::move(writing); }
-    // Waits for that, timed among the `Waits`, as the back end does before it copies the pixels of an upload.
-    void AwaitWritingAside() const;
+    // For a texture made by `Texture::Create` whose pixels another thread writes while the frames go on: where the
+    // rows of `area` begin, 4 * StoredWidth() bytes apart. The area does not count as changed, and nothing is to show
+    // it, until the writing told to `WritingAside` has ended and `CountChanged` counts it; the back end copies no part
+    // of it meanwhile.
+    static std::uint8_t* ChangeAside(Texture& texture, PixelRect area) { return texture.BeginWrite(area, true); }
+    static void CountChanged(Texture& texture, PixelRect area) { (void)texture.BeginWrite(area); }
+    // Writing aside begun into these areas: the writings are done one at a time in their order.
+    struct AreaAside {
+        const Texture* texture;
+        PixelRect area;
+    };
+    void WritingAside(std::shared_future<void> writing, std::vector<AreaAside> areas);
+    // Waits for the writing aside into any area that one of these uploads would copy, timed among the `Waits`, as the
+    // back end does before it copies their pixels: where another change to the same texture counts a rectangle around
+    // such an area.
+    void AwaitWritingAside(std::span<const Upload> uploads);
 
     int PageCount() const { return static_cast<int>(m_pages.size()); }
     bool HasSheet(int sheet) const;
@@ -101,7 +108,11 @@ private:
     int m_lastSheet = kSharedSheet;
     std::vector<Upload> m_uploads;
     std::vector<std::shared_ptr<Texture>> m_kept;
-    std::shared_future<void> m_writingAside;
+    struct WritingAsideInto {
+        std::shared_future<void> writing;
+        std::vector<AreaAside> areas; // in stored pixels
+    };
+    std::vector<WritingAsideInto> m_writingAside; // of those still going on at the last look, in their order
 };
 
 } // namespace engine

@@ -377,9 +377,7 @@ struct GlRenderer::Device {
         if (atlas.PageCount() > sharedPages) {
             GrowSharedSheet(atlas.PageCount());
         }
-        if (std::ranges::any_of(uploads, [](const Atlas::Upload& upload) { return !upload.texture->IsBaked(); })) {
-            atlas.AwaitWritingAside();
-        }
+        atlas.AwaitWritingAside(uploads);
         std::size_t nextBaked = 0;
         for (const Atlas::Upload& upload : uploads) {
             GLuint& sheet = sheets[upload.place.sheet];

@@ -661,13 +661,13 @@ Texture& Texture::White() {
     return *white;
 }
 
-std::uint8_t* Texture::BeginWrite(PixelRect area) {
+std::uint8_t* Texture::BeginWrite(PixelRect area, bool uncounted) {
     if (IsBaked() || area.x < 0 || area.y < 0 || area.x + area.width > m_width || area.y + area.height > m_height) {
         throw std::out_of_range("write outside a texture");
     }
     area.x += kMargin;
     area.y += kMargin;
-    if (!area.IsEmpty()) {
+    if (!area.IsEmpty() && !uncounted) {
         m_changed = Union(m_changed, area);
     }
     return m_pixels.data() + 4 * (area.y * StoredWidth() + area.x);

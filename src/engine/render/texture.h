@@ -113,7 +113,8 @@ private:
 
     Texture(int width, int height) : m_width(width), m_height(height) {}
     static int StoredSize(int size) { return (size + 3) / 4 * 4 + 2 * kMargin; }
-    std::uint8_t* BeginWrite(PixelRect area);
+    // Where the rows of `area` begin; the area counts as changed unless `uncounted`.
+    std::uint8_t* BeginWrite(PixelRect area, bool uncounted = false);
     void RepeatEdges();
 
     int m_width;

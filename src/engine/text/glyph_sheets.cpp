@@ -189,8 +189,9 @@ public:
 
     // The glyphs not made yet are made on the helpers' threads while this frame goes on, and packed at the next
     // frame's first call, or the one after for a font that they have not had before, in the order first asked for,
-    // as one Find after another would pack them. Where the helpers are late and late results are not waited for,
-    // they are packed in the first later frame that finds them made.
+    // as one Find after another would pack them; their pixels are copied into their places beside that frame, and
+    // they are shown from the first call of the frame after. Where the helpers or the copy are late and late results
+    // are not waited for, the first later frame that finds them done takes them.
     bool Prepare(std::span<const Key> keys) {
         if (std::exchange(m_frame, Time::Frame()) != Time::Frame()) {
             m_madeThisFrame = 0;
@@ -236,6 +237,7 @@ public:
     void StartMakers() { m_makers.Start(); }
 
 private:
+    static constexpr const char* kBeingWritten = "glyphs being written into their sheets";
     // Fewer new glyphs than this, the first that a frame asks for, are made at once, as they are drawn.
     static constexpr size_t kFewGlyphs = 2;
     // About what a frame can take of them without being held up where the game's thread makes them itself, with no
@@ -254,8 +256,10 @@ private:
 
     // Packs the glyphs of the batches due by this frame, in the order they were begun, where a batch that is not due
     // yet holds back those after it, as does one that the helpers have not finished, unless late results are waited
-    // for or the glyphs are wanted `now`.
+    // for or the glyphs are wanted `now`. Their pixels are written aside, and they are found once a later call takes
+    // them written, or now.
     void TakeBegun(int64_t frame, bool now = false) {
+        TakeWritten(now);
         size_t taken = 0;
         Writes writes;
         for (; taken < m_batches.size() && m_batches[taken].due <= frame; ++taken) {
@@ -272,61 +276,110 @@ private:
                 throw;
             }
             for (size_t i = 0; i < begun.keys.size(); ++i) {
-                m_begun.erase(begun.keys[i]);
-                Keep(begun.keys[i], writes.emplace_back(Write{std::move(made[i])}).made, &writes);
+                Write& write = writes.emplace_back(Write{begun.keys[i], std::move(made[i])});
+                write.image = Place(write.made, &write);
             }
         }
         WriteAside(std::move(writes));
         m_batches.erase(m_batches.begin(), m_batches.begin() + static_cast<std::ptrdiff_t>(taken));
+        if (now)
+            TakeWritten(true);
     }
 
-    // A glyph's pixels to be copied into its place on a sheet.
+    // A glyph packed, with its pixels to be copied into its place on a sheet.
     struct Write {
+        Key key;
         MadeGlyph made;
-        std::shared_ptr<Texture> sheet;
-        uint8_t* to = nullptr; // its first row there
+        GlyphImage image;
+        uint8_t* to = nullptr; // its first row there; null for a blank
     };
     using Writes = std::deque<Write>;
 
+    // The glyphs of a batch whose pixels are being copied, found once that is done.
+    struct Writing {
+        std::vector<std::pair<Key, GlyphImage>> images;
+        std::shared_future<void> done;
+    };
+
     // Places a glyph on the sheet, and writes its pixels there now or, given `aside`, leaves them to WriteAside.
-    const GlyphImage& Keep(const Key& key, const MadeGlyph& made, Writes* aside = nullptr) {
-        GlyphImage image;
-        if (const std::optional<Coverage>& coverage = made.coverage) {
-            const PixelRect area = Reserve(coverage->width, coverage->height);
-            if (aside) {
-                aside->back().sheet = m_sheet;
-                aside->back().to = Atlas::ChangeAside(*m_sheet, area);
-            } else {
-                m_sheet->WriteStored(area, made.field.data(), 4 * coverage->width);
-            }
-            image = {m_sheet, area,
-                     Rect::FromMinMax(coverage->corner / kPixelsPerEm,
-                                      (coverage->corner + Vector2(coverage->width, coverage->height)) / kPixelsPerEm)};
-        }
-        return m_images[key] = std::move(image);
+    GlyphImage Place(const MadeGlyph& made, Write* aside = nullptr) {
+        const std::optional<Coverage>& coverage = made.coverage;
+        if (!coverage)
+            return {};
+        const PixelRect area = Reserve(coverage->width, coverage->height);
+        if (aside)
+            aside->to = Atlas::ChangeAside(*m_sheet, area);
+        else
+            m_sheet->WriteStored(area, made.field.data(), 4 * coverage->width);
+        return {m_sheet, area,
+                Rect::FromMinMax(coverage->corner / kPixelsPerEm,
+                                 (coverage->corner + Vector2(coverage->width, coverage->height)) / kPixelsPerEm)};
     }
 
+    const GlyphImage& Keep(const Key& key, const MadeGlyph& made) { return m_images[key] = Place(made); }
+
     // The glyphs of the batches taken are copied into their places by a thread of their own, which lets go of them
-    // too, while the frame goes on and before the sheets that they are on are next sent to the graphics card, which
-    // waits for it. That thread takes them in their order; where it cannot be had, they are copied here.
+    // too, while the frame goes on, and are shown from a later frame on, where the copy is done: a busy processor may
+    // keep that thread waiting for longer than a frame, and the frame goes on without them. Where that thread cannot
+    // be had, they are copied here and shown at once.
     void WriteAside(Writes writes) {
-        std::erase_if(writes, [](const Write& write) { return !write.to; });
         if (writes.empty())
             return;
+        Writing writing;
+        std::vector<Atlas::AreaAside> areas;
+        for (const Write& write : writes) {
+            writing.images.emplace_back(write.key, write.image);
+            if (write.to)
+                areas.push_back({write.image.sheet.get(), write.image.area});
+        }
+        std::erase_if(writes, [](const Write& write) { return !write.to; });
         const auto copy = [writes = std::make_shared<Writes>(std::move(writes))] {
             for (const Write& write : *writes) {
                 const Coverage& coverage = *write.made.coverage;
                 const auto bytes = static_cast<size_t>(4 * coverage.width);
-                const auto stride = static_cast<size_t>(4 * write.sheet->StoredWidth());
+                const auto stride = static_cast<size_t>(4 * write.image.sheet->StoredWidth());
                 for (int y = 0; y < coverage.height; ++y)
                     std::memcpy(write.to + y * stride, write.made.field.data() + y * bytes, bytes);
             }
             writes->clear();
         };
-        try {
-            Atlas::Instance().WritingAside(m_writer.Run<void>(copy).share());
-        } catch (const std::system_error&) {
-            copy();
+        if (!areas.empty()) {
+            try {
+                writing.done = m_writer.Run<void>(copy).share();
+                Atlas::Instance().WritingAside(writing.done, std::move(areas));
+            } catch (const std::system_error&) {
+                copy();
+            }
+        }
+        if (writing.done.valid() || !m_writing.empty())
+            m_writing.push_back(std::move(writing));
+        else
+            Show(writing);
+    }
+
+    // Shows the glyphs of the batches whose pixels are copied, in their order: each counts its places changed and
+    // is found from then on. One that is being copied still holds back those after it, unless late results are
+    // waited for or they are wanted `now`.
+    void TakeWritten(bool now) {
+        for (; !m_writing.empty(); m_writing.pop_front()) {
+            Writing& writing = m_writing.front();
+            if (writing.done.valid() && writing.done.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+                if (!now && !Waits::AreLateResultsWaited()) {
+                    Waits::CountLate(kBeingWritten);
+                    return;
+                }
+                Waits::Await(kBeingWritten, writing.done);
+            }
+            Show(writing);
+        }
+    }
+
+    void Show(const Writing& writing) {
+        for (const auto& [key, image] : writing.images) {
+            if (image.sheet)
+                Atlas::CountChanged(*image.sheet, image.area);
+            m_begun.erase(key);
+            m_images[key] = image;
         }
     }
 
@@ -368,7 +421,8 @@ private:
     GlyphMakers m_makers;
     WorkerThread m_writer;
     std::vector<Begun> m_batches;
-    std::set<Key> m_begun;                       // the keys of m_batches
+    std::deque<Writing> m_writing;               // in the order that they were begun
+    std::set<Key> m_begun;                       // the keys of m_batches and m_writing
     std::set<FontId> m_fontsGiven{FontId::Main}; // to the helpers, in a batch before or as they start
     std::future<std::shared_ptr<Texture>> m_next;
     std::map<Key, GlyphImage> m_images;

@@ -206,21 +206,21 @@ TEST_F(CanvasLayout, ATermFollowsTheLanguageUntilATextReplacesIt) {
     Locale::Select("en");
 }
 
-// Once its new letters are made, in the next frame. The letters are made for the whole process, so they are ones that
-// no other test here shows.
+// Once its new letters are made, in the next frame, and their pixels are in their sheets, in the frame after. The
+// letters are made for the whole process, so they are ones that no other test here shows.
 TEST_F(CanvasLayout, VertexListenersAreServedWithoutDrawing) {
     Build(R"(<Text name="Story"/>)");
     size_t vertices = 0;
     Get<Text>("Story")->VerticesBuilt.Subscribe(this, [&](std::span<ShapeVertex> built) { vertices = built.size(); });
     Get<Text>("Story")->SetText("f <color=red>hi</color>");
-    Run(1);
+    Run(2);
     EXPECT_EQ(vertices, 0u);
     Run(1);
     EXPECT_EQ(vertices, 12u);
 }
 
-// Letters never made before come a share a frame, in a frame after, and a text shows what it showed until all of its
-// own are made.
+// Letters never made before come a share a frame, in a frame after, once their pixels are in their sheets, and a text
+// shows what it showed until all of its own are made.
 TEST_F(CanvasLayout, NewLettersComeAShareAFrame) {
     Build(R"(<Text name="Long"/><Text name="Short"/>)");
     size_t longVertices = 0, shortVertices = 0;
@@ -229,7 +229,7 @@ TEST_F(CanvasLayout, NewLettersComeAShareAFrame) {
     Get<Text>("Short")->VerticesBuilt.Subscribe(this,
                                                 [&](std::span<ShapeVertex> built) { shortVertices = built.size(); });
     Get<Text>("Short")->SetText("ab");
-    Run(2);
+    Run(3);
     ASSERT_EQ(shortVertices, 8u);
     // More new letters than a frame makes: each text shows its old words, or none, until all of its new ones are
     // made, which takes more than the frame after. A text that waits asks again when it is next drawn, or here, laid
@@ -255,7 +255,7 @@ TEST_F(CanvasLayout, AnotherLanguageLeavesNoOldWordsWhileItsLettersAreMade) {
     Get<Text>("Words")->VerticesBuilt.Subscribe(this,
                                                 [&](std::span<ShapeVertex> built) { shown.push_back(built.size()); });
     Get<Text>("Words")->SetTerm("Script/Button_Cancel");
-    Run(2);
+    Run(3);
     ASSERT_FALSE(shown.empty());
     ASSERT_GT(shown.back(), 0u);
     const size_t before = shown.size();

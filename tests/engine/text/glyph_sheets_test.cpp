@@ -86,8 +86,7 @@ TEST(GlyphSheets, GlyphsMadeTogetherMatchThoseMadeOneByOne) {
         World::Tick(1.0 / 60);
     ASSERT_GT(frames, 1);
     ASSERT_TRUE(prepared());
-    // Their pixels are copied into the sheets beside the frames, and read once that is done, as an upload reads them.
-    Atlas::Instance().AwaitWritingAside();
+    // Their pixels are copied into the sheets beside the frames, and the glyphs are found only once that is done.
     const std::vector<uint8_t> together = Fingerprint(keys);
     ASSERT_FALSE(alone.empty());
     EXPECT_TRUE(together == alone);
