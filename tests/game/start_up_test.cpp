@@ -54,6 +54,7 @@ TEST(LoadRows, TheFeaturesStartInTheStepsAndOrderOfTheLoad) {
                         {Load, 38, 10},   // the piggy bank
                         {Load, 38, 20},   // the daily orders
                         {Reload, 8, 10},  // the timed shop's stock, with the daily quest
+                        {Reload, 8, 20},  // the daily trade's deals and quest pool, read ahead
                         {Reload, 9, 10},  // the daily goals, with the levels
                         {Reload, 10, 10}, // the battle pass, with the creatures
                         {Reload, 12, 10}, // the advert chest of the chest room

@@ -39,19 +39,30 @@ const StoredText kLastDailyEventID{std::string(VuziShipBattlePassManager::SaveID
 const StoredInt kDailyEventReplaceTimes{std::string(VuziShipBattlePassManager::SaveID_DailyEventReplaceTimes)};
 const StoredText kEndedData{std::string(VuziShipBattlePassManager::SaveID_Ended)};
 
-// The stored pass as ReadSaveAhead found it, and the tree that a thread reads it into, or what reading it threw.
-struct SaveReading {
+// A text as it was read ahead (the stored pass, the configuration's deals), and the tree that a thread reads it into,
+// or what reading it threw.
+struct TextReading {
     std::string text;
     std::future<Json> tree;
 };
-std::optional<SaveReading> saveAhead;
+std::optional<TextReading> saveAhead;
+std::optional<TextReading> dealsAhead;
 
-// The tree of the stored text: the one read ahead if that read this text, and otherwise one read now.
-Json ReadSave(const std::string& text) {
-    std::optional<SaveReading> ahead = std::exchange(saveAhead, std::nullopt);
+TextReading ReadAside(std::string text) {
+    std::future<Json> tree = engine::RunAside([text] { return Json::Parse(text); });
+    return {std::move(text), std::move(tree)};
+}
+
+// The tree of a text: the one read ahead if that read this text, and otherwise one read now.
+Json ReadTree(std::optional<TextReading>& slot, const std::string& text, const char* what) {
+    std::optional<TextReading> ahead = std::exchange(slot, std::nullopt);
     if (ahead && ahead->text == text)
-        return engine::Waits::Get("the daily trade pass's save being read", ahead->tree);
+        return engine::Waits::Get(what, ahead->tree);
     return Json::Parse(text);
+}
+
+Json ReadSave(const std::string& text) {
+    return ReadTree(saveAhead, text, "the daily trade pass's save being read");
 }
 
 // The timers of the cooldown and of the window's end; each new one takes the place of the one before.
@@ -320,7 +331,7 @@ void VuziShipBattlePassManager::UpdateJson() {
     if (!isInitSuccess)
         return;
     try {
-        const Json config = Json::Parse(text);
+        const Json config = ReadTree(dealsAhead, text, "the daily trade's deals being read");
         VuziShipBattlePassData& pass = battlePassData;
         if (const auto payID = config["payid"].TryInt(); payID && !config["payid"].AsString().empty()) {
             packRemoteConfigPriceInfo = PackRemoteConfigPriceInfo{.isPay = true, .payID = *payID};
@@ -485,8 +496,13 @@ void VuziShipBattlePassManager::ReadSaveAhead() {
     std::string text = kSaveData.Get();
     if (text.empty())
         return;
-    std::future<Json> tree = engine::RunAside([text] { return Json::Parse(text); });
-    saveAhead = SaveReading{std::move(text), std::move(tree)};
+    saveAhead = ReadAside(std::move(text));
+}
+
+void VuziShipBattlePassManager::ReadConfigAhead() {
+    if (std::string text = RemoteConfigSystem::Instance().GetRemoteConfig_String(kDealsKey, kDealsKey); !text.empty())
+        dealsAhead = ReadAside(std::move(text));
+    DailyQuestManager::ReadPoolAhead();
 }
 
 // A panel that is to open by itself stays so in the store until it has been seen and closed: one that was queued,

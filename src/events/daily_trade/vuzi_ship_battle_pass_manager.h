@@ -109,6 +109,9 @@ public:
 
     // Reads the stored pass into a tree on a thread of its own, for the first start of the run to take.
     static void ReadSaveAhead();
+    // Reads the configuration's deals and quest pool into trees on a thread of their own, for the next start that
+    // reads them to take, where that reads the same texts.
+    static void ReadConfigAhead();
 
     // --- Steps, open for the tests ---
 

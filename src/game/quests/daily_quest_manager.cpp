@@ -3,6 +3,8 @@
 #include "data/catalogues/shop_menus.h"
 #include "data/definitions/match_object_definition.h"
 #include "data/definitions/prefab_db.h"
+#include "engine/async/aside.h"
+#include "engine/async/waits.h"
 #include "engine/values/numbers.h"
 #include "engine/values/random.h"
 #include "engine/values/strings.h"
@@ -39,6 +41,20 @@ constexpr float kFlightSeconds = 1;
 
 ShipPass& TradePass() {
     return ShipPass::Current();
+}
+
+// The pool's text as ReadPoolAhead found it, and the tree that a thread reads it into, or what reading it threw.
+struct PoolReading {
+    std::string text;
+    std::future<Json> tree;
+};
+std::optional<PoolReading> poolAhead;
+
+Json ReadPool(const std::string& text) {
+    std::optional<PoolReading> ahead = std::exchange(poolAhead, std::nullopt);
+    if (ahead && ahead->text == text)
+        return engine::Waits::Get("the daily quests' pool being read", ahead->tree);
+    return Json::Parse(text);
 }
 
 // The ship's requests are drawn from a generator of their own, which follows the run's seed: when the ship comes
@@ -229,7 +245,7 @@ void DailyQuestManager::ReadJson() {
         return;
     }
     try {
-        const Json rows = Json::Parse(text);
+        const Json rows = ReadPool(text);
         if (!rows.IsArray())
             throw engine::JsonError("the pool is no array");
         for (const Json& row : rows.Items()) {
@@ -243,6 +259,14 @@ void DailyQuestManager::ReadJson() {
         TradePass().FailInit();
         Log::Warning("Parse error in class:DailyQuestManager function:ReadJson __{}", error.what());
     }
+}
+
+void DailyQuestManager::ReadPoolAhead() {
+    std::string text = RemoteConfigSystem::Instance().GetRemoteConfig_String(kPoolKey, kPoolKey);
+    if (text.empty())
+        return;
+    std::future<Json> tree = engine::RunAside([text] { return Json::Parse(text); });
+    poolAhead = PoolReading{std::move(text), std::move(tree)};
 }
 
 // --- Choosing ---

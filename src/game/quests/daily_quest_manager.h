@@ -81,6 +81,9 @@ public:
     // --- The pool ---
 
     void ReadJson();
+    // Reads the configuration's pool into a tree on a thread of its own, for the next ReadJson to take where it reads
+    // the same text.
+    static void ReadPoolAhead();
     const std::vector<Shared<DailyQuestData>>& GetAllData() const { return allData; }
     const engine::OrderedMap<std::string, Shared<DailyQuestData>>& GetDataById() const { return dataById; }
     void SetAllData(std::vector<Shared<DailyQuestData>> data) { allData = std::move(data); }
