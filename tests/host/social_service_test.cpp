@@ -153,6 +153,23 @@ TEST_F(SocialServiceTest, TheRoomIsHeardByEveryGameInIt) {
     EXPECT_THAT(Heard(), ElementsAre(HasSubstr("chat {")));
 }
 
+// The player's own line comes back as soon as the cloud has taken it, wherever the game is between its calls for
+// news: the game hands it to the host in its next frame, the cloud takes it in the one after, and the news that the
+// host asks for then comes in the next. (The room adds a new message two frames after that.)
+TEST_F(SocialServiceTest, TheSpeakersOwnLineComesBackAsSoonAsTheCloudHasTakenIt) {
+    Play("ann");
+    PlatformSdk::Instance().InitChat("bramble_quests", "global", true);
+    TestHost::RunFrames(2);
+    Heard();
+    for (int frames = 0; frames < host::SocialService::FramesBetweenNews; ++frames) {
+        TestHost::RunFrames(frames);
+        SayInTheGame("line " + std::to_string(frames));
+        TestHost::RunFrames(3);
+        EXPECT_THAT(Heard(), ElementsAre(HasSubstr("\"content\":\"line " + std::to_string(frames) + "\"")))
+            << frames << " frames after the last line";
+    }
+}
+
 TEST_F(SocialServiceTest, AClaimedMailsRewardsArriveAsAPush) {
     const std::string tag = Play("ann");
     cloud::Service cloud = Cloud();

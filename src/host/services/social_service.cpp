@@ -127,9 +127,11 @@ void SocialService::SendNext() {
             return Disconnected(reply.Error());
         }
         m_unsent.pop_front();
-        if (reply.status == cloud::Status::Unauthorized)
+        if (reply.Succeeded())
+            HearSoon();
+        else if (reply.status == cloud::Status::Unauthorized)
             Disconnected(reply.Error());
-        else if (!reply.Succeeded())
+        else
             engine::Log::Info("[host] The room refused a message: {}", reply.Error());
         SendNext();
     });
@@ -153,6 +155,16 @@ void SocialService::Tick() {
     AskForNews();
 }
 
+// The cloud has taken a line: the room shows it as it shows every other, from the news, which is asked for at once
+// rather than at the next call. A call for news on its way tells it already: in this process it runs after the line
+// was taken, and a server tells a call that it holds of the line as it takes it.
+void SocialService::HearSoon() {
+    if (m_asking || !m_cloud.HasSession())
+        return;
+    m_framesToNews = FramesBetweenNews;
+    AskForNews();
+}
+
 void SocialService::AskForNews() {
     Json rooms = Json::Array();
     for (const std::string& room : m_rooms)
@@ -164,15 +176,16 @@ void SocialService::AskForNews() {
                                     {"chat", m_chatCursor},
                                     {"rooms", rooms},
                                     {"wait", WaitSeconds}});
-    m_newsCall = m_cloud.Call("events", body, [this, session = m_session](const cloud::Reply& reply) {
-        if (session != m_cloud.Session())
-            return;
-        m_asking = false;
-        if (reply.Succeeded())
-            Hear(reply.body);
-        if (reply.Succeeded() || reply.status == cloud::Status::Unavailable)
-            ReportChannel(reply.Succeeded());
-    });
+    m_newsCall =
+        m_cloud.Call("events", body, [this, session = m_session, asked = ++m_newsAsked](const cloud::Reply& reply) {
+            if (session != m_cloud.Session() || asked != m_newsAsked)
+                return;
+            m_asking = false;
+            if (reply.Succeeded())
+                Hear(reply.body);
+            if (reply.Succeeded() || reply.status == cloud::Status::Unavailable)
+                ReportChannel(reply.Succeeded());
+        });
 }
 
 // A call for news that a server holds open names the rooms as they were when it was made, so a room opened meanwhile

@@ -39,6 +39,8 @@ private:
     // Sends the first message that waits, unless one is on its way.
     void SendNext();
     void AskForNews();
+    // Asks for news now, unless a call for it is on its way.
+    void HearSoon();
     void ListenAgain();
     void Hear(const engine::Json& news);
     void ReportChannel(bool reached);
@@ -64,6 +66,8 @@ private:
     int m_framesToNews = 0;
     bool m_asking = false;
     CloudLink::CallId m_newsCall = 0;
+    // Counts the calls for news, so that the answer of one given up is known for what it is.
+    std::uint64_t m_newsAsked = 0;
     bool m_reached = true;
     // The session that the news asked for belongs to.
     std::uint64_t m_session = 0;
