@@ -272,6 +272,46 @@ TEST_F(SocialServiceOnAServerTest, ARoomOpenedWhileTheGameWaitsForNewsIsHeardAtO
     EXPECT_LT(Clock::now() - sent, std::chrono::milliseconds(500));
 }
 
+// Frames at sixty a second by the wall's clock, as on a screen, until the condition holds; false after two seconds.
+bool PacedUntil(const std::function<bool()>& condition, int* frames = nullptr) {
+    const auto start = Clock::now();
+    for (int frame = 0; frame < 120; ++frame) {
+        if (condition()) {
+            if (frames)
+                *frames = frame;
+            return true;
+        }
+        TestHost::RunFrames();
+        std::this_thread::sleep_until(start + (frame + 1) * std::chrono::microseconds(16'667));
+    }
+    return false;
+}
+
+void PacedFrames(int count) {
+    PacedUntil([&count] { return count-- == 0; });
+}
+
+// A server holds each call for news open until there is some, and the game makes the next as soon as the last is
+// answered, if it was held for a while: a line said soon after another is pushed to the game too, and comes in the
+// room's own two frames, not at the next call.
+TEST_F(SocialServiceOnAServerTest, ALineSaidSoonAfterAnotherIsPushedToTheGameAtOnce) {
+    const Json ben = Post("sign_in", "", Json::Object());
+    device.Start("ann");
+    SignIn();
+    ListeningRoom room;
+    PacedFrames(30);
+    for (int round = 0; round < 3; ++round) {
+        Say(ben, "first " + std::to_string(round));
+        ASSERT_TRUE(PacedUntil([&] { return room.said.size() == static_cast<std::size_t>(2 * round + 1); }));
+        TestHost::RunFrames(round + 1);
+        Say(ben, "soon after " + std::to_string(round));
+        int frames = 0;
+        ASSERT_TRUE(PacedUntil([&] { return room.said.size() == static_cast<std::size_t>(2 * round + 2); }, &frames));
+        EXPECT_LT(frames, host::SocialService::FramesBetweenNews - 4) << "round " << round;
+        PacedFrames(host::SocialService::FramesBetweenNews * 2);
+    }
+}
+
 // The push of a claim's reward is told once in a run, and again after a restart, until the game has confirmed it and
 // this device's store has committed since. Those before it are taken as they are told.
 TEST_F(SocialServiceTest, AClaimsRewardIsToldAgainUntilTheGameConfirmsIt) {

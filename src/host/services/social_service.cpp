@@ -146,10 +146,12 @@ void SocialService::Tick() {
         m_heldClaims.erase(confirmed.first);
         return true;
     });
+    if (m_framesToNews > 0)
+        --m_framesToNews;
     m_cloud.Poll();
     if (m_framesToRetry > 0 && --m_framesToRetry == 0)
         SendNext();
-    if (!m_cloud.HasSession() || m_asking || --m_framesToNews > 0)
+    if (!m_cloud.HasSession() || m_asking || m_framesToNews > 0)
         return;
     m_framesToNews = FramesBetweenNews;
     AskForNews();
@@ -170,7 +172,8 @@ void SocialService::AskForNews() {
     for (const std::string& room : m_rooms)
         rooms.Add(room);
     m_asking = true;
-    // A server holds the call open until there is news; in this process it is answered at once.
+    // A server holds the call open until there is news, which it tells at once; in this process it is answered at
+    // once.
     const Json body = Json::Object({{"pushes", TakenPushes()},
                                     {"told", m_toldPush},
                                     {"chat", m_chatCursor},

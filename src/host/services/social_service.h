@@ -20,7 +20,8 @@ namespace host {
 // that it was paid are stored before the cloud lets it go.
 class SocialService {
 public:
-    // How often the cloud is asked for news while a session is open.
+    // How often at most the cloud is asked for news while a session is open: a server holds each call until there is
+    // some, and the next goes once it is answered and this time has passed since it was made.
     static constexpr int FramesBetweenNews = 15;
     // How long a server may hold a call for news open while it has none.
     static constexpr int WaitSeconds = 20;
