@@ -130,6 +130,11 @@ std::int64_t Service::NowMilliseconds() const {
     return m_settings.clock ? m_settings.clock() : engine::DateTimeOffset::UtcNow().ToUnixTimeMilliseconds();
 }
 
+std::pair<std::int64_t, std::int64_t> Service::NewsMark() {
+    return {m_store->FindInteger("SELECT max(seq) FROM chat_events").value_or(0),
+            m_store->FindInteger("SELECT max(seq) FROM pushes").value_or(0)};
+}
+
 std::size_t Service::BodyLimit(std::string_view operation) {
     const Operation* found = FindOperation(operation);
     return found ? found->maxBytes : 0;

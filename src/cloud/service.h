@@ -12,6 +12,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -109,6 +110,11 @@ public:
     const engine::WordFilter& Filter() const { return *m_filter; }
     const Settings& GetSettings() const { return m_settings; }
     std::int64_t NowMilliseconds() const;
+
+    // How far the rooms' news and the pushes have come in the store. It changes with every message said, changed or
+    // taken away and every push, whoever wrote it, so that a game beside the store can tell cheaply that there may be
+    // news for it. Throws when the store cannot be read.
+    std::pair<std::int64_t, std::int64_t> NewsMark();
 
 private:
     struct Bucket {

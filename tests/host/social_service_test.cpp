@@ -1,6 +1,7 @@
 #include "cloud/http_server.h"
 #include "cloud/operator.h"
 #include "cloud/service.h"
+#include "engine/async/waits.h"
 #include "engine/net/http.h"
 #include "engine/storage/database.h"
 #include "host/services/social_service.h"
@@ -56,6 +57,25 @@ void SayInTheGame(const std::string& content) {
         Json::Object(
             {{"uid", FirebaseSystem::Instance().FirebaseID()}, {"name", "ann"}, {"type", "text"}, {"content", content}})
             .Dump(2));
+}
+
+// Frames at sixty a second by the wall's clock, as on a screen, until the condition holds; false after two seconds.
+bool PacedUntil(const std::function<bool()>& condition, int* frames = nullptr) {
+    const auto start = Clock::now();
+    for (int frame = 0; frame < 120; ++frame) {
+        if (condition()) {
+            if (frames)
+                *frames = frame;
+            return true;
+        }
+        TestHost::RunFrames();
+        std::this_thread::sleep_until(start + (frame + 1) * std::chrono::microseconds(16'667));
+    }
+    return false;
+}
+
+void PacedFrames(int count) {
+    PacedUntil([&count] { return count-- == 0; });
 }
 
 // Two players on one machine: each game has a data folder of its own, and they share the cloud folder.
@@ -170,6 +190,45 @@ TEST_F(SocialServiceTest, TheSpeakersOwnLineComesBackAsSoonAsTheCloudHasTakenIt)
     }
 }
 
+// On a screen, where late results are not waited for, a game hears what another game on the same cloud folder says as
+// soon as the cloud has it, wherever it is between its calls for news: the service in this process looks at its store
+// for it between calls, and the game then asks at once, if a little time has passed since its last call.
+TEST_F(SocialServiceTest, OnAScreenAGameHearsAnotherGamesLineAsSoonAsTheCloudHasIt) {
+    Play("ann");
+    PlatformSdk::Instance().InitChat("bramble_quests", "global", true);
+    TestHost::RunFrames(2);
+    Heard();
+    // Ben's game beside Ann's, on the same machine: another process with a store of its own on the folder's file.
+    cloud::Service cloud = Cloud();
+    const Json ben = cloud.Call("sign_in", "", Json::Object()).body;
+    struct OnAScreen {
+        OnAScreen() { engine::Waits::SetLateResultsWaited(false); }
+        ~OnAScreen() { engine::Waits::SetLateResultsWaited(true); }
+    } onAScreen;
+    for (int round = 0; round < host::SocialService::FramesBetweenNews / 2; ++round) {
+        PacedFrames(host::SocialService::FramesBetweenNews + 2 * round);
+        const std::string content = "line " + std::to_string(round);
+        const Json message =
+            Json::Object({{"uid", ben.GetString("account")}, {"name", "ben"}, {"type", "text"}, {"content", content}});
+        ASSERT_TRUE(cloud
+                        .Call("chat_send", ben.GetString("token"),
+                              Json::Object({{"database", "bramble_quests"}, {"path", "global"}, {"message", message}}))
+                        .Succeeded());
+        Texts heard;
+        int frames = 0;
+        ASSERT_TRUE(PacedUntil(
+            [&] {
+                for (std::string& text : Heard())
+                    heard.push_back(std::move(text));
+                return !heard.empty();
+            },
+            &frames));
+        EXPECT_THAT(heard, ElementsAre(HasSubstr("\"content\":\"" + content + "\"")));
+        // A frame for the thread to look, one for the call and one for its answer, after the least time between calls.
+        EXPECT_LE(frames, host::SocialService::FramesBetweenNewsElsewhere + 3) << "round " << round;
+    }
+}
+
 TEST_F(SocialServiceTest, AClaimedMailsRewardsArriveAsAPush) {
     const std::string tag = Play("ann");
     cloud::Service cloud = Cloud();
@@ -270,25 +329,6 @@ TEST_F(SocialServiceOnAServerTest, ARoomOpenedWhileTheGameWaitsForNewsIsHeardAtO
     Say(ben, "after");
     EXPECT_THAT(HearSome(), ElementsAre(HasSubstr(R"("content":"after")")));
     EXPECT_LT(Clock::now() - sent, std::chrono::milliseconds(500));
-}
-
-// Frames at sixty a second by the wall's clock, as on a screen, until the condition holds; false after two seconds.
-bool PacedUntil(const std::function<bool()>& condition, int* frames = nullptr) {
-    const auto start = Clock::now();
-    for (int frame = 0; frame < 120; ++frame) {
-        if (condition()) {
-            if (frames)
-                *frames = frame;
-            return true;
-        }
-        TestHost::RunFrames();
-        std::this_thread::sleep_until(start + (frame + 1) * std::chrono::microseconds(16'667));
-    }
-    return false;
-}
-
-void PacedFrames(int count) {
-    PacedUntil([&count] { return count-- == 0; });
 }
 
 // A server holds each call for news open until there is some, and the game makes the next as soon as the last is

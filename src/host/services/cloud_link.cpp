@@ -10,6 +10,8 @@
 #include "engine/values/date_time.h"
 #include "engine/values/word_filter.h"
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -32,7 +34,10 @@ std::vector<std::string> OwnWords(std::string_view file) {
 // and the answers are given in that order at the start of the next frame, as the host's messages are, or a few frames
 // later for a large body. Where late results are waited for (`engine::Waits`), the game waits for the thread if it is
 // late, so that play does not depend on how fast it is; otherwise a late answer, and those made after it, come in the
-// first frame that finds it done.
+// first frame that finds it done. There, as on a screen, the thread also looks at the store now and then between calls
+// for what other games on the cloud folder have said or pushed since the last call for news, so that the game can ask
+// for it at once; where late results are waited for, the game hears it at its next call as before, in the same frame
+// on any machine.
 class InProcessBackend final : public CloudLink::Backend {
 public:
     explicit InProcessBackend(std::filesystem::path file)
@@ -78,6 +83,7 @@ public:
 
     void Poll() override {
         ++m_polls;
+        m_watching = !engine::Waits::AreLateResultsWaited();
         // An answer may make another call, which is answered later still, so each is taken out before it is given.
         while (!m_answering.empty() && m_answering.front()->due <= m_polls) {
             if (!engine::Waits::AreLateResultsWaited() && !IsDone(*m_answering.front())) {
@@ -100,10 +106,14 @@ public:
             WaitFor(*call);
     }
 
+    bool TakeNewsElsewhere() override { return m_watching && m_newsElsewhere.exchange(false); }
+
     // A body this long, and the frames from its call to its answer: time enough for the thread to write a crowded
     // camp while the game goes on.
     static constexpr std::size_t LargeBody = 64 << 10;
     static constexpr std::uint64_t PollsForALargeBody = 4;
+    // How often the thread looks at the store for news between calls, while it watches.
+    static constexpr std::chrono::milliseconds LookEvery{8};
 
 private:
     struct Call {
@@ -163,12 +173,24 @@ private:
             std::shared_ptr<Call> call;
             {
                 std::unique_lock lock(m_mutex);
-                m_wake.wait(lock, [this] { return m_closing || !m_queue.empty(); });
+                while (!m_closing && m_queue.empty()) {
+                    if (!m_watching) {
+                        m_wake.wait(lock);
+                    } else if (m_wake.wait_for(lock, LookEvery) == std::cv_status::timeout && m_queue.empty() &&
+                               !m_closing) {
+                        lock.unlock();
+                        LookForNews();
+                        lock.lock();
+                    }
+                }
                 if (m_queue.empty())
                     return;
                 call = std::move(m_queue.front());
                 m_queue.pop_front();
             }
+            // What the call for news tells is all that the store had when it began, at least.
+            if (call->operation == "events")
+                m_markTold = NewsMark();
             Run(*call);
             {
                 const std::lock_guard lock(m_mutex);
@@ -185,6 +207,24 @@ private:
         call.reply = service ? service->Call(call.operation, call.token, std::string_view(call.body))
                              : cloud::Reply::Failure(cloud::Status::Unavailable, "the cloud cannot be opened");
         engine::KeepLogOnThisThread(nullptr);
+    }
+
+    // On the thread only. Nothing is known before the first call for news, and a store that cannot be read has nothing
+    // to tell.
+    std::optional<std::pair<std::int64_t, std::int64_t>> NewsMark() {
+        try {
+            if (cloud::Service* service = m_service ? &*m_service : nullptr)
+                return service->NewsMark();
+        } catch (const std::exception&) {
+        }
+        return std::nullopt;
+    }
+
+    void LookForNews() {
+        if (!m_watching || !m_markTold || m_newsElsewhere)
+            return;
+        if (const auto mark = NewsMark(); mark && mark != m_markTold)
+            m_newsElsewhere = true;
     }
 
     // On the thread only.
@@ -216,8 +256,12 @@ private:
     std::deque<std::shared_ptr<Call>> m_queue;
     bool m_closing = false;
     std::vector<engine::LogLine> m_openingLines;
+    // Whether the thread looks for news between calls, as the game on a screen has it, and what it found.
+    std::atomic<bool> m_watching = false;
+    std::atomic<bool> m_newsElsewhere = false;
     // The thread's.
-    std::int64_t m_clock; // of the call that runs, or of the start
+    std::optional<std::pair<std::int64_t, std::int64_t>> m_markTold; // when the last call for news began
+    std::int64_t m_clock;                                            // of the call that runs, or of the start
     std::optional<cloud::Service> m_service;
     std::thread m_thread; // last, so that it starts when all else is ready
 };

@@ -31,6 +31,9 @@ public:
         virtual void Poll() {}
         // Waits until the service has done every call made so far, answered or not.
         virtual void Settle() {}
+        // Whether another game may have written news to the service's store since the last call for news was done,
+        // told once. A server holds the call open instead.
+        virtual bool TakeNewsElsewhere() { return false; }
     };
 
     // The device keeps the account and its secret under these keys.
@@ -65,6 +68,8 @@ public:
     std::string Account() const { return m_device.Get<std::string>(AccountKey); }
 
     void Poll() { m_backend->Poll(); }
+    // Whether another game on the same store may have said or pushed something since the last call for news; told once.
+    bool TakeNewsElsewhere() { return m_backend->TakeNewsElsewhere(); }
     // For a tool that writes to the service's store beside the game: the calls made so far are done first.
     void Settle() { m_backend->Settle(); }
 

@@ -151,7 +151,10 @@ void SocialService::Tick() {
     m_cloud.Poll();
     if (m_framesToRetry > 0 && --m_framesToRetry == 0)
         SendNext();
-    if (!m_cloud.HasSession() || m_asking || m_framesToNews > 0)
+    if (!m_cloud.HasSession() || m_asking)
+        return;
+    if (m_framesToNews > 0 &&
+        (FramesBetweenNews - m_framesToNews < FramesBetweenNewsElsewhere || !m_cloud.TakeNewsElsewhere()))
         return;
     m_framesToNews = FramesBetweenNews;
     AskForNews();
@@ -172,6 +175,8 @@ void SocialService::AskForNews() {
     for (const std::string& room : m_rooms)
         rooms.Add(room);
     m_asking = true;
+    // This call tells what another game may have written until now.
+    m_cloud.TakeNewsElsewhere();
     // A server holds the call open until there is news, which it tells at once; in this process it is answered at
     // once.
     const Json body = Json::Object({{"pushes", TakenPushes()},

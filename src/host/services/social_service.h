@@ -23,6 +23,9 @@ public:
     // How often at most the cloud is asked for news while a session is open: a server holds each call until there is
     // some, and the next goes once it is answered and this time has passed since it was made.
     static constexpr int FramesBetweenNews = 15;
+    // How soon after the last call for news the next is made for what another game on the same cloud folder may have
+    // said or pushed.
+    static constexpr int FramesBetweenNewsElsewhere = 6;
     // How long a server may hold a call for news open while it has none.
     static constexpr int WaitSeconds = 20;
     // How long a message that the cloud could not be reached for waits before it is tried again.
