@@ -13,6 +13,7 @@
 
 #include <future>
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace match3 {
@@ -48,10 +49,12 @@ Json TreeOf(const std::string& text) {
 }
 
 // A level's seed file made into records: whether it was there and parsed, and its seeds, none where it holds no list;
-// and whether its text was long enough for its load to take a second frame.
+// and whether its text was long enough for its load to take a second frame. The seeds are held by pointer, since each
+// task that hands the file on keeps a copy of its result: copying a large level's seeds cost half a million
+// instructions a time in the frame that builds its board. The level takes them over (TakeSeeds).
 struct SeedFile {
     bool read = false;
-    std::optional<std::vector<SeedConfig>> seeds;
+    std::shared_ptr<std::vector<SeedConfig>> seeds;
     bool isLong = false;
 };
 
@@ -59,7 +62,18 @@ struct SeedFile {
 SeedFile RecordsOf(const Json& file, bool isLong) {
     if (file.IsNull())
         return {.isLong = isLong};
-    return {.read = true, .seeds = LevelConfig::SeedsOf(file["seeds"]), .isLong = isLong};
+    std::optional<std::vector<SeedConfig>> seeds = LevelConfig::SeedsOf(file["seeds"]);
+    return {.read = true,
+            .seeds = seeds ? std::make_shared<std::vector<SeedConfig>>(std::move(*seeds)) : nullptr,
+            .isLong = isLong};
+}
+
+// Moves the file's seeds into the level, leaving none in the copies of the file that the tasks still hold.
+void TakeSeeds(LevelConfig& level, const SeedFile& file) {
+    if (file.seeds)
+        level.seeds = std::move(*file.seeds);
+    else
+        level.seeds.reset();
 }
 
 // The seed file of the level that the game knows comes next, read on another thread, and the level's id.
@@ -104,7 +118,7 @@ Task<bool> LoadSeedsNow(Shared<LevelConfig> level, int requestedId) {
             SeedFile file = co_await LoadSeedFile(id);
             // Another load may have given the level its seeds meanwhile; a file without a list is not passed over.
             if (file.read && !level->seeds) {
-                level->seeds = std::move(file.seeds);
+                TakeSeeds(*level, file);
                 break;
             }
         }
