@@ -9,4 +9,8 @@ namespace engine {
 // waits for this.
 void WhenAllFreed(std::function<void()> then);
 
+// Leaves what is due to be freed at the end of this frame to the next one, for a frame that does much work of its
+// own in a set place, as one that builds a whole match-3 board as the garden's objects are freed behind it.
+void HoldFreeingThisFrame();
+
 } // namespace engine

@@ -117,6 +117,14 @@ void Application::MakeRoomInThreadHeap() {
 #endif
 }
 
+void Application::MergeFreedSmallBlocks() {
+#ifdef __GLIBC__
+    // Any setting merges them first, in the game's heap; this one is set to what it is by default.
+    constexpr int kSmallBlocksKeptUpTo = 64 * sizeof(std::size_t) / 4;
+    mallopt(M_MXFAST, kSmallBlocksKeptUpTo);
+#endif
+}
+
 void Application::PutHeapsOnLargePages(char** argv) {
 #if defined(__GLIBC__) && defined(__linux__) && !FERNHOLLOW_SANITIZED
     constexpr std::string_view kName = "glibc.malloc.hugetlb";

@@ -36,6 +36,10 @@ public:
     // page faults and mappings take too; a paused thread that holds it stops them all. The room is made once for the
     // heap, which the threads that come after this one may reuse; its pages go back to the system as before.
     static void MakeRoomInThreadHeap();
+    // Has the allocator merge the small blocks freed lately with their free neighbours now, in the calling frame. It
+    // keeps them aside unmerged and merges them all at the next large request, in whatever frame makes that: after a
+    // garden's share of objects was freed, the frame after paid up to a million instructions for it.
+    static void MergeFreedSmallBlocks();
     // Starts the program again at once, with the same arguments, with the allocator set to put its heaps on the
     // system's large pages, unless it is so set already: a crowded garden's frame reads thousands of objects, each
     // on a page of its own, and on small pages most of them miss the processor's table of pages, which costs the

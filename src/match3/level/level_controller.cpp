@@ -11,6 +11,7 @@
 #include "engine/render/picture.h"
 #include "engine/render/sprite.h"
 #include "engine/rig/rig.h"
+#include "engine/scene/freeing.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/templates_ahead.h"
 #include "events/weekend/activity_system_weekend.h"
@@ -316,6 +317,8 @@ Task<bool> LevelController::InitLevelData() {
 }
 
 void LevelController::BuildLevel() {
+    // The board is built whole in this frame, which can come while the garden left behind is still being freed.
+    engine::HoldFreeingThisFrame();
     CellModel::ClearBombLockSwapable();
     Mode = Level->InitLevelMode();
     topBar->Init();
