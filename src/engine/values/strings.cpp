@@ -29,11 +29,28 @@ std::vector<std::string> Cut(std::string_view text, size_t separatorSize, SplitO
     }
 }
 
-std::string MapLetters(std::string_view text, UChar32 (*map)(UChar32)) {
+enum class Case { Lower, Upper };
+
+// ASCII, most of what is mapped (addresses, keys, names), maps as Unicode does, with no look-up: a match-3 board's
+// pools lowered some thousand addresses in the frame that built it, at several hundred instructions each.
+char MapAscii(char letter, Case to) {
+    if (to == Case::Lower && letter >= 'A' && letter <= 'Z')
+        return static_cast<char>(letter - 'A' + 'a');
+    if (to == Case::Upper && letter >= 'a' && letter <= 'z')
+        return static_cast<char>(letter - 'a' + 'A');
+    return letter;
+}
+
+std::string MapLetters(std::string_view text, Case to) {
+    const auto map = to == Case::Lower ? u_tolower : u_toupper;
     std::string mapped;
     mapped.reserve(text.size());
-    for (size_t i = 0; i < text.size();)
-        AppendUtf8(mapped, static_cast<char32_t>(map(static_cast<UChar32>(NextCodePoint(text, i)))));
+    for (size_t i = 0; i < text.size();) {
+        if (static_cast<unsigned char>(text[i]) < 0x80)
+            mapped.push_back(MapAscii(text[i++], to));
+        else
+            AppendUtf8(mapped, static_cast<char32_t>(map(static_cast<UChar32>(NextCodePoint(text, i)))));
+    }
     return mapped;
 }
 
@@ -111,11 +128,11 @@ std::string PadRight(std::string_view text, int width, char fill) {
 }
 
 std::string ToLower(std::string_view text) {
-    return MapLetters(text, u_tolower);
+    return MapLetters(text, Case::Lower);
 }
 
 std::string ToUpper(std::string_view text) {
-    return MapLetters(text, u_toupper);
+    return MapLetters(text, Case::Upper);
 }
 
 std::string UpperFirst(std::string_view text) {

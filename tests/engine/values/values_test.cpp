@@ -61,6 +61,9 @@ TEST(Strings, SplitTrimAndCase) {
     EXPECT_EQ(Trim("\u3000 é b\t"), "é b");
     EXPECT_EQ(Replace("aaa", "aa", "a"), "aa");
     EXPECT_EQ(ToUpper("été"), "ÉTÉ");
+    // ASCII and the rest mixed, each mapped by its own rule.
+    EXPECT_EQ(ToLower("Level/Ülm_Z9 ÀÉ"), "level/ülm_z9 àé");
+    EXPECT_EQ(ToUpper("az@[`{ ß"), "AZ@[`{ ß");
     EXPECT_EQ(UpperFirst("été 3"), "Été 3");
     EXPECT_EQ(UpperFirst("关卡 3"), "关卡 3");
     EXPECT_EQ(UpperFirst(""), "");
