@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 
 #include "engine/prelude.h"
@@ -195,8 +196,10 @@ private:
     // Building (board/grid_build.cpp)
     void InitBorders();
     void InitCells();
-    void InitCell(const Ref<CellModel>& cell);
-    void CreateTile(int row, int col);
+    // The two shades of the board's tiles, cut from the tile atlas of the level's difficulty once for all its cells.
+    using TilePictures = std::array<Shared<engine::Picture>, 2>;
+    void InitCell(const Ref<CellModel>& cell, const TilePictures& tiles);
+    void CreateTile(int row, int col, const TilePictures& tiles);
     void InitConveyorView(const Shared<Conveyor>& conveyor);
     void InitScapes();
     void InitOutBubbleNozzles();

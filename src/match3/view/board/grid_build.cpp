@@ -74,14 +74,16 @@ void Grid::OnStarted() {
 }
 
 void Grid::InitCells() {
+    const Shared<engine::Picture> atlas = TileAtlas();
+    const TilePictures tiles{atlas->Cut(AtlasCell(0)), atlas->Cut(AtlasCell(15))};
     for (const Ref<CellModel>& cell : Model->AllCells()) {
         if (Model->IsVisibleAt(cell->row, cell->col))
-            InitCell(cell);
+            InitCell(cell, tiles);
     }
 }
 
-void Grid::InitCell(const Ref<CellModel>& cell) {
-    CreateTile(cell->row, cell->col);
+void Grid::InitCell(const Ref<CellModel>& cell, const TilePictures& tiles) {
+    CreateTile(cell->row, cell->col, tiles);
     DrawStreaming(*cell);
 
     // A large item is held by all its cells, and gets its view at the first.
@@ -116,12 +118,12 @@ void Grid::InitCell(const Ref<CellModel>& cell) {
     }
 }
 
-void Grid::CreateTile(int row, int col) {
+void Grid::CreateTile(int row, int col, const TilePictures& tiles) {
     const Ref<SceneObject> tile =
         SceneObject::Create(fmt::format("Tile{}_{}", row, col), GetHolder(GridHolderType::Tiles));
     tile->SetLocalPosition(Vector3(col, row, 0));
     const auto sprite = tile->AddComponent<engine::Sprite>();
-    sprite->SetPicture(TileAtlas()->Cut(AtlasCell((row + col) % 2 == 0 ? 0 : 15)));
+    sprite->SetPicture(tiles[(row + col) % 2 == 0 ? 0 : 1]);
     sprite->SetSortingOrder(kTileSortingOrder);
     GridMask::Mask(tile);
 }
