@@ -30,6 +30,7 @@ void GridMaskForUseProp::Describe(Fields& fields) {
 
 void GridMaskForUseProp::Init(const Shared<GridModel>& board) {
     m_board = board;
+    m_tilesMade = false;
     m_cornerObjWriteMask = GridMask::CreateSpriteMask(true, kLitMark);
     m_cornerObjWriteMask->name = "cornerObjWriteMask";
     m_cornerObjClearMask = GridMask::CreateSpriteMask(true, 0);
@@ -38,10 +39,15 @@ void GridMaskForUseProp::Init(const Shared<GridModel>& board) {
     m_overlay->OwnMaterial()->stencil = {kLitMark, engine::StencilTest::NotEqual};
     for (const Ref<engine::Sprite>& part : {m_cornerTemplate, m_tileTemplate, m_overlay})
         part->Object()->SetActive(false);
+}
 
+// Made as the mask first shows, which many levels never do, where the frame that built the board made them all.
+void GridMaskForUseProp::MakeTiles() {
+    if (std::exchange(m_tilesMade, true))
+        return;
     while (engine::CountOf(m_corners) < kFirstCornerCount)
         AddCorner();
-    for (const Ref<CellModel>& cell : board->AllCells()) {
+    for (const Ref<CellModel>& cell : m_board->AllCells()) {
         if (!cell->isShaft)
             CreateTile(cell->row, cell->col);
     }
@@ -58,6 +64,7 @@ void GridMaskForUseProp::AddCorner() {
 }
 
 void GridMaskForUseProp::Show(const std::vector<GridPosition>& positions) {
+    MakeTiles();
     Object()->SetActive(true);
     m_overlay->Object()->SetActive(true);
     for (const GridPosition position : positions) {

@@ -31,6 +31,7 @@ public:
     int ShownCornerCount() const { return m_shownCorners; }
 
 private:
+    void MakeTiles();
     void CreateTile(int row, int col);
     void UpdateCornor();
     void ShowCornor(const Shared<engine::Material>& material, Vector2Int direction, int row, int col);
@@ -47,6 +48,7 @@ private:
     std::map<GridPosition, Ref<SceneObject>> m_tiles;
     std::vector<Ref<engine::Sprite>> m_corners; // Those on show come first.
     int m_shownCorners = 0;
+    bool m_tilesMade = false;
 };
 
 } // namespace match3
