@@ -15,8 +15,9 @@ constexpr int kTemplateCost = 8;
 
 // The template's full address, in lower case.
 std::string KeyOf(std::string_view path) {
-    return engine::ToLower(path.starts_with(AssetUtility::kRoot) ? std::string(path)
-                                                                 : fmt::format("{}{}", AssetUtility::kRoot, path));
+    if (path.starts_with(AssetUtility::kRoot))
+        return engine::ToLower(path);
+    return engine::ToLower(fmt::format("{}{}", AssetUtility::kRoot, path));
 }
 
 } // namespace
