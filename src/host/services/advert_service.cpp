@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "host/bridge.h"
 #include "host/services/back_key.h"
+#include "host/services/card_showing.h"
 
 #include <cmath>
 
@@ -39,6 +40,7 @@ void AdvertService::Show(Kind kind, const std::string& tag, int rewardId) {
     card->KeepAcrossScenes();
     m_card = card->GetComponent<AdvertCard>();
     m_card->Begin(*this, seconds);
+    ShowOnceRead(card);
     m_bridge.Send("onAdShow", fmt::format("{}|{}", kindNumber, tag));
 }
 

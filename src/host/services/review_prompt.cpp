@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "host/bridge.h"
+#include "host/services/card_showing.h"
 
 namespace host {
 
@@ -16,6 +17,7 @@ void DefineReviewPrompt(Bridge& bridge) {
         const Ref<SceneObject> card = Instantiate("host/review");
         card->KeepAcrossScenes();
         shown = card->GetComponent<ReviewCard>();
+        ShowOnceRead(card);
     });
 }
 

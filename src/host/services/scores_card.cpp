@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "engine/values/strings.h"
 #include "host/services/back_key.h"
+#include "host/services/card_showing.h"
 
 #include <fmt/format.h>
 
@@ -95,6 +96,7 @@ Ref<ScoresCard> ScoresCard::Open(const std::string& titleTerm, const std::vector
     object->KeepAcrossScenes();
     s_open = object->GetComponent<ScoresCard>();
     s_open->Fill(titleTerm, rows);
+    ShowOnceRead(object);
     // Heard before the game's updates, so that the Escape that closes the card goes no further.
     engine::World::On(engine::Phase::Input).Subscribe(s_open.Get(), &ScoresCard::OnInput);
     return s_open;

@@ -7,6 +7,7 @@
 #include "engine/values/guid.h"
 #include "host/bridge.h"
 #include "host/services/back_key.h"
+#include "host/services/card_showing.h"
 
 namespace host {
 
@@ -61,6 +62,7 @@ void StoreService::Pay(int payId, const std::string& itemId, const std::string& 
     card->KeepAcrossScenes();
     m_card = card->GetComponent<StoreCard>();
     m_card->Begin(*this, TitleOf(product), product.GetString("price"), product.GetString("picture"));
+    ShowOnceRead(card);
 }
 
 void StoreService::OnConfirmed() {

@@ -2,18 +2,16 @@
 
 #include "engine/async/waits.h"
 #include "engine/canvas/image.h"
-#include "engine/particles/particle_system.h"
 #include "engine/render/atlas.h"
 #include "engine/render/kept_reading.h"
 #include "engine/render/picture.h"
-#include "engine/render/sprite.h"
-#include "engine/rig/rig.h"
+#include "engine/render/pictures_under.h"
+#include "engine/rig/rig_data.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/templates.h"
 #include "engine/system/clocks.h"
 
 #include <algorithm>
-#include <array>
 #include <map>
 #include <span>
 #include <string>
@@ -21,49 +19,6 @@
 namespace pictures_ahead {
 
 namespace {
-
-// What a rig may show in `skins`, and the pictures that its clips swap in.
-template <class Add>
-void AddRigPictures(const engine::RigData& data, std::span<const engine::RigData::Skin* const> skins, const Add& add) {
-    for (const engine::RigData::Skin* skin : skins) {
-        for (const engine::RigData::Look& look : skin->looks)
-            add(look.picture);
-    }
-    for (const engine::RigData::Clip& clip : data.clips) {
-        for (const engine::RigData::Clip::Swap& swap : clip.swaps)
-            add(swap.picture);
-    }
-}
-
-// The pictures that the images, sprites and rigs active under `root`, or all of them, may show, with those of every
-// particle system under it: a rig's default and chosen skins, and those that its clips swap in.
-std::vector<engine::Texture*> TexturesUnder(const SceneObject& root, bool inactiveToo = false) {
-    std::vector<engine::Texture*> textures;
-    const auto add = [&](const Shared<engine::Picture>& picture) {
-        if (picture && picture->texture)
-            textures.push_back(picture->texture.get());
-    };
-    for (const Ref<engine::Image>& image : root.GetComponentsInChildren<engine::Image>(inactiveToo))
-        add(image->picture);
-    for (const Ref<engine::Sprite>& sprite : root.GetComponentsInChildren<engine::Sprite>(inactiveToo))
-        add(sprite->Picture());
-    // A particle system draws its pictures from the frame that it is set off in, which comes when the game calls for
-    // it, such as a panel's confetti waiting unseen for its prize to be claimed: its pictures, a few small ones, are
-    // read with those shown.
-    for (const Ref<engine::ParticleSystem>& system : root.GetComponentsInChildren<engine::ParticleSystem>(true)) {
-        for (const Shared<engine::Picture>& picture : system->pictures)
-            add(picture);
-    }
-    for (const Ref<engine::Rig>& rig : root.GetComponentsInChildren<engine::Rig>(inactiveToo)) {
-        const Shared<engine::RigData>& data = rig->Data();
-        if (!data || data->skins.empty())
-            continue;
-        const engine::RigData::Skin* shown = data->FindSkin(rig->Skin());
-        const engine::RigData::Skin* first = &data->skins.front();
-        AddRigPictures(*data, std::array{first, shown ? shown : first}, add);
-    }
-    return textures;
-}
 
 // The rig that a text describes, such as a creature's "_elf; picture=...": a copy's rig is built from it. Null for a
 // text that names no rig, or a rig that is wrong, which its copy will report.
@@ -109,7 +64,7 @@ const Textures* NamedBy(std::string_view address) {
             std::vector<const engine::RigData::Skin*> skins;
             for (const engine::RigData::Skin& skin : rig->skins)
                 skins.push_back(&skin);
-            AddRigPictures(*rig, skins, add);
+            engine::ForEachRigPicture(*rig, skins, add);
         }
         for (const std::string_view piece : engine::SplitField(text, ',')) {
             if (!piece.starts_with('@'))
@@ -125,19 +80,17 @@ const Textures* NamedBy(std::string_view address) {
 } // namespace
 
 void Read(const SceneObject& root) {
-    for (engine::Texture* texture : TexturesUnder(root))
-        engine::Atlas::Instance().ReadAhead(*texture);
+    engine::ReadPicturesUnder(root);
 }
 
 void ReadAll(const SceneObject& root) {
-    for (engine::Texture* texture : TexturesUnder(root, true))
-        engine::Atlas::Instance().ReadAhead(*texture);
+    engine::ReadPicturesUnder(root, true);
 }
 
 void ReadAllKeptWhile(const SceneObject& root, const std::shared_ptr<const void>& holder) {
     // Some 250 pixels a side at most, a quarter of a megabyte with its smaller sizes.
     constexpr int kKeptUpToStoredPixels = 256 * 256;
-    for (engine::Texture* texture : TexturesUnder(root, true)) {
+    for (engine::Texture* texture : engine::PicturesUnder(root, true)) {
         engine::Atlas::Instance().ReadAhead(*texture);
         if (texture->StoredWidth() * texture->StoredHeight() <= kKeptUpToStoredPixels)
             engine::KeepReadingWhile(*texture, holder);
@@ -163,40 +116,15 @@ bool ReadNamedBy(std::string_view address) {
     return ForEachNamedBy(address, [](const auto& texture) { engine::Atlas::Instance().ReadAhead(*texture); });
 }
 
-namespace {
-
-bool IsRead(const engine::Texture& texture) {
-    return !texture.IsReadingAhead() || texture.IsReadAhead();
-}
-
-} // namespace
-
 bool AreRead(const SceneObject& root) {
-    return std::ranges::all_of(TexturesUnder(root), [](const engine::Texture* texture) { return IsRead(*texture); });
+    return std::ranges::all_of(engine::PicturesUnder(root),
+                               [](const engine::Texture* texture) { return engine::IsReadByNow(*texture); });
 }
 
 bool AreReadNamedBy(std::string_view address) {
     const Textures* textures = NamedBy(address);
-    return !textures || std::ranges::all_of(*textures, [](const auto& texture) { return IsRead(*texture); });
-}
-
-namespace {
-
-// A reader that has stopped short leaves its picture to the frame that shows it: a wait for it ends after this long.
-constexpr auto kMostAwaited = std::chrono::seconds(2);
-
-// Waits here for those of the textures still being read, on each in turn, so that the waiting thread takes no
-// processor time meanwhile.
-void AwaitRead(std::vector<const engine::Texture*> textures) {
-    std::erase_if(textures, [](const engine::Texture* texture) { return IsRead(*texture); });
-    if (textures.empty())
-        return;
-    const engine::Waits::Timed timed("a panel's or an icon's pictures being read");
-    const auto until = std::chrono::steady_clock::now() + kMostAwaited;
-    for (const engine::Texture* texture : textures) {
-        if (!texture->AwaitReadAhead(until))
-            return;
-    }
+    return !textures ||
+           std::ranges::all_of(*textures, [](const auto& texture) { return engine::IsReadByNow(*texture); });
 }
 
 void AwaitReadNamedBy(std::span<const std::string> addresses) {
@@ -207,16 +135,14 @@ void AwaitReadNamedBy(std::span<const std::string> addresses) {
                 textures.push_back(texture.get());
         }
     }
-    AwaitRead(std::move(textures));
+    engine::AwaitRead(std::move(textures));
 }
-
-} // namespace
 
 void AwaitReadIfLateResultsWaited(const SceneObject& root) {
     if (!engine::Waits::AreLateResultsWaited())
         return;
-    const std::vector<engine::Texture*> textures = TexturesUnder(root);
-    AwaitRead({textures.begin(), textures.end()});
+    const std::vector<engine::Texture*> textures = engine::PicturesUnder(root);
+    engine::AwaitRead({textures.begin(), textures.end()});
 }
 
 Task<> WaitUntilRead(Ref<SceneObject> root) {
@@ -243,27 +169,11 @@ void Rows::Read() const {
 }
 
 bool Rows::AreRead() const {
-    return std::ranges::all_of(m_textures, [](const auto& texture) { return IsRead(*texture); });
+    return std::ranges::all_of(m_textures, [](const auto& texture) { return engine::IsReadByNow(*texture); });
 }
 
 Task<> WaitUntilRead(Ref<SceneObject> root, Rows rows) {
-    // What has come to show under it since its pictures were asked for, such as the hand of a first visit's tip that a
-    // panel shows over itself as it fills, is read with the rest.
-    if (root)
-        Read(*root);
-    if (engine::Waits::AreLateResultsWaited()) {
-        if (!root)
-            co_return;
-        const std::vector<engine::Texture*> under = TexturesUnder(*root);
-        std::vector<const engine::Texture*> textures(under.begin(), under.end());
-        for (const std::shared_ptr<engine::Texture>& texture : rows.All())
-            textures.push_back(texture.get());
-        AwaitRead(std::move(textures));
-        co_return;
-    }
-    for (const double until = engine::WallMilliseconds() + kMostMillisecondsUnseen;
-         root && !(AreRead(*root) && rows.AreRead()) && engine::WallMilliseconds() < until;)
-        co_await WaitFrame();
+    return engine::WaitUntilPicturesRead(std::move(root), rows.All());
 }
 
 Task<> WaitUntilReadNamedBy(std::string address) {
@@ -276,7 +186,7 @@ Task<> WaitUntilReadNamedBy(std::vector<std::string> addresses) {
         co_return;
     }
     const auto areRead = [&] { return std::ranges::all_of(addresses, AreReadNamedBy); };
-    for (const double until = engine::WallMilliseconds() + kMostMillisecondsUnseen;
+    for (const double until = engine::WallMilliseconds() + engine::kMostMillisecondsUnseen;
          !areRead() && engine::WallMilliseconds() < until;)
         co_await WaitFrame();
 }

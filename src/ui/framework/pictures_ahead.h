@@ -3,6 +3,7 @@
 #include "engine/prelude.h"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,14 +32,17 @@ void ReadAllKeptWhile(const SceneObject& root, const std::shared_ptr<const void>
 bool ReadNamedBy(std::string_view address);
 // Whether those are read, as `AreRead` tells of a copy's.
 bool AreReadNamedBy(std::string_view address);
+// Waits here, on the calling thread, while those of the templates at `addresses` are still being read, for a moment
+// at most, timed as a wait: for a caller that is about to make copies of them and may stop for their pictures.
+void AwaitReadNamedBy(std::span<const std::string> addresses);
 // Whether those pictures are read, so that the first frame that shows them need not wait.
 bool AreRead(const SceneObject& root);
 // For a panel or an icon still unseen, so that the frame that first shows it need not read its pictures itself: waits
 // while the pictures that `root` shows, or that the template at `address` names, are not read yet, having first asked
 // for those that have come to show under `root` since it was read. On a screen it
-// waits a frame at a time, for at most `kMostMillisecondsUnseen` on the clock on the wall, a time rather than a count
-// of frames, since a frame may be quick while the readers wait for a busy processor. Where late results are waited
-// for, it waits here for the readers, timed as a wait, so that a run takes the same frames on any machine.
+// waits a frame at a time, for at most `engine::kMostMillisecondsUnseen` on the clock on the wall, a time rather than a
+// count of frames, since a frame may be quick while the readers wait for a busy processor. Where late results are
+// waited for, it waits here for the readers, timed as a wait, so that a run takes the same frames on any machine.
 Task<> WaitUntilRead(Ref<SceneObject> root);
 // The pictures of the rows that a panel adds in the frames after it shows, such as a shop's cards that come from a pool
 // one at a time, or the pictures that it gives its rows: read ahead with the panel's own while it is still unseen,
@@ -65,8 +69,6 @@ Task<> WaitUntilReadNamedBy(std::string address);
 Task<> WaitUntilReadNamedBy(std::vector<std::string> addresses);
 // The same where late results are waited for, in the calling frame; elsewhere nothing.
 void AwaitReadIfLateResultsWaited(const SceneObject& root);
-// A few frames of a screen, in milliseconds.
-constexpr double kMostMillisecondsUnseen = 80;
 // Keeps the pictures of every image under `root` ready for good, for a cover that must show at once whenever it is
 // called for.
 void Keep(const SceneObject& root);
