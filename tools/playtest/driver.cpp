@@ -3,6 +3,7 @@
 #include "host/host.h"
 #include "host/services/advert_service.h"
 
+#include "data/definitions/match_object_definition.h"
 #include "engine/async/own_work.h"
 #include "engine/async/waits.h"
 #include "engine/canvas/image.h"
@@ -16,6 +17,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/rig/rig.h"
+#include "engine/scene/templates.h"
 #include "engine/scene/world.h"
 #include "engine/system/application.h"
 #include "engine/system/clocks.h"
@@ -23,6 +25,7 @@
 #include "engine/system/window.h"
 #include "match3/engine/matching/shuffle_search.h"
 #include "playtest/controls.h"
+#include "ui/framework/pictures_ahead.h"
 
 #include <algorithm>
 #include <array>
@@ -163,6 +166,19 @@ void Driver::RunLine(const std::string& text) {
     if (!words.AtEnd())
         Fail("\"{}\" is left over", words.Text());
     FailOnLoggedError();
+}
+
+void Driver::ReadAhead(std::span<const std::string> names) {
+    std::vector<std::string> addresses;
+    for (const std::string& name : names) {
+        if (const Shared<MatchObjectDefinition> definition = MatchObjectDefinition::GetDefinition(name))
+            addresses.push_back(definition->PrefabName);
+        else if (engine::Templates::Exists(name))
+            addresses.push_back(name);
+    }
+    for (const std::string& address : addresses)
+        pictures_ahead::ReadNamedBy(address);
+    pictures_ahead::AwaitReadNamedBy(addresses);
 }
 
 void Driver::RunFrames(int count) {

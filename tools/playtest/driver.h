@@ -140,6 +140,11 @@ public:
     // False when `seconds` pass first.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double seconds);
 
+    // Reads ahead the pictures of the board objects or templates of these names that an arrangement is about to make,
+    // and waits for them, as the game reads what it knows that it will show before it shows it, so that the frame that
+    // first shows them need not read them itself. No frame is run.
+    static void ReadAhead(std::span<const std::string> names);
+
     // Reads a target, such as `Shop/Close` or `at 10,20`, and gives its point on the screen.
     Vector2 ReadTarget(Words& words);
     void Tap(Vector2 point, double holdSeconds = 0);

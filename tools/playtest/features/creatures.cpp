@@ -11,6 +11,8 @@
 #include "playtest/driver.h"
 #include "ui/framework/ui_system.h"
 
+#include <array>
+
 namespace playtest {
 namespace {
 
@@ -73,7 +75,9 @@ const Query kEnemiesIn("enemies_in[STATE]", "How many enemies are in a state, su
 
 const Arrangement kCreature("creature NAME X,Y", "Puts an elf or an enemy over a cell",
                             [](Driver& driver, Words& words) {
-                                const Ref<DrawnObject> creature = DrawnObject::Create(words.Text());
+                                const std::string name = words.Text();
+                                Driver::ReadAhead(std::array{name});
+                                const Ref<DrawnObject> creature = DrawnObject::Create(name);
                                 creature->SetRootPosition(Board::CellCenter(words.Pair()));
                                 driver.RunFrames(2);
                             });

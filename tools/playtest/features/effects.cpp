@@ -40,6 +40,7 @@ const Arrangement
         if (item == menu.end())
             Fail("the build menu has no {}", name);
         const Vector2Int at = words.Pair();
+        Driver::ReadAhead(std::array{(*item)->BuildSitePrefabName()});
         const Ref<DrawnObject> site = DrawnObject::Create((*item)->BuildSitePrefabName());
         const auto footprint =
             Board::Instance()->GetMetaCell(at.x, at.y, site->Definition->WidthInTiles, site->Definition->HeightInTiles);

@@ -14,6 +14,8 @@
 #include "ui/framework/ui_system.h"
 #include "ui/hud/discovery/ui_panel_discovery.h"
 
+#include <array>
+
 namespace playtest {
 namespace {
 
@@ -43,9 +45,9 @@ const Arrangement kElfPower("elf-power N",
 
 const Arrangement kCase("case NAME", "Drops a glass case that holds that object", [](Driver& driver, Words& words) {
     const auto item = Kind(words);
-    DrawnObject::CreateAndSwoopAndSetCustomLootBundle(
-        QzProgressionDupeController::GetPrefabForWidthAndHeight(item, false), CameraManager::Position2D(),
-        item->PrefabName);
+    const std::string caseName = QzProgressionDupeController::GetPrefabForWidthAndHeight(item, false);
+    Driver::ReadAhead(std::array{caseName, item->PrefabName});
+    DrawnObject::CreateAndSwoopAndSetCustomLootBundle(caseName, CameraManager::Position2D(), item->PrefabName);
     driver.RunFrames(1);
 });
 

@@ -18,9 +18,11 @@
 #include "playtest/driver.h"
 #include "services/save/qz_save_load.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <pthread.h>
+#include <span>
 #include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
@@ -199,63 +201,81 @@ void ExpectWithinTheWideBounds() {
         Fail("the home's view reaches outside the board's wide bounds");
 }
 
-const Arrangement kCrowd(
-    "crowd OBJECTS ELVES",
-    "Lifts the fog, heals the land, and fills the garden with up to that many objects, and elves "
-    "that all work",
-    [](Driver& driver, Words& words) {
-        constexpr size_t kCellsLeftFree = 150;
-        for (const auto& area : engine::World::FindComponents<Component_FogArea>())
-            area->DEBUG_UnfogInstantly();
-        driver.RunFor(10); // while the fog clears
-        fmt::print("{} areas of fog left\n", engine::World::FindComponents<Component_FogArea>().size());
-        // A share a frame, as `arrange heal` does it.
-        Words heal("");
-        Arrangement::Find("heal")->function(driver, heal);
-        const std::string_view kinds[] = {"Dreamflower_", "Bush_", "Grass_"};
-        const Board& board = *Board::Instance();
-        engine::Random random;
-        const auto anyFreeCell = [&] {
-            return board.EmptyLivingCells[random.Next(engine::CountOf(board.EmptyLivingCells))];
-        };
+// The crowd's elves are of seven kinds at four levels, in turn.
+std::string ElfOfTheCrowd(int i) {
+    return fmt::format("GardenElf_00{}_Lv{}", 3 + i % 7, 1 + i % 4);
+}
 
-        const int wanted = words.Int();
-        // The fog hid objects of its own; where they are too many, some go.
-        for (int extra = engine::CountOf(DrawnObject::GetAllDrawnObjects()) - wanted; extra > 0; --extra) {
-            const auto& objects = DrawnObject::GetAllDrawnObjects();
-            const Ref<DrawnObject> object = objects[random.Next(engine::CountOf(objects))];
-            if (object && !object->InFog() && !object->Object()->GetComponent<Component_FogArea>())
-                object->DestroyDrawnObject(DeathReasonID::CheatUsed);
-            driver.RunFrames(extra % 100 == 0 ? 1 : 0);
-        }
-        driver.RunFrames(2);
-        for (int left = wanted - engine::CountOf(DrawnObject::GetAllDrawnObjects());
-             left > 0 && board.EmptyLivingCells.size() > kCellsLeftFree; --left) {
-            const auto kind =
-                MatchObjectDefinition::GetDefinition(fmt::format("{}{}", kinds[left % 3], 1 + random.Next(4)));
-            kind->CreateInMetaCell(MakeShared<MetaCell>(anyFreeCell()));
-        }
-        const int elves = words.Int();
-        Monster::s_earnedAdditionalConcurrentHarvesters = elves;
-        // Where each elf comes is drawn first, as the garden stands now, so that the crowd is the same however
-        // many frames they take. They come a share a frame, since each one's start is costly.
-        constexpr int kElvesPerFrame = 4;
-        std::vector<Vector2> places;
-        for (int i = 0; i < elves; ++i)
-            places.push_back(anyFreeCell()->Center());
-        for (int i = 0; i < elves; ++i) {
-            DrawnObject::Create(fmt::format("GardenElf_00{}_Lv{}", 3 + i % 7, 1 + i % 4))->SetRootPosition(places[i]);
-            driver.RunFrames((i + 1) % kElvesPerFrame == 0 ? 1 : 0);
-        }
-        driver.RunFrames(2);
-        ExpectWithinTheWideBounds();
-        size_t fogTiles = 0;
-        for (const auto& area : engine::World::FindComponents<Component_FogArea>())
-            fogTiles += area->Fog.size();
-        fmt::print("crowd of {} objects, {} of them fog; {} cells, {} dead, {} free; garden {:016x}\n",
-                   DrawnObject::GetAllDrawnObjects().size(), fogTiles, board.m_totalCellCount, board.DeadCells.size(),
-                   board.EmptyLivingCells.size(), CrowdFingerprint());
-    });
+// The pictures of the crowd's plants, of four levels of each kind, and of its elves.
+void ReadTheCrowdAhead(std::span<const std::string_view> kinds, int elves) {
+    std::vector<std::string> names;
+    for (const std::string_view kind : kinds) {
+        for (int level = 1; level <= 4; ++level)
+            names.push_back(fmt::format("{}{}", kind, level));
+    }
+    for (int i = 0; i < std::min(elves, 28); ++i)
+        names.push_back(ElfOfTheCrowd(i));
+    Driver::ReadAhead(names);
+}
+
+const Arrangement
+    kCrowd("crowd OBJECTS ELVES",
+           "Lifts the fog, heals the land, and fills the garden with up to that many objects, and elves "
+           "that all work",
+           [](Driver& driver, Words& words) {
+               constexpr size_t kCellsLeftFree = 150;
+               for (const auto& area : engine::World::FindComponents<Component_FogArea>())
+                   area->DEBUG_UnfogInstantly();
+               driver.RunFor(10); // while the fog clears
+               fmt::print("{} areas of fog left\n", engine::World::FindComponents<Component_FogArea>().size());
+               // A share a frame, as `arrange heal` does it.
+               Words heal("");
+               Arrangement::Find("heal")->function(driver, heal);
+               const std::string_view kinds[] = {"Dreamflower_", "Bush_", "Grass_"};
+               const Board& board = *Board::Instance();
+               engine::Random random;
+               const auto anyFreeCell = [&] {
+                   return board.EmptyLivingCells[random.Next(engine::CountOf(board.EmptyLivingCells))];
+               };
+
+               const int wanted = words.Int();
+               // The fog hid objects of its own; where they are too many, some go.
+               for (int extra = engine::CountOf(DrawnObject::GetAllDrawnObjects()) - wanted; extra > 0; --extra) {
+                   const auto& objects = DrawnObject::GetAllDrawnObjects();
+                   const Ref<DrawnObject> object = objects[random.Next(engine::CountOf(objects))];
+                   if (object && !object->InFog() && !object->Object()->GetComponent<Component_FogArea>())
+                       object->DestroyDrawnObject(DeathReasonID::CheatUsed);
+                   driver.RunFrames(extra % 100 == 0 ? 1 : 0);
+               }
+               driver.RunFrames(2);
+               const int elves = words.Int();
+               ReadTheCrowdAhead(kinds, elves);
+               for (int left = wanted - engine::CountOf(DrawnObject::GetAllDrawnObjects());
+                    left > 0 && board.EmptyLivingCells.size() > kCellsLeftFree; --left) {
+                   const auto kind =
+                       MatchObjectDefinition::GetDefinition(fmt::format("{}{}", kinds[left % 3], 1 + random.Next(4)));
+                   kind->CreateInMetaCell(MakeShared<MetaCell>(anyFreeCell()));
+               }
+               Monster::s_earnedAdditionalConcurrentHarvesters = elves;
+               // Where each elf comes is drawn first, as the garden stands now, so that the crowd is the same however
+               // many frames they take. They come a share a frame, since each one's start is costly.
+               constexpr int kElvesPerFrame = 4;
+               std::vector<Vector2> places;
+               for (int i = 0; i < elves; ++i)
+                   places.push_back(anyFreeCell()->Center());
+               for (int i = 0; i < elves; ++i) {
+                   DrawnObject::Create(ElfOfTheCrowd(i))->SetRootPosition(places[i]);
+                   driver.RunFrames((i + 1) % kElvesPerFrame == 0 ? 1 : 0);
+               }
+               driver.RunFrames(2);
+               ExpectWithinTheWideBounds();
+               size_t fogTiles = 0;
+               for (const auto& area : engine::World::FindComponents<Component_FogArea>())
+                   fogTiles += area->Fog.size();
+               fmt::print("crowd of {} objects, {} of them fog; {} cells, {} dead, {} free; garden {:016x}\n",
+                          DrawnObject::GetAllDrawnObjects().size(), fogTiles, board.m_totalCellCount,
+                          board.DeadCells.size(), board.EmptyLivingCells.size(), CrowdFingerprint());
+           });
 
 // In the middle of the next frame, among the components' updates, where the level's own automatic save comes.
 void AutoSaveNow() {

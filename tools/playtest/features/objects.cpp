@@ -14,6 +14,8 @@
 #include "playtest/driver.h"
 #include "services/save/drawn_object_record.h"
 
+#include <array>
+
 #include <algorithm>
 
 namespace playtest {
@@ -153,6 +155,7 @@ const Arrangement kPlace("place NAME X,Y...", "Makes a board object with its low
                              const auto definition = MatchObjectDefinition::GetDefinition(name);
                              if (!definition)
                                  Fail("no board object is named {}", name);
+                             Driver::ReadAhead(std::array{name});
                              do {
                                  const Vector2Int at = words.Pair();
                                  const auto footprint = Board::Instance()->GetMetaCell(
