@@ -13,6 +13,7 @@
 #include "platform/config/remote_config_system.h"
 #include "services/module/time_system.h"
 #include "services/save/qz_save_load.h"
+#include "ui/framework/pictures_ahead.h"
 #include "ui/framework/ui_system.h"
 
 const StoredText FogChestSystem::fogChestLimitDataStr{"FogChest_LimitData"};
@@ -124,8 +125,12 @@ bool FogChestSystem::IsBlockedByChestOnBoard(RewardCostType costType) const {
            });
 }
 
-// The chest starts its own countdown, and tints its own sparkles, as it initialises.
+// The chest starts its own countdown, and tints its own sparkles, as it initialises. It comes a frame or a few after
+// the fog begins to lift, once its pictures are read, so that the frame that first shows it need not read them.
 Task<> FogChestSystem::GiveFogChest(Shared<FogChestConfigData> kind, std::string group, Vector2 fogPos) {
+    pictures_ahead::ReadNamedBy(kChest);
+    co_await WaitFrame();
+    co_await pictures_ahead::WaitUntilReadNamedBy(kChest);
     const Ref<DrawnObject> chest = co_await DrawnObject::CreateAsync(kChest);
     if (!chest)
         co_return;
