@@ -24,8 +24,9 @@ public:
     // some, and the next goes once it is answered and this time has passed since it was made.
     static constexpr int FramesBetweenNews = 15;
     // How soon after the last call for news the next is made for what another game on the same cloud folder may have
-    // said or pushed.
-    static constexpr int FramesBetweenNewsElsewhere = 6;
+    // said or pushed: news that never stops then takes three quarters of the calls that the cloud allows a player, and
+    // leaves the rest to the player's other calls.
+    static constexpr int FramesBetweenNewsElsewhere = 8;
     // How long a server may hold a call for news open while it has none.
     static constexpr int WaitSeconds = 20;
     // How long a message that the cloud could not be reached for waits before it is tried again.
