@@ -129,6 +129,8 @@ TablesAhead::~TablesAhead() {
     auto left = std::make_shared<Left>(Left{std::move(m_made), std::move(m_rows), std::move(m_takenLater)});
     // Each waits for the one before, which is long done by then.
     static std::future<void> lettingGo;
+    if (lettingGo.valid())
+        engine::Waits::Await("tables' rows being let go of", lettingGo);
     lettingGo = engine::RunAside([left = std::move(left)]() mutable {
         if (left->made.valid())
             left->made.wait();

@@ -2,6 +2,7 @@
 #include "engine/scene/templates_ahead.h"
 
 #include "engine/assets/content.h"
+#include "engine/async/aside.h"
 #include "engine/async/own_work.h"
 #include "engine/async/waits.h"
 #include "engine/log.h"
@@ -37,9 +38,18 @@ struct TemplateFile {
     bool read = false;
 };
 
-// A tree being built a share at a time. Its blueprint is worked out on a thread of its own once every file is read,
-// since the catalogue is then only looked at until something is added to it.
+// A tree being built a share at a time. Its blueprint is worked out on another thread once every file is read, since
+// the catalogue is then only looked at until something is added to it.
 struct Building {
+    Building() = default;
+    Building(const Building&) = delete;
+    Building& operator=(const Building&) = delete;
+    // The blueprint's work reads the catalogue's entry.
+    ~Building() {
+        if (blueprint.valid())
+            blueprint.wait();
+    }
+
     std::future<Blueprint> blueprint;
     std::unique_ptr<TreeBuilder> tree;
     bool isStepping = false; // within a share of its work, whose fields may name the template itself
@@ -233,14 +243,8 @@ TemplateCatalog::Entry& FindEntry(std::string_view address) {
     return *entry;
 }
 
-// False when no thread could be had for it.
-bool ExpandAside(State& state, const TemplateCatalog::Entry& entry, Building& building) {
-    try {
-        building.blueprint = std::async(std::launch::async, [&state, &entry] { return state.catalog.Expand(entry); });
-        return true;
-    } catch (const std::system_error&) {
-        return false;
-    }
+void ExpandAside(State& state, const TemplateCatalog::Entry& entry, Building& building) {
+    building.blueprint = RunAside([&state, &entry] { return state.catalog.Expand(entry); });
 }
 
 // A share of the work of a tree being built, or the rest of it; true once it is whole. The first works out its
@@ -262,7 +266,9 @@ bool BuildSome(State& state, TemplateCatalog::Entry& entry, int components) {
             }
             building.tree = std::make_unique<TreeBuilder>(
                 Waits::Get("a template's blueprint being worked out", building.blueprint));
-        } else if (isRest || !IsAllRead(state) || !ExpandAside(state, entry, building)) {
+        } else if (!isRest && IsAllRead(state)) {
+            ExpandAside(state, entry, building);
+        } else {
             const OwnWork::Timed timed("a template's blueprint worked out");
             building.tree = std::make_unique<TreeBuilder>(state.catalog.Expand(entry));
         }

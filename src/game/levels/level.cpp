@@ -206,7 +206,7 @@ Task<Shared<MapData>> Level::ReadMap(std::string path, std::optional<LoadedXmlDa
 Task<> Level::LoadSaveFileIntoMemoryIfExists(Shared<engine::FrameBudget> budget) {
     const ReadSave before = std::exchange(SaveReadBefore(), {});
     if (before.reading && before.reading->levelId == ID &&
-        before.reading->text == SaveUtils::GetString(QzSaveLoad::GetLevelFileName(ID))) {
+        *before.reading->text == SaveUtils::GetString(QzSaveLoad::GetLevelFileName(ID))) {
         SaveData_Level::CurrentLoadedData = before.record;
     } else {
         SaveData_Level::CurrentLoadedData =

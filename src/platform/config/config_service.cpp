@@ -188,6 +188,8 @@ void ConfigService::Adopt(Json document) {
     // The document replaced, as after a restored save, takes most of a frame to let go of: another thread does that,
     // and the next replacement waits for it.
     static std::future<void> lettingGo;
+    if (lettingGo.valid())
+        engine::Waits::Await("the configuration replaced being let go of", lettingGo);
     auto replaced = std::make_shared<Json>(std::exchange(ConfigInfo, std::move(document)));
     lettingGo = engine::RunAside([replaced = std::move(replaced)]() mutable { replaced.reset(); });
     Version = DataExtensions::GetLong(ConfigInfo, "version");

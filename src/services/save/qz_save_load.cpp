@@ -457,10 +457,11 @@ QzSyncObject Without(const QzSyncObject& tree, std::initializer_list<SyncKey> ke
 } // namespace
 
 Shared<QzSaveLoad::LevelReading> QzSaveLoad::ReadLevelAhead(const std::string& levelId) {
-    auto reading = MakeShared<LevelReading>(LevelReading{levelId, SaveUtils::GetString(GetLevelFileName(levelId)), {}});
-    reading->tree = engine::RunAside([text = std::string_view(reading->text)] {
+    auto text = std::make_shared<const std::string>(SaveUtils::GetString(GetLevelFileName(levelId)));
+    auto reading = MakeShared<LevelReading>(LevelReading{levelId, text, {}});
+    reading->tree = engine::RunAside([text] {
                         std::pair<QzSyncObject, bool> tree;
-                        tree.second = tree.first.ReadFromJson(text);
+                        tree.second = tree.first.ReadFromJson(*text);
                         return tree;
                     }).share();
     return reading;
@@ -469,9 +470,9 @@ Shared<QzSaveLoad::LevelReading> QzSaveLoad::ReadLevelAhead(const std::string& l
 Task<Shared<SaveData_Level>> QzSaveLoad::LoadLevelData(std::string levelId, Shared<LevelReading> ahead,
                                                        Shared<engine::FrameBudget> budget) {
     const std::string fileId = GetLevelFileName(levelId);
-    if (!ahead || ahead->levelId != levelId || ahead->text != SaveUtils::GetString(fileId))
+    if (!ahead || ahead->levelId != levelId || *ahead->text != SaveUtils::GetString(fileId))
         ahead = ReadLevelAhead(levelId);
-    if (ahead->text.empty())
+    if (ahead->text->empty())
         co_return nullptr;
 
     const auto record = MakeShared<SaveData_Level>();

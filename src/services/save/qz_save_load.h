@@ -153,7 +153,7 @@ public:
     // What ReadLevelAhead has taken of a level's stored text, which a worker reads into a tree meanwhile.
     struct LevelReading {
         std::string levelId;
-        std::string text;
+        std::shared_ptr<const std::string> text; // held by the reading too, which may outlive this
         // The tree, and whether the text was a JSON object; what the reading throws is thrown by get().
         std::shared_future<std::pair<QzSyncObject, bool>> tree;
     };
