@@ -3,6 +3,7 @@
 #include "core/extensions/u_ext.h"
 #include "core/time/clocks.h"
 #include "engine/assets/content.h"
+#include "engine/async/at_work.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/render/camera.h"
 #include "engine/scene/freeing.h"
@@ -105,17 +106,27 @@ void GardenUtils::CleanMemory() {
     malloc_trim(0);
 }
 
-void GardenUtils::CleanMemoryOnceFreed() {
-    static bool waiting = false;
-    // One trim at a time: a later change of scene while one waits finds what it leaves.
-    if (std::exchange(waiting, true))
-        return;
-    engine::WhenAllFreed([] {
-        engine::WhenIdle([] {
-            waiting = false;
-            malloc_trim(0);
-        });
+namespace {
+
+bool trimWaiting = false;
+
+// In the first idle time that finds no other thread at work, and so none holding its heap's lock.
+void TrimWhenOthersRest() {
+    engine::WhenIdle([] {
+        if (engine::AtWork::Anyone())
+            return TrimWhenOthersRest();
+        trimWaiting = false;
+        malloc_trim(0);
     });
+}
+
+} // namespace
+
+void GardenUtils::CleanMemoryOnceFreed() {
+    // One trim at a time: a later change of scene while one waits finds what it leaves.
+    if (std::exchange(trimWaiting, true))
+        return;
+    engine::WhenAllFreed(TrimWhenOthersRest);
 }
 
 void GardenUtils::ExecuteShopCategoryTask(CategoryID categoryID) {

@@ -76,9 +76,12 @@ public:
     // Hands freed memory back to the system.
     static void CleanMemory();
     // The same once what the scenes let go of is all freed, which after a change of scene takes some frames (trimmed
-    // sooner it would find little to hand back), in the main loop's idle time between frames. The trim holds each
-    // heap's lock while it walks it: on a thread of its own it would stop the frame at its first allocation until it
-    // was done, for as long as a busy processor kept the trimming thread waiting.
+    // sooner it would find little to hand back), in the main loop's idle time between frames, once no other thread of
+    // the game's is at work. The trim takes every heap's lock in turn, each thread's own and the game's, and holds it
+    // while it walks that heap: on a thread of its own it would stop the frame at its first allocation until it was
+    // done, for as long as a busy processor kept the trimming thread waiting, and on the game's thread it would wait
+    // for a worker that holds its own heap's lock, mid-allocation, for as long as the processor kept that worker from
+    // running or the kernel kept it in a fault.
     static void CleanMemoryOnceFreed();
     // Reports a purchase to every task list that counts them.
     static void ExecuteShopCategoryTask(CategoryID categoryID);

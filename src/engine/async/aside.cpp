@@ -1,5 +1,6 @@
 #include "engine/async/aside.h"
 
+#include "engine/async/at_work.h"
 #include "engine/system/application.h"
 
 #include <atomic>
@@ -73,6 +74,7 @@ private:
             std::function<void()> job = std::move(m_jobs.front());
             m_jobs.pop_front();
             lock.unlock();
+            const AtWork working;
             // A job lets go of what it holds here, on this thread.
             job();
         }

@@ -1,6 +1,7 @@
 #include "engine/locale/locale.h"
 
 #include "engine/assets/content.h"
+#include "engine/async/at_work.h"
 #include "engine/log.h"
 #include "engine/log_keeping.h"
 #include "engine/system/application.h"
@@ -67,6 +68,7 @@ public:
         }
         try {
             m_thread = std::thread([this, work = std::move(work)]() mutable {
+                const AtWork working;
                 Application::MakeRoomInThreadHeap();
                 for (auto& [code, promise] : work) {
                     Read read;

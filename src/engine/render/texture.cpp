@@ -23,6 +23,7 @@
 
 #include <unistd.h>
 
+#include "engine/async/at_work.h"
 #include "engine/async/own_work.h"
 #include "engine/async/shared_work.h"
 #include "engine/async/waits.h"
@@ -553,7 +554,10 @@ private:
             m_queue.pop_front();
             ++m_running;
             lock.unlock();
-            task();
+            {
+                const AtWork working;
+                task();
+            }
             lock.lock();
             --m_running;
         }

@@ -3,6 +3,7 @@
 
 #include "engine/assets/content.h"
 #include "engine/async/aside.h"
+#include "engine/async/at_work.h"
 #include "engine/async/own_work.h"
 #include "engine/async/waits.h"
 #include "engine/log.h"
@@ -84,6 +85,7 @@ public:
     bool Start() {
         try {
             m_thread = std::thread([this] {
+                const AtWork working;
                 Application::MakeRoomInThreadHeap();
                 for (File& file : m_files) {
                     if (m_stopping)

@@ -1,5 +1,7 @@
 #include "engine/system/application.h"
 
+#include "engine/async/at_work.h"
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -103,6 +105,7 @@ void Application::HandBackLargeBlocks() {
 
 void Application::MakeRoomInThreadHeap() {
 #ifdef __GLIBC__
+    const AtWork working; // the heap grows under its lock
     // Blocks below kMappedFrom come from the thread's heap; freed, they leave it grown, and the pages above kTrimFrom
     // are handed back.
     constexpr std::size_t kBlock = std::size_t{3} << 20;

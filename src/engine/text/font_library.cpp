@@ -1,6 +1,7 @@
 #include "engine/text/font_library.h"
 
 #include "engine/assets/content.h"
+#include "engine/async/at_work.h"
 #include "engine/async/waits.h"
 #include "engine/log.h"
 #include "engine/system/application.h"
@@ -83,6 +84,7 @@ public:
             return;
         try {
             m_ahead = std::async(std::launch::async, [this] {
+                const AtWork working;
                 // The font library grows the thread's heap a page at a time as it opens the faces otherwise.
                 Application::MakeRoomInThreadHeap();
                 OpenInOrder();

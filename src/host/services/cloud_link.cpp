@@ -2,6 +2,7 @@
 
 #include "cloud/checks.h"
 #include "engine/assets/content.h"
+#include "engine/async/at_work.h"
 #include "engine/async/waits.h"
 #include "engine/log.h"
 #include "engine/log_keeping.h"
@@ -162,6 +163,7 @@ private:
         // on the address space that the game's thread needs for its own pages.
         engine::Application::MakeRoomInThreadHeap();
         {
+            const engine::AtWork working;
             std::vector<engine::LogLine> lines;
             engine::KeepLogOnThisThread(&lines);
             Service();
@@ -179,7 +181,10 @@ private:
                     } else if (m_wake.wait_for(lock, LookEvery) == std::cv_status::timeout && m_queue.empty() &&
                                !m_closing) {
                         lock.unlock();
-                        LookForNews();
+                        {
+                            const engine::AtWork working;
+                            LookForNews();
+                        }
                         lock.lock();
                     }
                 }
@@ -188,10 +193,13 @@ private:
                 call = std::move(m_queue.front());
                 m_queue.pop_front();
             }
-            // What the call for news tells is all that the store had when it began, at least.
-            if (call->operation == "events")
-                m_markTold = NewsMark();
-            Run(*call);
+            {
+                const engine::AtWork working;
+                // What the call for news tells is all that the store had when it began, at least.
+                if (call->operation == "events")
+                    m_markTold = NewsMark();
+                Run(*call);
+            }
             {
                 const std::lock_guard lock(m_mutex);
                 call->done = true;

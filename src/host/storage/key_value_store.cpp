@@ -1,5 +1,6 @@
 #include "host/storage/key_value_store.h"
 
+#include "engine/async/at_work.h"
 #include "engine/async/waits.h"
 
 #include <condition_variable>
@@ -69,6 +70,7 @@ private:
             if (!m_writing)
                 return;
             lock.unlock();
+            const engine::AtWork working;
             std::exception_ptr error;
             m_changes.replaced.clear();
             try {
