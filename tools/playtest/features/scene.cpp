@@ -26,7 +26,6 @@
 
 #include <chrono>
 #include <regex>
-#include <set>
 #include <thread>
 
 using engine::Text, engine::World;
@@ -51,138 +50,6 @@ bool LooksLikeATermKey(const std::string& text) {
     // Some terms are named by their English words, which are then no sign of a missing lookup.
     const std::string& words = engine::Locale::Text(text);
     return !words.empty() && words != text;
-}
-
-// The words that some term has in a language other than the chosen one, where the chosen one has other words, with
-// that term; those that are also the words of a term in the chosen language are left out.
-const std::map<std::string, std::string>& WordsOfOtherLanguages() {
-    static std::string builtFor;
-    static std::map<std::string, std::string> words;
-    const std::string& chosen = engine::Locale::Selected();
-    if (builtFor == chosen)
-        return words;
-    builtFor = chosen;
-    words.clear();
-    const std::vector<std::string> terms = engine::Locale::Terms();
-    for (const std::string& term : terms) {
-        const std::string& here = engine::Locale::Text(term);
-        for (const std::string& code : engine::Locale::Available()) {
-            const std::string& there = engine::Locale::Text(term, code);
-            if (code != chosen && there != here)
-                words.emplace(there, term);
-        }
-    }
-    for (const std::string& term : terms)
-        words.erase(engine::Locale::Text(term));
-    return words;
-}
-
-// A term's words with places for values, such as "{0} left", as a pattern that the words with any values match.
-struct WordsWithValues {
-    std::string term;
-    std::regex pattern;
-    std::string longestPiece; // a label that lacks it cannot match, which spares most of the patterns
-};
-
-// Whether the words between the places hold enough of a language to tell it: "x{0}" or "{0}/{1}" do not.
-bool HoldsWords(const std::vector<std::string>& pieces) {
-    int letters = 0;
-    for (const std::string& piece : pieces)
-        letters += static_cast<int>(std::ranges::count_if(piece, [](char c) {
-            return std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
-        }));
-    return letters >= 3;
-}
-
-// The words of a term as pieces between its places for values; empty when it has no place.
-std::vector<std::string> PiecesOf(const std::string& words) {
-    static const std::regex kPlace(R"(\{[^{}]*\})");
-    std::vector<std::string> pieces;
-    std::sregex_token_iterator piece(words.begin(), words.end(), kPlace, -1), end;
-    for (; piece != end; ++piece)
-        pieces.push_back(*piece);
-    if (words.ends_with('}'))
-        pieces.emplace_back();
-    return pieces.size() < 2 ? std::vector<std::string>() : pieces;
-}
-
-std::regex PatternOf(const std::vector<std::string>& pieces) {
-    static const std::regex kSpecial(R"([.^$|()\[\]{}*+?\\])");
-    std::string pattern;
-    for (size_t i = 0; i < pieces.size(); ++i)
-        pattern += (i ? "(.+?)" : "") + std::regex_replace(pieces[i], kSpecial, R"(\$&)");
-    return std::regex(pattern);
-}
-
-// The terms with places for values, as other languages than the chosen one word them where it words them otherwise.
-const std::vector<WordsWithValues>& PatternsOfOtherLanguages() {
-    static std::string builtFor;
-    static std::vector<WordsWithValues> patterns;
-    const std::string& chosen = engine::Locale::Selected();
-    if (builtFor == chosen)
-        return patterns;
-    builtFor = chosen;
-    patterns.clear();
-    for (const std::string& term : engine::Locale::Terms()) {
-        const std::string& here = engine::Locale::Text(term);
-        for (const std::string& code : engine::Locale::Available()) {
-            const std::string& there = engine::Locale::Text(term, code);
-            const std::vector<std::string> pieces = PiecesOf(there);
-            if (code == chosen || there == here || !HoldsWords(pieces))
-                continue;
-            const auto longest = std::ranges::max(pieces, {}, &std::string::size);
-            patterns.push_back({term, PatternOf(pieces), longest});
-        }
-    }
-    return patterns;
-}
-
-// Whether the text is the words of some term in the chosen language, as a label that a pattern of another language
-// happens to match may be.
-bool IsATermHere(const std::string& text) {
-    static std::string builtFor;
-    static std::set<std::string, std::less<>> words;
-    if (builtFor != engine::Locale::Selected()) {
-        builtFor = engine::Locale::Selected();
-        words.clear();
-        for (const std::string& term : engine::Locale::Terms())
-            words.insert(engine::Locale::Text(term));
-    }
-    return words.contains(text);
-}
-
-// Whether the label's text could be the chosen language's words of the term, with some values.
-bool IsWordedHere(const std::string& text, const std::string& term) {
-    const std::vector<std::string> pieces = PiecesOf(engine::Locale::Text(term));
-    return pieces.empty() ? text == engine::Locale::Text(term) : std::regex_match(text, PatternOf(pieces));
-}
-
-// The panels' labels that kept the words of the language before, after a change: each as its text and the term it
-// shows, also where the term has places for values, as in "3 left". A passing message, such as a toast, may keep its
-// words for the moment that it stays.
-Json OldWordsShown() {
-    Json shown = Json::Object();
-    const auto& other = WordsOfOtherLanguages();
-    const auto& patterns = PatternsOfOtherLanguages();
-    for (const Ref<Text>& label : World::FindComponents<Text>()) {
-        if (!label->IsActiveAndEnabled() || !label->Object()->GetComponentInParent<Qelm::UI::UIBase>())
-            continue;
-        const std::string& text = label->GetText();
-        if (const auto found = other.find(text); found != other.end()) {
-            shown.Set(text, Json(found->second));
-            continue;
-        }
-        if (IsATermHere(text))
-            continue;
-        for (const WordsWithValues& words : patterns) {
-            if (text.find(words.longestPiece) != std::string::npos && std::regex_match(text, words.pattern) &&
-                !IsWordedHere(text, words.term)) {
-                shown.Set(text, Json(words.term));
-                break;
-            }
-        }
-    }
-    return shown;
 }
 
 std::vector<std::string> BlankForLetters() {
@@ -375,10 +242,6 @@ const State kStates[] = {
     {"texts", "The text of every active label", [] { return Json(TextsOf(World::FindComponents<Text>())); }},
     {"term_keys", "The active labels that show a term's key instead of its words",
      [] { return Json(TermKeysShown()); }},
-    {"old_words",
-     "The active labels of the panels that show a term's words in another language than the chosen "
-     "one, by their texts, each with its term",
-     OldWordsShown},
     {"blank_words",
      "The active labels that show none of their words while their letters are being made, by their texts",
      [] { return Json(BlankForLetters()); }},
