@@ -242,10 +242,15 @@ void DrawnObject::Deselect() {
     }
 }
 
+// A marker's pictures are read from the moment it is made, as the finger comes down, on the readers meanwhile, so
+// that the rest of the frame's work, the info bar's and the drawing's, runs beside them, where the frame's drawing
+// read them itself: kept ready for good, the markers cost the crowded garden too much memory.
 Ref<SceneObject> DrawnObject::AttachHighlight(const std::string& templateName) const {
     const Ref<SceneObject> highlight = m_root ? Globals::CreateFromPrefabAt(templateName, 0, 0, 0) : nullptr;
-    if (highlight)
+    if (highlight) {
         highlight->SetParent(m_root, false);
+        pictures_ahead::Read(*highlight);
+    }
     return highlight;
 }
 
