@@ -26,11 +26,16 @@
 #include "services/save/mm_helper.h"
 #include "settings/audio/audio_manager.h"
 #include "settings/text/script_localization.h"
+#include "ui/framework/pictures_ahead.h"
 #include "ui/framework/ui_pool_manager.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/common_ui_system.h"
 #include "ui/hud/in_level_ui_event_handler.h"
 #include "ui/hud/ui_panel_main_panel.h"
+
+#include <set>
+#include <string>
+#include <vector>
 
 using Step = LevelCompleteStateID;
 
@@ -62,6 +67,28 @@ std::vector<Ref<DrawnObject>> FindDecayedObjects() {
         return !object || !object->IsInAKillableState() || !object->Definition->IsDecayObject();
     });
     return objects;
+}
+
+// What the land's coming to life shows, once its dead cells are healed beats later: what the decayed objects come back
+// as, and what may grow on the empty cells. Their pictures are read meanwhile, where the frame that made each read
+// them.
+void ReadAheadWhatLifeBrings() {
+    std::set<const LootTable*> tables;
+    for (const Ref<DrawnObject>& object : FindDecayedObjects())
+        tables.insert(object->Definition->TransformOnLevelWinLootTable().Get());
+    for (const char* const name : PrefabDB::kPrefabNames_DeathToLife)
+        tables.insert(LootTable::LootTables[name].Get());
+    std::set<std::string> kinds;
+    for (const LootTable* table : tables) {
+        if (table) {
+            const std::vector<std::string> loots = table->GetAllLoots();
+            kinds.insert(loots.begin(), loots.end());
+        }
+    }
+    for (const std::string& kind : kinds) {
+        if (const Shared<MatchObjectDefinition> definition = MatchObjectDefinition::GetDefinition(kind))
+            pictures_ahead::ReadNamedBy(definition->PrefabName);
+    }
 }
 
 void ReportFirstWinOfTheDay(const LevelData& row) {
@@ -139,6 +166,7 @@ bool Level::NextBeat() {
 // --- The land comes to life ---
 
 void Level::BeginHealingLand() {
+    ReadAheadWhatLifeBrings();
     if (const Ref<Board> board = Board::Instance(); board->HasDeadCells()) {
         m_deadCells = Globals::RandomizedListCopy(board->DeadCells);
         LevelUtils::Stats().noOfTilesHealedByAutomaticallyAtEnd = engine::CountOf(m_deadCells);
