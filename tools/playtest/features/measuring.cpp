@@ -18,7 +18,6 @@
 #include "playtest/driver.h"
 #include "services/save/qz_save_load.h"
 
-#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <pthread.h>
@@ -206,15 +205,15 @@ std::string ElfOfTheCrowd(int i) {
     return fmt::format("GardenElf_00{}_Lv{}", 3 + i % 7, 1 + i % 4);
 }
 
-// The pictures of the crowd's plants, of four levels of each kind, and of its elves.
-void ReadTheCrowdAhead(std::span<const std::string_view> kinds, int elves) {
+// The pictures of the crowd's plants, of four levels of each kind. Its elves, which come all over the garden, are read
+// as they come near the view, as the game reads a creature's: read ahead all at once, those out of sight held some
+// megabytes until they were let go unshown.
+void ReadTheCrowdAhead(std::span<const std::string_view> kinds) {
     std::vector<std::string> names;
     for (const std::string_view kind : kinds) {
         for (int level = 1; level <= 4; ++level)
             names.push_back(fmt::format("{}{}", kind, level));
     }
-    for (int i = 0; i < std::min(elves, 28); ++i)
-        names.push_back(ElfOfTheCrowd(i));
     Driver::ReadAhead(names);
 }
 
@@ -249,7 +248,7 @@ const Arrangement
                }
                driver.RunFrames(2);
                const int elves = words.Int();
-               ReadTheCrowdAhead(kinds, elves);
+               ReadTheCrowdAhead(kinds);
                for (int left = wanted - engine::CountOf(DrawnObject::GetAllDrawnObjects());
                     left > 0 && board.EmptyLivingCells.size() > kCellsLeftFree; --left) {
                    const auto kind =
