@@ -229,6 +229,44 @@ TEST_F(SocialServiceTest, OnAScreenAGameHearsAnotherGamesLineAsSoonAsTheCloudHas
     }
 }
 
+// Another game on the same cloud folder that makes news without a pause has the game ask for it often, but leaves a
+// quarter of the calls that the cloud allows a player to the player's own calls, so that gifts and friends still go.
+TEST_F(SocialServiceTest, NewsWithoutAPauseLeavesTheCloudRoomForThePlayersOwnCalls) {
+    Play("ann");
+    PlatformSdk::Instance().InitChat("bramble_quests", "global", true);
+    TestHost::RunFrames(2);
+    Heard();
+    // A busy room on the same cloud folder: a line in every frame, each speaker within what the room lets one say.
+    cloud::Service cloud = Cloud();
+    std::vector<Json> speakers;
+    for (int speaker = 0; speaker < 8; ++speaker)
+        speakers.push_back(cloud.Call("sign_in", "", Json::Object()).body);
+    struct OnAScreen {
+        OnAScreen() { engine::Waits::SetLateResultsWaited(false); }
+        ~OnAScreen() { engine::Waits::SetLateResultsWaited(true); }
+    } onAScreen;
+    constexpr int kFrames = 120;
+    int line = 0;
+    int framesWithNews = 0;
+    PacedUntil([&] {
+        const Json& speaker = speakers[line % speakers.size()];
+        const Json message = Json::Object({{"uid", speaker.GetString("account")},
+                                           {"name", "ben"},
+                                           {"type", "text"},
+                                           {"content", "line " + std::to_string(line)}});
+        EXPECT_TRUE(cloud
+                        .Call("chat_send", speaker.GetString("token"),
+                              Json::Object({{"database", "bramble_quests"}, {"path", "global"}, {"message", message}}))
+                        .Succeeded());
+        framesWithNews += Heard().empty() ? 0 : 1;
+        return ++line > kFrames;
+    });
+    ASSERT_GT(framesWithNews, kFrames / host::SocialService::FramesBetweenNews) << "the game heard no more than usual";
+    // Each call for news is answered in a frame of its own, at sixty frames a second.
+    const double allowedInTheFrames = cloud::Settings{}.callsPerMinute / 60.0 * kFrames / 60.0;
+    EXPECT_LE(framesWithNews, allowedInTheFrames * 3 / 4 + 1);
+}
+
 TEST_F(SocialServiceTest, AClaimedMailsRewardsArriveAsAPush) {
     const std::string tag = Play("ann");
     cloud::Service cloud = Cloud();
