@@ -125,7 +125,7 @@ void Grid::CreateTile(int row, int col, const TilePictures& tiles) {
     const auto sprite = tile->AddComponent<engine::Sprite>();
     sprite->SetPicture(tiles[(row + col) % 2 == 0 ? 0 : 1]);
     sprite->SetSortingOrder(kTileSortingOrder);
-    GridMask::Mask(tile);
+    GridMask::Mask(*sprite);
 }
 
 void Grid::InitConveyorView(const Shared<Conveyor>& conveyor) {

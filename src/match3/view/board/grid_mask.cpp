@@ -66,6 +66,10 @@ void GridMask::SetMasked(const Ref<SceneObject>& object, bool masked) {
     }
 }
 
+void GridMask::Mask(engine::Renderer& renderer) {
+    SetMaskedOn(renderer, true);
+}
+
 Shared<Material> GridMask::CreateSpriteMask(bool mask, int stencilRef) {
     const Shared<Material> material = Material::Get(mask ? "stencil_write" : "stencil_inside")->Copy();
     material->name = fmt::format("{}{}", mask ? "MaskMat_" : "MaskedMat_", stencilRef);

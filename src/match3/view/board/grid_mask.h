@@ -4,6 +4,7 @@
 
 namespace engine {
 class Material;
+class Renderer;
 } // namespace engine
 
 namespace match3 {
@@ -41,6 +42,8 @@ public:
     static void Mask(const Ref<SceneObject>& object) { SetMasked(object, true); }
     static void Unmask(const Ref<SceneObject>& object) { SetMasked(object, false); }
     static void SetMasked(const Ref<SceneObject>& object, bool masked);
+    // The one sprite or rig alone, for a new object that has nothing else to mask, such as a board's tile.
+    static void Mask(engine::Renderer& renderer);
     // A material that writes that stencil value or, without `mask`, draws only where it stands.
     static Shared<engine::Material> CreateSpriteMask(bool mask, int stencilRef);
 
