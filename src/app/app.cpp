@@ -29,6 +29,7 @@ host::Options Prepare(host::Options options) {
         }
     }
     engine::Application::HandBackLargeBlocks();
+    engine::Application::GatherHeapOnLargePages();
     engine::Application::SetDataFolder(options.dataFolder);
     // A cloud server is also where the chat's lines are translated, unless the settings name another place.
     Qelm::PlatformSettings& settings = Qelm::PlatformSettings::Current();

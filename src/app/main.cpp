@@ -75,7 +75,6 @@ int Play(const app::Flags& flags) {
 } // namespace
 
 int main(int argc, char** argv) {
-    Application::PutHeapsOnLargePages(argv);
     const auto flags = app::Flags::Parse(argc, argv);
     if (const int* exitCode = std::get_if<int>(&flags))
         return *exitCode;

@@ -1,6 +1,5 @@
 #include "engine/assets/content.h"
 #include "engine/async/waits.h"
-#include "engine/system/application.h"
 #include "playtest/driver.h"
 
 #include <CLI/CLI.hpp>
@@ -188,7 +187,6 @@ int Run(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    engine::Application::PutHeapsOnLargePages(argv);
     try {
         return Run(argc, argv);
     } catch (const std::exception& error) {

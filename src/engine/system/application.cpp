@@ -5,13 +5,25 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 #include <stdexcept>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
+#include <vector>
+#ifdef __linux__
+#include <pthread.h>
+#include <sys/mman.h>
+#endif
 #if __has_include(<valgrind/valgrind.h>)
 #include <valgrind/valgrind.h>
 #else
@@ -128,22 +140,110 @@ void Application::MergeFreedSmallBlocks() {
 #endif
 }
 
-void Application::PutHeapsOnLargePages(char** argv) {
 #if defined(__GLIBC__) && defined(__linux__) && !FERNHOLLOW_SANITIZED
-    constexpr std::string_view kName = "glibc.malloc.hugetlb";
-    const char* before = std::getenv("GLIBC_TUNABLES");
-    const std::string settings = before ? before : "";
-    if (settings.find(kName) != std::string::npos || RUNNING_ON_VALGRIND)
+namespace {
+
+#ifndef MADV_COLLAPSE
+#define MADV_COLLAPSE 25
+#endif
+
+constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
+constexpr std::uintptr_t kSmallPage = 4096;
+// A stretch copied onto a large page is made whole there: one with half of its small pages made or more, which a
+// heap's stretches below its end are, costs little more memory so.
+constexpr long kMadeAtLeast = kLargePage / kSmallPage / 2;
+constexpr auto kBetweenLooks = std::chrono::milliseconds(50);
+constexpr auto kBetweenCopies = std::chrono::milliseconds(2);
+// A stretch that the heap handed back and filled again between two looks is on small pages again: every so many looks
+// the stretches are all looked at anew, which costs the system little for those still on a large page.
+constexpr int kLooksBetweenRounds = 20;
+constexpr int kStillLooks = 2;
+
+struct Stretch {
+    std::uintptr_t begin = 0;
+    std::uintptr_t end = 0;
+};
+
+// The heap's addresses, by the system's list of the process's mappings, which it reads as a page fault does. The list
+// may show the heap in several parts, as in a forked process, where what came from the parent stays apart.
+Stretch Heap() {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    Stretch heap;
+    while (std::getline(maps, line)) {
+        unsigned long begin = 0;
+        unsigned long end = 0;
+        if (line.ends_with("[heap]") && std::sscanf(line.c_str(), "%lx-%lx", &begin, &end) == 2) {
+            heap.begin = heap.begin ? std::min<std::uintptr_t>(heap.begin, begin) : begin;
+            heap.end = std::max<std::uintptr_t>(heap.end, end);
+        }
+    }
+    return heap;
+}
+
+void GatherHeap() {
+    // At the game's own priority: a copy holds the heap's page faults up, and the thread that copies must not be
+    // kept waiting meanwhile by the threads below it.
+    pthread_setname_np(pthread_self(), "heap pages");
+    std::vector<bool> gathered; // of each large page from the heap's first whole one
+    std::vector<unsigned char> made(kLargePage / kSmallPage);
+    // The system is asked to copy them where it knows how to, which a stretch of no length tells.
+    const bool copies = madvise(reinterpret_cast<void*>(kLargePage), 0, MADV_COLLAPSE) == 0;
+    std::uintptr_t lastEnd = 0;
+    int stillLooks = 0;
+    for (int look = 1;; ++look) {
+        std::this_thread::sleep_for(kBetweenLooks);
+        if (look % kLooksBetweenRounds == 0)
+            gathered.clear();
+        const Stretch heap = Heap();
+        const std::uintptr_t first = (heap.begin + kLargePage - 1) & ~(kLargePage - 1);
+        const std::uintptr_t last = heap.end & ~(kLargePage - 1);
+        gathered.resize(last > first ? (last - first) / kLargePage : 0);
+        // A heap whose end moves is being filled or emptied, as a scene is loaded, and the game's thread makes pages
+        // in it meanwhile: each would wait for a copy. Copies wait until it has stood still for kStillLooks.
+        stillLooks = heap.end == lastEnd ? stillLooks + 1 : 0;
+        lastEnd = heap.end;
+        if (stillLooks < kStillLooks)
+            continue;
+        for (std::size_t i = 0; i < gathered.size(); ++i) {
+            void* at = reinterpret_cast<void*>(first + i * kLargePage);
+            if (gathered[i] || mincore(at, kLargePage, made.data()) != 0 ||
+                std::ranges::count_if(made, [](unsigned char page) { return (page & 1) != 0; }) < kMadeAtLeast)
+                continue;
+            // A stretch that the system cannot copy, such as one across two parts of the heap, is left for good;
+            // one that it cannot copy yet is tried again at the next look.
+            if (copies ? madvise(at, kLargePage, MADV_COLLAPSE) != 0 && errno != EINVAL
+                       : madvise(at, kLargePage, MADV_HUGEPAGE) != 0 && errno != EINVAL)
+                continue;
+            gathered[i] = true;
+            std::this_thread::sleep_for(kBetweenCopies);
+            if (Heap().end != heap.end) {
+                stillLooks = 0;
+                break;
+            }
+        }
+    }
+}
+
+} // namespace
+#endif
+
+void Application::GatherHeapOnLargePages() {
+#if defined(__GLIBC__) && defined(__linux__) && !FERNHOLLOW_SANITIZED
+    // A forked process has none of its parent's threads.
+    static std::atomic<pid_t> startedIn = 0;
+    const pid_t process = getpid();
+    if (startedIn.exchange(process) == process || RUNNING_ON_VALGRIND)
         return;
-    const std::string wanted = (settings.empty() ? "" : settings + ":") + std::string(kName) + "=1";
-    setenv("GLIBC_TUNABLES", wanted.c_str(), 1);
-    execv("/proc/self/exe", argv);
-    if (before)
-        setenv("GLIBC_TUNABLES", before, 1);
-    else
-        unsetenv("GLIBC_TUNABLES");
-#else
-    (void)argv;
+    // The heaps grow, and keep what they may hand back, by a large page at a time: each change of a heap's end takes
+    // the lock on the address space, for which a thread waits until every other that holds it is done, however long
+    // a busy processor keeps that one paused.
+    mallopt(M_TOP_PAD, static_cast<int>(kLargePage));
+    try {
+        std::thread(GatherHeap).detach();
+    } catch (const std::system_error&) {
+        // Without a thread the heap stays on small pages.
+    }
 #endif
 }
 

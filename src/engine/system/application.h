@@ -40,13 +40,19 @@ public:
     // keeps them aside unmerged and merges them all at the next large request, in whatever frame makes that: after a
     // garden's share of objects was freed, the frame after paid up to a million instructions for it.
     static void MergeFreedSmallBlocks();
-    // Starts the program again at once, with the same arguments, with the allocator set to put its heaps on the
-    // system's large pages, unless it is so set already: a crowded garden's frame reads thousands of objects, each
-    // on a page of its own, and on small pages most of them miss the processor's table of pages, which costs the
-    // most where the machine is itself a virtual one. Called first thing in `main`, before any thread is started;
-    // where the program cannot be started again, or runs under a tool that replaces the allocator, it goes on as it
-    // is.
-    static void PutHeapsOnLargePages(char** argv);
+    // Moves the game's heap onto the system's large pages from a thread of its own, once its pages are made: a
+    // crowded garden's frame reads thousands of objects, each on a small page of its own, and on small pages most of
+    // them miss the processor's table of pages, which costs the most where the machine is itself a virtual one. The
+    // heap itself stays on small pages, so that a frame that grows it makes a few small pages, never a large one,
+    // which the system would clear whole in that frame, and for which it might first move memory about. Each stretch
+    // of a large page that the heap has mostly filled is copied onto one once the heap's end has stood still for a
+    // moment, as once a scene is loaded or a garden filled: one at a time, with a pause between, since a copy holds up
+    // the page faults in the heap of every thread while it runs. The copies are not the game's thread's to make: there
+    // each would wait for the lock on the address space, which a busy machine's other threads may hold for many
+    // milliseconds. Where the system cannot copy them, it is asked to as its own time allows. The heaps grow by a large
+    // page at a time. Called as the game starts, in each process that runs it; where the program runs under a tool
+    // that replaces the allocator, it does nothing.
+    static void GatherHeapOnLargePages();
 };
 
 } // namespace engine
