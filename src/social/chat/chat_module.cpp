@@ -57,6 +57,12 @@ std::map<std::string, std::deque<Waiting>>& Queues() {
     return queues;
 }
 
+// Counts the runs that Forget began: an event that waited through one hands on nothing.
+int& Run() {
+    static int run = 0;
+    return run;
+}
+
 int DelayOf(ChatModuleBase::Arrival arrival) {
     return arrival == ChatModuleBase::Arrival::Added ? 2 : 1;
 }
@@ -72,15 +78,20 @@ engine::Task<> WaitForFrame(std::int64_t frame) {
 }
 
 engine::Task<> DeliverLater(ChatModuleBase::Arrival arrival, std::string text, std::int64_t due) {
+    const int run = Run();
     co_await WaitForFrame(due);
-    ChatModuleBase::Deliver(arrival, text);
+    if (run == Run())
+        ChatModuleBase::Deliver(arrival, text);
 }
 
 // Delivers the events of one message in the order they came, each no sooner than its own frame.
 engine::Task<> DeliverInOrder(std::string id) {
+    const int run = Run();
     while (!Queues()[id].empty()) {
         const Waiting next = Queues()[id].front();
         co_await WaitForFrame(next.dueFrame);
+        if (run != Run())
+            co_return; // the queue is another run's now
         ChatModuleBase::Deliver(next.arrival, next.text);
         Queues()[id].pop_front();
     }
@@ -171,6 +182,13 @@ void ChatModuleBase::Deliver(Arrival arrival, const std::string& text) {
     } catch (const std::exception& error) {
         engine::Log::Info("[chat] A message was dropped: {}", error.what());
     }
+}
+
+void ChatModuleBase::Forget() {
+    Modules().clear();
+    Queues().clear();
+    ++Run();
+    s_lastChatMessageId.clear();
 }
 
 // --- Opening, reopening and sending ---

@@ -57,6 +57,9 @@ public:
     static void Route(Arrival arrival, std::string text);
     // Hands one event to its room now.
     static void Deliver(Arrival arrival, const std::string& text);
+    // Back to the start of a run: no room registered, no message seen, and the events still waiting for their frame
+    // dropped. Every room has to start listening again. The bridge's events stay subscribed.
+    static void Forget();
 
 protected:
     void ReconnectChatRoom();

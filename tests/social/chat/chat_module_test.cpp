@@ -87,6 +87,45 @@ TEST_F(ChatModuleTest, ARoomOpensAgainAfterTheChannelCameBackFromItsLastMessage)
     EXPECT_THAT(opened(), ElementsAre("global", "global", "global:0000000000000007"));
 }
 
+// Tests that one process runs one after another, as gtest makes and frees them: one that listens to the room, and one
+// that only runs frames.
+class OneRoomTest : public ChatModuleTest {
+public:
+    using ChatModuleTest::heard;
+    using ChatModuleTest::Ids;
+    using ChatModuleTest::Text;
+    void TestBody() override {}
+};
+class NoRoomTest : public PlatformTest {
+    void TestBody() override {}
+};
+
+// A test's room is freed when the test ends, while the chat layer lives on: the next test starts with no room, no
+// message seen and none of the events that were still on their way to the freed room.
+TEST(ChatTestsInOneProcess, EachStartsWithNoRoomNorEventOfTheOneBefore) {
+    const auto Text = &OneRoomTest::Text;
+    auto earlier = std::make_unique<OneRoomTest>();
+    ChatModuleBase::Deliver(ChatModuleBase::Arrival::Added, Text("7", "seen", "1000").Dump());
+    Listener::Receive("onChatMessage", Text("1", "on its way", "1000").Dump());
+    Json pathless = Text("2", "on its way", "1000");
+    pathless.Remove("path");
+    Listener::Receive("onChatMessage", pathless.Dump());
+    earlier.reset();
+
+    auto between = std::make_unique<NoRoomTest>();
+    TestHost::RunFrames(3);
+    EXPECT_THAT(ChatModuleBase::TotalChatModules(), IsEmpty());
+    between.reset();
+
+    OneRoomTest later;
+    EXPECT_EQ(ChatModuleBase::lastChatMessageId(), "");
+    ASSERT_EQ(ChatModuleBase::TotalChatModules().size(), 1u);
+    Listener::Receive("onChatMessage", Text("1", "said again", "1000").Dump());
+    TestHost::RunFrames(3);
+    EXPECT_THAT(later.heard, ElementsAre("1:said again"));
+    EXPECT_THAT(later.Ids(), ElementsAre("1"));
+}
+
 TEST(ChatMessages, NullAndEmptyTextsAndTheTimeKeepTheirFormOnTheWire) {
     ChatMsg_Text text;
     text.speakerName = "Ann";
