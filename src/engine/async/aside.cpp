@@ -1,14 +1,12 @@
 #include "engine/async/aside.h"
 
-#include "engine/async/at_work.h"
+#include "engine/async/job_queue.h"
 #include "engine/system/application.h"
 
 #include <atomic>
 #include <cstdlib>
-#include <deque>
 #include <mutex>
 #include <pthread.h>
-#include <semaphore>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -29,8 +27,7 @@ public:
             return false;
         if (m_threads.empty() && !Start(true))
             return false;
-        m_jobs.push_back(std::move(job));
-        m_wake.release();
+        m_jobs.Post(std::move(job));
         return true;
     }
 
@@ -42,8 +39,8 @@ public:
             m_stopping = true;
             threads = std::move(m_threads);
         }
-        // One for each thread, after every job already handed out: each thread that takes one finds no job left.
-        m_wake.release(static_cast<std::ptrdiff_t>(threads.size()));
+        // One for each thread, after every job already handed out.
+        m_jobs.Stop(static_cast<std::ptrdiff_t>(threads.size()));
         for (std::thread& thread : threads)
             thread.join();
     }
@@ -66,26 +63,11 @@ private:
             }
         }
         Application::MakeRoomInThreadHeap();
-        for (;;) {
-            m_wake.acquire();
-            std::unique_lock lock(m_mutex);
-            if (m_jobs.empty())
-                return;
-            std::function<void()> job = std::move(m_jobs.front());
-            m_jobs.pop_front();
-            lock.unlock();
-            const AtWork working;
-            // A job lets go of what it holds here, on this thread.
-            job();
-        }
+        m_jobs.Work();
     }
 
     std::mutex m_mutex;
-    // One for each job handed out, and one for each thread at the end. A semaphore rather than a condition, whose
-    // signal may wait for a waiter that a busy processor keeps from running: the game's thread hands out jobs in its
-    // frames.
-    std::counting_semaphore<> m_wake{0};
-    std::deque<std::function<void()>> m_jobs;
+    JobQueue m_jobs;
     std::vector<std::thread> m_threads; // each started once; none ends before Finish
     bool m_stopping = false;
 };

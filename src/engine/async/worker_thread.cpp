@@ -1,11 +1,8 @@
 #include "engine/async/worker_thread.h"
 
-#include "engine/async/at_work.h"
+#include "engine/async/job_queue.h"
 #include "engine/system/application.h"
 
-#include <deque>
-#include <mutex>
-#include <semaphore>
 #include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
@@ -25,44 +22,23 @@ public:
     Thread(const Thread&) = delete;
     Thread& operator=(const Thread&) = delete;
     ~Thread() {
-        // Comes after every job already posted, and finds none left.
-        m_wake.release();
+        // Comes after every job already posted.
+        m_jobs.Stop();
         m_thread.join();
     }
 
-    void Post(std::function<void()> job) {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_jobs.push_back(std::move(job));
-        }
-        m_wake.release();
-    }
+    void Post(std::function<void()> job) { m_jobs.Post(std::move(job)); }
 
 private:
     void Work() {
         // The thread's own priority; a failure leaves it at the game's.
         (void)setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kNiceness);
         Application::MakeRoomInThreadHeap();
-        for (;;) {
-            m_wake.acquire();
-            std::unique_lock lock(m_mutex);
-            if (m_jobs.empty())
-                return;
-            std::function<void()> job = std::move(m_jobs.front());
-            m_jobs.pop_front();
-            lock.unlock();
-            const AtWork working;
-            // A job lets go of what it holds here, on this thread.
-            job();
-        }
+        m_jobs.Work();
     }
 
-    std::mutex m_mutex;
-    // One for each job posted, and one to stop. A semaphore rather than a condition, whose signal may wait for a
-    // waiter that a busy processor keeps from running: the game's thread posts jobs in its frames.
-    std::counting_semaphore<> m_wake{0};
-    std::deque<std::function<void()>> m_jobs;
-    std::thread m_thread;
+    JobQueue m_jobs;
+    std::thread m_thread; // last, so that it starts with the jobs there
 };
 
 WorkerThread::WorkerThread() = default;
