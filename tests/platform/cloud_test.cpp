@@ -7,6 +7,7 @@
 #include "platform/firebase/snap_message_system.h"
 #include "platform/storage/files.h"
 #include "platform/storage/save_utils.h"
+#include "social/friends/friends_system.h"
 #include "support/platform_test.h"
 
 using engine::Json;
@@ -246,6 +247,44 @@ TEST_F(CloudTest, TheAchievementsScreenShowsEachWithItsProgress) {
     EXPECT_EQ(rows[1], "Earn 50 stars | 100% | done");
     EXPECT_EQ(rows[13], "Merge five alike 100 times | 0%");
     EXPECT_EQ(rows[14], "unlisted | 7%");
+}
+
+// Tests that one process runs one after another, as gtest makes and frees them. The cloud account and the friends live
+// on between them, while each test has a device of its own.
+class SignedInTest : public PlatformTest {
+public:
+    using PlatformTest::device;
+    void TestBody() override {}
+};
+
+// A test that signed in, refused uploads, left a cloud function unanswered (its callback holding the test) and asked
+// its friends for energy hands the next one none of it: that one starts signed in by nothing, and can sign in and
+// upload.
+TEST(CloudTestsInOneProcess, EachStartsSignedInByNothingWithTheFriendsUnread) {
+    FirebaseSystem& cloud = FirebaseSystem::Instance();
+    FriendsSystem& friends = FriendsSystem::Instance();
+    bool answered = false;
+    auto earlier = std::make_unique<SignedInTest>();
+    TestHost::SignIn();
+    ASSERT_TRUE(cloud.CanUploadCloudData());
+    cloud.SetForbidUploadCloudData(true);
+    earlier->device.SetFault("cloudfunction", Fault::NeverAnswer);
+    cloud.ExecuteCloudFunctionAsync("social-init", Json::Object(),
+                                    [&answered](const std::string&) { answered = true; });
+    friends.LoadRequestMatch3EnergyData();
+    friends.lastRequestEnergyDate = engine::DateTimeOffset(engine::DateTime(2026, 3, 4));
+    friends.AddToAddFriendDict("s1");
+    earlier.reset();
+
+    SignedInTest later;
+    EXPECT_FALSE(cloud.IsUploadForbidden());
+    EXPECT_EQ(cloud.CloudFunctionCallBack.Find("social-init"), nullptr);
+    Listener::Receive("onCloudFunctionResult", R"(social-init|{"result":"ok","data":{}})");
+    EXPECT_FALSE(answered);
+    EXPECT_EQ(friends.GetNextRequestDate(), engine::DateTimeOffset(engine::DateTime(1, 1, 2)));
+    EXPECT_FALSE(friends.ContainsInTryAddFriendDict("s1"));
+    TestHost::SignIn();
+    EXPECT_TRUE(cloud.CanUploadCloudData());
 }
 
 } // namespace

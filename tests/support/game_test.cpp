@@ -10,6 +10,11 @@
 #include "platform/storage/save_utils.h"
 #include "platform/time/timer_system.h"
 #include "progress/tutorial/ui_tutor_manager.h"
+#include "ui/hud/in_level_ui_event_handler.h"
+
+GameTest::~GameTest() {
+    InLevel_UIEventHandler::ForgetSignIn();
+}
 
 void GameTest::BootToLoaded() {
     DrawnObject::CheckReusedSaveRecords = true;

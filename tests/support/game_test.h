@@ -13,6 +13,10 @@
 // Each of these throws when the game does not get there.
 class GameTest : public PlatformTest {
 protected:
+    // The cloud's sign-in of the game left up goes with this test's device: the next test's game signs in again at
+    // the first home that it enters, as the first home of a run does.
+    ~GameTest() override;
+
     // Every table and record is loaded, and the first level is still to come.
     void BootToLoaded();
     // A garden level is built and being played: the home, unless the save resumes another.

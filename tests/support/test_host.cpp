@@ -5,6 +5,7 @@
 #include "platform/bridge/platform_sdk.h"
 #include "platform/config/config_service.h"
 #include "platform/firebase/firebase_system.h"
+#include "social/friends/friends_system.h"
 
 #include <cstdlib>
 #include <thread>
@@ -22,6 +23,11 @@ TemporaryFolder::TemporaryFolder() {
 TemporaryFolder::~TemporaryFolder() {
     std::error_code ignored;
     fs::remove_all(m_path, ignored);
+}
+
+TestHost::~TestHost() {
+    FirebaseSystem::Instance().Forget();
+    FriendsSystem::Instance().Forget();
 }
 
 void TestHost::Start(const std::string& device) {

@@ -28,6 +28,13 @@ public:
     };
 
     TestHost() { Start("device"); }
+    // The game's cloud account, signed in through this host, goes with it, and so do the answers still awaited, whose
+    // callbacks may hold the test, and what the friends read from its store and asked for, the match-3 energy among
+    // it: the next test in this process starts, as in a process of its own, signed in by nothing and with the friends
+    // unread.
+    ~TestHost();
+    TestHost(const TestHost&) = delete;
+    TestHost& operator=(const TestHost&) = delete;
 
     // Closes the host and opens it on the named device's folder. All devices share one cloud and one player.
     void Start(const std::string& device);

@@ -138,6 +138,19 @@ std::string FirebaseSystem::GetProviderLinkedDisplayName(Text provider) const {
     return Bridge().GetProviderLinkedDisplayName(provider);
 }
 
+void FirebaseSystem::Forget() {
+    ReadFirestoreCallBack = {};
+    UpdateFirestoreCallBack = {};
+    SetFirestoreCallBack = {};
+    CloudFunctionCallBack = {};
+    _firebaseConnectedAction = {};
+    _needCheckCloudData = true;
+    _forbidUploadCloudData = false;
+    _needDownloadCloudData = false;
+    _isSignInErrorRelink = false;
+    _accountOperation = {};
+}
+
 bool FirebaseSystem::CanUploadCloudData() const {
     return IsFirebaseLinked() && !_needCheckCloudData && !_needDownloadCloudData && !_forbidUploadCloudData;
 }

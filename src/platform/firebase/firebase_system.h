@@ -40,6 +40,9 @@ public:
     static const StoredText LocalDataIdKey;
 
     void InitSystem() { AddFirebaseListener(); }
+    // Back to the start of a run: signed in by no operation, the cloud save still to be checked, and no one waiting
+    // for an answer. The bridge's events stay subscribed.
+    void Forget();
     void AddFirebaseListener();
 
     std::string FirebaseID() const;

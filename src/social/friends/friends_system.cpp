@@ -86,6 +86,22 @@ FriendsSystem::FriendsSystem()
                    {5, 100, "FriendElf_001_Nest"}},
       noticeLevelList{500, 1000, 2000, 3000, 4000, 5000, 6000} {}
 
+void FriendsSystem::Forget() {
+    myselfData.reset();
+    MyFriendList.clear();
+    messageList.clear();
+    recommendFriendsList.clear();
+    TryAddFriendList_UID.clear();
+    hasLoadLocalFriendListData = false;
+    TotalGiveGiftCountToday = 0;
+    LastGiveGiftCountSaveDateTime = {};
+    hasNewChatMessage = false;
+    lastSendDatetimeOffset = {};
+    hasLoadClaimedDate = false;
+    lastRequestEnergyDate = {};
+    m_acceptingAll = false;
+}
+
 // --- The cache ---
 
 void FriendsSystem::LoadFriendList() {

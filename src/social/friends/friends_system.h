@@ -52,6 +52,10 @@ public:
 
     FriendsSystem();
 
+    // Back to the start of a run: nothing read from the cache or the store yet, no friend asked, no gift or message
+    // sent and no energy asked for. The room's own state is the chat layer's.
+    void Forget();
+
     // --- The lists and their cache ---
 
     // The cached lists replace those that were cached; unreadable text empties all three.

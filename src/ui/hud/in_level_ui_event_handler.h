@@ -36,7 +36,10 @@ public:
     static bool IsFriendModeRequirementMet();
     // Reports one login for each local day.
     static void RegisterLoginDay();
+    // At the first home entered in a run.
     void AutoSignInAccount();
+    // Back to the start of a run: the next home entered signs in to the cloud again.
+    static void ForgetSignIn() { isFirstEnter = true; }
     void ListenChatRoom();
     static void CheckCloudSave();
     void UpdateHeadLineThreeCombine();
