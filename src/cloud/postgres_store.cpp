@@ -7,6 +7,8 @@
 
 #include <pqxx/pqxx>
 
+#include <algorithm>
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -18,7 +20,15 @@ namespace cloud {
 namespace {
 
 constexpr const char* Channel = "fernhollow_cloud";
-constexpr int SerialisationRetries = 16;
+// A transaction that another got in the way of is tried again, for as long as this from its first try: a player's call
+// fails for that only where the contention never lets up, well within the 30 seconds that the game waits for an
+// answer. A busy machine that pauses the transactions in their work keeps them meeting for far longer than a count of
+// tries would cover.
+constexpr auto TriedAgainFor = std::chrono::seconds(3);
+// Before each try again, a random wait of up to the first, twice as long as before each time, up to the most: the
+// transactions that met spread out over more time at each meeting, until they no longer meet.
+constexpr std::chrono::microseconds FirstWaitBetweenTries(500);
+constexpr std::chrono::microseconds MostWaitBetweenTries = std::chrono::milliseconds(64);
 
 // One parameter as libpq takes it: text, or null. Bytes go as bytea's hexadecimal text.
 struct Parameter {
@@ -164,7 +174,9 @@ public:
         auto lease = m_pool.Take();
         Connection& connection = *lease;
         const InTransaction inside(this, &connection);
-        for (int attempt = 1;; ++attempt) {
+        const auto began = std::chrono::steady_clock::now();
+        std::chrono::microseconds mostWait = FirstWaitBetweenTries;
+        for (;;) {
             try {
                 if (kind.checks)
                     connection.work = std::make_unique<Serialisable>(connection.link);
@@ -201,10 +213,11 @@ public:
                 // A serialisation failure, or a deadlock that the database broke: the other went on, and this tries
                 // again from the start, a moment later so that the two do not meet again.
                 connection.work.reset();
-                if (attempt == SerialisationRetries)
+                if (std::chrono::steady_clock::now() - began >= TriedAgainFor)
                     throw;
                 thread_local std::minstd_rand random(std::random_device{}());
-                std::this_thread::sleep_for(std::chrono::microseconds(random() % (1000 * attempt)));
+                std::this_thread::sleep_for(std::chrono::microseconds(random() % mostWait.count()));
+                mostWait = std::min(2 * mostWait, MostWaitBetweenTries);
             } catch (const pqxx::broken_connection&) {
                 connection.work.reset();
                 lease.Discard();
