@@ -1,6 +1,7 @@
 #include "app/app.h"
 #include "app/flags.h"
 #include "app/screen_size.h"
+#include "engine/async/aside.h"
 #include "engine/async/waits.h"
 #include "engine/audio/mixer.h"
 #include "engine/log.h"
@@ -78,10 +79,13 @@ int main(int argc, char** argv) {
     const auto flags = app::Flags::Parse(argc, argv);
     if (const int* exitCode = std::get_if<int>(&flags))
         return *exitCode;
+    int code = EXIT_FAILURE;
     try {
-        return Play(std::get<app::Flags>(flags));
+        code = Play(std::get<app::Flags>(flags));
     } catch (const std::exception& error) {
         fmt::print(stderr, "fernhollow: {}\n", error.what());
-        return EXIT_FAILURE;
     }
+    // Before anything static goes, which the work still at it may use.
+    engine::FinishWorkAside();
+    return code;
 }

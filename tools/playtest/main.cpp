@@ -1,4 +1,5 @@
 #include "engine/assets/content.h"
+#include "engine/async/aside.h"
 #include "engine/async/waits.h"
 #include "playtest/driver.h"
 
@@ -35,6 +36,8 @@ bool PlayInChild(const Settings& settings, const std::vector<Line>& script, Prog
     if (child == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         Driver::Play(settings, script, progress);
+        // Before anything static goes, which the work still at it may use.
+        engine::FinishWorkAside();
         std::exit(EXIT_SUCCESS);
     }
     int status = 0;

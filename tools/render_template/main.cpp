@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/async/aside.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/prelude.h"
@@ -112,11 +113,15 @@ int main(int argc, char** argv) {
     app.add_option("--skin", options.skin, "The skin that rigs wear");
     CLI11_PARSE(app, argc, argv);
 
+    int code = 0;
     try {
         if (!Render(options).SavePng(options.output))
             throw std::runtime_error("cannot write " + options.output);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
-        return 1;
+        code = 1;
     }
+    // Before anything static goes, which the work still at it may use.
+    engine::FinishWorkAside();
+    return code;
 }

@@ -73,8 +73,9 @@ private:
 };
 
 // Never destroyed: a job may be handed out as the program ends, after the pool has finished, and is then done when its
-// result is asked for. A forked process has none of its parent's threads, and a lock may have been held as it forked:
-// it starts a pool of its own, and leaves its parent's be.
+// result is asked for. The handler at exit is for a program that ends without FinishWorkAside. A forked process has
+// none of its parent's threads, and a lock may have been held as it forked: it starts a pool of its own, and leaves its
+// parent's be.
 std::atomic<Pool*> current = nullptr;
 
 Pool& Current() {
@@ -92,6 +93,11 @@ Pool& Current() {
 
 bool PostAside(std::function<void()> job) {
     return Current().Post(std::move(job));
+}
+
+void FinishWorkAside() {
+    if (Pool* pool = current.load())
+        pool->Finish();
 }
 
 } // namespace engine

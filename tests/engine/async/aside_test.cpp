@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <set>
 #include <stdexcept>
 #include <sys/wait.h>
@@ -65,6 +67,41 @@ TEST(RunAside, AForkedProcessHasThreadsOfItsOwn) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(engine::RunAside([] { return 2; }).get(), 2);
+}
+
+// Set as what a program made static after its first work aside is destroyed at its exit.
+std::atomic<bool> usedGone = false;
+
+// What a program made static after its first work aside is destroyed at its exit before the threads' own handler
+// there runs: a job still at work as the program ends finds it there since the program finishes the work aside first,
+// as its own work ends. Work handed out after that is still done, when its result is asked for.
+TEST(RunAside, WorkAtTheProgramsEndFindsWhatItUsesStillThere) {
+    int seen[2];
+    ASSERT_EQ(pipe(seen), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(10);
+        (void)engine::RunAside([] { return 0; }).get();
+        struct Used {
+            ~Used() { usedGone = true; }
+        };
+        static const Used used;
+        (void)engine::RunAside([out = seen[1]] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            const char found = usedGone ? 'x' : 'o';
+            return write(out, &found, 1);
+        });
+        engine::FinishWorkAside();
+        std::exit(engine::RunAside([] { return 7; }).get() == 7 ? 0 : 1);
+    }
+    close(seen[1]);
+    char found = 0;
+    EXPECT_EQ(read(seen[0], &found, 1), 1);
+    close(seen[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(found, 'o');
 }
 
 } // namespace
