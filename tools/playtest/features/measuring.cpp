@@ -2,6 +2,7 @@
 
 #include "data/definitions/match_object_definition.h"
 #include "engine/async/waits.h"
+#include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/system/clocks.h"
 #include "game/game.h"
@@ -21,6 +22,7 @@
 #include <chrono>
 #include <fstream>
 #include <pthread.h>
+#include <set>
 #include <span>
 #include <sys/resource.h>
 #include <thread>
@@ -217,6 +219,23 @@ void ReadTheCrowdAhead(std::span<const std::string_view> kinds) {
     Driver::ReadAhead(names);
 }
 
+// The elves that come in or near the view, within half its size of it as the drawing's culling tells a rig to read
+// ahead, show in the frame that makes them: their pictures are read first, and those of the others as they come near.
+void ReadTheElvesInViewAhead(std::span<const Vector2> places) {
+    const Ref<engine::Camera> camera = engine::Camera::Main();
+    if (!camera)
+        return;
+    const Rect visible = camera->VisibleRect();
+    const Rect near{visible.x - visible.width / 2, visible.y - visible.height / 2, 2 * visible.width,
+                    2 * visible.height};
+    std::set<std::string> names;
+    for (size_t i = 0; i < places.size(); ++i) {
+        if (near.Contains(places[i]))
+            names.insert(ElfOfTheCrowd(static_cast<int>(i)));
+    }
+    Driver::ReadAhead(std::vector(names.begin(), names.end()));
+}
+
 const Arrangement
     kCrowd("crowd OBJECTS ELVES",
            "Lifts the fog, heals the land, and fills the garden with up to that many objects, and elves "
@@ -262,6 +281,7 @@ const Arrangement
                std::vector<Vector2> places;
                for (int i = 0; i < elves; ++i)
                    places.push_back(anyFreeCell()->Center());
+               ReadTheElvesInViewAhead(places);
                for (int i = 0; i < elves; ++i) {
                    DrawnObject::Create(ElfOfTheCrowd(i))->SetRootPosition(places[i]);
                    driver.RunFrames((i + 1) % kElvesPerFrame == 0 ? 1 : 0);
