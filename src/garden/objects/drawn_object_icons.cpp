@@ -113,13 +113,16 @@ Task<Ref<DrawnObject>> DrawnObject::CreateIcon_ForUIAsync(std::string name,
     co_return nullptr;
 }
 
+// Such an icon, as the treasure inside a loot orb, comes in its own time too, and is read first as one on the display.
 Task<Ref<DrawnObject>> DrawnObject::CreateIcon_ForInWorldAsync(std::string name) {
     Ref<DrawnObject> icon;
     // Not from the pool: a stripped life particle could never go back into it.
-    if (MatchObjectDefinition::ContainsKey(name))
+    if (MatchObjectDefinition::ContainsKey(name)) {
+        co_await ReadIconPicturesAhead(name);
         icon = co_await CreateAsync(name, nullptr, kParticleZPush, false);
-    else
+    } else {
         icon = CreateTemporaryObject(name, 1, 1, nullptr);
+    }
     if (icon) {
         icon->InitAsIcon({});
         StripEffects(*icon);
