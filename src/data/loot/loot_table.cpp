@@ -8,6 +8,9 @@
 #include "garden/board/board.h"
 #include "garden/objects/drawn_object.h"
 #include "services/config/app_config.h"
+#include "ui/framework/pictures_ahead.h"
+
+#include <set>
 
 namespace {
 
@@ -177,6 +180,38 @@ std::vector<std::string> LootTable::GetAllLoots() const {
     for (const LootItemChancePair& entry : m_lootTable)
         names.push_back(entry.GetPrefabName());
     return names;
+}
+
+namespace {
+
+// The kinds that `table` may give, those of the tables that it names among them; false once they are more than `most`.
+bool AddPossibleDrops(LootTable& table, size_t most, std::set<std::string>& kinds, int depth = 0) {
+    constexpr int kDeepest = 4;
+    table.TryCacheLevelLoot();
+    const auto add = [&](const LootItemChancePair& entry) {
+        if (const Shared<LootTable> sub = entry.m_subLootTable())
+            return depth < kDeepest && AddPossibleDrops(*sub, most, kinds, depth + 1);
+        if (!entry.LootItemPrefabName().empty())
+            kinds.insert(entry.LootItemPrefabName());
+        return kinds.size() <= most;
+    };
+    for (const LootItemChancePair& entry : table.GetAllLootPairs()) {
+        if (!add(entry))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void LootTable::ReadAheadWhatItMayDrop(size_t most) {
+    std::set<std::string> kinds;
+    if (!AddPossibleDrops(*this, most, kinds))
+        return;
+    for (const std::string& kind : kinds) {
+        if (const Shared<MatchObjectDefinition> definition = MatchObjectDefinition::GetDefinition(kind))
+            pictures_ahead::ReadNamedBy(definition->PrefabName);
+    }
 }
 
 std::string LootTable::ToString() {

@@ -67,6 +67,12 @@ public:
     std::vector<LootItemChancePair> GetAllLootPairs() const;
     // and first here.
     std::vector<std::string> GetAllLoots() const;
+    // For a drop that the game knows to be coming, such as what a harvest yields or what a rock breaks into, starts
+    // reading ahead the pictures of what it may give, so that the frame that makes it need not read them itself; none
+    // where it may give more than `most` kinds, a lottery whose prizes are left to the frames that show them. Nothing
+    // is rolled, so that what comes out is as it would have been.
+    void ReadAheadWhatItMayDrop(size_t most = kMostKindsReadAhead);
+    static constexpr size_t kMostKindsReadAhead = 8;
 
     // ---- Rolling objects. The first two leave the placing to the caller.
     Task<Ref<DrawnObject>> Drop();

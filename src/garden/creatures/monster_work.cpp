@@ -1,6 +1,7 @@
 #include "garden/creatures/monster.h"
 
 #include "core/globals/globals.h"
+#include "data/loot/loot_table.h"
 #include "engine/canvas/slider.h"
 #include "fx/components/component_constructible.h"
 #include "fx/components/component_progress_meter.h"
@@ -109,6 +110,9 @@ Task<> Monster::MonsterUpdate_Harvest() {
         BeingSubState_UseObjectState = UseStep::UsingObject;
         _meter = AttachProgressBar("WorldUI_Slider_Harvest");
         MonsterAnim::PlayHarvest(this);
+        // What it yields shows in the creature's hands seconds on, in the frame that makes it.
+        if (const Shared<LootTable> yield = m_actionTarget->Definition->HarvestLoot())
+            yield->ReadAheadWhatItMayDrop();
     } else if ((m_harvestSecondsLeft -= Time::Delta()) <= 0) {
         return FinishHarvest();
     }

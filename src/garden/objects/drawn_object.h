@@ -851,6 +851,7 @@ private:
     void ShowSellConfirmation(bool withFullText);
     bool WasJustSelectedBesideSellButton() const;
     void DropRemains();
+    void ReadAheadRemains() const;
     void LeaveTheBoard();
     Vector3 PositionToSave() const;
     // What a save draws at random, once for each save of the object: fresh counters for one made in this frame, and

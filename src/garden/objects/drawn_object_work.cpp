@@ -169,7 +169,18 @@ void DrawnObject::YouAreGoingToBeDroppedIntoLootOrbFromCarry() {
 
 bool DrawnObject::DoDamage(float damage) {
     Flasher::FlashWhite(Ref(this));
+    ReadAheadRemains();
     return UpdateHP(-damage);
+}
+
+// What it breaks into and leaves as it dies shows in the frame of the last blow, which comes blows on; asked at each,
+// so that a long fight keeps them read.
+void DrawnObject::ReadAheadRemains() const {
+    for (const Shared<LootTable>& remains :
+         {Definition->BreaksInto(), Definition->OnDefeated_Loot1(), Definition->OnDefeated_Loot2()}) {
+        if (remains)
+            remains->ReadAheadWhatItMayDrop();
+    }
 }
 
 bool DrawnObject::UpdateHP(float change) {

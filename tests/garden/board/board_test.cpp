@@ -3,10 +3,12 @@
 #include "data/definitions/match_recipe.h"
 #include "data/loot/loot_bundle.h"
 #include "data/loot/loot_orb.h"
+#include "data/loot/loot_table.h"
 #include "engine/canvas/image.h"
 #include "engine/render/picture.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
+#include "engine/values/random.h"
 #include "garden/board/fog/cloud_dungeon.h"
 #include "platform/firebase/firebase_system.h"
 #include "services/save/drawn_object_record.h"
@@ -14,6 +16,7 @@
 #include "ui/hud/ui_panel_main_panel.h"
 
 #include <array>
+#include <functional>
 
 using BoardTest = BoardFixture;
 using enum CellProximitySearchTypeID;
@@ -302,6 +305,53 @@ TEST_F(BoardTest, WhatAnObjectMakesIsReadAheadAsItIsPickedUp) {
     EXPECT_FALSE(held->IsReadingAhead());
     chest->Select();
     EXPECT_TRUE(held->IsReadingAhead());
+}
+
+// What a drop may give is read ahead without rolling anything, so that what comes out is as it would have been: the
+// kinds of the tables that it names are read with its own, and none of a lottery of more kinds than the most.
+TEST_F(BoardTest, WhatADropMayGiveIsReadAheadWithoutRollingIt) {
+    Lay({"..."});
+    const auto texture = [](std::string_view kind) {
+        const Shared<engine::Picture> picture = engine::Picture::Find(fmt::format("garden/objects/{}", kind));
+        return picture ? picture->texture.get() : nullptr;
+    };
+    const auto readingAhead = [&](std::string_view kind) { return texture(kind)->IsReadingAhead(); };
+    // The seedlings and the coins that stand in for an egg; and the eggs of a hatchling, of three tables.
+    const std::array kinds{"Dreamflower_2",  "Green_Tree_2", "Fruit_Tree_2",      "Bush_2",
+                           "Living_Stone_2", "Grass_2",      "Magic_Coin_2_Root", "Magic_Coin_3_Root"};
+    const std::array eggs{"GardenElf_009_Egg", "GardenElf_003_Egg", "GardenElf_011_Egg"};
+    // Taken, so that what the board read ahead of them is used up.
+    std::vector<std::string_view> all(kinds.begin(), kinds.end());
+    all.insert(all.end(), eggs.begin(), eggs.end());
+    for (const std::string_view kind : all) {
+        ASSERT_TRUE(texture(kind)) << kind;
+        (void)engine::ReadBakedPixels(std::array{static_cast<const engine::Texture*>(texture(kind))});
+        ASSERT_FALSE(readingAhead(kind)) << kind;
+    }
+
+    const auto nextDrawn = [](const std::function<void()>& before) {
+        engine::Random::SetSeed(7);
+        before();
+        return engine::Random::Shared().Next();
+    };
+    EXPECT_EQ(nextDrawn([] { LootTable::LootTables["Loot_HomeEggProxyBelowMinDP"]->ReadAheadWhatItMayDrop(); }),
+              nextDrawn([] {}));
+    for (const std::string_view kind : kinds)
+        EXPECT_TRUE(readingAhead(kind)) << kind;
+    LootTable::LootTables["Loot_Hatchling"]->ReadAheadWhatItMayDrop();
+    for (const std::string_view kind : eggs)
+        EXPECT_FALSE(readingAhead(kind)) << kind;
+}
+
+// What a rock breaks into shows in the frame of the last blow: it is read ahead from the first.
+TEST_F(BoardTest, WhatARockBreaksIntoIsReadAheadAsItIsHit) {
+    Lay({"..."});
+    const Shared<engine::Picture> stone = engine::Picture::Find("garden/objects/Living_Stone_1");
+    ASSERT_TRUE(stone);
+    ASSERT_FALSE(stone->texture->IsReadingAhead());
+    const Ref<DrawnObject> rock = Place("Lifeless_Rock_1", 0, 0);
+    EXPECT_FALSE(rock->DoDamage(1));
+    EXPECT_TRUE(stone->texture->IsReadingAhead());
 }
 
 // A tile of fog shows one of several looks, chosen by its cell: all of them are read ahead with the fog, as is the sign
