@@ -8,6 +8,7 @@
 #include "garden/objects/drawn_object.h"
 #include "garden/objects/object_anim.h"
 #include "platform/audio/audio_service.h"
+#include "ui/framework/pictures_ahead.h"
 
 REGISTER_COMPONENT(Component_ProjectileLauncher);
 REGISTER_COMPONENT(Component_Projectile);
@@ -31,8 +32,21 @@ void Component_ProjectileLauncher::Init(const Ref<DrawnObject>& owner) {
 }
 
 void Component_ProjectileLauncher::StartShootingAt(const Ref<DrawnObject>& target) {
+    if (!HasTargets() && !m_isReadingShot)
+        ReadShotAhead();
     if (!engine::Contains(m_targets, target))
         m_targets.push_back(target);
+}
+
+// A shot shows in the hand from the frame that chambers it: as a fight begins, its pictures are read first, for a
+// frame or a few, unless they are read already, where the frame that chambered it read them itself.
+Task<> Component_ProjectileLauncher::ReadShotAhead() {
+    m_isShotRead = false;
+    m_isReadingShot = true;
+    pictures_ahead::ReadNamedBy(m_projectileDef->PrefabName);
+    co_await pictures_ahead::WaitUntilReadNamedBy(m_projectileDef->PrefabName);
+    m_isShotRead = true;
+    m_isReadingShot = false;
 }
 
 void Component_ProjectileLauncher::StopShootingAt(const Ref<DrawnObject>& target) {
@@ -54,7 +68,7 @@ void Component_ProjectileLauncher::CheckForNoTargets() {
 }
 
 void Component_ProjectileLauncher::Update() {
-    if (!HasTargets() || Game::IsSimulationPaused())
+    if (!HasTargets() || !m_isShotRead || Game::IsSimulationPaused())
         return;
     switch (m_state) {
     case ProjectileLauncherStateID::Off: return TryChamberARound();

@@ -25,6 +25,7 @@ private:
     void UpdateReloading();
     void UpdateChambered();
     void TryChamberARound();
+    Task<> ReadShotAhead();
     void FireChamberedShot();
     // Drops a target that is gone.
     bool VerifyTarget(const Ref<DrawnObject>& target);
@@ -40,6 +41,8 @@ private:
     int m_rapidFireBulletsLeft = 0;
     Ref<DrawnObject> m_chamberedShot;
     bool m_inMiddleOfMultiShot = false;
+    bool m_isShotRead = false;
+    bool m_isReadingShot = false;
 };
 
 // A shot. It flies to where its target stood, and hurts the target wherever that is by then.
