@@ -3,6 +3,7 @@
 #include "core/time/clocks.h"
 #include "data/catalogues/shop_menus.h"
 #include "data/definitions/match_object_definition.h"
+#include "data/definitions/prefab_db.h"
 #include "economy/billing/billing.h"
 #include "economy/rewards/reward_item.h"
 #include "engine/scene/templates.h"
@@ -21,6 +22,7 @@
 #include "garden/board/camera_manager.h"
 #include "garden/board/input/input_manager.h"
 #include "garden/creatures/monster.h"
+#include "match3/bridge/match3_reward_manager.h"
 #include "match3/level/level_controller.h"
 #include "platform/assets/asset_loader_service.h"
 #include "platform/bridge/platform_sdk.h"
@@ -208,17 +210,21 @@ Task<> Game::PreloadLevelResources() {
         "GreenDownArrow_Root", "Loot_Orb_1_Root", "ParticleRoot_LootOrbBurst", "Life_Particle_Dynamic_Root",
     };
     // clang-format on
-    // Their copies show as the garden comes to need them, such as the bars over its objects and the arrow over a
-    // tap: their pictures are read meanwhile, one template a frame as the garden is built, since working out what the
-    // templates name, the first time, took most of a frame. So are the looks that an orb lends itself as it fills,
-    // and what the rewards claimed elsewhere bring into the garden as it comes in, in orbs of those looks.
-    std::vector<std::string> ahead = keys;
-    ahead.insert(ahead.end(), AppResourceConstant::AssetTemplate_LootOrbs.begin() + 1,
-                 AppResourceConstant::AssetTemplate_LootOrbs.end());
+    // What the rewards claimed elsewhere bring into the garden shows as it comes in, and so do the coins that a
+    // match-3 level won past the wallet's cap, which land at home: their pictures are read first. The copies of those
+    // above show as the garden comes to need them, such as the bars over its objects and the arrow over a tap: their
+    // pictures are read next, one template a frame as the garden is built, since working out what the templates name,
+    // the first time, took most of a frame; then the looks that an orb lends itself as it fills.
+    std::vector<std::string> ahead;
     for (const Shared<RewardItem>& reward : RewardItem::panelDelayBringHomeList) {
         if (const Shared<MatchObjectDefinition> brought = MatchObjectDefinition::GetDefinition(reward->PrefabName()))
             ahead.push_back(brought->PrefabName);
     }
+    if (Match3RewardManager::Instance().excessCoinNum > 0)
+        ahead.emplace_back(PrefabDB::kPrefabName_Currency_CoinsOverflow);
+    ahead.insert(ahead.end(), keys.begin(), keys.end());
+    ahead.insert(ahead.end(), AppResourceConstant::AssetTemplate_LootOrbs.begin() + 1,
+                 AppResourceConstant::AssetTemplate_LootOrbs.end());
     StartRoutine(ReadPicturesNamedBy(std::move(ahead)));
     return PreloadedGameObjectPool::PreloadAllAsync(std::move(keys));
 }

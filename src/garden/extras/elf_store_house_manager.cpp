@@ -17,6 +17,7 @@
 #include "services/analytics/econ_types.h"
 #include "settings/text/script_localization.h"
 #include "ui/dialogs/common_popups.h"
+#include "ui/framework/pictures_ahead.h"
 #include "ui/framework/toast.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_system.h"
@@ -261,6 +262,8 @@ void ElfStoreHouseManager::TryOpenTip() {
 }
 
 Task<> ElfStoreHouseManager::Introduce() {
+    if (!FindStorehouse())
+        pictures_ahead::ReadNamedBy(kStorehouse);
     co_await WaitSeconds(1);
     if (!Game::InAHomeArea() || FindStorehouse() ||
         !HasRoomNearScreenCenter(MatchObjectDefinition::GetDefinition(kStorehouse)))
@@ -275,6 +278,11 @@ Task<> ElfStoreHouseManager::Introduce() {
 }
 
 Task<> ElfStoreHouseManager::PlaceStorehouse() {
+    if (!Game::InAHomeArea() || FindStorehouse())
+        co_return;
+    // It shows in the frame that makes it, once its pictures are read.
+    pictures_ahead::ReadNamedBy(kStorehouse);
+    co_await pictures_ahead::WaitUntilReadNamedBy(kStorehouse);
     if (!Game::InAHomeArea() || FindStorehouse())
         co_return;
     const Ref<DrawnObject> house = co_await DrawnObject::CreateInFreeCell(kStorehouse);

@@ -74,6 +74,9 @@ public:
     void SetRewardV2(RewardPackContainer container) { rewards = std::move(container); }
     // Lets the first reward fall onto the board.
     Task<> DropReward();
+    // Starts reading the pictures of that reward, which falls seconds after the goal is celebrated, where the frame
+    // that dropped it read them.
+    void ReadRewardAhead() const;
 
     Shared<SaveData_Goal> GetSaveDataObject() const;
     void InitFromSaveData(const Shared<SaveData_Goal>& data);

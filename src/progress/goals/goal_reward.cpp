@@ -7,6 +7,7 @@
 #include "progress/goals/goal.h"
 #include "progress/goals/purple_star_manager.h"
 #include "settings/audio/audio_manager.h"
+#include "ui/framework/pictures_ahead.h"
 #include "ui/rewards/reward_pack_item.h"
 
 namespace {
@@ -69,6 +70,11 @@ std::vector<RewardPackItem> Goal::RewardPackItems() const {
     for (const RewardPack& pack : GetReward().Rewards)
         items.emplace_back(pack.Name(), pack.Num, pack.Target().empty() ? LevelID : pack.Target());
     return items;
+}
+
+void Goal::ReadRewardAhead() const {
+    if (const auto definition = MatchObjectDefinition::GetDefinition(GetNormalRewardPrefab()))
+        pictures_ahead::ReadNamedBy(definition->PrefabName);
 }
 
 Task<> Goal::DropReward() {

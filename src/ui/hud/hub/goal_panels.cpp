@@ -206,6 +206,8 @@ Routine InLevel_UIEventHandler::CelebrateAndReward(int uiIndex, Shared<Goal> goa
     const bool hasReward = atHome ? !level->Data->GoalRewardPrefab().empty() : Game::InAnEventArea();
     if (hasReward)
         m_owedRewards.push_back(goal);
+    if (atHome && hasReward)
+        goal->ReadRewardAhead();
 
     co_await WaitSeconds(delay);
     if (level->State() != LevelStateID::Complete) {
