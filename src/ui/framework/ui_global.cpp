@@ -1,5 +1,6 @@
 #include "ui/framework/ui_global.h"
 
+#include "data/definitions/match_object_definition.h"
 #include "economy/billing/premium_currency_pack_definition.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/tween/tweens.h"
@@ -11,6 +12,7 @@
 #include "services/save/qz_save_load.h"
 #include "settings/text/script_localization.h"
 #include "ui/dialogs/common_popups.h"
+#include "ui/framework/pictures_ahead.h"
 #include "ui/framework/ui_pool_manager.h"
 #include "ui/rewards/reward_cells.h"
 
@@ -33,8 +35,18 @@ Color FromBytes(float red, float green, float blue) {
 
 } // namespace
 
+// The bubble shows the rewards' icons from its first frame: their pictures are read first, for a frame or a few.
 Task<Ref<UGUI_UI_ShowRewardInfo>> UIGlobal::ShowRewardsBubble(Ref<SceneObject> targetTransform,
                                                               std::vector<RewardPackItem> rewardPackItems) {
+    std::vector<std::string> icons;
+    for (const RewardPackItem& item : rewardPackItems) {
+        if (const Shared<MatchObjectDefinition> definition =
+                MatchObjectDefinition::GetDefinition(item.ShowPrefabName()))
+            icons.push_back(definition->PrefabName);
+    }
+    for (const std::string& icon : icons)
+        pictures_ahead::ReadNamedBy(icon);
+    co_await pictures_ahead::WaitUntilReadNamedBy(std::move(icons));
     const auto object = co_await UIPoolManager::Instance()->Spawn("UGUI_UI_ShowRewardInfo", targetTransform);
     if (!object)
         co_return nullptr;
