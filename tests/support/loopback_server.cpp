@@ -63,6 +63,10 @@ std::string LoopbackServer::Reply(int status, const std::string& body, const std
 void LoopbackServer::Serve() {
     for (int connection; (connection = accept(m_socket, nullptr, nullptr)) >= 0; close(connection)) {
         const std::string request = ReadRequest(connection);
+        // A client that gives up a call as it connects, as one that is stopped does, closes the connection having
+        // sent nothing: that is no request, and has no answer.
+        if (request.empty())
+            continue;
         {
             const std::scoped_lock lock(m_mutex);
             m_requests.push_back(request);
