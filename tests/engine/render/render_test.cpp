@@ -25,6 +25,7 @@
 #include <numeric>
 #include <random>
 #include <ranges>
+#include <set>
 #include <thread>
 #include <tuple>
 
@@ -589,6 +590,46 @@ TEST_F(RenderTest, ASpriteThatKeepsItsLastDrawingDrawsAsItWouldAfresh) {
         EXPECT_EQ(kept, afresh()) << name;
         EXPECT_EQ(drawn(), kept) << name;
     }
+}
+
+// A sliced picture fills its box whatever its size: in a box smaller than its borders, they shrink alike, so that its
+// corners stay round, and the middle gives way; in one that holds them, they keep their size.
+TEST_F(RenderTest, ASlicedPictureFillsItsBoxAndShrinksItsBordersAlikeWhereTheyDoNotFit) {
+    Screen::SetSize(1920, 1080); // where the canvas's units are pixels
+    const auto scene = Show(R"(<Object><Canvas mode="Overlay"/>
+                                 <Image name="Band" anchor="bottom-left" pos="0,0" pivot="0,0" picture="ui/card_green"/>
+                               </Object>)");
+    const Shared<Picture> picture = Picture::Get("ui/card_green");
+    const Picture::Border& border = picture->border;
+    ASSERT_GT(border.bottom + border.top, 72);
+    const auto image = scene->FindDescendant("Band")->GetComponent<RectTransform>();
+    // Where the drawn strips meet, across and up, to a hundredth of a pixel.
+    const auto cuts = [&](Vector2 size) {
+        image->SetSize(size);
+        RecordFrame(list);
+        std::set<float> xs;
+        std::set<float> ys;
+        const auto hundredths = [](float length) { return std::round(length * 100) / 100; };
+        for (const DrawList::Vertex& vertex : list.Vertices()) {
+            xs.insert(hundredths(vertex.x));
+            ys.insert(hundredths(vertex.y));
+        }
+        return std::pair(std::vector(xs.begin(), xs.end()), std::vector(ys.begin(), ys.end()));
+    };
+    const auto meetAt = [](std::initializer_list<float> places) {
+        std::vector<testing::Matcher<float>> each;
+        for (const float place : places)
+            each.push_back(testing::FloatNear(place, 0.01f));
+        return testing::ElementsAreArray(each);
+    };
+    const float shrunk = 72 / (border.bottom + border.top);
+    EXPECT_THAT(cuts({240, 72}), testing::Pair(meetAt({0, border.left * shrunk, 240 - border.right * shrunk, 240}),
+                                               meetAt({0, border.bottom * shrunk, 72})));
+    const float narrow = 50 / (border.left + border.right);
+    EXPECT_THAT(cuts({50, 200}), testing::Pair(meetAt({0, border.left * narrow, 50}),
+                                               meetAt({0, border.bottom * narrow, 200 - border.top * narrow, 200})));
+    EXPECT_THAT(cuts({240, 100}), testing::Pair(meetAt({0, border.left, 240 - border.right, 240}),
+                                                meetAt({0, border.bottom, 100 - border.top, 100})));
 }
 
 // A rig that comes within half a view's size of the view, as an elf walking into sight does, has its pictures read
