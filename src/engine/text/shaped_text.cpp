@@ -11,6 +11,7 @@
 #include <unicode/ubidi.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unordered_map>
 
 namespace engine {
 namespace {
@@ -79,6 +80,24 @@ hb_font_t* ShapingFont(FontId font) {
             fonts.emplace(font, std::unique_ptr<hb_font_t, decltype(&hb_font_destroy)>(made, &hb_font_destroy)).first;
     }
     return found->second.get();
+}
+
+// How far a glyph's outline reaches above and below its origin, in ems. Measuring one loads its outline, so each is
+// measured once.
+LineInk InkOfGlyph(FontId font, uint32_t index) {
+    static std::unordered_map<uint64_t, LineInk> measured;
+    const uint64_t key = static_cast<uint64_t>(font) << 32 | index;
+    auto found = measured.find(key);
+    if (found == measured.end()) {
+        hb_glyph_extents_t extents{};
+        LineInk ink;
+        if (hb_font_get_glyph_extents(ShapingFont(font), index, &extents) && extents.height != 0) {
+            ink.above = static_cast<float>(extents.y_bearing) / kUnitsPerEm;
+            ink.below = -static_cast<float>(extents.y_bearing + extents.height) / kUnitsPerEm;
+        }
+        found = measured.emplace(key, ink).first;
+    }
+    return found->second;
 }
 
 using Script = hb_script_t;
@@ -385,6 +404,29 @@ std::vector<TextLine> ShapedText::BreakLines(float maxWidth) const {
         KeepTwoLettersOnTheLastLine(lines, paragraphStart, maxWidth);
     }
     return lines;
+}
+
+LineInk ShapedText::InkOf(const TextLine& line) const {
+    if (m_ink.empty() && !m_text.characters.empty()) {
+        // Each character reaches as far as the glyphs shaped for it, raised or lowered as they are placed.
+        m_ink.assign(m_text.characters.size(), {-ShapedText::kUnlimited, -ShapedText::kUnlimited});
+        for (const Paragraph& paragraph : m_paragraphs) {
+            for (const PlacedGlyph& glyph : paragraph.glyphs) {
+                const LineInk own = InkOfGlyph(glyph.font, glyph.index);
+                if (own.above == 0 && own.below == 0)
+                    continue; // a blank
+                LineInk& ink = m_ink[glyph.character];
+                ink.above = std::max(ink.above, own.above + glyph.offset.y);
+                ink.below = std::max(ink.below, own.below - glyph.offset.y);
+            }
+        }
+    }
+    LineInk reach{-ShapedText::kUnlimited, -ShapedText::kUnlimited};
+    for (size_t i = line.begin; i < line.end; ++i) {
+        reach.above = std::max(reach.above, m_ink[i].above);
+        reach.below = std::max(reach.below, m_ink[i].below);
+    }
+    return reach.above > -ShapedText::kUnlimited ? reach : LineInk{};
 }
 
 std::vector<PlacedGlyph> ShapedText::Glyphs(const TextLine& line) const {

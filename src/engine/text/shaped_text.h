@@ -26,6 +26,12 @@ struct TextLine {
     bool splitsWord = false; // it ends inside a word that was too long for any line
 };
 
+// How far the letters of a line reach above and below its baseline, by their outlines, in ems.
+struct LineInk {
+    float above = 0;
+    float below = 0;
+};
+
 // A text with fonts chosen, glyphs shaped and break opportunities found. All of that is independent
 // of the font size, so trying another size or width costs only a walk over the advances.
 class ShapedText {
@@ -42,6 +48,8 @@ public:
     std::vector<TextLine> BreakLines(float maxWidth) const;
     // The line's glyphs from left to right.
     std::vector<PlacedGlyph> Glyphs(const TextLine& line) const;
+    // How far its letters reach; nothing for a line of blanks.
+    LineInk InkOf(const TextLine& line) const;
 
 private:
     enum class Boundary : uint8_t { None, Character, Word };
@@ -65,6 +73,7 @@ private:
     std::vector<FontId> m_fonts;
     std::vector<float> m_advances;
     mutable std::vector<Boundary> m_boundaries; // before it; found when a line first overflows
+    mutable std::vector<LineInk> m_ink;         // measured when first asked for
 };
 
 } // namespace engine

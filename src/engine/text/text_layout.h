@@ -5,7 +5,8 @@
 
 namespace engine {
 
-// How a text is set into its box. Sizes are in the units of the box.
+// How a text is set into its box. Sizes are in the units of the box. A text that shrinks to fit keeps its letters,
+// as high as they reach above and below their lines, within the box; the room of the lines around them may stick out.
 struct TextFormat {
     float fontSize = 36;
     // Whether a text that is too large is set smaller, down to `minFontSize` (0 for two fifths of the size).
@@ -28,6 +29,10 @@ struct TextLayout {
 
     // A side of the box that is not positive sets no limit.
     static TextLayout Build(const ShapedText& text, const TextFormat& format, Vector2 box);
+    // How low and how high over the foot of the box the letters of `layout`, made by `Build` from these, reach by
+    // their outlines; nothing for a text of blanks.
+    static std::pair<float, float> LettersFootAndTop(const ShapedText& text, const TextFormat& format, Vector2 box,
+                                                     const TextLayout& layout);
     // The room that the text takes at its full size when it may be `maxWidth` wide.
     static Vector2 Measure(const ShapedText& text, const TextFormat& format, float maxWidth);
 };

@@ -4,9 +4,11 @@
 #include "engine/text/font_library.h"
 #include "engine/values/utf.h"
 
+#include <ft2build.h>
 #include <gtest/gtest.h>
 #include <tuple>
 #include <unicode/uchar.h>
+#include FT_FREETYPE_H
 
 namespace engine {
 namespace {
@@ -156,6 +158,69 @@ TEST(TextLayout, ShrinksRatherThanSplitsAWordAndStopsAtTheLeastSize) {
     EXPECT_NEAR(shrunk.size.x, 250, 2);
     EXPECT_EQ(TextLayout::Build(word, {.fontSize = 40, .minFontSize = 30}, {50, 40}).fontSize, 30);
     EXPECT_EQ(TextLayout::Build(word, {.fontSize = 40}, {900, 48}).fontSize, 40);
+}
+
+// How low and how high over the foot of its box the letters of a layout reach, as the fonts' own outlines bound them.
+std::pair<float, float> LettersFootAndTop(const TextLayout& layout) {
+    constexpr float kToEms = 1.0f / (64 * FontLibrary::kEmPixels); // the face's metrics come in 26.6 pixels
+    const float em = layout.fontSize;
+    float foot = ShapedText::kUnlimited;
+    float top = -ShapedText::kUnlimited;
+    for (const PlacedGlyph& glyph : layout.glyphs) {
+        FT_Face face = FontLibrary::Face(glyph.font);
+        if (!face || FT_Load_Glyph(face, glyph.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
+            continue;
+        const FT_Glyph_Metrics& metrics = face->glyph->metrics;
+        if (metrics.height == 0)
+            continue;
+        top = std::max(top, glyph.offset.y + static_cast<float>(metrics.horiBearingY) * kToEms * em);
+        foot = std::min(foot, glyph.offset.y + static_cast<float>(metrics.horiBearingY - metrics.height) * kToEms * em);
+    }
+    return {foot, top};
+}
+
+// A text that shrinks to fit keeps its letters within the height of its box, as high and as low as they reach, wherever
+// it stands in the box, while the room of its lines above and below the letters may stick out; where the letters fit,
+// it keeps its size.
+TEST(TextLayout, ShrinksUntilItsLettersStayWithinTheBox) {
+    struct Case {
+        const char* text;
+        const char* language;
+        TextFormat format;
+        Vector2 box;
+    };
+    const Case cases[] = {
+        // Cards' names over two lines in their band.
+        {"ひとつまみの星くず", "ja", {.fontSize = 30}, {232, 58}},
+        {"Щепотка звёздной пыли", "ru", {.fontSize = 30}, {232, 58}},
+        {"Pizca de polvo estelar", "es", {.fontSize = 30}, {232, 58}},
+        // Descenders in a box as high as the font, at its middle, its top and its foot.
+        {"Jumpy gig", "en", {.fontSize = 40}, {400, 40}},
+        {"Jumpy gig", "en", {.fontSize = 40, .alignment = Alignment::Top}, {400, 40}},
+        {"Jumpy gig", "en", {.fontSize = 40, .alignment = Alignment::Bottom}, {400, 40}},
+        {"Ẩy", "vi", {.fontSize = 40}, {400, 48}},
+    };
+    for (const Case& each : cases) {
+        const ShapedText shaped = Shape(each.text, each.language);
+        const TextLayout layout = TextLayout::Build(shaped, each.format, each.box);
+        const auto [foot, top] = LettersFootAndTop(layout);
+        EXPECT_GE(foot, -0.02f * layout.fontSize) << each.text << " at " << layout.fontSize;
+        EXPECT_LE(top, each.box.y + 0.02f * layout.fontSize) << each.text << " at " << layout.fontSize;
+        // As the layout itself tells.
+        const auto [toldFoot, toldTop] = TextLayout::LettersFootAndTop(shaped, each.format, each.box, layout);
+        EXPECT_NEAR(toldFoot, foot, 0.01f * layout.fontSize) << each.text;
+        EXPECT_NEAR(toldTop, top, 0.01f * layout.fontSize) << each.text;
+    }
+
+    // Two lines of low letters, whose lines' room sticks out of the box.
+    const ShapedText low = Shape("mmmm mmmm");
+    const TextLayout roomy = TextLayout::Build(low, {.fontSize = 40}, {low.BreakLines(5).at(0).width * 40, 88});
+    EXPECT_EQ(roomy.fontSize, 40);
+    EXPECT_EQ(roomy.lineCount, 2);
+    EXPECT_GT(roomy.size.y, 88);
+    EXPECT_EQ(
+        TextLayout::Build(Shape("Jumpy gig"), {.fontSize = 40, .alignment = Alignment::Bottom}, {400, 40}).fontSize,
+        40);
 }
 
 TEST(TextLayout, SurvivesWhatPlayersMayType) {
