@@ -210,6 +210,17 @@ Rect Text::WordsRect() const {
     return Rect::FromMinMax(corner, corner + size);
 }
 
+Rect Text::DrawnWordsRect() const {
+    const TextLayout& layout = CurrentLayout();
+    const Rect words = WordsRect();
+    const auto [foot, top] = TextLayout::LettersFootAndTop(Shaped(), m_format, m_layoutRect.Size(), layout);
+    const float outline = outlineColor->a > 0 && outlineWidth > 0 ? outlineWidth * layout.fontSize : 0;
+    const float drop = shadowDrop * layout.fontSize;
+    const Vector2 from(words.x - outline, m_layoutRect.y + foot - outline - std::max(drop, 0.0f));
+    const Vector2 to(words.x + words.width + outline, m_layoutRect.y + top + outline + std::max(-drop, 0.0f));
+    return Rect::FromMinMax(from, to);
+}
+
 void Text::Arrange() {
     if (m_fit != Fit::None) {
         Vector2 size = PreferredSize(m_fit == Fit::Height ? GetRectTransform()->Width() : m_maxWidth);

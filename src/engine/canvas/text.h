@@ -66,6 +66,9 @@ public:
     Rect LocalRect() const override;
     // Where the words stand, in its object's space: a short line fills only part of its rectangle.
     Rect WordsRect() const;
+    // What it draws of them, in the same space: across, as wide as the words, and up and down, as far as their letters
+    // reach; with the outline and the shadow that it draws about them.
+    Rect DrawnWordsRect() const;
 
     // Raised with four vertices for each visible glyph, in reading order, whenever they are made. Listeners may move
     // and recolour them. While there are listeners that happens in the frame of a change, drawn or not.

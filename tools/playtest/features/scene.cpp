@@ -334,6 +334,37 @@ const Query
              "no rectangle of its own, such as a rig on a panel, by what it draws); null unless both are active",
              Overlap);
 
+// The room that what a label draws of its words leaves within a control's rectangle at each edge, in the units of the
+// label's layout: below 0 where its letters, with their outline and shadow, stand out.
+Json WordsRoom(const std::string& pair) {
+    const std::vector<std::string> paths = engine::Split(pair, ',');
+    if (paths.size() != 2)
+        Fail("words_room[] takes a label and a control, as in words_room[Card/Name,Card/Band]");
+    const Objects labels = FindControls(paths[0]);
+    const Objects around = FindControls(paths[1]);
+    if (labels.empty() || around.empty())
+        return {};
+    const Ref<Text> label = labels.back()->GetComponent<Text>();
+    if (!label)
+        Fail("{} is no label", paths[0]);
+    const Ref<engine::RectTransform> bounds = around.back()->GetComponent<engine::RectTransform>();
+    if (!bounds)
+        return {};
+    const Rect words = label->DrawnWordsRect();
+    const Rect room = bounds->RectIn(labels.back());
+    return Json::Object({{"left", words.x - room.x},
+                         {"right", room.XMax() - words.XMax()},
+                         {"bottom", words.y - room.y},
+                         {"top", room.YMax() - words.YMax()}});
+}
+
+const Query kWordsRoom("words_room[LABEL,CONTROL]",
+                       "The room, in the units of the label's layout, that what a label draws of its words (its "
+                       "letters as high as they reach, with their outline and shadow) leaves within a control's "
+                       "rectangle at each edge (left, right, top, bottom): negative where they stand out; null unless "
+                       "both are active",
+                       WordsRoom);
+
 // How far the end of a bar's fill stands past the middle of a control, along the bar and in the units of layouts: a
 // track whose stages end under their cells has its fill end at a cell's middle when it stands at that stage.
 Json FillEndPast(const std::string& pair) {
