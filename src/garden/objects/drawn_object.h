@@ -7,6 +7,7 @@
 #include "engine/prelude.h"
 #include "engine/render/sorting_layer.h"
 #include "garden/objects/object_states.h"
+#include "services/save/drawn_object_fields.h"
 
 #include <functional>
 #include <optional>
@@ -689,6 +690,10 @@ private:
     bool _requiresCellPlacement = false; // as saved
     bool spawnComponentExists = false;   // as saved
     bool m_savedWhileDrawOnly = false;
+    // The plain fields of that record when it stores nothing else but its definition, which is then this one: a save
+    // that fills the same fields afresh for an object that saves nothing else either keeps the record unread.
+    const MatchObjectDefinition* m_levelSaveDefinition = nullptr;
+    SaveData_DrawnObjectFields m_levelSaveFields;
 
 protected:
     Vector2 m_offGridSwoopTarget{0};
@@ -859,7 +864,13 @@ private:
     Vector3 DrawForSave(const SaveSurroundings& around);
     // Fills a record from the object as it stands, at that position, and draws nothing.
     void FillSaveData(SaveData_DrawnObject& record, Vector3 position) const;
-    void SaveCounters(SaveData_DrawnObject& record) const;
+    // The plain fields alone, which are all that a record stores besides its definition when the object saves no part
+    // and no name but its kind's.
+    void FillSavedFields(SaveData_DrawnObjectFields& fields, Vector3 position) const;
+    bool SavesOnlyFieldsAndDefinition() const;
+    // Whether the level's last record stores what a record filled now would, known without reading it.
+    bool LevelSaveRecordStoresTheSame(Vector3 position) const;
+    void SaveTimers(SaveData_DrawnObject& record) const;
     void SaveComponents(SaveData_DrawnObject& record) const;
     void RestoreIdentity(SaveData_DrawnObject& record);
     void RestoreCounters(const SaveData_DrawnObject& record);

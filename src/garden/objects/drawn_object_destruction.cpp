@@ -195,6 +195,7 @@ void DrawnObject::OnCacheInit() {
 void DrawnObject::OnCacheRecycle() {
     m_initialized = false;
     m_levelSaveRecord = nullptr;
+    m_levelSaveDefinition = nullptr;
     LoadedFromSave = false;
     m_deathReason = DeathReasonID::None;
     _matchState = MatchStateID::Idle;

@@ -47,6 +47,8 @@ bool RechargesTaps(const DrawnObject::DefinitionRef& definition) {
 // How many objects apart the steps are in which the pass asks for an object's memory: far enough for each to arrive
 // before the next step reads it.
 constexpr std::size_t kObjectsAhead = 4;
+// How far before a record made by MakeShared its two use counts lie, as the standard library makes it.
+constexpr std::ptrdiff_t kCountsBeforeARecord = 2 * sizeof(int);
 
 } // namespace
 
@@ -61,18 +63,25 @@ Shared<SaveData_DrawnObject> DrawnObject::GetSaveDataObject() {
     return record;
 }
 
-// Most of a crowded garden stands still between two saves, so most records are the last save's. Each object is filled
-// into one record that serves them all, and only one that saves something new is given a record of its own: no record
-// is made and freed for an object that stood still, and the names are copied into room that is already there. A record
-// with parts never saves the same, so the one that serves them all never keeps a part. Only the game's thread saves.
+// Most of a crowded garden stands still between two saves, so most records are the last save's. An object that saves no
+// part and no name but its kind's keeps the plain fields of its last record beside it, and only fills those afresh: the
+// record, which lies elsewhere in memory, is not read unless they differ. Any other object is filled into one record
+// that serves them all, and compared with its last; only one that saves something new is given a record of its own, so
+// that no record is made and freed for an object that stood still, and the names are copied into room that is already
+// there. A record with parts never saves the same, so the one that serves them all never keeps a part. Only the game's
+// thread saves.
 Shared<SaveData_DrawnObject> DrawnObject::GetLevelSaveDataObject(const SaveSurroundings& around) {
     static SaveData_DrawnObject made;
     // What is drawn at random is drawn once, for the record and its check alike: the check asks whether the record
     // serves this save, and a second draw, of a point for an object beyond the board's bounds, would differ by chance.
     const Vector3 position = DrawForSave(around);
-    FillSaveData(made, position);
-    if (!m_levelSaveRecord || !made.SavesTheSameAs(*m_levelSaveRecord))
-        m_levelSaveRecord = MakeShared<SaveData_DrawnObject>(std::move(made));
+    if (!LevelSaveRecordStoresTheSame(position)) {
+        FillSaveData(made, position);
+        m_levelSaveDefinition = made.SavesOnlyFieldsAndDefinition() ? OriginalDefinition.Get() : nullptr;
+        m_levelSaveFields = made;
+        if (!m_levelSaveRecord || !made.SavesTheSameAs(*m_levelSaveRecord))
+            m_levelSaveRecord = MakeShared<SaveData_DrawnObject>(std::move(made));
+    }
     if (CheckReusedSaveRecords) {
         SaveData_DrawnObject fresh;
         FillSaveData(fresh, position);
@@ -80,6 +89,15 @@ Shared<SaveData_DrawnObject> DrawnObject::GetLevelSaveDataObject(const SaveSurro
             Log::Error("The save of {} ({}) holds a record that differs from a fresh one", GetPrefabName(), m_guid);
     }
     return m_levelSaveRecord;
+}
+
+bool DrawnObject::LevelSaveRecordStoresTheSame(Vector3 position) const {
+    if (!m_levelSaveRecord || !m_levelSaveDefinition || m_levelSaveDefinition != OriginalDefinition.Get() ||
+        !SavesOnlyFieldsAndDefinition())
+        return false;
+    SaveData_DrawnObjectFields fields;
+    FillSavedFields(fields, position);
+    return fields.SameFieldsAs(m_levelSaveFields);
 }
 
 Vector3 DrawnObject::DrawForSave(const SaveSurroundings& around) {
@@ -95,23 +113,14 @@ Vector3 DrawnObject::DrawForSave(const SaveSurroundings& around) {
 void DrawnObject::FillSaveData(SaveData_DrawnObject& saved, Vector3 position) const {
     const DefinitionRef& def = OriginalDefinition;
     SaveData_DrawnObject* const record = &saved;
+    FillSavedFields(*record, position);
     record->SetDefinition(def);
-    record->m_guid = m_guid;
-    record->m_isOriginalObjectInitialized = isOriginalObjectInitialized;
-    record->dupeADCount = dupeADCount;
     record->seasonIslandWaterOriginPrefab = seasonIslandWaterOriginPrefab;
     record->fogChestID = FogChest_ID;
     record->fogChestStartUtc = TimeText(FogChest_StartDateTimeOffset);
     record->fogChestEndUtc = TimeText(FogChest_EndDateTimeOffset);
     record->m_prefabName = def ? def->PrefabName : PrefabName;
-    record->m_widthInTiles = def ? def->WidthInTiles : WidthCell;
-    record->m_heightInTiles = def ? def->HeightInTiles : HeightCell;
-    record->m_requiresCellPlacement = RequiresCellPlacement();
-    record->m_exists_position = HasSavablePosition();
-    record->m_position = position;
-    record->m_isBeingCarried = _matchState == MatchStateID::BeingCarried;
-    record->m_wasDeadWhenSaved = Dead();
-    SaveCounters(*record);
+    SaveTimers(*record);
     SaveComponents(*record);
 }
 
@@ -124,27 +133,50 @@ Vector3 DrawnObject::PositionToSave() const {
     return RootPosition();
 }
 
-void DrawnObject::SaveCounters(SaveData_DrawnObject& record) const {
+void DrawnObject::FillSavedFields(SaveData_DrawnObjectFields& record, Vector3 position) const {
     const DefinitionRef& def = OriginalDefinition;
+    record.m_guid = m_guid;
+    record.m_isOriginalObjectInitialized = isOriginalObjectInitialized;
+    record.dupeADCount = dupeADCount;
+    record.m_widthInTiles = def ? def->WidthInTiles : WidthCell;
+    record.m_heightInTiles = def ? def->HeightInTiles : HeightCell;
+    record.m_requiresCellPlacement = RequiresCellPlacement();
+    record.m_exists_position = HasSavablePosition();
+    record.m_position = position;
+    record.m_isBeingCarried = _matchState == MatchStateID::BeingCarried;
+    record.m_wasDeadWhenSaved = Dead();
+
     record.m_exists_tapsLeft = def && def->NumTaps.Max != 0;
     record.m_tapsLeft = m_tapsLeft;
     record.m_startingTaps = m_startingTaps;
     record.m_onTapCostPaid = m_onTapCostPaid;
-    record.m_exists_tapRechargeTimer = RechargesTaps(def) && m_tapRechargeTimer;
-    record.m_tapRechargeTimer = RecordOf(m_tapRechargeTimer);
-
     record.m_exists_harvestCharges = !def || def->HarvestIsExhaustible();
     record.m_harvestChargesLeft = m_harvestChargesLeft;
     record.m_startingHarvestCharges = m_startingHarvestCharges;
-    record.m_exists_deathTimer = def && def->DiesAfterTimeout() && m_deathTimer;
-    record.m_deathTimerData = RecordOf(m_deathTimer);
-
     const bool hasFiniteSpawns = m_spawnComponent && !Definition->SpawnDefinition->HasInfiniteSpawns();
     record.m_exists_spawnChargesLeft = hasFiniteSpawns || (IsTemporary && spawnComponentExists);
     record.m_spawnChargesLeft = m_spawnChargesLeft;
     record.m_hp = std::min(HP, static_cast<float>(Definition->StartingHP));
     record.m_exists_dynamicStrength = !def || def->UsesDynamicStrength;
     record.m_dynamicStrength = m_dynamicStrength;
+}
+
+// What FillSaveData writes besides the plain fields is then nothing but the definition's name, and no part: each
+// condition here is the absence of what SaveTimers or SaveComponents would write, or of a name.
+bool DrawnObject::SavesOnlyFieldsAndDefinition() const {
+    return OriginalDefinition && !m_tapRechargeTimer && !m_deathTimer && !Constructible && !HasCustomLoot() &&
+           !(ObjectLabel && !ObjectLabel->Text().empty()) && !IsAMonster() && !m_savedNexus && !m_homeComponent &&
+           !m_savedAlarmBonus && seasonIslandWaterOriginPrefab.empty() && FogChest_ID.empty() &&
+           FogChest_StartDateTimeOffset == engine::DateTimeOffset() &&
+           FogChest_EndDateTimeOffset == engine::DateTimeOffset();
+}
+
+void DrawnObject::SaveTimers(SaveData_DrawnObject& record) const {
+    const DefinitionRef& def = OriginalDefinition;
+    record.m_exists_tapRechargeTimer = RechargesTaps(def) && m_tapRechargeTimer;
+    record.m_tapRechargeTimer = RecordOf(m_tapRechargeTimer);
+    record.m_exists_deathTimer = def && def->DiesAfterTimeout() && m_deathTimer;
+    record.m_deathTimerData = RecordOf(m_deathTimer);
 }
 
 // Every part is written, there or not, since one record is filled again and again.
@@ -354,7 +386,9 @@ DrawnObjects DrawnObject::GetSaveList() {
 // A crowded garden's objects lie all over memory, and the pass over them would mostly wait for it. So it asks for the
 // memory of those further on in steps, each step reading only what the one before it brought in, so that none waits:
 // an object's lifeline, then the part of the object that it reads, then its cell, its last record and its root's
-// lifeline, and last its root.
+// lifeline, and last its root. Of a last record that will serve again it asks only for the counts before it, which
+// the copy of its handle changes, since on a busy machine what it asks for in vain takes the memory's time from what
+// it needs.
 // The handles are those of the lists, in the order of GetAllDrawnObjects, and not copies, which would each touch a
 // lifeline before it was asked for. Nothing in the pass makes or removes an object.
 std::vector<Shared<SaveData_DrawnObject>> DrawnObject::GetSaveDataForAllDrawnObjects() {
@@ -383,7 +417,10 @@ std::vector<Shared<SaveData_DrawnObject>> DrawnObject::GetSaveDataForAllDrawnObj
         if (const DrawnObject* further = ahead(i, 2 * kObjectsAhead)) {
             engine::Prefetch(further->m_root.Line());
             engine::Prefetch(further->m_metaCell.Get());
-            engine::Prefetch(further->m_levelSaveRecord.Get());
+            if (const SaveData_DrawnObject* record = further->m_levelSaveRecord.Get(); !further->m_levelSaveDefinition)
+                engine::Prefetch(record);
+            else
+                engine::Prefetch(reinterpret_cast<const char*>(record) - kCountsBeforeARecord, 1);
         }
         if (const DrawnObject* further = ahead(i, kObjectsAhead); further && further->m_root)
             further->m_root->Prefetch();

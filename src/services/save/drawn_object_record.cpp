@@ -6,8 +6,6 @@
 #include "services/sync/server_utils.h"
 #include "services/sync/tree_fields.h"
 
-#include <cstring>
-
 using ServerUtils::MessageText, ServerUtils::SendBool, ServerUtils::SendInt, ServerUtils::SendString;
 
 namespace {
@@ -52,29 +50,23 @@ bool SaveData_DrawnObject::HasParts() const {
            m_exists_objectLabelComponent || m_exists_monsterData || m_exists_enemyNexus || m_exists_monsterHome;
 }
 
-// A field added to the record belongs here too; the check of reused records in the tests finds one that is not. The
-// fields are compared one by one, the cheap ones first, as every object of a crowded garden comes through here at
-// every save.
+// A field added to the record belongs here too, or among the plain fields; the check of reused records in the tests
+// finds one that is not. The cheap ones come first, as every object of a crowded garden that has changed, or has parts,
+// comes through here at every save.
 bool SaveData_DrawnObject::SavesTheSameAs(const SaveData_DrawnObject& other) const {
     if (HasParts() || other.HasParts())
         return false;
     const SaveData_DrawnObject& o = other;
-    const bool samePlain =
-        m_guid == o.m_guid && m_exists_position == o.m_exists_position && m_exists_tapsLeft == o.m_exists_tapsLeft &&
-        m_tapsLeft == o.m_tapsLeft && m_startingTaps == o.m_startingTaps && m_onTapCostPaid == o.m_onTapCostPaid &&
-        m_exists_harvestCharges == o.m_exists_harvestCharges && m_harvestChargesLeft == o.m_harvestChargesLeft &&
-        m_startingHarvestCharges == o.m_startingHarvestCharges &&
-        m_exists_spawnChargesLeft == o.m_exists_spawnChargesLeft && m_spawnChargesLeft == o.m_spawnChargesLeft &&
-        m_exists_dynamicStrength == o.m_exists_dynamicStrength && m_dynamicStrength == o.m_dynamicStrength &&
-        m_hp == o.m_hp && m_isBeingCarried == o.m_isBeingCarried && m_wasDeadWhenSaved == o.m_wasDeadWhenSaved &&
-        m_alarmBonusStartingTime == o.m_alarmBonusStartingTime && m_widthInTiles == o.m_widthInTiles &&
-        m_heightInTiles == o.m_heightInTiles && m_requiresCellPlacement == o.m_requiresCellPlacement &&
-        m_isOriginalObjectInitialized == o.m_isOriginalObjectInitialized && dupeADCount == o.dupeADCount;
-    // Bitwise, so that a position that is not a number counts as unchanged only when it is the same.
-    return samePlain && _definition.Get() == o._definition.Get() &&
-           std::memcmp(&m_position, &o.m_position, sizeof(m_position)) == 0 && m_prefabName == o.m_prefabName &&
+    return SameFieldsAs(o) && m_alarmBonusStartingTime == o.m_alarmBonusStartingTime &&
+           _definition.Get() == o._definition.Get() && m_prefabName == o.m_prefabName &&
            m_alarmBonusId == o.m_alarmBonusId && seasonIslandWaterOriginPrefab == o.seasonIslandWaterOriginPrefab &&
            fogChestID == o.fogChestID && fogChestStartUtc == o.fogChestStartUtc && fogChestEndUtc == o.fogChestEndUtc;
+}
+
+bool SaveData_DrawnObject::SavesOnlyFieldsAndDefinition() const {
+    return _definition && !HasParts() && m_prefabName == _definition->PrefabName && m_alarmBonusStartingTime == 0 &&
+           m_alarmBonusId.empty() && seasonIslandWaterOriginPrefab.empty() && fogChestID.empty() &&
+           fogChestStartUtc.empty() && fogChestEndUtc.empty();
 }
 
 Shared<MatchObjectDefinition> SaveData_DrawnObject::Definition() {
