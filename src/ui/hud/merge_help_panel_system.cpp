@@ -1,12 +1,14 @@
 #include "ui/hud/merge_help_panel_system.h"
 
 #include "data/definitions/match_object_definition.h"
+#include "data/definitions/match_recipe.h"
 #include "engine/values/values.h"
 #include "game/game.h"
 #include "garden/board/input/master_object_mover.h"
 #include "garden/objects/drawn_object.h"
 #include "settings/text/script_localization.h"
 #include "ui/dialogs/common_popups.h"
+#include "ui/framework/pictures_ahead.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/hud_parts.h"
 #include "ui/hud/ui_panel_main_panel.h"
@@ -150,6 +152,14 @@ Task<> MergeHelpPanelSystem::Merge(ObjectLists list0, int mergeCount) {
     if (list0.empty()) {
         UnblockHud();
         co_return;
+    }
+    // What each run merges into shows in the frame of its merge, which comes a beat after the one before.
+    for (const Objects& run : list0) {
+        const Shared<MatchRecipe> recipe =
+            run.empty() || !run.front() ? nullptr : run.front()->Definition->MatchRecipe_;
+        if (const auto made =
+                recipe ? MatchObjectDefinition::GetDefinition(recipe->m_defaultOutput.GetOutputName()) : nullptr)
+            pictures_ahead::ReadNamedBy(made->PrefabName);
     }
     {
         const MergingScope scope(IsAutoMerging);
