@@ -2,6 +2,7 @@
 
 #include "engine/locale/locale.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/world.h"
 #include "engine/text/glyph_sheets.h"
 
 namespace engine {
@@ -37,6 +38,28 @@ REGISTER_COMPONENT(Text);
 void Text::SetTermForm(std::function<std::string(const std::string&)> form) {
     TermForm() = std::move(form);
     DrawnFields::Count();
+}
+
+void Text::MakeLettersAhead(std::string_view language) {
+    if (!Locale::IsAvailable(language) || language == Locale::Selected())
+        return;
+    std::vector<std::pair<FontId, uint32_t>> glyphs;
+    for (const Ref<Text>& label : World::FindComponents<Text>()) {
+        if (!label->IsActiveAndEnabled())
+            continue;
+        // A text written from code keeps its words until the code writes them again, which then has its few new
+        // letters made at once; a language may set the same words in fonts of its own, as Japanese does the
+        // ideographs of a name in Chinese.
+        const std::string& text =
+            label->m_term.key.empty() ? label->GetText() : Locale::Text(label->m_term.key, language);
+        const ShapedText shaped(label->m_literal ? RichText::Literal(text) : RichText::Parse(text), language,
+                                label->m_font);
+        for (const TextLine& line : shaped.BreakLines(ShapedText::kUnlimited)) {
+            for (const PlacedGlyph& glyph : shaped.Glyphs(line))
+                glyphs.emplace_back(glyph.font, glyph.index);
+        }
+    }
+    GlyphSheets::MakeAhead(glyphs);
 }
 
 Text::TermField Text::TermField::FromField(std::string_view key) {
@@ -250,11 +273,13 @@ void Text::UpdateVertices() {
         std::vector<std::pair<FontId, uint32_t>> glyphs;
         for (const PlacedGlyph& glyph : layout.glyphs)
             glyphs.emplace_back(glyph.font, glyph.index);
-        m_awaitsLetters = !GlyphSheets::Prepare(glyphs);
+        // Words of the language before are not left up once another is chosen: the text shows none until the new
+        // one's letters are made, where a panel showed its old language for a frame or two. Most of them are made
+        // as the language is picked, and the few left are made at once.
+        const bool oldWords = m_builtLanguage != Locale::Selected() && !m_vertices.empty();
+        m_awaitsLetters = !GlyphSheets::Prepare(glyphs, oldWords);
         if (m_awaitsLetters) {
-            // Words of the language before are not left up once another is chosen: the text shows none until the
-            // new one's letters are made, where a panel showed its old language for a frame or two.
-            if (m_builtLanguage != Locale::Selected() && !m_vertices.empty()) {
+            if (oldWords) {
                 ClearVertices();
                 VerticesBuilt.Raise(m_vertices);
             }

@@ -34,6 +34,10 @@ public:
     // What every label given a term shows of the term's text, for a language whose texts are set for the screen in a
     // form of their own; by default the text as it stands.
     static void SetTermForm(std::function<std::string(const std::string&)> form);
+    // Has the letters made, on other threads, that the labels up now would show of their terms in another language,
+    // ahead of a change to it that the player is about to make: they then show their new words from the frame of the
+    // change, where they showed none until a later frame had the letters.
+    static void MakeLettersAhead(std::string_view language);
     // For a text put together from terms: `make` writes it again whenever another language is chosen. Replaces any
     // term; the next SetText or SetTerm replaces it.
     void SetLocalized(std::function<std::string()> make);

@@ -6,6 +6,7 @@
 #include "engine/async/worker_thread.h"
 #include "engine/render/atlas.h"
 #include "engine/scene/game_time.h"
+#include "engine/scene/world.h"
 #include "engine/text/distance_field.h"
 
 #include <chrono>
@@ -83,6 +84,12 @@ std::vector<uint8_t> FieldOf(const Coverage& coverage) {
 }
 
 using Key = std::pair<FontId, uint32_t>;
+
+// Whether glyphs made ahead are still to be taken, which each frame then does.
+bool& AheadOnTheWay() {
+    static bool onTheWay = false;
+    return onTheWay;
+}
 
 // A glyph made, before it is packed.
 struct MadeGlyph {
@@ -192,9 +199,9 @@ public:
     // as one Find after another would pack them; their pixels are copied into their places beside that frame, and
     // they are shown from the first call of the frame after. Where the helpers or the copy are late and late results
     // are not waited for, the first later frame that finds them done takes them.
-    bool Prepare(std::span<const Key> keys) {
+    bool Prepare(std::span<const Key> keys, bool urgent) {
         if (std::exchange(m_frame, Time::Frame()) != Time::Frame()) {
-            m_madeThisFrame = 0;
+            m_madeThisFrame = m_madeAtOnceThisFrame = 0;
             TakeBegun(m_frame);
         }
         std::vector<Key> missing;
@@ -209,6 +216,12 @@ public:
         }
         if (missing.empty())
             return !waits;
+        if (urgent && !waits && m_madeAtOnceThisFrame + missing.size() <= kMadeAtOnce) {
+            m_madeAtOnceThisFrame += missing.size();
+            for (const auto& [font, index] : missing)
+                Find(font, index);
+            return true;
+        }
         const size_t perFrame = m_makers.HasHelpers() ? kGlyphsHelpedPerFrame : kGlyphsPerFrame;
         const size_t room = perFrame - std::min(m_madeThisFrame, perFrame);
         const bool all = missing.size() <= room && !waits;
@@ -233,6 +246,37 @@ public:
         return false;
     }
 
+    // Hands the glyphs not made or begun yet to the helpers as one batch, due a few frames on: time enough for them
+    // to make it, an ideograph's font opened first, before anything waits for it.
+    void MakeAhead(std::span<const Key> keys) {
+        if (!m_makers.HasHelpers())
+            return;
+        std::vector<Key> missing;
+        for (const Key& key : keys) {
+            if (!m_images.contains(key) && !m_begun.contains(key) && std::ranges::find(missing, key) == missing.end())
+                missing.push_back(key);
+        }
+        if (missing.empty())
+            return;
+        int64_t due = Time::Frame() + kFramesAhead;
+        for (const Key& key : missing) {
+            m_begun.insert(key);
+            if (m_fontsGiven.insert(key.first).second)
+                due = Time::Frame() + kFramesAhead + 1;
+        }
+        m_batches.push_back({missing, m_makers.Begin(missing), due, true});
+        AheadOnTheWay() = true;
+    }
+
+    // Each frame while glyphs made ahead are on their way, for no text may ask for glyphs meanwhile to take them.
+    void TakeAhead() {
+        if (std::exchange(m_frame, Time::Frame()) != Time::Frame()) {
+            m_madeThisFrame = m_madeAtOnceThisFrame = 0;
+            TakeBegun(m_frame);
+        }
+        AheadOnTheWay() = !m_batches.empty() || !m_writing.empty();
+    }
+
     // Starts the threads that make glyphs, which open the main font as they start.
     void StartMakers() { m_makers.Start(); }
 
@@ -240,6 +284,9 @@ private:
     static constexpr const char* kBeingWritten = "glyphs being written into their sheets";
     // Fewer new glyphs than this, the first that a frame asks for, are made at once, as they are drawn.
     static constexpr size_t kFewGlyphs = 2;
+    // And as many in a frame, for texts that would else show none of their words: those that a change of language
+    // brings and nothing made ahead, as the numbers of a countdown in its words (an ideograph takes 0.1 to 0.3 ms).
+    static constexpr size_t kMadeAtOnce = 8;
     // About what a frame can take of them without being held up where the game's thread makes them itself, with no
     // thread to be had for them (an ideograph takes 0.1 to 0.3 ms): a change of language or a panel full of words in a
     // script not seen yet needs many more, which then come over a few frames.
@@ -247,23 +294,34 @@ private:
     // And where the helpers make them, and the game's thread only packs them: as many as three of them make in a few
     // milliseconds, so that a change of language has its words in a frame or two.
     static constexpr size_t kGlyphsHelpedPerFrame = 96;
+    // The frames that a batch made ahead is given: three helpers make a screen's words in a new script well within
+    // them.
+    static constexpr int64_t kFramesAhead = 3;
 
     struct Begun {
         std::vector<Key> keys;
         GlyphMakers::Handed handed;
-        int64_t due; // the frame that takes it
+        int64_t due;        // the frame that takes it
+        bool ahead = false; // made ahead of any text's asking, and so passed over while it is not due
     };
 
     // Packs the glyphs of the batches due by this frame, in the order they were begun, where a batch that is not due
-    // yet holds back those after it, as does one that the helpers have not finished, unless late results are waited
-    // for or the glyphs are wanted `now`. Their pixels are written aside, and they are found once a later call takes
-    // them written, or now.
+    // yet holds back those after it, unless it was made ahead, as does one that the helpers have not finished, unless
+    // late results are waited for or the glyphs are wanted `now`. Their pixels are written aside, and they are found
+    // once a later call takes them written, or now.
     void TakeBegun(int64_t frame, bool now = false) {
         TakeWritten(now);
-        size_t taken = 0;
+        std::vector<Begun> left;
         Writes writes;
-        for (; taken < m_batches.size() && m_batches[taken].due <= frame; ++taken) {
-            const Begun& begun = m_batches[taken];
+        size_t next = 0;
+        for (; next < m_batches.size(); ++next) {
+            Begun& begun = m_batches[next];
+            if (begun.due > frame && !begun.ahead)
+                break;
+            if (begun.due > frame) {
+                left.push_back(std::move(begun));
+                continue;
+            }
             if (!now && begun.handed.helped && !begun.handed.batch->IsDone() && !Waits::AreLateResultsWaited()) {
                 Waits::CountLate(GlyphMakers::kBeingMade);
                 break;
@@ -273,6 +331,7 @@ private:
                 made = GlyphMakers::Finish(begun.handed);
             } catch (...) {
                 WriteAside(std::move(writes)); // those placed already
+                KeepLeft(std::move(left), next);
                 throw;
             }
             for (size_t i = 0; i < begun.keys.size(); ++i) {
@@ -281,9 +340,16 @@ private:
             }
         }
         WriteAside(std::move(writes));
-        m_batches.erase(m_batches.begin(), m_batches.begin() + static_cast<std::ptrdiff_t>(taken));
+        KeepLeft(std::move(left), next);
         if (now)
             TakeWritten(true);
+    }
+
+    // The batches passed over, followed by those from `from` on, which were not come to.
+    void KeepLeft(std::vector<Begun> left, size_t from) {
+        for (size_t i = from; i < m_batches.size(); ++i)
+            left.push_back(std::move(m_batches[i]));
+        m_batches = std::move(left);
     }
 
     // A glyph packed, with its pixels to be copied into its place on a sheet.
@@ -428,6 +494,7 @@ private:
     std::map<Key, GlyphImage> m_images;
     int64_t m_frame = -1;
     size_t m_madeThisFrame = 0; // in m_frame
+    size_t m_madeAtOnceThisFrame = 0;
     std::shared_ptr<Texture> m_sheet;
     PixelRect m_shelf; // the used part of the one being filled
     int m_sheetCount = 0;
@@ -438,14 +505,25 @@ Cache& TheCache() {
     return cache;
 }
 
+void TakeAheadEachFrame() {
+    if (AheadOnTheWay())
+        TheCache().TakeAhead();
+}
+
+[[maybe_unused]] const bool kHooked = (World::On(Phase::FrameStart).Subscribe(&TakeAheadEachFrame), true);
+
 } // namespace
 
 const GlyphImage& GlyphSheets::Find(FontId font, uint32_t index) {
     return TheCache().Find(font, index);
 }
 
-bool GlyphSheets::Prepare(std::span<const std::pair<FontId, uint32_t>> glyphs) {
-    return TheCache().Prepare(glyphs);
+bool GlyphSheets::Prepare(std::span<const std::pair<FontId, uint32_t>> glyphs, bool urgent) {
+    return TheCache().Prepare(glyphs, urgent);
+}
+
+void GlyphSheets::MakeAhead(std::span<const std::pair<FontId, uint32_t>> glyphs) {
+    TheCache().MakeAhead(glyphs);
 }
 
 void GlyphSheets::ReadyAhead() {

@@ -1,5 +1,6 @@
 #include "settings/panels/modal_language_selector.h"
 
+#include "engine/canvas/text.h"
 #include "fx/components/component_object_info_bar.h"
 #include "game/consts.h"
 #include "platform/assets/asset_fetch_system.h"
@@ -82,6 +83,8 @@ Routine Modal_LanguageSelector::CreateItems() {
 void Modal_LanguageSelector::Event_LanguageSelected(Ref<LanguageSelectorItem> item) {
     m_currentSelection = std::move(item);
     RefreshHighlights();
+    if (m_currentSelection)
+        engine::Text::MakeLettersAhead(m_currentSelection->LanguageCode);
     AudioManager::Instance()->Play(AudioManager::SFX_OptionToggleOn);
 }
 

@@ -92,5 +92,22 @@ TEST(GlyphSheets, GlyphsMadeTogetherMatchThoseMadeOneByOne) {
     EXPECT_TRUE(together == alone);
 }
 
+// Glyphs made ahead, as a language is picked, are there some frames later without any text having asked for them, so
+// that the texts that want them show at once; and a text that asks meanwhile is not held up behind them.
+TEST(GlyphSheets, GlyphsMadeAheadAreThereOnceTheirFramesHavePassed) {
+    const std::vector<Key> ahead = GlyphsOf("日本語の庭 ショップ", "ja");
+    const std::vector<Key> other = GlyphsOf("Größe", "en");
+    GlyphSheets::ReadyAhead();
+    GlyphSheets::MakeAhead(ahead);
+    EXPECT_FALSE(GlyphSheets::Prepare(other));
+    World::Tick(1.0 / 60);
+    World::Tick(1.0 / 60);
+    EXPECT_TRUE(GlyphSheets::Prepare(other));
+    EXPECT_FALSE(GlyphSheets::Prepare(ahead));
+    for (int frame = 0; frame < 4; ++frame)
+        World::Tick(1.0 / 60);
+    EXPECT_TRUE(GlyphSheets::Prepare(ahead));
+}
+
 } // namespace
 } // namespace engine
