@@ -1,4 +1,6 @@
 #include "engine/render/sprite.h"
+#include "engine/rig/rig_data.h"
+#include "engine/scene/templates.h"
 #include "match3/view/asset_utility.h"
 #include "match3/view/board/chain_controller.h"
 #include "match3/view/board/curtain_view.h"
@@ -54,6 +56,18 @@ TEST_F(BoardViewTest, PiecesWearTheSkinAndClipOfTheirState) {
     RunFor(0.6);
     EXPECT_EQ(crate->CurrentAnimName(), "5");
     crate->model()->SetHp(3);
+}
+
+// The planks goal shows what the board shows of the planks' last layer, down to which it counts, as the ice goal shows
+// ice: a goal of wooden planks over a board of pale paving was not known for what it asked.
+TEST_F(BoardViewTest, ThePlanksGoalLooksAsThePlanksOnTheBoard) {
+    const Shared<engine::RigData> floors = engine::RigData::Get("floor_layer");
+    const engine::RigData::Skin* lastLayer = floors->FindSkin("FloorLayer_1");
+    ASSERT_TRUE(lastLayer);
+    const Shared<engine::Picture>& onTheBoard = lastLayer->looks.at(floors->FindBone("body")).picture;
+    const Ref<SceneObject> goal = engine::Instantiate("Eliminate/requires/Tiles");
+    ASSERT_TRUE(onTheBoard && goal->GetComponent<engine::Sprite>()->Picture());
+    EXPECT_EQ(goal->GetComponent<engine::Sprite>()->Picture()->path, onTheBoard->path);
 }
 
 TEST_F(BoardViewTest, AJellyVisualIsReusedAndItsOldViewCannotReachIt) {
