@@ -112,8 +112,7 @@ void Image::DrawSliced(DrawList& list, const Paint& paint, bool tiled) const {
             scale = std::min(scale, whole.Size()[axis] / borders[axis]);
     }
     const Rect shown = PartOf(whole, FilledPart(fill, Clamp01(fillAmount)));
-    list.AddPicture(*picture, ToWorld(), shown, paint, tiled ? DrawMode::Tiled : DrawMode::Sliced, scale, fillCenter,
-                    m_keptSlices);
+    list.AddPicture(*picture, ToWorld(), shown, paint, tiled ? DrawMode::Tiled : DrawMode::Sliced, scale, fillCenter);
 }
 
 void Image::DrawWhole(DrawList& list, const Paint& paint, Mode how) const {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/canvas/graphic.h"
-#include "engine/render/draw_list.h"
 #include "engine/render/picture.h"
 
 namespace engine {
@@ -44,8 +43,6 @@ private:
     Mode EffectiveMode() const;
     void DrawSliced(DrawList& list, const Paint& paint, bool tiled) const;
     void DrawWhole(DrawList& list, const Paint& paint, Mode how) const;
-
-    mutable KeptQuads m_keptSlices; // of a sliced or tiled picture
 };
 
 } // namespace engine

@@ -256,20 +256,6 @@ void DrawList::IndexQuad(std::uint32_t first) {
     out[5] = first + 3;
 }
 
-void DrawList::IndexQuads(std::uint32_t first, std::size_t vertexCount) {
-    const std::size_t quads = vertexCount / 4;
-    if (quads == 0) {
-        return;
-    }
-    std::uint32_t* out = NewIndices(6 * quads);
-    for (std::size_t quad = 0; quad < quads; ++quad, first += 4, out += 6) {
-        out[0] = out[3] = first;
-        out[1] = first + 1;
-        out[2] = out[4] = first + 2;
-        out[5] = first + 3;
-    }
-}
-
 void DrawList::AddQuad(const Brush& brush, const Affine& toWorld, Vector2 low, Vector2 high, Vector2 lowTexel,
                        Vector2 highTexel) {
     IndexQuad(static_cast<std::uint32_t>(m_vertexCount));
@@ -385,13 +371,10 @@ void DrawList::AddPicture(const Picture& picture, const Affine& toWorld, Rect wh
         AddPicture(picture, toWorld, where, paint);
         return;
     }
-    if (const auto brush = Prepare(*picture.texture, paint)) {
-        AddSlices(*brush, picture, toWorld, where, mode, unitsPerPixel, fillCenter);
+    const auto brush = Prepare(*picture.texture, paint);
+    if (!brush) {
+        return;
     }
-}
-
-void DrawList::AddSlices(const Brush& brush, const Picture& picture, const Affine& toWorld, Rect where, DrawMode mode,
-                         float unitsPerPixel, bool fillCenter) {
     static std::vector<Strip> columns;
     static std::vector<Strip> rows;
     const Picture::Border& border = picture.border;
@@ -402,66 +385,12 @@ void DrawList::AddSlices(const Brush& brush, const Picture& picture, const Affin
     for (const Strip& row : rows) {
         for (const Strip& column : columns) {
             if (fillCenter || !row.isCenter || !column.isCenter) {
-                AddQuad(brush, toWorld, {column.from, row.from}, {column.to, row.to},
+                AddQuad(*brush, toWorld, {column.from, row.from}, {column.to, row.to},
                         picture.Texel({column.sourceFrom, row.sourceFrom}),
                         picture.Texel({column.sourceTo, row.sourceTo}));
             }
         }
     }
-}
-
-namespace {
-
-bool SameBytes(const auto& a, const auto& b) {
-    return std::memcmp(&a, &b, sizeof(a)) == 0;
-}
-
-// Of what `DrawList::KeptBrush` holds, the colour, which is all that a fade changes, is the packed one and the four
-// after it.
-constexpr std::size_t kFirstColour = 4;
-constexpr std::size_t kAfterColour = 8;
-
-} // namespace
-
-void DrawList::AddPicture(const Picture& picture, const Affine& toWorld, Rect where, const Paint& paint, DrawMode mode,
-                          float unitsPerPixel, bool fillCenter, KeptQuads& kept) {
-    if (mode == DrawMode::Simple) {
-        AddPicture(picture, toWorld, where, paint);
-        return;
-    }
-    const auto brush = Prepare(*picture.texture, paint);
-    if (!brush) {
-        return;
-    }
-    // What the pieces are cut from, of the picture and in it, stands for their corners. Each piece has the brush's own
-    // colour, as white.
-    const Picture::Border& border = picture.border;
-    const std::array<float, 15> cut{where.x,
-                                    where.y,
-                                    where.width,
-                                    where.height,
-                                    unitsPerPixel,
-                                    static_cast<float>(mode),
-                                    fillCenter ? 1.0f : 0.0f,
-                                    border.left,
-                                    border.bottom,
-                                    border.right,
-                                    border.top,
-                                    std::bit_cast<float>(picture.area.x),
-                                    std::bit_cast<float>(picture.area.y),
-                                    std::bit_cast<float>(picture.area.width),
-                                    std::bit_cast<float>(picture.area.height)};
-    const std::array<float, 13> made = KeptBrush(*brush);
-    if (kept.m_cutMade && SameBytes(kept.m_cut, cut) && AddKept(kept, *brush, made, toWorld)) {
-        return;
-    }
-    const std::size_t first = m_vertexCount;
-    AddSlices(*brush, picture, Affine{toWorld.xx, toWorld.xy, toWorld.yx, toWorld.yy, -0.0f, -0.0f}, where, mode,
-              unitsPerPixel, fillCenter);
-    kept.m_colorRuns.assign(1, {static_cast<std::uint32_t>(m_vertexCount - first), Color::White()});
-    Keep(kept, first, made, toWorld);
-    kept.m_cut = cut;
-    kept.m_cutMade = true;
 }
 
 void DrawList::AddRect(const Affine& toWorld, Rect where, const Paint& paint) {
@@ -475,111 +404,98 @@ void DrawList::AddQuads(Texture& texture, const Affine& toWorld, std::span<const
     }
 }
 
-std::array<float, 13> DrawList::KeptBrush(const Brush& brush) {
-    return {
-        std::bit_cast<float>(brush.model.color),
-        std::bit_cast<float>(std::array{brush.model.page, brush.model.edge, brush.model.softness, brush.model.level}),
-        std::bit_cast<float>(std::array{brush.model.mix[0], brush.model.mix[1]}),
-        std::bit_cast<float>(std::array{brush.model.mix[2], brush.model.mix[3]}),
-        brush.color.r,
-        brush.color.g,
-        brush.color.b,
-        brush.color.a,
-        brush.additive ? 1.0f : 0.0f,
-        brush.u,
-        brush.v,
-        brush.texelWidth,
-        brush.texelHeight};
-}
-
-// A corner's place is its turned position plus the move, added last, as `Brush::Fill` adds it. The turned positions
-// are kept as made with a move of minus zero, which adds to any number without changing it, so that adding another
-// move to them gives each place to the bit.
-void DrawList::MoveKept(KeptQuads& kept, Vector2 move) {
-    static_assert(offsetof(Vertex, y) == offsetof(Vertex, x) + sizeof(float));
-    std::byte* places = kept.m_vertices.data() + offsetof(Vertex, x);
-    for (const Vector2& turned : kept.m_turned) {
-        const std::array<float, 2> place{turned.x + move.x, turned.y + move.y};
-        std::memcpy(places, place.data(), sizeof(place));
-        places += sizeof(Vertex);
-    }
-    kept.m_move = move;
-}
-
-bool DrawList::AddKept(KeptQuads& kept, const Brush& brush, const std::array<float, 13>& made, const Affine& toWorld) {
-    const auto sameAsKept = [&](std::size_t from, std::size_t to) {
-        return std::memcmp(&kept.m_brush[from], &made[from], (to - from) * sizeof(float)) == 0;
-    };
-    const std::array<float, 4> turn{toWorld.xx, toWorld.xy, toWorld.yx, toWorld.yy};
-    if (!kept.m_made || !sameAsKept(1, kFirstColour) || !sameAsKept(kAfterColour, made.size()) ||
-        !SameBytes(kept.m_turn, turn) || !SameBytes(kept.m_viewTurn, ViewTurn())) {
-        return false;
-    }
-    const std::size_t count = kept.m_turned.size();
-    IndexQuads(static_cast<std::uint32_t>(m_vertexCount), count);
-    const Vector2 move{toWorld.x, toWorld.y};
-    if (!SameBytes(kept.m_move, move)) {
-        MoveKept(kept, move);
-    }
-    Vertex* out = NewVertices(count);
-    std::memcpy(out, kept.m_vertices.data(), kept.m_vertices.size());
-    // In another colour, as a text that fades, each vertex's own is worked in again, as making it would: once for
-    // each run of vertices in one colour.
-    if (!sameAsKept(0, 1) || !sameAsKept(kFirstColour, kAfterColour)) {
-        for (const auto& [run, color] : kept.m_colorRuns) {
-            const std::array<std::uint8_t, 4> packed = brush.Pack(color.r, color.g, color.b, color.a);
-            for (std::uint32_t i = 0; i < run; ++i) {
-                out++->color = packed;
-            }
-        }
-    }
-    return true;
-}
-
-void DrawList::Keep(KeptQuads& kept, std::size_t first, const std::array<float, 13>& made, const Affine& toWorld) {
-    const std::size_t count = m_vertexCount - first;
-    kept.m_turned.resize(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        kept.m_turned[i] = {m_vertices[first + i].x, m_vertices[first + i].y};
-    }
-    const auto* added = reinterpret_cast<const std::byte*>(&m_vertices[first]);
-    kept.m_vertices.assign(added, added + count * sizeof(Vertex));
-    MoveKept(kept, {toWorld.x, toWorld.y});
-    std::memcpy(&m_vertices[first], kept.m_vertices.data(), kept.m_vertices.size());
-    kept.m_brush = made;
-    kept.m_turn = {toWorld.xx, toWorld.xy, toWorld.yx, toWorld.yy};
-    kept.m_viewTurn = ViewTurn();
-    kept.m_made = true;
-}
-
 void DrawList::AddQuads(Texture& texture, const Affine& toWorld, std::span<const ShapeVertex> vertices,
                         const Paint& paint, KeptQuads& kept, std::uint32_t key) {
     const auto brush = vertices.size() >= 4 ? Prepare(texture, paint) : std::nullopt;
     if (!brush) {
         return;
     }
-    // All that the vertices are made of besides the corners, and their colours, which the key stands for.
-    const std::array<float, 13> made = KeptBrush(*brush);
-    if (kept.m_key == key && kept.m_turned.size() == vertices.size() && AddKept(kept, *brush, made, toWorld)) {
+    // All that the vertices are made of besides the corners, which the key stands for.
+    const std::array<float, 13> made{std::bit_cast<float>(brush->model.color),
+                                     std::bit_cast<float>(std::array{brush->model.page, brush->model.edge,
+                                                                     brush->model.softness, brush->model.level}),
+                                     std::bit_cast<float>(std::array{brush->model.mix[0], brush->model.mix[1]}),
+                                     std::bit_cast<float>(std::array{brush->model.mix[2], brush->model.mix[3]}),
+                                     brush->color.r,
+                                     brush->color.g,
+                                     brush->color.b,
+                                     brush->color.a,
+                                     brush->additive ? 1.0f : 0.0f,
+                                     brush->u,
+                                     brush->v,
+                                     brush->texelWidth,
+                                     brush->texelHeight};
+    // Of those, the colour, which is all that a fade changes, is the packed one and the four after it.
+    constexpr std::size_t kFirstColour = 4;
+    constexpr std::size_t kAfterColour = 8;
+    const std::size_t bytes = vertices.size() * sizeof(Vertex);
+    const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; };
+    const auto sameAsKept = [&](std::size_t from, std::size_t to) {
+        return std::memcmp(&kept.m_brush[from], &made[from], (to - from) * sizeof(float)) == 0;
+    };
+    const std::array<float, 4> turn{toWorld.xx, toWorld.xy, toWorld.yx, toWorld.yy};
+    const Vector2 move{toWorld.x, toWorld.y};
+    const std::size_t first = m_vertexCount;
+    // A corner's place is its turned position plus the move, added last, as `Brush::Fill` adds it. The turned
+    // positions are kept as made with a move of minus zero, which adds to any number without changing it, so that
+    // adding another move to them gives each place to the bit.
+    const auto moveKept = [&] {
+        static_assert(offsetof(Vertex, y) == offsetof(Vertex, x) + sizeof(float));
+        std::byte* places = kept.m_vertices.data() + offsetof(Vertex, x);
+        for (const Vector2& turned : kept.m_turned) {
+            const std::array<float, 2> place{turned.x + move.x, turned.y + move.y};
+            std::memcpy(places, place.data(), sizeof(place));
+            places += sizeof(Vertex);
+        }
+        kept.m_move = move;
+    };
+    if (kept.m_made && kept.m_key == key && kept.m_vertices.size() == bytes && sameAsKept(1, kFirstColour) &&
+        sameAsKept(kAfterColour, made.size()) && same(kept.m_turn, turn) && same(kept.m_viewTurn, ViewTurn())) {
+        for (std::size_t quad = 0; quad + 4 <= vertices.size(); quad += 4) {
+            IndexQuad(static_cast<std::uint32_t>(first + quad));
+        }
+        if (!same(kept.m_move, move)) {
+            moveKept();
+        }
+        Vertex* out = NewVertices(vertices.size());
+        std::memcpy(out, kept.m_vertices.data(), bytes);
+        // In another colour, as a text that fades, each vertex's own is worked in again, as making it would: once for
+        // each run of vertices in one colour, as a text's letters mostly are.
+        if (!sameAsKept(0, 1) || !sameAsKept(kFirstColour, kAfterColour)) {
+            const Color* last = nullptr;
+            std::array<std::uint8_t, 4> packed{};
+            for (const ShapeVertex& vertex : vertices) {
+                if (!last || !same(vertex.color, *last)) {
+                    last = &vertex.color;
+                    packed = brush->Pack(vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a);
+                }
+                out++->color = packed;
+            }
+        }
         return;
     }
-    const std::size_t first = m_vertexCount;
     // The sizes that the quads are drawn from go with the turn alone, which the move leaves as it is.
     AddQuads(*brush, Affine{toWorld.xx, toWorld.xy, toWorld.yx, toWorld.yy, -0.0f, -0.0f}, vertices);
-    kept.m_colorRuns.clear();
-    for (const ShapeVertex& vertex : vertices) {
-        if (kept.m_colorRuns.empty() || !SameBytes(vertex.color, kept.m_colorRuns.back().second)) {
-            kept.m_colorRuns.emplace_back(0, vertex.color);
-        }
-        ++kept.m_colorRuns.back().first;
+    kept.m_turned.resize(vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        kept.m_turned[i] = {m_vertices[first + i].x, m_vertices[first + i].y};
     }
-    Keep(kept, first, made, toWorld);
+    const auto* added = reinterpret_cast<const std::byte*>(&m_vertices[first]);
+    kept.m_vertices.assign(added, added + bytes);
+    moveKept();
+    std::memcpy(&m_vertices[first], kept.m_vertices.data(), bytes);
     kept.m_key = key;
+    kept.m_brush = made;
+    kept.m_turn = turn;
+    kept.m_viewTurn = ViewTurn();
+    kept.m_made = true;
 }
 
 void DrawList::AddQuads(const Brush& brush, const Affine& toWorld, std::span<const ShapeVertex> vertices) {
     const std::size_t first = m_vertexCount;
-    IndexQuads(static_cast<std::uint32_t>(first), vertices.size());
+    for (std::size_t quad = 0; quad + 4 <= vertices.size(); quad += 4) {
+        IndexQuad(static_cast<std::uint32_t>(first + quad));
+    }
     AddVertices(brush, toWorld, vertices, 0);
     // A quad is two triangles, which end on its third corner and its fourth.
     const Affine toScreen = m_toScreen * toWorld;

@@ -89,12 +89,6 @@ private:
     std::array<float, 13> m_brush{}; // the paint as the list worked it out, and where the texture lies
     std::vector<std::byte> m_vertices;
     std::vector<Vector2> m_turned; // the vertices' places before the move
-    // The vertices' own colours, as runs of vertices in one colour, as a text's letters mostly are: a fade works each
-    // run's into the paint's new colour once.
-    std::vector<std::pair<std::uint32_t, Color>> m_colorRuns;
-    // For the pieces of a sliced or tiled picture, what they were cut from, which stands for the key.
-    std::array<float, 15> m_cut{};
-    bool m_cutMade = false;
 };
 
 // Everything that one frame draws, as triangles in world space and as few commands as their states allow. It needs no
@@ -105,10 +99,6 @@ public:
     // Borders and tiles are drawn `unitsPerPixel` large. Borders shrink when `where` is too small for them.
     void AddPicture(const Picture& picture, const Affine& toWorld, Rect where, const Paint& paint, DrawMode mode,
                     float unitsPerPixel, bool fillCenter = true);
-    // The same, and keeps its pieces as `AddQuads` keeps quads, for as long as it is cut from the same picture in the
-    // same way, where a sliced picture that only moves or fades, as a toast's does, would be cut anew in every frame.
-    void AddPicture(const Picture& picture, const Affine& toWorld, Rect where, const Paint& paint, DrawMode mode,
-                    float unitsPerPixel, bool fillCenter, KeptQuads& kept);
     // Adds a simple picture as it was kept, if it still holds for `key`, and says whether it did.
     bool AddKept(KeptPicture& kept, std::uint32_t key, const Paint& paint);
     // The same as the plain `AddPicture`, and keeps it for `key` where its texture stays where the atlas put it.
@@ -217,21 +207,9 @@ private:
     void AddVertices(const Brush& brush, const Affine& toWorld, std::span<const ShapeVertex> vertices,
                      std::uint8_t level);
     void AddQuads(const Brush& brush, const Affine& toWorld, std::span<const ShapeVertex> vertices);
-    void AddSlices(const Brush& brush, const Picture& picture, const Affine& toWorld, Rect where, DrawMode mode,
-                   float unitsPerPixel, bool fillCenter);
-    // All that kept vertices are made of besides their corners and their own colours.
-    static std::array<float, 13> KeptBrush(const Brush& brush);
-    static void MoveKept(KeptQuads& kept, Vector2 move);
-    // Adds what was kept, if it was made under the same brush, but for its colour, and the same turn of the world and
-    // of the view, and says whether it did; its key is the caller's to check.
-    bool AddKept(KeptQuads& kept, const Brush& brush, const std::array<float, 13>& made, const Affine& toWorld);
-    // Keeps the vertices added from `first` on, made with no move, and moves them by `toWorld`'s.
-    void Keep(KeptQuads& kept, std::size_t first, const std::array<float, 13>& made, const Affine& toWorld);
     Vertex* NewVertices(std::size_t count);
     std::uint32_t* NewIndices(std::size_t count);
     void IndexQuad(std::uint32_t first);
-    // The quads of `vertexCount` vertices from `first` on, four to a quad.
-    void IndexQuads(std::uint32_t first, std::size_t vertexCount);
     void ApplyClip();
     void CutPlainTail();
 
