@@ -397,6 +397,30 @@ const Query kFillEnd("fill_end[BAR,CONTROL]",
                      "of layouts: negative short of it; null unless both are active",
                      FillEndPast);
 
+// How far the middle of one control stands above the middle of another, in the units of layouts: the words of two
+// buttons side by side stand level when it is 0.
+Json RiseOver(const std::string& pair) {
+    const std::vector<std::string> paths = engine::Split(pair, ',');
+    if (paths.size() != 2)
+        Fail("rise[] takes two controls, as in rise[Gift/Label,Visit/Label]");
+    std::vector<Rect> rects;
+    for (const std::string& path : paths) {
+        const Objects found = FindControls(path);
+        const std::optional<Rect> shown = found.empty() ? std::nullopt : ShownRect(found.back());
+        if (!shown)
+            return {};
+        rects.push_back(*shown);
+    }
+    const Ref<engine::Canvas> canvas = engine::Canvas::RootOf(FindControls(paths[0]).back());
+    const float rise = (rects[0].y + rects[0].height / 2) - (rects[1].y + rects[1].height / 2);
+    return rise / (canvas ? canvas->ScaleFactor() : 1.0f);
+}
+
+const Query kRise("rise[CONTROL,CONTROL]",
+                  "How far the middle of the first control stands above the middle of the second, in the units of "
+                  "layouts: negative below it; null unless both are active",
+                  RiseOver);
+
 const Query
     kObject("object[CONTROL]",
             "path, count, reachable, whether a button or other control takes input (interactable), text, for a label "
