@@ -72,8 +72,11 @@ bool LettersFit(const ShapedText& text, const std::vector<TextLine>& lines, cons
 bool Fits(const ShapedText& text, const TextFormat& format, float fontSize, Vector2 box) {
     const std::vector<TextLine> lines = LinesAt(text, format, fontSize, box.x);
     const Vector2 ems = SizeInEms(lines, format) - Vector2(0.01f, kLeading + 0.01f);
+    // A block of several lines keeps its letters within the box, where its last line's tails would hang out of it; a
+    // single line keeps to the room of its line, as every label is drawn, its tails falling into the margin about it.
     return ems.x * fontSize <= Limit(box.x) && ems.y * fontSize <= Limit(box.y) &&
-           std::ranges::none_of(lines, &TextLine::splitsWord) && LettersFit(text, lines, format, fontSize, box.y);
+           std::ranges::none_of(lines, &TextLine::splitsWord) &&
+           (lines.size() < 2 || LettersFit(text, lines, format, fontSize, box.y));
 }
 
 float FittingFontSize(const ShapedText& text, const TextFormat& format, Vector2 box) {

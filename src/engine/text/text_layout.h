@@ -5,8 +5,9 @@
 
 namespace engine {
 
-// How a text is set into its box. Sizes are in the units of the box. A text that shrinks to fit keeps its letters,
-// as high as they reach above and below their lines, within the box; the room of the lines around them may stick out.
+// How a text is set into its box. Sizes are in the units of the box. A text of several lines that shrinks to fit keeps
+// its letters, as high as they reach above and below their lines, within the box; the room of the lines around them
+// may stick out, and a single line is held only to the room of its line.
 struct TextFormat {
     float fontSize = 36;
     // Whether a text that is too large is set smaller, down to `minFontSize` (0 for two fifths of the size).

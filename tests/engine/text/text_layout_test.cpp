@@ -179,9 +179,9 @@ std::pair<float, float> LettersFootAndTop(const TextLayout& layout) {
     return {foot, top};
 }
 
-// A text that shrinks to fit keeps its letters within the height of its box, as high and as low as they reach, wherever
-// it stands in the box, while the room of its lines above and below the letters may stick out; where the letters fit,
-// it keeps its size.
+// A text of several lines that shrinks to fit keeps its letters within the height of its box, as high and as low as
+// they reach, wherever it stands in the box, while the room of its lines above and below the letters may stick out;
+// where the letters fit, it keeps its size. A single line is held only to the room of its line.
 TEST(TextLayout, ShrinksUntilItsLettersStayWithinTheBox) {
     struct Case {
         const char* text;
@@ -189,16 +189,20 @@ TEST(TextLayout, ShrinksUntilItsLettersStayWithinTheBox) {
         TextFormat format;
         Vector2 box;
     };
+    // As wide as the first of the lines it makes within so many ems, so that it goes over two lines at 40.
+    const auto firstLine = [](const char* text, const char* language, float ems) {
+        return Shape(text, language).BreakLines(ems).at(0).width * 40;
+    };
     const Case cases[] = {
         // Cards' names over two lines in their band.
         {"ひとつまみの星くず", "ja", {.fontSize = 30}, {232, 58}},
         {"Щепотка звёздной пыли", "ru", {.fontSize = 30}, {232, 58}},
         {"Pizca de polvo estelar", "es", {.fontSize = 30}, {232, 58}},
-        // Descenders in a box as high as the font, at its middle, its top and its foot.
-        {"Jumpy gig", "en", {.fontSize = 40}, {400, 40}},
-        {"Jumpy gig", "en", {.fontSize = 40, .alignment = Alignment::Top}, {400, 40}},
-        {"Jumpy gig", "en", {.fontSize = 40, .alignment = Alignment::Bottom}, {400, 40}},
-        {"Ẩy", "vi", {.fontSize = 40}, {400, 48}},
+        // Two lines with descenders in a box as high as their lines' room, at its middle, its top and its foot.
+        {"Jumpy gig", "en", {.fontSize = 40}, {firstLine("Jumpy gig", "en", 3.5f), 88}},
+        {"Jumpy gig", "en", {.fontSize = 40, .alignment = Alignment::Top}, {firstLine("Jumpy gig", "en", 3.5f), 88}},
+        {"Jumpy gig", "en", {.fontSize = 40, .alignment = Alignment::Bottom}, {firstLine("Jumpy gig", "en", 3.5f), 88}},
+        {"Ẩy Ẩy", "vi", {.fontSize = 40}, {firstLine("Ẩy Ẩy", "vi", 2), 96}},
     };
     for (const Case& each : cases) {
         const ShapedText shaped = Shape(each.text, each.language);
@@ -218,9 +222,11 @@ TEST(TextLayout, ShrinksUntilItsLettersStayWithinTheBox) {
     EXPECT_EQ(roomy.fontSize, 40);
     EXPECT_EQ(roomy.lineCount, 2);
     EXPECT_GT(roomy.size.y, 88);
-    EXPECT_EQ(
-        TextLayout::Build(Shape("Jumpy gig"), {.fontSize = 40, .alignment = Alignment::Bottom}, {400, 40}).fontSize,
-        40);
+    // One line keeps its size though its tails reach out of a box as high as its font.
+    for (const Alignment alignment : {Alignment::Center, Alignment::Top, Alignment::Bottom}) {
+        EXPECT_EQ(TextLayout::Build(Shape("Jumpy gig"), {.fontSize = 40, .alignment = alignment}, {400, 40}).fontSize,
+                  40);
+    }
 }
 
 TEST(TextLayout, SurvivesWhatPlayersMayType) {
