@@ -85,7 +85,6 @@ class Pointer {
 public:
     bool IsOverUi() const { return m_overUi; }
     bool IsDown() const { return m_down; }
-    bool IsClickPending() const { return m_down && m_event.eligibleForClick && m_clickTarget; }
 
     void Follow(const Touch& touch, bool mayPress) {
         m_event.pointerId = touch.fingerId;
@@ -251,10 +250,6 @@ Ref<SceneObject> EventSystem::ClickTargetAt(Vector2 screenPoint) {
 
 bool EventSystem::IsPointerOverUi(int fingerId) {
     return fingerId >= 0 && fingerId < Input::kMaxTouches && State().byFinger[fingerId].IsOverUi();
-}
-
-bool EventSystem::IsClickPending() {
-    return std::ranges::any_of(State().byFinger, &Pointer::IsClickPending);
 }
 
 bool EventSystem::IsEnabled() {

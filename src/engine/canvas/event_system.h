@@ -19,8 +19,6 @@ public:
     // As it stood before this frame's events, so a tap that closes a panel does not fall through it. With no such
     // finger down, 0 asks about the mouse.
     static bool IsPointerOverUi(int fingerId = 0);
-    // Whether a finger or the mouse is down on something that takes clicks, and may still click it when it lifts.
-    static bool IsClickPending();
 
     // While it is off, presses in progress are called off and no new ones reach the UI.
     static bool IsEnabled();

@@ -1,6 +1,5 @@
 #include "ui/framework/ui_system_base.h"
 
-#include "engine/canvas/event_system.h"
 #include "platform/common/scene_hooks.h"
 #include "ui/framework/pictures_ahead.h"
 
@@ -148,23 +147,9 @@ void UISystemBase::AddToWaitShowList(const Shared<UIDataBase>& uiData) {
 void UISystemBase::TryShowWaitShowUI() {
     if (_waitShowUIQueue.empty() || !_uiList.empty() || HasInShowingUI() || m_queueHolds > 0)
         return;
-    // A tap begun on a button, as on the HUD just after a panel closed, goes where it was aimed: a panel that came up
-    // under the finger would take it, or open beside the panel that the tap opens.
-    if (engine::EventSystem::IsClickPending()) {
-        if (!m_waitingForTheTap.IsRunning())
-            m_waitingForTheTap = Run(ShowWaitingOnceTheTapIsDone());
-        return;
-    }
     const Shared<UIDataBase> next = _waitShowUIQueue.front();
     _waitShowUIQueue.pop_front();
     ShowUI(next);
-}
-
-// The tap's click, if it comes, comes as the finger lifts, before this goes on in that frame.
-Routine UISystemBase::ShowWaitingOnceTheTapIsDone() {
-    while (engine::EventSystem::IsClickPending())
-        co_await WaitFrame();
-    TryShowWaitShowUI();
 }
 
 void UISystemBase::ShowCurrentMaskGroup(const Ref<UIBase>& currentUI) const {

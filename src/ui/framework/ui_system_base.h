@@ -19,8 +19,7 @@ public:
     // `startCB` runs when the panel's object is there, and `endCB` when its show routine has ended. A request that is
     // opening already is ignored.
     virtual void ShowUI(const Shared<UIDataBase>& uiData, UIAction startCB = {}, UIAction endCB = {});
-    // Shows it once nothing is opening and the stack is empty, and no tap begun on a button is on its way: that tap
-    // goes where it was aimed, and what it opens goes first.
+    // Shows it once nothing is opening and the stack is empty.
     void AddToWaitShowList(const Shared<UIDataBase>& uiData);
 
     // `startCB` runs as the hide begins, and `endCB` once the panel is disposed of. A second hide is ignored.
@@ -75,7 +74,6 @@ private:
     Routine ShowSequence(Shared<UIDataBase> data, UIAction startCB, UIAction endCB, PanelAction getPrefabCB);
     Routine HideSequence(Ref<UIBase> panel, UIAction startCB, UIAction endCB);
     void AbandonShow();
-    Routine ShowWaitingOnceTheTapIsDone();
     void InterruptShow(UIBase& panel);
 
     // Only the topmost panel shows its mask.
@@ -84,8 +82,6 @@ private:
     void HandOverMask(const Ref<UIBase>& currentUI, bool toPanelBelow) const;
 
     std::vector<Ref<UIBase>> PanelsNamed(std::string_view prefabName) const;
-
-    RoutineHandle m_waitingForTheTap;
 };
 
 } // namespace Qelm::UI
