@@ -24,6 +24,7 @@
 #include "ui/framework/pictures_ahead.h"
 #include "ui/framework/ui_base.h"
 
+#include <array>
 #include <chrono>
 #include <regex>
 #include <thread>
@@ -264,20 +265,29 @@ std::optional<Rect> ShownRect(const Ref<SceneObject>& object) {
     return OnScreen(*transform);
 }
 
+// Where the two controls of a query's pair stand on the screen; nothing unless both are active.
+std::optional<std::array<Rect, 2>> ShownRects(const std::vector<std::string>& paths) {
+    std::array<Rect, 2> rects;
+    for (size_t i = 0; i < rects.size(); ++i) {
+        const Objects found = FindControls(paths[i]);
+        const std::optional<Rect> shown = found.empty() ? std::nullopt : ShownRect(found.back());
+        if (!shown)
+            return std::nullopt;
+        rects[i] = *shown;
+    }
+    return rects;
+}
+
 // The share of one control's rectangle on the screen that another's covers: a caption that spills over its button's
 // border, a tip that hides a badge, or news over what an elf says.
 Json Overlap(const std::string& pair) {
     const std::vector<std::string> paths = engine::Split(pair, ',');
     if (paths.size() != 2)
         Fail("overlap[] takes two controls, as in overlap[Shop/Close,Tip]");
-    std::vector<Rect> rects;
-    for (const std::string& path : paths) {
-        const Objects found = FindControls(path);
-        const std::optional<Rect> shown = found.empty() ? std::nullopt : ShownRect(found.back());
-        if (!shown)
-            return {};
-        rects.push_back(*shown);
-    }
+    const std::optional<std::array<Rect, 2>> shown = ShownRects(paths);
+    if (!shown)
+        return {};
+    const std::array<Rect, 2>& rects = *shown;
     const float area = rects[0].width * rects[0].height;
     if (area <= 0)
         return 0.0;
@@ -403,14 +413,10 @@ Json RiseOver(const std::string& pair) {
     const std::vector<std::string> paths = engine::Split(pair, ',');
     if (paths.size() != 2)
         Fail("rise[] takes two controls, as in rise[Gift/Label,Visit/Label]");
-    std::vector<Rect> rects;
-    for (const std::string& path : paths) {
-        const Objects found = FindControls(path);
-        const std::optional<Rect> shown = found.empty() ? std::nullopt : ShownRect(found.back());
-        if (!shown)
-            return {};
-        rects.push_back(*shown);
-    }
+    const std::optional<std::array<Rect, 2>> shown = ShownRects(paths);
+    if (!shown)
+        return {};
+    const std::array<Rect, 2>& rects = *shown;
     const Ref<engine::Canvas> canvas = engine::Canvas::RootOf(FindControls(paths[0]).back());
     const float rise = (rects[0].y + rects[0].height / 2) - (rects[1].y + rects[1].height / 2);
     return rise / (canvas ? canvas->ScaleFactor() : 1.0f);
