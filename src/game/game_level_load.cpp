@@ -29,6 +29,7 @@
 #include "platform/config/remote_config_system.h"
 #include "progress/goals/goal_manager.h"
 #include "progress/goals/task_lists.h"
+#include "progress/tips/ui_panel_tome_tip_dialog.h"
 #include "services/config/app_config.h"
 #include "services/module/time_system.h"
 #include "services/save/qz_save_load.h"
@@ -138,6 +139,12 @@ Task<> Game::Update_FinishLevelLoad() {
     for (const Ref<SceneObject>& root : engine::World::Roots()) {
         if (root && root->IsActiveInHierarchy())
             pictures_ahead::Read(*root);
+    }
+    // A level that opens with a tip shows it a moment after the cover lifts, in the dialog that waits hidden above
+    // every scene; its pictures are read meanwhile, and let go of as any read ahead are should it not show after all.
+    if (const Shared<LevelData> next = LevelDataManager::Get(m_nextLevelID); next && Level::OpensWithTip(*next)) {
+        if (const Ref<UIPanel_TomeTipDialog>& tip = UISystem::Instance().uIPanel_TomeTip)
+            pictures_ahead::ReadAll(*tip->Object());
     }
     SceneChangeCleanup();
     co_await PreloadLevelResources();

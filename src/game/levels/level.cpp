@@ -341,6 +341,15 @@ bool Level::ShowLevelStartTipAndStartMusic() {
     return isTipShowing;
 }
 
+bool Level::OpensWithTip(const LevelData& data) {
+    Shared<TomeTip> tip;
+    if (!data.LevelStartTipID.empty())
+        tip = IsHomeLevel(data.LevelID) ? nullptr : TomeTip::GetTip(data.LevelStartTipID);
+    else if (const Shared<ChallengeLevelData> challenge = data.IsChallenge ? data.GetChallengeToPlay() : nullptr)
+        tip = TomeTip::GetTip(TipFor(challenge->Difficulty));
+    return tip && !(tip->OnlyOnce && engine::Contains(TomeTip::TipsShownBefore, tip->ID));
+}
+
 void Level::TomeTipFinishedShowing() {
     if (const auto ui = InLevel_UIEventHandler::Instance())
         ui->OnTomeTipFinish();

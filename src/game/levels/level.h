@@ -99,6 +99,8 @@ public:
 
     // True when a tip is now showing; the music then waits for its end.
     bool ShowLevelStartTipAndStartMusic();
+    // Whether the level named by `data` opens with a tip that may still show, as its opening will ask for.
+    static bool OpensWithTip(const LevelData& data);
     void TomeTipFinishedShowing();
     void StartMusic();
 
