@@ -8,6 +8,7 @@
 #include "platform/assets/asset_fetch_system.h"
 #include "services/save/qz_save_load.h"
 #include "ui/framework/mirror_for_right_to_left.h"
+#include "ui/framework/pictures_ahead.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/common_ui_system.h"
@@ -117,6 +118,12 @@ void UIPanel_Match3Shop::OnInitUI() {
 Routine UIPanel_Match3Shop::OnShowUI() {
     co_await UIPanelBase::OnShowUI();
     co_await RefreshUI();
+}
+
+// The packs' cards are made a frame each once the panel shows, each with the back of its own colour: the pictures of
+// every one are read with the panel's own.
+void UIPanel_Match3Shop::RowsToShow(pictures_ahead::Rows& rows) {
+    rows.Template(Key_UI_Match3Shop_Common);
 }
 
 // A second showing starts from an empty list.

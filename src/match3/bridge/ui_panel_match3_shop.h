@@ -49,6 +49,9 @@ public:
 
     Task<> RefreshUI();
 
+protected:
+    void RowsToShow(pictures_ahead::Rows& rows) override;
+
 private:
     Ref<engine::Button> closeBtn;
     Ref<engine::ScrollView> mainScrollView;

@@ -13,6 +13,7 @@
 #include "settings/text/localization_components.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/countdown.h"
+#include "ui/framework/pictures_ahead.h"
 #include "ui/framework/toast.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_pool_manager.h"
@@ -261,6 +262,17 @@ void UIPanel_SevenDayTask::OnLeaveRight() {
     isAtRight = false;
     if (finalRewardBg)
         engine::Tweens::Fade(finalRewardBg, 1, kFadeSeconds);
+}
+
+// The day's rows come from their pool as the panel opens, each with the icon of its task: their pictures are read
+// with the panel's own.
+void UIPanel_SevenDayTask::RowsToShow(pictures_ahead::Rows& rows) {
+    rows.Template("UI_SevenDayTask");
+    std::vector<JigsawTaskGoal> tasks;
+    if (Week().TryGetTaskDicByDay(curDay, tasks)) {
+        for (const JigsawTaskGoal& task : tasks)
+            rows.Template(UIGlobal::GetGiftRewardShowPrefabName(task.icon));
+    }
 }
 
 Routine UIPanel_SevenDayTask::OnShowUI() {

@@ -88,6 +88,9 @@ public:
     void OnReachRight();
     void OnLeaveRight();
 
+protected:
+    void RowsToShow(pictures_ahead::Rows& rows) override;
+
 private:
     void CreateDailyTaskItems();
     void onStageRewardScrolled(Vector2 position);

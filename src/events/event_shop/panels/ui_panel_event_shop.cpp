@@ -18,6 +18,7 @@
 #include "services/save/qz_save_load.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/countdown.h"
+#include "ui/framework/pictures_ahead.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_pool_manager.h"
 #include "ui/framework/ui_system.h"
@@ -137,6 +138,12 @@ void UIPanel_EventShop::OnInitUI() {
 
 void UIPanel_EventShop::OnInfo() {
     OpenPopup(TheShop().Config_EventShop.UIPanel_EventShop_Info);
+}
+
+// The shop's cards come from their pool once the panel shows: their pictures are read with the panel's own.
+void UIPanel_EventShop::RowsToShow(pictures_ahead::Rows& rows) {
+    if (!ui_shopItem.empty())
+        rows.Template(ui_shopItem);
 }
 
 Routine UIPanel_EventShop::OnShowUI() {

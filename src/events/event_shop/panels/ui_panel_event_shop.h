@@ -46,6 +46,9 @@ public:
     void OnInfo();
     void OnClaimBottomReward();
 
+protected:
+    void RowsToShow(pictures_ahead::Rows& rows) override;
+
 private:
     Ref<engine::Text> t_Title, t_Desc, t_CountDown, t_Points;
     Ref<engine::ScrollView> scrollRect;

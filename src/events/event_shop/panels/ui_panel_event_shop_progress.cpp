@@ -9,6 +9,7 @@
 #include "platform/time/timer_system.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/countdown.h"
+#include "ui/framework/pictures_ahead.h"
 #include "ui/framework/ui_pool_manager.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/common_ui_system.h"
@@ -137,6 +138,12 @@ void UIPanel_EventShopProgress::Describe(Fields& fields) {
 
 void UIPanel_EventShopProgress::OnInfo() {
     OpenPopup(TheShop().Config_EventShop.UIPanel_EventShopProgress_Info);
+}
+
+// The track's marks come from their pool once the panel shows: their pictures are read with the panel's own.
+void UIPanel_EventShopProgress::RowsToShow(pictures_ahead::Rows& rows) {
+    if (const std::string& mark = TheShop().Config_EventShop.UI_EventShopProgress_Task; !mark.empty())
+        rows.Template(mark);
 }
 
 Routine UIPanel_EventShopProgress::OnShowUI() {

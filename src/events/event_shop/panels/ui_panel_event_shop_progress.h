@@ -48,6 +48,9 @@ public:
     void OnInfo();
     void OnBuyPass();
 
+protected:
+    void RowsToShow(pictures_ahead::Rows& rows) override;
+
 private:
     // The pass is sold only in its days: the panel left open past their end no longer sells it.
     static bool PassOnSale();

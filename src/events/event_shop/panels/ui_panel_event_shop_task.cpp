@@ -13,6 +13,7 @@
 #include "services/save/qz_save_load.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/countdown.h"
+#include "ui/framework/pictures_ahead.h"
 #include "ui/framework/ui_pool_manager.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/common_ui_system.h"
@@ -147,6 +148,13 @@ void UIPanel_EventShopTask::Describe(Fields& fields) {
 
 void UIPanel_EventShopTask::OnInfo() {
     OpenPopup(TheShop().Config_EventShop.UIPanel_EventShopTask_Info);
+}
+
+// The tasks' rows come from their pool once the panel shows: the pictures of a row, in each of its states, are read
+// with the panel's own.
+void UIPanel_EventShopTask::RowsToShow(pictures_ahead::Rows& rows) {
+    if (!uiPrefabName_TaskItem.empty())
+        rows.Template(uiPrefabName_TaskItem);
 }
 
 Routine UIPanel_EventShopTask::OnShowUI() {

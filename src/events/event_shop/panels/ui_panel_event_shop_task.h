@@ -54,6 +54,9 @@ public:
     void OnInfo();
     void OnClaimBottomReward();
 
+protected:
+    void RowsToShow(pictures_ahead::Rows& rows) override;
+
 private:
     Ref<engine::Text> t_Title, t_CountDown;
     Ref<engine::ScrollView> scrollRect_Task;

@@ -13,6 +13,7 @@
 #include "services/save/qz_save_load.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/countdown.h"
+#include "ui/framework/pictures_ahead.h"
 #include "ui/framework/toast.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_system.h"
@@ -81,6 +82,12 @@ void UIPanel_Jigsaw::OnInitUI() {
     strip.scrollView = scrollRect;
     for (const Ref<engine::Button>& button : btns_Claim) // the row's own children
         strip.slots.push_back(button ? button->Object() : nullptr);
+}
+
+// The picture under the covers is made once the panel shows: its pictures are read with the panel's own.
+void UIPanel_Jigsaw::RowsToShow(pictures_ahead::Rows& rows) {
+    if (const std::string& picture = Jigsaw::Instance().Config_Jigsaw.UI_Jigsaw_Picture; !picture.empty())
+        rows.Template(picture);
 }
 
 Routine UIPanel_Jigsaw::OnShowUI() {

@@ -25,6 +25,9 @@ public:
     float CalculateCanCollectedPosX();
     void CalculateProgress(int& currentLevel, int& totalLevel, int& currentPointInLevel, int& levelPoint) const;
 
+protected:
+    void RowsToShow(pictures_ahead::Rows& rows) override;
+
 private:
     void OnClaim(int index);
 

@@ -13,6 +13,7 @@
 #include "services/save/qz_save_load.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/countdown.h"
+#include "ui/framework/pictures_ahead.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_pool_manager.h"
 #include "ui/framework/ui_system.h"
@@ -273,6 +274,12 @@ void UIPanel_JigsawTask::OnInitUI() {
     strip.scrollView = scrollRect_PointsReward;
     for (const Ref<UI_JigsawTask_Reward>& slot : UI_PointsRewards)
         strip.slots.push_back(slot ? slot->Object() : nullptr);
+}
+
+// The tasks' rows come from their pool once the panel shows: the pictures of a row, in each of its states, are read
+// with the panel's own.
+void UIPanel_JigsawTask::RowsToShow(pictures_ahead::Rows& rows) {
+    rows.Template(kRow);
 }
 
 Routine UIPanel_JigsawTask::OnShowUI() {

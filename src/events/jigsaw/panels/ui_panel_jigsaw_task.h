@@ -81,6 +81,9 @@ public:
     void ScrollViewToCurrentPos(bool first, std::function<void()> finishCB);
     float CalculateCanCollectedPosX();
 
+protected:
+    void RowsToShow(pictures_ahead::Rows& rows) override;
+
 private:
     Ref<engine::Text> t_Title, t_Desc, t_CountDown;
     Ref<engine::Button> btn_Close, btn_Info;

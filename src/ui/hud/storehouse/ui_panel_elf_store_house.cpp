@@ -7,6 +7,7 @@
 #include "garden/objects/drawn_object.h"
 #include "services/save/qz_save_load.h"
 #include "settings/audio/audio_manager.h"
+#include "ui/framework/pictures_ahead.h"
 #include "ui/framework/ui_pool_manager.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/in_level_ui_event_handler.h"
@@ -40,6 +41,12 @@ void Panel::Describe(Fields& fields) {
     fields.Handler("OpenTip", this, &Panel::OpenTip);
     fields.Handler("AddBtnClick", this, &Panel::AddBtnClick);
     fields.Handler("TravelBtnClick", this, &Panel::TravelBtnClick);
+}
+
+// The slots come from their pool once the panel shows, the first time: the pictures of a slot, empty, locked or
+// holding an egg, are read with the panel's own.
+void Panel::RowsToShow(pictures_ahead::Rows& rows) {
+    rows.Template("UIPanel_ElfStoreHouseSlot");
 }
 
 Routine Panel::OnShowUI() {

@@ -55,6 +55,9 @@ public:
 
     Task<> OnRefresh();
 
+protected:
+    void RowsToShow(pictures_ahead::Rows& rows) override;
+
 private:
     void OnUpdateUnlockCellNumEvent(int /*unlockCellNum*/) { OnRefresh(); }
     void OpenTip();
