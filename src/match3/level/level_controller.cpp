@@ -205,10 +205,21 @@ Task<> MakeLevelReadyAhead() {
     Match3TutorManager::Instance().ReadConfigurationAhead();
 }
 
+// How many of a board's templates are worked out a frame while the pools that every level shares are filled: the
+// first working out of one reads the rigs that it describes, some 400 thousand instructions each.
+constexpr int kTemplatesWorkedOutAFrameWhilePoolsFill = 3;
+
+bool PoolsFilling() {
+    const Ref<GameObjectPoolManager> pools = GameObjectPoolManager::Instance();
+    return pools && !pools->GlobalPoolsFilled();
+}
+
 // The pictures of the items and fixtures on a level's boards, which the frame that builds their views would otherwise
 // read itself, since only the level's model says which there are: read once it is made, behind the cover, and waited
-// for there before the boards are built, as a panel waits unseen for its own.
-Task<> ReadBoardsAhead(Shared<LevelModel> level) {
+// for there before the boards are built, as a panel waits unseen for its own. The first level of a run waits for the
+// pools meanwhile, and works out what its templates name a few a frame in those frames, where the frame that built
+// the board worked them all out; a later level, whose pools are filled, works them out at once as before.
+Task<> ReadBoardsAhead(Shared<LevelModel> level, Ref<LevelController> controller) {
     std::set<std::string> templates;
     for (const Shared<GridModel>& grid : level->grids)
         templates.merge(AssetUtility::TemplatesOf(*grid));
@@ -216,8 +227,14 @@ Task<> ReadBoardsAhead(Shared<LevelModel> level) {
     templates.insert(TutorPanel::kMoveFinger);
     templates.insert(TutorPanel::kTapFinger);
     std::vector<std::string> addresses(templates.begin(), templates.end());
-    for (const std::string& address : addresses)
-        pictures_ahead::ReadNamedBy(address);
+    int workedOut = 0;
+    for (const std::string& address : addresses) {
+        if (pictures_ahead::ReadNamedBy(address) && controller && PoolsFilling() &&
+            ++workedOut % kTemplatesWorkedOutAFrameWhilePoolsFill == 0)
+            co_await WaitFrame();
+    }
+    while (controller && PoolsFilling())
+        co_await WaitFrame();
     co_await pictures_ahead::WaitUntilReadNamedBy(std::move(addresses));
 }
 
@@ -260,13 +277,6 @@ Task<> LevelController::Init() {
     co_await WaitFrame();
     if (!self)
         co_return;
-    // The first level of a run waits behind its cover for the pools that every level shares.
-    for (Ref<GameObjectPoolManager> pools = GameObjectPoolManager::Instance(); pools && !pools->GlobalPoolsFilled();
-         pools = GameObjectPoolManager::Instance()) {
-        co_await WaitFrame();
-        if (!self)
-            co_return;
-    }
 
     if (const auto hud = UISystem::Instance().TryGetUI<Match3UI_TopBar>(Match3UI_TopBar::kName))
         hud->ResetUI();
@@ -281,7 +291,8 @@ Task<> LevelController::Init() {
         LeaveToGarden();
         co_return;
     }
-    co_await ReadBoardsAhead(Level);
+    // The first level of a run waits behind its cover for the pools that every level shares.
+    co_await ReadBoardsAhead(Level, self);
     if (!self)
         co_return;
 
