@@ -40,6 +40,24 @@ void Text::SetTermForm(std::function<std::string(const std::string&)> form) {
     DrawnFields::Count();
 }
 
+namespace {
+
+void AddLettersOf(const ShapedText& shaped, std::vector<std::pair<FontId, uint32_t>>& glyphs) {
+    for (const TextLine& line : shaped.BreakLines(ShapedText::kUnlimited)) {
+        for (const PlacedGlyph& glyph : shaped.Glyphs(line))
+            glyphs.emplace_back(glyph.font, glyph.index);
+    }
+}
+
+} // namespace
+
+void Text::MakeLettersAhead(std::span<const std::string> texts, FontId font) {
+    std::vector<std::pair<FontId, uint32_t>> glyphs;
+    for (const std::string& text : texts)
+        AddLettersOf(ShapedText(RichText::Parse(text), Locale::Selected(), font), glyphs);
+    GlyphSheets::MakeAhead(glyphs);
+}
+
 void Text::MakeLettersAhead(std::string_view language) {
     if (!Locale::IsAvailable(language) || language == Locale::Selected())
         return;
@@ -52,14 +70,17 @@ void Text::MakeLettersAhead(std::string_view language) {
         // ideographs of a name in Chinese.
         const std::string& text =
             label->m_term.key.empty() ? label->GetText() : Locale::Text(label->m_term.key, language);
-        const ShapedText shaped(label->m_literal ? RichText::Literal(text) : RichText::Parse(text), language,
-                                label->m_font);
-        for (const TextLine& line : shaped.BreakLines(ShapedText::kUnlimited)) {
-            for (const PlacedGlyph& glyph : shaped.Glyphs(line))
-                glyphs.emplace_back(glyph.font, glyph.index);
-        }
+        AddLettersOf(
+            ShapedText(label->m_literal ? RichText::Literal(text) : RichText::Parse(text), language, label->m_font),
+            glyphs);
     }
     GlyphSheets::MakeAhead(glyphs);
+}
+
+bool Text::MakeLetters() const {
+    std::vector<std::pair<FontId, uint32_t>> glyphs;
+    AddLettersOf(Shaped(), glyphs);
+    return GlyphSheets::Prepare(glyphs);
 }
 
 Text::TermField Text::TermField::FromField(std::string_view key) {

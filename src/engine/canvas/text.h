@@ -38,6 +38,9 @@ public:
     // ahead of a change to it that the player is about to make: they then show their new words from the frame of the
     // change, where they showed none until a later frame had the letters.
     static void MakeLettersAhead(std::string_view language);
+    // The same for words that labels in `font` are about to be given in the language chosen, such as the rows of a
+    // list still being made.
+    static void MakeLettersAhead(std::span<const std::string> texts, FontId font = FontId::Main);
     // For a text put together from terms: `make` writes it again whenever another language is chosen. Replaces any
     // term; the next SetText or SetTerm replaces it.
     void SetLocalized(std::function<std::string()> make);
@@ -81,6 +84,10 @@ public:
     // Whether its text waits for letters still being made, and in the meantime it shows none of its words: as a label
     // does for a frame or two once another language is chosen.
     bool IsBlankForLetters() const { return m_awaitsLetters && m_vertices.empty(); }
+    // Whether the letters of its words are all made, so that the next frame that draws it shows every one of them;
+    // those that are not are begun on other threads, as drawing it would begin them. For a panel that holds itself
+    // back until its labels can show their words, a frame at a time.
+    bool MakeLetters() const;
 
     void Arrange() override;
 

@@ -1,6 +1,9 @@
 #include "settings/panels/modal_language_selector.h"
 
+#include "engine/async/waits.h"
 #include "engine/canvas/text.h"
+#include "engine/render/pictures_under.h"
+#include "engine/system/clocks.h"
 #include "fx/components/component_object_info_bar.h"
 #include "game/consts.h"
 #include "platform/assets/asset_fetch_system.h"
@@ -25,11 +28,24 @@ void LanguageSelectorItem::OnCreated() {
     btn_select->Clicked.Subscribe(this, &LanguageSelectorItem::Event_Tapped);
 }
 
+namespace {
+
+// Arabic is shaped for the screen.
+std::string ShownName(const std::string& languageName, const std::string& languageCode) {
+    return languageCode == "ar" ? ScriptLocalization::FixWithSafeTag(languageName) : languageName;
+}
+
+} // namespace
+
 void LanguageSelectorItem::SetInfo(const std::string& languageName, std::string languageCode,
                                    Ref<Modal_LanguageSelector> selector) {
-    label_languageName->SetText(languageCode == "ar" ? ScriptLocalization::FixWithSafeTag(languageName) : languageName);
+    label_languageName->SetText(ShownName(languageName, languageCode));
     m_languageSelectorDialog = std::move(selector);
     LanguageCode = std::move(languageCode);
+}
+
+bool LanguageSelectorItem::MakeLetters() const {
+    return !label_languageName || label_languageName->MakeLetters();
 }
 
 void LanguageSelectorItem::Event_Tapped() {
@@ -54,6 +70,7 @@ void Modal_LanguageSelector::OnInitUI() {
 Routine Modal_LanguageSelector::OnShowUI() {
     if (GridChildren.empty())
         co_await CreateItems();
+    co_await WaitForNames();
 
     const std::string language = LanguageManager::CurrentLangaugeCode();
     const auto current =
@@ -66,6 +83,11 @@ Routine Modal_LanguageSelector::OnShowUI() {
 
 Routine Modal_LanguageSelector::CreateItems() {
     const auto& languages = LanguageManager::LocalizedLanguageNameToCode();
+    // Their letters are made while the rows are.
+    std::vector<std::string> names;
+    for (const auto& [name, code] : languages)
+        names.push_back(ShownName(name, code));
+    engine::Text::MakeLettersAhead(names);
     std::vector<Task<Ref<SceneObject>>> creations;
     for (size_t i = 0; i < languages.size(); ++i)
         creations.push_back(AssetFetchSystem::Instance().InstantiateAsync("UI_ChooseLanguage_Item", trans_content));
@@ -77,6 +99,25 @@ Routine Modal_LanguageSelector::CreateItems() {
             continue;
         GridChildren.push_back(object->GetComponent<LanguageSelectorItem>());
         GridChildren.back()->SetInfo(name, code, this);
+    }
+}
+
+// Each name is written in its own script, most of which nothing else on the screen has shown, so their letters are
+// still being made as the rows come: the list waits for them rather than open with rows empty, a frame at a time, as
+// it waits for its pictures, and a little longer, since a list of languages without their names is of no use.
+Routine Modal_LanguageSelector::WaitForNames() {
+    constexpr double kMostMilliseconds = 2.5 * engine::kMostMillisecondsUnseen;
+    constexpr int kMostFrames = 30;
+    const auto named = [this] {
+        return std::ranges::all_of(GridChildren,
+                                   [](const Ref<LanguageSelectorItem>& item) { return !item || item->MakeLetters(); });
+    };
+    const double until = engine::WallMilliseconds() + kMostMilliseconds;
+    for (int frame = 0; !named() && frame < kMostFrames; ++frame) {
+        // Where late results are waited for, the letters come in a set frame, whatever the clock says.
+        if (!engine::Waits::AreLateResultsWaited() && engine::WallMilliseconds() >= until)
+            break;
+        co_await WaitFrame();
     }
 }
 

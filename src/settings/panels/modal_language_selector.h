@@ -13,6 +13,8 @@ public:
     void SetInfo(const std::string& languageName, std::string languageCode, Ref<Modal_LanguageSelector> selector);
     void ShowSelectionHighlight() const { m_selectionHighlight->SetActive(true); }
     void HideSelectionHighlight() const { m_selectionHighlight->SetActive(false); }
+    // Whether its name's letters are made; begins those that are not.
+    bool MakeLetters() const;
 
     std::string LanguageCode;
 
@@ -38,6 +40,7 @@ public:
 
 private:
     Routine CreateItems();
+    Routine WaitForNames();
     void RefreshHighlights() const;
     void Event_SaveAndExit();
     void Event_CancelCloseBox();
