@@ -113,6 +113,23 @@ TEST_F(StoreTest, TheCardShowsTheProductsOwnPicture) {
     EXPECT_EQ(shownFor(184, "event_pack_1"), "");
 }
 
+// The card darkens the game from the frame that asks for it, while what it holds waits for its pictures before it
+// rises, so that no tap meanwhile reaches the game under it.
+TEST_F(StoreTest, TheDimIsUpBeforeTheCardRises) {
+    Qelm::PlatformSdk::Instance().PayWithPayload2(184, "event_pack_1", "");
+    const auto cards = engine::World::FindComponents<host::StoreCard>();
+    ASSERT_EQ(cards.size(), 1u);
+    const Ref<SceneObject> card = cards.at(0)->Object();
+    EXPECT_FALSE(card->Find("TestPurchase")->IsActive());
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_TRUE(card->Find("Dim")->IsActive()) << "frame " << frame;
+        TestHost::RunFrames(1);
+    }
+    EXPECT_TRUE(card->Find("TestPurchase")->IsActive());
+    cards.at(0)->OnCancelTapped();
+    TestHost::RunFrames(2);
+}
+
 } // namespace
 
 // A pay id that two products share sells one of them under the other's price, and the catalogue's lookups by pay id

@@ -9,10 +9,17 @@
 
 namespace host {
 
+namespace {
+
+// The darkened screen behind a card, which reads no picture of its own.
+constexpr std::string_view kDim = "Dim";
+
+} // namespace
+
 Task<> ShowOnceRead(Ref<SceneObject> card) {
     std::vector<Ref<SceneObject>> hidden;
     for (const Ref<SceneObject>& part : card->Children()) {
-        if (part->IsActive()) {
+        if (part->IsActive() && part->Name() != kDim) {
             part->SetActive(false);
             hidden.push_back(part);
         }
