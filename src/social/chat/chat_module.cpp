@@ -33,6 +33,10 @@ void Register(const std::string& key, ChatModuleBase* module) {
         modules.emplace_back(key, module);
 }
 
+bool IsRegistered(const ChatModuleBase* module) {
+    return std::ranges::find(Modules(), module, &std::pair<std::string, ChatModuleBase*>::second) != Modules().end();
+}
+
 ChatModuleBase* ModuleFor(const Json& message) {
     const auto& modules = Modules();
     if (const Json* path = message.Find("path"); path && !path->IsNull()) {
@@ -137,6 +141,10 @@ void ChatMsgData::Sort() {
 
 // --- Routing the bridge's events ---
 
+ChatModuleBase::~ChatModuleBase() {
+    std::erase_if(Modules(), [this](const auto& entry) { return entry.second == this; });
+}
+
 const std::vector<std::pair<std::string, ChatModuleBase*>>& ChatModuleBase::TotalChatModules() {
     return Modules();
 }
@@ -207,7 +215,7 @@ void ChatModuleBase::StartListenChat(const std::string& chatID, const std::strin
     PlatformSdk::Instance().InitChat(url, chatID, true);
     Listener::OnGrpcDisconnected.Subscribe(this, [this](const std::string&) { grpcDisconnected = true; });
     Listener::OnGrpcReady.Subscribe(this, [this](const std::string&) {
-        if (grpcDisconnected)
+        if (grpcDisconnected && IsRegistered(this))
             ReconnectChatRoom();
     });
 }

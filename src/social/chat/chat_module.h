@@ -35,7 +35,8 @@ private:
 // One room being listened to. The bridge's chat events are routed to the module of the message's "path".
 class ChatModuleBase : public engine::Tracked {
 public:
-    virtual ~ChatModuleBase() = default;
+    // A room that goes stops being routed to.
+    virtual ~ChatModuleBase();
 
     // The room's key: the chat id being listened to.
     virtual const std::string& _Path() const { return _listen_chat_id; }
@@ -47,7 +48,7 @@ public:
     virtual void AddOneChatMessage(const MessagePtr& chatData) = 0;
     virtual void RemoveOneChatMessage(const MessagePtr& chatData) = 0;
 
-    // Every room that has started, by key, in the order they started. Never emptied.
+    // Every room that has started and is still there, by key, in the order they started.
     static const std::vector<std::pair<std::string, ChatModuleBase*>>& TotalChatModules();
     static const std::string& lastChatMessageId() { return s_lastChatMessageId; }
 
@@ -58,7 +59,8 @@ public:
     // Hands one event to its room now.
     static void Deliver(Arrival arrival, const std::string& text);
     // Back to the start of a run: no room registered, no message seen, and the events still waiting for their frame
-    // dropped. Every room has to start listening again. The bridge's events stay subscribed.
+    // dropped. Every room has to start listening again, and one that does not is not opened again when the channel
+    // comes back. The bridge's events stay subscribed.
     static void Forget();
 
 protected:

@@ -87,6 +87,25 @@ TEST_F(ChatModuleTest, ARoomOpensAgainAfterTheChannelCameBackFromItsLastMessage)
     EXPECT_THAT(opened(), ElementsAre("global", "global", "global:0000000000000007"));
 }
 
+// A room that goes is routed to no more, and one that outlives the start of a new run, as a room of the game's may, is
+// not opened again when the channel comes back: only the rooms of the new run are.
+TEST_F(ChatModuleTest, AFreedRoomHearsNoMoreAndAForgottenOneIsNotOpenedAgain) {
+    auto other = std::make_unique<ChatModule_Public>();
+    other->StartListenChat("elsewhere", "bramble_quests", false);
+    other.reset();
+    Listener::Receive("onChatMessage", Text("1", "x").Set("path", "elsewhere").Dump());
+    TestHost::RunFrames(3);
+    EXPECT_EQ(ChatModuleBase::TotalChatModules().size(), 1u);
+
+    ChatModuleBase::Forget();
+    Listener::Receive("onGrpcDisconnected", "lost");
+    Listener::Receive("onGrpcReady", "");
+    std::vector<std::string> opened;
+    for (const auto& call : device.CallsOf("initChat"))
+        opened.push_back(std::get<std::string>(call.at(1)));
+    EXPECT_THAT(opened, ElementsAre("global", "elsewhere"));
+}
+
 // Tests that one process runs one after another, as gtest makes and frees them: one that listens to the room, and one
 // that only runs frames.
 class OneRoomTest : public ChatModuleTest {
