@@ -1,4 +1,5 @@
 #include "platform/config/platform_settings.h"
+#include "platform/time/server_clock.h"
 #include "platform/time/timer_service.h"
 #include "platform/time/timer_system.h"
 #include "support/loopback_server.h"
@@ -47,6 +48,26 @@ TEST_F(ServerTimeTest, TheHostsTimeIsCarriedOnWhateverTheDeviceClockDoes) {
     RunFor(5);
     EXPECT_THAT(Heard(), ElementsAre("new day"));
     EXPECT_EQ(TimerSystem::ServerUtcNow().ToString("yyyy-MM-dd HH:mm:ss"), "2026-03-02 00:00:04");
+}
+
+// Days turn on one clock: when the server's time takes the device's place, or is forgotten, the day is read afresh.
+TEST_F(ServerTimeTest, NoDayTurnsWhenTheServersTimeComesOrGoes) {
+    LoopbackServer server(Always(200, R"({"result":"ok","value":"1700000000000"})"));
+    Qelm::PlatformSettings::Current().timeEndpoints = {server.Url()};
+    DeviceClock::Set(DateTimeOffset(2026, 3, 1, 12, 0, 0));
+    ASSERT_TRUE(TimerSystem::Instance());
+    TimerSystem::RefreshOnNextDay.Subscribe(this, Note("new day"));
+    TimerSystem::TryExcuteWithServerUtc(Note("known"));
+    ASSERT_TRUE(TestHost::RunUntil(TimerSystem::IsGetServerUtcSuccess));
+    RunFor(2);
+    EXPECT_THAT(Heard(), ElementsAre("known"));
+
+    Qelm::Timer::ServerClock::Instance().Forget();
+    RunFor(2);
+    EXPECT_THAT(Heard(), IsEmpty());
+    DeviceClock::Advance(TimeSpan::FromDays(1));
+    RunFor(2);
+    EXPECT_THAT(Heard(), ElementsAre("new day"));
 }
 
 TEST_F(ServerTimeTest, AFailingEndpointGivesWayToTheOther) {

@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "match3/engine/matching/shuffle_search.h"
+#include "platform/time/server_clock.h"
 
 EngineTest::EngineTest() {
     engine::Random::SetSeed(1);
@@ -16,6 +17,7 @@ EngineTest::EngineTest() {
 EngineTest::~EngineTest() {
     Log::SetObserver({});
     engine::DeviceClock::Reset();
+    Qelm::Timer::ServerClock::Instance().Forget();
     EXPECT_THAT(m_errors, testing::IsEmpty()) << "Errors were logged";
 }
 

@@ -13,6 +13,9 @@ protected:
     static constexpr double kFrameSeconds = 1.0 / 60;
 
     EngineTest();
+    // The device's clock goes back to the real one, and the server's time that a host told goes with the test too, and
+    // with it the day that the timers count from: the next test in this process starts, as in a process of its own,
+    // on its own device time, where no day has turned.
     ~EngineTest() override;
 
     // Each frame also moves the device clock.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/time/server_clock.h"
 #include "social/chat/chat_module.h"
 #include "support/engine_test.h"
 #include "support/test_host.h"
@@ -10,13 +9,9 @@ class PlatformTest : public EngineTest {
 protected:
     using Texts = std::vector<std::string>;
 
-    // The server's time that this test's host told goes with it, and so do the chat rooms that it listened to (its own
-    // are gone by now) and the chat events still on their way: the next test in this process starts, as in a process
-    // of its own, on the device's time and with no room.
-    ~PlatformTest() override {
-        Qelm::Timer::ServerClock::Instance().Forget();
-        Qelm::Chat::ChatModuleBase::Forget();
-    }
+    // The chat rooms that this test listened to (its own are gone by now) go with it, and so do the chat events still
+    // on their way: the next test in this process starts, as in a process of its own, with no room.
+    ~PlatformTest() override { Qelm::Chat::ChatModuleBase::Forget(); }
 
     // A callback that adds its label and arguments, joined by blanks, to what was heard.
     auto Note(std::string label) {

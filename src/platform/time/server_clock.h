@@ -16,6 +16,8 @@ public:
     void WhenKnown(Callback onKnown, Callback onFailed);
     // Back to the device's time, as at a new start, until it is asked for again; whoever waited hears nothing.
     void Forget();
+    // Moves on with each Forget: a time read before it belongs to a clock that is gone.
+    unsigned Starts() const { return m_asked; }
 
 private:
     struct Waiter {

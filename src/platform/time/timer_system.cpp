@@ -88,10 +88,23 @@ void TimerSystem::LateUpdate() {
     if (!Time::SecondPassed(lateUpdatePerSecTimer))
         return;
     OnLateUpdatePerSecond.Raise();
-    if (ServerUtcNow().Date() != initDate) {
+    // A day turns on one clock: once the server's time has come in place of the device's, or been forgotten, the date
+    // is read afresh, as at a start.
+    if (initDateClock != DateClock()) {
+        NoteDate();
+    } else if (ServerUtcNow().Date() != initDate) {
         RefreshOnNextDay.Raise();
         NoteDate();
     }
+}
+
+void TimerSystem::NoteDate() {
+    initDate = ServerUtcNow().Date();
+    initDateClock = DateClock();
+}
+
+std::pair<unsigned, bool> TimerSystem::DateClock() {
+    return {ServerClock::Instance().Starts(), IsGetServerUtcSuccess()};
 }
 
 void TimerSystem::Schedule(const Shared<TimerBase>& timer, Callback finishCB) {

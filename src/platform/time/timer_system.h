@@ -5,6 +5,7 @@
 #include "engine/values/ordered_map.h"
 
 #include <functional>
+#include <utility>
 
 namespace Qelm::Timer {
 
@@ -85,7 +86,8 @@ private:
     static std::string GenerateUniqueID();
     static void ProcessTimers();
     static void CleanTimers();
-    void NoteDate() { initDate = ServerUtcNow().Date(); }
+    void NoteDate();
+    static std::pair<unsigned, bool> DateClock();
 
     static inline Ref<TimerSystem> _instance;
     static inline bool _isApplicationQuit = false;
@@ -99,6 +101,8 @@ private:
     float fixedUpdatePerSecTimer = 0;
     float lateUpdatePerSecTimer = 0;
     engine::DateTime initDate;
+    // The clock that the date was read from: the start of the server's, and whether its time was known or the device's.
+    std::pair<unsigned, bool> initDateClock;
     bool isInit = false;
 };
 
