@@ -14,6 +14,9 @@
 
 GameTest::~GameTest() {
     InLevel_UIEventHandler::ForgetSignIn();
+    // The game stays up for the next game test, as closing it would take every system with it; until then it is
+    // shutting down, and so pays no claim and reloads for no restore that a later test's cloud brings.
+    Game::IsShuttingDown = true;
 }
 
 void GameTest::BootToLoaded() {
@@ -31,6 +34,7 @@ void GameTest::BootToLoaded() {
             // levels' tallies, while this test has a new device: the game reads it anew, as after a restore from the
             // cloud, and comes home on it. The server's time is asked for again, as the start of the game does.
             TimerSystem::TryExcuteWithServerUtc({});
+            Game::IsShuttingDown = false;
             if (const Ref<match3::GameManager> match3 = match3::GameManager::Instance())
                 match3->QuitScene();
             Game::Instance()->ReloadFromSave();

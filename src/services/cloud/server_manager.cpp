@@ -308,8 +308,9 @@ void ServerManager::gameSaveDownloadErrorHandler(const std::string& /*text*/) {
 }
 
 void ServerManager::OnSaveAllCloud(bool isSucessfull) {
+    // A game that is shutting down has made its last save, and comes up on the restored store when it starts again.
     const Ref<Game> game = Game::Instance();
-    if (!game) {
+    if (!game || Game::IsShuttingDown) {
         return;
     }
     if (isSucessfull) {
