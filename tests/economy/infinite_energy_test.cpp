@@ -50,6 +50,8 @@ TEST_F(InfiniteEnergy, GrantsFillTheEnergyAndAddUp) {
 }
 
 TEST_F(InfiniteEnergy, ElfRunsLengthenWhileTheyLastAndStartAfreshAfter) {
+    // Away from home, which a game still booting is, and so is one that an earlier test left up once it is in a level.
+    EnterLevel("Level_1_1");
     ElfInfinityEnergy elves;
     EXPECT_FALSE(elves.IsInInfinity());
     elves.AddInfinityTime(0);
