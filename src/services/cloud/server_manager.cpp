@@ -293,7 +293,14 @@ void ServerManager::LoadGameSaveData() {
     PlatformSdk::Instance().DownloadSave(SAVE_PART_NAME);
 }
 
+// The answer to the download asked for: later downloads are not this one's to restore.
+void ServerManager::StopHearingDownloads() {
+    PlatformSdkListener::OnDownloadSuccess.Unsubscribe(&gameSaveDownloadHandler);
+    PlatformSdkListener::OnDownloadError.Unsubscribe(&gameSaveDownloadErrorHandler);
+}
+
 void ServerManager::gameSaveDownloadHandler(const std::string& text) {
+    StopHearingDownloads();
     const auto path = SecondField(text);
     if (!path || !IsDownloadedFile(*path)) {
         Log::Warning("The download names no downloaded file: {}", text);
@@ -304,6 +311,7 @@ void ServerManager::gameSaveDownloadHandler(const std::string& text) {
 }
 
 void ServerManager::gameSaveDownloadErrorHandler(const std::string& /*text*/) {
+    StopHearingDownloads();
     OnSaveAllCloud(false);
 }
 

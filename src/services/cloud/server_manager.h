@@ -60,6 +60,8 @@ private:
     void gameSaveMetaError(const std::string& text);
     static void gameSaveDownloadHandler(const std::string& text);
     static void gameSaveDownloadErrorHandler(const std::string& text);
+    // Each download that LoadGameSaveData asks for is answered once.
+    static void StopHearingDownloads();
 
     static inline Ref<ServerManager> s_instance;
 

@@ -177,6 +177,21 @@ TEST_F(CloudSave, ABrokenDownloadLeavesTheStoreUntouched) {
     EXPECT_FALSE(SaveUtils::HasKey("Level") || SaveUtils::HasKey("ES_EventCoins") || SaveUtils::HasKey("other"));
 }
 
+// A download is restored when the game asked for it, and once: another's, later, is left where it is.
+TEST_F(CloudSave, OnlyTheDownloadAskedForIsRestored) {
+    const fs::path folder = PlatformSdk::Instance().GetDownloadFolder();
+    const std::string backup = R"({"_playerData":"{\"10\":1}","FT_Points":2,"__raw_keys":["FT_Points"]})";
+    Deliver(WriteBackup(folder, "not json"));
+    const fs::path later = WriteBackup(folder, backup);
+    device->GetBridge().Send("onDownloadSuccess", "all|" + later.string());
+    Tick(30);
+    EXPECT_TRUE(fs::exists(later));
+    EXPECT_FALSE(SaveUtils::HasKey("FT_Points"));
+
+    Deliver(later);
+    EXPECT_EQ(SaveUtils::GetInt("FT_Points"), 2);
+}
+
 TEST_F(CloudSave, OnlyFilesOfTheDownloadFolderAreReadAndDeleted) {
     const fs::path downloads = PlatformSdk::Instance().GetDownloadFolder();
     const fs::path outside = WriteBackup(downloads.string() + "2", R"({"_playerData":"{\"10\":1}"})");
