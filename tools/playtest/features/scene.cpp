@@ -134,6 +134,13 @@ Json Describe(const Objects& found) {
                                ? Json(label->CurrentLayout().fontSize / label->FontSize())
                                : Json();
     const Json textLines = label && !label->GetText().empty() ? Json(label->CurrentLayout().lineCount) : Json();
+    // How opaque the groups that fade it, its own and those above it, let it be drawn.
+    float alpha = 1;
+    for (const SceneObject* above = object.Get(); above; above = above->ParentPointer()) {
+        if (const Ref<engine::CanvasGroup> group = above->GetComponent<engine::CanvasGroup>();
+            group && group->IsEnabled())
+            alpha *= group->alpha;
+    }
     return Json::Object({{"path", object->Path()},
                          {"picture", image && image->picture ? Json(image->picture->path) : Json()},
                          {"color", image ? Json(ColorText(image->GetColor())) : Json()},
@@ -152,7 +159,8 @@ Json Describe(const Objects& found) {
                          {"layout", Json::Object({{"width", layout.x}, {"height", layout.y}})},
                          {"screen_share", screenShare},
                          {"whole", rect && ShowsWhole(*object, *rect)},
-                         {"scale", object->LocalScale().x}});
+                         {"scale", object->LocalScale().x},
+                         {"alpha", alpha}});
 }
 
 Json DescribeObject(const std::string& path) {
@@ -437,8 +445,8 @@ const Query
             "\"#rrggbbaa\"), the skin that its own rig wears, x and y in world units, "
             "its width and height on the screen in pixels, and in the units of its layout (layout.width and .height, "
             "the same at every size of the screen), how much of the screen it covers (screen_share, from 0 to 1), "
-            "its own scale, and whether it shows whole (on the screen "
-            "and uncut by the view of a list around it); null unless it is active",
+            "its own scale, how opaque the groups that fade it let it be drawn (alpha, from 0 to 1), and whether it "
+            "shows whole (on the screen and uncut by the view of a list around it); null unless it is active",
             DescribeObject);
 
 const Query kLabel("label[TEXT]", "The label that shows exactly this text, as object[] describes a control",

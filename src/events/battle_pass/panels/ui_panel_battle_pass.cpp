@@ -131,9 +131,11 @@ void UIPanel_BattlePass::OnInitUI() {
 }
 
 Routine UIPanel_BattlePass::OnShowUI() {
-    // The overlay explains the pass on the first visit only.
+    // The overlay explains the pass on the first visit only, once the panel whose task and rewards it speaks of is
+    // coming up: shown before it, it stood alone over the garden, its finger pointing at nothing, for as long as the
+    // panel's pictures took to be read, seconds on a busy machine.
     const bool seen = BattlePassKeys::TutorPanelShown.Get();
-    Show(tutorPanel, !seen);
+    Show(tutorPanel, false);
     if (!seen)
         BattlePassKeys::TutorPanelShown.Set(true);
     const int month = BattlePassActivity::Instance().MonthlyIndex();
@@ -145,6 +147,7 @@ Routine UIPanel_BattlePass::OnShowUI() {
     // first shows it does not make them too: they show with it, as before.
     Task<> cards = CreateBattlePassCard();
     co_await UIPanelBase::OnShowUI();
+    Show(tutorPanel, !seen);
     co_await RefreshAboveTheCards();
     co_await cards;
 }
