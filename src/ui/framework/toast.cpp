@@ -242,16 +242,22 @@ void Toast::StopKeepingClearOf(const Ref<SceneObject>& view) {
 std::vector<Rect> Toast::ViewsToKeepClearOf() {
     std::erase_if(m_keptClearOf, [](const KeptClear& kept) { return !kept.view || !kept.view->IsActiveInHierarchy(); });
     std::vector<Rect> rects;
-    for (const auto& [view, camera] : m_keptClearOf) {
+    for (KeptClear& kept : m_keptClearOf) {
+        const auto& [view, camera, structure, transform, renderer] = kept;
+        if (structure != view->TreeStructureVersion() || (transform ? !transform : !renderer)) {
+            kept.structure = view->TreeStructureVersion();
+            kept.transform = view->GetComponent<engine::RectTransform>();
+            kept.renderer = kept.transform ? nullptr : view->GetComponentInChildren<engine::Renderer>();
+        }
         if (!camera) {
-            if (const auto transform = view->GetComponent<engine::RectTransform>())
+            if (transform)
                 rects.push_back(transform->ScreenRect());
             continue;
         }
         std::array<Vector3, 4> corners;
-        if (const auto transform = view->GetComponent<engine::RectTransform>()) {
+        if (transform) {
             corners = transform->WorldCorners();
-        } else if (const auto renderer = view->GetComponentInChildren<engine::Renderer>()) {
+        } else if (renderer) {
             const Bounds drawn = renderer->WorldBounds();
             const Vector3 low = drawn.Min(), high = drawn.Max();
             corners = {low, Vector3(low.x, high.y, low.z), high, Vector3(high.x, low.y, low.z)};

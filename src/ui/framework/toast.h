@@ -6,7 +6,9 @@
 
 namespace engine {
 class Camera;
-}
+class RectTransform;
+class Renderer;
+} // namespace engine
 
 #include <functional>
 #include <optional>
@@ -52,6 +54,11 @@ private:
     struct KeptClear {
         Ref<SceneObject> view;
         Ref<engine::Camera> camera;
+        // What its rectangle is measured by, found again only once the view's tree has changed: every toast of a
+        // crowd of news looks for them in each view every tenth of a second.
+        std::uint64_t structure = 0;
+        Ref<engine::RectTransform> transform;
+        Ref<engine::Renderer> renderer;
     };
 
     Task<> TellNews(std::string text, KeptClear about);

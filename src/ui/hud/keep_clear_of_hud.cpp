@@ -37,11 +37,13 @@ struct HudShapes {
         panel = now;
         structure = now->Object()->TreeStructureVersion();
         controls.clear();
-        const auto shape = [](const Ref<engine::RectTransform>& rect) {
-            return Shape{rect, engine::Canvas::RootOf(rect->Object())};
-        };
         for (const Ref<engine::Button>& button : panel->Object()->GetComponentsInChildren<engine::Button>()) {
             std::vector<Shape>& shapes = controls.emplace_back();
+            // The outermost canvas above a button is the outermost above all that it holds, and is looked for once.
+            const Ref<engine::Canvas> canvas = engine::Canvas::RootOf(button->Object());
+            const auto shape = [&canvas](const Ref<engine::RectTransform>& rect) {
+                return Shape{rect, canvas ? canvas : engine::Canvas::RootOf(rect->Object())};
+            };
             shapes.push_back(shape(engine::RectTransform::Of(button->Object())));
             for (const Ref<engine::Graphic>& part : button->Object()->GetComponentsInChildren<engine::Graphic>()) {
                 if (const Ref<engine::RectTransform>& rect = part->GetRectTransform())
