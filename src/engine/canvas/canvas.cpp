@@ -8,6 +8,8 @@
 #include "engine/render/screen.h"
 #include "engine/scene/fields.h"
 
+#include <limits>
+
 namespace engine {
 namespace {
 
@@ -20,6 +22,11 @@ std::vector<Ref<Canvas>>& LiveCanvases() {
 bool IsOn(const Component* component) {
     return component && component->IsEnabled();
 }
+
+constexpr size_t kNotFound = std::numeric_limits<size_t>::max();
+// How many children found before a rebuild looks along for one, past those that have gone since: a child farther on
+// has its nodes found afresh.
+constexpr int kChildrenLookedPast = 8;
 
 template <class T>
 void Take(T*& slot, Component* component) {
@@ -210,12 +217,15 @@ void Canvas::UpdateNodes() {
     const uint64_t structure = Object()->TreeStructureVersion();
     if (!m_nodes.empty() && m_nodesVersion == structure)
         return;
+    std::vector<Node> found = std::exchange(m_nodes, {});
+    m_nodes.reserve(found.size());
+    AddNode(*Object(), found, found.empty() ? kNotFound : 0);
     m_nodesVersion = structure;
-    m_nodes.clear();
-    AddNode(*Object());
 }
 
-void Canvas::AddNode(SceneObject& object) {
+// The node of `object` and those below it, taking over those found below it before (`found`, from `foundAt`, or none)
+// where their trees have not changed since.
+void Canvas::AddNode(SceneObject& object, std::vector<Node>& found, size_t foundAt) {
     const size_t index = m_nodes.size();
     Node& node = m_nodes.emplace_back(Node{.object = &object});
     const Component* rect = RectTransform::Find(object);
@@ -237,11 +247,40 @@ void Canvas::AddNode(SceneObject& object) {
         if (auto* filter = CachedCast<IRaycastFilter>(component))
             node.filters.emplace_back(component, filter);
     }
+    // The children found before, in their order then: mostly the same, with some gone and some come between.
+    size_t next = foundAt == kNotFound ? kNotFound : foundAt + 1;
+    const size_t end = foundAt == kNotFound ? 0 : found[foundAt].end;
     for (SceneObject* child : object.ChildPointers()) {
-        if (child->IsActive())
-            AddNode(*child);
+        if (!child->IsActive())
+            continue;
+        size_t was = kNotFound;
+        size_t at = next;
+        for (int tries = 0; at < end && tries < kChildrenLookedPast && was == kNotFound; ++tries, at = found[at].end) {
+            if (found[at].object == child)
+                was = at;
+        }
+        if (was == kNotFound) {
+            AddNode(*child, found, kNotFound);
+            continue;
+        }
+        next = found[was].end;
+        if (child->TreeStructureVersion() <= m_nodesVersion) {
+            TakeNodes(found, was);
+        } else {
+            AddNode(*child, found, was);
+        }
     }
     m_nodes[index].end = m_nodes.size();
+}
+
+// The nodes found before of an object and of all below it, whose tree is as it was then.
+void Canvas::TakeNodes(std::vector<Node>& found, size_t foundAt) {
+    const size_t end = found[foundAt].end;
+    const size_t moved = m_nodes.size();
+    for (size_t at = foundAt; at < end; ++at) {
+        Node& node = m_nodes.emplace_back(std::move(found[at]));
+        node.end = node.end - foundAt + moved;
+    }
 }
 
 // An inner canvas hides its part when it is disabled, and sees to that itself when it sorts on its own.

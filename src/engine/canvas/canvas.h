@@ -100,8 +100,11 @@ private:
     bool SortsOnItsOwn() const { return m_overrideSorting || IsRoot(); }
     void FitToScreen();
 
+    // A change of structure finds again only what changed: the nodes of an object whose tree is as it was when they
+    // were found are taken over, as most of them are when a control shows or hides.
     void UpdateNodes();
-    void AddNode(SceneObject& object);
+    void AddNode(SceneObject& object, std::vector<Node>& found, size_t foundAt);
+    void TakeNodes(std::vector<Node>& found, size_t foundAt);
     bool IsLeftOut(const Node& node) const;
     void DrawNode(DrawList& list, size_t index, Shade shade);
     void DrawRenderers(DrawList& list, const Node& node, Shade shade);

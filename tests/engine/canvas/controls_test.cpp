@@ -53,6 +53,39 @@ TEST_F(CanvasControls, AnInnerCanvasCanSortAboveLaterSiblings) {
     EXPECT_EQ(EventSystem::RaycastAll({960, 540}), (std::vector{Get("Lifted")->Object(), Get("Cover")->Object()}));
 }
 
+// Each change finds again only the part of the tree that it touched: what is hit, and in which order, is as a canvas
+// found whole would have it.
+TEST_F(CanvasControls, WhatIsHitFollowsEachChangeOfTheTree) {
+    Build(R"(<Image name="A" size="100"/>
+             <Image name="B" size="100"><Image name="B1" size="100"/><Image name="B2" size="100"/></Image>
+             <Image name="C" size="100"><Image name="C1" size="100"/></Image>)");
+    Templates::AddText("WhatIsHitFollowsEachChangeOfTheTree/D", R"(<Template size="100"><Image/></Template>)");
+    const auto object = [this](std::string_view name) { return Get(name)->Object(); };
+    const auto hits = [] {
+        std::vector<std::string> names;
+        for (const Ref<SceneObject>& hit : EventSystem::RaycastAll({960, 540}))
+            names.push_back(hit->Name());
+        return names;
+    };
+    EXPECT_EQ(hits(), (std::vector<std::string>{"C1", "C", "B2", "B1", "B", "A"}));
+    const std::vector<std::pair<std::function<void()>, std::vector<std::string>>> changes{
+        {[&] { object("B1")->SetActive(false); }, {"C1", "C", "B2", "B", "A"}},
+        {[&] { object("B1")->SetActive(true); }, {"C1", "C", "B2", "B1", "B", "A"}},
+        {[&] { object("A")->SetAsLastSibling(); }, {"A", "C1", "C", "B2", "B1", "B"}},
+        {[&] { Instantiate("WhatIsHitFollowsEachChangeOfTheTree/D", object("B"))->SetName("D"); },
+         {"A", "C1", "C", "D", "B2", "B1", "B"}},
+        {[&] { DestroyNow(object("B1")); }, {"A", "C1", "C", "D", "B2", "B"}},
+        {[&] { object("B2")->SetParent(object("C1")); }, {"A", "B2", "C1", "C", "D", "B"}},
+        {[&] { object("C")->SetActive(false); }, {"A", "D", "B"}},
+        {[&] { object("C")->SetActive(true); }, {"A", "B2", "C1", "C", "D", "B"}},
+    };
+    for (size_t i = 0; i < changes.size(); ++i) {
+        changes[i].first();
+        Run(1);
+        EXPECT_EQ(hits(), changes[i].second) << "after change " << i;
+    }
+}
+
 TEST_F(CanvasControls, OneTabStaysOnAndASliderFollowsThePointer) {
     Build(
         R"(<Object base="kit/tabs"><Toggle name="A" base="kit/tab" on="true"/><Toggle name="B" base="kit/tab"/></Object>
