@@ -451,8 +451,14 @@ void DrawList::AddQuads(Texture& texture, const Affine& toWorld, std::span<const
     };
     if (kept.m_made && kept.m_key == key && kept.m_vertices.size() == bytes && sameAsKept(1, kFirstColour) &&
         sameAsKept(kAfterColour, made.size()) && same(kept.m_turn, turn) && same(kept.m_viewTurn, ViewTurn())) {
-        for (std::size_t quad = 0; quad + 4 <= vertices.size(); quad += 4) {
-            IndexQuad(static_cast<std::uint32_t>(first + quad));
+        // The indices of all its quads at once, as `IndexQuad` gives them one by one.
+        std::uint32_t* index = NewIndices(vertices.size() / 4 * 6);
+        for (auto quad = static_cast<std::uint32_t>(first); index != m_indices.data() + m_indexCount;
+             quad += 4, index += 6) {
+            index[0] = index[3] = quad;
+            index[1] = quad + 1;
+            index[2] = index[4] = quad + 2;
+            index[5] = quad + 3;
         }
         if (!same(kept.m_move, move)) {
             moveKept();

@@ -516,7 +516,8 @@ TEST_F(RenderTest, QuadsCopiedFromWhatTheListKeptAreTheOnesMadeAfresh) {
         ASSERT_EQ(copied.Vertices().size(), afresh.Vertices().size()) << at;
         EXPECT_EQ(std::memcmp(copied.Vertices().data(), afresh.Vertices().data(), afresh.Vertices().size_bytes()), 0)
             << at;
-        EXPECT_EQ(copied.Indices().size(), afresh.Indices().size()) << at;
+        ASSERT_EQ(copied.Indices().size(), afresh.Indices().size()) << at;
+        EXPECT_TRUE(std::ranges::equal(copied.Indices(), afresh.Indices())) << at;
     }
 }
 
