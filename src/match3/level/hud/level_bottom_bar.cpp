@@ -17,6 +17,7 @@
 #include "match3/view/grid.h"
 #include "match3/view/pools/object_pool.h"
 #include "settings/text/script_localization.h"
+#include "ui/framework/pictures_ahead.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/hud_parts.h"
 
@@ -163,6 +164,15 @@ void LevelBottomBar::OnDestroyed() {
 
 void LevelBottomBar::Init() {
     HideUIBlackMask();
+    // Arming a booster shades the bars around its button in the frame of the press, which may come at any moment of
+    // the level: the shades' small pictures are read now, and kept read until they first show.
+    m_shadesRead = std::make_shared<int>();
+    const Ref<LevelController> controller = LevelController::Current();
+    for (const Ref<SceneObject>& shade :
+         {m_blackMask, controller->topBar->blackMask_TopBar, controller->match3UI_TopBar->blackMask_Setting}) {
+        if (shade)
+            pictures_ahead::ReadAllKeptWhile(*shade, m_shadesRead);
+    }
     m_propIntroBox->SetActive(false);
     for (const auto& [type, item] : m_items)
         item->SetShow(true);

@@ -6,6 +6,7 @@
 #include "match3/model/types.h"
 
 #include <any>
+#include <memory>
 
 namespace engine {
 class Rig;
@@ -102,6 +103,7 @@ private:
     engine::OrderedMap<PropsType, Ref<LevelBottomBarItem>> m_items;
     Ref<SceneObject> m_activeHolo;
     Cell m_chooseCell1;
+    std::shared_ptr<const void> m_shadesRead; // while it lasts, the shades' pictures stay read until they first show
 };
 
 } // namespace match3

@@ -13,6 +13,7 @@
 #include "progress/tips/ui_panel_tome_tip_dialog.h"
 #include "services/save/mm_helper.h"
 #include "settings/audio/audio_manager.h"
+#include "ui/framework/pictures_ahead.h"
 #include "ui/framework/ui_system.h"
 
 using engine::RectTransform, engine::Tweens, match3::LevelController;
@@ -107,6 +108,10 @@ Task<> Match3UI_TopBar::ShowStart() {
 
 void Match3UI_TopBar::ShowSkipBtn(bool show) const {
     m_btnSkip->Object()->SetActive(show);
+}
+
+void Match3UI_TopBar::ReadSkipBtnAhead() const {
+    pictures_ahead::ReadAll(*m_btnSkip->Object());
 }
 
 void Match3UI_TopBar::ClickSkipBtn() {

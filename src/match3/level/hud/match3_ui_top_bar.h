@@ -31,6 +31,8 @@ public:
     // Closes the drawer.
     void ReturnSetting();
     void ShowSkipBtn(bool show) const;
+    // Reads the skip button's pictures, for a win whose panel will show it as it closes.
+    void ReadSkipBtnAhead() const;
 
 private:
     void Update() override;

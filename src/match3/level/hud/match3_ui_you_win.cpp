@@ -38,6 +38,9 @@ Routine Match3UI_YouWin::OnShowUI() {
     AudioManager::Instance()->Play(AudioManager::ui_victory);
     VibrateSystem::PlayImpactStrong();
     StartRoutine(ShowAnim());
+    // The skip button shows as this closes, seconds on.
+    if (const auto hud = UISystem::Instance().TryGetUI<Match3UI_TopBar>(Match3UI_TopBar::kName))
+        hud->ReadSkipBtnAhead();
     co_await UIPanelBase::OnShowUI();
 }
 
