@@ -20,6 +20,7 @@
 #include "garden/creatures/monster.h"
 #include "garden/creatures/ui_panel_set_elves_name.h"
 #include "garden/objects/drawn_object.h"
+#include "garden/objects/made_ahead.h"
 #include "progress/goals/task_lists.h"
 #include "services/analytics/econ_types.h"
 #include "settings/audio/audio_manager.h"
@@ -164,6 +165,8 @@ Task<> ElvesBookController::MergeConfirmed(Shared<ElvesBookItem> data) {
         co_return;
     }
     obj->SetMatchPartners(partners);
+    // The merge comes half a second on, as the book closes, and shows at once what it makes.
+    ReadAheadWhatItMakes(*obj);
     for (const Ref<DrawnObject>& member : group)
         if (const Ref<Monster> monster = member->AsMonster())
             monster->TryEjectFromHome();

@@ -20,6 +20,7 @@
 #include "garden/creatures/component_monster_home.h"
 #include "garden/creatures/monster.h"
 #include "garden/extras/charge_visualizers.h"
+#include "garden/objects/made_ahead.h"
 #include "garden/objects/object_anim.h"
 #include "garden/objects/object_names.h"
 #include "progress/tips/game_tip_type_id.h"
@@ -57,9 +58,8 @@ void AdvanceTapTutorial(const std::string& tapped) {
 // frames that show them.
 constexpr size_t kMostTapLootRead = 8;
 
-// What an object may make once the finger that comes down on it lifts or drops it: the contents that a chest pours
-// out, with the orbs that may hold them, what a tap on it gives, and what it merges into. They show a few frames on,
-// in the frame that makes them, which would otherwise read their pictures itself; they are read meanwhile.
+} // namespace
+
 void ReadAheadWhatItMakes(DrawnObject& object) {
     std::set<std::string> names;
     const MatchObjectDefinition& definition = *object.Definition;
@@ -89,8 +89,6 @@ void ReadAheadWhatItMakes(DrawnObject& object) {
             pictures_ahead::ReadNamedBy(name);
     }
 }
-
-} // namespace
 
 void DrawnObject::Tapped() {
     if (!InTappableState() || WantsTapConfirmation(*Definition))
