@@ -9,6 +9,7 @@
 #include "garden/board/fog_group_id.h"
 #include "garden/board/meta_cell.h"
 #include "garden/objects/component_drag_momentum.h"
+#include "garden/objects/made_ahead.h"
 #include "garden/objects/object_anim.h"
 #include "garden/objects/object_names.h"
 #include "services/analytics/level_utils.h"
@@ -125,6 +126,10 @@ void DrawnObject::PreviewTarget(bool showGreenArrow) {
     if (canOverlap || canPush)
         CheckForMatchPartners();
     if (canOverlap && EnoughMatchPartners()) {
+        // A wildcard merges into what its partners merge into, which its own reading on the finger's coming down
+        // could not know; the drop shows it at once.
+        if (IsWildcard() && m_matchPartners.front())
+            ReadAheadWhatItMakes(*m_matchPartners.front());
         OccupyMetaCell(target, true);
         ClearCurrentPushList();
     } else if (canPush) {
