@@ -153,13 +153,18 @@ Task<> MergeHelpPanelSystem::Merge(ObjectLists list0, int mergeCount) {
         UnblockHud();
         co_return;
     }
-    // What each run merges into shows in the frame of its merge, which comes a beat after the one before.
+    // What each run merges into shows in the frame of its merge, which comes a beat after the one before; and what
+    // those merge into in turn, as they may merge again with those already on the board.
+    const auto madeFrom = [](const Shared<MatchObjectDefinition>& definition) -> Shared<MatchObjectDefinition> {
+        const Shared<MatchRecipe> recipe = definition ? definition->MatchRecipe_ : nullptr;
+        return recipe ? MatchObjectDefinition::GetDefinition(recipe->m_defaultOutput.GetOutputName()) : nullptr;
+    };
     for (const Objects& run : list0) {
-        const Shared<MatchRecipe> recipe =
-            run.empty() || !run.front() ? nullptr : run.front()->Definition->MatchRecipe_;
-        if (const auto made =
-                recipe ? MatchObjectDefinition::GetDefinition(recipe->m_defaultOutput.GetOutputName()) : nullptr)
+        if (const auto made = run.empty() || !run.front() ? nullptr : madeFrom(run.front()->Definition)) {
             pictures_ahead::ReadNamedBy(made->PrefabName);
+            if (const auto next = madeFrom(made))
+                pictures_ahead::ReadNamedBy(next->PrefabName);
+        }
     }
     {
         const MergingScope scope(IsAutoMerging);
