@@ -1,5 +1,6 @@
 #include "economy/bundles/bundle_service.h"
 
+#include "data/definitions/match_object_definition.h"
 #include "data/definitions/prefab_db.h"
 #include "data/definitions/prefab_names.h"
 #include "data/loot/loot_bundle.h"
@@ -10,6 +11,7 @@
 #include "services/module/qz_services.h"
 #include "services/module/service_rows.h"
 #include "settings/audio/audio_manager.h"
+#include "ui/framework/pictures_ahead.h"
 
 using Harrowick::Garden::EnumTimerStatus;
 using Harrowick::Garden::TimerData;
@@ -262,10 +264,18 @@ Task<> BundleService::statValueChangeListener(std::string statKey, int statValue
     const BundlePurchaseType wanted = paidChests ? BundlePurchaseType::IAP : BundlePurchaseType::GEM;
     std::vector<Shared<BundleData>> enabled;
     for (const Shared<BundleData>& bundle : bundleMap.Values()) {
-        if (bundle->Type == BundleType::ENABLE_BY_RULE && bundle->EnableConfig &&
-            !bundle->EnableConfig->StatKey.empty() && bundle->EnableConfig->StatKey == statKey &&
-            bundle->EnableConfig->StatValue == statValue && bundle->Config.PurchaseType == wanted)
+        if (bundle->Type != BundleType::ENABLE_BY_RULE || !bundle->EnableConfig ||
+            bundle->EnableConfig->StatKey.empty() || bundle->EnableConfig->StatKey != statKey ||
+            bundle->Config.PurchaseType != wanted)
+            continue;
+        if (bundle->EnableConfig->StatValue == statValue) {
             enabled.push_back(bundle);
+        } else if (bundle->EnableConfig->StatValue == statValue + 1 &&
+                   bundle->EnableConfig->EnableAction == BundleEnableAction::FALL_FROM_SKY) {
+            // The next star drops this chest in the frame that earns it, as a skipped goal's does at the tap.
+            if (const auto chest = MatchObjectDefinition::GetDefinition(bundle->Config.InGameItemID))
+                pictures_ahead::ReadNamedBy(chest->PrefabName);
+        }
     }
     for (const Shared<BundleData>& bundle : enabled) {
         if (bundle->EnableConfig->EnableAction == BundleEnableAction::FALL_FROM_SKY) {
