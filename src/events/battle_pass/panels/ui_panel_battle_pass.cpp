@@ -130,6 +130,21 @@ void UIPanel_BattlePass::OnInitUI() {
         otherOfferButton->Clicked.Subscribe(this, [] { Open("UIPanel_PremiumBattlePass"); });
 }
 
+// The icon of the task under way is set once the panel shows, above its cards: it is read with the panel's own. The
+// next task's, whichever it is, comes in its place as that task is done while the panel is open: they are small, and
+// read behind it.
+void UIPanel_BattlePass::RowsToShow(pictures_ahead::Rows& rows) {
+    using Type = BattlePassSystem::BattlePassIconType;
+    const Type current = BattlePassActivity::Instance().GetCurrentTaskIconType();
+    pictures_ahead::Rows others;
+    for (int type = static_cast<int>(Type::HarvestAny); type <= static_cast<int>(Type::MergeFlower); ++type) {
+        std::string sprite;
+        if (BattlePassSystem::GetCurrentTaskIconSpriteName(static_cast<Type>(type), sprite))
+            (static_cast<Type>(type) == current ? rows : others).Picture("events/battle_pass/" + sprite);
+    }
+    others.Read();
+}
+
 Routine UIPanel_BattlePass::OnShowUI() {
     // The overlay explains the pass on the first visit only, once the panel whose task and rewards it speaks of is
     // coming up: shown before it, it stood alone over the garden, its finger pointing at nothing, for as long as the

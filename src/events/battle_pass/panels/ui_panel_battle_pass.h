@@ -79,6 +79,7 @@ public:
 
 protected:
     void Update() override;
+    void RowsToShow(pictures_ahead::Rows& rows) override;
 
 private:
     void UpdateArrows();
