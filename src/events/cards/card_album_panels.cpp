@@ -250,6 +250,12 @@ Task<> UIPanel_CollectCard::RefreshCardGroup(int pageIndex) {
         collectCards[i]->InitCard(group->cardList[i]);
         collectCards[i]->RefreshCard([] {});
     }
+    // The pages either side are a tap away, and show their faces in the frame of the tap.
+    pictures_ahead::Rows beside;
+    const auto pages = static_cast<int>(collectGroupPages.size());
+    for (const int page : {(pageIndex + 1) % pages, (pageIndex + pages - 1) % pages})
+        ReadCardsOf(collectGroupPages[static_cast<std::size_t>(page)], beside);
+    beside.Read();
     // A group without a reward shows none, rather than the last group's.
     const RewardPackContainer* rewards = Album().totalRewardDic.Find(group->groupName);
     hud::Show(rewardContainer1, rewards && rewards->Count() > 0);
