@@ -229,6 +229,13 @@ Task<> Game::PreloadLevelResources() {
     }
     if (Match3RewardManager::Instance().excessCoinNum > 0)
         ahead.emplace_back(PrefabDB::kPrefabName_Currency_CoinsOverflow);
+    // A garden away from the home stands on walls below its edges, which no tile names, and a plain one among clouds
+    // of its own: they show as the cover lifts.
+    if (const Shared<LevelData> next = LevelDataManager::Get(m_nextLevelID); next && !next->IsAHomeArea) {
+        ahead.emplace_back("TileUnder_0");
+        if (!next->IsEventLevel())
+            ahead.emplace_back("LevelAreaRoot_1");
+    }
     ahead.insert(ahead.end(), keys.begin(), keys.end());
     ahead.insert(ahead.end(), AppResourceConstant::AssetTemplate_LootOrbs.begin() + 1,
                  AppResourceConstant::AssetTemplate_LootOrbs.end());
