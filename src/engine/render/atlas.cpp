@@ -1,6 +1,7 @@
 #include "engine/render/atlas.h"
 
 #include "engine/async/waits.h"
+#include "engine/render/kept_reading.h"
 
 #include <algorithm>
 #include <numeric>
@@ -134,6 +135,7 @@ void Atlas::Reset() {
     m_pages.clear();
     m_ownSheets.clear();
     m_uploads.clear();
+    ReadKeptAgain();
 }
 
 bool Atlas::HasSheet(int sheet) const {

@@ -463,7 +463,8 @@ std::vector<std::weak_ptr<Texture>>& ReadingAhead() {
     return textures;
 }
 
-// Those of them whose pixels wait to be shown for as long as something lives, however long that takes.
+// Those of them whose pixels wait to be shown for as long as something lives, however long that takes; and, while it
+// lives, those already shown, which are read again should the atlas start afresh.
 struct KeptReading {
     std::weak_ptr<Texture> texture;
     std::weak_ptr<const void> holder;
@@ -793,13 +794,15 @@ void Texture::ForgetStaleReadings() {
     // Those kept go back among the others once what kept them is gone, to be let go of as they are.
     std::erase_if(KeptReadings(), [](const KeptReading& kept) {
         const std::shared_ptr<Texture> texture = kept.texture.lock();
-        if (!texture || !texture->IsReadingAhead()) {
+        if (!texture) {
             return true;
         }
         if (!kept.holder.expired()) {
             return false;
         }
-        ReadingAhead().push_back(texture);
+        if (texture->IsReadingAhead()) {
+            ReadingAhead().push_back(texture);
+        }
         return true;
     });
     std::vector<BakedPixels> stale;
@@ -912,7 +915,7 @@ std::vector<BakedPixels> ReadBakedPixels(std::span<const Texture* const> texture
 }
 
 void KeepReadingWhile(Texture& texture, const std::shared_ptr<const void>& holder) {
-    if (!texture.IsReadingAhead() || !holder) {
+    if (!texture.IsBaked() || !holder) {
         return;
     }
     for (KeptReading& kept : KeptReadings()) {
@@ -924,6 +927,24 @@ void KeepReadingWhile(Texture& texture, const std::shared_ptr<const void>& holde
     // Out of the others, which are let go of after a while.
     std::erase_if(ReadingAhead(), [&](const std::weak_ptr<Texture>& entry) { return entry.lock().get() == &texture; });
     KeptReadings().push_back({texture.weak_from_this(), holder});
+}
+
+void ReadKeptAgain() {
+    std::vector<const Texture*> again;
+    for (const KeptReading& kept : KeptReadings()) {
+        const std::shared_ptr<Texture> texture = kept.texture.lock();
+        if (texture && !kept.holder.expired() && !texture->IsReadingAhead()) {
+            texture->ReadAhead();
+            again.push_back(texture.get());
+        }
+    }
+    if (again.empty()) {
+        return;
+    }
+    // Kept, and so not among the others.
+    std::erase_if(ReadingAhead(), [&](const std::weak_ptr<Texture>& entry) {
+        return std::ranges::find(again, entry.lock().get()) != again.end();
+    });
 }
 
 } // namespace engine

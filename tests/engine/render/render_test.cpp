@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/frame.h"
 #include "engine/render/gl_renderer.h"
+#include "engine/render/kept_reading.h"
 #include "engine/render/picture.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
@@ -1372,6 +1373,34 @@ TEST(BakedPictures, ReadAheadAreReadWholeAndKeptOnesStay) {
     EXPECT_TRUE(atlas.HasSheet(upload->place.sheet));
     EXPECT_FALSE(atlas.HasSheet(otherSheet));
     EXPECT_TRUE(atlas.TakeUploads().empty());
+}
+
+// A picture kept read while something lives, as the heads-up display's are, is read again once it has been shown and
+// the atlas starts afresh, and kept so however long it then waits; once what kept it is gone, a fresh start leaves it.
+TEST(BakedPictures, KeptOnesShownAreReadAgainAfterAFreshStart) {
+    Atlas& atlas = Atlas::Instance();
+    atlas.Reset();
+    const std::shared_ptr<Texture> kept = Picture::Get("match3_bg_1")->texture;
+    auto holder = std::make_shared<int>();
+    atlas.ReadAhead(*kept);
+    KeepReadingWhile(*kept, holder);
+    const std::array<const Texture*, 1> shown{kept.get()};
+    FreeBakedPixels(ReadBakedPixels(shown));
+    atlas.Place(*kept);
+    EXPECT_FALSE(kept->IsReadingAhead());
+
+    atlas.Reset();
+    EXPECT_TRUE(kept->IsReadingAhead());
+    for (int wait = 0; wait < 5000 && !kept->IsReadAhead(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Texture::ForgetStaleReadings();
+    EXPECT_TRUE(kept->IsReadingAhead());
+    EXPECT_EQ(ReadBakedPixels(shown).front(), kept->ReadBakedPixels());
+
+    holder.reset();
+    Texture::ForgetStaleReadings();
+    atlas.Reset();
+    EXPECT_FALSE(kept->IsReadingAhead());
 }
 
 // The same through the graphics driver.
