@@ -121,7 +121,13 @@ void Toast::ShowTip(const std::string& textOrLocKey, InfoTextColorID, TextTypeID
 
 void Toast::ShowNews(const std::string& text, const Ref<SceneObject>& about, const Ref<engine::Camera>& camera) {
     if (!text.empty())
-        TellNews(text, {about, camera});
+        ShowNews([text] { return text; }, about, camera);
+}
+
+void Toast::ShowNews(std::function<std::string()> words, const Ref<SceneObject>& about,
+                     const Ref<engine::Camera>& camera) {
+    if (words)
+        TellNews(std::move(words), {about, camera});
 }
 
 void Toast::KeepNewsOffWhileShown(const Ref<SceneObject>& view) {
@@ -134,7 +140,7 @@ bool Toast::NewsIsKeptOff() {
     return !m_newsKeptOffBy.empty();
 }
 
-Task<> Toast::TellNews(std::string text, KeptClear about) {
+Task<> Toast::TellNews(std::function<std::string()> words, KeptClear about) {
     // What the news tells of is kept clear of for as long as it is told, however that ends.
     struct Told {
         Toast& toast;
@@ -160,11 +166,14 @@ Task<> Toast::TellNews(std::string text, KeptClear about) {
             // A panel that came after the view has the screen first, as it would have had before the news.
             if (UISystem::Instance().HasUIShow()) {
                 UISystem::Instance().TryShowTipActionWithoutUI(
-                    true, [text, about] { Toast::Instance().ShowNews(text, about.view, about.camera); });
+                    true, [words, about] { Toast::Instance().ShowNews(words, about.view, about.camera); });
                 co_return;
             }
             continue; // another view may have come meanwhile
         }
+        const std::string text = words();
+        if (text.empty())
+            co_return;
         const Ending ending = co_await Present(text, true, mayMakeWay);
         if (ending == Ending::MadeWay) {
             mayMakeWay = false; // it comes again in a row clear of the words, where there is one
@@ -174,7 +183,7 @@ Task<> Toast::TellNews(std::string text, KeptClear about) {
             // A panel that opened over it before it could be read, such as a lesson's tip after the merge that found
             // something new, has the screen first, and the news is told once the panels have closed.
             UISystem::Instance().TryShowTipActionWithoutUI(
-                true, [text, about] { Toast::Instance().ShowNews(text, about.view, about.camera); });
+                true, [words, about] { Toast::Instance().ShowNews(words, about.view, about.camera); });
             co_return;
         }
         if (ending != Ending::KeptOff)

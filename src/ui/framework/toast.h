@@ -28,6 +28,10 @@ public:
     // something in the garden, such as what a merge made, keeps clear of it, shown by `camera`, while it is told.
     void ShowNews(const std::string& text, const Ref<SceneObject>& about = nullptr,
                   const Ref<engine::Camera>& camera = nullptr);
+    // The same, with its words written afresh each time it comes on the screen, so that news that waited behind a
+    // panel is told in the language chosen meanwhile.
+    void ShowNews(std::function<std::string()> words, const Ref<SceneObject>& about = nullptr,
+                  const Ref<engine::Camera>& camera = nullptr);
     // A view that is no panel, and tells of the news itself, such as the letter that comes with a photo: news stays
     // off the screen while it is active, and what was showing makes way for it and comes again afterwards.
     void KeepNewsOffWhileShown(const Ref<SceneObject>& view);
@@ -61,7 +65,7 @@ private:
         Ref<engine::Renderer> renderer;
     };
 
-    Task<> TellNews(std::string text, KeptClear about);
+    Task<> TellNews(std::function<std::string()> words, KeptClear about);
     Task<Ending> Present(std::string text, bool isNews, bool mayMakeWay = true);
     bool LiesOverAView(const Ref<SceneObject>& toast, int row);
     bool RowIsFree(int row) const;

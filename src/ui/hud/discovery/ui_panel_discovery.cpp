@@ -33,11 +33,17 @@ constexpr float kRunUp = 0.15f;
 // long, so that it follows the tip instead of covering it.
 constexpr float kNewsDelaySeconds = 0.6f;
 
-// The news keeps clear of what was found, so that the player sees both.
-Task<> TellOfDiscovery(std::string news, Ref<SceneObject> found) {
+// The news keeps clear of what was found, so that the player sees both. Its words are written as it shows, in the
+// language of that moment, since it may wait behind a panel where the language is changed.
+Task<> TellOfDiscovery(Shared<MatchObjectDefinition> found, Ref<SceneObject> view) {
     co_await WaitSeconds(kNewsDelaySeconds);
-    UISystem::Instance().TryShowTipActionWithoutUI(
-        true, [news, found] { Toast::Instance().ShowNews(news, found, CameraManager::Camera()); });
+    UISystem::Instance().TryShowTipActionWithoutUI(true, [found, view] {
+        Toast::Instance().ShowNews(
+            [found] {
+                return engine::Replace(ScriptLocalization::Get("Script/Info_ObjectDiscovered"), "{0}", found->Name());
+            },
+            view, CameraManager::Camera());
+    });
 }
 
 bool CanDiscoverNow() {
@@ -55,9 +61,7 @@ void UIPanel_Discovery::TryItemDiscovered(const Ref<DrawnObject>& obj) {
         return;
 
     def->SetDiscoveryState(DiscoveryItemStateID::JustDiscoveredAndUnlockable);
-    const std::string news =
-        engine::Replace(ScriptLocalization::Get("Script/Info_ObjectDiscovered"), "{0}", def->Name());
-    TellOfDiscovery(news, obj->Object());
+    TellOfDiscovery(def, obj->Object());
     AddToNewDiscoveryList(def);
     PremiumShopSystem::Instance().RefreshShowMainPanelTip();
 }
