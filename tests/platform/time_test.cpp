@@ -50,8 +50,9 @@ TEST_F(ServerTimeTest, TheHostsTimeIsCarriedOnWhateverTheDeviceClockDoes) {
     EXPECT_EQ(TimerSystem::ServerUtcNow().ToString("yyyy-MM-dd HH:mm:ss"), "2026-03-02 00:00:04");
 }
 
-// Days turn on one clock: when the server's time takes the device's place, or is forgotten, the day is read afresh.
-TEST_F(ServerTimeTest, NoDayTurnsWhenTheServersTimeComesOrGoes) {
+// The server's time that comes with another date than the device's turns the day, unless the start's own ask for it
+// brought it, which reads the date afresh; and a clock forgotten, as at a new start, reads the day afresh too.
+TEST_F(ServerTimeTest, TheServersTimeTurnsTheDayUnlessTheStartAskedForItOrItIsForgotten) {
     LoopbackServer server(Always(200, R"({"result":"ok","value":"1700000000000"})"));
     Qelm::PlatformSettings::Current().timeEndpoints = {server.Url()};
     DeviceClock::Set(DateTimeOffset(2026, 3, 1, 12, 0, 0));
@@ -60,7 +61,15 @@ TEST_F(ServerTimeTest, NoDayTurnsWhenTheServersTimeComesOrGoes) {
     TimerSystem::TryExcuteWithServerUtc(Note("known"));
     ASSERT_TRUE(TestHost::RunUntil(TimerSystem::IsGetServerUtcSuccess));
     RunFor(2);
-    EXPECT_THAT(Heard(), ElementsAre("known"));
+    EXPECT_THAT(Heard(), ElementsAre("known", "new day"));
+
+    Qelm::Timer::ServerClock::Instance().Forget();
+    RunFor(2);
+    EXPECT_THAT(Heard(), IsEmpty());
+    TimerSystem::InitSystem();
+    ASSERT_TRUE(TestHost::RunUntil(TimerSystem::IsGetServerUtcSuccess));
+    RunFor(2);
+    EXPECT_THAT(Heard(), IsEmpty());
 
     Qelm::Timer::ServerClock::Instance().Forget();
     RunFor(2);

@@ -88,8 +88,9 @@ void TimerSystem::LateUpdate() {
     if (!Time::SecondPassed(lateUpdatePerSecTimer))
         return;
     OnLateUpdatePerSecond.Raise();
-    // A day turns on one clock: once the server's time has come in place of the device's, or been forgotten, the date
-    // is read afresh, as at a start.
+    // A day turns on one clock: once the server's time has been forgotten, as at a new start, the date is read afresh.
+    // The server's time that comes in place of the device's is read afresh by the start's own ask for it; one that
+    // comes later, with another date, turns the day, so that what read the device's date reads the server's.
     if (initDateClock != DateClock()) {
         NoteDate();
     } else if (ServerUtcNow().Date() != initDate) {
@@ -103,8 +104,8 @@ void TimerSystem::NoteDate() {
     initDateClock = DateClock();
 }
 
-std::pair<unsigned, bool> TimerSystem::DateClock() {
-    return {ServerClock::Instance().Starts(), IsGetServerUtcSuccess()};
+unsigned TimerSystem::DateClock() {
+    return ServerClock::Instance().Starts();
 }
 
 void TimerSystem::Schedule(const Shared<TimerBase>& timer, Callback finishCB) {

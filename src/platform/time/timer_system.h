@@ -5,7 +5,6 @@
 #include "engine/values/ordered_map.h"
 
 #include <functional>
-#include <utility>
 
 namespace Qelm::Timer {
 
@@ -87,7 +86,7 @@ private:
     static void ProcessTimers();
     static void CleanTimers();
     void NoteDate();
-    static std::pair<unsigned, bool> DateClock();
+    static unsigned DateClock();
 
     static inline Ref<TimerSystem> _instance;
     static inline bool _isApplicationQuit = false;
@@ -101,8 +100,8 @@ private:
     float fixedUpdatePerSecTimer = 0;
     float lateUpdatePerSecTimer = 0;
     engine::DateTime initDate;
-    // The clock that the date was read from: the start of the server's, and whether its time was known or the device's.
-    std::pair<unsigned, bool> initDateClock;
+    // The start of the server's clock that the date was read on.
+    unsigned initDateClock = 0;
     bool isInit = false;
 };
 
