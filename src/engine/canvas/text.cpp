@@ -27,7 +27,7 @@ std::function<std::string(const std::string&)>& TermForm() {
 }
 
 std::string TermText(std::string_view term) {
-    const std::string& text = Locale::Text(term);
+    std::string text(Locale::Text(term));
     return TermForm() && !text.empty() ? TermForm()(text) : text;
 }
 
@@ -68,8 +68,8 @@ void Text::MakeLettersAhead(std::string_view language) {
         // A text written from code keeps its words until the code writes them again, which then has its few new
         // letters made at once; a language may set the same words in fonts of its own, as Japanese does the
         // ideographs of a name in Chinese.
-        const std::string& text =
-            label->m_term.key.empty() ? label->GetText() : Locale::Text(label->m_term.key, language);
+        const std::string_view text =
+            label->m_term.key.empty() ? std::string_view(label->GetText()) : Locale::Text(label->m_term.key, language);
         AddLettersOf(
             ShapedText(label->m_literal ? RichText::Literal(text) : RichText::Parse(text), language, label->m_font),
             glyphs);

@@ -8,9 +8,12 @@
 #include "engine/system/preferences.h"
 #include "engine/values/json.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <future>
+#include <optional>
 #include <thread>
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
@@ -20,7 +23,77 @@ namespace {
 
 constexpr char kPreferenceKey[] = "selected-locale";
 
-using Table = std::map<std::string, std::string, std::less<>>;
+// A language's texts: every term and text in one run of characters, and where each lies in it, in the order of the
+// terms, which a lookup halves. Every language is kept read, so that a change of language is had at once, and a node
+// of a map with two strings of its own for each of its three thousand terms took some three times the room.
+class Table {
+public:
+    // The text of `term`, or none where the table lacks it.
+    std::optional<std::string_view> Find(std::string_view term) const {
+        const auto found =
+            std::ranges::lower_bound(m_entries, term, {}, [this](const Entry& entry) { return TermOf(entry); });
+        if (found == m_entries.end() || TermOf(*found) != term)
+            return std::nullopt;
+        return TextOf(*found);
+    }
+
+    std::vector<std::string> Terms() const {
+        std::vector<std::string> terms;
+        terms.reserve(m_entries.size());
+        for (const Entry& entry : m_entries)
+            terms.emplace_back(TermOf(entry));
+        return terms;
+    }
+
+    // A file's terms, after those of the files before it, which keep their texts.
+    void AddFile(const std::string& path, const Json& file) {
+        const std::size_t before = m_entries.size();
+        for (const auto& [term, value] : file.Members()) {
+            const std::string text = value.AsString();
+            m_entries.push_back({Place(term), Place(text)});
+        }
+        // Sorted by term with the earlier files' first where a term comes again, so that a term's first text is kept.
+        const auto added = m_entries.begin() + static_cast<std::ptrdiff_t>(before);
+        std::ranges::stable_sort(added, m_entries.end(), {}, [this](const Entry& entry) { return TermOf(entry); });
+        std::ranges::inplace_merge(m_entries, added, {}, [this](const Entry& entry) { return TermOf(entry); });
+        const auto again = std::ranges::unique(m_entries, [&](const Entry& first, const Entry& next) {
+            if (TermOf(first) != TermOf(next))
+                return false;
+            if (TextOf(first) != TextOf(next))
+                Log::Warning("{}: an earlier file has another text for \"{}\"", path, TermOf(next));
+            return true;
+        });
+        m_entries.erase(again.begin(), again.end());
+    }
+
+    // Gives back what reading left over.
+    void Finish() {
+        m_characters.shrink_to_fit();
+        m_entries.shrink_to_fit();
+    }
+
+private:
+    struct Span {
+        std::uint32_t at = 0;
+        std::uint32_t size = 0;
+    };
+    struct Entry {
+        Span term;
+        Span text;
+    };
+
+    Span Place(std::string_view words) {
+        const Span span{static_cast<std::uint32_t>(m_characters.size()), static_cast<std::uint32_t>(words.size())};
+        m_characters += words;
+        return span;
+    }
+    std::string_view View(Span span) const { return std::string_view(m_characters).substr(span.at, span.size); }
+    std::string_view TermOf(const Entry& entry) const { return View(entry.term); }
+    std::string_view TextOf(const Entry& entry) const { return View(entry.text); }
+
+    std::string m_characters;
+    std::vector<Entry> m_entries; // by term
+};
 
 std::string& SelectedCode() {
     static std::string code(Locale::kFallback);
@@ -32,17 +105,14 @@ void AddFile(Table& table, const std::string& path) {
     const std::optional<Json> file = Json::TryParse(content::ReadText(path).value_or(""), &error);
     if (!file)
         return Log::Error("{}: {}", path, error);
-    for (const auto& [term, value] : file->Members()) {
-        const std::string text = value.AsString();
-        if (table.try_emplace(term, text).first->second != text)
-            Log::Warning("{}: an earlier file has another text for \"{}\"", path, term);
-    }
+    table.AddFile(path, *file);
 }
 
 Table ReadTable(std::string_view code) {
     Table table;
     for (const std::string& path : content::List(fmt::format("text/{}", code), ".json"))
         AddFile(table, path);
+    table.Finish();
     return table;
 }
 
@@ -212,25 +282,20 @@ Event<>& Locale::Changed() {
     return changed;
 }
 
-const std::string& Locale::Text(std::string_view term, std::string_view code) {
+std::string_view Locale::Text(std::string_view term, std::string_view code) {
     for (const std::string_view language : {IsAvailable(code) ? code : std::string_view(Selected()), kFallback}) {
-        const Table& table = TableOf(language);
-        if (const auto found = table.find(term); found != table.end() && !found->second.empty())
-            return found->second;
+        if (const std::optional<std::string_view> text = TableOf(language).Find(term); text && !text->empty())
+            return *text;
     }
-    static const std::string missing;
-    return missing;
+    return {};
 }
 
 bool Locale::HasTerm(std::string_view term) {
-    return TableOf(kFallback).contains(term);
+    return TableOf(kFallback).Find(term).has_value();
 }
 
 std::vector<std::string> Locale::Terms() {
-    std::vector<std::string> terms;
-    for (const auto& [term, text] : TableOf(kFallback))
-        terms.push_back(term);
-    return terms;
+    return TableOf(kFallback).Terms();
 }
 
 std::string Locale::NativeName(std::string_view code) {

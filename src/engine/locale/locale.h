@@ -30,8 +30,8 @@ public:
     // True unless the language's texts are still being read ahead: asked for now, they are had without reading them.
     static bool IsReady(std::string_view code);
 
-    // In the language of `code`, or in the selected one. Empty for an unknown term.
-    static const std::string& Text(std::string_view term, std::string_view code = {});
+    // In the language of `code`, or in the selected one. Empty for an unknown term. It lasts as long as the program.
+    static std::string_view Text(std::string_view term, std::string_view code = {});
     static bool HasTerm(std::string_view term);
     // Every term of the fallback language, in order.
     static std::vector<std::string> Terms();

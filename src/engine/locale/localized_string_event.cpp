@@ -20,7 +20,7 @@ void LocalizedStringEvent::SetTerm(std::string term) {
 
 void LocalizedStringEvent::RefreshString() {
     if (IsActiveAndEnabled() && !m_term.empty())
-        UpdateString(Locale::Text(m_term));
+        UpdateString(std::string(Locale::Text(m_term)));
 }
 
 void LocalizedStringEvent::UpdateString(const std::string& value) {

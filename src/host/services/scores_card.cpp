@@ -36,7 +36,7 @@ std::vector<std::pair<std::string, std::string>> Listed(std::string_view section
 
 std::string NameOf(std::string_view kind, const std::string& id) {
     const std::string term = fmt::format("Host/{}/{}", kind, id);
-    return engine::Locale::HasTerm(term) ? engine::Locale::Text(term) : id;
+    return engine::Locale::HasTerm(term) ? std::string(engine::Locale::Text(term)) : id;
 }
 
 // The table's entries first, then those of the cloud that it lacks.
@@ -76,7 +76,7 @@ Ref<ScoresCard> ScoresCard::ShowLeaderboards(const Json& answer) {
         boards[row.GetString("board")] = row;
     const auto rows =
         RowsOf("leaderboards", boards, [](const std::string& id, const std::string& picture, const Json* standing) {
-            Row row{picture, NameOf("Leaderboard", id), engine::Locale::Text("Host/Scores/NoScore")};
+            Row row{picture, NameOf("Leaderboard", id), std::string(engine::Locale::Text("Host/Scores/NoScore"))};
             if (!standing)
                 return row;
             const std::int64_t place = standing->GetLong("place");

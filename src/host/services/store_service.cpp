@@ -28,7 +28,8 @@ Json ReadProducts() {
 // A product's name in the player's language, as a phone's store gives it in the phone's.
 std::string TitleOf(const Json& product) {
     const std::string term = product.GetString("term");
-    return !term.empty() && engine::Locale::HasTerm(term) ? engine::Locale::Text(term) : product.GetString("title");
+    return !term.empty() && engine::Locale::HasTerm(term) ? std::string(engine::Locale::Text(term))
+                                                          : product.GetString("title");
 }
 
 } // namespace

@@ -42,8 +42,8 @@ std::string LocalizationSystem::GetLocalizedString(std::string_view table, std::
                                                    const Arguments& arguments, std::string_view languageCode) {
     if (table.empty() || entry.empty() || table != _defaultStringTable)
         return {};
-    const std::string& text = Locale::Text(entry, GetLocaleByCode(languageCode).value_or(""));
-    return arguments.empty() ? text : engine::FormatList(text, arguments);
+    const std::string_view text = Locale::Text(entry, GetLocaleByCode(languageCode).value_or(""));
+    return arguments.empty() ? std::string(text) : engine::FormatList(text, arguments);
 }
 
 std::optional<std::string> LocalizationSystem::GetLocaleByCode(std::string_view code) {

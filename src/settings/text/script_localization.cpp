@@ -30,7 +30,7 @@ std::string ScriptLocalization::Get(std::string_view term, std::string_view defa
         return cached->second;
 
     // Straight from the engine, so that a lookup before the framework has started cannot cache an empty text.
-    std::string text = engine::Locale::Text(term);
+    std::string text(engine::Locale::Text(term));
     if (text.empty())
         text = defaultValue;
     else if (LanguageManager::CurrentLanguageIsArabic())

@@ -27,6 +27,20 @@ TEST_F(LocaleTest, WhatALanguageLacksFallsBackToEnglish) {
     EXPECT_EQ(Locale::Text("Maybe"), "");
 }
 
+TEST_F(LocaleTest, ATermOfSeveralFilesKeepsTheFirstFilesText) {
+    UseScratchContent({{"text/locales.json", R"(["en"])"},
+                       {"text/en/a.json", R"({"Zebra": "zebra", "Yes": "yes", "Apple": "apple"})"},
+                       {"text/en/b.json", R"({"Yes": "aye", "Bee": "bee", "Empty": ""})"},
+                       {"text/en/c.json", R"({"Cat": "cat", "Apple": "apple"})"}});
+
+    for (const auto& [term, text] : std::map<std::string, std::string>{
+             {"Yes", "yes"}, {"Apple", "apple"}, {"Bee", "bee"}, {"Cat", "cat"}, {"Zebra", "zebra"}, {"Empty", ""}})
+        EXPECT_EQ(Locale::Text(term), text) << term;
+    EXPECT_TRUE(Locale::HasTerm("Empty"));
+    EXPECT_FALSE(Locale::HasTerm("Dog"));
+    EXPECT_EQ(Locale::Terms(), (std::vector<std::string>{"Apple", "Bee", "Cat", "Empty", "Yes", "Zebra"}));
+}
+
 TEST_F(LocaleTest, StartsInTheSystemsLanguageUntilThePlayerChooses) {
     for (const auto& [system, expected] : std::map<std::string, std::string>{
              {"pt-BR", "pt"}, {"zh-TW", "zh-Hant"}, {"zh-CN", "zh-Hans"}, {"fi-FI", "en"}, {"!?", "en"}}) {

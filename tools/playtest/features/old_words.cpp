@@ -31,15 +31,15 @@ const std::map<std::string, std::string>& WordsOfOtherLanguages() {
     words.clear();
     const std::vector<std::string> terms = engine::Locale::Terms();
     for (const std::string& term : terms) {
-        const std::string& here = engine::Locale::Text(term);
+        const std::string_view here = engine::Locale::Text(term);
         for (const std::string& code : engine::Locale::Available()) {
-            const std::string& there = engine::Locale::Text(term, code);
+            const std::string there(engine::Locale::Text(term, code));
             if (code != chosen && there != here)
                 words.emplace(there, term);
         }
     }
     for (const std::string& term : terms)
-        words.erase(engine::Locale::Text(term));
+        words.erase(std::string(engine::Locale::Text(term)));
     return words;
 }
 
@@ -90,9 +90,9 @@ const std::vector<WordsWithValues>& PatternsOfOtherLanguages() {
     builtFor = chosen;
     patterns.clear();
     for (const std::string& term : engine::Locale::Terms()) {
-        const std::string& here = engine::Locale::Text(term);
+        const std::string_view here = engine::Locale::Text(term);
         for (const std::string& code : engine::Locale::Available()) {
-            const std::string& there = engine::Locale::Text(term, code);
+            const std::string there(engine::Locale::Text(term, code));
             const std::vector<std::string> pieces = PiecesOf(there);
             if (code == chosen || there == here || !HoldsWords(pieces))
                 continue;
@@ -112,14 +112,14 @@ bool IsATermHere(const std::string& text) {
         builtFor = engine::Locale::Selected();
         words.clear();
         for (const std::string& term : engine::Locale::Terms())
-            words.insert(engine::Locale::Text(term));
+            words.emplace(engine::Locale::Text(term));
     }
     return words.contains(text);
 }
 
 // Whether the label's text could be the chosen language's words of the term, with some values.
 bool IsWordedHere(const std::string& text, const std::string& term) {
-    const std::vector<std::string> pieces = PiecesOf(engine::Locale::Text(term));
+    const std::vector<std::string> pieces = PiecesOf(std::string(engine::Locale::Text(term)));
     return pieces.empty() ? text == engine::Locale::Text(term) : std::regex_match(text, PatternOf(pieces));
 }
 

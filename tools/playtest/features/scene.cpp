@@ -49,7 +49,7 @@ bool LooksLikeATermKey(const std::string& text) {
     if (std::regex_match(text, kKey))
         return true;
     // Some terms are named by their English words, which are then no sign of a missing lookup.
-    const std::string& words = engine::Locale::Text(text);
+    const std::string_view words = engine::Locale::Text(text);
     return !words.empty() && words != text;
 }
 
