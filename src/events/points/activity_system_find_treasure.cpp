@@ -104,6 +104,7 @@ void ActivitySystem_FindTreasure::FindTreasure_CategoryBasedGoalAction(GameActio
     Save_CurrentPoints();
     int tier = 0, inside = 0, span = 0;
     GetCurrentProgress(tier, inside, span);
+    MakeRewardsPanelBeforeTheClaim();
     FlyToFindTreasure(targetObject, points);
 }
 

@@ -79,6 +79,7 @@ void ActivitySystem_GrapeHarvest::AddContinueWinTaskPoints(int continueWinCount)
     int tier = 0, inside = 0, span = 0;
     GetCurrentProgress(tier, inside, span);
     LastAddCount += points;
+    MakeRewardsPanelBeforeTheClaim();
     AutoClaimReward();
 }
 

@@ -131,8 +131,10 @@ void ActivitySystem_Mushroom::AddTaskPoints(const Ref<DrawnObject>& drawnObject)
         Save_CurrentPoints();
         int tier = 0, inside = 0, span = 0;
         GetCurrentProgress(tier, inside, span);
-        if (Game::InAHomeArea())
+        if (Game::InAHomeArea()) {
+            MakeRewardsPanelBeforeTheClaim();
             FlyToEventIcon(points, drawnObject->Object()->Position());
+        }
     } catch (const std::exception& error) {
         Log::Warning("mushroom points: {}", error.what());
     }

@@ -8,6 +8,7 @@
 #include "engine/values/json.h"
 #include "engine/values/numbers.h"
 #include "events/event_open_system.h"
+#include "game/consts.h"
 #include "game/game.h"
 #include "garden/objects/drawn_object.h"
 #include "platform/assets/asset_fetch_system.h"
@@ -381,6 +382,11 @@ bool PointsActivity::HasRewardCollected() const {
             return true;
     }
     return false;
+}
+
+void PointsActivity::MakeRewardsPanelBeforeTheClaim() const {
+    if (HasRewardCollected())
+        UISystem::MakePanelWhilePlaying(Consts::UIPanel_RewardsPanel);
 }
 
 std::vector<RewardPackItem> PointsActivity::TrackRewards(bool isFree) const {

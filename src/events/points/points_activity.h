@@ -131,6 +131,9 @@ public:
     bool IsFreeCanCollect(int index) const;
     bool IsGoldPassCanCollect(int index) const;
     bool HasRewardCollected() const;
+    // Once points reach a tier, the fly that brings them claims it as it lands and shows what it paid: the rewards
+    // panel is made while the fly is on its way, where the frame of the claim built its template and began its copy.
+    void MakeRewardsPanelBeforeTheClaim() const;
     // Takes one reward of one tier, as the panel's claim button does.
     Task<> GiveReward(bool isFree, int index);
     // Takes every reward of one track that can be taken now.

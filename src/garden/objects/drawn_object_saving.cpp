@@ -75,11 +75,19 @@ Shared<SaveData_DrawnObject> DrawnObject::GetLevelSaveDataObject(const SaveSurro
     // What is drawn at random is drawn once, for the record and its check alike: the check asks whether the record
     // serves this save, and a second draw, of a point for an object beyond the board's bounds, would differ by chance.
     const Vector3 position = DrawForSave(around);
-    if (!LevelSaveRecordStoresTheSame(position)) {
+    if (!m_levelSaveRecord || m_levelSaveRecord->HasParts()) {
+        // A record of its own is sure to be made: for the object's first save, such as every object's after the
+        // garden is loaded, and for one whose last record has parts. It is filled where it stays, not moved there.
+        auto record = MakeShared<SaveData_DrawnObject>();
+        FillSaveData(*record, position);
+        m_levelSaveDefinition = record->SavesOnlyFieldsAndDefinition() ? OriginalDefinition.Get() : nullptr;
+        m_levelSaveFields = *record;
+        m_levelSaveRecord = std::move(record);
+    } else if (!LevelSaveRecordStoresTheSame(position)) {
         FillSaveData(made, position);
         m_levelSaveDefinition = made.SavesOnlyFieldsAndDefinition() ? OriginalDefinition.Get() : nullptr;
         m_levelSaveFields = made;
-        if (!m_levelSaveRecord || !made.SavesTheSameAs(*m_levelSaveRecord))
+        if (!made.SavesTheSameAs(*m_levelSaveRecord))
             m_levelSaveRecord = MakeShared<SaveData_DrawnObject>(std::move(made));
     }
     if (CheckReusedSaveRecords) {

@@ -190,24 +190,48 @@ std::set<std::string, std::less<>>& BuildingWhilePlaying() {
     return building;
 }
 
+// True once the template is built, whether here or before.
+Task<bool> BuildWhilePlaying(std::string name) {
+    try {
+        if (!engine::Templates::Exists(name))
+            co_return false;
+        if (engine::Templates::IsBuilt(name))
+            co_return true;
+    } catch (const engine::TemplateError&) {
+        co_return false; // its showing says what is wrong with it
+    }
+    if (!BuildingWhilePlaying().insert(name).second)
+        co_return false;
+    const std::shared_ptr<void> done(nullptr, [name](void*) { BuildingWhilePlaying().erase(name); });
+    co_await WaitSeconds(kSecondsBeforeBuildingWhilePlaying);
+    co_return co_await WorkAShareAFrame(name, TemplateWork::BuildAhead, kPanelComponentsAFrameWhilePlaying);
+}
+
 Routine BuildTemplateWhilePlaying(std::string name) {
+    co_await BuildWhilePlaying(std::move(name));
+}
+
+// Only for the panel's first showing: once shown, it is parked as it closes, or up, and a copy made then would wait
+// for a showing that the parked one takes.
+Routine MakeTemplateWhilePlaying(std::string name) {
     try {
         if (!engine::Templates::Exists(name) || engine::Templates::IsBuilt(name))
             co_return;
     } catch (const engine::TemplateError&) {
-        co_return; // its showing says what is wrong with it
-    }
-    if (!BuildingWhilePlaying().insert(name).second)
         co_return;
-    const std::shared_ptr<void> done(nullptr, [name](void*) { BuildingWhilePlaying().erase(name); });
-    co_await WaitSeconds(kSecondsBeforeBuildingWhilePlaying);
-    co_await WorkAShareAFrame(name, TemplateWork::BuildAhead, kPanelComponentsAFrameWhilePlaying);
+    }
+    if (co_await BuildWhilePlaying(name) && !UIPoolManager::Instance()->IsParked(name))
+        co_await WorkAShareAFrame(name, TemplateWork::CopyAhead, kPanelComponentsAFrameWhilePlaying);
 }
 
 } // namespace
 
 void UISystem::BuildPanelWhilePlaying(std::string name) {
     Run(BuildTemplateWhilePlaying(std::move(name)));
+}
+
+void UISystem::MakePanelWhilePlaying(std::string name) {
+    Run(MakeTemplateWhilePlaying(std::move(name)));
 }
 
 namespace {

@@ -54,6 +54,10 @@ public:
     // plays, from a second after it is asked for: for a large panel that the player may open at any moment, whose
     // first showing then takes no longer than the next. A showing meanwhile builds the rest as it would.
     static void BuildPanelWhilePlaying(std::string name);
+    // The same for a panel whose first showing is sure to come once something under way ends, such as the rewards
+    // panel of a claim that a fly makes as it lands, and then copies the template the same share a frame, so that the
+    // showing only links the copy in and wakes it.
+    static void MakePanelWhilePlaying(std::string name);
     void HideUI(const Ref<UIBase>& ui, UIAction startCB = {}, UIAction endCB = {}) override;
     using UISystemBase::HideUI;
     void CloseUIPanel_StackFirst();
