@@ -29,14 +29,17 @@
 #include "engine/async/waits.h"
 #include "engine/log.h"
 #include "engine/render/kept_reading.h"
+#include "engine/scene/game_time.h"
 #include "engine/system/application.h"
 
 namespace engine {
 namespace {
 
 constexpr int kLargestSide = 4088;
-// How long pixels read ahead wait to be shown before they are let go.
-constexpr auto kReadingKept = std::chrono::seconds(20);
+// How long pixels read ahead wait to be shown before they are let go, in the game's time, by which what they are read
+// ahead for comes: on a busy machine the frames, and the time that they count, come more slowly than the clock on the
+// wall, by which a picture would be let go before the frame that shows it came, and that frame would read it itself.
+constexpr double kReadingKeptSeconds = 20;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -101,8 +104,6 @@ std::uint32_t LittleEndian(std::span<const char> bytes, std::size_t offset) {
     }
     return value;
 }
-
-using Clock = std::chrono::steady_clock;
 
 // A picture of at most this many stored bytes with its smaller sizes, a little more than one of 512 pixels a side has,
 // takes a millisecond at most to read: one that a reader has begun is read again in the frame that shows it rather
@@ -447,7 +448,7 @@ struct Texture::Reading {
     std::future<BakedPixels> pixels = done.get_future();
     // Set where the frame has read it otherwise, so that a reader passes it by.
     std::atomic<bool> isForgotten = false;
-    Clock::time_point began = Clock::now();
+    double began = 0; // in the game's time, once read ahead
 
 private:
     std::mutex mutex;
@@ -773,6 +774,7 @@ void Texture::ReadAhead() {
         return;
     }
     m_ahead = std::make_shared<Reading>(m_file, StoredWidth(), StoredHeight());
+    m_ahead->began = Time::PreciseNow();
     try {
         TheAheadReaders().Read(m_ahead);
     } catch (const std::system_error&) {
@@ -790,7 +792,7 @@ bool Texture::AwaitReadAhead(std::chrono::steady_clock::time_point until) const 
 }
 
 void Texture::ForgetStaleReadings() {
-    const auto now = Clock::now();
+    const double now = Time::PreciseNow();
     // Those kept go back among the others once what kept them is gone, to be let go of as they are.
     std::erase_if(KeptReadings(), [](const KeptReading& kept) {
         const std::shared_ptr<Texture> texture = kept.texture.lock();
@@ -812,7 +814,7 @@ void Texture::ForgetStaleReadings() {
             return true;
         }
         Texture::Reading& reading = *texture->m_ahead;
-        if (now - reading.began < kReadingKept || !texture->IsReadAhead()) {
+        if (now - reading.began < kReadingKeptSeconds || !texture->IsReadAhead()) {
             return false;
         }
         stale.push_back(reading.pixels.get());

@@ -1375,6 +1375,20 @@ TEST(BakedPictures, ReadAheadAreReadWholeAndKeptOnesStay) {
     EXPECT_TRUE(atlas.TakeUploads().empty());
 }
 
+// Pixels read ahead wait for their showing through twenty seconds of the game's time, however quickly or slowly its
+// frames come, and are let go of after them unshown: here the frames come far faster than the clock on the wall.
+TEST_F(RenderTest, PicturesReadAheadWaitTwentySecondsOfTheGamesTime) {
+    const std::shared_ptr<Texture> ahead = Picture::Get("match3_bg_2")->texture;
+    Atlas::Instance().ReadAhead(*ahead);
+    ASSERT_TRUE(ahead->AwaitReadAhead(std::chrono::steady_clock::now() + std::chrono::seconds(5)));
+    RunFor(19.5);
+    Texture::ForgetStaleReadings();
+    EXPECT_TRUE(ahead->IsReadingAhead());
+    RunFor(1);
+    Texture::ForgetStaleReadings();
+    EXPECT_FALSE(ahead->IsReadingAhead());
+}
+
 // A picture kept read while something lives, as the heads-up display's are, is read again once it has been shown and
 // the atlas starts afresh, and kept so however long it then waits; once what kept it is gone, a fresh start leaves it.
 TEST(BakedPictures, KeptOnesShownAreReadAgainAfterAFreshStart) {
