@@ -159,9 +159,11 @@ public:
         }
         m_scene.FileChanged();
         m_held.views.resize(views.size());
+        m_scene.BeginLooksNear();
         for (std::size_t view = 0; view < views.size(); ++view) {
             if (!views[view].overlays) {
                 LookUp(views[view], m_shown[view]);
+                m_scene.ReadAheadNear(views[view].visible, Near(views[view].visible), views[view].layers);
             }
             m_held.views[view].cut = views[view];
         }
@@ -275,7 +277,7 @@ public:
                     seen = true;
                 }
             }
-            if (!seen && renderer.m_readsAhead) {
+            if (!seen && (renderer.m_readsAhead || renderer.m_isSprite)) {
                 ReadAheadIfNear(renderer, views, takers);
             }
         }
@@ -496,13 +498,20 @@ private:
 
     // Near a view is within half its size of it on every side: an elf walking or a view panning at speed comes into
     // it a few dozen frames later, by when its pictures have been read.
+    static Rect Near(const Rect& visible) {
+        return {visible.x - visible.width / 2, visible.y - visible.height / 2, 2 * visible.width, 2 * visible.height};
+    }
+    // For a renderer walked in every frame that reads its pictures ahead, or a sprite, whose one picture is read
+    // ahead unless it has its place.
     static void ReadAheadIfNear(Renderer& renderer, std::span<const ViewCut> views, ViewSet takers) {
         for (; takers != 0; takers &= takers - 1) {
-            const Rect& visible = views[static_cast<std::size_t>(std::countr_zero(takers))].visible;
-            const Rect near{visible.x - visible.width / 2, visible.y - visible.height / 2, 2 * visible.width,
-                            2 * visible.height};
-            if (renderer.MayShowIn(near)) {
-                renderer.ReadPicturesAhead();
+            if (renderer.MayShowIn(Near(views[static_cast<std::size_t>(std::countr_zero(takers))].visible))) {
+                if (!renderer.m_isSprite) {
+                    renderer.ReadPicturesAhead();
+                } else if (const Shared<Picture>& picture = static_cast<Sprite&>(renderer).Picture();
+                           picture && picture->texture) {
+                    Atlas::Instance().ReadAhead(*picture->texture);
+                }
                 return;
             }
         }

@@ -1,5 +1,6 @@
 #include "engine/render/render_scene.h"
 
+#include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/world.h"
@@ -68,6 +69,7 @@ void RenderScene::Reshaped(Renderer& renderer) {
     }
     Restyled(renderer); // whether it is kept whole goes with its picture
     if (renderer.m_filedAt >= 0) {
+        m_squares[renderer.m_square].lookedIn = 0;
         Queue(renderer);
     }
 }
@@ -212,11 +214,34 @@ void RenderScene::File(Renderer& renderer) {
         renderer.m_square = at;
         renderer.m_filedAt = static_cast<int>(square.sprites.size());
         square.sprites.push_back(filed);
+        square.lookedIn = 0;
     }
     // What it covers lies within half its size of its middle, which lies in the square.
     square.reachX = std::max(square.reachX, world.width / 2);
     square.reachY = std::max(square.reachY, world.height / 2);
     m_reach = std::max({m_reach, square.reachX, square.reachY});
+}
+
+void RenderScene::ReadAheadNear(const Rect& visible, const Rect& near, std::uint32_t layers) {
+    constexpr unsigned kLayers = 32; // as many as the mask has bits
+    Atlas& atlas = Atlas::Instance();
+    const std::uint32_t generation = atlas.Generation();
+    VisitSquares(near, [&](Square& square) {
+        const bool looked = square.nearIn + 1 >= m_looksNear && square.lookedIn == generation;
+        square.nearIn = m_looksNear;
+        if (looked) {
+            return;
+        }
+        square.lookedIn = generation;
+        for (const Filed& sprite : square.sprites) {
+            if (sprite.layer < kLayers && (layers >> sprite.layer & 1) != 0 && !sprite.world.Overlaps(visible)) {
+                const Shared<Picture>& picture = static_cast<const Sprite&>(*sprite.renderer).Picture();
+                if (picture && picture->texture) {
+                    atlas.ReadAhead(*picture->texture);
+                }
+            }
+        }
+    });
 }
 
 void RenderScene::Unfile(Renderer& renderer) {

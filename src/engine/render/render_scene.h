@@ -101,6 +101,14 @@ public:
     template <class Visit>
     void VisitFiled(const Rect& area, const Visit& visit);
 
+    // Near a view, a view that pans or widens comes to show what the squares there hold a few frames later, and an
+    // atlas started afresh has forgotten the places of what it showed before: this reads ahead the pictures without a
+    // place of the filed sprites on `layers` in the squares that reach within `near`, and outside `visible`. A square
+    // is looked through as it comes near a view, and again once the atlas starts afresh or a sprite comes to it or
+    // takes another picture, not in each frame in which it stays near; `BeginLooksNear` begins a frame's looks.
+    void BeginLooksNear() { ++m_looksNear; }
+    void ReadAheadNear(const Rect& visible, const Rect& near, std::uint32_t layers);
+
     // Brings up to date what the renderer knows of the groups and canvases above it.
     void FindAncestry(Renderer& renderer) const {
         if (renderer.m_ancestryVersion != m_ancestryVersion) {
@@ -121,9 +129,17 @@ private:
         float reachX = 0;
         float reachY = 0;
         std::vector<Filed> sprites;
+        // The frame of looks near the views in which it was last near one, and the atlas's generation when its
+        // sprites' pictures were read ahead, or 0 since a sprite came to it or took another picture.
+        std::uint64_t nearIn = 0;
+        std::uint32_t lookedIn = 0;
     };
 
     RenderScene();
+
+    // Calls `visit` with each square whose sprites may reach into `area`.
+    template <class Visit>
+    void VisitSquares(const Rect& area, const Visit& visit);
 
     static std::uint64_t KeyOf(int x, int y) {
         return static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32 | static_cast<std::uint32_t>(y);
@@ -160,10 +176,20 @@ private:
     std::uint32_t m_ancestryVersion = 1;
     std::uint32_t m_lastSerial = 0;
     std::uint64_t m_changes = 0;
+    std::uint64_t m_looksNear = 1;
 };
 
 template <class Visit>
 void RenderScene::VisitFiled(const Rect& area, const Visit& visit) {
+    VisitSquares(area, [&](Square& square) {
+        for (Filed& sprite : square.sprites) {
+            visit(sprite);
+        }
+    });
+}
+
+template <class Visit>
+void RenderScene::VisitSquares(const Rect& area, const Visit& visit) {
     const double left = std::floor((area.x - m_reach) / kSquare);
     const double right = std::floor((area.x + area.width + m_reach) / kSquare);
     const double bottom = std::floor((area.y - m_reach) / kSquare);
@@ -173,9 +199,7 @@ void RenderScene::VisitFiled(const Rect& area, const Visit& visit) {
                            static_cast<float>(square.y) * kSquare - square.reachY, kSquare + 2 * square.reachX,
                            kSquare + 2 * square.reachY};
         if (reached.Overlaps(area)) {
-            for (Filed& sprite : square.sprites) {
-                visit(sprite);
-            }
+            visit(square);
         }
     };
     // A view over much of the world looks through the squares there are rather than those it could reach.
