@@ -9,6 +9,7 @@
 #include "garden/extras/decorate_system.h"
 #include "garden/extras/scenery_motion.h"
 #include "services/config/remote_config.h"
+#include "ui/framework/pictures_ahead.h"
 
 REGISTER_COMPONENT(LevelRefreshManager);
 
@@ -18,7 +19,11 @@ void LevelRefreshManager::Describe(Fields& fields) {
 }
 
 void LevelRefreshManager::Update() {
-    if (Game::GameState != GameStateID::InLevel || !Game::IsLevelUp())
+    if (Game::GameState != GameStateID::InLevel)
+        return;
+    if (Game::InAHomeArea())
+        ReadBottleAhead();
+    if (!Game::IsLevelUp())
         return;
     ShowDecorations(Game::InAHomeArea());
     if (!Game::InAHomeArea())
@@ -35,7 +40,20 @@ void LevelRefreshManager::ShowDecorations(bool isHome) {
         DecorateSystem::Instance().InitAsync();
 }
 
+void LevelRefreshManager::ReadBottleAhead() {
+    // The check comes as the timer runs out, or in the first frame of a home that is still coming in behind the
+    // cover, or in the next frame when one is asked for.
+    constexpr float kAheadSeconds = 1;
+    const bool isCheckNear = timerBottle.TimeLeft() <= kAheadSeconds || !Game::IsLevelUp() || isForceResetTimer;
+    if (spawnBottle || m_isBottleReadAhead || !isCheckNear)
+        return;
+    m_isBottleReadAhead = true;
+    if (AdManager::Instance().CanShowAD_Normal() && RemoteConfig::Instance().TryGet_DisplayADBottle() > 0)
+        pictures_ahead::ReadNamedBy(AD_bottle_prefab);
+}
+
 void LevelRefreshManager::CheckBottle() {
+    m_isBottleReadAhead = false;
     timerBottle.Set(60);
     if (!AdManager::Instance().CanShowAD_Normal())
         HideBottleCB();

@@ -21,10 +21,14 @@ private:
     void Update() override;
     void ShowDecorations(bool isHome);
     void CheckBottle();
+    // Reads the bottle's pictures a beat before the check that may let it drift in, so that the frame that makes it
+    // need not read them itself.
+    void ReadBottleAhead();
     void SpawnBottle();
 
     Ref<SceneObject> BottlePoint;
     Ref<SceneObject> m_decorations;
     Ref<SceneObject> spawnBottle;
     Timer timerBottle{3};
+    bool m_isBottleReadAhead = false; // for the next check
 };
