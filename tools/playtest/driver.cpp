@@ -220,8 +220,12 @@ void Driver::RunFrame(double seconds) {
         m_progress.headless ? RunHeadlessFrame(seconds) : RunDrawnFrame(seconds);
         if (collects) {
             CALLGRIND_TOGGLE_COLLECT;
-            if (m_settings.collectedFrame == 0)
-                CALLGRIND_DUMP_STATS_AT(fmt::format("line {} frame {}", m_progress.line, m_framesOfLine).c_str());
+            // Named, so that it outlives the statement that hands its address to the request, which reads it later:
+            // a temporary was gone by then, and most parts went by a name of freed memory.
+            if (m_settings.collectedFrame == 0) {
+                const std::string part = fmt::format("line {} frame {}", m_progress.line, m_framesOfLine);
+                CALLGRIND_DUMP_STATS_AT(part.c_str());
+            }
         }
     }
     FailOnLoggedError();
