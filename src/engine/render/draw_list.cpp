@@ -463,11 +463,11 @@ void DrawList::AddQuads(Texture& texture, const Affine& toWorld, std::span<const
         if (!same(kept.m_move, move)) {
             moveKept();
         }
-        Vertex* out = NewVertices(vertices.size());
-        std::memcpy(out, kept.m_vertices.data(), bytes);
         // In another colour, as a text that fades, each vertex's own is worked in again, as making it would: once for
-        // each run of vertices in one colour, as a text's letters mostly are.
+        // each run of vertices in one colour, as a text's letters mostly are. They are kept in it, so that the frames
+        // after the fade, which draw them in the colour that it ended in, copy them as they are.
         if (!sameAsKept(0, 1) || !sameAsKept(kFirstColour, kAfterColour)) {
+            std::byte* colours = kept.m_vertices.data() + offsetof(Vertex, color);
             const Color* last = nullptr;
             std::array<std::uint8_t, 4> packed{};
             for (const ShapeVertex& vertex : vertices) {
@@ -475,9 +475,12 @@ void DrawList::AddQuads(Texture& texture, const Affine& toWorld, std::span<const
                     last = &vertex.color;
                     packed = brush->Pack(vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a);
                 }
-                out++->color = packed;
+                std::memcpy(colours, packed.data(), sizeof(packed));
+                colours += sizeof(Vertex);
             }
+            kept.m_brush = made;
         }
+        std::memcpy(NewVertices(vertices.size()), kept.m_vertices.data(), bytes);
         return;
     }
     // The sizes that the quads are drawn from go with the turn alone, which the move leaves as it is.

@@ -72,7 +72,7 @@ private:
 // Quads as a list last added them, kept for a renderer that adds the same ones frame after frame, such as a text: a
 // frame that adds them from the same corners, as their owner tells by its key, under the same matrices and in the same
 // paint as it found them, copies the vertices that it made then rather than making them again; in a paint that differs
-// only in its colour, as a fading text's does, it copies them and works the new colour into each. Their places before
+// only in its colour, as a fading text's does, it works the new colour into each and keeps them so. Their places before
 // the matrix's move are kept too, so that a text that only moves, as one that rises does, is copied too, and moved.
 class KeptQuads {
 public:

@@ -458,7 +458,8 @@ TEST_F(RenderTest, EachShapeIsDrawnFromTheSizeOfItsPictureThatItsSizeOnTheScreen
 }
 
 // Quads drawn from what a list kept of them, as a text's letters are, give the bytes that making them afresh gives,
-// frame after frame, as they move, as a rising text does, fade, turn and change.
+// frame after frame, as they move, as a rising text does, fade, stand in the colour that a fade ended in, turn and
+// change.
 TEST_F(RenderTest, QuadsCopiedFromWhatTheListKeptAreTheOnesMadeAfresh) {
     struct Kept : Renderer {
         Rect LocalRect() const override { return {-5, -5, 10, 10}; }
@@ -497,6 +498,7 @@ TEST_F(RenderTest, QuadsCopiedFromWhatTheListKeptAreTheOnesMadeAfresh) {
         {{.x = 1e-7f, .y = -2.71828f}, 0.6f, false},
         {{.xx = 0.5f, .yy = 0.5f, .x = 0.125f, .y = 3.3f}, 0.2f, false},
         {turned, 0.2f, false},
+        {Affine{.y = 0.01f} * turned, 1, false},
         {Affine{.y = 0.01f} * turned, 1, false},
         {Affine{.x = -3.9f, .y = 0.01f} * turned, 1, true},
         {Affine{.x = -3.9f} * turned, 0, false},
