@@ -22,34 +22,58 @@ constexpr float kMargin = 6;
 // The HUD's controls, each with the rectangles of all that it shows, its tags and counters too, and the canvas that
 // carries each rectangle to the screen. Searching the HUD for them is the costly part, so they are found again only
 // when the structure of the panel's tree has changed or another main panel has come: not for each effect that comes
-// or goes in the garden, as an elf's work does every few frames.
+// or goes in the garden, as an elf's work does every few frames. Even then a control whose own tree is as it was keeps
+// what was found of it: the information bar that shows as an object is selected changes the panel's tree, and few of
+// its controls.
 struct HudShapes {
     struct Shape {
         Ref<engine::RectTransform> rect;
         Ref<engine::Canvas> canvas; // none where it stands in the world
     };
+    struct Control {
+        Ref<engine::Button> button;
+        std::uint64_t structure = 0; // of the button's tree, when its shapes were found
+        std::vector<Shape> shapes;   // the button's own rectangle first
+    };
 
     Ref<UIPanel_MainPanel> panel;
     std::uint64_t structure = 0;
-    std::vector<std::vector<Shape>> controls; // the button's own rectangle first
+    std::vector<Control> controls;
 
     void Renew(const Ref<UIPanel_MainPanel>& now) {
+        std::vector<Control> found = std::exchange(controls, {});
+        if (panel != now)
+            found.clear();
         panel = now;
         structure = now->Object()->TreeStructureVersion();
-        controls.clear();
+        // The buttons come in the order in which they came before, with some gone and some come between.
+        std::size_t next = 0;
         for (const Ref<engine::Button>& button : panel->Object()->GetComponentsInChildren<engine::Button>()) {
-            std::vector<Shape>& shapes = controls.emplace_back();
-            // The outermost canvas above a button is the outermost above all that it holds, and is looked for once.
-            const Ref<engine::Canvas> canvas = engine::Canvas::RootOf(button->Object());
-            const auto shape = [&canvas](const Ref<engine::RectTransform>& rect) {
-                return Shape{rect, canvas ? canvas : engine::Canvas::RootOf(rect->Object())};
-            };
-            shapes.push_back(shape(engine::RectTransform::Of(button->Object())));
-            for (const Ref<engine::Graphic>& part : button->Object()->GetComponentsInChildren<engine::Graphic>()) {
-                if (const Ref<engine::RectTransform>& rect = part->GetRectTransform())
-                    shapes.push_back(shape(rect));
+            const std::uint64_t tree = button->Object()->TreeStructureVersion();
+            const auto was = std::find_if(found.begin() + static_cast<std::ptrdiff_t>(next), found.end(),
+                                          [&button](const Control& control) { return control.button == button; });
+            if (was != found.end() && was->structure == tree) {
+                next = static_cast<std::size_t>(was - found.begin()) + 1;
+                controls.push_back(std::move(*was));
+                continue;
             }
+            controls.push_back(Find(button, tree));
         }
+    }
+
+    static Control Find(const Ref<engine::Button>& button, std::uint64_t structure) {
+        Control control{.button = button, .structure = structure};
+        // The outermost canvas above a button is the outermost above all that it holds, and is looked for once.
+        const Ref<engine::Canvas> canvas = engine::Canvas::RootOf(button->Object());
+        const auto shape = [&canvas](const Ref<engine::RectTransform>& rect) {
+            return Shape{rect, canvas ? canvas : engine::Canvas::RootOf(rect->Object())};
+        };
+        control.shapes.push_back(shape(engine::RectTransform::Of(button->Object())));
+        for (const Ref<engine::Graphic>& part : button->Object()->GetComponentsInChildren<engine::Graphic>()) {
+            if (const Ref<engine::RectTransform>& rect = part->GetRectTransform())
+                control.shapes.push_back(shape(rect));
+        }
+        return control;
     }
 
     bool IsCurrent(const Ref<UIPanel_MainPanel>& now) const {
@@ -162,9 +186,9 @@ const std::vector<Rect>& hud::ControlRects() {
     // The controls share a few canvases, whose way to the screen is worked out once for all.
     const engine::Canvas* last = nullptr;
     engine::Affine toScreen;
-    for (const std::vector<HudShapes::Shape>& control : shapes.controls) {
+    for (const HudShapes::Control& control : shapes.controls) {
         std::optional<Rect> rect;
-        for (const auto& [shape, canvas] : control) {
+        for (const auto& [shape, canvas] : control.shapes) {
             if (!shape)
                 continue;
             if (canvas && canvas.Get() != std::exchange(last, canvas.Get()))
