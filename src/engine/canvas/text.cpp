@@ -109,9 +109,18 @@ void Text::Describe(Fields& fields) {
     fields.Add("gradient", gradient);
 }
 
+// A label shown again keeps what it had worked out of its words, since all that changes them meanwhile has it work them
+// out afresh: the information bar shows again each time an object is selected again, the same four labels laid out as
+// they were. One whose vertices are listened for has them made afresh, for its listeners to work on.
 void Text::OnEnabled() {
     Graphic::OnEnabled();
-    MarkChanged();
+    if (VerticesBuilt.HasListeners()) {
+        MarkChanged();
+        return;
+    }
+    Object()->NoteChange();
+    if (m_fit != Fit::None)
+        Layout::Register(this);
 }
 
 void Text::OnDisabled() {
