@@ -302,3 +302,30 @@ TEST_F(Panels, APanelThatIsUpHearsOfAnotherLanguageAtOnce) {
 }
 
 } // namespace
+
+namespace {
+
+// Asks for a panel in a frame, and from there looks for it a frame at a time, each look waiting behind whatever the
+// frame before scheduled: how many frames after the request it finds the panel made.
+Task<> AskAndLook(std::string name, Shared<int> framesUntilMade) {
+    co_await WaitFrame();
+    UISystem::Instance().ShowUI(MakeShared<UIPanelDataBase>(name));
+    for (*framesUntilMade = 0; !UISystem::Instance().TryGetUI(name) && *framesUntilMade < 10; ++*framesUntilMade)
+        co_await WaitFrame();
+}
+
+} // namespace
+
+// A panel's first showing asked for within a frame is made in the frame that it was when its blueprint was worked out
+// in that frame, and ahead of what waits behind the request, now that the blueprint is worked out on another thread
+// while the frame goes on: what else waits in those frames finds it as before.
+TEST_F(Panels, AFirstShowingIsMadeInTheFrameItWasWhereverItsBlueprintIsWorkedOut) {
+    engine::Templates::Addresses(); // every template read, so that the blueprint may be worked out on another thread
+    engine::Templates::AddText("test/first_showing", R"(<Templates>
+        <Template address="FirstShowing" base="kit/panel"><UIPanelBase/><Button name="Mask"/></Template>
+        </Templates>)");
+    const auto frames = MakeShared<int>(-1);
+    AskAndLook("FirstShowing", frames);
+    Settle();
+    EXPECT_EQ(*frames, 3);
+}

@@ -1,4 +1,5 @@
 #include "engine/async/wait.h"
+#include "engine/async/frame_end.h"
 
 #include "engine/scene/game_time.h"
 
@@ -30,7 +31,14 @@ void Wait::await_resume() const {
     m_terms.token.ThrowIfCanceled();
 }
 
+namespace {
+// The last frame that came to its end.
+int64_t s_endedFrame = 0;
+} // namespace
+
 void Wait::ResumeDue(WaitPoint point) {
+    if (point == WaitPoint::EndOfFrame)
+        s_endedFrame = Time::Frame();
     std::vector<Waiter>& waiters = WaitersAt(point);
     std::vector<Waiter> earlier = std::exchange(waiters, {});
     for (Waiter& waiter : earlier) {
@@ -43,6 +51,10 @@ void Wait::ResumeDue(WaitPoint point) {
     std::erase_if(earlier, [](const Waiter& waiter) { return !waiter.continuation.CanResume(); });
     std::ranges::move(waiters, std::back_inserter(earlier));
     waiters = std::move(earlier);
+}
+
+bool IsEndOfFrameAhead() {
+    return Time::Frame() != s_endedFrame;
 }
 
 void Wait::Schedule(detail::Continuation continuation) {

@@ -4,6 +4,7 @@
 #include "engine/assets/content.h"
 #include "engine/async/aside.h"
 #include "engine/async/at_work.h"
+#include "engine/async/frame_end.h"
 #include "engine/async/own_work.h"
 #include "engine/async/waits.h"
 #include "engine/log.h"
@@ -54,6 +55,8 @@ struct Building {
     std::future<Blueprint> blueprint;
     std::unique_ptr<TreeBuilder> tree;
     bool isStepping = false; // within a share of its work, whose fields may name the template itself
+    // Wanted now, as `BuildTemplateSoon` asks: a small tree is built whole with the blueprint that it takes.
+    int builtWithItsBlueprint = 0;
 };
 
 TemplateCatalog::Members ReadMembers(const std::filesystem::path& path, const std::string& address) {
@@ -245,6 +248,22 @@ TemplateCatalog::Entry& FindEntry(std::string_view address) {
     return *entry;
 }
 
+int ComponentsOf(const Blueprint& blueprint) {
+    int count = static_cast<int>(blueprint.components.size());
+    for (const Blueprint& child : blueprint.children)
+        count += ComponentsOf(child);
+    return count;
+}
+
+// Each component is made, read and loaded, a share of the work apiece. Working out the blueprint costs about as much as
+// building its tree, so that only a small one is also built with it, and a larger one from the next share. None is
+// where `components` is 0.
+bool IsBuiltWithItsBlueprint(const Blueprint& blueprint, int components) {
+    constexpr int kBuiltWithItsBlueprint = 200;
+    const int count = ComponentsOf(blueprint);
+    return components > 0 && 3 * count <= components && count <= kBuiltWithItsBlueprint;
+}
+
 void ExpandAside(State& state, const TemplateCatalog::Entry& entry, Building& building) {
     building.blueprint = RunAside([&state, &entry] { return state.catalog.Expand(entry); });
 }
@@ -266,8 +285,13 @@ bool BuildSome(State& state, TemplateCatalog::Entry& entry, int components) {
                 building.isStepping = false;
                 return false;
             }
-            building.tree = std::make_unique<TreeBuilder>(
-                Waits::Get("a template's blueprint being worked out", building.blueprint));
+            Blueprint blueprint = Waits::Get("a template's blueprint being worked out", building.blueprint);
+            const bool isSmall = IsBuiltWithItsBlueprint(blueprint, std::exchange(building.builtWithItsBlueprint, 0));
+            building.tree = std::make_unique<TreeBuilder>(std::move(blueprint));
+            if (isSmall) {
+                building.isStepping = false;
+                return BuildSome(state, entry, std::numeric_limits<int>::max());
+            }
         } else if (!isRest && IsAllRead(state)) {
             ExpandAside(state, entry, building);
         } else {
@@ -387,37 +411,36 @@ bool BuildTemplateAhead(std::string_view address, int components) {
     return !building->second.isStepping && BuildSome(state, entry, components);
 }
 
-namespace {
-
-int ComponentsOf(const Blueprint& blueprint) {
-    int count = static_cast<int>(blueprint.components.size());
-    for (const Blueprint& child : blueprint.children)
-        count += ComponentsOf(child);
-    return count;
-}
-
-} // namespace
-
-// Each component is made, read and loaded, a share of the work apiece. Working out the blueprint costs about as much as
-// building its tree, so that only a small one is also built in the first call, and a larger one from the next.
+// Once every file is read, the blueprint is worked out on another thread while the frame goes on, and the call at its
+// end takes it; before that, or where the frame's end is not to come, here.
 bool BuildTemplateSoon(std::string_view address, int components) {
-    constexpr int kBuiltWithItsBlueprint = 200;
     State& state = TheState();
     TemplateCatalog::Entry& entry = FindEntry(address);
     if (entry.loaded || state.building.contains(&entry))
         return BuildTemplateAhead(address, components);
     const auto building = state.building.try_emplace(&entry).first;
+    if (IsAllRead(state) && IsEndOfFrameAhead()) {
+        ExpandAside(state, entry, building->second);
+        building->second.builtWithItsBlueprint = components;
+        return false;
+    }
     bool isSmall = false;
     try {
         Blueprint blueprint = state.catalog.Expand(entry);
-        const int count = ComponentsOf(blueprint);
-        isSmall = 3 * count <= components && count <= kBuiltWithItsBlueprint;
+        isSmall = IsBuiltWithItsBlueprint(blueprint, components);
         building->second.tree = std::make_unique<TreeBuilder>(std::move(blueprint));
     } catch (...) {
         state.building.erase(&entry);
         throw;
     }
     return isSmall && BuildSome(state, entry, std::numeric_limits<int>::max());
+}
+
+bool IsBlueprintComing(std::string_view address) {
+    State& state = TheState();
+    const TemplateCatalog::Entry* entry = FindReading(address);
+    const auto building = entry ? state.building.find(entry) : state.building.end();
+    return building != state.building.end() && building->second.blueprint.valid();
 }
 
 bool CopyTemplateAhead(std::string_view address, int components) {

@@ -122,6 +122,53 @@ Task<bool> WorkAShareAFrame(std::string name, TemplateWork work, int share) {
     co_return true;
 }
 
+// What became of a blueprint taken at a frame's end.
+struct Taken {
+    bool isWhole = false;
+    std::exception_ptr error;
+};
+
+// Takes the blueprint of the template at `name` that another thread works out while the frame goes on, at the frame's
+// end, and builds all of a small one with it.
+Task<> TakeAtTheFrameEnd(std::string name, int share, std::shared_ptr<Taken> taken) {
+    co_await WaitEndOfFrame();
+    try {
+        taken->isWhole = DoAShare(TemplateWork::BuildNow, name, share);
+    } catch (...) {
+        taken->error = std::current_exception();
+    }
+}
+
+// Builds the template at `name` a share a frame, as a first showing needs it now, and then lets the frame after the one
+// that made it whole come, in which the panel is made from it. A blueprint worked out on another thread while the frame
+// that asked goes on is taken at that frame's end, a small tree built whole with it, while this waits for the next
+// frame among the frame's waits in the place where it began to, as it did when the blueprint was worked out here: what
+// waits in the same frames for the template then finds it, as before, in the frames that it did. False when the
+// template is wrong: its showing says what is wrong with it.
+Task<bool> BuildForAShowing(std::string name) {
+    try {
+        bool done = DoAShare(TemplateWork::BuildNow, name, kPanelComponentsAFrame);
+        if (!done && engine::IsBlueprintComing(name)) {
+            const auto taken = std::make_shared<Taken>();
+            TakeAtTheFrameEnd(name, kPanelComponentsAFrame, taken);
+            co_await WaitFrame();
+            if (taken->error)
+                std::rethrow_exception(taken->error);
+            if (taken->isWhole)
+                co_return true;
+            done = DoAShare(TemplateWork::BuildNow, name, kPanelComponentsAFrame);
+        }
+        while (!done) {
+            co_await WaitFrame();
+            done = DoAShare(TemplateWork::BuildNow, name, kPanelComponentsAFrame);
+        }
+    } catch (const engine::TemplateError&) {
+        co_return false;
+    }
+    co_await WaitFrame();
+    co_return true;
+}
+
 // A panel's template is worked out in the frame that asks for it, and all but a small one is built over the frames
 // after, a share a frame, where all of it in one frame would stop that frame; the frame after it is whole makes the
 // panel from it, as after a small one built at once.
@@ -140,9 +187,7 @@ Task<> BuildTemplateOf(std::string name) {
     }
     TemplatesBeingBuilt().insert(name);
     const std::shared_ptr<void> done(nullptr, [name](void*) { TemplatesBeingBuilt().erase(name); });
-    if (!co_await WorkAShareAFrame(name, TemplateWork::BuildNow, kPanelComponentsAFrame))
-        co_return;
-    co_await WaitFrame();
+    co_await BuildForAShowing(name);
 }
 
 } // namespace
