@@ -1,11 +1,14 @@
 #include "events/daily_trade/ui_panel_vuzi_ship_battle_pass_panel.h"
 
+#include "data/definitions/match_object_definition.h"
 #include "economy/billing/billing.h"
 #include "economy/billing/premium_currency_pack_definition.h"
 #include "economy/currencies.h"
 #include "economy/premium_shop_system.h"
 #include "economy/rewards/reward_pack_system.h"
 #include "engine/rig/rig.h"
+#include "engine/scene/templates.h"
+#include "engine/scene/templates_ahead.h"
 #include "fx/components/component_daily_quest_ship.h"
 #include "fx/components/component_overlay_drawn_object_icon.h"
 #include "game/game.h"
@@ -15,6 +18,7 @@
 #include "services/save/qz_save_load.h"
 #include "settings/audio/audio_manager.h"
 #include "ui/framework/countdown.h"
+#include "ui/framework/pictures_ahead.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/hud_parts.h"
@@ -58,7 +62,43 @@ Task<> ShowIcon(Ref<Component_Overlay_DrawnObjectIcon> holder, std::string name)
         co_await DrawnObject::CreateIcon_ForUIAsync(name, holder, false, true);
 }
 
+// The icons whose templates are built and whose pictures are found a frame, ahead of the showing: some 0.1 million
+// instructions each. The trade's end panel shows fourteen kinds, within the three frames that its own template takes.
+constexpr size_t kIconsAheadAFrame = 5;
+
+Task<> ReadIconsAhead(std::vector<std::string> prefabs) {
+    for (size_t first = 0; first < prefabs.size(); first += kIconsAheadAFrame) {
+        co_await WaitFrame();
+        for (size_t i = first; i < std::min(first + kIconsAheadAFrame, prefabs.size()); ++i) {
+            try {
+                if (engine::Templates::Exists(prefabs[i]))
+                    engine::BuildTemplateAhead(prefabs[i], std::numeric_limits<int>::max());
+            } catch (const engine::TemplateError&) {
+                continue; // the icon's showing says what is wrong with it
+            }
+            pictures_ahead::ReadNamedBy(prefabs[i]);
+        }
+    }
+}
+
 } // namespace
+
+void UIPanel_VuziShipBattlePassPanel::ReadSlotIconsAhead(const PassData& shown) {
+    std::vector<std::string> prefabs;
+    const auto add = [&](const GiftItem* item) {
+        if (!item)
+            return;
+        const Shared<MatchObjectDefinition> definition =
+            MatchObjectDefinition::GetDefinition(UIGlobal::GetGiftRewardShowPrefabName(item->name));
+        if (definition && !engine::Contains(prefabs, definition->PrefabName))
+            prefabs.push_back(definition->PrefabName);
+    };
+    for (int i = 0; i < kSlots; ++i) {
+        add(shown.Normal(i));
+        add(shown.Gold(i));
+    }
+    ReadIconsAhead(std::move(prefabs));
+}
 
 // --- A slot ---
 

@@ -72,6 +72,9 @@ public:
     static float LevelProgress(int unlocked, float delivered);
     // The slot that the end state sells next; none when every slot is handled.
     bool HasSlotToBuy() const;
+    // Builds the templates of the icons that the slots of `shown` make, and reads their pictures, a few a frame from
+    // the next, while the panel that is to show them is being made, where the frame that showed it did all of that.
+    static void ReadSlotIconsAhead(const PassData& shown);
 
     // What is shown, for the play scripts and the tests.
     bool IsEndState() const { return isEndState; }

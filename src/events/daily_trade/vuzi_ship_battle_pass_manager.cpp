@@ -259,8 +259,10 @@ void VuziShipBattlePassManager::QueueEndPanel(CommonUISystem& hud) {
     if (!isEndPanelOwed || !isShowEndPanel || !battlePassEndata || !Game::InAHomeArea())
         return;
     if (hud.QueueOnce(std::string(kEndPanelKey),
-                      MakeShared<UIPanelDataBase>(std::string(kPanelName), UIShowLayer::Popup)))
+                      MakeShared<UIPanelDataBase>(std::string(kPanelName), UIShowLayer::Popup))) {
         isEndPanelOwed = false;
+        UIPanel_VuziShipBattlePassPanel::ReadSlotIconsAhead(*battlePassEndata);
+    }
 }
 
 void VuziShipBattlePassManager::OpenWindow() {
