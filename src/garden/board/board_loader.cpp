@@ -1,6 +1,7 @@
 #include "core/globals/globals.h"
 #include "core/pools/u_pool_cache.h"
 #include "data/definitions/match_object_definition.h"
+#include "data/definitions/prefab_names.h"
 #include "engine/async/frame_budget.h"
 #include "game/game.h"
 #include "game/levels/event_map.h"
@@ -171,10 +172,11 @@ Task<> BoardLoader::ReadPicturesAhead() const {
             if (!record)
                 continue;
             named.insert(record->m_prefabName);
-            // An orb shows what it holds, a little of it inside it.
+            // An orb shows what it holds, a little of it inside it, and a glass case the object that it offers.
             if (record->HasLoot() &&
-                std::ranges::find(AppResourceConstant::AssetTemplate_LootOrbs, record->m_prefabName) !=
-                    AppResourceConstant::AssetTemplate_LootOrbs.end()) {
+                (std::ranges::find(AppResourceConstant::AssetTemplate_LootOrbs, record->m_prefabName) !=
+                     AppResourceConstant::AssetTemplate_LootOrbs.end() ||
+                 record->m_prefabName.starts_with(PrefabNames::kPrefabName_ProgressionDupeCase))) {
                 const SaveData_LootBundle& loot = *record->m_customLootData;
                 named.insert(loot.m_lootPrefabNames.begin(), loot.m_lootPrefabNames.end());
                 for (const Shared<SaveData_DrawnObject>& held : loot.m_instanceLoot) {
