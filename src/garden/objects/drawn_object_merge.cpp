@@ -28,6 +28,7 @@
 #include "settings/device/vibrate_system.h"
 #include "settings/text/localization_components.h"
 #include "settings/text/script_localization.h"
+#include "ui/framework/pictures_ahead.h"
 #include "ui/hud/floating_text.h"
 #include "ui/hud/in_level_ui_event_handler.h"
 
@@ -336,6 +337,8 @@ void DrawnObject::MatchCreated_CelebrateSpecialObject(const DefinitionRef& defin
         SetLabel(definition->Name());
     CameraManager::Instance()->SetFollowTarget(this, true);
 
+    // Read during the second before the fireworks go up, so that the frames that set them off need not read them.
+    pictures_ahead::ReadNamedBy("Prefabs/FireworksFX");
     const Ref<DrawnObject> self = this;
     CelebrateAfter(1, self, [key] {
         if (const auto hud = InLevel_UIEventHandler::Instance())
