@@ -13,6 +13,7 @@
 #include "services/save/qz_save_load.h"
 #include "settings/audio/audio_manager.h"
 #include "settings/text/script_localization.h"
+#include "ui/framework/pictures_ahead.h"
 #include "ui/framework/ui_pool_manager.h"
 #include "ui/framework/ui_system.h"
 
@@ -168,6 +169,12 @@ Task<> ActivitySystem_Weekend::OpenWeekend1Letter(std::string prefabName) {
 Task<> ActivitySystem_Weekend::OpenWeekend1LetterInDesk(std::string photoName, bool showDialogue) {
     if (const auto audio = AudioManager::Instance())
         audio->Play(AudioManager::SFX_Scroll);
+    // Read while the letter is taken from its pool, so that the frames that show it, its story's button and its
+    // postcard need not read them themselves.
+    pictures_ahead::ReadNamedBy(kLetter);
+    pictures_ahead::Rows postcard;
+    postcard.Picture("weekend/Show_" + photoName);
+    postcard.Read();
     const Ref<UIPoolManager> pool = UIPoolManager::Instance();
     const Ref<SceneObject> letter = pool ? co_await pool->Spawn(kLetter, UISystem::Instance().ugui_popupTran(),
                                                                 Vector3(0), {1, 0, 0, 0}, Vector3(1), {}, false)
