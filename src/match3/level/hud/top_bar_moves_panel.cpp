@@ -4,6 +4,7 @@
 #include "engine/tween/tweens.h"
 #include "fx/tween/game_tween.h"
 #include "platform/assets/asset_fetch_system.h"
+#include "ui/framework/pictures_ahead.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_system.h"
 
@@ -31,6 +32,10 @@ void TopBarMovesPanel::SetMoves(int moves) {
     onesSpine->Play(std::to_string(moves % 10));
     tensSpine->Play(std::to_string(moves / 10));
     PlaceOnesDigit(moves > 9);
+    // The digits still unshown are read ahead again with each move, for the moves to come: what the level read ahead
+    // of them as it opened is let go of once it has waited a while, and the frame that first showed a digit minutes
+    // into the level read it itself.
+    pictures_ahead::Read(*stepRoot);
 }
 
 void TopBarMovesPanel::PlaceOnesDigit(bool besideTens) const {
