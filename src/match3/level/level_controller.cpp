@@ -167,7 +167,12 @@ std::vector<Shared<engine::Picture>> LevelController::PicturesOfTheStart(int lev
 }
 
 void LevelController::ReadPicturesAhead(int level) {
-    for (const Shared<engine::Picture>& picture : PicturesOfTheStart(level)) {
+    // Those of the level last asked for, which its moves ask for again.
+    static int s_level = -1;
+    static auto& s_pictures = *new std::vector<Shared<engine::Picture>>;
+    if (std::exchange(s_level, level) != level)
+        s_pictures = PicturesOfTheStart(level);
+    for (const Shared<engine::Picture>& picture : s_pictures) {
         if (picture->texture)
             engine::Atlas::Instance().ReadAhead(*picture->texture);
     }

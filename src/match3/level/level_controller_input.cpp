@@ -303,6 +303,11 @@ void LevelController::AddLevelPlayCount() {
 
 void LevelController::OnMoveChanged(const std::any&) {
     levelLog.currMoves = Level->Moves();
+    // The pieces, specials and effects still unshown are read ahead again with each move, for the moves to come: what
+    // the level read ahead of them as it opened is let go of once it has waited a while, and the frame that first
+    // showed a special's blast or a colour minutes into the level read it itself.
+    if (const int level = GameManager::GetInstance()->CurrLevel(); level >= 0)
+        ReadPicturesAhead(level);
 }
 
 } // namespace match3
