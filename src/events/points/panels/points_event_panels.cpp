@@ -112,14 +112,16 @@ void UIPanel_PointsEvent::OnInitUI() {
 }
 
 Routine UIPanel_PointsEvent::OnShowUI() {
-    StartRoutine(UIPanelBase::OnShowUI());
+    Show(track.tutorPanel, false);
+    const RoutineHandle comingUp = StartRoutine(UIPanelBase::OnShowUI());
     co_await SetItem();
     const StoredFlag& helpSeen = Look().event().Record().helpSeen;
-    if (helpSeen.Get()) {
-        Show(track.tutorPanel, false);
+    if (helpSeen.Get())
         co_return;
-    }
     helpSeen.Set(true);
+    // The overlay points at the help from over the track, so it shows once the track is coming up: shown before, it
+    // stood alone over the garden for as long as the panel's pictures took to be read, seconds on a busy machine.
+    co_await comingUp;
     Show(track.tutorPanel, true);
     track.tutorPanel->Clicked.Clear();
     track.tutorPanel->Clicked.Subscribe(this, &UIPanel_PointsEvent::ClickTutorPanel);
