@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "match3/engine/matching/shuffle_search.h"
 #include "platform/time/server_clock.h"
+#include "platform/time/timer_system.h"
 
 EngineTest::EngineTest() {
     engine::Random::SetSeed(1);
@@ -18,6 +19,7 @@ EngineTest::~EngineTest() {
     Log::SetObserver({});
     engine::DeviceClock::Reset();
     Qelm::Timer::ServerClock::Instance().Forget();
+    TimerSystem::Forget();
     EXPECT_THAT(m_errors, testing::IsEmpty()) << "Errors were logged";
 }
 

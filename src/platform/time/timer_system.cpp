@@ -19,6 +19,8 @@ Ref<TimerSystem> TimerSystem::Instance() {
     if (!_instance && !_isApplicationQuit) {
         _instance = CreatePersistentObject("TimerSystem")->AddComponent<TimerSystem>();
         _instance->NoteDate();
+    } else if (_instance && std::exchange(_instance->forgotten, false)) {
+        _instance->NoteDate();
     }
     return _instance;
 }
@@ -71,6 +73,14 @@ bool TimerSystem::RemoveTimer(const Shared<TimerBase>& timer) {
 void TimerSystem::RemoveAllTimer() {
     for (const auto& [id, timer] : timerDict)
         waitToCleanList.push_back(id);
+}
+
+void TimerSystem::Forget() {
+    if (!_instance)
+        return;
+    _instance->updatePerSecTimer = _instance->fixedUpdatePerSecTimer = _instance->lateUpdatePerSecTimer = 0;
+    _instance->isInit = false;
+    _instance->forgotten = true;
 }
 
 void TimerSystem::Update() {

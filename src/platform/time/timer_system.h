@@ -67,6 +67,9 @@ public:
     // False for no timer, and for one that has finished.
     static bool RemoveTimer(const Shared<TimerBase>& timer);
     static void RemoveAllTimer();
+    // As at a new start: the once-a-second ticks count afresh from the next frame, whatever part of a second had
+    // gathered before, and the day is read again at the next use. Timers stay.
+    static void Forget();
 
     static inline Event<> OnUpdatePerSecond;
     static inline Event<> OnFixedUpdatePerSecond;
@@ -103,6 +106,8 @@ private:
     // The start of the server's clock that the date was read on.
     unsigned initDateClock = 0;
     bool isInit = false;
+    // Forgotten since the last use: the next reads the day afresh, as a new system would.
+    bool forgotten = false;
 };
 
 } // namespace Qelm::Timer
