@@ -35,6 +35,14 @@ std::string ShownName(const std::string& languageName, const std::string& langua
     return languageCode == "ar" ? ScriptLocalization::FixWithSafeTag(languageName) : languageName;
 }
 
+// Each language under its own name, as its row shows it.
+std::vector<std::string> ShownNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, code] : LanguageManager::LocalizedLanguageNameToCode())
+        names.push_back(ShownName(name, code));
+    return names;
+}
+
 } // namespace
 
 void LanguageSelectorItem::SetInfo(const std::string& languageName, std::string languageCode,
@@ -81,13 +89,16 @@ Routine Modal_LanguageSelector::OnShowUI() {
     co_await UIPanelBase::OnShowUI();
 }
 
+void Modal_LanguageSelector::MakeAhead() {
+    UISystem::BuildPanelAhead(Consts::UIPanel_ChooseLanguage);
+    UISystem::BuildPanelAhead(Consts::UI_ChooseLanguage_Item);
+    engine::Text::MakeLettersAhead(ShownNames());
+}
+
 Routine Modal_LanguageSelector::CreateItems() {
     const auto& languages = LanguageManager::LocalizedLanguageNameToCode();
     // Their letters are made while the rows are.
-    std::vector<std::string> names;
-    for (const auto& [name, code] : languages)
-        names.push_back(ShownName(name, code));
-    engine::Text::MakeLettersAhead(names);
+    engine::Text::MakeLettersAhead(ShownNames());
     std::vector<Task<Ref<SceneObject>>> creations;
     for (size_t i = 0; i < languages.size(); ++i)
         creations.push_back(AssetFetchSystem::Instance().InstantiateAsync("UI_ChooseLanguage_Item", trans_content));

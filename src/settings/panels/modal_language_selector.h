@@ -36,6 +36,11 @@ public:
     void OnInitUI() override;
     Routine OnShowUI() override;
 
+    // Begins, while the settings that lead to the list are up, what its first showing would do first: building the
+    // templates of the list and of its rows, and making the letters of the names, each in its own script, so that the
+    // list comes in fewer frames, which on a busy wide screen are long ones, and with every name in its row.
+    static void MakeAhead();
+
     void Event_LanguageSelected(Ref<LanguageSelectorItem> item);
 
 private:

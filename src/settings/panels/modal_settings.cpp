@@ -15,6 +15,7 @@
 #include "settings/audio/audio_manager.h"
 #include "settings/device/u_push_notification.h"
 #include "settings/device/vibrate_system.h"
+#include "settings/panels/modal_language_selector.h"
 #include "settings/panels/setting_popup_tip.h"
 #include "settings/panels/ui_panel_rate_us.h"
 #include "settings/text/language_manager.h"
@@ -189,6 +190,7 @@ void Modal_Settings::HideLinksThatLeadNowhere() {
 
 Routine Modal_Settings::OnShowUI() {
     Refresh();
+    Modal_LanguageSelector::MakeAhead();
     return UIPanelBase::OnShowUI();
 }
 
