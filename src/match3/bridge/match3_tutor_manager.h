@@ -62,7 +62,7 @@ private:
         float wordsBottom;
     };
     static constexpr float kLineGap = 2;
-    static constexpr float kSink = 18; // of the parchment's lower wood, off the screen's edge
+    static constexpr float kSink = 22; // of the parchment's lower wood, off the screen's edge
     std::optional<Rest> m_rest;
 };
 
