@@ -13,7 +13,10 @@
 #include <chrono>
 #include <cstdint>
 #include <future>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <ranges>
 #include <thread>
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
@@ -23,76 +26,135 @@ namespace {
 
 constexpr char kPreferenceKey[] = "selected-locale";
 
-// A language's texts: every term and text in one run of characters, and where each lies in it, in the order of the
-// terms, which a lookup halves. Every language is kept read, so that a change of language is had at once, and a node
-// of a map with two strings of its own for each of its three thousand terms took some three times the room.
+// Where some words lie in a run of characters.
+struct Span {
+    std::uint32_t at = 0;
+    std::uint32_t size = 0;
+};
+
+std::string_view View(std::string_view characters, Span span) {
+    return characters.substr(span.at, span.size);
+}
+
+// A table's terms in order, in one run of characters. The languages that have the same terms, as the game's all do,
+// share one list.
+struct TermList {
+    std::string characters;
+    std::vector<Span> terms;
+
+    std::string_view At(std::size_t i) const { return View(characters, terms[i]); }
+    bool operator==(const TermList& other) const {
+        return terms.size() == other.terms.size() &&
+               std::ranges::all_of(std::views::iota(std::size_t{0}, terms.size()),
+                                   [&](std::size_t i) { return At(i) == other.At(i); });
+    }
+};
+
+// The list of the table read before, where it has the same terms. The languages are read on two threads.
+std::shared_ptr<const TermList> Shared(TermList terms) {
+    // Left for the end of the run, as the thread that reads ahead may still be reading while the program exits.
+    static std::mutex& mutex = *new std::mutex;
+    static std::shared_ptr<const TermList>& last = *new std::shared_ptr<const TermList>;
+    const std::lock_guard lock(mutex);
+    if (!last || *last != terms)
+        last = std::make_shared<const TermList>(std::move(terms));
+    return last;
+}
+
+// A language's texts, in the order of its terms, which a lookup halves, and in one run of characters. Every language is
+// kept read, so that a change of language is had at once, and a node of a map with two strings of its own for each of
+// its three thousand terms took some four times the room.
 class Table {
 public:
     // The text of `term`, or none where the table lacks it.
     std::optional<std::string_view> Find(std::string_view term) const {
-        const auto found =
-            std::ranges::lower_bound(m_entries, term, {}, [this](const Entry& entry) { return TermOf(entry); });
-        if (found == m_entries.end() || TermOf(*found) != term)
+        if (!m_terms)
             return std::nullopt;
-        return TextOf(*found);
+        const std::vector<Span>& terms = m_terms->terms;
+        const auto found =
+            std::ranges::lower_bound(terms, term, {}, [this](Span span) { return View(m_terms->characters, span); });
+        if (found == terms.end() || View(m_terms->characters, *found) != term)
+            return std::nullopt;
+        return View(m_characters, m_texts[static_cast<std::size_t>(found - terms.begin())]);
     }
 
     std::vector<std::string> Terms() const {
         std::vector<std::string> terms;
-        terms.reserve(m_entries.size());
-        for (const Entry& entry : m_entries)
-            terms.emplace_back(TermOf(entry));
+        for (std::size_t i = 0; m_terms && i < m_terms->terms.size(); ++i)
+            terms.emplace_back(m_terms->At(i));
         return terms;
     }
 
-    // A file's terms, after those of the files before it, which keep their texts.
-    void AddFile(const std::string& path, const Json& file) {
-        const std::size_t before = m_entries.size();
-        for (const auto& [term, value] : file.Members()) {
-            const std::string text = value.AsString();
-            m_entries.push_back({Place(term), Place(text)});
+    // A table as it is read, file by file.
+    class Reading {
+    public:
+        // A file's terms, after those of the files before it, which keep their texts.
+        void AddFile(const std::string& path, const Json& file) {
+            const std::size_t before = m_entries.size();
+            for (const auto& [term, value] : file.Members()) {
+                const std::string text = value.AsString();
+                m_entries.push_back({Place(term), Place(text)});
+            }
+            // Sorted by term with the earlier files' first where a term comes again, so that its first text is kept.
+            const auto added = m_entries.begin() + static_cast<std::ptrdiff_t>(before);
+            std::ranges::stable_sort(added, m_entries.end(), {}, [this](const Entry& entry) { return TermOf(entry); });
+            std::ranges::inplace_merge(m_entries, added, {}, [this](const Entry& entry) { return TermOf(entry); });
+            const auto again = std::ranges::unique(m_entries, [&](const Entry& first, const Entry& next) {
+                if (TermOf(first) != TermOf(next))
+                    return false;
+                if (TextOf(first) != TextOf(next))
+                    Log::Warning("{}: an earlier file has another text for \"{}\"", path, TermOf(next));
+                return true;
+            });
+            m_entries.erase(again.begin(), again.end());
         }
-        // Sorted by term with the earlier files' first where a term comes again, so that a term's first text is kept.
-        const auto added = m_entries.begin() + static_cast<std::ptrdiff_t>(before);
-        std::ranges::stable_sort(added, m_entries.end(), {}, [this](const Entry& entry) { return TermOf(entry); });
-        std::ranges::inplace_merge(m_entries, added, {}, [this](const Entry& entry) { return TermOf(entry); });
-        const auto again = std::ranges::unique(m_entries, [&](const Entry& first, const Entry& next) {
-            if (TermOf(first) != TermOf(next))
-                return false;
-            if (TextOf(first) != TextOf(next))
-                Log::Warning("{}: an earlier file has another text for \"{}\"", path, TermOf(next));
-            return true;
-        });
-        m_entries.erase(again.begin(), again.end());
-    }
 
-    // Gives back what reading left over.
-    void Finish() {
-        m_characters.shrink_to_fit();
-        m_entries.shrink_to_fit();
-    }
+        // Each run of characters is made as long as it is to be.
+        Table Finish() && {
+            TermList terms;
+            Table table;
+            std::size_t termBytes = 0;
+            std::size_t textBytes = 0;
+            for (const Entry& entry : m_entries) {
+                termBytes += entry.term.size;
+                textBytes += entry.text.size;
+            }
+            terms.characters.reserve(termBytes);
+            terms.terms.reserve(m_entries.size());
+            table.m_characters.reserve(textBytes);
+            table.m_texts.reserve(m_entries.size());
+            for (const Entry& entry : m_entries) {
+                terms.terms.push_back(Table::Place(terms.characters, TermOf(entry)));
+                table.m_texts.push_back(Table::Place(table.m_characters, TextOf(entry)));
+            }
+            table.m_terms = Shared(std::move(terms));
+            return table;
+        }
+
+    private:
+        struct Entry {
+            Span term;
+            Span text;
+        };
+
+        Span Place(std::string_view words) { return Table::Place(m_characters, words); }
+        std::string_view TermOf(const Entry& entry) const { return View(m_characters, entry.term); }
+        std::string_view TextOf(const Entry& entry) const { return View(m_characters, entry.text); }
+
+        std::string m_characters;
+        std::vector<Entry> m_entries; // by term
+    };
 
 private:
-    struct Span {
-        std::uint32_t at = 0;
-        std::uint32_t size = 0;
-    };
-    struct Entry {
-        Span term;
-        Span text;
-    };
-
-    Span Place(std::string_view words) {
-        const Span span{static_cast<std::uint32_t>(m_characters.size()), static_cast<std::uint32_t>(words.size())};
-        m_characters += words;
+    static Span Place(std::string& characters, std::string_view words) {
+        const Span span{static_cast<std::uint32_t>(characters.size()), static_cast<std::uint32_t>(words.size())};
+        characters += words;
         return span;
     }
-    std::string_view View(Span span) const { return std::string_view(m_characters).substr(span.at, span.size); }
-    std::string_view TermOf(const Entry& entry) const { return View(entry.term); }
-    std::string_view TextOf(const Entry& entry) const { return View(entry.text); }
 
+    std::shared_ptr<const TermList> m_terms;
     std::string m_characters;
-    std::vector<Entry> m_entries; // by term
+    std::vector<Span> m_texts; // in the order of the terms
 };
 
 std::string& SelectedCode() {
@@ -100,7 +162,7 @@ std::string& SelectedCode() {
     return code;
 }
 
-void AddFile(Table& table, const std::string& path) {
+void AddFile(Table::Reading& table, const std::string& path) {
     std::string error;
     const std::optional<Json> file = Json::TryParse(content::ReadText(path).value_or(""), &error);
     if (!file)
@@ -109,11 +171,10 @@ void AddFile(Table& table, const std::string& path) {
 }
 
 Table ReadTable(std::string_view code) {
-    Table table;
+    Table::Reading table;
     for (const std::string& path : content::List(fmt::format("text/{}", code), ".json"))
         AddFile(table, path);
-    table.Finish();
-    return table;
+    return std::move(table).Finish();
 }
 
 // The tables of other languages, read one after another on a thread of their own, so that choosing another language

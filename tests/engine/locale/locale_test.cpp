@@ -11,10 +11,12 @@ namespace {
 using LocaleTest = EngineTest;
 
 TEST_F(LocaleTest, WhatALanguageLacksFallsBackToEnglish) {
-    UseScratchContent({{"text/locales.json", R"(["en", "fr"])"},
+    UseScratchContent({{"text/locales.json", R"(["en", "fr", "de", "nl"])"},
                        {"text/en/a.json", R"({"Yes": "yes"})"},
                        {"text/en/b.json", R"({"No": "no"})"},
-                       {"text/fr/a.json", R"({"Yes": "oui"})"}});
+                       {"text/fr/a.json", R"({"Yes": "oui"})"},
+                       {"text/de/a.json", R"({"No": "nein", "Yes": "ja"})"},
+                       {"text/nl/a.json", R"({"No": "nee", "Yes": "ja", "Zo": "zo"})"}});
     int changes = 0;
     Locale::Changed().Subscribe(this, [&] { ++changes; });
     for (const char* code : {"fr", "fr", "xx"})
@@ -25,6 +27,12 @@ TEST_F(LocaleTest, WhatALanguageLacksFallsBackToEnglish) {
     EXPECT_EQ(Locale::Text("Yes", "en"), "yes");
     EXPECT_EQ(Locale::Text("No"), "no");
     EXPECT_EQ(Locale::Text("Maybe"), "");
+    // Languages of the same terms and of others side by side.
+    for (const char* code : {"en", "de", "nl", "fr", "de"}) {
+        const std::string language = code;
+        EXPECT_EQ(Locale::Text("No", code), language == "de" ? "nein" : language == "nl" ? "nee" : "no") << code;
+        EXPECT_EQ(Locale::Text("Zo", code), language == "nl" ? "zo" : "") << code;
+    }
 }
 
 TEST_F(LocaleTest, ATermOfSeveralFilesKeepsTheFirstFilesText) {
