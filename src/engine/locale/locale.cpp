@@ -12,6 +12,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -178,8 +179,9 @@ Table ReadTable(std::string_view code) {
 }
 
 // The tables of other languages, read one after another on a thread of their own, so that choosing another language
-// does not stop a frame to read its texts. A table that is wanted before the thread has read it is waited for: it is
-// the same table either way.
+// does not stop a frame to read its texts. A language chosen before the thread has come to it is read next, as the
+// frames after the choice want its texts. A table that is wanted before the thread has read it is read where it is
+// wanted: it is the same table either way.
 class TablesAhead {
 public:
     ~TablesAhead() {
@@ -191,30 +193,44 @@ public:
     void Start(const std::vector<std::string>& codes) {
         if (m_thread.joinable() || codes.empty())
             return;
-        std::vector<std::pair<std::string, std::promise<Read>>> work;
-        for (const std::string& code : codes) {
-            std::promise<Read> promise;
-            m_tables.emplace(code, promise.get_future());
-            work.emplace_back(code, std::move(promise));
+        {
+            const std::lock_guard lock(m_mutex);
+            for (const std::string& code : codes) {
+                std::promise<Read>& promise = m_promises[code];
+                m_tables.emplace(code, promise.get_future());
+                m_queue.push_back(code);
+            }
         }
         try {
-            m_thread = std::thread([this, work = std::move(work)]() mutable {
+            m_thread = std::thread([this] {
                 const AtWork working;
                 Application::MakeRoomInThreadHeap();
-                for (auto& [code, promise] : work) {
+                for (std::string code; TakeNext(code);) {
                     Read read;
                     if (!m_stopping) {
                         KeepLogOnThisThread(&read.lines);
                         read.table = ReadTable(code);
                         KeepLogOnThisThread(nullptr);
                     }
-                    promise.set_value(std::move(read));
+                    const std::lock_guard lock(m_mutex);
+                    const auto promise = m_promises.find(code);
+                    promise->second.set_value(std::move(read));
+                    m_promises.erase(promise);
                 }
             });
         } catch (const std::system_error&) {
             // No thread could be had: each table is read when it is first wanted.
             m_tables.clear();
+            m_queue.clear();
+            m_promises.clear();
         }
+    }
+
+    // The language goes to the head of those still to be read.
+    void Prefer(std::string_view code) {
+        const std::lock_guard lock(m_mutex);
+        if (const auto queued = std::ranges::find(m_queue, code); queued != m_queue.end())
+            std::rotate(m_queue.begin(), queued, std::next(queued));
     }
 
     // False while the language is still being read.
@@ -223,8 +239,8 @@ public:
         return found == m_tables.end() || found->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     }
 
-    // Empty for a language that is not read ahead, or not yet: one wanted before the thread has come to it, as the
-    // chosen one is at a start in another language, is read here rather than waited for.
+    // Empty for a language that is not read ahead, or not yet: one wanted before the thread has come to it is read
+    // here rather than waited for.
     std::optional<Table> Take(std::string_view code) {
         const auto found = m_tables.find(code);
         if (found == m_tables.end())
@@ -246,7 +262,21 @@ private:
         std::vector<LogLine> lines;
     };
 
+    bool TakeNext(std::string& code) {
+        const std::lock_guard lock(m_mutex);
+        if (m_queue.empty())
+            return false;
+        code = std::move(m_queue.front());
+        m_queue.pop_front();
+        return true;
+    }
+
+    // Of the game's thread alone.
     std::map<std::string, std::future<Read>, std::less<>> m_tables;
+    // Shared with the thread, under the mutex.
+    std::mutex m_mutex;
+    std::deque<std::string> m_queue;
+    std::map<std::string, std::promise<Read>, std::less<>> m_promises;
     std::atomic<bool> m_stopping = false;
     std::thread m_thread;
 };
@@ -289,8 +319,10 @@ std::string NearestTo(std::string_view tag) {
 }
 
 void Switch(std::string_view code) {
-    if (std::exchange(SelectedCode(), std::string(code)) != code)
-        Locale::Changed().Raise();
+    if (std::exchange(SelectedCode(), std::string(code)) == code)
+        return;
+    Ahead().Prefer(code);
+    Locale::Changed().Raise();
 }
 
 } // namespace

@@ -7,6 +7,9 @@
 #include "playtest/driver.h"
 #include "settings/text/language_manager.h"
 
+#include <chrono>
+#include <thread>
+
 using engine::DeviceClock;
 
 namespace playtest {
@@ -63,8 +66,13 @@ const Command kCommands[] = {
      }},
 };
 
+// As if the game were in that language already: a start in it has its texts read before the splash shows, where a
+// choice made a moment after the start would have the first frame that wants them read them itself.
 const Arrangement kLanguage("language CODE", "Switches the language", [](Driver& driver, Words& words) {
-    LanguageManager::PlayerSelectedNewLanguage(words.Text());
+    const std::string code = words.Text();
+    LanguageManager::PlayerSelectedNewLanguage(code);
+    while (!engine::Locale::IsReady(code))
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     driver.RunFrames(1);
 });
 
