@@ -2,6 +2,8 @@
 
 #include "engine/assets/content.h"
 #include "engine/async/at_work.h"
+#include "engine/async/own_work.h"
+#include "engine/async/waits.h"
 #include "engine/log.h"
 #include "engine/log_keeping.h"
 #include "engine/system/application.h"
@@ -172,6 +174,7 @@ void AddFile(Table::Reading& table, const std::string& path) {
 }
 
 Table ReadTable(std::string_view code) {
+    const OwnWork::Timed timed("a language's texts read");
     Table::Reading table;
     for (const std::string& path : content::List(fmt::format("text/{}", code), ".json"))
         AddFile(table, path);
@@ -180,8 +183,9 @@ Table ReadTable(std::string_view code) {
 
 // The tables of other languages, read one after another on a thread of their own, so that choosing another language
 // does not stop a frame to read its texts. A language chosen before the thread has come to it is read next, as the
-// frames after the choice want its texts. A table that is wanted before the thread has read it is read where it is
-// wanted: it is the same table either way.
+// frames after the choice want its texts. A table that is wanted while the thread reads it is waited for, as the rest
+// of its reading is shorter than all of it; one that the thread has not come to yet is read where it is wanted: it is
+// the same table either way.
 class TablesAhead {
 public:
     ~TablesAhead() {
@@ -239,17 +243,17 @@ public:
         return found == m_tables.end() || found->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     }
 
-    // Empty for a language that is not read ahead, or not yet: one wanted before the thread has come to it is read
-    // here rather than waited for.
+    // Empty for a language that is not read ahead, or that the thread has not come to yet, which is then left for
+    // whoever wants it to read.
     std::optional<Table> Take(std::string_view code) {
         const auto found = m_tables.find(code);
         if (found == m_tables.end())
             return std::nullopt;
-        if (found->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        if (found->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready && Withdraw(code)) {
             m_tables.erase(found);
             return std::nullopt;
         }
-        Read read = found->second.get();
+        Read read = Waits::Get("a language's texts being read ahead", found->second);
         m_tables.erase(found);
         for (const auto& [level, line] : read.lines)
             Log::Write(level, line);
@@ -268,6 +272,17 @@ private:
             return false;
         code = std::move(m_queue.front());
         m_queue.pop_front();
+        return true;
+    }
+
+    // Takes the language from those still to be read; false where the thread reads it already.
+    bool Withdraw(std::string_view code) {
+        const std::lock_guard lock(m_mutex);
+        const auto queued = std::ranges::find(m_queue, code);
+        if (queued == m_queue.end())
+            return false;
+        m_queue.erase(queued);
+        m_promises.erase(m_promises.find(code));
         return true;
     }
 
@@ -367,7 +382,7 @@ void Locale::ReadAllAhead() {
 }
 
 bool Locale::IsReady(std::string_view code) {
-    return Ahead().IsReady(code);
+    return Ahead().IsReady(code) && Ahead().IsReady(kFallback);
 }
 
 Event<>& Locale::Changed() {

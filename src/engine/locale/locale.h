@@ -24,10 +24,12 @@ public:
     static void Restore(std::string_view systemLanguage);
     static Event<>& Changed();
     // Starts reading every language's texts on a thread, the selected one and the fallback first, so that neither the
-    // first text shown nor a change of language stops a frame to read them. A language asked for before the thread has
-    // come to it is read where it is asked for.
+    // first text shown nor a change of language stops a frame to read them. A language selected meanwhile is read
+    // next. One asked for while the thread reads it is waited for, and one that the thread has not come to yet is read
+    // where it is asked for.
     static void ReadAllAhead();
-    // True unless the language's texts are still being read ahead: asked for now, they are had without reading them.
+    // True unless the language's texts, or the fallback's, which every text looks its term up in, are still being read
+    // ahead: asked for now, they are had without reading them.
     static bool IsReady(std::string_view code);
 
     // In the language of `code`, or in the selected one. Empty for an unknown term. It lasts as long as the program.

@@ -4,6 +4,9 @@
 #include "support/engine_test.h"
 #include "support/scratch_content.h"
 
+#include <fmt/format.h>
+#include <thread>
+
 using namespace engine;
 
 namespace {
@@ -58,6 +61,38 @@ TEST_F(LocaleTest, StartsInTheSystemsLanguageUntilThePlayerChooses) {
     Locale::Select("th");
     Locale::Restore("de");
     EXPECT_EQ(Locale::Selected(), "th");
+}
+
+// Chosen while the others are being read ahead, a language is read before those that the thread has not come to, so
+// that the frames after the choice have its texts: last in the list, it was read after all of them.
+TEST_F(LocaleTest, ALanguageChosenWhileTheOthersAreReadAheadIsReadNext) {
+    constexpr int kLanguages = 40;
+    std::map<std::string, std::string> files;
+    std::vector<std::string> codes;
+    for (int language = 0; language < kLanguages; ++language) {
+        const std::string code = fmt::format("l{:02}", language);
+        std::string texts = "{";
+        for (int term = 0; term < 3000; ++term)
+            texts += fmt::format("{}\"Term{}\": \"{} text of the term {}\"", term ? ", " : "", term, code, term);
+        files[fmt::format("text/{}/a.json", code)] = texts + "}";
+        codes.push_back(code);
+    }
+    files["text/locales.json"] = fmt::format("[\"en\", \"{}\"]", fmt::join(codes, "\", \""));
+    files["text/en/a.json"] = R"({"Term0": "en text of the term 0"})";
+    UseScratchContent(files);
+    const std::string& chosen = codes.back();
+
+    Locale::ReadAllAhead();
+    Locale::Select(chosen);
+    while (!Locale::IsReady(chosen))
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    const auto ready = std::ranges::count_if(codes, [](const std::string& code) { return Locale::IsReady(code); });
+
+    EXPECT_LT(ready, kLanguages / 2);
+    EXPECT_EQ(Locale::Text("Term7"), "l39 text of the term 7");
+    // One that the thread has not come to is read where it is wanted, and one that it has read is taken as it is.
+    for (const std::string& code : {codes[kLanguages - 2], codes[0]})
+        EXPECT_EQ(Locale::Text("Term2999", code), code + " text of the term 2999") << code;
 }
 
 } // namespace
