@@ -14,6 +14,9 @@ const Query kSaved("saved[KEY]",
                    "A stored record by its key numbers, as in saved[_playerData].10; null when there is none",
                    [](const std::string& key) { return Json::TryParse(SaveUtils::GetString(key)).value_or(Json()); });
 
+const Query kFlag("flag[KEY]", "A stored yes or no by its key, such as GH_HasFirstOpen; false when there is none",
+                  [](const std::string& key) { return Json(SaveUtils::GetBool(key)); });
+
 const State kBackup("backup", "How the last `arrange back-up` went: none, waiting, sent or failed",
                     [] { return Json(s_backup); });
 

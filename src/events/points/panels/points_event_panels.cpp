@@ -118,10 +118,11 @@ Routine UIPanel_PointsEvent::OnShowUI() {
     const StoredFlag& helpSeen = Look().event().Record().helpSeen;
     if (helpSeen.Get())
         co_return;
-    helpSeen.Set(true);
     // The overlay points at the help from over the track, so it shows once the track is coming up: shown before, it
-    // stood alone over the garden for as long as the panel's pictures took to be read, seconds on a busy machine.
+    // stood alone over the garden for as long as the panel's pictures took to be read, seconds on a busy machine. It is
+    // marked seen as it shows, so that a game closed during that wait shows it at the next opening.
     co_await comingUp;
+    helpSeen.Set(true);
     Show(track.tutorPanel, true);
     track.tutorPanel->Clicked.Clear();
     track.tutorPanel->Clicked.Subscribe(this, &UIPanel_PointsEvent::ClickTutorPanel);
