@@ -136,14 +136,35 @@ Task<> UIPanel_PremiumShop::RefreshAllMenuItems() {
     Billing::SearchPriceInfoWaitListAsync();
 }
 
+// Every card is asked of the pool at once, and each is set up without waiting for the one before to fill in, so that
+// what they wait for, the copies of the card and its bonus items' pictures and copies, comes in together rather than
+// card after card: on a busy machine, where each such wait takes a few long frames, the list filled in a card at a
+// time over seconds. The cards still stand, and are numbered, in the order of the sections and their lists.
 Task<> UIPanel_PremiumShop::CreateCard_ByPos(Packs daily, Packs monthly, Packs pack, Packs diamond) {
     CleanAllUIItems(false);
     Card::totalCardIndex = 0;
+    m_asked.clear();
+    m_filling.clear();
+    const bool showsDaily = RemoteConfig::Instance().IsDisplayUserLayerPack();
+    for (const Packs* list : {&monthly, showsDaily ? &daily : nullptr, &pack, &diamond}) {
+        if (list)
+            AskForCards(list->size());
+    }
     co_await CreateMonthlyAreaCard(std::move(monthly));
-    if (RemoteConfig::Instance().IsDisplayUserLayerPack())
+    if (showsDaily)
         co_await CreateDailyCard(std::move(daily));
     co_await CreatePackAreaCard(std::move(pack));
     co_await CreateDiamondAreaCard(std::move(diamond));
+    for (Task<>& filling : std::exchange(m_filling, {}))
+        co_await filling;
+}
+
+// A parked card comes at once, and new copies all in the next frame.
+void UIPanel_PremiumShop::AskForCards(size_t count) {
+    const Ref<SceneObject> content =
+        mainScrollView && mainScrollView->Content() ? mainScrollView->Content()->Object() : Object();
+    for (size_t i = 0; i < count; ++i)
+        m_asked.push_back(UIPoolManager::Instance()->Spawn(CardPoolKey, content));
 }
 
 Task<> UIPanel_PremiumShop::CreateMonthlyAreaCard(Packs list) {
@@ -172,16 +193,21 @@ UIPanel_PremiumShop::Cards& UIPanel_PremiumShop::CardsOf(Section section) {
     return diamondCardItemList;
 }
 
-// Cards come from the pool one at a time, so that they stand in the order of the list.
+// Takes the section's cards as they were asked for, each moved to the end of the list as it is taken, so that they stand
+// in the order of the list whichever came from the pool first.
 Task<> UIPanel_PremiumShop::CreateSection(Packs list, Section section) {
     const bool daily = section == Section::Daily;
-    const Ref<SceneObject> content =
-        mainScrollView && mainScrollView->Content() ? mainScrollView->Content()->Object() : Object();
     for (int position = 0; position < static_cast<int>(list.size()); ++position) {
-        const Ref<SceneObject> object = co_await UIPoolManager::Instance()->Spawn(CardPoolKey, content);
+        Task<Ref<SceneObject>> asked =
+            m_asked.empty() ? Task<Ref<SceneObject>>() : std::move(m_asked.front());
+        if (!m_asked.empty())
+            m_asked.pop_front();
+        const Ref<SceneObject> object = co_await asked;
+        if (object)
+            object->SetAsLastSibling();
         const Ref<Card> card = object ? object->GetComponent<Card>() : nullptr;
         if (daily) {
-            co_await SetDailyCardInfo(card, position, list[position], true);
+            m_filling.push_back(SetDailyCardInfo(card, position, list[position], true));
             if (card)
                 CardsOf(section).push_back(card);
             continue;
@@ -190,7 +216,7 @@ Task<> UIPanel_PremiumShop::CreateSection(Packs list, Section section) {
             continue;
         object->SetActive(true);
         card->InitPanel();
-        co_await card->SetInfo(true, list[position], true);
+        m_filling.push_back(card->SetInfo(true, list[position], true));
         CardsOf(section).push_back(card);
     }
 }

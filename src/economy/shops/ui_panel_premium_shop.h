@@ -4,6 +4,8 @@
 #include "platform/common/singleton.h"
 #include "ui/framework/ui_panel_base.h"
 
+#include <deque>
+
 class Component_NGUI_PremiumMenuScrollItem;
 class PremiumCurrencyPackDefinition;
 namespace Qelm::Purchase {
@@ -51,7 +53,10 @@ private:
 
     void RowsToShow(pictures_ahead::Rows& rows) override;
     Task<> CreateCard_ByPos(Packs daily, Packs monthly, Packs pack, Packs diamond);
-    // Each section's cards in the order of its list; the daily cards take the player's own packs.
+    // Asks the pool for that many more cards, to be taken in turn by the sections.
+    void AskForCards(size_t count);
+    // Each section's cards in the order of its list; the daily cards take the player's own packs. Each ends once its
+    // cards stand in the list, leaving what they still wait for, their icons, in `m_filling`.
     Task<> CreateMonthlyAreaCard(Packs list);
     Task<> CreateDailyCard(Packs list);
     Task<> CreatePackAreaCard(Packs list);
@@ -75,6 +80,9 @@ private:
     bool showMusic = true;
     int _dailyCard1PayID = 0;
     int _dailyCard2PayID = 0;
+    // The cards of the build under way that are still to be taken from the pool, and those still filling in.
+    std::deque<Task<Ref<SceneObject>>> m_asked;
+    std::vector<Task<>> m_filling;
 };
 
 // A gem shortcut on the gardens' map, for players with 30 stars from the levels. Its icon is a gem pack's picture, as
