@@ -6,16 +6,17 @@ set(font_files
     NotoSansThai-Bold.ttf
     NotoSansArabic-Bold.ttf
     NotoSansSymbols2-Regular.ttf
-    NotoSansCJK-Bold.ttc)
+    NotoSansCJK-Bold.ttc
+    Symbola_hint.ttf)
 
 foreach(font IN LISTS font_files)
     string(MAKE_C_IDENTIFIER "FONT_${font}" found)
     find_file(${found} ${font}
         PATHS /usr/share/fonts /usr/local/share/fonts
-        PATH_SUFFIXES truetype/quicksand truetype/noto opentype/noto
+        PATH_SUFFIXES truetype/quicksand truetype/noto opentype/noto truetype/ancient-scripts
         NO_DEFAULT_PATH)
     if(NOT ${found})
-        message(FATAL_ERROR "${font} is missing: install fonts-quicksand, fonts-noto-core and fonts-noto-cjk.")
+        message(FATAL_ERROR "${font} is missing: install fonts-quicksand, fonts-noto-core, fonts-noto-cjk and fonts-symbola.")
     endif()
     add_custom_command(OUTPUT ${CONTENT_OUTPUT_DIR}/fonts/${font}
         COMMAND ${CMAKE_COMMAND} -E copy ${${found}} ${CONTENT_OUTPUT_DIR}/fonts/${font}

@@ -38,6 +38,7 @@ constexpr std::array<FontFile, kFontCount> kFontFiles{{
     {"NotoSansCJK-Bold.ttc", 1},
     {"NotoSansCJK-Bold.ttc", 2},
     {"NotoSansCJK-Bold.ttc", 3},
+    {"Symbola_hint.ttf", 0},
 }};
 
 // A font's file, mapped once for the whole run and shared by every set of faces, as FreeType only reads it: each set
@@ -180,7 +181,7 @@ bool FontFaces::IsOpen(FontId font) const {
 
 FontId FontLibrary::FontFor(char32_t character, std::string_view language) {
     for (const FontId font : {FontId::Main, FontId::Extended, FontId::Thai, FontId::Arabic, FontId::Symbols,
-                              FontId::Emoji, IdeographFont(language)}) {
+                              FontId::Emoji, IdeographFont(language), FontId::Pictographs}) {
         if (HasCharacter(font, character)) {
             return font;
         }

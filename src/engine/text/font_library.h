@@ -23,9 +23,10 @@ enum class FontId : uint8_t {
     Japanese,
     Korean,
     SimplifiedChinese,
-    TraditionalChinese
+    TraditionalChinese,
+    Pictographs // the rest of the emoji that a keyboard offers, in outline, tried last
 };
-inline constexpr size_t kFontCount = 10;
+inline constexpr size_t kFontCount = 11;
 
 // The font files opened for one thread. A FreeType face serves one thread at a time, so each thread that rasterises
 // glyphs beside the game's has a set of its own.

@@ -28,6 +28,20 @@ bool ClingsToPrevious(char32_t character) {
     return (U_GET_GC_MASK(static_cast<UChar32>(character)) & (U_GC_M_MASK | U_GC_CF_MASK)) != 0;
 }
 
+// A skin tone after a hand or a face, which an emoji font of one colour draws as a swatch of its own beside it, shaped
+// into the one cluster of the hand: the hand is drawn alone, as such a font can draw it. A tone after anything else
+// keeps its cluster and its swatch.
+bool IsToneOfItsCluster(hb_font_t* font, hb_codepoint_t glyph, char32_t clusterStart) {
+    if (!u_hasBinaryProperty(static_cast<UChar32>(clusterStart), UCHAR_EMOJI_MODIFIER_BASE))
+        return false;
+    for (char32_t tone = U'\U0001F3FB'; tone <= U'\U0001F3FF'; ++tone) {
+        hb_codepoint_t toneGlyph = 0;
+        if (hb_font_get_nominal_glyph(font, tone, &toneGlyph) && toneGlyph == glyph)
+            return true;
+    }
+    return false;
+}
+
 bool IsRightToLeftLetter(char32_t character) {
     const UCharDirection direction = u_charDirection(static_cast<UChar32>(character));
     return direction == U_RIGHT_TO_LEFT || direction == U_RIGHT_TO_LEFT_ARABIC;
@@ -291,6 +305,9 @@ std::vector<PlacedGlyph> ShapedText::Shape(const TextLine& line) const {
             const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), &count);
             for (unsigned i = 0; i < count; ++i) {
                 const size_t character = line.begin + infos[i].cluster;
+                if (font == FontId::Pictographs &&
+                    IsToneOfItsCluster(ShapingFont(font), infos[i].codepoint, text[character]))
+                    continue;
                 const hb_glyph_position_t& at = positions[i];
                 glyphs.push_back({.font = font,
                                   .index = infos[i].codepoint,

@@ -61,6 +61,22 @@ TEST(TextLayout, ChatsEmojiHaveGlyphs) {
     EXPECT_EQ(std::ranges::count(layout.glyphs, 0u, &PlacedGlyph::index), 0);
 }
 
+// Any other emoji that a keyboard offers comes from the pictographs, after every other font, with its variation
+// selector, skin tone and joiners, and is drawn rather than as a box, in a name as in chat.
+TEST(TextLayout, EveryKeyboardsEmojiHasAGlyph) {
+    for (const char32_t emoji : {U'\U0001F431', U'\U0001F914', U'\U0001F355', U'\U0001F62D', U'\U0001F64F'})
+        EXPECT_EQ(FontLibrary::FontFor(emoji, "en"), FontId::Pictographs) << static_cast<uint32_t>(emoji);
+    EXPECT_EQ(FontLibrary::FontFor(U'\u2764', "en"), FontId::Symbols); // which the pictographs have too
+    for (const auto& [language, text] : {std::pair{"en", "Hi 🐱 🤔 🍕 😭 🙏 👋🏽 ☀️ 👨‍👩‍👧"}, {"ar", "مرحبا 🐱 🤔"},
+                                         {"ja", "こんにちは 🍕 🙏"}, {"th", "สวัสดี 🌵"}}) {
+        const TextLayout layout = TextLayout::Build(Shape(text, language), {}, {0, 0});
+        EXPECT_EQ(std::ranges::count(layout.glyphs, 0u, &PlacedGlyph::index), 0) << text;
+    }
+    // A skin tone, which these draw in one colour as a swatch, leaves the hand alone, and stands alone as a swatch.
+    EXPECT_EQ(TextLayout::Build(Shape("👋🏽"), {}, {0, 0}).glyphs.size(), 1u);
+    EXPECT_EQ(TextLayout::Build(Shape("A🏽"), {}, {0, 0}).glyphs.size(), 2u);
+}
+
 TEST(TextLayout, LinesBreakWhereEachScriptAllows) {
     using Lines = std::vector<std::string>;
     EXPECT_EQ(Wrap("merge three eggs", "merge three"), (Lines{"merge three", "eggs"}));
