@@ -1,6 +1,7 @@
 #include "support/engine_test.h"
 
 #include "engine/input/input.h"
+#include "engine/system/preferences.h"
 #include "match3/engine/matching/shuffle_search.h"
 #include "platform/time/server_clock.h"
 #include "platform/time/timer_system.h"
@@ -20,6 +21,7 @@ EngineTest::~EngineTest() {
     engine::DeviceClock::Reset();
     Qelm::Timer::ServerClock::Instance().Forget();
     TimerSystem::Forget();
+    engine::Preferences::SetStore(nullptr);
     EXPECT_THAT(m_errors, testing::IsEmpty()) << "Errors were logged";
 }
 

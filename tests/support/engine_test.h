@@ -15,7 +15,8 @@ protected:
     EngineTest();
     // The device's clock goes back to the real one, and the server's time that a host told goes with the test too, and
     // with it the day that the timers count from: the next test in this process starts, as in a process of its own,
-    // on its own device time, where no day has turned and no part of a second has gathered towards the next tick.
+    // on its own device time, where no day has turned and no part of a second has gathered towards the next tick. The
+    // preferences kept in memory, where no host keeps them, go too, as a new device would have none.
     ~EngineTest() override;
 
     // Each frame also moves the device clock.
