@@ -5,6 +5,7 @@
 #include "platform/bridge/platform_sdk.h"
 #include "platform/config/config_service.h"
 #include "platform/firebase/firebase_system.h"
+#include "platform/storage/save_utils.h"
 #include "social/friends/friends_system.h"
 
 #include <cstdlib>
@@ -26,6 +27,7 @@ TemporaryFolder::~TemporaryFolder() {
 }
 
 TestHost::~TestHost() {
+    SaveUtils::Forget();
     FirebaseSystem::Instance().Forget();
     FriendsSystem::Instance().Forget();
 }

@@ -407,4 +407,9 @@ void SaveUtils::SetSaveForWaitingWrites(SaveWith save) {
     TheHeld().saveWith = save;
 }
 
+void SaveUtils::Forget() {
+    TheHeld().forNextSave.clear();
+    Settle();
+}
+
 } // namespace Qelm::SaveData

@@ -74,6 +74,9 @@ public:
     // taking the waiting writes. Without one, the write is stored alone and the waiting one forgotten.
     using SaveWith = void (*)(const std::function<void()>& write);
     static void SetSaveForWaitingWrites(SaveWith save);
+    // As the store is closed at the end of a run: what a save holds back is stored first, and the writes that wait for
+    // the next save are forgotten, as a run that ends before it forgets them.
+    static void Forget();
 };
 
 } // namespace Qelm::SaveData
