@@ -92,6 +92,9 @@ protected:
         using Definitions = DailyGoalDefinition;
         Definitions::DailyGoals.Clear();
         Definitions::DailyGroups.Clear();
+        // Drawn from the table alone, whatever remote goals an earlier test read.
+        Definitions::remoteConfigDailyGoals.Clear();
+        Definitions::DifficultCount = {};
         for (const auto& [id, type, count, group] :
              {std::tuple{"spend", GameActionTypeID::CoinSpend, 300, DailyGoalGroupID::Normal},
               {"ads", GameActionTypeID::WatchAD, 2, DailyGoalGroupID::Normal},
@@ -166,6 +169,17 @@ TEST_F(DailyGoalsTest, TheSameDayKeepsTheGoalsAndANewDayAdvancesTheCircleOnceTak
     TakeErrors();
     EXPECT_EQ(Goals().CurentPermanentIndex, 1);
     EXPECT_TRUE(Goals().PermanentCircle[1]->m_today);
+    EXPECT_EQ(Goal("spend")->TimesDoneSoFar, 0);
+}
+
+TEST_F(DailyGoalsTest, ASaveThatKeepsNoGoalsStartsTheDayAfresh) {
+    DailyGoalsManager::Init();
+    TakeErrors();
+    DailyGoalsManager::RegistSpendAction(GameActionTypeID::CoinSpend, 40);
+    // As a restored backup that had no goals yet.
+    DailyGoalsManager::MMKV_STREAM_KEYNAME.Delete();
+    DailyGoalsManager::Reload();
+    TakeErrors();
     EXPECT_EQ(Goal("spend")->TimesDoneSoFar, 0);
 }
 

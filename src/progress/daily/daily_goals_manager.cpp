@@ -323,6 +323,9 @@ void Manager::Save(const std::string& stream) {
 }
 
 void Manager::Load() {
+    // A save that keeps no goals, as a new player's, starts the day afresh rather than with the goals read before.
+    GoalStamp.reset();
+    TodayGoals.clear();
     MMUtils::LoadCustomStream(*this, MMKV_STREAM_KEYNAME.Name());
 }
 
