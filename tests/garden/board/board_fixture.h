@@ -14,16 +14,16 @@
 #include "garden/objects/drawn_object.h"
 #include "progress/goals/goal.h"
 #include "services/save/level_records.h"
-#include "support/platform_test.h"
+#include "support/game_test.h"
 
 // The real game in its home, with a small map laid in place of the real one.
-class BoardFixture : public PlatformTest {
+class BoardFixture : public GameTest {
 protected:
     using Rows = std::vector<std::string>;
     using Indexes = std::vector<Vector2Int>;
 
     void SetUp() override {
-        engine::World::LoadScene("Scene__AppLoader");
+        BootToHome();
         ASSERT_TRUE(RunUntil([] { return Game::GameState == GameStateID::InLevel; }, 60));
         RunFor(3);
         m_grass = TheBoard().m_mapData->GroundDict.Get({9, 17});

@@ -262,6 +262,10 @@ TEST_F(BoardTest, ThePicturesOfWhatIsLaidAreReadAhead) {
         return sprite && sprite->Picture() && sprite->Picture()->texture->IsReadingAhead();
     };
     Lay({"..."});
+    // Taken, so that what an earlier test in this process read ahead of it is used up.
+    const Shared<engine::Picture> bush = engine::Picture::Find("garden/objects/Bush_6");
+    ASSERT_TRUE(bush && bush->texture);
+    (void)engine::ReadBakedPixels(std::array{static_cast<const engine::Texture*>(bush->texture.get())});
     const Ref<DrawnObject> placed = Place("Bush_6", 0, 0);
     ASSERT_FALSE(readingAhead(placed)) << "a kind that the home has not laid";
     const auto save = MakeShared<SaveData_Level>();
