@@ -53,6 +53,8 @@ int CurrentMonth() {
 // --- Loading ---
 
 void BattlePassActivity::InitGameAction() {
+    if (std::exchange(m_hearsGameActions, true))
+        return;
     GameActionHandler::OnAction.Subscribe(
         this, [this](GameActionTypeID type, const Ref<DrawnObject>& object) { CategoryBasedGoalAction(type, object); });
 }

@@ -30,6 +30,7 @@ public:
     BattlePassActivity() { ResetBattlePassData(); }
 
     // --- Loading ---
+    // Listens to the game's actions, once however often it is called.
     void InitGameAction();
     // Loads the table, unless it has been, then the player's pass.
     void Initialize();
@@ -155,4 +156,5 @@ private:
     Shared<BattlePassConfig> NextLevelData;
     int nextLevelTimesDoneSoFar = 0;
     float nextLevelTimesDecimalPart = 0;
+    bool m_hearsGameActions = false;
 };
