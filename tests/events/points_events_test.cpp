@@ -51,7 +51,15 @@ std::string Names(const std::vector<Shared<RewardItem>>& rewards) {
     return names;
 }
 
-using PointsModel = PlatformTest;
+// The harvest and the treasure hunt are the game's own, which an earlier test in this process may have left with
+// points, a pass and rewards taken.
+class PointsModel : public PlatformTest {
+protected:
+    PointsModel() {
+        ActivitySystem_GrapeHarvest::Instance().ResetData();
+        ActivitySystem_FindTreasure::Instance().ResetData();
+    }
+};
 
 TEST_F(PointsModel, ReadsTheTiersInOrderOfTheirNeedsAndOnlyTheExactTextTrueAsActive) {
     ActivitySystem_GrapeHarvest& harvest = ActivitySystem_GrapeHarvest::Instance();

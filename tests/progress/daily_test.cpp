@@ -5,6 +5,7 @@
 #include "economy/rewards/reward_item.h"
 #include "engine/values/encoding.h"
 #include "engine/values/random.h"
+#include "events/event_shop/activity_system_event_shop.h"
 #include "events/jigsaw/activity_system_jigsaw.h"
 #include "events/jigsaw/jigsaw_task_goal.h"
 #include "garden/objects/drawn_object.h"
@@ -348,13 +349,21 @@ TEST_F(DailyTest, TheWeekCountsNothingAndOnlyAnEventResetTouchesItsKeys) {
 
 TEST_F(DailyTest, TheWeekOpensADayForEachDayOfTheRunningEvent) {
     SevenDayTaskSystem& week = SevenDayTaskSystem::Instance();
-    EXPECT_FALSE(week.IsDayLock(7)); // no event runs
+    // The events are the game's own, which an earlier test in this process may have left running.
     ActivitySystem_Jigsaw& jigsaw = ActivitySystem_Jigsaw::Instance();
+    ActivitySystem_EventShop& shop = ActivitySystem_EventShop::Instance();
+    const auto jigsawWas = jigsaw.ActivityState_, shopWas = shop.ActivityState_;
+    const auto jigsawRunWas = jigsaw.openEvent.CurrentOpenEvent;
+    shop.ActivityState_ = jigsaw.ActivityState_ = ActivityState::None;
+    EXPECT_FALSE(week.IsDayLock(7)); // no event runs
     jigsaw.ActivityState_ = ActivityState::Playing;
     jigsaw.openEvent.CurrentOpenEvent = MakeShared<OpenEventDate>();
     jigsaw.openEvent.CurrentOpenEvent->time_Start = TimerSystem::ServerUtcNow().AddHours(-30);
     EXPECT_FALSE(week.IsDayLock(2));
     EXPECT_TRUE(week.IsDayLock(3));
+    jigsaw.ActivityState_ = jigsawWas;
+    shop.ActivityState_ = shopWas;
+    jigsaw.openEvent.CurrentOpenEvent = jigsawRunWas;
 }
 
 // --- Sign-in ---
