@@ -119,10 +119,10 @@ void CollectCardSystem::InitSystem(std::int64_t, const Json& cardJson, const Jso
             return;
         if (m_seasonEndTimer)
             TimerSystem::RemoveTimer(m_seasonEndTimer);
-        m_seasonEndTimer = TimerSystem::AddTimer(SeasonEnd(), [this] {
-            m_seasonEndTimer = nullptr;
-            collectActivityState = ActivityModuleState::Closed;
-        });
+        m_seasonEndTimer = TimerSystem::AddTimer(SeasonEnd(), Guard(this, [this] {
+                                                     m_seasonEndTimer = nullptr;
+                                                     collectActivityState = ActivityModuleState::Closed;
+                                                 }));
         collectActivityState = ActivityModuleState::Success;
         hasInitSystem = true;
         // Announced only now: the group and album panels open once the album is built, and a completion announced

@@ -210,6 +210,21 @@ TEST_F(CardAlbum, ASeasonThatEndsWhileTheGameRunsGivesWayToTheNext) {
     EXPECT_EQ(Album().startTime, DateTimeOffset::Parse("2026-03-11T00:00:00Z"));
 }
 
+// The season's end finds only an album that is still there: one gone with an earlier start leaves its timer harmless.
+TEST_F(CardAlbum, TheSeasonsEndClosesTheAlbumThatIsLeft) {
+    Seasons(R"({"one": {"season": "Season1", "startTime": "2026-03-01T00:00:00Z", "lastDay": 10, "cycle": 10}})");
+    Init();
+    Restart();
+    Restart(false);
+    DeviceClock::Set(DateTimeOffset::Parse("2026-03-12T00:00:00Z"));
+    Tick(2);
+    Init();
+    EXPECT_EQ(Album().collectActivityState, ActivityModuleState::Success);
+    DeviceClock::Set(DateTimeOffset::Parse("2026-03-22T00:00:00Z"));
+    Tick(2);
+    EXPECT_EQ(Album().collectActivityState, ActivityModuleState::Closed);
+}
+
 TEST_F(CardAlbum, AnnouncesWhatIsCompleteButUnclaimedAtStartOnceBuilt) {
     bool builtWhenHeard = false;
     EventManager::UnregisterEvent(CollectCardSystem::Event_OpenCompelteGroup);
