@@ -20,6 +20,8 @@ protected:
                                              MakeShared<DailyChestDefinition>(3, "Chest_C")};
         Manager::_totalDailyFreeChestsReceived = 0;
         Manager::_numOfTimesPlayerEnteredCamp = 0;
+        // As a new player's, whose device has no record of a chest, whatever an earlier test in this process took.
+        Manager::SetTimeOfLastDailyChest(QzDate::UtcNow() - TimeSpan::FromDays(5));
     }
     static void Pass(TimeSpan span) {
         engine::DeviceClock::Advance(span);
