@@ -112,7 +112,10 @@ void Image::DrawSliced(DrawList& list, const Paint& paint, bool tiled) const {
             scale = std::min(scale, whole.Size()[axis] / borders[axis]);
     }
     const Rect shown = PartOf(whole, FilledPart(fill, Clamp01(fillAmount)));
-    list.AddPicture(*picture, ToWorld(), shown, paint, tiled ? DrawMode::Tiled : DrawMode::Sliced, scale, fillCenter);
+    if (!m_keptSlices)
+        m_keptSlices = std::make_unique<KeptSlices>();
+    list.AddPicture(*picture, ToWorld(), shown, paint, tiled ? DrawMode::Tiled : DrawMode::Sliced, scale, fillCenter,
+                    *m_keptSlices);
 }
 
 void Image::DrawWhole(DrawList& list, const Paint& paint, Mode how) const {

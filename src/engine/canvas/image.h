@@ -1,11 +1,12 @@
 #pragma once
 
 #include "engine/canvas/graphic.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/picture.h"
 
-namespace engine {
+#include <memory>
 
-struct Paint;
+namespace engine {
 
 // A picture in a rectangle, or with no picture a block of colour. Given no size, it takes the picture's.
 class Image : public Graphic {
@@ -43,6 +44,9 @@ private:
     Mode EffectiveMode() const;
     void DrawSliced(DrawList& list, const Paint& paint, bool tiled) const;
     void DrawWhole(DrawList& list, const Paint& paint, Mode how) const;
+
+    // The pieces of a sliced or tiled picture, made once it is drawn so: most pictures never are.
+    mutable std::unique_ptr<KeptSlices> m_keptSlices;
 };
 
 } // namespace engine

@@ -371,10 +371,13 @@ void DrawList::AddPicture(const Picture& picture, const Affine& toWorld, Rect wh
         AddPicture(picture, toWorld, where, paint);
         return;
     }
-    const auto brush = Prepare(*picture.texture, paint);
-    if (!brush) {
-        return;
+    if (const auto brush = Prepare(*picture.texture, paint)) {
+        AddSlices(*brush, picture, toWorld, where, mode, unitsPerPixel, fillCenter);
     }
+}
+
+void DrawList::AddSlices(const Brush& brush, const Picture& picture, const Affine& toWorld, Rect where, DrawMode mode,
+                         float unitsPerPixel, bool fillCenter) {
     static std::vector<Strip> columns;
     static std::vector<Strip> rows;
     const Picture::Border& border = picture.border;
@@ -385,12 +388,57 @@ void DrawList::AddPicture(const Picture& picture, const Affine& toWorld, Rect wh
     for (const Strip& row : rows) {
         for (const Strip& column : columns) {
             if (fillCenter || !row.isCenter || !column.isCenter) {
-                AddQuad(*brush, toWorld, {column.from, row.from}, {column.to, row.to},
+                AddQuad(brush, toWorld, {column.from, row.from}, {column.to, row.to},
                         picture.Texel({column.sourceFrom, row.sourceFrom}),
                         picture.Texel({column.sourceTo, row.sourceTo}));
             }
         }
     }
+}
+
+void DrawList::AddPicture(const Picture& picture, const Affine& toWorld, Rect where, const Paint& paint, DrawMode mode,
+                          float unitsPerPixel, bool fillCenter, KeptSlices& kept) {
+    if (mode == DrawMode::Simple) {
+        AddPicture(picture, toWorld, where, paint);
+        return;
+    }
+    const auto brush = Prepare(*picture.texture, paint);
+    if (!brush) {
+        return;
+    }
+    const Picture::Border& border = picture.border;
+    const Vector2 pixels = picture.PixelSize();
+    const std::array<float, 17> cut{where.x,
+                                    where.y,
+                                    where.width,
+                                    where.height,
+                                    unitsPerPixel,
+                                    static_cast<float>(mode),
+                                    fillCenter ? 1.0f : 0.0f,
+                                    border.left,
+                                    border.bottom,
+                                    border.right,
+                                    border.top,
+                                    pixels.x,
+                                    pixels.y,
+                                    std::bit_cast<float>(picture.area.x),
+                                    std::bit_cast<float>(picture.area.y),
+                                    std::bit_cast<float>(picture.area.width),
+                                    std::bit_cast<float>(picture.area.height)};
+    const std::array<float, 13> made = KeptBrush(*brush);
+    // Each piece has the brush's own colour, which is white's.
+    static const std::array<ShapeVertex, 1> kWhite{};
+    const bool same = kept.m_picture == &picture && std::memcmp(&kept.m_cut, &cut, sizeof(cut)) == 0;
+    if (same && AddKept(kept.m_quads, *brush, made, toWorld, kWhite)) {
+        return;
+    }
+    const std::size_t first = m_vertexCount;
+    AddSlices(*brush, picture, Affine{toWorld.xx, toWorld.xy, toWorld.yx, toWorld.yy, -0.0f, -0.0f}, where, mode,
+              unitsPerPixel, fillCenter);
+    kept.m_quads.m_oneColour = true;
+    Keep(kept.m_quads, first, made, toWorld);
+    kept.m_picture = &picture;
+    kept.m_cut = cut;
 }
 
 void DrawList::AddRect(const Affine& toWorld, Rect where, const Paint& paint) {
@@ -404,6 +452,128 @@ void DrawList::AddQuads(Texture& texture, const Affine& toWorld, std::span<const
     }
 }
 
+namespace {
+
+// Of what `KeptBrush` holds, the colour, which is all that a fade changes, is the packed one and the four after it.
+constexpr std::size_t kFirstColour = 4;
+constexpr std::size_t kAfterColour = 8;
+
+bool SameBytes(const auto& a, const auto& b) {
+    return std::memcmp(&a, &b, sizeof(a)) == 0;
+}
+
+} // namespace
+
+std::array<float, 13> DrawList::KeptBrush(const Brush& brush) {
+    return {
+        std::bit_cast<float>(brush.model.color),
+        std::bit_cast<float>(std::array{brush.model.page, brush.model.edge, brush.model.softness, brush.model.level}),
+        std::bit_cast<float>(std::array{brush.model.mix[0], brush.model.mix[1]}),
+        std::bit_cast<float>(std::array{brush.model.mix[2], brush.model.mix[3]}),
+        brush.color.r,
+        brush.color.g,
+        brush.color.b,
+        brush.color.a,
+        brush.additive ? 1.0f : 0.0f,
+        brush.u,
+        brush.v,
+        brush.texelWidth,
+        brush.texelHeight};
+}
+
+namespace {
+
+// A corner's place is its turned position plus the move, added last, as `Brush::Fill` adds it. The turned positions
+// are kept as made with a move of minus zero, which adds to any number without changing it, so that adding another
+// move to them gives each place to the bit.
+void MoveKept(std::vector<std::byte>& vertices, std::span<const Vector2> turned, Vector2 move, std::size_t stride,
+              std::size_t offset) {
+    std::byte* places = vertices.data() + offset;
+    for (const Vector2& place : turned) {
+        const std::array<float, 2> moved{place.x + move.x, place.y + move.y};
+        std::memcpy(places, moved.data(), sizeof(moved));
+        places += stride;
+    }
+}
+
+} // namespace
+
+bool DrawList::AddKept(KeptQuads& kept, const Brush& brush, const std::array<float, 13>& made, const Affine& toWorld,
+                       std::span<const ShapeVertex> vertices) {
+    const auto sameAsKept = [&](std::size_t from, std::size_t to) {
+        return std::memcmp(&kept.m_brush[from], &made[from], (to - from) * sizeof(float)) == 0;
+    };
+    const std::array<float, 4> turn{toWorld.xx, toWorld.xy, toWorld.yx, toWorld.yy};
+    if (!kept.m_made || !sameAsKept(1, kFirstColour) || !sameAsKept(kAfterColour, made.size()) ||
+        !SameBytes(kept.m_turn, turn) || !SameBytes(kept.m_viewTurn, ViewTurn())) {
+        return false;
+    }
+    const std::size_t count = kept.m_turned.size();
+    // The indices of all its quads at once, as `IndexQuad` gives them one by one.
+    std::uint32_t* index = NewIndices(count / 4 * 6);
+    for (auto first = static_cast<std::uint32_t>(m_vertexCount); index != m_indices.data() + m_indexCount;
+         first += 4, index += 6) {
+        index[0] = index[3] = first;
+        index[1] = first + 1;
+        index[2] = index[4] = first + 2;
+        index[5] = first + 3;
+    }
+    const Vector2 move{toWorld.x, toWorld.y};
+    if (!SameBytes(kept.m_move, move)) {
+        static_assert(offsetof(Vertex, y) == offsetof(Vertex, x) + sizeof(float));
+        MoveKept(kept.m_vertices, kept.m_turned, move, sizeof(Vertex), offsetof(Vertex, x));
+        kept.m_move = move;
+    }
+    // In another colour, as a text that fades, each vertex's own is worked in again, as making it would: once for
+    // each run of vertices in one colour, as a text's letters mostly are, and once for all where they all are. They
+    // are kept in it, so that the frames after the fade, which draw them in the colour that it ended in, copy them as
+    // they are.
+    if (!sameAsKept(0, 1) || !sameAsKept(kFirstColour, kAfterColour)) {
+        std::byte* colours = kept.m_vertices.data() + offsetof(Vertex, color);
+        const auto colour = [&](const std::array<std::uint8_t, 4>& packed) {
+            std::memcpy(colours, packed.data(), sizeof(packed));
+            colours += sizeof(Vertex);
+        };
+        if (kept.m_oneColour) {
+            const Color& own = vertices.front().color;
+            const std::array<std::uint8_t, 4> packed = brush.Pack(own.r, own.g, own.b, own.a);
+            for (std::size_t i = 0; i < count; ++i) {
+                colour(packed);
+            }
+        } else {
+            const Color* last = nullptr;
+            std::array<std::uint8_t, 4> packed{};
+            for (const ShapeVertex& vertex : vertices) {
+                if (!last || !SameBytes(vertex.color, *last)) {
+                    last = &vertex.color;
+                    packed = brush.Pack(vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a);
+                }
+                colour(packed);
+            }
+        }
+        kept.m_brush = made;
+    }
+    std::memcpy(NewVertices(count), kept.m_vertices.data(), kept.m_vertices.size());
+    return true;
+}
+
+void DrawList::Keep(KeptQuads& kept, std::size_t first, const std::array<float, 13>& made, const Affine& toWorld) {
+    const std::size_t count = m_vertexCount - first;
+    kept.m_turned.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        kept.m_turned[i] = {m_vertices[first + i].x, m_vertices[first + i].y};
+    }
+    const auto* added = reinterpret_cast<const std::byte*>(&m_vertices[first]);
+    kept.m_vertices.assign(added, added + count * sizeof(Vertex));
+    kept.m_move = {toWorld.x, toWorld.y};
+    MoveKept(kept.m_vertices, kept.m_turned, kept.m_move, sizeof(Vertex), offsetof(Vertex, x));
+    std::memcpy(&m_vertices[first], kept.m_vertices.data(), kept.m_vertices.size());
+    kept.m_brush = made;
+    kept.m_turn = {toWorld.xx, toWorld.xy, toWorld.yx, toWorld.yy};
+    kept.m_viewTurn = ViewTurn();
+    kept.m_made = true;
+}
+
 void DrawList::AddQuads(Texture& texture, const Affine& toWorld, std::span<const ShapeVertex> vertices,
                         const Paint& paint, KeptQuads& kept, std::uint32_t key) {
     const auto brush = vertices.size() >= 4 ? Prepare(texture, paint) : std::nullopt;
@@ -411,93 +581,18 @@ void DrawList::AddQuads(Texture& texture, const Affine& toWorld, std::span<const
         return;
     }
     // All that the vertices are made of besides the corners, which the key stands for.
-    const std::array<float, 13> made{std::bit_cast<float>(brush->model.color),
-                                     std::bit_cast<float>(std::array{brush->model.page, brush->model.edge,
-                                                                     brush->model.softness, brush->model.level}),
-                                     std::bit_cast<float>(std::array{brush->model.mix[0], brush->model.mix[1]}),
-                                     std::bit_cast<float>(std::array{brush->model.mix[2], brush->model.mix[3]}),
-                                     brush->color.r,
-                                     brush->color.g,
-                                     brush->color.b,
-                                     brush->color.a,
-                                     brush->additive ? 1.0f : 0.0f,
-                                     brush->u,
-                                     brush->v,
-                                     brush->texelWidth,
-                                     brush->texelHeight};
-    // Of those, the colour, which is all that a fade changes, is the packed one and the four after it.
-    constexpr std::size_t kFirstColour = 4;
-    constexpr std::size_t kAfterColour = 8;
-    const std::size_t bytes = vertices.size() * sizeof(Vertex);
-    const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; };
-    const auto sameAsKept = [&](std::size_t from, std::size_t to) {
-        return std::memcmp(&kept.m_brush[from], &made[from], (to - from) * sizeof(float)) == 0;
-    };
-    const std::array<float, 4> turn{toWorld.xx, toWorld.xy, toWorld.yx, toWorld.yy};
-    const Vector2 move{toWorld.x, toWorld.y};
-    const std::size_t first = m_vertexCount;
-    // A corner's place is its turned position plus the move, added last, as `Brush::Fill` adds it. The turned
-    // positions are kept as made with a move of minus zero, which adds to any number without changing it, so that
-    // adding another move to them gives each place to the bit.
-    const auto moveKept = [&] {
-        static_assert(offsetof(Vertex, y) == offsetof(Vertex, x) + sizeof(float));
-        std::byte* places = kept.m_vertices.data() + offsetof(Vertex, x);
-        for (const Vector2& turned : kept.m_turned) {
-            const std::array<float, 2> place{turned.x + move.x, turned.y + move.y};
-            std::memcpy(places, place.data(), sizeof(place));
-            places += sizeof(Vertex);
-        }
-        kept.m_move = move;
-    };
-    if (kept.m_made && kept.m_key == key && kept.m_vertices.size() == bytes && sameAsKept(1, kFirstColour) &&
-        sameAsKept(kAfterColour, made.size()) && same(kept.m_turn, turn) && same(kept.m_viewTurn, ViewTurn())) {
-        // The indices of all its quads at once, as `IndexQuad` gives them one by one.
-        std::uint32_t* index = NewIndices(vertices.size() / 4 * 6);
-        for (auto quad = static_cast<std::uint32_t>(first); index != m_indices.data() + m_indexCount;
-             quad += 4, index += 6) {
-            index[0] = index[3] = quad;
-            index[1] = quad + 1;
-            index[2] = index[4] = quad + 2;
-            index[5] = quad + 3;
-        }
-        if (!same(kept.m_move, move)) {
-            moveKept();
-        }
-        // In another colour, as a text that fades, each vertex's own is worked in again, as making it would: once for
-        // each run of vertices in one colour, as a text's letters mostly are. They are kept in it, so that the frames
-        // after the fade, which draw them in the colour that it ended in, copy them as they are.
-        if (!sameAsKept(0, 1) || !sameAsKept(kFirstColour, kAfterColour)) {
-            std::byte* colours = kept.m_vertices.data() + offsetof(Vertex, color);
-            const Color* last = nullptr;
-            std::array<std::uint8_t, 4> packed{};
-            for (const ShapeVertex& vertex : vertices) {
-                if (!last || !same(vertex.color, *last)) {
-                    last = &vertex.color;
-                    packed = brush->Pack(vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a);
-                }
-                std::memcpy(colours, packed.data(), sizeof(packed));
-                colours += sizeof(Vertex);
-            }
-            kept.m_brush = made;
-        }
-        std::memcpy(NewVertices(vertices.size()), kept.m_vertices.data(), bytes);
+    const std::array<float, 13> made = KeptBrush(*brush);
+    if (kept.m_key == key && kept.m_turned.size() == vertices.size() &&
+        AddKept(kept, *brush, made, toWorld, vertices)) {
         return;
     }
+    const std::size_t first = m_vertexCount;
     // The sizes that the quads are drawn from go with the turn alone, which the move leaves as it is.
     AddQuads(*brush, Affine{toWorld.xx, toWorld.xy, toWorld.yx, toWorld.yy, -0.0f, -0.0f}, vertices);
-    kept.m_turned.resize(vertices.size());
-    for (std::size_t i = 0; i < vertices.size(); ++i) {
-        kept.m_turned[i] = {m_vertices[first + i].x, m_vertices[first + i].y};
-    }
-    const auto* added = reinterpret_cast<const std::byte*>(&m_vertices[first]);
-    kept.m_vertices.assign(added, added + bytes);
-    moveKept();
-    std::memcpy(&m_vertices[first], kept.m_vertices.data(), bytes);
     kept.m_key = key;
-    kept.m_brush = made;
-    kept.m_turn = turn;
-    kept.m_viewTurn = ViewTurn();
-    kept.m_made = true;
+    kept.m_oneColour = std::ranges::all_of(
+        vertices, [&](const ShapeVertex& vertex) { return SameBytes(vertex.color, vertices.front().color); });
+    Keep(kept, first, made, toWorld);
 }
 
 void DrawList::AddQuads(const Brush& brush, const Affine& toWorld, std::span<const ShapeVertex> vertices) {

@@ -83,12 +83,25 @@ private:
 
     std::uint32_t m_key = 0;
     bool m_made = false;
+    bool m_oneColour = false;      // all its vertices have the same colour of their own, as a text's letters mostly do
     std::array<float, 4> m_turn{}; // of the matrix to the world, without its move
     Vector2 m_move{0, 0};          // that the vertices are placed with
     std::array<float, 4> m_viewTurn{};
     std::array<float, 13> m_brush{}; // the paint as the list worked it out, and where the texture lies
     std::vector<std::byte> m_vertices;
     std::vector<Vector2> m_turned; // the vertices' places before the move
+};
+
+// The pieces of a sliced or tiled picture as a list last cut them, kept for one that is drawn the same from frame to
+// frame but for where it stands and its colour, as a toast's background is while it rises and fades: they are copied,
+// moved and coloured, as a text's quads are, rather than cut again. Its owner makes one once such a picture draws.
+class KeptSlices {
+private:
+    friend class DrawList;
+
+    const Picture* m_picture = nullptr;
+    std::array<float, 17> m_cut{}; // what the pieces are cut from, of the picture and in it
+    KeptQuads m_quads;
 };
 
 // Everything that one frame draws, as triangles in world space and as few commands as their states allow. It needs no
@@ -99,6 +112,10 @@ public:
     // Borders and tiles are drawn `unitsPerPixel` large. Borders shrink when `where` is too small for them.
     void AddPicture(const Picture& picture, const Affine& toWorld, Rect where, const Paint& paint, DrawMode mode,
                     float unitsPerPixel, bool fillCenter = true);
+    // The same, copied from what `kept` holds where it was cut from the same picture in the same way, and kept afresh
+    // where not.
+    void AddPicture(const Picture& picture, const Affine& toWorld, Rect where, const Paint& paint, DrawMode mode,
+                    float unitsPerPixel, bool fillCenter, KeptSlices& kept);
     // Adds a simple picture as it was kept, if it still holds for `key`, and says whether it did.
     bool AddKept(KeptPicture& kept, std::uint32_t key, const Paint& paint);
     // The same as the plain `AddPicture`, and keeps it for `key` where its texture stays where the atlas put it.
@@ -207,6 +224,16 @@ private:
     void AddVertices(const Brush& brush, const Affine& toWorld, std::span<const ShapeVertex> vertices,
                      std::uint8_t level);
     void AddQuads(const Brush& brush, const Affine& toWorld, std::span<const ShapeVertex> vertices);
+    void AddSlices(const Brush& brush, const Picture& picture, const Affine& toWorld, Rect where, DrawMode mode,
+                   float unitsPerPixel, bool fillCenter);
+    // All that kept vertices are made of besides their corners and their own colours.
+    static std::array<float, 13> KeptBrush(const Brush& brush);
+    // Adds what `kept` holds, where it was made under the same brush but for its colour, and under the same turns of
+    // the world and of the view, and says whether it did; what it was made from is the caller's to check.
+    bool AddKept(KeptQuads& kept, const Brush& brush, const std::array<float, 13>& made, const Affine& toWorld,
+                 std::span<const ShapeVertex> vertices);
+    // Keeps the vertices added from `first` on, made without a move, and gives them `toWorld`'s.
+    void Keep(KeptQuads& kept, std::size_t first, const std::array<float, 13>& made, const Affine& toWorld);
     Vertex* NewVertices(std::size_t count);
     std::uint32_t* NewIndices(std::size_t count);
     void IndexQuad(std::uint32_t first);

@@ -488,6 +488,7 @@ TEST_F(RenderTest, QuadsCopiedFromWhatTheListKeptAreTheOnesMadeAfresh) {
         Affine toWorld;
         float alpha;
         bool newVertices;
+        bool oneColour = false; // the new vertices are all white, as a plain text's letters are
     };
     const Affine turned = Affine::Place({0.3f, -0.7f}, 33, {0.9f, 1.1f});
     const Step steps[] = {
@@ -502,6 +503,9 @@ TEST_F(RenderTest, QuadsCopiedFromWhatTheListKeptAreTheOnesMadeAfresh) {
         {Affine{.y = 0.01f} * turned, 1, false},
         {Affine{.x = -3.9f, .y = 0.01f} * turned, 1, true},
         {Affine{.x = -3.9f} * turned, 0, false},
+        {Affine{.x = -3.9f} * turned, 0.8f, true, true},
+        {Affine{.x = -3.9f, .y = 0.2f} * turned, 0.45f, false},
+        {Affine{.x = -3.9f, .y = 0.2f} * turned, 0.3f, false},
     };
     for (std::size_t at = 0; at < std::size(steps); ++at) {
         const Step& step = steps[at];
@@ -511,11 +515,78 @@ TEST_F(RenderTest, QuadsCopiedFromWhatTheListKeptAreTheOnesMadeAfresh) {
             shapes->quads[4].position.x += 0.5f;
             ++shapes->key;
         }
+        if (step.oneColour) {
+            for (ShapeVertex& vertex : shapes->quads)
+                vertex.color = Color(0.9f, 0.8f, 0.7f, 0.95f);
+        }
         DrawList copied, afresh;
         shapes->keeps = true;
         RecordFrame(copied);
         shapes->keeps = false;
         RecordFrame(afresh);
+        ASSERT_EQ(copied.Vertices().size(), afresh.Vertices().size()) << at;
+        EXPECT_EQ(std::memcmp(copied.Vertices().data(), afresh.Vertices().data(), afresh.Vertices().size_bytes()), 0)
+            << at;
+        ASSERT_EQ(copied.Indices().size(), afresh.Indices().size()) << at;
+        EXPECT_TRUE(std::ranges::equal(copied.Indices(), afresh.Indices())) << at;
+    }
+}
+
+// The pieces of a sliced or tiled picture drawn from what the list kept of them, as a toast's background is, are the
+// ones cut afresh, as it moves, fades and turns, and once it is cut otherwise: larger, tiled, without its middle, or
+// from another part of its texture.
+TEST_F(RenderTest, SlicesCopiedFromWhatTheListKeptAreTheOnesCutAfresh) {
+    struct Sliced : Renderer {
+        Rect LocalRect() const override { return {-50, -50, 100, 100}; }
+        void Draw(DrawList& list) override {
+            const Paint paint{.color = color};
+            keeps ? list.AddPicture(*picture, toWorld, where, paint, mode, unitsPerPixel, fillCenter, kept)
+                  : list.AddPicture(*picture, toWorld, where, paint, mode, unitsPerPixel, fillCenter);
+        }
+        Shared<Picture> picture;
+        Affine toWorld;
+        Rect where{-3.1f, -1.7f, 6.3f, 2.9f};
+        Color color = Color::White();
+        DrawMode mode = DrawMode::Sliced;
+        float unitsPerPixel = 0.05f;
+        bool fillCenter = true;
+        bool keeps = true;
+        KeptSlices kept;
+    };
+    const Shared<Picture> whole = Striped();
+    const auto part = [&](int x) {
+        Shared<Picture> cut = whole->Cut({static_cast<float>(x), 40, 120, 90});
+        cut->border = {17, 9, 23, 11};
+        return cut;
+    };
+    const auto shapes = SceneObject::Create()->AddComponent<Sliced>();
+    shapes->picture = part(30);
+    const Affine turned = Affine::Place({0.3f, -0.7f}, 33, {0.9f, 1.1f});
+    const std::function<void()> steps[] = {
+        [] {},
+        [&] { shapes->toWorld = {.y = 0.1f}; },
+        [] {},
+        [&] { shapes->color = Color::White().WithAlpha(0.6f); },
+        [&] { shapes->toWorld = {.x = 1e-7f, .y = -2.71828f}; },
+        [&] { shapes->toWorld = turned; },
+        [&] { shapes->toWorld = Affine{.y = 0.01f} * turned; },
+        [&] { shapes->where.width += 1.5f; },
+        [&] { shapes->mode = DrawMode::Tiled; },
+        [&] { shapes->fillCenter = false; },
+        [&] { shapes->unitsPerPixel = 0.03f; },
+        [&] { shapes->picture = part(200); },
+        [&] { shapes->color = Color(0.5f, 1, 0.25f, 0.2f); },
+        // Back in the colour that it was cut in, after a fade.
+        [&] { shapes->color = Color::White().WithAlpha(0.6f); },
+    };
+    for (std::size_t at = 0; at < std::size(steps); ++at) {
+        steps[at]();
+        DrawList copied, afresh;
+        shapes->keeps = true;
+        RecordFrame(copied);
+        shapes->keeps = false;
+        RecordFrame(afresh);
+        ASSERT_FALSE(afresh.Vertices().empty()) << at;
         ASSERT_EQ(copied.Vertices().size(), afresh.Vertices().size()) << at;
         EXPECT_EQ(std::memcmp(copied.Vertices().data(), afresh.Vertices().data(), afresh.Vertices().size_bytes()), 0)
             << at;
