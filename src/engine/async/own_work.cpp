@@ -10,13 +10,15 @@ namespace {
 
 // The game's thread's alone.
 std::array<OwnWork::Kind, OwnWork::kKinds> since;
-// A piece within another, such as a picture's bands unpacked while it is read, is the outer one's.
+// A piece within another, such as a picture's bands unpacked while it is read, is the outer one's. The game's thread's
+// alone too: the work timed here is also done on other threads, which ask first whether they are the game's, and so
+// never look at it.
 bool isTiming = false;
 
 } // namespace
 
 OwnWork::Timed::Timed(const char* what)
-    : m_what(what), m_began(!isTiming && Waits::IsGameThread() ? WallMilliseconds() : -1) {
+    : m_what(what), m_began(Waits::IsGameThread() && !isTiming ? WallMilliseconds() : -1) {
     if (m_began >= 0) {
         isTiming = true;
         m_processorBegan = ThreadProcessorMilliseconds();
