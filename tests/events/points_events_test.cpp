@@ -292,6 +292,8 @@ protected:
     ActivitySystem_GrapeHarvest& Harvest() {
         BootToHome();
         DrawnObject::CheatDragonPowerTo(20);
+        // The runs as they stand today, where an earlier test in this process may have left days later.
+        EventOpenSystem::Instance().RefreshOpenEvent();
         ActivitySystem_GrapeHarvest& harvest = ActivitySystem_GrapeHarvest::Instance();
         harvest.InitSystem();
         EXPECT_TRUE(RunUntil([&] { return harvest.ActivityState_ != ActivityState::Downloading; }));
