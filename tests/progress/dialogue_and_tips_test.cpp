@@ -102,7 +102,11 @@ void LoadAll() {
         TomeTip::LoadTips(state, percent);
 }
 
-class Tips : public UiTest {};
+class Tips : public UiTest {
+protected:
+    // The tips still waiting go with the test, as they would with its process.
+    ~Tips() override { TomeTip::CLear(); }
+};
 
 TEST_F(Tips, RowsWithoutAnIdArePagesOfTheTipBefore) {
     TomeTip::UseTable(Table(Rows({{"One", "1", "H1", "B1"},
@@ -168,8 +172,9 @@ TEST_F(Tips, AWaitingTipIsShownOnceForEachRequestAndItsActionRunsOnce) {
     LoadAll();
     ui.ShowUI(MakeShared<UIPanelDataBase>("UIPanel_TutorTip"));
     Settle();
-    TomeTip::AddWaitShowQueue("Wait", Note("first"));
-    TomeTip::AddWaitShowQueue("Wait", Note("second"));
+    // Guarded, since a tip that still waits when the test ends is served in a later one in this process.
+    TomeTip::AddWaitShowQueue("Wait", engine::Guard(this, Note("first")));
+    TomeTip::AddWaitShowQueue("Wait", engine::Guard(this, Note("second")));
     EXPECT_THAT(Heard(), IsEmpty());
     ui.HideUI("UIPanel_TutorTip");
     Settle();

@@ -7,16 +7,28 @@
 // A test with the interface's root up.
 class UiTest : public PlatformTest {
 protected:
-    UiTest() { ui.InitSystem(); }
+    UiTest() {
+        ui.InitSystem();
+        // A game that an earlier test in this process left up may have panels open or waiting: they go first.
+        if (ui.HasUIShow()) {
+            ui.CloseAllUI(false, false);
+            Settle();
+        }
+        for (const Ref<SceneObject>& object : ui.ugui_popupTran()->Children()) {
+            if (object->IsActive())
+                m_upBefore.push_back(object);
+        }
+    }
 
     // Long enough for any panel to come or go.
     void Settle() { RunFor(0.6); }
 
-    // The active objects of the popup layer, from the bottom up.
+    // The active objects of the popup layer, from the bottom up, but for those of a game left up that were there
+    // before the test.
     Texts OnScreen() const {
         Texts names;
         for (const Ref<SceneObject>& object : ui.ugui_popupTran()->Children()) {
-            if (object->IsActive())
+            if (object->IsActive() && std::ranges::find(m_upBefore, object) == m_upBefore.end())
                 names.push_back(object->Name());
         }
         return names;
@@ -37,4 +49,7 @@ protected:
     }
 
     UISystem& ui = UISystem::Instance();
+
+private:
+    std::vector<Ref<SceneObject>> m_upBefore;
 };
