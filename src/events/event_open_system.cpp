@@ -147,8 +147,10 @@ bool EventOpenSystem::RemoveRefreshListener(std::string_view eventType, const Li
     auto* listeners = eventType.empty() ? nullptr : openEventRefreshedEvent.Find(std::string(eventType));
     if (!listeners)
         return false;
-    if (const auto found = std::ranges::find(*listeners, listener); found != listeners->end())
-        listeners->erase(found);
+    const auto found = std::ranges::find(*listeners, listener);
+    if (found == listeners->end())
+        return false;
+    listeners->erase(found);
     return true;
 }
 

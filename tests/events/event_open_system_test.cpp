@@ -175,6 +175,8 @@ protected:
         DeviceClock::Set(At("2026-03-04T12:00:00Z"));
         TimerSystem::InitSystem();
         Tick();
+        // The schedule is the game's own, which an earlier test in this process may have read: each starts unread.
+        Schedule().LoadSchedule(std::nullopt);
     }
 
     static EventOpenSystem& Schedule() { return EventOpenSystem::Instance(); }
@@ -254,6 +256,7 @@ TEST_F(EventScheduleService, ATimerRefreshesEveryTypeAndTellsOnlyItsOwnListeners
     EXPECT_TRUE(Get("jigsaw2").CurrentOpenEvent);
 
     EXPECT_TRUE(Schedule().RemoveRefreshListener("jigsaw2", {this, &EventScheduleService::HeardJigsaw}));
+    EXPECT_FALSE(Schedule().RemoveRefreshListener("jigsaw2", {this, &EventScheduleService::HeardJigsaw}));
     EXPECT_FALSE(Schedule().RemoveRefreshListener("weekend", {this, &EventScheduleService::HeardJigsaw}));
     m_notes.clear();
     RunFor(600);
