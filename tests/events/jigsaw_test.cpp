@@ -8,6 +8,7 @@
 #include "game/levels/level.h"
 #include "game/levels/level_data.h"
 #include "game/levels/level_data_manager.h"
+#include "garden/objects/drawn_object.h"
 #include "match3/bridge/match3_energy_manager.h"
 #include "platform/storage/save_utils.h"
 #include "platform/time/timer_system.h"
@@ -60,6 +61,9 @@ protected:
         home->HomeStats = MakeShared<SaveData_HomeStats>();
         home->HomeStats->m_dragonPower = 15;
         LevelDataManager::LevelData_.Set(Level::LevelHomeID, home);
+        // The camp's power is then the saved one, even where a game that an earlier test in this process left up is
+        // at home and counts its own.
+        DrawnObject::TotalDragonPower = 0;
     }
 
     static void SetNow(std::string_view text) { DeviceClock::Set(At(text)); }
