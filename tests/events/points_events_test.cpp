@@ -292,9 +292,13 @@ protected:
     ActivitySystem_GrapeHarvest& Harvest() {
         BootToHome();
         DrawnObject::CheatDragonPowerTo(20);
-        // The runs as they stand today, where an earlier test in this process may have left days later.
+        // The runs as they stand today, and the harvest as a start finds it, where an earlier test in this process
+        // may have left days later or the harvest with a configuration of its own.
         EventOpenSystem::Instance().RefreshOpenEvent();
         ActivitySystem_GrapeHarvest& harvest = ActivitySystem_GrapeHarvest::Instance();
+        harvest.HasActivityConfig = false;
+        harvest.ActivityConfig = {};
+        harvest.ActivityState_ = ActivityState::None;
         harvest.InitSystem();
         EXPECT_TRUE(RunUntil([&] { return harvest.ActivityState_ != ActivityState::Downloading; }));
         EXPECT_EQ(harvest.ActivityState_, ActivityState::Preview);
