@@ -14,10 +14,15 @@ protected:
     void SetUp() override {
         BoardFixture::SetUp();
         // The home stands in for the event's map.
-        Game::CurrentLevelData()->EventType = EventTypeID::Type1_ResourceCollection;
+        m_homesType = std::exchange(Game::CurrentLevelData()->EventType, EventTypeID::Type1_ResourceCollection);
         weekend.ActivityState_ = ActivityState::Playing;
         weekend.remoteAssetState = RemoteAssetState::Ready;
         weekend.Data_WeekendFogGoal = {};
+    }
+    // The home is the home again for the next test in this process, which may find the game still up.
+    void TearDown() override {
+        if (const auto home = Game::CurrentLevelData())
+            home->EventType = m_homesType;
     }
 
     void Goals(const std::string& rows) {
@@ -40,6 +45,9 @@ protected:
     }
 
     ActivitySystem_Weekend& weekend = ActivitySystem_Weekend::Instance();
+
+private:
+    EventTypeID m_homesType{};
 };
 
 TEST_F(WeekendFogGoals, EachItemHasItsSignAndAnAreaWithoutAGoalHoldsUpNoOther) {

@@ -761,6 +761,8 @@ TEST_F(WeekendRun, AClosedPlayerOrAMissingTableKeepsTheEventShut) {
     EXPECT_EQ(weekend.ActivityState_, ActivityState::None);
     EXPECT_FALSE(SaveUtils::HasKey("WEEKEND_eventID"));
 
+    // Where an earlier test in this process fetched the event's assets, they are to fetch again.
+    weekend.remoteAssetState = RemoteAssetState::None;
     ActivitySystem_Weekend& shut = Open(false);
     EXPECT_EQ(shut.ActivityState_, ActivityState::Closed);
     EXPECT_NE(shut.remoteAssetState, RemoteAssetState::Ready);
