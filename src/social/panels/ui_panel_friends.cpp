@@ -304,11 +304,7 @@ Task<> UIPanel_Friends::SwitchTabBtn(int btnIndex, bool forceUpdate) {
         ShowTagLine();
         co_await RefreshSearchUIItemList(false, std::nullopt);
         Show(loadingIconGO, false);
-        const auto rebuild = [] {
-            if (const auto panel = ShownFor(AddFriends))
-                panel->RefreshSearchUIItemList(false, std::nullopt);
-        };
-        friends.RefreshReommendFriendsList(rebuild, rebuild);
+        AskForSuggestions();
         break;
     }
     case Chat:
@@ -317,6 +313,15 @@ Task<> UIPanel_Friends::SwitchTabBtn(int btnIndex, bool forceUpdate) {
         RefreshChatMessages(false);
         break;
     }
+}
+
+// The suggestions are asked for anew, and the list shows them when they come.
+void UIPanel_Friends::AskForSuggestions() {
+    const auto rebuild = [] {
+        if (const auto panel = ShownFor(AddFriends); panel && !panel->m_showingSearchResult)
+            panel->RefreshSearchUIItemList(false, std::nullopt);
+    };
+    FriendsSystem::Instance().RefreshReommendFriendsList(rebuild, rebuild);
 }
 
 // --- Rows ---
@@ -502,6 +507,13 @@ void UIPanel_Friends::UpdatePerSecond() {
                                    TimerSystem::ServerUtcNow() +
                                        engine::TimeSpan::FromSeconds(std::max(0, static_cast<int>(recommendTimeAgo))),
                                    countdown::Form::Short);
+            // The time is up: the suggestions that it promised are asked for, once for each answer, unless the list
+            // holds what the player searched for.
+            if (recommendTimeAgo <= 0 && !m_showingSearchResult &&
+                m_suggestionsAskedAt != cloud.getRecommendFriendRealtimeSinceStartUp) {
+                m_suggestionsAskedAt = cloud.getRecommendFriendRealtimeSinceStartUp;
+                AskForSuggestions();
+            }
         }
         break;
     case Friends:

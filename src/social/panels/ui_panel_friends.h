@@ -100,6 +100,7 @@ private:
     void ShowTabParts(int tab);
     void ShowTagLine();
     void ShowSearchHeading(bool isSearch);
+    void AskForSuggestions();
     void SendChatText(const std::string& text);
 
     // State
@@ -116,6 +117,10 @@ private:
     engine::DateTime giveGiftRefreshEndDateTime;
     float inviteShareTimeAgo = 0;
     float recommendTimeAgo = 0;
+    // Whether the add tab lists a search's result rather than the suggestions, and the answer whose time ran out
+    // and for which new suggestions were asked.
+    bool m_showingSearchResult = false;
+    float m_suggestionsAskedAt = -1;
 
     // Tabs and lists
     Ref<SceneObject> friendList_Container, friendList_Layout, message_Container, message_Layout;

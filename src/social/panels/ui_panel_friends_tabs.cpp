@@ -170,12 +170,14 @@ void UIPanel_Friends::ShowSearchHeading(bool isSearch) {
 }
 
 void UIPanel_Friends::ClearSearchUIItemList(bool isSearch) {
+    m_showingSearchResult = isSearch;
     ShowSearchHeading(isSearch);
     ParkRows(search_ItemList);
     Relayout(search_Layout);
 }
 
 Task<> UIPanel_Friends::RefreshSearchUIItemList(bool isSearch, std::optional<FriendsData_People> friendData) {
+    m_showingSearchResult = isSearch;
     ShowSearchHeading(isSearch);
     FriendsSystem& friends = FriendsSystem::Instance();
     std::vector<FriendsData_People> people;
