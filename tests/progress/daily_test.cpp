@@ -91,6 +91,8 @@ class DailyGoalsTest : public DailyTest {
 protected:
     DailyGoalsTest() {
         using Definitions = DailyGoalDefinition;
+        m_gameGoals = {Definitions::DailyGoals, Definitions::DailyGroups, Definitions::DifficultCount,
+                       Definitions::remoteConfigDailyGoals};
         Definitions::DailyGoals.Clear();
         Definitions::DailyGroups.Clear();
         // Drawn from the table alone, whatever remote goals an earlier test read.
@@ -110,6 +112,12 @@ protected:
             Definitions::DailyGroups.GetOrAdd(group).push_back(id);
         }
     }
+    // The game's own goals come back for the next test in this process, whose game may draw a day's goals from them.
+    ~DailyGoalsTest() override {
+        using Definitions = DailyGoalDefinition;
+        std::tie(Definitions::DailyGoals, Definitions::DailyGroups, Definitions::DifficultCount,
+                 Definitions::remoteConfigDailyGoals) = std::move(m_gameGoals);
+    }
     static DailyGoalsManager& Goals() { return DailyGoalsManager::Instance(); }
     static Shared<DailyGoals> Goal(const std::string& id) {
         for (const auto& goal : Goals().TodayGoals) {
@@ -118,6 +126,11 @@ protected:
         }
         return nullptr;
     }
+
+private:
+    std::tuple<decltype(DailyGoalDefinition::DailyGoals), decltype(DailyGoalDefinition::DailyGroups),
+               decltype(DailyGoalDefinition::DifficultCount), decltype(DailyGoalDefinition::remoteConfigDailyGoals)>
+        m_gameGoals;
 };
 
 TEST_F(DailyGoalsTest, SpendingAndActionsCountUpToTheGoal) {
