@@ -102,9 +102,11 @@ void LoadAll() {
         TomeTip::LoadTips(state, percent);
 }
 
+// No tip waits as a test begins, whatever an earlier test in this process asked for, and those still waiting go with
+// the test, as they would with its process.
 class Tips : public UiTest {
 protected:
-    // The tips still waiting go with the test, as they would with its process.
+    Tips() { TomeTip::CLear(); }
     ~Tips() override { TomeTip::CLear(); }
 };
 

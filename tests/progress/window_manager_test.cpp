@@ -12,6 +12,9 @@ namespace {
 
 class CoreWindows : public EngineTest {
 protected:
+    // The register is the game's own, which keeps the windows of an earlier test in this process until its scene goes.
+    CoreWindows() { manager->clearDataWhenSceneChanged(); }
+
     Ref<SceneObject> Window(const std::string& name, bool marked = true) {
         const Ref<SceneObject> window = SceneObject::Create(name);
         if (marked)
