@@ -292,9 +292,9 @@ protected:
     ActivitySystem_GrapeHarvest& Harvest() {
         BootToHome();
         DrawnObject::CheatDragonPowerTo(20);
-        // The runs as they stand today, and the harvest as a start finds it, where an earlier test in this process
-        // may have left days later or the harvest with a configuration of its own.
-        EventOpenSystem::Instance().RefreshOpenEvent();
+        // The game's schedule and its runs as they stand today, and the harvest as a start finds it, where an earlier
+        // test in this process may have left a schedule of its own, days later, or the harvest with a configuration.
+        EventOpenSystem::Instance().InitEvent();
         ActivitySystem_GrapeHarvest& harvest = ActivitySystem_GrapeHarvest::Instance();
         harvest.HasActivityConfig = false;
         harvest.ActivityConfig = {};

@@ -7,6 +7,7 @@
 #include "economy/rewards/reward_pack_system.h"
 #include "engine/canvas/button.h"
 #include "engine/values/json.h"
+#include "events/event_open_system.h"
 #include "events/weekend/activity_system_weekend.h"
 #include "events/weekend/weekend_records.h"
 #include "game/facts/wallet_facts.h"
@@ -691,6 +692,8 @@ protected:
     }
 
     ActivitySystem_Weekend& Open(bool withGoals) {
+        // The game's schedule, where an earlier test in this process may have left one of its own.
+        EventOpenSystem::Instance().InitEvent();
         DrawnObject::CheatDragonPowerTo(20);
         SaveUtils::SetInt("Level", 5);
         ConfigService::ConfigInfo.Set("sidejob1", Json::Parse(EventText()));
