@@ -442,7 +442,10 @@ bool BoardLoader::LoadFromSave_EntitiesLayer_SingleEntity(const Shared<SaveData_
         if (TryRestoreKeyhole(*record, definition))
             return true;
     }
-    return DrawnObject::LoadFromSave_Entity(record).WasSet();
+    const Ref<DrawnObject> object = DrawnObject::LoadFromSave_Entity(record);
+    if (object)
+        object->KeepLoadedRecordAsLastSaved(record);
+    return object.WasSet();
 }
 
 // The silhouette of a key is saved like an object, and comes back as a silhouette.

@@ -422,9 +422,15 @@ Shared<SaveData_Cell> Cell::MakeSaveRecord() const {
     return record;
 }
 
+// The record that the cell was read from is the last save's, and serves the next save while the cell stores what it
+// holds, as a record that a save made does, where the first save after a load made every cell's afresh. Only one that
+// holds nothing of a lock but for a keyhole, as a record made here does, is kept.
 void Cell::InitFromLoadedData(const Shared<SaveData_Cell>& data) {
     if (data->m_exists_deathComponent && data->m_deathSaveData)
         m_board->AddDeathComponentToCell(this)->InitFromSave(data->m_deathSaveData, Object());
+    if (data->m_isKeyhole ||
+        (!data->m_isUnlocked && data->m_keyedFogGroupIdName.empty() && data->m_keyObjectPrefabName.empty()))
+        m_savedRecord = data;
     if (!data->m_isKeyhole)
         return;
     IsKeyhole = true;

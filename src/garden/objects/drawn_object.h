@@ -602,6 +602,10 @@ public:
     void SaveDataConvertOriginalDefinition_Universal();
     bool ShouldSaveToLevelFile() const { return ShouldSaveToLevelFile(SaveSurroundings::Now()); }
     bool ShouldSaveToLevelFile(const SaveSurroundings& around) const;
+    // Takes the record that a garden's board was loaded from as the one that the level's last save stored of this
+    // object, which it is: so that the first save after the load makes a record only for what has changed since, as
+    // every later save does, where it made one for every object. The record is never changed, as a saved one.
+    void KeepLoadedRecordAsLastSaved(const Shared<SaveData_DrawnObject>& record);
     // Gives nothing for a record that cannot be restored.
     static Ref<DrawnObject> LoadFromSave_Entity(const Shared<SaveData_DrawnObject>& record,
                                                 bool droppedFromInstanceLoot = false);
@@ -694,6 +698,8 @@ private:
     // that fills the same fields afresh for an object that saves nothing else either keeps the record unread.
     const MatchObjectDefinition* m_levelSaveDefinition = nullptr;
     SaveData_DrawnObjectFields m_levelSaveFields;
+    // Whether that record is the one that the garden was loaded from, whose fields are kept as they are written.
+    bool m_levelSaveRecordWasRead = false;
 
 protected:
     Vector2 m_offGridSwoopTarget{0};

@@ -76,17 +76,20 @@ Shared<SaveData_DrawnObject> DrawnObject::GetLevelSaveDataObject(const SaveSurro
     // serves this save, and a second draw, of a point for an object beyond the board's bounds, would differ by chance.
     const Vector3 position = DrawForSave(around);
     if (!m_levelSaveRecord || m_levelSaveRecord->HasParts()) {
-        // A record of its own is sure to be made: for the object's first save, such as every object's after the
-        // garden is loaded, and for one whose last record has parts. It is filled where it stays, not moved there.
+        // A record of its own is sure to be made: for the object's first save, such as every object's in a garden
+        // that was made and not loaded, and for one whose last record has parts. It is filled where it stays, not
+        // moved there.
         auto record = MakeShared<SaveData_DrawnObject>();
         FillSaveData(*record, position);
         m_levelSaveDefinition = record->SavesOnlyFieldsAndDefinition() ? OriginalDefinition.Get() : nullptr;
         m_levelSaveFields = *record;
+        m_levelSaveRecordWasRead = false;
         m_levelSaveRecord = std::move(record);
     } else if (!LevelSaveRecordStoresTheSame(position)) {
         FillSaveData(made, position);
         m_levelSaveDefinition = made.SavesOnlyFieldsAndDefinition() ? OriginalDefinition.Get() : nullptr;
         m_levelSaveFields = made;
+        m_levelSaveRecordWasRead = false;
         if (!made.SavesTheSameAs(*m_levelSaveRecord))
             m_levelSaveRecord = MakeShared<SaveData_DrawnObject>(std::move(made));
     }
@@ -99,13 +102,27 @@ Shared<SaveData_DrawnObject> DrawnObject::GetLevelSaveDataObject(const SaveSurro
     return m_levelSaveRecord;
 }
 
+// A record with parts is never the last save's again, and so is not kept. One that the object no longer stores, since
+// its load changed it, is found so by the save as any other and replaced. A record that was read holds nothing of what
+// no form writes, such as the taps of an object that has none, so its fields are compared as written.
+void DrawnObject::KeepLoadedRecordAsLastSaved(const Shared<SaveData_DrawnObject>& record) {
+    if (!record || record->HasParts())
+        return;
+    const bool onlyFieldsAndDefinition =
+        record->SavesOnlyFieldsAndDefinition() && record->Definition().Get() == OriginalDefinition.Get();
+    m_levelSaveDefinition = onlyFieldsAndDefinition ? OriginalDefinition.Get() : nullptr;
+    m_levelSaveFields = record->Written();
+    m_levelSaveRecordWasRead = true;
+    m_levelSaveRecord = record;
+}
+
 bool DrawnObject::LevelSaveRecordStoresTheSame(Vector3 position) const {
     if (!m_levelSaveRecord || !m_levelSaveDefinition || m_levelSaveDefinition != OriginalDefinition.Get() ||
         !SavesOnlyFieldsAndDefinition())
         return false;
     SaveData_DrawnObjectFields fields;
     FillSavedFields(fields, position);
-    return fields.SameFieldsAs(m_levelSaveFields);
+    return (m_levelSaveRecordWasRead ? fields.Written() : fields).SameFieldsAs(m_levelSaveFields);
 }
 
 Vector3 DrawnObject::DrawForSave(const SaveSurroundings& around) {

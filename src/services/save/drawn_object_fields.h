@@ -37,6 +37,10 @@ struct SaveData_DrawnObjectFields {
     bool m_isOriginalObjectInitialized = false;
 
     bool SameFieldsAs(const SaveData_DrawnObjectFields& other) const;
+    // The fields as a record writes them: a count whose flag says it is absent is written in no form, and is read back
+    // as nothing, so it is cleared here. Two records whose written fields are the same are stored the same, though
+    // one was read from a save and the other filled from its object.
+    SaveData_DrawnObjectFields Written() const;
 };
 
 // A field added above goes before the last, keeps them packed, and is counted here.
@@ -48,4 +52,19 @@ inline bool SaveData_DrawnObjectFields::SameFieldsAs(const SaveData_DrawnObjectF
     constexpr std::size_t kCompared =
         offsetof(SaveData_DrawnObjectFields, m_isOriginalObjectInitialized) + sizeof(bool);
     return std::memcmp(static_cast<const void*>(this), static_cast<const void*>(&other), kCompared) == 0;
+}
+
+inline SaveData_DrawnObjectFields SaveData_DrawnObjectFields::Written() const {
+    SaveData_DrawnObjectFields written = *this;
+    if (!m_exists_position)
+        written.m_position = {0, 0, 0};
+    if (!m_exists_tapsLeft)
+        written.m_tapsLeft = written.m_startingTaps = 0;
+    if (!m_exists_harvestCharges)
+        written.m_harvestChargesLeft = written.m_startingHarvestCharges = 0;
+    if (!m_exists_spawnChargesLeft)
+        written.m_spawnChargesLeft = 0;
+    if (!m_exists_dynamicStrength)
+        written.m_dynamicStrength = 0;
+    return written;
 }

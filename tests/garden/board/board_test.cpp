@@ -17,6 +17,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 
 using BoardTest = BoardFixture;
 using enum CellProximitySearchTypeID;
@@ -237,6 +238,58 @@ TEST_F(BoardTest, ASaveHoldsOverTheMapAndABadObjectCostsOnlyItself) {
     EXPECT_TRUE(FirebaseSystem::Instance().IsUploadForbidden());
     EXPECT_EQ(At(0, 0)->Occupant()->Definition, Def("Dreamflower_2"));
     EXPECT_TRUE(At(4, 0)) << "fog that the map has lost is gone";
+}
+
+// The save after a load stores what the load read, and gives the very records that it read for the objects that have not
+// changed since, where it made every record afresh; one that has changed is stored anew, and the record that was read
+// stays as it was.
+TEST_F(BoardTest, ASaveLoadedAndSavedAgainIsTheSameAndKeepsWhatItRead) {
+    DrawnObject::CheckReusedSaveRecords = true;
+    const Rows rows{"........", "..1.....", "........"};
+    Lay(rows);
+    Place("Dreamflower_2", 0, 0);
+    Place("Stone_1_Root", 2, 0);
+    Place("Dreamflower_3", 4, 2);
+    RunFor(2); // until each stands where it lands
+    const auto texts = [](const std::vector<Shared<SaveData_DrawnObject>>& records) {
+        std::map<std::uint64_t, std::string> byGuid;
+        for (const auto& record : records)
+            byGuid[record->m_guid] = record->ExportText();
+        return byGuid;
+    };
+    const auto save = MakeShared<SaveData_Level>();
+    save->m_boardData = TheBoard().GetSaveDataObject();
+    save->m_drawnObjectsData = DrawnObject::GetSaveDataForAllDrawnObjects();
+    ASSERT_EQ(save->m_drawnObjectsData.size(), 3U);
+    const auto stored = texts(save->m_drawnObjectsData);
+    // As the store reads it back: what no form writes, such as the taps of an object that has none, is not read.
+    const auto read = MakeShared<SaveData_Level>();
+    read->Import(save->Export());
+
+    Lay(rows, read);
+    const auto again = DrawnObject::GetSaveDataForAllDrawnObjects();
+    EXPECT_EQ(texts(again), stored);
+    std::map<std::uint64_t, const SaveData_DrawnObject*> readRecords;
+    for (const auto& record : read->m_drawnObjectsData)
+        readRecords[record->m_guid] = record.Get();
+    for (const auto& record : again)
+        EXPECT_EQ(record.Get(), readRecords[record->m_guid]) << record->m_prefabName;
+    // The cells too, the dead one with its death.
+    for (const auto& cell : read->m_boardData->m_cellsData)
+        EXPECT_EQ(At(cell->m_xIndex, cell->m_yIndex)->GetSaveDataObject().Get(), cell.Get());
+    EXPECT_EQ(TheBoard().GetSaveDataObject()->ExportText(), save->m_boardData->ExportText());
+    ASSERT_TRUE(At(2, 1)->DeathComponent());
+
+    const Ref<DrawnObject> stone = At(2, 0)->Occupant();
+    ASSERT_TRUE(stone && stone->Definition == Def("Stone_1_Root"));
+    const auto before = stone->GetLevelSaveDataObject();
+    const std::string readText = before->ExportText();
+    ++stone->dupeADCount;
+    const auto changed = stone->GetLevelSaveDataObject();
+    EXPECT_NE(changed.Get(), before.Get());
+    EXPECT_EQ(changed->dupeADCount, before->dupeADCount + 1);
+    EXPECT_EQ(before->ExportText(), readText);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(BoardTest, AKeyholeTakesOnlyItsKey) {
