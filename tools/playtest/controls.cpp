@@ -14,11 +14,30 @@ namespace {
 // Where a control is tried, as fractions of its rectangle: a player aims for whatever part of it shows.
 const Vector2 kAims[] = {{0.5f, 0.5f}, {0.5f, 0.8f}, {0.5f, 0.2f}, {0.2f, 0.5f}, {0.8f, 0.5f}, {0.03f, 0.5f}};
 
+// Whether `name`, with every "(Clone)" in it taken out, reads `wanted`: compared in place, since a tap looks through
+// every object of the scene, and in a crowded garden the copy of each of thousands of names took long enough for the
+// frame timed from before the tap to count it as the game's.
+bool NamedAs(std::string_view name, std::string_view wanted) {
+    constexpr std::string_view kClone = "(Clone)";
+    size_t at = 0;
+    for (size_t i = 0; i < name.size();) {
+        if (name.substr(i, kClone.size()) == kClone) {
+            i += kClone.size();
+            continue;
+        }
+        if (at == wanted.size() || name[i] != wanted[at])
+            return false;
+        ++i;
+        ++at;
+    }
+    return at == wanted.size();
+}
+
 void Collect(const Objects& from, std::string_view name, Objects& found) {
     for (const Ref<SceneObject>& object : from) {
         if (!object->IsActive())
             continue;
-        if (engine::Replace(object->Name(), "(Clone)", "") == name && !engine::Contains(found, object))
+        if (NamedAs(object->Name(), name) && !engine::Contains(found, object))
             found.push_back(object);
         Collect(object->Children(), name, found);
     }
