@@ -92,9 +92,14 @@ bool RewardItem::Receive(Vector3 /*position*/, bool /*isScreenPosition*/) {
         Currencies::Credit(currency, num, reason);
     else if (currency != CurrencyID::NONE)
         Currencies::UpdateCurrencyAmount_CanBiggerThanCapacity(currency, num, reason);
-    else if (MatchObjectDefinition::ContainsKey(UIGlobal::GetGiftRewardShowPrefabName(prefabName)))
+    else if (ShowsRewardsPanel())
         RewardPackSystem::Instance().GiveReward(RewardPackItem(prefabName, num), true);
     return true;
+}
+
+bool RewardItem::ShowsRewardsPanel() const {
+    return CurrencyNamed(prefabName) == CurrencyID::NONE &&
+           MatchObjectDefinition::ContainsKey(UIGlobal::GetGiftRewardShowPrefabName(prefabName));
 }
 
 void RewardItem::GetRewardLucky() {

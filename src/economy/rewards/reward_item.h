@@ -25,6 +25,8 @@ public:
     virtual bool IsBuff() const { return false; }
     // Currencies go straight into the wallet; an object is granted with the rewards panel. Always true.
     virtual bool Receive(Vector3 position = {}, bool isScreenPosition = false);
+    // Whether `Receive` shows the rewards panel, so that a panel that offers the claim can have it made ahead.
+    virtual bool ShowsRewardsPanel() const;
     // Grants anything with the rewards panel.
     virtual void GetRewardLucky();
 

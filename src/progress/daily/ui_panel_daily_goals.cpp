@@ -5,6 +5,7 @@
 #include "economy/rewards/reward_item.h"
 #include "fx/components/component_overlay_drawn_object_icon.h"
 #include "fx/ui/slider_effects.h"
+#include "game/consts.h"
 #include "garden/objects/drawn_object.h"
 #include "platform/time/timer_system.h"
 #include "progress/daily/daily_goal_definition.h"
@@ -83,7 +84,7 @@ void UI_DailyGoal_Item::OnClaim() {
     if (!claimed)
         return;
     if (const auto panel = Object()->GetComponentInParent<UIPanel_DailyGoals>())
-        panel->Refresh();
+        panel->RefreshAfterAClaim();
 }
 
 // --- The panel ---
@@ -116,6 +117,7 @@ void UIPanel_DailyGoals::Refresh() {
     const std::vector<Shared<DailyGoals>> goals = Goals().GetTodayGoals();
     for (size_t i = 0; i < goalItems.size(); ++i)
         goalItems[i]->SetGoal(i < goals.size() ? goals[i] : nullptr);
+    MakeRewardsPanelBeforeAClaim(goals);
 
     const auto& circle = Goals().GetPermanentCircle();
     for (size_t i = 0; i < circle.size() && i < circleIcons.size(); ++i) {
@@ -128,6 +130,35 @@ void UIPanel_DailyGoals::Refresh() {
         circleAgainPrice.at(i)->SetText(std::to_string(entry.m_gemsToAgain));
     }
     RefreshCountdown();
+}
+
+// A goal's claim, and the day's reward of the circle, store the game whole with what they pay, in the frame of the tap,
+// and show an object that they pay in the rewards panel: the panel is made while the claim waits for the tap, where
+// that frame built its template and began its copy too.
+void UIPanel_DailyGoals::MakeRewardsPanelBeforeAClaim(const std::vector<Shared<DailyGoals>>& goals) const {
+    bool showsPanel = false;
+    for (const Shared<DailyGoals>& goal : goals) {
+        if (goal->Complete() && !goal->Receive()) {
+            const Shared<DailyGoalDefinition> definition = goal->GoalDefinition();
+            showsPanel |= definition && definition->Reward1 && definition->Reward1->ShowsRewardsPanel();
+        }
+    }
+    const auto& circle = Goals().GetPermanentCircle();
+    if (const int today = Goals().CurentPermanentIndex; today >= 0 && today < static_cast<int>(circle.size())) {
+        const DailyGoalPermanentReward& entry = *circle[static_cast<size_t>(today)];
+        showsPanel |= entry.m_receivedTimes == 0 && entry.item && entry.item->ShowsRewardsPanel();
+    }
+    if (showsPanel)
+        UISystem::MakePanelWhilePlaying(Consts::UIPanel_RewardsPanel);
+}
+
+void UIPanel_DailyGoals::RefreshAfterAClaim() {
+    StartRoutine(RefreshInTheNextFrame());
+}
+
+Routine UIPanel_DailyGoals::RefreshInTheNextFrame() {
+    co_await WaitFrames(1);
+    Refresh();
 }
 
 void UIPanel_DailyGoals::RefreshCountdown() {
@@ -146,7 +177,7 @@ void UIPanel_DailyGoals::OnCircle(int index) {
         return;
     const Vector3 position = circleIcons.at(static_cast<size_t>(index))->Object()->Position();
     QzSaveLoad::SaveTogether([&] { Goals().FinishCompleteDaily(position); });
-    Refresh();
+    RefreshAfterAClaim();
 }
 
 bool UIPanel_DailyGoals::MayTakeAgain(int index) const {
@@ -180,5 +211,5 @@ void UIPanel_DailyGoals::TakeAgain(int index) {
         Currencies::Charge(CurrencyID::Premium, entry.m_gemsToAgain, EnumEconSpendType::BUY_ITEM);
         Goals().PayGemsAgainCompleteDaily(index, position);
     });
-    Refresh();
+    RefreshAfterAClaim();
 }

@@ -34,6 +34,9 @@ public:
     Routine OnHideUI() override;
 
     void Refresh();
+    // A claim stores the game whole with what it pays in the frame of its tap: the rows, which re-sort with their new
+    // pictures and words, follow in the next frame, where that frame made them too.
+    void RefreshAfterAClaim();
     void OnLanguageChanged() override { Refresh(); }
     void OnCircle(int index);
     // Asks first, as every gem price of a thing does.
@@ -43,6 +46,8 @@ private:
     // Whether the circle's entry at `index` may be taken again now.
     bool MayTakeAgain(int index) const;
     void TakeAgain(int index);
+    void MakeRewardsPanelBeforeAClaim(const std::vector<Shared<DailyGoals>>& goals) const;
+    Routine RefreshInTheNextFrame();
     // The time to the next day's goals, rewritten each second while the panel is up.
     void RefreshCountdown();
 
