@@ -164,6 +164,9 @@ public:
     // The same within `board`, the board of the level or the home that is up, or none.
     static Vector3 WideLevelBoundsCheck(const Board* board, const Shared<MatchObjectDefinition>& definition,
                                         Vector3 position);
+    // Whether that check keeps the position, which then draws nothing.
+    static bool WithinWideLevelBounds(const Board* board, const Shared<MatchObjectDefinition>& definition,
+                                      Vector3 position);
     static void SetLocalScaleToXOnLargestSide(const Ref<SceneObject>& obj, float largestSideTargetSize);
 
     // Bounds. These two give a unit box when nothing is usable,

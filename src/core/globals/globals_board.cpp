@@ -102,13 +102,18 @@ Vector3 Globals::WideLevelBoundsCheck(const Shared<MatchObjectDefinition>& defin
 
 Vector3 Globals::WideLevelBoundsCheck(const Board* board, const Shared<MatchObjectDefinition>& definition,
                                       Vector3 position) {
+    return WithinWideLevelBounds(board, definition, position) ? position
+                                                                : Vec3(board->GetRandomPointOnInternalGridJoint());
+}
+
+bool Globals::WithinWideLevelBounds(const Board* board, const Shared<MatchObjectDefinition>& definition,
+                                    Vector3 position) {
     if (!board || !definition)
-        return position;
+        return true;
     constexpr RangeF kSane = k_CRAZY_FLOAT_POSITION_CHECK_RANGE;
-    const bool inBounds = definition->CanDropFarOutOfBounds
-                              ? kSane.Contains(position.x) && kSane.Contains(position.y) && kSane.Contains(position.z)
-                              : board->InWideBounds_WorldSpace(position);
-    return inBounds ? position : Vec3(board->GetRandomPointOnInternalGridJoint());
+    return definition->CanDropFarOutOfBounds
+               ? kSane.Contains(position.x) && kSane.Contains(position.y) && kSane.Contains(position.z)
+               : board->InWideBounds_WorldSpace(position);
 }
 
 void Globals::RemoveShadows(const Ref<DrawnObject>& obj) {

@@ -13,6 +13,7 @@
 #include "garden/creatures/enemy_director.h"
 #include "garden/creatures/monster.h"
 #include "garden/creatures/owned_monster_manager.h"
+#include "garden/objects/drawn_object.h"
 #include "platform/audio/audio_service.h"
 #include "progress/goals/goal_manager.h"
 #include "progress/tips/ui_panel_tome_tip_dialog.h"
@@ -44,6 +45,8 @@ bool IsInShopTutorial() {
 
 Task<> Level::Update() {
     UpdateAutoSave();
+    if (m_state == LevelStateID::Playing && !Game::m_gameDataReloadLevel)
+        DrawnObject::MakeSaveRecordsAhead();
     switch (m_state) {
     case LevelStateID::NONE: break;
     case LevelStateID::Playing: UpdatePlaying(); break;

@@ -153,6 +153,8 @@ void DrawnObject::Initialize() {
     if (!IsTemporary)
         isOriginalObjectInitialized = true;
     StartFogChestCountdown();
+    if (!IsTemporary && !IsAMonster())
+        s_waitingForASaveRecord.push_back(Ref(this));
 }
 
 bool DrawnObject::FindDefinitionByName() {

@@ -613,6 +613,9 @@ public:
     static Shared<SaveData_DrawnObject> Create_SaveData(const DefinitionRef& definition);
     static DrawnObjects GetSaveList();
     static std::vector<Shared<SaveData_DrawnObject>> GetSaveDataForAllDrawnObjects();
+    // Makes the level-save records of objects that came since the last save a few a frame, while the level plays, so
+    // that the next save finds them made, as it finds those of objects that stood still since the last.
+    static void MakeSaveRecordsAhead();
     static void ClampAllSavedLootOrbsIntoPlayableBounds();
 
     // What a save reads of every object comes first, up to m_offGridSwoopTarget, so that it lies together and the save
@@ -700,6 +703,8 @@ private:
     SaveData_DrawnObjectFields m_levelSaveFields;
     // Whether that record is the one that the garden was loaded from, whose fields are kept as they are written.
     bool m_levelSaveRecordWasRead = false;
+    // Objects that have taken their place in the level since, whose save records may be made ahead.
+    static inline DrawnObjects s_waitingForASaveRecord;
 
 protected:
     Vector2 m_offGridSwoopTarget{0};

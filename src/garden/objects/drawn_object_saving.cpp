@@ -460,6 +460,36 @@ std::vector<Shared<SaveData_DrawnObject>> DrawnObject::GetSaveDataForAllDrawnObj
     return records;
 }
 
+// The first save after many objects came, such as a garden's first after it was laid from its map, made each one's
+// record in one frame, which may be a claim's. Only an object that saves nothing but its fields and its definition is
+// taken, and only where its place needs no point drawn at random, so that the record is the one that the save would
+// make and nothing is drawn sooner than the save would draw it. An object that changes before the save is filled
+// again there, as any other.
+void DrawnObject::MakeSaveRecordsAhead() {
+    constexpr int kRecordsAFrame = 48;
+    constexpr int kLookedAtAFrame = 4 * kRecordsAFrame;
+    DrawnObjects& waiting = s_waitingForASaveRecord;
+    const SaveSurroundings around = SaveSurroundings::Now();
+    if (waiting.empty() || !around.boundingBoard)
+        return;
+    for (int made = 0, looked = 0; made < kRecordsAFrame && looked < kLookedAtAFrame && !waiting.empty(); ++looked) {
+        const Ref<DrawnObject> obj = std::move(waiting.back());
+        waiting.pop_back();
+        if (!obj || !obj->m_initialized || obj->IsTemporary || obj->m_levelSaveRecord ||
+            !obj->SavesOnlyFieldsAndDefinition())
+            continue;
+        engine::RunContained("making an object's save record ahead", [&] {
+            if (obj->HasSavablePosition() &&
+                !Globals::WithinWideLevelBounds(around.boundingBoard, obj->Definition, obj->PositionToSave()))
+                return;
+            if (obj->ShouldSaveToLevelFile(around)) {
+                obj->GetLevelSaveDataObject(around);
+                ++made;
+            }
+        });
+    }
+}
+
 void DrawnObject::ClampAllSavedLootOrbsIntoPlayableBounds() {
     constexpr float kSmallestHome = 0.01f;
     const auto camera = CameraManager::Instance();
