@@ -36,6 +36,8 @@ public:
     // Ends the touch as a release does.
     void CancelTouch();
     void SetTouchObjPos(Vector2 screenPosition);
+    // Where on the screen the finger was pressed, or last moved beyond the slack of a hold.
+    Vector2 PressedAt() const { return m_heldAt; }
 
     void OnPointerDown(engine::PointerEvent& event) override;
     void OnDrag(engine::PointerEvent& event) override;

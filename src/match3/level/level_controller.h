@@ -394,6 +394,8 @@ private:
     Vector2 m_swapDirection{0};
     float m_clickTime = 0;
     bool m_touchTakenByProps = false;
+    // The touch began on a dialog fading away over the level, so the board lets it be.
+    bool m_touchUnderFadingPanel = false;
     Ref<Element> m_enlargedElement;
     Vector3 m_enlargedElementOrigScale{1};
 

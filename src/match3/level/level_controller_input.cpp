@@ -1,5 +1,6 @@
 // Choosing, swapping, firing and holding pieces.
 
+#include "core/wq/input_module.h"
 #include "core/wq/model_binder.h"
 #include "core/wq/transform_util.h"
 #include "fx/actions/actions.h"
@@ -16,6 +17,7 @@
 #include "match3/model/config/game_config.h"
 #include "match3/model/model_prop_key.h"
 #include "match3/view/effect_controller.h"
+#include "ui/framework/ui_system.h"
 
 namespace match3 {
 namespace {
@@ -90,8 +92,16 @@ LevelController::PieceViews LevelController::ViewsAt(const Cell& cell) const {
             cell->Obstacle ? grid->GetObstacle(cell->Obstacle) : nullptr};
 }
 
+// A touch that begins on a dialog as it fades away over the level was meant for the dialog, or came a moment before it
+// had gone: the board takes none of it, neither its press nor its release, where it chose or bounced the piece that
+// the dialog's button lay over. Where the dialog takes no tap, as beside it, the board takes it.
 void LevelController::OnTouchBegan(Vector2 point) {
     m_touchTakenByProps = false;
+    const Ref<Grid> grid = CurrGridView();
+    m_touchUnderFadingPanel =
+        grid && grid->Toucher && UISystem::Instance().IsFadingAwayOver(grid->Toucher->PressedAt());
+    if (m_touchUnderFadingPanel)
+        return;
     const Cell cell = CellUnder(point);
     if (AcceptsTouches() && Tutor().IsAllowMove(cell) && !IsTakenByProps(cell)) {
         HideSelectAnim();
@@ -124,7 +134,7 @@ void LevelController::ChooseCell(const Cell& cell) {
 void LevelController::OnTouchMoved(Vector2 point) {
     RestoreEnlargedElement();
     const GridPosition touched = PositionUnder(point);
-    if (m_touchTakenByProps || !AcceptsTouches() || !SwapActiveCell || MustUsePropWhenShowTutor)
+    if (m_touchUnderFadingPanel || m_touchTakenByProps || !AcceptsTouches() || !SwapActiveCell || MustUsePropWhenShowTutor)
         return;
     const Cell base = SwapPassiveCell ? SwapPassiveCell : SwapActiveCell;
     if (!Level->CurrentGrid->IsActiveCell(touched.row, touched.col) || touched == base->Pos())
@@ -140,6 +150,8 @@ void LevelController::OnTouchMoved(Vector2 point) {
 
 void LevelController::OnTouchEnded(Vector2 point) {
     RestoreEnlargedElement();
+    if (std::exchange(m_touchUnderFadingPanel, false))
+        return;
     if (const Cell cell = CellUnder(point); !SwapPassiveCell && cell && cell->HasElement() && cell->IsAvailable()) {
         const PieceViews views = ViewsAt(cell);
         if (views.element)
@@ -159,7 +171,7 @@ void LevelController::OnTouchEnded(Vector2 point) {
 }
 
 void LevelController::OnLongPressed(Vector2 point) {
-    if (!AcceptsTouches() || TutorReferenceCount > 0)
+    if (m_touchUnderFadingPanel || !AcceptsTouches() || TutorReferenceCount > 0)
         return;
     const Cell cell = CellUnder(point);
     if (!Tutor().IsAllowMove(cell) || IsTakenByProps(cell) || !IsUsable(cell))

@@ -1,5 +1,6 @@
 #include "ui/framework/ui_base.h"
 
+#include "engine/canvas/event_system.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/screen_fit.h"
 #include "engine/locale/locale.h"
@@ -89,6 +90,15 @@ void UIBase::SetCatchesTaps(bool catches) {
         m_catchesWhenUp = m_tapGroup->blocksRaycasts;
     }
     m_tapGroup->blocksRaycasts = catches && m_catchesWhenUp;
+}
+
+bool UIBase::WouldCatchTapAt(Vector2 screenPoint) {
+    if (!m_tapGroup || !m_catchesWhenUp)
+        return false;
+    const bool catching = std::exchange(m_tapGroup->blocksRaycasts, true);
+    const Ref<SceneObject> hit = engine::EventSystem::Raycast(screenPoint);
+    m_tapGroup->blocksRaycasts = catching;
+    return hit && (hit == Object() || hit->IsChildOf(Object()));
 }
 
 void UIBase::SetMaskGroupAlpha(bool show, bool withTween) {

@@ -45,6 +45,9 @@ public:
     // Whether a tap on it reaches it rather than what lies below. Off for as long as it is hiding: a panel that is
     // fading away must not eat the first tap on what the player already sees under it.
     void SetCatchesTaps(bool catches);
+    // Whether a tap at that point of the screen would land on it, were it catching taps as it does while it is up: for
+    // a panel fading away, which lets them through meanwhile.
+    bool WouldCatchTapAt(Vector2 screenPoint);
 
     // Whether its mask gives way to that of a panel above it.
     bool AutoChangeMaskAlphaWhenCovered = true;

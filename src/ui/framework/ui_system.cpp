@@ -342,6 +342,14 @@ bool UISystem::BackKeyToStackFirst() {
     return true;
 }
 
+bool UISystem::IsFadingAwayOver(Vector2 screenPoint) const {
+    return std::ranges::any_of(_uiList, [&](const Ref<UIBase>& panel) {
+        const bool hiding =
+            panel && (panel->IsHiding || (panel.Is<PopupUIBase>() && panel.As<PopupUIBase>()->IsHidingUI));
+        return hiding && panel->WouldCatchTapAt(screenPoint);
+    });
+}
+
 bool UISystem::ContainesUI(std::string_view prefabName) const {
     if (prefabName.empty()) {
         Log::Error("prefabName is empty!");

@@ -70,6 +70,10 @@ public:
     bool HasUIInStack() const { return !_uiList.empty(); }
     // Also while one is opening or waiting.
     bool HasUIShow() const { return HasInShowingUI() || HasUIInStack() || !_waitShowUIQueue.empty(); }
+    // Whether one is fading away where it would catch a tap at that point of the screen. It lets taps through to the
+    // interface under it as it fades, but the game's world there takes none, as the garden takes none while any panel
+    // is up.
+    bool IsFadingAwayOver(Vector2 screenPoint) const;
     bool ContainesUI(std::string_view prefabName) const;
     bool IsFirstUI(std::string_view prefabName) const;
     // These also hand back the top panel, if it is of that kind.
