@@ -47,6 +47,13 @@ void ShowWonderLand(bool shown) {
         main->SetWonderLandPanel(shown, nullptr);
 }
 
+// A card that a build asked for and no longer wants, since the shop has begun another, goes back to the pool as it
+// comes.
+Task<> ParkWhenItComes(Task<Ref<SceneObject>> asked) {
+    if (const Ref<SceneObject> card = co_await asked)
+        UIPoolManager::Instance()->UnSpawn(UIPanel_PremiumShop::CardPoolKey, card);
+}
+
 void Play(const ClipSlot& clip) {
     if (AudioManager::Exists())
         AudioManager::Instance()->Play(clip);
@@ -143,18 +150,27 @@ Task<> UIPanel_PremiumShop::RefreshAllMenuItems() {
 Task<> UIPanel_PremiumShop::CreateCard_ByPos(Packs daily, Packs monthly, Packs pack, Packs diamond) {
     CleanAllUIItems(false);
     Card::totalCardIndex = 0;
-    m_asked.clear();
+    const Shared<AskedCards> before = std::exchange(m_asked, MakeShared<AskedCards>());
+    for (Task<Ref<SceneObject>>& left : *before)
+        ParkWhenItComes(std::move(left));
+    before->clear();
+    const Shared<AskedCards> build = m_asked;
     m_filling.clear();
     const bool showsDaily = RemoteConfig::Instance().IsDisplayUserLayerPack();
     for (const Packs* list : {&monthly, showsDaily ? &daily : nullptr, &pack, &diamond}) {
         if (list)
             AskForCards(list->size());
     }
+    // A build that a newer one has taken over, as the shop closed and opened again meanwhile, stops.
     co_await CreateMonthlyAreaCard(std::move(monthly));
-    if (showsDaily)
+    if (showsDaily && build == m_asked)
         co_await CreateDailyCard(std::move(daily));
-    co_await CreatePackAreaCard(std::move(pack));
-    co_await CreateDiamondAreaCard(std::move(diamond));
+    if (build == m_asked)
+        co_await CreatePackAreaCard(std::move(pack));
+    if (build == m_asked)
+        co_await CreateDiamondAreaCard(std::move(diamond));
+    if (build != m_asked)
+        co_return;
     for (Task<>& filling : std::exchange(m_filling, {}))
         co_await filling;
 }
@@ -164,7 +180,7 @@ void UIPanel_PremiumShop::AskForCards(size_t count) {
     const Ref<SceneObject> content =
         mainScrollView && mainScrollView->Content() ? mainScrollView->Content()->Object() : Object();
     for (size_t i = 0; i < count; ++i)
-        m_asked.push_back(UIPoolManager::Instance()->Spawn(CardPoolKey, content));
+        m_asked->push_back(UIPoolManager::Instance()->Spawn(CardPoolKey, content));
 }
 
 Task<> UIPanel_PremiumShop::CreateMonthlyAreaCard(Packs list) {
@@ -197,12 +213,16 @@ UIPanel_PremiumShop::Cards& UIPanel_PremiumShop::CardsOf(Section section) {
 // in the order of the list whichever came from the pool first.
 Task<> UIPanel_PremiumShop::CreateSection(Packs list, Section section) {
     const bool daily = section == Section::Daily;
-    for (int position = 0; position < static_cast<int>(list.size()); ++position) {
-        Task<Ref<SceneObject>> asked =
-            m_asked.empty() ? Task<Ref<SceneObject>>() : std::move(m_asked.front());
-        if (!m_asked.empty())
-            m_asked.pop_front();
+    const Shared<AskedCards> build = m_asked;
+    for (int position = 0; position < static_cast<int>(list.size()) && !build->empty(); ++position) {
+        Task<Ref<SceneObject>> asked = std::move(build->front());
+        build->pop_front();
         const Ref<SceneObject> object = co_await asked;
+        if (build != m_asked) {
+            if (object)
+                UIPoolManager::Instance()->UnSpawn(CardPoolKey, object);
+            co_return;
+        }
         if (object)
             object->SetAsLastSibling();
         const Ref<Card> card = object ? object->GetComponent<Card>() : nullptr;

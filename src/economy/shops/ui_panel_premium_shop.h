@@ -81,7 +81,8 @@ private:
     int _dailyCard1PayID = 0;
     int _dailyCard2PayID = 0;
     // The cards of the build under way that are still to be taken from the pool, and those still filling in.
-    std::deque<Task<Ref<SceneObject>>> m_asked;
+    using AskedCards = std::deque<Task<Ref<SceneObject>>>;
+    Shared<AskedCards> m_asked = MakeShared<AskedCards>();
     std::vector<Task<>> m_filling;
 };
 
