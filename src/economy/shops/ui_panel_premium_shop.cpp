@@ -209,8 +209,8 @@ UIPanel_PremiumShop::Cards& UIPanel_PremiumShop::CardsOf(Section section) {
     return diamondCardItemList;
 }
 
-// Takes the section's cards as they were asked for, each moved to the end of the list as it is taken, so that they stand
-// in the order of the list whichever came from the pool first.
+// Takes the section's cards as they were asked for, each moved to the end of the list as it is taken, so that they
+// stand in the order of the list whichever came from the pool first.
 Task<> UIPanel_PremiumShop::CreateSection(Packs list, Section section) {
     const bool daily = section == Section::Daily;
     const Shared<AskedCards> build = m_asked;

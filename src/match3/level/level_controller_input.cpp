@@ -134,7 +134,8 @@ void LevelController::ChooseCell(const Cell& cell) {
 void LevelController::OnTouchMoved(Vector2 point) {
     RestoreEnlargedElement();
     const GridPosition touched = PositionUnder(point);
-    if (m_touchUnderFadingPanel || m_touchTakenByProps || !AcceptsTouches() || !SwapActiveCell || MustUsePropWhenShowTutor)
+    if (m_touchUnderFadingPanel || m_touchTakenByProps || !AcceptsTouches() || !SwapActiveCell ||
+        MustUsePropWhenShowTutor)
         return;
     const Cell base = SwapPassiveCell ? SwapPassiveCell : SwapActiveCell;
     if (!Level->CurrentGrid->IsActiveCell(touched.row, touched.col) || touched == base->Pos())

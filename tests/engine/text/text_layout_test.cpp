@@ -67,8 +67,11 @@ TEST(TextLayout, EveryKeyboardsEmojiHasAGlyph) {
     for (const char32_t emoji : {U'\U0001F431', U'\U0001F914', U'\U0001F355', U'\U0001F62D', U'\U0001F64F'})
         EXPECT_EQ(FontLibrary::FontFor(emoji, "en"), FontId::Pictographs) << static_cast<uint32_t>(emoji);
     EXPECT_EQ(FontLibrary::FontFor(U'\u2764', "en"), FontId::Symbols); // which the pictographs have too
-    for (const auto& [language, text] : {std::pair{"en", "Hi 🐱 🤔 🍕 😭 🙏 👋🏽 ☀️ 👨‍👩‍👧"}, {"ar", "مرحبا 🐱 🤔"},
-                                         {"ja", "こんにちは 🍕 🙏"}, {"th", "สวัสดี 🌵"}}) {
+    for (const auto& [language, text] :
+         {std::pair{"en", "Hi 🐱 🤔 🍕 😭 🙏 👋🏽 ☀️ 👨‍👩‍👧"},
+          {"ar", "مرحبا 🐱 🤔"},
+          {"ja", "こんにちは 🍕 🙏"},
+          {"th", "สวัสดี 🌵"}}) {
         const TextLayout layout = TextLayout::Build(Shape(text, language), {}, {0, 0});
         EXPECT_EQ(std::ranges::count(layout.glyphs, 0u, &PlacedGlyph::index), 0) << text;
     }
