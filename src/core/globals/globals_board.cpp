@@ -103,7 +103,7 @@ Vector3 Globals::WideLevelBoundsCheck(const Shared<MatchObjectDefinition>& defin
 Vector3 Globals::WideLevelBoundsCheck(const Board* board, const Shared<MatchObjectDefinition>& definition,
                                       Vector3 position) {
     return WithinWideLevelBounds(board, definition, position) ? position
-                                                                : Vec3(board->GetRandomPointOnInternalGridJoint());
+                                                              : Vec3(board->GetRandomPointOnInternalGridJoint());
 }
 
 bool Globals::WithinWideLevelBounds(const Board* board, const Shared<MatchObjectDefinition>& definition,

@@ -240,9 +240,9 @@ TEST_F(BoardTest, ASaveHoldsOverTheMapAndABadObjectCostsOnlyItself) {
     EXPECT_TRUE(At(4, 0)) << "fog that the map has lost is gone";
 }
 
-// The save after a load stores what the load read, and gives the very records that it read for the objects that have not
-// changed since, where it made every record afresh; one that has changed is stored anew, and the record that was read
-// stays as it was.
+// The save after a load stores what the load read, and gives the very records that it read for the objects that have
+// not changed since, where it made every record afresh; one that has changed is stored anew, and the record that was
+// read stays as it was.
 TEST_F(BoardTest, ASaveLoadedAndSavedAgainIsTheSameAndKeepsWhatItRead) {
     DrawnObject::CheckReusedSaveRecords = true;
     const Rows rows{"........", "..1.....", "........"};
