@@ -483,16 +483,45 @@ std::array<float, 13> DrawList::KeptBrush(const Brush& brush) {
 
 namespace {
 
+// Four numbers that the processor works on as one.
+using FourFloats = float __attribute__((vector_size(16)));
+using FourIndices = std::uint32_t __attribute__((vector_size(16)));
+
 // A corner's place is its turned position plus the move, added last, as `Brush::Fill` adds it. The turned positions
 // are kept as made with a move of minus zero, which adds to any number without changing it, so that adding another
 // move to them gives each place to the bit.
 void MoveKept(std::vector<std::byte>& vertices, std::span<const Vector2> turned, Vector2 move, std::size_t stride,
               std::size_t offset) {
+    static_assert(sizeof(Vector2) == 2 * sizeof(float));
     std::byte* places = vertices.data() + offset;
-    for (const Vector2& place : turned) {
-        const std::array<float, 2> moved{place.x + move.x, place.y + move.y};
+    const Vector2* place = turned.data();
+    // Two at a time, added as one.
+    const FourFloats moves{move.x, move.y, move.x, move.y};
+    for (std::size_t pairs = turned.size() / 2; pairs > 0; --pairs, place += 2, places += 2 * stride) {
+        FourFloats two;
+        std::memcpy(&two, place, sizeof(two));
+        two += moves;
+        std::memcpy(places, &two, 2 * sizeof(float));
+        std::memcpy(places + stride, reinterpret_cast<const std::byte*>(&two) + 2 * sizeof(float), 2 * sizeof(float));
+    }
+    if (turned.size() % 2 != 0) {
+        const std::array<float, 2> moved{place->x + move.x, place->y + move.y};
         std::memcpy(places, moved.data(), sizeof(moved));
-        places += stride;
+    }
+}
+
+// The indices of `quads` quads whose vertices begin at `first`, as `IndexQuad` gives them one by one: two quads, twelve
+// indices, at a time, added four by four.
+void IndexQuads(std::uint32_t* out, std::uint32_t first, std::size_t quads) {
+    std::array<FourIndices, 3> two{FourIndices{0, 1, 2, 0} + first, FourIndices{2, 3, 4, 5} + first,
+                                   FourIndices{6, 4, 6, 7} + first};
+    for (; quads >= 2; quads -= 2, out += 12) {
+        std::memcpy(out, two.data(), sizeof(two));
+        for (FourIndices& four : two)
+            four += 8;
+    }
+    if (quads == 1) {
+        std::memcpy(out, two.data(), 6 * sizeof(std::uint32_t));
     }
 }
 
@@ -509,15 +538,7 @@ bool DrawList::AddKept(KeptQuads& kept, const Brush& brush, const std::array<flo
         return false;
     }
     const std::size_t count = kept.m_turned.size();
-    // The indices of all its quads at once, as `IndexQuad` gives them one by one.
-    std::uint32_t* index = NewIndices(count / 4 * 6);
-    for (auto first = static_cast<std::uint32_t>(m_vertexCount); index != m_indices.data() + m_indexCount;
-         first += 4, index += 6) {
-        index[0] = index[3] = first;
-        index[1] = first + 1;
-        index[2] = index[4] = first + 2;
-        index[5] = first + 3;
-    }
+    IndexQuads(NewIndices(count / 4 * 6), static_cast<std::uint32_t>(m_vertexCount), count / 4);
     const Vector2 move{toWorld.x, toWorld.y};
     if (!SameBytes(kept.m_move, move)) {
         static_assert(offsetof(Vertex, y) == offsetof(Vertex, x) + sizeof(float));
