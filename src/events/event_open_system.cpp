@@ -144,13 +144,12 @@ bool EventOpenSystem::AddRefreshListener(std::string_view eventType, Listener li
 }
 
 bool EventOpenSystem::RemoveRefreshListener(std::string_view eventType, const Listener& listener) {
+    // A type whose last listener has gone has no callback left to remove from.
     auto* listeners = eventType.empty() ? nullptr : openEventRefreshedEvent.Find(std::string(eventType));
-    if (!listeners)
+    if (!listeners || listeners->empty())
         return false;
-    const auto found = std::ranges::find(*listeners, listener);
-    if (found == listeners->end())
-        return false;
-    listeners->erase(found);
+    if (const auto found = std::ranges::find(*listeners, listener); found != listeners->end())
+        listeners->erase(found);
     return true;
 }
 

@@ -24,7 +24,7 @@ public:
     bool TryGetOpenEvent(std::string_view eventType, OpenEvent& openEvent) const;
 
     bool AddRefreshListener(std::string_view eventType, Listener listener);
-    // False where the listener was not listening for that type.
+    // False for a type that nobody listens to, and true for one that has listeners, whether or not this was one.
     bool RemoveRefreshListener(std::string_view eventType, const Listener& listener);
 
     // 0 before the month's first Monday, 1 in the week that it opens, and so on; in the date's own offset.

@@ -255,9 +255,14 @@ TEST_F(EventScheduleService, ATimerRefreshesEveryTypeAndTellsOnlyItsOwnListeners
     EXPECT_THAT(m_notes, ElementsAre("shop", "jigsaw"));
     EXPECT_TRUE(Get("jigsaw2").CurrentOpenEvent);
 
+    // A type that has listeners answers yes to a removal, whether or not the one removed was among them, and a type
+    // that has none, or none left, answers no.
+    EXPECT_TRUE(Schedule().RemoveRefreshListener("event_shop2", {this, &EventScheduleService::HeardJigsaw}));
     EXPECT_TRUE(Schedule().RemoveRefreshListener("jigsaw2", {this, &EventScheduleService::HeardJigsaw}));
-    EXPECT_FALSE(Schedule().RemoveRefreshListener("jigsaw2", {this, &EventScheduleService::HeardJigsaw}));
-    EXPECT_FALSE(Schedule().RemoveRefreshListener("weekend", {this, &EventScheduleService::HeardJigsaw}));
+    EXPECT_FALSE(Schedule().RemoveRefreshListener("flower_show", {this, &EventScheduleService::HeardJigsaw}));
+    EXPECT_TRUE(Schedule().AddRefreshListener("flower_show", {this, &EventScheduleService::HeardJigsaw}));
+    EXPECT_TRUE(Schedule().RemoveRefreshListener("flower_show", {this, &EventScheduleService::HeardJigsaw}));
+    EXPECT_FALSE(Schedule().RemoveRefreshListener("flower_show", {this, &EventScheduleService::HeardJigsaw}));
     m_notes.clear();
     RunFor(600);
     EXPECT_THAT(m_notes, IsEmpty());
