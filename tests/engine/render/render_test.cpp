@@ -457,6 +457,23 @@ TEST_F(RenderTest, EachShapeIsDrawnFromTheSizeOfItsPictureThatItsSizeOnTheScreen
     }
 }
 
+// A frame that `drawer` draws from what it kept is the one that it draws afresh, to the byte; `drawn` where it must
+// draw something.
+template <class Drawer>
+void ExpectKeptAsAfresh(Drawer& drawer, std::size_t at, bool drawn = false) {
+    DrawList copied, afresh;
+    drawer.keeps = true;
+    RecordFrame(copied);
+    drawer.keeps = false;
+    RecordFrame(afresh);
+    if (drawn)
+        ASSERT_FALSE(afresh.Vertices().empty()) << at;
+    ASSERT_EQ(copied.Vertices().size(), afresh.Vertices().size()) << at;
+    EXPECT_EQ(std::memcmp(copied.Vertices().data(), afresh.Vertices().data(), afresh.Vertices().size_bytes()), 0) << at;
+    ASSERT_EQ(copied.Indices().size(), afresh.Indices().size()) << at;
+    EXPECT_TRUE(std::ranges::equal(copied.Indices(), afresh.Indices())) << at;
+}
+
 // Quads drawn from what a list kept of them, as a text's letters are, give the bytes that making them afresh gives,
 // frame after frame, as they move, as a rising text does, fade, stand in the colour that a fade ended in, turn and
 // change.
@@ -519,16 +536,7 @@ TEST_F(RenderTest, QuadsCopiedFromWhatTheListKeptAreTheOnesMadeAfresh) {
             for (ShapeVertex& vertex : shapes->quads)
                 vertex.color = Color(0.9f, 0.8f, 0.7f, 0.95f);
         }
-        DrawList copied, afresh;
-        shapes->keeps = true;
-        RecordFrame(copied);
-        shapes->keeps = false;
-        RecordFrame(afresh);
-        ASSERT_EQ(copied.Vertices().size(), afresh.Vertices().size()) << at;
-        EXPECT_EQ(std::memcmp(copied.Vertices().data(), afresh.Vertices().data(), afresh.Vertices().size_bytes()), 0)
-            << at;
-        ASSERT_EQ(copied.Indices().size(), afresh.Indices().size()) << at;
-        EXPECT_TRUE(std::ranges::equal(copied.Indices(), afresh.Indices())) << at;
+        ExpectKeptAsAfresh(*shapes, at);
     }
 }
 
@@ -581,17 +589,7 @@ TEST_F(RenderTest, SlicesCopiedFromWhatTheListKeptAreTheOnesCutAfresh) {
     };
     for (std::size_t at = 0; at < std::size(steps); ++at) {
         steps[at]();
-        DrawList copied, afresh;
-        shapes->keeps = true;
-        RecordFrame(copied);
-        shapes->keeps = false;
-        RecordFrame(afresh);
-        ASSERT_FALSE(afresh.Vertices().empty()) << at;
-        ASSERT_EQ(copied.Vertices().size(), afresh.Vertices().size()) << at;
-        EXPECT_EQ(std::memcmp(copied.Vertices().data(), afresh.Vertices().data(), afresh.Vertices().size_bytes()), 0)
-            << at;
-        ASSERT_EQ(copied.Indices().size(), afresh.Indices().size()) << at;
-        EXPECT_TRUE(std::ranges::equal(copied.Indices(), afresh.Indices())) << at;
+        ExpectKeptAsAfresh(*shapes, at, true);
     }
 }
 
