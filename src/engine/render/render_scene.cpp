@@ -3,6 +3,7 @@
 #include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/game_time.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -224,15 +225,20 @@ void RenderScene::File(Renderer& renderer) {
 
 void RenderScene::ReadAheadNear(const Rect& visible, const Rect& near, std::uint32_t layers) {
     constexpr unsigned kLayers = 32; // as many as the mask has bits
+    // Well within the time for which what is read ahead waits to be shown.
+    constexpr double kLookedAgainAfterSeconds = 4;
     Atlas& atlas = Atlas::Instance();
     const std::uint32_t generation = atlas.Generation();
+    const double now = Time::PreciseNow();
     VisitSquares(near, [&](Square& square) {
-        const bool looked = square.nearIn + 1 >= m_looksNear && square.lookedIn == generation;
+        const bool looked = square.nearIn + 1 >= m_looksNear && square.lookedIn == generation &&
+                            now - square.lookedAt < kLookedAgainAfterSeconds;
         square.nearIn = m_looksNear;
         if (looked) {
             return;
         }
         square.lookedIn = generation;
+        square.lookedAt = now;
         for (const Filed& sprite : square.sprites) {
             if (sprite.layer < kLayers && (layers >> sprite.layer & 1) != 0 && !sprite.world.Overlaps(visible)) {
                 const Shared<Picture>& picture = static_cast<const Sprite&>(*sprite.renderer).Picture();

@@ -105,7 +105,8 @@ public:
     // atlas started afresh has forgotten the places of what it showed before: this reads ahead the pictures without a
     // place of the filed sprites on `layers` in the squares that reach within `near`, and outside `visible`. A square
     // is looked through as it comes near a view, and again once the atlas starts afresh or a sprite comes to it or
-    // takes another picture, not in each frame in which it stays near; `BeginLooksNear` begins a frame's looks.
+    // takes another picture, or a few seconds of the game's time on, since what is read ahead is let go of once it has
+    // waited a while unshown; not in each frame in which it stays near. `BeginLooksNear` begins a frame's looks.
     void BeginLooksNear() { ++m_looksNear; }
     void ReadAheadNear(const Rect& visible, const Rect& near, std::uint32_t layers);
 
@@ -130,9 +131,11 @@ private:
         float reachY = 0;
         std::vector<Filed> sprites;
         // The frame of looks near the views in which it was last near one, and the atlas's generation when its
-        // sprites' pictures were read ahead, or 0 since a sprite came to it or took another picture.
+        // sprites' pictures were read ahead, or 0 since a sprite came to it or took another picture, and the game's
+        // time then.
         std::uint64_t nearIn = 0;
         std::uint32_t lookedIn = 0;
+        double lookedAt = 0;
     };
 
     RenderScene();
