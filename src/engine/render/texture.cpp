@@ -448,7 +448,7 @@ struct Texture::Reading {
     std::future<BakedPixels> pixels = done.get_future();
     // Set where the frame has read it otherwise, so that a reader passes it by.
     std::atomic<bool> isForgotten = false;
-    double began = 0; // in the game's time, once read ahead
+    double began = 0; // in the game's time, as it was last asked for
 
 private:
     std::mutex mutex;
@@ -770,7 +770,12 @@ BakedPixels Texture::ReadBakedPixels() const {
 }
 
 void Texture::ReadAhead() {
-    if (!IsBaked() || m_ahead) {
+    if (!IsBaked()) {
+        return;
+    }
+    // Asked for again, it is wanted again: it waits its while unshown from now.
+    if (m_ahead) {
+        m_ahead->began = Time::PreciseNow();
         return;
     }
     m_ahead = std::make_shared<Reading>(m_file, StoredWidth(), StoredHeight());

@@ -94,14 +94,15 @@ public:
     BakedPixels ReadBakedPixels() const;
     // Starts reading a baked texture's pixels on a worker, for a first showing that is coming, so that the frame
     // that shows it need not wait for the file: `ReadBakedPixels` below takes what was read. `Atlas::ReadAhead` is the
-    // way in, which leaves alone a texture already placed.
+    // way in, which leaves alone a texture already placed. Asking again for one still unshown starts its while afresh.
     void ReadAhead();
     bool IsReadingAhead() const { return m_ahead != nullptr; }
     // True once what is read ahead is there to be taken.
     bool IsReadAhead() const;
     // Waits until then at most for what is being read ahead; true once it is there, or where nothing is read ahead.
     bool AwaitReadAhead(std::chrono::steady_clock::time_point until) const;
-    // Lets go of pixels read ahead that no upload has taken for a while, since the picture was not shown after all.
+    // Lets go of pixels read ahead that no upload has taken for a while since they were last asked for, since the
+    // picture was not shown after all.
     static void ForgetStaleReadings();
 
     // A reading ahead, which the reading threads share.

@@ -1447,7 +1447,8 @@ TEST(BakedPictures, ReadAheadAreReadWholeAndKeptOnesStay) {
 }
 
 // Pixels read ahead wait for their showing through twenty seconds of the game's time, however quickly or slowly its
-// frames come, and are let go of after them unshown: here the frames come far faster than the clock on the wall.
+// frames come, and are let go of after them unshown: here the frames come far faster than the clock on the wall. Asked
+// for again meanwhile, as a match-3 level asks for its pieces with each move, they wait twenty seconds from then.
 TEST_F(RenderTest, PicturesReadAheadWaitTwentySecondsOfTheGamesTime) {
     const std::shared_ptr<Texture> ahead = Picture::Get("match3_bg_2")->texture;
     Atlas::Instance().ReadAhead(*ahead);
@@ -1456,6 +1457,17 @@ TEST_F(RenderTest, PicturesReadAheadWaitTwentySecondsOfTheGamesTime) {
     Texture::ForgetStaleReadings();
     EXPECT_TRUE(ahead->IsReadingAhead());
     RunFor(1);
+    Texture::ForgetStaleReadings();
+    EXPECT_FALSE(ahead->IsReadingAhead());
+
+    Atlas::Instance().ReadAhead(*ahead);
+    ASSERT_TRUE(ahead->AwaitReadAhead(std::chrono::steady_clock::now() + std::chrono::seconds(5)));
+    RunFor(15);
+    Atlas::Instance().ReadAhead(*ahead);
+    RunFor(15);
+    Texture::ForgetStaleReadings();
+    EXPECT_TRUE(ahead->IsReadingAhead());
+    RunFor(6);
     Texture::ForgetStaleReadings();
     EXPECT_FALSE(ahead->IsReadingAhead());
 }
