@@ -245,7 +245,7 @@ private:
     Task<> Update_FinishLevelLoad();
     bool IsLevelSceneUp();
     Task<> PreloadLevelResources();
-    Routine ReadPicturesNamedBy(std::vector<std::string> keys);
+    Routine ReadPicturesNamedBy(std::vector<std::string> keys, std::vector<std::string> kept);
     void SetUpCamera();
     Task<> EnterHome();
     void ScheduleTimedShopRefresh();

@@ -219,9 +219,10 @@ Task<> Game::PreloadLevelResources() {
     // clang-format on
     // What the rewards claimed elsewhere bring into the garden shows as it comes in, and so do the coins that a
     // match-3 level won past the wallet's cap, which land at home: their pictures are read first. The copies of those
-    // above show as the garden comes to need them, such as the bars over its objects and the arrow over a tap: their
-    // pictures are read next, one template a frame as the garden is built, since working out what the templates name,
-    // the first time, took most of a frame; then the looks that an orb lends itself as it fills.
+    // above show as the garden comes to need them, such as the bars over its objects, the arrow over a tap and the
+    // letters over a sleeper, which may be minutes later: their pictures are read next, one template a frame as the
+    // garden is built, since working out what the templates name, the first time, took most of a frame; then the looks
+    // that an orb lends itself as it fills. The small ones of those are kept read while the garden is up.
     std::vector<std::string> ahead;
     for (const Shared<RewardItem>& reward : RewardItem::panelDelayBringHomeList) {
         if (const Shared<MatchObjectDefinition> brought = MatchObjectDefinition::GetDefinition(reward->PrefabName()))
@@ -236,17 +237,25 @@ Task<> Game::PreloadLevelResources() {
         if (!next->IsEventLevel())
             ahead.emplace_back("LevelAreaRoot_1");
     }
-    ahead.insert(ahead.end(), keys.begin(), keys.end());
-    ahead.insert(ahead.end(), AppResourceConstant::AssetTemplate_LootOrbs.begin() + 1,
-                 AppResourceConstant::AssetTemplate_LootOrbs.end());
-    StartRoutine(ReadPicturesNamedBy(std::move(ahead)));
+    std::vector<std::string> kept = keys;
+    kept.insert(kept.end(), AppResourceConstant::AssetTemplate_LootOrbs.begin() + 1,
+                AppResourceConstant::AssetTemplate_LootOrbs.end());
+    StartRoutine(ReadPicturesNamedBy(std::move(ahead), std::move(kept)));
     return PreloadedGameObjectPool::PreloadAllAsync(std::move(keys));
 }
 
-Routine Game::ReadPicturesNamedBy(std::vector<std::string> keys) {
+Routine Game::ReadPicturesNamedBy(std::vector<std::string> keys, std::vector<std::string> kept) {
+    // Until the next garden comes in, as the display's are.
+    static std::shared_ptr<const void> gardenShows;
+    gardenShows = std::make_shared<int>();
+    const std::shared_ptr<const void> holder = gardenShows;
     co_await WaitFrame();
     for (const std::string& key : keys) {
         pictures_ahead::ReadNamedBy(key);
+        co_await WaitFrame();
+    }
+    for (const std::string& key : kept) {
+        pictures_ahead::ReadNamedByKeptWhile(key, holder);
         co_await WaitFrame();
     }
 }

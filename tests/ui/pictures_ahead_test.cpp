@@ -37,6 +37,35 @@ TEST_F(PicturesAheadTest, ReadsWhatATemplatesRigsShow) {
     EXPECT_FALSE(pictures_ahead::ReadNamedBy("test/creature")) << "looked up";
 }
 
+// What a garden makes as it comes to need it, such as the arrow over a tap, may show minutes after the garden came in:
+// the small pictures that its templates name are kept read while it is up, a large one is let go of after its while
+// unshown as any other, and the small ones are too once what kept them is gone.
+TEST_F(PicturesAheadTest, KeepsTheSmallPicturesNamedWhileTheirHolderLives) {
+    engine::Templates::AddText("test/marker", R"(<Template>
+      <Image picture="ui/icon_alert"/><Object name="Sun" active="false"><Sprite picture="ui/rays"/></Object>
+    </Template>)");
+    const std::shared_ptr<engine::Texture> small = engine::Picture::Get("ui/icon_alert")->texture;
+    const std::shared_ptr<engine::Texture> large = engine::Picture::Get("ui/rays")->texture;
+    ASSERT_GT(large->StoredWidth() * large->StoredHeight(), 256 * 256);
+    auto holder = std::make_shared<int>();
+    pictures_ahead::ReadNamedByKeptWhile("test/marker", holder);
+    ASSERT_TRUE(small->IsReadingAhead());
+    ASSERT_TRUE(large->IsReadingAhead());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!pictures_ahead::AreReadNamedBy("test/marker") && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(pictures_ahead::AreReadNamedBy("test/marker"));
+
+    RunFor(25);
+    engine::Texture::ForgetStaleReadings();
+    EXPECT_TRUE(small->IsReadingAhead());
+    EXPECT_FALSE(large->IsReadingAhead());
+
+    holder.reset();
+    engine::Texture::ForgetStaleReadings();
+    EXPECT_FALSE(small->IsReadingAhead());
+}
+
 // A panel adds rows once it shows, such as a shop's cards from a pool and the pictures given to them: those are read
 // with the panel's own while it is unseen, and its showing waits for them as for its own, where a run waits for late
 // results.

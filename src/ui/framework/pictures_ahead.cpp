@@ -87,14 +87,22 @@ void ReadAll(const SceneObject& root) {
     engine::ReadPicturesUnder(root, true);
 }
 
-void ReadAllKeptWhile(const SceneObject& root, const std::shared_ptr<const void>& holder) {
-    // Some 250 pixels a side at most, a quarter of a megabyte with its smaller sizes.
+namespace {
+
+// Reads a picture ahead, and keeps it read while `holder` lives if it is a small one: some 250 pixels a side at most,
+// a quarter of a megabyte with its smaller sizes.
+void ReadKeptWhile(engine::Texture& texture, const std::shared_ptr<const void>& holder) {
     constexpr int kKeptUpToStoredPixels = 256 * 256;
-    for (engine::Texture* texture : engine::PicturesUnder(root, true)) {
-        engine::Atlas::Instance().ReadAhead(*texture);
-        if (texture->StoredWidth() * texture->StoredHeight() <= kKeptUpToStoredPixels)
-            engine::KeepReadingWhile(*texture, holder);
-    }
+    engine::Atlas::Instance().ReadAhead(texture);
+    if (texture.StoredWidth() * texture.StoredHeight() <= kKeptUpToStoredPixels)
+        engine::KeepReadingWhile(texture, holder);
+}
+
+} // namespace
+
+void ReadAllKeptWhile(const SceneObject& root, const std::shared_ptr<const void>& holder) {
+    for (engine::Texture* texture : engine::PicturesUnder(root, true))
+        ReadKeptWhile(*texture, holder);
 }
 
 namespace {
@@ -114,6 +122,10 @@ bool ForEachNamedBy(std::string_view address, const Each& each) {
 
 bool ReadNamedBy(std::string_view address) {
     return ForEachNamedBy(address, [](const auto& texture) { engine::Atlas::Instance().ReadAhead(*texture); });
+}
+
+bool ReadNamedByKeptWhile(std::string_view address, const std::shared_ptr<const void>& holder) {
+    return ForEachNamedBy(address, [&](const auto& texture) { ReadKeptWhile(*texture, holder); });
 }
 
 bool AreRead(const SceneObject& root) {

@@ -30,6 +30,9 @@ void ReadAllKeptWhile(const SceneObject& root, const std::shared_ptr<const void>
 // each template names is kept, so that asking again costs a look-up. True where it was worked out now, which costs
 // some hundred thousand instructions a template.
 bool ReadNamedBy(std::string_view address);
+// The same, keeping what is read of its small pictures for as long as `holder` lives, as `ReadAllKeptWhile` does: for
+// what a garden may make at any moment while it is up, such as the orbs that rewards come home in.
+bool ReadNamedByKeptWhile(std::string_view address, const std::shared_ptr<const void>& holder);
 // Whether those are read, as `AreRead` tells of a copy's.
 bool AreReadNamedBy(std::string_view address);
 // Waits here, on the calling thread, while those of the templates at `addresses` are still being read, for a moment
