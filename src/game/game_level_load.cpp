@@ -245,10 +245,10 @@ Task<> Game::PreloadLevelResources() {
 }
 
 Routine Game::ReadPicturesNamedBy(std::vector<std::string> keys, std::vector<std::string> kept) {
-    // Until the next garden comes in, as the display's are.
+    // Until the next garden has asked for them again, as what the last one kept may show as this one comes in, such as
+    // the orb that a reward comes home in.
     static std::shared_ptr<const void> gardenShows;
-    gardenShows = std::make_shared<int>();
-    const std::shared_ptr<const void> holder = gardenShows;
+    const auto holder = std::make_shared<int>();
     co_await WaitFrame();
     for (const std::string& key : keys) {
         pictures_ahead::ReadNamedBy(key);
@@ -258,6 +258,7 @@ Routine Game::ReadPicturesNamedBy(std::vector<std::string> keys, std::vector<std
         pictures_ahead::ReadNamedByKeptWhile(key, holder);
         co_await WaitFrame();
     }
+    gardenShows = holder;
 }
 
 void Game::SetUpCamera() {
