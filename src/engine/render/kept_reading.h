@@ -9,7 +9,7 @@ class Texture;
 // Keeps what is being read ahead of `texture` for as long as `holder` lives, however long it waits to be shown, where
 // it is otherwise let go of once it has waited a while unshown: for a small picture of a display whose parts show as
 // the game comes to need them. One that has its place already is read ahead again, and kept so, should the atlas
-// start afresh meanwhile, as it does once its pages fill up.
+// start afresh meanwhile, as it does once its pages fill up. Kept so by several, it is kept while any of them lives.
 void KeepReadingWhile(Texture& texture, const std::shared_ptr<const void>& holder);
 // Reads again those kept so whose pictures are not being read ahead: for an atlas that has forgotten every place.
 void ReadKeptAgain();

@@ -20,6 +20,8 @@
 #include <stdexcept>
 #include <system_error>
 #include <thread>
+#include <unordered_set>
+#include <vector>
 
 #include <unistd.h>
 
@@ -798,20 +800,32 @@ bool Texture::AwaitReadAhead(std::chrono::steady_clock::time_point until) const 
 
 void Texture::ForgetStaleReadings() {
     const double now = Time::PreciseNow();
-    // Those kept go back among the others once what kept them is gone, to be let go of as they are.
-    std::erase_if(KeptReadings(), [](const KeptReading& kept) {
-        const std::shared_ptr<Texture> texture = kept.texture.lock();
-        if (!texture) {
-            return true;
-        }
-        if (!kept.holder.expired()) {
+    // Those kept go back among the others once nothing that kept them lives, to be let go of as they are.
+    std::vector<std::shared_ptr<Texture>> released;
+    std::erase_if(KeptReadings(), [&](const KeptReading& kept) {
+        std::shared_ptr<Texture> texture = kept.texture.lock();
+        if (texture && !kept.holder.expired()) {
             return false;
         }
-        if (texture->IsReadingAhead()) {
-            ReadingAhead().push_back(texture);
+        if (texture) {
+            released.push_back(std::move(texture));
         }
         return true;
     });
+    if (!released.empty()) {
+        std::unordered_set<const Texture*> keptStill;
+        for (const KeptReading& kept : KeptReadings()) {
+            keptStill.insert(kept.texture.lock().get());
+        }
+        std::ranges::sort(released);
+        const auto [last, end] = std::ranges::unique(released);
+        released.erase(last, end);
+        for (const std::shared_ptr<Texture>& texture : released) {
+            if (!keptStill.contains(texture.get()) && texture->IsReadingAhead()) {
+                ReadingAhead().push_back(texture);
+            }
+        }
+    }
     std::vector<BakedPixels> stale;
     std::erase_if(ReadingAhead(), [&](const std::weak_ptr<Texture>& entry) {
         const std::shared_ptr<Texture> texture = entry.lock();
@@ -925,9 +939,10 @@ void KeepReadingWhile(Texture& texture, const std::shared_ptr<const void>& holde
     if (!texture.IsBaked() || !holder) {
         return;
     }
-    for (KeptReading& kept : KeptReadings()) {
-        if (kept.texture.lock().get() == &texture) {
-            kept.holder = holder;
+    // Each that keeps it keeps it for as long as it lives, whichever goes first.
+    for (const KeptReading& kept : KeptReadings()) {
+        if (!kept.holder.owner_before(holder) && !holder.owner_before(kept.holder) &&
+            kept.texture.lock().get() == &texture) {
             return;
         }
     }

@@ -10,6 +10,7 @@
 #include "settings/device/vibrate_system.h"
 #include "settings/text/localization_components.h"
 #include "settings/text/script_localization.h"
+#include "ui/framework/pictures_ahead.h"
 #include "ui/framework/toast.h"
 #include "ui/framework/ui_global.h"
 #include "ui/hud/hud_parts.h"
@@ -39,6 +40,12 @@ void UI_WeekendFogAreaGoal::Init(const Ref<Component_FogArea>& fogArea, const st
     _drawnObjectName = drawnObjectName;
     _fogGroupID = fogArea ? fogArea->m_fogGroup : FogGroupID::NONE;
     DrawnObject::CreateIcon_ForUIAsync(drawnObjectName, drawnObjectIcon, false);
+    // The sign takes its other looks as its items come to the board and are given, and the view may come to it minutes
+    // after the map came in: its pictures and its item's are kept read for as long as it stands.
+    m_picturesKept = std::make_shared<int>();
+    pictures_ahead::ReadAllKeptWhile(*Object(), m_picturesKept);
+    if (const Shared<MatchObjectDefinition> definition = MatchObjectDefinition::GetDefinition(drawnObjectName))
+        pictures_ahead::ReadNamedByKeptWhile(definition->PrefabName, m_picturesKept);
     RefreshProgress();
     if (rewardRoot) {
         rewardRoot->Clicked.Clear();

@@ -5,6 +5,8 @@
 #include "engine/values/ordered_map.h"
 #include "garden/board/fog_group_id.h"
 
+#include <memory>
+
 class Component_FogArea;
 class Component_Overlay_DrawnObjectIcon;
 
@@ -46,4 +48,5 @@ private:
     std::string _drawnObjectName;
     std::optional<FogAreaProgress> _progressDict;
     Ref<Component_FogArea> m_fogArea;
+    std::shared_ptr<const void> m_picturesKept; // while it stands
 };

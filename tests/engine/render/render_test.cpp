@@ -1500,6 +1500,28 @@ TEST(BakedPictures, KeptOnesShownAreReadAgainAfterAFreshStart) {
     EXPECT_FALSE(kept->IsReadingAhead());
 }
 
+// A picture that two keep, as the heads-up display and a sign over the garden may, stays kept while either lives,
+// whichever asked last, and is let go of as any other once neither does.
+TEST_F(RenderTest, PicturesKeptByTwoStayWhileEitherLives) {
+    const std::shared_ptr<Texture> kept = Picture::Get("match3_bg_2")->texture;
+    auto first = std::make_shared<int>();
+    auto second = std::make_shared<int>();
+    Atlas::Instance().ReadAhead(*kept);
+    KeepReadingWhile(*kept, first);
+    KeepReadingWhile(*kept, second);
+    KeepReadingWhile(*kept, first);
+    ASSERT_TRUE(kept->AwaitReadAhead(std::chrono::steady_clock::now() + std::chrono::seconds(5)));
+
+    first.reset();
+    RunFor(25);
+    Texture::ForgetStaleReadings();
+    EXPECT_TRUE(kept->IsReadingAhead());
+
+    second.reset();
+    Texture::ForgetStaleReadings();
+    EXPECT_FALSE(kept->IsReadingAhead()) << "asked for over twenty seconds ago";
+}
+
 // The same through the graphics driver.
 class PixelTest : public RenderTest {
 protected:
