@@ -89,10 +89,10 @@ void ReadAll(const SceneObject& root) {
 
 namespace {
 
-// Reads a picture ahead, and keeps it read while `holder` lives if it is a small one: some 250 pixels a side at most,
-// a quarter of a megabyte with its smaller sizes.
+// Reads a picture ahead, and keeps it read while `holder` lives if it is a small one: 256 pixels a side at most, with
+// the margin that each keeps around it, a third of a megabyte with its smaller sizes.
 void ReadKeptWhile(engine::Texture& texture, const std::shared_ptr<const void>& holder) {
-    constexpr int kKeptUpToStoredPixels = 256 * 256;
+    constexpr int kKeptUpToStoredPixels = 264 * 264;
     engine::Atlas::Instance().ReadAhead(texture);
     if (texture.StoredWidth() * texture.StoredHeight() <= kKeptUpToStoredPixels)
         engine::KeepReadingWhile(texture, holder);
