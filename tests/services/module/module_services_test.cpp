@@ -110,6 +110,9 @@ TEST_F(ModuleServices, TheDatabaseIsSavedOnPauseAndOnQuit) {
 TEST_F(ModuleServices, NamedTimersRunOnWhileTheGameIsClosed) {
     engine::DeviceClock::Set(DateTimeOffset(2026, 3, 7, 9, 0, 0));
     engine::DeviceClock::SetTimeZone(TimeSpan(-5, 0, 0));
+    // The database of this process may still hold the timers of an earlier test.
+    QzApp::Init({});
+    QzServices::GetDB()->Remove("qv__timermanager");
     BootWithTimer(3'600);
     EXPECT_EQ(
         QzServices::GetDB()->GetString("qv__timermanager"),
