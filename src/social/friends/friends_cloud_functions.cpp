@@ -257,6 +257,7 @@ void FriendsCloudFunctions::FriendsSystem_SocialInit(TextAction showPipSuccessed
             self.WaitingMailCount = data.Has("num") ? std::max(0, CountOf(data["num"])) : 0;
             if (self.WaitingMailCount >= 1)
                 Run(self.onFriendsSystem_ShowPipSuccessCB, "");
+            self.MailCountHeard.Raise();
             if (data.Has("tag")) {
                 self.SetMyselfTag(data["tag"].AsString());
                 if (!self.MyselfTag().empty())

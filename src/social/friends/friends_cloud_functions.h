@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "platform/common/singleton.h"
 
 #include <functional>
@@ -48,6 +49,9 @@ public:
     // Of the last "social-init" answer: the mail, friend requests among it, that waits to be read; the mail tab's
     // fetch reads it.
     int WaitingMailCount = 0;
+    // Raised once each "social-init" answer has set `WaitingMailCount`, so that an open friends panel can mark its
+    // mail tab as the HUD marks its button.
+    engine::Event<> MailCountHeard;
     // The claim that the last gift accepted pays; empty when the cloud named none.
     std::string acceptedGiftClaim;
     // Seconds until the next share can count, and the real time since start when that was heard; -1 when unknown.

@@ -155,6 +155,11 @@ void UIPanel_Friends::OnInitUI() {
 
     FriendsSystem::Instance().ShareConfirmed.Subscribe(this, &UIPanel_Friends::OnShareSucessCB);
     FriendsSystem::Instance().NewChatMessage.Subscribe(this, &UIPanel_Friends::AddNewChatMessage);
+    // Mail heard of while the panel is up marks its tab at once, as it would have on opening.
+    FriendsCloudFunctions::Instance().MailCountHeard.Subscribe(this, [this] {
+        if (currentBtnIndex >= 0 && (IsShowing || Object()->IsActiveInHierarchy()))
+            RefreshTabPips();
+    });
 }
 
 Routine UIPanel_Friends::OnShowUI() {

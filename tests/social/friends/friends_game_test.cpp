@@ -1,9 +1,13 @@
-// The friends in the running game: the invite ladder pays as the cloud confirms shares.
+// The friends in the running game: the invite ladder pays as the cloud confirms shares, and the panel hears of mail.
 
+#include "cloud/service.h"
 #include "economy/currencies.h"
+#include "platform/firebase/firebase_system.h"
 #include "social/friends/friends_cloud_functions.h"
 #include "social/friends/friends_system.h"
+#include "social/panels/ui_panel_friends.h"
 #include "support/game_test.h"
+#include "ui/framework/ui_system.h"
 
 namespace {
 
@@ -47,6 +51,35 @@ TEST_F(FriendsGameTest, TheSharedInvitationCarriesThePlayersTag) {
     EXPECT_NE(invitation.find(cloud.MyselfTag()), std::string::npos) << invitation;
     EXPECT_GT(invitation.size(), cloud.MyselfTag().size() + 20) << invitation;
     EXPECT_EQ(invitation.find("{tag}"), std::string::npos) << invitation;
+}
+
+// A friend request that the game hears of while the friends panel is up marks its mail tab there and then, as the
+// panel's opening would have.
+TEST_F(FriendsGameTest, ARequestHeardOfWhileThePanelIsUpMarksTheMailTab) {
+    BootToHome();
+    FriendsCloudFunctions& functions = FriendsCloudFunctions::Instance();
+    ASSERT_TRUE(RunUntil([&] { return !functions.MyselfTag().empty(); }));
+    UISystem::Instance().OpenUIPanel("UIPanel_Friends");
+    const auto pip = [] {
+        const auto panel = UISystem::Instance().TryGetUI<UIPanel_Friends>("UIPanel_Friends");
+        return panel ? panel->Object()->FindDescendant("Tabs")->FindDescendant("Mail")->FindDescendant("Pip")
+                     : Ref<SceneObject>();
+    };
+    ASSERT_TRUE(RunUntil([&] { return pip() != nullptr; }));
+    RunFor(1);
+    EXPECT_FALSE(pip()->IsActive());
+
+    cloud::Service cloud(cloud::OpenSqliteStore(device.DataFolder().parent_path() / "cloud" / "cloud.db"));
+    const std::string token = cloud.Call("sign_in", {}, engine::Json::Object()).body.GetString("token");
+    const auto call = [&](const char* name, engine::Json params) {
+        const engine::Json body = engine::Json::Object({{"name", name}, {"params", std::move(params)}});
+        ASSERT_TRUE(cloud.Call("function", token, body).Succeeded());
+    };
+    call("social-init", engine::Json::Object({{"name", "Ben's Glade"}, {"power", 0}, {"star", 0}}));
+    call("social-invite_friend",
+         engine::Json::Object({{"friend_uid", Qelm::Firebase::FirebaseSystem::Instance().FirebaseID()}}));
+    functions.FriendsSystem_SocialInit({}, {});
+    EXPECT_TRUE(RunUntil([&] { return pip()->IsActive(); }));
 }
 
 } // namespace
