@@ -84,6 +84,7 @@ void UIPanel_Friends::Describe(Fields& fields) {
     fields.Add("btn_Referrer", btn_Referrer);
     fields.Add("message_Btn_CollectedAll", message_Btn_CollectedAll);
     fields.Add("message_t_NoneMessage", message_t_NoneMessage);
+    fields.Add("chat_t_NoneMessage", chat_t_NoneMessage);
     fields.Add("search_t_InputText", search_t_InputText);
     fields.Add("search_Btn_SearchBtn", search_Btn_SearchBtn);
     fields.Add("search_t_BottomTag", search_t_BottomTag);

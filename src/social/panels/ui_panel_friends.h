@@ -140,6 +140,8 @@ private:
     // Mail
     Ref<engine::Button> message_Btn_CollectedAll;
     Ref<SceneObject> message_t_NoneMessage;
+    // Says so while the room has no line to show.
+    Ref<SceneObject> chat_t_NoneMessage;
 
     // Adding friends
     Ref<engine::InputField> search_t_InputText;

@@ -11,6 +11,8 @@
 #include "ui/framework/ui_global.h"
 #include "ui/hud/hud_parts.h"
 
+#include <algorithm>
+
 using namespace Qelm::Chat;
 
 using hud::Show;
@@ -31,6 +33,13 @@ bool IsShown(const MessagePtr& message) {
     return !helps->HadHelp() && !IsFull(helps->current_helps, helps->need_helps);
 }
 
+// Of the room's lines, those that take a place in the list: joins, leaves and shares are kept but not drawn.
+bool TakesAPlace(const MessagePtr& message) {
+    const std::string& type = message->msgType;
+    return type == ChatMsg_Text::kType || type == ChatMsg_Helps::kType || type == ChatMsg_Emoji::kType ||
+           type == ChatMsg_Notice::kType;
+}
+
 } // namespace
 
 void UIPanel_Friends::AddNewChatMessage(const MessagePtr& chatData) {
@@ -46,6 +55,7 @@ void UIPanel_Friends::RefreshChatMessages(bool update) {
         if (message && IsShown(message))
             shown.push_back(message);
     }
+    Show(chat_t_NoneMessage, std::ranges::none_of(shown, TakesAPlace));
     if (update)
         chatController->UpdateData(std::move(shown));
     else
