@@ -170,6 +170,55 @@ TEST_F(Levels, TheAutoSaveStoresTheCreaturesAsTheyAreNow) {
     EXPECT_EQ(stored->OwnedMonsters.At(owned->GUID())->m_position, now);
 }
 
+// A creature that has not changed since the last save gives that save's record again, which the save's copy shares;
+// one changed in anything that its record holds gives a new one that holds the change, and the stored text is that of
+// a record made afresh. The check of reused records compares each with a fresh one as well.
+TEST_F(Levels, ACreatureKeepsItsSavedRecordUntilItChanges) {
+    BootToHome();
+    Monster::Cheat_AllAutonomyOn = false;
+    const Ref<Monster> elf = DrawnObject::Create("GardenElf_009_Lv1")->AsMonster();
+    Tick(2);
+    ASSERT_TRUE(OwnedMonsterManager::MonsterBelongsInOwnedList(elf));
+    const auto saved = [&] {
+        const Shared<SaveData_OwnedMonsters> copy = OwnedMonsterManager::UpdateFromCurrentLevelForSave();
+        EXPECT_TRUE(copy) << "every creature's record is its own";
+        return copy ? copy->OwnedMonsters.At(elf->GUID()) : nullptr;
+    };
+    const Ref<DrawnObject> flower = DrawnObject::Create("Dreamflower_2");
+    Tick(1);
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"moved", [&] { elf->SetRootPosition(elf->X() + 2, elf->Y() + 1); }},
+        {"worked", [&] { --elf->m_workCapacityLeft; }},
+        {"renamed", [&] { elf->FirstName += "a"; }},
+        {"gone away", [&] { elf->m_currentLevelID = kFirst; }},
+        {"back", [&] { elf->m_currentLevelID = elf->m_homeLevelID; }},
+        {"carrying", [&] { elf->m_carryObject = flower; }},
+        {"carrying more", [&] { ++flower->dupeADCount; }},
+        {"put down", [&] { elf->m_carryObject = nullptr; }},
+    };
+    Shared<SaveData_DrawnObject> last = saved();
+    ASSERT_TRUE(last);
+    for (const auto& [what, change] : changes) {
+        EXPECT_EQ(saved().Get(), last.Get()) << "unchanged before " << what;
+        const std::string before = last->ExportText();
+        change();
+        const Shared<SaveData_DrawnObject> now = saved();
+        ASSERT_TRUE(now);
+        EXPECT_NE(now.Get(), last.Get()) << what;
+        EXPECT_NE(now->ExportText(), before) << what;
+        EXPECT_EQ(last->ExportText(), before) << "a record given to a save stays as it was: " << what;
+        last = now;
+    }
+    EXPECT_EQ(last->m_monsterData->m_name, elf->FirstName);
+    EXPECT_FALSE(last->m_monsterData->m_exists_carryObject);
+
+    QzSaveLoad::AutoSaveLevel();
+    SaveUtils::StoreHeldWrites();
+    const Shared<SaveData_OwnedMonsters> stored = QzSaveLoad::LoadMonsters();
+    ASSERT_TRUE(stored && stored->OwnedMonsters.ContainsKey(elf->GUID()));
+    EXPECT_EQ(stored->OwnedMonsters.At(elf->GUID())->ExportText(), elf->GetSaveDataObject()->ExportText());
+}
+
 // The save's copy of the creatures shares the records just made with the game, which gives a creature a record of its
 // own before it changes one: one sent home while the save's text is made goes home in the live record alone.
 TEST_F(Levels, ACreatureSentHomeWhileItsSaveIsWrittenGoesHomeInTheLiveRecordAlone) {

@@ -135,6 +135,12 @@ public:
 
     // ---- Saving
     Shared<SaveData_Monster> GetMonsterSaveDataObject();
+    // Fills a creature's part of a record that nothing else holds, where it stays.
+    void FillMonsterSaveData(SaveData_Monster& record) const;
+    // Its record for the list of the player's creatures, the one that it gave that list last while it stores the same.
+    const Shared<SaveData_DrawnObject>& GetOwnedSaveRecord() { return GetSaveDataObjectReusing(m_ownedSaveRecord); }
+    // The one that it gave last, if any.
+    const Shared<SaveData_DrawnObject>& OwnedSaveRecord() const { return m_ownedSaveRecord; }
     void InitMonsterFromSaveData(const Shared<SaveData_Monster>& data);
     // From a creature's id to that of its house, while a level is loaded.
     static inline engine::OrderedMap<uint64_t, uint64_t> LoadingSleeperToHomeGuidMap;
@@ -221,4 +227,6 @@ private:
     Ref<SceneObject> m_sleepMarker;
     bool isRunning = false; // a step is waiting for something
     float _updateTimer = 0;
+    // The record that it gave the list of the player's creatures last, which nothing changes.
+    Shared<SaveData_DrawnObject> m_ownedSaveRecord;
 };

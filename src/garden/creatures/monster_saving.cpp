@@ -7,14 +7,17 @@
 
 Shared<SaveData_Monster> Monster::GetMonsterSaveDataObject() {
     const auto record = MakeShared<SaveData_Monster>();
-    record->m_homeLevelID = m_homeLevelID;
-    record->m_currentLevelID = m_currentLevelID;
-    record->m_exists_carryObject = static_cast<bool>(m_carryObject);
-    if (m_carryObject)
-        record->m_carryObject = m_carryObject->GetSaveDataObject();
-    record->m_workCapacityLeft = m_workCapacityLeft;
-    record->m_name = FirstName;
+    FillMonsterSaveData(*record);
     return record;
+}
+
+void Monster::FillMonsterSaveData(SaveData_Monster& record) const {
+    record.m_homeLevelID = m_homeLevelID;
+    record.m_currentLevelID = m_currentLevelID;
+    record.m_exists_carryObject = static_cast<bool>(m_carryObject);
+    record.m_carryObject = m_carryObject ? m_carryObject->GetSaveDataObject() : nullptr;
+    record.m_workCapacityLeft = m_workCapacityLeft;
+    record.m_name = FirstName;
 }
 
 void Monster::InitMonsterFromSaveData(const Shared<SaveData_Monster>& data) {

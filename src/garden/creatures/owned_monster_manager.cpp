@@ -17,7 +17,6 @@
 #include "ui/hud/floating_text.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 void OwnedMonsterManager::Init(const Shared<SaveData_OwnedMonsters>& data) {
     _loadedMonstersData = data ? data : MakeShared<SaveData_OwnedMonsters>();
@@ -54,7 +53,7 @@ void OwnedMonsterManager::UpdateMonsterData(const Ref<Monster>& monsterToUpdate)
         return;
     if (!MonsterBelongsInOwnedList(monsterToUpdate))
         return TryRemoveMonster(monsterToUpdate);
-    _loadedMonstersData->OwnedMonsters.Set(monsterToUpdate->GUID(), monsterToUpdate->GetSaveDataObject());
+    _loadedMonstersData->OwnedMonsters.Set(monsterToUpdate->GUID(), monsterToUpdate->GetOwnedSaveRecord());
 }
 
 void OwnedMonsterManager::UpdateAllOwnedMonsterDataFromCurrentLevel() {
@@ -66,16 +65,18 @@ Shared<SaveData_OwnedMonsters> OwnedMonsterManager::UpdateFromCurrentLevelForSav
     if (!_loadedMonstersData)
         return nullptr;
     auto& live = _loadedMonstersData->OwnedMonsters;
-    std::unordered_set<const SaveData_DrawnObject*> madeNow;
+    // Each creature's record is its own, kept by it and never changed: one that it gave at an earlier save stores what
+    // it does now. Two creatures never keep one record, so those that have theirs in the list hold as many of its
+    // entries as they count.
+    std::size_t theirOwn = 0;
     for (const Ref<Monster>& monster : Monster::Monsters) {
-        Shared<SaveData_DrawnObject> before;
-        live.TryGetValue(monster->GUID(), before);
         UpdateMonsterData(monster);
-        Shared<SaveData_DrawnObject> after;
-        if (live.TryGetValue(monster->GUID(), after) && after != before)
-            madeNow.insert(after.Get());
+        Shared<SaveData_DrawnObject> given;
+        if (monster->OwnedSaveRecord() && live.TryGetValue(monster->GUID(), given) &&
+            given == monster->OwnedSaveRecord())
+            ++theirOwn;
     }
-    if (!std::ranges::all_of(live, [&](const auto& entry) { return madeNow.contains(entry.second.Get()); }))
+    if (theirOwn != live.size())
         return nullptr;
     return MakeShared<SaveData_OwnedMonsters>(*_loadedMonstersData);
 }

@@ -588,6 +588,10 @@ public:
         static SaveSurroundings Now();
     };
     Shared<SaveData_DrawnObject> GetSaveDataObject();
+    // The same for a record that the caller keeps from one save to the next, such as a creature's in the list of the
+    // player's creatures: `kept` while it stores what a record made now would, else a new one, which it becomes. Only a
+    // record without parts but the creature's own, whose creature carries nothing with parts, can store the same.
+    const Shared<SaveData_DrawnObject>& GetSaveDataObjectReusing(Shared<SaveData_DrawnObject>& kept);
     // For the level's save: the record of its last save while it stores the same, which nothing may change.
     Shared<SaveData_DrawnObject> GetLevelSaveDataObject() { return GetLevelSaveDataObject(SaveSurroundings::Now()); }
     Shared<SaveData_DrawnObject> GetLevelSaveDataObject(const SaveSurroundings& around);

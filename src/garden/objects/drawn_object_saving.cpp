@@ -63,6 +63,23 @@ Shared<SaveData_DrawnObject> DrawnObject::GetSaveDataObject() {
     return record;
 }
 
+// A creature's record is filled into one that serves every creature, and only one that stores something new is made a
+// record of its own.
+const Shared<SaveData_DrawnObject>& DrawnObject::GetSaveDataObjectReusing(Shared<SaveData_DrawnObject>& kept) {
+    static SaveData_DrawnObject made;
+    const Vector3 position = DrawForSave(SaveSurroundings::Now());
+    FillSaveData(made, position);
+    if (!kept || !made.SavesTheSameCreatureAs(*kept))
+        kept = MakeShared<SaveData_DrawnObject>(std::move(made));
+    if (CheckReusedSaveRecords) {
+        SaveData_DrawnObject fresh;
+        FillSaveData(fresh, position);
+        if (fresh.ExportText() != kept->ExportText())
+            Log::Error("The save of {} ({}) keeps a record that differs from a fresh one", GetPrefabName(), m_guid);
+    }
+    return kept;
+}
+
 // Most of a crowded garden stands still between two saves, so most records are the last save's. An object that saves no
 // part and no name but its kind's keeps the plain fields of its last record beside it, and only fills those afresh: the
 // record, which lies elsewhere in memory, is not read unless they differ. Any other object is filled into one record
@@ -213,7 +230,13 @@ void DrawnObject::SaveComponents(SaveData_DrawnObject& record) const {
     record.m_exists_objectLabelComponent = ObjectLabel && !ObjectLabel->Text().empty();
     record.m_objectLabelComponent = record.m_exists_objectLabelComponent ? ObjectLabel->GetSaveDataObject() : nullptr;
     record.m_exists_monsterData = IsAMonster();
-    record.m_monsterData = record.m_exists_monsterData ? AsMonster()->GetMonsterSaveDataObject() : nullptr;
+    if (!record.m_exists_monsterData)
+        record.m_monsterData = nullptr;
+    else if (record.m_monsterData && record.m_monsterData.Pointer().use_count() == 1)
+        // A creature's part that no other record holds, as that of one filled again and again, is filled where it is.
+        AsMonster()->FillMonsterSaveData(*record.m_monsterData);
+    else
+        record.m_monsterData = AsMonster()->GetMonsterSaveDataObject();
     record.m_exists_enemyNexus = static_cast<bool>(m_savedNexus);
     record.m_enemyNexus = m_savedNexus ? m_savedNexus->GetSaveDataObject() : nullptr;
     record.m_exists_monsterHome = static_cast<bool>(m_homeComponent);

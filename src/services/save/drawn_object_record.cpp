@@ -54,8 +54,33 @@ bool SaveData_DrawnObject::HasParts() const {
 // finds one that is not. The cheap ones come first, as every object of a crowded garden that has changed, or has parts,
 // comes through here at every save.
 bool SaveData_DrawnObject::SavesTheSameAs(const SaveData_DrawnObject& other) const {
-    if (HasParts() || other.HasParts())
+    return !HasParts() && !other.HasParts() && SavesTheSameBesidesParts(other);
+}
+
+bool SaveData_DrawnObject::HasNoPartButACreature() const {
+    return m_exists_monsterData && m_monsterData && !m_tapRechargeTimer && !m_deathTimerData && !m_constructibleData &&
+           !m_customLootData && !m_objectLabelComponent && !m_enemyNexus && !m_monsterHomeComponent &&
+           !m_exists_alarmBonus && !m_exists_tapRechargeTimer && !m_exists_deathTimer && !m_exists_constructible &&
+           !m_exists_customLootBundle && !m_exists_objectLabelComponent && !m_exists_enemyNexus &&
+           !m_exists_monsterHome;
+}
+
+// A field added to a creature's record belongs here too; the check of reused records in the tests finds one that is
+// not.
+bool SaveData_DrawnObject::SavesTheSameCreatureAs(const SaveData_DrawnObject& other) const {
+    if (!HasNoPartButACreature() || !other.HasNoPartButACreature() || !SavesTheSameBesidesParts(other))
         return false;
+    const SaveData_Monster& mine = *m_monsterData;
+    const SaveData_Monster& theirs = *other.m_monsterData;
+    const bool sameCarried = mine.m_carryObject && theirs.m_carryObject
+                                 ? mine.m_carryObject->SavesTheSameAs(*theirs.m_carryObject)
+                                 : !mine.m_carryObject && !theirs.m_carryObject;
+    return sameCarried && mine.m_exists_carryObject == theirs.m_exists_carryObject &&
+           mine.m_workCapacityLeft == theirs.m_workCapacityLeft && mine.m_homeLevelID == theirs.m_homeLevelID &&
+           mine.m_currentLevelID == theirs.m_currentLevelID && mine.m_name == theirs.m_name;
+}
+
+bool SaveData_DrawnObject::SavesTheSameBesidesParts(const SaveData_DrawnObject& other) const {
     const SaveData_DrawnObject& o = other;
     return SameFieldsAs(o) && m_alarmBonusStartingTime == o.m_alarmBonusStartingTime &&
            _definition.Get() == o._definition.Get() && m_prefabName == o.m_prefabName &&

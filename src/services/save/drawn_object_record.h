@@ -25,6 +25,9 @@ public:
     // Whether two records without parts store the same: the fields that a save writes, and the definition. Records
     // with parts are never the same, since a timer's part holds the moment it was saved.
     bool SavesTheSameAs(const SaveData_DrawnObject& other) const;
+    // The same for two records of creatures whose only part is the creature's own, and whose creatures carry nothing
+    // or a thing without parts: a creature's part holds no moment, so the same part is stored the same.
+    bool SavesTheSameCreatureAs(const SaveData_DrawnObject& other) const;
     // Whether it has no part and writes no name but its definition's: what such a record stores is its plain fields
     // and its definition.
     bool SavesOnlyFieldsAndDefinition() const;
@@ -75,5 +78,9 @@ private:
     void DescribeFlatPosition(BinaryFields& fields);
     void FinishImport(const QzSyncObject& tree);
     void ReadMessage(const Json& message);
+    // What SavesTheSameAs compares but the parts.
+    bool SavesTheSameBesidesParts(const SaveData_DrawnObject& other) const;
+    // Whether its only part is a creature's.
+    bool HasNoPartButACreature() const;
     Shared<MatchObjectDefinition> _definition;
 };
