@@ -314,7 +314,10 @@ TEST_F(BoardTest, ThePicturesOfWhatIsLaidAreReadAhead) {
         const auto sprite = object->Object()->GetComponentInChildren<engine::Sprite>(true);
         return sprite && sprite->Picture() && sprite->Picture()->texture->IsReadingAhead();
     };
-    Lay({"..."});
+    // Six cells wide, as at home the wide box ends on the right at row 17, beyond which a narrower map's cells lie,
+    // and an object saved there would be given a random point of the board.
+    const Rows map{"......"};
+    Lay(map);
     // Taken, so that what an earlier test in this process read ahead of it is used up.
     const Shared<engine::Picture> bush = engine::Picture::Find("garden/objects/Bush_6");
     ASSERT_TRUE(bush && bush->texture);
@@ -324,7 +327,9 @@ TEST_F(BoardTest, ThePicturesOfWhatIsLaidAreReadAhead) {
     const auto save = MakeShared<SaveData_Level>();
     save->m_boardData = TheBoard().GetSaveDataObject();
     save->m_drawnObjectsData = DrawnObject::GetSaveDataForAllDrawnObjects();
-    Lay({"..."}, save);
+    ASSERT_EQ(save->m_drawnObjectsData.size(), 1U);
+    ASSERT_EQ(Vector2(save->m_drawnObjectsData.front()->m_position), placed->m_metaCell->Center);
+    Lay(map, save);
     ASSERT_TRUE(At(0, 0)->Occupied());
     EXPECT_TRUE(readingAhead(At(0, 0)->Occupant()));
 
