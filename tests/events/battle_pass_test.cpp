@@ -281,6 +281,18 @@ TEST_F(GoldPassTest, RaisesTheMostLivesAtOnceButOnlyOnceTheyAreRead) {
     EXPECT_EQ(lives.NextFillTime, lives.StartCountDownTime + engine::TimeSpan::FromMinutes(30));
 }
 
+// The buffs' table is read when the buffs are first asked for after it came in, though the buffs' manager came before
+// it, as for a purchase delivered as the game starts: a pass bought then at home counts its buffs in hundredths.
+TEST_F(GoldPassTest, ItsBuffsCountInHundredthsThoughTheBuffsCameBeforeTheirTable) {
+    if (Game::Instance())
+        GTEST_SKIP() << "an earlier test in this process left a game up, whose buffs came after their table";
+    (void)BuffImproveManager::Instance();
+    BootToLoaded();
+    BattlePassActivity::Instance().OnPayGoldPass();
+    EXPECT_FLOAT_EQ(BuffImproveManager::Instance().GetBuffValue(BuffImproveID::Dragon_Build_Speed), 0.05f);
+    EXPECT_FLOAT_EQ(BuffImproveManager::Instance().GetBuffValue(BuffImproveID::Dragon_Storage_Capacity), 1);
+}
+
 TEST_F(GoldPassTest, BoughtAtFullLivesStartsTheRefillToEight) {
     BootToLoaded();
     Match3EnergyManager& lives = Match3EnergyManager::Instance();

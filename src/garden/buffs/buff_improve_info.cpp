@@ -17,6 +17,12 @@ void BuffData::LoadExcelRowData(const TableRow& row) {
     buffDataDict.Set(data->id, data);
 }
 
+Shared<BuffData> BuffData::GetBuffDataByID(BuffImproveID id) {
+    if (buffDataDict.Count() == 0)
+        LoadBuffData();
+    return buffDataDict[id];
+}
+
 BuffImproveInfo::BuffImproveInfo(const Shared<SaveData_BuffImprove>& record)
     : m_buffID(record->buffId),
       m_buffValue(record->buffValue),

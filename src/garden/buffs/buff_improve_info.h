@@ -14,8 +14,9 @@ struct TableRow;
 struct BuffData {
     static void LoadBuffData();
     static void LoadExcelRowData(const TableRow& row);
-    // Null when the id has no row.
-    static Shared<BuffData> GetBuffDataByID(BuffImproveID id) { return buffDataDict[id]; }
+    // Null when the id has no row. The table is read again while none of it is known, as when the buffs' manager
+    // came before the tables, for a purchase delivered as the game starts.
+    static Shared<BuffData> GetBuffDataByID(BuffImproveID id);
     static inline UberDictionary<BuffImproveID, Shared<BuffData>> buffDataDict{"BuffList"};
 
     BuffImproveID id{};
