@@ -400,6 +400,9 @@ using BattlePassContent = GameTest;
 
 TEST_F(BattlePassContent, EveryLevelHasATaskAndRewardsThatExistInEveryMonth) {
     BootToLoaded();
+    // The shipped table, which a game that an earlier test left up read before that test gave it rows of its own.
+    TestHost::LoadTables();
+    BattlePassActivity::LoadBattlePassConfig();
     const std::set<std::string> currencies{"Coins", "Energy", "gems"};
     for (int level = 1; level <= BattlePassConfig::LEVEL_MAX; ++level) {
         const auto row = BattlePassConfig::GetData(level);

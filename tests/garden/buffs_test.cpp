@@ -9,7 +9,12 @@ using enum BuffImproveID;
 
 class Buffs : public GameTest {
 protected:
-    Buffs() { TestHost::LoadTables(); }
+    // With none in force, as in a process of its own, though an earlier test here granted some.
+    Buffs() {
+        TestHost::LoadTables();
+        Manager().InitFromSaveData(MakeShared<SaveData_BuffImproveManager>());
+        Manager().UpdateSceneBuffTimeOut();
+    }
 
     static BuffImproveManager& Manager() { return BuffImproveManager::Instance(); }
 

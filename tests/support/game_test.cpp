@@ -5,6 +5,8 @@
 #include "game/game.h"
 #include "game/levels/level.h"
 #include "game/scenes/game_loader.h"
+#include "garden/buffs/buff_improve_manager.h"
+#include "garden/buffs/buff_records.h"
 #include "garden/objects/drawn_object.h"
 #include "match3/engine/game_manager.h"
 #include "platform/storage/save_utils.h"
@@ -34,6 +36,8 @@ void GameTest::BootToLoaded() {
             // levels' tallies, while this test has a new device: the game reads it anew, as after a restore from the
             // cloud, and comes home on it. The server's time is asked for again, as the start of the game does.
             TimerSystem::TryExcuteWithServerUtc({});
+            // The reload reads the buffs of the player that it finds, and this device has none.
+            BuffImproveManager::Instance().InitFromSaveData(MakeShared<SaveData_BuffImproveManager>());
             Game::IsShuttingDown = false;
             if (const Ref<match3::GameManager> match3 = match3::GameManager::Instance())
                 match3->QuitScene();
