@@ -836,7 +836,10 @@ TEST_F(WeekendRun, EnergyGrantedBeforeItsRunIsReadIsTheRunsOnceItIs) {
         weekend.CostEnergy();
         if (over) // the same event id, but a run that started a week before
             WeekendRecord::StartDate.Set(At("2026-02-28T00:00:00Z").UtcTicks());
+        // As at a start before the events have begun: the run unread, and the event not live, so that the heads-up
+        // display's energy, which counts on a live run's every second, neither shows nor saves the blank run.
         weekend.Data_Weekend = {};
+        weekend.remoteAssetState = RemoteAssetState::None;
         RewardPackSystem::Instance().GiveReward({{"EventEnergy", 60}}, false);
         RunFor(1);
         Init();
