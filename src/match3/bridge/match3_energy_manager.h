@@ -63,11 +63,12 @@ public:
     // A grant stamped more than a minute ahead of the server's clock cancels the window.
     void LoadInfiniteEnergyData();
     void SaveInfiniteEnergyData() const;
+    // No refill is timed from now on until the lives are read again, as at a reload; the lives stay.
+    void ForgetRefillTimer();
 
 private:
     void OnCountDown(int generation);
     void ArmRefillTimer();
-    void ForgetRefillTimer();
     void ArmInfiniteEndTimer();
     void OnResume(bool paused);
 

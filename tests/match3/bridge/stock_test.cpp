@@ -32,6 +32,9 @@ protected:
         DeviceClock::Set(At(10, 0));
         EventManager::RegisterEvent("Match3EnergyChange", this, &Lives::OnChange);
     }
+    // The refill that this test timed would fall due in the next test in this process, as its device starts, and
+    // write its lives into that device's store.
+    ~Lives() override { lives.ForgetRefillTimer(); }
 
     void OnChange() { ++changes; }
 
