@@ -19,6 +19,11 @@ constexpr auto kPendingKey = "PlayerPrefs_GiveRewardInGarden";
 
 class Rewards : public UiTest {
 protected:
+    // The toasts of an earlier test in this process, which take the top layer's rows, are let run their time first.
+    Rewards() {
+        (void)RunUntil([this] { return ui.ugui_mostTopTran()->ChildCount() == 0; }, 5);
+    }
+
     static void Define(const std::string& name, float strength = 0) {
         const auto definition = MakeShared<MatchObjectDefinition>();
         definition->PrefabName = name;
