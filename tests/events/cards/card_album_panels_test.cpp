@@ -49,6 +49,8 @@ protected:
         ASSERT_EQ(album.collectActivityState, ActivityModuleState::Success);
         EventManager::RegisterEvent(CollectCardSystem::Event_OpenCompelteGroup, &Heard);
         announced.clear();
+        // A group is announced once a run, and an earlier test in this process may have completed these.
+        album.preShowList.clear();
     }
 
     static void Heard(std::string group) { announced.push_back(group); }
