@@ -36,6 +36,17 @@ protected:
         service = QzServices::GetBundleService().As<BundleService>();
         ASSERT_TRUE(service);
         Context::GetInstance()->CreateContext("qvsettingsctx");
+        // The services' database of this process may still hold the chests' records and timers of an earlier test.
+        for (const char* chest : {"timedbundlechest_1", "timedbundlechest_2"}) {
+            QzServices::GetTimerService()->RemoveTimer(chest);
+            QzServices::GetDB()->Remove(chest);
+        }
+    }
+    // What the tests set of the chests' settings goes with them, and the remote configuration, as shipped, tells them
+    // again.
+    void TearDown() override {
+        for (const char* key : {"premium_timed_bundle_chests_state", "timed_bundle_chests_enabled"})
+            Context::GetInstance()->RemoveData("qvsettingsctx", key);
     }
     template <class T>
     static void Configure(const char* key, T value) {
@@ -139,8 +150,6 @@ TEST_F(Bundles, AChestFallsAtExactlyItsStarsWhenTheConfigurationSellsItsKind) {
     Configure("timed_bundle_chests_enabled", true);
     Enable("hometotalstar", 25);
     EXPECT_EQ(Count("TimedBundleChest_2"), 0);
-    Configure("timed_bundle_chests_enabled", false);
-    Configure("premium_timed_bundle_chests_state", 0);
 }
 
 TEST_F(Bundles, TheShippedConfigurationLetsTheFirstChestFallAsTheHomeEarnsItsTenthStar) {
@@ -238,7 +247,6 @@ TEST_F(TimedBundlePanel, ATimedChestIsPaidInGemsAtThePriceOfThePremiumState) {
     EXPECT_TRUE(ShopSaveManager::HasPurchasedTimedBundleChest("timedbundlechest_1"));
     EXPECT_EQ(Saved("timedbundlechest_1"), 2);
     EXPECT_FALSE(QzServices::GetTimerService()->GetTimer("timedbundlechest_1"));
-    Configure("premium_timed_bundle_chests_state", 0);
 }
 
 TEST_F(TimedBundlePanel, TooFewGemsChargeNothing) {
@@ -251,7 +259,6 @@ TEST_F(TimedBundlePanel, TooFewGemsChargeNothing) {
     EXPECT_EQ(Currencies::Premium(), 249);
     EXPECT_FALSE(ShopSaveManager::HasPurchasedTimedBundleChest("timedbundlechest_2"));
     EXPECT_EQ(Saved("timedbundlechest_2"), -1);
-    Configure("premium_timed_bundle_chests_state", 0);
 }
 
 // Any other bundle bought for gems arrives at home in a chest of its own, holding its objects.
@@ -272,7 +279,6 @@ TEST_F(TimedBundlePanel, AnotherGemBundleArrivesInAChestOfItsOwn) {
                 ElementsAre("GardenElf_009_Egg", "GardenElf_009_Egg", "GardenElf_009_Egg", "GardenElf_014_Lv2",
                             "GardenElf_015_Lv2", "Fallen_Star_4"));
     EXPECT_EQ(Saved("remotetimedbundle_test"), 2);
-    Configure("premium_timed_bundle_chests_state", 0);
 }
 
 } // namespace
