@@ -20,12 +20,19 @@ public:
     void Hear(const std::any& value) { heard += std::any_cast<char>(value); }
 
 protected:
+    // What a test built goes with it: its handlers hold the test's own variables, which a later test in this process
+    // would otherwise find written by a touch meant for its own objects.
+    ~WqComponents() override {
+        for (const Ref<SceneObject>& object : m_built)
+            DestroyNow(object);
+    }
+
     // Each under an address of its own: an address is taken for the rest of the process.
-    static Ref<SceneObject> Build(const std::string& content) {
+    Ref<SceneObject> Build(const std::string& content) {
         static int count = 0;
         const std::string address = "Fixture" + std::to_string(++count);
         engine::Templates::AddText(address, "<Template>" + content + "</Template>");
-        return Instantiate(address);
+        return m_built.emplace_back(Instantiate(address));
     }
     void Press(Vector2 at) {
         InputFeed::FingerDown(0, at);
@@ -41,6 +48,9 @@ protected:
     }
 
     std::string heard;
+
+private:
+    std::vector<Ref<SceneObject>> m_built;
 };
 
 TEST_F(WqComponents, DelayedChangesArriveByDelayAndThenNewestFirst) {
@@ -141,11 +151,14 @@ TEST_F(WqComponents, WithoutMultiTouchASecondFingerPressesNothingUntilTheFirstHa
 TEST_F(WqComponents, TheCameraKeepsTheDesignsWidthOnNarrowScreens) {
     const auto camera =
         Build(R"(<Camera/><CameraAdapter designWidth="1080" designHeight="1920"/>)")->GetComponent<engine::Camera>();
+    const Vector2 screen = engine::Screen::Size();
     for (const auto& [width, height, size] :
          {std::tuple{1920, 1080, 5.4f}, {2400, 1080, 5.4f}, {1200, 900, 7.2f}, {1080, 1920, 17.0667f}}) {
         engine::Screen::SetSize(width, height);
         EXPECT_NEAR(camera->orthographicSize, size, 1e-4f) << width;
     }
+    // As it was, for the tests that follow in this process, whose fingers move by pixels.
+    engine::Screen::SetSize(engine::RoundToInt(screen.x), engine::RoundToInt(screen.y));
 }
 
 TEST_F(WqComponents, ALaserTurnsAndGrowsTowardsItsTarget) {
