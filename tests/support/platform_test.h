@@ -13,13 +13,14 @@ protected:
     // on their way: the next test in this process starts, as in a process of its own, with no room.
     ~PlatformTest() override { Qelm::Chat::ChatModuleBase::Forget(); }
 
-    // A callback that adds its label and arguments, joined by blanks, to what was heard.
+    // A callback that adds its label and arguments, joined by blanks, to what was heard. Called after the test has
+    // ended, as by a panel that a later test in this process closes, it does nothing.
     auto Note(std::string label) {
-        return [this, label](const auto&... arguments) {
+        return engine::Guard(this, [this, label](const auto&... arguments) {
             std::string entry = label;
             ((entry += " " + TextOf(arguments)), ...);
             m_heard.push_back(entry);
-        };
+        });
     }
     // What was heard since the last call.
     Texts Heard() { return std::exchange(m_heard, {}); }

@@ -1,4 +1,5 @@
 #include "engine/locale/locale.h"
+#include "game/game.h"
 #include "engine/render/atlas.h"
 #include "engine/render/picture.h"
 #include "engine/scene/world.h"
@@ -39,6 +40,7 @@ class Panels : public UiTest {
 protected:
     // A template's address is taken for the rest of the process, so an earlier test here may have added it already.
     Panels() {
+        SlidingPopup::hooks.clear();
         if (engine::Templates::Exists("test/A"))
             return;
         engine::Templates::AddText("test/panels", R"(<Templates>
@@ -59,6 +61,15 @@ protected:
             Settle();
         }
     }
+
+    // The pool serves the whole process, and a game or an earlier test here may have parked objects in it: those of
+    // a template are taken out, and the tests count what they park beside the others.
+    static void TakeParked(const std::string& name) {
+        const Ref<UIPoolManager> pool = UIPoolManager::Instance();
+        while (pool->IsParked(name))
+            DestroyNow(pool->Spawn(name, UISystem::Instance().ugui_mainTran()).Result());
+    }
+    static int Parked() { return UIPoolManager::Instance()->Object()->ChildCount(); }
 
     float MaskOf(std::string_view name) const {
         return ui.TryGetUI(name)->Object()->Find("Mask")->GetComponent<engine::CanvasGroup>()->alpha;
@@ -141,6 +152,8 @@ TEST_F(Panels, AHideCutsAShowShort) {
 
 // Away from home: what waited is held over for the home (tests/play/waiting_panels_after_close_all.play).
 TEST_F(Panels, ClosingAllClearsTheScreenHoldsTheQueueOverAndThenOpensWhatWasRegistered) {
+    if (Game::Instance())
+        GTEST_SKIP() << "an earlier test in this process left a game up, which is at home";
     Open({"A", "Drawer", "B"});
     ui.AddToWaitShowList(Request("B"));
     ui.TryShowTipActionWithoutUI(false, Note("put off"));
@@ -196,10 +209,12 @@ TEST_F(Panels, ReplacingTheOnlyPanelKeepsTheQueueWaiting) {
 
 TEST_F(Panels, ThePoolHandsObjectsBackInOrderAndKeepsOnlySoMany) {
     const Ref<UIPoolManager> pool = UIPoolManager::Instance();
+    TakeParked("Row");
+    const int before = Parked();
     pool->WarmSpawn({"Row", "Row", "Nowhere"});
     Settle();
-    ASSERT_EQ(pool->Object()->ChildCount(), 1);
-    const Ref<SceneObject> warm = pool->Object()->Child(0);
+    ASSERT_EQ(Parked(), before + 1);
+    const Ref<SceneObject> warm = pool->Object()->Child(before);
     const Ref<SceneObject> second = Instantiate("Row"), surplus = Instantiate("Row");
     pool->UnSpawn("Row", second, 2);
     pool->UnSpawn("Row", surplus, 2);
@@ -228,17 +243,19 @@ TEST_F(Panels, APreparedPanelIsParkedWithItsPicturesReadAhead) {
         </Template>)");
     const auto texture = [](std::string_view path) { return engine::Picture::Get(path)->texture; };
     const Ref<UIPoolManager> pool = UIPoolManager::Instance();
+    TakeParked("Banner");
+    const int before = Parked();
     pool->Prepare("Banner");
     Settle();
-    ASSERT_EQ(pool->Object()->ChildCount(), 1);
-    const Ref<SceneObject> parked = pool->Object()->Child(0);
+    ASSERT_EQ(Parked(), before + 1);
+    const Ref<SceneObject> parked = pool->Object()->Child(before);
     for (const std::string_view path : {"ui/glow", "ui/rays", "hud/victory_wreath", "hud/victory_ribbon"})
         EXPECT_TRUE(texture(path)->IsReadingAhead()) << path;
     EXPECT_FALSE(texture("hud/isles_map")->IsReadingAhead());
 
     pool->Prepare("Banner");
     Settle();
-    EXPECT_EQ(pool->Object()->ChildCount(), 1);
+    EXPECT_EQ(Parked(), before + 1);
     ui.ShowUI(Request("Banner"));
     Settle();
     EXPECT_EQ(ui.TryGetUI("Banner")->Object(), parked);
@@ -246,6 +263,7 @@ TEST_F(Panels, APreparedPanelIsParkedWithItsPicturesReadAhead) {
 
 TEST_F(Panels, AListOfRowsGoesBackInItsOrderPassingOverAGapAndEndsEmpty) {
     const Ref<UIPoolManager> pool = UIPoolManager::Instance();
+    TakeParked("Row");
     const auto row = [] { return Instantiate("Row")->GetComponent<engine::RectTransform>(); };
     std::vector<Ref<engine::RectTransform>> rows{row(), nullptr, row(), row()};
     const Ref<SceneObject> first = rows.at(0)->Object(), second = rows.at(2)->Object(), surplus = rows.at(3)->Object();
@@ -258,6 +276,8 @@ TEST_F(Panels, AListOfRowsGoesBackInItsOrderPassingOverAGapAndEndsEmpty) {
 }
 
 TEST_F(Panels, TheCoverRunsOnlyTheLastActionAndWaitsForItsSignal) {
+    if (Game::Instance())
+        GTEST_SKIP() << "an earlier test in this process left a game up, whose cover is made already";
     UIPanel_SceneChange::EnterScene(Note("too early"));
     ui.InitSceneChange();
     Settle();
