@@ -1,12 +1,13 @@
 #include "support/engine_test.h"
 
+#include "engine/assets/content.h"
 #include "engine/input/input.h"
 #include "engine/system/preferences.h"
 #include "match3/engine/matching/shuffle_search.h"
 #include "platform/time/server_clock.h"
 #include "platform/time/timer_system.h"
 
-EngineTest::EngineTest() {
+EngineTest::EngineTest() : m_contentRoot(engine::content::Root()) {
     engine::Random::SetSeed(1);
     engine::DeviceClock::Set({2026, 3, 4, 12, 0, 0});
     match3::ShuffleSearch::timeByChoices = true;
@@ -22,6 +23,7 @@ EngineTest::~EngineTest() {
     Qelm::Timer::ServerClock::Instance().Forget();
     TimerSystem::Forget();
     engine::Preferences::SetStore(nullptr);
+    engine::content::SetRoot(m_contentRoot);
     EXPECT_THAT(m_errors, testing::IsEmpty()) << "Errors were logged";
 }
 
