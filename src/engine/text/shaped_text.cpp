@@ -147,11 +147,13 @@ bool IsDigit(char32_t character) {
     return u_isdigit(static_cast<UChar32>(character));
 }
 
-// The blanks about the stroke of a count such as "3 / 10". The bidirectional algorithm keeps "3/10" in its order
-// within words that read from the right, but blanks part it into two numbers that it sets the other way round, which
-// reads as "10 / 3"; ordered as if they were not there, the count reads as it does without them.
-std::vector<bool> BlanksInCounts(std::u32string_view characters) {
-    std::vector<bool> blanks(characters.size(), false);
+// What the bidirectional ordering is given in place of the characters of a count such as "3 / 10" or a pair such as
+// an isle's "1 - 2", where those differ. The algorithm keeps "3/10" in its order within words that read from the
+// right, but blanks part it into two numbers that it sets the other way round, which reads as "10 / 3"; a dash after
+// such words parts "1-2" so even without blanks, since their digits count as Arabic ones there, which only a stroke
+// joins. Ordered as a stroke without blanks, each pair reads from its left, as the same pair standing alone does.
+std::u32string ForOrdering(std::u32string_view characters) {
+    std::u32string ordered(characters);
     const auto blanksFrom = [&](size_t i) {
         while (i < characters.size() && characters[i] == U' ')
             ++i;
@@ -161,13 +163,18 @@ std::vector<bool> BlanksInCounts(std::u32string_view characters) {
         if (!IsDigit(characters[i]) || IsDigit(characters[i + 1]))
             continue;
         const size_t stroke = blanksFrom(i + 1);
-        const size_t next = stroke < characters.size() && characters[stroke] == U'/' ? blanksFrom(stroke + 1) : 0;
+        const bool joins = stroke < characters.size() && (characters[stroke] == U'/' || characters[stroke] == U'-');
+        const size_t next = joins ? blanksFrom(stroke + 1) : 0;
         if (next == 0 || next >= characters.size() || !IsDigit(characters[next]))
             continue;
-        for (size_t blank = i + 1; blank < next; ++blank)
-            blanks[blank] = characters[blank] == U' ';
+        for (size_t blank = i + 1; blank < next; ++blank) {
+            // A zero-width space is a boundary neutral, which the algorithm passes over.
+            if (characters[blank] == U' ')
+                ordered[blank] = U'\u200b';
+        }
+        ordered[stroke] = U'/';
     }
-    return blanks;
+    return ordered;
 }
 
 // The line's runs in the order in which they stand from left to right, by the bidirectional algorithm.
@@ -183,10 +190,9 @@ std::vector<DirectionRun> DirectionRuns(std::u32string_view characters, bool rig
     }
     icu::UnicodeString utf16;
     std::vector<size_t> characterAt; // for each UTF-16 unit
-    const std::vector<bool> ignored = BlanksInCounts(characters);
+    const std::u32string ordered = ForOrdering(characters);
     for (size_t i = 0; i < characters.size(); ++i) {
-        // A zero-width space is a boundary neutral, which the algorithm passes over.
-        utf16.append(static_cast<UChar32>(ignored[i] ? U'\u200b' : characters[i]));
+        utf16.append(static_cast<UChar32>(ordered[i]));
         characterAt.resize(static_cast<size_t>(utf16.length()), i);
     }
     characterAt.push_back(characters.size());

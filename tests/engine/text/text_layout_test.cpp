@@ -134,7 +134,8 @@ TEST(TextLayout, ArabicDrawsItsDigitsAsTheyStand) {
 }
 
 // A count reads from its left in Arabic words, with blanks about its stroke or without, as "0 / 2" of the elf power
-// that a fog needs; numbers that the words only list keep the order of the words.
+// that a fog needs, and so does a pair such as an isle's "1 - 2" before its name, as the isle itself shows it; numbers
+// that the words only list keep the order of the words.
 TEST(TextLayout, ACountInArabicWordsKeepsItsOrder) {
     // Whether the glyph of the first `first` in `text` stands left of that of the first `second`.
     const auto standsLeftOf = [](std::string_view text, char32_t first, char32_t second) {
@@ -146,8 +147,9 @@ TEST(TextLayout, ACountInArabicWordsKeepsItsOrder) {
         return x(first) < x(second);
     };
     const std::string power = "\u0642\u0648\u0629 \u0627\u0644\u0623\u0642\u0632\u0627\u0645 ";
-    for (const std::string count : {"0 / 2", "0/2", "0  /2", "10 / 25"})
+    for (const std::string count : {"0 / 2", "0/2", "0  /2", "10 / 25", "1 - 2", "1-2", "3 -4"})
         EXPECT_TRUE(standsLeftOf(power + count, count[0], count.back())) << count;
+    EXPECT_TRUE(standsLeftOf("1 - 2  " + power, U'1', U'2'));
     EXPECT_TRUE(standsLeftOf("0 / 2", U'0', U'2'));
     EXPECT_FALSE(standsLeftOf(power + "0 2", U'0', U'2'));
     EXPECT_FALSE(standsLeftOf(power + "0 / \u0627 2", U'0', U'2'));
