@@ -299,8 +299,11 @@ void Level::UpdatePointsTally() {
     } else if (m_pointsTallyState == PlayerScoreQualityStamp) {
         CheckHighScore();
     } else if (m_pointsTallyState == NewHighScoreRecord) {
-        InLevel_UIEventHandler::Instance()->ShowBanner(
-            [] { return ScriptLocalization::Get(kHighScoreBanner, kHighScoreBanner); });
+        // The HUD's banner stands where the win's own banner shows its title over it, dimmed behind it: it comes only
+        // once the player has tapped that away, and the tap that answers the win's call to tap takes both away.
+        if (!UISystem::Instance().ContainesUI(Consts::UIPanel_LevelComplete))
+            InLevel_UIEventHandler::Instance()->ShowBanner(
+                [] { return ScriptLocalization::Get(kHighScoreBanner, kHighScoreBanner); });
         AudioManager::Instance()->Play(AudioManager::SFX_WinNewHighScore);
         m_pointsTallyState = WaitForContinueTap;
     } else if (m_pointsTallyState == WaitForContinueTap && !IsCompetitionShowing() && InputManager::MainActionDown()) {
