@@ -1,4 +1,5 @@
 #include "data/definitions/match_object_definition.h"
+#include "engine/render/screen.h"
 #include "match3/bridge/match3_item_manager.h"
 #include "platform/storage/save_utils.h"
 #include "platform/time/timer_system.h"
@@ -9,6 +10,8 @@
 #include "ui/framework/toast.h"
 #include "ui/framework/ui_global.h"
 #include "ui_test.h"
+
+#include <set>
 
 using engine::TimeSpan;
 using testing::ElementsAre;
@@ -287,6 +290,35 @@ TEST_F(Rewards, NewsMakesWayForALetterThatTellsOfItAndComesAgainAfterIt) {
     EXPECT_THAT(shown(), testing::UnorderedElementsAre("Found a shell!", "Found a pearl!"));
     RunFor(4);
     EXPECT_THAT(shown(), ElementsAre());
+}
+
+// A crowd of news, such as a garden's worth of discoveries, is told a few at a time, each in a row of its own on the
+// screen, where the toasts past the rows stood over one another in the middle one and off the screen's edges.
+TEST_F(Rewards, ACrowdOfNewsWaitsForRowsOnTheScreen) {
+    constexpr int kNews = 16;
+    for (int i = 0; i < kNews; ++i)
+        Toast::Instance().ShowNews("Found shell " + std::to_string(i) + "!");
+    std::set<std::string> told;
+    size_t mostAtOnce = 0;
+    const Rect screen = engine::Screen::SafeArea();
+    for (int step = 0; step < 400 && told.size() < kNews; ++step) {
+        RunFor(0.1);
+        std::vector<Rect> shown;
+        for (const Ref<SceneObject>& toast : ui.ugui_mostTopTran()->Children()) {
+            if (!toast->IsActive())
+                continue;
+            told.insert(toast->GetComponentInChildren<engine::Text>()->GetText());
+            const Rect rect = toast->GetComponentInChildren<engine::Image>()->GetRectTransform()->ScreenRect();
+            EXPECT_TRUE(rect.y >= screen.y && rect.YMax() <= screen.YMax()) << "off the screen at step " << step;
+            for (const Rect& other : shown)
+                EXPECT_FALSE(rect.Overlaps(other)) << "over another at step " << step;
+            shown.push_back(rect);
+        }
+        mostAtOnce = std::max(mostAtOnce, shown.size());
+    }
+    EXPECT_EQ(told.size(), static_cast<size_t>(kNews));
+    EXPECT_GE(mostAtOnce, 3u);
+    RunFor(4);
 }
 
 } // namespace

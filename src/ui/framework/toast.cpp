@@ -199,26 +199,43 @@ Task<Toast::Ending> Toast::Present(std::string text, bool isNews, bool mayMakeWa
     // It fades in from the next frame on: its pictures are read meanwhile.
     pictures_ahead::Read(*toast);
     pictures_ahead::AwaitReadIfLateResultsWaited(*toast);
-    // What it tells of in the garden is kept clear of all its life; the words of a panel under it while it is read.
-    const std::vector<Rect> views = ViewsToKeepClearOf();
-    const std::vector<Rect> words = WordsOfTopPanel();
-    const int row = views.empty() && words.empty() ? ChooseIndex() : ChooseIndex([&](int at) -> std::optional<float> {
-        const Rect life = RectOverLife(toast, at);
-        if (!OnTheScreen(life))
-            return std::nullopt;
-        return AreaCovered(views, life) + AreaCovered(words, RectAtRest(toast, at));
-    });
-    Animate(toast, row);
+    std::optional<int> row;
     Ending ending = Ending::Lived;
+    if (!isNews) {
+        row = ChooseRow(toast, false);
+    } else {
+        // News that finds no row of the screen free waits for one, after the news that came before it, rather than
+        // stand over another; a panel or a view that keeps news off sends it back to be told after them.
+        struct Waiting {
+            Toast& toast;
+            int ticket;
+            ~Waiting() { std::erase(toast.m_newsWaiting, ticket); }
+        } waiting{*this, m_nextNewsTicket++};
+        m_newsWaiting.push_back(waiting.ticket);
+        while (!(m_newsWaiting.front() == waiting.ticket && (row = ChooseRow(toast, true)))) {
+            toast->SetActive(false);
+            co_await WaitSeconds(kLookSeconds);
+            ending = UISystem::Instance().HasUIShow() ? Ending::PanelOver
+                     : NewsIsKeptOff()                ? Ending::KeptOff
+                                                      : Ending::Lived;
+            if (ending != Ending::Lived || !toast) {
+                if (toast)
+                    UIPoolManager::Instance()->UnSpawn(kTemplate, toast);
+                co_return ending;
+            }
+        }
+        toast->SetActive(true);
+    }
+    Animate(toast, *row);
     if (!isNews) {
         co_await WaitSeconds(kLifeSeconds);
     } else {
         for (float shown = 0; shown < kLifeSeconds; shown += kLookSeconds) {
             co_await WaitSeconds(kLookSeconds);
-            ending = UISystem::Instance().HasUIShow()          ? Ending::PanelOver
-                     : NewsIsKeptOff()                         ? Ending::KeptOff
-                     : mayMakeWay && LiesOverAView(toast, row) ? Ending::MadeWay
-                                                               : Ending::Lived;
+            ending = UISystem::Instance().HasUIShow()           ? Ending::PanelOver
+                     : NewsIsKeptOff()                          ? Ending::KeptOff
+                     : mayMakeWay && LiesOverAView(toast, *row) ? Ending::MadeWay
+                                                                : Ending::Lived;
             if (ending == Ending::Lived)
                 continue;
             if (ending == Ending::PanelOver && shown >= kLifeSeconds / 2)
@@ -235,8 +252,28 @@ Task<Toast::Ending> Toast::Present(std::string text, bool isNews, bool mayMakeWa
     }
     if (toast)
         UIPoolManager::Instance()->UnSpawn(kTemplate, toast);
-    ReleaseIndex(row);
+    ReleaseIndex(*row);
     co_return ending;
+}
+
+// What it tells of in the garden is kept clear of all its life; the words of a panel under it while it is read. News
+// takes a row wholly on the screen, with none taken beside it, or none: only a screen too small for any shares one.
+std::optional<int> Toast::ChooseRow(const Ref<SceneObject>& toast, bool isNews) {
+    const std::vector<Rect> views = ViewsToKeepClearOf();
+    const std::vector<Rect> words = WordsOfTopPanel();
+    if (!isNews && views.empty() && words.empty())
+        return ChooseIndex();
+    bool anyOnTheScreen = false;
+    const std::optional<int> row = TakeRow([&](int at) -> std::optional<float> {
+        const Rect life = RectOverLife(toast, at);
+        if (!OnTheScreen(life))
+            return std::nullopt;
+        anyOnTheScreen = true;
+        return AreaCovered(views, life) + AreaCovered(words, RectAtRest(toast, at));
+    });
+    if (row || (isNews && anyOnTheScreen))
+        return row;
+    return ChooseIndex();
 }
 
 void Toast::KeepClearOf(const Ref<SceneObject>& view, const Ref<engine::Camera>& camera) {
@@ -297,12 +334,19 @@ bool Toast::RowIsFree(int row) const {
 }
 
 int Toast::ChooseIndex(const std::function<std::optional<float>(int row)>& covers) {
+    return TakeRow(covers).value_or(ChooseIndex());
+}
+
+// `covers` hears of every row whether or not it is free, so that it can tell which lie on the screen.
+std::optional<int> Toast::TakeRow(const std::function<std::optional<float>(int row)>& covers) {
     std::optional<int> least;
     float leastCovered = std::numeric_limits<float>::max();
     for (int distance = 0; distance <= kRowsEachWay; ++distance) {
         for (const int row : {distance, -distance}) {
-            const std::optional<float> covered = RowIsFree(row) ? covers(row) : std::nullopt;
-            if (!covered)
+            if (distance == 0 && row != 0)
+                continue;
+            const std::optional<float> covered = covers(row);
+            if (!covered || !RowIsFree(row))
                 continue;
             if (*covered <= 0) {
                 tipCountInShow.insert(row);
@@ -314,10 +358,9 @@ int Toast::ChooseIndex(const std::function<std::optional<float>(int row)>& cover
             }
         }
     }
-    if (!least)
-        return ChooseIndex();
-    tipCountInShow.insert(*least);
-    return *least;
+    if (least)
+        tipCountInShow.insert(*least);
+    return least;
 }
 
 int Toast::ChooseIndex() {

@@ -23,7 +23,8 @@ public:
     // one.
     void ShowTip(const std::string& textOrLocKey, InfoTextColorID infoColor, TextTypeID typeID = TextTypeID::Text);
     // News of the garden, such as a discovery: the same toast, but it gives way at once to a panel that opens over it,
-    // and is told again once the panels have closed when it had not stood half its time.
+    // and is told again once the panels have closed when it had not stood half its time. It stands in a row of its
+    // own on the screen, and waits its turn for one while the rows are taken.
     // While a view that keeps news off is up, it waits until that has gone, and comes after what follows it. News of
     // something in the garden, such as what a merge made, keeps clear of it, shown by `camera`, while it is told.
     void ShowNews(const std::string& text, const Ref<SceneObject>& about = nullptr,
@@ -32,8 +33,9 @@ public:
     // panel is told in the language chosen meanwhile.
     void ShowNews(std::function<std::string()> words, const Ref<SceneObject>& about = nullptr,
                   const Ref<engine::Camera>& camera = nullptr);
-    // A view that is no panel, and tells of the news itself, such as the letter that comes with a photo: news stays
-    // off the screen while it is active, and what was showing makes way for it and comes again afterwards.
+    // A view that is no panel, and tells of the news itself, such as the letter that comes with a photo, or that
+    // darkens the screen, as a lesson does about what it asks for: news stays off the screen while it is active, and
+    // what was showing makes way for it and comes again afterwards.
     void KeepNewsOffWhileShown(const Ref<SceneObject>& view);
 
     // A view in the garden that toasts keep clear of while it shows, such as what an elf says, with the camera that
@@ -66,6 +68,8 @@ private:
     };
 
     Task<> TellNews(std::function<std::string()> words, KeptClear about);
+    std::optional<int> ChooseRow(const Ref<SceneObject>& toast, bool isNews);
+    std::optional<int> TakeRow(const std::function<std::optional<float>(int row)>& covers);
     Task<Ending> Present(std::string text, bool isNews, bool mayMakeWay = true);
     bool LiesOverAView(const Ref<SceneObject>& toast, int row);
     bool RowIsFree(int row) const;
@@ -73,6 +77,9 @@ private:
     std::vector<Rect> ViewsToKeepClearOf();
 
     std::set<int> tipCountInShow;
+    // The news that waits for a row, in the order that it came.
+    std::vector<int> m_newsWaiting;
+    int m_nextNewsTicket = 0;
     std::vector<Ref<SceneObject>> m_newsKeptOffBy;
     std::vector<KeptClear> m_keptClearOf;
 };

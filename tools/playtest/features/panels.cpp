@@ -67,8 +67,10 @@ Objects OnTopLayer(std::string_view name) {
 
 Json ToastTexts() {
     std::vector<std::string> texts;
-    for (const Ref<SceneObject>& toast : OnTopLayer("FloatingTextPro_InfoNormal_Tip"))
-        texts.push_back(toast->GetComponentInChildren<engine::Text>()->GetText());
+    for (const Ref<SceneObject>& toast : OnTopLayer("FloatingTextPro_InfoNormal_Tip")) {
+        if (toast->IsActive()) // not one that waits for a row
+            texts.push_back(toast->GetComponentInChildren<engine::Text>()->GetText());
+    }
     return Json(texts);
 }
 
