@@ -204,6 +204,8 @@ void UI_TutorTouchUIObjet::OnBeginTutor(const Ref<UI_TutorLayer>& layer) {
     if (useBlackMask) {
         layer->MaskLayer_->Object()->SetActive(true);
         CutHole(layer, window, control);
+        // News such as a discovery would stand dimmed under the darkening: it waits until the hole is gone.
+        Toast::Instance().KeepNewsOffWhileShown(MaskObject_);
     } else {
         layer->MaskLayer_->Object()->SetActive(false);
     }
