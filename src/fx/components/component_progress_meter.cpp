@@ -1,10 +1,13 @@
 #include "fx/components/component_progress_meter.h"
 
+#include "engine/canvas/rect_transform.h"
 #include "engine/canvas/slider.h"
 #include "engine/canvas/text.h"
 #include "garden/board/camera/scene_info_service.h"
 #include "ui/hud/keep_clear_of_hud.h"
 #include "ui/widgets/progress_meter_time_down.h"
+
+#include <limits>
 
 REGISTER_COMPONENT(Component_ProgressMeterRider);
 REGISTER_COMPONENT(Component_ProgressMeterState);
@@ -53,6 +56,23 @@ void Component_ProgressMeter::UpdatePosition() {
     const Vector3 target = m_positionRelativeTo->Position() + Vector3(m_displacement, k_meterZAddition);
     if (!engine::Approximately(target, ProgressBar->Position()))
         ProgressBar->SetPosition(target);
+}
+
+Rect Component_ProgressMeter::WorldRect() const {
+    const Ref<engine::RectTransform> rect = ProgressBar ? engine::RectTransform::Of(ProgressBar) : nullptr;
+    if (!rect)
+        return {};
+    Vector2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
+    for (const Vector3& corner : rect->WorldCorners()) {
+        min = glm::min(min, Vector2(corner));
+        max = glm::max(max, Vector2(corner));
+    }
+    return Rect::FromMinMax(min, max);
+}
+
+void Component_ProgressMeter::Lift(float by) {
+    m_displacement.y += by;
+    UpdatePosition();
 }
 
 bool Component_ProgressMeter::Verify() {

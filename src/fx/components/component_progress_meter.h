@@ -26,6 +26,10 @@ public:
     void Init(const Ref<SceneObject>& positionRelativeTo, const Ref<SceneObject>& bar, float verticalDisplacement,
               bool searchForLabelToUpdate, float horizontalDisplacement);
     void UpdatePosition();
+    // Where the bar stands in the world, seen from the front; empty without a bar.
+    Rect WorldRect() const;
+    // Raises the bar by so much of the world over the place that it follows.
+    void Lift(float by);
     // A meter that has lost its bar removes itself.
     bool Verify();
     // Destroys this meter and leaves the bar.

@@ -28,6 +28,32 @@ namespace {
 constexpr int kStrongestHit = 8;
 constexpr int kLifeParticleKinds = 5;
 constexpr float kMeterHeight = 0.3f;
+// Between a meter and the one that it stands above, in the world.
+constexpr float kMeterGap = 0.04f;
+constexpr int kMostMeterLifts = 8;
+
+// The meters of dead land that show, in the order that they came.
+std::vector<Ref<Component_ProgressMeter>>& ShownMeters() {
+    static std::vector<Ref<Component_ProgressMeter>> meters;
+    return meters;
+}
+
+// Land that heals at once side by side, as under a lantern or a shower of life, shows a meter over each tile, and the
+// tiles stand closer than a meter is wide: a meter that comes after others stands above any that it would cover.
+void StandClearOfOtherMeters(const Ref<Component_ProgressMeter>& meter) {
+    std::vector<Ref<Component_ProgressMeter>>& shown = ShownMeters();
+    std::erase_if(shown, [](const Ref<Component_ProgressMeter>& other) { return !other || !other->ProgressBar; });
+    for (int lift = 0; lift < kMostMeterLifts; ++lift) {
+        const Rect rect = meter->WorldRect();
+        const auto covered = std::ranges::find_if(shown, [&](const Ref<Component_ProgressMeter>& other) {
+            return other != meter && other->WorldRect().Overlaps(rect);
+        });
+        if (covered == shown.end())
+            break;
+        meter->Lift((*covered)->WorldRect().YMax() - rect.y + kMeterGap);
+    }
+    shown.push_back(meter);
+}
 constexpr float kPopupGap = 0.4f;
 constexpr float kDynamicParticleBaseScale = 3.5f;
 
@@ -292,6 +318,7 @@ void Component_FilledWithDeath::TryShowMeter() {
         m_progressBar = ui->progressBarPool->Request();
         m_meter = Object()->AddComponent<Component_ProgressMeter>();
         m_meter->Init(Object(), m_progressBar, kMeterHeight, true, 0);
+        StandClearOfOtherMeters(m_meter);
     }
     if (!m_meter)
         return;
