@@ -246,6 +246,10 @@ void FriendsCloudFunctions::FriendsSystem_DeleteFriend(const std::string& friend
 void FriendsCloudFunctions::FriendsSystem_SocialInit(TextAction showPipSuccessedCB, TextAction myTagCB) {
     onFriendsSystem_ShowPipSuccessCB = std::move(showPipSuccessedCB);
     onFriendsSystem_MyTagSuccessCB = std::move(myTagCB);
+    LookForWaitingMail();
+}
+
+void FriendsCloudFunctions::LookForWaitingMail() {
     Json parameters = Profile().Set("tag", MyselfTag());
     FirebaseSystem::Instance().ExecuteCloudFunctionAsync(
         "social-init", std::move(parameters), [](const std::string& reply) {

@@ -36,6 +36,8 @@ public:
     // Tells the cloud who the player is and hears back the tag, whether mail waits (`showPipSuccessedCB`) and the
     // confirmed invites. Run as the HUD is made ready at home, and by the add-friends tab while there is no tag.
     void FriendsSystem_SocialInit(TextAction showPipSuccessedCB, TextAction myTagCB);
+    // The same call again, with the callbacks of the last, to hear whether mail waits now.
+    void LookForWaitingMail();
     void FriendsSystem_ConfirmInvite(Action successedCB);
     // After the player saved a new profile.
     void FriendsSystem_UpdateProfile();

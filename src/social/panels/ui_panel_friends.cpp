@@ -8,6 +8,7 @@
 #include "platform/bridge/platform_sdk.h"
 #include "platform/bridge/platform_sdk_listener.h"
 #include "platform/time/timer_system.h"
+#include "services/config/app_config.h"
 #include "settings/audio/audio_manager.h"
 #include "settings/text/script_localization.h"
 #include "social/friends/friends_cloud_functions.h"
@@ -267,6 +268,7 @@ Task<> UIPanel_Friends::SwitchTabBtn(int btnIndex, bool forceUpdate) {
         co_return;
     AudioManager::Instance()->PLayButtonClicked();
     currentBtnIndex = btnIndex;
+    m_mailAskedAgo = 0;
     for (int i = 0; i < static_cast<int>(friendsTabItem.size()); ++i)
         friendsTabItem.at(i)->SetTabInfo(i == btnIndex);
     RefreshTabPips();
@@ -294,16 +296,7 @@ Task<> UIPanel_Friends::SwitchTabBtn(int btnIndex, bool forceUpdate) {
     case Mail: {
         co_await RefreshMessageUIItemList();
         Show(loadingIconGO, false);
-        const auto rebuild = [] {
-            if (const auto panel = ShownFor(Mail)) {
-                if (const auto hud = hud::MainPanel())
-                    hud->ShowOrHideFriendPip(false);
-                FriendsCloudFunctions::Instance().WaitingMailCount = 0;
-                panel->RefreshTabPips();
-                panel->RefreshMessageUIItemList();
-            }
-        };
-        friends.RefreshMessageList(rebuild, rebuild);
+        AskForMail();
         break;
     }
     case AddFriends: {
@@ -319,6 +312,37 @@ Task<> UIPanel_Friends::SwitchTabBtn(int btnIndex, bool forceUpdate) {
         RefreshChatMessages(false);
         break;
     }
+}
+
+// The mail is asked for, and the tab shows it when it comes: the HUD's friends button and the tab no longer tell of
+// mail that waits.
+void UIPanel_Friends::AskForMail() {
+    const auto rebuild = [] {
+        if (const auto panel = ShownFor(Mail)) {
+            if (const auto hud = hud::MainPanel())
+                hud->ShowOrHideFriendPip(false);
+            FriendsCloudFunctions::Instance().WaitingMailCount = 0;
+            panel->RefreshTabPips();
+            panel->RefreshMessageUIItemList();
+        }
+    };
+    FriendsSystem::Instance().RefreshMessageList(rebuild, rebuild);
+}
+
+// While the panel stays up, mail that comes meanwhile, such as a friend request, is looked for as often as the
+// friends' requests may be asked for: on the mail tab the mail itself, which shows its card, and on the others whether
+// any waits, which marks the mail tab and the HUD's button.
+void UIPanel_Friends::LookForMail() {
+    if (currentBtnIndex < 0)
+        return;
+    m_mailAskedAgo += engine::Time::Delta();
+    if (m_mailAskedAgo < static_cast<float>(std::max(1, MergeGameAppConfig::FRIENDS_NOTIFICATIONS_POLLING_INTERVAL())))
+        return;
+    m_mailAskedAgo = 0;
+    if (currentBtnIndex == Mail)
+        AskForMail();
+    else
+        FriendsCloudFunctions::Instance().LookForWaitingMail();
 }
 
 // The suggestions are asked for anew, and the list shows them when they come.
@@ -491,6 +515,7 @@ void UIPanel_Friends::ClickLoginBtnEvent() {
 // --- Each frame, and once a second ---
 
 void UIPanel_Friends::Update() {
+    LookForMail();
     timer += engine::Time::Delta();
     if (timer < 1)
         return;
