@@ -4,10 +4,10 @@ Times are the game's own, measured by the play-test driver, which runs without a
 but not the rasteriser. The pans of the crowded gardens and the garden drawn whole are timed first, one game at a
 time, and each pan five times over, each frame the median of its runs; the other cases then run four at once. A launch
 runs its fades at full speed, so its time is what lies beyond them. The garden drawn whole is drawn for real, into a
-window that nobody sees, by the game and by a bare GL loop in turn: the ratio held to 1.03 is the game's whole frame,
-its draw list recorded and drawn, over the bare loop's drawing of the same picture from the same quads; the rows below
-it only tell where the time goes. Memory is measured with such a window open, and so is the empty window that it is
-measured against.
+window that nobody sees, by the game and by a bare GL loop in turn, each timed after a drawing of its own kind: the
+ratio held to 1.03 is the game's whole frame, its draw list recorded and drawn, over the bare loop's drawing of the
+same picture from the same quads; the rows below it only tell where the time goes. Memory is measured with such a
+window open, and so is the empty window that it is measured against.
 """
 
 import json

@@ -237,11 +237,11 @@ const Arrangement kWindow("window",
 const Arrangement kTimeDrawing(
     "time-drawing FRAMES",
     "Prints how long drawing what the cameras see takes: the game's frame as it is drawn, its draw list recorded and "
-    "played, against a bare loop that draws the same quads from the same pictures and sizes, frame about; `ratio`, the "
-    "one to judge the game by, is the first over the second, and `same_picture` says whether the two pictures are the "
-    "same byte for byte. `former` are the game's frame over the bare loop as it was, which let the card pick the sizes "
-    "and drew letters as plain pictures. `draw_list` is the recording alone, of the same scene and after a frame of "
-    "play",
+    "played, against a bare loop that draws the same quads from the same pictures and sizes, frame about, each after "
+    "a drawing of its own kind; `ratio`, the one to judge the game by, is the first over the second, and "
+    "`same_picture` says whether the two pictures are the same byte for byte. `former` are the game's frame over the "
+    "bare loop as it was, which let the card pick the sizes and drew letters as plain pictures. `draw_list` is the "
+    "recording alone, of the same scene and after a frame of play",
     [](Driver& driver, Words& words) {
         const int frames = words.Int();
         engine::GlRenderer& renderer = driver.Window().Renderer();
@@ -263,13 +263,24 @@ const Arrangement kTimeDrawing(
         std::vector<double> sendingRatios;
         std::vector<double> processorSendingRatios;
         engine::DrawList list;
-        // The game's frame follows the last round's drawing, as a frame follows the one before. Nothing records the
-        // list just before it, which would read what its own recording reads into the cache.
+        // Each drawing that is timed follows one of its own kind, untimed, as a frame follows the one before in a loop
+        // of its own: so each finds the caches as its own frames leave them, and none as another way of drawing does.
+        // The former loop reads other sizes of the pictures than the game, and the game does not send again the quads
+        // that the bare loop sends every frame. The game's frame follows its list drawn without recording it: nothing
+        // records the list just before it, which would read what its own recording reads into the cache.
+        const auto after = [](auto&& before, auto&& draw) {
+            before();
+            glFinish();
+            return Time(draw);
+        };
+        const auto play = [&] { renderer.Play(renderer.LastList()); };
+        const auto bareDraw = [&] { bare.Draw(renderer.LastList(), renderer); };
+        const auto formerDraw = [&] { former.Draw(renderer.LastList(), renderer); };
         for (int frame = 0; frame < frames; ++frame) {
-            const Took ours = Time([&] { renderer.RenderFrame(); });
-            const Took theirs = Time([&] { bare.Draw(renderer.LastList(), renderer); });
-            const Took again = Time([&] { renderer.Play(renderer.LastList()); });
-            const Took before = Time([&] { former.Draw(renderer.LastList(), renderer); });
+            const Took ours = after(play, [&] { renderer.RenderFrame(); });
+            const Took theirs = after(bareDraw, bareDraw);
+            const Took again = after(play, play);
+            const Took before = after(formerDraw, formerDraw);
             game.push_back(ours.wall);
             plain.push_back(theirs.wall);
             ratios.push_back(ours.wall / theirs.wall);
