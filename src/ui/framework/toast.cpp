@@ -333,18 +333,12 @@ bool Toast::RowIsFree(int row) const {
     return !tipCountInShow.contains(row - 1) && !tipCountInShow.contains(row) && !tipCountInShow.contains(row + 1);
 }
 
-int Toast::ChooseIndex(const std::function<std::optional<float>(int row)>& covers) {
-    return TakeRow(covers).value_or(ChooseIndex());
-}
-
 // `covers` hears of every row whether or not it is free, so that it can tell which lie on the screen.
 std::optional<int> Toast::TakeRow(const std::function<std::optional<float>(int row)>& covers) {
     std::optional<int> least;
     float leastCovered = std::numeric_limits<float>::max();
     for (int distance = 0; distance <= kRowsEachWay; ++distance) {
         for (const int row : {distance, -distance}) {
-            if (distance == 0 && row != 0)
-                continue;
             const std::optional<float> covered = covers(row);
             if (!covered || !RowIsFree(row))
                 continue;

@@ -47,10 +47,6 @@ public:
     // Takes the first free row from the middle outwards, above before below: 0, 1, -1, 2, -2 ...; when none is free,
     // the middle one is shared.
     int ChooseIndex();
-    // Among the rows for which `covers` tells how much the toast would hide of what it must leave in sight, in square
-    // pixels, with no toast in them or beside them: the first that hides nothing, or else the one that hides least.
-    // When it tells of none such, as of rows off the screen, the plain choice above.
-    int ChooseIndex(const std::function<std::optional<float>(int row)>& covers);
     void ReleaseIndex(int index) { tipCountInShow.erase(index); }
 
 private:
@@ -69,6 +65,9 @@ private:
 
     Task<> TellNews(std::function<std::string()> words, KeptClear about);
     std::optional<int> ChooseRow(const Ref<SceneObject>& toast, bool isNews);
+    // Among the rows for which `covers` tells how much the toast would hide of what it must leave in sight, in square
+    // pixels, with no toast in them or beside them: the first that hides nothing, or else the one that hides least;
+    // none when it tells of none such, as of rows off the screen.
     std::optional<int> TakeRow(const std::function<std::optional<float>(int row)>& covers);
     Task<Ending> Present(std::string text, bool isNews, bool mayMakeWay = true);
     bool LiesOverAView(const Ref<SceneObject>& toast, int row);
