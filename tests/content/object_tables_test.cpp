@@ -69,7 +69,9 @@ TEST_F(ObjectTables, EverythingThatDropsOrMergesIsAnObject) {
     }
 }
 
+// Read a second time as well, after which the chains hold the kinds read last.
 TEST_F(ObjectTables, EveryKindHasANameAndAPlaceInItsChain) {
+    MatchObjectDefinition::ReloadGameData();
     for (const auto& [name, kind] : MatchObjectDefinition::Definitions) {
         EXPECT_FALSE(engine::Contains(kind->Name(), '{')) << name;
         EXPECT_EQ(kind->Name().empty(), kind->m_locKey_Name.empty()) << name;

@@ -88,6 +88,8 @@ void MatchObjectDefinition::ReloadGameData() {
     Definitions.Clear();
     ObjCodeDict.Clear();
     CategoryObjects.Clear();
+    // A chain keeps the first of each place, so the chains are made again with the definitions that take them now.
+    DiscoveryChain::DiscoveryChains.Clear();
     CleanUpAfterLoad();
 
     DataLoadStateID state = DataLoadStateID::MoreDataToLoad;
