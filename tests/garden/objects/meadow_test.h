@@ -1,12 +1,17 @@
 #pragma once
 
 #include "data/definitions/match_object_definition.h"
+#include "data/taps/on_tap_behavior_definition.h"
 #include "game/game.h"
 #include "garden/board/board.h"
 #include "garden/board/cell.h"
 #include "garden/board/meta_cell.h"
 #include "garden/objects/drawn_object.h"
 #include "support/game_test.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 // The real game in a new home whose open land has been healed and emptied. Cells count from the lower left of that
 // meadow, which is six wide and five high.
@@ -19,6 +24,19 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(BootToHome());
         Clear();
+    }
+    // The definitions that the test took, and may have changed, are as the tables made them again for the tests that
+    // follow in this process, and so are the player's settings of merging, which a new device has as they start.
+    void TearDown() override {
+        Game::CampMergeRequiresOverlapToInitiate = true;
+        Game::CampAllowChainReactions = true;
+        Game::PreferDragonMerge5 = false;
+        for (const Kept& kept : s_kept) {
+            *kept.of = kept.definition;
+            if (kept.of->TapBehavior && kept.taps)
+                *kept.of->TapBehavior = *kept.taps;
+        }
+        s_kept.clear();
     }
 
     void Clear() {
@@ -33,7 +51,12 @@ protected:
     }
 
     static Shared<MatchObjectDefinition> Def(std::string_view name) {
-        return MatchObjectDefinition::GetDefinition(name);
+        Shared<MatchObjectDefinition> definition = MatchObjectDefinition::GetDefinition(name);
+        if (definition && std::ranges::find(s_kept, definition, &Kept::of) == s_kept.end()) {
+            const auto& taps = definition->TapBehavior;
+            s_kept.push_back({definition, *definition, taps ? std::optional(*taps) : std::nullopt});
+        }
+        return definition;
     }
 
     static Shared<MetaCell> FootprintAt(Vector2Int cell, const Shared<MatchObjectDefinition>& size = nullptr) {
@@ -75,4 +98,12 @@ protected:
         Drop(obj, cell);
         RunFor(2);
     }
+
+private:
+    struct Kept {
+        Shared<MatchObjectDefinition> of;
+        MatchObjectDefinition definition;
+        std::optional<OnTapBehaviorDefinition> taps;
+    };
+    static inline std::vector<Kept> s_kept;
 };

@@ -120,6 +120,7 @@ TEST_F(MergingTest, EggsCanBeSetToWaitForFive) {
 
 TEST_F(MergingTest, AFaultyRecipeKeepsEveryInput) {
     Def("Stone_1_Root")->MatchRecipe_ = Def("Stone_2_Root")->MatchRecipe_;
+    const Shared<MatchObjectDefinition> unknown = Def("Stone_3_Root");
     MatchObjectDefinition::Definitions.Remove("Stone_3_Root");
     Place("Stone_1_Root", {{1, 1}, {2, 1}});
     DropAndSettle(Place("Stone_1_Root", {{5, 4}}), {1, 1});
@@ -131,6 +132,7 @@ TEST_F(MergingTest, AFaultyRecipeKeepsEveryInput) {
         EXPECT_TRUE(stone->m_metaCell->IsFullyOccupiedBy(stone));
         EXPECT_EQ(stone->Position2D(), stone->m_metaCell->Center);
     }
+    MatchObjectDefinition::Definitions.Add("Stone_3_Root", unknown); // for the tests that follow in this process
 }
 
 TEST_F(MergingTest, APartnerThatLeavesCancelsTheMerge) {
