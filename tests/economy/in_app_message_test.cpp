@@ -163,7 +163,12 @@ TEST_F(InAppMessageFormat, ThePlainDispatcherHandsTheParametersToListenersOfTheT
 
 class InAppMessageQueue : public GameTest {
 protected:
-    InAppMessageQueue() { BootToHome(); }
+    // The packs are read from this device's store, which has none, as at a start: a game that an earlier test in this
+    // process left up still holds that test's.
+    InAppMessageQueue() {
+        BootToHome();
+        System().LoadAllData();
+    }
 
     static InAppMessageSystem& System() { return InAppMessageSystem::Instance(); }
     static void Send(const std::string& id, const std::string& action = "s://inappmessage?type=free") {
@@ -232,6 +237,7 @@ TEST_F(InAppMessageQueue, EventMessagesGoToTheirListenersLastAddedFirst) {
     EXPECT_THAT(heard, testing::ElementsAre("last", "first 60"));
     EXPECT_EQ(Current(), "-");
     EXPECT_THAT(Waiting(), testing::IsEmpty());
+    System().EventDict.Remove("sale"); // its listeners write into this test's frame
 }
 
 TEST_F(InAppMessageQueue, AMessageSentThroughTheBridgeArrivesAfterItsShortWait) {

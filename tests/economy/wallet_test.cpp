@@ -146,6 +146,11 @@ TEST_F(Wallet, RewardsHeldForTheHomeDropAsItOpens) {
         {MakeShared<RewardItem>("Mushroom_3", 2), MakeShared<RewardItem>("Fruit_4", 1)});
     RewardItem::panelDelayBringHomeList.clear();
     RewardItem::InitHomeRewardList();
+    // A game that an earlier test in this process left up came home as it booted: it opens the home again.
+    if (Game::IsLevelUp()) {
+        Game::Instance()->LoadLevel("Level_Home");
+        ASSERT_TRUE(RunUntil([] { return !Game::IsLevelUp(); }));
+    }
     BootToHome();
     ASSERT_TRUE(RunUntil([&] { return Named("Mushroom_3").size() == 2 && Named("Fruit_4").size() == 1; }));
     EXPECT_TRUE(RewardItem::panelDelayBringHomeList.empty());

@@ -9,9 +9,13 @@ struct Happened {
     int what = 0;
 };
 
-using FactsTest = EngineTest;
-
 std::vector<std::string> heard;
+
+// What was heard is this test's alone.
+class FactsTest : public EngineTest {
+protected:
+    FactsTest() { heard.clear(); }
+};
 
 TEST_F(FactsTest, ListenersRunByStepThenInTheOrderTheySubscribed) {
     facts::Fact<Happened, Step> fact;

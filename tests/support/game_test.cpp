@@ -38,6 +38,7 @@ void GameTest::BootToLoaded() {
             TimerSystem::TryExcuteWithServerUtc({});
             // The reload reads the buffs of the player that it finds, and this device has none.
             BuffImproveManager::Instance().InitFromSaveData(MakeShared<SaveData_BuffImproveManager>());
+            BuffImproveManager::Instance().UpdateSceneBuffTimeOut();
             Game::IsShuttingDown = false;
             if (const Ref<match3::GameManager> match3 = match3::GameManager::Instance())
                 match3->QuitScene();

@@ -42,6 +42,13 @@ protected:
         Screen::SetSize(100, 100);
         camera->background = Color::Black();
     }
+    // What the test made goes with it, its camera too, so that a later test in this process draws its own alone.
+    ~RenderTest() override {
+        for (const Ref<SceneObject>& root : World::Roots()) {
+            if (!engine::Contains(m_rootsBefore, root))
+                DestroyNow(root);
+        }
+    }
 
     static Ref<SceneObject> Show(const std::string& objects) {
         static int count = 0;
@@ -70,6 +77,8 @@ protected:
         return order;
     }
 
+    // Before the camera, which is made next.
+    const std::vector<Ref<SceneObject>> m_rootsBefore = World::Roots();
     Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
     DrawList list;
 };
