@@ -48,8 +48,11 @@ protected:
 };
 
 TEST_F(Creatures, AHarvestThatBringsNothingStillCostsAJobAndFreesTheFlower) {
-    // The flower's harvest comes to nothing. A house makes the elf count its jobs.
+    // The flower's harvest comes to nothing, read afresh as at a run's first harvest, and is the shipped one again for
+    // the tests that follow in this process. A house makes the elf count its jobs.
+    const Shared<LootTable> yield = LootTable::LootTables["Harvest_Flower_4"];
     LootTable::LootTables.Set("Harvest_Flower_4", LootTable::GetLoot_CreateIfNecessary(""));
+    Def("Dreamflower_4")->_harvestLootRef = LootTableRef("Harvest_Flower_4");
     Place("MonsterHouse_1", {{0, 4}});
     const Ref<DrawnObject> flower = Place("Dreamflower_4", {{3, 2}});
     const Ref<Monster> elf = Spawn("GardenElf_009_Lv1", {0, 0});
@@ -64,11 +67,13 @@ TEST_F(Creatures, AHarvestThatBringsNothingStillCostsAJobAndFreesTheFlower) {
     EXPECT_FALSE(elf->m_carryObject);
     EXPECT_EQ(elf->m_workCapacityLeft, jobs - 1);
     ExpectFree(flower);
+    LootTable::LootTables.Set("Harvest_Flower_4", yield);
 }
 
 TEST_F(Creatures, AnElfWithNoKnackForHarvestingTakesThePlainTimeWhenOrdered) {
     const Ref<DrawnObject> flower = Place("Dreamflower_4", {{1, 0}});
     const Ref<Monster> elf = Spawn("GardenElf_009_Lv1", {0, 0});
+    const auto knack = elf->MonsterDef()->HarvestSpeedMultiplier;
     elf->MonsterDef()->HarvestSpeedMultiplier = 0; // as an empty column reads
 
     elf->DroppedOnPotentialActionObject(flower, false);
@@ -77,6 +82,7 @@ TEST_F(Creatures, AnElfWithNoKnackForHarvestingTakesThePlainTimeWhenOrdered) {
     RunFor(harvest - 0.5);
     EXPECT_EQ(elf->MonsterState, MonsterStateID::Harvest);
     EXPECT_TRUE(RunUntil([&] { return elf->MonsterState != MonsterStateID::Harvest; }, 1));
+    elf->MonsterDef()->HarvestSpeedMultiplier = knack; // the shipped one, for the tests that follow in this process
 }
 
 TEST_F(Creatures, AnElfOrderedToBuildWalksOverSpendsOneJobAndHurriesTheSite) {
