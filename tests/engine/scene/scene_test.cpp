@@ -23,6 +23,27 @@ void Tick() {
     World::Tick(1.0 / 60);
 }
 
+// What a test made at the root of the world goes with it, so that a later test in this process hears only its own
+// components.
+class Scene : public testing::Test {
+protected:
+    ~Scene() override {
+        for (const Ref<SceneObject>& root : World::Roots()) {
+            if (!engine::Contains(m_rootsBefore, root))
+                DestroyNow(root);
+        }
+        // Freed here, and not over the next test's frames.
+        bool freed = false;
+        engine::WhenAllFreed([&freed] { freed = true; });
+        for (int frame = 0; frame < 1000 && !freed; ++frame)
+            Tick();
+        g_calls.clear();
+    }
+
+private:
+    const std::vector<Ref<SceneObject>> m_rootsBefore = World::Roots();
+};
+
 enum class Mood { Calm, Wild = 40, Lost = -1 };
 
 struct Step {
@@ -89,7 +110,7 @@ int CountBelow(const Ref<SceneObject>& root) {
 }
 
 // What a search finds depends on each component's own type, whichever types were asked about before, in any order.
-TEST(Scene, ComponentsAreFoundByEveryTypeTheyHave) {
+TEST_F(Scene, ComponentsAreFoundByEveryTypeTheyHave) {
     const Ref<SceneObject> root = SceneObject::Create("Root");
     root->AddComponent<Shape>();
     root->AddComponent<Label>();
@@ -114,7 +135,7 @@ TEST(Scene, ComponentsAreFoundByEveryTypeTheyHave) {
     Tick();
 }
 
-TEST(Scene, ComponentsStartLateAndDieAtTheEndOfTheFrame) {
+TEST_F(Scene, ComponentsStartLateAndDieAtTheEndOfTheFrame) {
     g_calls.clear();
     const auto object = SceneObject::Create();
     const auto probe = object->AddComponent<Probe>();
@@ -140,7 +161,7 @@ public:
 
 // A crowd torn down at once is dead at once, and freed a share a frame after; what waits for all to be freed runs
 // in the frame that frees the last.
-TEST(Scene, ALargeTeardownIsFreedOverFrames) {
+TEST_F(Scene, ALargeTeardownIsFreedOverFrames) {
     constexpr size_t kCount = engine::Destroyable::kFreedPerFrame * 2;
     Counted::freed = 0;
     const auto crowd = SceneObject::Create("Crowd");
@@ -174,7 +195,7 @@ TEST(Scene, ALargeTeardownIsFreedOverFrames) {
     EXPECT_EQ(freedWhenCalled.size(), 2u);
 }
 
-TEST(Scene, ReparentingKeepsWorldOrLocalPlacement) {
+TEST_F(Scene, ReparentingKeepsWorldOrLocalPlacement) {
     const auto parent = SceneObject::Create();
     parent->SetPosition({10, 0, 0});
     parent->SetLocalScale({-2, 2, 1});
@@ -196,7 +217,7 @@ TEST(Scene, ReparentingKeepsWorldOrLocalPlacement) {
 // stays.
 // A tree's count of changes of structure moves with each change within it or above it, and with none elsewhere, which
 // the count of the whole world hears of too: what comes and goes in another tree leaves it alone.
-TEST(Scene, ATreeCountsTheChangesOfStructureWithinAndAboveIt) {
+TEST_F(Scene, ATreeCountsTheChangesOfStructureWithinAndAboveIt) {
     const auto root = SceneObject::Create("root");
     const auto tree = SceneObject::Create("tree", root);
     const auto leaf = SceneObject::Create("leaf", tree);
@@ -247,7 +268,7 @@ TEST(Scene, ATreeCountsTheChangesOfStructureWithinAndAboveIt) {
     }
 }
 
-TEST(Scene, ManyReparentedAtOnceAreReparentedAsOneAtATime) {
+TEST_F(Scene, ManyReparentedAtOnceAreReparentedAsOneAtATime) {
     const auto build = [](std::vector<Ref<SceneObject>>& moved) {
         const auto board = SceneObject::Create("Board");
         board->SetPosition({5, 1, 0});
@@ -289,7 +310,7 @@ TEST(Scene, ManyReparentedAtOnceAreReparentedAsOneAtATime) {
     Destroy(second);
 }
 
-TEST(Scene, TemplatesIncludeOverrideAndRemapReferences) {
+TEST_F(Scene, TemplatesIncludeOverrideAndRemapReferences) {
     Templates::AddText("scene_test/_lamp", R"(<Template default.mood="Calm">
         <SceneTestProbe mood="${mood}" label="lamp" other="Flame">
             <steps><Step delay="2" target="Flame"/></steps>
@@ -322,7 +343,7 @@ TEST(Scene, TemplatesIncludeOverrideAndRemapReferences) {
     EXPECT_EQ(street->Find("Left")->GetComponent<Probe>()->picked, 0);
 }
 
-TEST(Scene, TemplateMistakesNameTheirLine) {
+TEST_F(Scene, TemplateMistakesNameTheirLine) {
     const char* mistakes[] = {"<Nothing/>",
                               "<SceneTestProbe colour='red'/>",
                               "<SceneTestProbe mood='Sleepy'/>",
@@ -351,7 +372,7 @@ std::string TreeOf(const Ref<SceneObject>& object) {
 
 // A template built a share at a time is the one built at once, however its building is broken off: each share is
 // about so many components, the template is not built until the last, and a load meanwhile builds the rest.
-TEST(Scene, TemplatesBuiltAheadAreThoseBuiltAtOnce) {
+TEST_F(Scene, TemplatesBuiltAheadAreThoseBuiltAtOnce) {
     Templates::AddText("scene_test/_post", R"(<Template default.mood="Calm">
         <SceneTestProbe mood="${mood}" label="post" other="Lamp"/>
         <Object name="Lamp"><SceneTestProbe label="lamp" other=".."/></Object>
@@ -394,7 +415,7 @@ TEST(Scene, TemplatesBuiltAheadAreThoseBuiltAtOnce) {
 
 // A template copied a share at a time is copied as at once, its references into the copy, and none of its components
 // hears of being loaded or woken before the next copy of it takes this one; the copy after that is made afresh.
-TEST(Scene, ACopyMadeAheadIsTheCopyMadeAtOnceAndWakesWhenTaken) {
+TEST_F(Scene, ACopyMadeAheadIsTheCopyMadeAtOnceAndWakesWhenTaken) {
     Templates::AddText("scene_test/_pole", R"(<Template>
         <SceneTestProbe label="pole" other="Lamp"/>
         <Object name="Lamp"><SceneTestProbe label="lamp" other=".."/></Object>
@@ -430,7 +451,7 @@ TEST(Scene, ACopyMadeAheadIsTheCopyMadeAtOnceAndWakesWhenTaken) {
 
 // A base that a template names many times over with the same parameters, at any depth, gives each place a copy of
 // its own: what one place changes or removes shows in no other.
-TEST(Scene, ABaseNamedOftenWithTheSameParametersGivesEachPlaceItsOwn) {
+TEST_F(Scene, ABaseNamedOftenWithTheSameParametersGivesEachPlaceItsOwn) {
     Templates::AddText("scene_test/_bell", R"(<Template default.mood="Calm">
         <SceneTestProbe mood="${mood}" label="bell"/>
         <Object name="Clapper"><SceneTestProbe label="clapper"/></Object>
@@ -455,7 +476,7 @@ TEST(Scene, ABaseNamedOftenWithTheSameParametersGivesEachPlaceItsOwn) {
 // A template wanted soon is built whole in the first call when small, and over shares from the second call when
 // large, the same as one built at once. One of hundreds of components that a share would cover is built in the second
 // call, after the first has worked out its blueprint.
-TEST(Scene, ATemplateWantedSoonIsBuiltAtOnceWhenSmallAndOverSharesWhenLarge) {
+TEST_F(Scene, ATemplateWantedSoonIsBuiltAtOnceWhenSmallAndOverSharesWhenLarge) {
     const std::string lane = R"(<Template>
         <SceneTestProbe label="lane" other="Gate"/>
         <Repeat for="name" in="A,B,C,D,E,F"><Object name="${name}"><SceneTestProbe label="${name}" other=".."/></Object></Repeat>
@@ -493,7 +514,7 @@ TEST(Scene, ATemplateWantedSoonIsBuiltAtOnceWhenSmallAndOverSharesWhenLarge) {
 
 // A mistake, in the blueprint or in a later share of the tree, is thrown there, leaves nothing half built, and is
 // found again by a load.
-TEST(Scene, ATemplateBuiltAheadFailsWhereItsMistakeIs) {
+TEST_F(Scene, ATemplateBuiltAheadFailsWhereItsMistakeIs) {
     const std::pair<std::string_view, std::string_view> mistakes[] = {{"other='Nobody'", "Nobody"},
                                                                       {"base='nowhere'", "nowhere"}};
     for (const auto& [mistake, message] : mistakes) {
@@ -518,7 +539,7 @@ TEST(Scene, ATemplateBuiltAheadFailsWhereItsMistakeIs) {
     }
 }
 
-TEST(Scene, LoadingASceneKeepsOnlyWhatAskedToStay) {
+TEST_F(Scene, LoadingASceneKeepsOnlyWhatAskedToStay) {
     Templates::AddText("scene_test/meadow", "<Template><Object name='Sun'/></Template>");
     const auto kept = SceneObject::Create();
     const auto dropped = SceneObject::Create();
@@ -553,7 +574,7 @@ private:
 // A scene too large to tear down in a frame goes to sleep at once, in the frame in which the next scene comes, and is
 // torn down over the frames after in the order of an ordinary teardown. A change of scene after that waits until it is
 // gone, and comes in the frame of its last share.
-TEST(Scene, ALargeSceneGoesOverFramesBeforeTheNextChange) {
+TEST_F(Scene, ALargeSceneGoesOverFramesBeforeTheNextChange) {
     Templates::AddText("scene_test/garden", "<Template><Object name='Garden'/></Template>");
     Templates::AddText("scene_test/porch", "<Template><Object name='Porch'/></Template>");
     Templates::AddText("scene_test/shed", "<Template><Object name='Shed'/></Template>");
