@@ -2,6 +2,7 @@
 
 #include "data/definitions/match_object_definition.h"
 #include "data/definitions/table_row.h"
+#include "game/game.h"
 #include "match3/bridge/match3_reward_manager.h"
 #include "support/platform_test.h"
 
@@ -19,10 +20,14 @@ void DefineBeing(const TableRow& row) {
 
 class Match3RewardObjects : public PlatformTest {
 protected:
+    // A game that an earlier test in this process left up read the objects at its start, with the same code, and its
+    // objects hold the definitions that it read; the rewards are read afresh, as a test may have read others.
     Match3RewardObjects() {
         TestHost::LoadTables();
-        MatchObjectDefinition::ReloadGameData();
-        TableRow::ForEach("Monster_Definitions", &DefineBeing);
+        if (!Game::Instance()) {
+            MatchObjectDefinition::ReloadGameData();
+            TableRow::ForEach("Monster_Definitions", &DefineBeing);
+        }
         Match3RewardManager::Instance().ReadConfig();
     }
 };

@@ -116,6 +116,8 @@ Shared<Match3Reward> RowOf(const TableRow& row) {
 // --- The table ---
 
 void Match3RewardManager::ReadConfig() {
+    // A second reading replaces the first: a level comes twice only within one table.
+    m_levelRewardDic.Clear();
     try {
         for (const TableRow& row : TableRow::TakeAll(kTableName)) {
             row.Read([&](const TableRow& cells) {
