@@ -56,7 +56,15 @@ constexpr auto kProgress = R"({"title": "p", "mission": "Match",
 // player, the schedule and the downloads belong to the running game.
 class EventShop : public PlatformTest {
 protected:
-    EventShop() { SetNow("2026-03-10T12:00:00Z"); }
+    EventShop() : m_home(LevelDataManager::LevelData_[Level::LevelHomeID]), m_power(DrawnObject::TotalDragonPower) {
+        SetNow("2026-03-10T12:00:00Z");
+    }
+    // A game that an earlier test in this process left up has its own home and power back for the tests that follow.
+    ~EventShop() override {
+        if (m_home)
+            LevelDataManager::LevelData_.Set(Level::LevelHomeID, m_home);
+        DrawnObject::TotalDragonPower = m_power;
+    }
 
     static void SetNow(std::string_view text) { DeviceClock::Set(At(text)); }
 
@@ -95,6 +103,10 @@ protected:
     }
 
     ActivitySystem_EventShop shop;
+
+private:
+    const Shared<LevelData> m_home;
+    const int m_power;
 };
 
 // --- Configuration ---

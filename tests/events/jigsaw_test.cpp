@@ -55,7 +55,7 @@ constexpr auto kCycle = R"({"title": "c", "packages": [{"type": "free", "rewards
 // A jigsaw with a run loaded by hand, against a clock the test moves.
 class Jigsaw : public PlatformTest {
 protected:
-    Jigsaw() {
+    Jigsaw() : m_home(LevelDataManager::LevelData_[Level::LevelHomeID]), m_power(DrawnObject::TotalDragonPower) {
         SetNow("2026-03-10T12:00:00Z");
         const auto home = MakeShared<LevelData>();
         home->HomeStats = MakeShared<SaveData_HomeStats>();
@@ -64,6 +64,12 @@ protected:
         // The camp's power is then the saved one, even where a game that an earlier test in this process left up is
         // at home and counts its own.
         DrawnObject::TotalDragonPower = 0;
+    }
+    // That game has its own home and power back for the tests that follow.
+    ~Jigsaw() override {
+        if (m_home)
+            LevelDataManager::LevelData_.Set(Level::LevelHomeID, m_home);
+        DrawnObject::TotalDragonPower = m_power;
     }
 
     static void SetNow(std::string_view text) { DeviceClock::Set(At(text)); }
@@ -95,6 +101,10 @@ protected:
     void SetProgress(const std::string& id, int count) { jigsaw.Data_JigsawTask.progressDic.Set(id, count); }
 
     ActivitySystem_Jigsaw jigsaw;
+
+private:
+    const Shared<LevelData> m_home;
+    const int m_power;
 };
 
 // --- Configuration and saved state ---
