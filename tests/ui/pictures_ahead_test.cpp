@@ -1,6 +1,7 @@
 #include "ui/framework/pictures_ahead.h"
 
 #include "engine/render/picture.h"
+#include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/scene/templates.h"
 #include "support/engine_test.h"
@@ -89,6 +90,41 @@ TEST_F(PicturesAheadTest, WaitsForThePicturesOfRowsToCome) {
     EXPECT_TRUE(wait.IsDone()) << "waited for in the frame";
     for (const Shared<engine::Picture>& picture : rowPictures)
         EXPECT_TRUE(picture->texture->IsReadAhead()) << picture->path;
+}
+
+// A panel's rows may come long after it showed, as the cards of a tab switched to do, and a part that it has yet to
+// turn on, such as a fountain's flowing look, is a row too: the small pictures of its rows stay read while the panel
+// is up, past the while after which what waits unshown is let go of.
+TEST_F(PicturesAheadTest, KeepsTheSmallPicturesOfRowsWhileThePanelIsUp) {
+    const Ref<SceneObject> fountain = SceneObject::Create("Fountain");
+    const Ref<SceneObject> flowing = SceneObject::Create("Flowing");
+    flowing->SetParent(fountain);
+    flowing->SetActive(false);
+    flowing->AddComponent<engine::Sprite>()->SetPicture(engine::Picture::Get("ui/icon_heart"));
+    const std::shared_ptr<engine::Texture> small = engine::Picture::Get("ui/icon_heart")->texture;
+    const std::shared_ptr<engine::Texture> large = engine::Picture::Get("ui/rays")->texture;
+    pictures_ahead::Rows rows;
+    rows.Under(*fountain);
+    rows.Picture("ui/rays");
+    ASSERT_EQ(rows.All().size(), 2u) << "the part turned off counts";
+
+    auto panelUp = std::make_shared<int>();
+    rows.ReadKeptWhile(panelUp);
+    ASSERT_TRUE(small->IsReadingAhead());
+    ASSERT_TRUE(large->IsReadingAhead());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!rows.AreRead() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(rows.AreRead());
+
+    RunFor(25);
+    engine::Texture::ForgetStaleReadings();
+    EXPECT_TRUE(small->IsReadingAhead());
+    EXPECT_FALSE(large->IsReadingAhead());
+
+    panelUp.reset();
+    engine::Texture::ForgetStaleReadings();
+    EXPECT_FALSE(small->IsReadingAhead());
 }
 
 } // namespace

@@ -175,9 +175,19 @@ void Rows::Picture(const Shared<engine::Picture>& picture) {
         m_textures.push_back(picture->texture);
 }
 
+void Rows::Under(const SceneObject& root) {
+    for (engine::Texture* texture : engine::PicturesUnder(root, true))
+        m_textures.push_back(texture->shared_from_this());
+}
+
 void Rows::Read() const {
     for (const std::shared_ptr<engine::Texture>& texture : m_textures)
         engine::Atlas::Instance().ReadAhead(*texture);
+}
+
+void Rows::ReadKeptWhile(const std::shared_ptr<const void>& holder) const {
+    for (const std::shared_ptr<engine::Texture>& texture : m_textures)
+        pictures_ahead::ReadKeptWhile(*texture, holder);
 }
 
 bool Rows::AreRead() const {

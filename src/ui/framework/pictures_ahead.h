@@ -57,8 +57,12 @@ public:
     // The picture at `path`, as `engine::Picture::Find` finds it; none where there is no such picture.
     void Picture(std::string_view path);
     void Picture(const Shared<engine::Picture>& picture);
+    // Those that `root` and its parts show, active or not, as `ReadAll` finds them.
+    void Under(const SceneObject& root);
     // Starts reading them all.
     void Read() const;
+    // The same, keeping the small ones read while `holder` lives, as `ReadAllKeptWhile` does.
+    void ReadKeptWhile(const std::shared_ptr<const void>& holder) const;
     bool AreRead() const;
     const std::vector<std::shared_ptr<engine::Texture>>& All() const { return m_textures; }
 

@@ -57,7 +57,8 @@ void UIPanelBase::HideSelf() {
 Routine UIPanelBase::OnShowUI() {
     pictures_ahead::Rows rows;
     RowsToShow(rows);
-    rows.Read();
+    m_rowsKept = std::make_shared<int>();
+    rows.ReadKeptWhile(m_rowsKept);
     pictures_ahead::Read(*Object());
     pictures_ahead::ReadAll(*Object());
     co_await WaitFrame();
@@ -69,9 +70,13 @@ Routine UIPanelBase::OnShowUI() {
 }
 
 Routine UIPanelBase::OnHideUI() {
+    // Not those of a showing that has begun again meanwhile.
+    const std::shared_ptr<const void> kept = m_rowsKept;
     co_await HideTween();
     if (_mainGroup)
         _mainGroup->Object()->SetLocalScale(Vector3(1));
+    if (m_rowsKept == kept)
+        m_rowsKept = nullptr;
 }
 
 Ref<SceneObject> UIPanelBase::StopMainGroup() const {

@@ -37,7 +37,8 @@ protected:
 
     void OnLoaded() override;
     // Names the pictures of the rows that the panel adds once it shows, such as cards from a pool or pictures given to
-    // its rows, so that they are read with its own while it is unseen. None unless overridden.
+    // its rows, so that they are read with its own while it is unseen. None unless overridden. The small ones are kept
+    // read while the panel is up, since a row may come long after it showed, as the cards of a tab switched to do.
     virtual void RowsToShow(pictures_ahead::Rows& /*rows*/) {}
 
     // Closes the panel. Unless the template says otherwise, the button on the child "Mask", if that has one.
@@ -50,4 +51,7 @@ protected:
 private:
     // The main group's object, with what was animating it stopped; empty when there is none.
     Ref<SceneObject> StopMainGroup() const;
+
+    // Lives while the panel is up, from its showing until it has gone, keeping its rows' small pictures read.
+    std::shared_ptr<const void> m_rowsKept;
 };
