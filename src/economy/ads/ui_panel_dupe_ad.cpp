@@ -11,6 +11,7 @@
 #include "services/save/qz_save_load.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/countdown.h"
+#include "ui/framework/pictures_ahead.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_panel_base.h"
 #include "ui/hud/hud_parts.h"
@@ -51,6 +52,12 @@ public:
             }
         }
         return UIPanelBase::OnShowUI();
+    }
+
+    // The case turns into its opened look as what it holds is bought.
+    void RowsToShow(pictures_ahead::Rows& rows) override {
+        if (matchObjectDefinition)
+            rows.Template(QzProgressionDupeController::GetPrefabForWidthAndHeight(matchObjectDefinition, true));
     }
 
     void Refresh() {

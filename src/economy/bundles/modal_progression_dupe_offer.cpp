@@ -12,6 +12,7 @@
 #include "services/save/qz_save_load.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/countdown.h"
+#include "ui/framework/pictures_ahead.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_panel_base.h"
 #include "ui/hud/hud_parts.h"
@@ -36,6 +37,12 @@ public:
         if (const auto data = DataAs<UIPanelData_ProgressionDupeOffer>(); data && data->glassCase)
             co_await InitFromDefinition(data);
         co_await UIPanelBase::OnShowUI();
+    }
+
+    // The case turns into its opened look as what it holds is bought.
+    void RowsToShow(pictures_ahead::Rows& rows) override {
+        if (matchObjectDefinition)
+            rows.Template(QzProgressionDupeController::GetPrefabForWidthAndHeight(matchObjectDefinition, true));
     }
 
 private:
