@@ -2,6 +2,10 @@
 
 #include "engine/prelude.h"
 
+namespace pictures_ahead {
+class Rows;
+}
+
 // Declared beside the wallet for the HUD and the board that touch it; its body lives with the daily gems' panel in
 // economy/shops/.
 
@@ -15,6 +19,9 @@ public:
 
     void UpdateMonthlyGemsInCampFountain(bool forceHide);
     void Touch_Gems();
+    // The pictures of the flowing look of the fountain in sight, while it stands dry: for the shop that sells daily
+    // gems, whose purchase turns it on.
+    static void FlowingLookWhileDry(pictures_ahead::Rows& rows);
 
 protected:
     void OnCreated() override;

@@ -12,6 +12,7 @@
 #include "garden/objects/drawn_object.h"
 #include "settings/audio/audio_manager.h"
 #include "settings/text/script_localization.h"
+#include "ui/framework/pictures_ahead.h"
 #include "ui/framework/toast.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_system.h"
@@ -345,6 +346,16 @@ Ref<Component_MonthlyCardGems> Component_MonthlyCardGems::Shown() {
             return fountain;
     }
     return nullptr;
+}
+
+void Component_MonthlyCardGems::FlowingLookWhileDry(pictures_ahead::Rows& rows) {
+    const Ref<Component_MonthlyCardGems> fountain = Shown();
+    if (!fountain || fountain->m_isPurchase)
+        return;
+    for (const Ref<SceneObject>& part : {fountain->m_receiveRender, fountain->m_receiveParticle}) {
+        if (part)
+            rows.Under(*part);
+    }
 }
 
 void Component_MonthlyCardGems::OnCreated() {

@@ -5,6 +5,7 @@
 #include "economy/billing/daily_pass.h"
 #include "economy/billing/premium_currency_pack_definition.h"
 #include "economy/billing/user_layer.h"
+#include "economy/component_monthly_card_gems.h"
 #include "economy/currencies.h"
 #include "economy/premium_shop_system.h"
 #include "economy/shops/premium_menu_scroll_item.h"
@@ -98,6 +99,8 @@ void UIPanel_PremiumShop::RowsToShow(pictures_ahead::Rows& rows) {
                 rows.Picture("shop/" + pack->IconPrefab());
         }
     }
+    // The camp's fountain flows as daily gems are bought here.
+    Component_MonthlyCardGems::FlowingLookWhileDry(rows);
 }
 
 void UIPanel_PremiumShop::OnLanguageChanged() {
