@@ -2,6 +2,7 @@
 
 #include "fx/components/component_overlay_drawn_object_icon.h"
 #include "garden/objects/drawn_object.h"
+#include "ui/framework/pictures_ahead.h"
 #include "ui/framework/ui_system.h"
 
 REGISTER_COMPONENT(UI_CloudKey_Tip);
@@ -13,9 +14,14 @@ void UI_CloudKey_Tip::Describe(Fields& fields) {
     fields.Add("drawnObject", drawnObject);
 }
 
-void UI_CloudKey_Tip::ShowUI(const std::string& prefab) {
+Task<> UI_CloudKey_Tip::ShowUI(std::string prefab) {
     if (prefab.empty())
-        return;
+        co_return;
+    const int asking = ++s_askings;
+    pictures_ahead::ReadNamedBy(prefab);
+    co_await pictures_ahead::WaitUntilReadNamedBy(prefab);
+    if (asking != s_askings)
+        co_return;
     if (!s_shared)
         s_shared =
             Instantiate("UI_CloudKey_Tip", UISystem::GetUIParent(UIShowLayer::Top))->GetComponent<UI_CloudKey_Tip>();
