@@ -13,6 +13,7 @@
 #include "settings/audio/audio_manager.h"
 #include "settings/text/script_localization.h"
 #include "ui/dialogs/common_popups.h"
+#include "ui/framework/pictures_ahead.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/hud_parts.h"
 
@@ -42,6 +43,8 @@ Task<> Card::UpdateLockedState(bool forceCreate) {
         co_return;
     }
     hud::WriteName(m_itemName, item->ObjectDef);
+    // Its site stands on the board in the frame that it is bought.
+    pictures_ahead::ReadNamedBy(item->BuildSitePrefabName());
     // So that a card that was grey shows colour again.
     if (m_itemDrawnObject && (forceCreate || IconIsGrey()))
         ClearIcon();
@@ -70,6 +73,8 @@ void Card::Event_Pressed() {
         return;
     if (item.ReadyToUnlock())
         return ActivateUnlock(item.SaveID, AudioManager::SFX_LevelComplete_2);
+    // Asked for again, for a card that has stood a while.
+    pictures_ahead::ReadNamedBy(item.BuildSitePrefabName());
     BuyOrTip(item.CurrencyType);
 }
 
