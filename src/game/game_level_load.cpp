@@ -240,6 +240,8 @@ Task<> Game::PreloadLevelResources() {
     std::vector<std::string> kept = keys;
     kept.insert(kept.end(), AppResourceConstant::AssetTemplate_LootOrbs.begin() + 1,
                 AppResourceConstant::AssetTemplate_LootOrbs.end());
+    // The mark over what the elves are sent to break, which a tap as the garden comes in may set: first.
+    kept.insert(kept.begin(), "RedTarget");
     StartRoutine(ReadPicturesNamedBy(std::move(ahead), std::move(kept)));
     return PreloadedGameObjectPool::PreloadAllAsync(std::move(keys));
 }
