@@ -10,6 +10,7 @@
 #include "platform/time/timer_system.h"
 #include "progress/tutorial/ui_tutor_data.h"
 #include "progress/tutorial/ui_tutor_layer.h"
+#include "ui/framework/pictures_ahead.h"
 
 namespace QelmCore {
 namespace {
@@ -108,6 +109,10 @@ Task<> UI_TutorManager::RunTutorWithName(std::string name, std::function<void()>
         if (const auto step = tutorial->GetDataByIndex(i))
             step->ReadPicturesAhead();
     }
+    if (UI_TutorLayer_) {
+        m_layerPicturesKept = std::make_shared<int>();
+        pictures_ahead::ReadAllKeptWhile(*UI_TutorLayer_->Object(), m_layerPicturesKept);
+    }
     CurrentRunningTutorData_ = tutorial;
     CurrentRunningDataIndex_ = -1;
     mTutorEndAction_ = std::move(endCallBack);
@@ -142,6 +147,7 @@ void UI_TutorManager::EndCurrentTutor() {
     lockCameraMoveScale = false;
     CurrentRunningTutorData_ = nullptr;
     CurrentRunningDataIndex_ = -1;
+    m_layerPicturesKept = nullptr;
     if (auto callback = std::exchange(mTutorEndAction_, {}))
         callback();
     RunningChanged.Raise();
@@ -165,6 +171,7 @@ void UI_TutorManager::ForceEndTutor() {
             lockCameraMoveScale = false;
             CurrentRunningTutorData_ = nullptr;
             CurrentRunningDataIndex_ = -1;
+            m_layerPicturesKept = nullptr;
             if (auto callback = std::exchange(mTutorEndAction_, {}))
                 callback();
             RunningChanged.Raise();

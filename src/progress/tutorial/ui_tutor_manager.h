@@ -95,6 +95,8 @@ private:
 
     Shared<UI_TutorData> UI_TutorData_;
     Ref<UI_TutorLayer> UI_TutorLayer_;
+    // Keeps the layer's small pictures read while a tutorial runs, since any of its steps may show the tip over it.
+    std::shared_ptr<const void> m_layerPicturesKept;
     int CurrentRunningDataIndex_ = -1;
     Shared<UI_TutorAtomData> CurrentRunningTutorData_;
     std::function<void()> mTutorEndAction_;
