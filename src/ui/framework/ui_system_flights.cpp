@@ -9,6 +9,7 @@
 #include "garden/objects/drawn_object.h"
 #include "platform/assets/asset_fetch_system.h"
 #include "settings/device/vibrate_system.h"
+#include "ui/framework/pictures_ahead.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_system.h"
 
@@ -114,7 +115,16 @@ Task<> PlayFlyTweenAsyncT(UISystem::FlyList flyIcons, Vector3 startWorldPos, Vec
         for (int i = 0; i < std::min(count, kMostIconsOfAReward); ++i)
             icons.push_back(co_await CreateIcon(reward, layer, start));
     }
+    std::erase(icons, nullptr);
+    // Their pictures are read before the first sets off, for a frame or a few, so that the frame that launches them
+    // need not read them itself.
+    pictures_ahead::Rows pictures;
+    for (const Ref<SceneObject>& icon : icons)
+        pictures.Under(*icon);
+    pictures.Read();
     co_await WaitFrame();
+    if (!icons.empty() && icons.front())
+        co_await pictures_ahead::WaitUntilRead(icons.front(), std::move(pictures));
 
     const float interval = LaunchInterval(engine::CountOf(icons));
     const auto anyArrived = MakeShared<bool>(false);
