@@ -1,5 +1,6 @@
 // Gifts between friends, five a day, and the rewards for invites that the cloud confirmed.
 
+#include "data/definitions/match_object_definition.h"
 #include "economy/rewards/claimed_rewards.h"
 #include "economy/rewards/reward_pack_system.h"
 #include "engine/values/numbers.h"
@@ -13,6 +14,7 @@
 #include "settings/text/script_localization.h"
 #include "social/friends/friends_cloud_functions.h"
 #include "social/friends/friends_system.h"
+#include "ui/framework/pictures_ahead.h"
 #include "ui/framework/ui_global.h"
 
 using engine::Json;
@@ -95,6 +97,14 @@ Task<> FriendsSystem::GiveGiftReward() {
         co_await UIGlobal::GiveRewardInGarden_ByNameCount(chosen, 1, EnumEconEarnType::FRIEND, true);
     } catch (const std::exception& error) {
         engine::Log::Warning("a friend's gift was not given: {}", error.what());
+    }
+}
+
+void FriendsSystem::ReadGiftsAhead() {
+    const Json kinds = Json::Parse(GiftRewardConfig);
+    for (const auto& [name, weight] : kinds.Members()) {
+        if (const Shared<MatchObjectDefinition> kind = MatchObjectDefinition::GetDefinition(name))
+            pictures_ahead::ReadNamedBy(kind->PrefabName);
     }
 }
 

@@ -146,6 +146,7 @@ void FriendsSystem::DeclineGiftAndRefresh(const std::string& friendUID, Action s
 }
 
 void FriendsSystem::AcceptGiftAndRefresh(const std::string& friendUID, Action successCB, Action failCB) {
+    ReadGiftsAhead();
     AboutPlayer(
         &FriendsCloudFunctions::FriendsSystem_AcceptGift, friendUID,
         [this, successCB] {
@@ -156,6 +157,7 @@ void FriendsSystem::AcceptGiftAndRefresh(const std::string& friendUID, Action su
 }
 
 void FriendsSystem::AcceptGiftOnly(const std::string& friendUID, Action successCB, Action failCB) {
+    ReadGiftsAhead();
     AboutPlayer(
         &FriendsCloudFunctions::FriendsSystem_AcceptGift, friendUID,
         [this, successCB] {

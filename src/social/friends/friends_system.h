@@ -115,6 +115,9 @@ public:
     Task<> GiveGiftReward();
     // The reward of the gift just accepted, once for its claim.
     void PayAcceptedGift();
+    // What a gift being accepted may give lands in the garden as the cloud answers: its kinds' pictures are read
+    // meanwhile.
+    static void ReadGiftsAhead();
 
     void ShareToFriend();
     void OnShareFriendSuccessCB();
