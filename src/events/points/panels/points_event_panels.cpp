@@ -16,6 +16,7 @@
 #include "platform/time/timer_system.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/countdown.h"
+#include "ui/framework/pictures_ahead.h"
 #include "ui/framework/ui_global.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/hud_parts.h"
@@ -35,12 +36,23 @@ PointsActivity& Mushrooms() {
     return ActivitySystem_Mushroom::Instance();
 }
 
-const PointsEventLook kHarvest{Harvest, "grapeharvest",        "181", 3.99f, "UIPanel_GrapeHarvest_BuyTicket", true,
-                               true,    "grapeharvest_endbuy", "179", "180"};
-const PointsEventLook kTreasure{Treasure, "mergerush",        "177",   3.99f, "UIPanel_MergeRush_BuyTicket", false,
-                                false,    "mergerush_endbuy", nullptr, "177"};
-const PointsEventLook kMushrooms{Mushrooms, "mushroom",        "178", 3.99f, "UIPanel_Mushroom_BuyTicket", true,
-                                 true,      "mushroom_endbuy", "179", "180"};
+const PointsEventLook kHarvest{
+    Harvest, "grapeharvest", "181",  3.99f, "UIPanel_GrapeHarvest_BuyTicket", true, true, "grapeharvest_endbuy",
+    "179",   "180",          nullptr};
+const PointsEventLook kTreasure{
+    Treasure,           "mergerush", "177", 3.99f,  "UIPanel_MergeRush_BuyTicket", false, false,
+    "mergerush_endbuy", nullptr,     "177", nullptr};
+const PointsEventLook kMushrooms{Mushrooms,
+                                 "mushroom",
+                                 "178",
+                                 3.99f,
+                                 "UIPanel_Mushroom_BuyTicket",
+                                 true,
+                                 true,
+                                 "mushroom_endbuy",
+                                 "179",
+                                 "180",
+                                 ActivitySystem_Mushroom::CoinReplacement};
 
 constexpr float kOwnedPassPrice = 2.99f;
 constexpr float kUnfinishedPrice = 10.99f;
@@ -317,6 +329,12 @@ Routine UIPanel_PointsEvent_ShowLast::OnShowUI() {
     ChooseOffer(rewards, allReached);
     RefreshUI();
     co_await UIPanelBase::OnShowUI();
+}
+
+// What the event leaves on the board turns into something else in the frames after the panel closes.
+void UIPanel_PointsEvent_ShowLast::RowsToShow(pictures_ahead::Rows& rows) {
+    if (const char* leftovers = Look().leftoversBecome)
+        rows.Template(leftovers);
 }
 
 void UIPanel_PointsEvent_ShowLast::ChooseOffer(const std::vector<Shared<RewardItem>>& rewards, bool allReached) {

@@ -25,6 +25,7 @@ struct PointsEventLook {
     const char* endBuySaveID;    // the last chance's offer
     const char* passOwnedPayID;  // the last chance's offer with the pass owned; null for an event with one offer
     const char* unfinishedPayID; // and without it, with tiers left; the gold pass's own id when all were reached
+    const char* leftoversBecome; // what the event's objects left on the board turn into as its results close; or null
 };
 
 enum class PointsEventKind { GrapeHarvest, MergeRush, Mushroom };
@@ -113,6 +114,9 @@ public:
     Routine OnHideUI() override;
 
     void BuyItem();
+
+protected:
+    void RowsToShow(pictures_ahead::Rows& rows) override;
 
 private:
     void ChooseOffer(const std::vector<Shared<class RewardItem>>& rewards, bool allReached);
