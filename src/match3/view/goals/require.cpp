@@ -220,7 +220,11 @@ void Require::UpdateItemView() {
     const std::string wanted = m_completed || UncompletedIconDir.empty() ? CompletedIconDir : UncompletedIconDir;
     if (std::exchange(m_currIconDir, wanted) == wanted)
         return;
-    m_handles.push_back(engine::Assets::LoadAsync<SceneObject>("Eliminate/requires/" + wanted));
+    const std::string address = "Eliminate/requires/" + wanted;
+    // Its picture is read as its template is, since the icon takes it once the template is in, which may be in the
+    // frame that shows it.
+    pictures_ahead::ReadNamedBy(address);
+    m_handles.push_back(engine::Assets::LoadAsync<SceneObject>(address));
     m_handles.back().OnCompleted(Guard(this, [this, wanted](const engine::AssetHandle& load) {
         if (const Ref<SceneObject> icon = load.Result<SceneObject>(); icon && wanted == m_currIconDir)
             itemRender->picture = icon->GetComponent<engine::Sprite>()->Picture();
