@@ -117,6 +117,8 @@ void Element::InitView() {
     }
     if (type == Umbrella)
         UmbrellaView.emplace(anim(), element()->SubType);
+    else
+        UmbrellaView.reset(); // a view used again for another piece, which keeps no umbrella's segments read
 }
 
 void Element::UpdateView() {

@@ -1,6 +1,8 @@
 #include "match3/view/elements/element_umbrella_view.h"
 
 #include "engine/rig/rig.h"
+#include "engine/rig/rig_data.h"
+#include "ui/framework/pictures_ahead.h"
 
 namespace match3 {
 
@@ -8,7 +10,16 @@ ElementUmbrellaView::ElementUmbrellaView(Ref<engine::Rig> anim, int subType)
     : m_anim(std::move(anim)),
       m_animPrefix(fmt::format("yusan{}_", subType < 2   ? 5
                                            : subType < 4 ? 6
-                                                         : 7)) {}
+                                                         : 7)) {
+    // A segment shows as a strike wins its colour, which may be minutes into the level: they are kept read while the
+    // umbrella stands.
+    if (!m_anim || !m_anim->Data())
+        return;
+    pictures_ahead::Rows segments;
+    for (int color = ToInt(ElementColor::Red); color <= ToInt(ElementColor::Pink); ++color)
+        segments.Picture(m_anim->Data()->FindPicture(SegmentName(color)));
+    segments.ReadKeptWhile(m_segmentsRead);
+}
 
 void ElementUmbrellaView::Reset(bool init) {
     if (!m_anim)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 
 #include "engine/prelude.h"
@@ -29,6 +30,7 @@ private:
 
     Ref<engine::Rig> m_anim;
     std::string m_animPrefix;
+    std::shared_ptr<const void> m_segmentsRead = std::make_shared<int>(); // keeps the segments' pictures read
 };
 
 } // namespace match3
