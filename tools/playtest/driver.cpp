@@ -295,6 +295,7 @@ void Driver::RunDrawnFrame(double seconds) {
     const std::vector<engine::Atlas::Upload> uploads = engine::Atlas::Instance().TakeUploads();
     const std::vector<const engine::Texture*> baked = engine::Atlas::Baked(uploads);
     pictures = CountPictures(baked);
+    NoteShown(uploads);
     std::vector<engine::BakedPixels> pixels;
     timed([&] { pixels = engine::ReadBakedPixels(baked); });
     if (m_window)
@@ -363,10 +364,15 @@ std::string ShownBy(const engine::Texture& texture) {
 
 } // namespace
 
-// Before they are read: which of them were read ahead, and which of those are read by now.
+// Before they are read: which of them were read ahead, and which of those are read by now. Those that an earlier
+// window here was sent are left out, since a screen still has them.
 PictureTimes Driver::CountPictures(std::span<const engine::Texture* const> baked) const {
-    PictureTimes pictures{.count = static_cast<int>(baked.size())};
+    const bool atlasBegunAfresh = engine::Atlas::Instance().Generation() != m_screenGeneration;
+    PictureTimes pictures;
     for (const engine::Texture* texture : baked) {
+        if (!atlasBegunAfresh && m_shownOnScreen.contains(texture->weak_from_this()))
+            continue;
+        ++pictures.count;
         const bool never = !texture->IsReadingAhead();
         pictures.neverReadAhead += never ? 1 : 0;
         pictures.notReadYet += !never && !texture->IsReadAhead() ? 1 : 0;
@@ -376,6 +382,16 @@ PictureTimes Driver::CountPictures(std::span<const engine::Texture* const> baked
                        ShownBy(*texture));
     }
     return pictures;
+}
+
+void Driver::NoteShown(std::span<const engine::Atlas::Upload> uploads) {
+    const std::uint32_t generation = engine::Atlas::Instance().Generation();
+    if (std::exchange(m_screenGeneration, generation) != generation)
+        m_shownOnScreen.clear();
+    for (const engine::Atlas::Upload& upload : uploads) {
+        if (upload.texture && upload.texture->IsBaked())
+            m_shownOnScreen.insert(upload.texture);
+    }
 }
 
 PictureTimes& PictureTimes::operator+=(const PictureTimes& other) {
@@ -595,6 +611,8 @@ engine::Window& Driver::Window() {
     if (!m_window) {
         m_window = std::make_unique<engine::Window>(
             engine::WindowOptions{.width = Screen::Width(), .height = Screen::Height(), .offscreen = true});
+        // Its atlas starts afresh, where a screen would still have what was shown.
+        m_screenGeneration = engine::Atlas::Instance().Generation();
     }
     return *m_window;
 }

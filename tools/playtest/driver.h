@@ -2,12 +2,15 @@
 
 #include "app/app.h"
 #include "app/screen_size.h"
+#include "engine/render/atlas.h"
 #include "playtest/vocabulary.h"
 
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <memory>
 #include <optional>
+#include <set>
 #include <span>
 
 namespace engine {
@@ -205,6 +208,8 @@ private:
     void OpenWindowForTiming();
     void CountFrameOfLine();
     PictureTimes CountPictures(std::span<const engine::Texture* const> baked) const;
+    // Notes the pictures that a frame sends, as a screen keeps them: forgotten once the atlas starts afresh by itself.
+    void NoteShown(std::span<const engine::Atlas::Upload> uploads);
     // The wall's and the kernel's clocks, in milliseconds, and the kernel's counts for the game's thread, for timing
     // a frame besides its own time.
     struct Clocks {
@@ -255,6 +260,11 @@ private:
     std::optional<TimedFrameWork> m_timedFrame;
     size_t m_timedLine = SIZE_MAX;
     int m_framesOfLine = 0;
+    // The pictures sent to the screen so far, which a screen keeps, where the window here is opened again at a new
+    // size and starts the atlas afresh: one that shows again after that is no first showing. Kept until the atlas
+    // starts afresh otherwise, as a screen's does once its pages fill, from the generation that the last window began.
+    std::set<std::weak_ptr<const engine::Texture>, std::owner_less<>> m_shownOnScreen;
+    std::uint32_t m_screenGeneration = 0;
 };
 
 } // namespace playtest
