@@ -231,9 +231,16 @@ Task<Ref<DrawnObject>> LootTable::Drop() {
 
 Task<Ref<DrawnObject>> LootTable::TryDrop_CheckFreeCells(Ref<DrawnObject> /*droppedFrom*/) {
     const std::string name = DropPrefab();
-    if (Board::Instance()->BoardTooFullFor(MatchObjectDefinition::GetDefinition(name)))
-        return {};
-    return DrawnObject::CreateAsync(name);
+    const Shared<MatchObjectDefinition> definition = MatchObjectDefinition::GetDefinition(name);
+    if (Board::Instance()->BoardTooFullFor(definition))
+        co_return nullptr;
+    // What a lottery gives is known only now: its pictures are read before it is made, for a frame or a few, so that
+    // the frame that shows it need not read them itself.
+    if (definition) {
+        pictures_ahead::ReadNamedBy(definition->PrefabName);
+        co_await pictures_ahead::WaitUntilReadNamedBy(definition->PrefabName);
+    }
+    co_return co_await DrawnObject::CreateAsync(name);
 }
 
 Ref<DrawnObject> LootTable::TryDropWithinRadius(const Ref<DrawnObject>& originator, int cellRadius, bool useSwoop) {

@@ -76,7 +76,7 @@ public:
 
     // ---- Rolling objects. The first two leave the placing to the caller.
     Task<Ref<DrawnObject>> Drop();
-    // Nothing when the board is too full.
+    // Nothing when the board is too full. What it rolls is made once its pictures are read.
     Task<Ref<DrawnObject>> TryDrop_CheckFreeCells(Ref<DrawnObject> droppedFrom = nullptr);
     Ref<DrawnObject> TryDropWithinRadius(const Ref<DrawnObject>& originator, int cellRadius, bool useSwoop);
 
