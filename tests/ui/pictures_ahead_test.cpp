@@ -7,11 +7,35 @@
 #include "support/engine_test.h"
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 namespace {
 
-class PicturesAheadTest : public EngineTest {};
+class PicturesAheadTest : public EngineTest {
+protected:
+    // Once `areRead` holds, past the while after which what waits unshown is let go of: `small` is kept read while
+    // `holder` lives, and let go of once it has gone, and `large` is let go of as any other.
+    void ExpectKeptWhile(std::shared_ptr<int> holder, const engine::Texture& small, const engine::Texture& large,
+                         const std::function<bool()>& areRead) {
+        ASSERT_TRUE(small.IsReadingAhead());
+        ASSERT_TRUE(large.IsReadingAhead());
+        // The readers are threads, which take the time of the wall.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!areRead() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ASSERT_TRUE(areRead());
+
+        RunFor(25);
+        engine::Texture::ForgetStaleReadings();
+        EXPECT_TRUE(small.IsReadingAhead());
+        EXPECT_FALSE(large.IsReadingAhead());
+
+        holder.reset();
+        engine::Texture::ForgetStaleReadings();
+        EXPECT_FALSE(small.IsReadingAhead());
+    }
+};
 
 // A creature's parts are pictures that its rig names from the one that the template gives it, which no field of the
 // template names whole: they are read ahead with what the template names, as the board reads its kinds' ahead.
@@ -50,21 +74,7 @@ TEST_F(PicturesAheadTest, KeepsTheSmallPicturesNamedWhileTheirHolderLives) {
     ASSERT_GT(large->StoredWidth() * large->StoredHeight(), 256 * 256);
     auto holder = std::make_shared<int>();
     pictures_ahead::ReadNamedByKeptWhile("test/marker", holder);
-    ASSERT_TRUE(small->IsReadingAhead());
-    ASSERT_TRUE(large->IsReadingAhead());
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!pictures_ahead::AreReadNamedBy("test/marker") && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    ASSERT_TRUE(pictures_ahead::AreReadNamedBy("test/marker"));
-
-    RunFor(25);
-    engine::Texture::ForgetStaleReadings();
-    EXPECT_TRUE(small->IsReadingAhead());
-    EXPECT_FALSE(large->IsReadingAhead());
-
-    holder.reset();
-    engine::Texture::ForgetStaleReadings();
-    EXPECT_FALSE(small->IsReadingAhead());
+    ExpectKeptWhile(std::move(holder), *small, *large, [] { return pictures_ahead::AreReadNamedBy("test/marker"); });
 }
 
 // A panel adds rows once it shows, such as a shop's cards from a pool and the pictures given to them: those are read
@@ -110,21 +120,7 @@ TEST_F(PicturesAheadTest, KeepsTheSmallPicturesOfRowsWhileThePanelIsUp) {
 
     auto panelUp = std::make_shared<int>();
     rows.ReadKeptWhile(panelUp);
-    ASSERT_TRUE(small->IsReadingAhead());
-    ASSERT_TRUE(large->IsReadingAhead());
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!rows.AreRead() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    ASSERT_TRUE(rows.AreRead());
-
-    RunFor(25);
-    engine::Texture::ForgetStaleReadings();
-    EXPECT_TRUE(small->IsReadingAhead());
-    EXPECT_FALSE(large->IsReadingAhead());
-
-    panelUp.reset();
-    engine::Texture::ForgetStaleReadings();
-    EXPECT_FALSE(small->IsReadingAhead());
+    ExpectKeptWhile(std::move(panelUp), *small, *large, [&] { return rows.AreRead(); });
 }
 
 } // namespace
