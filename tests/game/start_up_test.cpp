@@ -92,7 +92,8 @@ TEST_F(StartUp, TipsChangeDuringASlowLoadAndTheBarIsFullOnlyAtTheEnd) {
 
 TEST_F(StartUp, ARecordThatFailsToLoadIsNeverWrittenOver) {
     if (Game::Instance())
-        GTEST_SKIP() << "an earlier test in this process left a game up, whose reload reads the records otherwise than a start";
+        GTEST_SKIP()
+            << "an earlier test in this process left a game up, whose reload reads the records otherwise than a start";
     // Every entry is a text, whatever it should be.
     std::string damagedPlayer = R"({"0":"5")";
     for (int key = 1; key < 40; ++key)
@@ -117,7 +118,8 @@ TEST_F(StartUp, ARecordThatFailsToLoadIsNeverWrittenOver) {
 
 TEST_F(StartUp, ASaveOfAnOldMapIsDroppedInsteadOfResumedOrEntered) {
     if (Game::Instance())
-        GTEST_SKIP() << "an earlier test in this process left a game up, whose reload reads the records otherwise than a start";
+        GTEST_SKIP()
+            << "an earlier test in this process left a game up, whose reload reads the records otherwise than a start";
     const auto player = MakeShared<SaveData_PlayerData>();
     player->m_wasSavedInLevel = true;
     player->m_savedInLevelID = "Level_1_2";
