@@ -879,6 +879,8 @@ private:
     Vector3 DrawForSave(const SaveSurroundings& around);
     // Fills a record from the object as it stands, at that position, and draws nothing.
     void FillSaveData(SaveData_DrawnObject& record, Vector3 position) const;
+    // Where the save checks the records that it gives, logs an error when `given` differs from one filled now.
+    void CheckAgainstFreshRecord(SaveData_DrawnObject& given, Vector3 position) const;
     // The plain fields alone, which are all that a record stores besides its definition when the object saves no part
     // and no name but its kind's.
     void FillSavedFields(SaveData_DrawnObjectFields& fields, Vector3 position) const;

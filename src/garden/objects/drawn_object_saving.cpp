@@ -71,12 +71,7 @@ const Shared<SaveData_DrawnObject>& DrawnObject::GetSaveDataObjectReusing(Shared
     FillSaveData(made, position);
     if (!kept || !made.SavesTheSameCreatureAs(*kept))
         kept = MakeShared<SaveData_DrawnObject>(std::move(made));
-    if (CheckReusedSaveRecords) {
-        SaveData_DrawnObject fresh;
-        FillSaveData(fresh, position);
-        if (fresh.ExportText() != kept->ExportText())
-            Log::Error("The save of {} ({}) keeps a record that differs from a fresh one", GetPrefabName(), m_guid);
-    }
+    CheckAgainstFreshRecord(*kept, position);
     return kept;
 }
 
@@ -110,13 +105,17 @@ Shared<SaveData_DrawnObject> DrawnObject::GetLevelSaveDataObject(const SaveSurro
         if (!made.SavesTheSameAs(*m_levelSaveRecord))
             m_levelSaveRecord = MakeShared<SaveData_DrawnObject>(std::move(made));
     }
-    if (CheckReusedSaveRecords) {
-        SaveData_DrawnObject fresh;
-        FillSaveData(fresh, position);
-        if (fresh.ExportText() != m_levelSaveRecord->ExportText())
-            Log::Error("The save of {} ({}) holds a record that differs from a fresh one", GetPrefabName(), m_guid);
-    }
+    CheckAgainstFreshRecord(*m_levelSaveRecord, position);
     return m_levelSaveRecord;
+}
+
+void DrawnObject::CheckAgainstFreshRecord(SaveData_DrawnObject& given, Vector3 position) const {
+    if (!CheckReusedSaveRecords)
+        return;
+    SaveData_DrawnObject fresh;
+    FillSaveData(fresh, position);
+    if (fresh.ExportText() != given.ExportText())
+        Log::Error("The save of {} ({}) gives a record that differs from a fresh one", GetPrefabName(), m_guid);
 }
 
 // A record with parts is never the last save's again, and so is not kept. One that the object no longer stores, since
