@@ -338,7 +338,10 @@ std::optional<int> Toast::TakeRow(const std::function<std::optional<float>(int r
     std::optional<int> least;
     float leastCovered = std::numeric_limits<float>::max();
     for (int distance = 0; distance <= kRowsEachWay; ++distance) {
-        for (const int row : {distance, -distance}) {
+        for (const int side : {1, -1}) {
+            if (distance == 0 && side < 0)
+                continue; // the middle row once
+            const int row = side * distance;
             const std::optional<float> covered = covers(row);
             if (!covered || !RowIsFree(row))
                 continue;
