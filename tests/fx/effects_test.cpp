@@ -3,6 +3,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/destroyable.h"
 #include "fx/components/flasher.h"
 #include "fx/effects/render_effects.h"
 #include "fx/effects/snow_globe.h"
@@ -134,6 +135,23 @@ TEST_F(Effects, ABackdropFillsTheViewAndEveryBlurFollowsTheLastSetting) {
     blur->SetBlurValue(false);
     blur->SetEnabled(true);
     EXPECT_EQ(passes().size(), 1u);
+}
+
+// The daily gems' fountain stands in the garden, two cells wide: its sparkles, once it flows, stay about it. Sized for
+// a canvas, each was thirty cells wide and flew a hundred a second, and flashed white over the whole garden.
+TEST_F(Effects, TheFountainsSparklesStayAboutIt) {
+    const auto fountain = Instantiate("MonthlyGems_Fountain");
+    const auto systems = fountain->GetComponentsInChildren<engine::ParticleSystem>(true);
+    ASSERT_EQ(systems.size(), 2u);
+    for (const auto& system : systems) {
+        system->Play();
+        system->Simulate(2);
+        ASSERT_GT(system->ParticleCount(), 0);
+        const Rect spread = system->LocalRect();
+        EXPECT_LT(std::max(spread.width, spread.height), 4) << system->Object()->Name();
+    }
+    // It would stand for the home's fountain in the tests that come after it in the same process.
+    engine::DestroyNow(fountain);
 }
 
 TEST(FollowArrow, ReachesTheEdgeThatItsLineMeets) {
