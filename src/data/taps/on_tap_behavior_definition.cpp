@@ -36,6 +36,7 @@ bool EventAllowsTap(const Ref<DrawnObject>& object) {
 void SpendTap(const Ref<DrawnObject>& object) {
     if (object->Definition->InfiniteTaps)
         return;
+    object->NoteSavedChange();
     // An emptied object waits a whole period.
     if (--object->m_tapsLeft <= 0 && object->m_tapRechargeTimer)
         object->m_tapRechargeTimer->Reset();

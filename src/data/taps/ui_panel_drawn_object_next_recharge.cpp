@@ -85,6 +85,7 @@ void RechargePanel::OnBtnBuyClick() {
             return;
         Currencies::Charge(CurrencyID::Premium, price);
         drawnObject->m_tapsLeft = drawnObject->m_startingTaps;
+        drawnObject->NoteSavedChange();
         countdown->TimeTravelTo(0);
         drawnObject->RefreshNeedEnergyTag();
     }

@@ -84,6 +84,7 @@ public:
         bool watchedAll = false;
         Ref<DrawnObject> opened;
         QzSaveLoad::SaveTogether([&] {
+            glassCase->NoteSavedChange();
             watchedAll = ++glassCase->dupeADCount >= matchObjectDefinition->GetDupeADNumber();
             if (watchedAll)
                 opened = QzProgressionDupeController::OpenCase(std::exchange(glassCase, nullptr));

@@ -56,8 +56,10 @@ void Component_Spawner::TrySpawn() {
         ++placed;
     if (count > 0 && placed == count) {
         ObjectAnim::PlaySpawnedSomething(m_drawnObject);
-        if (!m_spawnDef->HasInfiniteSpawns())
+        if (!m_spawnDef->HasInfiniteSpawns()) {
             --m_drawnObject->m_spawnChargesLeft;
+            m_drawnObject->NoteSavedChange();
+        }
     }
     ResetSpawnTimer();
 }

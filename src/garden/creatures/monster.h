@@ -137,8 +137,11 @@ public:
     Shared<SaveData_Monster> GetMonsterSaveDataObject();
     // Fills a creature's part of a record that nothing else holds, where it stays.
     void FillMonsterSaveData(SaveData_Monster& record) const;
-    // Its record for the list of the player's creatures, the one that it gave that list last while it stores the same.
-    const Shared<SaveData_DrawnObject>& GetOwnedSaveRecord() { return GetSaveDataObjectReusing(m_ownedSaveRecord); }
+    // Its record for the list of the player's creatures, the one that it gave that list last while it stores the same,
+    // or while no save holds it but the list, when `listed` says that the list holds it.
+    const Shared<SaveData_DrawnObject>& GetOwnedSaveRecord(bool listed) {
+        return GetSaveDataObjectReusing(m_ownedSaveRecord, listed ? 2 : 1);
+    }
     // The one that it gave last, if any.
     const Shared<SaveData_DrawnObject>& OwnedSaveRecord() const { return m_ownedSaveRecord; }
     void InitMonsterFromSaveData(const Shared<SaveData_Monster>& data);

@@ -53,7 +53,12 @@ void OwnedMonsterManager::UpdateMonsterData(const Ref<Monster>& monsterToUpdate)
         return;
     if (!MonsterBelongsInOwnedList(monsterToUpdate))
         return TryRemoveMonster(monsterToUpdate);
-    _loadedMonstersData->OwnedMonsters.Set(monsterToUpdate->GUID(), monsterToUpdate->GetOwnedSaveRecord());
+    auto& live = _loadedMonstersData->OwnedMonsters;
+    const Shared<SaveData_DrawnObject>* const listed = live.Find(monsterToUpdate->GUID());
+    const bool itsOwn = listed && *listed && *listed == monsterToUpdate->OwnedSaveRecord();
+    const Shared<SaveData_DrawnObject>& record = monsterToUpdate->GetOwnedSaveRecord(itsOwn);
+    if (!itsOwn || *listed != record)
+        live.Set(monsterToUpdate->GUID(), record);
 }
 
 void OwnedMonsterManager::UpdateAllOwnedMonsterDataFromCurrentLevel() {

@@ -62,6 +62,7 @@ void LoadMap(const StoredText& key, Map& map) {
 
 void StartOffer(DrawnObject& chest, const FogChestConfigData& kind) {
     chest.FogChest_EndDateTimeOffset = TimeSystem::ClientDateTimeOffsetUtcNow().AddSeconds(kind.DurationSec);
+    chest.NoteSavedChange();
 }
 
 } // namespace

@@ -120,6 +120,7 @@ void DrawnObject::InitAsDrawOnly() {
 void DrawnObject::MainInitialization() {
     if (std::exchange(m_initialized, true))
         return;
+    NoteSavedChange();
     engine::RunContained("a board object's initialisation", [this] { Initialize(); });
 }
 
@@ -152,6 +153,7 @@ void DrawnObject::Initialize() {
         OnObjectSpawn.Raise(this);
     if (!IsTemporary)
         isOriginalObjectInitialized = true;
+    NoteSavedChange();
     StartFogChestCountdown();
     if (!IsTemporary && !IsAMonster())
         s_waitingForASaveRecord.push_back(Ref(this));
@@ -172,10 +174,12 @@ void DrawnObject::InitLocalDataFromDefinition_Universal() {
         return;
     if (m_spawnComponent && !Definition->SpawnDefinition->HasInfiniteSpawns())
         m_spawnChargesLeft = Definition->SpawnDefinition->SpawnCycleCharges;
+    NoteSavedChange();
     ResetCountersFrom(*Definition);
 }
 
 void DrawnObject::ResetCountersFrom(const MatchObjectDefinition& definition) {
+    NoteSavedChange();
     m_tapsLeft = m_startingTaps = definition.NumTaps.Random();
     if (definition.TapBehavior && definition.TapBehavior->RechargesTaps)
         m_tapRechargeTimer = Timer(definition.TapBehavior->RechargeTapEveryNSeconds);
@@ -342,8 +346,10 @@ Ref<engine::Renderer> DrawnObject::Renderer() const {
 }
 
 const Shared<LootBundle>& DrawnObject::CustomLootBundle() {
-    if (!m_customLootBundle)
+    if (!m_customLootBundle) {
         m_customLootBundle = MakeShared<LootBundle>();
+        NoteSavedChange();
+    }
     return m_customLootBundle;
 }
 
@@ -362,6 +368,7 @@ float DrawnObject::Strength() const {
 void DrawnObject::SetStrength(float strength) {
     if (Definition->UsesDynamicStrength)
         m_dynamicStrength = strength;
+    NoteSavedChange();
 }
 
 int DrawnObject::SellValue() const {

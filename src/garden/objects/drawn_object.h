@@ -220,7 +220,10 @@ public:
     bool IsFlyingToUI() const { return _matchState == MatchStateID::FlyingToUI; }
     // An object that only shows on its way to being handed over is saved still, on its cell, until it arrives: a kill
     // on the way finds it where it was, where it was lost from the board before it was counted.
-    void KeepSavedWhileDrawOnly() { m_savedWhileDrawOnly = true; }
+    void KeepSavedWhileDrawOnly() {
+        m_savedWhileDrawOnly = true;
+        NoteSavedChange();
+    }
     bool Dead() const { return static_cast<bool>(DeathComponent); }
     bool ShowDead() const { return Dead() || FillDeathColor; }
     bool InFog() const;
@@ -590,8 +593,9 @@ public:
     Shared<SaveData_DrawnObject> GetSaveDataObject();
     // The same for a record that the caller keeps from one save to the next, such as a creature's in the list of the
     // player's creatures: `kept` while it stores what a record made now would, else a new one, which it becomes. Only a
-    // record without parts but the creature's own, whose creature carries nothing with parts, can store the same.
-    const Shared<SaveData_DrawnObject>& GetSaveDataObjectReusing(Shared<SaveData_DrawnObject>& kept);
+    // record without parts but the creature's own, whose creature carries nothing with parts, can store the same. A
+    // kept record that nothing holds but the caller's `holders`, no save among them, is filled again where it is.
+    const Shared<SaveData_DrawnObject>& GetSaveDataObjectReusing(Shared<SaveData_DrawnObject>& kept, long holders);
     // For the level's save: the record of its last save while it stores the same, which nothing may change.
     Shared<SaveData_DrawnObject> GetLevelSaveDataObject() { return GetLevelSaveDataObject(SaveSurroundings::Now()); }
     Shared<SaveData_DrawnObject> GetLevelSaveDataObject(const SaveSurroundings& around);
@@ -620,6 +624,11 @@ public:
     // Makes the level-save records of objects that came since the last save a few a frame, while the level plays, so
     // that the next save finds them made, as it finds those of objects that stood still since the last.
     static void MakeSaveRecordsAhead();
+    // Tells the level's save that something that its record of the object holds, or whether it is saved at all, may
+    // have changed since the last, which then looks at the object afresh. Whatever changes what FillSavedFields,
+    // ShouldSaveToLevelFile or SavesOnlyFieldsAndDefinition read of the object itself calls it; its node's placement,
+    // the fog, the cells and the garden around it are looked at by the save.
+    void NoteSavedChange() { m_savedStandsStill = false; }
     static void ClampAllSavedLootOrbsIntoPlayableBounds();
 
     // What a save reads of every object comes first, up to m_offGridSwoopTarget, so that it lies together and the save
@@ -707,6 +716,13 @@ private:
     SaveData_DrawnObjectFields m_levelSaveFields;
     // Whether that record is the one that the garden was loaded from, whose fields are kept as they are written.
     bool m_levelSaveRecordWasRead = false;
+    // Whether nothing that the level's save reads of the object has changed since the last pass over the objects,
+    // which then saved it with that record, or left it out, as the next does again without looking. The pass sets it
+    // only for an object whose record can change through NoteSavedChange alone, or through its node's placement,
+    // which the pass compares with what it was then.
+    bool m_savedStandsStill = false;
+    bool m_savedInTheLastPass = false;
+    std::uint32_t m_savedPlacement = 0;
     // Objects that have taken their place in the level since, whose save records may be made ahead.
     static inline DrawnObjects s_waitingForASaveRecord;
 
@@ -887,6 +903,15 @@ private:
     bool SavesOnlyFieldsAndDefinition() const;
     // Whether the level's last record stores what a record filled now would, known without reading it.
     bool LevelSaveRecordStoresTheSame(Vector3 position) const;
+    // Whether the pass may take the object as the last one left it, without looking, and whether, having looked, the
+    // next may: only one whose record holds its plain fields and its definition alone, whose place needs no point
+    // drawn, and which holds no part that can change without telling it (a label, loot, death on it).
+    bool StandsStillSinceTheLastPass() const;
+    bool CanStandStillForTheNextPass(const SaveSurroundings& around, bool saved) const;
+    // For the check of reused records: whether a record filled afresh at that position stores the same.
+    bool StoresAsAFreshRecord(SaveData_DrawnObject& record, Vector3 position) const;
+    // For the check of reused records: logs an error where an object taken as it stood saves otherwise now.
+    void CheckStandsStill(const SaveSurroundings& around) const;
     void SaveTimers(SaveData_DrawnObject& record) const;
     void SaveComponents(SaveData_DrawnObject& record) const;
     void RestoreIdentity(SaveData_DrawnObject& record);

@@ -308,6 +308,7 @@ void DrawnObject::SetAsTemporary(const std::string& name, const DefinitionRef& p
     Definition = placeholder;
     OriginalDefinition = standsFor;
     IsTemporary = true;
+    NoteSavedChange();
     PrefabName = standsFor ? standsFor->PrefabName : name;
 }
 

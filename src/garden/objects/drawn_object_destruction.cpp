@@ -154,6 +154,7 @@ void DrawnObject::LeaveTheBoard() {
     StopFogChestCountdown();
     FogChest_ID.clear();
     FogChest_StartDateTimeOffset = FogChest_EndDateTimeOffset = {};
+    NoteSavedChange();
 }
 
 void DrawnObject::CleanUpProjectiles() {
@@ -193,6 +194,7 @@ void DrawnObject::OnCacheInit() {
 }
 
 void DrawnObject::OnCacheRecycle() {
+    NoteSavedChange();
     m_initialized = false;
     m_levelSaveRecord = nullptr;
     m_levelSaveDefinition = nullptr;
@@ -216,6 +218,7 @@ void DrawnObject::OnCacheRecycle() {
 void DrawnObject::OnCacheReuse() {
     // A reused object is saved again as one that only shows is not.
     m_destroyedProperly = m_destroyedImmediately = m_instakillOverride = m_savedWhileDrawOnly = false;
+    NoteSavedChange();
     m_root->SetActive(true);
     if (IsUseCahce || !Definition)
         return;

@@ -297,6 +297,7 @@ void DrawnObject::RemoveGreenArrow() {
 }
 
 void DrawnObject::SetLabel(const std::string& newLabel, bool isLocKey) {
+    NoteSavedChange();
     if (newLabel.empty()) {
         if (const auto label = std::exchange(ObjectLabel, nullptr))
             label->Destroy();
@@ -417,6 +418,7 @@ void DrawnObject::TryAddDeathComponents() {
     if (level == 0)
         return;
     DeathComponent = Object()->AddComponent<Component_FilledWithDeath>();
+    NoteSavedChange();
     DeathComponent->InitDeadLevel(level, m_root, false);
     std::erase(LivingDragonBreakables, this);
 }
@@ -476,6 +478,7 @@ void DrawnObject::TryAddFillDeathColor() {
     if (Dead())
         return;
     FillDeathColor = Object()->GetOrAddComponent<Component_FilledDeathColor>();
+    NoteSavedChange();
     FillDeathColor->SetFillLevel(kFillLevel);
 }
 

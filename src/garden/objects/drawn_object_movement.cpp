@@ -126,6 +126,7 @@ void DrawnObject::SettleInFootprint() {
 void DrawnObject::SwoopOffGridTo(float newWorldX, float newWorldY, bool showGreenArrow, bool userDirected) {
     SetMatchState(MatchStateID::SwoopingToOffGridLocation);
     m_offGridSwoopTarget = {newWorldX, newWorldY};
+    NoteSavedChange();
     m_userDirectedOffGridSwoop = userDirected;
     if (showGreenArrow)
         AddGreenArrow(m_offGridSwoopTarget);
@@ -170,6 +171,7 @@ void DrawnObject::OccupyMetaCell(Footprint newMetaCell, bool useOverlappingSlot)
     }
     VacateMetaCell();
     m_metaCell = m_targetMetaCell = newMetaCell;
+    NoteSavedChange();
     if (useOverlappingSlot)
         newMetaCell->SetOverlapOccupant(this);
     else
@@ -197,6 +199,7 @@ void DrawnObject::VacateMetaCell() {
         m_targetMetaCell = nullptr;
     Footprint(m_metaCell)->Vacate(this);
     m_metaCell = nullptr;
+    NoteSavedChange();
 }
 
 DrawnObject::Footprint DrawnObject::FindRoomNear(const Footprint& around, int searchRadius) const {

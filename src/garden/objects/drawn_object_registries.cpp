@@ -50,6 +50,7 @@ void DrawnObject::SetGuid() {
 }
 
 void DrawnObject::ResetToNewGuid() {
+    NoteSavedChange();
     m_guid = s_guidCounter++;
     m_guidString = std::to_string(m_guid);
     if (SetGuidCallBack)
@@ -67,6 +68,7 @@ Ref<DrawnObject> DrawnObject::TryGetFromGuidMap(uint64_t guid) {
 }
 
 void DrawnObject::AddToCategoryLists() {
+    NoteSavedChange();
     if (!LoadedFromSave)
         AddToGuidMap();
     for (const Registry& registry : kRegistries) {

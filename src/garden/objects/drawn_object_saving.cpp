@@ -15,6 +15,7 @@
 #include "garden/board/board.h"
 #include "garden/board/camera_manager.h"
 #include "garden/board/cell.h"
+#include "garden/board/fog/fog_map.h"
 #include "garden/board/fog_group_id.h"
 #include "garden/board/meta_cell.h"
 #include "garden/creatures/component_monster_home.h"
@@ -64,13 +65,19 @@ Shared<SaveData_DrawnObject> DrawnObject::GetSaveDataObject() {
 }
 
 // A creature's record is filled into one that serves every creature, and only one that stores something new is made a
-// record of its own.
-const Shared<SaveData_DrawnObject>& DrawnObject::GetSaveDataObjectReusing(Shared<SaveData_DrawnObject>& kept) {
+// record of its own. Most creatures walk between two saves, and the worker has let go of the last save's records by
+// the next: one that nothing else holds then is filled again where it is, and none is made or freed.
+const Shared<SaveData_DrawnObject>& DrawnObject::GetSaveDataObjectReusing(Shared<SaveData_DrawnObject>& kept,
+                                                                          long holders) {
     static SaveData_DrawnObject made;
     const Vector3 position = DrawForSave(SaveSurroundings::Now());
-    FillSaveData(made, position);
-    if (!kept || !made.SavesTheSameCreatureAs(*kept))
-        kept = MakeShared<SaveData_DrawnObject>(std::move(made));
+    if (kept && kept.Pointer().use_count() == holders) {
+        FillSaveData(*kept, position);
+    } else {
+        FillSaveData(made, position);
+        if (!kept || !made.SavesTheSameCreatureAs(*kept))
+            kept = MakeShared<SaveData_DrawnObject>(std::move(made));
+    }
     CheckAgainstFreshRecord(*kept, position);
     return kept;
 }
@@ -110,12 +117,14 @@ Shared<SaveData_DrawnObject> DrawnObject::GetLevelSaveDataObject(const SaveSurro
 }
 
 void DrawnObject::CheckAgainstFreshRecord(SaveData_DrawnObject& given, Vector3 position) const {
-    if (!CheckReusedSaveRecords)
-        return;
+    if (CheckReusedSaveRecords && !StoresAsAFreshRecord(given, position))
+        Log::Error("The save of {} ({}) gives a record that differs from a fresh one", GetPrefabName(), m_guid);
+}
+
+bool DrawnObject::StoresAsAFreshRecord(SaveData_DrawnObject& record, Vector3 position) const {
     SaveData_DrawnObject fresh;
     FillSaveData(fresh, position);
-    if (fresh.ExportText() != given.ExportText())
-        Log::Error("The save of {} ({}) gives a record that differs from a fresh one", GetPrefabName(), m_guid);
+    return fresh.ExportText() == record.ExportText();
 }
 
 // A record with parts is never the last save's again, and so is not kept. One that the object no longer stores, since
@@ -252,6 +261,7 @@ void DrawnObject::SaveDataConvertOriginalDefinition_Universal() {
 }
 
 bool DrawnObject::InitFromSaveData(const Shared<SaveData_DrawnObject>& record) {
+    NoteSavedChange();
     LoadedFromSave = true;
     m_guid = record->m_guid;
     return engine::RunContained("restoring a saved object", [&] {
@@ -430,22 +440,90 @@ DrawnObjects DrawnObject::GetSaveList() {
     return kept;
 }
 
+namespace {
+
+// What every object's save turns on besides the object: the board, the garden that bounds where it stands, the fog,
+// whose record is made anew whenever it changes and is held here so that a new one is never taken for it, and the
+// cells' saved changes.
+struct SavedGarden {
+    const Board* board = nullptr;
+    const Board* boundingBoard = nullptr;
+    bool inHomeArea = false;
+    Shared<SaveData_FogMap> fog;
+    unsigned cellChanges = 0;
+
+    static SavedGarden Now(const DrawnObject::SaveSurroundings& around) {
+        return {around.board, around.boundingBoard, around.inHomeArea,
+                around.board && around.board->m_fogMap ? around.board->m_fogMap->GetSaveDataObject() : nullptr,
+                Cell::SavedChanges()};
+    }
+    bool operator==(const SavedGarden& other) const {
+        return board == other.board && boundingBoard == other.boundingBoard && inHomeArea == other.inHomeArea &&
+               fog == other.fog && cellChanges == other.cellChanges;
+    }
+};
+
+// The garden of the last pass, and the passes since the last that looked at every object.
+SavedGarden s_lastPassGarden;
+int s_passesSinceAWholeOne = 0;
+// Every so many passes look at every object all the same, and log an error for one that has changed unnoticed, so
+// that a change that was never told is saved soon all the same.
+constexpr int kPassesBetweenWholeOnes = 10;
+
+} // namespace
+
+bool DrawnObject::StandsStillSinceTheLastPass() const {
+    return m_savedStandsStill && Verify() && m_root && m_root->PlacementVersion() == m_savedPlacement &&
+           (!m_savedInTheLastPass || m_levelSaveRecord);
+}
+
+// Each condition is something that the save reads and that can change without the object's telling it, or a record
+// that the save makes afresh each time.
+bool DrawnObject::CanStandStillForTheNextPass(const SaveSurroundings& around, bool saved) const {
+    if (!m_initialized || IsTemporary || !m_root || !Verify() || IsAMonster() || HasCategory(CategoryID::Dragons) ||
+        ObjectLabel || m_customLootBundle || DeathComponent || FillDeathColor)
+        return false;
+    if (!saved)
+        return true;
+    return m_levelSaveRecord && m_levelSaveDefinition && m_levelSaveDefinition == OriginalDefinition.Get() &&
+           SavesOnlyFieldsAndDefinition() &&
+           (!HasSavablePosition() ||
+            Globals::WithinWideLevelBounds(around.boundingBoard, Definition, PositionToSave()));
+}
+
+void DrawnObject::CheckStandsStill(const SaveSurroundings& around) const {
+    const bool saves = ShouldSaveToLevelFile(around);
+    const bool same =
+        saves == m_savedInTheLastPass &&
+        (!saves || StoresAsAFreshRecord(*m_levelSaveRecord, HasSavablePosition() ? PositionToSave() : Vector3(0)));
+    if (!same)
+        Log::Error("The save of {} ({}) took it as it stood at the last, and it has changed since", GetPrefabName(),
+                   m_guid);
+}
+
+// Most of a crowded garden stands still between two saves. An object that the last pass found saving nothing but its
+// plain fields and its definition, and nothing since has told of a change to, is taken as it stood, with its record or
+// left out as then, where its node has not moved: the pass reads its first line and its node's. Any other is looked at
+// afresh. So is every object after the garden around them changes, and at every tenth pass.
+//
 // A crowded garden's objects lie all over memory, and the pass over them would mostly wait for it. So it asks for the
 // memory of those further on in steps, each step reading only what the one before it brought in, so that none waits:
 // an object's lifeline, then the part of the object that it reads, then its cell, its last record and its root's
-// lifeline, and last its root. Of a last record that will serve again it asks only for the counts before it, which
-// the copy of its handle changes, since on a busy machine what it asks for in vain takes the memory's time from what
-// it needs.
+// lifeline, and last its root. Of one taken as it stood it asks only for its first line, the counts before its record,
+// which the copy of its handle changes, and its root's placement. Of a last record that will serve again it asks only
+// for those counts too, since on a busy machine what it asks for in vain takes the memory's time from what it needs.
 // The handles are those of the lists, in the order of GetAllDrawnObjects, and not copies, which would each touch a
-// lifeline before it was asked for. Nothing in the pass makes or removes an object.
+// lifeline before it was asked for; each is followed once, as its object is first asked for. Nothing in the pass makes
+// or removes an object.
 std::vector<Shared<SaveData_DrawnObject>> DrawnObject::GetSaveDataForAllDrawnObjects() {
     std::vector<const Ref<DrawnObject>*> all;
     for (const auto& [definition, objects] : DrawnObjectLists)
         for (const Ref<DrawnObject>& obj : objects)
             all.push_back(&obj);
-    const auto ahead = [&](std::size_t i, std::size_t by) {
-        return i + by < all.size() ? all[i + by]->Get() : nullptr;
-    };
+    const std::size_t count = all.size();
+    // Handles of nothing after the last, so that the steps ahead need not look for the end.
+    static const Ref<DrawnObject> kNothing;
+    all.resize(count + 4 * kObjectsAhead, &kNothing);
     // What the pass reads of an object lies in its first members, up to where it swoops to; those after them are for
     // its looks, matching, dragging and the interface, over half of the object, which it leaves where they are.
     const auto savedPart = [](const DrawnObject& obj) {
@@ -453,30 +531,80 @@ std::vector<Shared<SaveData_DrawnObject>> DrawnObject::GetSaveDataForAllDrawnObj
                                         reinterpret_cast<const char*>(&obj));
     };
     std::vector<Shared<SaveData_DrawnObject>> records;
-    records.reserve(all.size());
+    records.reserve(count);
     // The garden around the objects, the same for them all.
     const SaveSurroundings around = SaveSurroundings::Now();
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        if (i + 4 * kObjectsAhead < all.size())
-            engine::Prefetch(all[i + 4 * kObjectsAhead]->Line());
-        if (const DrawnObject* further = ahead(i, 3 * kObjectsAhead))
-            engine::Prefetch(further, savedPart(*further));
-        if (const DrawnObject* further = ahead(i, 2 * kObjectsAhead)) {
-            engine::Prefetch(further->m_root.Line());
-            engine::Prefetch(further->m_metaCell.Get());
-            if (const SaveData_DrawnObject* record = further->m_levelSaveRecord.Get(); !further->m_levelSaveDefinition)
-                engine::Prefetch(record);
-            else
-                engine::Prefetch(reinterpret_cast<const char*>(record) - kCountsBeforeARecord, 1);
+    SavedGarden garden = SavedGarden::Now(around);
+    const bool gardenChanged = garden != s_lastPassGarden;
+    const bool whole = gardenChanged || ++s_passesSinceAWholeOne >= kPassesBetweenWholeOnes;
+    if (whole)
+        s_passesSinceAWholeOne = 0;
+    s_lastPassGarden = std::move(garden);
+
+    // Each object as its handle gives it, once it has been asked for, and whether the pass looks at it afresh.
+    struct Asked {
+        DrawnObject* object = nullptr;
+        bool afresh = true;
+    };
+    std::vector<Asked> objects(all.size());
+    const auto askFor = [&](std::size_t at) {
+        DrawnObject* const obj = all[at]->Get();
+        if (!obj)
+            return;
+        const bool afresh = whole || !obj->m_savedStandsStill;
+        objects[at] = {obj, afresh};
+        if (afresh)
+            engine::Prefetch(obj, savedPart(*obj));
+        else
+            __builtin_prefetch(obj);
+    };
+    for (std::size_t at = 0; at < 3 * kObjectsAhead; ++at)
+        askFor(at);
+    for (std::size_t i = 0; i < count; ++i) {
+        __builtin_prefetch(all[i + 4 * kObjectsAhead]->Line());
+        askFor(i + 3 * kObjectsAhead);
+        if (const Asked& further = objects[i + 2 * kObjectsAhead]; further.object) {
+            const DrawnObject& ahead = *further.object;
+            __builtin_prefetch(ahead.m_root.Line());
+            const SaveData_DrawnObject* const record = ahead.m_levelSaveRecord.Get();
+            if (further.afresh) {
+                engine::Prefetch(ahead.m_metaCell.Get());
+                if (!ahead.m_levelSaveDefinition)
+                    engine::Prefetch(record);
+            }
+            if (record && (!further.afresh || ahead.m_levelSaveDefinition))
+                __builtin_prefetch(reinterpret_cast<const char*>(record) - kCountsBeforeARecord);
         }
-        if (const DrawnObject* further = ahead(i, kObjectsAhead); further && further->m_root)
-            further->m_root->Prefetch();
-        const Ref<DrawnObject>& obj = *all[i];
+        if (const Asked& further = objects[i + kObjectsAhead]; further.object) {
+            if (const SceneObject* root = further.object->m_root.Get(); root && further.afresh)
+                root->Prefetch();
+            else if (root)
+                root->PrefetchState();
+        }
+        DrawnObject* const obj = objects[i].object;
         if (!obj)
             continue;
+        const bool stoodStill = obj->StandsStillSinceTheLastPass();
+        if (stoodStill && !whole) {
+            if (obj->m_savedInTheLastPass)
+                records.push_back(obj->m_levelSaveRecord);
+            if (CheckReusedSaveRecords)
+                obj->CheckStandsStill(around);
+            continue;
+        }
+        const SaveData_DrawnObject* const before = obj->m_levelSaveRecord.Get();
+        const bool savedBefore = obj->m_savedInTheLastPass;
+        obj->m_savedStandsStill = obj->m_savedInTheLastPass = false;
         engine::RunContained("saving an object", [&] {
-            if (obj->ShouldSaveToLevelFile(around))
+            const bool saves = obj->ShouldSaveToLevelFile(around);
+            if (saves)
                 records.push_back(obj->GetLevelSaveDataObject(around));
+            if (stoodStill && !gardenChanged && (saves != savedBefore || (saves && records.back().Get() != before)))
+                Log::Error("The save of {} ({}) found it changed since the last, which nothing told",
+                           obj->GetPrefabName(), obj->m_guid);
+            obj->m_savedInTheLastPass = saves;
+            obj->m_savedStandsStill = obj->CanStandStillForTheNextPass(around, saves);
+            obj->m_savedPlacement = obj->m_root ? obj->m_root->PlacementVersion() : 0;
         });
     }
     return records;

@@ -56,6 +56,7 @@ void DrawnObject::SetMatchState(MatchStateID value) {
     _matchState = value;
     // An object is saved while it only shows for the one flight that asked for it, and not after its next state.
     m_savedWhileDrawOnly = m_savedWhileDrawOnly && value == DrawOnly;
+    NoteSavedChange();
     WakeUp();
 }
 

@@ -142,6 +142,7 @@ void DrawnObject::TryReplenishTap() {
     if (m_tapsLeft >= m_startingTaps)
         return;
     m_tapsLeft = Game::InAHomeArea() || m_tapsLeft > 0 ? m_tapsLeft + 1 : m_startingTaps;
+    NoteSavedChange();
     if (m_tapVisualizer)
         m_tapVisualizer->TapAmountChanged();
     RefreshNeedEnergyTag();
@@ -161,6 +162,7 @@ void DrawnObject::TapPaymentConfirmed() {
         engine::Preferences::DeleteKey(reductionKey);
         Currencies::Charge(CurrencyID::Premium, price, EnumEconSpendType::UNLOCK);
         m_onTapCostPaid = true;
+        NoteSavedChange();
         TryRemoveLock(true);
     });
 }

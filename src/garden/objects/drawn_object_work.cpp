@@ -95,6 +95,7 @@ Task<Ref<DrawnObject>> DrawnObject::Harvest() {
     }
     if (Definition->HarvestIsExhaustible()) {
         --m_harvestChargesLeft;
+        NoteSavedChange();
         RefreshShrinkScaleFromTapOrHarvest();
         if (m_harvestChargesLeft < 1)
             HarvestExhausted();
@@ -187,6 +188,7 @@ bool DrawnObject::UpdateHP(float change) {
     if (std::abs(change) < kSmallestHPChange || Killed)
         return false;
     HP += change;
+    NoteSavedChange();
     TryShowHealthMeter();
     if (HP <= kDeadlyHP) {
         HP = 0;

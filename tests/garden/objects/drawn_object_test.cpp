@@ -7,6 +7,8 @@
 #include "meadow_test.h"
 #include "services/save/drawn_object_record.h"
 
+#include <map>
+
 using DrawnObjectTest = MeadowTest;
 
 TEST_F(DrawnObjectTest, EveryObjectDefinitionCanStandOnTheBoard) {
@@ -189,6 +191,89 @@ TEST_F(DrawnObjectTest, TheLevelsSaveReusesTheRecordsOfObjectsThatStoodStill) {
     // A reused record is never changed: what the last save holds stays as it was stored.
     EXPECT_EQ(countedFirst->dupeADCount, counted->dupeADCount - 1);
     EXPECT_EQ(before.size(), DrawnObject::GetSaveDataForAllDrawnObjects().size());
+}
+
+// What a pass over the objects gives, by identifier, and what records made afresh of the objects that a save holds
+// would give.
+static std::map<std::uint64_t, std::string> ThePass() {
+    std::map<std::uint64_t, std::string> texts;
+    for (const auto& record : DrawnObject::GetSaveDataForAllDrawnObjects())
+        texts[record->m_guid] = record->ExportText();
+    return texts;
+}
+
+static std::map<std::uint64_t, std::string> AFreshPass() {
+    std::map<std::uint64_t, std::string> texts;
+    for (const Ref<DrawnObject>& obj : DrawnObject::GetSaveList())
+        texts[obj->GUID()] = obj->GetSaveDataObject()->ExportText();
+    return texts;
+}
+
+// The pass takes an object that nothing has changed as the last pass left it, without looking at it; one changed in
+// any way that its record holds, or that decides whether it is saved, is saved as it is now, and the others keep
+// their records.
+TEST_F(DrawnObjectTest, ThePassOverTheObjectsTakesAsTheyStoodOnlyThoseThatNothingChanged) {
+    Def("Dead_Tree_1")->HarvestCharges = 3;
+    Def("Dead_Tree_1")->HarvestTimeoutSeconds = 0;
+    struct Change {
+        const char* what;
+        std::string placed;
+        std::function<void(const Ref<DrawnObject>&)> change;
+    };
+    const std::vector<Change> changes{
+        {"dropped on another cell", "Stone_1_Root", [&](const auto& obj) { DropAndSettle(obj, {1, 1}); }},
+        {"merged", "Stone_1_Root",
+         [&](const auto& obj) {
+             Place("Stone_1_Root", {{2, 1}, {3, 1}});
+             DropAndSettle(obj, {4, 1});
+         }},
+        {"harvested", "Dead_Tree_1",
+         [&](const auto& obj) {
+             const Task<Ref<DrawnObject>> dropped = obj->Harvest();
+             RunFor(1);
+         }},
+        {"sold", "Stone_2_Root",
+         [&](const auto& obj) {
+             obj->TrySell(true);
+             obj->Event_TrySellConfirmed();
+             RunFor(1);
+         }},
+        {"hit", "Stone_2_Root", [](const auto& obj) { obj->UpdateHP(-0.5f * obj->HP); }},
+        {"labelled", "Stone_2_Root", [](const auto& obj) { obj->SetLabel("Tut/Header/Tome_Rewards_1", true); }},
+        {"given loot", "Stone_2_Root", [](const auto& obj) { obj->CustomLootBundle()->AddLoot("Wood_1"); }},
+        {"counting down", "Dreamflower_Seed", [&](const auto&) { RunFor(1); }},
+    };
+    for (const auto& [what, placed, change] : changes) {
+        const Ref<DrawnObject> bystander = Place("Stone_3_Root", {{5, 4}});
+        const Ref<DrawnObject> obj = Place(placed, {{0, 0}});
+        ThePass();
+        const auto before = ThePass();
+        const auto kept = bystander->GetLevelSaveDataObject();
+        change(obj);
+        const auto after = ThePass();
+        EXPECT_NE(after, before) << what << " shows in the save";
+        EXPECT_EQ(after, AFreshPass()) << what;
+        EXPECT_EQ(bystander->GetLevelSaveDataObject().Get(), kept.Get()) << what;
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << what;
+        Clear();
+    }
+}
+
+// A change that nothing tells of, such as one that a test makes by hand, is found by the check of reused records, and
+// within ten passes by one that looks at every object all the same.
+TEST_F(DrawnObjectTest, AChangeThatNothingToldIsFoundAndSavedWithinTenPasses) {
+    const auto stone = Place("Stone_1_Root", {{0, 0}});
+    ThePass();
+    ++stone->dupeADCount;
+    ThePass();
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("has changed since")));
+    DrawnObject::CheckReusedSaveRecords = false;
+    bool saved = false;
+    for (int pass = 0; pass < 10 && !saved; ++pass)
+        saved = ThePass() == AFreshPass();
+    DrawnObject::CheckReusedSaveRecords = true;
+    EXPECT_TRUE(saved);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("which nothing told")));
 }
 
 // An orb found beyond the board's bounds is saved at a point drawn on the board, and the check of the record that the
