@@ -13,6 +13,7 @@
 #include <map>
 #include <mutex>
 #include <span>
+#include <unordered_map>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -189,9 +190,17 @@ FontId FontLibrary::FontFor(char32_t character, std::string_view language) {
     return FontId::Main;
 }
 
+// Each character of every text shaped is asked after, of each font tried before the one that has it: what the face's
+// character map answered is kept, where looking again costs a search of its tables.
 bool FontLibrary::HasCharacter(FontId font, char32_t character) {
+    static std::array<std::unordered_map<char32_t, bool>, kFontCount> known;
+    std::unordered_map<char32_t, bool>& inFont = known.at(static_cast<size_t>(font));
+    if (const auto found = inFont.find(character); found != inFont.end())
+        return found->second;
     FT_Face face = Face(font);
-    return face && FT_Get_Char_Index(face, character) != 0;
+    const bool has = face && FT_Get_Char_Index(face, character) != 0;
+    inFont.emplace(character, has);
+    return has;
 }
 
 FT_Face FontLibrary::Face(FontId font) {

@@ -82,18 +82,60 @@ bool IsHangul(char32_t character) {
     return character >= 0xac00 && character <= 0xd7a3;
 }
 
+// The glyph that the face gives each character, as it first gave it: looking one up in the face's character map costs
+// a search of its tables, and a label's letters are looked up again for every text that is shaped.
+using NominalGlyphs = std::unordered_map<hb_codepoint_t, std::pair<hb_bool_t, hb_codepoint_t>>;
+
+hb_bool_t KnownNominalGlyph(hb_font_t* font, void* known, hb_codepoint_t character, hb_codepoint_t* glyph,
+                            void* /*unused*/) {
+    auto& glyphs = *static_cast<NominalGlyphs*>(known);
+    auto found = glyphs.find(character);
+    if (found == glyphs.end()) {
+        hb_codepoint_t looked = 0;
+        const hb_bool_t has = hb_font_get_nominal_glyph(hb_font_get_parent(font), character, &looked);
+        found = glyphs.emplace(character, std::pair(has, looked)).first;
+    }
+    *glyph = found->second.second;
+    return found->second.first;
+}
+
+hb_font_funcs_t* KnownGlyphFuncs() {
+    static hb_font_funcs_t* const funcs = [] {
+        hb_font_funcs_t* made = hb_font_funcs_create();
+        hb_font_funcs_set_nominal_glyph_func(made, &KnownNominalGlyph, nullptr, nullptr);
+        hb_font_funcs_make_immutable(made);
+        return made;
+    }();
+    return funcs;
+}
+
 // A font for shaping, made once for each face: making one reads the face's layout tables, which costs far more than
-// shaping a label with it.
+// shaping a label with it. It asks the face for each character's glyph once; all else it asks of the face as it goes,
+// at the same scale, so that it shapes as the face alone would.
 hb_font_t* ShapingFont(FontId font) {
-    static std::map<FontId, std::unique_ptr<hb_font_t, decltype(&hb_font_destroy)>> fonts;
+    using Font = std::unique_ptr<hb_font_t, decltype(&hb_font_destroy)>;
+    static std::map<FontId, Font> fonts;
     auto found = fonts.find(font);
     if (found == fonts.end()) {
-        hb_font_t* made = hb_ft_font_create_referenced(FontLibrary::Face(font));
-        hb_ft_font_set_load_flags(made, FT_LOAD_NO_HINTING);
-        found =
-            fonts.emplace(font, std::unique_ptr<hb_font_t, decltype(&hb_font_destroy)>(made, &hb_font_destroy)).first;
+        const Font face(hb_ft_font_create_referenced(FontLibrary::Face(font)), &hb_font_destroy);
+        hb_ft_font_set_load_flags(face.get(), FT_LOAD_NO_HINTING);
+        hb_font_t* made = hb_font_create_sub_font(face.get());
+        hb_font_set_funcs(made, KnownGlyphFuncs(), new NominalGlyphs,
+                          [](void* known) { delete static_cast<NominalGlyphs*>(known); });
+        found = fonts.emplace(font, Font(made, &hb_font_destroy)).first;
     }
     return found->second.get();
+}
+
+// Where a glyph stands on its line from what the shaper gave for it: the one way in which a line's glyphs are placed,
+// shaped afresh or taken from their paragraph's.
+PlacedGlyph Placed(FontId font, uint32_t index, size_t character, float pen, std::pair<int32_t, int32_t> offset,
+                   float advance) {
+    return {.font = font,
+            .index = index,
+            .character = character,
+            .offset = Vector2(pen, 0) + Vector2(offset.first, offset.second) / kUnitsPerEm,
+            .advance = advance};
 }
 
 // How far a glyph's outline reaches above and below its origin, in ems. Measuring one loads its outline, so each is
@@ -259,7 +301,7 @@ void ShapedText::AddParagraph(size_t begin, size_t end) {
     paragraph.whole.end = end;
     paragraph.whole.rightToLeft = IsRightToLeft(std::u32string_view(m_text.characters).substr(begin, end - begin),
                                                 icu::Locale(m_language.c_str()).isRightToLeft());
-    paragraph.glyphs = Shape(paragraph.whole);
+    paragraph.glyphs = Shape(paragraph.whole, &paragraph);
     for (const PlacedGlyph& glyph : paragraph.glyphs) {
         m_advances.at(glyph.character) += glyph.advance;
         paragraph.whole.width += glyph.advance;
@@ -267,7 +309,7 @@ void ShapedText::AddParagraph(size_t begin, size_t end) {
     m_paragraphs.push_back(std::move(paragraph));
 }
 
-std::vector<PlacedGlyph> ShapedText::Shape(const TextLine& line) const {
+std::vector<PlacedGlyph> ShapedText::Shape(const TextLine& line, Paragraph* paragraph) const {
     const size_t length = line.end - line.begin;
     if (length == 0 || !FontLibrary::Face(FontId::Main)) {
         return {};
@@ -281,7 +323,8 @@ std::vector<PlacedGlyph> ShapedText::Shape(const TextLine& line) const {
     float pen = 0;
     // Each run of one direction, in visual order, is shaped a piece at a time wherever the font or the script changes;
     // the pieces of a right-to-left run stand from right to left.
-    for (const DirectionRun& run : DirectionRuns(text.substr(line.begin, length), line.rightToLeft)) {
+    const std::vector<DirectionRun> runs = DirectionRuns(text.substr(line.begin, length), line.rightToLeft);
+    for (const DirectionRun& run : runs) {
         std::vector<std::pair<size_t, size_t>> pieces;
         for (size_t begin = run.begin; begin < run.end;) {
             size_t end = begin + 1;
@@ -294,6 +337,11 @@ std::vector<PlacedGlyph> ShapedText::Shape(const TextLine& line) const {
         }
         if (run.rightToLeft) {
             std::ranges::reverse(pieces);
+        }
+        if (paragraph) {
+            paragraph->inOnePiece = runs.size() == 1 && !run.rightToLeft && pieces.size() == 1 &&
+                                    m_fonts[line.begin] != FontId::Pictographs;
+            paragraph->script = static_cast<uint32_t>(scripts.front());
         }
         for (const auto& [begin, end] : pieces) {
             const FontId font = m_fonts[line.begin + begin];
@@ -315,12 +363,15 @@ std::vector<PlacedGlyph> ShapedText::Shape(const TextLine& line) const {
                     IsToneOfItsCluster(ShapingFont(font), infos[i].codepoint, text[character]))
                     continue;
                 const hb_glyph_position_t& at = positions[i];
-                glyphs.push_back({.font = font,
-                                  .index = infos[i].codepoint,
-                                  .character = character,
-                                  .offset = Vector2(pen, 0) + Vector2(at.x_offset, at.y_offset) / kUnitsPerEm,
-                                  .advance = static_cast<float>(at.x_advance) / kUnitsPerEm});
+                const std::pair offset(at.x_offset, at.y_offset);
+                glyphs.push_back(Placed(font, infos[i].codepoint, character, pen, offset,
+                                        static_cast<float>(at.x_advance) / kUnitsPerEm));
                 pen += glyphs.back().advance;
+                if (paragraph && paragraph->inOnePiece) {
+                    paragraph->shaperOffsets.push_back(offset);
+                    paragraph->safeToBreak.push_back(
+                        (hb_glyph_info_get_glyph_flags(&infos[i]) & HB_GLYPH_FLAG_UNSAFE_TO_BREAK) == 0);
+                }
             }
         }
     }
@@ -452,13 +503,57 @@ LineInk ShapedText::InkOf(const TextLine& line) const {
     return reach.above > -ShapedText::kUnlimited ? reach : LineInk{};
 }
 
+// The shaper tells of each glyph whether the text may be cut at its cluster and each side shaped alone to the very same
+// glyphs. A line of a paragraph shaped in one piece whose two ends are such cuts, in the paragraph's one script, has
+// the paragraph's glyphs between them, placed from the line's start.
+std::optional<std::vector<PlacedGlyph>> ShapedText::GlyphsWithin(const Paragraph& paragraph,
+                                                                 const TextLine& line) const {
+    if (!paragraph.inOnePiece || line.rightToLeft || line.begin >= line.end ||
+        paragraph.safeToBreak.size() != paragraph.glyphs.size())
+        return std::nullopt;
+    const std::u32string_view text = m_text.characters;
+    if (!std::ranges::all_of(ScriptsOf(text.substr(line.begin, line.end - line.begin)),
+                             [&](Script script) { return static_cast<uint32_t>(script) == paragraph.script; }))
+        return std::nullopt;
+    const std::vector<PlacedGlyph>& all = paragraph.glyphs;
+    const auto cutAt = [&](size_t character) -> std::optional<size_t> {
+        const auto at = std::ranges::lower_bound(all, character, {}, &PlacedGlyph::character);
+        const auto index = static_cast<size_t>(at - all.begin());
+        if (index == all.size())
+            return character == paragraph.whole.end ? std::optional(index) : std::nullopt;
+        if (at->character != character || (index > 0 && !paragraph.safeToBreak[index]))
+            return std::nullopt;
+        return index;
+    };
+    const std::optional<size_t> first = cutAt(line.begin);
+    const std::optional<size_t> last = first ? cutAt(line.end) : std::nullopt;
+    if (!last)
+        return std::nullopt;
+    std::vector<PlacedGlyph> glyphs;
+    glyphs.reserve(*last - *first);
+    float pen = 0;
+    for (size_t i = *first; i < *last; ++i) {
+        const PlacedGlyph& glyph = all[i];
+        glyphs.push_back(
+            Placed(glyph.font, glyph.index, glyph.character, pen, paragraph.shaperOffsets[i], glyph.advance));
+        pen += glyph.advance;
+    }
+    return glyphs;
+}
+
 std::vector<PlacedGlyph> ShapedText::Glyphs(const TextLine& line) const {
     for (const Paragraph& paragraph : m_paragraphs) {
         if (paragraph.whole.begin == line.begin && paragraph.whole.end == line.end) {
             return paragraph.glyphs;
         }
+        if (paragraph.whole.begin <= line.begin && line.end <= paragraph.whole.end) {
+            if (std::optional<std::vector<PlacedGlyph>> within = GlyphsWithin(paragraph, line))
+                return *std::move(within);
+            break;
+        }
     }
-    // Runs of mixed direction are ordered line by line, so a part of a paragraph is shaped afresh.
+    // Runs of mixed direction are ordered line by line, so a part of a paragraph is shaped afresh, as is one whose
+    // glyphs change where it is cut.
     return Shape(line);
 }
 

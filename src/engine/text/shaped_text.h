@@ -5,6 +5,7 @@
 #include "engine/text/rich_text.h"
 
 #include <limits>
+#include <optional>
 
 namespace engine {
 
@@ -57,6 +58,13 @@ private:
     struct Paragraph {
         TextLine whole;
         std::vector<PlacedGlyph> glyphs;
+        // For a paragraph shaped in one piece from the left, in one font and script, each glyph's offset as the
+        // shaper gave it and whether a line may begin at its cluster with the glyphs that it has here: a line of
+        // such a paragraph then takes its glyphs from the paragraph's instead of being shaped afresh.
+        bool inOnePiece = false;
+        uint32_t script = 0;
+        std::vector<std::pair<int32_t, int32_t>> shaperOffsets;
+        std::vector<bool> safeToBreak;
     };
 
     void ChooseFonts(FontId preferred);
@@ -64,7 +72,11 @@ private:
     void FindBoundaries() const;
     TextLine NextLine(const TextLine& rest, float maxWidth) const;
     void KeepTwoLettersOnTheLastLine(std::vector<TextLine>& lines, size_t paragraphStart, float maxWidth) const;
-    std::vector<PlacedGlyph> Shape(const TextLine& line) const;
+    // `paragraph`, when given, keeps what a line of it needs to take its glyphs from them.
+    std::vector<PlacedGlyph> Shape(const TextLine& line, Paragraph* paragraph = nullptr) const;
+    // The glyphs of a line within the paragraph as shaping the line alone would give them; nothing when only shaping
+    // it can tell.
+    std::optional<std::vector<PlacedGlyph>> GlyphsWithin(const Paragraph& paragraph, const TextLine& line) const;
 
     RichText m_text;
     std::string m_language;
