@@ -173,15 +173,4 @@ void UISystemBase::HandOverMask(const Ref<UIBase>& currentUI, bool toPanelBelow)
     }
 }
 
-std::vector<Ref<UIBase>> UISystemBase::PanelsNamed(std::string_view prefabName) const {
-    std::vector<Ref<UIBase>> found;
-    for (const auto* list : {&_uiList, &_uiList_NoManaged}) {
-        for (const Ref<UIBase>& panel : *list | std::views::reverse) {
-            if (panel && panel->IsPanel(prefabName))
-                found.push_back(panel);
-        }
-    }
-    return found;
-}
-
 } // namespace Qelm::UI

@@ -4,6 +4,7 @@
 #include "ui/framework/ui_base.h"
 
 #include <deque>
+#include <ranges>
 #include <vector>
 
 namespace Qelm::UI {
@@ -29,11 +30,14 @@ public:
     void HideAllUI();
 
     // The newest panel of that name and kind, managed ones first; empty when there is none.
+    // Asked every frame by whatever waits for a panel, so it looks through the lists where they stand.
     template <class U = UIBase>
     Ref<U> TryGetUI(std::string_view prefabName) const {
-        for (const Ref<UIBase>& panel : PanelsNamed(prefabName)) {
-            if (panel.Is<U>())
-                return panel.As<U>();
+        for (const auto* list : {&_uiList, &_uiList_NoManaged}) {
+            for (const Ref<UIBase>& panel : *list | std::views::reverse) {
+                if (panel && panel->IsPanel(prefabName) && panel.Is<U>())
+                    return panel.As<U>();
+            }
         }
         return nullptr;
     }
@@ -81,7 +85,6 @@ private:
     void HideCurrentMaskGroup(const Ref<UIBase>& currentUI) const;
     void HandOverMask(const Ref<UIBase>& currentUI, bool toPanelBelow) const;
 
-    std::vector<Ref<UIBase>> PanelsNamed(std::string_view prefabName) const;
 };
 
 } // namespace Qelm::UI
