@@ -5,6 +5,9 @@
 #include "engine/scene/world.h"
 #include "engine/text/glyph_sheets.h"
 
+#include <list>
+#include <unordered_map>
+
 namespace engine {
 namespace {
 
@@ -34,6 +37,63 @@ std::string TermText(std::string_view term) {
 } // namespace
 
 REGISTER_COMPONENT(Text);
+
+// A text shaped for labels, with the layout last made of it.
+struct Text::Shaping {
+    ShapedText shaped;
+    TextFormat format;
+    Vector2 box{0};
+    std::optional<TextLayout> layout;
+
+    const TextLayout& LayoutIn(const TextFormat& in, Vector2 size) {
+        if (!layout || in != format || size != box) {
+            layout = TextLayout::Build(shaped, in, size);
+            format = in;
+            box = size;
+        }
+        return *layout;
+    }
+};
+
+namespace {
+
+// The texts shaped last, by their words, whether tags count, the font tried first and the language: a label given
+// words that it or another showed a moment ago, as the object bar is for each object selected again, takes them as
+// they were shaped and laid out, where shaping them again cost more than the rest of the frame.
+template <class Shaping>
+class ShapedLately {
+public:
+    static constexpr size_t kKept = 128;
+
+    template <class Make>
+    std::shared_ptr<Shaping> Find(std::string_view text, bool literal, FontId font, std::string_view language,
+                                        const Make& make) {
+        m_key.assign(language);
+        m_key += '\0';
+        m_key += static_cast<char>(font);
+        m_key += literal ? 'l' : 't';
+        m_key += text;
+        if (const auto found = m_index.find(m_key); found != m_index.end()) {
+            m_order.splice(m_order.begin(), m_order, found->second);
+            return found->second->second;
+        }
+        m_order.emplace_front(m_key, make());
+        m_index.emplace(m_order.front().first, m_order.begin());
+        if (m_order.size() > kKept) {
+            m_index.erase(m_order.back().first);
+            m_order.pop_back();
+        }
+        return m_order.front().second;
+    }
+
+private:
+    using Entry = std::pair<std::string, std::shared_ptr<Shaping>>;
+    std::list<Entry> m_order; // the last used first
+    std::unordered_map<std::string_view, typename std::list<Entry>::iterator> m_index;
+    std::string m_key;
+};
+
+} // namespace
 
 void Text::SetTermForm(std::function<std::string(const std::string&)> form) {
     TermForm() = std::move(form);
@@ -228,9 +288,13 @@ ShapedText Text::Shape(std::string_view text) const {
 
 const ShapedText& Text::Shaped() const {
     FollowLanguage();
-    if (!m_shaped)
-        m_shaped = Shape(m_text);
-    return *m_shaped;
+    if (!m_shaped) {
+        static ShapedLately<Shaping> lately;
+        m_shaped = lately.Find(m_text, m_literal, m_font, Locale::Selected(), [this] {
+            return std::make_shared<Shaping>(Shaping{.shaped = Shape(m_text)});
+        });
+    }
+    return m_shaped->shaped;
 }
 
 Vector2 Text::PreferredSize(float maxWidth) const {
@@ -243,9 +307,9 @@ Vector2 Text::Measure(std::string_view text, float maxWidth) const {
 
 const TextLayout& Text::CurrentLayout() const {
     const Rect rect = Graphic::LocalRect();
-    const ShapedText& shaped = Shaped();
+    Shaped();
     if (!m_layout || rect != m_layoutRect) {
-        m_layout = TextLayout::Build(shaped, m_format, rect.Size());
+        m_layout = m_shaped->LayoutIn(m_format, rect.Size());
         m_layoutRect = rect;
         m_verticesStale = true;
     }
@@ -347,7 +411,7 @@ void Text::AddGlyph(const PlacedGlyph& glyph, Vector2 origin, float em) {
         m_batches.push_back({image.sheet, m_vertices.size()});
     m_batches.back().count += 4;
 
-    const std::optional<uint32_t> tagged = m_shaped->Source().colors.at(glyph.character);
+    const std::optional<uint32_t> tagged = m_shaped->shaped.Source().colors.at(glyph.character);
     const Color base = tagged ? FromRgba(*tagged) : GetColor().WithAlpha(1);
     const PixelRect& area = image.area;
     for (const Vector2& corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {

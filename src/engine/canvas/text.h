@@ -130,7 +130,8 @@ private:
     // Each of these is worked out from the one before, when it is needed.
     mutable std::string m_text;
     mutable std::string m_language;
-    mutable std::optional<ShapedText> m_shaped;
+    struct Shaping;
+    mutable std::shared_ptr<Shaping> m_shaped;
     mutable std::optional<TextLayout> m_layout;
     mutable Rect m_layoutRect;
     mutable bool m_verticesStale = true;

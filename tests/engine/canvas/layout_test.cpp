@@ -206,6 +206,32 @@ TEST_F(CanvasLayout, ATermFollowsTheLanguageUntilATextReplacesIt) {
     Locale::Select("en");
 }
 
+// Labels given the same words take them as they were shaped for the first, each laid out in its own box, while words
+// whose tags are letters, or given in another language, are shaped for it.
+TEST_F(CanvasLayout, LabelsWithTheSameWordsKeepTheirOwnBoxTagsAndLanguage) {
+    LoadJapanese();
+    Build(R"(<Text name="Wide" size="800,100" fontSize="50"/><Text name="Narrow" size="60,100" fontSize="50"/>
+             <Text name="Literal" size="800,100" fontSize="50" literal="true"/>)");
+    for (const char* name : {"Wide", "Narrow", "Literal"})
+        Get<Text>(name)->SetText("<color=#f00>gardens</color>");
+    const auto layout = [&](const char* name) -> const TextLayout& { return Get<Text>(name)->CurrentLayout(); };
+    EXPECT_EQ(layout("Wide").fontSize, 50);
+    EXPECT_LT(layout("Narrow").fontSize, 50);
+    EXPECT_EQ(layout("Wide").fontSize, 50);
+    EXPECT_EQ(layout("Wide").glyphs.size(), 7u);
+    EXPECT_GT(layout("Literal").glyphs.size(), 20u);
+
+    // The ideograph has a form of its own in Japanese.
+    Get<Text>("Wide")->SetText("直");
+    const FontId chinese = layout("Wide").glyphs.at(0).font;
+    Locale::Select("ja");
+    Get<Text>("Narrow")->SetText("直");
+    EXPECT_NE(layout("Narrow").glyphs.at(0).font, chinese);
+    EXPECT_EQ(layout("Wide").glyphs.at(0).font, layout("Narrow").glyphs.at(0).font);
+    Locale::Select("en");
+    EXPECT_EQ(layout("Wide").glyphs.at(0).font, chinese);
+}
+
 // Once its new letters are made, in the next frame, and their pixels are in their sheets, in the frame after. The
 // letters are made for the whole process, so they are ones that no other test here shows.
 TEST_F(CanvasLayout, VertexListenersAreServedWithoutDrawing) {
