@@ -113,6 +113,7 @@ Task<> Component_OnTapBehavior::RefundATap(bool isTooFull) {
     if (m_owner->Definition->InfiniteTaps)
         co_return;
     ++m_owner->m_tapsLeft;
+    m_owner->NoteSavedChange();
     co_await ShowTapsLeft();
     if (m_owner) {
         m_owner->RefreshNeedEnergyTag();
