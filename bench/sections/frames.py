@@ -125,6 +125,10 @@ report "a points event's tier taken"
 """
 
 
+# How long a relaunched home is left before its memory is read.
+SETTLING_S = 30
+
+
 def crowd(objects, elves, before=""):
     return f"{HOME}{before}arrange crowd {objects} {elves}\nwait 3\nkey back\nwait 2\n"
 
@@ -139,7 +143,11 @@ SCRIPTS = {
                             f"measure paced\n{SAVING_PAN}report \"panned while saving\"\n" * SAVING_ROUNDS,
     "busy moments": f"{HOME}{MERGE}{OPEN_PANELS}{COLOUR_BOMBS}",
     "launch": f"{HOME}arrange save\nrestart\nwait-home\nprint uptime_ms\n",
-    "launch into the full garden": crowd(3000, 100) + "arrange save\nrestart\nwait-home\nprint uptime_ms\n",
+    # Then its memory as a player finds the garden every day, once the home has settled, by when most of the pictures
+    # read ahead for the launch and not yet shown have been given back: with the offer that the launch opens, whose
+    # panel and the home's own pictures then fill more than the one page of the shared sheet that the garden fills.
+    "launch into the full garden": crowd(3000, 100) + "arrange save\nrestart\nwait-home\nprint uptime_ms\n"
+                                   f"wait {SETTLING_S}\narrange window\nwait 1\nprint resident_mb\n",
     "headless match-3": "arrange headless\narrange tutorials done\narrange match3 5\nmeasure\narrange robot 25\n"
                         "report match-3\narrange match3 12\nmeasure\narrange robot 25\nreport match-3\n",
     "entering match-3": "arrange tutorials done\nwait-home\nwait 3\narrange save\nmeasure\narrange match3 5\n"
@@ -404,10 +412,12 @@ def rows(results):
         out.append(row("headless match-3, robot", f"{speed:.0f} x real time", "200 x", speed >= 200))
     bare = results.get("bare", {}).get("states", {}).get("resident_mb", [])
     garden = results.get("full garden drawn", {}).get("states", {}).get("resident_mb", [])
-    if bare and garden:
-        above = garden[-1] - bare[-1]
-        out.append(row("memory in the full garden above an empty GL window", f"{above:.0f} MB", "150 MB",
-                       above <= 150))
+    relaunched = results.get("launch into the full garden", {}).get("states", {}).get("resident_mb", [])
+    for case, resident in [("memory in the full garden above an empty GL window", garden),
+                           ("  in the same garden after a relaunch, settled", relaunched)]:
+        if bare and resident:
+            above = resident[-1] - bare[-1]
+            out.append(row(case, f"{above:.0f} MB", "150 MB", above <= 150))
     trips = results.get("trips", {}).get("states", {}).get("resident_mb", [])
     if len(trips) == 2:
         growth = (trips[1] - trips[0]) / trips[0]
