@@ -1,5 +1,6 @@
 #include "support/test_host.h"
 
+#include "economy/billing/billing.h"
 #include "engine/scene/world.h"
 #include "engine/system/application.h"
 #include "platform/bridge/platform_sdk.h"
@@ -28,6 +29,7 @@ TemporaryFolder::~TemporaryFolder() {
 
 TestHost::~TestHost() {
     SaveUtils::Forget();
+    Billing::ForgetOrders();
     FirebaseSystem::Instance().Forget();
     FriendsSystem::Instance().Forget();
 }

@@ -31,7 +31,8 @@ public:
     // The game's cloud account, signed in through this host, goes with it, and so do the answers still awaited, whose
     // callbacks may hold the test, and what the friends read from its store and asked for, the match-3 energy among
     // it: the next test in this process starts, as in a process of its own, signed in by nothing and with the friends
-    // unread. The writes that wait for the next save, which would reach the next test's device, are forgotten.
+    // unread. The writes that wait for the next save, which would reach the next test's device, are forgotten, and so
+    // are the records of the orders that it handled.
     ~TestHost();
     TestHost(const TestHost&) = delete;
     TestHost& operator=(const TestHost&) = delete;

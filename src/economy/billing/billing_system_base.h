@@ -58,6 +58,9 @@ public:
     }
     // Paid orders of items given only to a waiting caller, which arrived while nobody waited.
     static const std::vector<BillingInfo>& ParkedOrders() { return PaySuccessDataRuntimeCacheList; }
+    // The records of the orders handled are the device's, read from its store: as on a new device, none is known until
+    // they are read again.
+    static void ForgetOrders() { consumePurchaseOrderDict.Clear(); }
 
     virtual void SendCloudConsumePurchaseData(const std::string& json);
 
