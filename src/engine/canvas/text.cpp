@@ -67,7 +67,7 @@ public:
 
     template <class Make>
     std::shared_ptr<Shaping> Find(std::string_view text, bool literal, FontId font, std::string_view language,
-                                        const Make& make) {
+                                  const Make& make) {
         m_key.assign(language);
         m_key += '\0';
         m_key += static_cast<char>(font);
@@ -290,9 +290,8 @@ const ShapedText& Text::Shaped() const {
     FollowLanguage();
     if (!m_shaped) {
         static ShapedLately<Shaping> lately;
-        m_shaped = lately.Find(m_text, m_literal, m_font, Locale::Selected(), [this] {
-            return std::make_shared<Shaping>(Shaping{.shaped = Shape(m_text)});
-        });
+        m_shaped = lately.Find(m_text, m_literal, m_font, Locale::Selected(),
+                               [this] { return std::make_shared<Shaping>(Shaping{.shaped = Shape(m_text)}); });
     }
     return m_shaped->shaped;
 }

@@ -13,10 +13,10 @@
 #include <map>
 #include <mutex>
 #include <span>
-#include <unordered_map>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
 #include FT_FREETYPE_H
 
 namespace engine {

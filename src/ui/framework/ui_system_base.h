@@ -84,7 +84,6 @@ private:
     void ShowCurrentMaskGroup(const Ref<UIBase>& currentUI) const;
     void HideCurrentMaskGroup(const Ref<UIBase>& currentUI) const;
     void HandOverMask(const Ref<UIBase>& currentUI, bool toPanelBelow) const;
-
 };
 
 } // namespace Qelm::UI
