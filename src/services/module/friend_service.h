@@ -51,4 +51,8 @@ public:
     // The HUD's word, each time it is made ready at home, that the friends should tell the cloud who the player is;
     // `onNews` runs when the cloud has mail for the player.
     virtual void InitSocial(Action onNews) = 0;
+    // The HUD's word, now and then while the home is up, that mail which came meanwhile should be heard of: the
+    // friends ask again, with the `onNews` of the last `InitSocial`, once the interval for friend notifications has
+    // passed since mail was last asked for, unless the player is signed out or the friends panel looks for itself.
+    virtual void LookForNews() = 0;
 };

@@ -1,11 +1,13 @@
 #include "social/friends/friends_cloud_functions.h"
 
+#include "engine/scene/game_time.h"
 #include "engine/values/numbers.h"
 #include "game/consts.h"
 #include "game/levels/level_data_manager.h"
 #include "platform/bridge/platform_sdk.h"
 #include "platform/firebase/firebase_system.h"
 #include "progress/daily/daily_goals_manager.h"
+#include "services/config/app_config.h"
 #include "services/module/friend_service.h"
 #include "services/module/qz_services.h"
 #include "ui/framework/ui_global.h"
@@ -250,6 +252,7 @@ void FriendsCloudFunctions::FriendsSystem_SocialInit(TextAction showPipSuccessed
 }
 
 void FriendsCloudFunctions::LookForWaitingMail() {
+    MailLookedFor();
     Json parameters = Profile().Set("tag", MyselfTag());
     FirebaseSystem::Instance().ExecuteCloudFunctionAsync(
         "social-init", std::move(parameters), [](const std::string& reply) {
@@ -271,6 +274,15 @@ void FriendsCloudFunctions::LookForWaitingMail() {
                 self.ConfirmInviteNum = CountOf(data["invite_num"]);
             HearConfirmCountdown(answer);
         });
+}
+
+bool FriendsCloudFunctions::MailLookIsDue() const {
+    const int interval = std::max(1, MergeGameAppConfig::FRIENDS_NOTIFICATIONS_POLLING_INTERVAL());
+    return engine::Time::PreciseRealNow() - mailLookedForAt >= interval;
+}
+
+void FriendsCloudFunctions::MailLookedFor() {
+    mailLookedForAt = engine::Time::PreciseRealNow();
 }
 
 void FriendsCloudFunctions::FriendsSystem_ConfirmInvite(Action successedCB) {

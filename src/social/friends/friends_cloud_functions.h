@@ -38,6 +38,11 @@ public:
     void FriendsSystem_SocialInit(TextAction showPipSuccessedCB, TextAction myTagCB);
     // The same call again, with the callbacks of the last, to hear whether mail waits now.
     void LookForWaitingMail();
+    // Whether the interval for friend notifications has passed since mail was last looked for. The home and the
+    // friends panel look again only then, on this one clock, so that together they ask no more often than that.
+    bool MailLookIsDue() const;
+    // Starts that interval again, as mail is asked for.
+    void MailLookedFor();
     void FriendsSystem_ConfirmInvite(Action successedCB);
     // After the player saved a new profile.
     void FriendsSystem_UpdateProfile();
@@ -62,6 +67,9 @@ public:
     // Seconds until the suggestions can be asked for again, likewise.
     int lastRecommendFriendRemainTime = -1;
     float getRecommendFriendRealtimeSinceStartUp = 0;
+
+    // The real time since start at which mail was last asked for.
+    double mailLookedForAt = 0;
 
     // The callbacks of each function's latest call.
     TextAction onFriendsSystem_MyFriendsSuccessCB, onFriendsSystem_MyFriendsFailCB;

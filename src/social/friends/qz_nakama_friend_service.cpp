@@ -20,6 +20,7 @@
 #include "services/save/qz_save_load.h"
 #include "settings/text/script_localization.h"
 #include "social/friends/friends_cloud_functions.h"
+#include "social/friends/friends_system.h"
 
 using engine::DateTime;
 using engine::Json;
@@ -358,12 +359,20 @@ void QzNakamaFriendService::Logout() {
 }
 
 void QzNakamaFriendService::InitSocial(Action onNews) {
+    _onNews = std::move(onNews);
     FriendsCloudFunctions::Instance().FriendsSystem_SocialInit(
-        [onNews = std::move(onNews)](const std::string&) {
+        [onNews = _onNews](const std::string&) {
             if (onNews)
                 onNews();
         },
         {});
+}
+
+void QzNakamaFriendService::LookForNews() {
+    if (!_onNews || FriendsSystem::Instance().uiPanel_Friends || !FirebaseSystem::Instance().IsFirebaseLinked() ||
+        !FriendsCloudFunctions::Instance().MailLookIsDue())
+        return;
+    InitSocial(_onNews);
 }
 
 // --- Books ---

@@ -132,6 +132,7 @@ public:
     bool IsSuggestionsCacheExpired() const override;
     void SetAsSecondaryDevice(const std::string& tag, Done callback) override;
     void InitSocial(Action onNews) override;
+    void LookForNews() override;
 
     void Logout();
     void ClearSuggestionCache();
@@ -153,4 +154,6 @@ private:
     FriendsBook _friendsBook;
     NotificationsBook _notifications;
     std::string _notificationCursor;
+    // What the HUD runs when the cloud has mail for the player.
+    Action _onNews;
 };

@@ -47,6 +47,7 @@ public:
     bool IsSuggestionsCacheExpired() const override { return false; }
     void SetAsSecondaryDevice(const std::string& tag, Done callback) override;
     void InitSocial(Action) override {}
+    void LookForNews() override {}
 
     void ResetFindFriendsCooldown();
     bool IsFindFriendsResetInCooldown() const;

@@ -8,7 +8,6 @@
 #include "platform/bridge/platform_sdk.h"
 #include "platform/bridge/platform_sdk_listener.h"
 #include "platform/time/timer_system.h"
-#include "services/config/app_config.h"
 #include "settings/audio/audio_manager.h"
 #include "settings/text/script_localization.h"
 #include "social/friends/friends_cloud_functions.h"
@@ -268,7 +267,7 @@ Task<> UIPanel_Friends::SwitchTabBtn(int btnIndex, bool forceUpdate) {
         co_return;
     AudioManager::Instance()->PLayButtonClicked();
     currentBtnIndex = btnIndex;
-    m_mailAskedAgo = 0;
+    FriendsCloudFunctions::Instance().MailLookedFor();
     for (int i = 0; i < static_cast<int>(friendsTabItem.size()); ++i)
         friendsTabItem.at(i)->SetTabInfo(i == btnIndex);
     RefreshTabPips();
@@ -326,6 +325,7 @@ void UIPanel_Friends::AskForMail() {
             panel->RefreshMessageUIItemList();
         }
     };
+    FriendsCloudFunctions::Instance().MailLookedFor();
     FriendsSystem::Instance().RefreshMessageList(rebuild, rebuild);
 }
 
@@ -333,12 +333,8 @@ void UIPanel_Friends::AskForMail() {
 // friends' requests may be asked for: on the mail tab the mail itself, which shows its card, and on the others whether
 // any waits, which marks the mail tab and the HUD's button.
 void UIPanel_Friends::LookForMail() {
-    if (currentBtnIndex < 0)
+    if (currentBtnIndex < 0 || !FriendsCloudFunctions::Instance().MailLookIsDue())
         return;
-    m_mailAskedAgo += engine::Time::Delta();
-    if (m_mailAskedAgo < static_cast<float>(std::max(1, MergeGameAppConfig::FRIENDS_NOTIFICATIONS_POLLING_INTERVAL())))
-        return;
-    m_mailAskedAgo = 0;
     if (currentBtnIndex == Mail)
         AskForMail();
     else

@@ -123,8 +123,6 @@ private:
     // and for which new suggestions were asked.
     bool m_showingSearchResult = false;
     float m_suggestionsAskedAt = -1;
-    // Seconds since the panel last asked the cloud for mail, or came up or switched tabs, each of which asks.
-    float m_mailAskedAgo = 0;
 
     // Tabs and lists
     Ref<SceneObject> friendList_Container, friendList_Layout, message_Container, message_Layout;

@@ -4,6 +4,8 @@
 #include "game/game.h"
 #include "match3/bridge/match3_energy_manager.h"
 #include "platform/time/timer_system.h"
+#include "services/module/friend_service.h"
+#include "services/module/qz_services.h"
 #include "ui/framework/countdown.h"
 #include "ui/framework/ui_global.h"
 #include "ui/hud/common_ui_system.h"
@@ -22,8 +24,11 @@ void CommonUISystem::Update() {
     UpdatePerSecond_MainPanelIcon();
     mainPanel->ShowOrHidePackBtn();
     UpdatePerSecond_Activity();
-    if (Game::InAHomeArea())
+    if (Game::InAHomeArea()) {
         RefreshMatch3EnergyCountDown();
+        if (const auto friends = QzServices::GetFriendService())
+            friends->LookForNews();
+    }
 }
 
 void CommonUISystem::UpdatePerSecond_MainPanelIcon() {

@@ -82,4 +82,41 @@ TEST_F(FriendsGameTest, ARequestHeardOfWhileThePanelIsUpMarksTheMailTab) {
     EXPECT_TRUE(RunUntil([&] { return pip()->IsActive(); }));
 }
 
+// Mail that comes while the player stays in the garden is looked for as often as the game asks after friend
+// notifications, on one clock with the friends panel's own look, and never from another level.
+TEST_F(FriendsGameTest, TheHomeLooksForMailOnTheFriendsPanelsClockAndALevelNever) {
+    BootToHome();
+    const auto looks = [this] {
+        size_t count = 0;
+        for (const engine::HostArguments& call : device.CallsOf("cloudfunction"))
+            count += !call.empty() && call.front() == engine::HostValue(std::string("social-init"));
+        return count;
+    };
+    const size_t atHome = looks();
+    ASSERT_GE(atHome, 1u);
+    RunFor(28);
+    EXPECT_EQ(looks(), atHome);
+    RunFor(4);
+    EXPECT_EQ(looks(), atHome + 1);
+    RunFor(25);
+    EXPECT_EQ(looks(), atHome + 1);
+
+    // The panel's look and the home's share the clock: with the panel up, only the panel asks.
+    UISystem::Instance().OpenUIPanel("UIPanel_Friends");
+    ASSERT_TRUE(RunUntil([] { return FriendsSystem::Instance().uiPanel_Friends != nullptr; }));
+    const size_t withPanel = looks();
+    RunFor(31);
+    EXPECT_EQ(looks(), withPanel + 1);
+    UISystem::Instance().HideUI("UIPanel_Friends");
+    ASSERT_TRUE(RunUntil([] { return FriendsSystem::Instance().uiPanel_Friends == nullptr; }));
+    RunFor(31);
+    EXPECT_EQ(looks(), withPanel + 2);
+
+    // A garden level away from home does not look.
+    EnterLevel("Level_1_1");
+    const size_t away = looks();
+    RunFor(65);
+    EXPECT_EQ(looks(), away);
+}
+
 } // namespace

@@ -7,7 +7,9 @@
 #include "platform/time/timer_system.h"
 #include "social/friends/friends_cloud_functions.h"
 #include "social/friends/friends_system.h"
+#include "social/friends/qz_nakama_friend_service.h"
 #include "support/platform_test.h"
+#include "ui/framework/ui_panel_base.h"
 
 using engine::Json;
 using testing::ElementsAre;
@@ -197,6 +199,35 @@ TEST_F(FriendsModelTest, SocialInitKeepsTheTagAndTheInvitesAndRefusesAnEmptyTag)
     Answer("social-init", Json::Object({{"result", "ok"}, {"data", Json::Object({{"num", 0}, {"tag", ""}})}}));
     EXPECT_THAT(Heard(), ElementsAre("tag AB12CD34"));
     EXPECT_EQ(cloud.lastConfirmInviteRemainSeconds, -1);
+}
+
+// The home's look for mail, as often as friend notifications are asked for, waits for the interval and for the
+// player to be signed in to the cloud, and leaves the look to the friends panel while that is up.
+TEST_F(FriendsModelTest, TheHomesLookForMailWaitsForTheIntervalASignInAndAClosedPanel) {
+    FriendsCloudFunctions& cloud = FriendsCloudFunctions::Instance();
+    QzNakamaFriendService service;
+    service.InitSocial([] {});
+    ASSERT_EQ(Waiting("social-init"), 1u);
+    cloud.mailLookedForAt = engine::Time::PreciseRealNow() - 60;
+    ASSERT_FALSE(FirebaseSystem::Instance().IsFirebaseLinked());
+    service.LookForNews();
+    EXPECT_EQ(Waiting("social-init"), 1u);
+
+    TestHost::SignIn();
+    ASSERT_TRUE(FirebaseSystem::Instance().IsFirebaseLinked());
+    const size_t signedIn = Waiting("social-init");
+    cloud.mailLookedForAt = engine::Time::PreciseRealNow() - 29;
+    service.LookForNews();
+    EXPECT_EQ(Waiting("social-init"), signedIn);
+    cloud.mailLookedForAt = engine::Time::PreciseRealNow() - 30;
+    friends.uiPanel_Friends = SceneObject::Create()->AddComponent<UIPanelBase>();
+    service.LookForNews();
+    EXPECT_EQ(Waiting("social-init"), signedIn);
+    friends.uiPanel_Friends = nullptr;
+    service.LookForNews();
+    EXPECT_EQ(Waiting("social-init"), signedIn + 1);
+    service.LookForNews();
+    EXPECT_EQ(Waiting("social-init"), signedIn + 1);
 }
 
 // The day of the gifts is the server's, from midnight UTC; until its time is known, no gift can be sent.
