@@ -604,6 +604,10 @@ public:
     // a cell's where it gives the last save's because they store the same. The tests check, and so do play scripts but
     // for the release build's.
     static inline bool CheckReusedSaveRecords = false;
+    // The level's save takes an object that nothing has told of a change to as the last save left it, and looks at
+    // one in so many of those all the same at each save, by their identifiers, so that a change whose writer forgets
+    // to tell it is saved within that many saves, and no one save looks at them all.
+    static constexpr unsigned kSavesToLookAtEveryObject = 16;
     // For an object that was just created; runs its main initialisation last. False when the record is damaged.
     bool InitFromSaveData(const Shared<SaveData_DrawnObject>& record);
     void InitCustomLootBundleData(const Shared<SaveData_LootBundle>& record);

@@ -463,12 +463,10 @@ struct SavedGarden {
     }
 };
 
-// The garden of the last pass, and the passes since the last that looked at every object.
+// The garden of the last pass, and the passes made, which choose the objects that stood still that a pass looks at
+// all the same.
 SavedGarden s_lastPassGarden;
-int s_passesSinceAWholeOne = 0;
-// Every so many passes look at every object all the same, and log an error for one that has changed unnoticed, so
-// that a change that was never told is saved soon all the same.
-constexpr int kPassesBetweenWholeOnes = 10;
+unsigned s_passes = 0;
 
 } // namespace
 
@@ -504,7 +502,8 @@ void DrawnObject::CheckStandsStill(const SaveSurroundings& around) const {
 // Most of a crowded garden stands still between two saves. An object that the last pass found saving nothing but its
 // plain fields and its definition, and nothing since has told of a change to, is taken as it stood, with its record or
 // left out as then, where its node has not moved: the pass reads its first line and its node's. Any other is looked at
-// afresh. So is every object after the garden around them changes, and at every tenth pass.
+// afresh. So is every object after the garden around them changes, and a sixteenth of those that stood still at every
+// pass, which logs an error for one found changed with nothing told.
 //
 // A crowded garden's objects lie all over memory, and the pass over them would mostly wait for it. So it asks for the
 // memory of those further on in steps, each step reading only what the one before it brought in, so that none waits:
@@ -536,9 +535,11 @@ std::vector<Shared<SaveData_DrawnObject>> DrawnObject::GetSaveDataForAllDrawnObj
     const SaveSurroundings around = SaveSurroundings::Now();
     SavedGarden garden = SavedGarden::Now(around);
     const bool gardenChanged = garden != s_lastPassGarden;
-    const bool whole = gardenChanged || ++s_passesSinceAWholeOne >= kPassesBetweenWholeOnes;
-    if (whole)
-        s_passesSinceAWholeOne = 0;
+    const unsigned looked = ++s_passes % kSavesToLookAtEveryObject;
+    // Whether the pass looks at the object even if it stood still.
+    const auto looksAtAnyway = [&](const DrawnObject& obj) {
+        return gardenChanged || obj.m_guid % kSavesToLookAtEveryObject == looked;
+    };
     s_lastPassGarden = std::move(garden);
 
     // Each object as its handle gives it, once it has been asked for, and whether the pass looks at it afresh.
@@ -551,7 +552,7 @@ std::vector<Shared<SaveData_DrawnObject>> DrawnObject::GetSaveDataForAllDrawnObj
         DrawnObject* const obj = all[at]->Get();
         if (!obj)
             return;
-        const bool afresh = whole || !obj->m_savedStandsStill;
+        const bool afresh = !obj->m_savedStandsStill || looksAtAnyway(*obj);
         objects[at] = {obj, afresh};
         if (afresh)
             engine::Prefetch(obj, savedPart(*obj));
@@ -585,7 +586,7 @@ std::vector<Shared<SaveData_DrawnObject>> DrawnObject::GetSaveDataForAllDrawnObj
         if (!obj)
             continue;
         const bool stoodStill = obj->StandsStillSinceTheLastPass();
-        if (stoodStill && !whole) {
+        if (stoodStill && !looksAtAnyway(*obj)) {
             if (obj->m_savedInTheLastPass)
                 records.push_back(obj->m_levelSaveRecord);
             if (CheckReusedSaveRecords)

@@ -7,6 +7,7 @@
 #include "meadow_test.h"
 #include "services/save/drawn_object_record.h"
 
+#include <algorithm>
 #include <map>
 
 using DrawnObjectTest = MeadowTest;
@@ -260,20 +261,31 @@ TEST_F(DrawnObjectTest, ThePassOverTheObjectsTakesAsTheyStoodOnlyThoseThatNothin
 }
 
 // A change that nothing tells of, such as one that a test makes by hand, is found by the check of reused records, and
-// within ten passes by one that looks at every object all the same.
-TEST_F(DrawnObjectTest, AChangeThatNothingToldIsFoundAndSavedWithinTenPasses) {
-    const auto stone = Place("Stone_1_Root", {{0, 0}});
+// saved within so many passes by those that look at the objects that stood still all the same, a few of them each,
+// where every tenth pass looked at the whole garden.
+TEST_F(DrawnObjectTest, AChangeThatNothingToldIsSavedWithinABoundedNumberOfPassesAFewObjectsAtATime) {
+    std::vector<Ref<DrawnObject>> stones;
+    for (int x = 0; x < kWidth; ++x)
+        for (int y = 0; y < kHeight; ++y)
+            stones.push_back(Place("Stone_1_Root", {{x, y}}));
     ThePass();
-    ++stone->dupeADCount;
     ThePass();
-    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("has changed since")));
-    DrawnObject::CheckReusedSaveRecords = false;
-    bool saved = false;
-    for (int pass = 0; pass < 10 && !saved; ++pass)
-        saved = ThePass() == AFreshPass();
-    DrawnObject::CheckReusedSaveRecords = true;
-    EXPECT_TRUE(saved);
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("which nothing told")));
+    for (const Ref<DrawnObject>& stone : stones)
+        ++stone->dupeADCount;
+    std::size_t found = 0;
+    for (unsigned pass = 0; pass < DrawnObject::kSavesToLookAtEveryObject; ++pass) {
+        ThePass();
+        const auto errors = TakeErrors();
+        const auto foundNow = static_cast<std::size_t>(std::ranges::count_if(
+            errors, [](const std::string& error) { return error.find("which nothing told") != std::string::npos; }));
+        EXPECT_LE(foundNow, stones.size() / 4) << "pass " << pass;
+        found += foundNow;
+        EXPECT_THAT(errors, testing::Each(testing::AnyOf(testing::HasSubstr("has changed since"),
+                                                         testing::HasSubstr("which nothing told"))));
+    }
+    EXPECT_EQ(found, stones.size());
+    EXPECT_EQ(ThePass(), AFreshPass());
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 // An orb found beyond the board's bounds is saved at a point drawn on the board, and the check of the record that the
