@@ -184,6 +184,8 @@ TEST_F(DailyTradeTest, AHandOverReservesWhatFliesAndTheExchangeIsClosedOnce) {
     EXPECT_EQ(before - living(), requested);
     EXPECT_EQ(pass.battlePassData.unLockCount, 1);
     EXPECT_EQ(Currencies::Emblems(), coins + 1); // the free reward of slot 1, once
+    // What arrived together and the exchange that it closed stored the pass once, as it stands after them.
+    EXPECT_EQ(SaveUtils::GetString("vuzi_data3"), pass.battlePassData.ToJson().Dump());
 
     // The ship rests for nine hours. One left without a request meanwhile shows its new-request mark at the end of
     // the rest, and is not given a request by it: the exchange chose the next one.

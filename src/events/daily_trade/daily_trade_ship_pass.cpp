@@ -24,6 +24,7 @@ public:
     }
     void SetCount(int collectedCount) override { Pass().SetCount(collectedCount); }
     Task<> FinishExchange() override { return Pass().FinishExchange(); }
+    void StoreOnceAfter(const std::function<void()>& change) override { Pass().StoreOnceAfter(change); }
 
 private:
     static VuziShipBattlePassManager& Pass() { return VuziShipBattlePassManager::Instance(); }

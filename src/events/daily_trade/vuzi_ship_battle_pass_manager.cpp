@@ -456,6 +456,19 @@ void VuziShipBattlePassManager::SaveData() {
         WriteSave();
 }
 
+void VuziShipBattlePassManager::StoreOnceAfter(const std::function<void()>& change) {
+    ++savesHeld;
+    try {
+        change();
+    } catch (...) {
+        if (--savesHeld == 0 && saveDue)
+            WriteSave();
+        throw;
+    }
+    if (--savesHeld == 0 && saveDue)
+        WriteSave();
+}
+
 void VuziShipBattlePassManager::WriteSave() {
     saveDue = false;
     if (const auto quests = Quests())

@@ -6,6 +6,7 @@
 #include "engine/values/date_time.h"
 #include "platform/common/singleton.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -84,6 +85,9 @@ public:
     // call stores the whole exchange in one commit. A second call while one runs, or for a request already closed, does
     // nothing.
     Task<> FinishExchange();
+    // Runs `change` with the pass's stores held back, and stores it once after, whole, if anything in it did: what
+    // arrives together sets the count with each arrival, and the exchange it closes stores several changes.
+    void StoreOnceAfter(const std::function<void()>& change);
 
     // --- The purchase ---
 

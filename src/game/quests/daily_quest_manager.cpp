@@ -550,20 +550,23 @@ void DailyQuestManager::HandOver(const std::vector<Ref<DrawnObject>>& arrived, V
         return;
     int landed = 0;
     bool meets = false;
+    // Each arrival and the exchange tell the pass, which is stored once, whole, with them.
     QzSaveLoad::SaveTogether([&] {
-        for (const Ref<DrawnObject>& object : arrived) {
-            if (!object || !quest.activeQuestInfo)
-                continue;
-            object->DestroyDrawnObject(DeathReasonID::None);
-            ++quest.activeQuestInfo->collectedItemCount;
-            TradePass().SetCount(quest.activeQuestInfo->collectedItemCount);
-            ++landed;
-            // The request is closed once, by the arrival that meets it.
-            if (IsCompleted() && !std::exchange(m_exchangeStarted, true)) {
-                meets = true;
-                TradePass().FinishExchange();
+        TradePass().StoreOnceAfter([&] {
+            for (const Ref<DrawnObject>& object : arrived) {
+                if (!object || !quest.activeQuestInfo)
+                    continue;
+                object->DestroyDrawnObject(DeathReasonID::None);
+                ++quest.activeQuestInfo->collectedItemCount;
+                TradePass().SetCount(quest.activeQuestInfo->collectedItemCount);
+                ++landed;
+                // The request is closed once, by the arrival that meets it.
+                if (IsCompleted() && !std::exchange(m_exchangeStarted, true)) {
+                    meets = true;
+                    TradePass().FinishExchange();
+                }
             }
-        }
+        });
     });
     for (int i = 0; i < landed; ++i)
         ShowArrival(destination);

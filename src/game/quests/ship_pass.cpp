@@ -12,6 +12,7 @@ public:
     bool TakeNewQuestIndicator() override { return false; }
     void SetCount(int) override {}
     Task<> FinishExchange() override { return {}; }
+    void StoreOnceAfter(const std::function<void()>& change) override { change(); }
 };
 
 ShipPass*& Registered() {

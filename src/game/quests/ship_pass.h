@@ -2,6 +2,8 @@
 
 #include "engine/prelude.h"
 
+#include <functional>
+
 // The pass of the visiting ship, which owns the ship's rewards, its countdown and what has been handed over for the
 // quest of the moment. The pass registers itself from its own folder; the camp and the ship's quests ask it whether
 // the ship may come, and tell it what the player hands over. Without one, the ship never comes.
@@ -30,4 +32,7 @@ public:
     virtual void SetCount(int collectedCount) = 0;
     // Closes a met request, changing all that it stores before its first wait.
     virtual Task<> FinishExchange() = 0;
+    // Runs `change`, which tells the pass of several things at once, and stores the pass once after it, where each of
+    // them stored it whole.
+    virtual void StoreOnceAfter(const std::function<void()>& change) = 0;
 };
