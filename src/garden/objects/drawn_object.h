@@ -726,6 +726,8 @@ private:
     // which the pass compares with what it was then.
     bool m_savedStandsStill = false;
     bool m_savedInTheLastPass = false;
+    // Whether fog lay over it then, which the fog can change without telling it.
+    bool m_savedInFog = false;
     std::uint32_t m_savedPlacement = 0;
     // Objects that have taken their place in the level since, whose save records may be made ahead.
     static inline DrawnObjects s_waitingForASaveRecord;

@@ -444,7 +444,8 @@ namespace {
 
 // What every object's save turns on besides the object: the board, the garden that bounds where it stands, the fog,
 // whose record is made anew whenever it changes and is held here so that a new one is never taken for it, and the
-// cells' saved changes.
+// cells' saved changes. Of an object that can stand still, the fog and the cells decide only whether fog lies over it:
+// one with death on it, whose save reads its cell, never stands still.
 struct SavedGarden {
     const Board* board = nullptr;
     const Board* boundingBoard = nullptr;
@@ -457,10 +458,13 @@ struct SavedGarden {
                 around.board && around.board->m_fogMap ? around.board->m_fogMap->GetSaveDataObject() : nullptr,
                 Cell::SavedChanges()};
     }
-    bool operator==(const SavedGarden& other) const {
+    // Whether every object's save may differ: a fog that comes or goes with its map counts here.
+    bool SameGroundAs(const SavedGarden& other) const {
         return board == other.board && boundingBoard == other.boundingBoard && inHomeArea == other.inHomeArea &&
-               fog == other.fog && cellChanges == other.cellChanges;
+               !fog == !other.fog;
     }
+    // Whether the fog over an object may differ.
+    bool SameFogAs(const SavedGarden& other) const { return fog == other.fog && cellChanges == other.cellChanges; }
 };
 
 // The garden of the last pass, and the passes made, which choose the objects that stood still that a pass looks at
@@ -502,8 +506,9 @@ void DrawnObject::CheckStandsStill(const SaveSurroundings& around) const {
 // Most of a crowded garden stands still between two saves. An object that the last pass found saving nothing but its
 // plain fields and its definition, and nothing since has told of a change to, is taken as it stood, with its record or
 // left out as then, where its node has not moved: the pass reads its first line and its node's. Any other is looked at
-// afresh. So is every object after the garden around them changes, and a sixteenth of those that stood still at every
-// pass, which logs an error for one found changed with nothing told.
+// afresh. So is every object after the board, its bounds or the home change, one over which fog has come or lifted
+// after the fog changes, and a sixteenth of those that stood still at every pass, which logs an error for one found
+// changed with nothing told.
 //
 // A crowded garden's objects lie all over memory, and the pass over them would mostly wait for it. So it asks for the
 // memory of those further on in steps, each step reading only what the one before it brought in, so that none waits:
@@ -534,12 +539,14 @@ std::vector<Shared<SaveData_DrawnObject>> DrawnObject::GetSaveDataForAllDrawnObj
     // The garden around the objects, the same for them all.
     const SaveSurroundings around = SaveSurroundings::Now();
     SavedGarden garden = SavedGarden::Now(around);
-    const bool gardenChanged = garden != s_lastPassGarden;
+    const bool gardenChanged = !garden.SameGroundAs(s_lastPassGarden);
+    const bool fogChanged = !garden.SameFogAs(s_lastPassGarden);
     const unsigned looked = ++s_passes % kSavesToLookAtEveryObject;
-    // Whether the pass looks at the object even if it stood still.
-    const auto looksAtAnyway = [&](const DrawnObject& obj) {
+    // Whether the pass looks at the object even if it stood still, and whether it reads where each one stands.
+    const auto looksAtAnyway = [gardenChanged, looked](const DrawnObject& obj) {
         return gardenChanged || obj.m_guid % kSavesToLookAtEveryObject == looked;
     };
+    const bool readsEachPlace = gardenChanged || fogChanged;
     s_lastPassGarden = std::move(garden);
 
     // Each object as its handle gives it, once it has been asked for, and whether the pass looks at it afresh.
@@ -552,7 +559,8 @@ std::vector<Shared<SaveData_DrawnObject>> DrawnObject::GetSaveDataForAllDrawnObj
         DrawnObject* const obj = all[at]->Get();
         if (!obj)
             return;
-        const bool afresh = !obj->m_savedStandsStill || looksAtAnyway(*obj);
+        const bool afresh =
+            !obj->m_savedStandsStill || readsEachPlace || obj->m_guid % kSavesToLookAtEveryObject == looked;
         objects[at] = {obj, afresh};
         if (afresh)
             engine::Prefetch(obj, savedPart(*obj));
@@ -586,13 +594,17 @@ std::vector<Shared<SaveData_DrawnObject>> DrawnObject::GetSaveDataForAllDrawnObj
         if (!obj)
             continue;
         const bool stoodStill = obj->StandsStillSinceTheLastPass();
-        if (stoodStill && !looksAtAnyway(*obj)) {
+        // After the fog has changed, one that stood still is looked at afresh where fog has come over it or lifted.
+        if (stoodStill && !looksAtAnyway(*obj) &&
+            (!fogChanged || obj->InFogOf(around.board) == obj->m_savedInFog)) [[likely]] {
             if (obj->m_savedInTheLastPass)
                 records.push_back(obj->m_levelSaveRecord);
             if (CheckReusedSaveRecords)
                 obj->CheckStandsStill(around);
             continue;
         }
+        const bool toldOrAround =
+            !stoodStill || gardenChanged || (fogChanged && obj->InFogOf(around.board) != obj->m_savedInFog);
         const SaveData_DrawnObject* const before = obj->m_levelSaveRecord.Get();
         const bool savedBefore = obj->m_savedInTheLastPass;
         obj->m_savedStandsStill = obj->m_savedInTheLastPass = false;
@@ -600,10 +612,11 @@ std::vector<Shared<SaveData_DrawnObject>> DrawnObject::GetSaveDataForAllDrawnObj
             const bool saves = obj->ShouldSaveToLevelFile(around);
             if (saves)
                 records.push_back(obj->GetLevelSaveDataObject(around));
-            if (stoodStill && !gardenChanged && (saves != savedBefore || (saves && records.back().Get() != before)))
+            if (!toldOrAround && (saves != savedBefore || (saves && records.back().Get() != before)))
                 Log::Error("The save of {} ({}) found it changed since the last, which nothing told",
                            obj->GetPrefabName(), obj->m_guid);
             obj->m_savedInTheLastPass = saves;
+            obj->m_savedInFog = obj->InFogOf(around.board);
             obj->m_savedStandsStill = obj->CanStandStillForTheNextPass(around, saves);
             obj->m_savedPlacement = obj->m_root ? obj->m_root->PlacementVersion() : 0;
         });

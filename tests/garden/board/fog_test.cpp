@@ -5,6 +5,7 @@
 #include "garden/board/fog/component_fog_area.h"
 
 #include <array>
+#include <set>
 
 class FogTest : public BoardFixture {
 protected:
@@ -105,4 +106,33 @@ TEST_F(FogTest, KeyedFogIgnoresTaps) {
     Area(D)->Tapped();
     RunFor(1);
     EXPECT_EQ(Area(D)->Fog.size(), 1U);
+}
+
+// Fog that comes over an object or lifts from it changes whether the level saves it, which nothing tells the object:
+// the save after each change finds it.
+TEST_F(FogTest, TheSaveFindsAnObjectThatFogCameOverOrLiftedFrom) {
+    const Shared<Goal> goal = GiveFogGoal(D, 10);
+    Lay({"..D"});
+    goal->m_completed = true;
+    Area(D)->Tapped();
+    RunFor(1);
+    ASSERT_TRUE(At(2, 0));
+    const Ref<DrawnObject> stone = Place("Stone_1_Root", 2, 0);
+    const Ref<DrawnObject> bystander = Place("Stone_2_Root", 0, 0);
+    const auto saved = [&] {
+        std::set<std::uint64_t> guids;
+        for (const auto& record : DrawnObject::GetSaveDataForAllDrawnObjects())
+            if (record->m_guid == stone->GUID() || record->m_guid == bystander->GUID())
+                guids.insert(record->m_guid);
+        return guids;
+    };
+    saved();
+    ASSERT_EQ(saved().size(), 2U);
+    for (const FogGroupID over : {D, NONE}) {
+        SCOPED_TRACE(static_cast<int>(over));
+        TheBoard().m_fogMap->Set(2, 0, over);
+        const std::set<std::uint64_t> both{stone->GUID(), bystander->GUID()};
+        EXPECT_EQ(saved(), over == D ? std::set{bystander->GUID()} : both);
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    }
 }
