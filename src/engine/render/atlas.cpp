@@ -112,9 +112,16 @@ void Atlas::BeginFrame() {
         Reset();
         m_justReset = true;
     }
-    // Those kept are placed once read, and read again after a fresh start.
+    // Those kept are given their places at once, in the order that they were kept, and sent once read; after a fresh
+    // start they are placed and read again. Were each placed only as its reading ended, the places of all that came
+    // after it would hang on how fast the readers were, and a picture drawn over another place of the same sheet is
+    // sampled a shade apart.
     for (const std::shared_ptr<Texture>& texture : m_kept) {
-        if (texture->m_place.generation == m_generation) {
+        if (texture->m_place.generation != m_generation) {
+            texture->m_place = Allocate(*texture);
+            texture->m_changed = {0, 0, texture->StoredWidth(), texture->StoredHeight()};
+        }
+        if (texture->m_changed.IsEmpty()) {
             continue;
         }
         if (!texture->IsReadingAhead() || texture->IsReadAhead()) {

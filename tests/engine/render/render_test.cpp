@@ -1481,6 +1481,39 @@ TEST_F(RenderTest, PicturesReadAheadWaitTwentySecondsOfTheGamesTime) {
     EXPECT_FALSE(ahead->IsReadingAhead());
 }
 
+// Where the pictures that the atlas keeps stand does not hang on how quickly they are read: they are placed at the
+// start of the next frame, before any drawn in it, read or not, so that a frame that draws another picture first finds
+// them where it would once they had been read, and the same frames put every picture in the same place.
+TEST(BakedPictures, KeptOnesArePlacedAlikeHoweverQuicklyRead) {
+    Atlas& atlas = Atlas::Instance();
+    atlas.Reset();
+    const std::shared_ptr<Texture> first = Picture::Get("ui/badge")->texture;
+    const std::shared_ptr<Texture> second = Picture::Get("ui/bubble")->texture;
+    const std::shared_ptr<Texture> drawn = Picture::Get("ui/divider")->texture;
+    const auto places = [&] {
+        const TexturePlace shown = atlas.Place(*drawn);
+        return std::array{shown, atlas.Place(*first), atlas.Place(*second)};
+    };
+    const auto where = [](const TexturePlace& place) { return std::array{place.sheet, place.page, place.x, place.y}; };
+
+    atlas.Keep(first);
+    atlas.Keep(second);
+    atlas.BeginFrame(); // hardly begun reading
+    const std::array unread = places();
+
+    atlas.Reset();
+    atlas.BeginFrame();
+    for (int wait = 0; wait < 5000 && !(first->IsReadAhead() && second->IsReadAhead()); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    atlas.BeginFrame();
+    const std::array read = places();
+    for (size_t i = 0; i < read.size(); ++i)
+        EXPECT_EQ(where(unread[i]), where(read[i])) << i;
+    const std::vector<Atlas::Upload> uploads = atlas.TakeUploads();
+    for (const auto& kept : {first, second})
+        EXPECT_NE(std::ranges::find(uploads, kept, &Atlas::Upload::texture), uploads.end());
+}
+
 // A picture kept read while something lives, as the heads-up display's are, is read again once it has been shown and
 // the atlas starts afresh, and kept so however long it then waits; once what kept it is gone, a fresh start leaves it.
 TEST(BakedPictures, KeptOnesShownAreReadAgainAfterAFreshStart) {
