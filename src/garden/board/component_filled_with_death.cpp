@@ -10,12 +10,14 @@
 #include "game/levels/level.h"
 #include "garden/board/board.h"
 #include "garden/board/camera/scene_info_service.h"
+#include "garden/board/camera_manager.h"
 #include "garden/board/cell.h"
 #include "garden/objects/drawn_object.h"
 #include "services/analytics/level_utils.h"
 #include "services/save/board_records.h"
 #include "services/utils/object_pool.h"
 #include "settings/text/script_localization.h"
+#include "ui/framework/toast.h"
 #include "ui/hud/discovery/ui_panel_discovery.h"
 #include "ui/hud/in_level_ui_event_handler.h"
 
@@ -319,6 +321,9 @@ void Component_FilledWithDeath::TryShowMeter() {
         m_meter = Object()->AddComponent<Component_ProgressMeter>();
         m_meter->Init(Object(), m_progressBar, kMeterHeight, true, 0);
         StandClearOfOtherMeters(m_meter);
+        // News, such as a discovery that the healing brought, leaves the meter to be read, as it does what an elf
+        // says.
+        Toast::Instance().KeepClearOf(m_progressBar, CameraManager::Camera());
     }
     if (!m_meter)
         return;
@@ -334,6 +339,7 @@ void Component_FilledWithDeath::TryDestroyMeter() {
     const Ref<SceneObject> bar = std::exchange(m_progressBar, nullptr);
     if (!bar)
         return;
+    Toast::Instance().StopKeepingClearOf(bar);
     if (const auto ui = InLevel_UIEventHandler::Instance(); ui && ui->progressBarPool)
         ui->progressBarPool->Return(bar);
     else
