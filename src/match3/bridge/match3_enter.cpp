@@ -554,7 +554,6 @@ void Match3Fail::Describe(Fields& fields) {
     fields.Add("titleText", titleText);
     fields.Add("bodyText", bodyText);
     fields.Add("btnText", btnText);
-    fields.Add("movesText", movesText);
     fields.Handler("Leave", this, &Match3Fail::Leave);
 }
 
@@ -570,8 +569,6 @@ void Match3Fail::OnInitUI() {
 }
 
 Routine Match3Fail::OnShowUI() {
-    const Ref<LevelController> controller = LevelController::Current();
-    Write(movesText, std::to_string(controller && controller->Level ? std::max(0, controller->Level->Moves()) : 0));
     AudioManager::Instance()->Play(AudioManager::ui_fail);
     co_await UIPanelBase::OnShowUI();
 }

@@ -154,5 +154,4 @@ private:
     Ref<engine::Text> titleText;
     Ref<engine::Text> bodyText;
     Ref<engine::Text> btnText;
-    Ref<engine::Text> movesText; // the moves that were left, on a picture of the dial
 };
