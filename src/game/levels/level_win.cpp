@@ -306,10 +306,16 @@ void Level::UpdatePointsTally() {
                 [] { return ScriptLocalization::Get(kHighScoreBanner, kHighScoreBanner); });
         AudioManager::Instance()->Play(AudioManager::SFX_WinNewHighScore);
         m_pointsTallyState = WaitForContinueTap;
-    } else if (m_pointsTallyState == WaitForContinueTap && !IsCompetitionShowing() && InputManager::MainActionDown()) {
-        m_pointsTallyState = NONE;
-        m_completedState = Step::BringHomeMenu;
-        InLevel_UIEventHandler::Instance()->SetUpBringHomeMenuState();
+    } else if (m_pointsTallyState == WaitForContinueTap) {
+        // The win's banner calls for the tap while it stands; a player who tapped it away early is called by the HUD.
+        const auto ui = InLevel_UIEventHandler::Instance();
+        const bool competing = IsCompetitionShowing();
+        ui->ShowWinTapToContinue(!competing && !UISystem::Instance().ContainesUI(Consts::UIPanel_LevelComplete));
+        if (!competing && InputManager::MainActionDown()) {
+            m_pointsTallyState = NONE;
+            m_completedState = Step::BringHomeMenu;
+            ui->SetUpBringHomeMenuState();
+        }
     }
 }
 

@@ -106,6 +106,8 @@ public:
 
     // The text is made again if another language is chosen while the banner shows.
     void ShowBanner(std::function<std::string()> text);
+    // The call to tap that a won level waits for, where its banner no longer makes it.
+    void ShowWinTapToContinue(bool shown);
     void SetHeadLineText(const std::string& str);
     void ShowLoadTransition(const std::string& loadingText);
     void HideLoadTransition();

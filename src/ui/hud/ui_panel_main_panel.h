@@ -95,6 +95,8 @@ public:
     Label t_HeadlineGeneric;
     Transition HeadlineGeneric_Transitioner, Headline_DragonsAsleep_Transitioner;
     Node Headline_threeCombineTF, TimeUpBanner;
+    // Asks for the tap that a won level waits for once the player has tapped its banner away.
+    Node WinTapToContinue;
     // Score, goals and profile
     Node ScoreRoot, scoreInnerRoot, ToWinGoalStar, profileBgTran, dialogueTipRoot;
     Label t_ScorePoints;

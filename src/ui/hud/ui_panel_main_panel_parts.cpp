@@ -27,6 +27,7 @@ void UIPanel_MainPanel::Describe(Fields& fields) {
     fields.Add("HeadlineGeneric_Transitioner", HeadlineGeneric_Transitioner);
     fields.Add("Headline_DragonsAsleep_Transitioner", Headline_DragonsAsleep_Transitioner);
     fields.Add("TimeUpBanner", TimeUpBanner);
+    fields.Add("WinTapToContinue", WinTapToContinue);
     fields.Add("ScoreRoot", ScoreRoot);
     fields.Add("scoreInnerRoot", scoreInnerRoot);
     fields.Add("ToWinGoalStar", ToWinGoalStar);

@@ -107,6 +107,7 @@ void InLevel_UIEventHandler::SetUpBringHomeMenuState() {
     // count of the cards chosen.
     if (const auto panel = hud::MainPanel(); panel && panel->HeadlineGeneric_Transitioner)
         panel->HeadlineGeneric_Transitioner->HideImmediate();
+    ShowWinTapToContinue(false);
     OpenPopup("UIPanel_Match3_SelectReward");
 }
 
@@ -139,6 +140,11 @@ void InLevel_UIEventHandler::ShowBanner(std::function<std::string()> text) {
     if (panel->t_HeadlineGeneric)
         panel->t_HeadlineGeneric->SetLocalized(std::move(text));
     panel->HeadlineGeneric_Transitioner->Show(false);
+}
+
+void InLevel_UIEventHandler::ShowWinTapToContinue(bool shown) {
+    if (const auto panel = hud::MainPanel())
+        hud::Show(panel->WinTapToContinue, shown);
 }
 
 void InLevel_UIEventHandler::SetHeadLineText(const std::string& str) {
