@@ -107,6 +107,40 @@ Vector3 InSight(const Ref<SceneObject>& shown, Vector3 centre, const Motion& mot
     return centre + ShiftInSight(*camera, centre - reach, centre + reach + Vector3(0, motion.riseYDistance, 0));
 }
 
+// The warnings that show, each with half its size once grown, in the world; their words stand about their positions.
+struct ShownWarning {
+    Ref<SceneObject> shown;
+    Vector2 half;
+};
+
+std::vector<ShownWarning>& ShownWarnings() {
+    static std::vector<ShownWarning> warnings;
+    return warnings;
+}
+
+// Two elves side by side with no room for their harvests each say so over themselves, closer together than the words
+// are wide: a warning that comes after others stands above any whose words its own would cover, with room for the
+// rise of those below.
+Vector3 AboveOtherWarnings(Vector3 centre, Vector2 half, const Motion& motion) {
+    constexpr float kGap = 0.04f;
+    constexpr int kMostLifts = 8;
+    std::vector<ShownWarning>& shown = ShownWarnings();
+    std::erase_if(shown, [](const ShownWarning& other) { return !other.shown || !other.shown->IsActiveInHierarchy(); });
+    const auto rectAt = [](Vector3 at, Vector2 halfSize) {
+        return Rect::FromMinMax(Vector2(at) - halfSize, Vector2(at) + halfSize);
+    };
+    for (int lift = 0; lift < kMostLifts; ++lift) {
+        const Rect rect = rectAt(centre, half);
+        const auto covered = std::ranges::find_if(shown, [&](const ShownWarning& other) {
+            return rectAt(other.shown->Position(), other.half).Overlaps(rect);
+        });
+        if (covered == shown.end())
+            break;
+        centre.y += rectAt(covered->shown->Position(), covered->half).YMax() + motion.riseYDistance + kGap - rect.y;
+    }
+    return centre;
+}
+
 } // namespace
 
 // --- Words ---
@@ -126,9 +160,13 @@ Task<Ref<FloatingText>> FloatingText::CreateInfoText(std::string text, InfoTextC
         co_return nullptr;
     const Motion motion{moveY ? Globals::Random(0.5f, 1) : 0.2f, moveX ? 0.5f : 0, rotate ? 6.0f : 0};
     FitNow(toggler->GetActiveTextObject());
-    // A warning at an object by the screen's edge or under the HUD is moved to where it can be read.
-    const Vector3 position =
-        InSight(toggler->GetActiveTextObject(), GetPositionForText(toggler, showOver, textAppearLocation), motion);
+    // A warning at an object by the screen's edge or under the HUD is moved to where it can be read, and stands clear
+    // of the others.
+    const Ref<SceneObject> words = toggler->GetActiveTextObject();
+    const auto rect = words ? words->GetComponent<engine::RectTransform>() : nullptr;
+    const Vector2 half = rect ? rect->WorldRect().Size() / 2.0f : Vector2(0);
+    const Vector3 position = InSight(
+        words, AboveOtherWarnings(GetPositionForText(toggler, showOver, textAppearLocation), half, motion), motion);
     if (parentToObject)
         obj->SetParent(showOver->LocalPositionAnimTarget());
     const Ref<FloatingText> warning = FinishCreation(obj, text, TextTypeID::Text, position, motion, false);
@@ -138,6 +176,8 @@ Task<Ref<FloatingText>> FloatingText::CreateInfoText(std::string text, InfoTextC
     warning->m_keepInSight = true;
     // News that comes while it shows leaves it to be read, as it does what an elf says.
     Toast::Instance().KeepClearOf(obj, CameraManager::Camera());
+    if (rect)
+        ShownWarnings().push_back({obj, half});
     co_return warning;
 }
 
