@@ -34,6 +34,17 @@ protected:
         RunFor(2);
     }
 
+    // Saves the level as its automatic save does and gives its record as a kill right after leaves it in the store.
+    Shared<SaveData_Level> SavedAndKilled() {
+        QzSaveLoad::AutoSaveLevel();
+        SaveUtils::StoreHeldWrites();
+        Tick(3);
+        const StoredAfterAKill stored = InTheFile(device);
+        return QzSaveLoad::LoadFromString([] { return Shared<ISyncObject>(MakeShared<SaveData_Level>()); },
+                                          Game::CurrentLevelID(), stored.text(Game::CurrentLevelID()))
+            .As<SaveData_Level>();
+    }
+
     // Gives the stones that fill it.
     DrawnObjects FillTheBoard() {
         DrawnObjects stones;
@@ -88,6 +99,37 @@ TEST_F(Taps, ATapWithoutRoomIsGivenBackAndFinishedByTheNext) {
     EXPECT_EQ(Count(kBonus), 1);
 }
 
+// An automatic save that comes while a chest drops its loot a piece a frame holds it with its tap spent. When the board
+// fills before the last piece, the tap is given back, and the next save, in a garden that has not changed since, holds
+// the chest with it: killed then, the game comes back to a chest that can still be tapped, not to one emptied, which
+// would die as it loaded.
+TEST_F(Taps, ATapGivenBackAfterASaveMeanwhileIsInTheNextSave) {
+    const auto chest = PlaceChest(R"({"On Tap: Create": "Bush_2", "On Tap: Creation Count": "5", "On Tap: Die": "x"})");
+    const DrawnObjects stones = FillTheBoard();
+    stones[0]->DestroyDrawnObject();
+    stones[1]->DestroyDrawnObject();
+    chest->TriggerTapBehavior();
+    for (int frame = 0; frame < 5 && Count(kTwig) < 2; ++frame)
+        Tick();
+    ASSERT_EQ(Count(kTwig), 2);
+    ASSERT_EQ(chest->m_tapsLeft, 0) << "the drops have filled the board, and the next finds no room";
+    QzSaveLoad::AutoSaveLevel();
+    RunFor(2);
+    ASSERT_EQ(chest->m_tapsLeft, 1);
+    const Shared<SaveData_Level> level = SavedAndKilled();
+    ASSERT_TRUE(level);
+    const auto saved = std::ranges::find(level->m_drawnObjectsData, chest->Definition->PrefabName,
+                                         &SaveData_DrawnObject::m_prefabName);
+    ASSERT_NE(saved, level->m_drawnObjectsData.end());
+    EXPECT_EQ((*saved)->m_tapsLeft, 1);
+    Clear();
+
+    const auto loaded = DrawnObject::LoadFromSave_Entity(*saved);
+    RunFor(2);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->m_tapsLeft, 1);
+}
+
 TEST_F(Taps, TapsInOneFrameEachDropTheirOwn) {
     const auto chest =
         PlaceChest(R"({"On Tap: Create": "Bush_2", "On Tap: Creation Count": "3", "On Tap: Die": "x"})", 2);
@@ -106,14 +148,7 @@ TEST_F(Taps, AChestSavedEmptiedBeforeAKillDiesWhenLoaded) {
     Tick();
     ASSERT_TRUE(chest);
     ASSERT_EQ(chest->m_tapsLeft, 0);
-    QzSaveLoad::AutoSaveLevel();
-    SaveUtils::StoreHeldWrites();
-    Tick(3);
-
-    const StoredAfterAKill stored = InTheFile(device);
-    const auto level = QzSaveLoad::LoadFromString([] { return Shared<ISyncObject>(MakeShared<SaveData_Level>()); },
-                                                  Game::CurrentLevelID(), stored.text(Game::CurrentLevelID()))
-                           .As<SaveData_Level>();
+    const Shared<SaveData_Level> level = SavedAndKilled();
     ASSERT_TRUE(level);
     std::map<int, Shared<SaveData_DrawnObject>> chests;
     for (const auto& record : level->m_drawnObjectsData) {
