@@ -309,9 +309,15 @@ std::vector<Vector2> GridLayout::Corners(const std::vector<Item>& items, Vector2
     const Vector2 pitch = Pitch(items);
     const Vector2Int cells = glm::max(glm::round((block + m_spacing) / pitch), Vector2(1));
     const int count = static_cast<int>(items.size());
+    // A grid that fills its columns down its rows and stands at the right begins at the right: its first column keeps
+    // to that edge, and the columns that more children need are added to the left of it.
+    const bool fromTheRight = m_rows > 0 && AlignFromTopLeft().x > 0.5f;
     std::vector<Vector2> corners;
     for (int i = 0; i < count; ++i) {
         Vector2 cell = m_rows > 0 ? Vector2(i / cells.y, i % cells.y) : Vector2(i % cells.x, i / cells.x);
+        if (fromTheRight) {
+            cell.x = static_cast<float>(cells.x - 1) - cell.x;
+        }
         if (m_alignLastRow && m_rows == 0 && i / cells.x == cells.y - 1) {
             cell.x += static_cast<float>(cells.x * cells.y - count) * AlignFromTopLeft().x;
         }

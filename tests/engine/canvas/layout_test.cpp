@@ -144,6 +144,35 @@ TEST_F(CanvasLayout, AGlidingColumnMovesItsChildrenOverItsTime) {
     EXPECT_EQ(Get("B")->AnchoredPosition(), lower);
 }
 
+// A grid that fills columns down its rows from the right keeps its first column at that edge: a child more than its
+// rows hold opens a column to the left, and those in the first column stay where they were. One at the left fills from
+// the left.
+TEST_F(CanvasLayout, AGridOfColumnsAtTheRightGrowsToTheLeft) {
+    Build(R"(<Object name="Panel" size="1000,600">
+               <Grid name="Right" anchor="top-right" pivot="top-right" size="300,300" cell="90" spacing="10" rows="2" align="top-right">
+                 <Object name="R1" size="1"/><Object name="R2" size="1"/><Object name="R3" size="1" active="false"/>
+               </Grid>
+               <Grid name="Left" anchor="top-left" pivot="top-left" size="300,300" cell="90" spacing="10" rows="2" align="top-left">
+                 <Object name="L1" size="1"/><Object name="L2" size="1"/><Object name="L3" size="1"/>
+               </Grid>
+             </Object>)");
+    Run(1);
+    const Rect right = Get("Right")->ScreenRect();
+    const Rect first = Get("R1")->ScreenRect(), second = Get("R2")->ScreenRect();
+    EXPECT_NEAR(first.XMax(), right.XMax(), 0.01);
+    EXPECT_NEAR(second.x, first.x, 0.01);
+    Get("R3")->Object()->SetActive(true);
+    Run(1);
+    EXPECT_EQ(Get("R1")->ScreenRect(), first);
+    EXPECT_EQ(Get("R2")->ScreenRect(), second);
+    EXPECT_NEAR(Get("R3")->ScreenRect().XMax(), first.x - 10, 0.01);
+    EXPECT_NEAR(Get("R3")->ScreenRect().y, first.y, 0.01);
+
+    const Rect left = Get("Left")->ScreenRect();
+    EXPECT_NEAR(Get("L1")->ScreenRect().x, left.x, 0.01);
+    EXPECT_NEAR(Get("L3")->ScreenRect().x, Get("L1")->ScreenRect().XMax() + 10, 0.01);
+}
+
 // Seen in a mirror: places swap sides, rows and grids run from the right, one-sided texts and bars turn, pictures and
 // a part that turns itself are left as they are.
 TEST_F(CanvasLayout, AMirroredTreeReadsFromTheRight) {
