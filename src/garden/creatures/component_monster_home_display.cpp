@@ -138,13 +138,16 @@ void Component_MonsterHome::ShowSleepGameTips() {
         wind->AllCampMonstersAsleep();
 }
 
-// With everyone asleep for the first time, the player is shown what else there is to do.
+// With everyone asleep for the first time, the player is shown what else there is to do. The guides speak of the
+// garden, so a match-3 level that the player went to meanwhile, whose own lessons run there, is waited out.
 Routine Component_MonsterHome::CheckAllSleepTutor() {
-    while (IsTutoring())
+    do {
+        while (IsTutoring())
+            co_await WaitSeconds(kTutorialPollSeconds);
+        while (UISystem::Instance().HasUIShow() || !Game::InAHomeArea())
+            co_await WaitSeconds(kTutorialPollSeconds);
         co_await WaitSeconds(kTutorialPollSeconds);
-    while (UISystem::Instance().HasUIShow())
-        co_await WaitSeconds(kTutorialPollSeconds);
-    co_await WaitSeconds(kTutorialPollSeconds);
+    } while (!Game::InAHomeArea());
     if (UI_TutorManager::Exists() && !IsTutoring())
         UI_TutorManager::Instance()->RunTutorWithName("enter_level");
 }
