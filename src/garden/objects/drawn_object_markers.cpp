@@ -39,7 +39,6 @@
 #include "services/save/home_records.h"
 #include "services/save/qz_save_load.h"
 #include "settings/audio/audio_manager.h"
-#include "settings/text/script_localization.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/common_ui_system.h"
 #include "ui/hud/discovery/ui_panel_discovery.h"
@@ -365,7 +364,8 @@ void DrawnObject::TryCreateChainBonusEssence() {
 
     const Ref<DrawnObject> orb = LootOrb::Create(essence.particle);
     orb->SetRootPosition(Position2D());
-    orb->SetLabel(ScriptLocalization::Script::ComboBonus());
+    // By its term, so that the label, which is kept with the garden, follows the language the player chooses later.
+    orb->SetLabel("Script/ComboBonus", true);
     for (int added = 1; added < count; ++added)
         orb->m_loot->AddTreasure(essence.particle);
     Globals::SwoopDropToFreeMetaCell(orb);

@@ -1,10 +1,12 @@
 #include "data/definitions/match_recipe.h"
 #include "data/loot/loot_bundle.h"
+#include "fx/components/component_object_label.h"
 #include "game/facts/garden_facts.h"
 #include "meadow_test.h"
 #include "progress/goals/game_action_handler.h"
 #include "services/analytics/level_utils.h"
 #include "services/save/drawn_object_record.h"
+#include "settings/text/language_manager.h"
 
 using MergingTest = MeadowTest;
 
@@ -204,4 +206,11 @@ TEST_F(MergingTest, AComboBonusKeepsItsLabelUntilItIsOpened) {
     ASSERT_EQ(orbs().size(), 1u);
     EXPECT_TRUE(orbs().front()->HasLabel());
     EXPECT_TRUE(orbs().front()->GetSaveDataObject()->m_exists_objectLabelComponent);
+
+    // The label is kept with the garden, and speaks the language chosen afterwards.
+    EXPECT_EQ(orbs().front()->ObjectLabel->Text(), "Combo bonus");
+    LanguageManager::PlayerSelectedNewLanguage("de");
+    RunFor(0.1f);
+    EXPECT_EQ(orbs().front()->ObjectLabel->Text(), "Kombo-Bonus");
+    LanguageManager::PlayerSelectedNewLanguage("en");
 }
