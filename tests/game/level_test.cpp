@@ -193,7 +193,11 @@ TEST_F(Levels, ACreatureKeepsItsSavedRecordUntilItChanges) {
         {"gone away", [&] { elf->m_currentLevelID = kFirst; }},
         {"back", [&] { elf->m_currentLevelID = elf->m_homeLevelID; }},
         {"carrying", [&] { elf->m_carryObject = flower; }},
-        {"carrying more", [&] { ++flower->dupeADCount; }},
+        {"carrying more",
+         [&] {
+             ++flower->dupeADCount;
+             flower->NoteSavedChange();
+         }},
         {"put down", [&] { elf->m_carryObject = nullptr; }},
     };
     Shared<SaveData_DrawnObject> last = saved();

@@ -12,6 +12,7 @@
 #include "engine/render/gradient.h"
 #include "engine/render/renderer.h"
 #include "engine/rig/rig.h"
+#include "engine/scene/game_time.h"
 #include "fx/components/component_alarm_bonus.h"
 #include "fx/components/component_base_anim_tween.h"
 #include "fx/components/component_constructible.h"
@@ -156,7 +157,7 @@ void DrawnObject::Initialize() {
     NoteSavedChange();
     StartFogChestCountdown();
     if (!IsTemporary && !IsAMonster())
-        s_waitingForASaveRecord.push_back(Ref(this));
+        s_waitingForASaveRecord.push_back({Ref(this), engine::Time::Frame()});
 }
 
 bool DrawnObject::FindDefinitionByName() {

@@ -9,6 +9,8 @@
 #include "garden/objects/object_states.h"
 #include "services/save/drawn_object_fields.h"
 
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -625,8 +627,9 @@ public:
     static Shared<SaveData_DrawnObject> Create_SaveData(const DefinitionRef& definition);
     static DrawnObjects GetSaveList();
     static std::vector<Shared<SaveData_DrawnObject>> GetSaveDataForAllDrawnObjects();
-    // Makes the level-save records of objects that came since the last save a few a frame, while the level plays, so
-    // that the next save finds them made, as it finds those of objects that stood still since the last.
+    // Makes the level-save records of objects that came since the last save, or compares those that they were loaded
+    // with, a few a frame while the level plays, as the save's pass over the objects would: the next save takes them as
+    // they stood, as it takes the objects that stood still since the last.
     static void MakeSaveRecordsAhead();
     // Tells the level's save that something that its record of the object holds, or whether it is saved at all, may
     // have changed since the last, which then looks at the object afresh. Whatever changes what FillSavedFields,
@@ -729,8 +732,13 @@ private:
     // Whether fog lay over it then, which the fog can change without telling it.
     bool m_savedInFog = false;
     std::uint32_t m_savedPlacement = 0;
-    // Objects that have taken their place in the level since, whose save records may be made ahead.
-    static inline DrawnObjects s_waitingForASaveRecord;
+    // Objects that have taken their place in the level since, with the frame in which they did, in that order, whose
+    // save records may be made ahead once they have settled there.
+    struct WaitingForASaveRecord {
+        Ref<DrawnObject> object;
+        std::int64_t since = 0;
+    };
+    static inline std::deque<WaitingForASaveRecord> s_waitingForASaveRecord;
 
 protected:
     Vector2 m_offGridSwoopTarget{0};
@@ -918,6 +926,8 @@ private:
     bool StoresAsAFreshRecord(SaveData_DrawnObject& record, Vector3 position) const;
     // For the check of reused records: logs an error where an object taken as it stood saves otherwise now.
     void CheckStandsStill(const SaveSurroundings& around) const;
+    // What the pass over the objects keeps of one that it has looked at, for the next pass to take it as it stood.
+    void NoteLookedAt(const SaveSurroundings& around, bool saved);
     void SaveTimers(SaveData_DrawnObject& record) const;
     void SaveComponents(SaveData_DrawnObject& record) const;
     void RestoreIdentity(SaveData_DrawnObject& record);

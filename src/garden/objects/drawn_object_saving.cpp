@@ -8,6 +8,7 @@
 #include "data/loot/loot_bundle.h"
 #include "data/taps/on_tap_behavior_definition.h"
 #include "engine/core/prefetch.h"
+#include "engine/scene/game_time.h"
 #include "fx/components/component_alarm_bonus.h"
 #include "fx/components/component_constructible.h"
 #include "fx/components/component_object_label.h"
@@ -615,41 +616,57 @@ std::vector<Shared<SaveData_DrawnObject>> DrawnObject::GetSaveDataForAllDrawnObj
             if (!toldOrAround && (saves != savedBefore || (saves && records.back().Get() != before)))
                 Log::Error("The save of {} ({}) found it changed since the last, which nothing told",
                            obj->GetPrefabName(), obj->m_guid);
-            obj->m_savedInTheLastPass = saves;
-            obj->m_savedInFog = obj->InFogOf(around.board);
-            obj->m_savedStandsStill = obj->CanStandStillForTheNextPass(around, saves);
-            obj->m_savedPlacement = obj->m_root ? obj->m_root->PlacementVersion() : 0;
+            obj->NoteLookedAt(around, saves);
         });
     }
     return records;
 }
 
-// The first save after many objects came, such as a garden's first after it was laid from its map, made each one's
-// record in one frame, which may be a claim's. Only an object that saves nothing but its fields and its definition is
-// taken, and only where its place needs no point drawn at random, so that the record is the one that the save would
-// make and nothing is drawn sooner than the save would draw it. An object that changes before the save is filled
-// again there, as any other.
+void DrawnObject::NoteLookedAt(const SaveSurroundings& around, bool saved) {
+    m_savedInTheLastPass = saved;
+    m_savedInFog = InFogOf(around.board);
+    m_savedStandsStill = CanStandStillForTheNextPass(around, saved);
+    m_savedPlacement = m_root ? m_root->PlacementVersion() : 0;
+}
+
+// The first save after many objects came, such as a garden's first after it was laid from its map or loaded, made each
+// one's record, or compared it with the one loaded, in one frame, which may be a claim's. Only an object that saves
+// nothing but its fields and its definition is taken, and only where its place needs no point drawn at random, so that
+// the record is the one that the save would make and nothing is drawn sooner than the save would draw it. It is looked
+// at as the pass looks at one, so that the pass takes it as it stood unless something tells of a change before then,
+// its node moves or fog comes over it, as for one that the last pass looked at.
 void DrawnObject::MakeSaveRecordsAhead() {
     constexpr int kRecordsAFrame = 48;
     constexpr int kLookedAtAFrame = 4 * kRecordsAFrame;
-    DrawnObjects& waiting = s_waitingForASaveRecord;
+    // An object that has just come is often moved into place in its next frames, as it lands.
+    constexpr std::int64_t kFramesToSettle = 30;
+    std::deque<WaitingForASaveRecord>& waiting = s_waitingForASaveRecord;
     const SaveSurroundings around = SaveSurroundings::Now();
     if (waiting.empty() || !around.boundingBoard)
         return;
-    for (int made = 0, looked = 0; made < kRecordsAFrame && looked < kLookedAtAFrame && !waiting.empty(); ++looked) {
-        const Ref<DrawnObject> obj = std::move(waiting.back());
-        waiting.pop_back();
-        if (!obj || !obj->m_initialized || obj->IsTemporary || obj->m_levelSaveRecord ||
+    const std::int64_t settledSince = engine::Time::Frame() - kFramesToSettle;
+    for (int made = 0, looked = 0; made < kRecordsAFrame && looked < kLookedAtAFrame && !waiting.empty() &&
+                                   waiting.front().since <= settledSince;
+         ++looked) {
+        const Ref<DrawnObject> obj = std::move(waiting.front().object);
+        waiting.pop_front();
+        if (!obj || !obj->m_initialized || obj->IsTemporary || obj->StandsStillSinceTheLastPass() ||
             !obj->SavesOnlyFieldsAndDefinition())
             continue;
         engine::RunContained("making an object's save record ahead", [&] {
             if (obj->HasSavablePosition() &&
                 !Globals::WithinWideLevelBounds(around.boundingBoard, obj->Definition, obj->PositionToSave()))
                 return;
-            if (obj->ShouldSaveToLevelFile(around)) {
+            if (!obj->ShouldSaveToLevelFile(around))
+                return;
+            // One that came with a record, as from a load, keeps it: it is taken only where it stores the same now,
+            // and left to the pass while it settles.
+            if (!obj->m_levelSaveRecord)
                 obj->GetLevelSaveDataObject(around);
-                ++made;
-            }
+            else if (!obj->LevelSaveRecordStoresTheSame(obj->DrawForSave(around)))
+                return;
+            obj->NoteLookedAt(around, true);
+            ++made;
         });
     }
 }

@@ -288,6 +288,27 @@ TEST_F(DrawnObjectTest, AChangeThatNothingToldIsSavedWithinABoundedNumberOfPasse
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
+// Objects that came into the garden are looked at a few a frame while it plays, once they have settled, as the save's
+// pass would: the first pass after them takes each as it stood, where it looked at every one in its frame. A change made by hand since, which
+// nothing tells, is then what the check of objects taken as they stood finds.
+TEST_F(DrawnObjectTest, ObjectsThatCameAreLookedAtAheadAndTheFirstPassTakesThemAsTheyStood) {
+    ThePass();
+    std::vector<Ref<DrawnObject>> stones;
+    for (int x = 0; x < kWidth; ++x)
+        for (int y = 0; y < kHeight; ++y)
+            stones.push_back(Place("Stone_1_Root", {{x, y}}));
+    RunFor(2);
+    for (const Ref<DrawnObject>& stone : stones)
+        ++stone->dupeADCount;
+    ThePass();
+    const auto errors = TakeErrors();
+    const auto takenAsTheyStood = static_cast<std::size_t>(std::ranges::count_if(
+        errors, [](const std::string& error) { return error.find("has changed since") != std::string::npos; }));
+    EXPECT_GE(takenAsTheyStood, stones.size() / 2);
+    EXPECT_THAT(errors, testing::Each(testing::AnyOf(testing::HasSubstr("has changed since"),
+                                                     testing::HasSubstr("which nothing told"))));
+}
+
 // An orb found beyond the board's bounds is saved at a point drawn on the board, and the check of the record that the
 // level's save keeps compares it with one filled at that same point, where it drew a second point and logged an error.
 TEST_F(DrawnObjectTest, AnOrbBeyondTheBoardIsSavedAtAPointOnItWithoutAnError) {
