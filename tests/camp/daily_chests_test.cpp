@@ -15,6 +15,7 @@ protected:
 
     DailyChests() {
         BootToLoaded();
+        m_shipped = DailyChestDefinition::Definitions;
         DailyChestDefinition::Definitions = {MakeShared<DailyChestDefinition>(1, "Chest_A"),
                                              MakeShared<DailyChestDefinition>(2, "Chest_B"),
                                              MakeShared<DailyChestDefinition>(3, "Chest_C")};
@@ -23,11 +24,16 @@ protected:
         // As a new player's, whose device has no record of a chest, whatever an earlier test in this process took.
         Manager::SetTimeOfLastDailyChest(QzDate::UtcNow() - TimeSpan::FromDays(5));
     }
+    // The shipped chests come back for the later tests in this process, which read the game's own table.
+    ~DailyChests() override { DailyChestDefinition::Definitions = m_shipped; }
     static void Pass(TimeSpan span) {
         engine::DeviceClock::Advance(span);
         engine::World::Tick(span.TotalSeconds());
     }
     static int SavedChestCount() { return SaveData_PlayerData::GetSaveDataObject()->totalDailyChestsReceived; }
+
+private:
+    decltype(DailyChestDefinition::Definitions) m_shipped;
 };
 
 TEST_F(DailyChests, ANewPlayersChestIsDueAtOnceAndComesBackAfterMoreThan23Hours) {
