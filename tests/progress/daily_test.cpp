@@ -156,11 +156,12 @@ TEST_F(DailyGoalsTest, CoinsSpentCountForTheDayBeforeThePiggyBankHearsOfThem) {
     DailyGoalsManager::Init();
     TakeErrors();
     static std::vector<int> countedWhenTheBankHeard;
-    EventManager::RegisterEvent(
-        PiggyBankSystem::Event_PiggyBank_SpendCoins,
-        +[](int) { countedWhenTheBankHeard.push_back(Goal("spend")->TimesDoneSoFar); });
+    void (*const hear)(int) = [](int) { countedWhenTheBankHeard.push_back(Goal("spend")->TimesDoneSoFar); };
+    EventManager::RegisterEvent(PiggyBankSystem::Event_PiggyBank_SpendCoins, hear);
     Currencies::Charge(CurrencyID::Emblems, 120);
     Currencies::Charge(CurrencyID::Stone, 50);
+    // The coins that later tests in this process spend are not this test's to count, nor is its goal there for them.
+    EventManager::UnregisterEvent(PiggyBankSystem::Event_PiggyBank_SpendCoins, hear);
     EXPECT_EQ(Goal("spend")->TimesDoneSoFar, 120);
     EXPECT_EQ(countedWhenTheBankHeard, std::vector{120});
 }
