@@ -20,6 +20,9 @@ constexpr auto kChallenge =
 
 class LevelRows : public PlatformTest {
 protected:
+    // The variant of challenges that the game plays comes back for the tests that follow in this process.
+    ~LevelRows() override { ChallengeLevelData::Variant = m_variant; }
+
     static Shared<LevelData> Row(const std::string& cells) {
         return MakeShared<LevelData>(
             ExcelRow::FromJson(Json::Parse(R"({"Level ID": "L", "Ver": "1", )" + cells + "}")));
@@ -31,6 +34,9 @@ protected:
         row.AddChainGoal(goal);
         return goal;
     }
+
+private:
+    const ChallengeLevelV2VariantID m_variant = ChallengeLevelData::Variant;
 };
 
 TEST_F(LevelRows, ColumnsAreReadByTheirRules) {
@@ -87,7 +93,52 @@ TEST_F(LevelRows, AChallengeHasThreeAttemptsAndThenReplaysTheThird) {
     EXPECT_EQ(level->ChallengeStars(), 3);
 }
 
+// The tables of levels and the level list of a game that an earlier test in this process left up, which a test of
+// rows of its own stands in for and puts back as it ends.
+class KeptLevels {
+public:
+    KeptLevels() {
+        using Levels = LevelDataManager;
+        Levels::LevelData_.Clear();
+        Levels::LevelIndexInfoDict.Clear();
+        Levels::LevelPageDataDict.Clear();
+    }
+    ~KeptLevels() {
+        using Levels = LevelDataManager;
+        ConfigService::ConfigInfo = m_config;
+        std::tie(Levels::LevelData_, Levels::LevelIndexInfoDict, Levels::LevelPageDataDict) =
+            std::tie(m_rows, m_indices, m_pages);
+        std::tie(Levels::TotalLevelStarsEarned, Levels::TotalHomeStarsEarned, Levels::TotalLevelStarsPossible,
+                 Levels::TotalHomeStarsPossible, Levels::MaxLevelIndex, Levels::MaxLevelPageIndex) = m_counts;
+        if (const Ref<LevelManager> list = LevelManager::Instance(); list && list != m_made)
+            list->RefreshUnlockLevelData();
+        if (m_made)
+            DestroyNow(m_made->Object());
+    }
+
+    // The game's own list when a game is up, as a second one would take its place.
+    Ref<LevelManager> List() {
+        if (const Ref<LevelManager> list = LevelManager::Instance(); list && !m_made)
+            return list;
+        if (!m_made)
+            m_made = SceneObject::Create()->AddComponent<LevelManager>();
+        return m_made;
+    }
+
+private:
+    const engine::Json m_config = ConfigService::ConfigInfo;
+    const decltype(LevelDataManager::LevelData_) m_rows = LevelDataManager::LevelData_;
+    const decltype(LevelDataManager::LevelIndexInfoDict) m_indices = LevelDataManager::LevelIndexInfoDict;
+    const decltype(LevelDataManager::LevelPageDataDict) m_pages = LevelDataManager::LevelPageDataDict;
+    const std::tuple<int, int, int, int, int, int> m_counts{
+        LevelDataManager::TotalLevelStarsEarned,   LevelDataManager::TotalHomeStarsEarned,
+        LevelDataManager::TotalLevelStarsPossible, LevelDataManager::TotalHomeStarsPossible,
+        LevelDataManager::MaxLevelIndex,           LevelDataManager::MaxLevelPageIndex};
+    Ref<LevelManager> m_made;
+};
+
 TEST_F(LevelRows, TheLaterRowWinsAndAWinUnlocksWhatItNames) {
+    KeptLevels kept;
     ConfigService::ConfigInfo = Json::Parse(R"({
         "levels": [{"Level ID": "A", "Ver": "1", "LevelUnlocks": "C"}, {"Level ID": "", "Ver": "1"},
                    {"Level ID": "B", "Ver": "1"}, {"Level ID": "C", "Ver": "1"}],
@@ -99,7 +150,7 @@ TEST_F(LevelRows, TheLaterRowWinsAndAWinUnlocksWhatItNames) {
         row->LevelIndex = LevelDataManager::LevelIndexInfoDict.Count() + 1;
         LevelDataManager::LevelIndexInfoDict.Set(row->LevelIndex, {id});
     }
-    const auto list = SceneObject::Create()->AddComponent<LevelManager>();
+    const Ref<LevelManager> list = kept.List();
     EXPECT_EQ(list->TryGetUnLockMaxLevel(), 1);
     LevelDataManager::Get("A")->TimesWon = 1;
     EXPECT_EQ(list->TryGetUnLockMaxLevel(), 2);
@@ -107,6 +158,7 @@ TEST_F(LevelRows, TheLaterRowWinsAndAWinUnlocksWhatItNames) {
 }
 
 TEST_F(LevelRows, MoreStarsAllowMoreRewards) {
+    KeptLevels kept;
     for (const auto& [stars, rewards] :
          {std::pair{0, 2}, {1, 3}, {24, 3}, {25, 4}, {199, 8}, {200, 9}, {299, 9}, {300, 10}}) {
         LevelDataManager::TotalLevelStarsEarned = stars;
