@@ -42,11 +42,16 @@ protected:
         Screen::SetSize(100, 100);
         camera->background = Color::Black();
     }
-    // What the test made goes with it, its camera too, so that a later test in this process draws its own alone.
+    // What the test made goes with it, its camera too, so that a later test in this process draws its own alone, and
+    // what an earlier one left up, such as a game, which slept through the test so that it drew nothing here, wakes.
     ~RenderTest() override {
         for (const Ref<SceneObject>& root : World::Roots()) {
             if (!engine::Contains(m_rootsBefore, root))
                 DestroyNow(root);
+        }
+        for (const Ref<SceneObject>& root : m_asleep) {
+            if (root)
+                root->SetActive(true);
         }
     }
 
@@ -79,6 +84,16 @@ protected:
 
     // Before the camera, which is made next.
     const std::vector<Ref<SceneObject>> m_rootsBefore = World::Roots();
+    const std::vector<Ref<SceneObject>> m_asleep = [this] {
+        std::vector<Ref<SceneObject>> asleep;
+        for (const Ref<SceneObject>& root : m_rootsBefore) {
+            if (root->IsActive()) {
+                root->SetActive(false);
+                asleep.push_back(root);
+            }
+        }
+        return asleep;
+    }();
     Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
     DrawList list;
 };
@@ -1874,6 +1889,8 @@ TEST_F(RenderTest, IdleMotionHoldsStillOutOfViewAndGoesOnFromWhereItStopped) {
 // A frame that shows what the frame before showed marks no object again, unless the hierarchy has changed since: an
 // object that has come above a sprite in view is seen with it.
 TEST_F(RenderTest, AnObjectThatComesAboveASpriteInViewIsSeen) {
+    // Frames that nothing drew, after those that an earlier test in this process may have drawn.
+    Tick(2);
     const Ref<SceneObject> leaf = Show(R"(<Sprite picture="white"/>)");
     const Ref<SceneObject> holder = SceneObject::Create("Holder");
     Tweens::Turn(holder, 90, 1).SetEase(Ease::Linear).OnlyWhileSeen();
