@@ -10,6 +10,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "support/engine_test.h"
+#include "support/world_aside.h"
 
 namespace {
 
@@ -50,6 +51,8 @@ protected:
     std::string heard;
 
 private:
+    // What an earlier test in this process left up, such as a game with a camera and boards of its own, sleeps.
+    const WorldAside m_aside;
     std::vector<Ref<SceneObject>> m_built;
 };
 

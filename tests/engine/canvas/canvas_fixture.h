@@ -7,6 +7,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
+#include "support/world_aside.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,8 @@ protected:
         Run(1);
     }
 
+    // What an earlier test in this process left up, such as a game with canvases of its own, sleeps meanwhile.
+    const WorldAside m_aside;
     Ref<SceneObject> m_root;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/physics/collider.h"
 
 #include "support/engine_test.h"
+#include "support/world_aside.h"
 
 #include <random>
 
@@ -75,6 +76,8 @@ TEST_F(ColliderTest, RaysAndAreas) {
 // them finds, in the same order.
 class ColliderChangesTest : public EngineTest {
 protected:
+    // The colliders of what an earlier test in this process left up, such as a game, are not among these.
+    const WorldAside m_aside;
     Shapes shapes;
     std::mt19937 random{7};
 

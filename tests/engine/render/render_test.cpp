@@ -13,6 +13,7 @@
 #include "engine/system/window.h"
 #include "engine/tween/tweens.h"
 #include "support/engine_test.h"
+#include "support/world_aside.h"
 
 #include <libdeflate.h>
 
@@ -49,10 +50,6 @@ protected:
             if (!engine::Contains(m_rootsBefore, root))
                 DestroyNow(root);
         }
-        for (const Ref<SceneObject>& root : m_asleep) {
-            if (root)
-                root->SetActive(true);
-        }
     }
 
     static Ref<SceneObject> Show(const std::string& objects) {
@@ -84,16 +81,7 @@ protected:
 
     // Before the camera, which is made next.
     const std::vector<Ref<SceneObject>> m_rootsBefore = World::Roots();
-    const std::vector<Ref<SceneObject>> m_asleep = [this] {
-        std::vector<Ref<SceneObject>> asleep;
-        for (const Ref<SceneObject>& root : m_rootsBefore) {
-            if (root->IsActive()) {
-                root->SetActive(false);
-                asleep.push_back(root);
-            }
-        }
-        return asleep;
-    }();
+    const WorldAside m_aside;
     Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
     DrawList list;
 };
