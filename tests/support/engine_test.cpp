@@ -2,6 +2,7 @@
 
 #include "engine/assets/content.h"
 #include "engine/input/input.h"
+#include "engine/locale/locale.h"
 #include "engine/system/preferences.h"
 #include "match3/engine/matching/shuffle_search.h"
 #include "platform/time/server_clock.h"
@@ -22,8 +23,11 @@ EngineTest::~EngineTest() {
     engine::DeviceClock::Reset();
     Qelm::Timer::ServerClock::Instance().Forget();
     TimerSystem::Forget();
-    engine::Preferences::SetStore(nullptr);
     engine::content::SetRoot(m_contentRoot);
+    // Chosen on this test's device, whose preferences go next.
+    if (engine::Locale::Selected() != engine::Locale::kFallback)
+        engine::Locale::Select(engine::Locale::kFallback);
+    engine::Preferences::SetStore(nullptr);
     EXPECT_THAT(m_errors, testing::IsEmpty()) << "Errors were logged";
 }
 

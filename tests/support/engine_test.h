@@ -16,8 +16,8 @@ protected:
     // The device's clock goes back to the real one, and the server's time that a host told goes with the test too, and
     // with it the day that the timers count from: the next test in this process starts, as in a process of its own,
     // on its own device time, where no day has turned and no part of a second has gathered towards the next tick. The
-    // preferences kept in memory, where no host keeps them, go too, as a new device would have none, and the content
-    // is the baked one again, where the test had scratch content of its own.
+    // preferences kept in memory, where no host keeps them, go too, as a new device would have none, the content is
+    // the baked one again, where the test had scratch content of its own, and the language is English again.
     ~EngineTest() override;
 
     // Each frame also moves the device clock.
