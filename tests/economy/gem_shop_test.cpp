@@ -45,6 +45,8 @@ protected:
         DeviceClock::Set(DateTimeOffset(2026, 3, 4, 23, 0, 0));
         BootToLoaded();
     }
+    // The game's own number of lifetime cards comes back for the tests that follow in this process.
+    ~GemShop() override { PremiumShopSystem::PermanentCardCount = m_cards; }
     static PremiumShopSystem& Shop() { return PremiumShopSystem::Instance(); }
 
     // Lets time pass at a stroke, for the device and the server.
@@ -52,6 +54,9 @@ protected:
         DeviceClock::Advance(span);
         engine::World::Tick(span.TotalSeconds());
     }
+
+private:
+    const int m_cards = PremiumShopSystem::PermanentCardCount;
 };
 
 TEST_F(GemShop, RowsGoToTheAreaOfTheirFirstTagSubscriptionsFirstThenByPrice) {

@@ -29,7 +29,17 @@ namespace {
 
 class Shops : public GameTest {
 protected:
-    Shops() { BootToHome(); }
+    Shops() {
+        BootToHome();
+        m_slots = {Timed::Slot1MenuItemDefinitions, Timed::Slot2MenuItemDefinitions, Timed::Slot3MenuItemDefinitions,
+                   Timed::SlotMysteryMenuItemDefinitions};
+    }
+    // The rows of the timed shop's slots, which tests stand their own in for, are the game's again for the tests that
+    // follow in this process.
+    ~Shops() override {
+        std::tie(Timed::Slot1MenuItemDefinitions, Timed::Slot2MenuItemDefinitions, Timed::Slot3MenuItemDefinitions,
+                 Timed::SlotMysteryMenuItemDefinitions) = m_slots;
+    }
 
     static std::vector<std::string> Names(const Menu::Definitions& items) {
         std::vector<std::string> names;
@@ -61,6 +71,11 @@ protected:
         entry->m_timesPurchased = bought;
         return entry;
     }
+
+private:
+    std::tuple<decltype(Timed::Slot1MenuItemDefinitions), decltype(Timed::Slot2MenuItemDefinitions),
+               decltype(Timed::Slot3MenuItemDefinitions), decltype(Timed::SlotMysteryMenuItemDefinitions)>
+        m_slots;
 };
 
 TEST_F(Shops, ATabOffersTheLevelsTagsOnceEachOrElseTheOrbs) {

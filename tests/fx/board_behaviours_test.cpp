@@ -37,7 +37,8 @@ protected:
     // A stone that shoots volleys of two.
     Ref<Component_ProjectileLauncher> MakeLauncher() {
         const Ref<DrawnObject> owner = Place("Stone_5_Root", {{0, 0}});
-        owner->Definition->ProjectileDef_BasicAttack = ProjectileDefinition::TryGetDef("Elf_4");
+        // Taken through the fixture, which gives the stone its own definition back as the test ends.
+        Def("Stone_5_Root")->ProjectileDef_BasicAttack = ProjectileDefinition::TryGetDef("Elf_4");
         const auto launcher =
             SceneObject::Create("Hand", owner->Object())->AddComponent<Component_ProjectileLauncher>();
         launcher->Init(owner);
