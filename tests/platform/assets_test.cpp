@@ -146,6 +146,8 @@ protected:
     MusicTest() {
         AudioService::Initialize();
         AudioService::SetMusicVolume(0.4f);
+        // From silence, where a game that an earlier test in this process left up may have its garden's music on.
+        AudioService::StopMusic();
         RunFor(0.2);
     }
 

@@ -1,5 +1,6 @@
 #include "data/definitions/match_object_definition.h"
 #include "engine/render/screen.h"
+#include "game/game.h"
 #include "match3/bridge/match3_item_manager.h"
 #include "platform/storage/save_utils.h"
 #include "platform/time/timer_system.h"
@@ -15,6 +16,7 @@
 
 using engine::TimeSpan;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace {
 
@@ -25,6 +27,17 @@ protected:
     // The toasts of an earlier test in this process, which take the top layer's rows, are let run their time first.
     Rewards() {
         (void)RunUntil([this] { return ui.ugui_mostTopTran()->ChildCount() == 0; }, 5);
+        m_topBefore = ui.ugui_mostTopTran()->Children();
+    }
+
+    // The top layer's objects but for those that a game left up by an earlier test in this process keeps there.
+    std::vector<Ref<SceneObject>> OnTop() const {
+        std::vector<Ref<SceneObject>> made;
+        for (const Ref<SceneObject>& object : ui.ugui_mostTopTran()->Children()) {
+            if (!engine::Contains(m_topBefore, object))
+                made.push_back(object);
+        }
+        return made;
     }
 
     static void Define(const std::string& name, float strength = 0) {
@@ -33,6 +46,9 @@ protected:
         definition->Strength = strength;
         MatchObjectDefinition::Definitions.Add(name, definition);
     }
+
+private:
+    std::vector<Ref<SceneObject>> m_topBefore;
 };
 
 TEST(RewardText, ItemsAreReadLenientlyAndWrittenShort) {
@@ -185,6 +201,8 @@ TEST_F(Rewards, JapaneseAndChineseDurationsStandWithoutBlanks) {
 }
 
 TEST_F(Rewards, ObjectsEarnedAwayAreStoredWhateverTheTipHolds) {
+    if (Game::InAHomeArea())
+        GTEST_SKIP() << "an earlier test in this process left a game up at home, whose garden takes them at once";
     Define("Seed");
     Define("Egg");
     SaveUtils::SetString(kPendingKey, "damaged;Old:Seed|Egg,many");
@@ -225,7 +243,7 @@ TEST_F(Rewards, OverlappingFlightsCountEveryIconAndPutTheCounterBack) {
     EXPECT_EQ(arrivals, 3 + 8 + 8);
     EXPECT_EQ(hud->Child(0), button);
     EXPECT_EQ(counter->LocalScale(), Vector3(1.5f));
-    EXPECT_EQ(ui.ugui_mostTopTran()->ChildCount(), 0);
+    EXPECT_THAT(OnTop(), IsEmpty());
 }
 
 TEST_F(Rewards, AFlightWithNothingToFlyFinishesAtOnceAndLiftsNothing) {
@@ -250,16 +268,17 @@ TEST_F(Rewards, ToastsTakeRowsAroundTheMiddleAndFreeThem) {
         Toast::Instance().ShowTip(text, InfoTextColorID::Red);
     RunFor(1);
     std::vector<int> heights;
-    for (const Ref<SceneObject>& toast : ui.ugui_mostTopTran()->Children())
+    for (const Ref<SceneObject>& toast : OnTop())
         heights.push_back(engine::RoundToInt(toast->LocalPosition().y));
     // Half a row above each one's own, once it has risen in.
     EXPECT_THAT(heights, ElementsAre(50, 150, -50));
 
     RunFor(2.6);
-    EXPECT_EQ(ui.ugui_mostTopTran()->ChildCount(), 0);
+    EXPECT_THAT(OnTop(), IsEmpty());
     Toast::Instance().ShowTip("UI/Btn/OK", InfoTextColorID::Red, TextTypeID::LocKey);
     RunFor(1);
-    const Ref<SceneObject> reused = ui.ugui_mostTopTran()->Child(0);
+    ASSERT_THAT(OnTop(), testing::SizeIs(1));
+    const Ref<SceneObject> reused = OnTop().front();
     EXPECT_EQ(reused->GetComponentInChildren<engine::Text>()->GetText(), "OK");
     EXPECT_NEAR(reused->LocalPosition().y, 50, 0.01);
 }
