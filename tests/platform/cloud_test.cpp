@@ -186,8 +186,9 @@ TEST_F(CloudTest, PushesActByTypeFirstAndThenByKind) {
     Listener::OnChatMessage.Subscribe(this, Note("chat"));
     Listener::OnRemoteRewards.Subscribe(this, Note("rewards"));
     Listener::OnAccountBanned.Subscribe(this, Note("banned"));
+    // The bus keeps its bindings for the rest of the process, which this one's note hears no more once the test ends.
     EventBus<GrpcEvent>::Register(
-        MakeShared<EventBinding<GrpcEvent>>([this](const GrpcEvent& event) { Note("event")(event.Name); }));
+        MakeShared<EventBinding<GrpcEvent>>([note = Note("event")](const GrpcEvent& event) { note(event.Name); }));
 
     device->Push("x", R"({"type":"update_save_key","name":"text","value":"a|b"})");
     device->Push("x", R"({"type":"update_save_key_as_long","name":"big","value":"9000000000"})");
@@ -212,10 +213,13 @@ TEST_F(CloudTest, PushesActByTypeFirstAndThenByKind) {
 
 TEST_F(CloudTest, ASnapshotIsWrittenBackWithoutTheKeysThatWereTaken) {
     auto& snapshots = Qelm::Firebase::SnapMessageSystem::Instance();
-    snapshots.SnapMessageListenerWithRegexKeyDict.Set("^gift_", [this](const auto& key, const Json&) { Note(key)(); });
+    snapshots.SnapMessageListenerWithRegexKeyDict.Set(
+        "^gift_", engine::Guard(this, [this](const auto& key, const Json&) { Note(key)(); }));
     snapshots.OnSnapshot(R"(messages|{"time":"then"})");
     snapshots.OnSnapshot(R"(messages|{"gift_1":1,"other":2})");
     Tick(2);
+    // The gifts of later tests in this process are theirs to take.
+    snapshots.SnapMessageListenerWithRegexKeyDict.Remove("^gift_");
     EXPECT_THAT(Heard(), ElementsAre("gift_1"));
     ASSERT_THAT(device.CallsOf("setFirestore"), SizeIs(1));
     EXPECT_THAT(std::get<std::string>(device.CallsOf("setFirestore")[0][1]), StartsWith(R"({"other":2,"time":")"));
