@@ -6,10 +6,12 @@
 #include <fstream>
 #include <map>
 
-// Replaces the baked content by these files (path to text) for the rest of the process. Call it before anything has
-// been loaded.
+// Replaces the baked content by these files (path to text) until the test ends. Call it before anything has been
+// loaded. Each is a folder of its own, so that what the engine knows of a folder's files, such as the index of its
+// texts, is never that of another test's scratch content.
 inline void UseScratchContent(const std::map<std::string, std::string>& files) {
-    const std::filesystem::path root = engine::Application::DataFolder() / "content";
+    static int made = 0;
+    const std::filesystem::path root = engine::Application::DataFolder() / ("content" + std::to_string(++made));
     for (const auto& [path, text] : files) {
         std::filesystem::create_directories((root / path).parent_path());
         std::ofstream(root / path) << text;

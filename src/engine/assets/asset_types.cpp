@@ -34,7 +34,8 @@ std::unordered_map<std::string, std::string> IndexTextFiles() {
 }
 
 std::string TextPathOf(std::string_view address) {
-    static const auto index = IndexTextFiles();
+    static auto& indices = *new content::OfEachRoot(IndexTextFiles);
+    const auto& index = indices.Get();
     const auto found = index.find(ToLower(address));
     return found == index.end() ? std::string() : found->second;
 }

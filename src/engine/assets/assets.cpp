@@ -27,16 +27,18 @@ std::unordered_map<std::string, int>& HolderCounts() {
 }
 
 struct Catalog {
-    Catalog() {
+    static Catalog Read() {
+        Catalog catalog;
         for (const std::string& path : content::List("catalog", ".json")) {
             const Json file = Json::Parse(content::ReadText(path).value());
             for (const auto& [label, addresses] : file["labels"].Members()) {
                 for (const Json& address : addresses.Items())
-                    labels[label].push_back(address.AsString());
+                    catalog.labels[label].push_back(address.AsString());
             }
             for (const auto& [folder, target] : file["folders"].Members())
-                folders[folder + '/'] = target.AsString() + '/';
+                catalog.folders[folder + '/'] = target.AsString() + '/';
         }
+        return catalog;
     }
 
     std::map<std::string, std::vector<std::string>, std::less<>> labels;
@@ -44,8 +46,8 @@ struct Catalog {
 };
 
 const Catalog& TheCatalog() {
-    static const Catalog catalog;
-    return catalog;
+    static auto& catalogs = *new content::OfEachRoot(Catalog::Read);
+    return catalogs.Get();
 }
 
 // The address by which the types know the asset of a key.

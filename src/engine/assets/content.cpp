@@ -13,6 +13,11 @@ fs::path& RootStorage() {
     return root;
 }
 
+std::atomic<std::uint64_t>& Named() {
+    static std::atomic<std::uint64_t> named = 0;
+    return named;
+}
+
 } // namespace
 
 const fs::path& Root() {
@@ -21,6 +26,11 @@ const fs::path& Root() {
 
 void SetRoot(fs::path root) {
     RootStorage() = std::move(root);
+    Named().fetch_add(1, std::memory_order_release);
+}
+
+std::uint64_t RootsNamed() {
+    return Named().load(std::memory_order_acquire);
 }
 
 fs::path Path(std::string_view path) {

@@ -22,7 +22,8 @@ Clips ReadIndex() {
 } // namespace
 
 Shared<AudioClip> AudioClip::Find(std::string_view name) {
-    static const Clips clips = ReadIndex();
+    static auto& indices = *new content::OfEachRoot(ReadIndex);
+    const Clips& clips = indices.Get();
     const auto found = clips.find(name);
     return found == clips.end() ? nullptr : found->second;
 }

@@ -125,8 +125,8 @@ private:
 };
 
 const Catalogue& TheCatalogue() {
-    static const Catalogue catalogue;
-    return catalogue;
+    static auto& catalogues = *new content::OfEachRoot<Catalogue>;
+    return catalogues.Get();
 }
 
 } // namespace

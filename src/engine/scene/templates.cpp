@@ -16,7 +16,9 @@
 #include <fstream>
 #include <future>
 #include <limits>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -203,14 +205,25 @@ std::vector<TemplateFile> ListFolder(const std::filesystem::path& folder) {
 
 TemplateCatalog::Entry* FindReading(std::string_view address);
 
+// The templates of the content's root, read from its folder as they are asked for. Each root that they are asked for
+// under keeps its own for good, so that a test that stands scratch content in for the baked one, and gives it back,
+// finds each folder's own.
 State& TheState() {
-    static State* state = nullptr;
+    thread_local State* last = nullptr;
+    thread_local std::uint64_t lastNamed = 0;
+    if (last && lastNamed == content::RootsNamed())
+        return *last;
+    static std::mutex mutex;
+    static auto& states = *new std::map<std::filesystem::path, State*>;
+    const std::lock_guard lock(mutex);
+    lastNamed = content::RootsNamed();
+    State*& state = states[content::Root()];
     if (!state) {
         state = new State;
         state->unread = ListFolder(content::Path("templates"));
         state->catalog.SetBaseLookup(FindReading);
     }
-    return *state;
+    return *(last = state);
 }
 
 // Everything read, for whatever needs the whole catalogue.
@@ -330,8 +343,9 @@ void GatherTexts(const Blueprint& blueprint, std::vector<std::string>& texts) {
 bool Templates::ReadAhead(std::uintmax_t bytes) {
     State& state = TheState();
     if (!state.ahead && !IsAllRead(state)) {
-        // Let go when the program ends, which may come before the thread is through.
-        static std::optional<FilesAhead> ahead;
+        // Let go when the program ends, which may come before the thread is through; one for each root's templates.
+        static std::map<const State*, std::optional<FilesAhead>> aheads;
+        std::optional<FilesAhead>& ahead = aheads[&state];
         // The first slice is left for the next call, so that the thread is ahead of the slices that wait for it.
         if (ahead.emplace(state.unread).Start()) {
             state.ahead = &*ahead;
