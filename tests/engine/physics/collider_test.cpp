@@ -28,6 +28,8 @@ private:
 
 class ColliderTest : public EngineTest {
 protected:
+    // The colliders of what an earlier test in this process left up, such as a game, are not among these.
+    const WorldAside m_aside;
     // A template's address is taken for the rest of the process, so an earlier test here may have added it already.
     ColliderTest() {
         if (!Templates::Exists("collider_test"))

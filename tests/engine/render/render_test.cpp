@@ -42,6 +42,8 @@ protected:
     RenderTest() {
         Screen::SetSize(100, 100);
         camera->background = Color::Black();
+        // Frames that nothing drew, as before the first of a process, after any that an earlier test here drew.
+        Tick(2);
     }
     // What the test made goes with it, its camera too, so that a later test in this process draws its own alone, and
     // what an earlier one left up, such as a game, which slept through the test so that it drew nothing here, wakes.
@@ -1877,8 +1879,6 @@ TEST_F(RenderTest, IdleMotionHoldsStillOutOfViewAndGoesOnFromWhereItStopped) {
 // A frame that shows what the frame before showed marks no object again, unless the hierarchy has changed since: an
 // object that has come above a sprite in view is seen with it.
 TEST_F(RenderTest, AnObjectThatComesAboveASpriteInViewIsSeen) {
-    // Frames that nothing drew, after those that an earlier test in this process may have drawn.
-    Tick(2);
     const Ref<SceneObject> leaf = Show(R"(<Sprite picture="white"/>)");
     const Ref<SceneObject> holder = SceneObject::Create("Holder");
     Tweens::Turn(holder, 90, 1).SetEase(Ease::Linear).OnlyWhileSeen();
