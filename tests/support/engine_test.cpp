@@ -3,12 +3,13 @@
 #include "engine/assets/content.h"
 #include "engine/input/input.h"
 #include "engine/locale/locale.h"
+#include "engine/render/screen.h"
 #include "engine/system/preferences.h"
 #include "match3/engine/matching/shuffle_search.h"
 #include "platform/time/server_clock.h"
 #include "platform/time/timer_system.h"
 
-EngineTest::EngineTest() : m_contentRoot(engine::content::Root()) {
+EngineTest::EngineTest() : m_contentRoot(engine::content::Root()), m_screen(engine::Screen::Size()) {
     engine::Random::SetSeed(1);
     engine::DeviceClock::Set({2026, 3, 4, 12, 0, 0});
     match3::ShuffleSearch::timeByChoices = true;
@@ -27,6 +28,8 @@ EngineTest::~EngineTest() {
     // Chosen on this test's device, whose preferences go next.
     if (engine::Locale::Selected() != engine::Locale::kFallback)
         engine::Locale::Select(engine::Locale::kFallback);
+    if (engine::Screen::Size() != m_screen)
+        engine::Screen::SetSize(engine::RoundToInt(m_screen.x), engine::RoundToInt(m_screen.y));
     engine::Preferences::SetStore(nullptr);
     EXPECT_THAT(m_errors, testing::IsEmpty()) << "Errors were logged";
 }

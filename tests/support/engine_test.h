@@ -17,7 +17,8 @@ protected:
     // with it the day that the timers count from: the next test in this process starts, as in a process of its own,
     // on its own device time, where no day has turned and no part of a second has gathered towards the next tick. The
     // preferences kept in memory, where no host keeps them, go too, as a new device would have none, the content is
-    // the baked one again, where the test had scratch content of its own, and the language is English again.
+    // the baked one again, where the test had scratch content of its own, the language is English again and the
+    // screen has its size back.
     ~EngineTest() override;
 
     // Each frame also moves the device clock.
@@ -33,4 +34,6 @@ private:
     std::vector<std::string> m_errors;
     // The baked content, which a test's scratch content stands in for until it ends.
     std::filesystem::path m_contentRoot;
+    // The screen's size as the test began, which it may change.
+    Vector2 m_screen;
 };
