@@ -9,6 +9,7 @@
 #include "garden/board/camera_manager.h"
 #include "garden/board/cell.h"
 #include "garden/board/component_filled_with_death.h"
+#include "garden/board/fog/component_fog_area.h"
 #include "garden/board/fog/fog_map.h"
 #include "garden/board/meta_cell.h"
 #include "garden/objects/drawn_object.h"
@@ -65,6 +66,9 @@ protected:
             obj->DestroyDrawnObject(DeathReasonID::CheatUsed);
         for (const Ref<Cell>& cell : TheBoard().AllCells)
             Destroy(cell->Object());
+        // And the real map's fog, whose areas would otherwise go on lifting over the board laid in its place.
+        for (const Ref<Component_FogArea>& area : engine::World::FindComponents<Component_FogArea>(true))
+            DestroyNow(area->Object());
         TheBoard().Dispose();
         Tick();
 
