@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
+#include "game/game.h"
 #include "support/engine_test.h"
 #include "support/world_aside.h"
 
@@ -51,8 +52,6 @@ protected:
     std::string heard;
 
 private:
-    // What an earlier test in this process left up, such as a game with a camera and boards of its own, sleeps.
-    const WorldAside m_aside;
     std::vector<Ref<SceneObject>> m_built;
 };
 
@@ -68,6 +67,10 @@ TEST_F(WqComponents, DelayedChangesArriveByDelayAndThenNewestFirst) {
 }
 
 TEST_F(WqComponents, TheBoardHearsTouchesOnItsColliderInItsOwnSpace) {
+    // What an earlier test in this process left up, such as a game with a camera and boards of its own, sleeps, once
+    // such a game is through any change of level, which would otherwise go on without its own interface.
+    ASSERT_TRUE(RunUntil([] { return !Game::Instance() || Game::IsLevelUp(); }, 30));
+    const WorldAside aside;
     const auto board = Build(R"(<Object name="Eye" tag="MainCamera"><Camera/></Object>
         <Object name="Board" position="1,0"><BoxCollider size="30"/><TouchSimulator/></Object>)")
                            ->GetComponentInChildren<TouchSimulator>();

@@ -305,6 +305,8 @@ TEST_F(CanvasLayout, NewLettersComeAShareAFrame) {
 // Another language chosen, a text whose new letters are not all made yet shows none of its old words meanwhile.
 TEST_F(CanvasLayout, AnotherLanguageLeavesNoOldWordsWhileItsLettersAreMade) {
     LoadJapanese();
+    if (Locale::Text("Script/Button_Cancel", "ja") != Ideographs(U'\u5200', 40))
+        GTEST_SKIP() << "an earlier test in this process read the baked Japanese, which is read once a process";
     Build(R"(<Text name="Words"/>)");
     std::vector<size_t> shown;
     Get<Text>("Words")->VerticesBuilt.Subscribe(this,
