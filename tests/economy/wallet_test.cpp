@@ -1,3 +1,4 @@
+#include "core/globals/globals.h"
 #include "data/definitions/match_object_definition.h"
 #include "data/loot/loot_bundle.h"
 #include "economy/currencies.h"
@@ -19,7 +20,15 @@ namespace {
 
 class Wallet : public GameTest {
 protected:
-    Wallet() { BootToLoaded(); }
+    // A new player's caps, who has no storage yet, where a game that an earlier test in this process left up at home
+    // counts its garden's; that game has its own back after the test.
+    Wallet() {
+        BootToLoaded();
+        m_caps = Currencies::CurrencyCaps;
+        for (const auto& [id, base] : Globals::CurrencyBaseStorageAmounts)
+            Currencies::SetBaseCurrencyCaps(id, base);
+    }
+    ~Wallet() override { Currencies::CurrencyCaps = m_caps; }
 
     static std::vector<Ref<DrawnObject>> Named(const std::string& name) {
         return DrawnObject::DrawnObjectLists[MatchObjectDefinition::GetDefinition(name)];
@@ -27,6 +36,9 @@ protected:
     static void Give(std::string_view rewards) {
         RewardPackSystem::Instance().GiveReward(RewardPackItem::StringToList(rewards), false);
     }
+
+private:
+    decltype(Currencies::CurrencyCaps) m_caps;
 };
 
 TEST_F(Wallet, CreditsStopAtTheCapExceptForGems) {
@@ -78,11 +90,13 @@ TEST_F(Wallet, DirectSetsAndShrinkingStorageObeyTheCaps) {
 
 TEST_F(Wallet, AChargeStopsAtZeroAndReportsWhatWasAsked) {
     static std::vector<int> spent;
-    EventManager::RegisterEvent(
-        PiggyBankSystem::Event_PiggyBank_SpendCoins, +[](int amount) { spent.push_back(amount); });
+    void (*const hear)(int) = [](int amount) { spent.push_back(amount); };
+    EventManager::RegisterEvent(PiggyBankSystem::Event_PiggyBank_SpendCoins, hear);
     Currencies::SetEmblems(20);
     Currencies::Charge(Emblems, -5);
     Currencies::Charge(Emblems, 50);
+    // The coins that later tests in this process spend are theirs.
+    EventManager::UnregisterEvent(PiggyBankSystem::Event_PiggyBank_SpendCoins, hear);
     EXPECT_EQ(Currencies::Emblems(), 0);
     EXPECT_EQ(spent, std::vector{50});
 }
