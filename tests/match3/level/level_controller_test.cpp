@@ -374,6 +374,9 @@ TEST_F(LevelFlow, TheRobotWinsAndGoesOnToTheNextLevel) {
     EXPECT_EQ(Time::Scale(), 1.5f);
 
     EXPECT_TRUE(RunUntil([] { return LevelController::Current() && Controller().Level && Level().id == 2; }, 120));
+    // The robot plays on, at its own speed, for no later test in this process.
+    robot->Stop();
+    Destroy(robot->Object());
 }
 
 } // namespace
