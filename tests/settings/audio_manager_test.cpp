@@ -18,11 +18,28 @@ protected:
                                                      [this](const AudioClip& clip) { m_heard.push_back(clip.name); });
     }
 
+    // The sound is as the test found it for the tests that follow in this process, such as on for a game left up.
+    ~SoundTest() override {
+        if (const Ref<AudioManager> audio = AudioManager::Instance())
+            audio->SoundToggled(m_soundOn);
+    }
+
     std::vector<std::string> Heard() { return std::exchange(m_heard, {}); }
     static size_t PlayerCount() { return engine::World::FindComponents<Component_PlayingAudio>().size(); }
+    // But for those of a game that an earlier test in this process left up.
+    std::vector<Ref<engine::AudioSource>> SourcesMadeHere() const {
+        std::vector<Ref<engine::AudioSource>> made;
+        for (const Ref<engine::AudioSource>& source : engine::World::FindComponents<engine::AudioSource>()) {
+            if (!engine::Contains(m_sourcesBefore, source))
+                made.push_back(source);
+        }
+        return made;
+    }
 
 private:
     std::vector<std::string> m_heard;
+    const bool m_soundOn = !AudioManager::Instance() || AudioManager::Instance()->IsSoundOn;
+    const std::vector<Ref<engine::AudioSource>> m_sourcesBefore = engine::World::FindComponents<engine::AudioSource>();
 };
 
 TEST_F(SoundTest, EverySlotHasItsClips) {
@@ -53,7 +70,7 @@ TEST_F(SoundTest, ALoopRunsUntilItIsStoppedOrItsSourceDies) {
     const int attached = audio->LoopAt(AudioManager::battle_double_five, source, false);
     EXPECT_EQ(free, 2);
     RunFor(10);
-    EXPECT_THAT(engine::World::FindComponents<engine::AudioSource>(),
+    EXPECT_THAT(SourcesMadeHere(),
                 AllOf(testing::SizeIs(2), Each(testing::Truly([](const auto& each) { return each->IsPlaying(); }))));
     EXPECT_EQ(Component_PlayingAudio::colorBombAudioList.size(), 1u);
 

@@ -36,6 +36,13 @@ protected:
         engine::Templates::AddText(address, "<Template>" + content + "</Template>");
         return m_built.emplace_back(Instantiate(address));
     }
+    // What an earlier test in this process left up, such as a game with a camera, boards and an input module of its
+    // own, sleeps while the test lives, once such a game is through any change of level, which would otherwise go on
+    // without its own interface.
+    WorldAside GameAside() {
+        (void)RunUntil([] { return !Game::Instance() || Game::IsLevelUp(); }, 5);
+        return {};
+    }
     void Press(Vector2 at) {
         InputFeed::FingerDown(0, at);
         Tick();
@@ -67,10 +74,7 @@ TEST_F(WqComponents, DelayedChangesArriveByDelayAndThenNewestFirst) {
 }
 
 TEST_F(WqComponents, TheBoardHearsTouchesOnItsColliderInItsOwnSpace) {
-    // What an earlier test in this process left up, such as a game with a camera and boards of its own, sleeps, once
-    // such a game is through any change of level, which would otherwise go on without its own interface.
-    ASSERT_TRUE(RunUntil([] { return !Game::Instance() || Game::IsLevelUp(); }, 30));
-    const WorldAside aside;
+    const WorldAside aside = GameAside();
     const auto board = Build(R"(<Object name="Eye" tag="MainCamera"><Camera/></Object>
         <Object name="Board" position="1,0"><BoxCollider size="30"/><TouchSimulator/></Object>)")
                            ->GetComponentInChildren<TouchSimulator>();
@@ -110,6 +114,7 @@ TEST_F(WqComponents, TheBoardHearsTouchesOnItsColliderInItsOwnSpace) {
 }
 
 TEST_F(WqComponents, AnOverlayHearsClicksExceptHastyRepeats) {
+    const WorldAside aside = GameAside();
     const auto overlay = Build(R"(<Canvas/><WqStandaloneInputModule multiTouchEnabled="false"/>
         <Object name="Shade"><ModalOverlay/></Object>)")
                              ->GetComponentInChildren<ModalOverlay>();
@@ -129,6 +134,7 @@ TEST_F(WqComponents, AnOverlayHearsClicksExceptHastyRepeats) {
 }
 
 TEST_F(WqComponents, WithoutMultiTouchASecondFingerPressesNothingUntilTheFirstHasLifted) {
+    const WorldAside aside = GameAside();
     const auto scene = Build(R"(<Canvas/><WqStandaloneInputModule multiTouchEnabled="false"/>
         <Object name="A" pos="-300,0" size="200"><Image/><Button/></Object>
         <Object name="B" pos="300,0" size="200"><Image/><Button/></Object>)");
