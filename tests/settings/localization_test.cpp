@@ -11,6 +11,10 @@ namespace {
 
 class LocalizationTest : public EngineTest {
 protected:
+    void SetUp() override {
+        if (LanguagesMayHaveBeenRead())
+            GTEST_SKIP() << "an earlier test in this process may have read the baked languages, read once a process";
+    }
     LocalizationTest() {
         UseScratchContent({
             {"text/locales.json", R"(["en", "fr", "ar"])"},

@@ -4,6 +4,7 @@
 #include "engine/system/application.h"
 
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
 
 // Replaces the baked content by these files (path to text) until the test ends. Call it before anything has been
@@ -17,4 +18,19 @@ inline void UseScratchContent(const std::map<std::string, std::string>& files) {
         std::ofstream(root / path) << text;
     }
     engine::content::SetRoot(root);
+}
+
+// Whether an earlier test ran in this process, which may have read the baked languages: these are read once a process,
+// so that scratch content cannot stand in for them after it.
+inline bool LanguagesMayHaveBeenRead() {
+    const testing::UnitTest& run = *testing::UnitTest::GetInstance();
+    for (int suite = 0; suite < run.total_test_suite_count(); ++suite) {
+        const testing::TestSuite& tests = *run.GetTestSuite(suite);
+        for (int test = 0; test < tests.total_test_count(); ++test) {
+            const testing::TestInfo& info = *tests.GetTestInfo(test);
+            if (&info != run.current_test_info() && info.result()->start_timestamp() != 0)
+                return true;
+        }
+    }
+    return false;
 }

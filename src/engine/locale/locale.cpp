@@ -343,9 +343,10 @@ void Switch(std::string_view code) {
 } // namespace
 
 const std::vector<std::string>& Locale::Available() {
-    static const auto codes =
-        Json::Parse(content::ReadText("text/locales.json").value_or("[]")).As<std::vector<std::string>>();
-    return codes;
+    static auto& lists = *new content::OfEachRoot(+[] {
+        return Json::Parse(content::ReadText("text/locales.json").value_or("[]")).As<std::vector<std::string>>();
+    });
+    return lists.Get();
 }
 
 bool Locale::IsAvailable(std::string_view code) {

@@ -4,9 +4,11 @@
 #include "engine/canvas/event_system.h"
 #include "engine/canvas/ui.h"
 #include "engine/input/input.h"
+#include "engine/locale/locale.h"
 #include "engine/render/screen.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
+#include "engine/system/preferences.h"
 #include "support/world_aside.h"
 
 #include <gtest/gtest.h>
@@ -16,9 +18,14 @@ namespace engine {
 // An overlay canvas on a screen of the design size, operated with the mouse.
 class CanvasTest : public testing::Test, public Tracked {
 protected:
+    // What the test made goes, and the screen, the language and the preferences that choosing one keeps are as a new
+    // process has them for the next test in this one.
     void TearDown() override {
         DestroyNow(m_root);
         Screen::SetSize(1920, 1080);
+        if (Locale::Selected() != Locale::kFallback)
+            Locale::Select(Locale::kFallback);
+        Preferences::SetStore(nullptr);
     }
 
     void Build(const std::string& children) {
