@@ -156,7 +156,13 @@ protected:
     std::vector<std::string> HeardAfterChangeTo(const std::string& track, double seconds) {
         music.ChangeTo(track);
         RunFor(seconds);
-        return Heard();
+        return Tracks();
+    }
+    // The garden's tracks that began, but for the other sounds of a game that an earlier test in this process left up.
+    std::vector<std::string> Tracks() {
+        std::vector<std::string> tracks = Heard();
+        std::erase_if(tracks, [](const std::string& clip) { return !clip.starts_with("Background_"); });
+        return tracks;
     }
 
     static bool IsPlaying(std::string_view track) {
@@ -177,7 +183,7 @@ TEST_F(GardenMusicTest, TheNextTrackWaitsForTheFadeAndForBeingHome) {
     music.ChangeTo("Background_Garden2");
     atHome = false;
     RunFor(6);
-    EXPECT_THAT(Heard(), IsEmpty());
+    EXPECT_THAT(Tracks(), IsEmpty());
     atHome = true;
     EXPECT_THAT(HeardAfterChangeTo("Background_Garden2", 1), ElementsAre("Background_Garden2"));
 }
