@@ -31,6 +31,8 @@ void LoadJapanese() {
     const std::filesystem::path real = content::Root();
     const std::filesystem::path folder = Application::DataFolder() / "text/ja";
     std::filesystem::create_directories(folder);
+    // The languages are the baked ones there too.
+    std::ofstream(folder.parent_path() / "locales.json") << content::ReadText("text/locales.json").value_or("[]");
     std::ofstream(folder / "terms.json") << R"({"Script/Button_Okay": "わかりました", "Script/Button_Cancel": ")"
                                          << Ideographs(U'\u5200', 40) << R"("})";
     Locale::HasTerm("");
