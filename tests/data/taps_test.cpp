@@ -81,22 +81,43 @@ TEST_F(Taps, AChestDropsItsLootAndBonusAndGoes) {
     EXPECT_FALSE(chest);
 }
 
+// A tap whose drops find no room halfway is given back, and the chest owes the rest of that loot: the next tap drops
+// those and then the bonus, not a new roll, whether it comes in the same launch or after a kill and the reload.
 TEST_F(Taps, ATapWithoutRoomIsGivenBackAndFinishedByTheNext) {
-    const auto chest = PlaceChest(R"({"On Tap: Create": "Bush_2", "On Tap: Creation Count": "5", "On Tap: Die": "x",
-                                      "OT: Bonus Loot": "Grass_2", "OT: Bonus Loot Count": "1"})");
-    const DrawnObjects stones = FillTheBoard();
-    stones[0]->DestroyDrawnObject();
-    stones[1]->DestroyDrawnObject();
-    Tap(chest);
-    EXPECT_EQ(Count(kTwig), 2);
-    EXPECT_EQ(Count(kBonus), 0);
-    EXPECT_EQ(chest->m_tapsLeft, 1);
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed and loaded again" : "in the same launch");
+        Clear();
+        auto chest = PlaceChest(R"({"On Tap: Create": "Bush_2", "On Tap: Creation Count": "5", "On Tap: Die": "x",
+                                    "OT: Bonus Loot": "Grass_2", "OT: Bonus Loot Count": "1"})");
+        const DrawnObjects stones = FillTheBoard();
+        stones[0]->DestroyDrawnObject();
+        stones[1]->DestroyDrawnObject();
+        Tap(chest);
+        EXPECT_EQ(Count(kTwig), 2);
+        EXPECT_EQ(Count(kBonus), 0);
+        ASSERT_EQ(chest->m_tapsLeft, 1);
 
-    for (int i = 2; i < 12; ++i)
-        stones[i]->DestroyDrawnObject();
-    Tap(chest);
-    EXPECT_EQ(Count(kTwig), 5);
-    EXPECT_EQ(Count(kBonus), 1);
+        if (killed) {
+            const Shared<SaveData_Level> level = SavedAndKilled();
+            ASSERT_TRUE(level);
+            const auto saved = std::ranges::find(level->m_drawnObjectsData, chest->Definition->PrefabName,
+                                                 &SaveData_DrawnObject::m_prefabName);
+            ASSERT_NE(saved, level->m_drawnObjectsData.end());
+            Clear();
+            chest = DrawnObject::LoadFromSave_Entity(*saved);
+            RunFor(2);
+            ASSERT_TRUE(chest);
+            EXPECT_EQ(chest->m_tapsLeft, 1);
+        } else {
+            for (int i = 2; i < 12; ++i)
+                stones[i]->DestroyDrawnObject();
+        }
+        const int before = Count(kTwig);
+        Tap(chest);
+        EXPECT_EQ(Count(kTwig) - before, 3);
+        EXPECT_EQ(Count(kBonus), 1);
+        EXPECT_FALSE(chest);
+    }
 }
 
 // An automatic save that comes while a chest drops its loot a piece a frame holds it with its tap spent. When the board

@@ -36,6 +36,11 @@ void Component_OnTapBehavior::OnCreated() {
     m_owner = GetComponent<DrawnObject>();
     m_ownerPin = m_owner.Pin();
     m_behavior = m_owner->Definition->TapBehavior;
+    // A tap given back before the level was last loaded, or before this object went into an orb and came out.
+    if (m_owner->m_tapDropsOwed > 0) {
+        m_lootLeftToDrop = m_owner->m_tapDropsOwed;
+        m_tapBehaviorSuccess = false;
+    }
 }
 
 // ---- One tap
@@ -69,6 +74,10 @@ Task<> Component_OnTapBehavior::RunTap() {
     if (drops && m_tapBehaviorSuccess)
         m_lootLeftToDrop = m_behavior->CreationCount_Range.Random();
     m_tapBehaviorSuccess = true;
+    if (m_owner->m_tapDropsOwed > 0) {
+        m_owner->m_tapDropsOwed = 0;
+        m_owner->NoteSavedChange();
+    }
     shouldPlayTapAudio = true;
     if (drops && m_behavior->UseLootOrb)
         co_await DropLoot_UseLootOrbs();
@@ -113,6 +122,9 @@ Task<> Component_OnTapBehavior::RefundATap(bool isTooFull) {
     if (m_owner->Definition->InfiniteTaps)
         co_return;
     ++m_owner->m_tapsLeft;
+    // Saved with the tap, so that the next, in this launch or after it, drops the rest of the same loot.
+    if (!m_owner->HasCustomLoot())
+        m_owner->m_tapDropsOwed = m_lootLeftToDrop;
     m_owner->NoteSavedChange();
     co_await ShowTapsLeft();
     if (m_owner) {

@@ -12,7 +12,8 @@ class LootBundle;
 enum class CurrencyID;
 
 // Carries out the taps of one board object: drops its loot, onto free cells or in orbs, and runs its custom call. A tap
-// whose loot finds no room is given back. The first tap adds the component and the last removes it; nothing is saved.
+// whose loot finds no room is given back, and what it still owes is kept on the object, which saves it. The first tap
+// adds the component and the last removes it.
 class Component_OnTapBehavior : public Component {
 public:
     // The tap has been taken from the object's count already. One that comes while another still waits runs after it.

@@ -182,6 +182,7 @@ void DrawnObject::InitLocalDataFromDefinition_Universal() {
 void DrawnObject::ResetCountersFrom(const MatchObjectDefinition& definition) {
     NoteSavedChange();
     m_tapsLeft = m_startingTaps = definition.NumTaps.Random();
+    m_tapDropsOwed = 0;
     if (definition.TapBehavior && definition.TapBehavior->RechargesTaps)
         m_tapRechargeTimer = Timer(definition.TapBehavior->RechargeTapEveryNSeconds);
     if (definition.HarvestIsExhaustible())

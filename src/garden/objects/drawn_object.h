@@ -677,6 +677,7 @@ public:
     // ---- What it holds
     int m_tapsLeft = 0;
     int m_startingTaps = 0;
+    int m_tapDropsOwed = 0; // what a tap given back for want of room still owes, for the next tap to drop first
     bool m_onTapCostPaid = false;
     std::optional<Timer> m_tapRechargeTimer;
     std::optional<Timer> m_autoTapTimer;

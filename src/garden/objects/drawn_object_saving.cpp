@@ -200,6 +200,7 @@ void DrawnObject::FillSavedFields(SaveData_DrawnObjectFields& record, Vector3 po
     record.m_exists_tapsLeft = def && def->NumTaps.Max != 0;
     record.m_tapsLeft = m_tapsLeft;
     record.m_startingTaps = m_startingTaps;
+    record.m_tapDropsOwed = m_tapDropsOwed;
     record.m_onTapCostPaid = m_onTapCostPaid;
     record.m_exists_harvestCharges = !def || def->HarvestIsExhaustible();
     record.m_harvestChargesLeft = m_harvestChargesLeft;
@@ -319,6 +320,10 @@ void DrawnObject::RestoreCounters(const SaveData_DrawnObject& record) {
         m_tapsLeft = record.m_tapsLeft;
         m_startingTaps = record.m_startingTaps;
     }
+    // No more than one tap's roll can be owed, and nothing by an object that drops nothing.
+    m_tapDropsOwed = std::max(record.m_tapDropsOwed, 0);
+    if (const auto& taps = def ? def->TapBehavior : nullptr; m_tapDropsOwed > 0 && def && !IsTemporary)
+        m_tapDropsOwed = taps && taps->CreateOnTap() ? std::min(m_tapDropsOwed, taps->CreationCount_Range.Max) : 0;
     m_onTapCostPaid = record.m_onTapCostPaid;
     if (record.m_exists_tapRechargeTimer && IsTemporary) {
         m_tapRechargeTimer = Timer(record.m_tapRechargeTimer);

@@ -21,6 +21,7 @@ struct SaveData_DrawnObjectFields {
     int m_widthInTiles = 0;
     int m_heightInTiles = 0;
     int dupeADCount = 0; // Times duplicated by watching an advert.
+    int m_tapDropsOwed = 0; // Drops that a tap given back for want of room still owes; stored only when there are any.
 
     float m_hp = 0;
     float m_dynamicStrength = 0; // The amount that a currency object is worth.
@@ -45,7 +46,7 @@ struct SaveData_DrawnObjectFields {
 
 // A field added above goes before the last, keeps them packed, and is counted here.
 static_assert(offsetof(SaveData_DrawnObjectFields, m_isOriginalObjectInitialized) + sizeof(bool) ==
-                  sizeof(std::uint64_t) + sizeof(Vector3) + 8 * sizeof(int) + 2 * sizeof(float) + 10 * sizeof(bool),
+                  sizeof(std::uint64_t) + sizeof(Vector3) + 9 * sizeof(int) + 2 * sizeof(float) + 10 * sizeof(bool),
               "the plain fields of a saved object have padding between them");
 
 inline bool SaveData_DrawnObjectFields::SameFieldsAs(const SaveData_DrawnObjectFields& other) const {

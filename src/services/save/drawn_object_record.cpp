@@ -18,6 +18,7 @@ constexpr int kWaterOriginKey = 29;
 constexpr int kFogChestIdKey = 30;
 constexpr int kFogChestEndKey = 31;
 constexpr int kFogChestStartKey = 32;
+constexpr int kTapDropsOwedKey = 33;
 
 constexpr int kBinaryVersion = 10;
 
@@ -170,6 +171,10 @@ void SaveData_DrawnObject::DescribeTree(TreeFields& fields) {
         fields.Add(kFogChestEndKey, fogChestEndUtc);
         fields.Add(kFogChestStartKey, fogChestStartUtc);
     }
+    // Absent from every save made before it, and from those of objects that owe nothing, which are stored as they were.
+    // The binary forms, which no save of a garden uses, keep their fixed layouts without it.
+    bool owesDrops = m_tapDropsOwed != 0;
+    fields.AddOptional(kTapDropsOwedKey, owesDrops, m_tapDropsOwed);
 
     if (fields.IsImporting()) {
         FinishImport(fields.Tree());

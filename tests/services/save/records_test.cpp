@@ -137,6 +137,12 @@ protected:
 
 TEST_F(Records, KeepEveryEntryInItsPlace) {
     ExpectKeeps<SaveData_DrawnObject>(kFullObject);
+    // What a tap given back still owes is written, after the rest, only by an object that owes something.
+    const std::string owing = kPlainObject.substr(0, kPlainObject.size() - 1) + R"(,"33":3})";
+    const auto owes = Imported<SaveData_DrawnObject>(owing);
+    EXPECT_EQ(owes->m_tapDropsOwed, 3);
+    EXPECT_EQ(owes->ExportText(), owing);
+    EXPECT_EQ(owes->Export().ToString(), owing);
     ExpectKeeps<SaveData_EnemyDirector>(kDirector);
     ExpectKeeps<SaveData_Cell>(kCell);
     ExpectKeeps<SaveData_Goal>(kGoal);
@@ -184,6 +190,7 @@ TEST_F(Records, AnObjectsRecordIsTheSameOnlyWhileEveryFieldIs) {
         {"position", [](auto& r) { r.m_position.z = -0.0f; }},
         {"has taps", [](auto& r) { r.m_exists_tapsLeft = !r.m_exists_tapsLeft; }},
         {"taps", [](auto& r) { r.m_tapsLeft += 1; }},
+        {"drops owed", [](auto& r) { r.m_tapDropsOwed += 1; }},
         {"starting taps", [](auto& r) { r.m_startingTaps += 1; }},
         {"tap cost paid", [](auto& r) { r.m_onTapCostPaid = !r.m_onTapCostPaid; }},
         {"has harvests", [](auto& r) { r.m_exists_harvestCharges = !r.m_exists_harvestCharges; }},
