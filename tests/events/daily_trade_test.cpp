@@ -12,6 +12,8 @@
 #include "ui/framework/ui_system.h"
 #include "ui/hud/common_ui_system.h"
 
+#include <stdexcept>
+
 using engine::DateTimeOffset, engine::Json;
 
 namespace {
@@ -184,7 +186,7 @@ TEST_F(DailyTradeTest, AHandOverReservesWhatFliesAndTheExchangeIsClosedOnce) {
     EXPECT_EQ(before - living(), requested);
     EXPECT_EQ(pass.battlePassData.unLockCount, 1);
     EXPECT_EQ(Currencies::Emblems(), coins + 1); // the free reward of slot 1, once
-    // What arrived together and the exchange that it closed stored the pass once, as it stands after them.
+    // What arrived together and the exchange that it closed are stored as the pass stands after them.
     EXPECT_EQ(SaveUtils::GetString("vuzi_data3"), pass.battlePassData.ToJson().Dump());
 
     // The ship rests for nine hours. One left without a request meanwhile shows its new-request mark at the end of
@@ -445,6 +447,37 @@ TEST_F(DailyTradeTest, AStartStoresThePassAsItStandsAtItsEnd) {
     Restart();
     EXPECT_EQ(pass.battlePassData.unLockCount, 0);
     EXPECT_EQ(stored(), pass.battlePassData.ToJson().Dump());
+}
+
+// What the pass is told of together is stored once, after it, as it stands then; and so when the telling fails part
+// way, after which the pass stores each change at once again.
+TEST_F(DailyTradeTest, WhatThePassIsToldTogetherIsStoredOnceAfterIt) {
+    Boot();
+    Pass& pass = ThePass();
+    const auto stored = [] { return SaveUtils::GetString("vuzi_data3"); };
+    const auto storedCount = [&] {
+        PassData read;
+        std::vector<Shared<DailyQuestData>> pool;
+        read.ReadJson(Json::Parse(stored()), pool);
+        return read.lastUnlockCount;
+    };
+    const std::string before = stored();
+    pass.StoreOnceAfter([&] {
+        pass.SetCount(1);
+        pass.SetCount(2);
+        EXPECT_EQ(stored(), before);
+    });
+    EXPECT_EQ(storedCount(), 2);
+    EXPECT_EQ(stored(), pass.battlePassData.ToJson().Dump());
+
+    const auto failing = [&] {
+        pass.SetCount(3);
+        throw std::runtime_error("a change that fails");
+    };
+    EXPECT_THROW(pass.StoreOnceAfter(failing), std::runtime_error);
+    EXPECT_EQ(storedCount(), 3);
+    pass.SetCount(4);
+    EXPECT_EQ(storedCount(), 4);
 }
 
 TEST_F(DailyTradeTest, TheBarAlongTheSlotsFollowsTheSlotsAndTheDelivery) {

@@ -188,14 +188,10 @@ const GiftItem* VuziShipBattlePassManager::VuziShipBattlePassData::Gold(int slot
 void VuziShipBattlePassManager::Init() {
     if (isInit)
         return;
-    ++savesHeld;
-    Start();
-    if (--savesHeld == 0 && saveDue) {
-        try {
-            WriteSave();
-        } catch (const std::exception& error) {
-            Log::Warning("The daily trade pass was not saved: {}", error.what());
-        }
+    try {
+        StoreOnceAfter([this] { Start(); });
+    } catch (const std::exception& error) {
+        Log::Warning("The daily trade pass was not saved: {}", error.what());
     }
 }
 
