@@ -143,11 +143,12 @@ SCRIPTS = {
                             f"measure paced\n{SAVING_PAN}report \"panned while saving\"\n" * SAVING_ROUNDS,
     "busy moments": f"{HOME}{MERGE}{OPEN_PANELS}{COLOUR_BOMBS}",
     "launch": f"{HOME}arrange save\nrestart\nwait-home\nprint uptime_ms\n",
-    # Then its memory as a player finds the garden every day, once the home has settled, by when most of the pictures
-    # read ahead for the launch and not yet shown have been given back: with the offer that the launch opens, whose
-    # panel and the home's own pictures then fill more than the one page of the shared sheet that the garden fills.
-    "launch into the full garden": crowd(3000, 100) + "arrange save\nrestart\nwait-home\nprint uptime_ms\n"
-                                   f"wait {SETTLING_S}\narrange window\nwait 1\nprint resident_mb\n",
+    "launch into the full garden": crowd(3000, 100) + "arrange save\nrestart\nwait-home\nprint uptime_ms\n",
+    # Its memory as a player finds the garden every day, on a screen that has shown the launch, its loading screen
+    # and the offer that it opens, once the home has settled, by when most of the pictures read ahead for the launch
+    # and not yet shown have been given back; drawn, as the empty window is, which the frames of a run are not.
+    "full garden relaunched": crowd(3000, 100) + "arrange save\nrestart\nwait-home\n"
+                              f"wait {SETTLING_S}\narrange window\nwait 1\nprint resident_mb\n",
     "headless match-3": "arrange headless\narrange tutorials done\narrange match3 5\nmeasure\narrange robot 25\n"
                         "report match-3\narrange match3 12\nmeasure\narrange robot 25\nreport match-3\n",
     "entering match-3": "arrange tutorials done\nwait-home\nwait 3\narrange save\nmeasure\narrange match3 5\n"
@@ -174,7 +175,8 @@ HOME_WIDE_ROW = 17
 STAGE = "templates/garden/board/garden_stage.xml"
 HOME_AREA = ('<Object name="HomeArea" position="19,21">\n    <BoxCollider size="74,44"/>',
              '<Object name="HomeArea" position="46,27">\n    <BoxCollider size="128,56"/>')
-CROWDED = {"full garden", "quarter garden", "full garden drawn", "launch into the full garden", "saving while panning",
+CROWDED = {"full garden", "quarter garden", "full garden drawn", "launch into the full garden",
+           "full garden relaunched", "saving while panning",
            *(f"claims {i + 1}" for i in range(SAVING_ROUNDS)), *(f"points tier {i + 1}" for i in range(SAVING_ROUNDS))}
 
 
@@ -219,6 +221,8 @@ def crowded_content(build, folder):
 # frame's time is the median of its runs: every run is the same game frame for frame, so that what a frame takes in
 # most runs is its own work, and a moment when the machine is busy elsewhere falls on one run and not on most.
 ALONE = ["full garden", "quarter garden", "full garden drawn"]
+# Drawn on a window from the start, as on a screen, where the others open one as they need it.
+ON_WINDOW = {"full garden relaunched"}
 PANNED = {"full garden", "quarter garden"}
 PAN_RUNS = 5
 
@@ -232,6 +236,8 @@ def play(options, name):
         command = [options.build / "playtest", "-", "--data", data]
         if name in CROWDED:
             command += ["--content", crowded_content(options.build, Path(content))]
+        if name in ON_WINDOW:
+            command.append("--window")
         run = subprocess.run(command, input=SCRIPTS[name], capture_output=True, text=True, check=False)
     figures = [json.loads(line[8:]) for line in run.stdout.splitlines() if line.startswith("figures ")]
     printed = [json.loads(match) for match in re.findall(r"^(\{.*\})$", run.stdout, re.M)]
@@ -412,9 +418,9 @@ def rows(results):
         out.append(row("headless match-3, robot", f"{speed:.0f} x real time", "200 x", speed >= 200))
     bare = results.get("bare", {}).get("states", {}).get("resident_mb", [])
     garden = results.get("full garden drawn", {}).get("states", {}).get("resident_mb", [])
-    relaunched = results.get("launch into the full garden", {}).get("states", {}).get("resident_mb", [])
+    relaunched = results.get("full garden relaunched", {}).get("states", {}).get("resident_mb", [])
     for case, resident in [("memory in the full garden above an empty GL window", garden),
-                           ("  in the same garden after a relaunch, settled", relaunched)]:
+                           ("  in the same garden relaunched on a screen, settled", relaunched)]:
         if bare and resident:
             above = resident[-1] - bare[-1]
             out.append(row(case, f"{above:.0f} MB", "150 MB", above <= 150))

@@ -592,12 +592,12 @@ void Driver::Resize(app::ScreenSize size) {
     RunFrames(1);
 }
 
-// A timed run draws on a window from its start, as the game does on a screen, where the pictures that it has shown
-// stay with the graphics card. A window opened later starts the atlas afresh, and every picture placed before would be
-// read again in the frame that next shows it, which on a screen it never is. A window opened again at a new size sends
-// what shows at once, as a screenshot does, before the frames are timed.
+// A timed run, or one that asks for it, draws on a window from its start, as the game does on a screen, where the
+// pictures that it has shown stay with the graphics card. A window opened later starts the atlas afresh, and every
+// picture placed before would be read again in the frame that next shows it, which on a screen it never is. A window
+// opened again at a new size sends what shows at once, as a screenshot does, before the frames are timed.
 void Driver::OpenWindowForTiming() {
-    if (!m_settings.timesFrames || m_progress.headless || m_window)
+    if (!(m_settings.timesFrames || m_settings.drawsOnWindow) || m_progress.headless || m_window)
         return;
     Window();
     if (!m_game)

@@ -29,7 +29,8 @@ struct Settings {
     std::filesystem::path screenshotFolder;
     app::ScreenSize screen; // the size that the run begins with, and that `resize back` returns to
     uint64_t seed = 1;
-    bool timesFrames = false;         // keeps the longest frames of the game's own time
+    bool timesFrames = false;         // keeps the longest frames of the game's own time, drawn on a window
+    bool drawsOnWindow = false;       // opens a window from the start, as a screen is there, even untimed
     bool listsUnreadPictures = false; // names each picture that the frame showing it read, having never read it ahead
     // Frames go on without other threads' late results, as on a screen, and so each takes at least its own time.
     bool takesLateResultsLater = false;

@@ -131,6 +131,9 @@ int Run(int argc, char** argv) {
     parser.add_flag("--verbose", verbose, "Show the whole log");
     parser.add_flag("--frame-times", settings.timesFrames,
                     "Time each frame of the game, with its draw list, and list the longest with their lines");
+    parser.add_flag("--window", settings.drawsOnWindow,
+                    "Draw on a window that nobody sees from the start, as on a screen, as --frame-times does; a run "
+                    "opens one otherwise for its first screenshot or `arrange window`, which starts the atlas afresh");
     parser.add_flag("--unread-pictures", settings.listsUnreadPictures,
                     "Name each picture that the frame showing it reads, never having read it ahead, with its line");
     std::string collected;
