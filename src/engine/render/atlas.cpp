@@ -4,7 +4,9 @@
 #include "engine/render/kept_reading.h"
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
+#include <ranges>
 #include <utility>
 
 namespace engine {
@@ -13,6 +15,13 @@ namespace {
 constexpr int kLargestSharedArea = 1040 * 1040;
 constexpr int kIdleFramesBeforeDrop = 600;
 constexpr int kWasteWeight = 8;
+// Pictures shown within this many frames show of late; so does a cover kept placed, and a texture that the game
+// writes, whose pixels it holds. A small picture kept ready while its holder lives is read ahead again after a fresh
+// start, as it is after any other.
+constexpr std::uint32_t kShownOfLateFrames = 600;
+// How often the pages are looked over while there are several, and how long after taking stock of them.
+constexpr std::uint32_t kLookEveryFrames = 60;
+constexpr std::uint32_t kLookAgainFrames = 300;
 
 bool Overlap(const PixelRect& a, const PixelRect& b) {
     return !a.IsEmpty() && !b.IsEmpty() && a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
@@ -49,29 +58,45 @@ TexturePlace Atlas::Allocate(Texture& texture) {
         return {
             m_generation, m_lastSheet, 0, 0, 0, 1.0f / static_cast<float>(width), 1.0f / static_cast<float>(height)};
     }
+    m_placed.push_back(texture.weak_from_this());
+    const PixelRect room = TakeRoom(m_pages, false, width, height);
+    return {m_generation,       kSharedSheet,     room.y / kPageSize, room.x,
+            room.y % kPageSize, 1.0f / kPageSize, 1.0f / kPageSize};
+}
+
+// Takes room on the first page that has it, or on a new one, packed or not; the rectangle's y counts the pages before.
+PixelRect Atlas::TakeRoom(std::vector<Page>& pages, bool packed, int width, int height) {
     for (int page = 0;; ++page) {
-        if (page == PageCount()) {
-            m_pages.emplace_back();
+        if (page == std::ssize(pages)) {
+            pages.push_back({.packed = packed});
+            if (packed) {
+                pages.back().free = {{0, 0, kPageSize, kPageSize}};
+            }
         }
-        if (const std::optional<PixelRect> room = TakeRoom(m_pages[page], width, height)) {
-            return {m_generation, kSharedSheet, page, room->x, room->y, 1.0f / kPageSize, 1.0f / kPageSize};
+        if (std::optional<PixelRect> room = TakeRoom(pages[page], width, height)) {
+            room->y += page * kPageSize;
+            return *room;
         }
     }
 }
 
-// Takes the place that is near the top and shuts in the least empty space above it.
-std::optional<PixelRect> Atlas::TakeRoom(Skyline& page, int width, int height) {
+std::optional<PixelRect> Atlas::TakeRoom(Page& page, int width, int height) {
+    if (page.packed) {
+        return TakeFreeRoom(page.free, width, height);
+    }
+    // Takes the place that is near the top and shuts in the least empty space above it.
+    auto& skyline = page.skyline;
     const int columns = width / kColumnWidth;
     std::optional<PixelRect> best;
     int bestCost = 0;
-    for (int first = 0; first + columns <= std::ssize(page); ++first) {
-        const bool startsAtStep = first == 0 || page[first] != page[first - 1];
+    for (int first = 0; first + columns <= std::ssize(skyline); ++first) {
+        const bool startsAtStep = first == 0 || skyline[first] != skyline[first - 1];
         const bool endsAtStep =
-            first + columns == std::ssize(page) || page[first + columns] != page[first + columns - 1];
+            first + columns == std::ssize(skyline) || skyline[first + columns] != skyline[first + columns - 1];
         if (!startsAtStep && !endsAtStep) {
             continue;
         }
-        const auto span = std::span(page).subspan(first, columns);
+        const auto span = std::span(skyline).subspan(first, columns);
         const int y = std::ranges::max(span);
         const int shutIn = y * columns - std::accumulate(span.begin(), span.end(), 0);
         const int cost = y * columns + kWasteWeight * shutIn;
@@ -81,7 +106,71 @@ std::optional<PixelRect> Atlas::TakeRoom(Skyline& page, int width, int height) {
         }
     }
     if (best) {
-        std::fill_n(page.begin() + best->x / kColumnWidth, columns, best->y + height);
+        std::fill_n(skyline.begin() + best->x / kColumnWidth, columns, best->y + height);
+    }
+    return best;
+}
+
+// Takes the free rectangle that the texture fits best, the one that leaves the least to spare on its shorter side, at
+// its upper left corner.
+std::optional<PixelRect> Atlas::TakeFreeRoom(std::vector<PixelRect>& free, int width, int height) {
+    std::optional<PixelRect> best;
+    std::array<int, 4> bestFit{};
+    for (const PixelRect& room : free) {
+        if (room.width < width || room.height < height) {
+            continue;
+        }
+        const int across = room.width - width;
+        const int down = room.height - height;
+        const std::array<int, 4> fit{std::min(across, down), std::max(across, down), room.y, room.x};
+        if (!best || fit < bestFit) {
+            best = {room.x, room.y, width, height};
+            bestFit = fit;
+        }
+    }
+    if (!best) {
+        return best;
+    }
+    // Each free rectangle that the texture overlaps gives way to its parts on each side of the texture. The others
+    // each lay outside all the rest, and so outside these parts, which lie within the ones that gave way: only a part
+    // within another, or the same as one before it, adds nothing.
+    static thread_local std::vector<PixelRect> parts;
+    parts.clear();
+    const PixelRect taken = *best;
+    std::erase_if(free, [&](const PixelRect& room) {
+        if (!Overlap(room, taken)) {
+            return false;
+        }
+        if (taken.x > room.x) {
+            parts.push_back({room.x, room.y, taken.x - room.x, room.height});
+        }
+        if (taken.x + taken.width < room.x + room.width) {
+            parts.push_back({taken.x + taken.width, room.y, room.x + room.width - taken.x - taken.width, room.height});
+        }
+        if (taken.y > room.y) {
+            parts.push_back({room.x, room.y, room.width, taken.y - room.y});
+        }
+        if (taken.y + taken.height < room.y + room.height) {
+            parts.push_back(
+                {room.x, taken.y + taken.height, room.width, room.y + room.height - taken.y - taken.height});
+        }
+        return true;
+    });
+    const auto within = [](const PixelRect& inner, const PixelRect& outer) {
+        return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+               inner.y + inner.height <= outer.y + outer.height;
+    };
+    const auto untouched = static_cast<std::ptrdiff_t>(free.size());
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const PixelRect& part = parts[i];
+        const bool adds = std::none_of(free.begin(), free.begin() + untouched,
+                                       [&](const PixelRect& other) { return within(part, other); }) &&
+                          std::ranges::none_of(std::views::iota(std::size_t{0}, parts.size()), [&](std::size_t j) {
+                              return j != i && within(part, parts[j]) && (j < i || !(part == parts[j]));
+                          });
+        if (adds) {
+            free.push_back(part);
+        }
     }
     return best;
 }
@@ -96,6 +185,9 @@ void Atlas::Keep(const std::shared_ptr<Texture>& texture) {
 
 void Atlas::BeginFrame() {
     Texture::ForgetStaleReadings();
+    // Those that no back end took, as a run without a window leaves them, are moot: the back end's first sheet is
+    // made after them.
+    m_moves.clear();
     std::erase_if(m_ownSheets, [&](OwnSheet& sheet) {
         const auto texture = sheet.texture.lock();
         if (texture && ++sheet.idleFrames > kIdleFramesBeforeDrop &&
@@ -112,6 +204,8 @@ void Atlas::BeginFrame() {
         Reset();
         m_justReset = true;
     }
+    ++m_frame;
+    Compact();
     // Those kept are given their places at once, in the order that they were kept, and sent once read; after a fresh
     // start they are placed and read again. Were each placed only as its reading ended, the places of all that came
     // after it would hang on how fast the readers were, and a picture drawn over another place of the same sheet is
@@ -138,10 +232,90 @@ void Atlas::KeepSheet(int sheet) {
 }
 
 void Atlas::Reset() {
+    // A fresh start places only what shows, none of which has gone unshown for long enough to be left out until then.
+    m_nextLook = m_frame + kShownOfLateFrames;
     ++m_generation;
     m_pages.clear();
+    m_placed.clear();
+    m_moves.clear();
+    m_takingStock = false;
     m_ownSheets.clear();
     m_uploads.clear();
+    ReadKeptAgain();
+}
+
+std::vector<std::shared_ptr<Texture>> Atlas::ShownOfLate() {
+    std::vector<std::shared_ptr<Texture>> shown;
+    std::erase_if(m_placed, [&](const std::weak_ptr<Texture>& placed) {
+        std::shared_ptr<Texture> texture = placed.lock();
+        if (!texture || texture->m_place.generation != m_generation) {
+            return true;
+        }
+        if (!texture->IsBaked() || texture->m_shownIn + kShownOfLateFrames >= m_frame ||
+            std::ranges::find(m_kept, texture) != m_kept.end()) {
+            shown.push_back(std::move(texture));
+        }
+        return false;
+    });
+    std::ranges::stable_sort(shown, std::greater{}, [](const std::shared_ptr<Texture>& texture) {
+        return std::pair(texture->StoredWidth() * texture->StoredHeight(), texture->StoredHeight());
+    });
+    return shown;
+}
+
+int Atlas::PagesFor(std::span<const std::shared_ptr<Texture>> textures) {
+    std::vector<Page> pages;
+    for (const std::shared_ptr<Texture>& texture : textures) {
+        TakeRoom(pages, true, texture->StoredWidth(), texture->StoredHeight());
+    }
+    return static_cast<int>(pages.size());
+}
+
+// The pages are looked over now and then while there are several. Where what has shown of late would fit fewer, the
+// next frame places all that shows, drawings kept from before included, and the one after it starts afresh with that.
+void Atlas::Compact() {
+    if (std::exchange(m_takingStock, false)) {
+        const std::vector<std::shared_ptr<Texture>> shown = ShownOfLate();
+        if (PagesFor(shown) < PageCount()) {
+            StartAfreshWith(shown);
+        }
+        m_nextLook = m_frame + kLookAgainFrames;
+    } else if (PageCount() > 1 && m_frame >= m_nextLook) {
+        m_nextLook = m_frame + kLookEveryFrames;
+        m_takingStock = PagesFor(ShownOfLate()) < PageCount();
+    }
+}
+
+// Every place on the shared sheet is forgotten but those of these textures, which are packed again in their order and
+// moved there; those with sheets of their own keep them.
+void Atlas::StartAfreshWith(std::span<const std::shared_ptr<Texture>> textures) {
+    const std::uint32_t last = m_generation++;
+    m_pages.clear();
+    m_placed.clear();
+    for (const OwnSheet& sheet : m_ownSheets) {
+        if (const std::shared_ptr<Texture> texture = sheet.texture.lock();
+            texture && texture->m_place.generation == last) {
+            texture->m_place.generation = m_generation;
+        }
+    }
+    for (const std::shared_ptr<Texture>& texture : textures) {
+        const int width = texture->StoredWidth();
+        const int height = texture->StoredHeight();
+        const PixelRect room = TakeRoom(m_pages, true, width, height);
+        const TexturePlace from =
+            std::exchange(texture->m_place, {m_generation, kSharedSheet, room.y / kPageSize, room.x, room.y % kPageSize,
+                                             1.0f / kPageSize, 1.0f / kPageSize});
+        m_moves.push_back({from, texture->m_place, width, height});
+        m_placed.push_back(texture);
+    }
+    // What was still to be copied goes to the new places, after the moves.
+    std::erase_if(m_uploads, [&](Upload& upload) {
+        if (upload.place.sheet != kSharedSheet) {
+            return false;
+        }
+        upload.place = upload.texture->m_place;
+        return upload.place.generation != m_generation;
+    });
     ReadKeptAgain();
 }
 
@@ -178,6 +352,10 @@ void Atlas::AwaitWritingAside(std::span<const Upload> uploads) {
 
 std::vector<Atlas::Upload> Atlas::TakeUploads() {
     return std::exchange(m_uploads, {});
+}
+
+std::vector<Atlas::Move> Atlas::TakeMoves() {
+    return std::exchange(m_moves, {});
 }
 
 std::vector<const Texture*> Atlas::Baked(std::span<const Upload> uploads) {

@@ -13,7 +13,10 @@ namespace engine {
 
 // Packs textures into the pages of one shared sheet as they are first drawn, so that only pictures in use take
 // memory, and any mix of them can be drawn in one call. A texture too large to share gets a sheet of its own, which is
-// dropped once it has not been drawn for a while. This is only the bookkeeping; the back end holds the pixels.
+// dropped once it has not been drawn for a while. Where the pictures shown of late would fill fewer pages than the
+// sheet has, as once a loading screen and a panel that the start opened are gone, it starts afresh with them alone,
+// packed closer, the largest first, and the back end moves them to their new places on the card. This is only the
+// bookkeeping; the back end holds the pixels.
 class Atlas {
 public:
     static constexpr int kPageSize = 2048;
@@ -25,11 +28,20 @@ public:
         TexturePlace place;
         PixelRect area; // in stored pixels
     };
+    // Pixels that the back end has to move, on the shared sheet: once the atlas starts afresh with what shows, the
+    // whole of each such texture, every level of it, from its place in the generation before to its new one.
+    struct Move {
+        TexturePlace from;
+        TexturePlace to;
+        int width;  // stored
+        int height; // stored
+    };
 
     static Atlas& Instance();
 
     // Where `texture` is; it stays there for the rest of the frame at least.
     const TexturePlace& Place(Texture& texture) {
+        texture.m_shownIn = m_frame;
         const TexturePlace& place = texture.m_place;
         if (place.generation != m_generation || place.sheet != kSharedSheet || !texture.m_changed.IsEmpty()) {
             Refresh(texture);
@@ -39,6 +51,9 @@ public:
 
     // Changes each time the atlas starts afresh, and every place with it; places on the shared sheet hold until then.
     std::uint32_t Generation() const { return m_generation; }
+
+    // Whether it has its place, on the shared sheet or one of its own.
+    bool IsPlaced(const Texture& texture) const { return texture.m_place.generation == m_generation; }
 
     // Reads a texture that is soon to be shown ahead, on a worker, unless it has its place already.
     void ReadAhead(Texture& texture) const {
@@ -52,8 +67,12 @@ public:
     // and placed again in the same way.
     void Keep(const std::shared_ptr<Texture>& texture);
 
-    // Drops idle sheets, and starts afresh when the pages have filled up with pictures that may be long gone.
+    // Drops idle sheets, and starts afresh when the pages have filled up with pictures that may be long gone, or when
+    // what shows of late fits fewer pages.
     void BeginFrame();
+    // True for a frame in which every picture that shows is to be placed, as the atlas takes stock of what shows: a
+    // drawing kept from an earlier frame is made again rather than copied.
+    bool TakesStock() const { return m_takingStock; }
     // Counts a sheet of its own as drawn in this frame, for a list that is drawn again as it stands, which places none
     // of its textures: it is not dropped while such a list still shows it.
     void KeepSheet(int sheet);
@@ -80,14 +99,21 @@ public:
     int PageCount() const { return static_cast<int>(m_pages.size()); }
     bool HasSheet(int sheet) const;
     std::vector<Upload> TakeUploads();
+    // The moves of this frame, which come before its uploads.
+    std::vector<Move> TakeMoves();
     // Those of `uploads` whose pixels are read from a baked file, in their order.
     static std::vector<const Texture*> Baked(std::span<const Upload> uploads);
 
 private:
     // Stored sizes are multiples of this, so that every level of a texture starts on a whole pixel.
     static constexpr int kColumnWidth = 4;
-    // How far down each column of a page is taken.
-    using Skyline = std::array<int, kPageSize / kColumnWidth>;
+    // A page fills from the top as pictures are first drawn, each where it shuts in the least space above it. One
+    // packed at a fresh start with what shows keeps the largest free rectangles instead, which may overlap.
+    struct Page {
+        std::array<int, kPageSize / kColumnWidth> skyline{}; // how far down each column is taken
+        std::vector<PixelRect> free;
+        bool packed = false;
+    };
     struct OwnSheet {
         int id;
         std::weak_ptr<Texture> texture;
@@ -98,10 +124,22 @@ private:
 
     void Refresh(Texture& texture);
     TexturePlace Allocate(Texture& texture);
-    static std::optional<PixelRect> TakeRoom(Skyline& page, int width, int height);
+    static PixelRect TakeRoom(std::vector<Page>& pages, bool packed, int width, int height);
+    static std::optional<PixelRect> TakeRoom(Page& page, int width, int height);
+    static std::optional<PixelRect> TakeFreeRoom(std::vector<PixelRect>& free, int width, int height);
+    // Those on the shared sheet that have shown of late, and the covers kept there, largest first.
+    std::vector<std::shared_ptr<Texture>> ShownOfLate();
+    static int PagesFor(std::span<const std::shared_ptr<Texture>> textures);
+    void Compact();
+    void StartAfreshWith(std::span<const std::shared_ptr<Texture>> textures);
 
     std::uint32_t m_generation = 1;
-    std::vector<Skyline> m_pages;
+    std::uint32_t m_frame = 0;
+    std::vector<Page> m_pages;
+    std::vector<std::weak_ptr<Texture>> m_placed; // on the shared sheet in this generation
+    std::uint32_t m_nextLook = 0;
+    bool m_takingStock = false;
+    std::vector<Move> m_moves;
     int m_pageBudget = kUsualPageBudget;
     bool m_justReset = false;
     std::vector<OwnSheet> m_ownSheets;

@@ -295,8 +295,9 @@ void DrawList::AddPicture(const Picture& picture, const Affine& toWorld, Rect wh
 }
 
 bool DrawList::AddKept(KeptPicture& kept, std::uint32_t key, const Paint& paint) {
-    if (!kept.m_made || kept.m_key != key || kept.m_generation != Atlas::Instance().Generation() ||
-        kept.m_viewTurn != ViewTurn()) {
+    const Atlas& atlas = Atlas::Instance();
+    if (!kept.m_made || kept.m_key != key || kept.m_generation != atlas.Generation() || kept.m_viewTurn != ViewTurn() ||
+        atlas.TakesStock()) {
         return false;
     }
     // Every kept picture lies on the shared sheet, so its page is all that a model made for another one's lacks; and

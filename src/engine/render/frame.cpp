@@ -369,7 +369,8 @@ private:
         if (held.recording == 0 || list.Recording() != held.recording || views.size() != held.views.size() ||
             list.Views().size() != views.size() || held.structure != SceneObject::StructureVersion() ||
             held.changes != m_scene.Changes() || held.ancestry != m_scene.AncestryVersion() ||
-            held.generation != Atlas::Instance().Generation() || held.screen != Screen::Size()) {
+            held.generation != Atlas::Instance().Generation() || held.screen != Screen::Size() ||
+            Atlas::Instance().TakesStock()) {
             return false;
         }
         for (std::size_t i = 0; i < views.size(); ++i) {

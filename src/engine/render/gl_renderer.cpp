@@ -290,6 +290,7 @@ struct GlRenderer::Device {
     Scratch scratch[2];
     std::map<int, GLuint> sheets;
     int sharedPages = 0;
+    std::uint32_t generation = 0; // of the atlas, whose places the shared sheet holds
     // The recording whose vertices and indices the buffers hold, 0 for none: a list taken again in a frame that stood
     // still is drawn from them as they are.
     std::uint64_t sentRecording = 0;
@@ -359,6 +360,33 @@ struct GlRenderer::Device {
         sharedPages = pages;
     }
 
+    // Once the atlas starts afresh, the shared sheet holds nothing that shows but what it moves: a sheet of as many
+    // pages as the atlas has takes that, every level of it, and the rest comes as it is sent again.
+    void StartSharedSheetAfresh(const Atlas& atlas, std::span<const Atlas::Move> moves) {
+        GLuint& sheet = sheets[Atlas::kSharedSheet];
+        const GLuint old = std::exchange(sheet, 0);
+        sharedPages = 0;
+        if (atlas.PageCount() > 0) {
+            sheet = NewSheet(Atlas::kPageSize, Atlas::kPageSize, atlas.PageCount());
+            sharedPages = atlas.PageCount();
+        }
+        if (old == 0) {
+            return;
+        }
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, scratchFramebuffer);
+        for (const Atlas::Move& move : moves) {
+            for (int level = 0; level < Texture::kBakedLevels; ++level) {
+                glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, old, level, move.from.page);
+                glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, move.to.x >> level, move.to.y >> level, move.to.page,
+                                    move.from.x >> level, move.from.y >> level, move.width >> level,
+                                    move.height >> level);
+            }
+        }
+        glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, 0, 0, 0);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, targetFramebuffer);
+        glDeleteTextures(1, &old);
+    }
+
     void FollowAtlas(Atlas& atlas) {
         const std::vector<Atlas::Upload> uploads = atlas.TakeUploads();
         std::vector<BakedPixels> pixels = ReadBakedPixels(Atlas::Baked(uploads));
@@ -374,6 +402,11 @@ struct GlRenderer::Device {
             }
             return dropped;
         });
+        const std::vector<Atlas::Move> moves = atlas.TakeMoves();
+        if (std::exchange(generation, atlas.Generation()) != atlas.Generation() &&
+            (!moves.empty() || atlas.PageCount() < sharedPages)) {
+            StartSharedSheetAfresh(atlas, moves);
+        }
         if (atlas.PageCount() > sharedPages) {
             GrowSharedSheet(atlas.PageCount());
         }

@@ -11,7 +11,8 @@ class Texture;
 // the game comes to need them. One that has its place already is read ahead again, and kept so, should the atlas
 // start afresh meanwhile, as it does once its pages fill up. Kept so by several, it is kept while any of them lives.
 void KeepReadingWhile(Texture& texture, const std::shared_ptr<const void>& holder);
-// Reads again those kept so whose pictures are not being read ahead: for an atlas that has forgotten every place.
+// Reads again those kept so whose pictures are neither being read ahead nor placed: for an atlas that has forgotten
+// their places.
 void ReadKeptAgain();
 
 } // namespace engine

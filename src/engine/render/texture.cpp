@@ -30,6 +30,7 @@
 #include "engine/async/shared_work.h"
 #include "engine/async/waits.h"
 #include "engine/log.h"
+#include "engine/render/atlas.h"
 #include "engine/render/kept_reading.h"
 #include "engine/scene/game_time.h"
 #include "engine/system/application.h"
@@ -955,7 +956,7 @@ void ReadKeptAgain() {
     std::vector<const Texture*> again;
     for (const KeptReading& kept : KeptReadings()) {
         const std::shared_ptr<Texture> texture = kept.texture.lock();
-        if (texture && !kept.holder.expired() && !texture->IsReadingAhead()) {
+        if (texture && !kept.holder.expired() && !texture->IsReadingAhead() && !Atlas::Instance().IsPlaced(*texture)) {
             texture->ReadAhead();
             again.push_back(texture.get());
         }

@@ -124,6 +124,7 @@ private:
     std::vector<std::uint8_t> m_pixels;
     PixelRect m_changed; // in stored pixels
     TexturePlace m_place;
+    std::uint32_t m_shownIn = 0;              // the atlas's frame that last placed it or found it placed
     mutable std::shared_ptr<Reading> m_ahead; // pixels being read ahead, until the first upload takes them
 };
 

@@ -1818,6 +1818,60 @@ TEST_F(PixelTest, PicturesSurviveTheAtlasGrowingAndStartingAfresh) {
     EXPECT_LT(Atlas::Instance().PageCount(), mostPages);
 }
 
+// Once the pictures that took a second page are gone, those that still show are packed onto fewer pages and moved
+// there on the card, each whole, with the smaller sizes that it is drawn from, and none over another.
+TEST_F(PixelTest, PicturesThatStillShowMoveOntoFewerPagesOnceOthersAreGone) {
+    Atlas& atlas = Atlas::Instance();
+    const std::array<Color, 3> colours{Color{1, 1, 0}, Color{0, 1, 1}, Color{1, 0, 1}};
+    std::vector<Ref<Sprite>> staying;
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        staying.push_back(SceneObject::Create()->AddComponent<Sprite>());
+        staying.back()->SetPicture(Filled(static_cast<int>(60 + 150 * i), colours[i]));
+        staying.back()->Object()->SetLocalScale(Vector3(0.2f));
+    }
+    std::vector<Ref<Sprite>> going;
+    std::vector<std::weak_ptr<Texture>> gone;
+    for (int i = 0; i < 5; ++i) {
+        going.push_back(SceneObject::Create()->AddComponent<Sprite>());
+        going.back()->SetPicture(Picture::FromTexture(Texture::Create(1000, 1000)));
+        gone.push_back(going.back()->Picture()->texture);
+    }
+    const auto shows = [&](std::size_t only) {
+        for (std::size_t i = 0; i < staying.size(); ++i)
+            staying[i]->SetEnabled(i == only);
+        const auto digit = [](float channel) { return channel > 0 ? 'f' : '0'; };
+        return At(0, 0) == std::string{digit(colours[only].r), digit(colours[only].g), digit(colours[only].b)};
+    };
+    EXPECT_TRUE(shows(0));
+    ASSERT_GT(atlas.PageCount(), 1);
+    for (const Ref<Sprite>& sprite : going)
+        sprite->SetPicture(nullptr);
+    going.clear();
+    for (std::size_t i = 0; i < staying.size(); ++i)
+        staying[i]->SetEnabled(true);
+    for (int frame = 0; frame < 1000 && atlas.PageCount() > 1; ++frame)
+        At(0, 0);
+    EXPECT_TRUE(std::ranges::all_of(gone, &std::weak_ptr<Texture>::expired));
+    EXPECT_EQ(atlas.PageCount(), 1);
+    std::vector<PixelRect> places;
+    for (std::size_t i = 0; i < staying.size(); ++i) {
+        EXPECT_TRUE(shows(i)) << i;
+        Texture& texture = *staying[i]->Picture()->texture;
+        const TexturePlace& place = atlas.Place(texture);
+        places.push_back({place.x, place.y, texture.StoredWidth(), texture.StoredHeight()});
+        EXPECT_LE(place.x + texture.StoredWidth(), Atlas::kPageSize) << i;
+        EXPECT_LE(place.y + texture.StoredHeight(), Atlas::kPageSize) << i;
+    }
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        for (std::size_t j = i + 1; j < places.size(); ++j) {
+            const PixelRect& a = places[i];
+            const PixelRect& b = places[j];
+            EXPECT_TRUE(a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y)
+                << i << " and " << j;
+        }
+    }
+}
+
 TEST_F(PixelTest, ImagePassesBlurWhatTheCameraDrew) {
     Show(R"(<Object position="2.5,0"><Sprite picture="white" size="5,10"/></Object>)");
     EXPECT_EQ(At(-0.3f, 0), "000");
