@@ -1,5 +1,6 @@
 // Finishing a level's load once its scene is up.
 
+#include "core/globals/garden_utils.h"
 #include "core/time/clocks.h"
 #include "data/catalogues/shop_menus.h"
 #include "data/definitions/match_object_definition.h"
@@ -196,6 +197,8 @@ Task<> Game::Update_FinishLevelLoad() {
     DrawnObject::ClampAllSavedLootOrbsIntoPlayableBounds();
     m_isLevelLoadFinished = true;
     Billing::DeliverWaitingOrders();
+    // What the loading held, and the cover over it, is let go of by now.
+    GardenUtils::CleanMemoryOnceFreed();
 }
 
 bool Game::IsLevelSceneUp() {
