@@ -22,6 +22,8 @@ constexpr std::uint32_t kShownOfLateFrames = 600;
 // How often the pages are looked over while there are several, and how long after taking stock of them.
 constexpr std::uint32_t kLookEveryFrames = 60;
 constexpr std::uint32_t kLookAgainFrames = 300;
+// The share of its pages, in hundredths, up to which a fresh start keeps pictures that have not shown of late.
+constexpr std::int64_t kFilledAtFreshStart = 80;
 
 bool Overlap(const PixelRect& a, const PixelRect& b) {
     return !a.IsEmpty() && !b.IsEmpty() && a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
@@ -244,7 +246,7 @@ void Atlas::Reset() {
     ReadKeptAgain();
 }
 
-std::vector<std::shared_ptr<Texture>> Atlas::ShownOfLate() {
+std::vector<std::shared_ptr<Texture>> Atlas::ShownOfLate(std::vector<std::shared_ptr<Texture>>* others) {
     std::vector<std::shared_ptr<Texture>> shown;
     std::erase_if(m_placed, [&](const std::weak_ptr<Texture>& placed) {
         std::shared_ptr<Texture> texture = placed.lock();
@@ -254,13 +256,18 @@ std::vector<std::shared_ptr<Texture>> Atlas::ShownOfLate() {
         if (!texture->IsBaked() || texture->m_shownIn + kShownOfLateFrames >= m_frame ||
             std::ranges::find(m_kept, texture) != m_kept.end()) {
             shown.push_back(std::move(texture));
+        } else if (others) {
+            others->push_back(std::move(texture));
         }
         return false;
     });
-    std::ranges::stable_sort(shown, std::greater{}, [](const std::shared_ptr<Texture>& texture) {
+    return shown;
+}
+
+void Atlas::SortForPacking(std::vector<std::shared_ptr<Texture>>& textures) {
+    std::ranges::stable_sort(textures, std::greater{}, [](const std::shared_ptr<Texture>& texture) {
         return std::pair(texture->StoredWidth() * texture->StoredHeight(), texture->StoredHeight());
     });
-    return shown;
 }
 
 int Atlas::PagesFor(std::span<const std::shared_ptr<Texture>> textures) {
@@ -272,17 +279,40 @@ int Atlas::PagesFor(std::span<const std::shared_ptr<Texture>> textures) {
 }
 
 // The pages are looked over now and then while there are several. Where what has shown of late would fit fewer, the
-// next frame places all that shows, drawings kept from before included, and the one after it starts afresh with that.
+// next frame places all that shows, drawings kept from before included, and the one after it starts afresh with that,
+// and with as many of the others as fill those pages to a share that leaves room for what comes, the last shown first.
 void Atlas::Compact() {
     if (std::exchange(m_takingStock, false)) {
-        const std::vector<std::shared_ptr<Texture>> shown = ShownOfLate();
-        if (PagesFor(shown) < PageCount()) {
-            StartAfreshWith(shown);
+        std::vector<std::shared_ptr<Texture>> others;
+        std::vector<std::shared_ptr<Texture>> kept = ShownOfLate(&others);
+        SortForPacking(kept);
+        const int pages = PagesFor(kept);
+        if (pages < PageCount()) {
+            std::ranges::stable_sort(others, std::greater{}, [](const auto& texture) { return texture->m_shownIn; });
+            const auto area = [](const auto& texture) {
+                return std::int64_t{texture->StoredWidth()} * texture->StoredHeight();
+            };
+            const std::int64_t room = std::int64_t{kPageSize} * kPageSize * pages * kFilledAtFreshStart / 100;
+            std::int64_t filled = 0;
+            for (const std::shared_ptr<Texture>& texture : kept) {
+                filled += area(texture);
+            }
+            std::vector<std::shared_ptr<Texture>> withOthers = kept;
+            for (const std::shared_ptr<Texture>& texture : others) {
+                if (filled + area(texture) <= room) {
+                    filled += area(texture);
+                    withOthers.push_back(texture);
+                }
+            }
+            SortForPacking(withOthers);
+            StartAfreshWith(PagesFor(withOthers) <= pages ? withOthers : kept);
         }
         m_nextLook = m_frame + kLookAgainFrames;
     } else if (PageCount() > 1 && m_frame >= m_nextLook) {
         m_nextLook = m_frame + kLookEveryFrames;
-        m_takingStock = PagesFor(ShownOfLate()) < PageCount();
+        std::vector<std::shared_ptr<Texture>> shown = ShownOfLate();
+        SortForPacking(shown);
+        m_takingStock = PagesFor(shown) < PageCount();
     }
 }
 

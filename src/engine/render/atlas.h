@@ -55,10 +55,13 @@ public:
     // Whether it has its place, on the shared sheet or one of its own.
     bool IsPlaced(const Texture& texture) const { return texture.m_place.generation == m_generation; }
 
-    // Reads a texture that is soon to be shown ahead, on a worker, unless it has its place already.
+    // Reads a texture that is soon to be shown ahead, on a worker, unless it has its place already; one that has is
+    // counted as shown, so that it keeps its place when the atlas next starts afresh with what shows.
     void ReadAhead(Texture& texture) const {
         if (texture.m_place.generation != m_generation) {
             texture.ReadAhead();
+        } else {
+            texture.m_shownIn = m_frame;
         }
     }
 
@@ -127,8 +130,10 @@ private:
     static PixelRect TakeRoom(std::vector<Page>& pages, bool packed, int width, int height);
     static std::optional<PixelRect> TakeRoom(Page& page, int width, int height);
     static std::optional<PixelRect> TakeFreeRoom(std::vector<PixelRect>& free, int width, int height);
-    // Those on the shared sheet that have shown of late, and the covers kept there, largest first.
-    std::vector<std::shared_ptr<Texture>> ShownOfLate();
+    // Those on the shared sheet that have shown of late, and the covers kept there; the others go to `others`.
+    std::vector<std::shared_ptr<Texture>> ShownOfLate(std::vector<std::shared_ptr<Texture>>* others = nullptr);
+    // Largest first, as they are packed.
+    static void SortForPacking(std::vector<std::shared_ptr<Texture>>& textures);
     static int PagesFor(std::span<const std::shared_ptr<Texture>> textures);
     void Compact();
     void StartAfreshWith(std::span<const std::shared_ptr<Texture>> textures);
