@@ -10,6 +10,7 @@
 #include "platform/time/timer_system.h"
 #include "progress/tutorial/ui_tutor_manager.h"
 #include "settings/audio/audio_manager.h"
+#include "ui/framework/pictures_ahead.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/auto_show_rows.h"
 #include "ui/hud/common_ui_system.h"
@@ -40,6 +41,8 @@ void QueueChestHint(CommonUISystem& /*hud*/) {
     static bool waiting = false;
     if (VictoryChestManager::LastClaimChestPrefabName.empty() || std::exchange(waiting, true))
         return;
+    // Its icon shows with it: read ahead meanwhile, or kept where it is.
+    pictures_ahead::ReadNamedBy(VictoryChestManager::LastClaimChestPrefabName);
     TimerSystem::AddTimer(kChestHintDelay, [] {
         waiting = false;
         std::string& chest = VictoryChestManager::LastClaimChestPrefabName;
