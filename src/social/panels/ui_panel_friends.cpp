@@ -182,9 +182,11 @@ Routine UIPanel_Friends::OnShowUI() {
 }
 
 // The rows of each tab come from their pool a frame each, as the cloud's lists come in and as a tab is switched to:
-// their parts and every portrait that a player may wear are read with the panel's own.
+// their parts and every portrait that a player may wear are read with the panel's own, and so is the chat's writing
+// field, which shows in place of its button once that is tapped.
 void UIPanel_Friends::RowsToShow(pictures_ahead::Rows& rows) {
     rows.Template(kRow);
+    rows.Template("kit/input");
     for (int j = 1; j <= ProfilePictureCount; ++j)
         rows.Picture("Profile_picture_" + std::to_string(j));
 }
