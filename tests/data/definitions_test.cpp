@@ -46,9 +46,12 @@ private:
     const std::tuple<decltype(MatchObjectDefinition::Definitions), decltype(MatchObjectDefinition::ObjCodeDict),
                      decltype(MatchObjectDefinition::CategoryObjects), decltype(DiscoveryChain::DiscoveryChains),
                      decltype(MatchRecipe::MatchRecipes), decltype(Component_NGUI_ShopMenu::MenuItemDefinitionsPerTag)>
-        m_registries{MatchObjectDefinition::Definitions,   MatchObjectDefinition::ObjCodeDict,
-                     MatchObjectDefinition::CategoryObjects, DiscoveryChain::DiscoveryChains,
-                     MatchRecipe::MatchRecipes,            Component_NGUI_ShopMenu::MenuItemDefinitionsPerTag};
+        m_registries{MatchObjectDefinition::Definitions,
+                     MatchObjectDefinition::ObjCodeDict,
+                     MatchObjectDefinition::CategoryObjects,
+                     DiscoveryChain::DiscoveryChains,
+                     MatchRecipe::MatchRecipes,
+                     Component_NGUI_ShopMenu::MenuItemDefinitionsPerTag};
     const std::vector<std::string> m_tapped = MatchObjectDefinition::TapArrow_EverTappedList;
     const decltype(DailyChestDefinition::Definitions) m_chests = DailyChestDefinition::Definitions;
 };

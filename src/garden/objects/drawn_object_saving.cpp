@@ -601,8 +601,8 @@ std::vector<Shared<SaveData_DrawnObject>> DrawnObject::GetSaveDataForAllDrawnObj
             continue;
         const bool stoodStill = obj->StandsStillSinceTheLastPass();
         // After the fog has changed, one that stood still is looked at afresh where fog has come over it or lifted.
-        if (stoodStill && !looksAtAnyway(*obj) &&
-            (!fogChanged || obj->InFogOf(around.board) == obj->m_savedInFog)) [[likely]] {
+        if (stoodStill && !looksAtAnyway(*obj) && (!fogChanged || obj->InFogOf(around.board) == obj->m_savedInFog))
+            [[likely]] {
             if (obj->m_savedInTheLastPass)
                 records.push_back(obj->m_levelSaveRecord);
             if (CheckReusedSaveRecords)
@@ -650,8 +650,8 @@ void DrawnObject::MakeSaveRecordsAhead() {
     if (waiting.empty() || !around.boundingBoard)
         return;
     const std::int64_t settledSince = engine::Time::Frame() - kFramesToSettle;
-    for (int made = 0, looked = 0; made < kRecordsAFrame && looked < kLookedAtAFrame && !waiting.empty() &&
-                                   waiting.front().since <= settledSince;
+    for (int made = 0, looked = 0;
+         made < kRecordsAFrame && looked < kLookedAtAFrame && !waiting.empty() && waiting.front().since <= settledSince;
          ++looked) {
         const Ref<DrawnObject> obj = std::move(waiting.front().object);
         waiting.pop_front();

@@ -20,7 +20,7 @@ struct SaveData_DrawnObjectFields {
     int m_spawnChargesLeft = 0;
     int m_widthInTiles = 0;
     int m_heightInTiles = 0;
-    int dupeADCount = 0; // Times duplicated by watching an advert.
+    int dupeADCount = 0;    // Times duplicated by watching an advert.
     int m_tapDropsOwed = 0; // Drops that a tap given back for want of room still owes; stored only when there are any.
 
     float m_hp = 0;

@@ -289,8 +289,8 @@ TEST_F(DrawnObjectTest, AChangeThatNothingToldIsSavedWithinABoundedNumberOfPasse
 }
 
 // Objects that came into the garden are looked at a few a frame while it plays, once they have settled, as the save's
-// pass would: the first pass after them takes each as it stood, where it looked at every one in its frame. A change made by hand since, which
-// nothing tells, is then what the check of objects taken as they stood finds.
+// pass would: the first pass after them takes each as it stood, where it looked at every one in its frame. A change
+// made by hand since, which nothing tells, is then what the check of objects taken as they stood finds.
 TEST_F(DrawnObjectTest, ObjectsThatCameAreLookedAtAheadAndTheFirstPassTakesThemAsTheyStood) {
     ThePass();
     std::vector<Ref<DrawnObject>> stones;
