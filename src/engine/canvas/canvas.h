@@ -75,6 +75,7 @@ public:
     std::uint64_t DrawnVersion() const override;
     Rect LocalRect() const override;
     bool MayShowIn(const Rect&) const override { return true; }
+    const Rect* CullingRect(KnownBounds& /*known*/) const override { return nullptr; }
 
 protected:
     void OnLoaded() override { RectTransform::Of(Object()); }

@@ -84,6 +84,7 @@ public:
     void Draw(DrawList& list) override;
     Rect LocalRect() const override;
     bool MayShowIn(const Rect& world) const override;
+    const Rect* CullingRect(KnownBounds& /*known*/) const override { return nullptr; }
 
 protected:
     void OnEnabled() override;

@@ -220,11 +220,12 @@ public:
     }
 
     // The renderers that are walked are walked once for all views, with their objects asked for well before they are
-    // read. Of a sprite, only the line that culling reads is asked for, and of its object the line that tells
-    // whether it has moved: a sprite whose object and picture are as they were keeps the bounds that were found for
-    // it before. Only a moved one's matrices are asked for. Of any other renderer, all of it. Which views take a
-    // renderer's layer is known before its bounds are looked at, so that each is measured only against the views
-    // that could show it. This is for as many views as a set has room for, the first of which is `firstView`.
+    // read. Of a sprite, only the line that culling reads is asked for, and of any other renderer all of it; of its
+    // object the line that tells whether it has moved: a renderer whose object and own rectangle are as they were
+    // keeps the bounds that were found for it before, and only a moved one's matrices are asked for. Which views take
+    // a renderer's layer is known before its bounds are looked at, so that each is measured only against the views
+    // that could show it, and what lies near each view is worked out once. This is for as many views as a set has
+    // room for, the first of which is `firstView`.
     void CullFor(std::span<const ViewCut> views, std::size_t firstView, std::vector<std::vector<Shown>>& shown) {
         // By whether a renderer is an overlay and by its object's layer, a bit for each view that may show it.
         std::array<std::array<ViewSet, kLayers>, 2> takers{};
@@ -235,9 +236,13 @@ public:
                 }
             }
         }
+        std::array<Rect, kMostViews> near;
+        for (std::size_t view = 0; view < views.size(); ++view) {
+            near[view] = Near(views[view].visible);
+        }
         const std::vector<Renderer*>& renderers = m_scene.Walked();
         const std::vector<SceneObject*>& objects = m_scene.WalkedObjects();
-        std::vector<RenderScene::KnownBounds>& bounds = m_scene.WalkedBounds();
+        std::vector<KnownBounds>& bounds = m_scene.WalkedBounds();
         // An object is asked for first, and its parent, whose matrix a moved object's own is made from, later.
         constexpr std::size_t kAhead = 8;
         for (std::size_t i = 0, count = renderers.size(); i < count; ++i) {
@@ -251,7 +256,7 @@ public:
                 if (!sprite) {
                     Prefetch(*renderers[i + kAhead]);
                 }
-                if (!sprite || ahead.PlacementVersion() != bounds[i + kAhead].version) {
+                if (!bounds[i + kAhead].known || ahead.PlacementVersion() != bounds[i + kAhead].version) {
                     ahead.Prefetch();
                     if (const SceneObject* parent = ahead.ParentPointer()) {
                         parent->Prefetch();
@@ -267,7 +272,7 @@ public:
             }
             const Rect* world = renderer.m_isSprite
                                     ? &SpriteBounds(static_cast<const Sprite&>(renderer), *objects[i], bounds[i])
-                                    : nullptr;
+                                    : renderer.CullingRect(bounds[i]);
             const ViewSet takers = maybe;
             bool seen = false;
             for (; maybe != 0; maybe &= maybe - 1) {
@@ -278,7 +283,7 @@ public:
                 }
             }
             if (!seen && (renderer.m_readsAhead || renderer.m_isSprite)) {
-                ReadAheadIfNear(renderer, views, takers);
+                ReadAheadIfNear(renderer, world, std::span(near).first(views.size()), takers);
             }
         }
     }
@@ -503,10 +508,11 @@ private:
         return {visible.x - visible.width / 2, visible.y - visible.height / 2, 2 * visible.width, 2 * visible.height};
     }
     // For a renderer walked in every frame that reads its pictures ahead, or a sprite, whose one picture is read
-    // ahead unless it has its place.
-    static void ReadAheadIfNear(Renderer& renderer, std::span<const ViewCut> views, ViewSet takers) {
+    // ahead unless it has its place, once it lies near a view that takes it: `near` is what lies near each view.
+    static void ReadAheadIfNear(Renderer& renderer, const Rect* world, std::span<const Rect> near, ViewSet takers) {
         for (; takers != 0; takers &= takers - 1) {
-            if (renderer.MayShowIn(Near(views[static_cast<std::size_t>(std::countr_zero(takers))].visible))) {
+            const Rect& by = near[static_cast<std::size_t>(std::countr_zero(takers))];
+            if (world ? world->Overlaps(by) : renderer.MayShowIn(by)) {
                 if (!renderer.m_isSprite) {
                     renderer.ReadPicturesAhead();
                 } else if (const Shared<Picture>& picture = static_cast<Sprite&>(renderer).Picture();
@@ -749,7 +755,7 @@ private:
 
     // The world rectangle that a sprite covers, as its `MayShowIn` finds it, found again only when its object has
     // moved or its own rectangle has changed.
-    static const Rect& SpriteBounds(const Sprite& sprite, const SceneObject& object, RenderScene::KnownBounds& known) {
+    static const Rect& SpriteBounds(const Sprite& sprite, const SceneObject& object, KnownBounds& known) {
         const Rect local = sprite.LocalRect();
         const std::uint32_t version = object.PlacementVersion();
         if (!known.known || known.version != version || known.local != local) {

@@ -20,6 +20,7 @@ public:
     void Draw(DrawList& list) override;
     Rect LocalRect() const override;
     bool MayShowIn(const Rect& world) const override { return WorldRect().Overlaps(world); }
+    const Rect* CullingRect(KnownBounds& /*known*/) const override { return nullptr; }
 
 private:
     virtual std::vector<Vector2> WorldPoints() const = 0;

@@ -54,14 +54,6 @@ public:
     Kept& KeptAt(int at) { return m_kept[static_cast<std::size_t>(at)]; }
     std::uint32_t AncestryVersion() const { return m_ancestryVersion; }
 
-    // What culling last found of a walked sprite: the rectangle that it covers in its object's space and in the
-    // world, and the object's placement version then. It holds while neither has changed; a new listing knows nothing.
-    struct KnownBounds {
-        Rect local;
-        Rect world;
-        std::uint32_t version = 0;
-        bool known = false;
-    };
     // A filed sprite, with what it covers in the world, its object's layer, placement version and depth when it was
     // filed, and its place in the table of what sprites keep; and what a frame's listing takes of it, its place in
     // the drawing order. Whatever changes the first files it again; what the sprite's setters or the scene's groups

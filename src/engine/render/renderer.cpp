@@ -73,6 +73,15 @@ void Renderer::OnParentChanged() {
     Restyled();
 }
 
+const Rect* Renderer::CullingRect(KnownBounds& known) const {
+    const Rect local = LocalRect();
+    const std::uint32_t version = PlacementVersion();
+    if (!known.known || known.version != version || known.local != local) {
+        known = {local, ToWorld().Around(local), version, true};
+    }
+    return &known.world;
+}
+
 Bounds Renderer::WorldBounds() const {
     const Rect world = ToWorld().Around(LocalRect());
     return {Vector3(world.Center(), Object()->Position().z), Vector3(world.Size(), 0)};

@@ -14,6 +14,15 @@ class Camera;
 class DrawList;
 class SortingGroup;
 
+// What culling last found of a renderer that it walks: the rectangle that it covers in its object's space and in the
+// world, and the object's placement version then. It holds while neither has changed; a new listing knows nothing.
+struct KnownBounds {
+    Rect local;
+    Rect world;
+    std::uint32_t version = 0;
+    bool known = false;
+};
+
 // A component that draws. Cameras draw renderers by sorting layer, then order, then the material's queue, then from the
 // largest z to the smallest, then in order of creation. Below a canvas they are drawn by that, in hierarchy order.
 //
@@ -49,6 +58,10 @@ public:
     Bounds WorldBounds() const;
     // Whether it may draw anything inside a world rectangle; asked of every renderer in every frame.
     virtual bool MayShowIn(const Rect& world) const { return ToWorld().Around(LocalRect()).Overlaps(world); }
+    // For culling: the one world rectangle that `MayShowIn` measures against, where there is one, found again only
+    // once its object has moved or its own rectangle has changed, with what culling keeps of it in `known`; or null,
+    // for culling to ask `MayShowIn`. A renderer that overrides `MayShowIn` overrides this too.
+    virtual const Rect* CullingRect(KnownBounds& known) const;
 
     // Whether it is within the view of some camera now.
     bool IsVisible() const;
@@ -71,6 +84,10 @@ protected:
     // While listed, through the object itself rather than the checked handle, whose record would be one more read
     // for each renderer of a crowded scene. The component pins its object, so the pointer stays good as long as it.
     Affine ToWorld() const { return Affine::From((m_listedObject ? m_listedObject : &*Object())->WorldMatrix()); }
+    // Its object's placement version, read the same way.
+    std::uint32_t PlacementVersion() const {
+        return (m_listedObject ? m_listedObject : &*Object())->PlacementVersion();
+    }
 
     void OnEnabled() override;
     void OnDisabled() override;

@@ -177,6 +177,7 @@ void Rig::RaiseSignals(const Shared<ClipPlay>& play, float from) {
 void Rig::SetSkin(std::string_view name) {
     m_skin = std::string(name);
     m_setupRect = {};
+    m_reach.known = false;
     Relooked();
     if (!m_data) {
         return;
@@ -344,10 +345,33 @@ bool Rig::MayShowIn(const Rect& world) const {
     if (!m_data) {
         return false;
     }
-    // Clips may carry the pictures well outside the setup pose, and one that shows nothing at rest may be any size.
-    const float side = std::max(m_setupRect.width, m_setupRect.height);
-    const Rect roomy = Rect::FromCenter(m_setupRect.Center(), Vector2(2 * (side + m_data->reach)));
-    return side == 0 || (ToWorld() * FromPixels()).Around(roomy).Overlaps(world);
+    // One that shows nothing at rest may be any size.
+    const Reach& reach = WorldReach();
+    return !reach.sized || reach.world.Overlaps(world);
+}
+
+// Tells culling the placement that the rectangle was found at, as every renderer's own does.
+const Rect* Rig::CullingRect(KnownBounds& known) const {
+    if (!m_data) {
+        return nullptr;
+    }
+    const Reach& reach = WorldReach();
+    known.version = reach.placement;
+    known.known = true;
+    return reach.sized ? &reach.world : nullptr;
+}
+
+const Rig::Reach& Rig::WorldReach() const {
+    const std::uint32_t placement = PlacementVersion();
+    Reach& reach = m_reach;
+    if (!reach.known || reach.placement != placement || reach.unit != unit || reach.flipX != flipX ||
+        reach.flipY != flipY) {
+        // Clips may carry the pictures well outside the setup pose.
+        const float side = std::max(m_setupRect.width, m_setupRect.height);
+        const Rect roomy = Rect::FromCenter(m_setupRect.Center(), Vector2(2 * (side + m_data->reach)));
+        reach = {(ToWorld() * FromPixels()).Around(roomy), placement, unit, flipX, flipY, side != 0, true};
+    }
+    return reach;
 }
 
 void Rig::ReadPicturesAhead() {

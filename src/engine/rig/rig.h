@@ -46,6 +46,20 @@ private:
 //
 // A disabled rig is not drawn. To keep it on show without it moving, set `frozen`.
 class Rig : public Renderer {
+    // Where it may draw in the world, which culling asks about in every frame: kept while its object stays where it is
+    // and its figure, unit and flips stand as they were when it was found. With the fields below it, it lies on the
+    // line of the processor's cache that culling asks for after the renderer's own.
+    struct Reach {
+        Rect world;
+        std::uint32_t placement = 0;
+        float unit = 0;
+        bool flipX = false;
+        bool flipY = false;
+        bool sized = false; // a figure whose setup pose shows something
+        bool known = false;
+    };
+    mutable Reach m_reach;
+
 public:
     static constexpr int kTrackCount = 3;
     // A clip that the rig lacks shows nothing and completes after this long.
@@ -108,6 +122,7 @@ public:
     // Around the setup pose, so that it does not quiver with the clips.
     Rect LocalRect() const override { return FromPixels().Around(m_setupRect); }
     bool MayShowIn(const Rect& world) const override;
+    const Rect* CullingRect(KnownBounds& known) const override;
 
 protected:
     // The pictures of its skin and its attachments.
@@ -152,6 +167,7 @@ private:
     void RaiseSignals(const Shared<ClipPlay>& play, float from);
 
     Affine FromPixels() const;
+    const Reach& WorldReach() const;
     const RigData::Skin& ShownSkin() const { return m_data->skins[m_skinIndex]; }
     // The setup pose is valid until any rig is next posed; the pose with the clips is this rig's own, and is worked
     // out again only when its clips have moved or its looks have changed.
@@ -206,6 +222,7 @@ private:
     };
     DrawnFrom DrawingNow() const;
     DrawnFrom m_drawnFrom;
+
     std::optional<Material> m_drawnMaterial; // its fields, which change in place
     std::uint64_t m_drawnVersion = 0;
 };

@@ -144,6 +144,66 @@ TEST_F(RenderTest, CullingFollowsWhatMovesASprite) {
     EXPECT_EQ(quads(), 0u);
 }
 
+// Culling keeps where a rig may draw while it stands, and finds it again as its object or a parent moves, its unit
+// changes or it flips: it is drawn just where a rig that kept nothing would be found in the view.
+TEST_F(RenderTest, CullingFollowsWhatMovesOrGrowsARig) {
+    const std::string elf = R"(<Object name="Parent"><Object name="Elf" scale="0.01,0.01,1">
+                                 <Rig rig="_radiant_elf; picture=garden/objects/GardenElf_003_Lv4" clip="idle"/>
+                               </Object></Object>)";
+    const auto scene = Show(elf);
+    const Ref<SceneObject> parent = scene->Find("Parent");
+    const Ref<Rig> rig = scene->Find("Parent/Elf")->GetComponent<Rig>();
+    const auto drawn = [&] {
+        RecordFrame(list);
+        return !list.Vertices().empty();
+    };
+    // The same rig made afresh where this one stands, on a layer that the camera leaves out.
+    camera->cullingMask = ~Layers::MaskOf("UI");
+    const auto foundAfresh = [&] {
+        const Ref<SceneObject> other = Show(elf);
+        other->Find("Parent")->SetLocalPosition(parent->LocalPosition());
+        other->Find("Parent/Elf")->SetLocalPosition(rig->Object()->LocalPosition());
+        other->Find("Parent/Elf")->SetLayer(Layers::Of("UI"));
+        const Ref<Rig> fresh = other->Find("Parent/Elf")->GetComponent<Rig>();
+        fresh->unit = rig->unit;
+        fresh->flipX = rig->flipX;
+        fresh->flipY = rig->flipY;
+        const bool found = fresh->MayShowIn(camera->VisibleRect());
+        DestroyNow(other);
+        return found;
+    };
+    // Just beyond the right of the view.
+    float out = 5;
+    for (; foundAfresh() && out < 50; out += 0.25f)
+        rig->Object()->SetLocalPosition({out, 0, 0});
+    ASSERT_LT(out, 50);
+    std::set<bool> seen;
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"still, out of view", [] {}},
+        {"moved in", [&] { rig->Object()->SetLocalPosition({out - 0.5f, 0, 0}); }},
+        {"its parent moved it out", [&] { parent->SetLocalPosition({0.5f, 0, 0}); }},
+        {"its parent moved back", [&] { parent->SetLocalPosition({0, 0, 0}); }},
+        {"moved out again", [&] { rig->Object()->SetLocalPosition({out, 0, 0}); }},
+        {"a larger unit", [&] { rig->unit = 3; }},
+        {"flipped across", [&] { rig->flipX = true; }},
+        {"flipped up and down", [&] { rig->flipY = true; }},
+        {"its unit again", [&] { rig->unit = 1; }},
+        {"moved far below", [&] { rig->Object()->SetLocalPosition({0, -40, 0}); }},
+        {"not flipped",
+         [&] {
+             rig->flipX = false;
+             rig->flipY = false;
+         }},
+    };
+    for (const auto& [step, change] : steps) {
+        change();
+        const bool expected = foundAfresh();
+        seen.insert(expected);
+        EXPECT_EQ(drawn(), expected) << step;
+    }
+    EXPECT_EQ(seen.size(), 2U);
+}
+
 // Culling finds the sprites that a look at every one of them would, whatever moves, turns, grows, flips, changes
 // layer, comes or goes, near the camera or far from it, and wherever the camera goes.
 TEST_F(RenderTest, CullingFindsWhatALookAtEverySpriteWould) {
