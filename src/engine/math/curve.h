@@ -13,6 +13,8 @@ public:
         float value = 0;
         float inSlope = 0;
         float outSlope = 0;
+
+        bool operator==(const Key&) const = default;
     };
 
     Curve() = default;
@@ -33,6 +35,8 @@ public:
 
     const std::vector<Key>& Keys() const { return m_keys; }
     void AddKey(Key key);
+
+    bool operator==(const Curve&) const = default;
 
 private:
     std::vector<Key> m_keys; // by time

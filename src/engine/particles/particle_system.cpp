@@ -86,6 +86,7 @@ void ParticleSystem::OnEnabled() {
 void ParticleSystem::OnDisabled() {
     m_emitting = m_hasPlayed = false;
     m_particles.clear();
+    ++m_particleChanges;
     Renderer::OnDisabled();
 }
 
@@ -120,6 +121,7 @@ void ParticleSystem::Stop(bool withChildren) {
 
 void ParticleSystem::Clear(bool withChildren) {
     m_particles.clear();
+    ++m_particleChanges;
     for (const Ref<ParticleSystem>& system : Family(withChildren)) {
         system->Clear(false);
     }
@@ -210,6 +212,7 @@ void ParticleSystem::Spawn(Vector2 worldShift) {
     const Affine toSpace = worldSpace ? EmitterToWorld() : Affine{};
     const Vector2 start = PointInShape();
     const Vector2 heading = outward && start != Vector2(0) ? Normalized(start) : Heading(Pick(direction));
+    ++m_particleChanges;
     m_particles.push_back({
         .position = toSpace.Point(start) + (worldSpace ? worldShift : Vector2(0)),
         .velocity = toSpace.Direction(heading * Pick(speed)),
@@ -226,6 +229,7 @@ void ParticleSystem::Spawn(Vector2 worldShift) {
 }
 
 void ParticleSystem::MoveParticles(float seconds) {
+    const std::size_t before = m_particles.size();
     const bool isLocalFall = gravity != 0 && !worldSpace;
     const Vector2 down = isLocalFall ? Normalized(ToWorld().Inverse().Direction({0, -1}) * unit) : Vector2(0, -1);
     const Vector2 fall = down * (gravity * seconds);
@@ -240,9 +244,35 @@ void ParticleSystem::MoveParticles(float seconds) {
         }
     }
     std::erase_if(m_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+    if (seconds != 0 || m_particles.size() != before) {
+        ++m_particleChanges;
+    }
+}
+
+ParticleSystem::DrawnFrom ParticleSystem::DrawingNow() const {
+    const Material* material = (GetMaterial() ? GetMaterial() : Material::Default()).Get();
+    return {m_particleChanges, worldSpace ? 0 : PlacementVersion(), unit, worldSpace, faceMotion, GetColor(), material};
+}
+
+bool ParticleSystem::DrawsAsDrawn() const {
+    return m_drawnVersion != 0 && DrawingNow() == m_drawnFrom && pictures == m_drawnPictures &&
+           sizeOverLife == m_drawnSizes && colorOverLife == m_drawnColors &&
+           m_drawnFrom.material->LooksLike(*m_drawnMaterial);
+}
+
+std::uint64_t ParticleSystem::DrawnVersion() const {
+    return DrawsAsDrawn() ? m_drawnVersion : 0;
 }
 
 void ParticleSystem::Draw(DrawList& list) {
+    if (!DrawsAsDrawn()) {
+        m_drawnFrom = DrawingNow();
+        m_drawnPictures = pictures;
+        m_drawnSizes = sizeOverLife;
+        m_drawnColors = colorOverLife;
+        m_drawnMaterial = *m_drawnFrom.material;
+        ++m_drawnVersion;
+    }
     const Affine toWorld = ParticlesToWorld();
     for (const Particle& particle : m_particles) {
         const Picture* picked = pictures.empty() ? nullptr : pictures[particle.picture % pictures.size()].Get();

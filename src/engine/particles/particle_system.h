@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/math/curve.h"
@@ -82,6 +83,9 @@ public:
     void Simulate(float seconds);
 
     void Draw(DrawList& list) override;
+    // Changes where its particles, its placement unless they are in the world, its unit, pictures, curves over their
+    // lives, colour or material, also in place, are not as they were drawn.
+    std::uint64_t DrawnVersion() const override;
     Rect LocalRect() const override;
     bool MayShowIn(const Rect& world) const override;
     const Rect* CullingRect(KnownBounds& /*known*/) const override { return nullptr; }
@@ -118,7 +122,29 @@ private:
     Affine ParticlesToWorld() const { return worldSpace ? Affine{} : EmitterToWorld(); }
     Rect ParticleRect() const;
 
+    // What its last drawing was made from, which drawn again draws the same.
+    struct DrawnFrom {
+        std::uint64_t particles = 0;
+        std::uint32_t placement = 0; // 0 for particles in the world
+        float unit = 0;
+        bool worldSpace = false;
+        bool faceMotion = false;
+        Color color;
+        const Material* material = nullptr;
+
+        bool operator==(const DrawnFrom&) const = default;
+    };
+    DrawnFrom DrawingNow() const;
+    bool DrawsAsDrawn() const;
+
     std::vector<Particle> m_particles;
+    std::uint64_t m_particleChanges = 0; // counts the changes of the particles
+    DrawnFrom m_drawnFrom;
+    std::vector<Shared<Picture>> m_drawnPictures;
+    Curve m_drawnSizes;
+    Gradient m_drawnColors;
+    std::optional<Material> m_drawnMaterial; // its fields, which change in place
+    std::uint64_t m_drawnVersion = 0;
     bool m_emitting = false;
     bool m_hasPlayed = false;
     bool m_burstDue = false;

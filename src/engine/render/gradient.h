@@ -13,6 +13,8 @@ public:
     struct Stop {
         float at = 0;
         Color color;
+
+        bool operator==(const Stop&) const = default;
     };
 
     Gradient() = default;
@@ -22,6 +24,8 @@ public:
     static Gradient FromField(std::string_view text);
 
     Color Evaluate(float at) const;
+
+    bool operator==(const Gradient&) const = default;
 
 private:
     std::vector<Stop> m_stops;

@@ -1,5 +1,6 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/ui.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame.h"
@@ -1189,6 +1190,68 @@ TEST_F(RenderTest, ACanvasTellsThatItDrawsAsItDidUntilAnythingThatItDrawsChanges
         const auto before = still(name);
         change();
         EXPECT_EQ(canvas->DrawnVersion(), 0U) << name;
+        const auto after = drawn();
+        EXPECT_NE(after, before) << name;
+        EXPECT_EQ(after, afresh()) << name;
+    }
+}
+
+// A particle system tells without drawing that it would draw as it did, so that a frame that stands still draws it no
+// more; each change of what it draws from makes it tell otherwise at once, and the next frame's list shows it as one
+// recorded afresh would. One that told wrongly would log an error, as frames check what they are told here.
+TEST_F(RenderTest, ParticlesTellThatTheyDrawAsTheyDidUntilTheyChange) {
+    const std::vector<Shared<Picture>> baked = SmallBakedPictures(1);
+    ASSERT_EQ(baked.size(), 1U);
+    const auto scene = Show(R"(<Object name="Sparks" position="-2,2">
+                                 <ParticleSystem burst="4" speed="0.5" lifetime="99" startSize="0.5" shape="Box"/>
+                               </Object>)");
+    const Ref<ParticleSystem> sparks = scene->Find("Sparks")->GetComponent<ParticleSystem>();
+    const auto drawnInto = [](DrawList& into) {
+        RecordFrame(into);
+        const auto vertices = std::as_bytes(into.Vertices());
+        return std::tuple(std::vector(vertices.begin(), vertices.end()), into.CommandCount());
+    };
+    const auto drawn = [&] { return drawnInto(list); };
+    const auto afresh = [&] {
+        DrawList other;
+        return drawnInto(other);
+    };
+    // The particles are emitted, and then stand while the game's time does.
+    Tick();
+    struct Paused {
+        Paused() { Time::SetScale(0); }
+        ~Paused() { Time::SetScale(1); }
+    } paused;
+    // Until the list is taken again, with the particles telling.
+    const auto still = [&](const char* change) {
+        auto held = drawn();
+        for (int frame = 0; frame < 600; ++frame) {
+            const std::uint64_t recording = list.Recording();
+            Tick();
+            held = drawn();
+            if (list.Recording() == recording && sparks->DrawnVersion() != 0)
+                return held;
+        }
+        ADD_FAILURE() << "not taken again before " << change;
+        return held;
+    };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"moved on", [&] { sparks->Simulate(0.25f); }},
+        {"more of them", [&] { sparks->Emit(2); }},
+        {"their colour", [&] { sparks->SetColor({1, 0.5f, 0.25f, 0.8f}); }},
+        {"their material changed in place", [&] { sparks->OwnMaterial()->hue = 40; }},
+        {"their pictures written", [&] { sparks->pictures = {baked[0]}; }},
+        {"their colours over their lives written",
+         [&] { sparks->colorOverLife = Gradient(Color::Black(), Color::White()); }},
+        {"their sizes over their lives written", [&] { sparks->sizeOverLife = Curve::Linear(0, 0.5f, 1, 2); }},
+        {"their system moved", [&] { sparks->Object()->SetLocalPosition({-2, 1, 0}); }},
+        {"cleared", [&] { sparks->Clear(); }},
+    };
+    for (const auto& [name, change] : changes) {
+        const auto before = still(name);
+        const std::uint64_t told = sparks->DrawnVersion();
+        change();
+        EXPECT_NE(sparks->DrawnVersion(), told) << name;
         const auto after = drawn();
         EXPECT_NE(after, before) << name;
         EXPECT_EQ(after, afresh()) << name;
