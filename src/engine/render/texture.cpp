@@ -803,12 +803,12 @@ void Texture::ForgetStaleReadings() {
     const double now = Time::PreciseNow();
     // Those kept go back among the others once nothing that kept them lives, to be let go of as they are.
     std::vector<std::shared_ptr<Texture>> released;
+    // Most are kept still, which their weak pointers tell without taking a share of either.
     std::erase_if(KeptReadings(), [&](const KeptReading& kept) {
-        std::shared_ptr<Texture> texture = kept.texture.lock();
-        if (texture && !kept.holder.expired()) {
+        if (!kept.texture.expired() && !kept.holder.expired()) {
             return false;
         }
-        if (texture) {
+        if (std::shared_ptr<Texture> texture = kept.texture.lock()) {
             released.push_back(std::move(texture));
         }
         return true;
