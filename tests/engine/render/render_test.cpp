@@ -82,6 +82,21 @@ protected:
         return order;
     }
 
+    // What `drawn` gives once a frame takes the list again while `telling` holds, from one frame to the next.
+    template <class Drawn>
+    auto TakenAgain(const Drawn& drawn, const std::function<bool()>& telling, const char* change) {
+        auto held = drawn();
+        for (int frame = 0; frame < 600; ++frame) {
+            const std::uint64_t recording = list.Recording();
+            Tick();
+            held = drawn();
+            if (list.Recording() == recording && telling())
+                return held;
+        }
+        ADD_FAILURE() << "not taken again before " << change;
+        return held;
+    }
+
     // Before the camera, which is made next.
     const std::vector<Ref<SceneObject>> m_rootsBefore = World::Roots();
     const WorldAside m_aside;
@@ -1142,19 +1157,6 @@ TEST_F(RenderTest, ACanvasTellsThatItDrawsAsItDidUntilAnythingThatItDrawsChanges
         DrawList other;
         return drawnInto(other);
     };
-    // Until the list is taken again, with the canvas telling and so not drawn. Letters are made between frames.
-    const auto still = [&](const char* change) {
-        auto held = drawn();
-        for (int frame = 0; frame < 600; ++frame) {
-            const std::uint64_t recording = list.Recording();
-            Tick();
-            held = drawn();
-            if (list.Recording() == recording && canvas->DrawnVersion() != 0)
-                return held;
-        }
-        ADD_FAILURE() << "not taken again before " << change;
-        return held;
-    };
     const std::pair<const char*, std::function<void()>> changes[] = {
         {"a picture's fill written to its field", [&] { image("Bar")->fillAmount = 0.5f; }},
         {"a picture written to its field", [&] { image("Back")->picture = baked[0]; }},
@@ -1187,7 +1189,8 @@ TEST_F(RenderTest, ACanvasTellsThatItDrawsAsItDidUntilAnythingThatItDrawsChanges
         {"the canvas moved by its parent", [&] { find("Above")->SetLocalPosition({4, 0, 0}); }},
     };
     for (const auto& [name, change] : changes) {
-        const auto before = still(name);
+        // With the canvas telling and so not drawn. Letters are made between frames.
+        const auto before = TakenAgain(drawn, [&] { return canvas->DrawnVersion() != 0; }, name);
         change();
         EXPECT_EQ(canvas->DrawnVersion(), 0U) << name;
         const auto after = drawn();
@@ -1222,19 +1225,6 @@ TEST_F(RenderTest, ParticlesTellThatTheyDrawAsTheyDidUntilTheyChange) {
         Paused() { Time::SetScale(0); }
         ~Paused() { Time::SetScale(1); }
     } paused;
-    // Until the list is taken again, with the particles telling.
-    const auto still = [&](const char* change) {
-        auto held = drawn();
-        for (int frame = 0; frame < 600; ++frame) {
-            const std::uint64_t recording = list.Recording();
-            Tick();
-            held = drawn();
-            if (list.Recording() == recording && sparks->DrawnVersion() != 0)
-                return held;
-        }
-        ADD_FAILURE() << "not taken again before " << change;
-        return held;
-    };
     const std::pair<const char*, std::function<void()>> changes[] = {
         {"moved on", [&] { sparks->Simulate(0.25f); }},
         {"more of them", [&] { sparks->Emit(2); }},
@@ -1248,7 +1238,7 @@ TEST_F(RenderTest, ParticlesTellThatTheyDrawAsTheyDidUntilTheyChange) {
         {"cleared", [&] { sparks->Clear(); }},
     };
     for (const auto& [name, change] : changes) {
-        const auto before = still(name);
+        const auto before = TakenAgain(drawn, [&] { return sparks->DrawnVersion() != 0; }, name);
         const std::uint64_t told = sparks->DrawnVersion();
         change();
         EXPECT_NE(sparks->DrawnVersion(), told) << name;
