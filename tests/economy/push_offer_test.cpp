@@ -5,10 +5,21 @@
 #include "economy/offers/ui_panel_push_offer.h"
 #include "engine/scene/world.h"
 #include "engine/values/date_time.h"
+#include "engine/values/encoding.h"
 #include "engine/values/format.h"
+#include "game/game.h"
+#include "game/levels/level.h"
+#include "platform/bridge/platform_sdk.h"
+#include "services/cloud/cloud_backup.h"
+#include "services/cloud/server_manager.h"
+#include "services/save/player_data_record.h"
+#include "services/save/qz_save_load.h"
 #include "support/game_test.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/hud_entry.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -84,6 +95,36 @@ TEST_F(PushOffer, AGemOfferChargesOnlyWhatCanBePaidAndAnOfferThatRanOutGivesNoth
     EXPECT_FALSE(Panel());
     EXPECT_FALSE(ButtonShows());
     EXPECT_EQ(Currencies::Premium(), 50);
+}
+
+TEST_F(PushOffer, AnOfferShownToOnePlayerIsGoneOnceAnotherPlayersSaveIsRestored) {
+    // What the cloud keeps for the account that the player signs in to, whose gems tell that the restore took place.
+    Currencies::SetPremium(300);
+    QzSaveLoad::SavePlayerData(SaveData_PlayerData::GetSaveDataObject());
+    RunFor(1);
+    const std::filesystem::path folder = PlatformSdk::Instance().GetDownloadFolder();
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "backup.gz", std::ios::binary)
+        << engine::BytesToString(engine::GzipCompress(engine::AsBytes(CloudBackup::BuildText())));
+
+    Currencies::SetPremium(5);
+    Push("sale", "type=gems&num=50&lt=600&rewards=Bush_3:2");
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(ButtonShows());
+    // The first of the starter offer's packs, bought by this player.
+    InAppMessageSystem::Instance().PushPack_PaySuccessCB({{"gems", 1}}, "IAM_PushUIPack_1", "1", 1.99f);
+    ASSERT_EQ(InAppMessageSystem::Instance().BuySaveIDList().size(), 1U);
+
+    device.SetFault("downloadSave", host::Fault::NeverAnswer);
+    ServerManager::Instance()->LoadGameSaveData();
+    device->GetBridge().Send("onDownloadSuccess", "all|" + (folder / "backup.gz").string());
+    ASSERT_TRUE(RunUntil(
+        [] { return Currencies::Premium() == 300 && Game::IsLevelUp() && Level::IsHomeLevel(Game::CurrentLevelID()); },
+        30));
+    RunFor(2);
+    EXPECT_FALSE(InAppMessageSystem::Instance().CurrentPackData);
+    EXPECT_FALSE(ButtonShows());
+    EXPECT_TRUE(InAppMessageSystem::Instance().BuySaveIDList().empty());
 }
 
 } // namespace

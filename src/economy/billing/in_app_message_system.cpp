@@ -7,6 +7,7 @@
 #include "events/activity/activity_cross_promotion.h"
 #include "events/battle_pass/battle_pass_activity.h"
 #include "game/game.h"
+#include "game/load_rows.h"
 #include "platform/assets/remote_texture_system.h"
 #include "platform/time/timer_system.h"
 #include "services/analytics/econ_types.h"
@@ -188,3 +189,19 @@ void InAppMessageSystem::ClearPushPack_BuyData() {
     SaveKey_PushPack_LastBuyDate.Delete();
     SaveKey_PushPack_BuySaveIDList.Delete();
 }
+
+namespace {
+
+// A restored save brings another player's game, and the store that held this device's offers has been replaced with
+// it: the offer on show and its bookkeeping are read again from the new store, so that none of the earlier player's
+// stays on the main panel or is written into the restored game.
+void ReadOffersAgain() {
+    InAppMessageSystem& messages = InAppMessageSystem::Instance();
+    messages.ReadAgainFromStore();
+    messages.LoadPushPack_BuyData();
+}
+
+[[maybe_unused]] const bool kReloadRow =
+    load_rows::Add({load_rows::Sequence::Reload, load_rows::kFeaturesStep, 45, ReadOffersAgain});
+
+} // namespace

@@ -455,6 +455,12 @@ void InAppMessageSystemBase<T>::LoadAllData() {
 }
 
 template <typename T>
+void InAppMessageSystemBase<T>::ReadAgainFromStore() {
+    if (isInitSuccess)
+        LoadAllData();
+}
+
+template <typename T>
 void InAppMessageSystemBase<T>::SaveCurrentPack() {
     if (CurrentPackData)
         SaveData_CurrentPack(InAppMessagePackDataJsonConverter::Write(CurrentPackData.Get()).Dump());

@@ -44,6 +44,9 @@ public:
 
     void SaveAllData();
     void LoadAllData();
+    // After the game has been reloaded on a store that a restored save replaced: the current pack and the waiting
+    // ones are those of that store, as a start on it would read them. Nothing before the system has started.
+    void ReadAgainFromStore();
 
     // Hands a message to the bridge's listener as if the host had sent it.
     static void Debug_SendInAppMessage(const std::string& message);
