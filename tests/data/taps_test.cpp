@@ -6,6 +6,7 @@
 #include "data/taps/ui_panel_drawn_object_next_recharge.h"
 #include "economy/currencies.h"
 #include "engine/audio/audio_source.h"
+#include "engine/scene/update_loop.h"
 #include "engine/scene/world.h"
 #include "garden/objects/meadow_test.h"
 #include "progress/tips/tome_tip.h"
@@ -37,6 +38,17 @@ protected:
     // Saves the level as its automatic save does and gives its record as a kill right after leaves it in the store.
     Shared<SaveData_Level> SavedAndKilled() {
         QzSaveLoad::AutoSaveLevel();
+        return Killed();
+    }
+
+    // The same with the automatic save where the next frame makes it, in the level's update: by then the frame has
+    // started the objects made before it, which join the board as they start.
+    Shared<SaveData_Level> SavedInTheNextFrameAndKilled() {
+        engine::UpdateLoop::StartNewcomers();
+        return SavedAndKilled();
+    }
+
+    Shared<SaveData_Level> Killed() {
         SaveUtils::StoreHeldWrites();
         Tick(3);
         const StoredAfterAKill stored = InTheFile(device);
@@ -160,30 +172,98 @@ TEST_F(Taps, TapsInOneFrameEachDropTheirOwn) {
     EXPECT_FALSE(chest);
 }
 
-// The save of a kill's moment holds the chest between its last tap and its death, a few drops later: the launch after
-// finds it emptied, and it dies as it would have, with nothing of its loot paid again. One with a tap left stays.
-TEST_F(Taps, AChestSavedEmptiedBeforeAKillDiesWhenLoaded) {
-    const auto chest = PlaceChest(R"({"On Tap: Create": "Bush_2", "On Tap: Creation Count": "4", "On Tap: Die": "x"})");
-    Place(chest->Definition->PrefabName, {{4, 2}});
-    chest->TriggerTapBehavior();
-    Tick();
-    ASSERT_TRUE(chest);
-    ASSERT_EQ(chest->m_tapsLeft, 0);
-    const Shared<SaveData_Level> level = SavedAndKilled();
-    ASSERT_TRUE(level);
-    std::map<int, Shared<SaveData_DrawnObject>> chests;
-    for (const auto& record : level->m_drawnObjectsData) {
-        if (record->m_prefabName == chest->Definition->PrefabName)
-            chests[record->m_tapsLeft] = record;
+// A save made while a chest's loot falls, a piece or an orb a frame, holds the chest with that tap not taken and owing
+// what has not dropped yet, beside what has; a tap that waits for it is not taken either. Killed at any of those
+// frames, the game comes back to a chest whose taps drop the rest and the bonus: the loot in all is the taps', none
+// lost and none paid twice.
+TEST_F(Taps, AChestKilledWhileItsLootFallsComesBackToTheRest) {
+    struct Case {
+        const char* what;
+        const char* columns;
+        int taps;
+        int twigs;
+    };
+    const Case cases[] = {
+        {"onto the board", R"({"On Tap: Create": "Bush_2", "On Tap: Creation Count": "4", "On Tap: Die": "x",
+                               "OT: Bonus Loot": "Grass_2", "OT: Bonus Loot Count": "1"})",
+         1, 4},
+        {"two taps at once", R"({"On Tap: Create": "Bush_2", "On Tap: Creation Count": "3", "On Tap: Die": "x",
+                                 "OT: Bonus Loot": "Grass_2", "OT: Bonus Loot Count": "1"})",
+         2, 6},
+        {"in orbs", R"({"On Tap: Create": "Bush_2", "On Tap: Creation Count": "12", "On Tap: Use Loot Orb": "x",
+                        "On Tap: Die": "x", "OT: Bonus Loot": "Grass_2", "OT: Bonus Loot Count": "1"})",
+         1, 12},
+    };
+    // What lies on the board and what the orbs there hold.
+    const auto savedLoot = [](const SaveData_Level& level, std::string_view name) {
+        int count = 0;
+        for (const auto& record : level.m_drawnObjectsData) {
+            count += record->m_prefabName == name;
+            if (record->HasLoot())
+                count += static_cast<int>(std::ranges::count(record->m_customLootData->m_lootPrefabNames, name));
+        }
+        return count;
+    };
+    const auto liveLoot = [](std::string_view name) {
+        int count = Count(name);
+        for (const Ref<DrawnObject>& orb : DrawnObject::DrawnObjectLists[Def("Loot_Orb_1_Root")])
+            count += static_cast<int>(std::ranges::count(orb->CustomLootBundle()->PrefabLoot, name));
+        return count;
+    };
+    for (const Case& chestCase : cases) {
+        for (int frames = 0; frames < 7; ++frames) {
+            SCOPED_TRACE(testing::Message() << chestCase.what << ", saved in the frame " << frames << " after");
+            Clear();
+            const auto chest = PlaceChest(chestCase.columns, chestCase.taps);
+            const std::string name = chest->Definition->PrefabName;
+            for (int tap = 0; tap < chestCase.taps; ++tap)
+                chest->TriggerTapBehavior();
+            Tick(frames);
+            const Shared<SaveData_Level> level = SavedInTheNextFrameAndKilled();
+            ASSERT_TRUE(level);
+            const auto saved = std::ranges::find(level->m_drawnObjectsData, name, &SaveData_DrawnObject::m_prefabName);
+            Clear();
+
+            int twigs = savedLoot(*level, kTwig);
+            int bonus = savedLoot(*level, kBonus);
+            if (twigs < chestCase.twigs || bonus < chestCase.taps) {
+                ASSERT_NE(saved, level->m_drawnObjectsData.end()) << "the chest is saved while it owes loot";
+                const auto loaded = DrawnObject::LoadFromSave_Entity(*saved);
+                RunFor(2);
+                ASSERT_TRUE(loaded);
+                EXPECT_GE(loaded->m_tapsLeft, 1);
+                for (int tap = 0; tap < chestCase.taps && loaded; ++tap)
+                    Tap(loaded);
+                EXPECT_FALSE(loaded);
+                twigs += liveLoot(kTwig);
+                bonus += liveLoot(kBonus);
+            } else if (saved != level->m_drawnObjectsData.end()) {
+                EXPECT_EQ((*saved)->m_tapsLeft, 0);
+                EXPECT_EQ((*saved)->m_tapDropsOwed, 0);
+            }
+            EXPECT_EQ(twigs, chestCase.twigs);
+            EXPECT_EQ(bonus, chestCase.taps);
+        }
     }
-    ASSERT_EQ(chests.size(), 2U) << "the emptied chest and the spare are in the save";
+}
+
+// A save made before the loot that falls was saved with its chest, or one made between the chest's last piece and its
+// death, holds it emptied: loaded, it dies as it would have, with nothing of its loot paid again. One with a tap left
+// stays.
+TEST_F(Taps, AChestSavedEmptiedDiesWhenLoaded) {
+    const auto chest = PlaceChest(R"({"On Tap: Create": "Bush_2", "On Tap: Creation Count": "4", "On Tap: Die": "x"})");
+    const auto untapped = Place(chest->Definition->PrefabName, {{4, 2}});
+    const auto emptied = untapped->GetSaveDataObject();
+    emptied->m_tapsLeft = 0;
+    ASSERT_EQ(emptied->m_tapDropsOwed, 0);
+    const auto spare = untapped->GetSaveDataObject();
     Clear();
 
-    const auto emptied = DrawnObject::LoadFromSave_Entity(chests[0]);
-    const auto untapped = DrawnObject::LoadFromSave_Entity(chests[1]);
+    const auto fromEmptied = DrawnObject::LoadFromSave_Entity(emptied);
+    const auto fromSpare = DrawnObject::LoadFromSave_Entity(spare);
     RunFor(2);
-    EXPECT_FALSE(emptied) << "nothing else would ever take the emptied chest away";
-    EXPECT_TRUE(untapped);
+    EXPECT_FALSE(fromEmptied) << "nothing else would ever take the emptied chest away";
+    EXPECT_TRUE(fromSpare);
     EXPECT_EQ(Count(kTwig), 0);
 }
 

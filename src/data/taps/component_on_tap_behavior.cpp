@@ -48,6 +48,8 @@ void Component_OnTapBehavior::OnCreated() {
 Task<> Component_OnTapBehavior::Tap() {
     if (Game::InAnEventArea_Type2_ScorePuzzle() && m_owner->Definition->PrefabName != "ScorePuzzle_Generator")
         return {};
+    if (!m_owner->Definition->InfiniteTaps)
+        ++m_owner->m_tapsUnderway;
     m_latestTap = TapAfter(m_latestTap);
     return m_latestTap;
 }
@@ -59,12 +61,14 @@ Task<> Component_OnTapBehavior::TapAfter(Task<> earlierTap) {
 
     // An orb takes any number of taps, but has nothing for one that comes after it was emptied.
     const bool isSpent = hadToWait && m_owner->IsLoot() && !m_owner->HasCustomLoot();
+    m_tapUnderway = m_owner && !m_owner->Definition->InfiniteTaps;
     try {
         if (m_owner && !isSpent)
             co_await RunTap();
     } catch (...) {
         engine::LogException(std::current_exception(), "a tap");
     }
+    EndTapUnderway();
     if (--m_unfinishedTaps == 0 && m_owner)
         CheckForDoneWithAllTaps();
 }
@@ -74,15 +78,13 @@ Task<> Component_OnTapBehavior::RunTap() {
     if (drops && m_tapBehaviorSuccess)
         m_lootLeftToDrop = m_behavior->CreationCount_Range.Random();
     m_tapBehaviorSuccess = true;
-    if (m_owner->m_tapDropsOwed > 0) {
-        m_owner->m_tapDropsOwed = 0;
-        m_owner->NoteSavedChange();
-    }
     shouldPlayTapAudio = true;
     if (drops && m_behavior->UseLootOrb)
         co_await DropLoot_UseLootOrbs();
     else if (drops)
         co_await DropLoot_NotInOrbs();
+    // One that drops nothing is taken here; one that drops was taken with its last piece, or given back.
+    EndTapUnderway();
     if (!m_owner)
         co_return;
 
@@ -121,8 +123,12 @@ Task<> Component_OnTapBehavior::RefundATap(bool isTooFull) {
     }
     if (m_owner->Definition->InfiniteTaps)
         co_return;
+    // Saved with the tap, so that the next, in this launch or after it, drops the rest of the same loot. The tap under
+    // way was saved so already, and the record stays as it was.
+    const bool wasUnderway = std::exchange(m_tapUnderway, false);
+    if (wasUnderway)
+        m_owner->m_tapsUnderway = std::max(m_owner->m_tapsUnderway - 1, 0);
     ++m_owner->m_tapsLeft;
-    // Saved with the tap, so that the next, in this launch or after it, drops the rest of the same loot.
     if (!m_owner->HasCustomLoot())
         m_owner->m_tapDropsOwed = m_lootLeftToDrop;
     m_owner->NoteSavedChange();
@@ -131,6 +137,29 @@ Task<> Component_OnTapBehavior::RefundATap(bool isTooFull) {
         m_owner->RefreshNeedEnergyTag();
         m_owner->RefreshShrinkScaleFromTapOrHarvest();
     }
+}
+
+// What the tap under way still owes is saved with the object, as it drops, so that a kill comes back to the rest of it;
+// loot of the object's own is saved in its bundle, which each drop empties. With the last piece out the tap is taken:
+// the bonus comes in the same step, and a record owing nothing would stand for a tap that rolls anew.
+void Component_OnTapBehavior::NoteDropsOwed() {
+    if (!m_tapUnderway || !m_owner)
+        return;
+    if (m_lootLeftToDrop <= 0)
+        return EndTapUnderway();
+    const int owed = m_owner->HasCustomLoot() ? 0 : m_lootLeftToDrop;
+    if (m_owner->m_tapDropsOwed == owed)
+        return;
+    m_owner->m_tapDropsOwed = owed;
+    m_owner->NoteSavedChange();
+}
+
+void Component_OnTapBehavior::EndTapUnderway() {
+    if (!std::exchange(m_tapUnderway, false) || !m_owner)
+        return;
+    m_owner->m_tapsUnderway = std::max(m_owner->m_tapsUnderway - 1, 0);
+    m_owner->m_tapDropsOwed = 0;
+    m_owner->NoteSavedChange();
 }
 
 // At most once a day.
@@ -166,6 +195,7 @@ void Component_OnTapBehavior::SetDropCountToItemsLeftInCustomLootBundleIfAvailab
 
 Task<bool> Component_OnTapBehavior::DropLoot_NotInOrbs() {
     SetDropCountToItemsLeftInCustomLootBundleIfAvailable();
+    NoteDropsOwed();
     const Shared<LootTable> table = m_behavior->CreateOnTap();
     bool dropsEventPlus = false;
     while (m_lootLeftToDrop > 0) {
@@ -187,11 +217,14 @@ Task<bool> Component_OnTapBehavior::DropLoot_NotInOrbs() {
         }
 
         --m_lootLeftToDrop;
+        NoteDropsOwed();
         CountDropForWeekend();
         if (drop.dropped->HasCategory(CategoryID::SeasonPack)) {
-            // Gone before the album takes it, so that the save which holds its cards holds no pack on the board.
+            // Gone before the album takes it, so that the save which holds its cards holds no pack on the board, and
+            // the tap taken, since it drops no more.
             const std::string pack = drop.dropped->Definition->PrefabName;
             drop.dropped->TrySetToSetToDying(DeathReasonID::Tapped);
+            EndTapUnderway();
             facts::OnCardPackDropped.Raise({pack});
             break;
         }
@@ -218,19 +251,22 @@ Task<bool> Component_OnTapBehavior::DropLoot_NotInOrbs() {
 
 Task<> Component_OnTapBehavior::DropLoot_UseLootOrbs() {
     SetDropCountToItemsLeftInCustomLootBundleIfAvailable();
+    NoteDropsOwed();
     const Vector3 origin = m_owner->RootPosition();
     Ref<DrawnObject> orb;
+    // What an orb takes is owed until it has been made.
     while (m_lootLeftToDrop > 0) {
         if (m_owner->HasCustomLoot()) {
-            m_lootLeftToDrop = 0;
             orb = co_await LootOrb::Create(m_owner->CustomLootBundle());
+            m_lootLeftToDrop = 0;
         } else if (const Shared<LootTable> table = m_behavior->CreateOnTap()) {
             const int size = std::min(m_lootOrbCapacity.Random(), m_lootLeftToDrop);
-            m_lootLeftToDrop -= size;
             orb = co_await LootOrb::Create(table, size);
+            m_lootLeftToDrop -= size;
         } else {
             break;
         }
+        NoteDropsOwed();
         orb->SetRootPosition(origin.x, origin.y, origin.z);
         Globals::SwoopDropToFreeMetaCell(orb);
     }

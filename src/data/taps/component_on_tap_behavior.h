@@ -12,8 +12,9 @@ class LootBundle;
 enum class CurrencyID;
 
 // Carries out the taps of one board object: drops its loot, onto free cells or in orbs, and runs its custom call. A tap
-// whose loot finds no room is given back, and what it still owes is kept on the object, which saves it. The first tap
-// adds the component and the last removes it.
+// whose loot finds no room is given back, and what it still owes is kept on the object, which saves it; so is a tap
+// whose loot is still falling, as if given back, until its last piece is out. The first tap adds the component and the
+// last removes it.
 class Component_OnTapBehavior : public Component {
 public:
     // The tap has been taken from the object's count already. One that comes while another still waits runs after it.
@@ -78,6 +79,8 @@ private:
     Task<> RefundATap(bool isTooFull);
     void TryOfferPremiumLand();
     void CheckForDoneWithAllTaps();
+    void NoteDropsOwed();
+    void EndTapUnderway();
 
     void SetDropCountToItemsLeftInCustomLootBundleIfAvailable();
     // True when all that was owed has dropped.
@@ -104,5 +107,6 @@ private:
     int m_unfinishedTaps = 0;
     int m_lootLeftToDrop = 0;
     bool m_tapBehaviorSuccess = true; // when not, the next tap first drops what the last one still owes
+    bool m_tapUnderway = false;       // the running tap is counted in its object's taps under way
     bool shouldPlayTapAudio = true;
 };

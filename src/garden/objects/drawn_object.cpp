@@ -183,6 +183,7 @@ void DrawnObject::ResetCountersFrom(const MatchObjectDefinition& definition) {
     NoteSavedChange();
     m_tapsLeft = m_startingTaps = definition.NumTaps.Random();
     m_tapDropsOwed = 0;
+    m_tapsUnderway = 0;
     if (definition.TapBehavior && definition.TapBehavior->RechargesTaps)
         m_tapRechargeTimer = Timer(definition.TapBehavior->RechargeTapEveryNSeconds);
     if (definition.HarvestIsExhaustible())

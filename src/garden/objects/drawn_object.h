@@ -677,7 +677,8 @@ public:
     // ---- What it holds
     int m_tapsLeft = 0;
     int m_startingTaps = 0;
-    int m_tapDropsOwed = 0; // what a tap given back for want of room still owes, for the next tap to drop first
+    int m_tapDropsOwed = 0; // what the tap under way, or one given back for want of room, still owes
+    int m_tapsUnderway = 0; // taken, and not yet all dropped: saved as taps left, the first owing m_tapDropsOwed
     bool m_onTapCostPaid = false;
     std::optional<Timer> m_tapRechargeTimer;
     std::optional<Timer> m_autoTapTimer;

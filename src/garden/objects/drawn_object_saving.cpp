@@ -198,7 +198,9 @@ void DrawnObject::FillSavedFields(SaveData_DrawnObjectFields& record, Vector3 po
     record.m_wasDeadWhenSaved = Dead();
 
     record.m_exists_tapsLeft = def && def->NumTaps.Max != 0;
-    record.m_tapsLeft = m_tapsLeft;
+    // A tap whose loot is still falling is saved as one given back for want of room would be: not taken, owing what
+    // has not dropped yet. A kill meanwhile comes back to the rest of that loot, with nothing of it paid twice.
+    record.m_tapsLeft = m_tapsLeft + m_tapsUnderway;
     record.m_startingTaps = m_startingTaps;
     record.m_tapDropsOwed = m_tapDropsOwed;
     record.m_onTapCostPaid = m_onTapCostPaid;
