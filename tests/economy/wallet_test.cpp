@@ -5,14 +5,21 @@
 #include "economy/piggy_bank/piggy_bank_system.h"
 #include "economy/rewards/reward_item_buff.h"
 #include "economy/rewards/reward_pack_system.h"
+#include "fx/components/component_object_label.h"
 #include "game/facts/wallet_facts.h"
 #include "game/game.h"
 #include "game/levels/level.h"
 #include "garden/objects/drawn_object.h"
 #include "platform/common/event_manager.h"
 #include "platform/storage/save_utils.h"
+#include "services/analytics/econ_types.h"
+#include "services/save/drawn_object_record.h"
+#include "services/save/object_part_records.h"
 #include "services/save/qz_save_load.h"
+#include "settings/text/language_manager.h"
+#include "settings/text/wording.h"
 #include "support/game_test.h"
+#include "ui/framework/ui_global.h"
 
 using enum CurrencyID;
 
@@ -176,3 +183,41 @@ TEST_F(Wallet, RewardsHeldForTheHomeDropAsItOpens) {
 }
 
 } // namespace
+
+// The orb of a reward whose tip is a term's words speaks the language chosen afterwards, whether it drops at once or
+// waits for the return home, and keeps the term with the garden. An orb that waited from before its tip could be a
+// term keeps the words that it was stored with.
+TEST_F(Wallet, AnOrbLabelledWithATermSpeaksTheLanguageChosenSince) {
+    const auto labels = [] {
+        std::map<std::string, std::string> shown; // by the term or the words that the record keeps
+        for (const Ref<DrawnObject>& orb : Named("Loot_Orb_1_Root")) {
+            if (orb->HasLabel())
+                shown[orb->GetSaveDataObject()->m_objectLabelComponent->m_labelText] = orb->ObjectLabel->Text();
+        }
+        return shown;
+    };
+    EnterLevel("Level_1_1");
+    SaveUtils::SetString("PlayerPrefs_GiveRewardInGarden", "A gift:Mushroom_3,1");
+    UIGlobal::GiveReward_WithTip(Wording::Term("Script/RV_Progess"), {{"Mushroom_3", 2}}, EnumEconEarnType::AD_FLY,
+                                 false, false);
+    ASSERT_EQ(UIGlobal::TryGetGiveRewardInGarden_WithTip().size(), 2u);
+    EXPECT_EQ(UIGlobal::TryGetGiveRewardInGarden_WithTip().back().tipTerm, "Script/RV_Progess");
+
+    EnterLevel("Level_Home");
+    ASSERT_TRUE(RunUntil([] { return UIGlobal::TryGetGiveRewardInGarden_WithTip().empty(); }));
+    UIGlobal::GiveReward_WithTip(Wording::Term("Dialogs/IAP_Bonus_Objects"), {{"Mushroom_3", 1}},
+                                 EnumEconEarnType::IAP, false, false);
+    RunFor(1);
+    using Shown = std::map<std::string, std::string>;
+    EXPECT_EQ(labels(), (Shown{{"A gift", "A gift"},
+                               {"Script/RV_Progess", "Video reward"},
+                               {"Dialogs/IAP_Bonus_Objects", "Also includes:"}}));
+
+    LanguageManager::PlayerSelectedNewLanguage("de");
+    RunFor(0.1f);
+    const Shown inGerman = labels();
+    LanguageManager::PlayerSelectedNewLanguage("en");
+    EXPECT_EQ(inGerman, (Shown{{"A gift", "A gift"},
+                               {"Script/RV_Progess", "Video-Belohnung"},
+                               {"Dialogs/IAP_Bonus_Objects", "Enthält auch:"}}));
+}

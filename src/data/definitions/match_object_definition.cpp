@@ -12,6 +12,7 @@
 #include "garden/objects/drawn_object.h"
 #include "garden/objects/object_anim.h"
 #include "settings/text/script_localization.h"
+#include "settings/text/wording.h"
 
 namespace {
 
@@ -64,6 +65,13 @@ std::string MatchObjectDefinition::Name() const {
     if (HoldsEggs())
         return engine::Replace(text, "{0}", NameOfEggsInside());
     return HasCategory(CategoryID::Eggs) ? engine::Replace(text, "{0}", ChainName()) : text;
+}
+
+Wording MatchObjectDefinition::NameWords() const {
+    const bool takesAnotherIn = HoldsEggs() || HasCategory(CategoryID::Eggs);
+    if (m_locKey_Name.empty() || (takesAnotherIn && Localised(m_locKey_Name).find("{0}") != std::string::npos))
+        return Name();
+    return Wording::Term(m_locKey_Name);
 }
 
 bool MatchObjectDefinition::HoldsEggs() const {

@@ -30,6 +30,7 @@ enum class DataLoadStateID;
 enum class DeathReasonID;
 struct TableRow;
 class TableRows;
+class Wording;
 
 enum class MatchObjectDefinitionTypeID { Base, Monster, Enemy };
 enum class DiscoveryItemStateID { NONE, Undiscovered, JustDiscoveredAndUnlockable, Discovered };
@@ -117,6 +118,8 @@ public:
 
     // ---- Texts, in the player's language
     std::string Name() const;
+    // The same, as its term where the name takes no other kind's in, so that a label of it follows the language.
+    Wording NameWords() const;
     std::string NamePlural() const;
     virtual std::string InfoPanelHeadlineText() const;
     std::string DescriptionShort_Base() const;

@@ -135,12 +135,12 @@ void RewardPackSystem::ShowRewardsPanel(const Rewards& rewards, int splitNum, st
     UISystem::Instance().ShowUI(request);
 }
 
-Task<> RewardPackSystem::GiveReward(Rewards rewards, bool showRewardsPanel, std::string tip, bool isLockCamera,
+Task<> RewardPackSystem::GiveReward(Rewards rewards, bool showRewardsPanel, Wording tip, bool isLockCamera,
                                     std::function<void()> callback) {
     return GiveReward(0, std::move(rewards), showRewardsPanel, std::move(tip), isLockCamera, std::move(callback));
 }
 
-Task<> RewardPackSystem::GiveReward(int spiltNum, Rewards rewards, bool showRewardsPanel, std::string tip,
+Task<> RewardPackSystem::GiveReward(int spiltNum, Rewards rewards, bool showRewardsPanel, Wording tip,
                                     bool isLockCamera, std::function<void()> callback) {
     if (rewards.empty())
         co_return;
@@ -152,7 +152,7 @@ Task<> RewardPackSystem::GiveReward(int spiltNum, Rewards rewards, bool showRewa
         ShowRewardsPanel(rewards, spiltNum, callback);
 }
 
-void RewardPackSystem::GiveReward(const RewardPackItem& reward, bool showRewardsPanel, const std::string& tip,
+void RewardPackSystem::GiveReward(const RewardPackItem& reward, bool showRewardsPanel, const Wording& tip,
                                   bool isLockCamera) {
     GiveReward(Rewards{reward}, showRewardsPanel, tip, isLockCamera);
 }
@@ -167,7 +167,7 @@ void RewardPackSystem::GiveReward(const RewardPack& pack, bool showRewardsPanel)
     GiveReward(ItemOf(pack), showRewardsPanel);
 }
 
-Task<> RewardPackSystem::TryGiveRewardInCurrentScene(std::string tip, bool isLockCamera) {
+Task<> RewardPackSystem::TryGiveRewardInCurrentScene(Wording tip, bool isLockCamera) {
     if (!CanTakeRewards())
         co_return;
     const std::string levelID = Game::CurrentLevelID();
@@ -204,18 +204,18 @@ Task<> RewardPackSystem::TryGiveRewardInCurrentScene(std::string tip, bool isLoc
     co_await DropOrb(orb, isLockCamera);
 }
 
-Task<> RewardPackSystem::GiveRewardDirectly(std::string tipName, Rewards rewardList, bool isLockCamera) {
+Task<> RewardPackSystem::GiveRewardDirectly(Wording tipName, Rewards rewardList, bool isLockCamera) {
     co_await DropOrb(GrantAll(tipName, rewardList), isLockCamera);
 }
 
-Ref<DrawnObject> RewardPackSystem::GrantAll(const std::string& tipName, const Rewards& rewardList) {
+Ref<DrawnObject> RewardPackSystem::GrantAll(const Wording& tipName, const Rewards& rewardList) {
     ObjectRecords objects;
     for (const RewardPackItem& item : rewardList)
         Grant(item, objects);
     if (objects.empty())
         return nullptr;
     const Ref<DrawnObject> orb = Level::CreateLevelLootOrb(objects);
-    orb->SetLabel(tipName, false);
+    orb->SetLabelFrom(tipName);
     orb->CustomLootBundle()->IsLevelReward = true;
     orb->SetRootPosition(Level::RewardOrbLandingPointNear(OrbLandingPoint(), orb));
     return orb;

@@ -5,6 +5,7 @@
 #include "platform/common/reward_pack.h"
 #include "platform/common/singleton.h"
 #include "platform/storage/stored_key.h"
+#include "settings/text/wording.h"
 #include "ui/rewards/reward_pack_item.h"
 
 #include <functional>
@@ -21,24 +22,24 @@ public:
 
     static const StoredFamily<std::string> SaveKey_RewardPack; // by level id
 
-    // `tip` labels the loot orb, `isLockCamera` keeps the camera from following it, and the rewards panel gets
-    // `callback`. An empty list does nothing at all.
-    Task<> GiveReward(Rewards rewards, bool showRewardsPanel, std::string tip = {}, bool isLockCamera = false,
+    // `tip` labels the loot orb, in whichever language is chosen when it is a term's words, `isLockCamera` keeps the
+    // camera from following it, and the rewards panel gets `callback`. An empty list does nothing at all.
+    Task<> GiveReward(Rewards rewards, bool showRewardsPanel, Wording tip = {}, bool isLockCamera = false,
                       std::function<void()> callback = {});
     // The rewards panel divides the list after `spiltNum` items.
-    Task<> GiveReward(int spiltNum, Rewards rewards, bool showRewardsPanel, std::string tip = {},
+    Task<> GiveReward(int spiltNum, Rewards rewards, bool showRewardsPanel, Wording tip = {},
                       bool isLockCamera = false, std::function<void()> callback = {});
     // The rewards panel of a grant made without it, with its sound; `callback` runs once it has been closed.
     static void ShowRewardsPanel(const Rewards& rewards, int splitNum = 0, std::function<void()> callback = {});
-    void GiveReward(const RewardPackItem& reward, bool showRewardsPanel, const std::string& tip = {},
+    void GiveReward(const RewardPackItem& reward, bool showRewardsPanel, const Wording& tip = {},
                     bool isLockCamera = false);
     void GiveReward(const RewardPackContainer& packContainer, bool showRewardsPanel);
     void GiveReward(const RewardPack& pack, bool showRewardsPanel);
 
     // Hands out what is waiting for the level on screen; while a rewarded advert is up, once it has been closed.
-    Task<> TryGiveRewardInCurrentScene(std::string tip = {}, bool isLockCamera = false);
+    Task<> TryGiveRewardInCurrentScene(Wording tip = {}, bool isLockCamera = false);
     // Grants the list here and now, whatever its targets.
-    Task<> GiveRewardDirectly(std::string tipName, Rewards rewardList, bool isLockCamera = false);
+    Task<> GiveRewardDirectly(Wording tipName, Rewards rewardList, bool isLockCamera = false);
 
     // Stores each item for its level, except the currencies, which go into `currencyList`.
     void AddRewardPackItem(const Rewards& list, Rewards& currencyList);
@@ -88,7 +89,7 @@ private:
     std::vector<HandedOut>::iterator FindPlacing(const std::string& levelID, int placing);
 
     // Applies everything in the list; the board objects come in one orb, which is returned, or null if none did.
-    Ref<DrawnObject> GrantAll(const std::string& tipName, const Rewards& rewardList);
+    Ref<DrawnObject> GrantAll(const Wording& tipName, const Rewards& rewardList);
     Task<> DropOrb(Ref<DrawnObject> orb, bool isLockCamera);
 
     engine::OrderedMap<std::string, Rewards> packDict;

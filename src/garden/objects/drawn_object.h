@@ -54,6 +54,7 @@ class SaveData_DrawnObject;
 class SaveData_LootBundle;
 class ShadowCompanion;
 class TapsLeft_Visualizer;
+class Wording;
 class WorkableOn;
 enum class CategoryID;
 enum class CurrencyID;
@@ -345,6 +346,8 @@ public:
 
     // An empty text removes the label.
     void SetLabel(const std::string& newLabel, bool isLocKey = false);
+    // Words of one term are kept as that term, and so follow the language, in the label and in the object's record.
+    void SetLabelFrom(const Wording& words);
     void ClearLabel() { SetLabel(""); }
     bool HasLabel() const { return static_cast<bool>(ObjectLabel); }
     // Gives the meter that is already there, if one is.

@@ -39,6 +39,7 @@
 #include "services/save/home_records.h"
 #include "services/save/qz_save_load.h"
 #include "settings/audio/audio_manager.h"
+#include "settings/text/wording.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/common_ui_system.h"
 #include "ui/hud/discovery/ui_panel_discovery.h"
@@ -305,6 +306,13 @@ void DrawnObject::SetLabel(const std::string& newLabel, bool isLocKey) {
     } else {
         ObjectLabel = Component_ObjectLabel::Create(this, newLabel, isLocKey);
     }
+}
+
+void DrawnObject::SetLabelFrom(const Wording& words) {
+    if (words.TermName().empty())
+        SetLabel(words.Text());
+    else
+        SetLabel(words.TermName(), true);
 }
 
 Ref<Component_ProgressMeter> DrawnObject::AttachProgressBar(const std::string& barPrefabName,

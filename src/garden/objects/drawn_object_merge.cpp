@@ -28,6 +28,7 @@
 #include "settings/device/vibrate_system.h"
 #include "settings/text/localization_components.h"
 #include "settings/text/script_localization.h"
+#include "settings/text/wording.h"
 #include "ui/framework/pictures_ahead.h"
 #include "ui/hud/floating_text.h"
 #include "ui/hud/in_level_ui_event_handler.h"
@@ -334,7 +335,7 @@ void DrawnObject::MatchCreated_CelebrateSpecialObject(const DefinitionRef& defin
     if (!definition)
         return;
     if (addLabelWithItemName)
-        SetLabel(definition->Name());
+        SetLabelFrom(definition->NameWords());
     CameraManager::Instance()->SetFollowTarget(this, true);
 
     // Read during the second before the fireworks go up, so that the frames that set them off need not read them.

@@ -3,7 +3,9 @@
 #include "settings/text/script_localization.h"
 
 Wording Wording::Term(std::string term) {
-    return Made([term = std::move(term)] { return ScriptLocalization::Get(term); });
+    Wording words = Made([term] { return ScriptLocalization::Get(term); });
+    words.m_term = std::move(term);
+    return words;
 }
 
 Wording Wording::Made(std::function<std::string()> make) {

@@ -32,6 +32,9 @@ public:
     bool IsEmpty() const { return Text().empty(); }
     // Empty for a text that is in no language.
     const std::function<std::string()>& Maker() const { return m_make; }
+    // The term of words that are one term's and nothing more, which a label or a record can keep and look up again;
+    // empty for any others.
+    const std::string& TermName() const { return m_term; }
     // The text that is in no language, given up.
     std::string TakeText() && { return std::move(m_text); }
 
@@ -39,5 +42,6 @@ private:
     static std::string WordsOf(const std::string& term);
 
     std::string m_text;
+    std::string m_term;
     std::function<std::string()> m_make;
 };

@@ -24,10 +24,12 @@ enum class CurrencyID;
 enum class EnumEconEarnType;
 enum class UIBtnType;
 
-// Board objects that were earned away from home, and the label of the orb that they will arrive in.
+// Board objects that were earned away from home, and the label of the orb that they will arrive in: its words as they
+// were when stored, and the term that they are, if they are one, which the label shows in the language chosen by then.
 struct GiftRewardContainer {
     std::vector<GiftReward> rewardList;
     std::string tipName;
+    std::string tipTerm;
 };
 
 // What many panels share: how rewards and times are written, granting with a tip, and the information windows.
@@ -72,7 +74,7 @@ public:
     static void ShowGivenRewards(const Wording& tipName, const std::vector<Shared<RewardItem>>& rewardItems);
     // Drops the list's board objects in one orb, kept among the level's stored rewards until a save of its board holds
     // it.
-    static Task<> GiveRewardDirectly(std::string tipName, std::vector<GiftReward> rewardList);
+    static Task<> GiveRewardDirectly(Wording tipName, std::vector<GiftReward> rewardList);
     // What waits for the return home, oldest first.
     static std::vector<GiftRewardContainer> TryGetGiveRewardInGarden_WithTip();
     // Drops what waits, one orb after the other. Does nothing away from home.

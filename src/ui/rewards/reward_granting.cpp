@@ -38,7 +38,7 @@ namespace {
 
 using Kind = RewardNameType;
 
-// "tip:name,count|name,count;tip:..."
+// "tip:name,count|name,count;tip:...", and after the objects ":term" where the tip is a term's words.
 const StoredText kPendingKey{"PlayerPrefs_GiveRewardInGarden", BackedUp{132}};
 
 const std::map<Kind, CurrencyID> kUncappedCurrencies{
@@ -133,13 +133,22 @@ Shared<SaveData_DrawnObject> GiftRecord(const std::string& name) {
     return record;
 }
 
+std::string WithoutSeparators(std::string text) {
+    std::erase_if(text, [](char character) { return character == ':' || character == ';'; });
+    return text;
+}
+
 std::string EntryText(const GiftRewardContainer& entry) {
-    std::string tip = entry.tipName;
-    std::erase_if(tip, [](char character) { return character == ':' || character == ';'; });
     std::vector<std::string> objects;
     for (const GiftReward& reward : entry.rewardList)
         objects.push_back(engine::Format("{0},{1}", reward.name, reward.num));
-    return tip + ":" + engine::Join("|", objects);
+    const std::string term = WithoutSeparators(entry.tipTerm);
+    return WithoutSeparators(entry.tipName) + ":" + engine::Join("|", objects) + (term.empty() ? "" : ":" + term);
+}
+
+// An entry stored before its tip could be a term keeps the words that it was stored with.
+Wording TipOf(const GiftRewardContainer& entry) {
+    return entry.tipTerm.empty() ? Wording(entry.tipName) : Wording::Term(entry.tipTerm);
 }
 
 void AppendPending(const GiftRewardContainer& entry) {
@@ -160,7 +169,7 @@ Task<> ReplayPending() {
         const std::vector<GiftRewardContainer> entries = UIGlobal::TryGetGiveRewardInGarden_WithTip();
         if (entries.empty())
             break;
-        const Task<> drop = UIGlobal::GiveRewardDirectly(entries.front().tipName, entries.front().rewardList);
+        const Task<> drop = UIGlobal::GiveRewardDirectly(TipOf(entries.front()), entries.front().rewardList);
         if (!drop.HasFailed())
             RemoveOldestPending();
         co_await drop;
@@ -202,9 +211,9 @@ void UIGlobal::GiveReward_WithTip(const Wording& tipName, const std::vector<Gift
     }
     if (!objects.empty()) {
         if (!giveInCurrentLevel && !Game::InAHomeArea())
-            AppendPending({objects, tipName.Text()});
+            AppendPending({objects, tipName.Text(), tipName.TermName()});
         else
-            GiveRewardDirectly(tipName.Text(), objects);
+            GiveRewardDirectly(tipName, objects);
     }
     if (showRewardPanel)
         ShowGivenRewards(tipName, rewardList);
@@ -234,7 +243,7 @@ void UIGlobal::GiveReward_WithTip(const Wording& tipName, const std::vector<Shar
 // The objects wait in the stored list of the level on screen until a save of its board holds their orb, which drops
 // now, or once a rewarded advert that is up has been closed: a kill at any moment finds them once, on the board or
 // waiting.
-Task<> UIGlobal::GiveRewardDirectly(std::string tipName, std::vector<GiftReward> rewardList) {
+Task<> UIGlobal::GiveRewardDirectly(Wording tipName, std::vector<GiftReward> rewardList) {
     RewardPackSystem::Rewards objects;
     for (const GiftReward& reward : rewardList) {
         if (reward.num > 0 && GoesIntoOrbs(JustifyRewardType(reward.name)) &&
@@ -253,9 +262,9 @@ std::vector<GiftRewardContainer> UIGlobal::TryGetGiveRewardInGarden_WithTip() {
     std::vector<GiftRewardContainer> entries;
     for (const std::string& text : Split(kPendingKey.Get(), ';')) {
         const auto tipAndObjects = Split(text, ':');
-        if (tipAndObjects.size() != 2)
+        if (tipAndObjects.size() != 2 && tipAndObjects.size() != 3)
             continue;
-        GiftRewardContainer entry{{}, tipAndObjects[0]};
+        GiftRewardContainer entry{{}, tipAndObjects[0], tipAndObjects.size() == 3 ? tipAndObjects[2] : ""};
         for (const std::string& object : Split(tipAndObjects[1], '|')) {
             if (const auto parts = Split(object, ','); parts.size() == 2)
                 entry.rewardList.push_back({parts[0], engine::TryParseInt(parts[1]).value_or(0)});

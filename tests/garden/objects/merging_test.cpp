@@ -214,3 +214,27 @@ TEST_F(MergingTest, AComboBonusKeepsItsLabelUntilItIsOpened) {
     EXPECT_EQ(orbs().front()->ObjectLabel->Text(), "Kombo-Bonus");
     LanguageManager::PlayerSelectedNewLanguage("en");
 }
+
+// A tier-2 nest made by a merge is celebrated with its name over it, which speaks the language chosen afterwards, and
+// is kept with the garden as its term.
+TEST_F(MergingTest, ATier2NestsNameSpeaksTheLanguageChosenSince) {
+    const auto nest = Def("Stone_2_Root");
+    nest->Categories.push_back(CategoryID::Nests);
+    nest->ItemLevel = 6;
+    nest->MatchRecipe_ = nullptr;
+    Place("Stone_1_Root", {{1, 1}, {2, 1}});
+    DropAndSettle(Place("Stone_1_Root", {{5, 3}}), {1, 1});
+    ASSERT_EQ(Count("Stone_2_Root"), 1);
+    const Ref<DrawnObject> made = DrawnObject::DrawnObjectLists[nest].front();
+    ASSERT_TRUE(made->HasLabel());
+    EXPECT_EQ(made->ObjectLabel->Text(), "Pair of Bricks");
+
+    LanguageManager::PlayerSelectedNewLanguage("de");
+    RunFor(0.1f);
+    EXPECT_EQ(made->ObjectLabel->Text(), "Ziegelpaar");
+    const auto record = made->GetSaveDataObject();
+    LanguageManager::PlayerSelectedNewLanguage("en");
+    ASSERT_TRUE(record->m_exists_objectLabelComponent);
+    EXPECT_EQ(record->m_objectLabelComponent->m_labelText, "Obj/Name/Stone_2_Root");
+    EXPECT_TRUE(record->m_objectLabelComponent->isLockey);
+}
