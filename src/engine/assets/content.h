@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -46,13 +47,15 @@ public:
         if (const Seen* seen = m_seen.load(std::memory_order_acquire); seen && seen->named == named)
             return *seen->made;
         const std::lock_guard lock(m_mutex);
+        // Another thread that asked at the same time may have made it meanwhile.
+        if (const Seen* seen = m_seen.load(std::memory_order_relaxed); seen && seen->named == named)
+            return *seen->made;
         auto [made, isNew] = m_made.try_emplace(Root());
         if constexpr (std::is_move_assignable_v<T>) {
             if (isNew && m_make)
                 made->second = m_make();
         }
-        // Kept for good, as another thread may still be reading the last one: one for each root named.
-        m_seen.store(new Seen{named, &made->second}, std::memory_order_release);
+        m_seen.store(&m_seens.emplace_back(Seen{named, &made->second}), std::memory_order_release);
         return made->second;
     }
 
@@ -66,6 +69,9 @@ private:
     std::mutex m_mutex;
     // Never erased, so that what Get gave stays where it is.
     std::map<std::filesystem::path, T> m_made;
+    // One for each root named that it was asked under, kept for as long as this is, as another thread may still be
+    // reading the last one. A deque leaves each where it is as more are added.
+    std::deque<Seen> m_seens;
     std::atomic<const Seen*> m_seen = nullptr;
 };
 

@@ -6,6 +6,12 @@
 #include "support/engine_test.h"
 #include "support/scratch_content.h"
 
+#include <atomic>
+#include <chrono>
+#include <latch>
+#include <thread>
+#include <vector>
+
 using namespace engine;
 
 namespace {
@@ -58,6 +64,33 @@ TEST_F(AssetsTest, AMissingOrMistypedAssetFailsQuietly) {
     EXPECT_EQ(Assets::Load<SceneObject>("no/such/template").Status(), AssetStatus::Failed);
     EXPECT_EQ(Assets::Load<Picture>("Background_Garden").Status(), AssetStatus::Failed);
     EXPECT_TRUE(Assets::Load<SceneObject>("AudioPlayer3D").Result<SceneObject>());
+}
+
+// As the game starts, its thread and those that read ahead first ask for the index of the texts at about the same
+// time. They share one index, and no thread's note of where it lies takes the place of another's: the one replaced was
+// lost, which the leak sanitizer reported as the game ended.
+TEST_F(AssetsTest, ThreadsThatFirstAskForWhatIsMadeOfTheContentAtOnceShareIt) {
+    constexpr int kThreads = 8;
+    static std::atomic<int> made = 0;
+    // Kept for good, as the engine keeps its own.
+    static auto& ofEachRoot = *new content::OfEachRoot<int>(+[] {
+        // Long enough for every thread to have asked.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return ++made;
+    });
+    std::latch start(kThreads);
+    std::vector<const int*> given(kThreads);
+    {
+        std::vector<std::jthread> threads;
+        for (int i = 0; i < kThreads; ++i)
+            threads.emplace_back([&, i] {
+                start.arrive_and_wait();
+                given[i] = &ofEachRoot.Get();
+            });
+    }
+    EXPECT_EQ(made, 1);
+    EXPECT_THAT(given, testing::Each(given[0]));
+    EXPECT_EQ(&ofEachRoot.Get(), given[0]);
 }
 
 } // namespace
