@@ -17,6 +17,7 @@
 #include "engine/scene/templates_ahead.h"
 #include "engine/scene/world.h"
 #include "engine/text/glyph_sheets.h"
+#include "engine/values/utf.h"
 #include "fx/components/component_overlay_drawn_object_icon.h"
 #include "garden/board/camera_manager.h"
 #include "playtest/controls.h"
@@ -103,6 +104,25 @@ std::string ColorText(const engine::Color& color) {
     return fmt::format("#{:02x}{:02x}{:02x}{:02x}", byte(color.r), byte(color.g), byte(color.b), byte(color.a));
 }
 
+// The words that a label sets on its last line, to tell a closing word left alone there; null for a label that shows
+// none, or whose words carry tags, which its glyphs do not count.
+Json LastLineOf(const Text& label) {
+    const engine::TextLayout& layout = label.CurrentLayout();
+    if (layout.glyphs.empty() || label.GetText().find('<') != std::string::npos)
+        return {};
+    const std::u32string characters = engine::ToUtf32(label.GetText());
+    const float foot = layout.glyphs.back().offset.y;
+    size_t first = characters.size(), last = 0;
+    for (const engine::PlacedGlyph& glyph : layout.glyphs) {
+        if (std::abs(glyph.offset.y - foot) < layout.fontSize / 2 && glyph.character < characters.size()) {
+            first = std::min(first, glyph.character);
+            last = std::max(last, glyph.character);
+        }
+    }
+    return first <= last ? Json(engine::ToUtf8(std::u32string_view(characters).substr(first, last + 1 - first)))
+                         : Json();
+}
+
 Json Describe(const Objects& found) {
     if (found.empty())
         return {};
@@ -134,6 +154,7 @@ Json Describe(const Objects& found) {
                                ? Json(label->CurrentLayout().fontSize / label->FontSize())
                                : Json();
     const Json textLines = label && !label->GetText().empty() ? Json(label->CurrentLayout().lineCount) : Json();
+    const Json lastLine = label ? LastLineOf(*label) : Json();
     // How opaque the groups that fade it, its own and those above it, let it be drawn.
     float alpha = 1;
     for (const SceneObject* above = object.Get(); above; above = above->ParentPointer()) {
@@ -152,6 +173,7 @@ Json Describe(const Objects& found) {
                          {"text", engine::Join(" ", texts)},
                          {"text_scale", textScale},
                          {"text_lines", textLines},
+                         {"text_last_line", lastLine},
                          {"x", object->Position().x},
                          {"y", object->Position().y},
                          {"width", size.x},
@@ -439,7 +461,7 @@ const Query
     kObject("object[CONTROL]",
             "path, count, reachable, whether a button or other control takes input (interactable), text, for a label "
             "the share of its own font size that it shows its words at once it has shrunk them to fit (text_scale) and "
-            "the lines it sets them in (text_lines), "
+            "the lines it sets them in (text_lines) and the words of the last (text_last_line), "
             "the board "
             "object that its first icon shows, the picture that its own image shows and its colour (color, as "
             "\"#rrggbbaa\"), the skin that its own rig wears, x and y in world units, "
