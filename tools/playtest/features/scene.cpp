@@ -437,25 +437,32 @@ const Query kFillEnd("fill_end[BAR,CONTROL]",
                      "of layouts: negative short of it; null unless both are active",
                      FillEndPast);
 
-// How far the middle of one control stands above the middle of another, in the units of layouts: the words of two
-// buttons side by side stand level when it is 0.
-Json RiseOver(const std::string& pair) {
+// How far the middle of one control stands from the middle of another, along one axis of the screen and in the units
+// of layouts: the words of two buttons side by side stand level when its rise is 0, and words set in the middle of a
+// card stand there when they are 0 across it.
+Json OffsetOf(const std::string& pair, std::string_view query, bool upwards) {
     const std::vector<std::string> paths = engine::Split(pair, ',');
     if (paths.size() != 2)
-        Fail("rise[] takes two controls, as in rise[Gift/Label,Visit/Label]");
+        Fail("{}[] takes two controls, as in {}[Gift/Label,Visit/Label]", query, query);
     const std::optional<std::array<Rect, 2>> shown = ShownRects(paths);
     if (!shown)
         return {};
     const std::array<Rect, 2>& rects = *shown;
     const Ref<engine::Canvas> canvas = engine::Canvas::RootOf(FindControls(paths[0]).back());
-    const float rise = (rects[0].y + rects[0].height / 2) - (rects[1].y + rects[1].height / 2);
-    return rise / (canvas ? canvas->ScaleFactor() : 1.0f);
+    const float offset = upwards ? (rects[0].y + rects[0].height / 2) - (rects[1].y + rects[1].height / 2)
+                                 : (rects[0].x + rects[0].width / 2) - (rects[1].x + rects[1].width / 2);
+    return offset / (canvas ? canvas->ScaleFactor() : 1.0f);
 }
 
 const Query kRise("rise[CONTROL,CONTROL]",
                   "How far the middle of the first control stands above the middle of the second, in the units of "
                   "layouts: negative below it; null unless both are active",
-                  RiseOver);
+                  [](const std::string& pair) { return OffsetOf(pair, "rise", true); });
+
+const Query kAcross("across[CONTROL,CONTROL]",
+                    "How far the middle of the first control stands right of the middle of the second, in the units "
+                    "of layouts: negative left of it; null unless both are active",
+                    [](const std::string& pair) { return OffsetOf(pair, "across", false); });
 
 const Query
     kObject("object[CONTROL]",
