@@ -258,6 +258,8 @@ Task<Toast::Ending> Toast::Present(std::string text, bool isNews, bool mayMakeWa
 
 // What it tells of in the garden is kept clear of all its life; the words of a panel under it while it is read. News
 // takes a row wholly on the screen, with none taken beside it, or none: only a screen too small for any shares one.
+// While a row that would hide nothing is another toast's, news waits for it rather than take one over what it keeps
+// clear of, such as the meters of healing land.
 std::optional<int> Toast::ChooseRow(const Ref<SceneObject>& toast, bool isNews) {
     const std::vector<Rect> views = ViewsToKeepClearOf();
     const std::vector<Rect> words = WordsOfTopPanel();
@@ -270,7 +272,7 @@ std::optional<int> Toast::ChooseRow(const Ref<SceneObject>& toast, bool isNews) 
             return std::nullopt;
         anyOnTheScreen = true;
         return AreaCovered(views, life) + AreaCovered(words, RectAtRest(toast, at));
-    });
+    }, isNews);
     if (row || (isNews && anyOnTheScreen))
         return row;
     return ChooseIndex();
@@ -334,8 +336,9 @@ bool Toast::RowIsFree(int row) const {
 }
 
 // `covers` hears of every row whether or not it is free, so that it can tell which lie on the screen.
-std::optional<int> Toast::TakeRow(const std::function<std::optional<float>(int row)>& covers) {
+std::optional<int> Toast::TakeRow(const std::function<std::optional<float>(int row)>& covers, bool waitForClear) {
     std::optional<int> least;
+    bool clearButTaken = false;
     float leastCovered = std::numeric_limits<float>::max();
     for (int distance = 0; distance <= kRowsEachWay; ++distance) {
         for (const int side : {1, -1}) {
@@ -343,8 +346,12 @@ std::optional<int> Toast::TakeRow(const std::function<std::optional<float>(int r
                 continue; // the middle row once
             const int row = side * distance;
             const std::optional<float> covered = covers(row);
-            if (!covered || !RowIsFree(row))
+            if (!covered)
                 continue;
+            if (!RowIsFree(row)) {
+                clearButTaken = clearButTaken || *covered <= 0;
+                continue;
+            }
             if (*covered <= 0) {
                 tipCountInShow.insert(row);
                 return row;
@@ -355,6 +362,8 @@ std::optional<int> Toast::TakeRow(const std::function<std::optional<float>(int r
             }
         }
     }
+    if (waitForClear && clearButTaken)
+        return std::nullopt;
     if (least)
         tipCountInShow.insert(*least);
     return least;

@@ -67,8 +67,9 @@ private:
     std::optional<int> ChooseRow(const Ref<SceneObject>& toast, bool isNews);
     // Among the rows for which `covers` tells how much the toast would hide of what it must leave in sight, in square
     // pixels, with no toast in them or beside them: the first that hides nothing, or else the one that hides least;
-    // none when it tells of none such, as of rows off the screen.
-    std::optional<int> TakeRow(const std::function<std::optional<float>(int row)>& covers);
+    // none when it tells of none such, as of rows off the screen, and, with `waitForClear`, while a row that would
+    // hide nothing is taken.
+    std::optional<int> TakeRow(const std::function<std::optional<float>(int row)>& covers, bool waitForClear = false);
     Task<Ending> Present(std::string text, bool isNews, bool mayMakeWay = true);
     bool LiesOverAView(const Ref<SceneObject>& toast, int row);
     bool RowIsFree(int row) const;
