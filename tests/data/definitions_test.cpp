@@ -16,44 +16,10 @@
 
 using testing::ElementsAre, testing::HasSubstr, testing::ThrowsMessage;
 
-// Each test reads its own tables into the registries that the game reads its into, which it finds empty, as in a
-// process of its own, and which have what they held back as it ends, such as the definitions of a game that an earlier
-// test in this process left up.
+// Each test reads its own tables into the registries that the game reads its into, which it finds empty.
 class Definitions : public PlatformTest {
-protected:
-    Definitions() {
-        ConfigService::ConfigInfo = engine::Json();
-        std::apply([](auto&... registry) { (registry.Clear(), ...); },
-                   std::tie(MatchObjectDefinition::Definitions, MatchObjectDefinition::ObjCodeDict,
-                            MatchObjectDefinition::CategoryObjects, DiscoveryChain::DiscoveryChains,
-                            MatchRecipe::MatchRecipes, Component_NGUI_ShopMenu::MenuItemDefinitionsPerTag));
-        MatchObjectDefinition::TapArrow_EverTappedList.clear();
-        MatchObjectDefinition::CleanUpAfterLoad();
-        DailyChestDefinition::Definitions.clear();
-    }
-    ~Definitions() override {
-        MatchObjectDefinition::CleanUpAfterLoad();
-        ConfigService::ConfigInfo = m_config;
-        std::tie(MatchObjectDefinition::Definitions, MatchObjectDefinition::ObjCodeDict,
-                 MatchObjectDefinition::CategoryObjects, DiscoveryChain::DiscoveryChains, MatchRecipe::MatchRecipes,
-                 Component_NGUI_ShopMenu::MenuItemDefinitionsPerTag) = m_registries;
-        MatchObjectDefinition::TapArrow_EverTappedList = m_tapped;
-        DailyChestDefinition::Definitions = m_chests;
-    }
-
 private:
-    const engine::Json m_config = ConfigService::ConfigInfo;
-    const std::tuple<decltype(MatchObjectDefinition::Definitions), decltype(MatchObjectDefinition::ObjCodeDict),
-                     decltype(MatchObjectDefinition::CategoryObjects), decltype(DiscoveryChain::DiscoveryChains),
-                     decltype(MatchRecipe::MatchRecipes), decltype(Component_NGUI_ShopMenu::MenuItemDefinitionsPerTag)>
-        m_registries{MatchObjectDefinition::Definitions,
-                     MatchObjectDefinition::ObjCodeDict,
-                     MatchObjectDefinition::CategoryObjects,
-                     DiscoveryChain::DiscoveryChains,
-                     MatchRecipe::MatchRecipes,
-                     Component_NGUI_ShopMenu::MenuItemDefinitionsPerTag};
-    const std::vector<std::string> m_tapped = MatchObjectDefinition::TapArrow_EverTappedList;
-    const decltype(DailyChestDefinition::Definitions) m_chests = DailyChestDefinition::Definitions;
+    TablesAside m_tables;
 };
 
 TEST_F(Definitions, LongTablesAreReadInSlices) {

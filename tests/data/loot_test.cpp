@@ -17,6 +17,9 @@ protected:
         LootTable::LoadLootTables();
     }
     static Shared<LootTable> Table(const std::string& name) { return LootTable::GetLoot_CreateIfNecessary(name); }
+
+private:
+    TablesAside m_tables;
 };
 
 TEST_F(Loot, EntriesAreTrialsInOrderNotWeights) {

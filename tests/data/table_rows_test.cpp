@@ -6,7 +6,10 @@
 
 using testing::ElementsAre;
 
-using TablesRead = PlatformTest;
+class TablesRead : public PlatformTest {
+private:
+    TablesAside m_tables;
+};
 
 namespace {
 
