@@ -17,6 +17,24 @@ namespace {
 
 using BridgeTest = PlatformTest;
 
+// Payments are held only while no one listens for them, as before the game's first level is up: the listeners of a game
+// that an earlier test in this process left up stand aside meanwhile.
+class PaymentListenersAside {
+public:
+    PaymentListenersAside() = default;
+    ~PaymentListenersAside() {
+        Listener::OnPaymentEvent = std::move(m_payments);
+        Listener::OnPaymentWithPayloadEvent = std::move(m_withPayload);
+    }
+    PaymentListenersAside(const PaymentListenersAside&) = delete;
+    PaymentListenersAside& operator=(const PaymentListenersAside&) = delete;
+
+private:
+    decltype(Listener::OnPaymentEvent) m_payments = std::exchange(Listener::OnPaymentEvent, {});
+    decltype(Listener::OnPaymentWithPayloadEvent) m_withPayload =
+        std::exchange(Listener::OnPaymentWithPayloadEvent, {});
+};
+
 Qelm::PlatformSdkBase& Sdk() {
     return PlatformSdk::Instance();
 }
@@ -168,6 +186,7 @@ TEST_F(BridgeTest, MessagesBecomeTypedEvents) {
 }
 
 TEST_F(BridgeTest, HeldPaymentsAreDeliveredOnceAndABadOneIsSkipped) {
+    const PaymentListenersAside aside;
     for (const char* payId : {"17", "oops", "", "18"})
         Listener::Receive("onPaymentSuccess", payId);
     Listener::Receive("onPaymentSuccessWithPayload", "19|gems");
