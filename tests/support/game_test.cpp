@@ -15,6 +15,17 @@
 #include "ui/hud/in_level_ui_event_handler.h"
 
 GameTest::~GameTest() {
+    // A game that this test left opening a level, as its first, finishes here, where a later test's frames would have
+    // changed the scene under that test's own objects, or built the level while that test put the game to sleep. A
+    // match-3 level, which a test may enter while the first level is still to come, is up once it is entered.
+    const auto opening = [] {
+        using enum GameStateID;
+        return !Game::InMatch3Area() &&
+               (Game::IsChangingScenes || Game::GameState == LoadingLevel || Game::GameState == LoadingFriendCamp ||
+                (Game::GameState == InLevel && !Game::IsLevelUp()));
+    };
+    if (Game::Instance() && !RunUntil([&] { return !opening(); }, 30))
+        ADD_FAILURE() << "The game did not finish opening its level after the test";
     InLevel_UIEventHandler::ForgetSignIn();
     // The game stays up for the next game test, as closing it would take every system with it; until then it is
     // shutting down, and so pays no claim and reloads for no restore that a later test's cloud brings.

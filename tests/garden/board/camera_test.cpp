@@ -2,9 +2,14 @@
 #include "engine/render/camera.h"
 #include "garden/board/camera/main_camera.h"
 #include "garden/board/layers/parallax_layer.h"
+#include "support/world_aside.h"
 
 using CameraTest = BoardFixture;
-using CameraServices = EngineTest;
+// The cameras of a game that an earlier test in this process left up sleep through these, which make their own.
+class CameraServices : public EngineTest {
+private:
+    const WorldAside m_aside;
+};
 using namespace Qelm::CameraSystem;
 
 TEST_F(CameraTest, AGlideBeyondTheLimitsEndsAtTheNearestPointAndReportsOnce) {
