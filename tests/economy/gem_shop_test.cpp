@@ -45,8 +45,12 @@ protected:
         DeviceClock::Set(DateTimeOffset(2026, 3, 4, 23, 0, 0));
         BootToLoaded();
     }
-    // The game's own number of lifetime cards comes back for the tests that follow in this process.
-    ~GemShop() override { PremiumShopSystem::PermanentCardCount = m_cards; }
+    // The game's own number of lifetime cards and the bookkeeping of its purchases, such as the lands bought, come back
+    // for the tests that follow in this process.
+    ~GemShop() override {
+        PremiumShopSystem::PermanentCardCount = m_cards;
+        ShopSaveManager::InitFromSaveData(m_bookkeeping);
+    }
     static PremiumShopSystem& Shop() { return PremiumShopSystem::Instance(); }
 
     // Lets time pass at a stroke, for the device and the server.
@@ -57,6 +61,7 @@ protected:
 
 private:
     const int m_cards = PremiumShopSystem::PermanentCardCount;
+    const Shared<SaveData_Shop> m_bookkeeping = ShopSaveManager::GetSaveDataObject();
 };
 
 TEST_F(GemShop, RowsGoToTheAreaOfTheirFirstTagSubscriptionsFirstThenByPrice) {
