@@ -3,7 +3,9 @@
 #include "engine/assets/content.h"
 #include "engine/input/input.h"
 #include "engine/locale/locale.h"
+#include "engine/render/picture.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture.h"
 #include "engine/system/preferences.h"
 #include "match3/engine/matching/shuffle_search.h"
 #include "platform/time/server_clock.h"
@@ -50,4 +52,13 @@ bool EngineTest::RunUntil(const std::function<bool()>& condition, double seconds
     for (double waited = 0; waited < seconds && !condition(); waited += kFrameSeconds)
         Tick();
     return condition();
+}
+
+void EngineTest::TakeReadingsAhead(const std::vector<Shared<engine::Picture>>& pictures) {
+    std::vector<const engine::Texture*> textures;
+    for (const Shared<engine::Picture>& picture : pictures) {
+        if (picture && picture->texture && picture->texture->IsReadingAhead())
+            textures.push_back(picture->texture.get());
+    }
+    (void)engine::ReadBakedPixels(textures);
 }

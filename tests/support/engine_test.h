@@ -5,6 +5,10 @@
 
 #include <gmock/gmock.h>
 
+namespace engine {
+class Picture;
+}
+
 // Runs the engine with no window, on the baked content, a stopped device clock and a fixed seed. A logged error
 // fails the test unless the test takes it. The engine's state is global, so run these through CTest, which gives each
 // a process of its own.
@@ -26,6 +30,11 @@ protected:
     void RunFor(double seconds);
     // False when `seconds` pass first.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double seconds = 10);
+
+    // Takes what an earlier test in this process read ahead of these pictures and left unshown, as a frame that shows
+    // them takes it, where it would wait twenty seconds of the game's time: a test of reading ahead then begins with
+    // none of them being read.
+    static void TakeReadingsAhead(const std::vector<Shared<engine::Picture>>& pictures);
 
     // The errors logged since the last call.
     std::vector<std::string> TakeErrors() { return std::exchange(m_errors, {}); }

@@ -48,6 +48,7 @@ TEST_F(PicturesAheadTest, ReadsWhatATemplatesRigsShow) {
     for (const std::string_view part : {"glow", "wings", "body", "head"})
         shown.push_back(engine::Picture::Get(fmt::format("garden/objects/GardenElf_003_Lv4.{}", part)));
     shown.push_back(engine::Picture::Get("ui/icon_star"));
+    TakeReadingsAhead(shown);
     for (const Shared<engine::Picture>& picture : shown)
         ASSERT_FALSE(picture->texture->IsReadingAhead()) << picture->path;
 
@@ -81,14 +82,15 @@ TEST_F(PicturesAheadTest, KeepsTheSmallPicturesNamedWhileTheirHolderLives) {
 // with the panel's own while it is unseen, and its showing waits for them as for its own, where a run waits for late
 // results.
 TEST_F(PicturesAheadTest, WaitsForThePicturesOfRowsToCome) {
-    engine::Templates::AddText("test/row", R"(<Template><Image picture="ui/icon_gear"/></Template>)");
+    engine::Templates::AddText("test/pictures_ahead_row", R"(<Template><Image picture="ui/icon_gear"/></Template>)");
     const std::vector<Shared<engine::Picture>> rowPictures{engine::Picture::Get("ui/icon_gear"),
                                                            engine::Picture::Get("ui/icon_plus")};
     pictures_ahead::Rows rows;
-    rows.Template("test/row");
+    rows.Template("test/pictures_ahead_row");
     rows.Picture("ui/icon_plus");
     rows.Picture("ui/no_such_picture");
     ASSERT_EQ(rows.All().size(), 2u) << "the template's picture and the one given, and none for a picture that is not";
+    TakeReadingsAhead(rowPictures);
     for (const Shared<engine::Picture>& picture : rowPictures)
         ASSERT_FALSE(picture->texture->IsReadingAhead()) << picture->path;
 
@@ -104,14 +106,15 @@ TEST_F(PicturesAheadTest, WaitsForThePicturesOfRowsToCome) {
 
 // A panel's rows may come long after it showed, as the cards of a tab switched to do, and a part that it has yet to
 // turn on, such as a fountain's flowing look, is a row too: the small pictures of its rows stay read while the panel
-// is up, past the while after which what waits unshown is let go of.
+// is up, past the while after which what waits unshown is let go of. The flowing look is a picture that no panel of the
+// game shows, which a game left up by an earlier test in this process would keep read.
 TEST_F(PicturesAheadTest, KeepsTheSmallPicturesOfRowsWhileThePanelIsUp) {
     const Ref<SceneObject> fountain = SceneObject::Create("Fountain");
     const Ref<SceneObject> flowing = SceneObject::Create("Flowing");
     flowing->SetParent(fountain);
     flowing->SetActive(false);
-    flowing->AddComponent<engine::Sprite>()->SetPicture(engine::Picture::Get("ui/icon_heart"));
-    const std::shared_ptr<engine::Texture> small = engine::Picture::Get("ui/icon_heart")->texture;
+    flowing->AddComponent<engine::Sprite>()->SetPicture(engine::Picture::Get("ui/icon_minus"));
+    const std::shared_ptr<engine::Texture> small = engine::Picture::Get("ui/icon_minus")->texture;
     const std::shared_ptr<engine::Texture> large = engine::Picture::Get("ui/rays")->texture;
     pictures_ahead::Rows rows;
     rows.Under(*fountain);

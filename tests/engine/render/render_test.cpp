@@ -796,10 +796,11 @@ TEST_F(RenderTest, ASlicedPictureFillsItsBoxAndShrinksItsBordersAlikeWhereTheyDo
 }
 
 // A rig that comes within half a view's size of the view, as an elf walking into sight does, has its pictures read
-// ahead before it shows, and one further off has not.
+// ahead before it shows, and one further off has not. Its pictures are those of elves that no other test here shows,
+// which would have placed them on the sheet, where a picture is not read again.
 TEST_F(RenderTest, ARigNearTheViewReadsItsPicturesAhead) {
     const auto scene = Show(R"(<Object name="Near" position="8,2" scale="0.01,0.01,1">
-                                 <Rig rig="_radiant_elf; picture=garden/objects/GardenElf_003_Lv4" clip="idle"/>
+                                 <Rig rig="_radiant_elf; picture=garden/objects/GardenElf_005_Lv4" clip="idle"/>
                                </Object>
                                <Object name="Far" position="30,0" scale="0.01,0.01,1">
                                  <Rig rig="_radiant_elf; picture=garden/objects/GardenElf_009_Lv4" clip="idle"/>
