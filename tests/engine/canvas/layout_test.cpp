@@ -264,12 +264,12 @@ TEST_F(CanvasLayout, LabelsWithTheSameWordsKeepTheirOwnBoxTagsAndLanguage) {
 }
 
 // Once its new letters are made, in the next frame, and their pixels are in their sheets, in the frame after. The
-// letters are made for the whole process, so they are ones that no other test here shows.
+// letters are made for the whole process, so they are ones that no other test here, nor a game that one left up, shows.
 TEST_F(CanvasLayout, VertexListenersAreServedWithoutDrawing) {
     Build(R"(<Text name="Story"/>)");
     size_t vertices = 0;
     Get<Text>("Story")->VerticesBuilt.Subscribe(this, [&](std::span<ShapeVertex> built) { vertices = built.size(); });
-    Get<Text>("Story")->SetText("f <color=red>hi</color>");
+    Get<Text>("Story")->SetText("ř <color=red>ůě</color>");
     Run(2);
     EXPECT_EQ(vertices, 0u);
     Run(1);

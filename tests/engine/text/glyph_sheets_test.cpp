@@ -93,10 +93,11 @@ TEST(GlyphSheets, GlyphsMadeTogetherMatchThoseMadeOneByOne) {
 }
 
 // Glyphs made ahead, as a language is picked, are there some frames later without any text having asked for them, so
-// that the texts that want them show at once; and a text that asks meanwhile is not held up behind them.
+// that the texts that want them show at once; and a text that asks meanwhile is not held up behind them. The glyphs
+// are kept for the rest of the process once made, so these are of words that no other text here shows.
 TEST(GlyphSheets, GlyphsMadeAheadAreThereOnceTheirFramesHavePassed) {
-    const std::vector<Key> ahead = GlyphsOf("日本語の庭 ショップ", "ja");
-    const std::vector<Key> other = GlyphsOf("Größe", "en");
+    const std::vector<Key> ahead = GlyphsOf("鯨蛍雷鍵亀 鶴梅栗柿", "ja");
+    const std::vector<Key> other = GlyphsOf("狸狐猿熊", "ja");
     GlyphSheets::ReadyAhead();
     GlyphSheets::MakeAhead(ahead);
     EXPECT_FALSE(GlyphSheets::Prepare(other));
