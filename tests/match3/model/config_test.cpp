@@ -28,7 +28,22 @@ protected:
         return Json::Object({{"levels", levels}});
     }
 
+    // A configuration of the test's own, for the level lists that it reads in place of the shipped ones: the game's
+    // keeps the levels that an earlier test in this process may have loaded into it for the tests that follow.
+    GameConfig& OwnConfig() {
+        if (!m_own)
+            m_own = SceneObject::Create("Own configuration")->AddComponent<GameConfig>();
+        return *m_own;
+    }
+    ~Match3ConfigTest() override {
+        if (m_own)
+            m_own->Dispose();
+    }
+
     Ref<GameConfig> m_config = GameConfig::GetInstance();
+
+private:
+    Ref<GameConfig> m_own;
 };
 
 TEST(GridRangeTest, IntersectsOnlyWhereCellsAreShared) {
@@ -115,22 +130,22 @@ TEST_F(Match3ConfigTest, SaysWhereAMalformedSeedIsWrong) {
 }
 
 TEST_F(Match3ConfigTest, SortsLevelsIntoMainBonusAndSide) {
-    if (m_config->GetLevel(1))
-        GTEST_SKIP() << "an earlier test in this process read the shipped levels, which these would stand in for";
-    m_config->ParseLevels(LevelList({5, 3, 61, 110000, 110000, 110001}));
+    GameConfig& config = OwnConfig();
+    config.ParseLevels(LevelList({5, 3, 61, 110000, 110000, 110001}));
 
-    EXPECT_THAT(m_config->LevelIdList, ElementsAre(3, 5));
-    EXPECT_EQ(m_config->GetAllTypeOfLevelsCount(), 5);
-    EXPECT_EQ(m_config->GetLevel(110000)->moves, 4) << "the last of a repeated bonus id";
-    EXPECT_EQ(m_config->GetLevel(110001), m_config->GetSideLevelMap().At(110001));
-    EXPECT_THROW(m_config->ParseLevels(LevelList({2, 2})), ConfigError);
+    EXPECT_THAT(config.LevelIdList, ElementsAre(3, 5));
+    EXPECT_EQ(config.GetAllTypeOfLevelsCount(), 5);
+    EXPECT_EQ(config.GetLevel(110000)->moves, 4) << "the last of a repeated bonus id";
+    EXPECT_EQ(config.GetLevel(110001), config.GetSideLevelMap().At(110001));
+    EXPECT_THROW(config.ParseLevels(LevelList({2, 2})), ConfigError);
 }
 
 TEST_F(Match3ConfigTest, APlayerBeyondTheLastLevelGetsAnyOfThem) {
-    m_config->ParseLevels(LevelList({1, 2, 3}));
+    GameConfig& config = OwnConfig();
+    config.ParseLevels(LevelList({1, 2, 3}));
     std::set<int> drawn;
     for (int i = 0; i < 50; ++i) {
-        drawn.insert(m_config->GetLevel(61)->id);
+        drawn.insert(config.GetLevel(61)->id);
     }
     EXPECT_THAT(drawn, ElementsAre(1, 2, 3));
 }
