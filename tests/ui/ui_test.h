@@ -9,11 +9,14 @@ class UiTest : public PlatformTest {
 protected:
     UiTest() {
         ui.InitSystem();
-        // A game that an earlier test in this process left up may have panels open or waiting: they go first.
+        // A game that an earlier test in this process left up may have panels open or waiting: they go first, and those
+        // that waited, which the close holds over, are forgotten, where the close of a test's panel at that game's home
+        // would open them.
         if (ui.HasUIShow()) {
             ui.CloseAllUI(false, false);
             Settle();
         }
+        ui.ForgetWaitingPanels();
         for (const Ref<SceneObject>& object : ui.ugui_popupTran()->Children()) {
             if (object->IsActive())
                 m_upBefore.push_back(object);
