@@ -65,6 +65,7 @@ TEST(LoadRows, TheFeaturesStartInTheStepsAndOrderOfTheLoad) {
                         {Reload, 20, 35}, // the card album, built again from the restored record
                         {Reload, 20, 40}, // the scheduled events
                         {Reload, 20, 45}, // the pushed offers, read from the restored store
+                        {Reload, 20, 50}, // the piggy bank, read from the restored store
                     }));
 }
 

@@ -81,6 +81,14 @@ void PiggyBankSystem::InitSystem() {
     AddEvent();
 }
 
+void PiggyBankSystem::ReadAgain() {
+    isOpen_RemoteConfig = false;
+    totalPiggyBankDic.Clear();
+    saveDataDic.Clear();
+    // The handlers registered already stay, and count by the rates read now.
+    InitSystem();
+}
+
 void PiggyBankSystem::LoadRemoteConfig() {
     const std::string text = RemoteConfigSystem::Instance().GetRemoteConfig_String(RemoteKey);
     if (text.empty())

@@ -71,6 +71,10 @@ public:
     std::function<void(bool)> ShowOrHideBtnAction_2;
 
     void InitSystem();
+    // After a restored save has replaced the store and reloads the game: the banks and their records are those of the
+    // new store and of the configuration now, as a start on them reads them, where the earlier player's records and
+    // windows stayed, to be shown and written into the restored game.
+    void ReadAgain();
     void LoadRemoteConfig();
     void LoadData();
     void SaveData();

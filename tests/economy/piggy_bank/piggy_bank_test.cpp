@@ -1,5 +1,7 @@
 #include "economy/piggy_bank/piggy_bank_system.h"
 #include "engine/values/json.h"
+#include "game/game.h"
+#include "game/levels/level.h"
 #include "platform/common/event_manager.h"
 #include "platform/storage/save_utils.h"
 #include "platform/time/timer_system.h"
@@ -206,21 +208,45 @@ TEST_F(PiggyBank, BadConfigurationAndRecordsLeaveTheBankAsTheyFoundIt) {
 }
 
 // The game's own start reads the configuration and the records, and starts the bank that runs.
-class PiggyBankAtStart : public GameTest {};
+class PiggyBankAtStart : public GameTest {
+protected:
+    // One bank that fills as the player merges, from a day ago to three days on.
+    void ConfigureABank() {
+        const DateTimeOffset now = TimerSystem::ServerUtcNow();
+        const Json bank = Json::Object({{"saveId", "piggyBank_1"},
+                                        {"startTime", now.AddDays(-1).ToString()},
+                                        {"endTime", now.AddDays(3).ToString()},
+                                        {"cycle", 7},
+                                        {"merge", 1}});
+        device->SetRemoteConfig("piggy_bank", Json::Object({{"isOpen", true}, {"data", Json::Array({bank})}}).Dump());
+    }
+};
 
 TEST_F(PiggyBankAtStart, TheGameStartsTheBankAsItLoads) {
-    const DateTimeOffset now = TimerSystem::ServerUtcNow();
-    const Json bank = Json::Object({{"saveId", "piggyBank_1"},
-                                    {"startTime", now.AddDays(-1).ToString()},
-                                    {"endTime", now.AddDays(3).ToString()},
-                                    {"cycle", 7},
-                                    {"merge", 1}});
-    device->SetRemoteConfig("piggy_bank", Json::Object({{"isOpen", true}, {"data", Json::Array({bank})}}).Dump());
+    ConfigureABank();
     BootToLoaded();
     const PiggyBankSystem& piggy = PiggyBankSystem::Instance();
     EXPECT_TRUE(piggy.isOpen_RemoteConfig);
     EXPECT_TRUE(piggy.hasAddEvent);
     EXPECT_EQ(piggy.FirstOpenBank(), "piggyBank_1");
+}
+
+// A restored save brings another player's store and reloads the game on it: the banks are read again from it, where
+// what the earlier player had gathered stayed in the bank, to be bought and written into the restored game's store.
+TEST_F(PiggyBankAtStart, ARestoredStoreHasTheBanksOfItsOwn) {
+    ConfigureABank();
+    BootToHome();
+    const PiggyBankSystem& piggy = PiggyBankSystem::Instance();
+    for (int merge = 0; merge < 3; ++merge)
+        EventManager::ExecuteEvent(PiggyBankSystem::Event_PiggyBank_Merge, 1);
+    ASSERT_EQ(piggy.saveDataDic.At("piggyBank_1").merge, 3);
+
+    SaveUtils::DeleteKey(PiggyBankSystem::SaveKey);
+    Game::Instance()->ReloadFromSave();
+    ASSERT_TRUE(RunUntil([] { return Game::IsLevelUp() && Level::IsHomeLevel(Game::CurrentLevelID()); }, 30));
+    EXPECT_EQ(piggy.FirstOpenBank(), "piggyBank_1");
+    EXPECT_EQ(piggy.saveDataDic.At("piggyBank_1").merge, 0);
+    EXPECT_FALSE(Json::Parse(SaveUtils::GetString(PiggyBankSystem::SaveKey))["piggyBank_1"].GetInt("merge"));
 }
 
 } // namespace
