@@ -10,6 +10,7 @@
 #include "fx/ui/follow_arrow.h"
 #include "fx/ui/slider_effects.h"
 #include "fx/ui/text_animations.h"
+#include "support/world_aside.h"
 #include "ui/ui_test.h"
 
 namespace {
@@ -109,7 +110,9 @@ TEST_F(Effects, ALockRattlesAndComesToRest) {
     EXPECT_EQ(turn(), 0);
 }
 
+// The main camera is the test's own: that of a game left up by an earlier test in this process sleeps meanwhile.
 TEST_F(Effects, ABackdropFillsTheViewAndEveryBlurFollowsTheLastSetting) {
+    const WorldAside aside;
     engine::Screen::SetSize(2000, 1000);
     const auto scene = Build(R"(<Template><Object name="Eye" tag="MainCamera"><Camera/><GaussianBlurEffect/></Object>
         <Object name="Backdrop"><Sprite/><FullscreenSprite/></Object></Template>)");

@@ -25,8 +25,11 @@ protected:
     }
 
     std::vector<std::string> Heard() { return std::exchange(m_heard, {}); }
-    static size_t PlayerCount() { return engine::World::FindComponents<Component_PlayingAudio>().size(); }
-    // But for those of a game that an earlier test in this process left up.
+    // The players and sources but for those of a game that an earlier test in this process left up.
+    size_t PlayerCount() const {
+        return std::ranges::count_if(engine::World::FindComponents<Component_PlayingAudio>(),
+                                     [this](const auto& player) { return !engine::Contains(m_playersBefore, player); });
+    }
     std::vector<Ref<engine::AudioSource>> SourcesMadeHere() const {
         std::vector<Ref<engine::AudioSource>> made;
         for (const Ref<engine::AudioSource>& source : engine::World::FindComponents<engine::AudioSource>()) {
@@ -40,6 +43,8 @@ private:
     std::vector<std::string> m_heard;
     const bool m_soundOn = !AudioManager::Instance() || AudioManager::Instance()->IsSoundOn;
     const std::vector<Ref<engine::AudioSource>> m_sourcesBefore = engine::World::FindComponents<engine::AudioSource>();
+    const std::vector<Ref<Component_PlayingAudio>> m_playersBefore =
+        engine::World::FindComponents<Component_PlayingAudio>();
 };
 
 TEST_F(SoundTest, EverySlotHasItsClips) {

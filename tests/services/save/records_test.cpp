@@ -285,6 +285,12 @@ TEST_F(Records, OldAndDamagedObjectTreesAreRepaired) {
 }
 
 TEST_F(Records, DeadLandTakesTheFirstLevelThatIsStrongEnough) {
+    // The levels of dead land are the test's own meanwhile, where a game left up by an earlier test in this process
+    // read the shipped ones: those come back as it ends.
+    struct DeadLevelsAside {
+        decltype(Component_FilledWithDeath::DeadLevels) kept = std::exchange(Component_FilledWithDeath::DeadLevels, {});
+        ~DeadLevelsAside() { Component_FilledWithDeath::DeadLevels = std::move(kept); }
+    } const aside;
     const std::string tooDead = R"({"0":1,"1":50,"2":10})";
     EXPECT_EQ(Imported<SaveData_DeathComponent>(tooDead)->m_HP_Target, 10);
 
