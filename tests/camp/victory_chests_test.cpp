@@ -9,6 +9,7 @@
 #include "services/save/player_data_record.h"
 #include "services/save/progress_records.h"
 #include "support/game_test.h"
+#include "support/stand_in_definitions.h"
 
 using engine::TimeSpan;
 using enum VictoryChestState;
@@ -38,12 +39,14 @@ protected:
         Manager::DeleteChestsInventory();
     }
 
-    static void Define(const std::string& name, float seconds) {
-        const auto definition = MakeShared<MatchObjectDefinition>();
-        definition->PrefabName = name;
+    // The chests of a game that an earlier test in this process left up come back for the tests that follow, where a
+    // chest of a test's stood in a later test's slot.
+    ~VictoryChests() override { Manager::chestsInventory = m_inventory; }
+
+    void Define(const std::string& name, float seconds) {
+        const Shared<MatchObjectDefinition> definition = m_definitions.Add(name);
         definition->TimedUnlockSeconds = seconds;
         definition->OnTapGemCost = 40;
-        MatchObjectDefinition::Definitions.Add(name, definition);
     }
     static VictoryChestVO& Slot(int index) { return *Manager::chestsInventory.at(static_cast<size_t>(index)); }
     static std::vector<VictoryChestState> States() {
@@ -55,17 +58,27 @@ protected:
         engine::World::Tick(seconds);
     }
     static std::vector<std::string> Notices() { return std::exchange(NotificationLog::calls, {}); }
+
+private:
+    const std::vector<Shared<VictoryChestVO>> m_inventory = Manager::chestsInventory;
+    StandInDefinitions m_definitions;
 };
 
 TEST_F(VictoryChests, TheTierFollowsTheHomesHealedLand) {
     EXPECT_EQ(Manager::GetCurrentTierIndex(), 0); // no home statistics at all
     const auto home = MakeShared<LevelData>();
     home->HomeStats = MakeShared<SaveData_HomeStats>();
+    // In place of the home of the game, which has it back as the test ends.
+    const Shared<LevelData> gamesHome = LevelDataManager::LevelData_[Level::LevelHomeID];
     LevelDataManager::LevelData_.Add(Level::LevelHomeID, home);
     for (const auto& [healed, tier] : {std::pair{199, 0}, {200, 1}, {374, 1}, {375, 2}}) {
         home->HomeStats->m_healedLand = healed;
         EXPECT_EQ(Manager::GetCurrentTierIndex(), tier) << healed;
     }
+    if (gamesHome)
+        LevelDataManager::LevelData_.Set(Level::LevelHomeID, gamesHome);
+    else
+        LevelDataManager::LevelData_.Remove(Level::LevelHomeID);
 }
 
 TEST_F(VictoryChests, ChestsFillTheFirstFreeSlotAndCountDownOneAtATime) {

@@ -7,6 +7,7 @@
 #include "services/analytics/econ_types.h"
 #include "services/config/qz_event_definition.h"
 #include "settings/text/language_manager.h"
+#include "support/stand_in_definitions.h"
 #include "ui/framework/countdown.h"
 #include "ui/framework/toast.h"
 #include "ui/framework/ui_global.h"
@@ -40,15 +41,11 @@ protected:
         return made;
     }
 
-    static void Define(const std::string& name, float strength = 0) {
-        const auto definition = MakeShared<MatchObjectDefinition>();
-        definition->PrefabName = name;
-        definition->Strength = strength;
-        MatchObjectDefinition::Definitions.Add(name, definition);
-    }
+    void Define(const std::string& name, float strength = 0) { m_definitions.Add(name)->Strength = strength; }
 
 private:
     std::vector<Ref<SceneObject>> m_topBefore;
+    StandInDefinitions m_definitions;
 };
 
 TEST(RewardText, ItemsAreReadLenientlyAndWrittenShort) {

@@ -28,11 +28,15 @@ void OnGemsSpent(int gems) {
 
 class RewardPanels : public GameTest {
 protected:
+    // The chest room's slots start empty, as a new player's, where a reload on this test's device keeps those of a game
+    // that an earlier test in this process left up, and have that game's chests back as the test ends.
     RewardPanels() {
         BootToLoaded();
+        VictoryChestManager::DeleteChestsInventory();
         g_gemsReported = 0;
         EventManager::RegisterEvent(PiggyBankSystem::Event_PiggyBank_SpendGems, &OnGemsSpent);
     }
+    ~RewardPanels() override { VictoryChestManager::chestsInventory = m_inventory; }
 
     // Opens a panel as the level flow does, once the stored level is the one after the won level.
     template <class Panel>
@@ -63,6 +67,9 @@ protected:
         return nullptr;
     }
     static void Tap(const Ref<SceneObject>& object) { object->GetComponent<engine::Button>()->Click(); }
+
+private:
+    const std::vector<Shared<VictoryChestVO>> m_inventory = VictoryChestManager::chestsInventory;
 };
 
 // The choice of rewards is made, and its cards' faces and strips read, while the win panel shows.
