@@ -66,6 +66,7 @@ TEST(LoadRows, TheFeaturesStartInTheStepsAndOrderOfTheLoad) {
                         {Reload, 20, 40}, // the scheduled events
                         {Reload, 20, 45}, // the pushed offers, read from the restored store
                         {Reload, 20, 50}, // the piggy bank, read from the restored store
+                        {Reload, 20, 55}, // the fog chests' counts, read from the restored store
                     }));
 }
 

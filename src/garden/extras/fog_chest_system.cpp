@@ -7,6 +7,7 @@
 #include "economy/currencies.h"
 #include "economy/rewards/reward_pack_system.h"
 #include "engine/values/json.h"
+#include "game/load_rows.h"
 #include "garden/board/fog_group_id.h"
 #include "garden/board/input/master_object_mover.h"
 #include "garden/objects/drawn_object.h"
@@ -99,6 +100,19 @@ void FogChestSystem::ParseRemoteConfig() {
     for (const auto& [id, row] : config["rewards"].Members())
         fogChestConfigDataDict.Set(id, ReadKind(id, row));
 }
+
+void FogChestSystem::ReadAgain() {
+    fogChestLimitDataDic.Clear();
+    fogChestIDDataDic.Clear();
+    ParseRemoteConfig();
+}
+
+namespace {
+
+[[maybe_unused]] const bool kReloadRow = load_rows::Add(
+    {load_rows::Sequence::Reload, load_rows::kFeaturesStep, 55, [] { FogChestSystem::Instance().ReadAgain(); }});
+
+} // namespace
 
 void FogChestSystem::SaveLimitData() {
     fogChestLimitDataStr.Set(Json(fogChestLimitDataDic).Dump());

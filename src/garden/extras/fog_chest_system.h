@@ -43,6 +43,10 @@ public:
     static const StoredText fogChestIDDataStr;
 
     void InitSystem() { ParseRemoteConfig(); }
+    // After a restored save has replaced the store and reloads the game: the chests counted and the groups of the
+    // chests on the board are those of the new store, as a start on it reads them, where the earlier player's stayed,
+    // to refuse the restored game its chests and to be written into its store.
+    void ReadAgain();
     void ParseRemoteConfig();
 
     void TryGiveFogChest(FogGroupID fogGroupID, Vector2 fogPos);

@@ -2,6 +2,8 @@
 #include "data/definitions/category_id.h"
 #include "economy/currencies.h"
 #include "events/battle_pass/battle_pass_activity.h"
+#include "game/game.h"
+#include "game/levels/level.h"
 #include "garden/board/fog_group_id.h"
 #include "garden/extras/elf_store_house_manager.h"
 #include "garden/extras/fog_chest_system.h"
@@ -67,6 +69,26 @@ TEST_F(BoardExtras, AFogChestIsSoldUpToItsLimit) {
     }
     EXPECT_EQ(Currencies::Premium(), 40);
     EXPECT_FALSE(GiveFogChest());
+}
+
+// A restored save brings another player's store and reloads the game on it: the chests that the earlier player bought
+// count no more, where their counts stayed and refused the restored game the chest of the fog that it lifts.
+TEST_F(BoardExtras, ARestoredStoreCountsTheChestsOfItsOwn) {
+    Currencies::SetPremium(100);
+    const Ref<DrawnObject> chest = GiveFogChest();
+    ASSERT_TRUE(chest);
+    for (int bought = 0; bought < 2; ++bought) {
+        ASSERT_TRUE(chests.BuyFogChest(chest));
+        RunFor(2);
+    }
+    ASSERT_FALSE(GiveFogChest()) << "sold up to its limit";
+
+    FogChestSystem::fogChestLimitDataStr.Delete();
+    FogChestSystem::fogChestIDDataStr.Delete();
+    Game::Instance()->ReloadFromSave();
+    ASSERT_TRUE(RunUntil([] { return Game::IsLevelUp() && Level::IsHomeLevel(Game::CurrentLevelID()); }, 30));
+    EXPECT_TRUE(chests.fogChestLimitDataDic.IsEmpty());
+    EXPECT_TRUE(GiveFogChest());
 }
 
 TEST_F(BoardExtras, APaymentSettlesTheChestWhoseOfferWasOpenedOnce) {
