@@ -43,28 +43,31 @@ TEST_F(AssetSystemTest, LoadsByNameAreKeptUntilReleased) {
     EXPECT_EQ(Assets::HolderCount("test/lamp"), 0);
 }
 
+// A template stays built for the rest of the process, so this is one that no other test here builds.
 TEST_F(AssetSystemTest, AnInstanceHoldsItsTemplateUntilItIsDestroyed) {
+    if (!engine::Templates::Exists("test/held_lamp"))
+        engine::Templates::AddText("test/held_lamp", "<Template/>");
     const auto parent = SceneObject::Create();
     const auto doomed = SceneObject::Create();
-    const auto made = assets.InstantiateAsync("test/lamp", parent);
-    const auto orphan = assets.InstantiateAsync("test/lamp", doomed);
+    const auto made = assets.InstantiateAsync("test/held_lamp", parent);
+    const auto orphan = assets.InstantiateAsync("test/held_lamp", doomed);
     engine::DestroyNow(doomed);
     // The template is built in the frame that loads it, and copied in the next.
     Tick();
-    EXPECT_TRUE(engine::Templates::IsBuilt("test/lamp"));
+    EXPECT_TRUE(engine::Templates::IsBuilt("test/held_lamp"));
     EXPECT_FALSE(made.IsDone());
     Tick();
-    EXPECT_EQ(made.Result()->Name(), "test/lamp");
+    EXPECT_EQ(made.Result()->Name(), "test/held_lamp");
     EXPECT_EQ(made.Result()->Parent(), parent);
     EXPECT_FALSE(orphan.Result());
-    EXPECT_EQ(Assets::HolderCount("test/lamp"), 1);
+    EXPECT_EQ(Assets::HolderCount("test/held_lamp"), 1);
     // Once built, it is copied in the frame that loads it.
-    const auto again = assets.InstantiateAsync("test/lamp", parent);
+    const auto again = assets.InstantiateAsync("test/held_lamp", parent);
     Tick();
     ASSERT_TRUE(again.IsDone());
     engine::DestroyNow(again.Result());
     engine::DestroyNow(parent);
-    EXPECT_EQ(Assets::HolderCount("test/lamp"), 0);
+    EXPECT_EQ(Assets::HolderCount("test/held_lamp"), 0);
 }
 
 TEST_F(AssetSystemTest, ACountedTemplateGoesWithItsLastInstance) {
@@ -86,11 +89,15 @@ TEST_F(AssetSystemTest, ACountedTemplateGoesWithItsLastInstance) {
     EXPECT_TRUE(AssetLoaderService::Release("platform"));
 }
 
+// The pool keeps what it preloaded for the rest of the process, so the template is one that no other test here loads.
 TEST_F(AssetSystemTest, ThePoolPreloadsWhatWasAskedForTooEarly) {
-    EXPECT_FALSE(PreloadedSceneObjectPool::Get("test/lamp"));
-    PreloadedSceneObjectPool::PreloadAllAsync({"test/nothing"});
-    Tick(3);
-    EXPECT_EQ(PreloadedSceneObjectPool::Get("test/lamp", {1, 2, 3})->Position(), Vector3(1, 2, 3));
+    if (!engine::Templates::Exists("test/pooled"))
+        engine::Templates::AddText("test/pooled", "<Template/>");
+    EXPECT_FALSE(PreloadedSceneObjectPool::Get("test/pooled"));
+    // With those that a game left up by an earlier test in this process asked for too early.
+    const Task<> preloads = PreloadedSceneObjectPool::PreloadAllAsync({"test/nothing"});
+    ASSERT_TRUE(RunUntil([&] { return preloads.IsDone(); }));
+    EXPECT_EQ(PreloadedSceneObjectPool::Get("test/pooled", {1, 2, 3})->Position(), Vector3(1, 2, 3));
 }
 
 class RemotePictureTest : public PlatformTest {
