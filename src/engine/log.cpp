@@ -17,7 +17,8 @@ struct Output {
         terminal->set_level(spdlog::level::warn);
         terminal->set_pattern("%^%l%$: %v");
         logger.set_level(spdlog::level::debug);
-        logger.flush_on(spdlog::level::warn);
+        // Every line reaches the file as it is written: a game killed or crashed keeps what led up to it.
+        logger.flush_on(spdlog::level::info);
     }
 
     spdlog::sink_ptr terminal = std::make_shared<spdlog::sinks::stderr_color_sink_st>();

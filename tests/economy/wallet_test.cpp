@@ -205,8 +205,8 @@ TEST_F(Wallet, AnOrbLabelledWithATermSpeaksTheLanguageChosenSince) {
 
     EnterLevel("Level_Home");
     ASSERT_TRUE(RunUntil([] { return UIGlobal::TryGetGiveRewardInGarden_WithTip().empty(); }));
-    UIGlobal::GiveReward_WithTip(Wording::Term("Dialogs/IAP_Bonus_Objects"), {{"Mushroom_3", 1}},
-                                 EnumEconEarnType::IAP, false, false);
+    UIGlobal::GiveReward_WithTip(Wording::Term("Dialogs/IAP_Bonus_Objects"), {{"Mushroom_3", 1}}, EnumEconEarnType::IAP,
+                                 false, false);
     RunFor(1);
     using Shown = std::map<std::string, std::string>;
     EXPECT_EQ(labels(), (Shown{{"A gift", "A gift"},

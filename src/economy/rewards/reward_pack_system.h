@@ -27,8 +27,8 @@ public:
     Task<> GiveReward(Rewards rewards, bool showRewardsPanel, Wording tip = {}, bool isLockCamera = false,
                       std::function<void()> callback = {});
     // The rewards panel divides the list after `spiltNum` items.
-    Task<> GiveReward(int spiltNum, Rewards rewards, bool showRewardsPanel, Wording tip = {},
-                      bool isLockCamera = false, std::function<void()> callback = {});
+    Task<> GiveReward(int spiltNum, Rewards rewards, bool showRewardsPanel, Wording tip = {}, bool isLockCamera = false,
+                      std::function<void()> callback = {});
     // The rewards panel of a grant made without it, with its sound; `callback` runs once it has been closed.
     static void ShowRewardsPanel(const Rewards& rewards, int splitNum = 0, std::function<void()> callback = {});
     void GiveReward(const RewardPackItem& reward, bool showRewardsPanel, const Wording& tip = {},

@@ -266,13 +266,15 @@ std::optional<int> Toast::ChooseRow(const Ref<SceneObject>& toast, bool isNews) 
     if (!isNews && views.empty() && words.empty())
         return ChooseIndex();
     bool anyOnTheScreen = false;
-    const std::optional<int> row = TakeRow([&](int at) -> std::optional<float> {
-        const Rect life = RectOverLife(toast, at);
-        if (!OnTheScreen(life))
-            return std::nullopt;
-        anyOnTheScreen = true;
-        return AreaCovered(views, life) + AreaCovered(words, RectAtRest(toast, at));
-    }, isNews);
+    const std::optional<int> row = TakeRow(
+        [&](int at) -> std::optional<float> {
+            const Rect life = RectOverLife(toast, at);
+            if (!OnTheScreen(life))
+                return std::nullopt;
+            anyOnTheScreen = true;
+            return AreaCovered(views, life) + AreaCovered(words, RectAtRest(toast, at));
+        },
+        isNews);
     if (row || (isNews && anyOnTheScreen))
         return row;
     return ChooseIndex();
