@@ -16,8 +16,35 @@ void Graphic::Describe(Fields& fields) {
     fields.Add("raycast", raycastTarget);
 }
 
+bool Graphic::DrawsAsDrawn() const {
+    const Drawing* drawn = m_drawing.get();
+    const Material& material = OwnOrDefault();
+    return drawn && !Object()->HasChanged() && drawn->fields == DrawnFields::Changes() &&
+           drawn->placement == PlacementVersion() && drawn->material == &material && material.LooksLike(drawn->look);
+}
+
+std::uint64_t Graphic::DrawnVersion() const {
+    return DrawsAsDrawn() ? m_drawing->version : 0;
+}
+
+// Drawing may mark its object again, as a label does while its letters are still being made.
+void Graphic::Draw(DrawList& list) {
+    if (!DrawsAsDrawn()) {
+        if (!m_drawing)
+            m_drawing = std::make_unique<Drawing>();
+        Drawing& drawing = *m_drawing;
+        ++drawing.version;
+        drawing.material = &OwnOrDefault();
+        drawing.look = *drawing.material;
+    }
+    Object()->ClearChange();
+    DrawShaded(list, Shade::None);
+    m_drawing->fields = DrawnFields::Changes();
+    m_drawing->placement = PlacementVersion();
+}
+
 void Graphic::DrawShaded(DrawList& list, Shade shade) {
-    const Material& own = GetMaterial() ? *GetMaterial() : *Material::Default();
+    const Material& own = OwnOrDefault();
     if (shade == Shade::None)
         return DrawWith(list, own);
 

@@ -1200,16 +1200,22 @@ TEST_F(RenderTest, ACanvasTellsThatItDrawsAsItDidUntilAnythingThatItDrawsChanges
     }
 }
 
-// A particle system tells without drawing that it would draw as it did, so that a frame that stands still draws it no
-// more; each change of what it draws from makes it tell otherwise at once, and the next frame's list shows it as one
-// recorded afresh would. One that told wrongly would log an error, as frames check what they are told here.
-TEST_F(RenderTest, ParticlesTellThatTheyDrawAsTheyDidUntilTheyChange) {
+// A particle system, and a label or a picture outside a canvas, tell without drawing that they would draw as they did,
+// so that a frame that stands still draws none of them again; each change of what they draw from makes the one changed
+// tell otherwise at once, and the next frame's list shows it as one recorded afresh would. One that told wrongly would
+// log an error, as frames check what they are told here.
+TEST_F(RenderTest, ParticlesAndGraphicsOutsideACanvasTellThatTheyDrawAsTheyDidUntilTheyChange) {
     const std::vector<Shared<Picture>> baked = SmallBakedPictures(1);
     ASSERT_EQ(baked.size(), 1U);
     const auto scene = Show(R"(<Object name="Sparks" position="-2,2">
                                  <ParticleSystem burst="4" speed="0.5" lifetime="99" startSize="0.5" shape="Box"/>
-                               </Object>)");
+                               </Object>
+                               <Text name="Words" position="1,1" size="4,1" fontSize="0.5" text="Hello"/>
+                               <Image name="Bar" position="0,-2" size="3,0.5" color="#468"/>)");
     const Ref<ParticleSystem> sparks = scene->Find("Sparks")->GetComponent<ParticleSystem>();
+    const Ref<Text> text = scene->Find("Words")->GetComponent<Text>();
+    const Ref<Image> bar = scene->Find("Bar")->GetComponent<Image>();
+    const std::array<Ref<Renderer>, 3> renderers{sparks, text, bar};
     const auto drawnInto = [](DrawList& into) {
         RecordFrame(into);
         const auto vertices = std::as_bytes(into.Vertices());
@@ -1220,29 +1226,45 @@ TEST_F(RenderTest, ParticlesTellThatTheyDrawAsTheyDidUntilTheyChange) {
         DrawList other;
         return drawnInto(other);
     };
-    // The particles are emitted, and then stand while the game's time does.
+    const auto allTell = [&] {
+        return std::ranges::all_of(renderers, [](const Ref<Renderer>& one) { return one->DrawnVersion() != 0; });
+    };
+    // Each has a material of its own before, so that changing it changes it in place. The particles are emitted, and
+    // then stand while the game's time does; the label's letters are made between frames.
+    const Shared<Material> sparksLook = sparks->OwnMaterial();
+    const Shared<Material> textLook = text->OwnMaterial();
     Tick();
     struct Paused {
         Paused() { Time::SetScale(0); }
         ~Paused() { Time::SetScale(1); }
     } paused;
-    const std::pair<const char*, std::function<void()>> changes[] = {
-        {"moved on", [&] { sparks->Simulate(0.25f); }},
-        {"more of them", [&] { sparks->Emit(2); }},
-        {"their colour", [&] { sparks->SetColor({1, 0.5f, 0.25f, 0.8f}); }},
-        {"their material changed in place", [&] { sparks->OwnMaterial()->hue = 40; }},
-        {"their pictures written", [&] { sparks->pictures = {baked[0]}; }},
-        {"their colours over their lives written",
+    const std::tuple<const char*, Renderer*, std::function<void()>> changes[] = {
+        {"the particles moved on", sparks.Get(), [&] { sparks->Simulate(0.25f); }},
+        {"more of them", sparks.Get(), [&] { sparks->Emit(2); }},
+        {"their colour", sparks.Get(), [&] { sparks->SetColor({1, 0.5f, 0.25f, 0.8f}); }},
+        {"their material changed in place", sparks.Get(), [&] { sparksLook->hue = 40; }},
+        {"their pictures written", sparks.Get(), [&] { sparks->pictures = {baked[0]}; }},
+        {"their colours over their lives written", sparks.Get(),
          [&] { sparks->colorOverLife = Gradient(Color::Black(), Color::White()); }},
-        {"their sizes over their lives written", [&] { sparks->sizeOverLife = Curve::Linear(0, 0.5f, 1, 2); }},
-        {"their system moved", [&] { sparks->Object()->SetLocalPosition({-2, 1, 0}); }},
-        {"cleared", [&] { sparks->Clear(); }},
+        {"their sizes over their lives written", sparks.Get(),
+         [&] { sparks->sizeOverLife = Curve::Linear(0, 0.5f, 1, 2); }},
+        {"their system moved", sparks.Get(), [&] { sparks->Object()->SetLocalPosition({-2, 1, 0}); }},
+        {"the label's words", text.Get(), [&] { text->SetText("Hole"); }},
+        {"its outline written to its field", text.Get(), [&] { text->outlineColor = Color::Black(); }},
+        {"its colour", text.Get(), [&] { text->SetColor({1, 0.5f, 0.25f, 0.8f}); }},
+        {"its material changed in place", text.Get(), [&] { textLook->saturation = 0; }},
+        {"it moved", text.Get(), [&] { text->Object()->SetLocalPosition({0, 1, 0}); }},
+        {"the picture's fill written to its field", bar.Get(), [&] { bar->fillAmount = 0.5f; }},
+        {"its size", bar.Get(), [&] { RectTransform::Of(bar->Object())->SetWidth(2); }},
+        {"its colour", bar.Get(), [&] { bar->SetColor({1, 0.5f, 0.25f, 0.8f}); }},
+        {"its picture written to its field", bar.Get(), [&] { bar->picture = baked[0]; }},
+        {"the particles cleared", sparks.Get(), [&] { sparks->Clear(); }},
     };
-    for (const auto& [name, change] : changes) {
-        const auto before = TakenAgain(drawn, [&] { return sparks->DrawnVersion() != 0; }, name);
-        const std::uint64_t told = sparks->DrawnVersion();
+    for (const auto& [name, changed, change] : changes) {
+        const auto before = TakenAgain(drawn, allTell, name);
+        const std::uint64_t told = changed->DrawnVersion();
         change();
-        EXPECT_NE(sparks->DrawnVersion(), told) << name;
+        EXPECT_NE(changed->DrawnVersion(), told) << name;
         const auto after = drawn();
         EXPECT_NE(after, before) << name;
         EXPECT_EQ(after, afresh()) << name;
