@@ -6,6 +6,7 @@ endif()
 
 option(FERNHOLLOW_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 option(FERNHOLLOW_FUZZ "Build the fuzzer, and the game with the coverage that guides it" OFF)
+option(FERNHOLLOW_THREADS "Build with the thread sanitizer, which cannot be combined with the address sanitizer" OFF)
 
 # Every flag lives in one list, because the precompiled headers must be built with exactly the same ones.
 set(CMAKE_CXX_FLAGS_DEBUG "")
@@ -35,6 +36,14 @@ if(FERNHOLLOW_SANITIZE)
     endif()
     list(APPEND FERNHOLLOW_FLAGS ${sanitizers} -fno-omit-frame-pointer)
     add_link_options(${sanitizers})
+endif()
+
+if(FERNHOLLOW_THREADS)
+    if(FERNHOLLOW_SANITIZE)
+        message(FATAL_ERROR "The thread sanitizer cannot be combined with the address sanitizer.")
+    endif()
+    list(APPEND FERNHOLLOW_FLAGS -fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
 endif()
 
 add_compile_options(${FERNHOLLOW_FLAGS})
