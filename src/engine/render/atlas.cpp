@@ -365,11 +365,13 @@ void Atlas::WritingAside(std::shared_future<void> writing, std::vector<AreaAside
 }
 
 void Atlas::AwaitWritingAside(std::span<const Upload> uploads) {
-    // Each ends after those before it: the last that an upload meets is the one to wait for.
+    // Each ends after those before it: the last that an upload meets is the one to wait for. An upload's smaller
+    // sizes are made from the whole blocks around its area, which may take in part of a neighbour being written.
     const auto meets = [uploads](const WritingAsideInto& aside) {
         return std::ranges::any_of(aside.areas, [uploads](const AreaAside& area) {
             return std::ranges::any_of(uploads, [&area](const Upload& upload) {
-                return upload.texture.get() == area.texture && Overlap(upload.area, area.area);
+                return upload.texture.get() == area.texture &&
+                       Overlap(Texture::LevelArea(upload.area, 0), area.area);
             });
         });
     };

@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <numeric>
 #include <random>
 #include <ranges>
@@ -2086,6 +2087,32 @@ TEST_F(RenderTest, AnObjectThatComesAboveASpriteInViewIsSeen) {
     // It is seen from the first frame drawn since, and turns in each after it.
     drawnFrames(10);
     EXPECT_NEAR(holder->LocalEulerAngles().z, 10 * kDegreesAFrame, 0.01f);
+}
+
+// A glyph's pixels are copied onto its sheet by another thread while the frames go on. An upload of a neighbour makes
+// its smaller sizes from whole blocks of pixels, which may take in part of the glyph being copied: it waits for that
+// copy, as it does for one into its own area, and not for one further off.
+TEST(PixelsWrittenAside, AreWaitedForByAnUploadThatReadsThem) {
+    struct Case {
+        PixelRect written;
+        bool waited;
+    };
+    for (const auto& [written, waited] : {Case{{0, 0, 5, 5}, true}, Case{{7, 0, 5, 5}, true}, Case{{16, 0, 5, 5}, false}}) {
+        const std::shared_ptr<Texture> sheet = Texture::Create(64, 64);
+        std::promise<void> copied;
+        const std::shared_future<void> copy = copied.get_future().share();
+        (void)Atlas::ChangeAside(*sheet, written);
+        Atlas::Instance().WritingAside(copy, {{sheet.get(), written}});
+        std::thread copier([&copied] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            copied.set_value();
+        });
+        // The stored area of a glyph at 0,0 and 6 pixels wide.
+        const PixelRect neighbour{Texture::kMargin, Texture::kMargin, 6, 5};
+        Atlas::Instance().AwaitWritingAside(std::vector{Atlas::Upload{sheet, {}, neighbour}});
+        EXPECT_EQ(copy.wait_for(std::chrono::seconds(0)) == std::future_status::ready, waited) << written.x;
+        copier.join();
+    }
 }
 
 } // namespace
