@@ -201,8 +201,11 @@ private:
                 Run(*call);
             }
             {
+                // Let go of before the game can see it done, so that the game lets go of it last, with the answer and
+                // the handles that it holds, which belong to the game's thread.
                 const std::lock_guard lock(m_mutex);
                 call->done = true;
+                call.reset();
             }
             m_finished.notify_all();
         }
