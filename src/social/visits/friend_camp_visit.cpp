@@ -170,9 +170,12 @@ void FriendCampVisit::ShareOwnCamp() {
                 kCampDocument, CampDocument(level, SaveUtils::GetString(QzSaveLoad::kOwnedMonsters)));
         return;
     }
-    // The records are taken now, and their texts made as a save makes them.
+    // The records are taken now, and their texts made as a save makes them: the level's is made for this alone, and
+    // the creatures' list is copied, as the game goes on changing its own while the text is made, and a creature's
+    // entry that a copy holds is not filled again where it is.
     const Shared<SaveData_Level> level = game->CurrentLevel->GetSaveDataObject();
-    const Shared<SaveData_OwnedMonsters> monsters = OwnedMonsterManager::GetSaveData();
+    const Shared<SaveData_OwnedMonsters> live = OwnedMonsterManager::GetSaveData();
+    const Shared<SaveData_OwnedMonsters> monsters = live ? MakeShared<SaveData_OwnedMonsters>(*live) : nullptr;
     const auto make = [level, monsters] { return CampDocument(level->ExportText(), monsters->ExportText()); };
     SendCampWhenMade(engine::RunAside(make).share());
 }
