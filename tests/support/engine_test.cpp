@@ -26,7 +26,10 @@ EngineTest::~EngineTest() {
     engine::DeviceClock::Reset();
     Qelm::Timer::ServerClock::Instance().Forget();
     TimerSystem::Forget();
-    engine::content::SetRoot(m_contentRoot);
+    // Another thread may still be reading ahead from the content, such as the other languages' texts: a root that
+    // the test left as it was is not written again under it.
+    if (engine::content::Root() != m_contentRoot)
+        engine::content::SetRoot(m_contentRoot);
     // Chosen on this test's device, whose preferences go next.
     if (engine::Locale::Selected() != engine::Locale::kFallback)
         engine::Locale::Select(engine::Locale::kFallback);
