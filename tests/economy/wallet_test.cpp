@@ -182,8 +182,6 @@ TEST_F(Wallet, RewardsHeldForTheHomeDropAsItOpens) {
     EXPECT_FALSE(SaveUtils::HasKey("RewardPackSave_Level_Home"));
 }
 
-} // namespace
-
 // The orb of a reward whose tip is a term's words speaks the language chosen afterwards, whether it drops at once or
 // waits for the return home, and keeps the term with the garden. An orb that waited from before its tip could be a
 // term keeps the words that it was stored with.
@@ -221,3 +219,5 @@ TEST_F(Wallet, AnOrbLabelledWithATermSpeaksTheLanguageChosenSince) {
                                {"Script/RV_Progess", "Video-Belohnung"},
                                {"Dialogs/IAP_Bonus_Objects", "Enthält auch:"}}));
 }
+
+} // namespace

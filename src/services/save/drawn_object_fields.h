@@ -21,7 +21,7 @@ struct SaveData_DrawnObjectFields {
     int m_widthInTiles = 0;
     int m_heightInTiles = 0;
     int dupeADCount = 0;    // Times duplicated by watching an advert.
-    int m_tapDropsOwed = 0; // Drops that a tap given back for want of room still owes; stored only when there are any.
+    int m_tapDropsOwed = 0; // Drops that a tap given back for want of room, or under way, owes; stored only if any.
 
     float m_hp = 0;
     float m_dynamicStrength = 0; // The amount that a currency object is worth.

@@ -177,11 +177,11 @@ protected:
 };
 
 // A chest's pack is the album's in the commit that spends the chest's tap: never both, never neither, and before its
-// panel is touched.
+// panel is touched. The pack ends the tap, though the chest had more to drop.
 TEST_F(CardPacksGiven, APackThatATapDropsIsTheAlbumsInOneCommitWithTheTap) {
     const auto chest = MatchObjectDefinition::GetDefinition("Treasure_Chest_1");
     chest->TapBehavior = MakeShared<OnTapBehaviorDefinition>(
-        ExcelRow::FromJson(Json::Parse(R"({"On Tap: Create": "Season_Pack1", "On Tap: Creation Count": "1",
+        ExcelRow::FromJson(Json::Parse(R"({"On Tap: Create": "Season_Pack1", "On Tap: Creation Count": "3",
                                            "On Tap: Die": "x"})")),
         false);
     chest->NumTaps = {1, 1};
