@@ -270,12 +270,13 @@ void Atlas::SortForPacking(std::vector<std::shared_ptr<Texture>>& textures) {
     });
 }
 
-int Atlas::PagesFor(std::span<const std::shared_ptr<Texture>> textures) {
-    std::vector<Page> pages;
+Atlas::Packing Atlas::Pack(std::span<const std::shared_ptr<Texture>> textures) {
+    Packing packing;
+    packing.rooms.reserve(textures.size());
     for (const std::shared_ptr<Texture>& texture : textures) {
-        TakeRoom(pages, true, texture->StoredWidth(), texture->StoredHeight());
+        packing.rooms.push_back(TakeRoom(packing.pages, true, texture->StoredWidth(), texture->StoredHeight()));
     }
-    return static_cast<int>(pages.size());
+    return packing;
 }
 
 // The pages are looked over now and then while there are several. Where what has shown of late would fit fewer, the
@@ -286,7 +287,8 @@ void Atlas::Compact() {
         std::vector<std::shared_ptr<Texture>> others;
         std::vector<std::shared_ptr<Texture>> kept = ShownOfLate(&others);
         SortForPacking(kept);
-        const int pages = PagesFor(kept);
+        Packing packing = Pack(kept);
+        const int pages = packing.PageCount();
         if (pages < PageCount()) {
             std::ranges::stable_sort(others, std::greater{}, [](const auto& texture) { return texture->m_shownIn; });
             const auto area = [](const auto& texture) {
@@ -304,23 +306,31 @@ void Atlas::Compact() {
                     withOthers.push_back(texture);
                 }
             }
-            SortForPacking(withOthers);
-            StartAfreshWith(PagesFor(withOthers) <= pages ? withOthers : kept);
+            // Each packing gives the places that it found: where no others join, the first serves.
+            if (withOthers.size() > kept.size()) {
+                SortForPacking(withOthers);
+                if (Packing withThem = Pack(withOthers); withThem.PageCount() <= pages) {
+                    kept = std::move(withOthers);
+                    packing = std::move(withThem);
+                }
+            }
+            StartAfreshWith(kept, std::move(packing));
         }
         m_nextLook = m_frame + kLookAgainFrames;
     } else if (PageCount() > 1 && m_frame >= m_nextLook) {
         m_nextLook = m_frame + kLookEveryFrames;
         std::vector<std::shared_ptr<Texture>> shown = ShownOfLate();
         SortForPacking(shown);
-        m_takingStock = PagesFor(shown) < PageCount();
+        m_pagesAfterStock = Pack(shown).PageCount();
+        m_takingStock = m_pagesAfterStock < PageCount();
     }
 }
 
-// Every place on the shared sheet is forgotten but those of these textures, which are packed again in their order and
-// moved there; those with sheets of their own keep them.
-void Atlas::StartAfreshWith(std::span<const std::shared_ptr<Texture>> textures) {
+// Every place on the shared sheet is forgotten but those of these textures, which move to the rooms that their packing
+// found for them, in their order; those with sheets of their own keep them.
+void Atlas::StartAfreshWith(std::span<const std::shared_ptr<Texture>> textures, Packing packing) {
     const std::uint32_t last = m_generation++;
-    m_pages.clear();
+    m_pages = std::move(packing.pages);
     m_placed.clear();
     for (const OwnSheet& sheet : m_ownSheets) {
         if (const std::shared_ptr<Texture> texture = sheet.texture.lock();
@@ -328,10 +338,11 @@ void Atlas::StartAfreshWith(std::span<const std::shared_ptr<Texture>> textures) 
             texture->m_place.generation = m_generation;
         }
     }
-    for (const std::shared_ptr<Texture>& texture : textures) {
+    for (std::size_t i = 0; i < textures.size(); ++i) {
+        const std::shared_ptr<Texture>& texture = textures[i];
         const int width = texture->StoredWidth();
         const int height = texture->StoredHeight();
-        const PixelRect room = TakeRoom(m_pages, true, width, height);
+        const PixelRect& room = packing.rooms[i];
         const TexturePlace from =
             std::exchange(texture->m_place, {m_generation, kSharedSheet, room.y / kPageSize, room.x, room.y % kPageSize,
                                              1.0f / kPageSize, 1.0f / kPageSize});

@@ -76,6 +76,9 @@ public:
     // True for a frame in which every picture that shows is to be placed, as the atlas takes stock of what shows: a
     // drawing kept from an earlier frame is made again rather than copied.
     bool TakesStock() const { return m_takingStock; }
+    // While it takes stock, the pages that what had shown of late filled when it looked: those that it will most
+    // likely start afresh on in the next frame.
+    int PagesAfterStock() const { return m_takingStock ? m_pagesAfterStock : 0; }
     // Counts a sheet of its own as drawn in this frame, for a list that is drawn again as it stands, which places none
     // of its textures: it is not dropped while such a list still shows it.
     void KeepSheet(int sheet);
@@ -134,9 +137,15 @@ private:
     std::vector<std::shared_ptr<Texture>> ShownOfLate(std::vector<std::shared_ptr<Texture>>* others = nullptr);
     // Largest first, as they are packed.
     static void SortForPacking(std::vector<std::shared_ptr<Texture>>& textures);
-    static int PagesFor(std::span<const std::shared_ptr<Texture>> textures);
+    // Pages packed with textures in their order, and the room that each took, whose y counts the pages before.
+    struct Packing {
+        std::vector<Page> pages;
+        std::vector<PixelRect> rooms;
+        int PageCount() const { return static_cast<int>(pages.size()); }
+    };
+    static Packing Pack(std::span<const std::shared_ptr<Texture>> textures);
     void Compact();
-    void StartAfreshWith(std::span<const std::shared_ptr<Texture>> textures);
+    void StartAfreshWith(std::span<const std::shared_ptr<Texture>> textures, Packing packing);
 
     std::uint32_t m_generation = 1;
     std::uint32_t m_frame = 0;
@@ -144,6 +153,7 @@ private:
     std::vector<std::weak_ptr<Texture>> m_placed; // on the shared sheet in this generation
     std::uint32_t m_nextLook = 0;
     bool m_takingStock = false;
+    int m_pagesAfterStock = 0;
     std::vector<Move> m_moves;
     int m_pageBudget = kUsualPageBudget;
     bool m_justReset = false;

@@ -13,6 +13,7 @@
 #include "engine/render/atlas.h"
 #include "engine/render/frame.h"
 #include "engine/render/screen.h"
+#include "engine/system/idle_work.h"
 
 namespace engine {
 namespace {
@@ -291,6 +292,19 @@ struct GlRenderer::Device {
     std::map<int, GLuint> sheets;
     int sharedPages = 0;
     std::uint32_t generation = 0; // of the atlas, whose places the shared sheet holds
+    // A sheet ready for the atlas's next fresh start, so that the frame that moves the pictures need not make one,
+    // which a driver may fill level by level first: the sheet that the last growth replaced, since a growth is often
+    // followed at once by a start on as many pages as there were, as the pictures that fill the last page come and
+    // go; or one made between frames while the atlas takes stock before a start. It is kept only until that start.
+    GLuint spare = 0;
+    int sparePages = 0;
+    std::uint64_t spareSince = 0; // the send that made it
+    std::uint64_t sends = 0;
+    std::shared_ptr<Device*> self = std::make_shared<Device*>(this); // for work between frames, which it may outlast
+    // The shared sheet that the atlas's last fresh start left, given back in the time between frames, or in the next
+    // frame but one where none leaves room for it, rather than in the frame that had the moves to make.
+    GLuint left = 0;
+    std::uint64_t leftSince = 0; // the send that left it
     // The recording whose vertices and indices the buffers hold, 0 for none: a list taken again in a frame that stood
     // still is drawn from them as they are.
     std::uint64_t sentRecording = 0;
@@ -335,6 +349,8 @@ struct GlRenderer::Device {
         for (const auto& [id, sheet] : sheets) {
             glDeleteTextures(1, &sheet);
         }
+        DropSpare();
+        GiveBackLeft();
         for (const Scratch& each : scratch) {
             glDeleteTextures(1, &each.texture);
         }
@@ -356,20 +372,48 @@ struct GlRenderer::Device {
         }
         glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, 0, 0, 0);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, targetFramebuffer);
-        glDeleteTextures(1, &old);
+        DropSpare();
+        if (old != 0) {
+            spare = old;
+            sparePages = sharedPages;
+            spareSince = sends;
+        }
         sharedPages = pages;
     }
 
+    void DropSpare() {
+        glDeleteTextures(1, &spare);
+        spare = 0;
+        sparePages = 0;
+    }
+
+    void MakeSpare(const Atlas& atlas) {
+        const int pages = atlas.PagesAfterStock();
+        if (pages == 0 || pages == sparePages) {
+            return;
+        }
+        DropSpare();
+        spare = NewSheet(Atlas::kPageSize, Atlas::kPageSize, pages);
+        sparePages = pages;
+        spareSince = sends;
+    }
+
     // Once the atlas starts afresh, the shared sheet holds nothing that shows but what it moves: a sheet of as many
-    // pages as the atlas has takes that, every level of it, and the rest comes as it is sent again.
+    // pages as the atlas has takes that, every level of it, and the rest comes as it is sent again. What else lies on
+    // it is never drawn, as nothing has its place there, and each picture sent there covers its place whole.
     void StartSharedSheetAfresh(const Atlas& atlas, std::span<const Atlas::Move> moves) {
         GLuint& sheet = sheets[Atlas::kSharedSheet];
         const GLuint old = std::exchange(sheet, 0);
         sharedPages = 0;
-        if (atlas.PageCount() > 0) {
+        if (atlas.PageCount() > 0 && atlas.PageCount() == sparePages) {
+            sheet = std::exchange(spare, 0);
+            sparePages = 0;
+            glBindTexture(GL_TEXTURE_2D_ARRAY, sheet);
+        } else if (atlas.PageCount() > 0) {
             sheet = NewSheet(Atlas::kPageSize, Atlas::kPageSize, atlas.PageCount());
-            sharedPages = atlas.PageCount();
         }
+        sharedPages = atlas.PageCount();
+        DropSpare();
         if (old == 0) {
             return;
         }
@@ -384,7 +428,19 @@ struct GlRenderer::Device {
         }
         glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, 0, 0, 0);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, targetFramebuffer);
-        glDeleteTextures(1, &old);
+        GiveBackLeft();
+        left = old;
+        leftSince = sends;
+        WhenIdle([device = std::weak_ptr(self)] {
+            if (const std::shared_ptr<Device*> alive = device.lock()) {
+                (*alive)->GiveBackLeft();
+            }
+        });
+    }
+
+    void GiveBackLeft() {
+        glDeleteTextures(1, &left);
+        left = 0;
     }
 
     void FollowAtlas(Atlas& atlas) {
@@ -395,6 +451,10 @@ struct GlRenderer::Device {
     }
 
     void Send(Atlas& atlas, std::span<const Atlas::Upload> uploads, std::span<const BakedPixels> pixels) {
+        ++sends;
+        if (sends > leftSince + 2) {
+            GiveBackLeft();
+        }
         std::erase_if(sheets, [&](const auto& entry) {
             const bool dropped = !atlas.HasSheet(entry.first);
             if (dropped) {
@@ -409,6 +469,18 @@ struct GlRenderer::Device {
         }
         if (atlas.PageCount() > sharedPages) {
             GrowSharedSheet(atlas.PageCount());
+        }
+        // Kept through the frame after its growth, and the next while the atlas takes stock of what shows, as it does
+        // in the frame before it starts afresh.
+        if (spare != 0 && sends != spareSince && !atlas.TakesStock()) {
+            DropSpare();
+        }
+        if (atlas.PagesAfterStock() > 0 && atlas.PagesAfterStock() != sparePages) {
+            WhenIdle([device = std::weak_ptr(self)] {
+                if (const std::shared_ptr<Device*> alive = device.lock()) {
+                    (*alive)->MakeSpare(Atlas::Instance());
+                }
+            });
         }
         atlas.AwaitWritingAside(uploads);
         std::size_t nextBaked = 0;

@@ -2009,6 +2009,47 @@ TEST_F(PixelTest, PicturesThatStillShowMoveOntoFewerPagesOnceOthersAreGone) {
     }
 }
 
+// Where pictures that stopped showing long ago fill the one page, the next that needs room takes a second, and the
+// atlas then starts afresh on one page: the sheet that the growth replaced takes what still shows, each picture where
+// the fresh start put it, over whatever lay there before.
+TEST_F(PixelTest, PicturesMoveOntoTheSheetThatAGrowthReplaced) {
+    Atlas& atlas = Atlas::Instance();
+    const auto sprite = [](const Shared<Picture>& picture) {
+        const Ref<Sprite> made = SceneObject::Create()->AddComponent<Sprite>();
+        made->SetPicture(picture);
+        made->Object()->SetLocalScale(Vector3(0.2f));
+        return made;
+    };
+    const std::array<Color, 4> colours{Color{1, 1, 0}, Color{0, 1, 1}, Color{1, 0, 1}, Color{0, 1, 0}};
+    std::vector<Ref<Sprite>> staying{sprite(Filled(200, colours[0])), sprite(Filled(300, colours[1]))};
+    std::vector<Ref<Sprite>> going;
+    for (int i = 0; i < 2; ++i)
+        going.push_back(sprite(Picture::FromTexture(Texture::Create(1000, 1000))));
+    At(0, 0);
+    ASSERT_EQ(atlas.PageCount(), 1);
+    const unsigned replaced = window.Renderer().SheetTexture(Atlas::kSharedSheet);
+    for (const Ref<Sprite>& gone : going)
+        gone->SetPicture(nullptr);
+    going.clear();
+    // Long enough for the atlas to look over its pages once they are more than one.
+    for (int frame = 0; frame < 600; ++frame)
+        At(0, 0);
+    staying.push_back(sprite(Filled(1000, colours[2])));
+    staying.push_back(sprite(Filled(1000, colours[3])));
+    At(0, 0);
+    ASSERT_EQ(atlas.PageCount(), 2);
+    for (int frame = 0; frame < 3 && atlas.PageCount() > 1; ++frame)
+        At(0, 0);
+    EXPECT_EQ(atlas.PageCount(), 1);
+    EXPECT_EQ(window.Renderer().SheetTexture(Atlas::kSharedSheet), replaced);
+    for (std::size_t i = 0; i < staying.size(); ++i) {
+        for (std::size_t j = 0; j < staying.size(); ++j)
+            staying[j]->SetEnabled(i == j);
+        const auto digit = [](float channel) { return channel > 0 ? 'f' : '0'; };
+        EXPECT_EQ(At(0, 0), (std::string{digit(colours[i].r), digit(colours[i].g), digit(colours[i].b)})) << i;
+    }
+}
+
 TEST_F(PixelTest, ImagePassesBlurWhatTheCameraDrew) {
     Show(R"(<Object position="2.5,0"><Sprite picture="white" size="5,10"/></Object>)");
     EXPECT_EQ(At(-0.3f, 0), "000");
