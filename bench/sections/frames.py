@@ -127,6 +127,9 @@ report "a points event's tier taken"
 
 # How long a relaunched home is left before its memory is read.
 SETTLING_S = 30
+# The frames told after the one in which the shared sheet starts afresh. A frame's time runs from the end of one update
+# to the end of the next, so that the drawing of a frame counts in the time of the next.
+AFRESH_FOLLOWERS = 3
 
 
 def crowd(objects, elves, before=""):
@@ -149,6 +152,15 @@ SCRIPTS = {
     # and not yet shown have been given back; drawn, as the empty window is, which the frames of a run are not.
     "full garden relaunched": crowd(3000, 100) + "arrange save\nrestart\nwait-home\n"
                               f"wait {SETTLING_S}\narrange window\nwait 1\nprint resident_mb\n",
+    # The same relaunch, whose offer the player closes; some seconds later the pictures that show fit one page of the
+    # shared sheet, which starts afresh with them alone. Timed on a screen, so that the frames take the renderer's
+    # moving of them on the card where this thread does it, without the work between frames that a screen's loop does
+    # while it would sleep.
+    "sheet afresh in the relaunched garden": crowd(3000, 100) + "arrange save\nrestart\nwait-home\n"
+                                            "wait until panels.open within 10\nkey back\n"
+                                            "wait until not panels.open within 5\nmeasure alone\n"
+                                            f"wait until atlas.pages == 1 within 30\nwait {AFRESH_FOLLOWERS + 1} frames\n"
+                                            "report \"the sheet started afresh\"\n",
     "headless match-3": "arrange headless\narrange tutorials done\narrange match3 5\nmeasure\narrange robot 25\n"
                         "report match-3\narrange match3 12\nmeasure\narrange robot 25\nreport match-3\n",
     "entering match-3": "arrange tutorials done\nwait-home\nwait 3\narrange save\nmeasure\narrange match3 5\n"
@@ -176,7 +188,7 @@ STAGE = "templates/garden/board/garden_stage.xml"
 HOME_AREA = ('<Object name="HomeArea" position="19,21">\n    <BoxCollider size="74,44"/>',
              '<Object name="HomeArea" position="46,27">\n    <BoxCollider size="128,56"/>')
 CROWDED = {"full garden", "quarter garden", "full garden drawn", "launch into the full garden",
-           "full garden relaunched", "saving while panning",
+           "full garden relaunched", "sheet afresh in the relaunched garden", "saving while panning",
            *(f"claims {i + 1}" for i in range(SAVING_ROUNDS)), *(f"points tier {i + 1}" for i in range(SAVING_ROUNDS))}
 
 
@@ -222,7 +234,7 @@ def crowded_content(build, folder):
 # most runs is its own work, and a moment when the machine is busy elsewhere falls on one run and not on most.
 ALONE = ["full garden", "quarter garden", "full garden drawn"]
 # Drawn on a window from the start, as on a screen, where the others open one as they need it.
-ON_WINDOW = {"full garden relaunched"}
+ON_WINDOW = {"full garden relaunched", "sheet afresh in the relaunched garden"}
 PANNED = {"full garden", "quarter garden"}
 PAN_RUNS = 5
 
@@ -424,6 +436,13 @@ def rows(results):
         if bare and resident:
             above = resident[-1] - bare[-1]
             out.append(row(case, f"{above:.0f} MB", "150 MB", above <= 150))
+    for item in results.get("sheet afresh in the relaunched garden", {}).get("figures", []):
+        stock, afresh, *after = item["in_order_ms"][-AFRESH_FOLLOWERS - 2:]
+        out.append(row("relaunched full garden: frame of the sheet's fresh start",
+                       f"{afresh:.2f} ms", "", True))
+        out.append(row("  the one before, taking stock, and those after",
+                       f"{stock:.2f}; " + ", ".join(f"{ms:.2f}" for ms in after) + " ms", "", True))
+        out.append(row("  the longest frame since the offer closed", f"{item['max_ms']:.2f} ms", "", True))
     trips = results.get("trips", {}).get("states", {}).get("resident_mb", [])
     if len(trips) == 2:
         growth = (trips[1] - trips[0]) / trips[0]

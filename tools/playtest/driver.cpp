@@ -239,17 +239,19 @@ void Driver::RunFrame(double seconds) {
 // is due: on a screen that holds the next frame back. It is timed as the pictures of a frame are.
 Driver::IdleTime Driver::RunIdleWork(std::chrono::steady_clock::time_point due) {
     const auto began = std::chrono::steady_clock::now();
+    const double room = std::max(std::chrono::duration<double, std::milli>(due - began).count(), 0.0);
+    const double processorBefore = engine::ThreadProcessorMilliseconds();
     if (!m_settings.timesFrames) {
         engine::RunIdleWork(due - began);
+        m_idleWithinRoom += std::min(engine::ThreadProcessorMilliseconds() - processorBefore, room);
         return {};
     }
     const double readyBefore = ReadyMilliseconds();
-    const double processorBefore = engine::ThreadProcessorMilliseconds();
     engine::RunIdleWork(due - began);
     const double wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
     const double ready = ReadyMilliseconds() - readyBefore;
     const double own = std::max(engine::ThreadProcessorMilliseconds() - processorBefore, wall - ready);
-    const double room = std::max(std::chrono::duration<double, std::milli>(due - began).count(), 0.0);
+    m_idleWithinRoom += std::min(own, room);
     return own > room ? IdleTime{own - room, ready} : IdleTime{};
 }
 

@@ -188,6 +188,9 @@ public:
     void GoHeadless();
     // The draw commands of the frame drawn last; none while headless.
     int LastDrawCommands() const;
+    // The processor time of the game's thread, in all, that the work between frames took within the time left before
+    // the next frame was due, where a screen's loop would have slept.
+    double IdleWithinRoomMilliseconds() const { return m_idleWithinRoom; }
 
     // From now on an error that contains `text` is no failure, and one must come before the game ends.
     void ExpectError(std::string text);
@@ -257,6 +260,7 @@ private:
     std::optional<app::App> m_game;
     std::unique_ptr<engine::Window> m_window; // only once a screenshot or a real drawing is wanted
     std::chrono::steady_clock::time_point m_nextFrame;
+    double m_idleWithinRoom = 0;
     std::unique_ptr<engine::DrawList> m_drawList;
     std::optional<TimedFrameWork> m_timedFrame;
     size_t m_timedLine = SIZE_MAX;

@@ -1,5 +1,6 @@
 // Real drawing, for scripts/bench: the game's renderer beside a bare OpenGL loop that draws the same quads.
 
+#include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/frame.h"
 #include "engine/render/gl_renderer.h"
@@ -379,6 +380,11 @@ const Arrangement kRecordAgain(
         CALLGRIND_TOGGLE_COLLECT;
         fmt::print("taken again in {} of {} recordings\n", takenAgain, frames);
     });
+
+const State kAtlas("atlas", "The shared picture sheet: its pages, and how many times it has started afresh", [] {
+    const engine::Atlas& atlas = engine::Atlas::Instance();
+    return Json::Object({{"pages", atlas.PageCount()}, {"generation", static_cast<int>(atlas.Generation())}});
+});
 
 } // namespace
 } // namespace playtest

@@ -63,9 +63,12 @@ public:
         // On the wall clock, with frames sixty times a second as on a screen, so that work on other threads counts
         // where it holds a frame up and not where it would overlap the wait for the next one.
         Paced,
+        // The processor's, less the work between frames that a screen's loop does while it would sleep.
+        Alone,
     };
 
     FrameTimer(const Driver& driver, Mode mode) : m_driver(driver), m_mode(mode) {
+        m_idleBefore = m_driver.IdleWithinRoomMilliseconds();
         m_frameBegan = Now();
         m_processorBegan = engine::ThreadProcessorMilliseconds();
         engine::World::On(engine::Phase::FrameEnd).Subscribe(this, &FrameTimer::EndFrame);
@@ -117,7 +120,11 @@ private:
 
     void EndFrame() {
         m_mostCommands = std::max(m_mostCommands, m_driver.LastDrawCommands());
-        const double took = Now() - m_frameBegan;
+        double took = Now() - m_frameBegan;
+        if (m_mode == Mode::Alone) {
+            const double idle = m_driver.IdleWithinRoomMilliseconds();
+            took -= idle - std::exchange(m_idleBefore, idle);
+        }
         m_frames.push_back(took);
         // On the wall clock, the game thread's own work too, which other threads and processes do not lengthen.
         if (m_mode == Mode::Paced)
@@ -136,17 +143,20 @@ private:
     std::vector<double> m_processor;
     double m_frameBegan = 0;
     double m_processorBegan = 0;
+    double m_idleBefore = 0;
     long m_switchesBefore = InvoluntarySwitches();
     int m_mostCommands = 0;
 };
 
 std::unique_ptr<FrameTimer> timer;
 
-const Command kMeasure("measure [paced]",
-                       "Starts timing frames, with their draw list; paced, on the wall clock at sixty frames a second",
+const Command kMeasure("measure [paced|alone]",
+                       "Starts timing frames, with their draw list; paced, on the wall clock at sixty frames a second; "
+                       "alone, without the work between frames that ends before the next is due",
                        [](Driver& driver, Words& words) {
-                           const auto mode =
-                               words.Accept("paced") ? FrameTimer::Mode::Paced : FrameTimer::Mode::Processor;
+                           const auto mode = words.Accept("paced")   ? FrameTimer::Mode::Paced
+                                             : words.Accept("alone") ? FrameTimer::Mode::Alone
+                                                                     : FrameTimer::Mode::Processor;
                            timer = std::make_unique<FrameTimer>(driver, mode);
                        });
 
