@@ -189,8 +189,16 @@ TEST_F(Match3Specials, ASquareAndALinePieceSoundTheRocketOnce) {
 }
 
 TEST_F(Match3Specials, TheOlderSquareBombGoesOffTwice) {
-    GameConfig::UsePlaneReplaceSquareBomb = false;
-    GameConfig::HOP_TYPE = 1;
+    // The older rules are this test's alone: those in force come back as it ends, where in a process shared with
+    // later tests every later board, the shipped levels' robots among them, played by these.
+    struct RulesAside {
+        bool planes = std::exchange(GameConfig::UsePlaneReplaceSquareBomb, false);
+        int hops = std::exchange(GameConfig::HOP_TYPE, 1);
+        ~RulesAside() {
+            GameConfig::UsePlaneReplaceSquareBomb = planes;
+            GameConfig::HOP_TYPE = hops;
+        }
+    } const olderRules;
     Open("waffle:3 waffle:2 bomb:square waffle:3 waffle");
     SetOff(0, 2);
     Settle();
