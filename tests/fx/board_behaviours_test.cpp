@@ -206,8 +206,18 @@ TEST_F(BoardBehaviours, TheLastElfHouseOffersNoSaleAndIsKeptWhenAskedToBeSold) {
     EXPECT_TRUE(house);
 }
 
+// The bar and the count that the bars show go with the test, where in a shared test process the count went on
+// closing its gap to the gems held, with a tick at each step heard by every later test.
 TEST_F(BoardBehaviours, ACounterClosesAShareOfTheGapAtEachStep) {
     const auto bar = Instantiate("Bar_Premium")->GetComponent<Component_CurrencyBar>();
+    struct CountAside {
+        Ref<SceneObject> bar;
+        int shown = Currencies::currentShowCountDict.Get(CurrencyID::Premium);
+        ~CountAside() {
+            engine::DestroyNow(bar);
+            Currencies::currentShowCountDict.Set(CurrencyID::Premium, shown);
+        }
+    } const aside{bar->Object()};
     const struct {
         int shown;
         int target;
