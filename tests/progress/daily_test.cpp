@@ -506,6 +506,9 @@ TEST_F(AchievementTest, StepsAreSentOnlyWhenTheyChange) {
 }
 
 TEST_F(AchievementTest, MergesOfFiveReportAtMostEveryHalfHour) {
+    // A year on from the days of the other tests in this process, whose merges of five the manager remembers for the
+    // rest of the run: the last report lies further back than the half hour.
+    PassDays(365);
     GameActionHandler::RegisterAction(GameActionTypeID::Match5Plus, nullptr);
     EXPECT_THAT(Calls(), ElementsAre("m4 25"));
     PassHours(10.0 / 60);
