@@ -253,6 +253,8 @@ TEST_F(ProfilePanel, ARefreshUsesTheSameItemsAgain) {
 }
 
 TEST_F(ProfilePanel, HiddenWhileItsPicturesAreStillComingItLetsThemGoAndOpensWholeAgain) {
+    // Made afresh, where those that an earlier test in this process parked would come at once.
+    TakeParked("UI_EditProfile_ProfilePic");
     ui.OpenUIPanel(UIPanel_EditProfile::kPanelName);
     ASSERT_TRUE(RunUntil([this] { return Profile() && !Profile()->Pictures().empty(); }));
     ASSERT_LT(Profile()->Pictures().size(), 12u) << "the pictures came too soon to hide the panel among them";

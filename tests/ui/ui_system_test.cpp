@@ -62,13 +62,7 @@ protected:
         }
     }
 
-    // The pool serves the whole process, and a game or an earlier test here may have parked objects in it: those of
-    // a template are taken out, and the tests count what they park beside the others.
-    static void TakeParked(const std::string& name) {
-        const Ref<UIPoolManager> pool = UIPoolManager::Instance();
-        while (pool->IsParked(name))
-            DestroyNow(pool->Spawn(name, UISystem::Instance().ugui_mainTran()).Result());
-    }
+    // The tests count what they park beside the objects that others parked.
     static int Parked() { return UIPoolManager::Instance()->Object()->ChildCount(); }
 
     float MaskOf(std::string_view name) const {

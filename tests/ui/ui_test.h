@@ -2,6 +2,7 @@
 
 #include "engine/canvas/ui.h"
 #include "support/platform_test.h"
+#include "ui/framework/ui_pool_manager.h"
 #include "ui/framework/ui_system.h"
 
 // A test with the interface's root up.
@@ -42,6 +43,14 @@ protected:
     void Click(std::string_view name) const { Control(name)->GetComponent<engine::Button>()->Click(); }
     std::string TextOf(std::string_view name) const {
         return Control(name)->GetComponentInChildren<engine::Text>()->GetText();
+    }
+
+    // The pool serves the whole process, and a game or an earlier test here may have parked objects in it: those of
+    // a template are taken out, so that the next are made afresh.
+    static void TakeParked(const std::string& name) {
+        const Ref<UIPoolManager> pool = UIPoolManager::Instance();
+        while (pool->IsParked(name))
+            engine::DestroyNow(pool->Spawn(name, UISystem::Instance().ugui_mainTran()).Result());
     }
 
     static Ref<SceneObject> Build(const std::string& xml, const Ref<SceneObject>& parent = nullptr) {
