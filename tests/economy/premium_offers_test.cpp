@@ -17,6 +17,9 @@ namespace {
 class PremiumOffers : public GameTest {
 protected:
     PremiumOffers() { BootToHome(); }
+    // The bookkeeping of the game's purchases comes back for the tests that follow in this process, where the lands
+    // that these buy opened more cells in every later test's meadow.
+    ~PremiumOffers() override { ShopSaveManager::InitFromSaveData(m_bookkeeping); }
 
     void Open(const Shared<UIDataBase>& request) {
         UISystem::Instance().ShowUI(request);
@@ -46,6 +49,9 @@ protected:
     }
 
     int confirmed = 0, cancelled = 0;
+
+private:
+    const Shared<SaveData_Shop> m_bookkeeping = ShopSaveManager::GetSaveDataObject();
 };
 
 TEST_F(PremiumOffers, ACardShowsUpToFourOfItsObjectsSkippingWhatIsNoObject) {
