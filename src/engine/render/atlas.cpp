@@ -381,8 +381,7 @@ void Atlas::AwaitWritingAside(std::span<const Upload> uploads) {
     const auto meets = [uploads](const WritingAsideInto& aside) {
         return std::ranges::any_of(aside.areas, [uploads](const AreaAside& area) {
             return std::ranges::any_of(uploads, [&area](const Upload& upload) {
-                return upload.texture.get() == area.texture &&
-                       Overlap(Texture::LevelArea(upload.area, 0), area.area);
+                return upload.texture.get() == area.texture && Overlap(Texture::LevelArea(upload.area, 0), area.area);
             });
         });
     };

@@ -2138,7 +2138,8 @@ TEST(PixelsWrittenAside, AreWaitedForByAnUploadThatReadsThem) {
         PixelRect written;
         bool waited;
     };
-    for (const auto& [written, waited] : {Case{{0, 0, 5, 5}, true}, Case{{7, 0, 5, 5}, true}, Case{{16, 0, 5, 5}, false}}) {
+    for (const auto& [written, waited] :
+         {Case{{0, 0, 5, 5}, true}, Case{{7, 0, 5, 5}, true}, Case{{16, 0, 5, 5}, false}}) {
         const std::shared_ptr<Texture> sheet = Texture::Create(64, 64);
         std::promise<void> copied;
         const std::shared_future<void> copy = copied.get_future().share();
