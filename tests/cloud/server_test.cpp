@@ -1,5 +1,6 @@
 #include "cloud/http_server.h"
 #include "cloud/service.h"
+#include "engine/async/waits.h"
 #include "engine/net/http.h"
 #include "host/services/cloud_link.h"
 #include "support/test_host.h"
@@ -8,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <future>
 #include <thread>
 
 using engine::Json;
@@ -238,15 +240,39 @@ TEST_P(CloudServerTest, TheHostSignsInAndCallsThroughTheServer) {
     ASSERT_TRUE(finish(3));
     EXPECT_EQ(replies[2].body.GetString("json"), R"({"a":1})");
 
+    // On a screen, a body still being made on a worker holds back the calls made after it, which go in their order
+    // once it is made; one whose making failed is refused for its reason.
+    engine::Waits::SetLateResultsWaited(false);
+    std::promise<std::string> making;
+    link.CallWithText("document_set", {making.get_future().share(), 100}, keep);
+    link.Call("document_read", Json::Object({{"collection", "card"}}), keep);
+    for (int frame = 0; frame < 20; ++frame) {
+        link.Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(replies.size(), 3u) << "a call went before the body made ahead of it";
+    making.set_value(R"({"collection":"card","json":{"a":2}})");
+    bool finished = finish(5);
+    std::promise<std::string> failing;
+    failing.set_exception(std::make_exception_ptr(std::runtime_error("not a JSON object")));
+    link.CallWithText("document_set", {failing.get_future().share(), 100}, keep);
+    finished = finished && finish(6);
+    engine::Waits::SetLateResultsWaited(true);
+    ASSERT_TRUE(finished);
+    EXPECT_TRUE(replies[3].Succeeded()) << replies[3].Error();
+    EXPECT_EQ(replies[4].body.GetString("json"), R"({"a":2})");
+    EXPECT_EQ(replies[5].status, cloud::Status::BadRequest);
+    EXPECT_EQ(replies[5].Error(), "not a JSON object");
+
     // Nothing listens on port 1.
     host::CloudLink nowhere(device["device"], host::CloudLink::Server("http://127.0.0.1:1/"));
     nowhere.Call("mails", Json::Object(), keep);
-    for (const auto giveUp = Clock::now() + std::chrono::seconds(10); replies.size() < 4 && Clock::now() < giveUp;) {
+    for (const auto giveUp = Clock::now() + std::chrono::seconds(10); replies.size() < 7 && Clock::now() < giveUp;) {
         nowhere.Poll();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    ASSERT_EQ(replies.size(), 4u);
-    EXPECT_EQ(replies[3].status, cloud::Status::Unavailable);
+    ASSERT_EQ(replies.size(), 7u);
+    EXPECT_EQ(replies[6].status, cloud::Status::Unavailable);
 }
 
 // Several servers share one PostgreSQL database, and the room's news reaches a listener on another server.

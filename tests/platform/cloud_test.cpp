@@ -168,6 +168,24 @@ TEST_F(CloudTest, ADocumentIsOneObjectOrIsRefused) {
     EXPECT_THAT(Heard(), ElementsAre("camp {}", R"(card {"a":"} \" {"})"));
 }
 
+// A large document, as a crowded camp's is, is checked and copied into its call on a worker. It is refused all the
+// same when it goes on with members of its own, and writes nothing, and a read of another that is written, asked for
+// in the same frame, finds it whole.
+TEST_F(CloudTest, ALargeDocumentIsCheckedAsideInItsTurn) {
+    TestHost::SignIn();
+    const std::string filler(100 << 10, 'x');
+    cloud.SetFirestoreAsync("card", R"({"a":")" + filler + R"("} ,"collection":"camp","json":{"b":1}})", Note("set"),
+                            Note("refused"));
+    const std::string deck = R"({"a":")" + filler + R"(","b":"} \" {"})";
+    cloud.SetFirestoreAsync("deck", deck, Note("set"), Note("refused"));
+    cloud.ReadFirestoreCallBack.Set("deck", {{"default", Note("deck")}});
+    PlatformSdk::Instance().ReadFirestore("deck");
+    cloud.ReadFirestoreCallBack.Set("camp", {{"default", Note("camp")}});
+    PlatformSdk::Instance().ReadFirestore("camp");
+    Tick(10);
+    EXPECT_THAT(Heard(), ElementsAre("refused", "set", "deck " + deck, "camp {}"));
+}
+
 TEST_F(CloudTest, FunctionAnswersFindTheirCallers) {
     cloud.ExecuteCloudFunctionAsync("gift", {}, Note("done"), Note("failed"), "9");
     Tick();

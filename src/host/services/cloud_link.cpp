@@ -57,15 +57,15 @@ public:
         m_thread.join();
     }
 
-    void Send(CloudLink::CallId id, std::string_view operation, const std::string& token, const std::string& body,
+    void Send(CloudLink::CallId id, std::string_view operation, const std::string& token, CloudLink::Body body,
               CloudLink::Answer answer) override {
         auto call = std::make_shared<Call>();
         call->id = id;
         call->operation = operation;
         call->token = token;
-        call->body = body;
+        call->due = m_polls + (body.size < CloudLink::LargeBody ? 1 : PollsForALargeBody);
+        call->body = std::move(body.text);
         call->clock = engine::DateTimeOffset::UtcNow().ToUnixTimeMilliseconds();
-        call->due = m_polls + (body.size() < LargeBody ? 1 : PollsForALargeBody);
         call->answer = std::move(answer);
         {
             const std::lock_guard lock(m_mutex);
@@ -109,9 +109,8 @@ public:
 
     bool TakeNewsElsewhere() override { return m_watching && m_newsElsewhere.exchange(false); }
 
-    // A body this long, and the frames from its call to its answer: time enough for the thread to write a crowded
-    // camp while the game goes on.
-    static constexpr std::size_t LargeBody = 64 << 10;
+    // The frames from the call of a large body to its answer: time enough for the thread to write a crowded camp while
+    // the game goes on.
     static constexpr std::uint64_t PollsForALargeBody = 4;
     // How often the thread looks at the store for news between calls, while it watches.
     static constexpr std::chrono::milliseconds LookEvery{8};
@@ -121,7 +120,8 @@ private:
         CloudLink::CallId id = 0;
         std::string operation;
         std::string token;
-        std::string body;
+        // Made, or being made on a worker, which the thread waits for in the call's turn.
+        std::shared_future<std::string> body;
         std::int64_t clock = 0;
         std::uint64_t due = 0;
         CloudLink::Answer answer;
@@ -214,10 +214,22 @@ private:
     void Run(Call& call) {
         engine::KeepLogOnThisThread(&call.lines);
         m_clock = call.clock;
-        cloud::Service* service = Service();
-        call.reply = service ? service->Call(call.operation, call.token, std::string_view(call.body))
-                             : cloud::Reply::Failure(cloud::Status::Unavailable, "the cloud cannot be opened");
+        if (const std::string* body = TextOf(call)) {
+            cloud::Service* service = Service();
+            call.reply = service ? service->Call(call.operation, call.token, std::string_view(*body))
+                                 : cloud::Reply::Failure(cloud::Status::Unavailable, "the cloud cannot be opened");
+        }
         engine::KeepLogOnThisThread(nullptr);
+    }
+
+    // The body, once it is made; null, with the call refused, where its making failed.
+    static const std::string* TextOf(Call& call) {
+        try {
+            return &call.body.get();
+        } catch (const std::exception& error) {
+            call.reply = cloud::Reply::Failure(cloud::Status::BadRequest, error.what());
+            return nullptr;
+        }
     }
 
     // On the thread only. Nothing is known before the first call for news, and a store that cannot be read has nothing
@@ -277,7 +289,8 @@ private:
     std::thread m_thread; // last, so that it starts when all else is ready
 };
 
-// Calls to fernhollow-cloud. Each is a transfer of its own, and a wait for news is one that the server holds open.
+// Calls to fernhollow-cloud. Each is a transfer of its own, and a wait for news is one that the server holds open. The
+// transfers start in the order of the calls: a call whose body is still being made holds back those made after it.
 class ServerBackend final : public CloudLink::Backend {
 public:
     explicit ServerBackend(std::string address) : m_address(std::move(address)) {
@@ -285,25 +298,22 @@ public:
             m_address.pop_back();
     }
 
-    void Send(CloudLink::CallId id, std::string_view operation, const std::string& token, const std::string& body,
+    void Send(CloudLink::CallId id, std::string_view operation, const std::string& token, CloudLink::Body body,
               CloudLink::Answer answer) override {
-        engine::HttpHeaders headers{{"Content-Type", "application/json"}};
-        if (!token.empty())
-            headers.emplace_back("Authorization", "Bearer " + token);
-        m_calls.push_back({id,
-                           engine::HttpCall({.url = m_address + "/v1/" + std::string(operation),
-                                             .method = "POST",
-                                             .headers = std::move(headers),
-                                             .body = body,
-                                             .timeoutSeconds = WaitSeconds + 10}),
-                           std::move(answer)});
+        m_calls.push_back({.id = id,
+                           .url = m_address + "/v1/" + std::string(operation),
+                           .token = token,
+                           .body = std::move(body),
+                           .answer = std::move(answer)});
+        StartInTurn();
     }
 
     void Poll() override {
+        StartInTurn();
         // An answer may make another call, so the finished ones are taken out first.
         std::vector<Call> finished;
         for (auto call = m_calls.begin(); call != m_calls.end();) {
-            if (call->transfer.IsDone()) {
+            if (call->refused || (call->transfer && call->transfer->IsDone())) {
                 finished.push_back(std::move(*call));
                 call = m_calls.erase(call);
             } else {
@@ -311,7 +321,7 @@ public:
             }
         }
         for (Call& call : finished)
-            call.answer(ReplyOf(call.transfer.Response()));
+            call.answer(call.refused ? *call.refused : ReplyOf(call.transfer->Response()));
     }
 
     // Closing the transfer is what tells the server that nobody waits for this answer any more.
@@ -324,9 +334,40 @@ public:
 private:
     struct Call {
         CloudLink::CallId id;
-        engine::HttpCall transfer;
+        std::string url;
+        std::string token;
+        CloudLink::Body body;
         CloudLink::Answer answer;
+        // Once its body is made: its transfer, or why it cannot be sent.
+        std::optional<engine::HttpCall> transfer;
+        std::optional<cloud::Reply> refused;
     };
+
+    static constexpr const char* kBodyWaitedFor = "a call's body to the cloud being made";
+
+    void StartInTurn() {
+        for (Call& call : m_calls) {
+            if (call.transfer || call.refused)
+                continue;
+            if (!engine::Waits::AreLateResultsWaited() && !call.body.IsMade())
+                return;
+            std::string body;
+            try {
+                body = engine::Waits::Get(kBodyWaitedFor, call.body.text);
+            } catch (const std::exception& error) {
+                call.refused = cloud::Reply::Failure(cloud::Status::BadRequest, error.what());
+                continue;
+            }
+            engine::HttpHeaders headers{{"Content-Type", "application/json"}};
+            if (!call.token.empty())
+                headers.emplace_back("Authorization", "Bearer " + call.token);
+            call.transfer.emplace(engine::HttpRequest{.url = std::move(call.url),
+                                                      .method = "POST",
+                                                      .headers = std::move(headers),
+                                                      .body = std::move(body),
+                                                      .timeoutSeconds = WaitSeconds + 10});
+        }
+    }
 
     static cloud::Reply ReplyOf(const engine::HttpResponse& response) {
         const std::optional<Json> body = Json::TryParse(response.body);
@@ -359,6 +400,17 @@ std::string FailureCode(cloud::Status status) {
     return "UNKNOWN";
 }
 
+CloudLink::Body::Body(std::string made) {
+    std::promise<std::string> promise;
+    size = made.size();
+    promise.set_value(std::move(made));
+    text = promise.get_future().share();
+}
+
+bool CloudLink::Body::IsMade() const {
+    return text.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
+}
+
 CloudLink::CloudLink(KeyValueStore::Section& device, std::unique_ptr<Backend> backend)
     : m_device(device), m_backend(std::move(backend)) {}
 
@@ -374,7 +426,7 @@ CloudLink::CallId CloudLink::Call(std::string_view operation, const Json& body, 
     return CallWithText(operation, body.Dump(), std::move(answer));
 }
 
-CloudLink::CallId CloudLink::CallWithText(std::string_view operation, std::string body, Answer answer) {
+CloudLink::CallId CloudLink::CallWithText(std::string_view operation, Body body, Answer answer) {
     const CallId id = ++m_lastCall;
     if (HasSession())
         SendWithSession(id, std::string(operation), std::move(body), std::move(answer));
@@ -385,7 +437,7 @@ CloudLink::CallId CloudLink::CallWithText(std::string_view operation, std::strin
 
 // A game that runs longer than its session, which the service ends after a month, would otherwise be refused every
 // call until it is started again.
-void CloudLink::SendWithSession(CallId id, std::string operation, std::string body, Answer answer) {
+void CloudLink::SendWithSession(CallId id, std::string operation, Body body, Answer answer) {
     const std::string token = m_token;
     m_backend->Send(id, operation, token, body,
                     [this, id, token, account = Account(), operation, body,
@@ -402,7 +454,7 @@ void CloudLink::SendWithSession(CallId id, std::string operation, std::string bo
                     });
 }
 
-void CloudLink::SendAfterSigningIn(CallId id, std::string operation, std::string body, Answer answer) {
+void CloudLink::SendAfterSigningIn(CallId id, std::string operation, Body body, Answer answer) {
     // A call made while signing in waits for it; one made without a session signs in again with what this device
     // holds, and waits too.
     if (!m_signingIn && !HasSession()) {

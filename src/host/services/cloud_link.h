@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 
@@ -19,11 +20,27 @@ public:
     // Names a call, so that one still in flight can be given up.
     using CallId = std::uint64_t;
 
+    // What a call sends: its text, or the text of a large one still being made on another thread, as a crowded camp's
+    // document is, with its length. Such a call keeps its place among the others and goes once its text is made; one
+    // whose making fails is refused as a bad request, for the reason that it failed with.
+    struct Body {
+        Body(std::string made);
+        Body(std::shared_future<std::string> making, std::size_t size) : text(std::move(making)), size(size) {}
+
+        // Whether the text can be taken without waiting for another thread.
+        bool IsMade() const;
+
+        std::shared_future<std::string> text;
+        std::size_t size = 0;
+    };
+    // A body this long takes more than a frame to check and copy, and to write into the store.
+    static constexpr std::size_t LargeBody = 64 << 10;
+
     // Where the service's calls go: in this process, or to a server. Either answers in a later frame.
     class Backend {
     public:
         virtual ~Backend() = default;
-        virtual void Send(CallId id, std::string_view operation, const std::string& token, const std::string& body,
+        virtual void Send(CallId id, std::string_view operation, const std::string& token, Body body,
                           Answer answer) = 0;
         // Drops the call in flight, if it still is, without its answer.
         virtual void Abandon(CallId id) { (void)id; }
@@ -52,8 +69,8 @@ public:
     // has ended, as it does after a month, is given up: the call signs in again and is sent once more. The answer
     // always comes, at once or in a later frame, unless it is abandoned.
     CallId Call(std::string_view operation, const engine::Json& body, Answer answer);
-    // The same with the body's text, for a body too large to build as a tree within a frame.
-    CallId CallWithText(std::string_view operation, std::string body, Answer answer);
+    // The same with the body's text, for a body too large to build as a tree within a frame, or made aside.
+    CallId CallWithText(std::string_view operation, Body body, Answer answer);
     // Gives up a call still in flight: its answer never comes, and a transfer to a server is closed. A call that was
     // answered already is left as it is.
     void Abandon(CallId id);
@@ -75,9 +92,9 @@ public:
 
 private:
     void Keep(const cloud::Reply& reply);
-    void SendWithSession(CallId id, std::string operation, std::string body, Answer answer);
+    void SendWithSession(CallId id, std::string operation, Body body, Answer answer);
     // Sends the call once this device has signed in again, as it does first when it has no session.
-    void SendAfterSigningIn(CallId id, std::string operation, std::string body, Answer answer);
+    void SendAfterSigningIn(CallId id, std::string operation, Body body, Answer answer);
 
     KeyValueStore::Section& m_device;
     std::unique_ptr<Backend> m_backend;
@@ -87,7 +104,7 @@ private:
     // Calls that wait for signing in before they are sent.
     struct Waiting {
         std::string operation;
-        std::string body;
+        Body body;
         Answer answer;
     };
     std::map<CallId, Waiting> m_waitingForSession;

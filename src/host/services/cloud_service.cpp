@@ -1,5 +1,6 @@
 #include "host/services/cloud_service.h"
 
+#include "engine/async/aside.h"
 #include "engine/values/encoding.h"
 #include "engine/values/json.h"
 #include "host/services/scores_card.h"
@@ -73,14 +74,14 @@ CloudService::CloudService(Bridge& bridge, CloudLink& cloud, std::filesystem::pa
     bridge.Define("readFirestore", this, &CloudService::ReadDocument, ReadFailure);
     bridge.Define(
         "setFirestore",
-        [this](const std::string& collection, const std::string& json) {
-            SetDocument(collection, json, "document_set", SetFailure, "onFirestoreSetSuccess");
+        [this](const std::string& collection, std::string json) {
+            SetDocument(collection, std::move(json), "document_set", SetFailure, "onFirestoreSetSuccess");
         },
         SetFailure);
     bridge.Define(
         "mergeFirestore",
-        [this](const std::string& collection, const std::string& json) {
-            SetDocument(collection, json, "document_merge", MergeFailure, "onFirestoreMergeSuccess");
+        [this](const std::string& collection, std::string json) {
+            SetDocument(collection, std::move(json), "document_merge", MergeFailure, "onFirestoreMergeSuccess");
         },
         MergeFailure);
 
@@ -115,11 +116,25 @@ void CloudService::ReadDocument(const std::string& collection) {
           });
 }
 
-void CloudService::SetDocument(const std::string& collection, const std::string& json, const char* operation,
+// The document goes into the call's body as the text it is, once it is known to be one object. A large one, as a
+// crowded camp's is, is checked and copied there on a worker, where the frame that hands it over did both: the call
+// keeps its place among the others meanwhile, and one that is not an object is refused as it comes to be sent.
+void CloudService::SetDocument(const std::string& collection, std::string json, const char* operation,
                                const Failure& failure, const char* success) {
-    if (!IsOneObject(json))
-        throw std::runtime_error("not a JSON object");
-    std::string body = R"({"collection":)" + Json(collection).Dump() + R"(,"json":)" + json + "}";
+    std::string head = R"({"collection":)" + Json(collection).Dump() + R"(,"json":)";
+    const std::size_t size = head.size() + json.size() + 1;
+    auto make = [head = std::move(head), json = std::move(json)]() mutable {
+        const std::string document = std::move(json);
+        if (!IsOneObject(document))
+            throw std::runtime_error("not a JSON object");
+        std::string body;
+        body.reserve(head.size() + document.size() + 1);
+        body.append(head).append(document).push_back('}');
+        return body;
+    };
+    CloudLink::Body body = size < CloudLink::LargeBody
+                               ? CloudLink::Body(make())
+                               : CloudLink::Body(engine::RunAside(std::move(make)).share(), size);
     m_cloud.CallWithText(operation, std::move(body), [this, failure, collection, success](const cloud::Reply& reply) {
         if (!reply.Succeeded())
             return m_bridge.SendFailure(failure, collection, reply.Error());

@@ -13,8 +13,8 @@ public:
 
 private:
     void ReadDocument(const std::string& collection);
-    void SetDocument(const std::string& collection, const std::string& json, const char* operation,
-                     const Failure& failure, const char* success);
+    void SetDocument(const std::string& collection, std::string json, const char* operation, const Failure& failure,
+                     const char* success);
 
     void UploadSave(const std::string& part, const engine::HostBytes& data, const std::string& metaJson);
     void DownloadSave(const std::string& part);
