@@ -151,15 +151,11 @@ Task<> EnterWhenRead(Shared<QzUserModel> user, std::string levelText, std::strin
     BuildWhenArrived();
 }
 
-// The camp is shared as the player's game comes into the friends' room.
-[[maybe_unused]] const bool kShares =
-    (facts::OnChatRoomListened.Subscribe([](const facts::ChatRoomListened&) { FriendCampVisit::ShareOwnCamp(); }),
-     true);
-
-} // namespace
-
-// At home, the camp as it stands now; elsewhere, as it was last saved. Nothing is saved for it.
-void FriendCampVisit::ShareOwnCamp() {
+// At home, the camp as it stands then; elsewhere, as it was last saved. Nothing is saved for it. The records of a
+// crowded garden take a good share of a frame, and the frames that share the camp, the sign-in's and the friends
+// panel's first, have work enough of their own: they are taken in the frame after.
+Task<> ShareInTheNextFrame() {
+    co_await WaitFrame();
     const Ref<Game> game = Game::Instance();
     const bool atHome = game && game->CurrentLevel && Game::InHomeCampArea() &&
                         Game::GameState == GameStateID::InLevel && Board::Instance();
@@ -167,8 +163,8 @@ void FriendCampVisit::ShareOwnCamp() {
         const std::string level = SaveUtils::GetString(QzSaveLoad::GetLevelFileName(kHome));
         if (!level.empty())
             FirebaseSystem::Instance().SetFirestoreAsync(
-                kCampDocument, CampDocument(level, SaveUtils::GetString(QzSaveLoad::kOwnedMonsters)));
-        return;
+                FriendCampVisit::kCampDocument, CampDocument(level, SaveUtils::GetString(QzSaveLoad::kOwnedMonsters)));
+        co_return;
     }
     // The records are taken now, and their texts made as a save makes them: the level's is made for this alone, and
     // the creatures' list is copied, as the game goes on changing its own while the text is made, and a creature's
@@ -178,6 +174,17 @@ void FriendCampVisit::ShareOwnCamp() {
     const Shared<SaveData_OwnedMonsters> monsters = live ? MakeShared<SaveData_OwnedMonsters>(*live) : nullptr;
     const auto make = [level, monsters] { return CampDocument(level->ExportText(), monsters->ExportText()); };
     SendCampWhenMade(engine::RunAside(make).share());
+}
+
+// The camp is shared as the player's game comes into the friends' room.
+[[maybe_unused]] const bool kShares =
+    (facts::OnChatRoomListened.Subscribe([](const facts::ChatRoomListened&) { FriendCampVisit::ShareOwnCamp(); }),
+     true);
+
+} // namespace
+
+void FriendCampVisit::ShareOwnCamp() {
+    ShareInTheNextFrame();
 }
 
 void FriendCampVisit::Visit(const std::string& friendUid) {

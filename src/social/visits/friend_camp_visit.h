@@ -9,7 +9,7 @@ class FriendCampVisit {
 public:
     static constexpr auto kCampDocument = "camp";
 
-    // Sends the player's own camp as last saved, so that friends see it as it is.
+    // Sends the player's own camp as it stands in the next frame, so that friends see it as it is.
     static void ShareOwnCamp();
     // Asks for the friend's camp and goes there. A friend who has shared no camp yet is said to have none.
     static void Visit(const std::string& friendUid);
