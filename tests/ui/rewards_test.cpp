@@ -308,6 +308,30 @@ TEST_F(Rewards, NewsMakesWayForALetterThatTellsOfItAndComesAgainAfterIt) {
     EXPECT_THAT(shown(), ElementsAre());
 }
 
+// News that comes together, as the discoveries of one merge do, rises together in rows side by side, each keeping its
+// row all its life; news that comes later leaves the row just above an earlier one, which would rise into it.
+TEST_F(Rewards, NewsToldTogetherStandsInRowsSideBySideAndKeepsThem) {
+    const auto heights = [this] {
+        std::vector<int> shown;
+        for (const Ref<SceneObject>& toast : OnTop()) {
+            if (toast->IsActive())
+                shown.push_back(engine::RoundToInt(toast->LocalPosition().y));
+        }
+        return shown;
+    };
+    for (const char* text : {"Found a shell!", "Found a pearl!", "Found a starfish!"})
+        Toast::Instance().ShowNews(text);
+    RunFor(1);
+    // Half a row above each one's own, once it has risen in.
+    EXPECT_THAT(heights(), ElementsAre(50, 150, -50));
+    RunFor(0.5);
+    Toast::Instance().ShowNews("Found a crab!");
+    RunFor(0.5);
+    EXPECT_THAT(heights(), ElementsAre(50, 150, -50, -150));
+    RunFor(4);
+    EXPECT_THAT(heights(), IsEmpty());
+}
+
 // A crowd of news, such as a garden's worth of discoveries, is told a few at a time, each in a row of its own on the
 // screen, where the toasts past the rows stood over one another in the middle one and off the screen's edges.
 TEST_F(Rewards, ACrowdOfNewsWaitsForRowsOnTheScreen) {

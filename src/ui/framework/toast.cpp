@@ -3,14 +3,17 @@
 #include "engine/async/wait.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/ui.h"
+#include "engine/math/ease.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
+#include "engine/scene/game_time.h"
 #include "engine/tween/tweens.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/pictures_ahead.h"
 #include "ui/framework/ui_pool_manager.h"
 #include "ui/framework/ui_system.h"
+#include "ui/hud/keep_clear_of_hud.h"
 
 #include <array>
 #include <limits>
@@ -28,6 +31,8 @@ constexpr float kFadeSeconds = 0.3f;
 constexpr float kLifeSeconds = 3.5f;
 constexpr float kGiveWaySeconds = 0.15f;
 constexpr float kLookSeconds = 0.1f; // how often news looks for a panel over it
+constexpr float kRiseSeconds = 0.5f;
+constexpr engine::Ease kRiseEase = engine::Ease::OutQuad;
 // After a view that kept news off, what follows it, such as a letter's story, has this long to open first.
 constexpr float kAfterKeptOffSeconds = 0.5f;
 
@@ -40,7 +45,13 @@ void Fill(const SceneObject& toast, const std::string& text) {
 }
 
 engine::Tween Rise(const Ref<SceneObject>& toast) {
-    return Tweens::LocalMove(toast, {0, kRowHeight / 2, 0}, 0.5f, Axes::Y).SetRelative();
+    return Tweens::LocalMove(toast, {0, kRowHeight / 2, 0}, kRiseSeconds, Axes::Y).SetRelative().SetEase(kRiseEase);
+}
+
+// How far at most a toast that took its row `seconds` before another has risen past it as both rise: the most that it
+// gains on the other, at the start of each rise, where the ease is fastest.
+float LeadOver(float seconds) {
+    return kRowHeight / 2 * engine::Evaluate(kRiseEase, std::clamp(seconds / kRiseSeconds, 0.0f, 1.0f));
 }
 
 // Where a toast lies on the screen at a height in rows.
@@ -92,6 +103,10 @@ std::vector<Rect> WordsOfTopPanel() {
                 (toScreen * engine::Affine::From(label->Object()->WorldMatrix())).Around(label->WordsRect()));
     }
     return words;
+}
+
+float HeightOf(const Ref<SceneObject>& toast) {
+    return toast->GetComponentInChildren<engine::Image>()->GetRectTransform()->Height();
 }
 
 bool OnTheScreen(const Rect& shown) {
@@ -147,7 +162,7 @@ Task<> Toast::TellNews(std::function<std::string()> words, KeptClear about) {
         const KeptClear& about;
         ~Told() {
             const auto kept = std::ranges::find_if(toast.m_keptClearOf, [this](const KeptClear& kept) {
-                return kept.view == about.view && kept.camera == about.camera;
+                return kept.toldOf && kept.view == about.view && kept.camera == about.camera;
             });
             if (kept != toast.m_keptClearOf.end())
                 toast.m_keptClearOf.erase(kept);
@@ -155,7 +170,8 @@ Task<> Toast::TellNews(std::function<std::string()> words, KeptClear about) {
     };
     std::optional<Told> told;
     if (about.view && about.camera) {
-        KeepClearOf(about.view, about.camera);
+        about.toldOf = true;
+        m_keptClearOf.push_back(about);
         told.emplace(*this, about);
     }
     bool mayMakeWay = true;
@@ -192,6 +208,19 @@ Task<> Toast::TellNews(std::function<std::string()> words, KeptClear about) {
 }
 
 Task<Toast::Ending> Toast::Present(std::string text, bool isNews, bool mayMakeWay) {
+    // News takes its turn as it comes, before its toast is made, so that news told together keeps its order however
+    // long each toast takes to come from the pool. News that finds no row of the screen free waits for one, after the
+    // news that came before it, rather than stand over another; a panel or a view that keeps news off sends it back
+    // to be told after them.
+    struct Waiting {
+        Toast& toast;
+        int ticket;
+        Waiting(Toast& toast, int ticket) : toast(toast), ticket(ticket) { toast.m_newsWaiting.push_back(ticket); }
+        ~Waiting() { std::erase(toast.m_newsWaiting, ticket); }
+    };
+    std::optional<Waiting> waiting;
+    if (isNews)
+        waiting.emplace(*this, m_nextNewsTicket++);
     const auto toast = co_await UIPoolManager::Instance()->Spawn(kTemplate, UISystem::Instance().ugui_mostTopTran());
     if (!toast)
         co_return Ending::Lived;
@@ -200,21 +229,19 @@ Task<Toast::Ending> Toast::Present(std::string text, bool isNews, bool mayMakeWa
     pictures_ahead::Read(*toast);
     pictures_ahead::AwaitReadIfLateResultsWaited(*toast);
     std::optional<int> row;
+    // What it was placed over for want of a clear row, which it does not make way for.
+    std::vector<Ref<SceneObject>> placedOver;
     Ending ending = Ending::Lived;
     if (!isNews) {
         row = ChooseRow(toast, false);
     } else {
-        // News that finds no row of the screen free waits for one, after the news that came before it, rather than
-        // stand over another; a panel or a view that keeps news off sends it back to be told after them.
-        struct Waiting {
-            Toast& toast;
-            int ticket;
-            ~Waiting() { std::erase(toast.m_newsWaiting, ticket); }
-        } waiting{*this, m_nextNewsTicket++};
-        m_newsWaiting.push_back(waiting.ticket);
-        while (!(m_newsWaiting.front() == waiting.ticket && (row = ChooseRow(toast, true)))) {
-            toast->SetActive(false);
-            co_await WaitSeconds(kLookSeconds);
+        // News that comes together, as the discoveries of one merge do, takes its rows a frame later, once all of it
+        // has said what it keeps clear of: each takes its row once, clear of what the others tell of where the
+        // screen has room, and stands there all its life. The news first in turn that finds no row looks again a
+        // little later; what comes after it looks each frame, so that it takes its row in the same frame.
+        toast->SetActive(false);
+        for (bool first = false;;) {
+            co_await (first ? WaitSeconds(kLookSeconds) : WaitFrame());
             ending = UISystem::Instance().HasUIShow() ? Ending::PanelOver
                      : NewsIsKeptOff()                ? Ending::KeptOff
                                                       : Ending::Lived;
@@ -223,8 +250,13 @@ Task<Toast::Ending> Toast::Present(std::string text, bool isNews, bool mayMakeWa
                     UIPoolManager::Instance()->UnSpawn(kTemplate, toast);
                 co_return ending;
             }
+            first = m_newsWaiting.front() == waiting->ticket;
+            if (first && (row = ChooseRow(toast, true)))
+                break;
         }
+        waiting.reset();
         toast->SetActive(true);
+        placedOver = ViewsUnder(toast, *row);
     }
     Animate(toast, *row);
     if (!isNews) {
@@ -232,10 +264,10 @@ Task<Toast::Ending> Toast::Present(std::string text, bool isNews, bool mayMakeWa
     } else {
         for (float shown = 0; shown < kLifeSeconds; shown += kLookSeconds) {
             co_await WaitSeconds(kLookSeconds);
-            ending = UISystem::Instance().HasUIShow()           ? Ending::PanelOver
-                     : NewsIsKeptOff()                          ? Ending::KeptOff
-                     : mayMakeWay && LiesOverAView(toast, *row) ? Ending::MadeWay
-                                                                : Ending::Lived;
+            ending = UISystem::Instance().HasUIShow()                       ? Ending::PanelOver
+                     : NewsIsKeptOff()                                      ? Ending::KeptOff
+                     : mayMakeWay && LiesOverAView(toast, *row, placedOver) ? Ending::MadeWay
+                                                                            : Ending::Lived;
             if (ending == Ending::Lived)
                 continue;
             if (ending == Ending::PanelOver && shown >= kLifeSeconds / 2)
@@ -256,28 +288,60 @@ Task<Toast::Ending> Toast::Present(std::string text, bool isNews, bool mayMakeWa
     co_return ending;
 }
 
-// What it tells of in the garden is kept clear of all its life; the words of a panel under it while it is read. News
-// takes a row wholly on the screen, with none taken beside it, or none: only a screen too small for any shares one.
-// While a row that would hide nothing is another toast's, news waits for it rather than take one over what it keeps
-// clear of, such as the meters of healing land.
+// What news tells of in the garden is kept clear of all its life where the screen has room, its own and that of the
+// news told with it; the words of a panel under it while it is read, and what it keeps clear of, such as what an elf
+// says or the meters of healing land, come first. News takes a row wholly on the screen, with none taken beside it
+// but by toasts that rise with it, or none: only a screen too small for any shares one. While a row that would hide
+// none of those first things is another toast's, news waits for it rather than take one over them. Every toast
+// leaves the HUD's controls in sight and within reach, such as the buttons along the bottom of the garden, in rows
+// clear of them; only where the screen has none does it take the row that hides least of them too.
 std::optional<int> Toast::ChooseRow(const Ref<SceneObject>& toast, bool isNews) {
-    const std::vector<Rect> views = ViewsToKeepClearOf();
+    std::vector<Rect> kept, toldOf;
+    for (const ViewShown& shown : ViewsToKeepClearOf())
+        (shown.toldOf ? toldOf : kept).push_back(shown.rect);
     const std::vector<Rect> words = WordsOfTopPanel();
-    if (!isNews && views.empty() && words.empty())
-        return ChooseIndex();
-    bool anyOnTheScreen = false;
-    const std::optional<int> row = TakeRow(
-        [&](int at) -> std::optional<float> {
-            const Rect life = RectOverLife(toast, at);
-            if (!OnTheScreen(life))
-                return std::nullopt;
-            anyOnTheScreen = true;
-            return AreaCovered(views, life) + AreaCovered(words, RectAtRest(toast, at));
-        },
-        isNews);
-    if (row || (isNews && anyOnTheScreen))
-        return row;
-    return ChooseIndex();
+    const std::vector<Rect>& controls = hud::ControlRects();
+    if (!isNews && kept.empty() && toldOf.empty() && words.empty()) {
+        if (const std::optional<int> row = ChooseIndexClearOf(toast, controls))
+            return row;
+        return ChooseIndex(HeightOf(toast));
+    }
+    const float height = HeightOf(toast);
+    for (const bool overControls : {false, true}) {
+        bool anyInSight = false;
+        const std::optional<int> row = TakeRow(
+            [&](int at) -> std::optional<Covered> {
+                const Rect life = RectOverLife(toast, at);
+                if (!OnTheScreen(life) || (!overControls && !NoneOverlaps(controls, life)))
+                    return std::nullopt;
+                anyInSight = true;
+                return Covered{AreaCovered(kept, life) + AreaCovered(words, RectAtRest(toast, at)) +
+                                   AreaCovered(controls, life),
+                               AreaCovered(toldOf, life)};
+            },
+            height, isNews);
+        if (row || (isNews && anyInSight))
+            return row;
+    }
+    return ChooseIndex(height);
+}
+
+std::optional<int> Toast::ChooseIndexClearOf(const Ref<SceneObject>& toast, const std::vector<Rect>& controls) {
+    if (controls.empty())
+        return std::nullopt;
+    for (int distance = 0; distance <= kRowsEachWay; ++distance) {
+        for (const int side : {1, -1}) {
+            const int row = side * distance;
+            if ((distance == 0 && side < 0) || tipCountInShow.contains(row))
+                continue;
+            const Rect life = RectOverLife(toast, row);
+            if (OnTheScreen(life) && NoneOverlaps(controls, life)) {
+                Take(row, HeightOf(toast));
+                return row;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 void Toast::KeepClearOf(const Ref<SceneObject>& view, const Ref<engine::Camera>& camera) {
@@ -289,11 +353,11 @@ void Toast::StopKeepingClearOf(const Ref<SceneObject>& view) {
     std::erase_if(m_keptClearOf, [&view](const KeptClear& kept) { return kept.view == view; });
 }
 
-std::vector<Rect> Toast::ViewsToKeepClearOf() {
+std::vector<Toast::ViewShown> Toast::ViewsToKeepClearOf() {
     std::erase_if(m_keptClearOf, [](const KeptClear& kept) { return !kept.view || !kept.view->IsActiveInHierarchy(); });
-    std::vector<Rect> rects;
+    std::vector<ViewShown> shown;
     for (KeptClear& kept : m_keptClearOf) {
-        const auto& [view, camera, structure, transform, renderer] = kept;
+        const auto& [view, camera, toldOf, structure, transform, renderer] = kept;
         if (structure != view->TreeStructureVersion() || (transform ? !transform : !renderer)) {
             kept.structure = view->TreeStructureVersion();
             kept.transform = view->GetComponent<engine::RectTransform>();
@@ -301,7 +365,7 @@ std::vector<Rect> Toast::ViewsToKeepClearOf() {
         }
         if (!camera) {
             if (transform)
-                rects.push_back(transform->ScreenRect());
+                shown.push_back({view, transform->ScreenRect(), toldOf});
             continue;
         }
         std::array<Vector3, 4> corners;
@@ -320,62 +384,104 @@ std::vector<Rect> Toast::ViewsToKeepClearOf() {
             min = glm::min(min, point);
             max = glm::max(max, point);
         }
-        rects.push_back(Rect::FromMinMax(min, max));
+        shown.push_back({view, Rect::FromMinMax(min, max), toldOf});
     }
-    return rects;
+    return shown;
 }
 
-bool Toast::LiesOverAView(const Ref<SceneObject>& toast, int row) {
+std::vector<Ref<SceneObject>> Toast::ViewsUnder(const Ref<SceneObject>& toast, int row) {
+    const Rect life = RectOverLife(toast, row);
+    std::vector<Ref<SceneObject>> under;
+    for (const ViewShown& shown : ViewsToKeepClearOf()) {
+        if (shown.rect.Overlaps(life))
+            under.push_back(shown.view);
+    }
+    return under;
+}
+
+bool Toast::LiesOverAView(const Ref<SceneObject>& toast, int row, const std::vector<Ref<SceneObject>>& placedOver) {
     if (!toast)
         return false;
-    return !NoneOverlaps(ViewsToKeepClearOf(), RectOverLife(toast, row));
+    const Rect life = RectOverLife(toast, row);
+    return std::ranges::any_of(ViewsToKeepClearOf(), [&](const ViewShown& shown) {
+        return !shown.toldOf && std::ranges::find(placedOver, shown.view) == placedOver.end() &&
+               shown.rect.Overlaps(life);
+    });
 }
 
-// A toast rises by a row over its life, into the row above: rows next to a shown one are left free, or the lower of
-// two would rise into the upper as it fades.
-bool Toast::RowIsFree(int row) const {
-    return !tipCountInShow.contains(row - 1) && !tipCountInShow.contains(row) && !tipCountInShow.contains(row + 1);
+// A toast rises by a row over its life, into the row above: the row just above one taken earlier is left free, or the
+// lower of the two would rise into the upper as it fades. Toasts that take their rows a frame or two apart, as news
+// that comes together does, rise all but together, and one taken below an earlier one only falls behind it as both
+// rise: those rows may be next to each other, where the two never meet.
+bool Toast::RowIsFree(int row, float height) const {
+    if (tipCountInShow.contains(row))
+        return false;
+    const float now = Time::Now();
+    for (const int beside : {row - 1, row + 1}) {
+        if (!tipCountInShow.contains(beside))
+            continue;
+        const auto taken = m_rowTaken.find(beside);
+        if (taken == m_rowTaken.end())
+            return false;
+        const float lead = beside < row ? LeadOver(now - taken->second.at) : 0.0f;
+        if ((taken->second.height + height) / 2 + lead > kRowHeight)
+            return false;
+    }
+    return true;
+}
+
+void Toast::Take(int row, float height) {
+    tipCountInShow.insert(row);
+    m_rowTaken[row] = {Time::Now(), height};
 }
 
 // `covers` hears of every row whether or not it is free, so that it can tell which lie on the screen.
-std::optional<int> Toast::TakeRow(const std::function<std::optional<float>(int row)>& covers, bool waitForClear) {
+std::optional<int> Toast::TakeRow(const std::function<std::optional<Covered>(int row)>& covers, float height,
+                                  bool waitForClear) {
     std::optional<int> least;
     bool clearButTaken = false;
-    float leastCovered = std::numeric_limits<float>::max();
+    Covered leastCovered{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
     for (int distance = 0; distance <= kRowsEachWay; ++distance) {
         for (const int side : {1, -1}) {
             if (distance == 0 && side < 0)
                 continue; // the middle row once
             const int row = side * distance;
-            const std::optional<float> covered = covers(row);
+            const std::optional<Covered> covered = covers(row);
             if (!covered)
                 continue;
-            if (!RowIsFree(row)) {
-                clearButTaken = clearButTaken || *covered <= 0;
+            if (!RowIsFree(row, height)) {
+                clearButTaken = clearButTaken || covered->kept <= 0;
                 continue;
             }
-            if (*covered <= 0) {
-                tipCountInShow.insert(row);
+            if (covered->kept <= 0 && covered->toldOf <= 0) {
+                Take(row, height);
                 return row;
             }
-            if (*covered < leastCovered) {
+            if (std::pair(covered->kept, covered->toldOf) < std::pair(leastCovered.kept, leastCovered.toldOf)) {
                 least = row;
                 leastCovered = *covered;
             }
         }
     }
-    if (waitForClear && clearButTaken)
+    if (waitForClear && clearButTaken && !(least && leastCovered.kept <= 0))
         return std::nullopt;
     if (least)
-        tipCountInShow.insert(*least);
+        Take(*least, height);
     return least;
 }
 
+// Without a toast to measure, the row is taken as if it were a row high, which no news stands beside.
 int Toast::ChooseIndex() {
+    return ChooseIndex(kRowHeight);
+}
+
+int Toast::ChooseIndex(float height) {
     for (int distance = 0; distance <= kRowsEachWay; ++distance) {
         for (const int row : {distance, -distance}) {
-            if (tipCountInShow.insert(row).second)
+            if (!tipCountInShow.contains(row)) {
+                Take(row, height);
                 return row;
+            }
         }
     }
     return 0;

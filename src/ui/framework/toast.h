@@ -11,6 +11,7 @@ class Renderer;
 } // namespace engine
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -24,7 +25,9 @@ public:
     void ShowTip(const std::string& textOrLocKey, InfoTextColorID infoColor, TextTypeID typeID = TextTypeID::Text);
     // News of the garden, such as a discovery: the same toast, but it gives way at once to a panel that opens over it,
     // and is told again once the panels have closed when it had not stood half its time. It stands in a row of its
-    // own on the screen, and waits its turn for one while the rows are taken.
+    // own on the screen, clear of the HUD's controls, and waits its turn for one while the rows are taken: news that
+    // comes together, such as the discoveries of one merge, takes its rows together, in the order that it came, and
+    // keeps them all its life.
     // While a view that keeps news off is up, it waits until that has gone, and comes after what follows it. News of
     // something in the garden, such as what a merge made, keeps clear of it, shown by `camera`, while it is told.
     void ShowNews(const std::string& text, const Ref<SceneObject>& about = nullptr,
@@ -47,7 +50,10 @@ public:
     // Takes the first free row from the middle outwards, above before below: 0, 1, -1, 2, -2 ...; when none is free,
     // the middle one is shared.
     int ChooseIndex();
-    void ReleaseIndex(int index) { tipCountInShow.erase(index); }
+    void ReleaseIndex(int index) {
+        tipCountInShow.erase(index);
+        m_rowTaken.erase(index);
+    }
 
 private:
     // How a toast's time ended. News that comes to lie over words said in the garden makes way for them, once.
@@ -56,6 +62,9 @@ private:
     struct KeptClear {
         Ref<SceneObject> view;
         Ref<engine::Camera> camera;
+        // What a piece of news tells of, which news keeps clear of as it takes a row where the screen has room, but
+        // makes no way for.
+        bool toldOf = false;
         // What its rectangle is measured by, found again only once the view's tree has changed: every toast of a
         // crowd of news looks for them in each view every tenth of a second.
         std::uint64_t structure = 0;
@@ -63,20 +72,50 @@ private:
         Ref<engine::Renderer> renderer;
     };
 
+    // Where a view kept clear of stands on the screen this frame.
+    struct ViewShown {
+        Ref<SceneObject> view;
+        Rect rect;
+        bool toldOf = false;
+    };
+
     Task<> TellNews(std::function<std::string()> words, KeptClear about);
     std::optional<int> ChooseRow(const Ref<SceneObject>& toast, bool isNews);
-    // Among the rows for which `covers` tells how much the toast would hide of what it must leave in sight, in square
-    // pixels, with no toast in them or beside them: the first that hides nothing, or else the one that hides least;
-    // none when it tells of none such, as of rows off the screen, and, with `waitForClear`, while a row that would
-    // hide nothing is taken.
-    std::optional<int> TakeRow(const std::function<std::optional<float>(int row)>& covers, bool waitForClear = false);
+    // The first row of the middle-outwards order that no toast has taken and that leaves the HUD's controls in sight,
+    // as a toast that keeps clear of nothing else takes; none when every such row is taken.
+    std::optional<int> ChooseIndexClearOf(const Ref<SceneObject>& toast, const std::vector<Rect>& controls);
+    int ChooseIndex(float height);
+    // How much a toast in a row would hide, in square pixels: of what it must leave in sight, and of what news tells
+    // of, which it leaves in sight where it can.
+    struct Covered {
+        float kept = 0;
+        float toldOf = 0;
+    };
+    // Among the rows for which `covers` tells how much the toast would hide, with no toast in them or beside them but
+    // those that rise with it: the first that hides nothing, or else the one that hides least of what it must leave in
+    // sight, and then of what news tells of; none when it tells of none such, as of rows off the screen, and,
+    // with `waitForClear`, while a row that would hide nothing that it must leave in sight is taken and no free one
+    // is. `height` is the toast's own, in the units of rows.
+    std::optional<int> TakeRow(const std::function<std::optional<Covered>(int row)>& covers, float height,
+                               bool waitForClear = false);
     Task<Ending> Present(std::string text, bool isNews, bool mayMakeWay = true);
-    bool LiesOverAView(const Ref<SceneObject>& toast, int row);
-    bool RowIsFree(int row) const;
+    // Whether it has come to lie over a view that it must make way for: one that is no other news' subject, and that
+    // it was not placed over, for want of a clear row, when it took its own.
+    bool LiesOverAView(const Ref<SceneObject>& toast, int row, const std::vector<Ref<SceneObject>>& placedOver);
+    std::vector<Ref<SceneObject>> ViewsUnder(const Ref<SceneObject>& toast, int row);
+    bool RowIsFree(int row, float height) const;
+    void Take(int row, float height);
     bool NewsIsKeptOff();
-    std::vector<Rect> ViewsToKeepClearOf();
+    std::vector<ViewShown> ViewsToKeepClearOf();
 
     std::set<int> tipCountInShow;
+    // When each row was taken, by the game's clock, and how high its toast is: toasts that rise together may stand in
+    // rows next to each other.
+    struct RowTaken {
+        float at = 0;
+        float height = 0;
+    };
+    std::map<int, RowTaken> m_rowTaken;
     // The news that waits for a row, in the order that it came.
     std::vector<int> m_newsWaiting;
     int m_nextNewsTicket = 0;
