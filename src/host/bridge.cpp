@@ -33,8 +33,8 @@ void Bridge::Undefine(const std::string& name) {
     m_class->Undefine(name);
 }
 
-void Bridge::Send(std::string message, std::string payload) {
-    m_messages.push_back({std::move(message), std::move(payload)});
+void Bridge::Send(std::string message, std::string payload, std::string unheard) {
+    m_messages.push_back({std::move(message), std::move(payload), std::move(unheard)});
 }
 
 void Bridge::SendFailure(const Failure& failure, const std::string& firstArgument, const std::string& reason) {
@@ -45,8 +45,13 @@ void Bridge::SendFailure(const Failure& failure, const std::string& firstArgumen
 void Bridge::DeliverMessages() {
     if (m_messages.empty())
         return;
-    for (const Message& message : std::exchange(m_messages, {}))
+    for (const Message& message : std::exchange(m_messages, {})) {
+        if (!message.unheard.empty() && !engine::HostMessages::Receives(ListenerName)) {
+            engine::Log::Info("[host] {}", message.unheard);
+            continue;
+        }
         engine::HostMessages::Deliver(ListenerName, message.name, message.payload);
+    }
 }
 
 void Bridge::Publish(const std::string& name, engine::HostMethod method, HostValue emptyResult, Failure failure) {

@@ -44,8 +44,10 @@ public:
     }
     void Undefine(const std::string& name);
 
-    // Queues a message for the game's listener.
-    void Send(std::string message, std::string payload = {});
+    // Queues a message for the game's listener. `unheard`, where given, is what is logged in its place when the game
+    // has no listener yet as it is handed over, as at the host's start, by a service that keeps what it tells and
+    // tells it again once asked: the message is not lost then.
+    void Send(std::string message, std::string payload = {}, std::string unheard = {});
     // Queues a call's failure message, for a call whose answer comes later than its return.
     void SendFailure(const Failure& failure, const std::string& firstArgument, const std::string& reason);
     // Hands over what was queued before this call; answers to these wait for the next one.
@@ -59,6 +61,7 @@ private:
     struct Message {
         std::string name;
         std::string payload;
+        std::string unheard;
     };
 
     template <typename Result, typename... Arguments>

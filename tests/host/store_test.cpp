@@ -1,9 +1,12 @@
 #include "engine/assets/content.h"
+#include "engine/interop/host_messages.h"
 #include "engine/locale/locale.h"
+#include "engine/log.h"
 #include "engine/render/picture.h"
 #include "engine/scene/world.h"
 #include "engine/values/numbers.h"
 #include "engine/values/strings.h"
+#include "host/bridge.h"
 #include "host/services/store_service.h"
 #include "platform/bridge/platform_sdk.h"
 #include "platform/bridge/platform_sdk_listener.h"
@@ -65,6 +68,34 @@ TEST_F(StoreTest, AnUnconsumedOrderIsReportedAgainAtLaunchUntilConsumed) {
     Qelm::PlatformSdk::Instance().HasPaid(0);
     TestHost::RunFrames(2);
     EXPECT_EQ(reports.size(), 2u);
+}
+
+// At a launch before the game listens, as after a kill in the middle of a purchase, the order waits in the store's
+// records and the log says so, where it said that the message was lost; the game's question for its orders brings it.
+TEST_F(StoreTest, AnOrderReportedBeforeTheGameListensWaitsForItsQuestion) {
+    const std::string token = BuyAndConfirm();
+    std::vector<std::string> logged;
+    // The game listens from just after the store's report at the launch.
+    engine::Log::SetObserver([&logged](engine::Log::Level, std::string_view text) {
+        logged.emplace_back(text);
+        if (text.find("waits in the store's records") != std::string_view::npos)
+            engine::HostMessages::SetReceiver(host::Bridge::ListenerName, Listener::Receive);
+    });
+    device.Stop();
+    engine::HostMessages::SetReceiver(host::Bridge::ListenerName, {});
+    device.Restart();
+    TestHost::RunFrames(2);
+    engine::Log::SetObserver({});
+    engine::HostMessages::SetReceiver(host::Bridge::ListenerName, Listener::Receive);
+    EXPECT_EQ(reports.size(), 1u);
+    EXPECT_THAT(logged, testing::Contains(testing::HasSubstr("SANDBOX." + token.substr(8, 8) +
+                                                             ", paid and not consumed, waits in the store's records")));
+    EXPECT_THAT(logged, testing::Not(testing::Contains(testing::HasSubstr("is lost"))));
+
+    Qelm::PlatformSdk::Instance().HasPaid(0);
+    TestHost::RunFrames(2);
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports.back(), reports.front());
 }
 
 // A phone's store names every product in the phone's language, and the game shows that name on its cards and in the

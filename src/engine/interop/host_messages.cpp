@@ -12,7 +12,14 @@ std::map<std::string, HostMessages::Receiver> receivers;
 } // namespace
 
 void HostMessages::SetReceiver(const std::string& objectName, Receiver receiver) {
-    receivers[objectName] = std::move(receiver);
+    if (receiver)
+        receivers[objectName] = std::move(receiver);
+    else
+        receivers.erase(objectName);
+}
+
+bool HostMessages::Receives(const std::string& objectName) {
+    return receivers.contains(objectName);
 }
 
 void HostMessages::Deliver(const std::string& objectName, const std::string& message, const std::string& payload) {

@@ -3,7 +3,9 @@
 #include "engine/assets/content.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/locale/locale.h"
+#include "engine/log.h"
 #include "engine/scene/world.h"
+#include "engine/values/format.h"
 #include "engine/values/guid.h"
 #include "host/bridge.h"
 #include "host/services/back_key.h"
@@ -43,8 +45,8 @@ StoreService::StoreService(Bridge& bridge, KeyValueStore::Section& orders)
     bridge.Define("getPaymentData", [this](int payId) { return Product(payId); });
     bridge.Define("getPaymentDataAsyn",
                   [this](int payId) { m_bridge.Send("onPaymentData", std::to_string(payId) + "|" + Product(payId)); });
-    bridge.Define("query", [this](int) { ReportUnconsumed(); });
-    ReportUnconsumed();
+    bridge.Define("query", [this](int) { ReportUnconsumed(true); });
+    ReportUnconsumed(false);
 }
 
 StoreService::~StoreService() {
@@ -77,17 +79,29 @@ void StoreService::OnConfirmed() {
     Report(token, order);
 }
 
-void StoreService::Report(const std::string& token, const Json& order) {
-    m_bridge.Send("onPaymentSuccessWithPurchase", std::to_string(order["payId"].AsInt()) + "|" +
-                                                      order.GetString("orderId") + "|" + token + "|" +
-                                                      order.GetString("payload"));
+void StoreService::Report(const std::string& token, const Json& order, std::string unheard) {
+    m_bridge.Send("onPaymentSuccessWithPurchase",
+                  std::to_string(order["payId"].AsInt()) + "|" + order.GetString("orderId") + "|" + token + "|" +
+                      order.GetString("payload"),
+                  std::move(unheard));
 }
 
-void StoreService::ReportUnconsumed() {
+void StoreService::ReportUnconsumed(bool asked) {
     const Json orders = Orders();
     for (const auto& [token, order] : orders.Members()) {
-        if (!order["consumed"].AsBool())
-            Report(token, order);
+        if (order["consumed"].AsBool())
+            continue;
+        const std::string orderId = order.GetString("orderId");
+        if (!asked) {
+            Report(token, order,
+                   engine::Format("The order {0}, paid and not consumed, waits in the store's records until the game "
+                                  "asks for its orders: the game does not listen yet",
+                                  orderId));
+            continue;
+        }
+        engine::Log::Info("[host] The order {}, paid and not consumed, is given to the game from the store's records",
+                          orderId);
+        Report(token, order);
     }
 }
 

@@ -39,10 +39,13 @@ private:
 
     void Pay(int payId, const std::string& itemId, const std::string& payload);
     void Consume(const std::string& token);
-    void ReportUnconsumed();
+    // The orders paid and not consumed, as a phone's store tells of them when the game starts and again when it asks:
+    // one that the game does not hear at the start, as it does not listen yet, waits in the store's records for the
+    // game's question.
+    void ReportUnconsumed(bool asked);
     // Null for an order that the store does not know.
     engine::Json OrderOf(const std::string& token) const;
-    void Report(const std::string& token, const engine::Json& order);
+    void Report(const std::string& token, const engine::Json& order, std::string unheard = {});
     // The product's JSON as the store gives it; "{}" for a product it does not sell.
     std::string Product(int payId) const;
     void CloseCard();
