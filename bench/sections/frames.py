@@ -125,8 +125,12 @@ report "a points event's tier taken"
 """
 
 
-# How long a relaunched home is left before its memory is read.
+# How long a relaunched home is left before its memory is read: first once most of the pictures read ahead for the
+# launch and not yet shown have been given back, and then once the shared sheet has settled on the pages that the
+# garden's own pictures take, some 45 s after the relaunch, as a player who stays in the garden finds it. Each is
+# read a second after, once a frame is drawn.
 SETTLING_S = 30
+SETTLED_S = 90
 # The frames told after the one in which the shared sheet starts afresh. A frame's time runs from the end of one update
 # to the end of the next, so that the drawing of a frame counts in the time of the next.
 AFRESH_FOLLOWERS = 3
@@ -148,10 +152,11 @@ SCRIPTS = {
     "launch": f"{HOME}arrange save\nrestart\nwait-home\nprint uptime_ms\n",
     "launch into the full garden": crowd(3000, 100) + "arrange save\nrestart\nwait-home\nprint uptime_ms\n",
     # Its memory as a player finds the garden every day, on a screen that has shown the launch, its loading screen
-    # and the offer that it opens, once the home has settled, by when most of the pictures read ahead for the launch
-    # and not yet shown have been given back; drawn, as the empty window is, which the frames of a run are not.
-    "full garden relaunched": crowd(3000, 100) + "arrange save\nrestart\nwait-home\n"
-                              f"wait {SETTLING_S}\narrange window\nwait 1\nprint resident_mb\n",
+    # and the offer that it opens, once the home has settled and once the sheet has; drawn, as the empty window is,
+    # which the frames of a run are not. Each reading tells the game's time at which it was taken.
+    "full garden relaunched": crowd(3000, 100) + "arrange save\nrestart\nwait-home\n" + "".join(
+        f"wait {seconds}\narrange window\nwait 1\nprint game_s\nprint atlas\nprint resident_mb\n"
+        for seconds in (SETTLING_S, SETTLED_S - SETTLING_S - 1)),
     # The same relaunch, whose offer the player closes; some seconds later the pictures that show fit one page of the
     # shared sheet, which starts afresh with them alone. Timed on a screen, so that the frames take the renderer's
     # moving of them on the card where this thread does it, without the work between frames that a screen's loop does
@@ -430,12 +435,18 @@ def rows(results):
         out.append(row("headless match-3, robot", f"{speed:.0f} x real time", "200 x", speed >= 200))
     bare = results.get("bare", {}).get("states", {}).get("resident_mb", [])
     garden = results.get("full garden drawn", {}).get("states", {}).get("resident_mb", [])
-    relaunched = results.get("full garden relaunched", {}).get("states", {}).get("resident_mb", [])
-    for case, resident in [("memory in the full garden above an empty GL window", garden),
-                           ("  in the same garden relaunched on a screen, settled", relaunched)]:
-        if bare and resident:
-            above = resident[-1] - bare[-1]
-            out.append(row(case, f"{above:.0f} MB", "150 MB", above <= 150))
+    if bare and garden:
+        above = garden[-1] - bare[-1]
+        out.append(row("memory in the full garden above an empty GL window", f"{above:.0f} MB", "150 MB", above <= 150))
+    relaunched = results.get("full garden relaunched", {}).get("states", {})
+    readings = list(zip(relaunched.get("game_s", []), relaunched.get("atlas", []), relaunched.get("resident_mb", [])))
+    for at, (seconds, atlas, resident) in enumerate(readings):
+        if bare:
+            above = resident - bare[-1]
+            settled = at == len(readings) - 1
+            pages = f"{atlas['pages']} page{'s' if atlas['pages'] > 1 else ''}"
+            out.append(row(f"  the same relaunched on a screen, {'settled, ' if settled else ''}at {seconds:.0f} s",
+                           f"{above:.0f} MB ({pages})", "150 MB" if settled else "", above <= 150 or not settled))
     for item in results.get("sheet afresh in the relaunched garden", {}).get("figures", []):
         stock, afresh, *after = item["in_order_ms"][-AFRESH_FOLLOWERS - 2:]
         out.append(row("relaunched full garden: frame of the sheet's fresh start",

@@ -3,6 +3,7 @@
 #include "data/definitions/match_object_definition.h"
 #include "engine/async/waits.h"
 #include "engine/render/camera.h"
+#include "engine/scene/game_time.h"
 #include "engine/scene/world.h"
 #include "engine/system/clocks.h"
 #include "game/game.h"
@@ -330,6 +331,9 @@ const Arrangement kSave("save", "Saves the level and the player now, and stores 
 
 const State kUptime("uptime_ms", "Milliseconds of wall time since this life of the game began",
                     [] { return Json(engine::WallMilliseconds() - lifeBegan); });
+
+const State kGameTime("game_s", "Seconds of the game's own time since this life of the game began",
+                      [] { return Json(Time::PreciseNow()); });
 
 const State kResident("resident_mb", "The memory that the game holds, in megabytes",
                       [] { return Json(ResidentMegabytes()); });
