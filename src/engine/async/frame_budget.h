@@ -38,6 +38,8 @@ public:
     // Goes on in the next frame and takes all of its share: for a step that costs about a frame by itself, or whose
     // effects (such as pictures first shown) do. A budget without a share goes on at once.
     Wait SpendFrame();
+    // Goes on in the next frame, spending nothing: for work that waits there for another thread's.
+    Wait NextFrame() const { return WaitFrame(m_token); }
     // How many frames the work has run in so far.
     int Frames() const { return m_frames; }
 

@@ -117,7 +117,8 @@ bool Level::IsWhole() const {
 }
 
 void Level::ReadSaveAhead(const std::string& levelName) {
-    SaveReadAhead() = QzSaveLoad::ReadLevelAhead(levelName);
+    // Its record is made ahead too once the tables that its objects are looked up in are read.
+    SaveReadAhead() = QzSaveLoad::ReadLevelAhead(levelName, Game::IsLoaded());
 }
 
 std::string Level::GetLevelResourceName(const std::string& levelName) {

@@ -441,8 +441,8 @@ void QzSaveLoad::SaveAllSyncObjects(const SaveObjects& saveDatas, const std::fun
 namespace {
 
 // Made from a tree, this many board objects, or this many cells, cost about a unit of a frame's budget.
-constexpr int kObjectsImportedPerUnit = 8;
-constexpr int kCellsImportedPerUnit = 10;
+constexpr std::size_t kObjectsImportedPerUnit = 8;
+constexpr std::size_t kCellsImportedPerUnit = 10;
 
 // The tree without the entries under these keys.
 QzSyncObject Without(const QzSyncObject& tree, std::initializer_list<SyncKey> keys) {
@@ -454,16 +454,53 @@ QzSyncObject Without(const QzSyncObject& tree, std::initializer_list<SyncKey> ke
     return rest;
 }
 
+// The record made from the tree, in the order of the tree, as the record's own fields read it: all but the cells and
+// the board objects at once, and then those one by one.
+QzSaveLoad::LevelRecordMade MakeLevelRecord(const std::shared_future<std::pair<QzSyncObject, bool>>& reading) {
+    QzSaveLoad::LevelRecordMade made;
+    engine::KeepLogOnThisThread(&made.lines);
+    try {
+        const auto& [tree, isObject] = reading.get();
+        made.isObject = isObject;
+        const auto record = MakeShared<SaveData_Level>();
+        const SyncKey objectsKey{SyncData_Level::Keys::DrawnObjects};
+        const SyncKey boardKey{SyncData_Level::Keys::BoardData};
+        const SyncKey cellsKey{SyncData_Board::Keys::Cells};
+        record->Import(Without(tree, {objectsKey, boardKey}));
+        if (tree.ContainsKey(boardKey)) {
+            const QzSyncObject& board = tree.Child(boardKey);
+            record->m_boardData = ImportRecord<SaveData_Board>(Without(board, {cellsKey}));
+            for (const auto& [key, value] : board.Child(cellsKey).Entries()) {
+                if (const QzSyncObject* child = value.AsTree())
+                    record->m_boardData->m_cellsData.push_back(ImportRecord<SaveData_Cell>(*child));
+            }
+        }
+        for (const auto& [key, value] : tree.Child(objectsKey).Entries()) {
+            const QzSyncObject* child = value.AsTree();
+            if (child && !child->IsEmpty())
+                record->m_drawnObjectsData.push_back(ImportRecord<SaveData_DrawnObject>(*child));
+        }
+        made.record = record;
+    } catch (const std::exception& error) {
+        made.damage = error.what();
+    }
+    engine::KeepLogOnThisThread(nullptr);
+    return made;
+}
+
 } // namespace
 
-Shared<QzSaveLoad::LevelReading> QzSaveLoad::ReadLevelAhead(const std::string& levelId) {
+Shared<QzSaveLoad::LevelReading> QzSaveLoad::ReadLevelAhead(const std::string& levelId, bool makesRecord) {
     auto text = std::make_shared<const std::string>(SaveUtils::GetString(GetLevelFileName(levelId)));
-    auto reading = MakeShared<LevelReading>(LevelReading{levelId, text, {}});
+    auto reading = MakeShared<LevelReading>(LevelReading{levelId, text, {}, {}});
     reading->tree = engine::RunAside([text] {
                         std::pair<QzSyncObject, bool> tree;
                         tree.second = tree.first.ReadFromJson(*text);
                         return tree;
                     }).share();
+    // Handed out after the tree's reading, which it waits for.
+    if (makesRecord && !text->empty())
+        reading->record = engine::RunAside([tree = reading->tree] { return MakeLevelRecord(tree); }).share();
     return reading;
 }
 
@@ -474,53 +511,29 @@ Task<Shared<SaveData_Level>> QzSaveLoad::LoadLevelData(std::string levelId, Shar
         ahead = ReadLevelAhead(levelId);
     if (ahead->text->empty())
         co_return nullptr;
-
-    const auto record = MakeShared<SaveData_Level>();
-    std::optional<std::string> damage;
-    while (!engine::Waits::MayTake("a garden's save being read", ahead->tree))
-        co_await engine::WaitFrame();
-    try {
-        const auto& [tree, isObject] = engine::Waits::Get("a garden's save being read", ahead->tree);
-        if (!isObject)
-            ReportDamage(fileId, "it is not a JSON object");
-        // All but the cells and the board objects at once, and then those a share at a time, in the order of the tree,
-        // as the record's own fields read them.
-        const SyncKey objectsKey{SyncData_Level::Keys::DrawnObjects};
-        const SyncKey boardKey{SyncData_Level::Keys::BoardData};
-        const SyncKey cellsKey{SyncData_Board::Keys::Cells};
-        record->Import(Without(tree, {objectsKey, boardKey}));
-        if (tree.ContainsKey(boardKey)) {
-            const QzSyncObject& board = tree.Child(boardKey);
-            record->m_boardData = ImportRecord<SaveData_Board>(Without(board, {cellsKey}));
-            int cells = 0;
-            for (const auto& [key, value] : board.Child(cellsKey).Entries()) {
-                const QzSyncObject* child = value.AsTree();
-                if (!child)
-                    continue;
-                if (++cells % kCellsImportedPerUnit == 0)
-                    co_await budget->Spend();
-                record->m_boardData->m_cellsData.push_back(ImportRecord<SaveData_Cell>(*child));
-            }
-        }
-        int made = 0;
-        for (const auto& [key, value] : tree.Child(objectsKey).Entries()) {
-            const QzSyncObject* child = value.AsTree();
-            if (!child || child->IsEmpty())
-                continue;
-            if (++made % kObjectsImportedPerUnit == 0)
-                co_await budget->Spend();
-            record->m_drawnObjectsData.push_back(ImportRecord<SaveData_DrawnObject>(*child));
-        }
-    } catch (const engine::OperationCanceled&) {
-        throw;
-    } catch (const std::exception& error) {
-        damage = error.what();
+    if (!ahead->record.valid())
+        ahead->record = engine::RunAside([tree = ahead->tree] { return MakeLevelRecord(tree); }).share();
+    while (!engine::Waits::MayTake("a garden's save being made into its record", ahead->record))
+        co_await budget->NextFrame();
+    // Taken from the reading, which a later load of it makes again, so that no two loads share a record.
+    const LevelRecordMade made = engine::Waits::Get("a garden's save being made into its record", ahead->record);
+    ahead->record = {};
+    if (made.record && !made.isObject)
+        ReportDamage(fileId, "it is not a JSON object");
+    for (const auto& [level, line] : made.lines)
+        Log::Write(level, line);
+    if (made.damage) {
+        ReportDamage(fileId, *made.damage);
+        throw std::runtime_error(*made.damage);
     }
-    if (damage) {
-        ReportDamage(fileId, *damage);
-        throw std::runtime_error(*damage);
-    }
-    co_return record;
+    // The build's later steps keep the frames that they had when its frames made the cells and the objects
+    // themselves, so many of them a frame, which now do next to nothing here.
+    const std::size_t cells = made.record->m_boardData ? made.record->m_boardData->m_cellsData.size() : 0;
+    for (std::size_t unit = 0;
+         unit < cells / kCellsImportedPerUnit + made.record->m_drawnObjectsData.size() / kObjectsImportedPerUnit;
+         ++unit)
+        co_await budget->Spend();
+    co_return made.record;
 }
 
 // --- A level's goals alone ---

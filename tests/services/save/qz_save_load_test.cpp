@@ -2,6 +2,7 @@
 
 #include "economy/shop_bookkeeping.h"
 #include "engine/async/frame_budget.h"
+#include "engine/async/waits.h"
 #include "platform/storage/save_utils.h"
 #include "services/cloud/server_manager.h"
 #include "services/save/board_records.h"
@@ -12,6 +13,9 @@
 #include "services/save/profile_records.h"
 #include "support/engine_test.h"
 #include "support/test_host.h"
+
+#include <chrono>
+#include <thread>
 
 using testing::ElementsAre, testing::HasSubstr;
 
@@ -64,8 +68,8 @@ TEST_F(SaveLoad, ADamagedRecordIsLoggedAndKeepsTheGameOutOfTheCloud) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("'_Settings'"), HasSubstr("'Level_1_1'")));
 }
 
-// A level's record read ahead and made over frames is the one that LoadLevelData makes of the text stored when it is
-// taken up, damage and all.
+// A level's record read ahead and made on a worker is the one that LoadLevelData makes of the text stored when it is
+// taken up, damage and all, whether the reading made it or LoadLevelData had it made.
 TEST_F(SaveLoad, ALevelReadOverFramesIsTheOneReadAtOnce) {
     constexpr auto kLevel = "Level_1_1";
     const auto loadInSteps = [&](Shared<QzSaveLoad::LevelReading> ahead) {
@@ -102,7 +106,11 @@ TEST_F(SaveLoad, ALevelReadOverFramesIsTheOneReadAtOnce) {
     const auto [record, frames] = loadInSteps(QzSaveLoad::ReadLevelAhead(kLevel));
     ASSERT_TRUE(record);
     EXPECT_EQ(record->ExportText(), whole);
-    EXPECT_GE(frames, 8) << "forty cells and forty objects are made a few a frame";
+    EXPECT_GE(frames, 8) << "the build keeps the pace of forty cells and forty objects made a few a frame";
+    const auto [madeAhead, framesAhead] = loadInSteps(QzSaveLoad::ReadLevelAhead(kLevel, true));
+    ASSERT_TRUE(madeAhead);
+    EXPECT_EQ(madeAhead->ExportText(), whole);
+    EXPECT_EQ(framesAhead, frames);
 
     const auto early = QzSaveLoad::ReadLevelAhead(kLevel);
     const std::string later = saved(3, 9);
@@ -121,6 +129,42 @@ TEST_F(SaveLoad, ALevelReadOverFramesIsTheOneReadAtOnce) {
     ASSERT_TRUE(damaged.IsDone());
     EXPECT_ANY_THROW(damaged.Result());
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("not a JSON object"), HasSubstr("'Level_1_1'")));
+
+    // What the worker logs as it makes the record is written as the record is taken.
+    SaveUtils::SetString(kLevel, R"({"2":{"a":{"0":"abc","1":"Dreamflower_1"}}})");
+    const auto [badGuid, ___] = loadInSteps(QzSaveLoad::ReadLevelAhead(kLevel, true));
+    ASSERT_TRUE(badGuid);
+    EXPECT_EQ(badGuid->m_drawnObjectsData.size(), 1u);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("guid: 'abc'")));
+}
+
+// On a screen, where a frame does not wait for another thread's late result, the frames go on while the worker makes
+// the record, and the record is the same.
+TEST_F(SaveLoad, ALevelsRecordMadeOnAWorkerLetsTheFramesGoOn) {
+    constexpr auto kLevel = "Level_1_1";
+    const auto level = MakeShared<SaveData_Level>();
+    level->m_boardData = MakeShared<SaveData_Board>();
+    for (int i = 0; i < 3000; ++i) {
+        const auto& object = level->m_drawnObjectsData.emplace_back(MakeShared<SaveData_DrawnObject>());
+        object->m_prefabName = "Dreamflower_1";
+        object->m_guid = 100 + i;
+    }
+    QzSaveLoad::SaveLevelData(level, kLevel);
+    const std::string whole = QzSaveLoad::LoadLevelData(kLevel)->ExportText();
+
+    engine::Waits::SetLateResultsWaited(false);
+    const Task<Shared<SaveData_Level>> loading =
+        QzSaveLoad::LoadLevelData(kLevel, QzSaveLoad::ReadLevelAhead(kLevel), MakeShared<engine::FrameBudget>(1000));
+    const bool waitsAFrame = !loading.IsDone();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!loading.IsDone() && std::chrono::steady_clock::now() < until) {
+        Tick();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    engine::Waits::SetLateResultsWaited(true);
+    EXPECT_TRUE(waitsAFrame) << "the record is not made on the game's thread";
+    ASSERT_TRUE(loading.IsDone());
+    EXPECT_EQ(loading.Result()->ExportText(), whole);
 }
 
 // A level's goals read ahead are those of its whole record, taken from the text stored when they are asked for.
