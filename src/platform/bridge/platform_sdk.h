@@ -150,7 +150,8 @@ public:
     // Documents and cloud functions
     virtual void ReadFirestore(Text collectionName) {}
     virtual void MergeFirestore(Text collectionName, Text jsonData) {}
-    virtual void SetFirestore(Text collectionName, Text jsonData) {}
+    // The document is moved on to the host: a crowded camp's is long.
+    virtual void SetFirestore(Text collectionName, std::string jsonData) {}
     virtual void SignOutFirestore() {}
     virtual void CloudFunction(Text funcName, Text funcParamsJson) {}
 

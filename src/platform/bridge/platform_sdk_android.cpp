@@ -92,9 +92,9 @@ void PlatformSdk_Android::ShowAd(Text tag, PlatformSdk::FullAdType) {
     ShowAd(tag);
 }
 
-void PlatformSdk_Android::SetFirestore(Text collectionName, Text jsonData) {
+void PlatformSdk_Android::SetFirestore(Text collectionName, std::string jsonData) {
     if (!jsonData.empty())
-        Send(ByName("setFirestore"), collectionName, jsonData);
+        Send(ByName("setFirestore"), collectionName, std::move(jsonData));
 }
 
 void PlatformSdk_Android::ClubSendChat(Text leagueID, Text json, Text url) {

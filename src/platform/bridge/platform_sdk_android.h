@@ -50,7 +50,7 @@ public:
     void MergeFirestore(Text collectionName, Text jsonData) override {
         Send(ByName("mergeFirestore"), collectionName, jsonData);
     }
-    void SetFirestore(Text collectionName, Text jsonData) override;
+    void SetFirestore(Text collectionName, std::string jsonData) override;
     void SignOutFirestore() override { Send(ByName("signOutFirestore")); }
     void CloudFunction(Text funcName, Text funcParamsJson) override {
         Send(ByName("cloudfunction"), funcName, funcParamsJson);

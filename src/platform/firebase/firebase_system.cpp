@@ -211,10 +211,10 @@ void FirebaseSystem::UnlinkProvider(Text provider, TextCallback successCallBack,
     Bridge().UnlinkProvider(provider);
 }
 
-void FirebaseSystem::SetFirestoreAsync(Text collection, Text jsonstr, std::function<void()> completedCB,
+void FirebaseSystem::SetFirestoreAsync(Text collection, std::string jsonstr, std::function<void()> completedCB,
                                        std::function<void()> errorCB) {
     SetFirestoreCallBack.GetOrAdd(collection).push_back({{}, IgnoringText(completedCB), IgnoringText(errorCB)});
-    Bridge().SetFirestore(collection, jsonstr);
+    Bridge().SetFirestore(collection, std::move(jsonstr));
 }
 
 void FirebaseSystem::ExecuteCloudFunctionAsync(Text functionName, Json parameters, TextCallback completedCB,

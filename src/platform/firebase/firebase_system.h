@@ -76,7 +76,7 @@ public:
     void UnlinkProvider(Text provider, TextCallback successCallBack = {}, FailCallback failCallBack = {});
 
     // One answer settles every pending write of the collection.
-    void SetFirestoreAsync(Text collection, Text jsonstr, std::function<void()> completedCB = {},
+    void SetFirestoreAsync(Text collection, std::string jsonstr, std::function<void()> completedCB = {},
                            std::function<void()> errorCB = {});
     // `uniqueID` tells overlapping calls of one function apart.
     void ExecuteCloudFunctionAsync(Text functionName, engine::Json parameters, TextCallback completedCB = {},

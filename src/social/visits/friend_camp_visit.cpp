@@ -90,7 +90,7 @@ std::string CampDocument(const std::string& level, const std::string& monsters) 
     return Json::Object({{"level", level}, {"monsters", monsters}}).Dump();
 }
 
-Task<> SendCampWhenMade(std::shared_future<std::string> document) {
+Task<> SendCampWhenMade(std::future<std::string> document) {
     for (int frame = 0; frame < kFramesToMakeTheCamp || !engine::Waits::MayTake("the camp being written out", document);
          ++frame)
         co_await WaitFrame();
@@ -173,7 +173,7 @@ Task<> ShareInTheNextFrame() {
     const Shared<SaveData_OwnedMonsters> live = OwnedMonsterManager::GetSaveData();
     const Shared<SaveData_OwnedMonsters> monsters = live ? MakeShared<SaveData_OwnedMonsters>(*live) : nullptr;
     const auto make = [level, monsters] { return CampDocument(level->ExportText(), monsters->ExportText()); };
-    SendCampWhenMade(engine::RunAside(make).share());
+    SendCampWhenMade(engine::RunAside(make));
 }
 
 // The camp is shared as the player's game comes into the friends' room.
