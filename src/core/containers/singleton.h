@@ -2,6 +2,7 @@
 
 #include "engine/scene/world.h"
 
+#include <atomic>
 #include <exception>
 #include <variant>
 
@@ -37,13 +38,19 @@ public:
     static engine::Ref<T> Instance() {
         if (isApplicateQuit || s_instance)
             return s_instance;
-        s_instance = engine::World::FindComponent<T>();
+        // The search goes through every object of the scenes, thousands in a crowded garden: it is made only while
+        // some instance is there to be found.
+        if (s_alive.load(std::memory_order_relaxed) > 0)
+            s_instance = engine::World::FindComponent<T>();
         if (!s_instance)
             Create();
         return s_instance;
     }
 
 protected:
+    SingletonMono() { s_alive.fetch_add(1, std::memory_order_relaxed); }
+    ~SingletonMono() override { s_alive.fetch_sub(1, std::memory_order_relaxed); }
+
     void OnApplicationQuit() override { isApplicateQuit = true; }
 
 private:
@@ -56,4 +63,6 @@ private:
 
     static inline engine::Ref<T> s_instance;
     static inline bool isApplicateQuit = false;
+    // Made and not yet freed, from a template or by Create.
+    static inline std::atomic<int> s_alive = 0;
 };
