@@ -155,6 +155,8 @@ protected:
         AudioService::SetMusicVolume(0.4f);
         // From silence, where a game that an earlier test in this process left up may have its garden's music on.
         AudioService::StopMusic();
+        // At its whole volume, where such a game may have softened it for the creatures asleep in its home.
+        AudioController::GetInstance()->AdjustMusicVolume(1, 0);
         RunFor(0.2);
     }
 
@@ -193,6 +195,8 @@ TEST_F(MusicTest, TracksFadeIntoEachOtherAndTheOldOneIsGivenBack) {
 }
 
 TEST_F(MusicTest, TheFirstSoundOnlyLoadsTheTable) {
+    // The first of this process, where an earlier test in it may have loaded the table already.
+    AudioModel::audioSoundConfigCollection = nullptr;
     AudioSource::ClipStarted().Subscribe(this, [this](const engine::AudioClip& clip) { Note(clip.name)(); });
     for (const char* name : {"close", "Click", "unknown"}) {
         AudioService::PlaySound(name);

@@ -2,6 +2,7 @@
 
 #include "social/chat/chat_module.h"
 #include "support/engine_test.h"
+#include "support/scratch_content.h"
 #include "support/test_host.h"
 
 // An EngineTest with the desktop host behind the bridge.
@@ -24,6 +25,15 @@ protected:
     }
     // What was heard since the last call.
     Texts Heard() { return std::exchange(m_heard, {}); }
+
+    // Scratch content as `::UseScratchContent` gives it, put in place while the device is closed: the host's cloud
+    // thread reads the game's word lists from the content as it opens its store, and goes on from the folder that it
+    // was started under.
+    void UseScratchContent(const std::map<std::string, std::string>& files) {
+        device.Stop();
+        ::UseScratchContent(files);
+        device.Restart();
+    }
 
     TestHost device;
 

@@ -236,6 +236,9 @@ TEST_F(Panels, APreparedPanelIsParkedWithItsPicturesReadAhead) {
         <Object name="Hidden" active="false"><Image picture="hud/isles_map"/></Object>
         </Template>)");
     const auto texture = [](std::string_view path) { return engine::Picture::Get(path)->texture; };
+    // A game left up by an earlier test in this process may have read the hidden part's map ahead for a panel of its
+    // own and not shown it yet.
+    TakeReadingsAhead({engine::Picture::Get("hud/isles_map")});
     const Ref<UIPoolManager> pool = UIPoolManager::Instance();
     TakeParked("Banner");
     const int before = Parked();

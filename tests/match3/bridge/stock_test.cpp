@@ -240,7 +240,7 @@ class RewardRows : public PlatformTest {
 protected:
     using Json = engine::Json;
 
-    static void UseTable(int levels, std::initializer_list<Json> extra = {}) {
+    void UseTable(int levels, std::initializer_list<Json> extra = {}) {
         Json rows = Json::Array();
         for (int level = 1; level <= levels; ++level)
             rows.Add(Json::Object({{"Level", std::to_string(level)}, {"Difficulty", level % 3 == 0 ? "1" : "0"}}));
