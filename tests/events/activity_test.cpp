@@ -112,7 +112,8 @@ using ActivityStart = ActivityTest;
 TEST_F(ActivityStart, StartsTheRegisteredActivitiesOnceTheServerTimeIsKnown) {
     ActivitySystem& system = ActivitySystem::Instance();
     system.InitSystemAsync(nullptr);
-    EXPECT_THROW(system.InitSystemAsync(new TwiceSignIn), std::invalid_argument);
+    const TwiceSignIn twice;
+    EXPECT_THROW(system.InitSystemAsync(&twice), std::invalid_argument);
 
     device->SetRemoteConfig("activity_task_pass", R"({"tasks": [], "pass": {}, "start": "2026-01-01",
         "end": "2026-01-08", "cycle": 7})");

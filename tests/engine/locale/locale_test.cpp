@@ -22,12 +22,13 @@ TEST_F(LocaleTest, WhatALanguageLacksFallsBackToEnglish) {
                        {"text/fr/a.json", R"({"Yes": "oui"})"},
                        {"text/de/a.json", R"({"No": "nein", "Yes": "ja"})"},
                        {"text/nl/a.json", R"({"No": "nee", "Yes": "ja", "Zo": "zo"})"}});
-    int changes = 0;
-    Locale::Changed().Subscribe(this, [&] { ++changes; });
+    // Counted where the end of the test, which chooses English again while the test is still listening, can count too.
+    const auto changes = std::make_shared<int>(0);
+    Locale::Changed().Subscribe(this, [changes] { ++*changes; });
     for (const char* code : {"fr", "fr", "xx"})
         Locale::Select(code);
 
-    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(*changes, 1);
     EXPECT_EQ(Locale::Text("Yes"), "oui");
     EXPECT_EQ(Locale::Text("Yes", "en"), "yes");
     EXPECT_EQ(Locale::Text("No"), "no");

@@ -560,7 +560,7 @@ void ExpectKeptAsAfresh(Drawer& drawer, std::size_t at, bool drawn = false) {
     if (drawn)
         ASSERT_FALSE(afresh.Vertices().empty()) << at;
     ASSERT_EQ(copied.Vertices().size(), afresh.Vertices().size()) << at;
-    EXPECT_EQ(std::memcmp(copied.Vertices().data(), afresh.Vertices().data(), afresh.Vertices().size_bytes()), 0) << at;
+    EXPECT_TRUE(std::ranges::equal(std::as_bytes(copied.Vertices()), std::as_bytes(afresh.Vertices()))) << at;
     ASSERT_EQ(copied.Indices().size(), afresh.Indices().size()) << at;
     EXPECT_TRUE(std::ranges::equal(copied.Indices(), afresh.Indices())) << at;
 }

@@ -598,8 +598,9 @@ TEST_F(Scene, ALargeSceneGoesOverFramesBeforeTheNextChange) {
     Leaver::farewells.clear();
 
     const Task<> porch = World::LoadScene("scene_test/porch");
-    bool allFreed = false;
-    engine::WhenAllFreed([&] { allFreed = true; });
+    // Noted where the frames at the end of the test, which may free the last of it, can still note it.
+    const auto allFreed = std::make_shared<bool>(false);
+    engine::WhenAllFreed([allFreed] { *allFreed = true; });
     Tick();
     const int leavers = static_cast<int>(beds.size()) + 1;
     EXPECT_TRUE(porch.IsDone());
@@ -619,7 +620,7 @@ TEST_F(Scene, ALargeSceneGoesOverFramesBeforeTheNextChange) {
             goneAt = frame;
         if (!shedAt && World::Find("Shed"))
             shedAt = frame;
-        EXPECT_TRUE(!allFreed || !garden) << "freed with a teardown still on its way, in frame " << frame;
+        EXPECT_TRUE(!*allFreed || !garden) << "freed with a teardown still on its way, in frame " << frame;
     }
     EXPECT_GE(goneAt, 3);
     EXPECT_EQ(shedAt, goneAt);
