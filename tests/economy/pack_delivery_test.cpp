@@ -44,6 +44,9 @@ protected:
         BootToHome();
         Currencies::SetPremium(0);
     }
+    // The bookkeeping of the game's purchases comes back for the tests that follow in this process, as after the tests
+    // of the gem shop, where the land that one of these buys opened more cells in every later test's meadow.
+    ~PackDelivery() override { ShopSaveManager::InitFromSaveData(m_bookkeeping); }
 
     void Deliver(const Shared<Pack>& pack) {
         Billing::Instance().postProcessPurchase(pack);
@@ -60,6 +63,9 @@ protected:
         ASSERT_EQ(engine::World::FindComponents<host::StoreCard>().size(), 1u);
         engine::World::FindComponents<host::StoreCard>()[0]->OnBuyTapped();
     }
+
+private:
+    const Shared<SaveData_Shop> m_bookkeeping = ShopSaveManager::GetSaveDataObject();
 };
 
 // An object and those in its loot, such as an orb's.
