@@ -9,6 +9,7 @@
 #include "services/save/player_data_record.h"
 #include "services/save/profile_records.h"
 #include "support/engine_test.h"
+#include "support/stand_in_definitions.h"
 
 using engine::Bytes;
 using testing::ElementsAre, testing::HasSubstr;
@@ -125,12 +126,25 @@ const std::string kPlayer =
 class Records : public EngineTest {
 protected:
     Records() {
-        const auto fern = MakeShared<MatchObjectDefinition>();
-        fern->PrefabName = "Fern";
+        const auto fern = m_definitions.Add("Fern");
         fern->Code = 300;
-        MatchObjectDefinition::Definitions.Set("Fern", fern);
         MatchObjectDefinition::ObjCodeDict.Set(300, "Fern");
     }
+    // The code names what it named again for the tests that follow in this process, where a bare fern stood on the
+    // board of a game left up, which could not build it.
+    ~Records() override {
+        if (m_code)
+            MatchObjectDefinition::ObjCodeDict.Set(300, *m_code);
+        else
+            MatchObjectDefinition::ObjCodeDict.Remove(300);
+    }
+
+private:
+    StandInDefinitions m_definitions;
+    const std::optional<std::string> m_code = [] {
+        const std::string* named = MatchObjectDefinition::ObjCodeDict.Find(300);
+        return named ? std::optional(*named) : std::nullopt;
+    }();
 };
 
 } // namespace
