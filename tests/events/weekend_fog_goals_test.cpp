@@ -15,14 +15,24 @@ protected:
         BoardFixture::SetUp();
         // The home stands in for the event's map.
         m_homesType = std::exchange(Game::CurrentLevelData()->EventType, EventTypeID::Type1_ResourceCollection);
+        m_weekend.emplace(Kept{weekend.ActivityState_, weekend.remoteAssetState, weekend.Config_WeekendFogGoal,
+                               weekend.Data_WeekendFogGoal, weekend._cachedFogAreaGoals});
         weekend.ActivityState_ = ActivityState::Playing;
         weekend.remoteAssetState = RemoteAssetState::Ready;
         weekend.Data_WeekendFogGoal = {};
     }
-    // The home is the home again for the next test in this process, which may find the game still up.
+    // The home is the home again for the next test in this process, which may find the game still up, and the weekend
+    // is as it was, where such a game went on playing it and its HUD counted the weekend's energy.
     void TearDown() override {
         if (const auto home = Game::CurrentLevelData())
             home->EventType = m_homesType;
+        if (m_weekend) {
+            weekend.ActivityState_ = m_weekend->state;
+            weekend.remoteAssetState = m_weekend->assets;
+            weekend.Config_WeekendFogGoal = m_weekend->goals;
+            weekend.Data_WeekendFogGoal = m_weekend->given;
+            weekend._cachedFogAreaGoals = m_weekend->signs;
+        }
     }
 
     void Goals(const std::string& rows) {
@@ -47,7 +57,16 @@ protected:
     ActivitySystem_Weekend& weekend = ActivitySystem_Weekend::Instance();
 
 private:
+    struct Kept {
+        ActivityState state;
+        RemoteAssetState assets;
+        ActivityConfig_WeekendFogGoal goals;
+        ActivityData_WeekendFogGoal given;
+        std::optional<ActivitySystem_Weekend::FogGoalMarkers> signs;
+    };
+
     EventTypeID m_homesType{};
+    std::optional<Kept> m_weekend;
 };
 
 TEST_F(WeekendFogGoals, EachItemHasItsSignAndAnAreaWithoutAGoalHoldsUpNoOther) {
