@@ -2,6 +2,7 @@
 #include "engine/prelude.h"
 #include "engine/scene/update_loop.h"
 #include "engine/scene/world.h"
+#include "support/world_aside.h"
 
 #include <gmock/gmock.h>
 
@@ -118,6 +119,8 @@ TEST(FrameBudget, ACancelledTokenEndsTheWorkAtItsNextFrame) {
 }
 
 TEST(HeldStarts, WhatComesMeanwhileStartsOnlyWhenLetGo) {
+    // Only what this test makes is held, where a game left up by an earlier test in this process would make its own.
+    const WorldAside aside;
     const auto before = MakeStarter();
     std::vector<Ref<Starter>> held;
     {
