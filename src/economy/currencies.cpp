@@ -91,6 +91,10 @@ void Currencies::Init() {
 }
 
 void Currencies::SetNewGameData() {
+    // A new player's caps too, who has no storage yet: a game reloaded on a save without a player keeps none of the
+    // last player's.
+    for (const CurrencyID id : CurrencyNewGameAmounts.Keys())
+        SetBaseCurrencyCaps(id, Globals::CurrencyBaseStorageAmounts[id]);
     for (const auto& [id, amount] : CurrencyNewGameAmounts)
         SetCurrencyAmount(id, amount, true);
     for (const CurrencyID id : kShown)

@@ -48,6 +48,16 @@ private:
     decltype(Currencies::CurrencyCaps) m_caps;
 };
 
+// A new game, as a reload onto a save that holds no player starts, has a new player's caps, not the last player's.
+TEST_F(Wallet, ANewGameHasANewPlayersCaps) {
+    Currencies::SetBaseCurrencyCaps(Energy, 0);
+    Currencies::SetBaseCurrencyCaps(Emblems, 5000);
+    Currencies::SetNewGameData();
+    for (const CurrencyID id : {Emblems, Stone, Energy})
+        EXPECT_EQ(Currencies::GetBaseCurrencyCaps(id), Globals::CurrencyBaseStorageAmounts[id]) << EnumName(id);
+    EXPECT_GT(Currencies::Energy(), 0);
+}
+
 TEST_F(Wallet, CreditsStopAtTheCapExceptForGems) {
     struct Case {
         CurrencyID id;
