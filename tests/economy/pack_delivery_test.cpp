@@ -113,7 +113,9 @@ TEST_F(PackDelivery, ADoubledGemPackGivesTwiceItsGemsAndItsObjects) {
 TEST_F(PackDelivery, TheBabyElvesPackDeliveredWithoutItsPanelBringsItsChest) {
     ASSERT_FALSE(CommonUISystem::Instance()->ModalTimedBundle);
     const int chests = Count("Chest_Baby_Dragons");
-    Deliver(Pack::Register("baby_dragons_2", "42", 0, std::vector<BundleItem>()));
+    // The catalogue's own pack, where a stand-in entered under its name would stay in the catalogue for the tests that
+    // follow in this process, whose purchases would ask the store for the stand-in's.
+    Deliver(Pack::Get("baby_dragons_2"));
     RunFor(2);
     ASSERT_EQ(Count("Chest_Baby_Dragons"), chests + 1);
     const auto& chestKind = MatchObjectDefinition::GetDefinition("Chest_Baby_Dragons");
