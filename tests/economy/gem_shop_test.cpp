@@ -261,9 +261,12 @@ namespace {
 
 // The gardens' map shows its gem shortcut from the thirtieth star of the levels; a tap opens the gem shop.
 TEST_F(GemShop, TheMapsShortcutShowsFromThirtyLevelStarsAndOpensTheShop) {
-    const auto picker = [this](int stars) {
-        LevelDataManager::TotalLevelStarsEarned = stars;
+    const int stars = LevelDataManager::TotalLevelStarsEarned;
+    std::vector<Ref<SceneObject>> pickers;
+    const auto picker = [&](int starsEarned) {
+        LevelDataManager::TotalLevelStarsEarned = starsEarned;
         const Ref<SceneObject> panel = Instantiate("UIPanel_MergeLevelInfo", UISystem::Instance().ugui_popupTran());
+        pickers.push_back(panel);
         RunFor(0.5);
         return panel->Find("Main/Body/GemShortcut");
     };
@@ -274,6 +277,14 @@ TEST_F(GemShop, TheMapsShortcutShowsFromThirtyLevelStarsAndOpensTheShop) {
     shortcut->GetComponent<Component_NGUI_WorldPremiumShortcut>()->Event_Tapped();
     EXPECT_TRUE(RunUntil(
         [] { return static_cast<bool>(UISystem::Instance().TryGetUI<UIPanel_PremiumShop>("UIPanel_PremiumShop")); }));
+
+    // The shop and the pickers go, and the stars are the game's again, for the tests that follow in this process,
+    // where the shop stayed up in the game left up over what they opened.
+    UISystem::Instance().CloseAllUI(false, false);
+    for (const Ref<SceneObject>& panel : pickers)
+        Destroy(panel);
+    LevelDataManager::TotalLevelStarsEarned = stars;
+    RunFor(1);
 }
 
 } // namespace
