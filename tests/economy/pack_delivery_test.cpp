@@ -189,7 +189,9 @@ TEST(DeliveryTable, RunsItsRowsInTheirOrder) {
 
 // The order is consumed at once, so every delivery saves what it granted, also those that only set a flag.
 TEST_F(PackDelivery, EveryDeliverySavesThePlayersRecord) {
-    Deliver(Pack::Register("starter_pack", "43", 0, std::vector<BundleItem>()));
+    // The catalogue's own, where a stand-in entered under its name would stay in the catalogue for the tests that
+    // follow in this process, whose starter pack would show no price from the store.
+    Deliver(Pack::GetStarterPackDefinition());
     EXPECT_TRUE(QzSaveLoad::LoadPlayerData(true)->m_shopSaveData->DidPurchaseStarterPack);
 }
 
