@@ -102,8 +102,9 @@ void ShopSaveManager::InitFromSaveData(const Shared<SaveData_Shop>& data) {
     DidPurchasePremiumLand5 = data->DidPurchasePremiumLand5;
     ShopLimitedItems = data->ShopLimitedItems;
     lastBuyDataTimeDict = data->lastBuyDataTimeDict;
-    if (data->m_dailyPass)
-        DailyPass::InitFromSaveData(data->m_dailyPass);
+    // A record without a card is a player without one, where a game reloaded on it kept the last player's card, which
+    // went on paying its daily gems and took the gems of every purchase.
+    DailyPass::InitFromSaveData(data->m_dailyPass);
 }
 
 void ShopSaveManager::Reset() {

@@ -14,6 +14,7 @@
 #include "platform/common/event_manager.h"
 #include "platform/storage/save_utils.h"
 #include "services/save/progress_records.h"
+#include "services/save/shop_records.h"
 #include "support/game_test.h"
 #include "ui/framework/ui_system.h"
 
@@ -152,6 +153,14 @@ TEST_F(GemShop, TheMonthlyCardLosesTheDaysThatWereMissedAndPaysOnceADay) {
     DailyPass::InitFromSaveData(saved);
     EXPECT_FALSE(DailyPass::Instance());
     EXPECT_FALSE(DailyPass::GetSaveDataObject());
+}
+
+// A game reloaded on the record of a player without a monthly card has none, whatever the last player had.
+TEST_F(GemShop, ARecordWithoutAMonthlyCardLeavesNone) {
+    DailyPass::NewDailyPassPurchased(*Pack::GetMonthlyCardDefinition());
+    ASSERT_TRUE(DailyPass::Instance());
+    ShopSaveManager::InitFromSaveData(MakeShared<SaveData_Shop>());
+    EXPECT_FALSE(DailyPass::Instance());
 }
 
 // The last day collected, the card stays for the rest of that day; past midnight it pays nothing and the buy view

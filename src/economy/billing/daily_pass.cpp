@@ -155,8 +155,10 @@ Shared<SaveData_DailyPass> DailyPass::GetSaveDataObject() {
 }
 
 void DailyPass::InitFromSaveData(const Shared<SaveData_DailyPass>& data) {
-    if (!data)
+    if (!data) {
+        instance = nullptr;
         return;
+    }
     auto card = MakeShared<DailyPass>();
     card->m_gemsPerDay = data->GemsPerDay;
     card->m_totalDaysStartedWith = data->TotalDaysStartedWith;

@@ -32,6 +32,7 @@ public:
 
     // Null for no card, or one without days left.
     static Shared<SaveData_DailyPass> GetSaveDataObject();
+    // None, as the record of a player without a card, leaves no card.
     static void InitFromSaveData(const Shared<SaveData_DailyPass>& data);
 
     // For testers
