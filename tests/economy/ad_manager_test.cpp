@@ -149,6 +149,11 @@ TEST_F(Adverts, ARepeatedFinishPaysOnce) {
         PlatformSdkListener::OnAdEvent.Raise(Qelm::PlatformSdk::AdEventType::RewardAdShowFinished, 1, "Energy", 2);
     EXPECT_EQ(watched, 1);
     EXPECT_EQ(Manager().TryGetTotalWatchTimes("Twice"), 1);
+    // Closed as a player closes it, where in a shared test process the advert stayed up for the tests that follow, and
+    // what waited for its close waited for ever.
+    Watch(false);
+    EXPECT_EQ(watched, 1);
+    EXPECT_FALSE(Manager().AdvertUp());
 }
 
 TEST_F(Adverts, ALastWatchInTheFutureBlocksOnlyAPositiveInterval) {
