@@ -1,5 +1,6 @@
 #include "ui/framework/pictures_ahead.h"
 
+#include "engine/render/atlas.h"
 #include "engine/render/picture.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
@@ -14,6 +15,10 @@ namespace {
 
 class PicturesAheadTest : public EngineTest {
 protected:
+    // Nothing that an earlier test in this process showed, such as a game left up that a test of drawing drew, has its
+    // place in the atlas, which nothing is read ahead for: what these read ahead is read, as in a process of their own.
+    PicturesAheadTest() { engine::Atlas::Instance().Reset(); }
+
     // Once `areRead` holds, past the while after which what waits unshown is let go of: `small` is kept read while
     // `holder` lives, and let go of once it has gone, and `large` is let go of as any other.
     void ExpectKeptWhile(std::shared_ptr<int> holder, const engine::Texture& small, const engine::Texture& large,

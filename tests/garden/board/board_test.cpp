@@ -5,6 +5,7 @@
 #include "data/loot/loot_orb.h"
 #include "data/loot/loot_table.h"
 #include "engine/canvas/image.h"
+#include "engine/render/atlas.h"
 #include "engine/render/picture.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
@@ -21,6 +22,17 @@
 
 using BoardTest = BoardFixture;
 using enum CellProximitySearchTypeID;
+
+namespace {
+
+// Nothing that an earlier test in this process showed, such as a game left up that a test of drawing drew, keeps its
+// place in the atlas, which nothing is read ahead for: what a test then reads ahead is read, as in a process of its
+// own.
+void ForgetPlaces() {
+    engine::Atlas::Instance().Reset();
+}
+
+} // namespace
 
 TEST(BoardGrid, MapsBetweenGridAndWorld) {
     EXPECT_EQ(std::bit_cast<uint32_t>(Board::A), 0x3F9B7B1AU);
@@ -310,6 +322,7 @@ TEST_F(BoardTest, AKeyholeTakesOnlyItsKey) {
 // Nothing is drawn here, so what is read ahead stays so: the pictures of what a board lays, from its map and its save,
 // are read on workers before any of it shows, as are the heads-up display's.
 TEST_F(BoardTest, ThePicturesOfWhatIsLaidAreReadAhead) {
+    ForgetPlaces();
     const auto readingAhead = [](const Ref<DrawnObject>& object) {
         const auto sprite = object->Object()->GetComponentInChildren<engine::Sprite>(true);
         return sprite && sprite->Picture() && sprite->Picture()->texture->IsReadingAhead();
@@ -343,6 +356,7 @@ TEST_F(BoardTest, ThePicturesOfWhatIsLaidAreReadAhead) {
 // What an object may make is read ahead as the finger comes down on it, a few frames before the frame that makes it:
 // what it merges into, and what a chest holds.
 TEST_F(BoardTest, WhatAnObjectMakesIsReadAheadAsItIsPickedUp) {
+    ForgetPlaces();
     const auto takeReading = [](const Ref<DrawnObject>& object) {
         const auto sprite = object->Object()->GetComponentInChildren<engine::Sprite>(true);
         const engine::Texture* texture = sprite && sprite->Picture() ? sprite->Picture()->texture.get() : nullptr;
@@ -372,6 +386,7 @@ TEST_F(BoardTest, WhatAnObjectMakesIsReadAheadAsItIsPickedUp) {
 // What a drop may give is read ahead without rolling anything, so that what comes out is as it would have been: the
 // kinds of the tables that it names are read with its own, and none of a lottery of more kinds than the most.
 TEST_F(BoardTest, WhatADropMayGiveIsReadAheadWithoutRollingIt) {
+    ForgetPlaces();
     Lay({"..."});
     const auto texture = [](std::string_view kind) {
         const Shared<engine::Picture> picture = engine::Picture::Find(fmt::format("garden/objects/{}", kind));
@@ -407,9 +422,11 @@ TEST_F(BoardTest, WhatADropMayGiveIsReadAheadWithoutRollingIt) {
 
 // What a rock breaks into shows in the frame of the last blow: it is read ahead from the first.
 TEST_F(BoardTest, WhatARockBreaksIntoIsReadAheadAsItIsHit) {
+    ForgetPlaces();
     Lay({"..."});
     const Shared<engine::Picture> stone = engine::Picture::Find("garden/objects/Living_Stone_1");
     ASSERT_TRUE(stone);
+    TakeReadingsAhead({stone});
     ASSERT_FALSE(stone->texture->IsReadingAhead());
     const Ref<DrawnObject> rock = Place("Lifeless_Rock_1", 0, 0);
     EXPECT_FALSE(rock->DoDamage(1));
@@ -420,6 +437,7 @@ TEST_F(BoardTest, WhatARockBreaksIntoIsReadAheadAsItIsHit) {
 // over its area, and so are the tufts that a tile of ground adds at its edges, so that no first showing is kept
 // waiting.
 TEST_F(BoardTest, TheFogsLooksSignsAndTuftsAreReadAhead) {
+    ForgetPlaces();
     Lay({"AA.", "AA."});
     for (const std::string_view name : {"garden/objects/Fog_Purple", "garden/objects/Fog_Purple_2",
                                         "garden/objects/Fog_Purple_3", "ui/icon_alert", "garden/terrain/Tuft_Up"}) {
