@@ -117,8 +117,7 @@ bool Level::IsWhole() const {
 }
 
 void Level::ReadSaveAhead(const std::string& levelName) {
-    // Its record is made ahead too once the tables that its objects are looked up in are read.
-    SaveReadAhead() = QzSaveLoad::ReadLevelAhead(levelName, Game::IsLoaded());
+    SaveReadAhead() = QzSaveLoad::ReadLevelAhead(levelName);
 }
 
 std::string Level::GetLevelResourceName(const std::string& levelName) {

@@ -5,6 +5,7 @@
 #include "engine/async/aside.h"
 #include "engine/async/frame_budget.h"
 #include "engine/async/waits.h"
+#include "engine/log_keeping.h"
 #include "engine/scene/update_loop.h"
 #include "game/game.h"
 #include "game/levels/level.h"
@@ -24,6 +25,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <future>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -454,28 +458,46 @@ QzSyncObject Without(const QzSyncObject& tree, std::initializer_list<SyncKey> ke
     return rest;
 }
 
-// The record made from the tree, in the order of the tree, as the record's own fields read it: all but the cells and
-// the board objects at once, and then those one by one.
-QzSaveLoad::LevelRecordMade MakeLevelRecord(const std::shared_future<std::pair<QzSyncObject, bool>>& reading) {
-    QzSaveLoad::LevelRecordMade made;
+// A level's record made from its tree on a worker, or what was wrong with the tree, with the lines that the worker
+// logged meanwhile, for the game's thread to write as it takes the record.
+struct LevelRecordMade {
+    Shared<SaveData_Level> record;
+    std::optional<std::string> damage;
+    std::vector<engine::LogLine> lines;
+};
+
+const SyncKey& ObjectsKey() {
+    static const SyncKey key{SyncData_Level::Keys::DrawnObjects};
+    return key;
+}
+
+const SyncKey& BoardKey() {
+    static const SyncKey key{SyncData_Level::Keys::BoardData};
+    return key;
+}
+
+const SyncKey& CellsKey() {
+    static const SyncKey key{SyncData_Board::Keys::Cells};
+    return key;
+}
+
+// The record, in the order of the tree, as the record's own fields read it: all but the cells and the board objects at
+// once, and then those one by one.
+LevelRecordMade MakeLevelRecord(const QzSyncObject& tree) {
+    LevelRecordMade made;
     engine::KeepLogOnThisThread(&made.lines);
     try {
-        const auto& [tree, isObject] = reading.get();
-        made.isObject = isObject;
         const auto record = MakeShared<SaveData_Level>();
-        const SyncKey objectsKey{SyncData_Level::Keys::DrawnObjects};
-        const SyncKey boardKey{SyncData_Level::Keys::BoardData};
-        const SyncKey cellsKey{SyncData_Board::Keys::Cells};
-        record->Import(Without(tree, {objectsKey, boardKey}));
-        if (tree.ContainsKey(boardKey)) {
-            const QzSyncObject& board = tree.Child(boardKey);
-            record->m_boardData = ImportRecord<SaveData_Board>(Without(board, {cellsKey}));
-            for (const auto& [key, value] : board.Child(cellsKey).Entries()) {
+        record->Import(Without(tree, {ObjectsKey(), BoardKey()}));
+        if (tree.ContainsKey(BoardKey())) {
+            const QzSyncObject& board = tree.Child(BoardKey());
+            record->m_boardData = ImportRecord<SaveData_Board>(Without(board, {CellsKey()}));
+            for (const auto& [key, value] : board.Child(CellsKey()).Entries()) {
                 if (const QzSyncObject* child = value.AsTree())
                     record->m_boardData->m_cellsData.push_back(ImportRecord<SaveData_Cell>(*child));
             }
         }
-        for (const auto& [key, value] : tree.Child(objectsKey).Entries()) {
+        for (const auto& [key, value] : tree.Child(ObjectsKey()).Entries()) {
             const QzSyncObject* child = value.AsTree();
             if (child && !child->IsEmpty())
                 record->m_drawnObjectsData.push_back(ImportRecord<SaveData_DrawnObject>(*child));
@@ -488,22 +510,34 @@ QzSaveLoad::LevelRecordMade MakeLevelRecord(const std::shared_future<std::pair<Q
     return made;
 }
 
+// The units of a frame's budget that the build spent on the tree's cells and board objects when it made them itself.
+std::size_t UnitsOf(const QzSyncObject& tree) {
+    std::size_t cells = 0;
+    for (const auto& [key, value] : tree.Child(BoardKey()).Child(CellsKey()).Entries())
+        cells += value.AsTree() ? 1 : 0;
+    std::size_t objects = 0;
+    for (const auto& [key, value] : tree.Child(ObjectsKey()).Entries()) {
+        const QzSyncObject* child = value.AsTree();
+        objects += child && !child->IsEmpty() ? 1 : 0;
+    }
+    return cells / kCellsImportedPerUnit + objects / kObjectsImportedPerUnit;
+}
+
 } // namespace
 
-Shared<QzSaveLoad::LevelReading> QzSaveLoad::ReadLevelAhead(const std::string& levelId, bool makesRecord) {
+Shared<QzSaveLoad::LevelReading> QzSaveLoad::ReadLevelAhead(const std::string& levelId) {
     auto text = std::make_shared<const std::string>(SaveUtils::GetString(GetLevelFileName(levelId)));
-    auto reading = MakeShared<LevelReading>(LevelReading{levelId, text, {}, {}});
+    auto reading = MakeShared<LevelReading>(LevelReading{levelId, text, {}});
     reading->tree = engine::RunAside([text] {
                         std::pair<QzSyncObject, bool> tree;
                         tree.second = tree.first.ReadFromJson(*text);
                         return tree;
                     }).share();
-    // Handed out after the tree's reading, which it waits for.
-    if (makesRecord && !text->empty())
-        reading->record = engine::RunAside([tree = reading->tree] { return MakeLevelRecord(tree); }).share();
     return reading;
 }
 
+// The record is made as the level's build asks for it, where one made as the level was asked for, while the last
+// scene went, lay among what the next scene kept and held a crowded garden's memory some 2 MB higher for good.
 Task<Shared<SaveData_Level>> QzSaveLoad::LoadLevelData(std::string levelId, Shared<LevelReading> ahead,
                                                        Shared<engine::FrameBudget> budget) {
     const std::string fileId = GetLevelFileName(levelId);
@@ -511,28 +545,34 @@ Task<Shared<SaveData_Level>> QzSaveLoad::LoadLevelData(std::string levelId, Shar
         ahead = ReadLevelAhead(levelId);
     if (ahead->text->empty())
         co_return nullptr;
-    if (!ahead->record.valid())
-        ahead->record = engine::RunAside([tree = ahead->tree] { return MakeLevelRecord(tree); }).share();
-    while (!engine::Waits::MayTake("a garden's save being made into its record", ahead->record))
+
+    while (!engine::Waits::MayTake("a garden's save being read", ahead->tree))
+        co_await engine::WaitFrame();
+    std::future<LevelRecordMade> making;
+    std::size_t units = 0;
+    try {
+        const auto& [tree, isObject] = engine::Waits::Get("a garden's save being read", ahead->tree);
+        if (!isObject)
+            ReportDamage(fileId, "it is not a JSON object");
+        units = UnitsOf(tree);
+        making = engine::RunAside([reading = ahead->tree] { return MakeLevelRecord(reading.get().first); });
+    } catch (const std::exception& error) {
+        ReportDamage(fileId, error.what());
+        throw std::runtime_error(error.what());
+    }
+    // The build's later steps keep the frames that they had when its frames made the cells and the objects themselves,
+    // so many of them a frame, while the worker makes them.
+    for (std::size_t unit = 0; unit < units; ++unit)
+        co_await budget->Spend();
+    while (!engine::Waits::MayTake("a garden's save being made into its record", making))
         co_await budget->NextFrame();
-    // Taken from the reading, which a later load of it makes again, so that no two loads share a record.
-    const LevelRecordMade made = engine::Waits::Get("a garden's save being made into its record", ahead->record);
-    ahead->record = {};
-    if (made.record && !made.isObject)
-        ReportDamage(fileId, "it is not a JSON object");
+    LevelRecordMade made = engine::Waits::Get("a garden's save being made into its record", making);
     for (const auto& [level, line] : made.lines)
         Log::Write(level, line);
     if (made.damage) {
         ReportDamage(fileId, *made.damage);
         throw std::runtime_error(*made.damage);
     }
-    // The build's later steps keep the frames that they had when its frames made the cells and the objects
-    // themselves, so many of them a frame, which now do next to nothing here.
-    const std::size_t cells = made.record->m_boardData ? made.record->m_boardData->m_cellsData.size() : 0;
-    for (std::size_t unit = 0;
-         unit < cells / kCellsImportedPerUnit + made.record->m_drawnObjectsData.size() / kObjectsImportedPerUnit;
-         ++unit)
-        co_await budget->Spend();
     co_return made.record;
 }
 

@@ -1,14 +1,9 @@
 #pragma once
 
-#include "engine/log_keeping.h"
 #include "services/sync/save_record.h"
 
 #include <functional>
 #include <future>
-#include <optional>
-#include <string>
-#include <utility>
-#include <vector>
 
 namespace engine {
 class FrameBudget;
@@ -155,29 +150,18 @@ public:
 
     // --- A level's record read over frames ---
 
-    // A level's record made from its tree on a worker: null where the tree could not be read, with what was wrong,
-    // and the lines that the worker logged meanwhile, for the game's thread to write as it takes the record.
-    struct LevelRecordMade {
-        Shared<SaveData_Level> record;
-        bool isObject = false;
-        std::optional<std::string> damage;
-        std::vector<engine::LogLine> lines;
-    };
-    // What ReadLevelAhead has taken of a level's stored text, which a worker reads into a tree meanwhile, and makes
-    // into the record where it was asked to: the record's objects look their kinds up in the game's tables, so only
-    // a reading started once those are read makes it.
+    // What ReadLevelAhead has taken of a level's stored text, which a worker reads into a tree meanwhile.
     struct LevelReading {
         std::string levelId;
         std::shared_ptr<const std::string> text; // held by the reading too, which may outlive this
         // The tree, and whether the text was a JSON object; what the reading throws is thrown by get().
         std::shared_future<std::pair<QzSyncObject, bool>> tree;
-        // Valid from when a worker is given the making of the record until a load takes it.
-        std::shared_future<LevelRecordMade> record;
     };
-    static Shared<LevelReading> ReadLevelAhead(const std::string& levelId, bool makesRecord = false);
+    static Shared<LevelReading> ReadLevelAhead(const std::string& levelId);
     // The level's record, as LoadLevelData gives it and with the same reports of damage. It comes from the reading
     // ahead if that has read the text that is stored now, and otherwise from a new one. The record is made from the
-    // tree on a worker, which the frames go on without; the budget's token ends the wait.
+    // tree on a worker, while the build spends from the budget as if its frames made the cells and board objects a
+    // share at a time; the budget's token ends the wait.
     static Task<Shared<SaveData_Level>> LoadLevelData(std::string levelId, Shared<LevelReading> ahead,
                                                       Shared<engine::FrameBudget> budget);
 

@@ -69,7 +69,7 @@ TEST_F(SaveLoad, ADamagedRecordIsLoggedAndKeepsTheGameOutOfTheCloud) {
 }
 
 // A level's record read ahead and made on a worker is the one that LoadLevelData makes of the text stored when it is
-// taken up, damage and all, whether the reading made it or LoadLevelData had it made.
+// taken up, damage and all.
 TEST_F(SaveLoad, ALevelReadOverFramesIsTheOneReadAtOnce) {
     constexpr auto kLevel = "Level_1_1";
     const auto loadInSteps = [&](Shared<QzSaveLoad::LevelReading> ahead) {
@@ -107,10 +107,6 @@ TEST_F(SaveLoad, ALevelReadOverFramesIsTheOneReadAtOnce) {
     ASSERT_TRUE(record);
     EXPECT_EQ(record->ExportText(), whole);
     EXPECT_GE(frames, 8) << "the build keeps the pace of forty cells and forty objects made a few a frame";
-    const auto [madeAhead, framesAhead] = loadInSteps(QzSaveLoad::ReadLevelAhead(kLevel, true));
-    ASSERT_TRUE(madeAhead);
-    EXPECT_EQ(madeAhead->ExportText(), whole);
-    EXPECT_EQ(framesAhead, frames);
 
     const auto early = QzSaveLoad::ReadLevelAhead(kLevel);
     const std::string later = saved(3, 9);
@@ -132,7 +128,7 @@ TEST_F(SaveLoad, ALevelReadOverFramesIsTheOneReadAtOnce) {
 
     // What the worker logs as it makes the record is written as the record is taken.
     SaveUtils::SetString(kLevel, R"({"2":{"a":{"0":"abc","1":"Dreamflower_1"}}})");
-    const auto [badGuid, ___] = loadInSteps(QzSaveLoad::ReadLevelAhead(kLevel, true));
+    const auto [badGuid, ___] = loadInSteps(QzSaveLoad::ReadLevelAhead(kLevel));
     ASSERT_TRUE(badGuid);
     EXPECT_EQ(badGuid->m_drawnObjectsData.size(), 1u);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("guid: 'abc'")));
