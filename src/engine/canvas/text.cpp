@@ -311,13 +311,19 @@ const TextLayout& Text::CurrentLayout() const {
         m_layout = m_shaped->LayoutIn(m_format, rect.Size());
         m_layoutRect = rect;
         m_verticesStale = true;
+        ++m_layouts;
     }
     return *m_layout;
 }
 
-// Takes in whatever sticks out of the rectangle.
+// Takes in whatever sticks out of the rectangle. Culling asks for it in every frame, and it stands with the layout and
+// the alignment that it was found with.
 Rect Text::LocalRect() const {
-    return m_layoutRect.Union(WordsRect());
+    CurrentLayout();
+    if (m_localRect.layout != m_layouts || m_localRect.alignment != m_format.alignment) {
+        m_localRect = {m_layoutRect.Union(WordsRect()), m_layouts, m_format.alignment};
+    }
+    return m_localRect.rect;
 }
 
 Rect Text::WordsRect() const {

@@ -134,6 +134,13 @@ private:
     mutable std::shared_ptr<Shaping> m_shaped;
     mutable std::optional<TextLayout> m_layout;
     mutable Rect m_layoutRect;
+    mutable std::uint32_t m_layouts = 0; // counts the layouts made, the first being 1
+    struct LocalRectOf {
+        Rect rect;
+        std::uint32_t layout = 0; // the layout that it was found with, 0 for none
+        Alignment alignment = Alignment::TopLeft;
+    };
+    mutable LocalRectOf m_localRect;
     mutable bool m_verticesStale = true;
     std::vector<ShapeVertex> m_vertices;
     std::vector<ShapeVertex> m_silhouette; // the same in white, for the outline and the shadow

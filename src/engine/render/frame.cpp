@@ -410,7 +410,7 @@ private:
                 return false;
             }
             for (std::size_t at = 0; at < walked.size(); ++at) {
-                if (!(KeyOf(*m_checked[i][at].renderer) == walked[at])) {
+                if (!(KeyOf(*m_checked[i][at].renderer, &walked[at]) == walked[at])) {
                     return false;
                 }
             }
@@ -638,8 +638,9 @@ private:
         Enter({std::uint64_t{container} << 40 | key.order, key.minor, &renderer, kNoGroup}, &renderer);
     }
 
-    // Where a walked renderer goes in the drawing order, but for the number of its group in the view.
-    WalkedKey KeyOf(Renderer& renderer) {
+    // Where a walked renderer goes in the drawing order, but for the number of its group in the view. Given the key
+    // that it had, the depth that the key holds stands while its object has not moved, and its matrix is not read.
+    WalkedKey KeyOf(Renderer& renderer, const WalkedKey* before = nullptr) {
         m_scene.FindAncestry(renderer);
         const SceneObject& object = *renderer.m_listedObject;
         const std::uint32_t placement = object.PlacementVersion();
@@ -647,7 +648,9 @@ private:
             return {.renderer = &renderer, .placement = placement, .drawnByAncestor = true};
         }
         std::uint32_t depth = 0;
-        if (renderer.m_isSprite && static_cast<const Sprite&>(renderer).IsKeptWhole()) {
+        if (before && before->renderer == &renderer && !before->drawnByAncestor && before->placement == placement) {
+            depth = static_cast<std::uint32_t>(before->minor >> 32);
+        } else if (renderer.m_isSprite && static_cast<const Sprite&>(renderer).IsKeptWhole()) {
             depth = DepthOf(m_scene.Keep(renderer), object, placement);
         } else {
             depth = FarFirst(object);

@@ -256,14 +256,48 @@ const Rig::Pose& Rig::ComputePose(bool withClips) const {
         PoseInto(setup, false);
         return setup;
     }
-    const PoseKey key = KeyOfPose();
-    if (!m_poseMade || !(key == m_poseKey)) {
+    if (!PoseHolds()) {
         PoseInto(m_pose, true);
-        m_poseKey = key;
+        m_poseKey = KeyOfPose();
         m_poseMade = true;
         ++m_poseSerial;
     }
     return m_pose;
+}
+
+// As `KeyOfPose() == m_poseKey`, track by track, without making the key: most rigs play one clip on one track, and a
+// frame that stands still asks this of every rig it shows.
+bool Rig::PoseHolds() const {
+    if (!m_poseMade) {
+        return false;
+    }
+    for (std::size_t i = 0; i < m_tracks.size(); ++i) {
+        const Track& track = m_tracks[i];
+        const TrackAt& at = m_poseKey[i];
+        if (!track.current) {
+            if (at.playing) {
+                return false;
+            }
+            continue;
+        }
+        const ClipPlay& play = *track.current;
+        if (!at.playing || at.clip != play.m_clip || at.clipTime != play.ClipTime() || at.length != play.length) {
+            return false;
+        }
+        // A key that does not fade holds the fading fields as they start.
+        const bool fades = track.fading && play.m_mixElapsed < play.mix;
+        if (fades != at.fades) {
+            return false;
+        }
+        if (fades) {
+            const ClipPlay& fading = *track.fading;
+            if (at.fadingClip != fading.m_clip || at.fadingClipTime != fading.ClipTime() ||
+                at.fadingLength != fading.length || at.mix != play.mix || at.mixElapsed != play.m_mixElapsed) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 Rig::PoseKey Rig::KeyOfPose() const {
@@ -397,9 +431,14 @@ Rig::DrawnFrom Rig::DrawingNow() const {
     return {m_data.Get(), m_poseSerial, Object()->PlacementVersion(), unit, flipX, flipY, GetColor(), material};
 }
 
+// As `DrawingNow() == m_drawnFrom`, without working out a pose that has changed, which the drawing that follows does:
+// a pose that holds keeps its serial.
 std::uint64_t Rig::DrawnVersion() const {
-    if (!m_data || m_drawnVersion == 0 || !(DrawingNow() == m_drawnFrom) ||
-        !m_drawnFrom.material->LooksLike(*m_drawnMaterial)) {
+    const DrawnFrom& drawn = m_drawnFrom;
+    if (!m_data || m_drawnVersion == 0 || drawn.data != m_data.Get() || drawn.unit != unit || drawn.flipX != flipX ||
+        drawn.flipY != flipY || drawn.placement != Object()->PlacementVersion() || !(drawn.color == GetColor()) ||
+        drawn.material != (GetMaterial() ? GetMaterial() : Material::Default()).Get() || !PoseHolds() ||
+        drawn.pose != m_poseSerial || !drawn.material->LooksLike(*m_drawnMaterial)) {
         return 0;
     }
     return m_drawnVersion;

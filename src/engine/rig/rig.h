@@ -174,6 +174,7 @@ private:
     const Pose& ComputePose(bool withClips) const;
     void PoseInto(Pose& pose, bool withClips) const;
     PoseKey KeyOfPose() const;
+    bool PoseHolds() const;
     // Its skin, its attachments or its figure have changed, and with them the pose.
     void Relooked() { m_poseMade = false; }
     static void ApplyClip(const ClipPlay& play, Pose& pose);

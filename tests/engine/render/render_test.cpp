@@ -221,6 +221,40 @@ TEST_F(RenderTest, CullingFollowsWhatMovesOrGrowsARig) {
     EXPECT_EQ(seen.size(), 2U);
 }
 
+// Culling reads a label's rectangle, with whatever of its words stands out of it, in every frame, and the label keeps
+// it while its layout stands: after each change of its words, its looks or its box it is that of a label made afresh.
+TEST_F(RenderTest, ALabelsRectangleFollowsItsWordsLooksAndBox) {
+    const auto scene = Show(R"(<Text name="Words" size="2,1" fontSize="0.5" text="Hi"/>)");
+    const Ref<Text> text = scene->Find("Words")->GetComponent<Text>();
+    const auto afresh = [&] {
+        const Ref<SceneObject> other = Show(R"(<Text name="Words" size="1,1"/>)");
+        const Ref<Text> fresh = other->Find("Words")->GetComponent<Text>();
+        RectTransform::Of(fresh->Object())->SetSize(RectTransform::Of(text->Object())->Size());
+        fresh->CopyFrom(*text);
+        const Rect rect = fresh->LocalRect();
+        DestroyNow(other);
+        return rect;
+    };
+    std::set<std::array<float, 4>> seen;
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"as it came", [] {}},
+        {"longer words", [&] { text->SetText("Hello there, all the wide world"); }},
+        {"aligned to the right", [&] { text->SetAlignment(Alignment::TopRight); }},
+        {"larger letters", [&] { text->SetFontSize(1); }},
+        {"a wider box", [&] { RectTransform::Of(text->Object())->SetWidth(6); }},
+        {"centred", [&] { text->SetAlignment(Alignment::Center); }},
+        {"shorter words", [&] { text->SetText("Hi"); }},
+    };
+    for (const auto& [step, change] : steps) {
+        change();
+        const Rect rect = text->LocalRect();
+        EXPECT_EQ(rect, afresh()) << step;
+        EXPECT_EQ(text->LocalRect(), rect) << step;
+        seen.insert({rect.x, rect.y, rect.width, rect.height});
+    }
+    EXPECT_GE(seen.size(), 4U); // most steps move or grow it
+}
+
 // Culling finds the sprites that a look at every one of them would, whatever moves, turns, grows, flips, changes
 // layer, comes or goes, near the camera or far from it, and wherever the camera goes.
 TEST_F(RenderTest, CullingFindsWhatALookAtEverySpriteWould) {
@@ -845,32 +879,38 @@ TEST_F(RenderTest, ARigThatKeepsItsPoseAndDrawingDrawsAsItWouldAfresh) {
         rig->Object()->SetLocalPosition(at);
         return drawn();
     };
-    const std::pair<const char*, std::function<void()>> changes[] = {
-        {"nothing", [] {}},
-        {"the clip moved on", [&] { rig->Advance(0.3f); }},
-        {"the clip scrubbed", [&] { rig->Current()->time = 0.1f; }},
-        {"another clip fading in", [&] { rig->Play("walk", true)->mix = 0.5f; }},
-        {"the fade moved on", [&] { rig->Advance(0.2f); }},
-        {"the fade over", [&] { rig->Advance(1); }},
-        {"a clip on a higher track", [&] { rig->Play("hit", false, 1); }},
-        {"that clip ended", [&] { rig->Advance(5); }},
-        {"its time going on past the end", [&] { rig->Advance(1); }},
-        {"a bone's picture taken off", [&] { rig->SetAttachment("head", ""); }},
-        {"its pictures back", [&] { rig->SetToSetupPose(); }},
-        {"flipped", [&] { rig->flipX = true; }},
-        {"another unit", [&] { rig->unit = 1.5f; }},
-        {"a colour", [&] { rig->SetColor({1, 0.5f, 0.25f, 0.8f}); }},
-        {"a material", [&] { rig->SetMaterial(Material::Get("grey; hue=40")); }},
-        {"a change of the material", [&] { rig->OwnMaterial()->flash = 0.5f; }},
-        {"no flash", [&] { rig->OwnMaterial()->flash = 0; }},
-        {"a move", [&] { rig->Object()->SetLocalPosition({-1, 0.5f, 0}); }},
-        {"a pan", [&] { camera->Object()->SetLocalPosition({1, 0.5f, -10}); }},
-        {"a zoom", [&] { camera->orthographicSize = 1; }},
-        {"the atlas starting afresh", [] { Atlas::Instance().Reset(); }},
+    // Whether the rig tells, before it is drawn again, that it would draw otherwise: what its drawing is made from has
+    // changed, where the view's changes leave it.
+    const std::tuple<const char*, std::function<void()>, bool> changes[] = {
+        {"nothing", [] {}, false},
+        {"the clip moved on", [&] { rig->Advance(0.3f); }, true},
+        {"the clip scrubbed", [&] { rig->Current()->time = 0.1f; }, true},
+        {"another clip fading in", [&] { rig->Play("walk", true)->mix = 0.5f; }, true},
+        {"the fade moved on", [&] { rig->Advance(0.2f); }, true},
+        {"the fade over", [&] { rig->Advance(1); }, true},
+        {"a clip on a higher track", [&] { rig->Play("hit", false, 1); }, true},
+        {"that clip ended", [&] { rig->Advance(5); }, true},
+        {"its time going on past the end", [&] { rig->Advance(1); }, true}, // as the walk's goes on
+        {"the higher track cleared", [&] { rig->ClearTrack(1); }, true},
+        {"a bone's picture taken off", [&] { rig->SetAttachment("head", ""); }, true},
+        {"its pictures back", [&] { rig->SetToSetupPose(); }, true},
+        {"flipped", [&] { rig->flipX = true; }, true},
+        {"another unit", [&] { rig->unit = 1.5f; }, true},
+        {"a colour", [&] { rig->SetColor({1, 0.5f, 0.25f, 0.8f}); }, true},
+        {"a material", [&] { rig->SetMaterial(Material::Get("grey; hue=40")); }, true},
+        {"a change of the material", [&] { rig->OwnMaterial()->flash = 0.5f; }, true},
+        {"no flash", [&] { rig->OwnMaterial()->flash = 0; }, true},
+        {"a move", [&] { rig->Object()->SetLocalPosition({-1, 0.5f, 0}); }, true},
+        {"a pan", [&] { camera->Object()->SetLocalPosition({1, 0.5f, -10}); }, false},
+        {"a zoom", [&] { camera->orthographicSize = 1; }, false},
+        {"the atlas starting afresh", [] { Atlas::Instance().Reset(); }, false},
     };
     drawn();
-    for (const auto& [name, change] : changes) {
+    for (const auto& [name, change, tells] : changes) {
+        const std::uint64_t told = rig->DrawnVersion();
+        EXPECT_NE(told, 0U) << name;
         change();
+        EXPECT_EQ(rig->DrawnVersion() != told, tells) << name;
         const auto kept = drawn();
         EXPECT_FALSE(std::get<0>(kept).empty()) << name;
         EXPECT_EQ(kept, afresh()) << name;
