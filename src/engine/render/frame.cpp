@@ -1,8 +1,10 @@
 #include "engine/render/frame.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
+#include <iterator>
 #include <span>
 
 #include "engine/log.h"
@@ -573,6 +575,8 @@ private:
             }
             m_entries.swap(m_arranged);
             sorted = PutRightByInsertion(m_entries, count);
+        } else if (ArrangeAsBefore(before)) {
+            sorted = PutRightByInsertion(m_entries, count);
         }
         if (!sorted) {
             std::sort(m_entries.begin(), m_entries.end());
@@ -582,6 +586,54 @@ private:
         for (std::size_t i = 0; i < count; ++i) {
             before.order[i] = m_entries[i].arrival;
         }
+    }
+
+    // Where the entries are mostly the same renderers as in the view's frame before, but some have come, gone or
+    // been filed elsewhere, as sprites are that move from square to square, their arrivals are walked together with
+    // those of the frame before: each found again within a few places takes the place in the order that it had
+    // then, and the others, sorted among themselves, are merged in. False where too many are new to be worth it.
+    bool ArrangeAsBefore(const SortedBefore& before) {
+        constexpr std::size_t kLookAhead = 8;
+        constexpr std::uint32_t kNone = ~std::uint32_t{0};
+        const std::size_t count = m_entries.size();
+        const std::size_t was = before.arrivals.size();
+        if (was == 0) {
+            return false;
+        }
+        m_rankBefore.resize(was);
+        for (std::size_t rank = 0; rank < was; ++rank) {
+            m_rankBefore[before.order[rank]] = static_cast<std::uint32_t>(rank);
+        }
+        m_byRankBefore.assign(was, kNone);
+        m_newcomers.clear();
+        std::size_t next = 0; // in the arrivals of the frame before
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::size_t end = std::min(next + kLookAhead, was);
+            std::size_t found = next;
+            while (found < end && before.arrivals[found] != m_arrivals[i]) {
+                ++found;
+            }
+            if (found < end) {
+                m_byRankBefore[m_rankBefore[found]] = static_cast<std::uint32_t>(i);
+                next = found + 1;
+            } else {
+                m_newcomers.push_back(m_entries[i]);
+            }
+        }
+        if (4 * m_newcomers.size() > count) {
+            return false;
+        }
+        m_arranged.clear();
+        for (const std::uint32_t at : m_byRankBefore) {
+            if (at != kNone) {
+                m_arranged.push_back(m_entries[at]);
+            }
+        }
+        std::sort(m_newcomers.begin(), m_newcomers.end());
+        m_entries.clear();
+        std::merge(m_arranged.begin(), m_arranged.end(), m_newcomers.begin(), m_newcomers.end(),
+                   std::back_inserter(m_entries));
+        return true;
     }
 
     // Sorts entries that are nearly in order, or gives up after moving them `budget` places in all, leaving them all
@@ -817,7 +869,10 @@ private:
     std::vector<const void*> m_arrivals; // the renderer or group of each entry, in the order they came
     std::vector<KeptDraw> m_keptDraws;   // in the same order
     std::vector<Entry> m_arranged;
-    std::vector<SortedBefore> m_sortedBefore; // by view
+    std::vector<Entry> m_newcomers;            // the entries that the frame before did not have where they came
+    std::vector<std::uint32_t> m_rankBefore;   // the place in the order before, by arrival before
+    std::vector<std::uint32_t> m_byRankBefore; // the entry now, by its place in the order before
+    std::vector<SortedBefore> m_sortedBefore;  // by view
     std::vector<std::size_t> m_firstOfGroup;
     std::uint32_t m_groupCount = 0;
     std::uint64_t m_viewStamp = 0;
