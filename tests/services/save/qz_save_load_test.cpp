@@ -1,6 +1,7 @@
 #include "services/save/qz_save_load.h"
 
 #include "economy/shop_bookkeeping.h"
+#include "engine/async/aside.h"
 #include "engine/async/frame_budget.h"
 #include "engine/async/waits.h"
 #include "platform/storage/save_utils.h"
@@ -15,7 +16,10 @@
 #include "support/test_host.h"
 
 #include <chrono>
+#include <future>
 #include <thread>
+#include <utility>
+#include <vector>
 
 using testing::ElementsAre, testing::HasSubstr;
 
@@ -31,6 +35,34 @@ protected:
     }
 
     TestHost device;
+};
+
+// Keeps every thread that work aside is done on busy until let go, or for twenty seconds at most: what is handed out
+// meanwhile waits, since those threads take their jobs in the order handed out. More jobs are held than there are
+// threads.
+class WorkAsideHeld {
+public:
+    WorkAsideHeld() {
+        const std::shared_future<void> letGo = m_letGo.get_future().share();
+        for (int job = 0; job < 32; ++job)
+            m_held.push_back(engine::RunAside([letGo] { letGo.wait_for(std::chrono::seconds(20)); }));
+    }
+    WorkAsideHeld(const WorkAsideHeld&) = delete;
+    WorkAsideHeld& operator=(const WorkAsideHeld&) = delete;
+    ~WorkAsideHeld() { LetGo(); }
+
+    void LetGo() {
+        if (std::exchange(m_let, true))
+            return;
+        m_letGo.set_value();
+        for (std::future<void>& held : m_held)
+            held.wait();
+    }
+
+private:
+    std::promise<void> m_letGo;
+    std::vector<std::future<void>> m_held;
+    bool m_let = false;
 };
 
 } // namespace
@@ -148,17 +180,24 @@ TEST_F(SaveLoad, ALevelsRecordMadeOnAWorkerLetsTheFramesGoOn) {
     QzSaveLoad::SaveLevelData(level, kLevel);
     const std::string whole = QzSaveLoad::LoadLevelData(kLevel)->ExportText();
 
+    // The tree is read first; the record's making then waits for the threads aside, held, while the frames go on.
+    const auto ahead = QzSaveLoad::ReadLevelAhead(kLevel);
+    ahead->tree.wait();
     engine::Waits::SetLateResultsWaited(false);
+    WorkAsideHeld held;
     const Task<Shared<SaveData_Level>> loading =
-        QzSaveLoad::LoadLevelData(kLevel, QzSaveLoad::ReadLevelAhead(kLevel), MakeShared<engine::FrameBudget>(1000));
-    const bool waitsAFrame = !loading.IsDone();
+        QzSaveLoad::LoadLevelData(kLevel, ahead, MakeShared<engine::FrameBudget>(1000));
+    for (int frame = 0; frame < 5; ++frame)
+        Tick();
+    const bool madeHere = loading.IsDone();
+    held.LetGo();
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!loading.IsDone() && std::chrono::steady_clock::now() < until) {
         Tick();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     engine::Waits::SetLateResultsWaited(true);
-    EXPECT_TRUE(waitsAFrame) << "the record is not made on the game's thread";
+    EXPECT_FALSE(madeHere) << "the record is made on the game's thread";
     ASSERT_TRUE(loading.IsDone());
     EXPECT_EQ(loading.Result()->ExportText(), whole);
 }
