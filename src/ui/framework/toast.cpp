@@ -15,6 +15,7 @@
 #include "ui/framework/ui_system.h"
 #include "ui/hud/keep_clear_of_hud.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <optional>
@@ -36,9 +37,19 @@ constexpr engine::Ease kRiseEase = engine::Ease::OutQuad;
 // After a view that kept news off, what follows it, such as a letter's story, has this long to open first.
 constexpr float kAfterKeptOffSeconds = 0.5f;
 
+// The widest line of a toast's words, as its template lays the label out, where the screen has room for it.
+constexpr float kWidestLine = 1200;
+
 void Fill(const SceneObject& toast, const std::string& text) {
     const auto label = toast.GetComponentInChildren<engine::Text>();
     const auto background = toast.GetComponentInChildren<engine::Image>();
+    // On a screen narrower than that, as an upright phone's is, the words wrap within its edges rather than run past
+    // them, their background's margin and all.
+    float line = kWidestLine;
+    if (const auto layer = toast.Parent() ? toast.Parent()->GetComponent<engine::RectTransform>() : nullptr;
+        layer && layer->Width() > 0)
+        line = std::min(line, layer->Width() - 2 * kMargin);
+    label->GetRectTransform()->SetWidth(line);
     label->SetText(text);
     background->GetRectTransform()->SetSize(label->PreferredSize(label->GetRectTransform()->Width()) + kMargin);
     background->SetEnabled(true);
