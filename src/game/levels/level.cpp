@@ -117,7 +117,12 @@ bool Level::IsWhole() const {
 }
 
 void Level::ReadSaveAhead(const std::string& levelName) {
-    SaveReadAhead() = QzSaveLoad::ReadLevelAhead(levelName);
+    // A save read whole for the question whether its level can be resumed is the one that the level's load takes, as
+    // long as the stored text is still the same; read again, the second reading would never be taken, and its text
+    // and tree would be kept for the rest of the run.
+    const ReadSave& before = SaveReadBefore();
+    SaveReadAhead() =
+        before.reading && before.reading->levelId == levelName ? nullptr : QzSaveLoad::ReadLevelAhead(levelName);
 }
 
 std::string Level::GetLevelResourceName(const std::string& levelName) {
@@ -208,6 +213,7 @@ Task<> Level::LoadSaveFileIntoMemoryIfExists(Shared<engine::FrameBudget> budget)
     if (before.reading && before.reading->levelId == ID &&
         *before.reading->text == SaveUtils::GetString(QzSaveLoad::GetLevelFileName(ID))) {
         SaveData_Level::CurrentLoadedData = before.record;
+        SaveReadAhead() = nullptr;
     } else {
         SaveData_Level::CurrentLoadedData =
             co_await QzSaveLoad::LoadLevelData(ID, std::exchange(SaveReadAhead(), nullptr), budget);
