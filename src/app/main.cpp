@@ -76,6 +76,7 @@ int Play(const app::Flags& flags) {
 } // namespace
 
 int main(int argc, char** argv) {
+    engine::Application::ShareThreadHeaps();
     const auto flags = app::Flags::Parse(argc, argv);
     if (const int* exitCode = std::get_if<int>(&flags))
         return *exitCode;

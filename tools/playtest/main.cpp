@@ -1,6 +1,7 @@
 #include "engine/assets/content.h"
 #include "engine/async/aside.h"
 #include "engine/async/waits.h"
+#include "engine/system/application.h"
 #include "playtest/driver.h"
 
 #include <CLI/CLI.hpp>
@@ -193,6 +194,7 @@ int Run(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    engine::Application::ShareThreadHeaps();
     try {
         return Run(argc, argv);
     } catch (const std::exception& error) {

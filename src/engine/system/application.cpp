@@ -42,6 +42,8 @@ namespace {
 // gives it back.
 [[maybe_unused]] constexpr int kMappedFrom = 4 << 20;
 [[maybe_unused]] constexpr int kTrimFrom = 1 << 20;
+// The heaps that the threads share, the game's thread's among them.
+[[maybe_unused]] constexpr int kSharedHeaps = 4;
 
 // A sanitizer brings an allocator of its own.
 #if defined(__has_feature)
@@ -112,6 +114,12 @@ void Application::HandBackLargeBlocks() {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, kMappedFrom);
     mallopt(M_TRIM_THRESHOLD, kTrimFrom);
+#endif
+}
+
+void Application::ShareThreadHeaps() {
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, kSharedHeaps);
 #endif
 }
 

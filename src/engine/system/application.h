@@ -30,6 +30,11 @@ public:
     // Has the allocator hand large blocks back to the system once they are freed, where it would keep the largest
     // for reuse by the thread that made them. Called once at start-up, before the game is built.
     static void HandBackLargeBlocks();
+    // Has the threads share a few heaps, where the allocator gives each new thread a heap of its own up to eight for
+    // each processor: some forty threads of the game and of the graphics driver each kept the blocks that it had freed,
+    // and the pages that its live blocks lay scattered on, megabytes in all in the crowded garden. Called first thing
+    // in main, before any thread is started; the game's own thread keeps the heap that it has.
+    static void ShareThreadHeaps();
     // Has the allocator make room in the calling thread's heap for some megabytes at once, for a thread that will make
     // megabytes of small blocks, such as one that reads templates, glyphs or pictures: a thread's own heap otherwise
     // grows a page at a time, each step a change of the process's address space, under the lock that every thread's
