@@ -71,8 +71,12 @@ void Game::LoadLevel(const std::string& levelID) {
     const Shared<LevelData> row = LevelDataManager::Get(levelID);
     const std::string loadText = row && row->IsAHomeArea ? ScriptLocalization::Script::Load_EnteringCamp()
                                                          : ScriptLocalization::Script::Load_EnteringLevel();
+    // Once for the change, which the scene that comes of it enables again: a scene asked for while another is still
+    // being built takes that one's place and its enabling, where each such change left the goals a step further from
+    // progressing.
+    const bool changing = IsChangingScenes;
     PreSceneChange(levelID);
-    if (m_currentScene == SceneID::Scene_Level)
+    if (m_currentScene == SceneID::Scene_Level && !changing)
         GoalManager::DisableGoalProgression();
     if (row && m_last_nextLevelID.empty())
         GameState = GameStateID::LoadingLevel;

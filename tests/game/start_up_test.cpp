@@ -12,6 +12,7 @@
 #include "platform/firebase/firebase_system.h"
 #include "platform/storage/save_utils.h"
 #include "progress/goals/goal.h"
+#include "progress/goals/goal_manager.h"
 #include "services/save/home_records.h"
 #include "services/save/level_records.h"
 #include "services/save/player_data_record.h"
@@ -203,6 +204,20 @@ TEST_F(StartUp, AStoredMatch3WinIsClearedInTheSaveOfTheGoalThatItAdvanced) {
     const auto saved = std::ranges::find(home->m_goals, "home_b3", &SaveData_Goal::m_localID);
     ASSERT_NE(saved, home->m_goals.end());
     EXPECT_EQ((*saved)->m_timesDoneSoFar, 1);
+}
+
+// A scene asked for while another is still being built comes instead: the goals of the scenes after it are held back as
+// far as after a scene that came whole, neither further nor less.
+TEST_F(StartUp, ASceneLeftWhileItIsBuiltLeavesTheGoalsProgressing) {
+    BootToHome();
+    const int heldBack = GoalManager::s_progressAllowedLock;
+    for (int change = 0; change < 3; ++change) {
+        Game::Instance()->LoadLevel("Level_Home");
+        (void)RunUntil([] { return Game::IsChangingScenes && !Game::IsLevelUp(); }, 5);
+        Game::Instance()->LoadLevel("Level_Home");
+        WaitForLevel("Level_Home");
+    }
+    EXPECT_EQ(GoalManager::s_progressAllowedLock, heldBack);
 }
 
 TEST_F(StartUp, TheWayToAFriendsCampEndsInTheLevelScene) {
