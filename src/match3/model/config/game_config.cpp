@@ -221,8 +221,12 @@ void GameConfig::ReadSeedsAhead(int levelId) {
 
 Task<bool> GameConfig::LoadSeeds(Shared<LevelConfig> level, int requestedId) {
     const std::pair key{level.Get(), requestedId};
-    if (const auto load = seedLoads.find(key); load != seedLoads.end())
-        co_return co_await load->second;
+    // A later asker waits on its own copy of the load, whose first asker takes it out of the list as it resumes, which
+    // may be before this one reads its result.
+    if (const auto load = seedLoads.find(key); load != seedLoads.end()) {
+        const Task<bool> shared = load->second;
+        co_return co_await shared;
+    }
     const Task<bool> load = LoadSeedsNow(level, requestedId);
     if (load.IsDone())
         co_return load.Result();
