@@ -17,7 +17,7 @@ protected:
     // A callback that adds its label and arguments, joined by blanks, to what was heard. Called after the test has
     // ended, as by a panel that a later test in this process closes, it does nothing.
     auto Note(std::string label) {
-        return engine::Guard(this, [this, label](const auto&... arguments) {
+        return engine::Guard(&m_listening, [this, label](const auto&... arguments) {
             std::string entry = label;
             ((entry += " " + TextOf(arguments)), ...);
             m_heard.push_back(entry);
@@ -47,4 +47,7 @@ private:
     }
 
     Texts m_heard;
+    // Goes with what the notes write to, before the engine's end of the test chooses English again, which a test that
+    // listens for the language would hear.
+    engine::Tracked m_listening;
 };
