@@ -11,6 +11,7 @@
 #include "garden/objects/meadow_test.h"
 #include "services/save/qz_save_load.h"
 #include "settings/text/script_localization.h"
+#include "support/stand_in_definitions.h"
 
 namespace {
 
@@ -185,9 +186,9 @@ TEST_F(CreatureBook, AnEggThatCouldNotBeMadeCostsNothing) {
     const auto offered = Component_NGUI_ShopMenu::GetCandidateShopItemDefinitions(ShopButtonID::EggShop);
     ASSERT_FALSE(offered.empty());
     const auto egg = MakeShared<ShopMenu_ItemDefinition>(*offered.front());
-    const auto missing = MakeShared<MatchObjectDefinition>();
-    missing->PrefabName = "Egg_WithNoPicture";
-    MatchObjectDefinition::Definitions.Add(missing->PrefabName, missing);
+    // Gone with the test, where in a shared test process a later test found it among the game's definitions.
+    StandInDefinitions definitions;
+    const auto missing = definitions.Add("Egg_WithNoPicture");
     egg->_prefabRef = PrefabRef(missing->PrefabName);
     egg->ObjectDef = missing;
     egg->CurrencyType = CurrencyID::Emblems;
