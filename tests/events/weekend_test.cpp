@@ -504,6 +504,26 @@ TEST_F(Weekend, SpecialPacksComeInTurnOneAPurchaseUntilTheLast) {
 
 namespace {
 
+// The game's weekend as this finds it, and again as it goes, for the tests that follow in this process, where a game
+// left up went on playing the run of a test and its HUD counted the run's energy.
+class GamesWeekend {
+public:
+    GamesWeekend() = default;
+    ~GamesWeekend() {
+        ActivitySystem_Weekend& weekend = ActivitySystem_Weekend::Instance();
+        weekend.ActivityState_ = m_state;
+        weekend.remoteAssetState = m_assets;
+        weekend.HasConfig = m_hasConfig;
+    }
+    GamesWeekend(const GamesWeekend&) = delete;
+    GamesWeekend& operator=(const GamesWeekend&) = delete;
+
+private:
+    const ActivityState m_state = ActivitySystem_Weekend::Instance().ActivityState_;
+    const RemoteAssetState m_assets = ActivitySystem_Weekend::Instance().remoteAssetState;
+    const bool m_hasConfig = ActivitySystem_Weekend::Instance().HasConfig;
+};
+
 // The event playing in a booted game, at home.
 class WeekendInGame : public GameTest {
 protected:
@@ -518,6 +538,9 @@ protected:
         weekend.remoteAssetState = RemoteAssetState::Ready;
         return weekend;
     }
+
+private:
+    const GamesWeekend m_weekend;
 };
 
 TEST_F(WeekendInGame, ATierIsPaidOnceHoweverOftenItIsClaimedWhileItsGrantRuns) {
@@ -713,6 +736,9 @@ protected:
         EXPECT_TRUE(RunUntil([&] { return weekend.remoteAssetState != RemoteAssetState::Downloading; }));
         return weekend;
     }
+
+private:
+    const GamesWeekend m_weekend;
 };
 
 TEST_F(WeekendRun, AFirstStartBeginsTheRunInPreviewWithFullEnergyAndThePreviewOpensThePlay) {
