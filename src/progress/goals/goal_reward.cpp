@@ -75,13 +75,17 @@ std::vector<RewardPackItem> Goal::RewardPackItems() const {
 void Goal::ReadRewardAhead() const {
     if (const auto definition = MatchObjectDefinition::GetDefinition(GetNormalRewardPrefab()))
         pictures_ahead::ReadNamedBy(definition->PrefabName);
+    // The purple star is drawn for only as the reward drops, so it is read whenever it may come in the star's place.
+    if (IsNormalStar(LevelsGoalReward()) && PurpleStarManager::MayCreatePurpleStar())
+        if (const auto purple = MatchObjectDefinition::GetDefinition(PrefabDB::kPrefabName_PurpleStar))
+            pictures_ahead::ReadNamedBy(purple->PrefabName);
 }
 
 Task<> Goal::DropReward() {
     bool droppedPurple = false;
     if (IsNormalStar(LevelsGoalReward()) && PurpleStarManager::CanCreatePurpleStar()) {
         const Ref<DrawnObject> purple = co_await DrawnObject::CreateInFreeCell(
-            "Purple_Star_1", PrefabDB::GetPrefab(PrefabDB::kPrefabName_Particles_EarthImpact),
+            PrefabDB::kPrefabName_PurpleStar, PrefabDB::GetPrefab(PrefabDB::kPrefabName_Particles_EarthImpact),
             /*shakeCameraVerticalImpact=*/true);
         droppedPurple = static_cast<bool>(purple);
         if (purple)

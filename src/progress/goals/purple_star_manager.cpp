@@ -4,10 +4,14 @@
 #include "game/levels/level_data.h"
 #include "services/config/app_config.h"
 
+bool PurpleStarManager::MayCreatePurpleStar() {
+    return Game::CurrentLevelData() && Game::CanMakePurchase() && !Game::InAnEventArea() && !Game::InAChallengeArea();
+}
+
 bool PurpleStarManager::CanCreatePurpleStar() {
-    const Shared<LevelData> level = Game::CurrentLevelData();
-    if (!level || !Game::CanMakePurchase() || Game::InAnEventArea() || Game::InAChallengeArea())
+    if (!MayCreatePurpleStar())
         return false;
+    const Shared<LevelData> level = Game::CurrentLevelData();
     return Chance(Harrowick::Garden::MergeGameAppConfig::PURPLE_STARS_AB_TEST(), level->EnergyCost) >=
            engine::Random::Value();
 }

@@ -16,5 +16,7 @@ public:
 
     // Draws afresh at each call.
     static bool CanCreatePurpleStar();
+    // Whether the current level lets a goal's star be a purple one at all, drawing nothing.
+    static bool MayCreatePurpleStar();
     static float Chance(int testGroup, int energyCost);
 };

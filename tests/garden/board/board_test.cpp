@@ -1,6 +1,7 @@
 #include "board_fixture.h"
 #include "core/globals/globals.h"
 #include "data/definitions/match_recipe.h"
+#include "data/definitions/prefab_names.h"
 #include "data/loot/loot_bundle.h"
 #include "data/loot/loot_orb.h"
 #include "data/loot/loot_table.h"
@@ -12,6 +13,8 @@
 #include "engine/values/random.h"
 #include "garden/board/fog/cloud_dungeon.h"
 #include "platform/firebase/firebase_system.h"
+#include "progress/goals/goal.h"
+#include "progress/goals/purple_star_manager.h"
 #include "services/save/drawn_object_record.h"
 #include "ui/hud/common_ui_system.h"
 #include "ui/hud/ui_panel_main_panel.h"
@@ -431,6 +434,28 @@ TEST_F(BoardTest, WhatARockBreaksIntoIsReadAheadAsItIsHit) {
     const Ref<DrawnObject> rock = Place("Lifeless_Rock_1", 0, 0);
     EXPECT_FALSE(rock->DoDamage(1));
     EXPECT_TRUE(stone->texture->IsReadingAhead());
+}
+
+// A goal's star may drop as a purple one, drawn for only as it drops: both are read ahead as the goal is celebrated.
+TEST_F(BoardTest, AGoalsStarAndThePurpleOneThatMayTakeItsPlaceAreReadAhead) {
+    ForgetPlaces();
+    Lay({"..."});
+    const std::string star = Game::CurrentLevelData()->GoalRewardPrefab();
+    const Shared<engine::Picture> normal = engine::Picture::Find(fmt::format("garden/objects/{}", star));
+    const Shared<engine::Picture> purple =
+        engine::Picture::Find(fmt::format("garden/objects/{}", PrefabDB::kPrefabName_PurpleStar));
+    ASSERT_TRUE(normal && purple) << star;
+    TakeReadingsAhead({normal, purple});
+    ASSERT_FALSE(normal->texture->IsReadingAhead() || purple->texture->IsReadingAhead());
+    ASSERT_TRUE(PurpleStarManager::MayCreatePurpleStar());
+
+    engine::Random::SetSeed(7);
+    Goal().ReadRewardAhead();
+    const int drawn = engine::Random::Shared().Next();
+    engine::Random::SetSeed(7);
+    EXPECT_EQ(drawn, engine::Random::Shared().Next());
+    EXPECT_TRUE(normal->texture->IsReadingAhead());
+    EXPECT_TRUE(purple->texture->IsReadingAhead());
 }
 
 // A tile of fog shows one of several looks, chosen by its cell: all of them are read ahead with the fog, as is the sign
