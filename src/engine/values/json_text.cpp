@@ -121,18 +121,27 @@ private:
             text += digits.find_first_of(".E") == std::string::npos ? digits + ".0" : digits;
     }
 
+    // The runs of characters between those escaped are copied whole: character by character, a long text, such as a
+    // crowded garden's record within a message, took some sixteen instructions a character.
     void WriteString(std::string_view value) {
         constexpr std::string_view Special = "\"\\\b\f\n\r\t";
         constexpr std::string_view Escapes = "\"\\bfnrt";
+        const std::string repaired = IsValidUtf8(value) ? std::string() : RepairUtf8(value);
+        const std::string_view valid = repaired.empty() ? value : std::string_view(repaired);
         text += '"';
-        for (const char c : RepairUtf8(value)) {
-            if (const size_t special = Special.find(c); special != std::string_view::npos)
+        size_t run = 0;
+        for (size_t at = 0; at < valid.size(); ++at) {
+            const auto c = static_cast<unsigned char>(valid[at]);
+            if (c >= ' ' && c != '"' && c != '\\')
+                continue;
+            text.append(valid.substr(run, at - run));
+            if (const size_t special = Special.find(valid[at]); special != std::string_view::npos)
                 text += {'\\', Escapes[special]};
-            else if (static_cast<unsigned char>(c) < ' ')
-                text += fmt::format("\\u{:04x}", static_cast<int>(c));
             else
-                text += c;
+                text += fmt::format("\\u{:04x}", static_cast<int>(c));
+            run = at + 1;
         }
+        text.append(valid.substr(run));
         text += '"';
     }
 

@@ -12,6 +12,21 @@ TEST(Json, TextSurvivesARoundTripInOrder) {
               "{\n  \"f\": 0.1,\n  \"l\": [\n    1\n  ]\n}");
 }
 
+// A text is written in runs between the characters that it escapes, wherever those stand, and broken UTF-8 is mended.
+TEST(Json, WritesEscapesWhereverTheyStandAndMendsBrokenText) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", R"("")"},
+        {"plain", R"("plain")"},
+        {"\"quoted\"", R"("\"quoted\"")"},
+        {"a\\b\tc\x1f", R"("a\\b\tc\u001f")"},
+        {std::string("\0\b\f\n\r", 5), R"("\u0000\b\f\n\r")"},
+        {"{\"k\":\"v\"}\n", R"("{\"k\":\"v\"}\n")"},
+        {"a\xE2\x82z\"", "\"a\uFFFDz\\\"\""},
+    };
+    for (const auto& [value, written] : cases)
+        EXPECT_EQ(Json(value).Dump(), written) << written;
+}
+
 TEST(Json, RefusesMalformedAndBottomlessText) {
     for (const std::string& text : {std::string(), std::string("{\"a\":1} x"), std::string(1'000'000, '[')})
         EXPECT_THROW(Json::Parse(text), JsonError);
