@@ -350,7 +350,11 @@ void FirebaseSystem::OnCloudFunctionAnswer(bool success, Text dataJson) {
     if (!parts || parts->second.empty())
         return;
     const auto& [name, result] = *parts;
-    const std::string uniqueId = Json::TryParse(result).value_or(Json()).GetString(UniqueIdName);
+    // Only a result that names the caller's id can carry it, as the cloud writes its names: one that does not is not
+    // read whole for it, where a crowded camp's took some 47 million instructions to read.
+    const std::string uniqueId = std::string_view(result).find(UniqueIdName) == std::string_view::npos
+                                     ? std::string()
+                                     : Json::TryParse(result).value_or(Json()).GetString(UniqueIdName);
     const auto key = uniqueId.empty() ? std::nullopt : std::optional(uniqueId);
     if (!Answer(CloudFunctionCallBack.Find(name), key, success, result))
         Bridge().HideProgressBar();
