@@ -197,3 +197,93 @@ TEST_F(FriendCampView, IsLaidOverTheMapThatTheHomeKeeps) {
 }
 
 } // namespace
+
+#include "engine/async/waits.h"
+#include "engine/canvas/text.h"
+#include "engine/values/json.h"
+#include "game/game.h"
+#include "platform/storage/save_utils.h"
+#include "social/visits/friend_camp_visit.h"
+#include "support/work_aside_held.h"
+#include "ui/framework/ui_system.h"
+
+namespace {
+
+using engine::Json;
+
+class FriendCampVisits : public GameTest {
+protected:
+    static std::string Answer(const Json& camp) {
+        return Json::Object({{"result", "ok"},
+                             {"data", Json::Object({{"uid", "hazel"}, {"name", "Hazel's garden"}, {"camp", camp}})}})
+            .Dump();
+    }
+    static std::string SavedHome() {
+        Game::Instance()->SaveCurrentSceneAndPlayerData();
+        SaveUtils::StoreHeldWrites();
+        return Answer(Json::Object({{"level", SaveUtils::GetString(QzSaveLoad::GetLevelFileName("Level_Home"))},
+                                    {"monsters", SaveUtils::GetString(QzSaveLoad::kOwnedMonsters)}}));
+    }
+    static int NoCampToasts() {
+        int toasts = 0;
+        for (const auto& text : UISystem::Instance().ugui_mostTopTran()->GetComponentsInChildren<engine::Text>())
+            toasts += text->GetText() == "This friend's camp cannot be visited yet." ? 1 : 0;
+        return toasts;
+    }
+};
+
+// The camp's records are made on a worker while the frames go on: held, the visit waits for them, and a second answer
+// meanwhile is not entered; let go, the visit goes there and builds the camp.
+TEST_F(FriendCampVisits, ReadTheCampAsideAndGoThereOnceItIsRead) {
+    BootToHome();
+    const std::string answer = SavedHome();
+    engine::Waits::SetLateResultsWaited(false);
+    WorkAsideHeld held;
+    FriendCampVisit::EnterFromReply(answer);
+    for (int frame = 0; frame < 5; ++frame)
+        Tick();
+    const bool readHere = Game::GameState != GameStateID::InLevel;
+    FriendCampVisit::EnterFromReply(answer);
+    held.LetGo();
+    const bool went = RunUntil([] { return Game::GameState == GameStateID::LoadingFriendCamp; }, 20);
+    engine::Waits::SetLateResultsWaited(true);
+    EXPECT_FALSE(readHere) << "the camp is read on the game's thread";
+    ASSERT_TRUE(went);
+    ASSERT_TRUE(RunUntil([] { return Game::GameState == GameStateID::InFriendCamp; }, 30));
+    const Ref<QzCamp> camp = engine::World::FindComponent<QzCamp>();
+    ASSERT_TRUE(camp);
+    ASSERT_TRUE(RunUntil([&] { return camp->IsEnabled(); }, 30));
+    EXPECT_EQ(engine::World::FindComponents<QzCamp>().size(), 1u);
+    EXPECT_EQ(Game::Instance()->i_user->CampName(), "Hazel's garden");
+    Game::Instance()->Request_LoadHome(false);
+    WaitForLevel("Level_Home");
+}
+
+// An answer without a camp that can be read says so, and the player stays at home; so does a camp whose text is
+// damaged so that reading it throws, on the worker that reads it.
+TEST_F(FriendCampVisits, ACampThatCannotBeReadSaysSoAndTheGameStaysAtHome) {
+    BootToHome();
+    const std::string whole = SavedHome();
+    const std::string answers[] = {
+        R"({"result":"ok","data":{"uid":"hazel"}})",
+        R"({"result":"failed","data":{"camp":{"level":"{}"}}})",
+        Answer(Json::Object({{"level", "no record"}})),
+        Answer(Json::Object({{"level", R"({"CurrentPoints":"\u12"})"}})),
+        "not an answer",
+    };
+    for (const std::string& answer : answers) {
+        const int before = NoCampToasts();
+        FriendCampVisit::EnterFromReply(answer);
+        RunFor(0.5);
+        EXPECT_EQ(NoCampToasts(), before + 1) << answer;
+        EXPECT_EQ(Game::GameState, GameStateID::InLevel) << answer;
+        RunFor(4);
+    }
+    // Once told, a visit goes as before.
+    FriendCampVisit::EnterFromReply(whole);
+    EXPECT_TRUE(RunUntil([] { return Game::GameState == GameStateID::InFriendCamp; }, 30));
+    Game::Instance()->Request_LoadHome(false);
+    WaitForLevel("Level_Home");
+}
+
+} // namespace

@@ -5,6 +5,7 @@
 #include "engine/async/aside.h"
 #include "engine/async/waits.h"
 #include "engine/log.h"
+#include "engine/log_keeping.h"
 #include "engine/values/json.h"
 #include "game/facts/social_facts.h"
 #include "game/game.h"
@@ -35,16 +36,6 @@ using engine::Json;
 namespace {
 
 constexpr auto kHome = "Level_Home";
-
-template <class Record>
-Shared<Record> ReadRecord(std::string_view text) {
-    QzSyncObject tree;
-    return !text.empty() && tree.ReadFromJson(text) ? ImportRecord<Record>(tree) : nullptr;
-}
-
-std::string TextOf(const Json& text) {
-    return text.IsString() ? text.AsString() : std::string();
-}
 
 Shared<QzUserModel> Visited(const Json& data) {
     auto user = MakeShared<QzUserModel::Friend>();
@@ -117,10 +108,55 @@ bool CanSetOut() {
     return Game::GameState == GameStateID::InLevel || Game::GameState == GameStateID::InFriendCamp;
 }
 
-// The frame of the answer parses it; the camp's records are read in the frames after, the home's tree, its records and
-// the creatures' a frame apiece, where all of it in one frame took most of that frame. The visit then goes as it did,
-// unless the game has gone elsewhere meanwhile.
-Task<> EnterWhenRead(Shared<QzUserModel> user, std::string levelText, std::string monstersText) {
+// A visit's answer as a worker reads it: the friend's details, and the records of the friend's camp, or nothing where
+// the answer holds no camp that can be read, with the lines that the worker logged meanwhile.
+struct CampRead {
+    Json friendDetails;
+    Shared<SaveData_Level> level;
+    Shared<SaveData_OwnedMonsters> monsters;
+    std::vector<engine::LogLine> lines;
+};
+
+std::string TextOf(const Json& text) {
+    return text.IsString() ? text.AsString() : std::string();
+}
+
+template <class Record>
+Shared<Record> ReadRecord(std::string_view text) {
+    QzSyncObject tree;
+    return !text.empty() && tree.ReadFromJson(text) ? ImportRecord<Record>(tree) : nullptr;
+}
+
+// The answer, its camp's texts, their trees and the records made from them, all of which touch nothing of the game. A
+// crowded camp's records take tens of millions of instructions to read, more than a frame can spare.
+CampRead ReadCamp(const std::string& reply) {
+    CampRead read;
+    engine::KeepLogOnThisThread(&read.lines);
+    try {
+        std::optional<Json> answer = Json::TryParse(reply);
+        Json* data = answer && answer->GetString("result") == "ok" ? answer->Find("data") : nullptr;
+        const Json* camp = data && data->IsObject() ? data->Find("camp") : nullptr;
+        const std::string levelText = camp && camp->IsObject() ? TextOf((*camp)["level"]) : std::string();
+        if (!levelText.empty()) {
+            read.level = ReadRecord<SaveData_Level>(levelText);
+            read.monsters = ReadRecord<SaveData_OwnedMonsters>(TextOf((*camp)["monsters"]));
+            data->Remove("camp");
+            read.friendDetails = std::move(*data);
+        }
+    } catch (const std::exception& error) {
+        Log::Warning("A friend's camp could not be read: {}", error.what());
+        read.level = nullptr;
+    }
+    engine::KeepLogOnThisThread(nullptr);
+    return read;
+}
+
+// The answer's frame hands it to a worker, which reads it while the frames go on, and the visit goes as it did once it
+// is read, unless the game has gone elsewhere meanwhile. It is taken no sooner than the frames in which the visit read
+// it itself took, the tree, the records and the creatures a frame apiece, so that the way to the camp keeps its pace.
+constexpr int kFramesToReadTheCamp = 3;
+
+Task<> EnterWhenRead(std::string reply) {
     // The progress indicator that the request raised stays up over these frames too, until the way to the camp is
     // covered by its loading screen: a tap meanwhile would start something else under the visit.
     reading = true;
@@ -130,24 +166,25 @@ Task<> EnterWhenRead(Shared<QzUserModel> user, std::string levelText, std::strin
         PlatformSdk::Instance().HideProgressBar();
     });
     const GameStateID state = Game::GameState;
-    co_await WaitFrame();
-    QzSyncObject tree;
-    if (!tree.ReadFromJson(levelText)) {
+    std::future<CampRead> reader = engine::RunAside([reply = std::move(reply)] { return ReadCamp(reply); });
+    for (int frame = 0; frame < kFramesToReadTheCamp || !engine::Waits::MayTake("a friend's camp being read", reader);
+         ++frame)
+        co_await WaitFrame();
+    CampRead read = engine::Waits::Get("a friend's camp being read", reader);
+    for (const auto& [level, line] : read.lines)
+        Log::Write(level, line);
+    if (!read.level) {
         TellNoCamp();
         co_return;
     }
-    co_await WaitFrame();
-    const auto level = ImportRecord<SaveData_Level>(tree);
-    tree.Clear();
-    co_await WaitFrame();
-    const auto monsters = ReadRecord<SaveData_OwnedMonsters>(monstersText);
     const Ref<Game> game = Game::Instance();
     if (!game || Game::GameState != state)
         co_return;
+    const Shared<QzUserModel> user = Visited(read.friendDetails);
     // The friend's record holds the stars and the power; the score is the camp's own, as its garden counts it.
-    user->Score = level->m_currentPoints;
-    game->LoadFriendCamp(user,
-                         MakeShared<QzFriendCamp>(level, monsters ? monsters : MakeShared<SaveData_OwnedMonsters>()));
+    user->Score = read.level->m_currentPoints;
+    game->LoadFriendCamp(user, MakeShared<QzFriendCamp>(
+                                   read.level, read.monsters ? read.monsters : MakeShared<SaveData_OwnedMonsters>()));
     BuildWhenArrived();
 }
 
@@ -189,26 +226,13 @@ void FriendCampVisit::ShareOwnCamp() {
 
 void FriendCampVisit::Visit(const std::string& friendUid) {
     QzSocialFriendsService::SendVisitCampRequest(
-        friendUid,
-        [](const std::string& reply) {
-            if (!EnterFromReply(reply))
-                TellNoCamp();
-        },
+        friendUid, [](const std::string& reply) { EnterFromReply(reply); },
         [](const std::string&) { TellVisitFailed(); });
 }
 
-bool FriendCampVisit::EnterFromReply(const std::string& reply) {
-    const auto answer = Json::TryParse(reply);
-    if (!answer || answer->GetString("result") != "ok" || !(*answer)["data"].IsObject())
-        return false;
-    const Json& data = (*answer)["data"];
-    const Json& camp = data["camp"];
-    if (!camp.IsObject())
-        return false;
-    std::string level = TextOf(camp["level"]);
-    if (level.empty() || !Game::Instance())
-        return false;
-    if (!reading && CanSetOut())
-        EnterWhenRead(Visited(data), std::move(level), TextOf(camp["monsters"]));
-    return true;
+void FriendCampVisit::EnterFromReply(const std::string& reply) {
+    if (!Game::Instance())
+        TellNoCamp();
+    else if (!reading && CanSetOut())
+        EnterWhenRead(reply);
 }

@@ -13,7 +13,7 @@ public:
     static void ShareOwnCamp();
     // Asks for the friend's camp and goes there. A friend who has shared no camp yet is said to have none.
     static void Visit(const std::string& friendUid);
-    // Goes to the camp that a visit's answer holds, once its records are read over the next frames; false when it
-    // holds none. A camp that cannot be read is told so then.
-    static bool EnterFromReply(const std::string& reply);
+    // Goes to the camp that a visit's answer holds, once a worker has read its records over the next frames. An answer
+    // that holds no camp, or one that cannot be read, is told so then.
+    static void EnterFromReply(const std::string& reply);
 };

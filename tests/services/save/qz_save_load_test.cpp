@@ -1,7 +1,6 @@
 #include "services/save/qz_save_load.h"
 
 #include "economy/shop_bookkeeping.h"
-#include "engine/async/aside.h"
 #include "engine/async/frame_budget.h"
 #include "engine/async/waits.h"
 #include "platform/storage/save_utils.h"
@@ -14,9 +13,9 @@
 #include "services/save/profile_records.h"
 #include "support/engine_test.h"
 #include "support/test_host.h"
+#include "support/work_aside_held.h"
 
 #include <chrono>
-#include <future>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -35,34 +34,6 @@ protected:
     }
 
     TestHost device;
-};
-
-// Keeps every thread that work aside is done on busy until let go, or for twenty seconds at most: what is handed out
-// meanwhile waits, since those threads take their jobs in the order handed out. More jobs are held than there are
-// threads.
-class WorkAsideHeld {
-public:
-    WorkAsideHeld() {
-        const std::shared_future<void> letGo = m_letGo.get_future().share();
-        for (int job = 0; job < 32; ++job)
-            m_held.push_back(engine::RunAside([letGo] { letGo.wait_for(std::chrono::seconds(20)); }));
-    }
-    WorkAsideHeld(const WorkAsideHeld&) = delete;
-    WorkAsideHeld& operator=(const WorkAsideHeld&) = delete;
-    ~WorkAsideHeld() { LetGo(); }
-
-    void LetGo() {
-        if (std::exchange(m_let, true))
-            return;
-        m_letGo.set_value();
-        for (std::future<void>& held : m_held)
-            held.wait();
-    }
-
-private:
-    std::promise<void> m_letGo;
-    std::vector<std::future<void>> m_held;
-    bool m_let = false;
 };
 
 } // namespace
