@@ -15,9 +15,11 @@
 #include <future>
 #include <mutex>
 #include <numeric>
+#include <optional>
 #include <semaphore>
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <system_error>
 #include <thread>
 #include <unordered_set>
@@ -613,6 +615,41 @@ void MakePagesOnReader(const std::shared_ptr<PagesAhead>& pages) {
     }
 }
 
+// The image library writes a PNG through a stream and lets a failed write pass unreported, so it writes into memory,
+// where nothing fails, and the file is written after it with every write checked.
+std::optional<std::string> EncodePng(SDL_Surface& surface) {
+    std::string bytes;
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_FreeRW)> stream(SDL_AllocRW(), SDL_FreeRW);
+    if (!stream)
+        return std::nullopt;
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->hidden.unknown.data1 = &bytes;
+    stream->size = [](SDL_RWops*) -> Sint64 { return -1; };
+    stream->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    stream->close = [](SDL_RWops*) { return 0; };
+    if (IMG_SavePNG_RW(&surface, stream.get(), 0) != 0)
+        return std::nullopt;
+    return bytes;
+}
+
+// A file left part written, as a full disk leaves it, would pass for a picture that cannot be read: it goes.
+bool WriteWhole(const std::filesystem::path& file, std::string_view bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (out.good())
+        return true;
+    std::error_code error;
+    if (std::filesystem::is_regular_file(file, error))
+        std::filesystem::remove(file, error);
+    return false;
+}
+
 } // namespace
 
 Bitmap Bitmap::Decode(std::string_view bytes) {
@@ -640,7 +677,10 @@ bool Bitmap::SavePng(const std::filesystem::path& file) const {
     const Surface surface(
         SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32),
         SDL_FreeSurface);
-    return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+    if (!surface)
+        return false;
+    const std::optional<std::string> png = EncodePng(*surface);
+    return png && WriteWhole(file, *png);
 }
 
 std::shared_ptr<Texture> Texture::Create(int width, int height) {

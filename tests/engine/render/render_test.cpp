@@ -1377,6 +1377,26 @@ TEST(BitmapTest, RefusesRubbishAndHugeHeaders) {
     EXPECT_FALSE(Picture::Decode("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\x01\0\0\0\x01\0\0\x08\x06\0\0\0"s));
 }
 
+// A picture is written whole and reads back as it was, or the write says that it failed, as on a full disk.
+TEST(BitmapTest, SavesAPngWholeOrSaysThatItCouldNot) {
+    Bitmap bitmap{3, 2, {}};
+    for (int i = 0; i < 3 * 2 * 4; ++i)
+        bitmap.rgba.push_back(static_cast<std::uint8_t>(i * 10));
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / fmt::format("bitmap-{}.png", std::random_device()());
+    ASSERT_TRUE(bitmap.SavePng(file));
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    std::filesystem::remove(file);
+    const Bitmap read = Bitmap::Decode(bytes);
+    EXPECT_EQ(read.width, 3);
+    EXPECT_EQ(read.height, 2);
+    EXPECT_EQ(read.rgba, bitmap.rgba);
+
+    EXPECT_FALSE(bitmap.SavePng("/dev/full"));
+    EXPECT_FALSE(bitmap.SavePng(file.parent_path() / "no such folder" / "x.png"));
+}
+
 // The index makes each picture once, when it is first asked for: threads that ask for them all at the same time get
 // the same ones, and a picture is found by its path, or by its name unless another picture shares that name.
 TEST(BakedPictures, IndexGivesOnePictureForEachPath) {
