@@ -4,6 +4,10 @@
 #include "engine/render/screen.h"
 #include "engine/scene/fields.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 namespace engine {
 
 REGISTER_COMPONENT(UprightPlacement);
@@ -50,6 +54,7 @@ void ShrinkToFit::LateUpdate() {
 void ShrinkClearOf::Describe(Fields& fields) {
     fields.Add("beside", beside);
     fields.Add("room", room);
+    fields.Add("least", least);
 }
 
 float ShrinkClearOf::ScaleToClear(const Rect& shown, std::span<const Rect> others, float room) {
@@ -68,24 +73,57 @@ float ShrinkClearOf::ScaleToClear(const Rect& shown, std::span<const Rect> other
     return scale;
 }
 
+ShrinkClearOf::Placement ShrinkClearOf::PlaceClear(const Rect& shown, std::span<const Rect> others, float room,
+                                                   float least) {
+    const auto at = [&](float drop) {
+        const Rect lowered{shown.x, shown.y - drop, shown.width, shown.height};
+        return Placement{drop, ScaleToClear(lowered, others, room)};
+    };
+    Placement placement = at(0);
+    if (placement.scale >= least)
+        return placement;
+    // Each drop that puts its top `room` below the foot of one in its way, from the least.
+    std::vector<float> drops;
+    for (const Rect& other : others) {
+        const float drop = shown.YMax() - (other.y - room);
+        if (drop > 0 && other.XMax() > shown.x - room && other.x < shown.XMax() + room)
+            drops.push_back(drop);
+    }
+    std::ranges::sort(drops);
+    for (const float drop : drops) {
+        placement = at(drop);
+        if (placement.scale >= least)
+            return placement;
+    }
+    return placement;
+}
+
 void ShrinkClearOf::LateUpdate() {
     if (!beside)
         return;
     const Ref<RectTransform> rect = RectTransform::Of(Object());
     const float now = Object()->LocalScale().x;
-    if (!rect || now <= 0)
+    if (!rect || now <= 0 || rect->Height() <= 0)
         return;
+    if (!m_laid)
+        m_laid = rect->AnchoredPosition();
+    // Where it would be drawn at full size in the layout's place, from where it is drawn now.
     const Rect drawn = rect->ScreenRect();
-    const Rect whole = Rect::FromCenter(drawn.Center(), drawn.Size() / now);
+    const float pixelsPerUnit = drawn.height / (now * rect->Height());
+    const float droppedBy = (m_laid->y - rect->AnchoredPosition().y) * pixelsPerUnit;
+    const Rect whole = Rect::FromCenter(drawn.Center() + Vector2(0, droppedBy), drawn.Size() / now);
     std::vector<Rect> others;
     for (const Ref<SceneObject>& child : beside->Children()) {
         if (child->IsActiveInHierarchy())
             if (const Ref<RectTransform> childRect = RectTransform::Of(child))
                 others.push_back(childRect->ScreenRect());
     }
-    const float scale = ScaleToClear(whole, others, room);
-    if (now != scale)
-        Object()->SetLocalScale(Vector3(scale, scale, 1));
+    const Placement placement = PlaceClear(whole, others, room, least);
+    if (now != placement.scale)
+        Object()->SetLocalScale(Vector3(placement.scale, placement.scale, 1));
+    const Vector2 position = *m_laid - Vector2(0, pixelsPerUnit > 0 ? placement.drop / pixelsPerUnit : 0);
+    if (std::abs(position.y - rect->AnchoredPosition().y) > 0.01f)
+        rect->SetAnchoredPosition(position);
 }
 
 } // namespace engine

@@ -40,20 +40,35 @@ private:
 
 // Draws its object smaller about its middle while it would overlap a control among the active children of `beside`, as
 // a headline across the top of an upright screen does the column of buttons at its edge, with `room` pixels to spare.
-// Its own size stays what the layout says.
+// Where clearing them would draw it smaller than `least` of its size, too small to read, it moves down below the
+// controls in its way instead, as far as it must to be drawn at `least` or larger. Its own size stays what the layout
+// says, and it goes back to where the layout put it once the way is clear.
 class ShrinkClearOf : public Component {
 public:
     void Describe(Fields& fields) override;
 
     Ref<SceneObject> beside;
     float room = 8;
+    float least = 0;
 
     // The scale at which `shown`, drawn at full size, keeps `room` from each of `others` at its sides by shrinking
     // about its middle: 1 where it is clear of them, or where one stands across its middle and no scale would clear it.
     static float ScaleToClear(const Rect& shown, std::span<const Rect> others, float room);
 
+    // How far down, in the pixels of `shown`, and at what scale it is drawn: not moved where shrinking to `least` or
+    // larger clears the others, or else the least drop below one of them at which it does; where none does, below the
+    // lowest of those in its way, at the scale that clears the rest there.
+    struct Placement {
+        float drop = 0;
+        float scale = 1;
+        bool operator==(const Placement&) const = default;
+    };
+    static Placement PlaceClear(const Rect& shown, std::span<const Rect> others, float room, float least);
+
 private:
     void LateUpdate() override;
+
+    std::optional<Vector2> m_laid; // where the layout put it
 };
 
 } // namespace engine

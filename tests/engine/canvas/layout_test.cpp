@@ -75,6 +75,33 @@ TEST_F(CanvasLayout, AnUprightScreenFitsTheDesignStandingUp) {
     }
 }
 
+// A headline shrinks clear of the buttons beside it while it stays large enough to read, and moves down below those in
+// its way where it would not; it comes back as they go.
+TEST_F(CanvasLayout, AHeadlineTooSmallBesideButtonsMovesBelowThem) {
+    Build(R"(<Object name="Column" anchor="stretch">
+               <Object name="A" anchor="top-right" pivot="top-right" size="920,200"/>
+               <Object name="B" anchor="top-right" pivot="top-right" pos="0,-200" size="610,200"/>
+             </Object>
+             <Object name="Ribbon" anchor="top" pos="0,-100" size="900,100"><ShrinkClearOf beside="Column" least="0.75"/></Object>)");
+    const auto ribbon = Get("Ribbon");
+    const auto expect = [&](std::string_view step, float y, float scale) {
+        Run(2);
+        EXPECT_NEAR(ribbon->AnchoredPosition().y, y, 0.01f) << step;
+        EXPECT_NEAR(ribbon->Object()->LocalScale().x, scale, 1e-4f) << step;
+        EXPECT_EQ(ribbon->Size(), Vector2(900, 100)) << step;
+    };
+    // Beside A it would be drawn at 32 / 450: below A, 8 pixels from its foot, it clears B at 342 / 450.
+    expect("below A", -258, 342 / 450.0f);
+    RectTransform::Of(Get("B")->Object())->SetSize({620, 200});
+    // Beside B it would be drawn at 332 / 450: it goes on below B.
+    expect("below B", -458, 1);
+    Get("A")->Object()->SetActive(false);
+    expect("clear", -100, 1);
+    Get("B")->Object()->SetActive(false);
+    Get("A")->Object()->SetActive(true);
+    expect("below A again", -258, 1);
+}
+
 TEST_F(CanvasLayout, MovingTheObjectMovesItsRectangle) {
     Build(R"(<Object name="Box" pos="300,0" size="400"/><Object name="Pin" anchor="left" pos="10,0" size="20"/>)");
     const Ref<RectTransform> pin = Get("Pin");
