@@ -8,6 +8,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/game_time.h"
+#include "engine/scene/templates.h"
 #include "engine/tween/tweens.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/pictures_ahead.h"
@@ -37,15 +38,20 @@ constexpr engine::Ease kRiseEase = engine::Ease::OutQuad;
 // After a view that kept news off, what follows it, such as a letter's story, has this long to open first.
 constexpr float kAfterKeptOffSeconds = 0.5f;
 
-// The widest line of a toast's words, as its template lays the label out, where the screen has room for it.
-constexpr float kWidestLine = 1200;
+// The widest line of a toast's words, where the screen has room for it: as its template lays the label out, which a
+// toast from the pool no longer tells, since each fill sets the width for its screen.
+float WidestLine() {
+    const Ref<SceneObject> laidOut = engine::Templates::Load(kTemplate);
+    const auto label = laidOut ? laidOut->GetComponentInChildren<engine::Text>() : nullptr;
+    return label ? label->GetRectTransform()->Width() : 0;
+}
 
 void Fill(const SceneObject& toast, const std::string& text) {
     const auto label = toast.GetComponentInChildren<engine::Text>();
     const auto background = toast.GetComponentInChildren<engine::Image>();
     // On a screen narrower than that, as an upright phone's is, the words wrap within its edges rather than run past
     // them, their background's margin and all.
-    float line = kWidestLine;
+    float line = WidestLine();
     if (const auto layer = toast.Parent() ? toast.Parent()->GetComponent<engine::RectTransform>() : nullptr;
         layer && layer->Width() > 0)
         line = std::min(line, layer->Width() - 2 * kMargin);
