@@ -140,6 +140,13 @@ void InLevel_UIEventHandler::ShowBanner(std::function<std::string()> text) {
     if (panel->t_HeadlineGeneric)
         panel->t_HeadlineGeneric->SetLocalized(std::move(text));
     panel->HeadlineGeneric_Transitioner->Show(false);
+    // News told while it passes, such as a discovery in the first moments at home, takes a row clear of the ribbon
+    // that carries the words, wherever that stands, and news told before it makes way for it.
+    if (panel->t_HeadlineGeneric) {
+        const Ref<SceneObject> ribbon = panel->t_HeadlineGeneric->Object()->Parent();
+        Toast::Instance().StopKeepingClearOf(ribbon);
+        Toast::Instance().KeepClearOf(ribbon, nullptr);
+    }
 }
 
 void InLevel_UIEventHandler::ShowWinTapToContinue(bool shown) {
