@@ -377,7 +377,9 @@ std::vector<Toast::ViewShown> Toast::ViewsToKeepClearOf() {
         const auto& [view, camera, toldOf, structure, transform, renderer] = kept;
         if (structure != view->TreeStructureVersion() || (transform ? !transform : !renderer)) {
             kept.structure = view->TreeStructureVersion();
-            kept.transform = view->GetComponent<engine::RectTransform>();
+            // A label in the garden has a rectangle of no size, which its words overrun: what it draws tells where.
+            const Ref<engine::RectTransform> rect = view->GetComponent<engine::RectTransform>();
+            kept.transform = rect && rect->HasExtent() ? rect : nullptr;
             kept.renderer = kept.transform ? nullptr : view->GetComponentInChildren<engine::Renderer>();
         }
         if (!camera) {

@@ -279,15 +279,19 @@ const State kStates[] = {
 };
 
 // Where an object of the heads-up display shows: its rectangle, or, for one that draws with none of its own, such as
-// the figure of a rig on a panel, what it draws.
+// the figure of a rig on a panel or a label in the garden, whose words overrun a rectangle of no size, what it draws.
 std::optional<Rect> ShownRect(const Ref<SceneObject>& object) {
     const Ref<engine::RectTransform> transform = object->GetComponent<engine::RectTransform>();
     const Ref<engine::Renderer> renderer = object->GetComponent<engine::Renderer>();
     const Ref<engine::Canvas> canvas = engine::Canvas::RootOf(object);
-    if (renderer && canvas && (!transform || transform->ScreenRect().width * transform->ScreenRect().height <= 0)) {
+    const bool drawnOnly = renderer && (!transform || OnScreen(*transform).width * OnScreen(*transform).height <= 0);
+    if (drawnOnly && (canvas || CameraManager::Instance())) {
         const Bounds drawn = renderer->WorldBounds();
-        const engine::Affine toScreen = canvas->ScreenTransform();
-        const Vector2 a = toScreen.Point(Vector2(drawn.Min())), b = toScreen.Point(Vector2(drawn.Max()));
+        const auto toScreen = [&](Vector3 point) {
+            return canvas ? canvas->ScreenTransform().Point(Vector2(point))
+                          : Vector2(CameraManager::Camera()->WorldToScreenPoint(point));
+        };
+        const Vector2 a = toScreen(drawn.Min()), b = toScreen(drawn.Max());
         return Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
     }
     if (!transform)

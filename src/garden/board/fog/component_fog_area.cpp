@@ -10,6 +10,7 @@
 #include "game/levels/level_data.h"
 #include "game/levels/level_data_manager.h"
 #include "game/quests/daily_quest_manager.h"
+#include "garden/board/camera_manager.h"
 #include "garden/board/cell.h"
 #include "garden/board/fog/fog_map.h"
 #include "garden/creatures/monster.h"
@@ -26,6 +27,7 @@
 #include "settings/text/localization_components.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/pictures_ahead.h"
+#include "ui/framework/toast.h"
 #include "ui/hud/common_ui_system.h"
 #include "ui/hud/hud_parts.h"
 #include "ui/hud/in_level_ui_event_handler.h"
@@ -241,6 +243,12 @@ void Component_FogArea::UpdateIconAndTextColor() {
         TweenPulser->SetEnabled(complete);
     if (!complete)
         return;
+    // News, such as that of the elf whose power cleared the way, leaves the call to tap the fog to be read, and news
+    // already shown over it makes way.
+    if (TapToUnlockToggler) {
+        Toast::Instance().StopKeepingClearOf(TapToUnlockToggler);
+        Toast::Instance().KeepClearOf(TapToUnlockToggler, CameraManager::Camera());
+    }
     if (const auto text = TextOf(TextObjectToggler); text && IsAnyPremiumType())
         text->SetText_ByLocKey("Script/PremiumFog_UnlockNow");
     DropProgressBar();
