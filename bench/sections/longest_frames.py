@@ -5,12 +5,17 @@ place, the pictures' share, what the kernel counted for the game's thread across
 waiting to run and asleep, the pages that it touched first or waited for from the disk, and the times it switched
 away), and the work of other threads that it did itself; then the longest wait of the game's thread on another at
 each place where it waits; and how many of the pictures first shown the frames read themselves, never having read
-them ahead or before the readers were done."""
+them ahead or before the readers were done. The scripts of a crowded garden play again on the bench's widened home,
+as the crowded cases of the frames do, whose garden holds some 3,000 objects where the shipped home holds half as
+many."""
 
 import re
 import subprocess
+import tempfile
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
+
+from frames import crowded_content
 
 TARGETS = ["playtest"]
 TARGET_MS = 8
@@ -29,6 +34,11 @@ OWN = re.compile(r"^  done itself ([\d.]+) ms, ([\d.]+) of it on the processor, 
 PICTURES = re.compile(r"^pictures first shown (\d+), read in ([\d.]+) ms on the wall: (\d+) never read ahead and (\d+) "
                       r"not read yet$", re.M)
 WAIT = re.compile(r"^longest wait ([\d.]+) ms for (.*) at (\S+), frame (\d+) of: (.*)$", re.M)
+CROWD = re.compile(r"^crowd of (\d+) objects", re.M)
+# The scripts that crowd a garden as full as it gets, which the shipped home holds only half of: each plays again on
+# the widened home, listed as the script with the objects that its garden held. Their screenshots go beside the others,
+# in a folder of their own.
+WIDENED = {"friends_visit_crowded"}
 
 
 def add_arguments(parser):
@@ -36,9 +46,13 @@ def add_arguments(parser):
     parser.add_argument("--worst", type=int, default=1, help="how many of each script's longest frames to list")
 
 
-def play(options, script):
-    run = subprocess.run([options.build / "playtest", "--frame-times", script], capture_output=True, text=True,
-                         check=False)
+def play(options, script, widened=False):
+    command = [options.build / "playtest", "--frame-times", script]
+    with tempfile.TemporaryDirectory(dir=options.build) as content:
+        if widened:
+            command += ["--content", crowded_content(options.build, Path(content)),
+                        "--out", options.build / "screenshots" / "widened"]
+        run = subprocess.run(command, capture_output=True, text=True, check=False)
     frames = [{"ms": float(ms), "place": place, "frame": int(frame), "line": line, "wall_ms": float(wall),
                "kernel_ms": float(kernel), "waited_ms": float(waited), "ready_ms": float(ready), "waited_for": what,
                "pictures_wall_ms": float(pictures_wall), "pictures_processor_ms": float(pictures_processor),
@@ -56,7 +70,9 @@ def play(options, script):
     shown = PICTURES.search(run.stdout)
     pictures = {"shown": int(shown[1]), "wall_ms": float(shown[2]), "never_read_ahead": int(shown[3]),
                 "not_read_yet": int(shown[4])} if shown else {}
-    return {"script": script.stem, "passed": run.returncode == 0, "frames": frames, "waits": waits, "pictures": pictures,
+    crowd = CROWD.findall(run.stdout)
+    name = f"{script.stem}, {crowd[-1]} objects" if widened and crowd else script.stem
+    return {"script": name, "passed": run.returncode == 0, "frames": frames, "waits": waits, "pictures": pictures,
             "log": run.stderr[-1500:] if run.returncode else ""}
 
 
@@ -87,10 +103,12 @@ def print_pictures(results):
 
 def run(options):
     scripts = sorted(Path().glob(options.scripts))
+    plays = [(script, False) for script in scripts] + [(script, True) for script in scripts if script.stem in WIDENED]
     # Each play runs on one processor; too many at once would slow them all alike through the shared caches.
     with ThreadPoolExecutor(max(1, min(options.jobs, 8) // 2)) as pool:
-        results = list(pool.map(lambda script: play(options, script), scripts))
-    print(f"{'script':28} {'longest frame':>14}  {'must reach':10} met  place")
+        results = list(pool.map(lambda case: play(options, *case), plays))
+    width = max([28] + [len(result["script"]) for result in results])
+    print(f"{'script':{width}} {'longest frame':>14}  {'must reach':10} met  place")
     rows = []
     for result in results:
         for frame in result["frames"][:options.worst]:
@@ -111,7 +129,7 @@ def run(options):
             if frame["done_itself"]:
                 place += " [done itself: " + ", ".join(f"{done['ms']:.1f} ms on {done['count']} {done['what']}"
                                                      for done in frame["done_itself"]) + "]"
-            print(f"{result['script']:28} {frame['ms']:>11.2f} ms  {TARGET_MS} ms{'':5} {'yes' if met else 'NO ':3}  {place}")
+            print(f"{result['script']:{width}} {frame['ms']:>11.2f} ms  {TARGET_MS} ms{'':5} {'yes' if met else 'NO ':3}  {place}")
             rows.append({"case": result["script"], "figure": f"{frame['ms']:.2f} ms", "place": place,
                          "target": f"{TARGET_MS} ms", "met": met})
     print_waits(results, options)

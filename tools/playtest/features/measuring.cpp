@@ -279,11 +279,16 @@ const Arrangement
                driver.RunFrames(2);
                const int elves = words.Int();
                ReadTheCrowdAhead(kinds);
+               // They come a share a frame too, so that the frame that starts them stays within a frame's time as a
+               // garden that grows sees it: the widened home's crowd starts some 1,600 of them.
+               constexpr int kObjectsPerFrame = 500;
+               int made = 0;
                for (int left = wanted - engine::CountOf(DrawnObject::GetAllDrawnObjects());
                     left > 0 && board.EmptyLivingCells.size() > kCellsLeftFree; --left) {
                    const auto kind =
                        MatchObjectDefinition::GetDefinition(fmt::format("{}{}", kinds[left % 3], 1 + random.Next(4)));
                    kind->CreateInMetaCell(MakeShared<MetaCell>(anyFreeCell()));
+                   driver.RunFrames(++made % kObjectsPerFrame == 0 ? 1 : 0);
                }
                Monster::s_earnedAdditionalConcurrentHarvesters = elves;
                // Where each elf comes is drawn first, as the garden stands now, so that the crowd is the same however
