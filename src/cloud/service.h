@@ -54,8 +54,13 @@ struct Reply {
     // The signed-in caller, and the news that the call made; both empty when it failed.
     std::string account;
     News news;
+    // The body as JSON text, where whoever carried the reply has written it out already, as the game's link to the
+    // cloud does for an answer that the game is handed whole; empty otherwise.
+    std::string written;
 
     bool Succeeded() const { return status == Status::Ok; }
+    // The body as JSON text: the one written out already, or else written now.
+    std::string Text() const { return written.empty() ? body.Dump() : written; }
     std::string Error() const { return body.GetString("error"); }
     std::string Code() const { return body.GetString("code"); }
     static Reply Failure(Status status, std::string_view why, std::string_view code = {});

@@ -264,15 +264,21 @@ TEST_P(CloudServerTest, TheHostSignsInAndCallsThroughTheServer) {
     EXPECT_EQ(replies[5].status, cloud::Status::BadRequest);
     EXPECT_EQ(replies[5].Error(), "not a JSON object");
 
+    // An answer that the game is handed whole keeps the text that the server sent.
+    link.CallForText("document_read", Json::Object({{"collection", "card"}}), keep);
+    ASSERT_TRUE(finish(7));
+    EXPECT_EQ(Json::TryParse(replies[6].written).value_or(Json()).GetString("json"), R"({"a":2})");
+
     // Nothing listens on port 1.
     host::CloudLink nowhere(device["device"], host::CloudLink::Server("http://127.0.0.1:1/"));
-    nowhere.Call("mails", Json::Object(), keep);
-    for (const auto giveUp = Clock::now() + std::chrono::seconds(10); replies.size() < 7 && Clock::now() < giveUp;) {
+    nowhere.CallForText("mails", Json::Object(), keep);
+    for (const auto giveUp = Clock::now() + std::chrono::seconds(10); replies.size() < 8 && Clock::now() < giveUp;) {
         nowhere.Poll();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    ASSERT_EQ(replies.size(), 7u);
-    EXPECT_EQ(replies[6].status, cloud::Status::Unavailable);
+    ASSERT_EQ(replies.size(), 8u);
+    EXPECT_EQ(replies[7].status, cloud::Status::Unavailable);
+    EXPECT_EQ(replies[7].written, "");
 }
 
 // Several servers share one PostgreSQL database, and the room's news reaches a listener on another server.

@@ -59,6 +59,33 @@ TEST_F(CloudLinkTest, ASessionThatTheServiceEndedIsTakenUpAgainWithoutLosingTheC
     EXPECT_EQ(link.Session(), session + 1);
 }
 
+// An answer that the game is handed whole is written out as text where it is made, on the service's thread, which a
+// crowded camp's took most of a frame to do on the game's; other answers are left as their tree, and a refusal is
+// written from its tree when it is asked for.
+TEST_F(CloudLinkTest, AnAnswerHandedOnWholeComesWrittenOut) {
+    link.SignIn("sign_in", Json::Object(), Keeping());
+    Answered(1);
+    const std::string camp(100 << 10, '"');
+    link.Call("document_set", Json::Object({{"collection", "camp"}, {"json", Json::Object({{"level", camp}})}}),
+              Keeping());
+    link.CallForText("document_read", Json::Object({{"collection", "camp"}}), Keeping());
+    link.Call("document_read", Json::Object({{"collection", "camp"}}), Keeping());
+    link.CallForText("document_read", Json::Object({{"collection", 7}}), Keeping());
+    Answered(5);
+    ASSERT_EQ(replies.size(), 5u);
+    const auto levelOf = [](const std::string& text) {
+        const Json answer = Json::TryParse(text).value_or(Json());
+        return Json::TryParse(answer.GetString("json")).value_or(Json()).GetString("level");
+    };
+    EXPECT_EQ(levelOf(replies[2].written), camp);
+    EXPECT_EQ(replies[2].Text(), replies[2].written);
+    EXPECT_EQ(replies[3].written, "");
+    EXPECT_EQ(replies[3].Text(), replies[2].written);
+    EXPECT_EQ(replies[4].status, cloud::Status::BadRequest);
+    EXPECT_EQ(replies[4].written, "");
+    EXPECT_EQ(Json::TryParse(replies[4].Text()).value_or(Json()).GetString("error"), replies[4].Error());
+}
+
 } // namespace
 
 namespace {

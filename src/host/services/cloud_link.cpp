@@ -65,6 +65,7 @@ public:
         call->token = token;
         call->due = m_polls + (body.size < CloudLink::LargeBody ? 1 : PollsForALargeBody);
         call->body = std::move(body.text);
+        call->answeredAsText = body.answeredAsText;
         call->clock = engine::DateTimeOffset::UtcNow().ToUnixTimeMilliseconds();
         call->answer = std::move(answer);
         {
@@ -122,6 +123,7 @@ private:
         std::string token;
         // Made, or being made on a worker, which the thread waits for in the call's turn.
         std::shared_future<std::string> body;
+        bool answeredAsText = false;
         std::int64_t clock = 0;
         std::uint64_t due = 0;
         CloudLink::Answer answer;
@@ -218,6 +220,8 @@ private:
             cloud::Service* service = Service();
             call.reply = service ? service->Call(call.operation, call.token, std::string_view(*body))
                                  : cloud::Reply::Failure(cloud::Status::Unavailable, "the cloud cannot be opened");
+            if (call.answeredAsText && call.reply.Succeeded())
+                call.reply.written = call.reply.body.Dump();
         }
         engine::KeepLogOnThisThread(nullptr);
     }
@@ -321,7 +325,7 @@ public:
             }
         }
         for (Call& call : finished)
-            call.answer(call.refused ? *call.refused : ReplyOf(call.transfer->Response()));
+            call.answer(call.refused ? *call.refused : ReplyOf(call.transfer->Response(), call.body.answeredAsText));
     }
 
     // Closing the transfer is what tells the server that nobody waits for this answer any more.
@@ -369,13 +373,17 @@ private:
         }
     }
 
-    static cloud::Reply ReplyOf(const engine::HttpResponse& response) {
+    // An answer handed on as text keeps the text that the server sent.
+    static cloud::Reply ReplyOf(const engine::HttpResponse& response, bool asText) {
         const std::optional<Json> body = Json::TryParse(response.body);
         if (response.status == 0 || !body || !body->IsObject()) {
             const std::string why = response.error.empty() ? "the cloud's answer cannot be read" : response.error;
             return cloud::Reply::Failure(cloud::Status::Unavailable, why);
         }
-        return {static_cast<cloud::Status>(response.status), *body};
+        cloud::Reply reply{static_cast<cloud::Status>(response.status), *body};
+        if (asText && reply.Succeeded())
+            reply.written = response.body;
+        return reply;
     }
 
     std::string m_address;
@@ -424,6 +432,12 @@ std::unique_ptr<CloudLink::Backend> CloudLink::Server(std::string address) {
 
 CloudLink::CallId CloudLink::Call(std::string_view operation, const Json& body, Answer answer) {
     return CallWithText(operation, body.Dump(), std::move(answer));
+}
+
+CloudLink::CallId CloudLink::CallForText(std::string_view operation, const Json& body, Answer answer) {
+    Body text(body.Dump());
+    text.answeredAsText = true;
+    return CallWithText(operation, std::move(text), std::move(answer));
 }
 
 CloudLink::CallId CloudLink::CallWithText(std::string_view operation, Body body, Answer answer) {

@@ -32,6 +32,9 @@ public:
 
         std::shared_future<std::string> text;
         std::size_t size = 0;
+        // Whether the answer's body is handed on whole as text: the backend then writes it out where it makes the
+        // reply, into `cloud::Reply::written`, so that a large one is not written in a frame.
+        bool answeredAsText = false;
     };
     // A body this long takes more than a frame to check and copy, and to write into the store.
     static constexpr std::size_t LargeBody = 64 << 10;
@@ -71,6 +74,10 @@ public:
     CallId Call(std::string_view operation, const engine::Json& body, Answer answer);
     // The same with the body's text, for a body too large to build as a tree within a frame, or made aside.
     CallId CallWithText(std::string_view operation, Body body, Answer answer);
+    // A call whose answer the caller hands on whole as text, which the reply's `Text()` gives: the service in this
+    // process writes it out on its own thread, where a crowded camp's took some 30 million instructions of the frame
+    // that was given it, and a server's is kept as it came.
+    CallId CallForText(std::string_view operation, const engine::Json& body, Answer answer);
     // Gives up a call still in flight: its answer never comes, and a transfer to a server is closed. A call that was
     // answered already is left as it is.
     void Abandon(CallId id);

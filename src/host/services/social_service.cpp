@@ -36,9 +36,9 @@ SocialService::SocialService(Bridge& bridge, Desktop& desktop, CloudLink& cloud,
     bridge.Define("sendChat", this, &SocialService::SendMessage);
 
     bridge.Define("getMails", [this] {
-        m_cloud.Call("mails", Json::Object(), [this](const cloud::Reply& reply) {
+        m_cloud.CallForText("mails", Json::Object(), [this](const cloud::Reply& reply) {
             if (reply.Succeeded())
-                m_bridge.Send("onGetMailsSuccess", reply.body.Dump());
+                m_bridge.Send("onGetMailsSuccess", reply.Text());
             else
                 m_bridge.Send("onGetMailsFail", reply.Error());
         });
@@ -71,9 +71,10 @@ SocialService::SocialService(Bridge& bridge, Desktop& desktop, CloudLink& cloud,
 void SocialService::RunFunction(const std::string& name, const std::string& parametersJson) {
     const Json parameters = Json::TryParse(parametersJson).value_or(Json::Object());
     const Json body = Json::Object({{"name", name}, {"params", parameters.IsObject() ? parameters : Json::Object()}});
-    m_cloud.Call("function", body, [this, name, parameters](const cloud::Reply& reply) {
+    // A cloud function's answer may carry a crowded camp, whose text is written out where the answer is made.
+    m_cloud.CallForText("function", body, [this, name, parameters](const cloud::Reply& reply) {
         if (reply.Succeeded())
-            m_bridge.Send("onCloudFunctionResult", name + "|" + reply.body.Dump());
+            m_bridge.Send("onCloudFunctionResult", name + "|" + reply.Text());
         else
             m_bridge.Send("onCloudFunctionFailed", name + "|" + FunctionFailure(reply, parameters));
     });
