@@ -541,7 +541,7 @@ Shared<QzSaveLoad::LevelReading> QzSaveLoad::ReadLevelAhead(const std::string& l
 Task<Shared<SaveData_Level>> QzSaveLoad::LoadLevelData(std::string levelId, Shared<LevelReading> ahead,
                                                        Shared<engine::FrameBudget> budget) {
     const std::string fileId = GetLevelFileName(levelId);
-    if (!ahead || ahead->levelId != levelId || *ahead->text != SaveUtils::GetString(fileId))
+    if (!ahead || ahead->levelId != levelId || !ahead->tree.valid() || *ahead->text != SaveUtils::GetString(fileId))
         ahead = ReadLevelAhead(levelId);
     if (ahead->text->empty())
         co_return nullptr;
@@ -555,7 +555,14 @@ Task<Shared<SaveData_Level>> QzSaveLoad::LoadLevelData(std::string levelId, Shar
         if (!isObject)
             ReportDamage(fileId, "it is not a JSON object");
         units = UnitsOf(tree);
-        making = engine::RunAside([reading = ahead->tree] { return MakeLevelRecord(reading.get().first); });
+        // The worker takes the tree from the reading and lets go of it once the record is made, where the reading
+        // kept it until the level's load was done with the record, and a crowded garden's took the game's thread
+        // 6 million instructions to free in the frame that let go of it.
+        making = engine::RunAside([reading = std::exchange(ahead->tree, {})]() mutable {
+            LevelRecordMade made = MakeLevelRecord(reading.get().first);
+            reading = {};
+            return made;
+        });
     } catch (const std::exception& error) {
         ReportDamage(fileId, error.what());
         throw std::runtime_error(error.what());

@@ -154,7 +154,8 @@ public:
     struct LevelReading {
         std::string levelId;
         std::shared_ptr<const std::string> text; // held by the reading too, which may outlive this
-        // The tree, and whether the text was a JSON object; what the reading throws is thrown by get().
+        // The tree, and whether the text was a JSON object; what the reading throws is thrown by get(). The load that
+        // makes a record of it takes it, and a reading without it is read again.
         std::shared_future<std::pair<QzSyncObject, bool>> tree;
     };
     static Shared<LevelReading> ReadLevelAhead(const std::string& levelId);

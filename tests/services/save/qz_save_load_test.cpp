@@ -106,10 +106,16 @@ TEST_F(SaveLoad, ALevelReadOverFramesIsTheOneReadAtOnce) {
     EXPECT_EQ(loadInSteps(QzSaveLoad::ReadLevelAhead(kLevel)).first, nullptr) << "nothing is stored";
 
     const std::string whole = saved(40, 7);
-    const auto [record, frames] = loadInSteps(QzSaveLoad::ReadLevelAhead(kLevel));
+    const auto reading = QzSaveLoad::ReadLevelAhead(kLevel);
+    const auto [record, frames] = loadInSteps(reading);
     ASSERT_TRUE(record);
     EXPECT_EQ(record->ExportText(), whole);
     EXPECT_GE(frames, 8) << "the build keeps the pace of forty cells and forty objects made a few a frame";
+    // The worker that made the record let go of the tree; a reading taken up again is read again.
+    EXPECT_FALSE(reading->tree.valid()) << "the reading still holds the tree";
+    const auto [readAgain, ____] = loadInSteps(reading);
+    ASSERT_TRUE(readAgain);
+    EXPECT_EQ(readAgain->ExportText(), whole);
 
     const auto early = QzSaveLoad::ReadLevelAhead(kLevel);
     const std::string later = saved(3, 9);
