@@ -20,6 +20,7 @@
 #include "playtest/driver.h"
 #include "services/save/qz_save_load.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <pthread.h>
@@ -249,14 +250,18 @@ void ReadTheElvesInViewAhead(std::span<const Vector2> places) {
 
 const Arrangement
     kCrowd("crowd OBJECTS ELVES",
-           "Lifts the fog, heals the land, and fills the garden with up to that many objects, and elves "
-           "that all work",
+           "Lifts the fog of the areas whose signs show, heals the land, and fills the garden with up to that many "
+           "objects, and elves that all work",
            [](Driver& driver, Words& words) {
                constexpr size_t kCellsLeftFree = 150;
+               // The areas whose goals ask for more elf power than the garden's shows keep their fog, their signs
+               // hidden as a player finds them: on the home, more than half of its areas.
                for (const auto& area : engine::World::FindComponents<Component_FogArea>())
                    area->DEBUG_UnfogInstantly();
                driver.RunFor(10); // while the fog clears
-               fmt::print("{} areas of fog left\n", engine::World::FindComponents<Component_FogArea>().size());
+               const auto areasLeft = engine::World::FindComponents<Component_FogArea>(true);
+               fmt::print("{} areas of fog left, {} of them still lifting\n", areasLeft.size(),
+                          std::ranges::count_if(areasLeft, [](const auto& area) { return area->IsLifting(); }));
                // A share a frame, as `arrange heal` does it.
                Words heal("");
                Arrangement::Find("heal")->function(driver, heal);
