@@ -133,9 +133,18 @@ struct NeedsTheWriter {};
 // the disk; a commit is in the journal before its call is answered, which a kill does not undo.
 class SqliteStore final : public Store {
 public:
-    explicit SqliteStore(const std::filesystem::path& file)
+    SqliteStore(const std::filesystem::path& file, int pageCacheKibibytes)
         : m_writer(OpenOrStartAfresh(file)),
-          m_readers([file] { return std::make_unique<Database>(file, Database::Access::ReadWrite); }, MostReaders) {
+          m_readers(
+              [file, pageCacheKibibytes] {
+                  auto reader = std::make_unique<Database>(file, Database::Access::ReadWrite);
+                  if (pageCacheKibibytes > 0)
+                      reader->LimitPageCache(pageCacheKibibytes);
+                  return reader;
+              },
+              MostReaders) {
+        if (pageCacheKibibytes > 0)
+            m_writer.LimitPageCache(pageCacheKibibytes);
         m_writer.CheckpointInTheBackground();
     }
 
@@ -330,8 +339,8 @@ thread_local std::vector<std::pair<const SqliteStore*, SqliteStore::Reading>> Sq
 
 } // namespace
 
-std::unique_ptr<Store> OpenSqliteStore(const std::filesystem::path& file) {
-    return std::make_unique<SqliteStore>(file);
+std::unique_ptr<Store> OpenSqliteStore(const std::filesystem::path& file, int pageCacheKibibytes) {
+    return std::make_unique<SqliteStore>(file, pageCacheKibibytes);
 }
 
 } // namespace cloud

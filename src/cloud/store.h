@@ -62,8 +62,9 @@ public:
 };
 
 // The cloud folder's own file, shared safely by several games on one machine. A damaged file is kept aside and a new
-// one started. Throws when the file cannot be opened at all.
-std::unique_ptr<Store> OpenSqliteStore(const std::filesystem::path& file);
+// one started. Throws when the file cannot be opened at all. Each connection keeps up to `pageCacheKibibytes` of the
+// file's pages in memory, or SQLite's usual amount for 0: a cloud within a game, which answers one player, keeps few.
+std::unique_ptr<Store> OpenSqliteStore(const std::filesystem::path& file, int pageCacheKibibytes = 0);
 
 // A PostgreSQL database given by a libpq connection string, which several servers may share.
 std::unique_ptr<Store> OpenPostgresStore(const std::string& connection);

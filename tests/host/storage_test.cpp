@@ -112,6 +112,37 @@ TEST_F(StorageTest, AKillKeepsWholeFramesOnly) {
     EXPECT_EQ(SaveUtils::GetInt("coins"), 10);
 }
 
+// The store keeps few of the file's pages in memory, so that a garden's record is written through them in many steps:
+// a kill while one is being written leaves the one before, or the new one, whole.
+TEST_F(StorageTest, AValueFarLargerThanThePagesKeptInMemoryIsStoredWhole) {
+    const auto garden = [](char first) {
+        std::string text(3 << 20, first);
+        for (std::size_t i = 0; i < text.size(); i += 4093)
+            text[i] = static_cast<char>('a' + i % 26);
+        return text;
+    };
+    SaveUtils::SetString("garden", garden('x'));
+    Tick(2);
+    device.Restart();
+    ASSERT_EQ(SaveUtils::GetString("garden"), garden('x'));
+
+    device.Stop();
+    const pid_t child = fork();
+    if (child == 0) {
+        device.Restart();
+        SaveUtils::SetString("garden", garden('y'));
+        Tick();
+        std::raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    device.Restart();
+    const std::string stored = SaveUtils::GetString("garden");
+    EXPECT_TRUE(stored == garden('x') || stored == garden('y')) << stored.substr(0, 16);
+}
+
 // A game's frame does not wait for a commit that the disk is slow to take: the frames that end meanwhile are written
 // together with a later one, whole, and a frame's end that waits for the disk finds them all in the file. Nor does a
 // preference saved at once meanwhile wait: it goes with them.

@@ -209,6 +209,12 @@ void Database::CheckpointInTheBackground() {
     sqlite3_wal_hook(m_handle.get(), &Checkpointer::AfterCommit, m_checkpointer.get());
 }
 
+void Database::LimitPageCache(int kibibytes) {
+    Run(fmt::format("PRAGMA cache_size = -{}", kibibytes).c_str());
+    // What the cache holds beyond the new size already goes as the next statement needs room, or now.
+    sqlite3_db_release_memory(m_handle.get());
+}
+
 void Database::Transaction(const std::function<void()>& work) {
     Run("BEGIN IMMEDIATE");
     try {

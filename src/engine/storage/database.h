@@ -59,6 +59,10 @@ public:
     // kill. Where that connection cannot be had, commits go on copying as before.
     void CheckpointInTheBackground();
 
+    // Keeps no more than this many kibibytes of the file's pages in memory, where SQLite keeps some two thousand: for a
+    // file whose content the caller holds in memory as it is, and reads once.
+    void LimitPageCache(int kibibytes);
+
     // Renames a damaged file, with its journal, to a name that is not taken, and returns that name.
     static std::filesystem::path MoveAside(const std::filesystem::path& file);
 

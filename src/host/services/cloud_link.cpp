@@ -24,6 +24,9 @@ using engine::Json;
 namespace host {
 namespace {
 
+// The pages of the cloud's file that each of its connections keeps in memory: it answers this game's player alone.
+constexpr int kPageCacheKibibytes = 256;
+
 // The game's own word list, which its name and chat filter reads too.
 std::vector<std::string> OwnWords(std::string_view file) {
     return engine::WordFilter::ReadList(engine::content::ReadText(file).value_or(""));
@@ -259,7 +262,7 @@ private:
         if (!m_service) {
             try {
                 // Every game on this cloud folder runs on this machine, whose login names the player.
-                m_service.emplace(cloud::OpenSqliteStore(m_file),
+                m_service.emplace(cloud::OpenSqliteStore(m_file, kPageCacheKibibytes),
                                   cloud::Settings{.clock = [this] { return m_clock; },
                                                   .blockedWords = OwnWords(cloud::BlockedWordsFile),
                                                   .allowedWords = OwnWords(cloud::AllowedWordsFile),

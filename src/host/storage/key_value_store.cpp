@@ -12,6 +12,12 @@
 #include <unistd.h>
 
 namespace host {
+namespace {
+
+// The file's pages kept in memory: a commit of the whole garden writes through them in a few steps.
+constexpr int kPageCacheKibibytes = 256;
+
+} // namespace
 
 // Writes one set of changes at a time on a thread of its own. The changes are the thread's while they are written,
 // and are let go of there once stored, with the values that they replaced.
@@ -301,6 +307,8 @@ void KeyValueStore::ReadAll(Database& database) {
 Database& KeyValueStore::OpenForWriting() {
     if (!m_database) {
         m_database.emplace(m_file, Database::Access::ReadWrite);
+        // Every value is read once and held in memory: the file's pages need be kept only while a commit writes them.
+        m_database->LimitPageCache(kPageCacheKibibytes);
         m_database->CheckpointInTheBackground();
         m_database->Run("CREATE TABLE IF NOT EXISTS entries"
                         " (section TEXT NOT NULL, key TEXT NOT NULL, value, PRIMARY KEY (section, key))");
