@@ -1,5 +1,6 @@
 #include "core/time/clocks.h"
 #include "data/catalogues/shop_menus.h"
+#include "data/catalogues/timed_shop_menu_item_definition.h"
 #include "economy/currencies.h"
 #include "economy/premium_shop_system.h"
 #include "economy/uber_shop_system.h"
@@ -215,11 +216,16 @@ Routine Component_NGUI_UberShop::OnShowUI() {
 }
 
 // The menus' cards come from their pools a frame each once the panel shows, and again as a tab is switched to: the
-// pictures of every kind of card are read with the panel's own.
+// pictures of every kind of card are read with the panel's own, and those of the day's stock that the timed cards show,
+// which may have left the shared sheet since the panel last showed them.
 void Component_NGUI_UberShop::RowsToShow(pictures_ahead::Rows& rows) {
     for (const char* const card :
          {"UI_ShopCard_TimedItem", "UI_TimedShop_Mystery_Item", "UI_ShopCard_EggItem", "UI_ShopCard_ChestItem"})
         rows.Template(card);
+    for (const Shared<TimedShopMenu_ItemDefinition>& item : Component_NGUI_TimedShopMenu::smartTimedShopIds) {
+        if (item && item->ObjectDef)
+            rows.Template(item->ObjectDef->PrefabName);
+    }
 }
 
 Routine Component_NGUI_UberShop::OnHideUI() {
