@@ -157,14 +157,15 @@ SCRIPTS = {
     "full garden relaunched": crowd(3000, 100) + "arrange save\nrestart\nwait-home\n" + "".join(
         f"wait {seconds}\narrange window\nwait 1\nprint game_s\nprint atlas\nprint resident_mb\n"
         for seconds in (SETTLING_S, SETTLED_S - SETTLING_S - 1)),
-    # The same relaunch, whose offer the player closes; some seconds later the pictures that show fit one page of the
-    # shared sheet, which starts afresh with them alone. Timed on a screen, so that the frames take the renderer's
-    # moving of them on the card where this thread does it, without the work between frames that a screen's loop does
-    # while it would sleep.
+    # The same relaunch, whose offer the player closes; some seconds later the pictures that the launch left on the
+    # shared sheet fill it nearly up, and it starts afresh with those that show. Timed on a screen, so that the frames
+    # take the renderer's moving of them on the card where this thread does it, without the work between frames that a
+    # screen's loop does while it would sleep.
     "sheet afresh in the relaunched garden": crowd(3000, 100) + "arrange save\nrestart\nwait-home\n"
                                             "wait until panels.open within 10\nkey back\n"
                                             "wait until not panels.open within 5\nmeasure alone\n"
-                                            f"wait until atlas.pages == 1 within 30\nwait {AFRESH_FOLLOWERS + 1} frames\n"
+                                            "wait until atlas.generation > 2 within 60\n"
+                                            f"wait {AFRESH_FOLLOWERS + 1} frames\n"
                                             "report \"the sheet started afresh\"\n",
     "headless match-3": "arrange headless\narrange tutorials done\narrange match3 5\nmeasure\narrange robot 25\n"
                         "report match-3\narrange match3 12\nmeasure\narrange robot 25\nreport match-3\n",

@@ -24,6 +24,26 @@ constexpr std::uint32_t kLookEveryFrames = 60;
 constexpr std::uint32_t kLookAgainFrames = 300;
 // The share of its pages, in hundredths, up to which a fresh start keeps pictures that have not shown of late.
 constexpr std::int64_t kFilledAtFreshStart = 80;
+// A fresh start on fewer pages is made only where what shows of late fills them up to this share, in hundredths: the
+// pictures that come and go would soon take another page again, and each growth has the card's driver clear a sheet
+// of every page anew. A home whose offer and loading screen had spilled onto a second page started afresh on one, only
+// to grow again within seconds as more of the garden came to show.
+constexpr std::int64_t kMostShownOnFewerPages = 75;
+// Where the pictures placed take this share of the pages, in hundredths, and what shows of late fills no more than the
+// next, the sheet starts afresh on as many pages, rather than soon grow by one for pictures long unshown; it keeps
+// others then up to the last share, which leaves room for what comes before it is nearly full again.
+constexpr std::int64_t kNearlyFull = 80;
+constexpr std::int64_t kMostShownOnAsMany = 70;
+constexpr std::int64_t kFilledAtStartOnAsMany = 70;
+
+std::int64_t StoredArea(const Texture& texture) {
+    return std::int64_t{texture.StoredWidth()} * texture.StoredHeight();
+}
+
+// Whether an area of stored pixels fills more than a share, in hundredths, of that many pages.
+bool Fills(std::int64_t area, int pages, std::int64_t share) {
+    return area * 100 > std::int64_t{Atlas::kPageSize} * Atlas::kPageSize * pages * share;
+}
 
 bool Overlap(const PixelRect& a, const PixelRect& b) {
     return !a.IsEmpty() && !b.IsEmpty() && a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
@@ -42,6 +62,13 @@ void Atlas::Refresh(Texture& texture) {
     if (texture.m_place.generation != m_generation) {
         texture.m_place = Allocate(texture);
         changed = {0, 0, texture.StoredWidth(), texture.StoredHeight()};
+        // Pictures that come to show in a rush would have the sheet grow before the next look found it nearly full:
+        // the one that brings it there has it looked over in the next frame, once for each size of the sheet.
+        if (texture.m_place.sheet == kSharedSheet && !m_lookedNearlyFull && PageCount() > 1 &&
+            Fills(TakenArea(), PageCount(), kNearlyFull)) {
+            m_lookedNearlyFull = true;
+            m_nextLook = std::min(m_nextLook, m_frame + 1);
+        }
     }
     if (!changed.IsEmpty()) {
         m_uploads.push_back({texture.shared_from_this(), texture.m_place, changed});
@@ -61,7 +88,9 @@ TexturePlace Atlas::Allocate(Texture& texture) {
             m_generation, m_lastSheet, 0, 0, 0, 1.0f / static_cast<float>(width), 1.0f / static_cast<float>(height)};
     }
     m_placed.push_back(texture.weak_from_this());
+    const int pages = PageCount();
     const PixelRect room = TakeRoom(m_pages, false, width, height);
+    m_lookedNearlyFull = m_lookedNearlyFull && PageCount() == pages;
     return {m_generation,       kSharedSheet,     room.y / kPageSize, room.x,
             room.y % kPageSize, 1.0f / kPageSize, 1.0f / kPageSize};
 }
@@ -239,6 +268,7 @@ void Atlas::Reset() {
     ++m_generation;
     m_pages.clear();
     m_placed.clear();
+    m_lookedNearlyFull = false;
     m_moves.clear();
     m_takingStock = false;
     m_ownSheets.clear();
@@ -279,30 +309,67 @@ Atlas::Packing Atlas::Pack(std::span<const std::shared_ptr<Texture>> textures) {
     return packing;
 }
 
-// The pages are looked over now and then while there are several. Where what has shown of late would fit fewer, the
-// next frame places all that shows, drawings kept from before included, and the one after it starts afresh with that,
-// and with as many of the others as fill those pages to a share that leaves room for what comes, the last shown first.
+std::optional<int> Atlas::PagesToStartOn(std::span<const std::shared_ptr<Texture>> shown, int packedOn) const {
+    std::int64_t area = 0;
+    for (const std::shared_ptr<Texture>& texture : shown) {
+        area += StoredArea(*texture);
+    }
+    int pages = packedOn;
+    while (pages < PageCount() && Fills(area, pages, kMostShownOnFewerPages)) {
+        ++pages;
+    }
+    if (pages < PageCount()) {
+        return pages;
+    }
+    const bool roomy = packedOn <= PageCount() && !Fills(area, PageCount(), kMostShownOnAsMany);
+    if (roomy && Fills(TakenArea(), PageCount(), kNearlyFull)) {
+        return PageCount();
+    }
+    return std::nullopt;
+}
+
+// On a page filled from the top, all that lies above its skyline, the room that the pictures there shut in included;
+// on one packed at a fresh start, the pictures' own.
+std::int64_t Atlas::TakenArea() const {
+    std::int64_t taken = 0;
+    for (const Page& page : m_pages) {
+        if (!page.packed) {
+            taken += std::int64_t{std::accumulate(page.skyline.begin(), page.skyline.end(), 0)} * kColumnWidth;
+        }
+    }
+    for (const std::weak_ptr<Texture>& placed : m_placed) {
+        const std::shared_ptr<Texture> texture = placed.lock();
+        if (texture && texture->m_place.generation == m_generation && texture->m_place.sheet == kSharedSheet &&
+            m_pages[texture->m_place.page].packed) {
+            taken += StoredArea(*texture);
+        }
+    }
+    return taken;
+}
+
+// The pages are looked over now and then while there are several. Where what has shown of late would fit fewer with a
+// quarter of them to spare, or as many where pictures long unshown fill them nearly up, the next frame places all that
+// shows, drawings kept from before included, and the one after it starts afresh with that, and with as many of the
+// others as fill those pages to a share that leaves room for what comes, the last shown first.
 void Atlas::Compact() {
     if (std::exchange(m_takingStock, false)) {
         std::vector<std::shared_ptr<Texture>> others;
         std::vector<std::shared_ptr<Texture>> kept = ShownOfLate(&others);
         SortForPacking(kept);
         Packing packing = Pack(kept);
-        const int pages = packing.PageCount();
-        if (pages < PageCount()) {
+        if (const std::optional<int> start = PagesToStartOn(kept, packing.PageCount())) {
+            const int pages = *start;
             std::ranges::stable_sort(others, std::greater{}, [](const auto& texture) { return texture->m_shownIn; });
-            const auto area = [](const auto& texture) {
-                return std::int64_t{texture->StoredWidth()} * texture->StoredHeight();
-            };
-            const std::int64_t room = std::int64_t{kPageSize} * kPageSize * pages * kFilledAtFreshStart / 100;
+            const std::int64_t room = std::int64_t{kPageSize} * kPageSize * pages *
+                                      (pages < PageCount() ? kFilledAtFreshStart : kFilledAtStartOnAsMany) / 100;
             std::int64_t filled = 0;
             for (const std::shared_ptr<Texture>& texture : kept) {
-                filled += area(texture);
+                filled += StoredArea(*texture);
             }
             std::vector<std::shared_ptr<Texture>> withOthers = kept;
             for (const std::shared_ptr<Texture>& texture : others) {
-                if (filled + area(texture) <= room) {
-                    filled += area(texture);
+                if (filled + StoredArea(*texture) <= room) {
+                    filled += StoredArea(*texture);
                     withOthers.push_back(texture);
                 }
             }
@@ -314,6 +381,9 @@ void Atlas::Compact() {
                     packing = std::move(withThem);
                 }
             }
+            while (packing.PageCount() < pages) {
+                packing.pages.push_back({.free = {{0, 0, kPageSize, kPageSize}}, .packed = true});
+            }
             StartAfreshWith(kept, std::move(packing));
         }
         m_nextLook = m_frame + kLookAgainFrames;
@@ -321,8 +391,9 @@ void Atlas::Compact() {
         m_nextLook = m_frame + kLookEveryFrames;
         std::vector<std::shared_ptr<Texture>> shown = ShownOfLate();
         SortForPacking(shown);
-        m_pagesAfterStock = Pack(shown).PageCount();
-        m_takingStock = m_pagesAfterStock < PageCount();
+        const std::optional<int> start = PagesToStartOn(shown, Pack(shown).PageCount());
+        m_takingStock = start.has_value();
+        m_pagesAfterStock = start.value_or(0);
     }
 }
 
@@ -332,6 +403,7 @@ void Atlas::StartAfreshWith(std::span<const std::shared_ptr<Texture>> textures, 
     const std::uint32_t last = m_generation++;
     m_pages = std::move(packing.pages);
     m_placed.clear();
+    m_lookedNearlyFull = false;
     for (const OwnSheet& sheet : m_ownSheets) {
         if (const std::shared_ptr<Texture> texture = sheet.texture.lock();
             texture && texture->m_place.generation == last) {

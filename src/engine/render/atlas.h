@@ -13,10 +13,10 @@ namespace engine {
 
 // Packs textures into the pages of one shared sheet as they are first drawn, so that only pictures in use take
 // memory, and any mix of them can be drawn in one call. A texture too large to share gets a sheet of its own, which is
-// dropped once it has not been drawn for a while. Where the pictures shown of late would fill fewer pages than the
-// sheet has, as once a loading screen and a panel that the start opened are gone, it starts afresh with them alone,
-// packed closer, the largest first, and the back end moves them to their new places on the card. This is only the
-// bookkeeping; the back end holds the pixels.
+// dropped once it has not been drawn for a while. Where the pictures shown of late would fit fewer pages than the
+// sheet has, with room to spare, as once a loading screen and a panel that the start opened are gone, it starts afresh
+// with them alone, packed closer, the largest first, and the back end moves them to their new places on the card. This
+// is only the bookkeeping; the back end holds the pixels.
 class Atlas {
 public:
     static constexpr int kPageSize = 2048;
@@ -76,7 +76,7 @@ public:
     // True for a frame in which every picture that shows is to be placed, as the atlas takes stock of what shows: a
     // drawing kept from an earlier frame is made again rather than copied.
     bool TakesStock() const { return m_takingStock; }
-    // While it takes stock, the pages that what had shown of late filled when it looked: those that it will most
+    // While it takes stock, the pages that it chose for what had shown of late when it looked: those that it will most
     // likely start afresh on in the next frame.
     int PagesAfterStock() const { return m_takingStock ? m_pagesAfterStock : 0; }
     // Counts a sheet of its own as drawn in this frame, for a list that is drawn again as it stands, which places none
@@ -144,6 +144,11 @@ private:
         int PageCount() const { return static_cast<int>(pages.size()); }
     };
     static Packing Pack(std::span<const std::shared_ptr<Texture>> textures);
+    // The pages that a fresh start with these textures, shown of late and packed on `packedOn` pages, is to take, if
+    // it is to be made.
+    std::optional<int> PagesToStartOn(std::span<const std::shared_ptr<Texture>> shown, int packedOn) const;
+    // The room on the shared sheet that the pictures placed there take.
+    std::int64_t TakenArea() const;
     void Compact();
     void StartAfreshWith(std::span<const std::shared_ptr<Texture>> textures, Packing packing);
 
@@ -151,6 +156,7 @@ private:
     std::uint32_t m_frame = 0;
     std::vector<Page> m_pages;
     std::vector<std::weak_ptr<Texture>> m_placed; // on the shared sheet in this generation
+    bool m_lookedNearlyFull = false;              // since the sheet last grew or started afresh
     std::uint32_t m_nextLook = 0;
     bool m_takingStock = false;
     int m_pagesAfterStock = 0;

@@ -2110,6 +2110,79 @@ TEST_F(PixelTest, PicturesMoveOntoTheSheetThatAGrowthReplaced) {
     }
 }
 
+// Pictures that show, each a quarter of a page with its margins, and another that brings them past three quarters.
+std::vector<std::shared_ptr<Texture>> Showing(bool pastThreeQuarters) {
+    std::vector<std::shared_ptr<Texture>> showing{Texture::Create(1000, 1000), Texture::Create(1000, 1000),
+                                                  Texture::Create(1000, 1000)};
+    if (pastThreeQuarters)
+        showing.push_back(Texture::Create(400, 400));
+    return showing;
+}
+
+// What a frame that shows them asks of the atlas, and what a back end takes.
+void ShowFrame(std::span<const std::shared_ptr<Texture>> showing) {
+    Atlas& atlas = Atlas::Instance();
+    atlas.BeginFrame();
+    for (const std::shared_ptr<Texture>& texture : showing)
+        atlas.Place(*texture);
+    (void)atlas.TakeUploads();
+}
+
+// A fresh start on fewer pages leaves a quarter of them free for what comes to show next: where what shows would fill
+// more of them, the sheet keeps its pages, rather than soon grow again.
+TEST_F(RenderTest, TheSheetStartsAfreshOnFewerPagesOnlyWithAQuarterOfThemToSpare) {
+    Atlas& atlas = Atlas::Instance();
+    for (const bool pastThreeQuarters : {false, true}) {
+        atlas.Reset();
+        const std::vector<std::shared_ptr<Texture>> staying = Showing(pastThreeQuarters);
+        std::vector<std::shared_ptr<Texture>> going{Texture::Create(1000, 1000), Texture::Create(1000, 1000)};
+        ShowFrame(staying);
+        ShowFrame(going);
+        ASSERT_EQ(atlas.PageCount(), 2) << pastThreeQuarters;
+        going.clear();
+        for (int frame = 0; frame < 1000; ++frame)
+            ShowFrame(staying);
+        EXPECT_EQ(atlas.PageCount(), pastThreeQuarters ? 2 : 1) << pastThreeQuarters;
+    }
+    atlas.Reset();
+}
+
+// Where pictures long unshown fill the pages nearly up, and what shows leaves room on as many, the sheet starts afresh
+// on as many, before the next pictures to show make it grow.
+TEST_F(RenderTest, PicturesLongUnshownMakeWayOnAsManyPagesBeforeTheSheetGrows) {
+    Atlas& atlas = Atlas::Instance();
+    atlas.Reset();
+    constexpr double kPage = double{Atlas::kPageSize} * Atlas::kPageSize;
+    // Too much to start afresh on one page.
+    const std::vector<std::shared_ptr<Texture>> shown = Showing(true);
+    ShowFrame(shown);
+    double placed = 0;
+    for (const std::shared_ptr<Texture>& texture : shown)
+        placed += static_cast<double>(texture->StoredWidth()) * texture->StoredHeight();
+    const std::vector<std::string> paths = Picture::List("");
+    auto path = paths.begin();
+    // Baked pictures on the shared sheet, up to this share of a page in all.
+    const auto place = [&](double upTo) {
+        for (; path != paths.end() && placed < upTo * kPage; ++path) {
+            Texture& texture = *Picture::Get(*path)->texture;
+            if (texture.IsBaked() && !atlas.IsPlaced(texture) && atlas.Place(texture).sheet == Atlas::kSharedSheet)
+                placed += static_cast<double>(texture.StoredWidth()) * texture.StoredHeight();
+        }
+        (void)atlas.TakeUploads();
+    };
+    place(2 * 0.82);
+    ASSERT_EQ(atlas.PageCount(), 2);
+    const std::uint32_t generation = atlas.Generation();
+    for (int frame = 0; frame < 700; ++frame)
+        ShowFrame(shown);
+    EXPECT_NE(atlas.Generation(), generation);
+    EXPECT_EQ(atlas.PageCount(), 2);
+    placed = 0;
+    place(0.3);
+    EXPECT_EQ(atlas.PageCount(), 2);
+    atlas.Reset();
+}
+
 TEST_F(PixelTest, ImagePassesBlurWhatTheCameraDrew) {
     Show(R"(<Object position="2.5,0"><Sprite picture="white" size="5,10"/></Object>)");
     EXPECT_EQ(At(-0.3f, 0), "000");
