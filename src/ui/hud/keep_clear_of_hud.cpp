@@ -12,6 +12,8 @@
 #include "ui/hud/hud_parts.h"
 #include "ui/hud/ui_panel_main_panel.h"
 
+#include <algorithm>
+
 REGISTER_COMPONENT(KeepClearOfHud);
 
 namespace {
@@ -246,6 +248,16 @@ float IntoRange(float low, float high, float from, float to, bool keepHigh) {
     return low < from ? from - low : high > to ? to - high : 0.0f;
 }
 
+// The same place reached by two ways is tried once, and only the `most` nearest are kept.
+void KeepNearestTries(std::vector<Vector2>& tries, std::size_t most) {
+    std::ranges::sort(tries, [](Vector2 a, Vector2 b) { return std::pair(a.x, a.y) < std::pair(b.x, b.y); });
+    tries.erase(std::unique(tries.begin(), tries.end()), tries.end());
+    if (tries.size() <= most)
+        return;
+    std::ranges::stable_sort(tries, [](Vector2 a, Vector2 b) { return glm::length(a) < glm::length(b); });
+    tries.resize(most);
+}
+
 } // namespace
 
 Vector2 hud::ShiftIntoClear(const Rect& shown, const Rect& area, std::span<const Rect> avoid) {
@@ -256,10 +268,16 @@ Vector2 hud::ShiftIntoClear(const Rect& shown, const Rect& area, std::span<const
     };
     const Vector2 start = inside(Vector2(0));
     // Each step tries the four ways off each control that the rectangle still overlaps; two steps clear a corner
-    // where two controls meet.
+    // where two controls meet. Where three find no clear place, as under the bars and columns that crowd the top of
+    // an upright screen, a few more go on from the nearest of the places reached.
+    constexpr int kSteps = 3;
+    constexpr int kMoreSteps = 4;
+    constexpr std::size_t kMostTriesOfMoreSteps = 64;
     std::optional<Vector2> best;
     std::vector<Vector2> tries{start};
-    for (int step = 0; step < 3 && !tries.empty(); ++step) {
+    for (int step = 0; step < kSteps + kMoreSteps && !tries.empty() && (step < kSteps || !best); ++step) {
+        if (step >= kSteps)
+            KeepNearestTries(tries, kMostTriesOfMoreSteps);
         std::vector<Vector2> next;
         for (const Vector2& shift : tries) {
             const Rect rect = Moved(shown, shift);

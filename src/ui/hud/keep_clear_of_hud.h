@@ -54,8 +54,9 @@ void StopKeepingWordsClearOf(const Ref<SceneObject>& view);
 // The rectangles on the screen that words said in the garden keep clear of this frame: the controls', then the views'.
 std::vector<Rect> RectsWordsKeepClearOf();
 
-// The least shift that puts a rectangle on the screen inside `area` and clear of every one of `avoid`. Where nothing
-// clears them all, it is only brought inside `area`; one too large for it keeps its left and upper edges in sight.
+// The least shift that puts a rectangle on the screen inside `area` and clear of every one of `avoid`, found by moving
+// it off each in its way in turn. Where nothing clears them all, it is only brought inside `area`; one too large for it
+// keeps its left and upper edges in sight.
 Vector2 ShiftIntoClear(const Rect& shown, const Rect& area, std::span<const Rect> avoid);
 
 } // namespace hud

@@ -25,6 +25,10 @@ TEST(ShiftIntoClear, MovesTheLeastWayThatShowsItWholeAndUncovered) {
          {40, 50, 20, 10},
          {{30, 45, 20, 20}, {50, 45, 20, 20}},
          {0, -15}},
+        {"under a stack of bars across the top, so down below them all",
+         {40, 85, 20, 10},
+         {{0, 90, 100, 10}, {0, 80, 100, 10}, {0, 70, 100, 10}, {0, 60, 100, 10}, {0, 50, 100, 10}},
+         {0, -45}},
         {"too wide, its start kept in sight", {-10, 40, 120, 10}, {}, {10, 0}},
         {"covered wherever it goes, only brought inside", {40, 95, 20, 10}, {{0, 0, 100, 100}}, {0, -5}},
     };
