@@ -270,6 +270,9 @@ private:
     SceneID _loadSceneIdAfterFlush = SceneID::APP_LOADER;
     bool _isLoadingLevel = false;
     bool m_isLevelLoadFinished = false;
+    // The goals are held back from the level's leaving until the scene that comes of it enables them, once however
+    // many scenes are asked for meanwhile.
+    bool m_goalsHeldForChange = false;
     Ref<Scene_Loading> gameLoader;
 
     // The timed shop's daily refresh.

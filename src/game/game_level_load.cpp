@@ -166,6 +166,7 @@ Task<> Game::Update_FinishLevelLoad() {
         co_return;
     if (!level->LoadComplete && !level->IsHomeLevel()) {
         // There is nothing to play here, and its save has not been touched. Leaving undoes the enabling.
+        m_goalsHeldForChange = false;
         GoalManager::EnableGoalProgression();
         m_mostRecentHomeID = Level::LevelHomeID;
         Request_LoadHome();
@@ -183,6 +184,7 @@ Task<> Game::Update_FinishLevelLoad() {
     LevelManager::Instance()->RefreshUnlockLevelData();
     co_await InLevel_UIEventHandler::Instance()->CurrentLevelReady();
     level->LoadComplete_StartPlaying();
+    m_goalsHeldForChange = false;
     GoalManager::EnableGoalProgression();
     if (level->Data->IsAHomeArea)
         co_await EnterHome();

@@ -72,11 +72,10 @@ void Game::LoadLevel(const std::string& levelID) {
     const std::string loadText = row && row->IsAHomeArea ? ScriptLocalization::Script::Load_EnteringCamp()
                                                          : ScriptLocalization::Script::Load_EnteringLevel();
     // Once for the change, which the scene that comes of it enables again: a scene asked for while another is still
-    // being built takes that one's place and its enabling, where each such change left the goals a step further from
-    // progressing.
-    const bool changing = IsChangingScenes;
+    // to come, or still being built, takes that one's place and its enabling, where each such change left the goals a
+    // step further from progressing.
     PreSceneChange(levelID);
-    if (m_currentScene == SceneID::Scene_Level && !changing)
+    if (m_currentScene == SceneID::Scene_Level && !std::exchange(m_goalsHeldForChange, true))
         GoalManager::DisableGoalProgression();
     if (row && m_last_nextLevelID.empty())
         GameState = GameStateID::LoadingLevel;

@@ -206,18 +206,24 @@ TEST_F(StartUp, AStoredMatch3WinIsClearedInTheSaveOfTheGoalThatItAdvanced) {
     EXPECT_EQ((*saved)->m_timesDoneSoFar, 1);
 }
 
-// A scene asked for while another is still being built comes instead: the goals of the scenes after it are held back as
-// far as after a scene that came whole, neither further nor less.
+// A scene asked for while another is still to come, or while its garden is being built, comes instead: the goals of the
+// scenes after it are held back as far as after a scene that came whole, neither further nor less.
 TEST_F(StartUp, ASceneLeftWhileItIsBuiltLeavesTheGoalsProgressing) {
     BootToHome();
     const int heldBack = GoalManager::s_progressAllowedLock;
-    for (int change = 0; change < 3; ++change) {
-        Game::Instance()->LoadLevel("Level_Home");
-        (void)RunUntil([] { return Game::IsChangingScenes && !Game::IsLevelUp(); }, 5);
-        Game::Instance()->LoadLevel("Level_Home");
-        WaitForLevel("Level_Home");
+    const std::function<bool()> moments[] = {
+        [] { return Game::IsChangingScenes && !Game::IsLevelUp(); },
+        [] { return !Game::IsChangingScenes && !Game::IsLevelUp(); }, // the cleanup is done and the garden is building
+    };
+    for (const std::function<bool()>& moment : moments) {
+        for (int change = 0; change < 3; ++change) {
+            Game::Instance()->LoadLevel("Level_Home");
+            ASSERT_TRUE(RunUntil(moment, 5));
+            Game::Instance()->LoadLevel("Level_Home");
+            WaitForLevel("Level_Home");
+        }
+        EXPECT_EQ(GoalManager::s_progressAllowedLock, heldBack);
     }
-    EXPECT_EQ(GoalManager::s_progressAllowedLock, heldBack);
 }
 
 TEST_F(StartUp, TheWayToAFriendsCampEndsInTheLevelScene) {
