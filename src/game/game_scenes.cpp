@@ -23,6 +23,7 @@
 #include "garden/extras/save_load.h"
 #include "platform/assets/asset_fetch_system.h"
 #include "progress/goals/goal_manager.h"
+#include "progress/goals/goal_widgets.h"
 #include "services/analytics/level_utils.h"
 #include "services/module/qz_services.h"
 #include "services/module/timer_service.h"
@@ -34,7 +35,9 @@
 #include "ui/framework/ui_panel_scene_change.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/common_ui_system.h"
+#include "ui/hud/hud_parts.h"
 #include "ui/hud/in_level_ui_event_handler.h"
+#include "ui/hud/ui_panel_main_panel.h"
 #include "ui/widgets/bouncing_arrow.h"
 
 using engine::World;
@@ -213,8 +216,14 @@ void Game::SetScene(SceneID scene) {
 
 void Game::SceneExitCleanup() {
     BouncingArrow::SceneExitCleanup();
-    if (const auto ui = InLevel_UIEventHandler::Instance(); ui && ui->homeDecorations)
-        Destroy(std::exchange(ui->homeDecorations, nullptr)->Object());
+    if (const auto ui = InLevel_UIEventHandler::Instance()) {
+        if (ui->homeDecorations)
+            Destroy(std::exchange(ui->homeDecorations, nullptr)->Object());
+        // An open goal's card tells of a goal of the scene that is left, and goes with it, where it stood open over
+        // the next garden with the last one's goal, and its price to skip, until a slot was tapped.
+        if (const auto hud = hud::MainPanel(); hud && hud->GoalContainer && hud->GoalContainer->goalInfoPanel)
+            ui->HideGoalInfoPanel();
+    }
 }
 
 void Game::SceneChangeCleanup() {

@@ -120,6 +120,21 @@ TEST_F(Hud, SkippingAGoalThatIsAlreadyReachedCostsNothing) {
     EXPECT_EQ(device.CallsOf("logUnlockedAchievementEvent").size(), 2u);
 }
 
+// A goal's card open as its garden is left goes with it: the next garden's goals are other ones.
+TEST_F(Hud, AGoalsCardOpenAsItsGardenIsLeftGoesWithIt) {
+    EnterLevel(Level::LevelHomeID);
+    const Ref<SceneObject> card = UI_GoalContainer::Current()->goalInfoPanel->Universal_Goals_InfoPanel;
+    InLevel_UIEventHandler::Instance()->ToggleGoalInfoPanel(1);
+    RunFor(1);
+    ASSERT_TRUE(card->IsActiveInHierarchy());
+
+    EnterLevel("Level_1_1");
+    EnterLevel(Level::LevelHomeID);
+    RunFor(1);
+    EXPECT_FALSE(card->IsActive());
+    EXPECT_EQ(CommonUISystem::Instance()->m_activeGoalInfoPanel, -1);
+}
+
 TEST_F(Hud, AFailedResetIsLoggedAndKeepsTheRunOutOfTheCloud) {
     UISystem::Instance().returnHomeCallBack = [] { throw std::runtime_error("broken"); };
     CommonUISystem::Instance()->ResetMainPanel_ForLevelOrHome(Game::CurrentLevelData());
@@ -131,7 +146,12 @@ TEST_F(Hud, AFailedResetIsLoggedAndKeepsTheRunOutOfTheCloud) {
 TEST_F(Hud, ARefusedLevelLiftsTheCoverAndCostsNothing) {
     EnterLevel("Level_1_1");
     EnterLevel(Level::LevelHomeID);
-    ++LevelDataManager::Get("Level_1_1")->MapVersion;
+    // The newer map is this test's alone: a later test in this process enters the level that the game has.
+    struct NewerMap {
+        Shared<LevelData> row = LevelDataManager::Get("Level_1_1");
+        int version = row->MapVersion++;
+        ~NewerMap() { row->MapVersion = version; }
+    } const newer;
     const int lives = Match3EnergyManager::Instance().EnergyCount();
 
     hud::OpenPopup("UIPanel_MergeLevelInfo");
