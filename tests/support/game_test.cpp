@@ -12,17 +12,24 @@
 #include "platform/storage/save_utils.h"
 #include "platform/time/timer_system.h"
 #include "progress/tutorial/ui_tutor_manager.h"
+#include "ui/framework/ui_panel_scene_change.h"
 #include "ui/hud/in_level_ui_event_handler.h"
 
 GameTest::~GameTest() {
     // A game that this test left opening a level, as its first, finishes here, where a later test's frames would have
     // changed the scene under that test's own objects, or built the level while that test put the game to sleep. A
-    // match-3 level, which a test may enter while the first level is still to come, is up once it is entered.
+    // match-3 level, which a test may enter while the first level is still to come, is up once it is entered. So does
+    // a change of scene that the cover is still fading in for, such as the way to the garden after a level's rewards,
+    // where a later test's frames asked for that scene while they reloaded the game on their own device, and the first
+    // level of a game whose loader has still to ask for it, or asks meanwhile whether the last one can be resumed,
+    // where a later test's frames loaded its scene over that test's own objects.
     const auto opening = [] {
         using enum GameStateID;
-        return !Game::InMatch3Area() &&
-               (Game::IsChangingScenes || Game::GameState == LoadingLevel || Game::GameState == LoadingFriendCamp ||
-                (Game::GameState == InLevel && !Game::IsLevelUp()));
+        const Ref<GameLoader> loader = GameLoader::Instance();
+        return UIPanel_SceneChange::IsActionPending() || (Game::IsLoaded() && loader && loader->IsActiveAndEnabled()) ||
+               (!Game::InMatch3Area() &&
+                (Game::IsChangingScenes || Game::GameState == LoadingLevel || Game::GameState == LoadingFriendCamp ||
+                 (Game::GameState == InLevel && !Game::IsLevelUp())));
     };
     if (Game::Instance() && !RunUntil([&] { return !opening(); }, 30))
         ADD_FAILURE() << "The game did not finish opening its level after the test";

@@ -28,6 +28,8 @@ public:
     Task<> EnterSuccessAction();
     // From the start of the fade-in to the end of the fade-out.
     bool IsUp() const { return showSpine; }
+    // The cover is fading in, to run its action once nothing shows through.
+    static bool IsActionPending() { return s_instance && s_instance->handleAction; }
 
 private:
     void OnCreated() override;
