@@ -660,6 +660,9 @@ TEST_F(SocialServiceOnAServerTest, TheNextPlayerOnADeviceHearsNoneOfTheLastOnesP
     TestHost::RunUntil([&] { return Clock::now() - first > std::chrono::milliseconds(300); });
     for (const std::string& more : Heard())
         heard.push_back(more);
+    // Only the pushes: a game left up by an earlier test in this process may look for its mail meanwhile, whose
+    // answer is heard among the results.
+    std::erase_if(heard, [](const std::string& text) { return !text.starts_with("push"); });
     const Json request = Json::Object({{"type", "friend_request"}, {"uid", dan.GetString("account")}});
     EXPECT_THAT(heard, ElementsAre("push social|" + request.Dump()));
 }

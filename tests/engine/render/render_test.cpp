@@ -1871,8 +1871,10 @@ TEST_F(PixelTest, AListTakenAgainIsDrawnFromWhatWasSentAndAChangeIsSentAfresh) {
     const Ref<SceneObject> shown =
         Show(R"(<Object position="-2.5,0"><Sprite picture="white" size="4,4" color="#f00"/></Object>)");
     EXPECT_EQ(At(-2.5f, 0), "f00");
+    // A game that an earlier test in this process left up sleeps through the test, but its work, such as a match-3
+    // level's start, may still change the scene or the atlas for a few frames, each a change that records afresh.
     std::uint64_t recording = 0;
-    for (int frame = 0; frame < 8 && recording != window.Renderer().LastList().Recording(); ++frame) {
+    for (int frame = 0; frame < 600 && recording != window.Renderer().LastList().Recording(); ++frame) {
         recording = window.Renderer().LastList().Recording();
         EXPECT_EQ(At(-2.5f, 0), "f00") << frame;
     }

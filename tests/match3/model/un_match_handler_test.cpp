@@ -82,8 +82,10 @@ TEST_F(Match3StartColouringTest, EveryShippedSeedBuildsWithGoalsAndColours) {
     ASSERT_TRUE(RunUntil([&] { return config->IsLoadConfigSuccess; }));
     ASSERT_FALSE(config->LevelIdList.empty());
 
-    for (const auto& [id, record] : config->GetLevelMap()) {
+    // The shipped levels are the listed ones: the map also holds the boards that earlier tests in this process set.
+    for (const int id : config->LevelIdList) {
         SCOPED_TRACE(fmt::format("level {}", id));
+        const Shared<LevelConfig> record = config->GetLevel(id);
         const Task<bool> seeds = GameConfig::LoadSeeds(record, id);
         ASSERT_TRUE(RunUntil([&] { return seeds.IsDone(); }) && seeds.Result());
         for (const SeedConfig& seed : *record->seeds) {
