@@ -25,7 +25,10 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <future>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -525,15 +528,45 @@ std::size_t UnitsOf(const QzSyncObject& tree) {
 
 } // namespace
 
+namespace {
+
+// Every reading of a level's stored text made in this run, as long as something holds it. They are made on the game's
+// thread.
+std::vector<std::weak_ptr<const QzSaveLoad::LevelReading>>& HeldReadings() {
+    static std::vector<std::weak_ptr<const QzSaveLoad::LevelReading>> readings;
+    return readings;
+}
+
+std::map<std::string, int, std::less<>>& ReadingsMade() {
+    static std::map<std::string, int, std::less<>> made;
+    return made;
+}
+
+} // namespace
+
 Shared<QzSaveLoad::LevelReading> QzSaveLoad::ReadLevelAhead(const std::string& levelId) {
     auto text = std::make_shared<const std::string>(SaveUtils::GetString(GetLevelFileName(levelId)));
     auto reading = MakeShared<LevelReading>(LevelReading{levelId, text, {}});
+    std::erase_if(HeldReadings(), [](const auto& held) { return held.expired(); });
+    HeldReadings().push_back(reading.Pointer());
+    ++ReadingsMade()[levelId];
     reading->tree = engine::RunAside([text] {
                         std::pair<QzSyncObject, bool> tree;
                         tree.second = tree.first.ReadFromJson(*text);
                         return tree;
                     }).share();
     return reading;
+}
+
+QzSaveLoad::LevelReadings QzSaveLoad::CountLevelReadings(const std::string& levelId) {
+    LevelReadings counts;
+    if (const auto made = ReadingsMade().find(levelId); made != ReadingsMade().end())
+        counts.made = made->second;
+    for (const std::weak_ptr<const LevelReading>& held : HeldReadings()) {
+        const std::shared_ptr<const LevelReading> reading = held.lock();
+        counts.held += reading && reading->levelId == levelId ? 1 : 0;
+    }
+    return counts;
 }
 
 // The record is made as the level's build asks for it, where one made as the level was asked for, while the last

@@ -159,6 +159,14 @@ public:
         std::shared_future<std::pair<QzSyncObject, bool>> tree;
     };
     static Shared<LevelReading> ReadLevelAhead(const std::string& levelId);
+    // How many readings of a level's stored text have been made in this run, and how many of them something still
+    // holds, with their texts and trees: a garden's save is large, and a start that resumes it reads it once and lets
+    // go of the reading once the garden is built.
+    struct LevelReadings {
+        int made = 0;
+        int held = 0;
+    };
+    static LevelReadings CountLevelReadings(const std::string& levelId);
     // The level's record, as LoadLevelData gives it and with the same reports of damage. It comes from the reading
     // ahead if that has read the text that is stored now, and otherwise from a new one. The record is made from the
     // tree on a worker, while the build spends from the budget as if its frames made the cells and board objects a

@@ -15,6 +15,7 @@
 #include "platform/storage/save_utils.h"
 #include "progress/daily/sign_in_activity.h"
 #include "services/cloud/cloud_backup.h"
+#include "services/save/player_data_record.h"
 #include "services/save/qz_save_load.h"
 #include "support/game_test.h"
 #include "ui/hud/common_ui_system.h"
@@ -132,6 +133,29 @@ TEST_F(OldSave, LoadsWithEveryFeaturesStateAndSavesTheSameKeysAndBytes) {
     };
     EXPECT_EQ(withoutTheDay(SaveUtils::GetString(QzSaveLoad::kPlayerData)),
               withoutTheDay(Fixture()["game"][QzSaveLoad::kPlayerData].AsString()));
+}
+
+// A relaunch of the game left off in its garden reads the garden's save once, for the question whether it can be
+// resumed and for the garden's build alike, and lets go of that reading, its text and its tree, once the garden
+// stands: a crowded garden's save is some megabytes of text.
+TEST_F(OldSave, ARelaunchInTheGardenReadsItsSaveOnceAndKeepsNoReadingOfIt) {
+    if (Game::Instance())
+        GTEST_SKIP()
+            << "an earlier test in this process left a game up, whose reload reads the records otherwise than a "
+               "start";
+    engine::DeviceClock::Set({2026, 3, 9, 6, 0, 7});
+    WriteFixture();
+    const Shared<SaveData_PlayerData> player = QzSaveLoad::LoadPlayerData(false);
+    player->m_wasSavedInLevel = true;
+    player->m_savedInLevelID = "Level_Home";
+    QzSaveLoad::SavePlayerData(player);
+    const QzSaveLoad::LevelReadings before = QzSaveLoad::CountLevelReadings("Level_Home");
+
+    BootToHome();
+    RunFor(1);
+    const QzSaveLoad::LevelReadings after = QzSaveLoad::CountLevelReadings("Level_Home");
+    EXPECT_EQ(after.made - before.made, 1);
+    EXPECT_EQ(after.held, 0);
 }
 
 } // namespace
