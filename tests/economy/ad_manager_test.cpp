@@ -105,10 +105,13 @@ TEST_F(Adverts, ALateFinishReachesOnlyTheNewestRequest) {
 // restore stood and the next watch was counted on top of them.
 TEST_F(Adverts, ARestoredSaveIsReadAnew) {
     Manager().SaveAD_DateTimeAndWatchTimes("Key");
+    AdManager::SetLastDateTimeEnterHomeShowGiftPack(DateTime(2026, 3, 2));
     SaveUtils::SetInt("Key_WatchTimes", 2);
     SaveUtils::SetInt("Key_WatchTimes_Total", 9);
+    SaveUtils::SetString("AD_lastDateTimeEnterHomeShowGiftPack", std::to_string(DateTime(2026, 3, 3).Ticks()));
     Manager().ForgetLoadedRecords();
     EXPECT_EQ(Manager().TryGetDayWatchTimes("Key"), 2);
+    EXPECT_EQ(AdManager::LastDateTimeEnterHomeShowGiftPack(), DateTime(2026, 3, 3));
     Manager().SaveAD_DateTimeAndWatchTimes("Key");
     EXPECT_EQ(SaveUtils::GetInt("Key_WatchTimes_Total"), 10);
 }

@@ -174,6 +174,12 @@ void AdManager::ForgetLoadedRecords() {
     lastDateTimeDict.clear();
     dayWatchTimesDict.clear();
     totalWatchTimesDict.clear();
+    // Read once for each store, where the day of the last gift pack and a paying player's choice of adverts stayed
+    // those of the player before a restore.
+    lastDateTimeEnterHomeShowGiftPack = engine::DateTime::MinValue();
+    isFirstTimeGetlastDateTimeEnterHomeShowGiftPack = true;
+    enableWatchRewardedAD_ForPaidPlayer = true;
+    isFirstTimeGetRewardedAD_ForPaidPlayer = true;
 }
 
 bool AdManager::TryGetLastWatchDateTime(const std::string& adKey, DateTime& lastTime) {
