@@ -1,3 +1,4 @@
+#include "platform/bridge/platform_sdk.h"
 #include "platform/bridge/platform_sdk_listener.h"
 #include "services/cloud/player_base_info.h"
 #include "services/cloud/qz_user_model.h"
@@ -49,7 +50,8 @@ TEST_F(ServerMessageTest, AGardenWithTheDefaultNameTakesTheAccounts) {
     named.SetCampName("Mossy End");
     EXPECT_EQ(unnamed.CampName(), "Garden");
     PlatformSdk::Instance().SignInWithPlayGames();
-    TestHost::RunFrames();
+    // The host answers on its own thread, which a loaded machine may keep past the next frame.
+    ASSERT_TRUE(TestHost::RunUntil([] { return !PlatformSdk::Instance().GetFirebaseUserName().empty(); }));
     EXPECT_EQ(unnamed.CampName(), "Tester");
     EXPECT_EQ(QzUserModel::Friend(named).CampName(), "Mossy End");
 }

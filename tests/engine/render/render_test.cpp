@@ -1654,7 +1654,11 @@ TEST(BakedPictures, ReadAheadAreReadWholeAndKeptOnesStay) {
         atlas.BeginFrame();
     EXPECT_TRUE(atlas.HasSheet(upload->place.sheet));
     EXPECT_FALSE(atlas.HasSheet(otherSheet));
-    EXPECT_TRUE(atlas.TakeUploads().empty());
+    // None of these is sent again. What a game left up by an earlier test in this process keeps is read again after
+    // the fresh start too, and is sent whenever its reading ends.
+    const std::vector<Atlas::Upload> later = atlas.TakeUploads();
+    for (const std::shared_ptr<Texture>& mine : {ahead, other, kept})
+        EXPECT_EQ(std::ranges::find(later, mine, &Atlas::Upload::texture), later.end());
 }
 
 // Pixels read ahead wait for their showing through twenty seconds of the game's time, however quickly or slowly its

@@ -381,6 +381,9 @@ TEST_F(DrawnObjectTest, ALoadedObjectKeepsAFreeIdentifierAndTheCounterPassesIt) 
     const auto record = DrawnObject::Create_SaveData(Def("Stone_1_Root"));
     record->m_exists_position = false;
     const uint64_t next = DrawnObject::s_guidCounter;
+    // The highest found is this test's: a garden that an earlier test in this process loaded may have held objects
+    // whose identifiers lie above this device's counter.
+    DrawnObject::s_highestGuidFound = 0;
     const auto load = [&](uint64_t guid) {
         record->m_guid = guid;
         return DrawnObject::LoadFromSave_Entity(record);

@@ -194,8 +194,11 @@ TEST_F(Hud, OnlyAnOpenIsleIsEnteredFromTheMap) {
     EXPECT_EQ(Match3EnergyManager::Instance().EnergyCount(), lives - 1);
 }
 
+// The count runs down from what the label showed, which in a game left up by an earlier test in this process may be
+// another weekend's energy.
 TEST_F(Hud, NoWeekendEnergyIsWrittenToo) {
     CommonUISystem::Instance()->UpdateWeekendEnergy(0, 50);
+    RunFor(1);
     EXPECT_EQ(hud::MainPanel()->t_Weekend_Energy->GetText(), "0/50");
 }
 
