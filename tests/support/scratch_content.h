@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/assets/content.h"
+#include "engine/render/sorting_layer.h"
+#include "engine/rig/rig_data.h"
 #include "engine/system/application.h"
 
 #include <fstream>
@@ -11,6 +13,11 @@
 // loaded. Each is a folder of its own, so that what the engine knows of a folder's files, such as the index of its
 // texts, is never that of another test's scratch content.
 inline void UseScratchContent(const std::map<std::string, std::string>& files) {
+    // The sorting layers and the catalogue of rigs are read once a process, from the content of whatever first asks
+    // for them: the baked content holds them, where a later game's templates would find only the default layer and no
+    // rig of scratch content that has none.
+    (void)engine::SortingLayer();
+    engine::RigData::AddText("scratch/none", "<Rigs/>");
     static int made = 0;
     const std::filesystem::path root = engine::Application::DataFolder() / ("content" + std::to_string(++made));
     for (const auto& [path, text] : files) {
