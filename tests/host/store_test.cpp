@@ -5,6 +5,7 @@
 #include "engine/render/picture.h"
 #include "engine/scene/world.h"
 #include "engine/values/numbers.h"
+#include "engine/values/random.h"
 #include "engine/values/strings.h"
 #include "host/bridge.h"
 #include "host/services/store_service.h"
@@ -68,6 +69,15 @@ TEST_F(StoreTest, AnUnconsumedOrderIsReportedAgainAtLaunchUntilConsumed) {
     Qelm::PlatformSdk::Instance().HasPaid(0);
     TestHost::RunFrames(2);
     EXPECT_EQ(reports.size(), 2u);
+}
+
+// A store's tokens never repeat: a run that follows the seed of an earlier one, as a test or a play script does, buys
+// under a token of its own, where the game took its first order for the earlier run's first and consumed it unpaid.
+TEST_F(StoreTest, APurchaseTokenNeverComesAgainWhateverTheRunsSeed) {
+    engine::Random::SetSeed(7);
+    const std::string first = BuyAndConfirm();
+    engine::Random::SetSeed(7);
+    EXPECT_NE(BuyAndConfirm(), first);
 }
 
 // At a launch before the game listens, as after a kill in the middle of a purchase, the order waits in the store's

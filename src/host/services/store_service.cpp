@@ -6,10 +6,12 @@
 #include "engine/log.h"
 #include "engine/scene/world.h"
 #include "engine/values/format.h"
-#include "engine/values/guid.h"
 #include "host/bridge.h"
 #include "host/services/back_key.h"
 #include "host/services/card_showing.h"
+
+#include <cstdint>
+#include <random>
 
 namespace host {
 
@@ -18,6 +20,17 @@ REGISTER_COMPONENT(StoreCard);
 namespace {
 
 using engine::Json;
+
+// A purchase token that no order of any run has had, as a store's tokens never repeat: its generator has a seed of
+// its own, where the identifiers that follow the run's seed, as a test or a play script sets it, gave the first order
+// of every such run one token, and the game, which delivers each token's order once, consumed the next run's first
+// purchase unpaid as one that it had delivered already.
+std::string NewToken() {
+    static std::mt19937_64 random{std::random_device{}()};
+    const std::uint64_t high = random(), low = random();
+    return fmt::format("sandbox.{:08x}-{:04x}-4{:03x}-{:04x}-{:012x}", high >> 32, (high >> 16) & 0xffff, high & 0xfff,
+                       0x8000 | ((low >> 48) & 0x3fff), low & 0xffffffffffff);
+}
 
 // The products that the sandbox store sells, by pay id: "title", "price" (the shown text) and "usd", the "term" of
 // the host's texts that gives the title in other languages, and the "picture" that the product's card in the game
@@ -70,7 +83,7 @@ void StoreService::Pay(int payId, const std::string& itemId, const std::string& 
 
 void StoreService::OnConfirmed() {
     CloseCard();
-    const std::string token = "sandbox." + engine::Guid::NewGuid().ToString();
+    const std::string token = NewToken();
     const Json order = Json::Object({{"payId", m_order.payId},
                                      {"orderId", "SANDBOX." + token.substr(8, 8)},
                                      {"payload", m_order.payload},
