@@ -66,6 +66,8 @@ TEST_F(FrameworkTest, ASingletonComesBackAfterDisposeButNotAfterDestruction) {
 }
 
 struct Keeper : Qelm::Singleton<Keeper> {};
+// Of its own, where the test of a destroyed singleton leaves none of its kind to be made for the rest of the process.
+struct Lasting : Qelm::Singleton<Lasting> {};
 
 // A scene too large to tear down in a frame sleeps for a few more while it goes. Its singleton counts as gone from
 // the frame of the change: the next scene's is found in its place, or none, or a new one made, while one that lives
@@ -82,7 +84,7 @@ TEST_F(FrameworkTest, ASingletonOfASceneThatIsLeftIsGoneWhileTheSceneIsTornDown)
     for (size_t i = 0; i < engine::World::kTornDownPerFrame; ++i)
         SceneObject::Create("Bed", garden);
     const Ref<Keeper> old = garden->AddComponent<Keeper>();
-    const Ref<Only> lasting = Only::GetInstance();
+    const Ref<Lasting> lasting = Lasting::GetInstance();
     ASSERT_EQ(Keeper::Instance(), old);
 
     engine::World::LoadScene("common_test/porch");
@@ -91,14 +93,18 @@ TEST_F(FrameworkTest, ASingletonOfASceneThatIsLeftIsGoneWhileTheSceneIsTornDown)
     EXPECT_FALSE(Keeper::Exists());
     const Ref<Keeper> porch = engine::World::Find("Porch")->AddComponent<Keeper>();
     EXPECT_EQ(Keeper::Instance(), porch);
-    EXPECT_EQ(Only::Instance(), lasting);
+    EXPECT_EQ(Lasting::Instance(), lasting);
     porch->Dispose();
     const Ref<Keeper> made = Keeper::GetInstance();
     EXPECT_TRUE(made && made != old);
 
     ASSERT_TRUE(RunUntil([&] { return !old; }, 1));
     EXPECT_EQ(Keeper::Instance(), made);
-    EXPECT_EQ(Only::GetInstance(), lasting);
+    EXPECT_EQ(Lasting::GetInstance(), lasting);
+    // What lasts across scenes goes with the test, where a later test in this process found it standing.
+    made->Dispose();
+    lasting->Dispose();
+    Tick();
 }
 
 TEST_F(FrameworkTest, AnUpdateListenerIsCalledOnceAFrame) {

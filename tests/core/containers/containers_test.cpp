@@ -4,6 +4,7 @@
 #include "core/containers/uber_dictionary.h"
 #include "core/containers/weighted_list.h"
 #include "support/engine_test.h"
+#include "support/world_aside.h"
 
 namespace {
 
@@ -77,6 +78,9 @@ TEST_F(Containers, ListenersAreListedOnceAndMayLeaveWhileFired) {
 class Keeper : public SingletonMono<Keeper> {};
 
 TEST_F(Containers, AComponentSingletonIsFoundOrMadeUntilTheQuit) {
+    // The quit is heard by this test's objects alone, where a game left up by an earlier test in this process heard it
+    // too, and its singletons were never found or made again for the tests that followed.
+    const WorldAside aside;
     const Ref<Keeper> placed = SceneObject::Create("Placed")->AddComponent<Keeper>();
     EXPECT_EQ(Keeper::Instance(), placed);
     engine::DestroyNow(placed->Object());
